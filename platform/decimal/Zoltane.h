@@ -1,0 +1,127 @@
+// Exact fixed-point decimal number under the amount type.
+//
+// The value is a signed 128-bit integer counting units of 10^-12, so an amount
+// has 12 fractional digits and up to 26 integer digits (|value| < 10^26).
+// Multiplication and division go through 256-bit intermediates, so no
+// intermediate overflows while the result fits. Division truncates toward zero
+// at the last fractional digit. There is no floating point inside.
+//
+// Failures never throw: a result that does not fit, a division or remainder by
+// zero, and a float or double that is not finite give the value 0 with the
+// overflow indicator set. The indicator travels: any result computed from an
+// operand whose indicator is set has it set too.
+#pragma once
+
+#include "platform/mfc/CString.h"
+
+class CZoltane {
+public:
+    // Fractional digits kept, and the scale 10^12 of the stored integer.
+    static constexpr int kScaleDigits = 12;
+
+    // Mode words of Round.
+    static constexpr short kRoundDown = 0x100;     // drop the part below the position (toward zero)
+    static constexpr short kRoundUp = 0x200;       // any remainder raises to the next unit, away from zero
+    static constexpr short kRoundHalfUp = 0x400;   // half and above away from zero, below it toward zero
+
+    // Flag bits of GetString's first format word.
+    static constexpr short kFmtDecimals = 0x004;   // exactly `decimals` fractional digits
+    static constexpr short kFmtZeroFill = 0x008;   // with kFmtDecimals: integer part zero-filled
+    static constexpr short kFmtGroup = 0x040;      // comma groups of three in the integer part
+    static constexpr short kFmtPlain = 0x100;      // plain text; every other word is ignored
+
+    CZoltane();
+    CZoltane(short v);
+    CZoltane(int v);
+    CZoltane(long v);
+    CZoltane(long long v);
+    // Through the shortest decimal text that reads back as the same double.
+    CZoltane(float v);
+    CZoltane(double v);
+    // Parsed as SetString does.
+    CZoltane(const char* text);
+
+    CZoltane(const CZoltane&) = default;
+    CZoltane& operator=(const CZoltane&) = default;
+
+    CZoltane& operator=(short v);
+    CZoltane& operator=(int v);
+    CZoltane& operator=(long v);
+    CZoltane& operator=(long long v);
+    CZoltane& operator=(float v);
+    CZoltane& operator=(double v);
+    CZoltane& operator=(const char* text);
+
+    // Reads a decimal text: blanks around it, an optional sign, digits with
+    // optional commas between them, an optional point and fractional digits
+    // (digits past the 12th are dropped). Reading stops at the first character
+    // that does not fit; the value is what was read up to there ("12abc" is
+    // 12, "" and "abc" are 0). Returns 1 when the whole text was a number,
+    // else 0. Too many integer digits set the overflow indicator.
+    int SetString(const char* text);
+
+    // Text of the value. `flags` is a set of the kFmt bits; `width` > 0 pads
+    // the text on the left with blanks to that many characters; `intDigits`,
+    // `decimals` and `reserved` serve kFmtDecimals and kFmtZeroFill:
+    //  - kFmtPlain (0x108 and every word with 0x100): "-1234.5", all significant
+    //    fractional digits, trailing zeros trimmed, no grouping.
+    //  - kFmtDecimals: exactly `decimals` fractional digits (cut toward zero
+    //    beyond 12, zeros after the 12th); `intDigits` is the integer capacity
+    //    of the field and never cuts the text; with kFmtZeroFill the integer
+    //    part is zero-filled to `intDigits` digits, or to 26 when intDigits < 1,
+    //    so that texts of non-negative values sort as the values do.
+    //  - kFmtGroup: "1,234,567.5" (with kFmtDecimals the fraction is fixed as
+    //    above, otherwise trimmed as in the plain text).
+    //  - no bit: as plain.
+    CString GetString(short flags, short width, short intDigits, short decimals, short reserved) const;
+
+    // Rounds in place at the position of the last kept digit counted from the
+    // units digit (0 whole units, 3 thousands, -2 hundredths), by a mode word.
+    // An unknown mode word changes nothing. Positions below -12 change nothing;
+    // a position above the integer range gives 0 (or overflow when rounding up
+    // would not fit).
+    CZoltane& Round(short mode, int digits);
+
+    // The value times 10^scale, cut toward zero, as a 64-bit integer; 0 when it
+    // does not fit (the out value is then left 0). Returns 1 on success.
+    int GetLONGLONG(long long& out, int scale) const;
+    // Sets the value v / 10^scale (scale 0 to 12; other scales set overflow).
+    void SetLONGLONG(long long v, int scale);
+
+    int IsOverflow() const { return m_overflow ? 1 : 0; }
+    int IsZero() const { return m_value == 0 ? 1 : 0; }
+    // -1, 0 or 1.
+    int Sign() const { return m_value < 0 ? -1 : (m_value > 0 ? 1 : 0); }
+
+    // The stored integer in units of 10^-12, for code that needs the raw form.
+    __int128 GetScaled() const { return m_value; }
+    static CZoltane FromScaled(__int128 scaled);
+
+    CZoltane operator-() const;
+
+    friend CZoltane operator+(const CZoltane& a, const CZoltane& b);
+    friend CZoltane operator-(const CZoltane& a, const CZoltane& b);
+    friend CZoltane operator*(const CZoltane& a, const CZoltane& b);
+    friend CZoltane operator/(const CZoltane& a, const CZoltane& b);
+    // a - q * b, where q is a / b cut to a whole number toward zero; the sign
+    // follows a, as C's fmod does.
+    friend CZoltane operator%(const CZoltane& a, const CZoltane& b);
+
+    CZoltane& operator+=(const CZoltane& b) { return *this = *this + b; }
+    CZoltane& operator-=(const CZoltane& b) { return *this = *this - b; }
+    CZoltane& operator*=(const CZoltane& b) { return *this = *this * b; }
+    CZoltane& operator/=(const CZoltane& b) { return *this = *this / b; }
+    CZoltane& operator%=(const CZoltane& b) { return *this = *this % b; }
+
+    // Comparisons look at the values only, never at the overflow indicator.
+    friend bool operator==(const CZoltane& a, const CZoltane& b) { return a.m_value == b.m_value; }
+    friend bool operator!=(const CZoltane& a, const CZoltane& b) { return a.m_value != b.m_value; }
+    friend bool operator<(const CZoltane& a, const CZoltane& b) { return a.m_value < b.m_value; }
+    friend bool operator>(const CZoltane& a, const CZoltane& b) { return a.m_value > b.m_value; }
+    friend bool operator<=(const CZoltane& a, const CZoltane& b) { return a.m_value <= b.m_value; }
+    friend bool operator>=(const CZoltane& a, const CZoltane& b) { return a.m_value >= b.m_value; }
+
+private:
+    __int128 m_value = 0;
+    bool m_overflow = false;
+};
