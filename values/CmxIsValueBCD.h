@@ -1,0 +1,115 @@
+// Decimal amount with a null state.
+//
+// Null rules, which decide how "nothing entered" travels through the tax
+// calculations:
+//  - a null amount holds the decimal 0, so wherever a null operand takes part
+//    in a computation it counts as 0;
+//  - a two-operand operator gives null only when both operands are null;
+//  - a compound assignment with a null right side changes nothing;
+//  - null compares below every set value, and two nulls are equal.
+#pragma once
+
+#include "platform/decimal/Zoltane.h"
+#include "platform/mfc/CString.h"
+#include "values/CmxIsValue.h"
+
+// Rounding mode of CmxRoundBCD.
+enum CmxRoundType {
+    CMX_ROUND_DOWN = 0,  // drop the part below the position
+    CMX_ROUND_UP = 1,    // any remainder raises the last kept digit
+    CMX_ROUND_HALF = 2,  // half and above raises it, below drops
+};
+
+class CCmxIsValueBCD : public CZoltane, public CCmxIsValue {
+public:
+    CCmxIsValueBCD() = default;
+    CCmxIsValueBCD(const short& v);
+    CCmxIsValueBCD(const int& v);
+    CCmxIsValueBCD(const long& v);
+    CCmxIsValueBCD(const float& v);
+    CCmxIsValueBCD(const double& v);
+    CCmxIsValueBCD(const CZoltane& v);
+    CCmxIsValueBCD(const char* text);
+    CCmxIsValueBCD(const CCmxIsValueBCD& other);
+    CCmxIsValueBCD& operator=(const CCmxIsValueBCD& other);
+
+    CCmxIsValueBCD& operator=(const short& v);
+    CCmxIsValueBCD& operator=(const int& v);
+    CCmxIsValueBCD& operator=(const long& v);
+    CCmxIsValueBCD& operator=(const float& v);
+    CCmxIsValueBCD& operator=(const double& v);
+    CCmxIsValueBCD& operator=(const CZoltane& v);
+    CCmxIsValueBCD& operator=(const char* text);
+
+    CmxIsValueType GetIsValueType() const { return CMX_VALUE_BCD; }
+
+    void Clear() override;
+
+    CCmxIsValueBCD operator-() const;
+    CCmxIsValueBCD& operator++();
+    CCmxIsValueBCD& operator--();
+    CCmxIsValueBCD operator++(int);
+    CCmxIsValueBCD operator--(int);
+
+    CCmxIsValueBCD& operator+=(const CCmxIsValueBCD& right);
+    CCmxIsValueBCD& operator-=(const CCmxIsValueBCD& right);
+    CCmxIsValueBCD& operator*=(const CCmxIsValueBCD& right);
+    CCmxIsValueBCD& operator/=(const CCmxIsValueBCD& right);
+    CCmxIsValueBCD& operator%=(const CCmxIsValueBCD& right);
+
+    // 1 when null or equal to 0.
+    int IsNullOrZero() const;
+    // A copy with a negative value replaced by a set 0; null stays null.
+    CCmxIsValueBCD MinusToZero() const;
+    // A copy with null replaced by a set 0.
+    CCmxIsValueBCD NullToZero() const;
+
+    // The decimal's text by the five format words; empty when null.
+    CString GetString(short flags, short width, short intDigits, short decimals, short reserved) const;
+    // Kept for callers of the older text interface; always empty.
+    CString GetString(const char* format) const;
+    void GetRawData(char* buffer) const;
+    void PutRawData(const char* buffer);
+
+    // Integer and floating forms read from the plain text, so a fraction is
+    // cut toward zero; 0 when null. Values beyond the target type's range give
+    // its largest or smallest value.
+    int GetInt() const;
+    long GetLong() const;
+    double GetDouble() const;
+
+    int GetLONGLONG(long long& out, int scale) const;
+    void SetLONGLONG(long long v, int scale);
+
+    int IsOverflow() const { return CZoltane::IsOverflow(); }
+
+private:
+    const CZoltane& Decimal() const { return *this; }
+    CZoltane& Decimal() { return *this; }
+    void SetDecimal(const CZoltane& v);
+};
+
+CCmxIsValueBCD operator+(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
+CCmxIsValueBCD operator-(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
+CCmxIsValueBCD operator*(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
+CCmxIsValueBCD operator/(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
+CCmxIsValueBCD operator%(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
+
+int operator==(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
+int operator!=(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
+int operator<(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
+int operator>(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
+int operator<=(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
+int operator>=(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
+
+// Rounds at the position of the last kept digit counted from the units digit
+// (0 whole units, 3 thousands, -2 hundredths); null stays null.
+CCmxIsValueBCD CmxRoundBCD(CCmxIsValueBCD value, int digits, CmxRoundType mode);
+
+// Greatest common divisor by Euclid's algorithm on the amount remainder; null
+// when either operand is null.
+CCmxIsValueBCD CmxGCD(CCmxIsValueBCD a, CCmxIsValueBCD b);
+// a * b / CmxGCD(a, b); null when either operand is null.
+CCmxIsValueBCD CmxLCM(CCmxIsValueBCD a, CCmxIsValueBCD b);
+// Divides both by their greatest common divisor; nothing when either is null.
+void CmxReduce(CCmxIsValueBCD& a, CCmxIsValueBCD& b);

@@ -1,0 +1,1 @@
+// Product version information library. Quorra links against it.
