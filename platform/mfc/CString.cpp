@@ -379,7 +379,7 @@ CString& CString::TrimRight(const char* pszTargets)
 CString& CString::MakeUpper()
 {
     for (Size i = 0; i < m_str.size(); i += Cp932CharLength(m_str, i))
-        if (m_str[i] >= 'a' && m_str[i] <= 'z' && Cp932CharLength(m_str, i) == 1)
+        if (m_str[i] >= 'a' && m_str[i] <= 'z') // never a lead byte
             m_str[i] = static_cast<char>(m_str[i] - 'a' + 'A');
     return *this;
 }
@@ -387,7 +387,7 @@ CString& CString::MakeUpper()
 CString& CString::MakeLower()
 {
     for (Size i = 0; i < m_str.size(); i += Cp932CharLength(m_str, i))
-        if (m_str[i] >= 'A' && m_str[i] <= 'Z' && Cp932CharLength(m_str, i) == 1)
+        if (m_str[i] >= 'A' && m_str[i] <= 'Z') // never a lead byte
             m_str[i] = static_cast<char>(m_str[i] - 'A' + 'a');
     return *this;
 }
