@@ -122,6 +122,15 @@ public:
     friend bool operator>=(const CZoltane& a, const CZoltane& b) { return a.m_value >= b.m_value; }
 
 private:
+    // The value sign * magnitude, or 0 with the indicator set when `overflow`
+    // is true or the magnitude is not below 10^38 units.
+    static CZoltane Make(bool negative, unsigned __int128 magnitude, bool overflow);
+    // Reads the shortest text std::to_chars gives for a float or double
+    // (exponent allowed), for the constructors from those types.
+    void SetShortestText(const char* text);
+    void SetOverflow() { m_value = 0; m_overflow = true; }
+
+    // |m_value| < 10^38 at all times, so negating it is always safe.
     __int128 m_value = 0;
     bool m_overflow = false;
 };
