@@ -12,28 +12,29 @@
 #include <vector>
 
 #include "platform/decimal/Zoltane.h"
+#include "values/CmxIsValueBCD.h"
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// CZoltane
-
-struct ZoltanePair {
-    CZoltane a, b;
+// Operand pairs of one value type, built from the same texts for every type.
+template <typename T>
+struct Pair {
+    T a, b;
 };
 
-const std::vector<ZoltanePair>& ZoltaneOperands(long set) {
-    static const std::vector<ZoltanePair> everyday = [] {
+template <typename T>
+const std::vector<Pair<T>>& Operands(long set) {
+    static const std::vector<Pair<T>> everyday = [] {
         const char* texts[][2] = {
             {"1234.56", "0.08"},       {"-98765.4321", "12.5"},  {"0.333333333333", "3"},
             {"150000", "1.1"},         {"42", "-0.0725"},        {"7777.77", "365"},
             {"-0.5", "0.000125"},      {"1000000", "1.025"},
         };
-        std::vector<ZoltanePair> v;
-        for (const auto& t : texts) v.push_back({CZoltane(t[0]), CZoltane(t[1])});
+        std::vector<Pair<T>> v;
+        for (const auto& t : texts) v.push_back({T(t[0]), T(t[1])});
         return v;
     }();
-    static const std::vector<ZoltanePair> large = [] {
+    static const std::vector<Pair<T>> large = [] {
         const char* texts[][2] = {
             {"12345678901234567.89", "1.0825"},
             {"-98765432109876543210.987654321", "0.000123456789"},
@@ -44,19 +45,19 @@ const std::vector<ZoltanePair>& ZoltaneOperands(long set) {
             {"24000000000000000000", "30000000000000000"},
             {"8888888888888888888.88", "-99999999.99"},
         };
-        std::vector<ZoltanePair> v;
-        for (const auto& t : texts) v.push_back({CZoltane(t[0]), CZoltane(t[1])});
+        std::vector<Pair<T>> v;
+        for (const auto& t : texts) v.push_back({T(t[0]), T(t[1])});
         return v;
     }();
     return set == 0 ? everyday : large;
 }
 
-template <typename Op>
-void RunZoltanePairs(benchmark::State& state, Op op) {
-    const auto& pairs = ZoltaneOperands(state.range(0));
+template <typename T, typename Op>
+void RunPairs(benchmark::State& state, Op op) {
+    const auto& pairs = Operands<T>(state.range(0));
     std::size_t i = 0;
     for (auto _ : state) {
-        const ZoltanePair& p = pairs[i];
+        const Pair<T>& p = pairs[i];
         if (++i == pairs.size()) i = 0;
         auto r = op(p.a, p.b);
         benchmark::DoNotOptimize(r);
@@ -64,26 +65,39 @@ void RunZoltanePairs(benchmark::State& state, Op op) {
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_ZoltaneAdd(benchmark::State& state) {
-    RunZoltanePairs(state, [](const CZoltane& a, const CZoltane& b) { return a + b; });
+// The same five operations for the decimal number and for the nullable amount
+// on top of it, so the cost of the null rules shows.
+template <typename T>
+void BM_Add(benchmark::State& state) {
+    RunPairs<T>(state, [](const T& a, const T& b) { return a + b; });
 }
-void BM_ZoltaneMultiply(benchmark::State& state) {
-    RunZoltanePairs(state, [](const CZoltane& a, const CZoltane& b) { return a * b; });
+template <typename T>
+void BM_Multiply(benchmark::State& state) {
+    RunPairs<T>(state, [](const T& a, const T& b) { return a * b; });
 }
-void BM_ZoltaneDivide(benchmark::State& state) {
-    RunZoltanePairs(state, [](const CZoltane& a, const CZoltane& b) { return a / b; });
+template <typename T>
+void BM_Divide(benchmark::State& state) {
+    RunPairs<T>(state, [](const T& a, const T& b) { return a / b; });
 }
-void BM_ZoltaneCompare(benchmark::State& state) {
-    RunZoltanePairs(state, [](const CZoltane& a, const CZoltane& b) { return a < b; });
+template <typename T>
+void BM_Compare(benchmark::State& state) {
+    RunPairs<T>(state, [](const T& a, const T& b) { return a < b; });
 }
-void BM_ZoltanePlainText(benchmark::State& state) {
-    RunZoltanePairs(state, [](const CZoltane& a, const CZoltane&) { return a.GetString(0x108, -1, -1, -1, 0); });
+template <typename T>
+void BM_PlainText(benchmark::State& state) {
+    RunPairs<T>(state, [](const T& a, const T&) { return a.GetString(0x108, -1, -1, -1, 0); });
 }
 
-BENCHMARK(BM_ZoltaneAdd)->Arg(0)->Arg(1);
-BENCHMARK(BM_ZoltaneMultiply)->Arg(0)->Arg(1);
-BENCHMARK(BM_ZoltaneDivide)->Arg(0)->Arg(1);
-BENCHMARK(BM_ZoltaneCompare)->Arg(0)->Arg(1);
-BENCHMARK(BM_ZoltanePlainText)->Arg(0)->Arg(1);
+BENCHMARK_TEMPLATE(BM_Add, CZoltane)->Arg(0)->Arg(1);
+BENCHMARK_TEMPLATE(BM_Multiply, CZoltane)->Arg(0)->Arg(1);
+BENCHMARK_TEMPLATE(BM_Divide, CZoltane)->Arg(0)->Arg(1);
+BENCHMARK_TEMPLATE(BM_Compare, CZoltane)->Arg(0)->Arg(1);
+BENCHMARK_TEMPLATE(BM_PlainText, CZoltane)->Arg(0)->Arg(1);
+
+BENCHMARK_TEMPLATE(BM_Add, CCmxIsValueBCD)->Arg(0)->Arg(1);
+BENCHMARK_TEMPLATE(BM_Multiply, CCmxIsValueBCD)->Arg(0)->Arg(1);
+BENCHMARK_TEMPLATE(BM_Divide, CCmxIsValueBCD)->Arg(0)->Arg(1);
+BENCHMARK_TEMPLATE(BM_Compare, CCmxIsValueBCD)->Arg(0)->Arg(1);
+BENCHMARK_TEMPLATE(BM_PlainText, CCmxIsValueBCD)->Arg(0)->Arg(1);
 
 }  // namespace
