@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+
+#include "platform/settings/Settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+std::string ReadAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteAll(const fs::path& p, const std::string& text)
+{
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+// Each test gets a folder of its own, named by VANTA_SETTINGS_DIR.
+class Settings : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() /
+              ("vanta-settings-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ::setenv("VANTA_SETTINGS_DIR", dir.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        ::unsetenv("VANTA_SETTINGS_DIR");
+        fs::remove_all(dir);
+    }
+    fs::path Machine() const { return dir / "machine.settings"; }
+    fs::path User() const { return dir / "user.settings"; }
+
+    fs::path dir;
+};
+
+const std::string kMachine = U8(u8R"(# installed by the set-up
+[SYOTOKU\Rv52]
+string "CurrentFolder" = "/opt/vanta"
+string "ProgramFolder" = "bin"
+string "Empty" = ""
+string "UserName" = "machine"
+dword  "Count" = 7
+
+[SYOTOKU\Rv52\Environment]
+dword "ImportTarget" = 0x10
+string "Quoted" = "a\"b\\c\td"
+string "東京" = "東京都"
+)");
+
+const std::string kUser = U8(u8R"([syotoku\rv52]
+string "UserName" = "user"
+dword "CurrentFolder" = 3
+)");
+
+TEST_F(Settings, ReadsWithUserRootFirstAndKeepsAbsentApartFromEmpty)
+{
+    WriteAll(Machine(), kMachine);
+    WriteAll(User(), kUser);
+    CSettingsKey key;
+    ASSERT_TRUE(key.Open("SYOTOKU", "Rv52")) << key.LastError().Describe();
+
+    struct Case {
+        const char* subkey;
+        const char* name;
+        std::optional<std::string> text; // nullopt: GetString fails
+        std::optional<DWORD> number;     // nullopt: GetDWORD fails
+        bool exists;
+    } cases[] = {
+        {"", "ProgramFolder", "bin", {}, true},           // machine root only
+        {"", "programfolder", "bin", {}, true},           // names ignore ASCII case
+        {"", "UserName", "user", {}, true},               // user root hides machine root
+        {"", "CurrentFolder", {}, 3u, true},              // ... also when the type differs
+        {"", "Empty", "", {}, true},                      // present but empty
+        {"", "Missing", {}, {}, false},                   // absent
+        {nullptr, "Count", {}, 7u, true},                 // null subkey is the key itself
+        {"Environment", "ImportTarget", {}, 16u, true},   // hex dword
+        {"ENVIRONMENT\\", "ImportTarget", {}, 16u, true}, // trailing separator, other case
+        {"Environment", "Quoted", "a\"b\\c\td", {}, true},
+        {"Environment", "東京", "東京都", {}, true}, // UTF-8 file, CP932 to the program
+        {"Environment", "CurrentFolder", {}, {}, false}, // values do not inherit from the parent key
+        {"Nowhere", "ImportTarget", {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.subkey ? c.subkey : "(null)") + " / " + c.name);
+        CString text("untouched");
+        EXPECT_EQ(key.GetString(c.subkey, c.name, text), c.text.has_value());
+        EXPECT_EQ(std::string(text), c.text.value_or("untouched"));
+        DWORD number = 12345;
+        EXPECT_EQ(key.GetDWORD(c.subkey, c.name, number), c.number.has_value());
+        EXPECT_EQ(number, c.number.value_or(12345));
+        EXPECT_EQ(key.Exists(c.subkey, c.name), c.exists);
+    }
+    // The CP932 bytes of the text, not its glyphs.
+    CString tokyo;
+    ASSERT_TRUE(key.GetString("Environment", "東京", tokyo));
+    EXPECT_EQ(std::string(tokyo), "\x93\x8C\x8B\x9E\x93\x73");
+}
+
+TEST_F(Settings, OpenNeedsTheKeyInOneRoot)
+{
+    WriteAll(Machine(), U8(u8"[SYOTOKU\\Rv52\\Data]\nstring \"OwnerName\" = \"x\"\n[EFILLING\\Other]\n"));
+    struct Case {
+        const char* business;
+        const char* product;
+        bool opens;
+    } cases[] = {
+        {"SYOTOKU", "Rv52", true}, // only a subkey of it is written
+        {"syotoku", "RV52", true},
+        {"EFILLING", "Other", true}, // a key without values
+        {"SYOTOKU", "Rv5", false},   // a prefix of a name is not the key
+        {"VESK", "Vesk", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        CSettingsKey key;
+        EXPECT_EQ(key.Open(c.business, c.product), c.opens) << c.business << "\\" << c.product;
+        EXPECT_EQ(key.IsOpen(), c.opens);
+    }
+    // No files at all: nothing opens, and nothing is created.
+    fs::remove(Machine());
+    CSettingsKey key;
+    EXPECT_FALSE(key.Open("SYOTOKU", "Rv52"));
+    EXPECT_FALSE(fs::exists(User()));
+    CString out;
+    EXPECT_FALSE(key.GetString("", "x", out));
+    EXPECT_FALSE(key.SetString("", "x", "y"));
+}
+
+TEST_F(Settings, WritesGoToTheUserRootAtomically)
+{
+    WriteAll(Machine(), kMachine);
+    std::string machineBefore = ReadAll(Machine());
+    {
+        CSettingsKey key;
+        ASSERT_TRUE(key.Open("SYOTOKU", "Rv52"));
+        EXPECT_TRUE(key.SetDWORD("Environment", "ImportFormat", 4294967295u)) << key.LastError().Describe();
+        EXPECT_TRUE(key.SetString("Environment", "DefPdfFolder", ""));
+        EXPECT_TRUE(key.SetString("Data", "DefImportExportFolder", "/home/表/in\"x\"\n"));
+        EXPECT_TRUE(key.SetString("", "UserName", "first"));
+        EXPECT_TRUE(key.SetString("", "USERNAME", "second")); // the same value, other spelling
+        // The object sees its own writes.
+        CString text;
+        ASSERT_TRUE(key.GetString("", "UserName", text));
+        EXPECT_EQ(std::string(text), "second");
+    }
+    EXPECT_EQ(ReadAll(Machine()), machineBefore);
+    // Only the user file and its lock file: no temporary file is left behind.
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 3);
+    struct stat st;
+    ASSERT_EQ(::stat(User().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // A fresh key reads the written values back from the files.
+    CSettingsKey key;
+    ASSERT_TRUE(key.Open("SYOTOKU", "Rv52"));
+    DWORD number = 0;
+    EXPECT_TRUE(key.GetDWORD("Environment", "ImportFormat", number));
+    EXPECT_EQ(number, 4294967295u);
+    CString text("x");
+    EXPECT_TRUE(key.GetString("Environment", "DefPdfFolder", text));
+    EXPECT_EQ(std::string(text), "");
+    EXPECT_TRUE(key.GetString("Data", "DefImportExportFolder", text));
+    EXPECT_EQ(std::string(text), "/home/表/in\"x\"\n");
+    EXPECT_TRUE(key.GetString("", "UserName", text));
+    EXPECT_EQ(std::string(text), "second");
+    EXPECT_TRUE(key.GetString("Environment", "ImportTarget", text) == false); // machine value kept its type
+
+    // The file is UTF-8 and holds the value once, in its first spelling.
+    std::string user = ReadAll(User());
+    EXPECT_NE(user.find(U8(u8"\"/home/表/in\\\"x\\\"\\n\"")), std::string::npos) << user;
+    EXPECT_NE(user.find("string \"UserName\" = \"second\""), std::string::npos) << user;
+    EXPECT_EQ(user.find("USERNAME"), std::string::npos) << user;
+}
+
+TEST_F(Settings, SubkeyNamesKeepDoubleByteCharactersWhole)
+{
+    // "表" is 0x95 0x5C: its trail byte must not split the subkey.
+    WriteAll(Machine(), U8(u8"[SYOTOKU\\Rv52]\n"));
+    CSettingsKey key;
+    ASSERT_TRUE(key.Open("SYOTOKU", "Rv52"));
+    ASSERT_TRUE(key.SetString("表\\ソ", "v", "1"));
+    std::string user = ReadAll(User());
+    EXPECT_NE(user.find(U8(u8"[SYOTOKU\\Rv52\\表\\ソ]")), std::string::npos) << user;
+    CSettingsKey again;
+    ASSERT_TRUE(again.Open("SYOTOKU", "Rv52"));
+    EXPECT_TRUE(again.Exists("表\\ソ", "v"));
+    EXPECT_FALSE(again.Exists("表", "v"));
+}
+
+TEST_F(Settings, BrokenFilesAreReportedAndNeverReplaced)
+{
+    struct Case {
+        std::string text;
+        int line;
+        const char* message; // a part of the message
+    } cases[] = {
+        {"string \"a\" = \"b\"\n", 1, "before the first [key]"},
+        {"[A\\B]\n# fine\nstring \"a\" = \"b\n", 3, "closing quote"},
+        {"[A\\B]\r\nnumber \"a\" = 1\r\n", 2, "string or dword"},
+        {"[A\\B]\ndword \"a\" = 4294967296\n", 2, "larger than"},
+        {"[A\\B]\ndword \"a\" = -1\n", 2, "dword value"},
+        {"[A\\B]\nstring \"a\" \"b\"\n", 2, "= is missing"},
+        {"[A\\B]\nstring \"a\" = \"b\" x\n", 2, "nothing may follow"},
+        {"[A\\B]\nstring \"a\" = \"\\q\"\n", 2, "unknown escape"},
+        {"[A\\\\B]\n", 1, "empty element"},
+        {"[A\\B\n", 1, "end with ]"},
+        {"[A\\B]\nstring \"a\" = \"1\"\n[a\\b]\ndword \"A\" = 2\n", 4, "appears twice"},
+        {"[A\\B]\nstring \"a\" = \"\xFF\"\n", 2, "not UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteAll(User(), c.text);
+        CSettingsKey key;
+        EXPECT_FALSE(key.Open("A", "B"));
+        const SettingsError& e = key.LastError();
+        EXPECT_EQ(e.file, User().string());
+        EXPECT_EQ(e.line, c.line);
+        EXPECT_NE(e.message.find(c.message), std::string::npos) << e.message;
+        EXPECT_EQ(e.Describe().rfind(User().string() + ":" + std::to_string(c.line) + ": ", 0), 0u) << e.Describe();
+    }
+
+    // A user file that breaks after the key was opened is not overwritten.
+    WriteAll(Machine(), "[A\\B]\n");
+    WriteAll(User(), "");
+    CSettingsKey key;
+    ASSERT_TRUE(key.Open("A", "B"));
+    const std::string broken = "[A\\B]\nstring \"kept\" = \"x\"\ngarbage\n";
+    WriteAll(User(), broken);
+    EXPECT_FALSE(key.SetDWORD("", "n", 1));
+    EXPECT_EQ(key.LastError().line, 3);
+    EXPECT_EQ(ReadAll(User()), broken);
+}
+
+TEST_F(Settings, RootsChooseTheFolders)
+{
+    ::unsetenv("VANTA_SETTINGS_DIR");
+    const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+    std::optional<std::string> savedXdg = oldXdg ? std::optional<std::string>(oldXdg) : std::nullopt;
+    ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    EXPECT_EQ(SettingsFilePath(SettingsRoot::Machine), "/etc/xdg/Orvelle/Vanta/machine.settings");
+    EXPECT_EQ(SettingsFilePath(SettingsRoot::User), (dir / "Orvelle/Vanta/user.settings").string());
+
+    struct Case {
+        const char* machine;
+        const char* user;
+        bool taken;
+    } cases[] = {
+        {"HKEY_LOCAL_MACHINE\\SOFTWARE\\Other\\App", "HKEY_CURRENT_USER\\SOFTWARE\\Other\\App", true},
+        {"HKEY_CURRENT_USER\\SOFTWARE\\Other", "HKEY_CURRENT_USER\\SOFTWARE\\Other", false}, // hives swapped
+        {"HKEY_LOCAL_MACHINE\\SOFTWARE", "HKEY_CURRENT_USER\\SOFTWARE\\X", false},          // no key below
+        {"HKEY_LOCAL_MACHINE\\SOFTWARE\\..", "HKEY_CURRENT_USER\\SOFTWARE\\X", false},
+        {nullptr, "HKEY_CURRENT_USER\\SOFTWARE\\X", false},
+    };
+    for (const Case& c : cases) {
+        SettingsError error;
+        EXPECT_EQ(SettingsSetRoots(c.machine, c.user, &error), c.taken) << (c.machine ? c.machine : "(null)");
+        EXPECT_EQ(error.message.empty(), c.taken);
+    }
+    // The refused roots left the first ones in force.
+    EXPECT_EQ(SettingsFilePath(SettingsRoot::Machine), "/etc/xdg/Other/App/machine.settings");
+    EXPECT_EQ(SettingsFilePath(SettingsRoot::User), (dir / "Other/App/user.settings").string());
+
+    ASSERT_TRUE(SettingsSetRoots("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvelle\\Vanta", "HKEY_CURRENT_USER\\SOFTWARE\\Orvelle\\Vanta"));
+    if (savedXdg)
+        ::setenv("XDG_CONFIG_HOME", savedXdg->c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
+}
+
+} // namespace
