@@ -1,0 +1,299 @@
+#include "platform/l10n/L10n.h"
+
+#include "platform/text/Convert.h"
+#include "platform/text/Cp932.h"
+
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+struct Catalogue {
+    std::unordered_map<std::string, CString> codes;
+    std::unordered_map<std::string, CString> keys;
+};
+
+std::mutex g_mutex;
+std::shared_ptr<const Catalogue> g_catalogue;
+
+std::shared_ptr<const Catalogue> Current()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_catalogue;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+void SkipBlanks(std::string_view s, std::size_t& i)
+{
+    while (i < s.size() && IsBlank(s[i]))
+        ++i;
+}
+
+// A quoted UTF-8 text with the escapes \\ \" \n \r \t, given back as CP932.
+bool ReadQuoted(std::string_view s, std::size_t& i, CString& out, std::string& why)
+{
+    if (i >= s.size() || s[i] != '"') {
+        why = "a quoted text was expected after =";
+        return false;
+    }
+    std::string raw;
+    for (++i;; ++i) {
+        if (i >= s.size()) {
+            why = "the closing quote is missing";
+            return false;
+        }
+        char c = s[i];
+        if (c == '"')
+            break;
+        if (c == '\\') {
+            if (++i >= s.size()) {
+                why = "the closing quote is missing";
+                return false;
+            }
+            switch (s[i]) {
+            case '\\': c = '\\'; break;
+            case '"': c = '"'; break;
+            case 'n': c = '\n'; break;
+            case 'r': c = '\r'; break;
+            case 't': c = '\t'; break;
+            default:
+                why = std::string("unknown escape \\") + s[i];
+                return false;
+            }
+        }
+        raw += c;
+    }
+    ++i;
+    std::string cp932;
+    if (!Utf8ToCp932(raw, cp932)) {
+        why = "the text is not UTF-8 or holds a character that CP932 lacks";
+        return false;
+    }
+    out = CString(cp932.data(), static_cast<int>(cp932.size()));
+    return true;
+}
+
+bool Parse(std::string_view text, const std::string& file, Catalogue& cat, L10nError& err)
+{
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    int lineNo = 0;
+    auto fail = [&](const std::string& why) {
+        err = L10nError{file, lineNo, why};
+        return false;
+    };
+    while (!text.empty()) {
+        ++lineNo;
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        std::size_t i = 0;
+        SkipBlanks(line, i);
+        if (i == line.size() || line[i] == '#')
+            continue;
+        std::size_t wordEnd = i;
+        while (wordEnd < line.size() && !IsBlank(line[wordEnd]))
+            ++wordEnd;
+        std::string_view kind = line.substr(i, wordEnd - i);
+        if (kind != "code" && kind != "key")
+            return fail("a line starts with code or key");
+        i = wordEnd;
+        SkipBlanks(line, i);
+        std::size_t nameStart = i;
+        while (i < line.size() && !IsBlank(line[i]) && line[i] != '=')
+            ++i;
+        std::string name(line.substr(nameStart, i - nameStart));
+        if (name.empty())
+            return fail("the " + std::string(kind) + " name is missing");
+        for (unsigned char c : name)
+            if (c < 0x21 || c > 0x7E)
+                return fail("a " + std::string(kind) + " name is printable ASCII");
+        SkipBlanks(line, i);
+        if (i >= line.size() || line[i] != '=')
+            return fail("= is missing after the name");
+        ++i;
+        SkipBlanks(line, i);
+        CString value;
+        std::string why;
+        if (!ReadQuoted(line, i, value, why))
+            return fail(why);
+        SkipBlanks(line, i);
+        if (i != line.size())
+            return fail("nothing may follow the text");
+        auto& map = kind == "code" ? cat.codes : cat.keys;
+        if (!map.emplace(name, value).second)
+            return fail("the " + std::string(kind) + " " + name + " appears twice");
+    }
+    return true;
+}
+
+// The argument types that a printf format takes, one letter group each;
+// nullopt when the format is not well formed.
+std::optional<std::vector<std::string>> Arguments(std::string_view f)
+{
+    std::vector<std::string> args;
+    for (std::size_t i = 0; i < f.size();) {
+        std::size_t len = Cp932CharLength(f, i);
+        if (len != 1 || f[i] != '%') {
+            i += len;
+            continue;
+        }
+        ++i;
+        if (i < f.size() && f[i] == '%') {
+            ++i;
+            continue;
+        }
+        while (i < f.size() && std::string_view("-+ #0'").find(f[i]) != std::string_view::npos)
+            ++i;
+        if (i < f.size() && f[i] == '*') {
+            args.push_back("int");
+            ++i;
+        } else {
+            while (i < f.size() && f[i] >= '0' && f[i] <= '9')
+                ++i;
+        }
+        if (i < f.size() && f[i] == '$')
+            return std::nullopt; // positional conversions
+        if (i < f.size() && f[i] == '.') {
+            ++i;
+            if (i < f.size() && f[i] == '*') {
+                args.push_back("int");
+                ++i;
+            } else {
+                while (i < f.size() && f[i] >= '0' && f[i] <= '9')
+                    ++i;
+            }
+        }
+        std::string length;
+        if (f.substr(i, 2) == "hh" || f.substr(i, 2) == "ll") {
+            length = std::string(f.substr(i, 2));
+            i += 2;
+        } else if (i < f.size() && std::string_view("hljztLq").find(f[i]) != std::string_view::npos) {
+            length = f[i++];
+        }
+        if (length == "q")
+            length = "ll";
+        if (i >= f.size())
+            return std::nullopt;
+        char conv = f[i++];
+        std::string type;
+        switch (conv) {
+        case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
+            // hh and h arguments arrive promoted to int.
+            type = (length.empty() || length == "h" || length == "hh") ? "int" : "int" + length;
+            if (length == "L")
+                return std::nullopt;
+            break;
+        case 'c':
+            type = length == "l" ? "wint" : "int";
+            break;
+        case 's':
+            type = length == "l" ? "wstr" : "str";
+            break;
+        case 'p':
+            type = "ptr";
+            break;
+        case 'n':
+            type = "n" + length;
+            break;
+        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+            type = length == "L" ? "ldouble" : "double";
+            break;
+        default:
+            return std::nullopt;
+        }
+        args.push_back(type);
+    }
+    return args;
+}
+
+CString Lookup(bool byCode, const char* name, const char* defaultText, bool asFormat)
+{
+    CString fallback(defaultText);
+    std::shared_ptr<const Catalogue> cat = Current();
+    if (!cat || !name)
+        return fallback;
+    const auto& map = byCode ? cat->codes : cat->keys;
+    auto found = map.find(name);
+    if (found == map.end())
+        return fallback;
+    if (asFormat && !L10nFormatsMatch(found->second, defaultText))
+        return fallback;
+    return found->second;
+}
+
+} // namespace
+
+std::string L10nError::Describe() const
+{
+    std::string out;
+    if (!file.empty()) {
+        out = file;
+        if (line > 0)
+            out += ":" + std::to_string(line);
+        out += ": ";
+    }
+    return out + message;
+}
+
+bool L10nInstallCatalogue(const std::string& path, L10nError* error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error)
+            *error = L10nError{path, 0, "can not open the catalogue"};
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        if (error)
+            *error = L10nError{path, 0, "can not read the catalogue"};
+        return false;
+    }
+    auto cat = std::make_shared<Catalogue>();
+    L10nError err;
+    if (!Parse(text.str(), path, *cat, err)) {
+        if (error)
+            *error = err;
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_catalogue = std::move(cat);
+    return true;
+}
+
+void L10nRemoveCatalogue()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_catalogue.reset();
+}
+
+bool L10nHasCatalogue() { return Current() != nullptr; }
+
+CString L10nGetText(const char* code, const char* defaultText) { return Lookup(true, code, defaultText, false); }
+
+CString L10nGetTextByKey(const char* key, const char* defaultText) { return Lookup(false, key, defaultText, false); }
+
+CString L10nGetFormat(const char* code, const char* defaultFormat) { return Lookup(true, code, defaultFormat, true); }
+
+CString L10nGetFormatByKey(const char* key, const char* defaultFormat)
+{
+    return Lookup(false, key, defaultFormat, true);
+}
+
+bool L10nFormatsMatch(const char* format, const char* reference)
+{
+    auto a = Arguments(format ? format : "");
+    auto b = Arguments(reference ? reference : "");
+    return a && b && *a == *b;
+}

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "platform/l10n/L10n.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+class Catalogue : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        L10nRemoveCatalogue();
+        file = fs::temp_directory_path() /
+               ("vanta-l10n-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
+    }
+    void TearDown() override
+    {
+        L10nRemoveCatalogue();
+        fs::remove(file);
+    }
+    bool Install(const std::string& text, L10nError* error = nullptr)
+    {
+        std::ofstream(file, std::ios::binary) << text;
+        return L10nInstallCatalogue(file.string(), error);
+    }
+    fs::path file;
+};
+
+TEST_F(Catalogue, WithoutCatalogueTheDefaultTextIsShown)
+{
+    EXPECT_FALSE(L10nHasCatalogue());
+    EXPECT_EQ(std::string(L10nGetText("EC_61", "上書きしますか？")), "上書きしますか？");
+    EXPECT_EQ(std::string(L10nGetTextByKey("CD_X", "")), "");
+    EXPECT_EQ(std::string(L10nGetFormat("EC_1", "%s年分")), "%s年分");
+    L10nError error;
+    EXPECT_FALSE(L10nInstallCatalogue((file.string() + ".missing"), &error));
+    EXPECT_EQ(error.file, file.string() + ".missing");
+    EXPECT_FALSE(L10nHasCatalogue());
+}
+
+TEST_F(Catalogue, CodesAndKeysAreLookedUpApart)
+{
+    ASSERT_TRUE(Install(U8(u8"# test catalogue\r\n"
+                           u8"code EC_61 = \"Overwrite?\"\r\n"
+                           u8"key  EC_61 = \"the key, not the code\"\n"
+                           u8"\n"
+                           u8"key CD_Gg05=\"令和\\n\\\"R\\\"\"\n"
+                           u8"code EMPTY = \"\"\n")));
+    EXPECT_TRUE(L10nHasCatalogue());
+    struct Case {
+        bool byCode;
+        const char* name;
+        const char* defaultText;
+        std::string expected;
+    } cases[] = {
+        {true, "EC_61", "上書きしますか？", "Overwrite?"},
+        {false, "EC_61", "x", "the key, not the code"},
+        {false, "CD_Gg05", "x", "\x97\xDF\x98\x61\n\"R\""}, // 令和 in CP932 bytes
+        {true, "EMPTY", "default", ""},                    // an empty text is a text
+        {true, "ec_61", "default", "default"},             // codes are exact
+        {true, "CD_Gg05", "default", "default"},
+        {true, nullptr, "default", "default"},
+    };
+    for (const Case& c : cases) {
+        CString got = c.byCode ? L10nGetText(c.name, c.defaultText) : L10nGetTextByKey(c.name, c.defaultText);
+        EXPECT_EQ(std::string(got), c.expected) << (c.name ? c.name : "(null)");
+    }
+}
+
+TEST_F(Catalogue, FormatsAreTakenOnlyWithTheSameArguments)
+{
+    struct Case {
+        const char* localised;
+        const char* reference;
+        bool match;
+    } cases[] = {
+        {"%s items in %d files", "%s件（%dファイル）", true},
+        {"%-8s|%05.2f", "%s %f", true},   // flags, widths and precisions may differ
+        {"%hd %c", "%d %d", true},        // promoted to int
+        {"%lf", "%f", true},
+        {"no arguments, 100%%", "100%%", true},
+        {"", "", true},
+        {"%d", "%s", false},
+        {"%s %s", "%s", false},           // one argument too many
+        {"%s", "%s %d", false},           // one too few
+        {"%*d", "%d", false},             // the width takes an argument
+        {"%.*s", "%.*s", true},
+        {"%ld", "%d", false},
+        {"%lld", "%ld", false},
+        {"%Lf", "%f", false},
+        {"%%d", "%d", false},
+        {"%n", "", false},
+        {"%1$s", "%s", false},            // positional
+        {"%s", "%1$s", false},
+        {"50%", "50", false},             // a format cut short
+        {"%y", "", false},
+        {"ソ%d表", "%d", true},          // double-byte characters around
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(L10nFormatsMatch(c.localised, c.reference), c.match) << c.localised << " / " << c.reference;
+
+    ASSERT_TRUE(Install("code FMT_OK = \"%d of %s\"\ncode FMT_BAD = \"%s of %d\"\nkey K = \"%n\"\n"));
+    EXPECT_EQ(std::string(L10nGetFormat("FMT_OK", "%d件中%s")), "%d of %s");
+    EXPECT_EQ(std::string(L10nGetFormat("FMT_BAD", "%d件中%s")), "%d件中%s");
+    EXPECT_EQ(std::string(L10nGetFormatByKey("K", "safe")), "safe");
+    EXPECT_EQ(std::string(L10nGetTextByKey("K", "safe")), "%n"); // a plain text is not checked
+}
+
+TEST_F(Catalogue, BrokenCatalogueKeepsThePreviousOne)
+{
+    ASSERT_TRUE(Install("code A = \"first\"\n"));
+    struct Case {
+        std::string text;
+        int line;
+        const char* message;
+    } cases[] = {
+        {"text A = \"x\"\n", 1, "code or key"},
+        {"# c\ncode A \"x\"\n", 2, "= is missing"},
+        {"code A = x\n", 1, "quoted text"},
+        {"code A = \"x\n", 1, "closing quote"},
+        {"code A = \"x\" y\n", 1, "nothing may follow"},
+        {"code A = \"\\q\"\n", 1, "unknown escape"},
+        {"code A = \"1\"\ncode A = \"2\"\n", 2, "appears twice"},
+        {"code = \"1\"\n", 1, "name is missing"},
+        {"code A = \"\xC3\"\n", 1, "not UTF-8"},
+    };
+    for (const Case& c : cases) {
+        L10nError error;
+        EXPECT_FALSE(Install(c.text, &error)) << c.text;
+        EXPECT_EQ(error.line, c.line) << c.text;
+        EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+        EXPECT_EQ(error.Describe().rfind(file.string() + ":" + std::to_string(c.line) + ": ", 0), 0u);
+    }
+    EXPECT_EQ(std::string(L10nGetText("A", "default")), "first");
+}
+
+} // namespace
