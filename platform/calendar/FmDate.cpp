@@ -322,7 +322,7 @@ CString CFmDate::GetFormat(const char* format, int calendar, int digits, int fir
             out += info.names[0];
             pos += std::strlen("ＷＷ");
         } else if (StartsWith(f, pos, "Ｗ")) {
-            out += info.names[1];
+            out += info.names[0];
             pos += std::strlen("Ｗ");
         } else if (f[pos] == 'W') {
             out += info.names[2];

@@ -177,7 +177,9 @@ public:
     //   Ｙ     the era year (calendar 1) or the Western year (calendar 0),
     //          never padded
     //   MM DD  the month and the day in two places
-    //   ＷＷ   the era name in form 0 ("令和"); Ｗ form 1 ("令"); W form 2 ("R")
+    //   ＷＷ Ｗ the era name in form 0 ("令和", 4 bytes), so "ＷYY年MM月DD日"
+    //          is always 16 bytes with digits 1 (the CSV era-date layout)
+    //   W      the era letter, form 2 ("R")
     // calendar: 0 Western, 1 Japanese era; it decides YY and Ｙ.
     // digits: how a number fills its places: 0 not padded ("6", "4"),
     //   1 zero-padded ("06", "04"), 2 blank-padded (" 6", " 4").
