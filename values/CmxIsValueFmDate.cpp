@@ -62,7 +62,8 @@ int CCmxIsValueFmDate::SetSeireki(int year, int month, int day)
 
 int CCmxIsValueFmDate::SetFmDate(const CFmDate& date)
 {
-    if (!SetSeireki(date.GetYear(), date.GetMonth(), date.GetDay()))
+    const CDateData& part = date.GetDateData();
+    if (!SetSeireki(part.GetYear(), part.GetMonth(), part.GetDay()))
         return 0;
     m_date.TakeEraAndPrecision(date);
     return 1;
@@ -136,15 +137,16 @@ int CCmxIsValueFmDate::GetSeireki(int& year, int& month, int& day) const
 
 int CCmxIsValueFmDate::GetWareki(CmxGENGO& era, int& eraYear, int& month, int& day) const
 {
-    if (m_date.GetYear() == 0) {
+    const CDateData& part = m_date.GetDateData();
+    if (part.GetYear() == 0) {
         era = CMX_GENGO_NONE;
         eraYear = month = day = 0;
         return 0;
     }
     era = CmxConvertGengo(m_date.GetReki());
     eraYear = m_date.GetEraYear();
-    month = m_date.GetMonth();
-    day = m_date.GetDay();
+    month = part.GetMonth();
+    day = part.GetDay();
     return 1;
 }
 
@@ -175,7 +177,8 @@ int CCmxIsValueFmDate::GetOleDateTime(COleDateTime& dateTime) const
         dateTime = COleDateTime();
         return 0;
     }
-    const int y = m_date.GetYear(), mo = m_date.GetMonth(), d = m_date.GetDay();
+    const CDateData& part = m_date.GetDateData();
+    const int y = part.GetYear(), mo = part.GetMonth(), d = part.GetDay();
     dateTime.SetDate(y, mo, d);
     // Valid only when the value reads back as the same moment.
     int ry, rmo, rd, rh, rmi, rs;

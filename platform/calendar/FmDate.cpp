@@ -265,7 +265,7 @@ int CFmDate::GetEraYear() const
     return era < 0 ? 0 : m_date.GetYear() - kEras[era].start.GetYear() + 1;
 }
 
-int CFmDate::GetDayOfWeek() const { return IsEmpty() ? -1 : m_date.GetDayOfWeek(); }
+int CFmDate::GetDay() const { return IsEmpty() ? -1 : m_date.GetDayOfWeek(); }
 
 void CFmDate::Truncate(FmDatePrecision precision)
 {

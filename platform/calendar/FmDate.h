@@ -148,10 +148,9 @@ public:
     void Clear();
     int IsEmpty() const { return m_date.IsEmpty() ? 1 : 0; }
 
+    // The year, month and day are read through the date part
+    // (GetDateData().GetDay() is the day of the month).
     const CDateData& GetDateData() const { return m_date; }
-    int GetYear() const { return m_date.GetYear(); }
-    int GetMonth() const { return m_date.GetMonth(); }
-    int GetDay() const { return m_date.GetDay(); }
     FmDatePrecision GetPrecision() const { return m_precision; }
 
     // Era index of the date (its explicit era, else the era of its day); -1
@@ -159,8 +158,8 @@ public:
     int GetReki() const;
     // Year within that era (1 for the era's first year); 0 when empty.
     int GetEraYear() const;
-    // 0 Sunday to 6 Saturday; -1 when empty.
-    int GetDayOfWeek() const;
+    // The day of the week, 0 Sunday to 6 Saturday; -1 when empty.
+    int GetDay() const;
 
     // Cuts the date to a precision: MONTH sets the day to 1, YEAR sets month
     // and day to 1. The date then carries the era of that first day. A finer

@@ -169,7 +169,7 @@ TEST(DateValue, NullTravelsThroughEveryOperation)
     EXPECT_TRUE((n + 1).IsNull());
     EXPECT_TRUE((n - 1).IsNull());
     EXPECT_TRUE(n.IsNull());
-    EXPECT_EQ(n.Date().GetYear(), 0) << "a null date holds the empty date part";
+    EXPECT_EQ(n.Date().GetDateData().GetYear(), 0) << "a null date holds the empty date part";
 
     long number = 99;
     EXPECT_EQ(n.GetSeireki(number), 0);
@@ -190,7 +190,7 @@ TEST(DateValue, NullTravelsThroughEveryOperation)
     Date s(2024, 4, 1);
     s.Clear();
     EXPECT_TRUE(s.IsNull());
-    EXPECT_EQ(s.Date().GetYear(), 0);
+    EXPECT_EQ(s.Date().GetDateData().GetYear(), 0);
 }
 
 TEST(DateValue, ArithmeticAndItsLimits)

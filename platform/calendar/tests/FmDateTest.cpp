@@ -265,8 +265,8 @@ TEST(FmDate, DayOfWeekAndComparison)
         int y, m, d, weekday;
     } cases[] = {{2024, 4, 1, 1}, {2000, 1, 1, 6}, {1868, 1, 1, 3}, {2019, 5, 1, 3}, {2024, 4, 7, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(Day(c.y, c.m, c.d).GetDayOfWeek(), c.weekday) << c.y << "-" << c.m << "-" << c.d;
-    EXPECT_EQ(CFmDate().GetDayOfWeek(), -1);
+        EXPECT_EQ(Day(c.y, c.m, c.d).GetDay(), c.weekday) << c.y << "-" << c.m << "-" << c.d;
+    EXPECT_EQ(CFmDate().GetDay(), -1);
 
     // Dates compare by their day; precision and era take no part.
     const CFmDate reiwaYear = CFmDate::Create(kReiwa, 1, FMDATE_FLAG_NONE);
