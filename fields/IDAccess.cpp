@@ -1,0 +1,302 @@
+// Value access by ID and row, and the value slots that act on the value.
+#include "fields/IDObject.h"
+
+#include "fields/IDRegistry.h"
+
+#include <stdexcept>
+#include <string>
+
+// --- own value ------------------------------------------------------------------------
+
+CCmxIsValueBCD CIDObject::GetBCDValue(int* ok)
+{
+    CalcOnDemand();
+    CCmxIsValueBCD value;
+    const int served = GetBCD(value);
+    if (ok)
+        *ok = served;
+    return value;
+}
+
+CCmxIsValueString CIDObject::GetStringValue(int* ok)
+{
+    CalcOnDemand();
+    CCmxIsValueString value;
+    const int served = GetString(value);
+    if (ok)
+        *ok = served;
+    return value;
+}
+
+CCmxIsValueBOOL CIDObject::GetBOOLValue(int* ok)
+{
+    CalcOnDemand();
+    CCmxIsValueBOOL value;
+    const int served = GetBOOL(value);
+    if (ok)
+        *ok = served;
+    return value;
+}
+
+CCmxIsValueFmDate CIDObject::GetDateValue(int* ok)
+{
+    CalcOnDemand();
+    CCmxIsValueFmDate value;
+    const int served = GetDate(value);
+    if (ok)
+        *ok = served;
+    return value;
+}
+
+CCmxIsValue* CIDObject::GetIsValue(int* ok)
+{
+    CalcOnDemand();
+    CCmxIsValue* value = nullptr;
+    const int served = GetIsValue(value);
+    if (ok)
+        *ok = served;
+    return value;
+}
+
+int CIDObject::SetBCDValue(CCmxIsValueBCD value)
+{
+    if (!SetBCD(value))
+        return 0;
+    ChangeValue(m_ID, m_Idx);
+    if (IsStruct())
+        SetStructValue(-1);
+    return 1;
+}
+
+int CIDObject::SetStringValue(CCmxIsValueString value)
+{
+    if (!SetString(value))
+        return 0;
+    ChangeValue(m_ID, m_Idx);
+    if (IsStruct())
+        SetStructValue(-1);
+    return 1;
+}
+
+int CIDObject::SetBOOLValue(CCmxIsValueBOOL value)
+{
+    if (!SetBOOL(value))
+        return 0;
+    ChangeValue(m_ID, m_Idx);
+    if (IsStruct())
+        SetStructValue(-1);
+    return 1;
+}
+
+int CIDObject::SetDateValue(CCmxIsValueFmDate value)
+{
+    if (!SetDate(value))
+        return 0;
+    ChangeValue(m_ID, m_Idx);
+    if (IsStruct())
+        SetStructValue(-1);
+    return 1;
+}
+
+// --- another ID, by the row rule --------------------------------------------------------
+
+int CIDObject::MemberRow(int id) const
+{
+    if (!CIDRegistry::ValidID(m_ID) || !CIDRegistry::ValidID(id))
+        throw std::out_of_range("CIDObject: item ID " + std::to_string(CIDRegistry::ValidID(m_ID) ? id : m_ID) +
+                                " outside the registry");
+    return CIDRegistry::RowCount(m_ID) == CIDRegistry::RowCount(id) ? m_Idx : 0;
+}
+
+CCmxIsValueBCD CIDObject::GetBCDValue(int id, int* ok) { return zGetBCDValue(id, MemberRow(id), ok); }
+CCmxIsValueString CIDObject::GetStringValue(int id, int* ok) { return zGetStringValue(id, MemberRow(id), ok); }
+CCmxIsValueBOOL CIDObject::GetBOOLValue(int id, int* ok) { return zGetBOOLValue(id, MemberRow(id), ok); }
+CCmxIsValueFmDate CIDObject::GetDateValue(int id, int* ok) { return zGetDateValue(id, MemberRow(id), ok); }
+CCmxIsValue* CIDObject::GetIsValue(int id, int* ok) { return zGetIsValue(id, MemberRow(id), ok); }
+CIDObject* CIDObject::GetIDObject(int id) { return zGetIDObject(id, MemberRow(id)); }
+int CIDObject::SetBCDValue(int id, CCmxIsValueBCD value) { return zSetBCDValue(id, MemberRow(id), value); }
+int CIDObject::SetStringValue(int id, CCmxIsValueString value) { return zSetStringValue(id, MemberRow(id), value); }
+int CIDObject::SetBOOLValue(int id, CCmxIsValueBOOL value) { return zSetBOOLValue(id, MemberRow(id), value); }
+int CIDObject::SetDateValue(int id, CCmxIsValueFmDate value) { return zSetDateValue(id, MemberRow(id), value); }
+
+// --- by (ID, row) -------------------------------------------------------------------------
+
+CCmxIsValueBCD CIDObject::zGetBCDValue(int id, int row, int* ok)
+{
+    if (CIDObject* obj = zGetIDObject(id, row))
+        return obj->GetBCDValue(ok);
+    if (ok)
+        *ok = 0;
+    return CCmxIsValueBCD();
+}
+
+CCmxIsValueString CIDObject::zGetStringValue(int id, int row, int* ok)
+{
+    if (CIDObject* obj = zGetIDObject(id, row))
+        return obj->GetStringValue(ok);
+    if (ok)
+        *ok = 0;
+    return CCmxIsValueString();
+}
+
+CCmxIsValueBOOL CIDObject::zGetBOOLValue(int id, int row, int* ok)
+{
+    if (CIDObject* obj = zGetIDObject(id, row))
+        return obj->GetBOOLValue(ok);
+    if (ok)
+        *ok = 0;
+    return CCmxIsValueBOOL();
+}
+
+CCmxIsValueFmDate CIDObject::zGetDateValue(int id, int row, int* ok)
+{
+    if (CIDObject* obj = zGetIDObject(id, row))
+        return obj->GetDateValue(ok);
+    if (ok)
+        *ok = 0;
+    return CCmxIsValueFmDate();
+}
+
+CCmxIsValue* CIDObject::zGetIsValue(int id, int row, int* ok)
+{
+    if (CIDObject* obj = zGetIDObject(id, row))
+        return obj->GetIsValue(ok);
+    if (ok)
+        *ok = 0;
+    return nullptr;
+}
+
+int CIDObject::zSetBCDValue(int id, int row, CCmxIsValueBCD value)
+{
+    CIDObject* obj = zGetIDObject(id, row);
+    return obj ? obj->SetBCDValue(value) : 0;
+}
+
+int CIDObject::zSetStringValue(int id, int row, CCmxIsValueString value)
+{
+    CIDObject* obj = zGetIDObject(id, row);
+    return obj ? obj->SetStringValue(value) : 0;
+}
+
+int CIDObject::zSetBOOLValue(int id, int row, CCmxIsValueBOOL value)
+{
+    CIDObject* obj = zGetIDObject(id, row);
+    return obj ? obj->SetBOOLValue(value) : 0;
+}
+
+int CIDObject::zSetDateValue(int id, int row, CCmxIsValueFmDate value)
+{
+    CIDObject* obj = zGetIDObject(id, row);
+    return obj ? obj->SetDateValue(value) : 0;
+}
+
+void CIDObject::zClearValue(int id, int row)
+{
+    if (CIDObject* obj = zGetIDObject(id, row))
+        obj->ClearValue();
+}
+
+void CIDObject::zInitializeValue(int id, int row)
+{
+    if (CIDObject* obj = zGetIDObject(id, row))
+        obj->InitializeValue();
+}
+
+int CIDObject::zIsEmpty(int id, int row)
+{
+    CIDObject* obj = zGetIDObject(id, row);
+    return obj ? obj->IsEmpty() : 1;
+}
+
+int CIDObject::zIsInitialValue(int id, int row)
+{
+    CIDObject* obj = zGetIDObject(id, row);
+    return obj ? obj->IsInitialValue() : 0;
+}
+
+// --- value slots ------------------------------------------------------------------------------
+
+int CIDObject::IsEmpty()
+{
+    const CCmxIsValue* value = GetIsValue();
+    if (value && !value->IsNull())
+        return 0;
+    if (const CWordArray* members = GetStructMember()) {
+        for (INT_PTR i = 0; i < members->GetSize(); ++i) {
+            CIDObject* member = GetIDObject((*members)[i]);
+            if (member && !member->IsEmpty())
+                return 0;
+        }
+    }
+    return 1;
+}
+
+void CIDObject::ClearOwnAndMembers()
+{
+    if (!IsCalc()) {
+        CCmxIsValue* value = nullptr;
+        GetIsValue(value);
+        if (value && !value->IsNull()) {
+            value->Clear();
+            UpdateView(m_ID, m_Idx);
+            ChangeIDIdxEntry(m_ID, m_Idx);
+        }
+    }
+    if (const CWordArray* members = GetStructMember()) {
+        CWalkDepth depth;
+        if (depth.TooDeep())
+            return;
+        for (INT_PTR i = 0; i < members->GetSize(); ++i) {
+            if (CIDObject* member = GetIDObject((*members)[i]))
+                member->ClearOwnAndMembers();
+        }
+    }
+}
+
+void CIDObject::ClearValue()
+{
+    ClearOwnAndMembers();
+    ValueChangeFunc();
+}
+
+void CIDObject::InitializeValue()
+{
+    if (!Initialize())
+        return;
+    UpdateView(m_ID, m_Idx);
+    ChangeIDIdxEntry(m_ID, m_Idx);
+    ValueChangeFunc();
+}
+
+int CIDObject::RelationValueCheck(RELATION_CHK check, int row)
+{
+    const CWordArray* reads = GetRelation();
+    if (!reads)
+        return check == RELATION_CHK_ALL_NULL ? 1 : 0;
+    if (check != RELATION_CHK_ALL_SET && check != RELATION_CHK_ALL_NULL)
+        return 1;
+    const int ownCount = CIDRegistry::ValidID(m_ID) ? CIDRegistry::RowCount(m_ID) : 0;
+    for (INT_PTR i = 0; i < reads->GetSize(); ++i) {
+        const int input = (*reads)[i];
+        int first = row;
+        int last = row;
+        if (row == -1) {
+            const int inputCount = CIDRegistry::ValidID(input) ? CIDRegistry::RowCount(input) : 0;
+            if (inputCount == ownCount) {
+                first = last = m_Idx;
+            } else {
+                first = 0;
+                last = inputCount - 1;  // no rows: nothing examined
+            }
+        }
+        for (int r = first; r <= last; ++r) {
+            const CCmxIsValue* value = zGetIsValue(input, r);
+            const bool isNull = !value || value->IsNull();
+            if (check == RELATION_CHK_ALL_SET && isNull)
+                return 0;
+            if (check == RELATION_CHK_ALL_NULL && !isNull)
+                return 0;
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,572 @@
+// The registry: its tables, registration, lookups and unregistration.
+#include "fields/IDObject.h"
+
+#include "fields/IDRegistry.h"
+
+// --- the tables ----------------------------------------------------------------
+
+std::vector<std::unique_ptr<CIDObjectArray>> CIDObject::m_xIDObjectTbl;
+std::vector<CIDObject*> CIDObject::m_xGrowIDObjectTbl;
+std::vector<WORD> CIDObject::m_xArrayCount;
+std::vector<std::unique_ptr<CWordArray>> CIDObject::m_xRelationTbl;
+std::vector<std::unique_ptr<CWordArray>> CIDObject::m_xReferenceTbl;
+std::vector<BYTE> CIDObject::m_xNonFixTbl;
+std::vector<BYTE> CIDObject::m_xValueChangeTbl;
+std::vector<std::unique_ptr<CWordArray>> CIDObject::m_xArraySizeRelationTbl;
+std::vector<CID> CIDObject::m_xArraySizeReferenceTbl;
+std::vector<std::unique_ptr<CWordArray>> CIDObject::m_xStructRelationTbl;
+std::vector<CID> CIDObject::m_xStructReferenceTbl;
+std::vector<CID> CIDObject::m_xArraySizeCopyTbl;
+
+CWordArray CIDObject::m_xNonFixIDArray;
+CIDIdxArray CIDObject::m_xChangeIDIdx;
+CIDIdxSet CIDObject::m_xChangeIDIdxMap;
+CIDIdxArray CIDObject::m_xUpdateViewIDIdx;
+CIDIdxSet CIDObject::m_xUpdateViewIDIdxMap;
+
+int CIDObject::m_xIDMax = -1;
+int CIDObject::m_xInitialIDCntTblSize = 1024;
+int CIDObject::m_xIDCntTblGrowSize = 1024;
+long CIDObject::m_xEntryCount = 0;
+int CIDObject::m_InitialClassFlg = 0;
+int CIDObject::m_IsAutoCalc = 1;
+int CIDObject::m_IsCalcExecNow = 0;
+int CIDObject::m_RelationAllCalc = 0;
+int CIDObject::m_xCalcLoopBreakMode = 0;
+int CIDObject::m_IsStructAutoGrow = 1;
+int CIDObject::m_xUpdateViewMode = 1;
+int CIDObject::m_IDExceptionMode = 0;
+int CIDObject::m_xChangeIDIdxMax = 1024;
+int CIDObject::m_xUpdateViewIDIdxMax = 1024;
+
+unsigned CIDRegistry::s_Generation = 1;
+int CIDRegistry::s_WalkDepth = 0;
+
+namespace {
+
+// Bucket count of the two queue sets.
+constexpr unsigned kQueueSetBuckets = 16921;
+
+}  // namespace
+
+// The throw sites of the lookups name this file and the line of their check.
+#define FENNIX_ID_ERROR(id, row) CIDRegistry::ThrowIDError(__FILE__, __LINE__, (id), (row))
+
+void CIDRegistry::ThrowIDError(const char* file, int line, int id, int row)
+{
+    CIDObjectException* e = new CIDObjectException;
+    e->SetInfo(file, line, id, row, "ID Error");
+    throw e;
+}
+
+void CIDRegistry::Grow(int id)
+{
+    if (id <= CIDObject::m_xIDMax)
+        return;
+    std::size_t size = CIDObject::m_xArrayCount.size();
+    if (CIDObject::m_xIDMax == -1)
+        size = static_cast<std::size_t>(CIDObject::m_xInitialIDCntTblSize);
+    const std::size_t step = static_cast<std::size_t>(CIDObject::m_xIDCntTblGrowSize);
+    while (size < static_cast<std::size_t>(id) + 1)
+        size += step;
+    if (size != CIDObject::m_xArrayCount.size()) {
+        // New elements take the defaults: null lists and objects, count 0,
+        // bytes 0, links -1.
+        CIDObject::m_xIDObjectTbl.resize(size);
+        CIDObject::m_xGrowIDObjectTbl.resize(size, nullptr);
+        CIDObject::m_xArrayCount.resize(size, 0);
+        CIDObject::m_xRelationTbl.resize(size);
+        CIDObject::m_xReferenceTbl.resize(size);
+        CIDObject::m_xNonFixTbl.resize(size, 0);
+        CIDObject::m_xValueChangeTbl.resize(size, 0);
+        CIDObject::m_xArraySizeRelationTbl.resize(size);
+        CIDObject::m_xArraySizeReferenceTbl.resize(size);
+        CIDObject::m_xStructRelationTbl.resize(size);
+        CIDObject::m_xStructReferenceTbl.resize(size);
+        CIDObject::m_xArraySizeCopyTbl.resize(size);
+    }
+    CIDObject::m_xIDMax = id;
+}
+
+std::unique_ptr<CWordArray> CIDRegistry::MakeList(const int* ids)
+{
+    auto list = std::make_unique<CWordArray>();
+    for (const int* p = ids; *p != -1; ++p) {
+        if (!StorableID(*p))
+            continue;
+        Grow(*p);
+        list->Add(static_cast<WORD>(*p));
+    }
+    return list;
+}
+
+void CIDRegistry::AddWord(std::unique_ptr<CWordArray>& list, int id)
+{
+    if (!list)
+        list = std::make_unique<CWordArray>();
+    list->Add(static_cast<WORD>(id));
+}
+
+void CIDRegistry::RemoveFirstWord(std::unique_ptr<CWordArray>& list, int id)
+{
+    if (!list)
+        return;
+    for (INT_PTR i = 0; i < list->GetSize(); ++i) {
+        if ((*list)[i] == id) {
+            list->RemoveAt(i);
+            break;
+        }
+    }
+    if (list->GetSize() == 0)
+        list.reset();
+}
+
+void CIDRegistry::QueueNonFix(int id)
+{
+    if (!ValidID(id) || CIDObject::m_xNonFixTbl[id])
+        return;
+    CIDObject::m_xNonFixTbl[id] = 1;
+    CIDObject::m_xNonFixIDArray.Add(static_cast<WORD>(id));
+}
+
+bool CIDRegistry::EnterRow(CIDObject* obj, int id)
+{
+    if (RowCount(id) >= 0xFFFF)
+        return false;
+    if (!HasRows(id)) {
+        CIDObject::m_xIDObjectTbl[id] = std::make_unique<CIDObjectArray>();
+        // The ID now has rows: it becomes a reader of its inputs.
+        if (const CWordArray* reads = CIDObject::m_xRelationTbl[id].get()) {
+            for (INT_PTR i = 0; i < reads->GetSize(); ++i)
+                AddWord(CIDObject::m_xReferenceTbl[(*reads)[i]], id);
+        }
+    }
+    const int row = RowCount(id);
+    Rows(id)->Add(obj);
+    obj->m_ID = id;
+    obj->m_Idx = row;
+    obj->m_RegID = id;
+    obj->m_Generation = s_Generation;
+    CIDObject::m_xArrayCount[id] = static_cast<WORD>(row + 1);
+
+    const int group = CIDObject::m_xStructReferenceTbl[id];
+    if (group != -1) {
+        if (CIDObject* g = ObjectAt(group, row))
+            g->SetStructValue(id);
+    }
+    if (obj->IsCalc())
+        obj->SetCalcObject();
+    return true;
+}
+
+void CIDRegistry::RemoveReferences(int id)
+{
+    const CWordArray* reads = CIDObject::m_xRelationTbl[id].get();
+    if (!reads)
+        return;
+    for (INT_PTR i = 0; i < reads->GetSize(); ++i)
+        RemoveFirstWord(CIDObject::m_xReferenceTbl[(*reads)[i]], id);
+}
+
+void CIDRegistry::RemoveRow(int id, int row)
+{
+    CIDObjectArray* rows = Rows(id);
+    if (!rows || row < 0 || row >= RowCount(id))
+        return;
+    rows->RemoveAt(row);
+    const int count = RowCount(id) - 1;
+    CIDObject::m_xArrayCount[id] = static_cast<WORD>(count);
+    if (count > 0) {
+        for (int i = 0; i < count; ++i) {
+            CIDObject* obj = (*rows)[i];
+            obj->m_Idx = i;
+            if (obj->IsCalc())
+                obj->m_ValueMode = IDVALUE_NONFIX;
+        }
+        QueueNonFix(id);
+        return;
+    }
+    CIDObject::m_xIDObjectTbl[id].reset();
+    RemoveReferences(id);
+}
+
+// --- the object -------------------------------------------------------------------
+
+CIDObject::CIDObject(int id)
+{
+    if (!m_InitialClassFlg) {
+        m_xChangeIDIdxMap.InitHashTable(kQueueSetBuckets);
+        m_xUpdateViewIDIdxMap.InitHashTable(kQueueSetBuckets);
+        m_InitialClassFlg = 1;
+    }
+    m_Generation = CIDRegistry::s_Generation;
+    if (id != -1)
+        IDEntry(id, nullptr);
+    ++m_xEntryCount;
+}
+
+CIDObject::CIDObject(const CIDObject& other)
+    : m_ID(other.m_ID), m_Idx(other.m_Idx), m_IsGrowType(other.m_IsGrowType), m_ValueMode(other.m_ValueMode),
+      m_Generation(CIDRegistry::s_Generation)
+{
+    ++m_xEntryCount;
+}
+
+CIDObject& CIDObject::operator=(const CIDObject& other)
+{
+    // The registration stays with the object (m_RegID): a registered object
+    // assigned to keeps its place in the tables.
+    m_ID = other.m_ID;
+    m_Idx = other.m_Idx;
+    m_IsGrowType = other.m_IsGrowType;
+    m_ValueMode = other.m_ValueMode;
+    return *this;
+}
+
+CIDObject::~CIDObject()
+{
+    if (m_Generation != CIDRegistry::s_Generation)
+        return;  // the registry was emptied since: nothing to unregister
+    --m_xEntryCount;
+    // Unregistering may run the change handling (and so Calc bodies); a
+    // destructor must not let an exception out.
+    try {
+        IDDelete();
+    } catch (CException* e) {
+        e->Delete();
+    } catch (...) {
+    }
+}
+
+void CIDObject::IDEntry(int id, const int* reads)
+{
+    if (!CIDRegistry::StorableID(id))
+        return;
+    if (m_RegID != -1 && m_Generation == CIDRegistry::s_Generation)
+        return;  // registered already; a second entry would list it twice
+    CIDRegistry::Grow(id);
+    m_IsGrowType = SetIsGrowType() ? 1 : 0;
+    if (!m_xRelationTbl[id] && reads) {
+        std::unique_ptr<CWordArray> list = CIDRegistry::MakeList(reads);  // may grow the tables
+        m_xRelationTbl[id] = std::move(list);
+    }
+    m_Generation = CIDRegistry::s_Generation;
+
+    if (m_IsGrowType) {
+        m_ID = id;
+        m_RegID = id;
+        if (!m_xGrowIDObjectTbl[id]) {
+            m_xGrowIDObjectTbl[id] = this;
+            CIDRegistry::CopyParentArraySize(id, 0);
+        } else {
+            // A row about to be added by the registry, which enters it.
+            m_Idx = CIDRegistry::RowCount(id);
+        }
+        return;
+    }
+
+    if (!CIDRegistry::EnterRow(this, id))
+        return;  // the ID has its 65535 rows: the object stays unregistered
+    for (INT_PTR i = 0; m_xArraySizeRelationTbl[id] && i < m_xArraySizeRelationTbl[id]->GetSize(); ++i) {
+        const int c = (*m_xArraySizeRelationTbl[id])[i];
+        if (CIDRegistry::Template(c))
+            CIDRegistry::CopyParentArraySize(c, 0);
+    }
+}
+
+void CIDObject::IDDelete()
+{
+    const int id = m_RegID;
+    if (id == -1 || !CIDRegistry::ValidID(id))
+        return;
+    m_RegID = -1;
+
+    if (m_xGrowIDObjectTbl[id] == this) {
+        zRemoveIDObject(id, -1);
+        m_xGrowIDObjectTbl[id] = nullptr;
+    } else {
+        // Find the object's row; its index may be out of date after an
+        // assignment.
+        int row = -1;
+        if (CIDRegistry::ObjectAt(id, m_Idx) == this) {
+            row = m_Idx;
+        } else if (CIDObjectArray* rows = CIDRegistry::Rows(id)) {
+            for (INT_PTR i = 0; i < rows->GetSize(); ++i) {
+                if ((*rows)[i] == this) {
+                    row = static_cast<int>(i);
+                    break;
+                }
+            }
+        }
+        if (m_IsGrowType) {
+            // A row of a repeating ID: the registry took it out before
+            // destroying it. Should it still be listed (destroyed by someone
+            // else), it leaves the list so that nothing points at it.
+            if (row != -1)
+                CIDRegistry::RemoveRow(id, row);
+            return;
+        }
+        if (row == -1)
+            return;
+        CIDRegistry::RemoveRow(id, row);
+        for (INT_PTR i = 0; m_xArraySizeRelationTbl[id] && i < m_xArraySizeRelationTbl[id]->GetSize(); ++i) {
+            const int c = (*m_xArraySizeRelationTbl[id])[i];
+            if (CIDRegistry::Template(c))
+                CIDRegistry::RemoveChild(c, row, 1);
+        }
+        if (CIDRegistry::HasRows(id))
+            return;
+    }
+    m_xRelationTbl[id].reset();
+    CIDRegistry::StructIDDelete(id);
+    CIDRegistry::ArraySizeCopyIDDelete(id);
+}
+
+int CIDObject::GetArraySize() const { return CIDRegistry::ArraySizeOf(m_ID); }
+
+IDVALUE_MODE CIDObject::GetValueMode() { return IsCalc() ? m_ValueMode : IDVALUE_FIX; }
+
+// --- base behaviour of the virtual slots --------------------------------------------
+
+CmxIsValueType CIDObject::GetDataType() { return CMX_VALUE_NONE; }
+IDC_KIND CIDObject::GetKind() { return IDC_KIND_PLAIN; }
+int CIDObject::IsCalc() { return 0; }
+
+int CIDObject::GetIsValue(CCmxIsValue*& value)
+{
+    value = nullptr;
+    return 0;
+}
+
+int CIDObject::IsInitialValue() { return IsInitial(); }
+
+int CIDObject::GetBCD(CCmxIsValueBCD& value)
+{
+    value.Clear();
+    return 0;
+}
+int CIDObject::SetBCD(CCmxIsValueBCD) { return 0; }
+int CIDObject::GetString(CCmxIsValueString& value)
+{
+    value.Clear();
+    return 0;
+}
+int CIDObject::SetString(CCmxIsValueString) { return 0; }
+int CIDObject::GetBOOL(CCmxIsValueBOOL& value)
+{
+    value.Clear();
+    return 0;
+}
+int CIDObject::SetBOOL(CCmxIsValueBOOL) { return 0; }
+int CIDObject::GetDate(CCmxIsValueFmDate& value)
+{
+    value.Clear();
+    return 0;
+}
+int CIDObject::SetDate(CCmxIsValueFmDate) { return 0; }
+int CIDObject::Initialize() { return 0; }
+int CIDObject::IsInitial() { return 0; }
+int CIDObject::SetIsGrowType() { return 0; }
+int CIDObject::ValueCheck() { return 1; }
+void CIDObject::ValueFixed() {}
+int CIDObject::Calc() { return 0; }
+int CIDObject::CallCalcFunc() { return Calc(); }
+void CIDObject::SetStructValue(int) {}
+CIDObject* CIDObject::CreateIDObject() { return nullptr; }
+
+// --- registration of links ------------------------------------------------------------
+
+CWordArray* CIDObject::GetRelation() const
+{
+    return CIDRegistry::ValidID(m_ID) ? m_xRelationTbl[m_ID].get() : nullptr;
+}
+
+CWordArray* CIDObject::GetStructMember() const
+{
+    return CIDRegistry::ValidID(m_ID) ? m_xStructRelationTbl[m_ID].get() : nullptr;
+}
+
+int CIDObject::IsStruct() const { return CIDRegistry::IsStructID(m_ID) ? 1 : 0; }
+
+int CIDObject::IsStructMember() const { return GetStructParent() != -1 ? 1 : 0; }
+
+int CIDObject::GetStructParent() const
+{
+    return CIDRegistry::ValidID(m_ID) ? static_cast<int>(m_xStructReferenceTbl[m_ID]) : -1;
+}
+
+int CIDObject::IsArraySizeCopy() const
+{
+    return CIDRegistry::ValidID(m_ID) && m_xArraySizeCopyTbl[m_ID] != -1 ? 1 : 0;
+}
+
+void CIDObject::StructIDEntry(const int* members)
+{
+    const int id = m_ID;
+    if (!members || !CIDRegistry::ValidID(id) || CIDRegistry::IsStructID(id))
+        return;
+    std::unique_ptr<CWordArray> list = CIDRegistry::MakeList(members);  // may grow the tables
+    if (list->GetSize() == 0)
+        return;
+    m_xStructRelationTbl[id] = std::move(list);
+    const CWordArray& added = *m_xStructRelationTbl[id];
+    for (INT_PTR i = 0; i < added.GetSize(); ++i) {
+        const int m = added[i];
+        CIDRegistry::AddWord(m_xArraySizeRelationTbl[id], m);
+        if (m_xArraySizeReferenceTbl[m] == -1)
+            m_xArraySizeReferenceTbl[m] = id;
+        m_xStructReferenceTbl[m] = id;
+    }
+    CIDRegistry::CopyChildArraySize(id);
+}
+
+void CIDObject::ArraySizeCopyIDEntry(int id)
+{
+    const int own = m_ID;
+    if (!CIDRegistry::ValidID(own) || !CIDRegistry::StorableID(id) || m_xArraySizeCopyTbl[own] != -1)
+        return;
+    CIDRegistry::Grow(id);
+    m_xArraySizeCopyTbl[own] = id;
+    CIDRegistry::AddWord(m_xArraySizeRelationTbl[id], own);
+    if (m_xArraySizeReferenceTbl[own] == -1)
+        m_xArraySizeReferenceTbl[own] = id;
+    if (CIDRegistry::Template(own))
+        CIDRegistry::CopyParentArraySize(own, 0);
+}
+
+void CIDRegistry::StructIDDelete(int id)
+{
+    std::unique_ptr<CWordArray> members = std::move(CIDObject::m_xStructRelationTbl[id]);
+    if (!members)
+        return;
+    for (INT_PTR i = 0; i < members->GetSize(); ++i) {
+        const int m = (*members)[i];
+        RemoveFirstWord(CIDObject::m_xArraySizeRelationTbl[id], m);
+        if (CIDObject::m_xArraySizeReferenceTbl[m] == id)
+            CIDObject::m_xArraySizeReferenceTbl[m] = -1;
+        if (CIDObject::m_xStructReferenceTbl[m] == id)
+            CIDObject::m_xStructReferenceTbl[m] = -1;
+    }
+}
+
+void CIDRegistry::ArraySizeCopyIDDelete(int id)
+{
+    const int copied = CIDObject::m_xArraySizeCopyTbl[id];
+    if (copied == -1)
+        return;
+    RemoveFirstWord(CIDObject::m_xArraySizeRelationTbl[copied], id);
+    if (CIDObject::m_xArraySizeReferenceTbl[id] == copied)
+        CIDObject::m_xArraySizeReferenceTbl[id] = -1;
+    CIDObject::m_xArraySizeCopyTbl[id] = -1;
+}
+
+// --- environment ----------------------------------------------------------------------
+
+void CIDObject::InitializeEnvironment(int tableSize, int growSize)
+{
+    if (m_xIDMax != -1)
+        return;
+    if (tableSize > 0)
+        m_xInitialIDCntTblSize = tableSize;
+    if (growSize > 0)
+        m_xIDCntTblGrowSize = growSize;
+}
+
+void CIDObject::zInitializeIDObject()
+{
+    // A new generation first: objects of the old one unregister nothing when
+    // they are destroyed later, including the rows destroyed below.
+    if (++CIDRegistry::s_Generation == 0)
+        CIDRegistry::s_Generation = 1;
+
+    // Rows of repeating IDs belong to the registry, and after the reset
+    // nothing could reach or free them.
+    for (int id = 0; id <= m_xIDMax; ++id) {
+        if (!m_xGrowIDObjectTbl[id] || !m_xIDObjectTbl[id])
+            continue;
+        std::unique_ptr<CIDObjectArray> rows = std::move(m_xIDObjectTbl[id]);
+        for (INT_PTR i = 0; i < rows->GetSize(); ++i)
+            delete (*rows)[i];
+    }
+
+    m_xEntryCount = 0;
+    m_xIDMax = -1;
+    m_xIDObjectTbl.clear();
+    m_xGrowIDObjectTbl.clear();
+    m_xArrayCount.clear();
+    m_xRelationTbl.clear();
+    m_xReferenceTbl.clear();
+    m_xNonFixTbl.clear();
+    m_xValueChangeTbl.clear();
+    m_xArraySizeRelationTbl.clear();
+    m_xArraySizeReferenceTbl.clear();
+    m_xStructRelationTbl.clear();
+    m_xStructReferenceTbl.clear();
+    m_xArraySizeCopyTbl.clear();
+    m_xNonFixIDArray.RemoveAll();
+    m_xChangeIDIdx.RemoveAll();
+    m_xChangeIDIdxMap.RemoveAll();
+    m_xUpdateViewIDIdx.RemoveAll();
+    m_xUpdateViewIDIdxMap.RemoveAll();
+    m_xInitialIDCntTblSize = 1024;
+    m_xIDCntTblGrowSize = 1024;
+    m_xChangeIDIdxMax = 1024;
+    m_xUpdateViewIDIdxMax = 1024;
+}
+
+// --- lookups ------------------------------------------------------------------------------
+
+CIDObject* CIDObject::zGetIDObject(int id, int row)
+{
+    if (id < 0 || id > m_xIDMax) {
+        if (m_IDExceptionMode)
+            FENNIX_ID_ERROR(id, row);
+        return nullptr;
+    }
+    CIDObjectArray* rows = m_xIDObjectTbl[id].get();
+    if (!rows) {
+        if (m_IDExceptionMode)
+            FENNIX_ID_ERROR(id, row);
+        return nullptr;
+    }
+    if (row < 0 || row >= m_xArrayCount[id]) {
+        if (m_IDExceptionMode)
+            FENNIX_ID_ERROR(id, row);
+        return nullptr;
+    }
+    return (*rows)[row];
+}
+
+int CIDObject::zGetArraySize(int id)
+{
+    if (id < 0 || id > m_xIDMax) {
+        if (m_IDExceptionMode)
+            FENNIX_ID_ERROR(id, -1);
+        return -1;
+    }
+    if (!m_xIDObjectTbl[id] && !m_xGrowIDObjectTbl[id]) {
+        if (m_IDExceptionMode)
+            FENNIX_ID_ERROR(id, -1);
+        return -1;
+    }
+    return m_xArrayCount[id];
+}
+
+CIDObject* CIDObject::zGetGrowIDObject(int id) { return CIDRegistry::Template(id); }
+
+int CIDObject::zIsGrowType(int id) { return CIDRegistry::Template(id) ? 1 : 0; }
+
+IDC_KIND CIDObject::zGetKind(int id)
+{
+    CIDObject* obj = CIDRegistry::AbstractObject(id);
+    return obj ? obj->GetKind() : IDC_KIND_PLAIN;
+}
+
+void CIDObject::zGetInstanceID(CWordArray& ids)
+{
+    ids.RemoveAll();
+    for (int id = 0; id <= m_xIDMax; ++id) {
+        if (CIDRegistry::AbstractObject(id))
+            ids.Add(static_cast<WORD>(id));
+    }
+}

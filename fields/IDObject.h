@@ -1,0 +1,727 @@
+// Fennix: the registry of field objects and the typed field objects.
+//
+// Every field of the data model (an amount, text, flag or date of a form) is
+// an object derived from CIDObject, registered under its item ID and a row
+// index. The registry is class-wide: tables indexed by item ID hold each ID's
+// row objects, its row count, the IDs its calculation reads and the reverse of
+// that list, the row template of a repeating ID and the row-count links. Fields
+// never point at each other; they read and write each other by (ID, row)
+// through the accessors below, and every change marks the fields that read the
+// changed one for recalculation (zCalcAll).
+//
+// Item IDs and row counts are 16-bit: IDs 0..65535, at most 65535 rows per ID.
+// An item class derives from one of the typed classes at the end of this file,
+// passes -1 to its constructor and calls IDEntry(id, reads) in its own
+// constructor, so that the registry sees the item class's virtual functions:
+//
+//     class CRvItem : public CIDCalcNumber {
+//     public:
+//         CRvItem() : CIDCalcNumber(-1) { static const int reads[] = {100, 101, -1}; IDEntry(1234, reads); }
+//     protected:
+//         int Calc() override { m_Value = GetBCDValue(100) + GetBCDValue(101); return 1; }
+//     };
+//
+// Single thread: everything runs on the thread that owns the data model.
+#pragma once
+
+#include "fields/IDIdxSet.h"
+#include "fields/IDObjectException.h"
+#include "platform/mfc/Collections.h"
+#include "values/CmxIsValue.h"
+#include "values/CmxIsValueBCD.h"
+#include "values/CmxIsValueBOOL.h"
+#include "values/CmxIsValueFmDate.h"
+#include "values/CmxIsValueString.h"
+
+#include <memory>
+#include <vector>
+
+// Kind of a field (CIDObject::GetKind).
+typedef int IDC_KIND;
+enum {
+    IDC_KIND_PLAIN = 0,      // plain field
+    IDC_KIND_INPUT = 1,      // entered by the user
+    IDC_KIND_CALC = 2,       // calculated
+    IDC_KIND_INPUTCALC = 3,  // switchable between entry and calculation
+};
+
+// Calculation state of a field object.
+typedef int IDVALUE_MODE;
+enum {
+    IDVALUE_NONFIX = 0,        // pending: recalculate whatever its inputs did
+    IDVALUE_FIX = 1,           // up to date
+    IDVALUE_NONFIX_INPUT = 2,  // pending: recalculate when an input changed
+};
+
+// Mode of a field switchable between entry and calculation. Modes 3 and 4
+// calculate. An int, so that a mode and an amount never get mixed up in the
+// SetInitialValue overloads.
+typedef int IDC_IC_MODE;
+enum {
+    IDC_IC_INPUT_FIXED = 1,  // entry, cannot be switched
+    IDC_IC_INPUT = 2,        // entry, switchable
+    IDC_IC_CALC = 3,         // calculation, switchable
+    IDC_IC_CALC_FIXED = 4,   // calculation, cannot be switched
+};
+
+// Question of RelationValueChk.
+typedef int RELATION_CHK;
+enum {
+    RELATION_CHK_ALL_SET = 0,   // is every input set?
+    RELATION_CHK_ALL_NULL = 1,  // is every input null?
+};
+
+// How zGetMemberArraySize combines the members' row counts.
+typedef int IDARRAY_SIZEMODE;
+enum {
+    IDARRAY_SIZE_MIN = 0,  // the smallest (any value other than 1)
+    IDARRAY_SIZE_MAX = 1,  // the largest
+};
+
+// One item ID; -1 when none.
+class CID {
+public:
+    CID() = default;
+    CID(int id) : m_ID(id) {}
+    CID& operator=(int id)
+    {
+        m_ID = id;
+        return *this;
+    }
+    operator int() const { return m_ID; }
+
+private:
+    int m_ID = -1;
+};
+
+// An (item ID, row) pair; (-1, 0) by default.
+class CIDIdx {
+public:
+    CIDIdx() = default;
+    CIDIdx(int id, int row) : m_ID(id), m_Idx(row) {}
+
+    int GetID() const { return m_ID; }
+    int GetIdx() const { return m_Idx; }
+    void GetIDIdx(int& id, int& row) const
+    {
+        id = m_ID;
+        row = m_Idx;
+    }
+    void SetIDIdx(int id, int row)
+    {
+        m_ID = id;
+        m_Idx = row;
+    }
+    // The hash key: the ID's low 16 bits high, the row's low 16 bits low.
+    operator DWORD() const { return CIDIdxSet::Key(m_ID, m_Idx); }
+
+private:
+    int m_ID = -1;
+    int m_Idx = 0;
+};
+
+inline bool operator==(const CIDIdx& a, const CIDIdx& b)
+{
+    return a.GetID() == b.GetID() && a.GetIdx() == b.GetIdx();
+}
+inline bool operator!=(const CIDIdx& a, const CIDIdx& b) { return !(a == b); }
+
+class CIDObject;
+typedef CArray<CIDIdx> CIDIdxArray;
+typedef CArray<CIDObject*, CIDObject*> CIDObjectArray;
+
+class CIDObject {
+public:
+    // Registers the object under id (with no read list) unless id is -1. Item
+    // classes pass -1 and call IDEntry themselves.
+    explicit CIDObject(int id);
+    // Copies ID, row index, grow-type flag and value mode; the copy is not
+    // registered and its destruction unregisters nothing.
+    CIDObject(const CIDObject& other);
+    CIDObject& operator=(const CIDObject& other);
+    // Unregisters the object (IDDelete).
+    virtual ~CIDObject();
+
+    // --- the object ---------------------------------------------------------
+    int GetID() const { return m_ID; }
+    int GetIdx() const { return m_Idx; }
+    CIDIdx GetIDIdx() const { return CIDIdx(m_ID, m_Idx); }
+    int IsGrowType() const { return m_IsGrowType; }
+    // Row count of the object's own ID; -1 when it has neither rows nor a row
+    // template.
+    int GetArraySize() const;
+    // The value mode while IsCalc() is 1; otherwise 1 (up to date).
+    IDVALUE_MODE GetValueMode();
+
+    virtual CmxIsValueType GetDataType();
+    virtual IDC_KIND GetKind();
+    virtual int IsCalc();
+    // 0 when the own value is set; a row group is empty when all members are.
+    virtual int IsEmpty();
+
+protected:
+    // The value member, or null (returns 0).
+    virtual int GetIsValue(CCmxIsValue*& value);
+
+public:
+    // Makes the value null (calculating fields keep theirs; a row group clears
+    // its members), then runs the change handling.
+    virtual void ClearValue();
+    // Back to the initial value (and mode); change handling when it changed.
+    virtual void InitializeValue();
+    virtual int IsInitialValue();
+
+protected:
+    // Value slots. Get slots return 1 when the class serves the kind (the
+    // value converted, null when the field is null), else a null value and 0.
+    // Set slots store (converted) and return 1 when the stored value changed,
+    // else 0; they do no change handling.
+    virtual int GetBCD(CCmxIsValueBCD& value);
+    virtual int SetBCD(CCmxIsValueBCD value);
+    virtual int GetString(CCmxIsValueString& value);
+    virtual int SetString(CCmxIsValueString value);
+    virtual int GetBOOL(CCmxIsValueBOOL& value);
+    virtual int SetBOOL(CCmxIsValueBOOL value);
+    virtual int GetDate(CCmxIsValueFmDate& value);
+    virtual int SetDate(CCmxIsValueFmDate value);
+
+    // Stores the initial value (and mode); 1 when the value changed.
+    virtual int Initialize();
+    virtual int IsInitial();
+    // Row-template item classes return 1 (and implement CreateIDObject).
+    virtual int SetIsGrowType();
+    // Check of an entered value (OutExec); 1 accepts.
+    virtual int ValueCheck();
+    // Hook after an entered value was accepted.
+    virtual void ValueFixed();
+    // Item classes compute their value here and return 1.
+    virtual int Calc();
+    virtual int CallCalcFunc();
+    // A row group reacting to a member (memberID) or to itself (-1).
+    virtual void SetStructValue(int memberID);
+
+private:
+    // Row-template classes return a new object of their own class.
+    virtual CIDObject* CreateIDObject();
+
+public:
+    // --- registration -------------------------------------------------------
+    // The IDs this ID's calculation reads, or null.
+    CWordArray* GetRelation() const;
+    // The member IDs of this row group, or null.
+    CWordArray* GetStructMember() const;
+    int IsStruct() const;
+    int IsStructMember() const;
+    // The row group this ID is a member of, or -1.
+    int GetStructParent() const;
+    int IsArraySizeCopy() const;
+
+    // Sizes of the per-ID tables, only before the first registration: the
+    // first allocation and the growth step (each when positive).
+    static void InitializeEnvironment(int tableSize, int growSize);
+    // Empties the registry. Objects still alive stay alive; their destructors
+    // later find nothing to unregister. Rows the registry created itself are
+    // destroyed.
+    static void zInitializeIDObject();
+
+    // --- lookups ------------------------------------------------------------
+    // The object at (id, row), or null (exception mode: CIDObjectException).
+    static CIDObject* zGetIDObject(int id, int row);
+    // Row count, or -1 for an ID with neither rows nor a row template
+    // (exception mode: CIDObjectException). A repeating ID with no rows: 0.
+    static int zGetArraySize(int id);
+    static CIDObject* zGetGrowIDObject(int id);
+    static int zIsGrowType(int id);
+    static IDC_KIND zGetKind(int id);
+    // Every ID that has a row template or a row 0, ascending.
+    static void zGetInstanceID(CWordArray& ids);
+
+    // --- mode flags ---------------------------------------------------------
+    static int zIsAutoCalc() { return m_IsAutoCalc; }
+    static void zSetAutoCalc(int on) { m_IsAutoCalc = on; }
+    static int zIsStructAutoGrow() { return m_IsStructAutoGrow; }
+    static void zSetStructAutoGrow(int on) { m_IsStructAutoGrow = on; }
+    static int zGetUpdateViewMode() { return m_xUpdateViewMode; }
+    static void zSetUpdateViewMode(int on) { m_xUpdateViewMode = on; }
+    static int zGetIDExceptionMode() { return m_IDExceptionMode; }
+    static void zSetIDExceptionMode(int on) { m_IDExceptionMode = on; }
+    static int zGetCalcLoopBreakMode() { return m_xCalcLoopBreakMode; }
+    static void zSetCalcLoopBreakMode(int on) { m_xCalcLoopBreakMode = on; }
+    static int zGetRelationAllCalc() { return m_RelationAllCalc; }
+    static void zSetRelationAllCalc(int on) { m_RelationAllCalc = on; }
+
+    // --- recalculation ------------------------------------------------------
+    // Recalculates until nothing is pending, each field after the pending
+    // fields it reads.
+    static void zCalcAll();
+    // Calculates this object once; *changed (when given) is 1 when its text
+    // changed. Returns the result of CallCalcFunc.
+    int CalcExec(int refresh, int* changed);
+    // Marks (id, row) pending without propagation or calculation.
+    static void zSetNonFixed(int id, int row);
+    // Marks every row of every calculating ID pending (decided by row 0).
+    static void zSetNonFixedAll();
+    // Marks (id, row) and its dependents pending, forced, then calculates when
+    // automatic calculation is on.
+    static void zSetNonFixedRelation(int id, int row);
+
+    // --- repeating rows and row groups --------------------------------------
+    // Appends one row; the new row object, or null.
+    static CIDObject* zAddIDObject(int id);
+    static CIDObject* zAddIDObject(int id, CCmxIsValueBCD value);
+    static CIDObject* zAddIDObject(int id, CCmxIsValueString value);
+    // Removes that row, or every row for -1.
+    static int zRemoveIDObject(int id, int row);
+    // Removes every row of id and the matching rows of its followers.
+    static int zRemoveIDObjectAll(int id);
+    static int zSetArraySize(int id, int n);
+    static int zMoveIDObject(int id, int from, int to);
+    static int zGetMemberArraySize(int id, IDARRAY_SIZEMODE mode);
+    static void zSetMemberArraySize(int id);
+    static void zSetMemberArraySizeAll();
+    static void zSetStructArraySize(int id);
+    static void zSetStructArraySizeAll();
+
+    // --- view refresh -------------------------------------------------------
+    // Reports the queued fields to the update listener, then empties the queue.
+    static void zUpdateView();
+    static void zClearUpdateViewData();
+    // The queued (ID, row) pairs in queue order.
+    static void zGetUpdateViewData(CIDIdxArray& out);
+
+    // A value entered on the screen: stored, checked (with the row group's
+    // check), then the change handling. 1 when accepted.
+    int OutExec(CCmxIsValueBCD value, int originID, int originRow);
+    int OutExec(CCmxIsValueString value, int originID, int originRow);
+    // The check chain of an entry.
+    int OutExec(int originID, int originRow);
+
+    // --- values of this object ----------------------------------------------
+    // While zCalcAll runs, a pending calculating object first recalculates.
+    CCmxIsValueBCD GetBCDValue(int* ok = nullptr);
+    CCmxIsValueString GetStringValue(int* ok = nullptr);
+    CCmxIsValueBOOL GetBOOLValue(int* ok = nullptr);
+    CCmxIsValueFmDate GetDateValue(int* ok = nullptr);
+    CCmxIsValue* GetIsValue(int* ok = nullptr);
+    // 1 when the stored value changed (then the change handling ran).
+    int SetBCDValue(CCmxIsValueBCD value);
+    int SetStringValue(CCmxIsValueString value);
+    int SetBOOLValue(CCmxIsValueBOOL value);
+    int SetDateValue(CCmxIsValueFmDate value);
+
+    // --- another ID, at this object's row when both IDs have the same row
+    // count, else row 0. An ID (own or other) outside the tables throws
+    // std::out_of_range, the stand-in of the framework's invalid-argument
+    // exception.
+    CCmxIsValueBCD GetBCDValue(int id, int* ok);
+    CCmxIsValueString GetStringValue(int id, int* ok);
+    CCmxIsValueBOOL GetBOOLValue(int id, int* ok);
+    CCmxIsValueFmDate GetDateValue(int id, int* ok);
+    CCmxIsValue* GetIsValue(int id, int* ok);
+    // Without the flag (GetBCDValue(id) reads item id, never the own value).
+    CCmxIsValueBCD GetBCDValue(int id) { return GetBCDValue(id, nullptr); }
+    CCmxIsValueString GetStringValue(int id) { return GetStringValue(id, nullptr); }
+    CCmxIsValueBOOL GetBOOLValue(int id) { return GetBOOLValue(id, nullptr); }
+    CCmxIsValueFmDate GetDateValue(int id) { return GetDateValue(id, nullptr); }
+    CCmxIsValue* GetIsValue(int id) { return GetIsValue(id, nullptr); }
+    CIDObject* GetIDObject(int id);
+    int SetBCDValue(int id, CCmxIsValueBCD value);
+    int SetStringValue(int id, CCmxIsValueString value);
+    int SetBOOLValue(int id, CCmxIsValueBOOL value);
+    int SetDateValue(int id, CCmxIsValueFmDate value);
+
+    // --- by (ID, row); the forms without a row use row 0 ---------------------
+    static CCmxIsValueBCD zGetBCDValue(int id, int row, int* ok = nullptr);
+    static CCmxIsValueString zGetStringValue(int id, int row, int* ok = nullptr);
+    static CCmxIsValueBOOL zGetBOOLValue(int id, int row, int* ok = nullptr);
+    static CCmxIsValueFmDate zGetDateValue(int id, int row, int* ok = nullptr);
+    static CCmxIsValue* zGetIsValue(int id, int row, int* ok = nullptr);
+    static CCmxIsValueBCD zGetBCDValue(int id, int* ok = nullptr) { return zGetBCDValue(id, 0, ok); }
+    static CCmxIsValueString zGetStringValue(int id, int* ok = nullptr) { return zGetStringValue(id, 0, ok); }
+    static CCmxIsValueBOOL zGetBOOLValue(int id, int* ok = nullptr) { return zGetBOOLValue(id, 0, ok); }
+    static CCmxIsValueFmDate zGetDateValue(int id, int* ok = nullptr) { return zGetDateValue(id, 0, ok); }
+    static CCmxIsValue* zGetIsValue(int id, int* ok = nullptr) { return zGetIsValue(id, 0, ok); }
+    // 1 when the object took a changed value; 0 when it is missing, refused
+    // the value or already held it.
+    static int zSetBCDValue(int id, int row, CCmxIsValueBCD value);
+    static int zSetStringValue(int id, int row, CCmxIsValueString value);
+    static int zSetBOOLValue(int id, int row, CCmxIsValueBOOL value);
+    static int zSetDateValue(int id, int row, CCmxIsValueFmDate value);
+    static int zSetBCDValue(int id, CCmxIsValueBCD value) { return zSetBCDValue(id, 0, value); }
+    static int zSetStringValue(int id, CCmxIsValueString value) { return zSetStringValue(id, 0, value); }
+    static int zSetBOOLValue(int id, CCmxIsValueBOOL value) { return zSetBOOLValue(id, 0, value); }
+    static int zSetDateValue(int id, CCmxIsValueFmDate value) { return zSetDateValue(id, 0, value); }
+    static void zClearValue(int id, int row);
+    static void zInitializeValue(int id, int row);
+    // 1 when the object is missing or empty.
+    static int zIsEmpty(int id, int row);
+    // 0 when the object is missing.
+    static int zIsInitialValue(int id, int row);
+
+protected:
+    // Registers the object under id; reads is the -1-terminated list of the IDs
+    // its Calc reads (null for none). The first registration of an ID fixes
+    // its list. A negative ID, or one above 65535, registers nothing.
+    void IDEntry(int id, const int* reads);
+    // Makes this ID a row group over the -1-terminated member IDs (once).
+    void StructIDEntry(const int* members);
+    // This ID's row count follows id's (once).
+    void ArraySizeCopyIDEntry(int id);
+    // Replaces this ID's read list at run time and marks the ID pending.
+    void CalcRelationEntry(const int* reads);
+    // Marks this object pending (forced) and its dependents, then calculates
+    // when automatic calculation is on.
+    void SetNonFix();
+    // Marks this object pending (forced) without propagation.
+    void SetCalcObject();
+    // Checks the values of the IDs this ID reads (RelationValueChk).
+    int RelationValueCheck(RELATION_CHK check, int row);
+
+    // --- the registry's tables (indexed by item ID, m_xIDMax + 1 entries) ----
+    static std::vector<std::unique_ptr<CIDObjectArray>> m_xIDObjectTbl;
+    static std::vector<CIDObject*> m_xGrowIDObjectTbl;
+    static std::vector<WORD> m_xArrayCount;
+    static std::vector<std::unique_ptr<CWordArray>> m_xRelationTbl;
+    static std::vector<std::unique_ptr<CWordArray>> m_xReferenceTbl;
+    static std::vector<BYTE> m_xNonFixTbl;
+    static std::vector<BYTE> m_xValueChangeTbl;
+    static std::vector<std::unique_ptr<CWordArray>> m_xArraySizeRelationTbl;
+    static std::vector<CID> m_xArraySizeReferenceTbl;
+    static std::vector<std::unique_ptr<CWordArray>> m_xStructRelationTbl;
+    static std::vector<CID> m_xStructReferenceTbl;
+    static std::vector<CID> m_xArraySizeCopyTbl;
+
+    static CWordArray m_xNonFixIDArray;  // pending IDs, in the order first marked
+    static CIDIdxArray m_xChangeIDIdx;   // change queue; (id, -1) is every row
+    static CIDIdxSet m_xChangeIDIdxMap;
+    static CIDIdxArray m_xUpdateViewIDIdx;  // view-refresh queue
+    static CIDIdxSet m_xUpdateViewIDIdxMap;
+
+    static int m_xIDMax;
+    static int m_xInitialIDCntTblSize;
+    static int m_xIDCntTblGrowSize;
+    static long m_xEntryCount;
+    static int m_InitialClassFlg;
+    static int m_IsAutoCalc;
+    static int m_IsCalcExecNow;
+    static int m_RelationAllCalc;
+    static int m_xCalcLoopBreakMode;
+    static int m_IsStructAutoGrow;
+    static int m_xUpdateViewMode;
+    static int m_IDExceptionMode;
+    static int m_xChangeIDIdxMax;
+    static int m_xUpdateViewIDIdxMax;
+
+private:
+    friend class CIDRegistry;
+
+    int m_ID = -1;
+    int m_Idx = -1;
+    int m_IsGrowType = 0;
+    IDVALUE_MODE m_ValueMode = IDVALUE_FIX;
+    // Registration bookkeeping, never copied: the ID the object is registered
+    // under (-1 when it is not) and the registry generation it belongs to
+    // (zInitializeIDObject starts a new one, so that objects of an emptied
+    // registry unregister nothing).
+    int m_RegID = -1;
+    unsigned m_Generation = 0;
+
+    void IDDelete();
+    void ClearOwnAndMembers();
+    void CalcOnDemand();
+    int MemberRow(int id) const;
+    int IsOriginOf(int originID, int originRow);
+
+    static void ChangeValue(int id, int row);
+    static int SetNonFix(int id, int row, int always, int forced);
+    static void UpdateView(int id, int row);
+    static void ChangeIDIdxEntry(int id, int row);
+    static void StartChangeIDIdx();
+    static void ValueChangeFunc();
+};
+
+// --- typed field objects ------------------------------------------------------
+// Each holds one nullable value in m_Value and converts it to the other kinds on
+// request. An item class's Calc assigns m_Value directly.
+
+class CIDBOOL : public CIDObject {
+public:
+    explicit CIDBOOL(int id) : CIDObject(id) {}
+    CmxIsValueType GetDataType() override { return CMX_VALUE_BOOL; }
+    using CIDObject::GetIsValue;
+
+protected:
+    int GetIsValue(CCmxIsValue*& value) override;
+    int GetBOOL(CCmxIsValueBOOL& value) override;
+    int GetBCD(CCmxIsValueBCD& value) override;
+    int GetString(CCmxIsValueString& value) override;
+
+    CCmxIsValueBOOL m_Value;
+};
+
+class CIDNumber : public CIDObject {
+public:
+    explicit CIDNumber(int id) : CIDObject(id) {}
+    CmxIsValueType GetDataType() override { return CMX_VALUE_BCD; }
+    using CIDObject::GetIsValue;
+
+protected:
+    int GetIsValue(CCmxIsValue*& value) override;
+    int GetBCD(CCmxIsValueBCD& value) override;
+    int GetString(CCmxIsValueString& value) override;
+    int GetBOOL(CCmxIsValueBOOL& value) override;
+    int GetDate(CCmxIsValueFmDate& value) override;
+
+    CCmxIsValueBCD m_Value;
+};
+
+class CIDString : public CIDObject {
+public:
+    explicit CIDString(int id) : CIDObject(id) {}
+    CmxIsValueType GetDataType() override { return CMX_VALUE_STRING; }
+    using CIDObject::GetIsValue;
+
+protected:
+    int GetIsValue(CCmxIsValue*& value) override;
+    int GetString(CCmxIsValueString& value) override;
+    int GetBCD(CCmxIsValueBCD& value) override;
+    int GetBOOL(CCmxIsValueBOOL& value) override;
+    int GetDate(CCmxIsValueFmDate& value) override;
+
+    CCmxIsValueString m_Value;
+};
+
+// Dates are not served as flags.
+class CIDDate : public CIDObject {
+public:
+    explicit CIDDate(int id) : CIDObject(id) {}
+    CmxIsValueType GetDataType() override { return CMX_VALUE_DATE; }
+    using CIDObject::GetIsValue;
+
+protected:
+    int GetIsValue(CCmxIsValue*& value) override;
+    int GetDate(CCmxIsValueFmDate& value) override;
+    int GetBCD(CCmxIsValueBCD& value) override;
+    int GetString(CCmxIsValueString& value) override;
+
+    CCmxIsValueFmDate m_Value;
+};
+
+class CIDCalcBOOL : public CIDBOOL {
+public:
+    explicit CIDCalcBOOL(int id) : CIDBOOL(id) {}
+    IDC_KIND GetKind() override { return IDC_KIND_CALC; }
+    int IsCalc() override { return 1; }
+
+protected:
+    int RelationValueChk(RELATION_CHK check, int row) { return RelationValueCheck(check, row); }
+};
+
+class CIDCalcNumber : public CIDNumber {
+public:
+    explicit CIDCalcNumber(int id) : CIDNumber(id) {}
+    IDC_KIND GetKind() override { return IDC_KIND_CALC; }
+    int IsCalc() override { return 1; }
+
+protected:
+    int RelationValueChk(RELATION_CHK check, int row) { return RelationValueCheck(check, row); }
+};
+
+class CIDCalcString : public CIDString {
+public:
+    explicit CIDCalcString(int id) : CIDString(id) {}
+    IDC_KIND GetKind() override { return IDC_KIND_CALC; }
+    int IsCalc() override { return 1; }
+
+protected:
+    int RelationValueChk(RELATION_CHK check, int row) { return RelationValueCheck(check, row); }
+};
+
+class CIDCalcDate : public CIDDate {
+public:
+    explicit CIDCalcDate(int id) : CIDDate(id) {}
+    IDC_KIND GetKind() override { return IDC_KIND_CALC; }
+    int IsCalc() override { return 1; }
+
+protected:
+    int RelationValueChk(RELATION_CHK check, int row) { return RelationValueCheck(check, row); }
+};
+
+class CIDInputBOOL : public CIDBOOL {
+public:
+    explicit CIDInputBOOL(int id) : CIDBOOL(id) {}
+    // Registers under id (no read list) unless id is -1, then takes the
+    // initial value.
+    CIDInputBOOL(int id, CCmxIsValueBOOL initial);
+    IDC_KIND GetKind() override { return IDC_KIND_INPUT; }
+    // Keeps the initial value and resets the value to it.
+    void SetInitialValue(CCmxIsValueBOOL initial);
+
+protected:
+    int SetBOOL(CCmxIsValueBOOL value) override;
+    int SetBCD(CCmxIsValueBCD value) override;
+    int SetString(CCmxIsValueString value) override;
+    int Initialize() override;
+    int IsInitial() override;
+
+    CCmxIsValueBOOL m_InitialValue;
+};
+
+class CIDInputNumber : public CIDNumber {
+public:
+    explicit CIDInputNumber(int id) : CIDNumber(id) {}
+    CIDInputNumber(int id, CCmxIsValueBCD initial);
+    IDC_KIND GetKind() override { return IDC_KIND_INPUT; }
+    virtual void SetInitialValue(CCmxIsValueBCD initial);
+
+protected:
+    int SetBCD(CCmxIsValueBCD value) override;
+    int SetBOOL(CCmxIsValueBOOL value) override;
+    int SetString(CCmxIsValueString value) override;
+    int SetDate(CCmxIsValueFmDate value) override;
+    int Initialize() override;
+    int IsInitial() override;
+
+    CCmxIsValueBCD m_InitialValue;
+};
+
+class CIDInputString : public CIDString {
+public:
+    explicit CIDInputString(int id) : CIDString(id) {}
+    CIDInputString(int id, CCmxIsValueString initial);
+    IDC_KIND GetKind() override { return IDC_KIND_INPUT; }
+    void SetInitialValue(CCmxIsValueString initial);
+
+protected:
+    int SetString(CCmxIsValueString value) override;
+    int SetBCD(CCmxIsValueBCD value) override;
+    int SetBOOL(CCmxIsValueBOOL value) override;
+    int SetDate(CCmxIsValueFmDate value) override;
+    int Initialize() override;
+    int IsInitial() override;
+
+    CCmxIsValueString m_InitialValue;
+};
+
+// An amount or a text stored into a date is read as a YYYYMMDD number; one that
+// equals the current value read as that kind changes nothing (0). Any other
+// one is stored (an invalid date makes the field null) and gives 1.
+class CIDInputDate : public CIDDate {
+public:
+    explicit CIDInputDate(int id) : CIDDate(id) {}
+    IDC_KIND GetKind() override { return IDC_KIND_INPUT; }
+    void SetInitialValue(CCmxIsValueFmDate initial);
+
+protected:
+    int SetDate(CCmxIsValueFmDate value) override;
+    int SetBCD(CCmxIsValueBCD value) override;
+    int SetString(CCmxIsValueString value) override;
+    int Initialize() override;
+    int IsInitial() override;
+
+    CCmxIsValueFmDate m_InitialValue;
+};
+
+// Base of the fields switchable between entry and calculation. In modes 3 and 4
+// the field calculates and refuses every stored value.
+class CIDInputCalc : public CIDObject {
+public:
+    CIDInputCalc(int id, IDC_IC_MODE mode) : CIDObject(id), m_ICMode(mode) {}
+    IDC_KIND GetKind() override { return IDC_KIND_INPUTCALC; }
+    int IsCalc() override { return m_ICMode == IDC_IC_CALC || m_ICMode == IDC_IC_CALC_FIXED ? 1 : 0; }
+
+    virtual IDC_IC_MODE GetICMode();
+    // Stores the mode; from entry (1, 2) to calculation (3, 4) marks the field
+    // pending and recalculates (automatic calculation on). The value stays.
+    virtual void SetICMode(IDC_IC_MODE mode);
+    // The user's switch: refused (0) when the current or the asked mode is 1
+    // or 4; 0 toggles between 2 and 3. 1 when done.
+    virtual int ChangeICMode(IDC_IC_MODE mode);
+
+protected:
+    int RelationValueChk(RELATION_CHK check, int row) { return RelationValueCheck(check, row); }
+
+    IDC_IC_MODE m_ICMode;
+};
+
+class CIDInputCalcNumber : public CIDInputCalc {
+public:
+    CIDInputCalcNumber(int id, IDC_IC_MODE mode);
+    CmxIsValueType GetDataType() override { return CMX_VALUE_BCD; }
+    using CIDObject::GetIsValue;
+
+    void SetInitialValue(CCmxIsValueBCD initial);
+    void SetInitialValue(CCmxIsValueBCD initial, IDC_IC_MODE mode);
+    void SetInitialValue(IDC_IC_MODE mode);
+
+protected:
+    int GetIsValue(CCmxIsValue*& value) override;
+    int GetBCD(CCmxIsValueBCD& value) override;
+    int GetString(CCmxIsValueString& value) override;
+    int GetBOOL(CCmxIsValueBOOL& value) override;
+    int GetDate(CCmxIsValueFmDate& value) override;
+    int SetBCD(CCmxIsValueBCD value) override;
+    int SetBOOL(CCmxIsValueBOOL value) override;
+    int SetString(CCmxIsValueString value) override;
+    int SetDate(CCmxIsValueFmDate value) override;
+    int Initialize() override;
+    int IsInitial() override;
+
+    CCmxIsValueBCD m_Value;
+    CCmxIsValueBCD m_InitialValue;
+    IDC_IC_MODE m_InitialICMode;
+};
+
+class CIDInputCalcString : public CIDInputCalc {
+public:
+    CIDInputCalcString(int id, IDC_IC_MODE mode);
+    CmxIsValueType GetDataType() override { return CMX_VALUE_STRING; }
+    using CIDObject::GetIsValue;
+
+    void SetInitialValue(CCmxIsValueString initial);
+    void SetInitialValue(CCmxIsValueString initial, IDC_IC_MODE mode);
+    void SetInitialValue(IDC_IC_MODE mode);
+
+protected:
+    int GetIsValue(CCmxIsValue*& value) override;
+    int GetString(CCmxIsValueString& value) override;
+    int GetBCD(CCmxIsValueBCD& value) override;
+    int GetBOOL(CCmxIsValueBOOL& value) override;
+    int GetDate(CCmxIsValueFmDate& value) override;
+    int SetString(CCmxIsValueString value) override;
+    int SetBCD(CCmxIsValueBCD value) override;
+    int SetBOOL(CCmxIsValueBOOL value) override;
+    int SetDate(CCmxIsValueFmDate value) override;
+    int Initialize() override;
+    int IsInitial() override;
+
+    CCmxIsValueString m_Value;
+    CCmxIsValueString m_InitialValue;
+    IDC_IC_MODE m_InitialICMode;
+};
+
+class CIDInputCalcDate : public CIDInputCalc {
+public:
+    CIDInputCalcDate(int id, IDC_IC_MODE mode);
+    CmxIsValueType GetDataType() override { return CMX_VALUE_DATE; }
+    using CIDObject::GetIsValue;
+
+    void SetInitialValue(CCmxIsValueFmDate initial);
+    void SetInitialValue(CCmxIsValueFmDate initial, IDC_IC_MODE mode);
+    void SetInitialValue(IDC_IC_MODE mode);
+
+protected:
+    int GetIsValue(CCmxIsValue*& value) override;
+    int GetDate(CCmxIsValueFmDate& value) override;
+    int GetBCD(CCmxIsValueBCD& value) override;
+    int GetString(CCmxIsValueString& value) override;
+    int SetDate(CCmxIsValueFmDate value) override;
+    int SetBCD(CCmxIsValueBCD value) override;
+    int SetString(CCmxIsValueString value) override;
+    int Initialize() override;
+    int IsInitial() override;
+
+    CCmxIsValueFmDate m_Value;
+    CCmxIsValueFmDate m_InitialValue;
+    IDC_IC_MODE m_InitialICMode;
+};

@@ -1,0 +1,135 @@
+// Internal helpers of the field-object registry, shared by the source files of
+// fields/. Not part of the library's interface: callers use CIDObject.
+#pragma once
+
+#include "fields/IDObject.h"
+
+#include <cstddef>
+
+class CIDRegistry {
+public:
+    // The registry generation; zInitializeIDObject starts a new one.
+    static unsigned s_Generation;
+
+    static bool ValidID(int id) { return id >= 0 && id <= CIDObject::m_xIDMax; }
+    // IDs fit the 16-bit lists.
+    static bool StorableID(int id) { return id >= 0 && id <= 0xFFFF; }
+    // Grows every per-ID table so that id is covered.
+    static void Grow(int id);
+
+    // --- plain reads, never throwing -----------------------------------------
+    static CIDObjectArray* Rows(int id) { return CIDObject::m_xIDObjectTbl[id].get(); }
+    static bool HasRows(int id) { return CIDObject::m_xIDObjectTbl[id] != nullptr; }
+    static int RowCount(int id) { return CIDObject::m_xArrayCount[id]; }
+    static CIDObject* Template(int id) { return ValidID(id) ? CIDObject::m_xGrowIDObjectTbl[id] : nullptr; }
+    // The object at (id, row), or null.
+    static CIDObject* ObjectAt(int id, int row)
+    {
+        if (!ValidID(id))
+            return nullptr;
+        CIDObjectArray* rows = Rows(id);
+        if (!rows || row < 0 || row >= RowCount(id))
+            return nullptr;
+        return (*rows)[row];
+    }
+    // Row count, or -1 for an ID with neither rows nor a row template.
+    static int ArraySizeOf(int id)
+    {
+        if (!ValidID(id))
+            return -1;
+        if (!HasRows(id) && !CIDObject::m_xGrowIDObjectTbl[id])
+            return -1;
+        return RowCount(id);
+    }
+    // The row template of a repeating ID, else the object at row 0.
+    static CIDObject* AbstractObject(int id)
+    {
+        if (!ValidID(id))
+            return nullptr;
+        if (CIDObject* t = CIDObject::m_xGrowIDObjectTbl[id])
+            return t;
+        return ObjectAt(id, 0);
+    }
+    static bool IsStructID(int id)
+    {
+        if (!ValidID(id))
+            return false;
+        const CWordArray* members = CIDObject::m_xStructRelationTbl[id].get();
+        return members && members->GetSize() > 0;
+    }
+
+    // Row-count links: the IDs that follow id, the ID id follows, the group
+    // id is a member of, the ID a copier copies (-1 when none).
+    static const CWordArray* Followers(int id) { return CIDObject::m_xArraySizeRelationTbl[id].get(); }
+    static int Parent(int id) { return CIDObject::m_xArraySizeReferenceTbl[id]; }
+    static int GroupOf(int id) { return CIDObject::m_xStructReferenceTbl[id]; }
+    static int CopiedOf(int id) { return CIDObject::m_xArraySizeCopyTbl[id]; }
+
+    static IDVALUE_MODE GetMode(const CIDObject* obj) { return obj->m_ValueMode; }
+    static void SetMode(CIDObject* obj, IDVALUE_MODE mode) { obj->m_ValueMode = mode; }
+
+    // --- word lists -----------------------------------------------------------
+    // A list of the entries of a -1-terminated array, each ID grown into the
+    // tables. Entries that are no valid 16-bit ID are skipped.
+    static std::unique_ptr<CWordArray> MakeList(const int* ids);
+    static void AddWord(std::unique_ptr<CWordArray>& list, int id);
+    // Removes the first occurrence; a list that becomes empty is deleted.
+    static void RemoveFirstWord(std::unique_ptr<CWordArray>& list, int id);
+
+    // --- rows -----------------------------------------------------------------
+    // Queues id as pending (once).
+    static void QueueNonFix(int id);
+    // Enters obj as the next row of id; false when the ID has 65535 rows.
+    static bool EnterRow(CIDObject* obj, int id);
+    // Takes the row out of the list, renumbers and marks the rest, or drops the
+    // list and the reverse references when none remain.
+    static void RemoveRow(int id, int row);
+    static void RemoveReferences(int id);
+    // Destroys a row the registry took out of its list.
+    static void DestroyRow(CIDObject* obj)
+    {
+        obj->m_RegID = -1;  // nothing left to unregister
+        delete obj;
+    }
+
+    static int AddIDObject(int id, int n);
+    static int SetArraySize(int id, int n);
+    static int CopyParentArraySize(int id, int force);
+    static int CopyChildArraySize(int id);
+    static int RemoveChild(int id, int start, int n);
+    static int RemoveChildAll(int id);
+    static int MoveRow(int id, int from, int to);
+    static void StructIDDelete(int id);
+    static void ArraySizeCopyIDDelete(int id);
+    static int IsMemberOf(int group, int id);
+
+    // Throws the registry's exception for a failed lookup.
+    [[noreturn]] static void ThrowIDError(const char* file, int line, int id, int row);
+
+    // Nesting depth of the recursive row-count walks; links that form a
+    // cycle stop here instead of overflowing the stack.
+    static int s_WalkDepth;
+    static constexpr int kMaxWalkDepth = 64;
+};
+
+// Holds automatic row growth at a value for a scope and restores it.
+class CStructAutoGrowScope {
+public:
+    explicit CStructAutoGrowScope(int on) : m_saved(CIDObject::zIsStructAutoGrow()) { CIDObject::zSetStructAutoGrow(on); }
+    ~CStructAutoGrowScope() { CIDObject::zSetStructAutoGrow(m_saved); }
+    CStructAutoGrowScope(const CStructAutoGrowScope&) = delete;
+    CStructAutoGrowScope& operator=(const CStructAutoGrowScope&) = delete;
+
+private:
+    int m_saved;
+};
+
+// Counts one level of a recursive row-count walk.
+class CWalkDepth {
+public:
+    CWalkDepth() { ++CIDRegistry::s_WalkDepth; }
+    ~CWalkDepth() { --CIDRegistry::s_WalkDepth; }
+    CWalkDepth(const CWalkDepth&) = delete;
+    CWalkDepth& operator=(const CWalkDepth&) = delete;
+    bool TooDeep() const { return CIDRegistry::s_WalkDepth > CIDRegistry::kMaxWalkDepth; }
+};

@@ -1,0 +1,391 @@
+// Repeating rows, row groups and row-count links.
+//
+// A repeating ID has one row template (never itself a row) and rows made by the
+// template's CreateIDObject. Row counts are linked parent to child: a row
+// group's members follow the group, and a copier follows the ID it copies.
+// Every walk below reads the link lists afresh at each step, because making a
+// row runs the item's constructor, which may register further objects.
+#include "fields/IDObject.h"
+
+#include "fields/IDRegistry.h"
+
+#include <algorithm>
+
+namespace {
+
+// Enters a row the template just made. An object that its own registration
+// already entered (its class does not say it repeats) is not entered twice.
+bool EnterNewRow(CIDObject* obj, int id)
+{
+    if (CIDRegistry::ObjectAt(id, obj->GetIdx()) == obj)
+        return true;
+    return CIDRegistry::EnterRow(obj, id);
+}
+
+}  // namespace
+
+int CIDRegistry::AddIDObject(int id, int n)
+{
+    if (!ValidID(id) || !Template(id) || CopiedOf(id) != -1)
+        return 0;
+    for (int k = 0; k < n; ++k) {
+        CIDObject* obj = Template(id)->CreateIDObject();
+        if (!obj)
+            return 0;
+        obj->m_IsGrowType = 1;  // a row of a repeating ID, owned by the registry
+        if (!EnterNewRow(obj, id)) {
+            DestroyRow(obj);  // the ID has its 65535 rows
+            return 0;
+        }
+        CIDObject::UpdateView(id, obj->m_Idx);
+    }
+    for (INT_PTR i = 0; Followers(id) && i < Followers(id)->GetSize(); ++i) {
+        const int c = (*Followers(id))[i];
+        if (!Template(c) || (!CIDObject::m_IsStructAutoGrow && GroupOf(c) != -1))
+            continue;
+        CopyParentArraySize(c, 0);
+    }
+    const int parent = Parent(id);
+    if (parent != -1 && Template(parent) && (GroupOf(id) == -1 || CIDObject::m_IsStructAutoGrow))
+        CopyChildArraySize(parent);
+    CIDObject::ChangeIDIdxEntry(id, -1);
+    return 1;
+}
+
+int CIDRegistry::SetArraySize(int id, int n)
+{
+    CIDObject* tmpl = Template(id);
+    if (!tmpl || n < 0 || RowCount(id) == n)
+        return 0;
+    while (RowCount(id) < n) {
+        CIDObject* obj = Template(id)->CreateIDObject();
+        if (!obj)
+            return 0;
+        obj->m_IsGrowType = 1;
+        if (!EnterNewRow(obj, id)) {
+            DestroyRow(obj);
+            return 0;
+        }
+        CIDObject::UpdateView(id, obj->m_Idx);
+    }
+    while (RowCount(id) > n) {
+        const int row = RowCount(id) - 1;
+        CIDObject* obj = ObjectAt(id, row);
+        RemoveRow(id, row);
+        DestroyRow(obj);
+        CIDObject::UpdateView(id, row);
+    }
+    CIDObject::ChangeIDIdxEntry(id, -1);
+    return 1;
+}
+
+int CIDRegistry::CopyParentArraySize(int id, int force)
+{
+    CWalkDepth depth;
+    if (depth.TooDeep() || !Template(id))
+        return 0;
+    if (!CIDObject::m_IsStructAutoGrow && GroupOf(id) != -1)
+        return 0;
+    const int parent = Parent(id);
+    if (parent == -1)
+        return 0;
+    const int parentCount = ArraySizeOf(parent);
+    if (parentCount < 0)
+        return 0;
+    const int changed = SetArraySize(id, parentCount);
+    if (!changed && !force)
+        return 0;
+    for (INT_PTR i = 0; Followers(id) && i < Followers(id)->GetSize(); ++i) {
+        const int c = (*Followers(id))[i];
+        if (Template(c))
+            CopyParentArraySize(c, force);
+    }
+    return changed;
+}
+
+int CIDRegistry::CopyChildArraySize(int id)
+{
+    CWalkDepth depth;
+    if (depth.TooDeep() || !IsStructID(id) || !CIDObject::m_IsStructAutoGrow || !Template(id))
+        return 0;
+    const CWordArray* followers = Followers(id);
+    if (!followers || followers->GetSize() == 0)
+        return 0;
+    int common = -1;
+    for (INT_PTR i = 0; i < followers->GetSize(); ++i) {
+        const int c = (*followers)[i];
+        if (!Template(c) || CopiedOf(c) != -1)
+            continue;
+        const int count = ArraySizeOf(c);
+        if (count == -1)
+            continue;
+        if (common == -1)
+            common = count;
+        else if (count != common)
+            return 0;
+    }
+    if (common == -1 || common == RowCount(id))
+        return 0;
+    SetArraySize(id, common);
+    const int parent = Parent(id);
+    if (parent != -1 && Template(parent))
+        CopyChildArraySize(parent);
+    for (INT_PTR i = 0; Followers(id) && i < Followers(id)->GetSize(); ++i) {
+        const int c = (*Followers(id))[i];
+        if (CopiedOf(c) != -1 && Template(c))
+            CopyParentArraySize(c, 0);
+    }
+    return 1;
+}
+
+int CIDRegistry::RemoveChild(int id, int start, int n)
+{
+    CWalkDepth depth;
+    if (depth.TooDeep() || !Template(id))
+        return 0;
+    const int oldCount = RowCount(id);
+    if (start < 0 || n < 0 || start + n > oldCount)
+        return 0;
+    for (int k = 0; k < n; ++k) {
+        CIDObject* obj = ObjectAt(id, start);
+        if (!obj)
+            return 0;
+        RemoveRow(id, start);
+        DestroyRow(obj);
+    }
+    for (int i = start; i < oldCount; ++i)
+        CIDObject::UpdateView(id, i);
+    CIDObject::ChangeIDIdxEntry(id, -1);
+    const int newCount = RowCount(id);
+    for (INT_PTR i = 0; Followers(id) && i < Followers(id)->GetSize(); ++i) {
+        const int c = (*Followers(id))[i];
+        if (!Template(c) || (!CIDObject::m_IsStructAutoGrow && GroupOf(c) != -1))
+            continue;
+        if (RowCount(c) == newCount + n)
+            RemoveChild(c, start, n);  // c had id's rows: the same rows go
+        else
+            CopyParentArraySize(c, 0);
+    }
+    return 1;
+}
+
+int CIDRegistry::RemoveChildAll(int id)
+{
+    CWalkDepth depth;
+    if (depth.TooDeep() || !Template(id))
+        return 0;
+    const int oldCount = RowCount(id);
+    if (oldCount == 0)
+        return 1;
+    // Take the list out first: the row objects' destructors then find
+    // themselves in no list.
+    std::unique_ptr<CIDObjectArray> rows = std::move(CIDObject::m_xIDObjectTbl[id]);
+    CIDObject::m_xArrayCount[id] = 0;
+    RemoveReferences(id);
+    for (INT_PTR i = 0; i < rows->GetSize(); ++i)
+        DestroyRow((*rows)[i]);
+    rows.reset();
+    for (int i = 0; i < oldCount; ++i)
+        CIDObject::UpdateView(id, i);
+    CIDObject::ChangeIDIdxEntry(id, -1);
+    for (INT_PTR i = 0; Followers(id) && i < Followers(id)->GetSize(); ++i) {
+        const int c = (*Followers(id))[i];
+        if (!Template(c) || (!CIDObject::m_IsStructAutoGrow && GroupOf(c) != -1))
+            continue;
+        if (RowCount(c) == oldCount)
+            RemoveChildAll(c);
+        else
+            CopyParentArraySize(c, 0);
+    }
+    return 1;
+}
+
+int CIDRegistry::MoveRow(int id, int from, int to)
+{
+    CWalkDepth depth;
+    if (depth.TooDeep() || !Template(id))
+        return 0;
+    const int count = RowCount(id);
+    if (from < 0 || to < 0 || from >= count || to >= count)
+        return 0;
+    CIDObjectArray& rows = *Rows(id);
+    CIDObject* moved = rows[from];
+    rows.RemoveAt(from);
+    rows.InsertAt(to, moved);
+    for (int i = 0; i < count; ++i) {
+        CIDObject* obj = rows[i];
+        if (obj->m_Idx == i)
+            continue;
+        obj->m_Idx = i;
+        CIDObject::UpdateView(id, i);
+        CIDObject::ChangeIDIdxEntry(id, i);
+    }
+    if (IsStructID(id)) {
+        for (INT_PTR i = 0; CIDObject::m_xStructRelationTbl[id] && i < CIDObject::m_xStructRelationTbl[id]->GetSize();
+             ++i) {
+            const int m = (*CIDObject::m_xStructRelationTbl[id])[i];
+            if (Template(m))
+                MoveRow(m, from, to);
+        }
+    }
+    return 1;
+}
+
+// --- static operations ----------------------------------------------------------------
+
+CIDObject* CIDObject::zAddIDObject(int id)
+{
+    if (!CIDRegistry::AddIDObject(id, 1))
+        return nullptr;
+    const int row = CIDRegistry::RowCount(id) - 1;
+    ValueChangeFunc();
+    return CIDRegistry::ObjectAt(id, row);
+}
+
+CIDObject* CIDObject::zAddIDObject(int id, CCmxIsValueBCD value)
+{
+    if (!CIDRegistry::AddIDObject(id, 1))
+        return nullptr;
+    const int row = CIDRegistry::RowCount(id) - 1;
+    // A value the new row already holds changes nothing, so its rows still
+    // need the change handling.
+    if (value.IsNull() || !CIDRegistry::ObjectAt(id, row)->SetBCDValue(value))
+        ValueChangeFunc();
+    return CIDRegistry::ObjectAt(id, row);
+}
+
+CIDObject* CIDObject::zAddIDObject(int id, CCmxIsValueString value)
+{
+    if (!CIDRegistry::AddIDObject(id, 1))
+        return nullptr;
+    const int row = CIDRegistry::RowCount(id) - 1;
+    if (value.IsNull() || !CIDRegistry::ObjectAt(id, row)->SetStringValue(value))
+        ValueChangeFunc();
+    return CIDRegistry::ObjectAt(id, row);
+}
+
+int CIDObject::zRemoveIDObject(int id, int row)
+{
+    if (!CIDRegistry::Template(id))
+        return 0;
+    const int count = CIDRegistry::RowCount(id);
+    if (row < -1 || row >= count)
+        return 0;
+    if (row == -1)
+        CIDRegistry::RemoveChild(id, 0, count);
+    else
+        CIDRegistry::RemoveChild(id, row, 1);
+    const int parent = CIDRegistry::Parent(id);
+    if (parent != -1 && CIDRegistry::Template(parent))
+        CIDRegistry::CopyChildArraySize(parent);
+    StartChangeIDIdx();
+    ValueChangeFunc();
+    return 1;
+}
+
+int CIDObject::zRemoveIDObjectAll(int id)
+{
+    if (!CIDRegistry::Template(id))
+        return 0;
+    CIDRegistry::RemoveChildAll(id);
+    const int parent = CIDRegistry::Parent(id);
+    if (parent != -1 && CIDRegistry::Template(parent))
+        CIDRegistry::CopyChildArraySize(parent);
+    ValueChangeFunc();
+    return 1;
+}
+
+int CIDObject::zSetArraySize(int id, int n)
+{
+    const int count = zGetArraySize(id);
+    if (count == -1)
+        return 0;
+    if (count == n)
+        return 1;
+    if (n < 0)
+        return 0;  // a negative count removes nothing
+    int result;
+    {
+        CStructAutoGrowScope hold(0);
+        result = n > count ? CIDRegistry::AddIDObject(id, n - count) : CIDRegistry::RemoveChild(id, n, count - n);
+    }
+    zSetMemberArraySize(id);
+    ValueChangeFunc();
+    return result;
+}
+
+int CIDObject::zMoveIDObject(int id, int from, int to)
+{
+    if (!CIDRegistry::Template(id))
+        return 0;
+    const int result = CIDRegistry::MoveRow(id, from, to);
+    ValueChangeFunc();
+    return result;
+}
+
+int CIDObject::zGetMemberArraySize(int id, IDARRAY_SIZEMODE mode)
+{
+    CWalkDepth depth;
+    if (depth.TooDeep() || !CIDRegistry::IsStructID(id))
+        return -1;
+    auto combine = [mode](int a, int b) {
+        if (a == -1)
+            return b;
+        if (b == -1)
+            return a;
+        return mode == IDARRAY_SIZE_MAX ? std::max(a, b) : std::min(a, b);
+    };
+    int result = -1;
+    const CWordArray& members = *m_xStructRelationTbl[id];
+    for (INT_PTR i = 0; i < members.GetSize(); ++i) {
+        const int m = members[i];
+        result = combine(result, combine(CIDRegistry::ArraySizeOf(m), zGetMemberArraySize(m, mode)));
+    }
+    return result;
+}
+
+void CIDObject::zSetStructArraySize(int id)
+{
+    if (!CIDRegistry::ValidID(id))
+        return;
+    const int n = zGetMemberArraySize(id, IDARRAY_SIZE_MAX);
+    if (n == -1)
+        return;
+    CStructAutoGrowScope hold(1);
+    zSetArraySize(id, n);
+}
+
+void CIDObject::zSetMemberArraySize(int id)
+{
+    CWalkDepth depth;
+    if (depth.TooDeep() || !CIDRegistry::ValidID(id) || !CIDRegistry::Followers(id) ||
+        CIDRegistry::Followers(id)->GetSize() == 0 || !CIDRegistry::AbstractObject(id))
+        return;
+    {
+        CStructAutoGrowScope hold(1);
+        for (INT_PTR i = 0; CIDRegistry::Followers(id) && i < CIDRegistry::Followers(id)->GetSize(); ++i) {
+            const int c = (*CIDRegistry::Followers(id))[i];
+            if (CIDRegistry::Template(c) && CIDRegistry::GroupOf(c) != -1)
+                CIDRegistry::CopyParentArraySize(c, 1);
+            else
+                zSetMemberArraySize(c);
+        }
+    }
+    ValueChangeFunc();
+}
+
+void CIDObject::zSetMemberArraySizeAll()
+{
+    for (int id = 0; id <= m_xIDMax; ++id) {
+        if (CIDRegistry::IsStructID(id) && CIDRegistry::GroupOf(id) == -1)
+            zSetMemberArraySize(id);
+    }
+}
+
+void CIDObject::zSetStructArraySizeAll()
+{
+    for (int id = 0; id <= m_xIDMax; ++id) {
+        if (CIDRegistry::IsStructID(id) && CIDRegistry::GroupOf(id) == -1)
+            zSetStructArraySize(id);
+    }
+}

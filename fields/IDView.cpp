@@ -1,0 +1,143 @@
+// View refresh, the change queue and the entry of a value from the screen.
+#include "fields/IDObject.h"
+
+#include "fields/IDRegistry.h"
+#include "values/CmxUpdateListener.h"
+
+void CIDObject::UpdateView(int id, int row)
+{
+    if (!m_IsCalcExecNow && m_xUpdateViewMode) {
+        // Reported at once: the listener reads the queue during the call.
+        m_xUpdateViewIDIdx.Add(CIDIdx(id, row));
+        CmxUpdateValue(1);
+        zClearUpdateViewData();
+        return;
+    }
+    if (m_xUpdateViewIDIdxMap.Insert(id, row))
+        m_xUpdateViewIDIdx.Add(CIDIdx(id, row));
+}
+
+void CIDObject::zUpdateView()
+{
+    CmxUpdateValue(1);
+    zClearUpdateViewData();
+}
+
+void CIDObject::zClearUpdateViewData()
+{
+    const int length = static_cast<int>(m_xUpdateViewIDIdx.GetSize());
+    if (length > m_xUpdateViewIDIdxMax)
+        m_xUpdateViewIDIdxMax = length;
+    m_xUpdateViewIDIdx.RemoveAll();
+    m_xUpdateViewIDIdxMap.RemoveAll();
+}
+
+void CIDObject::zGetUpdateViewData(CIDIdxArray& out)
+{
+    out.RemoveAll();
+    for (INT_PTR i = 0; i < m_xUpdateViewIDIdx.GetSize(); ++i)
+        out.Add(m_xUpdateViewIDIdx[i]);
+}
+
+void CIDObject::ChangeIDIdxEntry(int id, int row)
+{
+    if (m_xChangeIDIdxMap.Contains(id, -1))
+        return;
+    if (row != -1 && m_xChangeIDIdxMap.Contains(id, row))
+        return;
+    m_xChangeIDIdx.Add(CIDIdx(id, row));
+    m_xChangeIDIdxMap.Insert(id, row);
+}
+
+void CIDObject::StartChangeIDIdx()
+{
+    const INT_PTR length = m_xChangeIDIdx.GetSize();
+    for (INT_PTR i = 0; i < length; ++i) {
+        const CIDIdx change = m_xChangeIDIdx[i];
+        if (!CIDRegistry::ValidID(change.GetID()))
+            continue;
+        SetNonFix(change.GetID(), change.GetIdx(), 1, 0);
+        m_xValueChangeTbl[change.GetID()] = 1;
+    }
+    if (length > m_xChangeIDIdxMax)
+        m_xChangeIDIdxMax = static_cast<int>(length);
+    m_xChangeIDIdx.RemoveAll();
+    m_xChangeIDIdxMap.RemoveAll();
+}
+
+void CIDObject::ValueChangeFunc()
+{
+    StartChangeIDIdx();
+    if (m_IsCalcExecNow)
+        return;
+    if (m_IsAutoCalc)
+        zCalcAll();
+    else if (m_xUpdateViewIDIdx.GetSize() != 0 && m_xUpdateViewMode)
+        zUpdateView();
+}
+
+// --- entry ----------------------------------------------------------------------------
+
+int CIDObject::OutExec(CCmxIsValueBCD value, int originID, int originRow)
+{
+    const int changed = SetBCD(value);
+    if (changed && IsStruct())
+        SetStructValue(-1);
+    if (!OutExec(originID, originRow))
+        return 0;  // the value stays, without change handling
+    if (changed)
+        ChangeValue(m_ID, m_Idx);
+    return 1;
+}
+
+int CIDObject::OutExec(CCmxIsValueString value, int originID, int originRow)
+{
+    const int changed = SetString(value);
+    if (changed && IsStruct())
+        SetStructValue(-1);
+    if (!OutExec(originID, originRow))
+        return 0;
+    if (changed)
+        ChangeValue(m_ID, m_Idx);
+    return 1;
+}
+
+int CIDRegistry::IsMemberOf(int group, int id)
+{
+    CWalkDepth depth;
+    if (depth.TooDeep() || !IsStructID(group))
+        return 0;
+    const CWordArray& members = *CIDObject::m_xStructRelationTbl[group];
+    for (INT_PTR i = 0; i < members.GetSize(); ++i) {
+        if (members[i] == id || IsMemberOf(members[i], id))
+            return 1;
+    }
+    return 0;
+}
+
+int CIDObject::IsOriginOf(int originID, int originRow)
+{
+    if (originRow != m_Idx)
+        return 0;
+    return originID == m_ID || (originID >= 0 && CIDRegistry::IsMemberOf(m_ID, originID)) ? 1 : 0;
+}
+
+int CIDObject::OutExec(int originID, int originRow)
+{
+    if (IsOriginOf(originID, originRow))
+        return 1;  // the entry started here
+    if (!ValueCheck())
+        return 0;
+    const CCmxIsValueString before = GetStringValue();
+    ValueFixed();
+    const int group = GetStructParent();
+    if (group != -1) {
+        if (CIDObject* g = CIDRegistry::ObjectAt(group, m_Idx)) {
+            if (!g->OutExec(originID, originRow))
+                return 0;
+        }
+    }
+    if (GetStringValue() != before)
+        ChangeValue(m_ID, m_Idx);
+    return 1;
+}

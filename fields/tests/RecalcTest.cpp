@@ -1,0 +1,319 @@
+// Dependency marking and zCalcAll.
+#include "fields/tests/FieldTestKit.h"
+
+#include <stdexcept>
+
+namespace fieldtest {
+namespace {
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+TEST_F(Registry, ChainStopsWhereAValueDidNotChange)
+{
+    struct Case {
+        const char* name;
+        bool bFollowsA;  // B = A, else B = 0 whatever A is
+        Pairs order;
+    } cases[] = {
+        {"B changes", true, {{2, 0}, {3, 0}}},
+        {"B unchanged", false, {{2, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        objects.clear();
+        Input(1);
+        const bool follows = c.bFollowsA;
+        Calc(2, std::vector<int>{1}, [follows](CalcItem& self) { return follows ? self.GetBCDValue(1) : Amount(0); });
+        Calc(3, std::vector<int>{2});
+        CIDObject::zSetNonFixedAll();
+        CIDObject::zCalcAll();
+        CalcLog().clear();
+
+        EXPECT_EQ(CIDObject::zSetBCDValue(1, Amount(7)), 1);
+        EXPECT_EQ(Log(), c.order);
+        EXPECT_EQ(Str(CIDObject::zGetBCDValue(3)), follows ? "7" : "0");
+    }
+}
+
+TEST_F(Registry, ATwoItemCycleEndsAndCalculatesTheFirstListedFirst)
+{
+    Input(1);
+    // X = input + Y, Y = X; X is marked first (it reads the input).
+    CalcItem* x = Calc(10, std::vector<int>{1, 20});
+    CalcItem* y = Calc(20, std::vector<int>{10});
+    CIDObject::zCalcAll();  // both were pending from registration
+    ASSERT_EQ(Str(y->GetBCDValue()), "<null>");
+    CalcLog().clear();
+
+    CIDObject::zSetBCDValue(1, Amount(5));
+    EXPECT_EQ(Log(), (Pairs{{10, 0}, {20, 0}}));
+    EXPECT_EQ(Str(x->GetBCDValue()), "5");  // with Y's old (null) value
+    EXPECT_EQ(Str(y->GetBCDValue()), "5");
+    EXPECT_TRUE(Probe::Pending().empty());
+
+    CalcLog().clear();
+    CIDObject::zSetBCDValue(1, Amount(6));
+    EXPECT_EQ(Log(), (Pairs{{10, 0}, {20, 0}}));
+    EXPECT_EQ(Str(x->GetBCDValue()), "11");
+    EXPECT_EQ(Str(y->GetBCDValue()), "11");
+}
+
+// A calculated amount that also takes stored values, so that storing one marks
+// it pending without forcing it.
+class WritableCalc : public CalcItem {
+public:
+    WritableCalc(int id, Reads reads) : CalcItem(id, std::move(reads), [](CalcItem&) { return Amount(100); }) {}
+
+protected:
+    int SetBCD(CCmxIsValueBCD value) override
+    {
+        if (m_Value == value)
+            return 0;
+        m_Value = value;
+        return 1;
+    }
+};
+
+TEST_F(Registry, NullAndEmptyReadListsDecideWhetherAPendingFieldCalculates)
+{
+    struct Case {
+        const char* name;
+        Reads reads;
+        bool forced;
+        bool calculated;
+    } cases[] = {
+        {"null list, pending", std::nullopt, false, true},
+        {"null list, forced", std::nullopt, true, true},
+        {"empty list, pending", std::vector<int>{}, false, false},
+        {"empty list, forced", std::vector<int>{}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        objects.clear();
+        auto* item = Make(std::make_unique<WritableCalc>(4, c.reads));
+        CIDObject::zCalcAll();
+        item->calcCount = 0;
+        if (c.forced)
+            CIDObject::zSetNonFixedRelation(4, 0);
+        else
+            item->SetBCDValue(Amount(1));  // marks itself pending (not forced)
+        EXPECT_EQ(item->calcCount, c.calculated ? 1 : 0);
+        EXPECT_EQ(item->GetValueMode(), IDVALUE_FIX);
+    }
+}
+
+TEST_F(Registry, MarkingRowsOfDependents)
+{
+    struct Case {
+        const char* name;
+        int relationAll;
+        int dependentRows;
+        Pairs calculated;
+    } cases[] = {
+        {"same row count: the matching row", 0, 3, {{20, 2}}},
+        {"all-rows marking on", 1, 3, {{20, 0}, {20, 1}, {20, 2}}},
+        {"other row count: every row", 0, 2, {{20, 0}, {20, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        objects.clear();
+        Input(10, true);
+        Calc(20, std::vector<int>{10}, nullptr, true);
+        CIDObject::zSetArraySize(10, 3);
+        CIDObject::zSetArraySize(20, c.dependentRows);
+        CIDObject::zSetRelationAllCalc(c.relationAll);
+        CalcLog().clear();
+        CIDObject::zSetBCDValue(10, 2, Amount(4));
+        EXPECT_EQ(Log(), c.calculated);
+    }
+}
+
+TEST_F(Registry, EverythingPendingCalculatesInInputOrder)
+{
+    // IDs in the reverse of their dependency order.
+    Input(9);
+    Calc(3, std::vector<int>{9});
+    Calc(2, std::vector<int>{3});
+    Calc(1, std::vector<int>{2, 3});
+    CIDObject::zSetBCDValue(9, Amount(2));
+    CalcLog().clear();
+
+    CIDObject::zSetAutoCalc(0);
+    CIDObject::zSetNonFixedAll();
+    EXPECT_EQ(Probe::Pending(), (std::vector<int>{1, 2, 3}));
+    CIDObject::zCalcAll();
+    EXPECT_EQ(Log(), (Pairs{{3, 0}, {2, 0}, {1, 0}}));
+    EXPECT_EQ(Str(CIDObject::zGetBCDValue(1)), "4");
+}
+
+TEST_F(Registry, WithoutAutomaticCalculationAChangeOnlyMarks)
+{
+    Input(1);
+    CalcItem* b = Calc(2, std::vector<int>{1});
+    CIDObject::zCalcAll();
+    CIDObject::zSetAutoCalc(0);
+    b->calcCount = 0;
+
+    CIDObject::zSetBCDValue(1, Amount(3));
+    EXPECT_EQ(b->calcCount, 0);
+    EXPECT_EQ(b->GetValueMode(), IDVALUE_NONFIX_INPUT);
+    EXPECT_EQ(Probe::Pending(), (std::vector<int>{2}));
+    CIDObject::zCalcAll();
+    EXPECT_EQ(b->calcCount, 1);
+    EXPECT_EQ(Str(b->GetBCDValue()), "3");
+}
+
+TEST_F(Registry, AGetterRecalculatesAFieldMarkedDuringTheRun)
+{
+    Input(1);
+    Input(2);
+    // X copies input 1 into input 2, which marks Y. Z, later in the same
+    // sweep, reads Y without having declared it: Y is calculated on the spot.
+    Calc(10, std::vector<int>{1}, [](CalcItem& self) {
+        CIDObject::zSetBCDValue(2, self.GetBCDValue(1));
+        return Amount(0);
+    });
+    Calc(20, std::vector<int>{2});
+    CalcItem* z =
+        Calc(30, std::vector<int>{1}, [](CalcItem& self) { return self.GetBCDValue(1) + self.GetBCDValue(20); });
+    CIDObject::zCalcAll();
+    CalcLog().clear();
+
+    CIDObject::zSetBCDValue(1, Amount(8));
+    EXPECT_EQ(Str(z->GetBCDValue()), "16");  // input 1 + the fresh Y
+    const Pairs log = Log();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[0], std::make_pair(10, 0));
+    EXPECT_EQ(log[1], std::make_pair(30, 0));
+    EXPECT_EQ(log[2], std::make_pair(20, 0));  // inside Z's calculation
+    EXPECT_EQ(Str(CIDObject::zGetBCDValue(20)), "8");
+    EXPECT_TRUE(Probe::Pending().empty());
+}
+
+TEST_F(Registry, OnDemandCalculationsRoundACycleEnd)
+{
+    Input(1);
+    Input(2);
+    // X sets input 2, which marks the cycle P <-> Q; Z then reads P, whose
+    // calculation reads Q, whose calculation reads P again.
+    Calc(10, std::vector<int>{1}, [](CalcItem& self) {
+        CIDObject::zSetBCDValue(2, self.GetBCDValue(1));
+        return Amount(0);
+    });
+    Calc(20, std::vector<int>{2, 21});
+    CalcItem* q = Calc(21, std::vector<int>{20});
+    Calc(30, std::vector<int>{1}, [](CalcItem& self) { return self.GetBCDValue(20); });
+    CIDObject::zCalcAll();
+    q->calcCount = 0;
+
+    CIDObject::zSetBCDValue(1, Amount(3));
+    EXPECT_TRUE(Probe::Pending().empty());
+    EXPECT_GE(q->calcCount, 1);
+}
+
+TEST_F(Registry, AFailingCalcLeavesTheRestPendingAndAutomaticCalculationAlive)
+{
+    struct Case {
+        const char* name;
+        bool registryException;
+    } cases[] = {{"runtime error", false}, {"registry exception", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        objects.clear();
+        bool fail = false;
+        const bool registryException = c.registryException;
+        Input(1);
+        CalcItem* b = Calc(2, std::vector<int>{1}, [&fail, registryException](CalcItem& self) {
+            if (fail) {
+                if (!registryException)
+                    throw std::runtime_error("calculation failed");
+                CIDObject::zSetIDExceptionMode(1);
+                CIDObject::zGetBCDValue(999, 0);  // throws
+            }
+            return self.GetBCDValue(1);
+        });
+        CalcItem* c2 = Calc(3, std::vector<int>{1});
+        CIDObject::zCalcAll();
+
+        fail = true;
+        bool thrown = false;
+        try {
+            CIDObject::zSetBCDValue(1, Amount(4));
+        } catch (CIDObjectException* e) {
+            thrown = registryException;
+            e->Delete();
+        } catch (const std::runtime_error&) {
+            thrown = !registryException;
+        }
+        CIDObject::zSetIDExceptionMode(0);
+        EXPECT_TRUE(thrown);
+        EXPECT_EQ(Str(c2->GetBCDValue()), "<null>");
+        EXPECT_NE(b->GetValueMode(), IDVALUE_FIX);
+        EXPECT_NE(c2->GetValueMode(), IDVALUE_FIX);
+
+        // The next run takes up the work.
+        fail = false;
+        CIDObject::zCalcAll();
+        EXPECT_EQ(Str(b->GetBCDValue()), "4");
+        EXPECT_EQ(Str(c2->GetBCDValue()), "4");
+        // And a change calculates at once again.
+        CIDObject::zSetBCDValue(1, Amount(6));
+        EXPECT_EQ(Str(b->GetBCDValue()), "6");
+        EXPECT_EQ(Str(c2->GetBCDValue()), "6");
+    }
+}
+
+TEST_F(Registry, ANestedRunLeavesTheOuterRunRunning)
+{
+    Input(1);
+    Input(2);
+    CalcItem* y = nullptr;
+    int yCountInsideX = -1;
+    Calc(10, std::vector<int>{1}, [&](CalcItem& self) {
+        CIDObject::zCalcAll();
+        CIDObject::zSetBCDValue(2, self.GetBCDValue(1));  // only marks: a run is active
+        yCountInsideX = y->calcCount;
+        return Amount(0);
+    });
+    y = Calc(20, std::vector<int>{2});
+    CIDObject::zCalcAll();
+    y->calcCount = 0;
+
+    CIDObject::zSetBCDValue(1, Amount(5));
+    EXPECT_EQ(yCountInsideX, 0);
+    EXPECT_EQ(y->calcCount, 1);
+    EXPECT_EQ(Str(y->GetBCDValue()), "5");
+}
+
+TEST_F(Registry, AFieldMarkedAgainDuringItsSweepIsCalculatedInTheNext)
+{
+    for (int loopBreak : {0, 1}) {
+        SCOPED_TRACE(loopBreak);
+        Reset();
+        objects.clear();
+        CIDObject::zSetCalcLoopBreakMode(loopBreak);
+        Input(1);
+        Input(2);
+        // X (first) sets input 2; Y reads inputs 1 and 2 and is marked again
+        // before its turn.
+        Calc(10, std::vector<int>{1}, [](CalcItem& self) {
+            CIDObject::zSetBCDValue(2, self.GetBCDValue(1) * Amount(10));
+            return Amount(0);
+        });
+        CalcItem* y = Calc(20, std::vector<int>{1, 2});
+        CIDObject::zCalcAll();
+        y->calcCount = 0;
+
+        CIDObject::zSetBCDValue(1, Amount(2));
+        EXPECT_EQ(y->calcCount, 1);
+        EXPECT_EQ(Str(y->GetBCDValue()), "22");
+        EXPECT_TRUE(Probe::Pending().empty());
+    }
+}
+
+}  // namespace
+}  // namespace fieldtest

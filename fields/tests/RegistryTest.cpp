@@ -1,0 +1,223 @@
+// Registration, lookups, the tables and unregistration.
+#include "fields/tests/FieldTestKit.h"
+
+namespace fieldtest {
+namespace {
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+TEST_F(Registry, SecondPlainObjectUnderAnIDBecomesRowOneAndKeepsTheFirstReadList)
+{
+    Input(1);
+    Input(2);
+    CalcItem* first = Calc(10, std::vector<int>{1});
+    CalcItem* second = Calc(10, std::vector<int>{2});
+
+    EXPECT_EQ(CIDObject::zGetArraySize(10), 2);
+    EXPECT_EQ(first->GetIdx(), 0);
+    EXPECT_EQ(second->GetIdx(), 1);
+    EXPECT_EQ(CIDObject::zGetIDObject(10, 1), second);
+    ASSERT_NE(second->GetRelation(), nullptr);
+    ASSERT_EQ(second->GetRelation()->GetSize(), 1);
+    EXPECT_EQ((*second->GetRelation())[0], 1);
+    // A change of the second list's input reaches nothing.
+    CIDObject::zCalcAll();
+    CalcLog().clear();
+    CIDObject::zSetBCDValue(2, Amount(5));
+    EXPECT_TRUE(Log().empty());
+    CIDObject::zSetBCDValue(1, Amount(5));
+    EXPECT_EQ(Log(), (Pairs{{10, 0}, {10, 1}}));
+}
+
+TEST_F(Registry, FirstRegistrationSizesTheTablesAndGrowsThemInSteps)
+{
+    EXPECT_EQ(Probe::IDMax(), -1);
+    Input(5000);
+    EXPECT_EQ(Probe::IDMax(), 5000);
+    EXPECT_EQ(Probe::TableSize(), 5120u);  // 1024 and four steps of 1024
+    Input(7);
+    EXPECT_EQ(Probe::IDMax(), 5000);
+
+    // Before the first registration the sizes can be chosen.
+    objects.clear();
+    CIDObject::zInitializeIDObject();
+    CIDObject::InitializeEnvironment(100, 50);
+    Input(120);
+    EXPECT_EQ(Probe::TableSize(), 150u);
+    CIDObject::InitializeEnvironment(4000, 4000);  // too late: ignored
+    Input(151);
+    EXPECT_EQ(Probe::TableSize(), 200u);
+}
+
+TEST_F(Registry, LookupsOfMissingIDsAndRows)
+{
+    Input(3);
+    Calc(8, std::nullopt, nullptr, /*rows=*/true);  // a repeating ID without rows
+    Make(std::make_unique<InputItem>(9));
+    CIDObject::zAddIDObject(9);  // not repeating: no row added
+
+    struct Case {
+        int id, row;
+        bool found;
+    } cases[] = {{3, 0, true}, {3, 1, false}, {3, -1, false}, {8, 0, false}, {4, 0, false}, {20000, 0, false}, {-1, 0, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CIDObject::zGetIDObject(c.id, c.row) != nullptr, c.found) << c.id << "," << c.row;
+
+    EXPECT_EQ(CIDObject::zGetArraySize(3), 1);
+    EXPECT_EQ(CIDObject::zGetArraySize(8), 0);
+    EXPECT_EQ(CIDObject::zGetArraySize(9), 1);
+    EXPECT_EQ(CIDObject::zGetArraySize(4), -1);
+    EXPECT_EQ(CIDObject::zGetArraySize(20000), -1);
+    EXPECT_EQ(CIDObject::zIsGrowType(8), 1);
+    EXPECT_EQ(CIDObject::zIsGrowType(3), 0);
+    EXPECT_EQ(CIDObject::zIsGrowType(20000), 0);
+    EXPECT_NE(CIDObject::zGetGrowIDObject(8), nullptr);
+    EXPECT_EQ(CIDObject::zGetKind(8), IDC_KIND_CALC);
+    EXPECT_EQ(CIDObject::zGetKind(3), IDC_KIND_INPUT);
+    EXPECT_EQ(CIDObject::zGetKind(4), IDC_KIND_PLAIN);
+
+    CWordArray ids;
+    ids.Add(77);
+    CIDObject::zGetInstanceID(ids);
+    std::vector<int> listed;
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i)
+        listed.push_back(ids[i]);
+    EXPECT_EQ(listed, (std::vector<int>{3, 8, 9}));
+}
+
+TEST_F(Registry, IDsOutsideTheSixteenBitRangeRegisterNothing)
+{
+    InputItem* negative = Input(-5);
+    InputItem* tooLarge = Input(70000);
+    EXPECT_EQ(negative->GetID(), -1);
+    EXPECT_EQ(tooLarge->GetID(), -1);
+    EXPECT_EQ(Probe::IDMax(), -1);
+    // Read-list entries that are no valid ID are left out of the list.
+    Input(1);
+    CalcItem* calc = Calc(2, std::vector<int>{1, -7, 70000, 1});
+    ASSERT_NE(calc->GetRelation(), nullptr);
+    EXPECT_EQ(calc->GetRelation()->GetSize(), 2);
+}
+
+TEST_F(Registry, DestroyingTheLastRowUnlinksTheReverseLists)
+{
+    Input(1);
+    auto reader = std::make_unique<CalcItem>(2, std::vector<int>{1});
+    auto second = std::make_unique<CalcItem>(3, std::vector<int>{1, 1});
+    EXPECT_EQ(Probe::Readers(1), (std::vector<int>{2, 3, 3}));
+    reader.reset();
+    EXPECT_EQ(Probe::Readers(1), (std::vector<int>{3, 3}));
+    EXPECT_EQ(CIDObject::zGetArraySize(2), -1);
+    second.reset();
+    EXPECT_TRUE(Probe::Readers(1).empty());
+    // Later changes of the input mark nothing.
+    CalcLog().clear();
+    CIDObject::zSetBCDValue(1, Amount(3));
+    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(Probe::Pending().empty());
+}
+
+TEST_F(Registry, DestroyingRowOneOfThreeRenumbersAndForcesTheRest)
+{
+    Input(1);
+    CalcItem* row0 = Calc(10, std::vector<int>{1});
+    auto row1 = std::make_unique<CalcItem>(10, std::vector<int>{1});
+    CalcItem* row2 = Calc(10, std::vector<int>{1});
+    CIDObject::zCalcAll();
+    ASSERT_EQ(row2->GetIdx(), 2);
+
+    row1.reset();
+    EXPECT_EQ(CIDObject::zGetArraySize(10), 2);
+    EXPECT_EQ(row2->GetIdx(), 1);
+    EXPECT_EQ(CIDObject::zGetIDObject(10, 1), row2);
+    EXPECT_EQ(row0->GetValueMode(), IDVALUE_NONFIX);
+    EXPECT_EQ(row2->GetValueMode(), IDVALUE_NONFIX);
+    CalcLog().clear();
+    CIDObject::zCalcAll();  // forced: calculated though no input changed
+    EXPECT_EQ(Log(), (Pairs{{10, 0}, {10, 1}}));
+}
+
+TEST_F(Registry, ACopyIsNotRegisteredAndItsDestructionLeavesTheOriginal)
+{
+    InputItem* original = Input(4);
+    original->SetBCDValue(Amount(9));
+    {
+        CIDInputNumber copy(*original);
+        EXPECT_EQ(copy.GetID(), 4);
+        EXPECT_EQ(Str(copy.GetBCDValue()), "9");
+    }
+    EXPECT_EQ(CIDObject::zGetIDObject(4, 0), original);
+    EXPECT_EQ(CIDObject::zGetArraySize(4), 1);
+}
+
+// Registers again from outside the constructor.
+class ReRegistering : public CIDInputNumber {
+public:
+    explicit ReRegistering(int id) : CIDInputNumber(id) {}
+    void Again(int id) { IDEntry(id, nullptr); }
+};
+
+TEST_F(Registry, ASecondEntryOfTheSameObjectIsIgnored)
+{
+    auto obj = std::make_unique<ReRegistering>(6);
+    obj->Again(6);
+    obj->Again(7);
+    EXPECT_EQ(CIDObject::zGetArraySize(6), 1);
+    EXPECT_EQ(CIDObject::zGetArraySize(7), -1);
+    obj.reset();
+    EXPECT_EQ(CIDObject::zGetArraySize(6), -1);
+}
+
+TEST_F(Registry, ObjectsOutliveAResetSafely)
+{
+    // The objects of one registry: inputs, a calculation, a repeating ID with
+    // rows and a row group.
+    auto oldInput = std::make_unique<InputItem>(5);
+    auto oldCalc = std::make_unique<CalcItem>(6, std::vector<int>{5});
+    auto oldRows = std::make_unique<InputItem>(7, true);
+    auto oldGroup = std::make_unique<GroupItem>(8, std::vector<int>{7});
+    CIDObject::zSetArraySize(8, 3);
+    ASSERT_EQ(CIDObject::zGetArraySize(7), 3);
+    const long entriesBefore = Probe::EntryCount();
+    EXPECT_EQ(entriesBefore, 4 + 3 + 3);
+
+    CIDObject::zInitializeIDObject();
+    EXPECT_EQ(Probe::IDMax(), -1);
+    EXPECT_EQ(Probe::EntryCount(), 0);
+
+    // A new registry under the same IDs.
+    InputItem* input = Input(5);
+    CalcItem* calc = Calc(6, std::vector<int>{5});
+    InputItem* rows = Input(7, true);
+    CIDObject::zSetArraySize(7, 2);
+
+    // The old objects' destructors find nothing to unregister.
+    oldInput.reset();
+    oldCalc.reset();
+    oldGroup.reset();
+    oldRows.reset();
+
+    EXPECT_EQ(CIDObject::zGetIDObject(5, 0), input);
+    EXPECT_EQ(CIDObject::zGetIDObject(6, 0), calc);
+    EXPECT_EQ(CIDObject::zGetGrowIDObject(7), rows);
+    EXPECT_EQ(CIDObject::zGetArraySize(7), 2);
+    EXPECT_EQ(Probe::Readers(5), (std::vector<int>{6}));
+    EXPECT_EQ(Probe::EntryCount(), 3 + 2);
+    CIDObject::zSetBCDValue(5, Amount(11));
+    EXPECT_EQ(Str(calc->GetBCDValue()), "11");
+}
+
+TEST_F(Registry, ARepeatingIDHoldsAtMost65535Rows)
+{
+    Input(30, true);
+    EXPECT_EQ(CIDObject::zSetArraySize(30, 65536), 0);
+    EXPECT_EQ(CIDObject::zGetArraySize(30), 65535);
+    EXPECT_EQ(CIDObject::zAddIDObject(30), nullptr);
+    EXPECT_EQ(CIDObject::zGetArraySize(30), 65535);
+    EXPECT_EQ(CIDObject::zGetIDObject(30, 65534)->GetIdx(), 65534);
+    EXPECT_EQ(CIDObject::zRemoveIDObjectAll(30), 1);
+    EXPECT_EQ(CIDObject::zGetArraySize(30), 0);
+}
+
+}  // namespace
+}  // namespace fieldtest
