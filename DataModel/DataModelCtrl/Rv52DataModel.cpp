@@ -1,0 +1,1 @@
+// The data-model library of the income-tax return.
