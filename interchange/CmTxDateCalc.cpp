@@ -1,5 +1,7 @@
 #include "interchange/CmTxDateCalc.h"
 
+#include "fields/IDObject.h"
+
 namespace {
 
 // Month lengths by month 0 to 12; entry 0 is December, used when the backward
@@ -205,3 +207,10 @@ int zCmTxGetCalcMonth(const CCmxIsValueFmDate* start, const CCmxIsValueFmDate* e
 }
 
 int zCmTxGetCalcMonth(CCmxIsValueFmDate start, CCmxIsValueFmDate end) { return zCmTxGetCalcMonth(&start, &end); }
+
+int zCmTxGetCalcMonth(int startId, int startRow, int endId, int endRow)
+{
+    const auto* start = dynamic_cast<const CCmxIsValueFmDate*>(CIDObject::zGetIsValue(startId, startRow));
+    const auto* end = dynamic_cast<const CCmxIsValueFmDate*>(CIDObject::zGetIsValue(endId, endRow));
+    return zCmTxGetCalcMonth(start, end);
+}

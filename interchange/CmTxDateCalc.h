@@ -61,3 +61,6 @@ void CmTxYearCalc(int years, CCmxIsValueFmDate date, CCmxIsValueFmDate* out);
 // start.
 int zCmTxGetCalcMonth(const CCmxIsValueFmDate* start, const CCmxIsValueFmDate* end);
 int zCmTxGetCalcMonth(CCmxIsValueFmDate start, CCmxIsValueFmDate end);
+// The same on the date values of two field objects (item ID and row); a
+// missing field object or one that holds no date gives -1.
+int zCmTxGetCalcMonth(int startId, int startRow, int endId, int endRow);
