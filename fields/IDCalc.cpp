@@ -331,6 +331,7 @@ void CIDObject::zCalcAll()
     std::size_t n = static_cast<std::size_t>(m_xIDMax + 1);
     s.Size(n);
     std::fill(s.forced.begin(), s.forced.end(), 0);
+    std::fill(s.inMap.begin(), s.inMap.end(), 0);
 
     try {
         for (;;) {

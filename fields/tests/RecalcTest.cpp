@@ -20,8 +20,8 @@ TEST_F(Registry, ChainStopsWhereAValueDidNotChange)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Reset();
         objects.clear();
+        Reset();
         Input(1);
         const bool follows = c.bFollowsA;
         Calc(2, std::vector<int>{1}, [follows](CalcItem& self) { return follows ? self.GetBCDValue(1) : Amount(0); });
@@ -90,8 +90,8 @@ TEST_F(Registry, NullAndEmptyReadListsDecideWhetherAPendingFieldCalculates)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Reset();
         objects.clear();
+        Reset();
         auto* item = Make(std::make_unique<WritableCalc>(4, c.reads));
         CIDObject::zCalcAll();
         item->calcCount = 0;
@@ -118,8 +118,8 @@ TEST_F(Registry, MarkingRowsOfDependents)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Reset();
         objects.clear();
+        Reset();
         Input(10, true);
         Calc(20, std::vector<int>{10}, nullptr, true);
         CIDObject::zSetArraySize(10, 3);
@@ -222,8 +222,8 @@ TEST_F(Registry, AFailingCalcLeavesTheRestPendingAndAutomaticCalculationAlive)
     } cases[] = {{"runtime error", false}, {"registry exception", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Reset();
         objects.clear();
+        Reset();
         bool fail = false;
         const bool registryException = c.registryException;
         Input(1);
@@ -293,8 +293,8 @@ TEST_F(Registry, AFieldMarkedAgainDuringItsSweepIsCalculatedInTheNext)
 {
     for (int loopBreak : {0, 1}) {
         SCOPED_TRACE(loopBreak);
-        Reset();
         objects.clear();
+        Reset();
         CIDObject::zSetCalcLoopBreakMode(loopBreak);
         Input(1);
         Input(2);
