@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -23,6 +24,14 @@ std::vector<MarkFrame> s_markStack;
 // What one zCalcAll run keeps for itself. The runs reuse these between calls,
 // so a run allocates nothing once the vectors have their size; a nested run
 // takes the next one.
+//
+// The passes over the work list are not walked entry by entry: a pass visits
+// the list in order and handles the entries that are ready when it reaches
+// them (no pending inputs left, or marked again meanwhile); every other visit
+// does nothing. So each pass only takes its ready entries, by list position,
+// from a heap: an entry that becomes ready ahead of the pass's position is
+// handled later in the same pass, one that becomes ready behind it in the next
+// pass. The order of calculation is that of the walk.
 struct CalcScratch {
     struct CollectedRow {
         int row;
@@ -34,15 +43,21 @@ struct CalcScratch {
     std::vector<BYTE> inMap;        // per ID: still in the work list
     std::vector<BYTE> forced;       // per ID: a row was forced (mode 0)
     std::vector<BYTE> snapshot;     // per ID: value changed, as seen by this sweep
+    std::vector<int> snapshotIDs;   // the IDs whose snapshot byte is set
+    std::vector<int> forcedIDs;     // the IDs whose forced byte was set in this run
+    std::vector<BYTE> scheduled;    // per ID: waiting in thisPass or nextPass
+    std::vector<int> position;      // per ID: its place in work
     std::vector<int> rowStart;      // per ID: first collected row in rows
     std::vector<int> rowCount;      // per ID: number of collected rows
     std::vector<CollectedRow> rows;
+    std::vector<int> thisPass;      // min-heap of positions ready in this pass
+    std::vector<int> nextPass;      // positions ready for the next pass
+    int passPosition = -1;          // position the current pass has reached
 
     // Progress, for the clean-up after a Calc body threw.
     enum Phase { Idle, Collecting, Passes } phase = Idle;
-    std::size_t current = 0;  // index in work of the ID being visited
-    std::size_t kept = 0;     // entries of work kept for a later pass
-    int rowPos = -1;          // collected row being calculated, -1 before any
+    int current = -1;  // position of the ID being handled
+    int rowPos = -1;   // collected row being calculated, -1 before any
 
     void Size(std::size_t n)
     {
@@ -51,9 +66,57 @@ struct CalcScratch {
             inMap.resize(n, 0);
             forced.resize(n, 0);
             snapshot.resize(n, 0);
+            scheduled.resize(n, 0);
+            position.resize(n, 0);
             rowStart.resize(n, 0);
             rowCount.resize(n, 0);
         }
+    }
+
+    // The entry at id is ready: handled in this pass when the pass has not
+    // reached it yet, else in the next one.
+    void Schedule(int id)
+    {
+        if (scheduled[id])
+            return;
+        scheduled[id] = 1;
+        const int p = position[id];
+        if (p > passPosition) {
+            thisPass.push_back(p);
+            std::push_heap(thisPass.begin(), thisPass.end(), std::greater<int>());
+        } else {
+            nextPass.push_back(p);
+        }
+    }
+
+    void SetSnapshot(int id)
+    {
+        if (snapshot[id])
+            return;
+        snapshot[id] = 1;
+        snapshotIDs.push_back(id);
+    }
+    void ClearSnapshot()
+    {
+        for (int id : snapshotIDs)
+            snapshot[id] = 0;
+        snapshotIDs.clear();
+    }
+    void ClearForced()
+    {
+        for (int id : forcedIDs)
+            forced[id] = 0;
+        forcedIDs.clear();
+    }
+
+    void ClearSchedule()
+    {
+        for (int p : thisPass)
+            scheduled[work[p]] = 0;
+        for (int p : nextPass)
+            scheduled[work[p]] = 0;
+        thisPass.clear();
+        nextPass.clear();
     }
 };
 
@@ -90,6 +153,15 @@ private:
 
 }  // namespace
 
+void CIDRegistry::NoteQueued(int id)
+{
+    for (std::size_t depth = 0; depth < s_calcDepth; ++depth) {
+        CalcScratch& s = *s_scratchPool[depth];
+        if (s.phase == CalcScratch::Passes && static_cast<std::size_t>(id) < s.inMap.size() && s.inMap[id])
+            s.Schedule(id);
+    }
+}
+
 // --- marking ------------------------------------------------------------------------
 
 namespace {
@@ -104,7 +176,7 @@ bool MarkID(int id, int& row, int forced, bool allRows)
         if (CIDObjectArray* rows = CIDRegistry::Rows(id)) {
             for (INT_PTR i = 0; i < rows->GetSize(); ++i) {
                 CIDObject* obj = (*rows)[i];
-                if (obj->IsCalc() && obj->GetValueMode() == IDVALUE_FIX) {
+                if (CIDRegistry::GetMode(obj) == IDVALUE_FIX && obj->IsCalc()) {
                     CIDRegistry::SetMode(obj, mode);
                     marked = true;
                 }
@@ -113,7 +185,7 @@ bool MarkID(int id, int& row, int forced, bool allRows)
         row = -1;
     } else {
         CIDObject* obj = CIDRegistry::ObjectAt(id, row);
-        if (obj && obj->IsCalc() && obj->GetValueMode() == IDVALUE_FIX) {
+        if (obj && CIDRegistry::GetMode(obj) == IDVALUE_FIX && obj->IsCalc()) {
             CIDRegistry::SetMode(obj, mode);
             marked = true;
         }
@@ -142,13 +214,13 @@ int CIDObject::SetNonFix(int id, int row, int always, int forced)
     s_markStack.push_back(MarkFrame{id, row, 0});
     while (s_markStack.size() > base) {
         const MarkFrame top = s_markStack.back();
-        const CWordArray* readers = m_xReferenceTbl[top.id].get();
-        if (!readers || top.next >= readers->GetSize()) {
+        const std::vector<WORD>& readers = m_xReferenceTbl[top.id];
+        if (top.next >= static_cast<INT_PTR>(readers.size())) {
             s_markStack.pop_back();
             continue;
         }
         s_markStack.back().next = top.next + 1;
-        const int d = (*readers)[top.next];
+        const int d = readers[static_cast<std::size_t>(top.next)];
         if (!CIDRegistry::ValidID(d))
             continue;
         int r = CIDRegistry::RowCount(d) == CIDRegistry::RowCount(top.id) ? top.row : -1;
@@ -165,7 +237,7 @@ void CIDObject::SetNonFix()
     if (!CIDRegistry::ValidID(m_ID))
         return;
     SetNonFix(m_ID, m_Idx, 1, 1);
-    m_xValueChangeTbl[m_ID] = 1;
+    CIDRegistry::MarkValueChanged(m_ID);
     if (m_IsAutoCalc && !m_IsCalcExecNow)
         zCalcAll();
 }
@@ -176,7 +248,7 @@ void CIDObject::ChangeValue(int id, int row)
         return;
     UpdateView(id, row);
     SetNonFix(id, row, 1, 0);
-    m_xValueChangeTbl[id] = 1;
+    CIDRegistry::MarkValueChanged(id);
     if (m_IsAutoCalc && !m_IsCalcExecNow)
         zCalcAll();
 }
@@ -197,15 +269,15 @@ void CIDObject::CalcRelationEntry(const int* reads)
     if (m_xRelationTbl[id]) {
         if (CIDRegistry::HasRows(id))
             CIDRegistry::RemoveReferences(id);
-        m_xRelationTbl[id].reset();
+        CIDRegistry::SetRelation(id, nullptr);
     }
     if (reads) {
         std::unique_ptr<CWordArray> list = CIDRegistry::MakeList(reads);  // may grow the tables
-        m_xRelationTbl[id] = std::move(list);
+        CIDRegistry::SetRelation(id, std::move(list));
         if (CIDRegistry::HasRows(id)) {
-            const CWordArray& added = *m_xRelationTbl[id];
-            for (INT_PTR i = 0; i < added.GetSize(); ++i)
-                CIDRegistry::AddWord(m_xReferenceTbl[added[i]], id);
+            const CIDRegistry::WordSpan& added = CIDRegistry::Relation(id);
+            for (int i = 0; i < added.size; ++i)
+                CIDRegistry::AddReader(added.data[i], id);
         }
     }
     SetCalcObject();
@@ -238,7 +310,7 @@ void CIDObject::zSetNonFixedRelation(int id, int row)
     if (!CIDRegistry::ValidID(id))
         return;
     SetNonFix(id, row, 1, 1);
-    m_xValueChangeTbl[id] = 1;
+    CIDRegistry::MarkValueChanged(id);
     if (m_IsAutoCalc && !m_IsCalcExecNow)
         zCalcAll();
 }
@@ -273,9 +345,9 @@ int CIDObject::CalcExec(int refresh, int* changed)
     return result;
 }
 
-void CIDObject::CalcOnDemand()
+void CIDObject::CalcPendingNow()
 {
-    if (!m_IsCalcExecNow || GetValueMode() == IDVALUE_FIX)
+    if (!IsCalc())
         return;
     int changed = 0;
     CalcExec(1, &changed);
@@ -289,10 +361,17 @@ namespace {
 // calculated gets its mode back and its ID is queued again, and the changed
 // inputs seen by the sweep stay marked, so that the next zCalcAll takes up
 // the work where this one stopped.
-void RestoreAfterFailure(CalcScratch& s, std::vector<BYTE>& valueChanged, std::size_t idCount)
+void RestoreAfterFailure(CalcScratch& s)
 {
-    auto restoreID = [&](int id, int fromRow) {
-        for (int k = std::max(fromRow, 0); k < s.rowCount[id]; ++k) {
+    const CalcScratch::Phase phase = s.phase;
+    s.phase = CalcScratch::Idle;  // the queueing below is no re-marking
+    s.ClearSchedule();
+    for (std::size_t p = 0; p < s.work.size(); ++p) {
+        const int id = s.work[p];
+        if (!s.inMap[id])
+            continue;  // done
+        const int fromRow = static_cast<int>(p) == s.current ? std::max(s.rowPos, 0) : 0;
+        for (int k = fromRow; k < s.rowCount[id]; ++k) {
             const CalcScratch::CollectedRow& cr = s.rows[static_cast<std::size_t>(s.rowStart[id] + k)];
             CIDObject* obj = CIDRegistry::ObjectAt(id, cr.row);
             if (obj && CIDRegistry::GetMode(obj) == IDVALUE_FIX)
@@ -301,25 +380,14 @@ void RestoreAfterFailure(CalcScratch& s, std::vector<BYTE>& valueChanged, std::s
         s.inMap[id] = 0;
         s.inputCount[id] = 0;
         CIDRegistry::QueueNonFix(id);
-    };
-
-    if (s.phase == CalcScratch::Collecting) {
-        for (int id : s.work)
-            restoreID(id, 0);
-    } else if (s.phase == CalcScratch::Passes) {
-        for (std::size_t i = 0; i < s.kept; ++i)
-            restoreID(s.work[i], 0);
-        if (s.current < s.work.size()) {
-            restoreID(s.work[s.current], s.rowPos);
-            for (std::size_t i = s.current + 1; i < s.work.size(); ++i)
-                restoreID(s.work[i], 0);
-        }
-        const std::size_t n = std::min(idCount, valueChanged.size());
-        for (std::size_t i = 0; i < n; ++i)
-            valueChanged[i] |= s.snapshot[i];
     }
+    if (phase == CalcScratch::Passes) {
+        for (int id : s.snapshotIDs)
+            CIDRegistry::MarkValueChanged(id);
+    }
+    s.ClearSnapshot();
+    s.ClearForced();
     s.work.clear();
-    s.phase = CalcScratch::Idle;
 }
 
 }  // namespace
@@ -330,8 +398,6 @@ void CIDObject::zCalcAll()
     CalcScratch& s = run.Scratch();
     std::size_t n = static_cast<std::size_t>(m_xIDMax + 1);
     s.Size(n);
-    std::fill(s.forced.begin(), s.forced.end(), 0);
-    std::fill(s.inMap.begin(), s.inMap.end(), 0);
 
     try {
         for (;;) {
@@ -351,23 +417,25 @@ void CIDObject::zCalcAll()
                 s.work.push_back(b);
                 s.inMap[b] = 1;
                 int inputs = 0;
-                if (const CWordArray* reads = m_xRelationTbl[b].get()) {
-                    for (INT_PTR i = 0; i < reads->GetSize(); ++i) {
-                        const int r = (*reads)[i];
-                        if (CIDRegistry::ValidID(r) && CIDRegistry::HasRows(r) && m_xNonFixTbl[r] == 1)
-                            ++inputs;
-                    }
+                const CIDRegistry::WordSpan& reads = CIDRegistry::Relation(b);
+                for (int i = 0; i < reads.size; ++i) {
+                    const int r = reads.data[i];
+                    if (CIDRegistry::ValidID(r) && CIDRegistry::HasRows(r) && m_xNonFixTbl[r] == 1)
+                        ++inputs;
                 }
                 s.inputCount[b] = inputs;
                 s.rowStart[b] = static_cast<int>(s.rows.size());
-                CIDObjectArray& rows = *CIDRegistry::Rows(b);
-                for (INT_PTR i = 0; i < rows.GetSize(); ++i) {
+                CIDObject* const* rows = CIDRegistry::s_RowData[b];
+                const int rowCount = CIDRegistry::RowCount(b);
+                for (int i = 0; i < rowCount; ++i) {
                     CIDObject* obj = rows[i];
                     if (obj->m_ValueMode == IDVALUE_FIX)
                         continue;
-                    s.rows.push_back(CalcScratch::CollectedRow{static_cast<int>(i), obj->m_ValueMode});
-                    if (obj->m_ValueMode == IDVALUE_NONFIX)
+                    s.rows.push_back(CalcScratch::CollectedRow{i, obj->m_ValueMode});
+                    if (obj->m_ValueMode == IDVALUE_NONFIX && !s.forced[b]) {
                         s.forced[b] = 1;
+                        s.forcedIDs.push_back(b);
+                    }
                     obj->m_ValueMode = IDVALUE_FIX;
                 }
                 s.rowCount[b] = static_cast<int>(s.rows.size()) - s.rowStart[b];
@@ -381,27 +449,61 @@ void CIDObject::zCalcAll()
                 s.phase = CalcScratch::Idle;
                 break;
             }
-            std::memcpy(s.snapshot.data(), m_xValueChangeTbl.data(), n);
-            std::memset(m_xValueChangeTbl.data(), 0, n);
+            // The snapshot of the value-changed bytes; the bytes start afresh.
+            for (int id : CIDRegistry::s_ValueChanged) {
+                m_xValueChangeTbl[id] = 0;
+                if (static_cast<std::size_t>(id) < n)
+                    s.SetSnapshot(id);
+            }
+            CIDRegistry::s_ValueChanged.clear();
 
-            // Passes over the work list until it is empty. A pass that removes
+            // Passes over the work list until it is empty. A pass that handles
             // nothing means a cycle: the next pass lets its first ID go.
             s.phase = CalcScratch::Passes;
-            std::size_t previousLength = static_cast<std::size_t>(-1);
-            while (!s.work.empty()) {
-                if (s.work.size() == previousLength)
-                    s.inputCount[s.work[0]] = 0;
-                else
-                    previousLength = s.work.size();
-                s.kept = 0;
-                for (s.current = 0; s.current < s.work.size(); ++s.current) {
-                    const int e = s.work[s.current];
-                    s.rowPos = -1;
-                    if (s.inputCount[e] > 0 && m_xNonFixTbl[e] == 0) {
-                        s.work[s.kept++] = e;
+            for (std::size_t p = 0; p < s.work.size(); ++p) {
+                const int e = s.work[p];
+                s.position[e] = static_cast<int>(p);
+                s.scheduled[e] = 0;
+            }
+            s.passPosition = -1;
+            for (int e : s.work) {
+                if (s.inputCount[e] == 0)
+                    s.Schedule(e);
+            }
+            std::size_t remaining = s.work.size();
+            std::size_t first = 0;  // no entry before it is left
+            bool firstPass = true;
+            std::size_t handledInPass = 0;
+            while (remaining != 0) {
+                if (!firstPass && handledInPass == 0) {
+                    while (!s.inMap[s.work[first]])
+                        ++first;
+                    s.inputCount[s.work[first]] = 0;
+                    s.passPosition = -1;
+                    s.Schedule(s.work[first]);
+                }
+                firstPass = false;
+                handledInPass = 0;
+                s.passPosition = -1;
+                for (int p : s.nextPass) {
+                    s.thisPass.push_back(p);
+                    std::push_heap(s.thisPass.begin(), s.thisPass.end(), std::greater<int>());
+                }
+                s.nextPass.clear();
+
+                while (!s.thisPass.empty()) {
+                    std::pop_heap(s.thisPass.begin(), s.thisPass.end(), std::greater<int>());
+                    const int p = s.thisPass.back();
+                    s.thisPass.pop_back();
+                    const int e = s.work[p];
+                    s.scheduled[e] = 0;
+                    // Not ready any more (a nested run took its mark) or done.
+                    if (!s.inMap[e] || (s.inputCount[e] > 0 && m_xNonFixTbl[e] == 0))
                         continue;
-                    }
-                    const CWordArray* reads = m_xRelationTbl[e].get();
+                    s.passPosition = p;
+                    s.current = p;
+                    s.rowPos = -1;
+                    const CIDRegistry::WordSpan reads = CIDRegistry::Relation(e);
                     if (m_xNonFixTbl[e] == 1) {
                         // Marked again meanwhile: calculated in a later sweep.
                         for (int k = 0; k < s.rowCount[e]; ++k) {
@@ -409,11 +511,11 @@ void CIDObject::zCalcAll()
                             if (obj && obj->m_ValueMode == IDVALUE_FIX)
                                 obj->m_ValueMode = IDVALUE_NONFIX_INPUT;
                         }
-                        if (m_xCalcLoopBreakMode && reads) {
-                            for (INT_PTR i = 0; i < reads->GetSize(); ++i) {
-                                const std::size_t r = (*reads)[i];
+                        if (m_xCalcLoopBreakMode) {
+                            for (int i = 0; i < reads.size; ++i) {
+                                const std::size_t r = reads.data[i];
                                 if (r < n && s.snapshot[r])
-                                    m_xValueChangeTbl[r] = 1;
+                                    CIDRegistry::MarkValueChanged(static_cast<int>(r));
                             }
                         }
                     } else {
@@ -421,11 +523,11 @@ void CIDObject::zCalcAll()
                         if (s.forced[e]) {
                             s.forced[e] = 0;
                             calc = true;
-                        } else if (!reads) {
-                            calc = true;
+                        } else if (reads.size < 0) {
+                            calc = true;  // no read list
                         } else {
-                            for (INT_PTR i = 0; i < reads->GetSize() && !calc; ++i) {
-                                const std::size_t r = (*reads)[i];
+                            for (int i = 0; i < reads.size && !calc; ++i) {
+                                const std::size_t r = reads.data[i];
                                 calc = r < n && s.snapshot[r];
                             }
                         }
@@ -437,34 +539,39 @@ void CIDObject::zCalcAll()
                                 int changed = 0;
                                 obj->CalcExec(1, &changed);
                                 if (changed)
-                                    s.snapshot[e] = 1;  // a changed input for the IDs after it
+                                    s.SetSnapshot(e);  // a changed input for the IDs after it
                             }
                         }
                     }
                     // Done with e: its readers have one pending input less.
-                    if (const CWordArray* readers = m_xReferenceTbl[e].get()) {
-                        for (INT_PTR i = 0; i < readers->GetSize(); ++i) {
-                            const std::size_t d = (*readers)[i];
-                            if (d < n && s.inMap[d] && s.inputCount[d] > 0)
-                                --s.inputCount[d];
-                        }
+                    const std::vector<WORD>& readers = m_xReferenceTbl[e];
+                    for (std::size_t i = 0; i < readers.size(); ++i) {
+                        const std::size_t d = readers[i];
+                        if (d < n && s.inMap[d] && s.inputCount[d] > 0 && --s.inputCount[d] == 0)
+                            s.Schedule(static_cast<int>(d));
                     }
                     s.inMap[e] = 0;
+                    ++handledInPass;
+                    --remaining;
                 }
-                s.work.resize(s.kept);
             }
+            s.ClearSchedule();
+            s.work.clear();
+            s.current = -1;
             s.phase = CalcScratch::Idle;
 
             if (!m_xCalcLoopBreakMode && m_xNonFixIDArray.GetSize() != 0) {
                 // The next sweep must still see what changed in this one.
-                for (std::size_t i = 0; i < n; ++i)
-                    m_xValueChangeTbl[i] |= s.snapshot[i];
+                for (int id : s.snapshotIDs)
+                    CIDRegistry::MarkValueChanged(id);
             }
+            s.ClearSnapshot();
         }
     } catch (...) {
-        RestoreAfterFailure(s, m_xValueChangeTbl, n);
+        RestoreAfterFailure(s);
         throw;
     }
+    s.ClearForced();
 
     if (m_xUpdateViewIDIdx.GetSize() != 0 && m_xUpdateViewMode)
         zUpdateView();

@@ -9,7 +9,7 @@ std::vector<std::unique_ptr<CIDObjectArray>> CIDObject::m_xIDObjectTbl;
 std::vector<CIDObject*> CIDObject::m_xGrowIDObjectTbl;
 std::vector<WORD> CIDObject::m_xArrayCount;
 std::vector<std::unique_ptr<CWordArray>> CIDObject::m_xRelationTbl;
-std::vector<std::unique_ptr<CWordArray>> CIDObject::m_xReferenceTbl;
+std::vector<std::vector<WORD>> CIDObject::m_xReferenceTbl;
 std::vector<BYTE> CIDObject::m_xNonFixTbl;
 std::vector<BYTE> CIDObject::m_xValueChangeTbl;
 std::vector<std::unique_ptr<CWordArray>> CIDObject::m_xArraySizeRelationTbl;
@@ -40,6 +40,10 @@ int CIDObject::m_xChangeIDIdxMax = 1024;
 int CIDObject::m_xUpdateViewIDIdxMax = 1024;
 
 unsigned CIDRegistry::s_Generation = 1;
+std::vector<int> CIDRegistry::s_ValueChanged;
+std::vector<CIDObject* const*> CIDRegistry::s_RowData;
+std::vector<CIDObject*> CIDRegistry::s_Row0;
+std::vector<CIDRegistry::WordSpan> CIDRegistry::s_Relations;
 int CIDRegistry::s_WalkDepth = 0;
 
 namespace {
@@ -84,6 +88,9 @@ void CIDRegistry::Grow(int id)
         CIDObject::m_xStructRelationTbl.resize(size);
         CIDObject::m_xStructReferenceTbl.resize(size);
         CIDObject::m_xArraySizeCopyTbl.resize(size);
+        s_RowData.resize(size, nullptr);
+        s_Row0.resize(size, nullptr);
+        s_Relations.resize(size);
     }
     CIDObject::m_xIDMax = id;
 }
@@ -121,12 +128,72 @@ void CIDRegistry::RemoveFirstWord(std::unique_ptr<CWordArray>& list, int id)
         list.reset();
 }
 
+void CIDRegistry::RemoveReader(int input, int reader)
+{
+    std::vector<WORD>& readers = CIDObject::m_xReferenceTbl[input];
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        if (readers[i] == reader) {
+            readers.erase(readers.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
+    if (readers.empty())
+        std::vector<WORD>().swap(readers);  // an emptied list is dropped
+}
+
+void CIDRegistry::SetRelation(int id, std::unique_ptr<CWordArray> list)
+{
+    CIDObject::m_xRelationTbl[id] = std::move(list);
+    WordSpan& span = s_Relations[id];
+    if (const CWordArray* reads = CIDObject::m_xRelationTbl[id].get()) {
+        span.size = static_cast<int>(reads->GetSize());
+        span.data = span.size ? &(*reads)[0] : nullptr;  // CWordArray keeps its words contiguous
+    } else {
+        span = WordSpan{};
+    }
+}
+
+CIDObjectArray& CIDRegistry::CreateRows(int id)
+{
+    CIDObject::m_xIDObjectTbl[id] = std::make_unique<CIDObjectArray>();
+    SyncRows(id);
+    return *CIDObject::m_xIDObjectTbl[id];
+}
+
+void CIDRegistry::AddRow(int id, CIDObject* obj)
+{
+    Rows(id)->Add(obj);
+    SyncRows(id);
+}
+
+void CIDRegistry::InsertRow(int id, INT_PTR at, CIDObject* obj)
+{
+    Rows(id)->InsertAt(at, obj);
+    SyncRows(id);
+}
+
+void CIDRegistry::EraseRow(int id, INT_PTR at)
+{
+    Rows(id)->RemoveAt(at);
+    SyncRows(id);
+}
+
+std::unique_ptr<CIDObjectArray> CIDRegistry::TakeRows(int id)
+{
+    std::unique_ptr<CIDObjectArray> rows = std::move(CIDObject::m_xIDObjectTbl[id]);
+    s_RowData[id] = nullptr;
+    s_Row0[id] = nullptr;
+    return rows;
+}
+
 void CIDRegistry::QueueNonFix(int id)
 {
     if (!ValidID(id) || CIDObject::m_xNonFixTbl[id])
         return;
     CIDObject::m_xNonFixTbl[id] = 1;
     CIDObject::m_xNonFixIDArray.Add(static_cast<WORD>(id));
+    if (CIDObject::m_IsCalcExecNow)
+        NoteQueued(id);
 }
 
 bool CIDRegistry::EnterRow(CIDObject* obj, int id)
@@ -134,15 +201,14 @@ bool CIDRegistry::EnterRow(CIDObject* obj, int id)
     if (RowCount(id) >= 0xFFFF)
         return false;
     if (!HasRows(id)) {
-        CIDObject::m_xIDObjectTbl[id] = std::make_unique<CIDObjectArray>();
+        CreateRows(id);
         // The ID now has rows: it becomes a reader of its inputs.
-        if (const CWordArray* reads = CIDObject::m_xRelationTbl[id].get()) {
-            for (INT_PTR i = 0; i < reads->GetSize(); ++i)
-                AddWord(CIDObject::m_xReferenceTbl[(*reads)[i]], id);
-        }
+        const WordSpan& reads = Relation(id);
+        for (int i = 0; i < reads.size; ++i)
+            AddReader(reads.data[i], id);
     }
     const int row = RowCount(id);
-    Rows(id)->Add(obj);
+    AddRow(id, obj);
     obj->m_ID = id;
     obj->m_Idx = row;
     obj->m_RegID = id;
@@ -161,11 +227,9 @@ bool CIDRegistry::EnterRow(CIDObject* obj, int id)
 
 void CIDRegistry::RemoveReferences(int id)
 {
-    const CWordArray* reads = CIDObject::m_xRelationTbl[id].get();
-    if (!reads)
-        return;
-    for (INT_PTR i = 0; i < reads->GetSize(); ++i)
-        RemoveFirstWord(CIDObject::m_xReferenceTbl[(*reads)[i]], id);
+    const WordSpan& reads = Relation(id);
+    for (int i = 0; i < reads.size; ++i)
+        RemoveReader(reads.data[i], id);
 }
 
 void CIDRegistry::RemoveRow(int id, int row)
@@ -173,7 +237,7 @@ void CIDRegistry::RemoveRow(int id, int row)
     CIDObjectArray* rows = Rows(id);
     if (!rows || row < 0 || row >= RowCount(id))
         return;
-    rows->RemoveAt(row);
+    EraseRow(id, row);
     const int count = RowCount(id) - 1;
     CIDObject::m_xArrayCount[id] = static_cast<WORD>(count);
     if (count > 0) {
@@ -186,7 +250,7 @@ void CIDRegistry::RemoveRow(int id, int row)
         QueueNonFix(id);
         return;
     }
-    CIDObject::m_xIDObjectTbl[id].reset();
+    TakeRows(id);
     RemoveReferences(id);
 }
 
@@ -248,7 +312,7 @@ void CIDObject::IDEntry(int id, const int* reads)
     m_IsGrowType = SetIsGrowType() ? 1 : 0;
     if (!m_xRelationTbl[id] && reads) {
         std::unique_ptr<CWordArray> list = CIDRegistry::MakeList(reads);  // may grow the tables
-        m_xRelationTbl[id] = std::move(list);
+        CIDRegistry::SetRelation(id, std::move(list));
     }
     m_Generation = CIDRegistry::s_Generation;
 
@@ -281,8 +345,23 @@ void CIDObject::IDDelete()
         return;
     m_RegID = -1;
 
+    // The last steps: the ID's own lists and links go.
+    auto dropLinks = [id] {
+        CIDRegistry::SetRelation(id, nullptr);
+        CIDRegistry::StructIDDelete(id);
+        CIDRegistry::ArraySizeCopyIDDelete(id);
+    };
+
     if (m_xGrowIDObjectTbl[id] == this) {
-        zRemoveIDObject(id, -1);
+        // Removing the rows runs the change handling, whose calculations may
+        // throw; the template is unregistered all the same.
+        try {
+            zRemoveIDObject(id, -1);
+        } catch (...) {
+            m_xGrowIDObjectTbl[id] = nullptr;
+            dropLinks();
+            throw;
+        }
         m_xGrowIDObjectTbl[id] = nullptr;
     } else {
         // Find the object's row; its index may be out of date after an
@@ -317,14 +396,11 @@ void CIDObject::IDDelete()
         if (CIDRegistry::HasRows(id))
             return;
     }
-    m_xRelationTbl[id].reset();
-    CIDRegistry::StructIDDelete(id);
-    CIDRegistry::ArraySizeCopyIDDelete(id);
+    dropLinks();
 }
 
 int CIDObject::GetArraySize() const { return CIDRegistry::ArraySizeOf(m_ID); }
 
-IDVALUE_MODE CIDObject::GetValueMode() { return IsCalc() ? m_ValueMode : IDVALUE_FIX; }
 
 // --- base behaviour of the virtual slots --------------------------------------------
 
@@ -484,7 +560,7 @@ void CIDObject::zInitializeIDObject()
     for (int id = 0; id <= m_xIDMax; ++id) {
         if (!m_xGrowIDObjectTbl[id] || !m_xIDObjectTbl[id])
             continue;
-        std::unique_ptr<CIDObjectArray> rows = std::move(m_xIDObjectTbl[id]);
+        std::unique_ptr<CIDObjectArray> rows = CIDRegistry::TakeRows(id);
         for (INT_PTR i = 0; i < rows->GetSize(); ++i)
             delete (*rows)[i];
     }
@@ -498,11 +574,15 @@ void CIDObject::zInitializeIDObject()
     m_xReferenceTbl.clear();
     m_xNonFixTbl.clear();
     m_xValueChangeTbl.clear();
+    CIDRegistry::s_ValueChanged.clear();
     m_xArraySizeRelationTbl.clear();
     m_xArraySizeReferenceTbl.clear();
     m_xStructRelationTbl.clear();
     m_xStructReferenceTbl.clear();
     m_xArraySizeCopyTbl.clear();
+    CIDRegistry::s_RowData.clear();
+    CIDRegistry::s_Row0.clear();
+    CIDRegistry::s_Relations.clear();
     m_xNonFixIDArray.RemoveAll();
     m_xChangeIDIdx.RemoveAll();
     m_xChangeIDIdxMap.RemoveAll();
@@ -523,8 +603,7 @@ CIDObject* CIDObject::zGetIDObject(int id, int row)
             FENNIX_ID_ERROR(id, row);
         return nullptr;
     }
-    CIDObjectArray* rows = m_xIDObjectTbl[id].get();
-    if (!rows) {
+    if (!m_xIDObjectTbl[id]) {
         if (m_IDExceptionMode)
             FENNIX_ID_ERROR(id, row);
         return nullptr;
@@ -534,7 +613,7 @@ CIDObject* CIDObject::zGetIDObject(int id, int row)
             FENNIX_ID_ERROR(id, row);
         return nullptr;
     }
-    return (*rows)[row];
+    return row == 0 ? CIDRegistry::s_Row0[id] : CIDRegistry::s_RowData[id][row];
 }
 
 int CIDObject::zGetArraySize(int id)

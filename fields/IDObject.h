@@ -33,6 +33,7 @@
 #include "values/CmxIsValueFmDate.h"
 #include "values/CmxIsValueString.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -128,7 +129,22 @@ inline bool operator!=(const CIDIdx& a, const CIDIdx& b) { return !(a == b); }
 
 class CIDObject;
 typedef CArray<CIDIdx> CIDIdxArray;
-typedef CArray<CIDObject*, CIDObject*> CIDObjectArray;
+
+// The row objects of one ID in row order: a pointer array. Its reads do not
+// check the index; the registry checks every row against the ID's row count
+// before it reads.
+class CIDObjectArray {
+public:
+    INT_PTR GetSize() const { return static_cast<INT_PTR>(m_items.size()); }
+    CIDObject* operator[](INT_PTR i) const { return m_items[static_cast<std::size_t>(i)]; }
+    void Add(CIDObject* obj) { m_items.push_back(obj); }
+    void InsertAt(INT_PTR i, CIDObject* obj) { m_items.insert(m_items.begin() + i, obj); }
+    void RemoveAt(INT_PTR i) { m_items.erase(m_items.begin() + i); }
+    CIDObject* const* Data() const { return m_items.data(); }
+
+private:
+    std::vector<CIDObject*> m_items;
+};
 
 class CIDObject {
 public:
@@ -151,7 +167,7 @@ public:
     // template.
     int GetArraySize() const;
     // The value mode while IsCalc() is 1; otherwise 1 (up to date).
-    IDVALUE_MODE GetValueMode();
+    IDVALUE_MODE GetValueMode() { return m_ValueMode == IDVALUE_FIX || !IsCalc() ? IDVALUE_FIX : m_ValueMode; }
 
     virtual CmxIsValueType GetDataType();
     virtual IDC_KIND GetKind();
@@ -382,7 +398,7 @@ protected:
     static std::vector<CIDObject*> m_xGrowIDObjectTbl;
     static std::vector<WORD> m_xArrayCount;
     static std::vector<std::unique_ptr<CWordArray>> m_xRelationTbl;
-    static std::vector<std::unique_ptr<CWordArray>> m_xReferenceTbl;
+    static std::vector<std::vector<WORD>> m_xReferenceTbl;  // empty: none
     static std::vector<BYTE> m_xNonFixTbl;
     static std::vector<BYTE> m_xValueChangeTbl;
     static std::vector<std::unique_ptr<CWordArray>> m_xArraySizeRelationTbl;
@@ -428,7 +444,13 @@ private:
 
     void IDDelete();
     void ClearOwnAndMembers();
-    void CalcOnDemand();
+    // While zCalcAll runs, a pending calculating object calculates first.
+    void CalcOnDemand()
+    {
+        if (m_IsCalcExecNow && m_ValueMode != IDVALUE_FIX)
+            CalcPendingNow();
+    }
+    void CalcPendingNow();
     int MemberRow(int id) const;
     int IsOriginOf(int originID, int originRow);
 

@@ -19,18 +19,47 @@ public:
 
     // --- plain reads, never throwing -----------------------------------------
     static CIDObjectArray* Rows(int id) { return CIDObject::m_xIDObjectTbl[id].get(); }
+    // The row list's storage of every ID (null without rows), kept beside the
+    // lists so that a lookup goes straight to the object; every change of a
+    // row list goes through the functions below, which keep it current.
+    static std::vector<CIDObject* const*> s_RowData;
+    // The object at row 0 of every ID (null without rows): most reads go to
+    // row 0, and this spares them the row list.
+    static std::vector<CIDObject*> s_Row0;
+    static CIDObjectArray& CreateRows(int id);
+    static void AddRow(int id, CIDObject* obj);
+    static void InsertRow(int id, INT_PTR at, CIDObject* obj);
+    static void EraseRow(int id, INT_PTR at);
+    static std::unique_ptr<CIDObjectArray> TakeRows(int id);
+    static void SyncRows(int id)
+    {
+        const CIDObjectArray* rows = Rows(id);
+        s_RowData[id] = rows && rows->GetSize() ? rows->Data() : nullptr;
+        s_Row0[id] = rows && rows->GetSize() ? (*rows)[0] : nullptr;
+    }
+
+    // The read list of every ID as a plain span (size -1: no list), kept
+    // beside the lists by SetRelation.
+    struct WordSpan {
+        const WORD* data = nullptr;
+        int size = -1;
+    };
+    static std::vector<WordSpan> s_Relations;
+    static const WordSpan& Relation(int id) { return s_Relations[id]; }
+    static void SetRelation(int id, std::unique_ptr<CWordArray> list);
+
+    // The reverse lists.
+    static void AddReader(int input, int reader) { CIDObject::m_xReferenceTbl[input].push_back(static_cast<WORD>(reader)); }
+    static void RemoveReader(int input, int reader);
     static bool HasRows(int id) { return CIDObject::m_xIDObjectTbl[id] != nullptr; }
     static int RowCount(int id) { return CIDObject::m_xArrayCount[id]; }
     static CIDObject* Template(int id) { return ValidID(id) ? CIDObject::m_xGrowIDObjectTbl[id] : nullptr; }
     // The object at (id, row), or null.
     static CIDObject* ObjectAt(int id, int row)
     {
-        if (!ValidID(id))
+        if (!ValidID(id) || row < 0 || row >= RowCount(id))
             return nullptr;
-        CIDObjectArray* rows = Rows(id);
-        if (!rows || row < 0 || row >= RowCount(id))
-            return nullptr;
-        return (*rows)[row];
+        return row == 0 ? s_Row0[id] : s_RowData[id][row];
     }
     // Row count, or -1 for an ID with neither rows nor a row template.
     static int ArraySizeOf(int id)
@@ -79,6 +108,20 @@ public:
     // --- rows -----------------------------------------------------------------
     // Queues id as pending (once).
     static void QueueNonFix(int id);
+
+    // Sets the value-changed byte of id; the IDs whose byte is set are also
+    // listed, so that a sweep takes and clears them without walking every ID.
+    static void MarkValueChanged(int id)
+    {
+        if (CIDObject::m_xValueChangeTbl[id])
+            return;
+        CIDObject::m_xValueChangeTbl[id] = 1;
+        s_ValueChanged.push_back(id);
+    }
+    static std::vector<int> s_ValueChanged;
+    // Tells the running calculations that id was queued again: when it waits
+    // in one's work list, that one handles it as marked again.
+    static void NoteQueued(int id);
     // Enters obj as the next row of id; false when the ID has 65535 rows.
     static bool EnterRow(CIDObject* obj, int id);
     // Takes the row out of the list, renumbers and marks the rest, or drops the

@@ -179,7 +179,7 @@ int CIDRegistry::RemoveChildAll(int id)
         return 1;
     // Take the list out first: the row objects' destructors then find
     // themselves in no list.
-    std::unique_ptr<CIDObjectArray> rows = std::move(CIDObject::m_xIDObjectTbl[id]);
+    std::unique_ptr<CIDObjectArray> rows = TakeRows(id);
     CIDObject::m_xArrayCount[id] = 0;
     RemoveReferences(id);
     for (INT_PTR i = 0; i < rows->GetSize(); ++i)
@@ -210,8 +210,8 @@ int CIDRegistry::MoveRow(int id, int from, int to)
         return 0;
     CIDObjectArray& rows = *Rows(id);
     CIDObject* moved = rows[from];
-    rows.RemoveAt(from);
-    rows.InsertAt(to, moved);
+    EraseRow(id, from);
+    InsertRow(id, to, moved);
     for (int i = 0; i < count; ++i) {
         CIDObject* obj = rows[i];
         if (obj->m_Idx == i)

@@ -4,6 +4,7 @@
 #include "fields/IDConvert.h"
 #include "values/CmxStringEdit.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 // --- conversions --------------------------------------------------------------------
@@ -12,10 +13,46 @@ namespace fennix_convert {
 
 void NumberToText(const CCmxIsValueBCD& from, CCmxIsValueString& to)
 {
-    if (from.IsNull())
+    if (from.IsNull()) {
         to.Clear();
-    else
+        return;
+    }
+    // Every recalculation takes this text twice, so the common amounts (below
+    // about 18 million in magnitude) are written here directly, in the same
+    // form as the amount's own plain text; the others go through it.
+    const __int128 scaled = from.GetScaled();
+    const unsigned __int128 magnitude =
+        scaled < 0 ? static_cast<unsigned __int128>(-scaled) : static_cast<unsigned __int128>(scaled);
+    if (magnitude > static_cast<unsigned __int128>(UINT64_MAX)) {
         to = from.GetString(kPlainText, -1, -1, -1, 0);
+        return;
+    }
+    constexpr std::uint64_t kScale = 1000000000000ULL;  // 10^12 units per unit
+    const std::uint64_t units = static_cast<std::uint64_t>(magnitude);
+    std::uint64_t whole = units / kScale;
+    std::uint64_t fraction = units % kScale;
+    char buffer[48];
+    char* end = buffer + sizeof buffer;
+    char* p = end;
+    if (fraction != 0) {
+        int digits = 12;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --digits;
+        }
+        while (digits-- > 0) {
+            *--p = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        *--p = '.';
+    }
+    do {
+        *--p = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (scaled < 0)
+        *--p = '-';
+    to = CString(p, static_cast<int>(end - p));
 }
 
 void NumberToFlag(const CCmxIsValueBCD& from, CCmxIsValueBOOL& to)

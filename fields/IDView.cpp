@@ -57,7 +57,7 @@ void CIDObject::StartChangeIDIdx()
         if (!CIDRegistry::ValidID(change.GetID()))
             continue;
         SetNonFix(change.GetID(), change.GetIdx(), 1, 0);
-        m_xValueChangeTbl[change.GetID()] = 1;
+        CIDRegistry::MarkValueChanged(change.GetID());
     }
     if (length > m_xChangeIDIdxMax)
         m_xChangeIDIdxMax = static_cast<int>(length);

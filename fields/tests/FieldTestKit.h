@@ -167,9 +167,9 @@ public:
     static std::vector<int> Readers(int id)
     {
         std::vector<int> ids;
-        if (id <= m_xIDMax && m_xReferenceTbl[id])
-            for (INT_PTR i = 0; i < m_xReferenceTbl[id]->GetSize(); ++i)
-                ids.push_back((*m_xReferenceTbl[id])[i]);
+        if (id <= m_xIDMax)
+            for (WORD reader : m_xReferenceTbl[id])
+                ids.push_back(reader);
         return ids;
     }
     static std::vector<int> Pending()

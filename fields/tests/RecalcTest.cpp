@@ -315,5 +315,49 @@ TEST_F(Registry, AFieldMarkedAgainDuringItsSweepIsCalculatedInTheNext)
     }
 }
 
+TEST_F(Registry, AVeryLongChainIsMarkedAndCalculated)
+{
+    // Each link reads the one before it; marking walks the whole chain.
+    constexpr int kLinks = 60000;
+    Input(1);
+    std::vector<std::unique_ptr<CalcItem>> chain;
+    chain.reserve(kLinks);
+    for (int id = 2; id < 2 + kLinks; ++id)
+        chain.push_back(std::make_unique<CalcItem>(id, std::vector<int>{id - 1}));
+    CIDObject::zCalcAll();
+    CalcLog().clear();
+
+    CIDObject::zSetBCDValue(1, Amount(9));
+    EXPECT_EQ(Log().size(), static_cast<std::size_t>(kLinks));
+    EXPECT_EQ(Str(CIDObject::zGetBCDValue(1 + kLinks)), "9");
+    CIDObject::zSetAutoCalc(0);  // destroying the chain marks, calculates nothing
+    chain.clear();
+}
+
+TEST_F(Registry, ADestructorDoesNotLetAFailingCalculationOut)
+{
+    bool fail = false;
+    Input(1, true);
+    CIDObject::zSetArraySize(1, 2);
+    // Reads every row of 1 (another row count) and fails on demand.
+    Calc(2, std::vector<int>{1}, [&fail](CalcItem& self) {
+        if (fail)
+            throw std::runtime_error("calculation failed");
+        return self.GetBCDValue(1);
+    });
+    CIDObject::zCalcAll();
+
+    // Removing the rows of 1 recalculates 2, which throws inside the
+    // template's destructor; the destruction still completes.
+    fail = true;
+    std::unique_ptr<CIDObject> template1 = std::move(objects[0]);
+    objects.erase(objects.begin());
+    EXPECT_NO_THROW(template1.reset());
+    EXPECT_EQ(CIDObject::zGetArraySize(1), -1);
+    fail = false;
+    CIDObject::zCalcAll();
+    EXPECT_EQ(Str(CIDObject::zGetBCDValue(2)), "<null>");
+}
+
 }  // namespace
 }  // namespace fieldtest

@@ -229,6 +229,38 @@ TEST_F(Registry, NewRowsAreCalculatedAndAddingWithAValueStoresIt)
     EXPECT_EQ(Str(CIDObject::zGetBCDValue(6, 2)), "10");
 }
 
+// A repeating input whose rows start at 0.
+class ZeroRow : public CIDInputNumber {
+public:
+    explicit ZeroRow(int id) : CIDInputNumber(-1)
+    {
+        IDEntry(id, nullptr);
+        SetInitialValue(Amount(0));
+    }
+
+protected:
+    int SetIsGrowType() override { return 1; }
+
+private:
+    CIDObject* CreateIDObject() override { return new ZeroRow(GetID()); }
+};
+
+TEST_F(Registry, ARowAddedWithTheValueItStartsWithIsStillCalculated)
+{
+    Make(std::make_unique<ZeroRow>(5));
+    CalcItem* total = Calc(6, std::vector<int>{5}, [](CalcItem&) {
+        CCmxIsValueBCD sum;
+        for (int r = 0; r < CIDObject::zGetArraySize(5); ++r)
+            sum = sum + CIDObject::zGetBCDValue(5, r) + Amount(1);
+        return sum;
+    });
+    CIDObject::zCalcAll();
+    CIDObject::zAddIDObject(5, Amount(0));
+    CIDObject::zAddIDObject(5, Amount(0));
+    EXPECT_EQ(Str(total->GetBCDValue()), "2");  // one per row
+    EXPECT_TRUE(Probe::ChangeQueue().empty());
+}
+
 TEST_F(Registry, DestroyingARowTemplateRemovesItsRows)
 {
     Input(2);

@@ -2,6 +2,8 @@
 // values and RelationValueChk.
 #include "fields/tests/FieldTestKit.h"
 
+#include "fields/IDConvert.h"
+
 namespace fieldtest {
 namespace {
 
@@ -154,6 +156,30 @@ TEST_F(Registry, StoringAValueOfAnotherKind)
         std::unique_ptr<CIDObject> field = c.make();
         EXPECT_EQ(c.store(), c.result);
         EXPECT_EQ(Str(CIDObject::zGetStringValue(1)), c.text);
+    }
+}
+
+// Recalculation compares these texts, so they must be the amount's own plain
+// text to the byte.
+TEST(FieldText, AnAmountsTextIsItsPlainText)
+{
+    const char* values[] = {"0", "1", "-1", "0.5", "-0.000000000001", "0.000000000001", "10", "100.25",
+                            "-123456789.123456789012", "18446744.073709551615", "-18446744.073709551615",
+                            "18446744.073709551616", "99999999999999999999999999", "-12345678901234567890.5",
+                            "1000000", "20240131"};
+    for (const char* v : values) {
+        const CCmxIsValueBCD amount(v);
+        CCmxIsValueString text;
+        fennix_convert::NumberToText(amount, text);
+        EXPECT_EQ(std::string(text.GetString()), std::string(amount.GetString(0x108, -1, -1, -1, 0).GetString())) << v;
+        EXPECT_FALSE(text.IsNull());
+    }
+    // And a spread of values over the directly written range.
+    for (long long units = -5000000000000LL; units <= 5000000000000LL; units += 999999999937LL) {
+        CCmxIsValueBCD amount(CZoltane::FromScaled(units));
+        CCmxIsValueString text;
+        fennix_convert::NumberToText(amount, text);
+        EXPECT_EQ(std::string(text.GetString()), std::string(amount.GetString(0x108, -1, -1, -1, 0).GetString()));
     }
 }
 
