@@ -32,7 +32,8 @@ void NumberToText(const CCmxIsValueBCD& from, CCmxIsValueString& to)
     std::uint64_t whole = units / kScale;
     std::uint64_t fraction = units % kScale;
     char buffer[48];
-    char* end = buffer + sizeof buffer;
+    char* end = buffer + sizeof buffer - 1;
+    *end = '\0';
     char* p = end;
     if (fraction != 0) {
         int digits = 12;
@@ -52,7 +53,7 @@ void NumberToText(const CCmxIsValueBCD& from, CCmxIsValueString& to)
     } while (whole != 0);
     if (scaled < 0)
         *--p = '-';
-    to = CString(p, static_cast<int>(end - p));
+    to = p;
 }
 
 void NumberToFlag(const CCmxIsValueBCD& from, CCmxIsValueBOOL& to)

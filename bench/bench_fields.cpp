@@ -1,0 +1,317 @@
+// Fennix on a synthetic graph shaped like a full return: 27,154 item IDs,
+// about 15,000 of them calculated, each calculation reading 3 to 8 other
+// items, and a fifth of all IDs repeating with 10 rows.
+//
+// The items are laid out as a return is: 200 forms of about 136 consecutive
+// IDs each, created in ID order as the group models create them. A form's
+// first lines are inputs; a calculated line reads mostly earlier lines of its
+// own form and now and then a line of another form that comes before it in
+// the order of calculation, which is not the ID order: the forms themselves
+// are shuffled, so that the pending list (in ID order) meets many IDs before
+// their inputs.
+//
+// The measures: building the registry (constructing and registering the
+// objects, sizing the row arrays, as opening a record does); marking everything
+// pending and recalculating all of it (zSetNonFixedAll + zCalcAll), also with
+// calculations that read nothing, which leaves the registry's own share; and
+// one input change whose dependents reach about 50 items.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstddef>
+#include <memory>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "fields/IDObject.h"
+
+namespace {
+
+constexpr int kItems = 27154;
+constexpr int kCalculated = 15000;
+constexpr int kRows = 10;
+
+struct ItemSpec {
+    int id = 0;
+    bool calculated = false;
+    bool repeating = false;
+    std::vector<int> reads;      // item IDs
+    std::vector<int> readsList;  // the same, -1 last, for IDEntry
+    std::vector<bool> readsRepeating;
+};
+
+struct Graph {
+    std::vector<ItemSpec> items;  // by ID: items[id - 1]
+    std::vector<const ItemSpec*> byID;
+};
+
+const Graph& TheGraph()
+{
+    static const Graph graph = [] {
+        constexpr int kForms = 200;
+        Graph g;
+        std::mt19937 rng(20240315);
+        std::uniform_int_distribution<int> readCount(3, 8);
+        std::uniform_int_distribution<int> fifth(0, 4);
+
+        // Forms: consecutive ID ranges, in a shuffled order of calculation.
+        std::vector<int> formStart(kForms + 1);
+        for (int f = 0; f <= kForms; ++f)
+            formStart[f] = 1 + static_cast<int>(static_cast<long long>(kItems) * f / kForms);
+        std::vector<int> formOrder(kForms);
+        for (int f = 0; f < kForms; ++f)
+            formOrder[f] = f;
+        std::shuffle(formOrder.begin(), formOrder.end(), rng);
+
+        // Which items calculate: never the first 12 lines of a form, and
+        // 15,000 of the others.
+        std::vector<int> candidates;
+        for (int f = 0; f < kForms; ++f)
+            for (int id = formStart[f] + 12; id < formStart[f + 1]; ++id)
+                candidates.push_back(id);
+        std::shuffle(candidates.begin(), candidates.end(), rng);
+        std::vector<bool> calculated(kItems + 1, false);
+        for (int i = 0; i < kCalculated; ++i)
+            calculated[candidates[i]] = true;
+
+        g.items.resize(kItems);
+        g.byID.assign(kItems + 1, nullptr);
+        std::vector<int> earlier;  // IDs of the forms already placed, for cross-form reads
+        for (int f : formOrder) {
+            for (int id = formStart[f]; id < formStart[f + 1]; ++id) {
+                ItemSpec& s = g.items[id - 1];
+                s.id = id;
+                s.calculated = calculated[id];
+                s.repeating = fifth(rng) == 0;
+                g.byID[id] = &s;
+            }
+            for (int id = formStart[f]; id < formStart[f + 1]; ++id) {
+                ItemSpec& s = g.items[id - 1];
+                if (!s.calculated)
+                    continue;
+                const int n = readCount(rng);
+                std::set<int> chosen;
+                std::uniform_int_distribution<int> ownLine(formStart[f], id - 1);
+                while (static_cast<int>(chosen.size()) < n) {
+                    if (!earlier.empty() && fifth(rng) == 0) {
+                        std::uniform_int_distribution<std::size_t> other(0, earlier.size() - 1);
+                        chosen.insert(earlier[other(rng)]);
+                    } else {
+                        chosen.insert(ownLine(rng));
+                    }
+                }
+                for (int c : chosen) {
+                    s.reads.push_back(c);
+                    s.readsRepeating.push_back(g.byID[c]->repeating);
+                }
+                s.readsList = s.reads;
+                s.readsList.push_back(-1);
+            }
+            for (int id = formStart[f]; id < formStart[f + 1]; ++id)
+                earlier.push_back(id);
+        }
+        return g;
+    }();
+    return graph;
+}
+
+const CCmxIsValueBCD kModulus(1000003);
+
+// Calculations done, for the counters.
+long g_calcs = 0;
+// When set, the calculations store a constant without reading anything: what
+// is left is the registry's own work.
+bool g_emptyBodies = false;
+
+class BenchInput : public CIDInputNumber {
+public:
+    BenchInput(int id, bool repeating) : CIDInputNumber(-1), m_repeating(repeating)
+    {
+        IDEntry(id, nullptr);
+        m_Value = CCmxIsValueBCD(id % 1000);
+    }
+
+protected:
+    int SetIsGrowType() override { return m_repeating ? 1 : 0; }
+
+private:
+    CIDObject* CreateIDObject() override { return new BenchInput(GetID(), m_repeating); }
+    bool m_repeating;
+};
+
+// Sums what it reads, modulo a prime so that the values stay small. A single
+// item reading a repeating one takes the total of its rows.
+class BenchCalc : public CIDCalcNumber {
+public:
+    explicit BenchCalc(const ItemSpec* spec) : CIDCalcNumber(-1), m_spec(spec)
+    {
+        IDEntry(spec->id, spec->readsList.data());
+    }
+
+protected:
+    int SetIsGrowType() override { return m_spec->repeating ? 1 : 0; }
+    int Calc() override
+    {
+        ++g_calcs;
+        if (g_emptyBodies) {
+            m_Value = CCmxIsValueBCD(7);
+            return 1;
+        }
+        CCmxIsValueBCD sum;
+        for (std::size_t i = 0; i < m_spec->reads.size(); ++i) {
+            const int id = m_spec->reads[i];
+            if (m_spec->readsRepeating[i] && !m_spec->repeating) {
+                const int rows = zGetArraySize(id);
+                for (int r = 0; r < rows; ++r)
+                    sum += zGetBCDValue(id, r);
+            } else {
+                sum += GetBCDValue(id);
+            }
+        }
+        m_Value = sum % kModulus;
+        return 1;
+    }
+
+private:
+    CIDObject* CreateIDObject() override { return new BenchCalc(m_spec); }
+    const ItemSpec* m_spec;
+};
+
+// The objects the "group models" own: singles and row templates.
+struct Model {
+    std::vector<std::unique_ptr<CIDObject>> objects;
+};
+
+std::unique_ptr<Model> BuildModel()
+{
+    const Graph& g = TheGraph();
+    auto model = std::make_unique<Model>();
+    model->objects.reserve(kItems);
+    CIDObject::zSetAutoCalc(0);
+    CIDObject::zSetStructAutoGrow(0);
+    CIDObject::zSetUpdateViewMode(0);
+    for (const ItemSpec& s : g.items) {
+        if (s.calculated)
+            model->objects.push_back(std::make_unique<BenchCalc>(&s));
+        else
+            model->objects.push_back(std::make_unique<BenchInput>(s.id, s.repeating));
+    }
+    for (const ItemSpec& s : g.items) {
+        if (s.repeating)
+            CIDObject::zSetArraySize(s.id, kRows);
+    }
+    CIDObject::zSetStructAutoGrow(1);
+    CIDObject::zClearUpdateViewData();
+    return model;
+}
+
+void Teardown(std::unique_ptr<Model>& model)
+{
+    CIDObject::zSetAutoCalc(0);
+    model.reset();
+    CIDObject::zInitializeIDObject();
+    CIDObject::zSetAutoCalc(1);
+    CIDObject::zSetUpdateViewMode(1);
+}
+
+void BM_Build(benchmark::State& state)
+{
+    TheGraph();
+    for (auto _ : state) {
+        std::unique_ptr<Model> model = BuildModel();
+        benchmark::DoNotOptimize(model.get());
+        state.PauseTiming();
+        Teardown(model);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond);
+
+void BM_FullRecalc(benchmark::State& state)
+{
+    std::unique_ptr<Model> model = BuildModel();
+    CIDObject::zSetAutoCalc(1);
+    CIDObject::zSetNonFixedAll();
+    CIDObject::zCalcAll();  // the first calculation of the opened record
+    g_calcs = 0;
+    for (auto _ : state) {
+        CIDObject::zSetNonFixedAll();
+        CIDObject::zCalcAll();
+    }
+    state.counters["calcs"] = benchmark::Counter(static_cast<double>(g_calcs), benchmark::Counter::kAvgIterations);
+    Teardown(model);
+}
+BENCHMARK(BM_FullRecalc)->Unit(benchmark::kMillisecond);
+
+// The same with calculations that read nothing: the marking, ordering, text
+// comparison and view queue of the registry alone.
+void BM_FullRecalcEmptyBodies(benchmark::State& state)
+{
+    g_emptyBodies = true;
+    BM_FullRecalc(state);
+    g_emptyBodies = false;
+}
+BENCHMARK(BM_FullRecalcEmptyBodies)->Unit(benchmark::kMillisecond);
+
+// The input whose dependents (through the read lists) come closest to 50 IDs,
+// and their number.
+std::pair<int, int> InputReaching50()
+{
+    const Graph& g = TheGraph();
+    std::vector<std::vector<int>> readers(kItems + 1);
+    for (const ItemSpec& s : g.items)
+        for (int r : s.reads)
+            readers[r].push_back(s.id);
+    int best = -1;
+    int bestCount = 0;
+    int bestDistance = kItems;
+    for (const ItemSpec& s : g.items) {
+        if (s.calculated || s.repeating)
+            continue;
+        std::vector<bool> seen(kItems + 1, false);
+        std::vector<int> stack{s.id};
+        int count = 0;
+        while (!stack.empty() && count <= 200) {
+            const int id = stack.back();
+            stack.pop_back();
+            for (int d : readers[id]) {
+                if (!seen[d]) {
+                    seen[d] = true;
+                    ++count;
+                    stack.push_back(d);
+                }
+            }
+        }
+        if (std::abs(count - 50) < bestDistance) {
+            bestDistance = std::abs(count - 50);
+            best = s.id;
+            bestCount = count;
+        }
+    }
+    return {best, bestCount};
+}
+
+void BM_SingleChange(benchmark::State& state)
+{
+    const auto [input, dependents] = InputReaching50();
+    std::unique_ptr<Model> model = BuildModel();
+    CIDObject::zSetAutoCalc(1);
+    CIDObject::zSetUpdateViewMode(1);
+    CIDObject::zSetNonFixedAll();
+    CIDObject::zCalcAll();
+    long value = 1;
+    g_calcs = 0;
+    for (auto _ : state) {
+        // A new value each time, so that the change runs through.
+        CIDObject::zSetBCDValue(input, CCmxIsValueBCD(value++));
+    }
+    state.counters["dependents"] = dependents;
+    state.counters["calcs"] = benchmark::Counter(static_cast<double>(g_calcs), benchmark::Counter::kAvgIterations);
+    Teardown(model);
+}
+BENCHMARK(BM_SingleChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
