@@ -175,7 +175,7 @@ TEST(FieldText, AnAmountsTextIsItsPlainText)
         EXPECT_FALSE(text.IsNull());
     }
     // And a spread of values over the directly written range.
-    for (long long units = -5000000000000LL; units <= 5000000000000LL; units += 999999999937LL) {
+    for (long long units = -5000000000000LL; units <= 5000000000000LL; units += 12345678901LL) {
         CCmxIsValueBCD amount(CZoltane::FromScaled(units));
         CCmxIsValueString text;
         fennix_convert::NumberToText(amount, text);
