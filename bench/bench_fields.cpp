@@ -34,7 +34,7 @@ constexpr int kItems = 27154;
 constexpr int kCalculated = 15000;
 constexpr int kRows = 10;
 
-struct ItemSpec {
+struct ItemLayout {
     int id = 0;
     bool calculated = false;
     bool repeating = false;
@@ -44,8 +44,8 @@ struct ItemSpec {
 };
 
 struct Graph {
-    std::vector<ItemSpec> items;  // by ID: items[id - 1]
-    std::vector<const ItemSpec*> byID;
+    std::vector<ItemLayout> items;  // by ID: items[id - 1]
+    std::vector<const ItemLayout*> byID;
 };
 
 const Graph& TheGraph()
@@ -82,14 +82,14 @@ const Graph& TheGraph()
         std::vector<int> earlier;  // IDs of the forms already placed, for cross-form reads
         for (int f : formOrder) {
             for (int id = formStart[f]; id < formStart[f + 1]; ++id) {
-                ItemSpec& s = g.items[id - 1];
+                ItemLayout& s = g.items[id - 1];
                 s.id = id;
                 s.calculated = calculated[id];
                 s.repeating = fifth(rng) == 0;
                 g.byID[id] = &s;
             }
             for (int id = formStart[f]; id < formStart[f + 1]; ++id) {
-                ItemSpec& s = g.items[id - 1];
+                ItemLayout& s = g.items[id - 1];
                 if (!s.calculated)
                     continue;
                 const int n = readCount(rng);
@@ -146,13 +146,13 @@ private:
 // item reading a repeating one takes the total of its rows.
 class BenchCalc : public CIDCalcNumber {
 public:
-    explicit BenchCalc(const ItemSpec* spec) : CIDCalcNumber(-1), m_spec(spec)
+    explicit BenchCalc(const ItemLayout* layout) : CIDCalcNumber(-1), m_layout(layout)
     {
-        IDEntry(spec->id, spec->readsList.data());
+        IDEntry(layout->id, layout->readsList.data());
     }
 
 protected:
-    int SetIsGrowType() override { return m_spec->repeating ? 1 : 0; }
+    int SetIsGrowType() override { return m_layout->repeating ? 1 : 0; }
     int Calc() override
     {
         ++g_calcs;
@@ -161,9 +161,9 @@ protected:
             return 1;
         }
         CCmxIsValueBCD sum;
-        for (std::size_t i = 0; i < m_spec->reads.size(); ++i) {
-            const int id = m_spec->reads[i];
-            if (m_spec->readsRepeating[i] && !m_spec->repeating) {
+        for (std::size_t i = 0; i < m_layout->reads.size(); ++i) {
+            const int id = m_layout->reads[i];
+            if (m_layout->readsRepeating[i] && !m_layout->repeating) {
                 const int rows = zGetArraySize(id);
                 for (int r = 0; r < rows; ++r)
                     sum += zGetBCDValue(id, r);
@@ -176,8 +176,8 @@ protected:
     }
 
 private:
-    CIDObject* CreateIDObject() override { return new BenchCalc(m_spec); }
-    const ItemSpec* m_spec;
+    CIDObject* CreateIDObject() override { return new BenchCalc(m_layout); }
+    const ItemLayout* m_layout;
 };
 
 // The objects the "group models" own: singles and row templates.
@@ -193,13 +193,13 @@ std::unique_ptr<Model> BuildModel()
     CIDObject::zSetAutoCalc(0);
     CIDObject::zSetStructAutoGrow(0);
     CIDObject::zSetUpdateViewMode(0);
-    for (const ItemSpec& s : g.items) {
+    for (const ItemLayout& s : g.items) {
         if (s.calculated)
             model->objects.push_back(std::make_unique<BenchCalc>(&s));
         else
             model->objects.push_back(std::make_unique<BenchInput>(s.id, s.repeating));
     }
-    for (const ItemSpec& s : g.items) {
+    for (const ItemLayout& s : g.items) {
         if (s.repeating)
             CIDObject::zSetArraySize(s.id, kRows);
     }
@@ -262,13 +262,13 @@ std::pair<int, int> InputReaching50()
 {
     const Graph& g = TheGraph();
     std::vector<std::vector<int>> readers(kItems + 1);
-    for (const ItemSpec& s : g.items)
+    for (const ItemLayout& s : g.items)
         for (int r : s.reads)
             readers[r].push_back(s.id);
     int best = -1;
     int bestCount = 0;
     int bestDistance = kItems;
-    for (const ItemSpec& s : g.items) {
+    for (const ItemLayout& s : g.items) {
         if (s.calculated || s.repeating)
             continue;
         std::vector<bool> seen(kItems + 1, false);
