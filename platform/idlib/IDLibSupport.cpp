@@ -176,6 +176,13 @@ void InitializeMembers(int group, int row, const int* exclusions, int depth)
 
 }  // namespace
 
+int IsInitialMembersAt(int group, int row, const int* exclusions)
+{
+    return IsInitialMembers(group, row, exclusions, 0);
+}
+
+void InitializeMembersAt(int group, int row, const int* exclusions) { InitializeMembers(group, row, exclusions, 0); }
+
 int IsInitialAt(int id, int row, const int* exclusions)
 {
     if (MembersOf(id).empty()) {

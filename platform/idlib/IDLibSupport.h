@@ -76,6 +76,10 @@ int IsInitialAt(int id, int row, const int* exclusions);
 // Puts the item at the row, or every member of the group at the row but the
 // excluded ones, back to its initial value (and mode).
 void InitializeAt(int id, int row, const int* exclusions);
+// The member walks alone, for a group object answering for itself: 1 when the
+// members at the row are initial; puts the members back.
+int IsInitialMembersAt(int group, int row, const int* exclusions);
+void InitializeMembersAt(int group, int row, const int* exclusions);
 
 // --- value copies --------------------------------------------------------------------
 
