@@ -1,0 +1,63 @@
+#pragma once
+// Enciphered columns and record passwords (libsodium).
+//
+// A column whose name begins with "CmEN64_", "CmEN16_" or "CmENEA_" holds
+// names, addresses, personal and taxpayer numbers; the layer stores it
+// enciphered with crypto_secretbox (XSalsa20-Poly1305) under a key of its
+// business-operator database. A stored value is the 24-byte nonce followed by
+// the box; its plain text is the value's UTF-8 text form. A value that does
+// not open with the key is an error, never garbage.
+//
+// The key is 32 random bytes in a key file beside the database ("<db>.key"),
+// made when the database is made, mode 0600. A key file that is missing, of
+// another size, not a regular file or readable or writable by anyone but its
+// owner is refused with a clear error; no key is ever made for a database
+// that exists already, so a lost key never silently starts a second one.
+//
+// Passwords are kept as crypto_pwhash_str texts (Argon2id, salted, with the
+// limits in the text); checking compares through crypto_pwhash_str_verify.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// 0 for a plain column; 1, 2 and 3 for the prefixes "CmEN64_", "CmEN16_",
+// "CmENEA_" (case-sensitive, seven characters each).
+int ArnwGetColumnKind(std::string_view column);
+
+// The key of one business-operator database.
+class CArnwEncryptionKey {
+public:
+    static constexpr std::size_t kSize = 32;
+
+    CArnwEncryptionKey() = default;
+    ~CArnwEncryptionKey();
+    CArnwEncryptionKey(const CArnwEncryptionKey& other);
+    CArnwEncryptionKey& operator=(const CArnwEncryptionKey& other);
+
+    bool IsSet() const { return m_set; }
+    void Clear();
+
+    // Makes a new key file at path (CP932); fails when the file exists.
+    bool CreateFile(const std::string& path);
+    // Reads the key file at path (CP932); the checks are those above.
+    bool LoadFile(const std::string& path);
+
+    // Enciphers plain bytes into nonce + box.
+    bool Encipher(std::string_view plain, std::string& sealed) const;
+    // Opens nonce + box; false (with the error recorded) when it does not open.
+    bool Decipher(std::string_view sealed, std::string& plain) const;
+
+private:
+    std::array<unsigned char, kSize> m_key{};
+    bool m_set = false;
+};
+
+// libsodium started once; false (error recorded) when it cannot start.
+bool DbSodiumReady();
+
+// A salted hash text of password (CP932 bytes as given); false on failure.
+bool DbHashPassword(std::string_view password, std::string& hash);
+// True when password matches the hash text.
+bool DbCheckPassword(std::string_view password, const std::string& hash);

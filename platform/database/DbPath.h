@@ -1,0 +1,39 @@
+#pragma once
+// Files of a server. A server is a data folder; in it every business-operator
+// database is one SQLite file with its companions:
+//
+//   <server>/common.db            the common database (list of databases)
+//   <server>/<database>.db        a business-operator database
+//   <server>/<database>.db.key    its key of the enciphered columns (0600)
+//   <server>/<database>.db.<product>.lock   record locks of one product
+//
+// Paths inside the system are CP932; the file system gets their UTF-8 form.
+
+#include <string>
+#include <string_view>
+
+// The UTF-8 form of a CP932 path; the bytes unchanged when they are not CP932.
+std::string DbNativePath(std::string_view cp932Path);
+
+// True when name may name a database: 1 to 64 characters of ASCII letters,
+// digits, '_' and '-', not starting with '-'. The name becomes a file name, so
+// nothing else is let through.
+bool DbIsDatabaseName(std::string_view name);
+
+// True when name is an SQL identifier the layer quotes: an ASCII letter or '_'
+// followed by letters, digits and '_', at most 63 characters.
+bool DbIsIdentifier(std::string_view name);
+
+// server + "/" + file.
+std::string DbJoin(const std::string& server, const std::string& file);
+
+// "<server>/<database>.db" and its companions.
+std::string DbDatabaseFile(const std::string& server, const std::string& database);
+std::string DbKeyFile(const std::string& databaseFile);
+std::string DbLockFile(const std::string& databaseFile, const std::string& product);
+std::string DbCommonFile(const std::string& server);
+
+// 1 when the folder exists, 0 when it does not, -1 when access is denied.
+int DbFolderState(const std::string& folder);
+// 1 when the file exists, 0 when it does not, -1 when access is denied.
+int DbFileState(const std::string& file);

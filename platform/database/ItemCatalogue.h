@@ -1,0 +1,82 @@
+#pragma once
+// The item catalogue: every item ID of the data model with its name, value
+// type, whether it repeats, the model it belongs to and, for a plain input
+// item, its kind. It is read from a text file of our own format (installed as
+// "Rv52Data.map" beside the program; docs/database.md):
+//
+//   # comment                      ('#' at the start, or after a blank)
+//   <id> <name> <type> <rows> <model> <kind>
+//
+//   id     1 to 65535
+//   name   the item's name: its class name without the leading "C", the
+//          name the system gives it, or its model name and ID
+//   type   amount | text | date | flag | none   (none: no value, a row group
+//          or a control)
+//   rows   1 (one value) | n (repeating rows)
+//   model  the table or table-less model the item belongs to
+//   kind   a kind number of the kind map: the item is a plain input object
+//          made from the kind alone; "-": the item's own class, made by a
+//          factory link; "ic": the same, an input-or-calculated item, whose
+//          mode is stored beside its value
+//
+// Fields are separated by blanks or tabs. Names and models are ASCII
+// identifiers; names are unique without regard to case (they become column
+// names). A kind number must agree with the type and rows of its line
+// (kind 42 is a repeating amount). Any other line is an error that names the
+// file and the line.
+//
+// This file uses the standard library only, so that the build-time generator
+// of the kind map reads the catalogue with the same rules as the program.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+enum class CatValueType { Amount, Text, Date, Flag, None };
+
+struct CItemCatalogueEntry {
+    int id = -1;
+    std::string name;
+    CatValueType type = CatValueType::None;
+    bool repeating = false;
+    std::string model;
+    int kind = 0;           // kind-map kind of a plain input item; 0 for a factory item
+    bool inputCalc = false; // factory item that is input or calculated
+    int line = 0;           // line of the catalogue file
+};
+
+class CItemCatalogue {
+public:
+    // Reads the file at nativePath (the file system's form); messages name
+    // displayName. On failure error holds "file:line: message" (or
+    // "file: message") and the catalogue is empty.
+    bool LoadFile(const std::string& nativePath, const std::string& displayName, std::string* error);
+    bool LoadText(std::string_view text, const std::string& displayName, std::string* error);
+
+    const CItemCatalogueEntry* FindId(int id) const;
+    const CItemCatalogueEntry* FindName(std::string_view name) const;
+    // The items of a model, ascending by item ID; null for a model no item names.
+    const std::vector<int>* ItemsOfModel(std::string_view model) const;
+    // Every item, ascending by item ID.
+    const std::vector<CItemCatalogueEntry>& Items() const { return m_items; }
+    bool IsEmpty() const { return m_items.empty(); }
+
+    // The type and rows a kind-map kind makes; false for a kind the factory
+    // does not know.
+    static bool KindShape(int kind, CatValueType& type, bool& repeating);
+    static const char* TypeName(CatValueType type);
+
+private:
+    std::vector<CItemCatalogueEntry> m_items;
+    std::vector<int> m_indexOfId;  // item ID -> index in m_items, -1 when absent
+    std::unordered_map<std::string, int> m_indexOfName;
+    std::unordered_map<std::string, std::vector<int>> m_itemsOfModel;
+};
+
+// The catalogue of a file, read once per process and path and shared; read
+// again when the file's size or modification time changed. Null with error
+// filled when it cannot be read.
+std::shared_ptr<const CItemCatalogue> ItemCatalogueShared(const std::string& nativePath, const std::string& displayName,
+                                                          std::string* error);
