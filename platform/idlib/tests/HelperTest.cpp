@@ -418,3 +418,33 @@ TEST(ValueData, EntriesOfTheThreeKinds)
 }
 
 }  // namespace
+
+namespace {
+
+// Missing items read as null in the library's functions, also while the
+// registry throws for a failed lookup.
+TEST_F(Registry, MissingItemsNeverThrowInExceptionMode)
+{
+    Make<CIDInputNumber>(1);
+    Make<CCmxIDGroupDate>(2, 3, 4, 5, 6);  // parts that do not exist
+    CIDObject::zSetIDExceptionMode(1);
+    EXPECT_EQ(Str(CmxSum(77, 0, -1)), "<null>");
+    EXPECT_EQ(CmxSearchValue(77, 1, 0), -1);
+    EXPECT_EQ(Str(CmxLookupValueString(77, 1, 78)), "<null>");
+    EXPECT_EQ(CBrelIDHelper::Copy(1, 0, 77, 0, 1), 0);
+    EXPECT_EQ(CBrelIDHelper::GetLastPage(10, 77, nullptr), 0);
+    EXPECT_EQ(std::string(CmxFormatString("[%3d]", 77, 0)), "[   ]");
+    EXPECT_EQ(CIDObject::zSetDateValue(2, CCmxIsValueFmDate(20240101L)), 1);
+    EXPECT_EQ(Str(CIDObject::zGetDateValue(2)), "20240101");  // kept: no part exists
+    bool thrown = false;  // the registry itself still throws
+    try {
+        CIDObject::zGetIDObject(77, 0);
+    } catch (CIDObjectException* e) {
+        thrown = true;
+        e->Delete();
+    }
+    EXPECT_TRUE(thrown);
+    CIDObject::zSetIDExceptionMode(0);
+}
+
+}  // namespace
