@@ -1,0 +1,199 @@
+// Record locks between processes: a held lock keeps others away, a dead
+// holder's lock is taken over. The other process is a forked child that
+// opens the database on its own.
+#include "DbTestKit.h"
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+using namespace dbtest;
+
+namespace {
+
+// A child that locks a record, says so through a pipe and then waits until
+// it is told to go (or killed).
+class LockingChild {
+public:
+    LockingChild(const std::string& server, long key)
+    {
+        int up[2], down[2];
+        if (::pipe(up) != 0 || ::pipe(down) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(up[0]);
+            ::close(down[1]);
+            CGrauderPtr<CPravDataManage> manage;
+            CGrauderPtr<CPravDatabase> db;
+            CGrauderPtr<CPravDataLock> lock;
+            char state = 'x';
+            if (PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()) && manage->OpenBusiness("SYOTOKU", "Rv52") &&
+                manage->Connect(server.c_str()) && manage->OpenDatabase("bop1", db.Out()) && db->Lock(key, lock.Out()))
+                state = 'L';
+            (void)!::write(up[1], &state, 1);
+            char go;
+            (void)!::read(down[0], &go, 1);
+            lock.Reset();
+            ::_exit(0);
+        }
+        ::close(up[1]);
+        ::close(down[0]);
+        m_up = up[0];
+        m_down = down[1];
+        char state = 0;
+        m_locked = ::read(m_up, &state, 1) == 1 && state == 'L';
+    }
+    ~LockingChild()
+    {
+        Finish();
+        if (m_up >= 0)
+            ::close(m_up);
+    }
+    bool Locked() const { return m_locked; }
+    void Kill()
+    {
+        ::kill(m_pid, SIGKILL);
+        Reap();
+    }
+    void Finish()
+    {
+        if (m_down >= 0) {
+            ::close(m_down);  // the child reads end-of-file and goes
+            m_down = -1;
+        }
+        Reap();
+    }
+
+private:
+    void Reap()
+    {
+        if (m_pid > 0) {
+            int status;
+            ::waitpid(m_pid, &status, 0);
+            m_pid = -1;
+        }
+    }
+    pid_t m_pid = -1;
+    int m_up = -1;
+    int m_down = -1;
+    bool m_locked = false;
+};
+
+}  // namespace
+
+class RecordLock : public ServerFixture {
+protected:
+    void SetUp() override
+    {
+        ServerFixture::SetUp();
+        ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()));
+        ASSERT_EQ(1, manage->OpenBusiness("SYOTOKU", "Rv52"));
+        ASSERT_EQ(1, manage->Connect(folder.path.c_str()));
+        ASSERT_EQ(1, manage->OpenDatabase("bop1", db.Out())) << LastMessage();
+        ASSERT_EQ(1, db->CreateData(&key));
+    }
+    CGrauderPtr<CPravDataManage> manage;
+    CGrauderPtr<CPravDatabase> db;
+    long key = 0;
+};
+
+TEST_F(RecordLock, ALockOfThisProgramIsNotTakenTwice)
+{
+    CGrauderPtr<CPravDataLock> first, second;
+    ASSERT_EQ(1, db->Lock(key, first.Out())) << LastMessage();
+    EXPECT_EQ(0, db->Lock(key, second.Out()));
+    EXPECT_EQ("ESD020", LastCode());
+    EXPECT_FALSE(second);
+    first.Reset();
+    EXPECT_EQ(1, db->Lock(key, second.Out()));
+}
+
+TEST_F(RecordLock, AMissingRecordCannotBeLocked)
+{
+    CGrauderPtr<CPravDataLock> lock;
+    EXPECT_EQ(0, db->Lock(key + 1, lock.Out()));
+    EXPECT_EQ("ESD040", LastCode());
+    EXPECT_EQ(0, db->Exists(key + 1));
+    EXPECT_EQ("ESD040", LastCode());
+}
+
+TEST_F(RecordLock, AnotherProcessCannotLockOrWriteALockedRecord)
+{
+    LockingChild child(folder.path, key);
+    ASSERT_TRUE(child.Locked());
+    CGrauderPtr<CPravDataLock> lock;
+    EXPECT_EQ(0, db->Lock(key, lock.Out()));
+    EXPECT_EQ("ESD010", LastCode());
+
+    // Nor write it: the writer's transaction needs the record.
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen());
+    m->SetDataKey(key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    EXPECT_EQ(0, m->StartTransaction());
+    EXPECT_EQ("ESD010", LastCode());
+    EXPECT_EQ(0, m->GroupModelWrite("MainData"));
+    EXPECT_EQ("ESD010", LastCode());
+    EXPECT_EQ(1, m->RollBack());
+
+    // Records the child did not lock stay free.
+    long other = 0;
+    ASSERT_EQ(1, db->CreateData(&other));
+    EXPECT_EQ(1, db->Lock(other, lock.Out()));
+
+    child.Finish();
+    EXPECT_EQ(1, db->Lock(key, lock.Out())) << LastMessage();
+}
+
+TEST_F(RecordLock, TheLockOfAKilledHolderIsTakenOver)
+{
+    LockingChild child(folder.path, key);
+    ASSERT_TRUE(child.Locked());
+    CGrauderPtr<CPravDataLock> lock;
+    ASSERT_EQ(0, db->Lock(key, lock.Out()));
+    child.Kill();
+    EXPECT_EQ(1, db->Lock(key, lock.Out())) << LastMessage();
+}
+
+TEST_F(RecordLock, AWriterUsesTheLockItsProgramHolds)
+{
+    CGrauderPtr<CPravDataLock> lock;
+    ASSERT_EQ(1, db->Lock(key, lock.Out()));
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen());
+    m->SetDataKey(key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    CIDObject::zSetBCDValue(300, 0, CCmxIsValueBCD(7));
+    ASSERT_EQ(1, m->StartTransaction()) << LastMessage();
+    EXPECT_EQ(1, m->GroupModelWrite("MainData"));
+    EXPECT_EQ(1, m->Commit());
+    // The program's own lock is still held after the write.
+    CGrauderPtr<CPravDataLock> second;
+    EXPECT_EQ(0, db->Lock(key, second.Out()));
+    EXPECT_EQ("ESD020", LastCode());
+}
+
+// A user who may not read the server's files gets "no access" (ESD310) from
+// the step that meets the refusal, as the record list shows it.
+TEST_F(RecordLock, AnotherUserWithoutAccessGetsNoAccess)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    ::chmod(folder.path.c_str(), 0755);  // the folder can be listed; the key file cannot be read
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        CGrauderPtr<CPravDataManage> manage2;
+        CGrauderPtr<CPravDatabase> db2;
+        int ok = PravCreateInstance(PRAV_IF_DATAMANAGE, manage2.Out()) && manage2->OpenBusiness("SYOTOKU", "Rv52") &&
+                 manage2->Connect(folder.path.c_str()) && manage2->OpenDatabase("bop1", db2.Out()) &&
+                 db2->Exists(key);
+        ::_exit(ok ? 1 : (LastCode() == "ESD310" ? 0 : 3));
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status));
+}
