@@ -310,6 +310,20 @@ std::vector<std::string> CArnwSession1::TableColumns(const std::string& table)
     return columns;
 }
 
+std::vector<std::pair<std::string, std::string>> CArnwSession1::TableColumnTypes(const std::string& table)
+{
+    std::vector<std::pair<std::string, std::string>> columns;
+    CArnwStatement* stmt = Prepare("SELECT name, type FROM pragma_table_info(?)");
+    if (!stmt)
+        return columns;
+    stmt->Reset();
+    stmt->Bind(1, CArnwValue::Str(table));
+    while (stmt->Step() == CArnwStatement::Row)
+        columns.emplace_back(stmt->ColumnText(0), stmt->ColumnText(1));
+    stmt->Reset();
+    return columns;
+}
+
 const CArnwEncryptionKey* CArnwSession1::GetKey()
 {
     if (m_key.IsSet())

@@ -149,6 +149,8 @@ public:
     bool TableExists(const std::string& table);
     // The table's columns in their order; empty when the table is missing.
     std::vector<std::string> TableColumns(const std::string& table);
+    // The same with the declared type of each column ("INTEGER", "TEXT", "BLOB").
+    std::vector<std::pair<std::string, std::string>> TableColumnTypes(const std::string& table);
 
     // "\"name\"" for a checked identifier.
     static std::string Quote(const std::string& name) { return "\"" + name + "\""; }

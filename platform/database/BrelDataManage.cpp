@@ -251,7 +251,7 @@ int CBrelBaseModel::DataOpen()
     CPravDatabase* db = OpenDb(*this);
     if (!db)
         return 0;
-    if (GetDataKey() <= 0 && GetDataKey() != 0)
+    if (GetDataKey() < 0)
         return DB_FAIL(kModule, "a data key is never negative", DbCode::kBadName);
     return db->Exists(GetDataKey());
 }

@@ -138,13 +138,14 @@ int CPravDTAccess1::OpenRecordset(const CPravQuery& query, CArnwRowset1** out)
     CArnwSession1* session = m_session.Get();
     if (!DbIsIdentifier(query.m_table) || !session->TableExists(query.m_table))
         return DB_FAIL(kModule, "the table \"" + query.m_table + "\" is not in the database", DbCode::kBadName);
-    const std::vector<std::string> columns = session->TableColumns(query.m_table);
-    auto known = [&](const std::string& name) {
-        for (const std::string& c : columns)
-            if (c == name)
-                return true;
-        return false;
+    const std::vector<std::pair<std::string, std::string>> columns = session->TableColumnTypes(query.m_table);
+    auto typeOf = [&](const std::string& name) -> const std::string* {
+        for (const auto& c : columns)
+            if (c.first == name)
+                return &c.second;
+        return nullptr;
     };
+    auto known = [&](const std::string& name) { return typeOf(name) != nullptr; };
     std::string sql = "SELECT ";
     if (query.m_columns.empty()) {
         sql += "*";
@@ -171,7 +172,12 @@ int CPravDTAccess1::OpenRecordset(const CPravQuery& query, CArnwRowset1** out)
         }
         sql += " = ?";
         if (w.kind == CPravQuery::Condition::Integer) {
-            values.push_back(CArnwValue::Int(w.number));
+            // Amounts are stored as decimal text: a whole number is compared
+            // in that form, as both engines compare text with text.
+            if (*typeOf(w.column) == ArnwSqlText())
+                values.push_back(CArnwValue::Str(std::to_string(w.number)));
+            else
+                values.push_back(CArnwValue::Int(w.number));
         } else {
             std::string utf8;
             if (!DbTextToUtf8(std::string_view(w.text.GetString(), static_cast<std::size_t>(w.text.GetLength())), utf8,

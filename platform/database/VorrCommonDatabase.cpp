@@ -170,6 +170,15 @@ int CVorrCommonDatabase::SetDefaultDatabase(const char* id)
     if (!m_session)
         return DB_FAIL(kModule, "the common database is not open", DbCode::kNotOpen);
     const std::string name = id ? id : "";
+    CArnwStatement* seen = m_session->Prepare(std::string("SELECT 1 FROM ") + kTable + " WHERE \"DatabaseID\" = ?");
+    if (!seen)
+        return 0;
+    seen->Reset();
+    seen->Bind(1, CArnwValue::Str(name));
+    const bool listed = seen->Step() == CArnwStatement::Row;
+    seen->Reset();
+    if (!listed)
+        return DB_FAIL(kModule, "the database " + name + " is not listed", DbCode::kNoDatabase);
     if (!m_session->Begin())
         return 0;
     bool ok = m_session->Execute(std::string("UPDATE ") + kTable + " SET \"IsDefault\" = 0") &&

@@ -68,6 +68,8 @@ inline const char* kCatalogue = R"(# test catalogue
 33   NenshiJyusyoCheck      flag   1 RvHead    10
 34   NenshiJyusyo1          text   1 RvHead    ic
 232  VqDataKey              amount 1 RvCommon  4
+373  RvCyouhyouSelJyoutaiDB flag   n RvCyouhyou_SelectJyoutai 54
+375  RvCyouhyouSinkokusyoKubun amount n RvCyouhyou_SelectJyoutai 42
 300  RvCommon_Amount        amount 1 RvCommon  4
 301  RvCommon_Text          text   1 RvCommon  6
 302  RvCommon_Date          date   1 RvCommon  9
@@ -190,9 +192,11 @@ public:
         TableInfoEntry("RvMaster", 1, "", none, "RvMaster_AutoNum");
         TableInfoEntry("RvCommon", 2, "VqDataKey = %d", key, "");
         TableInfoEntry("RvRows", 2, "VqDataKey = %d", key, "RvRows_AutoNumber");
+        TableInfoEntry("RvCyouhyou_SelectJyoutai", 2, "VqDataKey = %d", key, "RvCyouhyouAutoNumber");
         AddGroup("HeadData", {"RvHead"});
         AddGroup("MainData", {"RvCommon", "RvRows", "RvView"});
         AddGroup("FixData", {"RvMaster"});
+        AddGroup("SheetSelData", {"RvCyouhyou_SelectJyoutai"});
     }
 
     void AddGroup(const char* name, std::vector<const char*> members)
@@ -214,7 +218,8 @@ public:
         case 34: new IcText(id); return 1;
         case 305: new IcAmount(id); return 1;
         case 306: new SumAmount(id); return 1;
-        case 400: case 500: new Grow<CIDInputNumber>(id); return 1;
+        case 375: case 400: case 500: new Grow<CIDInputNumber>(id); return 1;
+        case 373: new Grow<CIDInputBOOL>(id); return 1;
         case 401: case 403: case 501: new Grow<CIDInputString>(id); return 1;
         case 402: new RowsGroup(id); return 1;
         default: return 0;

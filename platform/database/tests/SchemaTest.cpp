@@ -113,7 +113,7 @@ TEST_F(Schema, OnlyPlainFiltersAndIdentifiersAreRegistered)
 TEST_F(Schema, RegistrationsAreKeptInOrder)
 {
     auto m = NewModel();
-    ASSERT_EQ(3, m->GetTableCount());
+    ASSERT_EQ(4, m->GetTableCount());
     CString name, filter, autoNumber;
     int kind = 0;
     ASSERT_EQ(1, m->GetTableInfo(0, name, kind, filter, autoNumber));
@@ -123,7 +123,7 @@ TEST_F(Schema, RegistrationsAreKeptInOrder)
     ASSERT_EQ(1, m->GetTableInfo(2, name, kind, filter, autoNumber));
     EXPECT_EQ(CString("VqDataKey = %d"), filter);
     EXPECT_EQ(CString("RvRows_AutoNumber"), autoNumber);
-    EXPECT_EQ(0, m->GetTableInfo(3, name, kind, filter, autoNumber));
+    EXPECT_EQ(0, m->GetTableInfo(4, name, kind, filter, autoNumber));
     CStringArray members;
     ASSERT_EQ(1, m->GetGroupModelInfo(1, name, members));
     EXPECT_EQ(CString("MainData"), name);
