@@ -34,19 +34,6 @@ CCmxIsValueBCD Masked(const CIDObject& obj, int source, int digits, int roundTyp
     return CmxRoundBCD(src->GetBCDValue(), digits, static_cast<CmxRoundType>(roundType));
 }
 
-// 1 while the control item holds the disabling value; a null control never
-// disables.
-int ControlDisables(const CIDObject& obj, int control, int disableValue)
-{
-    CIDObject* ctl = PeerObject(obj, control);
-    if (!ctl)
-        return 0;
-    const CCmxIsValueBOOL flag = ctl->GetBOOLValue();
-    if (flag.IsNull())
-        return 0;
-    return static_cast<int>(flag) == (disableValue != 0 ? 1 : 0) ? 1 : 0;
-}
-
 }  // namespace
 
 // --- sums over rows ----------------------------------------------------------------------------
@@ -238,14 +225,39 @@ int CCmxIDInputCalcAliasMaskNumber::Calc()
 
 // --- disable items --------------------------------------------------------------------------------------------
 
-CCmxIDDisable::CCmxIDDisable(int id, int control, int target, int disableValue)
-    : CIDCalcString(-1), m_ControlID(control), m_TargetID(target), m_DisableValue(disableValue)
+namespace {
+
+// 1 while the control item holds TRUE; a null control never disables.
+int ControlDisables(const CIDObject& obj, int control)
+{
+    CIDObject* ctl = PeerObject(obj, control);
+    if (!ctl)
+        return 0;
+    const CCmxIsValueBOOL flag = ctl->GetBOOLValue();
+    return !flag.IsNull() && static_cast<int>(flag) == 1 ? 1 : 0;
+}
+
+// Stores a value into the target through its own setter; the recalculation
+// waits for the disable item's own change handling.
+template <class Store>
+int StoreIntoTarget(CIDObject* target, Store store)
+{
+    if (!target)
+        return 0;
+    CAutoCalcHold hold;
+    return store(target);
+}
+
+}  // namespace
+
+CCmxIDDisable::CCmxIDDisable(int id, int control, int target, int flag)
+    : CIDCalcString(-1), m_ControlID(control), m_TargetID(target), m_Flag(flag)
 {
     const int reads[] = {control, target, -1};
     IDEntry(id, reads);
 }
 
-int CCmxIDDisable::IsDisable() { return ControlDisables(*this, m_ControlID, m_DisableValue); }
+int CCmxIDDisable::IsDisable() { return ControlDisables(*this, m_ControlID); }
 
 CmxIsValueType CCmxIDDisable::GetDataType()
 {
@@ -255,10 +267,7 @@ CmxIsValueType CCmxIDDisable::GetDataType()
 
 int CCmxIDDisable::Calc()
 {
-    if (IsDisable())
-        m_Copy.Clear();
-    else
-        m_Copy.Take(PeerObject(*this, m_TargetID));
+    m_Copy.Take(PeerObject(*this, m_TargetID));
     m_Value = m_Copy.text;
     return 1;
 }
@@ -278,27 +287,52 @@ int CCmxIDDisable::GetDate(CCmxIsValueFmDate& value)
     value = m_Copy.date;
     return 1;
 }
+int CCmxIDDisable::SetBCD(CCmxIsValueBCD value)
+{
+    return IsDisable() ? 0 : StoreIntoTarget(PeerObject(*this, m_TargetID), [&](CIDObject* t) { return t->SetBCDValue(value); });
+}
+int CCmxIDDisable::SetString(CCmxIsValueString value)
+{
+    return IsDisable() ? 0
+                       : StoreIntoTarget(PeerObject(*this, m_TargetID),
+                                         [&](CIDObject* t) { return t->SetStringValue(value); });
+}
+int CCmxIDDisable::SetBOOL(CCmxIsValueBOOL value)
+{
+    return IsDisable() ? 0
+                       : StoreIntoTarget(PeerObject(*this, m_TargetID),
+                                         [&](CIDObject* t) { return t->SetBOOLValue(value); });
+}
+int CCmxIDDisable::SetDate(CCmxIsValueFmDate value)
+{
+    return IsDisable() ? 0
+                       : StoreIntoTarget(PeerObject(*this, m_TargetID),
+                                         [&](CIDObject* t) { return t->SetDateValue(value); });
+}
 
-CCmxIDGrowDisable::CCmxIDGrowDisable(int id, int control, int target, int disableValue)
-    : CCmxIDDisable(-1, control, target, disableValue)
+int CCmxIDDisable::IsInitial()
+{
+    CIDObject* target = PeerObject(*this, m_TargetID);
+    return target ? target->IsInitialValue() : 0;
+}
+
+CCmxIDGrowDisable::CCmxIDGrowDisable(int id, int control, int target, int flag)
+    : CCmxIDDisable(-1, control, target, flag)
 {
     const int reads[] = {control, target, -1};
     IDEntry(id, reads);
 }
 
-CIDObject* CCmxIDGrowDisable::CreateIDObject()
-{
-    return new CCmxIDGrowDisable(GetID(), m_ControlID, m_TargetID, m_DisableValue);
-}
+CIDObject* CCmxIDGrowDisable::CreateIDObject() { return new CCmxIDGrowDisable(GetID(), m_ControlID, m_TargetID, m_Flag); }
 
-CCmxIDICDisable::CCmxIDICDisable(int id, int control, int target, int disableValue)
-    : CIDInputCalcString(-1, IDC_IC_CALC), m_ControlID(control), m_TargetID(target), m_DisableValue(disableValue)
+CCmxIDICDisable::CCmxIDICDisable(int id, int control, int target, int flag)
+    : CIDInputCalcString(-1, IDC_IC_CALC), m_ControlID(control), m_TargetID(target), m_Flag(flag)
 {
     const int reads[] = {control, target, -1};
     IDEntry(id, reads);
 }
 
-int CCmxIDICDisable::IsDisable() { return ControlDisables(*this, m_ControlID, m_DisableValue); }
+int CCmxIDICDisable::IsDisable() { return ControlDisables(*this, m_ControlID); }
 
 CmxIsValueType CCmxIDICDisable::GetDataType()
 {
@@ -344,9 +378,39 @@ int CCmxIDICDisable::GetDate(CCmxIsValueFmDate& value)
     value = m_Copy.date;
     return 1;
 }
+int CCmxIDICDisable::SetBCD(CCmxIsValueBCD value)
+{
+    return IsDisable() ? 0
+                       : StoreIntoTarget(PeerObject(*this, m_TargetID),
+                                         [&](CIDObject* t) { return t->SetBCDValue(value); });
+}
+int CCmxIDICDisable::SetString(CCmxIsValueString value)
+{
+    return IsDisable() ? 0
+                       : StoreIntoTarget(PeerObject(*this, m_TargetID),
+                                         [&](CIDObject* t) { return t->SetStringValue(value); });
+}
+int CCmxIDICDisable::SetBOOL(CCmxIsValueBOOL value)
+{
+    return IsDisable() ? 0
+                       : StoreIntoTarget(PeerObject(*this, m_TargetID),
+                                         [&](CIDObject* t) { return t->SetBOOLValue(value); });
+}
+int CCmxIDICDisable::SetDate(CCmxIsValueFmDate value)
+{
+    return IsDisable() ? 0
+                       : StoreIntoTarget(PeerObject(*this, m_TargetID),
+                                         [&](CIDObject* t) { return t->SetDateValue(value); });
+}
 
-CCmxIDGrowICDisable::CCmxIDGrowICDisable(int id, int control, int target, int disableValue)
-    : CCmxIDICDisable(-1, control, target, disableValue)
+int CCmxIDICDisable::IsInitial()
+{
+    CIDObject* target = PeerObject(*this, m_TargetID);
+    return target ? target->IsInitialValue() : 0;
+}
+
+CCmxIDGrowICDisable::CCmxIDGrowICDisable(int id, int control, int target, int flag)
+    : CCmxIDICDisable(-1, control, target, flag)
 {
     const int reads[] = {control, target, -1};
     IDEntry(id, reads);
@@ -354,7 +418,7 @@ CCmxIDGrowICDisable::CCmxIDGrowICDisable(int id, int control, int target, int di
 
 CIDObject* CCmxIDGrowICDisable::CreateIDObject()
 {
-    return new CCmxIDGrowICDisable(GetID(), m_ControlID, m_TargetID, m_DisableValue);
+    return new CCmxIDGrowICDisable(GetID(), m_ControlID, m_TargetID, m_Flag);
 }
 
 // --- aliases ---------------------------------------------------------------------------------------------------------

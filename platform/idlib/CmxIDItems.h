@@ -170,24 +170,24 @@ protected:
 };
 
 // --- disable items -------------------------------------------------------------------------------
-// A disable item stands in front of a target item: read by ID and row, it
-// gives the target's value at the same row, in every value kind, and reports
-// the target's value kind. It is disabled while its control item (a flag, read
-// at the same row by the row rule) holds the disabling value given as the last
-// constructor word (1: TRUE disables, 0: FALSE disables); a null control never
-// disables. Disabled is a state for the screen (IsDisable).
-//
-// CCmxIDDisable and CCmxIDGrowDisable read as null while disabled: a disabled
-// box holds no figure for the items that add it up. The input-or-calculated
-// forms keep reading as the target and answer the target's mode.
+// A disable item stands in front of a target item, for the other items and
+// the print copies that read the box by ID: read by ID and row, it gives the
+// target's value at the same row in every value kind (also while disabled),
+// and reports the target's value kind. It is disabled while its control item
+// (a flag, read at the same row by the row rule) holds TRUE; a null control
+// never disables. A value stored into it goes to the target through the
+// target's own setter, and is refused (0) while disabled; it holds its
+// initial value while the target does, and initialising it leaves the target
+// alone. The last constructor word is kept for the callers (GetFlag) and has
+// no effect.
 class CCmxIDDisable : public CIDCalcString {
 public:
-    CCmxIDDisable(int id, int control, int target, int disableValue);
+    CCmxIDDisable(int id, int control, int target, int flag);
 
     int GetControlID() const { return m_ControlID; }
     int GetTargetID() const { return m_TargetID; }
-    int GetDisableValue() const { return m_DisableValue; }
-    // 1 while the control holds the disabling value.
+    int GetFlag() const { return m_Flag; }
+    // 1 while the control holds TRUE.
     int IsDisable();
     CmxIsValueType GetDataType() override;
 
@@ -196,16 +196,21 @@ protected:
     int GetBCD(CCmxIsValueBCD& value) override;
     int GetBOOL(CCmxIsValueBOOL& value) override;
     int GetDate(CCmxIsValueFmDate& value) override;
+    int SetBCD(CCmxIsValueBCD value) override;
+    int SetString(CCmxIsValueString value) override;
+    int SetBOOL(CCmxIsValueBOOL value) override;
+    int SetDate(CCmxIsValueFmDate value) override;
+    int IsInitial() override;
 
     int m_ControlID;
     int m_TargetID;
-    int m_DisableValue;
+    int m_Flag;
     tosvik_detail::CValueCopy m_Copy;
 };
 
 class CCmxIDGrowDisable : public CCmxIDDisable {
 public:
-    CCmxIDGrowDisable(int id, int control, int target, int disableValue);
+    CCmxIDGrowDisable(int id, int control, int target, int flag);
 
 protected:
     int SetIsGrowType() override { return 1; }
@@ -214,13 +219,15 @@ private:
     CIDObject* CreateIDObject() override;
 };
 
+// The same for an input-or-calculated target: it also answers the target's
+// mode and refuses the user's switch of the target while disabled.
 class CCmxIDICDisable : public CIDInputCalcString {
 public:
-    CCmxIDICDisable(int id, int control, int target, int disableValue);
+    CCmxIDICDisable(int id, int control, int target, int flag);
 
     int GetControlID() const { return m_ControlID; }
     int GetTargetID() const { return m_TargetID; }
-    int GetDisableValue() const { return m_DisableValue; }
+    int GetFlag() const { return m_Flag; }
     int IsDisable();
     CmxIsValueType GetDataType() override;
     // Always follows its target.
@@ -235,17 +242,23 @@ protected:
     int GetBCD(CCmxIsValueBCD& value) override;
     int GetBOOL(CCmxIsValueBOOL& value) override;
     int GetDate(CCmxIsValueFmDate& value) override;
+    int SetBCD(CCmxIsValueBCD value) override;
+    int SetString(CCmxIsValueString value) override;
+    int SetBOOL(CCmxIsValueBOOL value) override;
+    int SetDate(CCmxIsValueFmDate value) override;
+    int Initialize() override { return 0; }
+    int IsInitial() override;
     CIDInputCalc* TargetSwitch();
 
     int m_ControlID;
     int m_TargetID;
-    int m_DisableValue;
+    int m_Flag;
     tosvik_detail::CValueCopy m_Copy;
 };
 
 class CCmxIDGrowICDisable : public CCmxIDICDisable {
 public:
-    CCmxIDGrowICDisable(int id, int control, int target, int disableValue);
+    CCmxIDGrowICDisable(int id, int control, int target, int flag);
 
 protected:
     int SetIsGrowType() override { return 1; }

@@ -214,27 +214,36 @@ protected:
     }
 };
 
-TEST_F(Disable, DisableItemReadsItsTargetUntilDisabled)
+// Read as the target's figure whatever the control holds (the print copies
+// read the box through it); stored values go to the target unless disabled.
+TEST_F(Disable, DisableItemStandsForItsTarget)
 {
-    auto* on1 = Make<CCmxIDDisable>(72, 70, 71, 1);
-    Make<CCmxIDDisable>(73, 70, 71, 0);
+    auto* item = Make<CCmxIDDisable>(72, 70, 71, 1);
+    auto* zero = Make<CCmxIDDisable>(73, 70, 71, 0);  // the last word changes nothing
     CIDObject::zCalcAll();
-    EXPECT_EQ(on1->GetDataType(), CMX_VALUE_BCD);
+    EXPECT_EQ(item->GetDataType(), CMX_VALUE_BCD);
     const struct {
         int control;  // -1 null
-        const char* byTrue;
-        const char* byFalse;
-    } cases[] = {{-1, "1500", "1500"}, {1, "<null>", "1500"}, {0, "1500", "<null>"}};
+        int disabled;
+        const char* stored;  // what a value stored through the item leaves in the target
+    } cases[] = {{-1, 0, "10"}, {0, 0, "10"}, {1, 1, "1500"}};
     for (const auto& c : cases) {
+        CIDObject::zSetBCDValue(71, Amount("1500"));
         CIDObject::zSetBOOLValue(70, c.control == -1 ? CCmxIsValueBOOL() : CCmxIsValueBOOL(c.control));
-        EXPECT_EQ(At(72), c.byTrue) << c.control;
-        EXPECT_EQ(At(73), c.byFalse) << c.control;
-        EXPECT_EQ(on1->IsDisable(), c.control == 1 ? 1 : 0);
+        EXPECT_EQ(item->IsDisable(), c.disabled) << c.control;
+        EXPECT_EQ(zero->IsDisable(), c.disabled) << c.control;
+        EXPECT_EQ(At(72), "1500") << c.control;
+        EXPECT_EQ(CIDObject::zSetBCDValue(72, Amount("10")), c.disabled ? 0 : 1) << c.control;
+        EXPECT_EQ(At(71), c.stored) << c.control;
+        EXPECT_EQ(At(72), c.stored) << c.control;
+        EXPECT_EQ(At(73), c.stored) << c.control;
     }
-    CIDObject::zSetBOOLValue(70, CCmxIsValueBOOL(0));
     CIDObject::zSetBCDValue(71, Amount("2000"));
-    EXPECT_EQ(At(72), "2000");
     EXPECT_EQ(TextAt(72), "2000");
+    // Initialising the stand-in leaves the target alone.
+    CIDObject::zInitializeValue(72, 0);
+    EXPECT_EQ(At(71), "2000");
+    EXPECT_EQ(CIDObject::zIsInitialValue(72, 0), CIDObject::zIsInitialValue(71, 0));
 }
 
 TEST_F(Disable, ICDisableAnswersItsTargetAndBarsTheSwitch)
@@ -249,11 +258,16 @@ TEST_F(Disable, ICDisableAnswersItsTargetAndBarsTheSwitch)
     CIDObject::zSetBOOLValue(70, CCmxIsValueBOOL(1));
     EXPECT_EQ(At(75), "30");  // still the target's figure
     EXPECT_EQ(icd->ChangeICMode(0), 0);
+    EXPECT_EQ(CIDObject::zSetBCDValue(75, Amount("31")), 0);  // closed to input
+    CIDObject::zInitializeValue(75, 0);
+    EXPECT_EQ(At(74), "30");
     CIDObject::zSetBOOLValue(70, CCmxIsValueBOOL(0));
     EXPECT_EQ(icd->ChangeICMode(0), 1);
     EXPECT_EQ(dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(74, 0))->GetICMode(), IDC_IC_CALC);
     EXPECT_EQ(CBrelIDHelper::SetICMode(75, 0, IDC_IC_INPUT), 1);
     EXPECT_EQ(icd->GetICMode(), IDC_IC_INPUT);
+    EXPECT_EQ(CIDObject::zSetBCDValue(75, Amount("32")), 1);
+    EXPECT_EQ(At(74) + "," + At(75), "32,32");
 }
 
 TEST_F(Disable, AliasShowsItsSource)
