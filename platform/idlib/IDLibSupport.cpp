@@ -145,9 +145,13 @@ int IsInitialMembers(int group, int row, const int* exclusions, int depth)
             continue;
         }
         CIDObject* obj = ObjectAt(m, row);
-        // A member that calculates follows the others; one without a value
-        // of its own has nothing to compare.
-        if (!obj || obj->IsCalc() || !obj->GetIsValue())
+        // A member that calculates follows the others (an input that keeps in
+        // step with others, such as a group date, still counts); one without
+        // a value of its own has nothing to compare.
+        if (!obj || !obj->GetIsValue())
+            continue;
+        const IDC_KIND kind = obj->GetKind();
+        if (kind == IDC_KIND_CALC || (kind == IDC_KIND_INPUTCALC && obj->IsCalc()))
             continue;
         if (!obj->IsInitialValue())
             return 0;

@@ -69,7 +69,8 @@ CCmxIsValueBCD SumRows(int id, int first, int end);
 // The member IDs of a row group, none for an item that is no group.
 std::vector<int> MembersOf(int id);
 // 1 when every member of the group at the row (leaving out the excluded ones,
-// and members that calculate) holds its initial value; for an item that is no
+// calculated members and input-or-calculated ones while they calculate)
+// holds its initial value; for an item that is no
 // group, the item's own answer. Missing objects: 0 for the item itself, a
 // missing member is left out.
 int IsInitialAt(int id, int row, const int* exclusions);

@@ -89,6 +89,20 @@ TEST_F(Group, InitialValueOfRowsWithExclusions)
     EXPECT_EQ(CBrelIDHelper::IsInitialValue(13, 5), 0);  // no such row
 }
 
+// A group date keeps in step with its parts, but it is an input: it counts.
+TEST_F(Registry, GroupDateMemberCountsForTheInitialValue)
+{
+    Make<CCmxIDGrowGroupDate>(20, 21, 22, 23, 24);
+    Make<CCmxIDGrowInputNumber>(25);
+    Make<RowGroup>(26, std::vector<int>{20, 25});
+    CIDObject::zSetArraySize(26, 1);
+    EXPECT_EQ(CBrelIDHelper::IsInitialValue(26, 0), 1);
+    CIDObject::zSetDateValue(20, 0, CCmxIsValueFmDate(20240101L));  // no part objects: kept as stored
+    EXPECT_EQ(CBrelIDHelper::IsInitialValue(26, 0), 0);
+    CBrelIDHelper::InitializeValue(26, 0);
+    EXPECT_EQ(Str(CIDObject::zGetDateValue(20, 0)), "<null>");
+}
+
 TEST_F(Group, InitializeRowsOfTheGroup)
 {
     CIDObject::zSetArraySize(10, 2);
