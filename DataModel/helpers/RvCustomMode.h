@@ -1,0 +1,21 @@
+// The configuration mode of the foreign-tax add-ons.
+//
+// Three numbers under "Environment" of the product key (SYOTOKU\Rv52) say
+// which add-on is installed: "ForeignTaxAddOn", "ForeignTax02AddOn" (the
+// firm-customised foreign module) and "ForeignTax03AddOn"; each counts when
+// it reads 1. The data-model controller, the initial values of several
+// choice items and the calculations of several forms ask for the mode.
+#pragma once
+
+enum RvxCustomMode : int {
+    RvxCustomModeNone = 0,          // no foreign-tax add-on
+    RvxCustomModeForeignTax = 1,    // "ForeignTaxAddOn"
+    RvxCustomModeForeignTax02 = 2,  // "ForeignTax02AddOn": the firm-customised foreign module
+    RvxCustomModeForeignTax03 = 3,  // "ForeignTax03AddOn"
+};
+
+// Reads the three numbers afresh on every call, in the order above; the last
+// that reads 1 gives the mode, none gives RvxCustomModeNone. A value that is
+// missing, not a number or another number does not count, nor does a product
+// key that can not be opened.
+RvxCustomMode RvxGetCustomMode();
