@@ -1,0 +1,334 @@
+#include "platform/xml/Wexley.h"
+
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include <unistd.h>
+
+std::string CWexleyError::Describe() const
+{
+    if (message.empty()) return {};
+    std::string s;
+    if (!file.empty()) {
+        s = file;
+        if (line > 0) s += ":" + std::to_string(line);
+        s += ": ";
+    }
+    return s + message;
+}
+
+int CWexleyObject::Release()
+{
+    int left = --m_refs;
+    if (left == 0) delete this;
+    return left;
+}
+
+struct CWexleyNodeHandle {
+    pugi::xml_node node;
+};
+
+// Documents replaced by a load or a new root stay alive with the document, so
+// that element references taken before never point at freed nodes.
+struct CWexleyDocument1::Impl {
+    std::vector<std::unique_ptr<pugi::xml_document>> generations;
+
+    Impl() { generations.push_back(std::make_unique<pugi::xml_document>()); }
+    pugi::xml_document& Current() { return *generations.back(); }
+    void Replace(std::unique_ptr<pugi::xml_document> doc) { generations.push_back(std::move(doc)); }
+};
+
+namespace {
+
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration;
+
+CString ToCString(const char* s) { return CString(s ? s : ""); }
+
+bool IsEmptyName(const char* name) { return name == nullptr || *name == '\0'; }
+
+// 1-based line of a byte offset.
+int LineOf(const std::string& bytes, std::ptrdiff_t offset)
+{
+    if (offset < 0) offset = 0;
+    std::size_t end = std::min(bytes.size(), static_cast<std::size_t>(offset));
+    int line = 1;
+    for (std::size_t i = 0; i < end; ++i)
+        if (bytes[i] == '\n') ++line;
+    return line;
+}
+
+pugi::xml_node NthChild(pugi::xml_node parent, const char* name, int index)
+{
+    if (index < 0) return {};
+    int i = 0;
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element) continue;
+        if (name != nullptr && std::strcmp(c.name(), name) != 0) continue;
+        if (i++ == index) return c;
+    }
+    return {};
+}
+
+// Writer that collects the saved bytes.
+struct StringWriter : pugi::xml_writer {
+    std::string out;
+    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+};
+
+std::string Serialise(pugi::xml_document& doc)
+{
+    // The declaration always names Shift_JIS: the bytes are CP932.
+    pugi::xml_node decl = doc.first_child();
+    if (!decl || decl.type() != pugi::node_declaration) {
+        decl = doc.prepend_child(pugi::node_declaration);
+        decl.append_attribute("version") = "1.0";
+    }
+    if (!decl.attribute("encoding")) decl.append_attribute("encoding");
+    decl.attribute("encoding").set_value("Shift_JIS");
+    StringWriter w;
+    doc.save(w, "  ", pugi::format_default, pugi::encoding_utf8);
+    return w.out;
+}
+
+} // namespace
+
+CWexleyTag1::CWexleyTag1(CWexleyDocument1* document, const CWexleyNodeHandle& node)
+    : m_document(document), m_node(new CWexleyNodeHandle(node))
+{
+}
+
+CWexleyTag1::~CWexleyTag1() { delete m_node; }
+
+struct CWexleyTagMaker {
+    static CLPComm<CWexleyTag1> Make(CWexleyDocument1* doc, pugi::xml_node node)
+    {
+        CLPComm<CWexleyTag1> ref;
+        ref.Attach(new CWexleyTag1(doc, CWexleyNodeHandle{node}));
+        return ref;
+    }
+};
+
+static CLPComm<CWexleyTag1> MakeTag(CWexleyDocument1* doc, pugi::xml_node node)
+{
+    return CWexleyTagMaker::Make(doc, node);
+}
+
+CString CWexleyTag1::GetName() const { return ToCString(m_node->node.name()); }
+
+CString CWexleyTag1::GetValue() const { return ToCString(m_node->node.child_value()); }
+
+int CWexleyTag1::SetValue(const char* value)
+{
+    if (value == nullptr) return 0;
+    pugi::xml_node n = m_node->node;
+    for (pugi::xml_node c = n.first_child(); c;) {
+        pugi::xml_node next = c.next_sibling();
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) n.remove_child(c);
+        c = next;
+    }
+    if (*value != '\0') n.prepend_child(pugi::node_pcdata).set_value(value);
+    return 1;
+}
+
+int CWexleyTag1::GetTag(const char* name, int index, CLPComm<CWexleyTag1>& out) const
+{
+    if (name == nullptr) return 0;
+    pugi::xml_node c = NthChild(m_node->node, name, index);
+    if (!c) return 0;
+    out = MakeTag(m_document.Get(), c);
+    return 1;
+}
+
+int CWexleyTag1::GetTag(int index, CLPComm<CWexleyTag1>& out) const
+{
+    pugi::xml_node c = NthChild(m_node->node, nullptr, index);
+    if (!c) return 0;
+    out = MakeTag(m_document.Get(), c);
+    return 1;
+}
+
+int CWexleyTag1::GetTagCount(const char* name) const
+{
+    int n = 0;
+    for (pugi::xml_node c = m_node->node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && (name == nullptr || std::strcmp(c.name(), name) == 0)) ++n;
+    return n;
+}
+
+int CWexleyTag1::IsTagExist(const char* name, int index) const
+{
+    return name != nullptr && NthChild(m_node->node, name, index) ? 1 : 0;
+}
+
+CString CWexleyTag1::GetTagValue(const char* name, int index) const
+{
+    if (name == nullptr) return CString();
+    return ToCString(NthChild(m_node->node, name, index).child_value());
+}
+
+int CWexleyTag1::AddTag(const char* name, CLPComm<CWexleyTag1>& out)
+{
+    if (IsEmptyName(name)) return 0;
+    pugi::xml_node c = m_node->node.append_child(name);
+    if (!c) return 0;
+    out = MakeTag(m_document.Get(), c);
+    return 1;
+}
+
+int CWexleyTag1::AddTag(const char* name, const char* value, CLPComm<CWexleyTag1>& out)
+{
+    if (value == nullptr || !AddTag(name, out)) return 0;
+    return out->SetValue(value);
+}
+
+int CWexleyTag1::GetAttribute(const char* name, CString& value) const
+{
+    if (name == nullptr) return 0;
+    pugi::xml_attribute a = m_node->node.attribute(name);
+    if (!a) return 0;
+    value = a.value();
+    return 1;
+}
+
+int CWexleyTag1::SetAttribute(const char* name, const char* value)
+{
+    if (IsEmptyName(name) || value == nullptr) return 0;
+    pugi::xml_attribute a = m_node->node.attribute(name);
+    if (!a) a = m_node->node.append_attribute(name);
+    return a.set_value(value) ? 1 : 0;
+}
+
+int CWexleyTag1::IsAttributeExist(const char* name) const
+{
+    return name != nullptr && m_node->node.attribute(name) ? 1 : 0;
+}
+
+CWexleyDocument1::CWexleyDocument1() : m_impl(new Impl) {}
+
+CWexleyDocument1::~CWexleyDocument1() { delete m_impl; }
+
+int CWexleyDocument1::Initialize(int mode, int keep)
+{
+    if (mode != WEXLEY_INIT_EMPTY || keep != WEXLEY_KEEP_BYTES) return 0;
+    m_impl->Replace(std::make_unique<pugi::xml_document>());
+    m_error = {};
+    return 1;
+}
+
+int CWexleyDocument1::LoadBytes(const std::string& bytes, const std::string& file)
+{
+    auto doc = std::make_unique<pugi::xml_document>();
+    // Read as UTF-8 without checking: pugixml then keeps every byte, which is
+    // what CP932 texts need.
+    pugi::xml_parse_result r = doc->load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8);
+    if (!r) {
+        m_error = {file, LineOf(bytes, r.offset), r.description()};
+        return 0;
+    }
+    if (!doc->document_element()) {
+        m_error = {file, 0, "the document has no root element"};
+        return 0;
+    }
+    m_impl->Replace(std::move(doc));
+    m_error = {};
+    return 1;
+}
+
+int CWexleyDocument1::LoadFile(const char* path)
+{
+    std::string file = path ? path : "";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        m_error = {file, 0, "the file can not be opened"};
+        return 0;
+    }
+    std::stringstream s;
+    s << in.rdbuf();
+    if (in.bad()) {
+        m_error = {file, 0, "the file can not be read"};
+        return 0;
+    }
+    return LoadBytes(s.str(), file);
+}
+
+int CWexleyDocument1::LoadText(const char* text)
+{
+    if (text == nullptr) {
+        m_error = {"", 0, "no text"};
+        return 0;
+    }
+    return LoadBytes(text, "");
+}
+
+int CWexleyDocument1::SaveFile(const char* path)
+{
+    std::string file = path ? path : "";
+    if (file.empty()) {
+        m_error = {file, 0, "no path"};
+        return 0;
+    }
+    std::string bytes = Serialise(m_impl->Current());
+    std::string temp = file + ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::remove(temp.c_str());
+            m_error = {file, 0, "the file can not be written"};
+            return 0;
+        }
+    }
+    if (std::rename(temp.c_str(), file.c_str()) != 0) {
+        std::remove(temp.c_str());
+        m_error = {file, 0, "the file can not be replaced"};
+        return 0;
+    }
+    m_error = {};
+    return 1;
+}
+
+CString CWexleyDocument1::GetText() const
+{
+    std::string bytes = Serialise(m_impl->Current());
+    return CString(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+int CWexleyDocument1::CreateRootTag(const char* name, CLPComm<CWexleyTag1>& out)
+{
+    if (IsEmptyName(name)) return 0;
+    m_impl->Replace(std::make_unique<pugi::xml_document>());
+    out = MakeTag(this, m_impl->Current().append_child(name));
+    return 1;
+}
+
+int CWexleyDocument1::GetRootTag(CLPComm<CWexleyTag1>& out)
+{
+    pugi::xml_node root = m_impl->Current().document_element();
+    if (!root) return 0;
+    out = MakeTag(this, root);
+    return 1;
+}
+
+int WexleyCreateInstance(int iid, CWexleyDocument1** out)
+{
+    if (out == nullptr) return 0;
+    *out = nullptr;
+    if (iid != WEXLEY_IID_DOCUMENT1) return 0;
+    *out = new CWexleyDocument1();
+    return 1;
+}
+
+int WexleyCreateDocument(CLPComm<CWexleyDocument1>& out)
+{
+    CWexleyDocument1* doc = nullptr;
+    if (!WexleyCreateInstance(WEXLEY_IID_DOCUMENT1, &doc)) return 0;
+    out.Attach(doc);
+    return 1;
+}

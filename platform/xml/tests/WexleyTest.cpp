@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "platform/xml/Wexley.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class XmlFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("vanta-xml-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_EQ(WexleyCreateDocument(doc), 1);
+        ASSERT_EQ(doc->Initialize(WEXLEY_INIT_EMPTY, WEXLEY_KEEP_BYTES), 1);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string PathOf(const char* name) const { return (dir / name).string(); }
+    static void Write(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path dir;
+    CLPComm<CWexleyDocument1> doc;
+};
+
+// Narrow literals are CP932: these are Shift_JIS bytes in a Shift_JIS file.
+const std::string kSjisFile = std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n") +
+                              "<Root>\n"
+                              "  <ImpExp 区分=\"表\">\n"
+                              "    <Item><HeaderName>金額</HeaderName></Item>\n"
+                              "    <Item><HeaderName>ソ表</HeaderName><Required/></Item>\n"
+                              "    <Other>x</Other>\n"
+                              "  </ImpExp>\n"
+                              "</Root>\n";
+
+TEST_F(XmlFiles, ReadsElementsByNameIndexAndCountKeepingCp932Bytes)
+{
+    Write(PathOf("a.xml"), kSjisFile);
+    ASSERT_EQ(doc->LoadFile(PathOf("a.xml").c_str()), 1) << doc->GetLastError().Describe();
+    CLPComm<CWexleyTag1> root, impExp, item, any;
+    ASSERT_EQ(doc->GetRootTag(root), 1);
+    EXPECT_EQ(root->GetName(), "Root");
+    ASSERT_EQ(root->GetTag("ImpExp", impExp), 1);
+    EXPECT_EQ(impExp->GetTagCount("Item"), 2);
+    EXPECT_EQ(impExp->GetTagCount(nullptr), 3);
+    EXPECT_EQ(impExp->GetTagCount("item"), 0); // names are case-sensitive
+
+    ASSERT_EQ(impExp->GetTag("Item", 1, item), 1);
+    // "ソ" and "表" carry the trail byte 0x5C; the bytes come back unchanged.
+    EXPECT_EQ(std::string(item->GetTagValue("HeaderName", 0)), std::string("ソ表"));
+    EXPECT_EQ(item->IsTagExist("Required", 0), 1);
+    EXPECT_EQ(item->IsTagExist("Required", 1), 0);
+    EXPECT_EQ(std::string(item->GetTagValue("Missing", 0)), "");
+    EXPECT_EQ(impExp->GetTag("Item", 2, item), 0);
+
+    ASSERT_EQ(impExp->GetTag(2, any), 1);
+    EXPECT_EQ(any->GetName(), "Other");
+    EXPECT_EQ(any->GetValue(), "x");
+
+    CString attr;
+    ASSERT_EQ(impExp->GetAttribute("区分", attr), 1);
+    EXPECT_EQ(std::string(attr), std::string("表"));
+    EXPECT_EQ(impExp->GetAttribute("none", attr), 0);
+}
+
+TEST_F(XmlFiles, MalformedOrMissingFilesAreRefusedWithTheirLineAndKeepTheDocument)
+{
+    ASSERT_EQ(doc->LoadText("<A><B>1</B></A>"), 1);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int line;
+    } cases[] = {
+        {"unclosed", "<A>\n<B>\n</A>\n", 3},
+        {"mismatch", "<A>\n\n<B></C></A>", 3},
+        {"noroot", "<?xml version=\"1.0\"?>\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = PathOf(c.name);
+        Write(path, c.bytes);
+        EXPECT_EQ(doc->LoadFile(path.c_str()), 0);
+        EXPECT_EQ(doc->GetLastError().line, c.line);
+        EXPECT_EQ(doc->GetLastError().file, path);
+        EXPECT_NE(doc->GetLastError().Describe().find(path), std::string::npos);
+        CLPComm<CWexleyTag1> root;
+        ASSERT_EQ(doc->GetRootTag(root), 1); // the document as it was
+        EXPECT_EQ(root->GetName(), "A");
+    }
+    EXPECT_EQ(doc->LoadFile(PathOf("absent.xml").c_str()), 0);
+    EXPECT_TRUE(doc->GetLastError().IsError());
+}
+
+TEST_F(XmlFiles, BuildsSavesAndReadsBackTheSameBytes)
+{
+    CLPComm<CWexleyTag1> root, child, again;
+    ASSERT_EQ(doc->CreateRootTag("Root", root), 1);
+    ASSERT_EQ(root->AddTag("名前", "値&<表>", child), 1);
+    ASSERT_EQ(child->SetAttribute("種別", "\"ソ\""), 1);
+    ASSERT_EQ(root->AddTag("Empty", again), 1);
+    EXPECT_EQ(root->AddTag("", again), 0);
+
+    std::string path = PathOf("out.xml");
+    ASSERT_EQ(doc->SaveFile(path.c_str()), 1);
+    std::string bytes = Read(path);
+    EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u);
+    EXPECT_NE(bytes.find(std::string("<名前")), std::string::npos);
+    EXPECT_FALSE(fs::exists(path + ".tmp" + std::to_string(::getpid())));
+
+    CLPComm<CWexleyDocument1> other;
+    ASSERT_EQ(WexleyCreateDocument(other), 1);
+    ASSERT_EQ(other->LoadFile(path.c_str()), 1);
+    CLPComm<CWexleyTag1> r2, c2;
+    ASSERT_EQ(other->GetRootTag(r2), 1);
+    EXPECT_EQ(std::string(r2->GetTagValue("名前", 0)), std::string("値&<表>"));
+    ASSERT_EQ(r2->GetTag("名前", c2), 1);
+    CString attr;
+    ASSERT_EQ(c2->GetAttribute("種別", attr), 1);
+    EXPECT_EQ(std::string(attr), std::string("\"ソ\""));
+    EXPECT_EQ(r2->IsTagExist("Empty", 0), 1);
+}
+
+TEST(XmlReferences, ElementsKeepTheirDocumentAliveAndCountReferences)
+{
+    CWexleyDocument1* raw = nullptr;
+    EXPECT_EQ(WexleyCreateInstance(2, &raw), 0);
+    EXPECT_EQ(raw, nullptr);
+    ASSERT_EQ(WexleyCreateInstance(WEXLEY_IID_DOCUMENT1, &raw), 1);
+    EXPECT_EQ(raw->GetRefCount(), 1);
+
+    CLPComm<CWexleyTag1> child;
+    {
+        CLPComm<CWexleyDocument1> doc;
+        doc.Attach(raw);
+        ASSERT_EQ(doc->LoadText("<A><B>text</B></A>"), 1);
+        CLPComm<CWexleyTag1> root;
+        ASSERT_EQ(doc->GetRootTag(root), 1);
+        ASSERT_EQ(root->GetTag("B", child), 1);
+        EXPECT_EQ(raw->GetRefCount(), 3); // ours and one per element
+
+        CLPComm<CWexleyTag1> copy = child;
+        EXPECT_EQ(child->GetRefCount(), 2);
+        copy.Release();
+        EXPECT_EQ(child->GetRefCount(), 1);
+
+        // A new load does not free the nodes that references hold.
+        ASSERT_EQ(doc->LoadText("<X/>"), 1);
+    }
+    EXPECT_EQ(child->GetValue(), "text"); // the document lives on through the element
+}
+
+} // namespace
