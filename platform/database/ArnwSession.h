@@ -167,6 +167,8 @@ public:
     // The key of the enciphered columns, loaded from the key file on first
     // use; null with the error recorded when it cannot be loaded.
     const CArnwEncryptionKey* GetKey();
+    // Uses a key given by the caller in place of the key file.
+    void SetKey(const CArnwEncryptionKey& key) { m_key = key; }
     // Records the engine's last error with a message naming what was done.
     int EngineFail(const char* what, const std::string& detail);
 

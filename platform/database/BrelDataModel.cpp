@@ -359,8 +359,9 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
         const CItemCatalogueEntry* e = catalogue->FindId((*items)[i]);
         if (!e || e->type == CatValueType::None)
             continue;
-        // The data-key item is the table's filter column itself.
-        if (e->id == dataKeyId || e->name == r.keyColumn)
+        // The data-key item is the table's filter column itself, and an item
+        // named as the auto-number column is that column: the row number.
+        if (e->id == dataKeyId || e->name == r.keyColumn || e->name == r.autoNumber)
             continue;
         CBrelColumn c;
         c.itemId = e->id;
