@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <unistd.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,5 +104,53 @@ protected:
     }
     std::vector<std::unique_ptr<CIDObject>> objects;
 };
+
+// A folder of its own for each test (the tests run in parallel); files are
+// written as the bytes given (narrow literals are CP932).
+class TempFolder {
+public:
+    TempFolder()
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("vanta-pellux-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    ~TempFolder() { std::filesystem::remove_all(m_dir); }
+    std::string PathOf(const char* name) const { return (m_dir / name).string(); }
+    std::string Write(const char* name, const std::string& bytes) const
+    {
+        std::string path = PathOf(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+private:
+    std::filesystem::path m_dir;
+};
+
+// An item map file naming the items of the tests.
+inline std::string MapFile(const TempFolder& folder, const std::vector<std::pair<int, const char*>>& items)
+{
+    std::string text = "# items of the test\n";
+    for (const auto& [id, name] : items)
+        text += std::to_string(id) + " " + name + " text n TestModel -\n";
+    return folder.Write("Test.map", text);
+}
+
+// A definition file: the ImpExp element holding the given body.
+inline std::string DefinitionFile(const TempFolder& folder, const std::string& body, const char* name = "def.xml")
+{
+    return folder.Write(name, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CsvDefinition>\n<ImpExp>\n" + body +
+                                  "</ImpExp>\n</CsvDefinition>\n");
+}
 
 } // namespace pelluxtest
