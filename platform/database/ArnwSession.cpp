@@ -164,6 +164,8 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
         return DB_FAIL(kModule, "cannot open the database " + file + ": " + reason, CodeOf(rc));
     }
     m_file = file;
+    static unsigned long serials = 0;
+    m_serial = ++serials;
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     // The first statement reads the file: a file that is no database fails here.

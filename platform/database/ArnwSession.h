@@ -127,6 +127,9 @@ public:
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
     const std::string& GetFile() const { return m_file; }
+    // A number of its own for every opening, so that statements kept by a
+    // caller are known to belong to this opening.
+    unsigned long GetSerial() const { return m_serial; }
 
     // Statement of sql, prepared once per session; null with the error
     // recorded when it does not prepare.
@@ -178,6 +181,7 @@ private:
     int m_depth = 0;
     bool m_doomed = false;
     bool m_keyed = true;
+    unsigned long m_serial = 0;
     CArnwEncryptionKey m_key;
     std::unordered_map<std::string, std::unique_ptr<CArnwStatement>> m_statements;
 };

@@ -80,7 +80,6 @@ bool BrelEncodeValue(CArnwSession1& session, const CBrelColumn& column, CIDObjec
     out = CArnwValue();
     if (!object)
         return true;
-    const std::string what = BrelItemText(column);
     std::string text;
     bool isNull = false;
     long long number = 0;
@@ -91,7 +90,7 @@ bool BrelEncodeValue(CArnwSession1& session, const CBrelColumn& column, CIDObjec
         isNull = v.IsNull() != 0;
         if (!isNull && column.integer) {
             if (!v.GetLONGLONG(number, 0) || CZoltane(number) != static_cast<const CZoltane&>(v))
-                return DB_FAIL(kModule, "the amount of " + what + " is no whole number for its integer column",
+                return DB_FAIL(kModule, "the amount of " + BrelItemText(column) + " is no whole number for its integer column",
                                DbCode::kWriteFailed);
             isNumber = true;
         }
@@ -116,13 +115,14 @@ bool BrelEncodeValue(CArnwSession1& session, const CBrelColumn& column, CIDObjec
     case CatValueType::Text: {
         const CCmxIsValueString v = object->GetStringValue();
         isNull = v.IsNull() != 0;
-        if (!isNull && !DbTextToUtf8(std::string_view(v.GetString(), static_cast<std::size_t>(v.GetLength())), text, what))
-            return false;
+        if (!isNull && !DbTextToUtf8(std::string_view(v.GetString(), static_cast<std::size_t>(v.GetLength())), text, std::string()))
+            return DB_FAIL(kModule, "the text of " + BrelItemText(column) + " is not CP932 and cannot be stored",
+                           DbCode::kEngine);
         if (!isNull && column.integer) {
             char* end = nullptr;
             number = std::strtoll(text.c_str(), &end, 10);
             if (text.empty() || *end != '\0')
-                return DB_FAIL(kModule, "the text of " + what + " is no whole number for its integer column",
+                return DB_FAIL(kModule, "the text of " + BrelItemText(column) + " is no whole number for its integer column",
                                DbCode::kWriteFailed);
             isNumber = true;
         }
@@ -143,25 +143,36 @@ bool BrelDecodeValue(CArnwSession1& session, const CBrelColumn& column, const CA
 {
     if (!object)
         return true;
-    const std::string what = BrelItemText(column);
-    std::string text;
-    bool isNull = false;
-    if (!session.LoadText(column.name, stored, text, isNull))
-        return false;
+    // Messages are made only on failure: this runs for every stored value.
+    auto bad = [&](const char* kind) {
+        return DB_FAIL(kModule, std::string("a stored ") + kind + " of " + BrelItemText(column) + " is not in its stored form",
+                       DbCode::kEngine);
+    };
+    std::string opened;
+    const std::string* text = &opened;
+    bool isNull = stored.IsNull();
+    if (ArnwGetColumnKind(column.name) != 0) {
+        if (!session.LoadText(column.name, stored, opened, isNull))
+            return false;
+    } else if (stored.GetKind() == CArnwValue::Integer) {
+        opened = std::to_string(stored.GetInt());
+    } else {
+        text = &stored.GetBytes();
+    }
     switch (column.type) {
     case CatValueType::Amount: {
         CCmxIsValueBCD v;
-        if (!isNull && !DbAmountFromText(text, v, what))
-            return false;
+        if (!isNull && !DbAmountFromText(*text, v, std::string()))
+            return bad("amount");
         object->SetBCDValue(v);
         return true;
     }
     case CatValueType::Flag: {
         CCmxIsValueBOOL v;
         if (!isNull) {
-            if (text != "0" && text != "1")
-                return DB_FAIL(kModule, "a stored flag of " + what + " is neither 0 nor 1", DbCode::kEngine);
-            v = text == "1" ? 1 : 0;
+            if (*text != "0" && *text != "1")
+                return bad("flag");
+            v = *text == "1" ? 1 : 0;
         }
         object->SetBOOLValue(v);
         return true;
@@ -170,11 +181,9 @@ bool BrelDecodeValue(CArnwSession1& session, const CBrelColumn& column, const CA
         CCmxIsValueFmDate v;
         if (!isNull) {
             // A date-time column holds a date item's day, perhaps with a time.
-            std::string day = text;
-            if (day.size() == 19)
-                day.resize(10);
-            if (!DbDateFromText(day, v, what))
-                return false;
+            const std::string day = text->size() == 19 ? text->substr(0, 10) : *text;
+            if (!DbDateFromText(day, v, std::string()))
+                return bad("date");
         }
         object->SetDateValue(v);
         return true;
@@ -183,8 +192,9 @@ bool BrelDecodeValue(CArnwSession1& session, const CBrelColumn& column, const CA
         CCmxIsValueString v;
         if (!isNull) {
             CString cp932;
-            if (!DbTextFromUtf8(text, cp932, what))
-                return false;
+            if (!DbTextFromUtf8(*text, cp932, std::string()))
+                return DB_FAIL(kModule, "the stored text of " + BrelItemText(column) + " has characters CP932 does not have",
+                               DbCode::kEngine);
             v = cp932;
         }
         object->SetStringValue(v);

@@ -42,6 +42,10 @@ struct CBrelTableLayout {
     std::string insertSql;
     // SQL type of each stored column (beside columns, modes after them).
     std::vector<std::pair<std::string, std::string>> sqlColumns;
+    // The prepared statements of the session of serial `serial`.
+    unsigned long serial = 0;
+    CArnwStatement* select = nullptr;
+    CArnwStatement* insert = nullptr;
 };
 
 struct CBrelGroupReg {
@@ -96,6 +100,8 @@ struct CBrelDataModel::Impl {
 
     std::string Product() const { return std::string(product.GetString()); }
     const CBrelTableLayout& Layout(const std::string& table);
+    // The layout's select and insert statements on the open session.
+    bool Statements(const CBrelTableLayout& layout, CArnwStatement*& select, CArnwStatement*& insert);
     // Makes the layouts of every table and the data-management columns;
     // false with the error recorded when one cannot be stored.
     bool BuildSchema(std::string& signature);

@@ -61,12 +61,27 @@ bool CBrelDataModel::Impl::FilterValue(const CBrelTableReg& reg, long long& valu
     return true;
 }
 
+bool CBrelDataModel::Impl::Statements(const CBrelTableLayout& l, CArnwStatement*& select, CArnwStatement*& insert)
+{
+    CArnwSession1& s = *db->GetSession();
+    auto& cached = const_cast<CBrelTableLayout&>(l);
+    if (cached.serial != s.GetSerial() || !cached.select || !cached.insert) {
+        cached.select = s.Prepare(l.selectSql);
+        cached.insert = cached.select ? s.Prepare(l.insertSql) : nullptr;
+        cached.serial = cached.insert ? s.GetSerial() : 0;
+    }
+    select = cached.select;
+    insert = cached.insert;
+    return select && insert;
+}
+
 bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l)
 {
     CArnwSession1& s = *db->GetSession();
     const CBrelTableReg& r = *l.reg;
-    CArnwStatement* stmt = s.Prepare(l.selectSql);
-    if (!stmt)
+    CArnwStatement* stmt = nullptr;
+    CArnwStatement* unused = nullptr;
+    if (!Statements(l, stmt, unused))
         return false;
     stmt->Reset();
     if (!r.keyColumn.empty()) {
@@ -157,10 +172,11 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
     std::vector<CArnwValue> oldHead;
     std::vector<std::vector<CArnwValue>> oldRows;
     const int first = (r.keyColumn.empty() ? 0 : 1) + (r.autoNumber.empty() ? 0 : 1);
+    CArnwStatement* read = nullptr;
+    CArnwStatement* insert = nullptr;
+    if (!Statements(l, read, insert))
+        return false;
     if (missing) {
-        CArnwStatement* read = s.Prepare(l.selectSql);
-        if (!read)
-            return false;
         read->Reset();
         if (!r.keyColumn.empty())
             read->Bind(1, CArnwValue::Int(key));
@@ -187,9 +203,6 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
     if (!r.keyColumn.empty())
         keyValues.push_back(CArnwValue::Int(key));
     if (!s.Execute(l.deleteSql, keyValues))
-        return false;
-    CArnwStatement* insert = s.Prepare(l.insertSql);
-    if (!insert)
         return false;
 
     auto writeRow = [&](int row) -> bool {
