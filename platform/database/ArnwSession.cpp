@@ -286,6 +286,13 @@ bool CArnwSession1::Rollback()
     return true;
 }
 
+bool CArnwSession1::SetMeta(const std::string& name, const std::string& value)
+{
+    return Execute("DELETE FROM \"VqMeta\" WHERE \"Name\" = ?", {CArnwValue::Str(name)}) &&
+           Execute("INSERT INTO \"VqMeta\" (\"Name\", \"Value\") VALUES (?, ?)",
+                   {CArnwValue::Str(name), CArnwValue::Str(value)});
+}
+
 bool CArnwSession1::TableExists(const std::string& table)
 {
     CArnwStatement* stmt = Prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?");

@@ -148,6 +148,10 @@ public:
     void Doom() { if (m_depth > 0) m_doomed = true; }
     bool IsDoomed() const { return m_doomed; }
 
+    // Sets one value of the database's own table "VqMeta" (made by the data
+    // management), in the words both engines speak: delete, then insert.
+    bool SetMeta(const std::string& name, const std::string& value);
+
     // Schema questions, from the database itself.
     bool TableExists(const std::string& table);
     // The table's columns in their order; empty when the table is missing.

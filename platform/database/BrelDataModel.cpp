@@ -556,8 +556,7 @@ bool CBrelDataModel::Impl::EnsureSchema()
         }
         ok = ensureColumns(PravDataManageTable(Product()), wanted);
     }
-    ok = ok && s.Execute("INSERT OR REPLACE INTO \"VqMeta\" (\"Name\", \"Value\") VALUES (?, ?)",
-                         {CArnwValue::Str(metaName), CArnwValue::Str(signature)});
+    ok = ok && s.SetMeta(metaName, signature);
     if (!ok) {
         s.Rollback();
         return false;
@@ -683,8 +682,7 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
     if (s.TransactionDepth() == 1 && ok && !s.IsDoomed() && recordWritten && dataKeySet) {
         // The record's saved time and the database's go with the same commit.
         if (!db->TouchSaved(dataKey) ||
-            !s.Execute("INSERT OR REPLACE INTO \"VqMeta\" (\"Name\", \"Value\") VALUES ('LastSaved', ?)",
-                       {CArnwValue::Str(DbNowText())}))
+            !s.SetMeta("LastSaved", DbNowText()))
             s.Doom();
     }
     const bool committed = s.Commit();

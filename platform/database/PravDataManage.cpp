@@ -401,8 +401,7 @@ int CPravDatabase::CreateData(long* dataKey)
                             Q(kCreated) + ", " + Q(kUpdated) + ", " + Q(kCompletion) + ", " + Q(kCarryingOut) + ", " +
                             Q(kReadOnly) + ") VALUES (?, ?, ?, 0, 0, 0)",
                         {CArnwValue::Int(next), CArnwValue::Str(now), CArnwValue::Str(now)});
-    ok = ok && s.Execute("INSERT OR REPLACE INTO \"VqMeta\" (\"Name\", \"Value\") VALUES (?, ?)",
-                         {CArnwValue::Str(counter), CArnwValue::Str(std::to_string(next + 1))});
+    ok = ok && s.SetMeta(counter, std::to_string(next + 1));
     if (!ok) {
         s.Rollback();
         return 0;
