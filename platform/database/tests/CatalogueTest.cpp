@@ -196,3 +196,27 @@ TEST_F(RealCatalogue, TheKindMapIsItsPlainItemsInOrder)
         EXPECT_EQ(t.kind, cat.FindId(t.id)->kind) << t.id;
     }
 }
+
+// The tables of the catalogue's items, registered as the controller registers
+// them, can be stored.
+TEST_F(RealCatalogue, ItsTablesCanBeStored)
+{
+    TempFolder folder;
+    CVorrCommonDatabase common;
+    ASSERT_EQ(1, common.Open(folder.path.c_str(), 1));
+    ASSERT_EQ(1, common.CreateDatabase("bop1", "Bop One", 1));
+    CBrelBaseModel m(VANTA_CATALOGUE_FILE);
+    m.SetPrefix("SYOTOKU", "Rv52");
+    m.SetDataKeyID(232);
+    const CmxFormatStringTag none[] = {{-1, 0}};
+    const CmxFormatStringTag key[] = {{232, 0}, {-1, 0}};
+    ASSERT_EQ(1, m.TableInfoEntry("RvMaster_Cyouhyou", 1, "", none, "RvMaster_Cyouhyou_AutoNum"));
+    ASSERT_EQ(1, m.TableInfoEntry("RvFuyouItiran", 2, "VqDataKey = %d", key, "RvKihon_Fuyou_AutoNumber"));
+    ASSERT_EQ(1, m.TableInfoEntry("RvCyouhyou_SelectJyoutai", 2, "VqDataKey = %d", key, "RvCyouhyouAutoNumber"));
+    m.DBInitialize(folder.path.c_str(), "bop1");
+    ASSERT_EQ(1, m.DBOpen()) << LastMessage();
+    const std::vector<std::string> cols = m.GetSession()->TableColumns("RvCyouhyou_SelectJyoutai");
+    for (const char* c : {"VqDataKey", "RvCyouhyouAutoNumber", "RvCyouhyouSelJyoutaiDB", "RvCyouhyouSinkokusyoKubun"})
+        EXPECT_NE(cols.end(), std::find(cols.begin(), cols.end(), c)) << c;
+    m.DBClose();
+}
