@@ -350,6 +350,52 @@ TEST_F(CsvImport, HyphenPiecesAndWarekiClears)
     EXPECT_EQ(Str(CIDObject::zGetDateValue(303, 1)), "19890107");
 }
 
+// An input-or-calculated amount that calculates 100.
+class Hundred : public CIDInputCalcNumber {
+public:
+    Hundred(int id, IDC_IC_MODE mode) : CIDInputCalcNumber(id, mode) {}
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD(100);
+        return 1;
+    }
+};
+
+TEST_F(CsvImport, InputOrCalculatedFieldsTurnToEntryOnlyForADifferentValue)
+{
+    struct Case {
+        IDC_IC_MODE before;
+        const char* cell;
+        int autoCalc;
+        IDC_IC_MODE after;
+        const char* value;
+    } cases[] = {
+        {IDC_IC_INPUT, "100", 1, IDC_IC_CALC, "100"}, {IDC_IC_INPUT, "7", 1, IDC_IC_INPUT, "7"},
+        {IDC_IC_CALC, "100", 0, IDC_IC_CALC, "100"},  {IDC_IC_CALC, "8", 0, IDC_IC_INPUT, "8"},
+        {IDC_IC_INPUT_FIXED, "9", 1, IDC_IC_INPUT_FIXED, "9"},
+        {IDC_IC_CALC_FIXED, "9", 1, IDC_IC_CALC_FIXED, "<null>"}, // left alone: it calculates and refuses the 9
+    };
+    map = MapFile(folder, {{300, "TRows"}, {310, "TMixed"}});
+    Fill({{"row", 1}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cell) + " over mode " + std::to_string(c.before));
+        CIDObject::zSetAutoCalc(1);
+        Hundred field(310, c.before);
+        if (c.before == IDC_IC_INPUT || c.before == IDC_IC_INPUT_FIXED) field.SetBCDValue(CCmxIsValueBCD(5));
+        CIDObject::zCalcAll();
+        ASSERT_EQ(Load("<Override/><Item><HeaderName>M</HeaderName><Type>金額</Type>"
+                       "<Koumoku><Id>TMixed</Id></Koumoku></Item>"),
+                  1);
+        CIDObject::zSetAutoCalc(c.autoCalc);
+        ASSERT_EQ(Run(std::string(c.cell) + ",\n"), 1) << importer.GetErrorDetail();
+        CIDObject::zSetAutoCalc(1);
+        EXPECT_EQ(field.GetICMode(), c.after);
+        EXPECT_EQ(AmountAt(310), c.value);
+    }
+}
+
 TEST(CsvImportChecks, EraDatesToGregorianNumbers)
 {
     struct Case {
