@@ -103,8 +103,8 @@ CString CCmTxCsvExport::CmxCustomizeTelNumber(int row, CItem* item) { return Cmx
 
 CString CCmTxCsvExport::CmxCustomizeHyphen(int row, CItem* item)
 {
-    std::vector<CString> parts;
+    std::vector<CString> segments;
     for (std::size_t i = 0; i < item->m_IDs.size(); ++i)
-        parts.push_back(CIDObject::zGetStringValue(item->GetID(i), row).GetString());
-    return CBrelStringHelper::Join(parts, "-", true);
+        segments.push_back(CIDObject::zGetStringValue(item->GetID(i), row).GetString());
+    return CBrelStringHelper::Join(segments, "-", true);
 }

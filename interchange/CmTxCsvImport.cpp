@@ -387,24 +387,24 @@ void CCmTxCsvImport::GetNumLenValue(CString& value, const CString& length)
     const int decDigits = point < 0 ? 0 : std::atoi(length.Mid(point + 1).GetString());
 
     const int dot = value.Find('.');
-    CString intPart = dot < 0 ? value : value.Left(dot);
-    CString decPart = dot < 0 ? CString() : value.Mid(dot + 1);
-    if (intPart.GetLength() > intDigits) {
+    CString wholeText = dot < 0 ? value : value.Left(dot);
+    CString fractionText = dot < 0 ? CString() : value.Mid(dot + 1);
+    if (wholeText.GetLength() > intDigits) {
         value.Empty();
         return;
     }
-    if (decPart.GetLength() > decDigits) {
-        for (int i = decDigits; i < decPart.GetLength(); ++i) {
-            if (decPart[i] != '0') {
+    if (fractionText.GetLength() > decDigits) {
+        for (int i = decDigits; i < fractionText.GetLength(); ++i) {
+            if (fractionText[i] != '0') {
                 value.Empty();
                 return;
             }
         }
-        decPart = decPart.Left(decDigits);
+        fractionText = fractionText.Left(decDigits);
     }
-    while (decPart.GetLength() < decDigits)
-        decPart += '0';
-    if (decDigits >= 1) value = intPart + "." + decPart;
+    while (fractionText.GetLength() < decDigits)
+        fractionText += '0';
+    if (decDigits >= 1) value = wholeText + "." + fractionText;
 }
 
 void CCmTxCsvImport::GetStringLenValue(CString& value, const CString& length)
@@ -450,9 +450,9 @@ int CCmTxCsvImport::CmxTelCheck(const CString& value)
 {
     if (value.IsEmpty()) return 1;
     bool any = false;
-    for (const CString& piece : CBrelStringHelper::Split(value, "-", false)) {
-        if (piece.IsEmpty()) continue;
-        if (!IsNumeric(piece)) return 0;
+    for (const CString& segment : CBrelStringHelper::Split(value, "-", false)) {
+        if (segment.IsEmpty()) continue;
+        if (!IsNumeric(segment)) return 0;
         any = true;
     }
     return any ? 1 : 0;
@@ -488,10 +488,10 @@ void CCmTxCsvImport::CmxCustomizeWarekiToSeireki(const CString& value, int row, 
 void CCmTxCsvImport::CmxCustomizeHyphen(const CString& value, int row, CItem* item)
 {
     if (!IsSetValue(value)) return;
-    const std::vector<CString> pieces = CBrelStringHelper::Split(value, "-", false);
+    const std::vector<CString> segments = CBrelStringHelper::Split(value, "-", false);
     for (std::size_t i = 0; i < item->m_IDs.size(); ++i) {
-        if (i < pieces.size() && !pieces[i].IsEmpty())
-            CIDObject::zSetStringValue(item->GetID(i), row, CCmxIsValueString(pieces[i]));
+        if (i < segments.size() && !segments[i].IsEmpty())
+            CIDObject::zSetStringValue(item->GetID(i), row, CCmxIsValueString(segments[i]));
         else
             CIDObject::zClearValue(item->GetID(i), row);
     }
@@ -505,12 +505,12 @@ void CCmTxCsvImport::CmxCustomizeTelNumber(const CString& value, int row, CItem*
             CIDObject::zClearValue(item->GetID(i), row);
         return;
     }
-    const std::vector<CString> pieces = CBrelStringHelper::Split(value, "-", false);
-    if (pieces.size() > 3) return;
-    // The pieces fill the last IDs: a number without area code, and so on.
-    const std::size_t skipped = 3 - pieces.size();
+    const std::vector<CString> segments = CBrelStringHelper::Split(value, "-", false);
+    if (segments.size() > 3) return;
+    // The segments fill the last IDs: a number without area code, and so on.
+    const std::size_t skipped = 3 - segments.size();
     for (std::size_t i = 0; i < skipped; ++i)
         CIDObject::zClearValue(item->GetID(i), row);
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        CIDObject::zSetStringValue(item->GetID(skipped + i), row, CCmxIsValueString(pieces[i]));
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        CIDObject::zSetStringValue(item->GetID(skipped + i), row, CCmxIsValueString(segments[i]));
 }

@@ -11,7 +11,7 @@
 
 #include "platform/mfc/CString.h"
 
-// Writes the integer part of the number in the text (read as atof does) into
+// Writes the whole-number digits of the number in the text (read as atof does) into
 // the field. 1 when written; 0, with the field unchanged, when the number has
 // more digits than the field holds.
 int CmxStringToPack(const char* text, unsigned char* field, int byteCount);

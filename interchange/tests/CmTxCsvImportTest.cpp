@@ -330,12 +330,12 @@ TEST_F(CsvImport, StandardCustomizeFunctionsSplitAcrossItems)
     EXPECT_EQ(tel(0), "03|1234|5678");
     EXPECT_EQ(tel(1), "<null>|1234|5678");
     EXPECT_EQ(tel(2), "<null>|<null>|5678");
-    EXPECT_EQ(tel(3), "k|k|k"); // four pieces change nothing
+    EXPECT_EQ(tel(3), "k|k|k"); // four segments change nothing
     EXPECT_EQ(TextAt(301, 0), "ABC");
     EXPECT_EQ(TextAt(301, 3), "Y");
 }
 
-TEST_F(CsvImport, HyphenPiecesAndWarekiClears)
+TEST_F(CsvImport, HyphenSegmentsAndWarekiClears)
 {
     ASSERT_EQ(Load("<Item><HeaderName>分割</HeaderName><Import>CmxCustomizeHyphen</Import>"
                    "<Koumoku><Id>TTel1</Id><Id>TTel2</Id><Id>TTel3</Id><Id>TName</Id></Koumoku></Item>"
@@ -343,9 +343,9 @@ TEST_F(CsvImport, HyphenPiecesAndWarekiClears)
                    "<Koumoku><Id>TDate</Id></Koumoku></Item>"),
               1);
     ASSERT_EQ(Run("a--b,令和01年02月30日\nx-y-z-w-v,昭和64年01月07日\n"), 1) << importer.GetErrorDetail();
-    auto parts = [](int r) { return TextAt(304, r) + "|" + TextAt(305, r) + "|" + TextAt(306, r) + "|" + TextAt(301, r); };
-    EXPECT_EQ(parts(0), "a|<null>|b|<null>");
-    EXPECT_EQ(parts(1), "x|y|z|w");
+    auto segments = [](int r) { return TextAt(304, r) + "|" + TextAt(305, r) + "|" + TextAt(306, r) + "|" + TextAt(301, r); };
+    EXPECT_EQ(segments(0), "a|<null>|b|<null>");
+    EXPECT_EQ(segments(1), "x|y|z|w");
     EXPECT_EQ(Str(CIDObject::zGetDateValue(303, 0)), "<null>"); // no such day: cleared
     EXPECT_EQ(Str(CIDObject::zGetDateValue(303, 1)), "19890107");
 }
