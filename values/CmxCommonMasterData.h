@@ -11,10 +11,12 @@
 // function says so, any other code 13. With no source installed every lookup
 // that gets that far fails with 13.
 //
-// The master data itself lies with the service's common database, which the
-// data layer of this system does not hold: the lookups go through the
-// interface CCmxMasterDataSource, which a host installs with
-// CmxSetMasterDataSource (the tests install a double).
+// The master data lies in the common database of the data layer: the
+// lookups go through the interface CCmxMasterDataSource, which a host
+// installs with CmxSetMasterDataSource. The data layer's source reads the
+// master-data tables of a server's common database
+// (platform/database/VorrMasterDataSource.h, VorrInstallMasterDataSource);
+// the tests of this folder install a double.
 #pragma once
 
 #include "platform/mfc/CString.h"

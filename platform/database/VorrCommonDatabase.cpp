@@ -4,6 +4,7 @@
 #include "platform/database/DbError.h"
 #include "platform/database/DbPath.h"
 #include "platform/database/DbValueCodec.h"
+#include "platform/database/VorrMasterDataSource.h"
 #include "platform/settings/Settings.h"
 
 namespace {
@@ -59,6 +60,8 @@ int CVorrCommonDatabase::Open(const char* server, int create)
     if (!session->Execute(std::string("CREATE TABLE IF NOT EXISTS ") + kTable +
                           " (\"DatabaseID\" TEXT PRIMARY KEY, \"DisplayName\" TEXT, \"IsDefault\" INTEGER, "
                           "\"Created\" TEXT)"))
+        return 0;
+    if (!VorrCreateMasterDataTables(*session))
         return 0;
     m_session = std::move(session);
     m_server = folder.c_str();

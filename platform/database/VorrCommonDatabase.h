@@ -3,6 +3,8 @@
 // databases ("<server>/common.db", table "VqBopDatabase"), each with its
 // identifier (the name of its file), display name, default flag and the date
 // it was made; the date it was last saved is read from the database itself.
+// The same file holds the server's master-data tables (VorrMasterDataSource.h),
+// made when it is opened.
 //
 // Making a database through this list is the one way a business-operator
 // database comes into being: its file and key file are made, then it is
@@ -47,6 +49,9 @@ public:
     // Opens the common database of the default server.
     int OpenDefault();
     const CString& GetServer() const { return m_server; }
+    // The session on common.db while it is open (the master data reads its
+    // tables through it); null otherwise.
+    CArnwSession1* GetSession() const { return m_session.get(); }
 
     // Fills out (emptied first) with the listed databases in the order they
     // were made.
