@@ -16,7 +16,7 @@
 #include "values/CmxCommonMasterData.h"
 
 // The error code of the tax-rate window, which this host cannot show.
-inline constexpr const char* kVorrNoWindow = "ESD330";
+inline constexpr const char* kVorrNoWindow = "ESD340";
 // The error code of a lookup given nothing to search by.
 inline constexpr const char* kVorrTooLittle = "ESC411";
 
