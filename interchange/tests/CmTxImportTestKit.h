@@ -77,6 +77,7 @@ protected:
     void SetUp() override
     {
         Registry::SetUp();
+        std::filesystem::create_directories(folder.PathOf("settings"));
         ::setenv("VANTA_SETTINGS_DIR", folder.PathOf("settings").c_str(), 1);
         UiSetHost(&host);
         UiSetImportWindows(&windows);
