@@ -1,0 +1,7 @@
+#pragma once
+// The 166 data-management columns of a return record, in registration order,
+// ended by a record whose name is null.
+
+#include "platform/database/BrelDataModel.h"
+
+extern const DataManageInfo g_RvDataManageInfo[];

@@ -1,0 +1,129 @@
+#pragma once
+// The data-model controller of the income-tax return: it registers the schema
+// of a record with the data-model base, opens a record by creating its group
+// models in a fixed order, makes item objects through the kind map and the
+// factory chain, destroys a record, and keeps the record's data property.
+// One global instance lives between DataModelComponentInitialize and
+// DataModelComponentUninitialize (RvDataModelEntry.h).
+
+#include "DataModel/helpers/RvIDConvDataPath.h"
+#include "platform/database/BrelDataModel.h"
+#include "platform/database/CmxDataModelInf.h"
+#include "platform/mfc/CString.h"
+#include "platform/ui/UiProgress.h"
+
+#include <vector>
+
+class CRvDataModelCtrl : public CBrelBaseModel {
+public:
+    // showProgress 0: no progress window and every progress call is silent.
+    // mapPath: the item map; a missing or unreadable map is not reported here,
+    // every later lookup then fails cleanly.
+    explicit CRvDataModelCtrl(int showProgress = 1, const char* mapPath = RvxGetIDConvDataPath());
+    ~CRvDataModelCtrl() override;
+
+    // --- item objects ----------------------------------------------------------------
+    // The kind map, then each factory link in order; 1 when one made the object.
+    int SetUpObject(int itemId) override;
+
+    // --- data properties -------------------------------------------------------------
+    // The base's answer; a failure raises CBrelDataModelException through ExpThrow.
+    int GetDataProperty(long dataKey, CPravDataProperty& property, CPravDTAccess1* access) override;
+    int SetDataProperty(long dataKey, CPravDataProperty property, CPravDTAccess1* access) override;
+    CPravDataProperty GetDataProperty() const { return m_DataProperty; }
+    void SetDataProperty(CPravDataProperty property) { m_DataProperty = property; }
+    void EntryDataManageInfo();
+
+    // --- opening and destroying a record ---------------------------------------------
+    virtual int CreateOpenData(long dataKey);
+    int CreateOpenData_Silent(long dataKey);
+    virtual int DestroyAll();
+    int RemoveIDObjectAll();
+
+    int CreateCommonData1();
+    int CreateCommonData2(int open);
+    int CreateSheetSelectionData(int open);
+    int CreateMainData(int open);
+    int CreateSelectedSheet(int open);
+    int CreateSheetData(const char* group, int open);
+    int DestroySheetData(const char* group);
+    int DeleteSheetData(const char* group);
+    int WriteSheetData(const char* group);
+    int DestroyCommonData1();
+    int DestroyCommonData2();
+    int DestroySheetSelectionData();
+    int DestroyMainData();
+    int DestroySelectedSheet();
+    int ReCreateCommonData1();
+    int ReCreateSheetData();
+    int CreateSearchData();
+    int CreateSearchModel();
+    int DestroySearchData();
+    int DestroySearchModel();
+    int CreateBatProcData();
+    int CreateBatProcModel();
+    int DestroyBatProcData();
+    int DestroyBatProcModel();
+
+    // Sheet selection on opening (kept least here: the sheet-selection work
+    // completes them).
+    void InitializeDefaultSheetSelecte();
+    void SetupSheetSelect();
+    void AdjustSheetSelect(int change);
+
+    // --- schema ---------------------------------------------------------------------
+    void EntryGroupModel();
+    // Empties group; the group model of a sheet kind and 1, or 0 for a kind
+    // without one.
+    int SheetKubunToGroupModelName(int kind, CString& group) const;
+
+    // --- queries ----------------------------------------------------------------------
+    int GetDataInfo(long dataKey, CString* code, CString* name);
+    int GetDataAccessAuthority();
+    int GetSecureDatabase();
+    int GetPrintMaskControlEnable();
+    CString GetItemIDString(int itemId) const;
+    int GetItemIDValue(const char* itemName) const;
+    CmxDataModelInf* GetIDConv() { return &m_IDConv; }
+    static int IDInstanceCheck(int itemId);
+
+    // The groups of the sheets created by CreateSelectedSheet, in creation order.
+    const std::vector<CString>& GetCreatedSheetGroups() const { return m_CreatedSheets; }
+
+    // The progress window (null without progress); for the host and tests.
+    COrlithProcessingMsg* GetProcessingMsg() const { return m_pProcessingMsg; }
+    int GetProgressStarted() const { return m_bProgressStarted; }
+    void BreakProcessingMsg();
+
+protected:
+    void InitializeProperty();
+    void GetPropertyToMemory(long dataKey, CPravDTAccess1* access);
+
+    void StartProcessingMsg(int a, int b);
+    void EndProcessingMsg();
+    void PauseProcessingMsg(int pause);
+    void SetWindowCaption(const char* caption);
+    void SetMessageString(const char* message);
+    void SetRange(int low, int high, CProgressCtrl* bar = nullptr);
+    void SetPos(int pos, CProgressCtrl* bar = nullptr);
+    void OffsetPos(int delta, CProgressCtrl* bar = nullptr);
+    int GetPos(CProgressCtrl* bar = nullptr);
+
+private:
+    // The steps of opening after DBOpen; progress calls only when withProgress.
+    int OpenGroups(long dataKey, int withProgress, int savedAutoCalc, int savedAutoGrow);
+    CProgressCtrl* Bar(CProgressCtrl* bar) const;
+
+    CPravDataProperty m_DataProperty;
+    int m_nSheetsForSyubetu = 0;
+    COrlithProcessingMsg* m_pProcessingMsg = nullptr;
+    CProgressCtrl* m_pProgressCtrl = nullptr;
+    int m_bProgressStarted = 0;
+    int m_bShowProgress = 0;
+    CmxDataModelInf m_IDConv;
+    int m_nFZSEmployeeDirector = 0;
+    int m_bDocSelSnapshot[10] = {};
+    int m_bDocSelAmount2 = 0;
+    int m_bDocSelTaken = 0;
+    std::vector<CString> m_CreatedSheets;
+};

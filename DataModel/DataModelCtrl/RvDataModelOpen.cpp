@@ -1,0 +1,334 @@
+// Opening and destroying a record: the group models in their fixed order,
+// with automatic calculation and row growth off during the load and one
+// recalculation at the end.
+#include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
+
+#include "DataModel/helpers/RvBatProcMode.h"
+#include "DataModel/helpers/RvCustomMode.h"
+#include "DataModel/helpers/RvNamedText.h"
+#include "fields/IDObject.h"
+
+#include <algorithm>
+
+namespace {
+
+const int kRemovedRowItems[] = {2112, 2127, 2146, 2917, 2925};
+
+}  // namespace
+
+// --- the groups of a record ----------------------------------------------------------------
+
+int CRvDataModelCtrl::CreateCommonData1()
+{
+    InitializeProperty();
+    if (!CRvxBatProcMode::IsBatProcessing())
+        GroupModelCreate("CommonData", 0);
+    return 1;
+}
+
+int CRvDataModelCtrl::CreateCommonData2(int open)
+{
+    GroupModelCreate("CommonData2", open);
+    return 1;
+}
+
+int CRvDataModelCtrl::CreateSheetSelectionData(int open)
+{
+    GroupModelCreate("FixData", 1);
+    GroupModelCreate("SheetSelData", open);
+    return 1;
+}
+
+int CRvDataModelCtrl::CreateMainData(int open)
+{
+    GroupModelCreate("MainData", open);
+    GroupModelCreate("SinkokusyoX2", open);
+    if (RvxGetCustomMode() == RvxCustomModeForeignTax02)
+        GroupModelCreate("FZS_CommonGroup", open);
+    return 1;
+}
+
+int CRvDataModelCtrl::CreateSheetData(const char* group, int open) { return GroupModelCreate(group, open); }
+int CRvDataModelCtrl::DestroySheetData(const char* group) { return GroupModelDestroy(group); }
+int CRvDataModelCtrl::DeleteSheetData(const char* group) { return GroupModelDelete(group); }
+int CRvDataModelCtrl::WriteSheetData(const char* group) { return GroupModelWrite(group); }
+
+int CRvDataModelCtrl::DestroyCommonData1()
+{
+    if (!CRvxBatProcMode::IsBatProcessing())
+        GroupModelDestroy("CommonData");
+    return 1;
+}
+
+int CRvDataModelCtrl::DestroyCommonData2()
+{
+    GroupModelDestroy("CommonData2");
+    return 1;
+}
+
+int CRvDataModelCtrl::DestroySheetSelectionData()
+{
+    GroupModelDestroy("SheetSelData");
+    GroupModelDestroy("FixData");
+    return 1;
+}
+
+int CRvDataModelCtrl::DestroyMainData()
+{
+    GroupModelDestroy("MainData");
+    GroupModelDestroy("SinkokusyoX2");
+    if (RvxGetCustomMode() == RvxCustomModeForeignTax02)
+        GroupModelDestroy("FZS_CommonGroup");
+    return 1;
+}
+
+int CRvDataModelCtrl::ReCreateCommonData1()
+{
+    InitializeProperty();
+    GroupModelDestroy("CommonData");
+    GroupModelCreate("CommonData", 0);
+    return 1;
+}
+
+int CRvDataModelCtrl::ReCreateSheetData()
+{
+    const int savedCalc = CIDObject::zIsAutoCalc();
+    CIDObject::zSetAutoCalc(0);
+    const int r = CreateSelectedSheet(0);
+    CIDObject::zCalcAll();
+    InitializeDefaultSheetSelecte();
+    CIDObject::zSetNonFixedAll();
+    CIDObject::zCalcAll();
+    CIDObject::zSetAutoCalc(savedCalc);
+    return r;
+}
+
+// --- search and batch models -----------------------------------------------------------------
+
+int CRvDataModelCtrl::CreateSearchData()
+{
+    GroupModelCreate("SearchData", 0);
+    return 1;
+}
+
+int CRvDataModelCtrl::CreateSearchModel()
+{
+    const int savedCalc = CIDObject::zIsAutoCalc();
+    CIDObject::zSetAutoCalc(0);
+    CreateSearchData();
+    CIDObject::zCalcAll();
+    CIDObject::zSetAutoCalc(savedCalc);
+    return 1;
+}
+
+int CRvDataModelCtrl::DestroySearchData()
+{
+    GroupModelDestroy("SearchData");
+    return 1;
+}
+
+int CRvDataModelCtrl::DestroySearchModel() { return DestroySearchData(); }
+
+int CRvDataModelCtrl::CreateBatProcData()
+{
+    GroupModelCreate("BatProcData", 0);
+    GroupModelCreate("CommonData", 0);
+    return 1;
+}
+
+int CRvDataModelCtrl::CreateBatProcModel()
+{
+    const int savedCalc = CIDObject::zIsAutoCalc();
+    CIDObject::zSetAutoCalc(0);
+    CreateBatProcData();
+    CIDObject::zCalcAll();
+    CIDObject::zSetAutoCalc(savedCalc);
+    return 1;
+}
+
+int CRvDataModelCtrl::DestroyBatProcData()
+{
+    GroupModelDestroy("BatProcData");
+    GroupModelDestroy("CommonData");
+    return 1;
+}
+
+int CRvDataModelCtrl::DestroyBatProcModel()
+{
+    const int savedCalc = CIDObject::zIsAutoCalc();
+    const int savedView = CIDObject::zGetUpdateViewMode();
+    CIDObject::zSetAutoCalc(0);
+    CIDObject::zSetUpdateViewMode(0);
+    const int r = DestroyBatProcData();
+    CIDObject::zSetAutoCalc(savedCalc);
+    CIDObject::zSetUpdateViewMode(savedView);
+    return r;
+}
+
+// --- opening -----------------------------------------------------------------------------------
+
+int CRvDataModelCtrl::CreateOpenData(long dataKey)
+{
+    if (!m_bProgressStarted) {
+        StartProcessingMsg(2, 17);
+        m_bProgressStarted = 1;
+    }
+    SetWindowCaption(RvDxGetNamedText("CD1040_IDD_ORLITH_PROCESSING_MSG2_002", "開く"));
+    SetMessageString("");
+    SetRange(0, 1000);
+    SetPos(0);
+    DBOpen();
+    OffsetPos(50);
+    const int savedCalc = CIDObject::zIsAutoCalc();
+    CIDObject::zSetAutoCalc(0);
+    const int savedGrow = CIDObject::zIsStructAutoGrow();
+    CIDObject::zSetStructAutoGrow(0);
+    return OpenGroups(dataKey, 1, savedCalc, savedGrow);
+}
+
+int CRvDataModelCtrl::CreateOpenData_Silent(long dataKey)
+{
+    DBOpen();
+    const int savedCalc = CIDObject::zIsAutoCalc();
+    CIDObject::zSetAutoCalc(0);
+    const int savedGrow = CIDObject::zIsStructAutoGrow();
+    CIDObject::zSetStructAutoGrow(0);
+    return OpenGroups(dataKey, 0, savedCalc, savedGrow);
+}
+
+int CRvDataModelCtrl::OpenGroups(long dataKey, int withProgress, int savedAutoCalc, int savedAutoGrow)
+{
+    // Every way out restores the saved modes and, with progress, closes the
+    // window that this load opened.
+    auto finish = [&] {
+        CIDObject::zSetStructAutoGrow(savedAutoGrow);
+        CIDObject::zSetAutoCalc(savedAutoCalc);
+        if (withProgress) {
+            EndProcessingMsg();
+            m_bProgressStarted = 0;
+        }
+    };
+    try {
+        CreateCommonData1();
+        SetDataKey(dataKey);
+        if (!DataOpen()) {
+            // "CommonData" stays: the host may still read the common data.
+            DBClose();
+            finish();
+            return 0;
+        }
+        CreateCommonData2(1);
+        GetDataManage();
+        GetPropertyToMemory(dataKey, nullptr);
+        CreateSheetSelectionData(1);
+        if (withProgress)
+            OffsetPos(100);
+        InitializeDefaultSheetSelecte();
+        CreateMainData(1);
+        SetupSheetSelect();
+        AdjustSheetSelect(0);
+        if (withProgress)
+            OffsetPos(100);
+        CreateSelectedSheet(1);
+        if (withProgress)
+            SetMessageString(RvDxGetNamedText("CD1040_IDC_DORLITH_PROC2_MESSAGE_002", "計算中"));
+        CIDObject::zSetStructAutoGrow(savedAutoGrow);
+        CIDObject::zSetStructArraySizeAll();
+        CIDObject::zSetNonFixedAll();
+        CIDObject::zCalcAll();
+        CIDObject::zSetAutoCalc(savedAutoCalc);
+        if (withProgress)
+            OffsetPos(200);
+        DBClose();
+        if (withProgress) {
+            OffsetPos(50);
+            SetPos(1000);
+        }
+        finish();
+        return 1;
+    } catch (CBrelDataModelException* e) {
+        GroupModelAllDestroy();
+        m_CreatedSheets.clear();
+        // Whatever the code, the caller gets the modes and the database as
+        // they were before the call and no progress window left open.
+        DBClose();
+        finish();
+        if (e->GetErrorCode() == "ESA010") {
+            e->Delete();
+            return 0;
+        }
+        throw;
+    }
+}
+
+// --- the selected sheets ---------------------------------------------------------------------
+
+// The sheet-selection rows: 375 the sheet kind, 371 the working selection.
+int CRvDataModelCtrl::CreateSelectedSheet(int open)
+{
+    const int rows = CIDObject::zGetArraySize(375);
+    std::vector<CString> groups;
+    for (int r = 0; r < rows; ++r) {
+        if (!static_cast<int>(CIDObject::zGetBOOLValue(371, r)))
+            continue;
+        const CCmxIsValueBCD kind = CIDObject::zGetBCDValue(375, r);
+        CString group;
+        if (kind.IsNull() || !SheetKubunToGroupModelName(kind.GetInt(), group))
+            continue;
+        if (std::find(m_CreatedSheets.begin(), m_CreatedSheets.end(), group) != m_CreatedSheets.end() ||
+            std::find(groups.begin(), groups.end(), group) != groups.end())
+            continue;
+        groups.push_back(group);
+    }
+    const int span = 500;
+    int done = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        GroupModelCreate(groups[i].GetString(), open);
+        m_CreatedSheets.push_back(groups[i]);
+        const int target = static_cast<int>(span * (i + 1) / groups.size());
+        OffsetPos(target - done);
+        done = target;
+    }
+    return 1;
+}
+
+int CRvDataModelCtrl::DestroySelectedSheet()
+{
+    for (auto it = m_CreatedSheets.rbegin(); it != m_CreatedSheets.rend(); ++it)
+        GroupModelDestroy(it->GetString());
+    m_CreatedSheets.clear();
+    return 1;
+}
+
+// The default selection, its set-up and its adjustment belong to the sheet
+// selection; until it lands the stored selection is used as it is.
+void CRvDataModelCtrl::InitializeDefaultSheetSelecte() {}
+void CRvDataModelCtrl::SetupSheetSelect() {}
+void CRvDataModelCtrl::AdjustSheetSelect(int) {}
+
+// --- destroying ----------------------------------------------------------------------------------
+
+int CRvDataModelCtrl::RemoveIDObjectAll()
+{
+    for (int id : kRemovedRowItems)
+        CIDObject::zRemoveIDObjectAll(id);
+    return 1;
+}
+
+int CRvDataModelCtrl::DestroyAll()
+{
+    const int savedCalc = CIDObject::zIsAutoCalc();
+    CIDObject::zSetAutoCalc(0);
+    const int savedView = CIDObject::zGetUpdateViewMode();
+    CIDObject::zSetUpdateViewMode(0);
+    RemoveIDObjectAll();
+    DestroySelectedSheet();
+    DestroyMainData();
+    DestroySheetSelectionData();
+    DestroyCommonData2();
+    DestroyCommonData1();
+    CIDObject::zSetAutoCalc(savedCalc);
+    CIDObject::zCalcAll();
+    CIDObject::zSetUpdateViewMode(savedView);
+    return 1;
+}

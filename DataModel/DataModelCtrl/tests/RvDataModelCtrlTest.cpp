@@ -1,0 +1,378 @@
+// The controller and the entry points: opening a record in the fixed order of
+// groups, reading its values, destroying it and opening another; the failure
+// paths of opening; progress; data properties and queries.
+#include "fixtures/RvCtrlTestKit.h"
+
+#include "DataModel/DataModelCtrl/RvDataManageInfoTable.h"
+#include "DataModel/DataModelCtrl/RvDataModelEntry.h"
+#include "DataModel/helpers/RvBatProcMode.h"
+
+#include <map>
+#include <vector>
+
+using namespace ctrltest;
+
+namespace {
+
+// Calculated: twice item 1923; counts its calculations.
+class CountingCalc : public CIDCalcNumber {
+public:
+    explicit CountingCalc(int id, int* count) : CIDCalcNumber(-1), m_count(count)
+    {
+        static const int reads[] = {1923, -1};
+        IDEntry(id, reads);
+    }
+
+protected:
+    int Calc() override
+    {
+        ++*m_count;
+        m_Value = GetBCDValue(1923) * CCmxIsValueBCD(2);
+        return 1;
+    }
+
+private:
+    int* m_count;
+};
+
+// A controller that records the order in which items are asked for, makes
+// item 1926 as a calculated item, and can fail at item 1923 with a given code.
+class TestCtrl : public CRvDataModelCtrl {
+public:
+    TestCtrl(int showProgress, const std::string& map) : CRvDataModelCtrl(showProgress, map.c_str()) {}
+
+    int SetUpObject(int id) override
+    {
+        asked.push_back(id);
+        if (id == 1923 && !failCode.empty())
+            ExpThrow(new CBrelDataModelException(__FILE__, __LINE__, failCode.c_str(), "test failure"));
+        if (id == 1926) {
+            new CountingCalc(id, &calcCount);
+            return 1;
+        }
+        return CRvDataModelCtrl::SetUpObject(id);
+    }
+
+    std::vector<int> asked;
+    std::string failCode;
+    int calcCount = 0;
+};
+
+const char* const kRecordGroups[] = {"CommonData", "CommonData2", "FixData", "SheetSelData", "MainData",
+                                     "SinkokusyoX2", "SinkokusyoA1"};
+
+class Controller : public ServerFixture {
+protected:
+    void TearDown() override
+    {
+        DataModelComponentUninitialize();
+        ServerFixture::TearDown();
+    }
+    int CreatedGroups(const CRvDataModelCtrl& ctrl) const
+    {
+        int n = 0;
+        for (const char* g : kRecordGroups)
+            n += ctrl.IsGroupModelCreated(g);
+        return n;
+    }
+};
+
+TEST_F(Controller, OpenReadDestroyAndOpenAnother)
+{
+    const long first = StoreRecord("K001", "12.5");
+    const long second = StoreRecord("K002", "-3");
+    ASSERT_EQ(1, DataModelComponentInitialize(0, catalogue.c_str()));
+    CRvDataModelCtrl* ctrl = GetDataModelCtrl();
+    ASSERT_NE(ctrl, nullptr);
+
+    EXPECT_EQ(1, CreateSearchModel());
+    EXPECT_TRUE(ctrl->IsGroupModelCreated("SearchData"));
+    EXPECT_EQ(1, DestroySearchModel());
+    EXPECT_FALSE(ctrl->IsGroupModelCreated("SearchData"));
+
+    struct Case {
+        long key;
+        const char* code;
+        const char* amount;
+    };
+    for (const Case& c : {Case{first, "K001", "12.5"}, Case{second, "K002", "-3"}}) {
+        SCOPED_TRACE(c.code);
+        ASSERT_EQ(1, CreateDataModel(folder.path.c_str(), "bop1", c.key)) << LastMessage();
+        EXPECT_EQ(Str(GetStringValue(2, 0)), c.code);
+        EXPECT_EQ(Str(GetStringValue(4, 0)), "Client");
+        EXPECT_EQ(Str(GetBCDValue(232, 0)), std::to_string(c.key));
+        EXPECT_EQ(Str(GetBCDValue(1923, 0)), c.amount);
+        // SinkokusyoX2 holds table-less models: the object exists, nothing is stored.
+        EXPECT_EQ(CRvDataModelCtrl::IDInstanceCheck(1931), 1);
+        EXPECT_EQ(Str(GetBCDValue(1931, 0)), "<null>");
+        EXPECT_EQ(GetArraySize(260), 2);
+        EXPECT_EQ(Str(GetStringValue(260, 1)), "second");
+        EXPECT_EQ(Str(GetStringValue(260, 2)), "<null>");  // no such row
+        EXPECT_EQ(Str(GetBCDValue(1923, 3)), "<null>");
+        EXPECT_EQ(static_cast<int>(GetBOOLValue(371, 0)), 1);
+        EXPECT_TRUE(GetDateValue(999, 0).IsNull());
+        // Only the selected sheet (kind 10) has its group.
+        EXPECT_TRUE(ctrl->IsGroupModelCreated("SinkokusyoA1"));
+        EXPECT_FALSE(ctrl->IsGroupModelCreated("SinkokusyoA2"));
+        EXPECT_EQ(Str(GetBCDValue(2008, 0)), "7");
+        // The load leaves the modes and the database as they were.
+        EXPECT_EQ(CIDObject::zIsAutoCalc(), 1);
+        EXPECT_EQ(CIDObject::zIsStructAutoGrow(), 1);
+        EXPECT_EQ(ctrl->IsDBOpen(), 0);
+        EXPECT_EQ(ctrl->GetLogDataKey(), c.key);
+
+        EXPECT_EQ(1, DestroyDataModel());
+        EXPECT_EQ(CreatedGroups(*ctrl), 0);
+        EXPECT_EQ(CRvDataModelCtrl::IDInstanceCheck(2), 0);
+        EXPECT_EQ(CRvDataModelCtrl::IDInstanceCheck(260), 0);
+        EXPECT_EQ(ctrl->GetLogDataKey(), 0);
+        EXPECT_EQ(CIDObject::zIsAutoCalc(), 1);
+        EXPECT_EQ(CIDObject::zGetUpdateViewMode(), 1);
+    }
+    EXPECT_EQ(1, DataModelComponentUninitialize());
+    EXPECT_EQ(GetDataModelCtrl(), nullptr);
+    EXPECT_EQ(1, DataModelComponentUninitialize());  // without a controller too
+}
+
+TEST_F(Controller, GroupsOpenInOrderAndCalculateOnce)
+{
+    const long key = StoreRecord("K001", "12.5");
+    TestCtrl ctrl(0, catalogue);
+    ctrl.DBInitialize(folder.path.c_str(), "bop1");
+    ASSERT_EQ(1, ctrl.CreateOpenData(key)) << LastMessage();
+    // CommonData, CommonData2, FixData, SheetSelData, MainData, SinkokusyoX2, the sheet.
+    EXPECT_EQ(ctrl.asked, (std::vector<int>{1, 2, 4, 232, 260, 360, 2005, 2007, 371, 375, 1923, 1926, 1931, 2008}));
+    EXPECT_EQ(ctrl.calcCount, 1);
+    EXPECT_EQ(Str(CIDObject::zGetBCDValue(1926, 0)), "25");
+    EXPECT_EQ(ctrl.GetCreatedSheetGroups().size(), 1u);
+    ctrl.DestroyAll();
+    EXPECT_EQ(CreatedGroups(ctrl), 0);
+}
+
+// A data key whose data can not be opened: 0, the modes as before, the
+// database closed, no progress window left open, "CommonData" kept.
+TEST_F(Controller, MissingRecordGivesZeroAndRestoresModes)
+{
+    StoreRecord("K001", "1");
+    struct Case {
+        int autoCalc;
+        int autoGrow;
+    };
+    for (const Case& c : {Case{1, 1}, Case{0, 1}, Case{1, 0}, Case{0, 0}}) {
+        SCOPED_TRACE(c.autoCalc * 10 + c.autoGrow);
+        ASSERT_EQ(1, DataModelComponentInitialize(1, catalogue.c_str()));
+        CRvDataModelCtrl* ctrl = GetDataModelCtrl();
+        CIDObject::zSetAutoCalc(c.autoCalc);
+        CIDObject::zSetStructAutoGrow(c.autoGrow);
+        EXPECT_EQ(0, CreateDataModel(folder.path.c_str(), "bop1", 999));
+        EXPECT_EQ(CIDObject::zIsAutoCalc(), c.autoCalc);
+        EXPECT_EQ(CIDObject::zIsStructAutoGrow(), c.autoGrow);
+        EXPECT_EQ(ctrl->IsDBOpen(), 0);
+        ASSERT_NE(ctrl->GetProcessingMsg(), nullptr);
+        EXPECT_EQ(ctrl->GetProcessingMsg()->IsShown(), 0);
+        EXPECT_EQ(ctrl->GetProgressStarted(), 0);
+        EXPECT_TRUE(ctrl->IsGroupModelCreated("CommonData"));
+        EXPECT_FALSE(ctrl->IsGroupModelCreated("CommonData2"));
+        DestroyDataModel();
+        DataModelComponentUninitialize();
+    }
+}
+
+// An outside exception during the load: every group destroyed, the modes
+// restored, the database closed and the progress window closed; "ESA010"
+// gives 0, any other code passes to the caller.
+TEST_F(Controller, ExceptionDuringLoadLeavesNothingBehind)
+{
+    const long key = StoreRecord("K001", "1");
+    struct Case {
+        const char* code;
+        int passes;
+    };
+    for (const Case& c : {Case{"ESA010", 0}, Case{"ESD010", 1}, Case{"ESA020", 1}}) {
+        SCOPED_TRACE(c.code);
+        TestCtrl ctrl(1, catalogue);
+        ctrl.failCode = c.code;
+        ctrl.DBInitialize(folder.path.c_str(), "bop1");
+        CIDObject::zSetAutoCalc(1);
+        CIDObject::zSetStructAutoGrow(1);
+        int result = -1;
+        CString thrown;
+        try {
+            result = ctrl.CreateOpenData(key);
+        } catch (CBrelDataModelException* e) {
+            thrown = e->GetErrorCode();
+            e->Delete();
+        }
+        if (c.passes) {
+            EXPECT_EQ(thrown, c.code);
+        } else {
+            EXPECT_EQ(result, 0);
+            EXPECT_TRUE(thrown.IsEmpty());
+        }
+        EXPECT_EQ(CreatedGroups(ctrl), 0);
+        EXPECT_EQ(CIDObject::zIsAutoCalc(), 1);
+        EXPECT_EQ(CIDObject::zIsStructAutoGrow(), 1);
+        EXPECT_EQ(ctrl.IsDBOpen(), 0);
+        EXPECT_EQ(ctrl.GetProcessingMsg()->IsShown(), 0);
+        EXPECT_EQ(ctrl.GetProgressStarted(), 0);
+        // The controller can open the record afterwards.
+        ctrl.failCode.clear();
+        EXPECT_EQ(1, ctrl.CreateOpenData(key)) << LastMessage();
+        ctrl.DestroyAll();
+        CIDObject::zInitializeIDObject();
+    }
+}
+
+TEST_F(Controller, Progress)
+{
+    const long key = StoreRecord("K001", "1");
+    const int before = COrlithProcessingMsg::LiveCount();
+    {
+        CRvDataModelCtrl silent(0, catalogue.c_str());
+        EXPECT_EQ(silent.GetProcessingMsg(), nullptr);
+        EXPECT_EQ(COrlithProcessingMsg::LiveCount(), before);
+        silent.DBInitialize(folder.path.c_str(), "bop1");
+        EXPECT_EQ(1, silent.CreateOpenData(key));
+        silent.DestroyAll();
+    }
+    CRvDataModelCtrl shown(1, catalogue.c_str());
+    EXPECT_EQ(COrlithProcessingMsg::LiveCount(), before + 1);
+    shown.DBInitialize(folder.path.c_str(), "bop1");
+    ASSERT_EQ(1, shown.CreateOpenData(key));
+    COrlithProcessingMsg* window = shown.GetProcessingMsg();
+    EXPECT_EQ(window->IsShown(), 0);
+    EXPECT_EQ(window->GetLayoutA(), 2);
+    EXPECT_EQ(window->GetLayoutB(), 17);
+    EXPECT_STREQ(window->GetCaption().GetString(), "開く");
+    EXPECT_STREQ(window->GetMessage().GetString(), "計算中");
+    EXPECT_EQ(window->GetProgressControl()->GetPos(), 1000);
+    EXPECT_EQ(window->GetProgressControl()->GetHigh(), 1000);
+    shown.DestroyAll();
+}
+
+TEST_F(Controller, BatchModeKeepsCommonData)
+{
+    const long key = StoreRecord("K001", "1");
+    CRvDataModelCtrl ctrl(0, catalogue.c_str());
+    ctrl.DBInitialize(folder.path.c_str(), "bop1");
+    {
+        CRvxBatProcMode batch;
+        ASSERT_EQ(1, ctrl.CreateBatProcModel());
+        EXPECT_TRUE(ctrl.IsGroupModelCreated("BatProcData"));
+        ASSERT_EQ(1, ctrl.CreateOpenData(key));
+        EXPECT_TRUE(ctrl.IsGroupModelCreated("MainData"));
+        ctrl.DestroyAll();
+        EXPECT_TRUE(ctrl.IsGroupModelCreated("CommonData"));  // batch mode leaves it
+        EXPECT_FALSE(ctrl.IsGroupModelCreated("MainData"));
+        EXPECT_EQ(1, ctrl.DestroyBatProcModel());
+        EXPECT_FALSE(ctrl.IsGroupModelCreated("CommonData"));
+    }
+    EXPECT_EQ(CRvxBatProcMode::IsBatProcessing(), 0);
+}
+
+TEST_F(Controller, DataPropertyAndQueries)
+{
+    const long key = StoreRecord("K001", "1");
+    CRvDataModelCtrl ctrl(0, catalogue.c_str());
+    ctrl.DBInitialize(folder.path.c_str(), "bop1");
+    ASSERT_EQ(1, ctrl.DBOpen());
+    CPravDataProperty p;
+    EXPECT_NE(0, ctrl.GetDataProperty(key, p, nullptr));
+    int line = 0;
+    CString file;
+    try {
+        ctrl.GetDataProperty(999, p, nullptr);
+    } catch (CBrelDataModelException* e) {
+        line = e->GetLineNo();
+        file = e->GetFileName();
+        e->Delete();
+    }
+    EXPECT_EQ(line, 2565);
+    EXPECT_EQ(file, "DataModel/DataModelCtrl/RvDataModelCtrl");
+
+    CString code("old"), name;
+    EXPECT_EQ(1, ctrl.GetDataInfo(key, nullptr, nullptr));
+    EXPECT_STREQ(code.GetString(), "old");
+    EXPECT_EQ(1, ctrl.GetDataInfo(key, &code, &name));
+    EXPECT_STREQ(code.GetString(), "K001");
+    EXPECT_STREQ(name.GetString(), "Client");
+    EXPECT_EQ(0, ctrl.GetDataInfo(999, &code, &name));
+    EXPECT_EQ(1, ctrl.GetDataAccessAuthority());
+    ctrl.DBClose();
+    EXPECT_EQ(0, ctrl.GetDataAccessAuthority());  // no data-usage object
+    EXPECT_EQ(0, ctrl.GetSecureDatabase());
+
+    EXPECT_EQ(ctrl.GetItemIDValue("VqDataKey"), 232);
+    EXPECT_EQ(ctrl.GetItemIDValue("NoSuchItem"), -1);
+    EXPECT_EQ(ctrl.GetItemIDString(232), "VqDataKey");
+    EXPECT_TRUE(ctrl.GetItemIDString(77777).IsEmpty());
+}
+
+// A missing item map: starting does not fail, every name lookup fails cleanly.
+TEST_F(Controller, MissingMap)
+{
+    ASSERT_EQ(1, DataModelComponentInitialize(0, folder.File("none.map").c_str()));
+    CRvDataModelCtrl* ctrl = GetDataModelCtrl();
+    EXPECT_EQ(ctrl->GetItemIDValue("VqDataKey"), -1);
+    EXPECT_TRUE(ctrl->GetItemIDString(232).IsEmpty());
+    EXPECT_EQ(ctrl->GetTableCount(), 514);
+    EXPECT_EQ(ctrl->GetGroupModelCount(), 198);
+}
+
+TEST(DataManageInfo, TableAndOrder)
+{
+    std::vector<DataManageInfo> rows;
+    for (const DataManageInfo* r = g_RvDataManageInfo; r->lpszColumnName; ++r)
+        rows.push_back(*r);
+    ASSERT_EQ(rows.size(), 166u);
+    std::map<int, int> byType;
+    int keys = 0;
+    for (const auto& r : rows) {
+        ++byType[r.nColumnType];
+        keys += r.bKeyFlag;
+        EXPECT_EQ(r.nReserved, 0);
+    }
+    EXPECT_EQ(byType[BREL_ADO_TEXT], 72);
+    EXPECT_EQ(byType[BREL_ADO_INTEGER], 24);
+    EXPECT_EQ(byType[BREL_ADO_CURRENCY], 33);
+    EXPECT_EQ(byType[BREL_ADO_FLAG], 34);
+    EXPECT_EQ(byType[BREL_ADO_DATETIME], 3);
+    EXPECT_EQ(keys, 3);
+    // Index, column, type, item, key flag.
+    struct Case {
+        int index;
+        const char* column;
+        int type;
+        int item;
+        int key;
+    };
+    const Case cases[] = {
+        {0, "KomonsakiCode", BREL_ADO_TEXT, 2, 1},
+        {3, "CustomizeFlag", BREL_ADO_INTEGER, 1, 0},
+        {4, "SinkokuKubun", BREL_ADO_INTEGER, 5, 0},
+        {5, "SinkokushoKubun", BREL_ADO_INTEGER, 6, 1},
+        {9, "SinkokuDate", BREL_ADO_DATETIME, 10, 1},
+        {165, "P_00024", BREL_ADO_TEXT, 230, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_STREQ(rows[c.index].lpszColumnName, c.column);
+        EXPECT_EQ(rows[c.index].nColumnType, c.type);
+        EXPECT_EQ(rows[c.index].nItemID, c.item);
+        EXPECT_EQ(rows[c.index].bKeyFlag, c.key);
+    }
+    // Ascending by item, but for CustomizeFlag and item 169 (after 172).
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const int prev = rows[i - 1].nItemID, cur = rows[i].nItemID;
+        if (cur == 1 || prev == 1 || cur == 169 || prev == 169)
+            continue;
+        EXPECT_LT(prev, cur) << i;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].nItemID == 169) {
+            EXPECT_EQ(rows[i - 1].nItemID, 172);
+            EXPECT_EQ(rows[i + 1].nItemID, 175);
+        }
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The factory head: the kind map derived from the item catalogue, the classes
+// each kind makes, and that no item ID is made by two makers.
+#include <gtest/gtest.h>
+
+#include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
+#include "DataModel/catalogue/RvKindMapTable.h"
+#include "DataModel/factory/RvFactoryLinks.h"
+#include "DataModel/factory/RvKindMap.h"
+#include "fields/IDObject.h"
+#include "platform/database/ItemCatalogue.h"
+#include "platform/idlib/CmxIDInput.h"
+
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unistd.h>
+
+namespace {
+
+// The catalogue installed beside the test program.
+std::string InstalledCatalogue()
+{
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    std::string exe(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+    return exe.substr(0, exe.rfind('/') + 1) + "Rv52Data.map";
+}
+
+// The object a maker left for an item ID, found whether it repeats or not.
+CIDObject* MadeObject(int id)
+{
+    CIDObject* o = CIDObject::zGetGrowIDObject(id);
+    return o ? o : CIDObject::zGetIDObject(id, 0);
+}
+
+class FactoryHead : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CIDObject::zInitializeIDObject();
+        CIDObject::zSetIDExceptionMode(0);
+    }
+    void TearDown() override { CIDObject::zInitializeIDObject(); }
+};
+
+TEST_F(FactoryHead, EveryKindMakesItsClass)
+{
+    struct Case {
+        int kind;
+        std::type_index type;
+        int grows;
+    };
+    const Case cases[] = {
+        {4, typeid(CIDInputNumber), 0},
+        {6, typeid(CIDInputString), 0},
+        {9, typeid(CIDInputDate), 0},
+        {10, typeid(CIDInputBOOL), 0},
+        {19, typeid(CCmxIDInputNen), 0},
+        {20, typeid(CCmxIDInputTuki), 0},
+        {21, typeid(CCmxIDInputHi), 0},
+        {24, typeid(CCmxIDGrowInputNen), 1},
+        {25, typeid(CCmxIDGrowInputTuki), 1},
+        {26, typeid(CCmxIDGrowInputHi), 1},
+        {42, typeid(CCmxIDGrowInputNumber), 1},
+        {43, typeid(CCmxIDGrowInputString), 1},
+        {44, typeid(CCmxIDGrowInputDate), 1},
+        {54, typeid(CCmxIDGrowInputBOOL), 1},
+        {64, typeid(CCmxIDDisableInputString), 0},
+        {65, typeid(CCmxIDGrowDisableInputString), 1},
+        {67, typeid(CCmxIDDisableInputDate), 0},
+        {68, typeid(CCmxIDGrowDisableInputDate), 1},
+        {71, typeid(CCmxIDDisableInputNumber), 0},
+        {72, typeid(CCmxIDGrowDisableInputNumber), 1},
+        {76, typeid(CCmxIDDisableInputBOOL), 0},
+        {77, typeid(CCmxIDGrowDisableInputBOOL), 1},
+    };
+    int id = 60000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_EQ(RvCreateKindObject(c.kind, ++id), 1);
+        CIDObject* o = MadeObject(id);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(std::type_index(typeid(*o)), c.type);
+        EXPECT_EQ(CIDObject::zIsGrowType(id), c.grows);
+    }
+    for (int kind : {0, 5, 66, 93, -1}) {
+        EXPECT_EQ(RvCreateKindObject(kind, ++id), 0) << kind;
+        EXPECT_EQ(MadeObject(id), nullptr) << kind;
+    }
+}
+
+// The kind map holds exactly the plain input items of the catalogue, each with
+// its kind; every other ID has kind 93.
+TEST_F(FactoryHead, KindMapFollowsTheCatalogue)
+{
+    CItemCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.LoadFile(InstalledCatalogue(), "Rv52Data.map", &error)) << error;
+    int plain = 0;
+    for (const CItemCatalogueEntry& item : catalogue.Items()) {
+        EXPECT_EQ(RvGetItemKind(item.id), item.kind ? item.kind : RV_KIND_NONE) << item.id;
+        plain += item.kind != 0;
+    }
+    EXPECT_EQ(RvGetKindMapCount(), plain);
+    for (int id : {0, -1, 27155, 65535})
+        EXPECT_EQ(RvGetItemKind(id), RV_KIND_NONE) << id;
+    // The generated table ascends and ends with -1.
+    int last = 0, rows = 0;
+    for (const auto& pair : kRvKindMapTable) {
+        if (pair[0] == -1)
+            break;
+        EXPECT_GT(pair[0], last);
+        last = pair[0];
+        ++rows;
+    }
+    EXPECT_EQ(rows, plain);
+}
+
+// No item ID is made twice: not by the kind map and a link, not by two links.
+TEST_F(FactoryHead, NoItemIsMadeTwice)
+{
+    for (int id = 1; id <= 27155; ++id) {
+        int makers = RvGetItemKind(id) != RV_KIND_NONE ? 1 : 0;
+        for (RvFactoryLink link : g_RvFactoryLinks) {
+            if (!link(id))
+                continue;
+            ++makers;
+            delete MadeObject(id);
+        }
+        ASSERT_LE(makers, 1) << "item " << id;
+    }
+}
+
+TEST_F(FactoryHead, SetUpObjectAnswers)
+{
+    CRvDataModelCtrl ctrl(0, "/nonexistent/Rv52Data.map");
+    struct Case {
+        int id;
+        int made;
+        std::type_index type;
+    };
+    const Case cases[] = {
+        {1, 1, typeid(CIDInputNumber)},    {232, 1, typeid(CIDInputNumber)},
+        {12, 1, typeid(CCmxIDInputNen)},   {13, 1, typeid(CCmxIDInputTuki)},
+        {14, 1, typeid(CCmxIDInputHi)},    {375, 1, typeid(CCmxIDGrowInputNumber)},
+        {371, 1, typeid(CCmxIDGrowInputBOOL)},
+        {0, 0, typeid(void)},              {-1, 0, typeid(void)},
+        {27155, 0, typeid(void)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(ctrl.SetUpObject(c.id), c.made);
+        CIDObject* o = c.id > 0 ? MadeObject(c.id) : nullptr;
+        if (c.made) {
+            ASSERT_NE(o, nullptr);
+            EXPECT_EQ(std::type_index(typeid(*o)), c.type);
+        } else {
+            EXPECT_EQ(o, nullptr);
+        }
+    }
+}
+
+}  // namespace
