@@ -245,6 +245,16 @@ TEST_F(XmlExport, BlockHandlersAndPath)
     EXPECT_EQ(exporter->calls, "bP;sP;SP;BP;bQ;BQ;");
 }
 
+TEST_F(XmlExport, HandlersAreForgottenAfterARun)
+{
+    const std::string def = "<Main><Sub><Path>P</Path></Sub></Main>";
+    Run(def);
+    EXPECT_EQ(exporter->calls, "bP;sP;SP;BP;");
+    // A second run without registering again calls no handler.
+    EXPECT_EQ(exporter->Execute(out.c_str()), 1);
+    EXPECT_EQ(exporter->calls, "bP;sP;SP;BP;");
+}
+
 TEST_F(XmlExport, Tables)
 {
     for (int r = 0; r < 3; ++r)
