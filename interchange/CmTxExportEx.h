@@ -138,7 +138,7 @@ protected:
     void CmxCustomizeSetMinusOnly(TagRef& item, const CStringArray& path, CString tagName, int row, int id,
                                   int index);
 
-    // Splits text at the one-character separator; always at least one part.
+    // Splits text at the one-character separator; always gives at least one text.
     static void Split(CString text, const CString& separator, CStringArray& out);
     // Joins the list with "/" (the separator argument is not used, as in the
     // paths of the definition file).

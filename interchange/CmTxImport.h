@@ -124,7 +124,7 @@ public:
     int ImportErrorMessageV(const char* code, va_list args);
 
 protected:
-    // Replacement of a value through a list; Part of the value setting below.
+    // Replaces the value through a "key=value" list (option "REPLACE").
     virtual int DataExchange(CString option, CString parameter, CString& value);
     // Checks and shapes the text by its type word and length, may switch the
     // field's input/calculation mode, and stores it (see the .cpp).
