@@ -80,6 +80,8 @@ TEST_F(KyuyoItems, AdjustmentDeductionOne)
     const Row rows[] = {
         {"8500000", true, true, nullptr},
         {"8500001", true, false, "1"},        // 0.1 raised
+        {"9000000", true, false, "50000"},   // a tenth exactly: nothing to raise
+        {"10000000", false, true, "150000"},
         {"9000001", true, std::nullopt, "50001"},
         {"9000001", false, true, "50001"},    // B counts when A is off
         {"9000001", std::nullopt, true, "50001"},
