@@ -21,6 +21,19 @@ private:
     CIDObject* CreateIDObject() override { return new Single(this->GetID()); }
 };
 
+// A repeating item of the statements' detail rows.
+template <class Base>
+class Rows : public Base {
+public:
+    explicit Rows(int id) : Base(-1) { this->IDEntry(id, nullptr); }
+
+protected:
+    int SetIsGrowType() override { return 1; }
+
+private:
+    CIDObject* CreateIDObject() override { return new Rows(this->GetID()); }
+};
+
 constexpr RvxCalcGenkaIDKind kDialog = RVX_GENKA_ID_DIALOG;
 constexpr RvxCalcGenkaIDKind kJigyou = RVX_GENKA_ID_JIGYOU;
 
@@ -531,6 +544,41 @@ TEST_F(GenkaCalc, TotalExpenseAndBalance)
     Set(RVX_GENKA_SLOT_HOUHOU, 0L);
     EXPECT_EQ(S(RvxCalcGenkaGetKei(kDialog, 0)), "<null>");
     EXPECT_EQ(S(RvxCalcGenkaGetHutuuDown(kDialog, 0)), S(CIDObject::zGetBCDValue(ID(RVX_GENKA_SLOT_HUTUU), 0)));
+}
+
+// The statement families read the detail row they are asked for.
+TEST_F(GenkaCalc, StatementRowsAreReadAtTheirRow)
+{
+    const RvxCalcGenkaIDKind family = RVX_GENKA_ID_FUDOUSAN;
+    auto id = [&](int slot) { return RvxCalcGenkaSlotID(family, slot); };
+    Make(std::make_unique<Rows<CIDInputDate>>(id(RVX_GENKA_SLOT_DATE)));
+    Make(std::make_unique<Rows<CIDInputString>>(id(RVX_GENKA_SLOT_RITU)));
+    for (int slot : {RVX_GENKA_SLOT_HOUHOU, RVX_GENKA_SLOT_SYUTOKU, RVX_GENKA_SLOT_KISYU, RVX_GENKA_SLOT_KISO,
+                     RVX_GENKA_SLOT_KIKAN})
+        Input(id(slot), true);
+    Input(RVX_GENKA_ID_ROUND);
+    const struct {
+        const char* start;
+        const char* base;
+        const char* rate;
+        const char* hutuu;
+    } rows[] = {{"30000", "100000", "0.200", "20000"}, {"5000", "100000", "0.100", "4999"},
+                {"800000", "900000", "0.125", "112500"}};
+    for (int row = 0; row < 3; ++row) {
+        ASSERT_NE(CIDObject::zAddIDObject(id(RVX_GENKA_SLOT_HOUHOU)), nullptr);
+        for (int slot : {RVX_GENKA_SLOT_DATE, RVX_GENKA_SLOT_RITU, RVX_GENKA_SLOT_SYUTOKU, RVX_GENKA_SLOT_KISYU,
+                         RVX_GENKA_SLOT_KISO, RVX_GENKA_SLOT_KIKAN})
+            ASSERT_NE(CIDObject::zAddIDObject(id(slot)), nullptr);
+        CIDObject::zSetBCDValue(id(RVX_GENKA_SLOT_HOUHOU), row, CCmxIsValueBCD(1));
+        CIDObject::zSetDateValue(id(RVX_GENKA_SLOT_DATE), row, CCmxIsValueFmDate(20150101L));
+        CIDObject::zSetStringValue(id(RVX_GENKA_SLOT_RITU), row, fieldtest::Text(rows[row].rate));
+        CIDObject::zSetBCDValue(id(RVX_GENKA_SLOT_KISYU), row, CCmxIsValueBCD(rows[row].start));
+        CIDObject::zSetBCDValue(id(RVX_GENKA_SLOT_KISO), row, CCmxIsValueBCD(rows[row].base));
+        CIDObject::zSetBCDValue(id(RVX_GENKA_SLOT_KIKAN), row, CCmxIsValueBCD(12));
+    }
+    CIDObject::zSetBCDValue(RVX_GENKA_ID_ROUND, 0, CCmxIsValueBCD(0));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(S(RvxCalcGenkaGetHutuu(family, row)), rows[row].hutuu) << row;
 }
 
 } // namespace
