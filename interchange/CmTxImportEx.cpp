@@ -67,6 +67,17 @@ int NewDocument(CLPComm<CWexleyDocument1>& document)
     return document->Initialize(WEXLEY_INIT_EMPTY, WEXLEY_KEEP_BYTES);
 }
 
+// The element of that name: the document element itself (as the system
+// writes its files) or its first child of that name (a wrapper element).
+int ChildOrSelf(CLPComm<CWexleyTag1>& root, const char* name, CLPComm<CWexleyTag1>& out)
+{
+    if (root->GetName() == name) {
+        out = root;
+        return 1;
+    }
+    return root->GetTag(name, out);
+}
+
 } // namespace
 
 int CCmTxImportEx::ReadDefinitionFile()
@@ -75,7 +86,7 @@ int CCmTxImportEx::ReadDefinitionFile()
     if (!NewDocument(document)) return 0;
     if (m_definitionFile.IsEmpty() || !document->LoadFile(m_definitionFile)) return 0;
     TagRef root, definition;
-    if (!document->GetRootTag(root) || !root->GetTag("Definition", definition)) return 0;
+    if (!document->GetRootTag(root) || !ChildOrSelf(root, "Definition", definition)) return 0;
     SetDefinitionTagItem(definition);
     return 1;
 }
@@ -92,7 +103,7 @@ int CCmTxImportEx::ReadImportFile()
         return 0;
     }
     TagRef root, report, system, basic, data;
-    if (!document->GetRootTag(root) || !root->GetTag("REPORT", report)) return 0;
+    if (!document->GetRootTag(root) || !ChildOrSelf(root, "REPORT", report)) return 0;
     if (!report->GetTag("SYSTEM", system)) return 0;
     SetSystemTagItem(system);
     if (!report->GetTag("BASIC", basic)) return 0;
