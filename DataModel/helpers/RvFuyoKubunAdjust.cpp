@@ -1,6 +1,7 @@
 #include "DataModel/helpers/RvFuyoKubunAdjust.h"
 
 #include "DataModel/helpers/RvChoiceListsReturn.h"
+#include "DataModel/helpers/RvFuyouAge.h"
 #include "fields/IDObject.h"
 
 namespace {
@@ -28,7 +29,11 @@ int InitialChoice(int category)
     }
 }
 
+int AgeBand(int ageItemID, int row) { return RvxFuyouKubunCategoryHantei(ageItemID, row); }
+
 } // namespace
+
+CRvxFuyoKubunAdjust::CRvxFuyoKubunAdjust(int take) : CRvxFuyoKubunAdjust(AgeBand, take) {}
 
 CRvxFuyoKubunAdjust::CRvxFuyoKubunAdjust(RvxFuyouCategoryFunc category, int take) : m_Category(category)
 {

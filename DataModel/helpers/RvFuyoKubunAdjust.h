@@ -16,8 +16,11 @@ using RvxFuyouCategoryFunc = int (*)(int ageItemID, int row);
 
 class CRvxFuyoKubunAdjust {
 public:
-    // Takes a snapshot when take is non-zero. The band comes from category.
-    explicit CRvxFuyoKubunAdjust(RvxFuyouCategoryFunc category, int take = 1);
+    // Takes a snapshot when take is non-zero; the band is that of
+    // RvxFuyouKubunCategoryHantei.
+    explicit CRvxFuyoKubunAdjust(int take = 1);
+    // The same with another band function (tests, derived rules).
+    CRvxFuyoKubunAdjust(RvxFuyouCategoryFunc category, int take);
 
     // The age band of every dependant row now; marks the snapshot taken.
     void GetCategory();

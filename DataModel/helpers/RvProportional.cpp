@@ -53,6 +53,8 @@ int CRvxProportional::GetTotalValue(CCmxIsValueBCD& numerator, CCmxIsValueBCD& d
     }
     if (!any)
         return 1;
+    // A single fraction is given reduced too, as every sum is.
+    CmxReduce(n, d);
     numerator = n;
     denominator = d;
     return 1;

@@ -69,7 +69,7 @@ TEST_F(Dependants, KindGoesBackToTheNewBandsInitialChoice)
     Set(268, 2, 35);
     for (int i = 0; i < 3; ++i)
         Set(273, i, 9);
-    CRvxFuyoKubunAdjust adjust(TensBand);
+    CRvxFuyoKubunAdjust adjust(TensBand, 1);
     Set(268, 0, 25);  // band 1 → 2
     Set(268, 1, 35);  // band 2 → 3
     CIDObject::zSetArraySize(333, 4);  // a row after the snapshot
@@ -97,6 +97,21 @@ TEST_F(Dependants, WithoutSnapshotNothingIsWritten)
     Set(268, 0, 5);
     EXPECT_EQ(adjust.Adjust(), 1);
     EXPECT_EQ(At(273, 0), std::to_string(RvxGetFuyouKubunIppanInitValue()));
+}
+
+TEST_F(Dependants, RealAgeBandsByDefault)
+{
+    Rows(2);
+    Set(268, 0, 30);
+    Set(268, 1, 30);
+    Set(273, 0, 9);
+    Set(273, 1, 9);
+    CRvxFuyoKubunAdjust adjust;
+    Set(268, 0, 75);  // general to elderly
+    Set(268, 1, 40);  // still general
+    EXPECT_EQ(adjust.Adjust(), 1);
+    EXPECT_EQ(At(273, 0), std::to_string(RvxGetFuyouKubunRounensyaInitValue()));
+    EXPECT_EQ(At(273, 1), "9");
 }
 
 } // namespace
