@@ -6,6 +6,8 @@
 #include "DataModel/DataModelCtrl/RvDataManageInfoTable.h"
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
 #include "DataModel/helpers/RvBatProcMode.h"
+#include "DataModel/helpers/RvIDConvDataPath.h"
+#include "DataModel/helpers/tests/HelperTestKit.h"
 
 #include <map>
 #include <vector>
@@ -306,6 +308,57 @@ TEST_F(Controller, DataPropertyAndQueries)
     EXPECT_EQ(ctrl.GetItemIDValue("NoSuchItem"), -1);
     EXPECT_EQ(ctrl.GetItemIDString(232), "VqDataKey");
     EXPECT_TRUE(ctrl.GetItemIDString(77777).IsEmpty());
+}
+
+// The firm-customised foreign module's common group opens after
+// SinkokusyoX2 only in custom mode 2, and goes with the record.
+TEST_F(Controller, FirmModuleGroupOnlyInCustomModeTwo)
+{
+    const long key = StoreRecord("K001", "1");
+    struct Case {
+        const char* settings;
+        bool created;
+    };
+    const Case cases[] = {
+        {"", false},
+        {"[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n", false},
+        {"[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTax02AddOn\" = 1\n", true},
+        {"[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTax03AddOn\" = 1\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        helpertest::SettingsFolder settings;
+        settings.Machine(c.settings);
+        CRvDataModelCtrl ctrl(0, catalogue.c_str());
+        ctrl.DBInitialize(folder.path.c_str(), "bop1");
+        ASSERT_EQ(1, ctrl.CreateOpenData(key));
+        EXPECT_EQ(ctrl.IsGroupModelCreated("FZS_CommonGroup") != 0, c.created);
+        ctrl.DestroyAll();
+        EXPECT_EQ(ctrl.IsGroupModelCreated("FZS_CommonGroup"), 0);
+        CIDObject::zInitializeIDObject();
+    }
+}
+
+TEST(IDConvDataPath, ProgramFolderAndFileName)
+{
+    struct Case {
+        const char* settings;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"", "Rv52Data.map"},
+        {"[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"/opt/vanta\"\nstring \"ProgramFolder\" = \"bin\"\n",
+         "/opt/vanta/bin/Rv52Data.map"},
+        {"[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"/opt/vanta/\"\nstring \"ProgramFolder\" = \"bin/\"\n",
+         "/opt/vanta/bin/Rv52Data.map"},
+        {"[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"/opt/vanta\"\n", "Rv52Data.map"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        helpertest::SettingsFolder settings;
+        settings.Machine(c.settings);
+        EXPECT_STREQ(RvxGetIDConvDataPath().GetString(), c.path);
+    }
 }
 
 // A missing item map: starting does not fail, every name lookup fails cleanly.
