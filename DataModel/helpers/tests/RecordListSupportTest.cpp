@@ -306,3 +306,37 @@ TEST(SentakuTable, CodesPositionsAndRows)
 }
 
 } // namespace
+
+namespace {
+
+class SentakuRows : public helpertest::Items {};
+
+TEST_F(SentakuRows, FillsTheTextsIntoItemRows)
+{
+    const CSentakuTable::Source rows[] = {{"K1", "一", 0, 5}, {"K2", "二", 1, 6}, {nullptr, nullptr, 0, 0}};
+    CSentakuTable table;
+    table.Fill(rows);
+    Texts(700);
+    Number(701, nullptr);
+    EXPECT_EQ(table.FillItemRows(700, 1, -1), 1);
+    EXPECT_EQ(CIDObject::zGetArraySize(700), 3);
+    EXPECT_EQ(TextAt(700, 0), "<null>");
+    EXPECT_EQ(TextAt(700, 2), "二");
+    EXPECT_EQ(table.GetCodeOfItem(701, 0), -1);
+    CIDObject::zSetBCDValue(701, 0, CCmxIsValueBCD(1));
+    EXPECT_EQ(table.GetCodeOfItem(701, 0), 6);
+}
+
+TEST(RecordConverters, SiblingYearTextRoundTrip)
+{
+    const CCmxIsValueFmDate date(CMX_GENGO_REIWA, 6, FmDateFlags(0));
+    const CString text = QmxNendoDateConvert(date);
+    EXPECT_FALSE(text.IsEmpty());
+    EXPECT_EQ(QmxNendoDateConvert(text), date) << text.GetString();
+    COleDateTime stored(2024, 5, 1, 0, 0, 0);
+    CString shown;
+    QmxNendoDateConvert(&stored, shown);
+    EXPECT_EQ(S(shown), S(QmxNendoDateConvert(CCmxIsValueFmDate(2024, 5, 1))));
+}
+
+} // namespace
