@@ -7,6 +7,7 @@
 #include "DataModel/factory/RvKindMap.h"
 #include "DataModel/helpers/RvLogKeyData.h"
 #include "fields/IDObject.h"
+#include "platform/ui/UiHost.h"
 
 
 namespace {
@@ -39,8 +40,10 @@ CRvDataModelCtrl::CRvDataModelCtrl(int showProgress, const char* mapPath) : CBre
     m_bShowProgress = showProgress;
     m_bProgressStarted = 0;
     if (showProgress) {
-        // No window of the host is known here: the window has no parent.
-        m_pProcessingMsg = new COrlithProcessingMsg(0);
+        // The top-level window of the calling thread owns it; without
+        // windows (tests, a host with no window) it has no parent.
+        CUiHost& host = UiGetHost();
+        m_pProcessingMsg = new COrlithProcessingMsg(host.GetSafeOwner(host.GetActiveWindow()));
         m_pProgressCtrl = m_pProcessingMsg->GetProgressControl();
     }
     SetLogKeyDataInfo(&kLogKeyDataInfo);

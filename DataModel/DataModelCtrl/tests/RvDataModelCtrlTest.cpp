@@ -8,6 +8,7 @@
 #include "DataModel/helpers/RvBatProcMode.h"
 #include "DataModel/helpers/RvIDConvDataPath.h"
 #include "DataModel/helpers/tests/HelperTestKit.h"
+#include "platform/ui/UiHost.h"
 
 #include <map>
 #include <vector>
@@ -237,8 +238,14 @@ TEST_F(Controller, Progress)
         EXPECT_EQ(1, silent.CreateOpenData(key));
         silent.DestroyAll();
     }
+    // The window belongs to the top-level window of the calling thread.
+    CUiScriptedHost host;
+    host.SetActiveWindow(0x51, 0x50);
+    UiSetHost(&host);
     CRvDataModelCtrl shown(1, catalogue.c_str());
+    UiSetHost(nullptr);
     EXPECT_EQ(COrlithProcessingMsg::LiveCount(), before + 1);
+    EXPECT_EQ(shown.GetProcessingMsg()->GetParent(), 0x50u);
     shown.DBInitialize(folder.path.c_str(), "bop1");
     ASSERT_EQ(1, shown.CreateOpenData(key));
     COrlithProcessingMsg* window = shown.GetProcessingMsg();
