@@ -40,6 +40,7 @@ public:
     using CCmTxDataConvCtrl::GetSessionNew;
     using CCmTxDataConvCtrl::Initialize;
     using CCmTxDataConvCtrl::StartTransactionNew;
+    using CCmTxDataConvValueAlterCtrl::DataConvMessage;
 
     Create mode = Create::Normal;
     long existing = 0;
@@ -284,6 +285,35 @@ TEST_F(DataConvCtrlTest, FailuresRollTheNewRecordBackAndTellTheUser)
     EXPECT_EQ(0, ctrl.posts);
 }
 
+TEST_F(DataConvCtrlTest, LogThatCannotBeWrittenStopsTheSideItBelongsTo)
+{
+    {
+        // New side: the record is rolled back, the old one stays untouched.
+        TestCtrl ctrl(m_good.c_str());
+        Ready(ctrl);
+        ASSERT_TRUE(ctrl.GetSessionNew()->Execute("DROP TABLE \"NewP_AccessLog\""));
+        long newKey = 0;
+        EXPECT_EQ(0, ctrl.ExecConvert(m_oldKey, 1, newKey));
+        EXPECT_EQ(std::vector<std::string>{"アクセスログの書き込みに失敗したため、処理を継続できません。\n"
+                                           "データベース接続を確認してください。"},
+                  Shown());
+        EXPECT_TRUE(Column(*ctrl.GetSessionNew(), "NewP_DataManage", "VqDataKey").empty());
+        EXPECT_TRUE(Column(*ctrl.GetSessionNew(), "Rows", "Kind").empty());
+        EXPECT_EQ(1, ctrl.GetDataAccessOld()->Exists(m_oldKey));
+    }
+    m_host = CUiScriptedHost();
+    // Old side: the new record stays committed, the old record is not deleted.
+    TestCtrl ctrl(m_good.c_str());
+    Ready(ctrl);
+    ASSERT_TRUE(ctrl.GetDataAccessOld()->GetSession()->Execute("DROP TABLE \"OldP_AccessLog\""));
+    long newKey = 0;
+    EXPECT_EQ(0, ctrl.ExecConvert(m_oldKey, 1, newKey));
+    EXPECT_EQ(1u, Shown().size());
+    EXPECT_EQ(1, ctrl.GetDataAccessNew()->Exists(newKey));
+    EXPECT_EQ(1, ctrl.GetDataAccessOld()->Exists(m_oldKey));
+    EXPECT_EQ(610, ctrl.GetProgressPos());
+}
+
 TEST_F(DataConvCtrlTest, ExistingRecordIsOverwrittenUnlessInUse)
 {
     TestCtrl ctrl(m_good.c_str());
@@ -324,6 +354,16 @@ TEST_F(DataConvCtrlTest, RulesSetDuringTheRunFillTheFuncColumns)
                   Column(*ctrl.GetSessionNew(), "Rows", "VqDataKey"));
         ASSERT_TRUE(ctrl.GetSessionNew()->Execute("DELETE FROM \"Rows\""));
     }
+
+    // A table converter that takes no rules is refused, not run without them.
+    CCmTxDataConv plain;
+    TestCtrl ctrl(def.c_str());
+    ASSERT_EQ(1, ctrl.Initialize(&plain, &m_items));
+    ASSERT_EQ(1, ctrl.InitConvert(m_folder.c_str(), "OldDb", m_folder.c_str(), "NewDb"));
+    long newKey = 0;
+    EXPECT_EQ(0, ctrl.ExecConvert(m_oldKey, 0, newKey));
+    EXPECT_EQ(std::vector<std::string>{"[設定エラー]\n移行データの値の変換規則を設定できません。"}, Shown());
+    EXPECT_TRUE(Column(*ctrl.GetSessionNew(), "Rows", "Kind").empty());
 }
 
 TEST_F(DataConvCtrlTest, ConnectionsTransactionsAndProgressKeepTheirRules)
@@ -347,6 +387,11 @@ TEST_F(DataConvCtrlTest, ConnectionsTransactionsAndProgressKeepTheirRules)
     EXPECT_EQ(1, ctrl.EndTransactionNew(1));
     EXPECT_EQ(1, ctrl.DBCloseNew());
     EXPECT_EQ(nullptr, ctrl.GetSessionNew());
+
+    EXPECT_EQ(2, ctrl.DataConvMessage("EC_05"));  // not in the table: nothing shown
+    EXPECT_EQ(static_cast<int>(IDOK), ctrl.DataConvMessage("EC_99", "text %s"));
+    EXPECT_EQ(std::vector<std::string>{"text %s"}, Shown());
+    EXPECT_EQ(0, ctrl.GetProcMsgDlg()->IsPaused());
 
     EXPECT_EQ(1, ctrl.SkipConvert());
     EXPECT_EQ(710, ctrl.GetProgressPos());
