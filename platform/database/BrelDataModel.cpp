@@ -542,6 +542,11 @@ bool CBrelDataModel::Impl::EnsureSchema()
         if (!ok)
             break;
         const CBrelTableLayout& l = Layout(reg.name);
+        // A registered table without a filter column, an auto-number column or
+        // any catalogue item has nothing to store: no SQL table is made for it
+        // (the engines refuse a table without columns).
+        if (l.sqlColumns.empty())
+            continue;
         if (!s.TableExists(reg.name))
             ok = s.Execute(l.createSql);
         else

@@ -77,6 +77,8 @@ bool CBrelDataModel::Impl::Statements(const CBrelTableLayout& l, CArnwStatement*
 
 bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l)
 {
+    if (l.columns.empty())
+        return true;  // no item of the table is stored
     CArnwSession1& s = *db->GetSession();
     const CBrelTableReg& r = *l.reg;
     CArnwStatement* stmt = nullptr;
@@ -257,8 +259,8 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
 bool CBrelDataModel::Impl::DeleteTable(const CBrelTableLayout& l)
 {
     const CBrelTableReg& r = *l.reg;
-    if (r.keyColumn.empty())
-        return true;  // a master table is shared by every record
+    if (r.keyColumn.empty() || l.sqlColumns.empty())
+        return true;  // a master table is shared by every record; an empty one has no SQL table
     long long key = 0;
     if (!FilterValue(r, key))
         return false;

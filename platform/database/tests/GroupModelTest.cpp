@@ -342,3 +342,31 @@ TEST_F(GroupModel, AnUnreadableRecordRaisesTheOpenException)
     EXPECT_EQ(1, m->GroupModelAllDestroy());
     EXPECT_EQ(nullptr, CIDObject::zGetIDObject(300, 0));
 }
+
+TEST_F(GroupModel, ATableWithNothingToStoreIsNoObstacle)
+{
+    // A master table without a filter column, an auto-number column or any
+    // catalogue item (the record list's lookup tables are registered so).
+    class WithEmptyTable : public TestModel {
+    public:
+        using TestModel::TestModel;
+        void Register()
+        {
+            const CmxFormatStringTag none[] = {{-1, 0}};
+            TableInfoEntry("RvEmptyMaster", 1, "", none, "");
+            AddGroup("EmptyData", {"RvEmptyMaster"});
+        }
+    };
+    WithEmptyTable m(catalogue);
+    m.Register();
+    m.DBInitialize(folder.path.c_str(), "bop1");
+    ASSERT_EQ(1, m.DBOpen()) << LastMessage();
+    long key = 0;
+    ASSERT_EQ(1, m.DataCreate(&key)) << LastMessage();
+    m.SetDataKey(key);
+    ASSERT_EQ(1, m.GroupModelCreate("EmptyData", 1)) << LastMessage();
+    EXPECT_EQ(1, Write(m, "EmptyData")) << LastMessage();
+    EXPECT_EQ(1, m.GroupModelDelete("EmptyData")) << LastMessage();
+    m.GroupModelDestroy("EmptyData");
+    m.DBClose();
+}
