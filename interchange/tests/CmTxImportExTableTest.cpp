@@ -211,3 +211,30 @@ TEST_F(ImportExTable, TableCustomizeKeysTakeTheWholeTable)
 }
 
 } // namespace
+
+namespace {
+
+using namespace pelluxtest;
+
+// Outside files are untrusted: rows out of range, a foreign element and odd
+// settings import what fits and never fail hard.
+TEST_F(ImportExTable, OutsideValuesOutOfRangeImportNothingWrong)
+{
+    Fill(1);
+    Import("<G><B><Path>A</Path>"
+           "<Item><TagName>V</TagName><Koumoku><Id>SName</Id><Index>-3</Index></Koumoku></Item>"
+           "<Item><TagName>V</TagName><Value>f</Value><Koumoku><Id>SAmount</Id><Index>-1</Index></Koumoku></Item>"
+           "<Item><TagName>V</TagName><Koumoku><Id>IName</Id><Index>99999999</Index></Koumoku></Item>"
+           "<Item><TagName>V</TagName><Koumoku><Id>IAmount</Id></Koumoku><Type>数値</Type><Length>-4.-2</Length>"
+           "</Item>"
+           "<Table><TagName>T</TagName><LineTagName>L</LineTagName><StructId>S</StructId><Add/>"
+           "<MaxLine>-7</MaxLine>" +
+               kItems + "</Table><Foreign><Path>Z</Path></Foreign></B></G>",
+           "<A><V>123</V><T><L><N>n</N></L></T><Foreign/></A>");
+    EXPECT_EQ(Rows(), "old0/o0;");
+    EXPECT_EQ(TextAt(401), "<null>");
+    EXPECT_EQ(CIDObject::zGetArraySize(401), 1);
+    EXPECT_EQ(TextAt(402), ""); // no integer characters left of the number
+}
+
+} // namespace
