@@ -33,6 +33,7 @@ public:
     {
     }
     using CCmTxDataConvCtrl::DBCloseNew;
+    using CCmTxDataConvCtrl::DBOpenNew;
     using CCmTxDataConvCtrl::DBOpenOld;
     using CCmTxDataConvCtrl::EndTransactionNew;
     using CCmTxDataConvCtrl::GetDataAccessNew;
@@ -41,6 +42,7 @@ public:
     using CCmTxDataConvCtrl::Initialize;
     using CCmTxDataConvCtrl::StartTransactionNew;
     using CCmTxDataConvValueAlterCtrl::DataConvMessage;
+    using CCmTxDataConvCtrl::WriteConvLogNew;
 
     Create mode = Create::Normal;
     long existing = 0;
@@ -396,6 +398,25 @@ TEST_F(DataConvCtrlTest, ConnectionsTransactionsAndProgressKeepTheirRules)
     EXPECT_EQ(1, ctrl.SkipConvert());
     EXPECT_EQ(710, ctrl.GetProgressPos());
     EXPECT_EQ(1420, ctrl.GetProgressCtrl()->GetHigh());
+
+    // "(local)" in any case names this computer, in upper case.
+    char host[16] = {};
+    ASSERT_EQ(0, ::gethostname(host, sizeof host - 1));
+    std::string upper = host;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(0, ctrl.InitConvert("(Local)", "OldDb", m_folder.c_str(), "NewDb"));  // stores the names
+    ASSERT_EQ(1, ctrl.DBOpenNew());
+    ASSERT_EQ(1, ctrl.StartTransactionNew());
+    CPravDataLock* lock = nullptr;
+    long key = 0;
+    ASSERT_EQ(1, ctrl.GetDataAccessNew()->CreateData(&key));
+    ASSERT_EQ(1, ctrl.LockDataNew(key, &lock));
+    EXPECT_EQ(1, ctrl.WriteConvLogNew(1));
+    EXPECT_EQ(0, ctrl.WriteConvLogNew(0));  // nothing written for a failed record
+    EXPECT_EQ(1, ctrl.EndTransactionNew(1));
+    lock->Release();
+    EXPECT_EQ(std::vector<std::string>{upper + "/OldDbから旧プログラムデータのコンバート処理を完了"},
+              Column(*ctrl.GetDataAccessNew()->GetSession(), "NewP_AccessLog", "Detail"));
 
     TestCtrl quiet(m_good.c_str(), 1);
     EXPECT_EQ(nullptr, quiet.GetProgressCtrl());
