@@ -43,6 +43,9 @@ public:
     using CCmTxDataConvCtrl::StartTransactionNew;
     using CCmTxDataConvValueAlterCtrl::DataConvMessage;
     using CCmTxDataConvCtrl::WriteConvLogNew;
+    using CCmTxDataConvCtrl::GetKihonItems;
+    using CCmTxDataConvCtrl::GetListedNamesOld;
+    using CCmTxDataConvCtrl::GetListedNamesNew;
 
     Create mode = Create::Normal;
     long existing = 0;
@@ -377,6 +380,12 @@ TEST_F(DataConvCtrlTest, ConnectionsTransactionsAndProgressKeepTheirRules)
     }
     TestCtrl ctrl(m_good.c_str());
     Ready(ctrl);
+    // Items with an empty name are dropped; the listed names follow the flags.
+    ASSERT_EQ(3, ctrl.GetKihonItems().GetSize());
+    ASSERT_EQ(2, ctrl.GetListedNamesOld().GetSize());
+    EXPECT_EQ("CmEN64_Name", Std(ctrl.GetListedNamesOld()[1]));
+    ASSERT_EQ(2, ctrl.GetListedNamesNew().GetSize());
+    EXPECT_EQ("CmENEA_Name", Std(ctrl.GetListedNamesNew()[1]));
     EXPECT_EQ(0, ctrl.DBOpenOld());  // open already
     EXPECT_NE(nullptr, ctrl.GetSessionNew());
     ASSERT_EQ(1, ctrl.StartTransactionNew());
