@@ -52,6 +52,29 @@ CString CmTxGetLocalizeMessage(int number)
     return CString();
 }
 
+namespace {
+
+const LocalizeMessage* FindMessage(int number)
+{
+    for (const LocalizeMessage& m : kMessages)
+        if (m.number == number) return &m;
+    return nullptr;
+}
+
+} // namespace
+
+const char* CmTxGetLocalizeMessageKey(int number)
+{
+    const LocalizeMessage* m = FindMessage(number);
+    return m ? m->key : nullptr;
+}
+
+const char* CmTxGetLocalizeMessageDefault(int number)
+{
+    const LocalizeMessage* m = FindMessage(number);
+    return m ? m->text : nullptr;
+}
+
 CString CmTxGetMessageText(const char* key, const char* defaultText)
 {
     return L10nGetFormat(OrEmpty(key), OrEmpty(defaultText));

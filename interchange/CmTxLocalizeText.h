@@ -9,6 +9,11 @@
 // number. Number 11 passes "%s" through without a lookup.
 CString CmTxGetLocalizeMessage(int number);
 
+// The localisation key and the default text of message number 0 to 11; null
+// for any other number. Message tables take their rows' texts from here.
+const char* CmTxGetLocalizeMessageKey(int number);
+const char* CmTxGetLocalizeMessageDefault(int number);
+
 // A localised message text. Message texts are used as printf formats by their
 // callers, so a localised text is taken only when its conversions match those
 // of the default; otherwise, and without a localised text, the default.

@@ -4,6 +4,9 @@
 
 #include "interchange/CmTxLocalizeText.h"
 #include "interchange/tests/CmTxImportExTestKit.h"
+#include "platform/l10n/L10n.h"
+
+#include <fstream>
 
 namespace {
 
@@ -61,6 +64,24 @@ TEST_F(XmlImport, MessageTableOfTheImport)
     table.MessageBox("free text", 0x10);
     EXPECT_EQ(Str(host.Shown()[1].text), "free text");
     EXPECT_EQ(host.Shown()[1].style, 0x10u);
+}
+
+TEST_F(XmlImport, MessagesShowTheLocalisedTextOfTheirCode)
+{
+    const std::string path = folder.PathOf("messages.txt");
+    std::ofstream(path, std::ios::binary) << reinterpret_cast<const char*>(u8"code CMMS_01002 = \"Bad head.\"\n");
+    L10nError error;
+    ASSERT_TRUE(L10nInstallCatalogue(path, &error)) << error.Describe();
+    CCmTxImportMessage table;
+    EXPECT_EQ(std::string(table.GetMessage(1)), "Bad head.");
+    EXPECT_EQ(std::string(table.GetMessage(0)).rfind("指定された中間ファイルの形式", 0), 0u);
+    // A table of its own: a code without localised text shows its default.
+    CCmTxMessage own;
+    own.Add(stCmMessage{3, "CMTX_NONE", 0x10, 1, "own text"});
+    own.Add(stCmMessage{3, "CMMS_01002", 0, 0, "second row of the id"});
+    EXPECT_EQ(std::string(own.GetMessage(3)), "own text");
+    EXPECT_EQ(own.GetType(3), 0x11u);
+    L10nRemoveCatalogue();
 }
 
 TEST_F(XmlImport, CommonChecksStopAtTheFirstFailureWithItsMessage)
