@@ -4,9 +4,8 @@
 #include "platform/database/ArnwRowset.h"
 #include "platform/mfc/CString.h"
 
-// Fills key with the columns "SinkokuDate", "SinkokushoKubun", "SinkokuJouhou"
-// and "AosiroKubun" of the row, each followed by a blank but the last; returns
-// 1 when all four were read, else empties key and returns 0. The display
-// forms of the date and of the kinds are left to the helper functions; here
-// each column's stored text is used.
+// The key of the record the rowset stands on: the return year text, then a
+// blank and the texts of the return kind, the return information and the blue
+// or white kind (RvxMakeLogKeyData); 0 with an empty key when one of the four
+// columns cannot be read.
 int RvxCreateLogKeyData(CArnwRowset1* row, CString& key);
