@@ -118,7 +118,9 @@ TEST_F(ImportExValue, InputOrCalculatedItemsBecomeEntriesOnlyForADifferentValue)
         CIDObject::zSetAutoCalc(c.autoCalc);
         importer->SetKoumokuData(403, 0, c.text, std::string(c.text) == "x" ? "数値" : "文字", "");
         EXPECT_EQ(calc->GetICMode(), c.after);
-        if (c.before != IDC_IC_CALC_FIXED) EXPECT_EQ(TextAt(403), c.stored);
+        if (c.before != IDC_IC_CALC_FIXED) {
+            EXPECT_EQ(TextAt(403), c.stored);
+        }
     }
 }
 
