@@ -1,20 +1,7 @@
 #include "DataModel/helpers/RvIDConvDataPath.h"
 
-#include "platform/settings/Settings.h"
+#include "DataModel/helpers/RvFilePaths.h"
 
-CString RvxGetIDConvDataPath()
-{
-    CString folder;
-    CSettingsKey key;
-    CString current, program;
-    if (key.Open("SYOTOKU", "Rv52") && key.GetString(nullptr, "CurrentFolder", current) &&
-        key.GetString(nullptr, "ProgramFolder", program)) {
-        folder = current;
-        if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != '/')
-            folder += "/";
-        folder += program;
-        if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != '/')
-            folder += "/";
-    }
-    return folder + "Rv52" + "Data.map";
-}
+// The program folder by the one folder rule of the file paths, then the item
+// map's name.
+CString RvxGetIDConvDataPath() { return RvxGetProgramFilePath() + "Rv52" + "Data.map"; }

@@ -4,7 +4,8 @@
 
 #include "platform/mfc/CString.h"
 
-// The program folder is "CurrentFolder" joined with "ProgramFolder" under the
-// product key (SYOTOKU\Rv52); when either is missing the bare file name
-// "Rv52Data.map" comes back.
+// The program folder is RvxGetProgramFilePath's ("CurrentFolder" joined with
+// "ProgramFolder" under the product key, a missing value counting as empty);
+// when the product key cannot be opened the bare file name "Rv52Data.map"
+// comes back.
 CString RvxGetIDConvDataPath();

@@ -358,7 +358,8 @@ TEST(IDConvDataPath, ProgramFolderAndFileName)
          "/opt/vanta/bin/Rv52Data.map"},
         {"[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"/opt/vanta/\"\nstring \"ProgramFolder\" = \"bin/\"\n",
          "/opt/vanta/bin/Rv52Data.map"},
-        {"[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"/opt/vanta\"\n", "Rv52Data.map"},
+        // A missing program folder counts as empty, as for every program file.
+        {"[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"/opt/vanta\"\n", "/opt/vanta/Rv52Data.map"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
