@@ -107,7 +107,8 @@ TEST_F(ImportExValue, InputOrCalculatedItemsBecomeEntriesOnlyForADifferentValue)
         {"calculated at once without automatic calculation", IDC_IC_INPUT, 0, "CALC", IDC_IC_CALC, "CALC"},
         {"a failed check is an entry of null", IDC_IC_CALC, 1, "x", IDC_IC_INPUT, "<null>"},
         {"fixed entry keeps its mode", IDC_IC_INPUT_FIXED, 1, "CALC", IDC_IC_INPUT_FIXED, "CALC"},
-        {"fixed calculation keeps its mode", IDC_IC_CALC_FIXED, 1, "mine", IDC_IC_CALC_FIXED, "mine"},
+        // The store reaches the item, which still shows what it calculates.
+        {"fixed calculation keeps its mode", IDC_IC_CALC_FIXED, 1, "mine", IDC_IC_CALC_FIXED, "CALC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,9 +119,7 @@ TEST_F(ImportExValue, InputOrCalculatedItemsBecomeEntriesOnlyForADifferentValue)
         CIDObject::zSetAutoCalc(c.autoCalc);
         importer->SetKoumokuData(403, 0, c.text, std::string(c.text) == "x" ? "数値" : "文字", "");
         EXPECT_EQ(calc->GetICMode(), c.after);
-        if (c.before != IDC_IC_CALC_FIXED) {
-            EXPECT_EQ(TextAt(403), c.stored);
-        }
+        EXPECT_EQ(TextAt(403), c.stored);
     }
 }
 
