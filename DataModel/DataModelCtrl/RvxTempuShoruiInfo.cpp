@@ -143,3 +143,12 @@ int CRvxTempuShoruiInfo::GetLineDataByShinkokushoKubun(int nKubun, TempuShoruiIn
     }
     return 0;
 }
+
+const char* CRvxTempuShoruiInfo::GetShubetsuNamedTextID() { return "D0010_CList_HiRendo"; }
+
+CCmxIsValueString CRvxTempuShoruiInfo::GetShubetsuString()
+{
+    CCmxIsValueString text;
+    text = "拡充";
+    return text;
+}

@@ -2,8 +2,10 @@
 // return (return pages, withholding statements and certificates, attached
 // statements), one row per sheet kind, with a key, a caption, a category and
 // the return layouts each document goes with. The table is constant data and
-// is read only through the three static operations below.
+// is read only through the static operations below.
 #pragma once
+
+#include "values/CmxIsValueString.h"
 
 struct TempuShoruiInfoTag {
     int nSinkokusyoKubun;     // sheet kind (RvSinkokusyoKubun)
@@ -30,6 +32,11 @@ public:
     // Copies the first row of sheet kind nKubun into row and returns 1; returns
     // 0 and leaves row unchanged when no row has that kind.
     static int GetLineDataByShinkokushoKubun(int nKubun, TempuShoruiInfoTag& row);
+
+    // The named-text key and the default text of the kind column of the
+    // attached-document lists.
+    static const char* GetShubetsuNamedTextID();
+    static CCmxIsValueString GetShubetsuString();
 
 private:
     static const TempuShoruiInfoTag m_TempuShoruiInfoTbl[];

@@ -154,3 +154,10 @@ TEST(TempuShoruiInfo, CaptionBytes) {
 }
 
 }  // namespace
+
+TEST(TempuShoruiInfo, KindColumnText) {
+    EXPECT_STREQ(CRvxTempuShoruiInfo::GetShubetsuNamedTextID(), "D0010_CList_HiRendo");
+    const CCmxIsValueString text = CRvxTempuShoruiInfo::GetShubetsuString();
+    EXPECT_FALSE(text.IsNull());
+    EXPECT_EQ(std::string(text.GetString()), "\x8A\x67\x8F\x5B");  // 拡充 in CP932
+}
