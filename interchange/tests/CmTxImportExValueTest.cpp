@@ -106,7 +106,7 @@ TEST_F(ImportExValue, InputOrCalculatedItemsBecomeEntriesOnlyForADifferentValue)
         {"another value becomes an entry", IDC_IC_CALC, 1, "mine", IDC_IC_INPUT, "mine"},
         {"calculated at once without automatic calculation", IDC_IC_INPUT, 0, "CALC", IDC_IC_CALC, "CALC"},
         {"a failed check is an entry of null", IDC_IC_CALC, 1, "x", IDC_IC_INPUT, "<null>"},
-        {"fixed entry keeps its mode", IDC_IC_INPUT_FIXED, 1, "CALC", IDC_IC_INPUT_FIXED, "CALC"},
+        {"fixed entry keeps its mode", IDC_IC_INPUT_FIXED, 1, "mine", IDC_IC_INPUT_FIXED, "mine"},
         // The store reaches the item, which still shows what it calculates.
         {"fixed calculation keeps its mode", IDC_IC_CALC_FIXED, 1, "mine", IDC_IC_CALC_FIXED, "CALC"},
     };
