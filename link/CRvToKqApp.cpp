@@ -1,0 +1,129 @@
+#include "link/CRvToKqApp.h"
+
+#include "link/RvxMessage.h"
+#include "platform/process/LinkedWindow.h"
+#include "platform/ui/UiHost.h"
+#include "values/CmxMessageBox.h"
+
+#include <climits>
+#include <unistd.h>
+
+const char* const kRvToKqExportFailedText = "XMLファイルの作成を完了できませんでした。";
+
+namespace {
+
+constexpr char kMapFileName[] = "Rv52Data.map";
+
+} // namespace
+
+CString RvGetExeFolder()
+{
+    char buffer[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
+        return CString("./");
+    std::string path(buffer, static_cast<std::size_t>(n));
+    const std::size_t slash = path.rfind('/');
+    return CString(path.substr(0, slash + 1).c_str());
+}
+
+CRvToKqApp::CRvToKqApp(CRvToKqParts& parts) : m_parts(parts) {}
+
+int CRvToKqApp::CreateDataModelForRecord()
+{
+    CRvToKqDataModel& model = m_parts.DataModel();
+    if (m_modelCreated) {
+        model.DestroyDataModel();
+        m_modelCreated = 0;
+    }
+    if (model.CreateDataModel(m_server, m_database, m_dataKey)) {
+        m_modelCreated = 1;
+        return 1;
+    }
+    model.DestroyDataModel();
+    return 0;
+}
+
+void CRvToKqApp::DestroyDataModelIfCreated()
+{
+    if (m_modelCreated == 1)
+        m_parts.DataModel().DestroyDataModel();
+    m_modelCreated = 0;
+}
+
+int CRvToKqApp::Run(const char* commandLine)
+{
+    m_mode = RvxLinkStandAlone;
+    m_lock.reset();
+    m_server.Empty();
+    m_database.Empty();
+    m_dataKey = 0;
+    m_modelCreated = 0;
+
+    CRvToKqDataModel& model = m_parts.DataModel();
+    CLinkedWindowPort& windows = LinkedWindowGetPort();
+
+    // An invalid command line, or a calling window that does not exist, ends
+    // the program at once: nothing shown, nothing posted.
+    CRvKqCmdParams params;
+    bool mayRun = ParseCommandLine(commandLine, params, m_mode) == 1;
+    if (mayRun && m_mode == RvxLinkLinked && !windows.Exists(params.parentWnd))
+        mayRun = false;
+    if (!mayRun) {
+        model.ComponentUninitialize();
+        return -1;
+    }
+
+    const bool linked = m_mode == RvxLinkLinked;
+    if (linked)
+        windows.Enable(params.parentWnd, false);
+
+    model.ComponentInitialize(0, m_parts.GetExeFolder() + kMapFileName);
+
+    // The program has no window of its own: in linked mode the caller's window
+    // owns the record list and the progress window.
+    const std::uint64_t owner = linked ? params.parentWnd : 0;
+
+    CString outputPath = params.outputPath;
+    int result = 1;
+    {
+        model.CreateSearchModel();
+        std::unique_ptr<CRvRecordListDialog> dialog = m_parts.CreateRecordList(m_mode, owner);
+        const int answer = dialog->DoModal();
+        model.DestroySearchModel();
+
+        if (answer == static_cast<int>(IDOK)) {
+            dialog->GetConnect(m_server, m_database);
+            dialog->GetSelectedDataKey(m_dataKey);
+            dialog->GetLock(m_lock);
+            if (!linked)
+                outputPath = dialog->GetOutputPath();
+            result = CreateDataModelForRecord() ? 0 : 2;
+        }
+        // Destroying the dialog releases its own reference to the lock; ours
+        // keeps the record locked.
+    }
+
+    if (result == 0) {
+        m_parts.StartProgress(owner);
+        const int exported = m_parts.Export(outputPath, m_mode);
+        m_parts.EndProgress();
+        if (exported == 0)
+            result = 2;
+    }
+
+    if (linked) {
+        windows.Activate(params.parentWnd);
+        windows.Enable(params.parentWnd, true);
+        windows.Post(params.parentWnd, params.message, params.wParam, result);
+    } else if (result == 2) {
+        // Stand-alone: say that the file was not written, so that the user
+        // does not take the silent end for a success.
+        CmxMessageBox(kRvToKqExportFailedText, GetMessageCaption(), MB_ICONSTOP | MB_OK);
+    }
+
+    DestroyDataModelIfCreated();
+    m_lock.reset();
+    model.ComponentUninitialize();
+    return result;
+}

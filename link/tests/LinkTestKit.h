@@ -1,0 +1,40 @@
+#pragma once
+// Shared fixtures of the link program's tests: a settings folder of its own.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+class LinkSettingsFolder {
+public:
+    LinkSettingsFolder()
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("link_settings_" + std::to_string(::getpid()) + "_" + std::to_string(++Counter()));
+        std::filesystem::create_directories(m_dir);
+        ::setenv("VANTA_SETTINGS_DIR", m_dir.c_str(), 1);
+    }
+    ~LinkSettingsFolder()
+    {
+        ::unsetenv("VANTA_SETTINGS_DIR");
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    // Writes the user root file (UTF-8 text of the settings format).
+    void WriteUser(const std::string& text)
+    {
+        std::ofstream(m_dir / "user.settings", std::ios::binary) << text;
+    }
+    void WriteUser(const char8_t* text) { WriteUser(std::string(reinterpret_cast<const char*>(text))); }
+    const std::filesystem::path& Dir() const { return m_dir; }
+
+private:
+    static int& Counter()
+    {
+        static int n = 0;
+        return n;
+    }
+    std::filesystem::path m_dir;
+};

@@ -1,0 +1,229 @@
+#include "link/CRvToKqApp.h"
+#include "link/tests/LinkTestKit.h"
+#include "platform/process/LinkedWindow.h"
+#include "platform/ui/UiHost.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every part writes what it is asked into one log, so the order of the whole
+// run can be compared.
+struct ScriptedParts : CRvToKqParts, CRvToKqDataModel {
+    std::vector<std::string> log;
+    int dialogAnswer = 1;
+    int createResult = 1;
+    int exportResult = 1;
+    CString chosenPath = "/chosen/a.XML";
+
+    struct Lock {
+        explicit Lock(std::vector<std::string>* l) : log(l) {}
+        std::vector<std::string>* log;
+        ~Lock() { log->push_back("unlock"); }
+    };
+
+    struct Dialog : CRvRecordListDialog {
+        ScriptedParts* parts;
+        std::shared_ptr<void> lock;
+        ~Dialog() override { parts->log.push_back("dialog gone"); }
+        int DoModal() override
+        {
+            parts->log.push_back("dialog");
+            if (parts->dialogAnswer == 1)
+                lock = std::make_shared<Lock>(&parts->log);
+            return parts->dialogAnswer;
+        }
+        int GetConnect(CString& server, CString& database) override
+        {
+            server = "srv";
+            database = "db1";
+            return 1;
+        }
+        int GetSelectedDataKey(long& key) override
+        {
+            key = 42;
+            return 1;
+        }
+        int GetLock(std::shared_ptr<void>& out) override
+        {
+            out = lock;
+            return 1;
+        }
+        CString GetOutputPath() const override { return parts->chosenPath; }
+    };
+
+    CRvToKqDataModel& DataModel() override { return *this; }
+    std::unique_ptr<CRvRecordListDialog> CreateRecordList(int mode, std::uint64_t owner) override
+    {
+        log.push_back("new dialog " + std::to_string(mode) + " " + std::to_string(owner));
+        auto dialog = std::make_unique<Dialog>();
+        dialog->parts = this;
+        return dialog;
+    }
+    int Export(const char* path, int mode) override
+    {
+        log.push_back(std::string("export ") + path + " " + std::to_string(mode));
+        return exportResult;
+    }
+    void StartProgress(std::uint64_t owner) override { log.push_back("progress " + std::to_string(owner)); }
+    void EndProgress() override { log.push_back("progress end"); }
+    CString GetExeFolder() override { return "/opt/bin/"; }
+
+    int ComponentInitialize(int show, const char* map) override
+    {
+        log.push_back("init " + std::to_string(show) + " " + map);
+        return 1;
+    }
+    int ComponentUninitialize() override
+    {
+        log.push_back("uninit");
+        return 1;
+    }
+    int CreateSearchModel() override
+    {
+        log.push_back("search");
+        return 1;
+    }
+    int DestroySearchModel() override
+    {
+        log.push_back("search gone");
+        return 1;
+    }
+    int CreateDataModel(const char* server, const char* database, long key) override
+    {
+        log.push_back(std::string("model ") + server + " " + database + " " + std::to_string(key));
+        return createResult;
+    }
+    int DestroyDataModel() override
+    {
+        log.push_back("model gone");
+        return 1;
+    }
+};
+
+class RunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_windows.AddWindow(123);
+        LinkedWindowSetPort(&m_windows);
+        UiSetHost(&m_host);
+        m_settings.WriteUser(u8"[SYOTOKU\\Rv52]\nstring \"ProgramTitle\" = \"所得税\"\n");
+    }
+    void TearDown() override
+    {
+        LinkedWindowSetPort(nullptr);
+        UiSetHost(nullptr);
+    }
+    LinkSettingsFolder m_settings;
+    CLinkedWindowRecorder m_windows;
+    CUiScriptedHost m_host;
+    ScriptedParts m_parts;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(RunTest, LinkedOutcomesArePostedAfterTheParentComesBack)
+{
+    struct Case {
+        const char* name;
+        int dialogAnswer, createResult, exportResult;
+        int code;
+        Log middle; // the log between the dialog's end and the teardown
+    };
+    const std::vector<Case> cases = {
+        {"written", 1, 1, 1, 0,
+         {"model srv db1 42", "dialog gone", "progress 123", "export /x/a.XML 4", "progress end"}},
+        {"cancelled", 2, 1, 1, 1, {"dialog gone"}},
+        {"model fails", 1, 0, 1, 2, {"model srv db1 42", "model gone", "dialog gone"}},
+        {"export fails", 1, 1, 0, 2,
+         {"model srv db1 42", "dialog gone", "progress 123", "export /x/a.XML 4", "progress end"}},
+    };
+    for (const Case& c : cases) {
+        ScriptedParts parts;
+        parts.dialogAnswer = c.dialogAnswer;
+        parts.createResult = c.createResult;
+        parts.exportResult = c.exportResult;
+        CLinkedWindowRecorder windows;
+        windows.AddWindow(123);
+        LinkedWindowSetPort(&windows);
+        CRvToKqApp app(parts);
+        EXPECT_EQ(app.Run("123,1024,5,/x/a.XML"), c.code) << c.name;
+        EXPECT_EQ(app.Mode(), 4) << c.name;
+
+        Log expected = {"init 0 /opt/bin/Rv52Data.map", "search", "new dialog 4 123", "dialog", "search gone"};
+        expected.insert(expected.end(), c.middle.begin(), c.middle.end());
+        // The record stays locked until the data model is gone.
+        if (c.dialogAnswer == 1 && c.createResult == 1)
+            expected.push_back("model gone");
+        if (c.dialogAnswer == 1)
+            expected.push_back("unlock");
+        expected.push_back("uninit");
+        EXPECT_EQ(parts.log, expected) << c.name;
+
+        const Log calls = {"enable 123 0", "activate 123", "enable 123 1",
+                           "post 123 1024 5 " + std::to_string(c.code)};
+        EXPECT_EQ(windows.Calls(), calls) << c.name;
+        // Linked mode shows nothing of its own: the caller reports the outcome.
+        EXPECT_TRUE(m_host.Shown().empty()) << c.name;
+    }
+}
+
+TEST_F(RunTest, StandAloneWritesToTheChosenFileAndSaysWhenItFails)
+{
+    struct Case {
+        const char* name;
+        int dialogAnswer, createResult, exportResult;
+        int code;
+        bool errorBox;
+    };
+    const std::vector<Case> cases = {
+        {"written", 1, 1, 1, 0, false},
+        {"cancelled", 2, 1, 1, 1, false},
+        {"model fails", 1, 0, 1, 2, true},
+        {"export fails", 1, 1, 0, 2, true},
+    };
+    for (const Case& c : cases) {
+        ScriptedParts parts;
+        parts.dialogAnswer = c.dialogAnswer;
+        parts.createResult = c.createResult;
+        parts.exportResult = c.exportResult;
+        CUiScriptedHost host;
+        UiSetHost(&host);
+        CRvToKqApp app(parts);
+        EXPECT_EQ(app.Run(""), c.code) << c.name;
+        EXPECT_EQ(app.Mode(), 3) << c.name;
+        EXPECT_EQ(parts.log.at(2), "new dialog 3 0") << c.name;
+        if (c.createResult == 1 && c.dialogAnswer == 1) {
+            EXPECT_NE(std::find(parts.log.begin(), parts.log.end(), "export /chosen/a.XML 3"), parts.log.end())
+                << c.name;
+        }
+        EXPECT_TRUE(m_windows.Calls().empty()) << c.name;
+        ASSERT_EQ(host.Shown().size(), c.errorBox ? 1u : 0u) << c.name;
+        if (c.errorBox) {
+            EXPECT_EQ(std::string(host.Shown()[0].text.GetString()), kRvToKqExportFailedText) << c.name;
+            EXPECT_EQ(host.Shown()[0].style, 0x10u) << c.name;
+            EXPECT_EQ(std::string(host.Shown()[0].caption.GetString()), "所得税") << c.name;
+        }
+    }
+}
+
+TEST_F(RunTest, InvalidCommandLineOrMissingWindowEndsSilently)
+{
+    for (const char* line : {"0,1024,5,/x/a.XML", "1,2,3,,/a.XML", "123,1024,5,/x/a,b.XML", "1,2",
+                             "999,1024,5,/x/a.XML"}) {
+        ScriptedParts parts;
+        CRvToKqApp app(parts);
+        EXPECT_EQ(app.Run(line), -1) << line;
+        // Only the uninitialisation runs, without an initialisation before it.
+        EXPECT_EQ(parts.log, Log{"uninit"}) << line;
+        EXPECT_TRUE(m_windows.Calls().empty()) << line;
+        EXPECT_TRUE(m_host.Shown().empty()) << line;
+    }
+}
+
+} // namespace
