@@ -65,11 +65,20 @@ public:
     int DestroyBatProcData();
     int DestroyBatProcModel();
 
-    // Sheet selection on opening (kept least here: the sheet-selection work
-    // completes them).
+    // --- sheet selection (rows of group 376: 375 kind, 371 working selection,
+    // 372 created mark, 373 stored selection) ------------------------------------------
+    // Forces on the selection of every kind of the fixed sheet list (item 360)
+    // that the custom mode forces.
     void InitializeDefaultSheetSelecte();
-    void SetupSheetSelect();
-    void AdjustSheetSelect(int change);
+    // Takes the document-selection snapshot (kinds 3011 to 3101, item 17634 = 2).
+    void GetInputSheetSelJyoutai();
+    // Kind 510 follows kinds 90 and 130.
+    void UpdateKUTE_KCTSelect();
+    // The prior-year comparison kinds 371, 375, 376, 377 follow their statements.
+    void UpdateZEHISelect();
+    // The working selection of a kind (0 when the kind has no row) and its row.
+    static int IsKindSelected(int kind);
+    static int KindRow(int kind);
 
     // --- schema ---------------------------------------------------------------------
     void EntryGroupModel();
@@ -96,6 +105,15 @@ public:
     void BreakProcessingMsg();
 
 protected:
+    // The stored selection becomes the working one, forced kinds on, nothing
+    // created yet.
+    void SetupSheetSelect();
+    // Deselects the statements of the other blue/white kind (all eight when
+    // the kind is empty); alsoStored clears their stored selection too.
+    void AdjustSheetSelect(int alsoStored);
+    int SelectFlagCopy();
+    int SelectFlagUpdate();
+
     void InitializeProperty();
     void GetPropertyToMemory(long dataKey, CPravDTAccess1* access);
 

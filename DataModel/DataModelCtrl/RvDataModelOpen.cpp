@@ -300,12 +300,6 @@ int CRvDataModelCtrl::DestroySelectedSheet()
     return 1;
 }
 
-// The default selection, its set-up and its adjustment belong to the sheet
-// selection; until it lands the stored selection is used as it is.
-void CRvDataModelCtrl::InitializeDefaultSheetSelecte() {}
-void CRvDataModelCtrl::SetupSheetSelect() {}
-void CRvDataModelCtrl::AdjustSheetSelect(int) {}
-
 // --- destroying ----------------------------------------------------------------------------------
 
 int CRvDataModelCtrl::RemoveIDObjectAll()
