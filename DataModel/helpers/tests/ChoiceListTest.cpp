@@ -53,8 +53,6 @@ constexpr TRvxSentakuTbl kUnended[] = {{"", "甲", 0, 0}};
 static_assert(!RvxSentakuIsWellFormed(kCutShort));
 static_assert(!RvxSentakuIsWellFormed(kUnended));
 
-std::string S(const CString& s) { return std::string(s.GetString(), static_cast<std::size_t>(s.GetLength())); }
-
 TEST(ChoiceList, LookupsTakeTheFirstMatchingRowAndStopAtTheListsOwnEnd)
 {
     EXPECT_EQ(RvxSentakuCount(kMixed), 5);

@@ -13,9 +13,20 @@
 
 #include "fields/IDObject.h"
 #include "fields/tests/FieldTestKit.h"
+#include "DataModel/helpers/RvChoiceList.h"
 #include "platform/l10n/L10n.h"
 
 namespace helpertest {
+
+// The bytes of a text, embedded NULs included.
+inline std::string S(const CString& s) { return std::string(s.GetString(), static_cast<std::size_t>(s.GetLength())); }
+
+// One row of a table of lists and their expected row counts.
+struct ListSize {
+    const char* name;
+    const TRvxSentakuTbl* list;
+    int rows;
+};
 
 inline std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 

@@ -18,8 +18,6 @@ using namespace helpertest;
 
 namespace {
 
-std::string S(const CString& s) { return std::string(s.GetString(), static_cast<std::size_t>(s.GetLength())); }
-
 RvSyotokuSyurui K(int kind) { return static_cast<RvSyotokuSyurui>(kind); }
 RvSyotokuDataDLG D(int dialog) { return static_cast<RvSyotokuDataDLG>(dialog); }
 

@@ -11,8 +11,6 @@ using namespace helpertest;
 
 namespace {
 
-std::string S(const CString& s) { return std::string(s.GetString(), static_cast<std::size_t>(s.GetLength())); }
-
 TEST(NamedText, TheLocalisedTextOfAKeyElseTheDefaultText)
 {
     InstalledCatalogue catalogue(U8(u8"key RV_AOIRO = \"Blue\"\n"

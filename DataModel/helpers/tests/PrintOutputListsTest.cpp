@@ -14,14 +14,6 @@ using namespace helpertest;
 
 namespace {
 
-std::string S(const CString& s) { return std::string(s.GetString(), static_cast<std::size_t>(s.GetLength())); }
-
-struct ListSize {
-    const char* name;
-    const TRvxSentakuTbl* list;
-    int rows;
-};
-
 const ListSize kLists[] = {
     {"InsatuHouhou", RvxSentaku::InsatuHouhou, 2},
     {"SyuturyokuTaisyou", RvxSentaku::SyuturyokuTaisyou, 3},

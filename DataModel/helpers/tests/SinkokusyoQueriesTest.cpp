@@ -17,8 +17,6 @@ using namespace helpertest;
 
 namespace {
 
-std::string S(const CString& s) { return std::string(s.GetString(), static_cast<std::size_t>(s.GetLength())); }
-
 class Queries : public SheetSelItems {};
 
 TEST_F(Queries, BlueOrWhiteIsTheCodeOfThePositionInItem9)

@@ -15,14 +15,6 @@ using namespace helpertest;
 
 namespace {
 
-std::string S(const CString& s) { return std::string(s.GetString(), static_cast<std::size_t>(s.GetLength())); }
-
-struct ListSize {
-    const char* name;
-    const TRvxSentakuTbl* list;
-    int rows;
-};
-
 const ListSize kLists[] = {
     {"ZeimuDairiSheet", RvxSentaku::ZeimuDairiSheet, 3},
     {"ZeimuDairinin", RvxSentaku::ZeimuDairinin, 3},
