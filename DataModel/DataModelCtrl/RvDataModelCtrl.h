@@ -11,6 +11,7 @@
 #include "platform/database/CmxDataModelInf.h"
 #include "platform/mfc/CString.h"
 #include "platform/ui/UiProgress.h"
+#include "values/CmxIsValueBCD.h"
 
 #include <vector>
 
@@ -79,6 +80,27 @@ public:
     // The working selection of a kind (0 when the kind has no row) and its row.
     static int IsKindSelected(int kind);
     static int KindRow(int kind);
+    // out = name, or name cut to maxBytes less the mark's bytes followed by
+    // the mark when that is shorter (1); double-byte characters stay whole.
+    int SheetNameCustom(CString& out, const CString& name, int maxBytes, CString mark);
+
+    // --- adjustments on change (exported for the host) --------------------------------
+    void AdjustIryoTekiyoSentaku();
+    void AdjustKafuKubun();
+    void AdjustSenjushaData();
+    void ZASK_BeforeChangeEmpDirSentaku();
+    void ZASK_AfterChangeEmpDirSentaku();
+    void ZASK_ExtensionKaishaStruct();
+
+    // --- writing ----------------------------------------------------------------------
+    // The record in one transaction; non-zero on success, 0 on failure (the
+    // stored record is then as it was).
+    virtual int WriteAll(int checkOpen);
+    int WriteAll_Silent(int checkOpen);
+    int WriteMainData();
+    int WriteSelectedSheet();
+    // 100, 200, 301, 400 for custom modes 0 to 3; null otherwise.
+    static CCmxIsValueBCD GetCustomizeFlagValue(int mode);
 
     // --- schema ---------------------------------------------------------------------
     void EntryGroupModel();
@@ -114,6 +136,11 @@ protected:
     int SelectFlagCopy();
     int SelectFlagUpdate();
 
+    // The sheet passes (progress on bar over span when bar and window are given).
+    int _CreateSelectedSheet(int open, COrlithProcessingMsg* window, CProgressCtrl* bar, int span);
+    int _DestroySelectedSheet(COrlithProcessingMsg* window, CProgressCtrl* bar, int span);
+    int _WriteSelectedSheet(COrlithProcessingMsg* window, CProgressCtrl* bar, int span);
+
     void InitializeProperty();
     void GetPropertyToMemory(long dataKey, CPravDTAccess1* access);
 
@@ -131,6 +158,20 @@ private:
     // The steps of opening after DBOpen; progress calls only when withProgress.
     int OpenGroups(long dataKey, int withProgress, int savedAutoCalc, int savedAutoGrow);
     CProgressCtrl* Bar(CProgressCtrl* bar) const;
+
+    struct SheetWalk;
+    void ShowSheetMessage(COrlithProcessingMsg* window, int kind, const char* key, const char* def);
+    void NoteCreated(const CString& group, int created);
+    void DestroySyotokuData();
+    void AdjustReturnFormModes(int p3, int p4);
+    int WriteSteps();
+
+    // Adjustments inside the sheet pass.
+    void ModifiedAdjustCIMode_SISX_100();
+    void ModifiedForeignSheet(int kind);
+    void ModifiedForeignTaxAddOn(int open);
+    void ModifiedForeignTaxAdjustCIMode(int open);
+    void ModifiedAdjustSITE_SYO();
 
     CPravDataProperty m_DataProperty;
     int m_nSheetsForSyubetu = 0;

@@ -8,7 +8,6 @@
 #include "DataModel/helpers/RvNamedText.h"
 #include "fields/IDObject.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -259,45 +258,6 @@ int CRvDataModelCtrl::OpenGroups(long dataKey, int withProgress, int savedAutoCa
         }
         throw;
     }
-}
-
-// --- the selected sheets ---------------------------------------------------------------------
-
-// The sheet-selection rows: 375 the sheet kind, 371 the working selection.
-int CRvDataModelCtrl::CreateSelectedSheet(int open)
-{
-    const int rows = CIDObject::zGetArraySize(375);
-    std::vector<CString> groups;
-    for (int r = 0; r < rows; ++r) {
-        if (!static_cast<int>(CIDObject::zGetBOOLValue(371, r)))
-            continue;
-        const CCmxIsValueBCD kind = CIDObject::zGetBCDValue(375, r);
-        CString group;
-        if (kind.IsNull() || !SheetKubunToGroupModelName(kind.GetInt(), group))
-            continue;
-        if (std::find(m_CreatedSheets.begin(), m_CreatedSheets.end(), group) != m_CreatedSheets.end() ||
-            std::find(groups.begin(), groups.end(), group) != groups.end())
-            continue;
-        groups.push_back(group);
-    }
-    const int span = 500;
-    int done = 0;
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        GroupModelCreate(groups[i].GetString(), open);
-        m_CreatedSheets.push_back(groups[i]);
-        const int target = static_cast<int>(span * (i + 1) / groups.size());
-        OffsetPos(target - done);
-        done = target;
-    }
-    return 1;
-}
-
-int CRvDataModelCtrl::DestroySelectedSheet()
-{
-    for (auto it = m_CreatedSheets.rbegin(); it != m_CreatedSheets.rend(); ++it)
-        GroupModelDestroy(it->GetString());
-    m_CreatedSheets.clear();
-    return 1;
 }
 
 // --- destroying ----------------------------------------------------------------------------------

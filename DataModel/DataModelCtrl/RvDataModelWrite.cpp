@@ -1,0 +1,302 @@
+// Writing a record: the summary flags, the data-management row, every
+// selected sheet (and the deletion of sheets stored before and deselected
+// now), the stored selection and the main groups, in one transaction that is
+// committed whole or rolled back whole.
+#include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
+#include "DataModel/DataModelCtrl/RvSheetSelectTables.h"
+
+#include "DataModel/helpers/RvCustomMode.h"
+#include "DataModel/helpers/RvModeScopes.h"
+#include "DataModel/helpers/RvNamedText.h"
+#include "DataModel/helpers/RvSinkokusyoQueries.h"
+#include "fields/IDObject.h"
+#include "platform/ui/UiHost.h"
+
+#include <vector>
+
+namespace {
+
+const char* const kLogOperation = "保存";
+const char* const kLogDetail = "データの保存処理を完了";
+
+int Flag(int id, int row) { return static_cast<int>(CIDObject::zGetBOOLValue(id, row)) ? 1 : 0; }
+int Sel(int kind) { return CRvDataModelCtrl::IsKindSelected(kind); }
+int Stored(int kind)
+{
+    const int r = CRvDataModelCtrl::KindRow(kind);
+    return r < 0 ? 0 : Flag(373, r);
+}
+int Deselected(int kind) { return !Sel(kind) && Stored(kind); }
+
+int SharedDocIndex(int kind)
+{
+    for (std::size_t i = 0; i < g_RvSharedDocGroupCount; ++i)
+        if (g_RvSharedDocGroups[i].nKindA == kind || g_RvSharedDocGroups[i].nKindB == kind)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The stored selection as it was before a write, put back when the write
+// fails, so that a later write still deletes the sheets stored before.
+class StoredSelection {
+public:
+    StoredSelection()
+    {
+        const int n = CIDObject::zGetArraySize(373);
+        for (int i = 0; i < n; ++i)
+            m_flags.push_back(Flag(373, i));
+    }
+    void Restore() const
+    {
+        for (std::size_t i = 0; i < m_flags.size(); ++i)
+            CIDObject::zSetBOOLValue(373, static_cast<int>(i), CCmxIsValueBOOL(m_flags[i]));
+    }
+
+private:
+    std::vector<int> m_flags;
+};
+
+}  // namespace
+
+CCmxIsValueBCD CRvDataModelCtrl::GetCustomizeFlagValue(int mode)
+{
+    switch (mode) {
+    case 0: return CCmxIsValueBCD(100);
+    case 1: return CCmxIsValueBCD(200);
+    case 2: return CCmxIsValueBCD(301);
+    case 3: return CCmxIsValueBCD(400);
+    default: return CCmxIsValueBCD();
+    }
+}
+
+int CRvDataModelCtrl::WriteMainData()
+{
+    int ok = 1;
+    for (const char* g : {"CommonData2", "SheetSelData", "MainData", "SinkokusyoX2"})
+        ok &= GroupModelWrite(g) ? 1 : 0;
+    if (RvxGetCustomMode() == RvxCustomModeForeignTax02)
+        ok &= GroupModelWrite("FZS_CommonGroup") ? 1 : 0;
+    return ok;
+}
+
+int CRvDataModelCtrl::WriteSelectedSheet()
+{
+    return _WriteSelectedSheet(m_bShowProgress ? m_pProcessingMsg : nullptr,
+                               m_bShowProgress ? m_pProgressCtrl : nullptr, 500);
+}
+
+int CRvDataModelCtrl::_WriteSelectedSheet(COrlithProcessingMsg* window, CProgressCtrl* bar, int span)
+{
+    const bool progress = bar && window;
+    const int n = CIDObject::zGetArraySize(360);
+    const int start = progress ? bar->GetPos() : 0;
+    const int step = n > 0 ? span / n : 0;
+    int ok = 1;
+    auto write = [&](const char* g) { ok &= WriteSheetData(g) ? 1 : 0; };
+    auto remove = [&](const char* g) { ok &= DeleteSheetData(g) ? 1 : 0; };
+
+    int rowsA[8], rowsB[8];
+    for (int i = 0; i < 8; ++i)
+        rowsA[i] = rowsB[i] = -1;
+    int firmDone = 0;
+    for (int i = 0; i < n; ++i) {
+        const CCmxIsValueBCD fixKind = CIDObject::zGetBCDValue(360, i);
+        if (fixKind.IsNull())
+            continue;
+        const int r = KindRow(fixKind.GetInt());
+        if (r < 0)
+            continue;
+        const int kind = CIDObject::zGetBCDValue(375, r).GetInt();
+        CString group;
+        SheetKubunToGroupModelName(kind, group);
+        const bool firm = group == "FZS_5XX0Group";
+        if (firm && firmDone)
+            continue;
+        const int doc = SharedDocIndex(kind);
+        if (doc >= 0) {
+            (g_RvSharedDocGroups[doc].nKindA == kind ? rowsA : rowsB)[doc] = r;
+            continue;
+        }
+        if (!IsSheetKindAvailable(kind))
+            continue;
+        if (firm)
+            firmDone = 1;
+        if (!group.IsEmpty()) {
+            if (Flag(371, r) == 1) {
+                ShowSheetMessage(window, kind, "CD1040_IDC_DORLITH_PROC2_MESSAGE_003", "を書込み中");
+                write(group.GetString());
+            } else if (Flag(373, r) == 1) {
+                remove(group.GetString());
+            }
+        }
+        if (progress)
+            bar->OffsetPos(step);
+    }
+
+    for (std::size_t i = 0; i < g_RvSharedDocGroupCount; ++i) {
+        const int ra = rowsA[i], rb = rowsB[i];
+        if (ra < 0 || rb < 0)
+            continue;
+        if (Flag(371, ra) || Flag(371, rb))
+            write(g_RvSharedDocGroups[i].lpszGroup);
+        else if (Flag(373, ra) || Flag(373, rb))
+            remove(g_RvSharedDocGroups[i].lpszGroup);
+    }
+
+    if (Sel(6010) || Sel(6040))
+        write("NouzeichiKubun");
+    else
+        remove("NouzeichiKubun");
+    if (Sel(30) && !Sel(60))
+        write("KurikosiSonsitu");
+    else
+        remove("KurikosiSonsitu");
+
+    struct Detail {
+        const char* group;
+        int a, b;
+    };
+    static const Detail kDetails[] = {
+        {"GenkaEiMeiData", 70, 110}, {"GenkaTaMeiData", 80, 120}, {"GenkaFuMeiData", 90, 130},
+        {"GenkaNoMeiData", 100, 140}, {"GenkaZaMeiData", 145, -1},
+    };
+    for (const Detail& d : kDetails) {
+        const int a = Sel(d.a), b = d.b >= 0 && Sel(d.b);
+        const bool fu = d.a == 90;
+        if (a || b) {
+            write(d.group);
+            if (fu)
+                write("FudousanMeiData");
+        } else if (Deselected(d.a) || (d.b >= 0 && Deselected(d.b))) {
+            remove(d.group);
+            if (fu)
+                DestroySheetData("FudousanMeiData");
+        }
+    }
+
+    if (Sel(3091) || Sel(3101))
+        write("DAIS_09X_10X_Group");
+    else if (Stored(3091) || Stored(3101))
+        remove("DAIS_09X_10X_Group");
+    if (Sel(310) || Sel(320))
+        write("BunriHaitouBessi");
+    else if (Deselected(310) || Deselected(320))
+        remove("BunriHaitouBessi");
+
+    if (progress)
+        bar->SetPos(start + span);
+    return ok;
+}
+
+// Steps shared by both writes, inside the open transaction: the
+// data-management row, the sheets, the stored selection, the main groups.
+// Stops at the first failure.
+int CRvDataModelCtrl::WriteSteps()
+{
+    int ok = SetDataManage(m_DataProperty, 0) ? 1 : 0;
+    if (m_bProgressStarted)
+        OffsetPos(100);
+    if (ok)
+        ok = WriteSelectedSheet();
+    if (ok)
+        ok = SelectFlagUpdate();
+    if (ok)
+        ok = WriteMainData();
+    return ok;
+}
+
+int CRvDataModelCtrl::WriteAll(int checkOpen)
+{
+    CIDObject::zSetBOOLValue(170, 0, CCmxIsValueBOOL(RvAxChkSinkokusyoKubun(410)));
+    int junkakutei = 0;
+    switch (RvxGetCustomMode()) {
+    case RvxCustomModeNone:
+    case RvxCustomModeForeignTax03: junkakutei = RvAxChkSinkokusyoKubun(7001); break;
+    case RvxCustomModeForeignTax: {
+        const CCmxIsValueBCD v = CIDObject::zGetBCDValue(25047, 0);
+        junkakutei = (!v.IsNull() && v >= CCmxIsValueBCD(100)) || RvAxChkSinkokusyoKubun(7001) ? 1 : 0;
+        break;
+    }
+    case RvxCustomModeForeignTax02: junkakutei = RvAxChkSinkokusyoKubun(4120); break;
+    }
+    CIDObject::zSetBOOLValue(171, 0, CCmxIsValueBOOL(junkakutei));
+    CIDObject::zSetBOOLValue(172, 0, CCmxIsValueBOOL(RvAxChkSinkokusyoKubun(8010)));
+    if (CIDObject::zIsEmpty(1, 0))
+        CIDObject::zSetBCDValue(1, 0, GetCustomizeFlagValue(RvxGetCustomMode()));
+    ClearWriteState();
+
+    if (!m_bProgressStarted) {
+        StartProcessingMsg(2, 18);
+        m_bProgressStarted = 1;
+    }
+    SetWindowCaption(RvDxGetNamedText("CD1040_IDD_ORLITH_PROCESSING_MSG2_003", "保存"));
+    SetMessageString("");
+    SetRange(0, 900);
+    SetPos(0);
+
+    const StoredSelection before;
+    DBOpen();
+    OffsetPos(50);
+    StartTransaction();
+    const int ok = WriteSteps();
+    int r = 0;
+    bool rolledBack = false;
+    if (ok && checkOpen && !DataOpen()) {
+        OffsetPos(200);
+        RollBack();
+        rolledBack = true;
+    } else {
+        OffsetPos(200);
+        if (ok) {
+            r = WriteLog(kLogOperation, kLogDetail, 0, GetSession());
+            if (!r && m_bShowProgress) {
+                PauseProcessingMsg(1);
+                UiMessageBoxRequest box;
+                box.owner = UiGetHost().GetActiveWindow();
+                box.text = RvDxGetMessageText("RVMS_1190",
+                                              "アクセスログの書き込みに失敗したため、処理を継続できません。\n"
+                                              "データベース接続を確認してください。");
+                box.style = MB_OK;
+                UiGetHost().ShowMessageBox(box);
+                PauseProcessingMsg(0);
+            }
+        }
+        // A write that failed inside the data layer dooms the transaction:
+        // Commit then rolls back and answers 0, and so does the write.
+        if (ok && r)
+            r = Commit() ? r : 0;
+        else
+            RollBack();
+        rolledBack = r == 0;
+    }
+    if (rolledBack)
+        before.Restore();
+    DBClose();
+    OffsetPos(50);
+    SetPos(900);
+    EndProcessingMsg();
+    m_bProgressStarted = 0;
+    return rolledBack ? 0 : r;
+}
+
+int CRvDataModelCtrl::WriteAll_Silent(int checkOpen)
+{
+    if (CIDObject::zIsEmpty(1, 0))
+        CIDObject::zSetBCDValue(1, 0, GetCustomizeFlagValue(RvxGetCustomMode()));
+    ClearWriteState();
+    const StoredSelection before;
+    DBOpen();
+    StartTransaction();
+    int result = 0;
+    if (WriteSteps() && (!checkOpen || DataOpen())) {
+        // The log goes through this controller: the helper has no global one.
+        RvAxWriteLog(kLogOperation, kLogDetail, 0, GetSession(), this);
+        result = Commit() ? 1 : 0;
+    } else {
+        RollBack();
+    }
+    if (!result)
+        before.Restore();
+    DBClose();
+    return result;
+}

@@ -1,0 +1,387 @@
+// The sheet passes: bringing the sheet groups in line with the working
+// selection (create pass), destroying the selected sheets' groups (destroy
+// pass), and the derived groups that follow several selections.
+#include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
+#include "DataModel/DataModelCtrl/RvSheetSelectTables.h"
+
+#include "DataModel/helpers/RvChoiceListsReturn.h"
+#include "DataModel/helpers/RvConvItem.h"
+#include "DataModel/helpers/RvNamedText.h"
+#include "DataModel/helpers/RvPrintOutputLists.h"
+#include "DataModel/helpers/RvSinkokusyoQueries.h"
+#include "fields/IDObject.h"
+#include "platform/idlib/CmxIDFunctions.h"
+#include "values/CmxStringEdit.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const char* const kSharedFirmGroup = "FZS_5XX0Group";
+const char* const kEllipsis = "･･･";
+
+int Flag(int id, int row) { return static_cast<int>(CIDObject::zGetBOOLValue(id, row)) ? 1 : 0; }
+void SetFlag(int id, int row, int v) { CIDObject::zSetBOOLValue(id, row, CCmxIsValueBOOL(v ? 1 : 0)); }
+int Sel(int kind) { return CRvDataModelCtrl::IsKindSelected(kind); }
+int Created(int kind)
+{
+    const int r = CRvDataModelCtrl::KindRow(kind);
+    return r < 0 ? 0 : Flag(372, r);
+}
+
+const RvDerivedGroup& Derived(const char* name)
+{
+    for (std::size_t i = 0; i < g_RvDerivedGroupCount; ++i)
+        if (std::strcmp(g_RvDerivedGroups[i].lpszGroup, name) == 0)
+            return g_RvDerivedGroups[i];
+    return g_RvDerivedGroups[0];
+}
+
+// Whether a derived group is wanted by the current selection.
+int DerivedNeeded(const RvDerivedGroup& g)
+{
+    if (std::strcmp(g.lpszGroup, "KurikosiSonsitu") == 0)
+        return Sel(30) && !Sel(60);
+    if (std::strcmp(g.lpszGroup, "SasihikiSonsitu") == 0)
+        return Sel(30) && Sel(60);
+    for (const int* k = g.nKinds; *k != -1; ++k)
+        if (Sel(*k))
+            return 1;
+    return 0;
+}
+
+int SharedDocIndex(int kind)
+{
+    for (std::size_t i = 0; i < g_RvSharedDocGroupCount; ++i)
+        if (g_RvSharedDocGroups[i].nKindA == kind || g_RvSharedDocGroups[i].nKindB == kind)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Sets the input-or-calculated mode of an item at a row when its object is
+// switchable; the current mode, or 0 when the object is not.
+CIDInputCalc* ICObject(int id, int row)
+{
+    return dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, row));
+}
+
+}  // namespace
+
+// The rows of one pass over the fixed sheet list: for each row of item 360
+// the selection row of its kind, its group, and the rows of the shared
+// document kinds (recorded, not visited).
+struct CRvDataModelCtrl::SheetWalk {
+    int rowsA[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    int rowsB[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+};
+
+int CRvDataModelCtrl::SheetNameCustom(CString& out, const CString& name, int maxBytes, CString mark)
+{
+    out = name;
+    CString t = zCmxCutString(name, maxBytes - mark.GetLength(), 1);
+    t += mark;
+    if (t.GetLength() < name.GetLength()) {
+        out = t;
+        return 1;
+    }
+    return 0;
+}
+
+void CRvDataModelCtrl::ShowSheetMessage(COrlithProcessingMsg* window, int kind, const char* key, const char* def)
+{
+    if (!window)
+        return;
+    const CString suffix = RvDxGetNamedText(key, def);
+    const CCmxIsValueString name = CmxLookupValueString(360, CCmxIDSearchKey(kind), 359);
+    CString shown;
+    SheetNameCustom(shown, name.IsNull() ? CString("") : CString(name.GetString()), 60 - suffix.GetLength(),
+                    kEllipsis);
+    shown += suffix;
+    window->SetMessageString(shown.GetString());
+}
+
+void CRvDataModelCtrl::NoteCreated(const CString& group, int created)
+{
+    auto it = std::find(m_CreatedSheets.begin(), m_CreatedSheets.end(), group);
+    if (created && it == m_CreatedSheets.end())
+        m_CreatedSheets.push_back(group);
+    if (!created && it != m_CreatedSheets.end())
+        m_CreatedSheets.erase(it);
+}
+
+void CRvDataModelCtrl::DestroySyotokuData()
+{
+    const int t = (m_nSheetsForSyubetu >= 0 && m_nSheetsForSyubetu <= 3) ? m_nSheetsForSyubetu : 0;
+    for (const char* const* g = g_RvSyotokuDataGroups[t]; *g; ++g)
+        DestroySheetData(*g);
+    m_nSheetsForSyubetu = 0;
+}
+
+int CRvDataModelCtrl::_CreateSelectedSheet(int open, COrlithProcessingMsg* window, CProgressCtrl* bar, int span)
+{
+    const bool progress = bar && window;
+    const int n = CIDObject::zGetArraySize(360);
+    const int start = progress ? bar->GetPos() : 0;
+    const int step = n > 0 ? span / n : 0;
+
+    CRvAxConvItem conv;
+    conv.PrepareConvert();
+    conv.ConvertAll();
+
+    if (Created(150) == 1)
+        ModifiedAdjustSITE_SYO();
+    m_bDocSelTaken = 0;
+
+    // Share-transfer detail rows of item 12462 when both statements change.
+    const int r310 = KindRow(310), r320 = KindRow(320);
+    if (r310 >= 0 && r320 >= 0 && Flag(371, r310) != Flag(372, r310) && Flag(371, r320) != Flag(372, r320)) {
+        if (Flag(372, r310)) {
+            const int c = RvxGetKIFKisaiHouhouSentaku(12038, 0);
+            if (c == 1)
+                CIDObject::zRemoveIDObject(12462, 4);
+            else if (c == 2)
+                for (int row = 4; row >= 0; --row)
+                    CIDObject::zRemoveIDObject(12462, row);
+        } else if (Flag(372, r320)) {
+            const int c = RvxGetKTFKisaiHouhouSentaku(12360, 0);
+            if (c == 1)
+                CIDObject::zRemoveIDObject(12462, 1);
+            else if (c == 2)
+                for (int row = 1; row >= 0; --row)
+                    CIDObject::zRemoveIDObject(12462, row);
+        }
+    }
+
+    const int p3 = Sel(50);
+    const int p4 = Sel(60);
+
+    SheetWalk walk;
+    int firmDone = 0, firmState = -1;
+    for (int i = 0; i < n; ++i) {
+        const CCmxIsValueBCD fixKind = CIDObject::zGetBCDValue(360, i);
+        if (fixKind.IsNull())
+            continue;
+        const int r = KindRow(fixKind.GetInt());
+        if (r < 0)
+            continue;
+        const int kind = CIDObject::zGetBCDValue(375, r).GetInt();
+        CString group;
+        SheetKubunToGroupModelName(kind, group);
+        const bool firm = group == kSharedFirmGroup;
+        if (firm && firmDone) {
+            if (firmState >= 0)
+                SetFlag(372, r, firmState);
+            continue;
+        }
+        if (!IsSheetKindAvailable(kind))
+            continue;
+        const int doc = SharedDocIndex(kind);
+        if (doc >= 0) {
+            (g_RvSharedDocGroups[doc].nKindA == kind ? walk.rowsA : walk.rowsB)[doc] = r;
+            continue;
+        }
+        if (firm)
+            firmDone = 1;
+        if (!group.IsEmpty()) {
+            if (Flag(371, r) == 1 && Flag(372, r) == 0) {
+                if (open == 1)
+                    ShowSheetMessage(window, kind, "CD1040_IDC_DORLITH_PROC2_MESSAGE_001", "を読込み中");
+                CreateSheetData(group.GetString(), open);
+                NoteCreated(group, 1);
+                SetFlag(372, r, 1);
+                if (firm)
+                    firmState = 1;
+                ModifiedForeignSheet(kind);
+            } else if (Flag(371, r) == 0 && Flag(372, r) == 1) {
+                DestroySheetData(group.GetString());
+                NoteCreated(group, 0);
+                SetFlag(372, r, 0);
+                if (firm)
+                    firmState = 0;
+            }
+        }
+        if (progress)
+            bar->OffsetPos(step);
+    }
+
+    // Income-data groups: rebuilt for the return type on every pass.
+    DestroySyotokuData();
+    const int t = RvAxGetSinkokuSyubetu();
+    m_nSheetsForSyubetu = (t >= 0 && t <= 3) ? t : 0;
+    for (const char* const* g = g_RvSyotokuDataGroups[m_nSheetsForSyubetu]; *g; ++g)
+        CreateSheetData(*g, 0);
+
+    // Derived groups; every marker is read before any group changes.
+    int markers[16] = {};
+    for (std::size_t i = 0; i < g_RvDerivedGroupCount; ++i)
+        markers[i] = IDInstanceCheck(g_RvDerivedGroups[i].nMarker);
+    for (std::size_t i = 0; i < g_RvDerivedGroupCount; ++i) {
+        const RvDerivedGroup& g = g_RvDerivedGroups[i];
+        const int need = DerivedNeeded(g);
+        if (need && !markers[i])
+            CreateSheetData(g.lpszGroup, open);
+        else if (!need && markers[i])
+            DestroySheetData(g.lpszGroup);
+    }
+
+    // Shared document groups.
+    for (std::size_t i = 0; i < g_RvSharedDocGroupCount; ++i) {
+        const int ra = walk.rowsA[i], rb = walk.rowsB[i];
+        if (ra < 0 || rb < 0)
+            continue;
+        const int sa = Flag(371, ra), sb = Flag(371, rb), ca = Flag(372, ra), cb = Flag(372, rb);
+        if ((sa && !ca) || (sb && !cb)) {
+            CreateSheetData(g_RvSharedDocGroups[i].lpszGroup, open);
+            NoteCreated(g_RvSharedDocGroups[i].lpszGroup, 1);
+            SetFlag(372, ra, 1);
+            SetFlag(372, rb, 1);
+        } else if (!sa && !sb && (ca || cb)) {
+            DestroySheetData(g_RvSharedDocGroups[i].lpszGroup);
+            NoteCreated(g_RvSharedDocGroups[i].lpszGroup, 0);
+            SetFlag(372, ra, 0);
+            SetFlag(372, rb, 0);
+        }
+    }
+
+    AdjustReturnFormModes(p3, p4);
+    ModifiedForeignTaxAddOn(open);
+    conv.RestoreAll();
+    ModifiedAdjustCIMode_SISX_100();
+    if (progress)
+        bar->SetPos(start + span);
+    return 1;
+}
+
+// Input-or-calculated modes of the return-form items after the sheets changed.
+void CRvDataModelCtrl::AdjustReturnFormModes(int p3, int p4)
+{
+    for (int id : {9126, 9130, 9058, 9059}) {
+        if (CIDObject::zGetKind(id) != IDC_KIND_INPUTCALC)
+            continue;
+        CIDInputCalc* o = ICObject(id, 0);
+        if (o && o->GetICMode() == 1)
+            o->SetICMode(CIDObject::zIsEmpty(id, 0) ? 3 : 2);
+    }
+
+    const RvAosiroKubun aosiro = RvAxGetAosiroKubun();
+    const int pairs[3][2] = {{2960, 2954}, {2971, 2965}, {2982, 2976}};
+    for (const auto& p : pairs) {
+        const int c = RvxGetSISyoKisaiHouhouSentaku(p[1], 0);
+        int target = 3;
+        if (aosiro == RvAosiroKubunAoiro && c >= 0 && c <= 2)
+            target = (c == 0) ? 3 : (c == 1) ? 3 : 1;
+        else if (aosiro == RvAosiroKubunSiroiro && c >= 0 && c <= 2)
+            target = 1;
+        if (CIDInputCalc* o = ICObject(p[0], 0)) {
+            const int cur = o->GetICMode();
+            if (target != cur && !(target == 3 && cur == 2))
+                o->SetICMode(target);
+        }
+        if (aosiro == RvAosiroKubunSiroiro)
+            CIDObject::zClearValue(p[0], 0);
+    }
+
+    struct PageMode {
+        int id, plain, page4, page3;
+    };
+    static const PageMode kPageModes[] = {
+        {3090, 3, 3, 4}, {3093, 3, 4, 3}, {3105, 3, 3, 4}, {3108, 3, 4, 3}, {3123, 3, 4, 3}, {3151, 3, 4, 3},
+        {3180, 3, 4, 3}, {3202, 3, 4, 3}, {3208, 3, 4, 3}, {3222, 3, 4, 3}, {3230, 3, 4, 3}, {3257, 3, 4, 3},
+    };
+    for (const PageMode& m : kPageModes) {
+        CIDInputCalc* o = ICObject(m.id, 0);
+        if (!o)
+            continue;
+        const int target = p4 ? m.page4 : p3 ? m.page3 : m.plain;
+        const int cur = o->GetICMode();
+        if (target == 4 && cur != 4)
+            o->SetICMode(4);
+        else if (target == 3 && cur != 3 && cur != 2)
+            o->SetICMode(3);
+    }
+}
+
+int CRvDataModelCtrl::_DestroySelectedSheet(COrlithProcessingMsg* window, CProgressCtrl* bar, int span)
+{
+    const bool progress = bar && window;
+    const int n = CIDObject::zGetArraySize(360);
+    const int start = progress ? bar->GetPos() : 0;
+    const int step = n > 0 ? span / n : 0;
+
+    SheetWalk walk;
+    int firmDone = 0;
+    for (int i = 0; i < n; ++i) {
+        const CCmxIsValueBCD fixKind = CIDObject::zGetBCDValue(360, i);
+        if (fixKind.IsNull())
+            continue;
+        const int r = KindRow(fixKind.GetInt());
+        if (r < 0)
+            continue;
+        const int kind = CIDObject::zGetBCDValue(375, r).GetInt();
+        CString group;
+        SheetKubunToGroupModelName(kind, group);
+        const bool firm = group == kSharedFirmGroup;
+        if (firm && firmDone)
+            continue;
+        if (!IsSheetKindAvailable(kind))
+            continue;
+        const int doc = SharedDocIndex(kind);
+        if (doc >= 0) {
+            (g_RvSharedDocGroups[doc].nKindA == kind ? walk.rowsA : walk.rowsB)[doc] = r;
+            continue;
+        }
+        if (firm)
+            firmDone = 1;
+        if (Flag(371, r) == 1 && !group.IsEmpty()) {
+            DestroySheetData(group.GetString());
+            NoteCreated(group, 0);
+        }
+        if (progress)
+            bar->OffsetPos(step);
+    }
+
+    DestroySyotokuData();
+
+    for (const char* name : {"NouzeichiKubun", "KurikosiSonsitu", "SasihikiSonsitu"}) {
+        const RvDerivedGroup& g = Derived(name);
+        if (DerivedNeeded(g) && IDInstanceCheck(g.nMarker))
+            DestroySheetData(name);
+    }
+    for (const char* name :
+         {"GenkaEiMeiData", "GenkaTaMeiData", "GenkaFuMeiData", "GenkaNoMeiData", "GenkaZaMeiData", "FudousanMeiData"})
+        if (IDInstanceCheck(Derived(name).nMarker))
+            DestroySheetData(name);
+    for (std::size_t i = 0; i < g_RvSharedDocGroupCount; ++i) {
+        const int ra = walk.rowsA[i], rb = walk.rowsB[i];
+        if (ra >= 0 && rb >= 0 && (Flag(371, ra) || Flag(371, rb))) {
+            DestroySheetData(g_RvSharedDocGroups[i].lpszGroup);
+            NoteCreated(g_RvSharedDocGroups[i].lpszGroup, 0);
+        }
+    }
+    for (const char* name : {"DAIS_09X_10X_Group", "BunriHaitouBessi"})
+        if (IDInstanceCheck(Derived(name).nMarker))
+            DestroySheetData(name);
+    if (progress)
+        bar->SetPos(start + span);
+    return 1;
+}
+
+int CRvDataModelCtrl::CreateSelectedSheet(int open)
+{
+    return _CreateSelectedSheet(open, m_bShowProgress ? m_pProcessingMsg : nullptr,
+                                m_bShowProgress ? m_pProgressCtrl : nullptr, 500);
+}
+
+int CRvDataModelCtrl::DestroySelectedSheet()
+{
+    const int r = _DestroySelectedSheet(m_bShowProgress ? m_pProcessingMsg : nullptr,
+                                        m_bShowProgress ? m_pProgressCtrl : nullptr, 500);
+    // Groups the selection no longer names (e.g. after a host changed the
+    // selection without re-creating the sheets) go too, so that destroying a
+    // record leaves no sheet group behind.
+    for (auto it = m_CreatedSheets.rbegin(); it != m_CreatedSheets.rend(); ++it)
+        GroupModelDestroy(it->GetString());
+    m_CreatedSheets.clear();
+    return r;
+}
