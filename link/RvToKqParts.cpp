@@ -1,6 +1,7 @@
 #include "link/RvToKqParts.h"
 
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
+#include "link/CRvToKqExport.h"
 
 int CRvToKqEntryPoints::ComponentInitialize(int showProgress, const char* mapPath)
 {
@@ -39,7 +40,8 @@ std::unique_ptr<CRvRecordListDialog> CRvToKqProgramParts::CreateRecordList(int, 
     return std::make_unique<CNoWindowRecordList>();
 }
 
-int CRvToKqProgramParts::Export(const char*, int)
+int CRvToKqProgramParts::Export(const char* outputPath, int mode)
 {
-    return 0;
+    CRvToKqExport exporter;
+    return exporter.Export(outputPath, mode);
 }

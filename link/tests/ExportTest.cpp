@@ -1,0 +1,253 @@
+#include "link/CRvToKqExport.h"
+#include "link/tests/LinkTestKit.h"
+
+#include "fields/IDObject.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The statement items that the export reads, as plain input items: the
+// other-expense name items are texts, every other ID an amount.
+const std::vector<std::pair<int, int>> kAmountRanges = {
+    {3897, 3933}, {4288, 4310}, {4584, 4621}, {5015, 5052}, {5210, 5225},
+    {5426, 5463}, {5663, 5700}, {6245, 6281}, {6642, 6679},
+};
+
+std::set<int> NameIds()
+{
+    std::set<int> ids = {4290, 5223};
+    for (int id = 3921; id <= 3931; id += 2) ids.insert(id);
+    for (int id = 6269; id <= 6279; id += 2) ids.insert(id);
+    for (int id = 5690; id <= 5698; id += 2) ids.insert(id);
+    for (int id = 5042; id <= 5050; id += 2) ids.insert(id);
+    for (int id = 6669; id <= 6677; id += 2) ids.insert(id);
+    for (int id = 4300; id <= 4308; id += 2) ids.insert(id);
+    for (int id = 4609; id <= 4615; id += 2) ids.insert(id);
+    for (int id = 5452; id <= 5458; id += 2) ids.insert(id);
+    return ids;
+}
+
+constexpr int kBlueWhiteId = 9;
+constexpr int kSelectedId = 371;
+constexpr int kKindId = 375;
+
+class ExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Reset();
+        m_programDir = m_settings.Dir() / "prog";
+        fs::create_directories(m_programDir);
+        std::ofstream(m_programDir / "Rv52") << "";
+        std::ofstream(m_programDir / "Rv52.version") << "ProductVersion=52.1.3.40\n";
+        m_settings.WriteUser("[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" + m_settings.Dir().string() +
+                             "\"\nstring \"ProgramFolder\" = \"prog\"\n");
+
+        const std::set<int> names = NameIds();
+        for (const auto& [low, high] : kAmountRanges)
+            for (int id = low; id <= high; ++id) {
+                if (names.count(id))
+                    m_objects.push_back(std::make_unique<CIDInputString>(id));
+                else
+                    m_objects.push_back(std::make_unique<CIDInputNumber>(id));
+            }
+        m_objects.push_back(std::make_unique<CIDInputString>(4));
+        m_objects.push_back(std::make_unique<CIDInputNumber>(15));
+        m_objects.push_back(std::make_unique<CIDInputNumber>(kBlueWhiteId));
+    }
+    void TearDown() override
+    {
+        m_objects.clear();
+        Reset();
+    }
+    static void Reset()
+    {
+        CIDObject::zInitializeIDObject();
+        CIDObject::zSetAutoCalc(1);
+        CIDObject::zSetStructAutoGrow(1);
+    }
+
+    // Rows of the statement-kind table, each selected.
+    void Select(std::initializer_list<int> kinds)
+    {
+        int row = 0;
+        for (int kind : kinds) {
+            m_objects.push_back(std::make_unique<CIDInputNumber>(kKindId));
+            m_objects.push_back(std::make_unique<CIDInputBOOL>(kSelectedId));
+            CIDObject::zSetBCDValue(kKindId, row, CCmxIsValueBCD(kind));
+            CIDObject::zSetBOOLValue(kSelectedId, row, CCmxIsValueBOOL(1));
+            ++row;
+        }
+    }
+    static void Amount(int id, long value) { CIDObject::zSetBCDValue(id, 0, CCmxIsValueBCD(value)); }
+    static void Text(int id, const char* text) { CIDObject::zSetStringValue(id, 0, CCmxIsValueString(CString(text))); }
+
+    std::string ExportBytes(int mode, int* result = nullptr)
+    {
+        const fs::path out = m_settings.Dir() / "out.XML";
+        CRvToKqExport exporter;
+        const int r = exporter.Export(out.c_str(), mode);
+        if (result)
+            *result = r;
+        std::ifstream in(out, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    // Compares with the golden file; VANTA_UPDATE_GOLDEN=1 rewrites it.
+    static void ExpectGolden(const std::string& bytes, const char* name)
+    {
+        const fs::path path = fs::path(VANTA_LINK_GOLDEN_DIR) / name;
+        if (std::getenv("VANTA_UPDATE_GOLDEN"))
+            std::ofstream(path, std::ios::binary) << bytes;
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream golden;
+        golden << in.rdbuf();
+        EXPECT_EQ(bytes, golden.str()) << name;
+    }
+
+    LinkSettingsFolder m_settings;
+    fs::path m_programDir;
+    std::vector<std::unique_ptr<CIDObject>> m_objects;
+};
+
+TEST_F(ExportTest, BlueReturnGolden)
+{
+    Select({70, 90, 100});
+    Amount(kBlueWhiteId, 0);
+    Text(4, "山田&<商店>");
+    Amount(15, 2024);
+    Amount(3897, 1000000);
+    Amount(6245, 234);
+    Amount(5663, 1);
+    Amount(3904, 5000);
+    Text(3921, "会費");
+    Amount(3922, 1200);
+    Text(3923, "図書費");
+    Amount(3924, 800);
+    Amount(3933, 300);
+    Amount(4288, 600000);
+    // Three real-estate rows: the first in its own slot, the other two summed.
+    Text(4300, "管理費");
+    Amount(4301, 100);
+    Text(4302, "清掃費");
+    Amount(4303, 20);
+    Amount(4310, 3);
+    Amount(4584, 70000);
+    Amount(5436, 999); // white bad debts: a blue return writes an empty leaf
+    int result = 0;
+    const std::string bytes = ExportBytes(4, &result);
+    EXPECT_EQ(result, 1);
+    ExpectGolden(bytes, "blue.xml");
+}
+
+TEST_F(ExportTest, WhiteReturnGolden)
+{
+    Select({110, 130});
+    Amount(kBlueWhiteId, 1);
+    Text(4, "佐藤花子");
+    // No return year: the year leaf is empty.
+    Amount(5015, 500);
+    Amount(5016, 50);
+    Amount(3897, 777777); // a blue item: not read for a white return
+    Text(5042, "会費");
+    Amount(5043, 10);
+    Amount(5210, 80000);
+    Amount(5212, 40);
+    Amount(5217, 7);
+    Amount(5225, 9);
+    const std::string bytes = ExportBytes(3);
+    ExpectGolden(bytes, "white.xml");
+}
+
+TEST_F(ExportTest, SevenOtherExpenseLinesGolden)
+{
+    Select({110});
+    Amount(kBlueWhiteId, 1);
+    Text(4, "鈴木");
+    Amount(15, 2023);
+    const int nameIds[] = {5042, 5044, 5046, 5048, 5050, 6669, 6671};
+    for (int i = 0; i < 7; ++i) {
+        CString name;
+        name.Format("経費%d", i + 1);
+        Text(nameIds[i], name);
+        Amount(nameIds[i] + 1, 100 * (i + 1));
+    }
+    const std::string bytes = ExportBytes(4);
+    // Slots 1 to 5 carry rows 1 to 5; the sixth holds the sum of rows 6 and 7.
+    EXPECT_NE(bytes.find("<KEIHI_SONOTA6_KAMOKU>その他の経費</KEIHI_SONOTA6_KAMOKU>"), std::string::npos);
+    EXPECT_NE(bytes.find("<KEIHI_SONOTA6>1300</KEIHI_SONOTA6>"), std::string::npos);
+    ExpectGolden(bytes, "seven-expenses.xml");
+}
+
+TEST_F(ExportTest, OtherExpenseSlotsByRowCount)
+{
+    struct Case {
+        int rows;
+        std::vector<std::string> present;
+    };
+    const std::vector<Case> cases = {
+        {2, {"<KEIHI_SONOTA2>200</KEIHI_SONOTA2>", "<KEIHI_SONOTA3_KAMOKU />", "<KEIHI_SONOTA6 />"}},
+        {6, {"<KEIHI_SONOTA6_KAMOKU>経費6</KEIHI_SONOTA6_KAMOKU>", "<KEIHI_SONOTA6>600</KEIHI_SONOTA6>"}},
+    };
+    const int nameIds[] = {5042, 5044, 5046, 5048, 5050, 6669, 6671};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Select({110});
+        Amount(kBlueWhiteId, 1);
+        for (int i = 0; i < c.rows; ++i) {
+            CString name;
+            name.Format("経費%d", i + 1);
+            Text(nameIds[i], name);
+            Amount(nameIds[i] + 1, 100 * (i + 1));
+        }
+        const std::string bytes = ExportBytes(4);
+        for (const std::string& s : c.present)
+            EXPECT_NE(bytes.find(s), std::string::npos) << c.rows << " rows: " << s;
+        EXPECT_EQ(bytes.find("その他の経費"), std::string::npos) << c.rows;
+    }
+}
+
+TEST_F(ExportTest, FailuresLeaveTheOldFile)
+{
+    Select({70});
+    const fs::path out = m_settings.Dir() / "out.XML";
+    struct Case {
+        const char* name;
+        bool removeVersion;
+        std::string path;
+    };
+    const std::vector<Case> cases = {
+        {"no version file", true, out.string()},
+        {"folder missing", false, (m_settings.Dir() / "missing" / "a.XML").string()},
+        {"empty path", false, ""},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(out, std::ios::binary) << "old";
+        if (c.removeVersion)
+            fs::remove(m_programDir / "Rv52.version");
+        CRvToKqExport exporter;
+        EXPECT_EQ(exporter.Export(c.path.c_str(), 4), 0) << c.name;
+        std::ifstream in(out, std::ios::binary);
+        std::string old;
+        in >> old;
+        EXPECT_EQ(old, "old") << c.name;
+        if (c.removeVersion)
+            std::ofstream(m_programDir / "Rv52.version") << "ProductVersion=52.1.3.40\n";
+    }
+}
+
+} // namespace
