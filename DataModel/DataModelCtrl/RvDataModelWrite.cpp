@@ -92,7 +92,12 @@ int CRvDataModelCtrl::_WriteSelectedSheet(COrlithProcessingMsg* window, CProgres
     const int start = progress ? bar->GetPos() : 0;
     const int step = n > 0 ? span / n : 0;
     int ok = 1;
-    auto write = [&](const char* g) { ok &= WriteSheetData(g) ? 1 : 0; };
+    // A group selected after the last sheet pass has nothing in memory to
+    // write; it is skipped rather than failing the whole record.
+    auto write = [&](const char* g) {
+        if (IsGroupModelCreated(g))
+            ok &= WriteSheetData(g) ? 1 : 0;
+    };
     auto remove = [&](const char* g) { ok &= DeleteSheetData(g) ? 1 : 0; };
 
     int rowsA[8], rowsB[8];

@@ -184,3 +184,48 @@ TEST(CustomizeFlag, ByMode)
     for (const auto& c : cases)
         EXPECT_EQ(Str(CRvDataModelCtrl::GetCustomizeFlagValue(c.mode)), c.value) << c.mode;
 }
+
+TEST_F(SelectedSheets, SummaryFlagsAndCustomizeFlagOnWriting)
+{
+    const char* m1 = "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n";
+    const char* m2 = "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTax02AddOn\" = 1\n";
+    struct Case {
+        const char* settings;
+        std::vector<int> selected;
+        const char* item25047;  // null: no object
+        const char* item1;      // value before writing (null: empty)
+        int f170, f171, f172;
+        const char* item1After;
+    };
+    const Case cases[] = {
+        {"", {}, nullptr, nullptr, 0, 0, 0, "100"},
+        {"", {410, 7001, 8010}, nullptr, "5", 1, 1, 1, "5"},
+        {"", {4120}, nullptr, nullptr, 0, 0, 0, "100"},
+        {m1, {}, "100", nullptr, 0, 1, 0, "200"},
+        {m1, {}, "99", nullptr, 0, 0, 0, "200"},
+        {m1, {7001}, "99", nullptr, 0, 1, 0, "200"},
+        {m2, {7001}, nullptr, nullptr, 0, 0, 0, "301"},
+        {m2, {4120}, nullptr, nullptr, 0, 1, 0, "301"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.settings) + " case " + std::to_string(&c - cases));
+        helpertest::SettingsFolder settings;
+        settings.Machine(c.settings);
+        const long key = StoreSheets({{410, 0}, {7001, 0}, {8010, 0}, {4120, 0}}, 0);
+        auto ctrl = Open(key);
+        for (int k : c.selected)
+            Select(k, 1);
+        if (c.item25047) {
+            new CIDInputNumber(25047);
+            CIDObject::zSetBCDValue(25047, 0, CCmxIsValueBCD(c.item25047));
+        }
+        CIDObject::zSetBCDValue(1, 0, c.item1 ? CCmxIsValueBCD(c.item1) : CCmxIsValueBCD());
+        ASSERT_NE(0, ctrl->WriteAll(0)) << LastMessage();
+        EXPECT_EQ(static_cast<int>(CIDObject::zGetBOOLValue(170, 0)) ? 1 : 0, c.f170);
+        EXPECT_EQ(static_cast<int>(CIDObject::zGetBOOLValue(171, 0)) ? 1 : 0, c.f171);
+        EXPECT_EQ(static_cast<int>(CIDObject::zGetBOOLValue(172, 0)) ? 1 : 0, c.f172);
+        EXPECT_EQ(Str(CIDObject::zGetBCDValue(1, 0)), c.item1After);
+        ctrl->DestroyAll();
+        CIDObject::zInitializeIDObject();
+    }
+}
