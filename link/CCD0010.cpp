@@ -1,0 +1,249 @@
+#include "link/CCD0010.h"
+
+#include "link/CRvToKqExport.h"
+#include "platform/database/ArnwRowset.h"
+#include "platform/database/GrauderPtr.h"
+#include "platform/database/PravDataManage.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/UiHost.h"
+#include "values/CmxFileUtil.h"
+#include "values/CmxMessageBox.h"
+#include "values/version/GrauderClass.h"
+
+namespace {
+
+constexpr unsigned kWarning = MB_ICONEXCLAMATION | MB_OK; // 48
+constexpr char kNoSelection[] = "データが選択されていません。";
+constexpr char kNoAccess[] = "データにアクセスできません。\n(Norvikのログイン状況、アクセス権限を確認してください。)";
+constexpr char kDeleted[] = "データにアクセスできません。(削除された可能性があります。）";
+constexpr char kInUse[] = "選択したデータは現在使用中です。";
+constexpr char kNothingToExport[] =
+    "エクスポートするデータが存在しません。\nエクスポートを実行することができませんでした。";
+
+// The statement kinds that the export writes, in the order they are asked.
+constexpr int kKinds[] = {70, 80, 90, 100, 110, 120, 130, 140, 145};
+
+} // namespace
+
+CString GetLinkTitle()
+{
+    return CString("消費税のZelvofrom") + GetProgramName();
+}
+
+CString GetExportFolder()
+{
+    CSettingsKey key;
+    CString folder;
+    if (!key.Open("SYOTOKU", "Rv52") || !key.GetString("Environment", "ExportFolder", folder))
+        return CString();
+    return folder;
+}
+
+void SetExportFolder(const char* folder)
+{
+    CSettingsKey key;
+    if (key.Open("SYOTOKU", "Rv52"))
+        key.SetString("Environment", "ExportFolder", folder ? folder : "");
+}
+
+CCD0010::CCD0010(int mode, CRvRecordListWindow& window, CRvRecordStore& store)
+    : m_mode(mode), m_window(window), m_store(store), m_caption(GetLinkTitle())
+{
+}
+
+int CCD0010::CheckSelectedRecord()
+{
+    CString server, database;
+    m_window.GetConnect(server, database);
+    if (server.IsEmpty() || database.IsEmpty())
+        return 0;
+    long key = 0;
+    if (!m_window.GetSelectedDataKey(key)) {
+        CmxMessageBox(kNoSelection, m_caption, kWarning);
+        return 0;
+    }
+    CRvRecordStore::Error error;
+    if (!m_store.Open(server, database, error)) {
+        if (error.recorded)
+            CmxMessageBox(error.message, m_caption, kWarning);
+        return 0;
+    }
+    if (!m_store.Exists(key, error)) {
+        if (error.code == "ESD310")
+            CmxMessageBox(kNoAccess, m_caption, kWarning);
+        else if (error.code == "ESD040")
+            CmxMessageBox(kDeleted, m_caption, kWarning);
+        else
+            CmxMessageBox(error.message, "", 0);
+        m_window.RedrawDataList(1);
+        return 0;
+    }
+    m_lock = m_store.Lock(key, error);
+    if (!m_lock) {
+        if (error.code == "ESD010" || error.code == "ESD020")
+            CmxMessageBox(kInUse, m_caption, kWarning);
+        else if (error.code == "ESD040")
+            CmxMessageBox(kDeleted, m_caption, kWarning);
+        else
+            CmxMessageBox(error.message, "", 0);
+        m_window.RedrawDataList(1);
+        return 0;
+    }
+    if (m_window.IsLockedPassword(key) &&
+        m_window.ConfirmPassword(server, database, key) != static_cast<int>(IDOK)) {
+        m_lock.reset();
+        return 0;
+    }
+    bool found = false;
+    for (int kind : kKinds) {
+        const int selected = m_store.IsKindSelected(key, kind);
+        if (selected < 0)
+            break;
+        if (selected == 1) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        CmxMessageBox(kNothingToExport, m_caption, kWarning);
+        m_lock.reset();
+        return 0;
+    }
+    return 1;
+}
+
+int CCD0010::AcceptSelectedRecord()
+{
+    if (!CheckSelectedRecord())
+        return 0;
+    CString server, database;
+    long key = 0;
+    CRvRecordStore::Header header;
+    CRvRecordStore::Error error;
+    if (!m_window.GetConnect(server, database) || !m_window.GetSelectedDataKey(key) ||
+        !m_store.Open(server, database, error) || !m_store.ReadHeader(key, header)) {
+        m_lock.reset();
+        return 0;
+    }
+    if (header.hasCode)
+        m_clientCode = header.code;
+    if (header.hasName)
+        m_clientName = header.name;
+    if (header.hasDate)
+        m_returnDate = header.date;
+    if (m_mode == RvxLinkLinked)
+        return 1;
+    if (ChooseOutputFile())
+        return 1;
+    m_lock.reset();
+    return 0;
+}
+
+CString CCD0010::DefaultFileName() const
+{
+    CString name;
+    name.Format("%s%s_%s年分.XML", m_clientCode.GetString(), m_clientName.GetString(),
+                m_returnDate.GetFormat("ＷＷYY", 1, 0, 0).GetString());
+    return zCustomFileName(name);
+}
+
+int CCD0010::ChooseOutputFile()
+{
+    CString chosen;
+    if (m_window.SaveAs(DefaultFileName(), GetExportFolder(), chosen) != static_cast<int>(IDOK))
+        return 0;
+    m_outputPath = chosen;
+    const std::string path = chosen.GetString();
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos)
+        SetExportFolder(path.substr(0, slash).c_str());
+    return 1;
+}
+
+int CCD0010::GetLock(std::shared_ptr<void>& lock) const
+{
+    lock = m_lock;
+    return 1;
+}
+
+namespace {
+
+class CPravRecordStore : public CRvRecordStore {
+public:
+    bool Open(const char* server, const char* database, Error& error) override
+    {
+        m_db.Reset();
+        m_manage.Reset();
+        if (!PravCreateInstance(PRAV_IF_DATAMANAGE, m_manage.Out()))
+            return Fail(error);
+        m_manage->OpenBusiness("SYOTOKU", "Rv52");
+        if (!m_manage->Connect(server, 1) || !m_manage->OpenDatabase(database, m_db.Out(), 0))
+            return Fail(error);
+        return true;
+    }
+    bool Exists(long dataKey, Error& error) override
+    {
+        return m_db && m_db->Exists(dataKey, 0) ? true : Fail(error);
+    }
+    std::shared_ptr<void> Lock(long dataKey, Error& error) override
+    {
+        CPravDataLock* lock = nullptr;
+        if (!m_db || !m_db->Lock(dataKey, &lock, 0) || !lock) {
+            Fail(error);
+            return nullptr;
+        }
+        return std::shared_ptr<void>(lock, [](void* p) { static_cast<CPravDataLock*>(p)->Release(); });
+    }
+    bool ReadHeader(long dataKey, Header& header) override
+    {
+        CGrauderPtr<CPravDataHeader> row;
+        if (!m_db || !m_db->GetDataHeader(dataKey, row.Out(), 0))
+            return false;
+        int isNull = 0;
+        header.hasCode = row->GetStringProperty("KomonsakiCode", header.code, isNull) == 1;
+        header.hasName = row->GetStringProperty("CmEN16_KomonsakiName", header.name, isNull) == 1;
+        COleDateTime date;
+        header.hasDate = row->GetDateProperty("SinkokuDate", date, isNull) == 1;
+        if (header.hasDate && !isNull)
+            header.date = CCmxIsValueFmDate(date);
+        return true;
+    }
+    int IsKindSelected(long dataKey, int kind) override
+    {
+        CGrauderPtr<CPravDTAccess1> access;
+        if (!m_db || !m_db->GetDataAccess(access.Out()))
+            return -1;
+        CPravQuery query("RvCyouhyou_SelectJyoutai");
+        query.Column("RvCyouhyouSelJyoutaiDB")
+            .WhereEqual("VqDataKey", dataKey)
+            .WhereEqual("RvCyouhyouSinkokusyoKubun", kind);
+        CGrauderPtr<CArnwRowset1> rows;
+        // A query that can not run counts as a kind not selected.
+        if (!access->OpenRecordset(query, rows.Out()) || !rows)
+            return 0;
+        long value = 0;
+        int isNull = 1;
+        if (!rows->IsEOF() && rows->GetInt("RvCyouhyouSelJyoutaiDB", value, &isNull) && !isNull && value == 1)
+            return 1;
+        return 0;
+    }
+
+private:
+    static bool Fail(Error& error)
+    {
+        const CCommErrorInfo info = CommCreateErrorInfo();
+        error.recorded = info.IsError();
+        error.code = info.code;
+        error.message = info.message;
+        return false;
+    }
+    CGrauderPtr<CPravDataManage> m_manage;
+    CGrauderPtr<CPravDatabase> m_db;
+};
+
+} // namespace
+
+std::unique_ptr<CRvRecordStore> RvCreatePravRecordStore()
+{
+    return std::make_unique<CPravRecordStore>();
+}

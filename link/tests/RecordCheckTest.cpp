@@ -1,0 +1,172 @@
+#include "link/CCD0010.h"
+#include "link/CRvToKqExport.h"
+#include "link/tests/LinkTestKit.h"
+#include "platform/ui/UiHost.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ScriptedWindow : CRvRecordListWindow {
+    CString server = "srv", database = "db1";
+    bool selected = true;
+    bool password = false;
+    int passwordAnswer = 1;
+    int saveAnswer = 1;
+    CString chosen = "/home/u/out/a.XML";
+    int redraws = 0;
+    CString offeredName, offeredFolder;
+
+    int GetConnect(CString& s, CString& d) override
+    {
+        s = server;
+        d = database;
+        return 1;
+    }
+    int GetSelectedDataKey(long& key) override
+    {
+        key = 7;
+        return selected ? 1 : 0;
+    }
+    void RedrawDataList(int) override { ++redraws; }
+    bool IsLockedPassword(long) override { return password; }
+    int ConfirmPassword(const char*, const char*, long) override { return passwordAnswer; }
+    int SaveAs(const char* name, const char* folder, CString& out) override
+    {
+        offeredName = name;
+        offeredFolder = folder;
+        out = chosen;
+        return saveAnswer;
+    }
+};
+
+struct ScriptedStore : CRvRecordStore {
+    bool openOk = true;
+    CString existsCode, lockCode;
+    std::set<int> kinds = {70};
+    Header header;
+
+    static bool Fail(Error& e, const CString& code)
+    {
+        e.recorded = true;
+        e.code = code;
+        e.message = CString("own text of ") + code;
+        return false;
+    }
+    bool Open(const char*, const char*, Error& e) override { return openOk ? true : Fail(e, "ESD050"); }
+    bool Exists(long, Error& e) override { return existsCode.IsEmpty() ? true : Fail(e, existsCode); }
+    std::shared_ptr<void> Lock(long, Error& e) override
+    {
+        if (!lockCode.IsEmpty()) {
+            Fail(e, lockCode);
+            return nullptr;
+        }
+        return std::make_shared<int>(1);
+    }
+    bool ReadHeader(long, Header& h) override
+    {
+        h = header;
+        return true;
+    }
+    int IsKindSelected(long, int kind) override { return kinds.count(kind) ? 1 : 0; }
+};
+
+class RecordCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override { UiSetHost(&m_host); }
+    void TearDown() override { UiSetHost(nullptr); }
+    LinkSettingsFolder m_settings;
+    CUiScriptedHost m_host;
+};
+
+TEST_F(RecordCheckTest, ChecksShowTheirMessagesAndHoldNoLockOnFailure)
+{
+    const std::string title = std::string("消費税のZelvofrom") + GetProgramName().GetString();
+    struct Case {
+        const char* name;
+        bool selected;
+        CString existsCode, lockCode;
+        bool password;
+        int passwordAnswer;
+        std::set<int> kinds;
+        int result;
+        std::string text; // "" when no box
+        std::string caption;
+        unsigned style;
+        int redraws;
+    };
+    const std::vector<Case> cases = {
+        {"accepted", true, "", "", false, 1, {70}, 1, "", "", 0, 0},
+        {"only kind 145", true, "", "", false, 1, {145}, 1, "", "", 0, 0},
+        {"no selection", false, "", "", false, 1, {70}, 0, "データが選択されていません。", title, 48, 0},
+        {"deleted", true, "ESD040", "", false, 1, {70}, 0, "データにアクセスできません。(削除された可能性があります。）", title, 48, 1},
+        {"no access", true, "ESD310", "", false, 1, {70}, 0,
+         "データにアクセスできません。\n(Norvikのログイン状況、アクセス権限を確認してください。)", title, 48, 1},
+        {"other exists error", true, "ESD900", "", false, 1, {70}, 0, "own text of ESD900", "", 0, 1},
+        {"in use elsewhere", true, "", "ESD010", false, 1, {70}, 0, "選択したデータは現在使用中です。", title, 48, 1},
+        {"in use here", true, "", "ESD020", false, 1, {70}, 0, "選択したデータは現在使用中です。", title, 48, 1},
+        {"deleted at lock", true, "", "ESD040", false, 1, {70}, 0, "データにアクセスできません。(削除された可能性があります。）", title, 48, 1},
+        {"password cancelled", true, "", "", true, 2, {70}, 0, "", "", 0, 0},
+        {"password given", true, "", "", true, 1, {70}, 1, "", "", 0, 0},
+        {"no exportable kind", true, "", "", false, 1, {50, 60, 150}, 0,
+         "エクスポートするデータが存在しません。\nエクスポートを実行することができませんでした。", title, 48, 0},
+    };
+    for (const Case& c : cases) {
+        ScriptedWindow window;
+        window.selected = c.selected;
+        window.password = c.password;
+        window.passwordAnswer = c.passwordAnswer;
+        ScriptedStore store;
+        store.existsCode = c.existsCode;
+        store.lockCode = c.lockCode;
+        store.kinds = c.kinds;
+        CUiScriptedHost host;
+        UiSetHost(&host);
+        CCD0010 dialog(RvxLinkLinked, window, store);
+        EXPECT_EQ(dialog.CheckSelectedRecord(), c.result) << c.name;
+        EXPECT_EQ(dialog.HoldsLock(), c.result == 1) << c.name;
+        EXPECT_EQ(window.redraws, c.redraws) << c.name;
+        ASSERT_EQ(host.Shown().size(), c.text.empty() ? 0u : 1u) << c.name;
+        if (!c.text.empty()) {
+            EXPECT_EQ(std::string(host.Shown()[0].text.GetString()), c.text) << c.name;
+            EXPECT_EQ(std::string(host.Shown()[0].caption.GetString()), c.caption) << c.name;
+            EXPECT_EQ(host.Shown()[0].style, c.style) << c.name;
+        }
+    }
+}
+
+TEST_F(RecordCheckTest, StandAloneAsksForTheFileAndRemembersItsFolder)
+{
+    m_settings.WriteUser(u8"[SYOTOKU\\Rv52\\Environment]\nstring \"ExportFolder\" = \"/home/u/last\"\n");
+    for (int answer : {1, 2}) {
+        ScriptedWindow window;
+        window.saveAnswer = answer;
+        ScriptedStore store;
+        store.header.hasCode = true;
+        store.header.code = "0012";
+        store.header.hasName = true;
+        store.header.name = "山田:太郎";
+        store.header.hasDate = true;
+        store.header.date = CCmxIsValueFmDate(2024, 3, 15);
+        CCD0010 dialog(RvxLinkStandAlone, window, store);
+        EXPECT_EQ(dialog.AcceptSelectedRecord(), answer == 1 ? 1 : 0) << answer;
+        EXPECT_EQ(dialog.HoldsLock(), answer == 1) << answer;
+        const std::string name = window.offeredName.GetString();
+        EXPECT_EQ(name.rfind("0012山田", 0), 0u) << name;
+        EXPECT_EQ(name.find(':'), std::string::npos) << name;
+        EXPECT_NE(name.find("年分.XML"), std::string::npos) << name;
+        if (answer == 1) {
+            EXPECT_EQ(std::string(window.offeredFolder.GetString()), "/home/u/last");
+            EXPECT_EQ(std::string(dialog.OutputPath().GetString()), "/home/u/out/a.XML");
+            EXPECT_EQ(std::string(GetExportFolder().GetString()), "/home/u/out");
+        } else {
+            EXPECT_EQ(std::string(GetExportFolder().GetString()), "/home/u/out");
+        }
+    }
+}
+
+} // namespace
