@@ -170,3 +170,43 @@ TEST_F(RecordCheckTest, StandAloneAsksForTheFileAndRemembersItsFolder)
 }
 
 } // namespace
+
+// The store over a real test database: a missing record and a record that
+// another lock holds give the codes the check turns into its messages.
+#include "platform/database/tests/DbTestKit.h"
+
+namespace {
+
+class PravStoreTest : public dbtest::ServerFixture {};
+
+TEST_F(PravStoreTest, MissingAndLockedRecordsGiveTheirCodes)
+{
+    CGrauderPtr<CPravDataManage> manage;
+    CGrauderPtr<CPravDatabase> db;
+    long key = 0;
+    ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()));
+    ASSERT_EQ(1, manage->OpenBusiness("SYOTOKU", "Rv52"));
+    ASSERT_EQ(1, manage->Connect(folder.path.c_str()));
+    ASSERT_EQ(1, manage->OpenDatabase("bop1", db.Out()));
+    ASSERT_EQ(1, db->CreateData(&key));
+
+    std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+    CRvRecordStore::Error error;
+    ASSERT_TRUE(store->Open(folder.path.c_str(), "bop1", error)) << error.message.GetString();
+    EXPECT_TRUE(store->Exists(key, error));
+    EXPECT_FALSE(store->Exists(key + 100, error));
+    EXPECT_EQ(std::string(error.code.GetString()), "ESD040");
+
+    std::shared_ptr<void> lock = store->Lock(key, error);
+    ASSERT_NE(lock, nullptr) << error.message.GetString();
+    EXPECT_EQ(store->Lock(key, error), nullptr);
+    EXPECT_EQ(std::string(error.code.GetString()), "ESD020");
+    lock.reset();
+    EXPECT_NE(store->Lock(key, error), nullptr);
+
+    CRvRecordStore::Error openError;
+    EXPECT_FALSE(store->Open(folder.path.c_str(), "nosuch", openError));
+    EXPECT_TRUE(openError.recorded);
+}
+
+} // namespace
