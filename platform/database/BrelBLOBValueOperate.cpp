@@ -203,6 +203,32 @@ int CBrelBLOBValueOperate::SetData(const char* key, const CString& value)
     return Store(key, std::string(value.GetString(), static_cast<std::size_t>(value.GetLength())));
 }
 
+int CBrelBLOBValueOperate::GetData(const char* key, CWexleyDocument1** out)
+{
+    if (!out)
+        return 0;
+    *out = nullptr;
+    CString text;
+    if (!GetData(key, text))
+        return 0;
+    CWexleyDocument1* document = nullptr;
+    if (!WexleyCreateInstance(1, &document) || !document)
+        return 0;
+    if (!document->Initialize(WEXLEY_INIT_EMPTY, WEXLEY_KEEP_BYTES) || !document->LoadText(text)) {
+        document->Release();
+        return 0;
+    }
+    *out = document;
+    return 1;
+}
+
+int CBrelBLOBValueOperate::SetData(const char* key, CWexleyDocument1* document)
+{
+    if (!document)
+        return 0;
+    return SetData(key, document->GetText());
+}
+
 int CBrelBLOBValueOperate::DeleteKey(const char* key)
 {
     if (!key || !*key || !InitializeCheck())

@@ -20,6 +20,7 @@
 #include "platform/database/GrauderPtr.h"
 #include "platform/mfc/Collections.h"
 #include "platform/mfc/CString.h"
+#include "platform/xml/Wexley.h"
 
 class CBrelBLOBValueOperate {
 public:
@@ -49,6 +50,11 @@ public:
     // One row per key: a second value replaces the first.
     int SetData(const char* key, const char* value);
     int SetData(const char* key, const CString& value);
+    // The value read as a tag document: 1 and a new document the caller owns
+    // (Release) when the stored text loads; 0 and *out null otherwise.
+    int GetData(const char* key, CWexleyDocument1** out);
+    // The document's text stored as the value; 0 for no document.
+    int SetData(const char* key, CWexleyDocument1* document);
     int DeleteKey(const char* key);
 
 protected:

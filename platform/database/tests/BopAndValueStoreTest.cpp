@@ -181,6 +181,36 @@ TEST_F(ValueStore, KeepsOneValuePerKeyEncipheredAndFindsQuotedKeys)
     st->Reset();
 }
 
+TEST_F(ValueStore, TagDocumentsTravelAsTheirText)
+{
+    CBrelExtensionInfo store("SYOTOKU", "Rv52");
+    ASSERT_EQ(1, store.Initialize(7, folder.path.c_str(), "bop1")) << LastMessage();
+    CWexleyDocument1* written = nullptr;
+    ASSERT_EQ(1, WexleyCreateInstance(1, &written));
+    ASSERT_EQ(1, written->Initialize(WEXLEY_INIT_EMPTY, WEXLEY_KEEP_BYTES));
+    ASSERT_EQ(1, written->LoadText("<REPORT><DATA>申告</DATA></REPORT>"));
+    ASSERT_EQ(1, store.SetData("doc", written));
+    written->Release();
+    EXPECT_EQ(0, store.SetData("doc", static_cast<CWexleyDocument1*>(nullptr)));
+
+    CWexleyDocument1* read = nullptr;
+    ASSERT_EQ(1, store.GetData("doc", &read));
+    ASSERT_NE(nullptr, read);
+    CLPComm<CWexleyTag1> root;
+    ASSERT_EQ(1, read->GetRootTag(root));
+    EXPECT_EQ(CString("REPORT"), root->GetName());
+    EXPECT_EQ(CString("申告"), root->GetTagValue("DATA", 0));
+    read->Release();
+
+    // A missing key or a value that is no document gives no document.
+    ASSERT_EQ(1, store.SetData("text", "not a document"));
+    CWexleyDocument1* none = reinterpret_cast<CWexleyDocument1*>(1);
+    EXPECT_EQ(0, store.GetData("missing", &none));
+    EXPECT_EQ(nullptr, none);
+    EXPECT_EQ(0, store.GetData("text", &none));
+    EXPECT_EQ(nullptr, none);
+}
+
 // The table name is checked, never pasted into the SQL as given.
 TEST_F(ValueStore, OnlyAStoreTableIsUsed)
 {
