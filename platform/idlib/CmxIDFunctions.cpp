@@ -307,13 +307,13 @@ int CmxGetIndexArray(const CBrelSearchValueInfo* conditions, CWordArray& rows, i
 namespace {
 
 template <class T>
-CString Printf(const std::string& spec, T value)
+CString Printf(const std::string& format, T value)
 {
-    const int length = std::snprintf(nullptr, 0, spec.c_str(), value);
+    const int length = std::snprintf(nullptr, 0, format.c_str(), value);
     if (length <= 0)
         return CString();
     std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(buffer.data(), buffer.size(), spec.c_str(), value);
+    std::snprintf(buffer.data(), buffer.size(), format.c_str(), value);
     return CString(buffer.c_str(), length);
 }
 
