@@ -273,13 +273,14 @@ void CRvDataModelCtrl::AdjustReturnFormModes(int p3, int p4)
             target = (c == 0) ? 3 : (c == 1) ? 3 : 1;
         else if (aosiro == RvAosiroKubunSiroiro && c >= 0 && c <= 2)
             target = 1;
-        if (CIDInputCalc* o = ICObject(p[0], 0)) {
+        CIDInputCalc* o = ICObject(p[0], 0);
+        if (o) {
             const int cur = o->GetICMode();
             if (target != cur && !(target == 3 && cur == 2))
                 o->SetICMode(target);
         }
-        if (aosiro == RvAosiroKubunSiroiro)
-            CIDObject::zClearValue(p[0], 0);
+        if (aosiro == RvAosiroKubunSiroiro && o)
+            o->ClearValue();
     }
 
     struct PageMode {

@@ -229,3 +229,44 @@ TEST_F(SelectedSheets, SummaryFlagsAndCustomizeFlagOnWriting)
         CIDObject::zInitializeIDObject();
     }
 }
+
+TEST_F(SelectedSheets, BusinessIncomeEntryMethodSetsModesAndWhiteClears)
+{
+    struct Case {
+        const char* aosiro;  // item 9
+        const char* method;  // the choice item's position (null: empty)
+        int start, expect;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"0", "0", 1, 3, false}, {"0", "1", 1, 3, false}, {"0", "2", 3, 1, false},
+        {"0", "0", 2, 2, false},  // a calculated target leaves a user's entry (2) alone
+        {"1", "0", 3, 1, true},  {"1", "2", 2, 1, true},  {"0", nullptr, 1, 3, false},
+        {"1", nullptr, 1, 3, false},  // calculated again: its value is the calculation's
+    };
+    const int pairs[3][2] = {{2960, 2954}, {2971, 2965}, {2982, 2976}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("case " + std::to_string(&c - cases));
+        SheetCtrl ctrl(0, catalogue.c_str());
+        new CIDInputNumber(9);
+        CIDObject::zSetBCDValue(9, 0, CCmxIsValueBCD(c.aosiro));
+        for (const auto& p : pairs) {
+            new CIDInputNumber(p[1]);
+            if (c.method)
+                CIDObject::zSetBCDValue(p[1], 0, CCmxIsValueBCD(c.method));
+            auto* item = new CIDInputCalcNumber(p[0], 1);
+            CIDObject::zSetBCDValue(p[0], 0, CCmxIsValueBCD(7));
+            item->SetICMode(c.start);
+        }
+        ctrl._CreateSelectedSheet(0, nullptr, nullptr, 500);
+        for (const auto& p : pairs) {
+            auto* item = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(p[0], 0));
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->GetICMode(), c.expect) << p[0];
+            if (c.cleared) {
+                EXPECT_EQ(Str(CIDObject::zGetBCDValue(p[0], 0)), "<null>") << p[0];
+            }
+        }
+        CIDObject::zInitializeIDObject();
+    }
+}
