@@ -3,6 +3,8 @@
 // coupled kinds and the document snapshot.
 #include "DataModel/DataModelCtrl/tests/fixtures/RvSheetTestKit.h"
 
+#include "DataModel/DataModelCtrl/RvSheetSelectTables.h"
+
 #include <algorithm>
 
 using namespace ctrltest;
@@ -48,6 +50,12 @@ TEST_F(SheetSelect, OpeningTakesStoredSelectionForcedKindsAndColour)
             EXPECT_EQ(Flag(371, rows[i].kind), c.sel[i]) << "kind " << rows[i].kind;
             // The stored selection is left as it was.
             EXPECT_EQ(Flag(373, rows[i].kind), rows[i].stored) << "kind " << rows[i].kind;
+            // A sheet's group exists when it is selected and available; the
+            // created mark says so.
+            const int created = c.sel[i] && IsSheetKindAvailable(rows[i].kind);
+            EXPECT_EQ(Flag(372, rows[i].kind), created) << "kind " << rows[i].kind;
+            EXPECT_EQ(ctrl.IsGroupModelCreated(GroupOf(rows[i].kind).c_str()) ? 1 : 0, created)
+                << GroupOf(rows[i].kind);
         }
         ctrl.DestroyAll();
         CIDObject::zInitializeIDObject();
