@@ -22,3 +22,22 @@ function(vanta_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# vanta_xvfb_test(NAME SOURCES ... [DEPS ...])
+# A GoogleTest program that shows real windows: CTest runs it whole, as one
+# test, on an X server of its own (scripts/with-xvfb.sh), so that tests with
+# windows never share a display. Screenshots it takes go to
+# ${CMAKE_BINARY_DIR}/artifacts (environment VANTA_ARTIFACTS).
+function(vanta_xvfb_test name)
+  if(NOT VANTA_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT 300
+    ENVIRONMENT "VANTA_ARTIFACTS=${CMAKE_BINARY_DIR}/artifacts;VANTA_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+endfunction()

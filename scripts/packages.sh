@@ -3,7 +3,7 @@
 # Sourced by the build scripts; runs apt-get as root, or through sudo otherwise.
 set -euo pipefail
 
-vanta_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libsodium-dev libpugixml-dev)
+vanta_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libsodium-dev libpugixml-dev libwxgtk3.2-dev libx11-dev xvfb xauth xdotool fonts-noto-cjk)
 
 vanta_install_packages() {
   local missing=()

@@ -1,0 +1,1 @@
+// The windows of the link program are added beside this file.

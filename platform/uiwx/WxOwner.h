@@ -1,0 +1,18 @@
+#pragma once
+// The owner of our windows in linked mode. While the calling window of a
+// linked run is disabled, every top-level window we show is transient and
+// modal for it, so that it stays above that window and the window manager
+// treats the pair as one.
+
+#include <cstdint>
+
+class wxTopLevelWindow;
+
+// The calling window (an X11 window id); 0 when there is none (stand-alone).
+void UiWxSetLinkedParent(std::uint64_t window);
+std::uint64_t UiWxGetLinkedParent();
+
+// Makes the window transient and modal for the linked parent when it is shown
+// (nothing without a linked parent). Every view calls it for its windows
+// before showing them.
+void UiWxAttachToOwner(wxTopLevelWindow* window);
