@@ -2,8 +2,25 @@
 // one command line that the calling program passed.
 #include "link/CRvToKqApp.h"
 #include "link/RvToKqParts.h"
+#include "link/wx/RecordListView.h"
+#include "platform/uiwx/WxApp.h"
+#include "platform/uiwx/X11LinkedWindow.h"
 
+#include <cstdio>
 #include <string>
+
+namespace {
+
+// The installed program's parts with its windows.
+class CWindowParts : public CRvToKqProgramParts {
+public:
+    std::unique_ptr<CRvRecordListDialog> CreateRecordList(int mode, std::uint64_t owner) override
+    {
+        return RvWxCreateRecordList(mode, owner);
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -13,8 +30,25 @@ int main(int argc, char** argv)
             commandLine += ' ';
         commandLine += argv[i];
     }
-    CRvToKqProgramParts parts;
-    CRvToKqApp app(parts);
-    app.Run(commandLine.c_str());
+    if (!UiWxStart(argc, argv)) {
+        // Without a display nothing can be shown, and a calling window could
+        // not be told anything: a linked run ends silently, as with a calling
+        // window that does not exist; a person starting the program is told.
+        if (commandLine.empty())
+            std::fprintf(stderr,
+                         "Tavrix: no display. The link program shows windows; start it on an X display "
+                         "(DISPLAY), for example under xvfb-run.\n");
+        return commandLine.empty() ? 1 : 0;
+    }
+    std::unique_ptr<CLinkedWindowPort> port = UiX11CreateLinkedWindowPort();
+    if (port)
+        LinkedWindowSetPort(port.get());
+    {
+        CWindowParts parts;
+        CRvToKqApp app(parts);
+        app.Run(commandLine.c_str());
+    }
+    LinkedWindowSetPort(nullptr);
+    UiWxStop();
     return 0;
 }

@@ -1,0 +1,3 @@
+#include "link/wx/DatabaseListView.h"
+
+int RvWxChooseDatabase(CVorrBopDBInfo&, wxWindow*) { return 0; }

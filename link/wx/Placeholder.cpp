@@ -1,1 +1,0 @@
-// The windows of the link program are added beside this file.

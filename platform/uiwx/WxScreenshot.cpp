@@ -1,0 +1,3 @@
+#include "platform/uiwx/WxScreenshot.h"
+
+bool UiSaveScreenshot(const char*) { return false; }

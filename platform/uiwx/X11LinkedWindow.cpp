@@ -1,0 +1,3 @@
+#include "platform/uiwx/X11LinkedWindow.h"
+
+std::unique_ptr<CLinkedWindowPort> UiX11CreateLinkedWindowPort() { return nullptr; }
