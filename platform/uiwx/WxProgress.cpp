@@ -1,0 +1,111 @@
+#include "platform/uiwx/WxProgress.h"
+
+#include "platform/uiwx/WxApp.h"
+#include "platform/uiwx/WxOwner.h"
+#include "platform/uiwx/WxText.h"
+
+#include <wx/frame.h>
+#include <wx/gauge.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+void CUiWxProgressBar::SetRange(int low, int high)
+{
+    CProgressCtrl::SetRange(low, high);
+    m_window.COrlithProcessingMsg::GetProgressControl()->SetRange(low, high);
+    m_window.Refresh();
+}
+
+int CUiWxProgressBar::SetPos(int pos)
+{
+    const int old = CProgressCtrl::SetPos(pos);
+    m_window.COrlithProcessingMsg::GetProgressControl()->SetPos(pos);
+    m_window.Refresh();
+    return old;
+}
+
+CUiWxProcessingMsg::CUiWxProcessingMsg(unsigned long long parent) : COrlithProcessingMsg(parent), m_bar(*this) {}
+
+CUiWxProcessingMsg::~CUiWxProcessingMsg()
+{
+    if (m_frame && UiWxIsRunning())
+        m_frame->Destroy();
+}
+
+void CUiWxProcessingMsg::StartProcessingMsg(int a, int b, int c)
+{
+    COrlithProcessingMsg::StartProcessingMsg(a, b, c);
+    if (!m_frame && UiWxIsRunning()) {
+        m_frame = new wxFrame(nullptr, wxID_ANY, UiWxText(GetCaption()), wxDefaultPosition, wxDefaultSize,
+                              wxCAPTION | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP, "processingMsg");
+        auto* panel = new wxPanel(m_frame);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(new wxStaticText(panel, wxID_ANY, UiWxText("処理中です。しばらくお待ちください。")), 0, wxALL, 10);
+        m_line = new wxStaticText(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(340, -1),
+                                  wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
+        sizer->Add(m_line, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
+        m_gauge = new wxGauge(panel, wxID_ANY, 100, wxDefaultPosition, wxSize(340, 18), wxGA_HORIZONTAL | wxGA_SMOOTH,
+                              wxDefaultValidator, "progressBar");
+        sizer->Add(m_gauge, 0, wxALL | wxEXPAND, 10);
+        panel->SetSizerAndFit(sizer);
+        m_frame->SetClientSize(panel->GetSize());
+        m_frame->Centre();
+        UiWxAttachToOwner(m_frame);
+    }
+    Refresh();
+}
+
+void CUiWxProcessingMsg::EndProcessingMsg()
+{
+    COrlithProcessingMsg::EndProcessingMsg();
+    Refresh();
+}
+
+void CUiWxProcessingMsg::PauseProcessingMsg(int pause)
+{
+    COrlithProcessingMsg::PauseProcessingMsg(pause);
+    Refresh();
+}
+
+void CUiWxProcessingMsg::SetWindowCaption(const char* caption)
+{
+    COrlithProcessingMsg::SetWindowCaption(caption);
+    Refresh();
+}
+
+void CUiWxProcessingMsg::SetMessageString(const char* message)
+{
+    COrlithProcessingMsg::SetMessageString(message);
+    Refresh();
+}
+
+void CUiWxProcessingMsg::Refresh()
+{
+    // What was set through the base class's bar is taken over first.
+    CProgressCtrl* base = COrlithProcessingMsg::GetProgressControl();
+    if (base->GetLow() != m_bar.GetLow() || base->GetHigh() != m_bar.GetHigh())
+        m_bar.CProgressCtrl::SetRange(base->GetLow(), base->GetHigh());
+    m_bar.CProgressCtrl::SetPos(base->GetPos());
+    if (!m_frame)
+        return;
+    const bool visible = IsShown() && !IsPaused();
+    if (!visible) {
+        if (m_frame->IsShown())
+            m_frame->Hide();
+        return;
+    }
+    const wxString caption = UiWxText(GetCaption());
+    if (m_frame->GetTitle() != caption)
+        m_frame->SetTitle(caption);
+    const wxString line = UiWxText(GetMessage());
+    if (m_line->GetLabel() != line)
+        m_line->SetLabel(line);
+    const int range = m_bar.GetHigh() > m_bar.GetLow() ? m_bar.GetHigh() - m_bar.GetLow() : 1;
+    if (m_gauge->GetRange() != range)
+        m_gauge->SetRange(range);
+    m_gauge->SetValue(m_bar.GetPos() - m_bar.GetLow());
+    if (!m_frame->IsShown())
+        m_frame->Show();
+    m_frame->Update();
+}

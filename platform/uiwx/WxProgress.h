@@ -1,0 +1,58 @@
+#pragma once
+// The progress window of long operations on wx: a small plain window with the
+// line "処理中です。しばらくお待ちください。", the caller's message line below
+// it and the bar, shown from StartProcessingMsg to EndProcessingMsg (hidden
+// while paused). It is repainted at once on every change (no event loop runs
+// while the operation works).
+//
+// The bar that draws is the one GetProgressControl of this class gives; the
+// base class's bar, reached through a base pointer, is shown at the next
+// change of the window (its message, caption, pause or start).
+
+#include "platform/ui/UiProgress.h"
+
+#include <wx/frame.h>
+#include <wx/weakref.h>
+
+class wxGauge;
+class wxStaticText;
+class CUiWxProcessingMsg;
+
+// The drawing bar: it keeps the base window's bar in step.
+class CUiWxProgressBar : public CProgressCtrl {
+public:
+    explicit CUiWxProgressBar(CUiWxProcessingMsg& window) : m_window(window) {}
+    void SetRange(int low, int high) override;
+    int SetPos(int pos) override;
+    int OffsetPos(int delta) override { return SetPos(GetPos() + delta); }
+
+private:
+    CUiWxProcessingMsg& m_window;
+};
+
+class CUiWxProcessingMsg : public COrlithProcessingMsg {
+public:
+    explicit CUiWxProcessingMsg(unsigned long long parent = 0);
+    ~CUiWxProcessingMsg() override;
+
+    void StartProcessingMsg(int a, int b, int c) override;
+    void EndProcessingMsg() override;
+    void PauseProcessingMsg(int pause) override;
+    void SetWindowCaption(const char* caption) override;
+    void SetMessageString(const char* message) override;
+    // The bar that draws (hides the base class's).
+    CProgressCtrl* GetProgressControl() { return &m_bar; }
+
+    // The window while it exists (after the first start); for tests.
+    wxFrame* GetWindow() const { return m_frame; }
+
+private:
+    friend class CUiWxProgressBar;
+    // Brings the window up to date with the state and paints it now.
+    void Refresh();
+
+    CUiWxProgressBar m_bar;
+    wxWeakRef<wxFrame> m_frame; // forgotten when the toolkit takes the window away
+    wxStaticText* m_line = nullptr;
+    wxGauge* m_gauge = nullptr;
+};

@@ -1,0 +1,137 @@
+#include "platform/uiwx/WxUiHost.h"
+
+#include "platform/uiwx/WxApp.h"
+#include "platform/uiwx/WxOwner.h"
+#include "platform/uiwx/WxText.h"
+
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct ButtonLabel {
+    unsigned result;
+    const char* label;
+};
+
+const ButtonLabel kLabels[] = {
+    {IDOK, "OK"},         {IDCANCEL, "キャンセル"}, {IDABORT, "中止"},      {IDRETRY, "再試行"}, {IDIGNORE, "無視"},
+    {IDYES, "はい"},      {IDNO, "いいえ"},         {IDTRYAGAIN, "再実行"}, {IDCONTINUE, "続行"},
+};
+
+wxArtID IconOf(unsigned style)
+{
+    switch (style & MB_ICONMASK) {
+    case MB_ICONSTOP: return wxART_ERROR;
+    case MB_ICONQUESTION: return wxART_QUESTION;
+    case MB_ICONEXCLAMATION: return wxART_WARNING;
+    case MB_ICONINFORMATION: return wxART_INFORMATION;
+    default: return wxArtID();
+    }
+}
+
+// The box: icon and text above, the buttons in a row below; each button ends
+// the dialog with its result.
+class CUiWxMessageDialog : public wxDialog {
+public:
+    CUiWxMessageDialog(wxWindow* parent, const UiMessageBoxRequest& request)
+        : wxDialog(parent, wxID_ANY, UiWxText(request.caption), wxDefaultPosition, wxDefaultSize,
+                   wxCAPTION | (UiWxMessageEscapeResult(request.style) ? wxSYSTEM_MENU | wxCLOSE_BOX : 0), "messageBox"),
+          m_escape(UiWxMessageEscapeResult(request.style))
+    {
+        auto* top = new wxBoxSizer(wxHORIZONTAL);
+        const wxArtID icon = IconOf(request.style);
+        if (!icon.empty())
+            top->Add(new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(icon, wxART_MESSAGE_BOX)), 0,
+                     wxALL | wxALIGN_TOP, 10);
+        auto* text = new wxStaticText(this, wxID_ANY, UiWxText(request.text));
+        text->Wrap(480);
+        top->Add(text, 1, wxALL | wxALIGN_CENTER_VERTICAL, 10);
+
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        const unsigned def = UiMessageBoxDefaultButton(request.style);
+        wxButton* defButton = nullptr;
+        for (unsigned result : UiMessageBoxButtons(request.style)) {
+            auto* button = new wxButton(this, wxID_ANY, UiWxText(UiWxMessageButtonLabel(result)));
+            button->Bind(wxEVT_BUTTON, [this, result](wxCommandEvent&) { EndModal(static_cast<int>(result)); });
+            row->Add(button, 0, wxLEFT | wxRIGHT, 4);
+            if (result == def)
+                defButton = button;
+        }
+        auto* all = new wxBoxSizer(wxVERTICAL);
+        all->Add(top, 1, wxEXPAND);
+        all->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 10);
+        SetSizerAndFit(all);
+        CentreOnParent();
+        if (defButton) {
+            defButton->SetDefault();
+            defButton->SetFocus();
+        }
+        // wx's own Esc handling would look for a wxID_CANCEL button.
+        SetEscapeId(wxID_NONE);
+        Bind(wxEVT_CHAR_HOOK, &CUiWxMessageDialog::OnCharHook, this);
+        Bind(wxEVT_CLOSE_WINDOW, &CUiWxMessageDialog::OnClose, this);
+    }
+
+private:
+    void OnCharHook(wxKeyEvent& event)
+    {
+        if (event.GetKeyCode() != WXK_ESCAPE) {
+            event.Skip();  // Enter presses the focused (at first the default) button
+            return;
+        }
+        if (m_escape)
+            EndModal(static_cast<int>(m_escape));
+    }
+    void OnClose(wxCloseEvent& event)
+    {
+        if (m_escape)
+            EndModal(static_cast<int>(m_escape));
+        else if (event.CanVeto())
+            event.Veto();
+    }
+
+    unsigned m_escape;
+};
+
+} // namespace
+
+const char* UiWxMessageButtonLabel(unsigned result)
+{
+    for (const ButtonLabel& l : kLabels)
+        if (l.result == result)
+            return l.label;
+    return nullptr;
+}
+
+unsigned UiWxMessageEscapeResult(unsigned style)
+{
+    const std::vector<unsigned> buttons = UiMessageBoxButtons(style);
+    auto has = [&](unsigned r) { return std::find(buttons.begin(), buttons.end(), r) != buttons.end(); };
+    if (has(IDCANCEL))
+        return IDCANCEL;
+    if (has(IDNO))
+        return IDNO;
+    if (buttons.size() == 1 && buttons.front() == IDOK)
+        return IDOK;
+    return 0;
+}
+
+unsigned CUiWxHost::ShowMessageBox(const UiMessageBoxRequest& request)
+{
+    if (!UiWxIsRunning() || UiMessageBoxButtons(request.style).empty())
+        return 0;
+    wxWindow* parent = wxGetActiveWindow();
+    if (parent)
+        parent = wxGetTopLevelParent(parent);
+    CUiWxMessageDialog box(parent, request);
+    UiWxAttachToOwner(&box);
+    return static_cast<unsigned>(box.ShowModal());
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The window host of the common code on wx: message boxes are our own small
+// modal dialog (icon, text, the style's button set with Japanese labels), so
+// that all seven button sets, their default button and the Esc key behave the
+// same; wx's own message dialog cannot express three of the sets.
+//
+// The active window and its safe owner are answered as 0 (no window id is
+// tracked); a box is owned by the active top-level wx window, and in linked
+// mode made transient for the calling window (UiWxAttachToOwner).
+
+#include "platform/ui/UiHost.h"
+
+// The label of a box's button by its result (IDOK "OK", IDCANCEL "キャンセル",
+// ...); null for a result no button set has.
+const char* UiWxMessageButtonLabel(unsigned result);
+// The result that Esc (and the window's close button) gives for the style: its
+// Cancel button, else its No button, else OK for a lone OK button; 0 when Esc
+// does nothing (abort/retry/ignore).
+unsigned UiWxMessageEscapeResult(unsigned style);
+
+class CUiWxHost : public CUiHost {
+public:
+    // Shows the box modally and gives the button pressed; 0 when the toolkit
+    // does not run or the style has no valid button set.
+    unsigned ShowMessageBox(const UiMessageBoxRequest& request) override;
+};
