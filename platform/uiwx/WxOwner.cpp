@@ -1,10 +1,148 @@
 #include "platform/uiwx/WxOwner.h"
 
+#include "platform/uiwx/X11LinkedWindow.h"
+
+#include <wx/app.h>
+#include <wx/event.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <vector>
+
 namespace {
+
 std::uint64_t g_parent = 0;
+
+// The display connection of this file; opened when first needed, kept for the
+// life of the process.
+Display* OwnDisplay()
+{
+    static Display* display = XOpenDisplay(nullptr);
+    return display;
+}
+
+// The X window of a shown toolkit window, through the toolkit's own functions
+// looked up at run time (the process has them loaded through wx); 0 when it
+// has none yet.
+Window XWindowOf(wxTopLevelWindow* window)
+{
+    typedef void* (*GetWindowFn)(void*);
+    typedef unsigned long (*GetXidFn)(void*);
+    static const auto getWindow = reinterpret_cast<GetWindowFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto getXid = reinterpret_cast<GetXidFn>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    if (!getWindow || !getXid || !window->GetHandle())
+        return 0;
+    void* gdkWindow = getWindow(window->GetHandle());
+    return gdkWindow ? static_cast<Window>(getXid(gdkWindow)) : 0;
+}
+
+bool WindowManagerRuns(Display* display)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "WM_S%d", DefaultScreen(display));
+    return XGetSelectionOwner(display, XInternAtom(display, name, False)) != None;
+}
+
+// Adds the modal state to the window's _NET_WM_STATE: in the property (what a
+// window manager reads when it manages the window) and as a request to the
+// root (what it acts on for a window it manages already).
+void AddModalState(Display* display, Window window)
+{
+    const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    const Atom modal = XInternAtom(display, "_NET_WM_STATE_MODAL", False);
+    std::vector<Atom> atoms;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        if (type == XA_ATOM && format == 32)
+            atoms.assign(reinterpret_cast<Atom*>(data), reinterpret_cast<Atom*>(data) + count);
+        XFree(data);
+    }
+    bool present = false;
+    for (Atom a : atoms)
+        present = present || a == modal;
+    if (!present) {
+        atoms.push_back(modal);
+        XChangeProperty(display, window, state, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(atoms.data()), static_cast<int>(atoms.size()));
+    }
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = state;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1; // add
+    event.xclient.data.l[1] = static_cast<long>(modal);
+    event.xclient.data.l[3] = 1; // source: an application
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+}
+
+// Ties the shown window to the calling window. The toolkit writes the
+// window's state afresh when it maps the window, so this runs once the window
+// is mapped; the toolkit maps asynchronously, so it looks again a few times.
+void TieToParent(wxTopLevelWindow* window, int attemptsLeft)
+{
+    Display* display = OwnDisplay();
+    const std::uint64_t parent = g_parent;
+    if (!display || parent == 0 || !window->IsShown())
+        return;
+    const Window own = XWindowOf(window);
+    bool viewable = false;
+    if (own) {
+        CUiX11ErrorTrap trap(display);
+        XWindowAttributes attributes;
+        viewable = XGetWindowAttributes(display, own, &attributes) && attributes.map_state == IsViewable;
+        if (trap.Failed())
+            viewable = false;
+    }
+    if (!viewable) {
+        if (attemptsLeft > 0) {
+            wxTimer* timer = new wxTimer;
+            timer->Bind(wxEVT_TIMER, [timer, window, attemptsLeft](wxTimerEvent&) {
+                timer->Stop();
+                // The window may be gone by now; only a window still shown is
+                // among the toplevel windows.
+                if (wxTopLevelWindows.Find(window))
+                    TieToParent(window, attemptsLeft - 1);
+                wxTheApp->CallAfter([timer] { delete timer; });
+            });
+            timer->StartOnce(20);
+        }
+        return;
+    }
+    CUiX11ErrorTrap trap(display);
+    XSetTransientForHint(display, own, static_cast<Window>(parent));
+    AddModalState(display, own);
+    if (!WindowManagerRuns(display)) {
+        XRaiseWindow(display, own);
+        XSetInputFocus(display, own, RevertToParent, CurrentTime);
+    }
+    trap.Failed();
+}
+
 } // namespace
 
 void UiWxSetLinkedParent(std::uint64_t window) { g_parent = window; }
 std::uint64_t UiWxGetLinkedParent() { return g_parent; }
 
-void UiWxAttachToOwner(wxTopLevelWindow*) {}
+void UiWxAttachToOwner(wxTopLevelWindow* window)
+{
+    if (!window || g_parent == 0)
+        return;
+    window->Bind(wxEVT_SHOW, [window](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            window->CallAfter([window] { TieToParent(window, 50); });
+    });
+}
