@@ -1,8 +1,10 @@
 #include "DataModel/factory/RvFactoryLinks.h"
 
+#include "DataModel/forms/kensaku/RvKensakuDlg.h"
+
 // Placeholders: the form families replace each body with a switch over
 // their item IDs.
-int SetUpCoreObjects(int) { return 0; }
+int SetUpCoreObjects(int itemId) { return RvSetUpKensakuObjects(itemId); }
 int SetUpStatementObjects(int) { return 0; }
 int SetUpReturnFormObjects(int) { return 0; }
 int SetUpAttachmentObjects(int) { return 0; }
