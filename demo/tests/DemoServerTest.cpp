@@ -1,0 +1,209 @@
+// The demo folder: made once, found by the settings as the suite and the link
+// program look for it, its records as the record list and the program read
+// them; a folder that is not a demo folder is left alone.
+#include "demo/DemoServer.h"
+
+#include "DataModel/DataModelCtrl/RvDataModelEntry.h"
+#include "link/CCD0010.h"
+#include "link/CRvToKqExport.h"
+#include "platform/database/PravDataManage.h"
+#include "platform/database/VorrCommonDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Row {
+    std::string name;
+    long blueWhite = -1;
+    long completion = -1;
+    int year = 0;
+};
+
+class DemoServerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_root = new fs::path(fs::temp_directory_path() / ("vanta-demo-test-" + std::to_string(::getpid())));
+        fs::remove_all(*s_root);
+        std::string error;
+        s_made = VantaMakeDemoServer((*s_root / "demo").string(), error);
+        s_error = new std::string(error);
+    }
+    static void TearDownTestSuite()
+    {
+        ::unsetenv("VANTA_SETTINGS_DIR");
+        fs::remove_all(*s_root);
+        delete s_root;
+        delete s_error;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_made) << *s_error;
+        ::setenv("VANTA_SETTINGS_DIR", VantaDemoSettingsFolder(Folder()).c_str(), 1);
+    }
+    static std::string Folder() { return (*s_root / "demo").string(); }
+    static std::string Server() { return VantaDemoServerFolder(Folder()); }
+
+    // The rows of the record list by client code, and each data key.
+    static std::map<std::string, Row> Records(std::map<std::string, long>* keys = nullptr)
+    {
+        std::map<std::string, Row> rows;
+        CGrauderPtr<CPravDataManage> manage;
+        CGrauderPtr<CPravDatabase> db;
+        CGrauderPtr<CPravDTAccess1> access;
+        CGrauderPtr<CArnwRowset1> set;
+        EXPECT_TRUE(PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()) && manage->OpenBusiness("SYOTOKU", "Rv52") &&
+                    manage->Connect(Server().c_str(), 1) &&
+                    manage->OpenDatabase(kVantaDemoDatabaseId, db.Out(), 0) && db->GetDataAccess(access.Out()) &&
+                    access->OpenRecordset(CPravQuery(PravDataManageTable("Rv52").c_str()), set.Out()));
+        for (; set && !set->IsEOF(); set->MoveNext()) {
+            CString code, name;
+            Row row;
+            COleDateTime date;
+            set->GetString("KomonsakiCode", code);
+            set->GetString("CmEN16_KomonsakiName", name);
+            row.name = name.GetString();
+            set->GetInt("AosiroKubun", row.blueWhite);
+            set->GetInt("CompletionFlag", row.completion);
+            if (set->GetDateTime("SinkokuDate", date))
+                row.year = date.GetYear();
+            rows[code.GetString()] = row;
+            long key = 0;
+            set->GetInt(kPravDataKeyColumn, key);
+            if (keys)
+                (*keys)[code.GetString()] = key;
+        }
+        return rows;
+    }
+
+    static fs::path* s_root;
+    static bool s_made;
+    static std::string* s_error;
+};
+fs::path* DemoServerTest::s_root = nullptr;
+bool DemoServerTest::s_made = false;
+std::string* DemoServerTest::s_error = nullptr;
+
+TEST_F(DemoServerTest, TheSettingsLeadToTheDefaultDatabase)
+{
+    EXPECT_EQ(Server(), std::string(CVorrCommonDatabase::GetDefaultServer().GetString()));
+    CVorrCommonDatabase common;
+    ASSERT_EQ(1, common.OpenDefault());
+    CArray<CVorrBopDBInfo> databases;
+    ASSERT_EQ(1, common.GetBopDBInfoArray(databases));
+    ASSERT_EQ(1, databases.GetSize());
+    EXPECT_STREQ(kVantaDemoDatabaseId, databases[0].m_strDBName.GetString());
+    EXPECT_STREQ("デモ事業者データベース", databases[0].m_strDispName.GetString());
+    EXPECT_EQ(1, databases[0].m_nDefault);
+    EXPECT_FALSE(fs::exists(Folder() + ".making-" + std::to_string(::getpid())));
+}
+
+TEST_F(DemoServerTest, RecordsAreVariedAndTheirStatementsAsTheRecordCheckReadsThem)
+{
+    std::map<std::string, long> keys;
+    const std::map<std::string, Row> rows = Records(&keys);
+    ASSERT_EQ(6u, rows.size());
+    std::map<long, int> blueWhite, years, completions;
+    for (const auto& [code, row] : rows) {
+        EXPECT_FALSE(row.name.empty()) << code;
+        ++blueWhite[row.blueWhite];
+        ++years[row.year];
+        ++completions[row.completion];
+    }
+    EXPECT_EQ(2u, blueWhite.size()) << "blue and white";
+    EXPECT_LE(2u, years.size());
+    EXPECT_LE(2u, completions.size());
+    EXPECT_EQ("山田 太郎", rows.at("1001").name);
+    EXPECT_EQ(0, rows.at("1001").blueWhite);
+    EXPECT_EQ(1, rows.at("1002").blueWhite);
+
+    std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+    CRvRecordStore::Error error;
+    ASSERT_TRUE(store->Open(Server().c_str(), kVantaDemoDatabaseId, error)) << error.message.GetString();
+    const int kinds[] = {70, 80, 90, 100, 110, 120, 130, 140, 145};
+    std::map<std::string, std::vector<int>> selected;
+    for (const auto& [code, key] : keys)
+        for (int kind : kinds)
+            if (store->IsKindSelected(key, kind) == 1)
+                selected[code].push_back(kind);
+    EXPECT_EQ((std::vector<int>{70}), selected["1001"]);
+    EXPECT_EQ((std::vector<int>{110, 130}), selected["1002"]);
+    EXPECT_EQ((std::vector<int>{70, 90}), selected["1003"]);
+    EXPECT_TRUE(selected["2002"].empty()) << "one record has no statement to export";
+    for (const auto& [code, key] : keys) {
+        if (code != "2002") {
+            EXPECT_FALSE(selected[code].empty()) << code;
+        }
+    }
+}
+
+TEST_F(DemoServerTest, OnlyOneRecordHasThePassword)
+{
+    std::map<std::string, long> keys;
+    Records(&keys);
+    CGrauderPtr<CPravDataManage> manage;
+    CGrauderPtr<CPravDatabase> db;
+    ASSERT_TRUE(PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()) && manage->OpenBusiness("SYOTOKU", "Rv52") &&
+                manage->Connect(Server().c_str(), 1) && manage->OpenDatabase(kVantaDemoDatabaseId, db.Out(), 0));
+    for (const auto& [code, key] : keys) {
+        int has = -1;
+        ASSERT_EQ(1, db->HasPassword(key, &has));
+        EXPECT_EQ(code == "1003", has == 1) << code;
+    }
+    EXPECT_EQ(1, db->CheckPassword(keys.at("1003"), "demo"));
+    EXPECT_EQ(0, db->CheckPassword(keys.at("1003"), "wrong"));
+}
+
+TEST_F(DemoServerTest, ARecordLoadsAndExportsAsTheLinkProgramDoesIt)
+{
+    std::map<std::string, long> keys;
+    Records(&keys);
+    const std::string map = fs::path(VANTA_DEMO_BIN_DIR) / "Rv52Data.map";
+    DataModelComponentInitialize(0, map.c_str());
+    ASSERT_EQ(1, CreateDataModel(Server().c_str(), kVantaDemoDatabaseId, keys.at("1002")));
+    EXPECT_STREQ("佐藤 花子", GetStringValue(4, 0).GetString());
+    const fs::path out = *s_root / "out.XML";
+    CRvToKqExport exporter;
+    EXPECT_EQ(1, exporter.Export(out.c_str(), 4));
+    DestroyDataModel();
+    DataModelComponentUninitialize();
+    std::ifstream in(out, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_NE(std::string::npos, bytes.str().find("Shift_JIS")) << bytes.str().substr(0, 200);
+    EXPECT_NE(std::string::npos, bytes.str().find("<REPORT"));
+}
+
+TEST_F(DemoServerTest, AnExistingFolderIsKeptAsItIs)
+{
+    const auto before = fs::last_write_time(fs::path(Server()) / "demo.db");
+    std::string error;
+    EXPECT_TRUE(VantaMakeDemoServer(Folder(), error)) << error;
+    EXPECT_EQ(before, fs::last_write_time(fs::path(Server()) / "demo.db"));
+    EXPECT_EQ(6u, Records().size());
+
+    const fs::path other = *s_root / "other";
+    fs::create_directories(other);
+    std::ofstream(other / "notes.txt") << "mine";
+    EXPECT_FALSE(VantaMakeDemoServer(other.string(), error));
+    EXPECT_NE(std::string::npos, error.find("not a demo folder")) << error;
+    EXPECT_EQ((std::vector<fs::path>{other / "notes.txt"}),
+              (std::vector<fs::path>(fs::directory_iterator(other), fs::directory_iterator())));
+
+    EXPECT_FALSE(VantaMakeDemoServer((*s_root / "x").string(), error, (*s_root / "no.map").string()));
+    EXPECT_NE(std::string::npos, error.find("item map")) << error;
+    EXPECT_FALSE(fs::exists(*s_root / "x"));
+}
+
+} // namespace
