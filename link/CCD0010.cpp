@@ -2,6 +2,7 @@
 
 #include "link/CRvToKqExport.h"
 #include "platform/database/ArnwRowset.h"
+#include "platform/database/BrelBopManager.h"
 #include "platform/database/GrauderPtr.h"
 #include "platform/database/PravDataManage.h"
 #include "platform/settings/Settings.h"
@@ -50,6 +51,70 @@ CCD0010::CCD0010(int mode, CRvRecordListWindow& window, CRvRecordStore& store)
     : m_mode(mode), m_window(window), m_store(store), m_caption(GetLinkTitle())
 {
 }
+
+bool CCD0010::HasOwnTaskBarEntry() const { return m_mode == RvxLinkStandAlone; }
+
+int CCD0010::OnInitDialog()
+{
+    m_window.InitDataList();
+    m_windowText = "開く";
+    m_dbInfo.m_strDBName = "";
+    m_functionKeys = {
+        {RVK_F3, "参照"}, {RVK_F4, "表示切替"}, {RVK_F5, "検索"}, {RVK_RETURN, "確定"}, {RVK_ESCAPE, "ｷｬﾝｾﾙ"},
+    };
+    CRvColumnArray columns;
+    RvxSetDialogColumnInfo(columns);
+    CString sort;
+    RvxGetSortInfo(&sort);
+    m_window.SetListColumnInfo(static_cast<int>(columns.GetSize()), columns, sort, CPravDataListFilter());
+    CPravDataListFilter filter;
+    filter.SetFilterString("");
+    m_window.SetFilter(filter);
+    m_window.RedrawDataList(1);
+    return 1;
+}
+
+int CCD0010::OnFilter()
+{
+    CString server, database;
+    m_window.GetConnect(server, database);
+    const CString name = m_dbInfo.m_strDBName;
+    CBrelBopManager::GetDefSelectBopDatabase("SYOTOKU", "Rv52", server, database, name, m_dbInfo);
+    CVorrBopDBInfo info = m_dbInfo;
+    CPravDataListFilter filter = m_window.GetFilter();
+    if (m_window.RunFilterDialog(info, filter) != static_cast<int>(IDOK))
+        return 0;
+    m_window.SetFilter(filter);
+    m_dbInfo = info;
+    if (!m_dbInfo.m_strDBName.IsEmpty())
+        CBrelBopManager::SetDefSelectBopDatabase("SYOTOKU", "Rv52", m_dbInfo);
+    return 1;
+}
+
+int CCD0010::OnFunctionKey(int key)
+{
+    switch (key) {
+    case RVK_F3:
+        m_window.Reference();
+        return 0;
+    case RVK_F4:
+        m_window.SwitchDisplay();
+        return 0;
+    case RVK_F5:
+        // The list is read again only when a new filter was set.
+        if (OnFilter())
+            m_window.RedrawDataList(1);
+        return 0;
+    case RVK_RETURN:
+        return AcceptSelectedRecord() ? static_cast<int>(IDOK) : 0;
+    case RVK_ESCAPE:
+        return static_cast<int>(IDCANCEL);
+    default:
+        return 0;
+    }
+}
+
+int CCD0010::OnDoubleClick() { return AcceptSelectedRecord() ? static_cast<int>(IDOK) : 0; }
 
 int CCD0010::CheckSelectedRecord()
 {

@@ -1,17 +1,22 @@
 #pragma once
-// The record-list dialog's logic: the checks that a chosen return record must
-// pass before it is exported (it exists, may be read, nobody else uses it, its
-// password is given, it holds a statement kind that the export carries), the
-// record lock taken for the export, the default output file name and the
-// remembered export folder. The window (list, buttons, password and save
-// dialogs) sits behind CRvRecordListWindow; the data management behind
+// The record-list dialog's logic: its set-up (caption, function keys, the
+// columns and sort order of the return records, the empty first filter), the
+// search filter taken over from the filter dialog, the checks that a chosen
+// return record must pass before it is exported (it exists, may be read,
+// nobody else uses it, its password is given, it holds a statement kind that
+// the export carries), the record lock taken for the export, the default
+// output file name and the remembered export folder. The data list and the
+// windows over it (password, save, filter dialogs) sit behind
+// CRvRecordListWindow (CRvDataList.h); the data management behind
 // CRvRecordStore.
 
+#include "link/CRvDataList.h"
 #include "link/CRvToKqApp.h"
 #include "platform/mfc/CString.h"
 #include "values/CmxIsValueFmDate.h"
 
 #include <memory>
+#include <vector>
 
 // The data-management operations the check needs, for one server and database.
 class CRvRecordStore {
@@ -41,23 +46,31 @@ public:
 // The record store over the platform's data management.
 std::unique_ptr<CRvRecordStore> RvCreatePravRecordStore();
 
-// The window side of the record list.
-class CRvRecordListWindow {
-public:
-    virtual ~CRvRecordListWindow() = default;
-    virtual int GetConnect(CString& server, CString& database) = 0;
-    virtual int GetSelectedDataKey(long& dataKey) = 0;
-    virtual void RedrawDataList(int all) = 0;
-    virtual bool IsLockedPassword(long dataKey) = 0;
-    // IDOK when the password was given.
-    virtual int ConfirmPassword(const char* server, const char* database, long dataKey) = 0;
-    // IDOK with the chosen full path.
-    virtual int SaveAs(const char* defaultName, const char* folder, CString& chosen) = 0;
-};
-
 class CCD0010 {
 public:
     CCD0010(int mode, CRvRecordListWindow& window, CRvRecordStore& store);
+
+    // Caption, function keys, columns and sort text, the empty filter; then
+    // the list is read.
+    int OnInitDialog();
+    // The search button: the filter dialog's filter and database info are
+    // taken over when it ends with IDOK (result 1); 0 otherwise.
+    int OnFilter();
+    // A function key (its virtual-key code) or a double click in the list:
+    // IDOK or IDCANCEL when the dialog ends so, 0 while it stays open.
+    int OnFunctionKey(int key);
+    int OnDoubleClick();
+
+    struct FunctionKey {
+        int key; // virtual-key code
+        CString caption;
+    };
+    const CString& GetWindowText() const { return m_windowText; }
+    const std::vector<FunctionKey>& GetFunctionKeys() const { return m_functionKeys; }
+    // Stand-alone: the dialog has a task-bar entry of its own (the program
+    // shows no main window).
+    bool HasOwnTaskBarEntry() const;
+    const CVorrBopDBInfo& GetDatabaseInfo() const { return m_dbInfo; }
 
     int CheckSelectedRecord();
     int AcceptSelectedRecord();
@@ -77,6 +90,18 @@ private:
     CString m_clientName;
     CCmxIsValueFmDate m_returnDate;
     CString m_outputPath;
+    CVorrBopDBInfo m_dbInfo;
+    CString m_windowText;
+    std::vector<FunctionKey> m_functionKeys;
+};
+
+// Virtual-key codes of the function keys.
+enum : int {
+    RVK_RETURN = 13,
+    RVK_ESCAPE = 27,
+    RVK_F3 = 114,
+    RVK_F4 = 115,
+    RVK_F5 = 116,
 };
 
 // "消費税のZelvofrom" and the program name.

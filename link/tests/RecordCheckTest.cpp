@@ -42,6 +42,13 @@ struct ScriptedWindow : CRvRecordListWindow {
         out = chosen;
         return saveAnswer;
     }
+    int InitDataList() override { return 1; }
+    void SetListColumnInfo(int, const CRvColumnArray&, const char*, const CPravDataListFilter&) override {}
+    void SetFilter(const CPravDataListFilter&) override {}
+    CPravDataListFilter GetFilter() const override { return CPravDataListFilter(); }
+    int Reference() override { return 0; }
+    void SwitchDisplay() override {}
+    int RunFilterDialog(CVorrBopDBInfo&, CPravDataListFilter&) override { return 2; }
 };
 
 struct ScriptedStore : CRvRecordStore {

@@ -1,0 +1,151 @@
+#pragma once
+// Return records for tests and demonstrations, made through the database
+// layer as the income-tax application would leave them: a server folder with
+// business-operator databases (listed in its common database), and in them
+// records with the data-management columns of a return (client code and
+// name, return kind, return information, blue or white, return date), an
+// optional password, and the sheet-selection rows that the record check
+// reads (one row per statement kind, selected or not).
+//
+// The tables are made by the data-model base from the same registrations as
+// the real data model (the data-management columns of the return, and the
+// sheet-selection table with the catalogue lines of its items), so a record
+// made here opens in the real data model too.
+//
+// Header only, with no test framework: failures answer false (or 0) and
+// LastError() tells why.
+
+#include "DataModel/DataModelCtrl/RvDataManageInfoTable.h"
+#include "platform/database/BrelDataModel.h"
+#include "platform/database/DbError.h"
+#include "platform/database/DbValueCodec.h"
+#include "platform/database/PravDataManage.h"
+#include "platform/database/VorrCommonDatabase.h"
+#include "values/CmxIsValueFmDate.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+struct CRvFixtureRecord {
+    const char* code = "";   // KomonsakiCode, CP932
+    const char* name = "";   // CmEN16_KomonsakiName, CP932 (stored enciphered)
+    int returnKind = 0;      // SinkokushoKubun: 0 final, 1 amended
+    int returnInfo = 1;      // SinkokuJouhou: 1 general, 2 separate, 3 loss
+    int aosiro = 0;          // AosiroKubun: 0 blue, 1 white
+    CCmxIsValueFmDate date;  // SinkokuDate; null for none
+    std::vector<std::pair<int, bool>> sheets = {{70, true}}; // statement kind, selected
+    const char* password = nullptr; // none when null
+};
+
+class CRvFixtureServer {
+public:
+    // The server is the folder (made when missing); its common database is
+    // opened or made.
+    explicit CRvFixtureServer(std::string folder) : m_folder(std::move(folder))
+    {
+        std::error_code ec;
+        std::filesystem::create_directories(m_folder, ec);
+        CVorrCommonDatabase common;
+        m_ok = common.Open(m_folder.c_str(), 1) == 1;
+        if (!m_ok)
+            Remember();
+    }
+
+    bool IsReady() const { return m_ok; }
+    const std::string& Folder() const { return m_folder; }
+    const std::string& LastError() const { return m_error; }
+
+    // Lists a new database (its identifier is also its file name).
+    bool AddDatabase(const char* id, const char* displayName, int isDefault = 0)
+    {
+        CVorrCommonDatabase common;
+        if (common.Open(m_folder.c_str(), 0) != 1 || common.CreateDatabase(id, displayName, isDefault) != 1)
+            return Remember();
+        return true;
+    }
+
+    // Makes the record in the database; its data key, 0 on failure.
+    long AddRecord(const char* database, const CRvFixtureRecord& record)
+    {
+        CBrelDataModel model;
+        if (!Prepare(model, database)) {
+            Remember();
+            return 0;
+        }
+        CPravDatabase& db = *model.GetDatabase();
+        CArnwSession1& s = *db.GetSession();
+        long key = 0;
+        std::string code, name;
+        CArnwValue sealed;
+        bool ok = db.CreateData(&key) == 1 && DbTextToUtf8(record.code, code, "the client code") &&
+                  DbTextToUtf8(record.name, name, "the client name") &&
+                  s.StoreText("CmEN16_KomonsakiName", name, sealed);
+        const std::string date = DbDateText(record.date);
+        ok = ok && s.Execute("UPDATE \"Rv52_DataManage\" SET \"KomonsakiCode\" = ?, \"CmEN16_KomonsakiName\" = ?, "
+                             "\"SinkokushoKubun\" = ?, \"SinkokuJouhou\" = ?, \"AosiroKubun\" = ?, \"SinkokuDate\" = ? "
+                             "WHERE \"VqDataKey\" = ?",
+                             {CArnwValue::Str(code), sealed, CArnwValue::Int(record.returnKind),
+                              CArnwValue::Int(record.returnInfo), CArnwValue::Int(record.aosiro),
+                              date.empty() ? CArnwValue() : CArnwValue::Str(date), CArnwValue::Int(key)});
+        long long row = 0;
+        for (const auto& [kind, selected] : record.sheets)
+            ok = ok && s.Execute("INSERT INTO \"RvCyouhyou_SelectJyoutai\" (\"VqDataKey\", \"RvCyouhyouAutoNumber\", "
+                                 "\"RvCyouhyouSelJyoutaiDB\", \"RvCyouhyouSinkokusyoKubun\") VALUES (?, ?, ?, ?)",
+                                 {CArnwValue::Int(key), CArnwValue::Int(++row), CArnwValue::Int(selected ? 1 : 0),
+                                  CArnwValue::Str(std::to_string(kind))});
+        if (ok && record.password)
+            ok = db.SetPassword(key, record.password) == 1;
+        if (!ok)
+            Remember();
+        model.DBClose();
+        return ok ? key : 0;
+    }
+
+    // The settings text (UTF-8, the format of the settings files) that points
+    // the suite at this server and holds the product's keys.
+    std::string SettingsText() const
+    {
+        return "[Common\\Vorrine]\nstring \"Server\" = \"" + m_folder +
+               "\"\n[SYOTOKU\\Rv52\\Data]\n[SYOTOKU\\Rv52\\Environment]\n";
+    }
+
+private:
+    // The catalogue lines of the sheet-selection table, as the data model has them.
+    static constexpr const char* kCatalogue = "232 VqDataKey amount 1 RvKihonJouhou 4\n"
+                                              "371 RvCyouhyou_SelectJyoutai_371 flag n RvCyouhyou_SelectJyoutai 54\n"
+                                              "372 RvCyouhyou_SelectJyoutai_372 flag n RvCyouhyou_SelectJyoutai 54\n"
+                                              "373 RvCyouhyouSelJyoutaiDB flag n RvCyouhyou_SelectJyoutai 54\n"
+                                              "374 RvCyouhyouName text n RvCyouhyou_SelectJyoutai -\n"
+                                              "375 RvCyouhyouSinkokusyoKubun amount n RvCyouhyou_SelectJyoutai 42\n"
+                                              "377 RvCyouhyou_SelectJyoutai_377 amount n RvCyouhyou_SelectJyoutai -\n";
+
+    bool Prepare(CBrelDataModel& model, const char* database)
+    {
+        // The catalogue is read while it is loaded; its file goes at once.
+        const std::string map = m_folder + "/fixture-" + std::to_string(::getpid()) + ".map";
+        std::ofstream(map, std::ios::binary) << kCatalogue;
+        const int loaded = model.LoadCatalogue(map.c_str());
+        std::error_code ec;
+        std::filesystem::remove(map, ec);
+        const CmxFormatStringTag key[] = {{232, 0}, {-1, 0}};
+        model.SetPrefix("SYOTOKU", "Rv52");
+        model.SetDataKeyID(232);
+        return loaded == 1 && model.DataManageInfoEntry(g_RvDataManageInfo) == 1 &&
+               model.TableInfoEntry("RvCyouhyou_SelectJyoutai", 2, "VqDataKey = %d", key, "RvCyouhyouAutoNumber") == 1 &&
+               model.DBInitialize(m_folder.c_str(), database) == 1 && model.DBOpen() == 1;
+    }
+
+    bool Remember()
+    {
+        m_error = CommCreateErrorInfo().message.GetString();
+        return false;
+    }
+
+    std::string m_folder;
+    std::string m_error;
+    bool m_ok = false;
+};

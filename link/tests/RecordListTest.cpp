@@ -1,0 +1,359 @@
+// The record list over a fixture server: the rows in the order of the sort
+// text, sorting by a column and the display switch, the selection across a
+// new reading, the database choice, the search filter taken over, accepting
+// by key and double click, and the password check.
+#include "link/CCD0010.h"
+#include "link/CRvDataList.h"
+#include "link/tests/LinkTestKit.h"
+#include "link/tests/RecordFixtureKit.h"
+#include "platform/database/BrelBopManager.h"
+#include "platform/ui/UiHost.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ScriptedView : CRvDataListView {
+    int passwordAnswer = 2;
+    int passwordCalls = 0;
+    int chooseAnswer = 0;
+    CVorrBopDBInfo chosen;
+    int filterAnswer = 2;
+    CPravDataListFilter filterResult;
+    CVorrBopDBInfo filterInfoResult;
+    CVorrBopDBInfo filterInfoGiven;
+
+    int ConfirmPassword(const char*, const char*, long) override
+    {
+        ++passwordCalls;
+        return passwordAnswer;
+    }
+    int SaveAs(const char*, const char*, CString&) override { return 2; }
+    int RunFilterDialog(CVorrBopDBInfo& info, CPravDataListFilter& filter) override
+    {
+        filterInfoGiven = info;
+        // Whatever the answer, the dialog's own values are handed back; only
+        // IDOK may make the list take them.
+        info = filterInfoResult;
+        filter = filterResult;
+        return filterAnswer;
+    }
+    int ChooseDatabase(CVorrBopDBInfo& info) override
+    {
+        if (chooseAnswer == 1)
+            info = chosen;
+        return chooseAnswer;
+    }
+};
+
+class RecordListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/vanta-records-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        m_folder = pattern;
+        m_server = std::make_unique<CRvFixtureServer>(m_folder);
+        ASSERT_TRUE(m_server->IsReady()) << m_server->LastError();
+        ASSERT_TRUE(m_server->AddDatabase("bop1", "Bop One", 1)) << m_server->LastError();
+        ASSERT_TRUE(m_server->AddDatabase("bop2", "Bop Two", 0)) << m_server->LastError();
+        m_settings.WriteUser(m_server->SettingsText());
+        // In the order of the sort text: r3, r4, r2, r1, r5.
+        const CRvFixtureRecord records[] = {
+            {"0002", "佐藤花子", 0, 1, 1, CCmxIsValueFmDate(2023, 3, 15)},
+            {"0001", "山田太郎", 0, 1, 0, CCmxIsValueFmDate(2023, 3, 10)},
+            {"0001", "山田太郎", 0, 1, 0, CCmxIsValueFmDate(2024, 3, 10)},
+            {"0001", "山田太郎", 1, 1, 0, CCmxIsValueFmDate(2024, 3, 10)},
+            {"0003", "鈴木一郎", 0, 1, 0, CCmxIsValueFmDate(2022, 3, 10), {{70, true}}, "pw"},
+        };
+        for (const CRvFixtureRecord& r : records) {
+            const long key = m_server->AddRecord("bop1", r);
+            ASSERT_NE(key, 0) << m_server->LastError();
+            m_keys.push_back(key);
+        }
+        ASSERT_NE(m_server->AddRecord("bop2", {"0900", "別の事業者", 0, 1, 0, CCmxIsValueFmDate(2024, 1, 1)}), 0);
+        UiSetHost(&m_host);
+    }
+    void TearDown() override
+    {
+        UiSetHost(nullptr);
+        m_server.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder, ec);
+    }
+
+    // The record numbers (1 to 5, 0 for others) in the order listed.
+    std::vector<int> Order(const CRvDataList& list) const
+    {
+        std::vector<int> order;
+        for (int i = 0; i < list.GetItemCount(); ++i) {
+            int number = 0;
+            for (std::size_t k = 0; k < m_keys.size(); ++k)
+                if (m_keys[k] == list.GetItemDataKey(i))
+                    number = static_cast<int>(k) + 1;
+            order.push_back(number);
+        }
+        return order;
+    }
+    long Key(int number) const { return m_keys[static_cast<std::size_t>(number - 1)]; }
+
+    LinkSettingsFolder m_settings;
+    CUiScriptedHost m_host;
+    std::string m_folder;
+    std::unique_ptr<CRvFixtureServer> m_server;
+    std::vector<long> m_keys;
+};
+
+std::string S(const CString& s) { return s.GetString(); }
+
+TEST_F(RecordListTest, OpensOnTheDefaultDatabaseWithTheRowsInTheSortTextOrder)
+{
+    ScriptedView view;
+    CRvDataList list("SYOTOKU", "Rv52", &view);
+    std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+    CCD0010 dialog(RvxLinkStandAlone, list, *store);
+    ASSERT_EQ(dialog.OnInitDialog(), 1);
+
+    EXPECT_EQ(S(dialog.GetWindowText()), "開く");
+    std::vector<std::pair<int, std::string>> keys;
+    for (const CCD0010::FunctionKey& k : dialog.GetFunctionKeys())
+        keys.emplace_back(k.key, S(k.caption));
+    EXPECT_EQ(keys, (std::vector<std::pair<int, std::string>>{
+                        {114, "参照"}, {115, "表示切替"}, {116, "検索"}, {13, "確定"}, {27, "ｷｬﾝｾﾙ"}}));
+    EXPECT_TRUE(dialog.HasOwnTaskBarEntry());
+    EXPECT_FALSE(CCD0010(RvxLinkLinked, list, *store).HasOwnTaskBarEntry());
+
+    CString server, database;
+    ASSERT_EQ(list.GetConnect(server, database), 1);
+    EXPECT_EQ(S(server), m_folder);
+    EXPECT_EQ(S(database), "bop1");
+    ASSERT_EQ(list.GetColumnCount(), 8);
+    EXPECT_EQ(S(list.GetColumn(0).title), "個人コード");
+    EXPECT_EQ(Order(list), (std::vector<int>{3, 4, 2, 1, 5}));
+    EXPECT_TRUE(m_host.Shown().empty());
+    // Shown through the converters: blue/white, return kind, return year.
+    EXPECT_EQ(S(list.GetItemText(3, 1)), "佐藤花子");
+    EXPECT_EQ(S(list.GetItemText(3, 5)), "白色");
+    EXPECT_EQ(S(list.GetItemText(0, 5)), "青色");
+    EXPECT_EQ(S(list.GetItemText(1, 3)), "修正/更正");
+    EXPECT_EQ(S(list.GetItemText(0, 2)), S(RvxSinkokuDateConvert(CCmxIsValueFmDate(2024, 3, 10))));
+    EXPECT_EQ(S(list.GetItemText(0, 6)), "0");
+    EXPECT_EQ(list.GetSelectedItem(), -1);
+}
+
+TEST_F(RecordListTest, ColumnClicksAndTheDisplaySwitchSortTheRows)
+{
+    CRvDataList list("SYOTOKU", "Rv52");
+    std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+    CCD0010 dialog(RvxLinkLinked, list, *store);
+    ASSERT_EQ(dialog.OnInitDialog(), 1);
+    list.SelectItem(2); // record 2
+
+    struct Step {
+        const char* what;
+        int column; // -1: the display switch (F4)
+        std::vector<int> order;
+        int sortColumn;
+        bool ascending;
+    };
+    const std::vector<Step> steps = {
+        // The sort text's first field is the client code, ascending.
+        {"switch first", -1, {5, 1, 3, 4, 2}, 0, false},
+        {"switch back", -1, {3, 4, 2, 1, 5}, 0, true},
+        // By year (its comparer); equal years keep the order of the sort text.
+        {"return year", 2, {5, 2, 1, 3, 4}, 2, true},
+        {"return year again", 2, {3, 4, 2, 1, 5}, 2, false},
+        {"switch the year", -1, {5, 2, 1, 3, 4}, 2, true},
+        // Without a comparer: by the shown text.
+        {"name", 1, {1, 3, 4, 2, 5}, 1, true},
+    };
+    for (const Step& s : steps) {
+        if (s.column < 0)
+            EXPECT_EQ(dialog.OnFunctionKey(115), 0) << s.what;
+        else
+            list.SortByColumn(s.column);
+        EXPECT_EQ(Order(list), s.order) << s.what;
+        EXPECT_EQ(list.GetSortColumn(), s.sortColumn) << s.what;
+        EXPECT_EQ(list.IsSortAscending(), s.ascending) << s.what;
+        long key = 0;
+        ASSERT_EQ(list.GetSelectedDataKey(key), 1) << s.what;
+        EXPECT_EQ(key, Key(2)) << s.what;
+    }
+}
+
+TEST_F(RecordListTest, ReadingAgainKeepsTheSelectionWhileItsRecordIsListed)
+{
+    CRvDataList list("SYOTOKU", "Rv52");
+    std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+    CCD0010 dialog(RvxLinkLinked, list, *store);
+    ASSERT_EQ(dialog.OnInitDialog(), 1);
+    long key = 0;
+    EXPECT_EQ(list.GetSelectedDataKey(key), 0);
+
+    list.SelectItem(list.GetItemByDataKey(Key(2)));
+    const long added = m_server->AddRecord("bop1", {"0000", "新規", 0, 1, 0, CCmxIsValueFmDate(2024, 1, 1)});
+    ASSERT_NE(added, 0);
+    list.RedrawDataList(1);
+    EXPECT_EQ(list.GetItemCount(), 6);
+    EXPECT_EQ(list.GetItemDataKey(0), added);
+    ASSERT_EQ(list.GetSelectedDataKey(key), 1);
+    EXPECT_EQ(key, Key(2));
+    EXPECT_EQ(list.GetSelectedItem(), 3);
+
+    // A filter that no longer lists it: no selection.
+    CPravDataListFilter white;
+    white.AddCondition(CPravFilterCondition::Number("AosiroKubun", PravFilterOp::Equal, 1));
+    list.SetFilter(white);
+    list.RedrawDataList(1);
+    EXPECT_EQ(Order(list), (std::vector<int>{1}));
+    EXPECT_EQ(list.GetSelectedDataKey(key), 0);
+    EXPECT_EQ(list.GetItemByDataKey(Key(2)), -1);
+}
+
+TEST_F(RecordListTest, ReferencePicksAnotherDatabaseAndRemembersIt)
+{
+    ScriptedView view;
+    CArray<CVorrBopDBInfo> databases;
+    ASSERT_EQ(CBrelBopManager::GetBopDBInfoArray(databases), 1);
+    ASSERT_EQ(databases.GetSize(), 2);
+    view.chosen = databases[1];
+    ASSERT_EQ(S(view.chosen.m_strDBName), "bop2");
+
+    CRvDataList list("SYOTOKU", "Rv52", &view);
+    std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+    CCD0010 dialog(RvxLinkLinked, list, *store);
+    ASSERT_EQ(dialog.OnInitDialog(), 1);
+    EXPECT_EQ(dialog.OnFunctionKey(114), 0);
+    EXPECT_EQ(list.GetItemCount(), 5) << "a cancelled choice keeps the database";
+
+    view.chooseAnswer = 1;
+    EXPECT_EQ(dialog.OnFunctionKey(114), 0);
+    CString server, database;
+    list.GetConnect(server, database);
+    EXPECT_EQ(S(database), "bop2");
+    ASSERT_EQ(list.GetItemCount(), 1);
+    EXPECT_EQ(S(list.GetItemText(0, 0)), "0900");
+
+    CRvDataList next("SYOTOKU", "Rv52");
+    ASSERT_EQ(next.InitDataList(), 1);
+    next.GetConnect(server, database);
+    EXPECT_EQ(S(database), "bop2");
+}
+
+TEST_F(RecordListTest, TheFilterDialogsFilterAndDatabaseAreTakenOverOnOkOnly)
+{
+    ScriptedView view;
+    CArray<CVorrBopDBInfo> databases;
+    ASSERT_EQ(CBrelBopManager::GetBopDBInfoArray(databases), 1);
+    view.filterInfoResult = databases[1]; // "Bop Two"
+    view.filterResult.SetFilterString("( AosiroKubun = '1' )");
+    view.filterResult.AddCondition(CPravFilterCondition::Number("AosiroKubun", PravFilterOp::Equal, 1));
+
+    CRvDataList list("SYOTOKU", "Rv52", &view);
+    std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+    CCD0010 dialog(RvxLinkLinked, list, *store);
+    ASSERT_EQ(dialog.OnInitDialog(), 1);
+
+    for (int answer : {2, 1}) {
+        view.filterAnswer = answer;
+        EXPECT_EQ(dialog.OnFunctionKey(116), 0) << answer;
+        // The filter dialog gets the database the list reads.
+        EXPECT_EQ(S(view.filterInfoGiven.m_strDBName), "bop1") << answer;
+        if (answer == 2) {
+            EXPECT_EQ(list.GetItemCount(), 5);
+            EXPECT_TRUE(list.GetFilter().GetConditions().empty());
+            EXPECT_EQ(S(dialog.GetDatabaseInfo().m_strDBName), "bop1");
+        } else {
+            EXPECT_EQ(Order(list), (std::vector<int>{1}));
+            EXPECT_EQ(S(list.GetFilter().GetFilterString()), "( AosiroKubun = '1' )");
+            EXPECT_EQ(S(dialog.GetDatabaseInfo().m_strDBName), "bop2");
+        }
+    }
+    // The database chosen in the filter dialog is remembered for the next run.
+    CRvDataList next("SYOTOKU", "Rv52");
+    ASSERT_EQ(next.InitDataList(), 1);
+    CString server, database;
+    next.GetConnect(server, database);
+    EXPECT_EQ(S(database), "bop2");
+}
+
+TEST_F(RecordListTest, EnterAndDoubleClickAcceptTheSelectedRecord)
+{
+    ScriptedView view;
+    CRvDataList list("SYOTOKU", "Rv52", &view);
+    std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+    CCD0010 dialog(RvxLinkLinked, list, *store);
+    ASSERT_EQ(dialog.OnInitDialog(), 1);
+
+    EXPECT_EQ(dialog.OnFunctionKey(13), 0);
+    ASSERT_EQ(m_host.Shown().size(), 1u);
+    EXPECT_EQ(S(m_host.Shown()[0].text), "データが選択されていません。");
+
+    // The password record: a cancelled password dialog leaves it unlocked.
+    list.SelectItem(list.GetItemByDataKey(Key(5)));
+    EXPECT_TRUE(list.IsLockedPassword(Key(5)));
+    EXPECT_FALSE(list.IsLockedPassword(Key(1)));
+    EXPECT_EQ(dialog.OnDoubleClick(), 0);
+    EXPECT_EQ(view.passwordCalls, 1);
+    EXPECT_FALSE(dialog.HoldsLock());
+
+    list.SelectItem(list.GetItemByDataKey(Key(2)));
+    EXPECT_EQ(dialog.OnDoubleClick(), static_cast<int>(IDOK));
+    EXPECT_TRUE(dialog.HoldsLock());
+    EXPECT_EQ(view.passwordCalls, 1);
+    CRvRecordStore::Error error;
+    std::unique_ptr<CRvRecordStore> other = RvCreatePravRecordStore();
+    ASSERT_TRUE(other->Open(m_folder.c_str(), "bop1", error));
+    EXPECT_EQ(other->Lock(Key(2), error), nullptr);
+    EXPECT_EQ(S(error.code), "ESD020");
+
+    EXPECT_EQ(dialog.OnFunctionKey(27), static_cast<int>(IDCANCEL));
+}
+
+TEST_F(RecordListTest, ThePasswordMustMatchAndAFailureSaysWhy)
+{
+    struct Case {
+        const char* what;
+        const char* password;
+        long key;
+        int result;
+        std::string text; // "" when no box
+    };
+    const std::vector<Case> cases = {
+        {"right", "pw", Key(5), 1, ""},
+        {"wrong", "PW", Key(5), 0, "パスワードが正しくありません。"},
+        {"empty", "", Key(5), 0, "パスワードが正しくありません。"},
+        {"no such record", "pw", 99999, 0, "*"},
+    };
+    for (const Case& c : cases) {
+        CUiScriptedHost host;
+        UiSetHost(&host);
+        CRvPasswordConfirm confirm("SYOTOKU", "Rv52", m_folder.c_str(), "bop1", c.key);
+        EXPECT_EQ(confirm.Check(c.password), c.result) << c.what;
+        ASSERT_EQ(host.Shown().size(), c.text.empty() ? 0u : 1u) << c.what;
+        if (c.text == "*") {
+            EXPECT_NE(S(host.Shown()[0].text), CRvPasswordConfirm::WrongText()) << c.what;
+        } else if (!c.text.empty()) {
+            EXPECT_EQ(S(host.Shown()[0].text), c.text) << c.what;
+        }
+    }
+    UiSetHost(&m_host);
+}
+
+TEST(DefaultExtension, IsAddedOnlyToANameWithoutOne)
+{
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"/home/u/out", "/home/u/out.XML"},
+        {"/home/u/out.xml", "/home/u/out.xml"},
+        {"/home/u.d/out", "/home/u.d/out.XML"},
+        {"out", "out.XML"},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(S(RvAddDefaultExtension(path, "XML")), expected) << path;
+}
+
+} // namespace
