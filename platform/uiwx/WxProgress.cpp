@@ -4,11 +4,42 @@
 #include "platform/uiwx/WxOwner.h"
 #include "platform/uiwx/WxText.h"
 
+#include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include <memory>
+
+namespace {
+
+// Lets the toolkit draw what is invalid now. On GTK 3 drawing happens only in
+// the event loop's paint phase: wxWindow::Update() draws nothing there, and
+// after it the window is not drawn again at all (seen on X11). So the loop is
+// run for window events alone: the user's input and timers wait in the queue
+// until the operation returns to its loop, nothing of ours runs in between.
+// With no loop running (a program between its windows) a loop of our own
+// does it. A few rounds, as the frame clock may not be due at once.
+void PaintNow(int rounds)
+{
+    wxEventLoopBase* active = wxEventLoopBase::GetActive();
+    std::unique_ptr<wxGUIEventLoop> own;
+    std::unique_ptr<wxEventLoopActivator> activate;
+    if (!active) {
+        own = std::make_unique<wxGUIEventLoop>();
+        activate = std::make_unique<wxEventLoopActivator>(own.get());
+        active = own.get();
+    }
+    for (int i = 0; i < rounds; ++i) {
+        active->YieldFor(wxEVT_CATEGORY_UI);
+        wxMilliSleep(2);
+    }
+}
+
+} // namespace
 
 void CUiWxProgressBar::SetRange(int low, int high)
 {
@@ -105,7 +136,8 @@ void CUiWxProcessingMsg::Refresh()
     if (m_gauge->GetRange() != range)
         m_gauge->SetRange(range);
     m_gauge->SetValue(m_bar.GetPos() - m_bar.GetLow());
-    if (!m_frame->IsShown())
+    const bool showing = !m_frame->IsShown();
+    if (showing)
         m_frame->Show();
-    m_frame->Update();
+    PaintNow(showing ? 30 : 3);
 }
