@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -636,6 +637,68 @@ TEST_F(FilterTest, ResetAsksAndPutsBackTheInitialValues)
     }
     // The dialog's lists are not conditions: they stay.
     EXPECT_EQ(CIDObject::zGetArraySize(1104), 5);
+}
+
+// The advanced search over a real business-operator database: the choices of
+// the dialog reach the common database's search with the meaning they show.
+TEST_F(FilterTest, AdvancedSearchOverTheCommonDatabase)
+{
+    const std::filesystem::path server = settings.Dir() / "server";
+    std::filesystem::create_directories(server);
+    settings.WriteUser("[Common\\Vorrine]\nstring \"Server\" = \"" + server.string() + "\"\n");
+    {
+        CVorrCommonDatabase common;
+        ASSERT_EQ(1, common.Open(server.c_str(), 1));
+        ASSERT_EQ(1, common.CreateDatabase("bop1", "One", 1));
+    }
+    const struct {
+        const char* code;
+        const char* reserve;
+        int startYear, startMonth, startDay;
+    } operators[] = {{"A001", "100%", 2020, 4, 1}, {"B002", "1000", 2021, 1, 1}};
+    for (const auto& o : operators) {
+        CVorrBusinessOperator b;
+        b.m_strCode = o.code;
+        b.m_strReserve[0] = o.reserve;
+        b.m_dtEngagementStart = COleDateTime(o.startYear, o.startMonth, o.startDay, 0, 0, 0);
+        ASSERT_EQ(1, VorrPutBusinessOperator(server.c_str(), "bop1", b));
+    }
+    const CString names[3] = {"担当", "地区", "区分"};
+    ASSERT_EQ(1, VorrSetReserveFieldNames(server.c_str(), "bop1", names));
+
+    struct Case {
+        const char* name;
+        int startCondition;
+        int era, year, month, day;
+        int reserveCondition;
+        const char* reserveText;
+        std::vector<std::string> codes;
+    };
+    const Case cases[] = {
+        {"start on or before", 2, 5, 2, 12, 31, 0, "", {"A001"}},    // Reiwa 2 = 2020
+        {"start on", 3, 5, 3, 1, 1, 0, "", {"B002"}},
+        {"start on or after", 4, 5, 2, 4, 2, 0, "", {"B002"}},
+        {"reserve begins with a percent sign", 0, 0, 0, 0, 0, 2, "100%", {"A001"}},
+        {"reserve contains", 0, 0, 0, 0, 0, 3, "00", {"A001", "B002"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CD0030 dialog(Database("bop1", "One"), &window);
+        ASSERT_EQ(1, dialog.OnInitDialog());
+        EXPECT_EQ(Str(dialog.GetReserveLabel(1)), "地区指定");
+        SetNumber(1113, c.startCondition);
+        for (auto [id, v] : {std::pair{1115, c.era}, {1116, c.year}, {1117, c.month}, {1118, c.day}})
+            SetNumber(id, v);
+        SetNumber(1125, c.reserveCondition);
+        SetText(1126, c.reserveText);
+        ASSERT_EQ(1, dialog.OnConfirm());
+        std::vector<std::string> codes;
+        for (INT_PTR i = 0; i < dialog.GetFilter().GetCodeFilterList().GetSize(); ++i)
+            codes.push_back(Str(dialog.GetFilter().GetCodeFilterList()[i]));
+        EXPECT_EQ(codes, c.codes);
+        dialog.OnDestroy();
+    }
+    EXPECT_TRUE(host.Shown().empty());
 }
 
 TEST(FilterEscape, QuotePercentUnderscoreBackslashAndDoubleByteCharacters)
