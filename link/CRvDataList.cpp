@@ -81,6 +81,7 @@ CRvDataList::CRvDataList(const char* business, const char* product, CRvDataListV
 
 int CRvDataList::InitDataList()
 {
+    DbClearError();
     m_server = CVorrCommonDatabase::GetDefaultServer();
     m_dbInfo = CVorrBopDBInfo();
     CBrelBopManager::GetDefSelectBopDatabase(m_business, m_product, "", "", "", m_dbInfo);
@@ -92,7 +93,12 @@ int CRvDataList::InitDataList()
     }
     m_database = m_dbInfo.m_strDBName;
     m_selected = -1;
-    return m_server.IsEmpty() || m_database.IsEmpty() ? 0 : 1;
+    if (!m_server.IsEmpty() && !m_database.IsEmpty())
+        return 1;
+    // Without a server (or its list of databases) the list stays empty: the
+    // user is told why.
+    ShowLastError();
+    return 0;
 }
 
 void CRvDataList::SetConnect(const char* server, const char* database)
@@ -295,7 +301,7 @@ void CRvDataList::SwitchDisplay()
     if (m_sortColumn < 0) {
         m_sortColumn = 0;
         m_ascending = true;
-        if (!m_sortKeys.empty() && m_sortKeys[0].value < m_columns.GetSize()) {
+        if (!m_sortKeys.empty() && m_sortKeys[0].value < static_cast<std::size_t>(m_columns.GetSize())) {
             m_sortColumn = static_cast<int>(m_sortKeys[0].value);
             m_ascending = m_sortKeys[0].ascending;
         }

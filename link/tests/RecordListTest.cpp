@@ -344,6 +344,24 @@ TEST_F(RecordListTest, ThePasswordMustMatchAndAFailureSaysWhy)
     UiSetHost(&m_host);
 }
 
+TEST(RecordListWithoutServer, StaysEmptyAndSaysWhy)
+{
+    LinkSettingsFolder settings;
+    CUiScriptedHost host;
+    UiSetHost(&host);
+    CRvDataList list("SYOTOKU", "Rv52");
+    std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+    CCD0010 dialog(RvxLinkLinked, list, *store);
+    EXPECT_EQ(dialog.OnInitDialog(), 1);
+    EXPECT_EQ(list.GetItemCount(), 0);
+    ASSERT_EQ(host.Shown().size(), 1u);
+    EXPECT_NE(S(host.Shown()[0].text).find("Server"), std::string::npos) << S(host.Shown()[0].text);
+    // Enter then does nothing more (no connection).
+    EXPECT_EQ(dialog.OnFunctionKey(13), 0);
+    EXPECT_EQ(host.Shown().size(), 1u);
+    UiSetHost(nullptr);
+}
+
 TEST(DefaultExtension, IsAddedOnlyToANameWithoutOne)
 {
     const std::vector<std::pair<const char*, const char*>> cases = {

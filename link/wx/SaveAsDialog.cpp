@@ -1,0 +1,37 @@
+#include "link/wx/SaveAsDialog.h"
+
+#include "link/CRvDataList.h"
+#include "platform/ui/UiHost.h"
+#include "platform/uiwx/WxOwner.h"
+#include "platform/uiwx/WxText.h"
+#include "values/CmxMessageBox.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+int RvWxSaveAs(const char* defaultName, const char* folder, CString& chosen, wxWindow* owner)
+{
+    wxFileDialog dialog(owner, UiWxText("名前を付けて保存"), UiWxText(folder ? folder : ""),
+                        UiWxText(defaultName ? defaultName : ""),
+                        UiWxText("エクスポートファイル(*.XML)|*.XML|すべてのファイル(*.*)|*.*"),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    UiWxAttachToOwner(&dialog);
+    for (;;) {
+        if (dialog.ShowModal() != wxID_OK)
+            return static_cast<int>(IDCANCEL);
+        const CString typed = UiWxToCp932(dialog.GetPath());
+        const CString path = RvAddDefaultExtension(typed, "XML");
+        // The dialog asked about the name as typed; a name that only now
+        // names an existing file is asked about here.
+        if (path != typed && wxFileName::FileExists(UiWxText(path))) {
+            CString text;
+            text.Format("%sは既に存在します。\n上書きしますか?", path.GetString());
+            if (CmxMessageBox(text, "名前を付けて保存", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+                dialog.SetPath(UiWxText(path));
+                continue;
+            }
+        }
+        chosen = path;
+        return static_cast<int>(IDOK);
+    }
+}

@@ -1,0 +1,149 @@
+// The record list as a real window over a fixture database: its caption,
+// columns, function keys and rows in the sort order; Enter on the record with
+// a password opens the password dialog, and cancelling that keeps the list
+// open with the record unlocked.
+#include "link/CCD0010.h"
+#include "link/tests/LinkTestKit.h"
+#include "link/tests/RecordFixtureKit.h"
+#include "link/wx/RecordListView.h"
+#include "link/wx/tests/WxTestKit.h"
+#include "platform/uiwx/WxScreenshot.h"
+#include "platform/uiwx/WxText.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/listctrl.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+wxDialog* FindDialog(const char* name)
+{
+    for (wxWindow* w : wxTopLevelWindows) {
+        auto* d = wxDynamicCast(w, wxDialog);
+        if (d && d->IsShown() && d->GetName() == name)
+            return d;
+    }
+    return nullptr;
+}
+
+void PressKey(wxWindow* window, int key)
+{
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = key;
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+// Selects a row as a click does: its state and the control's event.
+void SelectRow(wxListCtrl* rows, long item)
+{
+    rows->SetItemState(item, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    wxListEvent event(wxEVT_LIST_ITEM_SELECTED, rows->GetId());
+    event.m_itemIndex = item;
+    event.SetEventObject(rows);
+    rows->GetEventHandler()->ProcessEvent(event);
+}
+
+// Ends a dialog still shown after a while, so that a failed step never
+// leaves its modal loop running.
+void CancelLeftoverLater(const char* name, int ms)
+{
+    WxTestRunLater(
+        [name] {
+            if (wxDialog* d = FindDialog(name); d && d->IsModal())
+                d->EndModal(wxID_CANCEL);
+        },
+        ms);
+}
+
+std::string Cp932(const wxString& s) { return UiWxToCp932(s).GetString(); }
+
+} // namespace
+
+TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
+{
+    LinkSettingsFolder settings;
+    CRvFixtureServer server((settings.Dir() / "server").string());
+    ASSERT_TRUE(server.IsReady()) << server.LastError();
+    ASSERT_TRUE(server.AddDatabase("bop1", "本社", 1)) << server.LastError();
+    std::vector<long> keys;
+    const CRvFixtureRecord records[] = {
+        {"0002", "佐藤花子", 0, 1, 1, CCmxIsValueFmDate(2024, 3, 15)},
+        {"0001", "山田太郎", 0, 1, 0, CCmxIsValueFmDate(2023, 3, 15)},
+        {"0001", "山田太郎", 0, 1, 1, CCmxIsValueFmDate(2024, 3, 15)},
+        {"0003", "鈴木一郎", 0, 1, 0, CCmxIsValueFmDate(2024, 3, 15), {{70, true}}, "pw"},
+    };
+    for (const CRvFixtureRecord& r : records) {
+        keys.push_back(server.AddRecord("bop1", r));
+        ASSERT_NE(keys.back(), 0) << server.LastError();
+    }
+    settings.WriteUser(server.SettingsText());
+
+    std::string caption, firstTitle, f4Label;
+    std::vector<std::string> codes, kinds;
+    bool passwordShown = false, stillOpen = false, lockable = false;
+    WxTestRunLater([&] {
+        wxDialog* list = FindDialog("recordListDialog");
+        ASSERT_NE(list, nullptr);
+        caption = Cp932(list->GetTitle());
+        if (auto* f4 = wxDynamicCast(list->FindWindow("keyF4"), wxButton))
+            f4Label = Cp932(f4->GetLabel());
+        auto* rows = wxDynamicCast(list->FindWindow("recordList"), wxListCtrl);
+        ASSERT_NE(rows, nullptr);
+        wxListItem column;
+        column.SetMask(wxLIST_MASK_TEXT);
+        rows->GetColumn(0, column);
+        firstTitle = Cp932(column.GetText());
+        long passwordRow = -1;
+        for (long i = 0; i < rows->GetItemCount(); ++i) {
+            codes.push_back(Cp932(rows->GetItemText(i, 0)));
+            kinds.push_back(Cp932(rows->GetItemText(i, 5)));
+            if (codes.back() == "0003")
+                passwordRow = i;
+        }
+        ASSERT_GE(passwordRow, 0);
+        SelectRow(rows, passwordRow);
+        WxTestPump(200);
+        if (const char* artifacts = std::getenv("VANTA_ARTIFACTS"))
+            UiSaveScreenshot((std::string(artifacts) + "/RecordList.png").c_str());
+
+        // Enter runs the check, which opens the password dialog; Esc there.
+        WxTestRunLater([&] {
+            wxDialog* password = FindDialog("passwordDialog");
+            passwordShown = password != nullptr;
+            if (password)
+                PressKey(password, WXK_ESCAPE);
+        });
+        PressKey(list, WXK_RETURN);
+        stillOpen = list->IsShown() && list->IsModal();
+
+        std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+        CRvRecordStore::Error error;
+        lockable = store->Open(server.Folder().c_str(), "bop1", error) && store->Lock(keys[3], error) != nullptr;
+        PressKey(list, WXK_ESCAPE);
+    });
+    CancelLeftoverLater("passwordDialog", 8000);
+    CancelLeftoverLater("recordListDialog", 9000);
+
+    std::unique_ptr<CRvRecordListDialog> dialog = RvWxCreateRecordList(RvxLinkLinked, 0);
+    EXPECT_EQ(dialog->DoModal(), 2);
+
+    EXPECT_EQ(caption, "開く");
+    EXPECT_EQ(firstTitle, "個人コード");
+    EXPECT_EQ(f4Label, "F4 表示切替");
+    // Client code, then the later return year first.
+    EXPECT_EQ(codes, (std::vector<std::string>{"0001", "0001", "0002", "0003"}));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"白色", "青色", "白色", "青色"}));
+    EXPECT_TRUE(passwordShown);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(lockable);
+    std::shared_ptr<void> lock;
+    dialog->GetLock(lock);
+    EXPECT_EQ(lock, nullptr);
+}
