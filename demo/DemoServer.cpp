@@ -255,8 +255,16 @@ bool WriteSettings(const fs::path& made, const fs::path& final, std::string& err
 
 } // namespace
 
-std::string VantaDemoServerFolder(const std::string& folder) { return (fs::path(folder) / "server").string(); }
-std::string VantaDemoSettingsFolder(const std::string& folder) { return (fs::path(folder) / "settings").string(); }
+namespace {
+fs::path Absolute(const std::string& folder)
+{
+    std::error_code ec;
+    return fs::absolute(fs::path(folder), ec).lexically_normal();
+}
+} // namespace
+
+std::string VantaDemoServerFolder(const std::string& folder) { return (Absolute(folder) / "server").string(); }
+std::string VantaDemoSettingsFolder(const std::string& folder) { return (Absolute(folder) / "settings").string(); }
 
 bool VantaMakeDemoServer(const std::string& folder, std::string& error, const std::string& mapPath)
 {
@@ -266,7 +274,7 @@ bool VantaMakeDemoServer(const std::string& folder, std::string& error, const st
         return false;
     }
     std::error_code ec;
-    const fs::path final = fs::absolute(fs::path(folder), ec).lexically_normal();
+    const fs::path final = Absolute(folder);
     if (fs::exists(final / "settings" / "user.settings", ec))
         return true;
     if (fs::exists(final, ec) && !fs::is_empty(final, ec)) {

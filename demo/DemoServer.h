@@ -17,6 +17,7 @@ extern const char* const kVantaDemoDatabaseName; // CP932
 // The password of the one record that has one.
 extern const char* const kVantaDemoPassword;
 
+// The server and settings folders of a demo folder, as absolute paths.
 std::string VantaDemoServerFolder(const std::string& folder);
 std::string VantaDemoSettingsFolder(const std::string& folder);
 
