@@ -326,15 +326,28 @@ int CD0030::OnConfirm()
 
 int CD0030::OnEnter()
 {
-    if (m_window)
+    m_waiting = m_window != nullptr;
+    if (m_waiting)
         m_window->BeginWaitCursor();
     m_filter.Clear();
     int result = BuildFilterString();
     if (result)
         result = BuildAdvancedSearch();
-    if (m_window)
+    if (m_waiting)
         m_window->EndWaitCursor();
+    m_waiting = false;
     return result;
+}
+
+int CD0030::Message(int id)
+{
+    // A message box shows the usual pointer, not the wait cursor.
+    if (m_waiting)
+        m_window->EndWaitCursor();
+    const int answer = ShowMessage(id);
+    if (m_waiting)
+        m_window->BeginWaitCursor();
+    return answer;
 }
 
 int CD0030::BuildFilterString()
@@ -348,7 +361,7 @@ int CD0030::BuildFilterString()
         if (WholeNumber(RV_KENSAKU_YEAR_ERA, era) && IsEra(era) && WholeNumber(RV_KENSAKU_YEAR, year))
             returnYear.SetWareki(static_cast<CmxGENGO>(era), year, FMDATE_FLAG_NONE);
         if (returnYear.IsNull()) {
-            ShowMessage(kMsgBadYear);
+            Message(kMsgBadYear);
             m_page = 0;
             m_focus = kD0030YearEra;
             return 0;
@@ -444,7 +457,7 @@ int CD0030::BuildAdvancedSearch()
             continue;
         dateValues[i] = PartsDate(dates[i].era);
         if (dateValues[i].IsNull()) {
-            ShowMessage(kMsgBadEngagementDate);
+            Message(kMsgBadEngagementDate);
             m_page = 1;
             m_focus = dates[i].control;
             return 0;
@@ -466,7 +479,7 @@ int CD0030::BuildAdvancedSearch()
         return 1;
 
     if (m_info.m_strDBName.IsEmpty()) {
-        ShowMessage(kMsgNoDatabase);
+        Message(kMsgNoDatabase);
         return 0;
     }
 
@@ -489,14 +502,14 @@ int CD0030::BuildAdvancedSearch()
     CStringArray codes;
     if (!SearchBusinessOperators(CVorrCommonDatabase::GetDefaultServer().GetString(), m_info.m_strDBName.GetString(),
                                  condition, codes)) {
-        ShowMessage(kMsgSearchFailed);
+        Message(kMsgSearchFailed);
         m_info.m_strDBName.Empty();
         m_info.m_strDispName.Empty();
         RefreshDatabase();
         return 0;
     }
     if (codes.GetSize() == 0) {
-        ShowMessage(kMsgNoBusinessOperator);
+        Message(kMsgNoBusinessOperator);
         return 0;
     }
     m_filter.SetCodeFilterList(codes);

@@ -175,12 +175,14 @@ private:
     void HandleSearchPage();
     void HandleAdvancedPage();
     void ComputeState();
+    int Message(int id);
 
     CVorrBopDBInfo m_info;
     CD0030Window* m_window;
     CPravDataListFilter m_filter;
     std::vector<int> m_statusCodes;
     int m_registeredOnly = 0;
+    bool m_waiting = false;
     int m_page = 0;
     D0030Control m_focus = kD0030ClientCondition;
     CD0030ControlState m_state[kD0030ControlCount];

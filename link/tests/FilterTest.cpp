@@ -119,6 +119,7 @@ public:
         return shown;
     }
     void BeginWaitCursor() override { ++waits; }
+    void EndWaitCursor() override { --waits; }
 };
 
 CVorrBopDBInfo Database(const char* name, const char* display)
@@ -473,6 +474,7 @@ TEST_F(FilterTest, AdvancedSearchFailures)
         EXPECT_EQ(dialog.GetPage(), c.page);
         EXPECT_EQ(dialog.GetFocus(), c.focus);
         EXPECT_EQ(dialog.GetDatabaseInfo().m_strDBName.IsEmpty(), c.forgotten || !*c.database);
+        EXPECT_EQ(window.waits, 0); // the wait cursor ends with the apply
         if (c.forgotten) {
             EXPECT_EQ(TextOf(1112), "未選択");
         }
