@@ -1,0 +1,170 @@
+// The search filter window as a real window: a client condition set through
+// its controls and Enter give IDOK with the filter; Esc leaves the caller's
+// filter alone. A picture of the open dialog goes to the test artifacts.
+#include "DataModel/DataModelCtrl/RvDataModelEntry.h"
+#include "link/tests/LinkTestKit.h"
+#include "link/wx/FilterView.h"
+#include "link/wx/tests/WxTestKit.h"
+#include "platform/uiwx/WxScreenshot.h"
+#include "platform/uiwx/WxText.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string Catalogue()
+{
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    const std::string exe(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+    return exe.substr(0, exe.rfind('/') + 1) + "Rv52Data.map";
+}
+
+std::string Cp932(const wxString& s) { return UiWxToCp932(s).GetString(); }
+
+wxDialog* FindDialog()
+{
+    for (wxWindow* w : wxTopLevelWindows) {
+        auto* d = wxDynamicCast(w, wxDialog);
+        if (d && d->IsShown() && d->GetName() == "filterDialog")
+            return d;
+    }
+    return nullptr;
+}
+
+void PressKey(wxWindow* window, int key)
+{
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = key;
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+// Clicks a radio button as the user would: it is selected and reports it.
+void Choose(wxRadioButton* radio)
+{
+    radio->SetValue(true);
+    wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
+    event.SetEventObject(radio);
+    event.SetInt(1);
+    radio->GetEventHandler()->ProcessEvent(event);
+}
+
+// Ends the dialog if a failed step left it open.
+void CancelLeftoverLater()
+{
+    WxTestRunLater(
+        [] {
+            if (wxDialog* d = FindDialog(); d && d->IsModal())
+                d->EndModal(wxID_CANCEL);
+        },
+        5000);
+}
+
+class FilterView : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(1, DataModelComponentInitialize(0, Catalogue().c_str()));
+        ASSERT_EQ(1, CreateSearchModel());
+    }
+    void TearDown() override
+    {
+        DestroySearchModel();
+        DataModelComponentUninitialize();
+    }
+    LinkSettingsFolder settings;
+};
+
+TEST_F(FilterView, ClientConditionThroughTheControlsAndEnterGiveTheFilter)
+{
+    bool ran = false;
+    std::string title, firstTab, secondTab, codeAfterTyping;
+    bool codeEnabledBefore = true, codeEnabledAfter = false, fieldEnabledAfter = false, nameShown = true,
+         referenceKeyEnabled = true;
+    WxTestRunLater(
+        [&] {
+            wxDialog* dialog = FindDialog();
+            ASSERT_NE(dialog, nullptr);
+            ran = true;
+            title = Cp932(dialog->GetTitle());
+            auto* pages = wxDynamicCast(dialog->FindWindow("pages"), wxNotebook);
+            ASSERT_NE(pages, nullptr);
+            firstTab = Cp932(pages->GetPageText(0));
+            secondTab = Cp932(pages->GetPageText(1));
+            auto* contains = wxDynamicCast(dialog->FindWindow("clientCondition2"), wxRadioButton);
+            auto* code = wxDynamicCast(dialog->FindWindow("clientCode"), wxTextCtrl);
+            auto* name = dialog->FindWindow("clientName");
+            auto* field = dialog->FindWindow("clientField");
+            auto* f3 = dialog->FindWindow("keyF3");
+            ASSERT_TRUE(contains && code && name && field && f3);
+            codeEnabledBefore = code->IsEnabled();
+            referenceKeyEnabled = f3->IsEnabled();
+            Choose(contains);
+            codeEnabledAfter = code->IsEnabled();
+            fieldEnabledAfter = field->IsEnabled();
+            nameShown = name->IsShown();
+            code->SetValue(UiWxText("１２")); // full width: the code edit makes it half width
+            codeAfterTyping = Cp932(code->GetValue());
+            WxTestPump(100);
+            if (const char* artifacts = std::getenv("VANTA_ARTIFACTS")) {
+                std::filesystem::create_directories(artifacts);
+                UiSaveScreenshot((std::string(artifacts) + "/filter-dialog.png").c_str()); // false until it exists
+            }
+            PressKey(dialog, WXK_RETURN);
+        },
+        300);
+    CancelLeftoverLater();
+
+    CVorrBopDBInfo info;
+    CPravDataListFilter filter;
+    EXPECT_EQ(RvWxRunFilterDialog(info, nullptr, filter), 1);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(title, "検索（フィルタ）");
+    EXPECT_EQ(firstTab, "検索");
+    EXPECT_EQ(secondTab, "高度な検索");
+    EXPECT_FALSE(codeEnabledBefore);
+    EXPECT_FALSE(referenceKeyEnabled);
+    EXPECT_TRUE(codeEnabledAfter);
+    EXPECT_TRUE(fieldEnabledAfter);
+    EXPECT_FALSE(nameShown);
+    EXPECT_EQ(codeAfterTyping, "12");
+    EXPECT_EQ(std::string(filter.GetFilterString().GetString()), "( KomonsakiCode like '%12%' )");
+    ASSERT_EQ(filter.GetConditions().size(), 1u);
+    EXPECT_EQ(std::string(filter.GetConditions()[0].text.GetString()), "12");
+    EXPECT_FALSE(filter.HasCodeFilter());
+}
+
+TEST_F(FilterView, EscapeLeavesTheFilterAsItWas)
+{
+    WxTestRunLater(
+        [] {
+            wxDialog* dialog = FindDialog();
+            ASSERT_NE(dialog, nullptr);
+            Choose(wxDynamicCast(dialog->FindWindow("clientCondition1"), wxRadioButton));
+            wxDynamicCast(dialog->FindWindow("clientCode"), wxTextCtrl)->SetValue("9");
+            PressKey(dialog, WXK_ESCAPE);
+        },
+        300);
+    CancelLeftoverLater();
+    CVorrBopDBInfo info;
+    info.m_strDBName = "bop1";
+    CPravDataListFilter filter;
+    filter.SetFilterString("before");
+    EXPECT_EQ(RvWxRunFilterDialog(info, nullptr, filter), 2);
+    EXPECT_EQ(std::string(filter.GetFilterString().GetString()), "before");
+    EXPECT_EQ(std::string(info.m_strDBName.GetString()), "bop1");
+}
+
+} // namespace
