@@ -1,7 +1,7 @@
 // The record list as a real window over a fixture database: its caption,
 // columns, function keys and rows in the sort order; Enter on the record with
-// a password opens the password dialog, and cancelling that keeps the list
-// open with the record unlocked.
+// a password opens the password dialog, a wrong password there lets the user
+// try again, and cancelling it keeps the list open with the record unlocked.
 #include "link/CCD0010.h"
 #include "link/tests/LinkTestKit.h"
 #include "link/tests/RecordFixtureKit.h"
@@ -15,6 +15,7 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
+#include <wx/textctrl.h>
 
 #include <cstdlib>
 #include <string>
@@ -87,7 +88,7 @@ TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
 
     std::string caption, firstTitle, f4Label;
     std::vector<std::string> codes, kinds;
-    bool passwordShown = false, stillOpen = false, lockable = false;
+    bool passwordShown = false, retryOffered = false, stillOpen = false, lockable = false;
     WxTestRunLater([&] {
         wxDialog* list = FindDialog("recordListDialog");
         ASSERT_NE(list, nullptr);
@@ -113,12 +114,19 @@ TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
         if (const char* artifacts = std::getenv("VANTA_ARTIFACTS"))
             UiSaveScreenshot((std::string(artifacts) + "/RecordList.png").c_str());
 
-        // Enter runs the check, which opens the password dialog; Esc there.
+        // Enter runs the check, which opens the password dialog. A wrong
+        // password keeps it open with the field emptied; then Esc.
         WxTestRunLater([&] {
             wxDialog* password = FindDialog("passwordDialog");
             passwordShown = password != nullptr;
-            if (password)
-                PressKey(password, WXK_ESCAPE);
+            if (!password)
+                return;
+            if (auto* text = wxDynamicCast(password->FindWindow("passwordText"), wxTextCtrl)) {
+                text->SetValue("wrong");
+                PressKey(password, WXK_RETURN);
+                retryOffered = password->IsShown() && password->IsModal() && text->GetValue().empty();
+            }
+            PressKey(password, WXK_ESCAPE);
         });
         PressKey(list, WXK_RETURN);
         stillOpen = list->IsShown() && list->IsModal();
@@ -141,6 +149,7 @@ TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
     EXPECT_EQ(codes, (std::vector<std::string>{"0001", "0001", "0002", "0003"}));
     EXPECT_EQ(kinds, (std::vector<std::string>{"白色", "青色", "白色", "青色"}));
     EXPECT_TRUE(passwordShown);
+    EXPECT_TRUE(retryOffered);
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(lockable);
     std::shared_ptr<void> lock;
