@@ -241,16 +241,23 @@ void CRvWxFilterDialog::AddDateRow(wxWindow* parent, wxBoxSizer* sizer, const ch
 void CRvWxFilterDialog::BuildKeys(wxBoxSizer* sizer)
 {
     auto* keys = new wxBoxSizer(wxHORIZONTAL);
+    // Each caption is the key's localised name and the function's text.
     const struct {
         const char* name;
+        const char* keyName;
+        const char* keyText;
         const char* caption;
         int key;
     } buttons[] = {
-        {"keyF3", "F3 参照", WXK_F3},      {"keyF9", "F9 初期値", WXK_F9}, {"keyF12", "F12 漢字", WXK_F12},
-        {"keyEnter", "Enter 確定", WXK_RETURN}, {"keyEsc", "Esc ｷｬﾝｾﾙ", WXK_ESCAPE},
+        {"keyF3", "VK_F3", "F3", "参照", WXK_F3},
+        {"keyF9", "VK_F9", "F9", "初期値", WXK_F9},
+        {"keyF12", "VK_F12", "F12", "漢字", WXK_F12},
+        {"keyEnter", "VK_RETURN", "Enter", "確定", WXK_RETURN},
+        {"keyEsc", "VK_ESCAPE", "Esc", "ｷｬﾝｾﾙ", WXK_ESCAPE},
     };
     for (const auto& b : buttons) {
-        auto* button = new wxButton(this, wxID_ANY, Wx(b.caption));
+        const CString caption = Caption(b.keyName, b.keyText) + " " + b.caption;
+        auto* button = new wxButton(this, wxID_ANY, Wx(caption));
         button->SetName(b.name);
         const int key = b.key;
         button->Bind(wxEVT_BUTTON, [this, key](wxCommandEvent&) {

@@ -117,7 +117,7 @@ TEST_F(FilterView, ClientConditionThroughTheControlsAndEnterGiveTheFilter)
             nameShown = name->IsShown();
             code->SetValue(UiWxText("１２")); // full width: the code edit makes it half width
             codeAfterTyping = Cp932(code->GetValue());
-            WxTestPump(100);
+            WxTestPump(400); // lets the theme finish its transitions before the picture
             if (const char* artifacts = std::getenv("VANTA_ARTIFACTS")) {
                 std::filesystem::create_directories(artifacts);
                 UiSaveScreenshot((std::string(artifacts) + "/filter-dialog.png").c_str()); // false until it exists
