@@ -7,8 +7,7 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
-#include <chrono>
-#include <thread>
+#include <wx/stopwatch.h>
 
 namespace {
 
@@ -41,12 +40,13 @@ void WxTestRunLater(std::function<void()> step, int delayMs)
 
 void WxTestPump(int ms)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
+    // (No <chrono> here: it does not compile with the CP932 execution set.)
+    const wxStopWatch watch;
+    while (watch.Time() < ms) {
         wxTheApp->ProcessPendingEvents();
         while (wxTheApp->Pending())
             wxTheApp->Dispatch();
         wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        wxMilliSleep(5);
     }
 }
