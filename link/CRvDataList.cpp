@@ -93,6 +93,7 @@ int CRvDataList::InitDataList()
     }
     m_database = m_dbInfo.m_strDBName;
     m_selected = -1;
+    m_firstReading = true;
     if (!m_server.IsEmpty() && !m_database.IsEmpty())
         return 1;
     // Without a server (or its list of databases) the list stays empty: the
@@ -107,7 +108,8 @@ void CRvDataList::SetConnect(const char* server, const char* database)
     m_database = database ? database : "";
     m_dbInfo = CVorrBopDBInfo();
     m_dbInfo.m_strDBName = m_database;
-    Read();
+    m_firstReading = true;
+    RedrawDataList(1);
 }
 
 void CRvDataList::SetListColumnInfo(int count, const CRvColumnArray& columns, const char* sortText,
@@ -170,16 +172,22 @@ void CRvDataList::RedrawDataList(int)
 {
     long key = 0;
     const bool had = GetSelectedDataKey(key) == 1;
-    Read();
+    const bool read = Read();
+    if (m_firstReading) {
+        // The first reading of a database starts on its first record.
+        m_selected = m_rows.empty() ? -1 : 0;
+        m_firstReading = !read;
+        return;
+    }
     m_selected = had ? GetItemByDataKey(key) : -1;
 }
 
-void CRvDataList::Read()
+bool CRvDataList::Read()
 {
     m_rows.clear();
     m_selected = -1;
     if (m_server.IsEmpty() || m_database.IsEmpty() || m_columns.GetSize() == 0)
-        return;
+        return false;
     CGrauderPtr<CPravDataManage> manage;
     CGrauderPtr<CPravDatabase> db;
     std::vector<CPravDataListRow> read;
@@ -187,7 +195,7 @@ void CRvDataList::Read()
     if (!OpenDatabase(m_business, m_product, m_server, m_database, manage, db) ||
         !PravReadDataList(*db.Get(), m_read, m_filter, read)) {
         ShowLastError();
-        return;
+        return false;
     }
     for (CPravDataListRow& r : read) {
         Row row;
@@ -199,6 +207,7 @@ void CRvDataList::Read()
         m_rows.push_back(std::move(row));
     }
     Sort();
+    return true;
 }
 
 CString CRvDataList::ShownText(int column, const CPravDataListValue& value) const

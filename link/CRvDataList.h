@@ -83,7 +83,8 @@ public:
     CPravDataListFilter GetFilter() const override { return m_filter; }
     int GetConnect(CString& server, CString& database) override;
     int GetSelectedDataKey(long& dataKey) override;
-    // The selection stays on its data key while that record is listed.
+    // The first reading of a connection selects the first record; after
+    // that the selection stays on its data key while that record is listed.
     void RedrawDataList(int all) override;
     bool IsLockedPassword(long dataKey) override { return IsLockedPasswordItem(GetItemByDataKey(dataKey)); }
     // The pick is remembered for the next run and the list is read from it.
@@ -95,7 +96,7 @@ public:
     int SaveAs(const char* defaultName, const char* folder, CString& chosen) override;
     int RunFilterDialog(CVorrBopDBInfo& info, CPravDataListFilter& filter) override;
 
-    // Another connection; the list is read from it, nothing selected.
+    // Another connection; the list is read from it, its first record selected.
     void SetConnect(const char* server, const char* database);
     const CVorrBopDBInfo& GetDatabaseInfo() const { return m_dbInfo; }
 
@@ -131,7 +132,8 @@ private:
         std::size_t value;
         bool ascending;
     };
-    void Read();
+    // False when nothing could be read (no connection, no columns, a failure).
+    bool Read();
     void Sort();
     CString ShownText(int column, const CPravDataListValue& value) const;
 
@@ -147,6 +149,7 @@ private:
     CPravDataListFilter m_filter;
     std::vector<Row> m_rows;
     int m_selected = -1;
+    bool m_firstReading = true; // nothing read since the connection was made
     int m_sortColumn = -1;
     bool m_ascending = true;
 };

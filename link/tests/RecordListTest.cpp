@@ -142,7 +142,8 @@ TEST_F(RecordListTest, OpensOnTheDefaultDatabaseWithTheRowsInTheSortTextOrder)
     EXPECT_EQ(S(list.GetItemText(1, 3)), "修正/更正");
     EXPECT_EQ(S(list.GetItemText(0, 2)), S(RvxSinkokuDateConvert(CCmxIsValueFmDate(2024, 3, 10))));
     EXPECT_EQ(S(list.GetItemText(0, 6)), "0");
-    EXPECT_EQ(list.GetSelectedItem(), -1);
+    // The first record is selected, so that Enter takes it.
+    EXPECT_EQ(list.GetSelectedItem(), 0);
 }
 
 TEST_F(RecordListTest, ColumnClicksAndTheDisplaySwitchSortTheRows)
@@ -192,7 +193,8 @@ TEST_F(RecordListTest, ReadingAgainKeepsTheSelectionWhileItsRecordIsListed)
     CCD0010 dialog(RvxLinkLinked, list, *store);
     ASSERT_EQ(dialog.OnInitDialog(), 1);
     long key = 0;
-    EXPECT_EQ(list.GetSelectedDataKey(key), 0);
+    ASSERT_EQ(list.GetSelectedDataKey(key), 1);
+    EXPECT_EQ(key, Key(3));
 
     list.SelectItem(list.GetItemByDataKey(Key(2)));
     const long added = m_server->AddRecord("bop1", {"0000", "新規", 0, 1, 0, CCmxIsValueFmDate(2024, 1, 1)});
@@ -237,6 +239,7 @@ TEST_F(RecordListTest, ReferencePicksAnotherDatabaseAndRemembersIt)
     EXPECT_EQ(S(database), "bop2");
     ASSERT_EQ(list.GetItemCount(), 1);
     EXPECT_EQ(S(list.GetItemText(0, 0)), "0900");
+    EXPECT_EQ(list.GetSelectedItem(), 0);
 
     CRvDataList next("SYOTOKU", "Rv52");
     ASSERT_EQ(next.InitDataList(), 1);
@@ -289,6 +292,7 @@ TEST_F(RecordListTest, EnterAndDoubleClickAcceptTheSelectedRecord)
     CCD0010 dialog(RvxLinkLinked, list, *store);
     ASSERT_EQ(dialog.OnInitDialog(), 1);
 
+    list.SelectItem(-1);
     EXPECT_EQ(dialog.OnFunctionKey(13), 0);
     ASSERT_EQ(m_host.Shown().size(), 1u);
     EXPECT_EQ(S(m_host.Shown()[0].text), "データが選択されていません。");
