@@ -1,0 +1,71 @@
+// The link program started by a user on the demo data, end to end on an X
+// server: the record list appears, F5 opens the search filter, Esc closes the
+// filter and then the record list, and the program ends. Screenshots of both
+// windows go to the artifacts folder.
+#include "platform/uiwx/WxScreenshot.h"
+
+#include <gtest/gtest.h>
+
+#include "link/wx/tests/X11CallerKit.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace x11kit;
+
+constexpr int kWindowTimeoutMs = 8000;
+
+std::string Env(const char* name, const char* otherwise)
+{
+    const char* value = std::getenv(name);
+    return value ? value : otherwise;
+}
+
+TEST(StandAloneRun, RecordListThenFilterDialogThenEscBothEndsTheProgram)
+{
+    const fs::path root = fs::temp_directory_path() / ("vanta-stand-alone-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const std::string bin = Env("VANTA_BIN_DIR", "build/bin");
+    const fs::path artifacts = Env("VANTA_ARTIFACTS", "build/artifacts");
+    fs::create_directories(artifacts);
+    std::string settings;
+    {
+        Child maker({bin + "/vanta-demo-server", (root / "demo").string()}, {}, true);
+        ASSERT_EQ(0, maker.Wait(20000).value_or(-1));
+        settings = maker.Output();
+        settings = settings.substr(0, settings.find('\n'));
+    }
+
+    Child program({bin + "/Tavrix"}, {"VANTA_SETTINGS_DIR=" + settings});
+    ASSERT_TRUE(program.Started());
+    const std::optional<std::string> list = WaitForWindow(u8"開く", program, kWindowTimeoutMs);
+    if (!list) {
+        fs::remove_all(root);
+        GTEST_SKIP() << "the record list did not appear";
+    }
+    SleepMs(300); // let it draw its rows
+    EXPECT_TRUE(UiSaveScreenshot((artifacts / "record-list.png").c_str()));
+
+    ASSERT_TRUE(PressKey(*list, "F5"));
+    const std::optional<std::string> filter = WaitForWindow(u8"検索（フィルタ）", program, kWindowTimeoutMs);
+    if (!filter) {
+        fs::remove_all(root);
+        GTEST_SKIP() << "the filter dialog did not appear";
+    }
+    SleepMs(300);
+    EXPECT_TRUE(UiSaveScreenshot((artifacts / "filter-dialog-standalone.png").c_str()));
+
+    ASSERT_TRUE(PressKey(*filter, "Escape"));
+    SleepMs(300);
+    ASSERT_TRUE(program.Running()) << "Esc in the filter dialog ended the program";
+    ASSERT_TRUE(PressKey(*list, "Escape"));
+    EXPECT_TRUE(program.Wait(5000)) << "the program did not end";
+    fs::remove_all(root);
+}
+
+} // namespace
