@@ -9,6 +9,12 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
+namespace {
+wxFileDialog* g_shown = nullptr;
+} // namespace
+
+wxFileDialog* RvWxShownSaveDialog() { return g_shown; }
+
 int RvWxSaveAs(const char* defaultName, const char* folder, CString& chosen, wxWindow* owner)
 {
     wxFileDialog dialog(owner, UiWxText("名前を付けて保存"), UiWxText(folder ? folder : ""),
@@ -17,7 +23,10 @@ int RvWxSaveAs(const char* defaultName, const char* folder, CString& chosen, wxW
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     UiWxAttachToOwner(&dialog);
     for (;;) {
-        if (dialog.ShowModal() != wxID_OK)
+        g_shown = &dialog;
+        const int answer = dialog.ShowModal();
+        g_shown = nullptr;
+        if (answer != wxID_OK)
             return static_cast<int>(IDCANCEL);
         const CString typed = UiWxToCp932(dialog.GetPath());
         const CString path = RvAddDefaultExtension(typed, "XML");

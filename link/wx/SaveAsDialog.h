@@ -7,7 +7,12 @@
 
 #include "platform/mfc/CString.h"
 
+class wxFileDialog;
 class wxWindow;
 
 // IDOK (1) with the chosen full path in chosen; IDCANCEL (2) otherwise.
 int RvWxSaveAs(const char* defaultName, const char* folder, CString& chosen, wxWindow* owner);
+
+// The save dialog while it is shown, null otherwise (the toolkit's native
+// file dialog is not among its top-level windows, so tests find it here).
+wxFileDialog* RvWxShownSaveDialog();

@@ -2,10 +2,13 @@
 // columns, function keys and rows in the sort order; Enter on the record with
 // a password opens the password dialog, a wrong password there lets the user
 // try again, and cancelling it keeps the list open with the record unlocked.
+// In stand-alone mode Enter asks for the file in the save dialog; cancelling
+// that, too, keeps the list open and the record unlocked.
 #include "link/CCD0010.h"
 #include "link/tests/LinkTestKit.h"
 #include "link/tests/RecordFixtureKit.h"
 #include "link/wx/RecordListView.h"
+#include "link/wx/SaveAsDialog.h"
 #include "link/wx/tests/WxTestKit.h"
 #include "platform/uiwx/WxScreenshot.h"
 #include "platform/uiwx/WxText.h"
@@ -14,10 +17,12 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +69,12 @@ void CancelLeftoverLater(const char* name, int ms)
 }
 
 std::string Cp932(const wxString& s) { return UiWxToCp932(s).GetString(); }
+
+wxFileDialog* FindFileDialog()
+{
+    wxFileDialog* d = RvWxShownSaveDialog();
+    return d && d->IsShown() ? d : nullptr;
+}
 
 } // namespace
 
@@ -155,4 +166,58 @@ TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
     std::shared_ptr<void> lock;
     dialog->GetLock(lock);
     EXPECT_EQ(lock, nullptr);
+}
+
+TEST(RecordListWindow, StandAloneAsksForTheFileAndACancelKeepsTheListOpen)
+{
+    // The file dialog keeps its settings in memory: the test's X server has
+    // no session bus for the desktop's settings store.
+    ::setenv("GSETTINGS_BACKEND", "memory", 0);
+    LinkSettingsFolder settings;
+    CRvFixtureServer server((settings.Dir() / "server").string());
+    ASSERT_TRUE(server.IsReady()) << server.LastError();
+    ASSERT_TRUE(server.AddDatabase("bop1", "本社", 1)) << server.LastError();
+    const long key = server.AddRecord("bop1", {"0001", "山田太郎", 0, 1, 0, CCmxIsValueFmDate(2024, 3, 15)});
+    ASSERT_NE(key, 0) << server.LastError();
+    const std::string folder = settings.Dir().string();
+    settings.WriteUser(server.SettingsText() + "string \"ExportFolder\" = \"" + folder + "\"\n");
+
+    std::string name, directory, title;
+    bool stillOpen = false, lockable = false;
+    WxTestRunLater([&] {
+        wxDialog* list = FindDialog("recordListDialog");
+        ASSERT_NE(list, nullptr);
+        // The first record is selected: Enter takes it. The file dialog is
+        // looked for until it is shown.
+        std::function<void(int)> cancelSave = [&](int triesLeft) {
+            wxFileDialog* save = FindFileDialog();
+            if (!save) {
+                if (triesLeft > 0)
+                    WxTestRunLater([&, triesLeft] { cancelSave(triesLeft - 1); }, 100);
+                return;
+            }
+            name = Cp932(save->GetFilename());
+            directory = Cp932(save->GetDirectory());
+            title = Cp932(save->GetMessage());
+            save->EndModal(wxID_CANCEL);
+        };
+        WxTestRunLater([&] { cancelSave(50); }, 100);
+        PressKey(list, WXK_RETURN);
+        stillOpen = list->IsShown() && list->IsModal();
+        std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+        CRvRecordStore::Error error;
+        lockable = store->Open(server.Folder().c_str(), "bop1", error) && store->Lock(key, error) != nullptr;
+        PressKey(list, WXK_ESCAPE);
+    });
+    CancelLeftoverLater("recordListDialog", 9000);
+
+    std::unique_ptr<CRvRecordListDialog> dialog = RvWxCreateRecordList(RvxLinkStandAlone, 0);
+    EXPECT_EQ(dialog->DoModal(), 2);
+    EXPECT_EQ(title, "名前を付けて保存");
+    EXPECT_EQ(name.rfind("0001山田太郎_", 0), 0u) << name;
+    EXPECT_NE(name.find("年分.XML"), std::string::npos) << name;
+    EXPECT_EQ(directory, folder);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(lockable);
+    EXPECT_TRUE(dialog->GetOutputPath().IsEmpty());
 }
