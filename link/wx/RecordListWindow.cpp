@@ -83,7 +83,7 @@ CRvWxRecordListWindow::CRvWxRecordListWindow(CCD0010& logic, CRvDataList& list, 
     for (const CCD0010::FunctionKey& key : m_logic.GetFunctionKeys()) {
         const CString label = CString(KeyName(key.key)) + " " + key.caption;
         auto* button = new wxButton(this, wxID_ANY, UiWxText(label), wxDefaultPosition, wxDefaultSize, 0,
-                                    wxDefaultValidator, wxString("key") + KeyName(key.key));
+                                    wxDefaultValidator, UiWxText(CString("key") + KeyName(key.key)));
         const int code = key.key;
         button->Bind(wxEVT_BUTTON, [this, code](wxCommandEvent&) { OnFunctionKey(code); });
         keys->Add(button, 0, wxLEFT, 4);
