@@ -126,14 +126,7 @@ TEST_F(LinkedRunTest, EnterWritesTheFileAndPostsCodeZeroEscapePostsCodeOne)
         ASSERT_TRUE(program->Started());
 
         const std::optional<std::string> list = WaitForWindow(u8"開く", *program, kWindowTimeoutMs);
-        if (!list) {
-            // Until the record list is built its stand-in cancels at once:
-            // the run still ends with the result message of a cancel.
-            const std::optional<std::array<long, 3>> message = caller.WaitForMessage(3000);
-            ASSERT_TRUE(message) << "no record list and no result message";
-            EXPECT_EQ((std::array<long, 3>{1024, 5, 1}), *message);
-            GTEST_SKIP() << "the record list did not appear";
-        }
+        ASSERT_TRUE(list) << "the record list did not appear";
         ExpectTransientFor(caller, *list);
         ExpectClickBlocked(caller, callerRect, *list);
         ASSERT_TRUE(PressKey(*list, c.key));

@@ -30,6 +30,10 @@ TEST(StandAloneRun, RecordListThenFilterDialogThenEscBothEndsTheProgram)
 {
     const fs::path root = fs::temp_directory_path() / ("vanta-stand-alone-" + std::to_string(::getpid()));
     fs::remove_all(root);
+    struct Cleanup {
+        fs::path path;
+        ~Cleanup() { fs::remove_all(path); }
+    } cleanup{root};
     const std::string bin = Env("VANTA_BIN_DIR", "build/bin");
     const fs::path artifacts = Env("VANTA_ARTIFACTS", "build/artifacts");
     fs::create_directories(artifacts);
@@ -44,19 +48,13 @@ TEST(StandAloneRun, RecordListThenFilterDialogThenEscBothEndsTheProgram)
     Child program({bin + "/Tavrix"}, {"VANTA_SETTINGS_DIR=" + settings});
     ASSERT_TRUE(program.Started());
     const std::optional<std::string> list = WaitForWindow(u8"開く", program, kWindowTimeoutMs);
-    if (!list) {
-        fs::remove_all(root);
-        GTEST_SKIP() << "the record list did not appear";
-    }
+    ASSERT_TRUE(list) << "the record list did not appear";
     SleepMs(300); // let it draw its rows
     EXPECT_TRUE(UiSaveScreenshot((artifacts / "record-list.png").c_str()));
 
     ASSERT_TRUE(PressKey(*list, "F5"));
     const std::optional<std::string> filter = WaitForWindow(u8"検索（フィルタ）", program, kWindowTimeoutMs);
-    if (!filter) {
-        fs::remove_all(root);
-        GTEST_SKIP() << "the filter dialog did not appear";
-    }
+    ASSERT_TRUE(filter) << "the filter dialog did not appear";
     SleepMs(300);
     EXPECT_TRUE(UiSaveScreenshot((artifacts / "filter-dialog-standalone.png").c_str()));
 
@@ -65,7 +63,6 @@ TEST(StandAloneRun, RecordListThenFilterDialogThenEscBothEndsTheProgram)
     ASSERT_TRUE(program.Running()) << "Esc in the filter dialog ended the program";
     ASSERT_TRUE(PressKey(*list, "Escape"));
     EXPECT_TRUE(program.Wait(5000)) << "the program did not end";
-    fs::remove_all(root);
 }
 
 } // namespace
