@@ -4,6 +4,8 @@
 #include "link/RvToKqParts.h"
 #include "link/wx/RecordListView.h"
 #include "platform/uiwx/WxApp.h"
+#include "platform/uiwx/WxProgress.h"
+#include "platform/uiwx/WxUiHost.h"
 #include "platform/uiwx/X11LinkedWindow.h"
 
 #include <cstdio>
@@ -18,6 +20,22 @@ public:
     {
         return RvWxCreateRecordList(mode, owner);
     }
+    // The progress window while the export runs, as the program shows it:
+    // StartProcessingMsg with 1, 1 and 0.
+    void StartProgress(std::uint64_t owner) override
+    {
+        m_progress = std::make_unique<CUiWxProcessingMsg>(owner);
+        m_progress->StartProcessingMsg(1, 1, 0);
+    }
+    void EndProgress() override
+    {
+        if (m_progress)
+            m_progress->EndProcessingMsg();
+        m_progress.reset();
+    }
+
+private:
+    std::unique_ptr<CUiWxProcessingMsg> m_progress;
 };
 
 } // namespace
@@ -43,11 +61,15 @@ int main(int argc, char** argv)
     std::unique_ptr<CLinkedWindowPort> port = UiX11CreateLinkedWindowPort();
     if (port)
         LinkedWindowSetPort(port.get());
+    // Message boxes of the record check and the filter dialog.
+    CUiWxHost host;
+    UiSetHost(&host);
     {
         CWindowParts parts;
         CRvToKqApp app(parts);
         app.Run(commandLine.c_str());
     }
+    UiSetHost(nullptr);
     LinkedWindowSetPort(nullptr);
     UiWxStop();
     return 0;
