@@ -137,9 +137,13 @@ TEST_F(LinkedRunTest, EnterWritesTheFileAndPostsCodeZeroEscapePostsCodeOne)
         EXPECT_EQ(c.file, fs::exists(output));
         if (c.file) {
             const std::string xml = ReadFile(output);
-            EXPECT_EQ(0u, xml.find("<?xml")) << xml.substr(0, 80);
-            EXPECT_NE(std::string::npos, xml.substr(0, 100).find("Shift_JIS")) << xml.substr(0, 100);
-            EXPECT_NE(std::string::npos, xml.find("<REPORT"));
+            // A Shift_JIS declaration, then the REPORT element as the root.
+            const std::size_t declarationEnd = xml.find("?>");
+            ASSERT_EQ(0u, xml.find("<?xml")) << xml.substr(0, 80);
+            ASSERT_NE(std::string::npos, declarationEnd);
+            EXPECT_NE(std::string::npos, xml.substr(0, declarationEnd).find("Shift_JIS")) << xml.substr(0, 80);
+            EXPECT_EQ(xml.find('<', declarationEnd), xml.find("<REPORT", declarationEnd)) << xml.substr(0, 160);
+            EXPECT_NE(std::string::npos, xml.find("</REPORT>"));
         }
         EXPECT_TRUE(program->Wait(5000)) << "the program did not end";
         EXPECT_EQ(1u, caller.Messages().size());
