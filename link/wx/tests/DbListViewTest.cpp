@@ -1,0 +1,202 @@
+// The database list, a message box and the progress window as real windows.
+#include "link/tests/LinkTestKit.h"
+#include "link/wx/DatabaseListView.h"
+#include "link/wx/tests/WxTestKit.h"
+#include "platform/database/ArnwSession.h"
+#include "platform/database/DbPath.h"
+#include "platform/uiwx/WxProgress.h"
+#include "platform/uiwx/WxText.h"
+#include "platform/uiwx/WxUiHost.h"
+#include "values/CmxMessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/gauge.h>
+#include <wx/listctrl.h>
+#include <wx/statbmp.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The shown modal dialog of that name; null when there is none.
+wxDialog* FindDialog(const char* name)
+{
+    for (wxWindow* w : wxTopLevelWindows) {
+        auto* d = wxDynamicCast(w, wxDialog);
+        if (d && d->IsShown() && d->GetName() == name)
+            return d;
+    }
+    return nullptr;
+}
+
+// Presses a key as the dialog's key hook sees it.
+void PressKey(wxWindow* window, int key)
+{
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = key;
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+// A step that ends the dialog of that name if it is still shown, so that a
+// failed test never leaves its modal loop running.
+void CancelLeftoverLater(const char* name)
+{
+    WxTestRunLater(
+        [name] {
+            if (wxDialog* d = FindDialog(name); d && d->IsModal())
+                d->EndModal(wxID_CANCEL);
+        },
+        3000);
+}
+
+std::string Cp932(const wxString& s) { return UiWxToCp932(s).GetString(); }
+
+} // namespace
+
+TEST(DbListView, ShowsTheRowsAndEnterConfirmsThePreselectedRow)
+{
+    LinkSettingsFolder settings;
+    const std::string server = (settings.Dir() / "server").string();
+    std::filesystem::create_directories(server);
+    {
+        CVorrCommonDatabase common;
+        ASSERT_EQ(1, common.Open(server.c_str(), 1));
+        ASSERT_EQ(1, common.CreateDatabase("first", "同じ名前", 0));
+        ASSERT_EQ(1, common.CreateDatabase("second", "同じ名前", 0));
+        ASSERT_EQ(1, common.CreateDatabase("main", "本社", 1));
+        CArnwSession1 db;
+        ASSERT_TRUE(db.Open(DbDatabaseFile(server, "second"), false));
+        ASSERT_TRUE(db.Execute("CREATE TABLE \"VqMeta\" (\"Name\" TEXT PRIMARY KEY, \"Value\" TEXT)"));
+        ASSERT_TRUE(db.SetMeta("LastSaved", "2024-11-30 18:00:05"));
+    }
+    settings.WriteUser("[VESK\\Vesk]\nstring \"TarnProductCode\" = \"P1\"\n[VESK\\Vesk\\Login]\ndword \"State\" = 1\n"
+                       "[Common\\Vorrine]\nstring \"Server\" = \"" +
+                       server + "\"\n");
+    CUiWxHost host;
+    UiSetHost(&host);
+
+    std::vector<std::string> headers, rows;
+    long selected = -2;
+    std::string title;
+    WxTestRunLater([&] {
+        wxDialog* dialog = FindDialog("databaseListDialog");
+        ASSERT_NE(nullptr, dialog);
+        title = Cp932(dialog->GetTitle());
+        auto* list = wxDynamicCast(dialog->FindWindow("databaseList"), wxListCtrl);
+        ASSERT_NE(nullptr, list);
+        for (int c = 0; c < list->GetColumnCount(); ++c) {
+            wxListItem column;
+            column.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT);
+            list->GetColumn(c, column);
+            headers.push_back(Cp932(column.GetText()) + "|" + std::to_string(list->GetColumnWidth(c)) +
+                              (column.GetAlign() == wxLIST_FORMAT_CENTRE ? "|centre" : "|left"));
+        }
+        for (int r = 0; r < list->GetItemCount(); ++r)
+            rows.push_back(Cp932(list->GetItemText(r, 0)) + "|" + Cp932(list->GetItemText(r, 1)));
+        selected = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        PressKey(dialog, WXK_RETURN);
+    });
+    CancelLeftoverLater("databaseListDialog");
+
+    CVorrBopDBInfo info;
+    info.m_strDBName = "first";
+    info.m_strDispName = "同じ名前";
+    EXPECT_EQ(1, RvWxChooseDatabase(info, nullptr));
+    UiSetHost(nullptr);
+
+    EXPECT_EQ("事業者データベース一覧", title);
+    EXPECT_EQ((std::vector<std::string>{"データベース名称|242|left", "最終保存年月日|126|centre"}), headers);
+    EXPECT_EQ((std::vector<std::string>{"本社|", "同じ名前|", "同じ名前|2024/11/30 18:00:05"}), rows);
+    EXPECT_EQ(2, selected);
+    EXPECT_EQ(CString("second"), info.m_strDBName);
+}
+
+TEST(DbListView, MessageBoxShowsItsButtonsAndEscCancels)
+{
+    CUiWxHost host;
+    UiSetHost(&host);
+    std::vector<std::string> labels;
+    std::string defaultLabel, title;
+    bool hasIcon = false;
+    WxTestRunLater([&] {
+        wxDialog* box = FindDialog("messageBox");
+        ASSERT_NE(nullptr, box);
+        title = Cp932(box->GetTitle());
+        for (wxWindow* child : box->GetChildren()) {
+            if (auto* b = wxDynamicCast(child, wxButton))
+                labels.push_back(Cp932(b->GetLabel()));
+            hasIcon = hasIcon || wxDynamicCast(child, wxStaticBitmap) != nullptr;
+        }
+        if (auto* def = wxDynamicCast(box->GetDefaultItem(), wxButton))
+            defaultLabel = Cp932(def->GetLabel());
+        PressKey(box, WXK_ESCAPE);
+    });
+    CancelLeftoverLater("messageBox");
+    const unsigned result = CmxMessageBox("保存しますか？", "所得税", MB_OKCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2);
+    UiSetHost(nullptr);
+
+    EXPECT_EQ(IDCANCEL, result);
+    EXPECT_EQ("所得税", title);
+    EXPECT_EQ((std::vector<std::string>{"OK", "キャンセル"}), labels);
+    EXPECT_EQ("キャンセル", defaultLabel);
+    EXPECT_TRUE(hasIcon);
+}
+
+TEST(DbListView, ProgressWindowFollowsTheBarWhileStarted)
+{
+    CUiWxProcessingMsg progress;
+    COrlithProcessingMsg& base = progress;
+    progress.SetWindowCaption("書き込み");
+    progress.StartProcessingMsg(0, 0, 0);
+    wxFrame* frame = progress.GetWindow();
+    ASSERT_NE(nullptr, frame);
+    auto* gauge = wxDynamicCast(frame->FindWindow("progressBar"), wxGauge);
+    ASSERT_NE(nullptr, gauge);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ("書き込み", Cp932(frame->GetTitle()));
+
+    progress.GetProgressControl()->SetRange(0, 1000);
+    progress.GetProgressControl()->SetPos(250);
+    EXPECT_EQ(1000, gauge->GetRange());
+    EXPECT_EQ(250, gauge->GetValue());
+    EXPECT_EQ(250, base.GetProgressControl()->GetPos());
+
+    // Moved through the base class's bar: shown with the next message.
+    base.GetProgressControl()->SetPos(700);
+    base.SetMessageString("様式");
+    EXPECT_EQ(700, gauge->GetValue());
+
+    base.PauseProcessingMsg(1);
+    EXPECT_FALSE(frame->IsShown());
+    base.PauseProcessingMsg(0);
+    EXPECT_TRUE(frame->IsShown());
+    base.EndProcessingMsg();
+    EXPECT_FALSE(frame->IsShown());
+}
+
+TEST(DbListView, EscAnswersTheCancelOrNoButtonOfEachSet)
+{
+    struct Case {
+        unsigned style;
+        unsigned escape;
+    };
+    const Case cases[] = {
+        {MB_OK, IDOK},           {MB_OKCANCEL, IDCANCEL},         {MB_ABORTRETRYIGNORE, 0},
+        {MB_YESNOCANCEL, IDCANCEL}, {MB_YESNO, IDNO},              {MB_RETRYCANCEL, IDCANCEL},
+        {MB_CANCELTRYCONTINUE, IDCANCEL}, {0x7, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.escape, UiWxMessageEscapeResult(c.style)) << c.style;
+    // Every button of every set has its label.
+    for (unsigned style = MB_OK; style <= MB_CANCELTRYCONTINUE; ++style)
+        for (unsigned result : UiMessageBoxButtons(style))
+            EXPECT_NE(nullptr, UiWxMessageButtonLabel(result)) << style << "/" << result;
+    EXPECT_STREQ("再実行", UiWxMessageButtonLabel(IDTRYAGAIN));
+    EXPECT_EQ(nullptr, UiWxMessageButtonLabel(8));
+}
