@@ -7,6 +7,7 @@
 #include "link/CCD0010.h"
 #include "link/CRvToKqExport.h"
 #include "platform/database/PravDataManage.h"
+#include "platform/database/VorrBusinessOperator.h"
 #include "platform/database/VorrCommonDatabase.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,27 @@ TEST_F(DemoServerTest, RecordsAreVariedAndTheirStatementsAsTheRecordCheckReadsTh
             EXPECT_FALSE(selected[code].empty()) << code;
         }
     }
+}
+
+TEST_F(DemoServerTest, TheRecordsClientsAreBusinessOperatorsForTheAdvancedSearch)
+{
+    CVorrBopSearchCondition any;
+    CStringArray codes;
+    ASSERT_EQ(1, VorrSearchBusinessOperators(Server().c_str(), kVantaDemoDatabaseId, any, codes));
+    std::vector<std::string> found;
+    for (INT_PTR i = 0; i < codes.GetSize(); ++i)
+        found.push_back(codes[i].GetString());
+    EXPECT_EQ((std::vector<std::string>{"1001", "1002", "1003", "1004", "2001", "2002"}), found);
+
+    CVorrBopSearchCondition notSet; // engagement start not set: one of them
+    notSet.m_nStartOperator = 1;
+    ASSERT_EQ(1, VorrSearchBusinessOperators(Server().c_str(), kVantaDemoDatabaseId, notSet, codes));
+    ASSERT_EQ(1, codes.GetSize());
+    EXPECT_STREQ("1003", codes[0].GetString());
+
+    CString names[3];
+    ASSERT_EQ(1, VorrGetReserveFieldNames(Server().c_str(), kVantaDemoDatabaseId, names));
+    EXPECT_STREQ("担当者", names[0].GetString());
 }
 
 TEST_F(DemoServerTest, OnlyOneRecordHasThePassword)
