@@ -3,6 +3,7 @@
 // runs it.
 #include "link/CD4430.h"
 #include "link/RvxMessage.h"
+#include "link/tests/DatabaseListKit.h"
 #include "link/tests/LinkTestKit.h"
 #include "platform/database/ArnwSession.h"
 #include "platform/database/DbPath.h"
@@ -192,17 +193,7 @@ protected:
     {
         DatabaseList::SetUp();
         server = (settings.Dir() / "server").string();
-        std::filesystem::create_directories(server);
-        CVorrCommonDatabase common;
-        ASSERT_EQ(1, common.Open(server.c_str(), 1));
-        ASSERT_EQ(1, common.CreateDatabase("first", "同じ名前", 0));
-        ASSERT_EQ(1, common.CreateDatabase("second", "同じ名前", 0));
-        ASSERT_EQ(1, common.CreateDatabase("main", "本社", 1));
-        // "second" was saved once.
-        CArnwSession1 db;
-        ASSERT_TRUE(db.Open(DbDatabaseFile(server, "second"), false));
-        ASSERT_TRUE(db.Execute("CREATE TABLE \"VqMeta\" (\"Name\" TEXT PRIMARY KEY, \"Value\" TEXT)"));
-        ASSERT_TRUE(db.SetMeta("LastSaved", "2024-11-30 18:00:05"));
+        ASSERT_TRUE(LinkMakeDatabaseListServer(server));
         settings.WriteUser(TarnSettings(true, 1, server));
     }
     std::string server;

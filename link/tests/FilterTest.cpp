@@ -18,14 +18,6 @@
 
 namespace {
 
-std::string Catalogue()
-{
-    char buf[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    const std::string exe(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
-    return exe.substr(0, exe.rfind('/') + 1) + "Rv52Data.map";
-}
-
 std::string Str(const CString& s) { return s.GetString(); }
 
 // One condition as "column op value" for comparing.
@@ -135,7 +127,7 @@ protected:
     void SetUp() override
     {
         UiSetHost(&host);
-        ASSERT_EQ(1, DataModelComponentInitialize(0, Catalogue().c_str()));
+        ASSERT_EQ(1, DataModelComponentInitialize(0, LinkCatalogueBesideProgram().c_str()));
         ASSERT_EQ(1, CreateSearchModel());
         CIDObject::zSetAutoCalc(1);
         CIDObject::zSetUpdateViewMode(1);

@@ -38,3 +38,12 @@ private:
     }
     std::filesystem::path m_dir;
 };
+
+// The item catalogue installed beside the running test program.
+inline std::string LinkCatalogueBesideProgram()
+{
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    const std::string exe(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+    return exe.substr(0, exe.rfind('/') + 1) + "Rv52Data.map";
+}

@@ -1,4 +1,5 @@
 // The database list, a message box and the progress window as real windows.
+#include "link/tests/DatabaseListKit.h"
 #include "link/tests/LinkTestKit.h"
 #include "link/wx/DatabaseListView.h"
 #include "link/wx/tests/WxTestKit.h"
@@ -23,39 +24,6 @@
 
 namespace {
 
-// The shown modal dialog of that name; null when there is none.
-wxDialog* FindDialog(const char* name)
-{
-    for (wxWindow* w : wxTopLevelWindows) {
-        auto* d = wxDynamicCast(w, wxDialog);
-        if (d && d->IsShown() && d->GetName() == name)
-            return d;
-    }
-    return nullptr;
-}
-
-// Presses a key as the dialog's key hook sees it.
-void PressKey(wxWindow* window, int key)
-{
-    wxKeyEvent event(wxEVT_CHAR_HOOK);
-    event.m_keyCode = key;
-    event.SetEventObject(window);
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
-// A step that ends the dialog of that name if it is still shown, so that a
-// failed test never leaves its modal loop running.
-void CancelLeftoverLater(const char* name)
-{
-    WxTestRunLater(
-        [name] {
-            if (wxDialog* d = FindDialog(name); d && d->IsModal())
-                d->EndModal(wxID_CANCEL);
-        },
-        3000);
-}
-
-std::string Cp932(const wxString& s) { return UiWxToCp932(s).GetString(); }
 
 } // namespace
 
@@ -63,18 +31,7 @@ TEST(DbListView, ShowsTheRowsAndEnterConfirmsThePreselectedRow)
 {
     LinkSettingsFolder settings;
     const std::string server = (settings.Dir() / "server").string();
-    std::filesystem::create_directories(server);
-    {
-        CVorrCommonDatabase common;
-        ASSERT_EQ(1, common.Open(server.c_str(), 1));
-        ASSERT_EQ(1, common.CreateDatabase("first", "同じ名前", 0));
-        ASSERT_EQ(1, common.CreateDatabase("second", "同じ名前", 0));
-        ASSERT_EQ(1, common.CreateDatabase("main", "本社", 1));
-        CArnwSession1 db;
-        ASSERT_TRUE(db.Open(DbDatabaseFile(server, "second"), false));
-        ASSERT_TRUE(db.Execute("CREATE TABLE \"VqMeta\" (\"Name\" TEXT PRIMARY KEY, \"Value\" TEXT)"));
-        ASSERT_TRUE(db.SetMeta("LastSaved", "2024-11-30 18:00:05"));
-    }
+    ASSERT_TRUE(LinkMakeDatabaseListServer(server));
     settings.WriteUser("[VESK\\Vesk]\nstring \"TarnProductCode\" = \"P1\"\n[VESK\\Vesk\\Login]\ndword \"State\" = 1\n"
                        "[Common\\Vorrine]\nstring \"Server\" = \"" +
                        server + "\"\n");
@@ -85,24 +42,24 @@ TEST(DbListView, ShowsTheRowsAndEnterConfirmsThePreselectedRow)
     long selected = -2;
     std::string title;
     WxTestRunLater([&] {
-        wxDialog* dialog = FindDialog("databaseListDialog");
+        wxDialog* dialog = WxTestFindDialog("databaseListDialog");
         ASSERT_NE(nullptr, dialog);
-        title = Cp932(dialog->GetTitle());
+        title = WxTestCp932(dialog->GetTitle());
         auto* list = wxDynamicCast(dialog->FindWindow("databaseList"), wxListCtrl);
         ASSERT_NE(nullptr, list);
         for (int c = 0; c < list->GetColumnCount(); ++c) {
             wxListItem column;
             column.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT);
             list->GetColumn(c, column);
-            headers.push_back(Cp932(column.GetText()) + "|" + std::to_string(list->GetColumnWidth(c)) +
+            headers.push_back(WxTestCp932(column.GetText()) + "|" + std::to_string(list->GetColumnWidth(c)) +
                               (column.GetAlign() == wxLIST_FORMAT_CENTRE ? "|centre" : "|left"));
         }
         for (int r = 0; r < list->GetItemCount(); ++r)
-            rows.push_back(Cp932(list->GetItemText(r, 0)) + "|" + Cp932(list->GetItemText(r, 1)));
+            rows.push_back(WxTestCp932(list->GetItemText(r, 0)) + "|" + WxTestCp932(list->GetItemText(r, 1)));
         selected = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-        PressKey(dialog, WXK_RETURN);
+        WxTestPressKey(dialog, WXK_RETURN);
     });
-    CancelLeftoverLater("databaseListDialog");
+    WxTestCancelLater("databaseListDialog", 3000);
 
     CVorrBopDBInfo info;
     info.m_strDBName = "first";
@@ -125,19 +82,19 @@ TEST(DbListView, MessageBoxShowsItsButtonsAndEscCancels)
     std::string defaultLabel, title;
     bool hasIcon = false;
     WxTestRunLater([&] {
-        wxDialog* box = FindDialog("messageBox");
+        wxDialog* box = WxTestFindDialog("messageBox");
         ASSERT_NE(nullptr, box);
-        title = Cp932(box->GetTitle());
+        title = WxTestCp932(box->GetTitle());
         for (wxWindow* child : box->GetChildren()) {
             if (auto* b = wxDynamicCast(child, wxButton))
-                labels.push_back(Cp932(b->GetLabel()));
+                labels.push_back(WxTestCp932(b->GetLabel()));
             hasIcon = hasIcon || wxDynamicCast(child, wxStaticBitmap) != nullptr;
         }
         if (auto* def = wxDynamicCast(box->GetDefaultItem(), wxButton))
-            defaultLabel = Cp932(def->GetLabel());
-        PressKey(box, WXK_ESCAPE);
+            defaultLabel = WxTestCp932(def->GetLabel());
+        WxTestPressKey(box, WXK_ESCAPE);
     });
-    CancelLeftoverLater("messageBox");
+    WxTestCancelLater("messageBox", 3000);
     const unsigned result = CmxMessageBox("保存しますか？", "所得税", MB_OKCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2);
     UiSetHost(nullptr);
 
@@ -159,7 +116,7 @@ TEST(DbListView, ProgressWindowFollowsTheBarWhileStarted)
     auto* gauge = wxDynamicCast(frame->FindWindow("progressBar"), wxGauge);
     ASSERT_NE(nullptr, gauge);
     EXPECT_TRUE(frame->IsShown());
-    EXPECT_EQ("書き込み", Cp932(frame->GetTitle()));
+    EXPECT_EQ("書き込み", WxTestCp932(frame->GetTitle()));
 
     progress.GetProgressControl()->SetRange(0, 1000);
     progress.GetProgressControl()->SetPos(250);

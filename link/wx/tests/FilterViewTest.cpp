@@ -23,33 +23,6 @@
 
 namespace {
 
-std::string Catalogue()
-{
-    char buf[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    const std::string exe(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
-    return exe.substr(0, exe.rfind('/') + 1) + "Rv52Data.map";
-}
-
-std::string Cp932(const wxString& s) { return UiWxToCp932(s).GetString(); }
-
-wxDialog* FindDialog()
-{
-    for (wxWindow* w : wxTopLevelWindows) {
-        auto* d = wxDynamicCast(w, wxDialog);
-        if (d && d->IsShown() && d->GetName() == "filterDialog")
-            return d;
-    }
-    return nullptr;
-}
-
-void PressKey(wxWindow* window, int key)
-{
-    wxKeyEvent event(wxEVT_CHAR_HOOK);
-    event.m_keyCode = key;
-    event.SetEventObject(window);
-    window->GetEventHandler()->ProcessEvent(event);
-}
 
 // Clicks a radio button as the user would: it is selected and reports it.
 void Choose(wxRadioButton* radio)
@@ -61,22 +34,11 @@ void Choose(wxRadioButton* radio)
     radio->GetEventHandler()->ProcessEvent(event);
 }
 
-// Ends the dialog if a failed step left it open.
-void CancelLeftoverLater()
-{
-    WxTestRunLater(
-        [] {
-            if (wxDialog* d = FindDialog(); d && d->IsModal())
-                d->EndModal(wxID_CANCEL);
-        },
-        5000);
-}
-
 class FilterView : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(1, DataModelComponentInitialize(0, Catalogue().c_str()));
+        ASSERT_EQ(1, DataModelComponentInitialize(0, LinkCatalogueBesideProgram().c_str()));
         ASSERT_EQ(1, CreateSearchModel());
     }
     void TearDown() override
@@ -95,14 +57,14 @@ TEST_F(FilterView, ClientConditionThroughTheControlsAndEnterGiveTheFilter)
          referenceKeyEnabled = true;
     WxTestRunLater(
         [&] {
-            wxDialog* dialog = FindDialog();
+            wxDialog* dialog = WxTestFindDialog("filterDialog");
             ASSERT_NE(dialog, nullptr);
             ran = true;
-            title = Cp932(dialog->GetTitle());
+            title = WxTestCp932(dialog->GetTitle());
             auto* pages = wxDynamicCast(dialog->FindWindow("pages"), wxNotebook);
             ASSERT_NE(pages, nullptr);
-            firstTab = Cp932(pages->GetPageText(0));
-            secondTab = Cp932(pages->GetPageText(1));
+            firstTab = WxTestCp932(pages->GetPageText(0));
+            secondTab = WxTestCp932(pages->GetPageText(1));
             auto* contains = wxDynamicCast(dialog->FindWindow("clientCondition2"), wxRadioButton);
             auto* code = wxDynamicCast(dialog->FindWindow("clientCode"), wxTextCtrl);
             auto* name = dialog->FindWindow("clientName");
@@ -116,16 +78,16 @@ TEST_F(FilterView, ClientConditionThroughTheControlsAndEnterGiveTheFilter)
             fieldEnabledAfter = field->IsEnabled();
             nameShown = name->IsShown();
             code->SetValue(UiWxText("１２")); // full width: the code edit makes it half width
-            codeAfterTyping = Cp932(code->GetValue());
+            codeAfterTyping = WxTestCp932(code->GetValue());
             WxTestPump(400); // lets the theme finish its transitions before the picture
             if (const char* artifacts = std::getenv("VANTA_ARTIFACTS")) {
                 std::filesystem::create_directories(artifacts);
                 UiSaveScreenshot((std::string(artifacts) + "/filter-dialog.png").c_str()); // false until it exists
             }
-            PressKey(dialog, WXK_RETURN);
+            WxTestPressKey(dialog, WXK_RETURN);
         },
         300);
-    CancelLeftoverLater();
+    WxTestCancelLater("filterDialog", 5000);
 
     CVorrBopDBInfo info;
     CPravDataListFilter filter;
@@ -150,14 +112,14 @@ TEST_F(FilterView, EscapeLeavesTheFilterAsItWas)
 {
     WxTestRunLater(
         [] {
-            wxDialog* dialog = FindDialog();
+            wxDialog* dialog = WxTestFindDialog("filterDialog");
             ASSERT_NE(dialog, nullptr);
             Choose(wxDynamicCast(dialog->FindWindow("clientCondition1"), wxRadioButton));
             wxDynamicCast(dialog->FindWindow("clientCode"), wxTextCtrl)->SetValue("9");
-            PressKey(dialog, WXK_ESCAPE);
+            WxTestPressKey(dialog, WXK_ESCAPE);
         },
         300);
-    CancelLeftoverLater();
+    WxTestCancelLater("filterDialog", 5000);
     CVorrBopDBInfo info;
     info.m_strDBName = "bop1";
     CPravDataListFilter filter;

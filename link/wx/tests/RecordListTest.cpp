@@ -28,24 +28,6 @@
 
 namespace {
 
-wxDialog* FindDialog(const char* name)
-{
-    for (wxWindow* w : wxTopLevelWindows) {
-        auto* d = wxDynamicCast(w, wxDialog);
-        if (d && d->IsShown() && d->GetName() == name)
-            return d;
-    }
-    return nullptr;
-}
-
-void PressKey(wxWindow* window, int key)
-{
-    wxKeyEvent event(wxEVT_CHAR_HOOK);
-    event.m_keyCode = key;
-    event.SetEventObject(window);
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
 // Selects a row as a click does: its state and the control's event.
 void SelectRow(wxListCtrl* rows, long item)
 {
@@ -56,19 +38,6 @@ void SelectRow(wxListCtrl* rows, long item)
     rows->GetEventHandler()->ProcessEvent(event);
 }
 
-// Ends a dialog still shown after a while, so that a failed step never
-// leaves its modal loop running.
-void CancelLeftoverLater(const char* name, int ms)
-{
-    WxTestRunLater(
-        [name] {
-            if (wxDialog* d = FindDialog(name); d && d->IsModal())
-                d->EndModal(wxID_CANCEL);
-        },
-        ms);
-}
-
-std::string Cp932(const wxString& s) { return UiWxToCp932(s).GetString(); }
 
 wxFileDialog* FindFileDialog()
 {
@@ -101,21 +70,21 @@ TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
     std::vector<std::string> codes, kinds;
     bool passwordShown = false, retryOffered = false, stillOpen = false, lockable = false;
     WxTestRunLater([&] {
-        wxDialog* list = FindDialog("recordListDialog");
+        wxDialog* list = WxTestFindDialog("recordListDialog");
         ASSERT_NE(list, nullptr);
-        caption = Cp932(list->GetTitle());
+        caption = WxTestCp932(list->GetTitle());
         if (auto* f4 = wxDynamicCast(list->FindWindow("keyF4"), wxButton))
-            f4Label = Cp932(f4->GetLabel());
+            f4Label = WxTestCp932(f4->GetLabel());
         auto* rows = wxDynamicCast(list->FindWindow("recordList"), wxListCtrl);
         ASSERT_NE(rows, nullptr);
         wxListItem column;
         column.SetMask(wxLIST_MASK_TEXT);
         rows->GetColumn(0, column);
-        firstTitle = Cp932(column.GetText());
+        firstTitle = WxTestCp932(column.GetText());
         long passwordRow = -1;
         for (long i = 0; i < rows->GetItemCount(); ++i) {
-            codes.push_back(Cp932(rows->GetItemText(i, 0)));
-            kinds.push_back(Cp932(rows->GetItemText(i, 5)));
+            codes.push_back(WxTestCp932(rows->GetItemText(i, 0)));
+            kinds.push_back(WxTestCp932(rows->GetItemText(i, 5)));
             if (codes.back() == "0003")
                 passwordRow = i;
         }
@@ -128,27 +97,27 @@ TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
         // Enter runs the check, which opens the password dialog. A wrong
         // password keeps it open with the field emptied; then Esc.
         WxTestRunLater([&] {
-            wxDialog* password = FindDialog("passwordDialog");
+            wxDialog* password = WxTestFindDialog("passwordDialog");
             passwordShown = password != nullptr;
             if (!password)
                 return;
             if (auto* text = wxDynamicCast(password->FindWindow("passwordText"), wxTextCtrl)) {
                 text->SetValue("wrong");
-                PressKey(password, WXK_RETURN);
+                WxTestPressKey(password, WXK_RETURN);
                 retryOffered = password->IsShown() && password->IsModal() && text->GetValue().empty();
             }
-            PressKey(password, WXK_ESCAPE);
+            WxTestPressKey(password, WXK_ESCAPE);
         });
-        PressKey(list, WXK_RETURN);
+        WxTestPressKey(list, WXK_RETURN);
         stillOpen = list->IsShown() && list->IsModal();
 
         std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
         CRvRecordStore::Error error;
         lockable = store->Open(server.Folder().c_str(), "bop1", error) && store->Lock(keys[3], error) != nullptr;
-        PressKey(list, WXK_ESCAPE);
+        WxTestPressKey(list, WXK_ESCAPE);
     });
-    CancelLeftoverLater("passwordDialog", 8000);
-    CancelLeftoverLater("recordListDialog", 9000);
+    WxTestCancelLater("passwordDialog", 8000);
+    WxTestCancelLater("recordListDialog", 9000);
 
     std::unique_ptr<CRvRecordListDialog> dialog = RvWxCreateRecordList(RvxLinkLinked, 0);
     EXPECT_EQ(dialog->DoModal(), 2);
@@ -185,7 +154,7 @@ TEST(RecordListWindow, StandAloneAsksForTheFileAndACancelKeepsTheListOpen)
     std::string name, directory, title;
     bool stillOpen = false, lockable = false;
     WxTestRunLater([&] {
-        wxDialog* list = FindDialog("recordListDialog");
+        wxDialog* list = WxTestFindDialog("recordListDialog");
         ASSERT_NE(list, nullptr);
         // The first record is selected: Enter takes it. The file dialog is
         // looked for until it is shown.
@@ -196,20 +165,20 @@ TEST(RecordListWindow, StandAloneAsksForTheFileAndACancelKeepsTheListOpen)
                     WxTestRunLater([&, triesLeft] { cancelSave(triesLeft - 1); }, 100);
                 return;
             }
-            name = Cp932(save->GetFilename());
-            directory = Cp932(save->GetDirectory());
-            title = Cp932(save->GetMessage());
+            name = WxTestCp932(save->GetFilename());
+            directory = WxTestCp932(save->GetDirectory());
+            title = WxTestCp932(save->GetMessage());
             save->EndModal(wxID_CANCEL);
         };
         WxTestRunLater([&] { cancelSave(50); }, 100);
-        PressKey(list, WXK_RETURN);
+        WxTestPressKey(list, WXK_RETURN);
         stillOpen = list->IsShown() && list->IsModal();
         std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
         CRvRecordStore::Error error;
         lockable = store->Open(server.Folder().c_str(), "bop1", error) && store->Lock(key, error) != nullptr;
-        PressKey(list, WXK_ESCAPE);
+        WxTestPressKey(list, WXK_ESCAPE);
     });
-    CancelLeftoverLater("recordListDialog", 9000);
+    WxTestCancelLater("recordListDialog", 9000);
 
     std::unique_ptr<CRvRecordListDialog> dialog = RvWxCreateRecordList(RvxLinkStandAlone, 0);
     EXPECT_EQ(dialog->DoModal(), 2);

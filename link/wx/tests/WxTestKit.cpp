@@ -1,9 +1,11 @@
 #include "link/wx/tests/WxTestKit.h"
 
 #include "platform/uiwx/WxApp.h"
+#include "platform/uiwx/WxText.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
@@ -50,3 +52,34 @@ void WxTestPump(int ms)
         wxMilliSleep(5);
     }
 }
+
+wxDialog* WxTestFindDialog(const char* name)
+{
+    for (wxWindow* w : wxTopLevelWindows) {
+        auto* d = wxDynamicCast(w, wxDialog);
+        if (d && d->IsShown() && d->GetName() == name)
+            return d;
+    }
+    return nullptr;
+}
+
+void WxTestPressKey(wxWindow* window, int key)
+{
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = key;
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+void WxTestCancelLater(const char* name, int ms)
+{
+    const std::string dialogName = name;
+    WxTestRunLater(
+        [dialogName] {
+            if (wxDialog* d = WxTestFindDialog(dialogName.c_str()); d && d->IsModal())
+                d->EndModal(wxID_CANCEL);
+        },
+        ms);
+}
+
+std::string WxTestCp932(const wxString& text) { return UiWxToCp932(text).GetString(); }
