@@ -17,9 +17,9 @@
 #include "DataModel/DataModelCtrl/RvSheetKindTable.h"
 #include "DataModel/factory/RvKindMap.h"
 #include "fields/IDObject.h"
-#include "platform/database/DbError.h"
-#include "platform/database/VorrCommonDatabase.h"
-#include "platform/idlib/CmxIDInput.h"
+#include "storage/DbError.h"
+#include "storage/VorrCommonDatabase.h"
+#include "idlib/CmxIDInput.h"
 
 #include <cstdio>
 #include <fstream>

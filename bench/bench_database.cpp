@@ -12,9 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include "fields/IDObject.h"
-#include "platform/database/BrelDataModel.h"
-#include "platform/database/DbError.h"
-#include "platform/database/VorrCommonDatabase.h"
+#include "storage/BrelDataModel.h"
+#include "storage/DbError.h"
+#include "storage/VorrCommonDatabase.h"
 
 #include <cstdlib>
 #include <fstream>

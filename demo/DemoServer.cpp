@@ -2,10 +2,10 @@
 
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 #include "fields/IDObject.h"
-#include "platform/database/DbError.h"
-#include "platform/database/PravDataManage.h"
-#include "platform/database/VorrBusinessOperator.h"
-#include "platform/database/VorrCommonDatabase.h"
+#include "storage/DbError.h"
+#include "storage/PravDataManage.h"
+#include "storage/VorrBusinessOperator.h"
+#include "storage/VorrCommonDatabase.h"
 #include "platform/text/Convert.h"
 
 #include <climits>

@@ -24,7 +24,7 @@
 // Item names become item IDs through the item-name converter and the item map
 // file; an unknown or empty name gives -1.
 
-#include "platform/database/CmxDataModelInf.h"
+#include "storage/CmxDataModelInf.h"
 #include "platform/mfc/CString.h"
 #include "platform/xml/Wexley.h"
 #include "values/CmxIsValueBCD.h"

@@ -1,7 +1,7 @@
 #include "interchange/CmTxDataConv.h"
 
-#include "platform/database/DbCipher.h"
-#include "platform/database/DbPath.h"
+#include "storage/DbCipher.h"
+#include "storage/DbPath.h"
 #include "platform/text/Convert.h"
 #include "values/version/GrauderClass.h"
 

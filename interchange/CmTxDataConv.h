@@ -29,8 +29,8 @@
 // The converter runs no transaction: its caller's transaction on the new
 // session decides whether rows written before a failure stay.
 
-#include "platform/database/ArnwRowset.h"
-#include "platform/database/ArnwSession.h"
+#include "storage/ArnwRowset.h"
+#include "storage/ArnwSession.h"
 #include "platform/mfc/CString.h"
 #include "platform/xml/Wexley.h"
 

@@ -1,9 +1,9 @@
 #include "interchange/CmTxDataConvCtrl.h"
 
 #include "interchange/CmTxLocalizeText.h"
-#include "platform/database/DbCipher.h"
-#include "platform/database/DbPath.h"
-#include "platform/database/DbValueCodec.h"
+#include "storage/DbCipher.h"
+#include "storage/DbPath.h"
+#include "storage/DbValueCodec.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Convert.h"
 #include "values/CmxMessageBox.h"

@@ -23,7 +23,7 @@
 // products are read (value "OwnerName" of subkey "Data") and offered.
 
 #include "interchange/CmTxDataConv.h"
-#include "platform/database/PravDataManage.h"
+#include "storage/PravDataManage.h"
 #include "platform/mfc/Collections.h"
 #include "platform/mfc/CString.h"
 #include "platform/ui/UiHost.h"

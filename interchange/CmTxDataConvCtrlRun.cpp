@@ -2,9 +2,9 @@
 
 #include "interchange/CmTxDataConvCtrl.h"
 
-#include "platform/database/DbCipher.h"
-#include "platform/database/DbError.h"
-#include "platform/database/DbPath.h"
+#include "storage/DbCipher.h"
+#include "storage/DbError.h"
+#include "storage/DbPath.h"
 #include "values/version/GrauderClass.h"
 
 #include <cctype>

@@ -27,7 +27,7 @@
 
 #include "interchange/CmTxEncryptionKey.h"
 #include "platform/csv/MavrelFile.h"
-#include "platform/database/CmxDataModelInf.h"
+#include "storage/CmxDataModelInf.h"
 #include "platform/mfc/Collections.h"
 #include "platform/mfc/CString.h"
 #include "platform/ui/UiImportWindows.h"

@@ -17,7 +17,7 @@
 
 #include "interchange/CmTxFunctionRegistry.h"
 #include "interchange/CmTxKoumokuInfo.h"
-#include "platform/database/CmxDataModelInf.h"
+#include "storage/CmxDataModelInf.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Collections.h"
 #include "platform/xml/Wexley.h"

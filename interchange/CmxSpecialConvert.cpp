@@ -1,7 +1,7 @@
 #include "interchange/CmxSpecialConvert.h"
 
 #include "interchange/CmTxDateCalc.h"
-#include "platform/idlib/CmxIDFunctions.h"
+#include "idlib/CmxIDFunctions.h"
 #include "values/CmxDateRange.h"
 
 #include <algorithm>

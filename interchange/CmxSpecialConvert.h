@@ -5,7 +5,7 @@
 // reads through CCmxSpecialBase; beside them static helpers for deciding what
 // to put in the lists (date shifts, sign and range tests, sums over items).
 
-#include "platform/idlib/CmxSpecialBase.h"
+#include "idlib/CmxSpecialBase.h"
 #include "platform/mfc/Collections.h"
 
 #include <cstdarg>

@@ -18,9 +18,9 @@
 // values escaped by CommBpSQLLikeLiteralEscape.
 
 #include "link/CRvxDialog.h"
-#include "platform/database/PravDataListFilter.h"
-#include "platform/database/VorrBusinessOperator.h"
-#include "platform/database/VorrCommonDatabase.h"
+#include "storage/PravDataListFilter.h"
+#include "storage/VorrBusinessOperator.h"
+#include "storage/VorrCommonDatabase.h"
 #include "platform/mfc/Collections.h"
 #include "platform/mfc/CString.h"
 

@@ -1,7 +1,7 @@
 #include "link/CD4430.h"
 
 #include "link/RvxMessage.h"
-#include "platform/database/BrelBopManager.h"
+#include "storage/BrelBopManager.h"
 #include "platform/ui/UiHost.h"
 #include "values/CmxTarnService.h"
 

@@ -9,7 +9,7 @@
 // clicks. Tests drive it without a window.
 
 #include "link/CRvxDialog.h"
-#include "platform/database/VorrCommonDatabase.h"
+#include "storage/VorrCommonDatabase.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "link/CRvDataList.h"
 
-#include "platform/database/BrelBopManager.h"
-#include "platform/database/DbError.h"
-#include "platform/database/GrauderPtr.h"
-#include "platform/database/PravDataManage.h"
+#include "storage/BrelBopManager.h"
+#include "storage/DbError.h"
+#include "storage/GrauderPtr.h"
+#include "storage/PravDataManage.h"
 #include "platform/ui/UiHost.h"
 #include "values/CmxMessageBox.h"
 #include "values/version/GrauderClass.h"

@@ -9,10 +9,10 @@
 // windows it opens (password, save, filter, database choice) come from a
 // CRvDataListView, so that tests drive it without a display.
 
-#include "DataModel/helpers/RvRecordListSupport.h"
-#include "platform/database/PravDataList.h"
-#include "platform/database/PravDataListFilter.h"
-#include "platform/database/VorrCommonDatabase.h"
+#include "DataModel/helpers/records/RvRecordListSupport.h"
+#include "storage/PravDataList.h"
+#include "storage/PravDataListFilter.h"
+#include "storage/VorrCommonDatabase.h"
 #include "platform/mfc/Collections.h"
 #include "platform/mfc/CString.h"
 

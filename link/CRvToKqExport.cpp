@@ -1,7 +1,7 @@
 #include "link/CRvToKqExport.h"
 
-#include "DataModel/helpers/RvFilePaths.h"
-#include "DataModel/helpers/RvSinkokusyoQueries.h"
+#include "DataModel/helpers/records/RvFilePaths.h"
+#include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "fields/IDObject.h"
 #include "interchange/CmTxReportHead.h"
 #include "values/CmxIsValueBCD.h"

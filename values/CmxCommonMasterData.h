@@ -15,7 +15,7 @@
 // lookups go through the interface CCmxMasterDataSource, which a host
 // installs with CmxSetMasterDataSource. The data layer's source reads the
 // master-data tables of a server's common database
-// (platform/database/VorrMasterDataSource.h, VorrInstallMasterDataSource);
+// (storage/VorrMasterDataSource.h, VorrInstallMasterDataSource);
 // the tests of this folder install a double.
 #pragma once
 

@@ -3,12 +3,12 @@
 // and the choices of the firm-customised foreign module.
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 
-#include "DataModel/helpers/RvChoiceListsReturn.h"
-#include "DataModel/helpers/RvCustomMode.h"
-#include "DataModel/helpers/RvPrintOutputLists.h"
-#include "DataModel/helpers/RvSinkokusyoQueries.h"
+#include "DataModel/helpers/choices/RvChoiceListsReturn.h"
+#include "DataModel/helpers/records/RvCustomMode.h"
+#include "DataModel/helpers/choices/RvPrintOutputLists.h"
+#include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "fields/IDObject.h"
-#include "platform/idlib/BrelIDHelper.h"
+#include "idlib/BrelIDHelper.h"
 
 #include <algorithm>
 

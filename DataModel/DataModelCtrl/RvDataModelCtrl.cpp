@@ -5,7 +5,7 @@
 #include "DataModel/DataModelCtrl/RvSheetKindTable.h"
 #include "DataModel/factory/RvFactoryLinks.h"
 #include "DataModel/factory/RvKindMap.h"
-#include "DataModel/helpers/RvLogKeyData.h"
+#include "DataModel/helpers/records/RvLogKeyData.h"
 #include "fields/IDObject.h"
 #include "platform/ui/UiHost.h"
 

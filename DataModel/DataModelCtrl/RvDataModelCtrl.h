@@ -6,9 +6,9 @@
 // One global instance lives between DataModelComponentInitialize and
 // DataModelComponentUninitialize (RvDataModelEntry.h).
 
-#include "DataModel/helpers/RvIDConvDataPath.h"
-#include "platform/database/BrelDataModel.h"
-#include "platform/database/CmxDataModelInf.h"
+#include "DataModel/helpers/records/RvIDConvDataPath.h"
+#include "storage/BrelDataModel.h"
+#include "storage/CmxDataModelInf.h"
 #include "platform/mfc/CString.h"
 #include "platform/ui/UiProgress.h"
 #include "values/CmxIsValueBCD.h"

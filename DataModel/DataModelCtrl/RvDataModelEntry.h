@@ -5,7 +5,7 @@
 // DataModelComponentUninitialize and GetDataModelCtrl needs the started
 // component; outside that span calling them is a usage error of the host.
 
-#include "platform/database/ArnwSession.h"
+#include "storage/ArnwSession.h"
 #include "values/CmxIsValueBCD.h"
 #include "values/CmxIsValueBOOL.h"
 #include "values/CmxIsValueFmDate.h"

@@ -3,9 +3,9 @@
 // recalculation at the end.
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 
-#include "DataModel/helpers/RvBatProcMode.h"
-#include "DataModel/helpers/RvCustomMode.h"
-#include "DataModel/helpers/RvNamedText.h"
+#include "DataModel/helpers/records/RvBatProcMode.h"
+#include "DataModel/helpers/records/RvCustomMode.h"
+#include "DataModel/helpers/choices/RvNamedText.h"
 #include "fields/IDObject.h"
 
 

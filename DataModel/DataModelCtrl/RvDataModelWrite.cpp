@@ -5,10 +5,10 @@
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 #include "DataModel/DataModelCtrl/RvSheetSelectTables.h"
 
-#include "DataModel/helpers/RvCustomMode.h"
-#include "DataModel/helpers/RvModeScopes.h"
-#include "DataModel/helpers/RvNamedText.h"
-#include "DataModel/helpers/RvSinkokusyoQueries.h"
+#include "DataModel/helpers/records/RvCustomMode.h"
+#include "DataModel/helpers/records/RvModeScopes.h"
+#include "DataModel/helpers/choices/RvNamedText.h"
+#include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "fields/IDObject.h"
 #include "platform/ui/UiHost.h"
 

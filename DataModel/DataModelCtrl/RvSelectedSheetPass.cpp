@@ -4,13 +4,13 @@
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 #include "DataModel/DataModelCtrl/RvSheetSelectTables.h"
 
-#include "DataModel/helpers/RvChoiceListsReturn.h"
-#include "DataModel/helpers/RvConvItem.h"
-#include "DataModel/helpers/RvNamedText.h"
-#include "DataModel/helpers/RvPrintOutputLists.h"
-#include "DataModel/helpers/RvSinkokusyoQueries.h"
+#include "DataModel/helpers/choices/RvChoiceListsReturn.h"
+#include "DataModel/helpers/items/RvConvItem.h"
+#include "DataModel/helpers/choices/RvNamedText.h"
+#include "DataModel/helpers/choices/RvPrintOutputLists.h"
+#include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "fields/IDObject.h"
-#include "platform/idlib/CmxIDFunctions.h"
+#include "idlib/CmxIDFunctions.h"
 #include "values/CmxStringEdit.h"
 
 #include <algorithm>

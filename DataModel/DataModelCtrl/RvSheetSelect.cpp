@@ -4,9 +4,9 @@
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 #include "DataModel/DataModelCtrl/RvSheetSelectTables.h"
 
-#include "DataModel/helpers/RvSinkokusyoQueries.h"
+#include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "fields/IDObject.h"
-#include "platform/idlib/CmxIDFunctions.h"
+#include "idlib/CmxIDFunctions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "DataModel/DataModelCtrl/RvSheetSelectTables.h"
 
-#include "DataModel/helpers/RvCustomMode.h"
+#include "DataModel/helpers/records/RvCustomMode.h"
 
 #include <iterator>
 

@@ -2,7 +2,7 @@
 
 #include "DataModel/catalogue/RvKindMapTable.h"
 #include "fields/IDObject.h"
-#include "platform/idlib/CmxIDInput.h"
+#include "idlib/CmxIDInput.h"
 #include "platform/mfc/Collections.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
 #include "link/CCD0010.h"
 #include "link/CRvToKqExport.h"
-#include "platform/database/PravDataManage.h"
-#include "platform/database/VorrBusinessOperator.h"
-#include "platform/database/VorrCommonDatabase.h"
+#include "storage/PravDataManage.h"
+#include "storage/VorrBusinessOperator.h"
+#include "storage/VorrCommonDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 
 #include "interchange/CmTxDataConvCtrl.h"
 #include "interchange/CmTxDataConvValueAlterCtrl.h"
-#include "platform/database/DbError.h"
-#include "platform/database/DbPath.h"
-#include "platform/database/VorrCommonDatabase.h"
+#include "storage/DbError.h"
+#include "storage/DbPath.h"
+#include "storage/VorrCommonDatabase.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/UiHost.h"
 

@@ -5,8 +5,8 @@
 
 #include "interchange/CmTxDataConv.h"
 #include "interchange/CmTxDataConvValueAlter.h"
-#include "platform/database/DbPath.h"
-#include "platform/database/VorrCommonDatabase.h"
+#include "storage/DbPath.h"
+#include "storage/VorrCommonDatabase.h"
 #include "platform/text/Convert.h"
 
 #include <fstream>

@@ -3,9 +3,9 @@
 // databases, two of them with one display name ("first", then "second"), and
 // a default one ("main"); only "second" has been saved (2024-11-30 18:00:05).
 
-#include "platform/database/ArnwSession.h"
-#include "platform/database/DbPath.h"
-#include "platform/database/VorrCommonDatabase.h"
+#include "storage/ArnwSession.h"
+#include "storage/DbPath.h"
+#include "storage/VorrCommonDatabase.h"
 
 #include <filesystem>
 #include <string>

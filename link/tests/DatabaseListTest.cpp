@@ -5,8 +5,8 @@
 #include "link/RvxMessage.h"
 #include "link/tests/DatabaseListKit.h"
 #include "link/tests/LinkTestKit.h"
-#include "platform/database/ArnwSession.h"
-#include "platform/database/DbPath.h"
+#include "storage/ArnwSession.h"
+#include "storage/DbPath.h"
 #include "platform/ui/UiHost.h"
 
 #include <gtest/gtest.h>

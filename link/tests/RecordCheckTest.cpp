@@ -180,7 +180,7 @@ TEST_F(RecordCheckTest, StandAloneAsksForTheFileAndRemembersItsFolder)
 
 // The store over a real test database: a missing record and a record that
 // another lock holds give the codes the check turns into its messages.
-#include "platform/database/tests/DbTestKit.h"
+#include "storage/tests/DbTestKit.h"
 
 namespace {
 

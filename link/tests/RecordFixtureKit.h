@@ -16,11 +16,11 @@
 // LastError() tells why.
 
 #include "DataModel/DataModelCtrl/RvDataManageInfoTable.h"
-#include "platform/database/BrelDataModel.h"
-#include "platform/database/DbError.h"
-#include "platform/database/DbValueCodec.h"
-#include "platform/database/PravDataManage.h"
-#include "platform/database/VorrCommonDatabase.h"
+#include "storage/BrelDataModel.h"
+#include "storage/DbError.h"
+#include "storage/DbValueCodec.h"
+#include "storage/PravDataManage.h"
+#include "storage/VorrCommonDatabase.h"
 #include "values/CmxIsValueFmDate.h"
 
 #include <filesystem>

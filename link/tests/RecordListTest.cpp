@@ -6,7 +6,7 @@
 #include "link/CRvDataList.h"
 #include "link/tests/LinkTestKit.h"
 #include "link/tests/RecordFixtureKit.h"
-#include "platform/database/BrelBopManager.h"
+#include "storage/BrelBopManager.h"
 #include "platform/ui/UiHost.h"
 
 #include <gtest/gtest.h>

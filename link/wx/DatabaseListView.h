@@ -3,7 +3,7 @@
 // filter dialog opens with F3 or its reference button, over the logic of
 // CD4430 and ChooseDatabase.
 
-#include "platform/database/VorrCommonDatabase.h"
+#include "storage/VorrCommonDatabase.h"
 
 class wxWindow;
 

@@ -2,8 +2,8 @@
 // The search filter window ("検索（フィルタ）") that the record list opens
 // with F5, over the logic of CD0030.
 
-#include "platform/database/PravDataListFilter.h"
-#include "platform/database/VorrCommonDatabase.h"
+#include "storage/PravDataListFilter.h"
+#include "storage/VorrCommonDatabase.h"
 
 class wxWindow;
 

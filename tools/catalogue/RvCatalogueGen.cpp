@@ -5,7 +5,7 @@
 //   rv52_catalogue_gen <catalogue> <installed map> <kind-map header>
 //
 // A catalogue that does not read fails the build with "file:line: message".
-#include "platform/database/ItemCatalogue.h"
+#include "storage/ItemCatalogue.h"
 
 #include <cstdio>
 #include <fstream>

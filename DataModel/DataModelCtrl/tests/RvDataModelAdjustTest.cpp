@@ -2,7 +2,7 @@
 // items by blue/white kind, and the employee/director choice of the
 // firm-customised foreign module.
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
-#include "DataModel/helpers/tests/HelperTestKit.h"
+#include "DataModel/tests/fixtures/HelperTestKit.h"
 
 #include <gtest/gtest.h>
 

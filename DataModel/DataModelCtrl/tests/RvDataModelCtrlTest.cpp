@@ -5,9 +5,9 @@
 
 #include "DataModel/DataModelCtrl/RvDataManageInfoTable.h"
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
-#include "DataModel/helpers/RvBatProcMode.h"
-#include "DataModel/helpers/RvIDConvDataPath.h"
-#include "DataModel/helpers/tests/HelperTestKit.h"
+#include "DataModel/helpers/records/RvBatProcMode.h"
+#include "DataModel/helpers/records/RvIDConvDataPath.h"
+#include "DataModel/tests/fixtures/HelperTestKit.h"
 #include "platform/ui/UiHost.h"
 
 #include <map>

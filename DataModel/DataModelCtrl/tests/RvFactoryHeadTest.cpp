@@ -7,8 +7,8 @@
 #include "DataModel/factory/RvFactoryLinks.h"
 #include "DataModel/factory/RvKindMap.h"
 #include "fields/IDObject.h"
-#include "platform/database/ItemCatalogue.h"
-#include "platform/idlib/CmxIDInput.h"
+#include "storage/ItemCatalogue.h"
+#include "idlib/CmxIDInput.h"
 
 #include <string>
 #include <typeindex>

@@ -3,7 +3,7 @@
 // stores the record, deletes deselected sheets, and rolls back whole.
 #include "DataModel/DataModelCtrl/tests/fixtures/RvSheetTestKit.h"
 
-#include "DataModel/helpers/RvCustomMode.h"
+#include "DataModel/helpers/records/RvCustomMode.h"
 
 using namespace ctrltest;
 

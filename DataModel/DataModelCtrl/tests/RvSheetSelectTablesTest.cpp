@@ -1,7 +1,7 @@
 // The fixed lists of the sheet selection, and which kinds each custom mode
 // makes available or forces.
 #include "DataModel/DataModelCtrl/RvSheetSelectTables.h"
-#include "DataModel/helpers/tests/HelperTestKit.h"
+#include "DataModel/tests/fixtures/HelperTestKit.h"
 
 #include <gtest/gtest.h>
 

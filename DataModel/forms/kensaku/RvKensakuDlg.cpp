@@ -1,8 +1,8 @@
 #include "DataModel/forms/kensaku/RvKensakuDlg.h"
 
 #include "fields/IDObject.h"
-#include "platform/idlib/CmxIDInput.h"
-#include "platform/idlib/CmxIDItems.h"
+#include "idlib/CmxIDInput.h"
+#include "idlib/CmxIDItems.h"
 
 int RvSetUpKensakuObjects(int itemId)
 {

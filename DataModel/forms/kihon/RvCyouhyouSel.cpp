@@ -1,6 +1,6 @@
 #include "DataModel/forms/kihon/RvCyouhyouSel.h"
 
-#include "platform/idlib/CmxIDFunctions.h"
+#include "idlib/CmxIDFunctions.h"
 
 CRvCyouhyouSel_Struct::CRvCyouhyouSel_Struct() : CCmxIDStruct(-1)
 {

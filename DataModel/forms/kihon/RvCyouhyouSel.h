@@ -8,7 +8,7 @@
 #pragma once
 
 #include "fields/IDObject.h"
-#include "platform/idlib/CmxIDBases.h"
+#include "idlib/CmxIDBases.h"
 
 // Item 376: the row group over 371, 372, 373, 374, 375 and 377.
 class CRvCyouhyouSel_Struct : public CCmxIDStruct {

@@ -6,8 +6,8 @@
 #include "DataModel/factory/RvKindMap.h"
 #include "DataModel/forms/kensaku/RvKensakuDlg.h"
 #include "fields/IDObject.h"
-#include "platform/idlib/CmxIDInput.h"
-#include "platform/idlib/CmxIDItems.h"
+#include "idlib/CmxIDInput.h"
+#include "idlib/CmxIDItems.h"
 
 namespace {
 

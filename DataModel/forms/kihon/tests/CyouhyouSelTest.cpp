@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "DataModel/forms/kihon/RvCyouhyouSel.h"
-#include "DataModel/helpers/RvSinkokusyoQueries.h"
-#include "DataModel/helpers/tests/SheetSelKit.h"
+#include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
+#include "DataModel/tests/fixtures/SheetSelKit.h"
 
 using namespace helpertest;
 

@@ -1,7 +1,0 @@
-#include "DataModel/helpers/RvIDConvDataPath.h"
-
-#include "DataModel/helpers/RvFilePaths.h"
-
-// The program folder by the one folder rule of the file paths, then the item
-// map's name.
-CString RvxGetIDConvDataPath() { return RvxGetProgramFilePath() + "Rv52" + "Data.map"; }

@@ -1,0 +1,32 @@
+#include "DataModel/helpers/records/RvCustomMode.h"
+
+#include "DataModel/helpers/choices/RvNamedText.h"
+#include "platform/mfc/Types.h"
+#include "platform/settings/Settings.h"
+
+namespace {
+
+// True when the number under "Environment" reads 1.
+bool AddOnIsOne(const char* name)
+{
+    CSettingsKey key;
+    if (!key.Open("SYOTOKU", "Rv52"))
+        return false;
+    DWORD number = 0;
+    return key.GetDWORD("Environment", name, number) && number == 1;
+}
+
+} // namespace
+
+RvxCustomMode RvxGetCustomMode()
+{
+    RvxCustomMode mode = RvxCustomModeNone;
+    int off = 1;
+    if (RvDxGetForeignTaxValue(off) != 0 && off == 0)
+        mode = RvxCustomModeForeignTax;
+    if (AddOnIsOne("ForeignTax02AddOn"))
+        mode = RvxCustomModeForeignTax02;
+    if (AddOnIsOne("ForeignTax03AddOn"))
+        mode = RvxCustomModeForeignTax03;
+    return mode;
+}

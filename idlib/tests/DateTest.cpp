@@ -1,0 +1,304 @@
+// Group dates kept in step with their era, year, month and day items, the era
+// item's text, and the formatted texts of parts and dates.
+#include "idlib/tests/IDLibTestKit.h"
+
+using namespace idlibtest;
+
+namespace {
+
+// Item 10 is the date over the era 11, the year 12, the month 13 and the day 14.
+class GroupDate : public Registry {
+protected:
+    void SetUp() override
+    {
+        Registry::SetUp();
+        date = Make<CCmxIDGroupDate>(10, 11, 12, 13, 14);  // made before its parts, as the factory does
+        Make<CCmxIDInputGengo>(11, 0);
+        Make<CCmxIDInputNen>(12);
+        Make<CCmxIDInputTuki>(13);
+        Make<CCmxIDInputHi>(14);
+    }
+    static void SetParts(const char* era, const char* year, const char* month, const char* day)
+    {
+        const char* values[] = {era, year, month, day};
+        for (int i = 0; i < 4; ++i)
+            CIDObject::zSetBCDValue(11 + i, values[i][0] ? Amount(values[i]) : CCmxIsValueBCD());
+    }
+    static std::string Parts() { return At(11) + "/" + At(12) + "/" + At(13) + "/" + At(14); }
+    static std::string DateAt(int id, int row = 0) { return Str(CIDObject::zGetDateValue(id, row)); }
+
+    CCmxIDGroupDate* date = nullptr;
+};
+
+struct PartsCase {
+    const char* era;
+    const char* year;
+    const char* month;
+    const char* day;
+    const char* date;
+};
+
+TEST_F(GroupDate, PartsMakeTheDate)
+{
+    const std::vector<PartsCase> cases = {
+        {"5", "6", "4", "1", "20240401"},
+        {"4", "31", "4", "30", "20190430"},  // the last Heisei day
+        {"5", "1", "5", "1", "20190501"},
+        {"3", "64", "1", "7", "19890107"},
+        {"4", "31", "5", "1", "<null>"},  // no longer Heisei
+        {"5", "6", "13", "1", "<null>"},  // month 13
+        {"5", "6", "2", "30", "<null>"},  // 30 February
+        {"5", "6", "4", "", "<null>"},    // a part missing
+        {"", "6", "4", "1", "<null>"},    // no era
+        {"9", "6", "4", "1", "<null>"},   // no such era
+        {"5", "6.5", "4", "1", "<null>"}, // not a whole year
+        {"5", "0", "4", "1", "<null>"},
+    };
+    for (const PartsCase& c : cases) {
+        SetParts("5", "6", "4", "1");
+        SetParts(c.era, c.year, c.month, c.day);
+        EXPECT_EQ(DateAt(10), c.date) << c.era << "/" << c.year << "/" << c.month << "/" << c.day;
+    }
+}
+
+TEST_F(GroupDate, InvalidPartsStayAsEntered)
+{
+    SetParts("5", "6", "2", "30");
+    EXPECT_EQ(DateAt(10), "<null>");
+    EXPECT_EQ(Parts(), "5/6/2/30");
+    CIDObject::zSetBCDValue(14, Amount("29"));
+    EXPECT_EQ(DateAt(10), "20240229");
+}
+
+TEST_F(GroupDate, StoredDateIsWrittenIntoTheParts)
+{
+    CIDObject::zSetDateValue(10, CCmxIsValueFmDate(20190501L));
+    EXPECT_EQ(Parts(), "5/1/5/1");
+    EXPECT_EQ(DateAt(10), "20190501");
+    CIDObject::zSetBCDValue(10, Amount("19890107"));  // as a YYYYMMDD amount
+    EXPECT_EQ(Parts(), "3/64/1/7");
+    CIDObject::zSetStringValue(10, Text("20240229"));
+    EXPECT_EQ(Parts(), "5/6/2/29");
+    date->ClearValue();
+    EXPECT_EQ(DateAt(10), "<null>");
+    EXPECT_EQ(Parts(), "<null>/<null>/<null>/<null>");
+}
+
+// Readers of the date follow a change of a part.
+TEST_F(GroupDate, ReadersFollowThePartsThroughTheDate)
+{
+    auto* reader = Make<Calculated<CIDCalcNumber>>(20, std::vector<int>{10},
+                                                   [](CIDObject& self) { return self.GetBCDValue(10); });
+    SetParts("5", "6", "4", "1");
+    EXPECT_EQ(At(20), "20240401");
+    CIDObject::zSetBCDValue(14, Amount("2"));
+    EXPECT_EQ(At(20), "20240402");
+    const int before = reader->calcs;
+    CIDObject::zSetDateValue(10, CCmxIsValueFmDate(20240403L));
+    EXPECT_EQ(At(20), "20240403");
+    EXPECT_EQ(reader->calcs, before + 1);  // the four part writes made one recalculation
+}
+
+// The era item is named by its era or its number; its text is the era's name.
+TEST_F(GroupDate, EraTextAndEraByName)
+{
+    CIDObject::zSetStringValue(11, Text("平成"));
+    EXPECT_EQ(At(11), "4");
+    CIDObject::zSetStringValue(11, Text("R"));
+    EXPECT_EQ(At(11), "5");
+    CIDObject::zSetStringValue(11, Text("3"));
+    EXPECT_EQ(TextAt(11), "昭和");
+    CIDObject::zSetBCDValue(11, CCmxIsValueBCD());
+    EXPECT_EQ(TextAt(11), "");  // an empty text without an era
+    EXPECT_EQ(CIDObject::zIsEmpty(11, 0), 1);
+
+    const struct {
+        int type;
+        const char* text;
+    } forms[] = {{0, "令和"}, {1, "令"}, {2, "R"}, {7, "令和"}};
+    for (const auto& f : forms) {
+        Make<CCmxIDInputGengo>(30 + f.type, f.type, CCmxIsValueBCD(5));
+        EXPECT_EQ(TextAt(30 + f.type), f.text) << f.type;
+    }
+}
+
+// Parts at gaps (era, year, then every other ID) and row dates.
+TEST_F(Registry, GroupDateOverGapsAndRows)
+{
+    Make<CCmxIDGroupDate>(40, 41, 42, 44, 46);
+    for (int id : {41, 42, 44, 46})
+        Make<CIDInputNumber>(id);
+    CIDObject::zSetDateValue(40, CCmxIsValueFmDate(20230815L));
+    EXPECT_EQ(At(41) + At(42) + At(44) + At(46), "55815");
+
+    Make<CCmxIDGrowGroupDate>(50, 51, 52, 53, 54);
+    Make<CCmxIDGrowInputGengo>(51, 0);
+    Make<CCmxIDGrowInputNen>(52);
+    Make<CCmxIDGrowInputTuki>(53);
+    Make<CCmxIDGrowInputHi>(54);
+    for (int id : {50, 51, 52, 53, 54})
+        CIDObject::zSetArraySize(id, 2);
+    CIDObject::zSetDateValue(50, 1, CCmxIsValueFmDate(20200229L));
+    EXPECT_EQ(At(51, 1) + At(52, 1) + At(53, 1) + At(54, 1), "52229");
+    EXPECT_EQ(At(52, 0), "<null>");
+    CIDObject::zSetBCDValue(51, 0, Amount("4"));
+    CIDObject::zSetBCDValue(52, 0, Amount("2"));
+    CIDObject::zSetBCDValue(53, 0, Amount("3"));
+    CIDObject::zSetBCDValue(54, 0, Amount("4"));
+    EXPECT_EQ(Str(CIDObject::zGetDateValue(50, 0)), "19900304");
+    EXPECT_EQ(Str(CIDObject::zGetDateValue(50, 1)), "20200229");
+}
+
+// A calculated group date writes what its Calc sets into its parts.
+class DueDate : public CCmxIDCalcGroupDate {
+public:
+    DueDate() : CCmxIDCalcGroupDate(-1)
+    {
+        const int reads[] = {60, -1};
+        IDEntry(61, reads);
+        DateGroupEntry(62, 63, 64, 65);
+    }
+
+protected:
+    int Calc() override
+    {
+        m_Value.Clear();
+        const CCmxIsValueBCD n = GetBCDValue(60);
+        if (!n.IsNull())
+            m_Value.SetSeireki(n.GetLong());
+        return 1;
+    }
+};
+
+TEST_F(Registry, CalculatedGroupDateFillsItsParts)
+{
+    Make<CIDInputNumber>(60);
+    for (int id : {62, 63, 64, 65})
+        Make<CIDInputNumber>(id);
+    Make<DueDate>();
+    CIDObject::zSetBCDValue(60, Amount("20250315"));
+    EXPECT_EQ(At(62) + "/" + At(63) + "/" + At(64) + "/" + At(65), "5/7/3/15");
+    CIDObject::zSetBCDValue(60, CCmxIsValueBCD());
+    EXPECT_EQ(At(63), "<null>");
+}
+
+// Input or calculated: calculated in mode 3, in step with the parts in mode 2.
+class SwitchedDate : public CCmxIDInputCalcGroupDate {
+public:
+    SwitchedDate() : CCmxIDInputCalcGroupDate(-1, IDC_IC_CALC)
+    {
+        const int reads[] = {70, -1};
+        IDEntry(71, reads);
+        DateGroupEntry(72, 73, 74, 75);
+    }
+
+protected:
+    int Calc() override
+    {
+        m_Value.Clear();
+        const CCmxIsValueBCD n = GetBCDValue(70);
+        if (!n.IsNull())
+            m_Value.SetSeireki(n.GetLong());
+        return 1;
+    }
+};
+
+TEST_F(Registry, InputOrCalculatedGroupDate)
+{
+    Make<CIDInputNumber>(70);
+    for (int id : {72, 73, 74, 75})
+        Make<CIDInputNumber>(id);
+    auto* date = Make<SwitchedDate>();
+    auto parts = [] { return At(72) + "/" + At(73) + "/" + At(74) + "/" + At(75); };
+    CIDObject::zSetBCDValue(70, Amount("20240101"));
+    EXPECT_EQ(parts(), "5/6/1/1");
+    EXPECT_EQ(CIDObject::zSetDateValue(71, CCmxIsValueFmDate(20230101L)), 0);  // calculating: refused
+
+    date->SetICMode(IDC_IC_INPUT);
+    CIDObject::zSetBCDValue(75, Amount("9"));
+    EXPECT_EQ(Str(CIDObject::zGetDateValue(71)), "20240109");
+    CIDObject::zSetDateValue(71, CCmxIsValueFmDate(20191231L));
+    EXPECT_EQ(parts(), "5/1/12/31");
+    CIDObject::zSetBCDValue(70, Amount("20000101"));  // its own input no longer counts
+    EXPECT_EQ(Str(CIDObject::zGetDateValue(71)), "20191231");
+
+    date->SetICMode(IDC_IC_CALC);
+    EXPECT_EQ(Str(CIDObject::zGetDateValue(71)), "20000101");
+    EXPECT_EQ(parts(), "4/12/1/1");
+}
+
+// --- formatted texts --------------------------------------------------------------------------
+
+struct FormatCase {
+    const char* format;
+    std::vector<const char*> parts;  // amounts; "" is null
+    const char* text;
+};
+
+TEST_F(Registry, FormatStringTokens)
+{
+    Make<CCmxIDInputGengo>(80, 0);
+    for (int id = 81; id <= 84; ++id)
+        Make<CIDInputNumber>(id);
+    Make<CIDInputString>(85);
+    CIDObject::zSetStringValue(85, Text("ab"));
+    class Formatted : public CCmxIDCalcFormatString {
+    public:
+        Formatted(int id, const char* format, const int* ids) : CCmxIDCalcFormatString(-1)
+        {
+            IDEntry(id, nullptr);
+            SetFormat(format, ids);
+        }
+    };
+    const std::vector<FormatCase> cases = {
+        {"%G%2Y・%2M・%2D", {"5", "6", "4", "1"}, "令和 6・ 4・ 1"},
+        {"%G%02Y.%02M.%02D", {"4", "31", "12", "9"}, "平成31.12.09"},
+        {"%G%2Y・%2M・%2D", {"", "", "", ""}, "      ・  ・  "},  // null parts: blanks
+        {"%3D/%3D", {"", "5", "", ""}, "  5/   "},                   // %3D takes the next item
+        {"%2D", {"", "123", "", ""}, "123"},                          // never cut
+        {"%02D", {"", "-5", "", ""}, "-5"},
+        {"%03D", {"", "-5", "", ""}, "-05"},
+        {"%D", {"", "7.9", "", ""}, "7"},  // the integer part
+        {"100%%", {"", "", "", ""}, "100%"},
+        {"%Q%2Y", {"", "1", "", ""}, "%Q 1"},  // no token: copied
+    };
+    int id = 90;
+    for (const FormatCase& c : cases) {
+        for (int i = 0; i < 4; ++i)
+            CIDObject::zSetBCDValue(80 + i, c.parts[i][0] ? Amount(c.parts[i]) : CCmxIsValueBCD());
+        // A token of a letter other than G starts at 81 unless the format has %G.
+        const bool era = CString(c.format).Find("%G") >= 0;
+        const int withEra[] = {80, 81, 82, 83, -1};
+        const int numbers[] = {81, 82, 83, 84, -1};
+        Make<Formatted>(id, c.format, era ? withEra : numbers);
+        CIDObject::zCalcAll();  // a new calculated item waits for the next recalculation
+        EXPECT_EQ(TextAt(id), c.text) << c.format;
+        ++id;
+    }
+    const int text[] = {85, 85, -1};
+    Make<Formatted>(id, "[%4S][%S][%S]", text);
+    CIDObject::zCalcAll();
+    EXPECT_EQ(TextAt(id), "[  ab][ab][]");  // the list ended: a null part
+}
+
+TEST_F(GroupDate, FormDateByTheDateParts)
+{
+    class Shown : public CCmxIDFormDate {
+    public:
+        Shown(int id, const char* format) : CCmxIDFormDate(-1)
+        {
+            const int reads[] = {10, -1};
+            IDEntry(id, reads);
+            SetFormat(format);
+        }
+    };
+    Make<Shown>(90, "%G%2Y・%2M・%2D");
+    Make<Shown>(91, "%02Y%02M%02D %S");
+    SetParts("5", "7", "1", "6");
+    EXPECT_EQ(TextAt(90), "令和 7・ 1・ 6");
+    EXPECT_EQ(TextAt(91), "070106 20250106");
+    CIDObject::zSetBCDValue(13, Amount("13"));
+    EXPECT_EQ(TextAt(90), "      ・  ・  ");
+}
+
+}  // namespace

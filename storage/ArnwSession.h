@@ -1,0 +1,196 @@
+#pragma once
+// Database access: one session on one business-operator database file.
+//
+// The engine (SQLite) stays behind this class and CArnwStatement; the rest of
+// the layer speaks only SQL that SQLite and PostgreSQL both understand:
+// CREATE TABLE with INTEGER, TEXT and BLOB columns and a primary key, ALTER
+// TABLE ... ADD COLUMN, SELECT / INSERT / UPDATE / DELETE with "?" parameters.
+// Outside values always travel as bound parameters; table and column names
+// are checked identifiers (DbIsIdentifier) written in double quotes.
+//
+// A session opens the file in WAL mode with foreign keys on and a busy
+// timeout, caches its prepared statements, and nests transactions: only the
+// outermost Begin and Commit reach the engine. A failed write dooms the
+// transaction: its Commit rolls back and answers false, so a record is
+// written whole or not at all even when a caller forgets to look at one
+// result.
+
+#include "storage/DbCipher.h"
+#include "values/version/GrauderClass.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One value handed to or read from the engine.
+class CArnwValue {
+public:
+    enum Kind { Null, Integer, Text, Blob };
+
+    CArnwValue() = default;
+    static CArnwValue Int(long long v)
+    {
+        CArnwValue r;
+        r.m_kind = Integer;
+        r.m_int = v;
+        return r;
+    }
+    // Text is UTF-8.
+    static CArnwValue Str(std::string utf8)
+    {
+        CArnwValue r;
+        r.m_kind = Text;
+        r.m_bytes = std::move(utf8);
+        return r;
+    }
+    static CArnwValue Bytes(std::string bytes)
+    {
+        CArnwValue r;
+        r.m_kind = Blob;
+        r.m_bytes = std::move(bytes);
+        return r;
+    }
+
+    Kind GetKind() const { return m_kind; }
+    bool IsNull() const { return m_kind == Null; }
+    long long GetInt() const { return m_int; }
+    const std::string& GetBytes() const { return m_bytes; }
+
+    friend bool operator==(const CArnwValue& a, const CArnwValue& b)
+    {
+        return a.m_kind == b.m_kind && a.m_int == b.m_int && a.m_bytes == b.m_bytes;
+    }
+
+private:
+    Kind m_kind = Null;
+    long long m_int = 0;
+    std::string m_bytes;
+};
+
+class CArnwSession1;
+
+// A prepared statement of a session (owned by the session's cache).
+class CArnwStatement {
+public:
+    enum StepResult { Row, Done, Error };
+
+    ~CArnwStatement();
+    CArnwStatement(const CArnwStatement&) = delete;
+    CArnwStatement& operator=(const CArnwStatement&) = delete;
+
+    // Parameters are numbered from 1.
+    bool Bind(int index, const CArnwValue& value);
+    StepResult Step();
+    // Ready for the next run: reset and bindings cleared.
+    void Reset();
+
+    int ColumnCount() const;
+    std::string ColumnName(int column) const;
+    CArnwValue Column(int column) const;
+    bool ColumnIsNull(int column) const;
+    long long ColumnInt(int column) const;
+    std::string ColumnText(int column) const;
+
+    // Runs a statement that gives no rows (binding values first); false with
+    // the error recorded on failure.
+    bool Run(const std::vector<CArnwValue>& values);
+
+private:
+    friend class CArnwSession1;
+    CArnwStatement(CArnwSession1* session, sqlite3_stmt* stmt, std::string sql)
+        : m_session(session), m_stmt(stmt), m_sql(std::move(sql))
+    {
+    }
+
+    CArnwSession1* m_session;
+    sqlite3_stmt* m_stmt;
+    std::string m_sql;
+};
+
+class CArnwSession1 : public CGrauderClass {
+public:
+    CArnwSession1();
+    ~CArnwSession1() override;
+
+    // Opens the database file (CP932 path). With create false the file must
+    // exist (ESD050 otherwise). A new file of a business-operator database
+    // (keyed) gets its key file first; an existing one loads its key when an
+    // enciphered column is first used. A file without a key (the common
+    // database) refuses enciphered columns.
+    bool Open(const std::string& file, bool create, bool keyed = true);
+    void Close();
+    bool IsOpen() const { return m_db != nullptr; }
+    const std::string& GetFile() const { return m_file; }
+    // A number of its own for every opening, so that statements kept by a
+    // caller are known to belong to this opening.
+    unsigned long GetSerial() const { return m_serial; }
+
+    // Statement of sql, prepared once per session; null with the error
+    // recorded when it does not prepare.
+    CArnwStatement* Prepare(const std::string& sql);
+    // Runs sql with the values bound (no rows expected).
+    bool Execute(const std::string& sql, const std::vector<CArnwValue>& values = {});
+
+    // Transactions. Begin of the outermost level takes the write lock of the
+    // database at once (BEGIN IMMEDIATE). Commit of a doomed transaction rolls
+    // back and answers false.
+    bool Begin();
+    bool Commit();
+    bool Rollback();
+    int TransactionDepth() const { return m_depth; }
+    // Marks the open transaction as failed.
+    void Doom() { if (m_depth > 0) m_doomed = true; }
+    bool IsDoomed() const { return m_doomed; }
+
+    // Sets one value of the database's own table "VqMeta" (made by the data
+    // management), in the words both engines speak: delete, then insert.
+    bool SetMeta(const std::string& name, const std::string& value);
+
+    // Schema questions, from the database itself.
+    bool TableExists(const std::string& table);
+    // The table's columns in their order; empty when the table is missing.
+    std::vector<std::string> TableColumns(const std::string& table);
+    // The same with the declared type of each column ("INTEGER", "TEXT", "BLOB").
+    std::vector<std::pair<std::string, std::string>> TableColumnTypes(const std::string& table);
+
+    // "\"name\"" for a checked identifier.
+    static std::string Quote(const std::string& name) { return "\"" + name + "\""; }
+
+    // Text form of a column value for storage: a plain column keeps the UTF-8
+    // text; an enciphered column (ArnwGetColumnKind > 0) gets its sealed
+    // bytes. Null stays null. False with the error recorded when the key is
+    // missing.
+    bool StoreText(const std::string& column, const std::string& utf8, CArnwValue& out);
+    // The UTF-8 text of a stored value of column: a sealed value is opened.
+    // False with the error recorded when it does not open or the key is lost.
+    bool LoadText(const std::string& column, const CArnwValue& stored, std::string& utf8, bool& isNull);
+
+    // The key of the enciphered columns, loaded from the key file on first
+    // use; null with the error recorded when it cannot be loaded.
+    const CArnwEncryptionKey* GetKey();
+    // Uses a key given by the caller in place of the key file.
+    void SetKey(const CArnwEncryptionKey& key) { m_key = key; }
+    // Records the engine's last error with a message naming what was done.
+    int EngineFail(const char* what, const std::string& detail);
+
+private:
+    sqlite3* m_db = nullptr;
+    std::string m_file;
+    int m_depth = 0;
+    bool m_doomed = false;
+    bool m_keyed = true;
+    unsigned long m_serial = 0;
+    CArnwEncryptionKey m_key;
+    std::unordered_map<std::string, std::unique_ptr<CArnwStatement>> m_statements;
+};
+
+// Column types of the engine for the layer's value kinds.
+const char* ArnwSqlInteger();
+const char* ArnwSqlText();
+const char* ArnwSqlBlob();

@@ -1,0 +1,271 @@
+// The data-management row, the access log and the record operations of the
+// data-model base.
+#include "storage/BrelDataModel.h"
+
+#include "storage/BrelDataModelImpl.h"
+#include "storage/DbError.h"
+#include "storage/DbValueCodec.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const kModule = "Ombrel";
+
+std::string Q(const std::string& name) { return CArnwSession1::Quote(name); }
+
+// The login name of the user running the program, for the access log.
+std::string UserName()
+{
+    struct passwd pw;
+    struct passwd* found = nullptr;
+    char buffer[1024];
+    if (getpwuid_r(::geteuid(), &pw, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
+        return found->pw_name;
+    return std::to_string(::geteuid());
+}
+
+}  // namespace
+
+int CBrelDataModel::GetDataManage()
+{
+    Impl& d = impl();
+    if (!d.db)
+        return DB_FAIL(kModule, "the database is not open (DBOpen)", DbCode::kNotOpen);
+    if (!d.dataKeySet)
+        return DB_FAIL(kModule, "no data key set (SetDataKey)", DbCode::kUsage);
+    d.ResolveDataManage();
+    CArnwSession1& s = *d.db->GetSession();
+    std::string sql = "SELECT " + Q(kPravDataKeyColumn);
+    for (const CBrelDataManageCol& c : d.dataManage) {
+        sql += ", " + Q(c.name);
+        if (!c.column.modeColumn.empty())
+            sql += ", " + Q(c.column.modeColumn);
+    }
+    sql += " FROM " + Q(PravDataManageTable(d.Product())) + " WHERE " + Q(kPravDataKeyColumn) + " = ?";
+    CArnwStatement* stmt = s.Prepare(sql);
+    if (!stmt)
+        return 0;
+    stmt->Reset();
+    stmt->Bind(1, CArnwValue::Int(d.dataKey));
+    const CArnwStatement::StepResult step = stmt->Step();
+    if (step != CArnwStatement::Row) {
+        stmt->Reset();
+        if (step == CArnwStatement::Error)
+            return 0;
+        return DB_FAIL(kModule, "there is no record with the data key " + std::to_string(d.dataKey), DbCode::kDeleted);
+    }
+    std::vector<CArnwValue> values;
+    for (int c = 1; c < stmt->ColumnCount(); ++c)
+        values.push_back(stmt->Column(c));
+    stmt->Reset();
+
+    CBrelQuietRegistry quiet;
+    std::size_t at = 0;
+    for (const CBrelDataManageCol& c : d.dataManage) {
+        const std::size_t valueAt = at;
+        at += c.column.modeColumn.empty() ? 1 : 2;
+        CIDObject* object = CIDObject::zGetIDObject(c.itemId, 0);
+        if (!object)
+            continue;
+        if (!c.column.modeColumn.empty() && !values[valueAt + 1].IsNull())
+            if (auto* ic = dynamic_cast<CIDInputCalc*>(object)) {
+                const long long mode = values[valueAt + 1].GetInt();
+                if (mode >= IDC_IC_INPUT_FIXED && mode <= IDC_IC_CALC_FIXED && ic->GetICMode() != mode)
+                    ic->SetICMode(static_cast<IDC_IC_MODE>(mode));
+            }
+        if (!BrelDecodeValue(s, c.column, values[valueAt], object))
+            return 0;
+    }
+    return 1;
+}
+
+int CBrelDataModel::SetDataManage(CPravDataProperty property, int)
+{
+    Impl& d = impl();
+    if (!d.BeginWrite(true))
+        return 0;
+    d.ResolveDataManage();
+    CArnwSession1& s = *d.db->GetSession();
+    CBrelQuietRegistry quiet;
+    bool ok = d.db->SetDataProperty(d.dataKey, property) != 0;
+    std::string sql;
+    std::vector<CArnwValue> values;
+    for (const CBrelDataManageCol& c : d.dataManage) {
+        if (!ok)
+            break;
+        CIDObject* object = CIDObject::zGetIDObject(c.itemId, 0);
+        if (!object)
+            continue;  // not loaded: the stored value stays
+        CArnwValue value;
+        if (!BrelEncodeValue(s, c.column, object, value)) {
+            ok = false;
+            break;
+        }
+        sql += (sql.empty() ? "" : ", ") + Q(c.name) + " = ?";
+        values.push_back(std::move(value));
+        if (!c.column.modeColumn.empty()) {
+            auto* ic = dynamic_cast<CIDInputCalc*>(object);
+            sql += ", " + Q(c.column.modeColumn) + " = ?";
+            values.push_back(ic ? CArnwValue::Int(ic->GetICMode()) : CArnwValue());
+        }
+    }
+    if (ok && !values.empty()) {
+        values.push_back(CArnwValue::Int(d.dataKey));
+        ok = s.Execute("UPDATE " + Q(PravDataManageTable(d.Product())) + " SET " + sql + " WHERE " +
+                           Q(kPravDataKeyColumn) + " = ?",
+                       values);
+    }
+    if (ok)
+        d.recordWritten = true;
+    return d.EndWrite(ok) ? 1 : 0;
+}
+
+// --- access log ------------------------------------------------------------------------
+
+void CBrelDataModel::SetLogKeyDataInfo(const stLogKeyDataInfo* info)
+{
+    Impl& d = impl();
+    if (info) {
+        d.logKeyCopy = *info;
+        d.logKey = &d.logKeyCopy;
+    } else {
+        d.logKey = nullptr;
+    }
+}
+
+void CBrelDataModel::SetLogDataKey(long dataKey)
+{
+    impl().logDataKey = dataKey;
+    impl().logDataKeySet = true;
+}
+
+void CBrelDataModel::ClearLogDataKey()
+{
+    impl().logDataKey = 0;
+    impl().logDataKeySet = false;
+}
+
+long CBrelDataModel::GetLogDataKey() const { return impl().logDataKeySet ? impl().logDataKey : 0; }
+
+void CBrelDataModel::SetLogEnabled(int on) { impl().logEnabled = on != 0; }
+
+int CBrelDataModel::WriteLog(const char* operation, const char* detail, PravLogType kind, CArnwSession1* session)
+{
+    if (!impl().logEnabled)
+        return 1;
+    return ForcedWriteLog(operation, detail, kind, session);
+}
+
+int CBrelDataModel::ForcedWriteLog(const char* operation, const char* detail, PravLogType kind, CArnwSession1* session)
+{
+    Impl& d = impl();
+    CArnwSession1* s = session ? session : (d.db ? d.db->GetSession() : nullptr);
+    if (!s || !s->IsOpen())
+        return DB_FAIL(kModule, "no open database for the access log", DbCode::kNotOpen);
+    const long key = d.logDataKeySet ? d.logDataKey : (d.dataKeySet ? d.dataKey : 0);
+
+    // The record's key text comes from the callback, on the record's row.
+    CString keyText;
+    if (d.logKey && d.logKey->pfnCreateLogKeyData && key != 0) {
+        CPravQuery query(PravDataManageTable(d.Product()).c_str());
+        query.WhereEqual(kPravDataKeyColumn, static_cast<long long>(key));
+        CGrauderPtr<CPravDTAccess1> access;
+        CGrauderPtr<CArnwRowset1> row;
+        if (d.db && d.db->GetSession() == s && d.db->GetDataAccess(access.Out()) &&
+            access->OpenRecordset(query, row.Out()) && row->GetRecordCount() > 0) {
+            if (!d.logKey->pfnCreateLogKeyData(row.Get(), keyText))
+                keyText.Empty();
+        }
+    }
+    std::string op, det, keyUtf8;
+    if (!DbTextToUtf8(operation ? operation : "", op, "the log operation") ||
+        !DbTextToUtf8(detail ? detail : "", det, "the log detail") ||
+        !DbTextToUtf8(std::string_view(keyText.GetString(), static_cast<std::size_t>(keyText.GetLength())), keyUtf8,
+                      "the log key"))
+        return 0;
+    const std::string table = PravAccessLogTable(d.Product());
+    if (!s->TableExists(table))
+        return DB_FAIL(kModule, "the database has no access log " + table, DbCode::kNotDatabase);
+    return s->Execute("INSERT INTO " + Q(table) +
+                          " (\"LogTime\", \"LogKind\", \"VqDataKey\", \"Operation\", \"Detail\", \"KeyText\", "
+                          "\"UserName\") VALUES (?, ?, ?, ?, ?, ?, ?)",
+                      {CArnwValue::Str(DbNowText()), CArnwValue::Int(kind),
+                       key ? CArnwValue::Int(key) : CArnwValue(), CArnwValue::Str(op), CArnwValue::Str(det),
+                       CArnwValue::Str(keyUtf8), CArnwValue::Str(UserName())})
+               ? 1
+               : 0;
+}
+
+// --- the base model ---------------------------------------------------------------------
+
+CBrelBaseModel::CBrelBaseModel(const char* mapPath) { m_catalogueLoaded = LoadCatalogue(mapPath); }
+
+CBrelBaseModel::~CBrelBaseModel() = default;
+
+namespace {
+
+CPravDatabase* OpenDb(const CBrelDataModel& model)
+{
+    CPravDatabase* db = model.GetDatabase();
+    if (!db)
+        DB_FAIL(kModule, "the database is not open (DBOpen)", DbCode::kNotOpen);
+    return db;
+}
+
+}  // namespace
+
+int CBrelBaseModel::GetPassword(long dataKey, CString& password, CPravDTAccess1*)
+{
+    CPravDatabase* db = OpenDb(*this);
+    return db ? db->GetPasswordHash(dataKey, password) : 0;
+}
+
+int CBrelBaseModel::SetPassword(long dataKey, const char* password, CPravDTAccess1*)
+{
+    CPravDatabase* db = OpenDb(*this);
+    return db ? db->SetPassword(dataKey, password) : 0;
+}
+
+int CBrelBaseModel::CheckPassword(long dataKey, const char* password)
+{
+    CPravDatabase* db = OpenDb(*this);
+    return db ? db->CheckPassword(dataKey, password) : 0;
+}
+
+int CBrelBaseModel::GetDataProperty(long dataKey, CPravDataProperty& property, CPravDTAccess1*)
+{
+    CPravDatabase* db = OpenDb(*this);
+    return db ? db->GetDataProperty(dataKey, property) : 0;
+}
+
+int CBrelBaseModel::SetDataProperty(long dataKey, CPravDataProperty property, CPravDTAccess1*)
+{
+    CPravDatabase* db = OpenDb(*this);
+    return db ? db->SetDataProperty(dataKey, property) : 0;
+}
+
+int CBrelBaseModel::DataOpen()
+{
+    CPravDatabase* db = OpenDb(*this);
+    if (!db)
+        return 0;
+    if (GetDataKey() < 0)
+        return DB_FAIL(kModule, "a data key is never negative", DbCode::kBadName);
+    return db->Exists(GetDataKey());
+}
+
+int CBrelBaseModel::DataClose() { return 1; }
+
+int CBrelBaseModel::DataCreate(long* dataKey)
+{
+    CPravDatabase* db = OpenDb(*this);
+    return db ? db->CreateData(dataKey) : 0;
+}
+
+int CBrelBaseModel::DataDelete(long dataKey)
+{
+    CPravDatabase* db = OpenDb(*this);
+    return db ? db->DeleteData(dataKey) : 0;
+}

@@ -1,0 +1,736 @@
+// The data-model base: registrations, the database and its schema,
+// transactions, the exception and the stored forms of values.
+#include "storage/BrelDataModel.h"
+
+#include "storage/BrelDataModelImpl.h"
+#include "storage/DbError.h"
+#include "storage/DbPath.h"
+#include "storage/DbValueCodec.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char* const kModule = "Ombrel";
+
+std::string Q(const std::string& name) { return CArnwSession1::Quote(name); }
+
+std::string Str(const char* text) { return text ? std::string(text) : std::string(); }
+
+// "<column> = %d" with blanks around "=" as written by the controllers; the
+// column must be an identifier.
+bool ParseFilter(const std::string& filter, std::string& column)
+{
+    column.clear();
+    if (filter.empty())
+        return true;
+    const std::size_t eq = filter.find('=');
+    if (eq == std::string::npos)
+        return false;
+    std::string left = filter.substr(0, eq);
+    std::string right = filter.substr(eq + 1);
+    auto trim = [](std::string& s) {
+        while (!s.empty() && s.front() == ' ')
+            s.erase(s.begin());
+        while (!s.empty() && s.back() == ' ')
+            s.pop_back();
+    };
+    trim(left);
+    trim(right);
+    if (right != "%d" || !DbIsIdentifier(left))
+        return false;
+    column = left;
+    return true;
+}
+
+// FNV-1a, stable across builds: the signature of a schema kept in the database.
+std::string Fingerprint(const std::string& text)
+{
+    unsigned long long h = 1469598103934665603ULL;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%016llx", h);
+    return buffer;
+}
+
+const char* SqlTypeOf(const CBrelColumn& c)
+{
+    if (ArnwGetColumnKind(c.name) != 0)
+        return ArnwSqlBlob();
+    return c.integer ? ArnwSqlInteger() : ArnwSqlText();
+}
+
+}  // namespace
+
+// --- stored forms --------------------------------------------------------------------
+
+std::string BrelItemText(const CBrelColumn& column)
+{
+    return "item " + std::to_string(column.itemId) + " (" + column.name + ")";
+}
+
+bool BrelEncodeValue(CArnwSession1& session, const CBrelColumn& column, CIDObject* object, CArnwValue& out)
+{
+    out = CArnwValue();
+    if (!object)
+        return true;
+    std::string text;
+    bool isNull = false;
+    long long number = 0;
+    bool isNumber = false;
+    switch (column.type) {
+    case CatValueType::Amount: {
+        const CCmxIsValueBCD v = object->GetBCDValue();
+        isNull = v.IsNull() != 0;
+        if (!isNull && column.integer) {
+            if (!v.GetLONGLONG(number, 0) || CZoltane(number) != static_cast<const CZoltane&>(v))
+                return DB_FAIL(kModule, "the amount of " + BrelItemText(column) + " is no whole number for its integer column",
+                               DbCode::kWriteFailed);
+            isNumber = true;
+        }
+        if (!isNull)
+            text = DbAmountText(v);
+        break;
+    }
+    case CatValueType::Flag: {
+        const CCmxIsValueBOOL v = object->GetBOOLValue();
+        isNull = v.IsNull() != 0;
+        number = static_cast<int>(v) ? 1 : 0;
+        isNumber = true;
+        text = number ? "1" : "0";
+        break;
+    }
+    case CatValueType::Date: {
+        const CCmxIsValueFmDate v = object->GetDateValue();
+        isNull = v.IsNull() != 0;
+        text = DbDateText(v);
+        break;
+    }
+    case CatValueType::Text: {
+        const CCmxIsValueString v = object->GetStringValue();
+        isNull = v.IsNull() != 0;
+        if (!isNull && !DbTextToUtf8(std::string_view(v.GetString(), static_cast<std::size_t>(v.GetLength())), text, std::string()))
+            return DB_FAIL(kModule, "the text of " + BrelItemText(column) + " is not CP932 and cannot be stored",
+                           DbCode::kEngine);
+        if (!isNull && column.integer) {
+            char* end = nullptr;
+            number = std::strtoll(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0')
+                return DB_FAIL(kModule, "the text of " + BrelItemText(column) + " is no whole number for its integer column",
+                               DbCode::kWriteFailed);
+            isNumber = true;
+        }
+        break;
+    }
+    default:
+        return true;
+    }
+    if (isNull)
+        return true;
+    if (ArnwGetColumnKind(column.name) != 0)
+        return session.StoreText(column.name, text, out);
+    out = column.integer && isNumber ? CArnwValue::Int(number) : CArnwValue::Str(text);
+    return true;
+}
+
+bool BrelDecodeValue(CArnwSession1& session, const CBrelColumn& column, const CArnwValue& stored, CIDObject* object)
+{
+    if (!object)
+        return true;
+    // Messages are made only on failure: this runs for every stored value.
+    auto bad = [&](const char* kind) {
+        return DB_FAIL(kModule, std::string("a stored ") + kind + " of " + BrelItemText(column) + " is not in its stored form",
+                       DbCode::kEngine);
+    };
+    std::string opened;
+    const std::string* text = &opened;
+    bool isNull = stored.IsNull();
+    if (ArnwGetColumnKind(column.name) != 0) {
+        if (!session.LoadText(column.name, stored, opened, isNull))
+            return false;
+    } else if (stored.GetKind() == CArnwValue::Integer) {
+        opened = std::to_string(stored.GetInt());
+    } else {
+        text = &stored.GetBytes();
+    }
+    switch (column.type) {
+    case CatValueType::Amount: {
+        CCmxIsValueBCD v;
+        if (!isNull && !DbAmountFromText(*text, v, std::string()))
+            return bad("amount");
+        object->SetBCDValue(v);
+        return true;
+    }
+    case CatValueType::Flag: {
+        CCmxIsValueBOOL v;
+        if (!isNull) {
+            if (*text != "0" && *text != "1")
+                return bad("flag");
+            v = *text == "1" ? 1 : 0;
+        }
+        object->SetBOOLValue(v);
+        return true;
+    }
+    case CatValueType::Date: {
+        CCmxIsValueFmDate v;
+        if (!isNull) {
+            // A date-time column holds a date item's day, perhaps with a time.
+            const std::string day = text->size() == 19 ? text->substr(0, 10) : *text;
+            if (!DbDateFromText(day, v, std::string()))
+                return bad("date");
+        }
+        object->SetDateValue(v);
+        return true;
+    }
+    case CatValueType::Text: {
+        CCmxIsValueString v;
+        if (!isNull) {
+            CString cp932;
+            if (!DbTextFromUtf8(*text, cp932, std::string()))
+                return DB_FAIL(kModule, "the stored text of " + BrelItemText(column) + " has characters CP932 does not have",
+                               DbCode::kEngine);
+            v = cp932;
+        }
+        object->SetStringValue(v);
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+// --- set-up --------------------------------------------------------------------------
+
+CBrelDataModel::CBrelDataModel() : m_impl(std::make_unique<Impl>()) {}
+
+CBrelDataModel::~CBrelDataModel()
+{
+    GroupModelAllDestroy();
+    Impl& d = *m_impl;
+    d.writeLock.Reset();
+    d.access.Reset();
+    d.db.Reset();
+}
+
+void CBrelDataModel::SetPrefix(const char* business, const char* product)
+{
+    m_impl->business = business;
+    m_impl->product = product;
+    m_impl->layouts.clear();
+    m_impl->schemaChecked.clear();
+}
+
+const CString& CBrelDataModel::GetBusinessKey() const { return m_impl->business; }
+const CString& CBrelDataModel::GetProductCode() const { return m_impl->product; }
+
+void CBrelDataModel::SetDataKeyID(int itemId) { m_impl->dataKeyId = itemId; }
+int CBrelDataModel::GetDataKeyID() const { return m_impl->dataKeyId; }
+
+int CBrelDataModel::LoadCatalogue(const char* mapPath)
+{
+    Impl& d = *m_impl;
+    const std::string path = Str(mapPath);
+    std::string error;
+    auto catalogue = ItemCatalogueShared(DbNativePath(path), path, &error);
+    if (!catalogue)
+        return DB_FAIL(kModule, error, DbCode::kCatalogue);
+    d.catalogue = catalogue;
+    d.layouts.clear();
+    d.schemaChecked.clear();
+    return 1;
+}
+
+const CItemCatalogue* CBrelDataModel::GetCatalogue() const { return m_impl->catalogue.get(); }
+
+int CBrelDataModel::TableInfoEntry(const char* table, int kind, const char* filter, const CmxFormatStringTag* args,
+                                   const char* autoNumber)
+{
+    Impl& d = *m_impl;
+    CBrelTableReg reg;
+    reg.name = Str(table);
+    reg.kind = kind;
+    reg.filter = Str(filter);
+    reg.autoNumber = Str(autoNumber);
+    if (!DbIsIdentifier(reg.name))
+        return DB_FAIL(kModule, "the table name \"" + reg.name + "\" is no identifier", DbCode::kSchema);
+    if (!reg.autoNumber.empty() && !DbIsIdentifier(reg.autoNumber))
+        return DB_FAIL(kModule, "the auto-number column of " + reg.name + " is no identifier", DbCode::kSchema);
+    if (!ParseFilter(reg.filter, reg.keyColumn))
+        return DB_FAIL(kModule, "the filter of " + reg.name + " is neither empty nor \"<column> = %d\"", DbCode::kSchema);
+    for (const CmxFormatStringTag* a = args; a && a->nID != -1; ++a)
+        reg.args.push_back(*a);
+    if (!reg.keyColumn.empty() && reg.args.size() != 1)
+        return DB_FAIL(kModule, "the filter of " + reg.name + " needs one argument", DbCode::kSchema);
+    if (d.tableIndex.count(reg.name))
+        return DB_FAIL(kModule, "the table " + reg.name + " is registered already", DbCode::kSchema);
+    d.tableIndex[reg.name] = d.tables.size();
+    d.tables.push_back(std::move(reg));
+    d.layouts.clear();
+    d.schemaChecked.clear();
+    return 1;
+}
+
+int CBrelDataModel::GroupModelEntry(const char* group, const CStringArray& members)
+{
+    Impl& d = *m_impl;
+    CBrelGroupReg reg;
+    reg.name = Str(group);
+    if (reg.name.empty())
+        return DB_FAIL(kModule, "a group model needs a name", DbCode::kSchema);
+    if (d.groupIndex.count(reg.name))
+        return DB_FAIL(kModule, "the group model " + reg.name + " is registered already", DbCode::kSchema);
+    for (INT_PTR i = 0; i < members.GetSize(); ++i)
+        reg.members.push_back(members[i].GetString());
+    d.groupIndex[reg.name] = d.groups.size();
+    d.groups.push_back(std::move(reg));
+    return 1;
+}
+
+int CBrelDataModel::DataManageInfoEntry(const DataManageInfo* table)
+{
+    Impl& d = *m_impl;
+    std::vector<CBrelDataManageCol> cols;
+    for (const DataManageInfo* r = table; r && r->lpszColumnName; ++r) {
+        CBrelDataManageCol c;
+        c.name = r->lpszColumnName;
+        c.adoType = r->nColumnType;
+        c.itemId = r->nItemID;
+        c.key = r->bKeyFlag != 0;
+        if (!DbIsIdentifier(c.name))
+            return DB_FAIL(kModule, "the data-management column \"" + c.name + "\" is no identifier", DbCode::kSchema);
+        if (c.adoType != BREL_ADO_INTEGER && c.adoType != BREL_ADO_CURRENCY && c.adoType != BREL_ADO_FLAG &&
+            c.adoType != BREL_ADO_TEXT && c.adoType != BREL_ADO_DATETIME)
+            return DB_FAIL(kModule, "the data-management column " + c.name + " has an unknown type", DbCode::kSchema);
+        cols.push_back(std::move(c));
+    }
+    d.dataManage = std::move(cols);
+    d.schemaChecked.clear();
+    return 1;
+}
+
+int CBrelDataModel::GetTableCount() const { return static_cast<int>(m_impl->tables.size()); }
+
+int CBrelDataModel::GetTableInfo(int index, CString& name, int& kind, CString& filter, CString& autoNumber) const
+{
+    if (index < 0 || index >= GetTableCount())
+        return 0;
+    const CBrelTableReg& r = m_impl->tables[static_cast<std::size_t>(index)];
+    name = r.name.c_str();
+    kind = r.kind;
+    filter = r.filter.c_str();
+    autoNumber = r.autoNumber.c_str();
+    return 1;
+}
+
+int CBrelDataModel::GetGroupModelCount() const { return static_cast<int>(m_impl->groups.size()); }
+
+int CBrelDataModel::GetGroupModelInfo(int index, CString& name, CStringArray& members) const
+{
+    if (index < 0 || index >= GetGroupModelCount())
+        return 0;
+    const CBrelGroupReg& g = m_impl->groups[static_cast<std::size_t>(index)];
+    name = g.name.c_str();
+    members.RemoveAll();
+    for (const std::string& m : g.members)
+        members.Add(CString(m.c_str()));
+    return 1;
+}
+
+int CBrelDataModel::SetUpObject(int) { return 0; }
+
+// --- schema --------------------------------------------------------------------------
+
+const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
+{
+    auto found = layouts.find(table);
+    if (found != layouts.end())
+        return found->second;
+    CBrelTableLayout& l = layouts[table];
+    auto reg = tableIndex.find(table);
+    if (reg == tableIndex.end()) {
+        l.error = "the table " + table + " is not registered";
+        return l;
+    }
+    l.reg = &tables[reg->second];
+    const CBrelTableReg& r = *l.reg;
+    std::vector<std::string> names;  // every column name, for clashes
+    if (!r.keyColumn.empty())
+        names.push_back(r.keyColumn);
+    if (!r.autoNumber.empty())
+        names.push_back(r.autoNumber);
+    const std::vector<int>* items = catalogue ? catalogue->ItemsOfModel(table) : nullptr;
+    for (std::size_t i = 0; items && i < items->size(); ++i) {
+        const CItemCatalogueEntry* e = catalogue->FindId((*items)[i]);
+        if (!e || e->type == CatValueType::None)
+            continue;
+        // The data-key item is the table's filter column itself, and an item
+        // named as the auto-number column is that column: the row number.
+        if (e->id == dataKeyId || e->name == r.keyColumn || e->name == r.autoNumber)
+            continue;
+        CBrelColumn c;
+        c.itemId = e->id;
+        c.name = e->name;
+        c.type = e->type;
+        c.repeating = e->repeating;
+        c.inputCalc = e->inputCalc;
+        c.integer = e->type == CatValueType::Flag;
+        if (c.inputCalc)
+            c.modeColumn = "VqIC_" + c.name;
+        if (c.repeating && r.autoNumber.empty()) {
+            l.error = "the item " + std::to_string(c.itemId) + " (" + c.name + ") repeats, but the table " + table +
+                      " has no auto-number column for its rows";
+            return l;
+        }
+        names.push_back(c.name);
+        if (!c.modeColumn.empty()) {
+            if (!DbIsIdentifier(c.modeColumn)) {
+                l.error = "the mode column of item " + std::to_string(c.itemId) + " would be longer than 63 characters";
+                return l;
+            }
+            names.push_back(c.modeColumn);
+        }
+        (c.repeating ? l.hasRepeating : l.hasSingle) = true;
+        l.columns.push_back(std::move(c));
+    }
+    // Column names compare without regard to case in the engines.
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t j = i + 1; j < names.size(); ++j) {
+            std::string a = names[i], b = names[j];
+            for (char& ch : a)
+                ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            for (char& ch : b)
+                ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            if (a == b) {
+                l.error = "the table " + table + " would have the column " + names[i] + " twice";
+                return l;
+            }
+        }
+
+    // Statements.
+    const std::string dm = PravDataManageTable(Product());
+    std::string create = "CREATE TABLE " + Q(table) + " (";
+    std::string cols;
+    std::string marks;
+    std::vector<std::string> pk;
+    auto addColumn = [&](const std::string& name, const char* type) {
+        l.sqlColumns.emplace_back(name, type);
+        cols += (cols.empty() ? "" : ", ") + Q(name);
+        marks += marks.empty() ? "?" : ", ?";
+    };
+    if (!r.keyColumn.empty()) {
+        addColumn(r.keyColumn, ArnwSqlInteger());
+        pk.push_back(r.keyColumn);
+    }
+    if (!r.autoNumber.empty()) {
+        addColumn(r.autoNumber, ArnwSqlInteger());
+        pk.push_back(r.autoNumber);
+    }
+    for (const CBrelColumn& c : l.columns) {
+        addColumn(c.name, SqlTypeOf(c));
+        if (!c.modeColumn.empty())
+            addColumn(c.modeColumn, ArnwSqlInteger());
+    }
+    for (std::size_t i = 0; i < l.sqlColumns.size(); ++i) {
+        const auto& [name, type] = l.sqlColumns[i];
+        create += (i ? ", " : "") + Q(name) + " " + type;
+        if (name == r.keyColumn || name == r.autoNumber)
+            create += " NOT NULL";
+        if (name == r.keyColumn && r.keyColumn == kPravDataKeyColumn)
+            create += " REFERENCES " + Q(dm) + " (" + Q(kPravDataKeyColumn) + ") ON DELETE CASCADE";
+    }
+    if (!pk.empty()) {
+        create += ", PRIMARY KEY (";
+        for (std::size_t i = 0; i < pk.size(); ++i)
+            create += (i ? ", " : "") + Q(pk[i]);
+        create += ")";
+    }
+    create += ")";
+    l.createSql = create;
+    l.selectSql = "SELECT " + cols + " FROM " + Q(table);
+    l.deleteSql = "DELETE FROM " + Q(table);
+    if (!r.keyColumn.empty()) {
+        l.selectSql += " WHERE " + Q(r.keyColumn) + " = ?";
+        l.deleteSql += " WHERE " + Q(r.keyColumn) + " = ?";
+    }
+    if (!r.autoNumber.empty())
+        l.selectSql += " ORDER BY " + Q(r.autoNumber);
+    l.insertSql = "INSERT INTO " + Q(table) + " (" + cols + ") VALUES (" + marks + ")";
+    return l;
+}
+
+void CBrelDataModel::Impl::ResolveDataManage()
+{
+    for (CBrelDataManageCol& c : dataManage) {
+        CBrelColumn& col = c.column;
+        col.itemId = c.itemId;
+        col.name = c.name;
+        const CItemCatalogueEntry* e = catalogue ? catalogue->FindId(c.itemId) : nullptr;
+        if (e && e->type != CatValueType::None) {
+            col.type = e->type;
+            col.inputCalc = e->inputCalc;
+        } else {
+            col.type = c.adoType == BREL_ADO_TEXT       ? CatValueType::Text
+                       : c.adoType == BREL_ADO_FLAG     ? CatValueType::Flag
+                       : c.adoType == BREL_ADO_DATETIME ? CatValueType::Date
+                                                        : CatValueType::Amount;
+        }
+        col.integer = c.adoType == BREL_ADO_INTEGER || c.adoType == BREL_ADO_FLAG;
+        col.modeColumn = col.inputCalc ? "VqIC_" + col.name : std::string();
+    }
+}
+
+bool CBrelDataModel::Impl::BuildSchema(std::string& signature)
+{
+    signature.clear();
+    ResolveDataManage();
+    for (const CBrelTableReg& reg : tables) {
+        const CBrelTableLayout& l = Layout(reg.name);
+        if (!l.error.empty())
+            return DB_FAIL(kModule, l.error, DbCode::kSchema);
+        signature += l.createSql + ";";
+    }
+    for (const CBrelDataManageCol& c : dataManage)
+        signature += c.name + " " + SqlTypeOf(c.column) + (c.column.modeColumn.empty() ? "" : " ic") + ";";
+    signature = Fingerprint(signature);
+    return true;
+}
+
+bool CBrelDataModel::Impl::EnsureSchema()
+{
+    std::string signature;
+    if (!BuildSchema(signature))
+        return false;
+    if (signature == schemaChecked)
+        return true;
+    CArnwSession1& s = *db->GetSession();
+    const std::string metaName = Product() + ".Schema";
+    CArnwStatement* read = s.Prepare("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = ?");
+    if (!read)
+        return false;
+    read->Reset();
+    read->Bind(1, CArnwValue::Str(metaName));
+    const bool same = read->Step() == CArnwStatement::Row && read->ColumnText(0) == signature;
+    read->Reset();
+    if (same) {
+        schemaChecked = signature;
+        return true;
+    }
+    if (!s.Begin())
+        return false;
+    bool ok = true;
+    auto ensureColumns = [&](const std::string& table, const std::vector<std::pair<std::string, std::string>>& wanted) {
+        std::vector<std::string> have = s.TableColumns(table);
+        for (const auto& [name, type] : wanted) {
+            bool found = false;
+            for (const std::string& h : have)
+                if (h.size() == name.size() && std::equal(h.begin(), h.end(), name.begin(), [](char a, char b) {
+                        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                    }))
+                    found = true;
+            if (!found && !s.Execute("ALTER TABLE " + Q(table) + " ADD COLUMN " + Q(name) + " " + type))
+                return false;
+        }
+        return true;
+    };
+    for (const CBrelTableReg& reg : tables) {
+        if (!ok)
+            break;
+        const CBrelTableLayout& l = Layout(reg.name);
+        // A registered table without a filter column, an auto-number column or
+        // any catalogue item has nothing to store: no SQL table is made for it
+        // (the engines refuse a table without columns).
+        if (l.sqlColumns.empty())
+            continue;
+        if (!s.TableExists(reg.name))
+            ok = s.Execute(l.createSql);
+        else
+            ok = ensureColumns(reg.name, l.sqlColumns);
+    }
+    if (ok) {
+        std::vector<std::pair<std::string, std::string>> wanted;
+        for (const CBrelDataManageCol& c : dataManage) {
+            wanted.emplace_back(c.name, SqlTypeOf(c.column));
+            if (!c.column.modeColumn.empty())
+                wanted.emplace_back(c.column.modeColumn, ArnwSqlInteger());
+        }
+        ok = ensureColumns(PravDataManageTable(Product()), wanted);
+    }
+    ok = ok && s.SetMeta(metaName, signature);
+    if (!ok) {
+        s.Rollback();
+        return false;
+    }
+    if (!s.Commit())
+        return false;
+    schemaChecked = signature;
+    return true;
+}
+
+// --- database ------------------------------------------------------------------------
+
+int CBrelDataModel::DBInitialize(const char* server, const char* database)
+{
+    Impl& d = *m_impl;
+    if (d.openCount > 0)
+        return DB_FAIL(kModule, "the database is open; close it before choosing another", DbCode::kUsage);
+    d.server = Str(server);
+    d.database = Str(database);
+    d.schemaChecked.clear();
+    return 1;
+}
+
+int CBrelDataModel::DBOpen()
+{
+    Impl& d = *m_impl;
+    if (d.openCount > 0) {
+        ++d.openCount;
+        return 1;
+    }
+    if (d.server.empty() || d.database.empty())
+        return DB_FAIL(kModule, "no server and database given (DBInitialize)", DbCode::kNotOpen);
+    CGrauderPtr<CPravDatabase> db;
+    if (!CPravDatabase::Open(d.server, d.database, d.Product(), false, db.Out()))
+        return 0;
+    d.db = db;
+    if (!d.EnsureSchema()) {
+        d.db.Reset();
+        return 0;
+    }
+    d.db->GetDataAccess(d.access.Out());
+    d.openCount = 1;
+    return 1;
+}
+
+int CBrelDataModel::DBClose()
+{
+    Impl& d = *m_impl;
+    if (d.openCount == 0)
+        return 1;
+    if (--d.openCount > 0)
+        return 1;
+    CArnwSession1* s = d.db ? d.db->GetSession() : nullptr;
+    while (s && s->TransactionDepth() > 0)
+        s->Rollback();
+    d.writeLock.Reset();
+    d.access.Reset();
+    d.db.Reset();
+    return 1;
+}
+
+int CBrelDataModel::IsDBOpen() const { return m_impl->openCount > 0 ? 1 : 0; }
+
+CArnwSession1* CBrelDataModel::GetSession() const { return m_impl->db ? m_impl->db->GetSession() : nullptr; }
+CPravDatabase* CBrelDataModel::GetDatabase() const { return m_impl->db.Get(); }
+CPravDTAccess1* CBrelDataModel::GetDataAccess() const { return m_impl->access.Get(); }
+CPravDataUsage1* CBrelDataModel::GetDataUsage() const { return m_impl->db ? &m_impl->usage : nullptr; }
+
+void CBrelDataModel::SetDataKey(long dataKey)
+{
+    Impl& d = *m_impl;
+    d.dataKey = dataKey;
+    d.dataKeySet = true;
+    if (d.dataKeyId >= 0) {
+        CBrelQuietRegistry quiet;
+        if (CIDObject* item = CIDObject::zGetIDObject(d.dataKeyId, 0))
+            item->SetBCDValue(CCmxIsValueBCD(dataKey));
+    }
+}
+
+long CBrelDataModel::GetDataKey() const { return m_impl->dataKey; }
+
+// --- transactions --------------------------------------------------------------------
+
+bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
+{
+    if (!db)
+        return DB_FAIL(kModule, "the database is not open (DBOpen)", DbCode::kNotOpen);
+    CArnwSession1& s = *db->GetSession();
+    if (!s.Begin())
+        return false;
+    // A failure after Begin leaves the transaction level it opened, doomed.
+    auto fail = [&]() {
+        s.Doom();
+        s.Rollback();
+        if (s.TransactionDepth() == 0)
+            writeLock.Reset();
+        return false;
+    };
+    if (s.TransactionDepth() == 1) {
+        recordChecked = false;
+        recordWritten = false;
+        if (dataKeySet && !db->LockForWrite(dataKey, writeLock.Out()))
+            return fail();
+    }
+    if (needRecord && !recordChecked) {
+        if (!dataKeySet) {
+            DB_FAIL(kModule, "no data key set (SetDataKey)", DbCode::kUsage);
+            return fail();
+        }
+        if (!db->Exists(dataKey))
+            return fail();
+        recordChecked = true;
+    }
+    return true;
+}
+
+bool CBrelDataModel::Impl::EndWrite(bool ok)
+{
+    CArnwSession1& s = *db->GetSession();
+    if (!ok)
+        s.Doom();
+    if (s.TransactionDepth() == 1 && ok && !s.IsDoomed() && recordWritten && dataKeySet) {
+        // The record's saved time and the database's go with the same commit.
+        if (!db->TouchSaved(dataKey) ||
+            !s.SetMeta("LastSaved", DbNowText()))
+            s.Doom();
+    }
+    const bool committed = s.Commit();
+    if (s.TransactionDepth() == 0)
+        writeLock.Reset();
+    return committed && ok;
+}
+
+int CBrelDataModel::StartTransaction() { return m_impl->BeginWrite(false) ? 1 : 0; }
+
+int CBrelDataModel::Commit()
+{
+    Impl& d = *m_impl;
+    CArnwSession1* s = d.db ? d.db->GetSession() : nullptr;
+    if (!s || s->TransactionDepth() == 0)
+        return DB_FAIL(kModule, "commit without a transaction", DbCode::kUsage);
+    return d.EndWrite(true) ? 1 : 0;
+}
+
+int CBrelDataModel::RollBack()
+{
+    Impl& d = *m_impl;
+    CArnwSession1* s = d.db ? d.db->GetSession() : nullptr;
+    if (!s || s->TransactionDepth() == 0)
+        return 1;  // nothing to undo; the error of the failure before stays
+    s->Rollback();
+    if (s->TransactionDepth() == 0)
+        d.writeLock.Reset();
+    return 1;
+}
+
+void CBrelDataModel::ClearWriteState()
+{
+    m_impl->recordChecked = false;
+    m_impl->recordWritten = false;
+}
+
+void CBrelDataModel::ExpThrow(CBrelDataModelException* e)
+{
+    if (e->GetErrorCode().IsEmpty()) {
+        const CCommErrorInfo info = CommCreateErrorInfo();
+        e->SetError(info.code.IsEmpty() ? DbCode::kUsage : info.code.GetString(),
+                    info.message.IsEmpty() ? "the data-model base failed" : info.message.GetString());
+    }
+    throw e;
+}

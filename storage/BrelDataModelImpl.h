@@ -1,0 +1,137 @@
+#pragma once
+// Inner state of the data-model base, shared by its source files. Not part of
+// the layer's interface.
+
+#include "storage/BrelDataModel.h"
+#include "storage/GrauderPtr.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// One stored column of a table or of the data-management row.
+struct CBrelColumn {
+    int itemId = -1;
+    std::string name;
+    CatValueType type = CatValueType::None;
+    bool repeating = false;
+    bool inputCalc = false;
+    bool integer = false;  // stored as INTEGER (flags; integer data-management columns)
+    std::string modeColumn;  // "VqIC_<name>" of an input-or-calculated item
+};
+
+struct CBrelTableReg {
+    std::string name;
+    int kind = 0;
+    std::string filter;     // as registered
+    std::string keyColumn;  // column of the filter; empty: every row
+    std::vector<CmxFormatStringTag> args;
+    std::string autoNumber;
+};
+
+// The stored form of a registered table under the catalogue.
+struct CBrelTableLayout {
+    const CBrelTableReg* reg = nullptr;
+    std::vector<CBrelColumn> columns;
+    bool hasSingle = false;
+    bool hasRepeating = false;
+    std::string error;  // why the table cannot be stored; empty when it can
+    std::string createSql;
+    std::string selectSql;
+    std::string deleteSql;
+    std::string insertSql;
+    // SQL type of each stored column (beside columns, modes after them).
+    std::vector<std::pair<std::string, std::string>> sqlColumns;
+    // The prepared statements of the session of serial `serial`.
+    unsigned long serial = 0;
+    CArnwStatement* select = nullptr;
+    CArnwStatement* insert = nullptr;
+};
+
+struct CBrelGroupReg {
+    std::string name;
+    std::vector<std::string> members;
+};
+
+struct CBrelDataManageCol {
+    std::string name;
+    int adoType = 0;
+    int itemId = -1;
+    bool key = false;
+    CBrelColumn column;  // resolved against the catalogue
+};
+
+struct CBrelDataModel::Impl {
+    CString business = "SYOTOKU";
+    CString product = "Rv52";
+    int dataKeyId = -1;
+    long dataKey = 0;
+    bool dataKeySet = false;
+    std::shared_ptr<const CItemCatalogue> catalogue;
+
+    std::vector<CBrelTableReg> tables;
+    std::map<std::string, std::size_t> tableIndex;
+    std::map<std::string, CBrelTableLayout> layouts;  // made on first use
+    std::vector<CBrelGroupReg> groups;
+    std::map<std::string, std::size_t> groupIndex;
+    std::vector<CBrelDataManageCol> dataManage;
+
+    // Created groups, in creation order, with the objects each made.
+    std::vector<std::pair<std::string, std::vector<CIDObject*>>> created;
+
+    std::string server;
+    std::string database;
+    int openCount = 0;
+    CGrauderPtr<CPravDatabase> db;
+    CGrauderPtr<CPravDTAccess1> access;
+    CPravDataUsage1 usage;
+    std::string schemaChecked;  // signature of the schema brought up to date
+
+    // The transaction of a write.
+    CGrauderPtr<CPravDataLock> writeLock;
+    bool recordChecked = false;
+    bool recordWritten = false;
+
+    const stLogKeyDataInfo* logKey = nullptr;
+    stLogKeyDataInfo logKeyCopy{};
+    long logDataKey = 0;
+    bool logDataKeySet = false;
+    bool logEnabled = true;
+
+    std::string Product() const { return std::string(product.GetString()); }
+    const CBrelTableLayout& Layout(const std::string& table);
+    // The layout's select and insert statements on the open session.
+    bool Statements(const CBrelTableLayout& layout, CArnwStatement*& select, CArnwStatement*& insert);
+    // Makes the layouts of every table and the data-management columns;
+    // false with the error recorded when one cannot be stored.
+    bool BuildSchema(std::string& signature);
+    bool EnsureSchema();
+    void ResolveDataManage();
+    // The value a filter argument gives; false when it has none.
+    bool FilterValue(const CBrelTableReg& reg, long long& value);
+    bool ReadTable(const CBrelTableLayout& layout);
+    bool WriteTable(const CBrelTableLayout& layout);
+    bool DeleteTable(const CBrelTableLayout& layout);
+    // Opens a write: a transaction (nested when one is open) with the record
+    // lock and the check that the record exists.
+    bool BeginWrite(bool needRecord);
+    bool EndWrite(bool ok);
+};
+
+// Registry access with its exception mode off, restored at the end.
+class CBrelQuietRegistry {
+public:
+    CBrelQuietRegistry() : m_saved(CIDObject::zGetIDExceptionMode()) { CIDObject::zSetIDExceptionMode(0); }
+    ~CBrelQuietRegistry() { CIDObject::zSetIDExceptionMode(m_saved); }
+    CBrelQuietRegistry(const CBrelQuietRegistry&) = delete;
+    CBrelQuietRegistry& operator=(const CBrelQuietRegistry&) = delete;
+
+private:
+    int m_saved;
+};
+
+// Stored form of an object's value in a column, and back. what names the
+// item for messages (never its value).
+bool BrelEncodeValue(CArnwSession1& session, const CBrelColumn& column, CIDObject* object, CArnwValue& out);
+bool BrelDecodeValue(CArnwSession1& session, const CBrelColumn& column, const CArnwValue& stored, CIDObject* object);
+std::string BrelItemText(const CBrelColumn& column);

@@ -1,0 +1,417 @@
+// Group models of the data-model base: making their objects, reading and
+// writing their tables, deleting and destroying them.
+#include "storage/BrelDataModel.h"
+
+#include "storage/BrelDataModelImpl.h"
+#include "storage/DbError.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const kModule = "Ombrel";
+
+// The object an item's maker left in the registry: its row template, else
+// its object at row 0.
+CIDObject* ObjectOf(int itemId)
+{
+    if (CIDObject* t = CIDObject::zGetGrowIDObject(itemId))
+        return t;
+    return CIDObject::zGetIDObject(itemId, 0);
+}
+
+bool SetMode(CIDObject* object, const CArnwValue& stored)
+{
+    if (stored.IsNull() || !object)
+        return true;
+    if (auto* ic = dynamic_cast<CIDInputCalc*>(object)) {
+        const long long mode = stored.GetKind() == CArnwValue::Integer ? stored.GetInt() : -1;
+        if (mode < IDC_IC_INPUT_FIXED || mode > IDC_IC_CALC_FIXED)
+            return DB_FAIL(kModule, "a stored mode of item " + std::to_string(object->GetID()) + " is no mode",
+                           DbCode::kEngine);
+        if (ic->GetICMode() != static_cast<IDC_IC_MODE>(mode))
+            ic->SetICMode(static_cast<IDC_IC_MODE>(mode));
+    }
+    return true;
+}
+
+CArnwValue ModeOf(CIDObject* object)
+{
+    if (auto* ic = dynamic_cast<CIDInputCalc*>(object))
+        return CArnwValue::Int(ic->GetICMode());
+    return CArnwValue();
+}
+
+}  // namespace
+
+bool CBrelDataModel::Impl::FilterValue(const CBrelTableReg& reg, long long& value)
+{
+    const CmxFormatStringTag& arg = reg.args.front();
+    if (arg.nID == dataKeyId) {
+        if (!dataKeySet)
+            return DB_FAIL(kModule, "no data key set (SetDataKey) for the table " + reg.name, DbCode::kUsage);
+        value = dataKey;
+        return true;
+    }
+    const CCmxIsValueBCD v = CIDObject::zGetBCDValue(arg.nID, arg.nIdx);
+    if (v.IsNull() || !v.GetLONGLONG(value, 0))
+        return DB_FAIL(kModule, "the filter item " + std::to_string(arg.nID) + " of the table " + reg.name +
+                                    " holds no whole number",
+                       DbCode::kUsage);
+    return true;
+}
+
+bool CBrelDataModel::Impl::Statements(const CBrelTableLayout& l, CArnwStatement*& select, CArnwStatement*& insert)
+{
+    CArnwSession1& s = *db->GetSession();
+    auto& cached = const_cast<CBrelTableLayout&>(l);
+    if (cached.serial != s.GetSerial() || !cached.select || !cached.insert) {
+        cached.select = s.Prepare(l.selectSql);
+        cached.insert = cached.select ? s.Prepare(l.insertSql) : nullptr;
+        cached.serial = cached.insert ? s.GetSerial() : 0;
+    }
+    select = cached.select;
+    insert = cached.insert;
+    return select && insert;
+}
+
+bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l)
+{
+    if (l.columns.empty())
+        return true;  // no item of the table is stored
+    CArnwSession1& s = *db->GetSession();
+    const CBrelTableReg& r = *l.reg;
+    CArnwStatement* stmt = nullptr;
+    CArnwStatement* unused = nullptr;
+    if (!Statements(l, stmt, unused))
+        return false;
+    stmt->Reset();
+    if (!r.keyColumn.empty()) {
+        long long key = 0;
+        if (!FilterValue(r, key))
+            return false;
+        stmt->Bind(1, CArnwValue::Int(key));
+    }
+    const int first = (r.keyColumn.empty() ? 0 : 1) + (r.autoNumber.empty() ? 0 : 1);
+    const int autoAt = r.autoNumber.empty() ? -1 : first - 1;
+    std::vector<CArnwValue> head;
+    std::vector<std::vector<CArnwValue>> rows;
+    for (;;) {
+        const CArnwStatement::StepResult step = stmt->Step();
+        if (step == CArnwStatement::Error) {
+            stmt->Reset();
+            return false;
+        }
+        if (step == CArnwStatement::Done)
+            break;
+        std::vector<CArnwValue> values;
+        const int n = stmt->ColumnCount();
+        values.reserve(static_cast<std::size_t>(n - first));
+        for (int c = first; c < n; ++c)
+            values.push_back(stmt->Column(c));
+        if (autoAt < 0 || stmt->ColumnInt(autoAt) == 0)
+            head = std::move(values);
+        else
+            rows.push_back(std::move(values));
+    }
+    stmt->Reset();
+    if (head.empty() && rows.empty())
+        return true;  // nothing stored yet: the objects keep their initial values
+
+    std::size_t at = 0;
+    for (const CBrelColumn& c : l.columns) {
+        const std::size_t valueAt = at;
+        at += c.modeColumn.empty() ? 1 : 2;
+        if (!c.repeating) {
+            if (head.empty())
+                continue;
+            CIDObject* object = CIDObject::zGetIDObject(c.itemId, 0);
+            if (!object)
+                continue;
+            if (!c.modeColumn.empty() && !SetMode(object, head[valueAt + 1]))
+                return false;
+            if (!BrelDecodeValue(s, c, head[valueAt], object))
+                return false;
+            continue;
+        }
+        if (CIDObject::zGetGrowIDObject(c.itemId))
+            CIDObject::zSetArraySize(c.itemId, static_cast<int>(rows.size()));
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            CIDObject* object = CIDObject::zGetIDObject(c.itemId, static_cast<int>(row));
+            if (!object)
+                break;
+            if (!c.modeColumn.empty() && !SetMode(object, rows[row][valueAt + 1]))
+                return false;
+            if (!BrelDecodeValue(s, c, rows[row][valueAt], object))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
+{
+    CArnwSession1& s = *db->GetSession();
+    const CBrelTableReg& r = *l.reg;
+    if (l.columns.empty())
+        return true;
+    long long key = 0;
+    if (!r.keyColumn.empty() && !FilterValue(r, key))
+        return false;
+
+    // Items whose objects do not exist keep what is stored: nothing that was
+    // not loaded is overwritten with null.
+    bool missing = false;
+    int rowCount = -1;
+    for (const CBrelColumn& c : l.columns) {
+        if (!ObjectOf(c.itemId)) {
+            missing = true;
+            continue;
+        }
+        if (c.repeating)
+            rowCount = std::max(rowCount, std::max(0, CIDObject::zGetArraySize(c.itemId)));
+    }
+    std::vector<CArnwValue> oldHead;
+    std::vector<std::vector<CArnwValue>> oldRows;
+    const int first = (r.keyColumn.empty() ? 0 : 1) + (r.autoNumber.empty() ? 0 : 1);
+    CArnwStatement* read = nullptr;
+    CArnwStatement* insert = nullptr;
+    if (!Statements(l, read, insert))
+        return false;
+    if (missing) {
+        read->Reset();
+        if (!r.keyColumn.empty())
+            read->Bind(1, CArnwValue::Int(key));
+        CArnwStatement::StepResult step;
+        while ((step = read->Step()) == CArnwStatement::Row) {
+            std::vector<CArnwValue> values;
+            for (int c = first; c < read->ColumnCount(); ++c)
+                values.push_back(read->Column(c));
+            if (r.autoNumber.empty() || read->ColumnInt(first - 1) == 0)
+                oldHead = std::move(values);
+            else
+                oldRows.push_back(std::move(values));
+        }
+        read->Reset();
+        if (step == CArnwStatement::Error)
+            return false;
+        if (rowCount < 0)
+            rowCount = static_cast<int>(oldRows.size());
+    }
+    if (rowCount < 0)
+        rowCount = 0;
+
+    std::vector<CArnwValue> keyValues;
+    if (!r.keyColumn.empty())
+        keyValues.push_back(CArnwValue::Int(key));
+    if (!s.Execute(l.deleteSql, keyValues))
+        return false;
+
+    auto writeRow = [&](int row) -> bool {
+        // row -1 is the row of the single items.
+        insert->Reset();
+        int p = 1;
+        if (!r.keyColumn.empty())
+            insert->Bind(p++, CArnwValue::Int(key));
+        if (!r.autoNumber.empty())
+            insert->Bind(p++, CArnwValue::Int(row + 1));
+        std::size_t at = 0;
+        for (const CBrelColumn& c : l.columns) {
+            const std::size_t valueAt = at;
+            at += c.modeColumn.empty() ? 1 : 2;
+            CArnwValue value, mode;
+            const bool mine = (row < 0) != c.repeating;
+            if (mine) {
+                if (ObjectOf(c.itemId)) {
+                    CIDObject* object = CIDObject::zGetIDObject(c.itemId, row < 0 ? 0 : row);
+                    if (!BrelEncodeValue(s, c, object, value))
+                        return false;
+                    mode = ModeOf(object);
+                } else {
+                    const std::vector<CArnwValue>* old =
+                        row < 0 ? (oldHead.empty() ? nullptr : &oldHead)
+                                : (static_cast<std::size_t>(row) < oldRows.size() ? &oldRows[static_cast<std::size_t>(row)]
+                                                                                 : nullptr);
+                    if (old) {
+                        value = (*old)[valueAt];
+                        if (!c.modeColumn.empty())
+                            mode = (*old)[valueAt + 1];
+                    }
+                }
+            }
+            if (!insert->Bind(p++, value))
+                return false;
+            if (!c.modeColumn.empty() && !insert->Bind(p++, mode))
+                return false;
+        }
+        const bool ok = insert->Step() != CArnwStatement::Error;
+        insert->Reset();
+        return ok;
+    };
+    if (l.hasSingle && !writeRow(-1))
+        return false;
+    for (int row = 0; row < rowCount; ++row)
+        if (!writeRow(row))
+            return false;
+    return true;
+}
+
+bool CBrelDataModel::Impl::DeleteTable(const CBrelTableLayout& l)
+{
+    const CBrelTableReg& r = *l.reg;
+    if (r.keyColumn.empty() || l.sqlColumns.empty())
+        return true;  // a master table is shared by every record; an empty one has no SQL table
+    long long key = 0;
+    if (!FilterValue(r, key))
+        return false;
+    return db->GetSession()->Execute(l.deleteSql, {CArnwValue::Int(key)});
+}
+
+// --- group models --------------------------------------------------------------------
+
+int CBrelDataModel::GroupModelCreate(const char* group, int open)
+{
+    Impl& d = impl();
+    const std::string name = group ? group : "";
+    auto reg = d.groupIndex.find(name);
+    if (reg == d.groupIndex.end())
+        return DB_FAIL(kModule, "the group model " + name + " is not registered", DbCode::kUsage);
+    const CBrelGroupReg& g = d.groups[reg->second];
+    auto created = std::find_if(d.created.begin(), d.created.end(), [&](const auto& c) { return c.first == name; });
+    if (created == d.created.end()) {
+        d.created.emplace_back(name, std::vector<CIDObject*>());
+        created = std::prev(d.created.end());
+    }
+    const std::size_t slot = static_cast<std::size_t>(created - d.created.begin());
+
+    CBrelQuietRegistry quiet;
+    for (const std::string& member : g.members) {
+        const std::vector<int>* items = d.catalogue ? d.catalogue->ItemsOfModel(member) : nullptr;
+        for (std::size_t i = 0; items && i < items->size(); ++i) {
+            const int id = (*items)[i];
+            if (ObjectOf(id))
+                continue;  // made by another group: that group keeps it
+            if (!SetUpObject(id))
+                continue;
+            // SetUpObject may have made further groups' objects; find our slot again.
+            if (CIDObject* object = ObjectOf(id))
+                d.created[slot].second.push_back(object);
+        }
+    }
+    if (d.dataKeySet && d.dataKeyId >= 0)
+        if (CIDObject* item = CIDObject::zGetIDObject(d.dataKeyId, 0))
+            item->SetBCDValue(CCmxIsValueBCD(d.dataKey));
+    if (!open)
+        return 1;
+
+    for (const std::string& member : g.members) {
+        if (!d.tableIndex.count(member))
+            continue;
+        bool ok = false;
+        if (!d.db) {
+            DB_FAIL(kModule, "the database is not open (DBOpen) to read the group model " + name, DbCode::kNotOpen);
+        } else {
+            const CBrelTableLayout& l = d.Layout(member);
+            ok = l.error.empty() ? d.ReadTable(l) : DB_FAIL(kModule, l.error, DbCode::kSchema) != 0;
+        }
+        if (!ok) {
+            const CCommErrorInfo cause = CommCreateErrorInfo();
+            auto* e = new CBrelDataModelException(__FILE__, __LINE__);
+            const std::string message = "the stored data of the group model " + name + " could not be read: " +
+                                        std::string(cause.message.GetString());
+            e->SetError(DbCode::kOpenFailed, message.c_str(), cause.code.GetString());
+            ExpThrow(e);
+        }
+    }
+    return 1;
+}
+
+int CBrelDataModel::GroupModelWrite(const char* group)
+{
+    Impl& d = impl();
+    const std::string name = group ? group : "";
+    auto reg = d.groupIndex.find(name);
+    if (reg == d.groupIndex.end())
+        return DB_FAIL(kModule, "the group model " + name + " is not registered", DbCode::kUsage);
+    if (!IsGroupModelCreated(group))
+        return DB_FAIL(kModule, "the group model " + name + " is not created; there is nothing to write", DbCode::kUsage);
+    if (!d.BeginWrite(true))
+        return 0;
+    CBrelQuietRegistry quiet;
+    bool ok = true;
+    for (const std::string& member : d.groups[reg->second].members) {
+        if (!d.tableIndex.count(member))
+            continue;
+        const CBrelTableLayout& l = d.Layout(member);
+        if (!l.error.empty()) {
+            ok = DB_FAIL(kModule, l.error, DbCode::kSchema) != 0;
+            break;
+        }
+        if (!d.WriteTable(l)) {
+            ok = false;
+            break;
+        }
+    }
+    if (ok)
+        d.recordWritten = true;
+    return d.EndWrite(ok) ? 1 : 0;
+}
+
+int CBrelDataModel::GroupModelDelete(const char* group)
+{
+    Impl& d = impl();
+    const std::string name = group ? group : "";
+    auto reg = d.groupIndex.find(name);
+    if (reg == d.groupIndex.end())
+        return DB_FAIL(kModule, "the group model " + name + " is not registered", DbCode::kUsage);
+    if (!d.BeginWrite(true))
+        return 0;
+    CBrelQuietRegistry quiet;
+    bool ok = true;
+    for (const std::string& member : d.groups[reg->second].members) {
+        if (!d.tableIndex.count(member))
+            continue;
+        const CBrelTableLayout& l = d.Layout(member);
+        if (!l.error.empty() || !d.DeleteTable(l)) {
+            ok = l.error.empty() ? false : DB_FAIL(kModule, l.error, DbCode::kSchema) != 0;
+            break;
+        }
+    }
+    if (ok)
+        d.recordWritten = true;
+    return d.EndWrite(ok) ? 1 : 0;
+}
+
+int CBrelDataModel::GroupModelDestroy(const char* group)
+{
+    Impl& d = impl();
+    const std::string name = group ? group : "";
+    auto created = std::find_if(d.created.begin(), d.created.end(), [&](const auto& c) { return c.first == name; });
+    if (created == d.created.end())
+        return 0;
+    std::vector<CIDObject*> objects = std::move(created->second);
+    d.created.erase(created);
+    CBrelQuietRegistry quiet;
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+        delete *it;
+    return 1;
+}
+
+int CBrelDataModel::GroupModelAllDestroy()
+{
+    Impl& d = impl();
+    while (!d.created.empty()) {
+        const std::string name = d.created.back().first;
+        GroupModelDestroy(name.c_str());
+    }
+    return 1;
+}
+
+int CBrelDataModel::IsGroupModelCreated(const char* group) const
+{
+    const std::string name = group ? group : "";
+    for (const auto& c : impl().created)
+        if (c.first == name)
+            return 1;
+    return 0;
+}

@@ -1,0 +1,174 @@
+#include "storage/DbCipher.h"
+
+#include "storage/DbError.h"
+#include "storage/DbPath.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const kModule = "Arnwick";
+
+}  // namespace
+
+int ArnwGetColumnKind(std::string_view column)
+{
+    if (column.size() < 7 || column.substr(0, 4) != "CmEN")
+        return 0;
+    const std::string_view prefix = column.substr(0, 7);
+    if (prefix == "CmEN64_")
+        return 1;
+    if (prefix == "CmEN16_")
+        return 2;
+    if (prefix == "CmENEA_")
+        return 3;
+    return 0;
+}
+
+bool DbSodiumReady()
+{
+    static const int state = sodium_init();
+    if (state < 0) {
+        DB_FAIL(kModule, "libsodium could not be started", DbCode::kCrypto);
+        return false;
+    }
+    return true;
+}
+
+CArnwEncryptionKey::~CArnwEncryptionKey() { Clear(); }
+
+CArnwEncryptionKey::CArnwEncryptionKey(const CArnwEncryptionKey& other) : m_key(other.m_key), m_set(other.m_set) {}
+
+CArnwEncryptionKey& CArnwEncryptionKey::operator=(const CArnwEncryptionKey& other)
+{
+    if (this != &other) {
+        m_key = other.m_key;
+        m_set = other.m_set;
+    }
+    return *this;
+}
+
+void CArnwEncryptionKey::Clear()
+{
+    sodium_memzero(m_key.data(), m_key.size());
+    m_set = false;
+}
+
+bool CArnwEncryptionKey::CreateFile(const std::string& path)
+{
+    if (!DbSodiumReady())
+        return false;
+    const std::string native = DbNativePath(path);
+    const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return DB_FAIL(kModule, "cannot make the key file " + path + ": " + std::strerror(errno),
+                       errno == EACCES || errno == EPERM ? DbCode::kNoAccess : DbCode::kEngine);
+    // The mode asked for is narrowed by the umask only; make it exact.
+    ::fchmod(fd, 0600);
+    std::array<unsigned char, kSize> key;
+    randombytes_buf(key.data(), key.size());
+    const ssize_t written = ::write(fd, key.data(), key.size());
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (written != static_cast<ssize_t>(key.size()) || !synced) {
+        sodium_memzero(key.data(), key.size());
+        ::unlink(native.c_str());
+        return DB_FAIL(kModule, "cannot write the key file " + path, DbCode::kEngine);
+    }
+    m_key = key;
+    m_set = true;
+    sodium_memzero(key.data(), key.size());
+    return true;
+}
+
+bool CArnwEncryptionKey::LoadFile(const std::string& path)
+{
+    Clear();
+    if (!DbSodiumReady())
+        return false;
+    const std::string native = DbNativePath(path);
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return DB_FAIL(kModule, "the key file " + path + " of the database is missing", DbCode::kKeyMissing);
+        if (errno == EACCES || errno == EPERM)
+            return DB_FAIL(kModule, "the key file " + path + " cannot be read", DbCode::kNoAccess);
+        return DB_FAIL(kModule, "cannot open the key file " + path + ": " + std::strerror(errno), DbCode::kKeyUnsafe);
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return DB_FAIL(kModule, "the key file " + path + " is not a regular file", DbCode::kKeyUnsafe);
+    }
+    if ((st.st_mode & 077) != 0 || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return DB_FAIL(kModule, "the key file " + path + " must belong to this user and be readable by its owner only",
+                       DbCode::kKeyUnsafe);
+    }
+    if (st.st_size != static_cast<off_t>(kSize)) {
+        ::close(fd);
+        return DB_FAIL(kModule, "the key file " + path + " does not hold a key", DbCode::kKeyUnsafe);
+    }
+    const ssize_t got = ::read(fd, m_key.data(), m_key.size());
+    ::close(fd);
+    if (got != static_cast<ssize_t>(kSize)) {
+        Clear();
+        return DB_FAIL(kModule, "cannot read the key file " + path, DbCode::kKeyUnsafe);
+    }
+    m_set = true;
+    return true;
+}
+
+bool CArnwEncryptionKey::Encipher(std::string_view plain, std::string& sealed) const
+{
+    if (!m_set)
+        return DB_FAIL(kModule, "no key for an enciphered column", DbCode::kKeyMissing);
+    sealed.assign(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
+    unsigned char* out = reinterpret_cast<unsigned char*>(sealed.data());
+    randombytes_buf(out, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(out + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.data()),
+                          plain.size(), out, m_key.data());
+    return true;
+}
+
+bool CArnwEncryptionKey::Decipher(std::string_view sealed, std::string& plain) const
+{
+    plain.clear();
+    if (!m_set)
+        return DB_FAIL(kModule, "no key for an enciphered column", DbCode::kKeyMissing);
+    if (sealed.size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
+        return DB_FAIL(kModule, "an enciphered value is too short", DbCode::kDecipher);
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(sealed.data());
+    const std::size_t boxSize = sealed.size() - crypto_secretbox_NONCEBYTES;
+    std::string result(boxSize - crypto_secretbox_MACBYTES, '\0');
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(result.data()), in + crypto_secretbox_NONCEBYTES,
+                                   boxSize, in, m_key.data()) != 0)
+        return DB_FAIL(kModule, "an enciphered value does not open with the key of the database", DbCode::kDecipher);
+    plain = std::move(result);
+    return true;
+}
+
+bool DbHashPassword(std::string_view password, std::string& hash)
+{
+    hash.clear();
+    if (!DbSodiumReady())
+        return false;
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        return DB_FAIL(kModule, "the password could not be hashed (memory)", DbCode::kCrypto);
+    hash = out;
+    return true;
+}
+
+bool DbCheckPassword(std::string_view password, const std::string& hash)
+{
+    if (!DbSodiumReady() || hash.empty())
+        return false;
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}

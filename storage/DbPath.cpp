@@ -1,0 +1,90 @@
+#include "storage/DbPath.h"
+
+#include "platform/text/Convert.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::string DbNativePath(std::string_view cp932Path)
+{
+    bool ascii = true;
+    for (char c : cp932Path)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return std::string(cp932Path);
+    std::string utf8;
+    if (Cp932ToUtf8(cp932Path, utf8))
+        return utf8;
+    return std::string(cp932Path);
+}
+
+namespace {
+
+bool IsAlpha(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+bool DbIsDatabaseName(std::string_view name)
+{
+    if (name.empty() || name.size() > 64 || name[0] == '-')
+        return false;
+    for (char c : name)
+        if (!IsAlpha(c) && !IsDigit(c) && c != '_' && c != '-')
+            return false;
+    return true;
+}
+
+bool DbIsIdentifier(std::string_view name)
+{
+    if (name.empty() || name.size() > 63 || !(IsAlpha(name[0]) || name[0] == '_'))
+        return false;
+    for (char c : name)
+        if (!IsAlpha(c) && !IsDigit(c) && c != '_')
+            return false;
+    return true;
+}
+
+std::string DbJoin(const std::string& server, const std::string& file)
+{
+    if (server.empty())
+        return file;
+    if (server.back() == '/')
+        return server + file;
+    return server + "/" + file;
+}
+
+std::string DbDatabaseFile(const std::string& server, const std::string& database)
+{
+    return DbJoin(server, database + ".db");
+}
+
+std::string DbKeyFile(const std::string& databaseFile) { return databaseFile + ".key"; }
+
+std::string DbLockFile(const std::string& databaseFile, const std::string& product)
+{
+    return databaseFile + "." + product + ".lock";
+}
+
+std::string DbCommonFile(const std::string& server) { return DbJoin(server, "common.db"); }
+
+namespace {
+
+int PathState(const std::string& path, bool folder)
+{
+    struct stat st;
+    if (::stat(DbNativePath(path).c_str(), &st) != 0)
+        return errno == EACCES || errno == EPERM ? -1 : 0;
+    if (folder ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode))
+        return 0;
+    return ::access(DbNativePath(path).c_str(), folder ? (R_OK | X_OK) : R_OK) == 0 ? 1 : -1;
+}
+
+}  // namespace
+
+int DbFolderState(const std::string& folder) { return PathState(folder, true); }
+int DbFileState(const std::string& file) { return PathState(file, false); }

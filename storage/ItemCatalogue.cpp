@@ -1,0 +1,276 @@
+#include "storage/ItemCatalogue.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+bool IsIdentifier(std::string_view name)
+{
+    auto alpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (name.empty() || name.size() > 63 || !alpha(name[0]))
+        return false;
+    for (char c : name)
+        if (!alpha(c) && !(c >= '0' && c <= '9'))
+            return false;
+    return true;
+}
+
+std::string Lower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool ParseType(std::string_view text, CatValueType& type)
+{
+    static const struct {
+        const char* name;
+        CatValueType type;
+    } kTypes[] = {{"amount", CatValueType::Amount}, {"text", CatValueType::Text}, {"date", CatValueType::Date},
+                  {"flag", CatValueType::Flag},     {"none", CatValueType::None}};
+    for (const auto& t : kTypes)
+        if (text == t.name) {
+            type = t.type;
+            return true;
+        }
+    return false;
+}
+
+// A decimal number of up to 5 digits without sign; -1 otherwise.
+int ParseNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > 5)
+        return -1;
+    int v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+std::vector<std::string_view> Fields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        if (i >= line.size() || line[i] == '#')
+            break;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
+        fields.push_back(line.substr(start, i - start));
+    }
+    return fields;
+}
+
+}  // namespace
+
+bool CItemCatalogue::KindShape(int kind, CatValueType& type, bool& repeating)
+{
+    static const struct {
+        int kind;
+        CatValueType type;
+        bool repeating;
+    } kKinds[] = {
+        {4, CatValueType::Amount, false},  {6, CatValueType::Text, false},   {9, CatValueType::Date, false},
+        {10, CatValueType::Flag, false},   {19, CatValueType::Amount, false}, {20, CatValueType::Amount, false},
+        {21, CatValueType::Amount, false}, {24, CatValueType::Amount, true},  {25, CatValueType::Amount, true},
+        {26, CatValueType::Amount, true},  {42, CatValueType::Amount, true},  {43, CatValueType::Text, true},
+        {44, CatValueType::Date, true},    {54, CatValueType::Flag, true},    {64, CatValueType::Text, false},
+        {65, CatValueType::Text, true},    {67, CatValueType::Date, false},   {68, CatValueType::Date, true},
+        {71, CatValueType::Amount, false}, {72, CatValueType::Amount, true},  {76, CatValueType::Flag, false},
+        {77, CatValueType::Flag, true},
+    };
+    for (const auto& k : kKinds)
+        if (k.kind == kind) {
+            type = k.type;
+            repeating = k.repeating;
+            return true;
+        }
+    return false;
+}
+
+const char* CItemCatalogue::TypeName(CatValueType type)
+{
+    switch (type) {
+    case CatValueType::Amount:
+        return "amount";
+    case CatValueType::Text:
+        return "text";
+    case CatValueType::Date:
+        return "date";
+    case CatValueType::Flag:
+        return "flag";
+    default:
+        return "none";
+    }
+}
+
+bool CItemCatalogue::LoadFile(const std::string& nativePath, const std::string& displayName, std::string* error)
+{
+    std::ifstream in(nativePath, std::ios::binary);
+    if (!in) {
+        const int err = errno;
+        *this = CItemCatalogue();
+        if (error)
+            *error = displayName + ": cannot read the item catalogue: " + (err ? std::strerror(err) : "no such file");
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return LoadText(text.str(), displayName, error);
+}
+
+bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayName, std::string* error)
+{
+    *this = CItemCatalogue();
+    std::vector<CItemCatalogueEntry> items;
+    std::unordered_map<int, int> lineOfId;
+    std::unordered_map<std::string, int> lineOfName;
+    int lineNo = 0;
+    auto fail = [&](const std::string& message) {
+        if (error)
+            *error = displayName + ":" + std::to_string(lineNo) + ": " + message;
+        return false;
+    };
+
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const std::vector<std::string_view> f = Fields(line);
+        if (f.empty()) {
+            if (end == text.size())
+                break;
+            continue;
+        }
+        if (f.size() != 6)
+            return fail("expected 6 fields (id name type rows model kind), found " + std::to_string(f.size()));
+
+        CItemCatalogueEntry e;
+        e.line = lineNo;
+        e.id = ParseNumber(f[0]);
+        if (e.id < 1 || e.id > 65535)
+            return fail("the item ID \"" + std::string(f[0]) + "\" is not a number from 1 to 65535");
+        if (!IsIdentifier(f[1]))
+            return fail("the name \"" + std::string(f[1]) + "\" is not an identifier (ASCII letters, digits, _)");
+        e.name = std::string(f[1]);
+        if (!ParseType(f[2], e.type))
+            return fail("the type \"" + std::string(f[2]) + "\" is none of amount, text, date, flag, none");
+        if (f[3] == "1")
+            e.repeating = false;
+        else if (f[3] == "n")
+            e.repeating = true;
+        else
+            return fail("the rows \"" + std::string(f[3]) + "\" are neither 1 nor n");
+        if (!IsIdentifier(f[4]))
+            return fail("the model \"" + std::string(f[4]) + "\" is not an identifier");
+        e.model = std::string(f[4]);
+        if (f[5] == "-") {
+            e.kind = 0;
+        } else if (f[5] == "ic") {
+            e.inputCalc = true;
+            if (e.type == CatValueType::None || e.type == CatValueType::Flag)
+                return fail("an input-or-calculated item holds an amount, a text or a date");
+        } else {
+            e.kind = ParseNumber(f[5]);
+            CatValueType type;
+            bool repeating;
+            if (e.kind < 0 || !KindShape(e.kind, type, repeating))
+                return fail("the kind \"" + std::string(f[5]) + "\" is no kind of the kind map, \"-\" or \"ic\"");
+            if (type != e.type || repeating != e.repeating)
+                return fail("kind " + std::to_string(e.kind) + " makes a " + (repeating ? "repeating " : "") +
+                            TypeName(type) + ", not a " + (e.repeating ? "repeating " : "") + TypeName(e.type));
+        }
+        if (auto seen = lineOfId.find(e.id); seen != lineOfId.end())
+            return fail("item ID " + std::to_string(e.id) + " is listed already on line " + std::to_string(seen->second));
+        const std::string folded = Lower(e.name);
+        if (auto seen = lineOfName.find(folded); seen != lineOfName.end())
+            return fail("the name " + e.name + " is listed already on line " + std::to_string(seen->second));
+        lineOfId.emplace(e.id, lineNo);
+        lineOfName.emplace(folded, lineNo);
+        items.push_back(std::move(e));
+        if (end == text.size())
+            break;
+    }
+
+    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    m_items = std::move(items);
+    m_indexOfId.assign(m_items.empty() ? 0 : static_cast<std::size_t>(m_items.back().id) + 1, -1);
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        m_indexOfId[static_cast<std::size_t>(m_items[i].id)] = static_cast<int>(i);
+        m_indexOfName.emplace(m_items[i].name, static_cast<int>(i));
+        m_itemsOfModel[m_items[i].model].push_back(m_items[i].id);
+    }
+    return true;
+}
+
+const CItemCatalogueEntry* CItemCatalogue::FindId(int id) const
+{
+    if (id < 0 || static_cast<std::size_t>(id) >= m_indexOfId.size() || m_indexOfId[static_cast<std::size_t>(id)] < 0)
+        return nullptr;
+    return &m_items[static_cast<std::size_t>(m_indexOfId[static_cast<std::size_t>(id)])];
+}
+
+const CItemCatalogueEntry* CItemCatalogue::FindName(std::string_view name) const
+{
+    auto found = m_indexOfName.find(std::string(name));
+    return found == m_indexOfName.end() ? nullptr : &m_items[static_cast<std::size_t>(found->second)];
+}
+
+const std::vector<int>* CItemCatalogue::ItemsOfModel(std::string_view model) const
+{
+    auto found = m_itemsOfModel.find(std::string(model));
+    return found == m_itemsOfModel.end() ? nullptr : &found->second;
+}
+
+std::shared_ptr<const CItemCatalogue> ItemCatalogueShared(const std::string& nativePath, const std::string& displayName,
+                                                          std::string* error)
+{
+    struct Cached {
+        long long size = -1;
+        long long mtimeNs = -1;
+        std::shared_ptr<const CItemCatalogue> catalogue;
+    };
+    static std::mutex lock;
+    static std::map<std::string, Cached> cache;
+
+    struct stat st;
+    if (::stat(nativePath.c_str(), &st) != 0) {
+        if (error)
+            *error = displayName + ": cannot read the item catalogue: " + std::strerror(errno);
+        return nullptr;
+    }
+    const long long mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    std::lock_guard<std::mutex> guard(lock);
+    Cached& entry = cache[nativePath];
+    if (entry.catalogue && entry.size == static_cast<long long>(st.st_size) && entry.mtimeNs == mtimeNs)
+        return entry.catalogue;
+    auto catalogue = std::make_shared<CItemCatalogue>();
+    if (!catalogue->LoadFile(nativePath, displayName, error)) {
+        cache.erase(nativePath);
+        return nullptr;
+    }
+    entry = Cached{static_cast<long long>(st.st_size), mtimeNs, catalogue};
+    return catalogue;
+}

@@ -1,0 +1,598 @@
+#include "storage/PravDataManage.h"
+
+#include "storage/DbError.h"
+#include "storage/DbPath.h"
+#include "storage/DbValueCodec.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <unistd.h>
+
+const char* const kPravDataKeyColumn = "VqDataKey";
+
+namespace {
+
+const char* const kModule = "Pravoc";
+
+// The fixed columns of the data-management table.
+const char* const kCreated = "VqCreated";
+const char* const kUpdated = "VqUpdated";
+const char* const kPassword = "VqPassword";
+const char* const kCompletion = "CompletionFlag";
+const char* const kComment = "Comment";
+const char* const kCarryingOut = "CarryingOutFlag";
+const char* const kReadOnly = "ReadOnlyFlag";
+
+std::string Q(const std::string& name) { return CArnwSession1::Quote(name); }
+
+std::string KeyText(long key) { return std::to_string(key); }
+
+// --- record locks of this process ---------------------------------------------------
+
+std::mutex& LockRegistryMutex()
+{
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, int>& LockRegistry()
+{
+    static std::map<std::string, int> held;
+    return held;
+}
+
+bool HeldHere(const std::string& name)
+{
+    std::lock_guard<std::mutex> guard(LockRegistryMutex());
+    return LockRegistry().count(name) > 0;
+}
+
+// 1 locked (fd set), 0 held elsewhere, -1 failure (error recorded).
+int TryLock(const std::string& lockFile, long key, int& fd)
+{
+    fd = ::open(DbNativePath(lockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return DB_FAIL(kModule, "cannot open the lock file " + lockFile + ": " + std::strerror(errno),
+                       errno == EACCES || errno == EPERM ? DbCode::kNoAccess : DbCode::kEngine) - 1;
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = static_cast<off_t>(key);
+    fl.l_len = 1;
+    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
+        return 1;
+    const int err = errno;
+    ::close(fd);
+    fd = -1;
+    if (err == EAGAIN || err == EACCES)
+        return 0;
+    return DB_FAIL(kModule, "cannot lock in " + lockFile + ": " + std::strerror(err), DbCode::kEngine) - 1;
+}
+
+}  // namespace
+
+std::string PravDataManageTable(const std::string& product) { return product + "_DataManage"; }
+std::string PravAccessLogTable(const std::string& product) { return product + "_AccessLog"; }
+
+// --- locks ---------------------------------------------------------------------------
+
+CPravDataLock::~CPravDataLock()
+{
+    {
+        std::lock_guard<std::mutex> guard(LockRegistryMutex());
+        auto found = LockRegistry().find(m_name);
+        if (found != LockRegistry().end() && --found->second <= 0)
+            LockRegistry().erase(found);
+    }
+    if (m_fd >= 0)
+        ::close(m_fd);  // closing the description releases its lock
+}
+
+// --- header ---------------------------------------------------------------------------
+
+int CPravDataHeader::GetStringProperty(const char* name, CString& value, int& isNull) const
+{
+    return m_row->GetString(name, value, &isNull);
+}
+
+int CPravDataHeader::GetDateProperty(const char* name, COleDateTime& value, int& isNull) const
+{
+    return m_row->GetDateTime(name, value, &isNull);
+}
+
+int CPravDataHeader::GetIntProperty(const char* name, long& value, int& isNull) const
+{
+    return m_row->GetInt(name, value, &isNull);
+}
+
+// --- queries ---------------------------------------------------------------------------
+
+CPravQuery& CPravQuery::WhereEqual(const char* column, long long value)
+{
+    Condition c{column ? column : "", Condition::Integer, value, CString()};
+    m_where.push_back(c);
+    return *this;
+}
+
+CPravQuery& CPravQuery::WhereEqual(const char* column, const char* value)
+{
+    Condition c{column ? column : "", Condition::Text, 0, CString(value)};
+    m_where.push_back(c);
+    return *this;
+}
+
+CPravQuery& CPravQuery::WhereNull(const char* column)
+{
+    Condition c{column ? column : "", Condition::Null, 0, CString()};
+    m_where.push_back(c);
+    return *this;
+}
+
+int CPravDTAccess1::OpenRecordset(const CPravQuery& query, CArnwRowset1** out)
+{
+    if (!out)
+        return DB_FAIL(kModule, "no place for the rowset", DbCode::kUsage);
+    *out = nullptr;
+    CArnwSession1* session = m_session.Get();
+    if (!DbIsIdentifier(query.m_table) || !session->TableExists(query.m_table))
+        return DB_FAIL(kModule, "the table \"" + query.m_table + "\" is not in the database", DbCode::kBadName);
+    const std::vector<std::pair<std::string, std::string>> columns = session->TableColumnTypes(query.m_table);
+    auto typeOf = [&](const std::string& name) -> const std::string* {
+        for (const auto& c : columns)
+            if (c.first == name)
+                return &c.second;
+        return nullptr;
+    };
+    auto known = [&](const std::string& name) { return typeOf(name) != nullptr; };
+    std::string sql = "SELECT ";
+    if (query.m_columns.empty()) {
+        sql += "*";
+    } else {
+        for (std::size_t i = 0; i < query.m_columns.size(); ++i) {
+            const std::string& c = query.m_columns[i];
+            if (!DbIsIdentifier(c) || !known(c))
+                return DB_FAIL(kModule, "the column \"" + c + "\" is not in the table " + query.m_table, DbCode::kBadName);
+            sql += (i ? ", " : "") + Q(c);
+        }
+    }
+    sql += " FROM " + Q(query.m_table);
+    std::vector<CArnwValue> values;
+    for (std::size_t i = 0; i < query.m_where.size(); ++i) {
+        const CPravQuery::Condition& w = query.m_where[i];
+        if (!DbIsIdentifier(w.column) || !known(w.column))
+            return DB_FAIL(kModule, "the column \"" + w.column + "\" is not in the table " + query.m_table, DbCode::kBadName);
+        if (ArnwGetColumnKind(w.column) != 0 && w.kind != CPravQuery::Condition::Null)
+            return DB_FAIL(kModule, "the enciphered column " + w.column + " cannot be compared in a query", DbCode::kBadName);
+        sql += (i ? " AND " : " WHERE ") + Q(w.column);
+        if (w.kind == CPravQuery::Condition::Null) {
+            sql += " IS NULL";
+            continue;
+        }
+        sql += " = ?";
+        if (w.kind == CPravQuery::Condition::Integer) {
+            // Amounts are stored as decimal text: a whole number is compared
+            // in that form, as both engines compare text with text.
+            if (*typeOf(w.column) == ArnwSqlText())
+                values.push_back(CArnwValue::Str(std::to_string(w.number)));
+            else
+                values.push_back(CArnwValue::Int(w.number));
+        } else {
+            std::string utf8;
+            if (!DbTextToUtf8(std::string_view(w.text.GetString(), static_cast<std::size_t>(w.text.GetLength())), utf8,
+                              "the condition on " + w.column))
+                return 0;
+            values.push_back(CArnwValue::Str(std::move(utf8)));
+        }
+    }
+    for (std::size_t i = 0; i < query.m_order.size(); ++i) {
+        const std::string& c = query.m_order[i].first;
+        if (!DbIsIdentifier(c) || !known(c))
+            return DB_FAIL(kModule, "the column \"" + c + "\" is not in the table " + query.m_table, DbCode::kBadName);
+        sql += (i ? ", " : " ORDER BY ") + Q(c) + (query.m_order[i].second ? " ASC" : " DESC");
+    }
+    CArnwStatement* stmt = session->Prepare(sql);
+    if (!stmt)
+        return 0;
+    stmt->Reset();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (!stmt->Bind(static_cast<int>(i) + 1, values[i]))
+            return 0;
+    auto* rowset = new CArnwRowset1();
+    if (!rowset->Fill(*session, *stmt)) {
+        rowset->Release();
+        return 0;
+    }
+    *out = rowset;
+    return 1;
+}
+
+int CPravDTAccess1::GetDataRow(long dataKey, CArnwRowset1** out)
+{
+    CGrauderPtr<CArnwRowset1> rows;
+    CPravQuery query(PravDataManageTable(m_product).c_str());
+    query.WhereEqual(kPravDataKeyColumn, static_cast<long long>(dataKey));
+    if (!OpenRecordset(query, rows.Out()))
+        return 0;
+    if (rows->GetRecordCount() == 0)
+        return DB_FAIL(kModule, "there is no record with the data key " + KeyText(dataKey), DbCode::kDeleted);
+    *out = rows.Get();
+    (*out)->AddRef();
+    return 1;
+}
+
+// --- databases -----------------------------------------------------------------------
+
+int CPravDatabase::Open(const std::string& server, const std::string& name, const std::string& product, bool create,
+                        CPravDatabase** out)
+{
+    *out = nullptr;
+    if (!DbIsDatabaseName(name))
+        return DB_FAIL(kModule, "\"" + name + "\" is no database name", DbCode::kBadName);
+    if (!DbIsIdentifier(product))
+        return DB_FAIL(kModule, "\"" + product + "\" is no product code", DbCode::kBadName);
+    const int folder = DbFolderState(server);
+    if (folder < 0)
+        return DB_FAIL(kModule, "access to the server folder " + server + " is denied", DbCode::kNoAccess);
+    if (folder == 0)
+        return DB_FAIL(kModule, "the server folder " + server + " does not exist", DbCode::kNoServer);
+    CGrauderPtr<CArnwSession1> session(new CArnwSession1());
+    const std::string file = DbDatabaseFile(server, name);
+    if (!session->Open(file, create))
+        return 0;
+    CGrauderPtr<CPravDatabase> db(new CPravDatabase());
+    db->m_session = session;
+    db->m_server = server;
+    db->m_name = name;
+    db->m_product = product;
+    db->m_lockFile = DbLockFile(file, product);
+    if (!db->EnsureTables())
+        return 0;
+    *out = db.Get();
+    (*out)->AddRef();
+    return 1;
+}
+
+int CPravDatabase::EnsureTables()
+{
+    CArnwSession1& s = *m_session.Get();
+    const std::string dm = PravDataManageTable(m_product);
+    const std::string log = PravAccessLogTable(m_product);
+    if (s.TableExists("VqMeta") && s.TableExists(dm) && s.TableExists(log))
+        return 1;
+    if (!s.Begin())
+        return 0;
+    bool ok = s.Execute("CREATE TABLE IF NOT EXISTS \"VqMeta\" (\"Name\" TEXT PRIMARY KEY, \"Value\" TEXT)");
+    ok = ok && s.Execute("CREATE TABLE IF NOT EXISTS " + Q(dm) + " (" + Q(kPravDataKeyColumn) + " INTEGER PRIMARY KEY, " +
+                             Q(kCreated) + " TEXT, " + Q(kUpdated) + " TEXT, " + Q(kCompletion) + " INTEGER, " +
+                             Q(kComment) + " TEXT, " + Q(kCarryingOut) + " INTEGER, " + Q(kReadOnly) + " INTEGER, " +
+                             Q(kPassword) + " TEXT)");
+    ok = ok && s.Execute("CREATE TABLE IF NOT EXISTS " + Q(log) + " (\"VqLogID\" INTEGER PRIMARY KEY, \"LogTime\" TEXT, " +
+                             "\"LogKind\" INTEGER, " + Q(kPravDataKeyColumn) + " INTEGER, \"Operation\" TEXT, " +
+                             "\"Detail\" TEXT, \"KeyText\" TEXT, \"UserName\" TEXT)");
+    if (!ok) {
+        s.Rollback();
+        return 0;
+    }
+    return s.Commit() ? 1 : 0;
+}
+
+int CPravDatabase::RecordExists(long dataKey)
+{
+    CArnwStatement* stmt = m_session->Prepare("SELECT 1 FROM " + Q(PravDataManageTable(m_product)) + " WHERE " +
+                                              Q(kPravDataKeyColumn) + " = ?");
+    if (!stmt)
+        return -1;
+    stmt->Reset();
+    stmt->Bind(1, CArnwValue::Int(dataKey));
+    const CArnwStatement::StepResult r = stmt->Step();
+    stmt->Reset();
+    if (r == CArnwStatement::Error)
+        return -1;
+    return r == CArnwStatement::Row ? 1 : 0;
+}
+
+int CPravDatabase::Exists(long dataKey, int)
+{
+    const int exists = RecordExists(dataKey);
+    if (exists < 0)
+        return 0;
+    if (exists == 0)
+        return DB_FAIL(kModule, "there is no record with the data key " + KeyText(dataKey) + " in " + m_name,
+                       DbCode::kDeleted);
+    // The record's data includes enciphered columns: without its key there is
+    // no access to it.
+    if (!m_session->GetKey())
+        return 0;
+    return 1;
+}
+
+int CPravDatabase::Lock(long dataKey, CPravDataLock** out, int)
+{
+    if (!out)
+        return DB_FAIL(kModule, "no place for the lock", DbCode::kUsage);
+    *out = nullptr;
+    if (dataKey < 0)
+        return DB_FAIL(kModule, "a data key is never negative", DbCode::kBadName);
+    const int exists = RecordExists(dataKey);
+    if (exists < 0)
+        return 0;
+    if (exists == 0)
+        return DB_FAIL(kModule, "there is no record with the data key " + KeyText(dataKey) + " in " + m_name,
+                       DbCode::kDeleted);
+    const std::string name = m_lockFile + "#" + KeyText(dataKey);
+    int fd = -1;
+    const int r = TryLock(m_lockFile, dataKey, fd);
+    if (r < 0)
+        return 0;
+    if (r == 0) {
+        if (HeldHere(name))
+            return DB_FAIL(kModule, "the record " + KeyText(dataKey) + " is locked by this program already",
+                           DbCode::kInUseSelf);
+        return DB_FAIL(kModule, "the record " + KeyText(dataKey) + " is in use by another program", DbCode::kInUseOther);
+    }
+    {
+        std::lock_guard<std::mutex> guard(LockRegistryMutex());
+        ++LockRegistry()[name];
+    }
+    *out = new CPravDataLock(name, dataKey, fd);
+    return 1;
+}
+
+int CPravDatabase::LockForWrite(long dataKey, CPravDataLock** out)
+{
+    *out = nullptr;
+    if (HeldHere(m_lockFile + "#" + KeyText(dataKey)))
+        return 1;
+    return Lock(dataKey, out);
+}
+
+int CPravDatabase::GetDataHeader(long dataKey, CPravDataHeader** out, int)
+{
+    if (!out)
+        return DB_FAIL(kModule, "no place for the header", DbCode::kUsage);
+    *out = nullptr;
+    CGrauderPtr<CPravDTAccess1> access;
+    if (!GetDataAccess(access.Out()))
+        return 0;
+    CGrauderPtr<CArnwRowset1> row;
+    if (!access->GetDataRow(dataKey, row.Out()))
+        return 0;
+    *out = new CPravDataHeader(std::move(row));
+    return 1;
+}
+
+int CPravDatabase::GetDataAccess(CPravDTAccess1** out)
+{
+    if (!out)
+        return DB_FAIL(kModule, "no place for the data access", DbCode::kUsage);
+    *out = new CPravDTAccess1(m_session, m_product);
+    return 1;
+}
+
+int CPravDatabase::CreateData(long* dataKey)
+{
+    CArnwSession1& s = *m_session.Get();
+    if (!s.Begin())
+        return 0;
+    // Keys come from a counter, so the key of a deleted record is never given again.
+    const std::string counter = m_product + ".NextDataKey";
+    long long next = 1;
+    CArnwStatement* read = s.Prepare("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = ?");
+    if (!read) {
+        s.Rollback();
+        return 0;
+    }
+    read->Reset();
+    read->Bind(1, CArnwValue::Str(counter));
+    if (read->Step() == CArnwStatement::Row)
+        next = std::atoll(read->ColumnText(0).c_str());
+    read->Reset();
+    CArnwStatement* max = s.Prepare("SELECT MAX(" + Q(kPravDataKeyColumn) + ") FROM " + Q(PravDataManageTable(m_product)));
+    if (max) {
+        max->Reset();
+        if (max->Step() == CArnwStatement::Row && !max->ColumnIsNull(0) && max->ColumnInt(0) >= next)
+            next = max->ColumnInt(0) + 1;
+        max->Reset();
+    }
+    const std::string now = DbNowText();
+    bool ok = s.Execute("INSERT INTO " + Q(PravDataManageTable(m_product)) + " (" + Q(kPravDataKeyColumn) + ", " +
+                            Q(kCreated) + ", " + Q(kUpdated) + ", " + Q(kCompletion) + ", " + Q(kCarryingOut) + ", " +
+                            Q(kReadOnly) + ") VALUES (?, ?, ?, 0, 0, 0)",
+                        {CArnwValue::Int(next), CArnwValue::Str(now), CArnwValue::Str(now)});
+    ok = ok && s.SetMeta(counter, std::to_string(next + 1));
+    if (!ok) {
+        s.Rollback();
+        return 0;
+    }
+    if (!s.Commit())
+        return 0;
+    *dataKey = static_cast<long>(next);
+    return 1;
+}
+
+int CPravDatabase::DeleteData(long dataKey)
+{
+    CGrauderPtr<CPravDataLock> lock;
+    if (!LockForWrite(dataKey, lock.Out()))
+        return 0;
+    CArnwSession1& s = *m_session.Get();
+    if (!s.Begin())
+        return 0;
+    // The tables of the record's data refer to this row and go with it.
+    if (!s.Execute("DELETE FROM " + Q(PravDataManageTable(m_product)) + " WHERE " + Q(kPravDataKeyColumn) + " = ?",
+                   {CArnwValue::Int(dataKey)})) {
+        s.Rollback();
+        return 0;
+    }
+    return s.Commit() ? 1 : 0;
+}
+
+int CPravDatabase::GetDataProperty(long dataKey, CPravDataProperty& property)
+{
+    CGrauderPtr<CPravDTAccess1> access;
+    CGrauderPtr<CArnwRowset1> row;
+    if (!GetDataAccess(access.Out()) || !access->GetDataRow(dataKey, row.Out()))
+        return 0;
+    long v = 0;
+    int isNull = 0;
+    CPravDataProperty p;
+    if (!row->GetInt(kCompletion, v, &isNull))
+        return 0;
+    p.m_nCompletionFlag = static_cast<int>(v);
+    if (!row->GetString(kComment, p.m_strComment, &isNull) || !row->GetInt(kCarryingOut, v, &isNull))
+        return 0;
+    p.m_nCarryingOutFlag = static_cast<int>(v);
+    if (!row->GetInt(kReadOnly, v, &isNull))
+        return 0;
+    p.m_nReadOnlyFlag = static_cast<int>(v);
+    property = p;
+    return 1;
+}
+
+int CPravDatabase::SetDataProperty(long dataKey, const CPravDataProperty& property)
+{
+    const int exists = RecordExists(dataKey);
+    if (exists <= 0)
+        return exists < 0 ? 0
+                          : DB_FAIL(kModule, "there is no record with the data key " + KeyText(dataKey), DbCode::kDeleted);
+    std::string comment;
+    if (!DbTextToUtf8(std::string_view(property.m_strComment.GetString(),
+                                       static_cast<std::size_t>(property.m_strComment.GetLength())),
+                      comment, "the comment of the record"))
+        return 0;
+    return m_session->Execute("UPDATE " + Q(PravDataManageTable(m_product)) + " SET " + Q(kCompletion) + " = ?, " +
+                                  Q(kComment) + " = ?, " + Q(kCarryingOut) + " = ?, " + Q(kReadOnly) + " = ? WHERE " +
+                                  Q(kPravDataKeyColumn) + " = ?",
+                              {CArnwValue::Int(property.m_nCompletionFlag), CArnwValue::Str(comment),
+                               CArnwValue::Int(property.m_nCarryingOutFlag), CArnwValue::Int(property.m_nReadOnlyFlag),
+                               CArnwValue::Int(dataKey)})
+               ? 1
+               : 0;
+}
+
+int CPravDatabase::ReadPasswordHash(long dataKey, std::string& hash)
+{
+    hash.clear();
+    CArnwStatement* stmt = m_session->Prepare("SELECT " + Q(kPassword) + " FROM " + Q(PravDataManageTable(m_product)) +
+                                              " WHERE " + Q(kPravDataKeyColumn) + " = ?");
+    if (!stmt)
+        return 0;
+    stmt->Reset();
+    stmt->Bind(1, CArnwValue::Int(dataKey));
+    const CArnwStatement::StepResult r = stmt->Step();
+    if (r == CArnwStatement::Row && !stmt->ColumnIsNull(0))
+        hash = stmt->ColumnText(0);
+    stmt->Reset();
+    if (r == CArnwStatement::Error)
+        return 0;
+    if (r == CArnwStatement::Done)
+        return DB_FAIL(kModule, "there is no record with the data key " + KeyText(dataKey), DbCode::kDeleted);
+    return 1;
+}
+
+int CPravDatabase::SetPassword(long dataKey, const char* password)
+{
+    const int exists = RecordExists(dataKey);
+    if (exists <= 0)
+        return exists < 0 ? 0
+                          : DB_FAIL(kModule, "there is no record with the data key " + KeyText(dataKey), DbCode::kDeleted);
+    CArnwValue stored;
+    if (password && *password) {
+        std::string hash;
+        if (!DbHashPassword(password, hash))
+            return 0;
+        stored = CArnwValue::Str(hash);
+    }
+    return m_session->Execute("UPDATE " + Q(PravDataManageTable(m_product)) + " SET " + Q(kPassword) + " = ? WHERE " +
+                                  Q(kPravDataKeyColumn) + " = ?",
+                              {stored, CArnwValue::Int(dataKey)})
+               ? 1
+               : 0;
+}
+
+int CPravDatabase::HasPassword(long dataKey, int* has)
+{
+    std::string hash;
+    if (!ReadPasswordHash(dataKey, hash))
+        return 0;
+    if (has)
+        *has = hash.empty() ? 0 : 1;
+    return 1;
+}
+
+int CPravDatabase::CheckPassword(long dataKey, const char* password)
+{
+    std::string hash;
+    if (!ReadPasswordHash(dataKey, hash))
+        return 0;
+    const std::string given = password ? password : "";
+    if (hash.empty())
+        return given.empty() ? 1 : 0;
+    return DbCheckPassword(given, hash) ? 1 : 0;
+}
+
+int CPravDatabase::GetPasswordHash(long dataKey, CString& hash)
+{
+    std::string stored;
+    if (!ReadPasswordHash(dataKey, stored))
+        return 0;
+    hash = stored.c_str();
+    return 1;
+}
+
+int CPravDatabase::TouchSaved(long dataKey)
+{
+    return m_session->Execute("UPDATE " + Q(PravDataManageTable(m_product)) + " SET " + Q(kUpdated) + " = ? WHERE " +
+                                  Q(kPravDataKeyColumn) + " = ?",
+                              {CArnwValue::Str(DbNowText()), CArnwValue::Int(dataKey)})
+               ? 1
+               : 0;
+}
+
+// --- data management -------------------------------------------------------------------
+
+int CPravDataManage::OpenBusiness(const char* business, const char* product)
+{
+    if (!business || !*business || !product || !DbIsIdentifier(product))
+        return DB_FAIL(kModule, "a business key and a product code are needed", DbCode::kBadName);
+    m_business = business;
+    m_product = product;
+    return 1;
+}
+
+int CPravDataManage::Connect(const char* server, int)
+{
+    m_server.clear();
+    if (!server || !*server)
+        return DB_FAIL(kModule, "no server folder given", DbCode::kNoServer);
+    const int state = DbFolderState(server);
+    if (state < 0)
+        return DB_FAIL(kModule, std::string("access to the server folder ") + server + " is denied", DbCode::kNoAccess);
+    if (state == 0)
+        return DB_FAIL(kModule, std::string("the server folder ") + server + " does not exist", DbCode::kNoServer);
+    m_server = server;
+    return 1;
+}
+
+int CPravDataManage::OpenDatabase(const char* database, CPravDatabase** out, int)
+{
+    if (!out)
+        return DB_FAIL(kModule, "no place for the database", DbCode::kUsage);
+    *out = nullptr;
+    if (m_product.empty() || m_server.empty())
+        return DB_FAIL(kModule, "open for a product and connect to a server first", DbCode::kNotOpen);
+    return CPravDatabase::Open(m_server, database ? database : "", m_product, false, out);
+}
+
+int PravCreateInstance(int interfaceId, CPravDataManage** out)
+{
+    if (!out)
+        return 0;
+    *out = nullptr;
+    if (interfaceId != PRAV_IF_DATAMANAGE)
+        return DB_FAIL(kModule, "no component of interface " + std::to_string(interfaceId), DbCode::kUsage);
+    *out = new CPravDataManage();
+    return 1;
+}

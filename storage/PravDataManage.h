@@ -1,0 +1,220 @@
+#pragma once
+// Data management: the records of a product in a business-operator database.
+//
+// Every record of a product has one row in the product's data-management
+// table "<product>_DataManage" (the record list): its data key, when it was
+// made and last saved, its data property, its password hash and the columns
+// that the data model declares (DataManageInfoEntry of the data-model base).
+// The tables of a record's data refer to that row; deleting it deletes them.
+//
+//   CPravDataManage  (PravCreateInstance, interface 2): opened for a business
+//                    and product, connected to a server, opens databases
+//   CPravDatabase    one business-operator database for that product:
+//                    exists, lock, data header, data access, new and deleted
+//                    records, data property, password
+//   CPravDataLock    a record lock; releasing the last reference unlocks
+//   CPravDataHeader  the data-management row of one record, by column name
+//   CPravDTAccess1   queries: a table, its columns and equality conditions,
+//                    all names checked against the database's own schema and
+//                    every value bound
+//
+// Record locks are operating-system locks (open file description locks on one
+// byte per data key of "<db>.<product>.lock"): a lock belongs to its lock
+// object, another process and another lock object of this process are both
+// refused ("ESD010" and "ESD020"), and the lock of a process that ends or is
+// killed goes with it, so a dead holder never blocks a record.
+//
+// Failures are reported by result 0 and the thread's last error information
+// (CommCreateErrorInfo) with the codes of DbError.h.
+
+#include "storage/ArnwRowset.h"
+#include "storage/ArnwSession.h"
+#include "storage/GrauderPtr.h"
+#include "platform/mfc/CString.h"
+
+#include <string>
+#include <vector>
+
+// The data property of a record: its completion status, comment, whether it
+// is carried out to another machine and whether it is read-only.
+struct CPravDataProperty {
+    int m_nCompletionFlag = 0;
+    CString m_strComment;
+    int m_nCarryingOutFlag = 0;
+    int m_nReadOnlyFlag = 0;
+
+    friend bool operator==(const CPravDataProperty& a, const CPravDataProperty& b)
+    {
+        return a.m_nCompletionFlag == b.m_nCompletionFlag && a.m_strComment == b.m_strComment &&
+               a.m_nCarryingOutFlag == b.m_nCarryingOutFlag && a.m_nReadOnlyFlag == b.m_nReadOnlyFlag;
+    }
+};
+
+// Names of the product's own tables and of the fixed data-management columns.
+std::string PravDataManageTable(const std::string& product);
+std::string PravAccessLogTable(const std::string& product);
+extern const char* const kPravDataKeyColumn;  // "VqDataKey"
+
+class CPravDatabase;
+
+class CPravDataLock : public CGrauderClass {
+public:
+    ~CPravDataLock() override;
+    long GetDataKey() const { return m_key; }
+
+private:
+    friend class CPravDatabase;
+    CPravDataLock(std::string name, long key, int fd) : m_name(std::move(name)), m_key(key), m_fd(fd) {}
+    std::string m_name;  // lock file and key, the in-process registry's key
+    long m_key;
+    int m_fd;
+};
+
+class CPravDataHeader : public CGrauderClass {
+public:
+    // 1 when the column exists; isNull tells whether it holds a value.
+    int GetStringProperty(const char* name, CString& value, int& isNull) const;
+    int GetDateProperty(const char* name, COleDateTime& value, int& isNull) const;
+    int GetIntProperty(const char* name, long& value, int& isNull) const;
+    const CArnwRowset1& GetRow() const { return *m_row.Get(); }
+
+private:
+    friend class CPravDatabase;
+    explicit CPravDataHeader(CGrauderPtr<CArnwRowset1> row) : m_row(std::move(row)) {}
+    CGrauderPtr<CArnwRowset1> m_row;
+};
+
+// A query of one table: the columns to read (all when none are named),
+// equality conditions and an order.
+class CPravQuery {
+public:
+    explicit CPravQuery(const char* table) : m_table(table ? table : "") {}
+    CPravQuery& Column(const char* name)
+    {
+        m_columns.push_back(name ? name : "");
+        return *this;
+    }
+    CPravQuery& WhereEqual(const char* column, long long value);
+    // value is CP932, like every text inside the system.
+    CPravQuery& WhereEqual(const char* column, const char* value);
+    CPravQuery& WhereNull(const char* column);
+    CPravQuery& OrderBy(const char* column, bool ascending = true)
+    {
+        m_order.push_back({column ? column : "", ascending});
+        return *this;
+    }
+
+private:
+    friend class CPravDTAccess1;
+    struct Condition {
+        std::string column;
+        enum { Integer, Text, Null } kind;
+        long long number = 0;
+        CString text;
+    };
+    std::string m_table;
+    std::vector<std::string> m_columns;
+    std::vector<Condition> m_where;
+    std::vector<std::pair<std::string, bool>> m_order;
+};
+
+class CPravDTAccess1 : public CGrauderClass {
+public:
+    // Runs the query; its rows in *out (caller releases).
+    int OpenRecordset(const CPravQuery& query, CArnwRowset1** out);
+    // The data-management row of a record; 0 (ESD040) when there is none.
+    int GetDataRow(long dataKey, CArnwRowset1** out);
+    CArnwSession1* GetSession() const { return m_session.Get(); }
+
+private:
+    friend class CPravDatabase;
+    CPravDTAccess1(CGrauderPtr<CArnwSession1> session, std::string product)
+        : m_session(std::move(session)), m_product(std::move(product))
+    {
+    }
+    CGrauderPtr<CArnwSession1> m_session;
+    std::string m_product;
+};
+
+class CPravDatabase : public CGrauderClass {
+public:
+    // 1 when the record exists and its data can be read; 0 with "ESD040"
+    // (deleted), "ESD310" (the key file may not be read) or the key file's
+    // own error.
+    int Exists(long dataKey, int flags = 0);
+    // Locks the record (it must exist); the lock holds while *out lives.
+    int Lock(long dataKey, CPravDataLock** out, int flags = 0);
+    // For a writer: *out becomes a lock when this process holds none on the
+    // record, and stays null when it holds one already; 0 when another
+    // process holds it.
+    int LockForWrite(long dataKey, CPravDataLock** out);
+    int GetDataHeader(long dataKey, CPravDataHeader** out, int flags = 0);
+    int GetDataAccess(CPravDTAccess1** out);
+
+    // A new record; its key in *dataKey. Keys are never given twice.
+    int CreateData(long* dataKey);
+    // Deletes the record and its data; refused while another holds its lock.
+    int DeleteData(long dataKey);
+
+    int GetDataProperty(long dataKey, CPravDataProperty& property);
+    int SetDataProperty(long dataKey, const CPravDataProperty& property);
+
+    // Passwords: kept as salted hashes; an empty password removes it.
+    int SetPassword(long dataKey, const char* password);
+    // 1 when the record has a password (*has set), 0 on failure.
+    int HasPassword(long dataKey, int* has);
+    // 1 when the password matches, or the record has none and password is
+    // empty; 0 otherwise.
+    int CheckPassword(long dataKey, const char* password);
+    // The stored hash text (empty when none), never the password.
+    int GetPasswordHash(long dataKey, CString& hash);
+
+    // Marks the record saved now.
+    int TouchSaved(long dataKey);
+
+    CArnwSession1* GetSession() const { return m_session.Get(); }
+    const std::string& GetProduct() const { return m_product; }
+    const std::string& GetName() const { return m_name; }
+    const std::string& GetLockFile() const { return m_lockFile; }
+
+    // Opens (and, with create, makes) the database file of name on server for
+    // product and makes the product's tables when they are missing.
+    static int Open(const std::string& server, const std::string& name, const std::string& product, bool create,
+                    CPravDatabase** out);
+
+private:
+    CPravDatabase() = default;
+    int EnsureTables();
+    int RecordExists(long dataKey);  // 1 yes, 0 no, -1 failure
+    int ReadPasswordHash(long dataKey, std::string& hash);
+
+    CGrauderPtr<CArnwSession1> m_session;
+    std::string m_server;
+    std::string m_name;
+    std::string m_product;
+    std::string m_lockFile;
+};
+
+class CPravDataManage : public CGrauderClass {
+public:
+    CPravDataManage() = default;
+    // Business key and product code ("SYOTOKU", "Rv52"); 1 when accepted.
+    int OpenBusiness(const char* business, const char* product);
+    // A server is a data folder; 0 with "ESD060" when it does not exist.
+    int Connect(const char* server, int flags = 1);
+    // Opens a business-operator database of the server (it must exist).
+    int OpenDatabase(const char* database, CPravDatabase** out, int flags = 0);
+
+    const std::string& GetServer() const { return m_server; }
+    const std::string& GetProduct() const { return m_product; }
+
+private:
+    std::string m_business;
+    std::string m_product;
+    std::string m_server;
+};
+
+// Interface numbers of PravCreateInstance.
+enum { PRAV_IF_DATAMANAGE = 2 };
+// Makes the component of an interface; 1 and *out set for interface 2.
+int PravCreateInstance(int interfaceId, CPravDataManage** out);

@@ -1,0 +1,292 @@
+// Data management: the data-management row and data property, passwords, the
+// access log, and what the link program reads: the data header, the
+// statement-kind query and the error codes.
+#include "DbTestKit.h"
+
+#include "storage/DbValueCodec.h"
+
+using namespace dbtest;
+
+namespace {
+
+// The log-key callback of the tests: the client code and the return kind.
+int LogKey(CArnwRowset1* row, CString& key)
+{
+    CString code;
+    int kind = 0, status = 0;
+    if (!row->GetColumnString("KomonsakiCode", code, status) || !row->GetColumnInt("SinkokushoKubun", kind, status))
+        return 0;
+    key.Format("%s %d", code.GetString(), kind);
+    return 1;
+}
+
+}  // namespace
+
+class DataManage : public ServerFixture {
+protected:
+    void SetUp() override
+    {
+        ServerFixture::SetUp();
+        model = NewModel();
+        ASSERT_EQ(1, model->DBOpen()) << LastMessage();
+        ASSERT_EQ(1, model->DataCreate(&key));
+        model->SetDataKey(key);
+    }
+
+    // Writes the head items and the data property, then the sheet selection
+    // with sheet kinds 70 (not selected) and 145 (selected).
+    void WriteRecord()
+    {
+        ASSERT_EQ(1, model->GroupModelCreate("HeadData", 0));
+        CIDObject::zSetStringValue(2, 0, Text("K-0012"));
+        CIDObject::zSetStringValue(4, 0, Text("山田太郎"));
+        CIDObject::zSetBCDValue(1, 0, CCmxIsValueBCD(100));
+        CIDObject::zSetBCDValue(5, 0, CCmxIsValueBCD(1));
+        CIDObject::zSetDateValue(10, 0, CCmxIsValueFmDate(2025, 3, 14));
+        CIDObject::zSetBOOLValue(33, 0, CCmxIsValueBOOL(1));
+        dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(34, 0))->SetICMode(IDC_IC_INPUT);
+        CIDObject::zSetStringValue(34, 0, Text("大阪府"));
+        ASSERT_EQ(1, model->GroupModelCreate("SheetSelData", 1));
+        CIDObject::zSetArraySize(373, 2);
+        CIDObject::zSetArraySize(375, 2);
+        CIDObject::zSetBCDValue(375, 0, CCmxIsValueBCD(70));
+        CIDObject::zSetBOOLValue(373, 0, CCmxIsValueBOOL(0));
+        CIDObject::zSetBCDValue(375, 1, CCmxIsValueBCD(145));
+        CIDObject::zSetBOOLValue(373, 1, CCmxIsValueBOOL(1));
+        property.m_nCompletionFlag = 2;
+        property.m_strComment = "確認済み";
+        property.m_nReadOnlyFlag = 1;
+        ASSERT_EQ(1, model->StartTransaction());
+        ASSERT_EQ(1, model->SetDataManage(property, 0)) << LastMessage();
+        ASSERT_EQ(1, model->GroupModelWrite("SheetSelData"));
+        ASSERT_EQ(1, model->Commit()) << LastMessage();
+        model->GroupModelAllDestroy();
+    }
+
+    std::unique_ptr<TestModel> model;
+    long key = 0;
+    CPravDataProperty property;
+};
+
+TEST_F(DataManage, TheDataManagementRowTakesTheHeadItemsAndGivesThemBack)
+{
+    WriteRecord();
+    ASSERT_EQ(1, model->GroupModelCreate("HeadData", 0));
+    EXPECT_EQ("<null>", Str(CIDObject::zGetStringValue(2, 0)));
+    ASSERT_EQ(1, model->GetDataManage()) << LastMessage();
+    EXPECT_EQ("K-0012", Str(CIDObject::zGetStringValue(2, 0)));
+    EXPECT_EQ("山田太郎", Str(CIDObject::zGetStringValue(4, 0)));
+    EXPECT_EQ("100", Str(CIDObject::zGetBCDValue(1, 0)));
+    EXPECT_EQ("2025-03-14", DbDateText(CIDObject::zGetDateValue(10, 0)));
+    EXPECT_EQ(1, static_cast<int>(CIDObject::zGetBOOLValue(33, 0)));
+    EXPECT_EQ(IDC_IC_INPUT, dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(34, 0))->GetICMode());
+    EXPECT_EQ("大阪府", Str(CIDObject::zGetStringValue(34, 0)));
+
+    CPravDataProperty read;
+    ASSERT_EQ(1, model->GetDataProperty(key, read, nullptr));
+    EXPECT_TRUE(read == property);
+
+    // The client's name is enciphered in the row.
+    CArnwStatement* st = model->GetSession()->Prepare(
+        "SELECT \"CmEN16_KomonsakiName\", \"CustomizeFlag\" FROM \"Rv52_DataManage\" WHERE \"VqDataKey\" = ?");
+    st->Reset();
+    st->Bind(1, CArnwValue::Int(key));
+    ASSERT_EQ(CArnwStatement::Row, st->Step());
+    EXPECT_EQ(CArnwValue::Blob, st->Column(0).GetKind());
+    EXPECT_EQ(CArnwValue::Int(100), st->Column(1));
+    st->Reset();
+}
+
+TEST_F(DataManage, AnIntegerColumnRefusesAFraction)
+{
+    ASSERT_EQ(1, model->GroupModelCreate("HeadData", 0));
+    CIDObject::zSetBCDValue(1, 0, CCmxIsValueBCD("1.5"));
+    EXPECT_EQ(0, model->SetDataManage(property, 0));
+    EXPECT_EQ("ESA030", LastCode());
+    EXPECT_NE(std::string::npos, LastMessage().find("item 1 ")) << LastMessage();
+}
+
+TEST_F(DataManage, TheLinkProgramReadsTheHeaderAndTheStatementKinds)
+{
+    WriteRecord();
+    model->DBClose();
+
+    CGrauderPtr<CPravDataManage> manage;
+    CGrauderPtr<CPravDatabase> db;
+    ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()));
+    ASSERT_EQ(1, manage->OpenBusiness("SYOTOKU", "Rv52"));
+    ASSERT_EQ(1, manage->Connect(folder.path.c_str(), 1));
+    ASSERT_EQ(1, manage->OpenDatabase("bop1", db.Out(), 0));
+    ASSERT_EQ(1, db->Exists(key, 0));
+
+    CGrauderPtr<CPravDataHeader> header;
+    ASSERT_EQ(1, db->GetDataHeader(key, header.Out(), 0));
+    CString text;
+    int isNull = 1;
+    ASSERT_EQ(1, header->GetStringProperty("KomonsakiCode", text, isNull));
+    EXPECT_EQ(CString("K-0012"), text);
+    EXPECT_EQ(0, isNull);
+    ASSERT_EQ(1, header->GetStringProperty("CmEN16_KomonsakiName", text, isNull));
+    EXPECT_EQ(CString("山田太郎"), text);
+    COleDateTime date;
+    ASSERT_EQ(1, header->GetDateProperty("SinkokuDate", date, isNull));
+    EXPECT_EQ(2025, date.GetYear());
+    EXPECT_EQ(14, date.GetDay());
+    EXPECT_EQ(0, header->GetStringProperty("NoSuchColumn", text, isNull));
+
+    // "Select RvCyouhyouSelJyoutaiDB From RvCyouhyou_SelectJyoutai Where
+    //  VqDataKey = key and RvCyouhyouSinkokusyoKubun = kind", values bound.
+    CGrauderPtr<CPravDTAccess1> access;
+    ASSERT_EQ(1, db->GetDataAccess(access.Out()));
+    const struct {
+        long kind;
+        int rows;
+        long value;
+    } cases[] = {{70, 1, 0}, {145, 1, 1}, {80, 0, 0}};
+    for (const auto& c : cases) {
+        CGrauderPtr<CArnwRowset1> rows;
+        CPravQuery query("RvCyouhyou_SelectJyoutai");
+        query.Column("RvCyouhyouSelJyoutaiDB")
+            .WhereEqual("VqDataKey", static_cast<long long>(key))
+            .WhereEqual("RvCyouhyouSinkokusyoKubun", static_cast<long long>(c.kind));
+        ASSERT_EQ(1, access->OpenRecordset(query, rows.Out())) << LastMessage();
+        ASSERT_EQ(c.rows, rows->GetRecordCount()) << c.kind;
+        if (c.rows) {
+            long value = -1;
+            ASSERT_EQ(1, rows->GetInt("RvCyouhyouSelJyoutaiDB", value, &isNull));
+            EXPECT_EQ(0, isNull);
+            EXPECT_EQ(c.value, value) << c.kind;
+        }
+    }
+}
+
+TEST_F(DataManage, QueriesTakeNamesOnlyFromTheSchemaAndValuesOnlyAsParameters)
+{
+    WriteRecord();
+    CGrauderPtr<CPravDTAccess1> access;
+    ASSERT_EQ(1, model->GetDatabase()->GetDataAccess(access.Out()));
+    const struct {
+        const char* name;
+        std::function<CPravQuery()> query;
+        int result;
+    } cases[] = {
+        {"unknown table", [] { return CPravQuery("RvNoSuch"); }, 0},
+        {"table name with SQL", [] { return CPravQuery("RvCommon; DROP TABLE RvCommon"); }, 0},
+        {"unknown column", [] { return CPravQuery("RvCommon").Column("Nope"); }, 0},
+        {"enciphered condition",
+         [] { return CPravQuery("Rv52_DataManage").WhereEqual("CmEN16_KomonsakiName", "x"); }, 0},
+        {"quote in a value", [] { return CPravQuery("Rv52_DataManage").WhereEqual("KomonsakiCode", "K' OR '1'='1"); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGrauderPtr<CArnwRowset1> rows;
+        EXPECT_EQ(c.result, access->OpenRecordset(c.query(), rows.Out()));
+        if (c.result)
+            EXPECT_EQ(0, rows->GetRecordCount());
+        else
+            EXPECT_EQ("ESD070", LastCode());
+    }
+    CGrauderPtr<CArnwRowset1> rows;
+    ASSERT_EQ(1, access->OpenRecordset(CPravQuery("Rv52_DataManage").WhereEqual("KomonsakiCode", "K-0012"), rows.Out()));
+    EXPECT_EQ(1, rows->GetRecordCount());
+}
+
+// The codes by which the link program tells failures apart.
+TEST_F(DataManage, FailuresCarryTheirCodes)
+{
+    model->DBClose();
+    CGrauderPtr<CPravDataManage> manage;
+    ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()));
+    CGrauderPtr<CPravDatabase> db;
+    EXPECT_EQ(0, manage->OpenDatabase("bop1", db.Out()));
+    EXPECT_EQ("ESD080", LastCode());
+    ASSERT_EQ(1, manage->OpenBusiness("SYOTOKU", "Rv52"));
+    EXPECT_EQ(0, manage->Connect(folder.File("nowhere").c_str()));
+    EXPECT_EQ("ESD060", LastCode());
+    ASSERT_EQ(1, manage->Connect(folder.path.c_str()));
+    EXPECT_EQ(0, manage->OpenDatabase("bop2", db.Out()));
+    EXPECT_EQ("ESD050", LastCode());
+    EXPECT_EQ(0, manage->OpenDatabase("../bop1", db.Out()));
+    EXPECT_EQ("ESD070", LastCode());
+    ASSERT_EQ(1, manage->OpenDatabase("bop1", db.Out()));
+
+    ASSERT_EQ(1, db->DeleteData(key));
+    EXPECT_EQ(0, db->Exists(key));
+    EXPECT_EQ("ESD040", LastCode());
+    CGrauderPtr<CPravDataHeader> header;
+    EXPECT_EQ(0, db->GetDataHeader(key, header.Out()));
+    EXPECT_EQ("ESD040", LastCode());
+    // A deleted record's key is not given again.
+    long next = 0;
+    ASSERT_EQ(1, db->CreateData(&next));
+    EXPECT_GT(next, key);
+}
+
+TEST_F(DataManage, DeletingARecordDeletesItsData)
+{
+    WriteRecord();
+    ASSERT_EQ(1, model->DataDelete(key));
+    EXPECT_EQ(0, model->DataOpen());
+    EXPECT_EQ("ESD040", LastCode());
+    CArnwStatement* st = model->GetSession()->Prepare("SELECT COUNT(*) FROM \"RvCyouhyou_SelectJyoutai\"");
+    st->Reset();
+    ASSERT_EQ(CArnwStatement::Row, st->Step());
+    EXPECT_EQ(0, st->ColumnInt(0));
+    st->Reset();
+}
+
+TEST_F(DataManage, PasswordsAreCheckedNeverGivenBack)
+{
+    CString stored;
+    ASSERT_EQ(1, model->GetPassword(key, stored, nullptr));
+    EXPECT_TRUE(stored.IsEmpty());
+    EXPECT_EQ(1, model->CheckPassword(key, ""));
+
+    ASSERT_EQ(1, model->SetPassword(key, "pass-1", nullptr));
+    ASSERT_EQ(1, model->GetPassword(key, stored, nullptr));
+    EXPECT_EQ(-1, stored.Find("pass-1"));
+    EXPECT_EQ(0, stored.Find("$argon2"));
+    EXPECT_EQ(1, model->CheckPassword(key, "pass-1"));
+    EXPECT_EQ(0, model->CheckPassword(key, "pass-2"));
+    EXPECT_EQ(0, model->CheckPassword(key, ""));
+    int has = 0;
+    ASSERT_EQ(1, model->GetDatabase()->HasPassword(key, &has));
+    EXPECT_EQ(1, has);
+
+    ASSERT_EQ(1, model->SetPassword(key, "", nullptr));
+    EXPECT_EQ(1, model->CheckPassword(key, ""));
+}
+
+TEST_F(DataManage, TheAccessLogNamesTheRecordThroughTheCallback)
+{
+    WriteRecord();
+    const stLogKeyDataInfo info = {LogKey};
+    model->SetLogKeyDataInfo(&info);
+    model->SetLogDataKey(key);
+    ASSERT_EQ(1, model->WriteLog("保存", "データの保存処理を完了", PRAV_LOG_SAVE, nullptr)) << LastMessage();
+    model->SetLogEnabled(0);
+    EXPECT_EQ(1, model->WriteLog("skipped", "", PRAV_LOG_SAVE, nullptr));
+    EXPECT_EQ(1, model->ForcedWriteLog("etax", "sent", PRAV_LOG_ETAX, nullptr));
+
+    CArnwStatement* st = model->GetSession()->Prepare(
+        "SELECT \"Operation\", \"Detail\", \"LogKind\", \"VqDataKey\", \"KeyText\" FROM \"Rv52_AccessLog\" ORDER BY "
+        "\"VqLogID\"");
+    st->Reset();
+    std::vector<std::string> rows;
+    while (st->Step() == CArnwStatement::Row)
+        rows.push_back(st->ColumnText(0) + "|" + st->ColumnText(1) + "|" + st->ColumnText(2) + "|" +
+                       st->ColumnText(3) + "|" + st->ColumnText(4));
+    st->Reset();
+    const std::string k = std::to_string(key);
+    EXPECT_EQ((std::vector<std::string>{U8(u8"保存|データの保存処理を完了|0|") + k + "|K-0012 1",
+                                        "etax|sent|1|" + k + "|K-0012 1"}),
+              rows);
+}
+
+TEST_F(DataManage, DataOpenAnswersForTheDataKey)
+{
+    EXPECT_EQ(1, model->DataOpen());
+    model->SetDataKey(key + 1);
+    EXPECT_EQ(0, model->DataOpen());
+    EXPECT_EQ("ESD040", LastCode());
+}

@@ -1,0 +1,274 @@
+// Fixtures of the database tests: a temporary server folder, a small item
+// catalogue with a few registered tables, item classes for it and a model
+// that makes them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "fields/IDObject.h"
+#include "storage/BrelDataModel.h"
+#include "storage/DbError.h"
+#include "storage/DbPath.h"
+#include "storage/PravDataManage.h"
+#include "storage/VorrCommonDatabase.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <ftw.h>
+#include <functional>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace dbtest {
+
+// A folder of its own for each test, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        char pattern[] = "/tmp/vanta-db-XXXXXX";
+        const char* made = ::mkdtemp(pattern);
+        path = made ? made : "";
+    }
+    ~TempFolder()
+    {
+        if (!path.empty())
+            ::nftw(
+                path.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return ::remove(p); }, 16,
+                FTW_DEPTH | FTW_PHYS);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string File(const std::string& name) const { return path + "/" + name; }
+    std::string path;
+};
+
+inline void WriteFile(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+inline std::string LastCode() { return CommCreateErrorInfo().code.GetString(); }
+inline std::string LastMessage() { return CommCreateErrorInfo().message.GetString(); }
+
+// The catalogue of the tests: a head model without a table, a record table
+// with one row per record, a table of repeating rows (with one single item in
+// its head row) and a master table.
+inline const char* kCatalogue = R"(# test catalogue
+1    CustomizeFlag          amount 1 RvHead    4
+2    KomonsakiCode          text   1 RvHead    6
+4    CmEN16_KomonsakiName   text   1 RvHead    6
+5    SinkokuKubun           amount 1 RvHead    4
+9    AosiroKubun            amount 1 RvHead    4
+10   SinkokuDate            date   1 RvHead    9
+33   NenshiJyusyoCheck      flag   1 RvHead    10
+34   NenshiJyusyo1          text   1 RvHead    ic
+232  VqDataKey              amount 1 RvCommon  4
+373  RvCyouhyouSelJyoutaiDB flag   n RvCyouhyou_SelectJyoutai 54
+375  RvCyouhyouSinkokusyoKubun amount n RvCyouhyou_SelectJyoutai 42
+300  RvCommon_Amount        amount 1 RvCommon  4
+301  RvCommon_Text          text   1 RvCommon  6
+302  RvCommon_Date          date   1 RvCommon  9
+303  RvCommon_Flag          flag   1 RvCommon  10
+304  CmENEA_Address         text   1 RvCommon  6
+305  RvCommon_Calc          amount 1 RvCommon  ic
+306  RvCommon_Sum           amount 1 RvCommon  -
+400  RvRows_Kind            amount n RvRows    42
+401  RvRows_Name            text   n RvRows    43
+402  RvRows_Group           none   n RvRows    -
+403  CmEN64_RowsNote        text   n RvRows    43
+410  RvRows_Title           text   1 RvRows    6
+500  RvMaster_Kind          amount n RvMaster  42
+501  RvMaster_Name          text   n RvMaster  43
+600  RvView_Total           amount 1 RvView    -
+)";
+
+// Repeating items of the tests: each row is a new object of the same class.
+template <class Base>
+class Grow : public Base {
+public:
+    explicit Grow(int id) : Base(-1) { this->IDEntry(id, nullptr); }
+
+protected:
+    int SetIsGrowType() override { return 1; }
+
+private:
+    CIDObject* CreateIDObject() override { return new Grow(this->GetID()); }
+};
+
+// An input-or-calculated amount: calculated, it is twice item 300.
+class IcAmount : public CIDInputCalcNumber {
+public:
+    explicit IcAmount(int id) : CIDInputCalcNumber(-1, IDC_IC_CALC)
+    {
+        static const int reads[] = {300, -1};
+        IDEntry(id, reads);
+    }
+
+protected:
+    int Calc() override
+    {
+        m_Value = GetBCDValue(300) * CCmxIsValueBCD(2);
+        return 1;
+    }
+};
+
+class IcText : public CIDInputCalcString {
+public:
+    explicit IcText(int id) : CIDInputCalcString(-1, IDC_IC_CALC)
+    {
+        static const int reads[] = {-1};
+        IDEntry(id, reads);
+    }
+
+protected:
+    int Calc() override
+    {
+        m_Value = "calc";
+        return 1;
+    }
+};
+
+// A calculated amount: item 300 plus one.
+class SumAmount : public CIDCalcNumber {
+public:
+    explicit SumAmount(int id) : CIDCalcNumber(-1)
+    {
+        static const int reads[] = {300, -1};
+        IDEntry(id, reads);
+    }
+
+protected:
+    int Calc() override
+    {
+        m_Value = GetBCDValue(300) + CCmxIsValueBCD(1);
+        return 1;
+    }
+};
+
+// A row group over the rows of items 400, 401 and 403.
+class RowsGroup : public CIDInputNumber {
+public:
+    explicit RowsGroup(int id) : CIDInputNumber(-1)
+    {
+        static const int members[] = {400, 401, 403, -1};
+        IDEntry(id, nullptr);
+        StructIDEntry(members);
+    }
+
+protected:
+    int SetIsGrowType() override { return 1; }
+
+private:
+    CIDObject* CreateIDObject() override { return new RowsGroup(GetID()); }
+};
+
+// A model over the test catalogue; SetUpObject makes the item classes above
+// by item ID and counts its calls.
+class TestModel : public CBrelBaseModel {
+public:
+    explicit TestModel(const std::string& catalogue) : CBrelBaseModel(catalogue.c_str())
+    {
+        SetPrefix("SYOTOKU", "Rv52");
+        SetDataKeyID(232);
+        static const DataManageInfo manage[] = {
+            {"KomonsakiCode", BREL_ADO_TEXT, 2, 0, 1},
+            {"CmEN16_KomonsakiName", BREL_ADO_TEXT, 4, 0, 0},
+            {"CustomizeFlag", BREL_ADO_INTEGER, 1, 0, 0},
+            {"SinkokushoKubun", BREL_ADO_INTEGER, 5, 0, 1},
+            {"AosiroKubun", BREL_ADO_INTEGER, 9, 0, 0},
+            {"SinkokuDate", BREL_ADO_DATETIME, 10, 0, 1},
+            {"NenshiJyusyoCheck", BREL_ADO_FLAG, 33, 0, 0},
+            {"NenshiJyusyo1", BREL_ADO_TEXT, 34, 0, 0},
+            {nullptr, 0, 0, 0, 0},
+        };
+        DataManageInfoEntry(manage);
+        const CmxFormatStringTag none[] = {{-1, 0}};
+        const CmxFormatStringTag key[] = {{232, 0}, {-1, 0}};
+        TableInfoEntry("RvMaster", 1, "", none, "RvMaster_AutoNum");
+        TableInfoEntry("RvCommon", 2, "VqDataKey = %d", key, "");
+        TableInfoEntry("RvRows", 2, "VqDataKey = %d", key, "RvRows_AutoNumber");
+        TableInfoEntry("RvCyouhyou_SelectJyoutai", 2, "VqDataKey = %d", key, "RvCyouhyouAutoNumber");
+        AddGroup("HeadData", {"RvHead"});
+        AddGroup("MainData", {"RvCommon", "RvRows", "RvView"});
+        AddGroup("FixData", {"RvMaster"});
+        AddGroup("SheetSelData", {"RvCyouhyou_SelectJyoutai"});
+    }
+
+    void AddGroup(const char* name, std::vector<const char*> members)
+    {
+        CStringArray list;
+        for (const char* m : members)
+            list.Add(m);
+        GroupModelEntry(name, list);
+    }
+
+    int SetUpObject(int id) override
+    {
+        ++setUpCalls;
+        switch (id) {
+        case 1: case 5: case 9: case 232: case 300: new CIDInputNumber(id); return 1;
+        case 2: case 4: case 301: case 304: case 410: new CIDInputString(id); return 1;
+        case 10: case 302: new CIDInputDate(id); return 1;
+        case 33: case 303: new CIDInputBOOL(id); return 1;
+        case 34: new IcText(id); return 1;
+        case 305: new IcAmount(id); return 1;
+        case 306: new SumAmount(id); return 1;
+        case 375: case 400: case 500: new Grow<CIDInputNumber>(id); return 1;
+        case 373: new Grow<CIDInputBOOL>(id); return 1;
+        case 401: case 403: case 501: new Grow<CIDInputString>(id); return 1;
+        case 402: new RowsGroup(id); return 1;
+        default: return 0;
+        }
+    }
+
+    int setUpCalls = 0;
+};
+
+// A server folder with one business-operator database "bop1", the catalogue
+// file and a model on it. The field-object registry starts empty.
+class ServerFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CIDObject::zInitializeIDObject();
+        CIDObject::zSetAutoCalc(1);
+        CIDObject::zSetIDExceptionMode(0);
+        catalogue = folder.File("Rv52Data.map");
+        WriteFile(catalogue, kCatalogue);
+        CVorrCommonDatabase common;
+        ASSERT_EQ(1, common.Open(folder.path.c_str(), 1)) << LastMessage();
+        ASSERT_EQ(1, common.CreateDatabase("bop1", "Bop One", 1)) << LastMessage();
+    }
+    void TearDown() override { CIDObject::zInitializeIDObject(); }
+
+    std::unique_ptr<TestModel> NewModel()
+    {
+        auto m = std::make_unique<TestModel>(catalogue);
+        m->DBInitialize(folder.path.c_str(), "bop1");
+        return m;
+    }
+
+    TempFolder folder;
+    std::string catalogue;
+};
+
+inline std::string U8(const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); }
+
+inline CCmxIsValueString Text(const char* t)
+{
+    CCmxIsValueString s;
+    s = t;
+    return s;
+}
+inline std::string Str(const CCmxIsValueBCD& v)
+{
+    return v.IsNull() ? "<null>" : std::string(v.GetString(0x108, -1, -1, -1, 0).GetString());
+}
+inline std::string Str(const CCmxIsValueString& v) { return v.IsNull() ? "<null>" : std::string(v.GetString()); }
+
+}  // namespace dbtest

@@ -1,0 +1,372 @@
+// Group models: their objects through SetUpObject and the field-object
+// registry, and their records written, read again, deleted and destroyed.
+#include "DbTestKit.h"
+
+#include "storage/DbValueCodec.h"
+
+using namespace dbtest;
+
+namespace {
+
+CCmxIsValueBCD Amount(const char* text) { return CCmxIsValueBCD(text); }
+
+// Fills the items of MainData with values of every kind, nulls among them.
+void FillMain()
+{
+    CIDObject::zSetBCDValue(300, 0, Amount("-1234.5"));
+    CIDObject::zSetStringValue(301, 0, Text("申告書"));
+    CIDObject::zSetDateValue(302, 0, CCmxIsValueFmDate(2024, 3, 15));
+    CIDObject::zSetBOOLValue(303, 0, CCmxIsValueBOOL(1));
+    CIDObject::zSetStringValue(304, 0, Text("東京都千代田区1-1"));
+    // The user's figure over a calculated one.
+    auto* ic = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(305, 0));
+    ic->SetICMode(IDC_IC_INPUT);
+    CIDObject::zSetBCDValue(305, 0, Amount("99"));
+    CIDObject::zSetStringValue(410, 0, Text("title"));
+    CIDObject::zSetArraySize(400, 3);
+    CIDObject::zSetArraySize(401, 3);
+    CIDObject::zSetArraySize(403, 3);
+    CIDObject::zSetBCDValue(400, 0, Amount("70"));
+    CIDObject::zSetBCDValue(400, 2, Amount("90"));  // row 1 stays null
+    CIDObject::zSetStringValue(401, 0, Text("first"));
+    CIDObject::zSetStringValue(401, 1, Text("second"));
+    CIDObject::zSetStringValue(401, 2, Text(""));  // empty, not null
+    CIDObject::zSetStringValue(403, 1, Text("note"));
+    CIDObject::zCalcAll();
+}
+
+struct Snapshot {
+    std::vector<std::string> values;
+    friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+Snapshot TakeMain()
+{
+    Snapshot s;
+    s.values.push_back(Str(CIDObject::zGetBCDValue(300, 0)));
+    s.values.push_back(Str(CIDObject::zGetStringValue(301, 0)));
+    s.values.push_back(DbDateText(CIDObject::zGetDateValue(302, 0)));
+    s.values.push_back(std::to_string(static_cast<int>(CIDObject::zGetBOOLValue(303, 0))));
+    s.values.push_back(Str(CIDObject::zGetStringValue(304, 0)));
+    s.values.push_back(Str(CIDObject::zGetBCDValue(305, 0)));
+    s.values.push_back(Str(CIDObject::zGetBCDValue(306, 0)));
+    s.values.push_back(Str(CIDObject::zGetStringValue(410, 0)));
+    s.values.push_back(std::to_string(CIDObject::zGetArraySize(400)));
+    for (int r = 0; r < CIDObject::zGetArraySize(400); ++r) {
+        s.values.push_back(Str(CIDObject::zGetBCDValue(400, r)));
+        s.values.push_back(Str(CIDObject::zGetStringValue(401, r)));
+        s.values.push_back(Str(CIDObject::zGetStringValue(403, r)));
+    }
+    return s;
+}
+
+}  // namespace
+
+class GroupModel : public ServerFixture {
+protected:
+    // A model with the database open and a new record.
+    std::unique_ptr<TestModel> OpenRecord(long* key)
+    {
+        auto m = NewModel();
+        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
+        EXPECT_EQ(1, m->DataCreate(key)) << LastMessage();
+        m->SetDataKey(*key);
+        return m;
+    }
+
+    int Write(CBrelDataModel& m, const char* group)
+    {
+        m.StartTransaction();
+        const int written = m.GroupModelWrite(group);
+        const int committed = m.Commit();
+        return written && committed;
+    }
+};
+
+TEST_F(GroupModel, CreationMakesEveryItemOfEveryMemberOnce)
+{
+    auto m = NewModel();
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 0));
+    // RvCommon 232, 300 to 306; RvRows 400 to 403, 410; RvView 600 (no maker).
+    EXPECT_EQ(14, m->setUpCalls);
+    EXPECT_NE(nullptr, CIDObject::zGetIDObject(300, 0));
+    EXPECT_NE(nullptr, CIDObject::zGetGrowIDObject(400));
+    EXPECT_EQ(nullptr, CIDObject::zGetIDObject(600, 0));
+    EXPECT_EQ(1, m->IsGroupModelCreated("MainData"));
+
+    // Items whose objects exist are not made again.
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 0));
+    EXPECT_EQ(15, m->setUpCalls);  // only 600 is asked again
+    EXPECT_EQ(0, m->GroupModelCreate("NoSuchGroup", 0));
+    EXPECT_EQ("ESA050", LastCode());
+
+    ASSERT_EQ(1, m->GroupModelDestroy("MainData"));
+    EXPECT_EQ(nullptr, CIDObject::zGetIDObject(300, 0));
+    EXPECT_EQ(nullptr, CIDObject::zGetGrowIDObject(400));
+    EXPECT_EQ(0, m->IsGroupModelCreated("MainData"));
+    EXPECT_EQ(0, m->GroupModelDestroy("MainData"));
+}
+
+TEST_F(GroupModel, TheDataKeyItemHoldsTheKey)
+{
+    long key = 0;
+    auto m = OpenRecord(&key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    EXPECT_EQ(std::to_string(key), Str(CIDObject::zGetBCDValue(232, 0)));
+}
+
+TEST_F(GroupModel, AWrittenRecordReopensWithTheSameValues)
+{
+    long key = 0;
+    auto m = OpenRecord(&key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    FillMain();
+    const Snapshot written = TakeMain();
+    EXPECT_EQ("-1233.5", written.values[6]);  // the calculated item
+    ASSERT_EQ(1, Write(*m, "MainData")) << LastMessage();
+    m->GroupModelDestroy("MainData");
+    m->DBClose();
+
+    // Another model, as another program would open it.
+    CIDObject::zInitializeIDObject();
+    auto again = NewModel();
+    ASSERT_EQ(1, again->DBOpen());
+    again->SetDataKey(key);
+    CIDObject::zSetAutoCalc(0);
+    ASSERT_EQ(1, again->GroupModelCreate("MainData", 1));
+    CIDObject::zSetNonFixedAll();
+    CIDObject::zCalcAll();
+    CIDObject::zSetAutoCalc(1);
+    EXPECT_EQ(written, TakeMain());
+    auto* ic = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(305, 0));
+    EXPECT_EQ(IDC_IC_INPUT, ic->GetICMode());
+}
+
+TEST_F(GroupModel, StoredFormsAreThoseOfTheDocumentation)
+{
+    long key = 0;
+    auto m = OpenRecord(&key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    FillMain();
+    ASSERT_EQ(1, Write(*m, "MainData"));
+    CArnwStatement* st = m->GetSession()->Prepare(
+        "SELECT \"RvCommon_Amount\", \"RvCommon_Text\", \"RvCommon_Date\", \"RvCommon_Flag\", \"CmENEA_Address\", "
+        "\"VqIC_RvCommon_Calc\" FROM \"RvCommon\" WHERE \"VqDataKey\" = ?");
+    st->Reset();
+    st->Bind(1, CArnwValue::Int(key));
+    ASSERT_EQ(CArnwStatement::Row, st->Step());
+    EXPECT_EQ(CArnwValue::Str("-1234.5"), st->Column(0));
+    EXPECT_EQ(CArnwValue::Str(U8(u8"申告書")), st->Column(1));
+    EXPECT_EQ(CArnwValue::Str("2024-03-15"), st->Column(2));
+    EXPECT_EQ(CArnwValue::Int(1), st->Column(3));
+    EXPECT_EQ(CArnwValue::Blob, st->Column(4).GetKind());
+    EXPECT_EQ(std::string::npos, st->Column(4).GetBytes().find(U8(u8"千代田")));
+    EXPECT_EQ(CArnwValue::Int(IDC_IC_INPUT), st->Column(5));
+    st->Reset();
+
+    // Repeating rows are numbered 1, 2, 3 after the head row 0; a null stays NULL.
+    CArnwStatement* rows = m->GetSession()->Prepare(
+        "SELECT \"RvRows_AutoNumber\", \"RvRows_Kind\", \"RvRows_Title\" FROM \"RvRows\" WHERE \"VqDataKey\" = ? "
+        "ORDER BY \"RvRows_AutoNumber\"");
+    rows->Reset();
+    rows->Bind(1, CArnwValue::Int(key));
+    std::vector<std::string> seen;
+    while (rows->Step() == CArnwStatement::Row)
+        seen.push_back(std::to_string(rows->ColumnInt(0)) + ":" + (rows->ColumnIsNull(1) ? "NULL" : rows->ColumnText(1)) +
+                       ":" + (rows->ColumnIsNull(2) ? "NULL" : rows->ColumnText(2)));
+    rows->Reset();
+    EXPECT_EQ((std::vector<std::string>{"0:NULL:title", "1:70:NULL", "2:NULL:NULL", "3:90:NULL"}), seen);
+}
+
+TEST_F(GroupModel, RewritingRenumbersTheRows)
+{
+    long key = 0;
+    auto m = OpenRecord(&key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    FillMain();
+    ASSERT_EQ(1, Write(*m, "MainData"));
+    for (int id : {400, 401, 403})
+        CIDObject::zRemoveIDObject(id, 0);  // the first row goes
+    ASSERT_EQ(2, CIDObject::zGetArraySize(400));
+    ASSERT_EQ(1, Write(*m, "MainData"));
+    m->GroupModelDestroy("MainData");
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    ASSERT_EQ(2, CIDObject::zGetArraySize(400));
+    EXPECT_EQ("<null>", Str(CIDObject::zGetBCDValue(400, 0)));
+    EXPECT_EQ("90", Str(CIDObject::zGetBCDValue(400, 1)));
+    EXPECT_EQ("second", Str(CIDObject::zGetStringValue(401, 0)));
+}
+
+TEST_F(GroupModel, DeletingRemovesTheKeysRowsOnly)
+{
+    long first = 0, second = 0;
+    auto m = OpenRecord(&first);
+    ASSERT_EQ(1, m->DataCreate(&second));
+    for (long key : {first, second}) {
+        m->SetDataKey(key);
+        ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+        FillMain();
+        CIDObject::zSetBCDValue(300, 0, CCmxIsValueBCD(key));
+        ASSERT_EQ(1, Write(*m, "MainData"));
+        m->GroupModelDestroy("MainData");
+    }
+    m->SetDataKey(first);
+    ASSERT_EQ(1, m->GroupModelDelete("MainData")) << LastMessage();
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    EXPECT_EQ("<null>", Str(CIDObject::zGetBCDValue(300, 0)));
+    EXPECT_EQ(0, CIDObject::zGetArraySize(400));
+    m->GroupModelDestroy("MainData");
+    m->SetDataKey(second);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    EXPECT_EQ(std::to_string(second), Str(CIDObject::zGetBCDValue(300, 0)));
+    EXPECT_EQ(3, CIDObject::zGetArraySize(400));
+}
+
+TEST_F(GroupModel, MasterTablesAreSharedByEveryRecord)
+{
+    long first = 0, second = 0;
+    auto m = OpenRecord(&first);
+    ASSERT_EQ(1, m->DataCreate(&second));
+    ASSERT_EQ(1, m->GroupModelCreate("FixData", 1));
+    CIDObject::zSetArraySize(500, 2);
+    CIDObject::zSetArraySize(501, 2);
+    CIDObject::zSetBCDValue(500, 1, Amount("80"));
+    CIDObject::zSetStringValue(501, 1, Text("rent"));
+    ASSERT_EQ(1, Write(*m, "FixData"));
+    m->GroupModelDestroy("FixData");
+    m->SetDataKey(second);
+    ASSERT_EQ(1, m->GroupModelCreate("FixData", 1));
+    ASSERT_EQ(2, CIDObject::zGetArraySize(500));
+    EXPECT_EQ("80", Str(CIDObject::zGetBCDValue(500, 1)));
+    EXPECT_EQ("rent", Str(CIDObject::zGetStringValue(501, 1)));
+    // Deleting a record's groups leaves the shared table alone.
+    ASSERT_EQ(1, m->GroupModelDelete("FixData"));
+    m->GroupModelDestroy("FixData");
+    ASSERT_EQ(1, m->GroupModelCreate("FixData", 1));
+    EXPECT_EQ(2, CIDObject::zGetArraySize(500));
+}
+
+TEST_F(GroupModel, AFailedWriteLeavesTheStoredRecordAsItWas)
+{
+    long key = 0;
+    auto m = OpenRecord(&key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    FillMain();
+    ASSERT_EQ(1, Write(*m, "MainData"));
+    const Snapshot stored = TakeMain();
+
+    // A new figure in one table, then a text that cannot be stored in the
+    // other: the whole write goes.
+    CIDObject::zSetBCDValue(300, 0, Amount("1"));
+    CIDObject::zSetArraySize(400, 5);
+    CIDObject::zSetArraySize(401, 5);
+    CIDObject::zSetStringValue(401, 4, Text("\x82"));
+    ASSERT_EQ(1, m->StartTransaction());
+    EXPECT_EQ(0, m->GroupModelWrite("MainData"));
+    EXPECT_EQ("ESD900", LastCode());
+    EXPECT_NE(std::string::npos, LastMessage().find("item 401")) << LastMessage();
+    EXPECT_EQ(0, m->Commit());
+    m->GroupModelDestroy("MainData");
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    EXPECT_EQ(stored, TakeMain());
+}
+
+TEST_F(GroupModel, ItemsWithoutObjectsKeepWhatIsStored)
+{
+    long key = 0;
+    auto m = OpenRecord(&key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    FillMain();
+    ASSERT_EQ(1, Write(*m, "MainData"));
+    m->GroupModelDestroy("MainData");
+
+    // A program whose factory does not know items 301 and 401 yet.
+    class Partial : public TestModel {
+    public:
+        using TestModel::TestModel;
+        int SetUpObject(int id) override { return id == 301 || id == 401 ? 0 : TestModel::SetUpObject(id); }
+    };
+    m->DBClose();
+    Partial p(catalogue);
+    p.DBInitialize(folder.path.c_str(), "bop1");
+    ASSERT_EQ(1, p.DBOpen());
+    p.SetDataKey(key);
+    ASSERT_EQ(1, p.GroupModelCreate("MainData", 1));
+    CIDObject::zSetBCDValue(300, 0, Amount("5"));
+    ASSERT_EQ(1, Write(p, "MainData"));
+    p.GroupModelDestroy("MainData");
+    p.DBClose();
+
+    ASSERT_EQ(1, m->DBOpen());
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    EXPECT_EQ("5", Str(CIDObject::zGetBCDValue(300, 0)));
+    EXPECT_EQ("申告書", Str(CIDObject::zGetStringValue(301, 0)));
+    EXPECT_EQ("second", Str(CIDObject::zGetStringValue(401, 1)));
+}
+
+TEST_F(GroupModel, WritingNeedsTheRecordAndTheGroup)
+{
+    long key = 0;
+    auto m = OpenRecord(&key);
+    EXPECT_EQ(0, m->GroupModelWrite("MainData"));  // not created
+    EXPECT_EQ("ESA050", LastCode());
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    m->SetDataKey(key + 100);
+    EXPECT_EQ(0, m->GroupModelWrite("MainData"));
+    EXPECT_EQ("ESD040", LastCode());
+}
+
+TEST_F(GroupModel, AnUnreadableRecordRaisesTheOpenException)
+{
+    long key = 0;
+    auto m = OpenRecord(&key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    FillMain();
+    ASSERT_EQ(1, Write(*m, "MainData"));
+    m->GroupModelDestroy("MainData");
+    m->DBClose();
+    ::unlink(DbKeyFile(DbDatabaseFile(folder.path, "bop1")).c_str());
+
+    ASSERT_EQ(1, m->DBOpen());
+    m->SetDataKey(key);
+    try {
+        m->GroupModelCreate("MainData", 1);
+        FAIL() << "no exception";
+    } catch (CBrelDataModelException* e) {
+        EXPECT_EQ(CString("ESA010"), e->GetErrorCode());
+        EXPECT_EQ(CString("ESE010"), e->GetCauseCode());
+        EXPECT_NE(-1, e->GetMessage().Find(".key"));
+        e->Delete();
+    }
+    // The objects made before the failure belong to the group and go with it.
+    EXPECT_EQ(1, m->GroupModelAllDestroy());
+    EXPECT_EQ(nullptr, CIDObject::zGetIDObject(300, 0));
+}
+
+TEST_F(GroupModel, ATableWithNothingToStoreIsNoObstacle)
+{
+    // A master table without a filter column, an auto-number column or any
+    // catalogue item (the record list's lookup tables are registered so).
+    class WithEmptyTable : public TestModel {
+    public:
+        using TestModel::TestModel;
+        void Register()
+        {
+            const CmxFormatStringTag none[] = {{-1, 0}};
+            TableInfoEntry("RvEmptyMaster", 1, "", none, "");
+            AddGroup("EmptyData", {"RvEmptyMaster"});
+        }
+    };
+    WithEmptyTable m(catalogue);
+    m.Register();
+    m.DBInitialize(folder.path.c_str(), "bop1");
+    ASSERT_EQ(1, m.DBOpen()) << LastMessage();
+    long key = 0;
+    ASSERT_EQ(1, m.DataCreate(&key)) << LastMessage();
+    m.SetDataKey(key);
+    ASSERT_EQ(1, m.GroupModelCreate("EmptyData", 1)) << LastMessage();
+    EXPECT_EQ(1, Write(m, "EmptyData")) << LastMessage();
+    EXPECT_EQ(1, m.GroupModelDelete("EmptyData")) << LastMessage();
+    m.GroupModelDestroy("EmptyData");
+    m.DBClose();
+}

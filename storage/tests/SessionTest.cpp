@@ -1,0 +1,260 @@
+// The session on a database file: opening, the key file, transactions and the
+// stored forms of values.
+#include "DbTestKit.h"
+
+#include "storage/ArnwSession.h"
+#include "storage/DbValueCodec.h"
+
+#include <sys/stat.h>
+
+using namespace dbtest;
+
+namespace {
+
+std::string Pragma(CArnwSession1& s, const char* name)
+{
+    CArnwStatement* st = s.Prepare(std::string("PRAGMA ") + name);
+    st->Reset();
+    std::string v = st->Step() == CArnwStatement::Row ? st->ColumnText(0) : "";
+    st->Reset();
+    return v;
+}
+
+long long Count(CArnwSession1& s, const std::string& table)
+{
+    CArnwStatement* st = s.Prepare("SELECT COUNT(*) FROM " + CArnwSession1::Quote(table));
+    st->Reset();
+    long long n = st->Step() == CArnwStatement::Row ? st->ColumnInt(0) : -1;
+    st->Reset();
+    return n;
+}
+
+}  // namespace
+
+TEST(Session, NewDatabaseGetsWalForeignKeysAndAnOwnerOnlyKeyFile)
+{
+    TempFolder folder;
+    const std::string file = DbDatabaseFile(folder.path, "bop");
+    CArnwSession1 s;
+    ASSERT_TRUE(s.Open(file, true)) << LastMessage();
+    EXPECT_EQ("wal", Pragma(s, "journal_mode"));
+    EXPECT_EQ("1", Pragma(s, "foreign_keys"));
+    struct stat st;
+    ASSERT_EQ(0, ::stat(DbKeyFile(file).c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 0777u);
+    EXPECT_EQ(32, st.st_size);
+    s.Close();
+
+    // An existing database opens without create; a missing one does not.
+    EXPECT_TRUE(s.Open(file, false)) << LastMessage();
+    s.Close();
+    EXPECT_FALSE(s.Open(DbDatabaseFile(folder.path, "other"), false));
+    EXPECT_EQ("ESD050", LastCode());
+}
+
+TEST(Session, AFileThatIsNoDatabaseIsRefused)
+{
+    TempFolder folder;
+    const std::string file = DbDatabaseFile(folder.path, "junk");
+    WriteFile(file, std::string(4096, 'x'));
+    CArnwSession1 s;
+    EXPECT_FALSE(s.Open(file, false));
+    EXPECT_EQ("ESD320", LastCode());
+}
+
+TEST(Session, NestedTransactionsCommitOnlyAtTheOutermostLevel)
+{
+    TempFolder folder;
+    CArnwSession1 s;
+    ASSERT_TRUE(s.Open(DbDatabaseFile(folder.path, "bop"), true));
+    ASSERT_TRUE(s.Execute("CREATE TABLE \"T\" (\"A\" INTEGER)"));
+    ASSERT_TRUE(s.Begin());
+    ASSERT_TRUE(s.Begin());
+    ASSERT_TRUE(s.Execute("INSERT INTO \"T\" VALUES (?)", {CArnwValue::Int(1)}));
+    EXPECT_TRUE(s.Commit());
+    EXPECT_EQ(1, s.TransactionDepth());
+    EXPECT_TRUE(s.Commit());
+    EXPECT_EQ(1, Count(s, "T"));
+}
+
+// A failed write, or an inner rollback, dooms the whole transaction: the
+// outer commit rolls back and says so.
+TEST(Session, AFailedWriteDoomsTheTransaction)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CArnwSession1&)> spoil;
+    };
+    const Case cases[] = {
+        {"failed statement", [](CArnwSession1& s) { EXPECT_FALSE(s.Execute("INSERT INTO \"Missing\" VALUES (1)")); }},
+        {"inner rollback",
+         [](CArnwSession1& s) {
+             s.Begin();
+             s.Rollback();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        CArnwSession1 s;
+        ASSERT_TRUE(s.Open(DbDatabaseFile(folder.path, "bop"), true));
+        ASSERT_TRUE(s.Execute("CREATE TABLE \"T\" (\"A\" INTEGER)"));
+        ASSERT_TRUE(s.Begin());
+        ASSERT_TRUE(s.Execute("INSERT INTO \"T\" VALUES (1)"));
+        c.spoil(s);
+        EXPECT_TRUE(s.IsDoomed());
+        EXPECT_FALSE(s.Commit());
+        EXPECT_EQ(0, s.TransactionDepth());
+        EXPECT_EQ(0, Count(s, "T"));
+    }
+}
+
+TEST(Session, EncipheredColumnsAreSealedAndOpenAgain)
+{
+    TempFolder folder;
+    CArnwSession1 s;
+    ASSERT_TRUE(s.Open(DbDatabaseFile(folder.path, "bop"), true));
+    const std::string plain = U8(u8"東京都千代田区");
+    CArnwValue sealed;
+    ASSERT_TRUE(s.StoreText("CmENEA_Jyusyo1", plain, sealed));
+    EXPECT_EQ(CArnwValue::Blob, sealed.GetKind());
+    EXPECT_EQ(std::string::npos, sealed.GetBytes().find(plain));
+    std::string back;
+    bool isNull = true;
+    ASSERT_TRUE(s.LoadText("CmENEA_Jyusyo1", sealed, back, isNull));
+    EXPECT_FALSE(isNull);
+    EXPECT_EQ(plain, back);
+
+    // Two seals of one text differ (fresh nonces); a plain column stays plain.
+    CArnwValue again, open;
+    ASSERT_TRUE(s.StoreText("CmEN16_KomonsakiName", plain, again));
+    EXPECT_NE(sealed.GetBytes(), again.GetBytes());
+    ASSERT_TRUE(s.StoreText("KomonsakiCode", "A-1", open));
+    EXPECT_EQ(CArnwValue::Str("A-1"), open);
+
+    // A damaged box is an error, never garbage.
+    std::string bytes = sealed.GetBytes();
+    bytes.back() ^= 1;
+    EXPECT_FALSE(s.LoadText("CmENEA_Jyusyo1", CArnwValue::Bytes(bytes), back, isNull));
+    EXPECT_EQ("ESE030", LastCode());
+}
+
+TEST(Session, ColumnKindsFollowThePrefixes)
+{
+    const struct {
+        const char* column;
+        int kind;
+    } cases[] = {{"CmEN64_Name", 1}, {"CmEN16_KomonsakiName", 2}, {"CmENEA_Value", 3},
+                 {"KomonsakiCode", 0}, {"CmEN32_Name", 0}, {"cmenea_Value", 0}, {"CmENEA", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.kind, ArnwGetColumnKind(c.column)) << c.column;
+}
+
+// A lost or unsafe key file is a clear error when an enciphered column is used.
+TEST(Session, KeyFileProblemsAreClearErrors)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& keyFile)> spoil;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"missing", [](const std::string& k) { ::unlink(k.c_str()); }, "ESE010"},
+        {"readable by others", [](const std::string& k) { ::chmod(k.c_str(), 0644); }, "ESE020"},
+        {"wrong size", [](const std::string& k) { WriteFile(k, "short"); ::chmod(k.c_str(), 0600); }, "ESE020"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string file = DbDatabaseFile(folder.path, "bop");
+        CArnwSession1 s;
+        ASSERT_TRUE(s.Open(file, true));
+        CArnwValue sealed;
+        ASSERT_TRUE(s.StoreText("CmENEA_X", "secret", sealed));
+        s.Close();
+        c.spoil(DbKeyFile(file));
+        ASSERT_TRUE(s.Open(file, false));
+        std::string back;
+        bool isNull;
+        EXPECT_FALSE(s.LoadText("CmENEA_X", sealed, back, isNull));
+        EXPECT_EQ(c.code, LastCode());
+        EXPECT_NE(std::string::npos, LastMessage().find(DbKeyFile(file))) << LastMessage();
+    }
+}
+
+TEST(Session, PasswordsAreSaltedHashes)
+{
+    std::string a, b;
+    ASSERT_TRUE(DbHashPassword("secret", a));
+    ASSERT_TRUE(DbHashPassword("secret", b));
+    EXPECT_NE(a, b);
+    EXPECT_EQ(std::string::npos, a.find("secret"));
+    EXPECT_TRUE(DbCheckPassword("secret", a));
+    EXPECT_FALSE(DbCheckPassword("Secret", a));
+    EXPECT_FALSE(DbCheckPassword("", a));
+}
+
+// --- stored forms ------------------------------------------------------------------------
+
+TEST(StoredForms, AmountsAreDecimalTextAndReadBack)
+{
+    const char* cases[] = {"0", "-1234.5", "0.000000000001", "12345678901234567890123456", "100"};
+    for (const char* text : cases) {
+        CCmxIsValueBCD v(text);
+        const std::string stored = DbAmountText(v);
+        EXPECT_EQ(text, stored);
+        CCmxIsValueBCD back;
+        ASSERT_TRUE(DbAmountFromText(stored, back, "test"));
+        EXPECT_TRUE(back == v) << text;
+        EXPECT_FALSE(back.IsNull());
+    }
+    for (const char* bad : {"", "12abc", "1e5", "1,000", " 1"}) {
+        CCmxIsValueBCD back;
+        EXPECT_FALSE(DbAmountFromText(bad, back, "test")) << bad;
+    }
+}
+
+TEST(StoredForms, DatesKeepTheirPrecisionAndExplicitEra)
+{
+    struct Case {
+        const char* name;
+        CCmxIsValueFmDate date;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"day", CCmxIsValueFmDate(2024, 3, 15), "2024-03-15"},
+        {"year and month", CCmxIsValueFmDate(CMX_GENGO_REIWA, 6, 3, FMDATE_FLAG_NONE), "2024-03"},
+        {"year", CCmxIsValueFmDate(CMX_GENGO_REIWA, 6, FMDATE_FLAG_NONE), "2024"},
+        {"Reiwa 1 as a year", CCmxIsValueFmDate(CMX_GENGO_REIWA, 1, FMDATE_FLAG_NONE), "2019@R"},
+        {"Heisei 31 as a year", CCmxIsValueFmDate(CMX_GENGO_HEISEI, 31, FMDATE_FLAG_NONE), "2019"},
+        {"Showa 1 December", CCmxIsValueFmDate(CMX_GENGO_SHOWA, 1, 12, FMDATE_FLAG_NONE), "1926-12@S"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.date.IsNull());
+        EXPECT_EQ(c.stored, DbDateText(c.date));
+        CCmxIsValueFmDate back;
+        ASSERT_TRUE(DbDateFromText(c.stored, back, "test"));
+        EXPECT_TRUE(back == c.date);
+        EXPECT_EQ(c.date.Date().GetPrecision(), back.Date().GetPrecision());
+        EXPECT_EQ(c.date.Date().GetReki(), back.Date().GetReki());
+    }
+    for (const char* bad : {"2024-02-30", "2024-13", "24-03-01", "2024/03/01", "2024@X", "2024-03-15@R"}) {
+        CCmxIsValueFmDate back;
+        EXPECT_FALSE(DbDateFromText(bad, back, "test")) << bad;
+    }
+}
+
+TEST(StoredForms, TextsTravelAsUtf8)
+{
+    std::string utf8;
+    ASSERT_TRUE(DbTextToUtf8("申告", utf8, "test"));  // CP932 literal
+    EXPECT_EQ(U8(u8"申告"), utf8);
+    CString back;
+    ASSERT_TRUE(DbTextFromUtf8(utf8, back, "test"));
+    EXPECT_EQ(CString("申告"), back);
+    // A broken CP932 text is refused, and the message names no value.
+    EXPECT_FALSE(DbTextToUtf8("\x82", utf8, "item 7"));
+    EXPECT_NE(std::string::npos, LastMessage().find("item 7"));
+    EXPECT_FALSE(DbTextFromUtf8(U8(u8"\U0001F600"), back, "item 7"));
+}
