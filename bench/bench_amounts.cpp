@@ -23,15 +23,16 @@ struct Pair {
 };
 
 template <typename T>
-const std::vector<Pair<T>>& Operands(long set) {
+const std::vector<Pair<T>>& Operands(long set)
+{
     static const std::vector<Pair<T>> everyday = [] {
         const char* texts[][2] = {
-            {"1234.56", "0.08"},       {"-98765.4321", "12.5"},  {"0.333333333333", "3"},
-            {"150000", "1.1"},         {"42", "-0.0725"},        {"7777.77", "365"},
-            {"-0.5", "0.000125"},      {"1000000", "1.025"},
+            {"1234.56", "0.08"}, {"-98765.4321", "12.5"}, {"0.333333333333", "3"}, {"150000", "1.1"},
+            {"42", "-0.0725"},   {"7777.77", "365"},      {"-0.5", "0.000125"},    {"1000000", "1.025"},
         };
         std::vector<Pair<T>> v;
-        for (const auto& t : texts) v.push_back({T(t[0]), T(t[1])});
+        for (const auto& t : texts)
+            v.push_back({T(t[0]), T(t[1])});
         return v;
     }();
     static const std::vector<Pair<T>> large = [] {
@@ -46,19 +47,22 @@ const std::vector<Pair<T>>& Operands(long set) {
             {"8888888888888888888.88", "-99999999.99"},
         };
         std::vector<Pair<T>> v;
-        for (const auto& t : texts) v.push_back({T(t[0]), T(t[1])});
+        for (const auto& t : texts)
+            v.push_back({T(t[0]), T(t[1])});
         return v;
     }();
     return set == 0 ? everyday : large;
 }
 
 template <typename T, typename Op>
-void RunPairs(benchmark::State& state, Op op) {
+void RunPairs(benchmark::State& state, Op op)
+{
     const auto& pairs = Operands<T>(state.range(0));
     std::size_t i = 0;
     for (auto _ : state) {
         const Pair<T>& p = pairs[i];
-        if (++i == pairs.size()) i = 0;
+        if (++i == pairs.size())
+            i = 0;
         auto r = op(p.a, p.b);
         benchmark::DoNotOptimize(r);
     }
@@ -68,23 +72,28 @@ void RunPairs(benchmark::State& state, Op op) {
 // The same five operations for the decimal number and for the nullable amount
 // on top of it, so the cost of the null rules shows.
 template <typename T>
-void BM_Add(benchmark::State& state) {
+void BM_Add(benchmark::State& state)
+{
     RunPairs<T>(state, [](const T& a, const T& b) { return a + b; });
 }
 template <typename T>
-void BM_Multiply(benchmark::State& state) {
+void BM_Multiply(benchmark::State& state)
+{
     RunPairs<T>(state, [](const T& a, const T& b) { return a * b; });
 }
 template <typename T>
-void BM_Divide(benchmark::State& state) {
+void BM_Divide(benchmark::State& state)
+{
     RunPairs<T>(state, [](const T& a, const T& b) { return a / b; });
 }
 template <typename T>
-void BM_Compare(benchmark::State& state) {
+void BM_Compare(benchmark::State& state)
+{
     RunPairs<T>(state, [](const T& a, const T& b) { return a < b; });
 }
 template <typename T>
-void BM_PlainText(benchmark::State& state) {
+void BM_PlainText(benchmark::State& state)
+{
     RunPairs<T>(state, [](const T& a, const T&) { return a.GetString(0x108, -1, -1, -1, 0); });
 }
 

@@ -66,8 +66,8 @@ std::vector<std::string> GroupMembers(const char* group)
 // The groups opening creates, in order, the sheet groups last.
 std::vector<std::string> OpenedGroups()
 {
-    std::vector<std::string> groups = {"CommonData", "CommonData2", "FixData", "SheetSelData", "MainData",
-                                       "SinkokusyoX2"};
+    std::vector<std::string> groups = {"CommonData",   "CommonData2", "FixData",
+                                       "SheetSelData", "MainData",    "SinkokusyoX2"};
     std::set<std::string> seen(groups.begin(), groups.end());
     for (const RvSheetKindGroup* r = g_RvSheetKindGroups; r->lpszGroup; ++r)
         if (seen.insert(r->lpszGroup).second)

@@ -153,9 +153,12 @@ struct Setup {
         std::ofstream cat(folder + "/Rv52Data.map");
         for (const Item& it : items) {
             const int table = (it.id - 1) / kPerTable;
-            const char* type = it.kind == Kind::Text ? "text" : it.kind == Kind::Flag ? "flag" : it.kind == Kind::Date ? "date" : "amount";
-            const std::string name = std::string(it.sealed ? "CmENEA_" : "") + "RvBench_" + std::to_string(table) + "_" +
-                                     std::to_string(it.id);
+            const char* type = it.kind == Kind::Text   ? "text"
+                               : it.kind == Kind::Flag ? "flag"
+                               : it.kind == Kind::Date ? "date"
+                                                       : "amount";
+            const std::string name = std::string(it.sealed ? "CmENEA_" : "") + "RvBench_" + std::to_string(table) +
+                                     "_" + std::to_string(it.id);
             cat << it.id << " " << name << " " << type << " " << (it.repeating ? "n" : "1") << " RvBench_" << table
                 << " " << (it.kind == Kind::IcAmount ? "ic" : "-") << "\n";
         }
@@ -180,8 +183,9 @@ struct Setup {
     ~Setup()
     {
         model.reset();
-        ::nftw(folder.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return ::remove(p); }, 16,
-               FTW_DEPTH | FTW_PHYS);
+        ::nftw(
+            folder.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return ::remove(p); }, 16,
+            FTW_DEPTH | FTW_PHYS);
     }
     void Write()
     {

@@ -27,12 +27,12 @@ namespace {
 // Items of a record, by ID (row 0 unless said).
 constexpr int kClientCode = 2;
 constexpr int kClientName = 4;
-constexpr int kReturnKind = 6;   // 0 final, 1 amended
-constexpr int kReturnInfo = 7;   // 1 general, 2 separate, 3 loss
-constexpr int kBlueWhite = 9;    // 0 blue, 1 white
+constexpr int kReturnKind = 6;  // 0 final, 1 amended
+constexpr int kReturnInfo = 7;  // 1 general, 2 separate, 3 loss
+constexpr int kBlueWhite = 9;   // 0 blue, 1 white
 constexpr int kReturnDate = 10;
 constexpr int kYear = 15;
-constexpr int kFixedSheets = 360; // rows: the sheet kinds of the record
+constexpr int kFixedSheets = 360;  // rows: the sheet kinds of the record
 constexpr int kSelected = 371;
 constexpr int kStoredSelection = 373;
 constexpr int kSheetKind = 375;
@@ -46,8 +46,8 @@ struct DemoRecord {
     int blueWhite;
     int completion;
     const char* comment;
-    const char* password; // null for none
-    std::vector<int> kinds; // the statement kinds selected
+    const char* password;    // null for none
+    std::vector<int> kinds;  // the statement kinds selected
 };
 
 // Varied so that sorting and filtering show something; the last one selects
@@ -190,7 +190,7 @@ void StoreBusinessOperators(const std::string& server)
     struct Bop {
         const char* code;
         const char* name;
-        int startYear; // 0: not set
+        int startYear;  // 0: not set
         const char* reserve1;
         const char* reserve2;
         const char* remarks;
@@ -253,7 +253,7 @@ bool WriteSettings(const fs::path& made, const fs::path& final, std::string& err
     return true;
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 fs::path Absolute(const std::string& folder)
@@ -261,7 +261,7 @@ fs::path Absolute(const std::string& folder)
     std::error_code ec;
     return fs::absolute(fs::path(folder), ec).lexically_normal();
 }
-} // namespace
+}  // namespace
 
 std::string VantaDemoServerFolder(const std::string& folder) { return (Absolute(folder) / "server").string(); }
 std::string VantaDemoSettingsFolder(const std::string& folder) { return (Absolute(folder) / "settings").string(); }
@@ -309,7 +309,7 @@ bool VantaMakeDemoServer(const std::string& folder, std::string& error, const st
         StoreBusinessOperators(server.string());
     ok = ok && WriteSettings(made, final, error);
     if (ok) {
-        fs::remove(final, ec); // an empty folder of that name
+        fs::remove(final, ec);  // an empty folder of that name
         fs::rename(made, final, ec);
         if (ec) {
             error = "cannot rename " + made.string() + " to " + final.string() + ": " + ec.message();

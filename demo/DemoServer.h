@@ -13,7 +13,7 @@
 
 // The identifier and display name of the demo's business-operator database.
 extern const char* const kVantaDemoDatabaseId;
-extern const char* const kVantaDemoDatabaseName; // CP932
+extern const char* const kVantaDemoDatabaseName;  // CP932
 // The password of the one record that has one.
 extern const char* const kVantaDemoPassword;
 

@@ -11,7 +11,8 @@
 
 namespace {
 
-void Line(const char* label, const CCmxIsValueBCD& amount) {
+void Line(const char* label, const CCmxIsValueBCD& amount)
+{
     std::string utf8;
     if (!Cp932ToUtf8(label, utf8)) {
         utf8 = "?";
@@ -25,7 +26,8 @@ void Line(const char* label, const CCmxIsValueBCD& amount) {
 
 }  // namespace
 
-int main() {
+int main()
+{
     std::printf("Vanta demo: amounts as the income-tax data model computes them.\n\n");
 
     // Sales of three months, one not entered: null adds nothing.

@@ -38,21 +38,21 @@ struct CalcScratch {
         IDVALUE_MODE mode;  // the mode before collection, restored on failure
     };
 
-    std::vector<int> work;          // IDs of the sweep, in list order
-    std::vector<int> inputCount;    // per ID: pending inputs not yet processed
-    std::vector<BYTE> inMap;        // per ID: still in the work list
-    std::vector<BYTE> forced;       // per ID: a row was forced (mode 0)
-    std::vector<BYTE> snapshot;     // per ID: value changed, as seen by this sweep
-    std::vector<int> snapshotIDs;   // the IDs whose snapshot byte is set
-    std::vector<int> forcedIDs;     // the IDs whose forced byte was set in this run
-    std::vector<BYTE> scheduled;    // per ID: waiting in thisPass or nextPass
-    std::vector<int> position;      // per ID: its place in work
-    std::vector<int> rowStart;      // per ID: first collected row in rows
-    std::vector<int> rowCount;      // per ID: number of collected rows
+    std::vector<int> work;         // IDs of the sweep, in list order
+    std::vector<int> inputCount;   // per ID: pending inputs not yet processed
+    std::vector<BYTE> inMap;       // per ID: still in the work list
+    std::vector<BYTE> forced;      // per ID: a row was forced (mode 0)
+    std::vector<BYTE> snapshot;    // per ID: value changed, as seen by this sweep
+    std::vector<int> snapshotIDs;  // the IDs whose snapshot byte is set
+    std::vector<int> forcedIDs;    // the IDs whose forced byte was set in this run
+    std::vector<BYTE> scheduled;   // per ID: waiting in thisPass or nextPass
+    std::vector<int> position;     // per ID: its place in work
+    std::vector<int> rowStart;     // per ID: first collected row in rows
+    std::vector<int> rowCount;     // per ID: number of collected rows
     std::vector<CollectedRow> rows;
-    std::vector<int> thisPass;      // min-heap of positions ready in this pass
-    std::vector<int> nextPass;      // positions ready for the next pass
-    int passPosition = -1;          // position the current pass has reached
+    std::vector<int> thisPass;  // min-heap of positions ready in this pass
+    std::vector<int> nextPass;  // positions ready for the next pass
+    int passPosition = -1;      // position the current pass has reached
 
     // Progress, for the clean-up after a Calc body threw.
     enum Phase { Idle, Collecting, Passes } phase = Idle;

@@ -270,7 +270,10 @@ CIDObject::CIDObject(int id)
 }
 
 CIDObject::CIDObject(const CIDObject& other)
-    : m_ID(other.m_ID), m_Idx(other.m_Idx), m_IsGrowType(other.m_IsGrowType), m_ValueMode(other.m_ValueMode),
+    : m_ID(other.m_ID),
+      m_Idx(other.m_Idx),
+      m_IsGrowType(other.m_IsGrowType),
+      m_ValueMode(other.m_ValueMode),
       m_Generation(CIDRegistry::s_Generation)
 {
     ++m_xEntryCount;
@@ -401,7 +404,6 @@ void CIDObject::IDDelete()
 
 int CIDObject::GetArraySize() const { return CIDRegistry::ArraySizeOf(m_ID); }
 
-
 // --- base behaviour of the virtual slots --------------------------------------------
 
 CmxIsValueType CIDObject::GetDataType() { return CMX_VALUE_NONE; }
@@ -452,10 +454,7 @@ CIDObject* CIDObject::CreateIDObject() { return nullptr; }
 
 // --- registration of links ------------------------------------------------------------
 
-CWordArray* CIDObject::GetRelation() const
-{
-    return CIDRegistry::ValidID(m_ID) ? m_xRelationTbl[m_ID].get() : nullptr;
-}
+CWordArray* CIDObject::GetRelation() const { return CIDRegistry::ValidID(m_ID) ? m_xRelationTbl[m_ID].get() : nullptr; }
 
 CWordArray* CIDObject::GetStructMember() const
 {
@@ -471,10 +470,7 @@ int CIDObject::GetStructParent() const
     return CIDRegistry::ValidID(m_ID) ? static_cast<int>(m_xStructReferenceTbl[m_ID]) : -1;
 }
 
-int CIDObject::IsArraySizeCopy() const
-{
-    return CIDRegistry::ValidID(m_ID) && m_xArraySizeCopyTbl[m_ID] != -1 ? 1 : 0;
-}
+int CIDObject::IsArraySizeCopy() const { return CIDRegistry::ValidID(m_ID) && m_xArraySizeCopyTbl[m_ID] != -1 ? 1 : 0; }
 
 void CIDObject::StructIDEntry(const int* members)
 {

@@ -121,10 +121,7 @@ private:
     int m_Idx = 0;
 };
 
-inline bool operator==(const CIDIdx& a, const CIDIdx& b)
-{
-    return a.GetID() == b.GetID() && a.GetIdx() == b.GetIdx();
-}
+inline bool operator==(const CIDIdx& a, const CIDIdx& b) { return a.GetID() == b.GetID() && a.GetIdx() == b.GetIdx(); }
 inline bool operator!=(const CIDIdx& a, const CIDIdx& b) { return !(a == b); }
 
 class CIDObject;

@@ -49,7 +49,10 @@ public:
     static void SetRelation(int id, std::unique_ptr<CWordArray> list);
 
     // The reverse lists.
-    static void AddReader(int input, int reader) { CIDObject::m_xReferenceTbl[input].push_back(static_cast<WORD>(reader)); }
+    static void AddReader(int input, int reader)
+    {
+        CIDObject::m_xReferenceTbl[input].push_back(static_cast<WORD>(reader));
+    }
     static void RemoveReader(int input, int reader);
     static bool HasRows(int id) { return CIDObject::m_xIDObjectTbl[id] != nullptr; }
     static int RowCount(int id) { return CIDObject::m_xArrayCount[id]; }
@@ -158,7 +161,10 @@ public:
 // Holds automatic row growth at a value for a scope and restores it.
 class CStructAutoGrowScope {
 public:
-    explicit CStructAutoGrowScope(int on) : m_saved(CIDObject::zIsStructAutoGrow()) { CIDObject::zSetStructAutoGrow(on); }
+    explicit CStructAutoGrowScope(int on) : m_saved(CIDObject::zIsStructAutoGrow())
+    {
+        CIDObject::zSetStructAutoGrow(on);
+    }
     ~CStructAutoGrowScope() { CIDObject::zSetStructAutoGrow(m_saved); }
     CStructAutoGrowScope(const CStructAutoGrowScope&) = delete;
     CStructAutoGrowScope& operator=(const CStructAutoGrowScope&) = delete;

@@ -149,12 +149,9 @@ IDC_IC_MODE CBrelIDHelper::GetICMode(int id, int row)
     if (CIDInputCalc* calc = SwitchOf(obj))
         return calc->GetICMode();
     switch (obj->GetKind()) {
-    case IDC_KIND_INPUT:
-        return IDC_IC_INPUT_FIXED;
-    case IDC_KIND_CALC:
-        return IDC_IC_CALC_FIXED;
-    default:
-        return 0;
+    case IDC_KIND_INPUT: return IDC_IC_INPUT_FIXED;
+    case IDC_KIND_CALC: return IDC_IC_CALC_FIXED;
+    default: return 0;
     }
 }
 

@@ -65,7 +65,7 @@ void CCmxIDCalcRoundNumber::Init(int digits, int roundType)
 {
     m_Digits = digits;
     m_RoundType = roundType >= CMX_ROUND_DOWN && roundType <= CMX_ROUND_HALF ? static_cast<CmxRoundType>(roundType)
-                                                                              : CMX_ROUND_DOWN;
+                                                                             : CMX_ROUND_DOWN;
 }
 
 CmxRoundType CCmxIDCalcRoundNumber::GetRoundType() { return m_RoundType; }
@@ -261,18 +261,10 @@ int CCmxIDFormDate::Calc()
             return part;
         part.null = false;
         switch (letter) {
-        case 'G':
-            part.number = static_cast<int>(era);
-            break;
-        case 'Y':
-            part.number = year;
-            break;
-        case 'M':
-            part.number = month;
-            break;
-        case 'D':
-            part.number = day;
-            break;
+        case 'G': part.number = static_cast<int>(era); break;
+        case 'Y': part.number = year; break;
+        case 'M': part.number = month; break;
+        case 'D': part.number = day; break;
         default: {
             long yyyymmdd = 0;
             date.GetSeireki(yyyymmdd);

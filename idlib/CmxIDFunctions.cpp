@@ -122,14 +122,10 @@ int CCmxIDSearchKey::Matches(CIDObject* obj) const
     if (!obj)
         return 0;
     switch (m_Type) {
-    case CMX_VALUE_BCD:
-        return obj->GetBCDValue() == m_BCD ? 1 : 0;
-    case CMX_VALUE_BOOL:
-        return obj->GetBOOLValue() == m_Flag ? 1 : 0;
-    case CMX_VALUE_DATE:
-        return obj->GetDateValue() == m_Date ? 1 : 0;
-    default:
-        return obj->GetStringValue() == m_Text ? 1 : 0;
+    case CMX_VALUE_BCD: return obj->GetBCDValue() == m_BCD ? 1 : 0;
+    case CMX_VALUE_BOOL: return obj->GetBOOLValue() == m_Flag ? 1 : 0;
+    case CMX_VALUE_DATE: return obj->GetDateValue() == m_Date ? 1 : 0;
+    default: return obj->GetStringValue() == m_Text ? 1 : 0;
     }
 }
 
@@ -150,14 +146,10 @@ CCmxIDSearchKey KeyOf(CIDObject* source, int type)
     if (!source)
         return CCmxIDSearchKey(CCmxIsValueString());  // matches only a null text
     switch (type) {
-    case CMX_VALUE_BCD:
-        return CCmxIDSearchKey(source->GetBCDValue());
-    case CMX_VALUE_DATE:
-        return CCmxIDSearchKey(source->GetDateValue());
-    case CMX_VALUE_BOOL:
-        return CCmxIDSearchKey(source->GetBOOLValue());
-    default:
-        return CCmxIDSearchKey(source->GetStringValue());
+    case CMX_VALUE_BCD: return CCmxIDSearchKey(source->GetBCDValue());
+    case CMX_VALUE_DATE: return CCmxIDSearchKey(source->GetDateValue());
+    case CMX_VALUE_BOOL: return CCmxIDSearchKey(source->GetBOOLValue());
+    default: return CCmxIDSearchKey(source->GetStringValue());
     }
 }
 

@@ -66,10 +66,7 @@ CCmxIDGrowDisableInputString::CCmxIDGrowDisableInputString(int id) : CCmxIDDisab
 CIDObject* CCmxIDGrowDisableInputString::CreateIDObject() { return new CCmxIDGrowDisableInputString(GetID()); }
 
 CCmxIDDisableInputDate::CCmxIDDisableInputDate(int id) : CIDInputDate(-1) { IDEntry(id, nullptr); }
-CCmxIDGrowDisableInputDate::CCmxIDGrowDisableInputDate(int id) : CCmxIDDisableInputDate(-1)
-{
-    IDEntry(id, nullptr);
-}
+CCmxIDGrowDisableInputDate::CCmxIDGrowDisableInputDate(int id) : CCmxIDDisableInputDate(-1) { IDEntry(id, nullptr); }
 CIDObject* CCmxIDGrowDisableInputDate::CreateIDObject() { return new CCmxIDGrowDisableInputDate(GetID()); }
 
 CCmxIDDisableInputNumber::CCmxIDDisableInputNumber(int id) : CIDInputNumber(-1) { IDEntry(id, nullptr); }
@@ -80,10 +77,7 @@ CCmxIDGrowDisableInputNumber::CCmxIDGrowDisableInputNumber(int id) : CCmxIDDisab
 CIDObject* CCmxIDGrowDisableInputNumber::CreateIDObject() { return new CCmxIDGrowDisableInputNumber(GetID()); }
 
 CCmxIDDisableInputBOOL::CCmxIDDisableInputBOOL(int id) : CIDInputBOOL(-1) { IDEntry(id, nullptr); }
-CCmxIDGrowDisableInputBOOL::CCmxIDGrowDisableInputBOOL(int id) : CCmxIDDisableInputBOOL(-1)
-{
-    IDEntry(id, nullptr);
-}
+CCmxIDGrowDisableInputBOOL::CCmxIDGrowDisableInputBOOL(int id) : CCmxIDDisableInputBOOL(-1) { IDEntry(id, nullptr); }
 CIDObject* CCmxIDGrowDisableInputBOOL::CreateIDObject() { return new CCmxIDGrowDisableInputBOOL(GetID()); }
 
 // --- the era of a date -------------------------------------------------------------------------
@@ -182,8 +176,8 @@ CString CCmxIDZeroNumFigure::FormatFigures(const CCmxIsValueBCD& value) const
 
 CCmxIDInputZeroNum::CCmxIDInputZeroNum(int id) : CIDInputNumber(-1) { IDEntry(id, nullptr); }
 
-CCmxIDInputZeroNum::CCmxIDInputZeroNum(int id, int integerFigure, int decimalFigure, int intSuppress,
-                                       int intZeroBlank, int decSuppress, int decSecond, int last)
+CCmxIDInputZeroNum::CCmxIDInputZeroNum(int id, int integerFigure, int decimalFigure, int intSuppress, int intZeroBlank,
+                                       int decSuppress, int decSecond, int last)
     : CIDInputNumber(-1), m_LastWord(last)
 {
     SetIntegerFigure(integerFigure);
@@ -203,16 +197,13 @@ CCmxIDGrowInputZeroNum::CCmxIDGrowInputZeroNum(int id, int integerFigure, int de
 
 CIDObject* CCmxIDGrowInputZeroNum::CreateIDObject()
 {
-    return new CCmxIDGrowInputZeroNum(GetID(), m_Words[0], m_Words[1], m_Words[2], m_Words[3], m_Words[4],
-                                      m_Words[5], m_Words[6]);
+    return new CCmxIDGrowInputZeroNum(GetID(), m_Words[0], m_Words[1], m_Words[2], m_Words[3], m_Words[4], m_Words[5],
+                                      m_Words[6]);
 }
 
 // --- row numbers -------------------------------------------------------------------------------------
 
-CCmxIDAutoNumber::CCmxIDAutoNumber(int id, int offset) : CIDInputNumber(-1), m_Offset(offset)
-{
-    IDEntry(id, nullptr);
-}
+CCmxIDAutoNumber::CCmxIDAutoNumber(int id, int offset) : CIDInputNumber(-1), m_Offset(offset) { IDEntry(id, nullptr); }
 
 void CCmxIDAutoNumber::Sync()
 {
@@ -253,10 +244,7 @@ int CCmxIDAutoNumber::SetBOOL(CCmxIsValueBOOL) { return 0; }
 int CCmxIDAutoNumber::SetString(CCmxIsValueString) { return 0; }
 int CCmxIDAutoNumber::SetDate(CCmxIsValueFmDate) { return 0; }
 
-CCmxIDGrowAutoNumber::CCmxIDGrowAutoNumber(int id, int offset) : CCmxIDAutoNumber(-1, offset)
-{
-    IDEntry(id, nullptr);
-}
+CCmxIDGrowAutoNumber::CCmxIDGrowAutoNumber(int id, int offset) : CCmxIDAutoNumber(-1, offset) { IDEntry(id, nullptr); }
 CIDObject* CCmxIDGrowAutoNumber::CreateIDObject() { return new CCmxIDGrowAutoNumber(GetID(), GetOffset()); }
 
 // --- value copies ----------------------------------------------------------------------------------------

@@ -296,8 +296,8 @@ private:
 class CCmxIDInputZeroNum : public CIDInputNumber, public CCmxIDZeroNumFigure {
 public:
     explicit CCmxIDInputZeroNum(int id);
-    CCmxIDInputZeroNum(int id, int integerFigure, int decimalFigure, int intSuppress, int intZeroBlank,
-                       int decSuppress, int decSecond = 0, int last = 0);
+    CCmxIDInputZeroNum(int id, int integerFigure, int decimalFigure, int intSuppress, int intZeroBlank, int decSuppress,
+                       int decSecond = 0, int last = 0);
 
     // The own amount by the display settings.
     CString GetFigureString() { return FormatFigures(GetBCDValue()); }

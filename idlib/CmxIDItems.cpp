@@ -168,7 +168,10 @@ CCmxIDGrowCalcFlag::CCmxIDGrowCalcFlag(int id, int source, int mode, const std::
     IDEntry(id, reads);
 }
 
-CIDObject* CCmxIDGrowCalcFlag::CreateIDObject() { return new CCmxIDGrowCalcFlag(GetID(), m_SourceID, m_Mode, m_Values); }
+CIDObject* CCmxIDGrowCalcFlag::CreateIDObject()
+{
+    return new CCmxIDGrowCalcFlag(GetID(), m_SourceID, m_Mode, m_Values);
+}
 
 // --- masked numbers -------------------------------------------------------------------------------------
 
@@ -210,7 +213,10 @@ int CCmxIDAliasMaskNumber::Calc()
 
 CCmxIDInputCalcAliasMaskNumber::CCmxIDInputCalcAliasMaskNumber(int id, int source, int digits, int roundType,
                                                                int option)
-    : CIDInputCalcNumber(-1, IDC_IC_CALC), m_SourceID(source), m_Digits(digits), m_RoundType(roundType),
+    : CIDInputCalcNumber(-1, IDC_IC_CALC),
+      m_SourceID(source),
+      m_Digits(digits),
+      m_RoundType(roundType),
       m_Option(option)
 {
     const int reads[] = {source, -1};
@@ -289,25 +295,27 @@ int CCmxIDDisable::GetDate(CCmxIsValueFmDate& value)
 }
 int CCmxIDDisable::SetBCD(CCmxIsValueBCD value)
 {
-    return IsDisable() ? 0 : StoreIntoTarget(PeerObject(*this, m_TargetID), [&](CIDObject* t) { return t->SetBCDValue(value); });
+    return IsDisable()
+               ? 0
+               : StoreIntoTarget(PeerObject(*this, m_TargetID), [&](CIDObject* t) { return t->SetBCDValue(value); });
 }
 int CCmxIDDisable::SetString(CCmxIsValueString value)
 {
-    return IsDisable() ? 0
-                       : StoreIntoTarget(PeerObject(*this, m_TargetID),
-                                         [&](CIDObject* t) { return t->SetStringValue(value); });
+    return IsDisable()
+               ? 0
+               : StoreIntoTarget(PeerObject(*this, m_TargetID), [&](CIDObject* t) { return t->SetStringValue(value); });
 }
 int CCmxIDDisable::SetBOOL(CCmxIsValueBOOL value)
 {
-    return IsDisable() ? 0
-                       : StoreIntoTarget(PeerObject(*this, m_TargetID),
-                                         [&](CIDObject* t) { return t->SetBOOLValue(value); });
+    return IsDisable()
+               ? 0
+               : StoreIntoTarget(PeerObject(*this, m_TargetID), [&](CIDObject* t) { return t->SetBOOLValue(value); });
 }
 int CCmxIDDisable::SetDate(CCmxIsValueFmDate value)
 {
-    return IsDisable() ? 0
-                       : StoreIntoTarget(PeerObject(*this, m_TargetID),
-                                         [&](CIDObject* t) { return t->SetDateValue(value); });
+    return IsDisable()
+               ? 0
+               : StoreIntoTarget(PeerObject(*this, m_TargetID), [&](CIDObject* t) { return t->SetDateValue(value); });
 }
 
 int CCmxIDDisable::IsInitial()
@@ -323,7 +331,10 @@ CCmxIDGrowDisable::CCmxIDGrowDisable(int id, int control, int target, int flag)
     IDEntry(id, reads);
 }
 
-CIDObject* CCmxIDGrowDisable::CreateIDObject() { return new CCmxIDGrowDisable(GetID(), m_ControlID, m_TargetID, m_Flag); }
+CIDObject* CCmxIDGrowDisable::CreateIDObject()
+{
+    return new CCmxIDGrowDisable(GetID(), m_ControlID, m_TargetID, m_Flag);
+}
 
 CCmxIDICDisable::CCmxIDICDisable(int id, int control, int target, int flag)
     : CIDInputCalcString(-1, IDC_IC_CALC), m_ControlID(control), m_TargetID(target), m_Flag(flag)
@@ -380,27 +391,27 @@ int CCmxIDICDisable::GetDate(CCmxIsValueFmDate& value)
 }
 int CCmxIDICDisable::SetBCD(CCmxIsValueBCD value)
 {
-    return IsDisable() ? 0
-                       : StoreIntoTarget(PeerObject(*this, m_TargetID),
-                                         [&](CIDObject* t) { return t->SetBCDValue(value); });
+    return IsDisable()
+               ? 0
+               : StoreIntoTarget(PeerObject(*this, m_TargetID), [&](CIDObject* t) { return t->SetBCDValue(value); });
 }
 int CCmxIDICDisable::SetString(CCmxIsValueString value)
 {
-    return IsDisable() ? 0
-                       : StoreIntoTarget(PeerObject(*this, m_TargetID),
-                                         [&](CIDObject* t) { return t->SetStringValue(value); });
+    return IsDisable()
+               ? 0
+               : StoreIntoTarget(PeerObject(*this, m_TargetID), [&](CIDObject* t) { return t->SetStringValue(value); });
 }
 int CCmxIDICDisable::SetBOOL(CCmxIsValueBOOL value)
 {
-    return IsDisable() ? 0
-                       : StoreIntoTarget(PeerObject(*this, m_TargetID),
-                                         [&](CIDObject* t) { return t->SetBOOLValue(value); });
+    return IsDisable()
+               ? 0
+               : StoreIntoTarget(PeerObject(*this, m_TargetID), [&](CIDObject* t) { return t->SetBOOLValue(value); });
 }
 int CCmxIDICDisable::SetDate(CCmxIsValueFmDate value)
 {
-    return IsDisable() ? 0
-                       : StoreIntoTarget(PeerObject(*this, m_TargetID),
-                                         [&](CIDObject* t) { return t->SetDateValue(value); });
+    return IsDisable()
+               ? 0
+               : StoreIntoTarget(PeerObject(*this, m_TargetID), [&](CIDObject* t) { return t->SetDateValue(value); });
 }
 
 int CCmxIDICDisable::IsInitial()
@@ -530,8 +541,7 @@ CCmxIsValueFmDate CCmxIDDateParts::Read(const CIDObject& date) const
     int year = 0;
     int month = 0;
     int day = 0;
-    if (!EraPart(date, m_Era, era) || era < CMX_GENGO_MEIJI || era > CMX_GENGO_REIWA ||
-        !WholePart(date, m_Year, year))
+    if (!EraPart(date, m_Era, era) || era < CMX_GENGO_MEIJI || era > CMX_GENGO_REIWA || !WholePart(date, m_Year, year))
         return value;
     const CmxGENGO gengo = static_cast<CmxGENGO>(era);
     if (m_Month < 0) {
@@ -627,8 +637,7 @@ void CCmxIDGroupDate::ClearValue()
     RunPending();
 }
 
-CCmxIDGrowGroupDate::CCmxIDGrowGroupDate(int id, int era, int year, int month, int day)
-    : CCmxIDGroupDate(-1)
+CCmxIDGrowGroupDate::CCmxIDGrowGroupDate(int id, int era, int year, int month, int day) : CCmxIDGroupDate(-1)
 {
     m_Parts.Set(era, year, month, day);
     const std::vector<int> reads = Terminated(m_Parts.GetIDs());

@@ -237,16 +237,11 @@ int CValueCopy::StoreInto(CIDObject* obj) const
     if (!obj)
         return 0;
     switch (type) {
-    case CMX_VALUE_BCD:
-        return obj->SetBCDValue(bcd);
-    case CMX_VALUE_STRING:
-        return obj->SetStringValue(text);
-    case CMX_VALUE_DATE:
-        return obj->SetDateValue(date);
-    case CMX_VALUE_BOOL:
-        return obj->SetBOOLValue(flag);
-    default:
-        return 0;
+    case CMX_VALUE_BCD: return obj->SetBCDValue(bcd);
+    case CMX_VALUE_STRING: return obj->SetStringValue(text);
+    case CMX_VALUE_DATE: return obj->SetDateValue(date);
+    case CMX_VALUE_BOOL: return obj->SetBOOLValue(flag);
+    default: return 0;
     }
 }
 

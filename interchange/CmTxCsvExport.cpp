@@ -28,9 +28,10 @@ void CCmTxCsvExport::CustomizeFunctionEntry(const CString& name, CustomizeFunc f
 
 CString CCmTxCsvExport::CellValue(int row, CItem* item)
 {
-    if (item->m_ExportFunc.IsEmpty()) return DataExport(row, item);
+    if (item->m_ExportFunc.IsEmpty())
+        return DataExport(row, item);
     const auto* entry = m_customize.Find(item->m_ExportFunc);
-    return entry ? (this->*(entry->function))(row, item) : CString(); // unregistered: written empty
+    return entry ? (this->*(entry->function))(row, item) : CString();  // unregistered: written empty
 }
 
 int CCmTxCsvExport::Execute(const char* csvPath)
@@ -77,9 +78,7 @@ CString CCmTxCsvExport::DataExport(int row, CItem* item)
         break;
     }
     case CCmTxCsvImpExpData::DATATYPE_DATE:
-    case CCmTxCsvImpExpData::DATATYPE_FLAG:
-        value = CIDObject::zGetStringValue(item->GetID(0), row).GetString();
-        break;
+    case CCmTxCsvImpExpData::DATATYPE_FLAG: value = CIDObject::zGetStringValue(item->GetID(0), row).GetString(); break;
     default:
         for (std::size_t i = 0; i < item->m_IDs.size(); ++i)
             value += CIDObject::zGetStringValue(item->GetID(i), row).GetString();
@@ -87,7 +86,8 @@ CString CCmTxCsvExport::DataExport(int row, CItem* item)
     }
     if (!item->m_ReplaceToCsv.empty()) {
         auto it = item->m_ReplaceToCsv.find(value);
-        if (it != item->m_ReplaceToCsv.end()) value = it->second;
+        if (it != item->m_ReplaceToCsv.end())
+            value = it->second;
     }
     return value;
 }
@@ -95,7 +95,8 @@ CString CCmTxCsvExport::DataExport(int row, CItem* item)
 CString CCmTxCsvExport::CmxCustomizeWareki(int row, CItem* item)
 {
     CCmxIsValueFmDate date = CIDObject::zGetDateValue(item->GetID(0), row);
-    if (date.IsNull()) return CString();
+    if (date.IsNull())
+        return CString();
     return date.GetFormat("ＷYY年MM月DD日", 1, 1, 0);
 }
 

@@ -63,7 +63,7 @@ protected:
     CString CmxCustomizeTelNumber(int row, CItem* item);
     CString CmxCustomizeHyphen(int row, CItem* item);
 
-    const CString m_Text1; // kept for deriving classes
+    const CString m_Text1;  // kept for deriving classes
     const CString m_Text2;
 
 private:

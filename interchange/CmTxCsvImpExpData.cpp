@@ -29,19 +29,22 @@ CCmTxCsvImpExpData::DataType CCmTxCsvImpExpData::ConvertDataType(const CString& 
         const char* word;
         DataType type;
     } kWords[] = {
-        {"文字", DATATYPE_STRING},   {"数値", DATATYPE_NUMBER}, {"金額", DATATYPE_MONEY}, {"英数字", DATATYPE_NUMALPHA},
+        {"文字", DATATYPE_STRING},  {"数値", DATATYPE_NUMBER}, {"金額", DATATYPE_MONEY},  {"英数字", DATATYPE_NUMALPHA},
         {"数字", DATATYPE_NUMERIC}, {"日付", DATATYPE_DATE},   {"フラグ", DATATYPE_FLAG},
     };
     for (const auto& w : kWords)
-        if (word == w.word) return w.type;
+        if (word == w.word)
+            return w.type;
     return DATATYPE_STRING;
 }
 
 int CCmTxCsvImpExpData::GetKoumokuId(const CString& name) const
 {
-    if (name.IsEmpty()) return -1;
+    if (name.IsEmpty())
+        return -1;
     int id = -1;
-    if (!m_inf.GetDIDValue(name, id)) return -1;
+    if (!m_inf.GetDIDValue(name, id))
+        return -1;
     return id;
 }
 
@@ -78,7 +81,8 @@ int CCmTxCsvImpExpData::ReadDefinitionFile(const char* path)
     const int count = impExp->GetTagCount("Item");
     for (int i = 0; i < count; ++i) {
         CLPComm<CWexleyTag1> item;
-        if (!impExp->GetTag("Item", i, item)) continue;
+        if (!impExp->GetTag("Item", i, item))
+            continue;
         m_items.push_back(ReadItem(item));
     }
     return 1;
@@ -94,8 +98,10 @@ CCmTxCsvImpExpData::CItem* CCmTxCsvImpExpData::ReadItem(const CLPComm<CWexleyTag
     item->m_ImportFunc = tag->GetTagValue("Import", 0);
     item->m_ExportFunc = tag->GetTagValue("Export", 0);
     item->m_CheckKey = tag->GetTagValue("CheckKey", 0);
-    if (tag->IsTagExist("Min", 0)) item->m_Min = CCmxIsValueBCD(tag->GetTagValue("Min", 0).GetString());
-    if (tag->IsTagExist("Max", 0)) item->m_Max = CCmxIsValueBCD(tag->GetTagValue("Max", 0).GetString());
+    if (tag->IsTagExist("Min", 0))
+        item->m_Min = CCmxIsValueBCD(tag->GetTagValue("Min", 0).GetString());
+    if (tag->IsTagExist("Max", 0))
+        item->m_Max = CCmxIsValueBCD(tag->GetTagValue("Max", 0).GetString());
 
     CLPComm<CWexleyTag1> koumoku;
     if (tag->GetTag("Koumoku", koumoku)) {
@@ -109,13 +115,15 @@ CCmTxCsvImpExpData::CItem* CCmTxCsvImpExpData::ReadItem(const CLPComm<CWexleyTag
         const int n = replace->GetTagCount("Case");
         for (int i = 0; i < n; ++i) {
             CLPComm<CWexleyTag1> c;
-            if (!replace->GetTag("Case", i, c)) continue;
+            if (!replace->GetTag("Case", i, c))
+                continue;
             CString from = c->GetTagValue("From", 0);
             CString to = c->GetTagValue("To", 0);
-            item->m_ReplaceToModel[from] = to; // a later case of the same value wins
+            item->m_ReplaceToModel[from] = to;  // a later case of the same value wins
             item->m_ReplaceToCsv[to] = from;
         }
-        if (replace->IsTagExist("Default", 0)) item->m_ReplaceDefault = replace->GetTagValue("Default", 0);
+        if (replace->IsTagExist("Default", 0))
+            item->m_ReplaceDefault = replace->GetTagValue("Default", 0);
     }
     return item.release();
 }

@@ -37,35 +37,35 @@ class CCmTxCsvImpExpData {
 public:
     // Value kind of a column.
     enum DataType {
-        DATATYPE_STRING = 0,   // 文字
-        DATATYPE_NUMBER = 1,   // 数値
-        DATATYPE_MONEY = 2,    // 金額
-        DATATYPE_NUMALPHA = 3, // 英数字
-        DATATYPE_NUMERIC = 4,  // 数字
-        DATATYPE_DATE = 5,     // 日付
-        DATATYPE_FLAG = 6,     // フラグ
+        DATATYPE_STRING = 0,    // 文字
+        DATATYPE_NUMBER = 1,    // 数値
+        DATATYPE_MONEY = 2,     // 金額
+        DATATYPE_NUMALPHA = 3,  // 英数字
+        DATATYPE_NUMERIC = 4,   // 数字
+        DATATYPE_DATE = 5,      // 日付
+        DATATYPE_FLAG = 6,      // フラグ
     };
     // How imported rows treat the rows already there.
     enum StructOption {
-        OPTION_DELETE = 0,   // replace all rows
-        OPTION_ADD = 1,      // append after them
-        OPTION_OVERRIDE = 2, // overwrite from the first row, keep values of empty cells
+        OPTION_DELETE = 0,    // replace all rows
+        OPTION_ADD = 1,       // append after them
+        OPTION_OVERRIDE = 2,  // overwrite from the first row, keep values of empty cells
     };
 
     // One column.
     struct CItem {
         CString m_HeaderName;
-        std::vector<unsigned int> m_IDs; // the items of Koumoku; an unknown name is (unsigned)-1
+        std::vector<unsigned int> m_IDs;  // the items of Koumoku; an unknown name is (unsigned)-1
         DataType m_Type = DATATYPE_STRING;
         CString m_Length;
         int m_Required = 0;
         CString m_ImportFunc;
         CString m_ExportFunc;
         CString m_CheckKey;
-        std::map<CString, CString> m_ReplaceToModel; // CSV value -> data-model value
-        std::map<CString, CString> m_ReplaceToCsv;   // data-model value -> CSV value
-        CString m_ReplaceDefault;                    // data-model value of an unlisted CSV value
-        CCmxIsValueBCD m_Min;                        // null when absent
+        std::map<CString, CString> m_ReplaceToModel;  // CSV value -> data-model value
+        std::map<CString, CString> m_ReplaceToCsv;    // data-model value -> CSV value
+        CString m_ReplaceDefault;                     // data-model value of an unlisted CSV value
+        CCmxIsValueBCD m_Min;                         // null when absent
         CCmxIsValueBCD m_Max;
 
         // The i-th item ID as an int (-1 for an unknown name); throws
@@ -103,6 +103,6 @@ private:
     CmxDataModelInf m_inf;
     int m_structId = -1;
     StructOption m_option = OPTION_DELETE;
-    std::vector<CItem*> m_items; // owned
+    std::vector<CItem*> m_items;  // owned
     std::string m_error;
 };

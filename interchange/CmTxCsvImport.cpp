@@ -19,7 +19,7 @@ std::string Quote(const CString& s) { return "\"" + std::string(s.GetString()) +
 
 bool BeginsComment(const CString& s) { return !s.IsEmpty() && (s[0] == ';' || s[0] == ':'); }
 
-} // namespace
+}  // namespace
 
 CCmTxCsvImport::CCmTxCsvImport(const CString& text1, const CString& text2) : m_Text1(text1), m_Text2(text2) {}
 
@@ -58,15 +58,19 @@ int CCmTxCsvImport::Execute(const char* csvPath)
 {
     m_Path = csvPath ? csvPath : "";
     m_ErrorDetail.clear();
-    if (!FileRead(m_Path)) return 0;
-    if (!DefinitionCheck()) return 0;
-    if (!PreDataImport()) return 0;
+    if (!FileRead(m_Path))
+        return 0;
+    if (!DefinitionCheck())
+        return 0;
+    if (!PreDataImport())
+        return 0;
 
     const int structId = m_data.GetStructID();
     const CCmTxCsvImpExpData::StructOption option = m_data.GetOption();
     const int existing = std::max(0, CIDObject::zGetArraySize(structId));
     const int first = option == CCmTxCsvImpExpData::OPTION_ADD ? existing : 0;
-    if (!RowCountCheck(first)) return 0;
+    if (!RowCountCheck(first))
+        return 0;
 
     // Nothing is stored before this point.
     int n = existing;
@@ -76,8 +80,10 @@ int CCmTxCsvImport::Execute(const char* csvPath)
     }
     int row = option == CCmTxCsvImpExpData::OPTION_ADD ? n : 0;
     for (int line = 0; line < m_csv->GetRowCount(); ++line) {
-        if (IsCommentLine(line)) continue;
-        if (n <= row) CIDObject::zAddIDObject(structId);
+        if (IsCommentLine(line))
+            continue;
+        if (n <= row)
+            CIDObject::zAddIDObject(structId);
         DataImport(line, row);
         ++row;
     }
@@ -89,18 +95,18 @@ int CCmTxCsvImport::DefinitionCheck()
     const auto& items = m_data.GetItemPtrArray();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const CItem& item = *items[i];
-        int needed = 1; // the standard storing writes the first ID
+        int needed = 1;  // the standard storing writes the first ID
         if (!item.m_ImportFunc.IsEmpty()) {
             const auto* entry = m_customize.Find(item.m_ImportFunc);
-            needed = entry ? entry->neededIds : 0; // an unregistered function stores nothing
+            needed = entry ? entry->neededIds : 0;  // an unregistered function stores nothing
         }
         if (static_cast<int>(item.m_IDs.size()) < needed) {
             m_ErrorColumn = item.m_HeaderName;
             std::string how = item.m_ImportFunc.IsEmpty() ? std::string("its value")
                                                           : "the import function " + Quote(item.m_ImportFunc);
             Fail(CSVIMPORT_ERROR_DEFINITION, "column " + std::to_string(i + 1) + " " + Quote(item.m_HeaderName) +
-                                                 " has " + std::to_string(item.m_IDs.size()) +
-                                                 " item IDs; storing " + how + " needs " + std::to_string(needed));
+                                                 " has " + std::to_string(item.m_IDs.size()) + " item IDs; storing " +
+                                                 how + " needs " + std::to_string(needed));
             return 0;
         }
     }
@@ -111,7 +117,8 @@ int CCmTxCsvImport::RowCountCheck(int firstRow)
 {
     int row = firstRow;
     for (int line = 0; line < m_csv->GetRowCount(); ++line) {
-        if (IsCommentLine(line)) continue;
+        if (IsCommentLine(line))
+            continue;
         if (row >= kMaxRows) {
             m_ErrorLine = line;
             Fail(CSVIMPORT_ERROR_TOO_MANY_ROWS, std::string(m_Path) + ":" + std::to_string(line + 1) +
@@ -135,14 +142,9 @@ int CCmTxCsvImport::FileRead(const char* path)
     const std::string file = path ? path : "";
 
     switch (IsTextFile(file.c_str())) {
-    case 0:
-        break;
-    case 1:
-        Fail(CSVIMPORT_ERROR_NOT_CSV, file + ": not a text file, or empty");
-        return 0;
-    default:
-        Fail(CSVIMPORT_ERROR_LOAD, file + ": the file can not be opened");
-        return 0;
+    case 0: break;
+    case 1: Fail(CSVIMPORT_ERROR_NOT_CSV, file + ": not a text file, or empty"); return 0;
+    default: Fail(CSVIMPORT_ERROR_LOAD, file + ": the file can not be opened"); return 0;
     }
     if (!m_csv->Load(file.c_str(), MAVREL_ENCODING_CP932)) {
         Fail(CSVIMPORT_ERROR_LOAD, m_csv->GetLastError().Describe());
@@ -170,14 +172,16 @@ int CCmTxCsvImport::CommaCheck(const char* path, int& line)
     bool sawCommaLess = false;
     int number = 1;
     do {
-        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
         CString trimmed = CmxTrimStringLeft(CmxTrimStringRight(CString(text.data(), static_cast<int>(text.size()))));
         if (trimmed.IsEmpty()) {
             m_blankLines.insert(number - 1);
         } else if (BeginsComment(trimmed)) {
             // A comment need not hold a comma, but one that does (the export's
             // header line) shows that the file is comma-separated.
-            if (trimmed.Find(',') >= 0) sawComma = true;
+            if (trimmed.Find(',') >= 0)
+                sawComma = true;
         } else {
             if (trimmed.Find(',') >= 0) {
                 sawComma = true;
@@ -202,9 +206,11 @@ int CCmTxCsvImport::CommaCheck(const char* path, int& line)
 
 int CCmTxCsvImport::IsCommentLine(int line)
 {
-    if (m_blankLines.count(line)) return 1;
+    if (m_blankLines.count(line))
+        return 1;
     CString first;
-    if (!m_csv->GetCell(line, 0, first)) return 1;
+    if (!m_csv->GetCell(line, 0, first))
+        return 1;
     return BeginsComment(first) ? 1 : 0;
 }
 
@@ -213,7 +219,8 @@ void CCmTxCsvImport::GetRowData(int line, std::vector<CString>& cells)
     cells.clear();
     for (int c = 0; c < m_columnCount; ++c) {
         CString cell;
-        if (m_csv->GetCell(line, c, cell)) cells.push_back(cell);
+        if (m_csv->GetCell(line, c, cell))
+            cells.push_back(cell);
     }
 }
 
@@ -222,8 +229,10 @@ void CCmTxCsvImport::GetRowData(int line, std::vector<CString>& cells)
 int CCmTxCsvImport::PreDataImport()
 {
     for (int line = 0; line < m_csv->GetRowCount(); ++line) {
-        if (IsCommentLine(line)) continue;
-        if (!PreDataImport(line)) return 0;
+        if (IsCommentLine(line))
+            continue;
+        if (!PreDataImport(line))
+            return 0;
     }
     return 1;
 }
@@ -257,8 +266,8 @@ namespace {
 // Cell i paired with item i, for i below the smaller count; the first pair the
 // test refuses writes its header name into column and gives 0.
 template <class Test>
-int EachColumn(const std::vector<CString>& cells, const std::vector<CCmTxCsvImpExpData::CItem*>& items,
-               CString& column, Test test)
+int EachColumn(const std::vector<CString>& cells, const std::vector<CCmTxCsvImpExpData::CItem*>& items, CString& column,
+               Test test)
 {
     const std::size_t n = std::min(cells.size(), items.size());
     for (std::size_t i = 0; i < n; ++i) {
@@ -270,7 +279,7 @@ int EachColumn(const std::vector<CString>& cells, const std::vector<CCmTxCsvImpE
     return 1;
 }
 
-} // namespace
+}  // namespace
 
 int CCmTxCsvImport::RequiredCheck(int line, CString& column)
 {
@@ -303,9 +312,12 @@ int CCmTxCsvImport::RangeCheck(int line, CString& column)
     GetRowData(line, cells);
     return EachColumn(cells, m_data.GetItemPtrArray(), column, [](const CString& cell, const CItem& item) {
         CCmxIsValueBCD value(cell.GetString());
-        if (value.IsNull()) return true; // not a number: the kind check decides
-        if (!item.m_Min.IsNull() && item.m_Min > value) return false;
-        if (!item.m_Max.IsNull() && item.m_Max < value) return false;
+        if (value.IsNull())
+            return true;  // not a number: the kind check decides
+        if (!item.m_Min.IsNull() && item.m_Min > value)
+            return false;
+        if (!item.m_Max.IsNull() && item.m_Max < value)
+            return false;
         return true;
     });
 }
@@ -316,7 +328,7 @@ int CCmTxCsvImport::OtherCheck(int line, CString& column)
     GetRowData(line, cells);
     return EachColumn(cells, m_data.GetItemPtrArray(), column, [this](const CString& cell, const CItem& item) {
         const auto* entry = m_checks.Find(item.m_CheckKey);
-        return entry == nullptr || (this->*(entry->function))(cell) != 0; // unregistered: passes
+        return entry == nullptr || (this->*(entry->function))(cell) != 0;  // unregistered: passes
     });
 }
 
@@ -350,16 +362,14 @@ void CCmTxCsvImport::DataImport(const CString& cell, int row, CItem* item)
     case CCmTxCsvImpExpData::DATATYPE_NUMBER:
     case CCmTxCsvImpExpData::DATATYPE_MONEY:
     case CCmTxCsvImpExpData::DATATYPE_NUMERIC:
-    case CCmTxCsvImpExpData::DATATYPE_FLAG:
-        GetNumLenValue(value, item->m_Length);
-        break;
-    default:
-        GetStringLenValue(value, item->m_Length);
-        break;
+    case CCmTxCsvImpExpData::DATATYPE_FLAG: GetNumLenValue(value, item->m_Length); break;
+    default: GetStringLenValue(value, item->m_Length); break;
     }
     CCmxIsValueString stored;
-    if (!value.IsEmpty()) stored = value;
-    if (!IsSetValue(value)) return;
+    if (!value.IsEmpty())
+        stored = value;
+    if (!IsSetValue(value))
+        return;
 
     if (CIDObject::zGetKind(target) == IDC_KIND_INPUTCALC) {
         auto* field = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(target, row));
@@ -367,8 +377,10 @@ void CCmTxCsvImport::DataImport(const CString& cell, int row, CItem* item)
             // Calculate first, and switch to entry only when the file's value
             // differs from the calculated one.
             field->SetICMode(IDC_IC_CALC);
-            if (!CIDObject::zIsAutoCalc()) field->CalcExec(0, nullptr);
-            if (CIDObject::zGetStringValue(target, row) != stored) field->SetICMode(IDC_IC_INPUT);
+            if (!CIDObject::zIsAutoCalc())
+                field->CalcExec(0, nullptr);
+            if (CIDObject::zGetStringValue(target, row) != stored)
+                field->SetICMode(IDC_IC_INPUT);
         }
     }
     CIDObject::zSetStringValue(target, row, stored);
@@ -381,7 +393,8 @@ int CCmTxCsvImport::IsSetValue(const CString& value) const
 
 void CCmTxCsvImport::GetNumLenValue(CString& value, const CString& length)
 {
-    if (length.IsEmpty() || value.IsEmpty()) return; // an empty value stays empty
+    if (length.IsEmpty() || value.IsEmpty())
+        return;  // an empty value stays empty
     const int point = length.Find('.');
     const int intDigits = std::atoi(point < 0 ? length.GetString() : length.Left(point).GetString());
     const int decDigits = point < 0 ? 0 : std::atoi(length.Mid(point + 1).GetString());
@@ -404,12 +417,14 @@ void CCmTxCsvImport::GetNumLenValue(CString& value, const CString& length)
     }
     while (fractionText.GetLength() < decDigits)
         fractionText += '0';
-    if (decDigits >= 1) value = wholeText + "." + fractionText;
+    if (decDigits >= 1)
+        value = wholeText + "." + fractionText;
 }
 
 void CCmTxCsvImport::GetStringLenValue(CString& value, const CString& length)
 {
-    if (length.IsEmpty()) return;
+    if (length.IsEmpty())
+        return;
     value = zCmxCutString(value, std::atoi(length.GetString()), 1);
 }
 
@@ -417,7 +432,8 @@ void CCmTxCsvImport::GetStringLenValue(CString& value, const CString& length)
 
 int CCmTxCsvImport::WarekiToSeireki(const CString& value, long& date)
 {
-    if (value.GetLength() != 16) return 0;
+    if (value.GetLength() != 16)
+        return 0;
     const CString name = value.Left(4);
     CmxGENGO era = CMX_GENGO_NONE;
     for (int index = 0; CFmDate::IsEraAvailable(index); ++index) {
@@ -427,32 +443,39 @@ int CCmTxCsvImport::WarekiToSeireki(const CString& value, long& date)
             break;
         }
     }
-    if (era == CMX_GENGO_NONE) return 0;
-    if (value.Mid(6, 2) != "年" || value.Mid(10, 2) != "月" || value.Mid(14, 2) != "日") return 0;
+    if (era == CMX_GENGO_NONE)
+        return 0;
+    if (value.Mid(6, 2) != "年" || value.Mid(10, 2) != "月" || value.Mid(14, 2) != "日")
+        return 0;
     const int year = std::atoi(value.Mid(4, 2).GetString());
     const int month = std::atoi(value.Mid(8, 2).GetString());
     const int day = std::atoi(value.Mid(12, 2).GetString());
     CCmxIsValueFmDate d(era, year, month, day, FMDATE_FLAG_NONE);
     long n = 0;
-    if (!d.GetSeireki(n)) return 0;
+    if (!d.GetSeireki(n))
+        return 0;
     date = n;
     return 1;
 }
 
 int CCmTxCsvImport::CmxWarekiCheck(const CString& value)
 {
-    if (value.IsEmpty()) return 1;
+    if (value.IsEmpty())
+        return 1;
     long date = 0;
     return WarekiToSeireki(value, date);
 }
 
 int CCmTxCsvImport::CmxTelCheck(const CString& value)
 {
-    if (value.IsEmpty()) return 1;
+    if (value.IsEmpty())
+        return 1;
     bool any = false;
     for (const CString& segment : CBrelStringHelper::Split(value, "-", false)) {
-        if (segment.IsEmpty()) continue;
-        if (!IsNumeric(segment)) return 0;
+        if (segment.IsEmpty())
+            continue;
+        if (!IsNumeric(segment))
+            return 0;
         any = true;
     }
     return any ? 1 : 0;
@@ -466,17 +489,22 @@ int CCmTxCsvImport::CmxIsNumericMark(const CString& value)
         ++i;
     for (; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(value[i]);
-        if (c == '"' || c == '\'' || c == '\t') return 0;
-        if (Cp932IsLeadByte(c)) return 0;
-        if (c >= 0xA1 && c <= 0xDF) return 0; // half-width katakana
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return 0;
+        if (c == '"' || c == '\'' || c == '\t')
+            return 0;
+        if (Cp932IsLeadByte(c))
+            return 0;
+        if (c >= 0xA1 && c <= 0xDF)
+            return 0;  // half-width katakana
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            return 0;
     }
     return 1;
 }
 
 void CCmTxCsvImport::CmxCustomizeWarekiToSeireki(const CString& value, int row, CItem* item)
 {
-    if (!IsSetValue(value)) return;
+    if (!IsSetValue(value))
+        return;
     const int id = item->GetID(0);
     long date = 0;
     if (!value.IsEmpty() && WarekiToSeireki(value, date))
@@ -487,7 +515,8 @@ void CCmTxCsvImport::CmxCustomizeWarekiToSeireki(const CString& value, int row, 
 
 void CCmTxCsvImport::CmxCustomizeHyphen(const CString& value, int row, CItem* item)
 {
-    if (!IsSetValue(value)) return;
+    if (!IsSetValue(value))
+        return;
     const std::vector<CString> segments = CBrelStringHelper::Split(value, "-", false);
     for (std::size_t i = 0; i < item->m_IDs.size(); ++i) {
         if (i < segments.size() && !segments[i].IsEmpty())
@@ -499,14 +528,16 @@ void CCmTxCsvImport::CmxCustomizeHyphen(const CString& value, int row, CItem* it
 
 void CCmTxCsvImport::CmxCustomizeTelNumber(const CString& value, int row, CItem* item)
 {
-    if (!IsSetValue(value)) return;
+    if (!IsSetValue(value))
+        return;
     if (value.IsEmpty()) {
         for (std::size_t i = 0; i < 3; ++i)
             CIDObject::zClearValue(item->GetID(i), row);
         return;
     }
     const std::vector<CString> segments = CBrelStringHelper::Split(value, "-", false);
-    if (segments.size() > 3) return;
+    if (segments.size() > 3)
+        return;
     // The segments fill the last IDs: a number without area code, and so on.
     const std::size_t skipped = 3 - segments.size();
     for (std::size_t i = 0; i < skipped; ++i)

@@ -30,15 +30,16 @@ class CMavrelFile1;
 // line index and the column's header name.
 enum CmTxCsvImportError {
     CSVIMPORT_ERROR_NONE = 0,
-    CSVIMPORT_ERROR_NOT_CSV = 1,      // not text, empty, no column, no comma anywhere
-    CSVIMPORT_ERROR_NO_COMMA = 2,     // a data line without a comma: its 1-based line number
-    CSVIMPORT_ERROR_REQUIRED = 3,     // a required value is empty
-    CSVIMPORT_ERROR_TYPE = 4,         // a value not of its column's kind (as 3)
-    CSVIMPORT_ERROR_RANGE = 5,        // a value outside its column's bounds (as 3)
-    CSVIMPORT_ERROR_CHECK = 6,        // a named check failed (as 3)
-    CSVIMPORT_ERROR_LOAD = 7,         // the file can not be opened or is malformed CSV
-    CSVIMPORT_ERROR_TOO_MANY_ROWS = 8, // the structure would pass 65535 rows: index of the first line that does not fit
-    CSVIMPORT_ERROR_DEFINITION = 9,   // a column has fewer item IDs than its storing needs: its header name
+    CSVIMPORT_ERROR_NOT_CSV = 1,   // not text, empty, no column, no comma anywhere
+    CSVIMPORT_ERROR_NO_COMMA = 2,  // a data line without a comma: its 1-based line number
+    CSVIMPORT_ERROR_REQUIRED = 3,  // a required value is empty
+    CSVIMPORT_ERROR_TYPE = 4,      // a value not of its column's kind (as 3)
+    CSVIMPORT_ERROR_RANGE = 5,     // a value outside its column's bounds (as 3)
+    CSVIMPORT_ERROR_CHECK = 6,     // a named check failed (as 3)
+    CSVIMPORT_ERROR_LOAD = 7,      // the file can not be opened or is malformed CSV
+    CSVIMPORT_ERROR_TOO_MANY_ROWS =
+        8,                           // the structure would pass 65535 rows: index of the first line that does not fit
+    CSVIMPORT_ERROR_DEFINITION = 9,  // a column has fewer item IDs than its storing needs: its header name
 };
 
 class CCmTxCsvImport {
@@ -129,7 +130,7 @@ protected:
     void CmxCustomizeTelNumber(const CString& value, int row, CItem* item);
     void CmxCustomizeHyphen(const CString& value, int row, CItem* item);
 
-    const CString m_Text1; // kept for deriving classes
+    const CString m_Text1;  // kept for deriving classes
     const CString m_Text2;
 
 private:
@@ -146,7 +147,7 @@ private:
     std::string m_ErrorDetail;
     CString m_Path;
     std::unique_ptr<CMavrelFile1> m_csv;
-    int m_columnCount = 0; // of the widest row
+    int m_columnCount = 0;  // of the widest row
     std::unordered_set<int> m_blankLines;
     CCmTxCsvImpExpData m_data;
     CCmTxFunctionRegistry<CheckFunc> m_checks;

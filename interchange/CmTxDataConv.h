@@ -70,8 +70,8 @@ private:
     int FailFromErrorInfo();
     // Parses the selection condition against the old table's columns into a
     // WHERE clause with "?" parameters and their values.
-    int BuildWhere(const CString& oldTable, const std::vector<std::pair<std::string, std::string>>& oldColumns, std::string& where,
-                   std::vector<CArnwValue>& values);
+    int BuildWhere(const CString& oldTable, const std::vector<std::pair<std::string, std::string>>& oldColumns,
+                   std::string& where, std::vector<CArnwValue>& values);
 
     CLPComm<CWexleyDocument1> m_document;
     CLPComm<CWexleyTag1> m_root;

@@ -29,8 +29,10 @@ std::string Std(const CString& s) { return std::string(s.GetString(), static_cas
 CCmTxDataConvCtrl::CCmTxDataConvCtrl(const char* initial, const char* oldProduct, const char* newProduct,
                                      const char* caption, const char* definitionFile, int progressMode,
                                      UiWindowId parent)
-    : m_initial(initial ? initial : ""), m_caption(caption ? caption : ""),
-      m_file(definitionFile ? definitionFile : ""), m_progressMode(progressMode)
+    : m_initial(initial ? initial : ""),
+      m_caption(caption ? caption : ""),
+      m_file(definitionFile ? definitionFile : ""),
+      m_progressMode(progressMode)
 {
     m_old.product = oldProduct ? oldProduct : "";
     m_new.product = newProduct ? newProduct : "";
@@ -40,10 +42,12 @@ CCmTxDataConvCtrl::CCmTxDataConvCtrl(const char* initial, const char* oldProduct
     m_progress->SetMessageString("");
     for (Side* side : {&m_old, &m_new}) {
         CSettingsKey key;
-        if (key.Open(m_initial.GetString(), side->product.GetString())) key.GetString("Data", "OwnerName", side->user);
+        if (key.Open(m_initial.GetString(), side->product.GetString()))
+            key.GetString("Data", "OwnerName", side->user);
     }
     char host[16] = {};
-    if (::gethostname(host, sizeof host - 1) == 0) m_computer = host;
+    if (::gethostname(host, sizeof host - 1) == 0)
+        m_computer = host;
 }
 
 CCmTxDataConvCtrl::~CCmTxDataConvCtrl()
@@ -68,40 +72,94 @@ int CCmTxDataConvCtrl::Initialize(CCmTxDataConv* conv, const CArray<CTKihonDataC
     if (items != nullptr)
         for (INT_PTR i = 0; i < items->GetSize(); ++i) {
             const CTKihonDataConvInfo& item = (*items)[i];
-            if (item.OldName == nullptr || item.NewName == nullptr || !*item.OldName || !*item.NewName) continue;
-            if (item.ListOld) m_listOld.Add(CString(item.OldName));
-            if (item.ListNew) m_listNew.Add(CString(item.NewName));
+            if (item.OldName == nullptr || item.NewName == nullptr || !*item.OldName || !*item.NewName)
+                continue;
+            if (item.ListOld)
+                m_listOld.Add(CString(item.OldName));
+            if (item.ListNew)
+                m_listNew.Add(CString(item.NewName));
             m_items.Add(item);
         }
-    for (const CTMessageInfo& row : {CTMessageInfo{"EC_04", 8, 48}, CTMessageInfo{"EC_97", 9, 48},
-                                     CTMessageInfo{"EC_98", 11, 48}, CTMessageInfo{"EC_99", 11, 48},
-                                     CTMessageInfo{"EC_06", 10, 48}})
+    for (const CTMessageInfo& row :
+         {CTMessageInfo{"EC_04", 8, 48}, CTMessageInfo{"EC_97", 9, 48}, CTMessageInfo{"EC_98", 11, 48},
+          CTMessageInfo{"EC_99", 11, 48}, CTMessageInfo{"EC_06", 10, 48}})
         m_messages.Add(row);
     return 1;
 }
 
-int CCmTxDataConvCtrl::GetInitial(CString& s) { s = m_initial; return 1; }
-int CCmTxDataConvCtrl::GetPrefixOld(CString& s) { s = m_old.product; return 1; }
-int CCmTxDataConvCtrl::GetPrefixNew(CString& s) { s = m_new.product; return 1; }
-int CCmTxDataConvCtrl::GetCaption(CString& s) { s = m_caption; return 1; }
-int CCmTxDataConvCtrl::GetUserOld(CString& s) { s = m_old.user; return 1; }
-int CCmTxDataConvCtrl::GetUserNew(CString& s) { s = m_new.user; return 1; }
-int CCmTxDataConvCtrl::GetFile(CString& s) { s = m_file; return 1; }
+int CCmTxDataConvCtrl::GetInitial(CString& s)
+{
+    s = m_initial;
+    return 1;
+}
+int CCmTxDataConvCtrl::GetPrefixOld(CString& s)
+{
+    s = m_old.product;
+    return 1;
+}
+int CCmTxDataConvCtrl::GetPrefixNew(CString& s)
+{
+    s = m_new.product;
+    return 1;
+}
+int CCmTxDataConvCtrl::GetCaption(CString& s)
+{
+    s = m_caption;
+    return 1;
+}
+int CCmTxDataConvCtrl::GetUserOld(CString& s)
+{
+    s = m_old.user;
+    return 1;
+}
+int CCmTxDataConvCtrl::GetUserNew(CString& s)
+{
+    s = m_new.user;
+    return 1;
+}
+int CCmTxDataConvCtrl::GetFile(CString& s)
+{
+    s = m_file;
+    return 1;
+}
 CPravDataManage* CCmTxDataConvCtrl::GetServerOld() { return m_old.manage.Get(); }
-int CCmTxDataConvCtrl::GetServerOld(CString& s) { s = m_old.server; return 1; }
+int CCmTxDataConvCtrl::GetServerOld(CString& s)
+{
+    s = m_old.server;
+    return 1;
+}
 CPravDataManage* CCmTxDataConvCtrl::GetServerNew() { return m_new.manage.Get(); }
-int CCmTxDataConvCtrl::GetServerNew(CString& s) { s = m_new.server; return 1; }
-int CCmTxDataConvCtrl::GetDBNameOld(CString& s) { s = m_old.database; return 1; }
-int CCmTxDataConvCtrl::GetDBNameNew(CString& s) { s = m_new.database; return 1; }
-CArnwSession1* CCmTxDataConvCtrl::GetSessionOld() { return m_old.open && m_old.access ? m_old.access->GetSession() : nullptr; }
-CArnwSession1* CCmTxDataConvCtrl::GetSessionNew() { return m_new.open && m_new.access ? m_new.access->GetSession() : nullptr; }
+int CCmTxDataConvCtrl::GetServerNew(CString& s)
+{
+    s = m_new.server;
+    return 1;
+}
+int CCmTxDataConvCtrl::GetDBNameOld(CString& s)
+{
+    s = m_old.database;
+    return 1;
+}
+int CCmTxDataConvCtrl::GetDBNameNew(CString& s)
+{
+    s = m_new.database;
+    return 1;
+}
+CArnwSession1* CCmTxDataConvCtrl::GetSessionOld()
+{
+    return m_old.open && m_old.access ? m_old.access->GetSession() : nullptr;
+}
+CArnwSession1* CCmTxDataConvCtrl::GetSessionNew()
+{
+    return m_new.open && m_new.access ? m_new.access->GetSession() : nullptr;
+}
 CPravDatabase* CCmTxDataConvCtrl::GetDataAccessOld() { return m_old.access.Get(); }
 CPravDatabase* CCmTxDataConvCtrl::GetDataAccessNew() { return m_new.access.Get(); }
 UiWindowId CCmTxDataConvCtrl::GetParentWnd() { return m_parent; }
 
 int CCmTxDataConvCtrl::GetDataConv(CCmTxDataConv** conv)
 {
-    if (m_conv == nullptr || conv == nullptr) return 0;
+    if (m_conv == nullptr || conv == nullptr)
+        return 0;
     *conv = m_conv;
     return 1;
 }
@@ -132,7 +190,8 @@ int CCmTxDataConvCtrl::TermConvert()
 int CCmTxDataConvCtrl::CreateDataAccess(Side& side)
 {
     DestroyDataAccess(side);
-    if (!PravCreateInstance(PRAV_IF_DATAMANAGE, side.manage.Out()) || !side.manage) return 0;
+    if (!PravCreateInstance(PRAV_IF_DATAMANAGE, side.manage.Out()) || !side.manage)
+        return 0;
     if (!side.manage->OpenBusiness(m_initial.GetString(), side.product.GetString()) ||
         !side.manage->Connect(side.server.GetString(), 1) ||
         !side.manage->OpenDatabase(side.database.GetString(), side.access.Out(), 0))
@@ -158,15 +217,18 @@ int CCmTxDataConvCtrl::DestroyDataAccessNew() { return DestroyDataAccess(m_new);
 // here marks the side usable once that session is there.
 int CCmTxDataConvCtrl::DBOpen(Side& side)
 {
-    if (side.open) return 0;
-    if (!side.access || side.access->GetSession() == nullptr || !side.access->GetSession()->IsOpen()) return 0;
+    if (side.open)
+        return 0;
+    if (!side.access || side.access->GetSession() == nullptr || !side.access->GetSession()->IsOpen())
+        return 0;
     side.open = 1;
     return 1;
 }
 
 int CCmTxDataConvCtrl::DBClose(Side& side)
 {
-    if (!side.open || side.transaction) return 0;
+    if (!side.open || side.transaction)
+        return 0;
     side.open = 0;
     return 1;
 }
@@ -178,21 +240,25 @@ int CCmTxDataConvCtrl::DBCloseNew() { return DBClose(m_new); }
 
 int CCmTxDataConvCtrl::StartTransaction(Side& side)
 {
-    if (!side.open || side.transaction || !side.access || !side.access->GetSession()) return 0;
-    if (!side.access->GetSession()->Begin()) return 0;
+    if (!side.open || side.transaction || !side.access || !side.access->GetSession())
+        return 0;
+    if (!side.access->GetSession()->Begin())
+        return 0;
     side.transaction = 1;
     return 1;
 }
 
 int CCmTxDataConvCtrl::EndTransaction(Side& side, int commit)
 {
-    if (!side.transaction || !side.access || !side.access->GetSession()) return 0;
+    if (!side.transaction || !side.access || !side.access->GetSession())
+        return 0;
     CArnwSession1& s = *side.access->GetSession();
     const bool done = commit ? s.Commit() : s.Rollback();
     // A commit that the layer refuses (a failed write doomed it) has rolled
     // back all the same: the transaction is over either way then.
     side.transaction = s.TransactionDepth() > 0 ? 1 : 0;
-    if (!done) return 0;
+    if (!done)
+        return 0;
     return commit ? commit : 0;
 }
 
@@ -205,47 +271,56 @@ int CCmTxDataConvCtrl::EndTransactionNew(int commit) { return EndTransaction(m_n
 
 int CCmTxDataConvCtrl::EnsureAccess(Side& side, int (CCmTxDataConvCtrl::*create)())
 {
-    if (!side.access) (this->*create)();
+    if (!side.access)
+        (this->*create)();
     return side.access ? 1 : 0;
 }
 
 int CCmTxDataConvCtrl::LockDataOld(long dataKey, CPravDataLock** lock)
 {
-    if (!EnsureAccess(m_old, &CCmTxDataConvCtrl::CreateDataAccessOld) || lock == nullptr) return 0;
+    if (!EnsureAccess(m_old, &CCmTxDataConvCtrl::CreateDataAccessOld) || lock == nullptr)
+        return 0;
     const int r = m_old.access->Lock(dataKey, lock);
-    if (r) m_old.lockedKey = dataKey;
+    if (r)
+        m_old.lockedKey = dataKey;
     return r;
 }
 
 int CCmTxDataConvCtrl::LockDataNew(long dataKey, CPravDataLock** lock)
 {
-    if (!EnsureAccess(m_new, &CCmTxDataConvCtrl::CreateDataAccessNew) || lock == nullptr) return 0;
+    if (!EnsureAccess(m_new, &CCmTxDataConvCtrl::CreateDataAccessNew) || lock == nullptr)
+        return 0;
     const int r = m_new.access->Lock(dataKey, lock);
-    if (r) m_new.lockedKey = dataKey;
+    if (r)
+        m_new.lockedKey = dataKey;
     return r;
 }
 
 int CCmTxDataConvCtrl::DeleteDataOld(long dataKey)
 {
-    if (!EnsureAccess(m_old, &CCmTxDataConvCtrl::CreateDataAccessOld)) return 0;
+    if (!EnsureAccess(m_old, &CCmTxDataConvCtrl::CreateDataAccessOld))
+        return 0;
     return m_old.access->DeleteData(dataKey);
 }
 
 int CCmTxDataConvCtrl::DeleteDataNew(long dataKey)
 {
-    if (!EnsureAccess(m_new, &CCmTxDataConvCtrl::CreateDataAccessNew)) return 0;
+    if (!EnsureAccess(m_new, &CCmTxDataConvCtrl::CreateDataAccessNew))
+        return 0;
     return m_new.access->DeleteData(dataKey);
 }
 
 int CCmTxDataConvCtrl::GetDataPropertyOld(long dataKey, CPravDataProperty& property)
 {
-    if (!EnsureAccess(m_old, &CCmTxDataConvCtrl::CreateDataAccessOld)) return 0;
+    if (!EnsureAccess(m_old, &CCmTxDataConvCtrl::CreateDataAccessOld))
+        return 0;
     return m_old.access->GetDataProperty(dataKey, property);
 }
 
 int CCmTxDataConvCtrl::GetDataPropertyNew(long dataKey, CPravDataProperty& property)
 {
-    if (!EnsureAccess(m_new, &CCmTxDataConvCtrl::CreateDataAccessNew)) return 0;
+    if (!EnsureAccess(m_new, &CCmTxDataConvCtrl::CreateDataAccessNew))
+        return 0;
     return m_new.access->GetDataProperty(dataKey, property);
 }
 
@@ -253,9 +328,11 @@ int CCmTxDataConvCtrl::GetDataPropertyNew(long dataKey, CPravDataProperty& prope
 int CCmTxDataConvCtrl::CheckHasSecretDataOld(int proceed, long dataKey)
 {
     m_secret = 0;
-    if (!proceed || !m_old.access) return 0;
+    if (!proceed || !m_old.access)
+        return 0;
     int has = 0;
-    if (!m_old.access->Exists(dataKey) || !m_old.access->HasPassword(dataKey, &has)) return 0;
+    if (!m_old.access->Exists(dataKey) || !m_old.access->HasPassword(dataKey, &has))
+        return 0;
     m_secret = has ? 1 : 0;
     return 1;
 }
@@ -265,30 +342,34 @@ int CCmTxDataConvCtrl::CheckHasSecretDataOld(int proceed, long dataKey)
 CString CCmTxDataConvCtrl::ServerForLog(const CString& server) const
 {
     CString name = server;
-    if (strcasecmp(name.GetString(), "(local)") == 0) name = m_computer;
+    if (strcasecmp(name.GetString(), "(local)") == 0)
+        name = m_computer;
     std::string upper = Std(name);
     for (char& ch : upper)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
     return CString(upper.c_str());
 }
 
 int CCmTxDataConvCtrl::WriteLogInternal(Side& side, const char* title, const char* text, PravLogType type,
                                         CArnwSession1* session)
 {
-    if (session == nullptr || !side.access) return 0;
+    if (session == nullptr || !side.access)
+        return 0;
     const std::string table = PravAccessLogTable(Std(side.product));
-    if (!DbIsIdentifier(table) || !session->TableExists(table)) return 0;
+    if (!DbIsIdentifier(table) || !session->TableExists(table))
+        return 0;
     std::string titleUtf8, textUtf8, userUtf8;
     if (!Cp932ToUtf8(title ? title : "", titleUtf8) || !Cp932ToUtf8(text ? text : "", textUtf8) ||
         !Cp932ToUtf8(Std(side.user), userUtf8))
         return 0;
-    return session->Execute("INSERT INTO " + CArnwSession1::Quote(table) +
-                                " (\"LogTime\", \"LogKind\", \"VqDataKey\", \"Operation\", \"Detail\", \"KeyText\", "
-                                "\"UserName\") VALUES (?, ?, ?, ?, ?, ?, ?)",
-                            {CArnwValue::Str(DbNowText()), CArnwValue::Int(type),
-                             side.lockedKey ? CArnwValue::Int(side.lockedKey) : CArnwValue(),
-                             CArnwValue::Str(titleUtf8), CArnwValue::Str(textUtf8), CArnwValue::Str(""),
-                             CArnwValue::Str(userUtf8)})
+    return session->Execute(
+               "INSERT INTO " + CArnwSession1::Quote(table) +
+                   " (\"LogTime\", \"LogKind\", \"VqDataKey\", \"Operation\", \"Detail\", \"KeyText\", "
+                   "\"UserName\") VALUES (?, ?, ?, ?, ?, ?, ?)",
+               {CArnwValue::Str(DbNowText()), CArnwValue::Int(type),
+                side.lockedKey ? CArnwValue::Int(side.lockedKey) : CArnwValue(), CArnwValue::Str(titleUtf8),
+                CArnwValue::Str(textUtf8), CArnwValue::Str(""), CArnwValue::Str(userUtf8)})
                ? 1
                : 0;
 }
@@ -313,7 +394,8 @@ int CCmTxDataConvCtrl::WriteConvLogNew(int ok)
     int written = 0;
     if (ok) {
         written = WriteLogNewInternal(kTitle, text.GetString(), 0, GetSessionNew());
-        if (!written) DataConvMessage("EC_97");
+        if (!written)
+            DataConvMessage("EC_97");
     }
     m_new.lockedKey = 0;
     return ok && written ? ok : 0;
@@ -324,11 +406,13 @@ int CCmTxDataConvCtrl::WriteConvLogOld(int ok, int deleted)
     CString text;
     text.Format("%s/%sへ旧プログラムデータのコンバート処理を完了", ServerForLog(m_new.server).GetString(),
                 m_new.database.GetString());
-    if (deleted) text += "\r\nコンバート対象データの削除を完了";
+    if (deleted)
+        text += "\r\nコンバート対象データの削除を完了";
     int written = 0;
     if (ok) {
         written = WriteLogOldInternal(kTitle, text.GetString(), m_secret ? 1 : 0, GetSessionOld());
-        if (!written) DataConvMessage("EC_97");
+        if (!written)
+            DataConvMessage("EC_97");
     }
     m_old.lockedKey = 0;
     return ok && written ? ok : 0;
@@ -364,7 +448,8 @@ int CCmTxDataConvCtrl::DataConvMessage(const char* code, ...)
 
 int CCmTxDataConvCtrl::StartProcMsgDlg(int recordCount, int a, unsigned b)
 {
-    if (!m_progress) return 0;
+    if (!m_progress)
+        return 0;
     m_progress->StartProcessingMsg(m_progressMode, a, static_cast<int>(b));
     SetProgressRange(0, recordCount * kUnitsPerRecord);
     return 1;
@@ -372,14 +457,16 @@ int CCmTxDataConvCtrl::StartProcMsgDlg(int recordCount, int a, unsigned b)
 
 int CCmTxDataConvCtrl::EndProcMsgDlg()
 {
-    if (!m_progress) return 0;
+    if (!m_progress)
+        return 0;
     m_progress->EndProcessingMsg();
     return 1;
 }
 
 int CCmTxDataConvCtrl::PauseProcMsgDlg(int pause)
 {
-    if (!m_progress) return 0;
+    if (!m_progress)
+        return 0;
     m_progress->PauseProcessingMsg(pause);
     return 1;
 }
@@ -400,7 +487,8 @@ int CCmTxDataConvCtrl::GetProgressPos() const
 int CCmTxDataConvCtrl::SetProgressPos(int pos)
 {
     CProgressCtrl* bar = GetProgressCtrl();
-    if (!bar) return 0;
+    if (!bar)
+        return 0;
     bar->SetPos(pos);
     return 1;
 }
@@ -408,7 +496,8 @@ int CCmTxDataConvCtrl::SetProgressPos(int pos)
 int CCmTxDataConvCtrl::OffsetProgressPos(int delta)
 {
     CProgressCtrl* bar = GetProgressCtrl();
-    if (!bar) return 0;
+    if (!bar)
+        return 0;
     bar->OffsetPos(delta);
     return 1;
 }
@@ -416,7 +505,8 @@ int CCmTxDataConvCtrl::OffsetProgressPos(int delta)
 int CCmTxDataConvCtrl::SetProgressRange(int low, int high)
 {
     CProgressCtrl* bar = GetProgressCtrl();
-    if (!bar) return 0;
+    if (!bar)
+        return 0;
     bar->SetRange(low, high);
     return 1;
 }

@@ -24,27 +24,35 @@ bool CodeIs(const char* code) { return CommCreateErrorInfo().code == code; }
 std::string StripPrefix(const std::string& name)
 {
     for (const char* prefix : {"CmEN64_", "CmEN16_", "CmENEA_"})
-        if (name.compare(0, 7, prefix) == 0) return name.substr(7);
+        if (name.compare(0, 7, prefix) == 0)
+            return name.substr(7);
     return name;
 }
 
 bool IsCopiedType(unsigned short type)
 {
     switch (type) {
-    case 2: case 3: case 6: case 17: case 129: case 131: case 135: return true;
+    case 2:
+    case 3:
+    case 6:
+    case 17:
+    case 129:
+    case 131:
+    case 135: return true;
     default: return false;
     }
 }
 
 // The stored form of a UTF-8 text for a column of the declared type.
-bool StoredValue(CArnwSession1& session, const std::string& column, const std::string& type,
-                 const std::string& utf8, bool isNull, CArnwValue& out)
+bool StoredValue(CArnwSession1& session, const std::string& column, const std::string& type, const std::string& utf8,
+                 bool isNull, CArnwValue& out)
 {
     if (isNull) {
         out = CArnwValue();
         return true;
     }
-    if (ArnwGetColumnKind(column) != 0) return session.StoreText(column, utf8, out);
+    if (ArnwGetColumnKind(column) != 0)
+        return session.StoreText(column, utf8, out);
     if (type == "INTEGER" || type == "integer") {
         char* end = nullptr;
         errno = 0;
@@ -73,7 +81,8 @@ bool DataRow(CPravDatabase* db, long key, CGrauderPtr<CArnwRowset1>& row)
 int CCmTxDataConvCtrl::ExecConvert(long oldKey, int deleteOld, long& newKey)
 {
     newKey = -1;
-    if (!BeforeConvert()) return 0;
+    if (!BeforeConvert())
+        return 0;
     const int result = ExecDataConvert(oldKey, deleteOld, newKey);
     AfterConvert();
     return result;
@@ -86,8 +95,10 @@ int CCmTxDataConvCtrl::ExecDataConvert(long oldKey, int deleteOld, long& newKey)
     CPravDataLock* secondLock = nullptr;
     int result = 0;
     auto release = [&] {
-        if (secondLock) secondLock->Release();
-        if (firstLock) firstLock->Release();
+        if (secondLock)
+            secondLock->Release();
+        if (firstLock)
+            firstLock->Release();
         secondLock = firstLock = nullptr;
     };
 
@@ -118,7 +129,8 @@ int CCmTxDataConvCtrl::ExecDataConvert(long oldKey, int deleteOld, long& newKey)
             CGrauderPtr<CArnwRowset1> row;
             if (DataRow(GetDataAccessOld(), oldKey, row)) {
                 int isNull = 0;
-                if (!row->GetString("KomonsakiCode", client, &isNull)) client.Empty();
+                if (!row->GetString("KomonsakiCode", client, &isNull))
+                    client.Empty();
             }
             DataConvMessage("EC_06", client.GetString());
             EndTransactionNew(0);
@@ -137,7 +149,7 @@ int CCmTxDataConvCtrl::ExecDataConvert(long oldKey, int deleteOld, long& newKey)
         OffsetProgressPos(100);
         result = 1;
         const std::pair<int (CCmTxDataConvCtrl::*)(long, long), int> steps[] = {
-            {&CCmTxDataConvCtrl::ConvertKihonData, 90},       {&CCmTxDataConvCtrl::ConvertPasswordData, 10},
+            {&CCmTxDataConvCtrl::ConvertKihonData, 90},        {&CCmTxDataConvCtrl::ConvertPasswordData, 10},
             {&CCmTxDataConvCtrl::ConvertDataPropertyData, 10}, {&CCmTxDataConvCtrl::ConvertGyomuData, 300},
             {&CCmTxDataConvCtrl::ConvertSpecialData, 100},
         };
@@ -157,7 +169,8 @@ int CCmTxDataConvCtrl::ExecDataConvert(long oldKey, int deleteOld, long& newKey)
         // Old side: its log entry and, when asked, the deletion of the old record.
         const int started = StartTransactionOld();
         int r = WriteConvLogOld(CheckHasSecretDataOld(started, oldKey), deleteOld);
-        if (r && deleteOld) r = DeleteDataOld(oldKey);
+        if (r && deleteOld)
+            r = DeleteDataOld(oldKey);
         EndTransactionOld(r);
         if (!r) {
             result = 0;  // the new record stays committed
@@ -176,14 +189,17 @@ int CCmTxDataConvCtrl::ConvertKihonData(long oldKey, long newKey)
     CPravDatabase* oldDb = GetDataAccessOld();
     CPravDatabase* newDb = GetDataAccessNew();
     CArnwSession1* newSession = GetSessionNew();
-    if (!oldDb || !newDb || !newSession) return 0;
+    if (!oldDb || !newDb || !newSession)
+        return 0;
     CGrauderPtr<CArnwRowset1> oldRow, newRow;
-    if (!DataRow(oldDb, oldKey, oldRow) || !DataRow(newDb, newKey, newRow)) return 0;
+    if (!DataRow(oldDb, oldKey, oldRow) || !DataRow(newDb, newKey, newRow))
+        return 0;
 
     CString product;
     GetPrefixNew(product);
     const std::string table = PravDataManageTable(Std(product));
-    if (!DbIsIdentifier(table)) return 0;
+    if (!DbIsIdentifier(table))
+        return 0;
     const auto columns = newSession->TableColumnTypes(table);
     auto typeOf = [&](const std::string& name, std::string& type) {
         for (const auto& [column, declared] : columns)
@@ -207,19 +223,22 @@ int CCmTxDataConvCtrl::ConvertKihonData(long oldKey, long newKey)
             return false;
         }
         CArnwValue value;
-        if (!StoredValue(*newSession, to, type, utf8, isNull, value)) return false;
+        if (!StoredValue(*newSession, to, type, utf8, isNull, value))
+            return false;
         assignments.emplace_back(to, std::move(value));
         return true;
     };
     for (INT_PTR i = 0; i < GetKihonItems().GetSize(); ++i) {
         const CTKihonDataConvInfo& item = GetKihonItems()[i];
-        if (item.WithAttr &&
-            !copy(StripPrefix(item.OldName) + "_Attr", StripPrefix(item.NewName) + "_Attr"))
+        if (item.WithAttr && !copy(StripPrefix(item.OldName) + "_Attr", StripPrefix(item.NewName) + "_Attr"))
             return 0;
-        if (IsCopiedType(item.DBType) && !copy(item.OldName, item.NewName)) return 0;
+        if (IsCopiedType(item.DBType) && !copy(item.OldName, item.NewName))
+            return 0;
     }
-    if (!ConvertKihonSpecialData(oldRow.Get(), newRow.Get())) return 0;
-    if (assignments.empty()) return 1;
+    if (!ConvertKihonSpecialData(oldRow.Get(), newRow.Get()))
+        return 0;
+    if (assignments.empty())
+        return 1;
 
     std::string sql = "UPDATE " + CArnwSession1::Quote(table) + " SET ";
     std::vector<CArnwValue> values;
@@ -239,19 +258,21 @@ int CCmTxDataConvCtrl::ConvertPasswordData(long oldKey, long newKey)
     CPravDatabase* oldDb = GetDataAccessOld();
     CPravDatabase* newDb = GetDataAccessNew();
     CArnwSession1* newSession = GetSessionNew();
-    if (!oldDb || !newDb || !newSession) return 0;
+    if (!oldDb || !newDb || !newSession)
+        return 0;
     CString hash;
-    if (!oldDb->GetPasswordHash(oldKey, hash)) return 0;
+    if (!oldDb->GetPasswordHash(oldKey, hash))
+        return 0;
     CString product;
     GetPrefixNew(product);
     const std::string table = PravDataManageTable(Std(product));
-    if (!DbIsIdentifier(table)) return 0;
-    const int r = newSession->Execute("UPDATE " + CArnwSession1::Quote(table) +
-                                          " SET \"VqPassword\" = ? WHERE \"VqDataKey\" = ?",
-                                      {hash.IsEmpty() ? CArnwValue() : CArnwValue::Str(Std(hash)),
-                                       CArnwValue::Int(newKey)})
-                      ? 1
-                      : 0;
+    if (!DbIsIdentifier(table))
+        return 0;
+    const int r =
+        newSession->Execute("UPDATE " + CArnwSession1::Quote(table) + " SET \"VqPassword\" = ? WHERE \"VqDataKey\" = ?",
+                            {hash.IsEmpty() ? CArnwValue() : CArnwValue::Str(Std(hash)), CArnwValue::Int(newKey)})
+            ? 1
+            : 0;
     hash.Empty();
     return r;
 }
@@ -260,7 +281,8 @@ int CCmTxDataConvCtrl::ConvertDataPropertyData(long oldKey, long newKey)
 {
     (void)oldKey;
     CPravDatabase* newDb = GetDataAccessNew();
-    if (!newDb) return 0;
+    if (!newDb)
+        return 0;
     return newDb->SetDataProperty(newKey, CPravDataProperty());
 }
 
@@ -268,7 +290,8 @@ int CCmTxDataConvCtrl::ConvertGyomuData(long oldKey, long newKey)
 {
     (void)newKey;
     CCmTxDataConv* conv = nullptr;
-    if (!GetDataConv(&conv)) return 0;
+    if (!GetDataConv(&conv))
+        return 0;
     CString file;
     GetFile(file);
     int ok = conv->Initialize(file.GetString(), GetSessionOld(), GetSessionNew());
@@ -277,8 +300,10 @@ int CCmTxDataConvCtrl::ConvertGyomuData(long oldKey, long newKey)
         condition.Format("VqDataKey = %ld", oldKey);
         ok = conv->Convert(condition.GetString());
     }
-    if (ok) return 1;
+    if (ok)
+        return 1;
     CString text;
-    if (conv->GetErrorInfo(text)) DataConvMessage("EC_98", text.GetString());
+    if (conv->GetErrorInfo(text))
+        DataConvMessage("EC_98", text.GetString());
     return 0;
 }

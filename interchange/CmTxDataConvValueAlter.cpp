@@ -14,7 +14,8 @@ int CCmTxDataConvValueAlter::InitializeKeyInfo()
 
 int CCmTxDataConvValueAlter::SetKeyInfo(const CCmTxTableKeyInfoArray& keys)
 {
-    if (&keys != &m_keys) m_keys.Copy(keys);
+    if (&keys != &m_keys)
+        m_keys.Copy(keys);
     return 1;
 }
 
@@ -32,7 +33,8 @@ int CCmTxDataConvValueAlter::Func(const char* newTable, const char* newColumn, C
     const CCmTxTableKeyInfo* chosen = nullptr;
     for (INT_PTR i = 0; i < m_keys.GetSize(); ++i) {
         const CCmTxTableKeyInfo& key = m_keys[i];
-        if (std::strcmp(key.ColumnName.GetString(), column) != 0) continue;
+        if (std::strcmp(key.ColumnName.GetString(), column) != 0)
+            continue;
         if (key.TableName.IsEmpty()) {
             chosen = &key;  // a later rule for every table replaces it
         } else if (std::strcmp(key.TableName.GetString(), table) == 0) {
@@ -45,7 +47,8 @@ int CCmTxDataConvValueAlter::Func(const char* newTable, const char* newColumn, C
         return 1;
     }
     value.Empty();
-    if (old == nullptr) return 0;
+    if (old == nullptr)
+        return 0;
     int isNull = 1;
     if (!old->GetString(column, value, &isNull) || isNull) {
         value.Empty();

@@ -19,7 +19,8 @@ int CCmTxDataConvValueAlterCtrl::InitializeKeyInfo()
 
 int CCmTxDataConvValueAlterCtrl::SetKeyInfo(const CCmTxTableKeyInfoArray& keys)
 {
-    if (&keys != &m_keys) m_keys.Copy(keys);
+    if (&keys != &m_keys)
+        m_keys.Copy(keys);
     return 1;
 }
 
@@ -34,7 +35,8 @@ int CCmTxDataConvValueAlterCtrl::ConvertGyomuData(long oldKey, long newKey)
 {
     (void)newKey;
     CCmTxDataConv* conv = nullptr;
-    if (!GetDataConv(&conv)) return 0;
+    if (!GetDataConv(&conv))
+        return 0;
     auto* alter = dynamic_cast<CCmTxDataConvValueAlter*>(conv);
     if (alter == nullptr) {
         DataConvMessage("EC_98", "[設定エラー]\n移行データの値の変換規則を設定できません。");
@@ -49,8 +51,10 @@ int CCmTxDataConvValueAlterCtrl::ConvertGyomuData(long oldKey, long newKey)
         condition.Format("VqDataKey = %ld", oldKey);
         ok = alter->Convert(condition.GetString());
     }
-    if (ok) return 1;
+    if (ok)
+        return 1;
     CString text;
-    if (alter->GetErrorInfo(text)) DataConvMessage("EC_98", text.GetString());
+    if (alter->GetErrorInfo(text))
+        DataConvMessage("EC_98", text.GetString());
     return 0;
 }

@@ -10,8 +10,7 @@
 class CCmTxDataConvValueAlterCtrl : public CCmTxDataConvCtrl {
 public:
     CCmTxDataConvValueAlterCtrl(const char* initial, const char* oldProduct, const char* newProduct,
-                                const char* caption, const char* definitionFile, int progressMode,
-                                UiWindowId parent);
+                                const char* caption, const char* definitionFile, int progressMode, UiWindowId parent);
     ~CCmTxDataConvValueAlterCtrl() override;
 
     virtual int InitializeKeyInfo();

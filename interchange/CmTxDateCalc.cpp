@@ -37,7 +37,7 @@ bool Parts(const CCmxIsValueFmDate& date, int& year, int& month, int& day)
     return date.GetSeireki(year, month, day) != 0;
 }
 
-} // namespace
+}  // namespace
 
 int CmTxIsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0) ? 1 : 0; }
 

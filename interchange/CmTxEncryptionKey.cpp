@@ -15,11 +15,12 @@ constexpr unsigned char kMagic[5] = {'V', 'T', 'Z', 'E', 0x01};
 
 bool SodiumReady() { return sodium_init() >= 0; }
 
-} // namespace
+}  // namespace
 
 void CmTxWipe(std::string& text)
 {
-    if (!text.empty()) sodium_memzero(text.data(), text.size());
+    if (!text.empty())
+        sodium_memzero(text.data(), text.size());
     text.clear();
     text.shrink_to_fit();
 }
@@ -43,7 +44,8 @@ void CCmTxEncryptionKey::Clear()
 
 bool CCmTxEncryptionKey::Generate()
 {
-    if (!SodiumReady()) return false;
+    if (!SodiumReady())
+        return false;
     randombytes_buf(m_key.data(), m_key.size());
     m_set = true;
     return true;
@@ -51,7 +53,8 @@ bool CCmTxEncryptionKey::Generate()
 
 CString CCmTxEncryptionKey::ToBase64String() const
 {
-    if (!m_set || !SodiumReady()) return CString();
+    if (!m_set || !SodiumReady())
+        return CString();
     char text[sodium_base64_ENCODED_LEN(kSize, sodium_base64_VARIANT_ORIGINAL)];
     sodium_bin2base64(text, sizeof text, m_key.data(), m_key.size(), sodium_base64_VARIANT_ORIGINAL);
     CString out(text);
@@ -61,7 +64,8 @@ CString CCmTxEncryptionKey::ToBase64String() const
 
 bool CCmTxEncryptionKey::FromBase64String(const char* text)
 {
-    if (!text || !SodiumReady()) return false;
+    if (!text || !SodiumReady())
+        return false;
     std::array<unsigned char, kSize> key{};
     std::size_t length = 0;
     const char* end = nullptr;
@@ -80,7 +84,8 @@ bool CCmTxEncryptionKey::FromBase64String(const char* text)
 
 bool CCmTxEncryptionKey::SealFile(const char* path, std::string_view plain) const
 {
-    if (!m_set || !path || !SodiumReady()) return false;
+    if (!m_set || !path || !SodiumReady())
+        return false;
     std::string sealed(sizeof kMagic + crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
     auto* out = reinterpret_cast<unsigned char*>(sealed.data());
     std::copy(std::begin(kMagic), std::end(kMagic), out);
@@ -89,7 +94,8 @@ bool CCmTxEncryptionKey::SealFile(const char* path, std::string_view plain) cons
     crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.data()),
                           plain.size(), nonce, m_key.data());
     std::string osPath;
-    if (!Cp932ToUtf8(path, osPath)) return false;
+    if (!Cp932ToUtf8(path, osPath))
+        return false;
     const std::string temp = osPath + ".tmp" + std::to_string(::getpid());
     {
         std::ofstream file(temp, std::ios::binary | std::ios::trunc);
@@ -108,11 +114,14 @@ bool CCmTxEncryptionKey::SealFile(const char* path, std::string_view plain) cons
 bool CCmTxEncryptionKey::OpenFile(const char* path, std::string& plain) const
 {
     CmTxWipe(plain);
-    if (!m_set || !path || !SodiumReady()) return false;
+    if (!m_set || !path || !SodiumReady())
+        return false;
     std::string osPath;
-    if (!Cp932ToUtf8(path, osPath)) return false;
+    if (!Cp932ToUtf8(path, osPath))
+        return false;
     std::ifstream file(osPath, std::ios::binary);
-    if (!file) return false;
+    if (!file)
+        return false;
     std::string sealed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const std::size_t head = sizeof kMagic + crypto_secretbox_NONCEBYTES;
     if (sealed.size() < head + crypto_secretbox_MACBYTES ||

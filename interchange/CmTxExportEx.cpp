@@ -18,8 +18,8 @@ CCmTxExportEx::~CCmTxExportEx()
     m_document.Release();
 }
 
-int CCmTxExportEx::Initialize(const char* first, const char* prefix, const char* mapFile,
-                              const char* definitionFile, int version)
+int CCmTxExportEx::Initialize(const char* first, const char* prefix, const char* mapFile, const char* definitionFile,
+                              int version)
 {
     m_first = first ? first : "";
     m_prefix = prefix ? prefix : "";
@@ -40,10 +40,7 @@ void CCmTxExportEx::UnInitialize()
     m_dataModelInf = nullptr;
 }
 
-int CCmTxExportEx::InitializeExportFileTag()
-{
-    return CmTxCreateReportHead(m_document, m_system, m_basic, m_data);
-}
+int CCmTxExportEx::InitializeExportFileTag() { return CmTxCreateReportHead(m_document, m_system, m_basic, m_data); }
 
 int CCmTxExportEx::SetCommonSystemTag()
 {
@@ -66,7 +63,8 @@ int CCmTxExportEx::Execute(const char* outputPath)
     SetCommonCustomizeFunction();
     if (result) {
         result = Export();
-        if (result) result = WriteExportFile();
+        if (result)
+            result = WriteExportFile();
     }
     Release();
     return result;
@@ -75,14 +73,18 @@ int CCmTxExportEx::Execute(const char* outputPath)
 int CCmTxExportEx::ReadDefinitionFile()
 {
     CLPComm<CWexleyDocument1> doc;
-    if (!WexleyCreateDocument(doc) || !doc->Initialize(WEXLEY_INIT_EMPTY, WEXLEY_KEEP_BYTES)) return 0;
-    if (!doc->LoadFile(m_definitionPath)) return 0;
+    if (!WexleyCreateDocument(doc) || !doc->Initialize(WEXLEY_INIT_EMPTY, WEXLEY_KEEP_BYTES))
+        return 0;
+    if (!doc->LoadFile(m_definitionPath))
+        return 0;
     TagRef root, definition;
-    if (!doc->GetRootTag(root)) return 0;
+    if (!doc->GetRootTag(root))
+        return 0;
     // The definition sits under the document's root element, or is the root
     // itself when the file has no wrapper around it.
     if (!root->GetTag("Definition", definition)) {
-        if (root->GetName() != "Definition") return 0;
+        if (root->GetName() != "Definition")
+            return 0;
         definition = root;
     }
     m_definition = definition;
@@ -91,7 +93,8 @@ int CCmTxExportEx::ReadDefinitionFile()
 
 int CCmTxExportEx::WriteExportFile()
 {
-    if (!m_document) return 0;
+    if (!m_document)
+        return 0;
     return m_document->SaveFile(m_outputPath);
 }
 
@@ -112,7 +115,8 @@ void CCmTxExportEx::Release()
 
 int CCmTxExportEx::GetKoumokuId(CString name)
 {
-    if (!m_dataModelInf || name.IsEmpty()) return -1;
+    if (!m_dataModelInf || name.IsEmpty())
+        return -1;
     return m_dataModelInf->GetDIDValue(name);
 }
 
@@ -121,7 +125,8 @@ int CCmTxExportEx::GetExportTag(const CStringArray& path, TagRef& out)
     out = m_data;
     for (INT_PTR i = 0; i < path.GetSize(); ++i) {
         TagRef child;
-        if (!out || !out->GetTag(path[i], child)) return 0;
+        if (!out || !out->GetTag(path[i], child))
+            return 0;
         out = child;
     }
     return out ? 1 : 0;
@@ -135,14 +140,18 @@ void CCmTxExportEx::CreateExportTag(CString tagName, const CStringArray& path, i
 
 void CCmTxExportEx::CreateExportTag(CString tagName, const CStringArray& path, TagRef& out, int row)
 {
-    if (path.GetSize() == 0) throw std::invalid_argument("CCmTxExportEx::CreateExportTag: empty path");
-    if (!m_data) throw std::invalid_argument("CCmTxExportEx::CreateExportTag: no document");
-    if (row < 0) row = 0;
+    if (path.GetSize() == 0)
+        throw std::invalid_argument("CCmTxExportEx::CreateExportTag: empty path");
+    if (!m_data)
+        throw std::invalid_argument("CCmTxExportEx::CreateExportTag: no document");
+    if (row < 0)
+        row = 0;
     out = m_data;
     const INT_PTR last = path.GetSize() - 1;
     for (INT_PTR i = 0; i < last; ++i) {
         TagRef child;
-        if (!out->GetTag(path[i], child)) out->AddTag(path[i], child);
+        if (!out->GetTag(path[i], child))
+            out->AddTag(path[i], child);
         out = child;
     }
     const CString& lineName = path[last];
@@ -156,7 +165,8 @@ void CCmTxExportEx::CreateExportTag(CString tagName, const CStringArray& path, T
     }
     out = line;
     TagRef value;
-    if (!out->GetTag(tagName, value)) out->AddTag(tagName, value);
+    if (!out->GetTag(tagName, value))
+        out->AddTag(tagName, value);
     out = value;
 }
 
@@ -164,7 +174,8 @@ void CCmTxExportEx::SetTagData(CString value, CString tagName, const CStringArra
 {
     TagRef out;
     CreateExportTag(tagName, path, out, row);
-    if (out) out->SetValue(value);
+    if (out)
+        out->SetValue(value);
 }
 
 void CCmTxExportEx::SetTagData(int id, int index, CString tagName, const CStringArray& path, int row)
@@ -172,7 +183,8 @@ void CCmTxExportEx::SetTagData(int id, int index, CString tagName, const CString
     CString value;
     if (id != -1) {
         CCmxIsValueString text = CIDObject::zGetStringValue(id, index);
-        if (!text.IsNull()) value = text.Text();
+        if (!text.IsNull())
+            value = text.Text();
     }
     SetTagData(value, tagName, path, row);
 }
@@ -197,7 +209,8 @@ CString CCmTxExportEx::Combine(const CStringArray& list, const CString& /*separa
 {
     CString joined;
     for (INT_PTR i = 0; i < list.GetSize(); ++i) {
-        if (i) joined += "/";
+        if (i)
+            joined += "/";
         joined += list[i];
     }
     return joined;

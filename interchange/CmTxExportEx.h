@@ -37,8 +37,8 @@ public:
     // A block or table handler: (element, path).
     using BlockFunc = void (CCmTxExportEx::*)(TagRef& element, const CStringArray& path);
     // An item handler: (item element, path, tag name, row, item ID, index).
-    using ItemFunc = void (CCmTxExportEx::*)(TagRef& item, const CStringArray& path, CString tagName, int row,
-                                             int id, int index);
+    using ItemFunc = void (CCmTxExportEx::*)(TagRef& item, const CStringArray& path, CString tagName, int row, int id,
+                                             int index);
 
     CCmTxExportEx();
     virtual ~CCmTxExportEx();
@@ -62,8 +62,7 @@ public:
 protected:
     // Keeps the texts and the version, loads the item map and builds the
     // head; 0 when the map or the head can not be made.
-    int Initialize(const char* first, const char* prefix, const char* mapFile, const char* definitionFile,
-                   int version);
+    int Initialize(const char* first, const char* prefix, const char* mapFile, const char* definitionFile, int version);
     // The derived export; non-zero for success.
     virtual int Export() = 0;
 
@@ -131,12 +130,11 @@ protected:
     int GetBlockPath(TagRef& subBlock, CStringArray& path);
     int GetMaxLineCnt(TagRef& table);
     int IsExistTableData(TagRef& table);
-    void CallItemCustomizeFunction(const char* key, TagRef& item, const CStringArray& path, CString tagName,
-                                   int row, int id, int index);
+    void CallItemCustomizeFunction(const char* key, TagRef& item, const CStringArray& path, CString tagName, int row,
+                                   int id, int index);
     // Writes the amount's plain text only when it is below zero; an empty
     // element otherwise.
-    void CmxCustomizeSetMinusOnly(TagRef& item, const CStringArray& path, CString tagName, int row, int id,
-                                  int index);
+    void CmxCustomizeSetMinusOnly(TagRef& item, const CStringArray& path, CString tagName, int row, int id, int index);
 
     // Splits text at the one-character separator; always gives at least one text.
     static void Split(CString text, const CString& separator, CStringArray& out);

@@ -15,11 +15,12 @@ bool Named(const TagRef& tag, const char* name) { return tag && tag->GetName() =
 
 CString ChildText(const TagRef& tag, const char* name) { return tag ? tag->GetTagValue(name, 0) : CString(); }
 
-} // namespace
+}  // namespace
 
 void CCmTxExportEx::ProcessExport(const char* block)
 {
-    if (!m_definition || !block) return;
+    if (!m_definition || !block)
+        return;
     TagRef blockTag;
     for (int i = 0; m_definition->GetTag(block, i, blockTag); ++i) {
         TagRef sub;
@@ -28,20 +29,24 @@ void CCmTxExportEx::ProcessExport(const char* block)
     }
 }
 
-void CCmTxExportEx::CallBlock(const CCmTxFunctionRegistry<BlockFunc>& registry, const CString& key,
-                              TagRef& element, const CStringArray& path)
+void CCmTxExportEx::CallBlock(const CCmTxFunctionRegistry<BlockFunc>& registry, const CString& key, TagRef& element,
+                              const CStringArray& path)
 {
     const auto* entry = registry.Find(key);
-    if (entry && entry->function) (this->*(entry->function))(element, path);
+    if (entry && entry->function)
+        (this->*(entry->function))(element, path);
 }
 
 void CCmTxExportEx::BlockExport(const char* block, const char* sub)
 {
-    if (!m_definition || !block || !sub) return;
+    if (!m_definition || !block || !sub)
+        return;
     TagRef blockTag, subTag;
-    if (!m_definition->GetTag(block, blockTag) || !blockTag->GetTag(sub, subTag)) return;
+    if (!m_definition->GetTag(block, blockTag) || !blockTag->GetTag(sub, subTag))
+        return;
     CStringArray path;
-    if (!GetBlockPath(subTag, path)) return;
+    if (!GetBlockPath(subTag, path))
+        return;
 
     CallBlock(m_commonBefore, block, subTag, path);
     CallBlock(m_before, GetKey(block, sub), subTag, path);
@@ -59,14 +64,16 @@ void CCmTxExportEx::BlockExport(const char* block, const char* sub)
 int CCmTxExportEx::GetBlockPath(TagRef& subBlock, CStringArray& path)
 {
     path.RemoveAll();
-    if (!subBlock || !subBlock->IsTagExist("Path", 0)) return 0;
+    if (!subBlock || !subBlock->IsTagExist("Path", 0))
+        return 0;
     Split(subBlock->GetTagValue("Path", 0), "/", path);
     return 1;
 }
 
 CCmTxKoumokuInfo CCmTxExportEx::GetKoumokuInfo(TagRef& koumoku)
 {
-    if (!Named(koumoku, "Koumoku")) return {};
+    if (!Named(koumoku, "Koumoku"))
+        return {};
     const int id = GetKoumokuId(ChildText(koumoku, "Id"));
     const bool hasIndex = koumoku->IsTagExist("Index", 0) != 0;
     const int index = hasIndex ? std::atoi(ChildText(koumoku, "Index")) : (id != -1 ? 0 : -1);
@@ -76,7 +83,8 @@ CCmTxKoumokuInfo CCmTxExportEx::GetKoumokuInfo(TagRef& koumoku)
 void CCmTxExportEx::GetItemInfo(TagRef& item, CString& tagName, CArray<CCmTxKoumokuInfo>& targets, int& isList,
                                 CString& customizeKey)
 {
-    if (!Named(item, "Item")) return;
+    if (!Named(item, "Item"))
+        return;
     tagName = ChildText(item, "TagName");
     customizeKey = ChildText(item, "CustomizeKey");
     GetItemInfo(item, targets, isList);
@@ -84,7 +92,8 @@ void CCmTxExportEx::GetItemInfo(TagRef& item, CString& tagName, CArray<CCmTxKoum
 
 void CCmTxExportEx::GetItemInfo(TagRef& item, CArray<CCmTxKoumokuInfo>& targets, int& isList)
 {
-    if (!Named(item, "Item")) return;
+    if (!Named(item, "Item"))
+        return;
     targets.RemoveAll();
     TagRef list, koumoku;
     if (item->GetTag("KoumokuList", list)) {
@@ -102,17 +111,19 @@ void CCmTxExportEx::GetItemInfo(TagRef& item, CArray<CCmTxKoumokuInfo>& targets,
 
 void CCmTxExportEx::GetTableInfo(TagRef& table, CString& tagName, CString& lineTagName, CString& customizeKey)
 {
-    if (!Named(table, "Table")) return;
+    if (!Named(table, "Table"))
+        return;
     tagName = ChildText(table, "TagName");
     lineTagName = ChildText(table, "LineTagName");
     customizeKey = ChildText(table, "CustomizeKey");
 }
 
-void CCmTxExportEx::CallItemCustomizeFunction(const char* key, TagRef& item, const CStringArray& path,
-                                              CString tagName, int row, int id, int index)
+void CCmTxExportEx::CallItemCustomizeFunction(const char* key, TagRef& item, const CStringArray& path, CString tagName,
+                                              int row, int id, int index)
 {
     const auto* entry = m_item.Find(key ? key : "");
-    if (entry && entry->function) (this->*(entry->function))(item, path, tagName, row, id, index);
+    if (entry && entry->function)
+        (this->*(entry->function))(item, path, tagName, row, id, index);
 }
 
 void CCmTxExportEx::ItemExport(TagRef& item, const CStringArray& path)
@@ -122,12 +133,14 @@ void CCmTxExportEx::ItemExport(TagRef& item, const CStringArray& path)
     int isList = 0;
     GetItemInfo(item, tagName, targets, isList, key);
     CCmTxKoumokuInfo target;
-    if (targets.GetSize() == 1) target = targets[0];
+    if (targets.GetSize() == 1)
+        target = targets[0];
     if (!key.IsEmpty()) {
         CallItemCustomizeFunction(key, item, path, tagName, 0, target.m_id, target.m_index);
         return;
     }
-    if (isList) return;
+    if (isList)
+        return;
     if (target.m_id == -1)
         CreateExportTag(tagName, path, 0);
     else
@@ -142,7 +155,8 @@ void CCmTxExportEx::TableExport(TagRef& table, const CStringArray& path)
         CallBlock(m_table, key, table, path);
         return;
     }
-    if (tagName.IsEmpty() || lineTagName.IsEmpty()) return;
+    if (tagName.IsEmpty() || lineTagName.IsEmpty())
+        return;
     if (!IsExistTableData(table)) {
         CreateExportTag(tagName, path, 0);
         return;
@@ -172,7 +186,8 @@ void CCmTxExportEx::TableItemExport(TagRef& item, const CStringArray& linePath, 
     for (int r = 0; r < lines; ++r) {
         CCmTxKoumokuInfo target;
         if (isList) {
-            if (r < targets.GetSize()) target = targets[r];
+            if (r < targets.GetSize())
+                target = targets[r];
         } else {
             target = CCmTxKoumokuInfo(plain.m_id, plain.m_id == -1 ? plain.m_index : r);
         }
@@ -187,7 +202,8 @@ void CCmTxExportEx::TableItemExport(TagRef& item, const CStringArray& linePath, 
 
 int CCmTxExportEx::GetMaxLineCnt(TagRef& table)
 {
-    if (!Named(table, "Table")) return 0;
+    if (!Named(table, "Table"))
+        return 0;
     int most = 0;
     TagRef item;
     for (int i = 0; table->GetTag("Item", i, item); ++i) {
@@ -204,9 +220,11 @@ int CCmTxExportEx::GetMaxLineCnt(TagRef& table)
 
 int CCmTxExportEx::IsExistTableData(TagRef& table)
 {
-    if (!Named(table, "Table")) return 0;
+    if (!Named(table, "Table"))
+        return 0;
     auto hasText = [](int id, int row) {
-        if (id == -1) return false;
+        if (id == -1)
+            return false;
         CCmxIsValueString text = CIDObject::zGetStringValue(id, row);
         return !text.IsNull() && !text.Text().IsEmpty();
     };
@@ -217,11 +235,13 @@ int CCmTxExportEx::IsExistTableData(TagRef& table)
         GetItemInfo(item, targets, isList);
         if (isList) {
             for (INT_PTR t = 0; t < targets.GetSize(); ++t)
-                if (hasText(targets[t].m_id, targets[t].m_index)) return 1;
+                if (hasText(targets[t].m_id, targets[t].m_index))
+                    return 1;
         } else if (targets.GetSize() > 0 && targets[0].m_id != -1) {
             const int rows = CIDObject::zGetArraySize(targets[0].m_id);
             for (int r = 0; r < rows; ++r)
-                if (hasText(targets[0].m_id, r)) return 1;
+                if (hasText(targets[0].m_id, r))
+                    return 1;
         }
     }
     return 0;
@@ -230,7 +250,8 @@ int CCmTxExportEx::IsExistTableData(TagRef& table)
 void CCmTxExportEx::CmxCustomizeSetMinusOnly(TagRef& /*item*/, const CStringArray& path, CString tagName, int row,
                                              int id, int index)
 {
-    if (tagName.IsEmpty()) return;
+    if (tagName.IsEmpty())
+        return;
     CCmxIsValueBCD value = CIDObject::zGetBCDValue(id, index);
     CCmxIsValueBCD zero;
     zero = 0;

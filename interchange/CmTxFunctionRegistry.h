@@ -16,19 +16,17 @@ class CCmTxFunctionRegistry {
 public:
     struct Entry {
         Fn function = nullptr;
-        int neededIds = 0; // item IDs the function needs of its item
+        int neededIds = 0;  // item IDs the function needs of its item
     };
 
     // Registers the function under the name, replacing an earlier one.
-    void Register(const CString& name, Fn function, int neededIds = 0)
-    {
-        m_entries[name] = Entry{function, neededIds};
-    }
+    void Register(const CString& name, Fn function, int neededIds = 0) { m_entries[name] = Entry{function, neededIds}; }
     // The entry of the name, or null when none is registered (also for an
     // empty name).
     const Entry* Find(const CString& name) const
     {
-        if (name.IsEmpty()) return nullptr;
+        if (name.IsEmpty())
+            return nullptr;
         auto it = m_entries.find(name);
         return it == m_entries.end() ? nullptr : &it->second;
     }

@@ -26,7 +26,7 @@ struct WaitCursor {
     ~WaitCursor() { UiGetImportWindows().WaitCursor(false); }
 };
 
-} // namespace
+}  // namespace
 
 CCmTxImport::CCmTxImport(const int* functionIds, UiWindowId parent, int messageId, const char* initial,
                          const char* prefix, const char* caption, const char* mapFile, int bitmapId)
@@ -45,12 +45,14 @@ CCmTxImport::CCmTxImport(const int* functionIds, UiWindowId parent, int messageI
     m_procMsg = UiGetImportWindows().CreateProcessingMsg();
     m_ShowProcProg = 1;
     auto inf = std::make_unique<CmxDataModelInf>();
-    if (inf->Init(m_MapFileName) == 1) m_dataModelInf = std::move(inf);
+    if (inf->Init(m_MapFileName) == 1)
+        m_dataModelInf = std::move(inf);
 }
 
 CCmTxImport::~CCmTxImport()
 {
-    if (m_procMsg) EndProdMsgDlg();
+    if (m_procMsg)
+        EndProdMsgDlg();
     m_dataModelInf.reset();
     m_csv.reset();
     m_data.Release();
@@ -62,9 +64,12 @@ int CCmTxImport::ImportData()
 {
     SetImportInfoArray(m_importInfo);
     GetComponentImport();
-    if (!SelectProc()) return 0;
-    if (!JudgeFunctionID()) return 0;
-    if (!StartProcMsgDlg()) return 0;
+    if (!SelectProc())
+        return 0;
+    if (!JudgeFunctionID())
+        return 0;
+    if (!StartProcMsgDlg())
+        return 0;
     const int result = ReadCSVFile() && ReadXMLFile() && XMLFileSystemErrorCheck() && XMLFileErrorCheck() &&
                                CallInputConditionScreen() && BeforeImportProc() && ImportProc() && AfterImportProc()
                            ? 1
@@ -76,7 +81,8 @@ int CCmTxImport::ImportData()
 CString CCmTxImport::GetPrefix(int functionId) const
 {
     for (INT_PTR i = 0; i < m_prefixTable.GetSize(); ++i)
-        if (m_prefixTable[i].functionId == functionId) return m_prefixTable[i].prefix;
+        if (m_prefixTable[i].functionId == functionId)
+            return m_prefixTable[i].prefix;
     return m_Prefix;
 }
 
@@ -84,7 +90,8 @@ void CCmTxImport::SetupPrefix()
 {
     m_prefixTable.RemoveAll();
     CSettingsKey key;
-    if (!key.Open(m_Initial, m_Prefix)) return;
+    if (!key.Open(m_Initial, m_Prefix))
+        return;
     for (INT_PTR i = 0; i < m_functionIds.GetSize(); ++i) {
         CString name, value;
         name.Format("Function%02d", static_cast<int>(m_functionIds[i]));
@@ -102,15 +109,19 @@ int CCmTxImport::GetComponentImport()
     WaitCursor wait;
     for (INT_PTR i = 0; i < m_functionIds.GetSize(); ++i) {
         const int f = m_functionIds[i];
-        if (!IsAvailableFunctionID(f)) continue;
+        if (!IsAvailableFunctionID(f))
+            continue;
         CSettingsKey key;
-        if (!key.Open(m_Initial, GetPrefix(f))) continue;
+        if (!key.Open(m_Initial, GetPrefix(f)))
+            continue;
         for (int n = 1; n <= 999; ++n) {
-            if (!IsAvailableRegKeyNo(n)) continue;
+            if (!IsAvailableRegKeyNo(n))
+                continue;
             CString subkey;
             subkey.Format("%s\\Add_%02d", "ImportComponent", n);
             DWORD number = 0;
-            if (!key.GetDWORD(subkey, "FunctionID", number) || static_cast<int>(number) != f) continue;
+            if (!key.GetDWORD(subkey, "FunctionID", number) || static_cast<int>(number) != f)
+                continue;
             _IMPORT_INFO info;
             key.GetString(subkey, "ImportName", info.ImportName);
             key.GetString(subkey, "Comment", info.Comment);
@@ -120,7 +131,8 @@ int CCmTxImport::GetComponentImport()
             info.Keycode = key.GetDWORD(subkey, "Keycode", flag) && flag == 1 ? 1 : 0;
             flag = 0;
             info.Encryption = key.GetDWORD(subkey, "Encryption", flag) && flag == 1 ? 1 : 0;
-            if (AdditionalImportCheck(info)) m_importInfo.Add(info);
+            if (AdditionalImportCheck(info))
+                m_importInfo.Add(info);
         }
     }
     return 1;
@@ -129,7 +141,8 @@ int CCmTxImport::GetComponentImport()
 int CCmTxImport::SelectProc(int mode, const char* a, const char* b)
 {
     std::unique_ptr<CUiImpExpDialog> dialog = UiGetImportWindows().CreateImpExpDialog();
-    if (!dialog) return 0;
+    if (!dialog)
+        return 0;
     for (INT_PTR i = 0; i < m_importInfo.GetSize(); ++i) {
         UiImpExpRow row;
         row.name = m_importInfo[i].ImportName;
@@ -137,16 +150,19 @@ int CCmTxImport::SelectProc(int mode, const char* a, const char* b)
         GetHelpID(m_importInfo[i].FunctionID, row.helpId);
         dialog->AddRow(row);
     }
-    if (!GetKomokuhyoUrlKey().IsEmpty()) dialog->AddFunctionButton(0x72, "項目表");
+    if (!GetKomokuhyoUrlKey().IsEmpty())
+        dialog->AddFunctionButton(0x72, "項目表");
     const CString linkKey = GetSupportLinkUrlKey();
     int cached = 0;
     if (!linkKey.IsEmpty() && CmxIsTarnLogin(cached) && !cached) {
         CString address;
-        if (TarnGetServiceAddress(linkKey, address) == 1) dialog->SetSupportLink(GetSupportLinkText(), address);
+        if (TarnGetServiceAddress(linkKey, address) == 1)
+            dialog->SetSupportLink(GetSupportLinkText(), address);
     }
     ProcBeforeDlgOpen(dialog.get());
     int chosen = -1;
-    if (!dialog->Open(mode, chosen, m_BitmapID, a, b) || chosen < 0 || chosen >= m_importInfo.GetSize()) return 0;
+    if (!dialog->Open(mode, chosen, m_BitmapID, a, b) || chosen < 0 || chosen >= m_importInfo.GetSize())
+        return 0;
     const _IMPORT_INFO& info = m_importInfo[chosen];
     m_ProgramPath = info.ProgramPath;
     m_FunctionID = info.FunctionID;
@@ -211,7 +227,8 @@ int CCmTxImport::ImportErrorMessageV(const char* code, va_list args)
 {
     const char* wanted = code ? code : "";
     for (int i = 0; i < m_msgInfoSize; ++i) {
-        if (std::strcmp(m_msgInfo[i].code, wanted) != 0) continue;
+        if (std::strcmp(m_msgInfo[i].code, wanted) != 0)
+            continue;
         const CString format = CmTxGetLocalizeMessage(m_msgInfo[i].textNumber);
         char text[4096];
         std::vsnprintf(text, sizeof text, format, args);
@@ -224,7 +241,8 @@ int CCmTxImport::ImportErrorMessageV(const char* code, va_list args)
 
 int CCmTxImport::StartProcMsgDlg()
 {
-    if (!m_procMsg) return 0;
+    if (!m_procMsg)
+        return 0;
     UiGetImportWindows().WaitCursor(true);
     m_procMsg->SetCaption(m_Caption);
     m_procMsg->Start(m_ShowProcProg, 12, 0);
@@ -233,7 +251,8 @@ int CCmTxImport::StartProcMsgDlg()
 
 void CCmTxImport::EndProdMsgDlg()
 {
-    if (!m_procMsg) return;
+    if (!m_procMsg)
+        return;
     m_procMsg->End();
     UiGetImportWindows().WaitCursor(false);
     m_procMsg.reset();
@@ -241,7 +260,8 @@ void CCmTxImport::EndProdMsgDlg()
 
 void CCmTxImport::PauseProcMsgDlg(int pause)
 {
-    if (!m_procMsg) return;
+    if (!m_procMsg)
+        return;
     m_procMsg->Pause(pause);
     if (pause == 1) {
         UiGetImportWindows().WaitCursor(false);
@@ -253,41 +273,50 @@ void CCmTxImport::PauseProcMsgDlg(int pause)
 
 void CCmTxImport::RefreshProcMsgDlg()
 {
-    if (m_procMsg) m_procMsg->Refresh();
+    if (m_procMsg)
+        m_procMsg->Refresh();
 }
 
 int CCmTxImport::SetProcMsg(CString& text)
 {
-    if (m_procMsg) m_procMsg->SetMessage(text);
+    if (m_procMsg)
+        m_procMsg->SetMessage(text);
     return 0;
 }
 
 int CCmTxImport::SetProcProgRange(int low, int high)
 {
-    if (m_ShowProcProg != 2) return 1;
-    if (!m_procMsg || !m_procMsg->HasBar()) return 0;
+    if (m_ShowProcProg != 2)
+        return 1;
+    if (!m_procMsg || !m_procMsg->HasBar())
+        return 0;
     m_procMsg->SetRange(low, high);
     return 1;
 }
 
 int CCmTxImport::SetProcProgPos(int pos)
 {
-    if (m_ShowProcProg != 2) return 1;
-    if (!m_procMsg || !m_procMsg->HasBar()) return 0;
+    if (m_ShowProcProg != 2)
+        return 1;
+    if (!m_procMsg || !m_procMsg->HasBar())
+        return 0;
     m_procMsg->SetPos(pos);
     return 1;
 }
 
 int CCmTxImport::AddProcProgPos(int delta)
 {
-    if (m_ShowProcProg != 2) return 1;
-    if (!m_procMsg || !m_procMsg->HasBar()) return 0;
+    if (m_ShowProcProg != 2)
+        return 1;
+    if (!m_procMsg || !m_procMsg->HasBar())
+        return 0;
     m_procMsg->Step(delta);
     return 1;
 }
 
 int CCmTxImport::GetProcProgPos()
 {
-    if (m_ShowProcProg != 2 || !m_procMsg || !m_procMsg->HasBar()) return -1;
+    if (m_ShowProcProg != 2 || !m_procMsg || !m_procMsg->HasBar())
+        return -1;
     return m_procMsg->GetPos();
 }

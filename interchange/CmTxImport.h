@@ -41,8 +41,8 @@
 // One row of an import's message table.
 struct stMsgInfo {
     const char* code;
-    int textNumber;     // localised interchange text (CmTxGetLocalizeMessage)
-    unsigned int style; // message-box style
+    int textNumber;      // localised interchange text (CmTxGetLocalizeMessage)
+    unsigned int style;  // message-box style
 };
 
 struct CmTxImportFuncInfo {
@@ -149,8 +149,16 @@ protected:
     virtual CString GetKomokuhyoUrlEnd();
     virtual int OnFunc03(int argument);
     virtual void ProcBeforeDlgOpen(CUiImpExpDialog* dialog) { (void)dialog; }
-    virtual int IsAvailableFunctionID(int functionId) { (void)functionId; return 1; }
-    virtual int IsAvailableRegKeyNo(int number) { (void)number; return 1; }
+    virtual int IsAvailableFunctionID(int functionId)
+    {
+        (void)functionId;
+        return 1;
+    }
+    virtual int IsAvailableRegKeyNo(int number)
+    {
+        (void)number;
+        return 1;
+    }
     // The current record for a component that takes the database and data
     // key: 1 with the three set, 0 when there is none (the default).
     virtual int GetCurrentDataModel(CString& server, CString& database, long& dataKey);

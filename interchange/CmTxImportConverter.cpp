@@ -21,8 +21,8 @@ public:
         std::error_code ec;
         m_previous = std::filesystem::current_path(ec);
         std::string os;
-        if (ec || !Cp932ToUtf8(std::string_view(program.GetString(), static_cast<std::size_t>(program.GetLength())),
-                               os))
+        if (ec ||
+            !Cp932ToUtf8(std::string_view(program.GetString(), static_cast<std::size_t>(program.GetLength())), os))
             return;
         std::filesystem::current_path(std::filesystem::path(os).parent_path(), ec);
         m_changed = !ec;
@@ -30,7 +30,8 @@ public:
     ~WorkingFolder()
     {
         std::error_code ec;
-        if (m_changed) std::filesystem::current_path(m_previous, ec);
+        if (m_changed)
+            std::filesystem::current_path(m_previous, ec);
     }
 
 private:
@@ -38,7 +39,7 @@ private:
     bool m_changed = false;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> CCmTxImport::ConverterArguments(const CString& server, const CString& database,
                                                          long dataKey) const
@@ -69,8 +70,8 @@ int CCmTxImport::CreateXMLFile()
 
     // The program from the settings must be absolute and executable; any
     // other path is refused before anything starts.
-    if (!ProcessCheckProgram(std::string_view(m_ProgramPath.GetString(),
-                                              static_cast<std::size_t>(m_ProgramPath.GetLength())))) {
+    if (!ProcessCheckProgram(
+            std::string_view(m_ProgramPath.GetString(), static_cast<std::size_t>(m_ProgramPath.GetLength())))) {
         windows.EnableWindow(m_ParentWnd, true);
         CreateXMLFileErrMsg();
         return 0;
@@ -85,7 +86,8 @@ int CCmTxImport::CreateXMLFile()
     }
     if (m_Encryption) {
         CCmTxEncryptionKey key;
-        if (!key.Generate()) return 0;
+        if (!key.Generate())
+            return 0;
         m_EncryptionKey = key;
     }
 
@@ -103,7 +105,8 @@ int CCmTxImport::CreateXMLFile()
             // once a second until the converter ends.
             for (int tick = 1; !child->HasEnded(); ++tick) {
                 ::usleep(20 * 1000);
-                if (tick % 50 == 0) RefreshProcMsgDlg();
+                if (tick % 50 == 0)
+                    RefreshProcMsgDlg();
             }
             windows.BringToFront(m_ParentWnd);
             if (child->ExitCode() == 0)
@@ -129,14 +132,18 @@ int CCmTxImport::SelectXMLFile()
     request.title = "データインポート";
     CSettingsKey key;
     const bool opened = key.Open(m_Initial, m_Prefix);
-    if (opened) key.GetString("Data", "DefImportExportFolder", request.initialFolder);
+    if (opened)
+        key.GetString("Data", "DefImportExportFolder", request.initialFolder);
 
     CString path;
-    if (!UiGetImportWindows().OpenFileDialog(request, path)) return 0;
+    if (!UiGetImportWindows().OpenFileDialog(request, path))
+        return 0;
     m_XMLFileName = path;
     int slash = path.ReverseFind('/');
     const int backslash = path.ReverseFind('\\');
-    if (backslash > slash) slash = backslash;
-    if (opened && slash >= 0) key.SetString("Data", "DefImportExportFolder", path.Left(slash + 1));
+    if (backslash > slash)
+        slash = backslash;
+    if (opened && slash >= 0)
+        key.SetString("Data", "DefImportExportFolder", path.Left(slash + 1));
     return 1;
 }

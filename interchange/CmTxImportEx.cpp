@@ -62,7 +62,8 @@ namespace {
 int NewDocument(CLPComm<CWexleyDocument1>& document)
 {
     CWexleyDocument1* raw = nullptr;
-    if (!WexleyCreateInstance(WEXLEY_IID_DOCUMENT1, &raw) || !raw) return 0;
+    if (!WexleyCreateInstance(WEXLEY_IID_DOCUMENT1, &raw) || !raw)
+        return 0;
     document.Attach(raw);
     return document->Initialize(WEXLEY_INIT_EMPTY, WEXLEY_KEEP_BYTES);
 }
@@ -78,15 +79,18 @@ int ChildOrSelf(CLPComm<CWexleyTag1>& root, const char* name, CLPComm<CWexleyTag
     return root->GetTag(name, out);
 }
 
-} // namespace
+}  // namespace
 
 int CCmTxImportEx::ReadDefinitionFile()
 {
     CLPComm<CWexleyDocument1> document;
-    if (!NewDocument(document)) return 0;
-    if (m_definitionFile.IsEmpty() || !document->LoadFile(m_definitionFile)) return 0;
+    if (!NewDocument(document))
+        return 0;
+    if (m_definitionFile.IsEmpty() || !document->LoadFile(m_definitionFile))
+        return 0;
     TagRef root, definition;
-    if (!document->GetRootTag(root) || !ChildOrSelf(root, "Definition", definition)) return 0;
+    if (!document->GetRootTag(root) || !ChildOrSelf(root, "Definition", definition))
+        return 0;
     SetDefinitionTagItem(definition);
     return 1;
 }
@@ -94,21 +98,28 @@ int CCmTxImportEx::ReadDefinitionFile()
 int CCmTxImportEx::ReadImportFile()
 {
     CLPComm<CWexleyDocument1> document;
-    if (!NewDocument(document)) return 0;
+    if (!NewDocument(document))
+        return 0;
     if (!m_importFile.IsEmpty()) {
-        if (!document->LoadFile(m_importFile)) return 0;
+        if (!document->LoadFile(m_importFile))
+            return 0;
     } else if (!m_importXml.IsEmpty()) {
-        if (!document->LoadText(m_importXml)) return 0;
+        if (!document->LoadText(m_importXml))
+            return 0;
     } else {
         return 0;
     }
     TagRef root, report, system, basic, data;
-    if (!document->GetRootTag(root) || !ChildOrSelf(root, "REPORT", report)) return 0;
-    if (!report->GetTag("SYSTEM", system)) return 0;
+    if (!document->GetRootTag(root) || !ChildOrSelf(root, "REPORT", report))
+        return 0;
+    if (!report->GetTag("SYSTEM", system))
+        return 0;
     SetSystemTagItem(system);
-    if (!report->GetTag("BASIC", basic)) return 0;
+    if (!report->GetTag("BASIC", basic))
+        return 0;
     SetBasicTagItem(basic);
-    if (!report->GetTag("DATA", data)) return 0;
+    if (!report->GetTag("DATA", data))
+        return 0;
     SetDataTagItem(data);
     return 1;
 }
@@ -176,7 +187,8 @@ void CCmTxImportEx::Split(CString text, const CString& separator, CStringArray& 
 int CCmTxImportEx::GetBlockPath(TagRef& block, CStringArray& names)
 {
     names.RemoveAll();
-    if (!block || !block->IsTagExist("Path", 0)) return 0;
+    if (!block || !block->IsTagExist("Path", 0))
+        return 0;
     Split(block->GetTagValue("Path", 0), "/", names);
     return 1;
 }
@@ -184,18 +196,21 @@ int CCmTxImportEx::GetBlockPath(TagRef& block, CStringArray& names)
 int CCmTxImportEx::GetBlockPathImportTag(TagRef& block, TagRef& out)
 {
     CStringArray names;
-    if (!GetBlockPath(block, names)) return 0;
+    if (!GetBlockPath(block, names))
+        return 0;
     return GetBlockPathImportTag(names, out);
 }
 
 int CCmTxImportEx::GetBlockPathImportTag(const CStringArray& names, TagRef& out)
 {
-    if (!m_data) return 0;
+    if (!m_data)
+        return 0;
     TagRef at = m_data;
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
         // An empty piece (A//B, a trailing "/") names no element.
         TagRef next;
-        if (names[i].IsEmpty() || !at->GetTag(names[i], next)) return 0;
+        if (names[i].IsEmpty() || !at->GetTag(names[i], next))
+            return 0;
         at = next;
     }
     out = at;
@@ -204,21 +219,24 @@ int CCmTxImportEx::GetBlockPathImportTag(const CStringArray& names, TagRef& out)
 
 int CCmTxImportEx::GetKoumokuId(CString name)
 {
-    if (!m_inf || name.IsEmpty()) return -1;
+    if (!m_inf || name.IsEmpty())
+        return -1;
     int id = -1;
     return m_inf->GetDIDValue(name, id) ? id : -1;
 }
 
-void CCmTxImportEx::CallBlock(const CCmTxFunctionRegistry<BlockFunc>& registry, const CString& key,
-                              TagRef& definition, TagRef& data)
+void CCmTxImportEx::CallBlock(const CCmTxFunctionRegistry<BlockFunc>& registry, const CString& key, TagRef& definition,
+                              TagRef& data)
 {
     const auto* entry = registry.Find(key);
-    if (entry && entry->function) (this->*(entry->function))(definition, data);
+    if (entry && entry->function)
+        (this->*(entry->function))(definition, data);
 }
 
 void CCmTxImportEx::ProcessImport(const char* group, CmxImportStructMode mode)
 {
-    if (!m_definition || !group || !*group) return;
+    if (!m_definition || !group || !*group)
+        return;
     TagRef groupTag;
     for (int i = 0; m_definition->GetTag(group, i, groupTag); ++i) {
         TagRef block;
@@ -229,13 +247,17 @@ void CCmTxImportEx::ProcessImport(const char* group, CmxImportStructMode mode)
 
 void CCmTxImportEx::BlockImport(const char* group, const char* block, CmxImportStructMode mode)
 {
-    if (!m_definition || !group || !block) return;
+    if (!m_definition || !group || !block)
+        return;
     TagRef groupTag, blockDef;
-    if (!m_definition->GetTag(group, groupTag) || !groupTag->GetTag(block, blockDef)) return;
+    if (!m_definition->GetTag(group, groupTag) || !groupTag->GetTag(block, blockDef))
+        return;
     const CString path = blockDef->GetTagValue("Path", 0);
-    if (path.IsEmpty()) return;
+    if (path.IsEmpty())
+        return;
     TagRef data;
-    if (!GetBlockPathImportTag(blockDef, data)) return;
+    if (!GetBlockPathImportTag(blockDef, data))
+        return;
 
     const CString key = GetKey(group, block);
     CallBlock(m_groupBefore, group, blockDef, data);

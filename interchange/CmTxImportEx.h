@@ -27,7 +27,7 @@
 
 // Structure mode passed to ProcessImport: overrides the definition's mode.
 enum CmxImportStructMode {
-    CMX_IMPORT_STRUCT_DEFINITION = 0, // the definition's flags decide
+    CMX_IMPORT_STRUCT_DEFINITION = 0,  // the definition's flags decide
     CMX_IMPORT_STRUCT_ADD = 1,
     CMX_IMPORT_STRUCT_OVERRIDE = 2,
     CMX_IMPORT_STRUCT_DELETE = 3,
@@ -50,7 +50,7 @@ public:
     using BlockFunc = void (CCmTxImportEx::*)(TagRef& definition, TagRef& data);
     // (item definition, value element, tag name, line index, item ID, row)
     using ItemFunc = void (CCmTxImportEx::*)(TagRef& definition, TagRef& value, CString tagName, int line, int id,
-                                              int row);
+                                             int row);
 
     // Rows a repeating structure may take in the field-object registry; lines
     // of a table beyond it are not imported.
@@ -122,8 +122,9 @@ protected:
     // Tables and items.
     void GetTableInfo(TagRef& table, CString& tagName, CString& lineTagName, int& structId,
                       CmxImportDefStructMode& mode, int& maxLine, CString& customizeKey);
-    void GetItemInfo(TagRef& item, CString& value, CString& tagName, CArray<CCmTxKoumokuInfo, CCmTxKoumokuInfo>& targets,
-                     int& listFlag, int& required, CString& type, CString& length, CString& customizeKey);
+    void GetItemInfo(TagRef& item, CString& value, CString& tagName,
+                     CArray<CCmTxKoumokuInfo, CCmTxKoumokuInfo>& targets, int& listFlag, int& required, CString& type,
+                     CString& length, CString& customizeKey);
 
     // Values.
     void SetKoumokuData(int id, int row, CString text, CString type, CString length);

@@ -17,17 +17,19 @@ bool Has(TagRef& tag, const char* name) { return tag->IsTagExist(name, 0) != 0; 
 // The fixed "Value" of an item; a target without item or row stores nothing.
 void StoreFixed(int id, int row, const CString& value)
 {
-    if (id < 0 || row < 0) return;
+    if (id < 0 || row < 0)
+        return;
     CCmxIsValueString fixed;
     fixed = value;
     CIDObject::zSetStringValue(id, row, fixed);
 }
 
-} // namespace
+}  // namespace
 
 void CCmTxImportEx::GetTableInfo(TagRef& table, CString& tagName, CString& lineTagName)
 {
-    if (!table || table->GetName() != "Table") return;
+    if (!table || table->GetName() != "Table")
+        return;
     tagName = ValueOf(table, "TagName");
     lineTagName = ValueOf(table, "LineTagName");
 }
@@ -35,7 +37,8 @@ void CCmTxImportEx::GetTableInfo(TagRef& table, CString& tagName, CString& lineT
 void CCmTxImportEx::GetTableInfo(TagRef& table, CString& tagName, CString& lineTagName, int& structId,
                                  CmxImportDefStructMode& mode, int& maxLine, CString& customizeKey)
 {
-    if (!table || table->GetName() != "Table") return;
+    if (!table || table->GetName() != "Table")
+        return;
     GetTableInfo(table, tagName, lineTagName);
     customizeKey = ValueOf(table, "CustomizeKey");
     const CString structName = ValueOf(table, "StructId");
@@ -56,7 +59,8 @@ void CCmTxImportEx::GetTableInfo(TagRef& table, CString& tagName, CString& lineT
 
 CCmTxKoumokuInfo CCmTxImportEx::GetKoumokuInfo(TagRef& koumoku)
 {
-    if (!koumoku || koumoku->GetName() != "Koumoku") return CCmTxKoumokuInfo(-1, -1);
+    if (!koumoku || koumoku->GetName() != "Koumoku")
+        return CCmTxKoumokuInfo(-1, -1);
     const int id = GetKoumokuId(ValueOf(koumoku, "Id"));
     const CString index = ValueOf(koumoku, "Index");
     const int row = index.IsEmpty() ? (id == -1 ? -1 : 0) : std::atoi(index);
@@ -65,7 +69,8 @@ CCmTxKoumokuInfo CCmTxImportEx::GetKoumokuInfo(TagRef& koumoku)
 
 void CCmTxImportEx::GetItemInfo(TagRef& item, CArray<CCmTxKoumokuInfo, CCmTxKoumokuInfo>& targets, int& listFlag)
 {
-    if (!item || item->GetName() != "Item") return;
+    if (!item || item->GetName() != "Item")
+        return;
     listFlag = 0;
     targets.RemoveAll();
     TagRef list, koumoku;
@@ -80,7 +85,8 @@ void CCmTxImportEx::GetItemInfo(TagRef& item, CArray<CCmTxKoumokuInfo, CCmTxKoum
 
 void CCmTxImportEx::GetItemInfo(TagRef& item, CString& tagName, int& required)
 {
-    if (!item || item->GetName() != "Item") return;
+    if (!item || item->GetName() != "Item")
+        return;
     tagName = ValueOf(item, "TagName");
     required = Has(item, "Required") ? 1 : 0;
 }
@@ -89,7 +95,8 @@ void CCmTxImportEx::GetItemInfo(TagRef& item, CString& value, CString& tagName,
                                 CArray<CCmTxKoumokuInfo, CCmTxKoumokuInfo>& targets, int& listFlag, int& required,
                                 CString& type, CString& length, CString& customizeKey)
 {
-    if (!item || item->GetName() != "Item") return;
+    if (!item || item->GetName() != "Item")
+        return;
     GetItemInfo(item, tagName, required);
     GetItemInfo(item, targets, listFlag);
     value = ValueOf(item, "Value");
@@ -101,7 +108,8 @@ void CCmTxImportEx::GetItemInfo(TagRef& item, CString& value, CString& tagName,
 CString CCmTxImportEx::GetReplaceValue(TagRef& item, const CString& text)
 {
     TagRef replace;
-    if (!item->GetTag("Replace", replace)) return text;
+    if (!item->GetTag("Replace", replace))
+        return text;
     CString result;
     TagRef rule;
     for (int i = 0; replace->GetTag("Case", i, rule); ++i) {
@@ -110,14 +118,16 @@ CString CCmTxImportEx::GetReplaceValue(TagRef& item, const CString& text)
             break;
         }
     }
-    if (result.IsEmpty()) result = ValueOf(replace, "Default");
+    if (result.IsEmpty())
+        result = ValueOf(replace, "Default");
     return result;
 }
 
 int CCmTxImportEx::GetImportValue(TagRef& element, const char* tagName, CString& out)
 {
     TagRef child;
-    if (!element || !tagName || !element->GetTag(tagName, child)) return 0;
+    if (!element || !tagName || !element->GetTag(tagName, child))
+        return 0;
     out = child->GetValue();
     return 1;
 }
@@ -126,7 +136,8 @@ void CCmTxImportEx::CallItemCustomizeFunction(const char* key, TagRef& item, Tag
                                               int id, int row)
 {
     const auto* entry = m_items.Find(key ? key : "");
-    if (entry && entry->function) (this->*(entry->function))(item, value, tagName, line, id, row);
+    if (entry && entry->function)
+        (this->*(entry->function))(item, value, tagName, line, id, row);
 }
 
 void CCmTxImportEx::TableImport(TagRef& table, TagRef& blockData, const CString& path, CmxImportStructMode mode)
@@ -137,13 +148,16 @@ void CCmTxImportEx::TableImport(TagRef& table, TagRef& blockData, const CString&
     GetTableInfo(table, tagName, lineTagName, structId, defMode, maxLine, customizeKey);
 
     TagRef tableTag;
-    if (!tagName.IsEmpty()) blockData->GetTag(tagName, tableTag);
+    if (!tagName.IsEmpty())
+        blockData->GetTag(tagName, tableTag);
     if (!customizeKey.IsEmpty()) {
         const auto* entry = m_tables.Find(customizeKey);
-        if (entry && entry->function) (this->*(entry->function))(table, tableTag);
+        if (entry && entry->function)
+            (this->*(entry->function))(table, tableTag);
         return;
     }
-    if (!tableTag) return;
+    if (!tableTag)
+        return;
 
     switch (mode) {
     case CMX_IMPORT_STRUCT_ADD: defMode = CMX_IMPORT_DEF_ADD; break;
@@ -167,7 +181,8 @@ void CCmTxImportEx::TableImport(TagRef& table, TagRef& blockData, const CString&
                 GetItemInfo(item, targets, listFlag);
                 for (INT_PTR t = 0; t < targets.GetSize(); ++t) {
                     const CCmTxKoumokuInfo& target = targets[t];
-                    if (target.m_id == -1) continue;
+                    if (target.m_id == -1)
+                        continue;
                     if (listFlag) {
                         CIDObject::zInitializeValue(target.m_id, target.m_index);
                     } else {
@@ -181,7 +196,8 @@ void CCmTxImportEx::TableImport(TagRef& table, TagRef& blockData, const CString&
         }
         case CMX_IMPORT_DEF_OVERRIDE: break;
         case CMX_IMPORT_DEF_SAME_POSITION:
-            if (remembered == m_startRows.end()) return;
+            if (remembered == m_startRows.end())
+                return;
             start = remembered->second;
             break;
         default: return;
@@ -192,7 +208,8 @@ void CCmTxImportEx::TableImport(TagRef& table, TagRef& blockData, const CString&
         case CMX_IMPORT_DEF_OVERRIDE: break;
         case CMX_IMPORT_DEF_ADD: start = std::max(0, CIDObject::zGetArraySize(structId)); break;
         case CMX_IMPORT_DEF_SAME_POSITION:
-            if (remembered == m_startRows.end()) return;
+            if (remembered == m_startRows.end())
+                return;
             start = remembered->second;
             break;
         default: return;
@@ -201,12 +218,15 @@ void CCmTxImportEx::TableImport(TagRef& table, TagRef& blockData, const CString&
     m_startRows[key] = start;
 
     const int lines = lineTagName.IsEmpty() ? 0 : tableTag->GetTagCount(lineTagName);
-    if (lines <= 0) return;
+    if (lines <= 0)
+        return;
     int rows = lines;
-    if (maxLine != -1) rows = maxLine - start > 0 ? std::min(maxLine - start, lines) : 0;
+    if (maxLine != -1)
+        rows = maxLine - start > 0 ? std::min(maxLine - start, lines) : 0;
     // The registry holds at most kMaxRows rows: lines beyond are not imported.
     rows = std::min(rows, std::max(0, kMaxRows - start));
-    if (rows <= 0) return;
+    if (rows <= 0)
+        return;
     if (structId != -1 && CIDObject::zGetArraySize(structId) < start + rows)
         CIDObject::zSetArraySize(structId, start + rows);
 
@@ -223,9 +243,11 @@ void CCmTxImportEx::TableItemImport(TagRef& item, TagRef& tableTag, CString line
     GetItemInfo(item, value, tagName, targets, listFlag, required, type, length, customizeKey);
 
     for (int l = 0; l < rows; ++l) {
-        if (listFlag && l >= targets.GetSize()) break;
+        if (listFlag && l >= targets.GetSize())
+            break;
         TagRef line;
-        if (!tableTag->GetTag(lineTagName, l, line)) continue;
+        if (!tableTag->GetTag(lineTagName, l, line))
+            continue;
         int id = -1, row = -1;
         if (listFlag) {
             id = targets[l].m_id;
@@ -236,7 +258,8 @@ void CCmTxImportEx::TableItemImport(TagRef& item, TagRef& tableTag, CString line
         }
         if (!customizeKey.IsEmpty()) {
             TagRef valueTag;
-            if (!tagName.IsEmpty()) line->GetTag(tagName, valueTag);
+            if (!tagName.IsEmpty())
+                line->GetTag(tagName, valueTag);
             CallItemCustomizeFunction(customizeKey, item, valueTag, tagName, l, id, row);
         } else if (!value.IsEmpty()) {
             StoreFixed(id, row, value);
@@ -260,7 +283,8 @@ void CCmTxImportEx::ItemImport(TagRef& item, TagRef& blockData)
         row = targets[0].m_index;
     }
     TagRef valueTag;
-    if (!tagName.IsEmpty()) blockData->GetTag(tagName, valueTag);
+    if (!tagName.IsEmpty())
+        blockData->GetTag(tagName, valueTag);
     if (!customizeKey.IsEmpty()) {
         CallItemCustomizeFunction(customizeKey, item, valueTag, tagName, 0, id, row);
     } else if (!value.IsEmpty()) {

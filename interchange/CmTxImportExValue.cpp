@@ -22,7 +22,7 @@ bool IsNumericWord(const CString& type)
 constexpr int kMaxLength = 65535;
 int LengthNumber(const CString& text) { return std::clamp(std::atoi(text), 0, kMaxLength); }
 
-} // namespace
+}  // namespace
 
 int CCmTxImportEx::ValueNumCheck(CString& text) { return CmTxScanNumber(text); }
 
@@ -32,31 +32,37 @@ int CCmTxImportEx::DateCheck(CString& text) { return CmTxScanDate(text); }
 
 void CCmTxImportEx::GetNumLenValue(CString& text, CString length)
 {
-    if (length.IsEmpty()) return;
+    if (length.IsEmpty())
+        return;
     const int dot = length.Find('.');
     const int integerLength = LengthNumber(dot < 0 ? length : length.Left(dot));
     const int fractionLength = dot < 0 ? 0 : LengthNumber(length.Mid(dot + 1));
     const int point = text.Find('.');
     CString integer = point < 0 ? text : text.Left(point);
     CString fraction = point < 0 ? CString() : text.Mid(point + 1);
-    if (fraction.GetLength() > fractionLength) fraction = fraction.Left(fractionLength);
+    if (fraction.GetLength() > fractionLength)
+        fraction = fraction.Left(fractionLength);
     while (fraction.GetLength() < fractionLength)
         fraction += "0";
-    if (integer.GetLength() > integerLength) integer = integer.Right(integerLength);
+    if (integer.GetLength() > integerLength)
+        integer = integer.Right(integerLength);
     text = integer;
-    if (fractionLength > 0) text += "." + fraction;
+    if (fractionLength > 0)
+        text += "." + fraction;
 }
 
 void CCmTxImportEx::GetStringLenValue(CString& text, CString length)
 {
-    if (length.IsEmpty()) return;
+    if (length.IsEmpty())
+        return;
     text = zCmxCutString(text, LengthNumber(length), 1);
 }
 
 void CCmTxImportEx::SetKoumokuData(int id, int row, CString text, CString type, CString length)
 {
-    if (id == -1) return;
-    CCmxIsValueString stored; // null unless the text passes its check
+    if (id == -1)
+        return;
+    CCmxIsValueString stored;  // null unless the text passes its check
     if (IsNumericWord(type)) {
         if (ValueNumCheck(text)) {
             GetNumLenValue(text, length);
@@ -70,7 +76,8 @@ void CCmTxImportEx::SetKoumokuData(int id, int row, CString text, CString type, 
             checked = DateCheck(text);
         if (checked) {
             GetStringLenValue(text, length);
-            if (!text.IsEmpty()) stored = text;
+            if (!text.IsEmpty())
+                stored = text;
         }
     }
 
@@ -81,8 +88,10 @@ void CCmTxImportEx::SetKoumokuData(int id, int row, CString text, CString type, 
                 // Calculated first: the imported value becomes an entry only
                 // when it differs from what the item would calculate.
                 field->SetICMode(IDC_IC_CALC);
-                if (!CIDObject::zIsAutoCalc()) field->CalcExec(0, nullptr);
-                if (CIDObject::zGetStringValue(id, row) != stored) field->SetICMode(IDC_IC_INPUT);
+                if (!CIDObject::zIsAutoCalc())
+                    field->CalcExec(0, nullptr);
+                if (CIDObject::zGetStringValue(id, row) != stored)
+                    field->SetICMode(IDC_IC_INPUT);
             }
         }
     }
@@ -92,6 +101,7 @@ void CCmTxImportEx::SetKoumokuData(int id, int row, CString text, CString type, 
 void CCmTxImportEx::SetKoumokuData(CString name, int row, CString text, CString type, CString length)
 {
     const int id = GetKoumokuId(name);
-    if (id == -1) return;
+    if (id == -1)
+        return;
     SetKoumokuData(id, row, text, type, length);
 }

@@ -17,12 +17,12 @@ bool IsNumericWord(const CString& type)
     return type == "数値" || type == "金額" || type == "数字" || type == "フラグ";
 }
 
-} // namespace
+}  // namespace
 
-int CCmTxImport::SetKoumokuID(int id, int row, CString value, CString type, CString length, int pad,
-                              IDC_IC_MODE* mode, int force)
+int CCmTxImport::SetKoumokuID(int id, int row, CString value, CString type, CString length, int pad, IDC_IC_MODE* mode,
+                              int force)
 {
-    CCmxIsValueString stored; // null until a value passes
+    CCmxIsValueString stored;  // null until a value passes
     int checked = 1;
     if (IsNumericWord(type)) {
         checked = ValueNumCheck(value);
@@ -37,15 +37,18 @@ int CCmTxImport::SetKoumokuID(int id, int row, CString value, CString type, CStr
             checked = DateCheck(value);
         if (checked) {
             GetStringLenValue(value, std::atoi(length));
-            if (!value.IsEmpty()) stored = value;
+            if (!value.IsEmpty())
+                stored = value;
         }
     }
 
     if (mode && CIDObject::zGetKind(id) == IDC_KIND_INPUTCALC) {
         bool change = force == 1;
-        if (force == 0) change = CIDObject::zGetStringValue(id, row) != stored;
+        if (force == 0)
+            change = CIDObject::zGetStringValue(id, row) != stored;
         if (change) {
-            if (auto* field = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, row))) field->SetICMode(*mode);
+            if (auto* field = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, row)))
+                field->SetICMode(*mode);
         }
     }
     // Stored in every case: a value that fails its check empties the field,
@@ -57,16 +60,19 @@ int CCmTxImport::SetKoumokuID(int id, int row, CString value, CString type, CStr
 int CCmTxImport::SetKoumokuID(CString name, int row, CString value, CString type, CString length, int pad,
                               IDC_IC_MODE* mode, int force)
 {
-    if (!m_dataModelInf) return 0;
+    if (!m_dataModelInf)
+        return 0;
     int id = -1;
-    if (m_dataModelInf->GetDIDValue(name, id) != 1) return 0;
+    if (m_dataModelInf->GetDIDValue(name, id) != 1)
+        return 0;
     return SetKoumokuID(id, row, value, type, length, pad, mode, force);
 }
 
 int CCmTxImport::DataExchange(CString option, CString parameter, CString& value)
 {
     option.MakeUpper();
-    if (option == "REPLACE") return CvOptReplace(value, parameter, value);
+    if (option == "REPLACE")
+        return CvOptReplace(value, parameter, value);
     return 0;
 }
 
@@ -87,7 +93,8 @@ int CCmTxImport::GetParameter(CString key, const char* parameter, CString& out)
     // after a separator, so "2=" is not found inside "12=".
     for (int at = upper.Find(wanted); at >= 0; at = upper.Find(wanted, at + 1)) {
         const char before = at > 0 ? upper[at - 1] : ',';
-        if (before != ',' && before != '\r' && before != '\n') continue;
+        if (before != ',' && before != '\r' && before != '\n')
+            continue;
         const int start = at + wanted.GetLength();
         int end = start;
         while (end < given.GetLength() && given[end] != ',' && given[end] != '\r' && given[end] != '\n')
@@ -116,15 +123,15 @@ void CCmTxImport::GetNumLenValue(CString& value, CString length, int pad)
     if (pad == 1)
         while (integer.GetLength() < n)
             integer = "0" + integer;
-    if (decimals.GetLength() > m) decimals = decimals.Left(m);
+    if (decimals.GetLength() > m)
+        decimals = decimals.Left(m);
     while (decimals.GetLength() < m)
         decimals += "0";
-    if (n >= 0 && integer.GetLength() > n) integer = integer.Right(n);
+    if (n >= 0 && integer.GetLength() > n)
+        integer = integer.Right(n);
     value = integer;
-    if (m > 0) value += "." + decimals;
+    if (m > 0)
+        value += "." + decimals;
 }
 
-void CCmTxImport::GetStringLenValue(CString& value, int length)
-{
-    value = zCmxCutString(value, length, 1);
-}
+void CCmTxImport::GetStringLenValue(CString& value, int length) { value = zCmxCutString(value, length, 1); }

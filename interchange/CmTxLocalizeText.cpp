@@ -6,7 +6,7 @@ namespace {
 
 struct LocalizeMessage {
     int number;
-    const char* key; // empty: the default is shown as it is
+    const char* key;  // empty: the default is shown as it is
     const char* text;
 };
 
@@ -24,7 +24,8 @@ constexpr LocalizeMessage kMessages[] = {
     {4, "CMMS_01005",
      "指定された中間ファイルの連動機能IDが選択された処理と一致していません。\n"
      "適切なファイルが指定されているか確認してください。"},
-    {5, "CMMS_01006", "指定された中間ファイルの基本情報が不正です。\n適切なファイルが指定されているか確認してください。"},
+    {5, "CMMS_01006",
+     "指定された中間ファイルの基本情報が不正です。\n適切なファイルが指定されているか確認してください。"},
     {6, "CMMS_01007",
      "指定された中間ファイルの必須項目にデータが正しく設定されていません。\n"
      "適切なファイルが指定されているか確認してください。"},
@@ -40,13 +41,15 @@ constexpr LocalizeMessage kMessages[] = {
 
 const char* OrEmpty(const char* s) { return s ? s : ""; }
 
-} // namespace
+}  // namespace
 
 CString CmTxGetLocalizeMessage(int number)
 {
     for (const LocalizeMessage& m : kMessages) {
-        if (m.number != number) continue;
-        if (*m.key == '\0') return CString(m.text);
+        if (m.number != number)
+            continue;
+        if (*m.key == '\0')
+            return CString(m.text);
         return CmTxGetMessageText(m.key, m.text);
     }
     return CString();
@@ -57,11 +60,12 @@ namespace {
 const LocalizeMessage* FindMessage(int number)
 {
     for (const LocalizeMessage& m : kMessages)
-        if (m.number == number) return &m;
+        if (m.number == number)
+            return &m;
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 const char* CmTxGetLocalizeMessageKey(int number)
 {

@@ -9,7 +9,7 @@ constexpr unsigned int kExclamation = 0x30;
 constexpr unsigned int kOk = 0;
 constexpr unsigned int kYesNo = 4;
 
-} // namespace
+}  // namespace
 
 void CCmTxMessage::Add(const stCmMessage& row)
 {
@@ -20,14 +20,16 @@ void CCmTxMessage::Add(const stCmMessage& row)
 const stCmMessage* CCmTxMessage::Find(int id) const
 {
     for (INT_PTR i = 0; i < m_rows.GetSize(); ++i)
-        if (m_rows[i].id == id) return &m_rows[i];
+        if (m_rows[i].id == id)
+            return &m_rows[i];
     return nullptr;
 }
 
 const char* CCmTxMessage::GetMessage(int id)
 {
     const stCmMessage* row = Find(id);
-    if (!row) return nullptr;
+    if (!row)
+        return nullptr;
     m_lastText = CmTxGetMessageText(row->code, row->defaultText);
     return m_lastText.GetString();
 }
@@ -41,7 +43,8 @@ unsigned int CCmTxMessage::GetType(int id) const
 int CCmTxMessage::MessageBox(int id)
 {
     const char* text = GetMessage(id);
-    if (!text) return 0;
+    if (!text)
+        return 0;
     return static_cast<int>(CmxMessageBox(text, m_caption, GetType(id)));
 }
 

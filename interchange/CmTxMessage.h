@@ -9,10 +9,10 @@
 
 struct stCmMessage {
     int id = 0;
-    const char* code = nullptr;       // localisation code, such as "CMMS_01001"
-    unsigned int icon = 0;            // message-box icon flags
-    unsigned int buttons = 0;         // message-box button flags
-    const char* defaultText = nullptr; // shown when the localisation has none
+    const char* code = nullptr;         // localisation code, such as "CMMS_01001"
+    unsigned int icon = 0;              // message-box icon flags
+    unsigned int buttons = 0;           // message-box button flags
+    const char* defaultText = nullptr;  // shown when the localisation has none
 };
 
 class CCmTxMessage {

@@ -10,5 +10,5 @@
 // Builds a new document holding only the head; 1 with the document and the
 // three elements set, 0 when the document or an element can not be made
 // (what was made before stays in the out references).
-int CmTxCreateReportHead(CLPComm<CWexleyDocument1>& document, CLPComm<CWexleyTag1>& system,
-                         CLPComm<CWexleyTag1>& basic, CLPComm<CWexleyTag1>& data);
+int CmTxCreateReportHead(CLPComm<CWexleyDocument1>& document, CLPComm<CWexleyTag1>& system, CLPComm<CWexleyTag1>& basic,
+                         CLPComm<CWexleyTag1>& data);

@@ -9,7 +9,7 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-} // namespace
+}  // namespace
 
 int CmTxScanNumber(CString& value)
 {
@@ -39,7 +39,8 @@ int CmTxScanNumber(CString& value)
         }
         ++i;
     }
-    if (digit) return 1;
+    if (digit)
+        return 1;
     value.Empty();
     return 0;
 }
@@ -53,7 +54,8 @@ int CmTxScanNumAlpha(const CString& value)
         const auto c = static_cast<unsigned char>(value[i]);
         const bool ok = IsDigit(static_cast<char>(c)) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                         (c >= 0xA1 && c <= 0xDF);
-        if (!ok) return 0;
+        if (!ok)
+            return 0;
     }
     return 1;
 }
@@ -61,7 +63,8 @@ int CmTxScanNumAlpha(const CString& value)
 int CmTxScanDate(const CString& value)
 {
     CString copy = value;
-    if (!CmTxScanNumber(copy) || copy.GetLength() != 8) return 0;
+    if (!CmTxScanNumber(copy) || copy.GetLength() != 8)
+        return 0;
     CCmxIsValueFmDate date;
     return date.SetSeireki(std::atol(copy)) ? 1 : 0;
 }

@@ -31,15 +31,13 @@ int CCmTxXmlImport::CommonErrorCheck()
         int message;
     };
     static const Step steps[] = {
-        {&CCmTxXmlImport::ImportFileFormatCheck, 0},
-        {&CCmTxXmlImport::IsExistCooperationSystemTagCheck, 1},
-        {&CCmTxXmlImport::CooperationPrefixCheck, 2},
-        {&CCmTxXmlImport::CooperationFileVersionCheck, 3},
-        {&CCmTxXmlImport::FunctionIDCheck, 4},
-        {&CCmTxXmlImport::CommonBaseConsistencyCheck, 5},
+        {&CCmTxXmlImport::ImportFileFormatCheck, 0},  {&CCmTxXmlImport::IsExistCooperationSystemTagCheck, 1},
+        {&CCmTxXmlImport::CooperationPrefixCheck, 2}, {&CCmTxXmlImport::CooperationFileVersionCheck, 3},
+        {&CCmTxXmlImport::FunctionIDCheck, 4},        {&CCmTxXmlImport::CommonBaseConsistencyCheck, 5},
     };
     for (const Step& step : steps) {
-        if ((this->*step.check)()) continue;
+        if ((this->*step.check)())
+            continue;
         m_messages.MessageBox(step.message);
         return 0;
     }
@@ -49,17 +47,20 @@ int CCmTxXmlImport::CommonErrorCheck()
 int CCmTxXmlImport::IsExistCooperationSystemTagCheck()
 {
     TagRef& system = GetSystemTagItem();
-    if (!system) return 0;
+    if (!system)
+        return 0;
     for (const char* name :
          {"GYOUMUPREFIX", "VERSION", "FUNCTIONID", "CONNECTEDPROGRAMVER", "PROGRAMNAME", "PROGRAMVER"})
-        if (system->GetTagCount(name) != 1) return 0;
+        if (system->GetTagCount(name) != 1)
+            return 0;
     return 1;
 }
 
 int CCmTxXmlImport::CooperationPrefixCheck()
 {
     TagRef& system = GetSystemTagItem();
-    if (!system || !m_framework) return 0;
+    if (!system || !m_framework)
+        return 0;
     const CString expected = m_framework->GetPrefix(m_framework->GetFunctionID());
     return system->GetTagValue("GYOUMUPREFIX", 0).CompareNoCase(expected) == 0 ? 1 : 0;
 }
@@ -67,14 +68,16 @@ int CCmTxXmlImport::CooperationPrefixCheck()
 int CCmTxXmlImport::CooperationFileVersionCheck()
 {
     TagRef& system = GetSystemTagItem();
-    if (!system) return 0;
+    if (!system)
+        return 0;
     return std::atoi(system->GetTagValue("VERSION", 0)) <= GetSupportedVersion() ? 1 : 0;
 }
 
 int CCmTxXmlImport::FunctionIDCheck()
 {
     TagRef& system = GetSystemTagItem();
-    if (!system || !m_framework) return 0;
+    if (!system || !m_framework)
+        return 0;
     return std::atoi(system->GetTagValue("FUNCTIONID", 0)) == m_framework->GetFunctionID() ? 1 : 0;
 }
 
@@ -86,7 +89,8 @@ int CCmTxXmlImport::CommonBaseConsistencyCheck()
 
 int CCmTxXmlImport::StartProcMsgDlg()
 {
-    if (!m_progress) return 0;
+    if (!m_progress)
+        return 0;
     UiGetImportWindows().WaitCursor(true);
     m_progress->SetWindowCaption(m_caption);
     m_progress->StartProcessingMsg(1, 12, 0);
@@ -95,12 +99,14 @@ int CCmTxXmlImport::StartProcMsgDlg()
 
 void CCmTxXmlImport::SetProcMsg(const char* text)
 {
-    if (m_progress) m_progress->SetMessageString(text);
+    if (m_progress)
+        m_progress->SetMessageString(text);
 }
 
 void CCmTxXmlImport::PauseProcMsgDlg(int pause)
 {
-    if (!m_progress) return;
+    if (!m_progress)
+        return;
     m_progress->PauseProcessingMsg(pause);
     if (pause == 1) {
         UiGetImportWindows().WaitCursor(false);
@@ -111,7 +117,8 @@ void CCmTxXmlImport::PauseProcMsgDlg(int pause)
 
 void CCmTxXmlImport::EndProdMsgDlg()
 {
-    if (!m_progress) return;
+    if (!m_progress)
+        return;
     m_progress->EndProcessingMsg();
     UiGetImportWindows().WaitCursor(false);
 }

@@ -22,7 +22,7 @@ void SetNibble(unsigned char* field, int i, int v)
         b = static_cast<unsigned char>((b & 0xF0) | (v & 0x0F));
 }
 
-} // namespace
+}  // namespace
 
 int CmxStringToPack(const char* text, unsigned char* field, int byteCount)
 {
@@ -30,7 +30,8 @@ int CmxStringToPack(const char* text, unsigned char* field, int byteCount)
     const int n = 2 * byteCount - 1;
     const bool negative = value < 0;
     value = std::fabs(value);
-    if (std::floor(value / std::pow(10.0, n - 1)) > 9) return 0;
+    if (std::floor(value / std::pow(10.0, n - 1)) > 9)
+        return 0;
 
     // Build the nibbles apart, so that nothing is written when a digit would
     // not fit.
@@ -38,8 +39,10 @@ int CmxStringToPack(const char* text, unsigned char* field, int byteCount)
     for (int i = 0; i < n; ++i) {
         double p = std::pow(10.0, n - 1 - i);
         double digit = std::floor(value / p);
-        if (digit > 9) digit = 9; // rounding of a double just below 10^k
-        if (digit < 0) digit = 0;
+        if (digit > 9)
+            digit = 9;  // rounding of a double just below 10^k
+        if (digit < 0)
+            digit = 0;
         SetNibble(out.data(), i, static_cast<int>(digit));
         value -= digit * p;
     }
@@ -61,8 +64,9 @@ CString CmxPackToString(const unsigned char* field, int byteCount)
         return CString();
     double value = 0;
     for (int i = 0; i < n; ++i)
-        value = value * 10 + Nibble(field, i); // nibbles above 9 count with their value
-    if (negative) value = -value;
+        value = value * 10 + Nibble(field, i);  // nibbles above 9 count with their value
+    if (negative)
+        value = -value;
     CString s;
     s.Format("%.0lf", value);
     return s;
@@ -71,15 +75,23 @@ CString CmxPackToString(const unsigned char* field, int byteCount)
 CString CmxConvKamokuCode(const char* code, int length, int withCheckDigit)
 {
     const std::size_t len = code ? std::strlen(code) : 0;
-    if (len < 3 || len > 6 || length < 3 || length > 6) return CString();
+    if (len < 3 || len > 6 || length < 3 || length > 6)
+        return CString();
     const char d0 = code[0], d1 = code[1], d2 = code[2];
     char last = '0';
-    if (withCheckDigit != 0) last = static_cast<char>('0' + (((d0 - '0') + 3 * (d1 - '0') + 7 * (d2 - '0')) % 10 + 10) % 10);
+    if (withCheckDigit != 0)
+        last = static_cast<char>('0' + (((d0 - '0') + 3 * (d1 - '0') + 7 * (d2 - '0')) % 10 + 10) % 10);
     CString out(code, 3);
     switch (length) {
     case 4: out += last; break;
-    case 5: out += '0'; out += last; break;
-    case 6: out += "00"; out += last; break;
+    case 5:
+        out += '0';
+        out += last;
+        break;
+    case 6:
+        out += "00";
+        out += last;
+        break;
     default: break;
     }
     return out;

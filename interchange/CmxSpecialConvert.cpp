@@ -25,7 +25,7 @@ void CollectIds(int firstId, va_list further, CWordArray& ids)
         ids.Add(static_cast<WORD>(id));
 }
 
-} // namespace
+}  // namespace
 
 CCmxSpecialConvert::CCmxSpecialConvert() { Initialize(); }
 
@@ -36,8 +36,10 @@ void CCmxSpecialConvert::Initialize() { m_lists.clear(); }
 CmxValueData CCmxSpecialConvert::GetData(const CString& name, int index)
 {
     ValueList* list = QueryData(name);
-    if (list == nullptr) return CmxValueData();
-    if (index < 0) throw std::out_of_range("CCmxSpecialConvert::GetData: negative index");
+    if (list == nullptr)
+        return CmxValueData();
+    if (index < 0)
+        throw std::out_of_range("CCmxSpecialConvert::GetData: negative index");
     return list->at(static_cast<std::size_t>(index));
 }
 
@@ -51,8 +53,10 @@ int CCmxSpecialConvert::GetDataCount(const CString& name)
 
 CCmxIsValueFmDate CCmxSpecialConvert::CalcDay(int count, const CCmxIsValueFmDate& date)
 {
-    if (date.IsNull()) return CCmxIsValueFmDate();
-    if (count == 0) return date;
+    if (date.IsNull())
+        return CCmxIsValueFmDate();
+    if (count == 0)
+        return date;
     CCmxIsValueFmDate out;
     CmTxDayCalc(count, date, &out);
     return out;
@@ -65,8 +69,10 @@ CCmxIsValueFmDate CCmxSpecialConvert::CalcDay(int count, int id, int row)
 
 CCmxIsValueFmDate CCmxSpecialConvert::CalcMonth(int count, const CCmxIsValueFmDate& date)
 {
-    if (date.IsNull()) return CCmxIsValueFmDate();
-    if (count == 0) return date;
+    if (date.IsNull())
+        return CCmxIsValueFmDate();
+    if (count == 0)
+        return date;
     CCmxIsValueFmDate out;
     CmTxMonthCalc(count, date, &out);
     return out;
@@ -79,8 +85,10 @@ CCmxIsValueFmDate CCmxSpecialConvert::CalcMonth(int count, int id, int row)
 
 CCmxIsValueFmDate CCmxSpecialConvert::CalcYear(int count, const CCmxIsValueFmDate& date)
 {
-    if (date.IsNull()) return CCmxIsValueFmDate();
-    if (count == 0) return date;
+    if (date.IsNull())
+        return CCmxIsValueFmDate();
+    if (count == 0)
+        return date;
     CCmxIsValueFmDate out;
     CmTxYearCalc(count, date, &out);
     return out;
@@ -134,13 +142,15 @@ int CCmxSpecialConvert::IsNullOrZeroBCDValue(int id, int row)
 int CCmxSpecialConvert::IsRangeDate(const CCmxIsValueFmDate& date, const CCmxIsValueFmDate& start,
                                     const CCmxIsValueFmDate& end)
 {
-    if (date.IsNull() || start.IsNull() || end.IsNull()) return 0;
+    if (date.IsNull() || start.IsNull() || end.IsNull())
+        return 0;
     return CCmxDateRange(start, end).RangeCheck(date) ? 1 : 0;
 }
 
 int CCmxSpecialConvert::IsRangeDate(int id, int row, const CCmxIsValueFmDate& start, const CCmxIsValueFmDate& end)
 {
-    if (CIDObject::zGetIDObject(id, row) == nullptr) return 0;
+    if (CIDObject::zGetIDObject(id, row) == nullptr)
+        return 0;
     return IsRangeDate(CIDObject::zGetDateValue(id, row), start, end);
 }
 
@@ -204,7 +214,8 @@ CCmxIsValueBCD CCmxSpecialConvert::SumIDObjectsZeroToNull(int row, ...)
 
 CCmxIsValueBCD CCmxSpecialConvert::ZeroToNull(const CCmxIsValueBCD& value)
 {
-    if (!value.IsNull() && value == CCmxIsValueBCD(0)) return CCmxIsValueBCD();
+    if (!value.IsNull() && value == CCmxIsValueBCD(0))
+        return CCmxIsValueBCD();
     return value;
 }
 
@@ -219,14 +230,16 @@ CCmxSpecialConvert::ValueList* CCmxSpecialConvert::QueryData(const CString& name
 CCmxSpecialConvert::ValueList& CCmxSpecialConvert::QueryOrAddData(const CString& name)
 {
     std::unique_ptr<ValueList>& list = m_lists[name];
-    if (!list) list = std::make_unique<ValueList>();
+    if (!list)
+        list = std::make_unique<ValueList>();
     return *list;
 }
 
 int CCmxSpecialConvert::RangeEnd(int id, int firstRow, int count)
 {
     int rows = CIDObject::zGetArraySize(id);
-    if (count == -1) return rows;
+    if (count == -1)
+        return rows;
     return static_cast<int>(std::min<long>(static_cast<long>(firstRow) + count, rows));
 }
 
@@ -262,8 +275,8 @@ void CCmxSpecialConvert::AddItemOrInitData(const CString& name, ItemTest test, i
         AddInitializeData(name, 1);
 }
 
-void CCmxSpecialConvert::AddItemOrInitDataArray(const CString& name, ItemTest test, int expected, int id,
-                                                int firstRow, int count)
+void CCmxSpecialConvert::AddItemOrInitDataArray(const CString& name, ItemTest test, int expected, int id, int firstRow,
+                                                int count)
 {
     QueryOrAddData(name);
     for (int r = firstRow, end = RangeEnd(id, firstRow, count); r < end; ++r)
@@ -331,15 +344,20 @@ void CCmxSpecialConvert::AddCIModeAndValueClear(const CString& name, IDC_IC_MODE
 void CCmxSpecialConvert::AddClear(const CString& name, int id, int row, bool inputToCalc)
 {
     CIDObject* obj = CIDObject::zGetIDObject(id, row);
-    if (obj == nullptr) return;
+    if (obj == nullptr)
+        return;
     // A field that can not switch between entry and calculation has no mode.
     auto* inputCalc = dynamic_cast<CIDInputCalc*>(obj);
     IDC_IC_MODE mode = inputCalc ? inputCalc->GetICMode() : 0;
-    if (inputToCalc && mode == IDC_IC_INPUT) mode = IDC_IC_CALC;
+    if (inputToCalc && mode == IDC_IC_INPUT)
+        mode = IDC_IC_CALC;
     AddCIModeAndValueClear(name, mode);
 }
 
-void CCmxSpecialConvert::AddCIModeAndValueClear(const CString& name, int id, int row) { AddClear(name, id, row, false); }
+void CCmxSpecialConvert::AddCIModeAndValueClear(const CString& name, int id, int row)
+{
+    AddClear(name, id, row, false);
+}
 
 void CCmxSpecialConvert::AddCIModeAndValueClear_ItoC(const CString& name, int id, int row)
 {
@@ -374,7 +392,8 @@ void CCmxSpecialConvert::AddSumItemDataArray(const CString& name, int firstId, .
 CCmxIsValueString CCmxSpecialConvert::GetStringFromIsValueBOOL(const CCmxIsValueBOOL& value)
 {
     CCmxIsValueString s;
-    if (!value.IsNull()) s = static_cast<int>(value) ? "1" : "0";
+    if (!value.IsNull())
+        s = static_cast<int>(value) ? "1" : "0";
     return s;
 }
 

@@ -59,8 +59,7 @@ public:
     static int IsNullOrZeroBCDValue(int id, int row);
 
     // Inclusive range test; 0 when a date is null or a field object missing.
-    static int IsRangeDate(const CCmxIsValueFmDate& date, const CCmxIsValueFmDate& start,
-                           const CCmxIsValueFmDate& end);
+    static int IsRangeDate(const CCmxIsValueFmDate& date, const CCmxIsValueFmDate& start, const CCmxIsValueFmDate& end);
     static int IsRangeDate(int id, int row, const CCmxIsValueFmDate& start, const CCmxIsValueFmDate& end);
     static int IsRangeDate(int id, int row, int startId, int startRow, int endId, int endRow);
 

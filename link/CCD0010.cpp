@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr unsigned kWarning = MB_ICONEXCLAMATION | MB_OK; // 48
+constexpr unsigned kWarning = MB_ICONEXCLAMATION | MB_OK;  // 48
 constexpr char kNoSelection[] = "データが選択されていません。";
 constexpr char kNoAccess[] = "データにアクセスできません。\n(Norvikのログイン状況、アクセス権限を確認してください。)";
 constexpr char kDeleted[] = "データにアクセスできません。(削除された可能性があります。）";
@@ -24,12 +24,9 @@ constexpr char kNothingToExport[] =
 // The statement kinds that the export writes, in the order they are asked.
 constexpr int kKinds[] = {70, 80, 90, 100, 110, 120, 130, 140, 145};
 
-} // namespace
+}  // namespace
 
-CString GetLinkTitle()
-{
-    return CString("消費税のZelvofrom") + GetProgramName();
-}
+CString GetLinkTitle() { return CString("消費税のZelvofrom") + GetProgramName(); }
 
 CString GetExportFolder()
 {
@@ -94,23 +91,16 @@ int CCD0010::OnFilter()
 int CCD0010::OnFunctionKey(int key)
 {
     switch (key) {
-    case RVK_F3:
-        m_window.Reference();
-        return 0;
-    case RVK_F4:
-        m_window.SwitchDisplay();
-        return 0;
+    case RVK_F3: m_window.Reference(); return 0;
+    case RVK_F4: m_window.SwitchDisplay(); return 0;
     case RVK_F5:
         // The list is read again only when a new filter was set.
         if (OnFilter())
             m_window.RedrawDataList(1);
         return 0;
-    case RVK_RETURN:
-        return AcceptSelectedRecord() ? static_cast<int>(IDOK) : 0;
-    case RVK_ESCAPE:
-        return static_cast<int>(IDCANCEL);
-    default:
-        return 0;
+    case RVK_RETURN: return AcceptSelectedRecord() ? static_cast<int>(IDOK) : 0;
+    case RVK_ESCAPE: return static_cast<int>(IDCANCEL);
+    default: return 0;
     }
 }
 
@@ -154,8 +144,7 @@ int CCD0010::CheckSelectedRecord()
         m_window.RedrawDataList(1);
         return 0;
     }
-    if (m_window.IsLockedPassword(key) &&
-        m_window.ConfirmPassword(server, database, key) != static_cast<int>(IDOK)) {
+    if (m_window.IsLockedPassword(key) && m_window.ConfirmPassword(server, database, key) != static_cast<int>(IDOK)) {
         m_lock.reset();
         return 0;
     }
@@ -246,10 +235,7 @@ public:
             return Fail(error);
         return true;
     }
-    bool Exists(long dataKey, Error& error) override
-    {
-        return m_db && m_db->Exists(dataKey, 0) ? true : Fail(error);
-    }
+    bool Exists(long dataKey, Error& error) override { return m_db && m_db->Exists(dataKey, 0) ? true : Fail(error); }
     std::shared_ptr<void> Lock(long dataKey, Error& error) override
     {
         CPravDataLock* lock = nullptr;
@@ -306,9 +292,6 @@ private:
     CGrauderPtr<CPravDatabase> m_db;
 };
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<CRvRecordStore> RvCreatePravRecordStore()
-{
-    return std::make_unique<CPravRecordStore>();
-}
+std::unique_ptr<CRvRecordStore> RvCreatePravRecordStore() { return std::make_unique<CPravRecordStore>(); }

@@ -62,7 +62,7 @@ public:
     int OnDoubleClick();
 
     struct FunctionKey {
-        int key; // virtual-key code
+        int key;  // virtual-key code
         CString caption;
     };
     const CString& GetWindowText() const { return m_windowText; }

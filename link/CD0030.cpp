@@ -111,8 +111,8 @@ void FillList(int id, const std::vector<CString>& texts)
 // The three text conditions the filter text writes out.
 enum TextMatch { kBeginsWith, kContains, kNotContains };
 
-void AddTextCondition(CPravDataListFilter& filter, std::vector<CString>& parts, const char* column,
-                      TextMatch match, const CString& raw)
+void AddTextCondition(CPravDataListFilter& filter, std::vector<CString>& parts, const char* column, TextMatch match,
+                      const CString& raw)
 {
     const CString text = CommBpSQLLikeLiteralEscape(raw.GetString());
     CString part;
@@ -163,13 +163,12 @@ bool TakesValue(int code) { return code >= 2 && code <= 4; }
 // The condition items and their initial values that the reset puts back, and
 // the date parts with them, so that no era or year stays on the screen.
 const int kResetItems[] = {1090, 1092, 1093, 1094, 1096, 1098, 1099, 1105, 1106, 1107, 1109, 1110, 1111,
-                           1113, 1114, 1119, 1120, 1125, 1126, 1127, 1128, 1129, 1130, 1131, 1132,
-                           1100, 1101, 1102, 1103, 1115, 1116, 1117, 1118, 1121, 1122, 1123, 1124};
+                           1113, 1114, 1119, 1120, 1125, 1126, 1127, 1128, 1129, 1130, 1131, 1132, 1100,
+                           1101, 1102, 1103, 1115, 1116, 1117, 1118, 1121, 1122, 1123, 1124};
 
-} // namespace
+}  // namespace
 
-CD0030::CD0030(const CVorrBopDBInfo& info, CD0030Window* window)
-    : CRvxDialog(222, 0, 1), m_info(info), m_window(window)
+CD0030::CD0030(const CVorrBopDBInfo& info, CD0030Window* window) : CRvxDialog(222, 0, 1), m_info(info), m_window(window)
 {
 }
 
@@ -186,10 +185,11 @@ int CD0030::InitDialog()
 
 void CD0030::FillLists()
 {
-    FillList(RV_KENSAKU_ONOFF_LIST, {L10nGetTextByKey("D0030_DP_S_SUBETE", "すべて"),
-                                     L10nGetTextByKey("D0030_DP_S_ON", "オン"),
-                                     L10nGetTextByKey("D0030_DP_S_OFF", "オフ")});
-    FillList(RV_KENSAKU_CLIENT_FIELD_LIST, {RvxGetKensakuKoumokuSentakuString(0), RvxGetKensakuKoumokuSentakuString(1)});
+    FillList(RV_KENSAKU_ONOFF_LIST,
+             {L10nGetTextByKey("D0030_DP_S_SUBETE", "すべて"), L10nGetTextByKey("D0030_DP_S_ON", "オン"),
+              L10nGetTextByKey("D0030_DP_S_OFF", "オフ")});
+    FillList(RV_KENSAKU_CLIENT_FIELD_LIST,
+             {RvxGetKensakuKoumokuSentakuString(0), RvxGetKensakuKoumokuSentakuString(1)});
     std::vector<CString> kinds, colours;
     for (int position = 0; position < 3; ++position) {
         kinds.push_back(RvxGetKensakuSKubunSentakuString(position));

@@ -36,8 +36,8 @@ CString CommBpSQLLikeLiteralEscape(const char* text);
 // counts as one control.
 enum D0030Control {
     // page 0 "検索"
-    kD0030ClientCondition, // radios すべて / 下記から始まる / 下記を含む / 下記を含まない
-    kD0030ClientField,     // combo: client code or name
+    kD0030ClientCondition,  // radios すべて / 下記から始まる / 下記を含む / 下記を含まない
+    kD0030ClientField,      // combo: client code or name
     kD0030ClientCode,
     kD0030ClientName,
     kD0030ReturnKind,
@@ -54,7 +54,7 @@ enum D0030Control {
     kD0030DatabaseReference,
     kD0030RegisteredOnly,
     kD0030StartCondition,
-    kD0030StartDate, // era, year, month and day
+    kD0030StartDate,  // era, year, month and day
     kD0030EndCondition,
     kD0030EndDate,
     kD0030Reserve1Condition,
@@ -66,7 +66,7 @@ enum D0030Control {
     kD0030RemarksCondition,
     kD0030RemarksText,
     kD0030ControlCount,
-    kD0030OtherControl = kD0030ControlCount, // a focus on none of the above
+    kD0030OtherControl = kD0030ControlCount,  // a focus on none of the above
 };
 
 struct CD0030ControlState {
@@ -98,11 +98,11 @@ enum {
     RV_KENSAKU_REGISTERED_ONLY = 1111,
     RV_KENSAKU_DATABASE_NAME = 1112,
     RV_KENSAKU_START_CONDITION = 1113,
-    RV_KENSAKU_START_DATE = 1114, // parts 1115 era, 1116 year, 1117 month, 1118 day
+    RV_KENSAKU_START_DATE = 1114,  // parts 1115 era, 1116 year, 1117 month, 1118 day
     RV_KENSAKU_END_CONDITION = 1119,
-    RV_KENSAKU_END_DATE = 1120, // parts 1121 to 1124
-    RV_KENSAKU_RESERVE1_CONDITION = 1125, // text 1126; reserve 2 1127/1128,
-                                          // reserve 3 1129/1130, remarks 1131/1132
+    RV_KENSAKU_END_DATE = 1120,            // parts 1121 to 1124
+    RV_KENSAKU_RESERVE1_CONDITION = 1125,  // text 1126; reserve 2 1127/1128,
+                                           // reserve 3 1129/1130, remarks 1131/1132
 };
 
 // What the dialog needs of its window.

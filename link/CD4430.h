@@ -22,13 +22,13 @@ int GetTarnServiceState(int showMessages);
 // One column of the list.
 struct CD4430Column {
     const char* title;
-    int align; // 0 left, 2 centred
-    int width; // pixels
+    int align;  // 0 left, 2 centred
+    int width;  // pixels
 };
 
 // One function key of the dialog's row of buttons.
 struct CD4430FunctionKey {
-    int key; // 13 Enter, 27 Esc
+    int key;  // 13 Enter, 27 Esc
     const char* caption;
 };
 

@@ -43,12 +43,9 @@ int CompareValues(unsigned short type, const CPravDataListValue& a, const CPravD
         return a.isNull == b.isNull ? 0 : (a.isNull ? -1 : 1);
     switch (type) {
     case PRAV_LIST_INT:
-    case PRAV_LIST_FLAG:
-        return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
-    case PRAV_LIST_MONEY:
-        return a.money < b.money ? -1 : (b.money < a.money ? 1 : 0);
-    case PRAV_LIST_DATETIME:
-        return a.date < b.date ? -1 : (b.date < a.date ? 1 : 0);
+    case PRAV_LIST_FLAG: return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
+    case PRAV_LIST_MONEY: return a.money < b.money ? -1 : (b.money < a.money ? 1 : 0);
+    case PRAV_LIST_DATETIME: return a.date < b.date ? -1 : (b.date < a.date ? 1 : 0);
     default: {
         const int r = std::strcmp(a.text.GetString(), b.text.GetString());
         return r < 0 ? -1 : (r > 0 ? 1 : 0);
@@ -72,7 +69,7 @@ bool OpenDatabase(const char* business, const char* product, const char* server,
            manage->Connect(server, 1) && manage->OpenDatabase(database, db.Out(), 0);
 }
 
-} // namespace
+}  // namespace
 
 CRvDataList::CRvDataList(const char* business, const char* product, CRvDataListView* view)
     : m_business(business), m_product(product), m_view(view)

@@ -125,8 +125,8 @@ private:
     struct Row {
         long dataKey = 0;
         bool hasPassword = false;
-        std::vector<CPravDataListValue> values; // columns first, then further sort fields
-        CStringArray texts;                     // one per column
+        std::vector<CPravDataListValue> values;  // columns first, then further sort fields
+        CStringArray texts;                      // one per column
     };
     struct SortKey {
         std::size_t value;
@@ -149,7 +149,7 @@ private:
     CPravDataListFilter m_filter;
     std::vector<Row> m_rows;
     int m_selected = -1;
-    bool m_firstReading = true; // nothing read since the connection was made
+    bool m_firstReading = true;  // nothing read since the connection was made
     int m_sortColumn = -1;
     bool m_ascending = true;
 };

@@ -14,7 +14,7 @@ namespace {
 
 constexpr char kMapFileName[] = "Rv52Data.map";
 
-} // namespace
+}  // namespace
 
 CString RvGetExeFolder()
 {

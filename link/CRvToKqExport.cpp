@@ -84,9 +84,10 @@ void WriteBusiness(CWexleyTag1& data, bool blue)
     CLPComm<CWexleyTag1> group = Group(data, "JIGYOUSYOTOKU");
     {
         CLPComm<CWexleyTag1> sales = Group(*group, "URIAGEKINGAKU");
-        WriteLeaves(*sales, {{"URIAGEKINGAKU", {3897, 6245, 5663, 5664, 5665},
-                              {5015, 5016, 5017, 6642, 6643, 6644, 5663, 5664, 5665}}},
-                    blue);
+        WriteLeaves(
+            *sales,
+            {{"URIAGEKINGAKU", {3897, 6245, 5663, 5664, 5665}, {5015, 5016, 5017, 6642, 6643, 6644, 5663, 5664, 5665}}},
+            blue);
     }
     {
         CLPComm<CWexleyTag1> cost = Group(*group, "URIAGEGENKA");
@@ -117,13 +118,38 @@ void WriteBusiness(CWexleyTag1& data, bool blue)
                  {"KASIDAOREKIN", {3920, 6268, 5676}, {5028, 6655, 5676}}},
                 blue);
     static const std::vector<TotalSlotTable> slots = NumberedSlots("KEIHI_SONOTA", 6);
-    const std::vector<TotalRowTable> rows =
-        blue ? Pairs({{3921, 3922}, {3923, 3924}, {3925, 3926}, {3927, 3928}, {3929, 3930}, {3931, 3932},
-                      {6269, 6270}, {6271, 6272}, {6273, 6274}, {6275, 6276}, {6277, 6278}, {6279, 6280},
-                      {5690, 5691}, {5692, 5693}, {5694, 5695}, {5696, 5697}, {5698, 5699}})
-             : Pairs({{5042, 5043}, {5044, 5045}, {5046, 5047}, {5048, 5049}, {5050, 5051}, {6669, 6670},
-                      {6671, 6672}, {6673, 6674}, {6675, 6676}, {6677, 6678}, {5690, 5691}, {5692, 5693},
-                      {5694, 5695}, {5696, 5697}, {5698, 5699}});
+    const std::vector<TotalRowTable> rows = blue ? Pairs({{3921, 3922},
+                                                          {3923, 3924},
+                                                          {3925, 3926},
+                                                          {3927, 3928},
+                                                          {3929, 3930},
+                                                          {3931, 3932},
+                                                          {6269, 6270},
+                                                          {6271, 6272},
+                                                          {6273, 6274},
+                                                          {6275, 6276},
+                                                          {6277, 6278},
+                                                          {6279, 6280},
+                                                          {5690, 5691},
+                                                          {5692, 5693},
+                                                          {5694, 5695},
+                                                          {5696, 5697},
+                                                          {5698, 5699}})
+                                                 : Pairs({{5042, 5043},
+                                                          {5044, 5045},
+                                                          {5046, 5047},
+                                                          {5048, 5049},
+                                                          {5050, 5051},
+                                                          {6669, 6670},
+                                                          {6671, 6672},
+                                                          {6673, 6674},
+                                                          {6675, 6676},
+                                                          {6677, 6678},
+                                                          {5690, 5691},
+                                                          {5692, 5693},
+                                                          {5694, 5695},
+                                                          {5696, 5697},
+                                                          {5698, 5699}});
     CRvToKqExtractTotalControl(rows, slots).OutputRows(*expenses, 0);
     WriteLeaves(*expenses, {{"ZAPPI", {3933, 6281, 5700}, {5052, 6679, 5700}}}, blue);
 }
@@ -133,11 +159,9 @@ void WriteRealEstate(CWexleyTag1& data, bool blue)
     CLPComm<CWexleyTag1> group = Group(data, "FUDOUSANSYOTOKU");
     {
         CLPComm<CWexleyTag1> income = Group(*group, "SYUUNYUUKINGAKU");
-        WriteLeaves(*income, {{"TINTAIRYOU", {4288}, {5210}}, {"REIKIN_KENRIKIN_KOUSINRYOU", {4289}, {5211}}},
-                    blue);
-        const std::vector<TotalRowTable> rows =
-            blue ? std::vector<TotalRowTable>{{4290, 4291, nullptr}}
-                 : std::vector<TotalRowTable>{{-1, 5212, "名義書換料・その他"}};
+        WriteLeaves(*income, {{"TINTAIRYOU", {4288}, {5210}}, {"REIKIN_KENRIKIN_KOUSINRYOU", {4289}, {5211}}}, blue);
+        const std::vector<TotalRowTable> rows = blue ? std::vector<TotalRowTable>{{4290, 4291, nullptr}}
+                                                     : std::vector<TotalRowTable>{{-1, 5212, "名義書換料・その他"}};
         CRvToKqExtractTotalControl(rows, {{"SYUUNYUUKINGAKU_SONOTA_KAMOKU", "SYUUNYUUKINGAKU_SONOTA"}})
             .OutputRows(*income, 0);
     }
@@ -205,7 +229,7 @@ void WriteAgriculture(CWexleyTag1& data, bool blue)
                 blue);
 }
 
-} // namespace
+}  // namespace
 
 void WriteSumTag(CWexleyTag1& parent, const char* name, const std::vector<int>& ids)
 {
@@ -234,8 +258,7 @@ void WriteSumTag(CWexleyTag1& parent, const char* name, const std::vector<int>& 
         Leaf(parent, name, text.GetString());
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -31,13 +31,13 @@ void WriteSumTag(CWexleyTag1& parent, const char* name, const std::vector<int>& 
 // The "other expenses" slots of a statement: named rows spread over a fixed
 // number of name/amount leaf pairs.
 struct TotalSlotTable {
-    const char* nameTag;   // "" writes no name leaf
+    const char* nameTag;  // "" writes no name leaf
     const char* amountTag;
 };
 struct TotalRowTable {
-    int nameId;              // -1: the default name is used
+    int nameId;  // -1: the default name is used
     int amountId;
-    const char* defaultName; // may be null
+    const char* defaultName;  // may be null
 };
 
 class CRvToKqExtractTotalControl {
@@ -50,7 +50,7 @@ private:
 
     std::vector<TotalRowTable> m_rows;
     std::vector<TotalSlotTable> m_slots;
-    std::size_t m_filled = 0; // rows whose amount is not empty
+    std::size_t m_filled = 0;  // rows whose amount is not empty
     CString m_otherText;
 };
 

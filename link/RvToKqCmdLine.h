@@ -14,10 +14,10 @@ enum RvxLinkMode { RvxLinkStandAlone = 3, RvxLinkLinked = 4 };
 
 // What the caller passed in linked mode.
 struct CRvKqCmdParams {
-    std::uint64_t parentWnd = 0; // field 1: the calling window (an X11 window id)
-    unsigned message = 0;        // field 2: message number to post at the end
-    unsigned wParam = static_cast<unsigned>(-1); // field 3
-    CString outputPath;          // field 4: full path of the XML file
+    std::uint64_t parentWnd = 0;                  // field 1: the calling window (an X11 window id)
+    unsigned message = 0;                         // field 2: message number to post at the end
+    unsigned wParam = static_cast<unsigned>(-1);  // field 3
+    CString outputPath;                           // field 4: full path of the XML file
 };
 
 // Clears the array, splits text at every single-byte delimiter (a delimiter

@@ -33,7 +33,7 @@ public:
     CString GetOutputPath() const override { return CString(); }
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<CRvRecordListDialog> CRvToKqProgramParts::CreateRecordList(int, std::uint64_t)
 {

@@ -8,9 +8,9 @@
 
 struct TRvxMessage {
     int id;
-    const char* code;     // localisation key, "RVMS_" and four digits
-    int iconKind;         // 0 stop, 1 exclamation mark, 2 information
-    unsigned buttonFlags; // message-box button bits (0 OK, 1 OK and Cancel)
+    const char* code;      // localisation key, "RVMS_" and four digits
+    int iconKind;          // 0 stop, 1 exclamation mark, 2 information
+    unsigned buttonFlags;  // message-box button bits (0 OK, 1 OK and Cancel)
     const char* defaultText;
 };
 

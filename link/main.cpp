@@ -38,7 +38,7 @@ private:
     std::unique_ptr<CUiWxProcessingMsg> m_progress;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

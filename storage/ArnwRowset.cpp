@@ -25,7 +25,8 @@ bool CArnwRowset1::Fill(CArnwSession1& session, CArnwStatement& statement)
         for (int c = 0; c < n; ++c) {
             Cell& cell = row[static_cast<std::size_t>(c)];
             const CArnwValue stored = statement.Column(c);
-            if (stored.GetKind() == CArnwValue::Integer && ArnwGetColumnKind(m_columns[static_cast<std::size_t>(c)]) == 0) {
+            if (stored.GetKind() == CArnwValue::Integer &&
+                ArnwGetColumnKind(m_columns[static_cast<std::size_t>(c)]) == 0) {
                 cell.isNull = false;
                 cell.isInt = true;
                 cell.number = stored.GetInt();

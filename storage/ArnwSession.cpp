@@ -17,15 +17,11 @@ const char* CodeOf(int rc)
     switch (rc & 0xFF) {
     case SQLITE_PERM:
     case SQLITE_AUTH:
-    case SQLITE_READONLY:
-        return DbCode::kNoAccess;
+    case SQLITE_READONLY: return DbCode::kNoAccess;
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-        return DbCode::kNotDatabase;
-    case SQLITE_CANTOPEN:
-        return DbCode::kNoDatabase;
-    default:
-        return DbCode::kEngine;
+    case SQLITE_CORRUPT: return DbCode::kNotDatabase;
+    case SQLITE_CANTOPEN: return DbCode::kNoDatabase;
+    default: return DbCode::kEngine;
     }
 }
 
@@ -43,12 +39,8 @@ bool CArnwStatement::Bind(int index, const CArnwValue& value)
 {
     int rc = SQLITE_OK;
     switch (value.GetKind()) {
-    case CArnwValue::Null:
-        rc = sqlite3_bind_null(m_stmt, index);
-        break;
-    case CArnwValue::Integer:
-        rc = sqlite3_bind_int64(m_stmt, index, value.GetInt());
-        break;
+    case CArnwValue::Null: rc = sqlite3_bind_null(m_stmt, index); break;
+    case CArnwValue::Integer: rc = sqlite3_bind_int64(m_stmt, index, value.GetInt()); break;
     case CArnwValue::Text:
         rc = sqlite3_bind_text(m_stmt, index, value.GetBytes().data(), static_cast<int>(value.GetBytes().size()),
                                SQLITE_TRANSIENT);
@@ -91,10 +83,8 @@ std::string CArnwStatement::ColumnName(int column) const
 CArnwValue CArnwStatement::Column(int column) const
 {
     switch (sqlite3_column_type(m_stmt, column)) {
-    case SQLITE_NULL:
-        return CArnwValue();
-    case SQLITE_INTEGER:
-        return CArnwValue::Int(sqlite3_column_int64(m_stmt, column));
+    case SQLITE_NULL: return CArnwValue();
+    case SQLITE_INTEGER: return CArnwValue::Int(sqlite3_column_int64(m_stmt, column));
     case SQLITE_BLOB: {
         const void* data = sqlite3_column_blob(m_stmt, column);
         const int size = sqlite3_column_bytes(m_stmt, column);
@@ -213,8 +203,8 @@ CArnwStatement* CArnwSession1::Prepare(const std::string& sql)
         return found->second.get();
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v3(m_db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                                      &stmt, &tail);
+    const int rc =
+        sqlite3_prepare_v3(m_db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
     if (rc != SQLITE_OK || !stmt) {
         sqlite3_finalize(stmt);
         EngineFail("prepare", sql);
@@ -383,7 +373,8 @@ bool CArnwSession1::LoadText(const std::string& column, const CArnwValue& stored
     if (!key)
         return false;
     if (!key->Decipher(stored.GetBytes(), utf8))
-        return DB_FAIL(kModule, "a value of the enciphered column " + column + " does not open with the key of " + m_file,
+        return DB_FAIL(kModule,
+                       "a value of the enciphered column " + column + " does not open with the key of " + m_file,
                        DbCode::kDecipher);
     return true;
 }

@@ -145,7 +145,11 @@ public:
     bool Rollback();
     int TransactionDepth() const { return m_depth; }
     // Marks the open transaction as failed.
-    void Doom() { if (m_depth > 0) m_doomed = true; }
+    void Doom()
+    {
+        if (m_depth > 0)
+            m_doomed = true;
+    }
     bool IsDoomed() const { return m_doomed; }
 
     // Sets one value of the database's own table "VqMeta" (made by the data

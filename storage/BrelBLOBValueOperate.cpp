@@ -83,20 +83,23 @@ int CBrelBLOBValueOperate::PrepareTable()
         return 1;
     const std::string table = m_table.GetString();
     if (!DbIsIdentifier(table))
-        return DB_FAIL(kModule, "the table name \"" + table + "\" of the value store is no identifier", DbCode::kBadName);
+        return DB_FAIL(kModule, "the table name \"" + table + "\" of the value store is no identifier",
+                       DbCode::kBadName);
     CArnwSession1& s = *m_session.Get();
     const std::vector<std::string> columns = s.TableColumns(table);
     if (columns.empty()) {
         // Made inside a caller's transaction, the table goes with a rollback:
         // look again next time.
         if (s.TransactionDepth() > 0) {
-            return s.Execute("CREATE TABLE IF NOT EXISTS " + Q(table) + " (\"VqDataKey\" INTEGER NOT NULL, \"InfoKey\" TEXT NOT NULL, " +
-                             Q(kValueColumn) + " BLOB, PRIMARY KEY (\"VqDataKey\", \"InfoKey\"))")
+            return s.Execute("CREATE TABLE IF NOT EXISTS " + Q(table) +
+                             " (\"VqDataKey\" INTEGER NOT NULL, \"InfoKey\" TEXT NOT NULL, " + Q(kValueColumn) +
+                             " BLOB, PRIMARY KEY (\"VqDataKey\", \"InfoKey\"))")
                        ? 1
                        : 0;
         }
-        if (!s.Execute("CREATE TABLE IF NOT EXISTS " + Q(table) + " (\"VqDataKey\" INTEGER NOT NULL, \"InfoKey\" TEXT NOT NULL, " +
-                       Q(kValueColumn) + " BLOB, PRIMARY KEY (\"VqDataKey\", \"InfoKey\"))"))
+        if (!s.Execute("CREATE TABLE IF NOT EXISTS " + Q(table) +
+                       " (\"VqDataKey\" INTEGER NOT NULL, \"InfoKey\" TEXT NOT NULL, " + Q(kValueColumn) +
+                       " BLOB, PRIMARY KEY (\"VqDataKey\", \"InfoKey\"))"))
             return 0;
     } else if (columns != std::vector<std::string>{"VqDataKey", "InfoKey", kValueColumn}) {
         return DB_FAIL(kModule, "the table " + table + " is not a value store (VqDataKey, InfoKey, CmENEA_Value)",
@@ -179,10 +182,10 @@ int CBrelBLOBValueOperate::Store(const char* key, const std::string& bytes)
         return 0;
     const std::string table = m_table.GetString();
     const CArnwValue k = CArnwValue::Int(m_dataKey), name = CArnwValue::Str(Utf8Key(key));
-    bool ok = s.Execute("DELETE FROM " + Q(table) + " WHERE \"VqDataKey\" = ? AND \"InfoKey\" = ?", {k, name}) &&
-              s.Execute("INSERT INTO " + Q(table) + " (\"VqDataKey\", \"InfoKey\", " + Q(kValueColumn) +
-                            ") VALUES (?, ?, ?)",
-                        {k, name, sealed});
+    bool ok =
+        s.Execute("DELETE FROM " + Q(table) + " WHERE \"VqDataKey\" = ? AND \"InfoKey\" = ?", {k, name}) &&
+        s.Execute("INSERT INTO " + Q(table) + " (\"VqDataKey\", \"InfoKey\", " + Q(kValueColumn) + ") VALUES (?, ?, ?)",
+                  {k, name, sealed});
     if (m_ownsSession) {
         if (!ok) {
             s.Rollback();

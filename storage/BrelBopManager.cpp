@@ -52,8 +52,8 @@ CVorrBopDBInfo CBrelBopManager::GetDefSelectBopDatabase(const char* groupCode, c
 {
     CSettingsKey key;
     CString value;
-    if (!key.Open(groupCode, programCode) || !key.GetString("Data", "DefSelectBopDatabase", value) ||
-        value.IsEmpty() || value == kDefault)
+    if (!key.Open(groupCode, programCode) || !key.GetString("Data", "DefSelectBopDatabase", value) || value.IsEmpty() ||
+        value == kDefault)
         return GetDefaultDBInfo(list);
     for (INT_PTR i = 0; i < list.GetSize(); ++i)
         if (list[i].m_strDispName == value)
@@ -96,7 +96,8 @@ int CBrelBopManager::GetDefSelectBopDatabase(const char* groupCode, const char* 
     return 1;
 }
 
-void CBrelBopManager::SetDefSelectBopDatabase(const char* groupCode, const char* programCode, const CVorrBopDBInfo& info)
+void CBrelBopManager::SetDefSelectBopDatabase(const char* groupCode, const char* programCode,
+                                              const CVorrBopDBInfo& info)
 {
     CSettingsKey key;
     if (!key.Open(groupCode, programCode))

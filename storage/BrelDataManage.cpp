@@ -188,12 +188,12 @@ int CBrelDataModel::ForcedWriteLog(const char* operation, const char* detail, Pr
     const std::string table = PravAccessLogTable(d.Product());
     if (!s->TableExists(table))
         return DB_FAIL(kModule, "the database has no access log " + table, DbCode::kNotDatabase);
-    return s->Execute("INSERT INTO " + Q(table) +
-                          " (\"LogTime\", \"LogKind\", \"VqDataKey\", \"Operation\", \"Detail\", \"KeyText\", "
-                          "\"UserName\") VALUES (?, ?, ?, ?, ?, ?, ?)",
-                      {CArnwValue::Str(DbNowText()), CArnwValue::Int(kind),
-                       key ? CArnwValue::Int(key) : CArnwValue(), CArnwValue::Str(op), CArnwValue::Str(det),
-                       CArnwValue::Str(keyUtf8), CArnwValue::Str(UserName())})
+    return s->Execute(
+               "INSERT INTO " + Q(table) +
+                   " (\"LogTime\", \"LogKind\", \"VqDataKey\", \"Operation\", \"Detail\", \"KeyText\", "
+                   "\"UserName\") VALUES (?, ?, ?, ?, ?, ?, ?)",
+               {CArnwValue::Str(DbNowText()), CArnwValue::Int(kind), key ? CArnwValue::Int(key) : CArnwValue(),
+                CArnwValue::Str(op), CArnwValue::Str(det), CArnwValue::Str(keyUtf8), CArnwValue::Str(UserName())})
                ? 1
                : 0;
 }

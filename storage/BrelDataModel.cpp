@@ -90,7 +90,8 @@ bool BrelEncodeValue(CArnwSession1& session, const CBrelColumn& column, CIDObjec
         isNull = v.IsNull() != 0;
         if (!isNull && column.integer) {
             if (!v.GetLONGLONG(number, 0) || CZoltane(number) != static_cast<const CZoltane&>(v))
-                return DB_FAIL(kModule, "the amount of " + BrelItemText(column) + " is no whole number for its integer column",
+                return DB_FAIL(kModule,
+                               "the amount of " + BrelItemText(column) + " is no whole number for its integer column",
                                DbCode::kWriteFailed);
             isNumber = true;
         }
@@ -115,21 +116,22 @@ bool BrelEncodeValue(CArnwSession1& session, const CBrelColumn& column, CIDObjec
     case CatValueType::Text: {
         const CCmxIsValueString v = object->GetStringValue();
         isNull = v.IsNull() != 0;
-        if (!isNull && !DbTextToUtf8(std::string_view(v.GetString(), static_cast<std::size_t>(v.GetLength())), text, std::string()))
+        if (!isNull && !DbTextToUtf8(std::string_view(v.GetString(), static_cast<std::size_t>(v.GetLength())), text,
+                                     std::string()))
             return DB_FAIL(kModule, "the text of " + BrelItemText(column) + " is not CP932 and cannot be stored",
                            DbCode::kEngine);
         if (!isNull && column.integer) {
             char* end = nullptr;
             number = std::strtoll(text.c_str(), &end, 10);
             if (text.empty() || *end != '\0')
-                return DB_FAIL(kModule, "the text of " + BrelItemText(column) + " is no whole number for its integer column",
+                return DB_FAIL(kModule,
+                               "the text of " + BrelItemText(column) + " is no whole number for its integer column",
                                DbCode::kWriteFailed);
             isNumber = true;
         }
         break;
     }
-    default:
-        return true;
+    default: return true;
     }
     if (isNull)
         return true;
@@ -145,7 +147,8 @@ bool BrelDecodeValue(CArnwSession1& session, const CBrelColumn& column, const CA
         return true;
     // Messages are made only on failure: this runs for every stored value.
     auto bad = [&](const char* kind) {
-        return DB_FAIL(kModule, std::string("a stored ") + kind + " of " + BrelItemText(column) + " is not in its stored form",
+        return DB_FAIL(kModule,
+                       std::string("a stored ") + kind + " of " + BrelItemText(column) + " is not in its stored form",
                        DbCode::kEngine);
     };
     std::string opened;
@@ -193,15 +196,15 @@ bool BrelDecodeValue(CArnwSession1& session, const CBrelColumn& column, const CA
         if (!isNull) {
             CString cp932;
             if (!DbTextFromUtf8(*text, cp932, std::string()))
-                return DB_FAIL(kModule, "the stored text of " + BrelItemText(column) + " has characters CP932 does not have",
+                return DB_FAIL(kModule,
+                               "the stored text of " + BrelItemText(column) + " has characters CP932 does not have",
                                DbCode::kEngine);
             v = cp932;
         }
         object->SetStringValue(v);
         return true;
     }
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -262,7 +265,8 @@ int CBrelDataModel::TableInfoEntry(const char* table, int kind, const char* filt
     if (!reg.autoNumber.empty() && !DbIsIdentifier(reg.autoNumber))
         return DB_FAIL(kModule, "the auto-number column of " + reg.name + " is no identifier", DbCode::kSchema);
     if (!ParseFilter(reg.filter, reg.keyColumn))
-        return DB_FAIL(kModule, "the filter of " + reg.name + " is neither empty nor \"<column> = %d\"", DbCode::kSchema);
+        return DB_FAIL(kModule, "the filter of " + reg.name + " is neither empty nor \"<column> = %d\"",
+                       DbCode::kSchema);
     for (const CmxFormatStringTag* a = args; a && a->nID != -1; ++a)
         reg.args.push_back(*a);
     if (!reg.keyColumn.empty() && reg.args.size() != 1)
@@ -530,7 +534,8 @@ bool CBrelDataModel::Impl::EnsureSchema()
             bool found = false;
             for (const std::string& h : have)
                 if (h.size() == name.size() && std::equal(h.begin(), h.end(), name.begin(), [](char a, char b) {
-                        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                        return std::tolower(static_cast<unsigned char>(a)) ==
+                               std::tolower(static_cast<unsigned char>(b));
                     }))
                     found = true;
             if (!found && !s.Execute("ALTER TABLE " + Q(table) + " ADD COLUMN " + Q(name) + " " + type))
@@ -686,8 +691,7 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
         s.Doom();
     if (s.TransactionDepth() == 1 && ok && !s.IsDoomed() && recordWritten && dataKeySet) {
         // The record's saved time and the database's go with the same commit.
-        if (!db->TouchSaved(dataKey) ||
-            !s.SetMeta("LastSaved", DbNowText()))
+        if (!db->TouchSaved(dataKey) || !s.SetMeta("LastSaved", DbNowText()))
             s.Doom();
     }
     const bool committed = s.Commit();

@@ -59,7 +59,7 @@ struct CmxFormatStringTag {
 enum {
     BREL_ADO_INTEGER = 3,
     BREL_ADO_CURRENCY = 6,
-    BREL_ADO_FLAG = 17,      // small unsigned integer (0 to 255)
+    BREL_ADO_FLAG = 17,  // small unsigned integer (0 to 255)
     BREL_ADO_TEXT = 129,
     BREL_ADO_DATETIME = 135,
 };

@@ -16,7 +16,7 @@ struct CBrelColumn {
     CatValueType type = CatValueType::None;
     bool repeating = false;
     bool inputCalc = false;
-    bool integer = false;  // stored as INTEGER (flags; integer data-management columns)
+    bool integer = false;    // stored as INTEGER (flags; integer data-management columns)
     std::string modeColumn;  // "VqIC_<name>" of an input-or-calculated item
 };
 

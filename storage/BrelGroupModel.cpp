@@ -55,9 +55,10 @@ bool CBrelDataModel::Impl::FilterValue(const CBrelTableReg& reg, long long& valu
     }
     const CCmxIsValueBCD v = CIDObject::zGetBCDValue(arg.nID, arg.nIdx);
     if (v.IsNull() || !v.GetLONGLONG(value, 0))
-        return DB_FAIL(kModule, "the filter item " + std::to_string(arg.nID) + " of the table " + reg.name +
-                                    " holds no whole number",
-                       DbCode::kUsage);
+        return DB_FAIL(
+            kModule,
+            "the filter item " + std::to_string(arg.nID) + " of the table " + reg.name + " holds no whole number",
+            DbCode::kUsage);
     return true;
 }
 
@@ -228,10 +229,10 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
                         return false;
                     mode = ModeOf(object);
                 } else {
-                    const std::vector<CArnwValue>* old =
-                        row < 0 ? (oldHead.empty() ? nullptr : &oldHead)
-                                : (static_cast<std::size_t>(row) < oldRows.size() ? &oldRows[static_cast<std::size_t>(row)]
-                                                                                 : nullptr);
+                    const std::vector<CArnwValue>* old = row < 0 ? (oldHead.empty() ? nullptr : &oldHead)
+                                                                 : (static_cast<std::size_t>(row) < oldRows.size()
+                                                                        ? &oldRows[static_cast<std::size_t>(row)]
+                                                                        : nullptr);
                     if (old) {
                         value = (*old)[valueAt];
                         if (!c.modeColumn.empty())
@@ -317,8 +318,8 @@ int CBrelDataModel::GroupModelCreate(const char* group, int open)
         if (!ok) {
             const CCommErrorInfo cause = CommCreateErrorInfo();
             auto* e = new CBrelDataModelException(__FILE__, __LINE__);
-            const std::string message = "the stored data of the group model " + name + " could not be read: " +
-                                        std::string(cause.message.GetString());
+            const std::string message = "the stored data of the group model " + name +
+                                        " could not be read: " + std::string(cause.message.GetString());
             e->SetError(DbCode::kOpenFailed, message.c_str(), cause.code.GetString());
             ExpThrow(e);
         }
@@ -334,7 +335,8 @@ int CBrelDataModel::GroupModelWrite(const char* group)
     if (reg == d.groupIndex.end())
         return DB_FAIL(kModule, "the group model " + name + " is not registered", DbCode::kUsage);
     if (!IsGroupModelCreated(group))
-        return DB_FAIL(kModule, "the group model " + name + " is not created; there is nothing to write", DbCode::kUsage);
+        return DB_FAIL(kModule, "the group model " + name + " is not created; there is nothing to write",
+                       DbCode::kUsage);
     if (!d.BeginWrite(true))
         return 0;
     CBrelQuietRegistry quiet;

@@ -14,28 +14,28 @@
 
 namespace DbCode {
 // Data management: records and their locks.
-inline constexpr const char* kInUseOther = "ESD010";    // record locked by another process
-inline constexpr const char* kInUseSelf = "ESD020";     // record locked by another lock of this process
-inline constexpr const char* kExists = "ESD030";        // a record of that key exists already
-inline constexpr const char* kDeleted = "ESD040";       // no such record (deleted)
-inline constexpr const char* kNoDatabase = "ESD050";    // the database is not on the server
-inline constexpr const char* kNoServer = "ESD060";      // the server folder does not exist
-inline constexpr const char* kBadName = "ESD070";       // a name or key that the layer refuses
-inline constexpr const char* kNotOpen = "ESD080";       // an operation before the open or connect it needs
-inline constexpr const char* kNoAccess = "ESD310";      // the operating system denies access
-inline constexpr const char* kNotDatabase = "ESD320";   // the file is not a database of ours
-inline constexpr const char* kEngine = "ESD900";        // any other failure of the engine
+inline constexpr const char* kInUseOther = "ESD010";   // record locked by another process
+inline constexpr const char* kInUseSelf = "ESD020";    // record locked by another lock of this process
+inline constexpr const char* kExists = "ESD030";       // a record of that key exists already
+inline constexpr const char* kDeleted = "ESD040";      // no such record (deleted)
+inline constexpr const char* kNoDatabase = "ESD050";   // the database is not on the server
+inline constexpr const char* kNoServer = "ESD060";     // the server folder does not exist
+inline constexpr const char* kBadName = "ESD070";      // a name or key that the layer refuses
+inline constexpr const char* kNotOpen = "ESD080";      // an operation before the open or connect it needs
+inline constexpr const char* kNoAccess = "ESD310";     // the operating system denies access
+inline constexpr const char* kNotDatabase = "ESD320";  // the file is not a database of ours
+inline constexpr const char* kEngine = "ESD900";       // any other failure of the engine
 // Enciphered columns and passwords.
-inline constexpr const char* kKeyMissing = "ESE010";    // the key file of the database is missing
-inline constexpr const char* kKeyUnsafe = "ESE020";     // the key file is readable by others or malformed
-inline constexpr const char* kDecipher = "ESE030";      // a stored value does not decipher with the key
-inline constexpr const char* kCrypto = "ESE040";        // libsodium failed (start-up, memory)
+inline constexpr const char* kKeyMissing = "ESE010";  // the key file of the database is missing
+inline constexpr const char* kKeyUnsafe = "ESE020";   // the key file is readable by others or malformed
+inline constexpr const char* kDecipher = "ESE030";    // a stored value does not decipher with the key
+inline constexpr const char* kCrypto = "ESE040";      // libsodium failed (start-up, memory)
 // Data-model base.
-inline constexpr const char* kOpenFailed = "ESA010";    // a group model's stored data could not be read
-inline constexpr const char* kSchema = "ESA020";        // registered tables and catalogue do not agree
-inline constexpr const char* kWriteFailed = "ESA030";   // a write of the record failed; it is rolled back
-inline constexpr const char* kCatalogue = "ESA040";     // the item catalogue is missing or malformed
-inline constexpr const char* kUsage = "ESA050";         // an operation in the wrong state (no key, no group)
+inline constexpr const char* kOpenFailed = "ESA010";   // a group model's stored data could not be read
+inline constexpr const char* kSchema = "ESA020";       // registered tables and catalogue do not agree
+inline constexpr const char* kWriteFailed = "ESA030";  // a write of the record failed; it is rolled back
+inline constexpr const char* kCatalogue = "ESA040";    // the item catalogue is missing or malformed
+inline constexpr const char* kUsage = "ESA050";        // an operation in the wrong state (no key, no group)
 }  // namespace DbCode
 
 // Records a failure as the thread's last error information and returns 0, so

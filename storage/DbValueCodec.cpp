@@ -99,9 +99,7 @@ std::string DbDateText(const CCmxIsValueFmDate& value)
     const CDateData& day = date.GetDateData();
     char buffer[32];
     switch (date.GetPrecision()) {
-    case FMDATE_PRECISION_YEAR:
-        std::snprintf(buffer, sizeof buffer, "%04d", day.GetYear());
-        break;
+    case FMDATE_PRECISION_YEAR: std::snprintf(buffer, sizeof buffer, "%04d", day.GetYear()); break;
     case FMDATE_PRECISION_MONTH:
         std::snprintf(buffer, sizeof buffer, "%04d-%02d", day.GetYear(), day.GetMonth());
         break;

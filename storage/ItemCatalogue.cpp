@@ -36,8 +36,11 @@ bool ParseType(std::string_view text, CatValueType& type)
     static const struct {
         const char* name;
         CatValueType type;
-    } kTypes[] = {{"amount", CatValueType::Amount}, {"text", CatValueType::Text}, {"date", CatValueType::Date},
-                  {"flag", CatValueType::Flag},     {"none", CatValueType::None}};
+    } kTypes[] = {{"amount", CatValueType::Amount},
+                  {"text", CatValueType::Text},
+                  {"date", CatValueType::Date},
+                  {"flag", CatValueType::Flag},
+                  {"none", CatValueType::None}};
     for (const auto& t : kTypes)
         if (text == t.name) {
             type = t.type;
@@ -86,7 +89,7 @@ bool CItemCatalogue::KindShape(int kind, CatValueType& type, bool& repeating)
         CatValueType type;
         bool repeating;
     } kKinds[] = {
-        {4, CatValueType::Amount, false},  {6, CatValueType::Text, false},   {9, CatValueType::Date, false},
+        {4, CatValueType::Amount, false},  {6, CatValueType::Text, false},    {9, CatValueType::Date, false},
         {10, CatValueType::Flag, false},   {19, CatValueType::Amount, false}, {20, CatValueType::Amount, false},
         {21, CatValueType::Amount, false}, {24, CatValueType::Amount, true},  {25, CatValueType::Amount, true},
         {26, CatValueType::Amount, true},  {42, CatValueType::Amount, true},  {43, CatValueType::Text, true},
@@ -107,16 +110,11 @@ bool CItemCatalogue::KindShape(int kind, CatValueType& type, bool& repeating)
 const char* CItemCatalogue::TypeName(CatValueType type)
 {
     switch (type) {
-    case CatValueType::Amount:
-        return "amount";
-    case CatValueType::Text:
-        return "text";
-    case CatValueType::Date:
-        return "date";
-    case CatValueType::Flag:
-        return "flag";
-    default:
-        return "none";
+    case CatValueType::Amount: return "amount";
+    case CatValueType::Text: return "text";
+    case CatValueType::Date: return "date";
+    case CatValueType::Flag: return "flag";
+    default: return "none";
     }
 }
 
@@ -203,7 +201,8 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
                             TypeName(type) + ", not a " + (e.repeating ? "repeating " : "") + TypeName(e.type));
         }
         if (auto seen = lineOfId.find(e.id); seen != lineOfId.end())
-            return fail("item ID " + std::to_string(e.id) + " is listed already on line " + std::to_string(seen->second));
+            return fail("item ID " + std::to_string(e.id) + " is listed already on line " +
+                        std::to_string(seen->second));
         const std::string folded = Lower(e.name);
         if (auto seen = lineOfName.find(folded); seen != lineOfName.end())
             return fail("the name " + e.name + " is listed already on line " + std::to_string(seen->second));

@@ -42,9 +42,9 @@ struct CItemCatalogueEntry {
     CatValueType type = CatValueType::None;
     bool repeating = false;
     std::string model;
-    int kind = 0;           // kind-map kind of a plain input item; 0 for a factory item
-    bool inputCalc = false; // factory item that is input or calculated
-    int line = 0;           // line of the catalogue file
+    int kind = 0;            // kind-map kind of a plain input item; 0 for a factory item
+    bool inputCalc = false;  // factory item that is input or calculated
+    int line = 0;            // line of the catalogue file
 };
 
 class CItemCatalogue {

@@ -55,14 +55,10 @@ long long Utf8Length(const std::string& utf8)
 const char* OrderOp(PravFilterOp op)
 {
     switch (op) {
-    case PravFilterOp::Equal:
-        return " = ?";
-    case PravFilterOp::GreaterEqual:
-        return " >= ?";
-    case PravFilterOp::Less:
-        return " < ?";
-    default:
-        return nullptr;
+    case PravFilterOp::Equal: return " = ?";
+    case PravFilterOp::GreaterEqual: return " >= ?";
+    case PravFilterOp::Less: return " < ?";
+    default: return nullptr;
     }
 }
 
@@ -75,34 +71,26 @@ int Refuse(const std::string& column, const std::string& why)
 struct CReadCondition {
     std::string column;
     PravFilterOp op;
-    std::string value; // UTF-8
+    std::string value;  // UTF-8
 };
 
 bool Holds(const CReadCondition& c, const std::string& value, bool isNull)
 {
     switch (c.op) {
-    case PravFilterOp::IsNull:
-        return isNull;
+    case PravFilterOp::IsNull: return isNull;
     case PravFilterOp::NotContainsOrNull:
         return isNull || (!c.value.empty() && value.find(c.value) == std::string::npos);
-    default:
-        break;
+    default: break;
     }
     if (isNull)
         return false;
     switch (c.op) {
-    case PravFilterOp::Equal:
-        return value == c.value;
-    case PravFilterOp::GreaterEqual:
-        return value >= c.value;
-    case PravFilterOp::Less:
-        return value < c.value;
-    case PravFilterOp::BeginsWith:
-        return value.compare(0, c.value.size(), c.value) == 0;
-    case PravFilterOp::Contains:
-        return value.find(c.value) != std::string::npos;
-    default:
-        return false;
+    case PravFilterOp::Equal: return value == c.value;
+    case PravFilterOp::GreaterEqual: return value >= c.value;
+    case PravFilterOp::Less: return value < c.value;
+    case PravFilterOp::BeginsWith: return value.compare(0, c.value.size(), c.value) == 0;
+    case PravFilterOp::Contains: return value.find(c.value) != std::string::npos;
+    default: return false;
     }
 }
 
@@ -218,8 +206,7 @@ public:
             m_where.push_back("(" + q + " IS NULL OR replace(" + q + ", ?, '') = " + q + ")");
             m_values.push_back(CArnwValue::Str(value));
             return true;
-        default:
-            return false;
+        default: return false;
         }
     }
 
@@ -320,8 +307,7 @@ bool ReadValue(const CArnwRowset1& rows, const std::string& column, unsigned sho
         if (!rows.GetDateTime(name, out.date, &isNull))
             return false;
         break;
-    default:
-        return false;
+    default: return false;
     }
     out.isNull = isNull != 0;
     return true;
@@ -333,7 +319,7 @@ bool KnownType(unsigned short type)
            type == PRAV_LIST_DATETIME;
 }
 
-} // namespace
+}  // namespace
 
 int PravReadDataList(CPravDatabase& database, const std::vector<CPravDataListColumn>& columns,
                      const CPravDataListFilter& filter, std::vector<CPravDataListRow>& rows)
@@ -354,8 +340,9 @@ int PravReadDataList(CPravDatabase& database, const std::vector<CPravDataListCol
         if (!query.Resolve(c.name, column))
             return 0;
         if (!KnownType(c.dataType))
-            return DB_FAIL(kModule, "the column " + column + " is asked for with a type the list does not know (" +
-                                        std::to_string(c.dataType) + ")",
+            return DB_FAIL(kModule,
+                           "the column " + column + " is asked for with a type the list does not know (" +
+                               std::to_string(c.dataType) + ")",
                            DbCode::kBadName);
         query.Select(column);
         names.push_back(column);

@@ -38,11 +38,11 @@
 
 // Value types of the list's columns (the codes of the column descriptions).
 enum : unsigned short {
-    PRAV_LIST_INT = 3,        // int
-    PRAV_LIST_MONEY = 6,      // double
-    PRAV_LIST_FLAG = 17,      // int (0 to 255)
-    PRAV_LIST_TEXT = 129,     // CP932 text
-    PRAV_LIST_DATETIME = 135, // COleDateTime
+    PRAV_LIST_INT = 3,         // int
+    PRAV_LIST_MONEY = 6,       // double
+    PRAV_LIST_FLAG = 17,       // int (0 to 255)
+    PRAV_LIST_TEXT = 129,      // CP932 text
+    PRAV_LIST_DATETIME = 135,  // COleDateTime
 };
 
 struct CPravDataListColumn {
@@ -63,7 +63,7 @@ struct CPravDataListValue {
 struct CPravDataListRow {
     long dataKey = 0;
     bool hasPassword = false;
-    std::vector<CPravDataListValue> values; // one per column asked for
+    std::vector<CPravDataListValue> values;  // one per column asked for
 };
 
 // Reads the record list of the database's product in data-key order: rows

@@ -18,23 +18,23 @@
 #include <vector>
 
 enum class PravFilterOp {
-    Equal,             // column = value
-    GreaterEqual,      // column >= value
-    Less,              // column < value
-    BeginsWith,        // the text begins with the value
-    Contains,          // the text contains the value
-    NotContainsOrNull, // the text does not contain the value, or is null
-    IsNull,            // the column is null (no value)
+    Equal,              // column = value
+    GreaterEqual,       // column >= value
+    Less,               // column < value
+    BeginsWith,         // the text begins with the value
+    Contains,           // the text contains the value
+    NotContainsOrNull,  // the text does not contain the value, or is null
+    IsNull,             // the column is null (no value)
 };
 
 struct CPravFilterCondition {
     enum Kind { Integer, Text, DateTime };
     CString column;
     PravFilterOp op = PravFilterOp::Equal;
-    Kind kind = Integer;  // the kind of the value (no value for IsNull)
-    long long number = 0; // Integer
-    CString text;         // Text, CP932
-    COleDateTime date;    // DateTime
+    Kind kind = Integer;   // the kind of the value (no value for IsNull)
+    long long number = 0;  // Integer
+    CString text;          // Text, CP932
+    COleDateTime date;     // DateTime
 
     static CPravFilterCondition Number(const char* column, PravFilterOp op, long long value)
     {

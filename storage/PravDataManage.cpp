@@ -55,7 +55,8 @@ int TryLock(const std::string& lockFile, long key, int& fd)
     fd = ::open(DbNativePath(lockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return DB_FAIL(kModule, "cannot open the lock file " + lockFile + ": " + std::strerror(errno),
-                       errno == EACCES || errno == EPERM ? DbCode::kNoAccess : DbCode::kEngine) - 1;
+                       errno == EACCES || errno == EPERM ? DbCode::kNoAccess : DbCode::kEngine) -
+               1;
     struct flock fl {};
     fl.l_type = F_WRLCK;
     fl.l_whence = SEEK_SET;
@@ -153,7 +154,8 @@ int CPravDTAccess1::OpenRecordset(const CPravQuery& query, CArnwRowset1** out)
         for (std::size_t i = 0; i < query.m_columns.size(); ++i) {
             const std::string& c = query.m_columns[i];
             if (!DbIsIdentifier(c) || !known(c))
-                return DB_FAIL(kModule, "the column \"" + c + "\" is not in the table " + query.m_table, DbCode::kBadName);
+                return DB_FAIL(kModule, "the column \"" + c + "\" is not in the table " + query.m_table,
+                               DbCode::kBadName);
             sql += (i ? ", " : "") + Q(c);
         }
     }
@@ -162,9 +164,11 @@ int CPravDTAccess1::OpenRecordset(const CPravQuery& query, CArnwRowset1** out)
     for (std::size_t i = 0; i < query.m_where.size(); ++i) {
         const CPravQuery::Condition& w = query.m_where[i];
         if (!DbIsIdentifier(w.column) || !known(w.column))
-            return DB_FAIL(kModule, "the column \"" + w.column + "\" is not in the table " + query.m_table, DbCode::kBadName);
+            return DB_FAIL(kModule, "the column \"" + w.column + "\" is not in the table " + query.m_table,
+                           DbCode::kBadName);
         if (ArnwGetColumnKind(w.column) != 0 && w.kind != CPravQuery::Condition::Null)
-            return DB_FAIL(kModule, "the enciphered column " + w.column + " cannot be compared in a query", DbCode::kBadName);
+            return DB_FAIL(kModule, "the enciphered column " + w.column + " cannot be compared in a query",
+                           DbCode::kBadName);
         sql += (i ? " AND " : " WHERE ") + Q(w.column);
         if (w.kind == CPravQuery::Condition::Null) {
             sql += " IS NULL";
@@ -264,13 +268,14 @@ int CPravDatabase::EnsureTables()
     if (!s.Begin())
         return 0;
     bool ok = s.Execute("CREATE TABLE IF NOT EXISTS \"VqMeta\" (\"Name\" TEXT PRIMARY KEY, \"Value\" TEXT)");
-    ok = ok && s.Execute("CREATE TABLE IF NOT EXISTS " + Q(dm) + " (" + Q(kPravDataKeyColumn) + " INTEGER PRIMARY KEY, " +
-                             Q(kCreated) + " TEXT, " + Q(kUpdated) + " TEXT, " + Q(kCompletion) + " INTEGER, " +
-                             Q(kComment) + " TEXT, " + Q(kCarryingOut) + " INTEGER, " + Q(kReadOnly) + " INTEGER, " +
-                             Q(kPassword) + " TEXT)");
-    ok = ok && s.Execute("CREATE TABLE IF NOT EXISTS " + Q(log) + " (\"VqLogID\" INTEGER PRIMARY KEY, \"LogTime\" TEXT, " +
-                             "\"LogKind\" INTEGER, " + Q(kPravDataKeyColumn) + " INTEGER, \"Operation\" TEXT, " +
-                             "\"Detail\" TEXT, \"KeyText\" TEXT, \"UserName\" TEXT)");
+    ok = ok &&
+         s.Execute("CREATE TABLE IF NOT EXISTS " + Q(dm) + " (" + Q(kPravDataKeyColumn) + " INTEGER PRIMARY KEY, " +
+                   Q(kCreated) + " TEXT, " + Q(kUpdated) + " TEXT, " + Q(kCompletion) + " INTEGER, " + Q(kComment) +
+                   " TEXT, " + Q(kCarryingOut) + " INTEGER, " + Q(kReadOnly) + " INTEGER, " + Q(kPassword) + " TEXT)");
+    ok = ok &&
+         s.Execute("CREATE TABLE IF NOT EXISTS " + Q(log) + " (\"VqLogID\" INTEGER PRIMARY KEY, \"LogTime\" TEXT, " +
+                   "\"LogKind\" INTEGER, " + Q(kPravDataKeyColumn) + " INTEGER, \"Operation\" TEXT, " +
+                   "\"Detail\" TEXT, \"KeyText\" TEXT, \"UserName\" TEXT)");
     if (!ok) {
         s.Rollback();
         return 0;
@@ -330,7 +335,8 @@ int CPravDatabase::Lock(long dataKey, CPravDataLock** out, int)
         if (HeldHere(name))
             return DB_FAIL(kModule, "the record " + KeyText(dataKey) + " is locked by this program already",
                            DbCode::kInUseSelf);
-        return DB_FAIL(kModule, "the record " + KeyText(dataKey) + " is in use by another program", DbCode::kInUseOther);
+        return DB_FAIL(kModule, "the record " + KeyText(dataKey) + " is in use by another program",
+                       DbCode::kInUseOther);
     }
     {
         std::lock_guard<std::mutex> guard(LockRegistryMutex());
@@ -389,7 +395,8 @@ int CPravDatabase::CreateData(long* dataKey)
     if (read->Step() == CArnwStatement::Row)
         next = std::atoll(read->ColumnText(0).c_str());
     read->Reset();
-    CArnwStatement* max = s.Prepare("SELECT MAX(" + Q(kPravDataKeyColumn) + ") FROM " + Q(PravDataManageTable(m_product)));
+    CArnwStatement* max =
+        s.Prepare("SELECT MAX(" + Q(kPravDataKeyColumn) + ") FROM " + Q(PravDataManageTable(m_product)));
     if (max) {
         max->Reset();
         if (max->Step() == CArnwStatement::Row && !max->ColumnIsNull(0) && max->ColumnInt(0) >= next)
@@ -455,8 +462,9 @@ int CPravDatabase::SetDataProperty(long dataKey, const CPravDataProperty& proper
 {
     const int exists = RecordExists(dataKey);
     if (exists <= 0)
-        return exists < 0 ? 0
-                          : DB_FAIL(kModule, "there is no record with the data key " + KeyText(dataKey), DbCode::kDeleted);
+        return exists < 0
+                   ? 0
+                   : DB_FAIL(kModule, "there is no record with the data key " + KeyText(dataKey), DbCode::kDeleted);
     std::string comment;
     if (!DbTextToUtf8(std::string_view(property.m_strComment.GetString(),
                                        static_cast<std::size_t>(property.m_strComment.GetLength())),
@@ -496,8 +504,9 @@ int CPravDatabase::SetPassword(long dataKey, const char* password)
 {
     const int exists = RecordExists(dataKey);
     if (exists <= 0)
-        return exists < 0 ? 0
-                          : DB_FAIL(kModule, "there is no record with the data key " + KeyText(dataKey), DbCode::kDeleted);
+        return exists < 0
+                   ? 0
+                   : DB_FAIL(kModule, "there is no record with the data key " + KeyText(dataKey), DbCode::kDeleted);
     CArnwValue stored;
     if (password && *password) {
         std::string hash;

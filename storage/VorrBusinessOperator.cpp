@@ -14,7 +14,7 @@ namespace {
 const char* const kModule = "Vorrine";
 const char* const kTable = "VqBusinessOperator";
 const char* const kCode = "Code";
-const char* const kName = "CmEN64_Name"; // enciphered, as every name is
+const char* const kName = "CmEN64_Name";  // enciphered, as every name is
 const char* const kStart = "EngagementStart";
 const char* const kEnd = "EngagementEnd";
 const char* const kReserve[3] = {"Reserve1", "Reserve2", "Reserve3"};
@@ -71,7 +71,8 @@ bool DateValue(const COleDateTime& date, const char* what, CArnwValue& out)
     }
     std::string text;
     if (!DayText(date, text))
-        return DB_FAIL(kModule, std::string("the ") + what + " of a business operator is no valid date", DbCode::kBadName);
+        return DB_FAIL(kModule, std::string("the ") + what + " of a business operator is no valid date",
+                       DbCode::kBadName);
     out = CArnwValue::Str(text);
     return true;
 }
@@ -99,9 +100,10 @@ bool AddDateCondition(const char* column, int op, const COleDateTime& date, cons
 {
     static const char* const kCompare[] = {nullptr, nullptr, " = ?", " >= ?", " <= ?"};
     if (op < 0 || op > 4)
-        return DB_FAIL(kModule, std::string("the search condition has no date operator ") + std::to_string(op) +
-                                    " for the " + what,
-                       DbCode::kBadName);
+        return DB_FAIL(
+            kModule,
+            std::string("the search condition has no date operator ") + std::to_string(op) + " for the " + what,
+            DbCode::kBadName);
     if (op == 0)
         return true;
     if (op == 1) {
@@ -124,9 +126,10 @@ bool AddTextCondition(const char* column, const CVorrBopSearchCondition::Text& c
 {
     const int code = condition.m_nCode;
     if (code < 0 || code > 4)
-        return DB_FAIL(kModule, std::string("the search condition has no text code ") + std::to_string(code) +
-                                    " for the column " + column,
-                       DbCode::kBadName);
+        return DB_FAIL(
+            kModule,
+            std::string("the search condition has no text code ") + std::to_string(code) + " for the column " + column,
+            DbCode::kBadName);
     const std::string field = "COALESCE(" + Q(column) + ", '')";
     if (code == 1) {
         sql += " AND " + field + " = ''";
@@ -244,7 +247,8 @@ int VorrGetReserveFieldNames(const char* server, const char* database, CString n
         }
     }
     if (!any)
-        return DB_FAIL(kModule, "the database " + s.GetFile() + " holds no names of the reserve fields", DbCode::kDeleted);
+        return DB_FAIL(kModule, "the database " + s.GetFile() + " holds no names of the reserve fields",
+                       DbCode::kDeleted);
     for (int i = 0; i < 3; ++i)
         names[i] = read[i];
     return 1;
@@ -268,12 +272,11 @@ int VorrPutBusinessOperator(const char* server, const char* database, const CVor
     if (!s.Begin())
         return 0;
     // Delete, then insert: the words both engines speak for "replace".
-    const bool ok =
-        s.Execute("DELETE FROM " + Q(kTable) + " WHERE " + Q(kCode) + " = ?", {row[0]}) &&
-        s.Execute("INSERT INTO " + Q(kTable) + " (" + Q(kCode) + ", " + Q(kName) + ", " + Q(kStart) + ", " + Q(kEnd) +
-                      ", " + Q(kReserve[0]) + ", " + Q(kReserve[1]) + ", " + Q(kReserve[2]) + ", " + Q(kRemarks) +
-                      ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                  row);
+    const bool ok = s.Execute("DELETE FROM " + Q(kTable) + " WHERE " + Q(kCode) + " = ?", {row[0]}) &&
+                    s.Execute("INSERT INTO " + Q(kTable) + " (" + Q(kCode) + ", " + Q(kName) + ", " + Q(kStart) + ", " +
+                                  Q(kEnd) + ", " + Q(kReserve[0]) + ", " + Q(kReserve[1]) + ", " + Q(kReserve[2]) +
+                                  ", " + Q(kRemarks) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                              row);
     if (!ok) {
         s.Rollback();
         return 0;
@@ -308,13 +311,12 @@ int VorrGetBusinessOperator(const char* server, const char* database, const char
                              DbCode::kDeleted);
     }
     CVorrBusinessOperator bop;
-    const bool ok = ReadText(s, *stmt, 0, kCode, bop.m_strCode) && ReadText(s, *stmt, 1, kName, bop.m_strName) &&
-                    ReadDate(*stmt, 2, kStart, bop.m_dtEngagementStart) &&
-                    ReadDate(*stmt, 3, kEnd, bop.m_dtEngagementEnd) &&
-                    ReadText(s, *stmt, 4, kReserve[0], bop.m_strReserve[0]) &&
-                    ReadText(s, *stmt, 5, kReserve[1], bop.m_strReserve[1]) &&
-                    ReadText(s, *stmt, 6, kReserve[2], bop.m_strReserve[2]) &&
-                    ReadText(s, *stmt, 7, kRemarks, bop.m_strRemarks);
+    const bool ok =
+        ReadText(s, *stmt, 0, kCode, bop.m_strCode) && ReadText(s, *stmt, 1, kName, bop.m_strName) &&
+        ReadDate(*stmt, 2, kStart, bop.m_dtEngagementStart) && ReadDate(*stmt, 3, kEnd, bop.m_dtEngagementEnd) &&
+        ReadText(s, *stmt, 4, kReserve[0], bop.m_strReserve[0]) &&
+        ReadText(s, *stmt, 5, kReserve[1], bop.m_strReserve[1]) &&
+        ReadText(s, *stmt, 6, kReserve[2], bop.m_strReserve[2]) && ReadText(s, *stmt, 7, kRemarks, bop.m_strRemarks);
     stmt->Reset();
     if (!ok)
         return 0;

@@ -16,10 +16,10 @@
 
 // One business operator.
 struct CVorrBusinessOperator {
-    CString m_strCode; // the client code, as the records' "KomonsakiCode"
+    CString m_strCode;  // the client code, as the records' "KomonsakiCode"
     CString m_strName;
-    COleDateTime m_dtEngagementStart; // null when not set
-    COleDateTime m_dtEngagementEnd;   // null when not set
+    COleDateTime m_dtEngagementStart;  // null when not set
+    COleDateTime m_dtEngagementEnd;    // null when not set
     CString m_strReserve[3];
     CString m_strRemarks;
     CVorrBusinessOperator()
@@ -43,7 +43,7 @@ struct CVorrBopSearchCondition {
         int m_nCode = 0;
         CString m_strText;
     };
-    Text m_texts[4]; // reserve 1, reserve 2, reserve 3, remarks
+    Text m_texts[4];  // reserve 1, reserve 2, reserve 3, remarks
 };
 
 // The codes of the business operators of the database (on server) that meet

@@ -128,7 +128,8 @@ int CVorrCommonDatabase::CreateDatabase(const char* id, const char* displayName,
         return DB_FAIL(kModule, "the common database is not open", DbCode::kNotOpen);
     const std::string name = id ? id : "";
     if (!DbIsDatabaseName(name))
-        return DB_FAIL(kModule, "\"" + name + "\" is no database name (ASCII letters, digits, _ and -)", DbCode::kBadName);
+        return DB_FAIL(kModule, "\"" + name + "\" is no database name (ASCII letters, digits, _ and -)",
+                       DbCode::kBadName);
     std::string display;
     if (!DbTextToUtf8(displayName ? displayName : "", display, "the display name of " + name))
         return 0;
@@ -152,10 +153,11 @@ int CVorrCommonDatabase::CreateDatabase(const char* id, const char* displayName,
     bool ok = true;
     if (isDefault)
         ok = m_session->Execute(std::string("UPDATE ") + kTable + " SET \"IsDefault\" = 0");
-    ok = ok && m_session->Execute(std::string("INSERT INTO ") + kTable +
-                                      " (\"DatabaseID\", \"DisplayName\", \"IsDefault\", \"Created\") VALUES (?, ?, ?, ?)",
-                                  {CArnwValue::Str(name), CArnwValue::Str(display), CArnwValue::Int(isDefault ? 1 : 0),
-                                   CArnwValue::Str(DbNowText())});
+    ok = ok &&
+         m_session->Execute(std::string("INSERT INTO ") + kTable +
+                                " (\"DatabaseID\", \"DisplayName\", \"IsDefault\", \"Created\") VALUES (?, ?, ?, ?)",
+                            {CArnwValue::Str(name), CArnwValue::Str(display), CArnwValue::Int(isDefault ? 1 : 0),
+                             CArnwValue::Str(DbNowText())});
     // The file and its key are made inside the transaction of the list, so a
     // database is listed exactly when it exists.
     CArnwSession1 db;

@@ -151,8 +151,8 @@ int CVorrMasterDataSource::FindAddress(const CCmxCMDRequest& request, CVorrAddre
         values.push_back(CArnwValue::Str(code));
     }
     if (!place.empty()) {
-        sql += " AND (substr(" + whole + ", 1, ?) = ? OR (length(" + whole + ") > 0 AND substr(?, 1, length(" +
-               whole + ")) = " + whole + "))";
+        sql += " AND (substr(" + whole + ", 1, ?) = ? OR (length(" + whole + ") > 0 AND substr(?, 1, length(" + whole +
+               ")) = " + whole + "))";
         values.push_back(CArnwValue::Int(CharCount(place)));
         values.push_back(CArnwValue::Str(place));
         values.push_back(CArnwValue::Str(place));
@@ -180,7 +180,8 @@ int CVorrMasterDataSource::FindAddress(const CCmxCMDRequest& request, CVorrAddre
         for (const char* column : {"Prefecture", "City", "Town"})
             if (rows.GetUtf8(column, part, isNull))
                 address += part;
-        const std::size_t within = !place.empty() && !address.empty() && StartsWith(place, address) ? address.size() : 0;
+        const std::size_t within =
+            !place.empty() && !address.empty() && StartsWith(place, address) ? address.size() : 0;
         if (within < longest)
             continue;
         if (within > longest) {
@@ -239,8 +240,8 @@ int CVorrMasterDataSource::FindAreaCode(const CCmxCMDRequest& request, CVorrArea
     return 1;
 }
 
-int CVorrMasterDataSource::FindDurableYears(const CCmxCMDRequest& request, CVorrDurableYearsData& out,
-                                            int& answerKind, CString& errorCode)
+int CVorrMasterDataSource::FindDurableYears(const CCmxCMDRequest& request, CVorrDurableYearsData& out, int& answerKind,
+                                            CString& errorCode)
 {
     Lookup lookup(m_common, errorCode);
     std::string sql = "SELECT \"Kind\", \"Structure\", \"Detail\", \"Years\" FROM \"VqUsefulLife\" WHERE ";
@@ -265,7 +266,8 @@ int CVorrMasterDataSource::FindDurableYears(const CCmxCMDRequest& request, CVorr
     CVorrDurableYearsData row;
     long years = 0;
     if (!rows.IsEOF()) {
-        if (!lookup.Read(rows, {{"Kind", &row.m_strKind}, {"Structure", &row.m_strStructure}, {"Detail", &row.m_strDetail}}))
+        if (!lookup.Read(rows,
+                         {{"Kind", &row.m_strKind}, {"Structure", &row.m_strStructure}, {"Detail", &row.m_strDetail}}))
             return 0;
         if (!rows.GetInt("Years", years)) {
             DB_FAIL(kModule, "the column Years of VqUsefulLife holds no whole number", DbCode::kEngine);
@@ -313,8 +315,9 @@ int CVorrMasterDataSource::FindTaxOffice(const CCmxCMDRequest& request, CVorrTax
         !lookup.Utf8(request.text4 + kZeimusho, withEnding, "the name") ||
         !lookup.Utf8(request.text2, address, "the address"))
         return 0;
-    std::string sql = "SELECT \"OfficeCode\", \"Name\", \"PostalCode\", \"Address\", \"TelNumber\" FROM "
-                      "\"VqTaxOffice\" WHERE ";
+    std::string sql =
+        "SELECT \"OfficeCode\", \"Name\", \"PostalCode\", \"Address\", \"TelNumber\" FROM "
+        "\"VqTaxOffice\" WHERE ";
     std::vector<CArnwValue> values;
     if (!code.empty()) {
         sql += "\"OfficeCode\" = ?";

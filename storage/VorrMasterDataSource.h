@@ -34,8 +34,7 @@ public:
     // and town) begins with the address text, or is itself the beginning of
     // it: in the second case only the longest such addresses count. Answer 0
     // none, 2 one, 3 several (the first by postal code is given).
-    int FindAddress(const CCmxCMDRequest& request, CVorrAddressData& out, int& answerKind,
-                    CString& errorCode) override;
+    int FindAddress(const CCmxCMDRequest& request, CVorrAddressData& out, int& answerKind, CString& errorCode) override;
     // By the code text3 when given (6 digits with check digit for kind 3,
     // else the 5 digits without it), else by the city text1, narrowed by the
     // prefecture text2 and the name text4 when they are given. The code is

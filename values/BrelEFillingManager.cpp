@@ -31,7 +31,7 @@ bool IsRegularFile(const CString& path)
     return Cp932ToUtf8(path.GetString(), os) && ::stat(os.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-} // namespace
+}  // namespace
 
 CString CBrelEFillingManager::GetProgramFolder()
 {

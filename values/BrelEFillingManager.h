@@ -20,10 +20,10 @@
 class CBrelEFillingManager {
 public:
     // The settings group code and the program code of the e-filing product.
-    static const char* const Initial; // "EFILLING"
-    static const char* const Prefix;  // "Tk74"
+    static const char* const Initial;  // "EFILLING"
+    static const char* const Prefix;   // "Tk74"
     // The list program's file name in the program folder.
-    static const char* const ListProgram; // "Quelda"
+    static const char* const ListProgram;  // "Quelda"
 
     CBrelEFillingManager() = default;
     CBrelEFillingManager(const CBrelEFillingManager&) = default;

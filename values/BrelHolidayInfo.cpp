@@ -51,7 +51,7 @@ void ReportOnce(const CMavrelError& error)
     std::fprintf(stderr, "holiday list not read: %s\n", text.c_str());
 }
 
-} // namespace
+}  // namespace
 
 std::size_t CBrelHolidayInfo::DateHash::operator()(const CCmxIsValueFmDate& date) const noexcept
 {
@@ -128,7 +128,7 @@ void CBrelHolidayInfo::Load()
     for (int row = 1; row < list.GetRowCount(); ++row) {
         CString first;
         if (!list.GetCell(row, 0, first))
-            continue; // a blank line
+            continue;  // a blank line
         std::vector<CString> parts = CBrelStringHelper::Split(first, "/");
         if (parts.size() != 3)
             continue;

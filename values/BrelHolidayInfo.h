@@ -44,7 +44,7 @@ public:
     CCmxIsValueFmDate GetWeekday(const CCmxIsValueFmDate& date) const;
 
     // The holiday list's file name.
-    static const char* const kFileName; // "syukujitsu.csv"
+    static const char* const kFileName;  // "syukujitsu.csv"
 
 protected:
     // CurrentFolder joined with ProgramFolder of the product's key; the empty
@@ -59,10 +59,7 @@ protected:
         std::size_t operator()(const CCmxIsValueFmDate& date) const noexcept;
     };
     struct DateEqual {
-        bool operator()(const CCmxIsValueFmDate& a, const CCmxIsValueFmDate& b) const noexcept
-        {
-            return (a == b) != 0;
-        }
+        bool operator()(const CCmxIsValueFmDate& a, const CCmxIsValueFmDate& b) const noexcept { return (a == b) != 0; }
     };
     using HolidaySet = std::unordered_set<CCmxIsValueFmDate, DateHash, DateEqual>;
 

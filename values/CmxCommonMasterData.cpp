@@ -28,12 +28,9 @@ int LoginCheck()
     if (!TarnIsInstalled())
         return BREL_CMD_NOT_INSTALLED;
     switch (TarnGetLoginState()) {
-    case TARN_LOGGED_IN:
-        return 0;
-    case TARN_CACHED_LOGIN:
-        return BREL_CMD_CACHED_LOGIN;
-    default:
-        return BREL_CMD_NOT_LOGGED_IN;
+    case TARN_LOGGED_IN: return 0;
+    case TARN_CACHED_LOGIN: return BREL_CMD_CACHED_LOGIN;
+    default: return BREL_CMD_NOT_LOGGED_IN;
     }
 }
 
@@ -59,15 +56,14 @@ bool AllDigits(const CString& text, int count)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void CmxSetMasterDataSource(CCmxMasterDataSource* source) { g_source = source; }
 
 CCmxMasterDataSource* CmxGetMasterDataSource() { return g_source; }
 
 BrelCMDResult CmxGetCMDAddress(const char* groupCode, const char* programCode, const char* postalCode,
-                               const char* further, const char* address, CVorrAddressData& out,
-                               UiWindowId parent)
+                               const char* further, const char* address, CVorrAddressData& out, UiWindowId parent)
 {
     if (int refused = LoginCheck())
         return static_cast<BrelCMDResult>(refused);
@@ -94,14 +90,10 @@ BrelCMDResult CmxGetCMDAddress(const char* groupCode, const char* programCode, c
     if (!source->FindAddress(request, out, kind, error))
         return Failure(error, true);
     switch (kind) {
-    case 0:
-        return BREL_CMD_RESULT_0;
-    case 2:
-        return BREL_CMD_RESULT_1;
-    case 3:
-        return BREL_CMD_RESULT_2;
-    default:
-        return BREL_CMD_FAILED;
+    case 0: return BREL_CMD_RESULT_0;
+    case 2: return BREL_CMD_RESULT_1;
+    case 3: return BREL_CMD_RESULT_2;
+    default: return BREL_CMD_FAILED;
     }
 }
 
@@ -176,10 +168,9 @@ BrelCMDResult CmxGetCMDTaxAccountant(CVorrTaxAccountantData& out, int number, Ui
     return CmxGetCMDTaxAccountant(out, number, nullptr, parent);
 }
 
-BrelCMDResult CmxGetCMDTaxOffice(const char* groupCode, const char* programCode, CVorrTaxOfficeData& out,
-                                 int number1, int number2, const char* text1, const char* text2,
-                                 const char* text3, const char* name, CmxCMDTaxOfficePattern pattern,
-                                 UiWindowId parent)
+BrelCMDResult CmxGetCMDTaxOffice(const char* groupCode, const char* programCode, CVorrTaxOfficeData& out, int number1,
+                                 int number2, const char* text1, const char* text2, const char* text3, const char* name,
+                                 CmxCMDTaxOfficePattern pattern, UiWindowId parent)
 {
     if (int refused = LoginCheck())
         return static_cast<BrelCMDResult>(refused);

@@ -24,22 +24,22 @@
 
 // Result of the master-data functions.
 enum BrelCMDResult : int {
-    BREL_CMD_RESULT_0 = 0, // the lookup ran; the meaning of 0 to 2 is per function
+    BREL_CMD_RESULT_0 = 0,  // the lookup ran; the meaning of 0 to 2 is per function
     BREL_CMD_RESULT_1 = 1,
     BREL_CMD_RESULT_2 = 2,
     BREL_CMD_NOT_INSTALLED = 10,
-    BREL_CMD_NOT_LOGGED_IN = 11, // also the error code "ESC401"
-    BREL_CMD_TOO_LITTLE = 12,    // an address lookup given too little, or "ESC411"
+    BREL_CMD_NOT_LOGGED_IN = 11,  // also the error code "ESC401"
+    BREL_CMD_TOO_LITTLE = 12,     // an address lookup given too little, or "ESC411"
     BREL_CMD_FAILED = 13,
     BREL_CMD_CACHED_LOGIN = 14,
 };
 
 // How CmxGetCMDTaxOffice treats the tax office's name.
 enum CmxCMDTaxOfficePattern : int {
-    CMX_CMD_TAXOFFICE_AS_STORED = 0, // and every value not listed
-    CMX_CMD_TAXOFFICE_PLAIN = 1,     // the name without "税務署"
-    CMX_CMD_TAXOFFICE_HEAD = 2,      // the name of the office's head, ending in "長"
-    CMX_CMD_TAXOFFICE_ZEIMU = 3,     // the name ending in "税務", without "署"
+    CMX_CMD_TAXOFFICE_AS_STORED = 0,  // and every value not listed
+    CMX_CMD_TAXOFFICE_PLAIN = 1,      // the name without "税務署"
+    CMX_CMD_TAXOFFICE_HEAD = 2,       // the name of the office's head, ending in "長"
+    CMX_CMD_TAXOFFICE_ZEIMU = 3,      // the name ending in "税務", without "署"
 };
 
 // The records the lookups fill.
@@ -48,21 +48,21 @@ struct CVorrAddressData {
     CString m_strPrefecture;
     CString m_strCity;
     CString m_strTown;
-    CString m_strAddress; // the whole address
+    CString m_strAddress;  // the whole address
 };
 
 struct CVorrAreaCodeData {
-    CString m_strCode; // the area's code
+    CString m_strCode;  // the area's code
     CString m_strPrefecture;
     CString m_strCity;
     CString m_strName;
 };
 
 struct CVorrDurableYearsData {
-    CString m_strKind;      // kind of asset
-    CString m_strStructure; // structure or use
-    CString m_strDetail;    // details
-    int m_nYears = 0;       // useful life in years
+    CString m_strKind;       // kind of asset
+    CString m_strStructure;  // structure or use
+    CString m_strDetail;     // details
+    int m_nYears = 0;        // useful life in years
 };
 
 struct CVorrTaxAccountantData {
@@ -136,8 +136,7 @@ CCmxMasterDataSource* CmxGetMasterDataSource();
 // and the lookup's answer kind gives 0 for 0, 1 for 2, 2 for 3, 13 for any
 // other. Error codes: "ESC401" 11, "ESC411" 12.
 BrelCMDResult CmxGetCMDAddress(const char* groupCode, const char* programCode, const char* postalCode,
-                               const char* further, const char* address, CVorrAddressData& out,
-                               UiWindowId parent);
+                               const char* further, const char* address, CVorrAddressData& out, UiWindowId parent);
 
 // The area code. The four texts are trimmed of blanks at both ends; the
 // second is replaced by the prefecture name it begins with (CCmxPrefInfo);
@@ -166,10 +165,9 @@ BrelCMDResult CmxGetCMDTaxAccountant(CVorrTaxAccountantData& out, int number, Ui
 // answer, the returned name: pattern 1 loses a trailing "税務署", pattern 2
 // gets "長" appended, pattern 3 loses the "署" of a trailing "税務署". 1 when
 // the lookup reports a nonzero answer, 2 when it reports 0.
-BrelCMDResult CmxGetCMDTaxOffice(const char* groupCode, const char* programCode, CVorrTaxOfficeData& out,
-                                 int number1, int number2, const char* text1, const char* text2,
-                                 const char* text3, const char* name, CmxCMDTaxOfficePattern pattern,
-                                 UiWindowId parent);
+BrelCMDResult CmxGetCMDTaxOffice(const char* groupCode, const char* programCode, CVorrTaxOfficeData& out, int number1,
+                                 int number2, const char* text1, const char* text2, const char* text3, const char* name,
+                                 CmxCMDTaxOfficePattern pattern, UiWindowId parent);
 
 // Shows the tax-rate window; the second text is trimmed of blanks at both
 // ends and mapped to full width. 1 when it was shown.

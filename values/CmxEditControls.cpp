@@ -23,7 +23,7 @@ int Clamp(const CString& text, int pos)
     return static_cast<int>(Cp932CharStart(View(text), static_cast<std::size_t>(pos)));
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- CCmxEditState
 

@@ -108,7 +108,7 @@ public:
     DWORD GetIMEConversion() const { return m_imeConversion; }
 
 private:
-    DWORD m_imeConversion = 9; // native characters in full width
+    DWORD m_imeConversion = 9;  // native characters in full width
 };
 
 // The comment edit: pasted and set texts lose their line breaks (every CR LF

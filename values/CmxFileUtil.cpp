@@ -80,7 +80,7 @@ CString Canonical(std::string_view path)
             if (!kept.empty() && kept.back() != "..")
                 kept.pop_back();
             else if (!absolute)
-                kept.push_back(e); // a relative path may climb above its start
+                kept.push_back(e);  // a relative path may climb above its start
             continue;
         }
         kept.push_back(e);
@@ -115,7 +115,7 @@ CString WithoutChars(const char* text, std::string_view drop)
 
 struct TempFolder {
     std::mutex mutex;
-    std::string path; // UTF-8, without a trailing "/"; empty until made
+    std::string path;  // UTF-8, without a trailing "/"; empty until made
 };
 
 TempFolder& TheTempFolder()
@@ -144,7 +144,7 @@ std::string MakeTempFolder()
     std::string pattern = std::string(base && base[0] == '/' ? base : "/tmp") + "/vanta-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    if (!::mkdtemp(name.data())) // made with mode 0700
+    if (!::mkdtemp(name.data()))  // made with mode 0700
         return {};
     t.path = name.data();
     static bool registered = false;
@@ -157,7 +157,7 @@ std::string MakeTempFolder()
 
 bool IsTextByte(unsigned char c) { return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c != 0x7F); }
 
-} // namespace
+}  // namespace
 
 CString CmxAdjustPathSeparator(const char* path, bool add)
 {
@@ -264,7 +264,7 @@ CString CmxGetSecurityTempPath(const char* name)
     path.Format("%s%s.{2559a1f2-21d7-11d4-bdaf-00c04f60b9f0}/", temp.GetString(), name ? name : "");
     std::string os;
     if (Cp932ToUtf8(View(path), os))
-        ::mkdir(os.c_str(), 0700); // an existing folder is fine
+        ::mkdir(os.c_str(), 0700);  // an existing folder is fine
     return path;
 }
 
@@ -300,7 +300,7 @@ int IsTextFile(const char* fileName)
     }
     unsigned char buf[65536];
     bool any = false;
-    int lead = -1; // a lead byte waiting for its pair from the next read
+    int lead = -1;  // a lead byte waiting for its pair from the next read
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
@@ -316,7 +316,7 @@ int IsTextFile(const char* fileName)
                 const char pair[2] = {static_cast<char>(lead), static_cast<char>(c)};
                 lead = -1;
                 if (Cp932IsValid(std::string_view(pair, 2)))
-                    continue; // a whole double-byte character
+                    continue;  // a whole double-byte character
                 // Not a trail byte: the lead byte stands alone (it is a text
                 // byte) and this byte is judged on its own.
             }

@@ -21,26 +21,57 @@ CCmxIsValueBCD::CCmxIsValueBCD(const char* text) : CZoltane(text) { SetFlag(); }
 
 CCmxIsValueBCD::CCmxIsValueBCD(const CCmxIsValueBCD& other) : CZoltane(other), CCmxIsValue(other) {}
 
-CCmxIsValueBCD& CCmxIsValueBCD::operator=(const CCmxIsValueBCD& other) {
+CCmxIsValueBCD& CCmxIsValueBCD::operator=(const CCmxIsValueBCD& other)
+{
     CZoltane::operator=(other);
     CCmxIsValue::operator=(other);
     return *this;
 }
 
-void CCmxIsValueBCD::SetDecimal(const CZoltane& v) {
+void CCmxIsValueBCD::SetDecimal(const CZoltane& v)
+{
     SetFlag();
     CZoltane::operator=(v);
 }
 
-CCmxIsValueBCD& CCmxIsValueBCD::operator=(const short& v) { SetDecimal(CZoltane(v)); return *this; }
-CCmxIsValueBCD& CCmxIsValueBCD::operator=(const int& v) { SetDecimal(CZoltane(v)); return *this; }
-CCmxIsValueBCD& CCmxIsValueBCD::operator=(const long& v) { SetDecimal(CZoltane(v)); return *this; }
-CCmxIsValueBCD& CCmxIsValueBCD::operator=(const float& v) { SetDecimal(CZoltane(v)); return *this; }
-CCmxIsValueBCD& CCmxIsValueBCD::operator=(const double& v) { SetDecimal(CZoltane(v)); return *this; }
-CCmxIsValueBCD& CCmxIsValueBCD::operator=(const CZoltane& v) { SetDecimal(v); return *this; }
-CCmxIsValueBCD& CCmxIsValueBCD::operator=(const char* text) { SetDecimal(CZoltane(text)); return *this; }
+CCmxIsValueBCD& CCmxIsValueBCD::operator=(const short& v)
+{
+    SetDecimal(CZoltane(v));
+    return *this;
+}
+CCmxIsValueBCD& CCmxIsValueBCD::operator=(const int& v)
+{
+    SetDecimal(CZoltane(v));
+    return *this;
+}
+CCmxIsValueBCD& CCmxIsValueBCD::operator=(const long& v)
+{
+    SetDecimal(CZoltane(v));
+    return *this;
+}
+CCmxIsValueBCD& CCmxIsValueBCD::operator=(const float& v)
+{
+    SetDecimal(CZoltane(v));
+    return *this;
+}
+CCmxIsValueBCD& CCmxIsValueBCD::operator=(const double& v)
+{
+    SetDecimal(CZoltane(v));
+    return *this;
+}
+CCmxIsValueBCD& CCmxIsValueBCD::operator=(const CZoltane& v)
+{
+    SetDecimal(v);
+    return *this;
+}
+CCmxIsValueBCD& CCmxIsValueBCD::operator=(const char* text)
+{
+    SetDecimal(CZoltane(text));
+    return *this;
+}
 
-void CCmxIsValueBCD::Clear() {
+void CCmxIsValueBCD::Clear()
+{
     ClearFlag();
     CZoltane::operator=(CZoltane());
 }
@@ -50,7 +81,8 @@ void CCmxIsValueBCD::Clear() {
 namespace {
 
 template <typename Op>
-CCmxIsValueBCD Combine(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b, Op op) {
+CCmxIsValueBCD Combine(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b, Op op)
+{
     if (a.IsNull() && b.IsNull()) {
         return CCmxIsValueBCD();
     }
@@ -60,79 +92,100 @@ CCmxIsValueBCD Combine(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b, Op op) 
 
 }  // namespace
 
-CCmxIsValueBCD operator+(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b) {
+CCmxIsValueBCD operator+(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b)
+{
     return Combine(a, b, [](const CZoltane& x, const CZoltane& y) { return x + y; });
 }
-CCmxIsValueBCD operator-(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b) {
+CCmxIsValueBCD operator-(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b)
+{
     return Combine(a, b, [](const CZoltane& x, const CZoltane& y) { return x - y; });
 }
-CCmxIsValueBCD operator*(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b) {
+CCmxIsValueBCD operator*(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b)
+{
     return Combine(a, b, [](const CZoltane& x, const CZoltane& y) { return x * y; });
 }
-CCmxIsValueBCD operator/(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b) {
+CCmxIsValueBCD operator/(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b)
+{
     return Combine(a, b, [](const CZoltane& x, const CZoltane& y) { return x / y; });
 }
-CCmxIsValueBCD operator%(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b) {
+CCmxIsValueBCD operator%(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b)
+{
     return Combine(a, b, [](const CZoltane& x, const CZoltane& y) { return x % y; });
 }
 
-CCmxIsValueBCD CCmxIsValueBCD::operator-() const {
+CCmxIsValueBCD CCmxIsValueBCD::operator-() const
+{
     if (IsNull()) {
         return CCmxIsValueBCD();
     }
     return CCmxIsValueBCD(CZoltane(0) - Decimal());
 }
 
-CCmxIsValueBCD& CCmxIsValueBCD::operator++() {
+CCmxIsValueBCD& CCmxIsValueBCD::operator++()
+{
     if (IsNull()) {
         *this = 0;
     }
     return *this = *this + CCmxIsValueBCD(1);
 }
 
-CCmxIsValueBCD& CCmxIsValueBCD::operator--() {
+CCmxIsValueBCD& CCmxIsValueBCD::operator--()
+{
     if (IsNull()) {
         *this = 0;
     }
     return *this = *this - CCmxIsValueBCD(1);
 }
 
-CCmxIsValueBCD CCmxIsValueBCD::operator++(int) {
+CCmxIsValueBCD CCmxIsValueBCD::operator++(int)
+{
     CCmxIsValueBCD old(*this);
     ++*this;
     return old;
 }
 
-CCmxIsValueBCD CCmxIsValueBCD::operator--(int) {
+CCmxIsValueBCD CCmxIsValueBCD::operator--(int)
+{
     CCmxIsValueBCD old(*this);
     --*this;
     return old;
 }
 
-CCmxIsValueBCD& CCmxIsValueBCD::operator+=(const CCmxIsValueBCD& right) {
-    if (!right.IsNull()) SetDecimal(Decimal() + right.Decimal());
+CCmxIsValueBCD& CCmxIsValueBCD::operator+=(const CCmxIsValueBCD& right)
+{
+    if (!right.IsNull())
+        SetDecimal(Decimal() + right.Decimal());
     return *this;
 }
-CCmxIsValueBCD& CCmxIsValueBCD::operator-=(const CCmxIsValueBCD& right) {
-    if (!right.IsNull()) SetDecimal(Decimal() - right.Decimal());
+CCmxIsValueBCD& CCmxIsValueBCD::operator-=(const CCmxIsValueBCD& right)
+{
+    if (!right.IsNull())
+        SetDecimal(Decimal() - right.Decimal());
     return *this;
 }
-CCmxIsValueBCD& CCmxIsValueBCD::operator*=(const CCmxIsValueBCD& right) {
-    if (!right.IsNull()) SetDecimal(Decimal() * right.Decimal());
+CCmxIsValueBCD& CCmxIsValueBCD::operator*=(const CCmxIsValueBCD& right)
+{
+    if (!right.IsNull())
+        SetDecimal(Decimal() * right.Decimal());
     return *this;
 }
-CCmxIsValueBCD& CCmxIsValueBCD::operator/=(const CCmxIsValueBCD& right) {
-    if (!right.IsNull()) SetDecimal(Decimal() / right.Decimal());
+CCmxIsValueBCD& CCmxIsValueBCD::operator/=(const CCmxIsValueBCD& right)
+{
+    if (!right.IsNull())
+        SetDecimal(Decimal() / right.Decimal());
     return *this;
 }
-CCmxIsValueBCD& CCmxIsValueBCD::operator%=(const CCmxIsValueBCD& right) {
-    if (!right.IsNull()) SetDecimal(Decimal() % right.Decimal());
+CCmxIsValueBCD& CCmxIsValueBCD::operator%=(const CCmxIsValueBCD& right)
+{
+    if (!right.IsNull())
+        SetDecimal(Decimal() % right.Decimal());
     return *this;
 }
 
 // --- comparisons -------------------------------------------------------------
 
-int operator==(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b) {
+int operator==(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b)
+{
     if (a.IsNull() || b.IsNull()) {
         return (a.IsNull() && b.IsNull()) ? 1 : 0;
     }
@@ -141,14 +194,16 @@ int operator==(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b) {
 
 int operator!=(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b) { return (a == b) ? 0 : 1; }
 
-int operator<(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b) {
+int operator<(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b)
+{
     if (a.IsNull() || b.IsNull()) {
         return (a.IsNull() && !b.IsNull()) ? 1 : 0;
     }
     return static_cast<const CZoltane&>(a) < static_cast<const CZoltane&>(b) ? 1 : 0;
 }
 
-int operator>(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b) {
+int operator>(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b)
+{
     if (a.IsNull() || b.IsNull()) {
         return (!a.IsNull() && b.IsNull()) ? 1 : 0;
     }
@@ -162,18 +217,18 @@ int operator>=(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b) { return (a == 
 
 int CCmxIsValueBCD::IsNullOrZero() const { return (IsNull() || CZoltane::IsZero()) ? 1 : 0; }
 
-CCmxIsValueBCD CCmxIsValueBCD::MinusToZero() const {
+CCmxIsValueBCD CCmxIsValueBCD::MinusToZero() const
+{
     if (!IsNull() && CZoltane::Sign() < 0) {
         return CCmxIsValueBCD(0);
     }
     return *this;
 }
 
-CCmxIsValueBCD CCmxIsValueBCD::NullToZero() const {
-    return IsNull() ? CCmxIsValueBCD(0) : *this;
-}
+CCmxIsValueBCD CCmxIsValueBCD::NullToZero() const { return IsNull() ? CCmxIsValueBCD(0) : *this; }
 
-CString CCmxIsValueBCD::GetString(short flags, short width, short intDigits, short decimals, short reserved) const {
+CString CCmxIsValueBCD::GetString(short flags, short width, short intDigits, short decimals, short reserved) const
+{
     if (IsNull()) {
         return CString();
     }
@@ -187,47 +242,55 @@ void CCmxIsValueBCD::PutRawData(const char*) {}
 namespace {
 
 // The integer part of a plain text, held to [lo, hi] where it lies outside.
-long long ReadInteger(const CString& text, long long lo, long long hi) {
+long long ReadInteger(const CString& text, long long lo, long long hi)
+{
     errno = 0;
     long long v = std::strtoll(static_cast<const char*>(text), nullptr, 10);
-    if (v < lo) return lo;
-    if (v > hi) return hi;
+    if (v < lo)
+        return lo;
+    if (v > hi)
+        return hi;
     return v;
 }
 
 }  // namespace
 
-int CCmxIsValueBCD::GetInt() const {
+int CCmxIsValueBCD::GetInt() const
+{
     return static_cast<int>(ReadInteger(GetString(kPlain, -1, -1, -1, 0), INT_MIN, INT_MAX));
 }
 
-long CCmxIsValueBCD::GetLong() const {
+long CCmxIsValueBCD::GetLong() const
+{
     return static_cast<long>(ReadInteger(GetString(kPlain, -1, -1, -1, 0), LONG_MIN, LONG_MAX));
 }
 
-double CCmxIsValueBCD::GetDouble() const {
+double CCmxIsValueBCD::GetDouble() const
+{
     return std::strtod(static_cast<const char*>(GetString(kPlain, -1, -1, -1, 0)), nullptr);
 }
 
 int CCmxIsValueBCD::GetLONGLONG(long long& out, int scale) const { return CZoltane::GetLONGLONG(out, scale); }
 
-void CCmxIsValueBCD::SetLONGLONG(long long v, int scale) {
+void CCmxIsValueBCD::SetLONGLONG(long long v, int scale)
+{
     SetFlag();
     CZoltane::SetLONGLONG(v, scale);
 }
 
 // --- free functions ----------------------------------------------------------
 
-CCmxIsValueBCD CmxRoundBCD(CCmxIsValueBCD value, int digits, CmxRoundType mode) {
+CCmxIsValueBCD CmxRoundBCD(CCmxIsValueBCD value, int digits, CmxRoundType mode)
+{
     CCmxIsValueBCD result;
     if (value.IsNull()) {
         return result;
     }
     short word = 0;
     switch (mode) {
-        case CMX_ROUND_DOWN: word = CZoltane::kRoundDown; break;
-        case CMX_ROUND_UP: word = CZoltane::kRoundUp; break;
-        case CMX_ROUND_HALF: word = CZoltane::kRoundHalfUp; break;
+    case CMX_ROUND_DOWN: word = CZoltane::kRoundDown; break;
+    case CMX_ROUND_UP: word = CZoltane::kRoundUp; break;
+    case CMX_ROUND_HALF: word = CZoltane::kRoundHalfUp; break;
     }
     CZoltane d = value;
     d.Round(word, digits);
@@ -235,7 +298,8 @@ CCmxIsValueBCD CmxRoundBCD(CCmxIsValueBCD value, int digits, CmxRoundType mode) 
     return result;
 }
 
-CCmxIsValueBCD CmxGCD(CCmxIsValueBCD a, CCmxIsValueBCD b) {
+CCmxIsValueBCD CmxGCD(CCmxIsValueBCD a, CCmxIsValueBCD b)
+{
     if (a.IsNull() || b.IsNull()) {
         return CCmxIsValueBCD();
     }
@@ -250,14 +314,16 @@ CCmxIsValueBCD CmxGCD(CCmxIsValueBCD a, CCmxIsValueBCD b) {
     }
 }
 
-CCmxIsValueBCD CmxLCM(CCmxIsValueBCD a, CCmxIsValueBCD b) {
+CCmxIsValueBCD CmxLCM(CCmxIsValueBCD a, CCmxIsValueBCD b)
+{
     if (a.IsNull() || b.IsNull()) {
         return CCmxIsValueBCD();
     }
     return a * b / CmxGCD(a, b);
 }
 
-void CmxReduce(CCmxIsValueBCD& a, CCmxIsValueBCD& b) {
+void CmxReduce(CCmxIsValueBCD& a, CCmxIsValueBCD& b)
+{
     if (a.IsNull() || b.IsNull()) {
         return;
     }

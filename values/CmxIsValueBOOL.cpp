@@ -2,18 +2,21 @@
 
 CCmxIsValueBOOL::CCmxIsValueBOOL(int v) : m_value(ConvBool(v)) { SetFlag(); }
 
-CCmxIsValueBOOL& CCmxIsValueBOOL::operator=(int v) {
+CCmxIsValueBOOL& CCmxIsValueBOOL::operator=(int v)
+{
     SetFlag();
     m_value = ConvBool(v);
     return *this;
 }
 
-void CCmxIsValueBOOL::Clear() {
+void CCmxIsValueBOOL::Clear()
+{
     m_value = 0;
     ClearFlag();
 }
 
-int operator==(const CCmxIsValueBOOL& a, const CCmxIsValueBOOL& b) {
+int operator==(const CCmxIsValueBOOL& a, const CCmxIsValueBOOL& b)
+{
     if (a.IsNull() || b.IsNull()) {
         return (a.IsNull() && b.IsNull()) ? 1 : 0;
     }

@@ -93,19 +93,14 @@ int CCmxIsValueFmDate::SetWareki(CmxGENGO era, int eraYear, FmDateFlags flags)
 int CCmxIsValueFmDate::SetOleDateTime(const COleDateTime& dateTime)
 {
     switch (dateTime.GetStatus()) {
-    case COleDateTime::invalid:
-        Clear();
-        return 0;
-    case COleDateTime::null:
-        Clear();
-        return 1;
+    case COleDateTime::invalid: Clear(); return 0;
+    case COleDateTime::null: Clear(); return 1;
     case COleDateTime::valid: {
         int y, mo, d, h, mi, s;
         dateTime.GetParts(y, mo, d, h, mi, s);  // -1 in every part when the value is out of range
         return SetSeireki(y, mo, d);
     }
-    default:
-        return SetSeireki(-1, -1, -1);
+    default: return SetSeireki(-1, -1, -1);
     }
 }
 
@@ -390,7 +385,7 @@ CmxGENGO FindGengo(int form, const CString& name)
     return CMX_GENGO_NONE;
 }
 
-} // namespace
+}  // namespace
 
 CmxGENGO CmxGetGengo(const CString& name) { return FindGengo(-1, name); }
 

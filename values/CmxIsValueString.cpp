@@ -4,30 +4,35 @@ CCmxIsValueString::CCmxIsValueString(const CString& text) : CString(text) { SetF
 
 CCmxIsValueString::CCmxIsValueString(const CCmxIsValueString& other) : CString(other), CCmxIsValue(other) {}
 
-CCmxIsValueString& CCmxIsValueString::operator=(const CCmxIsValueString& other) {
+CCmxIsValueString& CCmxIsValueString::operator=(const CCmxIsValueString& other)
+{
     CString::operator=(static_cast<const CString&>(other));
     CCmxIsValue::operator=(other);
     return *this;
 }
 
-CCmxIsValueString& CCmxIsValueString::operator=(const CString& text) {
+CCmxIsValueString& CCmxIsValueString::operator=(const CString& text)
+{
     SetFlag();
     CString::operator=(text);
     return *this;
 }
 
-CCmxIsValueString& CCmxIsValueString::operator=(const char* text) {
+CCmxIsValueString& CCmxIsValueString::operator=(const char* text)
+{
     SetFlag();
     CString::operator=(text);
     return *this;
 }
 
-void CCmxIsValueString::Clear() {
+void CCmxIsValueString::Clear()
+{
     ClearFlag();
     Empty();
 }
 
-CCmxIsValueString& CCmxIsValueString::operator+=(const CCmxIsValueString& right) {
+CCmxIsValueString& CCmxIsValueString::operator+=(const CCmxIsValueString& right)
+{
     if (!right.IsNull()) {
         SetFlag();
         CString::operator+=(right.Text());
@@ -35,7 +40,8 @@ CCmxIsValueString& CCmxIsValueString::operator+=(const CCmxIsValueString& right)
     return *this;
 }
 
-CCmxIsValueString operator+(const CCmxIsValueString& a, const CCmxIsValueString& b) {
+CCmxIsValueString operator+(const CCmxIsValueString& a, const CCmxIsValueString& b)
+{
     if (a.IsNull() && b.IsNull()) {
         return CCmxIsValueString();
     }
@@ -47,7 +53,8 @@ CCmxIsValueString operator+(const CString& a, const CCmxIsValueString& b) { retu
 CCmxIsValueString operator+(const CCmxIsValueString& a, const char* b) { return a + CCmxIsValueString(CString(b)); }
 CCmxIsValueString operator+(const char* a, const CCmxIsValueString& b) { return CCmxIsValueString(CString(a)) + b; }
 
-int operator==(const CCmxIsValueString& a, const CCmxIsValueString& b) {
+int operator==(const CCmxIsValueString& a, const CCmxIsValueString& b)
+{
     if (a.IsNull() || b.IsNull()) {
         return (a.IsNull() && b.IsNull()) ? 1 : 0;
     }
@@ -56,14 +63,16 @@ int operator==(const CCmxIsValueString& a, const CCmxIsValueString& b) {
 
 int operator!=(const CCmxIsValueString& a, const CCmxIsValueString& b) { return (a == b) ? 0 : 1; }
 
-int operator<(const CCmxIsValueString& a, const CCmxIsValueString& b) {
+int operator<(const CCmxIsValueString& a, const CCmxIsValueString& b)
+{
     if (a.IsNull() || b.IsNull()) {
         return (a.IsNull() && !b.IsNull()) ? 1 : 0;
     }
     return a.Text().Compare(b.Text()) < 0 ? 1 : 0;
 }
 
-int operator>(const CCmxIsValueString& a, const CCmxIsValueString& b) {
+int operator>(const CCmxIsValueString& a, const CCmxIsValueString& b)
+{
     if (a.IsNull() || b.IsNull()) {
         return (!a.IsNull() && b.IsNull()) ? 1 : 0;
     }

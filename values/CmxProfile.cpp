@@ -16,8 +16,8 @@
 namespace {
 
 struct Line {
-    CString text; // without its line end
-    std::string end; // "\n", "\r\n" or "" for a last line without one
+    CString text;     // without its line end
+    std::string end;  // "\n", "\r\n" or "" for a last line without one
 };
 
 struct File {
@@ -26,10 +26,7 @@ struct File {
     std::string newline = "\n";
 };
 
-bool OsPath(const char* fileName, std::string& os)
-{
-    return fileName && fileName[0] && Cp932ToUtf8(fileName, os);
-}
+bool OsPath(const char* fileName, std::string& os) { return fileName && fileName[0] && Cp932ToUtf8(fileName, os); }
 
 bool Load(const std::string& path, File& file)
 {
@@ -136,7 +133,8 @@ CString Unquoted(const CString& value)
 {
     int n = value.GetLength();
     if (n >= 2 && (value.GetAt(0) == '"' || value.GetAt(0) == '\'') && value.GetAt(n - 1) == value.GetAt(0) &&
-        Cp932IsCharBoundary(std::string_view(value.GetString(), static_cast<std::size_t>(n)), static_cast<std::size_t>(n - 1)))
+        Cp932IsCharBoundary(std::string_view(value.GetString(), static_cast<std::size_t>(n)),
+                            static_cast<std::size_t>(n - 1)))
         return value.Mid(1, n - 2);
     return value;
 }
@@ -158,7 +156,7 @@ bool ReadValue(const char* section, const char* key, const char* fileName, CStri
 
 bool HasLineBreak(const char* s) { return s && std::string_view(s).find_first_of("\r\n") != std::string_view::npos; }
 
-} // namespace
+}  // namespace
 
 DWORD CmxProfileGetString(const char* section, const char* key, const char* defaultText, char* buffer, DWORD size,
                           const char* fileName)
@@ -173,7 +171,7 @@ DWORD CmxProfileGetString(const char* section, const char* key, const char* defa
     std::string_view s(value.GetString(), static_cast<std::size_t>(value.GetLength()));
     std::size_t n = s.size();
     if (n > size - 1)
-        n = Cp932CharStart(s, size - 1); // never half a character
+        n = Cp932CharStart(s, size - 1);  // never half a character
     s.copy(buffer, n);
     buffer[n] = '\0';
     return static_cast<DWORD>(n);
@@ -195,7 +193,10 @@ UINT CmxProfileGetInt(const char* section, const char* key, int defaultValue, co
     if (s.substr(i, 2) == "0x" || s.substr(i, 2) == "0X") {
         for (i += 2; i < s.size(); ++i) {
             char c = s[i];
-            int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            int d = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
             if (d < 0)
                 break;
             n = n * 16u + static_cast<unsigned>(d);
@@ -210,7 +211,7 @@ UINT CmxProfileGetInt(const char* section, const char* key, int defaultValue, co
 BOOL CmxProfileWriteString(const char* section, const char* key, const char* value, const char* fileName)
 {
     if (!section && !key && !value)
-        return TRUE; // a flush: nothing is ever held back
+        return TRUE;  // a flush: nothing is ever held back
     std::string os;
     if (!section || !OsPath(fileName, os))
         return FALSE;
@@ -227,11 +228,11 @@ BOOL CmxProfileWriteString(const char* section, const char* key, const char* val
     File f;
     struct stat st;
     if (::stat(os.c_str(), &st) == 0 && !Load(os, f))
-        return FALSE; // there but unreadable: never replaced by a new file
+        return FALSE;  // there but unreadable: never replaced by a new file
     int header = FindSection(f, section);
     if (!key) {
         if (header < 0)
-            return TRUE; // nothing to remove
+            return TRUE;  // nothing to remove
         int end = SectionEnd(f, header);
         f.lines.erase(f.lines.begin() + header, f.lines.begin() + end);
     } else if (!value) {

@@ -15,10 +15,7 @@ std::string_view View(const CString& s)
     return std::string_view(s.GetString(), static_cast<std::size_t>(s.GetLength()));
 }
 
-CString Make(std::string_view s)
-{
-    return CString(s.data(), static_cast<int>(s.size()));
-}
+CString Make(std::string_view s) { return CString(s.data(), static_cast<int>(s.size())); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -50,7 +47,7 @@ std::string RemoveAll(std::string_view s, std::string_view what)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 // --- trimming and removal ----------------------------------------------------
 
@@ -353,7 +350,7 @@ std::string KanjiNumeral(std::string_view digits)
     return built;
 }
 
-} // namespace
+}  // namespace
 
 void CmxNumToKanjiNum(CString& text)
 {

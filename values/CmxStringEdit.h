@@ -87,8 +87,8 @@ CString CmxTerminateStringEdit(const CString& text, const CString& suffix, int a
 void CmxSplitTelNo(const CString& number, CString& area, CString& exchange, CString& line);
 
 // Flags of CmxStringPertition.
-constexpr int CMX_PERTITION_SLASH_COMMENT = 1; // "//" starts a comment
-constexpr int CMX_PERTITION_SEMICOLON_COMMENT = 2; // ";" starts a comment
+constexpr int CMX_PERTITION_SLASH_COMMENT = 1;      // "//" starts a comment
+constexpr int CMX_PERTITION_SEMICOLON_COMMENT = 2;  // ";" starts a comment
 
 // Tokenises a definition line into `out`: the comment is cut off (see the
 // flags; with both, at whichever mark comes first), spaces and tabs are

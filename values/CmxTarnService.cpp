@@ -27,7 +27,7 @@ int Warn(const char* text, const char* caption)
 
 bool CodeIs(const char* code, const char* expected) { return code && std::strcmp(code, expected) == 0; }
 
-} // namespace
+}  // namespace
 
 int CmxGetTarnInstallState() { return TarnIsInstalled(); }
 
@@ -93,12 +93,11 @@ CmxLumenboardReturnCode CmxLumenboardExecute()
     if (state == TARN_CACHED_LOGIN)
         return CMX_LUMENBOARD_CACHED_LOGIN;
     return CChildProcess::Start({std::string(program.GetString()), "/e"}) ? CMX_LUMENBOARD_STARTED
-                                                                         : CMX_LUMENBOARD_NOT_STARTED;
+                                                                          : CMX_LUMENBOARD_NOT_STARTED;
 }
 
-CmxFenwReturnCode CmxUpdateCheckResult(int publishedRead, const char* errorCode,
-                                       const CVerlProductVersion& published, int installedRead,
-                                       const CVerlProductVersion& installed)
+CmxFenwReturnCode CmxUpdateCheckResult(int publishedRead, const char* errorCode, const CVerlProductVersion& published,
+                                       int installedRead, const CVerlProductVersion& installed)
 {
     if (!publishedRead)
         return CodeIs(errorCode, "ESC300") ? CMX_FENW_NOT_LOGGED_IN : CMX_FENW_QUERY_FAILED;

@@ -16,7 +16,7 @@ enum CmxLumenboardReturnCode : int {
     CMX_LUMENBOARD_STARTED = 0,
     CMX_LUMENBOARD_NOT_INSTALLED = 1,
     CMX_LUMENBOARD_NOT_LOGGED_IN = 2,
-    CMX_LUMENBOARD_NOT_STARTED = 3, // no program path, or the start failed
+    CMX_LUMENBOARD_NOT_STARTED = 3,  // no program path, or the start failed
     CMX_LUMENBOARD_CACHED_LOGIN = 4,
 };
 
@@ -81,6 +81,5 @@ CmxFenwReturnCode CmxUpdateCheck(const char* groupCode, const char* programCode)
 // and errorCode are the published-version query's result and the code of its
 // error information (empty or null without one), installedRead and installed
 // the reading of the running program's version.
-CmxFenwReturnCode CmxUpdateCheckResult(int publishedRead, const char* errorCode,
-                                       const CVerlProductVersion& published, int installedRead,
-                                       const CVerlProductVersion& installed);
+CmxFenwReturnCode CmxUpdateCheckResult(int publishedRead, const char* errorCode, const CVerlProductVersion& published,
+                                       int installedRead, const CVerlProductVersion& installed);

@@ -41,12 +41,9 @@ int AllSingleBytesFrom(std::string_view s, std::size_t pos, Fits fits)
     return 1;
 }
 
-} // namespace
+}  // namespace
 
-int IsString(const char*)
-{
-    return 1;
-}
+int IsString(const char*) { return 1; }
 
 int IsNumeric(const char* text)
 {
@@ -54,10 +51,7 @@ int IsNumeric(const char* text)
     return AllSingleBytesFrom(s, SkipBlanks(s), IsDigit);
 }
 
-int IsDate(const char* text)
-{
-    return IsNumeric(text);
-}
+int IsDate(const char* text) { return IsNumeric(text); }
 
 int DateCheck(const char* text)
 {
@@ -98,10 +92,7 @@ int IsNumber(const char* text)
     return 1;
 }
 
-int IsMoney(const char* text)
-{
-    return IsNumber(text) && View(text).find('.') == std::string_view::npos ? 1 : 0;
-}
+int IsMoney(const char* text) { return IsNumber(text) && View(text).find('.') == std::string_view::npos ? 1 : 0; }
 
 int IsCheck(const char* text)
 {
@@ -124,7 +115,8 @@ int IsNumAlpha(const char* text)
 
 int CmxIsSymbolChar(int c)
 {
-    return (c >= 0 && c <= 0x7F && (IsDigit(static_cast<unsigned char>(c)) || IsAsciiLetter(static_cast<unsigned char>(c)) || c == '_'))
+    return (c >= 0 && c <= 0x7F &&
+            (IsDigit(static_cast<unsigned char>(c)) || IsAsciiLetter(static_cast<unsigned char>(c)) || c == '_'))
                ? 1
                : 0;
 }
@@ -146,17 +138,15 @@ int CmxSpaceCheck(const char* text, int length)
         if (Cp932CharLength(s, i) == 2) {
             if (s[i] != '\x81' || s[i + 1] != '\x40')
                 return 0;
-        } else if (Cp932IsLeadByte(static_cast<unsigned char>(s[i])) || !IsSpaceClass(static_cast<unsigned char>(s[i]))) {
+        } else if (Cp932IsLeadByte(static_cast<unsigned char>(s[i])) ||
+                   !IsSpaceClass(static_cast<unsigned char>(s[i]))) {
             return 0;
         }
     }
     return 1;
 }
 
-int CmxDriveCheck(int)
-{
-    return 0;
-}
+int CmxDriveCheck(int) { return 0; }
 
 int NumberLimitCheck(const char* text, CCmxIsValueBCD lower, CCmxIsValueBCD upper)
 {

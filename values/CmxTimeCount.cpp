@@ -14,14 +14,14 @@ DWORD MonotonicTicks()
 {
     timespec ts;
     ::clock_gettime(CLOCK_MONOTONIC, &ts);
-    unsigned long long ms = static_cast<unsigned long long>(ts.tv_sec) * 1000ull +
-                            static_cast<unsigned long long>(ts.tv_nsec) / 1000000ull;
-    return static_cast<DWORD>(ms); // 32 bits, wrapping as a tick count does
+    unsigned long long ms =
+        static_cast<unsigned long long>(ts.tv_sec) * 1000ull + static_cast<unsigned long long>(ts.tv_nsec) / 1000000ull;
+    return static_cast<DWORD>(ms);  // 32 bits, wrapping as a tick count does
 }
 
 DWORD (*g_ticks)() = MonotonicTicks;
 
-} // namespace
+}  // namespace
 
 CCmxTimeCount* CCmxTimeCount::m_pActiveTimeCount = nullptr;
 DWORD CCmxTimeCount::MODE2CountTime = 0;

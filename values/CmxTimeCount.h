@@ -12,9 +12,9 @@
 #include "platform/mfc/Types.h"
 
 struct CCmxTimeCountRecord {
-    DWORD start = 0;      // tick at the last CountStart
-    DWORD total = 0;      // milliseconds counted
-    DWORD mode2Start = 0; // MODE2CountTime at the last CountStart
+    DWORD start = 0;       // tick at the last CountStart
+    DWORD total = 0;       // milliseconds counted
+    DWORD mode2Start = 0;  // MODE2CountTime at the last CountStart
 };
 
 class CCmxTimeCount {

@@ -20,10 +20,7 @@ bool IsAsciiLetterOrDigit(unsigned char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-bool IsHexDigit(unsigned char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool IsHexDigit(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // The characters an address may hold after its host: the unreserved ones
 // of RFC 3986 and the reserved ones that paths and queries need. The
@@ -70,7 +67,7 @@ std::string FindUrlOpener()
     }
 }
 
-} // namespace
+}  // namespace
 
 int TarnIsInstalled()
 {
@@ -137,7 +134,7 @@ int TarnIsSafeAddress(const char* address)
             return 0;
     }
     if (pos < text.size() && text[pos] != '/' && text[pos] != '?' && text[pos] != '#')
-        return 0; // "user@host", a blank, or any other character after the host
+        return 0;  // "user@host", a blank, or any other character after the host
 
     for (; pos < text.size(); ++pos) {
         unsigned char c = static_cast<unsigned char>(text[pos]);

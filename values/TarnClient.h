@@ -32,13 +32,13 @@
 #include "platform/mfc/CString.h"
 
 // The client's settings group code and program code.
-extern const char* const kTarnGroupCode;   // "VESK"
-extern const char* const kTarnProgramCode; // "Vesk"
+extern const char* const kTarnGroupCode;    // "VESK"
+extern const char* const kTarnProgramCode;  // "Vesk"
 
 enum TarnLoginState : int {
     TARN_LOGGED_OUT = 0,
     TARN_LOGGED_IN = 1,
-    TARN_CACHED_LOGIN = 2, // logged in with the cached previous login
+    TARN_CACHED_LOGIN = 2,  // logged in with the cached previous login
 };
 
 // 1 when "TarnProductCode" can be read and is not empty.

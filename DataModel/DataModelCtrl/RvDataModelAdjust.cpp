@@ -78,7 +78,7 @@ void CRvDataModelCtrl::ModifiedForeignSheet(int kind)
     if (CIDObject::zGetArraySize(24540) == 0) {
         const int y = IntValue(15, 0);
         CIDObject::zSetArraySize(24540, 1);
-        const int values[][2] = {{24466, 1}, {24492, 1}, {24468, y},  {24469, 1}, {24470, 1},
+        const int values[][2] = {{24466, 1}, {24492, 1},  {24468, y},  {24469, 1}, {24470, 1},
                                  {24473, y}, {24474, 12}, {24475, 31}, {24539, 1}};
         for (const auto& v : values)
             CIDObject::zSetBCDValue(v[0], 0, CCmxIsValueBCD(v[1]));

@@ -9,7 +9,6 @@
 #include "fields/IDObject.h"
 #include "platform/ui/UiHost.h"
 
-
 namespace {
 
 // The source name the data-property failures carry.

@@ -8,7 +8,6 @@
 #include "DataModel/helpers/choices/RvNamedText.h"
 #include "fields/IDObject.h"
 
-
 namespace {
 
 const int kRemovedRowItems[] = {2112, 2127, 2146, 2917, 2925};

@@ -162,7 +162,7 @@ int CRvDataModelCtrl::_WriteSelectedSheet(COrlithProcessingMsg* window, CProgres
         int a, b;
     };
     static const Detail kDetails[] = {
-        {"GenkaEiMeiData", 70, 110}, {"GenkaTaMeiData", 80, 120}, {"GenkaFuMeiData", 90, 130},
+        {"GenkaEiMeiData", 70, 110},  {"GenkaTaMeiData", 80, 120}, {"GenkaFuMeiData", 90, 130},
         {"GenkaNoMeiData", 100, 140}, {"GenkaZaMeiData", 145, -1},
     };
     for (const Detail& d : kDetails) {

@@ -61,10 +61,7 @@ int SharedDocIndex(int kind)
 
 // Sets the input-or-calculated mode of an item at a row when its object is
 // switchable; the current mode, or 0 when the object is not.
-CIDInputCalc* ICObject(int id, int row)
-{
-    return dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, row));
-}
+CIDInputCalc* ICObject(int id, int row) { return dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, row)); }
 
 }  // namespace
 
@@ -95,8 +92,7 @@ void CRvDataModelCtrl::ShowSheetMessage(COrlithProcessingMsg* window, int kind, 
     const CString suffix = RvDxGetNamedText(key, def);
     const CCmxIsValueString name = CmxLookupValueString(360, CCmxIDSearchKey(kind), 359);
     CString shown;
-    SheetNameCustom(shown, name.IsNull() ? CString("") : CString(name.GetString()), 60 - suffix.GetLength(),
-                    kEllipsis);
+    SheetNameCustom(shown, name.IsNull() ? CString("") : CString(name.GetString()), 60 - suffix.GetLength(), kEllipsis);
     shown += suffix;
     window->SetMessageString(shown.GetString());
 }

@@ -17,8 +17,7 @@ const std::size_t g_RvFirmModuleSheetKindCount = std::size(g_RvFirmModuleSheetKi
 const RvModeSheetKind g_RvForeignIncomeSheetKinds[] = {{5010, 0}, {5020, 0}};
 const std::size_t g_RvForeignIncomeSheetKindCount = std::size(g_RvForeignIncomeSheetKinds);
 
-const RvAosiroSheet g_RvAosiroSheets[] = {{70, 0},  {80, 0},  {90, 0},  {100, 0},
-                                          {110, 1}, {120, 1}, {130, 1}, {140, 1}};
+const RvAosiroSheet g_RvAosiroSheets[] = {{70, 0}, {80, 0}, {90, 0}, {100, 0}, {110, 1}, {120, 1}, {130, 1}, {140, 1}};
 const std::size_t g_RvAosiroSheetCount = std::size(g_RvAosiroSheets);
 
 const RvSharedDocGroup g_RvSharedDocGroups[] = {
@@ -30,16 +29,11 @@ const std::size_t g_RvSharedDocGroupCount = std::size(g_RvSharedDocGroups);
 // "KurikosiSonsitu" is needed with kind 30 and without kind 60,
 // "SasihikiSonsitu" with both; the passes test kind 60 themselves.
 const RvDerivedGroup g_RvDerivedGroups[] = {
-    {"NouzeichiKubun", 3294, {6010, 6040, -1}},
-    {"KurikosiSonsitu", 8350, {30, -1}},
-    {"SasihikiSonsitu", 3395, {30, -1}},
-    {"GenkaEiMeiData", 3625, {70, 110, -1}},
-    {"GenkaTaMeiData", 3661, {80, 120, -1}},
-    {"GenkaFuMeiData", 3697, {90, 130, -1}},
-    {"FudousanMeiData", 3839, {90, 130, -1}},
-    {"GenkaNoMeiData", 3733, {100, 140, -1}},
-    {"GenkaZaMeiData", 3769, {145, -1}},
-    {"DAIS_09X_10X_Group", 18166, {3091, 3101, -1}},
+    {"NouzeichiKubun", 3294, {6010, 6040, -1}},  {"KurikosiSonsitu", 8350, {30, -1}},
+    {"SasihikiSonsitu", 3395, {30, -1}},         {"GenkaEiMeiData", 3625, {70, 110, -1}},
+    {"GenkaTaMeiData", 3661, {80, 120, -1}},     {"GenkaFuMeiData", 3697, {90, 130, -1}},
+    {"FudousanMeiData", 3839, {90, 130, -1}},    {"GenkaNoMeiData", 3733, {100, 140, -1}},
+    {"GenkaZaMeiData", 3769, {145, -1}},         {"DAIS_09X_10X_Group", 18166, {3091, 3101, -1}},
     {"BunriHaitouBessi", 12461, {310, 320, -1}},
 };
 const std::size_t g_RvDerivedGroupCount = std::size(g_RvDerivedGroups);

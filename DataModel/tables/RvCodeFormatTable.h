@@ -15,11 +15,11 @@ inline constexpr int RV_CODE_FORMAT_COUNT = 2;
 inline constexpr int RV_CODE_FORMAT_GROUP_MAX = 4;
 
 struct RvCodeFormatRow {
-    int nType;                                // RvxCodeFormatType
-    const char* pszPattern;                   // group widths separated by "-"
-    int nGroupCount;                          // groups in the pattern
-    int anWidths[RV_CODE_FORMAT_GROUP_MAX];   // width of each group, in characters
-    int nTotalWidth;                          // sum of the widths
+    int nType;                               // RvxCodeFormatType
+    const char* pszPattern;                  // group widths separated by "-"
+    int nGroupCount;                         // groups in the pattern
+    int anWidths[RV_CODE_FORMAT_GROUP_MAX];  // width of each group, in characters
+    int nTotalWidth;                         // sum of the widths
 };
 
 // The whole table, first row to last.

@@ -12,7 +12,7 @@ constexpr RvStatementHeadingRow kStatementHeadings[] = {
     {1, "収支内訳書"},
 };
 
-} // namespace
+}  // namespace
 
 int GetMidashiStringByGroup(int nGroup, CString& strHeading)
 {

@@ -8,16 +8,16 @@
 #include "values/CmxIsValueString.h"
 
 struct TempuShoruiInfoTag {
-    int nSinkokusyoKubun;     // sheet kind (RvSinkokusyoKubun)
-    const char* pszKey;       // "RV_" and the document's name
-    const char* pszCaption;   // caption shown for the document
-    int nCategory;            // 0 return pages, 1 documents issued by others,
-                              // 2 attached statements, 3 further attached statements
-    int nPage12;              // 1 when it goes with a return of pages 1 and 2 only
-    int nPage3;               // 1 when it goes with a return with page 3 (separate taxation)
-    int nPage4;               // 1 when it goes with a return with page 4 (losses)
-    int nExtra1;              // 1 on the page-4 annex, 0 elsewhere
-    int nExtra2;              // 2 on the statement of kind 7112, 0 elsewhere
+    int nSinkokusyoKubun;    // sheet kind (RvSinkokusyoKubun)
+    const char* pszKey;      // "RV_" and the document's name
+    const char* pszCaption;  // caption shown for the document
+    int nCategory;           // 0 return pages, 1 documents issued by others,
+                             // 2 attached statements, 3 further attached statements
+    int nPage12;             // 1 when it goes with a return of pages 1 and 2 only
+    int nPage3;              // 1 when it goes with a return with page 3 (separate taxation)
+    int nPage4;              // 1 when it goes with a return with page 4 (losses)
+    int nExtra1;             // 1 on the page-4 annex, 0 elsewhere
+    int nExtra2;             // 2 on the statement of kind 7112, 0 elsewhere
 };
 
 class CRvxTempuShoruiInfo {

@@ -65,8 +65,8 @@ protected:
         CGrauderPtr<CPravDTAccess1> access;
         CGrauderPtr<CArnwRowset1> set;
         EXPECT_TRUE(PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()) && manage->OpenBusiness("SYOTOKU", "Rv52") &&
-                    manage->Connect(Server().c_str(), 1) &&
-                    manage->OpenDatabase(kVantaDemoDatabaseId, db.Out(), 0) && db->GetDataAccess(access.Out()) &&
+                    manage->Connect(Server().c_str(), 1) && manage->OpenDatabase(kVantaDemoDatabaseId, db.Out(), 0) &&
+                    db->GetDataAccess(access.Out()) &&
                     access->OpenRecordset(CPravQuery(PravDataManageTable("Rv52").c_str()), set.Out()));
         for (; set && !set->IsEOF(); set->MoveNext()) {
             CString code, name;
@@ -159,7 +159,7 @@ TEST_F(DemoServerTest, TheRecordsClientsAreBusinessOperatorsForTheAdvancedSearch
         found.push_back(codes[i].GetString());
     EXPECT_EQ((std::vector<std::string>{"1001", "1002", "1003", "1004", "2001", "2002"}), found);
 
-    CVorrBopSearchCondition notSet; // engagement start not set: one of them
+    CVorrBopSearchCondition notSet;  // engagement start not set: one of them
     notSet.m_nStartOperator = 1;
     ASSERT_EQ(1, VorrSearchBusinessOperators(Server().c_str(), kVantaDemoDatabaseId, notSet, codes));
     ASSERT_EQ(1, codes.GetSize());
@@ -228,4 +228,4 @@ TEST_F(DemoServerTest, AnExistingFolderIsKeptAsItIs)
     EXPECT_FALSE(fs::exists(*s_root / "x"));
 }
 
-} // namespace
+}  // namespace

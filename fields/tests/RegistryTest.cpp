@@ -59,7 +59,8 @@ TEST_F(Registry, LookupsOfMissingIDsAndRows)
     struct Case {
         int id, row;
         bool found;
-    } cases[] = {{3, 0, true}, {3, 1, false}, {3, -1, false}, {8, 0, false}, {4, 0, false}, {20000, 0, false}, {-1, 0, false}};
+    } cases[] = {{3, 0, true},  {3, 1, false},     {3, -1, false}, {8, 0, false},
+                 {4, 0, false}, {20000, 0, false}, {-1, 0, false}};
     for (const Case& c : cases)
         EXPECT_EQ(CIDObject::zGetIDObject(c.id, c.row) != nullptr, c.found) << c.id << "," << c.row;
 

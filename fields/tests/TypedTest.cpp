@@ -122,9 +122,10 @@ TEST_F(Registry, StoringAValueOfAnotherKind)
          [] { return CIDObject::zSetDateValue(1, Date(20240131)); }, 1, "20240131"},
         {"text from amount", [] { return TextHolding("x"); },
          [] { return CIDObject::zSetBCDValue(1, CCmxIsValueBCD("1.50")); }, 1, "1.5"},
-        {"text from flag", [] { return TextHolding("x"); }, [] { return CIDObject::zSetBOOLValue(1, Flag(0)); }, 1, "0"},
-        {"text from date", [] { return TextHolding("x"); },
-         [] { return CIDObject::zSetDateValue(1, Date(20240131)); }, 1, "20240131"},
+        {"text from flag", [] { return TextHolding("x"); }, [] { return CIDObject::zSetBOOLValue(1, Flag(0)); }, 1,
+         "0"},
+        {"text from date", [] { return TextHolding("x"); }, [] { return CIDObject::zSetDateValue(1, Date(20240131)); },
+         1, "20240131"},
         {"text from null amount", [] { return TextHolding("x"); },
          [] { return CIDObject::zSetBCDValue(1, CCmxIsValueBCD()); }, 1, "<null>"},
         {"flag from amount 0", [] { return FlagHolding(1); }, [] { return CIDObject::zSetBCDValue(1, Amount(0)); }, 1,
@@ -163,10 +164,22 @@ TEST_F(Registry, StoringAValueOfAnotherKind)
 // text to the byte.
 TEST(FieldText, AnAmountsTextIsItsPlainText)
 {
-    const char* values[] = {"0", "1", "-1", "0.5", "-0.000000000001", "0.000000000001", "10", "100.25",
-                            "-123456789.123456789012", "18446744.073709551615", "-18446744.073709551615",
-                            "18446744.073709551616", "99999999999999999999999999", "-12345678901234567890.5",
-                            "1000000", "20240131"};
+    const char* values[] = {"0",
+                            "1",
+                            "-1",
+                            "0.5",
+                            "-0.000000000001",
+                            "0.000000000001",
+                            "10",
+                            "100.25",
+                            "-123456789.123456789012",
+                            "18446744.073709551615",
+                            "-18446744.073709551615",
+                            "18446744.073709551616",
+                            "99999999999999999999999999",
+                            "-12345678901234567890.5",
+                            "1000000",
+                            "20240131"};
     for (const char* v : values) {
         const CCmxIsValueBCD amount(v);
         CCmxIsValueString text;
@@ -221,7 +234,8 @@ TEST_F(Registry, InputConstructorsWithAnInitialValue)
 // A switchable amount that calculates the sum of what it reads.
 class SwitchItem : public CIDInputCalcNumber {
 public:
-    SwitchItem(int id, IDC_IC_MODE mode, std::vector<int> reads) : CIDInputCalcNumber(-1, mode), m_reads(Terminated(reads))
+    SwitchItem(int id, IDC_IC_MODE mode, std::vector<int> reads)
+        : CIDInputCalcNumber(-1, mode), m_reads(Terminated(reads))
     {
         IDEntry(id, m_reads.data());
     }

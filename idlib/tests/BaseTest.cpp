@@ -53,8 +53,8 @@ TEST_F(Bases, PlusNumberNeverGoesBelowZero)
 TEST_F(Bases, ZeroClearNumberClearsAZero)
 {
     Make<Calculated<CCmxIDCalcZeroClearNumber>>(12, std::vector<int>{1}, Input);
-    for (const auto& [input, value] : std::vector<std::pair<const char*, const char*>>{
-             {"3", "3"}, {"0", "<null>"}, {"-2", "-2"}}) {
+    for (const auto& [input, value] :
+         std::vector<std::pair<const char*, const char*>>{{"3", "3"}, {"0", "<null>"}, {"-2", "-2"}}) {
         CIDObject::zSetBCDValue(1, Amount(input));
         EXPECT_EQ(At(12), value) << input;
     }
@@ -107,9 +107,9 @@ TEST_F(Bases, RoundNumberRoundsWhatCalcLeaves)
     }
     CIDObject::zSetBCDValue(1, CCmxIsValueBCD());
     EXPECT_EQ(At(22), "<null>");
-    EXPECT_EQ(CIDObject::zGetIDObject(22, 0) ? dynamic_cast<CCmxIDCalcRoundNumber*>(CIDObject::zGetIDObject(22, 0))
-                                                   ->GetRoundType()
-                                             : CMX_ROUND_DOWN,
+    EXPECT_EQ(CIDObject::zGetIDObject(22, 0)
+                  ? dynamic_cast<CCmxIDCalcRoundNumber*>(CIDObject::zGetIDObject(22, 0))->GetRoundType()
+                  : CMX_ROUND_DOWN,
               CMX_ROUND_HALF);
 }
 

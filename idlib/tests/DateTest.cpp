@@ -41,17 +41,15 @@ struct PartsCase {
 TEST_F(GroupDate, PartsMakeTheDate)
 {
     const std::vector<PartsCase> cases = {
-        {"5", "6", "4", "1", "20240401"},
-        {"4", "31", "4", "30", "20190430"},  // the last Heisei day
-        {"5", "1", "5", "1", "20190501"},
-        {"3", "64", "1", "7", "19890107"},
-        {"4", "31", "5", "1", "<null>"},  // no longer Heisei
-        {"5", "6", "13", "1", "<null>"},  // month 13
-        {"5", "6", "2", "30", "<null>"},  // 30 February
-        {"5", "6", "4", "", "<null>"},    // a part missing
-        {"", "6", "4", "1", "<null>"},    // no era
-        {"9", "6", "4", "1", "<null>"},   // no such era
-        {"5", "6.5", "4", "1", "<null>"}, // not a whole year
+        {"5", "6", "4", "1", "20240401"}, {"4", "31", "4", "30", "20190430"},  // the last Heisei day
+        {"5", "1", "5", "1", "20190501"}, {"3", "64", "1", "7", "19890107"},
+        {"4", "31", "5", "1", "<null>"},   // no longer Heisei
+        {"5", "6", "13", "1", "<null>"},   // month 13
+        {"5", "6", "2", "30", "<null>"},   // 30 February
+        {"5", "6", "4", "", "<null>"},     // a part missing
+        {"", "6", "4", "1", "<null>"},     // no era
+        {"9", "6", "4", "1", "<null>"},    // no such era
+        {"5", "6.5", "4", "1", "<null>"},  // not a whole year
         {"5", "0", "4", "1", "<null>"},
     };
     for (const PartsCase& c : cases) {
@@ -87,8 +85,8 @@ TEST_F(GroupDate, StoredDateIsWrittenIntoTheParts)
 // Readers of the date follow a change of a part.
 TEST_F(GroupDate, ReadersFollowThePartsThroughTheDate)
 {
-    auto* reader = Make<Calculated<CIDCalcNumber>>(20, std::vector<int>{10},
-                                                   [](CIDObject& self) { return self.GetBCDValue(10); });
+    auto* reader =
+        Make<Calculated<CIDCalcNumber>>(20, std::vector<int>{10}, [](CIDObject& self) { return self.GetBCDValue(10); });
     SetParts("5", "6", "4", "1");
     EXPECT_EQ(At(20), "20240401");
     CIDObject::zSetBCDValue(14, Amount("2"));
@@ -254,8 +252,8 @@ TEST_F(Registry, FormatStringTokens)
         {"%G%2Y・%2M・%2D", {"5", "6", "4", "1"}, "令和 6・ 4・ 1"},
         {"%G%02Y.%02M.%02D", {"4", "31", "12", "9"}, "平成31.12.09"},
         {"%G%2Y・%2M・%2D", {"", "", "", ""}, "      ・  ・  "},  // null parts: blanks
-        {"%3D/%3D", {"", "5", "", ""}, "  5/   "},                   // %3D takes the next item
-        {"%2D", {"", "123", "", ""}, "123"},                          // never cut
+        {"%3D/%3D", {"", "5", "", ""}, "  5/   "},                // %3D takes the next item
+        {"%2D", {"", "123", "", ""}, "123"},                      // never cut
         {"%02D", {"", "-5", "", ""}, "-5"},
         {"%03D", {"", "-5", "", ""}, "-05"},
         {"%D", {"", "7.9", "", ""}, "7"},  // the integer part

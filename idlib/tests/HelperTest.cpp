@@ -255,9 +255,8 @@ TEST_F(Registry, TransactionRecalculatesOnceAtTheEnd)
 {
     Make<CIDInputNumber>(1);
     Make<CIDInputNumber>(2);
-    auto* sum = Make<Calculated<CIDCalcNumber>>(3, std::vector<int>{1, 2}, [](CIDObject& self) {
-        return self.GetBCDValue(1) + self.GetBCDValue(2);
-    });
+    auto* sum = Make<Calculated<CIDCalcNumber>>(
+        3, std::vector<int>{1, 2}, [](CIDObject& self) { return self.GetBCDValue(1) + self.GetBCDValue(2); });
     CIDObject::zCalcAll();
     const int before = sum->calcs;
     {
@@ -378,7 +377,7 @@ TEST_F(Master, FormatStringTakesAnItemAndARowPerConversion)
         {std::string(CmxFormatString("%s-%s", 31, 0, 31, 2)), "first-third"},
         {std::string(CmxFormatString("%d %.1f %x", 41, 0, 41, 0, 30, 1)), "-3 -3.8 14"},
         {std::string(CmxFormatString("%-4d|", 30, 1)), "20  |"},
-        {std::string(CmxFormatString("%8s|", 31, 9)), "        |"},  // no such row
+        {std::string(CmxFormatString("%8s|", 31, 9)), "        |"},     // no such row
         {std::string(CmxFormatString("%d and %d", 30, 0)), "10 and "},  // no pair left
         {std::string(CmxFormatString("100%% %ld", 30, 2)), "100% 10"},
         {std::string(CmxFormatString("%*d", 30, 0)), "%*d"},
@@ -450,7 +449,7 @@ TEST_F(Registry, MissingItemsNeverThrowInExceptionMode)
     EXPECT_EQ(std::string(CmxFormatString("[%3d]", 77, 0)), "[   ]");
     EXPECT_EQ(CIDObject::zSetDateValue(2, CCmxIsValueFmDate(20240101L)), 1);
     EXPECT_EQ(Str(CIDObject::zGetDateValue(2)), "20240101");  // kept: no part exists
-    bool thrown = false;  // the registry itself still throws
+    bool thrown = false;                                      // the registry itself still throws
     try {
         CIDObject::zGetIDObject(77, 0);
     } catch (CIDObjectException* e) {

@@ -28,15 +28,15 @@ TEST_F(Sums, CmxSumFollowsTheNullRulesOverAnEndBound)
 {
     const std::vector<SumCase> cases = {
         {{"1", "2", "3"}, 0, -1, "6"},
-        {{"1", "", "3"}, 0, -1, "4"},          // a null row adds nothing
-        {{"", "", ""}, 0, -1, "<null>"},       // every row null
-        {{}, 0, -1, "<null>"},                 // no rows
-        {{"5", "-5"}, 0, -1, "0"},             // a set zero is no null
-        {{"1", "2", "3", "4"}, 1, 3, "5"},     // rows 1 and 2: the end is not included
-        {{"1", "2", "3", "4"}, 2, -1, "7"},    // from row 2 to the last
-        {{"1", "2", "3"}, 1, 10, "5"},         // an end beyond the rows
-        {{"1", "2", "3"}, 3, -1, "<null>"},    // a first row beyond the rows
-        {{"1", "2", "3"}, -4, 1, "1"},         // a first row below 0
+        {{"1", "", "3"}, 0, -1, "4"},        // a null row adds nothing
+        {{"", "", ""}, 0, -1, "<null>"},     // every row null
+        {{}, 0, -1, "<null>"},               // no rows
+        {{"5", "-5"}, 0, -1, "0"},           // a set zero is no null
+        {{"1", "2", "3", "4"}, 1, 3, "5"},   // rows 1 and 2: the end is not included
+        {{"1", "2", "3", "4"}, 2, -1, "7"},  // from row 2 to the last
+        {{"1", "2", "3"}, 1, 10, "5"},       // an end beyond the rows
+        {{"1", "2", "3"}, 3, -1, "<null>"},  // a first row beyond the rows
+        {{"1", "2", "3"}, -4, 1, "1"},       // a first row below 0
         {{"1.25", "0.5"}, 0, -1, "1.75"},
     };
     for (const SumCase& c : cases) {

@@ -37,8 +37,16 @@ protected:
     void SetUp() override
     {
         Registry::SetUp();
-        map = MapFile(folder, {{200, "TRows"}, {201, "TName"}, {202, "TKana"}, {203, "TAmount1"}, {204, "TAmount2"},
-                               {205, "TFlag"}, {206, "TDate"}, {207, "TTel1"}, {208, "TTel2"}, {209, "TTel3"}});
+        map = MapFile(folder, {{200, "TRows"},
+                               {201, "TName"},
+                               {202, "TKana"},
+                               {203, "TAmount1"},
+                               {204, "TAmount2"},
+                               {205, "TFlag"},
+                               {206, "TDate"},
+                               {207, "TTel1"},
+                               {208, "TTel2"},
+                               {209, "TTel3"}});
         for (int id : {201, 202, 205, 207, 208, 209})
             Make<Texts>(id);
         Make<Amounts>(203);
@@ -96,10 +104,11 @@ TEST_F(CsvExport, WritesTheHeaderAsACommentAndOneLinePerRow)
     CIDObject::zSetStringValue(209, 1, Text("5678"));
 
     std::string csv = Run(kColumns, 2);
-    EXPECT_EQ(csv, ";氏名,金額,有無,日付,電話,番号,不明\r\n"
-                   "山田ﾔﾏﾀﾞ,1000,1,令和02年05月01日,03-5678,番号#0,\r\n"
-                   "\"表,示\",,無,,1234-5678,番号#1,\r\n"
-                   ",10.5,,,,番号#2,\r\n");
+    EXPECT_EQ(csv,
+              ";氏名,金額,有無,日付,電話,番号,不明\r\n"
+              "山田ﾔﾏﾀﾞ,1000,1,令和02年05月01日,03-5678,番号#0,\r\n"
+              "\"表,示\",,無,,1234-5678,番号#1,\r\n"
+              ",10.5,,,,番号#2,\r\n");
 }
 
 TEST_F(CsvExport, RowCountsFromTheDerivedClass)
@@ -110,7 +119,7 @@ TEST_F(CsvExport, RowCountsFromTheDerivedClass)
     EXPECT_EQ(Run(one, -1), ";A\r\n");
     EXPECT_EQ(Run(one, -5), ";A\r\n");
     EXPECT_EQ(Run(one, 0), ";A\r\nx\r\n");
-    EXPECT_EQ(Run("", 3), ""); // no columns: no cell at all
+    EXPECT_EQ(Run("", 3), "");  // no columns: no cell at all
 }
 
 TEST_F(CsvExport, ValuesACellCanNotHoldFailWithoutWriting)
@@ -130,4 +139,4 @@ TEST_F(CsvExport, ValuesACellCanNotHoldFailWithoutWriting)
     EXPECT_EQ(TempFolder::Read(out), "before");
 }
 
-} // namespace
+}  // namespace

@@ -21,18 +21,19 @@ protected:
 
 TEST_F(CsvDefinition, ReadsTheColumnsInOrder)
 {
-    std::string def = DefinitionFile(folder, "<StructId>TestRows</StructId><Add/>\n"
-                                             "<Item><HeaderName>氏名ソ</HeaderName><Type>文字</Type><Length>20</Length>"
-                                             "<Required/><Import>Imp</Import><Export>Exp</Export><CheckKey>Chk</CheckKey>"
-                                             "<Koumoku><Id>TestName</Id><Id>Unknown</Id><Id>TestAmount</Id></Koumoku>"
-                                             "</Item>\n"
-                                             "<Item><HeaderName>金額</HeaderName><Type>金額</Type><Length>9.2</Length>"
-                                             "<Min>-100</Min><Max>1000.5</Max>"
-                                             "<Replace><Case><From>1</From><To>有</To></Case>"
-                                             "<Case><From>2</From><To>無</To></Case>"
-                                             "<Case><From>3</From><To>有</To></Case><Default>他</Default></Replace>"
-                                             "</Item>\n"
-                                             "<Item/>\n");
+    std::string def = DefinitionFile(folder,
+                                     "<StructId>TestRows</StructId><Add/>\n"
+                                     "<Item><HeaderName>氏名ソ</HeaderName><Type>文字</Type><Length>20</Length>"
+                                     "<Required/><Import>Imp</Import><Export>Exp</Export><CheckKey>Chk</CheckKey>"
+                                     "<Koumoku><Id>TestName</Id><Id>Unknown</Id><Id>TestAmount</Id></Koumoku>"
+                                     "</Item>\n"
+                                     "<Item><HeaderName>金額</HeaderName><Type>金額</Type><Length>9.2</Length>"
+                                     "<Min>-100</Min><Max>1000.5</Max>"
+                                     "<Replace><Case><From>1</From><To>有</To></Case>"
+                                     "<Case><From>2</From><To>無</To></Case>"
+                                     "<Case><From>3</From><To>有</To></Case><Default>他</Default></Replace>"
+                                     "</Item>\n"
+                                     "<Item/>\n");
     ASSERT_EQ(data.Initialize(def.c_str(), map.c_str()), 1) << data.GetLastError();
     EXPECT_EQ(data.GetStructID(), 100);
     EXPECT_EQ(data.GetOption(), Data::OPTION_ADD);
@@ -62,11 +63,11 @@ TEST_F(CsvDefinition, ReadsTheColumnsInOrder)
     EXPECT_TRUE(b.m_IDs.empty());
     EXPECT_EQ(Str(b.m_ReplaceToModel.at("1")), "有");
     EXPECT_EQ(Str(b.m_ReplaceToModel.at("3")), "有");
-    EXPECT_EQ(Str(b.m_ReplaceToCsv.at("有")), "3"); // the later case wins
+    EXPECT_EQ(Str(b.m_ReplaceToCsv.at("有")), "3");  // the later case wins
     EXPECT_EQ(Str(b.m_ReplaceToCsv.at("無")), "2");
     EXPECT_EQ(Str(b.m_ReplaceDefault), "他");
 
-    const Data::CItem& c = *items[2]; // nothing given
+    const Data::CItem& c = *items[2];  // nothing given
     EXPECT_EQ(Str(c.m_HeaderName), "");
     EXPECT_EQ(c.m_Type, Data::DATATYPE_STRING);
     EXPECT_TRUE(c.m_Max.IsNull());
@@ -78,8 +79,10 @@ TEST_F(CsvDefinition, TheFirstPresentOptionMarkerWins)
         const char* markers;
         Data::StructOption option;
     } cases[] = {
-        {"<Override/><Delete/>", Data::OPTION_DELETE}, {"<Override/><Add/>", Data::OPTION_ADD},
-        {"<Override/>", Data::OPTION_OVERRIDE},        {"", Data::OPTION_DELETE},
+        {"<Override/><Delete/>", Data::OPTION_DELETE},
+        {"<Override/><Add/>", Data::OPTION_ADD},
+        {"<Override/>", Data::OPTION_OVERRIDE},
+        {"", Data::OPTION_DELETE},
     };
     for (const Case& c : cases) {
         std::string def = DefinitionFile(folder, std::string("<StructId></StructId>") + c.markers);
@@ -95,8 +98,8 @@ TEST(CsvDefinitionWords, TypeWordsAreExact)
     struct Case {
         const char* word;
         int type;
-    } cases[] = {{"文字", 0}, {"数値", 1}, {"金額", 2}, {"英数字", 3}, {"数字", 4},
-                 {"日付", 5}, {"フラグ", 6}, {"数値 ", 0}, {"", 0},      {"number", 0}};
+    } cases[] = {{"文字", 0}, {"数値", 1},   {"金額", 2},  {"英数字", 3}, {"数字", 4},
+                 {"日付", 5}, {"フラグ", 6}, {"数値 ", 0}, {"", 0},       {"number", 0}};
     for (const Case& c : cases)
         EXPECT_EQ(Data::ConvertDataType(c.word), c.type) << c.word;
 }
@@ -106,7 +109,7 @@ TEST_F(CsvDefinition, FailuresLeaveAnEmptyDefinitionAndSayWhy)
     std::string good = DefinitionFile(folder, "<StructId>TestRows</StructId><Add/><Item/>", "good.xml");
     struct Case {
         const char* name;
-        std::string bytes; // empty: no file
+        std::string bytes;  // empty: no file
         const char* why;
     } cases[] = {
         {"absent.xml", "", "can not be opened"},
@@ -124,4 +127,4 @@ TEST_F(CsvDefinition, FailuresLeaveAnEmptyDefinitionAndSayWhy)
     }
 }
 
-} // namespace
+}  // namespace

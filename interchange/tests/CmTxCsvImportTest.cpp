@@ -48,8 +48,13 @@ protected:
     void SetUp() override
     {
         Registry::SetUp();
-        map = MapFile(folder, {{300, "TRows"}, {301, "TName"}, {302, "TAmount"}, {303, "TDate"}, {304, "TTel1"},
-                               {305, "TTel2"}, {306, "TTel3"}});
+        map = MapFile(folder, {{300, "TRows"},
+                               {301, "TName"},
+                               {302, "TAmount"},
+                               {303, "TDate"},
+                               {304, "TTel1"},
+                               {305, "TTel2"},
+                               {306, "TTel3"}});
         Make<Texts>(301);
         Make<Amounts>(302);
         Make<Dates>(303);
@@ -104,7 +109,7 @@ TEST_F(CsvImport, RefusedFilesSayWhyAndStoreNothing)
 {
     struct Case {
         const char* name;
-        std::string csv; // "<none>": no file
+        std::string csv;  // "<none>": no file
         CmTxCsvImportError error;
         int line;
         const char* column;
@@ -143,14 +148,16 @@ TEST_F(CsvImport, RefusedFilesSayWhyAndStoreNothing)
 
 TEST_F(CsvImport, RowOptionsDeleteAddAndOverride)
 {
-    const char* csv = ";氏名,金額\r\n"
-                      "a,1\r\n"
-                      "  \r\n"
-                      ":note\r\n"
-                      ",2\r\n" // an empty first cell is data
-                      "c,\r\n";
-    const char* columns = "<Item><HeaderName>氏名</HeaderName><Koumoku><Id>TName</Id></Koumoku></Item>"
-                          "<Item><HeaderName>金額</HeaderName><Type>金額</Type><Koumoku><Id>TAmount</Id></Koumoku></Item>";
+    const char* csv =
+        ";氏名,金額\r\n"
+        "a,1\r\n"
+        "  \r\n"
+        ":note\r\n"
+        ",2\r\n"  // an empty first cell is data
+        "c,\r\n";
+    const char* columns =
+        "<Item><HeaderName>氏名</HeaderName><Koumoku><Id>TName</Id></Koumoku></Item>"
+        "<Item><HeaderName>金額</HeaderName><Type>金額</Type><Koumoku><Id>TAmount</Id></Koumoku></Item>";
     struct Case {
         const char* option;
         int existing;
@@ -189,9 +196,10 @@ TEST_F(CsvImport, ColumnsWithoutTheItemIdsTheirStoringNeedsAreRefusedFirst)
     Fill({{"old", 5}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
-        ASSERT_EQ(Load(std::string("<Add/><Item><HeaderName>氏名</HeaderName><Koumoku><Id>TName</Id></Koumoku></Item>") +
-                       c.item),
-                  1);
+        ASSERT_EQ(
+            Load(std::string("<Add/><Item><HeaderName>氏名</HeaderName><Koumoku><Id>TName</Id></Koumoku></Item>") +
+                 c.item),
+            1);
         EXPECT_EQ(Run("new,1\n"), 0);
         EXPECT_EQ(importer.GetErrorInfo(), CSVIMPORT_ERROR_DEFINITION);
         EXPECT_EQ(Str(importer.GetErrorColumn()), c.column);
@@ -232,8 +240,9 @@ TEST_F(CsvImport, MoreDataLinesThanARowCountHoldsAreRefused)
     // A structure the map does not know has no rows: the data lines go to
     // rows 0 on.
     CountingImport counting;
-    std::string def = DefinitionFile(folder, "<StructId>NoSuchRows</StructId>"
-                                             "<Item><HeaderName>A</HeaderName><Koumoku><Id>TName</Id></Koumoku></Item>",
+    std::string def = DefinitionFile(folder,
+                                     "<StructId>NoSuchRows</StructId>"
+                                     "<Item><HeaderName>A</HeaderName><Koumoku><Id>TName</Id></Koumoku></Item>",
                                      "count.xml");
     ASSERT_EQ(counting.Initialize(def.c_str(), map.c_str()), 1);
     EXPECT_EQ(counting.Execute(full.c_str()), 1) << counting.GetErrorDetail();
@@ -243,7 +252,7 @@ TEST_F(CsvImport, MoreDataLinesThanARowCountHoldsAreRefused)
     counting.stored = 0;
     EXPECT_EQ(counting.Execute(over.c_str()), 0);
     EXPECT_EQ(counting.GetErrorInfo(), CSVIMPORT_ERROR_TOO_MANY_ROWS);
-    EXPECT_EQ(counting.GetErrorLine(), CCmTxCsvImport::kMaxRows + 1); // 0-based, after the header
+    EXPECT_EQ(counting.GetErrorLine(), CCmTxCsvImport::kMaxRows + 1);  // 0-based, after the header
     EXPECT_NE(counting.GetErrorDetail().find("65535"), std::string::npos);
     EXPECT_EQ(counting.stored, 0);
 
@@ -271,9 +280,10 @@ TEST_F(CsvImport, ValuesAreReplacedAndShapedToTheirLength)
         const char* length;
         const char* shaped;
     } nums[] = {
-        {"12.3", "3.2", "12.30"},  {"12.345", "3.2", ""}, {"12.300", "3.2", "12.30"}, {"1234", "3.2", ""},
-        {"-123", "3.2", ""},       {"-12", "3.2", "-12.00"}, {"12.00", "5", "12.00"},  {"12.50", "5", ""},
-        {"123456", "5", ""},       {"7", "", "7"},          {"", "3.2", ""},          {"0.5", "1.1", "0.5"},
+        {"12.3", "3.2", "12.30"}, {"12.345", "3.2", ""}, {"12.300", "3.2", "12.30"},
+        {"1234", "3.2", ""},      {"-123", "3.2", ""},   {"-12", "3.2", "-12.00"},
+        {"12.00", "5", "12.00"},  {"12.50", "5", ""},    {"123456", "5", ""},
+        {"7", "", "7"},           {"", "3.2", ""},       {"0.5", "1.1", "0.5"},
     };
     for (const Num& c : nums) {
         CString v = c.value;
@@ -294,14 +304,15 @@ TEST_F(CsvImport, ValuesAreReplacedAndShapedToTheirLength)
 
 TEST_F(CsvImport, StandardCustomizeFunctionsSplitAcrossItems)
 {
-    ASSERT_EQ(Load("<Override/>"
-                   "<Item><HeaderName>日付</HeaderName><Import>CmxCustomizeWarekiToSeireki</Import>"
-                   "<CheckKey>CmxWarekiCheck</CheckKey><Koumoku><Id>TDate</Id></Koumoku></Item>"
-                   "<Item><HeaderName>電話</HeaderName><Import>CmxCustomizeTelNumber</Import><CheckKey>CmxTelCheck</CheckKey>"
-                   "<Koumoku><Id>TTel1</Id><Id>TTel2</Id><Id>TTel3</Id></Koumoku></Item>"
-                   "<Item><HeaderName>独自</HeaderName><Import>Upper</Import>"
-                   "<Koumoku><Id>TTel1</Id><Id>TName</Id></Koumoku></Item>"),
-              1);
+    ASSERT_EQ(
+        Load("<Override/>"
+             "<Item><HeaderName>日付</HeaderName><Import>CmxCustomizeWarekiToSeireki</Import>"
+             "<CheckKey>CmxWarekiCheck</CheckKey><Koumoku><Id>TDate</Id></Koumoku></Item>"
+             "<Item><HeaderName>電話</HeaderName><Import>CmxCustomizeTelNumber</Import><CheckKey>CmxTelCheck</CheckKey>"
+             "<Koumoku><Id>TTel1</Id><Id>TTel2</Id><Id>TTel3</Id></Koumoku></Item>"
+             "<Item><HeaderName>独自</HeaderName><Import>Upper</Import>"
+             "<Koumoku><Id>TTel1</Id><Id>TName</Id></Koumoku></Item>"),
+        1);
     for (int r = 0; r < 4; ++r) {
         CIDObject::zAddIDObject(300);
         CIDObject::zSetDateValue(303, r, CCmxIsValueFmDate(2000, 1, 1));
@@ -312,7 +323,7 @@ TEST_F(CsvImport, StandardCustomizeFunctionsSplitAcrossItems)
                   ",1234-5678,\n"
                   "平成31年04月30日,5678,x\n"
                   "令和01年02月30日,03-1234-5678-9,y\n"),
-              0); // 30 February: the check refuses the file
+              0);  // 30 February: the check refuses the file
     EXPECT_EQ(importer.GetErrorInfo(), CSVIMPORT_ERROR_CHECK);
     EXPECT_EQ(importer.GetErrorLine(), 3);
     EXPECT_EQ(Str(CIDObject::zGetDateValue(303, 0)), "20000101");
@@ -325,12 +336,12 @@ TEST_F(CsvImport, StandardCustomizeFunctionsSplitAcrossItems)
         << importer.GetErrorDetail();
     auto tel = [](int r) { return TextAt(304, r) + "|" + TextAt(305, r) + "|" + TextAt(306, r); };
     EXPECT_EQ(Str(CIDObject::zGetDateValue(303, 0)), "20200501");
-    EXPECT_EQ(Str(CIDObject::zGetDateValue(303, 1)), "20000101"); // Override: empty keeps
+    EXPECT_EQ(Str(CIDObject::zGetDateValue(303, 1)), "20000101");  // Override: empty keeps
     EXPECT_EQ(Str(CIDObject::zGetDateValue(303, 2)), "20190430");
     EXPECT_EQ(tel(0), "03|1234|5678");
     EXPECT_EQ(tel(1), "<null>|1234|5678");
     EXPECT_EQ(tel(2), "<null>|<null>|5678");
-    EXPECT_EQ(tel(3), "k|k|k"); // four segments change nothing
+    EXPECT_EQ(tel(3), "k|k|k");  // four segments change nothing
     EXPECT_EQ(TextAt(301, 0), "ABC");
     EXPECT_EQ(TextAt(301, 3), "Y");
 }
@@ -343,10 +354,12 @@ TEST_F(CsvImport, HyphenSegmentsAndWarekiClears)
                    "<Koumoku><Id>TDate</Id></Koumoku></Item>"),
               1);
     ASSERT_EQ(Run("a--b,令和01年02月30日\nx-y-z-w-v,昭和64年01月07日\n"), 1) << importer.GetErrorDetail();
-    auto segments = [](int r) { return TextAt(304, r) + "|" + TextAt(305, r) + "|" + TextAt(306, r) + "|" + TextAt(301, r); };
+    auto segments = [](int r) {
+        return TextAt(304, r) + "|" + TextAt(305, r) + "|" + TextAt(306, r) + "|" + TextAt(301, r);
+    };
     EXPECT_EQ(segments(0), "a|<null>|b|<null>");
     EXPECT_EQ(segments(1), "x|y|z|w");
-    EXPECT_EQ(Str(CIDObject::zGetDateValue(303, 0)), "<null>"); // no such day: cleared
+    EXPECT_EQ(Str(CIDObject::zGetDateValue(303, 0)), "<null>");  // no such day: cleared
     EXPECT_EQ(Str(CIDObject::zGetDateValue(303, 1)), "19890107");
 }
 
@@ -372,10 +385,12 @@ TEST_F(CsvImport, InputOrCalculatedFieldsTurnToEntryOnlyForADifferentValue)
         IDC_IC_MODE after;
         const char* value;
     } cases[] = {
-        {IDC_IC_INPUT, "100", 1, IDC_IC_CALC, "100"}, {IDC_IC_INPUT, "7", 1, IDC_IC_INPUT, "7"},
-        {IDC_IC_CALC, "100", 0, IDC_IC_CALC, "100"},  {IDC_IC_CALC, "8", 0, IDC_IC_INPUT, "8"},
+        {IDC_IC_INPUT, "100", 1, IDC_IC_CALC, "100"},
+        {IDC_IC_INPUT, "7", 1, IDC_IC_INPUT, "7"},
+        {IDC_IC_CALC, "100", 0, IDC_IC_CALC, "100"},
+        {IDC_IC_CALC, "8", 0, IDC_IC_INPUT, "8"},
         {IDC_IC_INPUT_FIXED, "9", 1, IDC_IC_INPUT_FIXED, "9"},
-        {IDC_IC_CALC_FIXED, "9", 1, IDC_IC_CALC_FIXED, "<null>"}, // left alone: it calculates and refuses the 9
+        {IDC_IC_CALC_FIXED, "9", 1, IDC_IC_CALC_FIXED, "<null>"},  // left alone: it calculates and refuses the 9
     };
     map = MapFile(folder, {{300, "TRows"}, {310, "TMixed"}});
     Fill({{"row", 1}});
@@ -383,7 +398,8 @@ TEST_F(CsvImport, InputOrCalculatedFieldsTurnToEntryOnlyForADifferentValue)
         SCOPED_TRACE(std::string(c.cell) + " over mode " + std::to_string(c.before));
         CIDObject::zSetAutoCalc(1);
         Hundred field(310, c.before);
-        if (c.before == IDC_IC_INPUT || c.before == IDC_IC_INPUT_FIXED) field.SetBCDValue(CCmxIsValueBCD(5));
+        if (c.before == IDC_IC_INPUT || c.before == IDC_IC_INPUT_FIXED)
+            field.SetBCDValue(CCmxIsValueBCD(5));
         CIDObject::zCalcAll();
         ASSERT_EQ(Load("<Override/><Item><HeaderName>M</HeaderName><Type>金額</Type>"
                        "<Koumoku><Id>TMixed</Id></Koumoku></Item>"),
@@ -405,9 +421,9 @@ TEST(CsvImportChecks, EraDatesToGregorianNumbers)
     } cases[] = {
         {"令和02年01月01日", 1, 20200101}, {"令和01年05月01日", 1, 20190501}, {"平成01年01月08日", 1, 19890108},
         {"昭和64年01月07日", 1, 19890107}, {"明治45年07月29日", 1, 19120729}, {"令和02年01月01月", 0, 0},
-        {"令和02月01月01日", 0, 0},         {"令和00年01月01日", 0, 0},         {"令和02年13月01日", 0, 0},
-        {"令和01年04月30日", 0, 0},         {"昭和99年01月01日", 0, 0},         {"西暦02年01月01日", 0, 0},
-        {"令和2年01月01日", 0, 0},          {"令和002年01月01日", 0, 0},        {"", 0, 0},
+        {"令和02月01月01日", 0, 0},        {"令和00年01月01日", 0, 0},        {"令和02年13月01日", 0, 0},
+        {"令和01年04月30日", 0, 0},        {"昭和99年01月01日", 0, 0},        {"西暦02年01月01日", 0, 0},
+        {"令和2年01月01日", 0, 0},         {"令和002年01月01日", 0, 0},       {"", 0, 0},
     };
     for (const Case& c : cases) {
         long date = 0;
@@ -425,20 +441,13 @@ TEST(CsvImportChecks, TelephoneAndNumericMarkChecks)
         const char* value;
         int tel, mark, wareki;
     } cases[] = {
-        {"", 1, 1, 1},
-        {"03-1234-5678", 1, 1, 0},
-        {"0312345678", 1, 1, 0},
-        {"03-12a4", 0, 0, 0},
-        {"--", 0, 1, 0},
-        {"  -1,234.5", 0, 1, 0},
-        {"12a", 0, 0, 0},
-        {"１２", 0, 0, 0},
-        {"ｱ1", 0, 0, 0},
-        {"1\"2", 0, 0, 0},
-        {"1 2'", 0, 0, 0},
-        {" \t ", 1, 1, 0},
-        {"1\t2", 0, 0, 0},
-        {"令和02年01月01日", 0, 0, 1},
+        {"", 1, 1, 1},           {"03-1234-5678", 1, 1, 0},
+        {"0312345678", 1, 1, 0}, {"03-12a4", 0, 0, 0},
+        {"--", 0, 1, 0},         {"  -1,234.5", 0, 1, 0},
+        {"12a", 0, 0, 0},        {"１２", 0, 0, 0},
+        {"ｱ1", 0, 0, 0},         {"1\"2", 0, 0, 0},
+        {"1 2'", 0, 0, 0},       {" \t ", 1, 1, 0},
+        {"1\t2", 0, 0, 0},       {"令和02年01月01日", 0, 0, 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(imp.CmxTelCheck(c.value), c.tel) << c.value;
@@ -447,4 +456,4 @@ TEST(CsvImportChecks, TelephoneAndNumericMarkChecks)
     }
 }
 
-} // namespace
+}  // namespace

@@ -38,14 +38,14 @@ public:
     using CCmTxDataConvCtrl::EndTransactionNew;
     using CCmTxDataConvCtrl::GetDataAccessNew;
     using CCmTxDataConvCtrl::GetDataAccessOld;
+    using CCmTxDataConvCtrl::GetKihonItems;
+    using CCmTxDataConvCtrl::GetListedNamesNew;
+    using CCmTxDataConvCtrl::GetListedNamesOld;
     using CCmTxDataConvCtrl::GetSessionNew;
     using CCmTxDataConvCtrl::Initialize;
     using CCmTxDataConvCtrl::StartTransactionNew;
-    using CCmTxDataConvValueAlterCtrl::DataConvMessage;
     using CCmTxDataConvCtrl::WriteConvLogNew;
-    using CCmTxDataConvCtrl::GetKihonItems;
-    using CCmTxDataConvCtrl::GetListedNamesOld;
-    using CCmTxDataConvCtrl::GetListedNamesNew;
+    using CCmTxDataConvValueAlterCtrl::DataConvMessage;
 
     Create mode = Create::Normal;
     long existing = 0;
@@ -69,7 +69,8 @@ protected:
         case Create::Broken: return DB_FAIL("Test", "the disk is full", DbCode::kEngine);
         case Create::Normal: break;
         }
-        if (!GetDataAccessNew()->CreateData(&newKey)) return 0;
+        if (!GetDataAccessNew()->CreateData(&newKey))
+            return 0;
         if (keyRule) {
             CCmTxTableKeyInfoArray rules;
             CCmTxTableKeyInfo rule;
@@ -118,15 +119,16 @@ protected:
                 std::string utf8;
                 ASSERT_TRUE(Cp932ToUtf8("山田", utf8));
                 ASSERT_TRUE(s.StoreText("CmEN64_Name", utf8, name));
-                ASSERT_TRUE(s.Execute("UPDATE " + dm + " SET \"KomonsakiCode\" = 'K001', \"CmEN64_Name\" = ?, "
-                                      "\"Name_Attr\" = 3 WHERE \"VqDataKey\" = ?",
+                ASSERT_TRUE(s.Execute("UPDATE " + dm +
+                                          " SET \"KomonsakiCode\" = 'K001', \"CmEN64_Name\" = ?, "
+                                          "\"Name_Attr\" = 3 WHERE \"VqDataKey\" = ?",
                                       {name, CArnwValue::Int(m_oldKey)}));
                 ASSERT_EQ(1, database->SetPassword(m_oldKey, "secret"));
                 for (long key : {m_oldKey, other})
                     for (int row = 1; row <= 2; ++row)
-                        ASSERT_TRUE(s.Execute("INSERT INTO \"Rows\" VALUES (?, ?, ?)",
-                                              {CArnwValue::Int(key), CArnwValue::Int(row),
-                                               CArnwValue::Str("k" + std::to_string(key))}));
+                        ASSERT_TRUE(s.Execute(
+                            "INSERT INTO \"Rows\" VALUES (?, ?, ?)",
+                            {CArnwValue::Int(key), CArnwValue::Int(row), CArnwValue::Str("k" + std::to_string(key))}));
             }
         }
         m_items.Add({"KomonsakiCode", "KomonsakiCode", 129, 0, 1, 1});
@@ -146,8 +148,8 @@ protected:
     std::string Definition(const std::string& tables)
     {
         const std::string path = m_folder + "/def" + std::to_string(++m_files) + ".xml";
-        std::ofstream(path, std::ios::binary) << "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CmxDataConvInfo>"
-                                              << tables << "</CmxDataConvInfo>";
+        std::ofstream(path, std::ios::binary)
+            << "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CmxDataConvInfo>" << tables << "</CmxDataConvInfo>";
         return path;
     }
     void Ready(TestCtrl& ctrl)
@@ -161,7 +163,8 @@ protected:
     {
         std::vector<std::string> out;
         CArnwStatement* st = s.Prepare("SELECT * FROM \"" + table + "\" ORDER BY rowid");
-        if (!st) return {"<no table>"};
+        if (!st)
+            return {"<no table>"};
         CArnwRowset1 rs;
         EXPECT_TRUE(rs.Fill(s, *st));
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
@@ -220,13 +223,15 @@ TEST_F(DataConvCtrlTest, RecordIsRecreatedWithItsDataAndLoggedOnBothSides)
 
         const std::string server = m_folder;
         std::string upper = server;
-        for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        for (char& ch : upper)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         EXPECT_EQ(std::vector<std::string>{upper + "/OldDbから旧プログラムデータのコンバート処理を完了"},
                   Column(n, "NewP_AccessLog", "Detail"));
         EXPECT_EQ(std::vector<std::string>{std::to_string(newKey)}, Column(n, "NewP_AccessLog", "VqDataKey"));
         CArnwSession1* o = ctrl.GetDataAccessOld()->GetSession();
         std::string oldText = upper + "/NewDbへ旧プログラムデータのコンバート処理を完了";
-        if (deleteOld) oldText += "\r\nコンバート対象データの削除を完了";
+        if (deleteOld)
+            oldText += "\r\nコンバート対象データの削除を完了";
         EXPECT_EQ(std::vector<std::string>{oldText}, Column(*o, "OldP_AccessLog", "Detail"));
         EXPECT_EQ(std::vector<std::string>{"1"}, Column(*o, "OldP_AccessLog", "LogKind"));  // has a password
         EXPECT_EQ(deleteOld ? 0 : 1, ctrl.GetDataAccessOld()->Exists(m_oldKey));
@@ -254,11 +259,16 @@ TEST_F(DataConvCtrlTest, FailuresRollTheNewRecordBackAndTellTheUser)
         std::vector<std::string> shown;
         int posts;
     } cases[] = {
-        {"table fails half-way", Create::Normal,
+        {"table fails half-way",
+         Create::Normal,
          Definition("<Table><To>Rows</To><From>Rows</From></Table><Table><To>Rows</To><From>Nope</From></Table>"),
-         {"[データエラー]\n移行元テーブルが存在しません。\nテーブル名：Nope"}, 1},
-        {"no access right", Create::Denied, m_good,
-         {"処理先のデータベースに、コード[K001]のデータに対してのアクセス権限がありません。\nアクセス権限を確認してください。"},
+         {"[データエラー]\n移行元テーブルが存在しません。\nテーブル名：Nope"},
+         1},
+        {"no access right",
+         Create::Denied,
+         m_good,
+         {"処理先のデータベースに、コード[K001]"
+          "のデータに対してのアクセス権限がありません。\nアクセス権限を確認してください。"},
          0},
         {"other failure", Create::Broken, m_good, {"the disk is full"}, 0},
     };
@@ -346,8 +356,8 @@ TEST_F(DataConvCtrlTest, ExistingRecordIsOverwrittenUnlessInUse)
 
 TEST_F(DataConvCtrlTest, RulesSetDuringTheRunFillTheFuncColumns)
 {
-    const std::string def = Definition(
-        "<Table><To>Rows</To><From>Rows</From><Column><To>VqDataKey</To><Func/></Column></Table>");
+    const std::string def =
+        Definition("<Table><To>Rows</To><From>Rows</From><Column><To>VqDataKey</To><Func/></Column></Table>");
     for (bool keyRule : {false, true}) {
         TestCtrl ctrl(def.c_str());
         Ready(ctrl);
@@ -412,7 +422,8 @@ TEST_F(DataConvCtrlTest, ConnectionsTransactionsAndProgressKeepTheirRules)
     char host[16] = {};
     ASSERT_EQ(0, ::gethostname(host, sizeof host - 1));
     std::string upper = host;
-    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (char& ch : upper)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     EXPECT_EQ(0, ctrl.InitConvert("(Local)", "OldDb", m_folder.c_str(), "NewDb"));  // stores the names
     ASSERT_EQ(1, ctrl.DBOpenNew());
     ASSERT_EQ(1, ctrl.StartTransactionNew());

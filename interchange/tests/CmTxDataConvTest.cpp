@@ -46,18 +46,22 @@ protected:
         ASSERT_TRUE(m_old.Open(DbDatabaseFile(m_folder, "OldDb"), false));
         ASSERT_TRUE(m_new.Open(DbDatabaseFile(m_folder, "NewDb"), false));
 
-        Exec(m_old, "CREATE TABLE \"OldHead\" (\"VqDataKey\" INTEGER, \"Name\" TEXT, \"CmEN64_Addr\" BLOB, "
-                    "\"Amount\" TEXT, \"Memo\" TEXT)");
+        Exec(m_old,
+             "CREATE TABLE \"OldHead\" (\"VqDataKey\" INTEGER, \"Name\" TEXT, \"CmEN64_Addr\" BLOB, "
+             "\"Amount\" TEXT, \"Memo\" TEXT)");
         Exec(m_old, "CREATE TABLE \"OldRows\" (\"VqDataKey\" INTEGER, \"RowNo\" INTEGER, \"Kind\" TEXT)");
         Exec(m_old, "CREATE TABLE \"OldEmpty\" (\"VqDataKey\" INTEGER, \"Kind\" TEXT)");
-        Exec(m_new, "CREATE TABLE \"NewHead\" (\"VqDataKey\" INTEGER, \"CmEN16_Name\" BLOB, \"CmENEA_Addr\" BLOB, "
-                    "\"Amount\" TEXT, \"Note\" TEXT, \"Extra\" TEXT DEFAULT 'dflt', \"Count\" INTEGER)");
-        Exec(m_new, "CREATE TABLE \"NewRows\" (\"VqDataKey\" INTEGER, \"RowNo\" INTEGER, \"Kind\" TEXT, "
-                    "\"Label\" TEXT)");
-        Insert(m_old, "OldHead", {{"VqDataKey", "1"}, {"Name", "山田"}, {"CmEN64_Addr", "東京都"},
-                                  {"Amount", "1234.5"}, {"Memo", kNull}});
-        Insert(m_old, "OldHead", {{"VqDataKey", "2"}, {"Name", "佐藤"}, {"CmEN64_Addr", kNull},
-                                  {"Amount", "-7"}, {"Memo", "メモ"}});
+        Exec(m_new,
+             "CREATE TABLE \"NewHead\" (\"VqDataKey\" INTEGER, \"CmEN16_Name\" BLOB, \"CmENEA_Addr\" BLOB, "
+             "\"Amount\" TEXT, \"Note\" TEXT, \"Extra\" TEXT DEFAULT 'dflt', \"Count\" INTEGER)");
+        Exec(m_new,
+             "CREATE TABLE \"NewRows\" (\"VqDataKey\" INTEGER, \"RowNo\" INTEGER, \"Kind\" TEXT, "
+             "\"Label\" TEXT)");
+        Insert(
+            m_old, "OldHead",
+            {{"VqDataKey", "1"}, {"Name", "山田"}, {"CmEN64_Addr", "東京都"}, {"Amount", "1234.5"}, {"Memo", kNull}});
+        Insert(m_old, "OldHead",
+               {{"VqDataKey", "2"}, {"Name", "佐藤"}, {"CmEN64_Addr", kNull}, {"Amount", "-7"}, {"Memo", "メモ"}});
         Insert(m_old, "OldRows", {{"VqDataKey", "1"}, {"RowNo", "1"}, {"Kind", "A"}});
         Insert(m_old, "OldRows", {{"VqDataKey", "1"}, {"RowNo", "2"}, {"Kind", kNull}});
         Insert(m_old, "OldRows", {{"VqDataKey", "2"}, {"RowNo", "1"}, {"Kind", "B"}});
@@ -95,7 +99,8 @@ protected:
         std::vector<Row> rows;
         CArnwStatement* st = m_new.Prepare("SELECT * FROM \"" + table + "\" ORDER BY rowid");
         EXPECT_NE(nullptr, st);
-        if (!st) return rows;
+        if (!st)
+            return rows;
         CArnwRowset1 rs;
         EXPECT_TRUE(rs.Fill(m_new, *st));
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
@@ -186,19 +191,20 @@ TEST_F(DataConvTest, DefinitionFaultsAreReportedWithTheirTexts)
     Exec(m_old, "CREATE TABLE \"OldOther\" (\"Zzz\" TEXT)");
     for (const Case& c : cases) {
         CCmTxDataConv conv;
-        ASSERT_EQ(1, conv.Initialize(
-                         Definition(std::string("<CmxDataConvInfo><Table>") + c.table + "</Table></CmxDataConvInfo>")
-                             .c_str(),
-                         &m_old, &m_new));
+        ASSERT_EQ(
+            1, conv.Initialize(
+                   Definition(std::string("<CmxDataConvInfo><Table>") + c.table + "</Table></CmxDataConvInfo>").c_str(),
+                   &m_old, &m_new));
         EXPECT_EQ(0, conv.Convert("")) << c.table;
         EXPECT_EQ(c.error, Error(conv)) << c.table;
     }
     // Tables sharing no column at all.
     CCmTxDataConv conv;
-    ASSERT_EQ(1, conv.Initialize(
-                     Definition("<CmxDataConvInfo><Table><To>NewRows</To><From>OldOther</From></Table></CmxDataConvInfo>")
-                         .c_str(),
-                     &m_old, &m_new));
+    ASSERT_EQ(1,
+              conv.Initialize(
+                  Definition("<CmxDataConvInfo><Table><To>NewRows</To><From>OldOther</From></Table></CmxDataConvInfo>")
+                      .c_str(),
+                  &m_old, &m_new));
     EXPECT_EQ(0, conv.Convert(""));
     EXPECT_EQ("[書式エラー]\n移行先カラムが定義されていません。\n移行先テーブル名\t： NewRows", Error(conv));
     EXPECT_TRUE(Rows("NewHead").empty());
@@ -214,10 +220,20 @@ TEST_F(DataConvTest, ColumnsPairByBaseNameAcrossEncipheredPrefixes)
     EXPECT_EQ(0, conv.GetErrorInfo(none));  // no failure since Initialize
     EXPECT_EQ("unchanged", Std(none));
     const std::vector<Row> want = {
-        {{"VqDataKey", "1"}, {"CmEN16_Name", "山田"}, {"CmENEA_Addr", "東京都"}, {"Amount", "1234.5"},
-         {"Note", kNull}, {"Extra", "dflt"}, {"Count", kNull}},
-        {{"VqDataKey", "2"}, {"CmEN16_Name", "佐藤"}, {"CmENEA_Addr", kNull}, {"Amount", "-7"},
-         {"Note", kNull}, {"Extra", "dflt"}, {"Count", kNull}},
+        {{"VqDataKey", "1"},
+         {"CmEN16_Name", "山田"},
+         {"CmENEA_Addr", "東京都"},
+         {"Amount", "1234.5"},
+         {"Note", kNull},
+         {"Extra", "dflt"},
+         {"Count", kNull}},
+        {{"VqDataKey", "2"},
+         {"CmEN16_Name", "佐藤"},
+         {"CmENEA_Addr", kNull},
+         {"Amount", "-7"},
+         {"Note", kNull},
+         {"Extra", "dflt"},
+         {"Count", kNull}},
     };
     EXPECT_EQ(want, Rows("NewHead"));
 
@@ -242,8 +258,13 @@ TEST_F(DataConvTest, ColumnSourcesFollowTheirPrecedence)
                                      .c_str(),
                                  &m_old, &m_new));
     ASSERT_EQ(1, conv.Convert("VqDataKey = 2")) << Error(conv);
-    const std::vector<Row> want = {{{"VqDataKey", "2"}, {"CmEN16_Name", "メモ"}, {"CmENEA_Addr", kNull},
-                                    {"Amount", kNull}, {"Note", "定数"}, {"Extra", kNull}, {"Count", "42"}}};
+    const std::vector<Row> want = {{{"VqDataKey", "2"},
+                                    {"CmEN16_Name", "メモ"},
+                                    {"CmENEA_Addr", kNull},
+                                    {"Amount", kNull},
+                                    {"Note", "定数"},
+                                    {"Extra", kNull},
+                                    {"Count", "42"}}};
     EXPECT_EQ(want, Rows("NewHead"));
 }
 
@@ -259,24 +280,26 @@ TEST_F(DataConvTest, ConditionSelectsWithBoundValuesOnly)
         {"VqDataKey=2 and Kind = 'B'", {"2"}, ""},
         {"Kind = 'it''s'", {}, ""},
         {"VqDataKey = 1 OR 1 = 1", {}, "[書式エラー]\n移行元データの抽出条件が正しくありません。\nテーブル名：OldRows"},
-        {"VqDataKey = 1; DELETE FROM OldRows", {}, "[書式エラー]\n移行元データの抽出条件が正しくありません。\nテーブル名：OldRows"},
+        {"VqDataKey = 1; DELETE FROM OldRows",
+         {},
+         "[書式エラー]\n移行元データの抽出条件が正しくありません。\nテーブル名：OldRows"},
         {"Kind = 'open", {}, "[書式エラー]\n移行元データの抽出条件が正しくありません。\nテーブル名：OldRows"},
         {"Nope = 1", {}, "[データエラー]\n移行元カラムが存在しません。\nテーブル名\t： OldRows\nカラム名\t： Nope"},
     };
     for (const Case& c : cases) {
         Exec(m_new, "DELETE FROM \"NewRows\"");
         CCmTxDataConv conv;
-        ASSERT_EQ(1, conv.Initialize(
-                         Definition("<CmxDataConvInfo><Table><To>NewRows</To><From>OldRows</From></Table>"
-                                    "</CmxDataConvInfo>")
-                             .c_str(),
-                         &m_old, &m_new));
+        ASSERT_EQ(1, conv.Initialize(Definition("<CmxDataConvInfo><Table><To>NewRows</To><From>OldRows</From></Table>"
+                                                "</CmxDataConvInfo>")
+                                         .c_str(),
+                                     &m_old, &m_new));
         EXPECT_EQ(c.error.empty() ? 1 : 0, conv.Convert(c.condition)) << c.condition;
         if (!c.error.empty()) {
             EXPECT_EQ(c.error, Error(conv)) << c.condition;
         }
         std::vector<std::string> keys;
-        for (const Row& row : Rows("NewRows")) keys.push_back(row.at("VqDataKey"));
+        for (const Row& row : Rows("NewRows"))
+            keys.push_back(row.at("VqDataKey"));
         EXPECT_EQ(c.keys, keys) << c.condition;
     }
     CArnwStatement* count = m_old.Prepare("SELECT count(*) FROM \"OldRows\"");
@@ -288,11 +311,10 @@ TEST_F(DataConvTest, ConditionSelectsWithBoundValuesOnly)
 TEST_F(DataConvTest, EmptyOldTableWritesNothingAndFailureHalfWayIsTheCallersToRollBack)
 {
     CCmTxDataConv conv;
-    ASSERT_EQ(1, conv.Initialize(
-                     Definition("<CmxDataConvInfo><Table><To>NewRows</To><From>OldEmpty</From></Table>"
-                                "</CmxDataConvInfo>")
-                         .c_str(),
-                     &m_old, &m_new));
+    ASSERT_EQ(1, conv.Initialize(Definition("<CmxDataConvInfo><Table><To>NewRows</To><From>OldEmpty</From></Table>"
+                                            "</CmxDataConvInfo>")
+                                     .c_str(),
+                                 &m_old, &m_new));
     EXPECT_EQ(1, conv.Convert(""));
     EXPECT_TRUE(Rows("NewRows").empty());
 
@@ -306,8 +328,9 @@ TEST_F(DataConvTest, EmptyOldTableWritesNothingAndFailureHalfWayIsTheCallersToRo
                                  &m_old, &m_new));
     ASSERT_TRUE(m_new.Begin());
     EXPECT_EQ(0, conv.Convert("VqDataKey = 1"));
-    EXPECT_EQ("[データエラー]\n数値のカラムに数値以外の値は書き込めません。\nテーブル名\t： NewHead\nカラム名\t： Count",
-              Error(conv));
+    EXPECT_EQ(
+        "[データエラー]\n数値のカラムに数値以外の値は書き込めません。\nテーブル名\t： NewHead\nカラム名\t： Count",
+        Error(conv));
     EXPECT_EQ(2u, Rows("NewRows").size());  // written before the fault
     ASSERT_TRUE(m_new.Rollback());
     EXPECT_TRUE(Rows("NewRows").empty());
@@ -342,7 +365,8 @@ protected:
     static CCmTxTableKeyInfoArray Rules(std::initializer_list<CCmTxTableKeyInfo> rules)
     {
         CCmTxTableKeyInfoArray a;
-        for (const auto& r : rules) a.Add(r);
+        for (const auto& r : rules)
+            a.Add(r);
         return a;
     }
     // Note of NewHead and Label and Kind of NewRows for the rows of key 1.
@@ -381,9 +405,11 @@ TEST_F(ValueAlterTest, RulesChooseByTableThenByColumn)
          Rules({Rule("", "Label", "A1"), Rule("NewRows", "Label", "B1"), Rule("NewRows", "Kind", "K"),
                 Rule("", "Kind", "X")}),
          {kNull, "B1", "K", "B1", "K"}},
-        {"first rule of the table wins", Rules({Rule("NewRows", "Kind", "K1"), Rule("NewRows", "Kind", "K2")}),
+        {"first rule of the table wins",
+         Rules({Rule("NewRows", "Kind", "K1"), Rule("NewRows", "Kind", "K2")}),
          {kNull, kNull, "K1", kNull, "K1"}},
-        {"last rule of every table wins", Rules({Rule("", "Kind", "K1"), Rule("", "Kind", "K2")}),
+        {"last rule of every table wins",
+         Rules({Rule("", "Kind", "K1"), Rule("", "Kind", "K2")}),
          {kNull, kNull, "K2", kNull, "K2"}},
         {"other table and other case pass over",
          Rules({Rule("NewHead", "Kind", "no"), Rule("", "kind", "no"), Rule("newrows", "Kind", "no")}),

@@ -17,12 +17,14 @@ std::string Dump(const TagRef& tag)
 {
     std::string s = Str(tag->GetName());
     CString v = tag->GetValue();
-    if (!v.IsEmpty()) s += "=" + Str(v);
+    if (!v.IsEmpty())
+        s += "=" + Str(v);
     TagRef child;
     std::string inner;
     for (int i = 0; tag->GetTag(i, child); ++i)
         inner += (i ? "," : "") + Dump(child);
-    if (!inner.empty()) s += "(" + inner + ")";
+    if (!inner.empty())
+        s += "(" + inner + ")";
     return s;
 }
 
@@ -187,7 +189,8 @@ TEST_F(XmlExport, Split)
         const char* text;
         std::vector<std::string> parts;
     };
-    for (const Case& c : {Case{"A/B//C", {"A", "B", "", "C"}}, Case{"", {""}}, Case{"A", {"A"}}, Case{"A/", {"A", ""}}}) {
+    for (const Case& c :
+         {Case{"A/B//C", {"A", "B", "", "C"}}, Case{"", {""}}, Case{"A", {"A"}}, Case{"A/", {"A", ""}}}) {
         CStringArray parts;
         TestExport::Split(c.text, "/", parts);
         std::vector<std::string> got;
@@ -217,8 +220,7 @@ TEST_F(XmlExport, ItemsOfTheWalk)
         {"KoumokuList without key writes nothing",
          "<Item><TagName>N</TagName><KoumokuList><Koumoku><Id>XName</Id></Koumoku></KoumokuList></Item>", "DATA"},
         {"unregistered key writes nothing",
-         "<Item><TagName>N</TagName><CustomizeKey>None</CustomizeKey><Koumoku><Id>XName</Id></Koumoku></Item>",
-         "DATA"},
+         "<Item><TagName>N</TagName><CustomizeKey>None</CustomizeKey><Koumoku><Id>XName</Id></Koumoku></Item>", "DATA"},
         {"registered key writes through its handler",
          "<Item><TagName>N</TagName><CustomizeKey>OwnItem</CustomizeKey><Koumoku><Id>XName</Id><Index>1</Index>"
          "</Koumoku></Item>",
@@ -263,11 +265,10 @@ TEST_F(XmlExport, Tables)
     const std::string head = "<Main><Sub><Path>A</Path><Table><TagName>T</TagName><LineTagName>L</LineTagName>";
     // Uneven columns: three rows of XName, a list of two targets; every line
     // gets every column. An item's Index is ignored for a plain column.
-    EXPECT_EQ(Run(head +
-                  "<Item><TagName>N</TagName><Koumoku><Id>XName</Id><Index>2</Index></Koumoku></Item>"
-                  "<Item><TagName>M</TagName><KoumokuList><Koumoku><Id>XNote</Id><Index>0</Index></Koumoku>"
-                  "<Koumoku><Id>XName</Id><Index>2</Index></Koumoku></KoumokuList></Item>"
-                  "</Table></Sub></Main>"),
+    EXPECT_EQ(Run(head + "<Item><TagName>N</TagName><Koumoku><Id>XName</Id><Index>2</Index></Koumoku></Item>"
+                         "<Item><TagName>M</TagName><KoumokuList><Koumoku><Id>XNote</Id><Index>0</Index></Koumoku>"
+                         "<Koumoku><Id>XName</Id><Index>2</Index></Koumoku></KoumokuList></Item>"
+                         "</Table></Sub></Main>"),
               "DATA(A(T(L(N=n0,M=x),L(N=n1,M=n2),L(N=n2,M))))");
 
     // Items that all read empty: only the table element.
@@ -303,4 +304,4 @@ TEST_F(XmlExport, MinusOnly)
     EXPECT_EQ(Run("<Main><Sub><Path>A</Path>" + items + "</Sub></Main>"), "DATA(A(V0=-1500,V1,V2,V3))");
 }
 
-} // namespace
+}  // namespace

@@ -14,13 +14,14 @@ using namespace pelluxtest;
 // A converter that notes its arguments and working folder beside itself,
 // copies payload.xml to the file named by its fourth field and ends with the
 // status in exit.txt.
-const char kConverter[] = "#!/bin/sh\n"
-                          "here=$(dirname \"$0\")\n"
-                          "printf '%s\\n' \"$@\" > \"$here/args.txt\"\n"
-                          "pwd > \"$here/cwd.txt\"\n"
-                          "file=$(printf '%s' \"$1\" | cut -d, -f4)\n"
-                          "cp \"$here/payload.xml\" \"$file\" 2>/dev/null\n"
-                          "exit $(cat \"$here/exit.txt\")\n";
+const char kConverter[] =
+    "#!/bin/sh\n"
+    "here=$(dirname \"$0\")\n"
+    "printf '%s\\n' \"$@\" > \"$here/args.txt\"\n"
+    "pwd > \"$here/cwd.txt\"\n"
+    "file=$(printf '%s' \"$1\" | cut -d, -f4)\n"
+    "cp \"$here/payload.xml\" \"$file\" 2>/dev/null\n"
+    "exit $(cat \"$here/exit.txt\")\n";
 
 class Converter : public ImportEnv {
 protected:
@@ -49,7 +50,7 @@ TEST_F(Converter, CommandLine)
         const char* server;
         const char* database;
         long dataKey;
-        const char* tail; // after "77,1025,7,<file>"
+        const char* tail;  // after "77,1025,7,<file>"
     };
     const Case cases[] = {
         {"plain: four fields", 0, "srv", "db", 5, ""},
@@ -153,4 +154,4 @@ TEST_F(Converter, FileDialog)
     EXPECT_EQ(Str(folderSetting), "/chosen/folder/");
 }
 
-} // namespace
+}  // namespace

@@ -23,8 +23,9 @@ std::string Block(const char* path, const std::string& body)
 {
     return std::string("<G><B><Path>") + path + "</Path>" + body + "</B></G>";
 }
-const std::string kRequiredTable = "<Table><TagName>T</TagName><LineTagName>L</LineTagName><Item><TagName>N</TagName>"
-                                   "<Required/></Item></Table>";
+const std::string kRequiredTable =
+    "<Table><TagName>T</TagName><LineTagName>L</LineTagName><Item><TagName>N</TagName>"
+    "<Required/></Item></Table>";
 const std::string kRequiredItem = "<Item><TagName>V</TagName><Required>0</Required></Item>";
 const std::string kPlainTable = "<Table><TagName>T</TagName><LineTagName>L</LineTagName></Table>";
 
@@ -63,7 +64,7 @@ TEST_F(ImportExCheck, TheSevenChecks)
         std::string data;
         Head head;
         int expected;
-        const char* failedPath; // "-" when the path is left as it was
+        const char* failedPath;  // "-" when the path is left as it was
     };
     const Case cases[] = {
         {"format: complete", Format, plain, "<A/>", Head(), 1, "-"},
@@ -75,8 +76,8 @@ TEST_F(ImportExCheck, TheSevenChecks)
         {"version: equal", Version, plain, "", WithVersion("1.5"), 1, "-"},
         {"version: lower", Version, plain, "", WithVersion("0"), 0, "-"},
         {"version: no digits", Version, plain, "", WithVersion("v1"), 0, "-"},
-        {"required: table lines all set", Required, Block("A", kRequiredTable), "<A><T><L><N>1</N></L><L><N>　</N></L></T></A>",
-         Head(), 1, "-"},
+        {"required: table lines all set", Required, Block("A", kRequiredTable),
+         "<A><T><L><N>1</N></L><L><N>　</N></L></T></A>", Head(), 1, "-"},
         {"required: empty table", Required, Block("A", kRequiredTable), "<A><T/></A>", Head(), 0, "A/T/N"},
         {"required: no table element", Required, Block("A", kRequiredTable), "<A/>", Head(), 0, "A/T/N"},
         {"required: one line without value", Required, Block("A", kRequiredTable),
@@ -90,8 +91,8 @@ TEST_F(ImportExCheck, TheSevenChecks)
          Block("A", "<Item><TagName>V</TagName></Item>" + kPlainTable), "<A/>", Head(), 1, "-"},
         {"required: groups not imported are checked too", Required,
          Block("A", "") + "<H><C><Path>Z</Path>" + kRequiredItem + "</C></H>", "<A/>", Head(), 0, "Z/V"},
-        {"consistency: a top element whose path does not resolve", Consistency, Block("A/B", ""), "<A><C/></A>",
-         Head(), 0, "-"},
+        {"consistency: a top element whose path does not resolve", Consistency, Block("A/B", ""), "<A><C/></A>", Head(),
+         0, "-"},
         {"consistency: another block of the same top resolves", Consistency,
          Block("A/X", "") + "<H><C><Path>A/B</Path></C></H>", "<A><B/></A>", Head(), 1, "-"},
         {"consistency: a top element no path names", Consistency, Block("A/B", ""), "<Z/>", Head(), 1, "-"},
@@ -116,4 +117,4 @@ TEST_F(ImportExCheck, TheSevenChecks)
     }
 }
 
-} // namespace
+}  // namespace

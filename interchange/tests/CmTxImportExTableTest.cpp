@@ -43,15 +43,14 @@ TEST_F(ImportExTable, StructureModesChooseTheStartRow)
         const char* name;
         std::string settings;
         CmxImportStructMode mode;
-        int rows;  // rows of the structure before
-        int lines; // lines in the file
+        int rows;   // rows of the structure before
+        int lines;  // lines in the file
         const char* expected;
     };
     const Case cases[] = {
         {"add appends", s + "<Add/>", CMX_IMPORT_STRUCT_DEFINITION, 2, 3, "old0/o0;old1/o1;n0/m0;n1/m1;n2/m2;"},
         {"add to an empty structure", s + "<Add/>", CMX_IMPORT_STRUCT_DEFINITION, 0, 2, "n0/m0;n1/m1;"},
-        {"override keeps extra rows", s + "<Override/>", CMX_IMPORT_STRUCT_DEFINITION, 3, 2,
-         "n0/m0;n1/m1;old2/o2;"},
+        {"override keeps extra rows", s + "<Override/>", CMX_IMPORT_STRUCT_DEFINITION, 3, 2, "n0/m0;n1/m1;old2/o2;"},
         {"delete rewrites", s + "<Delete/>", CMX_IMPORT_STRUCT_DEFINITION, 3, 2, "n0/m0;n1/m1;"},
         {"override wins over add", s + "<Add/><Override/>", CMX_IMPORT_STRUCT_DEFINITION, 1, 1, "n0/m0;"},
         {"no flag imports nothing", s, CMX_IMPORT_STRUCT_DEFINITION, 1, 2, "old0/o0;"},
@@ -59,8 +58,8 @@ TEST_F(ImportExTable, StructureModesChooseTheStartRow)
         {"the caller's add over the definition's override", s + "<Override/>", CMX_IMPORT_STRUCT_ADD, 1, 1,
          "old0/o0;n0/m0;"},
         {"the caller's delete", s + "<Add/>", CMX_IMPORT_STRUCT_DELETE, 3, 1, "n0/m0;"},
-        {"same position without an earlier table", s + "<SamePositionAsBefore/>", CMX_IMPORT_STRUCT_DEFINITION, 1,
-         2, "old0/o0;"},
+        {"same position without an earlier table", s + "<SamePositionAsBefore/>", CMX_IMPORT_STRUCT_DEFINITION, 1, 2,
+         "old0/o0;"},
         {"MaxLine cuts the lines", s + "<Add/><MaxLine>5</MaxLine>", CMX_IMPORT_STRUCT_DEFINITION, 3, 4,
          "old0/o0;old1/o1;old2/o2;n0/m0;n1/m1;"},
         {"MaxLine reached", s + "<Add/><MaxLine>5</MaxLine>", CMX_IMPORT_STRUCT_DEFINITION, 5, 2,
@@ -91,8 +90,8 @@ TEST_F(ImportExTable, SamePositionAsBeforeReusesTheStartRowOfTheRun)
     Fill(2);
     const std::string amounts =
         "<Item><TagName>M</TagName><Koumoku><Id>SAmount</Id></Koumoku><Type>金額</Type><Length>11</Length></Item>";
-    const std::string first = Table("<StructId>S</StructId><Add/>",
-                                    "<Item><TagName>N</TagName><Koumoku><Id>SName</Id></Koumoku></Item>");
+    const std::string first =
+        Table("<StructId>S</StructId><Add/>", "<Item><TagName>N</TagName><Koumoku><Id>SName</Id></Koumoku></Item>");
     const std::string second = Table("<StructId>S</StructId><SamePositionAsBefore/>", amounts);
     Import(Block(first + second),
            "<A><T><L><N>a</N><M> 123456789012345</M></L><L><N>b</N><M>-5 yen</M></L><L><N>c</N><M>x</M></L>"
@@ -120,12 +119,12 @@ TEST_F(ImportExTable, TargetsFixedValuesAndMissingElements)
          "<Item><TagName>N</TagName><KoumokuList><Koumoku><Id>IName</Id></Koumoku><Koumoku><Id>SName</Id>"
          "<Index>2</Index></Koumoku><Koumoku><Id>Nope</Id></Koumoku></KoumokuList></Item>",
          Lines(5), "old0/o0;old1/o1;n1/o2;", "n0"},
-        {"a fixed value for every line", "<Item><TagName>N</TagName><Value>F</Value><Koumoku><Id>SName</Id>"
-                                         "</Koumoku></Item>",
+        {"a fixed value for every line",
+         "<Item><TagName>N</TagName><Value>F</Value><Koumoku><Id>SName</Id>"
+         "</Koumoku></Item>",
          Lines(2), "F/o0;F/o1;old2/o2;", "<null>"},
-        {"a line without the element keeps its row",
-         kItems, "<A><T><L><N>n0</N></L><L><M>m1</M></L><X><N>foreign</N></X></T></A>", "n0/o0;old1/m1;old2/o2;",
-         "<null>"},
+        {"a line without the element keeps its row", kItems,
+         "<A><T><L><N>n0</N></L><L><M>m1</M></L><X><N>foreign</N></X></T></A>", "n0/o0;old1/m1;old2/o2;", "<null>"},
         {"an item without target stores nothing", "<Item><TagName>N</TagName></Item>", Lines(2),
          "old0/o0;old1/o1;old2/o2;", "<null>"},
     };
@@ -167,13 +166,14 @@ TEST_F(ImportExTable, ReplaceRulesAndDefault)
 TEST_F(ImportExTable, SingleItemsTakeTheirRowAndCustomizeKeysTakeTheValue)
 {
     Fill(3);
-    Import("<G><B><Path>A</Path>"
-           "<Item><TagName>V</TagName><Koumoku><Id>SName</Id><Index>1</Index></Koumoku></Item>"
-           "<Item><TagName>V</TagName><Koumoku><Id>Nope</Id></Koumoku></Item>"
-           "<Item><TagName>Missing</TagName><Koumoku><Id>SAmount</Id><Index>2</Index></Koumoku></Item>"
-           "<Item><TagName>V</TagName><Value>fixed</Value><Koumoku><Id>IName</Id></Koumoku></Item>"
-           "</B></G>",
-           "<A><V>v</V></A>");
+    Import(
+        "<G><B><Path>A</Path>"
+        "<Item><TagName>V</TagName><Koumoku><Id>SName</Id><Index>1</Index></Koumoku></Item>"
+        "<Item><TagName>V</TagName><Koumoku><Id>Nope</Id></Koumoku></Item>"
+        "<Item><TagName>Missing</TagName><Koumoku><Id>SAmount</Id><Index>2</Index></Koumoku></Item>"
+        "<Item><TagName>V</TagName><Value>fixed</Value><Koumoku><Id>IName</Id></Koumoku></Item>"
+        "</B></G>",
+        "<A><V>v</V></A>");
     EXPECT_EQ(Rows(), "old0/o0;v/o1;old2/o2;");
     EXPECT_EQ(TextAt(401), "fixed");
 }
@@ -210,7 +210,7 @@ TEST_F(ImportExTable, TableCustomizeKeysTakeTheWholeTable)
     EXPECT_EQ(CIDObject::zGetArraySize(500), 3);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -221,20 +221,21 @@ using namespace pelluxtest;
 TEST_F(ImportExTable, OutsideValuesOutOfRangeImportNothingWrong)
 {
     Fill(1);
-    Import("<G><B><Path>A</Path>"
-           "<Item><TagName>V</TagName><Koumoku><Id>SName</Id><Index>-3</Index></Koumoku></Item>"
-           "<Item><TagName>V</TagName><Value>f</Value><Koumoku><Id>SAmount</Id><Index>-1</Index></Koumoku></Item>"
-           "<Item><TagName>V</TagName><Koumoku><Id>IName</Id><Index>99999999</Index></Koumoku></Item>"
-           "<Item><TagName>V</TagName><Koumoku><Id>IAmount</Id></Koumoku><Type>数値</Type><Length>-4.-2</Length>"
-           "</Item>"
-           "<Table><TagName>T</TagName><LineTagName>L</LineTagName><StructId>S</StructId><Add/>"
-           "<MaxLine>-7</MaxLine>" +
-               kItems + "</Table><Foreign><Path>Z</Path></Foreign></B></G>",
-           "<A><V>123</V><T><L><N>n</N></L></T><Foreign/></A>");
+    Import(
+        "<G><B><Path>A</Path>"
+        "<Item><TagName>V</TagName><Koumoku><Id>SName</Id><Index>-3</Index></Koumoku></Item>"
+        "<Item><TagName>V</TagName><Value>f</Value><Koumoku><Id>SAmount</Id><Index>-1</Index></Koumoku></Item>"
+        "<Item><TagName>V</TagName><Koumoku><Id>IName</Id><Index>99999999</Index></Koumoku></Item>"
+        "<Item><TagName>V</TagName><Koumoku><Id>IAmount</Id></Koumoku><Type>数値</Type><Length>-4.-2</Length>"
+        "</Item>"
+        "<Table><TagName>T</TagName><LineTagName>L</LineTagName><StructId>S</StructId><Add/>"
+        "<MaxLine>-7</MaxLine>" +
+            kItems + "</Table><Foreign><Path>Z</Path></Foreign></B></G>",
+        "<A><V>123</V><T><L><N>n</N></L></T><Foreign/></A>");
     EXPECT_EQ(Rows(), "old0/o0;");
     EXPECT_EQ(TextAt(401), "<null>");
     EXPECT_EQ(CIDObject::zGetArraySize(401), 1);
-    EXPECT_EQ(TextAt(402), ""); // no integer characters left of the number
+    EXPECT_EQ(TextAt(402), "");  // no integer characters left of the number
 }
 
-} // namespace
+}  // namespace

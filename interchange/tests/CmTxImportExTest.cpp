@@ -21,9 +21,9 @@ TEST_F(ImportExRun, DocumentsDecideWhetherImportRunsAndWhatItSees)
         const char* name;
         std::string definition;
         bool asText;
-        std::string input; // a path, or the XML text
+        std::string input;  // a path, or the XML text
         int importCalls;
-        int format; // ImportFileFormatCheck seen by Import
+        int format;  // ImportFileFormatCheck seen by Import
     };
     const Case cases[] = {
         {"file", def, false, report, 1, 1},
@@ -76,7 +76,8 @@ TEST_F(ImportExRun, BlocksResolveTheirPathOrAreSkippedWithTheirFunctions)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         importer->log.clear();
-        Run(std::string("<G><B><Path>") + c.path + "</Path><Item><TagName>V</TagName><Koumoku><Id>IName</Id></Koumoku>"
+        Run(std::string("<G><B><Path>") + c.path +
+                "</Path><Item><TagName>V</TagName><Koumoku><Id>IName</Id></Koumoku>"
                 "</Item></B></G>",
             "<A><B><V>x</V></B></A>", [](TestImportEx& self) {
                 self.BlockCommonBeforeFunctionEntry("G", TestImportEx::AsBlockFunc(&TestImportEx::GroupBefore));
@@ -122,7 +123,7 @@ TEST_F(ImportExRun, RegistrationsLastOneRunAndTheLaterOfTwoWins)
         return 1;
     });
     EXPECT_EQ(importer->log, "before;item(v,V,0,401,0);");
-    EXPECT_EQ(TextAt(401), "<null>"); // the function took the value
+    EXPECT_EQ(TextAt(401), "<null>");  // the function took the value
 
     // The next run registers nothing: the item's key finds no function and
     // the item is not imported by definition either.
@@ -146,7 +147,7 @@ TEST_F(ImportExRun, EveryBlockOfTheGroupIsImportedInOrder)
             return 1;
         });
     EXPECT_EQ(TextAt(401), "second");
-    EXPECT_EQ(TextAt(402), "<null>"); // group H was not imported
+    EXPECT_EQ(TextAt(402), "<null>");  // group H was not imported
 }
 
-} // namespace
+}  // namespace

@@ -101,8 +101,8 @@ protected:
     void SetUp() override
     {
         ImportEnv::SetUp();
-        map = MapFile(folder, {{401, "IName"}, {402, "IAmount"}, {403, "ICalc"}, {500, "S"}, {501, "SName"},
-                               {502, "SAmount"}});
+        map = MapFile(folder,
+                      {{401, "IName"}, {402, "IAmount"}, {403, "ICalc"}, {500, "S"}, {501, "SName"}, {502, "SAmount"}});
         Make<CIDInputString>(401);
         Make<CIDInputString>(402);
         Make<Repeating<CIDInputString>>(501);
@@ -114,7 +114,8 @@ protected:
     int Run(const std::string& definition, const std::string& data, std::function<int(TestImportEx&)> fn)
     {
         const std::string def = DefinitionXml(folder, definition);
-        if (!importer->Initialize(nullptr, def.c_str(), 1, nullptr)) return -1;
+        if (!importer->Initialize(nullptr, def.c_str(), 1, nullptr))
+            return -1;
         importer->body = std::move(fn);
         return importer->ExecuteXmlValue(ReportXml(data).c_str());
     }
@@ -137,4 +138,4 @@ protected:
     std::unique_ptr<TestImportEx> importer;
 };
 
-} // namespace pelluxtest
+}  // namespace pelluxtest

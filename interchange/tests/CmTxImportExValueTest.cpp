@@ -51,7 +51,7 @@ TEST_F(ImportExValue, CheckedAndShapedByTypeWordAndLength)
     const Case cases[] = {
         {"金額", " 1,000", "11", "<null>"},
         {"金額", "  -1200 yen", "11", "-1200"},
-        {"金額", "-1234", "3", "234"}, // the sign counts as a character
+        {"金額", "-1234", "3", "234"},  // the sign counts as a character
         {"数値", "1234.567", "3.2", "234.56"},
         {"数値", "7", "3.2", "7.00"},
         {"数値", "12.9", "5", "12"},
@@ -62,14 +62,14 @@ TEST_F(ImportExValue, CheckedAndShapedByTypeWordAndLength)
         {"フラグ", "1", "1", "1"},
         {"日付", "20240230", "8", "<null>"},
         {"日付", "20240229", "8", "20240229"},
-        {"日付", " 20240229", "", " 20240229"}, // checked on a copy, stored as it came
+        {"日付", " 20240229", "", " 20240229"},  // checked on a copy, stored as it came
         {"日付", "2024022", "8", "<null>"},
         {"英数字", "ab-1", "10", "<null>"},
         {"英数字", "Ab9ｱｲ", "10", "Ab9ｱｲ"},
         {"英数字", "", "10", "<null>"},
         {"文字", "漢字かな", "4", "漢字"},
         {"文字", "a漢字", "4", "a漢"},
-        {"文字", "a漢字", "2", "a"}, // a cut inside a double-byte character moves back
+        {"文字", "a漢字", "2", "a"},  // a cut inside a double-byte character moves back
         {"文字", "abc", "", "abc"},
         {"文字", "", "4", "<null>"},
         {"", "free text", "4", "free"},
@@ -130,27 +130,33 @@ TEST_F(ImportExValue, TheThreeTypeChecksSideBySide)
 {
     TestImport fileImport(nullptr, map.c_str());
     const auto csvCheck = [](const CString& type, const char* text) {
-        if (type == "数値") return IsNumber(text);
-        if (type == "金額") return IsMoney(text);
-        if (type == "英数字") return IsNumAlpha(text);
-        if (type == "数字") return IsNumeric(text);
-        if (type == "日付") return IsDate(text);
-        if (type == "フラグ") return IsCheck(text);
+        if (type == "数値")
+            return IsNumber(text);
+        if (type == "金額")
+            return IsMoney(text);
+        if (type == "英数字")
+            return IsNumAlpha(text);
+        if (type == "数字")
+            return IsNumeric(text);
+        if (type == "日付")
+            return IsDate(text);
+        if (type == "フラグ")
+            return IsCheck(text);
         return IsString(text);
     };
     struct Case {
         const char* type;
         const char* text;
         const char* length;
-        int csv;              // the CSV column check passes
-        const char* file;     // stored by the intermediate-file import
-        const char* definition; // stored by the definition-driven import
+        int csv;                 // the CSV column check passes
+        const char* file;        // stored by the intermediate-file import
+        const char* definition;  // stored by the definition-driven import
     };
     const Case cases[] = {
         {"金額", " 1,000", "10", 0, "<null>", "<null>"},
         {"金額", "  -1200 yen", "10", 0, "-1200", "-1200"},
         {"金額", "12.5", "10", 0, "12", "12"},
-        {"数値", "123", "", 1, "", "123"}, // no length: the file import keeps no digit
+        {"数値", "123", "", 1, "", "123"},  // no length: the file import keeps no digit
         {"数値", "", "5", 1, "<null>", "<null>"},
         {"数値", "+-7", "5", 0, "+-7", "+-7"},
         {"フラグ", "1", "1", 0, "1", "1"},
@@ -158,7 +164,7 @@ TEST_F(ImportExValue, TheThreeTypeChecksSideBySide)
         {"日付", "20240230", "8", 1, "<null>", "<null>"},
         {"日付", "20240229", "8", 1, "20240229", "20240229"},
         {"英数字", "ab-1", "10", 0, "<null>", "<null>"},
-        {"文字", "abcdef", "", 1, "<null>", "abcdef"}, // no length: the file import cuts to nothing
+        {"文字", "abcdef", "", 1, "<null>", "abcdef"},  // no length: the file import cuts to nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " '" + c.text + "' " + c.length);
@@ -170,4 +176,4 @@ TEST_F(ImportExValue, TheThreeTypeChecksSideBySide)
     }
 }
 
-} // namespace
+}  // namespace

@@ -15,7 +15,8 @@ protected:
         static const std::pair<const char*, int> numbers[] = {{"EC_01", 0}, {"EC_11", 1}, {"EC_21", 2},
                                                               {"EC_22", 3}, {"EC_23", 4}, {"EC_31", 5}};
         for (const auto& [c, n] : numbers)
-            if (std::string(c) == code) return Str(CmTxGetLocalizeMessage(n)) + ";";
+            if (std::string(c) == code)
+                return Str(CmTxGetLocalizeMessage(n)) + ";";
         return "";
     }
     // Reads the file and checks its head: "" when both pass, else the text
@@ -25,7 +26,8 @@ protected:
         TestImport import(nullptr, map.c_str());
         import.SetFunctionID(7);
         import.SetXMLFileName(folder.Write("in.xml", xml).c_str());
-        if (import.ReadXMLFile()) import.XMLFileSystemErrorCheck();
+        if (import.ReadXMLFile())
+            import.XMLFileSystemErrorCheck();
         return Shown();
     }
 };
@@ -35,7 +37,7 @@ TEST_F(ImportRead, HeadChecks)
     struct Case {
         const char* name;
         Head head;
-        const char* code; // "" passes
+        const char* code;  // "" passes
     };
     auto with = [](auto change) {
         Head h;
@@ -110,7 +112,7 @@ TEST_F(ImportRead, EncryptedFile)
         import.SetXMLFileName(path.c_str());
         import.SetEncryptionKey(*c.key);
         EXPECT_EQ(import.ReadXMLFile(), c.result);
-        EXPECT_EQ(Str(import.GetXMLValue()), ""); // the plain text is not kept
+        EXPECT_EQ(Str(import.GetXMLValue()), "");  // the plain text is not kept
         if (c.result) {
             EXPECT_EQ(import.XMLFileSystemErrorCheck(), 1);
         }
@@ -138,7 +140,7 @@ TEST_F(ImportRead, KeyTextRoundTrip)
 TEST_F(ImportRead, CsvFile)
 {
     TestImport import(nullptr, map.c_str());
-    EXPECT_EQ(import.ReadCSVFile(), 0); // no name
+    EXPECT_EQ(import.ReadCSVFile(), 0);  // no name
     import.csvName = folder.PathOf("none.csv").c_str();
     EXPECT_EQ(import.ReadCSVFile(), 0);
     import.csvName = folder.Write("in.csv", "a,b\r\n").c_str();
@@ -148,4 +150,4 @@ TEST_F(ImportRead, CsvFile)
     EXPECT_EQ(host.Shown().size(), 0u);
 }
 
-} // namespace
+}  // namespace

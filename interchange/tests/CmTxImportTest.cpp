@@ -12,32 +12,33 @@ const int kIds[] = {101, 102, 0, 103};
 // Components of the settings: two for 101 under PFX (Add_01, Add_100), one
 // under PFX that names 102 (skipped), one past Add_999, one for 103 (not
 // imported: the list ends at 0), and 102's own key P102 from the prefix table.
-const char kSettings[] = "[SYOTOKU\\PFX\\ImportComponent]\n"
-                         "string \"Function102\" = \"P102\"\n"
-                         "string \"Function103\" = \"P103\"\n"
-                         "[SYOTOKU\\PFX\\ImportComponent\\Add_01]\n"
-                         "dword \"FunctionID\" = 101\n"
-                         "string \"ImportName\" = \"one\"\n"
-                         "string \"Comment\" = \"first\"\n"
-                         "string \"ProgramPath\" = \"/opt/one\"\n"
-                         "dword \"Keycode\" = 2\n"
-                         "dword \"Encryption\" = 1\n"
-                         "[SYOTOKU\\PFX\\ImportComponent\\Add_03]\n"
-                         "dword \"FunctionID\" = 102\n"
-                         "string \"ImportName\" = \"wrong key\"\n"
-                         "[SYOTOKU\\PFX\\ImportComponent\\Add_100]\n"
-                         "dword \"FunctionID\" = 101\n"
-                         "string \"ImportName\" = \"hundred\"\n"
-                         "dword \"Keycode\" = 1\n"
-                         "[SYOTOKU\\PFX\\ImportComponent\\Add_1000]\n"
-                         "dword \"FunctionID\" = 101\n"
-                         "string \"ImportName\" = \"never\"\n"
-                         "[SYOTOKU\\P102\\ImportComponent\\Add_07]\n"
-                         "dword \"FunctionID\" = 102\n"
-                         "string \"ImportName\" = \"two\"\n"
-                         "[SYOTOKU\\P103\\ImportComponent\\Add_01]\n"
-                         "dword \"FunctionID\" = 103\n"
-                         "string \"ImportName\" = \"three\"\n";
+const char kSettings[] =
+    "[SYOTOKU\\PFX\\ImportComponent]\n"
+    "string \"Function102\" = \"P102\"\n"
+    "string \"Function103\" = \"P103\"\n"
+    "[SYOTOKU\\PFX\\ImportComponent\\Add_01]\n"
+    "dword \"FunctionID\" = 101\n"
+    "string \"ImportName\" = \"one\"\n"
+    "string \"Comment\" = \"first\"\n"
+    "string \"ProgramPath\" = \"/opt/one\"\n"
+    "dword \"Keycode\" = 2\n"
+    "dword \"Encryption\" = 1\n"
+    "[SYOTOKU\\PFX\\ImportComponent\\Add_03]\n"
+    "dword \"FunctionID\" = 102\n"
+    "string \"ImportName\" = \"wrong key\"\n"
+    "[SYOTOKU\\PFX\\ImportComponent\\Add_100]\n"
+    "dword \"FunctionID\" = 101\n"
+    "string \"ImportName\" = \"hundred\"\n"
+    "dword \"Keycode\" = 1\n"
+    "[SYOTOKU\\PFX\\ImportComponent\\Add_1000]\n"
+    "dword \"FunctionID\" = 101\n"
+    "string \"ImportName\" = \"never\"\n"
+    "[SYOTOKU\\P102\\ImportComponent\\Add_07]\n"
+    "dword \"FunctionID\" = 102\n"
+    "string \"ImportName\" = \"two\"\n"
+    "[SYOTOKU\\P103\\ImportComponent\\Add_01]\n"
+    "dword \"FunctionID\" = 103\n"
+    "string \"ImportName\" = \"three\"\n";
 
 // An import with an item-table key, so the dialog gets its button.
 class TableImport : public TestImport {
@@ -69,7 +70,7 @@ TEST_F(Import, ComponentsOfTheSettings)
 {
     TestImport import(kIds, map.c_str());
     EXPECT_EQ(Str(import.GetPrefix(102)), "P102");
-    EXPECT_EQ(Str(import.GetPrefix(103)), "PFX"); // 103 is not one of the program's IDs
+    EXPECT_EQ(Str(import.GetPrefix(103)), "PFX");  // 103 is not one of the program's IDs
     EXPECT_EQ(Str(import.GetPrefix(101)), "PFX");
     EXPECT_EQ(import.GetComponentImport(), 1);
     EXPECT_EQ(Names(import.GetImportInfoArray()), "one(101,0,1);hundred(101,1,0);two(102,0,0);");
@@ -91,7 +92,7 @@ TEST_F(Import, RunAndDialog)
     EXPECT_EQ(windows.dialog.rows.size(), 3u);
     EXPECT_TRUE(windows.dialog.buttons.empty());
     EXPECT_EQ(windows.dialog.linkText, "");
-    EXPECT_EQ(import.GetProcMsgDlg(), nullptr); // ended with the run
+    EXPECT_EQ(import.GetProcMsgDlg(), nullptr);  // ended with the run
     // A second run has no progress window: 0 after the choice.
     import.steps.clear();
     EXPECT_EQ(import.ImportData(), 0);
@@ -163,7 +164,7 @@ TEST_F(Import, ProgressBar)
 {
     TestImport plain(kIds, map.c_str());
     ASSERT_EQ(plain.StartProcMsgDlg(), 1);
-    EXPECT_EQ(plain.SetProcProgPos(5), 1); // message only: nothing to set
+    EXPECT_EQ(plain.SetProcProgPos(5), 1);  // message only: nothing to set
     EXPECT_EQ(plain.GetProcProgPos(), -1);
 
     TestImport bar(kIds, map.c_str());
@@ -174,4 +175,4 @@ TEST_F(Import, ProgressBar)
     EXPECT_EQ(bar.GetProcProgPos(), 8);
 }
 
-} // namespace
+}  // namespace

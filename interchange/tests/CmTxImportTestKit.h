@@ -48,7 +48,8 @@ protected:
     int JudgeFunctionID() override
     {
         steps += "judge;";
-        if (useConverter) return CreateXMLFile();
+        if (useConverter)
+            return CreateXMLFile();
         return judge;
     }
     int GetCSVFileName(CString& name) override
@@ -118,9 +119,10 @@ struct Head {
                         "</FUNCTIONID><CONNECTEDPROGRAMVER>1</CONNECTEDPROGRAMVER><PROGRAMNAME>p</PROGRAMNAME>"
                         "<PROGRAMVER>2</PROGRAMVER>" +
                         systemExtra + "</SYSTEM>";
-        if (withBasic) s += "<BASIC>" + basic + "</BASIC>";
+        if (withBasic)
+            s += "<BASIC>" + basic + "</BASIC>";
         return s + "<DATA><A>1</A></DATA></REPORT>\n";
     }
 };
 
-} // namespace pelluxtest
+}  // namespace pelluxtest

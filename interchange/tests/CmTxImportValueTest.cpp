@@ -6,7 +6,6 @@ namespace {
 
 using namespace pelluxtest;
 
-
 class ImportValue : public ImportEnv {
 protected:
     void SetUp() override
@@ -27,7 +26,7 @@ TEST_F(ImportValue, CheckedAndShapedByType)
         const char* value;
         const char* length;
         int pad;
-        const char* stored; // "<null>" for an emptied field
+        const char* stored;  // "<null>" for an emptied field
         int result;
     };
     const Case cases[] = {
@@ -76,7 +75,7 @@ TEST_F(ImportValue, InputOrCalculatedMode)
 {
     struct Case {
         const char* name;
-        const char* current; // the field's text before, set in entry mode
+        const char* current;  // the field's text before, set in entry mode
         const char* value;
         int force;
         IDC_IC_MODE expected;
@@ -111,14 +110,11 @@ TEST_F(ImportValue, Replacement)
         const char* out;
     };
     const Case cases[] = {
-        {"REPLACE", "1=A,2=B", "2", 1, "B"},
-        {"replace", "1=A,2=B", "3", 0, ""},
-        {"REPLACE", "12=X,2=B", "2", 1, "B"},   // a whole name, not the end of "12"
-        {"REPLACE", "12=X", "2", 0, ""},
-        {"REPLACE", "A=1\r\nb=Two\r\n", "B", 1, "Two"},
-        {"REPLACE", "a=lower", "a", 1, "lower"}, // keys compare without case
-        {"REPLACE", "1=", "1", 1, ""},
-        {"OTHER", "1=A", "1", 0, "1"},
+        {"REPLACE", "1=A,2=B", "2", 1, "B"},     {"replace", "1=A,2=B", "3", 0, ""},
+        {"REPLACE", "12=X,2=B", "2", 1, "B"},  // a whole name, not the end of "12"
+        {"REPLACE", "12=X", "2", 0, ""},         {"REPLACE", "A=1\r\nb=Two\r\n", "B", 1, "Two"},
+        {"REPLACE", "a=lower", "a", 1, "lower"},  // keys compare without case
+        {"REPLACE", "1=", "1", 1, ""},           {"OTHER", "1=A", "1", 0, "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.parameter) + " " + c.value);
@@ -128,4 +124,4 @@ TEST_F(ImportValue, Replacement)
     }
 }
 
-} // namespace
+}  // namespace

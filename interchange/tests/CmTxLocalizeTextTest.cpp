@@ -21,8 +21,9 @@ TEST(LocalizeText, DefaultTextsOfTheNumberedMessages)
     } cases[] = {
         {0, "指定された中間ファイルの形式が不正です。\n適切なファイルが指定されているか確認してください。"},
         {7, "指定された中間ファイルに%sタグが設定されていません。読み込み処理を継続しますか？"},
-        {10, "処理先のデータベースに、コード[%s]のデータに対してのアクセス権限がありません。\n"
-             "アクセス権限を確認してください。"},
+        {10,
+         "処理先のデータベースに、コード[%s]のデータに対してのアクセス権限がありません。\n"
+         "アクセス権限を確認してください。"},
         {11, "%s"},
         {12, ""},
         {-1, ""},
@@ -32,7 +33,7 @@ TEST(LocalizeText, DefaultTextsOfTheNumberedMessages)
     for (int n = 0; n <= 10; ++n) {
         std::string text = S(CmTxGetLocalizeMessage(n));
         EXPECT_FALSE(text.empty()) << n;
-        EXPECT_EQ(text.find("\\n"), std::string::npos) << n; // a real line break, not a backslash
+        EXPECT_EQ(text.find("\\n"), std::string::npos) << n;  // a real line break, not a backslash
     }
 }
 
@@ -42,11 +43,12 @@ protected:
     {
         path = (std::filesystem::temp_directory_path() / ("vanta-cmtx-l10n-" + std::to_string(::getpid()) + ".txt"))
                    .string();
-        const char8_t* catalogue = u8"code CMMS_01001 = \"Invalid file.\\nCheck it.\"\n"
-                                                 u8"code CMMS_01008 = \"The tag %d is missing.\"\n"
-                                                 u8"code CMMS_02003 = \"No access to code [%s].\"\n"
-                                                 u8"code CMTX_KEY = \"localised message\"\n"
-                                                 u8"key CMTX_KEY = \"localised caption\"\n";
+        const char8_t* catalogue =
+            u8"code CMMS_01001 = \"Invalid file.\\nCheck it.\"\n"
+            u8"code CMMS_01008 = \"The tag %d is missing.\"\n"
+            u8"code CMMS_02003 = \"No access to code [%s].\"\n"
+            u8"code CMTX_KEY = \"localised message\"\n"
+            u8"key CMTX_KEY = \"localised caption\"\n";
         std::ofstream(path, std::ios::binary) << reinterpret_cast<const char*>(catalogue);
         L10nError error;
         ASSERT_TRUE(L10nInstallCatalogue(path, &error)) << error.Describe();
@@ -76,4 +78,4 @@ TEST_F(LocalizeCatalogue, LocalisedTextsReplaceDefaultsWhenTheirPlaceholdersMatc
     EXPECT_EQ(S(CmTxGetMessageText(nullptr, nullptr)), "");
 }
 
-} // namespace
+}  // namespace

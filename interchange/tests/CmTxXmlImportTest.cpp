@@ -59,7 +59,7 @@ TEST_F(XmlImport, MessageTableOfTheImport)
     ASSERT_EQ(host.Shown().size(), 1u);
     EXPECT_EQ(Str(host.Shown()[0].caption), "Cap");
     EXPECT_EQ(host.Shown()[0].style, 0x34u);
-    EXPECT_NE(Str(host.Shown()[0].text).find("%s"), std::string::npos); // the tag name is not filled in
+    EXPECT_NE(Str(host.Shown()[0].text).find("%s"), std::string::npos);  // the tag name is not filled in
 
     table.MessageBox("free text", 0x10);
     EXPECT_EQ(Str(host.Shown()[1].text), "free text");
@@ -101,7 +101,7 @@ TEST_F(XmlImport, CommonChecksStopAtTheFirstFailureWithItsMessage)
         const char* name;
         std::string xml;
         int supported;
-        int message; // -1: every check passes
+        int message;  // -1: every check passes
     };
     const Case cases[] = {
         {"a good file", Head().Xml(), 1, -1},
@@ -177,4 +177,4 @@ TEST_F(XmlImport, MapFileThatCannotBeLoaded)
     EXPECT_EQ(importer.Initialize(framework.get(), "def.xml", 1, nullptr), 0);
 }
 
-} // namespace
+}  // namespace

@@ -15,7 +15,7 @@ TEST(PackDecimal, WritesDigitsAndSignOrRefusesWithoutTouchingTheField)
         const char* text;
         int bytes;
         int result;
-        Bytes field; // after the call, from 0xEE filler
+        Bytes field;  // after the call, from 0xEE filler
     } cases[] = {
         {"99999", 3, 1, {0x99, 0x99, 0x9C}},
         {"100000", 3, 0, {0xEE, 0xEE, 0xEE}},
@@ -42,8 +42,8 @@ TEST(PackDecimal, ReadsAcceptedSignsOnly)
         Bytes field;
         const char* text;
     } cases[] = {
-        {{0x12, 0x34, 0x5D}, "-12345"}, {{0x00, 0x1F}, ""},  {{0x00, 0x13}, "1"}, {{0x00, 0x14}, "-1"},
-        {{0x99, 0x99, 0x9C}, "99999"},  {{0x0C}, "0"},       {{0x00, 0x1A}, ""},  {{0x0A, 0x1C}, "101"},
+        {{0x12, 0x34, 0x5D}, "-12345"}, {{0x00, 0x1F}, ""}, {{0x00, 0x13}, "1"}, {{0x00, 0x14}, "-1"},
+        {{0x99, 0x99, 0x9C}, "99999"},  {{0x0C}, "0"},      {{0x00, 0x1A}, ""},  {{0x0A, 0x1C}, "101"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(std::string(CmxPackToString(c.field.data(), static_cast<int>(c.field.size()))), c.text);
@@ -64,10 +64,10 @@ TEST(AccountCode, EachWidthWithAndWithoutCheckDigit)
         int check;
         const char* result;
     } cases[] = {
-        {"123", 3, 1, "123"},     {"123", 4, 1, "1238"},    {"123", 4, 0, "1230"},  {"123", 5, 1, "12308"},
-        {"123", 5, 0, "12300"},   {"123", 6, 1, "123008"},  {"123", 6, 0, "123000"}, {"45678", 3, 0, "456"},
-        {"999999", 4, 1, "9999"}, {"908", 4, 1, "9085"}, {"12", 4, 1, ""},         {"1234567", 4, 1, ""},  {"123", 2, 1, ""},
-        {"123", 7, 1, ""},        {"", 3, 0, ""},
+        {"123", 3, 1, "123"},     {"123", 4, 1, "1238"},   {"123", 4, 0, "1230"},   {"123", 5, 1, "12308"},
+        {"123", 5, 0, "12300"},   {"123", 6, 1, "123008"}, {"123", 6, 0, "123000"}, {"45678", 3, 0, "456"},
+        {"999999", 4, 1, "9999"}, {"908", 4, 1, "9085"},   {"12", 4, 1, ""},        {"1234567", 4, 1, ""},
+        {"123", 2, 1, ""},        {"123", 7, 1, ""},       {"", 3, 0, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(std::string(CmxConvKamokuCode(c.code, c.length, c.check)), c.result)
@@ -75,4 +75,4 @@ TEST(AccountCode, EachWidthWithAndWithoutCheckDigit)
     EXPECT_EQ(std::string(CmxConvKamokuCode(nullptr, 4, 1)), "");
 }
 
-} // namespace
+}  // namespace

@@ -55,7 +55,8 @@ protected:
         Make<Amounts>(id);
         CIDObject::zSetArraySize(id, static_cast<int>(values.size()));
         for (std::size_t r = 0; r < values.size(); ++r)
-            if (*values[r]) CIDObject::zSetBCDValue(id, static_cast<int>(r), CCmxIsValueBCD(values[r]));
+            if (*values[r])
+                CIDObject::zSetBCDValue(id, static_cast<int>(r), CCmxIsValueBCD(values[r]));
     }
     Lists lists;
 };
@@ -86,8 +87,11 @@ TEST_F(SpecialConvert, RowRangesStopAtTheRowCount)
         int first, count;
         V rows;
     } cases[] = {
-        {2, -1, {"20:2", "20:3", "20:4"}}, {2, 10, {"20:2", "20:3", "20:4"}}, {0, 2, {"20:0", "20:1"}},
-        {5, -1, {}},                       {1, 0, {}},
+        {2, -1, {"20:2", "20:3", "20:4"}},
+        {2, 10, {"20:2", "20:3", "20:4"}},
+        {0, 2, {"20:0", "20:1"}},
+        {5, -1, {}},
+        {1, 0, {}},
     };
     for (const Case& c : cases) {
         lists.Initialize();
@@ -100,7 +104,7 @@ TEST_F(SpecialConvert, RowRangesStopAtTheRowCount)
     lists.AddItemOrInitDataArray("t", &CCmxSpecialConvert::IsNullOrZeroBCDValue, 0, 20, 0, -1);
     EXPECT_EQ(lists.Show("t"), (V{"20:0", "init", "init", "20:3", "20:4"}));
     lists.AddItemOrInit_NotNullAndNotZero("u", 20, 1);
-    lists.AddItemOrInit_NotNullAndNotZero("u", 99, 0); // no such item: null
+    lists.AddItemOrInit_NotNullAndNotZero("u", 99, 0);  // no such item: null
     EXPECT_EQ(lists.Show("u"), (V{"init", "init"}));
 }
 
@@ -157,10 +161,13 @@ TEST_F(SpecialConvert, SumsPerRowWithNullsAndZeroToNull)
 TEST(SpecialConvertTests, SignTests)
 {
     struct Case {
-        const char* value; // nullptr: null
+        const char* value;  // nullptr: null
         int minus, plus, zero, notZero, nullOrZero;
     } cases[] = {
-        {"0", 0, 1, 1, 0, 1}, {nullptr, 0, 0, 0, 0, 1}, {"-0.01", 1, 0, 0, 1, 0}, {"5", 0, 1, 0, 1, 0},
+        {"0", 0, 1, 1, 0, 1},
+        {nullptr, 0, 0, 0, 0, 1},
+        {"-0.01", 1, 0, 0, 1, 0},
+        {"5", 0, 1, 0, 1, 0},
     };
     for (const Case& c : cases) {
         CCmxIsValueBCD v = c.value ? CCmxIsValueBCD(c.value) : CCmxIsValueBCD();
@@ -202,4 +209,4 @@ TEST_F(SpecialConvert, DateShiftsAndRanges)
     EXPECT_EQ(CCmxSpecialConvert::IsRangeDate(99, 0, D(2024, 4, 1), D(2025, 3, 31)), 0);
 }
 
-} // namespace
+}  // namespace

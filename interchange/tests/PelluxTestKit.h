@@ -111,9 +111,9 @@ class TempFolder {
 public:
     TempFolder()
     {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("vanta-pellux-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir =
+            std::filesystem::temp_directory_path() / ("vanta-pellux-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
     }
@@ -153,4 +153,4 @@ inline std::string DefinitionFile(const TempFolder& folder, const std::string& b
                                   "</ImpExp>\n</CsvDefinition>\n");
 }
 
-} // namespace pelluxtest
+}  // namespace pelluxtest

@@ -55,8 +55,8 @@ struct ParseCase {
 TEST(ParseCommandLine, EdgeCases)
 {
     const unsigned noWParam = static_cast<unsigned>(-1);
-    const std::string dbPath = std::string("/x/\x95\x5C,") + "a.XML"; // 表 then a real comma
-    const std::string trailPath = std::string("/x/\x81\x2C") + "a.XML"; // trail byte 0x2C
+    const std::string dbPath = std::string("/x/\x95\x5C,") + "a.XML";    // 表 then a real comma
+    const std::string trailPath = std::string("/x/\x81\x2C") + "a.XML";  // trail byte 0x2C
     const std::vector<ParseCase> cases = {
         {"empty runs stand-alone", "", 1, 3, 0, 0, noWParam, ""},
         {"linked", "123,1024,5,/x/a.XML", 1, 4, 123, 1024, 5, "/x/a.XML"},
@@ -85,4 +85,4 @@ TEST(ParseCommandLine, EdgeCases)
     }
 }
 
-} // namespace
+}  // namespace

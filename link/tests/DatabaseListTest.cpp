@@ -99,7 +99,7 @@ TEST_F(DatabaseList, ServiceStateByClientAndLoginWithAndWithoutMessages)
         bool installed;
         int login;
         int state;
-        int message; // 0: none
+        int message;  // 0: none
     };
     const Case cases[] = {
         {false, 1, 0, 33},

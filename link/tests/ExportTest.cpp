@@ -27,14 +27,22 @@ const std::vector<std::pair<int, int>> kAmountRanges = {
 std::set<int> NameIds()
 {
     std::set<int> ids = {4290, 5223};
-    for (int id = 3921; id <= 3931; id += 2) ids.insert(id);
-    for (int id = 6269; id <= 6279; id += 2) ids.insert(id);
-    for (int id = 5690; id <= 5698; id += 2) ids.insert(id);
-    for (int id = 5042; id <= 5050; id += 2) ids.insert(id);
-    for (int id = 6669; id <= 6677; id += 2) ids.insert(id);
-    for (int id = 4300; id <= 4308; id += 2) ids.insert(id);
-    for (int id = 4609; id <= 4615; id += 2) ids.insert(id);
-    for (int id = 5452; id <= 5458; id += 2) ids.insert(id);
+    for (int id = 3921; id <= 3931; id += 2)
+        ids.insert(id);
+    for (int id = 6269; id <= 6279; id += 2)
+        ids.insert(id);
+    for (int id = 5690; id <= 5698; id += 2)
+        ids.insert(id);
+    for (int id = 5042; id <= 5050; id += 2)
+        ids.insert(id);
+    for (int id = 6669; id <= 6677; id += 2)
+        ids.insert(id);
+    for (int id = 4300; id <= 4308; id += 2)
+        ids.insert(id);
+    for (int id = 4609; id <= 4615; id += 2)
+        ids.insert(id);
+    for (int id = 5452; id <= 5458; id += 2)
+        ids.insert(id);
     return ids;
 }
 
@@ -146,7 +154,7 @@ TEST_F(ExportTest, BlueReturnGolden)
     Amount(4303, 20);
     Amount(4310, 3);
     Amount(4584, 70000);
-    Amount(5436, 999); // white bad debts: a blue return writes an empty leaf
+    Amount(5436, 999);  // white bad debts: a blue return writes an empty leaf
     int result = 0;
     const std::string bytes = ExportBytes(4, &result);
     EXPECT_EQ(result, 1);
@@ -161,7 +169,7 @@ TEST_F(ExportTest, WhiteReturnGolden)
     // No return year: the year leaf is empty.
     Amount(5015, 500);
     Amount(5016, 50);
-    Amount(3897, 777777); // a blue item: not read for a white return
+    Amount(3897, 777777);  // a blue item: not read for a white return
     Text(5042, "会費");
     Amount(5043, 10);
     Amount(5210, 80000);
@@ -250,4 +258,4 @@ TEST_F(ExportTest, FailuresLeaveTheOldFile)
     }
 }
 
-} // namespace
+}  // namespace

@@ -156,7 +156,8 @@ const char* const kBadYear = "年が正しく入力されていません。";
 const char* const kBadDate = "日付を正しく設定してください。";
 const char* const kNoDatabase = "事業者データベースの接続先が選択されていません。";
 const char* const kSearchFailed = "データの取得に失敗しました。\nもう一度処理をやり直してください。";
-const char* const kNoneFound = "選択した事業者データベースに事業者情報が存在しません。\n※存在している場合は、アクセス権限を確認してください。";
+const char* const kNoneFound =
+    "選択した事業者データベースに事業者情報が存在しません。\n※存在している場合は、アクセス権限を確認してください。";
 const char* const kResetAsk = "フィルタ情報を初期状態に変更します。よろしいですか？";
 
 TEST_F(FilterTest, InitialItemsListsAndLabels)
@@ -176,10 +177,8 @@ TEST_F(FilterTest, InitialItemsListsAndLabels)
         std::vector<std::string> rows;
     };
     const ListCase lists[] = {
-        {1108, {"すべて", "オン", "オフ"}},
-        {1091, {"個人コード", "氏名"}},
-        {1095, {"すべて", "確定", "修正/更正"}},
-        {1097, {"すべて", "青色", "白色"}},
+        {1108, {"すべて", "オン", "オフ"}},          {1091, {"個人コード", "氏名"}},
+        {1095, {"すべて", "確定", "修正/更正"}},     {1097, {"すべて", "青色", "白色"}},
         {1104, {"すべて", "未設定", "1", "2", "3"}},
     };
     for (const ListCase& list : lists) {
@@ -247,40 +246,71 @@ TEST_F(FilterTest, SearchPageBuildsTextAndConditions)
     };
     const std::vector<Case> cases = {
         {"nothing", {}, {}, "", {}},
-        {"code contains", {{1090, 2}}, {{1093, "12"}}, "( KomonsakiCode like '%12%' )",
+        {"code contains",
+         {{1090, 2}},
+         {{1093, "12"}},
+         "( KomonsakiCode like '%12%' )",
          {"KomonsakiCode contains '12'"}},
         {"code begins", {{1090, 1}}, {{1093, "A1"}}, "( KomonsakiCode like 'A1%' )", {"KomonsakiCode begins 'A1'"}},
-        {"code does not contain", {{1090, 3}}, {{1093, "9"}},
-         "(( KomonsakiCode not like '%9%' ) or ( KomonsakiCode IS NULL ))", {"KomonsakiCode not-contains '9'"}},
-        {"name begins", {{1090, 1}, {1092, 1}}, {{1094, "山田"}}, "( CmEN16_KomonsakiName like '山田%' )",
+        {"code does not contain",
+         {{1090, 3}},
+         {{1093, "9"}},
+         "(( KomonsakiCode not like '%9%' ) or ( KomonsakiCode IS NULL ))",
+         {"KomonsakiCode not-contains '9'"}},
+        {"name begins",
+         {{1090, 1}, {1092, 1}},
+         {{1094, "山田"}},
+         "( CmEN16_KomonsakiName like '山田%' )",
          {"CmEN16_KomonsakiName begins '山田'"}},
         {"empty client text", {{1090, 2}}, {{1093, ""}}, "", {}},
         {"client condition all", {{1090, 0}}, {{1093, "12"}}, "", {}},
-        {"code with quote, percent, underscore, backslash", {{1090, 2}}, {{1093, "1'%_\\"}},
-         "( KomonsakiCode like '%1''\\%\\_\\\\%' )", {"KomonsakiCode contains '1'%_\\'"}},
-        {"name with quote", {{1090, 2}, {1092, 1}}, {{1094, "O'Neil"}},
-         "( CmEN16_KomonsakiName like '%O''Neil%' )", {"CmEN16_KomonsakiName contains 'O'Neil'"}},
-        {"final and white", {{1096, 1}, {1098, 2}}, {}, "( SinkokushoKubun = '0' ) AND ( AosiroKubun = '1' )",
+        {"code with quote, percent, underscore, backslash",
+         {{1090, 2}},
+         {{1093, "1'%_\\"}},
+         "( KomonsakiCode like '%1''\\%\\_\\\\%' )",
+         {"KomonsakiCode contains '1'%_\\'"}},
+        {"name with quote",
+         {{1090, 2}, {1092, 1}},
+         {{1094, "O'Neil"}},
+         "( CmEN16_KomonsakiName like '%O''Neil%' )",
+         {"CmEN16_KomonsakiName contains 'O'Neil'"}},
+        {"final and white",
+         {{1096, 1}, {1098, 2}},
+         {},
+         "( SinkokushoKubun = '0' ) AND ( AosiroKubun = '1' )",
          {"SinkokushoKubun = 0", "AosiroKubun = 1"}},
-        {"amended and blue", {{1096, 2}, {1098, 1}}, {}, "( SinkokushoKubun = '1' ) AND ( AosiroKubun = '0' )",
+        {"amended and blue",
+         {{1096, 2}, {1098, 1}},
+         {},
+         "( SinkokushoKubun = '1' ) AND ( AosiroKubun = '0' )",
          {"SinkokushoKubun = 1", "AosiroKubun = 0"}},
         {"status all", {{1105, 0}}, {}, "", {}},
         {"status not set", {{1105, 1}}, {}, "( CompletionFlag = '0' )", {"CompletionFlag = 0"}},
         {"status 2", {{1105, 3}}, {}, "( CompletionFlag = '2' )", {"CompletionFlag = 2"}},
         {"comment empty", {{1107, 1}}, {}, "( Comment IS NULL )", {"Comment is-null"}},
-        {"comment contains percent", {{1107, 3}}, {{1106, "50%"}}, "( Comment like '%50\\%%' )",
+        {"comment contains percent",
+         {{1107, 3}},
+         {{1106, "50%"}},
+         "( Comment like '%50\\%%' )",
          {"Comment contains '50%'"}},
-        {"comment does not contain", {{1107, 4}}, {{1106, "済"}},
-         "(( Comment not like '%済%' ) or ( Comment IS NULL ))", {"Comment not-contains '済'"}},
+        {"comment does not contain",
+         {{1107, 4}},
+         {{1106, "済"}},
+         "(( Comment not like '%済%' ) or ( Comment IS NULL ))",
+         {"Comment not-contains '済'"}},
         {"comment begins without text", {{1107, 2}}, {}, "", {}},
-        {"carried out on, read only off", {{1109, 1}, {1110, 2}}, {},
-         "( CarryingOutFlag = 1 ) AND ( ReadOnlyFlag = 0 )", {"CarryingOutFlag = 1", "ReadOnlyFlag = 0"}},
-        {"all parts in order", {{1090, 1}, {1096, 1}, {1098, 1}, {1105, 2}, {1107, 1}, {1109, 2}, {1110, 1}},
+        {"carried out on, read only off",
+         {{1109, 1}, {1110, 2}},
+         {},
+         "( CarryingOutFlag = 1 ) AND ( ReadOnlyFlag = 0 )",
+         {"CarryingOutFlag = 1", "ReadOnlyFlag = 0"}},
+        {"all parts in order",
+         {{1090, 1}, {1096, 1}, {1098, 1}, {1105, 2}, {1107, 1}, {1109, 2}, {1110, 1}},
          {{1093, "7"}},
          "( KomonsakiCode like '7%' ) AND ( SinkokushoKubun = '0' ) AND ( AosiroKubun = '0' ) AND "
          "( CompletionFlag = '1' ) AND ( Comment IS NULL ) AND ( CarryingOutFlag = 0 ) AND ( ReadOnlyFlag = 1 )",
-         {"KomonsakiCode begins '7'", "SinkokushoKubun = 0", "AosiroKubun = 0", "CompletionFlag = 1",
-          "Comment is-null", "CarryingOutFlag = 0", "ReadOnlyFlag = 1"}},
+         {"KomonsakiCode begins '7'", "SinkokushoKubun = 0", "AosiroKubun = 0", "CompletionFlag = 1", "Comment is-null",
+          "CarryingOutFlag = 0", "ReadOnlyFlag = 1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -307,9 +337,9 @@ TEST_F(FilterTest, SearchPageBuildsTextAndConditions)
 TEST_F(FilterTest, ReturnYearGivesTheYearsRangeOrMessage241)
 {
     struct Case {
-        int era; // 0: none
-        int year; // 0: none
-        int western; // 0: refused
+        int era;      // 0: none
+        int year;     // 0: none
+        int western;  // 0: refused
     };
     const Case cases[] = {
         {5, 6, 2024}, {5, 1, 2019}, {4, 31, 2019}, {4, 1, 1989}, {3, 64, 1989},
@@ -388,22 +418,22 @@ TEST_F(FilterTest, AdvancedSearchConditionAndCodes)
     SetNumber(1119, 4);
     for (auto [id, v] : {std::pair{1121, 4}, {1122, 30}, {1123, 12}, {1124, 31}})
         SetNumber(id, v);
-    SetNumber(1125, 3); // reserve 1 contains "A%"
+    SetNumber(1125, 3);  // reserve 1 contains "A%"
     SetText(1126, "A%");
-    SetNumber(1127, 1); // reserve 2 empty
-    SetNumber(1129, 2); // reserve 3 begins with, no text: all
-    SetNumber(1131, 4); // remarks does not contain
+    SetNumber(1127, 1);  // reserve 2 empty
+    SetNumber(1129, 2);  // reserve 3 begins with, no text: all
+    SetNumber(1131, 4);  // remarks does not contain
     SetText(1132, "済");
     dialog.found = {"K001", "K007"};
     ASSERT_EQ(1, dialog.OnConfirm());
     EXPECT_EQ(dialog.searches, 1);
     EXPECT_EQ(dialog.searchedDatabase, "bop1");
     const CVorrBopSearchCondition& s = dialog.searched;
-    EXPECT_EQ(s.m_nStartOperator, 4); // on or before
+    EXPECT_EQ(s.m_nStartOperator, 4);  // on or before
     EXPECT_EQ(s.m_dtStart.GetYear(), 2024);
     EXPECT_EQ(s.m_dtStart.GetMonth(), 4);
     EXPECT_EQ(s.m_dtStart.GetDay(), 1);
-    EXPECT_EQ(s.m_nEndOperator, 3); // on or after
+    EXPECT_EQ(s.m_nEndOperator, 3);  // on or after
     EXPECT_EQ(s.m_dtEnd.GetYear(), 2018);
     EXPECT_EQ(s.m_dtEnd.GetDay(), 31);
     const int codes[] = {3, 1, 0, 4};
@@ -437,7 +467,7 @@ TEST_F(FilterTest, AdvancedSearchFailures)
         const char* name;
         const char* database;
         int startCondition;
-        int day; // of the start date; 0 for an invalid one
+        int day;  // of the start date; 0 for an invalid one
         int searchResult;
         std::vector<const char*> found;
         const char* message;
@@ -466,7 +496,7 @@ TEST_F(FilterTest, AdvancedSearchFailures)
         EXPECT_EQ(dialog.GetPage(), c.page);
         EXPECT_EQ(dialog.GetFocus(), c.focus);
         EXPECT_EQ(dialog.GetDatabaseInfo().m_strDBName.IsEmpty(), c.forgotten || !*c.database);
-        EXPECT_EQ(window.waits, 0); // the wait cursor ends with the apply
+        EXPECT_EQ(window.waits, 0);  // the wait cursor ends with the apply
         if (c.forgotten) {
             EXPECT_EQ(TextOf(1112), "未選択");
         }
@@ -669,7 +699,7 @@ TEST_F(FilterTest, AdvancedSearchOverTheCommonDatabase)
         std::vector<std::string> codes;
     };
     const Case cases[] = {
-        {"start on or before", 2, 5, 2, 12, 31, 0, "", {"A001"}},    // Reiwa 2 = 2020
+        {"start on or before", 2, 5, 2, 12, 31, 0, "", {"A001"}},  // Reiwa 2 = 2020
         {"start on", 3, 5, 3, 1, 1, 0, "", {"B002"}},
         {"start on or after", 4, 5, 2, 4, 2, 0, "", {"B002"}},
         {"reserve begins with a percent sign", 0, 0, 0, 0, 0, 2, "100%", {"A001"}},
@@ -707,7 +737,7 @@ TEST(FilterEscape, QuotePercentUnderscoreBackslashAndDoubleByteCharacters)
         {"50%", "50\\%"},
         {"a_b", "a\\_b"},
         {"c:\\x", "c:\\\\x"},
-        {"ソ表", "ソ表"},       // second bytes 0x5C are no backslashes
+        {"ソ表", "ソ表"},  // second bytes 0x5C are no backslashes
         {"ソ'_", "ソ''\\_"},
     };
     for (const auto& c : cases)
@@ -728,8 +758,8 @@ TEST(StringEdit, InputKindAndLength)
         std::string in;
         std::string out;
     } cases[] = {
-        {&code, "１２ＡＢ", "12AB"},          // full-width forms become half width
-        {&code, "山田12ｶ", "12ｶ"},          // no half-width form: dropped
+        {&code, "１２ＡＢ", "12AB"},  // full-width forms become half width
+        {&code, "山田12ｶ", "12ｶ"},    // no half-width form: dropped
         {&code, "A\tB", "AB"},
         {&code, "12345678901234", "1234567890"},
         {&open, std::string(300, 'x'), std::string(300, 'x')},
@@ -748,4 +778,4 @@ TEST(StringEdit, InputKindAndLength)
     CIDObject::zInitializeIDObject();
 }
 
-} // namespace
+}  // namespace

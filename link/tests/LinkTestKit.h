@@ -23,10 +23,7 @@ public:
         std::filesystem::remove_all(m_dir, ec);
     }
     // Writes the user root file (UTF-8 text of the settings format).
-    void WriteUser(const std::string& text)
-    {
-        std::ofstream(m_dir / "user.settings", std::ios::binary) << text;
-    }
+    void WriteUser(const std::string& text) { std::ofstream(m_dir / "user.settings", std::ios::binary) << text; }
     void WriteUser(const char8_t* text) { WriteUser(std::string(reinterpret_cast<const char*>(text))); }
     const std::filesystem::path& Dir() const { return m_dir; }
 

@@ -78,4 +78,4 @@ TEST_F(MessageTest, EveryRowHasAFormedCodeAndAKnownIcon)
     }
 }
 
-} // namespace
+}  // namespace

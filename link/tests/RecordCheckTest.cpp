@@ -101,7 +101,7 @@ TEST_F(RecordCheckTest, ChecksShowTheirMessagesAndHoldNoLockOnFailure)
         int passwordAnswer;
         std::set<int> kinds;
         int result;
-        std::string text; // "" when no box
+        std::string text;  // "" when no box
         std::string caption;
         unsigned style;
         int redraws;
@@ -110,17 +110,59 @@ TEST_F(RecordCheckTest, ChecksShowTheirMessagesAndHoldNoLockOnFailure)
         {"accepted", true, "", "", false, 1, {70}, 1, "", "", 0, 0},
         {"only kind 145", true, "", "", false, 1, {145}, 1, "", "", 0, 0},
         {"no selection", false, "", "", false, 1, {70}, 0, "データが選択されていません。", title, 48, 0},
-        {"deleted", true, "ESD040", "", false, 1, {70}, 0, "データにアクセスできません。(削除された可能性があります。）", title, 48, 1},
-        {"no access", true, "ESD310", "", false, 1, {70}, 0,
-         "データにアクセスできません。\n(Norvikのログイン状況、アクセス権限を確認してください。)", title, 48, 1},
+        {"deleted",
+         true,
+         "ESD040",
+         "",
+         false,
+         1,
+         {70},
+         0,
+         "データにアクセスできません。(削除された可能性があります。）",
+         title,
+         48,
+         1},
+        {"no access",
+         true,
+         "ESD310",
+         "",
+         false,
+         1,
+         {70},
+         0,
+         "データにアクセスできません。\n(Norvikのログイン状況、アクセス権限を確認してください。)",
+         title,
+         48,
+         1},
         {"other exists error", true, "ESD900", "", false, 1, {70}, 0, "own text of ESD900", "", 0, 1},
         {"in use elsewhere", true, "", "ESD010", false, 1, {70}, 0, "選択したデータは現在使用中です。", title, 48, 1},
         {"in use here", true, "", "ESD020", false, 1, {70}, 0, "選択したデータは現在使用中です。", title, 48, 1},
-        {"deleted at lock", true, "", "ESD040", false, 1, {70}, 0, "データにアクセスできません。(削除された可能性があります。）", title, 48, 1},
+        {"deleted at lock",
+         true,
+         "",
+         "ESD040",
+         false,
+         1,
+         {70},
+         0,
+         "データにアクセスできません。(削除された可能性があります。）",
+         title,
+         48,
+         1},
         {"password cancelled", true, "", "", true, 2, {70}, 0, "", "", 0, 0},
         {"password given", true, "", "", true, 1, {70}, 1, "", "", 0, 0},
-        {"no exportable kind", true, "", "", false, 1, {50, 60, 150}, 0,
-         "エクスポートするデータが存在しません。\nエクスポートを実行することができませんでした。", title, 48, 0},
+        {"no exportable kind",
+         true,
+         "",
+         "",
+         false,
+         1,
+         {50, 60, 150},
+         0,
+         "エクスポートするデータが存在しません。\nエクスポートを実行することができませんでした。",
+         title,
+         48,
+         0},
     };
     for (const Case& c : cases) {
         ScriptedWindow window;
@@ -176,7 +218,7 @@ TEST_F(RecordCheckTest, StandAloneAsksForTheFileAndRemembersItsFolder)
     }
 }
 
-} // namespace
+}  // namespace
 
 // The store over a real test database: a missing record and a record that
 // another lock holds give the codes the check turns into its messages.
@@ -216,4 +258,4 @@ TEST_F(PravStoreTest, MissingAndLockedRecordsGiveTheirCodes)
     EXPECT_TRUE(openError.recorded);
 }
 
-} // namespace
+}  // namespace

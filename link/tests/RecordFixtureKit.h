@@ -31,14 +31,14 @@
 #include <vector>
 
 struct CRvFixtureRecord {
-    const char* code = "";   // KomonsakiCode, CP932
-    const char* name = "";   // CmEN16_KomonsakiName, CP932 (stored enciphered)
-    int returnKind = 0;      // SinkokushoKubun: 0 final, 1 amended
-    int returnInfo = 1;      // SinkokuJouhou: 1 general, 2 separate, 3 loss
-    int aosiro = 0;          // AosiroKubun: 0 blue, 1 white
-    CCmxIsValueFmDate date;  // SinkokuDate; null for none
-    std::vector<std::pair<int, bool>> sheets = {{70, true}}; // statement kind, selected
-    const char* password = nullptr; // none when null
+    const char* code = "";                                    // KomonsakiCode, CP932
+    const char* name = "";                                    // CmEN16_KomonsakiName, CP932 (stored enciphered)
+    int returnKind = 0;                                       // SinkokushoKubun: 0 final, 1 amended
+    int returnInfo = 1;                                       // SinkokuJouhou: 1 general, 2 separate, 3 loss
+    int aosiro = 0;                                           // AosiroKubun: 0 blue, 1 white
+    CCmxIsValueFmDate date;                                   // SinkokuDate; null for none
+    std::vector<std::pair<int, bool>> sheets = {{70, true}};  // statement kind, selected
+    const char* password = nullptr;                           // none when null
 };
 
 class CRvFixtureServer {
@@ -85,18 +85,20 @@ public:
                   DbTextToUtf8(record.name, name, "the client name") &&
                   s.StoreText("CmEN16_KomonsakiName", name, sealed);
         const std::string date = DbDateText(record.date);
-        ok = ok && s.Execute("UPDATE \"Rv52_DataManage\" SET \"KomonsakiCode\" = ?, \"CmEN16_KomonsakiName\" = ?, "
-                             "\"SinkokushoKubun\" = ?, \"SinkokuJouhou\" = ?, \"AosiroKubun\" = ?, \"SinkokuDate\" = ? "
-                             "WHERE \"VqDataKey\" = ?",
-                             {CArnwValue::Str(code), sealed, CArnwValue::Int(record.returnKind),
-                              CArnwValue::Int(record.returnInfo), CArnwValue::Int(record.aosiro),
-                              date.empty() ? CArnwValue() : CArnwValue::Str(date), CArnwValue::Int(key)});
+        ok = ok && s.Execute(
+                       "UPDATE \"Rv52_DataManage\" SET \"KomonsakiCode\" = ?, \"CmEN16_KomonsakiName\" = ?, "
+                       "\"SinkokushoKubun\" = ?, \"SinkokuJouhou\" = ?, \"AosiroKubun\" = ?, \"SinkokuDate\" = ? "
+                       "WHERE \"VqDataKey\" = ?",
+                       {CArnwValue::Str(code), sealed, CArnwValue::Int(record.returnKind),
+                        CArnwValue::Int(record.returnInfo), CArnwValue::Int(record.aosiro),
+                        date.empty() ? CArnwValue() : CArnwValue::Str(date), CArnwValue::Int(key)});
         long long row = 0;
         for (const auto& [kind, selected] : record.sheets)
-            ok = ok && s.Execute("INSERT INTO \"RvCyouhyou_SelectJyoutai\" (\"VqDataKey\", \"RvCyouhyouAutoNumber\", "
-                                 "\"RvCyouhyouSelJyoutaiDB\", \"RvCyouhyouSinkokusyoKubun\") VALUES (?, ?, ?, ?)",
-                                 {CArnwValue::Int(key), CArnwValue::Int(++row), CArnwValue::Int(selected ? 1 : 0),
-                                  CArnwValue::Str(std::to_string(kind))});
+            ok = ok && s.Execute(
+                           "INSERT INTO \"RvCyouhyou_SelectJyoutai\" (\"VqDataKey\", \"RvCyouhyouAutoNumber\", "
+                           "\"RvCyouhyouSelJyoutaiDB\", \"RvCyouhyouSinkokusyoKubun\") VALUES (?, ?, ?, ?)",
+                           {CArnwValue::Int(key), CArnwValue::Int(++row), CArnwValue::Int(selected ? 1 : 0),
+                            CArnwValue::Str(std::to_string(kind))});
         if (ok && record.password)
             ok = db.SetPassword(key, record.password) == 1;
         if (!ok)
@@ -115,13 +117,14 @@ public:
 
 private:
     // The catalogue lines of the sheet-selection table, as the data model has them.
-    static constexpr const char* kCatalogue = "232 VqDataKey amount 1 RvKihonJouhou 4\n"
-                                              "371 RvCyouhyou_SelectJyoutai_371 flag n RvCyouhyou_SelectJyoutai 54\n"
-                                              "372 RvCyouhyou_SelectJyoutai_372 flag n RvCyouhyou_SelectJyoutai 54\n"
-                                              "373 RvCyouhyouSelJyoutaiDB flag n RvCyouhyou_SelectJyoutai 54\n"
-                                              "374 RvCyouhyouName text n RvCyouhyou_SelectJyoutai -\n"
-                                              "375 RvCyouhyouSinkokusyoKubun amount n RvCyouhyou_SelectJyoutai 42\n"
-                                              "377 RvCyouhyou_SelectJyoutai_377 amount n RvCyouhyou_SelectJyoutai -\n";
+    static constexpr const char* kCatalogue =
+        "232 VqDataKey amount 1 RvKihonJouhou 4\n"
+        "371 RvCyouhyou_SelectJyoutai_371 flag n RvCyouhyou_SelectJyoutai 54\n"
+        "372 RvCyouhyou_SelectJyoutai_372 flag n RvCyouhyou_SelectJyoutai 54\n"
+        "373 RvCyouhyouSelJyoutaiDB flag n RvCyouhyou_SelectJyoutai 54\n"
+        "374 RvCyouhyouName text n RvCyouhyou_SelectJyoutai -\n"
+        "375 RvCyouhyouSinkokusyoKubun amount n RvCyouhyou_SelectJyoutai 42\n"
+        "377 RvCyouhyou_SelectJyoutai_377 amount n RvCyouhyou_SelectJyoutai -\n";
 
     bool Prepare(CBrelDataModel& model, const char* database)
     {
@@ -135,7 +138,8 @@ private:
         model.SetPrefix("SYOTOKU", "Rv52");
         model.SetDataKeyID(232);
         return loaded == 1 && model.DataManageInfoEntry(g_RvDataManageInfo) == 1 &&
-               model.TableInfoEntry("RvCyouhyou_SelectJyoutai", 2, "VqDataKey = %d", key, "RvCyouhyouAutoNumber") == 1 &&
+               model.TableInfoEntry("RvCyouhyou_SelectJyoutai", 2, "VqDataKey = %d", key, "RvCyouhyouAutoNumber") ==
+                   1 &&
                model.DBInitialize(m_folder.c_str(), database) == 1 && model.DBOpen() == 1;
     }
 

@@ -152,11 +152,11 @@ TEST_F(RecordListTest, ColumnClicksAndTheDisplaySwitchSortTheRows)
     std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
     CCD0010 dialog(RvxLinkLinked, list, *store);
     ASSERT_EQ(dialog.OnInitDialog(), 1);
-    list.SelectItem(2); // record 2
+    list.SelectItem(2);  // record 2
 
     struct Step {
         const char* what;
-        int column; // -1: the display switch (F4)
+        int column;  // -1: the display switch (F4)
         std::vector<int> order;
         int sortColumn;
         bool ascending;
@@ -252,7 +252,7 @@ TEST_F(RecordListTest, TheFilterDialogsFilterAndDatabaseAreTakenOverOnOkOnly)
     ScriptedView view;
     CArray<CVorrBopDBInfo> databases;
     ASSERT_EQ(CBrelBopManager::GetBopDBInfoArray(databases), 1);
-    view.filterInfoResult = databases[1]; // "Bop Two"
+    view.filterInfoResult = databases[1];  // "Bop Two"
     view.filterResult.SetFilterString("( AosiroKubun = '1' )");
     view.filterResult.AddCondition(CPravFilterCondition::Number("AosiroKubun", PravFilterOp::Equal, 1));
 
@@ -325,7 +325,7 @@ TEST_F(RecordListTest, ThePasswordMustMatchAndAFailureSaysWhy)
         const char* password;
         long key;
         int result;
-        std::string text; // "" when no box
+        std::string text;  // "" when no box
     };
     const std::vector<Case> cases = {
         {"right", "pw", Key(5), 1, ""},
@@ -378,4 +378,4 @@ TEST(DefaultExtension, IsAddedOnlyToANameWithoutOne)
         EXPECT_EQ(S(RvAddDefaultExtension(path, "XML")), expected) << path;
 }
 
-} // namespace
+}  // namespace

@@ -133,14 +133,22 @@ TEST_F(RunTest, LinkedOutcomesArePostedAfterTheParentComesBack)
         const char* name;
         int dialogAnswer, createResult, exportResult;
         int code;
-        Log middle; // the log between the dialog's end and the teardown
+        Log middle;  // the log between the dialog's end and the teardown
     };
     const std::vector<Case> cases = {
-        {"written", 1, 1, 1, 0,
+        {"written",
+         1,
+         1,
+         1,
+         0,
          {"model srv db1 42", "dialog gone", "progress 123", "export /x/a.XML 4", "progress end"}},
         {"cancelled", 2, 1, 1, 1, {"dialog gone"}},
         {"model fails", 1, 0, 1, 2, {"model srv db1 42", "model gone", "dialog gone"}},
-        {"export fails", 1, 1, 0, 2,
+        {"export fails",
+         1,
+         1,
+         0,
+         2,
          {"model srv db1 42", "dialog gone", "progress 123", "export /x/a.XML 4", "progress end"}},
     };
     for (const Case& c : cases) {
@@ -165,8 +173,7 @@ TEST_F(RunTest, LinkedOutcomesArePostedAfterTheParentComesBack)
         expected.push_back("uninit");
         EXPECT_EQ(parts.log, expected) << c.name;
 
-        const Log calls = {"enable 123 0", "activate 123", "enable 123 1",
-                           "post 123 1024 5 " + std::to_string(c.code)};
+        const Log calls = {"enable 123 0", "activate 123", "enable 123 1", "post 123 1024 5 " + std::to_string(c.code)};
         EXPECT_EQ(windows.Calls(), calls) << c.name;
         // Linked mode shows nothing of its own: the caller reports the outcome.
         EXPECT_TRUE(m_host.Shown().empty()) << c.name;
@@ -214,8 +221,8 @@ TEST_F(RunTest, StandAloneWritesToTheChosenFileAndSaysWhenItFails)
 
 TEST_F(RunTest, InvalidCommandLineOrMissingWindowEndsSilently)
 {
-    for (const char* line : {"0,1024,5,/x/a.XML", "1,2,3,,/a.XML", "123,1024,5,/x/a,b.XML", "1,2",
-                             "999,1024,5,/x/a.XML"}) {
+    for (const char* line :
+         {"0,1024,5,/x/a.XML", "1,2,3,,/a.XML", "123,1024,5,/x/a,b.XML", "1,2", "999,1024,5,/x/a.XML"}) {
         ScriptedParts parts;
         CRvToKqApp app(parts);
         EXPECT_EQ(app.Run(line), -1) << line;
@@ -226,4 +233,4 @@ TEST_F(RunTest, InvalidCommandLineOrMissingWindowEndsSilently)
     }
 }
 
-} // namespace
+}  // namespace

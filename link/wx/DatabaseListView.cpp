@@ -119,7 +119,7 @@ private:
     wxWindow* m_owner;
 };
 
-} // namespace
+}  // namespace
 
 int RvWxChooseDatabase(CVorrBopDBInfo& info, wxWindow* owner)
 {

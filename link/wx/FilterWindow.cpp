@@ -44,7 +44,7 @@ std::vector<CString> Captions(const char* const keys[5], const char* const texts
 const char* const kRemarkTexts[5] = {"すべて", "未入力", "下記から始まる", "下記を含む", "下記を含まない"};
 const char* const kDateTexts[5] = {"すべて", "未入力", "指定日以前", "指定日", "指定日以後"};
 
-} // namespace
+}  // namespace
 
 CRvWxFilterDialog::CRvWxFilterDialog(const CVorrBopDBInfo& info, wxWindow* owner)
     : wxDialog(owner, wxID_ANY, Wx("検索（フィルタ）"), wxDefaultPosition, wxDefaultSize,
@@ -104,9 +104,9 @@ wxPanel* CRvWxFilterDialog::BuildSearchPage(wxNotebook* pages)
     clientRow->Add(AddEdit(clientParent, "clientCode", RV_KENSAKU_CLIENT_CODE, 10, CRvxStringEdit::kInputCode, 0,
                            kD0030ClientCode),
                    1, wxEXPAND);
-    clientRow->Add(AddEdit(clientParent, "clientName", RV_KENSAKU_CLIENT_NAME, 32, CRvxStringEdit::kInputAny, 1,
-                           kD0030ClientName),
-                   1, wxEXPAND);
+    clientRow->Add(
+        AddEdit(clientParent, "clientName", RV_KENSAKU_CLIENT_NAME, 32, CRvxStringEdit::kInputAny, 1, kD0030ClientName),
+        1, wxEXPAND);
     clientBox->Add(clientRow, 0, wxEXPAND | wxALL, 4);
     sizer->Add(clientBox, 0, wxEXPAND | wxALL, 4);
 
@@ -128,14 +128,14 @@ wxPanel* CRvWxFilterDialog::BuildSearchPage(wxNotebook* pages)
     auto* commentBox = new wxStaticBoxSizer(wxVERTICAL, page, Wx("コメント"));
     wxWindow* commentParent = commentBox->GetStaticBox();
     auto* commentRadios = new wxBoxSizer(wxHORIZONTAL);
-    AddRadios(commentParent, commentRadios, "commentCondition", RV_KENSAKU_COMMENT_CONDITION, kD0030CommentCondition,
-              {Caption("D0030_00240", "すべて"), Caption("D0030_00320", "未入力"),
-               Caption("D0030_00250", "下記から始まる"), Caption("D0030_00260", "下記を含む"),
-               Caption("D0030_00330", "下記を含まない")});
+    AddRadios(
+        commentParent, commentRadios, "commentCondition", RV_KENSAKU_COMMENT_CONDITION, kD0030CommentCondition,
+        {Caption("D0030_00240", "すべて"), Caption("D0030_00320", "未入力"), Caption("D0030_00250", "下記から始まる"),
+         Caption("D0030_00260", "下記を含む"), Caption("D0030_00330", "下記を含まない")});
     commentBox->Add(commentRadios, 0, wxALL, 4);
-    commentBox->Add(AddEdit(commentParent, "comment", RV_KENSAKU_COMMENT, 255, CRvxStringEdit::kInputAny, 1,
-                            kD0030Comment),
-                    0, wxEXPAND | wxALL, 4);
+    commentBox->Add(
+        AddEdit(commentParent, "comment", RV_KENSAKU_COMMENT, 255, CRvxStringEdit::kInputAny, 1, kD0030Comment), 0,
+        wxEXPAND | wxALL, 4);
     sizer->Add(commentBox, 0, wxEXPAND | wxALL, 4);
 
     auto* flags = new wxFlexGridSizer(4, 4, 8);
@@ -155,7 +155,8 @@ wxPanel* CRvWxFilterDialog::BuildAdvancedPage(wxNotebook* pages)
     auto* sizer = new wxBoxSizer(wxVERTICAL);
 
     auto* database = new wxBoxSizer(wxHORIZONTAL);
-    database->Add(Label(page, Caption("D0030_10130", "事業者データベース名：")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    database->Add(Label(page, Caption("D0030_10130", "事業者データベース名：")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+                  4);
     m_databaseName = AddEdit(page, "databaseName", RV_KENSAKU_DATABASE_NAME, 40, CRvxStringEdit::kInputAny, 1,
                              kD0030DatabaseName, wxTE_READONLY);
     database->Add(m_databaseName, 1, wxEXPAND | wxRIGHT, 4);
@@ -166,8 +167,8 @@ wxPanel* CRvWxFilterDialog::BuildAdvancedPage(wxNotebook* pages)
     database->Add(reference);
     sizer->Add(database, 0, wxEXPAND | wxALL, 6);
 
-    m_registeredOnly = new wxCheckBox(page, wxID_ANY,
-                                      Wx(Caption("D0030_10120", "事業者データベースに登録されている事業者のみを表示する")));
+    m_registeredOnly = new wxCheckBox(
+        page, wxID_ANY, Wx(Caption("D0030_10120", "事業者データベースに登録されている事業者のみを表示する")));
     m_registeredOnly->SetName("registeredOnly");
     m_registeredOnly->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
         CIDObject::zSetBOOLValue(RV_KENSAKU_REGISTERED_ONLY, 0, CCmxIsValueBOOL(event.IsChecked() ? 1 : 0));
@@ -213,10 +214,8 @@ wxPanel* CRvWxFilterDialog::BuildAdvancedPage(wxNotebook* pages)
 void CRvWxFilterDialog::AddDateRow(wxWindow* parent, wxBoxSizer* sizer, const char* prefix, const char* caption,
                                    int conditionItem, int eraItem, D0030Control condition, D0030Control date)
 {
-    static const char* const startKeys[5] = {"D0030_10001", "D0030_10002", "D0030_10003", "D0030_10004",
-                                             "D0030_10005"};
-    static const char* const endKeys[5] = {"D0030_10021", "D0030_10022", "D0030_10023", "D0030_10024",
-                                           "D0030_10025"};
+    static const char* const startKeys[5] = {"D0030_10001", "D0030_10002", "D0030_10003", "D0030_10004", "D0030_10005"};
+    static const char* const endKeys[5] = {"D0030_10021", "D0030_10022", "D0030_10023", "D0030_10024", "D0030_10025"};
     const std::string name = prefix;
     auto* row = new wxBoxSizer(wxVERTICAL);
     row->Add(Label(parent, caption), 0, wxBOTTOM, 2);
@@ -266,7 +265,7 @@ void CRvWxFilterDialog::BuildKeys(wxBoxSizer* sizer)
             case WXK_F9: Reset(); break;
             case WXK_RETURN: Confirm(); break;
             case WXK_ESCAPE: EndModal(wxID_CANCEL); break;
-            default: break; // F12 "漢字" has no action
+            default: break;  // F12 "漢字" has no action
             }
         });
         if (key == WXK_F3)
@@ -277,8 +276,8 @@ void CRvWxFilterDialog::BuildKeys(wxBoxSizer* sizer)
     sizer->Add(keys, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 6);
 }
 
-void CRvWxFilterDialog::AddRadios(wxWindow* parent, wxBoxSizer* sizer, const char* name, int item,
-                                  D0030Control control, const std::vector<CString>& captions)
+void CRvWxFilterDialog::AddRadios(wxWindow* parent, wxBoxSizer* sizer, const char* name, int item, D0030Control control,
+                                  const std::vector<CString>& captions)
 {
     RadioGroup group;
     group.item = item;
@@ -332,8 +331,8 @@ wxChoice* CRvWxFilterDialog::AddEraChoice(wxWindow* parent, const char* name, in
     return choice;
 }
 
-wxTextCtrl* CRvWxFilterDialog::AddEdit(wxWindow* parent, const char* name, int item, int maximumLength,
-                                       int inputKind, int fullWidth, D0030Control control, long style)
+wxTextCtrl* CRvWxFilterDialog::AddEdit(wxWindow* parent, const char* name, int item, int maximumLength, int inputKind,
+                                       int fullWidth, D0030Control control, long style)
 {
     auto* text = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(220, -1), style);
     text->SetName(name);
@@ -363,8 +362,7 @@ wxTextCtrl* CRvWxFilterDialog::AddEdit(wxWindow* parent, const char* name, int i
     return text;
 }
 
-wxTextCtrl* CRvWxFilterDialog::AddNumber(wxWindow* parent, const char* name, int item, int digits,
-                                         D0030Control control)
+wxTextCtrl* CRvWxFilterDialog::AddNumber(wxWindow* parent, const char* name, int item, int digits, D0030Control control)
 {
     auto* text = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(44, -1), 0,
                                 wxTextValidator(wxFILTER_DIGITS));
@@ -491,7 +489,7 @@ void CRvWxFilterDialog::OnCharHook(wxKeyEvent& event)
             Reference();
         return;
     case WXK_F9: Reset(); return;
-    case WXK_F12: return; // "漢字" has no action
+    case WXK_F12: return;  // "漢字" has no action
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER: Confirm(); return;
     case WXK_ESCAPE: EndModal(wxID_CANCEL); return;

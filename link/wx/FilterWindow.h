@@ -79,11 +79,11 @@ private:
                    const std::vector<CString>& captions);
     wxChoice* AddChoice(wxWindow* parent, const char* name, int item, int list, D0030Control control);
     wxChoice* AddEraChoice(wxWindow* parent, const char* name, int item, D0030Control control);
-    wxTextCtrl* AddEdit(wxWindow* parent, const char* name, int item, int maximumLength, int inputKind,
-                        int fullWidth, D0030Control control, long style = 0);
+    wxTextCtrl* AddEdit(wxWindow* parent, const char* name, int item, int maximumLength, int inputKind, int fullWidth,
+                        D0030Control control, long style = 0);
     wxTextCtrl* AddNumber(wxWindow* parent, const char* name, int item, int digits, D0030Control control);
-    void AddDateRow(wxWindow* parent, wxBoxSizer* sizer, const char* prefix, const char* caption,
-                    int conditionItem, int eraItem, D0030Control condition, D0030Control date);
+    void AddDateRow(wxWindow* parent, wxBoxSizer* sizer, const char* prefix, const char* caption, int conditionItem,
+                    int eraItem, D0030Control condition, D0030Control date);
 
     // After a control wrote its item: the change handler, then everything shown again.
     void Changed();
@@ -104,7 +104,7 @@ private:
     std::vector<Choice> m_choices;
     std::vector<Edit*> m_edits;
     std::vector<Number> m_numbers;
-    std::vector<std::pair<wxWindow*, D0030Control>> m_controls; // every control with its logical control
+    std::vector<std::pair<wxWindow*, D0030Control>> m_controls;  // every control with its logical control
     wxStaticBox* m_reserveBoxes[3] = {nullptr, nullptr, nullptr};
     wxCheckBox* m_registeredOnly = nullptr;
     wxTextCtrl* m_databaseName = nullptr;

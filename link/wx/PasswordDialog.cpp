@@ -75,7 +75,7 @@ private:
     wxTextCtrl* m_text = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 int RvWxConfirmPassword(const char* server, const char* database, long dataKey, wxWindow* owner)
 {

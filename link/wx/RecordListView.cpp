@@ -14,7 +14,10 @@ namespace {
 class CWxRecordListDialog : public CRvRecordListDialog {
 public:
     CWxRecordListDialog(int mode, std::uint64_t owner)
-        : m_mode(mode), m_owner(owner), m_list("SYOTOKU", "Rv52"), m_store(RvCreatePravRecordStore()),
+        : m_mode(mode),
+          m_owner(owner),
+          m_list("SYOTOKU", "Rv52"),
+          m_store(RvCreatePravRecordStore()),
           m_logic(mode, m_list, *m_store)
     {
     }
@@ -42,7 +45,7 @@ private:
     CCD0010 m_logic;
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<CRvRecordListDialog> RvWxCreateRecordList(int mode, std::uint64_t owner)
 {

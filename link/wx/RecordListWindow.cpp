@@ -23,7 +23,7 @@ public:
           m_list(list)
     {
     }
-    bool showing = false; // the control is being brought up to date: its events are ours
+    bool showing = false;  // the control is being brought up to date: its events are ours
 
 protected:
     wxString OnGetItemText(long item, long column) const override
@@ -59,7 +59,7 @@ void ShowInTaskBar(wxWindow* window)
         skip(window->GetHandle(), 0);
 }
 
-} // namespace
+}  // namespace
 
 CRvWxRecordListWindow::CRvWxRecordListWindow(CCD0010& logic, CRvDataList& list, bool ownTaskBarEntry)
     : m_logic(logic), m_list(list)

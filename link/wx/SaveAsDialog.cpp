@@ -11,16 +11,15 @@
 
 namespace {
 wxFileDialog* g_shown = nullptr;
-} // namespace
+}  // namespace
 
 wxFileDialog* RvWxShownSaveDialog() { return g_shown; }
 
 int RvWxSaveAs(const char* defaultName, const char* folder, CString& chosen, wxWindow* owner)
 {
-    wxFileDialog dialog(owner, UiWxText("名前を付けて保存"), UiWxText(folder ? folder : ""),
-                        UiWxText(defaultName ? defaultName : ""),
-                        UiWxText("エクスポートファイル(*.XML)|*.XML|すべてのファイル(*.*)|*.*"),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(
+        owner, UiWxText("名前を付けて保存"), UiWxText(folder ? folder : ""), UiWxText(defaultName ? defaultName : ""),
+        UiWxText("エクスポートファイル(*.XML)|*.XML|すべてのファイル(*.*)|*.*"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     UiWxAttachToOwner(&dialog);
     for (;;) {
         g_shown = &dialog;

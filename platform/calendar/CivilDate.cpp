@@ -14,7 +14,7 @@ year_month_day Ymd(int y, int m, int d)
     return year_month_day(year(y), month(static_cast<unsigned>(m)), day(static_cast<unsigned>(d)));
 }
 
-} // namespace
+}  // namespace
 
 bool CivilIsDate(int y, int m, int d)
 {
@@ -27,7 +27,8 @@ int CivilLastDay(int y, int m)
 {
     if (m < 1 || m > 12 || y < -32767 || y > 32767)
         return 0;
-    return static_cast<int>(static_cast<unsigned>(year_month_day_last(year(y), month_day_last(month(static_cast<unsigned>(m)))).day()));
+    return static_cast<int>(
+        static_cast<unsigned>(year_month_day_last(year(y), month_day_last(month(static_cast<unsigned>(m)))).day()));
 }
 
 long long CivilToDays(int y, int m, int d) { return sys_days(Ymd(y, m, d)).time_since_epoch().count(); }

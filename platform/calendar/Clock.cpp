@@ -16,7 +16,7 @@ CClock::Source& ClockSource()
     return source;
 }
 
-} // namespace
+}  // namespace
 
 CivilDateTime CClock::Now()
 {

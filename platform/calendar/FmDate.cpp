@@ -12,10 +12,8 @@ namespace {
 // The era table, oldest first. The names are CP932 bytes (the literals are
 // compiled with the CP932 execution character set).
 constexpr FmEraInfo kEras[] = {
-    {CDateData(1868, 1, 1), {"明治", "明", "M"}},
-    {CDateData(1912, 7, 30), {"大正", "大", "T"}},
-    {CDateData(1926, 12, 25), {"昭和", "昭", "S"}},
-    {CDateData(1989, 1, 8), {"平成", "平", "H"}},
+    {CDateData(1868, 1, 1), {"明治", "明", "M"}},   {CDateData(1912, 7, 30), {"大正", "大", "T"}},
+    {CDateData(1926, 12, 25), {"昭和", "昭", "S"}}, {CDateData(1989, 1, 8), {"平成", "平", "H"}},
     {CDateData(2019, 5, 1), {"令和", "令", "R"}},
 };
 constexpr int kEraCount = static_cast<int>(sizeof(kEras) / sizeof(kEras[0]));
@@ -38,10 +36,8 @@ CDateData LastDayCovered(const CDateData& first, FmDatePrecision precision)
     switch (precision) {
     case FMDATE_PRECISION_MONTH:
         return CDateData(first.GetYear(), first.GetMonth(), LastDayOfMonth(first.GetYear(), first.GetMonth()));
-    case FMDATE_PRECISION_YEAR:
-        return CDateData(first.GetYear(), 12, 31);
-    default:
-        return first;
+    case FMDATE_PRECISION_YEAR: return CDateData(first.GetYear(), 12, 31);
+    default: return first;
     }
 }
 
@@ -49,24 +45,15 @@ CDateData LastDayCovered(const CDateData& first, FmDatePrecision precision)
 void PutNumber(CString& out, int value, int width, int digits)
 {
     switch (digits) {
-    case 1:
-        out.AppendFormat("%0*d", width, value);
-        break;
-    case 2:
-        out.AppendFormat("%*d", width, value);
-        break;
-    default:
-        out.AppendFormat("%d", value);
-        break;
+    case 1: out.AppendFormat("%0*d", width, value); break;
+    case 2: out.AppendFormat("%*d", width, value); break;
+    default: out.AppendFormat("%d", value); break;
     }
 }
 
-bool StartsWith(std::string_view s, std::size_t pos, const char* token)
-{
-    return s.substr(pos).starts_with(token);
-}
+bool StartsWith(std::string_view s, std::size_t pos, const char* token) { return s.substr(pos).starts_with(token); }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // CDateData
@@ -125,10 +112,7 @@ int CFmDate::GetLatestEra() { return kEraCount - 1; }
 
 int CFmDate::IsEraAvailable(int eraIndex) { return eraIndex >= 0 && eraIndex < kEraCount ? 1 : 0; }
 
-const FmEraInfo* CFmDate::GetEraInfo(int eraIndex)
-{
-    return IsEraAvailable(eraIndex) ? &kEras[eraIndex] : nullptr;
-}
+const FmEraInfo* CFmDate::GetEraInfo(int eraIndex) { return IsEraAvailable(eraIndex) ? &kEras[eraIndex] : nullptr; }
 
 int CFmDate::FindEra(const CDateData& day)
 {

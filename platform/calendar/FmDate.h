@@ -105,8 +105,8 @@ private:
 
 // One record of the era table.
 struct FmEraInfo {
-    CDateData start;        // first day of the era
-    const char* names[3];   // name forms 0, 1, 2 (CP932)
+    CDateData start;       // first day of the era
+    const char* names[3];  // name forms 0, 1, 2 (CP932)
 };
 
 class CFmDate {
@@ -201,14 +201,48 @@ public:
     int AddYear(int n) { return Move(2, n); }
     int DecYear(int n) { return Move(2, -static_cast<long long>(n)); }
 
-    CFmDate& operator+=(int days) { AddDay(days); return *this; }
-    CFmDate& operator-=(int days) { DecDay(days); return *this; }
-    CFmDate& operator++() { AddDay(1); return *this; }
-    CFmDate& operator--() { DecDay(1); return *this; }
-    CFmDate operator++(int) { CFmDate old = *this; AddDay(1); return old; }
-    CFmDate operator--(int) { CFmDate old = *this; DecDay(1); return old; }
-    friend CFmDate operator+(CFmDate d, int days) { d += days; return d; }
-    friend CFmDate operator-(CFmDate d, int days) { d -= days; return d; }
+    CFmDate& operator+=(int days)
+    {
+        AddDay(days);
+        return *this;
+    }
+    CFmDate& operator-=(int days)
+    {
+        DecDay(days);
+        return *this;
+    }
+    CFmDate& operator++()
+    {
+        AddDay(1);
+        return *this;
+    }
+    CFmDate& operator--()
+    {
+        DecDay(1);
+        return *this;
+    }
+    CFmDate operator++(int)
+    {
+        CFmDate old = *this;
+        AddDay(1);
+        return old;
+    }
+    CFmDate operator--(int)
+    {
+        CFmDate old = *this;
+        DecDay(1);
+        return old;
+    }
+    friend CFmDate operator+(CFmDate d, int days)
+    {
+        d += days;
+        return d;
+    }
+    friend CFmDate operator-(CFmDate d, int days)
+    {
+        d -= days;
+        return d;
+    }
 
     // Dates compare by their date part (an empty date is year 0, so it sorts
     // first); precision and era take no part.

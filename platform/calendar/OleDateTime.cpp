@@ -41,7 +41,7 @@ bool FromValue(double value, long long& day, int& secondOfDay)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 COleDateTime::COleDateTime(double value) : m_dt(value)
 {
@@ -54,8 +54,8 @@ COleDateTime::COleDateTime(int y, int mo, int d, int h, int mi, int s) { SetDate
 
 int COleDateTime::SetDateTime(int y, int mo, int d, int h, int mi, int s)
 {
-    const bool ok = y >= 100 && y <= 9999 && CivilIsDate(y, mo, d) && h >= 0 && h < 24 && mi >= 0 && mi < 60 &&
-                    s >= 0 && s < 60;
+    const bool ok =
+        y >= 100 && y <= 9999 && CivilIsDate(y, mo, d) && h >= 0 && h < 24 && mi >= 0 && mi < 60 && s >= 0 && s < 60;
     if (!ok) {
         m_dt = 0.0;
         m_status = invalid;
@@ -81,12 +81,42 @@ int COleDateTime::GetParts(int& y, int& mo, int& d, int& h, int& mi, int& s) con
     return 1;
 }
 
-int COleDateTime::GetYear() const { int p[6]; GetParts(p[0], p[1], p[2], p[3], p[4], p[5]); return p[0]; }
-int COleDateTime::GetMonth() const { int p[6]; GetParts(p[0], p[1], p[2], p[3], p[4], p[5]); return p[1]; }
-int COleDateTime::GetDay() const { int p[6]; GetParts(p[0], p[1], p[2], p[3], p[4], p[5]); return p[2]; }
-int COleDateTime::GetHour() const { int p[6]; GetParts(p[0], p[1], p[2], p[3], p[4], p[5]); return p[3]; }
-int COleDateTime::GetMinute() const { int p[6]; GetParts(p[0], p[1], p[2], p[3], p[4], p[5]); return p[4]; }
-int COleDateTime::GetSecond() const { int p[6]; GetParts(p[0], p[1], p[2], p[3], p[4], p[5]); return p[5]; }
+int COleDateTime::GetYear() const
+{
+    int p[6];
+    GetParts(p[0], p[1], p[2], p[3], p[4], p[5]);
+    return p[0];
+}
+int COleDateTime::GetMonth() const
+{
+    int p[6];
+    GetParts(p[0], p[1], p[2], p[3], p[4], p[5]);
+    return p[1];
+}
+int COleDateTime::GetDay() const
+{
+    int p[6];
+    GetParts(p[0], p[1], p[2], p[3], p[4], p[5]);
+    return p[2];
+}
+int COleDateTime::GetHour() const
+{
+    int p[6];
+    GetParts(p[0], p[1], p[2], p[3], p[4], p[5]);
+    return p[3];
+}
+int COleDateTime::GetMinute() const
+{
+    int p[6];
+    GetParts(p[0], p[1], p[2], p[3], p[4], p[5]);
+    return p[4];
+}
+int COleDateTime::GetSecond() const
+{
+    int p[6];
+    GetParts(p[0], p[1], p[2], p[3], p[4], p[5]);
+    return p[5];
+}
 
 COleDateTime COleDateTime::GetCurrentTime()
 {

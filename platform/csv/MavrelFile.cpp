@@ -19,10 +19,7 @@ std::string_view View(const CString& s)
     return std::string_view(s.GetString(), static_cast<std::size_t>(s.GetLength()));
 }
 
-std::string SystemError(const char* what)
-{
-    return std::string(what) + ": " + std::strerror(errno);
-}
+std::string SystemError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 // Reads the whole regular file at the file-system path.
 bool ReadWholeFile(const std::string& osPath, std::string& bytes, std::string& error)
@@ -118,7 +115,7 @@ bool ParseLine(std::string_view line, std::vector<CString>& cells, std::string& 
 {
     cells.clear();
     if (line.empty())
-        return true; // a blank line is a row without cells
+        return true;  // a blank line is a row without cells
     std::size_t pos = 0;
     for (;;) {
         std::string cell;
@@ -155,7 +152,7 @@ bool ParseLine(std::string_view line, std::vector<CString>& cells, std::string& 
         cells.emplace_back(cell.data(), static_cast<int>(cell.size()));
         if (pos >= line.size())
             return true;
-        ++pos; // past the comma; a comma at the end leaves one more, empty cell
+        ++pos;  // past the comma; a comma at the end leaves one more, empty cell
         if (pos == line.size()) {
             cells.emplace_back();
             return true;
@@ -163,10 +160,7 @@ bool ParseLine(std::string_view line, std::vector<CString>& cells, std::string& 
     }
 }
 
-bool NeedsQuotes(const CString& cell)
-{
-    return cell.Find(',') >= 0 || cell.Find('"') >= 0;
-}
+bool NeedsQuotes(const CString& cell) { return cell.Find(',') >= 0 || cell.Find('"') >= 0; }
 
 void AppendQuoted(std::string& out, const CString& cell)
 {
@@ -180,7 +174,7 @@ void AppendQuoted(std::string& out, const CString& cell)
     out.push_back('"');
 }
 
-} // namespace
+}  // namespace
 
 std::string CMavrelError::Describe() const
 {
@@ -273,8 +267,8 @@ int CMavrelFile1::Load(const char* path, int encoding)
         }
         if (!Cp932IsValid(line, &bad)) {
             m_error.line = lineNumber;
-            m_error.message = "broken double-byte character at column " + std::to_string(bad + 1) +
-                              " (the file is not CP932)";
+            m_error.message =
+                "broken double-byte character at column " + std::to_string(bad + 1) + " (the file is not CP932)";
             return 0;
         }
         std::vector<CString> cells;

@@ -38,14 +38,14 @@
 constexpr int MAVREL_ENCODING_CP932 = 1;
 
 // Quoting of Save.
-constexpr int MAVREL_QUOTE_AS_NEEDED = 0; // only cells that need it
-constexpr int MAVREL_QUOTE_ALL = 1;       // every cell
+constexpr int MAVREL_QUOTE_AS_NEEDED = 0;  // only cells that need it
+constexpr int MAVREL_QUOTE_ALL = 1;        // every cell
 
 // Why the last Load or Save failed.
 struct CMavrelError {
-    std::string file;    // the path as given (CP932); may be empty
-    int line = 0;        // 1-based line of a malformed file; 0 when no line applies
-    std::string message; // English text for logs and diagnostics
+    std::string file;     // the path as given (CP932); may be empty
+    int line = 0;         // 1-based line of a malformed file; 0 when no line applies
+    std::string message;  // English text for logs and diagnostics
 
     // "file:line: message", "file: message" or "message"; empty without error.
     std::string Describe() const;

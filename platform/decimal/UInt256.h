@@ -23,7 +23,8 @@ struct UInt256 {
     constexpr u128 Low() const { return Join(limb[1], limb[0]); }
     constexpr u128 High() const { return Join(limb[3], limb[2]); }
 
-    static constexpr UInt256 FromHalves(u128 high, u128 low) {
+    static constexpr UInt256 FromHalves(u128 high, u128 low)
+    {
         UInt256 r;
         r.limb[0] = Low64(low);
         r.limb[1] = High64(low);
@@ -33,11 +34,13 @@ struct UInt256 {
     }
 
     // The exact product a * b.
-    static constexpr UInt256 Multiply(u128 a, u128 b) {
+    static constexpr UInt256 Multiply(u128 a, u128 b)
+    {
         const u64 a0 = Low64(a), a1 = High64(a);
         const u64 b0 = Low64(b), b1 = High64(b);
         const u128 p00 = static_cast<u128>(a0) * b0;
-        if (a1 == 0 && b1 == 0) return FromHalves(0, p00);
+        if (a1 == 0 && b1 == 0)
+            return FromHalves(0, p00);
         const u128 p01 = static_cast<u128>(a0) * b1;
         const u128 p10 = static_cast<u128>(a1) * b0;
         const u128 p11 = static_cast<u128>(a1) * b1;
@@ -55,8 +58,10 @@ struct UInt256 {
 
     // Divides by d. Returns false (and leaves the outputs alone) when d is 0
     // or the quotient would need more than 128 bits.
-    constexpr bool DivideTo128(u128 d, u128& quotient, u128& remainder) const {
-        if (d == 0 || High() >= d) return false;
+    constexpr bool DivideTo128(u128 d, u128& quotient, u128& remainder) const
+    {
+        if (d == 0 || High() >= d)
+            return false;
         if (High64(d) == 0) {
             // One-limb divisor: High() < d < 2^64, so limb[3] is 0 and
             // limb[2] < d, and each step's quotient fits in 64 bits.
@@ -79,7 +84,8 @@ private:
     // each digit is then estimated from the leading limbs and lowered while
     // estimate * divisor exceeds the partial dividend. With a two-limb divisor
     // that test sees the whole divisor, so the corrected digit is exact.
-    constexpr void DivideTwoLimbs(u128 d, u128& quotient, u128& remainder) const {
+    constexpr void DivideTwoLimbs(u128 d, u128& quotient, u128& remainder) const
+    {
         const int shift = std::countl_zero(High64(d));
         const u128 dn = d << shift;
         const u64 v1 = High64(dn), v0 = Low64(dn);
@@ -101,7 +107,8 @@ private:
             while ((qhat >> 64) != 0 || qhat * v0 > Join(Low64(rhat), next[k])) {
                 --qhat;
                 rhat += v1;
-                if ((rhat >> 64) != 0) break;
+                if ((rhat >> 64) != 0)
+                    break;
             }
             // The new remainder is below dn, so computing it modulo 2^128
             // (where qhat * dn wraps) gives it exactly.

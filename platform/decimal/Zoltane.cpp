@@ -15,7 +15,8 @@ namespace {
 
 struct Pow10Table {
     u128 v[39];
-    constexpr Pow10Table() : v{} {
+    constexpr Pow10Table() : v{}
+    {
         u128 r = 1;
         for (int i = 0; i < 39; ++i) {
             v[i] = r;
@@ -27,7 +28,7 @@ constexpr Pow10Table kPow10;
 
 constexpr u128 kScale = kPow10.v[CZoltane::kScaleDigits];  // 10^12
 constexpr u64 kScale64 = static_cast<u64>(kScale);
-constexpr u128 kLimit = kPow10.v[38];                      // magnitudes stay below this
+constexpr u128 kLimit = kPow10.v[38];  // magnitudes stay below this
 constexpr int kMaxIntDigits = 26;
 
 // Absolute value as unsigned; well defined for every __int128.
@@ -37,7 +38,8 @@ constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Decimal digits of v appended to out.
-void AppendDecimal(std::string& out, u128 v) {
+void AppendDecimal(std::string& out, u128 v)
+{
     char buf[40];
     char* end = buf + sizeof buf;
     char* p = end;
@@ -60,7 +62,8 @@ void AppendDecimal(std::string& out, u128 v) {
 }
 
 // The text of GetString, before it becomes a CString.
-std::string FormatText(__int128 scaled, short flags, short width, short intDigits, short decimals) {
+std::string FormatText(__int128 scaled, short flags, short width, short intDigits, short decimals)
+{
     const bool plain = (flags & CZoltane::kFmtPlain) != 0;
     // A negative count of decimals is no fixed count: the fraction is trimmed.
     const bool fixed = !plain && (flags & CZoltane::kFmtDecimals) != 0 && decimals >= 0;
@@ -91,26 +94,31 @@ std::string FormatText(__int128 scaled, short flags, short width, short intDigit
         extraZeros = decimals - shown;
     } else {
         shown = CZoltane::kScaleDigits;
-        while (shown > 0 && fracDigits[shown - 1] == '0') --shown;
+        while (shown > 0 && fracDigits[shown - 1] == '0')
+            --shown;
     }
     bool fracNonZero = false;
-    for (int i = 0; i < shown; ++i) fracNonZero |= fracDigits[i] != '0';
+    for (int i = 0; i < shown; ++i)
+        fracNonZero |= fracDigits[i] != '0';
 
     std::string digits;
     AppendDecimal(digits, whole);
     if (zeroFill) {
         const std::size_t target = intDigits >= 1 ? static_cast<std::size_t>(intDigits) : kMaxIntDigits;
-        if (digits.size() < target) digits.insert(0, target - digits.size(), '0');
+        if (digits.size() < target)
+            digits.insert(0, target - digits.size(), '0');
     }
 
     std::string out;
     out.reserve(digits.size() + digits.size() / 3 + shown + extraZeros + 4);
     // A value that shows only zeros is written without a sign.
-    if (scaled < 0 && (whole != 0 || fracNonZero)) out.push_back('-');
+    if (scaled < 0 && (whole != 0 || fracNonZero))
+        out.push_back('-');
     if (group) {
         const std::size_t n = digits.size();
         for (std::size_t i = 0; i < n; ++i) {
-            if (i != 0 && (n - i) % 3 == 0) out.push_back(',');
+            if (i != 0 && (n - i) % 3 == 0)
+                out.push_back(',');
             out.push_back(digits[i]);
         }
     } else {
@@ -140,14 +148,16 @@ CZoltane::CZoltane(long v) : CZoltane(static_cast<long long>(v)) {}
 // Any 64-bit integer times 10^12 stays below 10^31, well inside the range.
 CZoltane::CZoltane(long long v) : m_value(static_cast<__int128>(v) * static_cast<__int128>(kScale)) {}
 
-CZoltane::CZoltane(float v) {
+CZoltane::CZoltane(float v)
+{
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf - 1, v);
     *res.ptr = '\0';
     SetShortestText(buf);
 }
 
-CZoltane::CZoltane(double v) {
+CZoltane::CZoltane(double v)
+{
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf - 1, v);
     *res.ptr = '\0';
@@ -162,16 +172,16 @@ CZoltane& CZoltane::operator=(long v) { return *this = CZoltane(v); }
 CZoltane& CZoltane::operator=(long long v) { return *this = CZoltane(v); }
 CZoltane& CZoltane::operator=(float v) { return *this = CZoltane(v); }
 CZoltane& CZoltane::operator=(double v) { return *this = CZoltane(v); }
-CZoltane& CZoltane::operator=(const char* text) {
+CZoltane& CZoltane::operator=(const char* text)
+{
     SetString(text);
     return *this;
 }
 
-CZoltane CZoltane::FromScaled(__int128 scaled) {
-    return Make(scaled < 0, Magnitude(scaled), false);
-}
+CZoltane CZoltane::FromScaled(__int128 scaled) { return Make(scaled < 0, Magnitude(scaled), false); }
 
-CZoltane CZoltane::Make(bool negative, u128 magnitude, bool overflow) {
+CZoltane CZoltane::Make(bool negative, u128 magnitude, bool overflow)
+{
     CZoltane r;
     if (overflow || magnitude >= kLimit) {
         r.SetOverflow();
@@ -185,13 +195,16 @@ CZoltane CZoltane::Make(bool negative, u128 magnitude, bool overflow) {
 // ---------------------------------------------------------------------------
 // Reading text
 
-int CZoltane::SetString(const char* text) {
+int CZoltane::SetString(const char* text)
+{
     m_value = 0;
     m_overflow = false;
-    if (text == nullptr) return 0;
+    if (text == nullptr)
+        return 0;
 
     const char* p = text;
-    while (IsBlank(*p)) ++p;
+    while (IsBlank(*p))
+        ++p;
     bool negative = false;
     if (*p == '+' || *p == '-') {
         negative = *p == '-';
@@ -207,7 +220,8 @@ int CZoltane::SetString(const char* text) {
         if (IsDigit(*p)) {
             if (!tooLong) {
                 whole = whole * 10 + static_cast<unsigned>(*p - '0');
-                if (whole >= kPow10.v[kMaxIntDigits]) tooLong = true;
+                if (whole >= kPow10.v[kMaxIntDigits])
+                    tooLong = true;
             }
             anyDigit = true;
             ++p;
@@ -235,7 +249,8 @@ int CZoltane::SetString(const char* text) {
     }
 
     const char* end = p;
-    while (IsBlank(*end)) ++end;
+    while (IsBlank(*end))
+        ++end;
     const bool wholeText = anyDigit && *end == '\0';
 
     if (tooLong) {
@@ -248,7 +263,8 @@ int CZoltane::SetString(const char* text) {
     return wholeText ? 1 : 0;
 }
 
-void CZoltane::SetShortestText(const char* text) {
+void CZoltane::SetShortestText(const char* text)
+{
     m_value = 0;
     m_overflow = false;
     const char* p = text;
@@ -274,11 +290,14 @@ void CZoltane::SetShortestText(const char* text) {
             continue;
         }
         if (count == 0 && *p == '0') {  // leading zero
-            if (seenPoint) --pointAt;
+            if (seenPoint)
+                --pointAt;
             continue;
         }
-        if (count < static_cast<int>(sizeof digits)) digits[count++] = *p;
-        if (!seenPoint) ++pointAt;
+        if (count < static_cast<int>(sizeof digits))
+            digits[count++] = *p;
+        if (!seenPoint)
+            ++pointAt;
     }
     if (*p == 'e' || *p == 'E') {
         ++p;
@@ -286,7 +305,8 @@ void CZoltane::SetShortestText(const char* text) {
         std::from_chars(*p == '+' ? p + 1 : p, p + std::strlen(p), exponent);
         pointAt += exponent;
     }
-    if (count == 0) return;  // zero
+    if (count == 0)
+        return;  // zero
     if (pointAt > kMaxIntDigits) {
         SetOverflow();
         return;
@@ -294,7 +314,8 @@ void CZoltane::SetShortestText(const char* text) {
     // The digits down to the 12th fractional place; those below are dropped.
     const int take = pointAt + kScaleDigits;
     u128 mag = 0;
-    for (int i = 0; i < take; ++i) mag = mag * 10 + (i < count ? static_cast<unsigned>(digits[i] - '0') : 0u);
+    for (int i = 0; i < take; ++i)
+        mag = mag * 10 + (i < count ? static_cast<unsigned>(digits[i] - '0') : 0u);
     const __int128 v = static_cast<__int128>(mag);
     m_value = negative ? -v : v;
 }
@@ -302,7 +323,8 @@ void CZoltane::SetShortestText(const char* text) {
 // ---------------------------------------------------------------------------
 // Text of the value
 
-CString CZoltane::GetString(short flags, short width, short intDigits, short decimals, short /*reserved*/) const {
+CString CZoltane::GetString(short flags, short width, short intDigits, short decimals, short /*reserved*/) const
+{
     const std::string text = FormatText(m_value, flags, width, intDigits, decimals);
     return CString(text.data(), static_cast<int>(text.size()));
 }
@@ -310,9 +332,12 @@ CString CZoltane::GetString(short flags, short width, short intDigits, short dec
 // ---------------------------------------------------------------------------
 // Rounding and integer conversion
 
-CZoltane& CZoltane::Round(short mode, int digits) {
-    if (mode != kRoundDown && mode != kRoundUp && mode != kRoundHalfUp) return *this;
-    if (digits <= -kScaleDigits || m_overflow) return *this;
+CZoltane& CZoltane::Round(short mode, int digits)
+{
+    if (mode != kRoundDown && mode != kRoundUp && mode != kRoundHalfUp)
+        return *this;
+    if (digits <= -kScaleDigits || m_overflow)
+        return *this;
 
     const bool negative = m_value < 0;
     const u128 mag = Magnitude(m_value);
@@ -329,34 +354,42 @@ CZoltane& CZoltane::Round(short mode, int digits) {
         // The unit is beyond every value: nothing is kept, any remainder
         // rounded up cannot fit, and no value reaches half a unit.
         result = 0;
-        if (mode == kRoundUp && mag != 0) result = kLimit;
+        if (mode == kRoundUp && mag != 0)
+            result = kLimit;
     }
     *this = Make(negative, result, false);
     return *this;
 }
 
-int CZoltane::GetLONGLONG(long long& out, int scale) const {
+int CZoltane::GetLONGLONG(long long& out, int scale) const
+{
     out = 0;
-    if (m_overflow) return 0;
+    if (m_overflow)
+        return 0;
     const u128 mag = Magnitude(m_value);
     const long long shift = static_cast<long long>(scale) - kScaleDigits;
     u128 r;
     if (shift >= 0) {
-        if (mag == 0) return 1;
-        if (shift > 19) return 0;  // at least 10^19 units: beyond 64 bits
+        if (mag == 0)
+            return 1;
+        if (shift > 19)
+            return 0;  // at least 10^19 units: beyond 64 bits
         const u128 factor = kPow10.v[shift];
-        if (mag > (static_cast<u128>(1) << 64) / factor) return 0;
+        if (mag > (static_cast<u128>(1) << 64) / factor)
+            return 0;
         r = mag * factor;
     } else {
         r = -shift > 38 ? 0 : mag / kPow10.v[-shift];
     }
     const u128 maxPositive = static_cast<u128>(std::numeric_limits<long long>::max());
-    if (r > maxPositive + (m_value < 0 ? 1 : 0)) return 0;
+    if (r > maxPositive + (m_value < 0 ? 1 : 0))
+        return 0;
     out = m_value < 0 ? static_cast<long long>(u128(0) - r) : static_cast<long long>(r);
     return 1;
 }
 
-void CZoltane::SetLONGLONG(long long v, int scale) {
+void CZoltane::SetLONGLONG(long long v, int scale)
+{
     if (scale < 0 || scale > kScaleDigits) {
         SetOverflow();
         return;
@@ -368,30 +401,39 @@ void CZoltane::SetLONGLONG(long long v, int scale) {
 // ---------------------------------------------------------------------------
 // Arithmetic
 
-CZoltane CZoltane::operator-() const {
+CZoltane CZoltane::operator-() const
+{
     CZoltane r = *this;
     r.m_value = -m_value;
     return r;
 }
 
-CZoltane operator+(const CZoltane& a, const CZoltane& b) {
-    if (a.m_overflow || b.m_overflow) return CZoltane::Make(false, 0, true);
+CZoltane operator+(const CZoltane& a, const CZoltane& b)
+{
+    if (a.m_overflow || b.m_overflow)
+        return CZoltane::Make(false, 0, true);
     __int128 sum;
     // Each operand is below 10^38, so the sum is below 2 * 10^38, which can
     // still exceed the signed 128-bit range; that too is an overflow.
-    if (__builtin_add_overflow(a.m_value, b.m_value, &sum)) return CZoltane::Make(false, 0, true);
+    if (__builtin_add_overflow(a.m_value, b.m_value, &sum))
+        return CZoltane::Make(false, 0, true);
     return CZoltane::Make(sum < 0, Magnitude(sum), false);
 }
 
-CZoltane operator-(const CZoltane& a, const CZoltane& b) {
-    if (a.m_overflow || b.m_overflow) return CZoltane::Make(false, 0, true);
+CZoltane operator-(const CZoltane& a, const CZoltane& b)
+{
+    if (a.m_overflow || b.m_overflow)
+        return CZoltane::Make(false, 0, true);
     __int128 diff;
-    if (__builtin_sub_overflow(a.m_value, b.m_value, &diff)) return CZoltane::Make(false, 0, true);
+    if (__builtin_sub_overflow(a.m_value, b.m_value, &diff))
+        return CZoltane::Make(false, 0, true);
     return CZoltane::Make(diff < 0, Magnitude(diff), false);
 }
 
-CZoltane operator*(const CZoltane& a, const CZoltane& b) {
-    if (a.m_overflow || b.m_overflow) return CZoltane::Make(false, 0, true);
+CZoltane operator*(const CZoltane& a, const CZoltane& b)
+{
+    if (a.m_overflow || b.m_overflow)
+        return CZoltane::Make(false, 0, true);
     const bool negative = (a.m_value < 0) != (b.m_value < 0);
     const u128 x = Magnitude(a.m_value);
     const u128 y = Magnitude(b.m_value);
@@ -401,12 +443,15 @@ CZoltane operator*(const CZoltane& a, const CZoltane& b) {
         return CZoltane::Make(negative, (x * y) / kScale, false);
     }
     u128 q, r;
-    if (!UInt256::Multiply(x, y).DivideTo128(kScale, q, r)) return CZoltane::Make(false, 0, true);
+    if (!UInt256::Multiply(x, y).DivideTo128(kScale, q, r))
+        return CZoltane::Make(false, 0, true);
     return CZoltane::Make(negative, q, false);
 }
 
-CZoltane operator/(const CZoltane& a, const CZoltane& b) {
-    if (a.m_overflow || b.m_overflow || b.m_value == 0) return CZoltane::Make(false, 0, true);
+CZoltane operator/(const CZoltane& a, const CZoltane& b)
+{
+    if (a.m_overflow || b.m_overflow || b.m_value == 0)
+        return CZoltane::Make(false, 0, true);
     const bool negative = (a.m_value < 0) != (b.m_value < 0);
     const u128 x = Magnitude(a.m_value);
     const u128 y = Magnitude(b.m_value);
@@ -420,12 +465,15 @@ CZoltane operator/(const CZoltane& a, const CZoltane& b) {
         return CZoltane::Make(negative, n / y, false);
     }
     u128 q, r;
-    if (!UInt256::Multiply(x, kScale).DivideTo128(y, q, r)) return CZoltane::Make(false, 0, true);
+    if (!UInt256::Multiply(x, kScale).DivideTo128(y, q, r))
+        return CZoltane::Make(false, 0, true);
     return CZoltane::Make(negative, q, false);
 }
 
-CZoltane operator%(const CZoltane& a, const CZoltane& b) {
-    if (a.m_overflow || b.m_overflow || b.m_value == 0) return CZoltane::Make(false, 0, true);
+CZoltane operator%(const CZoltane& a, const CZoltane& b)
+{
+    if (a.m_overflow || b.m_overflow || b.m_value == 0)
+        return CZoltane::Make(false, 0, true);
     // Both values share the scale, so the remainder of the stored integers is
     // exactly a - q * b with q the whole quotient cut toward zero; it is
     // smaller than |a| and needs no intermediate, even where q itself would

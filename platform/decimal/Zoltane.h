@@ -20,15 +20,15 @@ public:
     static constexpr int kScaleDigits = 12;
 
     // Mode words of Round.
-    static constexpr short kRoundDown = 0x100;     // drop the part below the position (toward zero)
-    static constexpr short kRoundUp = 0x200;       // any remainder raises to the next unit, away from zero
-    static constexpr short kRoundHalfUp = 0x400;   // half and above away from zero, below it toward zero
+    static constexpr short kRoundDown = 0x100;    // drop the part below the position (toward zero)
+    static constexpr short kRoundUp = 0x200;      // any remainder raises to the next unit, away from zero
+    static constexpr short kRoundHalfUp = 0x400;  // half and above away from zero, below it toward zero
 
     // Flag bits of GetString's first format word.
-    static constexpr short kFmtDecimals = 0x004;   // exactly `decimals` fractional digits
-    static constexpr short kFmtZeroFill = 0x008;   // with kFmtDecimals: integer part zero-filled
-    static constexpr short kFmtGroup = 0x040;      // comma groups of three in the integer part
-    static constexpr short kFmtPlain = 0x100;      // plain text; every other word is ignored
+    static constexpr short kFmtDecimals = 0x004;  // exactly `decimals` fractional digits
+    static constexpr short kFmtZeroFill = 0x008;  // with kFmtDecimals: integer part zero-filled
+    static constexpr short kFmtGroup = 0x040;     // comma groups of three in the integer part
+    static constexpr short kFmtPlain = 0x100;     // plain text; every other word is ignored
 
     CZoltane();
     CZoltane(short v);
@@ -128,7 +128,11 @@ private:
     // Reads the shortest text std::to_chars gives for a float or double
     // (exponent allowed), for the constructors from those types.
     void SetShortestText(const char* text);
-    void SetOverflow() { m_value = 0; m_overflow = true; }
+    void SetOverflow()
+    {
+        m_value = 0;
+        m_overflow = true;
+    }
 
     // |m_value| < 10^38 at all times, so negating it is always safe.
     __int128 m_value = 0;

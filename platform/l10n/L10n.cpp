@@ -63,9 +63,7 @@ bool ReadQuoted(std::string_view s, std::size_t& i, CString& out, std::string& w
             case 'n': c = '\n'; break;
             case 'r': c = '\r'; break;
             case 't': c = '\t'; break;
-            default:
-                why = std::string("unknown escape \\") + s[i];
-                return false;
+            default: why = std::string("unknown escape \\") + s[i]; return false;
             }
         }
         raw += c;
@@ -162,7 +160,7 @@ std::optional<std::vector<std::string>> Arguments(std::string_view f)
                 ++i;
         }
         if (i < f.size() && f[i] == '$')
-            return std::nullopt; // positional conversions
+            return std::nullopt;  // positional conversions
         if (i < f.size() && f[i] == '.') {
             ++i;
             if (i < f.size() && f[i] == '*') {
@@ -187,29 +185,30 @@ std::optional<std::vector<std::string>> Arguments(std::string_view f)
         char conv = f[i++];
         std::string type;
         switch (conv) {
-        case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
+        case 'd':
+        case 'i':
+        case 'o':
+        case 'u':
+        case 'x':
+        case 'X':
             // hh and h arguments arrive promoted to int.
             type = (length.empty() || length == "h" || length == "hh") ? "int" : "int" + length;
             if (length == "L")
                 return std::nullopt;
             break;
-        case 'c':
-            type = length == "l" ? "wint" : "int";
-            break;
-        case 's':
-            type = length == "l" ? "wstr" : "str";
-            break;
-        case 'p':
-            type = "ptr";
-            break;
-        case 'n':
-            type = "n" + length;
-            break;
-        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
-            type = length == "L" ? "ldouble" : "double";
-            break;
-        default:
-            return std::nullopt;
+        case 'c': type = length == "l" ? "wint" : "int"; break;
+        case 's': type = length == "l" ? "wstr" : "str"; break;
+        case 'p': type = "ptr"; break;
+        case 'n': type = "n" + length; break;
+        case 'f':
+        case 'F':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
+        case 'a':
+        case 'A': type = length == "L" ? "ldouble" : "double"; break;
+        default: return std::nullopt;
         }
         args.push_back(type);
     }
@@ -231,7 +230,7 @@ CString Lookup(bool byCode, const char* name, const char* defaultText, bool asFo
     return found->second;
 }
 
-} // namespace
+}  // namespace
 
 std::string L10nError::Describe() const
 {

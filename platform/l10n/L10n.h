@@ -25,10 +25,10 @@
 
 struct L10nError {
     std::string file;
-    int line = 0;        // 1-based line of a syntax error, 0 when none applies
-    std::string message; // English
+    int line = 0;         // 1-based line of a syntax error, 0 when none applies
+    std::string message;  // English
 
-    std::string Describe() const; // "file:line: message"
+    std::string Describe() const;  // "file:line: message"
 };
 
 // Reads the catalogue file and installs it in place of the one before. On

@@ -11,15 +11,9 @@ namespace {
 
 using Size = std::size_t;
 
-std::string_view ViewOf(const char* psz) noexcept
-{
-    return psz ? std::string_view(psz) : std::string_view();
-}
+std::string_view ViewOf(const char* psz) noexcept { return psz ? std::string_view(psz) : std::string_view(); }
 
-bool IsAsciiSpace(unsigned char c) noexcept
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool IsAsciiSpace(unsigned char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Clamps an int argument into [0, limit].
 Size Clamp(int value, Size limit) noexcept
@@ -50,10 +44,7 @@ private:
 };
 
 // True when the one-byte character ch stands at boundary i of s.
-bool IsSingleChar(std::string_view s, Size i, char ch) noexcept
-{
-    return s[i] == ch && Cp932CharLength(s, i) == 1;
-}
+bool IsSingleChar(std::string_view s, Size i, char ch) noexcept { return s[i] == ch && Cp932CharLength(s, i) == 1; }
 
 // Position of the first whole-character match of sub at or after boundary
 // `from`, or npos.
@@ -69,12 +60,12 @@ Size FindSub(std::string_view s, std::string_view sub, Size from) noexcept
         if (s.compare(i, sub.size(), sub) == 0)
             return i;
         if (i == s.size())
-            break; // an empty needle at the end
+            break;  // an empty needle at the end
     }
     return std::string_view::npos;
 }
 
-} // namespace
+}  // namespace
 
 CString::CString(const char* psz) : m_str(ViewOf(psz)) {}
 
@@ -181,10 +172,7 @@ CString CString::Left(int nCount) const
     return CString(m_str.data(), static_cast<int>(end));
 }
 
-CString CString::Mid(int iFirst) const
-{
-    return Mid(iFirst, GetLength());
-}
+CString CString::Mid(int iFirst) const { return Mid(iFirst, GetLength()); }
 
 CString CString::Mid(int iFirst, int nCount) const
 {
@@ -205,7 +193,8 @@ int CString::Find(char ch, int iStart) const noexcept
 {
     if (iStart < 0 || iStart >= GetLength())
         return -1;
-    for (Size i = Cp932CharStartCeil(m_str, static_cast<Size>(iStart)); i < m_str.size(); i += Cp932CharLength(m_str, i))
+    for (Size i = Cp932CharStartCeil(m_str, static_cast<Size>(iStart)); i < m_str.size();
+         i += Cp932CharLength(m_str, i))
         if (IsSingleChar(m_str, i, ch))
             return static_cast<int>(i);
     return -1;
@@ -321,7 +310,7 @@ void TrimChars(std::string& s, bool left, bool right, Match match)
 {
     Size begin = 0;
     Size end = s.size();
-    Size keepEnd = 0; // end of the last character that does not match
+    Size keepEnd = 0;  // end of the last character that does not match
     bool leading = true;
     for (Size i = 0; i < s.size();) {
         Size n = Cp932CharLength(s, i);
@@ -349,26 +338,50 @@ auto CharMatch(char ch)
     return [ch](std::string_view c) { return c.size() == 1 && c[0] == ch; };
 }
 
-} // namespace
+}  // namespace
 
-CString& CString::Trim() { TrimChars(m_str, true, true, SpaceMatch()); return *this; }
-CString& CString::Trim(char chTarget) { TrimChars(m_str, true, true, CharMatch(chTarget)); return *this; }
+CString& CString::Trim()
+{
+    TrimChars(m_str, true, true, SpaceMatch());
+    return *this;
+}
+CString& CString::Trim(char chTarget)
+{
+    TrimChars(m_str, true, true, CharMatch(chTarget));
+    return *this;
+}
 CString& CString::Trim(const char* pszTargets)
 {
     CharSet set(ViewOf(pszTargets));
     TrimChars(m_str, true, true, [&](std::string_view c) { return set.Contains(c); });
     return *this;
 }
-CString& CString::TrimLeft() { TrimChars(m_str, true, false, SpaceMatch()); return *this; }
-CString& CString::TrimLeft(char chTarget) { TrimChars(m_str, true, false, CharMatch(chTarget)); return *this; }
+CString& CString::TrimLeft()
+{
+    TrimChars(m_str, true, false, SpaceMatch());
+    return *this;
+}
+CString& CString::TrimLeft(char chTarget)
+{
+    TrimChars(m_str, true, false, CharMatch(chTarget));
+    return *this;
+}
 CString& CString::TrimLeft(const char* pszTargets)
 {
     CharSet set(ViewOf(pszTargets));
     TrimChars(m_str, true, false, [&](std::string_view c) { return set.Contains(c); });
     return *this;
 }
-CString& CString::TrimRight() { TrimChars(m_str, false, true, SpaceMatch()); return *this; }
-CString& CString::TrimRight(char chTarget) { TrimChars(m_str, false, true, CharMatch(chTarget)); return *this; }
+CString& CString::TrimRight()
+{
+    TrimChars(m_str, false, true, SpaceMatch());
+    return *this;
+}
+CString& CString::TrimRight(char chTarget)
+{
+    TrimChars(m_str, false, true, CharMatch(chTarget));
+    return *this;
+}
 CString& CString::TrimRight(const char* pszTargets)
 {
     CharSet set(ViewOf(pszTargets));
@@ -379,7 +392,7 @@ CString& CString::TrimRight(const char* pszTargets)
 CString& CString::MakeUpper()
 {
     for (Size i = 0; i < m_str.size(); i += Cp932CharLength(m_str, i))
-        if (m_str[i] >= 'a' && m_str[i] <= 'z') // never a lead byte
+        if (m_str[i] >= 'a' && m_str[i] <= 'z')  // never a lead byte
             m_str[i] = static_cast<char>(m_str[i] - 'a' + 'A');
     return *this;
 }
@@ -387,7 +400,7 @@ CString& CString::MakeUpper()
 CString& CString::MakeLower()
 {
     for (Size i = 0; i < m_str.size(); i += Cp932CharLength(m_str, i))
-        if (m_str[i] >= 'A' && m_str[i] <= 'Z') // never a lead byte
+        if (m_str[i] >= 'A' && m_str[i] <= 'Z')  // never a lead byte
             m_str[i] = static_cast<char>(m_str[i] - 'A' + 'a');
     return *this;
 }
@@ -422,7 +435,7 @@ Size Span(std::string_view s, const char* pszCharSet, bool in)
     return i;
 }
 
-} // namespace
+}  // namespace
 
 CString CString::SpanIncluding(const char* pszCharSet) const
 {
@@ -492,12 +505,49 @@ int CString::CompareNoCase(const char* psz) const noexcept
     return i < b.size() ? -1 : 1;
 }
 
-CString& CString::operator+=(const CString& str) { m_str += str.m_str; return *this; }
-CString& CString::operator+=(const char* psz) { m_str += ViewOf(psz); return *this; }
-CString& CString::operator+=(char ch) { m_str += ch; return *this; }
+CString& CString::operator+=(const CString& str)
+{
+    m_str += str.m_str;
+    return *this;
+}
+CString& CString::operator+=(const char* psz)
+{
+    m_str += ViewOf(psz);
+    return *this;
+}
+CString& CString::operator+=(char ch)
+{
+    m_str += ch;
+    return *this;
+}
 
-CString operator+(const CString& a, const CString& b) { CString r(a); r += b; return r; }
-CString operator+(const CString& a, const char* b) { CString r(a); r += b; return r; }
-CString operator+(const char* a, const CString& b) { CString r(a); r += b; return r; }
-CString operator+(const CString& a, char b) { CString r(a); r += b; return r; }
-CString operator+(char a, const CString& b) { CString r(a); r += b; return r; }
+CString operator+(const CString& a, const CString& b)
+{
+    CString r(a);
+    r += b;
+    return r;
+}
+CString operator+(const CString& a, const char* b)
+{
+    CString r(a);
+    r += b;
+    return r;
+}
+CString operator+(const char* a, const CString& b)
+{
+    CString r(a);
+    r += b;
+    return r;
+}
+CString operator+(const CString& a, char b)
+{
+    CString r(a);
+    r += b;
+    return r;
+}
+CString operator+(char a, const CString& b)
+{
+    CString r(a);
+    r += b;
+    return r;
+}

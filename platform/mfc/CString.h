@@ -35,8 +35,8 @@
 class CString {
 public:
     CString() = default;
-    CString(const char* psz);                  // nullptr gives an empty string
-    CString(const char* pch, int nLength);     // nLength bytes, embedded '\0' kept
+    CString(const char* psz);               // nullptr gives an empty string
+    CString(const char* pch, int nLength);  // nLength bytes, embedded '\0' kept
     CString(char ch, int nRepeat = 1);
     CString(const CString&) = default;
     CString(CString&&) noexcept = default;
@@ -114,7 +114,7 @@ public:
     // as one token.
     CString Tokenize(const char* pszTokens, int& iStart) const;
 
-    int Compare(const char* psz) const noexcept;       // <0, 0, >0
+    int Compare(const char* psz) const noexcept;  // <0, 0, >0
     int CompareNoCase(const char* psz) const noexcept;
 
     CString& operator+=(const CString& str);
@@ -131,12 +131,9 @@ public:
     friend bool operator==(const CString& a, const char* b) noexcept { return a.Compare(b) == 0; }
     friend std::strong_ordering operator<=>(const CString& a, const CString& b) noexcept
     {
-        return a.m_str <=> b.m_str; // char_traits<char> compares as unsigned char
+        return a.m_str <=> b.m_str;  // char_traits<char> compares as unsigned char
     }
-    friend std::strong_ordering operator<=>(const CString& a, const char* b) noexcept
-    {
-        return a.Compare(b) <=> 0;
-    }
+    friend std::strong_ordering operator<=>(const CString& a, const char* b) noexcept { return a.Compare(b) <=> 0; }
 
 private:
     std::string m_str;

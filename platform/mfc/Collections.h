@@ -64,7 +64,7 @@ public:
     {
         if (nIndex < 0 || nCount < 0)
             throw std::out_of_range("CArray::InsertAt: negative index or count");
-        TYPE value(newElement); // the argument may be one of our own elements
+        TYPE value(newElement);  // the argument may be one of our own elements
         if (static_cast<std::size_t>(nIndex) > m_items.size())
             m_items.resize(static_cast<std::size_t>(nIndex));
         m_items.insert(m_items.begin() + nIndex, static_cast<std::size_t>(nCount), value);
@@ -77,7 +77,7 @@ public:
             throw std::out_of_range("CArray::InsertAt: negative index");
         if (!pNewArray || pNewArray->m_items.empty())
             return;
-        std::vector<TYPE> items(pNewArray->m_items); // may be this array
+        std::vector<TYPE> items(pNewArray->m_items);  // may be this array
         if (static_cast<std::size_t>(nStartIndex) > m_items.size())
             m_items.resize(static_cast<std::size_t>(nStartIndex));
         m_items.insert(m_items.begin() + nStartIndex, items.begin(), items.end());
@@ -97,7 +97,7 @@ public:
     INT_PTR Append(const CArray& src)
     {
         INT_PTR first = GetSize();
-        std::vector<TYPE> items(src.m_items); // may be this array
+        std::vector<TYPE> items(src.m_items);  // may be this array
         m_items.insert(m_items.end(), items.begin(), items.end());
         return first;
     }
@@ -121,11 +121,9 @@ private:
 };
 
 // An array of CString; the members take CString or const char* alike.
-class CStringArray : public CArray<CString, const CString&> {
-};
+class CStringArray : public CArray<CString, const CString&> {};
 
-class CWordArray : public CArray<WORD, WORD> {
-};
+class CWordArray : public CArray<WORD, WORD> {};
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 class CMap : public CObject {
@@ -183,10 +181,7 @@ public:
 
     // The first association, nullptr when the map is empty. Removing the
     // association just returned by GetNextAssoc keeps the position valid.
-    POSITION GetStartPosition() const noexcept
-    {
-        return m_nodes.empty() ? nullptr : ToPosition(&m_nodes.front());
-    }
+    POSITION GetStartPosition() const noexcept { return m_nodes.empty() ? nullptr : ToPosition(&m_nodes.front()); }
 
     // Returns the association at rNextPosition and moves it on (to nullptr
     // after the last one).
@@ -213,6 +208,6 @@ private:
         return reinterpret_cast<POSITION>(const_cast<Node*>(node));
     }
 
-    std::list<Node> m_nodes; // insertion order
+    std::list<Node> m_nodes;  // insertion order
     std::unordered_map<KEY, typename std::list<Node>::iterator> m_index;
 };

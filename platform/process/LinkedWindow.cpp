@@ -15,7 +15,7 @@ public:
 CNoDisplayPort g_noDisplay;
 CLinkedWindowPort* g_port = nullptr;
 
-} // namespace
+}  // namespace
 
 void LinkedWindowSetPort(CLinkedWindowPort* port) { g_port = port; }
 
@@ -31,16 +31,13 @@ void CLinkedWindowRecorder::Enable(LinkedWindowId window, bool enable)
     m_calls.push_back("enable " + std::to_string(window) + (enable ? " 1" : " 0"));
 }
 
-void CLinkedWindowRecorder::Activate(LinkedWindowId window)
-{
-    m_calls.push_back("activate " + std::to_string(window));
-}
+void CLinkedWindowRecorder::Activate(LinkedWindowId window) { m_calls.push_back("activate " + std::to_string(window)); }
 
 bool CLinkedWindowRecorder::Post(LinkedWindowId window, unsigned message, std::uint64_t wParam, std::int64_t lParam)
 {
     if (!Exists(window))
         return false;
-    m_calls.push_back("post " + std::to_string(window) + " " + std::to_string(message) + " " +
-                      std::to_string(wParam) + " " + std::to_string(lParam));
+    m_calls.push_back("post " + std::to_string(window) + " " + std::to_string(message) + " " + std::to_string(wParam) +
+                      " " + std::to_string(lParam));
     return true;
 }

@@ -36,7 +36,7 @@ bool ToOs(std::string_view text, std::string& os, const char* what, std::string*
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool ProcessCheckProgram(std::string_view path, std::string* error)
 {
@@ -85,7 +85,7 @@ std::vector<std::string> ProcessSplitCommandLine(std::string_view line)
         inArgument = true;
         if (c == '\\') {
             std::size_t run = 0;
-            while (i < line.size() && line[i] == '\\') { // single bytes: never a trail byte here
+            while (i < line.size() && line[i] == '\\') {  // single bytes: never a trail byte here
                 ++run;
                 ++i;
             }
@@ -187,7 +187,7 @@ bool CChildProcess::HasEnded()
     if (r == m_pid)
         Reaped(status);
     else if (r < 0 && errno == ECHILD)
-        Reaped(255 << 8); // reaped elsewhere: its code is lost
+        Reaped(255 << 8);  // reaped elsewhere: its code is lost
     return m_ended;
 }
 

@@ -82,8 +82,8 @@ struct Value {
 };
 
 struct Key {
-    std::vector<CString> path; // as first written
-    CString folded;            // FoldedPath(path)
+    std::vector<CString> path;  // as first written
+    CString folded;             // FoldedPath(path)
     std::vector<Value> values;
 
     Value* Find(const CString& name)
@@ -186,9 +186,7 @@ bool ReadQuoted(std::string_view s, std::size_t& i, CString& out, std::string& w
             i += 2;
             break;
         }
-        default:
-            why = std::string("unknown escape \\") + e;
-            return false;
+        default: why = std::string("unknown escape \\") + e; return false;
         }
     }
     std::string cp932;
@@ -236,7 +234,7 @@ bool ReadDword(std::string_view s, std::size_t& i, DWORD& out, std::string& why)
 bool ParseDocument(std::string_view text, const std::string& file, Document& doc, SettingsError& err)
 {
     doc.keys.clear();
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") // a UTF-8 byte-order mark
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")  // a UTF-8 byte-order mark
         text.remove_prefix(3);
     Key* current = nullptr;
     int lineNo = 0;
@@ -611,7 +609,7 @@ bool CheckName(const char* text, const char* what, SettingsError& err)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::string SettingsError::Describe() const
 {
@@ -653,7 +651,7 @@ std::string SettingsFilePath(SettingsRoot root)
 
 struct CSettingsKey::State {
     bool open = false;
-    std::vector<CString> base; // business, product
+    std::vector<CString> base;  // business, product
     std::string machinePath, userPath;
     Document machine, user;
     mutable SettingsError error;
@@ -722,7 +720,7 @@ struct CSettingsKey::State {
                 k = &doc.keys.back();
             }
             if (Value* v = k->Find(CString(name))) {
-                CString spelling = v->name; // a value keeps the spelling it was created with
+                CString spelling = v->name;  // a value keeps the spelling it was created with
                 *v = value;
                 v->name = spelling;
             } else {
@@ -736,7 +734,7 @@ struct CSettingsKey::State {
             else
                 ok = SaveFile(userPath, text, 0600, err);
         }
-        ::close(lockFd); // releases the lock
+        ::close(lockFd);  // releases the lock
         if (!ok)
             return Fail(err);
         user = std::move(doc);
@@ -772,7 +770,8 @@ bool CSettingsKey::Open(const char* business, const char* product)
     if (!st.user.HasKeyOrBelow(folded) && !st.machine.HasKeyOrBelow(folded)) {
         st.machine.keys.clear();
         st.user.keys.clear();
-        return st.Fail(SettingsError{"", 0, "the key " + Shown(business) + "\\" + Shown(product) + " is in neither root"});
+        return st.Fail(
+            SettingsError{"", 0, "the key " + Shown(business) + "\\" + Shown(product) + " is in neither root"});
     }
     st.base = base;
     st.open = true;
@@ -812,7 +811,10 @@ bool CSettingsKey::GetDWORD(const char* subkey, const char* name, DWORD& value) 
     return true;
 }
 
-bool CSettingsKey::Exists(const char* subkey, const char* name) const { return m_state->Lookup(subkey, name) != nullptr; }
+bool CSettingsKey::Exists(const char* subkey, const char* name) const
+{
+    return m_state->Lookup(subkey, name) != nullptr;
+}
 
 bool CSettingsKey::SetString(const char* subkey, const char* name, const char* value)
 {

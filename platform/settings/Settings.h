@@ -42,9 +42,9 @@
 
 // Why a settings operation failed.
 struct SettingsError {
-    std::string file;    // the file concerned (as the file system names it); may be empty
-    int line = 0;        // 1-based line of a syntax error; 0 when no line applies
-    std::string message; // English text for logs and diagnostics
+    std::string file;     // the file concerned (as the file system names it); may be empty
+    int line = 0;         // 1-based line of a syntax error; 0 when no line applies
+    std::string message;  // English text for logs and diagnostics
 
     // "file:line: message", "file: message" or "message".
     std::string Describe() const;

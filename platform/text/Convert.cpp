@@ -26,7 +26,7 @@ public:
                 *errorOffset = 0;
             return false;
         }
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr); // back to the initial state
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
 
         std::string result(in.size() * 3 / 2 + 16, '\0');
         char* src = const_cast<char*>(in.data());
@@ -57,7 +57,7 @@ private:
     iconv_t cd_;
 };
 
-} // namespace
+}  // namespace
 
 bool Cp932ToUtf8(std::string_view in, std::string& out, std::size_t* errorOffset)
 {

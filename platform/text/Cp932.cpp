@@ -2,17 +2,11 @@
 
 namespace {
 
-bool IsLead(std::string_view s, std::size_t i) noexcept
-{
-    return Cp932IsLeadByte(static_cast<unsigned char>(s[i]));
-}
+bool IsLead(std::string_view s, std::size_t i) noexcept { return Cp932IsLeadByte(static_cast<unsigned char>(s[i])); }
 
-bool IsTrailByte(unsigned char c) noexcept
-{
-    return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
-}
+bool IsTrailByte(unsigned char c) noexcept { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
 
-} // namespace
+}  // namespace
 
 std::size_t Cp932CharLength(std::string_view s, std::size_t pos) noexcept
 {

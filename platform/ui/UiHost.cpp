@@ -5,7 +5,7 @@ namespace {
 CUiHost g_windowless;
 CUiHost* g_host = nullptr;
 
-} // namespace
+}  // namespace
 
 std::vector<unsigned> UiMessageBoxButtons(unsigned style)
 {

@@ -59,7 +59,7 @@ std::vector<unsigned> UiMessageBoxButtons(unsigned style);
 unsigned UiMessageBoxDefaultButton(unsigned style);
 
 struct UiMessageBoxRequest {
-    UiWindowId owner = 0; // 0: an unowned box
+    UiWindowId owner = 0;  // 0: an unowned box
     CString text;
     CString caption;
     unsigned style = MB_OK;

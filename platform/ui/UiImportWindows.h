@@ -95,7 +95,11 @@ public:
         m_running = true;
     }
     void End() override { m_running = false; }
-    void Pause(int pause) override { m_paused = pause == 1; ++m_pauses; }
+    void Pause(int pause) override
+    {
+        m_paused = pause == 1;
+        ++m_pauses;
+    }
     void Refresh() override {}
     void SetMessage(const char* text) override { m_message = text ? text : ""; }
     bool HasBar() const override { return m_running && m_mode == 2; }
@@ -137,7 +141,7 @@ inline CUiImportWindows*& Installed()
     static CUiImportWindows* installed = nullptr;
     return installed;
 }
-} // namespace uiimport_detail
+}  // namespace uiimport_detail
 
 // Installs the windows (not owned); null puts back the windowless ones.
 inline void UiSetImportWindows(CUiImportWindows* windows) { uiimport_detail::Installed() = windows; }
@@ -163,8 +167,8 @@ public:
     CString fileAnswer;
     DialogLog dialog;
     std::vector<UiFileOpenRequest> fileRequests;
-    std::vector<std::string> windowLog; // "enable <id>", "disable <id>", "front <id>"
-    CUiQuietProcessingMsg* lastProgress = nullptr; // valid while the import keeps it
+    std::vector<std::string> windowLog;             // "enable <id>", "disable <id>", "front <id>"
+    CUiQuietProcessingMsg* lastProgress = nullptr;  // valid while the import keeps it
     bool noProgressWindow = false;
 
     std::unique_ptr<CUiImpExpDialog> CreateImpExpDialog() override
@@ -185,7 +189,8 @@ public:
             int Open(int, int& row, int, const char*, const char*) override
             {
                 ++m_o.dialog.opened;
-                if (m_o.chosen < 0 || m_o.chosen >= static_cast<int>(m_o.dialog.rows.size())) return 0;
+                if (m_o.chosen < 0 || m_o.chosen >= static_cast<int>(m_o.dialog.rows.size()))
+                    return 0;
                 row = m_o.chosen;
                 return 1;
             }
@@ -197,7 +202,8 @@ public:
     }
     std::unique_ptr<CUiProcessingMsg> CreateProcessingMsg() override
     {
-        if (noProgressWindow) return nullptr;
+        if (noProgressWindow)
+            return nullptr;
         auto p = std::make_unique<CUiQuietProcessingMsg>();
         lastProgress = p.get();
         return p;
@@ -205,7 +211,8 @@ public:
     int OpenFileDialog(const UiFileOpenRequest& request, CString& path) override
     {
         fileRequests.push_back(request);
-        if (fileAnswer.IsEmpty()) return 0;
+        if (fileAnswer.IsEmpty())
+            return 0;
         path = fileAnswer;
         return 1;
     }

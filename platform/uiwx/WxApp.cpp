@@ -16,7 +16,7 @@ public:
     bool OnInit() override { return true; }
 };
 
-} // namespace
+}  // namespace
 
 bool UiWxStart(int& argc, char** argv)
 {

@@ -81,11 +81,10 @@ void AddModalState(Display* display, Window window)
     event.xclient.window = window;
     event.xclient.message_type = state;
     event.xclient.format = 32;
-    event.xclient.data.l[0] = 1; // add
+    event.xclient.data.l[0] = 1;  // add
     event.xclient.data.l[1] = static_cast<long>(modal);
-    event.xclient.data.l[3] = 1; // source: an application
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    event.xclient.data.l[3] = 1;  // source: an application
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
 // Ties the shown window to the calling window. The toolkit writes the
@@ -131,7 +130,7 @@ void TieToParent(wxTopLevelWindow* window, int attemptsLeft)
     trap.Failed();
 }
 
-} // namespace
+}  // namespace
 
 void UiWxSetLinkedParent(std::uint64_t window) { g_parent = window; }
 std::uint64_t UiWxGetLinkedParent() { return g_parent; }

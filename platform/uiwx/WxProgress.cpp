@@ -39,7 +39,7 @@ void PaintNow(int rounds)
     }
 }
 
-} // namespace
+}  // namespace
 
 void CUiWxProgressBar::SetRange(int low, int high)
 {

@@ -52,7 +52,7 @@ private:
     void Refresh();
 
     CUiWxProgressBar m_bar;
-    wxWeakRef<wxFrame> m_frame; // forgotten when the toolkit takes the window away
+    wxWeakRef<wxFrame> m_frame;  // forgotten when the toolkit takes the window away
     wxStaticText* m_line = nullptr;
     wxGauge* m_gauge = nullptr;
 };

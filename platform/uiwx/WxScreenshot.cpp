@@ -51,8 +51,8 @@ void PutChunk(std::string& out, const char* type, const std::string& data)
 std::string StoredZlib(const std::string& raw)
 {
     std::string out;
-    out += static_cast<char>(0x78); // deflate, 32K window
-    out += static_cast<char>(0x01); // no dictionary, fastest; (0x7801 % 31 == 0)
+    out += static_cast<char>(0x78);  // deflate, 32K window
+    out += static_cast<char>(0x01);  // no dictionary, fastest; (0x7801 % 31 == 0)
     std::size_t pos = 0;
     do {
         const std::size_t n = std::min<std::size_t>(65535, raw.size() - pos);
@@ -100,7 +100,7 @@ unsigned char Channel(unsigned long pixel, int shift, int bits)
                      : static_cast<unsigned char>(v * 255 / ((1ul << bits) - 1));
 }
 
-} // namespace
+}  // namespace
 
 std::string UiEncodePng(int width, int height, const unsigned char* rgb)
 {
@@ -108,15 +108,15 @@ std::string UiEncodePng(int width, int height, const unsigned char* rgb)
     std::string header;
     PutBig32(header, static_cast<std::uint32_t>(width));
     PutBig32(header, static_cast<std::uint32_t>(height));
-    header += static_cast<char>(8); // bits per channel
-    header += static_cast<char>(2); // RGB
-    header += std::string(3, '\0'); // deflate, adaptive filtering, no interlace
+    header += static_cast<char>(8);  // bits per channel
+    header += static_cast<char>(2);  // RGB
+    header += std::string(3, '\0');  // deflate, adaptive filtering, no interlace
     PutChunk(png, "IHDR", header);
     const std::size_t row = static_cast<std::size_t>(width) * 3;
     std::string raw;
     raw.reserve((row + 1) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
-        raw += '\0'; // filter: none
+        raw += '\0';  // filter: none
         raw.append(reinterpret_cast<const char*>(rgb) + row * static_cast<std::size_t>(y), row);
     }
     PutChunk(png, "IDAT", StoredZlib(raw));

@@ -22,8 +22,8 @@ struct ButtonLabel {
 };
 
 const ButtonLabel kLabels[] = {
-    {IDOK, "OK"},         {IDCANCEL, "キャンセル"}, {IDABORT, "中止"},      {IDRETRY, "再試行"}, {IDIGNORE, "無視"},
-    {IDYES, "はい"},      {IDNO, "いいえ"},         {IDTRYAGAIN, "再実行"}, {IDCONTINUE, "続行"},
+    {IDOK, "OK"},    {IDCANCEL, "キャンセル"}, {IDABORT, "中止"},      {IDRETRY, "再試行"},  {IDIGNORE, "無視"},
+    {IDYES, "はい"}, {IDNO, "いいえ"},         {IDTRYAGAIN, "再実行"}, {IDCONTINUE, "続行"},
 };
 
 wxArtID IconOf(unsigned style)
@@ -43,7 +43,8 @@ class CUiWxMessageDialog : public wxDialog {
 public:
     CUiWxMessageDialog(wxWindow* parent, const UiMessageBoxRequest& request)
         : wxDialog(parent, wxID_ANY, UiWxText(request.caption), wxDefaultPosition, wxDefaultSize,
-                   wxCAPTION | (UiWxMessageEscapeResult(request.style) ? wxSYSTEM_MENU | wxCLOSE_BOX : 0), "messageBox"),
+                   wxCAPTION | (UiWxMessageEscapeResult(request.style) ? wxSYSTEM_MENU | wxCLOSE_BOX : 0),
+                   "messageBox"),
           m_escape(UiWxMessageEscapeResult(request.style))
     {
         auto* top = new wxBoxSizer(wxHORIZONTAL);
@@ -101,7 +102,7 @@ private:
     unsigned m_escape;
 };
 
-} // namespace
+}  // namespace
 
 const char* UiWxMessageButtonLabel(unsigned result)
 {

@@ -14,7 +14,7 @@ const char* const kUiX11LinkMessageAtom = "_VANTA_LINK_MESSAGE";
 
 namespace {
 CUiX11ErrorTrap* g_innermostTrap = nullptr;
-} // namespace
+}  // namespace
 
 struct CUiX11TrapAccess {
     static int Handle(Display* display, XErrorEvent* error)
@@ -169,7 +169,7 @@ private:
     std::map<LinkedWindowId, Window> m_blockers;
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<CLinkedWindowPort> UiX11CreateLinkedWindowPort()
 {

@@ -41,6 +41,6 @@ private:
     friend struct CUiX11TrapAccess;
     Display* m_display;
     CUiX11ErrorTrap* m_outer;
-    void* m_previous; // the handler installed before, as Xlib's handler type
+    void* m_previous;  // the handler installed before, as Xlib's handler type
     int m_errors = 0;
 };

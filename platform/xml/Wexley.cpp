@@ -13,11 +13,13 @@
 
 std::string CWexleyError::Describe() const
 {
-    if (message.empty()) return {};
+    if (message.empty())
+        return {};
     std::string s;
     if (!file.empty()) {
         s = file;
-        if (line > 0) s += ":" + std::to_string(line);
+        if (line > 0)
+            s += ":" + std::to_string(line);
         s += ": ";
     }
     return s + message;
@@ -26,7 +28,8 @@ std::string CWexleyError::Describe() const
 int CWexleyObject::Release()
 {
     int left = --m_refs;
-    if (left == 0) delete this;
+    if (left == 0)
+        delete this;
     return left;
 }
 
@@ -55,22 +58,28 @@ bool IsEmptyName(const char* name) { return name == nullptr || *name == '\0'; }
 // 1-based line of a byte offset.
 int LineOf(const std::string& bytes, std::ptrdiff_t offset)
 {
-    if (offset < 0) offset = 0;
+    if (offset < 0)
+        offset = 0;
     std::size_t end = std::min(bytes.size(), static_cast<std::size_t>(offset));
     int line = 1;
     for (std::size_t i = 0; i < end; ++i)
-        if (bytes[i] == '\n') ++line;
+        if (bytes[i] == '\n')
+            ++line;
     return line;
 }
 
 pugi::xml_node NthChild(pugi::xml_node parent, const char* name, int index)
 {
-    if (index < 0) return {};
+    if (index < 0)
+        return {};
     int i = 0;
     for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) continue;
-        if (name != nullptr && std::strcmp(c.name(), name) != 0) continue;
-        if (i++ == index) return c;
+        if (c.type() != pugi::node_element)
+            continue;
+        if (name != nullptr && std::strcmp(c.name(), name) != 0)
+            continue;
+        if (i++ == index)
+            return c;
     }
     return {};
 }
@@ -89,14 +98,15 @@ std::string Serialise(pugi::xml_document& doc)
         decl = doc.prepend_child(pugi::node_declaration);
         decl.append_attribute("version") = "1.0";
     }
-    if (!decl.attribute("encoding")) decl.append_attribute("encoding");
+    if (!decl.attribute("encoding"))
+        decl.append_attribute("encoding");
     decl.attribute("encoding").set_value("Shift_JIS");
     StringWriter w;
     doc.save(w, "  ", pugi::format_default, pugi::encoding_utf8);
     return w.out;
 }
 
-} // namespace
+}  // namespace
 
 CWexleyTag1::CWexleyTag1(CWexleyDocument1* document, const CWexleyNodeHandle& node)
     : m_document(document), m_node(new CWexleyNodeHandle(node))
@@ -125,22 +135,27 @@ CString CWexleyTag1::GetValue() const { return ToCString(m_node->node.child_valu
 
 int CWexleyTag1::SetValue(const char* value)
 {
-    if (value == nullptr) return 0;
+    if (value == nullptr)
+        return 0;
     pugi::xml_node n = m_node->node;
     for (pugi::xml_node c = n.first_child(); c;) {
         pugi::xml_node next = c.next_sibling();
-        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) n.remove_child(c);
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
+            n.remove_child(c);
         c = next;
     }
-    if (*value != '\0') n.prepend_child(pugi::node_pcdata).set_value(value);
+    if (*value != '\0')
+        n.prepend_child(pugi::node_pcdata).set_value(value);
     return 1;
 }
 
 int CWexleyTag1::GetTag(const char* name, int index, CLPComm<CWexleyTag1>& out) const
 {
-    if (name == nullptr) return 0;
+    if (name == nullptr)
+        return 0;
     pugi::xml_node c = NthChild(m_node->node, name, index);
-    if (!c) return 0;
+    if (!c)
+        return 0;
     out = MakeTag(m_document.Get(), c);
     return 1;
 }
@@ -148,7 +163,8 @@ int CWexleyTag1::GetTag(const char* name, int index, CLPComm<CWexleyTag1>& out) 
 int CWexleyTag1::GetTag(int index, CLPComm<CWexleyTag1>& out) const
 {
     pugi::xml_node c = NthChild(m_node->node, nullptr, index);
-    if (!c) return 0;
+    if (!c)
+        return 0;
     out = MakeTag(m_document.Get(), c);
     return 1;
 }
@@ -157,7 +173,8 @@ int CWexleyTag1::GetTagCount(const char* name) const
 {
     int n = 0;
     for (pugi::xml_node c = m_node->node.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && (name == nullptr || std::strcmp(c.name(), name) == 0)) ++n;
+        if (c.type() == pugi::node_element && (name == nullptr || std::strcmp(c.name(), name) == 0))
+            ++n;
     return n;
 }
 
@@ -168,39 +185,47 @@ int CWexleyTag1::IsTagExist(const char* name, int index) const
 
 CString CWexleyTag1::GetTagValue(const char* name, int index) const
 {
-    if (name == nullptr) return CString();
+    if (name == nullptr)
+        return CString();
     return ToCString(NthChild(m_node->node, name, index).child_value());
 }
 
 int CWexleyTag1::AddTag(const char* name, CLPComm<CWexleyTag1>& out)
 {
-    if (IsEmptyName(name)) return 0;
+    if (IsEmptyName(name))
+        return 0;
     pugi::xml_node c = m_node->node.append_child(name);
-    if (!c) return 0;
+    if (!c)
+        return 0;
     out = MakeTag(m_document.Get(), c);
     return 1;
 }
 
 int CWexleyTag1::AddTag(const char* name, const char* value, CLPComm<CWexleyTag1>& out)
 {
-    if (value == nullptr || !AddTag(name, out)) return 0;
+    if (value == nullptr || !AddTag(name, out))
+        return 0;
     return out->SetValue(value);
 }
 
 int CWexleyTag1::GetAttribute(const char* name, CString& value) const
 {
-    if (name == nullptr) return 0;
+    if (name == nullptr)
+        return 0;
     pugi::xml_attribute a = m_node->node.attribute(name);
-    if (!a) return 0;
+    if (!a)
+        return 0;
     value = a.value();
     return 1;
 }
 
 int CWexleyTag1::SetAttribute(const char* name, const char* value)
 {
-    if (IsEmptyName(name) || value == nullptr) return 0;
+    if (IsEmptyName(name) || value == nullptr)
+        return 0;
     pugi::xml_attribute a = m_node->node.attribute(name);
-    if (!a) a = m_node->node.append_attribute(name);
+    if (!a)
+        a = m_node->node.append_attribute(name);
     return a.set_value(value) ? 1 : 0;
 }
 
@@ -215,7 +240,8 @@ CWexleyDocument1::~CWexleyDocument1() { delete m_impl; }
 
 int CWexleyDocument1::Initialize(int mode, int keep)
 {
-    if (mode != WEXLEY_INIT_EMPTY || keep != WEXLEY_KEEP_BYTES) return 0;
+    if (mode != WEXLEY_INIT_EMPTY || keep != WEXLEY_KEEP_BYTES)
+        return 0;
     m_impl->Replace(std::make_unique<pugi::xml_document>());
     m_error = {};
     return 1;
@@ -302,7 +328,8 @@ CString CWexleyDocument1::GetText() const
 
 int CWexleyDocument1::CreateRootTag(const char* name, CLPComm<CWexleyTag1>& out)
 {
-    if (IsEmptyName(name)) return 0;
+    if (IsEmptyName(name))
+        return 0;
     m_impl->Replace(std::make_unique<pugi::xml_document>());
     out = MakeTag(this, m_impl->Current().append_child(name));
     return 1;
@@ -311,16 +338,19 @@ int CWexleyDocument1::CreateRootTag(const char* name, CLPComm<CWexleyTag1>& out)
 int CWexleyDocument1::GetRootTag(CLPComm<CWexleyTag1>& out)
 {
     pugi::xml_node root = m_impl->Current().document_element();
-    if (!root) return 0;
+    if (!root)
+        return 0;
     out = MakeTag(this, root);
     return 1;
 }
 
 int WexleyCreateInstance(int iid, CWexleyDocument1** out)
 {
-    if (out == nullptr) return 0;
+    if (out == nullptr)
+        return 0;
     *out = nullptr;
-    if (iid != WEXLEY_IID_DOCUMENT1) return 0;
+    if (iid != WEXLEY_IID_DOCUMENT1)
+        return 0;
     *out = new CWexleyDocument1();
     return 1;
 }
@@ -328,7 +358,8 @@ int WexleyCreateInstance(int iid, CWexleyDocument1** out)
 int WexleyCreateDocument(CLPComm<CWexleyDocument1>& out)
 {
     CWexleyDocument1* doc = nullptr;
-    if (!WexleyCreateInstance(WEXLEY_IID_DOCUMENT1, &doc)) return 0;
+    if (!WexleyCreateInstance(WEXLEY_IID_DOCUMENT1, &doc))
+        return 0;
     out.Attach(doc);
     return 1;
 }

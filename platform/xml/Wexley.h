@@ -22,9 +22,9 @@
 
 // Why the last load or save of a document failed.
 struct CWexleyError {
-    std::string file;    // the path as given; empty for a text
-    int line = 0;        // 1-based line of a malformed document; 0 when none applies
-    std::string message; // English
+    std::string file;     // the path as given; empty for a text
+    int line = 0;         // 1-based line of a malformed document; 0 when none applies
+    std::string message;  // English
 
     // "file:line: message", "file: message" or "message"; empty without error.
     std::string Describe() const;
@@ -38,13 +38,22 @@ class CLPComm {
 public:
     CLPComm() = default;
     // Takes a reference of its own to p (may be null).
-    explicit CLPComm(T* p) : m_p(p) { if (m_p) m_p->AddRef(); }
-    CLPComm(const CLPComm& o) : m_p(o.m_p) { if (m_p) m_p->AddRef(); }
+    explicit CLPComm(T* p) : m_p(p)
+    {
+        if (m_p)
+            m_p->AddRef();
+    }
+    CLPComm(const CLPComm& o) : m_p(o.m_p)
+    {
+        if (m_p)
+            m_p->AddRef();
+    }
     CLPComm(CLPComm&& o) noexcept : m_p(std::exchange(o.m_p, nullptr)) {}
     ~CLPComm() { Release(); }
     CLPComm& operator=(const CLPComm& o)
     {
-        if (o.m_p) o.m_p->AddRef();
+        if (o.m_p)
+            o.m_p->AddRef();
         Release();
         m_p = o.m_p;
         return *this;
@@ -66,7 +75,8 @@ public:
     }
     void Release()
     {
-        if (m_p) std::exchange(m_p, nullptr)->Release();
+        if (m_p)
+            std::exchange(m_p, nullptr)->Release();
     }
     T* Get() const { return m_p; }
     T* operator->() const { return m_p; }
@@ -140,7 +150,7 @@ private:
 };
 
 // Preparing modes of Initialize (first argument).
-constexpr int WEXLEY_INIT_EMPTY = 0; // an empty document, ready to load or build
+constexpr int WEXLEY_INIT_EMPTY = 0;  // an empty document, ready to load or build
 // Second argument: 1 keeps the bytes of texts as they are (CP932); the only
 // form the system uses.
 constexpr int WEXLEY_KEEP_BYTES = 1;

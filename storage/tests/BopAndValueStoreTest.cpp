@@ -89,8 +89,8 @@ TEST(BopOrder, TwoDefaultsAreOrderedByName)
 
 TEST_F(BopManager, ThePickFollowsNameRecordAndRememberedChoice)
 {
-    EXPECT_EQ(CString("a1"), Pick("", "", "a1").m_strDBName);      // by name
-    EXPECT_EQ(CString("c3"), Pick("", "", "nobody").m_strDBName);  // nothing remembered: the default
+    EXPECT_EQ(CString("a1"), Pick("", "", "a1").m_strDBName);                         // by name
+    EXPECT_EQ(CString("c3"), Pick("", "", "nobody").m_strDBName);                     // nothing remembered: the default
     EXPECT_EQ(CString("b2"), Pick(server.path.c_str(), "b2", "nobody").m_strDBName);  // the record's database
 
     CVorrBopDBInfo alpha = Pick("", "", "a1");

@@ -12,10 +12,7 @@ using namespace dbtest;
 
 namespace {
 
-COleDateTime Day(int y, int m, int d, int h = 0, int mi = 0)
-{
-    return COleDateTime(y, m, d, h, mi, 0);
-}
+COleDateTime Day(int y, int m, int d, int h = 0, int mi = 0) { return COleDateTime(y, m, d, h, mi, 0); }
 COleDateTime NullDate()
 {
     COleDateTime t;
@@ -86,7 +83,7 @@ TEST_F(BusinessOperators, SearchAppliesEachConditionLiterallyInCodeOrder)
         COleDateTime start;
         int endOp;
         COleDateTime end;
-        int field; // 0-2 reserve, 3 remarks; -1 none
+        int field;  // 0-2 reserve, 3 remarks; -1 none
         int code;
         const char* text;
         std::vector<std::string> expected;
@@ -134,7 +131,7 @@ TEST_F(BusinessOperators, SearchRefusesBadConditionsAndPlaces)
     PutFour();
     struct Case {
         const char* what;
-        const char* server; // null: the test's server
+        const char* server;  // null: the test's server
         const char* database;
         int startOp;
         COleDateTime start;
@@ -156,8 +153,8 @@ TEST_F(BusinessOperators, SearchRefusesBadConditionsAndPlaces)
         condition.m_texts[3].m_nCode = c.textCode;
         CStringArray codes;
         codes.Add("stale");
-        EXPECT_EQ(0, VorrSearchBusinessOperators(c.server ? c.server : server.path.c_str(), c.database, condition,
-                                                 codes))
+        EXPECT_EQ(0,
+                  VorrSearchBusinessOperators(c.server ? c.server : server.path.c_str(), c.database, condition, codes))
             << c.what;
         EXPECT_EQ(c.code, LastCode()) << c.what;
         EXPECT_EQ(0, codes.GetSize()) << c.what;
@@ -230,7 +227,8 @@ TEST_F(BusinessOperators, PutAndGetRefuseWhatTheyCannotStoreOrFind)
     PutFour();
     EXPECT_EQ(0, VorrGetBusinessOperator(server.path.c_str(), "bop1", "X1", read));
     EXPECT_EQ("ESD040", LastCode());
-    EXPECT_EQ(0, VorrPutBusinessOperator(server.path.c_str(), "nothere", Bop("X1", "", "", "", NullDate(), NullDate())));
+    EXPECT_EQ(0,
+              VorrPutBusinessOperator(server.path.c_str(), "nothere", Bop("X1", "", "", "", NullDate(), NullDate())));
     EXPECT_EQ("ESD050", LastCode());
 }
 

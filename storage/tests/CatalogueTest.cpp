@@ -11,9 +11,10 @@ TEST(CatalogueFormat, ReadsCommentsBlanksAndEveryField)
 {
     CItemCatalogue c;
     std::string error;
-    ASSERT_TRUE(c.LoadText("# head\r\n\n20 Beta text n RvB 43  # trailing comment\r\n"
-                           "\t10\tAlpha\tamount\t1\tRvA\t4\n15 Gamma date 1 RvA ic\n16 Group none n RvB -",
-                           "cat.map", &error))
+    ASSERT_TRUE(
+        c.LoadText("# head\r\n\n20 Beta text n RvB 43  # trailing comment\r\n"
+                   "\t10\tAlpha\tamount\t1\tRvA\t4\n15 Gamma date 1 RvA ic\n16 Group none n RvB -",
+                   "cat.map", &error))
         << error;
     ASSERT_EQ(4u, c.Items().size());
     EXPECT_EQ(10, c.Items().front().id);  // ascending whatever the file order
@@ -51,14 +52,15 @@ TEST(CatalogueFormat, MalformedLinesNameFileAndLine)
         {"1 A amount 1 RvA 42", "repeating amount"},
         {"1 A text 1 RvA 4", "kind 4 makes a amount"},
         {"1 A flag 1 RvA ic", "input-or-calculated"},
-        {"2 B amount 1 RvA 4", "listed already on line 2"},  // the ID of line 2
+        {"2 B amount 1 RvA 4", "listed already on line 2"},      // the ID of line 2
         {"3 alpha amount 1 RvA 4", "listed already on line 2"},  // a name differing in case only
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         CItemCatalogue cat;
         std::string error;
-        const std::string first = std::string(c.line).rfind("2 ", 0) == 0 ? "2 Alpha amount 1 RvA 4\n" : "1 Alpha amount 1 RvA 4\n";
+        const std::string first =
+            std::string(c.line).rfind("2 ", 0) == 0 ? "2 Alpha amount 1 RvA 4\n" : "1 Alpha amount 1 RvA 4\n";
         EXPECT_FALSE(cat.LoadText("# x\n" + first + c.line + "\n", "cat.map", &error));
         EXPECT_TRUE(cat.IsEmpty());
         if (std::string(c.words).find("listed already") != std::string::npos)
@@ -189,8 +191,8 @@ TEST_F(RealCatalogue, TheKindMapIsItsPlainItemsInOrder)
     // Rows the factory head relies on.
     const struct {
         int id, kind;
-    } telling[] = {{1, 4}, {232, 4}, {2, 6}, {12, 19}, {13, 20}, {14, 21}, {360, 42}, {375, 42},
-                   {371, 54}, {372, 54}, {373, 54}};
+    } telling[] = {{1, 4},    {232, 4},  {2, 6},    {12, 19},  {13, 20}, {14, 21},
+                   {360, 42}, {375, 42}, {371, 54}, {372, 54}, {373, 54}};
     for (const auto& t : telling) {
         ASSERT_NE(nullptr, cat.FindId(t.id)) << t.id;
         EXPECT_EQ(t.kind, cat.FindId(t.id)->kind) << t.id;

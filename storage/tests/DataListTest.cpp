@@ -15,11 +15,11 @@ using dbtest::U8;
 // Six records; the stored forms are written as the layer keeps them, so
 // that the dates come in every precision a date item is stored with.
 struct Record {
-    const char* code;    // UTF-8
-    const char* name;    // UTF-8, enciphered; null for none
+    const char* code;  // UTF-8
+    const char* name;  // UTF-8, enciphered; null for none
     int kubun;
-    const char* date;    // SinkokuDate as stored; null for none
-    const char* updated; // VqUpdated as stored
+    const char* date;     // SinkokuDate as stored; null for none
+    const char* updated;  // VqUpdated as stored
 };
 
 class DataListTest : public dbtest::ServerFixture {
@@ -47,11 +47,11 @@ protected:
             if (r.name) {
                 ASSERT_TRUE(s.StoreText("CmEN16_KomonsakiName", r.name, name)) << LastMessage();
             }
-            ASSERT_TRUE(s.Execute("UPDATE \"Rv52_DataManage\" SET \"KomonsakiCode\" = ?, \"CmEN16_KomonsakiName\" = ?, "
-                                  "\"SinkokushoKubun\" = ?, \"SinkokuDate\" = ?, \"VqUpdated\" = ? WHERE \"VqDataKey\" = ?",
-                                  {CArnwValue::Str(r.code), name, CArnwValue::Int(r.kubun),
-                                   r.date ? CArnwValue::Str(r.date) : CArnwValue(), CArnwValue::Str(r.updated),
-                                   CArnwValue::Int(key)}))
+            ASSERT_TRUE(s.Execute(
+                "UPDATE \"Rv52_DataManage\" SET \"KomonsakiCode\" = ?, \"CmEN16_KomonsakiName\" = ?, "
+                "\"SinkokushoKubun\" = ?, \"SinkokuDate\" = ?, \"VqUpdated\" = ? WHERE \"VqDataKey\" = ?",
+                {CArnwValue::Str(r.code), name, CArnwValue::Int(r.kubun),
+                 r.date ? CArnwValue::Str(r.date) : CArnwValue(), CArnwValue::Str(r.updated), CArnwValue::Int(key)}))
                 << LastMessage();
         }
         ASSERT_EQ(1, db->SetPassword(keys[1], "secret")) << LastMessage();
@@ -145,19 +145,25 @@ TEST_F(DataListTest, ConditionsMatchLiterallyOnPlainAndEncipheredColumns)
         {"equal", {F::String("KomonsakiCode", Op::Equal, "ABC")}, {6}},
         {"does not contain", {F::String("KomonsakiCode", Op::NotContainsOrNull, "10")}, {4, 5, 6}},
         {"number", {F::Number("SinkokushoKubun", Op::Equal, 1)}, {2, 4}},
-        {"return year 2024", {F::Date("SinkokuDate", Op::GreaterEqual, y2024), F::Date("SinkokuDate", Op::Less, y2025)},
+        {"return year 2024",
+         {F::Date("SinkokuDate", Op::GreaterEqual, y2024), F::Date("SinkokuDate", Op::Less, y2025)},
          {1, 3, 5}},
-        {"return year with its era", {F::Date("SinkokuDate", Op::GreaterEqual, y2019), F::Date("SinkokuDate", Op::Less, y2020)},
+        {"return year with its era",
+         {F::Date("SinkokuDate", Op::GreaterEqual, y2019), F::Date("SinkokuDate", Op::Less, y2020)},
          {2}},
         {"before 2024", {F::Date("SinkokuDate", Op::Less, y2024)}, {2, 4}},
         {"no return date", {F::Null("SinkokuDate")}, {6}},
-        {"saved at or after a moment", {F::Date("DataUpdateDate", Op::GreaterEqual, COleDateTime(2024, 1, 1, 9, 30, 0))},
+        {"saved at or after a moment",
+         {F::Date("DataUpdateDate", Op::GreaterEqual, COleDateTime(2024, 1, 1, 9, 30, 0))},
          {1}},
-        {"saved before that moment", {F::Date("DataUpdateDate", Op::Less, COleDateTime(2024, 1, 1, 9, 30, 0))},
+        {"saved before that moment",
+         {F::Date("DataUpdateDate", Op::Less, COleDateTime(2024, 1, 1, 9, 30, 0))},
          {2, 3, 4, 5, 6}},
         {"name contains", {F::String("CmEN16_KomonsakiName", Op::Contains, Cp932(u8"山"))}, {1, 2}},
         {"name begins with", {F::String("CmEN16_KomonsakiName", Op::BeginsWith, Cp932(u8"田"))}, {4}},
-        {"name does not contain", {F::String("CmEN16_KomonsakiName", Op::NotContainsOrNull, Cp932(u8"田"))}, {2, 3, 5, 6}},
+        {"name does not contain",
+         {F::String("CmEN16_KomonsakiName", Op::NotContainsOrNull, Cp932(u8"田"))},
+         {2, 3, 5, 6}},
         {"name contains %", {F::String("CmEN16_KomonsakiName", Op::Contains, "%")}, {5}},
         {"name equal with _", {F::String("CmEN16_KomonsakiName", Op::Equal, "ab_c")}, {6}},
         {"no name", {F::Null("CmEN16_KomonsakiName")}, {3}},
@@ -234,10 +240,11 @@ TEST_F(DataListTest, NamesOutsideTheSchemaAndMisfitConditionsAreRefused)
     codes.Add("1");
     CPravDataListFilter filter;
     filter.SetCodeFilterList(codes);
-    ASSERT_TRUE(db->GetSession()->Execute("ALTER TABLE \"Rv52_DataManage\" RENAME COLUMN \"KomonsakiCode\" TO \"Other\""));
+    ASSERT_TRUE(
+        db->GetSession()->Execute("ALTER TABLE \"Rv52_DataManage\" RENAME COLUMN \"KomonsakiCode\" TO \"Other\""));
     std::vector<CPravDataListRow> rows;
     EXPECT_EQ(0, PravReadDataList(*db, {}, filter, rows));
     EXPECT_EQ(LastCode(), "ESD070");
 }
 
-} // namespace
+}  // namespace

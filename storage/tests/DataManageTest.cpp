@@ -173,9 +173,10 @@ TEST_F(DataManage, QueriesTakeNamesOnlyFromTheSchemaAndValuesOnlyAsParameters)
         {"unknown table", [] { return CPravQuery("RvNoSuch"); }, 0},
         {"table name with SQL", [] { return CPravQuery("RvCommon; DROP TABLE RvCommon"); }, 0},
         {"unknown column", [] { return CPravQuery("RvCommon").Column("Nope"); }, 0},
-        {"enciphered condition",
-         [] { return CPravQuery("Rv52_DataManage").WhereEqual("CmEN16_KomonsakiName", "x"); }, 0},
-        {"quote in a value", [] { return CPravQuery("Rv52_DataManage").WhereEqual("KomonsakiCode", "K' OR '1'='1"); }, 1},
+        {"enciphered condition", [] { return CPravQuery("Rv52_DataManage").WhereEqual("CmEN16_KomonsakiName", "x"); },
+         0},
+        {"quote in a value", [] { return CPravQuery("Rv52_DataManage").WhereEqual("KomonsakiCode", "K' OR '1'='1"); },
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,7 +188,8 @@ TEST_F(DataManage, QueriesTakeNamesOnlyFromTheSchemaAndValuesOnlyAsParameters)
             EXPECT_EQ("ESD070", LastCode());
     }
     CGrauderPtr<CArnwRowset1> rows;
-    ASSERT_EQ(1, access->OpenRecordset(CPravQuery("Rv52_DataManage").WhereEqual("KomonsakiCode", "K-0012"), rows.Out()));
+    ASSERT_EQ(1,
+              access->OpenRecordset(CPravQuery("Rv52_DataManage").WhereEqual("KomonsakiCode", "K-0012"), rows.Out()));
     EXPECT_EQ(1, rows->GetRecordCount());
 }
 
@@ -274,8 +276,8 @@ TEST_F(DataManage, TheAccessLogNamesTheRecordThroughTheCallback)
     st->Reset();
     std::vector<std::string> rows;
     while (st->Step() == CArnwStatement::Row)
-        rows.push_back(st->ColumnText(0) + "|" + st->ColumnText(1) + "|" + st->ColumnText(2) + "|" +
-                       st->ColumnText(3) + "|" + st->ColumnText(4));
+        rows.push_back(st->ColumnText(0) + "|" + st->ColumnText(1) + "|" + st->ColumnText(2) + "|" + st->ColumnText(3) +
+                       "|" + st->ColumnText(4));
     st->Reset();
     const std::string k = std::to_string(key);
     EXPECT_EQ((std::vector<std::string>{U8(u8"保存|データの保存処理を完了|0|") + k + "|K-0012 1",

@@ -211,16 +211,30 @@ public:
     {
         ++setUpCalls;
         switch (id) {
-        case 1: case 5: case 9: case 232: case 300: new CIDInputNumber(id); return 1;
-        case 2: case 4: case 301: case 304: case 410: new CIDInputString(id); return 1;
-        case 10: case 302: new CIDInputDate(id); return 1;
-        case 33: case 303: new CIDInputBOOL(id); return 1;
+        case 1:
+        case 5:
+        case 9:
+        case 232:
+        case 300: new CIDInputNumber(id); return 1;
+        case 2:
+        case 4:
+        case 301:
+        case 304:
+        case 410: new CIDInputString(id); return 1;
+        case 10:
+        case 302: new CIDInputDate(id); return 1;
+        case 33:
+        case 303: new CIDInputBOOL(id); return 1;
         case 34: new IcText(id); return 1;
         case 305: new IcAmount(id); return 1;
         case 306: new SumAmount(id); return 1;
-        case 375: case 400: case 500: new Grow<CIDInputNumber>(id); return 1;
+        case 375:
+        case 400:
+        case 500: new Grow<CIDInputNumber>(id); return 1;
         case 373: new Grow<CIDInputBOOL>(id); return 1;
-        case 401: case 403: case 501: new Grow<CIDInputString>(id); return 1;
+        case 401:
+        case 403:
+        case 501: new Grow<CIDInputString>(id); return 1;
         case 402: new RowsGroup(id); return 1;
         default: return 0;
         }

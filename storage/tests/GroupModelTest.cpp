@@ -172,8 +172,9 @@ TEST_F(GroupModel, StoredFormsAreThoseOfTheDocumentation)
     rows->Bind(1, CArnwValue::Int(key));
     std::vector<std::string> seen;
     while (rows->Step() == CArnwStatement::Row)
-        seen.push_back(std::to_string(rows->ColumnInt(0)) + ":" + (rows->ColumnIsNull(1) ? "NULL" : rows->ColumnText(1)) +
-                       ":" + (rows->ColumnIsNull(2) ? "NULL" : rows->ColumnText(2)));
+        seen.push_back(std::to_string(rows->ColumnInt(0)) + ":" +
+                       (rows->ColumnIsNull(1) ? "NULL" : rows->ColumnText(1)) + ":" +
+                       (rows->ColumnIsNull(2) ? "NULL" : rows->ColumnText(2)));
     rows->Reset();
     EXPECT_EQ((std::vector<std::string>{"0:NULL:title", "1:70:NULL", "2:NULL:NULL", "3:90:NULL"}), seen);
 }

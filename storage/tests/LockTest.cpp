@@ -188,8 +188,7 @@ TEST_F(RecordLock, AnotherUserWithoutAccessGetsNoAccess)
         CGrauderPtr<CPravDataManage> manage2;
         CGrauderPtr<CPravDatabase> db2;
         int ok = PravCreateInstance(PRAV_IF_DATAMANAGE, manage2.Out()) && manage2->OpenBusiness("SYOTOKU", "Rv52") &&
-                 manage2->Connect(folder.path.c_str()) && manage2->OpenDatabase("bop1", db2.Out()) &&
-                 db2->Exists(key);
+                 manage2->Connect(folder.path.c_str()) && manage2->OpenDatabase("bop1", db2.Out()) && db2->Exists(key);
         ::_exit(ok ? 1 : (LastCode() == "ESD310" ? 0 : 3));
     }
     int status = 0;

@@ -100,16 +100,16 @@ TEST_F(MasterDataFixture, AddressesByPostalCodeAndByAddress)
     struct Case {
         const char* postal;
         const char* address;
-        Answer answer; // kind 2 one address, 3 several
+        Answer answer;  // kind 2 one address, 3 several
         const char* postalOut;
     } cases[] = {
         {"1000001", "", {1, 2, ""}, "1000001"},
-        {"100-0001", "", {1, 2, ""}, "1000001"},           // the hyphen is ignored
-        {"100", "", {1, 3, ""}, "1000000"},                // a beginning: several, the first given
+        {"100-0001", "", {1, 2, ""}, "1000001"},  // the hyphen is ignored
+        {"100", "", {1, 3, ""}, "1000000"},       // a beginning: several, the first given
         {"1009999", "", {1, 0, ""}, ""},
         {"", "東京都", {1, 3, ""}, "1000000"},
-        {"", "東京都千代田区丸の内１－１", {1, 2, ""}, "1000005"}, // the longest address the text begins with
-        {"", "東京都千代田区霞が関１", {1, 2, ""}, "1000000"},   // only the city is listed
+        {"", "東京都千代田区丸の内１－１", {1, 2, ""}, "1000005"},  // the longest address the text begins with
+        {"", "東京都千代田区霞が関１", {1, 2, ""}, "1000000"},      // only the city is listed
         {"", "東京都千代田区", {1, 2, ""}, "1000000"},
         {"", "北海道札幌市中央区", {1, 2, ""}, "0600000"},
         {"", "神奈川県", {1, 0, ""}, ""},
@@ -122,7 +122,7 @@ TEST_F(MasterDataFixture, AddressesByPostalCodeAndByAddress)
         {"", "テスト県O'Hara", {1, 2, ""}, "9990003"},
         {"", "", {0, -1, "ESC411"}, nullptr},
         {"-", "", {0, -1, "ESC411"}, nullptr},
-        {"", "東京\x81", {0, -1, "ESD900"}, nullptr},       // no CP932
+        {"", "東京\x81", {0, -1, "ESD900"}, nullptr},  // no CP932
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.postal) + "|" + c.address);
@@ -158,10 +158,10 @@ TEST_F(MasterDataFixture, AreaCodes)
         const char* nameOut;
     } cases[] = {
         {3, "", "", "131016", "", kFound, "131016", ""},
-        {1, "", "", "13101", "", kFound, "13101", ""},        // 5 digits in, 5 out
+        {1, "", "", "13101", "", kFound, "13101", ""},  // 5 digits in, 5 out
         {3, "", "", "131017", "", kNotFound, "", ""},
         {1, "", "", "99998", "", kNotFound, "", ""},
-        {1, "横浜市", "", "", "", kFound, "14100", ""},        // the first by code: the city itself
+        {1, "横浜市", "", "", "", kFound, "14100", ""},  // the first by code: the city itself
         {3, "横浜市", "神奈川県", "", "鶴見区", kFound, "141011", "鶴見区"},
         {1, "横浜市", "東京都", "", "", kNotFound, "", ""},
         {1, "O'Hara市", "", "", "", kFound, "99999", ""},
@@ -191,7 +191,7 @@ TEST_F(MasterDataFixture, UsefulLives)
         int years;
     } cases[] = {
         {1, "", kFound, 47},
-        {2, "パソコン", kFound, 50},                    // the entry number wins
+        {2, "パソコン", kFound, 50},  // the entry number wins
         {9, "", kNotFound, 0},
         {0, "鉄筋コンクリート造事務所用", kFound, 50},  // structure and detail
         {0, "事務所用", kFound, 50},                    // detail alone
@@ -221,7 +221,7 @@ TEST_F(MasterDataFixture, UsefulLives)
     ASSERT_EQ(1, source.FindDurableYears(Request(3, "", "", "", ""), out, kind, code));
     EXPECT_EQ(std::string(out.m_strKind), "器具及び備品");
     EXPECT_EQ(std::string(out.m_strStructure), "パソコン");
-    EXPECT_EQ(std::string(out.m_strDetail), ""); // NULL reads as empty
+    EXPECT_EQ(std::string(out.m_strDetail), "");  // NULL reads as empty
 }
 
 int g_beforeCalls = 0;
@@ -231,7 +231,7 @@ TEST_F(MasterDataFixture, TaxAccountants)
     struct Case {
         int number;
         Answer answer;
-        int beforeCalls; // the callback runs when the table is asked
+        int beforeCalls;  // the callback runs when the table is asked
     } cases[] = {
         {12345, kFound, 1},
         {54321, kNotFound, 1},
@@ -269,13 +269,13 @@ TEST_F(MasterDataFixture, TaxOffices)
         const char* codeOut;
     } cases[] = {
         {"01101", "", "", kFound, "01101"},
-        {"01101", "", "中央", kFound, "01101"},           // the code wins
+        {"01101", "", "中央", kFound, "01101"},  // the code wins
         {"01199", "", "", kNotFound, ""},
         {"", "", "麹町税務署", kFound, "01101"},
-        {"", "", "麹町", kFound, "01101"},                // the name without its ending
+        {"", "", "麹町", kFound, "01101"},  // the name without its ending
         {"", "", "麹", kNotFound, ""},
-        {"", "", "中央", kFound, "01103"},                // two offices: the first by code
-        {"", "大阪府", "中央税務署", kFound, "06101"},    // narrowed by the address
+        {"", "", "中央", kFound, "01103"},              // two offices: the first by code
+        {"", "大阪府", "中央税務署", kFound, "06101"},  // narrowed by the address
         {"", "京都府", "中央税務署", kNotFound, ""},
         {"", "", "O'Hara", kFound, "09999"},
         {"", "", "%", kNotFound, ""},
@@ -352,20 +352,35 @@ TEST_F(InstalledMasterData, LookupsReadTheCommonDatabase)
         std::function<BrelCMDResult()> call;
     } cases[] = {
         // Per lookup the found case last, so that its record is the one checked below.
-        {"address none", BREL_CMD_RESULT_0, [&] { return CmxGetCMDAddress("SYOTOKU", "Rv52", "999", "", "大阪府", address, 0); }},
-        {"address too little", BREL_CMD_TOO_LITTLE, [&] { return CmxGetCMDAddress("SYOTOKU", "Rv52", "--", "", "", address, 0); }},
-        {"address several", BREL_CMD_RESULT_2, [&] { return CmxGetCMDAddress("SYOTOKU", "Rv52", "100", "", "", address, 0); }},
+        {"address none", BREL_CMD_RESULT_0,
+         [&] { return CmxGetCMDAddress("SYOTOKU", "Rv52", "999", "", "大阪府", address, 0); }},
+        {"address too little", BREL_CMD_TOO_LITTLE,
+         [&] { return CmxGetCMDAddress("SYOTOKU", "Rv52", "--", "", "", address, 0); }},
+        {"address several", BREL_CMD_RESULT_2,
+         [&] { return CmxGetCMDAddress("SYOTOKU", "Rv52", "100", "", "", address, 0); }},
         // Half-width input is mapped to the full width of the stored addresses.
-        {"address one", BREL_CMD_RESULT_1, [&] { return CmxGetCMDAddress("SYOTOKU", "Rv52", "", "", "東京都千代田区丸の内1-1", address, 0); }},
-        {"area none", BREL_CMD_RESULT_2, [&] { return CmxGetCMDAreaCode("SYOTOKU", "Rv52", area, 1, "", "", "12345", "", 0); }},
-        {"area too little", BREL_CMD_FAILED, [&] { return CmxGetCMDAreaCode("SYOTOKU", "Rv52", area, 1, "", "", "1234", "", 0); }},
-        {"area", BREL_CMD_RESULT_1, [&] { return CmxGetCMDAreaCode("SYOTOKU", "Rv52", area, 3, "横浜市", "神奈川県横浜市", "", "鶴見区", 0); }},
-        {"years none", BREL_CMD_RESULT_2, [&] { return CmxGetCMDDurableYears("SYOTOKU", "Rv52", years, 0, "船舶", 0); }},
+        {"address one", BREL_CMD_RESULT_1,
+         [&] { return CmxGetCMDAddress("SYOTOKU", "Rv52", "", "", "東京都千代田区丸の内1-1", address, 0); }},
+        {"area none", BREL_CMD_RESULT_2,
+         [&] { return CmxGetCMDAreaCode("SYOTOKU", "Rv52", area, 1, "", "", "12345", "", 0); }},
+        {"area too little", BREL_CMD_FAILED,
+         [&] { return CmxGetCMDAreaCode("SYOTOKU", "Rv52", area, 1, "", "", "1234", "", 0); }},
+        {"area", BREL_CMD_RESULT_1,
+         [&] { return CmxGetCMDAreaCode("SYOTOKU", "Rv52", area, 3, "横浜市", "神奈川県横浜市", "", "鶴見区", 0); }},
+        {"years none", BREL_CMD_RESULT_2,
+         [&] { return CmxGetCMDDurableYears("SYOTOKU", "Rv52", years, 0, "船舶", 0); }},
         {"years", BREL_CMD_RESULT_1, [&] { return CmxGetCMDDurableYears("SYOTOKU", "Rv52", years, 0, "事務所用", 0); }},
         {"accountant too little", BREL_CMD_FAILED, [&] { return CmxGetCMDTaxAccountant(accountant, 0, 0); }},
         {"accountant", BREL_CMD_RESULT_1, [&] { return CmxGetCMDTaxAccountant(accountant, 12345, 0); }},
-        {"office none", BREL_CMD_RESULT_2, [&] { return CmxGetCMDTaxOffice("SYOTOKU", "Rv52", office, 8, 0, "", "", "", "品川", CMX_CMD_TAXOFFICE_PLAIN, 0); }},
-        {"office", BREL_CMD_RESULT_1, [&] { return CmxGetCMDTaxOffice("SYOTOKU", "Rv52", office, 8, 0, "", "", "", " 麹町 ", CMX_CMD_TAXOFFICE_PLAIN, 0); }},
+        {"office none", BREL_CMD_RESULT_2,
+         [&] {
+             return CmxGetCMDTaxOffice("SYOTOKU", "Rv52", office, 8, 0, "", "", "", "品川", CMX_CMD_TAXOFFICE_PLAIN, 0);
+         }},
+        {"office", BREL_CMD_RESULT_1,
+         [&] {
+             return CmxGetCMDTaxOffice("SYOTOKU", "Rv52", office, 8, 0, "", "", "", " 麹町 ", CMX_CMD_TAXOFFICE_PLAIN,
+                                       0);
+         }},
         {"rate", BREL_CMD_FAILED, [&] { return CmxShowCMDTaxRate(1, "", "", 0); }},
     };
     for (const Case& c : cases)
@@ -374,7 +389,7 @@ TEST_F(InstalledMasterData, LookupsReadTheCommonDatabase)
     EXPECT_EQ(std::string(area.m_strCode), "141011");
     EXPECT_EQ(years.m_nYears, 50);
     EXPECT_EQ(std::string(accountant.m_strName), "山田太郎");
-    EXPECT_EQ(std::string(office.m_strName), "麹町"); // pattern 1 drops the ending again
+    EXPECT_EQ(std::string(office.m_strName), "麹町");  // pattern 1 drops the ending again
 }
 
 TEST_F(InstalledMasterData, InstallingAnotherServer)

@@ -5,10 +5,7 @@ using namespace dbtest;
 
 namespace {
 
-std::vector<std::string> Columns(CBrelDataModel& m, const char* table)
-{
-    return m.GetSession()->TableColumns(table);
-}
+std::vector<std::string> Columns(CBrelDataModel& m, const char* table) { return m.GetSession()->TableColumns(table); }
 
 }  // namespace
 
@@ -37,7 +34,8 @@ TEST_F(Schema, RegisteredTablesGetTheirKeyAutoNumberAndItemColumns)
         EXPECT_EQ(c.columns, Columns(*m, c.table)) << c.table;
     // The data-management columns join the product's record list.
     const std::vector<std::string> dm = Columns(*m, "Rv52_DataManage");
-    for (const char* col : {"KomonsakiCode", "CmEN16_KomonsakiName", "SinkokuDate", "NenshiJyusyo1", "VqIC_NenshiJyusyo1"})
+    for (const char* col :
+         {"KomonsakiCode", "CmEN16_KomonsakiName", "SinkokuDate", "NenshiJyusyo1", "VqIC_NenshiJyusyo1"})
         EXPECT_NE(dm.end(), std::find(dm.begin(), dm.end(), col)) << col;
     m->DBClose();
 }
@@ -98,12 +96,9 @@ TEST_F(Schema, OnlyPlainFiltersAndIdentifiersAreRegistered)
         const char* autoNumber;
         int result;
     } cases[] = {
-        {"RvNew", "VqDataKey = %d", "", 1},
-        {"RvNew2", "VqDataKey=%d", "RvNew2_AutoNumber", 1},
-        {"RvBad1", "VqDataKey = %d OR 1 = 1", "", 0},
-        {"RvBad2", "VqDataKey = '%s'", "", 0},
-        {"Rv\"Bad3", "VqDataKey = %d", "", 0},
-        {"RvBad4", "VqDataKey = %d", "Auto;Drop", 0},
+        {"RvNew", "VqDataKey = %d", "", 1},           {"RvNew2", "VqDataKey=%d", "RvNew2_AutoNumber", 1},
+        {"RvBad1", "VqDataKey = %d OR 1 = 1", "", 0}, {"RvBad2", "VqDataKey = '%s'", "", 0},
+        {"Rv\"Bad3", "VqDataKey = %d", "", 0},        {"RvBad4", "VqDataKey = %d", "Auto;Drop", 0},
         {"RvNew", "VqDataKey = %d", "", 0},  // registered already
     };
     for (const auto& c : cases)

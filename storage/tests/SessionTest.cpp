@@ -144,8 +144,8 @@ TEST(Session, ColumnKindsFollowThePrefixes)
     const struct {
         const char* column;
         int kind;
-    } cases[] = {{"CmEN64_Name", 1}, {"CmEN16_KomonsakiName", 2}, {"CmENEA_Value", 3},
-                 {"KomonsakiCode", 0}, {"CmEN32_Name", 0}, {"cmenea_Value", 0}, {"CmENEA", 0}};
+    } cases[] = {{"CmEN64_Name", 1}, {"CmEN16_KomonsakiName", 2}, {"CmENEA_Value", 3}, {"KomonsakiCode", 0},
+                 {"CmEN32_Name", 0}, {"cmenea_Value", 0},         {"CmENEA", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(c.kind, ArnwGetColumnKind(c.column)) << c.column;
 }
@@ -161,7 +161,12 @@ TEST(Session, KeyFileProblemsAreClearErrors)
     const Case cases[] = {
         {"missing", [](const std::string& k) { ::unlink(k.c_str()); }, "ESE010"},
         {"readable by others", [](const std::string& k) { ::chmod(k.c_str(), 0644); }, "ESE020"},
-        {"wrong size", [](const std::string& k) { WriteFile(k, "short"); ::chmod(k.c_str(), 0600); }, "ESE020"},
+        {"wrong size",
+         [](const std::string& k) {
+             WriteFile(k, "short");
+             ::chmod(k.c_str(), 0600);
+         },
+         "ESE020"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -46,7 +46,7 @@ TEST_F(EFillingProduct, NotInstalled)
     WriteSettings("[EFILLING\\Tk74]\nstring \"CurrentFolder\" = \"" + (dir / "ef").string() +
                   "\"\nstring \"ProgramFolder\" = \"bin\"\n");
     EXPECT_EQ(manager.GetIsInstall(), 0);
-    fs::create_directories(dir / "ef" / "bin" / "Tk74"); // a folder is no program file
+    fs::create_directories(dir / "ef" / "bin" / "Tk74");  // a folder is no program file
     EXPECT_EQ(manager.GetIsInstall(), 0);
     WriteSettings("[EFILLING\\Tk74]\nstring \"CurrentFolder\" = \"" + (dir / "ef").string() + "\"\n");
     EXPECT_EQ(std::string(manager.GetProgramFolder()), "");
@@ -55,8 +55,9 @@ TEST_F(EFillingProduct, NotInstalled)
 TEST_F(EFillingProduct, InstalledProductFacts)
 {
     // The settings file is UTF-8; the program reads its texts as CP932.
-    Install(reinterpret_cast<const char*>(
-        u8"[EFILLING\\Tk74\\Data]\nstring \"DefSelectServer\" = \"local\"\nstring \"DefSelectDatabase\" = \"事務所\"\n"));
+    Install(
+        reinterpret_cast<const char*>(u8"[EFILLING\\Tk74\\Data]\nstring \"DefSelectServer\" = \"local\"\nstring "
+                                      u8"\"DefSelectDatabase\" = \"事務所\"\n"));
     EFilling manager;
     EXPECT_EQ(std::string(manager.GetProgramFolder()), (dir / "ef" / "bin").string());
     EXPECT_EQ(manager.GetIsInstall(), 1);
@@ -96,4 +97,4 @@ TEST_F(EFillingProduct, ListProgramGetsTheRequestAsOneArgument)
     EXPECT_EQ(CBrelEFillingManager::ExecuteDLIST(1, 1, "ABC"), 0);
 }
 
-} // namespace
+}  // namespace

@@ -53,19 +53,20 @@ protected:
 
 TEST_F(HolidayList, NextBusinessDayOverWeekendsAndHolidays)
 {
-    WriteList("2024/1/2,国民の祝日・休日名称\r\n"  // a header that looks like a date is still a header
-              "2024/1/1,元日\r\n"
-              "2024/1/8,成人の日\r\n"
-              "\r\n"                            // blank line
-              "2024/13/1,bad month\r\n"         // passed over; the rows after it are read
-              "2024/2/30,no such day\r\n"
-              "2024/3,two parts\r\n"
-              "2024/3/1/5,four parts\r\n"
-              ",empty first cell\r\n"
-              "2024/02/12,振替休日\r\n"         // leading zeros
-              "\"2024/2/23\",天皇誕生日\r\n"     // a quoted cell
-              "2019/1/1,元日\r\n"
-              "9999/12/31,the last day\r\n");
+    WriteList(
+        "2024/1/2,国民の祝日・休日名称\r\n"  // a header that looks like a date is still a header
+        "2024/1/1,元日\r\n"
+        "2024/1/8,成人の日\r\n"
+        "\r\n"                     // blank line
+        "2024/13/1,bad month\r\n"  // passed over; the rows after it are read
+        "2024/2/30,no such day\r\n"
+        "2024/3,two parts\r\n"
+        "2024/3/1/5,four parts\r\n"
+        ",empty first cell\r\n"
+        "2024/02/12,振替休日\r\n"       // leading zeros
+        "\"2024/2/23\",天皇誕生日\r\n"  // a quoted cell
+        "2019/1/1,元日\r\n"
+        "9999/12/31,the last day\r\n");
     Holidays info("SYOTOKU", "Rv52");
     struct Case {
         CCmxIsValueFmDate date;
@@ -76,11 +77,11 @@ TEST_F(HolidayList, NextBusinessDayOverWeekendsAndHolidays)
         {Day(2024, 1, 1), 1, 0, "20240102"},  // the header's date is no holiday
         {Day(2024, 1, 2), 0, 0, "20240102"},  // a business day is its own answer
         {Day(2024, 1, 7), 0, 1, "20240109"},
-        {Day(2024, 2, 10), 0, 1, "20240213"}, // Saturday, Sunday, the 12th
-        {Day(2024, 2, 23), 1, 0, "20240226"}, // holiday Friday, then the weekend
+        {Day(2024, 2, 10), 0, 1, "20240213"},  // Saturday, Sunday, the 12th
+        {Day(2024, 2, 23), 1, 0, "20240226"},  // holiday Friday, then the weekend
         {Day(2024, 3, 1), 0, 0, "20240301"},
         {Day(2024, 12, 13), 0, 0, "20241213"},
-        {Day(9999, 12, 31), 1, 0, "null"},    // no later day exists
+        {Day(9999, 12, 31), 1, 0, "null"},  // no later day exists
         {CCmxIsValueFmDate(), 0, 0, "null"},
         // A year-only date of Reiwa 1 stands for 1 January 2019 and equals it.
         {CCmxIsValueFmDate(CMX_GENGO_REIWA, 1, FMDATE_FLAG_NONE), 1, 0, "20190102"},
@@ -99,7 +100,7 @@ TEST_F(HolidayList, ReadOncePerProcess)
     Holidays first("SYOTOKU", "Rv52");
     EXPECT_EQ(first.IsHoliday(Day(2024, 1, 8)), 1);
     WriteList("date\n2024/1/9\n");
-    Holidays second("SYOTOKU", "Rv52"); // the set is filled: the file is not read again
+    Holidays second("SYOTOKU", "Rv52");  // the set is filled: the file is not read again
     EXPECT_EQ(second.IsHoliday(Day(2024, 1, 8)), 1);
     EXPECT_EQ(second.IsHoliday(Day(2024, 1, 9)), 0);
 
@@ -128,7 +129,7 @@ TEST_F(HolidayList, ListThatCanNotBeReadIsTriedAgain)
             WriteList(c.bytes);
         Holidays info("SYOTOKU", "Rv52");
         EXPECT_EQ(info.IsHoliday(Day(2024, 1, 8)), 0);
-        EXPECT_EQ(Show(info.GetWeekday(Day(2024, 1, 8))), "20240108"); // only weekends count
+        EXPECT_EQ(Show(info.GetWeekday(Day(2024, 1, 8))), "20240108");  // only weekends count
         EXPECT_EQ(Show(info.GetWeekday(Day(2024, 1, 6))), "20240108");
 
         WriteList("date\n2024/1/8\n");
@@ -158,4 +159,4 @@ TEST_F(HolidayList, ProgramFolderComesFromTheSettings)
     fs::current_path(before);
 }
 
-} // namespace
+}  // namespace

@@ -11,26 +11,32 @@ using Texts = std::vector<std::string>;
 
 std::string S(const CString& s) { return std::string(s.GetString(), s.GetLength()); }
 
-std::vector<CString> Make(const Texts& v) {
+std::vector<CString> Make(const Texts& v)
+{
     std::vector<CString> out;
-    for (const auto& s : v) out.emplace_back(s.data(), static_cast<int>(s.size()));
+    for (const auto& s : v)
+        out.emplace_back(s.data(), static_cast<int>(s.size()));
     return out;
 }
 
-Texts Plain(const std::vector<CString>& v) {
+Texts Plain(const std::vector<CString>& v)
+{
     Texts out;
-    for (const auto& s : v) out.push_back(S(s));
+    for (const auto& s : v)
+        out.push_back(S(s));
     return out;
 }
 
-TEST(BrelStringHelper, Format) {
+TEST(BrelStringHelper, Format)
+{
     EXPECT_EQ(S(CBrelStringHelper::Format("%s%s_%s年分.XML", "A01", "山田", "令和6")), "A01山田_令和6年分.XML");
     EXPECT_EQ(S(CBrelStringHelper::Format("その他%d名", 3)), "その他3名");
     EXPECT_EQ(S(CBrelStringHelper::Format("%4d.", 2025)), "2025.");
     EXPECT_EQ(S(CBrelStringHelper::Format("(%s計)", "")), "(計)");
 }
 
-TEST(BrelStringHelper, Join) {
+TEST(BrelStringHelper, Join)
+{
     struct Case {
         Texts texts;
         const char* separator;
@@ -51,7 +57,8 @@ TEST(BrelStringHelper, Join) {
         EXPECT_EQ(S(CBrelStringHelper::Join(Make(c.texts), c.separator, c.skipEmpty)), c.expected) << c.expected;
 }
 
-TEST(BrelStringHelper, Split) {
+TEST(BrelStringHelper, Split)
+{
     struct Case {
         const char* text;
         const char* separator;

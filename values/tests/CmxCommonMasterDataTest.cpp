@@ -16,7 +16,7 @@ public:
     int succeed = 1;
     int answerKind = 1;
     CString errorCode;
-    CString returnedName; // the tax office's name in the answer
+    CString returnedName;  // the tax office's name in the answer
     std::vector<std::string> asked;
     CCmxCMDRequest last;
 
@@ -88,11 +88,31 @@ protected:
 std::vector<std::pair<const char*, std::function<BrelCMDResult()>>> EveryFunction()
 {
     return {
-        {"address", [] { CVorrAddressData d; return CmxGetCMDAddress("SYOTOKU", "Rv52", "1000001", "", "東京都千代田区", d, 0); }},
-        {"area", [] { CVorrAreaCodeData d; return CmxGetCMDAreaCode("SYOTOKU", "Rv52", d, 1, "a", "東京都", "13101", "b", 0); }},
-        {"years", [] { CVorrDurableYearsData d; return CmxGetCMDDurableYears("SYOTOKU", "Rv52", d, 1, "建物", 0); }},
-        {"accountant", [] { CVorrTaxAccountantData d; return CmxGetCMDTaxAccountant(d, 1, 0); }},
-        {"office", [] { CVorrTaxOfficeData d; return CmxGetCMDTaxOffice("SYOTOKU", "Rv52", d, 8, 0, "", "", "", "麹町", CMX_CMD_TAXOFFICE_AS_STORED, 0); }},
+        {"address",
+         [] {
+             CVorrAddressData d;
+             return CmxGetCMDAddress("SYOTOKU", "Rv52", "1000001", "", "東京都千代田区", d, 0);
+         }},
+        {"area",
+         [] {
+             CVorrAreaCodeData d;
+             return CmxGetCMDAreaCode("SYOTOKU", "Rv52", d, 1, "a", "東京都", "13101", "b", 0);
+         }},
+        {"years",
+         [] {
+             CVorrDurableYearsData d;
+             return CmxGetCMDDurableYears("SYOTOKU", "Rv52", d, 1, "建物", 0);
+         }},
+        {"accountant",
+         [] {
+             CVorrTaxAccountantData d;
+             return CmxGetCMDTaxAccountant(d, 1, 0);
+         }},
+        {"office",
+         [] {
+             CVorrTaxOfficeData d;
+             return CmxGetCMDTaxOffice("SYOTOKU", "Rv52", d, 8, 0, "", "", "", "麹町", CMX_CMD_TAXOFFICE_AS_STORED, 0);
+         }},
         {"rate", [] { return CmxShowCMDTaxRate(1, "", "消費税", 0); }},
     };
 }
@@ -115,7 +135,7 @@ TEST_F(MasterData, ClientAndLoginAreCheckedFirst)
             EXPECT_EQ(call(), c.result);
         }
     }
-    EXPECT_TRUE(source.asked.empty()); // nothing was asked
+    EXPECT_TRUE(source.asked.empty());  // nothing was asked
     // A too-short address is no reason to skip the client check.
     WriteSettings("");
     CVorrAddressData d;
@@ -134,12 +154,21 @@ TEST_F(MasterData, AnswersAndFailures)
             const char* code;
             BrelCMDResult result;
         } cases[] = {
-            {1, 1, "", rate ? BREL_CMD_RESULT_1 : address ? BREL_CMD_FAILED : BREL_CMD_RESULT_1},
-            {1, 0, "", rate ? BREL_CMD_RESULT_1 : address ? BREL_CMD_RESULT_0 : BREL_CMD_RESULT_2},
+            {1, 1, "",
+             rate      ? BREL_CMD_RESULT_1
+             : address ? BREL_CMD_FAILED
+                       : BREL_CMD_RESULT_1},
+            {1, 0, "",
+             rate      ? BREL_CMD_RESULT_1
+             : address ? BREL_CMD_RESULT_0
+                       : BREL_CMD_RESULT_2},
             {1, 2, "", BREL_CMD_RESULT_1},
-            {1, 3, "", rate ? BREL_CMD_RESULT_1 : address ? BREL_CMD_RESULT_2 : BREL_CMD_RESULT_1},
+            {1, 3, "",
+             rate      ? BREL_CMD_RESULT_1
+             : address ? BREL_CMD_RESULT_2
+                       : BREL_CMD_RESULT_1},
             {0, 0, "ESC401", BREL_CMD_NOT_LOGGED_IN},
-            {0, 0, "ESC411", address ? BREL_CMD_TOO_LITTLE : BREL_CMD_FAILED}, // listed for addresses only
+            {0, 0, "ESC411", address ? BREL_CMD_TOO_LITTLE : BREL_CMD_FAILED},  // listed for addresses only
             {0, 0, "ESD010", BREL_CMD_FAILED},
             {0, 0, "", BREL_CMD_FAILED},
         };
@@ -164,15 +193,15 @@ TEST_F(MasterData, AddressTextsArePrepared)
     struct Case {
         const char* postal;
         const char* address;
-        BrelCMDResult result;    // with the source answering kind 2
-        const char* askedPostal; // nullptr: not asked
+        BrelCMDResult result;     // with the source answering kind 2
+        const char* askedPostal;  // nullptr: not asked
         const char* askedAddress;
     } cases[] = {
-        {"12", "abc", BREL_CMD_TOO_LITTLE, nullptr, nullptr},      // 2 digits and 3 bytes
-        {"", " 東 ", BREL_CMD_TOO_LITTLE, nullptr, nullptr},       // 2 bytes once the blanks are gone
-        {"12", "東京都", BREL_CMD_RESULT_1, "", "東京都"},           // search by address
-        {"1000001", "ab", BREL_CMD_RESULT_1, "1000001", ""},        // search by postal code
-        {"100", "abcd", BREL_CMD_RESULT_1, "100", "ａｂｃｄ"},       // full width
+        {"12", "abc", BREL_CMD_TOO_LITTLE, nullptr, nullptr},   // 2 digits and 3 bytes
+        {"", " 東 ", BREL_CMD_TOO_LITTLE, nullptr, nullptr},    // 2 bytes once the blanks are gone
+        {"12", "東京都", BREL_CMD_RESULT_1, "", "東京都"},      // search by address
+        {"1000001", "ab", BREL_CMD_RESULT_1, "1000001", ""},    // search by postal code
+        {"100", "abcd", BREL_CMD_RESULT_1, "100", "ａｂｃｄ"},  // full width
         {"", "東京　都 千代田\t区", BREL_CMD_RESULT_1, "", "東京都千代田区"},
         {"", "ﾁﾖﾀﾞ区1-1", BREL_CMD_RESULT_1, "", "チヨダ区１－１"},
     };
@@ -206,11 +235,11 @@ TEST_F(MasterData, AreaCodeTextsArePrepared)
         const char* askedCode;
     } cases[] = {
         {1, " 東京都千代田区 ", " 13101 ", "東京都", "13101"},
-        {1, "神奈川県横浜市", "131016", "神奈川県", ""}, // six digits outside kind 3
+        {1, "神奈川県横浜市", "131016", "神奈川県", ""},  // six digits outside kind 3
         {3, "北海道", "131016", "北海道", "131016"},
         {3, "北海道", "13101", "北海道", ""},
-        {2, "どこか", "13a01", "", ""},                 // no prefecture, no numeric code
-        {2, "大阪府", "１３１０１", "大阪府", ""},       // full-width digits are no digits
+        {2, "どこか", "13a01", "", ""},             // no prefecture, no numeric code
+        {2, "大阪府", "１３１０１", "大阪府", ""},  // full-width digits are no digits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prefecture) + "|" + c.code);
@@ -236,13 +265,13 @@ TEST_F(MasterData, TaxOfficeNamePatterns)
         const char* result;
     } cases[] = {
         {CMX_CMD_TAXOFFICE_PLAIN, 8, "麹町", "麹町税務署", "麹町税務署", "麹町"},
-        {CMX_CMD_TAXOFFICE_PLAIN, 8, "麹町税務署", "麹町税務署", "麹町税務署", "麹町"}, // not appended twice
+        {CMX_CMD_TAXOFFICE_PLAIN, 8, "麹町税務署", "麹町税務署", "麹町税務署", "麹町"},  // not appended twice
         {CMX_CMD_TAXOFFICE_PLAIN, 1, "麹町", "麹町", "麹町税務署", "麹町"},
         {CMX_CMD_TAXOFFICE_HEAD, 8, "麹町税務署長", "麹町税務署", "麹町税務署", "麹町税務署長"},
         {CMX_CMD_TAXOFFICE_HEAD, 8, "麹町", "麹町税務署", "麹町税務署", "麹町税務署長"},
         {CMX_CMD_TAXOFFICE_HEAD, 1, "麹町長", "麹町", "麹町", "麹町長"},
         {CMX_CMD_TAXOFFICE_ZEIMU, 8, "麹町税務", "麹町税務署", "麹町税務署", "麹町税務"},
-        {CMX_CMD_TAXOFFICE_ZEIMU, 8, "麹町", "麹町", "麹町署", "麹町署"},          // only a "税務署" loses its "署"
+        {CMX_CMD_TAXOFFICE_ZEIMU, 8, "麹町", "麹町", "麹町署", "麹町署"},  // only a "税務署" loses its "署"
         {CMX_CMD_TAXOFFICE_AS_STORED, 8, " ｺｳｼﾞﾏﾁ ", "コウジマチ", "麹町税務署", "麹町税務署"},
         {static_cast<CmxCMDTaxOfficePattern>(9), 8, "麹町", "麹町", "麹町税務署", "麹町税務署"},
     };
@@ -272,7 +301,9 @@ int g_beforeCalls = 0;
 TEST_F(MasterData, PassedThroughArguments)
 {
     CVorrTaxAccountantData accountant;
-    EXPECT_EQ(CmxGetCMDTaxAccountant(accountant, 4, [] { ++g_beforeCalls; }, 0x7), BREL_CMD_RESULT_1);
+    EXPECT_EQ(CmxGetCMDTaxAccountant(
+                  accountant, 4, [] { ++g_beforeCalls; }, 0x7),
+              BREL_CMD_RESULT_1);
     EXPECT_EQ(g_beforeCalls, 1);
     EXPECT_EQ(source.last.number1, 4);
     EXPECT_EQ(source.last.parent, 0x7u);
@@ -283,11 +314,11 @@ TEST_F(MasterData, PassedThroughArguments)
     CVorrDurableYearsData years;
     EXPECT_EQ(CmxGetCMDDurableYears("SYOTOKU", "Rv52", years, 3, " 建物 ", 0), BREL_CMD_RESULT_1);
     EXPECT_EQ(source.last.number1, 3);
-    EXPECT_EQ(std::string(source.last.text1), " 建物 "); // passed as given
+    EXPECT_EQ(std::string(source.last.text1), " 建物 ");  // passed as given
 
     EXPECT_EQ(CmxShowCMDTaxRate(2, "x", " ｼｮｳﾋｾﾞｲ　", 0), BREL_CMD_RESULT_1);
     EXPECT_EQ(std::string(source.last.text1), "x");
     EXPECT_EQ(std::string(source.last.text2), "ショウヒゼイ");
 }
 
-} // namespace
+}  // namespace

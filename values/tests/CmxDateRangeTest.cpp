@@ -81,8 +81,8 @@ TEST(DateRange, YearAndMonthCheck)
     struct Case {
         int year, month, expected;
     } cases[] = {
-        {2023, 4, 1}, {2023, 3, 0}, {2023, 12, 1}, {2024, 1, 1}, {2024, 3, 1},
-        {2024, 4, 0}, {2022, 12, 0}, {2025, 1, 0},
+        {2023, 4, 1}, {2023, 3, 0}, {2023, 12, 1}, {2024, 1, 1},
+        {2024, 3, 1}, {2024, 4, 0}, {2022, 12, 0}, {2025, 1, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(r.RangeCheck(c.year, c.month), c.expected) << c.year << "/" << c.month;
@@ -99,4 +99,4 @@ TEST(DateRange, YearAndMonthCheck)
     EXPECT_EQ(from.RangeCheck(2024, 5), 0) << "a null end admits no month, as in the date check";
 }
 
-} // namespace
+}  // namespace

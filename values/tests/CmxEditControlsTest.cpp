@@ -21,18 +21,18 @@ TEST(HyphenEdit, CheckMarkEvents)
         bool passedOn;
     } cases[] = {
         {"", Char, '-', "-", false},
-        {"-", Char, '-', "-", false}, // typing "-" on a checked control keeps "-"
-        {"", Char, 'a', "", false},   // every other character is ignored
+        {"-", Char, '-', "-", false},  // typing "-" on a checked control keeps "-"
+        {"", Char, 'a', "", false},    // every other character is ignored
         {"-", Char, '1', "-", false},
         {"-", Key, CMX_KEY_BACK, "", true},
         {"-", Key, CMX_KEY_DELETE, "", true},
         {"-", Key, 'A', "-", true},
         {"", Click, 0, "-", true},
         {"-", Click, 0, "", true},
-        {"x", Click, 0, "x", true},   // other texts stay
+        {"x", Click, 0, "x", true},  // other texts stay
         {"-", Set, 0, "", false},
         {"", Set, 1, "-", false},
-        {"-", Set, 2, "-", false},    // other values change nothing
+        {"-", Set, 2, "-", false},  // other values change nothing
     };
     for (const Case& c : cases) {
         CCmxHyphenEdit edit;
@@ -57,7 +57,7 @@ TEST(NCDEdit, QuotesAreRefused)
         const char* text;
         int permitted;
     } cases[] = {
-        {"abc 表ソ", 1}, {"a'b", 0}, {"say \"x\"", 0}, {"", 1}, {"\x81\x27", 1}, // a trail byte 0x27 is no quote
+        {"abc 表ソ", 1}, {"a'b", 0}, {"say \"x\"", 0}, {"", 1}, {"\x81\x27", 1},  // a trail byte 0x27 is no quote
     };
     for (const Case& c : cases)
         EXPECT_EQ(edit.IsPermitString(c.text), c.permitted) << c.text;
@@ -69,7 +69,7 @@ TEST(NCDEdit, QuotesAreRefused)
 TEST(NCDEdit, PasteAndKeys)
 {
     struct Case {
-        bool comment;   // the comment edit
+        bool comment;  // the comment edit
         bool readOnly;
         int limit;
         const char* before;
@@ -78,13 +78,13 @@ TEST(NCDEdit, PasteAndKeys)
         const char* after;
     } cases[] = {
         {false, false, 0, "ab", 1, 1, "XY", "aXYb"},
-        {false, false, 0, "abc", 0, 3, "Z", "Z"},                   // in place of the selection
-        {false, false, 0, "ab", 2, 2, "say \"x\"", "ab"},           // a double quote: nothing pasted
-        {false, true, 0, "ab", 2, 2, "XY", "ab"},                   // read-only: nothing
-        {false, false, 0, "", 0, 0, "line1\r\nline2", "line1"},     // the first line only
-        {true, false, 0, "", 0, 0, "line1\r\nline2\nline3", "line1line2line3"}, // joined without breaks
-        {false, false, 5, "", 0, 0, "所得税額", "所得"},            // cut to the limit, never half a character
-        {false, false, 6, "ab", 2, 2, "所得税", "ab所得"},          // the whole text stays within the limit
+        {false, false, 0, "abc", 0, 3, "Z", "Z"},                                // in place of the selection
+        {false, false, 0, "ab", 2, 2, "say \"x\"", "ab"},                        // a double quote: nothing pasted
+        {false, true, 0, "ab", 2, 2, "XY", "ab"},                                // read-only: nothing
+        {false, false, 0, "", 0, 0, "line1\r\nline2", "line1"},                  // the first line only
+        {true, false, 0, "", 0, 0, "line1\r\nline2\nline3", "line1line2line3"},  // joined without breaks
+        {false, false, 5, "", 0, 0, "所得税額", "所得"},    // cut to the limit, never half a character
+        {false, false, 6, "ab", 2, 2, "所得税", "ab所得"},  // the whole text stays within the limit
     };
     for (const Case& c : cases) {
         CBrelNCDPropertyCommentEdit commentEdit;
@@ -100,7 +100,7 @@ TEST(NCDEdit, PasteAndKeys)
 
     CBrelNCDPropertyCommentEdit comment;
     comment.SetWindowText("a\r\nb\nc\rd");
-    EXPECT_EQ(S(comment.GetText()), "abc\rd"); // CR LF pairs, then LFs
+    EXPECT_EQ(S(comment.GetText()), "abc\rd");  // CR LF pairs, then LFs
 
     CBrelNCDEdit edit;
     edit.SetWindowText("abc");
@@ -116,7 +116,7 @@ TEST(NCDEdit, PasteAndKeys)
 TEST(NCDEdit, TextIsReadTrimmed)
 {
     CBrelNCDEdit edit;
-    edit.SetWindowText("所得 \t\x81\x40"); // trailing blank, tab and full-width space
+    edit.SetWindowText("所得 \t\x81\x40");  // trailing blank, tab and full-width space
     CString text;
     edit.GetWindowTextA(text);
     EXPECT_EQ(S(text), "所得");
@@ -135,7 +135,7 @@ TEST(NCDEdit, TextIsReadTrimmed)
     }
 
     edit.OnSetFocus();
-    EXPECT_EQ(edit.GetSelStart(), 4); // the caret at the end of the trimmed text
+    EXPECT_EQ(edit.GetSelStart(), 4);  // the caret at the end of the trimmed text
     EXPECT_EQ(edit.GetSelEnd(), 4);
     edit.OnKillFocus();
     EXPECT_EQ(S(edit.GetText()), "所得");
@@ -152,7 +152,7 @@ TEST(IntMaxArray, GrowsWithNone)
     for (INT_PTR i = 0; i < 5; ++i)
         EXPECT_EQ(a[i], 0xFFFF);
     EXPECT_EQ(a[5], 7);
-    a.SetAtGrow(2, 3); // inside: no growth
+    a.SetAtGrow(2, 3);  // inside: no growth
     EXPECT_EQ(a.GetSize(), 6);
     EXPECT_EQ(a[2], 3);
     a.SetAtGrow(6, 0);
@@ -160,4 +160,4 @@ TEST(IntMaxArray, GrowsWithNone)
     EXPECT_THROW(a.SetAtGrow(-1, 1), std::out_of_range);
 }
 
-} // namespace
+}  // namespace

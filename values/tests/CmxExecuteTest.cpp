@@ -17,7 +17,7 @@ TEST(Execute, CommandLinesRunWithoutAShell)
         {"/bin/sh -c \"exit 4\"", 1, 1, 4},
         // The quoted argument arrives whole, its $ and ; untouched by any shell.
         {"/bin/sh -c \"[ \\\"$0\\\" = 'a;b $x' ]\" \"a;b $x\"", 1, 1, 0},
-        {"/bin/sh -c \"sleep 0.2\"", 0, 1, CMX_STILL_ACTIVE}, // not waited for: still running
+        {"/bin/sh -c \"sleep 0.2\"", 0, 1, CMX_STILL_ACTIVE},  // not waited for: still running
         {"sh -c \"exit 0\"", 1, 0, 99},                        // not an absolute path
         {"/no/such/program", 1, 0, 99},
         {"", 1, 0, 99},
@@ -46,4 +46,4 @@ TEST(Execute, HandleTellsWhenTheChildEnds)
     EXPECT_NE(ProcessLastError().find("not absolute"), std::string::npos) << ProcessLastError();
 }
 
-} // namespace
+}  // namespace

@@ -18,15 +18,15 @@ TEST(Paths, SeparatorFolderAndFileName)
     // "表" and "ソ" end in the byte 0x5C; "/" is the only separator.
     struct Case {
         const char* path;
-        const char* added;   // CmxAdjustPathSeparator(path, true)
-        const char* removed; // CmxAdjustPathSeparator(path, false)
-        const char* folder;  // CmxGetDirectoryName(path, false)
+        const char* added;    // CmxAdjustPathSeparator(path, true)
+        const char* removed;  // CmxAdjustPathSeparator(path, false)
+        const char* folder;   // CmxGetDirectoryName(path, false)
         const char* fileName;
     } cases[] = {
         {"/a/b/x.dll", "/a/b/x.dll/", "/a/b/x.dll", "/a/b", "x.dll"},
         {"/a/b/", "/a/b/", "/a/b", "/a/b", "b/"},
         {"/データ/表", "/データ/表/", "/データ/表", "/データ", "表"},
-        {"/データ/ソ\\", "/データ/ソ\\/", "/データ/ソ\\", "/データ", "ソ\\"}, // a backslash is a character of a name
+        {"/データ/ソ\\", "/データ/ソ\\/", "/データ/ソ\\", "/データ", "ソ\\"},  // a backslash is a character of a name
         {"/x", "/x/", "/x", "/", "x"},
         {"x", "x/", "x", "", "x"},
         {"/", "/", "/", "/", "/"},
@@ -55,7 +55,7 @@ TEST(Paths, CombineResolvesRelativeParts)
         {"/opt/vanta/", "bin/", "/opt/vanta/bin/"},
         {"/opt/vanta", "../share/./x.csv", "/opt/share/x.csv"},
         {"/opt", "../../..", "/"},
-        {"/opt/表", "syukujitsu.csv", "/opt/表/syukujitsu.csv"}, // trail byte 0x5C is no separator
+        {"/opt/表", "syukujitsu.csv", "/opt/表/syukujitsu.csv"},  // trail byte 0x5C is no separator
         {"/opt/vanta", "/etc/x", "/etc/x"},                       // an absolute file stands alone
         {"/opt//vanta/", "", "/opt/vanta/"},
         {"", "a/./b", "a/b"},
@@ -106,8 +106,8 @@ TEST(FileNames, ForbiddenCharactersGoDoubleByteCharactersStay)
     } cases[] = {
         {"a:b?c", "abc", "abc"},
         {"\"*/:<>?\\|", "", ""},
-        {"[1]表ソ.XML", "[1]表ソ.XML", "1表ソ.XML"}, // trail bytes 0x5C stay
-        {"ポ|", "ポ", "ポ"},                           // ポ = 0x83 0x7C: its trail byte is no "|"
+        {"[1]表ソ.XML", "[1]表ソ.XML", "1表ソ.XML"},  // trail bytes 0x5C stay
+        {"ポ|", "ポ", "ポ"},                          // ポ = 0x83 0x7C: its trail byte is no "|"
         {"", "", ""},
     };
     for (const Case& c : cases) {
@@ -121,9 +121,8 @@ class TextFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() /
-              ("vanta-text-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("vanta-text-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -164,13 +163,13 @@ TEST(TempFolders, PrivateFolderInsideTheProcessFolder)
     CString temp = CmxGetTempPath();
     ASSERT_FALSE(temp.IsEmpty());
     EXPECT_EQ(S(temp).back(), '/');
-    EXPECT_EQ(S(CmxGetTempPath()), S(temp)); // one folder per process
+    EXPECT_EQ(S(CmxGetTempPath()), S(temp));  // one folder per process
     EXPECT_EQ(fs::status(S(temp)).permissions() & fs::perms::all, fs::perms::owner_all);
 
     CString secure = CmxGetSecurityTempPath("Rv52");
     EXPECT_EQ(S(secure), S(temp) + "Rv52.{2559a1f2-21d7-11d4-bdaf-00c04f60b9f0}/");
     EXPECT_TRUE(fs::is_directory(S(secure)));
-    EXPECT_EQ(S(CmxGetSecurityTempPath("Rv52")), S(secure)); // an existing folder is fine
+    EXPECT_EQ(S(CmxGetSecurityTempPath("Rv52")), S(secure));  // an existing folder is fine
     std::ofstream(S(secure) + "RTEMP3.XML") << "x";
     std::ofstream(S(temp) + "other") << "y";
 
@@ -179,4 +178,4 @@ TEST(TempFolders, PrivateFolderInsideTheProcessFolder)
     EXPECT_TRUE(fs::is_empty(S(temp)));
 }
 
-} // namespace
+}  // namespace

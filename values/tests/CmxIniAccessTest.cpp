@@ -19,9 +19,8 @@ class Ini : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() /
-              ("vanta-ini-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("vanta-ini-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
         file = (dir / "a.ini").string();
     }
@@ -46,21 +45,22 @@ protected:
     std::string file;
 };
 
-const char kFile[] = "; 所得税の設定\r\n"
-                     "[Main]\r\n"
-                     "Name = 所得税 ; note\r\n"
-                     "Quoted = \"  padded  \"\r\n"
-                     "Single='x'\r\n"
-                     "Half=\"x\r\n"
-                     "Empty=\r\n"
-                     ";Commented=1\r\n"
-                     "Number = 42abc\r\n"
-                     "Hex=0x1F\r\n"
-                     "Neg=-5\r\n"
-                     "[main]\r\n"
-                     "Late=the second section of a name is not read\r\n"
-                     "[Other]\r\n"
-                     "Name=other\r\n";
+const char kFile[] =
+    "; 所得税の設定\r\n"
+    "[Main]\r\n"
+    "Name = 所得税 ; note\r\n"
+    "Quoted = \"  padded  \"\r\n"
+    "Single='x'\r\n"
+    "Half=\"x\r\n"
+    "Empty=\r\n"
+    ";Commented=1\r\n"
+    "Number = 42abc\r\n"
+    "Hex=0x1F\r\n"
+    "Neg=-5\r\n"
+    "[main]\r\n"
+    "Late=the second section of a name is not read\r\n"
+    "[Other]\r\n"
+    "Name=other\r\n";
 
 TEST_F(Ini, ReadsLikeThePrivateProfileFunctions)
 {
@@ -72,13 +72,13 @@ TEST_F(Ini, ReadsLikeThePrivateProfileFunctions)
         std::string expected;
     } cases[] = {
         {"Main", "Name", "d", "所得税 ; note"},
-        {"MAIN", "NAME", "d", "所得税 ; note"}, // names ignore case
+        {"MAIN", "NAME", "d", "所得税 ; note"},  // names ignore case
         {"Other", "name", "d", "other"},
         {"Main", "Quoted", "d", "  padded  "},  // quotes taken off, blanks inside kept
         {"Main", "Single", "d", "x"},
         {"Main", "Half", "d", "\"x"},
-        {"Main", "Empty", "d", ""},             // present and empty
-        {"Main", "Commented", "d  \t", "d"},    // missing: the default without trailing blanks
+        {"Main", "Empty", "d", ""},           // present and empty
+        {"Main", "Commented", "d  \t", "d"},  // missing: the default without trailing blanks
         {"Main", "Late", "d", "d"},
         {"None", "Name", nullptr, ""},
     };
@@ -120,7 +120,7 @@ TEST_F(Ini, WritesChangeOnlyTheirLine)
     EXPECT_TRUE(CmxProfileWriteString("B", "y", nullptr, file.c_str()));
     EXPECT_TRUE(CmxProfileWriteString("A", nullptr, nullptr, file.c_str()));
     EXPECT_EQ(Read(), "; head\r\n[B]\r\n[C]\r\nz=3\r\n");
-    EXPECT_TRUE(CmxProfileWriteString(nullptr, nullptr, nullptr, file.c_str())); // a flush
+    EXPECT_TRUE(CmxProfileWriteString(nullptr, nullptr, nullptr, file.c_str()));  // a flush
 
     // Texts that would break the lines are refused and change nothing.
     const std::string before = Read();
@@ -146,7 +146,7 @@ TEST_F(Ini, AccessReadsAnyLengthAndCutsComments)
 {
     const std::string twenty(20, 'a');
     const std::string hundred(100, 'b');
-    const std::string nineteenAndKanji = std::string(19, 'c') + "表"; // 21 bytes, 表 across byte 20
+    const std::string nineteenAndKanji = std::string(19, 'c') + "表";  // 21 bytes, 表 across byte 20
     Write("[S]\nv20=" + twenty + "\nv100=" + hundred + "\nvk=" + nineteenAndKanji +
           "\ncomment= a ; b \nmarker=a # b\nint=12\n");
     CCmxIniAccess ini;
@@ -159,7 +159,7 @@ TEST_F(Ini, AccessReadsAnyLengthAndCutsComments)
     EXPECT_EQ(S(ini.GetString("S", "v100")), hundred);
     EXPECT_EQ(S(ini.GetString("S", "vk")), nineteenAndKanji);
     EXPECT_EQ(S(ini.GetString("S", "comment")), "a");
-    EXPECT_EQ(ini.ChangeCommentMode(2), 1); // refused: stays 1
+    EXPECT_EQ(ini.ChangeCommentMode(2), 1);  // refused: stays 1
     EXPECT_EQ(S(ini.GetString("S", "comment")), "a");
     EXPECT_EQ(ini.ChangeCommentMode(0), 1);
     EXPECT_EQ(S(ini.GetString("S", "comment")), "a ; b");
@@ -205,7 +205,7 @@ TEST(IniText, SplitSpaceCutAndPathAdjust)
     EXPECT_EQ(S(CCmxIniAccess::SplitString(text, ",")), "c");
     EXPECT_EQ(S(text), "");
     EXPECT_EQ(S(CCmxIniAccess::SplitString(text, ",")), "");
-    CString kanji("表\\ソ\\x"); // trail bytes 0x5C are no separators
+    CString kanji("表\\ソ\\x");  // trail bytes 0x5C are no separators
     EXPECT_EQ(S(CCmxIniAccess::SplitString(kanji, "\\")), "表");
     EXPECT_EQ(S(kanji), "ソ\\x");
 
@@ -234,7 +234,7 @@ TEST(IniText, SplitSpaceCutAndPathAdjust)
     ini.ChangeCommentString("");
     CString whole("a ; b");
     ini.CommentCut(whole);
-    EXPECT_EQ(S(whole), "a ; b"); // an empty marker cuts nothing
+    EXPECT_EQ(S(whole), "a ; b");  // an empty marker cuts nothing
 }
 
-} // namespace
+}  // namespace

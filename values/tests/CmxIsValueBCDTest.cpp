@@ -26,29 +26,53 @@ struct BinaryCase {
     const char* expected;
 };
 
-TEST(AmountNullRules, BinaryOperators) {
+TEST(AmountNullRules, BinaryOperators)
+{
     const std::map<std::string, std::function<BCD(const BCD&, const BCD&)>> ops = {
         {"+", [](const BCD& a, const BCD& b) { return a + b; }},
         {"-", [](const BCD& a, const BCD& b) { return a - b; }},
         {"*", [](const BCD& a, const BCD& b) { return a * b; }},
         {"/", [](const BCD& a, const BCD& b) { return a / b; }},
         {"%", [](const BCD& a, const BCD& b) { return a % b; }},
-        {"+=", [](const BCD& a, const BCD& b) { BCD x = a; x += b; return x; }},
-        {"-=", [](const BCD& a, const BCD& b) { BCD x = a; x -= b; return x; }},
-        {"*=", [](const BCD& a, const BCD& b) { BCD x = a; x *= b; return x; }},
-        {"/=", [](const BCD& a, const BCD& b) { BCD x = a; x /= b; return x; }},
-        {"%=", [](const BCD& a, const BCD& b) { BCD x = a; x %= b; return x; }},
+        {"+=",
+         [](const BCD& a, const BCD& b) {
+             BCD x = a;
+             x += b;
+             return x;
+         }},
+        {"-=",
+         [](const BCD& a, const BCD& b) {
+             BCD x = a;
+             x -= b;
+             return x;
+         }},
+        {"*=",
+         [](const BCD& a, const BCD& b) {
+             BCD x = a;
+             x *= b;
+             return x;
+         }},
+        {"/=",
+         [](const BCD& a, const BCD& b) {
+             BCD x = a;
+             x /= b;
+             return x;
+         }},
+        {"%=",
+         [](const BCD& a, const BCD& b) {
+             BCD x = a;
+             x %= b;
+             return x;
+         }},
     };
     const BinaryCase cases[] = {
-        {"+", {}, {}, "null"},       {"+", {}, "5", "5"},        {"+", "5", {}, "5"},
-        {"-", "5", {}, "5"},         {"-", {}, "5", "-5"},       {"-", {}, {}, "null"},
-        {"*", {}, "5", "0"},         {"*", {}, {}, "null"},      {"*", "2.5", "4", "10"},
-        {"/", {}, "5", "0"},         {"/", "7", "2", "3.5"},     {"/", {}, {}, "null"},
-        {"%", "7", "3", "1"},        {"%", "-7", "3", "-1"},     {"%", {}, {}, "null"},
-        {"+=", "3", {}, "3"},        {"+=", {}, {}, "null"},     {"+=", {}, "5", "5"},
-        {"-=", {}, "5", "-5"},       {"-=", "3", {}, "3"},       {"*=", {}, "5", "0"},
-        {"*=", "3", {}, "3"},        {"/=", {}, {}, "null"},     {"/=", "9", "3", "3"},
-        {"%=", "9", {}, "9"},        {"%=", "9", "4", "1"},
+        {"+", {}, {}, "null"},   {"+", {}, "5", "5"},    {"+", "5", {}, "5"},    {"-", "5", {}, "5"},
+        {"-", {}, "5", "-5"},    {"-", {}, {}, "null"},  {"*", {}, "5", "0"},    {"*", {}, {}, "null"},
+        {"*", "2.5", "4", "10"}, {"/", {}, "5", "0"},    {"/", "7", "2", "3.5"}, {"/", {}, {}, "null"},
+        {"%", "7", "3", "1"},    {"%", "-7", "3", "-1"}, {"%", {}, {}, "null"},  {"+=", "3", {}, "3"},
+        {"+=", {}, {}, "null"},  {"+=", {}, "5", "5"},   {"-=", {}, "5", "-5"},  {"-=", "3", {}, "3"},
+        {"*=", {}, "5", "0"},    {"*=", "3", {}, "3"},   {"/=", {}, {}, "null"}, {"/=", "9", "3", "3"},
+        {"%=", "9", {}, "9"},    {"%=", "9", "4", "1"},
     };
     for (const auto& c : cases) {
         BCD r = ops.at(c.op)(Make(c.a), Make(c.b));
@@ -61,15 +85,12 @@ struct CompareCase {
     int eq, ne, lt, gt, le, ge;
 };
 
-TEST(AmountNullRules, Comparisons) {
+TEST(AmountNullRules, Comparisons)
+{
     const CompareCase cases[] = {
         // a     b      ==  !=  <   >   <=  >=
-        {{}, {}, 1, 0, 0, 0, 1, 1},
-        {{}, "0", 0, 1, 1, 0, 1, 0},
-        {"0", {}, 0, 1, 0, 1, 0, 1},
-        {{}, "-5", 0, 1, 1, 0, 1, 0},
-        {"1", "2", 0, 1, 1, 0, 1, 0},
-        {"2.50", "2.5", 1, 0, 0, 0, 1, 1},
+        {{}, {}, 1, 0, 0, 0, 1, 1},     {{}, "0", 0, 1, 1, 0, 1, 0},  {"0", {}, 0, 1, 0, 1, 0, 1},
+        {{}, "-5", 0, 1, 1, 0, 1, 0},   {"1", "2", 0, 1, 1, 0, 1, 0}, {"2.50", "2.5", 1, 0, 0, 0, 1, 1},
         {"-1", "-2", 0, 1, 0, 1, 0, 1},
     };
     for (const auto& c : cases) {
@@ -84,7 +105,8 @@ TEST(AmountNullRules, Comparisons) {
     }
 }
 
-TEST(AmountNullRules, UnaryAndSteps) {
+TEST(AmountNullRules, UnaryAndSteps)
+{
     EXPECT_EQ(Show(-BCD()), "null");
     EXPECT_EQ(Show(-BCD("3.5")), "-3.5");
 
@@ -101,7 +123,8 @@ TEST(AmountNullRules, UnaryAndSteps) {
     EXPECT_EQ(Show(d), "9");
 }
 
-TEST(AmountNullRules, NullHoldsZeroAndCopiesKeepTheState) {
+TEST(AmountNullRules, NullHoldsZeroAndCopiesKeepTheState)
+{
     BCD x("12.5");
     x.Clear();
     EXPECT_TRUE(x.IsNull());
@@ -123,7 +146,8 @@ TEST(AmountNullRules, NullHoldsZeroAndCopiesKeepTheState) {
     EXPECT_EQ(Show(BCD(123456789L)), "123456789");
 }
 
-TEST(AmountQueries, ZeroNullAndSignHelpers) {
+TEST(AmountQueries, ZeroNullAndSignHelpers)
+{
     EXPECT_EQ(BCD().IsNullOrZero(), 1);
     EXPECT_EQ(BCD(0).IsNullOrZero(), 1);
     EXPECT_EQ(BCD("0.001").IsNullOrZero(), 0);
@@ -135,7 +159,8 @@ TEST(AmountQueries, ZeroNullAndSignHelpers) {
     EXPECT_EQ(Show(BCD(-2).NullToZero()), "-2");
 }
 
-TEST(AmountQueries, TextAndIntegerForms) {
+TEST(AmountQueries, TextAndIntegerForms)
+{
     EXPECT_EQ(Plain(BCD()), "");
     EXPECT_EQ(std::string(BCD().GetString(64, -1, -1, -1, 0)), "");
     EXPECT_EQ(std::string(BCD(1234567).GetString(64, -1, -1, -1, 0)), "1,234,567");
@@ -151,7 +176,8 @@ TEST(AmountQueries, TextAndIntegerForms) {
     EXPECT_EQ(BCD().GetDouble(), 0.0);
 }
 
-TEST(AmountQueries, SixtyFourBitForms) {
+TEST(AmountQueries, SixtyFourBitForms)
+{
     BCD v;
     v.SetLONGLONG(123456, 2);
     EXPECT_FALSE(v.IsNull());
@@ -161,7 +187,8 @@ TEST(AmountQueries, SixtyFourBitForms) {
     EXPECT_EQ(out, 12345);
 }
 
-TEST(AmountQueries, UnparsableTextIsStillSet) {
+TEST(AmountQueries, UnparsableTextIsStillSet)
+{
     BCD v("12abc");
     EXPECT_FALSE(v.IsNull());
     EXPECT_EQ(Show(v), "12");
@@ -170,7 +197,8 @@ TEST(AmountQueries, UnparsableTextIsStillSet) {
     EXPECT_EQ(Show(e), "0");
 }
 
-TEST(AmountDivision, ExactProportionAndOverflow) {
+TEST(AmountDivision, ExactProportionAndOverflow)
+{
     BCD share = BCD(20000000) / BCD(30000000) * BCD(24000000);
     EXPECT_EQ(Show(CmxRoundBCD(share, 0, CMX_ROUND_UP)), "16000000");
 
@@ -196,7 +224,8 @@ struct RoundCase {
     const char* expected;
 };
 
-TEST(AmountRounding, PositionsModesAndSigns) {
+TEST(AmountRounding, PositionsModesAndSigns)
+{
     const RoundCase cases[] = {
         {"1234567", 3, CMX_ROUND_DOWN, "1234000"},
         {"1234001", 3, CMX_ROUND_UP, "1235000"},
@@ -227,7 +256,8 @@ TEST(AmountRounding, PositionsModesAndSigns) {
     }
 }
 
-TEST(AmountDivisors, GcdLcmReduce) {
+TEST(AmountDivisors, GcdLcmReduce)
+{
     EXPECT_EQ(Show(CmxGCD(BCD(12), BCD(18))), "6");
     EXPECT_EQ(Show(CmxGCD(BCD(18), BCD(12))), "6");
     EXPECT_EQ(Show(CmxGCD(BCD(7), BCD(13))), "1");

@@ -38,9 +38,9 @@ TEST(DateValue, SettersRefuseInvalidDatesAndNullTheValue)
         long number;
         const char* expected;
     } cases[] = {
-        {20240229, "20240229"}, {20230229, "null"}, {20240230, "null"}, {20241301, "null"},
-        {20240001, "null"},     {20240100, "null"}, {0, "null"},        {-20240101, "null"},
-        {18671231, "null"},     {18680101, "18680101"}, {99991231, "99991231"}, {100000101, "null"},
+        {20240229, "20240229"}, {20230229, "null"},  {20240230, "null"},  {20241301, "null"}, {20240001, "null"},
+        {20240100, "null"},     {0, "null"},         {-20240101, "null"}, {18671231, "null"}, {18680101, "18680101"},
+        {99991231, "99991231"}, {100000101, "null"},
     };
     for (const auto& c : cases) {
         Date d(2000, 1, 1);  // set before, so a refusal must null it
@@ -73,13 +73,13 @@ TEST(DateValue, EraDatesAtTheBoundaries)
         int eraYear, month, day;
         const char* expected;
     } cases[] = {
-        {CMX_GENGO_HEISEI, 31, 4, 30, "20190430"}, {CMX_GENGO_HEISEI, 31, 5, 1, "null"},
-        {CMX_GENGO_REIWA, 1, 5, 1, "20190501"},    {CMX_GENGO_REIWA, 1, 4, 30, "null"},
-        {CMX_GENGO_REIWA, 4, 1, 1, "20220101"},    {CMX_GENGO_HEISEI, 19, 4, 1, "20070401"},
-        {CMX_GENGO_HEISEI, 20, 1, 1, "20080101"},  {CMX_GENGO_HEISEI, 21, 12, 31, "20091231"},
-        {CMX_GENGO_HEISEI, 24, 2, 29, "20120229"}, {CMX_GENGO_HEISEI, 31, 2, 30, "null"},
-        {CMX_GENGO_SHOWA, 64, 1, 7, "19890107"},   {CMX_GENGO_HEISEI, 1, 1, 7, "null"},
-        {CMX_GENGO_LATEST, 2, 1, 1, "20200101"},   {CMX_GENGO_NONE, 1, 1, 1, "null"},
+        {CMX_GENGO_HEISEI, 31, 4, 30, "20190430"},   {CMX_GENGO_HEISEI, 31, 5, 1, "null"},
+        {CMX_GENGO_REIWA, 1, 5, 1, "20190501"},      {CMX_GENGO_REIWA, 1, 4, 30, "null"},
+        {CMX_GENGO_REIWA, 4, 1, 1, "20220101"},      {CMX_GENGO_HEISEI, 19, 4, 1, "20070401"},
+        {CMX_GENGO_HEISEI, 20, 1, 1, "20080101"},    {CMX_GENGO_HEISEI, 21, 12, 31, "20091231"},
+        {CMX_GENGO_HEISEI, 24, 2, 29, "20120229"},   {CMX_GENGO_HEISEI, 31, 2, 30, "null"},
+        {CMX_GENGO_SHOWA, 64, 1, 7, "19890107"},     {CMX_GENGO_HEISEI, 1, 1, 7, "null"},
+        {CMX_GENGO_LATEST, 2, 1, 1, "20200101"},     {CMX_GENGO_NONE, 1, 1, 1, "null"},
         {static_cast<CmxGENGO>(6), 1, 1, 1, "null"}, {static_cast<CmxGENGO>(-2), 1, 1, 1, "null"},
     };
     for (const auto& c : cases) {
@@ -201,10 +201,10 @@ TEST(DateValue, ArithmeticAndItsLimits)
         int n;
         const char* expected;
     } cases[] = {
-        {20240131, 'm', 1, "20240229"}, {20230131, 'm', 1, "20230228"}, {20240229, 'y', 1, "20250228"},
-        {20240229, 'y', -1, "20230228"}, {20231231, 'd', 1, "20240101"}, {20240301, 'd', -1, "20240229"},
-        {20240301, 'd', 0, "20240301"},  {20190430, 'd', 1, "20190501"}, {99991231, 'd', 1, "null"},
-        {18680101, 'd', -1, "null"},     {20240101, 'd', INT_MIN, "null"}, {20240101, 'y', INT_MAX, "null"},
+        {20240131, 'm', 1, "20240229"},   {20230131, 'm', 1, "20230228"},   {20240229, 'y', 1, "20250228"},
+        {20240229, 'y', -1, "20230228"},  {20231231, 'd', 1, "20240101"},   {20240301, 'd', -1, "20240229"},
+        {20240301, 'd', 0, "20240301"},   {20190430, 'd', 1, "20190501"},   {99991231, 'd', 1, "null"},
+        {18680101, 'd', -1, "null"},      {20240101, 'd', INT_MIN, "null"}, {20240101, 'y', INT_MAX, "null"},
         {20240101, 'm', INT_MIN, "null"},
     };
     for (const auto& c : cases) {
@@ -327,10 +327,9 @@ TEST(DateValue, AgeCounting)
         long birth, reference;
         int age;
     } cases[] = {
-        {20000315, 20240314, 23}, {20000315, 20240315, 24}, {20000315, 20240316, 24},
-        {20000229, 20230228, 22}, {20000229, 20230301, 23}, {20000229, 20240228, 23},
-        {20000229, 20240229, 24}, {20001231, 20011230, 0},  {20001231, 20011231, 1},
-        {20000315, 0, 0},         {0, 20240315, 0},
+        {20000315, 20240314, 23}, {20000315, 20240315, 24}, {20000315, 20240316, 24}, {20000229, 20230228, 22},
+        {20000229, 20230301, 23}, {20000229, 20240228, 23}, {20000229, 20240229, 24}, {20001231, 20011230, 0},
+        {20001231, 20011231, 1},  {20000315, 0, 0},         {0, 20240315, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CmxCalcAge(Date(c.birth), Date(c.reference)), c.age) << c.birth << " on " << c.reference;
@@ -346,8 +345,8 @@ TEST(EraFunctions, ConversionsAndLookups)
     struct Index {
         int index;
         CmxGENGO era;
-    } indexes[] = {{0, CMX_GENGO_MEIJI}, {1, CMX_GENGO_TAISHO}, {2, CMX_GENGO_SHOWA},
-                   {3, CMX_GENGO_HEISEI}, {4, CMX_GENGO_REIWA}, {5, CMX_GENGO_NONE}, {-1, CMX_GENGO_NONE}};
+    } indexes[] = {{0, CMX_GENGO_MEIJI}, {1, CMX_GENGO_TAISHO}, {2, CMX_GENGO_SHOWA}, {3, CMX_GENGO_HEISEI},
+                   {4, CMX_GENGO_REIWA}, {5, CMX_GENGO_NONE},   {-1, CMX_GENGO_NONE}};
     for (const auto& c : indexes)
         EXPECT_EQ(CmxConvertGengo(c.index), c.era) << c.index;
     EXPECT_EQ(CmxConvertGengo(CMX_GENGO_MEIJI), 0);
@@ -417,7 +416,7 @@ TEST(EraFunctions, WesternAndEraNumbers)
         int y, m, d;
         long expected;  // 0: refused
     } cases[] = {
-        {CMX_GENGO_REIWA, 4, 1, 1, 20220101},  {CMX_GENGO_HEISEI, 19, 1, 1, 20070101},
+        {CMX_GENGO_REIWA, 4, 1, 1, 20220101},   {CMX_GENGO_HEISEI, 19, 1, 1, 20070101},
         {CMX_GENGO_HEISEI, 20, 1, 1, 20080101}, {CMX_GENGO_HEISEI, 21, 1, 1, 20090101},
         {CMX_GENGO_HEISEI, 24, 1, 1, 20120101}, {CMX_GENGO_HEISEI, 31, 5, 1, 0},
         {CMX_GENGO_NONE, 1, 1, 1, 0},
@@ -429,4 +428,4 @@ TEST(EraFunctions, WesternAndEraNumbers)
     }
 }
 
-} // namespace
+}  // namespace

@@ -14,16 +14,13 @@ using Opt = std::optional<const char*>;  // nullopt stands for a null string
 Str Make(Opt v) { return v ? Str(CString(*v)) : Str(); }
 std::string Show(const Str& s) { return s.IsNull() ? "null" : "'" + std::string(static_cast<const char*>(s)) + "'"; }
 
-TEST(NullableString, Concatenation) {
+TEST(NullableString, Concatenation)
+{
     struct Case {
         Opt a, b;
         const char* expected;
     } cases[] = {
-        {{}, {}, "null"},
-        {{}, "T", "'T'"},
-        {"T", {}, "'T'"},
-        {"", {}, "''"},
-        {"東京", "都", "'東京都'"},
+        {{}, {}, "null"}, {{}, "T", "'T'"}, {"T", {}, "'T'"}, {"", {}, "''"}, {"東京", "都", "'東京都'"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Show(Make(c.a) + Make(c.b)), c.expected);
@@ -35,7 +32,8 @@ TEST(NullableString, Concatenation) {
     EXPECT_EQ(Show(Make("a") + CString("b")), "'ab'");
 }
 
-TEST(NullableString, AppendAssignAndClear) {
+TEST(NullableString, AppendAssignAndClear)
+{
     Str x = Make("abc");
     x += Str();
     EXPECT_EQ(Show(x), "'abc'");
@@ -58,18 +56,14 @@ TEST(NullableString, AppendAssignAndClear) {
     EXPECT_EQ(t.GetIsValueType(), CMX_VALUE_STRING);
 }
 
-TEST(NullableString, Comparisons) {
+TEST(NullableString, Comparisons)
+{
     struct Case {
         Opt a, b;
         int eq, lt, gt, le, ge;
     } cases[] = {
-        {{}, {}, 1, 0, 0, 1, 1},
-        {{}, "", 0, 1, 0, 1, 0},
-        {"", {}, 0, 0, 1, 0, 1},
-        {"a", "b", 0, 1, 0, 1, 0},
-        {"b", "a", 0, 0, 1, 0, 1},
-        {"abc", "abc", 1, 0, 0, 1, 1},
-        {"A", "a", 0, 1, 0, 1, 0},  // case-sensitive
+        {{}, {}, 1, 0, 0, 1, 1},   {{}, "", 0, 1, 0, 1, 0},       {"", {}, 0, 0, 1, 0, 1},   {"a", "b", 0, 1, 0, 1, 0},
+        {"b", "a", 0, 0, 1, 0, 1}, {"abc", "abc", 1, 0, 0, 1, 1}, {"A", "a", 0, 1, 0, 1, 0},  // case-sensitive
     };
     for (const auto& c : cases) {
         Str a = Make(c.a), b = Make(c.b);
@@ -83,7 +77,8 @@ TEST(NullableString, Comparisons) {
     }
 }
 
-TEST(NullableBool, NormalisesAndComparesWithNull) {
+TEST(NullableBool, NormalisesAndComparesWithNull)
+{
     CCmxIsValueBOOL n;
     EXPECT_TRUE(n.IsNull());
     EXPECT_EQ(static_cast<int>(n), 0);

@@ -30,10 +30,10 @@ TEST_F(MessageBoxes, OwnedByTheSafeOwnerOfTheActiveWindow)
         unsigned expected;
         UiWindowId owner;
     } cases[] = {
-        {0, 0, MB_OK | MB_ICONEXCLAMATION, {}, IDOK, 0},     // no active window: unowned, still answered
+        {0, 0, MB_OK | MB_ICONEXCLAMATION, {}, IDOK, 0},  // no active window: unowned, still answered
         {0x2a00005, 0x2a00001, MB_YESNO, {IDNO}, IDNO, 0x2a00001},
         {0x2a00005, 0x2a00001, MB_YESNOCANCEL | MB_DEFBUTTON3, {}, IDCANCEL, 0x2a00001},
-        {0x77, 0x77, 0x8, {IDOK}, 0, 0x77},                  // a style with no button set can not be shown
+        {0x77, 0x77, 0x8, {IDOK}, 0, 0x77},  // a style with no button set can not be shown
     };
     for (const Case& c : cases) {
         CUiScriptedHost scripted;
@@ -47,7 +47,7 @@ TEST_F(MessageBoxes, OwnedByTheSafeOwnerOfTheActiveWindow)
         EXPECT_EQ(shown.owner, c.owner);
         EXPECT_EQ(std::string(shown.text), "保存しますか？");
         EXPECT_EQ(std::string(shown.caption), "所得税");
-        EXPECT_EQ(shown.style, c.style); // style bits unchanged
+        EXPECT_EQ(shown.style, c.style);  // style bits unchanged
     }
     // Without any host installed the box is answered by its default button.
     UiSetHost(nullptr);
@@ -66,4 +66,4 @@ TEST_F(MessageBoxes, StatusBarOnlyWithAMainFrame)
     EXPECT_EQ(frame.panes, (std::vector<std::string>{"1:計算中", "0:"}));
 }
 
-} // namespace
+}  // namespace

@@ -21,7 +21,8 @@ std::string Show(const Str& s) { return s.IsNull() ? "null" : "'" + std::string(
 std::string Show(Opt v) { return v ? "'" + std::string(*v) + "'" : "null"; }
 std::string S(const CString& s) { return std::string(s.GetString(), s.GetLength()); }
 
-TEST(StringEdit, Trimming) {
+TEST(StringEdit, Trimming)
+{
     struct Case {
         const char* text;
         const char* left;
@@ -31,7 +32,12 @@ TEST(StringEdit, Trimming) {
         {"　A　", "A　", "　A", "A"},
         {"  \t ", "", "", ""},
         {"", "", "", ""},
-        {"\x01" "a b\x7F", "a b\x7F", "\x01" "a b", "ab"},
+        {"\x01"
+         "a b\x7F",
+         "a b\x7F",
+         "\x01"
+         "a b",
+         "ab"},
         {"\r\n 表 ソ\t", "表 ソ\t", "\r\n 表 ソ", "表ソ"},
         {"メ@", "メ@", "メ@", "メ@"},
         {"　", "", "", ""},
@@ -44,7 +50,8 @@ TEST(StringEdit, Trimming) {
     }
 }
 
-TEST(StringEdit, CodeRemoveAndNumberChars) {
+TEST(StringEdit, CodeRemoveAndNumberChars)
+{
     struct Remove {
         const char* text;
         int code;
@@ -57,19 +64,22 @@ TEST(StringEdit, CodeRemoveAndNumberChars) {
         {"アA", 'A', "ア"},
         {"abc", 0x161, "abc"},  // no byte has that value
     };
-    for (const auto& r : removes) EXPECT_EQ(S(CmxGetCodeRemoveString(r.text, r.code)), r.expected) << r.text;
+    for (const auto& r : removes)
+        EXPECT_EQ(S(CmxGetCodeRemoveString(r.text, r.code)), r.expected) << r.text;
 
     struct Number {
         const char* text;
         const char* expected;
     } numbers[] = {
-        {"-1.2.3-", "-1.23"}, {"￥1,234円", "1234"}, {"1-2", "12"},   {"a-1", "-1"},
-        {"１２3", "3"},       {".5.", ".5"},        {"--7", "-7"}, {"", ""},
+        {"-1.2.3-", "-1.23"}, {"￥1,234円", "1234"}, {"1-2", "12"}, {"a-1", "-1"},
+        {"１２3", "3"},       {".5.", ".5"},         {"--7", "-7"}, {"", ""},
     };
-    for (const auto& n : numbers) EXPECT_EQ(S(CmxGetNumberStringChar(n.text)), n.expected) << n.text;
+    for (const auto& n : numbers)
+        EXPECT_EQ(S(CmxGetNumberStringChar(n.text)), n.expected) << n.text;
 }
 
-TEST(StringEdit, MapString) {
+TEST(StringEdit, MapString)
+{
     EXPECT_EQ(S(CmxMapString(0x800000, "12")), "１２");
     EXPECT_EQ(S(CmxMapString(0xA00000, "ｶﾞ ぎ")), "ガ　ギ");
     // Flags that name no mapping leave the text as it is.
@@ -77,11 +87,13 @@ TEST(StringEdit, MapString) {
     EXPECT_EQ(S(CmxMapString(0xC00000, "ab")), "ab");
 }
 
-TEST(StringEdit, CutAtBytePosition) {
+TEST(StringEdit, CutAtBytePosition)
+{
     const std::string a47(47, 'a');
     const std::string a59(59, 'a');
     std::string kana40;
-    for (int i = 0; i < 40; ++i) kana40 += "あ";
+    for (int i = 0; i < 40; ++i)
+        kana40 += "あ";
     struct Case {
         std::string text;
         int position;
@@ -114,40 +126,32 @@ TEST(StringEdit, CutAtBytePosition) {
     EXPECT_EQ(S(zCmxCutString(CString(static_cast<const char*>(nullptr)), 5, 1)), "");
 }
 
-TEST(StringEdit, CutStringValue) {
+TEST(StringEdit, CutStringValue)
+{
     struct Case {
         Opt text;
         int position;
         int keepLeft;
         Opt expected;
     } cases[] = {
-        {{}, 3, 1, {}},
-        {"", 3, 1, {}},
-        {"abc", 0, 1, {}},
-        {"abc", 5, 0, {}},
-        {"ソ表", 3, 1, "ソ"},
-        {"ソ表", 3, 0, "表"},
-        {"abc", 5, 1, "abc"},
+        {{}, 3, 1, {}},       {"", 3, 1, {}},       {"abc", 0, 1, {}},    {"abc", 5, 0, {}},
+        {"ソ表", 3, 1, "ソ"}, {"ソ表", 3, 0, "表"}, {"abc", 5, 1, "abc"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Show(zCmxCutString(Make(c.text), c.position, c.keepLeft)), Show(c.expected)) << Show(c.text);
 }
 
-TEST(StringEdit, CutWordLength) {
+TEST(StringEdit, CutWordLength)
+{
     struct Case {
         const char* text;
         int n;
         Opt expected;
     } cases[] = {
-        {"漢字表", 2, "漢字"},
-        {"a漢b", 2, "a漢"},
-        {"abc", -1, "abc"},
-        {"abc", 0, ""},
-        {"ab", 5, "ab"},
-        {"", 3, ""},
-        {"a\x83", 2, {}},     // a lead byte with nothing after it
-        {"a\x83", 1, "a"},    // beyond the characters taken
-        {"\x83 x", -1, {}},   // 0x20 can not follow a lead byte
+        {"漢字表", 2, "漢字"}, {"a漢b", 2, "a漢"}, {"abc", -1, "abc"}, {"abc", 0, ""},
+        {"ab", 5, "ab"},       {"", 3, ""},        {"a\x83", 2, {}},  // a lead byte with nothing after it
+        {"a\x83", 1, "a"},                                            // beyond the characters taken
+        {"\x83 x", -1, {}},                                           // 0x20 can not follow a lead byte
         {"abc", -2, {}},
     };
     for (const auto& c : cases) {
@@ -159,19 +163,22 @@ TEST(StringEdit, CutWordLength) {
     }
 }
 
-TEST(StringEdit, FindOnCharacterBoundaries) {
+TEST(StringEdit, FindOnCharacterBoundaries)
+{
     struct Case {
         const char* text;
         const char* pattern;
         int expected;
     } cases[] = {
-        {"表\\", "\\", 2}, {"ソ", "\\", -1}, {"abc", "", 0},  {"abc", "c", 2},
+        {"表\\", "\\", 2}, {"ソ", "\\", -1}, {"abc", "", 0},          {"abc", "c", 2},
         {"ab", "abc", -1}, {"メ@", "@", 2},  {"メ@", "\x81\x40", -1}, {"アイ", "\x41", -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(CmxStringFind(c.text, c.pattern), c.expected) << c.text << " / " << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(CmxStringFind(c.text, c.pattern), c.expected) << c.text << " / " << c.pattern;
 }
 
-TEST(StringEdit, FindStringNormalisedAndWithoutSpaces) {
+TEST(StringEdit, FindStringNormalisedAndWithoutSpaces)
+{
     struct Case {
         const char* text;
         const char* pattern;
@@ -196,7 +203,8 @@ TEST(StringEdit, FindStringNormalisedAndWithoutSpaces) {
             << c.text << " / " << c.pattern << " " << c.normalise << c.ignoreSpaces;
 }
 
-TEST(StringEdit, TerminatingSuffix) {
+TEST(StringEdit, TerminatingSuffix)
+{
     struct Case {
         const char* text;
         const char* suffix;
@@ -220,7 +228,8 @@ TEST(StringEdit, TerminatingSuffix) {
     }
 }
 
-TEST(StringEdit, SplitTelephoneNumber) {
+TEST(StringEdit, SplitTelephoneNumber)
+{
     struct Case {
         const char* number;
         const char *area, *exchange, *line;
@@ -247,13 +256,16 @@ TEST(StringEdit, SplitTelephoneNumber) {
     }
 }
 
-std::vector<std::string> Items(const CStringArray& a) {
+std::vector<std::string> Items(const CStringArray& a)
+{
     std::vector<std::string> v;
-    for (INT_PTR i = 0; i < a.GetSize(); ++i) v.push_back(S(a[i]));
+    for (INT_PTR i = 0; i < a.GetSize(); ++i)
+        v.push_back(S(a[i]));
     return v;
 }
 
-TEST(StringEdit, TokeniseDefinitionLine) {
+TEST(StringEdit, TokeniseDefinitionLine)
+{
     using Tokens = std::vector<std::string>;
     struct Case {
         const char* line;
@@ -285,7 +297,8 @@ TEST(StringEdit, TokeniseDefinitionLine) {
     EXPECT_EQ(Items(kept), (Tokens{"old", "a", "+", "b"}));
 }
 
-TEST(StringEdit, KanjiNumerals) {
+TEST(StringEdit, KanjiNumerals)
+{
     struct Case {
         const char* text;
         const char* expected;
@@ -328,7 +341,8 @@ TEST(StringEdit, KanjiNumerals) {
     }
 }
 
-TEST(StringEdit, ZeroSuppress) {
+TEST(StringEdit, ZeroSuppress)
+{
     struct Case {
         Opt text;
         Opt decimal;

@@ -35,18 +35,18 @@ TEST(TarnAddress, OnlyPlainWebAddressesPass)
         {"HTTP://Svc-1.example:8080/", 1},
         {"https://svc.example", 1},
         {"https://svc.example/a%20b/%E4%BA%8C", 1},
-        {"https://svc.example/a b", 0},          // a blank
-        {"https://svc.example/$(id)", 0},        // shell syntax
+        {"https://svc.example/a b", 0},    // a blank
+        {"https://svc.example/$(id)", 0},  // shell syntax
         {"https://svc.example/a;b", 0},
         {"https://svc.example/'x'", 0},
         {"https://svc.example/a\"b", 0},
         {"https://svc.example/a`id`", 0},
         {"https://svc.example/a|b", 0},
-        {"https://svc.example/%2", 0},           // a broken escape
+        {"https://svc.example/%2", 0},  // a broken escape
         {"https://svc.example/%zz", 0},
-        {"https://svc.example/表", 0},            // non-ASCII
+        {"https://svc.example/表", 0},  // non-ASCII
         {"https://svc.example/a\nb", 0},
-        {"https://user@svc.example/", 0},        // no user names
+        {"https://user@svc.example/", 0},  // no user names
         {"https://-svc.example/", 0},
         {"https:///path", 0},
         {"https://svc.example:/", 0},
@@ -73,10 +73,10 @@ TEST(TarnAddress, QueryTextIsEncoded)
         {nullptr, "https://s.example/p"},
         {"?q=a b", "https://s.example/p?q=a%20b"},
         {"?q=$(id);`x`'\"|<>\\", "https://s.example/p?q=%24%28id%29%3B%60x%60%27%22%7C%3C%3E%5C"},
-        {"?q=%41%4", "https://s.example/p?q=%41%254"}, // a finished escape stays; a broken "%" is encoded
-        {"?q=表", "https://s.example/p?q=%E8%A1%A8"},  // CP932 text goes as UTF-8
+        {"?q=%41%4", "https://s.example/p?q=%41%254"},  // a finished escape stays; a broken "%" is encoded
+        {"?q=表", "https://s.example/p?q=%E8%A1%A8"},   // CP932 text goes as UTF-8
         {"?q=\n", "https://s.example/p?q=%0A"},
-        {"?q=\x82", ""},                               // no valid CP932
+        {"?q=\x82", ""},  // no valid CP932
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(null)");
@@ -131,10 +131,9 @@ TEST_F(CloudClient, LoginStateFromTheSettings)
         {"logged in", Client(true, 1), 1, 1, 0, 0},
         {"cached previous login", Client(true, 2), 1, 1, 1, 1},
         {"unknown state", Client(true, 3), 1, 0, 0, 0},
-        {"empty product code", Client(false, 1), 0, 0, 0, 0}, // no client: no login
+        {"empty product code", Client(false, 1), 0, 0, 0, 0},  // no client: no login
         {"state of the wrong type", Client(true, -1, "[VESK\\Vesk\\Login]\nstring \"State\" = \"1\"\n"), 1, 0, 0, 0},
-        {"login state without the client",
-         "[VESK\\Vesk\\Login]\ndword \"State\" = 1\n", 0, 0, 0, 0},
+        {"login state without the client", "[VESK\\Vesk\\Login]\ndword \"State\" = 1\n", 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,10 +150,11 @@ TEST_F(CloudClient, LoginStateFromTheSettings)
 TEST_F(CloudClient, ItemTablePageOpensOnlyTheSettingsAddress)
 {
     const fs::path opener = InstallOpener();
-    const std::string addresses = "[VESK\\Vesk\\ServiceAddress]\n"
-                                  "string \"RV52KOMOKU01\" = \"https://svc.example/items\"\n"
-                                  "string \"BADADDRESS01\" = \"https://svc.example/a b\"\n"
-                                  "string \"FILEADDRESS1\" = \"file:///etc/passwd\"\n";
+    const std::string addresses =
+        "[VESK\\Vesk\\ServiceAddress]\n"
+        "string \"RV52KOMOKU01\" = \"https://svc.example/items\"\n"
+        "string \"BADADDRESS01\" = \"https://svc.example/a b\"\n"
+        "string \"FILEADDRESS1\" = \"file:///etc/passwd\"\n";
     const char* noPage =
         "現在、当機能を利用することができません。\n(インターネットの接続状況、サービス時間等を確認してください。)";
     struct Case {
@@ -163,8 +163,8 @@ TEST_F(CloudClient, ItemTablePageOpensOnlyTheSettingsAddress)
         const char* key;
         const char* query;
         int result;
-        const char* box;       // nullptr: no box
-        std::string arguments; // what the opener got; "" not started
+        const char* box;        // nullptr: no box
+        std::string arguments;  // what the opener got; "" not started
     } cases[] = {
         {"empty key", "", "", "?prefix=Rv52", 1, nullptr, ""},
         {"not installed", "", "RV52KOMOKU01", "", 0,
@@ -208,8 +208,7 @@ TEST_F(CloudClient, ItemTablePageOpensOnlyTheSettingsAddress)
 
 TEST_F(CloudClient, CorporateNumberSiteNeedsAFreshLogin)
 {
-    const std::string address =
-        "[VESK\\Vesk\\ServiceAddress]\nstring \"COMMONXXXX00\" = \"https://houjin.example/\"\n";
+    const std::string address = "[VESK\\Vesk\\ServiceAddress]\nstring \"COMMONXXXX00\" = \"https://houjin.example/\"\n";
     struct Case {
         std::string settings;
         const char* url;
@@ -290,17 +289,17 @@ TEST(UpdateCheck, DecisionOnceLoggedIn)
         CmxFenwReturnCode result;
     } cases[] = {
         {0, "ESC300", V(), 1, V(1, 0, 0, 0), CMX_FENW_NOT_LOGGED_IN},
-        {0, "ESC312", V(), 1, V(1, 0, 0, 0), CMX_FENW_QUERY_FAILED}, // "no published version" is no "up to date"
+        {0, "ESC312", V(), 1, V(1, 0, 0, 0), CMX_FENW_QUERY_FAILED},  // "no published version" is no "up to date"
         {0, "ESC999", V(), 1, V(1, 0, 0, 0), CMX_FENW_QUERY_FAILED},
         {0, "", V(), 1, V(1, 0, 0, 0), CMX_FENW_QUERY_FAILED},
         {0, nullptr, V(), 1, V(1, 0, 0, 0), CMX_FENW_QUERY_FAILED},
-        {1, "", V(), 1, V(1, 0, 0, 0), CMX_FENW_QUERY_FAILED},        // read, but no part set
+        {1, "", V(), 1, V(1, 0, 0, 0), CMX_FENW_QUERY_FAILED},  // read, but no part set
         {1, "", V(2, 0, 0, 0), 0, V(), CMX_FENW_NO_INSTALLED_VERSION},
         {1, "", V(2, 0, 0, 0), 1, V(1, 9, 9, 9), CMX_FENW_NEWER_PUBLISHED},
         {1, "", V(1, 2, 10, 0), 1, V(1, 2, 9, 0), CMX_FENW_NEWER_PUBLISHED},
         {1, "", V(2, 0, 0, 0), 1, V(2, 0, 0, 0), CMX_FENW_UP_TO_DATE},
         {1, "", V(2, 0, 0, 0), 1, V(2, 0, 0, 1), CMX_FENW_UP_TO_DATE},
-        {1, "", V(3, 1, -1, -1), 1, V(3, 1, 0, 0), CMX_FENW_UP_TO_DATE}, // "3.1" published
+        {1, "", V(3, 1, -1, -1), 1, V(3, 1, 0, 0), CMX_FENW_UP_TO_DATE},  // "3.1" published
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code ? c.code : "(null)") + " " + std::string(c.published.GetVersion()) + " " +
@@ -309,4 +308,4 @@ TEST(UpdateCheck, DecisionOnceLoggedIn)
     }
 }
 
-} // namespace
+}  // namespace

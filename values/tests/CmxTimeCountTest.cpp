@@ -68,7 +68,7 @@ TEST_F(TimeCount, NestedSectionsByMode)
 TEST_F(TimeCount, SectionsAddUpAndUnknownEndsChangeNothing)
 {
     CCmxTimeCount t;
-    CCmxTimeCount::CountStart("before init"); // no active instance: nothing
+    CCmxTimeCount::CountStart("before init");  // no active instance: nothing
     t.CountInit();
     EXPECT_EQ(Total(t, "before init"), 0xFFFFFFFFu);
     for (DWORD start : {10u, 100u}) {
@@ -90,8 +90,8 @@ TEST_F(TimeCount, SectionsAddUpAndUnknownEndsChangeNothing)
     g_now = 210;
     CCmxTimeCount::CountStart("y");
     g_now = 240;
-    CCmxTimeCount::CountEnd("x"); // 40, nothing nested
-    CCmxTimeCount::CountEnd("y"); // 30 elapsed, 40 ended in between
+    CCmxTimeCount::CountEnd("x");  // 40, nothing nested
+    CCmxTimeCount::CountEnd("y");  // 30 elapsed, 40 ended in between
     EXPECT_EQ(Total(t, "x"), 40u);
     EXPECT_EQ(Total(t, "y"), 0u);
 }
@@ -101,7 +101,7 @@ TEST_F(TimeCount, ActiveInstanceAndFile)
     fs::path file = fs::temp_directory_path() / ("vanta-timecount-" + std::to_string(::getpid()) + ".csv");
     {
         CCmxTimeCount first(file.c_str());
-        first.SetWriteFileName(nullptr); // keeps the name
+        first.SetWriteFileName(nullptr);  // keeps the name
         first.CountInit();
         g_now = 1000;
         CCmxTimeCount::CountStart("読込");
@@ -112,16 +112,16 @@ TEST_F(TimeCount, ActiveInstanceAndFile)
 
         {
             CCmxTimeCount second;
-            second.CountInit(); // takes over and restarts the shared counter
+            second.CountInit();  // takes over and restarts the shared counter
             EXPECT_EQ(CCmxTimeCount::m_pActiveTimeCount, &second);
             EXPECT_EQ(CCmxTimeCount::MODE2CountTime, 0u);
-            first.CountTerm(); // not the active one: nothing
+            first.CountTerm();  // not the active one: nothing
             EXPECT_EQ(CCmxTimeCount::m_pActiveTimeCount, &second);
         }
         // The destroyed active instance is no longer active.
         EXPECT_EQ(CCmxTimeCount::m_pActiveTimeCount, nullptr);
         CCmxTimeCount::CountStart("after");
-    } // writes the file
+    }  // writes the file
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -129,4 +129,4 @@ TEST_F(TimeCount, ActiveInstanceAndFile)
     fs::remove(file);
 }
 
-} // namespace
+}  // namespace

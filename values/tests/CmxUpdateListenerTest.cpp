@@ -11,7 +11,8 @@ namespace {
 class RecordingListener : public CCmxMessageL {
 public:
     void OnUpdateValue(int value) override { calls.push_back(std::to_string(value)); }
-    void OnUpdateValue(int a, int b, int c) override {
+    void OnUpdateValue(int a, int b, int c) override
+    {
         calls.push_back(std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c));
     }
     std::vector<std::string> calls;
@@ -22,7 +23,8 @@ protected:
     void TearDown() override { CCmxMessageL::m_pMsg = nullptr; }
 };
 
-TEST_F(UpdateListener, RegisteredListenerGetsBothFormsUnchanged) {
+TEST_F(UpdateListener, RegisteredListenerGetsBothFormsUnchanged)
+{
     RecordingListener listener;
     CCmxMessageL::m_pMsg = &listener;
     CmxUpdateValue(1);
@@ -31,7 +33,8 @@ TEST_F(UpdateListener, RegisteredListenerGetsBothFormsUnchanged) {
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"1", "-7,0,65535", "42"}));
 }
 
-TEST_F(UpdateListener, RegistrationFollowsConstructionCopyAndDestruction) {
+TEST_F(UpdateListener, RegistrationFollowsConstructionCopyAndDestruction)
+{
     RecordingListener first;
     CCmxMessageL::m_pMsg = &first;
 
@@ -56,7 +59,9 @@ TEST_F(UpdateListener, RegistrationFollowsConstructionCopyAndDestruction) {
 
     // Destroying an unregistered listener leaves another registration alone.
     CCmxMessageL::m_pMsg = &first;
-    { RecordingListener other(first); }
+    {
+        RecordingListener other(first);
+    }
     EXPECT_EQ(CCmxMessageL::m_pMsg, &first);
     CmxUpdateValue(5);
     EXPECT_EQ(first.calls, (std::vector<std::string>{"5"}));

@@ -4,7 +4,7 @@ namespace {
 
 thread_local CCommErrorInfo t_lastError;
 
-} // namespace
+}  // namespace
 
 CGrauderClass::~CGrauderClass() = default;
 

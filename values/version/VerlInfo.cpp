@@ -102,7 +102,7 @@ int WholeNumber(const CString& piece)
     return static_cast<int>(v);
 }
 
-} // namespace
+}  // namespace
 
 CString CVerlProductVersion::GetVersion() const
 {
@@ -123,7 +123,7 @@ int Compare(const CVerlProductVersion& a, const CVerlProductVersion& b)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int operator==(const CVerlProductVersion& a, const CVerlProductVersion& b) { return Compare(a, b) == 0; }
 int operator!=(const CVerlProductVersion& a, const CVerlProductVersion& b) { return Compare(a, b) != 0; }

@@ -61,8 +61,8 @@ public:
     int calcCount = 0;
 };
 
-const char* const kRecordGroups[] = {"CommonData", "CommonData2", "FixData", "SheetSelData", "MainData",
-                                     "SinkokusyoX2", "SinkokusyoA1"};
+const char* const kRecordGroups[] = {"CommonData", "CommonData2",  "FixData",     "SheetSelData",
+                                     "MainData",   "SinkokusyoX2", "SinkokusyoA1"};
 
 class Controller : public ServerFixture {
 protected:
@@ -408,12 +408,9 @@ TEST(DataManageInfo, TableAndOrder)
         int key;
     };
     const Case cases[] = {
-        {0, "KomonsakiCode", BREL_ADO_TEXT, 2, 1},
-        {3, "CustomizeFlag", BREL_ADO_INTEGER, 1, 0},
-        {4, "SinkokuKubun", BREL_ADO_INTEGER, 5, 0},
-        {5, "SinkokushoKubun", BREL_ADO_INTEGER, 6, 1},
-        {9, "SinkokuDate", BREL_ADO_DATETIME, 10, 1},
-        {165, "P_00024", BREL_ADO_TEXT, 230, 0},
+        {0, "KomonsakiCode", BREL_ADO_TEXT, 2, 1},    {3, "CustomizeFlag", BREL_ADO_INTEGER, 1, 0},
+        {4, "SinkokuKubun", BREL_ADO_INTEGER, 5, 0},  {5, "SinkokushoKubun", BREL_ADO_INTEGER, 6, 1},
+        {9, "SinkokuDate", BREL_ADO_DATETIME, 10, 1}, {165, "P_00024", BREL_ADO_TEXT, 230, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);

@@ -59,12 +59,12 @@ TEST(DataModelTables, SampleTableRows)
     const Case cases[] = {
         {1, "RvMaster_ChouhyoNo_Itiran", "RvMaster_No_AutoNumber"},
         {3, "RvMaster_Res_Itiran", ""},
-        {6, "RvMaster_Cyouhyou", "RvMaster_Cyouhyou_AutoNum"},            // [C]
+        {6, "RvMaster_Cyouhyou", "RvMaster_Cyouhyou_AutoNum"},  // [C]
         {7, "RvFuyouItiran", "RvKihon_Fuyou_AutoNumber"},
         {13, "RvHometownTaxService", "RvHometownTaxService_ServiceID"},
-        {14, "RvLTInfo_KUAI_030", "RvLTInfo_KUAI_030_AutoNumber"},       // [A]
+        {14, "RvLTInfo_KUAI_030", "RvLTInfo_KUAI_030_AutoNumber"},  // [A]
         {31, "RvKUAI_010", ""},
-        {49, "RvKUAF_020_Kyuyo", "RvKUAF_020_KyuyoAutoNumber"},          // [B]
+        {49, "RvKUAF_020_Kyuyo", "RvKUAF_020_KyuyoAutoNumber"},  // [B]
         {168, "RvSISC_300_Bunri", "RvSISC_300_D3680_AutoNum"},
         {383, "RvSITE_Z01310_Page", "RvSITE_Z01310_Page_AutoNumber"},
         {514, "RvSITE_Z06900_Meisai", "RvSITE_Z06900_Meisai_AutoNumber"},
@@ -119,10 +119,9 @@ TEST(DataModelTables, SampleGroups)
     EXPECT_EQ(byName["CommonData"],
               (std::vector<std::string>{"RvKihonJouhou", "RVCDlg", "RvSICM", "RvSITE_Z0XXXX", "RvBopMNC"}));
     EXPECT_EQ(byName["CommonData2"], (std::vector<std::string>{"RvFuyouItiran", "RvHaiguusya"}));
-    EXPECT_EQ(byName["FixData"],
-              (std::vector<std::string>{"RvMaster_Cyouhyou", "RvMaster_Chouhyo_Info", "RvMaster_ChouhyoNo_Itiran",
-                                        "RvMaster_KeisikiID_Itiran", "RvMaster_PaperType_Info",
-                                        "RvMaster_Res_Itiran"}));
+    EXPECT_EQ(byName["FixData"], (std::vector<std::string>{"RvMaster_Cyouhyou", "RvMaster_Chouhyo_Info",
+                                                           "RvMaster_ChouhyoNo_Itiran", "RvMaster_KeisikiID_Itiran",
+                                                           "RvMaster_PaperType_Info", "RvMaster_Res_Itiran"}));
     EXPECT_EQ(byName["SearchData"], (std::vector<std::string>{"RvKensakuDlg"}));
     ASSERT_EQ(byName["MainData"].size(), 67u);
     EXPECT_EQ(byName["MainData"].front(), "RvCommonData");
@@ -160,12 +159,30 @@ TEST(SheetKinds, Translation)
         const char* group;  // "" for no group
     };
     const Case cases[] = {
-        {10, "SinkokusyoA1"},   {8010, "KOUS_010Group"},  {9000, ""},
-        {4150, "FZS_5XX0Group"}, {4200, "FZS_5XX0Group"}, {4260, "FZS_5XX0Group"}, {4155, ""},
-        {3040, "DAIS_04XGroup"}, {3041, "DAIS_04XGroup"}, {3010, ""}, {3011, "DAIS_01XGroup"},
-        {7013, "Z013X0Group"},  {7100, "Z100X0Group"},   {7002, ""}, {7016, ""}, {7109, ""},
-        {0, ""},                {-1, ""},                {190, ""},  {240, ""},
-        {510, "KUTE_KCTGroup"},  {1200, "FS_2400Group"},  {5020, "FES_0200Group"}, {7114, "Z11400Group"},
+        {10, "SinkokusyoA1"},
+        {8010, "KOUS_010Group"},
+        {9000, ""},
+        {4150, "FZS_5XX0Group"},
+        {4200, "FZS_5XX0Group"},
+        {4260, "FZS_5XX0Group"},
+        {4155, ""},
+        {3040, "DAIS_04XGroup"},
+        {3041, "DAIS_04XGroup"},
+        {3010, ""},
+        {3011, "DAIS_01XGroup"},
+        {7013, "Z013X0Group"},
+        {7100, "Z100X0Group"},
+        {7002, ""},
+        {7016, ""},
+        {7109, ""},
+        {0, ""},
+        {-1, ""},
+        {190, ""},
+        {240, ""},
+        {510, "KUTE_KCTGroup"},
+        {1200, "FS_2400Group"},
+        {5020, "FES_0200Group"},
+        {7114, "Z11400Group"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

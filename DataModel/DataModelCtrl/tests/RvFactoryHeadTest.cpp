@@ -140,11 +140,15 @@ TEST_F(FactoryHead, SetUpObjectAnswers)
         std::type_index type;
     };
     const Case cases[] = {
-        {1, 1, typeid(CIDInputNumber)},    {232, 1, typeid(CIDInputNumber)},
-        {12, 1, typeid(CCmxIDInputNen)},   {13, 1, typeid(CCmxIDInputTuki)},
-        {14, 1, typeid(CCmxIDInputHi)},    {375, 1, typeid(CCmxIDGrowInputNumber)},
+        {1, 1, typeid(CIDInputNumber)},
+        {232, 1, typeid(CIDInputNumber)},
+        {12, 1, typeid(CCmxIDInputNen)},
+        {13, 1, typeid(CCmxIDInputTuki)},
+        {14, 1, typeid(CCmxIDInputHi)},
+        {375, 1, typeid(CCmxIDGrowInputNumber)},
         {371, 1, typeid(CCmxIDGrowInputBOOL)},
-        {0, 0, typeid(void)},              {-1, 0, typeid(void)},
+        {0, 0, typeid(void)},
+        {-1, 0, typeid(void)},
         {27155, 0, typeid(void)},
     };
     for (const Case& c : cases) {

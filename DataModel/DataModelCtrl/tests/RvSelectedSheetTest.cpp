@@ -51,8 +51,8 @@ TEST_F(SelectedSheets, OpeningCreatesSelectedAndDerivedGroupsAndReCreationFollow
         int afterChange;  // 60 and 3041 deselected, 110 selected on a white record
     };
     const Expect groups[] = {
-        {"SinkokusyoA1", 1, 1},   {"SinkokusyoB1", 1, 1},   {"Sinkokusyo4", 1, 0},
-        {"AoAoIppanEi", 1, 0},    {"SiIppanEi", 0, 1},      {"GenkaEiMeiData", 1, 1},
+        {"SinkokusyoA1", 1, 1},    {"SinkokusyoB1", 1, 1},    {"Sinkokusyo4", 1, 0},
+        {"AoAoIppanEi", 1, 0},     {"SiIppanEi", 0, 1},       {"GenkaEiMeiData", 1, 1},
         {"SasihikiSonsitu", 1, 0}, {"KurikosiSonsitu", 0, 1}, {"DAIS_04XGroup", 1, 0},
     };
     for (const Expect& e : groups)
@@ -95,9 +95,9 @@ TEST_F(SelectedSheets, SheetNameCustom)
     };
     const Case cases[] = {
         {"short", 10, "short", 0},
-        {"abcdefghij", 10, "abcdefghij", 0},   // cut and marked it is no shorter
+        {"abcdefghij", 10, "abcdefghij", 0},      // cut and marked it is no shorter
         {"abcdefghijklmn", 10, "abcdefg･･･", 1},  // 10 less the mark's 3 bytes
-        {"あいうえおか", 8, "あい･･･", 1},     // the cut at byte 5 moves back: no half character
+        {"あいうえおか", 8, "あい･･･", 1},        // the cut at byte 5 moves back: no half character
     };
     for (const Case& c : cases) {
         CString out;
@@ -198,14 +198,10 @@ TEST_F(SelectedSheets, SummaryFlagsAndCustomizeFlagOnWriting)
         const char* item1After;
     };
     const Case cases[] = {
-        {"", {}, nullptr, nullptr, 0, 0, 0, "100"},
-        {"", {410, 7001, 8010}, nullptr, "5", 1, 1, 1, "5"},
-        {"", {4120}, nullptr, nullptr, 0, 0, 0, "100"},
-        {m1, {}, "100", nullptr, 0, 1, 0, "200"},
-        {m1, {}, "99", nullptr, 0, 0, 0, "200"},
-        {m1, {7001}, "99", nullptr, 0, 1, 0, "200"},
-        {m2, {7001}, nullptr, nullptr, 0, 0, 0, "301"},
-        {m2, {4120}, nullptr, nullptr, 0, 1, 0, "301"},
+        {"", {}, nullptr, nullptr, 0, 0, 0, "100"},     {"", {410, 7001, 8010}, nullptr, "5", 1, 1, 1, "5"},
+        {"", {4120}, nullptr, nullptr, 0, 0, 0, "100"}, {m1, {}, "100", nullptr, 0, 1, 0, "200"},
+        {m1, {}, "99", nullptr, 0, 0, 0, "200"},        {m1, {7001}, "99", nullptr, 0, 1, 0, "200"},
+        {m2, {7001}, nullptr, nullptr, 0, 0, 0, "301"}, {m2, {4120}, nullptr, nullptr, 0, 1, 0, "301"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.settings) + " case " + std::to_string(&c - cases));
@@ -239,10 +235,10 @@ TEST_F(SelectedSheets, BusinessIncomeEntryMethodSetsModesAndWhiteClears)
         bool cleared;
     };
     const Case cases[] = {
-        {"0", "0", 1, 3, false}, {"0", "1", 1, 3, false}, {"0", "2", 3, 1, false},
-        {"0", "0", 2, 2, false},  // a calculated target leaves a user's entry (2) alone
-        {"1", "0", 3, 1, true},  {"1", "2", 2, 1, true},  {"0", nullptr, 1, 3, false},
-        {"1", nullptr, 1, 3, false},  // calculated again: its value is the calculation's
+        {"0", "0", 1, 3, false},     {"0", "1", 1, 3, false},
+        {"0", "2", 3, 1, false},     {"0", "0", 2, 2, false},  // a calculated target leaves a user's entry (2) alone
+        {"1", "0", 3, 1, true},      {"1", "2", 2, 1, true},
+        {"0", nullptr, 1, 3, false}, {"1", nullptr, 1, 3, false},  // calculated again: its value is the calculation's
     };
     const int pairs[3][2] = {{2960, 2954}, {2971, 2965}, {2982, 2976}};
     for (const Case& c : cases) {

@@ -53,11 +53,10 @@ TEST(SheetSelectTables, AvailableAndForcedByMode)
     const char* m2 = "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTax02AddOn\" = 1\n";
     const char* m3 = "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTax03AddOn\" = 1\n";
     const Case cases[] = {
-        {"", 10, 1, 0},    {"", 1010, 0, 0},  {"", 4130, 0, 0},  {"", 5010, 0, 0},
-        {m1, 1010, 1, 1},  {m1, 1200, 1, 1},  {m1, 4130, 0, 0},  {m1, 10, 1, 0},
-        {m2, 1040, 0, 0},  {m2, 4010, 1, 0},  {m2, 4120, 1, 0},  {m2, 4130, 1, 1},
-        {m2, 4260, 1, 1},  {m2, 5020, 0, 0},  {m3, 5010, 1, 0},  {m3, 5020, 1, 0},
-        {m3, 4260, 0, 0},  {m3, 1100, 0, 0},  {m3, 150, 1, 0},
+        {"", 10, 1, 0},   {"", 1010, 0, 0}, {"", 4130, 0, 0}, {"", 5010, 0, 0}, {m1, 1010, 1, 1},
+        {m1, 1200, 1, 1}, {m1, 4130, 0, 0}, {m1, 10, 1, 0},   {m2, 1040, 0, 0}, {m2, 4010, 1, 0},
+        {m2, 4120, 1, 0}, {m2, 4130, 1, 1}, {m2, 4260, 1, 1}, {m2, 5020, 0, 0}, {m3, 5010, 1, 0},
+        {m3, 5020, 1, 0}, {m3, 4260, 0, 0}, {m3, 1100, 0, 0}, {m3, 150, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.settings) + " kind " + std::to_string(c.kind));

@@ -32,8 +32,7 @@ TEST_F(SheetSelect, OpeningTakesStoredSelectionForcedKindsAndColour)
     const Case cases[] = {
         // blue: white 110 off; kinds of other modes keep their stored flag
         // (they are not available, so never created) and are not forced
-        {"", 0, {1, 0, 1, 0, 0, 0, 0, 1, 0, 0}},
-        {"", 1, {1, 0, 0, 1, 0, 0, 0, 1, 0, 0}},      // white: blue 70 off
+        {"", 0, {1, 0, 1, 0, 0, 0, 0, 1, 0, 0}},     {"", 1, {1, 0, 0, 1, 0, 0, 0, 1, 0, 0}},  // white: blue 70 off
         {"", -1, {1, 0, 0, 0, 0, 0, 0, 1, 0, 0}},     // no colour: all statements off
         {kMode1, 0, {1, 0, 1, 0, 1, 1, 0, 1, 0, 0}},  // foreign-national kinds forced
         {kMode2, 0, {1, 0, 1, 0, 0, 0, 0, 1, 1, 1}},  // 4130 on forced, 4010..4120 stored
@@ -89,9 +88,8 @@ TEST_F(SheetSelect, CoupledKinds)
 {
     // Selection rows for the sources and targets; the working selection is
     // set directly, then the coupling is applied.
-    const std::vector<SheetRow> rows = {{50, 0},  {70, 0},  {80, 0},  {90, 0},  {100, 0}, {110, 0},
-                                        {120, 0}, {130, 0}, {140, 0}, {510, 0}, {371, 0}, {375, 0},
-                                        {376, 0}, {377, 0}};
+    const std::vector<SheetRow> rows = {{50, 0},  {70, 0},  {80, 0},  {90, 0},  {100, 0}, {110, 0}, {120, 0},
+                                        {130, 0}, {140, 0}, {510, 0}, {371, 0}, {375, 0}, {376, 0}, {377, 0}};
     struct Case {
         std::vector<int> selected;
         std::vector<int> on;  // targets that must be 1, the others 0

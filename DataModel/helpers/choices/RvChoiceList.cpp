@@ -22,10 +22,7 @@ const TRvxSentakuTbl* ByCode(const TRvxSentakuTbl* list, int code)
     return nullptr;
 }
 
-CString TextOf(const TRvxSentakuTbl* row)
-{
-    return row ? CString(RvDxGetNamedText(row->key, row->text)) : CString();
-}
+CString TextOf(const TRvxSentakuTbl* row) { return row ? CString(RvDxGetNamedText(row->key, row->text)) : CString(); }
 
 // The item's value as a whole number. A null value, a missing item or row,
 // a fraction and a value beyond the int range give false: such a value names
@@ -69,7 +66,7 @@ private:
     int m_calc;
 };
 
-} // namespace
+}  // namespace
 
 int RvxSentakuCount(const TRvxSentakuTbl* list)
 {

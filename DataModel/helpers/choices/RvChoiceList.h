@@ -131,9 +131,9 @@ constexpr bool RvxSentakuPositionsAreRows(const TRvxSentakuTbl (&list)[N])
 // A source file may add a kind of its own by defining
 // RVX_SENTAKU_MEMBER_<KIND>(list, name) before its first use.
 
-#define RVX_SENTAKU_MEMBERS(list, ...)                                 \
-    RVX_SENTAKU_PP_FOR_EACH(list, __VA_ARGS__)                         \
-    static_assert(RvxSentakuIsWellFormed(list),                        \
+#define RVX_SENTAKU_MEMBERS(list, ...)          \
+    RVX_SENTAKU_PP_FOR_EACH(list, __VA_ARGS__)  \
+    static_assert(RvxSentakuIsWellFormed(list), \
                   #list " must end in its own terminator row and no earlier row may have a null text")
 
 // The declared function `name` with exactly this type must exist.
@@ -161,7 +161,7 @@ constexpr bool RvxSentakuPositionsAreRows(const TRvxSentakuTbl (&list)[N])
 #define RVX_SENTAKU_MEMBER_STRING_CODE_ITEM(list, name) \
     RVX_SENTAKU_DECLARED(name, CString (*)(int, int))   \
     CString name(int id, int row) { return RvxSentakuStringFromItemValue(list, id, row); }
-#define RVX_SENTAKU_MEMBER_STRING_LIST(list, name)                  \
+#define RVX_SENTAKU_MEMBER_STRING_LIST(list, name)                   \
     RVX_SENTAKU_DECLARED(name, std::vector<CCmxIsValueString> (*)()) \
     std::vector<CCmxIsValueString> name() { return RvxSentakuStringList(list); }
 #define RVX_SENTAKU_MEMBER_VALUE(list, name) \
@@ -170,15 +170,15 @@ constexpr bool RvxSentakuPositionsAreRows(const TRvxSentakuTbl (&list)[N])
 #define RVX_SENTAKU_MEMBER_VALUE_ITEM(list, name) \
     RVX_SENTAKU_DECLARED(name, int (*)(int, int)) \
     int name(int id, int row) { return RvxSentakuValueFromItem(list, id, row); }
-#define RVX_SENTAKU_MEMBER_VALUE_LIST(list, name)                \
+#define RVX_SENTAKU_MEMBER_VALUE_LIST(list, name)                 \
     RVX_SENTAKU_DECLARED(name, std::vector<CCmxIsValueBCD> (*)()) \
     std::vector<CCmxIsValueBCD> name() { return RvxSentakuValueList(list); }
-#define RVX_SENTAKU_MEMBER_INIT_LIST(list, name)                                       \
-    RVX_SENTAKU_DECLARED(name, void (*)(int))                                          \
-    static_assert(RvxSentakuPositionsAreRows(list),                                    \
+#define RVX_SENTAKU_MEMBER_INIT_LIST(list, name)                                          \
+    RVX_SENTAKU_DECLARED(name, void (*)(int))                                             \
+    static_assert(RvxSentakuPositionsAreRows(list),                                       \
                   #list " fills rows by position, so its positions must be 0, 1, 2 ..."); \
     void name(int id) { RvxInitSentakuList(list, id); }
-#define RVX_SENTAKU_MEMBER_SET_VALUE(list, name)      \
+#define RVX_SENTAKU_MEMBER_SET_VALUE(list, name)       \
     RVX_SENTAKU_DECLARED(name, int (*)(int, int, int)) \
     int name(int id, int row, int code) { return RvxSetSentakuValue(list, id, row, code); }
 
@@ -188,9 +188,8 @@ constexpr bool RvxSentakuPositionsAreRows(const TRvxSentakuTbl (&list)[N])
 #define RVX_SENTAKU_PP_EXPAND3(...) RVX_SENTAKU_PP_EXPAND2(RVX_SENTAKU_PP_EXPAND2(RVX_SENTAKU_PP_EXPAND2(__VA_ARGS__)))
 #define RVX_SENTAKU_PP_EXPAND2(...) RVX_SENTAKU_PP_EXPAND1(RVX_SENTAKU_PP_EXPAND1(RVX_SENTAKU_PP_EXPAND1(__VA_ARGS__)))
 #define RVX_SENTAKU_PP_EXPAND1(...) __VA_ARGS__
-#define RVX_SENTAKU_PP_FOR_EACH(list, ...) \
-    __VA_OPT__(RVX_SENTAKU_PP_EXPAND(RVX_SENTAKU_PP_STEP(list, __VA_ARGS__)))
-#define RVX_SENTAKU_PP_STEP(list, member, ...)        \
+#define RVX_SENTAKU_PP_FOR_EACH(list, ...) __VA_OPT__(RVX_SENTAKU_PP_EXPAND(RVX_SENTAKU_PP_STEP(list, __VA_ARGS__)))
+#define RVX_SENTAKU_PP_STEP(list, member, ...)               \
     RVX_SENTAKU_PP_APPLY(list, RVX_SENTAKU_PP_UNPACK member) \
     __VA_OPT__(RVX_SENTAKU_PP_AGAIN RVX_SENTAKU_PP_PARENS(list, __VA_ARGS__))
 #define RVX_SENTAKU_PP_AGAIN() RVX_SENTAKU_PP_STEP

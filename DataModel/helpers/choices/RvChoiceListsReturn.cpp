@@ -12,7 +12,7 @@ bool ForeignTaxAddOn()
     return RvDxGetForeignTaxValue(off) != 0 && off == 0;
 }
 
-} // namespace
+}  // namespace
 
 // The dependant-kind lists give their codes as RvFuyouKubun.
 #define RVX_SENTAKU_MEMBER_FUYOU_KUBUN_ITEM(list, name)    \
@@ -25,8 +25,8 @@ constexpr TRvxSentakuTbl RvxSentaku::SinkokuKubun[] = {
     {"", "確定申告書B", 1, 1},
     RVX_SENTAKU_END,
 };
-RVX_SENTAKU_MEMBERS(RvxSentaku::SinkokuKubun, (SELECT, RvxGetSinkokuKubunIndex), (VALUE_ITEM, RvxGetSinkokuKubunSentaku),
-    (VALUE, RvxGetSinkokuKubunValue));
+RVX_SENTAKU_MEMBERS(RvxSentaku::SinkokuKubun, (SELECT, RvxGetSinkokuKubunIndex),
+                    (VALUE_ITEM, RvxGetSinkokuKubunSentaku), (VALUE, RvxGetSinkokuKubunValue));
 
 // The text members of SinkokuKubun: the filing kind under the same positions.
 constexpr TRvxSentakuTbl RvxSentaku::SinkokuKubunText[] = {
@@ -35,7 +35,7 @@ constexpr TRvxSentakuTbl RvxSentaku::SinkokuKubunText[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::SinkokuKubunText, (STRING, RvxGetSinkokuKubunString),
-    (STRING_CODE, RvxGetSinkokuKubunStringFromValue));
+                    (STRING_CODE, RvxGetSinkokuKubunStringFromValue));
 
 // Filing kind in the older wording.
 constexpr TRvxSentakuTbl RvxSentaku::SinkokuKubunOld[] = {
@@ -44,7 +44,7 @@ constexpr TRvxSentakuTbl RvxSentaku::SinkokuKubunOld[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::SinkokuKubunOld, (STRING, RvxGetSinkokuKubunOldString),
-    (STRING_CODE, RvxGetSinkokuKubunOldStringFromValue));
+                    (STRING_CODE, RvxGetSinkokuKubunOldStringFromValue));
 
 // Kind of return: general, separate taxation, loss; positions start at 1.
 constexpr TRvxSentakuTbl RvxSentaku::SinkokuJouhou[] = {
@@ -54,7 +54,7 @@ constexpr TRvxSentakuTbl RvxSentaku::SinkokuJouhou[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::SinkokuJouhou, (VALUE_ITEM, RvxGetSinkokuJouhouSentaku),
-    (VALUE, RvxGetSinkokuJouhouValue));
+                    (VALUE, RvxGetSinkokuJouhouValue));
 
 // The texts of the kinds of return, the same rows held as a list of their own.
 constexpr TRvxSentakuTbl RvxSentaku::SinkokuJouhouText[] = {
@@ -72,7 +72,7 @@ constexpr TRvxSentakuTbl RvxSentaku::AoSiroKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::AoSiroKubun, (VALUE_ITEM, RvxGetAoSiroKubunSentaku),
-    (STRING, RvxGetAoSiroKubunSentakuString), (VALUE, RvxGetAoSiroKubunValue));
+                    (STRING, RvxGetAoSiroKubunSentakuString), (VALUE, RvxGetAoSiroKubunValue));
 
 // What the tax office's jurisdiction rests on: domicile, residence or place of business.
 constexpr TRvxSentakuTbl RvxSentaku::KankatuKubun[] = {
@@ -81,19 +81,16 @@ constexpr TRvxSentakuTbl RvxSentaku::KankatuKubun[] = {
     {"KKK_JIGYOSYO", "事業所等", 2, 2},
     RVX_SENTAKU_END,
 };
-RVX_SENTAKU_MEMBERS(RvxSentaku::KankatuKubun, (VALUE_ITEM, RvxGetKankatuKubunSentaku), (STRING, RvxGetKankatuKubunString),
-    (COUNT, RvxGetKankatuKubunStringNumber));
+RVX_SENTAKU_MEMBERS(RvxSentaku::KankatuKubun, (VALUE_ITEM, RvxGetKankatuKubunSentaku),
+                    (STRING, RvxGetKankatuKubunString), (COUNT, RvxGetKankatuKubunStringNumber));
 
 // Kind of telephone number, of the taxpayer and of the place of business.
 constexpr TRvxSentakuTbl RvxSentaku::DenwaKubun[] = {
-    {"", "", 0, 0},
-    {"DWK_JITAKU", "自宅", 1, 1},
-    {"DWK_KINMUSAKI", "勤務先", 2, 2},
-    {"DWK_KEITAI", "携帯", 3, 3},
+    {"", "", 0, 0},  {"DWK_JITAKU", "自宅", 1, 1}, {"DWK_KINMUSAKI", "勤務先", 2, 2}, {"DWK_KEITAI", "携帯", 3, 3},
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::DenwaKubun, (VALUE_ITEM, RvxGetDenwaKubunSentaku), (STRING, RvxGetDenwaKubunString),
-    (VALUE_ITEM, RvxGetJigyousyoDenwaKubunSentaku), (STRING, RvxGetJigyousyoDenwaKubunString));
+                    (VALUE_ITEM, RvxGetJigyousyoDenwaKubunSentaku), (STRING, RvxGetJigyousyoDenwaKubunString));
 
 // Does not apply / applies.
 constexpr TRvxSentakuTbl RvxSentaku::Gaito[] = {
@@ -102,9 +99,9 @@ constexpr TRvxSentakuTbl RvxSentaku::Gaito[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::Gaito, (COUNT, RvxGetGaitoCount), (SELECT, RvxGetGaitoSelect),
-    (STRING, RvxGetGaitoString), (STRING_ITEM, RvxGetGaitoString), (STRING_CODE, RvxGetGaitoStringFromValue),
-    (VALUE, RvxGetGaitoValue), (VALUE_ITEM, RvxGetGaitoValue), (INIT_LIST, RvxInitGaitoList),
-    (SET_VALUE, RvxSetGaitoValue));
+                    (STRING, RvxGetGaitoString), (STRING_ITEM, RvxGetGaitoString),
+                    (STRING_CODE, RvxGetGaitoStringFromValue), (VALUE, RvxGetGaitoValue),
+                    (VALUE_ITEM, RvxGetGaitoValue), (INIT_LIST, RvxInitGaitoList), (SET_VALUE, RvxSetGaitoValue));
 
 // Sex; the codes start at 1 (position 0 is code 1).
 constexpr TRvxSentakuTbl RvxSentaku::Seibetu[] = {
@@ -113,7 +110,7 @@ constexpr TRvxSentakuTbl RvxSentaku::Seibetu[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::Seibetu, (SELECT, RvxGetSeibetuIndex), (VALUE_ITEM, RvxGetSeibetuSentaku),
-    (STRING, RvxGetSeibetuString), (VALUE, RvxGetSeibetuValue));
+                    (STRING, RvxGetSeibetuString), (VALUE, RvxGetSeibetuValue));
 
 // The taxpayer's disability.
 constexpr TRvxSentakuTbl RvxSentaku::SyougaisyaKubun[] = {
@@ -123,7 +120,7 @@ constexpr TRvxSentakuTbl RvxSentaku::SyougaisyaKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::SyougaisyaKubun, (VALUE_ITEM, RvxGetSyougaisyaKubunSentaku),
-    (STRING, RvxGetSyougaisyaKubunString));
+                    (STRING, RvxGetSyougaisyaKubunString));
 
 // Reason of widowhood.
 constexpr TRvxSentakuTbl RvxSentaku::KafuKubun[] = {
@@ -144,18 +141,15 @@ constexpr TRvxSentakuTbl RvxSentaku::KoujyoHaiguusya[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::KoujyoHaiguusya, (VALUE_ITEM, RvxGetKoujyoHaiguusyaSentaku),
-    (STRING, RvxGetKoujyoHaiguusyaString));
+                    (STRING, RvxGetKoujyoHaiguusyaString));
 
 // The spouse's disability.
 constexpr TRvxSentakuTbl RvxSentaku::HaiguusyaSyougaisyaKubun[] = {
-    {"", "", 0, 0},
-    {"HSG_IPPAN", "一般", 1, 1},
-    {"HSG_TOKUBETU", "特別", 2, 2},
-    {"HSG_DOUKYO", "同居特別", 3, 3},
+    {"", "", 0, 0},  {"HSG_IPPAN", "一般", 1, 1}, {"HSG_TOKUBETU", "特別", 2, 2}, {"HSG_DOUKYO", "同居特別", 3, 3},
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::HaiguusyaSyougaisyaKubun, (VALUE_ITEM, RvxGetHaiguusyaSyougaisyaKubunSentaku),
-    (STRING, RvxGetHaiguusyaSyougaisyaKubunString));
+                    (STRING, RvxGetHaiguusyaSyougaisyaKubunString));
 
 // The spouse in the income-amount adjustment deduction.
 constexpr TRvxSentakuTbl RvxSentaku::HaigushaShotokuChosei[] = {
@@ -165,7 +159,7 @@ constexpr TRvxSentakuTbl RvxSentaku::HaigushaShotokuChosei[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::HaigushaShotokuChosei, (STRING_CODE, RvxGetHaigushaShotokuChoseiString),
-    (STRING_CODE_ITEM, RvxGetHaigushaShotokuChoseiString));
+                    (STRING_CODE_ITEM, RvxGetHaigushaShotokuChoseiString));
 
 // The spouse in the fixed-amount tax reduction.
 constexpr TRvxSentakuTbl RvxSentaku::HaigushaTeigakuGenzei[] = {
@@ -174,7 +168,7 @@ constexpr TRvxSentakuTbl RvxSentaku::HaigushaTeigakuGenzei[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::HaigushaTeigakuGenzei, (VALUE_ITEM, RvxGetHaigushaTeigakuGenzeiSentaku),
-    (STRING, RvxGetHaigushaTeigakuGenzeiString));
+                    (STRING, RvxGetHaigushaTeigakuGenzeiString));
 
 // Whether the spouse is a subject of the sheet.
 constexpr TRvxSentakuTbl RvxSentaku::HaigushaSheetView[] = {
@@ -184,7 +178,7 @@ constexpr TRvxSentakuTbl RvxSentaku::HaigushaSheetView[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::HaigushaSheetView, (STRING_CODE, RvxGetHaigushaSheetViewString),
-    (STRING_CODE_ITEM, RvxGetHaigushaSheetViewString));
+                    (STRING_CODE_ITEM, RvxGetHaigushaSheetViewString));
 
 // Relation kind of the spouse.
 constexpr TRvxSentakuTbl RvxSentaku::HaigushaShinzokuKubun[] = {
@@ -196,7 +190,7 @@ constexpr TRvxSentakuTbl RvxSentaku::HaigushaShinzokuKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::HaigushaShinzokuKubun, (SELECT, RvxGetHaigushaShinzokuKubunIndex),
-    (VALUE_ITEM, RvxGetHaigushaShinzokuKubunSentaku), (STRING, RvxGetHaigushaShinzokuKubunString));
+                    (VALUE_ITEM, RvxGetHaigushaShinzokuKubunSentaku), (STRING, RvxGetHaigushaShinzokuKubunString));
 
 // Dependant kind in the specified age band (code 1).
 constexpr TRvxSentakuTbl RvxSentaku::FuyouKubunTokutei[] = {
@@ -204,7 +198,7 @@ constexpr TRvxSentakuTbl RvxSentaku::FuyouKubunTokutei[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::FuyouKubunTokutei, (SELECT, RvxGetFuyouKubunTokuteiIndex),
-    (FUYOU_KUBUN_ITEM, RvxGetFuyouKubunTokuteiSentaku), (STRING, RvxGetFuyouKubunTokuteiString));
+                    (FUYOU_KUBUN_ITEM, RvxGetFuyouKubunTokuteiSentaku), (STRING, RvxGetFuyouKubunTokuteiString));
 
 // Dependant kind in the elderly age band (codes 2 and 3).
 constexpr TRvxSentakuTbl RvxSentaku::FuyouKubunRounensya[] = {
@@ -213,7 +207,7 @@ constexpr TRvxSentakuTbl RvxSentaku::FuyouKubunRounensya[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::FuyouKubunRounensya, (SELECT, RvxGetFuyouKubunRounensyaIndex),
-    (FUYOU_KUBUN_ITEM, RvxGetFuyouKubunRounensyaSentaku), (STRING, RvxGetFuyouKubunRounensyaString));
+                    (FUYOU_KUBUN_ITEM, RvxGetFuyouKubunRounensyaSentaku), (STRING, RvxGetFuyouKubunRounensyaString));
 
 // Dependant kind in the general age band (code 0).
 constexpr TRvxSentakuTbl RvxSentaku::FuyouKubunIppan[] = {
@@ -221,7 +215,7 @@ constexpr TRvxSentakuTbl RvxSentaku::FuyouKubunIppan[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::FuyouKubunIppan, (SELECT, RvxGetFuyouKubunIppanIndex),
-    (FUYOU_KUBUN_ITEM, RvxGetFuyouKubunIppanSentaku), (STRING, RvxGetFuyouKubunIppanString));
+                    (FUYOU_KUBUN_ITEM, RvxGetFuyouKubunIppanSentaku), (STRING, RvxGetFuyouKubunIppanString));
 
 // Dependant kind in the young age band (code 4).
 constexpr TRvxSentakuTbl RvxSentaku::FuyouKubunNensyou[] = {
@@ -229,18 +223,15 @@ constexpr TRvxSentakuTbl RvxSentaku::FuyouKubunNensyou[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::FuyouKubunNensyou, (SELECT, RvxGetFuyouKubunNensyouIndex),
-    (FUYOU_KUBUN_ITEM, RvxGetFuyouKubunNensyouSentaku), (STRING, RvxGetFuyouKubunNensyouString));
+                    (FUYOU_KUBUN_ITEM, RvxGetFuyouKubunNensyouSentaku), (STRING, RvxGetFuyouKubunNensyouString));
 
 // A dependant's disability.
 constexpr TRvxSentakuTbl RvxSentaku::FuyouSyougaisyaKubun[] = {
-    {"", "", 0, 0},
-    {"FSG_IPPAN", "一般", 1, 1},
-    {"FSG_TOKUBETU", "特別", 2, 2},
-    {"FSG_DOUKYO", "同居特別", 3, 3},
+    {"", "", 0, 0},  {"FSG_IPPAN", "一般", 1, 1}, {"FSG_TOKUBETU", "特別", 2, 2}, {"FSG_DOUKYO", "同居特別", 3, 3},
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::FuyouSyougaisyaKubun, (SELECT, RvxGetFuyouSyougaisyaKubunIndex),
-    (VALUE_ITEM, RvxGetFuyouSyougaisyaKubunSentaku), (STRING, RvxGetFuyouSyougaisyaKubunString));
+                    (VALUE_ITEM, RvxGetFuyouSyougaisyaKubunSentaku), (STRING, RvxGetFuyouSyougaisyaKubunString));
 
 // A dependant's disability, without the special row (code 3 at position 2).
 constexpr TRvxSentakuTbl RvxSentaku::FuyouSyougaisyaKubunRoshin[] = {
@@ -250,7 +241,8 @@ constexpr TRvxSentakuTbl RvxSentaku::FuyouSyougaisyaKubunRoshin[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::FuyouSyougaisyaKubunRoshin, (SELECT, RvxGetFuyouSyougaisyaKubunRoshinIndex),
-    (VALUE_ITEM, RvxGetFuyouSyougaisyaKubunRoshinSentaku), (STRING, RvxGetFuyouSyougaisyaKubunRoshinString));
+                    (VALUE_ITEM, RvxGetFuyouSyougaisyaKubunRoshinSentaku),
+                    (STRING, RvxGetFuyouSyougaisyaKubunRoshinString));
 
 // Dependant living abroad: under 30 or 70 and over.
 constexpr TRvxSentakuTbl RvxSentaku::FuyouHikyojushaKubun[] = {
@@ -258,7 +250,7 @@ constexpr TRvxSentakuTbl RvxSentaku::FuyouHikyojushaKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::FuyouHikyojushaKubun, (SELECT, RvxGetFuyouHikyojushaKubunIndex),
-    (VALUE_ITEM, RvxGetFuyouHikyojushaKubunSentaku), (STRING, RvxGetFuyouHikyojushaKubunString));
+                    (VALUE_ITEM, RvxGetFuyouHikyojushaKubunSentaku), (STRING, RvxGetFuyouHikyojushaKubunString));
 
 // Dependant living abroad who is disabled.
 constexpr TRvxSentakuTbl RvxSentaku::FuyouHikyojushaShogaishaKubun[] = {
@@ -266,8 +258,8 @@ constexpr TRvxSentakuTbl RvxSentaku::FuyouHikyojushaShogaishaKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::FuyouHikyojushaShogaishaKubun, (SELECT, RvxGetFuyouHikyojushaShogaishaKubunIndex),
-    (VALUE_ITEM, RvxGetFuyouHikyojushaShogaishaKubunSentaku),
-    (STRING, RvxGetFuyouHikyojushaShogaishaKubunString));
+                    (VALUE_ITEM, RvxGetFuyouHikyojushaShogaishaKubunSentaku),
+                    (STRING, RvxGetFuyouHikyojushaShogaishaKubunString));
 
 // Dependant living abroad, not disabled: studying abroad or supported with 380,000 yen or more.
 constexpr TRvxSentakuTbl RvxSentaku::FuyouHikyojushaHiShogaishaKubun[] = {
@@ -277,8 +269,8 @@ constexpr TRvxSentakuTbl RvxSentaku::FuyouHikyojushaHiShogaishaKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::FuyouHikyojushaHiShogaishaKubun, (SELECT, RvxGetFuyouHikyojushaHiShogaishaKubunIndex),
-    (VALUE_ITEM, RvxGetFuyouHikyojushaHiShogaishaKubunSentaku),
-    (STRING, RvxGetFuyouHikyojushaHiShogaishaKubunString));
+                    (VALUE_ITEM, RvxGetFuyouHikyojushaHiShogaishaKubunSentaku),
+                    (STRING, RvxGetFuyouHikyojushaHiShogaishaKubunString));
 
 // Dependant living abroad with no choice to make: one blank row.
 constexpr TRvxSentakuTbl RvxSentaku::FuyouHikyojushaKubunBlank[] = {
@@ -286,7 +278,8 @@ constexpr TRvxSentakuTbl RvxSentaku::FuyouHikyojushaKubunBlank[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::FuyouHikyojushaKubunBlank, (SELECT, RvxGetFuyouHikyojushaKubunBlankIndex),
-    (VALUE_ITEM, RvxGetFuyouHikyojushaKubunBlankSentaku), (STRING, RvxGetFuyouHikyojushaKubunBlankString));
+                    (VALUE_ITEM, RvxGetFuyouHikyojushaKubunBlankSentaku),
+                    (STRING, RvxGetFuyouHikyojushaKubunBlankString));
 
 // Whether a dependant is a subject of the sheet; the codes start at 1.
 constexpr TRvxSentakuTbl RvxSentaku::FuyoSheetView[] = {
@@ -295,7 +288,7 @@ constexpr TRvxSentakuTbl RvxSentaku::FuyoSheetView[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::FuyoSheetView, (SELECT, RvxGetFuyoSheetViewIndex), (STRING, RvxGetFuyoSheetViewString),
-    (VALUE_ITEM, RvxGetFuyoSheetViewValue));
+                    (VALUE_ITEM, RvxGetFuyoSheetViewValue));
 
 // A dependant in the fixed-amount tax reduction.
 constexpr TRvxSentakuTbl RvxSentaku::FuyoTeigakuGenzei[] = {
@@ -304,7 +297,7 @@ constexpr TRvxSentakuTbl RvxSentaku::FuyoTeigakuGenzei[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::FuyoTeigakuGenzei, (VALUE_ITEM, RvxGetFuyoTeigakuGenzeiSentaku),
-    (STRING, RvxGetFuyoTeigakuGenzeiString));
+                    (STRING, RvxGetFuyoTeigakuGenzeiString));
 
 // Relation kind of a relative.
 constexpr TRvxSentakuTbl RvxSentaku::FuyoShinzokuKubun[] = {
@@ -316,7 +309,7 @@ constexpr TRvxSentakuTbl RvxSentaku::FuyoShinzokuKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::FuyoShinzokuKubun, (SELECT, RvxGetFuyoShinzokuKubunIndex),
-    (STRING, RvxGetFuyoShinzokuKubunString), (VALUE_ITEM, RvxGetFuyoShinzokuKubunValue));
+                    (STRING, RvxGetFuyoShinzokuKubunString), (VALUE_ITEM, RvxGetFuyoShinzokuKubunValue));
 
 // How the resident tax is collected.
 constexpr TRvxSentakuTbl RvxSentaku::Juuminzei[] = {
@@ -335,7 +328,7 @@ constexpr TRvxSentakuTbl RvxSentaku::JuuminzeiKyuuyo[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::JuuminzeiKyuuyo, (SELECT, RvxGetJuuminzeiKyuuyoSelect),
-    (VALUE_ITEM, RvxGetJuuminzeiKyuuyoSentaku));
+                    (VALUE_ITEM, RvxGetJuuminzeiKyuuyoSentaku));
 
 // Start or end of the business.
 constexpr TRvxSentakuTbl RvxSentaku::Kaigyou[] = {
@@ -362,7 +355,7 @@ constexpr TRvxSentakuTbl RvxSentaku::KoujoSyoumei[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::KoujoSyoumei, (VALUE_ITEM, RvxGetKoujoSyoumeiSentaku),
-    (STRING, RvxGetKoujoSyoumeiString));
+                    (STRING, RvxGetKoujoSyoumeiString));
 
 // Kind of city of the address: designated city or other city.
 constexpr TRvxSentakuTbl RvxSentaku::JushoKubun[] = {
@@ -372,10 +365,10 @@ constexpr TRvxSentakuTbl RvxSentaku::JushoKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::JushoKubun, (COUNT, RvxGetJushoKubunCount), (SELECT, RvxGetJushoKubunSelect),
-    (STRING, RvxGetJushoKubunString), (STRING_ITEM, RvxGetJushoKubunString),
-    (STRING_CODE, RvxGetJushoKubunStringFromValue), (VALUE, RvxGetJushoKubunValue),
-    (VALUE_ITEM, RvxGetJushoKubunValue), (INIT_LIST, RvxInitJushoKubunList),
-    (SET_VALUE, RvxSetJushoKubunValue));
+                    (STRING, RvxGetJushoKubunString), (STRING_ITEM, RvxGetJushoKubunString),
+                    (STRING_CODE, RvxGetJushoKubunStringFromValue), (VALUE, RvxGetJushoKubunValue),
+                    (VALUE_ITEM, RvxGetJushoKubunValue), (INIT_LIST, RvxInitJushoKubunList),
+                    (SET_VALUE, RvxSetJushoKubunValue));
 
 // Three entries whose texts the dialogs carry.
 constexpr TRvxSentakuTbl RvxSentaku::YesNo[] = {

@@ -60,7 +60,7 @@ struct TRvxZokugaraTbl {
     std::uint16_t exclusion;
 };
 
-} // namespace
+}  // namespace
 
 // --- income kinds ----------------------------------------------------------------
 
@@ -121,59 +121,34 @@ constexpr TRvxSyotokuSyuruiTbl RvxSentaku::JoutoSyotokuItiran[JoutoSyotokuItiran
 
 // Sub-list A: dialogs 1, 9, 10; income kinds 0, 2, 4, 11, 12, 14 to 18, 23, 24.
 constexpr TRvxSentakuTbl RvxSentaku::SyumokuItiranA[] = {
-    {"D3460_00010_001", "原稿料", 0, 1},
-    {"D3460_00010_002", "印税", 1, 2},
-    {"D3460_00010_003", "弁護士", 2, 3},
-    {"D3460_00010_004", "医師", 3, 4},
-    {"D3460_00010_005", "税理士", 4, 5},
-    {"D3460_00010_006", "公認会計士", 5, 6},
-    {"D3460_00010_007", "映画の俳優", 6, 7},
-    {"D3460_00010_008", "演劇の俳優", 7, 8},
-    {"D3460_00010_009", "映画監督", 8, 9},
-    {"D3460_00010_010", "職業野球選手", 9, 10},
-    {"D3460_00010_011", "競馬の騎手", 10, 11},
-    {"D3460_00010_012", "競輪選手", 11, 12},
-    {"D3460_00010_013", "外交員の報酬", 12, 13},
-    {"D3460_00010_014", "地代", 13, 14},
-    {"D3460_00010_015", "家賃", 14, 15},
-    {"D3460_00010_016", "貸間代", 15, 16},
-    {"D3460_00010_017", "小作料", 16, 17},
-    {"D3460_00010_018", "土地の権利金", 17, 18},
-    {"D3460_00010_019", "家屋の権利金", 18, 19},
-    {"D3460_00010_020", "船舶の貸付料", 19, 20},
-    {"D3460_00010_021", "航空機貸付料", 20, 21},
-    {"D3460_00010_022", "公社債の利子", 21, 22},
-    {"D3460_00010_023", "株式の配当", 22, 23},
-    {"D3460_00010_024", "出資の配当", 23, 24},
-    {"D3460_00010_025", "剰余金の分配", 24, 25},
-    {"D3460_00010_037", "収益の分配", 25, 26},
-    {"D3460_00010_026", "給料", 26, 27},
-    {"D3460_00010_027", "俸給", 27, 28},
-    {"D3460_00010_028", "賞与", 28, 29},
-    {"D3460_00010_029", "歳費", 29, 30},
-    {"D3460_00010_030", "国民年金", 30, 31},
-    {"D3460_00010_031", "厚生年金", 31, 32},
-    {"D3460_00010_032", "恩給", 32, 33},
-    {"D3460_00010_033", "講演料", 33, 34},
-    {"D3460_00010_034", "貸金利子", 34, 35},
-    RVX_SENTAKU_END,
+    {"D3460_00010_001", "原稿料", 0, 1},         {"D3460_00010_002", "印税", 1, 2},
+    {"D3460_00010_003", "弁護士", 2, 3},         {"D3460_00010_004", "医師", 3, 4},
+    {"D3460_00010_005", "税理士", 4, 5},         {"D3460_00010_006", "公認会計士", 5, 6},
+    {"D3460_00010_007", "映画の俳優", 6, 7},     {"D3460_00010_008", "演劇の俳優", 7, 8},
+    {"D3460_00010_009", "映画監督", 8, 9},       {"D3460_00010_010", "職業野球選手", 9, 10},
+    {"D3460_00010_011", "競馬の騎手", 10, 11},   {"D3460_00010_012", "競輪選手", 11, 12},
+    {"D3460_00010_013", "外交員の報酬", 12, 13}, {"D3460_00010_014", "地代", 13, 14},
+    {"D3460_00010_015", "家賃", 14, 15},         {"D3460_00010_016", "貸間代", 15, 16},
+    {"D3460_00010_017", "小作料", 16, 17},       {"D3460_00010_018", "土地の権利金", 17, 18},
+    {"D3460_00010_019", "家屋の権利金", 18, 19}, {"D3460_00010_020", "船舶の貸付料", 19, 20},
+    {"D3460_00010_021", "航空機貸付料", 20, 21}, {"D3460_00010_022", "公社債の利子", 21, 22},
+    {"D3460_00010_023", "株式の配当", 22, 23},   {"D3460_00010_024", "出資の配当", 23, 24},
+    {"D3460_00010_025", "剰余金の分配", 24, 25}, {"D3460_00010_037", "収益の分配", 25, 26},
+    {"D3460_00010_026", "給料", 26, 27},         {"D3460_00010_027", "俸給", 27, 28},
+    {"D3460_00010_028", "賞与", 28, 29},         {"D3460_00010_029", "歳費", 29, 30},
+    {"D3460_00010_030", "国民年金", 30, 31},     {"D3460_00010_031", "厚生年金", 31, 32},
+    {"D3460_00010_032", "恩給", 32, 33},         {"D3460_00010_033", "講演料", 33, 34},
+    {"D3460_00010_034", "貸金利子", 34, 35},     RVX_SENTAKU_END,
 };
 // Sub-list B: dialogs 0; income kinds 3.
 constexpr TRvxSentakuTbl RvxSentaku::SyumokuItiranB[] = {
-    {"D3460_00010_001", "原稿料", 0, 1},
-    {"D3460_00010_002", "印税", 1, 2},
-    {"D3460_00010_003", "弁護士", 2, 3},
-    {"D3460_00010_004", "医師", 3, 4},
-    {"D3460_00010_005", "税理士", 4, 5},
-    {"D3460_00010_006", "公認会計士", 5, 6},
-    {"D3460_00010_007", "映画の俳優", 6, 7},
-    {"D3460_00010_008", "演劇の俳優", 7, 8},
-    {"D3460_00010_009", "映画監督", 8, 9},
-    {"D3460_00010_010", "職業野球選手", 9, 10},
-    {"D3460_00010_011", "競馬の騎手", 10, 11},
-    {"D3460_00010_012", "競輪選手", 11, 12},
-    {"D3460_00010_013", "外交員の報酬", 12, 13},
-    RVX_SENTAKU_END,
+    {"D3460_00010_001", "原稿料", 0, 1},         {"D3460_00010_002", "印税", 1, 2},
+    {"D3460_00010_003", "弁護士", 2, 3},         {"D3460_00010_004", "医師", 3, 4},
+    {"D3460_00010_005", "税理士", 4, 5},         {"D3460_00010_006", "公認会計士", 5, 6},
+    {"D3460_00010_007", "映画の俳優", 6, 7},     {"D3460_00010_008", "演劇の俳優", 7, 8},
+    {"D3460_00010_009", "映画監督", 8, 9},       {"D3460_00010_010", "職業野球選手", 9, 10},
+    {"D3460_00010_011", "競馬の騎手", 10, 11},   {"D3460_00010_012", "競輪選手", 11, 12},
+    {"D3460_00010_013", "外交員の報酬", 12, 13}, RVX_SENTAKU_END,
 };
 // Sub-list C: dialogs 2; income kinds 5.
 constexpr TRvxSentakuTbl RvxSentaku::SyumokuItiranC[] = {
@@ -262,12 +237,9 @@ constexpr TRvxSentakuTbl RvxSentaku::SyumokuItiranI[] = {
 };
 // Sub-list J: dialogs 21; income kinds 26.
 constexpr TRvxSentakuTbl RvxSentaku::SyumokuItiranJ[] = {
-    {"D3460_00010_022", "公社債の利子", 0, 1},
-    {"D3460_00010_023", "株式の配当", 1, 2},
-    {"D3460_00010_024", "出資の配当", 2, 3},
-    {"D3460_00010_025", "剰余金の分配", 3, 4},
-    {"D3460_00010_037", "収益の分配", 4, 5},
-    RVX_SENTAKU_END,
+    {"D3460_00010_022", "公社債の利子", 0, 1}, {"D3460_00010_023", "株式の配当", 1, 2},
+    {"D3460_00010_024", "出資の配当", 2, 3},   {"D3460_00010_025", "剰余金の分配", 3, 4},
+    {"D3460_00010_037", "収益の分配", 4, 5},   RVX_SENTAKU_END,
 };
 // Sub-list K: dialogs 7; income kinds 29.
 constexpr TRvxSentakuTbl RvxSentaku::SyumokuItiranK[] = {
@@ -281,14 +253,10 @@ constexpr TRvxSentakuTbl RvxSentaku::SyumokuItiranK[] = {
 };
 // Sub-list L: dialogs 8; income kinds 10.
 constexpr TRvxSentakuTbl RvxSentaku::SyumokuItiranL[] = {
-    {"D3460_00010_001", "原稿料", 0, 1},
-    {"D3460_00010_002", "印税", 1, 2},
-    {"D3460_00010_013", "外交員の報酬", 2, 3},
-    {"D3460_00010_033", "講演料", 3, 4},
-    {"D3460_00010_034", "貸金利子", 4, 5},
-    {"D3460_00010_038", "個人年金", 5, 6},
-    {"D3460_00010_039", "暗号資産", 6, 7},
-    RVX_SENTAKU_END,
+    {"D3460_00010_001", "原稿料", 0, 1},       {"D3460_00010_002", "印税", 1, 2},
+    {"D3460_00010_013", "外交員の報酬", 2, 3}, {"D3460_00010_033", "講演料", 3, 4},
+    {"D3460_00010_034", "貸金利子", 4, 5},     {"D3460_00010_038", "個人年金", 5, 6},
+    {"D3460_00010_039", "暗号資産", 6, 7},     RVX_SENTAKU_END,
 };
 // Sub-list M: dialogs 20; income kinds 25.
 constexpr TRvxSentakuTbl RvxSentaku::SyumokuItiranM[] = {
@@ -304,24 +272,14 @@ namespace {
 // The relations of the other dialog kinds; only the taxpayer carries an
 // exclusion bit.
 constexpr TRvxZokugaraTbl Zokugara[] = {
-    {"D0090_00010_01", "本人", 0x8},
-    {"D0090_00010_02", "妻", 0},
-    {"D0090_00010_03", "夫", 0},
-    {"D0090_00010_04", "子", 0},
-    {"D0090_00010_05", "長男", 0},
-    {"D0090_00010_06", "次男", 0},
-    {"D0090_00010_07", "三男", 0},
-    {"D0090_00010_08", "長女", 0},
-    {"D0090_00010_09", "次女", 0},
-    {"D0090_00010_10", "三女", 0},
-    {"D0090_00010_11", "父", 0},
-    {"D0090_00010_12", "母", 0},
-    {"D0090_00010_13", "祖父", 0},
-    {"D0090_00010_14", "祖母", 0},
-    {"D0090_00010_15", "孫", 0},
+    {"D0090_00010_01", "本人", 0x8}, {"D0090_00010_02", "妻", 0},   {"D0090_00010_03", "夫", 0},
+    {"D0090_00010_04", "子", 0},     {"D0090_00010_05", "長男", 0}, {"D0090_00010_06", "次男", 0},
+    {"D0090_00010_07", "三男", 0},   {"D0090_00010_08", "長女", 0}, {"D0090_00010_09", "次女", 0},
+    {"D0090_00010_10", "三女", 0},   {"D0090_00010_11", "父", 0},   {"D0090_00010_12", "母", 0},
+    {"D0090_00010_13", "祖父", 0},   {"D0090_00010_14", "祖母", 0}, {"D0090_00010_15", "孫", 0},
 };
 
-} // namespace
+}  // namespace
 
 // The relations of dialog kind 3.
 constexpr TRvxSentakuTbl RvxSentaku::ZokugaraSinzoku[] = {
@@ -606,7 +564,9 @@ namespace {
 const TRvxSentakuTbl* SyumokuList(RvSyotokuDataDLG dialog)
 {
     switch (static_cast<int>(dialog)) {
-    case 1: case 9: case 10: return RvxSentaku::SyumokuItiranA;
+    case 1:
+    case 9:
+    case 10: return RvxSentaku::SyumokuItiranA;
     case 0: return RvxSentaku::SyumokuItiranB;
     case 2: return RvxSentaku::SyumokuItiranC;
     case 3: return RvxSentaku::SyumokuItiranD;
@@ -626,16 +586,28 @@ const TRvxSentakuTbl* SyumokuList(RvSyotokuDataDLG dialog)
 const TRvxSentakuTbl* SyumokuList(RvSyotokuSyurui kind)
 {
     switch (static_cast<int>(kind)) {
-    case 0: case 2: case 4: case 11: case 12: case 14: case 15: case 16: case 17: case 18: case 23: case 24:
-        return RvxSentaku::SyumokuItiranA;
+    case 0:
+    case 2:
+    case 4:
+    case 11:
+    case 12:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 23:
+    case 24: return RvxSentaku::SyumokuItiranA;
     case 3: return RvxSentaku::SyumokuItiranB;
     case 5: return RvxSentaku::SyumokuItiranC;
     case 6: return RvxSentaku::SyumokuItiranD;
-    case 7: case 28: return RvxSentaku::SyumokuItiranE;
+    case 7:
+    case 28: return RvxSentaku::SyumokuItiranE;
     case 8: return RvxSentaku::SyumokuItiranF;
     case 9: return RvxSentaku::SyumokuItiranG;
     case 13: return RvxSentaku::SyumokuItiranH;
-    case 21: case 22: return RvxSentaku::SyumokuItiranI;
+    case 21:
+    case 22: return RvxSentaku::SyumokuItiranI;
     case 26: return RvxSentaku::SyumokuItiranJ;
     case 29: return RvxSentaku::SyumokuItiranK;
     case 10: return RvxSentaku::SyumokuItiranL;
@@ -651,7 +623,7 @@ CString SyumokuString(const TRvxSentakuTbl* list, int position)
 
 int SyumokuCount(const TRvxSentakuTbl* list) { return list ? RvxSentakuCount(list) : -1; }
 
-} // namespace
+}  // namespace
 
 CString RvxGetSyumokuItiranString(RvSyotokuDataDLG dialog, int position)
 {
@@ -685,7 +657,7 @@ std::uint16_t ZokugaraExclusion(int kind, int sexId)
     return exclusion;
 }
 
-} // namespace
+}  // namespace
 
 CString RvxGetZokugaraSentakuString(int kind, int sexId, int index)
 {
@@ -721,13 +693,24 @@ const TRvxSentakuTbl* RendoList(RvSyotokuSyurui kind, int aosiro, int f3, int f4
 {
     switch (static_cast<int>(kind)) {
     case 0: return RvxSentaku::RendoSettei0;
-    case 2: case 3: case 4: case 5:
-        return aosiro == 0 ? RvxSentaku::RendoSettei1 : aosiro == 1 ? RvxSentaku::RendoSettei2 : nullptr;
-    case 6: case 10: case 13: case 24: return RvxSentaku::RendoSettei3;
+    case 2:
+    case 3:
+    case 4:
+    case 5: return aosiro == 0 ? RvxSentaku::RendoSettei1 : aosiro == 1 ? RvxSentaku::RendoSettei2 : nullptr;
+    case 6:
+    case 10:
+    case 13:
+    case 24: return RvxSentaku::RendoSettei3;
     case 7: return RvxSentaku::RendoSettei4;
-    case 8: case 9: return RvxSentaku::RendoSettei5;
-    case 11: case 12: return RvxSentaku::RendoSettei6;
-    case 14: case 15: case 16: case 17: case 18: return RvxSentaku::RendoSettei7;
+    case 8:
+    case 9: return RvxSentaku::RendoSettei5;
+    case 11:
+    case 12: return RvxSentaku::RendoSettei6;
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18: return RvxSentaku::RendoSettei7;
     case 21: return RvxSentaku::RendoSettei8;
     case 22: return f3 != 0 ? RvxSentaku::RendoSettei9 : RvxSentaku::RendoSettei10;
     case 23: return RvxSentaku::RendoSettei13;
@@ -739,7 +722,7 @@ const TRvxSentakuTbl* RendoList(RvSyotokuSyurui kind, int aosiro, int f3, int f4
     }
 }
 
-} // namespace
+}  // namespace
 
 int RvxGetRendoSetteiCount(RvSyotokuSyurui kind, int aosiro, int f3, int f4, int f5)
 {

@@ -59,10 +59,10 @@ using RvJoutoSyotokuPtn = int;
 
 // One row of the income-kind and transfer tables.
 struct TRvxSyotokuSyuruiTbl {
-    const char* key;      // localisation key of the text
-    RvSyotokuSyurui code; // the income kind
-    const char* text;     // default text (CP932)
-    std::uint16_t bits;   // the patterns the row belongs to
+    const char* key;       // localisation key of the text
+    RvSyotokuSyurui code;  // the income kind
+    const char* text;      // default text (CP932)
+    std::uint16_t bits;    // the patterns the row belongs to
 };
 
 // The tables themselves (no terminator) and the payment-kind and
@@ -88,7 +88,7 @@ extern const TRvxSentakuTbl SyumokuItiranK[];
 extern const TRvxSentakuTbl SyumokuItiranL[];
 extern const TRvxSentakuTbl SyumokuItiranM[];
 
-extern const TRvxSentakuTbl ZokugaraSinzoku[]; // the 22 relations of dialog kind 3
+extern const TRvxSentakuTbl ZokugaraSinzoku[];  // the 22 relations of dialog kind 3
 
 extern const TRvxSentakuTbl RendoSettei0[];
 extern const TRvxSentakuTbl RendoSettei1[];
@@ -107,7 +107,7 @@ extern const TRvxSentakuTbl RendoSettei13[];
 extern const TRvxSentakuTbl RendoSettei14[];
 extern const TRvxSentakuTbl RendoSettei15[];
 extern const TRvxSentakuTbl RendoSettei16[];
-} // namespace RvxSentaku
+}  // namespace RvxSentaku
 
 // --- income kinds ----------------------------------------------------------------
 // The rows of a pattern are the table's rows whose bits hold the pattern's
@@ -126,10 +126,10 @@ int RvxGetSyotokuSyuruiSentakuIti(RvSyotokuSyuruiPtn pattern, RvSyotokuSyurui co
 // Makes the repeating text item hold the pattern's texts, one row each, as
 // the fill of the choice lists does.
 void RvxInitSyotokuSyuruiList(RvSyotokuSyuruiPtn pattern, int id);
-int RvxGetSyotokuSyuruiInitValue(RvSyotokuSyuruiPtn pattern); // 0
-int RvxGetSyotokuSyuruiSentakuJintekiyakumuInitValue();       // 0
-int RvxGetSyotokuSyuruiSentakuKyuyoInitValue();               // 0
-int RvxGetSyotokuSyuruiSentakuTaisyokuInitValue();            // 0
+int RvxGetSyotokuSyuruiInitValue(RvSyotokuSyuruiPtn pattern);  // 0
+int RvxGetSyotokuSyuruiSentakuJintekiyakumuInitValue();        // 0
+int RvxGetSyotokuSyuruiSentakuKyuyoInitValue();                // 0
+int RvxGetSyotokuSyuruiSentakuTaisyokuInitValue();             // 0
 // Caption of a subtotal row: code 0 "小計", 1 "合計", 2 blank; "" for another code.
 CString RvxGetSyotokuSyuruiSyoukeiString(int code);
 
@@ -141,7 +141,7 @@ int RvxGetJoutoSyotokuItiranStringNumber(RvJoutoSyotokuPtn pattern);
 CString RvxGetJoutoSyotokuItiranString(RvJoutoSyotokuPtn pattern, int index);
 // Income kind of the n-th row of the pattern; RvSyotokuSyuruiNone when none.
 RvSyotokuSyurui RvxGetJoutoSyotokuItiranSyubetu(RvJoutoSyotokuPtn pattern, int index);
-int RvxGetJoutoSyotokuItiranInitValue(RvJoutoSyotokuPtn pattern); // 0
+int RvxGetJoutoSyotokuItiranInitValue(RvJoutoSyotokuPtn pattern);  // 0
 
 // --- payment kinds ------------------------------------------------------------------
 // A sub-list per income-data dialog and per income kind; positions 0 to n-1,

@@ -35,7 +35,7 @@ const CString& ByKey(const char* key, const char* defaultText)
     return Keep(L10nGetTextByKey(key, OrEmpty(defaultText)));
 }
 
-} // namespace
+}  // namespace
 
 const CString& RvDxGetNamedText(const char* key, const char* defaultText) { return ByKey(key, defaultText); }
 

@@ -30,7 +30,7 @@ int IntOrNone(int id, int row)
     return value.IsNull() ? -1 : value.GetInt();
 }
 
-} // namespace
+}  // namespace
 
 // Print the data only, or the form and the data.
 constexpr TRvxSentakuTbl RvxSentaku::InsatuHouhou[] = {
@@ -38,9 +38,8 @@ constexpr TRvxSentakuTbl RvxSentaku::InsatuHouhou[] = {
     {"", "フォーム情報、データともに印字", 1, 1},
     RVX_SENTAKU_END,
 };
-RVX_SENTAKU_MEMBERS(RvxSentaku::InsatuHouhou, (VALUE_ITEM, RvxGetInsatuHouhou),
-    (VALUE_ITEM, RvxGetKessanInsatuHouhou),
-    (VALUE_ITEM, RvxGetUchiwakeInsatuHouhou));
+RVX_SENTAKU_MEMBERS(RvxSentaku::InsatuHouhou, (VALUE_ITEM, RvxGetInsatuHouhou), (VALUE_ITEM, RvxGetKessanInsatuHouhou),
+                    (VALUE_ITEM, RvxGetUchiwakeInsatuHouhou));
 
 // Output to the printer or to a file.
 constexpr TRvxSentakuTbl RvxSentaku::SyuturyokuTaisyou[] = {
@@ -50,38 +49,26 @@ constexpr TRvxSentakuTbl RvxSentaku::SyuturyokuTaisyou[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::SyuturyokuTaisyou, (VALUE_ITEM, RvxGetSyuturyokuTaisyou),
-    (STRING, RvxGetSyuturyokuTaisyouString));
+                    (STRING, RvxGetSyuturyokuTaisyouString));
 
 // Copies of the income breakdown.
 constexpr TRvxSentakuTbl RvxSentaku::SIBusuu[] = {
-    {"D0020_01030_001", "1部", 0, 1},
-    {"D0020_01030_002", "2部", 1, 2},
-    {"D0020_01030_003", "3部", 2, 3},
-    {"D0020_01030_004", "4部", 3, 4},
-    {"D0020_01030_005", "5部", 4, 5},
-    RVX_SENTAKU_END,
+    {"D0020_01030_001", "1部", 0, 1}, {"D0020_01030_002", "2部", 1, 2}, {"D0020_01030_003", "3部", 2, 3},
+    {"D0020_01030_004", "4部", 3, 4}, {"D0020_01030_005", "5部", 4, 5}, RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::SIBusuu, (STRING, RvxGetSIBusuuString));
 
 // Copies of the statements.
 constexpr TRvxSentakuTbl RvxSentaku::KUBusuu[] = {
-    {"D0020_03230_001", "1部", 0, 1},
-    {"D0020_03230_002", "2部", 1, 2},
-    {"D0020_03230_003", "3部", 2, 3},
-    {"D0020_03230_004", "4部", 3, 4},
-    {"D0020_03230_005", "5部", 4, 5},
-    RVX_SENTAKU_END,
+    {"D0020_03230_001", "1部", 0, 1}, {"D0020_03230_002", "2部", 1, 2}, {"D0020_03230_003", "3部", 2, 3},
+    {"D0020_03230_004", "4部", 3, 4}, {"D0020_03230_005", "5部", 4, 5}, RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::KUBusuu, (STRING, RvxGetKUBusuuString));
 
 // Copies of the breakdown sheets.
 constexpr TRvxSentakuTbl RvxSentaku::UchiwakeBusuu[] = {
-    {"D0020_11230_001", "1部", 0, 1},
-    {"D0020_11230_002", "2部", 1, 2},
-    {"D0020_11230_003", "3部", 2, 3},
-    {"D0020_11230_004", "4部", 3, 4},
-    {"D0020_11230_005", "5部", 4, 5},
-    RVX_SENTAKU_END,
+    {"D0020_11230_001", "1部", 0, 1}, {"D0020_11230_002", "2部", 1, 2}, {"D0020_11230_003", "3部", 2, 3},
+    {"D0020_11230_004", "4部", 3, 4}, {"D0020_11230_005", "5部", 4, 5}, RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::UchiwakeBusuu, (STRING, RvxGetUchiwakeBusuuString));
 
@@ -120,7 +107,7 @@ constexpr TRvxSentakuTbl RvxSentaku::SyuturyokuIti[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::SyuturyokuIti, (VALUE_ITEM, RvxGetSyuturyokuItiSentaku),
-    (STRING, RvxGetSyuturyokuItiString));
+                    (STRING, RvxGetSyuturyokuItiString));
 
 // How the items to print are chosen; the dialog carries the texts.
 constexpr TRvxSentakuTbl RvxSentaku::InsatuKoumokuSentakuHouhou[] = {
@@ -137,9 +124,10 @@ constexpr TRvxSentakuTbl RvxSentaku::FileFormat[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::FileFormat, (COUNT, RvxGetFileFormatCount), (SELECT, RvxGetFileFormatSelect),
-    (STRING, RvxGetFileFormatString), (STRING_ITEM, RvxGetFileFormatString),
-    (STRING_CODE, RvxGetFileFormatStringFromValue), (VALUE, RvxGetFileFormatValue),
-    (VALUE_ITEM, RvxGetFileFormatValue), (INIT_LIST, RvxInitFileFormatList), (SET_VALUE, RvxSetFileFormatValue));
+                    (STRING, RvxGetFileFormatString), (STRING_ITEM, RvxGetFileFormatString),
+                    (STRING_CODE, RvxGetFileFormatStringFromValue), (VALUE, RvxGetFileFormatValue),
+                    (VALUE_ITEM, RvxGetFileFormatValue), (INIT_LIST, RvxInitFileFormatList),
+                    (SET_VALUE, RvxSetFileFormatValue));
 
 // Business lines of the income breakdown.
 constexpr TRvxSentakuTbl RvxSentaku::SISyoKisaiHouhou[] = {
@@ -166,7 +154,7 @@ constexpr TRvxSentakuTbl RvxSentaku::SIZatuKisaiHouhouSentakuTankiCyouki[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::SIZatuKisaiHouhouSentakuTankiCyouki,
-    (VALUE_ITEM, RvxGetSIZatuKisaiHouhouSentakuTankiCyouki));
+                    (VALUE_ITEM, RvxGetSIZatuKisaiHouhouSentakuTankiCyouki));
 
 // Land and building transfers.
 constexpr TRvxSentakuTbl RvxSentaku::SIJotoKisaiHouhou[] = {
@@ -211,7 +199,7 @@ constexpr TRvxSentakuTbl RvxSentaku::SyoKisaiHouhou[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::SyoKisaiHouhou, (SELECT, RvxGetSyoKisaiHouhouSelect),
-    (VALUE_ITEM, RvxGetSyoKisaiHouhouSentaku));
+                    (VALUE_ITEM, RvxGetSyoKisaiHouhouSentaku));
 
 // Miscellaneous income sheet.
 constexpr TRvxSentakuTbl RvxSentaku::ZatuKisaiHouhou[] = {
@@ -275,14 +263,10 @@ RVX_SENTAKU_MEMBERS(RvxSentaku::KisaiHoho, (VALUE_ITEM, RvxGetKisaiHohoSentaku))
 
 // Use of the asset.
 constexpr TRvxSentakuTbl RvxSentaku::ZSYoto[] = {
-    {"", "", 0, 0},
-    {"", "一般用", 1, 1},
-    {"", "事業用", 2, 2},
-    {"", "一般用、事業用", 3, 3},
-    RVX_SENTAKU_END,
+    {"", "", 0, 0}, {"", "一般用", 1, 1}, {"", "事業用", 2, 2}, {"", "一般用、事業用", 3, 3}, RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::ZSYoto, (SELECT, RvxGetZSYotoIdx), (SELECT_ITEM, RvxGetZSYotoIdx),
-    (VALUE_ITEM, RvxGetZSYotoValue), (COUNT, RvxGetZSYotoSize));
+                    (VALUE_ITEM, RvxGetZSYotoValue), (COUNT, RvxGetZSYotoSize));
 
 CCmxIsValueString RvxGetZSYotoString(int code)
 {
@@ -301,12 +285,8 @@ CCmxIsValueString RvxGetZSYotoStringFromValue(int id, int row)
 
 // Copies of the foreign-national sheets.
 constexpr TRvxSentakuTbl RvxSentaku::GaikokuBusuu[] = {
-    {"", "1 copy", 0, 1},
-    {"", "2 copies", 1, 2},
-    {"", "3 copies", 2, 3},
-    {"", "4 copies", 3, 4},
-    {"", "5 copies", 4, 5},
-    RVX_SENTAKU_END,
+    {"", "1 copy", 0, 1},   {"", "2 copies", 1, 2}, {"", "3 copies", 2, 3},
+    {"", "4 copies", 3, 4}, {"", "5 copies", 4, 5}, RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::GaikokuBusuu, (STRING, RvxGetGaikokuBusuuString));
 

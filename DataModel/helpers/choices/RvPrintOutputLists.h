@@ -49,16 +49,16 @@ extern const TRvxSentakuTbl KTFKisaiHouhou[];
 extern const TRvxSentakuTbl KisaiHoho[];
 extern const TRvxSentakuTbl ZSYoto[];
 extern const TRvxSentakuTbl GaikokuBusuu[];
-} // namespace RvxSentaku
+}  // namespace RvxSentaku
 
 // InsatuHouhou: Print the data only, or the form and the data; one list under
 // three names (the return, the financial statements, the breakdown sheets).
 int RvxGetInsatuHouhou(int id, int row);
 int RvxGetKessanInsatuHouhou(int id, int row);
 int RvxGetUchiwakeInsatuHouhou(int id, int row);
-int RvxGetInsatuHouhouInitValue();        // initial position 0
-int RvxGetKessanInsatuHouhouInitValue();  // initial position 0
-int RvxGetUchiwakeInsatuHouhouInitValue(); // initial position 0
+int RvxGetInsatuHouhouInitValue();          // initial position 0
+int RvxGetKessanInsatuHouhouInitValue();    // initial position 0
+int RvxGetUchiwakeInsatuHouhouInitValue();  // initial position 0
 
 // SyuturyokuTaisyou: Output to the printer or to a PDF or DocuWorks file.
 int RvxGetSyuturyokuTaisyou(int id, int row);
@@ -66,9 +66,9 @@ CString RvxGetSyuturyokuTaisyouString(int position);
 
 // SIBusuu, KUBusuu, UchiwakeBusuu: Number of copies; positions 0 to 4 are 1 to 5 copies.
 CString RvxGetSIBusuuString(int position);
-int RvxGetSIBusuuInitValue(); // initial position 0
+int RvxGetSIBusuuInitValue();  // initial position 0
 CString RvxGetKUBusuuString(int position);
-int RvxGetKUBusuuInitValue(); // initial position 0
+int RvxGetKUBusuuInitValue();  // initial position 0
 CString RvxGetUchiwakeBusuuString(int position);
 
 // KUOCRNoCutSheetName, KUOCRCutSheetName, UtiOCRSheetName: Pages of the
@@ -83,7 +83,7 @@ CString RvxGetSyuturyokuItiString(int position);
 
 // InsatuKoumokuSentakuHouhou: How the items to print are chosen; the dialog carries the texts.
 int RvxGetInsatuKoumokuSentakuHouhou(int id, int row);
-int RvxGetInsatuKoumokuSentakuHouhouInitValue(); // initial position 0
+int RvxGetInsatuKoumokuSentakuHouhouInitValue();  // initial position 0
 
 // FileFormat: Excel or CSV file.
 int RvxGetFileFormatCount();
@@ -99,24 +99,24 @@ int RvxSetFileFormatValue(int id, int row, int code);
 // SISyoKisaiHouhou: Business lines of the income breakdown: from the blue-return
 // statement, from the income breakdown sheet, or typed in.
 int RvxGetSISyoKisaiHouhouSentaku(int id, int row);
-int RvxGetSISyoKisaiHouhouInitValue(); // initial position 0
+int RvxGetSISyoKisaiHouhouInitValue();  // initial position 0
 
 // SIZatuKisaiHouhou: Miscellaneous lines: from the income breakdown sheet, or typed in.
 int RvxGetSIZatuKisaiHouhouSentaku(int id, int row);
-int RvxGetSIZatuKisaiHouhouInitValue(); // initial position 0
+int RvxGetSIZatuKisaiHouhouInitValue();  // initial position 0
 
 // SIZatuKisaiHouhouSentakuTankiCyouki: Short- and long-term total transfers;
 // the rows stand out of position order (position 2 first).
 int RvxGetSIZatuKisaiHouhouSentakuTankiCyouki(int id, int row);
-int RvxGetSIZatuKisaiHouhouTankiCyoukiInitValue(); // initial position 2
+int RvxGetSIZatuKisaiHouhouTankiCyoukiInitValue();  // initial position 2
 
 // SIJotoKisaiHouhou: Land and building transfers: from their statement, or typed in.
 int RvxGetSIJotoKisaiHouhouSentaku(int id, int row);
-int RvxGetSIJotoKisaiHouhouInitValue(); // initial position 0
+int RvxGetSIJotoKisaiHouhouInitValue();  // initial position 0
 
 // SIKabuKisaiHouhou: Share transfers: from the share statement, the breakdown sheet, or typed in.
 int RvxGetSIKabuKisaiHouhouSentaku(int id, int row);
-int RvxGetSIKabuKisaiHouhouInitValue(); // initial position 0
+int RvxGetSIKabuKisaiHouhouInitValue();  // initial position 0
 
 // SISakimonoKisaiHouhou: Futures: from the futures statement, or typed in.
 int RvxGetSISakimonoKisaiHouhouSentaku(int id, int row);
@@ -129,30 +129,30 @@ int RvxGetSIJoujouKabuHaitKisaiHouhouSentaku(int id, int row);
 // breakdown, a pointer on the first row, or typed in.
 int RvxGetSyoKisaiHouhouSelect(int code);
 int RvxGetSyoKisaiHouhouSentaku(int id, int row);
-int RvxGetSyoKisaiHouhouInitValue(); // initial position 3 when the foreign-tax add-on is on, else 0
+int RvxGetSyoKisaiHouhouInitValue();  // initial position 3 when the foreign-tax add-on is on, else 0
 
 // ZatuKisaiHouhou: Miscellaneous income sheet: from the income data, or typed in.
 int RvxGetZatuKisaiHouhouSentaku(int id, int row);
-int RvxGetZatuKisaiHouhouInitValue(); // initial position 0
+int RvxGetZatuKisaiHouhouInitValue();  // initial position 0
 
 // Bunri: Separately taxed income sheet: from the income data, or typed in.
 int RvxGetBunriSentaku(int id, int row);
-int RvxGetBunriInitValue(); // initial position 0
+int RvxGetBunriInitValue();  // initial position 0
 
 // IRYKisaiHouhou: Medical-expense detail: nothing, or a carried total on the last row.
 int RvxGetIRYKisaiHouhouSentaku(int id, int row);
-int RvxGetIRYKisaiHouhouInitValue(); // initial position 0
+int RvxGetIRYKisaiHouhouInitValue();  // initial position 0
 
 // AoKisaiHouhou: Blue-return detail tables: every row, a separate-sheet total on the last
 // row, or a pointer to the separate sheet on the first.
 int RvxGetAoKisaiHouhouSentaku(int id, int row);
-int RvxGetAoKisaiHouhouInitValue(); // initial position 0
+int RvxGetAoKisaiHouhouInitValue();  // initial position 0
 
 // KIFKisaiHouhou, KTFKisaiHouhou: Donation and other detail tables, the same three choices.
 int RvxGetKIFKisaiHouhouSentaku(int id, int row);
-int RvxGetKIFKisaiHouhouInitValue(); // initial position 0
+int RvxGetKIFKisaiHouhouInitValue();  // initial position 0
 int RvxGetKTFKisaiHouhouSentaku(int id, int row);
-int RvxGetKTFKisaiHouhouInitValue(); // initial position 0
+int RvxGetKTFKisaiHouhouInitValue();  // initial position 0
 
 // KisaiHoho: Three entry methods whose texts the dialog carries.
 int RvxGetKisaiHohoSentaku(int id, int row);
@@ -161,16 +161,16 @@ int RvxGetKisaiHohoSentaku(int id, int row);
 // null string where the text is empty: for a code or position that no row
 // has, and for the blank row.
 int RvxGetZSYotoIdx(int code);
-int RvxGetZSYotoIdx(int id, int row); // the item holds a code
+int RvxGetZSYotoIdx(int id, int row);  // the item holds a code
 int RvxGetZSYotoValue(int id, int row);
-int RvxGetZSYotoSize(); // 4, the number of rows
+int RvxGetZSYotoSize();  // 4, the number of rows
 CCmxIsValueString RvxGetZSYotoString(int code);
 CCmxIsValueString RvxGetZSYotoStringFromIdx(int position);
-CCmxIsValueString RvxGetZSYotoStringFromValue(int id, int row); // the item holds a code
+CCmxIsValueString RvxGetZSYotoStringFromValue(int id, int row);  // the item holds a code
 
 // GaikokuBusuu: Number of copies of the foreign-national sheets, in English.
 CString RvxGetGaikokuBusuuString(int position);
-int RvxGetGaikokuBusuuInitValue(); // initial position 0
+int RvxGetGaikokuBusuuInitValue();  // initial position 0
 
 // Entry methods of the income breakdown's dividend, salary and pension lines,
 // whose choices the dialog carries: the item's value as an integer (its

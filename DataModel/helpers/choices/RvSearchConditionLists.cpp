@@ -2,14 +2,11 @@
 
 // Text condition on the client: all, begins with, contains, does not contain.
 constexpr TRvxSentakuTbl RvxSentaku::KensakuKojin[] = {
-    {"", "すべて", 0, 0},
-    {"", "下記から始まる", 1, 1},
-    {"", "下記を含む", 2, 2},
-    {"", "下記を含まない", 3, 3},
+    {"", "すべて", 0, 0}, {"", "下記から始まる", 1, 1}, {"", "下記を含む", 2, 2}, {"", "下記を含まない", 3, 3},
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::KensakuKojin, (SELECT, RvxGetKensakuKojinSelect),
-    (VALUE_ITEM, RvxGetKensakuKojinSentaku));
+                    (VALUE_ITEM, RvxGetKensakuKojinSentaku));
 
 // What the text condition searches: client code or name.
 constexpr TRvxSentakuTbl RvxSentaku::KensakuKoumoku[] = {
@@ -18,7 +15,7 @@ constexpr TRvxSentakuTbl RvxSentaku::KensakuKoumoku[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::KensakuKoumoku, (SELECT, RvxGetKensakuKoumokuSelect),
-    (VALUE_ITEM, RvxGetKensakuKoumokuSentaku), (STRING, RvxGetKensakuKoumokuSentakuString));
+                    (VALUE_ITEM, RvxGetKensakuKoumokuSentaku), (STRING, RvxGetKensakuKoumokuSentakuString));
 
 // Return form.
 constexpr TRvxSentakuTbl RvxSentaku::KensakuSinkoku[] = {
@@ -29,7 +26,7 @@ constexpr TRvxSentakuTbl RvxSentaku::KensakuSinkoku[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::KensakuSinkoku, (VALUE_ITEM, RvxGetKensakuSinkokuSentaku),
-    (STRING, RvxGetKensakuSinkokuSentakuString));
+                    (STRING, RvxGetKensakuSinkokuSentakuString));
 
 // Filing kind.
 constexpr TRvxSentakuTbl RvxSentaku::KensakuSKubun[] = {
@@ -39,7 +36,7 @@ constexpr TRvxSentakuTbl RvxSentaku::KensakuSKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::KensakuSKubun, (VALUE_ITEM, RvxGetKensakuSKubunSentaku),
-    (STRING, RvxGetKensakuSKubunSentakuString));
+                    (STRING, RvxGetKensakuSKubunSentakuString));
 
 // Filing kind in the older wording.
 constexpr TRvxSentakuTbl RvxSentaku::KensakuSKubunOld[] = {
@@ -49,7 +46,7 @@ constexpr TRvxSentakuTbl RvxSentaku::KensakuSKubunOld[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::KensakuSKubunOld, (VALUE_ITEM, RvxGetKensakuSKubunOldSentaku),
-    (STRING, RvxGetKensakuSKubunOldSentakuString));
+                    (STRING, RvxGetKensakuSKubunOldSentakuString));
 
 // Blue or white return.
 constexpr TRvxSentakuTbl RvxSentaku::KensakuAoSiro[] = {
@@ -59,16 +56,12 @@ constexpr TRvxSentakuTbl RvxSentaku::KensakuAoSiro[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::KensakuAoSiro, (VALUE_ITEM, RvxGetKensakuAoSiroSentaku),
-    (STRING, RvxGetKensakuAoSiroSentakuString));
+                    (STRING, RvxGetKensakuAoSiroSentakuString));
 
 // Consulting date.
 constexpr TRvxSentakuTbl RvxSentaku::KensakuConsulting[] = {
-    {"FZD_SUBETE", "すべて", 0, 0},
-    {"FZD_MISHITEI", "未入力", 1, 1},
-    {"FZD_SHITEIBIIZEN", "指定日以前", 2, 2},
-    {"FZD_SHITEIBI", "指定日", 3, 3},
-    {"FZD_SHITEIBIIGO", "指定日以後", 4, 4},
-    RVX_SENTAKU_END,
+    {"FZD_SUBETE", "すべて", 0, 0},   {"FZD_MISHITEI", "未入力", 1, 1},        {"FZD_SHITEIBIIZEN", "指定日以前", 2, 2},
+    {"FZD_SHITEIBI", "指定日", 3, 3}, {"FZD_SHITEIBIIGO", "指定日以後", 4, 4}, RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::KensakuConsulting, (VALUE_ITEM, RvxGetKensakuConsultingSentaku));
 
@@ -118,7 +111,7 @@ constexpr TRvxSentakuTbl RvxSentaku::BikoJigyosya[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::BikoJigyosya, (VALUE_ITEM, RvxGetBikoJigyosyaSentaku),
-    (STRING, RvxGetBikoJigyosyaSentakuString));
+                    (STRING, RvxGetBikoJigyosyaSentakuString));
 
 // Fiscal year.
 constexpr TRvxSentakuTbl RvxSentaku::BikoNendo[] = {
@@ -143,7 +136,7 @@ constexpr TRvxSentakuTbl RvxSentaku::Kojinsyubetu[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::Kojinsyubetu, (VALUE_ITEM, RvxGetKojinsyubetuSentaku),
-    (STRING, RvxGetKojinsyubetuSentakuString));
+                    (STRING, RvxGetKojinsyubetuSentakuString));
 
 // The sibling product's client item: business operator code or name.
 constexpr TRvxSentakuTbl RvxSentaku::QmKomonsakiItem[] = {
@@ -152,10 +145,10 @@ constexpr TRvxSentakuTbl RvxSentaku::QmKomonsakiItem[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::QmKomonsakiItem, (COUNT, RvxGetQmKomonsakiItemCount),
-    (SELECT, RvxGetQmKomonsakiItemSelect), (STRING, RvxGetQmKomonsakiItemString),
-    (STRING_ITEM, RvxGetQmKomonsakiItemString), (STRING_CODE, RvxGetQmKomonsakiItemStringFromValue),
-    (VALUE, RvxGetQmKomonsakiItemValue), (VALUE_ITEM, RvxGetQmKomonsakiItemValue),
-    (INIT_LIST, RvxInitQmKomonsakiItemList), (SET_VALUE, RvxSetQmKomonsakiItemValue));
+                    (SELECT, RvxGetQmKomonsakiItemSelect), (STRING, RvxGetQmKomonsakiItemString),
+                    (STRING_ITEM, RvxGetQmKomonsakiItemString), (STRING_CODE, RvxGetQmKomonsakiItemStringFromValue),
+                    (VALUE, RvxGetQmKomonsakiItemValue), (VALUE_ITEM, RvxGetQmKomonsakiItemValue),
+                    (INIT_LIST, RvxInitQmKomonsakiItemList), (SET_VALUE, RvxSetQmKomonsakiItemValue));
 
 // --- initial positions of the search dialog ---------------------------------
 

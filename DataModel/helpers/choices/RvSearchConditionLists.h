@@ -30,7 +30,7 @@ extern const TRvxSentakuTbl BikoNendo[];
 extern const TRvxSentakuTbl TorikomiTaisyo[];
 extern const TRvxSentakuTbl Kojinsyubetu[];
 extern const TRvxSentakuTbl QmKomonsakiItem[];
-} // namespace RvxSentaku
+}  // namespace RvxSentaku
 
 // KensakuKojin: Text condition on the client: all, begins with, contains, does not contain.
 int RvxGetKensakuKojinSelect(int code);

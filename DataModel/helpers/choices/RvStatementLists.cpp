@@ -4,10 +4,7 @@
 
 // The law applied.
 constexpr TRvxSentakuTbl RvxSentaku::Hou[] = {
-    {"", "", 0, 0},
-    {"TRT_SYOHOU", "所法", 1, 1},
-    {"TRT_SOHOU", "措法", 2, 2},
-    {"TRT_SINHOU", "震法", 3, 3},
+    {"", "", 0, 0},  {"TRT_SYOHOU", "所法", 1, 1}, {"TRT_SOHOU", "措法", 2, 2}, {"TRT_SINHOU", "震法", 3, 3},
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::Hou, (VALUE_ITEM, RvxGetHouSentaku), (STRING, RvxGetHouString));
@@ -21,8 +18,7 @@ constexpr TRvxSentakuTbl RvxSentaku::FuhyouTenki[] = {
     {"YMT_H", "付表の(14),(16)を[(H)増改築等]に転記", 4, 4},
     RVX_SENTAKU_END,
 };
-RVX_SENTAKU_MEMBERS(RvxSentaku::FuhyouTenki, (VALUE_ITEM, RvxGetFuhyouTenkiSentaku),
-    (STRING, RvxGetFuhyouTenkiString));
+RVX_SENTAKU_MEMBERS(RvxSentaku::FuhyouTenki, (VALUE_ITEM, RvxGetFuhyouTenkiSentaku), (STRING, RvxGetFuhyouTenkiString));
 
 // Replacement by expropriation or not.
 constexpr TRvxSentakuTbl RvxSentaku::Syuuyou[] = {
@@ -49,8 +45,7 @@ constexpr TRvxSentakuTbl RvxSentaku::JigyouKubun[] = {
     {"JGK_3_IGYOU", "第3種事業のうち医業種", 4, 4},
     RVX_SENTAKU_END,
 };
-RVX_SENTAKU_MEMBERS(RvxSentaku::JigyouKubun, (VALUE_ITEM, RvxGetJigyouKubunSentaku),
-    (STRING, RvxGetJigyouKubunString));
+RVX_SENTAKU_MEMBERS(RvxSentaku::JigyouKubun, (VALUE_ITEM, RvxGetJigyouKubunSentaku), (STRING, RvxGetJigyouKubunString));
 
 // Exchange or replacement by expropriation.
 constexpr TRvxSentakuTbl RvxSentaku::TokureiSyousai[] = {
@@ -59,7 +54,7 @@ constexpr TRvxSentakuTbl RvxSentaku::TokureiSyousai[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::TokureiSyousai, (VALUE_ITEM, RvxGetTokureiSyousaiSentaku),
-    (STRING, RvxGetTokureiSyousaiString));
+                    (STRING, RvxGetTokureiSyousaiString));
 
 // Row attribute of a detail table.
 constexpr TRvxSentakuTbl RvxSentaku::GyouZokusei[] = {
@@ -68,10 +63,10 @@ constexpr TRvxSentakuTbl RvxSentaku::GyouZokusei[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::GyouZokusei, (COUNT, RvxGetGyouZokuseiCount), (SELECT, RvxGetGyouZokuseiSelect),
-    (STRING, RvxGetGyouZokuseiString), (STRING_ITEM, RvxGetGyouZokuseiString),
-    (STRING_CODE, RvxGetGyouZokuseiStringFromValue), (VALUE, RvxGetGyouZokuseiValue),
-    (VALUE_ITEM, RvxGetGyouZokuseiValue), (VALUE_ITEM, RvxGetGyouZokuseiSentaku), (INIT_LIST, RvxInitGyouZokuseiList),
-    (SET_VALUE, RvxSetGyouZokuseiValue));
+                    (STRING, RvxGetGyouZokuseiString), (STRING_ITEM, RvxGetGyouZokuseiString),
+                    (STRING_CODE, RvxGetGyouZokuseiStringFromValue), (VALUE, RvxGetGyouZokuseiValue),
+                    (VALUE_ITEM, RvxGetGyouZokuseiValue), (VALUE_ITEM, RvxGetGyouZokuseiSentaku),
+                    (INIT_LIST, RvxInitGyouZokuseiList), (SET_VALUE, RvxSetGyouZokuseiValue));
 
 // How a subtotal row is computed.
 constexpr TRvxSentakuTbl RvxSentaku::KeisanHouhou[] = {
@@ -81,10 +76,10 @@ constexpr TRvxSentakuTbl RvxSentaku::KeisanHouhou[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::KeisanHouhou, (COUNT, RvxGetKeisanHouhouCount), (SELECT, RvxGetKeisanHouhouSelect),
-    (VALUE_ITEM, RvxGetKeisanHouhouSentaku), (STRING, RvxGetKeisanHouhouString),
-    (STRING_ITEM, RvxGetKeisanHouhouString), (STRING_CODE, RvxGetKeisanHouhouStringFromValue),
-    (VALUE, RvxGetKeisanHouhouValue), (VALUE_ITEM, RvxGetKeisanHouhouValue), (INIT_LIST, RvxInitKeisanHouhouList),
-    (SET_VALUE, RvxSetKeisanHouhouValue));
+                    (VALUE_ITEM, RvxGetKeisanHouhouSentaku), (STRING, RvxGetKeisanHouhouString),
+                    (STRING_ITEM, RvxGetKeisanHouhouString), (STRING_CODE, RvxGetKeisanHouhouStringFromValue),
+                    (VALUE, RvxGetKeisanHouhouValue), (VALUE_ITEM, RvxGetKeisanHouhouValue),
+                    (INIT_LIST, RvxInitKeisanHouhouList), (SET_VALUE, RvxSetKeisanHouhouValue));
 
 // Amount of the blue-return special deduction.
 constexpr TRvxSentakuTbl RvxSentaku::AoiroTokubetuKoujyo[] = {
@@ -95,10 +90,11 @@ constexpr TRvxSentakuTbl RvxSentaku::AoiroTokubetuKoujyo[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::AoiroTokubetuKoujyo, (COUNT, RvxGetAoiroTokubetuKoujyoCount),
-    (SELECT, RvxGetAoiroTokubetuKoujyoSelect), (STRING, RvxGetAoiroTokubetuKoujyoString),
-    (STRING_ITEM, RvxGetAoiroTokubetuKoujyoString), (STRING_CODE, RvxGetAoiroTokubetuKoujyoStringFromValue),
-    (VALUE, RvxGetAoiroTokubetuKoujyoValue), (VALUE_ITEM, RvxGetAoiroTokubetuKoujyoValue),
-    (INIT_LIST, RvxInitAoiroTokubetuKoujyoList), (SET_VALUE, RvxSetAoiroTokubetuKoujyoValue));
+                    (SELECT, RvxGetAoiroTokubetuKoujyoSelect), (STRING, RvxGetAoiroTokubetuKoujyoString),
+                    (STRING_ITEM, RvxGetAoiroTokubetuKoujyoString),
+                    (STRING_CODE, RvxGetAoiroTokubetuKoujyoStringFromValue), (VALUE, RvxGetAoiroTokubetuKoujyoValue),
+                    (VALUE_ITEM, RvxGetAoiroTokubetuKoujyoValue), (INIT_LIST, RvxInitAoiroTokubetuKoujyoList),
+                    (SET_VALUE, RvxSetAoiroTokubetuKoujyoValue));
 
 // Depreciation method.
 constexpr TRvxSentakuTbl RvxSentaku::Syoukyaku[] = {
@@ -115,12 +111,8 @@ RVX_SENTAKU_MEMBERS(RvxSentaku::Syoukyaku, (VALUE_ITEM, RvxGetSyoukyakuSentaku),
 
 // Short names of the depreciation methods, found by code.
 constexpr TRvxSentakuTbl RvxSentaku::SyoukyakuShort[] = {
-    {"SYK_TEIGAKU_Short", "定額", 0, 1},
-    {"SYK_TEIRITU_Short", "定率", 1, 2},
-    {"SYK_IKKATU_Short", "一括", 2, 3},
-    {"SYK_KINTOU_Short", "均等", 3, 4},
-    {"SYK_ITIJI_Short", "一時", 4, 5},
-    RVX_SENTAKU_END,
+    {"SYK_TEIGAKU_Short", "定額", 0, 1}, {"SYK_TEIRITU_Short", "定率", 1, 2}, {"SYK_IKKATU_Short", "一括", 2, 3},
+    {"SYK_KINTOU_Short", "均等", 3, 4},  {"SYK_ITIJI_Short", "一時", 4, 5},   RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::SyoukyakuShort, (STRING_CODE, RvxGetSyoukyakuShortString));
 
@@ -154,21 +146,17 @@ constexpr TRvxSentakuTbl RvxSentaku::FudousanKeisanHouhou[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::FudousanKeisanHouhou, (VALUE_ITEM, RvxGetFudousanKeisanHouhouSentaku),
-    (STRING, RvxGetFudousanKeisanHouhouString));
+                    (STRING, RvxGetFudousanKeisanHouhouString));
 
 // Kind of rented property.
 constexpr TRvxSentakuTbl RvxSentaku::KasiieKasiti[] = {
-    {"KYA_KASIYA", "貸家", 0, 0},
-    {"KYA_KASITEMPO", "貸店舗", 1, 1},
-    {"KYA_APART", "アパート", 2, 2},
-    {"KYA_MANSYON", "マンション", 3, 3},
-    {"KYA_KASIMA", "貸間", 4, 4},
-    {"KYA_KASITI", "貸地", 5, 5},
-    {"KYA_TYUUSYAJOU", "駐車場", 6, 6},
-    RVX_SENTAKU_END,
+    {"KYA_KASIYA", "貸家", 0, 0},       {"KYA_KASITEMPO", "貸店舗", 1, 1},
+    {"KYA_APART", "アパート", 2, 2},    {"KYA_MANSYON", "マンション", 3, 3},
+    {"KYA_KASIMA", "貸間", 4, 4},       {"KYA_KASITI", "貸地", 5, 5},
+    {"KYA_TYUUSYAJOU", "駐車場", 6, 6}, RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::KasiieKasiti, (VALUE_ITEM, RvxGetKasiieKasitiSentaku),
-    (STRING, RvxGetKasiieKasitiString));
+                    (STRING, RvxGetKasiieKasitiString));
 
 // Rate of the bad-debt reserve.
 constexpr TRvxSentakuTbl RvxSentaku::Kasidaore[] = {
@@ -229,7 +217,7 @@ constexpr TRvxSentakuTbl RvxSentaku::HoteiShiteiKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::HoteiShiteiKubun, (VALUE_ITEM, RvxGetHoteiShiteiKubunSentaku),
-    (STRING, RvxGetHoteiShiteiKubunString));
+                    (STRING, RvxGetHoteiShiteiKubunString));
 
 // Duplicate application.
 constexpr TRvxSentakuTbl RvxSentaku::ChofukuTekiyo[] = {
@@ -238,7 +226,7 @@ constexpr TRvxSentakuTbl RvxSentaku::ChofukuTekiyo[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::ChofukuTekiyo, (VALUE_ITEM, RvxGetChofukuTekiyoSentaku),
-    (STRING, RvxGetChofukuTekiyoString));
+                    (STRING, RvxGetChofukuTekiyoString));
 
 // Disaster relief applied or not; position 0 is code 1.
 constexpr TRvxSentakuTbl RvxSentaku::SaigaiGenmenTekiyou[] = {
@@ -247,28 +235,19 @@ constexpr TRvxSentakuTbl RvxSentaku::SaigaiGenmenTekiyou[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::SaigaiGenmenTekiyou, (VALUE_ITEM, RvxGetSaigaiGenmenTekiyouSentaku),
-    (STRING, RvxGetSaigaiGenmenTekiyouString));
+                    (STRING, RvxGetSaigaiGenmenTekiyouString));
 
 // Deduction rate.
 constexpr TRvxSentakuTbl RvxSentaku::WariaiSettei[] = {
-    {"D4240_10_100", "10/100", 0, 0},
-    {"D4240_20_100", "20/100", 1, 1},
-    {"D4240_25_100", "25/100", 2, 2},
-    {"D4240_30_100", "30/100", 3, 3},
-    {"D4240_40_100", "40/100", 4, 4},
-    RVX_SENTAKU_END,
+    {"D4240_10_100", "10/100", 0, 0}, {"D4240_20_100", "20/100", 1, 1}, {"D4240_25_100", "25/100", 2, 2},
+    {"D4240_30_100", "30/100", 3, 3}, {"D4240_40_100", "40/100", 4, 4}, RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::WariaiSettei, (VALUE_ITEM, RvxGetWariaiSetteiSentaku),
-    (STRING, RvxGetWariaiSetteiString));
+                    (STRING, RvxGetWariaiSetteiString));
 
 // Consumption-tax rate; the dialog carries the texts.
 constexpr TRvxSentakuTbl RvxSentaku::ShohizeiRitsu[] = {
-    {"", "", 0, 0},
-    {"", "", 1, 1},
-    {"", "", 2, 2},
-    {"", "", 3, 3},
-    {"", "", 4, 4},
-    RVX_SENTAKU_END,
+    {"", "", 0, 0}, {"", "", 1, 1}, {"", "", 2, 2}, {"", "", 3, 3}, {"", "", 4, 4}, RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::ShohizeiRitsu, (VALUE_ITEM, RvxGetShohizeiRitsuSentaku));
 
@@ -280,10 +259,11 @@ constexpr TRvxSentakuTbl RvxSentaku::DouNenShutokuKubun0810[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::DouNenShutokuKubun0810, (COUNT, RvxGet0810DouNenShutokuKubunCount),
-    (SELECT, RvxGet0810DouNenShutokuKubunSelect), (STRING, RvxGet0810DouNenShutokuKubunString),
-    (STRING_ITEM, RvxGet0810DouNenShutokuKubunString), (STRING_CODE, RvxGet0810DouNenShutokuKubunStringFromValue),
-    (VALUE, RvxGet0810DouNenShutokuKubunValue), (VALUE_ITEM, RvxGet0810DouNenShutokuKubunValue),
-    (INIT_LIST, RvxInit0810DouNenShutokuKubunList), (SET_VALUE, RvxSet0810DouNenShutokuKubunValue));
+                    (SELECT, RvxGet0810DouNenShutokuKubunSelect), (STRING, RvxGet0810DouNenShutokuKubunString),
+                    (STRING_ITEM, RvxGet0810DouNenShutokuKubunString),
+                    (STRING_CODE, RvxGet0810DouNenShutokuKubunStringFromValue),
+                    (VALUE, RvxGet0810DouNenShutokuKubunValue), (VALUE_ITEM, RvxGet0810DouNenShutokuKubunValue),
+                    (INIT_LIST, RvxInit0810DouNenShutokuKubunList), (SET_VALUE, RvxSet0810DouNenShutokuKubunValue));
 
 // --- initial positions ---------------------------------------------------------
 

@@ -49,7 +49,7 @@ extern const TRvxSentakuTbl SaigaiGenmenTekiyou[];
 extern const TRvxSentakuTbl WariaiSettei[];
 extern const TRvxSentakuTbl ShohizeiRitsu[];
 extern const TRvxSentakuTbl DouNenShutokuKubun0810[];
-} // namespace RvxSentaku
+}  // namespace RvxSentaku
 
 // The row attribute item of the rental rows (0 detail row, 1 subtotal row).
 constexpr int RVX_FUDOUSAN_GYOUZOKUSEI_ID = 3800;
@@ -57,27 +57,27 @@ constexpr int RVX_FUDOUSAN_GYOUZOKUSEI_ID = 3800;
 // Hou: The law applied: Income Tax Act, Special Taxation Measures Act, Earthquake Special Act.
 int RvxGetHouSentaku(int id, int row);
 CString RvxGetHouString(int position);
-int RvxGetHouInitValue(); // initial position 0
+int RvxGetHouInitValue();  // initial position 0
 
 // FuhyouTenki: Where the housing-loan annex's lines (14) and (16) go.
 int RvxGetFuhyouTenkiSentaku(int id, int row);
 CString RvxGetFuhyouTenkiString(int position);
-int RvxGetFuhyouTenkiInitValue(); // initial position 0
+int RvxGetFuhyouTenkiInitValue();  // initial position 0
 
 // Syuuyou: Replacement by expropriation or not.
 int RvxGetSyuuyouSentaku(int id, int row);
 CString RvxGetSyuuyouString(int position);
-int RvxGetSyuuyouInitValue(); // initial position 0
+int RvxGetSyuuyouInitValue();  // initial position 0
 
 // KazeiKubun: Taxable or not, for the consumption tax.
 int RvxGetKazeiKubunSentaku(int id, int row);
 CString RvxGetKazeiKubunString(int position);
-int RvxGetKazeiKubunInitValue(); // initial position 0
+int RvxGetKazeiKubunInitValue();  // initial position 0
 
 // JigyouKubun: Business class of the simplified consumption tax.
 int RvxGetJigyouKubunSentaku(int id, int row);
 CString RvxGetJigyouKubunString(int position);
-int RvxGetJigyouKubunInitValue(); // initial position 1, first class
+int RvxGetJigyouKubunInitValue();  // initial position 1, first class
 
 // TokureiSyousai: Exchange or replacement by expropriation.
 int RvxGetTokureiSyousaiSentaku(int id, int row);
@@ -123,11 +123,11 @@ int RvxSetAoiroTokubetuKoujyoValue(int id, int row, int code);
 int RvxGetSyoukyakuSentaku(int id, int row);
 CString RvxGetSyoukyakuString(int position);
 CString RvxGetSyoukyakuShortString(int code);
-int RvxGetSyoukyakuInitValue(); // initial position 0
+int RvxGetSyoukyakuInitValue();  // initial position 0
 
 // FudousanGyouZokusei: Row attribute of the rental rows.
 int RvxGetFudousanGyouZokuseiSentaku(int id, int row);
-int RvxGetFudousanGyouZokuseiInitValue(); // initial position 0
+int RvxGetFudousanGyouZokuseiInitValue();  // initial position 0
 // The caption of a subtotal row of the rental rows.
 CString RvxGetFudousanKasiieKasitiString();
 // The detail rows that the subtotal row `row` sums: from the row after the
@@ -139,36 +139,36 @@ int RvxGetFudousanSyukeiFromIndex(int row, int& from, int& to);
 // FudousanKeisanHouhou: How a subtotal of the rental rows is computed.
 int RvxGetFudousanKeisanHouhouSentaku(int id, int row);
 CString RvxGetFudousanKeisanHouhouString(int position);
-int RvxGetFudousanKeisanHouhouInitValue(); // initial position 0
+int RvxGetFudousanKeisanHouhouInitValue();  // initial position 0
 
 // KasiieKasiti: Kind of rented property.
 int RvxGetKasiieKasitiSentaku(int id, int row);
 CString RvxGetKasiieKasitiString(int position);
-int RvxGetKasiieKasitiInitValue(); // initial position 0
+int RvxGetKasiieKasitiInitValue();  // initial position 0
 
 // Kasidaore: Rate of the bad-debt reserve.
 int RvxGetKasidaoreSentaku(int id, int row);
 CString RvxGetKasidaoreString(int position);
-int RvxGetKasidaoreInitValue(); // initial position 0
+int RvxGetKasidaoreInitValue();  // initial position 0
 
 // SinryouWariai: Ratio of the doctors' attachment: by days of treatment or by revenue.
 int RvxGetSinryouWariaiSentaku(int id, int row);
-int RvxGetSinryouWariaiInitValue(); // initial position 0
+int RvxGetSinryouWariaiInitValue();  // initial position 0
 
 // ChouseiSettei: Field of medicine of the doctors' attachment.
 int RvxGetChouseiSetteiSentaku(int id, int row);
-int RvxGetChouseiSetteiInitValue(); // initial position 2
+int RvxGetChouseiSetteiInitValue();  // initial position 2
 
 // Youto: Use of a building; position 0 is code 1.
 int RvxGetYoutoSentaku(int id, int row);
 CString RvxGetYoutoString(int position);
-int RvxGetYoutoInitValue(); // initial position 0
+int RvxGetYoutoInitValue();  // initial position 0
 
 // SetteiGenkaSyokyaku, SetteiGenkaZanzon: Depreciation settings whose texts the dialog carries.
 int RvxGetSetteiGenkaSyokyakuSentaku(int id, int row);
-int RvxGetSetteiGenkaSyokyakuInitValue(); // initial position 0
+int RvxGetSetteiGenkaSyokyakuInitValue();  // initial position 0
 int RvxGetSetteiGenkaZanzonSentaku(int id, int row);
-int RvxGetSetteiGenkaZanzonInitValue(); // initial position 1
+int RvxGetSetteiGenkaZanzonInitValue();  // initial position 1
 
 // HoteiShiteiKubun: Statutory or designated inheritance share; position 0 is code 1.
 int RvxGetHoteiShiteiKubunSentaku(int id, int row);

@@ -29,7 +29,7 @@ CString DefaultTextOfItem(const TRvxSentakuTbl* list, int id, int row)
     return CString();
 }
 
-} // namespace
+}  // namespace
 
 // Which document of the tax agent.
 constexpr TRvxSentakuTbl RvxSentaku::ZeimuDairiSheet[] = {
@@ -39,7 +39,7 @@ constexpr TRvxSentakuTbl RvxSentaku::ZeimuDairiSheet[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::ZeimuDairiSheet, (VALUE_ITEM, RvxGetZeimuDairiSheet),
-    (STRING, RvxGetZeimuDairiSheetString), (VALUE, RvxGetZeimuDairiSheetValue));
+                    (STRING, RvxGetZeimuDairiSheetString), (VALUE, RvxGetZeimuDairiSheetValue));
 
 // Kind of tax agent.
 constexpr TRvxSentakuTbl RvxSentaku::ZeimuDairinin[] = {
@@ -64,7 +64,7 @@ constexpr TRvxSentakuTbl RvxSentaku::TuikaKisaiZEM050A[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::TuikaKisaiZEM050A, (VALUE_ITEM, RvxGetTuikaKisaiZEM050A),
-    (SELECT, RvxGetTuikaKisaiZEM050ASelect), (STRING, RvxGetTuikaKisaiZEM050AString));
+                    (SELECT, RvxGetTuikaKisaiZEM050ASelect), (STRING, RvxGetTuikaKisaiZEM050AString));
 
 // Additional-entry lines of the statement of the accountant's review.
 constexpr TRvxSentakuTbl RvxSentaku::TuikaKisaiZEM090A[] = {
@@ -80,7 +80,7 @@ constexpr TRvxSentakuTbl RvxSentaku::TuikaKisaiZEM090A[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::TuikaKisaiZEM090A, (VALUE_ITEM, RvxGetTuikaKisaiZEM090A),
-    (SELECT, RvxGetTuikaKisaiZEM090ASelect), (STRING, RvxGetTuikaKisaiZEM090AString));
+                    (SELECT, RvxGetTuikaKisaiZEM090ASelect), (STRING, RvxGetTuikaKisaiZEM090AString));
 
 // Tax covered by the power of attorney.
 constexpr TRvxSentakuTbl RvxSentaku::ZeimuDairiZeimoku[] = {
@@ -102,8 +102,8 @@ constexpr TRvxSentakuTbl RvxSentaku::ZeimuDairiZeimoku[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::ZeimuDairiZeimoku, (SELECT, RvxGetZeimuDairiZeimokuSelect),
-    (VALUE_ITEM, RvxGetZeimuDairiZeimokuSentaku), (STRING, RvxGetZeimuDairiZeimokuString),
-    (STRING_LIST, RvxGetZeimuDairiZeimokuStringList));
+                    (VALUE_ITEM, RvxGetZeimuDairiZeimokuSentaku), (STRING, RvxGetZeimuDairiZeimokuString),
+                    (STRING_LIST, RvxGetZeimuDairiZeimokuStringList));
 
 // How the period of a tax is given.
 constexpr TRvxSentakuTbl RvxSentaku::ZeimuDairiNembunto[] = {
@@ -116,7 +116,7 @@ constexpr TRvxSentakuTbl RvxSentaku::ZeimuDairiNembunto[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::ZeimuDairiNembunto, (SELECT, RvxGetZeimuDairiNembuntoSelect),
-    (VALUE_ITEM, RvxGetZeimuDairiNembuntoSentaku), (STRING, RvxGetZeimuDairiNembuntoString));
+                    (VALUE_ITEM, RvxGetZeimuDairiNembuntoSentaku), (STRING, RvxGetZeimuDairiNembuntoString));
 
 // Content of the authorisation.
 constexpr TRvxSentakuTbl RvxSentaku::IninNaiyoKubun[] = {
@@ -126,8 +126,8 @@ constexpr TRvxSentakuTbl RvxSentaku::IninNaiyoKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::IninNaiyoKubun, (SELECT, RvxGetIninNaiyoKubunSelect),
-    (VALUE_ITEM, RvxGetIninNaiyoKubunSentaku), (STRING, RvxGetIninNaiyoKubunString),
-    (STRING_LIST, RvxGetIninNaiyoKubunStringList));
+                    (VALUE_ITEM, RvxGetIninNaiyoKubunSentaku), (STRING, RvxGetIninNaiyoKubunString),
+                    (STRING_LIST, RvxGetIninNaiyoKubunStringList));
 
 // Documents issued by other parties, by document code.
 constexpr TRvxSentakuTbl RvxSentaku::D8010[] = {
@@ -140,7 +140,7 @@ constexpr TRvxSentakuTbl RvxSentaku::D8010[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::D8010, (STRING_LIST, RvxGetD8010StringList), (VALUE_LIST, RvxGetD8010ValueList),
-    (STRING, RvxGetDaisanshaSheetString), (VALUE, RvxGetDaisanshaSheetValue));
+                    (STRING, RvxGetDaisanshaSheetString), (VALUE, RvxGetDaisanshaSheetValue));
 
 // Filing instruction; position 0 is code 1.
 constexpr TRvxSentakuTbl RvxSentaku::FilingInstruction[] = {
@@ -148,7 +148,7 @@ constexpr TRvxSentakuTbl RvxSentaku::FilingInstruction[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::FilingInstruction, (VALUE_ITEM, RvxGetFilingInstructionSentaku),
-    (STRING, RvxGetFilingInstructionString));
+                    (STRING, RvxGetFilingInstructionString));
 
 // Resident-tax output.
 constexpr TRvxSentakuTbl RvxSentaku::JyuminSyuturyokuUmu[] = {
@@ -157,7 +157,7 @@ constexpr TRvxSentakuTbl RvxSentaku::JyuminSyuturyokuUmu[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::JyuminSyuturyokuUmu, (VALUE_ITEM, RvxGetJyuminSyuturyokuUmuSentaku),
-    (STRING, RvxGetJyuminSyuturyokuUmuString));
+                    (STRING, RvxGetJyuminSyuturyokuUmuString));
 
 // Gross-up or not; the sheet carries the texts.
 constexpr TRvxSentakuTbl RvxSentaku::GrossUpUmu[] = {
@@ -175,8 +175,8 @@ constexpr TRvxSentakuTbl RvxSentaku::GaikokuKyojyukeitai[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::GaikokuKyojyukeitai, (SELECT, RvxGetGaikokuKyojyukeitaiIndex),
-    (VALUE_ITEM, RvxGetGaikokuKyojyukeitaiSentaku), (STRING_CODE, RvxGetGaikokuKyojyukeitaiSentakuName),
-    (STRING, RvxGetGaikokuKyojyukeitaiString));
+                    (VALUE_ITEM, RvxGetGaikokuKyojyukeitaiSentaku), (STRING_CODE, RvxGetGaikokuKyojyukeitaiSentakuName),
+                    (STRING, RvxGetGaikokuKyojyukeitaiString));
 
 // Employee or director.
 constexpr TRvxSentakuTbl RvxSentaku::GaikokuSyugyo[] = {
@@ -185,7 +185,7 @@ constexpr TRvxSentakuTbl RvxSentaku::GaikokuSyugyo[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::GaikokuSyugyo, (VALUE_ITEM, RvxGetGaikokuSyugyoSentaku),
-    (STRING, RvxGetGaikokuSyugyoString));
+                    (STRING, RvxGetGaikokuSyugyoString));
 
 // Employee or director, in full.
 constexpr TRvxSentakuTbl RvxSentaku::GaikokuSheetSelectSyugyo[] = {
@@ -214,11 +214,7 @@ RVX_SENTAKU_MEMBERS(RvxSentaku::GaikokuNouzeiSyuturyoku, (VALUE_ITEM, RvxGetGaik
 
 // Collection method of the resident tax; the sheet carries the texts.
 constexpr TRvxSentakuTbl RvxSentaku::CyousyuHou[] = {
-    {"", "", 0, 0},
-    {"", "", 1, 1},
-    {"", "", 2, 2},
-    {"", "", 3, 3},
-    RVX_SENTAKU_END,
+    {"", "", 0, 0}, {"", "", 1, 1}, {"", "", 2, 2}, {"", "", 3, 3}, RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::CyousyuHou, (SELECT, RvxGetCyousyuHouSelect), (VALUE_ITEM, RvxGetCyousyuHouSentaku));
 
@@ -230,7 +226,7 @@ constexpr TRvxSentakuTbl RvxSentaku::TokkiTeikeibun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::TokkiTeikeibun, (VALUE_ITEM, RvxGetTokkiTeikeibunSentaku),
-    (STRING, RvxGetTokkiTeikeibunString));
+                    (STRING, RvxGetTokkiTeikeibunString));
 
 // Documents of the request for correction.
 constexpr TRvxSentakuTbl RvxSentaku::KD0010[] = {
@@ -238,7 +234,7 @@ constexpr TRvxSentakuTbl RvxSentaku::KD0010[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::KD0010, (STRING_LIST, RvxGetKD0010StringList), (VALUE_LIST, RvxGetKD0010ValueList),
-    (STRING, RvxGetKouseiSheetString), (VALUE, RvxGetKouseiSheetValue));
+                    (STRING, RvxGetKouseiSheetString), (VALUE, RvxGetKouseiSheetValue));
 
 CString RvxGetTuikaKisaiZEM050ASentakuString(int position)
 {

@@ -45,7 +45,7 @@ extern const TRvxSentakuTbl GaikokuNouzeiSyuturyoku[];
 extern const TRvxSentakuTbl CyousyuHou[];
 extern const TRvxSentakuTbl TokkiTeikeibun[];
 extern const TRvxSentakuTbl KD0010[];
-} // namespace RvxSentaku
+}  // namespace RvxSentaku
 
 // ZeimuDairiSheet: Which document of the tax agent.
 int RvxGetZeimuDairiSheet(int id, int row);
@@ -74,20 +74,20 @@ int RvxGetZeimuDairiZeimokuSelect(int code);
 int RvxGetZeimuDairiZeimokuSentaku(int id, int row);
 CString RvxGetZeimuDairiZeimokuString(int position);
 std::vector<CCmxIsValueString> RvxGetZeimuDairiZeimokuStringList();
-int RvxGetZeimuDairiZeimokuInitValue(); // initial position 0
+int RvxGetZeimuDairiZeimokuInitValue();  // initial position 0
 
 // ZeimuDairiNembunto: How the period of a tax is given (the period kind).
 int RvxGetZeimuDairiNembuntoSelect(int code);
 int RvxGetZeimuDairiNembuntoSentaku(int id, int row);
 CString RvxGetZeimuDairiNembuntoString(int position);
-int RvxGetZeimuDairiNembuntoInitValue(); // initial position 0
+int RvxGetZeimuDairiNembuntoInitValue();  // initial position 0
 
 // IninNaiyoKubun: Content of the authorisation.
 int RvxGetIninNaiyoKubunSelect(int code);
 int RvxGetIninNaiyoKubunSentaku(int id, int row);
 CString RvxGetIninNaiyoKubunString(int position);
 std::vector<CCmxIsValueString> RvxGetIninNaiyoKubunStringList();
-int RvxGetIninNaiyoKubunInitValue(); // initial position 0
+int RvxGetIninNaiyoKubunInitValue();  // initial position 0
 
 // D8010 (also DaisanshaSheet): Documents issued by other parties; positions 0
 // to 5 are the document codes 10, 3, 4, 5, 6, 7.
@@ -99,12 +99,12 @@ int RvxGetDaisanshaSheetValue(int position);
 // FilingInstruction: Filing instruction of the foreign module; position 0 is code 1.
 int RvxGetFilingInstructionSentaku(int id, int row);
 CString RvxGetFilingInstructionString(int position);
-int RvxGetFilingInstructionInitValue(); // initial position 0
+int RvxGetFilingInstructionInitValue();  // initial position 0
 
 // JyuminSyuturyokuUmu: Resident-tax output.
 int RvxGetJyuminSyuturyokuUmuSentaku(int id, int row);
 CString RvxGetJyuminSyuturyokuUmuString(int position);
-int RvxGetJyuminSyuturyokuUmuInitValue(); // initial position 0
+int RvxGetJyuminSyuturyokuUmuInitValue();  // initial position 0
 
 // GrossUpUmu: Gross-up or not; the sheet carries the texts.
 int RvxGetGrossUpUmuSentaku(int id, int row);
@@ -117,29 +117,29 @@ int RvxGetGaikokuKyojyukeitaiSentaku(int id, int row);
 CString RvxGetGaikokuKyojyukeitaiSentakuName(int code);
 CString RvxGetGaikokuKyojyukeitaiSentakuName(int id, int row);
 CString RvxGetGaikokuKyojyukeitaiString(int position);
-int RvxGetGaikokuKyojyukeitaiInitValue(); // initial position 0
+int RvxGetGaikokuKyojyukeitaiInitValue();  // initial position 0
 
 // GaikokuSyugyo: Employee or director; SentakuName as for the residence form.
 int RvxGetGaikokuSyugyoSentaku(int id, int row);
 CString RvxGetGaikokuSyugyoSentakuName(int id, int row);
 CString RvxGetGaikokuSyugyoString(int position);
-int RvxGetGaikokuSyugyoInitValue(); // initial position 0
+int RvxGetGaikokuSyugyoInitValue();  // initial position 0
 
 // GaikokuSheetSelectSyugyo: Employee or director, in full.
 CString RvxGetGaikokuSheetSelectSyugyoString(int position);
 
 // GaikokuKisaiHouhou: Method of entry of the foreign-national sheets; the sheet carries the texts.
 int RvxGetGaikokuKisaiHouhouSentaku(int id, int row);
-int RvxGetGaikokuKisaiHouhouInitValue(); // initial position 0
+int RvxGetGaikokuKisaiHouhouInitValue();  // initial position 0
 
 // GaikokuNouzeiSyuturyoku: Payment output; the sheet carries the texts.
 int RvxGetGaikokuNouzeiSyuturyokuSentaku(int id, int row);
-int RvxGetGaikokuNouzeiSyuturyokuInitValue(); // initial position 0
+int RvxGetGaikokuNouzeiSyuturyokuInitValue();  // initial position 0
 
 // CyousyuHou: Collection method of the resident tax (item 25193); the sheet carries the texts.
 int RvxGetCyousyuHouSelect(int code);
 int RvxGetCyousyuHouSentaku(int id, int row);
-int RvxGetCyousyuHouInitValue(); // initial position 0
+int RvxGetCyousyuHouInitValue();  // initial position 0
 
 // TokkiTeikeibun: Standard remarks.
 int RvxGetTokkiTeikeibunSentaku(int id, int row);

@@ -11,8 +11,9 @@ constexpr TRvxSentakuTbl RvxSentaku::KinyuKikanKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::KinyuKikanKubun, (SELECT, RvxGetKinyuKikanKubunSelect),
-    (SELECT_ITEM, RvxGetKinyuKikanKubunSelect), (VALUE_ITEM, RvxGetKinyuKikanKubunValue),
-    (STRING_LIST, RvxGetKinyuKubunList), (VALUE_ITEM, RvxGetKinyuKubunSentaku), (STRING, RvxGetKinyuKubunString));
+                    (SELECT_ITEM, RvxGetKinyuKikanKubunSelect), (VALUE_ITEM, RvxGetKinyuKikanKubunValue),
+                    (STRING_LIST, RvxGetKinyuKubunList), (VALUE_ITEM, RvxGetKinyuKubunSentaku),
+                    (STRING, RvxGetKinyuKubunString));
 
 // Head office, branch and the like.
 constexpr TRvxSentakuTbl RvxSentaku::HonshitenKubun[] = {
@@ -25,9 +26,9 @@ constexpr TRvxSentakuTbl RvxSentaku::HonshitenKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::HonshitenKubun, (STRING_LIST, RvxGetHonshitenKubunList),
-    (SELECT, RvxGetHonshitenKubunSelect), (SELECT_ITEM, RvxGetHonshitenKubunSelect),
-    (VALUE_ITEM, RvxGetHonshitenKubunValue), (VALUE_ITEM, RvxGetHonsitenKubunSentaku),
-    (STRING, RvxGetHonsitenKubunString));
+                    (SELECT, RvxGetHonshitenKubunSelect), (SELECT_ITEM, RvxGetHonshitenKubunSelect),
+                    (VALUE_ITEM, RvxGetHonshitenKubunValue), (VALUE_ITEM, RvxGetHonsitenKubunSentaku),
+                    (STRING, RvxGetHonsitenKubunString));
 
 // Kind of deposit.
 constexpr TRvxSentakuTbl RvxSentaku::YokinKubun[] = {
@@ -40,7 +41,8 @@ constexpr TRvxSentakuTbl RvxSentaku::YokinKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::YokinKubun, (STRING, RvxGetYokinKubunString), (STRING_LIST, RvxGetYokinShuruiList),
-    (SELECT, RvxGetYokinShuruiSelect), (SELECT_ITEM, RvxGetYokinShuruiSelect), (VALUE_ITEM, RvxGetYokinShuruiValue));
+                    (SELECT, RvxGetYokinShuruiSelect), (SELECT_ITEM, RvxGetYokinShuruiSelect),
+                    (VALUE_ITEM, RvxGetYokinShuruiValue));
 
 // Kind of deposit, the longer list.
 constexpr TRvxSentakuTbl RvxSentaku::YokinShuruiKubun[] = {
@@ -55,20 +57,16 @@ constexpr TRvxSentakuTbl RvxSentaku::YokinShuruiKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::YokinShuruiKubun, (SELECT, RvxGetYokinShuruiKubunSelect),
-    (VALUE_ITEM, RvxGetYokinShuruiKubunSentaku), (STRING_CODE, RvxGetYokinShuruiKubunSentakuName),
-    (STRING, RvxGetYokinShuruiKubunString));
+                    (VALUE_ITEM, RvxGetYokinShuruiKubunSentaku), (STRING_CODE, RvxGetYokinShuruiKubunSentakuName),
+                    (STRING, RvxGetYokinShuruiKubunString));
 
 // Kind of share transfer.
 constexpr TRvxSentakuTbl RvxSentaku::KabuJoutoKubun[] = {
-    {"", "選択なし", 0, 0},
-    {"", "一般", 1, 1},
-    {"", "権利", 2, 2},
-    {"", "特定", 3, 3},
-    {"", "公開", 4, 4},
-    RVX_SENTAKU_END,
+    {"", "選択なし", 0, 0}, {"", "一般", 1, 1}, {"", "権利", 2, 2},
+    {"", "特定", 3, 3},     {"", "公開", 4, 4}, RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::KabuJoutoKubun, (VALUE_ITEM, RvxGetKabuJoutoKubunSentaku),
-    (STRING, RvxGetKabuJoutoKubunString));
+                    (STRING, RvxGetKabuJoutoKubunString));
 
 // General or listed shares.
 constexpr TRvxSentakuTbl RvxSentaku::KabushikiKubun[] = {
@@ -78,10 +76,10 @@ constexpr TRvxSentakuTbl RvxSentaku::KabushikiKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::KabushikiKubun, (COUNT, RvxGetKabushikiKubunCount),
-    (SELECT, RvxGetKabushikiKubunSelect), (STRING, RvxGetKabushikiKubunString),
-    (STRING_ITEM, RvxGetKabushikiKubunString), (STRING_CODE, RvxGetKabushikiKubunStringFromValue),
-    (VALUE, RvxGetKabushikiKubunValue), (VALUE_ITEM, RvxGetKabushikiKubunValue),
-    (INIT_LIST, RvxInitKabushikiKubunList), (SET_VALUE, RvxSetKabushikiKubunValue));
+                    (SELECT, RvxGetKabushikiKubunSelect), (STRING, RvxGetKabushikiKubunString),
+                    (STRING_ITEM, RvxGetKabushikiKubunString), (STRING_CODE, RvxGetKabushikiKubunStringFromValue),
+                    (VALUE, RvxGetKabushikiKubunValue), (VALUE_ITEM, RvxGetKabushikiKubunValue),
+                    (INIT_LIST, RvxInitKabushikiKubunList), (SET_VALUE, RvxSetKabushikiKubunValue));
 
 // Lines of the separate-sheet list of the share statement.
 constexpr TRvxSentakuTbl RvxSentaku::BessiItiran[] = {
@@ -90,7 +88,7 @@ constexpr TRvxSentakuTbl RvxSentaku::BessiItiran[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::BessiItiran, (VALUE_ITEM, RvxBessiItiranSentaku),
-    (STRING, RvxBessiItiranSentakuString));
+                    (STRING, RvxBessiItiranSentakuString));
 
 // The second line only.
 constexpr TRvxSentakuTbl RvxSentaku::BessiItiran2[] = {
@@ -98,7 +96,7 @@ constexpr TRvxSentakuTbl RvxSentaku::BessiItiran2[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::BessiItiran2, (VALUE_ITEM, RvxBessiItiran2Sentaku),
-    (STRING, RvxBessiItiran2SentakuString));
+                    (STRING, RvxBessiItiran2SentakuString));
 
 // Lines of the separate-sheet list of foreign income tax.
 constexpr TRvxSentakuTbl RvxSentaku::BessiItiranGaikokuzei[] = {
@@ -107,7 +105,7 @@ constexpr TRvxSentakuTbl RvxSentaku::BessiItiranGaikokuzei[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::BessiItiranGaikokuzei, (VALUE_ITEM, RvxBessiItiranGaikokuzeiSentaku),
-    (STRING, RvxBessiItiranGaikokuzeiSentakuString));
+                    (STRING, RvxBessiItiranGaikokuzeiSentakuString));
 
 // Kind of securities account.
 constexpr TRvxSentakuTbl RvxSentaku::KouzaKubun[] = {
@@ -120,14 +118,11 @@ RVX_SENTAKU_MEMBERS(RvxSentaku::KouzaKubun, (STRING, RvxGetKouzaKubunString), (V
 
 // Kind of counterparty.
 constexpr TRvxSentakuTbl RvxSentaku::TorihikisakiKubun[] = {
-    {"", "", 0, 0},
-    {"TRH_SYOUKEN", "証券会社", 1, 1},
-    {"TRH_GINKOU", "銀行", 2, 2},
-    {"TRH_SONOTA", "その他", 3, 3},
+    {"", "", 0, 0},  {"TRH_SYOUKEN", "証券会社", 1, 1}, {"TRH_GINKOU", "銀行", 2, 2}, {"TRH_SONOTA", "その他", 3, 3},
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::TorihikisakiKubun, (STRING, RvxGetTorihikisakiKubunString),
-    (VALUE_ITEM, RvxGetTorihikisakiKubunValue));
+                    (VALUE_ITEM, RvxGetTorihikisakiKubunValue));
 
 // Head office or branch of the counterparty.
 constexpr TRvxSentakuTbl RvxSentaku::TorihikisakiHonsitenKubun[] = {
@@ -139,7 +134,7 @@ constexpr TRvxSentakuTbl RvxSentaku::TorihikisakiHonsitenKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::TorihikisakiHonsitenKubun, (STRING, RvxGetTorihikisakiHonsitenKubunString),
-    (VALUE_ITEM, RvxGetTorihikisakiHonsitenKubunValue));
+                    (VALUE_ITEM, RvxGetTorihikisakiHonsitenKubunValue));
 
 // Income kind of the futures statement; position 0 is code 1.
 constexpr TRvxSentakuTbl RvxSentaku::SyotokuKubun[] = {
@@ -149,8 +144,8 @@ constexpr TRvxSentakuTbl RvxSentaku::SyotokuKubun[] = {
     RVX_SENTAKU_END,
 };
 RVX_SENTAKU_MEMBERS(RvxSentaku::SyotokuKubun, (SELECT, RvxGetSyotokuKubunSelect),
-    (VALUE_ITEM, RvxGetSyotokuKubunSentaku),
-    (STRING, RvxGetSyotokuKubunString), (STRING_CODE, RvxGetSyotokuKubunStringFromValue));
+                    (VALUE_ITEM, RvxGetSyotokuKubunSentaku), (STRING, RvxGetSyotokuKubunString),
+                    (STRING_CODE, RvxGetSyotokuKubunStringFromValue));
 
 // Settlement method of a futures contract; position 0 is code 1.
 constexpr TRvxSentakuTbl RvxSentaku::KessaiHoho[] = {

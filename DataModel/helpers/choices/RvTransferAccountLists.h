@@ -35,11 +35,11 @@ extern const TRvxSentakuTbl TorihikisakiKubun[];
 extern const TRvxSentakuTbl TorihikisakiHonsitenKubun[];
 extern const TRvxSentakuTbl SyotokuKubun[];
 extern const TRvxSentakuTbl KessaiHoho[];
-} // namespace RvxSentaku
+}  // namespace RvxSentaku
 
 // KinyuKikanKubun (also KinyuKubun): Kind of financial institution.
 int RvxGetKinyuKikanKubunSelect(int code);
-int RvxGetKinyuKikanKubunSelect(int id, int row); // the item holds a code
+int RvxGetKinyuKikanKubunSelect(int id, int row);  // the item holds a code
 int RvxGetKinyuKikanKubunValue(int id, int row);
 std::vector<CCmxIsValueString> RvxGetKinyuKubunList();
 int RvxGetKinyuKubunSentaku(int id, int row);
@@ -48,7 +48,7 @@ CString RvxGetKinyuKubunString(int position);
 // HonshitenKubun (also HonsitenKubun): Head office, branch and the like.
 std::vector<CCmxIsValueString> RvxGetHonshitenKubunList();
 int RvxGetHonshitenKubunSelect(int code);
-int RvxGetHonshitenKubunSelect(int id, int row); // the item holds a code
+int RvxGetHonshitenKubunSelect(int id, int row);  // the item holds a code
 int RvxGetHonshitenKubunValue(int id, int row);
 int RvxGetHonsitenKubunSentaku(int id, int row);
 CString RvxGetHonsitenKubunString(int position);
@@ -57,7 +57,7 @@ CString RvxGetHonsitenKubunString(int position);
 CString RvxGetYokinKubunString(int position);
 std::vector<CCmxIsValueString> RvxGetYokinShuruiList();
 int RvxGetYokinShuruiSelect(int code);
-int RvxGetYokinShuruiSelect(int id, int row); // the item holds a code
+int RvxGetYokinShuruiSelect(int id, int row);  // the item holds a code
 int RvxGetYokinShuruiValue(int id, int row);
 
 // YokinShuruiKubun: Kind of deposit, the longer list.
@@ -69,7 +69,7 @@ CString RvxGetYokinShuruiKubunString(int position);
 // KabuJoutoKubun: Kind of share transfer.
 int RvxGetKabuJoutoKubunSentaku(int id, int row);
 CString RvxGetKabuJoutoKubunString(int position);
-int RvxGetKabuJoutoKubunInitValue(); // initial position 0
+int RvxGetKabuJoutoKubunInitValue();  // initial position 0
 
 // KabushikiKubun: General or listed shares.
 int RvxGetKabushikiKubunCount();

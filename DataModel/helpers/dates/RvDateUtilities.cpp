@@ -59,8 +59,8 @@ COleDateTime FirstSystemMoment()
     const CivilDateTime now = CClock::Now();
     COleDateTime moment(now.year, now.month, now.day, now.hour, now.minute, now.second);
     int y, mo, d, h, mi, s;
-    if (!moment.GetParts(y, mo, d, h, mi, s) || y != now.year || mo != now.month || d != now.day ||
-        h != now.hour || mi != now.minute || s != now.second)
+    if (!moment.GetParts(y, mo, d, h, mi, s) || y != now.year || mo != now.month || d != now.day || h != now.hour ||
+        mi != now.minute || s != now.second)
         moment.SetStatus(COleDateTime::invalid);
     return moment;
 }

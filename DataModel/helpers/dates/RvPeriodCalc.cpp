@@ -114,12 +114,9 @@ CCmxIsValueBCD PartOfItems(int startID, int startRow, int endID, int endRow, EPa
     if (!Period(CIDObject::zGetDateValue(startID, startRow), CIDObject::zGetDateValue(endID, endRow), period))
         return CCmxIsValueBCD();
     switch (part) {
-    case EPart::Years:
-        return CCmxIsValueBCD(period.years);
-    case EPart::Months:
-        return CCmxIsValueBCD(period.months);
-    default:
-        return CCmxIsValueBCD(period.days);
+    case EPart::Years: return CCmxIsValueBCD(period.years);
+    case EPart::Months: return CCmxIsValueBCD(period.months);
+    default: return CCmxIsValueBCD(period.days);
     }
 }
 
@@ -134,8 +131,7 @@ CString EnglishDate(const TMonthName& month, const CCmxIsValueBCD& year, const C
 
 }  // namespace
 
-int RvxGetKikanCalc(const CCmxIsValueFmDate& start, const CCmxIsValueFmDate& end, int& years, int& months,
-                    int& days)
+int RvxGetKikanCalc(const CCmxIsValueFmDate& start, const CCmxIsValueFmDate& end, int& years, int& months, int& days)
 {
     TPeriod period;
     const bool ok = Period(start, end, period);

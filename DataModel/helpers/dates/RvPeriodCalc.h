@@ -15,8 +15,7 @@
 // period that starts on the 1st and ends on a month's last day is whole
 // months). 1 with the parts; with start after end, 1 and 0, 0, 0. 0 with all
 // three 0 when either date is null or the period cannot be computed.
-int RvxGetKikanCalc(const CCmxIsValueFmDate& start, const CCmxIsValueFmDate& end, int& years, int& months,
-                    int& days);
+int RvxGetKikanCalc(const CCmxIsValueFmDate& start, const CCmxIsValueFmDate& end, int& years, int& months, int& days);
 // The years, months or days of the period between the two items' dates;
 // null when either date is null.
 CCmxIsValueBCD RvxGetKikanCalcYear(int startID, int startRow, int endID, int endRow);

@@ -64,10 +64,7 @@ public:
     }
     // Depreciation before adjustment below the guaranteed amount: the
     // declining balance has switched to the revised rate.
-    bool BelowGuarantee() const
-    {
-        return Amount(RVX_GENKA_SLOT_CHOUSEI_MAE) < Amount(RVX_GENKA_SLOT_HOSYOUGAKU);
-    }
+    bool BelowGuarantee() const { return Amount(RVX_GENKA_SLOT_CHOUSEI_MAE) < Amount(RVX_GENKA_SLOT_HOSYOUGAKU); }
     const TRvxGenkaRituData* Rates(int newMethods) const
     {
         const int dateID = ID(RVX_GENKA_SLOT_DATE);
@@ -116,12 +113,15 @@ bool Set(const CCmxIsValueBCD& v) { return !v.IsNull(); }
 // The return's year date on or after the first day of Heisei 20 (2008).
 bool AfterH20()
 {
-    return RvxAfterDateCheck(RVX_GENKA_ID_NENBUN_DATE, 0,
-                             CCmxIsValueFmDate(CMX_GENGO_HEISEI, 20, FMDATE_FLAG_NONE)) != 0;
+    return RvxAfterDateCheck(RVX_GENKA_ID_NENBUN_DATE, 0, CCmxIsValueFmDate(CMX_GENGO_HEISEI, 20, FMDATE_FLAG_NONE)) !=
+           0;
 }
 
 // Five percent of the cost, rounded as a residual value.
-CCmxIsValueBCD FivePercent(const CCmxIsValueBCD& cost) { return RvxCalcGenkaRoundZanzon(cost * CCmxIsValueBCD("0.05")); }
+CCmxIsValueBCD FivePercent(const CCmxIsValueBCD& cost)
+{
+    return RvxCalcGenkaRoundZanzon(cost * CCmxIsValueBCD("0.05"));
+}
 
 // round(base x rate x months / 12), null when all three are null.
 CCmxIsValueBCD ProRata(const CCmxIsValueBCD& base, const CCmxIsValueBCD& rate, const CCmxIsValueBCD& months)
@@ -174,7 +174,7 @@ bool IsKind(RvxCalcGenkaHouhouKind kind, std::initializer_list<int> kinds)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 int RvxCalcGenkaSlotID(RvxCalcGenkaIDKind family, int slot)
 {
@@ -266,8 +266,7 @@ CCmxIsValueBCD RvxCalcGenkaGetKiso(RvxCalcGenkaIDKind family, int row)
     switch (RvxCalcGenkaGetGenkaHouhouKind(family, row)) {
     case RVX_GENKA_HOUHOU_TEIGAKU:
     case RVX_GENKA_HOUHOU_IKKATU:
-    case RVX_GENKA_HOUHOU_KINTOU:
-        return cost;
+    case RVX_GENKA_HOUHOU_KINTOU: return cost;
     case RVX_GENKA_HOUHOU_TEIGAKU_OLD: {
         CCmxIsValueBCD five, ninety;
         if (Set(cost)) {
@@ -276,8 +275,7 @@ CCmxIsValueBCD RvxCalcGenkaGetKiso(RvxCalcGenkaIDKind family, int row)
         }
         return AfterH20() && r.Start() <= five ? five : ninety;
     }
-    case RVX_GENKA_HOUHOU_TEIRITU:
-        return r.BelowGuarantee() ? r.Amount(RVX_GENKA_SLOT_KAITEI_SYUTOKU) : r.Start();
+    case RVX_GENKA_HOUHOU_TEIRITU: return r.BelowGuarantee() ? r.Amount(RVX_GENKA_SLOT_KAITEI_SYUTOKU) : r.Start();
     case RVX_GENKA_HOUHOU_TEIRITU_OLD: {
         if (AfterH20() && Set(cost)) {
             const CCmxIsValueBCD five = FivePercent(cost);
@@ -286,10 +284,8 @@ CCmxIsValueBCD RvxCalcGenkaGetKiso(RvxCalcGenkaIDKind family, int row)
         }
         return r.Start();
     }
-    case RVX_GENKA_HOUHOU_ITIJI:
-        return r.Start();
-    default:
-        return CCmxIsValueBCD();
+    case RVX_GENKA_HOUHOU_ITIJI: return r.Start();
+    default: return CCmxIsValueBCD();
     }
 }
 
@@ -330,8 +326,8 @@ CCmxIsValueBCD RvxCalcGenkaGetKaiteiSyutoku(RvxCalcGenkaIDKind family, int row)
     const CCmxIsValueBCD guaranteed = r.Amount(RVX_GENKA_SLOT_HOSYOUGAKU);
     // The first year runs from the month of acquisition and is never compared
     // with the guaranteed amount.
-    CCmxIsValueBCD g = RvxCalcGenkaRound(cost * rate * (CCmxIsValueBCD(13) - r.Amount(RVX_GENKA_SLOT_MONTH)) /
-                                         CCmxIsValueBCD(12));
+    CCmxIsValueBCD g =
+        RvxCalcGenkaRound(cost * rate * (CCmxIsValueBCD(13) - r.Amount(RVX_GENKA_SLOT_MONTH)) / CCmxIsValueBCD(12));
     CCmxIsValueBCD f = cost - g;
     if (!Set(f) || !(g > CCmxIsValueBCD(0)))
         return CCmxIsValueBCD();
@@ -403,10 +399,8 @@ CCmxIsValueBCD RvxCalcGenkaGetHutuu(RvxCalcGenkaIDKind family, int row)
             o = RvxCalcGenkaRound(base * months / (CCmxIsValueBCD(12) * life));
         return UpToStart(start, o);
     }
-    case RVX_GENKA_HOUHOU_ITIJI:
-        return RvxCalcGenkaNullIfZero(base);
-    default:
-        return CCmxIsValueBCD();
+    case RVX_GENKA_HOUHOU_ITIJI: return RvxCalcGenkaNullIfZero(base);
+    default: return CCmxIsValueBCD();
     }
     return RvxCalcGenkaNullIfNotPositive(result);
 }
@@ -436,7 +430,7 @@ bool CountsTotal(RvxCalcGenkaIDKind family, int row)
 {
     return RvxCalcGenkaGetGenkaHouhouKind(family, row) >= RVX_GENKA_HOUHOU_TEIGAKU;
 }
-} // namespace
+}  // namespace
 
 CCmxIsValueBCD RvxCalcGenkaGetKei(RvxCalcGenkaIDKind family, int row)
 {

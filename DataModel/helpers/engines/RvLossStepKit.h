@@ -49,4 +49,4 @@ bool CollectStep(const StepItem* stepItems, int step, bool withFirst, const CArr
     return named;
 }
 
-} // namespace rvlossstep
+}  // namespace rvlossstep

@@ -24,7 +24,7 @@ constexpr RvSinkokusyoKubun kNoOffsetSheet = 280;
 
 const CCmxIsValueBCD kZero(0);
 
-} // namespace
+}  // namespace
 
 int RvxSonekiTuusanIsTarget(int key, int sinkokuSyubetu)
 {
@@ -135,7 +135,7 @@ void TakeBack(TRvxActiveKoumokuTbl& entry, const TRvxSonekiTuusanData& record)
     entry.valueAfter = record.after;
 }
 
-} // namespace
+}  // namespace
 
 int RvAxSonekiTuusanKoumoku(const TRvxSonekiSyoriTbl* steps, const TRvxSyoriKoumokuTbl* stepItems,
                             const TRvxSonekiKoumokuTbl* items)
@@ -155,7 +155,8 @@ int RvAxSonekiTuusanKoumoku(const TRvxSonekiSyoriTbl* steps, const TRvxSyoriKoum
     for (const TRvxSonekiKoumokuTbl* item = items; item && item->nKey != -1; ++item) {
         if (!RvxSonekiTuusanIsTarget(item->nTaisyou, syubetu))
             continue;
-        const CCmxIsValueBCD amount = RvxGetSonekiTuusanValue(item->nChouseiID, item->nID, item->nChouseiIdx, item->nIdx);
+        const CCmxIsValueBCD amount =
+            RvxGetSonekiTuusanValue(item->nChouseiID, item->nID, item->nChouseiIdx, item->nIdx);
         if (amount.IsNull())
             continue;
         TRvxActiveKoumokuTbl entry;

@@ -14,14 +14,14 @@
 
 // Item table: one row per income kind taking part.
 struct TRvxSonekiKoumokuTbl {
-    int nKey;         // the kind's number within this call; -1 ends the table
-    int nID;          // income item and its row
+    int nKey;  // the kind's number within this call; -1 ends the table
+    int nID;   // income item and its row
     int nIdx;
     int nChouseiID;   // adjusted item (-1 for none) and its row: used in place
     int nChouseiIdx;  // of the income item when it has a value
     int nKekkaID;     // result item and its row
     int nKekkaIdx;
-    int nTaisyou;     // applicability key 0 to 5: the return types taking part
+    int nTaisyou;  // applicability key 0 to 5: the return types taking part
 };
 
 // Processing table: one row per step, in the order the steps run.

@@ -63,7 +63,7 @@ Entry EntryOf(const Item& item, const CCmxIsValueBCD& amount)
     return entry;
 }
 
-} // namespace
+}  // namespace
 
 int RvxKurikosiSonsituDeduct(TRvxKurikosiSonsituData& income, CRvxKurikosiSonsituArray& losses)
 {
@@ -143,8 +143,7 @@ int RvxKurikosiSonsituKoumoku(const TRvxKurikosiSyoriTbl* steps, const TRvxKurik
 }
 
 int RvxSasihikiSonsituKoumoku(const TRvxSasihikiSyoriTbl* steps, const TRvxSasihikiSyoriKoumokuTbl* stepItems,
-                              const TRvxSasihikiKoumokuTbl* items,
-                              const TRvxSasihikiKurikosiSonsituDataTbl* remainders)
+                              const TRvxSasihikiKoumokuTbl* items, const TRvxSasihikiKurikosiSonsituDataTbl* remainders)
 {
     for (const TRvxSasihikiKurikosiSonsituDataTbl* r = remainders; r && r->nSyori != -1; ++r)
         CIDObject::zInitializeValue(r->nID, r->nIdx);

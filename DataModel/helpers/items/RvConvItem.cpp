@@ -160,10 +160,9 @@ void SumOf(TRvxSaveData& saved)
         saved.value = sum.GetString(264, -1, -1, -1, 0);
 }
 
-#define RV_SUM(name, ...)                                  \
-    constexpr int name##Items[] = {__VA_ARGS__};           \
-    constexpr RvxConvAfterFunc name =                      \
-        &SumOf<name##Items, static_cast<int>(sizeof(name##Items) / sizeof(int))>;
+#define RV_SUM(name, ...)                        \
+    constexpr int name##Items[] = {__VA_ARGS__}; \
+    constexpr RvxConvAfterFunc name = &SumOf<name##Items, static_cast<int>(sizeof(name##Items) / sizeof(int))>;
 
 RV_SUM(kSum10113, 10169, 10142, 10119, 10166, 10139, 10117, 10160, 10133, 10113)
 RV_SUM(kSum10115, 10172, 10145, 10121, 10163, 10136, 10115)
@@ -305,11 +304,8 @@ const TRvxConvItemData kRvAxConvTable[] = {
     {-1, -1, nullptr, nullptr, nullptr},
 };
 
-} // namespace
+}  // namespace
 
-int CRvAxConvItem::GetTableSize()
-{
-    return static_cast<int>(sizeof(kRvAxConvTable) / sizeof(kRvAxConvTable[0])) - 1;
-}
+int CRvAxConvItem::GetTableSize() { return static_cast<int>(sizeof(kRvAxConvTable) / sizeof(kRvAxConvTable[0])) - 1; }
 
 const TRvxConvItemData* CRvAxConvItem::GetConvItemTable() const { return kRvAxConvTable; }

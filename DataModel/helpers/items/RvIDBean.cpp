@@ -38,7 +38,7 @@ void SetMode(CIDObject* obj, IDC_IC_MODE mode)
         ic->SetICMode(mode);
 }
 
-} // namespace
+}  // namespace
 
 // --- value helpers -----------------------------------------------------------
 
@@ -46,14 +46,10 @@ CCmxIsValue* CRvxIDBean::zFactoryIsValue(CmxIsValueType type)
 {
     switch (type) {
     case CMX_VALUE_NONE:
-    case CMX_VALUE_STRING:
-        return MakeValue<CCmxIsValueString>();
-    case CMX_VALUE_BCD:
-        return MakeValue<CCmxIsValueBCD>();
-    case CMX_VALUE_DATE:
-        return MakeValue<CCmxIsValueFmDate>();
-    case CMX_VALUE_BOOL:
-        return MakeValue<CCmxIsValueBOOL>();
+    case CMX_VALUE_STRING: return MakeValue<CCmxIsValueString>();
+    case CMX_VALUE_BCD: return MakeValue<CCmxIsValueBCD>();
+    case CMX_VALUE_DATE: return MakeValue<CCmxIsValueFmDate>();
+    case CMX_VALUE_BOOL: return MakeValue<CCmxIsValueBOOL>();
     }
     return nullptr;
 }
@@ -66,18 +62,10 @@ void CRvxIDBean::zDestoryIsValue(CCmxIsValue* value, CmxIsValueType type)
     // destructor.
     switch (type) {
     case CMX_VALUE_NONE:
-    case CMX_VALUE_STRING:
-        EndValue<CCmxIsValueString>(value);
-        break;
-    case CMX_VALUE_BCD:
-        EndValue<CCmxIsValueBCD>(value);
-        break;
-    case CMX_VALUE_DATE:
-        EndValue<CCmxIsValueFmDate>(value);
-        break;
-    case CMX_VALUE_BOOL:
-        EndValue<CCmxIsValueBOOL>(value);
-        break;
+    case CMX_VALUE_STRING: EndValue<CCmxIsValueString>(value); break;
+    case CMX_VALUE_BCD: EndValue<CCmxIsValueBCD>(value); break;
+    case CMX_VALUE_DATE: EndValue<CCmxIsValueFmDate>(value); break;
+    case CMX_VALUE_BOOL: EndValue<CCmxIsValueBOOL>(value); break;
     }
 }
 
@@ -86,15 +74,12 @@ CString CRvxIDBean::zIsValueToString(const CCmxIsValue* value, CmxIsValueType ty
     if (!value || value->IsNull())
         return CString();
     switch (type) {
-    case CMX_VALUE_BCD:
-        return static_cast<const CCmxIsValueBCD*>(value)->GetString(264, -1, -1, -1, 0);
-    case CMX_VALUE_DATE:
-        return static_cast<const CCmxIsValueFmDate*>(value)->GetFormat("YYYYMMDD", 0, 1, 1);
+    case CMX_VALUE_BCD: return static_cast<const CCmxIsValueBCD*>(value)->GetString(264, -1, -1, -1, 0);
+    case CMX_VALUE_DATE: return static_cast<const CCmxIsValueFmDate*>(value)->GetFormat("YYYYMMDD", 0, 1, 1);
     case CMX_VALUE_BOOL:
         return static_cast<int>(*static_cast<const CCmxIsValueBOOL*>(value)) ? CString("1") : CString("0");
     case CMX_VALUE_NONE:
-    case CMX_VALUE_STRING:
-        return CString(static_cast<const CCmxIsValueString*>(value)->GetString());
+    case CMX_VALUE_STRING: return CString(static_cast<const CCmxIsValueString*>(value)->GetString());
     }
     return CString();
 }
@@ -108,24 +93,17 @@ int CRvxIDBean::zStringToIsValue(const char* text, CCmxIsValue* value, CmxIsValu
         return 0;
     }
     switch (type) {
-    case CMX_VALUE_BCD:
-        *static_cast<CCmxIsValueBCD*>(value) = text;
-        break;
+    case CMX_VALUE_BCD: *static_cast<CCmxIsValueBCD*>(value) = text; break;
     case CMX_VALUE_DATE: {
         CFmDate date;
         date.SetCheck(text, -1, static_cast<FmDateFlags>(0));
         *static_cast<CCmxIsValueFmDate*>(value) = CCmxIsValueFmDate(date);
         break;
     }
-    case CMX_VALUE_BOOL:
-        *static_cast<CCmxIsValueBOOL*>(value) = CString(text) == "1" ? 1 : 0;
-        break;
+    case CMX_VALUE_BOOL: *static_cast<CCmxIsValueBOOL*>(value) = CString(text) == "1" ? 1 : 0; break;
     case CMX_VALUE_NONE:
-    case CMX_VALUE_STRING:
-        *static_cast<CCmxIsValueString*>(value) = text;
-        break;
-    default:
-        break;
+    case CMX_VALUE_STRING: *static_cast<CCmxIsValueString*>(value) = text; break;
+    default: break;
     }
     return value->IsNull() ? 0 : 1;
 }
@@ -145,9 +123,7 @@ void CRvxIDBean::zCopyIsValue(CCmxIsValue* target, CmxIsValueType targetType, co
         case CMX_VALUE_STRING:
             *static_cast<CCmxIsValueString*>(target) = *static_cast<const CCmxIsValueString*>(source);
             return;
-        case CMX_VALUE_BCD:
-            *static_cast<CCmxIsValueBCD*>(target) = *static_cast<const CCmxIsValueBCD*>(source);
-            return;
+        case CMX_VALUE_BCD: *static_cast<CCmxIsValueBCD*>(target) = *static_cast<const CCmxIsValueBCD*>(source); return;
         case CMX_VALUE_DATE:
             *static_cast<CCmxIsValueFmDate*>(target) = *static_cast<const CCmxIsValueFmDate*>(source);
             return;
@@ -177,23 +153,15 @@ void CRvxIDBean::zCopyIsValToIDObj(CIDObject* target, const CCmxIsValue* value, 
     const CmxIsValueType targetType = target->GetDataType();
     if (targetType == type) {
         switch (type) {
-        case CMX_VALUE_NONE:
-            target->SetStringValue(*static_cast<const CCmxIsValueString*>(value));
-            return;
-        case CMX_VALUE_BCD:
-            target->SetBCDValue(*static_cast<const CCmxIsValueBCD*>(value));
-            return;
+        case CMX_VALUE_NONE: target->SetStringValue(*static_cast<const CCmxIsValueString*>(value)); return;
+        case CMX_VALUE_BCD: target->SetBCDValue(*static_cast<const CCmxIsValueBCD*>(value)); return;
         case CMX_VALUE_STRING: {
             const CCmxIsValueString& text = *static_cast<const CCmxIsValueString*>(value);
             target->SetStringValue(limit >= 0 ? zLimitIsValueString(text, limit) : text);
             return;
         }
-        case CMX_VALUE_DATE:
-            target->SetDateValue(*static_cast<const CCmxIsValueFmDate*>(value));
-            return;
-        case CMX_VALUE_BOOL:
-            target->SetBOOLValue(*static_cast<const CCmxIsValueBOOL*>(value));
-            return;
+        case CMX_VALUE_DATE: target->SetDateValue(*static_cast<const CCmxIsValueFmDate*>(value)); return;
+        case CMX_VALUE_BOOL: target->SetBOOLValue(*static_cast<const CCmxIsValueBOOL*>(value)); return;
         }
         return;
     }
@@ -215,19 +183,11 @@ void CRvxIDBean::zGetIDAttrib(CIDObject* obj, CCmxIsValue** value, CmxIsValueTyp
         *value = zFactoryIsValue(dataType);
         // Read through the object's typed getters: each gives a copy.
         switch (dataType) {
-        case CMX_VALUE_BCD:
-            *static_cast<CCmxIsValueBCD*>(*value) = obj->GetBCDValue();
-            break;
+        case CMX_VALUE_BCD: *static_cast<CCmxIsValueBCD*>(*value) = obj->GetBCDValue(); break;
         case CMX_VALUE_NONE:
-        case CMX_VALUE_STRING:
-            *static_cast<CCmxIsValueString*>(*value) = obj->GetStringValue();
-            break;
-        case CMX_VALUE_DATE:
-            *static_cast<CCmxIsValueFmDate*>(*value) = obj->GetDateValue();
-            break;
-        case CMX_VALUE_BOOL:
-            *static_cast<CCmxIsValueBOOL*>(*value) = obj->GetBOOLValue();
-            break;
+        case CMX_VALUE_STRING: *static_cast<CCmxIsValueString*>(*value) = obj->GetStringValue(); break;
+        case CMX_VALUE_DATE: *static_cast<CCmxIsValueFmDate*>(*value) = obj->GetDateValue(); break;
+        case CMX_VALUE_BOOL: *static_cast<CCmxIsValueBOOL*>(*value) = obj->GetBOOLValue(); break;
         }
     }
     if (type)
@@ -257,8 +217,12 @@ void CRvxIDBean::zChangeCIMode(CIDObject* obj, int calc)
 // --- the bean ----------------------------------------------------------------
 
 CRvxIDBean::CRvxIDBean(const CRvxIDBean& other)
-    : m_Undefined(other.m_Undefined), m_ValueType(other.m_ValueType), m_Kind(other.m_Kind),
-      m_ICMode(other.m_ICMode), m_ItemID(other.m_ItemID), m_ItemIndex(other.m_ItemIndex)
+    : m_Undefined(other.m_Undefined),
+      m_ValueType(other.m_ValueType),
+      m_Kind(other.m_Kind),
+      m_ICMode(other.m_ICMode),
+      m_ItemID(other.m_ItemID),
+      m_ItemIndex(other.m_ItemIndex)
 {
     if (other.m_Value) {
         m_Value = zFactoryIsValue(m_ValueType);
@@ -331,28 +295,16 @@ int CRvxIDBean::LoadIDValue(CIDObject* obj, int limit)
         return 1;
     }
     switch (obj->GetKind()) {
-    case IDC_KIND_PLAIN:
-        LoadIDValueVOID(obj, limit);
-        break;
-    case IDC_KIND_INPUT:
-        LoadIDValueINPUT(obj, limit);
-        break;
-    case IDC_KIND_CALC:
-        LoadIDValueCALC(obj, limit);
-        break;
-    case IDC_KIND_INPUTCALC:
-        LoadIDValueINPUTCALC(obj, limit);
-        break;
-    default:
-        break;
+    case IDC_KIND_PLAIN: LoadIDValueVOID(obj, limit); break;
+    case IDC_KIND_INPUT: LoadIDValueINPUT(obj, limit); break;
+    case IDC_KIND_CALC: LoadIDValueCALC(obj, limit); break;
+    case IDC_KIND_INPUTCALC: LoadIDValueINPUTCALC(obj, limit); break;
+    default: break;
     }
     return m_Undefined;
 }
 
-int CRvxIDBean::LoadIDValue(int id, int row, int limit)
-{
-    return LoadIDValue(CIDObject::zGetIDObject(id, row), limit);
-}
+int CRvxIDBean::LoadIDValue(int id, int row, int limit) { return LoadIDValue(CIDObject::zGetIDObject(id, row), limit); }
 
 CCmxIsValueString CRvxIDBean::GetIsValueString() const
 {
@@ -388,9 +340,7 @@ void CRvxIDBean::LoadIDValueINPUTCALC(CIDObject* obj, int limit)
         zChangeCIMode(obj, 0);
         zCopyIsValToIDObj(obj, m_Value, m_ValueType, limit);
         break;
-    case IDC_KIND_CALC:
-        zChangeCIMode(obj, 1);
-        break;
+    case IDC_KIND_CALC: zChangeCIMode(obj, 1); break;
     case IDC_KIND_INPUTCALC:
         if (m_ICMode == 0) {
             SetMode(obj, 0);
@@ -402,8 +352,7 @@ void CRvxIDBean::LoadIDValueINPUTCALC(CIDObject* obj, int limit)
             zChangeCIMode(obj, 1);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -55,18 +55,15 @@ int IsInitialSingle(int id, int row)
     if (!obj)
         return 1;
     switch (obj->GetKind()) {
-    case IDC_KIND_INPUT:
-        return CIDObject::zIsInitialValue(id, row);
-    case IDC_KIND_CALC:
-        return 1;
+    case IDC_KIND_INPUT: return CIDObject::zIsInitialValue(id, row);
+    case IDC_KIND_CALC: return 1;
     case IDC_KIND_INPUTCALC: {
         if (CIDObject::zIsInitialValue(id, row))
             return 1;
         CIDInputCalc* ic = InputCalcOf(obj);
         return ic && IsCalculatingMode(ic->GetICMode()) ? 1 : 0;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -92,21 +89,14 @@ int CopySingle(int destID, int destRow, int srcID, int srcRow, int copyMode)
         return 1;
     }
     switch (type) {
-    case CMX_VALUE_BCD:
-        CIDObject::zSetBCDValue(destID, destRow, CIDObject::zGetBCDValue(srcID, srcRow));
-        return 1;
-    case CMX_VALUE_DATE:
-        CIDObject::zSetDateValue(destID, destRow, CIDObject::zGetDateValue(srcID, srcRow));
-        return 1;
-    case CMX_VALUE_BOOL:
-        CIDObject::zSetBOOLValue(destID, destRow, CIDObject::zGetBOOLValue(srcID, srcRow));
-        return 1;
+    case CMX_VALUE_BCD: CIDObject::zSetBCDValue(destID, destRow, CIDObject::zGetBCDValue(srcID, srcRow)); return 1;
+    case CMX_VALUE_DATE: CIDObject::zSetDateValue(destID, destRow, CIDObject::zGetDateValue(srcID, srcRow)); return 1;
+    case CMX_VALUE_BOOL: CIDObject::zSetBOOLValue(destID, destRow, CIDObject::zGetBOOLValue(srcID, srcRow)); return 1;
     case CMX_VALUE_STRING:
     case CMX_VALUE_NONE:
         CIDObject::zSetStringValue(destID, destRow, CIDObject::zGetStringValue(srcID, srcRow));
         return 1;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -130,8 +120,8 @@ int CopyGroup(int destID, int destRow, int srcID, int srcRow, int copyMode)
 
 struct TModeSwitch {
     int id;
-    IDC_IC_MODE modeFor3;    // the mode when the argument is 3
-    IDC_IC_MODE modeOther;   // the mode otherwise
+    IDC_IC_MODE modeFor3;   // the mode when the argument is 3
+    IDC_IC_MODE modeOther;  // the mode otherwise
 };
 
 constexpr TModeSwitch kSISA200[] = {

@@ -4,7 +4,7 @@ namespace {
 
 bool IsBlank(const KamokuData& account) { return account.name.IsNull() && account.amount.IsNull(); }
 
-} // namespace
+}  // namespace
 
 std::vector<MatchData> RvxZEHIMatch(std::vector<KamokuData>& first, std::vector<KamokuData>& second)
 {

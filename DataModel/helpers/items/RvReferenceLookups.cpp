@@ -90,7 +90,7 @@ std::map<int, int> RvxGetZaisanSortMap()
     std::map<int, int> order;
     const auto table = RvGetZaisanKindTable();
     for (std::size_t i = 0; i < table.size(); ++i)
-        order.emplace(table[i].nCode, static_cast<int>(i)); // emplace keeps the first index
+        order.emplace(table[i].nCode, static_cast<int>(i));  // emplace keeps the first index
     return order;
 }
 
@@ -154,9 +154,9 @@ CString RvxGetSyotokuNoSyuruiMeiString(int incomeKind)
         const char* text;
     };
     static const Row rows[] = {
-        {2, "営業等"}, {4, "農業"}, {5, "不動産"}, {6, "利子"}, {7, "配当"}, {8, "給与"},
-        {9, "雑(年金等)"}, {29, "雑(業務)"}, {10, "雑(その他)"}, {11, "短期譲渡"}, {12, "長期譲渡"},
-        {13, "一時"}, {21, "株式(一般)"}, {22, "株式(上場)"}, {26, "(配当)"}, {25, "退職"}, {28, "(配当等)"},
+        {2, "営業等"},      {4, "農業"},        {5, "不動産"},      {6, "利子"},      {7, "配当"},      {8, "給与"},
+        {9, "雑(年金等)"},  {29, "雑(業務)"},   {10, "雑(その他)"}, {11, "短期譲渡"}, {12, "長期譲渡"}, {13, "一時"},
+        {21, "株式(一般)"}, {22, "株式(上場)"}, {26, "(配当)"},     {25, "退職"},     {28, "(配当等)"},
     };
     for (const Row& row : rows)
         if (row.code == incomeKind)
@@ -207,7 +207,7 @@ std::pair<CCmxIsValueString, CCmxIsValueString> SplitStatus(const CCmxIsValueStr
     return {firstLine, secondLine};
 }
 
-} // namespace
+}  // namespace
 
 CCmxIsValueString RvxGetZairyuSikakuBunkatu1(const CCmxIsValueString& status) { return SplitStatus(status).first; }
 
@@ -224,7 +224,7 @@ CString ImportKey(const char* subkey)
     return path;
 }
 
-} // namespace
+}  // namespace
 
 int RvxGetZaimuImportSentaku(const char* subkey, const char* name)
 {

@@ -19,10 +19,10 @@
 typedef int RvxELCSvSrc;
 
 struct RvxELCEntry {
-    CString code;        // "S0001" ...
-    int maxLength = 0;   // in characters
-    CString sheetText;   // the named text of the sheet key
-    CString itemText;    // the named text of the item key
+    CString code;       // "S0001" ...
+    int maxLength = 0;  // in characters
+    CString sheetText;  // the named text of the sheet key
+    CString itemText;   // the named text of the item key
     int itemId = 0;
     int secondItemId = 0;
 };
@@ -34,11 +34,11 @@ struct RvxELCItemGroup {
 };
 struct RvxELCSheetGroup {
     int sheetGroup = 0;
-    std::vector<RvxELCItemGroup> itemGroups; // ascending
+    std::vector<RvxELCItemGroup> itemGroups;  // ascending
 };
 struct RvxELCSrcTag {
     RvxELCSvSrc source = 0;
-    std::vector<RvxELCSheetGroup> sheetGroups; // ascending
+    std::vector<RvxELCSheetGroup> sheetGroups;  // ascending
 };
 
 // The length checks of one source: its sheet groups ascending, each with its

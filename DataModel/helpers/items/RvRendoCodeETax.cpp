@@ -22,18 +22,14 @@ struct KF1Source {
 };
 
 const KF1Source kKF1Sources[6] = {
-    {18252, 18220, -1, -1},
-    {18298, 18276, -1, -1},
-    {18252, 18206, 18220, 18238},
-    {18298, 18276, -1, 18291},
-    {18322, 18302, -1, 18315},
-    {18346, 18326, -1, 18341},
+    {18252, 18220, -1, -1},    {18298, 18276, -1, -1},    {18252, 18206, 18220, 18238},
+    {18298, 18276, -1, 18291}, {18322, 18302, -1, 18315}, {18346, 18326, -1, 18341},
 };
 
 constexpr int kTargetKF1Amount = 12454;
 constexpr int kTargetKF1Amount2 = 12457;
 
-} // namespace
+}  // namespace
 
 CCmxIsValueBCD RvxGetKF1RendoValue(CCmxIsValueString key, int target)
 {

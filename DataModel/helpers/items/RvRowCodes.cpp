@@ -13,22 +13,19 @@ bool IsEmptyByKind(int id, int row)
     if (!obj)
         return true;
     switch (obj->GetKind()) {
-    case IDC_KIND_INPUT:
-        return obj->IsInitialValue() != 0;
-    case IDC_KIND_CALC:
-        return obj->IsEmpty() != 0;
+    case IDC_KIND_INPUT: return obj->IsInitialValue() != 0;
+    case IDC_KIND_CALC: return obj->IsEmpty() != 0;
     case IDC_KIND_INPUTCALC: {
         const IDC_IC_MODE mode = dynamic_cast<CIDInputCalc*>(obj) ? dynamic_cast<CIDInputCalc*>(obj)->GetICMode() : 0;
         if (mode == IDC_IC_CALC || mode == IDC_IC_CALC_FIXED)
             return obj->IsEmpty() != 0;
         return obj->IsInitialValue() != 0;
     }
-    default:
-        return true;
+    default: return true;
     }
 }
 
-} // namespace
+}  // namespace
 
 void RvxUpdateRowCode(int codeID, int row, int counterID, int counterRow)
 {

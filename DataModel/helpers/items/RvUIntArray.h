@@ -5,5 +5,4 @@
 #include "platform/mfc/Collections.h"
 #include "platform/mfc/Types.h"
 
-class CUIntArray : public CArray<UINT, UINT> {
-};
+class CUIntArray : public CArray<UINT, UINT> {};

@@ -16,7 +16,7 @@ bool AddOnIsOne(const char* name)
     return key.GetDWORD("Environment", name, number) && number == 1;
 }
 
-} // namespace
+}  // namespace
 
 RvxCustomMode RvxGetCustomMode()
 {

@@ -34,10 +34,7 @@ bool EndsWithSeparator(std::string_view s)
 }
 
 // A folder value of the settings, ready to be followed by another part.
-CString Folder(const CString& value, RvLeadingSeparator leading)
-{
-    return RvxAdjustFolderPath(value, leading, true);
-}
+CString Folder(const CString& value, RvLeadingSeparator leading) { return RvxAdjustFolderPath(value, leading, true); }
 
 // The string value, or "" when it is missing.
 CString ReadString(const CSettingsKey& key, const char* subkey, const char* name)
@@ -132,7 +129,7 @@ bool Matches(std::string_view name, std::string_view pattern)
 
 CRvFolderPicker* g_picker = nullptr;
 
-} // namespace
+}  // namespace
 
 CString RvxAdjustFolderPath(const char* path, RvLeadingSeparator leading, bool trailing)
 {
@@ -189,9 +186,8 @@ int RvxGetLangFilePath(CString* path) { return ResourceFile("LanguageConversionF
 
 int RvxGetCoverLetterModelFilePath(RvxCoverLetterType kind, CString* path)
 {
-    static const char* const names[] = {"CoverLetter01FilePath", "CoverLetter02FilePath",
-                                        "FilingInstructionENFilePath", "FilingInstructionJPFilePath",
-                                        "AcknowledgedCopyFilePath"};
+    static const char* const names[] = {"CoverLetter01FilePath", "CoverLetter02FilePath", "FilingInstructionENFilePath",
+                                        "FilingInstructionJPFilePath", "AcknowledgedCopyFilePath"};
     if (kind < 0 || kind >= static_cast<int>(std::size(names))) {
         // No value of that name: the folder alone, as for a missing value.
         if (!path)
@@ -230,9 +226,9 @@ int RvxGetCSVFileName(RvxCsvType kind, CString* path)
 
 int RvxGetXMLFileName(RvxXMLType kind, CString* path)
 {
-    static const char* const names[] = {"CommonDataConvInf.xml", "ImportExportInfo.xml",
-                                        "ProcCreateNewDataInfo.xml", "ImportExportKjInfo.xml",
-                                        "ProcReplace.xml", "ProcKmnExlExp.xml", "ProcKmnExlExpFTax02.xml"};
+    static const char* const names[] = {"CommonDataConvInf.xml",  "ImportExportInfo.xml", "ProcCreateNewDataInfo.xml",
+                                        "ImportExportKjInfo.xml", "ProcReplace.xml",      "ProcKmnExlExp.xml",
+                                        "ProcKmnExlExpFTax02.xml"};
     CString name("Rv52");
     if (kind >= 0 && kind < static_cast<int>(std::size(names)))
         name += names[kind];
@@ -260,14 +256,14 @@ int RvxGetFileList(const char* folder, CStringArray& names, const char* pattern)
     if (!dir)
         return 0;
     std::string_view pat = pattern ? std::string_view(pattern) : std::string_view("*");
-    std::vector<std::pair<std::string, bool>> found; // CP932 name, is a directory
+    std::vector<std::pair<std::string, bool>> found;  // CP932 name, is a directory
     while (dirent* entry = ::readdir(dir)) {
         std::string utf8Name = entry->d_name;
         if (utf8Name == "." || utf8Name == "..")
             continue;
         std::string name;
         if (!Utf8ToCp932(utf8Name, name))
-            continue; // a name the system's texts can not hold
+            continue;  // a name the system's texts can not hold
         if (!Matches(name, pat))
             continue;
         struct stat st {};

@@ -22,31 +22,31 @@ enum RvxResType : int {
 };
 
 enum RvxMapType : int {
-    RVX_MAP_SCREEN = 0, // "Screen.map"
-    RVX_MAP_PRINT = 1,  // "Print.map"
-    RVX_MAP_DATA = 2,   // "Data.map"
+    RVX_MAP_SCREEN = 0,  // "Screen.map"
+    RVX_MAP_PRINT = 1,   // "Print.map"
+    RVX_MAP_DATA = 2,    // "Data.map"
 };
 
 enum RvxCsvType : int {
-    RVX_CSV_CO = 0, // "CO.csv"
+    RVX_CSV_CO = 0,  // "CO.csv"
 };
 
 enum RvxXMLType : int {
-    RVX_XML_COMMON_DATA_CONV = 0,        // "CommonDataConvInf.xml"
-    RVX_XML_IMPORT_EXPORT = 1,           // "ImportExportInfo.xml"
-    RVX_XML_PROC_CREATE_NEW_DATA = 2,    // "ProcCreateNewDataInfo.xml"
-    RVX_XML_IMPORT_EXPORT_KJ = 3,        // "ImportExportKjInfo.xml"
-    RVX_XML_PROC_REPLACE = 4,            // "ProcReplace.xml"
-    RVX_XML_PROC_KMN_EXL_EXP = 5,        // "ProcKmnExlExp.xml"
-    RVX_XML_PROC_KMN_EXL_EXP_FTAX02 = 6, // "ProcKmnExlExpFTax02.xml"
+    RVX_XML_COMMON_DATA_CONV = 0,         // "CommonDataConvInf.xml"
+    RVX_XML_IMPORT_EXPORT = 1,            // "ImportExportInfo.xml"
+    RVX_XML_PROC_CREATE_NEW_DATA = 2,     // "ProcCreateNewDataInfo.xml"
+    RVX_XML_IMPORT_EXPORT_KJ = 3,         // "ImportExportKjInfo.xml"
+    RVX_XML_PROC_REPLACE = 4,             // "ProcReplace.xml"
+    RVX_XML_PROC_KMN_EXL_EXP = 5,         // "ProcKmnExlExp.xml"
+    RVX_XML_PROC_KMN_EXL_EXP_FTAX02 = 6,  // "ProcKmnExlExpFTax02.xml"
 };
 
 enum RvxCoverLetterType : int {
-    RVX_COVER_LETTER_01 = 0,             // "CoverLetter01FilePath"
-    RVX_COVER_LETTER_02 = 1,             // "CoverLetter02FilePath"
-    RVX_FILING_INSTRUCTION_EN = 2,       // "FilingInstructionENFilePath"
-    RVX_FILING_INSTRUCTION_JP = 3,       // "FilingInstructionJPFilePath"
-    RVX_ACKNOWLEDGED_COPY = 4,           // "AcknowledgedCopyFilePath"
+    RVX_COVER_LETTER_01 = 0,        // "CoverLetter01FilePath"
+    RVX_COVER_LETTER_02 = 1,        // "CoverLetter02FilePath"
+    RVX_FILING_INSTRUCTION_EN = 2,  // "FilingInstructionENFilePath"
+    RVX_FILING_INSTRUCTION_JP = 3,  // "FilingInstructionJPFilePath"
+    RVX_ACKNOWLEDGED_COPY = 4,      // "AcknowledgedCopyFilePath"
 };
 
 // What RvxAdjustFolderPath does with the first character.
@@ -107,8 +107,8 @@ int RvxGetFileList(const char* folder, CStringArray& names, const char* pattern)
 // The folder picker. The window side installs a picker; until one is
 // installed there is none and the call answers IDCANCEL.
 struct RvFolderPickRequest {
-    std::uint64_t parent = 0;   // the parent window (0: none)
-    CString title;         // empty: the picker's own title
+    std::uint64_t parent = 0;  // the parent window (0: none)
+    CString title;             // empty: the picker's own title
     bool hasTitle = false;
     CString initialFolder;
     DWORD flags = 0;

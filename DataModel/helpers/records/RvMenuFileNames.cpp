@@ -9,46 +9,24 @@ struct BookRow {
     const char* file;
 };
 const BookRow kBooks[] = {
-    {5, "BOOK_KU.TRC"}, {6, "BOOK_KU.TRC"}, {7, "BOOK_KU.TRC"}, {8, "BOOK_KU.TRC"}, {9, "BOOK_KU.TRC"},
+    {5, "BOOK_KU.TRC"},  {6, "BOOK_KU.TRC"},  {7, "BOOK_KU.TRC"},  {8, "BOOK_KU.TRC"},  {9, "BOOK_KU.TRC"},
     {10, "BOOK_SI.TRC"}, {11, "BOOK_DA.TRC"}, {12, "BOOK_KO.TRC"}, {13, "BOOK_NF.TRC"}, {15, "BOOK_NO.TRC"},
     {16, "BOOK_ZE.TRC"}, {17, "BOOK_ZA.TRC"}, {20, "BOOK_FC.TRC"}, {21, "BOOK_FN.TRC"}, {27, "BOOK_KY.TRC"},
     {28, "BOOK_HK.TRC"}, {29, "BOOK_NY.TRC"}, {33, "BOOK_ZM.TRC"},
 };
 
 const BookRow kIcons[] = {
-    {1, "GMI_KIHON.IMG"},
-    {2, "GMI_KAZOKU.IMG"},
-    {4, "GMI_KESSAN.IMG"},
-    {5, "GMI_KESSAN_I.IMG"},
-    {6, "GMI_KESSAN_S.IMG"},
-    {7, "GMI_KESSAN_F.IMG"},
-    {8, "GMI_KESSAN_N.IMG"},
-    {9, "GMI_KESSAN_Z.IMG"},
-    {10, "GMI_SINKOKU.IMG"},
-    {11, "GMI_DAISANSYORUI.IMG"},
-    {12, "GMI_KOUSEISEIKYU.IMG"},
-    {13, "GMI_NOUFUSHO.IMG"},
-    {14, "GMI_NOUZEIZENKI.IMG"},
-    {15, "GMI_NOUZEIKANRI.IMG"},
-    {16, "GMI_ZENKIHIKAKU.IMG"},
-    {17, "GMI_ZAISANSAIMU.IMG"},
-    {33, "GMI_ZEIMU.IMG"},
-    {35, "GMI_ERROR.IMG"},
-    {36, "GMI_PRINT.IMG"},
-    {37, "GMI_IMPORT.IMG"},
-    {38, "GMI_EXPORT.IMG"},
-    {19, "GMI_CUSTOMIZE.img"},
-    {20, "GMI_COMPENSATION.img"},
-    {21, "GMI_NOUZEIKANRI_CS.img"},
-    {22, "GMI_PRINT_CS.img"},
-    {23, "GMI_COVERLETTER.img"},
-    {25, "GMI_ZASKCUSTOMIZE.IMG"},
-    {26, "GMI_ZASKCUSTOMIZE.IMG"},
-    {27, "GMI_ZASKCUSTOMIZE.IMG"},
-    {28, "GMI_ZASKCUSTOMIZE.IMG"},
-    {29, "GMI_ZASKCUSTOMIZE.IMG"},
-    {30, "GMI_ZASKCUSTOMIZE.IMG"},
-    {31, "GMI_ZASKCUSTOMIZE.IMG"},
+    {1, "GMI_KIHON.IMG"},          {2, "GMI_KAZOKU.IMG"},         {4, "GMI_KESSAN.IMG"},
+    {5, "GMI_KESSAN_I.IMG"},       {6, "GMI_KESSAN_S.IMG"},       {7, "GMI_KESSAN_F.IMG"},
+    {8, "GMI_KESSAN_N.IMG"},       {9, "GMI_KESSAN_Z.IMG"},       {10, "GMI_SINKOKU.IMG"},
+    {11, "GMI_DAISANSYORUI.IMG"},  {12, "GMI_KOUSEISEIKYU.IMG"},  {13, "GMI_NOUFUSHO.IMG"},
+    {14, "GMI_NOUZEIZENKI.IMG"},   {15, "GMI_NOUZEIKANRI.IMG"},   {16, "GMI_ZENKIHIKAKU.IMG"},
+    {17, "GMI_ZAISANSAIMU.IMG"},   {33, "GMI_ZEIMU.IMG"},         {35, "GMI_ERROR.IMG"},
+    {36, "GMI_PRINT.IMG"},         {37, "GMI_IMPORT.IMG"},        {38, "GMI_EXPORT.IMG"},
+    {19, "GMI_CUSTOMIZE.img"},     {20, "GMI_COMPENSATION.img"},  {21, "GMI_NOUZEIKANRI_CS.img"},
+    {22, "GMI_PRINT_CS.img"},      {23, "GMI_COVERLETTER.img"},   {25, "GMI_ZASKCUSTOMIZE.IMG"},
+    {26, "GMI_ZASKCUSTOMIZE.IMG"}, {27, "GMI_ZASKCUSTOMIZE.IMG"}, {28, "GMI_ZASKCUSTOMIZE.IMG"},
+    {29, "GMI_ZASKCUSTOMIZE.IMG"}, {30, "GMI_ZASKCUSTOMIZE.IMG"}, {31, "GMI_ZASKCUSTOMIZE.IMG"},
 };
 
 struct MenuRow {
@@ -94,9 +72,8 @@ const MenuRow kMenus[] = {
 };
 
 const char* const kBackgrounds[] = {
-    "GMB_RV_EMPTY_BACKGROUND.IMG",          "GMB_RV_NORMAL_BACKGROUND.IMG",
-    "GMB_RV_SELECT_BACKGROUND.IMG",         "GMB_RV_NORMAL_SUBMENU_BACKGROUND.IMG",
-    "GMB_RV_SELECT_SUBMENU_BACKGROUND.IMG",
+    "GMB_RV_EMPTY_BACKGROUND.IMG",          "GMB_RV_NORMAL_BACKGROUND.IMG",         "GMB_RV_SELECT_BACKGROUND.IMG",
+    "GMB_RV_NORMAL_SUBMENU_BACKGROUND.IMG", "GMB_RV_SELECT_SUBMENU_BACKGROUND.IMG",
 };
 
 CString ViewFolder()
@@ -115,7 +92,7 @@ const Row* Find(const Row (&rows)[N], int menu)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 int RvxGetBookFileName(RvGyoumuMenu menu, CString* path)
 {

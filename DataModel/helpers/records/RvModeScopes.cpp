@@ -9,7 +9,7 @@ namespace {
 int g_vyxSvMode = 0;
 CBrelBaseModel* g_vyxSvModel = nullptr;
 
-} // namespace
+}  // namespace
 
 CRvxVyxSvMode::CRvxVyxSvMode(CBrelBaseModel* model) : m_outerMode(g_vyxSvMode), m_outerModel(g_vyxSvModel)
 {
@@ -53,8 +53,7 @@ int CRvxUtil::IsIncludeZenkakuString(const char* text)
     return 0;
 }
 
-int RvAxWriteLog(const char* text1, const char* text2, PravLogType kind, CArnwSession1* session,
-                 CBrelDataModel* model)
+int RvAxWriteLog(const char* text1, const char* text2, PravLogType kind, CArnwSession1* session, CBrelDataModel* model)
 {
     if (!model)
         return 0;

@@ -39,5 +39,4 @@ public:
 // model's WriteLog, with the given session or the model's own. Returns the
 // model's result; 0 when no data model is given (there is no application-wide
 // current data model to fall back on).
-int RvAxWriteLog(const char* text1, const char* text2, PravLogType kind, CArnwSession1* session,
-                 CBrelDataModel* model);
+int RvAxWriteLog(const char* text1, const char* text2, PravLogType kind, CArnwSession1* session, CBrelDataModel* model);

@@ -51,11 +51,8 @@ const CSentakuTable::Source kHojinKojin[] = {
     {nullptr, nullptr, 0, 0},
 };
 const CSentakuTable::Source kTeisyutu[] = {
-    {"QM_KIHON_TSK_NEW", "新規", 0, 1},
-    {"QM_KIHON_TSK_ADD", "追加", 1, 2},
-    {"QM_KIHON_TSK_MOD", "訂正", 2, 3},
-    {"QM_KIHON_TSK_DEL", "無効(取消)", 3, 4},
-    {nullptr, nullptr, 0, 0},
+    {"QM_KIHON_TSK_NEW", "新規", 0, 1},       {"QM_KIHON_TSK_ADD", "追加", 1, 2}, {"QM_KIHON_TSK_MOD", "訂正", 2, 3},
+    {"QM_KIHON_TSK_DEL", "無効(取消)", 3, 4}, {nullptr, nullptr, 0, 0},
 };
 
 CString TextOfCode(const CodeRow* rows, int code)
@@ -235,17 +232,17 @@ void RvColumns(CArray<stColumnInfo, const stColumnInfo&>& columns, bool old)
     else
         AddColumn(columns, RvDxGetNamedText("CD_DIALOGCOLUMNINFO_004", "申告区分"), 2, 74, "SinkokushoKubun",
                   RVX_DBTYPE_I4, kKubunConv, RvxSinkokushoKubunCompare, 1);
-    AddColumn(columns, RvDxGetNamedText("CD_DIALOGCOLUMNINFO_005", "申告情報"), 2, 68, "SinkokuJouhou",
-              RVX_DBTYPE_I4, kJouhouConv, RvxJouhouCompare, 0);
+    AddColumn(columns, RvDxGetNamedText("CD_DIALOGCOLUMNINFO_005", "申告情報"), 2, 68, "SinkokuJouhou", RVX_DBTYPE_I4,
+              kJouhouConv, RvxJouhouCompare, 0);
     AddColumn(columns, RvDxGetNamedText("CD_DIALOGCOLUMNINFO_006", "青白区分"), 2, 68, "AosiroKubun", RVX_DBTYPE_I4,
               kAosiroConv, RvxAosiroCompare, 0);
     AddColumn(columns, RvDxGetNamedText("CD_DIALOGCOLUMNINFO_007", "ステータス"), 2, 135, "CompletionFlag",
               RVX_DBTYPE_UI1, DataStatusConvert, DataStatusCompare, 0);
-    AddColumn(columns, RvDxGetNamedText("CD_DIALOGCOLUMNINFO_008", "保存年月日"), 2, old ? 130 : 124,
-              "DataUpdateDate", RVX_DBTYPE_DBTIMESTAMP, JDateTimeConvert, JDateTimeCompare, 0);
+    AddColumn(columns, RvDxGetNamedText("CD_DIALOGCOLUMNINFO_008", "保存年月日"), 2, old ? 130 : 124, "DataUpdateDate",
+              RVX_DBTYPE_DBTIMESTAMP, JDateTimeConvert, JDateTimeCompare, 0);
 }
 
-} // namespace
+}  // namespace
 
 // --- column descriptions -----------------------------------------------------------
 
@@ -283,8 +280,7 @@ void QmxSetDialogColumnInfoOld(CArray<stColumnInfo, const stColumnInfo&>& column
     AddColumn(columns, "データ名称", 0, 108, "DataMeisyo", RVX_DBTYPE_STR, nullptr, nullptr, 1);
     AddColumn(columns, "提出区分", 2, 72, "TeisyutuKubun", RVX_DBTYPE_I4, kTeisyutuConv, QmxTeisyutuKubunCompare, 0);
     AddColumn(columns, "法人個人区分", 2, 85, "HojinKojinKubun", RVX_DBTYPE_I4, kHKConv, QmxHKKubunCompare, 0);
-    AddColumn(columns, "ステータス", 2, 132, "CompletionFlag", RVX_DBTYPE_UI1, DataStatusConvert, DataStatusCompare,
-              0);
+    AddColumn(columns, "ステータス", 2, 132, "CompletionFlag", RVX_DBTYPE_UI1, DataStatusConvert, DataStatusCompare, 0);
     AddColumn(columns, "保存年月日", 2, 115, "DataUpdateDate", RVX_DBTYPE_DBTIMESTAMP, JDateTimeConvert,
               JDateTimeCompare, 0);
 }
@@ -303,7 +299,7 @@ void Join(CString* out, std::initializer_list<const char*> pieces)
     *out = text;
 }
 
-} // namespace
+}  // namespace
 
 void RvxGetSortInfo(CString* out)
 {
@@ -432,13 +428,20 @@ void QmxSetDialogExportInfo(CArray<stExpItemInfo, const stExpItemInfo&>& items)
     AddExport(items, "法人個人区分", "HojinKojinKubun", RVX_DBTYPE_I4, kHKConv, 0);
     AddExport(items, "法人番号", "CmENEA_EmployerIdentificationNumber", RVX_DBTYPE_STR, nullptr, 1);
     static const char* const rest[][2] = {
-        {"郵便番号(前)", "CmENEA_YuubinBangou1"}, {"郵便番号(後)", "CmENEA_YuubinBangou2"},
-        {"所在地", "CmENEA_Syozaiti"},            {"電話番号(市外)", "CmENEA_Tel1"},
-        {"電話番号(市内)", "CmENEA_Tel2"},        {"電話番号(局番)", "CmENEA_Tel3"},
-        {"メールアドレス", "CmENEA_Mail"},        {"代表者名", "CmENEA_Daihyousya"},
-        {"事業種目", "JigyouSyumoku"},            {"提出税務署", "TeisyutuZeimusyo"},
-        {"署番号", "ZeimusyoBangou"},             {"整理番号", "SeiriBangou"},
-        {"利用者識別番号", "CmENEA_EtaxID"},      {"利用者ID", "CmENEA_LtaxID"},
+        {"郵便番号(前)", "CmENEA_YuubinBangou1"},
+        {"郵便番号(後)", "CmENEA_YuubinBangou2"},
+        {"所在地", "CmENEA_Syozaiti"},
+        {"電話番号(市外)", "CmENEA_Tel1"},
+        {"電話番号(市内)", "CmENEA_Tel2"},
+        {"電話番号(局番)", "CmENEA_Tel3"},
+        {"メールアドレス", "CmENEA_Mail"},
+        {"代表者名", "CmENEA_Daihyousya"},
+        {"事業種目", "JigyouSyumoku"},
+        {"提出税務署", "TeisyutuZeimusyo"},
+        {"署番号", "ZeimusyoBangou"},
+        {"整理番号", "SeiriBangou"},
+        {"利用者識別番号", "CmENEA_EtaxID"},
+        {"利用者ID", "CmENEA_LtaxID"},
     };
     for (const auto& r : rest)
         AddExport(items, r[0], r[1], RVX_DBTYPE_STR, nullptr, 0);
@@ -601,7 +604,10 @@ int QmxNendoConvertOld(void* value, CString& text)
     return 1;
 }
 
-int QmxNendoCompareOld(std::intptr_t a, std::intptr_t b, std::intptr_t s) { return CompareBy<int, NendoOldKey>(a, b, s); }
+int QmxNendoCompareOld(std::intptr_t a, std::intptr_t b, std::intptr_t s)
+{
+    return CompareBy<int, NendoOldKey>(a, b, s);
+}
 
 CString QmxNendoDateConvert(const CCmxIsValueFmDate& date) { return date.GetFormat("ＷＷYY年分", 1, 2, 0); }
 

@@ -64,7 +64,7 @@ int ReadConfirmation(const char* name, CString& text)
 
 int g_bookClosing = 0;
 
-} // namespace
+}  // namespace
 
 int RvxGetRegImportStorageType() { return ReadNumber(kEnvironment, "ImportTarget", 0); }
 void RvxSetRegImportStorageType(int value) { WriteNumber(kEnvironment, "ImportTarget", value); }
@@ -125,12 +125,9 @@ void RvxSetZeirishiValue(const CCmxIsValueString& value, const char* name)
     WriteText(kEnvironment, name, value.Text());
 }
 
-#define RVX_ZEIRISHI_PAIR(Name)                                                                                    \
-    CCmxIsValueString RvxGetZeirishi##Name##Value() { return RvxGetZeirishiValue("Zeirishi" #Name); }            \
-    void RvxSetZeirishi##Name##Value(const CCmxIsValueString& value)                                              \
-    {                                                                                                              \
-        RvxSetZeirishiValue(value, "Zeirishi" #Name);                                                              \
-    }
+#define RVX_ZEIRISHI_PAIR(Name)                                                                       \
+    CCmxIsValueString RvxGetZeirishi##Name##Value() { return RvxGetZeirishiValue("Zeirishi" #Name); } \
+    void RvxSetZeirishi##Name##Value(const CCmxIsValueString& value) { RvxSetZeirishiValue(value, "Zeirishi" #Name); }
 RVX_ZEIRISHI_PAIR(Address1)
 RVX_ZEIRISHI_PAIR(Address2)
 RVX_ZEIRISHI_PAIR(Furigana)

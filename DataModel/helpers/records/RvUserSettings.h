@@ -43,13 +43,13 @@ int RvxGetPrintItemWindowValue();
 void RvxSetPrintItemWindowValue(int value);
 
 // Default folders; empty when missing.
-CString RvxGetDefImportFolder();               // "Environment\DefImportDataFolder"
+CString RvxGetDefImportFolder();  // "Environment\DefImportDataFolder"
 void RvxSetDefImportFolder(const CString& folder);
-CString RvxGetDefExportFolder();               // "Environment\DefExportDataFolder"
+CString RvxGetDefExportFolder();  // "Environment\DefExportDataFolder"
 void RvxSetDefExportFolder(const CString& folder);
-CString RvxGetDefPdfFolderValue();             // "Environment\DefPdfFolder"
+CString RvxGetDefPdfFolderValue();  // "Environment\DefPdfFolder"
 void RvxSetDefPdfFolderValue(const CString& folder);
-CString RvxGetDefImportExportFolder();         // "Data\DefImportExportFolder"
+CString RvxGetDefImportExportFolder();  // "Data\DefImportExportFolder"
 void RvxSetDefImportExportFolder(const CString& folder);
 
 // The stored confirmation questions ("Kakuninjikou_syotoku",
@@ -67,8 +67,8 @@ void RvxSetKakuninjikouHoken(const CCmxIsValueString& text);
 CCmxIsValueString RvxGetZeirishiValue(const char* name);
 void RvxSetZeirishiValue(const CCmxIsValueString& value, const char* name);
 
-#define RVX_ZEIRISHI_PAIR(Name)                                                                                    \
-    CCmxIsValueString RvxGetZeirishi##Name##Value();                                                              \
+#define RVX_ZEIRISHI_PAIR(Name)                      \
+    CCmxIsValueString RvxGetZeirishi##Name##Value(); \
     void RvxSetZeirishi##Name##Value(const CCmxIsValueString& value);
 RVX_ZEIRISHI_PAIR(Address1)
 RVX_ZEIRISHI_PAIR(Address2)

@@ -16,7 +16,7 @@ constexpr int kFieldCount = 11;
 // Read once per process; null until a load succeeds.
 std::unique_ptr<CRvxToaList> g_instance;
 
-} // namespace
+}  // namespace
 
 CRvxToaList* CRvxToaList::GetInstance()
 {
@@ -25,7 +25,7 @@ CRvxToaList* CRvxToaList::GetInstance()
         RvxGetCoverLetterAddressListFilePath(&path);
         auto list = std::make_unique<CRvxToaList>(path);
         if (list->IsLoaded())
-            g_instance = std::move(list); // destroyed with the other statics at exit
+            g_instance = std::move(list);  // destroyed with the other statics at exit
     }
     return g_instance.get();
 }
@@ -49,7 +49,7 @@ int CRvxToaList::StrSplit(const CString& line, char separator, CStringArray& fie
     std::size_t pos = 0;
     while (pos < s.size()) {
         if (Cp932IsLeadByte(static_cast<unsigned char>(s[pos])) && pos + 1 >= s.size())
-            break; // a lead byte at the very end ends the scan
+            break;  // a lead byte at the very end ends the scan
         if (s[pos] == separator) {
             fields.Add(CString(s.data() + start, static_cast<int>(pos - start)));
             start = pos + 1;
@@ -128,7 +128,7 @@ int ToAmount(const CStringArray* office, TOA_CODE field, CCmxIsValueBCD& value)
     return 1;
 }
 
-} // namespace
+}  // namespace
 
 int CRvxToaList::GetTaxOfficeInfo(const char* code, TOA_CODE field, CCmxIsValueString& value) const
 {

@@ -16,35 +16,44 @@ struct FZSPage {
 };
 
 const FZSPage kFZSPages[] = {
-    {4010, {}},                                     //  0 FZS_01X0Group      Resident P1
-    {4010, {}},                                     //  1 FZS_01X0Group      Resident P2
-    {4020, {}},                                     //  2 FZS_0200Group      Travel
-    {4030, {}},                                     //  3 FZS_0300Group      Comp-Input
-    {4040, {RvxIsValidFZS_0700}},                   //  4 FZS_07X0_08X0Group Comp-Final (NPR) P1
-    {4040, {RvxIsValidFZS_0710}},                   //  5 FZS_07X0_08X0Group Comp-Final (NPR) P2
-    {4040, {RvxIsValidFZS_0800}},                   //  6 FZS_07X0_08X0Group Comp-Final (PR) P1
-    {4040, {RvxIsValidFZS_0810}},                   //  7 FZS_07X0_08X0Group Comp-Final (PR) P2
-    {4050, {}},                                     //  8 FZS_09X0Group      Computation P1
-    {4050, {RvxIsValidFZS_0910}},                   //  9 FZS_09X0Group      Computation P2
-    {4060, {}},                                     // 10 FZS_1000Group      FTC-Foreign source
-    {4070, {}},                                     // 11 FZS_11X0Group      FTC P1
-    {4070, {}},                                     // 12 FZS_11X0Group      FTC P2
-    {4070, {}},                                     // 13 FZS_11X0Group      FTC P3
-    {4080, {}},                                     // 14 FZS_0400Group      Comp-WP Summary
-    {4090, {RvxIsValidFZS_05X0}},                   // 15 FZS_05X0_06X0Group Comp-WP (NPR) P1
-    {4090, {RvxIsValidFZS_05X0}},                   // 16 FZS_05X0_06X0Group Comp-WP (NPR) P2
-    {4090, {RvxIsValidFZS_05X0}},                   // 17 FZS_05X0_06X0Group Comp-WP (NPR) P3
-    {4090, {RvxIsValidFZS_06X0}},                   // 18 FZS_05X0_06X0Group Comp-WP (PR) P1
-    {4090, {RvxIsValidFZS_06X0}},                   // 19 FZS_05X0_06X0Group Comp-WP (PR) P2
-    {4090, {RvxIsValidFZS_06X0}},                   // 20 FZS_05X0_06X0Group Comp-WP (PR) P3
-    {4100, {}},                                     // 21 FZS_1300Group      NR Comp-Input
-    {4110, {}},                                     // 22 FZS_1400Group      NR Computation
-    {4120, {}},                                     // 23 FZS_1200Group      NR T/R
-    {4130, {}},                                     // 24 FZS_1500Group      Filing Instruction
-    {4140, {}},                                     // 25 FZS_1600Group      Payment Schedule
-    {4150, {}}, {4160, {}}, {4170, {}}, {4180, {}}, // 26-37 FZS_5XX0Group   the appointment
-    {4190, {}}, {4200, {}}, {4210, {}}, {4220, {}}, //       and cancellation notices
-    {4230, {}}, {4240, {}}, {4250, {}}, {4260, {}},
+    {4010, {}},                    //  0 FZS_01X0Group      Resident P1
+    {4010, {}},                    //  1 FZS_01X0Group      Resident P2
+    {4020, {}},                    //  2 FZS_0200Group      Travel
+    {4030, {}},                    //  3 FZS_0300Group      Comp-Input
+    {4040, {RvxIsValidFZS_0700}},  //  4 FZS_07X0_08X0Group Comp-Final (NPR) P1
+    {4040, {RvxIsValidFZS_0710}},  //  5 FZS_07X0_08X0Group Comp-Final (NPR) P2
+    {4040, {RvxIsValidFZS_0800}},  //  6 FZS_07X0_08X0Group Comp-Final (PR) P1
+    {4040, {RvxIsValidFZS_0810}},  //  7 FZS_07X0_08X0Group Comp-Final (PR) P2
+    {4050, {}},                    //  8 FZS_09X0Group      Computation P1
+    {4050, {RvxIsValidFZS_0910}},  //  9 FZS_09X0Group      Computation P2
+    {4060, {}},                    // 10 FZS_1000Group      FTC-Foreign source
+    {4070, {}},                    // 11 FZS_11X0Group      FTC P1
+    {4070, {}},                    // 12 FZS_11X0Group      FTC P2
+    {4070, {}},                    // 13 FZS_11X0Group      FTC P3
+    {4080, {}},                    // 14 FZS_0400Group      Comp-WP Summary
+    {4090, {RvxIsValidFZS_05X0}},  // 15 FZS_05X0_06X0Group Comp-WP (NPR) P1
+    {4090, {RvxIsValidFZS_05X0}},  // 16 FZS_05X0_06X0Group Comp-WP (NPR) P2
+    {4090, {RvxIsValidFZS_05X0}},  // 17 FZS_05X0_06X0Group Comp-WP (NPR) P3
+    {4090, {RvxIsValidFZS_06X0}},  // 18 FZS_05X0_06X0Group Comp-WP (PR) P1
+    {4090, {RvxIsValidFZS_06X0}},  // 19 FZS_05X0_06X0Group Comp-WP (PR) P2
+    {4090, {RvxIsValidFZS_06X0}},  // 20 FZS_05X0_06X0Group Comp-WP (PR) P3
+    {4100, {}},                    // 21 FZS_1300Group      NR Comp-Input
+    {4110, {}},                    // 22 FZS_1400Group      NR Computation
+    {4120, {}},                    // 23 FZS_1200Group      NR T/R
+    {4130, {}},                    // 24 FZS_1500Group      Filing Instruction
+    {4140, {}},                    // 25 FZS_1600Group      Payment Schedule
+    {4150, {}},
+    {4160, {}},
+    {4170, {}},
+    {4180, {}},  // 26-37 FZS_5XX0Group   the appointment
+    {4190, {}},
+    {4200, {}},
+    {4210, {}},
+    {4220, {}},  //       and cancellation notices
+    {4230, {}},
+    {4240, {}},
+    {4250, {}},
+    {4260, {}},
 };
 
 constexpr int kFZSPageCount = static_cast<int>(sizeof(kFZSPages) / sizeof(kFZSPages[0]));
@@ -83,7 +92,7 @@ int HasFlaggedDetailRow(int flagID)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int RvxIsValidFZSSheet(RvxFZSSheet page)
 {
@@ -107,14 +116,11 @@ int RvxIsValidFZSSheetDisplay(RvxFZSSheet page)
     if (RvxIsValidFZSSheet(page))
         return 1;
     switch (static_cast<int>(page)) {
-    case RvxFZSSheetCompFinalNprP1:
-        return RvxIsEmptyFZS_07X0_FZS_08X0();
+    case RvxFZSSheetCompFinalNprP1: return RvxIsEmptyFZS_07X0_FZS_08X0();
     case RvxFZSSheetCompWpNprP1:
     case RvxFZSSheetCompWpNprP2:
-    case RvxFZSSheetCompWpNprP3:
-        return RvxIsEmptyFZS_05X0_FZS_06X0();
-    default:
-        return 0;
+    case RvxFZSSheetCompWpNprP3: return RvxIsEmptyFZS_05X0_FZS_06X0();
+    default: return 0;
     }
 }
 

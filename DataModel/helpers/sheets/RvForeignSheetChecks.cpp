@@ -25,7 +25,7 @@ int IsEtaxTarget(const int (&ids)[N])
 
 int IsZeroOrMore(const CCmxIsValueBCD& v) { return !v.IsNull() && v >= CCmxIsValueBCD(0); }
 
-} // namespace
+}  // namespace
 
 int RvxIsEtaxTargetFS_1100() { return IsEtaxTarget(RVX_IDS_FS1100_ETAX); }
 
@@ -41,10 +41,7 @@ int RvxValidateSheetFS_1500()
     return IsZeroOrMore(amount);
 }
 
-void RvxFS1500DataBackup()
-{
-    CBrelIDHelper::Copy(RVX_ID_FS1500_TOTAL_BACKUP, 0, RVX_ID_FS1500_TOTAL_CURRENT, 0, 1);
-}
+void RvxFS1500DataBackup() { CBrelIDHelper::Copy(RVX_ID_FS1500_TOTAL_BACKUP, 0, RVX_ID_FS1500_TOTAL_CURRENT, 0, 1); }
 
 int RvxFS1500IsReminderMsg()
 {

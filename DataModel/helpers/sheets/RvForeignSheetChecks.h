@@ -12,11 +12,11 @@ inline constexpr int RVX_IDS_FS1100_ETAX[] = {24144, 24145, 24146, 24147, 24148,
 // 00760, 00770, 00790), in the order they are tested.
 inline constexpr int RVX_IDS_FS1610_ETAX[] = {24880, 24882, 24892, 24894, 24903, 24905, 24906, 24908};
 
-inline constexpr int RVX_ID_FS1500_00400 = 24667;         // amount, code 00400
-inline constexpr int RVX_ID_FS1500_INPUT = 24668;         // plain input amount
-inline constexpr int RVX_ID_FS1500_TOTAL_CURRENT = 24678; // current total
-inline constexpr int RVX_ID_FS1500_TOTAL_BACKUP = 24679;  // back-up of the total
-inline constexpr int RVX_ID_FS1500_FOREIGN_EXIST = 24680; // flag
+inline constexpr int RVX_ID_FS1500_00400 = 24667;          // amount, code 00400
+inline constexpr int RVX_ID_FS1500_INPUT = 24668;          // plain input amount
+inline constexpr int RVX_ID_FS1500_TOTAL_CURRENT = 24678;  // current total
+inline constexpr int RVX_ID_FS1500_TOTAL_BACKUP = 24679;   // back-up of the total
+inline constexpr int RVX_ID_FS1500_FOREIGN_EXIST = 24680;  // flag
 
 // 1 when the foreign-tax add-on is on and one of the sheet's amounts is not
 // null; 0 when the add-on is off or its setting cannot be read.

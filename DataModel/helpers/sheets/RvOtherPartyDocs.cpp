@@ -56,7 +56,7 @@ int AnyRowNotInitial(int group, int skip1, int skip2)
 
 bool IsInitial(int id) { return CBrelIDHelper::IsInitialValue(id, 0, nullptr) != 0; }
 
-} // namespace
+}  // namespace
 
 void RvxBringDais040Data_Sv200()
 {
@@ -134,13 +134,14 @@ const std::vector<SoshFixRow>& SoshFixTable()
             rows.push_back({t, 1, -1, 0});
         for (int t : {18425, 18426})
             rows.push_back({t, 0, -1, 0});
-        std::sort(rows.begin(), rows.end(), [](const SoshFixRow& a, const SoshFixRow& b) { return a.target < b.target; });
+        std::sort(rows.begin(), rows.end(),
+                  [](const SoshFixRow& a, const SoshFixRow& b) { return a.target < b.target; });
         return rows;
     }();
     return table;
 }
 
-} // namespace
+}  // namespace
 
 void RvxBringSosh010_Fix()
 {
@@ -209,9 +210,7 @@ const OtherDocName kOtherDocNames[] = {
     {"更正の請求書", 8010},
 };
 
-} // namespace
-
-
+}  // namespace
 
 void RvxBringSosh010_Other(int withoutLinked)
 {

@@ -55,8 +55,8 @@ int RvAxGetPrinterColorMode(const char* businessKey, const char* productKey, int
 // The layout of a detail table: 1 with its start index, lines on a page and
 // flag; 0 with -1, -1, 0 for an ID without a row.
 int RvxGetMeisaiInfo(RVX_MEISAI_ID id, int& start, int& lines, int& flag);
-int RvxGetMeisaiStartIndex(RVX_MEISAI_ID id);          // -1 when none
-int RvxGetMeisaiNumberOfLinesOnPage(RVX_MEISAI_ID id); // -1 when none
+int RvxGetMeisaiStartIndex(RVX_MEISAI_ID id);           // -1 when none
+int RvxGetMeisaiNumberOfLinesOnPage(RVX_MEISAI_ID id);  // -1 when none
 
 // The number of rows from the start row (a negative start counts as 0) up to
 // the last row, at most that of the detail item (and of the range item's

@@ -13,10 +13,10 @@
 
 // One row of the table.
 struct TRvxSinkokusyoName {
-    const char* key;          // "D0020_SINKOKUSYONAMETAG_" + suffix, or ""
-    RvSinkokusyoKubun kind;   // the sheet kind
-    RvSinkokusyoType bits;    // the sheet-type bits the row names
-    const char* title;        // default text of the name (CP932)
+    const char* key;         // "D0020_SINKOKUSYONAMETAG_" + suffix, or ""
+    RvSinkokusyoKubun kind;  // the sheet kind
+    RvSinkokusyoType bits;   // the sheet-type bits the row names
+    const char* title;       // default text of the name (CP932)
 };
 
 inline constexpr int RVX_SINKOKUSYO_NAME_COUNT = 304;

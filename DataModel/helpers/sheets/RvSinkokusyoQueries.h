@@ -23,17 +23,17 @@ typedef int RvSinkokusyoKubun;
 
 // Sheet-type bits: a printed page or copy of a form. A caller passes one bit.
 typedef unsigned int RvSinkokusyoType;
-inline constexpr RvSinkokusyoType RvSinkokusyoTypePage1 = 0x1;       // pages of the copy that is filed
+inline constexpr RvSinkokusyoType RvSinkokusyoTypePage1 = 0x1;  // pages of the copy that is filed
 inline constexpr RvSinkokusyoType RvSinkokusyoTypePage2 = 0x2;
 inline constexpr RvSinkokusyoType RvSinkokusyoTypePage3 = 0x4;
 inline constexpr RvSinkokusyoType RvSinkokusyoTypePage4 = 0x8;
 inline constexpr RvSinkokusyoType RvSinkokusyoTypePage5 = 0x10;
 inline constexpr RvSinkokusyoType RvSinkokusyoTypePage6 = 0x20;
-inline constexpr RvSinkokusyoType RvSinkokusyoTypeHikae1 = 0x40;     // pages of the taxpayer's copy (控用)
+inline constexpr RvSinkokusyoType RvSinkokusyoTypeHikae1 = 0x40;  // pages of the taxpayer's copy (控用)
 inline constexpr RvSinkokusyoType RvSinkokusyoTypeHikae2 = 0x80;
 inline constexpr RvSinkokusyoType RvSinkokusyoTypeHikae3 = 0x100;
 inline constexpr RvSinkokusyoType RvSinkokusyoTypeHikae4 = 0x200;
-inline constexpr RvSinkokusyoType RvSinkokusyoTypeWhole = 0x1000;    // the form as a whole
+inline constexpr RvSinkokusyoType RvSinkokusyoTypeWhole = 0x1000;  // the form as a whole
 
 // Blue or white return: 0 blue, 1 white, -1 unknown.
 typedef int RvAosiroKubun;

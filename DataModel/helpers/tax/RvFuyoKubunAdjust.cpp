@@ -16,22 +16,17 @@ constexpr int kClass = 279;
 int InitialChoice(int category)
 {
     switch (category) {
-    case 0:
-        return RvxGetFuyouKubunIppanInitValue();
-    case 1:
-        return RvxGetFuyouKubunTokuteiInitValue();
-    case 2:
-        return RvxGetFuyouKubunRounensyaInitValue();
-    case 3:
-        return RvxGetFuyouKubunNensyouInitValue();
-    default:
-        return 0;
+    case 0: return RvxGetFuyouKubunIppanInitValue();
+    case 1: return RvxGetFuyouKubunTokuteiInitValue();
+    case 2: return RvxGetFuyouKubunRounensyaInitValue();
+    case 3: return RvxGetFuyouKubunNensyouInitValue();
+    default: return 0;
     }
 }
 
 int AgeBand(int ageItemID, int row) { return RvxFuyouKubunCategoryHantei(ageItemID, row); }
 
-} // namespace
+}  // namespace
 
 CRvxFuyoKubunAdjust::CRvxFuyoKubunAdjust(int take) : CRvxFuyoKubunAdjust(AgeBand, take) {}
 

@@ -23,7 +23,7 @@ int AgeByYear(const CCmxIsValueFmDate& birth, const CCmxIsValueFmDate& base, int
     return age;
 }
 
-} // namespace
+}  // namespace
 
 int RvxAgeCalc(CCmxIsValueFmDate birth, CCmxIsValueFmDate base) { return AgeByYear(birth, base, 1); }
 
@@ -82,14 +82,10 @@ RvFuyouKubunCategory RvxFuyouKubunCategoryHantei(int ageItemId, int row)
 RvFuyouKubun RvxGetFuyouKubun(int ageItemId, int kindItemId, int row)
 {
     switch (RvxFuyouKubunCategoryHantei(ageItemId, row)) {
-    case RvFuyouKubunCategoryTokutei:
-        return RvxGetFuyouKubunTokuteiSentaku(kindItemId, row);
-    case RvFuyouKubunCategoryRoujin:
-        return RvxGetFuyouKubunRounensyaSentaku(kindItemId, row);
-    case RvFuyouKubunCategoryNensyou:
-        return RvxGetFuyouKubunNensyouSentaku(kindItemId, row);
+    case RvFuyouKubunCategoryTokutei: return RvxGetFuyouKubunTokuteiSentaku(kindItemId, row);
+    case RvFuyouKubunCategoryRoujin: return RvxGetFuyouKubunRounensyaSentaku(kindItemId, row);
+    case RvFuyouKubunCategoryNensyou: return RvxGetFuyouKubunNensyouSentaku(kindItemId, row);
     case RvFuyouKubunCategoryIppan:
-    default:
-        return RvxGetFuyouKubunIppanSentaku(kindItemId, row);
+    default: return RvxGetFuyouKubunIppanSentaku(kindItemId, row);
     }
 }

@@ -13,17 +13,13 @@ struct IryouRow {
 };
 
 const IryouRow kIryouTable[] = {
-    {"-1", nullptr, nullptr},
-    {"25000000", "72", nullptr},
-    {"30000000", "70", "500000"},
-    {"40000000", "62", "2900000"},
-    {"50000000", "57", "4900000"},
-    {nullptr, nullptr, nullptr},
+    {"-1", nullptr, nullptr},      {"25000000", "72", nullptr},   {"30000000", "70", "500000"},
+    {"40000000", "62", "2900000"}, {"50000000", "57", "4900000"}, {nullptr, nullptr, nullptr},
 };
 
 CCmxIsValueBCD Amount(const char* text) { return text ? CCmxIsValueBCD(text) : CCmxIsValueBCD(); }
 
-} // namespace
+}  // namespace
 
 void RvxCalcIryouTokurei(int id, int row, CCmxIsValueBCD* rate, CCmxIsValueBCD* addition)
 {

@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr int kPayment = 3308;    // Juuminzei: 0 none, 1 from salary, 2 paid directly
-constexpr int kSalary = 3309;     // JuuminzeiKyuuyo: 0 special, 1 ordinary, 2 partly special
-constexpr int kCollection = 25193; // CyousyuHou: 0 to 3
+constexpr int kPayment = 3308;      // Juuminzei: 0 none, 1 from salary, 2 paid directly
+constexpr int kSalary = 3309;       // JuuminzeiKyuuyo: 0 special, 1 ordinary, 2 partly special
+constexpr int kCollection = 25193;  // CyousyuHou: 0 to 3
 
 void Write(int id, int value) { CIDObject::zSetBCDValue(id, 0, CCmxIsValueBCD(value)); }
 
-} // namespace
+}  // namespace
 
 int RvDxJuuminzeiSynchroValue(FOREIGN_MAIN_MODE mode)
 {

@@ -32,7 +32,7 @@ const HaitouRates kHaitouRates[4] = {
     {{"0.012", "0.006", "0.003"}, {"0.006", "0.003", "0.0015"}},
 };
 
-} // namespace
+}  // namespace
 
 CCmxIsValueBCD RvxGetHaitouKoujoJyu(RvKazeiHyoujyunPattern pattern)
 {
@@ -105,8 +105,7 @@ CCmxIsValueBCD RvxGetKihukinZeigakuKoujoJyu(RvKihukinZeigakuKoujoJyuPattern patt
             cap = zero;
     }
     cap = CmxRoundBCD(cap, 0, CMX_ROUND_UP);
-    const CCmxIsValueBCD base =
-        ClampZero(RvxGetSmalKingaku(municipal ? L + K + J : L + K + I, cap) - floor);
+    const CCmxIsValueBCD base = ClampZero(RvxGetSmalKingaku(municipal ? L + K + J : L + K + I, cap) - floor);
     const char* basicRate = municipal ? (shitei ? "0.08" : "0.06") : (shitei ? "0.02" : "0.04");
     const CCmxIsValueBCD basic = CmxRoundBCD(base * CCmxIsValueBCD(basicRate), 0, CMX_ROUND_UP);
 

@@ -56,8 +56,7 @@ int RvxGetLimitValueRound(CCmxIsValueBCD amount, CArray<CCmxIsValueBCD>& limits,
     return 1;
 }
 
-int RvxGetLimitValueRound1000(CCmxIsValueBCD amount, CArray<CCmxIsValueBCD>& limits,
-                              CArray<CCmxIsValueBCD>& bands)
+int RvxGetLimitValueRound1000(CCmxIsValueBCD amount, CArray<CCmxIsValueBCD>& limits, CArray<CCmxIsValueBCD>& bands)
 {
     int digits = 3;
     return RvxGetLimitValueRound(amount, limits, bands, &digits);
@@ -71,7 +70,7 @@ struct AnbunEntry {
     CString text;  // the share's fixed-width text before the cut; empty when the share takes no unit
 };
 
-} // namespace
+}  // namespace
 
 std::vector<CCmxIsValueBCD> RvxGetAnbunAdjustValue(CCmxIsValueBCD total, std::vector<CCmxIsValueBCD> shares)
 {

@@ -32,8 +32,7 @@ CCmxIsValueBCD RvxGetSmalKingaku(int id1, int row1, int id2, int row2);
 int RvxGetLimitValueRound(CCmxIsValueBCD amount, CArray<CCmxIsValueBCD>& limits, CArray<CCmxIsValueBCD>& bands,
                           int* digits);
 // The same with every band cut to a multiple of 1,000.
-int RvxGetLimitValueRound1000(CCmxIsValueBCD amount, CArray<CCmxIsValueBCD>& limits,
-                              CArray<CCmxIsValueBCD>& bands);
+int RvxGetLimitValueRound1000(CCmxIsValueBCD amount, CArray<CCmxIsValueBCD>& limits, CArray<CCmxIsValueBCD>& bands);
 
 // Apportionment: every share that is neither null nor 0 is cut to whole
 // units; what the cut shares leave of the total is handed out one unit at a

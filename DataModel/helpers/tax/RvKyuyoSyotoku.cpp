@@ -17,20 +17,13 @@ struct KyuyoRow {
 };
 
 const KyuyoRow kKyuyoTable[] = {
-    {"551000", "0", "0", "0"},
-    {"1619000", "1", "0", "-550000"},
-    {"1620000", "0", "0", "1069000"},
-    {"1622000", "0", "0", "1070000"},
-    {"1624000", "0", "0", "1072000"},
-    {"1628000", "0", "0", "1074000"},
-    {"1800000", "0", "2.4", "100000"},
-    {"3600000", "0", "2.8", "-80000"},
-    {"6600000", "0", "3.2", "-440000"},
-    {"8500000", "0.9", "0", "-1100000"},
-    {nullptr, "1", "0", "-1950000"},
+    {"551000", "0", "0", "0"},           {"1619000", "1", "0", "-550000"},  {"1620000", "0", "0", "1069000"},
+    {"1622000", "0", "0", "1070000"},    {"1624000", "0", "0", "1072000"},  {"1628000", "0", "0", "1074000"},
+    {"1800000", "0", "2.4", "100000"},   {"3600000", "0", "2.8", "-80000"}, {"6600000", "0", "3.2", "-440000"},
+    {"8500000", "0.9", "0", "-1100000"}, {nullptr, "1", "0", "-1950000"},
 };
 
-} // namespace
+}  // namespace
 
 CCmxIsValueBCD RvxGetKyuyoSyotokuKingaku(CCmxIsValueBCD revenue)
 {
@@ -49,10 +42,7 @@ CCmxIsValueBCD RvxGetKyuyoSyotokuKingaku(CCmxIsValueBCD revenue)
     return CmxRoundBCD(income, 0, CMX_ROUND_DOWN);
 }
 
-CCmxIsValueBCD RvxGetKyuyoSyotokuKingaku(int id)
-{
-    return RvxGetKyuyoSyotokuKingaku(CIDObject::zGetBCDValue(id, 0));
-}
+CCmxIsValueBCD RvxGetKyuyoSyotokuKingaku(int id) { return RvxGetKyuyoSyotokuKingaku(CIDObject::zGetBCDValue(id, 0)); }
 
 CCmxIsValueBCD RvxGetSyotokuKingakuChoseiKojo1(CCmxIsValueBCD revenue, int flagIdA, int flagIdB)
 {

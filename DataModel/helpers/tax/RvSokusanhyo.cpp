@@ -72,7 +72,7 @@ const PensionTables& GetPensionTables()
     return tables;
 }
 
-} // namespace
+}  // namespace
 
 CCmxIsValueBCD RvxGetKotekiNenkinZatsuShotoku(CCmxIsValueBCD revenue, CCmxIsValueBCD otherIncome, int age)
 {

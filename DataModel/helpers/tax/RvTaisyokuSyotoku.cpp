@@ -5,12 +5,12 @@
 namespace {
 
 enum : int {
-    kIdKingaku = 3247,          // revenue of all retirement allowances
-    kIdTankiKingaku = 3237,     // revenue of short-term allowances
-    kIdYakuinKingaku = 3242,    // revenue of specified-officer allowances
-    kIdTankiKoujo = 8302,       // deduction for the short-term allowances
-    kIdYakuinKoujo = 8304,      // deduction for the specified-officer allowances
-    kIdKoujo = 8306,            // retirement income deduction in total
+    kIdKingaku = 3247,        // revenue of all retirement allowances
+    kIdTankiKingaku = 3237,   // revenue of short-term allowances
+    kIdYakuinKingaku = 3242,  // revenue of specified-officer allowances
+    kIdTankiKoujo = 8302,     // deduction for the short-term allowances
+    kIdYakuinKoujo = 8304,    // deduction for the specified-officer allowances
+    kIdKoujo = 8306,          // retirement income deduction in total
 };
 
 const CCmxIsValueBCD& ShortLimit()
@@ -46,7 +46,7 @@ CCmxIsValueBCD H1(const CCmxIsValueBCD& f) { return CmxRoundBCD(f / CCmxIsValueB
 
 CCmxIsValueBCD Read(int id) { return CIDObject::zGetBCDValue(id, 0); }
 
-} // namespace
+}  // namespace
 
 void RvxGetTaisyokuSyotokuKingaku(CCmxIsValueBCD& general, CCmxIsValueBCD& shortTerm, CCmxIsValueBCD& officer)
 {

@@ -16,9 +16,9 @@ CString RvxGetFormatCodeString(const CString& code, RvxCodeFormatType kind);
 CString RvxGetFormatCodeString(int itemId, int row, RvxCodeFormatType kind);
 
 enum RvZeimuLangType : int {
-    RV_ZEIMU_LANG_NONE = 0,  // a null name
-    RV_ZEIMU_LANG_LATIN = 1, // Latin letters only (blanks ignored, the empty name too)
-    RV_ZEIMU_LANG_OTHER = 2, // any other name
+    RV_ZEIMU_LANG_NONE = 0,   // a null name
+    RV_ZEIMU_LANG_LATIN = 1,  // Latin letters only (blanks ignored, the empty name too)
+    RV_ZEIMU_LANG_OTHER = 2,  // any other name
 };
 
 RvZeimuLangType RvxGetZeimuLangType(const CCmxIsValueString& name);

@@ -171,14 +171,9 @@ CString RvxSpaceChange(const CString& text, RvxSpaceChangeMode mode)
 {
     CString changed(text);
     switch (mode) {
-    case RvxSpaceChangeToHankaku:
-        changed.Replace(kZenkakuSpace, " ");
-        return changed;
-    case RvxSpaceChangeToZenkaku:
-        changed.Replace(" ", kZenkakuSpace);
-        return changed;
-    default:
-        return CString();
+    case RvxSpaceChangeToHankaku: changed.Replace(kZenkakuSpace, " "); return changed;
+    case RvxSpaceChangeToZenkaku: changed.Replace(" ", kZenkakuSpace); return changed;
+    default: return CString();
     }
 }
 

@@ -23,64 +23,49 @@ std::vector<int> Keys(const RvEtaxKeyList& list) { return std::vector<int>(list.
 const RvEtaxLengthRow* ByCode(const std::string& code)
 {
     for (const RvEtaxLengthRow& row : RvGetEtaxLengthTable())
-        if (code == row.pszCode) return &row;
+        if (code == row.pszCode)
+            return &row;
     return nullptr;
 }
 
-TEST(EtaxLengthTable, MaximumLengthOfAnItem) {
+TEST(EtaxLengthTable, MaximumLengthOfAnItem)
+{
     const struct {
         int item;
         std::optional<int> max;
     } cases[] = {
         {10757, 30},  // named by S0002 and S0003; the first decides
-        {17936, 30},
-        {4136, 16},
-        {4138, 15},
-        {4062, 14},
-        {4469, 14},
-        {7076, 15},
+        {17936, 30},           {4136, 16},        {4138, 15},         {4062, 14}, {4469, 14}, {7076, 15},
         {10758, std::nullopt},  // a lower line is looked up by its upper item only
-        {99999, std::nullopt},
-        {0, std::nullopt},
-        {-1, std::nullopt},
+        {99999, std::nullopt}, {0, std::nullopt}, {-1, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(RvGetEtaxMaxLength(c.item), c.max) << c.item;
+    for (const auto& c : cases)
+        EXPECT_EQ(RvGetEtaxMaxLength(c.item), c.max) << c.item;
 }
 
 // An item the table does not list has no limit: no text of it is too long.
-TEST(EtaxLengthTable, OverTheLimit) {
+TEST(EtaxLengthTable, OverTheLimit)
+{
     const struct {
         int item, length, over;
     } cases[] = {
-        {10757, 30, 0}, {10757, 31, 1}, {10757, 0, 0},  {4136, 16, 0},     {4136, 17, 1},
-        {4469, 14, 0},  {4469, 15, 1},  {4136, -1, 0},  {99999, 0, 0},     {99999, 100000, 0},
-        {10758, 31, 0}, {-1, 1, 0},
+        {10757, 30, 0}, {10757, 31, 1}, {10757, 0, 0}, {4136, 16, 0},      {4136, 17, 1},  {4469, 14, 0},
+        {4469, 15, 1},  {4136, -1, 0},  {99999, 0, 0}, {99999, 100000, 0}, {10758, 31, 0}, {-1, 1, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RvIsOverEtaxMaxLength(c.item, c.length), c.over) << c.item << " " << c.length;
 }
 
-TEST(EtaxLengthTable, KeysOfTheListing) {
+TEST(EtaxLengthTable, KeysOfTheListing)
+{
     const struct {
         int key;
         std::vector<int> second;  // second keys of source `key`
         std::vector<int> third;   // third keys of second key `key`
     } cases[] = {
-        {0, {}, {}},
-        {1, {1}, {1}},
-        {2, {2}, {2, 3}},
-        {3, {3}, {4}},
-        {4, {4}, {5, 6}},
-        {5, {6}, {}},
-        {6, {7}, {7}},
-        {7, {9, 10}, {8, 9}},
-        {8, {11}, {}},
-        {9, {12, 13}, {10, 11}},
-        {10, {}, {10}},
-        {11, {}, {12, 13}},
-        {12, {}, {14, 15}},
-        {13, {}, {14}},
-        {14, {}, {}},
+        {0, {}, {}},    {1, {1}, {1}},      {2, {2}, {2, 3}},     {3, {3}, {4}},  {4, {4}, {5, 6}},
+        {5, {6}, {}},   {6, {7}, {7}},      {7, {9, 10}, {8, 9}}, {8, {11}, {}},  {9, {12, 13}, {10, 11}},
+        {10, {}, {10}}, {11, {}, {12, 13}}, {12, {}, {14, 15}},   {13, {}, {14}}, {14, {}, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Keys(RvGetEtaxSecondKeys(c.key)), c.second) << "source " << c.key;
@@ -88,7 +73,8 @@ TEST(EtaxLengthTable, KeysOfTheListing) {
     }
 }
 
-TEST(EtaxLengthTable, RowsOfTheSheets) {
+TEST(EtaxLengthTable, RowsOfTheSheets)
+{
     const struct {
         const char* code;
         int flagA, source, second, third, firstRow, rowCount, upper, lower;
@@ -126,7 +112,8 @@ TEST(EtaxLengthTable, RowsOfTheSheets) {
 // Rules across the rows: codes S0001 to S0027 once each, keys formed from the
 // code, the lower line the item after the upper one, and the limit fixed by
 // what the item holds.
-TEST(EtaxLengthTable, RowsAgreeWithEachOther) {
+TEST(EtaxLengthTable, RowsAgreeWithEachOther)
+{
     ASSERT_EQ(RvGetEtaxLengthTable().size(), 27u);
     const std::string rent = Sj(u8"地代家賃の内訳");
     const std::string remarks = Sj(u8"摘要");
@@ -145,10 +132,14 @@ TEST(EtaxLengthTable, RowsAgreeWithEachOther) {
 
         const std::string item = row.pszItemText;
         int expectedMax = 0;
-        if (item.find(payee) != std::string::npos) expectedMax = 30;
-        else if (item.find(rent) != std::string::npos) expectedMax = 14;
-        else if (item.find(remarks) != std::string::npos) expectedMax = 15;
-        else if (item.find(assetName) != std::string::npos) expectedMax = 16;
+        if (item.find(payee) != std::string::npos)
+            expectedMax = 30;
+        else if (item.find(rent) != std::string::npos)
+            expectedMax = 14;
+        else if (item.find(remarks) != std::string::npos)
+            expectedMax = 15;
+        else if (item.find(assetName) != std::string::npos)
+            expectedMax = 16;
         EXPECT_EQ(row.nMaxLength, expectedMax);
 
         // The separate sheets cover 24 rows and count as input sheets.

@@ -36,14 +36,38 @@ struct TellingRow {
 };
 
 const TellingRow kTelling[] = {
-    {2, {{"0.500", "0.684", nullptr, nullptr}, {"0.500", "1.000", nullptr, nullptr}, {"0.500", "1.000", nullptr, nullptr}}},
-    {3, {{"0.333", "0.536", nullptr, nullptr}, {"0.334", "0.833", "1.000", "0.02789"}, {"0.334", "0.667", "1.000", "0.11089"}}},
-    {5, {{"0.200", "0.369", nullptr, nullptr}, {"0.200", "0.500", "1.000", "0.06249"}, {"0.200", "0.400", "0.500", "0.10800"}}},
-    {6, {{"0.166", "0.319", nullptr, nullptr}, {"0.167", "0.417", "0.500", "0.05776"}, {"0.167", "0.333", "0.334", "0.09911"}}},
-    {10, {{"0.100", "0.206", nullptr, nullptr}, {"0.100", "0.250", "0.334", "0.04448"}, {"0.100", "0.200", "0.250", "0.06552"}}},
-    {20, {{"0.050", "0.109", nullptr, nullptr}, {"0.050", "0.125", "0.143", "0.02517"}, {"0.050", "0.100", "0.112", "0.03486"}}},
-    {50, {{"0.020", "0.045", nullptr, nullptr}, {"0.020", "0.050", "0.053", "0.01072"}, {"0.020", "0.040", "0.042", "0.01440"}}},
-    {100, {{"0.010", "0.023", nullptr, nullptr}, {"0.010", "0.025", "0.026", "0.00546"}, {"0.010", "0.020", "0.020", "0.00742"}}},
+    {2,
+     {{"0.500", "0.684", nullptr, nullptr},
+      {"0.500", "1.000", nullptr, nullptr},
+      {"0.500", "1.000", nullptr, nullptr}}},
+    {3,
+     {{"0.333", "0.536", nullptr, nullptr},
+      {"0.334", "0.833", "1.000", "0.02789"},
+      {"0.334", "0.667", "1.000", "0.11089"}}},
+    {5,
+     {{"0.200", "0.369", nullptr, nullptr},
+      {"0.200", "0.500", "1.000", "0.06249"},
+      {"0.200", "0.400", "0.500", "0.10800"}}},
+    {6,
+     {{"0.166", "0.319", nullptr, nullptr},
+      {"0.167", "0.417", "0.500", "0.05776"},
+      {"0.167", "0.333", "0.334", "0.09911"}}},
+    {10,
+     {{"0.100", "0.206", nullptr, nullptr},
+      {"0.100", "0.250", "0.334", "0.04448"},
+      {"0.100", "0.200", "0.250", "0.06552"}}},
+    {20,
+     {{"0.050", "0.109", nullptr, nullptr},
+      {"0.050", "0.125", "0.143", "0.02517"},
+      {"0.050", "0.100", "0.112", "0.03486"}}},
+    {50,
+     {{"0.020", "0.045", nullptr, nullptr},
+      {"0.020", "0.050", "0.053", "0.01072"},
+      {"0.020", "0.040", "0.042", "0.01440"}}},
+    {100,
+     {{"0.010", "0.023", nullptr, nullptr},
+      {"0.010", "0.025", "0.026", "0.00546"},
+      {"0.010", "0.020", "0.020", "0.00742"}}},
 };
 
 TEST(GenkaRituTable, TellingRows)
@@ -109,7 +133,9 @@ TEST(GenkaRituTable, EveryCellAsPublished)
         while (cells.size() < 10)
             cells.emplace_back();  // trailing empty cells
         const int life = std::stoi(cells[0]);
-        auto cell = [&](int i) { return cells[static_cast<std::size_t>(i)].empty() ? nullptr : cells[static_cast<std::size_t>(i)].c_str(); };
+        auto cell = [&](int i) {
+            return cells[static_cast<std::size_t>(i)].empty() ? nullptr : cells[static_cast<std::size_t>(i)].c_str();
+        };
         const int columns[3][4] = {{1, 2, -1, -1}, {3, 4, 5, 6}, {3, 7, 8, 9}};
         for (int kind = 0; kind < 3; ++kind) {
             const TRvxGenkaRituData* row = RvGetGenkaRituRow(kind, life);
@@ -182,12 +208,10 @@ TEST(GenkaRituTable, TableByAcquisitionDate)
         {20120401, -1, 1, RV_GENKA_RITU_200},  // no flag counts as not set
         {20120331, 0, 1, RV_GENKA_RITU_250},   // the day before
         {0, 0, 1, RV_GENKA_RITU_250},          // no acquisition date
-        {20240115, 0, 1, RV_GENKA_RITU_200},
-        {20070401, 0, 1, RV_GENKA_RITU_250},
-        {20120401, 0, 0, RV_GENKA_RITU_OLD},   // old methods whatever the date
-        {20120331, 1, 0, RV_GENKA_RITU_OLD},
-        {0, 0, 0, RV_GENKA_RITU_OLD},
-        {20120401, 0, 2, RV_GENKA_RITU_200},   // any post-reform flag other than 0
+        {20240115, 0, 1, RV_GENKA_RITU_200},  {20070401, 0, 1, RV_GENKA_RITU_250},
+        {20120401, 0, 0, RV_GENKA_RITU_OLD},  // old methods whatever the date
+        {20120331, 1, 0, RV_GENKA_RITU_OLD},  {0, 0, 0, RV_GENKA_RITU_OLD},
+        {20120401, 0, 2, RV_GENKA_RITU_200},  // any post-reform flag other than 0
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RvSelectGenkaRituTable(Date(c.date), Flag(c.flag250), c.newMethods), c.expected)
@@ -211,8 +235,8 @@ TEST(GenkaRituTable, UsefulLifeBounds)
         int row;           // expected life of the row, 0 for none
     };
     const Case cases[] = {
-        {"0", 0}, {"-1", 0}, {"101", 0}, {nullptr, 0}, {"0.9", 0}, {"100.5", 100}, {"99999999999999", 0},
-        {"100", 100}, {"1", 1}, {"10.9", 10}, {"2", 2},
+        {"0", 0},     {"-1", 0}, {"101", 0},   {nullptr, 0}, {"0.9", 0}, {"100.5", 100}, {"99999999999999", 0},
+        {"100", 100}, {"1", 1},  {"10.9", 10}, {"2", 2},
     };
     const CCmxIsValueFmDate acquired(20200101L);
     for (const Case& c : cases) {

@@ -29,11 +29,13 @@ bool EndsWith(std::string_view text, std::string_view tail)
 const RvPrintFormRow* FirstByTemplate(std::string_view name)
 {
     for (const RvPrintFormRow& row : RvGetPrintFormTable())
-        if (name == row.pszTemplate) return &row;
+        if (name == row.pszTemplate)
+            return &row;
     return nullptr;
 }
 
-TEST(PrintFormTable, ReadByIndex) {
+TEST(PrintFormTable, ReadByIndex)
+{
     ASSERT_EQ(RvGetPrintFormTable().size(), 242u);
     ASSERT_EQ(RV_PRINT_FORM_COUNT, 242);
 
@@ -56,7 +58,8 @@ TEST(PrintFormTable, ReadByIndex) {
         EXPECT_EQ(RvGetPrintFormRow(index), nullptr) << index;
 }
 
-TEST(PrintFormTable, DocumentGroupNames) {
+TEST(PrintFormTable, DocumentGroupNames)
+{
     const struct {
         int group;
         const char8_t* name;
@@ -75,12 +78,14 @@ TEST(PrintFormTable, DocumentGroupNames) {
         {11, u8""},
         {-1, u8""},
     };
-    for (const auto& c : cases) EXPECT_EQ(S(RvGetDocumentGroupName(c.group)), Sj(c.name)) << c.group;
+    for (const auto& c : cases)
+        EXPECT_EQ(S(RvGetDocumentGroupName(c.group)), Sj(c.name)) << c.group;
 }
 
 // The walk of the batch-print selection: titled rows are documents, a heading
 // stands before each change of group, further pages share the set above them.
-TEST(PrintFormTable, SelectionWalk) {
+TEST(PrintFormTable, SelectionWalk)
+{
     std::vector<int> headings;
     std::vector<int> groupOneSets;
     std::map<int, int> titledPerSet;
@@ -96,34 +101,42 @@ TEST(PrintFormTable, SelectionWalk) {
             EXPECT_EQ(row.nGroup, previous->nGroup) << row.pszTemplate;
             setsWithFurtherPages.insert(row.nSet);
         } else {
-            if (row.nGroup != lastListedGroup) headings.push_back(row.nGroup);
+            if (row.nGroup != lastListedGroup)
+                headings.push_back(row.nGroup);
             lastListedGroup = row.nGroup;
             ++titledPerSet[row.nSet];
-            if (row.nGroup == 1) groupOneSets.push_back(row.nSet);
+            if (row.nGroup == 1)
+                groupOneSets.push_back(row.nSet);
         }
         previous = &row;
     }
 
     EXPECT_EQ(further, 56);
     EXPECT_EQ(titledPerSet.size(), 186u);
-    for (int set = 1; set <= 186; ++set) EXPECT_EQ(titledPerSet[set], 1) << "set " << set;
+    for (int set = 1; set <= 186; ++set)
+        EXPECT_EQ(titledPerSet[set], 1) << "set " << set;
     EXPECT_EQ(headings, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 
     std::vector<int> expectedGroupOne;
-    for (int set = 1; set <= 48; ++set) expectedGroupOne.push_back(set);
-    for (int set = 52; set <= 118; ++set) expectedGroupOne.push_back(set);
+    for (int set = 1; set <= 48; ++set)
+        expectedGroupOne.push_back(set);
+    for (int set = 52; set <= 118; ++set)
+        expectedGroupOne.push_back(set);
     expectedGroupOne.push_back(49);
     expectedGroupOne.push_back(50);
     EXPECT_EQ(groupOneSets, expectedGroupOne);
 
     std::set<int> expectedFurther;
-    for (int set = 119; set <= 126; ++set) expectedFurther.insert(set);
-    for (int set = 129; set <= 138; ++set) expectedFurther.insert(set);
+    for (int set = 119; set <= 126; ++set)
+        expectedFurther.insert(set);
+    for (int set = 129; set <= 138; ++set)
+        expectedFurther.insert(set);
     EXPECT_EQ(setsWithFurtherPages, expectedFurther);
 }
 
 // Rules that hold across the rows, so a mistyped cell shows.
-TEST(PrintFormTable, RowsAgreeWithTheirKinds) {
+TEST(PrintFormTable, RowsAgreeWithTheirKinds)
+{
     const std::set<int> colourKinds = {350, 360, 372, 374, 460};
     std::map<std::string, std::string> codeOfTemplate;
     const std::string taxpayerCopy = Sj(u8" (控用)");
@@ -153,15 +166,16 @@ TEST(PrintFormTable, RowsAgreeWithTheirKinds) {
             EXPECT_EQ(row.nCopyKind, 10);
         }
 
-        EXPECT_TRUE(row.nPage == 10 || row.nPage == 20 || row.nPage == 30 || row.nPage == 40 ||
-                    row.nPage == 25 || row.nPage == 200);
+        EXPECT_TRUE(row.nPage == 10 || row.nPage == 20 || row.nPage == 30 || row.nPage == 40 || row.nPage == 25 ||
+                    row.nPage == 200);
     }
 }
 
 // The detail pages after a business statement carry the variant of that
 // statement: 110-140 with the blue statements, 210-245 with the white ones,
 // 300 and 310 on the real-estate detail page.
-TEST(PrintFormTable, DetailPagesFollowTheirStatement) {
+TEST(PrintFormTable, DetailPagesFollowTheirStatement)
+{
     const std::map<int, int> generalVariant = {{70, 110},  {80, 120},  {90, 130},  {100, 140}, {110, 210},
                                                {120, 220}, {130, 230}, {140, 240}, {145, 245}};
     const std::map<int, int> rentVariant = {{90, 300}, {130, 310}};
@@ -187,7 +201,8 @@ TEST(PrintFormTable, DetailPagesFollowTheirStatement) {
     EXPECT_EQ(detailPages, 22);
 }
 
-TEST(PrintFormTable, TellingRows) {
+TEST(PrintFormTable, TellingRows)
+{
     const struct {
         const char* tpl;
         int group, set, kind, page, copy, colour;
@@ -229,10 +244,12 @@ TEST(PrintFormTable, TellingRows) {
 
 // Titles are the system's own bytes: the single-byte space before the copy
 // mark and the full-width spaces inside the corner brackets stay as they are.
-TEST(PrintFormTable, TitleBytes) {
+TEST(PrintFormTable, TitleBytes)
+{
     const auto titleOfSet = [](int set) -> std::string {
         for (const RvPrintFormRow& row : RvGetPrintFormTable())
-            if (row.nSet == set && row.pszTitle[0] != '\0') return row.pszTitle;
+            if (row.nSet == set && row.pszTitle[0] != '\0')
+                return row.pszTitle;
         return {};
     };
     // 申告書[第一表] (控用)

@@ -35,9 +35,9 @@ TEST(SeireishiTable, Address)
         {"神奈川県相模原市中央区", 0, 18},
         {"埼玉県さいたま市浦和区", 0, 12},
         {"北海道札幌市中央区", 0, 6},
-        {"大阪府大阪狭山市", 0, -1},       // the prefecture of a row, not its city
+        {"大阪府大阪狭山市", 0, -1},  // the prefecture of a row, not its city
         {"大阪府大阪狭山市", 1, -1},
-        {"東京都千代田区", 0, -1},         // no designated city
+        {"東京都千代田区", 0, -1},  // no designated city
         {"東京都千代田区", 1, -1},
         {"府中市", 1, -1},
         {"神奈川県川崎市", 0, 7},

@@ -14,7 +14,8 @@ std::string Sj(const char8_t* utf8)
     return out;
 }
 
-TEST(StatementHeadingTable, HeadingByNumber) {
+TEST(StatementHeadingTable, HeadingByNumber)
+{
     const struct {
         int group;
         int found;

@@ -53,15 +53,10 @@ TEST(ZaisanKindTable, CodesAndNames)
         const char* name;
     };
     const Case cases[] = {
-        {"26", 26, "借入金"},
-        {"0", 0, ""},
-        {"24", 24, "その他の財産(暗号資産)"},
-        {"25", 25, "その他の財産"},
-        {"29", -1, nullptr},
-        {"-1", -1, nullptr},
+        {"26", 26, "借入金"},        {"0", 0, ""},           {"24", 24, "その他の財産(暗号資産)"},
+        {"25", 25, "その他の財産"},  {"29", -1, nullptr},    {"-1", -1, nullptr},
         {"1.5", -1, nullptr},  // not code 1
-        {"4294967297", -1, nullptr},
-        {nullptr, -1, nullptr},
+        {"4294967297", -1, nullptr}, {nullptr, -1, nullptr},
     };
     for (const Case& c : cases) {
         const int index = RvFindZaisanKindIndex(c.code ? CCmxIsValueBCD(c.code) : CCmxIsValueBCD());

@@ -33,11 +33,13 @@ std::vector<TempuShoruiInfoTag> AllRows()
 {
     std::vector<TempuShoruiInfoTag> rows;
     TempuShoruiInfoTag row = kUntouched;
-    for (int i = 0; CRvxTempuShoruiInfo::GetLineDataByIndex(i, row); ++i) rows.push_back(row);
+    for (int i = 0; CRvxTempuShoruiInfo::GetLineDataByIndex(i, row); ++i)
+        rows.push_back(row);
     return rows;
 }
 
-TEST(TempuShoruiInfo, ByIndex) {
+TEST(TempuShoruiInfo, ByIndex)
+{
     EXPECT_EQ(CRvxTempuShoruiInfo::GetTSISize(), 108);
     EXPECT_EQ(AllRows().size(), 108u);
 
@@ -58,7 +60,8 @@ TEST(TempuShoruiInfo, ByIndex) {
     }
 }
 
-TEST(TempuShoruiInfo, BySheetKind) {
+TEST(TempuShoruiInfo, BySheetKind)
+{
     const struct {
         int kind;
         const char* key;  // nullptr: not in the table
@@ -106,14 +109,16 @@ TEST(TempuShoruiInfo, BySheetKind) {
 
 // Categories run in blocks of 5, 10, 26 and 67 rows; kinds and keys are each
 // used once; every document is a form the print catalogue knows.
-TEST(TempuShoruiInfo, RowsAgreeWithEachOther) {
+TEST(TempuShoruiInfo, RowsAgreeWithEachOther)
+{
     const std::vector<TempuShoruiInfoTag> rows = AllRows();
     int perCategory[4] = {};
     int lastCategory = 0;
     std::set<int> kinds;
     std::set<std::string> keys;
     std::set<int> printedKinds;
-    for (const RvPrintFormRow& form : RvGetPrintFormTable()) printedKinds.insert(form.nSheetKind);
+    for (const RvPrintFormRow& form : RvGetPrintFormTable())
+        printedKinds.insert(form.nSheetKind);
     for (const TempuShoruiInfoTag& row : rows) {
         SCOPED_TRACE(row.pszKey);
         ASSERT_GE(row.nCategory, lastCategory);
@@ -125,7 +130,8 @@ TEST(TempuShoruiInfo, RowsAgreeWithEachOther) {
         EXPECT_EQ(std::string(row.pszKey).rfind("RV_", 0), 0u);
         EXPECT_NE(row.pszCaption[0], '\0');
         EXPECT_EQ(printedKinds.count(row.nSinkokusyoKubun), 1u);
-        for (int flag : {row.nPage12, row.nPage3, row.nPage4}) EXPECT_TRUE(flag == 0 || flag == 1);
+        for (int flag : {row.nPage12, row.nPage3, row.nPage4})
+            EXPECT_TRUE(flag == 0 || flag == 1);
         if (row.nSinkokusyoKubun != 65) {
             EXPECT_EQ(row.nExtra1, 0);
         }
@@ -141,7 +147,8 @@ TEST(TempuShoruiInfo, RowsAgreeWithEachOther) {
 
 // Captions keep the system's own characters: the full-width space and the
 // ellipsis of the return pages, the half-width middle dot of a few statements.
-TEST(TempuShoruiInfo, CaptionBytes) {
+TEST(TempuShoruiInfo, CaptionBytes)
+{
     TempuShoruiInfoTag row = kUntouched;
     ASSERT_EQ(CRvxTempuShoruiInfo::GetLineDataByShinkokushoKubun(50, row), 1);
     EXPECT_EQ(std::string(row.pszCaption), "\x91\xe6\x8e\x4f\x95\x5c\x81\x40\x81\x63" + Sj(u8"分離課税用"));
@@ -155,7 +162,8 @@ TEST(TempuShoruiInfo, CaptionBytes) {
 
 }  // namespace
 
-TEST(TempuShoruiInfo, KindColumnText) {
+TEST(TempuShoruiInfo, KindColumnText)
+{
     EXPECT_STREQ(CRvxTempuShoruiInfo::GetShubetsuNamedTextID(), "D0010_CList_HiRendo");
     const CCmxIsValueString text = CRvxTempuShoruiInfo::GetShubetsuString();
     EXPECT_FALSE(text.IsNull());

@@ -24,17 +24,17 @@
 
 namespace {
 
-
-} // namespace
+}  // namespace
 
 TEST(DbListView, ShowsTheRowsAndEnterConfirmsThePreselectedRow)
 {
     LinkSettingsFolder settings;
     const std::string server = (settings.Dir() / "server").string();
     ASSERT_TRUE(LinkMakeDatabaseListServer(server));
-    settings.WriteUser("[VESK\\Vesk]\nstring \"TarnProductCode\" = \"P1\"\n[VESK\\Vesk\\Login]\ndword \"State\" = 1\n"
-                       "[Common\\Vorrine]\nstring \"Server\" = \"" +
-                       server + "\"\n");
+    settings.WriteUser(
+        "[VESK\\Vesk]\nstring \"TarnProductCode\" = \"P1\"\n[VESK\\Vesk\\Login]\ndword \"State\" = 1\n"
+        "[Common\\Vorrine]\nstring \"Server\" = \"" +
+        server + "\"\n");
     CUiWxHost host;
     UiSetHost(&host);
 
@@ -144,9 +144,8 @@ TEST(DbListView, EscAnswersTheCancelOrNoButtonOfEachSet)
         unsigned escape;
     };
     const Case cases[] = {
-        {MB_OK, IDOK},           {MB_OKCANCEL, IDCANCEL},         {MB_ABORTRETRYIGNORE, 0},
-        {MB_YESNOCANCEL, IDCANCEL}, {MB_YESNO, IDNO},              {MB_RETRYCANCEL, IDCANCEL},
-        {MB_CANCELTRYCONTINUE, IDCANCEL}, {0x7, 0},
+        {MB_OK, IDOK},    {MB_OKCANCEL, IDCANCEL},    {MB_ABORTRETRYIGNORE, 0},         {MB_YESNOCANCEL, IDCANCEL},
+        {MB_YESNO, IDNO}, {MB_RETRYCANCEL, IDCANCEL}, {MB_CANCELTRYCONTINUE, IDCANCEL}, {0x7, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.escape, UiWxMessageEscapeResult(c.style)) << c.style;

@@ -23,7 +23,6 @@
 
 namespace {
 
-
 // Clicks a radio button as the user would: it is selected and reports it.
 void Choose(wxRadioButton* radio)
 {
@@ -77,12 +76,12 @@ TEST_F(FilterView, ClientConditionThroughTheControlsAndEnterGiveTheFilter)
             codeEnabledAfter = code->IsEnabled();
             fieldEnabledAfter = field->IsEnabled();
             nameShown = name->IsShown();
-            code->SetValue(UiWxText("１２")); // full width: the code edit makes it half width
+            code->SetValue(UiWxText("１２"));  // full width: the code edit makes it half width
             codeAfterTyping = WxTestCp932(code->GetValue());
-            WxTestPump(400); // lets the theme finish its transitions before the picture
+            WxTestPump(400);  // lets the theme finish its transitions before the picture
             if (const char* artifacts = std::getenv("VANTA_ARTIFACTS")) {
                 std::filesystem::create_directories(artifacts);
-                UiSaveScreenshot((std::string(artifacts) + "/filter-dialog.png").c_str()); // false until it exists
+                UiSaveScreenshot((std::string(artifacts) + "/filter-dialog.png").c_str());  // false until it exists
             }
             WxTestPressKey(dialog, WXK_RETURN);
         },
@@ -129,4 +128,4 @@ TEST_F(FilterView, EscapeLeavesTheFilterAsItWas)
     EXPECT_EQ(std::string(info.m_strDBName.GetString()), "bop1");
 }
 
-} // namespace
+}  // namespace

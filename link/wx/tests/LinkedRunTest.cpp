@@ -118,7 +118,7 @@ TEST_F(LinkedRunTest, EnterWritesTheFileAndPostsCodeZeroEscapePostsCodeOne)
     } cases[] = {{"Return", 0, true}, {"Escape", 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        const Rect callerRect{0, 784, 320, 240}; // the bottom-left corner of the screen
+        const Rect callerRect{0, 784, 320, 240};  // the bottom-left corner of the screen
         FakeCaller caller(callerRect.x, callerRect.y, callerRect.width, callerRect.height);
         ASSERT_TRUE(caller.Ok());
         const fs::path output = *s_root / (std::string("out-") + c.key + ".XML");
@@ -168,4 +168,4 @@ TEST_F(LinkedRunTest, ACallerWindowThatDoesNotExistEndsTheProgramSilently)
     EXPECT_FALSE(fs::exists(output));
 }
 
-} // namespace
+}  // namespace

@@ -31,13 +31,13 @@ namespace {
 // Selects a row as a click does: its state and the control's event.
 void SelectRow(wxListCtrl* rows, long item)
 {
-    rows->SetItemState(item, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    rows->SetItemState(item, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     wxListEvent event(wxEVT_LIST_ITEM_SELECTED, rows->GetId());
     event.m_itemIndex = item;
     event.SetEventObject(rows);
     rows->GetEventHandler()->ProcessEvent(event);
 }
-
 
 wxFileDialog* FindFileDialog()
 {
@@ -45,7 +45,7 @@ wxFileDialog* FindFileDialog()
     return d && d->IsShown() ? d : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
 {

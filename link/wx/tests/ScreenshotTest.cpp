@@ -49,7 +49,7 @@ std::uint32_t SlowAdler(const std::string& s)
 struct Decoded {
     std::uint32_t width = 0, height = 0;
     std::vector<std::string> chunkTypes;
-    std::string pixels; // RGB rows without the filter bytes
+    std::string pixels;  // RGB rows without the filter bytes
 };
 
 // Decodes what the writer writes; every fault found is a test failure.
@@ -115,7 +115,7 @@ TEST(Png, EncodesSmallPicturesAndPicturesOverSeveralBlocks)
 {
     struct Case {
         int width, height;
-    } cases[] = {{1, 1}, {3, 2}, {200, 120}}; // the last takes two stored blocks
+    } cases[] = {{1, 1}, {3, 2}, {200, 120}};  // the last takes two stored blocks
     for (const Case& c : cases) {
         std::string rgb;
         for (int i = 0; i < c.width * c.height * 3; ++i)
@@ -160,7 +160,7 @@ TEST(Screenshot, WritesTheScreenWithAWindowOfKnownColour)
     const Decoded d = Decode(ReadFile(path));
     EXPECT_EQ(std::uint32_t(DisplayWidth(display, screen)), d.width);
     EXPECT_EQ(std::uint32_t(DisplayHeight(display, screen)), d.height);
-    const std::size_t at = (std::size_t(70) * d.width + 90) * 3; // inside the window
+    const std::size_t at = (std::size_t(70) * d.width + 90) * 3;  // inside the window
     ASSERT_LT(at + 2, d.pixels.size());
     EXPECT_EQ(0xF0, std::uint8_t(d.pixels[at]));
     EXPECT_EQ(0x80, std::uint8_t(d.pixels[at + 1]));
@@ -172,4 +172,4 @@ TEST(Screenshot, WritesTheScreenWithAWindowOfKnownColour)
     XCloseDisplay(display);
 }
 
-} // namespace
+}  // namespace

@@ -49,7 +49,7 @@ TEST(StandAloneRun, RecordListThenFilterDialogThenEscBothEndsTheProgram)
     ASSERT_TRUE(program.Started());
     const std::optional<std::string> list = WaitForWindow(u8"開く", program, kWindowTimeoutMs);
     ASSERT_TRUE(list) << "the record list did not appear";
-    SleepMs(300); // let it draw its rows
+    SleepMs(300);  // let it draw its rows
     EXPECT_TRUE(UiSaveScreenshot((artifacts / "record-list.png").c_str()));
 
     ASSERT_TRUE(PressKey(*list, "F5"));
@@ -65,4 +65,4 @@ TEST(StandAloneRun, RecordListThenFilterDialogThenEscBothEndsTheProgram)
     EXPECT_TRUE(program.Wait(5000)) << "the program did not end";
 }
 
-} // namespace
+}  // namespace

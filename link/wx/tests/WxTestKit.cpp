@@ -27,7 +27,7 @@ public:
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
 
-} // namespace
+}  // namespace
 
 void WxTestRunLater(std::function<void()> step, int delayMs)
 {

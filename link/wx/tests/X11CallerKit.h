@@ -165,8 +165,8 @@ inline std::string WindowTitle(Display* display, Window window)
         int format;
         unsigned long count, after;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 1024, False,
-                               AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 1024, False, AnyPropertyType,
+                               &type, &format, &count, &after, &data) == Success &&
             data) {
             title.assign(reinterpret_cast<const char*>(data), count);
             XFree(data);
@@ -322,8 +322,7 @@ private:
                 ++m_presses;
             else if (event.type == ClientMessage && event.xclient.message_type == m_linkAtom &&
                      event.xclient.format == 32)
-                m_messages.push_back(
-                    {event.xclient.data.l[0], event.xclient.data.l[1], event.xclient.data.l[2]});
+                m_messages.push_back({event.xclient.data.l[0], event.xclient.data.l[1], event.xclient.data.l[2]});
         }
     }
 
@@ -335,4 +334,4 @@ private:
     std::vector<std::array<long, 3>> m_messages;
 };
 
-} // namespace x11kit
+}  // namespace x11kit

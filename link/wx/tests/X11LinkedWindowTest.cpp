@@ -28,8 +28,8 @@ TEST(X11LinkedWindow, ExistsAndPostOnlyForLiveWindows)
     ASSERT_TRUE(port);
     FakeCaller caller(20, 20, 200, 150);
     ASSERT_TRUE(caller.Ok());
-    Window gone = XCreateSimpleWindow(caller.GetDisplay(), DefaultRootWindow(caller.GetDisplay()), 0, 0, 10, 10, 0,
-                                      0, 0);
+    Window gone =
+        XCreateSimpleWindow(caller.GetDisplay(), DefaultRootWindow(caller.GetDisplay()), 0, 0, 10, 10, 0, 0, 0);
     XDestroyWindow(caller.GetDisplay(), gone);
     XSync(caller.GetDisplay(), False);
 
@@ -37,7 +37,7 @@ TEST(X11LinkedWindow, ExistsAndPostOnlyForLiveWindows)
     for (LinkedWindowId id : {LinkedWindowId(0), LinkedWindowId(gone), LinkedWindowId(0x1FFFFFFFFull)}) {
         EXPECT_FALSE(port->Exists(id)) << id;
         EXPECT_FALSE(port->Post(id, 1024, 5, 0)) << id;
-        port->Enable(id, false); // nothing to block, and no X error ends us
+        port->Enable(id, false);  // nothing to block, and no X error ends us
         port->Activate(id);
         EXPECT_EQ(0u, UiWxGetLinkedParent()) << id;
     }
@@ -92,7 +92,7 @@ TEST(X11LinkedWindow, ParentIsUsableAgainWhenThePortGoesWithoutEnabling)
         ASSERT_TRUE(ClickAt(150, 150));
         EXPECT_EQ(0, caller.ButtonPresses());
         UiWxSetLinkedParent(0);
-    } // the port's connection closes, as when our process ends
+    }  // the port's connection closes, as when our process ends
     ASSERT_TRUE(ClickAt(150, 150));
     EXPECT_EQ(1, caller.ButtonPresses());
 }
@@ -115,8 +115,8 @@ bool HasModalState(Display* display, Window window)
     unsigned long count, after;
     unsigned char* data = nullptr;
     bool modal = false;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM,
-                           &type, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM, &type,
+                           &format, &count, &after, &data) == Success &&
         data) {
         const Atom wanted = XInternAtom(display, "_NET_WM_STATE_MODAL", False);
         for (unsigned long i = 0; i < count; ++i)
@@ -159,4 +159,4 @@ TEST(X11LinkedWindow, ShownWindowsAreTransientAndModalForTheLinkedParentOnly)
     UiWxSetLinkedParent(0);
 }
 
-} // namespace
+}  // namespace

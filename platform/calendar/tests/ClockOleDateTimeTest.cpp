@@ -47,8 +47,8 @@ TEST(OleDateTime, ValuesCountDaysFromTheEndOf1899)
         int y, mo, d, h, mi, s;
         double value;
     } cases[] = {
-        {1899, 12, 30, 0, 0, 0, 0.0},  {1900, 1, 1, 0, 0, 0, 2.0},      {1970, 1, 1, 0, 0, 0, 25569.0},
-        {2024, 4, 1, 12, 0, 0, 45383.5}, {1899, 12, 29, 6, 0, 0, -1.25}, {1899, 12, 30, 18, 0, 0, 0.75},
+        {1899, 12, 30, 0, 0, 0, 0.0},    {1900, 1, 1, 0, 0, 0, 2.0},         {1970, 1, 1, 0, 0, 0, 25569.0},
+        {2024, 4, 1, 12, 0, 0, 45383.5}, {1899, 12, 29, 6, 0, 0, -1.25},     {1899, 12, 30, 18, 0, 0, 0.75},
         {100, 1, 1, 0, 0, 0, -657434.0}, {9999, 12, 31, 0, 0, 0, 2958465.0},
     };
     for (const auto& c : cases) {
@@ -74,7 +74,7 @@ TEST(OleDateTime, InvalidAndNullValuesHaveNoParts)
     struct Case {
         int y, mo, d, h, mi, s;
     } bad[] = {
-        {2023, 2, 29, 0, 0, 0}, {2024, 13, 1, 0, 0, 0}, {99, 12, 31, 0, 0, 0}, {10000, 1, 1, 0, 0, 0},
+        {2023, 2, 29, 0, 0, 0}, {2024, 13, 1, 0, 0, 0}, {99, 12, 31, 0, 0, 0},  {10000, 1, 1, 0, 0, 0},
         {2024, 1, 1, 24, 0, 0}, {2024, 1, 1, 0, 60, 0}, {2024, 1, 1, 0, 0, -1},
     };
     for (const auto& c : bad) {
@@ -110,4 +110,4 @@ TEST(OleDateTime, DifferencesAndOrderFollowTheRealMoments)
     EXPECT_TRUE(COleDateTime(-0.5) == COleDateTime(0.5)) << "both are 30 December 1899, 12:00";
 }
 
-} // namespace
+}  // namespace

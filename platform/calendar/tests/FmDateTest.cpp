@@ -30,8 +30,8 @@ TEST(EraTable, StartDatesAndNameForms)
         const char* shortName;
         const char* letter;
     } cases[] = {
-        {kMeiji, 18680101, "明治", "明", "M"},  {kTaisho, 19120730, "大正", "大", "T"},
-        {kShowa, 19261225, "昭和", "昭", "S"},  {kHeisei, 19890108, "平成", "平", "H"},
+        {kMeiji, 18680101, "明治", "明", "M"}, {kTaisho, 19120730, "大正", "大", "T"},
+        {kShowa, 19261225, "昭和", "昭", "S"}, {kHeisei, 19890108, "平成", "平", "H"},
         {kReiwa, 20190501, "令和", "令", "R"},
     };
     ASSERT_EQ(CFmDate::GetEraCount(), 5);
@@ -61,11 +61,10 @@ TEST(EraTable, EraAndEraYearAtTheBoundaries)
         int y, m, d;
         int era, eraYear;
     } cases[] = {
-        {1868, 1, 1, kMeiji, 1},     {1912, 7, 29, kMeiji, 45},   {1912, 7, 30, kTaisho, 1},
-        {1926, 12, 24, kTaisho, 15}, {1926, 12, 25, kShowa, 1},   {1989, 1, 7, kShowa, 64},
-        {1989, 1, 8, kHeisei, 1},    {2007, 6, 1, kHeisei, 19},   {2008, 6, 1, kHeisei, 20},
-        {2009, 6, 1, kHeisei, 21},   {2012, 6, 1, kHeisei, 24},   {2019, 4, 30, kHeisei, 31},
-        {2019, 5, 1, kReiwa, 1},     {2022, 1, 1, kReiwa, 4},     {9999, 12, 31, kReiwa, 7981},
+        {1868, 1, 1, kMeiji, 1},   {1912, 7, 29, kMeiji, 45}, {1912, 7, 30, kTaisho, 1},    {1926, 12, 24, kTaisho, 15},
+        {1926, 12, 25, kShowa, 1}, {1989, 1, 7, kShowa, 64},  {1989, 1, 8, kHeisei, 1},     {2007, 6, 1, kHeisei, 19},
+        {2008, 6, 1, kHeisei, 20}, {2009, 6, 1, kHeisei, 21}, {2012, 6, 1, kHeisei, 24},    {2019, 4, 30, kHeisei, 31},
+        {2019, 5, 1, kReiwa, 1},   {2022, 1, 1, kReiwa, 4},   {9999, 12, 31, kReiwa, 7981},
     };
     for (const auto& c : cases) {
         const CFmDate d = Day(c.y, c.m, c.d);
@@ -83,9 +82,9 @@ TEST(FmDateValidation, WesternDatesAreRefusedNotMoved)
         int y, m, d;
         int ok;
     } cases[] = {
-        {2024, 2, 29, 1}, {2023, 2, 29, 0}, {2024, 2, 30, 0}, {1900, 2, 29, 0}, {2000, 2, 29, 1},
-        {2024, 13, 1, 0}, {2024, 0, 1, 0},  {2024, 4, 31, 0}, {2024, 4, 0, 0},  {1868, 1, 1, 1},
-        {1867, 12, 31, 0}, {9999, 12, 31, 1}, {10000, 1, 1, 0}, {0, 1, 1, 0},  {-5, 1, 1, 0},
+        {2024, 2, 29, 1},  {2023, 2, 29, 0},  {2024, 2, 30, 0}, {1900, 2, 29, 0}, {2000, 2, 29, 1},
+        {2024, 13, 1, 0},  {2024, 0, 1, 0},   {2024, 4, 31, 0}, {2024, 4, 0, 0},  {1868, 1, 1, 1},
+        {1867, 12, 31, 0}, {9999, 12, 31, 1}, {10000, 1, 1, 0}, {0, 1, 1, 0},     {-5, 1, 1, 0},
     };
     for (const auto& c : cases) {
         CFmDate d = Day(2000, 1, 1);
@@ -104,10 +103,21 @@ TEST(FmDateValidation, TextForm)
         int era;
         int ok;
     } cases[] = {
-        {"20240229", -1, 1}, {"20230229", -1, 0}, {"20241301", -1, 0}, {"2024022", -1, 0},
-        {"202402290", -1, 0}, {"2024O229", -1, 0}, {"-2024022", -1, 0}, {"", -1, 0},
-        {"0", -1, 0},         {"20190430", kHeisei, 1}, {"20190501", kHeisei, 0}, {"20190501", kReiwa, 1},
-        {"20190430", kReiwa, 0}, {"20190430", 5, 0},   {"20190430", -2, 0},
+        {"20240229", -1, 1},
+        {"20230229", -1, 0},
+        {"20241301", -1, 0},
+        {"2024022", -1, 0},
+        {"202402290", -1, 0},
+        {"2024O229", -1, 0},
+        {"-2024022", -1, 0},
+        {"", -1, 0},
+        {"0", -1, 0},
+        {"20190430", kHeisei, 1},
+        {"20190501", kHeisei, 0},
+        {"20190501", kReiwa, 1},
+        {"20190430", kReiwa, 0},
+        {"20190430", 5, 0},
+        {"20190430", -2, 0},
     };
     for (const auto& c : cases) {
         CFmDate d;
@@ -125,12 +135,23 @@ TEST(FmDateValidation, WholeEraDatesMustLieInTheirEra)
         int era, eraYear, m, d;
         long expected;  // 0: refused
     } cases[] = {
-        {kHeisei, 31, 4, 30, 20190430}, {kHeisei, 31, 5, 1, 0},       {kReiwa, 1, 5, 1, 20190501},
-        {kReiwa, 1, 4, 30, 0},          {kHeisei, 1, 1, 8, 19890108},  {kHeisei, 1, 1, 7, 0},
-        {kShowa, 64, 1, 7, 19890107},   {kShowa, 64, 1, 8, 0},         {kShowa, 1, 12, 25, 19261225},
-        {kShowa, 1, 12, 24, 0},         {kReiwa, 6, 2, 29, 20240229},  {kReiwa, 5, 2, 29, 0},
-        {kHeisei, 0, 1, 1, 0},          {kHeisei, 32, 1, 1, 0},        {5, 1, 1, 1, 0},
-        {-1, 1, 1, 1, 0},               {kMeiji, 1, 1, 1, 18680101},
+        {kHeisei, 31, 4, 30, 20190430},
+        {kHeisei, 31, 5, 1, 0},
+        {kReiwa, 1, 5, 1, 20190501},
+        {kReiwa, 1, 4, 30, 0},
+        {kHeisei, 1, 1, 8, 19890108},
+        {kHeisei, 1, 1, 7, 0},
+        {kShowa, 64, 1, 7, 19890107},
+        {kShowa, 64, 1, 8, 0},
+        {kShowa, 1, 12, 25, 19261225},
+        {kShowa, 1, 12, 24, 0},
+        {kReiwa, 6, 2, 29, 20240229},
+        {kReiwa, 5, 2, 29, 0},
+        {kHeisei, 0, 1, 1, 0},
+        {kHeisei, 32, 1, 1, 0},
+        {5, 1, 1, 1, 0},
+        {-1, 1, 1, 1, 0},
+        {kMeiji, 1, 1, 1, 18680101},
     };
     for (const auto& c : cases) {
         CFmDate d;
@@ -149,12 +170,23 @@ TEST(FmDateCreate, YearOnlyAndYearMonthDatesCarryTheirEra)
         long expected;            // 0: refused
         int expectedEraYear;
     } cases[] = {
-        {kReiwa, 1, 0, 20190101, 1},   {kHeisei, 31, 0, 20190101, 31}, {kHeisei, 32, 0, 0, 0},
-        {kShowa, 64, 0, 19890101, 64}, {kShowa, 65, 0, 0, 0},          {kMeiji, 1, 0, 18680101, 1},
-        {kTaisho, 1, 0, 19120101, 1},  {kReiwa, 0, 0, 0, 0},           {kShowa, 1, 12, 19261201, 1},
-        {kShowa, 1, 11, 0, 0},         {kHeisei, 31, 4, 20190401, 31}, {kHeisei, 31, 5, 0, 0},
-        {kReiwa, 1, 4, 0, 0},          {kReiwa, 1, 5, 20190501, 1},    {kHeisei, 1, 1, 19890101, 1},
-        {kReiwa, 6, 13, 0, 0},         {5, 1, 0, 0, 0},
+        {kReiwa, 1, 0, 20190101, 1},
+        {kHeisei, 31, 0, 20190101, 31},
+        {kHeisei, 32, 0, 0, 0},
+        {kShowa, 64, 0, 19890101, 64},
+        {kShowa, 65, 0, 0, 0},
+        {kMeiji, 1, 0, 18680101, 1},
+        {kTaisho, 1, 0, 19120101, 1},
+        {kReiwa, 0, 0, 0, 0},
+        {kShowa, 1, 12, 19261201, 1},
+        {kShowa, 1, 11, 0, 0},
+        {kHeisei, 31, 4, 20190401, 31},
+        {kHeisei, 31, 5, 0, 0},
+        {kReiwa, 1, 4, 0, 0},
+        {kReiwa, 1, 5, 20190501, 1},
+        {kHeisei, 1, 1, 19890101, 1},
+        {kReiwa, 6, 13, 0, 0},
+        {5, 1, 0, 0, 0},
     };
     for (const auto& c : cases) {
         const CFmDate d = c.month == 0 ? CFmDate::Create(c.era, c.eraYear, FMDATE_FLAG_NONE)
@@ -178,13 +210,16 @@ TEST(FmDateArithmetic, MonthEndsLeapDaysAndYearChanges)
         int n;
         long expected;
     } cases[] = {
-        {20240131, 'm', 1, 20240229},  {20230131, 'm', 1, 20230228},  {20240331, 'm', -1, 20240229},
-        {20240531, 'm', 1, 20240630},  {20241130, 'm', 2, 20250130},  {20240115, 'm', -13, 20221215},
-        {20240229, 'y', 1, 20250228},  {20240229, 'y', -4, 20200229}, {20240229, 'y', 4, 20280229},
-        {20231231, 'd', 1, 20240101},  {20240301, 'd', -1, 20240229}, {20240228, 'd', 1, 20240229},
-        {20240101, 'd', 366, 20250101}, {20190430, 'd', 1, 20190501},  {20240401, 'd', 0, 20240401},
-        {18680101, 'd', -1, 0},        {99991231, 'd', 1, 0},         {18680131, 'm', -1, 0},
-        {99990101, 'y', 1, 0},         {20240101, 'd', -2147483647 - 1, 0},
+        {20240131, 'm', 1, 20240229},   {20230131, 'm', 1, 20230228},
+        {20240331, 'm', -1, 20240229},  {20240531, 'm', 1, 20240630},
+        {20241130, 'm', 2, 20250130},   {20240115, 'm', -13, 20221215},
+        {20240229, 'y', 1, 20250228},   {20240229, 'y', -4, 20200229},
+        {20240229, 'y', 4, 20280229},   {20231231, 'd', 1, 20240101},
+        {20240301, 'd', -1, 20240229},  {20240228, 'd', 1, 20240229},
+        {20240101, 'd', 366, 20250101}, {20190430, 'd', 1, 20190501},
+        {20240401, 'd', 0, 20240401},   {18680101, 'd', -1, 0},
+        {99991231, 'd', 1, 0},          {18680131, 'm', -1, 0},
+        {99990101, 'y', 1, 0},          {20240101, 'd', -2147483647 - 1, 0},
     };
     for (const auto& c : cases) {
         CFmDate d = Day(c.from / 10000, c.from / 100 % 100, c.from % 100);
@@ -345,11 +380,14 @@ TEST(FmDateFormat, GoldenTable)
     const CString csv = april.GetFormat("ＷYY年MM月DD日", 1, 1, 0);
     EXPECT_EQ(csv.GetLength(), 16);
     EXPECT_EQ(Bytes(csv.Left(4)), CFmDate::GetEraInfo(kReiwa)->names[0]);
-    EXPECT_EQ(Bytes(april.GetFormat("WYY･MM･DD", 1, 1, 0)), "R06\xA5" "04\xA5" "01");
+    EXPECT_EQ(Bytes(april.GetFormat("WYY･MM･DD", 1, 1, 0)),
+              "R06\xA5"
+              "04\xA5"
+              "01");
     EXPECT_EQ(Bytes(reiwa1.GetFormat("ＷＷＹ", 1, 0, 1)), "\x97\xDF\x98\x61\x8C\xB3");
 
     EXPECT_EQ(Bytes(CFmDate().GetFormat("YYYYMMDD", 0, 1, 1)), "");
     EXPECT_EQ(Bytes(april.GetFormat(nullptr, 0, 1, 1)), "");
 }
 
-} // namespace
+}  // namespace

@@ -101,10 +101,10 @@ TEST_F(CsvFiles, MalformedFileIsRefusedWithItsLine)
         int line;
         const char* says;
     } cases[] = {
-        {"a,b\n\"open,c\nd\n", 2, "not closed"},   // a quoted cell can not span lines
+        {"a,b\n\"open,c\nd\n", 2, "not closed"},  // a quoted cell can not span lines
         {"ok\nok\n\"ab\"c,d\n", 3, "after the closing quote"},
         {"\"ab\" ,d\n", 1, "after the closing quote"},
-        {"a\nb\x82\n", 2, "not CP932"},            // a lead byte without its trail byte
+        {"a\nb\x82\n", 2, "not CP932"},  // a lead byte without its trail byte
         {"a\nb\x82\r\n", 2, "not CP932"},
         {"x\n\ny\x00z\n"s, 3, "NUL"},
     };
@@ -119,7 +119,7 @@ TEST_F(CsvFiles, MalformedFileIsRefusedWithItsLine)
         EXPECT_EQ(error.line, c.line);
         EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
         EXPECT_EQ(error.Describe().rfind(path + ":" + std::to_string(c.line) + ": ", 0), 0u) << error.Describe();
-        EXPECT_EQ(Table(csv), (Rows{{"kept"}})); // the table stays as it was
+        EXPECT_EQ(Table(csv), (Rows{{"kept"}}));  // the table stays as it was
     }
 }
 
@@ -131,7 +131,7 @@ TEST_F(CsvFiles, FilesThatCanNotBeLoaded)
     EXPECT_EQ(csv.GetLastError().line, 0);
     EXPECT_EQ(csv.GetLastError().Describe().rfind(missing + ": can not be opened", 0), 0u)
         << csv.GetLastError().Describe();
-    EXPECT_EQ(csv.Load(dir.c_str(), MAVREL_ENCODING_CP932), 0); // a folder
+    EXPECT_EQ(csv.Load(dir.c_str(), MAVREL_ENCODING_CP932), 0);  // a folder
     EXPECT_NE(csv.GetLastError().message.find("not a regular file"), std::string::npos);
     EXPECT_EQ(csv.Load(nullptr, MAVREL_ENCODING_CP932), 0);
     EXPECT_EQ(csv.Load("", MAVREL_ENCODING_CP932), 0);
@@ -162,7 +162,7 @@ TEST_F(CsvFiles, CellsAndCounts)
     EXPECT_EQ(csv.GetRowCount(), 0);
     EXPECT_EQ(csv.GetColumnCount(), 0);
     EXPECT_EQ(csv.GetColumnCount(0), -1);
-    ASSERT_EQ(csv.SetCell(2, 1, "b"), 1); // grows rows and the cells before it
+    ASSERT_EQ(csv.SetCell(2, 1, "b"), 1);  // grows rows and the cells before it
     EXPECT_EQ(csv.GetRowCount(), 3);
     EXPECT_EQ(csv.GetColumnCount(0), 0);
     EXPECT_EQ(csv.GetColumnCount(2), 2);
@@ -195,8 +195,7 @@ TEST_F(CsvFiles, SaveWritesWhatLoadReadsBack)
         int quoting;
         std::string bytes;
     } cases[] = {
-        {MAVREL_QUOTE_AS_NEEDED,
-         ";項目,金額\r\n\r\n\"a,b\",\"say \"\"hi\"\"\",\"\"\"q\"\r\n\"\"\r\n,\r\n x ,表\r\n"},
+        {MAVREL_QUOTE_AS_NEEDED, ";項目,金額\r\n\r\n\"a,b\",\"say \"\"hi\"\"\",\"\"\"q\"\r\n\"\"\r\n,\r\n x ,表\r\n"},
         {MAVREL_QUOTE_ALL,
          "\";項目\",\"金額\"\r\n\r\n\"a,b\",\"say \"\"hi\"\"\",\"\"\"q\"\r\n\"\"\r\n\"\",\"\"\r\n\" x \",\"表\"\r\n"},
     };
@@ -206,7 +205,7 @@ TEST_F(CsvFiles, SaveWritesWhatLoadReadsBack)
         for (std::size_t r = 0; r < rows.size(); ++r)
             for (std::size_t i = 0; i < rows[r].size(); ++i)
                 ASSERT_EQ(csv.SetCell(static_cast<int>(r), static_cast<int>(i), rows[r][i].c_str()), 1);
-        ASSERT_EQ(csv.GetColumnCount(1), 0); // a row left without cells
+        ASSERT_EQ(csv.GetColumnCount(1), 0);  // a row left without cells
         std::string path = PathOf("out.csv");
         ASSERT_EQ(csv.Save(path.c_str(), MAVREL_ENCODING_CP932, c.quoting), 1) << csv.GetLastError().Describe();
         EXPECT_EQ(Read(path), c.bytes);
@@ -238,4 +237,4 @@ TEST_F(CsvFiles, FailedSaveLeavesTheFileAsItWas)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
-} // namespace
+}  // namespace

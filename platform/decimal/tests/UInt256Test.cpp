@@ -16,7 +16,8 @@ constexpr u128 U(u64 high, u64 low) { return (static_cast<u128>(high) << 64) | l
 constexpr u128 kAllOnes = ~static_cast<u128>(0);
 
 // n = a * b + c, for checking a division against its definition.
-UInt256 MultiplyAdd(u128 a, u128 b, u128 c) {
+UInt256 MultiplyAdd(u128 a, u128 b, u128 c)
+{
     UInt256 n = UInt256::Multiply(a, b);
     u128 carry = c;
     for (int i = 0; i < 4 && carry != 0; ++i) {
@@ -32,7 +33,8 @@ struct ProductCase {
     u64 limb[4];
 };
 
-TEST(UInt256, MultiplyGivesTheFullProduct) {
+TEST(UInt256, MultiplyGivesTheFullProduct)
+{
     const ProductCase cases[] = {
         {0, kAllOnes, {0, 0, 0, 0}},
         {kAllOnes, kAllOnes, {1, 0, 0xfffffffffffffffe, 0xffffffffffffffff}},
@@ -40,14 +42,17 @@ TEST(UInt256, MultiplyGivesTheFullProduct) {
         // 64-bit times just over 64 bits: the carries meet in the middle limbs.
         {U(0, 0xffffffffffffffff), U(1, 1), {0xffffffffffffffff, 0xffffffffffffffff, 0, 0}},
         // The largest stored magnitude times the scale.
-        {U(0x4b3b4ca85a86c47a, 0x098a223fffffffff), 0xe8d4a51000,
+        {U(0x4b3b4ca85a86c47a, 0x098a223fffffffff),
+         0xe8d4a51000,
          {0xb563ff172b5af000, 0x926687d2c40534fd, 0x446c3b15f9, 0}},
-        {U(0x0123456789abcdef, 0xfedcba9876543210), U(0xfedcba9876543210, 0x0123456789abcdef),
+        {U(0x0123456789abcdef, 0xfedcba9876543210),
+         U(0xfedcba9876543210, 0x0123456789abcdef),
          {0x2236d88fe5618cf0, 0xbcb448e0e2b4bd63, 0x1ff2e48e8a71de69, 0x0121fa00ad77d743}},
     };
     for (const auto& c : cases) {
         for (const auto& n : {UInt256::Multiply(c.a, c.b), UInt256::Multiply(c.b, c.a)}) {
-            for (int i = 0; i < 4; ++i) EXPECT_EQ(n.limb[i], c.limb[i]) << "limb " << i;
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(n.limb[i], c.limb[i]) << "limb " << i;
         }
     }
 }
@@ -56,7 +61,8 @@ struct QuotientCase {
     u128 high, low, divisor, quotient, remainder;
 };
 
-TEST(UInt256, DivideMatchesKnownQuotients) {
+TEST(UInt256, DivideMatchesKnownQuotients)
+{
     const QuotientCase cases[] = {
         // Largest dividend whose quotient still fits, by the largest divisor.
         {U(0xffffffffffffffff, 0xfffffffffffffffe), kAllOnes, kAllOnes, kAllOnes,
@@ -67,8 +73,7 @@ TEST(UInt256, DivideMatchesKnownQuotients) {
         // Two-limb divisors, with and without a shift to normalise them.
         {0x446c3b15f9, U(0x926687d2c40534fd, 0xb563ff172b5af000), U(0x27e41b32, 0x46bec9b16e398115),
          U(0x1b7, 0x1a150ea9b2b4c75e), U(0x3da626, 0x9b692a35a222374a)},
-        {U(0x100, 0), 0x3039, U(0x8000000000000000, 1), U(0x1ff, 0xffffffffffffffff),
-         U(0x7ffffffffffffe00, 0x303a)},
+        {U(0x100, 0), 0x3039, U(0x8000000000000000, 1), U(0x1ff, 0xffffffffffffffff), U(0x7ffffffffffffe00, 0x303a)},
         {0x4000000000000000, 0, U(1, 1), U(0x3fffffffffffffff, 0xc000000000000000), 0x4000000000000000},
     };
     for (const auto& c : cases) {
@@ -79,14 +84,15 @@ TEST(UInt256, DivideMatchesKnownQuotients) {
     }
 }
 
-TEST(UInt256, DivideRefusesZeroAndQuotientsBeyond128Bits) {
+TEST(UInt256, DivideRefusesZeroAndQuotientsBeyond128Bits)
+{
     const struct {
         u128 high, low, divisor;
     } cases[] = {
         {0, 1, 0},
-        {1, 0, 1},                         // exactly 2^128
-        {0x3fffff, kAllOnes, 3},           // 2^150 - 1 over a one-limb divisor
-        {U(1, 0), 0, U(1, 0)},             // high half equal to a two-limb divisor
+        {1, 0, 1},                // exactly 2^128
+        {0x3fffff, kAllOnes, 3},  // 2^150 - 1 over a one-limb divisor
+        {U(1, 0), 0, U(1, 0)},    // high half equal to a two-limb divisor
         {kAllOnes, kAllOnes, kAllOnes},
     };
     for (const auto& c : cases) {
@@ -99,7 +105,8 @@ TEST(UInt256, DivideRefusesZeroAndQuotientsBeyond128Bits) {
 // Random operands of every length: n = q * d + r with r < d must divide back
 // into q and r, which checks the quotient digit estimates and the remainder
 // in both the one-limb and the two-limb paths.
-TEST(UInt256, DivideInvertsMultiplyAdd) {
+TEST(UInt256, DivideInvertsMultiplyAdd)
+{
     std::mt19937_64 rng(20240611);
     auto randomBits = [&](int bits) -> u128 {
         u128 v = U(rng(), rng());
@@ -118,13 +125,15 @@ TEST(UInt256, DivideInvertsMultiplyAdd) {
 
 // Limbs near the edges (all ones, top bit alone) are where digit estimates
 // run one or two too high.
-TEST(UInt256, DivideInvertsMultiplyAddAtLimbEdges) {
-    const u64 edges[] = {0, 1, 2, 0x7fffffffffffffff, 0x8000000000000000, 0x8000000000000001,
-                         0xfffffffffffffffe, 0xffffffffffffffff};
+TEST(UInt256, DivideInvertsMultiplyAddAtLimbEdges)
+{
+    const u64 edges[] = {
+        0, 1, 2, 0x7fffffffffffffff, 0x8000000000000000, 0x8000000000000001, 0xfffffffffffffffe, 0xffffffffffffffff};
     for (u64 dh : edges) {
         for (u64 dl : edges) {
             const u128 d = U(dh, dl);
-            if (d == 0) continue;
+            if (d == 0)
+                continue;
             for (u64 qh : edges) {
                 for (u64 ql : edges) {
                     const u128 q = U(qh, ql);

@@ -21,17 +21,19 @@ struct OpCase {
     const char* expected;  // plain text, or kOverflow
 };
 
-CZoltane Apply(char op, const CZoltane& a, const CZoltane& b) {
+CZoltane Apply(char op, const CZoltane& a, const CZoltane& b)
+{
     switch (op) {
-        case '+': return a + b;
-        case '-': return a - b;
-        case '*': return a * b;
-        case '/': return a / b;
-        default: return a % b;
+    case '+': return a + b;
+    case '-': return a - b;
+    case '*': return a * b;
+    case '/': return a / b;
+    default: return a % b;
     }
 }
 
-void CheckCases(const OpCase* begin, const OpCase* end) {
+void CheckCases(const OpCase* begin, const OpCase* end)
+{
     for (const OpCase* c = begin; c != end; ++c) {
         SCOPED_TRACE(std::string(c->a) + " " + c->op + " " + c->b);
         const CZoltane a(c->a), b(c->b);
@@ -47,7 +49,8 @@ void CheckCases(const OpCase* begin, const OpCase* end) {
     }
 }
 
-TEST(ZoltaneArithmetic, AddAndSubtractAreExactWithinTheRange) {
+TEST(ZoltaneArithmetic, AddAndSubtractAreExactWithinTheRange)
+{
     const OpCase cases[] = {
         {'+', "1.5", "2.25", "3.75"},
         {'+', "-1.5", "1.5", "0"},
@@ -68,7 +71,8 @@ TEST(ZoltaneArithmetic, AddAndSubtractAreExactWithinTheRange) {
     CheckCases(std::begin(cases), std::end(cases));
 }
 
-TEST(ZoltaneArithmetic, MultiplyCutsTowardZeroAtTheTwelfthDigit) {
+TEST(ZoltaneArithmetic, MultiplyCutsTowardZeroAtTheTwelfthDigit)
+{
     const OpCase cases[] = {
         {'*', "1.5", "-2", "-3"},
         {'*', "123456789012.123456789012", "1000", "123456789012123.456789012"},
@@ -92,7 +96,8 @@ TEST(ZoltaneArithmetic, MultiplyCutsTowardZeroAtTheTwelfthDigit) {
     CheckCases(std::begin(cases), std::end(cases));
 }
 
-TEST(ZoltaneArithmetic, DivideCutsTowardZeroAtTheTwelfthDigit) {
+TEST(ZoltaneArithmetic, DivideCutsTowardZeroAtTheTwelfthDigit)
+{
     const OpCase cases[] = {
         {'/', "20000000", "30000000", "0.666666666666"},
         {'/', "1", "3", "0.333333333333"},
@@ -116,7 +121,8 @@ TEST(ZoltaneArithmetic, DivideCutsTowardZeroAtTheTwelfthDigit) {
     CheckCases(std::begin(cases), std::end(cases));
 }
 
-TEST(ZoltaneArithmetic, RemainderFollowsTheSignOfTheDividend) {
+TEST(ZoltaneArithmetic, RemainderFollowsTheSignOfTheDividend)
+{
     const OpCase cases[] = {
         {'%', "7", "3", "1"},
         {'%', "-7", "3", "-1"},
@@ -135,7 +141,8 @@ TEST(ZoltaneArithmetic, RemainderFollowsTheSignOfTheDividend) {
     CheckCases(std::begin(cases), std::end(cases));
 }
 
-TEST(ZoltaneArithmetic, ChainedOperationsKeepTheCutDigits) {
+TEST(ZoltaneArithmetic, ChainedOperationsKeepTheCutDigits)
+{
     CZoltane share = CZoltane(20000000) / CZoltane(30000000) * CZoltane(24000000);
     EXPECT_EQ(PlainText(share), "15999999.999984");
     EXPECT_EQ(PlainText(share.Round(CZoltane::kRoundUp, 0)), "16000000");
@@ -153,7 +160,8 @@ TEST(ZoltaneArithmetic, ChainedOperationsKeepTheCutDigits) {
     EXPECT_EQ(PlainText(x), "4");
 }
 
-TEST(ZoltaneArithmetic, OverflowTravelsThroughEveryOperation) {
+TEST(ZoltaneArithmetic, OverflowTravelsThroughEveryOperation)
+{
     const CZoltane bad = CZoltane(10) / CZoltane(0);
     ASSERT_EQ(bad.IsOverflow(), 1);
     ASSERT_EQ(bad.IsZero(), 1);
@@ -171,16 +179,14 @@ TEST(ZoltaneArithmetic, OverflowTravelsThroughEveryOperation) {
     EXPECT_EQ(rounded.IsOverflow(), 0);
 }
 
-TEST(ZoltaneArithmetic, NegationAndSign) {
+TEST(ZoltaneArithmetic, NegationAndSign)
+{
     const struct {
         const char* value;
         const char* negated;
         int sign;
     } cases[] = {
-        {"2.5", "-2.5", 1},
-        {"-0.000000000001", "0.000000000001", -1},
-        {"0", "0", 0},
-        {kMaxText, kMinText, 1},
+        {"2.5", "-2.5", 1},       {"-0.000000000001", "0.000000000001", -1}, {"0", "0", 0}, {kMaxText, kMinText, 1},
         {kMinText, kMaxText, -1},
     };
     for (const auto& c : cases) {
@@ -191,7 +197,8 @@ TEST(ZoltaneArithmetic, NegationAndSign) {
     }
 }
 
-TEST(ZoltaneArithmetic, ComparisonsOrderValues) {
+TEST(ZoltaneArithmetic, ComparisonsOrderValues)
+{
     const char* ascending[] = {kMinText, "-1", "-0.000000000001", "0", "0.000000000001", "0.5", "1", kMaxText};
     const int n = static_cast<int>(std::size(ascending));
     for (int i = 0; i < n; ++i) {
@@ -210,7 +217,8 @@ TEST(ZoltaneArithmetic, ComparisonsOrderValues) {
     EXPECT_TRUE(CZoltane(1) / CZoltane(0) == CZoltane(0));
 }
 
-TEST(ZoltaneArithmetic, ScaledFormRoundTripsAndGuardsItsRange) {
+TEST(ZoltaneArithmetic, ScaledFormRoundTripsAndGuardsItsRange)
+{
     const __int128 limit = static_cast<__int128>(10000000000000000000ull) * 10000000000000000000ull;  // 10^38
     const __int128 inRange[] = {0, 1, -1, limit - 1, -(limit - 1)};
     for (const __int128 s : inRange) {

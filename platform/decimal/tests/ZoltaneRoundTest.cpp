@@ -22,7 +22,8 @@ struct RoundCase {
     const char* expected;  // plain text, or kOverflow
 };
 
-void CheckRound(const RoundCase* begin, const RoundCase* end) {
+void CheckRound(const RoundCase* begin, const RoundCase* end)
+{
     for (const RoundCase* c = begin; c != end; ++c) {
         SCOPED_TRACE(std::string(c->value) + " mode " + std::to_string(c->mode) + " at " + std::to_string(c->digits));
         CZoltane z(c->value);
@@ -39,7 +40,8 @@ void CheckRound(const RoundCase* begin, const RoundCase* end) {
     }
 }
 
-TEST(ZoltaneRound, EachModeOnBothSignsAtWholeAndFractionalPositions) {
+TEST(ZoltaneRound, EachModeOnBothSignsAtWholeAndFractionalPositions)
+{
     const RoundCase cases[] = {
         // Thousands.
         {"1234567", kDown, 3, "1234000"},
@@ -77,7 +79,8 @@ TEST(ZoltaneRound, EachModeOnBothSignsAtWholeAndFractionalPositions) {
     CheckRound(std::begin(cases), std::end(cases));
 }
 
-TEST(ZoltaneRound, PositionsOutsideTheStoredDigits) {
+TEST(ZoltaneRound, PositionsOutsideTheStoredDigits)
+{
     const RoundCase cases[] = {
         // At or below the last stored digit nothing changes.
         {"1.000000000001", kUp, -12, "1.000000000001"},
@@ -104,7 +107,8 @@ TEST(ZoltaneRound, PositionsOutsideTheStoredDigits) {
     CheckRound(std::begin(cases), std::end(cases));
 }
 
-TEST(ZoltaneRound, UnknownModesChangeNothing) {
+TEST(ZoltaneRound, UnknownModesChangeNothing)
+{
     for (const short mode : {0, 1, 2, 0x300, 0x101, 0x800, -1}) {
         CZoltane z("-2.345");
         z.Round(mode, -2);
@@ -119,7 +123,8 @@ struct ToIntegerCase {
     long long out;
 };
 
-TEST(ZoltaneLongLong, GetScalesAndCutsTowardZero) {
+TEST(ZoltaneLongLong, GetScalesAndCutsTowardZero)
+{
     const ToIntegerCase cases[] = {
         {"1234.5678", 2, 1, 123456},
         {"-1234.5678", 2, 1, -123456},
@@ -154,7 +159,8 @@ TEST(ZoltaneLongLong, GetScalesAndCutsTowardZero) {
     EXPECT_EQ(out, 0);
 }
 
-TEST(ZoltaneLongLong, SetTakesScalesFromZeroToTwelve) {
+TEST(ZoltaneLongLong, SetTakesScalesFromZeroToTwelve)
+{
     const struct {
         long long v;
         int scale;

@@ -17,13 +17,15 @@ namespace {
 
 constexpr const char* kOverflow = "overflow";
 
-CZoltane Fixed(long long v, int scale) {
+CZoltane Fixed(long long v, int scale)
+{
     CZoltane z;
     z.SetLONGLONG(v, scale);
     return z;
 }
 
-std::string Text(const CZoltane& z, short flags, short width, short intDigits, short decimals) {
+std::string Text(const CZoltane& z, short flags, short width, short intDigits, short decimals)
+{
     return z.GetString(flags, width, intDigits, decimals, 0).GetString();
 }
 
@@ -36,14 +38,16 @@ struct FormatCase {
     const char* expected;
 };
 
-void CheckFormats(const FormatCase* begin, const FormatCase* end) {
+void CheckFormats(const FormatCase* begin, const FormatCase* end)
+{
     for (const FormatCase* c = begin; c != end; ++c) {
         SCOPED_TRACE(std::to_string(c->v) + "e-" + std::to_string(c->scale) + " flags " + std::to_string(c->flags));
         EXPECT_EQ(Text(Fixed(c->v, c->scale), c->flags, c->width, c->intDigits, c->decimals), c->expected);
     }
 }
 
-TEST(ZoltaneGetString, PlainTrimsTheFractionAndIgnoresTheOtherWords) {
+TEST(ZoltaneGetString, PlainTrimsTheFractionAndIgnoresTheOtherWords)
+{
     const FormatCase cases[] = {
         {45, 2, 0x108, -1, -1, -1, "0.45"},
         {-3, 0, 0x108, -1, -1, -1, "-3"},
@@ -64,7 +68,8 @@ TEST(ZoltaneGetString, PlainTrimsTheFractionAndIgnoresTheOtherWords) {
     CheckFormats(std::begin(cases), std::end(cases));
 }
 
-TEST(ZoltaneGetString, GroupsOfThree) {
+TEST(ZoltaneGetString, GroupsOfThree)
+{
     const FormatCase cases[] = {
         {1234567, 0, 64, -1, -1, -1, "1,234,567"},
         {-12345675, 1, 64, -1, -1, -1, "-1,234,567.5"},
@@ -79,7 +84,8 @@ TEST(ZoltaneGetString, GroupsOfThree) {
     CheckFormats(std::begin(cases), std::end(cases));
 }
 
-TEST(ZoltaneGetString, FixedDecimalsCutTowardZeroAndPadWithZeros) {
+TEST(ZoltaneGetString, FixedDecimalsCutTowardZeroAndPadWithZeros)
+{
     const FormatCase cases[] = {
         {125, 3, 4, -1, 1, 3, "0.125"},
         {1, 1, 4, -1, 1, 3, "0.100"},
@@ -95,12 +101,13 @@ TEST(ZoltaneGetString, FixedDecimalsCutTowardZeroAndPadWithZeros) {
         {12345678, 3, 4, -1, 2, 2, "12345.67"},  // the capacity never cuts
         {15, 1, 4, -1, -1, -1, "1.5"},           // no count given: trimmed
         {35, 1, 4, 10, -1, 2, "      3.50"},
-        {12345, 1, 4, 3, -1, 2, "1234.50"},      // width never cuts
+        {12345, 1, 4, 3, -1, 2, "1234.50"},  // width never cuts
     };
     CheckFormats(std::begin(cases), std::end(cases));
 }
 
-TEST(ZoltaneGetString, ZeroFilledIntegerPart) {
+TEST(ZoltaneGetString, ZeroFilledIntegerPart)
+{
     const FormatCase cases[] = {
         {5, 1, 12, -1, 0, 17, "00000000000000000000000000.50000000000000000"},
         {5, 1, 12, -1, -3, 2, "00000000000000000000000000.50"},
@@ -116,7 +123,8 @@ TEST(ZoltaneGetString, ZeroFilledIntegerPart) {
     CheckFormats(std::begin(cases), std::end(cases));
 }
 
-TEST(ZoltaneGetString, ValuesBeyondSixtyFourBits) {
+TEST(ZoltaneGetString, ValuesBeyondSixtyFourBits)
+{
     const __int128 ten19 = 10000000000000000000ull;
     const struct {
         __int128 scaled;
@@ -136,12 +144,15 @@ TEST(ZoltaneGetString, ValuesBeyondSixtyFourBits) {
     }
 }
 
-TEST(ZoltaneGetString, ZeroFilledTextsSortAsTheirValues) {
+TEST(ZoltaneGetString, ZeroFilledTextsSortAsTheirValues)
+{
     const char* values[] = {"0", "0.000000000001", "0.5", "9", "10", "99.99", "100", "123456789012.5", kMaxText};
     std::vector<std::string> texts;
-    for (const char* v : values) texts.push_back(Text(CZoltane(v), 12, -1, 0, 12));
+    for (const char* v : values)
+        texts.push_back(Text(CZoltane(v), 12, -1, 0, 12));
     EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end()));
-    for (const auto& t : texts) EXPECT_EQ(t.size(), 26u + 1 + 12) << t;
+    for (const auto& t : texts)
+        EXPECT_EQ(t.size(), 26u + 1 + 12) << t;
 }
 
 struct ReadCase {
@@ -150,7 +161,8 @@ struct ReadCase {
     const char* expected;  // plain text, or kOverflow
 };
 
-TEST(ZoltaneSetString, ReadsWhatFitsAndSaysWhetherAllOfItDid) {
+TEST(ZoltaneSetString, ReadsWhatFitsAndSaysWhetherAllOfItDid)
+{
     const ReadCase cases[] = {
         {" -1,234.50 ", 1, "-1234.5"},
         {"12abc", 0, "12"},
@@ -209,7 +221,8 @@ TEST(ZoltaneSetString, ReadsWhatFitsAndSaysWhetherAllOfItDid) {
     EXPECT_EQ(z.IsZero(), 1);
 }
 
-TEST(ZoltaneSetString, PlainTextReadsBackToTheSameValue) {
+TEST(ZoltaneSetString, PlainTextReadsBackToTheSameValue)
+{
     const char* values[] = {"0.45", "-3", kMaxText, kMinText, "0.000000000001", "-1234567.5"};
     for (const char* v : values) {
         const CZoltane z(v);
@@ -218,7 +231,8 @@ TEST(ZoltaneSetString, PlainTextReadsBackToTheSameValue) {
     }
 }
 
-TEST(ZoltaneFromFloating, ReadsTheShortestTextExactly) {
+TEST(ZoltaneFromFloating, ReadsTheShortestTextExactly)
+{
     const struct {
         double v;
         const char* expected;  // plain text, or kOverflow
@@ -233,7 +247,7 @@ TEST(ZoltaneFromFloating, ReadsTheShortestTextExactly) {
         {0.00015, "0.00015"},
         {1e-12, "0.000000000001"},
         {1e-13, "0"},
-        {1.23456789012345e-5, "0.000012345678"},  // cut at the twelfth digit
+        {1.23456789012345e-5, "0.000012345678"},         // cut at the twelfth digit
         {1234567890123456789.0, "1234567890123456768"},  // fixed form is the shorter one
         {9.99e25, "99900000000000000000000000"},
         {1.5e25, "15000000000000000000000000"},
@@ -250,7 +264,11 @@ TEST(ZoltaneFromFloating, ReadsTheShortestTextExactly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.v);
-        for (const CZoltane& z : {CZoltane(c.v), [&] { CZoltane a(7); a = c.v; return a; }()}) {
+        for (const CZoltane& z : {CZoltane(c.v), [&] {
+                                      CZoltane a(7);
+                                      a = c.v;
+                                      return a;
+                                  }()}) {
             if (std::string(c.expected) == kOverflow) {
                 EXPECT_EQ(z.IsOverflow(), 1);
                 EXPECT_EQ(z.IsZero(), 1);
@@ -263,7 +281,8 @@ TEST(ZoltaneFromFloating, ReadsTheShortestTextExactly) {
     }
 }
 
-TEST(ZoltaneFromFloating, FloatUsesItsOwnShortestText) {
+TEST(ZoltaneFromFloating, FloatUsesItsOwnShortestText)
+{
     const struct {
         float v;
         const char* expected;
@@ -284,7 +303,8 @@ TEST(ZoltaneFromFloating, FloatUsesItsOwnShortestText) {
     EXPECT_EQ(CZoltane(std::numeric_limits<float>::quiet_NaN()).IsOverflow(), 1);
 }
 
-TEST(ZoltaneFromIntegers, EveryWidth) {
+TEST(ZoltaneFromIntegers, EveryWidth)
+{
     EXPECT_EQ(PlainText(CZoltane(static_cast<short>(-32768))), "-32768");
     EXPECT_EQ(PlainText(CZoltane(2147483647)), "2147483647");
     EXPECT_EQ(PlainText(CZoltane(-5L)), "-5");

@@ -18,9 +18,8 @@ protected:
     void SetUp() override
     {
         L10nRemoveCatalogue();
-        file = fs::temp_directory_path() /
-               ("vanta-l10n-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
+        file = fs::temp_directory_path() / ("vanta-l10n-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
     }
     void TearDown() override
     {
@@ -49,12 +48,13 @@ TEST_F(Catalogue, WithoutCatalogueTheDefaultTextIsShown)
 
 TEST_F(Catalogue, CodesAndKeysAreLookedUpApart)
 {
-    ASSERT_TRUE(Install(U8(u8"# test catalogue\r\n"
-                           u8"code EC_61 = \"Overwrite?\"\r\n"
-                           u8"key  EC_61 = \"the key, not the code\"\n"
-                           u8"\n"
-                           u8"key CD_Gg05=\"令和\\n\\\"R\\\"\"\n"
-                           u8"code EMPTY = \"\"\n")));
+    ASSERT_TRUE(
+        Install(U8(u8"# test catalogue\r\n"
+                   u8"code EC_61 = \"Overwrite?\"\r\n"
+                   u8"key  EC_61 = \"the key, not the code\"\n"
+                   u8"\n"
+                   u8"key CD_Gg05=\"令和\\n\\\"R\\\"\"\n"
+                   u8"code EMPTY = \"\"\n")));
     EXPECT_TRUE(L10nHasCatalogue());
     struct Case {
         bool byCode;
@@ -64,9 +64,9 @@ TEST_F(Catalogue, CodesAndKeysAreLookedUpApart)
     } cases[] = {
         {true, "EC_61", "上書きしますか？", "Overwrite?"},
         {false, "EC_61", "x", "the key, not the code"},
-        {false, "CD_Gg05", "x", "\x97\xDF\x98\x61\n\"R\""}, // 令和 in CP932 bytes
-        {true, "EMPTY", "default", ""},                    // an empty text is a text
-        {true, "ec_61", "default", "default"},             // codes are exact
+        {false, "CD_Gg05", "x", "\x97\xDF\x98\x61\n\"R\""},  // 令和 in CP932 bytes
+        {true, "EMPTY", "default", ""},                      // an empty text is a text
+        {true, "ec_61", "default", "default"},               // codes are exact
         {true, "CD_Gg05", "default", "default"},
         {true, nullptr, "default", "default"},
     };
@@ -84,26 +84,26 @@ TEST_F(Catalogue, FormatsAreTakenOnlyWithTheSameArguments)
         bool match;
     } cases[] = {
         {"%s items in %d files", "%s件（%dファイル）", true},
-        {"%-8s|%05.2f", "%s %f", true},   // flags, widths and precisions may differ
-        {"%hd %c", "%d %d", true},        // promoted to int
+        {"%-8s|%05.2f", "%s %f", true},  // flags, widths and precisions may differ
+        {"%hd %c", "%d %d", true},       // promoted to int
         {"%lf", "%f", true},
         {"no arguments, 100%%", "100%%", true},
         {"", "", true},
         {"%d", "%s", false},
-        {"%s %s", "%s", false},           // one argument too many
-        {"%s", "%s %d", false},           // one too few
-        {"%*d", "%d", false},             // the width takes an argument
+        {"%s %s", "%s", false},  // one argument too many
+        {"%s", "%s %d", false},  // one too few
+        {"%*d", "%d", false},    // the width takes an argument
         {"%.*s", "%.*s", true},
         {"%ld", "%d", false},
         {"%lld", "%ld", false},
         {"%Lf", "%f", false},
         {"%%d", "%d", false},
         {"%n", "", false},
-        {"%1$s", "%s", false},            // positional
+        {"%1$s", "%s", false},  // positional
         {"%s", "%1$s", false},
-        {"50%", "50", false},             // a format cut short
+        {"50%", "50", false},  // a format cut short
         {"%y", "", false},
-        {"ソ%d表", "%d", true},          // double-byte characters around
+        {"ソ%d表", "%d", true},  // double-byte characters around
     };
     for (const Case& c : cases)
         EXPECT_EQ(L10nFormatsMatch(c.localised, c.reference), c.match) << c.localised << " / " << c.reference;
@@ -112,7 +112,7 @@ TEST_F(Catalogue, FormatsAreTakenOnlyWithTheSameArguments)
     EXPECT_EQ(std::string(L10nGetFormat("FMT_OK", "%d件中%s")), "%d of %s");
     EXPECT_EQ(std::string(L10nGetFormat("FMT_BAD", "%d件中%s")), "%d件中%s");
     EXPECT_EQ(std::string(L10nGetFormatByKey("K", "safe")), "safe");
-    EXPECT_EQ(std::string(L10nGetTextByKey("K", "safe")), "%n"); // a plain text is not checked
+    EXPECT_EQ(std::string(L10nGetTextByKey("K", "safe")), "%n");  // a plain text is not checked
 }
 
 TEST_F(Catalogue, BrokenCatalogueKeepsThePreviousOne)
@@ -143,4 +143,4 @@ TEST_F(Catalogue, BrokenCatalogueKeepsThePreviousOne)
     EXPECT_EQ(std::string(L10nGetText("A", "default")), "first");
 }
 
-} // namespace
+}  // namespace

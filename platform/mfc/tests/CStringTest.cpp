@@ -8,10 +8,7 @@
 
 namespace {
 
-std::string Bytes(const CString& s)
-{
-    return std::string(s.GetString(), static_cast<std::size_t>(s.GetLength()));
-}
+std::string Bytes(const CString& s) { return std::string(s.GetString(), static_cast<std::size_t>(s.GetLength())); }
 
 // a(0) 表(1-2, trail 0x5C) b(3) ソ(4-5, trail 0x5C) c(6)
 const CString kCut = "a表bソc";
@@ -19,7 +16,11 @@ const CString kCut = "a表bソc";
 TEST(CStringCut, LeftMidRight)
 {
     ASSERT_EQ(kCut.GetLength(), 7);
-    struct Case { const char* what; CString got; const char* expected; };
+    struct Case {
+        const char* what;
+        CString got;
+        const char* expected;
+    };
     const std::vector<Case> cases = {
         {"Left(-1)", kCut.Left(-1), ""},
         {"Left(1)", kCut.Left(1), "a"},
@@ -62,7 +63,12 @@ TEST(CStringCut, LeftPlusMidIsWhole)
 
 TEST(CStringCut, InsertDelete)
 {
-    struct Case { const char* what; int (*edit)(CString&); const char* expected; int length; };
+    struct Case {
+        const char* what;
+        int (*edit)(CString&);
+        const char* expected;
+        int length;
+    };
     const std::vector<Case> cases = {
         {"Insert(2) in 表", [](CString& s) { return s.Insert(2, "x"); }, "ax表b", 5},
         {"Insert(-3)", [](CString& s) { return s.Insert(-3, 'z'); }, "za表b", 5},
@@ -88,7 +94,11 @@ const CString kTrail = "表\\ポ|ソ";
 
 TEST(CStringSearch, FindSkipsTrailBytes)
 {
-    struct Case { const char* what; int got; int expected; };
+    struct Case {
+        const char* what;
+        int got;
+        int expected;
+    };
     const CString onlyKanji = "表ポソ";
     const std::vector<Case> cases = {
         {"Find('\\\\')", kTrail.Find('\\'), 2},
@@ -119,7 +129,12 @@ TEST(CStringSearch, FindSkipsTrailBytes)
 
 TEST(CStringSearch, ReplaceAndRemoveSkipTrailBytes)
 {
-    struct Case { const char* what; int (*edit)(CString&); int count; const char* expected; };
+    struct Case {
+        const char* what;
+        int (*edit)(CString&);
+        int count;
+        const char* expected;
+    };
     const std::vector<Case> cases = {
         {"Replace('\\\\','/')", [](CString& s) { return s.Replace('\\', '/'); }, 1, "表/ポ|ソ"},
         {"Replace('|','!')", [](CString& s) { return s.Replace('|', '!'); }, 1, "表\\ポ!ソ"},
@@ -144,7 +159,11 @@ TEST(CStringSearch, ReplaceAndRemoveSkipTrailBytes)
 
 TEST(CStringSearch, Trim)
 {
-    struct Case { const char* what; CString (*trim)(CString); const char* expected; };
+    struct Case {
+        const char* what;
+        CString (*trim)(CString);
+        const char* expected;
+    };
     const std::vector<Case> cases = {
         {"Trim()", [](CString s) { return s.Trim(); }, "a b"},
         {"TrimLeft()", [](CString s) { return s.TrimLeft(); }, "a b \r\n"},
@@ -153,7 +172,12 @@ TEST(CStringSearch, Trim)
     for (const Case& c : cases)
         EXPECT_EQ(Bytes(c.trim(" \t a b \r\n")), std::string(c.expected)) << c.what;
 
-    struct ArgCase { CString text; const char* what; CString (*trim)(CString); const char* expected; };
+    struct ArgCase {
+        CString text;
+        const char* what;
+        CString (*trim)(CString);
+        const char* expected;
+    };
     const std::vector<ArgCase> argCases = {
         {"表", "Trim('\\\\') keeps 表", [](CString s) { return s.Trim('\\'); }, "表"},
         {"\\ソ\\", "Trim('\\\\')", [](CString s) { return s.Trim('\\'); }, "ソ"},
@@ -180,13 +204,17 @@ TEST(CStringSearch, Spans)
 
 TEST(CStringSearch, Tokenize)
 {
-    struct Case { CString text; const char* delims; std::vector<std::string> tokens; };
+    struct Case {
+        CString text;
+        const char* delims;
+        std::vector<std::string> tokens;
+    };
     const std::vector<Case> cases = {
         {"a,b,,c", ",", {"a", "b", "c"}},
         {"  x  y ", " ", {"x", "y"}},
         {"表、ア、", "、", {"表", "ア"}},
-        {"アAイ", "A", {"ア", "イ"}},      // trail 0x41 of ア is no delimiter
-        {"表\\ソ", "\\", {"表", "ソ"}},     // trail 0x5C is no delimiter
+        {"アAイ", "A", {"ア", "イ"}},    // trail 0x41 of ア is no delimiter
+        {"表\\ソ", "\\", {"表", "ソ"}},  // trail 0x5C is no delimiter
         {",,,", ",", {}},
         {"", ",", {}},
         {"one", "", {"one"}},
@@ -213,10 +241,12 @@ TEST(CStringSearch, Tokenize)
 
 TEST(CStringCase, UpperLowerReverse)
 {
-    EXPECT_EQ(Bytes(CString("abヂｱz1").MakeUpper()), "ABヂｱZ1"); // ヂ is 83 61
-    EXPECT_EQ(Bytes(CString("ABアｱZ").MakeLower()), "abアｱz");   // ア is 83 41
+    EXPECT_EQ(Bytes(CString("abヂｱz1").MakeUpper()), "ABヂｱZ1");  // ヂ is 83 61
+    EXPECT_EQ(Bytes(CString("ABアｱZ").MakeLower()), "abアｱz");    // ア is 83 41
     EXPECT_EQ(Bytes(CString("a表bソ").MakeReverse()), "ソb表a");
-    EXPECT_EQ(Bytes(CString("ab\x95").MakeReverse()), "\x95" "ba");
+    EXPECT_EQ(Bytes(CString("ab\x95").MakeReverse()),
+              "\x95"
+              "ba");
 }
 
 TEST(CStringFormat, LongAndSelfReferencing)
@@ -238,15 +268,16 @@ TEST(CStringFormat, LongAndSelfReferencing)
 
 TEST(CStringCompare, OrderIsUnsignedBytes)
 {
-    struct Case { const char* a; const char* b; int sign; };
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
     const std::vector<Case> cases = {
-        {"abc", "abc", 0},
-        {"ab", "abc", -1},
-        {"", "a", -1},
-        {"z", "ｱ", -1},         // 0x7A < 0xB1
-        {"a", "　", -1},        // 0x61 < 0x81
-        {"表", "ソ", 1},         // 0x95 > 0x83
-        {"ｱ", "表", 1},          // 0xB1 > 0x95
+        {"abc", "abc", 0}, {"ab", "abc", -1}, {"", "a", -1}, {"z", "ｱ", -1},  // 0x7A < 0xB1
+        {"a", "　", -1},                                                      // 0x61 < 0x81
+        {"表", "ソ", 1},                                                      // 0x95 > 0x83
+        {"ｱ", "表", 1},                                                       // 0xB1 > 0x95
         {"B", "a", -1},
     };
     for (const Case& c : cases) {
@@ -266,7 +297,7 @@ TEST(CStringCompare, OrderIsUnsignedBytes)
     }
     EXPECT_EQ(CString("ABC").CompareNoCase("abc"), 0);
     EXPECT_EQ(CString("_").CompareNoCase("a"), -1);
-    EXPECT_EQ(CString("ア").CompareNoCase("\x83\x61"), -1); // trail bytes not folded
+    EXPECT_EQ(CString("ア").CompareNoCase("\x83\x61"), -1);  // trail bytes not folded
     EXPECT_EQ(CString("abc").CompareNoCase("AB"), 1);
 }
 
@@ -279,7 +310,7 @@ TEST(CStringBasics, ConstructAccessConcatenate)
     EXPECT_TRUE(CString(static_cast<const char*>(nullptr)).IsEmpty());
 
     CString s = "a表";
-    EXPECT_EQ(s.GetAt(2), '\x5C'); // plain byte access
+    EXPECT_EQ(s.GetAt(2), '\x5C');  // plain byte access
     EXPECT_EQ(s[std::size_t{1}], '\x95');
     EXPECT_EQ(s.GetAt(3), '\0');
     s.SetAt(0, 'b');
@@ -318,8 +349,8 @@ TEST(CStringBasics, Buffer)
     EXPECT_EQ(Bytes(s), "xy");
 
     s.GetBuffer(0);
-    s.ReleaseBuffer(99); // never longer than the buffer
+    s.ReleaseBuffer(99);  // never longer than the buffer
     EXPECT_EQ(Bytes(s), "xy");
 }
 
-} // namespace
+}  // namespace

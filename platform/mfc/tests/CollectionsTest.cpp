@@ -31,9 +31,9 @@ TEST(CStringArrayTest, AddInsertRemove)
     a.RemoveAt(0);
     a.RemoveAt(1, 2);
     EXPECT_EQ(Items(a), (std::vector<std::string>{"x", "c"}));
-    a.InsertAt(4, "z"); // past the end: grows first
+    a.InsertAt(4, "z");  // past the end: grows first
     EXPECT_EQ(Items(a), (std::vector<std::string>{"x", "c", "", "", "z"}));
-    a.InsertAt(0, a[4]); // an element of the array itself
+    a.InsertAt(0, a[4]);  // an element of the array itself
     a.SetAt(1, "表");
     a.ElementAt(2) += "!";
     EXPECT_EQ(Items(a), (std::vector<std::string>{"z", "表", "c!", "", "", "z"}));
@@ -73,7 +73,7 @@ TEST(CArrayTest, WordsAndStructs)
 {
     CWordArray w;
     w.SetSize(3);
-    EXPECT_EQ(w[0] + w[1] + w[2], 0); // new elements are zero
+    EXPECT_EQ(w[0] + w[1] + w[2], 0);  // new elements are zero
     w[1] = 65535;
     w.Add(7);
     EXPECT_EQ(w.GetSize(), 4);
@@ -95,7 +95,7 @@ TEST(CMapTest, LookupRemoveIterate)
     m.SetAt("b", 2);
     m.SetAt("表", 10);
     m["a"] = 1;
-    m.SetAt("b", 20); // keeps its place
+    m.SetAt("b", 20);  // keeps its place
     EXPECT_EQ(m.GetCount(), 3);
     EXPECT_EQ(m.GetSize(), 3);
 
@@ -105,7 +105,7 @@ TEST(CMapTest, LookupRemoveIterate)
     value = -1;
     EXPECT_FALSE(m.Lookup("\x95", value));
     EXPECT_EQ(value, -1);
-    EXPECT_EQ(m["new"], 0); // operator[] adds a zero value
+    EXPECT_EQ(m["new"], 0);  // operator[] adds a zero value
     EXPECT_TRUE(m.RemoveKey("new"));
     EXPECT_FALSE(m.RemoveKey("new"));
 
@@ -142,4 +142,4 @@ TEST(CMapTest, NumericKeys)
     EXPECT_EQ(m.GetCount(), 100);
 }
 
-} // namespace
+}  // namespace

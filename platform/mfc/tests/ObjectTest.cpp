@@ -19,13 +19,13 @@ TEST(CExceptionTest, MessageIsCutAtCharacterBoundary)
     EXPECT_TRUE(e.GetErrorMessage(buf, sizeof buf, &help));
     EXPECT_EQ(std::string(buf), "ab表");
     EXPECT_EQ(help, 0u);
-    EXPECT_TRUE(e.GetErrorMessage(buf, 4)); // room for 3 bytes: 表 would split
+    EXPECT_TRUE(e.GetErrorMessage(buf, 4));  // room for 3 bytes: 表 would split
     EXPECT_EQ(std::string(buf), "ab");
 
     CException empty(FALSE);
     EXPECT_FALSE(empty.GetErrorMessage(buf, sizeof buf));
     EXPECT_EQ(std::string(buf), "");
-    empty.Delete(); // not auto-delete: nothing happens
+    empty.Delete();  // not auto-delete: nothing happens
 }
 
 TEST(CExceptionTest, ThrownByPointerAndDeleted)
@@ -39,7 +39,7 @@ TEST(CExceptionTest, ThrownByPointerAndDeleted)
         e->Delete();
     }
     CObject* o = new CStringArray;
-    delete o; // virtual destructor
+    delete o;  // virtual destructor
 }
 
-} // namespace
+}  // namespace

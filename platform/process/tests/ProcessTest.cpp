@@ -63,12 +63,12 @@ TEST(Process, CommandLineSplitting)
         {"\"a b\" c", {"a b", "c"}},
         {"a\"b c\"d e", {"ab cd", "e"}},
         {"\"\" x", {"", "x"}},
-        {"a\\b c\\\\d", {"a\\b", "c\\\\d"}},        // backslashes not before a quote are literal
-        {"a\\\"b", {"a\"b"}},                      // 1 backslash + quote: a literal quote
-        {"\"a\\\\\" b", {"a\\", "b"}},            // 2 backslashes + quote: one backslash, quote ends
-        {"\"a\\\\\\\" b\"", {"a\\\" b"}},          // 3 backslashes + quote
+        {"a\\b c\\\\d", {"a\\b", "c\\\\d"}},  // backslashes not before a quote are literal
+        {"a\\\"b", {"a\"b"}},                 // 1 backslash + quote: a literal quote
+        {"\"a\\\\\" b", {"a\\", "b"}},        // 2 backslashes + quote: one backslash, quote ends
+        {"\"a\\\\\\\" b\"", {"a\\\" b"}},     // 3 backslashes + quote
         {"/prog 1,2,3,/tmp/x.XML", {"/prog", "1,2,3,/tmp/x.XML"}},
-        {"\"表\" ソ", {"表", "ソ"}}, // trail byte 0x5C before a quote is no backslash
+        {"\"表\" ソ", {"表", "ソ"}},  // trail byte 0x5C before a quote is no backslash
         {"\"unterminated arg", {"unterminated arg"}},
     };
     for (const Case& c : cases)
@@ -125,4 +125,4 @@ TEST(Process, ModuleFileName)
     EXPECT_EQ(fs::path(path).filename(), "process_tests");
 }
 
-} // namespace
+}  // namespace

@@ -24,19 +24,15 @@ std::string ReadAll(const fs::path& p)
     return out.str();
 }
 
-void WriteAll(const fs::path& p, const std::string& text)
-{
-    std::ofstream(p, std::ios::binary) << text;
-}
+void WriteAll(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 // Each test gets a folder of its own, named by VANTA_SETTINGS_DIR.
 class Settings : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() /
-              ("vanta-settings-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("vanta-settings-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         ::setenv("VANTA_SETTINGS_DIR", dir.c_str(), 1);
@@ -52,7 +48,8 @@ protected:
     fs::path dir;
 };
 
-const std::string kMachine = U8(u8R"(# installed by the set-up
+const std::string kMachine =
+    U8(u8R"(# installed by the set-up
 [SYOTOKU\Rv52]
 string "CurrentFolder" = "/opt/vanta"
 string "ProgramFolder" = "bin"
@@ -66,7 +63,8 @@ string "Quoted" = "a\"b\\c\td"
 string "東京" = "東京都"
 )");
 
-const std::string kUser = U8(u8R"([syotoku\rv52]
+const std::string kUser =
+    U8(u8R"([syotoku\rv52]
 string "UserName" = "user"
 dword "CurrentFolder" = 3
 )");
@@ -81,22 +79,22 @@ TEST_F(Settings, ReadsWithUserRootFirstAndKeepsAbsentApartFromEmpty)
     struct Case {
         const char* subkey;
         const char* name;
-        std::optional<std::string> text; // nullopt: GetString fails
-        std::optional<DWORD> number;     // nullopt: GetDWORD fails
+        std::optional<std::string> text;  // nullopt: GetString fails
+        std::optional<DWORD> number;      // nullopt: GetDWORD fails
         bool exists;
     } cases[] = {
-        {"", "ProgramFolder", "bin", {}, true},           // machine root only
-        {"", "programfolder", "bin", {}, true},           // names ignore ASCII case
-        {"", "UserName", "user", {}, true},               // user root hides machine root
-        {"", "CurrentFolder", {}, 3u, true},              // ... also when the type differs
-        {"", "Empty", "", {}, true},                      // present but empty
-        {"", "Missing", {}, {}, false},                   // absent
-        {nullptr, "Count", {}, 7u, true},                 // null subkey is the key itself
-        {"Environment", "ImportTarget", {}, 16u, true},   // hex dword
-        {"ENVIRONMENT\\", "ImportTarget", {}, 16u, true}, // trailing separator, other case
+        {"", "ProgramFolder", "bin", {}, true},            // machine root only
+        {"", "programfolder", "bin", {}, true},            // names ignore ASCII case
+        {"", "UserName", "user", {}, true},                // user root hides machine root
+        {"", "CurrentFolder", {}, 3u, true},               // ... also when the type differs
+        {"", "Empty", "", {}, true},                       // present but empty
+        {"", "Missing", {}, {}, false},                    // absent
+        {nullptr, "Count", {}, 7u, true},                  // null subkey is the key itself
+        {"Environment", "ImportTarget", {}, 16u, true},    // hex dword
+        {"ENVIRONMENT\\", "ImportTarget", {}, 16u, true},  // trailing separator, other case
         {"Environment", "Quoted", "a\"b\\c\td", {}, true},
-        {"Environment", "東京", "東京都", {}, true}, // UTF-8 file, CP932 to the program
-        {"Environment", "CurrentFolder", {}, {}, false}, // values do not inherit from the parent key
+        {"Environment", "東京", "東京都", {}, true},      // UTF-8 file, CP932 to the program
+        {"Environment", "CurrentFolder", {}, {}, false},  // values do not inherit from the parent key
         {"Nowhere", "ImportTarget", {}, {}, false},
     };
     for (const Case& c : cases) {
@@ -123,12 +121,10 @@ TEST_F(Settings, OpenNeedsTheKeyInOneRoot)
         const char* product;
         bool opens;
     } cases[] = {
-        {"SYOTOKU", "Rv52", true}, // only a subkey of it is written
-        {"syotoku", "RV52", true},
-        {"EFILLING", "Other", true}, // a key without values
-        {"SYOTOKU", "Rv5", false},   // a prefix of a name is not the key
-        {"VESK", "Vesk", false},
-        {"", "", false},
+        {"SYOTOKU", "Rv52", true},                               // only a subkey of it is written
+        {"syotoku", "RV52", true}, {"EFILLING", "Other", true},  // a key without values
+        {"SYOTOKU", "Rv5", false},                               // a prefix of a name is not the key
+        {"VESK", "Vesk", false},   {"", "", false},
     };
     for (const Case& c : cases) {
         CSettingsKey key;
@@ -156,7 +152,7 @@ TEST_F(Settings, WritesGoToTheUserRootAtomically)
         EXPECT_TRUE(key.SetString("Environment", "DefPdfFolder", ""));
         EXPECT_TRUE(key.SetString("Data", "DefImportExportFolder", "/home/表/in\"x\"\n"));
         EXPECT_TRUE(key.SetString("", "UserName", "first"));
-        EXPECT_TRUE(key.SetString("", "USERNAME", "second")); // the same value, other spelling
+        EXPECT_TRUE(key.SetString("", "USERNAME", "second"));  // the same value, other spelling
         // The object sees its own writes.
         CString text;
         ASSERT_TRUE(key.GetString("", "UserName", text));
@@ -187,7 +183,7 @@ TEST_F(Settings, WritesGoToTheUserRootAtomically)
     EXPECT_EQ(std::string(text), "/home/表/in\"x\"\n");
     EXPECT_TRUE(key.GetString("", "UserName", text));
     EXPECT_EQ(std::string(text), "second");
-    EXPECT_TRUE(key.GetString("Environment", "ImportTarget", text) == false); // machine value kept its type
+    EXPECT_TRUE(key.GetString("Environment", "ImportTarget", text) == false);  // machine value kept its type
 
     // The file is UTF-8 and holds the value once, in its first spelling.
     std::string user = ReadAll(User());
@@ -216,7 +212,7 @@ TEST_F(Settings, BrokenFilesAreReportedAndNeverReplaced)
     struct Case {
         std::string text;
         int line;
-        const char* message; // a part of the message
+        const char* message;  // a part of the message
     } cases[] = {
         {"string \"a\" = \"b\"\n", 1, "before the first [key]"},
         {"[A\\B]\n# fine\nstring \"a\" = \"b\n", 3, "closing quote"},
@@ -270,8 +266,8 @@ TEST_F(Settings, RootsChooseTheFolders)
         bool taken;
     } cases[] = {
         {"HKEY_LOCAL_MACHINE\\SOFTWARE\\Other\\App", "HKEY_CURRENT_USER\\SOFTWARE\\Other\\App", true},
-        {"HKEY_CURRENT_USER\\SOFTWARE\\Other", "HKEY_CURRENT_USER\\SOFTWARE\\Other", false}, // hives swapped
-        {"HKEY_LOCAL_MACHINE\\SOFTWARE", "HKEY_CURRENT_USER\\SOFTWARE\\X", false},          // no key below
+        {"HKEY_CURRENT_USER\\SOFTWARE\\Other", "HKEY_CURRENT_USER\\SOFTWARE\\Other", false},  // hives swapped
+        {"HKEY_LOCAL_MACHINE\\SOFTWARE", "HKEY_CURRENT_USER\\SOFTWARE\\X", false},            // no key below
         {"HKEY_LOCAL_MACHINE\\SOFTWARE\\..", "HKEY_CURRENT_USER\\SOFTWARE\\X", false},
         {nullptr, "HKEY_CURRENT_USER\\SOFTWARE\\X", false},
     };
@@ -284,11 +280,12 @@ TEST_F(Settings, RootsChooseTheFolders)
     EXPECT_EQ(SettingsFilePath(SettingsRoot::Machine), "/etc/xdg/Other/App/machine.settings");
     EXPECT_EQ(SettingsFilePath(SettingsRoot::User), (dir / "Other/App/user.settings").string());
 
-    ASSERT_TRUE(SettingsSetRoots("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvelle\\Vanta", "HKEY_CURRENT_USER\\SOFTWARE\\Orvelle\\Vanta"));
+    ASSERT_TRUE(SettingsSetRoots("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvelle\\Vanta",
+                                 "HKEY_CURRENT_USER\\SOFTWARE\\Orvelle\\Vanta"));
     if (savedXdg)
         ::setenv("XDG_CONFIG_HOME", savedXdg->c_str(), 1);
     else
         ::unsetenv("XDG_CONFIG_HOME");
 }
 
-} // namespace
+}  // namespace

@@ -7,14 +7,14 @@
 
 namespace {
 
-std::string U8(const char8_t* s)
-{
-    return std::string(reinterpret_cast<const char*>(s));
-}
+std::string U8(const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); }
 
 TEST(Cp932Convert, RoundTrip)
 {
-    struct Case { std::string cp932; std::string utf8; };
+    struct Case {
+        std::string cp932;
+        std::string utf8;
+    };
     const std::vector<Case> cases = {
         {"", ""},
         {"abc\\~", "abc\\~"},
@@ -45,12 +45,16 @@ TEST(Cp932Convert, LongText)
 
 TEST(Cp932Convert, InvalidInputGivesOffset)
 {
-    struct Case { bool fromCp932; std::string in; std::size_t offset; };
+    struct Case {
+        bool fromCp932;
+        std::string in;
+        std::size_t offset;
+    };
     const std::vector<Case> cases = {
-        {true, "AB\x95", 2},           // lone lead byte at the end
-        {true, "表\x81\x0A", 2},       // broken double-byte character
-        {false, "ab\xFF", 2},          // not UTF-8
-        {false, U8(u8"x表\xE8"), 4},   // truncated UTF-8 sequence
+        {true, "AB\x95", 2},          // lone lead byte at the end
+        {true, "表\x81\x0A", 2},      // broken double-byte character
+        {false, "ab\xFF", 2},         // not UTF-8
+        {false, U8(u8"x表\xE8"), 4},  // truncated UTF-8 sequence
         {false, U8(u8"ok😀"), 2},      // no such character in CP932
     };
     for (const Case& c : cases) {
@@ -62,7 +66,7 @@ TEST(Cp932Convert, InvalidInputGivesOffset)
         EXPECT_TRUE(out.empty()) << c.in;
     }
     std::string out;
-    EXPECT_FALSE(Cp932ToUtf8("\x95", out)); // without an offset pointer
+    EXPECT_FALSE(Cp932ToUtf8("\x95", out));  // without an offset pointer
 }
 
-} // namespace
+}  // namespace

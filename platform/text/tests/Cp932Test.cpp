@@ -29,20 +29,26 @@ TEST(Cp932Walk, MixedTextPositions)
 {
     ASSERT_EQ(kMixed.size(), 10u);
     // Per byte position: boundary?, snap down, snap up, char length there.
-    struct Case { std::size_t pos; bool boundary; std::size_t down; std::size_t up; std::size_t length; };
+    struct Case {
+        std::size_t pos;
+        bool boundary;
+        std::size_t down;
+        std::size_t up;
+        std::size_t length;
+    };
     const std::vector<Case> cases = {
-        {0, true, 0, 0, 1},   // A
-        {1, true, 1, 1, 2},   // lead of 表
-        {2, false, 1, 3, 1},  // trail 0x5C of 表
-        {3, true, 3, 3, 1},   // ｱ
-        {4, true, 4, 4, 2},   // lead of ソ
-        {5, false, 4, 6, 1},  // trail 0x5C of ソ
-        {6, true, 6, 6, 1},   // a real backslash
-        {7, true, 7, 7, 2},   // lead of 漢
-        {8, false, 7, 9, 1},  // trail of 漢
-        {9, true, 9, 9, 1},   // z
-        {10, true, 10, 10, 0}, // end
-        {11, false, 10, 10, 0}, // past the end
+        {0, true, 0, 0, 1},      // A
+        {1, true, 1, 1, 2},      // lead of 表
+        {2, false, 1, 3, 1},     // trail 0x5C of 表
+        {3, true, 3, 3, 1},      // ｱ
+        {4, true, 4, 4, 2},      // lead of ソ
+        {5, false, 4, 6, 1},     // trail 0x5C of ソ
+        {6, true, 6, 6, 1},      // a real backslash
+        {7, true, 7, 7, 2},      // lead of 漢
+        {8, false, 7, 9, 1},     // trail of 漢
+        {9, true, 9, 9, 1},      // z
+        {10, true, 10, 10, 0},   // end
+        {11, false, 10, 10, 0},  // past the end
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Cp932IsCharBoundary(kMixed, c.pos), c.boundary) << c.pos;
@@ -68,12 +74,16 @@ TEST(Cp932Walk, RunOfLeadRangeBytes)
 
 TEST(Cp932Walk, InvalidSequences)
 {
-    struct Case { std::string text; std::size_t badOffset; std::size_t chars; };
+    struct Case {
+        std::string text;
+        std::size_t badOffset;
+        std::size_t chars;
+    };
     const std::vector<Case> cases = {
-        {"AB\x95", 2, 3},       // lone lead byte at the end
+        {"AB\x95", 2, 3},  // lone lead byte at the end
         {"\x95", 0, 1},
-        {"表\x83\x0A", 2, 2},   // trail byte out of range (newline)
-        {"A\x81\x7F", 1, 2},    // 0x7F is no trail byte
+        {"表\x83\x0A", 2, 2},  // trail byte out of range (newline)
+        {"A\x81\x7F", 1, 2},   // 0x7F is no trail byte
     };
     for (const Case& c : cases) {
         std::size_t bad = 999;
@@ -88,4 +98,4 @@ TEST(Cp932Walk, InvalidSequences)
     EXPECT_TRUE(Cp932IsValid(""));
 }
 
-} // namespace
+}  // namespace

@@ -59,7 +59,8 @@ TEST(WidthMap, AsciiToFullWidthFormsAndBack)
 TEST(WidthMap, HalfWidthKatakanaRow)
 {
     const std::u8string expected =
-        u8"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜";
+        u8"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨ"
+        u8"ラリルレロワン゛゜";
     std::string row;
     for (int c = 0xA1; c <= 0xDF; ++c)
         row += static_cast<char>(c);
@@ -74,15 +75,15 @@ TEST(WidthMap, VoicedMarksCombineWhereCp932HasTheCharacter)
         const char* half;
         const char8_t* full;
     } cases[] = {
-        {"\xB6\xDE", u8"ガ"},          // ｶﾞ
-        {"\xCA\xDF", u8"パ"},          // ﾊﾟ
-        {"\xCA\xDE\xCA\xDF", u8"バパ"}, // ﾊﾞﾊﾟ
-        {"\xB3\xDE", u8"ヴ"},          // ｳﾞ
-        {"\xBF\xDE", u8"ゾ"},          // ｿﾞ: its full form's trail byte is 0x5D
-        {"\xB1\xDE", u8"ア゛"},        // ｱﾞ: no combined form
-        {"\xDC\xDE", u8"ワ゛"},        // ﾜﾞ: ヷ is not in CP932
-        {"\xB6\xDF", u8"カ゜"},        // ｶﾟ
-        {"\xDE\xB6", u8"゛カ"},        // a mark before, not after
+        {"\xB6\xDE", u8"ガ"},            // ｶﾞ
+        {"\xCA\xDF", u8"パ"},            // ﾊﾟ
+        {"\xCA\xDE\xCA\xDF", u8"バパ"},  // ﾊﾞﾊﾟ
+        {"\xB3\xDE", u8"ヴ"},            // ｳﾞ
+        {"\xBF\xDE", u8"ゾ"},            // ｿﾞ: its full form's trail byte is 0x5D
+        {"\xB1\xDE", u8"ア゛"},          // ｱﾞ: no combined form
+        {"\xDC\xDE", u8"ワ゛"},          // ﾜﾞ: ヷ is not in CP932
+        {"\xB6\xDF", u8"カ゜"},          // ｶﾟ
+        {"\xDE\xB6", u8"゛カ"},          // a mark before, not after
         {"A\xDE", u8"Ａ゛"},
     };
     for (const auto& c : cases) {
@@ -110,7 +111,7 @@ TEST(WidthMap, FlagCombinationsTheLibraryUses)
         {"ヽヾ", kHira, u8"ゝゞ"},
         {"ﾃｽﾄ", kHira, u8"ﾃｽﾄ"},  // half-width katakana need the full-width step
         {"ぁ～ん", kKata, u8"ァ～ン"},
-        {"ミム", kHira, u8"みむ"}, // on both sides of the gap at 0x837F
+        {"ミム", kHira, u8"みむ"},  // on both sides of the gap at 0x837F
         {"ヵヶヮ漢字", kHalf, u8"ヵヶヮ漢字"},
         {"ひらがな", kHalf, u8"ひらがな"},
     };
@@ -141,4 +142,4 @@ TEST(WidthMap, FlagsThatNameNoMappingFail)
     }
 }
 
-} // namespace
+}  // namespace

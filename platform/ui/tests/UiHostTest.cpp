@@ -19,9 +19,9 @@ TEST(UiHost, DefaultButtonOfEachButtonSet)
         {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, IDRETRY},
         {MB_RETRYCANCEL, IDRETRY},
         {MB_CANCELTRYCONTINUE | MB_DEFBUTTON3, IDCONTINUE},
-        {MB_YESNO | MB_DEFBUTTON3, IDYES}, // past the last button: the first
+        {MB_YESNO | MB_DEFBUTTON3, IDYES},  // past the last button: the first
         {MB_OK | MB_DEFBUTTON4, IDOK},
-        {0x7, 0},                          // no such button set
+        {0x7, 0},  // no such button set
         {0xF | MB_ICONSTOP, 0},
     };
     for (const Case& c : cases)
@@ -42,9 +42,9 @@ TEST(UiHost, WithoutWindowsAndScripted)
     scripted.Answer(IDNO);
     scripted.Answer(IDCANCEL);
     EXPECT_EQ(UiGetHost().ShowMessageBox({7, "a", "c", MB_YESNO}), IDNO);
-    EXPECT_EQ(UiGetHost().ShowMessageBox({0, "b", "c", 0x9}), 0u); // a style with no buttons takes no answer
+    EXPECT_EQ(UiGetHost().ShowMessageBox({0, "b", "c", 0x9}), 0u);  // a style with no buttons takes no answer
     EXPECT_EQ(UiGetHost().ShowMessageBox({0, "c", "c", MB_OKCANCEL}), IDCANCEL);
-    EXPECT_EQ(UiGetHost().ShowMessageBox({0, "d", "c", MB_OKCANCEL}), IDOK); // script used up
+    EXPECT_EQ(UiGetHost().ShowMessageBox({0, "d", "c", MB_OKCANCEL}), IDOK);  // script used up
     ASSERT_EQ(scripted.Shown().size(), 4u);
     EXPECT_EQ(scripted.Shown()[0].owner, 7u);
     EXPECT_EQ(std::string(scripted.Shown()[3].text), "d");
@@ -53,4 +53,4 @@ TEST(UiHost, WithoutWindowsAndScripted)
     EXPECT_EQ(&UiGetHost(), &windowless);
 }
 
-} // namespace
+}  // namespace

@@ -62,7 +62,7 @@ TEST_F(XmlFiles, ReadsElementsByNameIndexAndCountKeepingCp932Bytes)
     ASSERT_EQ(root->GetTag("ImpExp", impExp), 1);
     EXPECT_EQ(impExp->GetTagCount("Item"), 2);
     EXPECT_EQ(impExp->GetTagCount(nullptr), 3);
-    EXPECT_EQ(impExp->GetTagCount("item"), 0); // names are case-sensitive
+    EXPECT_EQ(impExp->GetTagCount("item"), 0);  // names are case-sensitive
 
     ASSERT_EQ(impExp->GetTag("Item", 1, item), 1);
     // "ソ" and "表" carry the trail byte 0x5C; the bytes come back unchanged.
@@ -103,7 +103,7 @@ TEST_F(XmlFiles, MalformedOrMissingFilesAreRefusedWithTheirLineAndKeepTheDocumen
         EXPECT_EQ(doc->GetLastError().file, path);
         EXPECT_NE(doc->GetLastError().Describe().find(path), std::string::npos);
         CLPComm<CWexleyTag1> root;
-        ASSERT_EQ(doc->GetRootTag(root), 1); // the document as it was
+        ASSERT_EQ(doc->GetRootTag(root), 1);  // the document as it was
         EXPECT_EQ(root->GetName(), "A");
     }
     EXPECT_EQ(doc->LoadFile(PathOf("absent.xml").c_str()), 0);
@@ -155,7 +155,7 @@ TEST(XmlReferences, ElementsKeepTheirDocumentAliveAndCountReferences)
         CLPComm<CWexleyTag1> root;
         ASSERT_EQ(doc->GetRootTag(root), 1);
         ASSERT_EQ(root->GetTag("B", child), 1);
-        EXPECT_EQ(raw->GetRefCount(), 3); // ours and one per element
+        EXPECT_EQ(raw->GetRefCount(), 3);  // ours and one per element
 
         CLPComm<CWexleyTag1> copy = child;
         EXPECT_EQ(child->GetRefCount(), 2);
@@ -165,7 +165,7 @@ TEST(XmlReferences, ElementsKeepTheirDocumentAliveAndCountReferences)
         // A new load does not free the nodes that references hold.
         ASSERT_EQ(doc->LoadText("<X/>"), 1);
     }
-    EXPECT_EQ(child->GetValue(), "text"); // the document lives on through the element
+    EXPECT_EQ(child->GetValue(), "text");  // the document lives on through the element
 }
 
-} // namespace
+}  // namespace

@@ -23,14 +23,11 @@ TEST(ProductVersion, PrintsAndComparesPartByPart)
     EXPECT_EQ(Show(V()), "-1.-1.-1.-1");
     struct Case {
         V a, b;
-        int order; // -1 a < b, 0 equal, 1 a > b
+        int order;  // -1 a < b, 0 equal, 1 a > b
     } cases[] = {
-        {V(), V(0, 0, 0, 0), -1},
-        {V(1, 2, 10, 0), V(1, 2, 9, 99), 1}, // numbers, not texts
-        {V(1, 2, 3, 4), V(1, 2, 3, 4), 0},
-        {V(2, 0, 0, 0), V(1, 99, 99, 99), 1},
-        {V(1, 2, 3, 4), V(1, 2, 3, 5), -1},
-        {V(-5, 0, 0, 0), V(0, 0, 0, 0), -1}, // signed parts
+        {V(), V(0, 0, 0, 0), -1},           {V(1, 2, 10, 0), V(1, 2, 9, 99), 1},  // numbers, not texts
+        {V(1, 2, 3, 4), V(1, 2, 3, 4), 0},  {V(2, 0, 0, 0), V(1, 99, 99, 99), 1},
+        {V(1, 2, 3, 4), V(1, 2, 3, 5), -1}, {V(-5, 0, 0, 0), V(0, 0, 0, 0), -1},  // signed parts
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Show(c.a) + " vs " + Show(c.b));
@@ -55,7 +52,7 @@ TEST(ProductVersion, FactoryAndReferences)
     ASSERT_NE(dynamic_cast<CVerlInfo1*>(object), nullptr);
     EXPECT_EQ(object->AddRef(), 2);
     EXPECT_EQ(object->Release(), 1);
-    EXPECT_EQ(object->Release(), 0); // freed here
+    EXPECT_EQ(object->Release(), 0);  // freed here
 }
 
 TEST(ProductVersion, AdjustPathSeparator)
@@ -67,7 +64,7 @@ TEST(ProductVersion, AdjustPathSeparator)
         {"", ""},
         {"/opt/vanta", "/opt/vanta/"},
         {"/opt/vanta/", "/opt/vanta/"},
-        {"/データ/表", "/データ/表/"}, // the trail byte 0x5C of 表 is no separator
+        {"/データ/表", "/データ/表/"},  // the trail byte 0x5C of 表 is no separator
         {"bin", "bin/"},
     };
     for (const Case& c : cases)
@@ -79,9 +76,8 @@ class VersionFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() /
-              ("vanta-verlan-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("vanta-verlan-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "bin");
         ::setenv("VANTA_SETTINGS_DIR", dir.c_str(), 1);
@@ -107,15 +103,15 @@ TEST_F(VersionFiles, VersionOfAFile)
     const fs::path program = dir / "bin" / "Rv52";
     struct Case {
         bool programExists;
-        std::optional<std::string> versionFile; // nullopt: none
-        std::string expected;                   // "" for a failure (ESP010)
+        std::optional<std::string> versionFile;  // nullopt: none
+        std::string expected;                    // "" for a failure (ESP010)
     } cases[] = {
         {true, "ProductVersion=1.2.10.0\n", "1.2.10.0"},
         {true, "# made by the build\r\n\r\nFileVersion=9.9.9.9\r\n  ProductVersion = 65535.0.7.1 \r\n", "65535.0.7.1"},
         {true, std::nullopt, ""},
-        {false, "ProductVersion=1.0.0.0\n", ""}, // a version file of a program that is not there
+        {false, "ProductVersion=1.0.0.0\n", ""},  // a version file of a program that is not there
         {true, "", ""},
-        {true, "FileVersion=1.0.0.0\n", ""},     // no product version: failure, not "1" with nothing set
+        {true, "FileVersion=1.0.0.0\n", ""},  // no product version: failure, not "1" with nothing set
         {true, "ProductVersion=1.2.3\n", ""},
         {true, "ProductVersion=1.2.3.4.5\n", ""},
         {true, "ProductVersion=1.2.x.4\n", ""},
@@ -153,7 +149,8 @@ TEST_F(VersionFiles, VersionOfAProductThroughItsSettings)
     Write(dir / "bin" / "Rv52.version", "ProductVersion=3.1.4.1\n");
     Write(dir / "machine.settings", "[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" + dir.string() +
                                         "\"\nstring \"ProgramFolder\" = \"bin/\"\n"
-                                        "[SYOTOKU\\NoProgram]\nstring \"CurrentFolder\" = \"" + dir.string() +
+                                        "[SYOTOKU\\NoProgram]\nstring \"CurrentFolder\" = \"" +
+                                        dir.string() +
                                         "\"\nstring \"ProgramFolder\" = \"\"\n"
                                         "[SYOTOKU\\NoCurrent]\nstring \"ProgramFolder\" = \"bin\"\n");
     struct Case {
@@ -163,9 +160,9 @@ TEST_F(VersionFiles, VersionOfAProductThroughItsSettings)
         const char* version;
     } cases[] = {
         {"Rv52", 1, "", "3.1.4.1"},
-        {"NoProgram", 0, "ESP020", "-1.-1.-1.-1"}, // ProgramFolder empty
-        {"NoCurrent", 0, "ESP020", "-1.-1.-1.-1"}, // CurrentFolder absent
-        {"Missing", 0, "", "-1.-1.-1.-1"},         // no key: 0 without error information
+        {"NoProgram", 0, "ESP020", "-1.-1.-1.-1"},  // ProgramFolder empty
+        {"NoCurrent", 0, "ESP020", "-1.-1.-1.-1"},  // CurrentFolder absent
+        {"Missing", 0, "", "-1.-1.-1.-1"},          // no key: 0 without error information
     };
     for (const Case& c : cases) {
         V version;
@@ -188,28 +185,28 @@ TEST_F(VersionFiles, VersionOfTheRunningProgram)
     Write(versionFile, "ProductVersion=0.1.0.42\n");
     EXPECT_EQ(info->GetApProductVersion(version), 1);
     EXPECT_EQ(Show(version), "0.1.0.42");
-    EXPECT_EQ(Code(), ""); // the earlier failure does not linger
+    EXPECT_EQ(Code(), "");  // the earlier failure does not linger
     fs::remove(versionFile);
 }
 
 TEST_F(VersionFiles, PublishedVersionFromTheDebugSetting)
 {
-    Write(dir / "machine.settings", "[SYOTOKU\\Rv52\\Debug]\nstring \"CenterProductVersion\" = \"5.1\"\n"
-                                    "[SYOTOKU\\Long\\Debug]\nstring \"CenterProductVersion\" = \"1.2.3.4.5\"\n"
-                                    "[SYOTOKU\\Odd\\Debug]\nstring \"CenterProductVersion\" = \"x..99999999999\"\n"
-                                    "[SYOTOKU\\Empty\\Debug]\nstring \"CenterProductVersion\" = \"\"\n"
-                                    "[SYOTOKU\\None]\n");
+    Write(dir / "machine.settings",
+          "[SYOTOKU\\Rv52\\Debug]\nstring \"CenterProductVersion\" = \"5.1\"\n"
+          "[SYOTOKU\\Long\\Debug]\nstring \"CenterProductVersion\" = \"1.2.3.4.5\"\n"
+          "[SYOTOKU\\Odd\\Debug]\nstring \"CenterProductVersion\" = \"x..99999999999\"\n"
+          "[SYOTOKU\\Empty\\Debug]\nstring \"CenterProductVersion\" = \"\"\n"
+          "[SYOTOKU\\None]\n");
     struct Case {
         const char* program;
         int result;
         const char* version;
     } cases[] = {
-        {"Rv52", 1, "5.1.7.7"},                 // only the first two parts change
-        {"Long", 1, "1.2.3.4"},                 // further pieces are ignored
-        {"Odd", 1, "0.0.2147483647.7"},         // as atoi, held inside the int range
-        {"Empty", 0, "7.7.7.7"},                // no value and no update service
-        {"None", 0, "7.7.7.7"},
-        {"Missing", 0, "7.7.7.7"},              // the key can not be opened
+        {"Rv52", 1, "5.1.7.7"},                                     // only the first two parts change
+        {"Long", 1, "1.2.3.4"},                                     // further pieces are ignored
+        {"Odd", 1, "0.0.2147483647.7"},                             // as atoi, held inside the int range
+        {"Empty", 0, "7.7.7.7"},                                    // no value and no update service
+        {"None", 0, "7.7.7.7"},         {"Missing", 0, "7.7.7.7"},  // the key can not be opened
     };
     for (const Case& c : cases) {
         V version(7, 7, 7, 7);
@@ -219,4 +216,4 @@ TEST_F(VersionFiles, PublishedVersionFromTheDebugSetting)
     }
 }
 
-} // namespace
+}  // namespace

@@ -70,7 +70,7 @@ TEST_F(KensakuItems, DatesFollowTheirParts)
     Set(1117, 4);
     Set(1118, 1);
     EXPECT_EQ(Year(1114), 20240401);
-    Set(1118, 31); // 31 April
+    Set(1118, 31);  // 31 April
     EXPECT_EQ(Year(1114), 0);
     // A date stored into the item goes into its parts; clearing it empties them.
     CIDObject::zSetDateValue(1120, 0, CCmxIsValueFmDate(2018, 12, 31));
@@ -81,4 +81,4 @@ TEST_F(KensakuItems, DatesFollowTheirParts)
     EXPECT_TRUE(CIDObject::zGetBCDValue(1121, 0).IsNull());
 }
 
-} // namespace
+}  // namespace

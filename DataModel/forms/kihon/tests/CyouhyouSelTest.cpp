@@ -34,7 +34,10 @@ TEST_F(SheetSelRows, TheNameFollowsTheKindThroughTheMaster)
     // The master has a row more than the selection: with equal row counts the
     // registry would mark only the same row of the name when a master row
     // changes.
-    MakeMaster({{50, "申告書[第三表]"}, {60, "申告書[第四表(一)]"}, {60, "二つ目"}, {410, "死亡した者の確定申告書付表"},
+    MakeMaster({{50, "申告書[第三表]"},
+                {60, "申告書[第四表(一)]"},
+                {60, "二つ目"},
+                {410, "死亡した者の確定申告書付表"},
                 {3011, "給与所得の源泉徴収票"}});
     MakeSheetRows({{60, true}, {50, false}, {999, true}, {410, std::nullopt}});
     CIDObject::zCalcAll();

@@ -19,11 +19,7 @@ namespace {
 // Blank first row, a duplicate code (10), a duplicate position (1), a
 // position out of row order (5) and a text with a localisation key.
 constexpr TRvxSentakuTbl kMixed[] = {
-    {"", "", 0, 0},
-    {"TEST_ONE", "一つ", 1, 10},
-    {"", "二つ", 2, 10},
-    {"", "後ろ", 1, 30},
-    {"", "前", 5, 5},
+    {"", "", 0, 0},  {"TEST_ONE", "一つ", 1, 10}, {"", "二つ", 2, 10}, {"", "後ろ", 1, 30}, {"", "前", 5, 5},
     RVX_SENTAKU_END,
 };
 static_assert(RvxSentakuIsWellFormed(kMixed));
@@ -127,22 +123,16 @@ class ChoiceItems : public Items {};
 TEST_F(ChoiceItems, AnItemReadsAsAnEntryOnlyWhenItHoldsAWholeNumber)
 {
     struct Case {
-        const char* stored;  // nullptr: null value; "missing": no item at all
-        int valueItem;       // code of the stored position
-        int selectItem;      // position of the stored code
-        std::string text;    // text of the stored position
+        const char* stored;    // nullptr: null value; "missing": no item at all
+        int valueItem;         // code of the stored position
+        int selectItem;        // position of the stored code
+        std::string text;      // text of the stored position
         std::string codeText;  // text of the stored code, a null counting as 0
     };
     const Case cases[] = {
-        {"1", 10, -1, "一つ", ""},
-        {"5", 5, 5, "前", "前"},
-        {"10", -1, 1, "", "一つ"},
-        {"0", 0, 0, "", ""},
-        {nullptr, -1, -1, "", ""},
-        {"missing", -1, -1, "", ""},
-        {"1.5", -1, -1, "", ""},
-        {"-1", -1, -1, "", ""},
-        {"4294967296", -1, -1, "", ""},
+        {"1", 10, -1, "一つ", ""}, {"5", 5, 5, "前", "前"},   {"10", -1, 1, "", "一つ"},
+        {"0", 0, 0, "", ""},       {nullptr, -1, -1, "", ""}, {"missing", -1, -1, "", ""},
+        {"1.5", -1, -1, "", ""},   {"-1", -1, -1, "", ""},    {"4294967296", -1, -1, "", ""},
     };
     const int id = 500;
     for (const Case& c : cases) {
@@ -208,8 +198,8 @@ TEST_F(ChoiceItems, FillingRowsRestoresTheModesAndRecalculatesOnce)
 
         RvxInitSentakuList(kFill, id);
 
-        const std::string what = "rows " + std::to_string(c.rowsBefore) + " calc " +
-                                 std::to_string(c.autoCalc) + " view " + std::to_string(c.viewUpdates);
+        const std::string what = "rows " + std::to_string(c.rowsBefore) + " calc " + std::to_string(c.autoCalc) +
+                                 " view " + std::to_string(c.viewUpdates);
         ASSERT_EQ(CIDObject::zGetArraySize(id), 3) << what;
         EXPECT_EQ(TextAt(id, 0), "甲") << what;
         EXPECT_EQ(TextAt(id, 1), "乙") << what;
@@ -250,9 +240,8 @@ TEST_F(ChoiceItems, FillingRowsRestoresTheModesWhenARecalculationThrows)
 {
     const int id = 620;
     Texts(id);
-    Calc(621, fieldtest::Reads{{id}}, [](fieldtest::CalcItem&) -> CCmxIsValueBCD {
-        throw std::runtime_error("calculation failed");
-    });
+    Calc(621, fieldtest::Reads{{id}},
+         [](fieldtest::CalcItem&) -> CCmxIsValueBCD { throw std::runtime_error("calculation failed"); });
     CIDObject::zSetAutoCalc(1);
     CIDObject::zSetUpdateViewMode(1);
     EXPECT_THROW(RvxInitSentakuList(kFill, id), std::runtime_error);
@@ -260,4 +249,4 @@ TEST_F(ChoiceItems, FillingRowsRestoresTheModesWhenARecalculationThrows)
     EXPECT_EQ(CIDObject::zGetUpdateViewMode(), 1);
 }
 
-} // namespace
+}  // namespace

@@ -247,11 +247,8 @@ TEST_F(ChoiceListItems, SpouseDisplayTextsCountANullItemAsCodeZero)
         std::string sheetView;
     };
     const Case cases[] = {
-        {nullptr, "非該当", ""},
-        {"0", "非該当", ""},
-        {"1", "該当", "対象外"},
-        {"2", "該当\n(住民税)", "対象"},
-        {"3", "", ""},
+        {nullptr, "非該当", ""},         {"0", "非該当", ""}, {"1", "該当", "対象外"},
+        {"2", "該当\n(住民税)", "対象"}, {"3", "", ""},
     };
     const int id = 720;
     for (const Case& c : cases) {
@@ -351,4 +348,4 @@ TEST(ChoiceLists, InitialPositionsFollowTheForeignTaxAddOn)
     }
 }
 
-} // namespace
+}  // namespace

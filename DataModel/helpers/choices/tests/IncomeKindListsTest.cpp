@@ -87,7 +87,7 @@ TEST(IncomeKinds, Texts)
     // The general-shares row carries a trailing blank, as the system has it.
     const int general = RvxGetSyotokuSyuruiSentakuIti(3, K(21));
     EXPECT_EQ(Hex(S(RvxGetSyotokuSyuruiString(3, general))),
-        "81 79 95 AA 97 A3 89 DB 90 C5 81 7A 88 EA 94 CA 8A 94 8E AE 93 99 82 CC 8F F7 93 6E 20");
+              "81 79 95 AA 97 A3 89 DB 90 C5 81 7A 88 EA 94 CA 8A 94 8E AE 93 99 82 CC 8F F7 93 6E 20");
     EXPECT_EQ(S(RvxGetSyotokuSyuruiSyoukeiString(0)), "小計");
     EXPECT_EQ(S(RvxGetSyotokuSyuruiSyoukeiString(1)), "合計");
     EXPECT_EQ(S(RvxGetSyotokuSyuruiSyoukeiString(2)), "");
@@ -101,15 +101,12 @@ TEST_F(IncomeKindItems, KindOfTheStoredIndex)
 {
     struct Case {
         int pattern;
-        const char* stored; // nullptr: null
+        const char* stored;  // nullptr: null
         RvSyotokuSyurui want;
     };
     const Case cases[] = {
-        {4, "3", RvSyotokuSyuruiZatuNenkin},
-        {0, nullptr, RvSyotokuSyuruiEigyou},
-        {7, "1", RvSyotokuSyuruiSougouTanki},
-        {8, "2", RvSyotokuSyuruiNone},
-        {11, "0", RvSyotokuSyuruiNone},
+        {4, "3", RvSyotokuSyuruiZatuNenkin}, {0, nullptr, RvSyotokuSyuruiEigyou}, {7, "1", RvSyotokuSyuruiSougouTanki},
+        {8, "2", RvSyotokuSyuruiNone},       {11, "0", RvSyotokuSyuruiNone},
     };
     const int id = 1100;
     for (const Case& c : cases) {
@@ -190,9 +187,9 @@ TEST(PaymentKinds, SubListsByDialogAndByIncomeKind)
     };
     // The last text of each sub-list.
     const std::map<char, std::string> last = {
-        {'A', "貸金利子"}, {'B', "外交員の報酬"}, {'C', "航空機貸付料"}, {'D', "公社債の利子"},
-        {'E', "収益の分配"}, {'F', "歳費"}, {'G', "恩給"}, {'H', "生命保険金"}, {'I', "株式の譲渡"},
-        {'J', "収益の分配"}, {'K', "暗号資産"}, {'L', "暗号資産"}, {'M', "一時恩給"},
+        {'A', "貸金利子"}, {'B', "外交員の報酬"}, {'C', "航空機貸付料"}, {'D', "公社債の利子"}, {'E', "収益の分配"},
+        {'F', "歳費"},     {'G', "恩給"},         {'H', "生命保険金"},   {'I', "株式の譲渡"},   {'J', "収益の分配"},
+        {'K', "暗号資産"}, {'L', "暗号資産"},     {'M', "一時恩給"},
     };
     std::set<int> dialogs;
     std::set<int> kinds;
@@ -223,8 +220,8 @@ TEST(PaymentKinds, SubListsByDialogAndByIncomeKind)
 
 TEST(PaymentKinds, CodesArePositionPlusOne)
 {
-    const TRvxSentakuTbl* lists[] = {RvxSentaku::SyumokuItiranA, RvxSentaku::SyumokuItiranH,
-        RvxSentaku::SyumokuItiranK, RvxSentaku::SyumokuItiranM};
+    const TRvxSentakuTbl* lists[] = {RvxSentaku::SyumokuItiranA, RvxSentaku::SyumokuItiranH, RvxSentaku::SyumokuItiranK,
+                                     RvxSentaku::SyumokuItiranM};
     for (const TRvxSentakuTbl* list : lists)
         for (int i = 0; i < RvxSentakuCount(list); ++i)
             EXPECT_EQ(RvxSentakuValue(list, i), i + 1) << list[i].key;
@@ -242,18 +239,15 @@ TEST_F(RelationItems, RelationsByDialogKindAndSex)
     struct Case {
         const char* what;
         int kind;
-        const char* sex; // position stored in the sex item; nullptr: null
+        const char* sex;  // position stored in the sex item; nullptr: null
         int count;
         std::string first;
         std::string last;
     };
     const Case cases[] = {
-        {"kind 3", 3, "0", 22, "夫", "孫"},
-        {"kind 0, male", 0, "0", 14, "妻", "孫"},
-        {"kind 0, female", 0, "1", 14, "妻", "孫"},
-        {"kind 1, no sex", 1, nullptr, 14, "妻", "孫"},
-        {"kind 2, male", 2, "0", 15, "本人", "孫"},
-        {"kind 4, female", 4, "1", 15, "本人", "孫"},
+        {"kind 3", 3, "0", 22, "夫", "孫"},         {"kind 0, male", 0, "0", 14, "妻", "孫"},
+        {"kind 0, female", 0, "1", 14, "妻", "孫"}, {"kind 1, no sex", 1, nullptr, 14, "妻", "孫"},
+        {"kind 2, male", 2, "0", 15, "本人", "孫"}, {"kind 4, female", 4, "1", 15, "本人", "孫"},
     };
     const int sexId = 60;
     for (const Case& c : cases) {
@@ -340,11 +334,12 @@ TEST(TransferSources, SubListChosenByKindReturnAndFlags)
             // Within a sub-list, what no row has gives the choice lists' -1.
             EXPECT_EQ(RvxGetRendoSetteiSelect(K(c.kind), c.aosiro, c.f3, c.f4, c.f5, 99), -1) << what;
             EXPECT_EQ(RvxGetRendoSetteiValue(K(c.kind), c.aosiro, c.f3, c.f4, c.f5, static_cast<int>(c.codes.size())),
-                -1)
+                      -1)
                 << what;
         }
     }
-    EXPECT_EQ(S(RvxGetRendoSetteiString(K(22), 0, 1, 0, 0, 2)), "株式等の譲渡所得の計算書(特定口座以外の株式等)より転記");
+    EXPECT_EQ(S(RvxGetRendoSetteiString(K(22), 0, 1, 0, 0, 2)),
+              "株式等の譲渡所得の計算書(特定口座以外の株式等)より転記");
     EXPECT_EQ(S(RvxGetRendoSetteiString(K(2), 1, 0, 0, 0, 1)), "収支内訳書より転記");
     EXPECT_EQ(S(RvxGetRendoSetteiString(K(25), 0, 0, 0, 1, 2)), "源泉徴収票等(入力用)(他の支払者等)より転記");
     EXPECT_EQ(S(RvxGetRendoSetteiString(K(28), 0, 0, 0, 0, 0)), "") << "the blank row";
@@ -381,4 +376,4 @@ TEST_F(TransferSourceItems, ItemMembersUseTheChosenSubList)
     EXPECT_EQ(TextAt(rows, 3), "先物取引に係る雑所得等の計算明細書(雑所得用)より転記");
 }
 
-} // namespace
+}  // namespace

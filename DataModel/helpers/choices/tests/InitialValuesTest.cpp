@@ -40,7 +40,7 @@ TEST(InitialValues, Constants)
 TEST(InitialValues, EqualSharesFollowTheConfigurationMode)
 {
     struct Case {
-        const char* settings; // machine root; nullptr: no file at all
+        const char* settings;  // machine root; nullptr: no file at all
         const char* city;
         const char* prefecture;
     };
@@ -76,20 +76,14 @@ TEST(PeriodOfAttorney, PeriodKindToShow)
         int want;
     };
     const Case cases[] = {
-        {2, 2, 2},   // gift tax by year
-        {2, 3, 2},   // year and month is disabled for the gift tax
-        {2, 0, 2},   // not chosen: the tax's initial kind
-        {14, 0, 1},  // other entry starts with the business year
-        {14, 5, 5},
-        {1, 1, 4},   // inheritance tax only by date
-        {1, 4, 4},
-        {13, 0, 0},  // the certificate request allows kind 0
-        {13, 2, 0},
-        {0, 0, 0},
-        {0, 3, 0},
-        {20, 0, 0},  // no such tax
-        {20, 2, 0},
-        {2, 6, 0},   // no such kind
+        {2, 2, 2},                                      // gift tax by year
+        {2, 3, 2},                                      // year and month is disabled for the gift tax
+        {2, 0, 2},                                      // not chosen: the tax's initial kind
+        {14, 0, 1},                                     // other entry starts with the business year
+        {14, 5, 5}, {1, 1, 4},                          // inheritance tax only by date
+        {1, 4, 4},  {13, 0, 0},                         // the certificate request allows kind 0
+        {13, 2, 0}, {0, 0, 0},  {0, 3, 0}, {20, 0, 0},  // no such tax
+        {20, 2, 0}, {2, 6, 0},                          // no such kind
         {2, -1, 0},
     };
     for (const Case& c : cases)
@@ -115,7 +109,8 @@ TEST(PeriodOfAttorney, DisabledKindsAndParts)
         {2, 0, 0}, {2, 1, 1}, {0, 0, 1}, {6, 0, 0}, {0, 5, 0}, {0, -1, 0},
     };
     for (const Case& c : parts)
-        EXPECT_EQ(RvxIsDisable_Nenbunto_FromToInput(c.kind, c.part), c.want) << "kind " << c.kind << ", part " << c.part;
+        EXPECT_EQ(RvxIsDisable_Nenbunto_FromToInput(c.kind, c.part), c.want)
+            << "kind " << c.kind << ", part " << c.part;
 }
 
 // Every tax of the power-of-attorney list has a row, and the kind it starts
@@ -136,4 +131,4 @@ TEST(PeriodOfAttorney, EveryTaxStartsWithAKindItAllows)
     }
 }
 
-} // namespace
+}  // namespace

@@ -13,9 +13,10 @@ namespace {
 
 TEST(NamedText, TheLocalisedTextOfAKeyElseTheDefaultText)
 {
-    InstalledCatalogue catalogue(U8(u8"key RV_AOIRO = \"Blue\"\n"
-                                    u8"key EMPTY_TEXT = \"\"\n"
-                                    u8"code RVMS_1190 = \"Log failed\"\n"));
+    InstalledCatalogue catalogue(
+        U8(u8"key RV_AOIRO = \"Blue\"\n"
+           u8"key EMPTY_TEXT = \"\"\n"
+           u8"code RVMS_1190 = \"Log failed\"\n"));
     ASSERT_TRUE(catalogue.installed);
     struct Case {
         const char* what;
@@ -87,4 +88,4 @@ TEST(ForeignTaxValue, ReadsTheAddOnNumberUnderEnvironment)
     }
 }
 
-} // namespace
+}  // namespace

@@ -81,7 +81,8 @@ TEST(PrintOutputLists, TextsAreTheSystemsBytes)
         const char* hex;
     };
     const Case cases[] = {
-        {[] { return RvxGetKUOCRNoCutSheetNameString(0); }, "82 50 A4 82 51 83 79 81 5B 83 57 20 28 92 F1 8F 6F 97 70 29"},
+        {[] { return RvxGetKUOCRNoCutSheetNameString(0); },
+         "82 50 A4 82 51 83 79 81 5B 83 57 20 28 92 F1 8F 6F 97 70 29"},
         {[] { return RvxSentakuString(RvxSentaku::IRYKisaiHouhou, 1); },
          "8D C5 8F 49 8D 73 82 C9 A2 8E 9F 97 74 8D 87 8C 76 A3 82 F0 95 5C 8E A6"},
         {[] { return RvxGetSyuturyokuTaisyouString(1); }, "83 74 83 40 83 43 83 8B 81 69 50 44 46 8C 60 8E AE 81 6A"},
@@ -120,7 +121,7 @@ TEST_F(PrintOutputItems, SentakuMembersGiveTheCodeOfTheStoredPosition)
 {
     struct Case {
         const char* what;
-        const char* stored; // nullptr: null
+        const char* stored;  // nullptr: null
         std::function<int(int, int)> member;
         int want;
     };
@@ -208,7 +209,7 @@ TEST(PrintOutputLists, FixedInitialPositions)
 TEST(PrintOutputLists, InitialPositionsFollowTheAddOnSettings)
 {
     struct Case {
-        const char* settings; // machine root; nullptr: no file at all
+        const char* settings;  // machine root; nullptr: no file at all
         int syoKisai;
         int kyuyoKisai;
     };
@@ -230,4 +231,4 @@ TEST(PrintOutputLists, InitialPositionsFollowTheAddOnSettings)
     }
 }
 
-} // namespace
+}  // namespace

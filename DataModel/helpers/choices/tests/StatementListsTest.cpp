@@ -73,7 +73,8 @@ TEST(StatementLists, TextsOfPositionsAndCodes)
         {"Earthquake Special Act", [] { return RvxGetHouString(3); }, "震法"},
         {"transfer to (H)", [] { return RvxGetFuhyouTenkiString(4); }, "付表の(14),(16)を[(H)増改築等]に転記"},
         {"medical class of business", [] { return RvxGetJigyouKubunString(4); }, "第3種事業のうち医業種"},
-        {"subtotal computed to the head", [] { return RvxGetKeisanHouhouStringFromValue(1); }, "合計(先頭明細からの合計)"},
+        {"subtotal computed to the head", [] { return RvxGetKeisanHouhouStringFromValue(1); },
+         "合計(先頭明細からの合計)"},
         {"subtotal row", [] { return RvxGetGyouZokuseiString(1); }, "小計行"},
         {"parking", [] { return RvxGetKasiieKasitiString(6); }, "駐車場"},
         {"bad-debt rate", [] { return RvxGetKasidaoreString(1); }, "3.3%"},
@@ -114,7 +115,7 @@ TEST_F(StatementItems, SentakuMembersGiveTheCodeOfTheStoredPosition)
 {
     struct Case {
         const char* what;
-        const char* stored; // nullptr: null
+        const char* stored;  // nullptr: null
         std::function<int(int, int)> member;
         int want;
     };
@@ -172,7 +173,7 @@ TEST_F(StatementItems, SubtotalRangeOfTheRentalRows)
 {
     struct Case {
         const char* what;
-        std::vector<int> subtotalRows; // rows whose attribute is the subtotal
+        std::vector<int> subtotalRows;  // rows whose attribute is the subtotal
         int row;
         int from;
         int to;
@@ -234,4 +235,4 @@ TEST(StatementLists, InitialPositions)
         EXPECT_EQ(c.got(), c.want) << c.name;
 }
 
-} // namespace
+}  // namespace

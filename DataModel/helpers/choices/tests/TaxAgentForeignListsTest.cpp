@@ -72,7 +72,7 @@ TEST(TaxAgentForeignLists, ElementListsByRow)
     EXPECT_EQ(taxes[0], "<null>");
     EXPECT_EQ(taxes[14], "その他入力");
     EXPECT_EQ(Elements(RvxGetIninNaiyoKubunStringList()),
-        (std::vector<std::string>{"<null>", "納税証明書の交付請求に記載した証明書における一切の権限", "その他"}));
+              (std::vector<std::string>{"<null>", "納税証明書の交付請求に記載した証明書における一切の権限", "その他"}));
 
     EXPECT_EQ(Elements(RvxGetKD0010StringList()), (std::vector<std::string>{"更正の請求書"}));
     EXPECT_EQ(Elements(RvxGetKD0010ValueList()), (std::vector<std::string>{"0"}));
@@ -88,7 +88,8 @@ TEST(TaxAgentForeignLists, TextsOfPositionsAndCodes)
     const Case cases[] = {
         {"calculations: does not apply, as a choice", [] { return RvxGetTuikaKisaiZEM050ASentakuString(0); }, ""},
         {"calculations: does not apply, as a text", [] { return RvxGetTuikaKisaiZEM050AString(0); }, "該当なし"},
-        {"calculations: a line", [] { return RvxGetTuikaKisaiZEM050ASentakuString(3); }, "３ 計算し、整理した主な事項(1)"},
+        {"calculations: a line", [] { return RvxGetTuikaKisaiZEM050ASentakuString(3); },
+         "３ 計算し、整理した主な事項(1)"},
         {"review: does not apply, as a choice", [] { return RvxGetTuikaKisaiZEM090ASentakuString(0); }, ""},
         {"review: a line", [] { return RvxGetTuikaKisaiZEM090ASentakuString(6); }, "４ 審査結果"},
         {"review: no tenth line", [] { return RvxGetTuikaKisaiZEM090ASentakuString(9); }, ""},
@@ -129,7 +130,7 @@ TEST_F(TaxAgentForeignItems, SentakuMembersGiveTheCodeOfTheStoredPosition)
 {
     struct Case {
         const char* what;
-        const char* stored; // nullptr: null
+        const char* stored;  // nullptr: null
         std::function<int(int, int)> member;
         int want;
     };
@@ -158,17 +159,12 @@ TEST_F(TaxAgentForeignItems, SentakuMembersGiveTheCodeOfTheStoredPosition)
 TEST_F(TaxAgentForeignItems, NamesReadFromAnItem)
 {
     struct Case {
-        const char* stored; // nullptr: null
+        const char* stored;  // nullptr: null
         std::string residence;
         std::string employment;
     };
     const Case cases[] = {
-        {"2", "NR", ""},
-        {"1", "PR", "DIR"},
-        {"0", "NPR", "EE"},
-        {nullptr, "", ""},
-        {"1.5", "", ""},
-        {"-1", "", ""},
+        {"2", "NR", ""}, {"1", "PR", "DIR"}, {"0", "NPR", "EE"}, {nullptr, "", ""}, {"1.5", "", ""}, {"-1", "", ""},
     };
     const int id = 1310;
     for (const Case& c : cases) {
@@ -184,12 +180,13 @@ TEST_F(TaxAgentForeignItems, NamesReadFromAnItem)
 
 TEST(TaxAgentForeignLists, InitialPositionsAreZero)
 {
-    const std::function<int()> members[] = {RvxGetZeimuDairiZeimokuInitValue, RvxGetZeimuDairiNembuntoInitValue,
-        RvxGetIninNaiyoKubunInitValue, RvxGetFilingInstructionInitValue, RvxGetJyuminSyuturyokuUmuInitValue,
-        RvxGetGaikokuKyojyukeitaiInitValue, RvxGetGaikokuSyugyoInitValue, RvxGetGaikokuKisaiHouhouInitValue,
-        RvxGetGaikokuNouzeiSyuturyokuInitValue, RvxGetCyousyuHouInitValue};
+    const std::function<int()> members[] = {RvxGetZeimuDairiZeimokuInitValue,       RvxGetZeimuDairiNembuntoInitValue,
+                                            RvxGetIninNaiyoKubunInitValue,          RvxGetFilingInstructionInitValue,
+                                            RvxGetJyuminSyuturyokuUmuInitValue,     RvxGetGaikokuKyojyukeitaiInitValue,
+                                            RvxGetGaikokuSyugyoInitValue,           RvxGetGaikokuKisaiHouhouInitValue,
+                                            RvxGetGaikokuNouzeiSyuturyokuInitValue, RvxGetCyousyuHouInitValue};
     for (const auto& m : members)
         EXPECT_EQ(m(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -49,11 +49,11 @@ std::vector<std::string> Elements(const std::vector<CCmxIsValueString>& list)
 TEST(TransferAccountLists, TextListsGiveTheBlankRowAsNull)
 {
     EXPECT_EQ(Elements(RvxGetHonshitenKubunList()),
-        (std::vector<std::string>{"<null>", "本店", "支店", "出張所", "本所", "支所"}));
+              (std::vector<std::string>{"<null>", "本店", "支店", "出張所", "本所", "支所"}));
     EXPECT_EQ(Elements(RvxGetKinyuKubunList()),
-        (std::vector<std::string>{"<null>", "銀行", "金庫", "組合", "農協", "漁協"}));
+              (std::vector<std::string>{"<null>", "銀行", "金庫", "組合", "農協", "漁協"}));
     EXPECT_EQ(Elements(RvxGetYokinShuruiList()),
-        (std::vector<std::string>{"<null>", "普通", "当座", "納税準備", "貯蓄", "その他"}));
+              (std::vector<std::string>{"<null>", "普通", "当座", "納税準備", "貯蓄", "その他"}));
 }
 
 TEST(TransferAccountLists, TextsOfPositionsAndCodes)
@@ -74,7 +74,8 @@ TEST(TransferAccountLists, TextsOfPositionsAndCodes)
         {"abandoned right", [] { return RvxGetKessaiHohoString(3); }, "権利放棄"},
         {"the second line in the short list", [] { return RvxBessiItiran2SentakuString(0); },
          "特定口座以外で譲渡した株式等の明細"},
-        {"foreign tax reduced", [] { return RvxBessiItiranGaikokuzeiSentakuString(1); }, "本年中に減額された外国所得税額"},
+        {"foreign tax reduced", [] { return RvxBessiItiranGaikokuzeiSentakuString(1); },
+         "本年中に減額された外国所得税額"},
         {"simple account", [] { return RvxGetKouzaKubunString(2); }, "簡易口座"},
         {"listed shares by code", [] { return RvxGetKabushikiKubunStringFromValue(2); }, "上場株式等"},
         {"public shares", [] { return RvxGetKabuJoutoKubunString(4); }, "公開"},
@@ -94,7 +95,7 @@ TEST_F(TransferAccountItems, ItemMembers)
     using Member = std::function<int(int, int)>;
     struct Case {
         const char* what;
-        const char* stored; // nullptr: null
+        const char* stored;  // nullptr: null
         Member member;
         int want;
     };
@@ -139,4 +140,4 @@ TEST_F(TransferAccountItems, KindsOfSharesStoreCodesAndFillRows)
     EXPECT_EQ(RvxGetKabuJoutoKubunInitValue(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -69,7 +69,7 @@ TEST_F(Dates, TheYears2007And2008)
         int h19, h20;
     };
     const Case cases[] = {
-        {2006, 12, 31, 0, 0}, {2007, 1, 1, 1, 0}, {2007, 12, 31, 1, 0},
+        {2006, 12, 31, 0, 0}, {2007, 1, 1, 1, 0},   {2007, 12, 31, 1, 0},
         {2008, 1, 1, 0, 1},   {2008, 12, 31, 0, 1}, {2009, 1, 1, 0, 0},
     };
     for (const Case& c : cases) {
@@ -137,14 +137,10 @@ TEST_F(Dates, ValidEraDateParts)
         int want;
     };
     const Case cases[] = {
-        {"4", "31", "2", "30", 0},
-        {nullptr, nullptr, nullptr, nullptr, 1},
-        {"4", "31", "4", "30", 1},
-        {"5", "1", "4", "30", 0},  // before the era began
-        {"5", "1", "5", "1", 1},
-        {"4", "31", nullptr, "1", 0},
-        {"6", "1", "1", "1", 0},
-        {"0", "1", "1", "1", 0},
+        {"4", "31", "2", "30", 0},  {nullptr, nullptr, nullptr, nullptr, 1},
+        {"4", "31", "4", "30", 1},  {"5", "1", "4", "30", 0},  // before the era began
+        {"5", "1", "5", "1", 1},    {"4", "31", nullptr, "1", 0},
+        {"6", "1", "1", "1", 0},    {"0", "1", "1", "1", 0},
         {"4", "30.5", "1", "1", 0},
     };
     auto amount = [](const char* v) { return v ? CCmxIsValueBCD(v) : CCmxIsValueBCD(); };
@@ -179,7 +175,7 @@ TEST_F(Dates, Heisei31BecomesReiwa1)
         bool reiwa1;
     };
     const Case cases[] = {
-        {D(2019, 1, 1), true}, {D(2019, 4, 30), true}, {D(2019, 5, 1), false},
+        {D(2019, 1, 1), true},    {D(2019, 4, 30), true},       {D(2019, 5, 1), false},
         {D(2018, 12, 31), false}, {CCmxIsValueFmDate(), false},
     };
     for (const Case& c : cases) {
@@ -209,8 +205,8 @@ TEST_F(Dates, EraNumbersAndYears)
         const char* value;
         const char* kubun;
     };
-    const Case cases[] = {{"1", "1"}, {"5", "5"}, {"6", "<null>"}, {"0", "<null>"}, {"-1", "<null>"},
-                          {nullptr, "<null>"}};
+    const Case cases[] = {{"1", "1"},      {"5", "5"},       {"6", "<null>"},
+                          {"0", "<null>"}, {"-1", "<null>"}, {nullptr, "<null>"}};
     for (const Case& c : cases) {
         CIDObject::zSetBCDValue(60, 0, c.value ? CCmxIsValueBCD(c.value) : CCmxIsValueBCD());
         EXPECT_EQ(fieldtest::Str(RvxGetGengoKubun(60, 0)), c.kubun) << (c.value ? c.value : "null");
@@ -239,7 +235,7 @@ TEST_F(Dates, LatestAndEarliest)
     CIDObject::zSetDateValue(70, 0, D(2024, 3, 1));
     CIDObject::zSetDateValue(71, 0, D(2024, 1, 1));
     CIDObject::zSetDateValue(71, 1, D(2024, 12, 1));  // only seen over every row
-    const int ids[] = {70, 71, 72, 73, -1};            // 72 null, 73 missing
+    const int ids[] = {70, 71, 72, 73, -1};           // 72 null, 73 missing
     EXPECT_EQ(Str(RvxGetMaxDate(ids, -1)), "20241201");
     EXPECT_EQ(Str(RvxGetMinDate(ids, -1)), "20240101");
     EXPECT_EQ(Str(RvxGetMaxDate(ids, 0)), "20240301");

@@ -58,17 +58,10 @@ protected:
             case RVX_GENKA_SLOT_RITU:
             case RVX_GENKA_SLOT_RITU_UP:
             case RVX_GENKA_SLOT_KAITEI_RITU:
-            case RVX_GENKA_SLOT_HOSYOU_RITU:
-                Make(std::make_unique<Single<CIDInputString>>(id));
-                break;
-            case RVX_GENKA_SLOT_250:
-                Make(std::make_unique<Single<CIDInputBOOL>>(id));
-                break;
-            case RVX_GENKA_SLOT_DATE:
-                Make(std::make_unique<Single<CIDInputDate>>(id));
-                break;
-            default:
-                Input(id);
+            case RVX_GENKA_SLOT_HOSYOU_RITU: Make(std::make_unique<Single<CIDInputString>>(id)); break;
+            case RVX_GENKA_SLOT_250: Make(std::make_unique<Single<CIDInputBOOL>>(id)); break;
+            case RVX_GENKA_SLOT_DATE: Make(std::make_unique<Single<CIDInputDate>>(id)); break;
+            default: Input(id);
             }
         }
         Make(std::make_unique<Single<CIDInputDate>>(RVX_GENKA_ID_NENBUN_DATE));
@@ -133,12 +126,11 @@ TEST(GenkaCalcIDs, SlotsOfEachFamily)
     struct Case {
         int family, slot, id;
     } cases[] = {
-        {0, 0, 3770},   {0, 10, 3780},  {0, 11, 3782},  {0, 15, 3786},  {0, 16, -1},    {0, 17, 3787},
-        {0, 22, 3792},  {0, 23, -1},    {0, 24, -1},    {0, 25, 3793},  {0, 31, 3799},  {0, 32, -1},
-        {0, 33, -1},    {1, 0, 3590},   {1, 15, 3605},  {1, 16, 3606},  {1, 17, 3608},  {1, 23, 3614},
-        {1, 24, 3616},  {1, 25, 3617},  {1, 33, 3625},  {2, 0, 3626},   {3, 0, 3662},   {4, 0, 3698},
-        {5, 0, 3734},   {5, 17, 3752},  {5, 33, 3769},  {6, 0, -1},     {-1, 0, -1},    {1, 34, -1},
-        {1, -1, -1},
+        {0, 0, 3770},  {0, 10, 3780}, {0, 11, 3782}, {0, 15, 3786}, {0, 16, -1},   {0, 17, 3787}, {0, 22, 3792},
+        {0, 23, -1},   {0, 24, -1},   {0, 25, 3793}, {0, 31, 3799}, {0, 32, -1},   {0, 33, -1},   {1, 0, 3590},
+        {1, 15, 3605}, {1, 16, 3606}, {1, 17, 3608}, {1, 23, 3614}, {1, 24, 3616}, {1, 25, 3617}, {1, 33, 3625},
+        {2, 0, 3626},  {3, 0, 3662},  {4, 0, 3698},  {5, 0, 3734},  {5, 17, 3752}, {5, 33, 3769}, {6, 0, -1},
+        {-1, 0, -1},   {1, 34, -1},   {1, -1, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RvxCalcGenkaSlotID(static_cast<RvxCalcGenkaIDKind>(c.family), c.slot), c.id)
@@ -158,11 +150,16 @@ TEST_F(GenkaCalc, MethodKindByChoiceAndAcquisitionDate)
         long acquired;
         RvxCalcGenkaHouhouKind kind;
     } cases[] = {
-        {"0", 20100101, RVX_GENKA_HOUHOU_UNSELECTED}, {"1", 20070401, RVX_GENKA_HOUHOU_TEIGAKU},
-        {"1", 20070331, RVX_GENKA_HOUHOU_TEIGAKU_OLD}, {"2", 20150101, RVX_GENKA_HOUHOU_TEIRITU},
-        {"2", 0, RVX_GENKA_HOUHOU_TEIRITU_OLD},         {"3", 0, RVX_GENKA_HOUHOU_IKKATU},
-        {"4", 0, RVX_GENKA_HOUHOU_KINTOU},              {"5", 0, RVX_GENKA_HOUHOU_ITIJI},
-        {"6", 0, RVX_GENKA_HOUHOU_SONOTA},              {"7", 20150101, RVX_GENKA_HOUHOU_NONE},
+        {"0", 20100101, RVX_GENKA_HOUHOU_UNSELECTED},
+        {"1", 20070401, RVX_GENKA_HOUHOU_TEIGAKU},
+        {"1", 20070331, RVX_GENKA_HOUHOU_TEIGAKU_OLD},
+        {"2", 20150101, RVX_GENKA_HOUHOU_TEIRITU},
+        {"2", 0, RVX_GENKA_HOUHOU_TEIRITU_OLD},
+        {"3", 0, RVX_GENKA_HOUHOU_IKKATU},
+        {"4", 0, RVX_GENKA_HOUHOU_KINTOU},
+        {"5", 0, RVX_GENKA_HOUHOU_ITIJI},
+        {"6", 0, RVX_GENKA_HOUHOU_SONOTA},
+        {"7", 20150101, RVX_GENKA_HOUHOU_NONE},
         {nullptr, 20150101, RVX_GENKA_HOUHOU_NONE},
     };
     for (const Case& c : cases) {
@@ -208,14 +205,12 @@ TEST_F(GenkaCalc, MonthsOfDepreciationInTheReturnYear)
         int returnYear;
         const char* months;
     } cases[] = {
-        {"5", "6", "10", 2024, "3"},   // acquired in October of the return's year
-        {"5", "6", "1", 2024, "12"},   // January: the whole year
-        {"5", "5", "10", 2024, "12"},  // an earlier year
+        {"5", "6", "10", 2024, "3"},       // acquired in October of the return's year
+        {"5", "6", "1", 2024, "12"},       // January: the whole year
+        {"5", "5", "10", 2024, "12"},      // an earlier year
         {"5", "7", "10", 2024, "<null>"},  // acquired after the return's year
-        {"0", "7", "10", 2024, "12"},  // no era
-        {"5", nullptr, "10", 2024, "12"},
-        {"5", "6", nullptr, 2024, "12"},
-        {"4", "30", "4", 2018, "9"},
+        {"0", "7", "10", 2024, "12"},      // no era
+        {"5", nullptr, "10", 2024, "12"}, {"5", "6", nullptr, 2024, "12"}, {"4", "30", "4", 2018, "9"},
     };
     for (const Case& c : cases) {
         Set(RVX_GENKA_SLOT_GENGO, c.era);
@@ -241,9 +236,8 @@ TEST_F(GenkaCalc, StraightLineKeepsOneYen)
         const char* months;
         const char* depreciation;
     } cases[] = {
-        {"30000", "12", "20000"}, {"15000", "12", "14999"}, {"20000", "12", "19999"},
-        {"20001", "12", "20000"}, {"1", "12", "<null>"},    {"100000", "3", "5000"},
-        {"100000", "5", "8333"},  // 8333.33 cut
+        {"30000", "12", "20000"}, {"15000", "12", "14999"}, {"20000", "12", "19999"}, {"20001", "12", "20000"},
+        {"1", "12", "<null>"},    {"100000", "3", "5000"},  {"100000", "5", "8333"},  // 8333.33 cut
     };
     for (const Case& c : cases) {
         Set(RVX_GENKA_SLOT_KISYU, c.start);
@@ -268,7 +262,7 @@ TEST_F(GenkaCalc, RoundingFollowsTheSetting)
         Rounding(c.code, 1);
         EXPECT_EQ(S(RvxCalcGenkaGetHutuu(kDialog, 0)), c.depreciation) << c.code;
     }
-    Set(RVX_GENKA_SLOT_KIKAN, 9L);  // 15000 exactly
+    Set(RVX_GENKA_SLOT_KIKAN, 9L);      // 15000 exactly
     Set(RVX_GENKA_SLOT_KISO, 100002L);  // 15000.3
     Rounding(2, 1);
     EXPECT_EQ(S(RvxCalcGenkaGetHutuu(kDialog, 0)), "15000");
@@ -287,18 +281,14 @@ TEST_F(GenkaCalc, RateTextsByTableAndMethod)
         const char* rate;
         const char* guarantee;
     } cases[] = {
-        {1, 20150101, 0, "5", "0.200", "<null>"},
-        {1, 20070331, 0, "5", "0.200", "<null>"},    // old straight-line
-        {2, 20070331, 0, "5", "0.369", "<null>"},    // old declining balance
-        {2, 20120401, 0, "5", "0.400", "0.10800"},   // 200 % from 1 April 2012
-        {2, 20120401, 1, "5", "0.500", "0.06249"},   // kept on the 250 % table
-        {2, 20120331, 0, "5", "0.500", "0.06249"},   // 250 % before
-        {2, 20150101, 0, "10", "0.200", "0.06552"},
-        {2, 20150101, 0, "10.9", "0.200", "0.06552"},
-        {2, 20150101, 0, "0", "<null>", "<null>"},
-        {2, 20150101, 0, "101", "<null>", "<null>"},
-        {2, 20150101, 0, nullptr, "<null>", "<null>"},
-        {3, 20150101, 0, "5", "1／3", "<null>"},
+        {1, 20150101, 0, "5", "0.200", "<null>"},      {1, 20070331, 0, "5", "0.200", "<null>"},  // old straight-line
+        {2, 20070331, 0, "5", "0.369", "<null>"},   // old declining balance
+        {2, 20120401, 0, "5", "0.400", "0.10800"},  // 200 % from 1 April 2012
+        {2, 20120401, 1, "5", "0.500", "0.06249"},  // kept on the 250 % table
+        {2, 20120331, 0, "5", "0.500", "0.06249"},  // 250 % before
+        {2, 20150101, 0, "10", "0.200", "0.06552"},    {2, 20150101, 0, "10.9", "0.200", "0.06552"},
+        {2, 20150101, 0, "0", "<null>", "<null>"},     {2, 20150101, 0, "101", "<null>", "<null>"},
+        {2, 20150101, 0, nullptr, "<null>", "<null>"}, {3, 20150101, 0, "5", "1／3", "<null>"},
         {5, 20150101, 0, "5", "<null>", "<null>"},
     };
     for (const Case& c : cases) {
@@ -319,7 +309,7 @@ TEST_F(GenkaCalc, MethodNames)
         int choice;
         long acquired;
         const char* name;
-    } cases[] = {{1, 20150101, "定額"}, {1, 20000101, "旧定額"}, {2, 20150101, "定率"},
+    } cases[] = {{1, 20150101, "定額"},   {1, 20000101, "旧定額"}, {2, 20150101, "定率"},
                  {2, 20000101, "旧定率"}, {3, 20150101, "<null>"}, {0, 20150101, "<null>"}};
     for (const auto& c : cases) {
         Method(c.choice, c.acquired);
@@ -449,7 +439,7 @@ TEST_F(GenkaCalc, OldMethodsSpreadTheLastFivePercent)
         // base 50,000: (50,000 - 1) x 12 / 5 / 12 = 9,999.8
         {2024, "50000", 0, "1", "50000", "9999"},
         {2024, "50000", 2, "1", "50000", "10000"},
-        {2024, "9999", 0, "1", "50000", "9998"},    // the last year leaves one yen
+        {2024, "9999", 0, "1", "50000", "9998"},     // the last year leaves one yen
         {2024, "60000", 0, "0", "900000", "10000"},  // 60,000 - 90,000 <= 50,000: down to five percent
         {2024, "200000", 0, "0", "900000", "90000"},
         {2007, "50000", 0, "0", "900000", "<null>"},  // before 2008: stops at five percent
@@ -485,18 +475,13 @@ TEST_F(GenkaCalc, LumpSumEqualAndOneTime)
         const char* life;
         const char* hutuu;
     } cases[] = {
-        {3, "300000", nullptr, nullptr, nullptr, "100000"},
-        {3, "300000", "200000", nullptr, nullptr, "100000"},
-        {3, "300000", "50000", nullptr, nullptr, "50000"},   // what is left
-        {3, "300000", "0", nullptr, nullptr, "<null>"},      // nothing left
-        {3, "100000", nullptr, nullptr, nullptr, "33333"},
-        {4, "120000", nullptr, "12", "4", "30000"},
-        {4, "120000", nullptr, "6", "4", "15000"},
-        {4, "120000", "10000", "12", "4", "10000"},
-        {4, "120000", nullptr, "12", "0", "<null>"},
-        {5, "5000", nullptr, nullptr, nullptr, "5000"},
-        {5, "0", nullptr, nullptr, nullptr, "<null>"},
-        {6, "5000", nullptr, nullptr, nullptr, "<null>"},
+        {3, "300000", nullptr, nullptr, nullptr, "100000"}, {3, "300000", "200000", nullptr, nullptr, "100000"},
+        {3, "300000", "50000", nullptr, nullptr, "50000"},  // what is left
+        {3, "300000", "0", nullptr, nullptr, "<null>"},     // nothing left
+        {3, "100000", nullptr, nullptr, nullptr, "33333"},  {4, "120000", nullptr, "12", "4", "30000"},
+        {4, "120000", nullptr, "6", "4", "15000"},          {4, "120000", "10000", "12", "4", "10000"},
+        {4, "120000", nullptr, "12", "0", "<null>"},        {5, "5000", nullptr, nullptr, nullptr, "5000"},
+        {5, "0", nullptr, nullptr, nullptr, "<null>"},      {6, "5000", nullptr, nullptr, nullptr, "<null>"},
     };
     for (const Case& c : cases) {
         Method(c.choice, 20150101);
@@ -562,7 +547,8 @@ TEST_F(GenkaCalc, StatementRowsAreReadAtTheirRow)
         const char* base;
         const char* rate;
         const char* hutuu;
-    } rows[] = {{"30000", "100000", "0.200", "20000"}, {"5000", "100000", "0.100", "4999"},
+    } rows[] = {{"30000", "100000", "0.200", "20000"},
+                {"5000", "100000", "0.100", "4999"},
                 {"800000", "900000", "0.125", "112500"}};
     for (int row = 0; row < 3; ++row) {
         ASSERT_NE(CIDObject::zAddIDObject(id(RVX_GENKA_SLOT_HOUHOU)), nullptr);
@@ -581,4 +567,4 @@ TEST_F(GenkaCalc, StatementRowsAreReadAtTheirRow)
         EXPECT_EQ(S(RvxCalcGenkaGetHutuu(family, row)), rows[row].hutuu) << row;
 }
 
-} // namespace
+}  // namespace

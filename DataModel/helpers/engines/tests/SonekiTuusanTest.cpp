@@ -64,13 +64,13 @@ TEST_F(SonekiTuusan, FirstKindAgainstTheOthersByDirection)
     struct Case {
         int firstKey;
         int direction;
-        Strings results;      // straight after the run
-        Strings afterSetGo;   // after the untouched results are filled
+        Strings results;     // straight after the run
+        Strings afterSetGo;  // after the untouched results are filled
     } cases[] = {
         {2, RVX_SONEKI_HOUKOU_LOSS, {"0", "-300"}, {"0", "-300"}},
         {2, RVX_SONEKI_HOUKOU_BOTH, {"0", "-300"}, {"0", "-300"}},
         {2, RVX_SONEKI_HOUKOU_GAIN, {"<null>", "<null>"}, {"500", "-800"}},  // the first is a loss
-        {2, 7, {"<null>", "<null>"}, {"500", "-800"}},                        // any other value: gains only
+        {2, 7, {"<null>", "<null>"}, {"500", "-800"}},                       // any other value: gains only
         {1, RVX_SONEKI_HOUKOU_GAIN, {"0", "-300"}, {"0", "-300"}},
         {1, RVX_SONEKI_HOUKOU_BOTH, {"0", "-300"}, {"0", "-300"}},
         {1, RVX_SONEKI_HOUKOU_LOSS, {"<null>", "<null>"}, {"500", "-800"}},  // the first is a gain
@@ -138,7 +138,8 @@ TEST_F(SonekiTuusan, LaterStepsStartFromTheAmountsAfterEarlierOnes)
     // Step 1 offsets kinds 1 and 2 among themselves (-300 + 1,000 = 700 left
     // in kind 2); step 2 offsets kind 3's loss of 900 against kind 2.
     Kinds({-300, 1000, -900});
-    EXPECT_EQ(Run({{1, 0, 0}, {2, RVX_SONEKI_MODE_FIRST, RVX_SONEKI_HOUKOU_LOSS}}, {{1, 1}, {1, 2}, {2, 3}, {2, 2}}), 1);
+    EXPECT_EQ(Run({{1, 0, 0}, {2, RVX_SONEKI_MODE_FIRST, RVX_SONEKI_HOUKOU_LOSS}}, {{1, 1}, {1, 2}, {2, 3}, {2, 2}}),
+              1);
     EXPECT_EQ(Results(), (Strings{"0", "0", "-200"}));
     // The steps run in the order of the processing table, not by number:
     // step 2 first leaves kind 2 with 100, which then covers part of kind 1.
@@ -146,7 +147,8 @@ TEST_F(SonekiTuusan, LaterStepsStartFromTheAmountsAfterEarlierOnes)
     SetUp();
     m_items.clear();
     Kinds({-300, 1000, -900});
-    EXPECT_EQ(Run({{2, RVX_SONEKI_MODE_FIRST, RVX_SONEKI_HOUKOU_LOSS}, {1, 0, 0}}, {{1, 1}, {1, 2}, {2, 3}, {2, 2}}), 1);
+    EXPECT_EQ(Run({{2, RVX_SONEKI_MODE_FIRST, RVX_SONEKI_HOUKOU_LOSS}, {1, 0, 0}}, {{1, 1}, {1, 2}, {2, 3}, {2, 2}}),
+              1);
     EXPECT_EQ(Results(), (Strings{"-200", "0", "0"}));
 }
 
@@ -244,9 +246,7 @@ TEST_F(SonekiTuusan, WhetherTheReturnNeedsOffsetting)
     MakeSheetRows({{280, false}});
     for (int id : {7915, 7941, 7977, 7619, 7620, 8286, 8318, 8016})
         Input(id);
-    auto set = [](int id, const char* v) {
-        CIDObject::zSetBCDValue(id, 0, v ? CCmxIsValueBCD(v) : CCmxIsValueBCD());
-    };
+    auto set = [](int id, const char* v) { CIDObject::zSetBCDValue(id, 0, v ? CCmxIsValueBCD(v) : CCmxIsValueBCD()); };
     set(7619, "100");
     set(7620, "-50");
     set(8016, "-1");
@@ -255,7 +255,7 @@ TEST_F(SonekiTuusan, WhetherTheReturnNeedsOffsetting)
         int id;
         const char* value;
     } breakers[] = {
-        {7941, "0"}, {7619, "0"}, {7619, nullptr}, {7620, "0"}, {7620, nullptr},
+        {7941, "0"}, {7619, "0"}, {7619, nullptr}, {7620, "0"},     {7620, nullptr},
         {8286, "0"}, {8318, "5"}, {8016, "0"},     {8016, nullptr},
     };
     for (const auto& b : breakers) {
@@ -269,4 +269,4 @@ TEST_F(SonekiTuusan, WhetherTheReturnNeedsOffsetting)
     EXPECT_EQ(RvAxSonekiSyoriUmuHantei(), 0);
 }
 
-} // namespace
+}  // namespace

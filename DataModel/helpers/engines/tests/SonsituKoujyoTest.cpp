@@ -212,7 +212,7 @@ TEST_F(SonsituKoujyo, AmountLessAnother)
         const char* b;
         const char* result;
     } cases[] = {
-        {"500", nullptr, "500"}, {"500", "0", "500"},  {"500", "200", "300"}, {"500", "800", "-300"},
+        {"500", nullptr, "500"}, {"500", "0", "500"},   {"500", "200", "300"},    {"500", "800", "-300"},
         {"0", "200", "-200"},    {"-1", "0", "<null>"}, {nullptr, "5", "<null>"},
     };
     for (const auto& c : cases) {
@@ -223,4 +223,4 @@ TEST_F(SonsituKoujyo, AmountLessAnother)
     }
 }
 
-} // namespace
+}  // namespace

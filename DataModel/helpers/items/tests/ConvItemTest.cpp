@@ -16,20 +16,18 @@ using helpertest::ICNumber;
 
 // Page-4 items emptied when the annexes come, and those switched to
 // calculation.
-const std::vector<int> kCleared = {10073, 10074, 10075, 10076, 10079, 10080, 10081, 10082, 10083, 10085, 10086,
-                                   10089, 10090, 10091, 10092, 10093, 10095, 10096, 10099, 10100, 10101, 10102,
-                                   10103, 10113, 10115, 10117, 10119, 10121, 10123, 10125, 10133, 10136, 10139,
-                                   10142, 10145, 10148, 10151, 10160, 10163, 10166, 10169, 10172, 10175, 10178,
-                                   10181, 10182, 10187};
+const std::vector<int> kCleared = {10073, 10074, 10075, 10076, 10079, 10080, 10081, 10082, 10083, 10085, 10086, 10089,
+                                   10090, 10091, 10092, 10093, 10095, 10096, 10099, 10100, 10101, 10102, 10103, 10113,
+                                   10115, 10117, 10119, 10121, 10123, 10125, 10133, 10136, 10139, 10142, 10145, 10148,
+                                   10151, 10160, 10163, 10166, 10169, 10172, 10175, 10178, 10181, 10182, 10187};
 const std::vector<int> kCalculated = {10072, 10105, 10106, 10114, 10116, 10118, 10120, 10122, 10124,
                                       10126, 10134, 10137, 10140, 10143, 10146, 10149, 10152, 10161,
                                       10164, 10167, 10170, 10173, 10176, 10179, 10183, 10184, 10189};
 // Page-4 amounts and the annex items they move to.
 const std::vector<std::pair<int, int>> kMoves = {
-    {10113, 10422}, {10115, 10424}, {10117, 10426}, {10119, 10428}, {10121, 10430}, {10123, 10438},
-    {10125, 10440}, {10133, 10463}, {10136, 10466}, {10139, 10469}, {10142, 10472}, {10145, 10475},
-    {10148, 10484}, {10151, 10487}, {10160, 10499}, {10163, 10502}, {10166, 10505}, {10169, 10508},
-    {10172, 10511}, {10175, 10526}, {10178, 10529}};
+    {10113, 10422}, {10115, 10424}, {10117, 10426}, {10119, 10428}, {10121, 10430}, {10123, 10438}, {10125, 10440},
+    {10133, 10463}, {10136, 10466}, {10139, 10469}, {10142, 10472}, {10145, 10475}, {10148, 10484}, {10151, 10487},
+    {10160, 10499}, {10163, 10502}, {10166, 10505}, {10169, 10508}, {10172, 10511}, {10175, 10526}, {10178, 10529}};
 // Dialog items and the items whose sum they keep: when page 4 goes alone,
 // and when the annexes go with it.
 const std::vector<std::pair<int, std::vector<int>>> kPageFourTotals = {
@@ -90,10 +88,7 @@ protected:
         return saved;
     }
     static std::string Amount(int id, int row) { return fieldtest::Str(CIDObject::zGetBCDValue(id, row)); }
-    static IDC_IC_MODE Mode(int id)
-    {
-        return dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, 0))->GetICMode();
-    }
+    static IDC_IC_MODE Mode(int id) { return dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, 0))->GetICMode(); }
     static std::string Sum(const std::vector<int>& ids)
     {
         long sum = 0;
@@ -180,4 +175,4 @@ TEST_F(Carry, SheetChangeOfEachKind)
     EXPECT_EQ(conv.GetSheetChange(99), 0);  // no row of the kind
 }
 
-} // namespace
+}  // namespace

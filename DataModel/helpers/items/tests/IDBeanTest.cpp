@@ -203,4 +203,4 @@ TEST_F(Beans, RowOfBeans)
     EXPECT_EQ(row.GetBean(3), nullptr);
 }
 
-} // namespace
+}  // namespace

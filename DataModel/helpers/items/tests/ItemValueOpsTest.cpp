@@ -169,8 +169,8 @@ TEST_F(ValueOps, CopyOfSingleItems)
     EXPECT_EQ(CIDObject::zGetDateValue(73, 0), CCmxIsValueFmDate(2024, 3, 1));
     EXPECT_EQ(RvxCopy(70, 1, 70, 1, 0), 1);  // onto itself
     EXPECT_EQ(Amount(70, 1), "1234.5");
-    EXPECT_EQ(RvxCopy(70, 0, 76, 0, 0), 0);   // no source item
-    EXPECT_EQ(RvxCopy(70, 5, 70, 1, 0), 1);   // no such row: nothing done
+    EXPECT_EQ(RvxCopy(70, 0, 76, 0, 0), 0);  // no source item
+    EXPECT_EQ(RvxCopy(70, 5, 70, 1, 0), 1);  // no such row: nothing done
     EXPECT_EQ(RvxCopy(-1, 0, 70, 1, 0), 0);
 
     // The mode goes along only with the flag.
@@ -229,7 +229,7 @@ TEST_F(ValueOps, ModeSwitches)
     EXPECT_EQ(Amount(90, 0), "<null>");
     EXPECT_EQ(RvxChangeCI(91, 0, IDC_IC_INPUT_FIXED), 1);  // input to input keeps the value
     EXPECT_EQ(Amount(91, 0), "5");
-    EXPECT_EQ(RvxChangeCI(92, 0, IDC_IC_CALC), 1);         // no input-or-calculated item
+    EXPECT_EQ(RvxChangeCI(92, 0, IDC_IC_CALC), 1);  // no input-or-calculated item
     EXPECT_EQ(Amount(92, 0), "5");
     EXPECT_EQ(RvxChangeCI(93, 0, IDC_IC_CALC), 1);
 

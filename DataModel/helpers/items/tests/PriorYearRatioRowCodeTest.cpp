@@ -38,7 +38,7 @@ std::vector<std::string> Lines(std::vector<KamokuData> first, std::vector<Kamoku
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PriorYearMatch, PairsByNameInOrderOfOccurrence)
 {
@@ -195,10 +195,10 @@ TEST_F(RowCodes, AllRowsByTheirMembers)
     Texts(17620);
     for (int id : {700, 701, 702, 800, 17620})
         CIDObject::zSetArraySize(id, 4);
-    CIDObject::zSetBCDValue(700, 0, CCmxIsValueBCD(5));          // row 0: an input value
-    CIDObject::zSetBCDValue(800, 1, CCmxIsValueBCD(5));          // row 1: only the row-count item
+    CIDObject::zSetBCDValue(700, 0, CCmxIsValueBCD(5));            // row 0: an input value
+    CIDObject::zSetBCDValue(800, 1, CCmxIsValueBCD(5));            // row 1: only the row-count item
     CIDObject::zSetStringValue(17620, 1, fieldtest::Text("old"));  // so its old code goes
-    CIDObject::zSetBCDValue(702, 2, CCmxIsValueBCD(5));          // row 2: an input-or-calculated value
+    CIDObject::zSetBCDValue(702, 2, CCmxIsValueBCD(5));            // row 2: an input-or-calculated value
     CWordArray members;
     for (int id : {800, 700, 702})
         members.Add(static_cast<WORD>(id));

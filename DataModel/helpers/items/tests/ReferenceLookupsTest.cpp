@@ -55,7 +55,7 @@ TEST(Zaisan, ListsNamesAndOrder)
     ASSERT_FALSE(one.empty());
     EXPECT_EQ(one[0].first, 0);
     EXPECT_EQ(Str(one[1].second), "土地");
-    EXPECT_EQ(one.size(), two.size() + 1); // list 2 lacks the crypto-asset kind
+    EXPECT_EQ(one.size(), two.size() + 1);  // list 2 lacks the crypto-asset kind
     for (const auto& kind : two)
         EXPECT_NE(kind.first, 24);
     EXPECT_FALSE(three.empty());
@@ -77,7 +77,7 @@ class ZaisanItems : public ItemOps {};
 TEST_F(ZaisanItems, FromItems)
 {
     Input(800);
-    EXPECT_EQ(RvxGetZaisanInfo(800, 0).size(), 0u); // null counts as list 0
+    EXPECT_EQ(RvxGetZaisanInfo(800, 0).size(), 0u);  // null counts as list 0
     CIDObject::zSetBCDValue(800, 0, CCmxIsValueBCD(3));
     EXPECT_EQ(RvxGetZaisanInfo(800, 0).size(), RvxGetZaisanInfo(3).size());
     CIDObject::zSetBCDValue(800, 0, CCmxIsValueBCD(1));
@@ -96,9 +96,9 @@ TEST(Seireishi, AddressesBeginningWithACity)
         {"横浜市中区", 0, 0},
         {"神奈川県横浜市中区", 0, 1},
         {"神奈川県横浜市中区", 1, 1},
-        {"  神奈川県　横浜市 中区", 0, 1}, // blanks and full-width spaces do not count
+        {"  神奈川県　横浜市 中区", 0, 1},  // blanks and full-width spaces do not count
         {"神奈川県鎌倉市", 1, 0},
-        {"熊本県熊本市", 0, 1},          // the last pair
+        {"熊本県熊本市", 0, 1},  // the last pair
         {"", 1, 0},
     };
     for (const Case& c : cases)
@@ -124,16 +124,14 @@ class RefNumber : public ItemOps {};
 TEST_F(RefNumber, SmallestFreeNumber)
 {
     struct Case {
-        std::vector<int> held; // 0: a null row
+        std::vector<int> held;  // 0: a null row
         int first, last;
         const char* expected;  // nullptr: null
     };
     const Case cases[] = {
-        {{1, 2, 4}, 1, 10, "3"},
-        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1, 10, nullptr}, // as many rows as the last number
-        {{2, 3}, 2, 3, "2"},                                // every number taken: the first
-        {{}, 5, 10, "5"},
-        {{0, 1}, 1, 10, "2"},
+        {{1, 2, 4}, 1, 10, "3"}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1, 10, nullptr},  // as many rows as the last number
+        {{2, 3}, 2, 3, "2"},                                                         // every number taken: the first
+        {{}, 5, 10, "5"},        {{0, 1}, 1, 10, "2"},
     };
     for (const Case& c : cases) {
         Reset();
@@ -149,7 +147,7 @@ TEST_F(RefNumber, SmallestFreeNumber)
         else
             EXPECT_EQ(fieldtest::Str(got), c.expected) << c.held.size();
     }
-    EXPECT_EQ(fieldtest::Str(RvxGetZASKRefNumber(12345, 1, 3)), "1"); // an unknown item has no rows
+    EXPECT_EQ(fieldtest::Str(RvxGetZASKRefNumber(12345, 1, 3)), "1");  // an unknown item has no rows
 }
 
 TEST(SmallTexts, PlacesIncomeKindsAndGroups)
@@ -164,10 +162,27 @@ TEST(SmallTexts, PlacesIncomeKindsAndGroups)
         const char* text;
     };
     const Kind kinds[] = {
-        {2, "営業等"}, {4, "農業"}, {5, "不動産"}, {6, "利子"}, {7, "配当"}, {8, "給与"},
-        {9, "雑(年金等)"}, {29, "雑(業務)"}, {10, "雑(その他)"}, {11, "短期譲渡"}, {12, "長期譲渡"},
-        {13, "一時"}, {21, "株式(一般)"}, {22, "株式(上場)"}, {26, "(配当)"}, {25, "退職"}, {28, "(配当等)"},
-        {1, ""}, {3, ""}, {27, ""}, {30, ""},
+        {2, "営業等"},
+        {4, "農業"},
+        {5, "不動産"},
+        {6, "利子"},
+        {7, "配当"},
+        {8, "給与"},
+        {9, "雑(年金等)"},
+        {29, "雑(業務)"},
+        {10, "雑(その他)"},
+        {11, "短期譲渡"},
+        {12, "長期譲渡"},
+        {13, "一時"},
+        {21, "株式(一般)"},
+        {22, "株式(上場)"},
+        {26, "(配当)"},
+        {25, "退職"},
+        {28, "(配当等)"},
+        {1, ""},
+        {3, ""},
+        {27, ""},
+        {30, ""},
     };
     for (const Kind& k : kinds)
         EXPECT_EQ(Hex(Str(RvxGetSyotokuNoSyuruiMeiString(k.code))), Hex(k.text)) << k.code;
@@ -207,9 +222,10 @@ TEST(ResidenceStatus, TwoLinesOfThirtyBytes)
 TEST(ZaimuImportSentaku, MissingMeansOn)
 {
     SettingsFolder folder;
-    EXPECT_EQ(RvxGetZaimuImportSentaku("Zaimu", "Kamoku"), 1); // no product key
-    folder.Machine("[SYOTOKU\\Rv52\\Environment\\Zaimu]\ndword \"Kamoku\" = 0\ndword \"Hojo\" = 5\n"
-                   "string \"Text\" = \"0\"\n");
+    EXPECT_EQ(RvxGetZaimuImportSentaku("Zaimu", "Kamoku"), 1);  // no product key
+    folder.Machine(
+        "[SYOTOKU\\Rv52\\Environment\\Zaimu]\ndword \"Kamoku\" = 0\ndword \"Hojo\" = 5\n"
+        "string \"Text\" = \"0\"\n");
     EXPECT_EQ(RvxGetZaimuImportSentaku("Zaimu", "Kamoku"), 0);
     EXPECT_EQ(RvxGetZaimuImportSentaku("Zaimu", "Hojo"), 1);
     EXPECT_EQ(RvxGetZaimuImportSentaku("Zaimu", "Text"), 1);
@@ -225,4 +241,4 @@ TEST(ZaimuImportSentaku, MissingMeansOn)
     EXPECT_EQ(stored, 1u);
 }
 
-} // namespace
+}  // namespace

@@ -144,7 +144,7 @@ TEST(Nanrei, AgeIncreasesOnTheBirthday)
         int by, bm, bd, ry, rm, rd, age;
     };
     const Case cases[] = {
-        {1980, 5, 10, 2024, 5, 10, 44}, {1980, 5, 10, 2024, 5, 9, 43}, {1980, 5, 10, 2024, 4, 30, 43},
+        {1980, 5, 10, 2024, 5, 10, 44}, {1980, 5, 10, 2024, 5, 9, 43},  {1980, 5, 10, 2024, 4, 30, 43},
         {1980, 5, 10, 2024, 6, 1, 44},  {1980, 1, 1, 2024, 12, 31, 44}, {1980, 12, 31, 2024, 1, 1, 43},
         {2000, 2, 29, 2023, 2, 28, 22}, {2000, 2, 29, 2023, 3, 1, 23},
     };
@@ -194,4 +194,4 @@ TEST(ETaxID, SixteenSingleByteCharactersInFourGroups)
     EXPECT_EQ(fieldtest::Str(RvxETaxIDSplitByHyphen(CCmxIsValueString())), "<null>");
 }
 
-} // namespace
+}  // namespace

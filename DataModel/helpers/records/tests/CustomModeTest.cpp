@@ -13,7 +13,7 @@ TEST(CustomMode, TheLastAddOnThatReadsOneWins)
 {
     struct Case {
         const char* what;
-        const char* machine; // nullptr: no settings file
+        const char* machine;  // nullptr: no settings file
         RvxCustomMode mode;
     };
     const Case cases[] = {
@@ -21,18 +21,23 @@ TEST(CustomMode, TheLastAddOnThatReadsOneWins)
         {"no Environment values", "[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"/opt\"\n", RvxCustomModeNone},
         {"first add-on", "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n", RvxCustomModeForeignTax},
         {"first add-on, another number", "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 2\n",
-            RvxCustomModeNone},
+         RvxCustomModeNone},
         {"second add-on alone", "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTax02AddOn\" = 1\n",
-            RvxCustomModeForeignTax02},
-        {"first and third", "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n"
-                            "dword \"ForeignTax03AddOn\" = 1\n", RvxCustomModeForeignTax03},
-        {"all three", "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n"
-                      "dword \"ForeignTax02AddOn\" = 1\ndword \"ForeignTax03AddOn\" = 1\n", RvxCustomModeForeignTax03},
-        {"first and second, third off", "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n"
-                                        "dword \"ForeignTax02AddOn\" = 1\ndword \"ForeignTax03AddOn\" = 0\n",
-            RvxCustomModeForeignTax02},
+         RvxCustomModeForeignTax02},
+        {"first and third",
+         "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n"
+         "dword \"ForeignTax03AddOn\" = 1\n",
+         RvxCustomModeForeignTax03},
+        {"all three",
+         "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n"
+         "dword \"ForeignTax02AddOn\" = 1\ndword \"ForeignTax03AddOn\" = 1\n",
+         RvxCustomModeForeignTax03},
+        {"first and second, third off",
+         "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n"
+         "dword \"ForeignTax02AddOn\" = 1\ndword \"ForeignTax03AddOn\" = 0\n",
+         RvxCustomModeForeignTax02},
         {"second add-on as a text", "[SYOTOKU\\Rv52\\Environment]\nstring \"ForeignTax02AddOn\" = \"1\"\n",
-            RvxCustomModeNone},
+         RvxCustomModeNone},
         {"in another product", "[SYOTOKU\\Rv53\\Environment]\ndword \"ForeignTax02AddOn\" = 1\n", RvxCustomModeNone},
     };
     for (const Case& c : cases) {
@@ -53,4 +58,4 @@ TEST(CustomMode, ReadsTheSettingsOnEveryCall)
     EXPECT_EQ(RvxGetCustomMode(), RvxCustomModeNone);
 }
 
-} // namespace
+}  // namespace

@@ -74,30 +74,31 @@ TEST(FilePaths, FoldersAndFilesOfTheProduct)
         {"view", [](CString* p) { return RvxGetResFilePath(RVX_RES_VIEW, p); }, "/opt/apps/View/"},
         {"print", [](CString* p) { return RvxGetResFilePath(RVX_RES_PRINT, p); }, "/opt/apps/Print/"},
         {"other resource kind", [](CString* p) { return RvxGetResFilePath(static_cast<RvxResType>(7), p); },
-            "/opt/apps/Print/"},
+         "/opt/apps/Print/"},
         {"mapping", RvxGetMappingResFolderPath, "/opt/apps/Map/"},
         {"download", RvxGetDownloadFolderPath, "/opt/apps/Down/"},
         {"excel", RvxGetExcelResFolderPath, "/opt/apps/Excel/"},
         {"language file", RvxGetLangFilePath, "/opt/apps/lang/en.txt"},
         {"cover letter 2", [](CString* p) { return RvxGetCoverLetterModelFilePath(RVX_COVER_LETTER_02, p); },
-            "/opt/apps/models/c2.docx"},
+         "/opt/apps/models/c2.docx"},
         {"acknowledged copy", [](CString* p) { return RvxGetCoverLetterModelFilePath(RVX_ACKNOWLEDGED_COPY, p); },
-            "/opt/apps/ack.docx"},
+         "/opt/apps/ack.docx"},
         {"cover letter 1 missing", [](CString* p) { return RvxGetCoverLetterModelFilePath(RVX_COVER_LETTER_01, p); },
-            "/opt/apps/"},
+         "/opt/apps/"},
         {"utility", RvxGetCoverLetterUtilityFilePath, "/opt/apps/Prog/Tornavex.exe"},
         {"address list", RvxGetCoverLetterAddressListFilePath, "/opt/apps/Prog/TaxOfficeAddressList.toa"},
         {"help", RvxGetHelpFileName, "/opt/apps/Prog/Rv52.chm"},
-        {"screen map", [](CString* p) { return RvxGetMapFileName(RVX_MAP_SCREEN, p); }, "/opt/apps/Prog/Rv52Screen.map"},
+        {"screen map", [](CString* p) { return RvxGetMapFileName(RVX_MAP_SCREEN, p); },
+         "/opt/apps/Prog/Rv52Screen.map"},
         {"print map", [](CString* p) { return RvxGetMapFileName(RVX_MAP_PRINT, p); }, "/opt/apps/Prog/Rv52Print.map"},
         {"data map", [](CString* p) { return RvxGetMapFileName(RVX_MAP_DATA, p); }, "/opt/apps/Prog/Rv52Data.map"},
         {"other map", [](CString* p) { return RvxGetMapFileName(static_cast<RvxMapType>(3), p); },
-            "/opt/apps/Prog/Rv52"},
+         "/opt/apps/Prog/Rv52"},
         {"csv", [](CString* p) { return RvxGetCSVFileName(RVX_CSV_CO, p); }, "/opt/apps/Prog/Rv52CO.csv"},
         {"first xml", [](CString* p) { return RvxGetXMLFileName(RVX_XML_COMMON_DATA_CONV, p); },
-            "/opt/apps/Prog/Rv52CommonDataConvInf.xml"},
+         "/opt/apps/Prog/Rv52CommonDataConvInf.xml"},
         {"last xml", [](CString* p) { return RvxGetXMLFileName(RVX_XML_PROC_KMN_EXL_EXP_FTAX02, p); },
-            "/opt/apps/Prog/Rv52ProcKmnExlExpFTax02.xml"},
+         "/opt/apps/Prog/Rv52ProcKmnExlExpFTax02.xml"},
     };
     for (const Case& c : cases) {
         path = "untouched";
@@ -116,7 +117,8 @@ TEST(FilePaths, ProgramFolderWrittenEitherWay)
     for (const char* program : programs) {
         SettingsFolder folder;
         folder.Machine(std::string("[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"/opt/apps\"\n"
-                                   "string \"ProgramFolder\" = \"") + program + "\"\n");
+                                   "string \"ProgramFolder\" = \"") +
+                       program + "\"\n");
         EXPECT_EQ(Str(RvxGetProgramFilePath()), "/opt/apps/Prog/") << program;
     }
 }
@@ -125,8 +127,9 @@ TEST(FilePaths, ProgramFolderWrittenEitherWay)
 TEST(FilePaths, DoubleByteFolderEndGetsItsSeparator)
 {
     SettingsFolder folder;
-    folder.Machine(U8(u8"[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"/opt/申告表\"\n"
-                      u8"string \"ProgramFolder\" = \"実行表\"\n"));
+    folder.Machine(
+        U8(u8"[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"/opt/申告表\"\n"
+           u8"string \"ProgramFolder\" = \"実行表\"\n"));
     EXPECT_EQ(Hex(Str(RvxGetProgramFilePath())), Hex("/opt/申告表/実行表/"));
     CString help;
     RvxGetHelpFileName(&help);
@@ -135,7 +138,7 @@ TEST(FilePaths, DoubleByteFolderEndGetsItsSeparator)
 
 TEST(FilePaths, WithoutTheProductKey)
 {
-    SettingsFolder folder; // no settings at all
+    SettingsFolder folder;  // no settings at all
     CString path = "untouched";
     EXPECT_EQ(RvxGetProgramFilePath(&path), 0);
     EXPECT_EQ(Str(path), "untouched");
@@ -189,7 +192,7 @@ TEST_F(FileListTest, NamesOfFilesThatMatch)
         {"*.csv", 1, {"a.csv", "b.csv", "表.csv"}},
         {"?.txt", 1, {"a.txt"}},
         {"?.csv", 1, {"a.csv", "b.csv", "表.csv"}},
-        {"sub*", 1, {}},     // only a folder matches
+        {"sub*", 1, {}},  // only a folder matches
         {"*.xml", 0, {}},
     };
     for (const Case& c : cases) {
@@ -218,7 +221,7 @@ public:
 TEST(FolderPicker, ChosenFolderGetsItsSeparator)
 {
     CString folder = "before";
-    EXPECT_EQ(RvxOpenFolderSelectDlg(0, "t", "/x", folder, 0), IDCANCEL); // no picker installed
+    EXPECT_EQ(RvxOpenFolderSelectDlg(0, "t", "/x", folder, 0), IDCANCEL);  // no picker installed
     EXPECT_EQ(Str(folder), "before");
 
     ScriptedPicker picker;
@@ -251,4 +254,4 @@ TEST(ComputerName, ShortHostName)
     EXPECT_EQ(Str(name), std::string(buffer).substr(0, 15));
 }
 
-} // namespace
+}  // namespace

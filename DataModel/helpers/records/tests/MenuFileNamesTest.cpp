@@ -10,8 +10,9 @@ namespace {
 
 std::string Str(const CString& s) { return std::string(static_cast<const char*>(s), s.GetLength()); }
 
-const char kView[] = "[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"/opt/rv\"\n"
-                     "[SYOTOKU\\Rv52\\Resource]\nstring \"ViewFolder\" = \"View\"\n";
+const char kView[] =
+    "[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"/opt/rv\"\n"
+    "[SYOTOKU\\Rv52\\Resource]\nstring \"ViewFolder\" = \"View\"\n";
 
 TEST(MenuFiles, Books)
 {
@@ -19,14 +20,14 @@ TEST(MenuFiles, Books)
     folder.Machine(kView);
     struct Case {
         int menu;
-        const char* file; // nullptr: no book
+        const char* file;  // nullptr: no book
     };
     const Case cases[] = {
-        {5, "BOOK_KU.TRC"}, {6, "BOOK_KU.TRC"}, {7, "BOOK_KU.TRC"}, {8, "BOOK_KU.TRC"}, {9, "BOOK_KU.TRC"},
+        {5, "BOOK_KU.TRC"},  {6, "BOOK_KU.TRC"},  {7, "BOOK_KU.TRC"},  {8, "BOOK_KU.TRC"},  {9, "BOOK_KU.TRC"},
         {10, "BOOK_SI.TRC"}, {11, "BOOK_DA.TRC"}, {12, "BOOK_KO.TRC"}, {13, "BOOK_NF.TRC"}, {14, nullptr},
-        {15, "BOOK_NO.TRC"}, {16, "BOOK_ZE.TRC"}, {17, "BOOK_ZA.TRC"}, {18, nullptr}, {20, "BOOK_FC.TRC"},
-        {21, "BOOK_FN.TRC"}, {27, "BOOK_KY.TRC"}, {28, "BOOK_HK.TRC"}, {29, "BOOK_NY.TRC"},
-        {33, "BOOK_ZM.TRC"}, {0, nullptr}, {4, nullptr}, {34, nullptr},
+        {15, "BOOK_NO.TRC"}, {16, "BOOK_ZE.TRC"}, {17, "BOOK_ZA.TRC"}, {18, nullptr},       {20, "BOOK_FC.TRC"},
+        {21, "BOOK_FN.TRC"}, {27, "BOOK_KY.TRC"}, {28, "BOOK_HK.TRC"}, {29, "BOOK_NY.TRC"}, {33, "BOOK_ZM.TRC"},
+        {0, nullptr},        {4, nullptr},        {34, nullptr},
     };
     for (const Case& c : cases) {
         CString path = "untouched";
@@ -42,24 +43,52 @@ TEST(MenuFiles, Icons)
     folder.Machine(kView);
     struct Case {
         int menu;
-        const char* file; // "" none
+        const char* file;  // "" none
     };
     const Case cases[] = {
-        {0, ""}, {1, "GMI_KIHON.IMG"}, {2, "GMI_KAZOKU.IMG"}, {3, ""}, {4, "GMI_KESSAN.IMG"},
-        {5, "GMI_KESSAN_I.IMG"}, {6, "GMI_KESSAN_S.IMG"}, {7, "GMI_KESSAN_F.IMG"}, {8, "GMI_KESSAN_N.IMG"},
-        {9, "GMI_KESSAN_Z.IMG"}, {10, "GMI_SINKOKU.IMG"}, {11, "GMI_DAISANSYORUI.IMG"},
-        {12, "GMI_KOUSEISEIKYU.IMG"}, {13, "GMI_NOUFUSHO.IMG"}, {14, "GMI_NOUZEIZENKI.IMG"},
-        {15, "GMI_NOUZEIKANRI.IMG"}, {16, "GMI_ZENKIHIKAKU.IMG"}, {17, "GMI_ZAISANSAIMU.IMG"}, {18, ""},
-        {19, "GMI_CUSTOMIZE.img"}, {20, "GMI_COMPENSATION.img"}, {21, "GMI_NOUZEIKANRI_CS.img"},
-        {22, "GMI_PRINT_CS.img"}, {23, "GMI_COVERLETTER.img"}, {24, ""}, {25, "GMI_ZASKCUSTOMIZE.IMG"},
-        {26, "GMI_ZASKCUSTOMIZE.IMG"}, {27, "GMI_ZASKCUSTOMIZE.IMG"}, {28, "GMI_ZASKCUSTOMIZE.IMG"},
-        {29, "GMI_ZASKCUSTOMIZE.IMG"}, {30, "GMI_ZASKCUSTOMIZE.IMG"}, {31, "GMI_ZASKCUSTOMIZE.IMG"},
-        {32, ""}, {33, "GMI_ZEIMU.IMG"}, {34, ""}, {35, "GMI_ERROR.IMG"}, {36, "GMI_PRINT.IMG"},
-        {37, "GMI_IMPORT.IMG"}, {38, "GMI_EXPORT.IMG"}, {39, ""},
+        {0, ""},
+        {1, "GMI_KIHON.IMG"},
+        {2, "GMI_KAZOKU.IMG"},
+        {3, ""},
+        {4, "GMI_KESSAN.IMG"},
+        {5, "GMI_KESSAN_I.IMG"},
+        {6, "GMI_KESSAN_S.IMG"},
+        {7, "GMI_KESSAN_F.IMG"},
+        {8, "GMI_KESSAN_N.IMG"},
+        {9, "GMI_KESSAN_Z.IMG"},
+        {10, "GMI_SINKOKU.IMG"},
+        {11, "GMI_DAISANSYORUI.IMG"},
+        {12, "GMI_KOUSEISEIKYU.IMG"},
+        {13, "GMI_NOUFUSHO.IMG"},
+        {14, "GMI_NOUZEIZENKI.IMG"},
+        {15, "GMI_NOUZEIKANRI.IMG"},
+        {16, "GMI_ZENKIHIKAKU.IMG"},
+        {17, "GMI_ZAISANSAIMU.IMG"},
+        {18, ""},
+        {19, "GMI_CUSTOMIZE.img"},
+        {20, "GMI_COMPENSATION.img"},
+        {21, "GMI_NOUZEIKANRI_CS.img"},
+        {22, "GMI_PRINT_CS.img"},
+        {23, "GMI_COVERLETTER.img"},
+        {24, ""},
+        {25, "GMI_ZASKCUSTOMIZE.IMG"},
+        {26, "GMI_ZASKCUSTOMIZE.IMG"},
+        {27, "GMI_ZASKCUSTOMIZE.IMG"},
+        {28, "GMI_ZASKCUSTOMIZE.IMG"},
+        {29, "GMI_ZASKCUSTOMIZE.IMG"},
+        {30, "GMI_ZASKCUSTOMIZE.IMG"},
+        {31, "GMI_ZASKCUSTOMIZE.IMG"},
+        {32, ""},
+        {33, "GMI_ZEIMU.IMG"},
+        {34, ""},
+        {35, "GMI_ERROR.IMG"},
+        {36, "GMI_PRINT.IMG"},
+        {37, "GMI_IMPORT.IMG"},
+        {38, "GMI_EXPORT.IMG"},
+        {39, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Str(RvxGetBookIconFileName(c.menu)), *c.file ? std::string("/opt/rv/View/") + c.file : "")
-            << c.menu;
+        EXPECT_EQ(Str(RvxGetBookIconFileName(c.menu)), *c.file ? std::string("/opt/rv/View/") + c.file : "") << c.menu;
 }
 
 TEST(MenuFiles, MenuImagesInBothLayouts)
@@ -130,11 +159,11 @@ TEST(MenuFiles, BackgroundsAndNoFolder)
     EXPECT_EQ(Str(RvxGetMenuBkFileName(static_cast<RvxBusinessMenuBkType>(5))), "");
     EXPECT_EQ(Str(RvxGetMenuBkFileName(static_cast<RvxBusinessMenuBkType>(-1))), "");
 
-    folder.Machine(""); // no product key: names without a folder
+    folder.Machine("");  // no product key: names without a folder
     EXPECT_EQ(Str(RvxGetMenuFileName(1, 0)), "GMB_MENU_KIHON.IMG");
     CString path;
     EXPECT_EQ(RvxGetBookFileName(5, &path), 1);
     EXPECT_EQ(Str(path), "Rv52BOOK_KU.TRC");
 }
 
-} // namespace
+}  // namespace

@@ -38,16 +38,14 @@ TEST(RvxUtil, FormatAndDoubleByteTest)
         int expected;
     };
     const Case cases[] = {
-        {"ABC", 0}, {"", 0}, {nullptr, 0}, {"AB申C", 1}, {"申", 1}, {"ｱｲｳ", 0}, // half-width katakana are single bytes
-        {"abc\x82", 1},                                                         // a lone lead byte at the end
+        {"ABC", 0},     {"", 0},   {nullptr, 0},
+        {"AB申C", 1},   {"申", 1}, {"ｱｲｳ", 0},  // half-width katakana are single bytes
+        {"abc\x82", 1},                         // a lone lead byte at the end
     };
     for (const Case& c : cases)
         EXPECT_EQ(CRvxUtil::IsIncludeZenkakuString(c.text), c.expected) << (c.text ? c.text : "null");
 }
 
-TEST(WriteLog, WithoutADataModel)
-{
-    EXPECT_EQ(RvAxWriteLog("save", "detail", PRAV_LOG_SAVE, nullptr, nullptr), 0);
-}
+TEST(WriteLog, WithoutADataModel) { EXPECT_EQ(RvAxWriteLog("save", "detail", PRAV_LOG_SAVE, nullptr, nullptr), 0); }
 
-} // namespace
+}  // namespace

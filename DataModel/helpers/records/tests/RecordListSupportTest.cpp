@@ -29,14 +29,10 @@ TEST(RecordColumns, EightColumnsReplaceWhatWasThere)
         bool converts;
         int flag;
     } want[] = {
-        {"個人コード", "KomonsakiCode", 0, 100, 129, false, 1},
-        {"氏名", "CmEN16_KomonsakiName", 0, 208, 129, false, 0},
-        {"申告年度", "SinkokuDate", 2, 76, 135, true, 1},
-        {"申告区分", "SinkokushoKubun", 2, 74, 3, true, 1},
-        {"申告情報", "SinkokuJouhou", 2, 68, 3, true, 0},
-        {"青白区分", "AosiroKubun", 2, 68, 3, true, 0},
-        {"ステータス", "CompletionFlag", 2, 135, 17, true, 0},
-        {"保存年月日", "DataUpdateDate", 2, 124, 135, true, 0},
+        {"個人コード", "KomonsakiCode", 0, 100, 129, false, 1}, {"氏名", "CmEN16_KomonsakiName", 0, 208, 129, false, 0},
+        {"申告年度", "SinkokuDate", 2, 76, 135, true, 1},       {"申告区分", "SinkokushoKubun", 2, 74, 3, true, 1},
+        {"申告情報", "SinkokuJouhou", 2, 68, 3, true, 0},       {"青白区分", "AosiroKubun", 2, 68, 3, true, 0},
+        {"ステータス", "CompletionFlag", 2, 135, 17, true, 0},  {"保存年月日", "DataUpdateDate", 2, 124, 135, true, 0},
     };
     ASSERT_EQ(columns.GetSize(), 8);
     for (int i = 0; i < 8; ++i) {
@@ -133,8 +129,7 @@ TEST(RecordConverters, ReturnYearText)
     EXPECT_EQ(std::string(RvxSinkokuDateConvert(CCmxIsValueFmDate())), " 0年分");
     EXPECT_EQ(std::string(RvxSinkokuDateConvert(CCmxIsValueFmDate(CMX_GENGO_HEISEI, 31, FmDateFlags(0)))),
               "平成31年分");
-    EXPECT_EQ(std::string(RvxSinkokuDateConvert(CCmxIsValueFmDate(CMX_GENGO_REIWA, 6, FmDateFlags(0)))),
-              "令和 6年分");
+    EXPECT_EQ(std::string(RvxSinkokuDateConvert(CCmxIsValueFmDate(CMX_GENGO_REIWA, 6, FmDateFlags(0)))), "令和 6年分");
     EXPECT_EQ(std::string(RvxSinkokuDateConvert(CCmxIsValueFmDate(1980, 1, 1))), "55年分");  // Showa: no era text
 
     struct Case {
@@ -142,8 +137,12 @@ TEST(RecordConverters, ReturnYearText)
         CmxGENGO era;  // CMX_GENGO_NONE: a null date
         int year;
     } cases[] = {
-        {"令和 6年分", CMX_GENGO_REIWA, 6}, {"令和12年分", CMX_GENGO_REIWA, 12}, {"平成31年分", CMX_GENGO_HEISEI, 31},
-        {"令和6年分", CMX_GENGO_NONE, 0},  {"令和06年分", CMX_GENGO_NONE, 0},  {"昭和50年分", CMX_GENGO_NONE, 0},
+        {"令和 6年分", CMX_GENGO_REIWA, 6},
+        {"令和12年分", CMX_GENGO_REIWA, 12},
+        {"平成31年分", CMX_GENGO_HEISEI, 31},
+        {"令和6年分", CMX_GENGO_NONE, 0},
+        {"令和06年分", CMX_GENGO_NONE, 0},
+        {"昭和50年分", CMX_GENGO_NONE, 0},
         {"", CMX_GENGO_NONE, 0},
     };
     for (const Case& c : cases) {
@@ -305,7 +304,7 @@ TEST(SentakuTable, CodesPositionsAndRows)
     EXPECT_EQ(table.GetCodeOfPosition(2), -1);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -339,4 +338,4 @@ TEST(RecordConverters, SiblingYearTextRoundTrip)
     EXPECT_EQ(S(shown), S(QmxNendoDateConvert(CCmxIsValueFmDate(2024, 5, 1))));
 }
 
-} // namespace
+}  // namespace

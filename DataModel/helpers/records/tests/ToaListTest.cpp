@@ -47,18 +47,20 @@ protected:
 
 TEST_F(ToaFile, LookupsByCodeAndName)
 {
-    CRvxToaList list(Write({
-        Line("01234", "麹町", "a"),
-        Line("ab12", "神田", "b"),
-        Line("00010", "十日", "short", 10),
-        Line("00012", "十二", "long", 12),
-        Line("  ", "空白", "c"),
-        Line("00020", "　", "c"),
-        Line("00030", "日本橋", "c"),
-        Line("00030", "日本橋二", "c2"),   // a known code: replaces the fields of 00030
-        Line("00040", "神田", "b2"),       // a known name: replaces the fields of ab12, code 00040 not added
-        "",
-    }).c_str());
+    CRvxToaList list(
+        Write({
+                  Line("01234", "麹町", "a"),
+                  Line("ab12", "神田", "b"),
+                  Line("00010", "十日", "short", 10),
+                  Line("00012", "十二", "long", 12),
+                  Line("  ", "空白", "c"),
+                  Line("00020", "　", "c"),
+                  Line("00030", "日本橋", "c"),
+                  Line("00030", "日本橋二", "c2"),  // a known code: replaces the fields of 00030
+                  Line("00040", "神田", "b2"),      // a known name: replaces the fields of ab12, code 00040 not added
+                  "",
+              })
+            .c_str());
     ASSERT_TRUE(list.IsLoaded());
 
     CCmxIsValueString text("stale");
@@ -86,7 +88,7 @@ TEST_F(ToaFile, LookupsByCodeAndName)
     EXPECT_EQ(Str(text), "c2d2");
     EXPECT_EQ(list.GetTaxOfficeInfo("00030", 1, text), 1);
     EXPECT_EQ(Str(text), "日本橋二");
-    EXPECT_EQ(list.IsTaxOfficeInfoKeyJPN("日本橋"), 1); // the first name stays a key of the office
+    EXPECT_EQ(list.IsTaxOfficeInfoKeyJPN("日本橋"), 1);  // the first name stays a key of the office
     EXPECT_EQ(list.IsTaxOfficeInfoKeyJPN("日本橋二"), 0);
 
     text = "stale";
@@ -100,7 +102,7 @@ TEST_F(ToaFile, AmountsOfFields)
     std::string line = "01234\t麹町\t\t150\tx\tx\tx\tx\tx\tx\tx";
     CRvxToaList list(Write({line}, "\n").c_str());
     CCmxIsValueBCD amount(7);
-    EXPECT_EQ(list.GetTaxOfficeInfo("01234", 2, amount), 1); // an empty field: null
+    EXPECT_EQ(list.GetTaxOfficeInfo("01234", 2, amount), 1);  // an empty field: null
     EXPECT_TRUE(amount.IsNull());
     EXPECT_EQ(list.GetTaxOfficeInfoKeyJPN("麹町", 3, amount), 1);
     EXPECT_EQ(fieldtest::Str(amount), "150");
@@ -120,9 +122,9 @@ TEST(ToaSplit, FieldsAtTheSeparator)
     const Case cases[] = {
         {"a\tb\tc", '\t', 1, {"a", "b", "c"}},
         {"a\t\tc\t", '\t', 1, {"a", "", "c", ""}},
-        {"表\\x", '\\', 1, {"表", "x"}}, // the trail byte 0x5C of 表 is no separator
+        {"表\\x", '\\', 1, {"表", "x"}},  // the trail byte 0x5C of 表 is no separator
         {"", '\t', 0, {}},
-        {"a\tb", '\x82', 0, {}},         // a lead byte is no separator
+        {"a\tb", '\x82', 0, {}},          // a lead byte is no separator
         {"ab\x82", '\t', 1, {"ab\x82"}},  // a lead byte at the end ends the scan
     };
     for (const Case& c : cases) {
@@ -141,7 +143,7 @@ TEST_F(ToaFile, TheListOfTheProgramFolder)
     SettingsFolder folder;
     folder.Machine("[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" + m_dir.string() +
                    "\"\nstring \"ProgramFolder\" = \"\"\n");
-    EXPECT_EQ(CRvxToaList::GetInstance(), nullptr); // no file yet: not an error, tried again later
+    EXPECT_EQ(CRvxToaList::GetInstance(), nullptr);  // no file yet: not an error, tried again later
     Write({Line("01234", "麹町")});
     CRvxToaList* list = CRvxToaList::GetInstance();
     ASSERT_NE(list, nullptr);
@@ -152,4 +154,4 @@ TEST_F(ToaFile, TheListOfTheProgramFolder)
     EXPECT_EQ(missing.IsTaxOfficeInfo("01234"), 0);
 }
 
-} // namespace
+}  // namespace

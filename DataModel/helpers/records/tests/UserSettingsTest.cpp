@@ -85,8 +85,9 @@ TEST(UserSettings, NumbersAsRead)
     }
     // A value of the other type does not read: the default stays.
     SettingsFolder folder;
-    folder.Machine("[SYOTOKU\\Rv52\\Environment]\nstring \"OcrPrintStyle\" = \"0\"\n"
-                   "string \"ImportTarget\" = \"4\"\n");
+    folder.Machine(
+        "[SYOTOKU\\Rv52\\Environment]\nstring \"OcrPrintStyle\" = \"0\"\n"
+        "string \"ImportTarget\" = \"4\"\n");
     EXPECT_EQ(RvxGetOcrPrintStyleValue(), 1);
     EXPECT_EQ(RvxGetRegImportStorageType(), 0);
 }
@@ -100,14 +101,10 @@ TEST(UserSettings, NumbersAsStored)
         long stored;
     };
     const Case cases[] = {
-        {"ImportTarget", RvxSetRegImportStorageType, 3, 3},
-        {"ImportFormat", RvxSetImportFormatValue, 1, 1},
-        {"ImportFormat", RvxSetImportFormatValue, 2, 0},
-        {"ExportFormat", RvxSetExportFormatValue, 2, 0},
-        {"CodeConversion", RvxSetCodeConversionValue, 2, 1},
-        {"CodeConversion", RvxSetCodeConversionValue, 0, 0},
-        {"OcrPrintStyle", RvxSetOcrPrintStyleValue, 5, 1},
-        {"ColorPrintScale", RvxSetColorPrintScaleValue, 0, 0},
+        {"ImportTarget", RvxSetRegImportStorageType, 3, 3},    {"ImportFormat", RvxSetImportFormatValue, 1, 1},
+        {"ImportFormat", RvxSetImportFormatValue, 2, 0},       {"ExportFormat", RvxSetExportFormatValue, 2, 0},
+        {"CodeConversion", RvxSetCodeConversionValue, 2, 1},   {"CodeConversion", RvxSetCodeConversionValue, 0, 0},
+        {"OcrPrintStyle", RvxSetOcrPrintStyleValue, 5, 1},     {"ColorPrintScale", RvxSetColorPrintScaleValue, 0, 0},
         {"PrintItemWindow", RvxSetPrintItemWindowValue, 2, 2},
     };
     for (const Case& c : cases) {
@@ -147,7 +144,7 @@ TEST(UserSettings, ConfirmationTexts)
     SettingsFolder folder;
     folder.Machine(std::string(kKeyOnly) + "[SYOTOKU\\Rv52\\Environment]\nstring \"Kakuninjikou_hoken\" = \"\"\n");
     CString text = "stale";
-    EXPECT_EQ(RvxGetKakuninjikouHoken(text), 1); // present but empty: a stored "no text"
+    EXPECT_EQ(RvxGetKakuninjikouHoken(text), 1);  // present but empty: a stored "no text"
     EXPECT_EQ(Str(text), "");
     EXPECT_EQ(RvxGetKakuninjikouSyotoku(text), 0);
 
@@ -197,11 +194,11 @@ TEST(UserSettings, TaxAccountantValues)
         EXPECT_FALSE(read.IsNull()) << p.name;
         EXPECT_EQ(Str(read), std::string(p.name) + "-text");
 
-        p.set(CCmxIsValueString()); // null is stored as an empty text ...
+        p.set(CCmxIsValueString());  // null is stored as an empty text ...
         ASSERT_TRUE(key.Open("SYOTOKU", "Rv52"));
         ASSERT_TRUE(key.GetString("Environment", p.name, stored)) << p.name;
         EXPECT_EQ(Str(stored), "");
-        EXPECT_TRUE(p.get().IsNull()) << p.name; // ... which reads as null
+        EXPECT_TRUE(p.get().IsNull()) << p.name;  // ... which reads as null
     }
 }
 
@@ -214,7 +211,7 @@ TEST(UserSettings, UserNameCutAtSixteenBytes)
     const Case cases[] = {
         {u8"Tanaka", "Tanaka"},
         {u8"ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOP"},
-        {u8"税理士法人山田事務所", "税理士法人山田事"},   // 8 characters, 16 bytes
+        {u8"税理士法人山田事務所", "税理士法人山田事"},  // 8 characters, 16 bytes
         {u8"A税理士法人山田事務所", "A税理士法人山田"},  // the 16th byte would split 事
     };
     for (const Case& c : cases) {
@@ -235,4 +232,4 @@ TEST(UserSettings, BookClosingAndFixedInitialValues)
     EXPECT_EQ(RvxZeirisihou33_2InitValue(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -87,11 +87,10 @@ TEST_F(FZSSheetValidity, EachSheetKindEnablesItsPages)
         std::vector<int> pages;
     };
     const Case cases[] = {
-        {4010, {0, 1}}, {4020, {2}},  {4030, {3}},  {4040, {}},   {4050, {8}},  {4060, {10}},
-        {4070, {11, 12, 13}},         {4080, {14}}, {4090, {}},   {4100, {21}}, {4110, {22}},
-        {4120, {23}},   {4130, {24}}, {4140, {25}}, {4150, {26}}, {4160, {27}}, {4170, {28}},
-        {4180, {29}},   {4190, {30}}, {4200, {31}}, {4210, {32}}, {4220, {33}}, {4230, {34}},
-        {4240, {35}},   {4250, {36}}, {4260, {37}}, {4270, {}},   {50, {}},
+        {4010, {0, 1}}, {4020, {2}},  {4030, {3}},  {4040, {}},   {4050, {8}},  {4060, {10}}, {4070, {11, 12, 13}},
+        {4080, {14}},   {4090, {}},   {4100, {21}}, {4110, {22}}, {4120, {23}}, {4130, {24}}, {4140, {25}},
+        {4150, {26}},   {4160, {27}}, {4170, {28}}, {4180, {29}}, {4190, {30}}, {4200, {31}}, {4210, {32}},
+        {4220, {33}},   {4230, {34}}, {4240, {35}}, {4250, {36}}, {4260, {37}}, {4270, {}},   {50, {}},
     };
     for (const Case& c : cases) {
         objects.clear();
@@ -115,18 +114,29 @@ TEST_F(FZSSheetValidity, DataTestedPagesFollowTheCompensationRows)
         {"no rows: families empty, first pages shown", {}, {}, {}, emptyShown},
         {"rows without flags", {{1, 0}}, {{1, false, false}}, {}, emptyShown},
         {"kind 0, NPR flag", {{1, 0}}, {{1, true, false}}, {4, 15, 16, 17}, {4, 15, 16, 17}},
-        {"kind 1, NPR flag: page 5 but not page 4", {{1, 1}}, {{1, true, false}}, {5, 15, 16, 17},
-         {5, 15, 16, 17}},
+        {"kind 1, NPR flag: page 5 but not page 4", {{1, 1}}, {{1, true, false}}, {5, 15, 16, 17}, {5, 15, 16, 17}},
         {"kind 0, PR flag", {{1, 0}}, {{1, false, true}}, {6, 18, 19, 20}, {6, 18, 19, 20}},
         {"kind 1, PR flag", {{1, 1}}, {{1, false, true}}, {7, 18, 19, 20}, {7, 18, 19, 20}},
-        {"both flags on one row of a kind-1 company", {{7, 1}}, {{7, true, true}},
-         {5, 7, 15, 16, 17, 18, 19, 20}, {5, 7, 15, 16, 17, 18, 19, 20}},
-        {"detail row of an unknown company counts only for the workpapers", {{1, 0}}, {{2, true, false}},
-         {15, 16, 17}, {4, 15, 16, 17}},
-        {"flag on the second detail row, second company", {{1, 0}, {2, 1}},
-         {{1, false, false}, {2, false, true}}, {7, 18, 19, 20}, {7, 18, 19, 20}},
-        {"company kind other than 0 and 1 enables no final page", {{1, 2}}, {{1, true, true}},
-         {15, 16, 17, 18, 19, 20}, {4, 15, 16, 17, 18, 19, 20}},
+        {"both flags on one row of a kind-1 company",
+         {{7, 1}},
+         {{7, true, true}},
+         {5, 7, 15, 16, 17, 18, 19, 20},
+         {5, 7, 15, 16, 17, 18, 19, 20}},
+        {"detail row of an unknown company counts only for the workpapers",
+         {{1, 0}},
+         {{2, true, false}},
+         {15, 16, 17},
+         {4, 15, 16, 17}},
+        {"flag on the second detail row, second company",
+         {{1, 0}, {2, 1}},
+         {{1, false, false}, {2, false, true}},
+         {7, 18, 19, 20},
+         {7, 18, 19, 20}},
+        {"company kind other than 0 and 1 enables no final page",
+         {{1, 2}},
+         {{1, true, true}},
+         {15, 16, 17, 18, 19, 20},
+         {4, 15, 16, 17, 18, 19, 20}},
     };
     for (const Case& c : cases) {
         objects.clear();
@@ -182,4 +192,4 @@ TEST_F(FZSSheetValidity, MissingItemsReadAsNoRows)
     EXPECT_EQ(Shown(), (std::vector<int>{4, 15, 16, 17}));
 }
 
-} // namespace
+}  // namespace

@@ -100,9 +100,9 @@ TEST_F(ForeignSheetChecks, SheetFS1500IsValidUnlessBothAmountsSayNegative)
         int valid;
     };
     const Case cases[] = {
-        {"-1", "-5", 0},        {"-1", "0", 1},       {"-1", nullptr, 1},  {"0", "-5", 1},
-        {"0", nullptr, 1},      {"3", "-5", 1},       {nullptr, "-5", 0},  {nullptr, "0", 1},
-        {nullptr, "7", 1},      {nullptr, nullptr, 1}, {"-0.5", "-0.5", 0}, {nullptr, "-0.1", 0},
+        {"-1", "-5", 0},   {"-1", "0", 1},        {"-1", nullptr, 1},  {"0", "-5", 1},
+        {"0", nullptr, 1}, {"3", "-5", 1},        {nullptr, "-5", 0},  {nullptr, "0", 1},
+        {nullptr, "7", 1}, {nullptr, nullptr, 1}, {"-0.5", "-0.5", 0}, {nullptr, "-0.1", 0},
     };
     for (const Case& c : cases) {
         Fresh();
@@ -128,7 +128,8 @@ TEST_F(ForeignSheetChecks, BackupCopiesTheCurrentTotal)
         EXPECT_EQ(fieldtest::Str(CIDObject::zGetBCDValue(RVX_ID_FS1500_TOTAL_BACKUP, 0)),
                   fieldtest::Str(CIDObject::zGetBCDValue(RVX_ID_FS1500_TOTAL_CURRENT, 0)));
         EXPECT_EQ(fieldtest::Str(CIDObject::zGetBCDValue(RVX_ID_FS1500_TOTAL_CURRENT, 0)),
-                  c.current ? c.current : "<null>") << "the source is left alone";
+                  c.current ? c.current : "<null>")
+            << "the source is left alone";
     }
 }
 
@@ -142,12 +143,9 @@ TEST_F(ForeignSheetChecks, ReminderWhenTheFlaggedTotalChangedSinceTheBackup)
         int reminder;
     };
     const Case cases[] = {
-        {"no back-up yet", nullptr, "100", true, 0},
-        {"unchanged", "100", "100", true, 0},
-        {"changed, flag off", "100", "200", false, 0},
-        {"changed, flag null", "100", "200", std::nullopt, 0},
-        {"changed, flag on", "100", "200", true, 1},
-        {"total cleared since the back-up", "100", nullptr, true, 1},
+        {"no back-up yet", nullptr, "100", true, 0},    {"unchanged", "100", "100", true, 0},
+        {"changed, flag off", "100", "200", false, 0},  {"changed, flag null", "100", "200", std::nullopt, 0},
+        {"changed, flag on", "100", "200", true, 1},    {"total cleared since the back-up", "100", nullptr, true, 1},
         {"back-up of 0, total set", "0", "1", true, 1},
     };
     for (const Case& c : cases) {
@@ -175,4 +173,4 @@ TEST_F(ForeignSheetChecks, ReminderAfterBackupOnlyOnceTheTotalChanges)
     EXPECT_EQ(RvxFS1500IsReminderMsg(), 0);
 }
 
-} // namespace
+}  // namespace

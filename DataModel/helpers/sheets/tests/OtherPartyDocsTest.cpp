@@ -133,7 +133,10 @@ TEST_F(OtherDocs, KeepTestFollowsTheSelection)
 {
     using V = std::vector<std::string>;
     MakeSheetRows({{2110, false}});
-    Names({{"税務代理権限証書", true}, {"自分の書類", false}, {"税務代理権限証書", false}, {nullptr, true},
+    Names({{"税務代理権限証書", true},
+           {"自分の書類", false},
+           {"税務代理権限証書", false},
+           {nullptr, true},
            {"居住形態等に関する確認書", true}});
     RvxBringSosh010_Other(1);
     EXPECT_EQ(List(), (V{"税務代理権限証書", "自分の書類"}));
@@ -195,7 +198,7 @@ TEST_F(Docs, DaisDataTests)
     EXPECT_EQ(RvxIsDais040DataExist(), 1);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -227,4 +230,4 @@ TEST_F(Docs, Dais070RowsFromTheirSources)
     EXPECT_EQ(Num(18061, 1), "30");
 }
 
-} // namespace
+}  // namespace

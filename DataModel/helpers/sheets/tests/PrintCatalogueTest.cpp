@@ -40,7 +40,7 @@ TEST_F(Catalogue, SheetFormAndResourceRows)
     Amounts(341, {0, 0, 0, 0});
     Texts(342, {"S1", "S2", "S3", "S4"});
     Texts(343, {"T1", "T2", "T3", "T4"});
-    EXPECT_EQ(Str(RvAxGetInsatuSheetNo(30, 2, 0)), "S2"); // the first row that matches all three
+    EXPECT_EQ(Str(RvAxGetInsatuSheetNo(30, 2, 0)), "S2");  // the first row that matches all three
     EXPECT_EQ(Str(RvAxGetInsatuSetteiSheetNo(40, 1, 0)), "T3");
     EXPECT_TRUE(RvAxGetInsatuSheetNo(40, 2, 0).IsNull());
 
@@ -57,7 +57,7 @@ TEST_F(Catalogue, SheetFormAndResourceRows)
     ASSERT_EQ(sequences.GetSize(), 3);
     EXPECT_EQ(fieldtest::Str(sequences[0]), "1");
     EXPECT_EQ(fieldtest::Str(sequences[2]), "3");
-    RvAxGetInsatuJunArray("Z99", sequences); // none: the array is emptied
+    RvAxGetInsatuJunArray("Z99", sequences);  // none: the array is emptied
     EXPECT_EQ(sequences.GetSize(), 0);
 
     Texts(350, {"R1", "R2"});
@@ -88,11 +88,11 @@ TEST_F(Catalogue, PrintFormChoice)
 {
     Amounts(1711, {5, -1, 7});
     Amounts(1713, {-1});
-    EXPECT_EQ(RvAxGetInsatuYousikiSentaku(), 5); // null row number: row 0
+    EXPECT_EQ(RvAxGetInsatuYousikiSentaku(), 5);  // null row number: row 0
     CIDObject::zSetBCDValue(1713, 0, CCmxIsValueBCD(2));
     EXPECT_EQ(RvAxGetInsatuYousikiSentaku(), 7);
     CIDObject::zSetBCDValue(1713, 0, CCmxIsValueBCD(1));
-    EXPECT_EQ(RvAxGetInsatuYousikiSentaku(), 0); // a null choice
+    EXPECT_EQ(RvAxGetInsatuYousikiSentaku(), 0);  // a null choice
 }
 
 TEST_F(Catalogue, PrintOptionsReset)
@@ -111,13 +111,10 @@ TEST_F(Catalogue, PrintOptionsReset)
     RvAxInitInsatuData();
     EXPECT_EQ(TextAt(381, 1), "init");
     EXPECT_EQ(Amount(1610, 0), "<null>");
-    EXPECT_EQ(Amount(1076, 0), "9"); // not a print option
+    EXPECT_EQ(Amount(1076, 0), "9");  // not a print option
 }
 
-TEST(PrinterColor, UnknownWithoutAPrintLibrary)
-{
-    EXPECT_EQ(RvAxGetPrinterColorMode("SYOTOKU", "Rv52", 0), 0);
-}
+TEST(PrinterColor, UnknownWithoutAPrintLibrary) { EXPECT_EQ(RvAxGetPrinterColorMode("SYOTOKU", "Rv52", 0), 0); }
 
 TEST(MeisaiInfo, LayoutsByID)
 {
@@ -126,8 +123,8 @@ TEST(MeisaiInfo, LayoutsByID)
         int result, start, lines, flag;
     };
     const Case cases[] = {
-        {1, 1, 0, 1, 1},    {2, 1, 0, -1, 0},  {33, 1, 16, 25, 1}, {75, 0, -1, -1, 0}, {77, 0, -1, -1, 0},
-        {104, 1, 5, 45, 1}, {125, 1, 0, 15, 1}, {130, 1, 18, 21, 1}, {225, 1, 0, 3, 1}, {0, 0, -1, -1, 0},
+        {1, 1, 0, 1, 1},     {2, 1, 0, -1, 0},   {33, 1, 16, 25, 1},  {75, 0, -1, -1, 0}, {77, 0, -1, -1, 0},
+        {104, 1, 5, 45, 1},  {125, 1, 0, 15, 1}, {130, 1, 18, 21, 1}, {225, 1, 0, 3, 1},  {0, 0, -1, -1, 0},
         {226, 0, -1, -1, 0}, {-5, 0, -1, -1, 0}, {219, 1, 0, 5, 0},
     };
     for (const Case& c : cases) {
@@ -144,12 +141,12 @@ TEST(MeisaiInfo, LayoutsByID)
         int s, l, f;
         known += RvxGetMeisaiInfo(id, s, l, f);
     }
-    EXPECT_EQ(known, 223); // 224 rows, 125 twice
+    EXPECT_EQ(known, 223);  // 224 rows, 125 twice
 }
 
 TEST_F(Catalogue, LastRecordAndPages)
 {
-    Amounts(600, std::vector<int>(10, -1)); // detail item, 10 rows
+    Amounts(600, std::vector<int>(10, -1));  // detail item, 10 rows
     Amounts(601, std::vector<int>(10, -1));
     const int ids[] = {600, 601, 999, -1};  // 999 does not exist
     EXPECT_EQ(RvxGetLastRecord(ids, 600, -1, 0), 0);
@@ -162,7 +159,7 @@ TEST_F(Catalogue, LastRecordAndPages)
     EXPECT_EQ(RvxGetLastRecord(ids, 600, -1, 2), 5);
     // A range item: rows from its row 0 value to its last row's value.
     Amounts(602, {3, 5});
-    EXPECT_EQ(RvxGetLastRecord(ids, 600, 602, 0), 0); // rows 3 to 5 hold nothing
+    EXPECT_EQ(RvxGetLastRecord(ids, 600, 602, 0), 0);  // rows 3 to 5 hold nothing
     CIDObject::zSetBCDValue(600, 4, CCmxIsValueBCD(1));
     EXPECT_EQ(RvxGetLastRecord(ids, 600, 602, 0), 2);
     EXPECT_EQ(RvxGetLastRecord(ids, 600, 602, 4), 1);
@@ -179,7 +176,7 @@ TEST_F(Catalogue, LastRecordAndPages)
 
 TEST_F(Catalogue, LastMedicalRow)
 {
-    EXPECT_EQ(RvxGetIRYMeisaiLastIdxForPrint(), -1); // item 10762 missing
+    EXPECT_EQ(RvxGetIRYMeisaiLastIdxForPrint(), -1);  // item 10762 missing
     Amounts(10762, std::vector<int>(6, -1));
     Amounts(10742, std::vector<int>(6, -1));
     Texts(10755, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
@@ -187,7 +184,7 @@ TEST_F(Catalogue, LastMedicalRow)
     CIDObject::zSetBCDValue(10742, 1, CCmxIsValueBCD(100));
     EXPECT_EQ(RvxGetIRYMeisaiLastIdxForPrint(), 1);
     CIDObject::zSetStringValue(10755, 4, CCmxIsValueString(CString("")));
-    EXPECT_EQ(RvxGetIRYMeisaiLastIdxForPrint(), 4); // an empty text is a value
+    EXPECT_EQ(RvxGetIRYMeisaiLastIdxForPrint(), 4);  // an empty text is a value
 }
 
 TEST_F(Catalogue, BreakdownDetailModes)
@@ -206,11 +203,11 @@ TEST_F(Catalogue, BreakdownDetailModes)
     EXPECT_EQ(mode(10609, 1), 1);
     EXPECT_EQ(mode(10592, 1), 4);
     EXPECT_EQ(mode(10588, 1), 4);
-    EXPECT_EQ(mode(10609, 0), 3); // other rows stay
+    EXPECT_EQ(mode(10609, 0), 3);  // other rows stay
     EXPECT_EQ(RvxChangeModeUtiwakeMeisai(2, 0, 1), 1);
     EXPECT_EQ(mode(10592, 1), 1);
     EXPECT_EQ(mode(10588, 1), 4);
-    EXPECT_EQ(RvxChangeModeUtiwakeMeisai(0, 5, 0), 1); // a kind outside 0 to 2: nothing switched
+    EXPECT_EQ(RvxChangeModeUtiwakeMeisai(0, 5, 0), 1);  // a kind outside 0 to 2: nothing switched
     EXPECT_EQ(mode(10592, 0), 3);
 }
 
@@ -221,11 +218,12 @@ TEST(OcrPrintInf, OffsetsAndScales)
     EXPECT_EQ(RvxGetDefOffsetXY(x, y), 1);
     EXPECT_EQ(x, -1);
     EXPECT_EQ(y, -2);
-    folder.Machine("[SYOTOKU\\Rv52\\Environment\\DefaultOcrPrintInf]\ndword \"DefOffsetX\" = 12\n"
-                   "string \"DefOffsetY\" = \"5\"\ndword \"DefScaleLengthX\" = 1000\ndword \"DefScaleLengthY\" = 990\n");
+    folder.Machine(
+        "[SYOTOKU\\Rv52\\Environment\\DefaultOcrPrintInf]\ndword \"DefOffsetX\" = 12\n"
+        "string \"DefOffsetY\" = \"5\"\ndword \"DefScaleLengthX\" = 1000\ndword \"DefScaleLengthY\" = 990\n");
     EXPECT_EQ(RvxGetDefOffsetXY(x, y), 1);
     EXPECT_EQ(x, 12);
-    EXPECT_EQ(y, -2); // not a number: unchanged
+    EXPECT_EQ(y, -2);  // not a number: unchanged
     EXPECT_EQ(RvxGetDefScaleLengthXY(x, y), 1);
     EXPECT_EQ(x, 1000);
     EXPECT_EQ(y, 990);
@@ -248,12 +246,20 @@ TEST(Checklists, FixedTexts)
     auto h = lines(hkn), s = lines(snk);
     ASSERT_EQ(h.size(), 9u);
     ASSERT_EQ(s.size(), 13u);
-    EXPECT_EQ(Hex(h[0]), Hex("1. 社会保険料(国民健康保険料)の年間支払額を確認しましたか。・・・・・・・・・・・・・・・・・・・・・・・(はい・いいえ)"));
+    EXPECT_EQ(Hex(h[0]),
+              Hex("1. "
+                  "社会保険料(国民健康保険料)"
+                  "の年間支払額を確認しましたか。・・・・・・・・・・・・・・・・・・・・・・・(はい・いいえ)"));
     EXPECT_EQ(Hex(h[2]), Hex("   (国民年金保険料及び国民年金基金の掛金については、控除証明書等を添付します。)"));
-    EXPECT_EQ(Hex(h[8]), Hex("7. 支払った医療費等から控除される補填金がありますか。・・・・・・・・・・・・・・・・・・・・・・・・・・(はい・いいえ)"));
+    EXPECT_EQ(Hex(h[8]), Hex("7. "
+                             "支払った医療費等から控除される補填金がありますか。・・・・・・・・・・・・・・・・・・・"
+                             "・・・・・・・(はい・いいえ)"));
     EXPECT_EQ(Hex(s[7]), Hex("   (収入がある場合は、その種類及び金額を備考欄に記載してください。)"));
-    EXPECT_EQ(Hex(s[12]), Hex("12.本年から配偶者又は扶養親族のうち事業専従者とした方はいますか。・・・・・・・・・・・・・・・・・・・・(はい・いいえ)"));
+    EXPECT_EQ(
+        Hex(s[12]),
+        Hex("12.本年から配偶者又は扶養親族のうち事業専従者とした方はいますか。・・・・・・・・・・・・・・・・・・・・("
+            "はい・いいえ)"));
     EXPECT_NE(snk.substr(snk.size() - 2), "\r\n");
 }
 
-} // namespace
+}  // namespace

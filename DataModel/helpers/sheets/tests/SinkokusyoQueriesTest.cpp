@@ -45,19 +45,26 @@ TEST_F(Queries, WithoutItem9TheReturnIsNeitherBlueNorWhite) { EXPECT_EQ(RvAxGetA
 
 TEST_F(Queries, TheFirstRowOfAKindDecides)
 {
-    MakeSheetRows({{10, true}, {30, false}, {50, std::nullopt}, {60, true}, {90, true},
-                   {100, false}, {100, true}, {110, true}, {110, false}});
+    MakeSheetRows({{10, true},
+                   {30, false},
+                   {50, std::nullopt},
+                   {60, true},
+                   {90, true},
+                   {100, false},
+                   {100, true},
+                   {110, true},
+                   {110, false}});
     struct Case {
         int kind;
         int want;
     };
     const Case cases[] = {
-        {10, 1}, {30, 0},  {50, 0},  // a null flag is not selected
-        {90, 1},                      // row 4
-        {100, 0},                     // the first of two rows is not selected
-        {110, 1},                     // the first of two rows is
-        {70, 0},                      // no row
-        {0, 0},  {-1, 0},
+        {10, 1},  {30, 0}, {50, 0},  // a null flag is not selected
+        {90, 1},                     // row 4
+        {100, 0},                    // the first of two rows is not selected
+        {110, 1},                    // the first of two rows is
+        {70, 0},                     // no row
+        {0, 0},   {-1, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RvAxChkSinkokusyoKubun(c.kind), c.want) << "kind " << c.kind;
@@ -193,8 +200,9 @@ TEST(SinkokusyoName, TheFirstRowOfTheKindWithACommonBitNamesThePage)
 
 TEST(SinkokusyoName, ANameIsTheLocalisedTextOfItsKey)
 {
-    InstalledCatalogue catalogue("key D0020_SINKOKUSYONAMETAG_006 = \"Return, page 4 (1)\"\n"
-                                 "key D0020_SINKOKUSYONAMETAG_013 = \"Page 1 (copy)\"\n");
+    InstalledCatalogue catalogue(
+        "key D0020_SINKOKUSYONAMETAG_006 = \"Return, page 4 (1)\"\n"
+        "key D0020_SINKOKUSYONAMETAG_013 = \"Page 1 (copy)\"\n");
     ASSERT_TRUE(catalogue.installed);
     CString name;
     ASSERT_TRUE(RvxGetSinkokusyoName(60, 0x40, name));

@@ -70,8 +70,8 @@ TEST_F(Dependants, KindGoesBackToTheNewBandsInitialChoice)
     for (int i = 0; i < 3; ++i)
         Set(273, i, 9);
     CRvxFuyoKubunAdjust adjust(TensBand, 1);
-    Set(268, 0, 25);  // band 1 → 2
-    Set(268, 1, 35);  // band 2 → 3
+    Set(268, 0, 25);                   // band 1 → 2
+    Set(268, 1, 35);                   // band 2 → 3
     CIDObject::zSetArraySize(333, 4);  // a row after the snapshot
     CIDObject::zSetArraySize(273, 4);
     CIDObject::zSetArraySize(268, 4);
@@ -114,4 +114,4 @@ TEST_F(Dependants, RealAgeBandsByDefault)
     EXPECT_EQ(At(273, 1), "9");
 }
 
-} // namespace
+}  // namespace

@@ -39,12 +39,10 @@ TEST(FuyouAge, AgeBands)
         RvFuyouKubunCategory band;
     };
     const Case cases[] = {
-        {nullptr, RvFuyouKubunCategoryIppan}, {"-1", RvFuyouKubunCategoryIppan},
-        {"0", RvFuyouKubunCategoryNensyou},   {"15", RvFuyouKubunCategoryNensyou},
-        {"16", RvFuyouKubunCategoryIppan},    {"18", RvFuyouKubunCategoryIppan},
-        {"19", RvFuyouKubunCategoryTokutei},  {"22", RvFuyouKubunCategoryTokutei},
-        {"23", RvFuyouKubunCategoryIppan},    {"69", RvFuyouKubunCategoryIppan},
-        {"70", RvFuyouKubunCategoryRoujin},   {"105", RvFuyouKubunCategoryRoujin},
+        {nullptr, RvFuyouKubunCategoryIppan},  {"-1", RvFuyouKubunCategoryIppan},   {"0", RvFuyouKubunCategoryNensyou},
+        {"15", RvFuyouKubunCategoryNensyou},   {"16", RvFuyouKubunCategoryIppan},   {"18", RvFuyouKubunCategoryIppan},
+        {"19", RvFuyouKubunCategoryTokutei},   {"22", RvFuyouKubunCategoryTokutei}, {"23", RvFuyouKubunCategoryIppan},
+        {"69", RvFuyouKubunCategoryIppan},     {"70", RvFuyouKubunCategoryRoujin},  {"105", RvFuyouKubunCategoryRoujin},
         {"15.9", RvFuyouKubunCategoryNensyou},
     };
     for (const Case& c : cases) {
@@ -71,8 +69,8 @@ TEST_F(FuyouItems, DependantKindByBandAndPosition)
         RvFuyouKubun kind;
     };
     const Case cases[] = {
-        {"72", 1, RvFuyouKubunDoukyoRoushin}, {"72", 0, RvFuyouKubunRoujin}, {"40", 1, RvFuyouKubunNone},
-        {"40", 0, RvFuyouKubunIppan},         {"20", 0, RvFuyouKubunTokutei}, {"20", 1, RvFuyouKubunNone},
+        {"72", 1, RvFuyouKubunDoukyoRoushin}, {"72", 0, RvFuyouKubunRoujin},   {"40", 1, RvFuyouKubunNone},
+        {"40", 0, RvFuyouKubunIppan},         {"20", 0, RvFuyouKubunTokutei},  {"20", 1, RvFuyouKubunNone},
         {"10", 0, RvFuyouKubunNensyou},       {nullptr, 0, RvFuyouKubunIppan},
     };
     for (const Case& c : cases) {
@@ -81,8 +79,8 @@ TEST_F(FuyouItems, DependantKindByBandAndPosition)
         Reset();
         Number(300, c.age);
         Number(301, std::to_string(c.position).c_str());
-        EXPECT_EQ(RvxFuyouKubunCategoryHantei(300, 0), RvxFuyouKubunCategoryHantei(c.age ? CCmxIsValueBCD(c.age)
-                                                                                         : CCmxIsValueBCD()));
+        EXPECT_EQ(RvxFuyouKubunCategoryHantei(300, 0),
+                  RvxFuyouKubunCategoryHantei(c.age ? CCmxIsValueBCD(c.age) : CCmxIsValueBCD()));
         EXPECT_EQ(RvxGetFuyouKubun(300, 301, 0), c.kind);
     }
 }
@@ -113,4 +111,4 @@ TEST_F(FuyouItems, DependantAgeOfTheYearOrOnTheDeceasedPersonsDate)
     EXPECT_EQ(RvxGetFuyoAge(D(1980, 8, 1)), 44);
 }
 
-} // namespace
+}  // namespace

@@ -21,10 +21,10 @@ TEST_F(IryouTokurei, RateAndAdditionByBracket)
         const char* addition;
     };
     const Case cases[] = {
-        {nullptr, "<null>", "<null>"},   {"-1", "<null>", "<null>"},         {"-0.5", "<null>", "<null>"},
-        {"0", "72", "<null>"},           {"25000000", "72", "<null>"},       {"25000001", "70", "500000"},
-        {"30000000", "70", "500000"},    {"30000001", "62", "2900000"},      {"40000000", "62", "2900000"},
-        {"40000001", "57", "4900000"},   {"50000000", "57", "4900000"},      {"50000001", "<null>", "<null>"},
+        {nullptr, "<null>", "<null>"}, {"-1", "<null>", "<null>"},    {"-0.5", "<null>", "<null>"},
+        {"0", "72", "<null>"},         {"25000000", "72", "<null>"},  {"25000001", "70", "500000"},
+        {"30000000", "70", "500000"},  {"30000001", "62", "2900000"}, {"40000000", "62", "2900000"},
+        {"40000001", "57", "4900000"}, {"50000000", "57", "4900000"}, {"50000001", "<null>", "<null>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fees ? c.fees : "null");
@@ -43,4 +43,4 @@ TEST_F(IryouTokurei, RateAndAdditionByBracket)
     EXPECT_EQ(fieldtest::Str(RvxGetIryouTokureiRitu(200, 3)), "<null>");
 }
 
-} // namespace
+}  // namespace

@@ -31,21 +31,21 @@ TEST_F(Synchro, EachCaseOfBothSides)
 {
     struct Case {
         int mode;
-        int payment, salary, collection; // held before (-1 null)
-        const char* after[3];            // 3308, 3309, 25193 afterwards
+        int payment, salary, collection;  // held before (-1 null)
+        const char* after[3];             // 3308, 3309, 25193 afterwards
     };
     const Case cases[] = {
-        {1, 0, 0, 3, {"0", "0", "3"}},       // special collection, already 3: unchanged
+        {1, 0, 0, 3, {"0", "0", "3"}},  // special collection, already 3: unchanged
         {1, 0, 0, 1, {"0", "0", "2"}},
         {1, 0, 0, -1, {"0", "0", "2"}},
         {1, 1, 1, 2, {"1", "1", "0"}},
         {1, 1, 1, 1, {"1", "1", "1"}},
         {1, 1, 2, 3, {"1", "2", "3"}},
-        {1, 1, -1, 2, {"1", "<null>", "0"}}, // a null salary choice is not special collection
-        {0, 1, 0, 2, {"1", "0", "2"}},       // the foreign module leads
+        {1, 1, -1, 2, {"1", "<null>", "0"}},  // a null salary choice is not special collection
+        {0, 1, 0, 2, {"1", "0", "2"}},        // the foreign module leads
         {0, 0, 2, 2, {"1", "0", "2"}},
         {2, 2, 1, 2, {"1", "0", "2"}},
-        {0, 0, 2, 0, {"0", "2", "0"}},       // nothing written
+        {0, 0, 2, 0, {"0", "2", "0"}},  // nothing written
         {0, 1, 0, 0, {"2", "1", "0"}},
         {0, 2, 1, 1, {"2", "1", "1"}},
         {0, 1, 1, 3, {"0", "1", "3"}},
@@ -73,7 +73,7 @@ TEST_F(Synchro, AddOnOffOrUnreadable)
         EXPECT_EQ(RvDxJuuminzeiSynchroValue(1), 1);
     }
     {
-        SettingsFolder folder; // no settings: the switch can not be read
+        SettingsFolder folder;  // no settings: the switch can not be read
         EXPECT_EQ(RvDxJuuminzeiSynchroValue(1), 0);
     }
     EXPECT_EQ(Held(25193), "1");
@@ -81,4 +81,4 @@ TEST_F(Synchro, AddOnOffOrUnreadable)
     EXPECT_EQ(Held(3308), "1");
 }
 
-} // namespace
+}  // namespace

@@ -47,14 +47,26 @@ TEST_F(Jyuminzei, DividendCredit)
 {
     const HaitouCase cases[] = {
         // E = 2,000,000 above the band: P = 1,000,000 at the high rate, 2,000,000 at the low rate.
-        {"kind 1 across the band", {{14669, "0"}, {14698, "12000000"}, {7878, "3000000"}},
-         "44800", "32000", "11200", "24000"},
+        {"kind 1 across the band",
+         {{14669, "0"}, {14698, "12000000"}, {7878, "3000000"}},
+         "44800",
+         "32000",
+         "11200",
+         "24000"},
         // Taxable income below the band: the whole of each kind at the high rate.
-        {"below the band", {{14669, "0"}, {14698, "8000000"}, {7878, "1000000"}, {7874, "1000000"}, {7875, "1000000"}},
-         "39200", "28000", "9800", "21000"},
+        {"below the band",
+         {{14669, "0"}, {14698, "8000000"}, {7878, "1000000"}, {7874, "1000000"}, {7875, "1000000"}},
+         "39200",
+         "28000",
+         "9800",
+         "21000"},
         // Kind 3 is stacked on top: 400,000 of it above the band; kinds 1 and 2 below.
-        {"stacking", {{14670, "500000"}, {14698, "10000000"}, {14699, "400000"}, {7874, "1500000"}, {7875, "1000000"}},
-         "32480", "23200", "8120", "17400"},
+        {"stacking",
+         {{14670, "500000"}, {14698, "10000000"}, {14699, "400000"}, {7874, "1500000"}, {7875, "1000000"}},
+         "32480",
+         "23200",
+         "8120",
+         "17400"},
         {"raised to whole yen", {{14669, "0"}, {14716, "10"}, {7878, "1"}}, "1", "1", "1", "1"},
         {"items 14669 and 14670 null", {{14698, "12000000"}, {7878, "3000000"}}, nullptr, nullptr, nullptr, nullptr},
     };
@@ -71,9 +83,10 @@ TEST_F(Jyuminzei, DividendCredit)
 TEST(JyuminzeiRatio, SpecialCreditRatioAtTheThresholds)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {nullptr, nullptr}, {"-1", nullptr}, {"0", "0.84895"}, {"1950000", "0.84895"}, {"1950001", "0.7979"},
-        {"3300000", "0.7979"}, {"3300001", "0.6958"}, {"6950001", "0.66517"}, {"9000000", "0.66517"},
-        {"9000001", "0.56307"}, {"18000001", "0.4916"}, {"40000000", "0.4916"}, {"40000001", "0.44055"},
+        {nullptr, nullptr},      {"-1", nullptr},        {"0", "0.84895"},       {"1950000", "0.84895"},
+        {"1950001", "0.7979"},   {"3300000", "0.7979"},  {"3300001", "0.6958"},  {"6950001", "0.66517"},
+        {"9000000", "0.66517"},  {"9000001", "0.56307"}, {"18000001", "0.4916"}, {"40000000", "0.4916"},
+        {"40000001", "0.44055"},
     };
     for (const auto& [amount, ratio] : cases) {
         SCOPED_TRACE(amount ? amount : "null");
@@ -114,8 +127,12 @@ TEST_F(Jyuminzei, DonationCredit)
         {"ratio 0.90", With(kIncome, {{9472, "12000"}, {14698, "100"}, {7813, "200"}, {7761, "0"}}), "7200", "5400",
          "1800", "3600"},
         // o null: the smaller ratio of the forest fifth (2,000,000: 0.7979) and the retirement amount (0.84895).
-        {"forest and retirement", {{9472, "12000"}, {14720, "10000000"}, {14722, "1000000"}, {14779, "1000000"}},
-         "6383", "4787", "1596", "3192"},
+        {"forest and retirement",
+         {{9472, "12000"}, {14720, "10000000"}, {14722, "1000000"}, {14779, "1000000"}},
+         "6383",
+         "4787",
+         "1596",
+         "3192"},
         {"no donation", kIncome, nullptr, nullptr, nullptr, nullptr},
     };
     for (const KihukinCase& c : cases) {
@@ -141,4 +158,4 @@ TEST_F(Jyuminzei, DonationCreditReadsTheItemsOfFormA)
     EXPECT_EQ(S(RvxGetKihukinZeigakuKoujoJyu(0)), "4000");
 }
 
-} // namespace
+}  // namespace

@@ -26,8 +26,8 @@ TEST(KingakuCompare, LargerAndSmallerCountNullAsZeroButReturnTheOperand)
 {
     const PairCase cases[] = {
         {nullptr, nullptr, nullptr, nullptr},
-        {nullptr, "0", "0", "0"},     // both count as 0: b, since a is null
-        {"0", nullptr, "0", "0"},     // a
+        {nullptr, "0", "0", "0"},  // both count as 0: b, since a is null
+        {"0", nullptr, "0", "0"},  // a
         {nullptr, "-5", nullptr, "-5"},
         {"-5", nullptr, nullptr, "-5"},
         {"5", nullptr, "5", nullptr},
@@ -140,4 +140,4 @@ TEST(KingakuCompare, ApportionmentIsBoundedWhenTheRemainderCannotBeHandedOut)
     EXPECT_TRUE(Anbun("10", {}).empty());
 }
 
-} // namespace
+}  // namespace

@@ -19,15 +19,15 @@ TEST(CodeFormat, GroupsOfTheFormat)
     };
     const Case cases[] = {
         {"1234567890123", RVX_CODE_FORMAT_1444, "1-2345-6789-0123"},
-        {"12345", RVX_CODE_FORMAT_1444, "1-2345-"}, // a group completed at the end keeps its "-"
+        {"12345", RVX_CODE_FORMAT_1444, "1-2345-"},  // a group completed at the end keeps its "-"
         {"123456", RVX_CODE_FORMAT_1444, "1-2345-6"},
         {"1", RVX_CODE_FORMAT_1444, "1-"},
         {"", RVX_CODE_FORMAT_1444, ""},
-        {"1234567890123456", RVX_CODE_FORMAT_1444, "1-2345-6789-0123"}, // beyond the last group: dropped
+        {"1234567890123456", RVX_CODE_FORMAT_1444, "1-2345-6789-0123"},  // beyond the last group: dropped
         {"1234567890123456", RVX_CODE_FORMAT_4444, "1234-5678-9012-3456"},
         {"12345678901234567", RVX_CODE_FORMAT_4444, "1234-5678-9012-3456"},
         {"1234", RVX_CODE_FORMAT_4444, "1234-"},
-        {"１２３４５", RVX_CODE_FORMAT_1444, "１-２３４５-"}, // double-byte characters stay whole
+        {"１２３４５", RVX_CODE_FORMAT_1444, "１-２３４５-"},  // double-byte characters stay whole
         {"1234", static_cast<RvxCodeFormatType>(5), ""},
     };
     for (const Case& c : cases)
@@ -37,7 +37,7 @@ TEST(CodeFormat, GroupsOfTheFormat)
 TEST(ZeimuLangType, KindOfTheName)
 {
     struct Case {
-        const char* name; // nullptr: a null string
+        const char* name;  // nullptr: a null string
         RvZeimuLangType kind;
     };
     const Case cases[] = {
@@ -48,9 +48,9 @@ TEST(ZeimuLangType, KindOfTheName)
         {"KOJIMACHI", RV_ZEIMU_LANG_LATIN},
         {"麹町", RV_ZEIMU_LANG_OTHER},
         {"Kojimachi2", RV_ZEIMU_LANG_OTHER},
-        {"Ｋｏｊｉｍａｃｈｉ", RV_ZEIMU_LANG_OTHER}, // full-width letters are not Latin letters here
+        {"Ｋｏｊｉｍａｃｈｉ", RV_ZEIMU_LANG_OTHER},  // full-width letters are not Latin letters here
         {"Tax-Office", RV_ZEIMU_LANG_OTHER},
-        {"Kojimachi　Office", RV_ZEIMU_LANG_OTHER}, // a full-width blank is not removed
+        {"Kojimachi　Office", RV_ZEIMU_LANG_OTHER},  // a full-width blank is not removed
     };
     for (const Case& c : cases) {
         CCmxIsValueString name;
@@ -81,4 +81,4 @@ TEST_F(CodeItems, ReadFromItems)
     EXPECT_EQ(RvxGetZeimuLangType(999, 0), RV_ZEIMU_LANG_NONE);
 }
 
-} // namespace
+}  // namespace

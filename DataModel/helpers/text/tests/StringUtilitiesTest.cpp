@@ -25,14 +25,11 @@ TEST(StringUtilities, LettersAndSingleByteCharacters)
         int hankaku;
     };
     const Case cases[] = {
-        {"", 0, 0},
-        {"ＡＢＣ", 0, 0},      // three double-byte letters
-        {"ＡBＣ", 1, 1},       // the middle one single-byte
-        {"ア", 0, 0},          // 0x83 0x41: the trail byte is no "A"
-        {"ｱ", 0, 1},           // single-byte katakana
-        {"123", 0, 1},
-        {"表z", 1, 1},
-        {"\x82", 0, 0},        // a lone lead byte is no single-byte character
+        {"", 0, 0},      {"ＡＢＣ", 0, 0},                  // three double-byte letters
+        {"ＡBＣ", 1, 1},                                    // the middle one single-byte
+        {"ア", 0, 0},                                       // 0x83 0x41: the trail byte is no "A"
+        {"ｱ", 0, 1},                                        // single-byte katakana
+        {"123", 0, 1},   {"表z", 1, 1},    {"\x82", 0, 0},  // a lone lead byte is no single-byte character
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RvxContainAlpha(c.text), c.alpha) << Hex(c.text);
@@ -47,17 +44,9 @@ TEST(StringUtilities, CharacterCountsAndInvalidBytes)
         int want;
     };
     const Case cases[] = {
-        {"aあb", 3},
-        {nullptr, 0},
-        {"", 0},
-        {"ｱｲｳ", 3},
-        {"ア表ソ", 3},
-        {"a\tb\n", 4},
-        {"\x80", -1},
-        {"a\xA0", -1},
-        {"\xFD", -1},
-        {"ab\x82", -1},       // a lead byte at the end
-        {"\x82\x20z", -1},    // a lead byte without a trail byte
+        {"aあb", 3},       {nullptr, 0}, {"", 0},       {"ｱｲｳ", 3},   {"ア表ソ", 3},
+        {"a\tb\n", 4},     {"\x80", -1}, {"a\xA0", -1}, {"\xFD", -1}, {"ab\x82", -1},  // a lead byte at the end
+        {"\x82\x20z", -1},  // a lead byte without a trail byte
         {"\x82\x7F", -1},
     };
     for (const Case& c : cases)
@@ -96,9 +85,9 @@ TEST(StringUtilities, OverALimit)
         int want;
     };
     const Case cases[] = {
-        {"abc", 3, 0}, {"abcd", 3, 1}, {"あいう", 3, 0}, {"あいうえ", 3, 1},
-        {"ab\x80xyz", 3, 0},  // not valid CP932: never over
-        {nullptr, 0, 0},      {"", 0, 0}, {"a", 0, 1},
+        {"abc", 3, 0},      {"abcd", 3, 1},      {"あいう", 3, 0},
+        {"あいうえ", 3, 1}, {"ab\x80xyz", 3, 0},  // not valid CP932: never over
+        {nullptr, 0, 0},    {"", 0, 0},          {"a", 0, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RvxIsOverEtaxWordLen(V(c.text), c.limit), c.want) << (c.text ? Hex(c.text) : "null");
@@ -112,12 +101,8 @@ TEST(StringUtilities, Spaces)
         const char* want;
     };
     const Case cases[] = {
-        {"a　b", 0, "a b"},
-        {"a b", 1, "a　b"},
-        {"　 　", 0, "   "},
-        {"a b", 2, ""},
-        {"a b", -1, ""},
-        {"メ@", 0, "メ@"},  // 0x83 0x81 0x40: no full-width space inside
+        {"a　b", 0, "a b"}, {"a b", 1, "a　b"}, {"　 　", 0, "   "},
+        {"a b", 2, ""},     {"a b", -1, ""},    {"メ@", 0, "メ@"},  // 0x83 0x81 0x40: no full-width space inside
     };
     for (const Case& c : cases)
         EXPECT_EQ(Hex(S(RvxSpaceChange(c.text, c.mode))), Hex(c.want)) << Hex(c.text) << " mode " << c.mode;
@@ -190,12 +175,8 @@ TEST(StringUtilities, PostalCodes)
         const char* want;
     };
     const Case cases[] = {
-        {"123", "4567", "123-4567"},
-        {"1", "23", "1  -23  "},
-        {nullptr, "4567", "   -4567"},
-        {"123", nullptr, "123-    "},
-        {"1234", "56789", "1234-56789"},
-        {nullptr, nullptr, nullptr},
+        {"123", "4567", "123-4567"},  {"1", "23", "1  -23  "},         {nullptr, "4567", "   -4567"},
+        {"123", nullptr, "123-    "}, {"1234", "56789", "1234-56789"}, {nullptr, nullptr, nullptr},
     };
     for (const Case& c : cases)
         EXPECT_EQ(S(RvxGetZipCodeEditString(V(c.first), V(c.second))), c.want ? c.want : "<null>");
@@ -217,19 +198,12 @@ TEST(StringUtilities, CommaMask)
     struct Case {
         const char* amount;  // null: a null amount
         int digits;
-        const char* want;    // null: a null result
+        const char* want;  // null: a null result
     };
     const Case cases[] = {
-        {"1234567", 3, "1,234,"},
-        {"1234567", 4, "1,23"},
-        {"1234567", 6, "1,"},
-        {"1234567", 7, nullptr},
-        {"1234567", 1, "1,234,56"},
-        {"1234567", 0, "1,234,567"},
-        {"1234", 3, "1,"},
-        {"123", 3, nullptr},
-        {"-1234567", 4, "-1,23"},
-        {nullptr, 3, nullptr},
+        {"1234567", 3, "1,234,"},   {"1234567", 4, "1,23"},      {"1234567", 6, "1,"}, {"1234567", 7, nullptr},
+        {"1234567", 1, "1,234,56"}, {"1234567", 0, "1,234,567"}, {"1234", 3, "1,"},    {"123", 3, nullptr},
+        {"-1234567", 4, "-1,23"},   {nullptr, 3, nullptr},
     };
     for (const Case& c : cases) {
         const CCmxIsValueBCD amount = c.amount ? CCmxIsValueBCD(c.amount) : CCmxIsValueBCD();
@@ -256,12 +230,8 @@ TEST(StringUtilities, SignClamps)
         const char* minusNullToZero;
     };
     const Case cases[] = {
-        {nullptr, nullptr, nullptr, "0"},
-        {"-5", "0", nullptr, "0"},
-        {"0", "0", nullptr, "0"},
-        {"0.5", "0.5", "0.5", "0.5"},
-        {"-0.5", "0", nullptr, "0"},
-        {"12", "12", "12", "12"},
+        {nullptr, nullptr, nullptr, "0"}, {"-5", "0", nullptr, "0"},   {"0", "0", nullptr, "0"},
+        {"0.5", "0.5", "0.5", "0.5"},     {"-0.5", "0", nullptr, "0"}, {"12", "12", "12", "12"},
     };
     auto str = [](const CCmxIsValueBCD& v) { return fieldtest::Str(v); };
     auto want = [](const char* w) { return std::string(w ? w : "<null>"); };
