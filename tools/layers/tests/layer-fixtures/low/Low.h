@@ -1,0 +1,3 @@
+#pragma once
+#include "low/Other.h"
+#include "high/High.h"

@@ -1,0 +1,2 @@
+#include "low/tests/Kit.h"
+#include "high/High.h"
