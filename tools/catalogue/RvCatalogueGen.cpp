@@ -1,33 +1,64 @@
-// Build step of the item catalogue: checks DataModel/catalogue/Rv52Data.map
-// with the rules the program reads it by, installs it beside the programs and
-// writes the kind map of the factory head as a header.
+// Build step of the item catalogue and the item index.
 //
-//   rv52_catalogue_gen <catalogue> <installed map> <kind-map header>
+//   rv52_catalogue_gen <source root> <generated folder> <installed map> <list file>
 //
-// A catalogue that does not read fails the build with "file:line: message".
+// The list file names, one per line and relative to the source root, the
+// catalogue fragments (.map: the base catalogue DataModel/catalogue/*.map and
+// the fragments beside the family sources) and the family sources (.cpp under
+// DataModel/forms/<family>/, the kit excepted). The step
+//   - reads every fragment with the rules the program reads the catalogue by,
+//   - reads the declarations of every family source (tools/catalogue/RvSourceScan.h),
+//   - checks that each fact has one home and that the homes agree,
+//   - writes the installed catalogue (every line, ascending by item ID), the
+//     kind map of the factory head, the item index and, for each family
+//     source, its items file (the makers of its items and its offset copies).
+// A fault fails the build with "file:line: message"; every fault found is
+// printed, not only the first.
+#include "DataModel/factory/RvGenericShapes.h"
 #include "storage/ItemCatalogue.h"
+#include "tools/catalogue/RvSourceScan.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
+
+bool ReadFile(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return true;
+}
 
 // Writes text to path through a temporary file beside it, so that a failed
 // build never leaves half a file; an unchanged file is not touched, so that
 // nothing that includes it is rebuilt.
 bool WriteIfChanged(const std::string& path, const std::string& text)
 {
-    {
-        std::ifstream old(path, std::ios::binary);
-        if (old) {
-            std::ostringstream current;
-            current << old.rdbuf();
-            if (current.str() == text)
-                return true;
-        }
+    std::string current;
+    if (ReadFile(path, current) && current == text)
+        return true;
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos) {
+        const std::string dir = path.substr(0, slash);
+        // Folders of the generated tree: made one level at a time.
+        for (std::size_t p = 1; p <= dir.size(); ++p)
+            if (p == dir.size() || dir[p] == '/') {
+                const std::string part = dir.substr(0, p);
+                ::mkdir(part.c_str(), 0777);
+            }
     }
     const std::string temporary = path + ".tmp";
     {
@@ -39,47 +70,502 @@ bool WriteIfChanged(const std::string& path, const std::string& text)
     return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
+const char* TypeName(CatValueType t) { return CItemCatalogue::TypeName(t); }
+
+// One catalogue line with the fragment it came from.
+struct Line {
+    CItemCatalogueEntry entry;
+    std::string file;
+    bool base = false;  // a line of the base catalogue (a family not built yet)
+    std::string text;   // the line as written
+};
+
+// Where an item's object comes from.
+struct Maker {
+    enum Kind { Class, Generic, Copy } kind = Class;
+    std::string source;  // the family source
+    int line = 0;
+    std::string className;  // the item class, the generic class, or the copy's class
+    std::string copyOf;     // a copy: the class it copies
+    std::string arguments;  // a generic item: after its ID
+    std::string family;
+    const RvScannedItem* item = nullptr;  // a class or a copy: what it declares
+    const RvScannedCopy* copy = nullptr;
+};
+
+struct Shape {
+    std::string type;
+    bool rows = false;
+    bool inputCalc = false;
+};
+
+class Build {
+public:
+    std::vector<std::string> errors;
+
+    void Fail(const std::string& where, const std::string& message) { errors.push_back(where + message); }
+
+    bool LoadFragment(const std::string& root, const std::string& rel)
+    {
+        std::string text;
+        if (!ReadFile(root + "/" + rel, text)) {
+            Fail(rel, ": cannot read the fragment");
+            return false;
+        }
+        CItemCatalogue cat;
+        std::string error;
+        if (!cat.LoadText(text, rel, &error)) {
+            errors.push_back(error);
+            return false;
+        }
+        const bool base = rel.rfind("DataModel/catalogue/", 0) == 0;
+        std::vector<std::string> rawLines;
+        {
+            std::istringstream in(text);
+            std::string l;
+            while (std::getline(in, l))
+                rawLines.push_back(l);
+        }
+        for (const CItemCatalogueEntry& e : cat.Items()) {
+            Line l;
+            l.entry = e;
+            l.file = rel;
+            l.base = base;
+            l.text = e.line >= 1 && e.line <= static_cast<int>(rawLines.size()) ? rawLines[e.line - 1] : "";
+            auto found = m_Lines.find(e.id);
+            if (found != m_Lines.end()) {
+                Fail(rel + ":" + std::to_string(e.line), ": item " + std::to_string(e.id) + " is catalogued twice (also " +
+                                                              found->second.file + ":" +
+                                                              std::to_string(found->second.entry.line) + ")");
+                continue;
+            }
+            m_Lines.emplace(e.id, l);
+        }
+        return true;
+    }
+
+    bool LoadSource(const std::string& root, const std::string& rel)
+    {
+        std::string text;
+        if (!ReadFile(root + "/" + rel, text)) {
+            Fail(rel, ": cannot read the family source");
+            return false;
+        }
+        RvScannedSource src;
+        std::string error;
+        if (!RvScanSource(rel, text, ItemsInclude(rel), src, error)) {
+            errors.push_back(error);
+            return false;
+        }
+        m_Sources.push_back(std::move(src));
+        return true;
+    }
+
+    static std::string ItemsInclude(const std::string& rel) { return rel.substr(0, rel.size() - 4) + ".items.inc"; }
+
+    static std::string FamilyOf(const std::string& rel)
+    {
+        const std::string prefix = "DataModel/forms/";
+        if (rel.rfind(prefix, 0) != 0)
+            return "";
+        const std::size_t slash = rel.find('/', prefix.size());
+        return slash == std::string::npos ? "" : rel.substr(prefix.size(), slash - prefix.size());
+    }
+
+    void Check()
+    {
+        // Every class of every source, for the shapes of classes over other classes.
+        for (const RvScannedSource& s : m_Sources) {
+            for (const RvScannedItem& i : s.items)
+                m_ClassBase[i.className] = {i.base, i.rowsInBody};
+            for (const RvScannedHelperClass& h : s.helpers)
+                m_ClassBase[h.className] = {h.base, h.rowsInBody};
+        }
+        for (const RvScannedSource& s : m_Sources) {
+            if (!s.includesItemsFile && (!s.items.empty() || !s.makers.empty() || !s.copies.empty()))
+                Fail(s.path + ":1", ": the family source does not include its items file \"" + ItemsInclude(s.path) +
+                                        "\" at its end");
+            const std::string family = FamilyOf(s.path);
+            for (const RvScannedItem& i : s.items)
+                AddMaker(i.id, {Maker::Class, s.path, i.line, i.className, "", "", family, &i, nullptr});
+            for (const RvScannedMaker& m : s.makers)
+                AddMaker(m.id, {Maker::Generic, s.path, m.line, m.className, "", m.arguments, family, nullptr, nullptr});
+            for (const RvScannedCopy& c : s.copies)
+                AddCopy(s, c);
+        }
+        for (const auto& [id, makers] : m_Makers) {
+            const Maker& m = makers.front();
+            const std::string where = m.source + ":" + std::to_string(m.line);
+            if (makers.size() > 1) {
+                for (std::size_t k = 1; k < makers.size(); ++k)
+                    Fail(makers[k].source + ":" + std::to_string(makers[k].line),
+                         ": item " + std::to_string(id) + " (" + makers[k].className + ") is made twice: also " +
+                             m.className + " at " + where);
+            }
+            auto line = m_Lines.find(id);
+            if (line == m_Lines.end()) {
+                Fail(where, ": item " + std::to_string(id) + " (" + m.className + ") has no catalogue line");
+                continue;
+            }
+            const Line& l = line->second;
+            const std::string lineWhere = l.file + ":" + std::to_string(l.entry.line);
+            if (l.entry.kind != 0) {
+                Fail(where, ": item " + std::to_string(id) + " (" + m.className + ") is made here, but " + lineWhere +
+                                " makes it a plain input of kind " + std::to_string(l.entry.kind));
+                continue;
+            }
+            if (l.base)
+                Fail(lineWhere, ": item " + std::to_string(id) + " is made by " + where +
+                                    "; its line belongs in the catalogue fragment beside that source");
+            CheckShape(m, l, where);
+            CheckReads(m, where);
+        }
+        for (const auto& [id, l] : m_Lines) {
+            if (l.base || l.entry.kind != 0 || m_Makers.count(id))
+                continue;
+            Fail(l.file + ":" + std::to_string(l.entry.line),
+                 ": item " + std::to_string(id) + " (" + l.entry.name +
+                     ") is made by a factory link, but no class or maker-table line of a family declares it");
+        }
+    }
+
+    bool WriteOutputs(const std::string& generated, const std::string& installed)
+    {
+        bool ok = WriteIfChanged(installed, InstalledMap());
+        ok = WriteIfChanged(generated + "/DataModel/catalogue/RvKindMapTable.h", KindMap()) && ok;
+        ok = WriteIfChanged(generated + "/DataModel/forms/RvItemIndex.cpp", Index()) && ok;
+        for (const RvScannedSource& s : m_Sources)
+            ok = WriteIfChanged(generated + "/" + ItemsInclude(s.path), ItemsFile(s)) && ok;
+        return ok;
+    }
+
+private:
+    std::map<int, Line> m_Lines;
+    std::vector<RvScannedSource> m_Sources;
+    std::map<int, std::vector<Maker>> m_Makers;
+    std::map<std::string, std::pair<std::string, bool>> m_ClassBase;
+    std::vector<RvScannedItem> m_CopiedItems;  // stable storage of the copies' items
+
+    void AddMaker(int id, const Maker& m) { m_Makers[id].push_back(m); }
+
+    void AddCopy(const RvScannedSource& s, const RvScannedCopy& c)
+    {
+        const std::string where = s.path + ":" + std::to_string(c.line);
+        for (const std::string& name : c.leaveOut) {
+            bool known = false;
+            for (const RvScannedItem& i : s.items)
+                known = known || i.className == name;
+            if (!known)
+                Fail(where, ": " + name + " is left out of the copy " + c.name + ", but this source declares no such class");
+        }
+        for (const RvScannedItem& i : s.items) {
+            if (std::find(c.leaveOut.begin(), c.leaveOut.end(), i.className) != c.leaveOut.end())
+                continue;
+            if (i.className.rfind(c.fromPrefix, 0) != 0) {
+                Fail(s.path + ":" + std::to_string(i.line),
+                     ": " + i.className + " does not begin with the copy's prefix " + c.fromPrefix);
+                continue;
+            }
+            Maker m{Maker::Copy, s.path, c.line, c.toPrefix + i.className.substr(c.fromPrefix.size()), i.className, "",
+                    FamilyOf(s.path), &i, &c};
+            AddMaker(c.Map(i.id), m);
+        }
+        for (const RvScannedMaker& g : s.makers)
+            AddMaker(c.Map(g.id), {Maker::Generic, s.path, c.line, g.className, "", MovedArguments(g.arguments, c),
+                                   FamilyOf(s.path), nullptr, &c});
+    }
+
+    // The arguments of a copied maker line, with the IDs marked RV_ID(x) moved.
+    static std::string MovedArguments(const std::string& args, const RvScannedCopy& c)
+    {
+        std::string out;
+        std::size_t pos = 0;
+        while (true) {
+            const std::size_t at = args.find("RV_ID(", pos);
+            if (at == std::string::npos) {
+                out += args.substr(pos);
+                break;
+            }
+            const std::size_t close = args.find(')', at);
+            out += args.substr(pos, at - pos);
+            const int id = std::atoi(args.substr(at + 6, close - at - 6).c_str());
+            out += "RV_ID(" + std::to_string(c.Map(id)) + ")";
+            pos = close + 1;
+        }
+        return out;
+    }
+
+    static const RvGenericShape* Generic(const std::string& name)
+    {
+        for (const RvGenericShape& s : kRvGenericShapes)
+            if (name == s.name)
+                return &s;
+        return nullptr;
+    }
+
+    // The shape a base gives, or false with why.
+    bool ShapeOf(std::string base, Shape& shape, std::string& why, int depth = 0)
+    {
+        if (depth > 20) {
+            why = "the class's bases run in a circle";
+            return false;
+        }
+        static const char* const kRules[] = {"CRvItemBase", "CRvCalc", "CRvInput", "CRvConst", "CRvCopy",
+                                             "CRvGatedCopy", "CRvFormat", "CRvChain", "CRvByLabel", "CRvListText",
+                                             "CRvFlagOf", "CRvETaxText", "CRvETaxTooLong", "CRvByCode", "CRvCap",
+                                             "CRvHelper"};
+        if (base == "CRvGroup") {
+            shape = {"none", true, false};
+            return true;
+        }
+        if (base == "CRvRowSum") {
+            shape = {"amount", false, false};
+            return true;
+        }
+        const std::size_t lt = base.find('<');
+        if (lt != std::string::npos && base.back() == '>') {
+            const std::string outer = base.substr(0, lt);
+            const std::string inner = base.substr(lt + 1, base.size() - lt - 2);
+            if (outer == "CRvRows") {
+                if (!ShapeOf(inner, shape, why, depth + 1))
+                    return false;
+                shape.rows = true;
+                return true;
+            }
+            for (const char* r : kRules)
+                if (outer == r)
+                    return ShapeOf(inner, shape, why, depth + 1);
+            why = "the base " + base + " is no rule base of the kit";
+            return false;
+        }
+        if (const RvGenericShape* g = Generic(base)) {
+            shape = {g->type, g->rows, g->inputCalc};
+            return true;
+        }
+        auto own = m_ClassBase.find(base);
+        if (own != m_ClassBase.end()) {
+            if (!ShapeOf(own->second.first, shape, why, depth + 1))
+                return false;
+            shape.rows = shape.rows || own->second.second;
+            return true;
+        }
+        why = "the base " + base + " is neither a kit base, a generic class nor a class of a family source";
+        return false;
+    }
+
+    void CheckShape(const Maker& m, const Line& l, const std::string& where)
+    {
+        Shape shape;
+        std::string why;
+        bool ok;
+        if (m.kind == Maker::Generic) {
+            const RvGenericShape* g = Generic(m.className);
+            ok = g != nullptr;
+            if (g)
+                shape = {g->type, g->rows, g->inputCalc};
+            else
+                why = "the maker-table class " + m.className + " is not in DataModel/factory/RvGenericShapes.h";
+        } else {
+            ok = ShapeOf(m.item->base, shape, why);
+            if (ok && m.item->rowsInBody)
+                shape.rows = true;
+        }
+        if (!ok) {
+            Fail(where, ": " + m.className + ": " + why);
+            return;
+        }
+        const std::string lineWhere = l.file + ":" + std::to_string(l.entry.line);
+        if (shape.type != TypeName(l.entry.type) || shape.rows != l.entry.repeating)
+            Fail(where, ": " + m.className + " holds " + (shape.rows ? "repeating " : "single ") + shape.type +
+                            " values, but " + lineWhere + " catalogues item " + std::to_string(l.entry.id) + " as " +
+                            (l.entry.repeating ? "repeating " : "single ") + TypeName(l.entry.type));
+        if (shape.inputCalc != l.entry.inputCalc)
+            Fail(where, ": " + m.className + (shape.inputCalc ? " is" : " is not") +
+                            " input or calculated, but " + lineWhere + " gives item " + std::to_string(l.entry.id) +
+                            " the kind " + (l.entry.inputCalc ? "ic" : "-"));
+    }
+
+    void CheckReads(const Maker& m, const std::string& where)
+    {
+        if (!m.item)
+            return;
+        for (int r : m.item->reads) {
+            const int id = m.copy ? m.copy->Map(r) : r;
+            if (!m_Lines.count(id))
+                Fail(m.kind == Maker::Copy ? where : m.source + ":" + std::to_string(m.item->line),
+                     ": " + m.className + " reads item " + std::to_string(id) + ", which has no catalogue line");
+        }
+    }
+
+    std::string InstalledMap() const
+    {
+        std::ostringstream out;
+        out << "# Rv52Data.map: the item catalogue of the income-tax data model.\n"
+               "# Assembled at build time from DataModel/catalogue/*.map and the catalogue\n"
+               "# fragments of the form families; docs/database.md describes the format.\n"
+               "# <id> <name> <type> <rows> <model> <kind>\n";
+        for (const auto& [id, l] : m_Lines) {
+            char buf[512];
+            const char* kind = nullptr;
+            std::string kindText;
+            if (l.entry.kind != 0)
+                kindText = std::to_string(l.entry.kind);
+            else
+                kindText = l.entry.inputCalc ? "ic" : "-";
+            kind = kindText.c_str();
+            std::snprintf(buf, sizeof buf, "%-6d %-44s %-6s %s %-26s %s\n", id, l.entry.name.c_str(),
+                          TypeName(l.entry.type), l.entry.repeating ? "n" : "1", l.entry.model.c_str(), kind);
+            out << buf;
+        }
+        return out.str();
+    }
+
+    std::string KindMap() const
+    {
+        std::ostringstream header;
+        int count = 0;
+        header << "// Generated by rv52_catalogue_gen from the item catalogue; do not edit.\n"
+                  "// The kind map of the factory head: (item ID, kind) of every plain input item\n"
+                  "// of the catalogue, ascending by item ID, ended by (-1, 0).\n"
+                  "#pragma once\n\n"
+                  "inline constexpr int kRvKindMapTable[][2] = {\n";
+        for (const auto& [id, l] : m_Lines) {
+            if (l.entry.kind == 0)
+                continue;
+            header << "    {" << id << ", " << l.entry.kind << "},\n";
+            ++count;
+        }
+        header << "    {-1, 0},\n};\n\n"
+               << "// Number of pairs before the end pair.\n"
+               << "inline constexpr int kRvKindMapCount = " << count << ";\n";
+        return header.str();
+    }
+
+    std::vector<std::string> Families() const
+    {
+        std::set<std::string> names;
+        for (const auto& [id, makers] : m_Makers)
+            names.insert(makers.front().family);
+        return {names.begin(), names.end()};
+    }
+
+    std::string Index() const
+    {
+        const std::vector<std::string> families = Families();
+        std::ostringstream out;
+        out << "// Generated by rv52_catalogue_gen from the family sources; do not edit.\n"
+               "// The item index: every item ID a family declares, ascending, with its maker.\n"
+               "#include \"DataModel/forms/kit/RvItemIndex.h\"\n\n"
+               "#include <algorithm>\n\n";
+        for (const auto& [id, makers] : m_Makers)
+            out << "CIDObject* RvMake_" << id << "();\n";
+        out << "\nnamespace {\n\nstruct RvIndexEntry {\n    int id;\n    CIDObject* (*make)();\n    int family;\n};\n\n"
+               "const char* const kFamilies[] = {";
+        for (std::size_t i = 0; i < families.size(); ++i)
+            out << (i ? ", " : "") << "\"" << families[i] << "\"";
+        if (families.empty())
+            out << "nullptr";
+        out << "};\n\nconst RvIndexEntry kIndex[] = {\n";
+        for (const auto& [id, makers] : m_Makers) {
+            const std::size_t f =
+                std::find(families.begin(), families.end(), makers.front().family) - families.begin();
+            out << "    {" << id << ", RvMake_" << id << ", " << f << "},\n";
+        }
+        out << "    {-1, nullptr, -1},\n};\n\n"
+               "constexpr int kCount = static_cast<int>(sizeof kIndex / sizeof kIndex[0]) - 1;\n\n"
+               "const RvIndexEntry* Find(int id)\n{\n"
+               "    const RvIndexEntry* end = kIndex + kCount;\n"
+               "    const RvIndexEntry* e = std::lower_bound(kIndex, end, id, [](const RvIndexEntry& a, int b) { return a.id < b; });\n"
+               "    return e != end && e->id == id ? e : nullptr;\n}\n\n}  // namespace\n\n"
+               "CIDObject* RvMakeItem(int itemId)\n{\n    const RvIndexEntry* e = Find(itemId);\n"
+               "    return e ? e->make() : nullptr;\n}\n\n"
+               "int RvHasItemMaker(int itemId) { return Find(itemId) ? 1 : 0; }\n\n"
+               "const char* RvItemFamily(int itemId)\n{\n    const RvIndexEntry* e = Find(itemId);\n"
+               "    return e ? kFamilies[e->family] : nullptr;\n}\n\n"
+               "int RvItemIndexCount() { return kCount; }\n\n"
+               "int RvItemIndexId(int index) { return index >= 0 && index < kCount ? kIndex[index].id : -1; }\n";
+        return out.str();
+    }
+
+    std::string ItemsFile(const RvScannedSource& s) const
+    {
+        std::ostringstream out;
+        out << "// Generated by rv52_catalogue_gen from " << s.path << "; do not edit.\n"
+            << "// The makers of the items the source declares, and the classes of its offset copies.\n\n";
+        for (const RvScannedCopy& c : s.copies) {
+            out << "// The offset copy " << c.name << ": " << c.fromPrefix << "* as " << c.toPrefix << "*.\n"
+                << "namespace {\n";
+            for (const RvScannedItem& i : s.items) {
+                if (std::find(c.leaveOut.begin(), c.leaveOut.end(), i.className) != c.leaveOut.end() ||
+                    i.className.rfind(c.fromPrefix, 0) != 0)
+                    continue;
+                const std::string name = c.toPrefix + i.className.substr(c.fromPrefix.size());
+                out << "class " << name << " : public " << i.className << " {\npublic:\n"
+                    << "    static constexpr int kId = " << c.Map(i.id) << ";\n"
+                    << "    " << name << "() : " << i.className << "(kRvMap_" << c.name << ") {}\n};\n";
+            }
+            out << "}  // namespace\n\n";
+        }
+        for (const auto& [id, makers] : m_Makers) {
+            const Maker& m = makers.front();
+            if (m.source != s.path)
+                continue;
+            switch (m.kind) {
+            case Maker::Class: out << "CIDObject* RvMake_" << id << "() { return new " << m.className << "; }\n"; break;
+            case Maker::Copy: out << "CIDObject* RvMake_" << id << "() { return new " << m.className << "; }\n"; break;
+            case Maker::Generic:
+                // A maker-table line of the source defines its own maker; only its copies are written here.
+                if (m.copy)
+                    out << "CIDObject* RvMake_" << id << "() { return new " << m.className << "(" << id
+                        << (m.arguments.empty() ? "" : ", ") << m.arguments << "); }\n";
+                break;
+            }
+        }
+        return out.str();
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::cerr << "usage: rv52_catalogue_gen <catalogue> <installed map> <kind-map header>\n";
+    if (argc != 5) {
+        std::cerr << "usage: rv52_catalogue_gen <source root> <generated folder> <installed map> <list file>\n";
         return 2;
     }
-    const std::string source = argv[1];
-    CItemCatalogue catalogue;
-    std::string error;
-    if (!catalogue.LoadFile(source, source, &error)) {
-        std::cerr << error << "\n";
-        return 1;
+    const std::string root = argv[1];
+    std::string list;
+    if (!ReadFile(argv[4], list)) {
+        std::cerr << argv[4] << ": cannot read the list of fragments and family sources\n";
+        return 2;
     }
-    std::ifstream in(source, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!WriteIfChanged(argv[2], text.str())) {
-        std::cerr << argv[2] << ": cannot write the installed catalogue\n";
-        return 1;
-    }
-
-    std::ostringstream header;
-    int count = 0;
-    header << "// Generated from DataModel/catalogue/Rv52Data.map by rv52_catalogue_gen; do not edit.\n"
-              "// The kind map of the factory head: (item ID, kind) of every plain input item\n"
-              "// of the catalogue, ascending by item ID, ended by (-1, 0).\n"
-              "#pragma once\n\n"
-              "inline constexpr int kRvKindMapTable[][2] = {\n";
-    for (const CItemCatalogueEntry& e : catalogue.Items()) {
-        if (e.kind == 0)
+    Build build;
+    std::istringstream in(list);
+    std::string rel;
+    std::vector<std::string> fragments, sources;
+    while (std::getline(in, rel)) {
+        if (rel.empty())
             continue;
-        header << "    {" << e.id << ", " << e.kind << "},\n";
-        ++count;
+        if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".map") == 0)
+            fragments.push_back(rel);
+        else if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0)
+            sources.push_back(rel);
     }
-    header << "    {-1, 0},\n};\n\n"
-           << "// Number of pairs before the end pair.\n"
-           << "inline constexpr int kRvKindMapCount = " << count << ";\n";
-    if (!WriteIfChanged(argv[3], header.str())) {
-        std::cerr << argv[3] << ": cannot write the kind map\n";
+    std::sort(fragments.begin(), fragments.end());
+    std::sort(sources.begin(), sources.end());
+    for (const std::string& f : fragments)
+        build.LoadFragment(root, f);
+    for (const std::string& s : sources)
+        build.LoadSource(root, s);
+    if (build.errors.empty())
+        build.Check();
+    if (!build.errors.empty()) {
+        for (const std::string& e : build.errors)
+            std::cerr << e << "\n";
+        return 1;
+    }
+    if (!build.WriteOutputs(argv[2], argv[3])) {
+        std::cerr << "rv52_catalogue_gen: cannot write the generated files\n";
         return 1;
     }
     return 0;

@@ -1,33 +1,36 @@
-#include "DataModel/forms/kensaku/RvKensakuDlg.h"
+// The items of the record list's search dialog (group model "SearchData",
+// model "RvKensakuDlg", items 1090 to 1132).
+//
+// The plain inputs (the choice lists, the texts, the registered-only flag and
+// the year, month and day parts) come from the kind map; the maker table makes
+// the rest:
+// - the conditions and choices: numbers holding a position, initial value 0;
+// - the era parts 1100, 1115 and 1121;
+// - the dates: 1099 the return year, a year-only date of its era 1100 and
+//   era year 1101 (the dialog asks for no month or day, so 1102 and 1103 are
+//   kept as plain month and day inputs outside the date); 1114 and 1120 the
+//   engagement start and end, whole dates of 1115 to 1118 and 1121 to 1124.
+#include "DataModel/forms/kit/RvKit.h"
 
-#include "fields/IDObject.h"
-#include "idlib/CmxIDInput.h"
-#include "idlib/CmxIDItems.h"
+RV_MAKE(1090, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(1092, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(1096, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(1098, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(1105, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(1107, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(1109, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(1110, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(1113, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(1119, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(1125, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(1127, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(1129, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(1131, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(1100, CCmxIDInputGengo)
+RV_MAKE(1115, CCmxIDInputGengo)
+RV_MAKE(1121, CCmxIDInputGengo)
+RV_MAKE(1099, CCmxIDGroupDate, RV_ID(1100), RV_ID(1101), -1, -1)
+RV_MAKE(1114, CCmxIDGroupDate, RV_ID(1115), RV_ID(1116), RV_ID(1117), RV_ID(1118))
+RV_MAKE(1120, CCmxIDGroupDate, RV_ID(1121), RV_ID(1122), RV_ID(1123), RV_ID(1124))
 
-int RvSetUpKensakuObjects(int itemId)
-{
-    // Each object belongs to the registry from its construction on.
-    switch (itemId) {
-    case 1090:
-    case 1092:
-    case 1096:
-    case 1098:
-    case 1105:
-    case 1107:
-    case 1109:
-    case 1110:
-    case 1113:
-    case 1119:
-    case 1125:
-    case 1127:
-    case 1129:
-    case 1131: new CIDInputNumber(itemId, CCmxIsValueBCD(0)); return 1;
-    case 1100:
-    case 1115:
-    case 1121: new CCmxIDInputGengo(itemId); return 1;
-    case 1099: new CCmxIDGroupDate(1099, 1100, 1101, -1, -1); return 1;
-    case 1114: new CCmxIDGroupDate(1114, 1115, 1116, 1117, 1118); return 1;
-    case 1120: new CCmxIDGroupDate(1120, 1121, 1122, 1123, 1124); return 1;
-    default: return 0;
-    }
-}
+#include "DataModel/forms/kensaku/RvKensakuDlg.items.inc"

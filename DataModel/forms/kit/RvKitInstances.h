@@ -1,0 +1,42 @@
+// The typed bases that the kit's rule bases are compiled for, once, in the
+// kit's sources. A family that needs another combination adds it here (an
+// item over a combination missing here does not link).
+#pragma once
+
+// RV_KIT_BASES_OF(X, Rule): X(Rule, B) for each typed base B of the rule.
+#define RV_KIT_CALC_BASES(X, Rule)                                                                          \
+    X(Rule, CIDCalcNumber) X(Rule, CIDCalcString) X(Rule, CIDCalcBOOL) X(Rule, CIDCalcDate)               \
+    X(Rule, CIDInputCalcNumber) X(Rule, CIDInputCalcString) X(Rule, CIDInputCalcDate)                      \
+    X(Rule, CRvRows<CIDCalcNumber>) X(Rule, CRvRows<CIDCalcString>) X(Rule, CRvRows<CIDCalcBOOL>)         \
+    X(Rule, CRvRows<CIDCalcDate>) X(Rule, CRvRows<CIDInputCalcNumber>) X(Rule, CRvRows<CIDInputCalcString>) \
+    X(Rule, CRvRows<CIDInputCalcDate>)
+#define RV_KIT_INPUT_BASES(X, Rule)                                                                      \
+    X(Rule, CIDInputNumber) X(Rule, CIDInputString) X(Rule, CIDInputBOOL) X(Rule, CIDInputDate)        \
+    X(Rule, CRvRows<CIDInputNumber>) X(Rule, CRvRows<CIDInputString>) X(Rule, CRvRows<CIDInputBOOL>)   \
+    X(Rule, CRvRows<CIDInputDate>)
+#define RV_KIT_AMOUNT_BASES(X, Rule)                                                                     \
+    X(Rule, CIDCalcNumber) X(Rule, CIDInputCalcNumber) X(Rule, CCmxIDCalcPlusNumber)                   \
+    X(Rule, CRvRows<CIDCalcNumber>) X(Rule, CRvRows<CIDInputCalcNumber>) X(Rule, CRvRows<CCmxIDCalcPlusNumber>)
+#define RV_KIT_TEXT_BASES(X, Rule) \
+    X(Rule, CIDCalcString) X(Rule, CIDInputCalcString) X(Rule, CRvRows<CIDCalcString>) X(Rule, CRvRows<CIDInputCalcString>)
+#define RV_KIT_FLAG_BASES(X, Rule) X(Rule, CIDCalcBOOL) X(Rule, CRvRows<CIDCalcBOOL>)
+#define RV_KIT_SPECIAL_BASES(X, Rule)                                                                   \
+    X(Rule, CCmxIDCtrl) X(Rule, CCmxIDAutoSum) X(Rule, CCmxIDCalcPlusNumber) X(Rule, CCmxIDCalcRoundNumber) \
+    X(Rule, CCmxIDCalcZeroClearNumber) X(Rule, CRvRows<CCmxIDStruct>) X(Rule, CRvRows<CCmxIDCtrl>)     \
+    X(Rule, CRvRows<CCmxIDCalcPlusNumber>) X(Rule, CRvRows<CCmxIDCalcRoundNumber>)
+
+// Every (rule, base) pair the kit compiles.
+#define RV_KIT_INSTANCES(X)                                                                    \
+    RV_KIT_CALC_BASES(X, CRvItemBase) RV_KIT_INPUT_BASES(X, CRvItemBase)                       \
+    RV_KIT_SPECIAL_BASES(X, CRvItemBase) RV_KIT_CALC_BASES(X, CRvCalc)                         \
+    RV_KIT_INPUT_BASES(X, CRvCalc) RV_KIT_SPECIAL_BASES(X, CRvCalc)                            \
+    RV_KIT_INPUT_BASES(X, CRvInput) RV_KIT_AMOUNT_BASES(X, CRvConst) RV_KIT_TEXT_BASES(X, CRvConst) \
+    RV_KIT_CALC_BASES(X, CRvCopy) RV_KIT_CALC_BASES(X, CRvGatedCopy) RV_KIT_TEXT_BASES(X, CRvFormat) \
+    RV_KIT_AMOUNT_BASES(X, CRvChain) RV_KIT_CALC_BASES(X, CRvByLabel)                          \
+    RV_KIT_TEXT_BASES(X, CRvListText) RV_KIT_FLAG_BASES(X, CRvFlagOf)                          \
+    RV_KIT_TEXT_BASES(X, CRvETaxText) RV_KIT_FLAG_BASES(X, CRvETaxTooLong)                     \
+    RV_KIT_CALC_BASES(X, CRvByCode) RV_KIT_AMOUNT_BASES(X, CRvCap) RV_KIT_CALC_BASES(X, CRvHelper)
+
+#define RV_KIT_EXTERN(Rule, B) extern template class Rule<B>;
+RV_KIT_INSTANCES(RV_KIT_EXTERN)
+#undef RV_KIT_EXTERN

@@ -1,0 +1,464 @@
+// The rule bases of the forms kit, compiled once for the typed bases listed in
+// RvKitInstances.h.
+#include "DataModel/forms/kit/RvKit.h"
+
+#include "DataModel/helpers/tax/RvKingakuCompare.h"
+#include "DataModel/helpers/tax/RvWholeNumber.h"
+#include "DataModel/helpers/text/RvStringUtilities.h"
+#include "idlib/CmxIDFunctions.h"
+#include "values/CmxStringEdit.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// The value type that the typed base of a rule holds in m_Value (inside a
+// member of the rule).
+#define RV_VALUE_TYPE std::remove_cvref_t<decltype(this->m_Value)>
+
+// The value of item id read from obj by the row rule, in the type V.
+template <class V>
+V Read(CIDObject* obj, int id);
+template <>
+CCmxIsValueBCD Read<CCmxIsValueBCD>(CIDObject* obj, int id)
+{
+    return obj->GetBCDValue(id);
+}
+template <>
+CCmxIsValueString Read<CCmxIsValueString>(CIDObject* obj, int id)
+{
+    return obj->GetStringValue(id);
+}
+template <>
+CCmxIsValueBOOL Read<CCmxIsValueBOOL>(CIDObject* obj, int id)
+{
+    return obj->GetBOOLValue(id);
+}
+template <>
+CCmxIsValueFmDate Read<CCmxIsValueFmDate>(CIDObject* obj, int id)
+{
+    return obj->GetDateValue(id);
+}
+
+// A value of type V from its text form: an amount's decimal text, a text
+// itself, a flag "0" or "1", a date as YYYYMMDD.
+template <class V>
+V FromText(const char* text);
+template <>
+CCmxIsValueBCD FromText<CCmxIsValueBCD>(const char* text)
+{
+    return CCmxIsValueBCD(text);
+}
+template <>
+CCmxIsValueString FromText<CCmxIsValueString>(const char* text)
+{
+    CCmxIsValueString v;
+    v = text;
+    return v;
+}
+template <>
+CCmxIsValueBOOL FromText<CCmxIsValueBOOL>(const char* text)
+{
+    return CCmxIsValueBOOL(text[0] == '1' ? 1 : 0);
+}
+template <>
+CCmxIsValueFmDate FromText<CCmxIsValueFmDate>(const char* text)
+{
+    CCmxIsValueFmDate v;
+    v.SetSeireki(std::atol(text));
+    return v;
+}
+
+}  // namespace
+
+// --- the item base ------------------------------------------------------------------------------
+
+template <class B>
+void CRvItemBase<B>::Register(int id, const int* reads)
+{
+    std::vector<int> moved;
+    if (reads) {
+        for (const int* r = reads; *r != -1; ++r)
+            moved.push_back(Id(*r));
+        moved.push_back(-1);
+    }
+    this->IDEntry(Id(id), reads ? moved.data() : nullptr);
+    if constexpr (kRvIsInputCalc<B>)
+        this->SetInitialValue(m_Initial);
+}
+
+template <class B>
+int CRvItemBase<B>::RowOf(int id) const
+{
+    const int moved = Id(id);
+    const int own = CIDObject::zGetArraySize(this->GetID());
+    return own >= 0 && CIDObject::zGetArraySize(moved) == own ? this->GetIdx() : 0;
+}
+
+template <class B>
+int CRvItemBase<B>::IsTrue(int id)
+{
+    const CCmxIsValueBOOL v = Flag(id);
+    return !v.IsNull() && v == 1 ? 1 : 0;
+}
+
+template <class B>
+int CRvItemBase<B>::ReadCount() const
+{
+    const CWordArray* list = this->GetRelation();
+    return list ? static_cast<int>(list->GetSize()) : 0;
+}
+
+template <class B>
+int CRvItemBase<B>::ReadAt(int index) const
+{
+    const CWordArray* list = this->GetRelation();
+    return list && index >= 0 && index < list->GetSize() ? static_cast<int>((*list)[index]) : -1;
+}
+
+// --- inputs and constants --------------------------------------------------------------------------
+
+template <class B>
+CRvInput<B>::CRvInput(const CRvIdMap& map, int id, const int* reads, RvInitial initial) : CRvItemBase<B>(map)
+{
+    this->Register(id, reads);
+    using V = RV_VALUE_TYPE;
+    if (initial.function) {
+        if constexpr (std::is_same_v<V, CCmxIsValueBCD>)
+            this->SetInitialValue(CCmxIsValueBCD(initial.function()));
+        else if constexpr (std::is_same_v<V, CCmxIsValueBOOL>)
+            this->SetInitialValue(CCmxIsValueBOOL(initial.function()));
+    } else if (initial.text) {
+        this->SetInitialValue(FromText<V>(initial.text));
+    }
+}
+
+template <class B>
+CRvConst<B>::CRvConst(const CRvIdMap& map, int id, const int* reads, const char* value, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_Text(value)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvConst<B>::Calc()
+{
+    this->m_Value = FromText<RV_VALUE_TYPE>(m_Text);
+    return 1;
+}
+
+// --- copies -------------------------------------------------------------------------------------------
+
+template <class B>
+CRvCopy<B>::CRvCopy(const CRvIdMap& map, int id, const int* reads, RvIC ic) : CRvItemBase<B>(map, ic)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvCopy<B>::Calc()
+{
+    this->m_Value = Read<RV_VALUE_TYPE>(this, this->ReadAt(0));
+    return 1;
+}
+
+template <class B>
+CRvGatedCopy<B>::CRvGatedCopy(const CRvIdMap& map, int id, const int* reads, RvGate gate, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_Gate(gate)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvGatedCopy<B>::Calc()
+{
+    using V = RV_VALUE_TYPE;
+    this->m_Value = V();
+    const CCmxIsValueBOOL option = this->GetBOOLValue(this->ReadAt(0));
+    const bool isTrue = !option.IsNull() && option == 1;
+    if (isTrue == (m_Gate == RvGate::WhenTrue))
+        this->m_Value = Read<V>(this, this->ReadAt(1));
+    return 1;
+}
+
+template <class B>
+CRvFormat<B>::CRvFormat(const CRvIdMap& map, int id, const int* reads, const char* format, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_Format(format)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvFormat<B>::Calc()
+{
+    using V = RV_VALUE_TYPE;
+    this->m_Value = V();
+    const int source = this->ReadAt(0);
+    if (!CIDObject::zGetBCDValue(source, 0).IsNull() || !CIDObject::zGetStringValue(source, 0).IsNull())
+        this->m_Value = FromText<V>(CmxFormatString(m_Format, source, 0).GetString());
+    return 1;
+}
+
+// --- amounts ------------------------------------------------------------------------------------------
+
+template <class B>
+CRvChain<B>::CRvChain(const CRvIdMap& map, int id, const int* reads, const char* ops, unsigned options, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_Ops(ops), m_Options(options)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvChain<B>::Calc()
+{
+    CCmxIsValueBCD result;
+    const int n = this->ReadCount();
+    for (int i = 0; i < n && m_Ops[i]; ++i) {
+        const int id = this->ReadAt(i);
+        switch (m_Ops[i]) {
+        case '+': result = result + this->GetBCDValue(id); break;
+        case '-': result = result - this->GetBCDValue(id); break;
+        case 'S': result = result + CmxSum(id, 0, -1); break;
+        case 'M': result = result - CmxSum(id, 0, -1); break;
+        case 'G': {
+            const CCmxIsValueBOOL guard = this->GetBOOLValue(id);
+            if (!guard.IsNull() && guard == 1) {
+                this->m_Value = CCmxIsValueBCD();
+                return 1;
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+    if ((m_Options & RvFloorAtZero) && !result.IsNull() && result < CCmxIsValueBCD(0))
+        result = CCmxIsValueBCD(0);
+    this->m_Value = result;
+    return 1;
+}
+
+CRvRowSum::CRvRowSum(const CRvIdMap& map, int id, const int* reads) : CRvItemBase<CCmxIDAutoSum>(map)
+{
+    Register(id, reads);
+    SetOffset(0, -1);
+}
+
+template <class B>
+CRvCap<B>::CRvCap(const CRvIdMap& map, int id, const int* reads, unsigned options, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_Options(options)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvCap<B>::Calc()
+{
+    CCmxIsValueBCD v = RvxGetSmalKingaku(this->GetBCDValue(this->ReadAt(0)), this->GetBCDValue(this->ReadAt(1)));
+    if ((m_Options & RvFloorAtZero) && !v.IsNull() && v < CCmxIsValueBCD(0))
+        v = CCmxIsValueBCD(0);
+    this->m_Value = v;
+    return 1;
+}
+
+// --- choices, labels and flags ------------------------------------------------------------------------
+
+template <class B>
+CRvByLabel<B>::CRvByLabel(const CRvIdMap& map, int id, const int* reads, RvLabel when, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_When(when)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvByLabel<B>::Calc()
+{
+    using V = RV_VALUE_TYPE;
+    this->m_Value = V();
+    const bool empty = this->GetStringValue(this->ReadAt(1)).IsNull();
+    if (empty == (m_When == RvLabel::WhenEmpty))
+        this->m_Value = Read<V>(this, this->ReadAt(0));
+    return 1;
+}
+
+template <class B>
+CRvListText<B>::CRvListText(const CRvIdMap& map, int id, const int* reads, CString (*text)(int position))
+    : CRvItemBase<B>(map), m_TextOf(text)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvListText<B>::Calc()
+{
+    this->m_Value = m_TextOf(this->GetIdx() < 0 ? 0 : this->GetIdx());
+    return 1;
+}
+
+template <class B>
+CRvFlagOf<B>::CRvFlagOf(const CRvIdMap& map, int id, const int* reads, RvTest test, bool negated)
+    : CRvItemBase<B>(map), m_Test(test), m_Negated(negated)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+CRvFlagOf<B>::CRvFlagOf(const CRvIdMap& map, int id, const int* reads, int (*code)(int id, int row),
+                        const int* codes, bool negated)
+    : CRvItemBase<B>(map), m_Test(RvTest::CodeIn), m_Negated(negated), m_Code(code), m_Codes(codes)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvFlagOf<B>::Calc()
+{
+    const int source = this->ReadAt(0);
+    bool result = false;
+    switch (m_Test) {
+    case RvTest::IsTrue: {
+        const CCmxIsValueBOOL v = this->GetBOOLValue(source);
+        result = !v.IsNull() && v == 1;
+        break;
+    }
+    case RvTest::NotEmpty: {
+        const CCmxIsValueString text = this->GetStringValue(source);
+        result = !text.IsNull() && !text.IsEmpty();
+        break;
+    }
+    case RvTest::IsZero: {
+        int whole = 0;
+        const CCmxIsValueBCD v = this->GetBCDValue(source);
+        result = v.IsNull() || (RvxReadWholeInt(CmxRoundBCD(v, 0, CMX_ROUND_DOWN), whole) && whole == 0);
+        break;
+    }
+    case RvTest::CodeIn: {
+        const int code = m_Code(source, this->RowOf(source));
+        for (const int* c = m_Codes; c && *c != -1; ++c)
+            result = result || *c == code;
+        break;
+    }
+    }
+    this->m_Value = CCmxIsValueBOOL((result != m_Negated) ? 1 : 0);
+    return 1;
+}
+
+template <class B>
+CRvByCode<B>::CRvByCode(const CRvIdMap& map, int id, const int* reads, int (*code)(int id, int row),
+                        const RvPick* picks, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_Code(code), m_Picks(picks)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvByCode<B>::Calc()
+{
+    using V = RV_VALUE_TYPE;
+    this->m_Value = V();
+    const int source = this->ReadAt(0);
+    const int code = m_Code(source, this->RowOf(source));
+    for (const RvPick* p = m_Picks; p && p->code != -1; ++p)
+        if (p->code == code) {
+            this->m_Value = Read<V>(this, this->ReadAt(p->read));
+            break;
+        }
+    return 1;
+}
+
+// --- e-filing texts -------------------------------------------------------------------------------------
+
+template <class B>
+CRvETaxText<B>::CRvETaxText(const CRvIdMap& map, int id, const int* reads, RvETax how)
+    : CRvItemBase<B>(map), m_How(how)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvETaxText<B>::Calc()
+{
+    const CCmxIsValueString first = this->GetStringValue(this->ReadAt(0));
+    if (m_How == RvETax::Join) {
+        this->m_Value = first + this->GetStringValue(this->ReadAt(1));
+        return 1;
+    }
+    CCmxIsValueString v;
+    if (!first.IsNull())
+        v = CmxTrimSpaceString(first);
+    this->m_Value = v;
+    return 1;
+}
+
+template <class B>
+CRvETaxTooLong<B>::CRvETaxTooLong(const CRvIdMap& map, int id, const int* reads) : CRvItemBase<B>(map)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvETaxTooLong<B>::Calc()
+{
+    const int source = this->ReadAt(0);
+    this->m_Value = CCmxIsValueBOOL(RvxIsOverEtaxWordLen(source, this->RowOf(source)) ? 1 : 0);
+    return 1;
+}
+
+// --- helper values ---------------------------------------------------------------------------------------
+
+template <class B>
+CRvHelper<B>::CRvHelper(const CRvIdMap& map, int id, const int* reads, CCmxIsValueBCD (*amount)(int, int),
+                        int argument, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_Amount(amount), m_Argument(argument)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+CRvHelper<B>::CRvHelper(const CRvIdMap& map, int id, const int* reads, CCmxIsValueString (*text)(int, int),
+                        int argument, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_Text(text), m_Argument(argument)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+CRvHelper<B>::CRvHelper(const CRvIdMap& map, int id, const int* reads, CCmxIsValueBOOL (*flag)(int, int),
+                        int argument, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_Flag(flag), m_Argument(argument)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvHelper<B>::Calc()
+{
+    using V = RV_VALUE_TYPE;
+    const int row = this->GetIdx() < 0 ? 0 : this->GetIdx();
+    if constexpr (std::is_same_v<V, CCmxIsValueBCD>) {
+        this->m_Value = m_Amount ? m_Amount(m_Argument, row) : V();
+    } else if constexpr (std::is_same_v<V, CCmxIsValueString>) {
+        this->m_Value = m_Text ? m_Text(m_Argument, row) : V();
+    } else if constexpr (std::is_same_v<V, CCmxIsValueBOOL>) {
+        this->m_Value = m_Flag ? m_Flag(m_Argument, row) : V();
+    } else {
+        this->m_Value = V();
+    }
+    return 1;
+}
+
+// --- row groups --------------------------------------------------------------------------------------------
+
+CRvGroup::CRvGroup(const CRvIdMap& map, int id, const int* members) : CRvItemBase<CRvRows<CCmxIDStruct>>(map)
+{
+    Register(id, nullptr);
+    std::vector<int> moved;
+    for (const int* m = members; m && *m != -1; ++m)
+        moved.push_back(Id(*m));
+    moved.push_back(-1);
+    StructIDEntry(moved.data());
+}
+
+#define RV_KIT_DEFINE(Rule, B) template class Rule<B>;
+RV_KIT_INSTANCES(RV_KIT_DEFINE)
+#undef RV_KIT_DEFINE
