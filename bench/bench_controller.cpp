@@ -16,6 +16,7 @@
 #include "DataModel/DataModelCtrl/RvDataModelTables.h"
 #include "DataModel/DataModelCtrl/RvSheetKindTable.h"
 #include "DataModel/factory/RvKindMap.h"
+#include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
 #include "storage/DbError.h"
 #include "storage/VorrCommonDatabase.h"
@@ -132,7 +133,7 @@ Record& TheRecord()
         common.CreateDatabase("bop1", "Bench", 1);
 
         CIDObject::zInitializeIDObject();
-        CIDObject::zSetAutoCalc(0);
+        CIDModeScope noCalc(CIDModeScope::AutoCalc, 0);  // storing the record calculates nothing
         BenchCtrl writer(r.map);
         writer.DBInitialize(r.folder.c_str(), "bop1");
         writer.DBOpen();
@@ -159,7 +160,6 @@ Record& TheRecord()
         writer.GroupModelAllDestroy();
         writer.DBClose();
         CIDObject::zInitializeIDObject();
-        CIDObject::zSetAutoCalc(1);
         return r;
     }();
     return rec;

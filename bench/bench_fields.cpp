@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
 
 namespace {
@@ -191,19 +192,20 @@ std::unique_ptr<Model> BuildModel()
     auto model = std::make_unique<Model>();
     model->objects.reserve(kItems);
     CIDObject::zSetAutoCalc(0);
-    CIDObject::zSetStructAutoGrow(0);
     CIDObject::zSetUpdateViewMode(0);
-    for (const ItemLayout& s : g.items) {
-        if (s.calculated)
-            model->objects.push_back(std::make_unique<BenchCalc>(&s));
-        else
-            model->objects.push_back(std::make_unique<BenchInput>(s.id, s.repeating));
+    {
+        CIDModeScope noGrow(CIDModeScope::StructAutoGrow, 0);
+        for (const ItemLayout& s : g.items) {
+            if (s.calculated)
+                model->objects.push_back(std::make_unique<BenchCalc>(&s));
+            else
+                model->objects.push_back(std::make_unique<BenchInput>(s.id, s.repeating));
+        }
+        for (const ItemLayout& s : g.items) {
+            if (s.repeating)
+                CIDObject::zSetArraySize(s.id, kRows);
+        }
     }
-    for (const ItemLayout& s : g.items) {
-        if (s.repeating)
-            CIDObject::zSetArraySize(s.id, kRows);
-    }
-    CIDObject::zSetStructAutoGrow(1);
     CIDObject::zClearUpdateViewData();
     return model;
 }

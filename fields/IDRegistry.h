@@ -158,21 +158,6 @@ public:
     static constexpr int kMaxWalkDepth = 64;
 };
 
-// Holds automatic row growth at a value for a scope and restores it.
-class CStructAutoGrowScope {
-public:
-    explicit CStructAutoGrowScope(int on) : m_saved(CIDObject::zIsStructAutoGrow())
-    {
-        CIDObject::zSetStructAutoGrow(on);
-    }
-    ~CStructAutoGrowScope() { CIDObject::zSetStructAutoGrow(m_saved); }
-    CStructAutoGrowScope(const CStructAutoGrowScope&) = delete;
-    CStructAutoGrowScope& operator=(const CStructAutoGrowScope&) = delete;
-
-private:
-    int m_saved;
-};
-
 // Counts one level of a recursive row-count walk.
 class CWalkDepth {
 public:

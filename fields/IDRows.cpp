@@ -7,6 +7,7 @@
 // row runs the item's constructor, which may register further objects.
 #include "fields/IDObject.h"
 
+#include "fields/IDModeScope.h"
 #include "fields/IDRegistry.h"
 
 #include <algorithm>
@@ -306,7 +307,7 @@ int CIDObject::zSetArraySize(int id, int n)
         return 0;  // a negative count removes nothing
     int result;
     {
-        CStructAutoGrowScope hold(0);
+        CIDModeScope hold(CIDModeScope::StructAutoGrow, 0);
         result = n > count ? CIDRegistry::AddIDObject(id, n - count) : CIDRegistry::RemoveChild(id, n, count - n);
     }
     zSetMemberArraySize(id);
@@ -351,7 +352,7 @@ void CIDObject::zSetStructArraySize(int id)
     const int n = zGetMemberArraySize(id, IDARRAY_SIZE_MAX);
     if (n == -1)
         return;
-    CStructAutoGrowScope hold(1);
+    CIDModeScope hold(CIDModeScope::StructAutoGrow, 1);
     zSetArraySize(id, n);
 }
 
@@ -362,7 +363,7 @@ void CIDObject::zSetMemberArraySize(int id)
         CIDRegistry::Followers(id)->GetSize() == 0 || !CIDRegistry::AbstractObject(id))
         return;
     {
-        CStructAutoGrowScope hold(1);
+        CIDModeScope hold(CIDModeScope::StructAutoGrow, 1);
         for (INT_PTR i = 0; CIDRegistry::Followers(id) && i < CIDRegistry::Followers(id)->GetSize(); ++i) {
             const int c = (*CIDRegistry::Followers(id))[i];
             if (CIDRegistry::Template(c) && CIDRegistry::GroupOf(c) != -1)

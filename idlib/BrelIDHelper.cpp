@@ -4,6 +4,10 @@
 #include "idlib/CmxIDInput.h"
 #include "idlib/CmxIDItems.h"
 
+#include "fields/IDModeScope.h"
+
+#include <optional>
+
 using namespace tosvik_detail;
 
 namespace {
@@ -220,24 +224,22 @@ int CBrelIDHelper::DisableInputUpdateItem(const CBrelIDDisableInputItem* records
 namespace {
 
 int s_TransactionDepth = 0;
-int s_TransactionAutoCalc = 1;
+// The outermost transaction's hold on automatic recalculation.
+std::optional<CIDModeScope> s_TransactionModes;
 
 }  // namespace
 
 CBrelIDObjectTransaction::CBrelIDObjectTransaction()
 {
-    if (s_TransactionDepth++ == 0) {
-        s_TransactionAutoCalc = CIDObject::zIsAutoCalc();
-        CIDObject::zSetAutoCalc(0);
-    }
-    m_SavedAutoCalc = s_TransactionAutoCalc;
+    if (s_TransactionDepth++ == 0)
+        s_TransactionModes.emplace(CIDModeScope::AutoCalc, 0);
 }
 
 CBrelIDObjectTransaction::~CBrelIDObjectTransaction()
 {
     if (--s_TransactionDepth != 0)
         return;
-    CIDObject::zSetAutoCalc(m_SavedAutoCalc);
+    s_TransactionModes.reset();
     try {
         RunPending();
     } catch (CException* e) {

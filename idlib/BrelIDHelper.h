@@ -97,9 +97,6 @@ public:
     CBrelIDObjectTransaction& operator=(const CBrelIDObjectTransaction&) = delete;
 
     static int GetDepth();
-
-private:
-    int m_SavedAutoCalc = 1;
 };
 
 class CBrelIDObjectPushBackRowManage;

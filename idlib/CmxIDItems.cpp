@@ -1,6 +1,8 @@
 // Tosvik: the ready-made calculated items and group dates.
 #include "idlib/CmxIDItems.h"
 
+#include "fields/IDModeScope.h"
+
 #include <cstdlib>
 
 using namespace tosvik_detail;
@@ -250,7 +252,7 @@ int StoreIntoTarget(CIDObject* target, Store store)
 {
     if (!target)
         return 0;
-    CAutoCalcHold hold;
+    CIDModeScope hold(CIDModeScope::AutoCalc, 0);
     return store(target);
 }
 
@@ -570,7 +572,7 @@ void CCmxIDDateParts::Write(const CIDObject& date, const CCmxIsValueFmDate& valu
     const int parts[] = {m_Era, m_Year, m_Month, m_Day};
     const int numbers[] = {static_cast<int>(era), year, month, day};
     {
-        CAutoCalcHold hold;
+        CIDModeScope hold(CIDModeScope::AutoCalc, 0);
         for (int i = 0; i < 4; ++i) {
             if (CIDObject* part = PeerObject(date, parts[i]))
                 part->SetBCDValue(set ? CCmxIsValueBCD(numbers[i]) : CCmxIsValueBCD());

@@ -1,23 +1,13 @@
 // Internal helpers of the ID-object library.
 #include "idlib/IDLibSupport.h"
 
+#include "fields/IDModeScope.h"
+
 #include <algorithm>
 
 namespace tosvik_detail {
 
 namespace {
-
-// Holds the registry's exception mode off for one lookup.
-class CQuietLookup {
-public:
-    CQuietLookup() : m_saved(CIDObject::zGetIDExceptionMode()) { CIDObject::zSetIDExceptionMode(0); }
-    ~CQuietLookup() { CIDObject::zSetIDExceptionMode(m_saved); }
-    CQuietLookup(const CQuietLookup&) = delete;
-    CQuietLookup& operator=(const CQuietLookup&) = delete;
-
-private:
-    int m_saved;
-};
 
 // Reads the registry's calculation flag, which the registry keeps for the
 // classes derived from the field object.
@@ -36,7 +26,7 @@ int ArraySize(int id)
 {
     if (id < 0)
         return -1;
-    CQuietLookup quiet;
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
     return CIDObject::zGetArraySize(id);
 }
 
@@ -44,7 +34,7 @@ CIDObject* ObjectAt(int id, int row)
 {
     if (id < 0 || row < 0)
         return nullptr;
-    CQuietLookup quiet;
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
     return CIDObject::zGetIDObject(id, row);
 }
 
@@ -70,9 +60,6 @@ void RunPending()
     if (CIDObject::zIsAutoCalc() && !Calculating())
         CIDObject::zCalcAll();
 }
-
-CAutoCalcHold::CAutoCalcHold() : m_saved(CIDObject::zIsAutoCalc()) { CIDObject::zSetAutoCalc(0); }
-CAutoCalcHold::~CAutoCalcHold() { CIDObject::zSetAutoCalc(m_saved); }
 
 std::vector<int> ListOf(const int* ids)
 {

@@ -34,19 +34,6 @@ int Calculating();
 // calculation runs (inside one, the running zCalcAll takes the work).
 void RunPending();
 
-// Holds automatic recalculation off for a scope and restores the old setting;
-// it runs nothing on the way out.
-class CAutoCalcHold {
-public:
-    CAutoCalcHold();
-    ~CAutoCalcHold();
-    CAutoCalcHold(const CAutoCalcHold&) = delete;
-    CAutoCalcHold& operator=(const CAutoCalcHold&) = delete;
-
-private:
-    int m_saved;
-};
-
 // --- lists -------------------------------------------------------------------------
 
 // The entries of a -1-terminated list (none for null).

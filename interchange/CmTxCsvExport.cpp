@@ -2,7 +2,7 @@
 
 #include "fields/IDObject.h"
 #include "platform/csv/MavrelFile.h"
-#include "values/BrelStringHelper.h"
+#include "values/util/BrelStringHelper.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 #include "platform/csv/MavrelFile.h"
 #include "platform/calendar/FmDate.h"
 #include "platform/text/Cp932.h"
-#include "values/BrelStringHelper.h"
-#include "values/CmxFileUtil.h"
+#include "values/util/BrelStringHelper.h"
+#include "values/util/CmxFileUtil.h"
 #include "values/CmxStringEdit.h"
 #include "values/CmxTextCheck.h"
 

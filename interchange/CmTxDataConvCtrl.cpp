@@ -6,7 +6,7 @@
 #include "storage/DbValueCodec.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Convert.h"
-#include "values/CmxMessageBox.h"
+#include "values/util/CmxMessageBox.h"
 #include "values/version/GrauderClass.h"
 
 #include <cctype>

@@ -5,9 +5,9 @@
 
 #include "interchange/CmTxLocalizeText.h"
 #include "platform/settings/Settings.h"
-#include "values/CmxMessageBox.h"
-#include "values/CmxTarnService.h"
-#include "values/TarnClient.h"
+#include "values/util/CmxMessageBox.h"
+#include "values/util/CmxTarnService.h"
+#include "values/util/TarnClient.h"
 
 #include <cstdio>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "platform/process/Process.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Convert.h"
-#include "values/CmxFileUtil.h"
+#include "values/util/CmxFileUtil.h"
 
 #include <filesystem>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 // intermediate file before any value is imported.
 #include "interchange/CmTxImport.h"
 
-#include "values/CmxFileUtil.h"
+#include "values/util/CmxFileUtil.h"
 
 #include <cstdlib>
 

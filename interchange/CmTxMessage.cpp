@@ -1,7 +1,7 @@
 #include "interchange/CmTxMessage.h"
 
 #include "interchange/CmTxLocalizeText.h"
-#include "values/CmxMessageBox.h"
+#include "values/util/CmxMessageBox.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "storage/PravDataManage.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/UiHost.h"
-#include "values/CmxFileUtil.h"
-#include "values/CmxMessageBox.h"
+#include "values/util/CmxFileUtil.h"
+#include "values/util/CmxMessageBox.h"
 #include "values/version/GrauderClass.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "DataModel/helpers/dates/RvDateUtilities.h"
 #include "DataModel/helpers/choices/RvSearchConditionLists.h"
+#include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
 #include "link/PravDataStatusInfo.h"
 #include "link/RvxMessage.h"
@@ -272,21 +273,18 @@ void CD0030::HandleSearchPage()
 void CD0030::HandleAdvancedPage()
 {
     // Resetting six conditions would recalculate and refresh after each one.
-    const int autoCalc = CIDObject::zIsAutoCalc();
-    const int viewMode = CIDObject::zGetUpdateViewMode();
-    CIDObject::zSetAutoCalc(0);
-    CIDObject::zSetUpdateViewMode(0);
+    CIDModeScope quiet(CIDModeScope::AutoCalc | CIDModeScope::UpdateView, 0);
     const int registeredOnly = FlagOn(RV_KENSAKU_REGISTERED_ONLY) ? 1 : 0;
     if (registeredOnly && !m_registeredOnly) {
         for (int id : {1113, 1119, 1125, 1127, 1129, 1131})
             CIDObject::zInitializeValue(id, 0);
     }
     m_registeredOnly = registeredOnly;
-    CIDObject::zSetAutoCalc(autoCalc);
-    CIDObject::zSetUpdateViewMode(viewMode);
-    if (autoCalc)
+    // Both modes back, then once for all six what they ask for.
+    quiet.Restore();
+    if (quiet.Saved(CIDModeScope::AutoCalc))
         CIDObject::zCalcAll();
-    if (viewMode)
+    if (quiet.Saved(CIDModeScope::UpdateView))
         CIDObject::zUpdateView();
 }
 

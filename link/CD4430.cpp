@@ -3,7 +3,7 @@
 #include "link/RvxMessage.h"
 #include "storage/BrelBopManager.h"
 #include "platform/ui/UiHost.h"
-#include "values/CmxTarnService.h"
+#include "values/util/CmxTarnService.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 #include "storage/GrauderPtr.h"
 #include "storage/PravDataManage.h"
 #include "platform/ui/UiHost.h"
-#include "values/CmxMessageBox.h"
+#include "values/util/CmxMessageBox.h"
 #include "values/version/GrauderClass.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "link/RvxMessage.h"
 #include "platform/process/LinkedWindow.h"
 #include "platform/ui/UiHost.h"
-#include "values/CmxMessageBox.h"
+#include "values/util/CmxMessageBox.h"
 
 #include <climits>
 #include <unistd.h>

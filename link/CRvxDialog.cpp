@@ -2,21 +2,16 @@
 
 #include "fields/IDObject.h"
 
-CRvxDialog::~CRvxDialog()
-{
-    // A dialog object that outlives no window still leaves the modes as it
-    // found them.
-    if (m_remembered) {
-        CIDObject::zSetAutoCalc(m_savedAutoCalc);
-        CIDObject::zSetUpdateViewMode(m_savedViewMode);
-    }
-}
+// A dialog object that outlives no window still leaves the modes as it found
+// them: the remembered modes go back when m_modes ends with the object.
+CRvxDialog::~CRvxDialog() = default;
 
 int CRvxDialog::OnInitDialog()
 {
-    m_savedAutoCalc = CIDObject::zIsAutoCalc();
-    m_savedViewMode = CIDObject::zGetUpdateViewMode();
-    m_remembered = true;
+    // Opened again without being destroyed in between: the modes of the
+    // first opening stay the ones to put back.
+    if (!m_modes)
+        m_modes.emplace(CIDModeScope::AutoCalc | CIDModeScope::UpdateView);
     return InitDialog();
 }
 
@@ -33,11 +28,4 @@ int CRvxDialog::OnConfirm()
     return result;
 }
 
-void CRvxDialog::OnDestroy()
-{
-    if (!m_remembered)
-        return;
-    CIDObject::zSetAutoCalc(m_savedAutoCalc);
-    CIDObject::zSetUpdateViewMode(m_savedViewMode);
-    m_remembered = false;
-}
+void CRvxDialog::OnDestroy() { m_modes.reset(); }

@@ -9,6 +9,10 @@
 // The window (a wx dialog) calls these at the matching moments; tests call
 // them directly.
 
+#include "fields/IDModeScope.h"
+
+#include <optional>
+
 class CRvxDialog {
 public:
     // end action and check mode as the dialog is built with (both dialogs of
@@ -50,7 +54,6 @@ private:
     int m_resource;
     int m_endAction;
     int m_checkMode;
-    bool m_remembered = false;
-    int m_savedAutoCalc = 1;
-    int m_savedViewMode = 1;
+    // The two modes as the dialog found them, from OnInitDialog to OnDestroy.
+    std::optional<CIDModeScope> m_modes;
 };

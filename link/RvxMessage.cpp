@@ -3,7 +3,7 @@
 #include "platform/l10n/L10n.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/UiHost.h"
-#include "values/CmxMessageBox.h"
+#include "values/util/CmxMessageBox.h"
 
 namespace {
 

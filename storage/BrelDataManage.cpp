@@ -61,7 +61,7 @@ int CBrelDataModel::GetDataManage()
         values.push_back(stmt->Column(c));
     stmt->Reset();
 
-    CBrelQuietRegistry quiet;
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
     std::size_t at = 0;
     for (const CBrelDataManageCol& c : d.dataManage) {
         const std::size_t valueAt = at;
@@ -88,7 +88,7 @@ int CBrelDataModel::SetDataManage(CPravDataProperty property, int)
         return 0;
     d.ResolveDataManage();
     CArnwSession1& s = *d.db->GetSession();
-    CBrelQuietRegistry quiet;
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
     bool ok = d.db->SetDataProperty(d.dataKey, property) != 0;
     std::string sql;
     std::vector<CArnwValue> values;

@@ -641,7 +641,7 @@ void CBrelDataModel::SetDataKey(long dataKey)
     d.dataKey = dataKey;
     d.dataKeySet = true;
     if (d.dataKeyId >= 0) {
-        CBrelQuietRegistry quiet;
+        CIDModeScope quiet(CIDModeScope::IDException, 0);
         if (CIDObject* item = CIDObject::zGetIDObject(d.dataKeyId, 0))
             item->SetBCDValue(CCmxIsValueBCD(dataKey));
     }

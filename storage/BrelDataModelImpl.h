@@ -2,6 +2,7 @@
 // Inner state of the data-model base, shared by its source files. Not part of
 // the layer's interface.
 
+#include "fields/IDModeScope.h"
 #include "storage/BrelDataModel.h"
 #include "storage/GrauderPtr.h"
 
@@ -116,18 +117,6 @@ struct CBrelDataModel::Impl {
     // lock and the check that the record exists.
     bool BeginWrite(bool needRecord);
     bool EndWrite(bool ok);
-};
-
-// Registry access with its exception mode off, restored at the end.
-class CBrelQuietRegistry {
-public:
-    CBrelQuietRegistry() : m_saved(CIDObject::zGetIDExceptionMode()) { CIDObject::zSetIDExceptionMode(0); }
-    ~CBrelQuietRegistry() { CIDObject::zSetIDExceptionMode(m_saved); }
-    CBrelQuietRegistry(const CBrelQuietRegistry&) = delete;
-    CBrelQuietRegistry& operator=(const CBrelQuietRegistry&) = delete;
-
-private:
-    int m_saved;
 };
 
 // Stored form of an object's value in a column, and back. what names the

@@ -285,7 +285,7 @@ int CBrelDataModel::GroupModelCreate(const char* group, int open)
     }
     const std::size_t slot = static_cast<std::size_t>(created - d.created.begin());
 
-    CBrelQuietRegistry quiet;
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
     for (const std::string& member : g.members) {
         const std::vector<int>* items = d.catalogue ? d.catalogue->ItemsOfModel(member) : nullptr;
         for (std::size_t i = 0; items && i < items->size(); ++i) {
@@ -339,7 +339,7 @@ int CBrelDataModel::GroupModelWrite(const char* group)
                        DbCode::kUsage);
     if (!d.BeginWrite(true))
         return 0;
-    CBrelQuietRegistry quiet;
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
     bool ok = true;
     for (const std::string& member : d.groups[reg->second].members) {
         if (!d.tableIndex.count(member))
@@ -368,7 +368,7 @@ int CBrelDataModel::GroupModelDelete(const char* group)
         return DB_FAIL(kModule, "the group model " + name + " is not registered", DbCode::kUsage);
     if (!d.BeginWrite(true))
         return 0;
-    CBrelQuietRegistry quiet;
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
     bool ok = true;
     for (const std::string& member : d.groups[reg->second].members) {
         if (!d.tableIndex.count(member))
@@ -393,7 +393,7 @@ int CBrelDataModel::GroupModelDestroy(const char* group)
         return 0;
     std::vector<CIDObject*> objects = std::move(created->second);
     d.created.erase(created);
-    CBrelQuietRegistry quiet;
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
     for (auto it = objects.rbegin(); it != objects.rend(); ++it)
         delete *it;
     return 1;

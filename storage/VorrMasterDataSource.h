@@ -3,7 +3,7 @@
 // useful lives of assets, tax accountants and tax offices, kept in tables of
 // the server's common database ("<server>/common.db", docs/database.md,
 // "Master-data tables"). CVorrMasterDataSource answers the master-data
-// lookups of values/CmxCommonMasterData.h from them.
+// lookups of values/util/CmxCommonMasterData.h from them.
 //
 // Each lookup answers 1 when it ran (found or not) and 0 with an error code
 // when it did not: "ESC411" when the request holds nothing to search by, the
@@ -13,7 +13,7 @@
 // and compared as it is (a "%" or a quote is only itself).
 
 #include "storage/VorrCommonDatabase.h"
-#include "values/CmxCommonMasterData.h"
+#include "values/util/CmxCommonMasterData.h"
 
 // The error code of the tax-rate window, which this host cannot show.
 inline constexpr const char* kVorrNoWindow = "ESD340";

@@ -6,6 +6,7 @@
 #include "DataModel/factory/RvFactoryLinks.h"
 #include "DataModel/factory/RvKindMap.h"
 #include "DataModel/helpers/records/RvLogKeyData.h"
+#include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
 #include "platform/ui/UiHost.h"
 
@@ -15,18 +16,6 @@ namespace {
 const char* const kSourceName = "DataModel/DataModelCtrl/RvDataModelCtrl";
 
 const stLogKeyDataInfo kLogKeyDataInfo = {RvxCreateLogKeyData};
-
-// Reads the registry with its exception mode off and puts the mode back.
-class QuietRegistry {
-public:
-    QuietRegistry() : m_saved(CIDObject::zGetIDExceptionMode()) { CIDObject::zSetIDExceptionMode(0); }
-    ~QuietRegistry() { CIDObject::zSetIDExceptionMode(m_saved); }
-    QuietRegistry(const QuietRegistry&) = delete;
-    QuietRegistry& operator=(const QuietRegistry&) = delete;
-
-private:
-    int m_saved;
-};
 
 }  // namespace
 
@@ -168,7 +157,7 @@ int CRvDataModelCtrl::GetItemIDValue(const char* itemName) const
 
 int CRvDataModelCtrl::IDInstanceCheck(int itemId)
 {
-    QuietRegistry quiet;
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
     return CIDObject::zGetIDObject(itemId, 0) || CIDObject::zGetGrowIDObject(itemId) ? 1 : 0;
 }
 

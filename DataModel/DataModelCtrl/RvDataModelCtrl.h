@@ -155,8 +155,9 @@ protected:
     int GetPos(CProgressCtrl* bar = nullptr);
 
 private:
-    // The steps of opening after DBOpen; progress calls only when withProgress.
-    int OpenGroups(long dataKey, int withProgress, int savedAutoCalc, int savedAutoGrow);
+    // The steps of opening after DBOpen, automatic calculation and row growth
+    // off meanwhile; progress calls only when withProgress.
+    int OpenGroups(long dataKey, int withProgress);
     CProgressCtrl* Bar(CProgressCtrl* bar) const;
 
     struct SheetWalk;

@@ -1,11 +1,13 @@
 // Opening and destroying a record: the group models in their fixed order,
 // with automatic calculation and row growth off during the load and one
-// recalculation at the end.
+// recalculation at the end. Every mode switched off here is back as it was
+// when the step ends, also when a calculation or a group throws.
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 
 #include "DataModel/helpers/records/RvBatProcMode.h"
 #include "DataModel/helpers/records/RvCustomMode.h"
 #include "DataModel/helpers/choices/RvNamedText.h"
+#include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
 
 namespace {
@@ -90,14 +92,12 @@ int CRvDataModelCtrl::ReCreateCommonData1()
 
 int CRvDataModelCtrl::ReCreateSheetData()
 {
-    const int savedCalc = CIDObject::zIsAutoCalc();
-    CIDObject::zSetAutoCalc(0);
+    CIDModeScope noCalc(CIDModeScope::AutoCalc, 0);
     const int r = CreateSelectedSheet(0);
     CIDObject::zCalcAll();
     InitializeDefaultSheetSelecte();
     CIDObject::zSetNonFixedAll();
     CIDObject::zCalcAll();
-    CIDObject::zSetAutoCalc(savedCalc);
     return r;
 }
 
@@ -111,11 +111,9 @@ int CRvDataModelCtrl::CreateSearchData()
 
 int CRvDataModelCtrl::CreateSearchModel()
 {
-    const int savedCalc = CIDObject::zIsAutoCalc();
-    CIDObject::zSetAutoCalc(0);
+    CIDModeScope noCalc(CIDModeScope::AutoCalc, 0);
     CreateSearchData();
     CIDObject::zCalcAll();
-    CIDObject::zSetAutoCalc(savedCalc);
     return 1;
 }
 
@@ -136,11 +134,9 @@ int CRvDataModelCtrl::CreateBatProcData()
 
 int CRvDataModelCtrl::CreateBatProcModel()
 {
-    const int savedCalc = CIDObject::zIsAutoCalc();
-    CIDObject::zSetAutoCalc(0);
+    CIDModeScope noCalc(CIDModeScope::AutoCalc, 0);
     CreateBatProcData();
     CIDObject::zCalcAll();
-    CIDObject::zSetAutoCalc(savedCalc);
     return 1;
 }
 
@@ -153,14 +149,9 @@ int CRvDataModelCtrl::DestroyBatProcData()
 
 int CRvDataModelCtrl::DestroyBatProcModel()
 {
-    const int savedCalc = CIDObject::zIsAutoCalc();
-    const int savedView = CIDObject::zGetUpdateViewMode();
-    CIDObject::zSetAutoCalc(0);
-    CIDObject::zSetUpdateViewMode(0);
-    const int r = DestroyBatProcData();
-    CIDObject::zSetAutoCalc(savedCalc);
-    CIDObject::zSetUpdateViewMode(savedView);
-    return r;
+    // No recalculation afterwards.
+    CIDModeScope quiet(CIDModeScope::AutoCalc | CIDModeScope::UpdateView, 0);
+    return DestroyBatProcData();
 }
 
 // --- opening -----------------------------------------------------------------------------------
@@ -177,30 +168,24 @@ int CRvDataModelCtrl::CreateOpenData(long dataKey)
     SetPos(0);
     DBOpen();
     OffsetPos(50);
-    const int savedCalc = CIDObject::zIsAutoCalc();
-    CIDObject::zSetAutoCalc(0);
-    const int savedGrow = CIDObject::zIsStructAutoGrow();
-    CIDObject::zSetStructAutoGrow(0);
-    return OpenGroups(dataKey, 1, savedCalc, savedGrow);
+    return OpenGroups(dataKey, 1);
 }
 
 int CRvDataModelCtrl::CreateOpenData_Silent(long dataKey)
 {
     DBOpen();
-    const int savedCalc = CIDObject::zIsAutoCalc();
-    CIDObject::zSetAutoCalc(0);
-    const int savedGrow = CIDObject::zIsStructAutoGrow();
-    CIDObject::zSetStructAutoGrow(0);
-    return OpenGroups(dataKey, 0, savedCalc, savedGrow);
+    return OpenGroups(dataKey, 0);
 }
 
-int CRvDataModelCtrl::OpenGroups(long dataKey, int withProgress, int savedAutoCalc, int savedAutoGrow)
+int CRvDataModelCtrl::OpenGroups(long dataKey, int withProgress)
 {
-    // Every way out restores the saved modes and, with progress, closes the
-    // window that this load opened.
+    // The load runs without automatic calculation and row growth. Every way
+    // out restores the saved modes (an exception other than the data model's
+    // through the end of the scope) and, on the ways handled here, with
+    // progress, closes the window that this load opened.
+    CIDModeScope load(CIDModeScope::AutoCalc | CIDModeScope::StructAutoGrow, 0);
     auto finish = [&] {
-        CIDObject::zSetStructAutoGrow(savedAutoGrow);
-        CIDObject::zSetAutoCalc(savedAutoCalc);
+        load.Restore();
         if (withProgress) {
             EndProcessingMsg();
             m_bProgressStarted = 0;
@@ -230,11 +215,11 @@ int CRvDataModelCtrl::OpenGroups(long dataKey, int withProgress, int savedAutoCa
         CreateSelectedSheet(1);
         if (withProgress)
             SetMessageString(RvDxGetNamedText("CD1040_IDC_DORLITH_PROC2_MESSAGE_002", "計算中"));
-        CIDObject::zSetStructAutoGrow(savedAutoGrow);
+        load.Restore(CIDModeScope::StructAutoGrow);
         CIDObject::zSetStructArraySizeAll();
         CIDObject::zSetNonFixedAll();
         CIDObject::zCalcAll();
-        CIDObject::zSetAutoCalc(savedAutoCalc);
+        load.Restore(CIDModeScope::AutoCalc);
         if (withProgress)
             OffsetPos(200);
         DBClose();
@@ -270,18 +255,17 @@ int CRvDataModelCtrl::RemoveIDObjectAll()
 
 int CRvDataModelCtrl::DestroyAll()
 {
-    const int savedCalc = CIDObject::zIsAutoCalc();
-    CIDObject::zSetAutoCalc(0);
-    const int savedView = CIDObject::zGetUpdateViewMode();
-    CIDObject::zSetUpdateViewMode(0);
+    CIDModeScope quiet(CIDModeScope::AutoCalc | CIDModeScope::UpdateView, 0);
     RemoveIDObjectAll();
     DestroySelectedSheet();
     DestroyMainData();
     DestroySheetSelectionData();
     DestroyCommonData2();
     DestroyCommonData1();
-    CIDObject::zSetAutoCalc(savedCalc);
+    // The recalculation runs with automatic calculation back and the view
+    // refresh still off.
+    quiet.Restore(CIDModeScope::AutoCalc);
     CIDObject::zCalcAll();
-    CIDObject::zSetUpdateViewMode(savedView);
+    quiet.Restore(CIDModeScope::UpdateView);
     return 1;
 }

@@ -5,7 +5,7 @@
 
 #include "interchange/tests/CmTxImportTestKit.h"
 #include "platform/settings/Settings.h"
-#include "values/CmxFileUtil.h"
+#include "values/util/CmxFileUtil.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/ui/UiHost.h"
 #include "platform/uiwx/WxOwner.h"
 #include "platform/uiwx/WxText.h"
-#include "values/CmxMessageBox.h"
+#include "values/util/CmxMessageBox.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>

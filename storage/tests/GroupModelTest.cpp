@@ -2,6 +2,7 @@
 // registry, and their records written, read again, deleted and destroyed.
 #include "DbTestKit.h"
 
+#include "fields/IDModeScope.h"
 #include "storage/DbValueCodec.h"
 
 using namespace dbtest;
@@ -132,11 +133,12 @@ TEST_F(GroupModel, AWrittenRecordReopensWithTheSameValues)
     auto again = NewModel();
     ASSERT_EQ(1, again->DBOpen());
     again->SetDataKey(key);
-    CIDObject::zSetAutoCalc(0);
-    ASSERT_EQ(1, again->GroupModelCreate("MainData", 1));
-    CIDObject::zSetNonFixedAll();
-    CIDObject::zCalcAll();
-    CIDObject::zSetAutoCalc(1);
+    {
+        CIDModeScope noCalc(CIDModeScope::AutoCalc, 0);
+        ASSERT_EQ(1, again->GroupModelCreate("MainData", 1));
+        CIDObject::zSetNonFixedAll();
+        CIDObject::zCalcAll();
+    }
     EXPECT_EQ(written, TakeMain());
     auto* ic = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(305, 0));
     EXPECT_EQ(IDC_IC_INPUT, ic->GetICMode());

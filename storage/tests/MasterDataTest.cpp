@@ -319,7 +319,7 @@ TEST_F(MasterDataFixture, FailuresGiveTheLayersCode)
     EXPECT_EQ(std::string(code), kVorrNoWindow);
 }
 
-// The lookups of values/CmxCommonMasterData.h with the source installed for
+// The lookups of values/util/CmxCommonMasterData.h with the source installed for
 // the server folder: the client's settings say installed and logged in.
 class InstalledMasterData : public MasterDataFixture {
 protected:

@@ -10,7 +10,9 @@
 #include "DataModel/tests/fixtures/HelperTestKit.h"
 #include "platform/ui/UiHost.h"
 
+#include <functional>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 using namespace ctrltest;
@@ -36,6 +38,25 @@ protected:
 
 private:
     int* m_count;
+};
+
+// Calculated, reading nothing: it is calculated whenever it is pending. Its
+// Calc throws while *fail is set.
+class FailingCalc : public CIDCalcNumber {
+public:
+    FailingCalc(int id, const bool* fail) : CIDCalcNumber(-1), m_fail(fail) { IDEntry(id, nullptr); }
+
+protected:
+    int Calc() override
+    {
+        if (*m_fail)
+            throw std::runtime_error("calculation failed");
+        m_Value = CCmxIsValueBCD(1);
+        return 1;
+    }
+
+private:
+    const bool* m_fail;
 };
 
 // A controller that records the order in which items are asked for, makes
@@ -223,6 +244,57 @@ TEST_F(Controller, ExceptionDuringLoadLeavesNothingBehind)
         EXPECT_EQ(1, ctrl.CreateOpenData(key)) << LastMessage();
         ctrl.DestroyAll();
         CIDObject::zInitializeIDObject();
+    }
+}
+
+// A Calc that throws while the controller opens a record, re-creates its
+// sheets, destroys it or makes the search or batch model passes to the
+// caller, and every mode the step switched off is back as it was before the
+// step (on or off).
+TEST_F(Controller, ACalcThatThrowsLeavesTheModesAsTheyWere)
+{
+    const long key = StoreRecord("K001", "1");
+    struct Case {
+        int line;
+        bool opened;  // the record is open before the step
+        std::function<void(TestCtrl&)> step;
+    };
+    const Case cases[] = {
+        {__LINE__, false, [key](TestCtrl& ctrl) { ctrl.CreateOpenData(key); }},
+        {__LINE__, false, [key](TestCtrl& ctrl) { ctrl.CreateOpenData_Silent(key); }},
+        {__LINE__, true, [](TestCtrl& ctrl) { ctrl.ReCreateSheetData(); }},
+        {__LINE__, true, [](TestCtrl& ctrl) { ctrl.DestroyAll(); }},
+        {__LINE__, false, [](TestCtrl& ctrl) { ctrl.CreateSearchModel(); }},
+        {__LINE__, false, [](TestCtrl& ctrl) { ctrl.CreateBatProcModel(); }},
+    };
+    for (const Case& c : cases) {
+        for (int on : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << "line " << c.line << ", modes " << on);
+            {
+                TestCtrl ctrl(0, catalogue);
+                ctrl.DBInitialize(folder.path.c_str(), "bop1");
+                if (c.opened)
+                    ASSERT_EQ(1, ctrl.CreateOpenData(key)) << LastMessage();
+                bool fail = false;
+                FailingCalc failing(5000, &fail);
+                CIDObject::zCalcAll();
+                CIDObject::zSetAutoCalc(on);
+                CIDObject::zSetStructAutoGrow(on);
+                CIDObject::zSetUpdateViewMode(on);
+                fail = true;
+                CIDObject::zSetNonFixed(5000, 0);  // the step's recalculation takes it up
+                EXPECT_THROW(c.step(ctrl), std::runtime_error);
+                EXPECT_EQ(CIDObject::zIsAutoCalc(), on);
+                EXPECT_EQ(CIDObject::zIsStructAutoGrow(), on);
+                EXPECT_EQ(CIDObject::zGetUpdateViewMode(), on);
+                fail = false;
+                CIDObject::zSetAutoCalc(1);
+                CIDObject::zSetStructAutoGrow(1);
+                CIDObject::zSetUpdateViewMode(1);
+                ctrl.DBClose();
+            }
+            CIDObject::zInitializeIDObject();
+        }
     }
 }
 

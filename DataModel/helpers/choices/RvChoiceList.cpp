@@ -1,6 +1,7 @@
 #include "DataModel/helpers/choices/RvChoiceList.h"
 
 #include "DataModel/helpers/choices/RvNamedText.h"
+#include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
 
 namespace {
@@ -38,33 +39,6 @@ bool ReadWhole(int id, int row, int& out)
     out = n;
     return true;
 }
-
-// Switches view updates and automatic recalculation off for a fill and puts
-// them back as they were, also when a write or a recalculation throws.
-class CFillModes {
-public:
-    CFillModes() : m_view(CIDObject::zGetUpdateViewMode()), m_calc(CIDObject::zIsAutoCalc())
-    {
-        CIDObject::zSetUpdateViewMode(0);
-        CIDObject::zSetAutoCalc(0);
-    }
-    ~CFillModes()
-    {
-        RestoreCalc();
-        RestoreView();
-    }
-    CFillModes(const CFillModes&) = delete;
-    CFillModes& operator=(const CFillModes&) = delete;
-
-    bool CalcWasOn() const { return m_calc != 0; }
-    bool ViewWasOn() const { return m_view != 0; }
-    void RestoreCalc() { CIDObject::zSetAutoCalc(m_calc); }
-    void RestoreView() { CIDObject::zSetUpdateViewMode(m_view); }
-
-private:
-    int m_view;
-    int m_calc;
-};
 
 }  // namespace
 
@@ -140,7 +114,9 @@ std::vector<CCmxIsValueBCD> RvxSentakuValueList(const TRvxSentakuTbl* list)
 
 void RvxInitSentakuList(const TRvxSentakuTbl* list, int id)
 {
-    CFillModes modes;
+    // View updates and automatic recalculation are off for the fill and back
+    // as they were afterwards, also when a write or a recalculation throws.
+    CIDModeScope fill(CIDModeScope::UpdateView | CIDModeScope::AutoCalc, 0);
     bool changed = false;
 
     const int count = RvxSentakuCount(list);
@@ -157,12 +133,12 @@ void RvxInitSentakuList(const TRvxSentakuTbl* list, int id)
             changed = true;
     }
 
-    if (changed && modes.CalcWasOn())
+    if (changed && fill.Saved(CIDModeScope::AutoCalc))
         CIDObject::zCalcAll();
-    modes.RestoreCalc();
-    if (changed && modes.ViewWasOn())
+    fill.Restore(CIDModeScope::AutoCalc);
+    if (changed && fill.Saved(CIDModeScope::UpdateView))
         CIDObject::zUpdateView();
-    modes.RestoreView();
+    fill.Restore(CIDModeScope::UpdateView);
 }
 
 int RvxSetSentakuValue(const TRvxSentakuTbl* list, int id, int row, int code)

@@ -1,6 +1,7 @@
 #include "DataModel/helpers/items/RvConvItem.h"
 
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
+#include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
 #include "values/CmxIsValueBCD.h"
 
@@ -68,10 +69,7 @@ int CRvxConvItem::ConvertAll()
 
 int CRvxConvItem::RestoreAll()
 {
-    const int autoCalc = CIDObject::zIsAutoCalc();
-    const int autoGrow = CIDObject::zIsStructAutoGrow();
-    CIDObject::zSetAutoCalc(0);
-    CIDObject::zSetStructAutoGrow(0);
+    CIDModeScope quiet(CIDModeScope::AutoCalc | CIDModeScope::StructAutoGrow, 0);
     BeginRestore();
     for (INT_PTR s = 0; s < m_SaveData.GetSize(); ++s) {
         const TRvxSaveData& saved = m_SaveData[s];
@@ -89,11 +87,13 @@ int CRvxConvItem::RestoreAll()
         obj->SetStringValue(saved.value);
     }
     EndRestore();
-    CIDObject::zSetStructAutoGrow(autoGrow);
+    // The row groups follow their members with row growth back; the
+    // recalculation, when automatic calculation was on, runs before it is back.
+    quiet.Restore(CIDModeScope::StructAutoGrow);
     CIDObject::zSetStructArraySizeAll();
-    if (autoCalc)
+    if (quiet.Saved(CIDModeScope::AutoCalc))
         CIDObject::zCalcAll();
-    CIDObject::zSetAutoCalc(autoCalc);
+    quiet.Restore(CIDModeScope::AutoCalc);
     return 1;
 }
 

@@ -3,7 +3,7 @@
 #include "fields/IDObject.h"
 #include "idlib/CmxIDFunctions.h"
 #include "platform/text/Cp932.h"
-#include "values/BrelStringHelper.h"
+#include "values/util/BrelStringHelper.h"
 #include "values/CmxIsValueBOOL.h"
 #include "values/CmxStringEdit.h"
 

@@ -8,7 +8,7 @@
 #include "platform/uiwx/WxProgress.h"
 #include "platform/uiwx/WxText.h"
 #include "platform/uiwx/WxUiHost.h"
-#include "values/CmxMessageBox.h"
+#include "values/util/CmxMessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,28 @@ TEST_F(Carry, AnnexesComeWhilePageFourStays)
     }
     EXPECT_EQ(Amount(10192, 0), "0");
     EXPECT_EQ(Amount(3295, 0), "3295");  // the dialog items are not touched
+}
+
+// A Calc that throws in the recalculation at the end of the restore passes
+// to the caller; automatic calculation and row growth are on again.
+TEST_F(Carry, AThrowingCalcInTheRestoreLeavesTheModesOn)
+{
+    Build(true, true, true, false);
+    bool fail = false;
+    Calc(9000, std::nullopt, [&fail](fieldtest::CalcItem&) -> CCmxIsValueBCD {
+        if (fail)
+            throw std::runtime_error("calculation failed");
+        return CCmxIsValueBCD(1);
+    });
+    CRvAxConvItem conv;
+    conv.PrepareConvert();
+    conv.ConvertAll();
+    fail = true;
+    CIDObject::zSetNonFixed(9000, 0);
+    EXPECT_THROW(conv.RestoreAll(), std::runtime_error);
+    EXPECT_EQ(CIDObject::zIsAutoCalc(), 1);
+    EXPECT_EQ(CIDObject::zIsStructAutoGrow(), 1);
+    fail = false;
 }
 
 TEST_F(Carry, AnnexesGoWhilePageFourStays)
