@@ -502,7 +502,8 @@ private:
                 const std::string name = c.toPrefix + i.className.substr(c.fromPrefix.size());
                 out << "class " << name << " : public " << i.className << " {\npublic:\n"
                     << "    static constexpr int kId = " << c.Map(i.id) << ";\n"
-                    << "    " << name << "() : " << i.className << "(kRvMap_" << c.name << ") {}\n};\n";
+                    << "    " << name << "() : " << i.className << "(kRvMap_" << c.name << ") {}\n\n"
+                    << "private:\n    CIDObject* CreateIDObject() override { return new " << name << "; }\n};\n";
             }
             out << "}  // namespace\n\n";
         }

@@ -103,9 +103,10 @@ struct RvIC {
 template <class B>
 inline constexpr bool kRvIsInputCalc = std::is_base_of_v<CIDInputCalc, B>;
 
-// A repeating item: B's objects are the rows of a repeating ID. New rows are
-// made through the item index, so that a row is an object of the same item
-// class (or of the same offset copy) as the ID's first object.
+// A repeating item: B's objects are the rows of a repeating ID. A new row is
+// an object of the same item class as the ID's first object: RV_ITEM and
+// RV_GROUP classes and the classes of offset copies make it themselves; for a
+// hand-written class the item index makes it.
 template <class B>
 class CRvRows : public B {
 public:
@@ -420,6 +421,9 @@ public:
             : Base(map, kId, kReads __VA_OPT__(, ) __VA_ARGS__)                       \
         {                                                                             \
         }                                                                             \
+                                                                                      \
+    private:                                                                          \
+        CIDObject* CreateIDObject() override { return new Class(*this->m_Map); }      \
     }
 
 // RV_GROUP(Class, id, (members...)): a row group.
@@ -429,6 +433,9 @@ public:
         static constexpr int kId = Id;                                                            \
         static constexpr int kMembers[] = RV_READ_LIST Members;                                   \
         explicit Class(const CRvIdMap& map = kRvSameIds) : CRvGroup(map, kId, kMembers) {}        \
+                                                                                                  \
+    private:                                                                                      \
+        CIDObject* CreateIDObject() override { return new Class(*m_Map); }                        \
     }
 
 // RV_MAKE(id, Class, arguments...): the maker-table line of a generic item

@@ -4,7 +4,6 @@
 
 #include "DataModel/factory/RvFactoryLinks.h"
 #include "DataModel/factory/RvKindMap.h"
-#include "DataModel/forms/kensaku/RvKensakuDlg.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDInput.h"
 #include "idlib/CmxIDItems.h"

@@ -2,7 +2,8 @@
 // each row's name follows its sheet kind through the form master.
 #include <gtest/gtest.h>
 
-#include "DataModel/forms/kihon/RvCyouhyouSel.h"
+#include <typeinfo>
+
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "DataModel/tests/fixtures/SheetSelKit.h"
 
@@ -20,9 +21,12 @@ TEST_F(SheetSelRows, AddingARowGivesEveryMemberARow)
     ASSERT_NE(CIDObject::zAddIDObject(376), nullptr);
     for (int id : {376, 371, 372, 373, 374, 375, 377})
         EXPECT_EQ(CIDObject::zGetArraySize(id), 3) << id;
-    // The new row's name is an item of its own class, and the row number
-    // follows the row.
-    EXPECT_NE(dynamic_cast<CRvCyouhyouName*>(CIDObject::zGetIDObject(374, 2)), nullptr);
+    // The new row's name is an object of the name's own class, and the row
+    // number follows the row.
+    CIDObject* first = CIDObject::zGetIDObject(374, 0);
+    CIDObject* added = CIDObject::zGetIDObject(374, 2);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(typeid(*added), typeid(*first));
     EXPECT_EQ(fieldtest::Str(CIDObject::zGetBCDValue(377, 2)), "3");
     CIDObject* group = CIDObject::zGetIDObject(376, 0);
     ASSERT_NE(group, nullptr);

@@ -1,0 +1,215 @@
+// The build step of the catalogue (rv52_catalogue_gen) on small trees of
+// fragments and family sources: a sound tree gives the installed catalogue,
+// the index and the items files; each fault of one home per fact fails the
+// step with the file and line of the fault.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ToolPath()
+{
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    std::string exe(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+    return exe.substr(0, exe.rfind('/') + 1) + "rv52_catalogue_gen";
+}
+
+// A tree of files, written into a folder of its own, and the step run on it.
+class Tree {
+public:
+    Tree()
+    {
+        char pattern[] = "/tmp/vanta-catalogue-XXXXXX";
+        root = ::mkdtemp(pattern);
+        files["DataModel/catalogue/Base.map"] =
+            "# base\n"
+            "1 Base amount 1 RvX 4\n"
+            "2 Later amount 1 RvX -\n";
+        files["DataModel/forms/fam/Page.map"] =
+            "# the page\n"
+            "10 CRvFam_10 amount 1 RvF -\n"
+            "11 Plain amount 1 RvF 4\n"
+            "12 Made amount 1 RvF -\n";
+        files["DataModel/forms/fam/Page.cpp"] =
+            "#include \"DataModel/forms/kit/RvKit.h\"\n"      // 1
+            "namespace {\n"                                   // 2
+            "RV_ITEM(CRvFam_10, CRvChain<CIDCalcNumber>, 10, (11, 1), \"++\");\n"  // 3
+            "}  // namespace\n"                               // 4
+            "RV_MAKE(12, CIDInputNumber, CCmxIsValueBCD(\"0\"))\n"  // 5
+            "#include \"DataModel/forms/fam/Page.items.inc\"\n";   // 6
+    }
+    ~Tree() { fs::remove_all(root); }
+
+    // Runs the step; the exit status, with stderr in messages.
+    int Run()
+    {
+        std::string list;
+        for (const auto& [path, text] : files) {
+            fs::create_directories(fs::path(root + "/" + path).parent_path());
+            std::ofstream(root + "/" + path, std::ios::binary) << text;
+            list += path + "\n";
+        }
+        std::ofstream(root + "/list.txt") << list;
+        const std::string errors = root + "/errors.txt";
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            std::freopen(errors.c_str(), "w", stderr);
+            const std::string gen = root + "/generated", map = root + "/Rv52Data.map", lst = root + "/list.txt";
+            ::execl(ToolPath().c_str(), "rv52_catalogue_gen", root.c_str(), gen.c_str(), map.c_str(), lst.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        std::ifstream in(errors);
+        std::ostringstream s;
+        s << in.rdbuf();
+        messages = s.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Generated(const std::string& rel) const
+    {
+        std::ifstream in(root + "/generated/" + rel);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::string root;
+    std::map<std::string, std::string> files;
+    std::string messages;
+};
+
+TEST(CatalogueBuild, ASoundTreeGivesTheCatalogueTheIndexAndTheItemsFiles)
+{
+    Tree t;
+    ASSERT_EQ(t.Run(), 0) << t.messages;
+    const std::string index = t.Generated("DataModel/forms/RvItemIndex.cpp");
+    EXPECT_NE(index.find("{10, RvMake_10, 0}"), std::string::npos) << index;
+    EXPECT_NE(index.find("{12, RvMake_12, 0}"), std::string::npos);
+    EXPECT_EQ(index.find("RvMake_11"), std::string::npos);  // a plain input of the kind map
+    EXPECT_EQ(index.find("RvMake_2"), std::string::npos);   // a family not built yet
+    const std::string items = t.Generated("DataModel/forms/fam/Page.items.inc");
+    EXPECT_NE(items.find("CIDObject* RvMake_10() { return new CRvFam_10; }"), std::string::npos) << items;
+    EXPECT_EQ(items.find("RvMake_12"), std::string::npos);  // its maker-table line defines it
+    EXPECT_NE(t.Generated("DataModel/catalogue/RvKindMapTable.h").find("{11, 4}"), std::string::npos);
+    std::ifstream map(t.root + "/Rv52Data.map");
+    std::ostringstream m;
+    m << map.rdbuf();
+    EXPECT_NE(m.str().find("CRvFam_10"), std::string::npos);
+    EXPECT_NE(m.str().find("Later"), std::string::npos);
+}
+
+TEST(CatalogueBuild, AnOffsetCopyGetsItsClassesAndMakersWritten)
+{
+    Tree t;
+    std::string& page = t.files["DataModel/forms/fam/Page.cpp"];
+    page.insert(page.find("#include \"DataModel/forms/fam/Page.items.inc\""),
+                "RV_OFFSET_COPY(S, CRvFam_, CRvFamS_, RV_SHIFT(10, 12, 100), RV_MOVE(1, 2), );\n");
+    t.files["DataModel/forms/famS/Page.map"] = "110 CRvFamS_10 amount 1 RvG -\n111 PlainS amount 1 RvG 4\n"
+                                               "112 MadeS amount 1 RvG -\n";
+    ASSERT_EQ(t.Run(), 0) << t.messages;
+    const std::string items = t.Generated("DataModel/forms/fam/Page.items.inc");
+    EXPECT_NE(items.find("class CRvFamS_10 : public CRvFam_10 {"), std::string::npos) << items;
+    EXPECT_NE(items.find("static constexpr int kId = 110;"), std::string::npos);
+    EXPECT_NE(items.find("CRvFamS_10() : CRvFam_10(kRvMap_S) {}"), std::string::npos);
+    EXPECT_NE(items.find("CIDObject* RvMake_110() { return new CRvFamS_10; }"), std::string::npos);
+    EXPECT_NE(items.find("CIDObject* RvMake_112() { return new CIDInputNumber(112, CCmxIsValueBCD(\"0\")); }"),
+              std::string::npos);
+}
+
+// Each fault: what the tree gets, and the message the step gives.
+TEST(CatalogueBuild, EachFaultFailsWithFileAndLine)
+{
+    const std::string page = "DataModel/forms/fam/Page.cpp", pageMap = "DataModel/forms/fam/Page.map",
+                      base = "DataModel/catalogue/Base.map";
+    struct Fault {
+        int line;
+        const char* what;
+        std::string file;  // the file that gets the text
+        std::string append;
+        std::string replaceFrom, replaceTo;
+        const char* message;
+    };
+    const Fault faults[] = {
+        {__LINE__, "an ID catalogued twice", base, "10 Again amount 1 RvX -\n", "", "",
+         "DataModel/forms/fam/Page.map:2: item 10 is catalogued twice (also DataModel/catalogue/Base.map:4)"},
+        {__LINE__, "a factory line that nothing makes", pageMap, "13 Orphan amount 1 RvF -\n", "", "",
+         "DataModel/forms/fam/Page.map:5: item 13 (Orphan) is made by a factory link, but no class or maker-table "
+         "line of a family declares it"},
+        {__LINE__, "a class without its line", page, "", "}  // namespace",
+         "RV_ITEM(CRvFam_14, CRvCopy<CIDCalcNumber>, 14, (11));\n}  // namespace",
+         "DataModel/forms/fam/Page.cpp:4: item 14 (CRvFam_14) has no catalogue line"},
+        {__LINE__, "a read without a line", page, "", "(11, 1)", "(11, 99)",
+         "DataModel/forms/fam/Page.cpp:3: CRvFam_10 reads item 99, which has no catalogue line"},
+        {__LINE__, "a value type that differs", pageMap, "", "10 CRvFam_10 amount", "10 CRvFam_10 text",
+         "DataModel/forms/fam/Page.cpp:3: CRvFam_10 holds single amount values, but DataModel/forms/fam/Page.map:2 "
+         "catalogues item 10 as single text"},
+        {__LINE__, "rows that differ", page, "", "CRvChain<CIDCalcNumber>", "CRvChain<CRvRows<CIDCalcNumber>>",
+         "DataModel/forms/fam/Page.cpp:3: CRvFam_10 holds repeating amount values, but"},
+        {__LINE__, "an input-or-calculated class with a plain factory kind", page, "", "CRvChain<CIDCalcNumber>",
+         "CRvChain<CIDInputCalcNumber>", "DataModel/forms/fam/Page.cpp:3: CRvFam_10 is input or calculated, but"},
+        {__LINE__, "a base that is no kit base", page, "", "CRvChain<CIDCalcNumber>", "CRvSomething<CIDCalcNumber>",
+         "DataModel/forms/fam/Page.cpp:3: CRvFam_10: the base CRvSomething<CIDCalcNumber> is no rule base of the kit"},
+        {__LINE__, "two makers of one ID", page, "", "RV_MAKE(12,", "RV_MAKE(10,",
+         "DataModel/forms/fam/Page.cpp:5: item 10 (CIDInputNumber) is made twice: also CRvFam_10 at "
+         "DataModel/forms/fam/Page.cpp:3"},
+        {__LINE__, "a maker of a plain input", page, "", "RV_MAKE(12,", "RV_MAKE(11,",
+         "DataModel/forms/fam/Page.cpp:5: item 11 (CIDInputNumber) is made here, but DataModel/forms/fam/Page.map:3 "
+         "makes it a plain input of kind 4"},
+        {__LINE__, "a made item catalogued in the base", base, "12 Made amount 1 RvX -\n", "12 Made amount 1 RvF -\n", "",
+         "DataModel/catalogue/Base.map:4: item 12 is made by DataModel/forms/fam/Page.cpp:5; its line belongs in the "
+         "catalogue fragment beside that source"},
+        {__LINE__, "a source without its items file", page, "", "#include \"DataModel/forms/fam/Page.items.inc\"", "",
+         "DataModel/forms/fam/Page.cpp:1: the family source does not include its items file"},
+        {__LINE__, "an offset copy whose item has no line", page,
+         "RV_OFFSET_COPY(S, CRvFam_, CRvFamS_, RV_SHIFT(10, 12, 100), , );\n", "", "",
+         "DataModel/forms/fam/Page.cpp:6: item 110 (CRvFamS_10) has no catalogue line"},
+        {__LINE__, "an offset copy that moves no ID of the source", page,
+         "RV_OFFSET_COPY(S, CRvFam_, CRvFamS_, RV_SHIFT(20, 30, 100), , );\n", "", "",
+         "DataModel/forms/fam/Page.cpp:6: item 10 (CRvFamS_10) is made twice: also CRvFam_10 at "
+         "DataModel/forms/fam/Page.cpp:3"},
+        {__LINE__, "a copy that leaves out a class the source has not", page,
+         "RV_OFFSET_COPY(S, CRvFam_, CRvFamS_, RV_SHIFT(10, 12, 100), , RV_LEAVE_OUT(CRvFam_99));\n", "", "",
+         "DataModel/forms/fam/Page.cpp:6: CRvFam_99 is left out of the copy S, but this source declares no such class"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(testing::Message() << "line " << f.line << ": " << f.what);
+        Tree t;
+        std::string& text = t.files[f.file];
+        if (!f.replaceFrom.empty()) {
+            const std::size_t at = (f.file == base ? t.files[pageMap] : text).find(f.replaceFrom);
+            if (f.file == base && !f.append.empty()) {
+                // Move a line from the family fragment into the base.
+                t.files[pageMap].erase(at, f.replaceFrom.size());
+            } else {
+                ASSERT_NE(at, std::string::npos);
+                text.replace(at, f.replaceFrom.size(), f.replaceTo);
+            }
+        }
+        if (!f.append.empty()) {
+            // Lines go in before the items include of a source.
+            const std::size_t inc = text.find("#include \"DataModel/forms/fam/Page.items.inc\"");
+            if (f.file == page && inc != std::string::npos)
+                text.insert(inc, f.append);
+            else
+                text += f.append;
+        }
+        EXPECT_EQ(t.Run(), 1);
+        EXPECT_NE(t.messages.find(f.message), std::string::npos) << t.messages;
+    }
+}
+
+}  // namespace

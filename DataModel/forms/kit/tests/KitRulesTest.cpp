@@ -1,0 +1,320 @@
+// The rule bases of the forms kit, each over a few items of test IDs (60000
+// and up, which no family has), run as scenario tables through the kit's
+// fixture: the inputs set one by one with automatic recalculation on, then
+// everything recalculated again.
+#include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/helpers/choices/RvPrintOutputLists.h"
+#include "DataModel/helpers/choices/RvStatementLists.h"
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+
+using namespace kittest;
+
+namespace {
+
+// Kinds of the kind map for the plain inputs of the tests.
+constexpr int kAmount = 4, kText = 6, kFlag = 10, kAmountRows = 42, kTextRows = 43;
+
+class KitRules : public CRvKitTest {};
+
+// --- chains ---------------------------------------------------------------------------------------
+
+RV_ITEM(CTestGuardedChain, CRvChain<CIDCalcNumber>, 60010, (60001, 60002, 60003, 60004), "G+-S", RvFloorAtZero);
+RV_ITEM(CTestFloorChain, CRvChain<CIDCalcNumber>, 60011, (60002, 60003, 60005), "++-", RvFloorAtZero);
+RV_ITEM(CTestPlainChain, CRvChain<CIDCalcNumber>, 60012, (60002, 60005), "+-");
+
+TEST_F(KitRules, ChainsAddSubtractSumRowsFloorAndGuard)
+{
+    auto make = [this] {
+        Input(60001, kFlag);
+        Input(60002, kAmount);
+        Input(60003, kAmount);
+        Input(60004, kAmountRows);
+        Input(60005, kAmount);
+        Keep(new CTestGuardedChain);
+        Keep(new CTestFloorChain);
+        Keep(new CTestPlainChain);
+    };
+    RunOn(make, {
+        {__LINE__, "a null read adds nothing", {{60002, 0, "100"}, {60005, 0, "30"}}, {{60011, 0, "70"}, {60010, 0, "100"}}},
+        {__LINE__, "subtracted", {{60002, 0, "100"}, {60003, 0, "30"}}, {{60010, 0, "70"}}},
+        {__LINE__, "rows summed, null rows add nothing",
+         {{60002, 0, "100"}, {60003, 0, "30"}, {60004, 0, RV_NULL}, {60004, 1, "10"}, {60004, 2, RV_NULL}},
+         {{60010, 0, "80"}}},
+        {__LINE__, "every operand null gives null", {}, {{60010, 0, RV_NULL}, {60011, 0, RV_NULL}, {60012, 0, RV_NULL}}},
+        {__LINE__, "a result below 0 floors at 0", {{60002, 0, "100"}, {60005, 0, "300"}},
+         {{60011, 0, "0"}, {60012, 0, "-200"}}},
+        {__LINE__, "a negative result floors, only a chain with the option", {{60003, 0, "200"}},
+         {{60010, 0, "0"}}},
+        {__LINE__, "the guard clears the value while TRUE", {{60002, 0, "100"}, {60001, 0, "TRUE"}},
+         {{60010, 0, RV_NULL}},
+         {{{{60001, 0, "FALSE"}}, {{60010, 0, "100"}}}, {{{60001, 0, RV_NULL}, {60003, 0, "0.5"}}, {{60010, 0, "99.5"}}}}},
+    });
+}
+
+// --- copies -----------------------------------------------------------------------------------------
+
+RV_ITEM(CTestGated, CRvGatedCopy<CIDCalcNumber>, 60022, (60020, 60021));
+RV_ITEM(CTestGatedInverted, CRvGatedCopy<CIDCalcNumber>, 60023, (60020, 60021), RvGate::WhenNotTrue);
+RV_ITEM(CTestGatedText, CRvGatedCopy<CIDCalcString>, 60025, (60020, 60024));
+
+TEST_F(KitRules, GatedCopiesCopyOnlyWhileTheOptionIsTrue)
+{
+    auto make = [this] {
+        Input(60020, kFlag);
+        Input(60021, kAmount);
+        Input(60024, kText);
+        Keep(new CTestGated);
+        Keep(new CTestGatedInverted);
+        Keep(new CTestGatedText);
+    };
+    RunOn(make, {
+        {__LINE__, "a null option is not TRUE", {{60021, 0, "500"}, {60024, 0, "名前"}},
+         {{60022, 0, RV_NULL}, {60023, 0, "500"}, {60025, 0, RV_NULL}}},
+        {__LINE__, "FALSE", {{60020, 0, "FALSE"}, {60021, 0, "500"}}, {{60022, 0, RV_NULL}, {60023, 0, "500"}}},
+        {__LINE__, "TRUE", {{60020, 0, "TRUE"}, {60021, 0, "500"}, {60024, 0, "名前"}},
+         {{60022, 0, "500"}, {60023, 0, RV_NULL}, {60025, 0, "名前"}},
+         {{{{60020, 0, "FALSE"}}, {{60022, 0, RV_NULL}, {60025, 0, RV_NULL}}}}},
+    });
+}
+
+// A repeating copy of a repeating source (the same row) and of a single
+// source (row 0 for every row), in one row group with the source.
+RV_ITEM(CTestRowCopy, CRvCopy<CRvRows<CIDCalcNumber>>, 60042, (60040));
+RV_ITEM(CTestRowCopyOfSingle, CRvCopy<CRvRows<CIDCalcNumber>>, 60043, (60041));
+RV_GROUP(CTestCopyGroup, 60049, (60040, 60042, 60043));
+RV_ITEM(CTestTextCopy, CRvCopy<CIDInputCalcString>, 60044, (60045));
+
+TEST_F(KitRules, CopiesReadByTheRowRuleAndKeepWhatTheUserTyped)
+{
+    auto make = [this] {
+        Input(60040, kAmountRows);
+        Input(60041, kAmount);
+        Input(60045, kText);
+        Keep(new CTestRowCopy);
+        Keep(new CTestRowCopyOfSingle);
+        Keep(new CTestCopyGroup);
+        Keep(new CTestTextCopy);
+    };
+    RunOn(make, {
+        {__LINE__, "the own row, or row 0 of a single item",
+         {{60040, 0, "1"}, {60040, 1, "2"}, {60041, 0, "9"}},
+         {{60042, 0, "1"}, {60042, 1, "2"}, {60043, 0, "9"}, {60043, 1, "9"}}},
+        {__LINE__, "an input-or-calculated copy follows its source until switched to input",
+         {{60045, 0, "元"}}, {{60044, 0, "元"}},
+         {{{{60044, 0, "自分", IDC_IC_INPUT}, {60045, 0, "新"}}, {{60044, 0, "自分"}}}}},
+    });
+}
+
+// --- texts ------------------------------------------------------------------------------------------
+
+RV_ITEM(CTestYear, CRvFormat<CIDCalcString>, 60051, (60050), "%02d");
+RV_ITEM(CTestPeriod, CRvConst<CIDInputCalcString>, 60060, (), "12");
+RV_ITEM(CTestUnlabelled, CRvByLabel<CIDCalcNumber>, 60072, (60070, 60071), RvLabel::WhenEmpty);
+RV_ITEM(CTestLabelled, CRvByLabel<CIDCalcNumber>, 60073, (60070, 60071), RvLabel::WhenSet);
+RV_ITEM(CTestRates, CRvListText<CRvRows<CIDCalcString>>, 60080, (), RvxGetKasidaoreString);
+RV_ITEM(CTestTrim, CRvETaxText<CIDCalcString>, 60102, (60100), RvETax::Trim);
+RV_ITEM(CTestJoin, CRvETaxText<CIDCalcString>, 60103, (60100, 60101), RvETax::Join);
+
+TEST_F(KitRules, TextsFormatsLabelsListsAndETaxTexts)
+{
+    auto make = [this] {
+        Input(60050, kAmount);
+        Input(60070, kAmount);
+        Input(60071, kText);
+        Input(60100, kText);
+        Input(60101, kText);
+        Keep(new CTestYear);
+        Keep(new CTestPeriod);
+        Keep(new CTestUnlabelled);
+        Keep(new CTestLabelled);
+        Keep(new CTestRates);
+        CIDObject::zSetArraySize(60080, 2);
+        Keep(new CTestTrim);
+        Keep(new CTestJoin);
+    };
+    RunOn(make, {
+        {__LINE__, "two digits", {{60050, 0, "6"}}, {{60051, 0, "06"}}},
+        {__LINE__, "two digits of 12", {{60050, 0, "12"}}, {{60051, 0, "12"}}},
+        {__LINE__, "no year, no text", {}, {{60051, 0, RV_NULL}}},
+        {__LINE__, "a constant while calculated, the user's text once input", {}, {{60060, 0, "12"}},
+         {{{{60060, 0, "2", IDC_IC_INPUT}}, {{60060, 0, "2"}}}}},
+        {__LINE__, "no label: the plain line", {{60070, 0, "300"}}, {{60072, 0, "300"}, {60073, 0, RV_NULL}},
+         {{{{60071, 0, "別の行"}}, {{60072, 0, RV_NULL}, {60073, 0, "300"}}},
+          {{{60071, 0, RV_NULL}}, {{60072, 0, "300"}, {60073, 0, RV_NULL}}}}},
+        {__LINE__, "the list's text at each row's position", {}, {{60080, 0, "5.5%"}, {60080, 1, "3.3%"}}},
+        {__LINE__, "blanks and full-width blanks trimmed", {{60100, 0, " 山田　太郎 "}}, {{60102, 0, "山田太郎"}}},
+        {__LINE__, "two texts joined", {{60100, 0, "上の行"}, {60101, 0, "下の行"}}, {{60103, 0, "上の行下の行"}}},
+        {__LINE__, "a join is null only when both are", {{60101, 0, "下"}}, {{60103, 0, "下"}, {60102, 0, RV_NULL}}},
+        {__LINE__, "both null", {}, {{60103, 0, RV_NULL}}},
+    });
+}
+
+// --- flags and codes --------------------------------------------------------------------------------
+
+const int kLockCodes[] = {1, 2, -1};
+RV_ITEM(CTestIsTrue, CRvFlagOf<CIDCalcBOOL>, 60093, (60090), RvTest::IsTrue);
+RV_ITEM(CTestNotEmpty, CRvFlagOf<CIDCalcBOOL>, 60094, (60091), RvTest::NotEmpty);
+RV_ITEM(CTestIsZero, CRvFlagOf<CIDCalcBOOL>, 60095, (60092), RvTest::IsZero);
+RV_ITEM(CTestCodeIn, CRvFlagOf<CIDCalcBOOL>, 60096, (60092), RvxGetAoKisaiHouhouSentaku, kLockCodes);
+RV_ITEM(CTestIsNotTrue, CRvFlagOf<CIDCalcBOOL>, 60097, (60090), RvTest::IsTrue, true);
+
+TEST_F(KitRules, FlagsAreTrueOrFalseNeverNull)
+{
+    auto make = [this] {
+        Input(60090, kFlag);
+        Input(60091, kText);
+        Input(60092, kAmount);
+        Keep(new CTestIsTrue);
+        Keep(new CTestNotEmpty);
+        Keep(new CTestIsZero);
+        Keep(new CTestCodeIn);
+        Keep(new CTestIsNotTrue);
+    };
+    RunOn(make, {
+        {__LINE__, "null sources",
+         {},
+         {{60093, 0, "FALSE"}, {60094, 0, "FALSE"}, {60095, 0, "TRUE"}, {60096, 0, "FALSE"}, {60097, 0, "TRUE"}}},
+        {__LINE__, "set sources",
+         {{60090, 0, "TRUE"}, {60091, 0, "x"}, {60092, 0, "2"}},
+         {{60093, 0, "TRUE"}, {60094, 0, "TRUE"}, {60095, 0, "FALSE"}, {60096, 0, "TRUE"}, {60097, 0, "FALSE"}}},
+        {__LINE__, "a code outside the set", {{60092, 0, "0"}}, {{60096, 0, "FALSE"}, {60095, 0, "TRUE"}}},
+        {__LINE__, "an empty text is empty", {{60091, 0, ""}}, {{60094, 0, "FALSE"}}},
+        {__LINE__, "a fraction below 1 is a whole number 0", {{60092, 0, "0.5"}}, {{60095, 0, "TRUE"}}},
+    });
+}
+
+const RvPick kDeductionPicks[] = {{1, 1}, {2, 1}, {3, 2}, {-1, 0}};
+RV_ITEM(CTestByCode, CRvByCode<CIDCalcNumber>, 60113, (60110, 60111, 60112), RvxGetAoiroTokubetuKoujyoValue,
+        kDeductionPicks);
+RV_ITEM(CTestCap, CRvCap<CIDCalcNumber>, 60122, (60120, 60121));
+
+TEST_F(KitRules, ByCodeAndCap)
+{
+    auto make = [this] {
+        Input(60110, kAmount);
+        Input(60111, kAmount);
+        Input(60112, kAmount);
+        Input(60120, kAmount);
+        Input(60121, kAmount);
+        Keep(new CTestByCode);
+        Keep(new CTestCap);
+    };
+    RunOn(make, {
+        {__LINE__, "code 1 takes the first", {{60110, 0, "1"}, {60111, 0, "450000"}, {60112, 0, "5"}}, {{60113, 0, "450000"}}},
+        {__LINE__, "code 3 takes the second", {{60110, 0, "3"}, {60111, 0, "450000"}, {60112, 0, "5"}}, {{60113, 0, "5"}}},
+        {__LINE__, "code 0 takes none", {{60110, 0, "0"}, {60111, 0, "450000"}}, {{60113, 0, RV_NULL}}},
+        {__LINE__, "no choice takes none", {{60111, 0, "450000"}}, {{60113, 0, RV_NULL}}},
+        {__LINE__, "the smaller", {{60120, 0, "200"}, {60121, 0, "650000"}}, {{60122, 0, "200"}}},
+        {__LINE__, "floored at zero", {{60120, 0, "-5"}, {60121, 0, "10"}}, {{60122, 0, "0"}}},
+        {__LINE__, "both null", {}, {{60122, 0, RV_NULL}}},
+    });
+}
+
+// --- inputs, helpers, sums and groups ----------------------------------------------------------------
+
+int Seven() { return 7; }
+CCmxIsValueBCD TenTimesPlusRow(int argument, int row) { return CCmxIsValueBCD(argument * 10 + row); }
+
+RV_ITEM(CTestZeroInput, CRvInput<CIDInputNumber>, 60140, (), "0");
+RV_ITEM(CTestFunctionInput, CRvInput<CIDInputNumber>, 60141, (), Seven);
+RV_ITEM(CTestFlagInput, CRvInput<CRvRows<CIDInputBOOL>>, 60142, (), RvInitial(true));
+RV_ITEM(CTestHelper, CRvHelper<CRvRows<CIDCalcNumber>>, 60143, (), TenTimesPlusRow, 4);
+RV_ITEM(CTestRowSum, CRvRowSum, 60031, (60030));
+RV_GROUP(CTestGroup, 60149, (60142, 60143));
+
+TEST_F(KitRules, InputsHelpersSumsAndGroups)
+{
+    auto make = [this] {
+        Keep(new CTestZeroInput);
+        Keep(new CTestFunctionInput);
+        Keep(new CTestFlagInput);
+        Keep(new CTestHelper);
+        Keep(new CTestGroup);
+        Input(60030, kAmountRows);
+        Keep(new CTestRowSum);
+        CIDObject::zSetArraySize(60149, 3);
+    };
+    RunOn(make, {
+        {__LINE__, "initial values", {},
+         {{60140, 0, "0"}, {60141, 0, "7"}, {60142, 0, "TRUE"}, {60142, 2, "TRUE"}}},
+        {__LINE__, "the helper at each row", {}, {{60143, 0, "40"}, {60143, 1, "41"}, {60143, 2, "42"}}},
+        {__LINE__, "a sum of rows with a value", {{60030, 0, RV_NULL}, {60030, 1, "10"}, {60030, 2, RV_NULL}},
+         {{60031, 0, "10"}}},
+        {__LINE__, "a sum of null rows is null", {{60030, 0, RV_NULL}, {60030, 1, RV_NULL}}, {{60031, 0, RV_NULL}}},
+        {__LINE__, "a sum of no rows is null", {}, {{60031, 0, RV_NULL}}},
+    });
+}
+
+TEST_F(KitRules, AGroupsRowsAreObjectsOfTheMembersClasses)
+{
+    Fresh();
+    Keep(new CTestFlagInput);
+    Keep(new CTestHelper);
+    Keep(new CTestGroup);
+    ASSERT_EQ(CIDObject::zSetArraySize(60149, 2), 1);
+    ASSERT_NE(CIDObject::zAddIDObject(60149), nullptr);
+    for (int id : {60142, 60143})
+        EXPECT_EQ(CIDObject::zGetArraySize(id), 3) << id;
+    EXPECT_NE(dynamic_cast<CTestHelper*>(CIDObject::zGetIDObject(60143, 2)), nullptr);
+    CIDObject::zCalcAll();
+    EXPECT_EQ(ValueText(60143, 2), "42");
+    EXPECT_EQ(ValueText(60142, 2), "TRUE");
+}
+
+// --- offset copies --------------------------------------------------------------------------------------
+
+// The page items 60200-60299 move by 1000, the options 60300-60309 by 10; one
+// item reads the other copy (60250 moves to 60251's twin of the first copy).
+RV_OFFSET_COPY(Test, CTestCopy_, CTestCopyS_, RV_SHIFT(60200, 60299, 1000) RV_SHIFT(60300, 60309, 10),
+               RV_MOVE(60250, 60251), );
+
+RV_ITEM(CTestCopy_Sum, CRvChain<CIDCalcNumber>, 60210, (60201, 60202, 60250, 60500), "++++");
+RV_ITEM(CTestCopy_Print, CRvGatedCopy<CIDCalcNumber>, 60211, (60300, 60210));
+
+// The classes of the copy, as the build writes them into a family's items file.
+class CTestCopyS_Sum : public CTestCopy_Sum {
+public:
+    static constexpr int kId = 61210;
+    CTestCopyS_Sum() : CTestCopy_Sum(kRvMap_Test) {}
+};
+class CTestCopyS_Print : public CTestCopy_Print {
+public:
+    static constexpr int kId = 61211;
+    CTestCopyS_Print() : CTestCopy_Print(kRvMap_Test) {}
+};
+
+TEST_F(KitRules, AnOffsetCopyRegistersTheSameRulesUnderMovedIds)
+{
+    EXPECT_EQ(kRvMap_Test(60201), 61201);
+    EXPECT_EQ(kRvMap_Test(60305), 60315);
+    EXPECT_EQ(kRvMap_Test(60250), 60251);  // a move wins over the shift
+    EXPECT_EQ(kRvMap_Test(60500), 60500);  // outside every range: the same item
+    EXPECT_EQ(kRvMap_Test(-1), -1);
+    auto make = [this] {
+        for (int id : {60201, 60202, 60250, 60251, 60500, 61201, 61202})
+            Input(id, kAmount);
+        for (int id : {60300, 60310})
+            Input(id, kFlag);
+        Keep(new CTestCopy_Sum);
+        Keep(new CTestCopy_Print);
+        Keep(new CTestCopyS_Sum);
+        Keep(new CTestCopyS_Print);
+    };
+    RunOn(make, {
+        {__LINE__, "both copies side by side, each over its own items",
+         {{60201, 0, "1"}, {60202, 0, "2"}, {61201, 0, "10"}, {61202, 0, "20"}, {60250, 0, "100"}, {60251, 0, "1000"},
+          {60500, 0, "5"}, {60310, 0, "TRUE"}},
+         {{60210, 0, "108"}, {61210, 0, "1035"}, {60211, 0, RV_NULL}, {61211, 0, "1035"}}},
+    });
+    // The copy registered its own read list, moved.
+    CIDObject* copy = CIDObject::zGetIDObject(61210, 0);
+    ASSERT_NE(copy, nullptr);
+    const CWordArray* reads = copy->GetRelation();
+    ASSERT_NE(reads, nullptr);
+    std::vector<int> ids;
+    for (INT_PTR i = 0; i < reads->GetSize(); ++i)
+        ids.push_back((*reads)[i]);
+    EXPECT_EQ(ids, (std::vector<int>{61201, 61202, 60251, 60500}));
+}
+
+}  // namespace
