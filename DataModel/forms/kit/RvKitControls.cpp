@@ -1,0 +1,505 @@
+// The page controls of the forms kit, compiled once for the typed bases
+// listed at the end of RvKitControls.h.
+#include "DataModel/forms/kit/RvKitControls.h"
+
+#include "DataModel/helpers/choices/RvChoiceListsReturn.h"
+#include "DataModel/helpers/choices/RvPrintOutputLists.h"
+#include "DataModel/helpers/choices/RvStatementLists.h"
+#include "fields/IDModeScope.h"
+#include "idlib/BrelIDHelper.h"
+#include "idlib/CmxIDFunctions.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+#define RV_VALUE_TYPE std::remove_cvref_t<decltype(this->m_Value)>
+
+// The most rows an item can have: a count beyond it (a page count typed in)
+// is taken as this many rows.
+constexpr int kMaxRows = 65535;
+
+// The row count of an item; 0 for an ID without an item (asked quietly, so
+// that a missing item is no failure whatever the registry's exception mode).
+int RowCount(int id)
+{
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    const int n = CIDObject::zGetArraySize(id);
+    return n < 0 ? 0 : n;
+}
+
+bool IsTrueAt(int id, int row)
+{
+    const CCmxIsValueBOOL v = CIDObject::zGetBOOLValue(id, row);
+    return !v.IsNull() && v == 1;
+}
+
+template <class V>
+V ValueAt(int id, int row);
+template <>
+CCmxIsValueBCD ValueAt<CCmxIsValueBCD>(int id, int row)
+{
+    return CIDObject::zGetBCDValue(id, row);
+}
+template <>
+CCmxIsValueString ValueAt<CCmxIsValueString>(int id, int row)
+{
+    return CIDObject::zGetStringValue(id, row);
+}
+
+CCmxIsValueString TextOf(const CString& text) { return CCmxIsValueString(text); }
+
+// Writes the value of item from at row fromRow into item to at row toRow,
+// read and written in the column's kind (null included).
+void CopyCell(int to, int toRow, int from, int fromRow, int kind)
+{
+    switch (kind) {
+    case RvAmountColumn: CIDObject::zSetBCDValue(to, toRow, CIDObject::zGetBCDValue(from, fromRow)); break;
+    case RvTextColumn: CIDObject::zSetStringValue(to, toRow, CIDObject::zGetStringValue(from, fromRow)); break;
+    case RvDateColumn: CIDObject::zSetDateValue(to, toRow, CIDObject::zGetDateValue(from, fromRow)); break;
+    default: break;
+    }
+}
+
+// The code of the entry-method choice (row 0): 0, 1, 2, or -1.
+int EntryMethod(int choice) { return RvxGetAoKisaiHouhouSentaku(choice, 0); }
+
+// How many detail rows the page keeps under the code; -1: leave the sheet.
+int KeptFor(const RvKeptRows& kept, int code)
+{
+    switch (code) {
+    case 0: return kept.onCode0;
+    case 1: return kept.onCode1;
+    case 2: return 0;
+    default: return kept.withoutChoice;
+    }
+}
+
+// The kind of the detail rows whose method choice is item choice; -1 for
+// items of no statement's detail rows.
+RvxCalcGenkaIDKind DetailKindOf(int choice)
+{
+    for (int k = RVX_GENKA_ID_JIGYOU; k <= RVX_GENKA_ID_ZATU; ++k) {
+        const auto kind = static_cast<RvxCalcGenkaIDKind>(k);
+        if (RvxCalcGenkaSlotID(kind, RVX_GENKA_SLOT_HOUHOU) == choice)
+            return kind;
+    }
+    return static_cast<RvxCalcGenkaIDKind>(-1);
+}
+
+// The method text of detail row `detail` written into line `line`, with the
+// clears of a lump-sum row and of a row in equal spreading.
+void WriteMethod(const RvMethodColumn& m, const CRvIdMap& map, int line, int detail)
+{
+    const int choice = map(m.choice);
+    const int code = RvxGetSyoukyakuSentaku(choice, detail);
+    CCmxIsValueString text;
+    switch (code) {
+    case 0: break;
+    case 1:
+    case 2:
+    case 6: text = CIDObject::zGetStringValue(map(m.name), detail); break;
+    case 3:
+        text = TextOf(RvxGetSyoukyakuShortString(3));
+        CIDObject::zClearValue(map(m.month), line);
+        break;
+    default: text = TextOf(RvxGetSyoukyakuShortString(code)); break;
+    }
+    CIDObject::zSetStringValue(map(m.text), line, text);
+    if (code == -1)
+        return;
+    auto spreading = m.spreading ? m.spreading : RvxCalcGenkaGetKintouHantei;
+    const CCmxIsValueBOOL spread = spreading(DetailKindOf(choice), detail);
+    if (spread.IsNull() || spread != 1)
+        return;
+    for (const int* c = m.spreadClears; *c != -1; ++c)
+        CIDObject::zClearValue(map(*c), line);
+}
+
+// The sum of the amounts over the ordinary rows (IDs as this copy has them).
+CCmxIsValueBCD OrdinarySum(const RvOrdinaryRows& rows, const CRvIdMap& map, const std::vector<int>& amounts)
+{
+    const int group = map(rows.rows);
+    const int sourceRow = map(rows.sourceRow);
+    const int attribute = map(rows.attribute);
+    CCmxIsValueBCD total;
+    const int n = RowCount(group);
+    for (int i = 0; i < n; ++i) {
+        const int detail = sourceRow < 0 ? i : CIDObject::zGetBCDValue(sourceRow, i).GetInt();
+        if (RvxGetFudousanGyouZokuseiSentaku(attribute, detail) != 0)
+            continue;
+        for (int a : amounts)
+            total = total + CIDObject::zGetBCDValue(a, i);
+    }
+    return total;
+}
+
+}  // namespace
+
+// --- family employees ----------------------------------------------------------------------------------
+
+template <class B>
+CRvFamilyList<B>::CRvFamilyList(const CRvIdMap& map, int id, const int* reads, const RvFamilyList& list)
+    : CRvItemBase<B>(map), m_List(&list)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvFamilyList<B>::Calc()
+{
+    const RvFamilyList& l = *m_List;
+    auto counts = [this](int name, int relation, int flag, int row, int (*code)(int, int)) {
+        return !CIDObject::zGetStringValue(this->Id(name), row).IsNull() && code(this->Id(relation), row) == 1 &&
+               IsTrueAt(this->Id(flag), row);
+    };
+    const bool spouse = counts(l.spouseName, l.spouseRelation, l.spouseFlag, 0, RvxGetHaigushaShinzokuKubunSentaku);
+    std::vector<int> dependants;
+    const int rows = RowCount(this->Id(l.dependants));
+    for (int i = 0; i < rows; ++i)
+        if (counts(l.dependantName, l.dependantRelation, l.dependantFlag, i, RvxGetFuyoShinzokuKubunValue))
+            dependants.push_back(i);
+
+    const int list = this->Id(l.list);
+    CIDObject::zRemoveIDObjectAll(list);
+    const int count = (spouse ? 1 : 0) + static_cast<int>(dependants.size());
+    if (count == 0)
+        return 1;
+    CIDObject::zSetArraySize(list, count);
+    auto copyPerson = [this, &l](int row, bool isSpouse, int from) {
+        for (const RvFamilySource* m = l.members; m->member != -1; ++m) {
+            const int source = isSpouse ? m->spouse : m->dependant;
+            if (source != -1)
+                CBrelIDHelper::Copy(this->Id(m->member), row, this->Id(source), from, 1);
+        }
+    };
+    int row = 0;
+    if (spouse)
+        copyPerson(row++, true, 0);
+    for (int d : dependants)
+        copyPerson(row++, false, d);
+    return 1;
+}
+
+template <class B>
+CRvFamilyLine<B>::CRvFamilyLine(const CRvIdMap& map, int id, const int* reads, int lines, RvFamilyColumn column,
+                                RvIC ic)
+    : CRvItemBase<B>(map, ic), m_Lines(lines), m_Column(column)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvFamilyLine<B>::Calc()
+{
+    using V = RV_VALUE_TYPE;
+    this->m_Value = V();
+    const int member = this->ReadAt(0);
+    const int n = RowCount(member);
+    const int row = this->GetIdx() < 0 ? 0 : this->GetIdx();
+    const int last = m_Lines - 1;
+    if (n <= m_Lines) {
+        if (row < n)
+            this->m_Value = ValueAt<V>(member, row);
+        return 1;
+    }
+    if (row != last || m_Column == RvFamilyColumn::Copy) {
+        this->m_Value = ValueAt<V>(member, row);
+        return 1;
+    }
+    if constexpr (std::is_same_v<V, CCmxIsValueString>) {
+        if (m_Column == RvFamilyColumn::Others) {
+            CString text;
+            text.Format("その他%d名", n - last);
+            this->m_Value = TextOf(text);
+        }
+    } else {
+        if (m_Column == RvFamilyColumn::SumRest)
+            this->m_Value = CmxSum(member, last, -1);
+    }
+    return 1;
+}
+
+// --- page lines ------------------------------------------------------------------------------------------
+
+template <class B>
+CRvPageLines<B>::CRvPageLines(const CRvIdMap& map, int id, const int* reads, const RvPageLines& lines)
+    : CRvItemBase<B>(map), m_Lines(&lines)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvPageLines<B>::Calc()
+{
+    const RvPageLines& p = *m_Lines;
+    switch (EntryMethod(this->Id(p.choice))) {
+    case 0:
+        for (int r = 0; r < p.lines; ++r)
+            ShowRow(r);
+        break;
+    case 1:
+        for (int r = 0; r < p.lines - 1; ++r)
+            ShowRow(r);
+        ShowTotals(p.lines - 1);
+        break;
+    case 2:
+        for (int r = 0; r < p.lines; ++r)
+            ClearLine(r);
+        CIDObject::zSetStringValue(this->Id(p.nameColumn), 0, TextOf("別紙参照"));
+        break;
+    default: break;  // no listed choice: the lines keep their values
+    }
+    return 1;
+}
+
+template <class B>
+void CRvPageLines<B>::ShowRow(int row)
+{
+    const RvPageLines& p = *m_Lines;
+    for (const RvColumn* c = p.columns; c->page != -1; ++c)
+        CopyCell(this->Id(c->page), row, this->Id(c->detail), row, c->kind);
+    if (p.method)
+        WriteMethod(*p.method, *this->m_Map, row, row);
+    CIDObject::zSetBCDValue(this->Id(p.sourceRow), row, CCmxIsValueBCD(row));
+}
+
+template <class B>
+void CRvPageLines<B>::ShowTotals(int row)
+{
+    const RvPageLines& p = *m_Lines;
+    for (const RvColumn* c = p.columns; c->page != -1; ++c) {
+        const int page = this->Id(c->page);
+        if (c->total == -1)
+            CIDObject::zClearValue(page, row);
+        else if (c->ordinaryRows && p.sheet)
+            CIDObject::zSetBCDValue(page, row, OrdinarySum(*p.sheet, *this->m_Map, {this->Id(c->total)}));
+        else
+            CopyCell(page, row, this->Id(c->total), 0, c->kind);
+    }
+    if (p.method)
+        CIDObject::zClearValue(this->Id(p.method->text), row);
+    CIDObject::zSetBCDValue(this->Id(p.sourceRow), row, CCmxIsValueBCD(-1));
+    CIDObject::zSetStringValue(this->Id(p.nameColumn), row, TextOf("別紙合計"));
+}
+
+template <class B>
+void CRvPageLines<B>::ClearLine(int row)
+{
+    const RvPageLines& p = *m_Lines;
+    for (const RvColumn* c = p.columns; c->page != -1; ++c)
+        CIDObject::zClearValue(this->Id(c->page), row);
+    if (p.method)
+        CIDObject::zClearValue(this->Id(p.method->text), row);
+    CIDObject::zSetBCDValue(this->Id(p.sourceRow), row, CCmxIsValueBCD(-1));
+}
+
+// --- separate sheets -------------------------------------------------------------------------------------
+
+template <class B>
+CRvSheetRows<B>::CRvSheetRows(const CRvIdMap& map, int id, const int* reads, const RvSheetRows& rows)
+    : CRvItemBase<B>(map), m_Rows(&rows)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvSheetRows<B>::Calc()
+{
+    const RvSheetRows& s = *m_Rows;
+    const int kept = KeptFor(s.kept, EntryMethod(this->Id(s.choice)));
+    if (kept < 0)
+        return 1;  // no listed choice: the sheet keeps its rows
+    const int detailRows = RowCount(this->Id(s.detailRows));
+    const int sheet = this->Id(s.sheetRows);
+    CIDObject::zRemoveIDObject(sheet, -1);
+    if (detailRows <= kept)
+        return 1;
+    CIDObject::zSetArraySize(sheet, detailRows - kept);
+    for (int j = 0; j < detailRows - kept; ++j) {
+        const int d = kept + j;
+        for (const RvColumn* c = s.columns; c->page != -1; ++c)
+            CopyCell(this->Id(c->page), j, this->Id(c->detail), d, c->kind);
+        if (s.method)
+            WriteMethod(*s.method, *this->m_Map, j, d);
+        CIDObject::zSetBCDValue(this->Id(s.sourceRow), j, CCmxIsValueBCD(d));
+    }
+    return 1;
+}
+
+template <class B>
+CRvRowsNotKept<B>::CRvRowsNotKept(const CRvIdMap& map, int id, const int* reads, const RvKeptRows& kept)
+    : CRvItemBase<B>(map), m_Kept(&kept)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvRowsNotKept<B>::Calc()
+{
+    this->m_Value = CCmxIsValueBCD();
+    const int kept = KeptFor(*m_Kept, EntryMethod(this->ReadAt(0)));
+    if (kept >= 0)
+        this->m_Value = CmxSum(this->ReadAt(1), kept, -1);
+    return 1;
+}
+
+template <class B>
+CRvOrdinarySum<B>::CRvOrdinarySum(const CRvIdMap& map, int id, const int* reads, const RvOrdinaryRows& rows,
+                                  const int* amounts)
+    : CRvItemBase<B>(map), m_Rows(&rows), m_Amounts(amounts)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvOrdinarySum<B>::Calc()
+{
+    std::vector<int> amounts;
+    for (const int* a = m_Amounts; *a != -1; ++a)
+        amounts.push_back(this->Id(*a));
+    this->m_Value = OrdinarySum(*m_Rows, *this->m_Map, amounts);
+    return 1;
+}
+
+template <class B>
+CRvLineMark<B>::CRvLineMark(const CRvIdMap& map, int id, const int* reads, int lines)
+    : CRvItemBase<B>(map), m_Lines(lines)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvLineMark<B>::Calc()
+{
+    const int code = EntryMethod(this->ReadAt(0));
+    const int row = this->GetIdx() < 0 ? 0 : this->GetIdx();
+    const bool taken = code == 2 || (code == 1 && row == m_Lines - 1);
+    const bool set = !CIDObject::zGetBCDValue(this->ReadAt(1), row).IsNull();
+    this->m_Value = CCmxIsValueBOOL(!taken && set ? 1 : 0);
+    return 1;
+}
+
+template <class B>
+CRvCheckMark<B>::CRvCheckMark(const CRvIdMap& map, int id, const int* reads) : CRvItemBase<B>(map)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvCheckMark<B>::Calc()
+{
+    const CCmxIsValueBOOL flag = this->GetBOOLValue(this->ReadAt(0));  // the own row by the row rule
+    this->m_Value = !flag.IsNull() && flag == 1 ? CCmxIsValueBOOL(1) : CCmxIsValueBOOL();
+    return 1;
+}
+
+template <class B>
+CRvPageCount<B>::CRvPageCount(const CRvIdMap& map, int id, const int* reads, int pageNumbers)
+    : CRvItemBase<B>(map), m_PageNumbers(pageNumbers)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvPageCount<B>::Calc()
+{
+    const int pages = this->Id(m_PageNumbers);
+    CIDObject::zRemoveIDObject(pages, -1);
+    const CCmxIsValueBCD count = CIDObject::zGetBCDValue(this->ReadAt(0), 0);
+    if (!count.IsNull() && count > CCmxIsValueBCD(1))
+        CIDObject::zSetArraySize(pages, std::min(count.GetInt(), kMaxRows));
+    return 1;
+}
+
+template <class B>
+CRvPageNumber<B>::CRvPageNumber(const CRvIdMap& map, int id, const int* reads, int pageCount)
+    : CRvItemBase<B>(map), m_PageCount(pageCount)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvPageNumber<B>::Calc()
+{
+    const int row = this->GetIdx() < 0 ? 0 : this->GetIdx();
+    const CCmxIsValueBCD count = CIDObject::zGetBCDValue(this->Id(m_PageCount), 0);
+    CString text = CCmxIsValueBCD(row + 1).GetString(0x108, -1, -1, -1, 0);
+    text += "/";
+    text += count.GetString(0x108, -1, -1, -1, 0);
+    this->m_Value = TextOf(text);
+    return 1;
+}
+
+// --- the balance sheet -------------------------------------------------------------------------------------
+
+template <class B>
+CRvClearList<B>::CRvClearList(const CRvIdMap& map, int id, const int* reads, const int* clearList)
+    : CRvItemBase<B>(map), m_Ids(clearList)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvClearList<B>::Calc()
+{
+    if (!IsTrueAt(this->ReadAt(0), 0))
+        return 1;
+    for (const int* p = m_Ids; *p != -1; ++p) {
+        const int id = this->Id(*p);
+        const int rows = RowCount(id);
+        for (int j = 0; j < rows; ++j)
+            CBrelIDHelper::InitializeValue(id, j);
+    }
+    return 1;
+}
+
+template <class B>
+CRvClosingDate<B>::CRvClosingDate(const CRvIdMap& map, int id, const int* reads) : CRvItemBase<B>(map)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvClosingDate<B>::Calc()
+{
+    using V = RV_VALUE_TYPE;
+    this->m_Value = V();
+    if (IsTrueAt(this->ReadAt(0), 0))
+        return 1;
+    const int year = CIDObject::zGetBCDValue(this->ReadAt(1), 0).GetInt();
+    const int month = std::atoi(CIDObject::zGetStringValue(this->ReadAt(2), 0).GetString());
+    const int day = std::atoi(CIDObject::zGetStringValue(this->ReadAt(3), 0).GetString());
+    CCmxIsValueFmDate date;
+    const bool valid = date.SetSeireki(year, month, day) != 0;
+    const int fallback = this->ReadAt(4);
+    if constexpr (std::is_same_v<V, CCmxIsValueBCD>) {
+        CmxGENGO era = CMX_GENGO_NONE;
+        int eraYear = 0, m = 0, d = 0;
+        this->m_Value = valid && date.GetWareki(era, eraYear, m, d) ? CCmxIsValueBCD(static_cast<int>(era))
+                                                                    : CIDObject::zGetBCDValue(fallback, 0);
+    } else {
+        this->m_Value = valid ? TextOf(date.GetFormat("YY", 1, 1, 0)) : CIDObject::zGetStringValue(fallback, 0);
+    }
+    return 1;
+}
+
+template <class B>
+int CRvClosingDate<B>::GetString(CCmxIsValueString& value)
+{
+    if constexpr (std::is_same_v<RV_VALUE_TYPE, CCmxIsValueBCD>) {
+        value = CCmxIsValueString();
+        if (!this->m_Value.IsNull())
+            value = TextOf(CmxGetGengoString(0, this->m_Value.GetInt()));
+        return 1;
+    } else {
+        return B::GetString(value);
+    }
+}
+
+#define RV_KIT_CONTROL_DEFINE(Control, B) template class Control<B>;
+RV_KIT_CONTROL_INSTANCES(RV_KIT_CONTROL_DEFINE)
+#undef RV_KIT_CONTROL_DEFINE

@@ -1,0 +1,362 @@
+// The page controls of the forms kit, each over a small page of test IDs
+// (60400 and up, which no family has), run as scenario tables through the
+// kit's fixture. The scenarios are worked out by hand from the rules of the
+// controls; the plain inputs stand in for the basic information, the detail
+// rows and the printed items of a statement page.
+#include "DataModel/forms/kit/RvKitControls.h"
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+
+using namespace kittest;
+
+namespace {
+
+// Kinds of the kind map for the plain inputs of the tests.
+constexpr int kAmount = 4, kText = 6, kFlag = 10, kAmountRows = 42, kTextRows = 43, kDateRows = 44, kFlagRows = 54;
+
+// The value a scenario expects of a text item at a row that does not exist.
+constexpr const char* kNoRow = "<no item>";
+
+class KitControls : public CRvKitTest {};
+
+// --- family employees ---------------------------------------------------------------------------------
+// The basic information: the spouse's name, relation position, flag for the
+// statement, age and amount (60401-60405, and 60406 the flag for another
+// statement); the dependants' rows in group 60419: name, relation, flag,
+// age, amount (60411-60415, 60416 the other statement's flag). The list: group
+// 60429 over name, age and amount (60421-60423), rebuilt by 60430. The page
+// prints four lines: name 60441, age 60442, amount 60443 (group 60449), and
+// the total 60450 of the printed amounts.
+
+inline constexpr RvFamilySource kFamilySources[] = {
+    {60421, 60401, 60411}, {60422, 60404, 60414}, {60423, 60405, 60415}, {-1, -1, -1}};
+inline constexpr RvFamilyList kFamily = {60429, 60401, 60402, 60403, 60419, 60411, 60412, 60413, kFamilySources};
+
+// A second statement's copy: its page items move by 1000, and it reads the
+// other statement's flags of the same persons.
+RV_OFFSET_COPY(Other, CTestFam_, CTestFamS_, RV_SHIFT(60420, 60459, 1000),
+               RV_MOVE(60403, 60406) RV_MOVE(60413, 60416), );
+
+RV_GROUP(CTestFam_Dependants, 60419, (60411, 60412, 60413, 60414, 60415, 60416));
+RV_GROUP(CTestFam_List, 60429, (60421, 60422, 60423));
+RV_ITEM(CTestFam_Ctrl, CRvFamilyList<CCmxIDCtrl>, 60430,
+        (60401, 60402, 60403, 60404, 60405, 60411, 60412, 60413, 60414, 60415, 60419), kFamily);
+RV_ITEM(CTestFam_Name, CRvFamilyLine<CRvRows<CIDInputCalcString>>, 60441, (60421, 60430), 4, RvFamilyColumn::Others,
+        kRvCalcFixed);
+RV_ITEM(CTestFam_Age, CRvFamilyLine<CRvRows<CIDInputCalcNumber>>, 60442, (60422, 60430), 4, RvFamilyColumn::Clear,
+        kRvCalcFixed);
+RV_ITEM(CTestFam_Amount, CRvFamilyLine<CRvRows<CIDInputCalcNumber>>, 60443, (60423, 60430), 4, RvFamilyColumn::SumRest,
+        kRvCalcFixed);
+RV_GROUP(CTestFam_Lines, 60449, (60441, 60442, 60443));
+RV_ITEM(CTestFam_Total, CRvRowSum, 60450, (60443));
+
+// The copy's classes, as the build writes them into a family's items file.
+#define TEST_COPY(Name)                                       \
+    class CTestFamS_##Name : public CTestFam_##Name {         \
+    public:                                                   \
+        CTestFamS_##Name() : CTestFam_##Name(kRvMap_Other) {} \
+    }
+TEST_COPY(List);
+TEST_COPY(Ctrl);
+TEST_COPY(Name);
+TEST_COPY(Age);
+TEST_COPY(Amount);
+TEST_COPY(Lines);
+#undef TEST_COPY
+
+class KitFamily : public CRvKitTest {
+protected:
+    void MakeBasicInformation()
+    {
+        Input(60401, kText);
+        Input(60402, kAmount);
+        Input(60403, kFlag);
+        Input(60404, kAmount);
+        Input(60405, kAmount);
+        Input(60406, kFlag);
+        Input(60411, kTextRows);
+        Input(60412, kAmountRows);
+        Input(60413, kFlagRows);
+        Input(60414, kAmountRows);
+        Input(60415, kAmountRows);
+        Input(60416, kFlagRows);
+        Keep(new CTestFam_Dependants);
+    }
+    void MakePage()
+    {
+        Input(60421, kTextRows);
+        Input(60422, kAmountRows);
+        Input(60423, kAmountRows);
+        Keep(new CTestFam_List);
+        Keep(new CTestFam_Ctrl);
+        Keep(new CTestFam_Name);
+        Keep(new CTestFam_Age);
+        Keep(new CTestFam_Amount);
+        Keep(new CTestFam_Lines);
+        Keep(new CTestFam_Total);
+        CIDObject::zSetArraySize(60449, 4);
+    }
+};
+
+// A spouse who counts: named, relation "専従者" (position 1), flag TRUE.
+std::vector<RvCell> Spouse(const char* amount)
+{
+    return {{60401, 0, "配偶者"}, {60402, 0, "1"}, {60403, 0, "TRUE"}, {60404, 0, "45"}, {60405, 0, amount}};
+}
+
+// Dependant row i who counts, with an amount.
+std::vector<RvCell> Dependant(int row, const char* name, const char* amount)
+{
+    return {{60411, row, name}, {60412, row, "1"}, {60413, row, "TRUE"}, {60414, row, "20"}, {60415, row, amount}};
+}
+
+std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
+{
+    std::vector<RvCell> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+TEST_F(KitFamily, TheListGathersTheFamilyEmployeesAndTheLinesFoldTheRest)
+{
+    auto make = [this] {
+        MakeBasicInformation();
+        MakePage();
+    };
+    // clang-format off
+    RunOn(make, {
+        {__LINE__, "six persons: lines 0 to 2 one each, line 3 the other three",
+         Join({Spouse("100"), Dependant(0, "子一", "10"), Dependant(1, "子二", "20"), Dependant(2, "子三", "30"),
+               Dependant(3, "子四", "40"), Dependant(4, "子五", "50")}),
+         {{60421, 0, "配偶者"}, {60421, 5, "子五"}, {60423, 0, "100"}, {60422, 1, "20"},
+          {60441, 0, "配偶者"}, {60441, 1, "子一"}, {60441, 2, "子二"}, {60441, 3, "その他3名"},
+          {60442, 2, "20"}, {60442, 3, RV_NULL}, {60443, 2, "20"}, {60443, 3, "120"}, {60450, 0, "250"}},
+         {{{{60413, 4, "FALSE"}},  // one person fewer: five, line 3 the last two
+           {{60441, 3, "その他2名"}, {60443, 3, "70"}, {60450, 0, "200"}, {60421, 5, kNoRow}}},
+          {{{60413, 3, "FALSE"}},  // four: one per line
+           {{60441, 3, "子三"}, {60442, 3, "20"}, {60443, 3, "30"}, {60450, 0, "160"}}}}},
+        {__LINE__, "four persons print one per line",
+         Join({Spouse("100"), Dependant(0, "子一", "10"), Dependant(1, "子二", "20"), Dependant(2, "子三", "30")}),
+         {{60441, 3, "子三"}, {60442, 3, "20"}, {60443, 3, "30"}, {60450, 0, "160"}}},
+        {__LINE__, "a spouse whose relation is not 専従者 is left out; the dependants start at row 0",
+         Join({Spouse("100"), {{60402, 0, "0"}}, Dependant(0, "子一", "10"), Dependant(1, "子二", "20")}),
+         {{60421, 0, "子一"}, {60421, 1, "子二"}, {60421, 2, kNoRow}, {60441, 0, "子一"}, {60441, 2, RV_NULL},
+          {60443, 2, RV_NULL}, {60443, 3, RV_NULL}, {60450, 0, "30"}}},
+        {__LINE__, "the statement's flags: a FALSE flag leaves the person out",
+         Join({Spouse("100"), {{60403, 0, "FALSE"}}, Dependant(0, "子一", "10"), {{60413, 0, "FALSE"}},
+               Dependant(1, "子二", "20")}),
+         {{60421, 0, "子二"}, {60421, 1, kNoRow}, {60441, 0, "子二"}, {60441, 1, RV_NULL}}},
+        {__LINE__, "a spouse without a name does not count, whatever else is set",
+         Join({Spouse("100"), {{60401, 0, RV_NULL}}, Dependant(0, "子一", "10")}),
+         {{60421, 0, "子一"}, {60441, 0, "子一"}, {60450, 0, "10"}}},
+        {__LINE__, "nobody counts: no list rows and every line empty", Join({Spouse("100"), {{60402, 0, "2"}}}),
+         {{60421, 0, kNoRow}, {60441, 0, RV_NULL}, {60443, 0, RV_NULL}, {60450, 0, RV_NULL}},
+         {{Dependant(0, "子一", "10"), {{60441, 0, "子一"}, {60450, 0, "10"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(KitFamily, AnOffsetCopyRebuildsItsOwnListFromItsOwnFlags)
+{
+    EXPECT_EQ(kRvMap_Other(60429), 61429);
+    EXPECT_EQ(kRvMap_Other(60413), 60416);
+    EXPECT_EQ(kRvMap_Other(60411), 60411);  // the basic information is the same for both
+    auto make = [this] {
+        MakeBasicInformation();
+        MakePage();
+        Input(61421, kTextRows);
+        Input(61422, kAmountRows);
+        Input(61423, kAmountRows);
+        Keep(new CTestFamS_List);
+        Keep(new CTestFamS_Ctrl);
+        Keep(new CTestFamS_Name);
+        Keep(new CTestFamS_Age);
+        Keep(new CTestFamS_Amount);
+        Keep(new CTestFamS_Lines);
+        CIDObject::zSetArraySize(61449, 4);
+    };
+    // clang-format off
+    RunOn(make, {
+        {__LINE__, "the spouse counts on the first statement, a dependant on the second",
+         Join({Spouse("100"), Dependant(0, "子一", "10"), {{60413, 0, "FALSE"}, {60416, 0, "TRUE"}}}),
+         {{60421, 0, "配偶者"}, {60421, 1, kNoRow}, {61421, 0, "子一"}, {61421, 1, kNoRow}, {61423, 0, "10"},
+          {60441, 0, "配偶者"}, {61441, 0, "子一"}, {61441, 1, RV_NULL}, {61443, 0, "10"}},
+         {{{{60406, 0, "TRUE"}}, {{61421, 0, "配偶者"}, {61421, 1, "子一"}, {61441, 1, "子一"}}}}},
+    });
+    // clang-format on
+}
+
+// --- depreciation lines and the depreciation separate sheet ------------------------------------------------
+// Detail rows, group 60519: name, cost, month, life, upper rate line, rate,
+// ordinary depreciation, method choice, method name (60501-60509) and the
+// spreading test's answer (60510). The page prints four lines (group 60539):
+// name, cost, month, life, upper rate, rate, ordinary, method text, source row
+// (60521-60529), written by 60530 under the choice 60540; the sheet (group
+// 60569, rows 60551-60559 likewise) is rebuilt by 60560, and its totals are
+// 60541 (the ordinary depreciation of the rows not kept) and 60542 (the
+// sheet's cost column). The page keeps 4 rows under code 0, 3 under code 1.
+
+CCmxIsValueBOOL TestSpreading(RvxCalcGenkaIDKind, int row) { return CIDObject::zGetBOOLValue(60510, row); }
+
+inline constexpr RvColumn kDeprLines[] = {{60521, 60501, RvTextColumn},          {60522, 60502, RvAmountColumn, 60542},
+                                          {60523, 60503, RvAmountColumn},        {60524, 60504, RvAmountColumn},
+                                          {60525, 60505, RvTextColumn},          {60526, 60506, RvTextColumn},
+                                          {60527, 60507, RvAmountColumn, 60541}, {-1, -1, 0}};
+inline constexpr RvMethodColumn kDeprLineMethod = {60508,        60509, 60528, 60523, {60528, 60524, 60526, -1},
+                                                   TestSpreading};
+inline constexpr RvPageLines kDeprPage = {kDeprLines, 4, 60540, 60521, 60529, &kDeprLineMethod};
+
+inline constexpr RvColumn kDeprSheetColumns[] = {{60551, 60501, RvTextColumn},   {60552, 60502, RvAmountColumn},
+                                                 {60553, 60503, RvAmountColumn}, {60554, 60504, RvAmountColumn},
+                                                 {60555, 60505, RvTextColumn},   {60556, 60506, RvTextColumn},
+                                                 {60557, 60507, RvAmountColumn}, {-1, -1, 0}};
+inline constexpr RvMethodColumn kDeprSheetMethod = {60508,        60509, 60558, 60553, {60558, 60554, 60556, -1},
+                                                    TestSpreading};
+inline constexpr RvKeptRows kDeprKept = {4, 3, 0};
+inline constexpr RvSheetRows kDeprSheet = {kDeprSheetColumns, 60519, 60569, 60540, kDeprKept, 60559, &kDeprSheetMethod};
+
+RV_GROUP(CTestDeprRows, 60519, (60501, 60502, 60503, 60504, 60505, 60506, 60507, 60508, 60509, 60510));
+RV_GROUP(CTestDeprLines, 60539, (60521, 60522, 60523, 60524, 60525, 60526, 60527, 60528, 60529));
+RV_GROUP(CTestDeprSheet, 60569, (60551, 60552, 60553, 60554, 60555, 60556, 60557, 60558, 60559));
+RV_ITEM(CTestDeprView, CRvPageLines<CCmxIDCtrl>, 60530,
+        (60501, 60502, 60503, 60504, 60505, 60506, 60507, 60508, 60509, 60510, 60540, 60541, 60542), kDeprPage);
+RV_ITEM(CTestDeprSheetCtrl, CRvSheetRows<CCmxIDCtrl>, 60560,
+        (60501, 60502, 60503, 60504, 60505, 60506, 60507, 60508, 60509, 60510, 60519, 60540), kDeprSheet);
+RV_ITEM(CTestDeprOrdinary, CRvRowsNotKept<CIDCalcNumber>, 60541, (60540, 60507), kDeprKept);
+RV_ITEM(CTestDeprCost, CRvRowSum, 60542, (60552));
+
+class KitDepreciation : public CRvKitTest {
+protected:
+    void MakePage()
+    {
+        for (int id : {60501, 60505, 60506, 60509})
+            Input(id, kTextRows);
+        for (int id : {60502, 60503, 60504, 60507, 60508})
+            Input(id, kAmountRows);
+        Input(60510, kFlagRows);
+        Keep(new CTestDeprRows);
+        for (int id : {60521, 60525, 60526, 60528, 60551, 60555, 60556, 60558})
+            Input(id, kTextRows);
+        for (int id : {60522, 60523, 60524, 60527, 60529, 60552, 60553, 60554, 60557, 60559})
+            Input(id, kAmountRows);
+        Keep(new CTestDeprLines);
+        Keep(new CTestDeprSheet);
+        CIDObject::zSetArraySize(60539, 4);
+        Input(60540, kAmount);
+        Keep(new CTestDeprOrdinary);
+        Keep(new CTestDeprCost);
+        Keep(new CTestDeprView);
+        Keep(new CTestDeprSheetCtrl);
+    }
+};
+
+// Detail row r: name, cost, month, life, rates, ordinary depreciation and the
+// method position (1 定額法 with a method name).
+std::vector<RvCell> Asset(int row, const char* name, const char* cost, const char* ordinary)
+{
+    return {{60501, row, name},     {60502, row, cost},   {60503, row, "4"},
+            {60504, row, "10"},     {60505, row, "上段"}, {60506, row, "0.100"},
+            {60507, row, ordinary}, {60508, row, "1"},    {60509, row, "旧定額法"}};
+}
+
+std::vector<RvCell> Assets(int count)
+{
+    static const char* const kNames[] = {"資産0", "資産1", "資産2", "資産3", "資産4", "資産5"};
+    static const char* const kCosts[] = {"1000", "2000", "3000", "4000", "5000", "6000"};
+    static const char* const kOrdinary[] = {"100", "200", "300", "400", "500", "600"};
+    std::vector<RvCell> all;
+    for (int r = 0; r < count; ++r) {
+        const auto a = Asset(r, kNames[r], kCosts[r], kOrdinary[r]);
+        all.insert(all.end(), a.begin(), a.end());
+    }
+    return all;
+}
+
+TEST_F(KitDepreciation, TheChoiceSharesTheDetailRowsBetweenThePageAndTheSheet)
+{
+    // clang-format off
+    RunOn([this] { MakePage(); }, {
+        {__LINE__, "code 0 with two rows: two lines shown, the others empty with an empty method text",
+         Join({{{60540, 0, "0"}}, Assets(2)}),
+         {{60521, 0, "資産0"}, {60522, 1, "2000"}, {60523, 0, "4"}, {60528, 0, "旧定額法"}, {60529, 0, "0"},
+          {60529, 1, "1"}, {60521, 2, RV_NULL}, {60522, 2, RV_NULL}, {60528, 2, ""}, {60528, 3, ""},
+          {60529, 2, "2"}, {60529, 3, "3"}, {60551, 0, kNoRow}, {60541, 0, RV_NULL}}},
+        {__LINE__, "code 0 with six rows: four lines, the sheet the last two with their detail rows",
+         Join({{{60540, 0, "0"}}, Assets(6)}),
+         {{60521, 3, "資産3"}, {60529, 3, "3"}, {60551, 0, "資産4"}, {60551, 1, "資産5"}, {60551, 2, kNoRow},
+          {60559, 0, "4"}, {60559, 1, "5"}, {60558, 1, "旧定額法"}, {60541, 0, "1100"}, {60542, 0, "11000"}}},
+        {__LINE__, "code 1 with six rows: three lines and the sheet's totals in the last",
+         Join({{{60540, 0, "1"}}, Assets(6)}),
+         {{60521, 2, "資産2"}, {60521, 3, "別紙合計"}, {60522, 3, "15000"}, {60527, 3, "1500"},
+          {60523, 3, RV_NULL}, {60524, 3, RV_NULL}, {60525, 3, RV_NULL}, {60528, 3, RV_NULL}, {60529, 3, "-1"},
+          {60551, 0, "資産3"}, {60551, 2, "資産5"}, {60559, 0, "3"}, {60541, 0, "1500"}}},
+        {__LINE__, "code 2: every line empty but the pointer, every row on the sheet",
+         Join({{{60540, 0, "2"}}, Assets(3)}),
+         {{60521, 0, "別紙参照"}, {60521, 1, RV_NULL}, {60522, 0, RV_NULL}, {60528, 0, RV_NULL},
+          {60528, 3, RV_NULL}, {60529, 0, "-1"}, {60529, 3, "-1"}, {60551, 0, "資産0"}, {60559, 2, "2"},
+          {60541, 0, "600"}},
+         {{{{60540, 0, "0"}},  // back to code 0: every line refilled, the sheet empty
+           {{60521, 0, "資産0"}, {60522, 0, "1000"}, {60528, 0, "旧定額法"}, {60529, 0, "0"}, {60551, 0, kNoRow}}}}},
+        {__LINE__, "no listed choice: the lines keep what they show, the sheet takes every row",
+         Join({{{60540, 0, "0"}}, Assets(2)}), {{60521, 0, "資産0"}, {60551, 0, kNoRow}},
+         {{{{60540, 0, "7"}, {60501, 0, "改名"}},
+           {{60521, 0, "資産0"}, {60551, 0, "改名"}, {60551, 1, "資産1"}, {60541, 0, "300"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(KitDepreciation, MethodTextsLumpSumsAndEqualSpreading)
+{
+    // Line 0 under code 0; where a step follows, sheet row 0 under code 2
+    // (the page keeps nothing then, so the sheet shows detail row 0).
+    // clang-format off
+    RunOn([this] { MakePage(); }, {
+        {__LINE__, "定額法: the row's method name", Join({{{60540, 0, "0"}}, Assets(1)}),
+         {{60528, 0, "旧定額法"}, {60523, 0, "4"}}},
+        {__LINE__, "no method (position 0): no text", Join({{{60540, 0, "0"}}, Assets(1), {{60508, 0, "0"}}}),
+         {{60528, 0, RV_NULL}}},
+        {__LINE__, "lump sum: its short text, the month cleared, the year kept",
+         Join({{{60540, 0, "0"}}, Assets(1), {{60508, 0, "3"}}}),
+         {{60528, 0, "一括"}, {60523, 0, RV_NULL}, {60524, 0, "10"}},
+         {{{{60540, 0, "2"}}, {{60558, 0, "一括"}, {60553, 0, RV_NULL}, {60554, 0, "10"}}}}},
+        {__LINE__, "均等償却 and 一時償却: their short texts",
+         Join({{{60540, 0, "0"}}, Assets(2), {{60508, 0, "4"}, {60508, 1, "5"}}}),
+         {{60528, 0, "均等"}, {60528, 1, "一時"}}},
+        {__LINE__, "その他: the row's method name",
+         Join({{{60540, 0, "0"}}, Assets(1), {{60508, 0, "6"}, {60509, 0, "特別"}}}),
+         {{60528, 0, "特別"}}},
+        {__LINE__, "an unlisted method: an empty text, and no spreading clears",
+         Join({{{60540, 0, "0"}}, Assets(1), {{60508, 0, "9"}, {60510, 0, "TRUE"}}}),
+         {{60528, 0, ""}, {60524, 0, "10"}, {60526, 0, "0.100"}}},
+        {__LINE__, "equal spreading: method text, life and rate cleared, the upper rate line kept",
+         Join({{{60540, 0, "0"}}, Assets(1), {{60510, 0, "TRUE"}}}),
+         {{60528, 0, RV_NULL}, {60524, 0, RV_NULL}, {60526, 0, RV_NULL}, {60525, 0, "上段"}, {60522, 0, "1000"}},
+         {{{{60540, 0, "2"}}, {{60558, 0, RV_NULL}, {60554, 0, RV_NULL}, {60556, 0, RV_NULL}, {60555, 0, "上段"}}}}},
+    });
+    // clang-format on
+}
+
+// --- page numbers of a separate sheet ------------------------------------------------------------------
+
+RV_ITEM(CTestPageCount, CRvPageCount<CCmxIDCtrl>, 60572, (60571), 60573);
+RV_ITEM(CTestPageNumber, CRvPageNumber<CRvRows<CIDCalcString>>, 60573, (), 60571);
+
+TEST_F(KitControls, PageNumbersOnePerPageFromTwoPagesOn)
+{
+    auto make = [this] {
+        Input(60571, kAmount);
+        Keep(new CTestPageNumber);
+        Keep(new CTestPageCount);
+    };
+    // clang-format off
+    RunOn(make, {
+        {__LINE__, "three pages", {{60571, 0, "3"}}, {{60573, 0, "1/3"}, {60573, 1, "2/3"}, {60573, 2, "3/3"}},
+         {{{{60571, 0, "2"}}, {{60573, 0, "1/2"}, {60573, 1, "2/2"}, {60573, 2, kNoRow}}},
+          {{{60571, 0, "1"}}, {{60573, 0, kNoRow}}}}},
+        {__LINE__, "no page count", {}, {{60573, 0, kNoRow}}},
+        {__LINE__, "a negative count", {{60571, 0, "-4"}}, {{60573, 0, kNoRow}}},
+    });
+    // clang-format on
+}
+
+}  // namespace
