@@ -359,4 +359,209 @@ TEST_F(KitControls, PageNumbersOnePerPageFromTwoPagesOn)
     // clang-format on
 }
 
+// --- rental lines, the rental separate sheet and the ordinary-row sums -------------------------------------
+// Rental rows, group 60619: text, lease start, annual rent, key money, row
+// attribute (60601-60605; position 1 is a subtotal row). The page prints
+// three lines (group 60629): text, date, rent, key money (60621-60624), the
+// key-money mark 60625 and the source row 60626, written by 60630 under the
+// choice 60640. The sheet (group 60659): text, date, rent, key money, source
+// row (60651-60655) and the key-money marks 60656, 60657, rebuilt by 60660;
+// its rent total 60661 counts ordinary rows only, and so does the page's
+// total 60671 of rent and key money. The page keeps 3 rows under code 0, 2
+// under code 1; without a listed choice the sheet is left as it is.
+
+inline constexpr RvOrdinaryRows kSheetOrdinary = {60659, 60655, 60605};
+inline constexpr RvOrdinaryRows kRentalOrdinary = {60619, -1, 60605};
+inline constexpr int kRentAndKeyMoney[] = {60603, 60604, -1};
+inline constexpr int kSheetRent[] = {60653, -1};
+
+inline constexpr RvColumn kRentalLines[] = {{60621, 60601, RvTextColumn},
+                                            {60622, 60602, RvDateColumn},
+                                            {60623, 60603, RvAmountColumn, 60661},
+                                            {60624, 60604, RvAmountColumn, 60654, true},
+                                            {-1, -1, 0}};
+inline constexpr RvPageLines kRentalPage = {kRentalLines, 3, 60640, 60621, 60626, nullptr, &kSheetOrdinary};
+
+inline constexpr RvColumn kRentalSheetColumns[] = {{60651, 60601, RvTextColumn},
+                                                   {60652, 60602, RvDateColumn},
+                                                   {60653, 60603, RvAmountColumn},
+                                                   {60654, 60604, RvAmountColumn},
+                                                   {-1, -1, 0}};
+inline constexpr RvSheetRows kRentalSheet = {kRentalSheetColumns, 60619, 60659, 60640, {3, 2, -1}, 60655};
+
+RV_GROUP(CTestRentalRows, 60619, (60601, 60602, 60603, 60604, 60605));
+RV_ITEM(CTestRentalMark, CRvLineMark<CRvRows<CIDCalcBOOL>>, 60625, (60640, 60624), 3);
+RV_GROUP(CTestRentalLines, 60629, (60621, 60622, 60623, 60624, 60625, 60626));
+RV_ITEM(CTestRentalView, CRvPageLines<CCmxIDCtrl>, 60630,
+        (60601, 60602, 60603, 60604, 60605, 60640, 60661, 60654, 60655, 60659), kRentalPage);
+RV_ITEM(CTestSheetKeyFlag, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 60656, (60654), RvTest::NotEmpty);
+RV_ITEM(CTestSheetKeyMark, CRvCheckMark<CRvRows<CIDCalcBOOL>>, 60657, (60656));
+RV_GROUP(CTestRentalSheet, 60659, (60651, 60652, 60653, 60654, 60655, 60656, 60657));
+RV_ITEM(CTestRentalSheetCtrl, CRvSheetRows<CCmxIDCtrl>, 60660, (60601, 60602, 60603, 60604, 60619, 60640),
+        kRentalSheet);
+RV_ITEM(CTestSheetRent, CRvOrdinarySum<CIDCalcNumber>, 60661, (60659, 60605, 60655, 60653), kSheetOrdinary, kSheetRent);
+RV_ITEM(CTestRentalTotal, CRvOrdinarySum<CIDCalcNumber>, 60671, (60619, 60605, 60603, 60604), kRentalOrdinary,
+        kRentAndKeyMoney);
+
+class KitRental : public CRvKitTest {
+protected:
+    void MakePage()
+    {
+        Input(60601, kTextRows);
+        Input(60602, kDateRows);
+        for (int id : {60603, 60604, 60605})
+            Input(id, kAmountRows);
+        Keep(new CTestRentalRows);
+        Input(60621, kTextRows);
+        Input(60622, kDateRows);
+        for (int id : {60623, 60624, 60626})
+            Input(id, kAmountRows);
+        Keep(new CTestRentalMark);
+        Keep(new CTestRentalLines);
+        CIDObject::zSetArraySize(60629, 3);
+        Input(60651, kTextRows);
+        Input(60652, kDateRows);
+        for (int id : {60653, 60654, 60655})
+            Input(id, kAmountRows);
+        Keep(new CTestSheetKeyFlag);
+        Keep(new CTestSheetKeyMark);
+        Keep(new CTestRentalSheet);
+        Input(60640, kAmount);
+        Keep(new CTestSheetRent);
+        Keep(new CTestRentalTotal);
+        Keep(new CTestRentalSheetCtrl);
+        Keep(new CTestRentalView);
+    }
+};
+
+// Five rental rows; row 3 is a subtotal row. Rent 100 to 500, key money on
+// rows 1 and 4 (0 on row 4: an amount all the same).
+std::vector<RvCell> RentalRows()
+{
+    return {{60601, 0, "貸家0"},    {60602, 0, "20240101"}, {60603, 0, "100"},  {60605, 0, "0"},   {60601, 1, "貸家1"},
+            {60602, 1, "20240201"}, {60603, 1, "200"},      {60604, 1, "30"},   {60605, 1, "0"},   {60601, 2, "貸家2"},
+            {60603, 2, "300"},      {60605, 2, "0"},        {60601, 3, "小計"}, {60603, 3, "600"}, {60604, 3, "30"},
+            {60605, 3, "1"},        {60601, 4, "貸家4"},    {60603, 4, "500"},  {60604, 4, "0"},   {60605, 4, "0"}};
+}
+
+TEST_F(KitRental, TheLinesTheSheetAndTheTotalsOfOrdinaryRows)
+{
+    // clang-format off
+    RunOn([this] { MakePage(); }, {
+        {__LINE__, "code 0: three lines, the sheet the subtotal and the last row, sums of ordinary rows only",
+         Join({{{60640, 0, "0"}}, RentalRows()}),
+         {{60621, 0, "貸家0"}, {60622, 1, "20240201"}, {60623, 2, "300"}, {60626, 2, "2"}, {60625, 1, "TRUE"},
+          {60625, 0, "FALSE"}, {60651, 0, "小計"}, {60651, 1, "貸家4"}, {60651, 2, kNoRow}, {60655, 0, "3"},
+          {60655, 1, "4"}, {60661, 0, "500"}, {60671, 0, "1130"}}},
+        {__LINE__, "code 1: two lines and the totals line; key money summed over the sheet's ordinary rows",
+         Join({{{60640, 0, "1"}}, RentalRows()}),
+         {{60621, 1, "貸家1"}, {60621, 2, "別紙合計"}, {60622, 2, RV_NULL}, {60623, 2, "800"}, {60624, 2, "0"},
+          {60626, 2, "-1"}, {60625, 2, "FALSE"}, {60625, 1, "TRUE"}, {60651, 0, "貸家2"}, {60655, 2, "4"},
+          {60661, 0, "800"}}},
+        {__LINE__, "code 2: every line empty but the pointer, no marks, every row on the sheet",
+         Join({{{60640, 0, "2"}}, RentalRows()}),
+         {{60621, 0, "別紙参照"}, {60621, 1, RV_NULL}, {60623, 0, RV_NULL}, {60626, 0, "-1"}, {60626, 2, "-1"},
+          {60625, 1, "FALSE"}, {60651, 0, "貸家0"}, {60655, 4, "4"}, {60661, 0, "1100"}}},
+        {__LINE__, "no listed choice: the sheet keeps the rows it had; a row without an attribute counts nowhere",
+         Join({{{60640, 0, "0"}}, RentalRows()}), {{60651, 1, "貸家4"}},
+         {{{{60640, 0, "5"}, {60601, 5, "貸家5"}, {60603, 5, "50"}},
+           {{60651, 1, "貸家4"}, {60651, 2, kNoRow}, {60621, 0, "貸家0"}, {60671, 0, "1130"}}},
+          {{{60605, 5, "0"}}, {{60671, 0, "1180"}, {60651, 2, kNoRow}}}}},
+        {__LINE__, "the sheet's marks: key money 0 is a value, a null amount none",
+         Join({{{60640, 0, "2"}}, RentalRows()}),
+         {{60656, 1, "TRUE"}, {60657, 1, "TRUE"}, {60656, 4, "TRUE"}, {60657, 4, "TRUE"}, {60656, 0, "FALSE"},
+          {60657, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+// --- the balance sheet ----------------------------------------------------------------------------------
+// The switch 60702 over the input flag 60701; the clear control 60703 over
+// the list below: two amounts, an amount with rows, the input-or-calculated
+// income 60714 (a copy of 60715 while calculated), an input with an initial
+// value, and an ID without an item. The guarded total 60720; the cost
+// section 60717 and its total 60721, which the switch leaves alone. The
+// heading: the year 60741, the period's end month and day texts 60742, 60743
+// copied into 60733, 60734, the closing era 60731 and era year 60732, with
+// the return's era 60744 and era-year text 60745 to fall back on.
+
+inline constexpr int kClearList[] = {60711, 60712, 60713, 60714, 60716, 60799, -1};
+
+RV_ITEM(CTestBsSwitch, CRvFlagOf<CIDCalcBOOL>, 60702, (60701), RvTest::IsTrue);
+RV_ITEM(CTestBsClear, CRvClearList<CCmxIDCtrl>, 60703, (60702), kClearList);
+RV_ITEM(CTestBsIncome, CRvGatedCopy<CIDInputCalcNumber>, 60714, (60702, 60715), RvGate::WhenNotTrue);
+RV_ITEM(CTestBsFive, CRvInput<CIDInputNumber>, 60716, (), "5");
+RV_ITEM(CTestBsTotal, CRvChain<CIDCalcNumber>, 60720, (60702, 60711, 60712, 60713, 60714), "G++S+");
+RV_ITEM(CTestBsCost, CRvChain<CIDCalcNumber>, 60721, (60717), "+");
+RV_ITEM(CTestBsMonth, CRvGatedCopy<CIDCalcString>, 60733, (60702, 60742), RvGate::WhenNotTrue);
+RV_ITEM(CTestBsDay, CRvGatedCopy<CIDCalcString>, 60734, (60702, 60743), RvGate::WhenNotTrue);
+RV_ITEM(CTestBsEra, CRvClosingDate<CIDCalcNumber>, 60731, (60702, 60741, 60733, 60734, 60744));
+RV_ITEM(CTestBsEraYear, CRvClosingDate<CIDCalcString>, 60732, (60702, 60741, 60733, 60734, 60745));
+
+class KitBalanceSheet : public CRvKitTest {
+protected:
+    void MakePage()
+    {
+        Input(60701, kFlag);
+        for (int id : {60711, 60712, 60715, 60717, 60741, 60744})
+            Input(id, kAmount);
+        Input(60713, kAmountRows);
+        for (int id : {60742, 60743, 60745})
+            Input(id, kText);
+        Keep(new CTestBsSwitch);
+        Keep(new CTestBsIncome);
+        Keep(new CTestBsFive);
+        Keep(new CTestBsTotal);
+        Keep(new CTestBsCost);
+        Keep(new CTestBsMonth);
+        Keep(new CTestBsDay);
+        Keep(new CTestBsEra);
+        Keep(new CTestBsEraYear);
+        Keep(new CTestBsClear);
+    }
+};
+
+TEST_F(KitBalanceSheet, TheSwitchResetsTheListedInputsAndEmptiesTheGuardedItems)
+{
+    // clang-format off
+    RunOn([this] { MakePage(); }, {
+        {__LINE__, "switched off: every listed row reset, the guarded items null; back on, nothing returns",
+         {{60711, 0, "100"}, {60712, 0, "200"}, {60713, 0, "1"}, {60713, 2, "3"}, {60715, 0, "1000"},
+          {60714, 0, "50", IDC_IC_INPUT}, {60716, 0, "9"}, {60717, 0, "7"}, {60741, 0, "2024"}, {60742, 0, "12"},
+          {60743, 0, "31"}},
+         {{60720, 0, "354"}, {60714, 0, "50"}, {60721, 0, "7"}, {60733, 0, "12"}, {60731, 0, "5"}},
+         {{{{60701, 0, "TRUE"}},
+           {{60702, 0, "TRUE"}, {60711, 0, RV_NULL}, {60712, 0, RV_NULL}, {60713, 0, RV_NULL}, {60713, 2, RV_NULL},
+            {60714, 0, RV_NULL}, {60716, 0, "5"}, {60720, 0, RV_NULL}, {60733, 0, RV_NULL}, {60734, 0, RV_NULL},
+            {60731, 0, RV_NULL}, {60732, 0, RV_NULL}, {60721, 0, "7"}, {60742, 0, "12"}}},
+          {{{60701, 0, "FALSE"}},
+           {{60702, 0, "FALSE"}, {60711, 0, RV_NULL}, {60713, 2, RV_NULL}, {60716, 0, "5"}, {60714, 0, "1000"},
+            {60720, 0, "1000"}, {60733, 0, "12"}, {60731, 0, "5"}, {60732, 0, "06"}}}}},
+        {__LINE__, "the switch never null", {}, {{60702, 0, "FALSE"}}},
+        {__LINE__, "31 December 2024: Reiwa 6", {{60741, 0, "2024"}, {60742, 0, "12"}, {60743, 0, "31"}},
+         {{60731, 0, "5"}, {60732, 0, "06"}}},
+        {__LINE__, "30 April 2019 is still Heisei 31", {{60741, 0, "2019"}, {60742, 0, "4"}, {60743, 0, "30"}},
+         {{60731, 0, "4"}, {60732, 0, "31"}}},
+        {__LINE__, "30 February is no date: the return's era and era year",
+         {{60741, 0, "2024"}, {60742, 0, "2"}, {60743, 0, "30"}, {60744, 0, "4"}, {60745, 0, "元"}},
+         {{60731, 0, "4"}, {60732, 0, "元"}}},
+        {__LINE__, "a day text that is no number reads 0: no date",
+         {{60741, 0, "2024"}, {60742, 0, "12"}, {60743, 0, "末日"}, {60744, 0, "5"}, {60745, 0, "6"}},
+         {{60731, 0, "5"}, {60732, 0, "6"}}},
+        {__LINE__, "no year: no date, and nothing to fall back on", {{60742, 0, "12"}, {60743, 0, "31"}},
+         {{60731, 0, RV_NULL}, {60732, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+TEST_F(KitBalanceSheet, TheEraBoxPrintsTheEraName)
+{
+    RunOn([this] { MakePage(); }, {{__LINE__, "Reiwa", {{60741, 0, "2024"}, {60742, 0, "12"}, {60743, 0, "31"}}, {}}});
+    EXPECT_EQ(std::string(CIDObject::zGetStringValue(60731, 0).GetString()), "令和");
+    CIDObject::zSetBOOLValue(60701, 0, CCmxIsValueBOOL(1));
+    EXPECT_TRUE(CIDObject::zGetStringValue(60731, 0).IsNull());
+    // The year box keeps its own text.
+    EXPECT_TRUE(CIDObject::zGetStringValue(60732, 0).IsNull());
+}
+
 }  // namespace
