@@ -5,6 +5,7 @@
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/choices/RvPrintOutputLists.h"
 #include "DataModel/helpers/choices/RvStatementLists.h"
+#include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "fields/IDModeScope.h"
 #include "idlib/BrelIDHelper.h"
 #include "idlib/CmxIDFunctions.h"
@@ -498,6 +499,209 @@ int CRvClosingDate<B>::GetString(CCmxIsValueString& value)
     } else {
         return B::GetString(value);
     }
+}
+
+// --- the statements in the print-selection lists ---------------------------------------------------------
+
+namespace {
+
+// The name of a sheet kind for the type, or false.
+bool NameOf(int kind, RvSinkokusyoType type, CString& name) { return RvxGetSinkokusyoName(kind, type, name) != 0; }
+
+// Appends a row to a list of sheets with the name and kind.
+void AddSheetRow(const RvSheetList& list, const CString& name, int kind)
+{
+    CIDObject* row = CIDObject::zAddIDObject(list.list);
+    if (!row)
+        return;
+    const int r = row->GetIdx();
+    CIDObject::zSetStringValue(list.name, r, TextOf(name));
+    CIDObject::zSetBCDValue(list.kind, r, CCmxIsValueBCD(kind));
+}
+
+// Appends a row to a page list.
+void AddPageRow(const RvPageList& list, const CString& name, int page, int variant)
+{
+    CIDObject* row = CIDObject::zAddIDObject(list.list);
+    if (!row)
+        return;
+    const int r = row->GetIdx();
+    CIDObject::zSetStringValue(list.name, r, TextOf(name));
+    CIDObject::zSetBCDValue(list.page, r, CCmxIsValueBCD(page));
+    CIDObject::zSetBCDValue(list.variant, r, CCmxIsValueBCD(variant));
+}
+
+// The statement's own rows; 1 when every page was listed.
+int ListStatement(const RvStatementPages& s)
+{
+    CString title;
+    if (!NameOf(s.kind, RvSinkokusyoTypeWhole, title))
+        return 0;
+    AddSheetRow(s.statements, title, s.kind);
+    AddSheetRow(s.ocr, title, s.kind);
+    static constexpr RvSinkokusyoType kPageTypes[] = {RvSinkokusyoTypeHikae1, RvSinkokusyoTypeHikae2,
+                                                      RvSinkokusyoTypeHikae3, RvSinkokusyoTypeHikae4};
+    for (int p = 0; p < s.pages && p < 4; ++p) {
+        CString name;
+        if (!NameOf(s.kind, kPageTypes[p], name))
+            return 0;
+        AddPageRow(s.pageList, name, (p + 1) * 10, 10);
+    }
+    return 1;
+}
+
+}  // namespace
+
+int RvListStatementPages(const RvStatementPages& s)
+{
+    if (!ListStatement(s))
+        return 0;
+    CString title;
+    if (s.annex.kind != -1 && NameOf(s.annex.kind, RvSinkokusyoTypeWhole, title))
+        AddPageRow(s.pageList, title, s.annex.page, s.annex.variant);
+    for (const RvSeparateSheet& sheet : s.sheets) {
+        if (sheet.rows == -1 || RvLastUsedSheetRow(sheet.rows, sheet.sourceRows, sheet.ignored) < 0)
+            continue;
+        if (NameOf(sheet.kind, RvSinkokusyoTypeWhole, title))
+            AddPageRow(s.pageList, title, 10, sheet.variant);
+    }
+    return 1;
+}
+
+int RvLastUsedSheetRow(int rows, int sourceRows, const int* ignored)
+{
+    const int n = RowCount(sourceRows);
+    if (n <= 0)
+        return -1;
+    const int first = CIDObject::zGetBCDValue(sourceRows, 0).GetInt();
+    const int last = CIDObject::zGetBCDValue(sourceRows, n - 1).GetInt();
+    const int size = RowCount(rows);
+    if (first < 0 || size < first)
+        return -1;
+    std::vector<int> members;
+    {
+        CIDModeScope quiet(CIDModeScope::IDException, 0);
+        CIDObject* group = CIDObject::zGetGrowIDObject(rows);
+        const CWordArray* all = group ? group->GetStructMember() : nullptr;
+        for (INT_PTR i = 0; all && i < all->GetSize(); ++i) {
+            const int m = (*all)[i];
+            bool skip = CIDObject::zGetKind(m) == IDC_KIND_CALC;
+            for (const int* x = ignored; x && *x != -1; ++x)
+                skip = skip || *x == m;
+            if (!skip)
+                members.push_back(m);
+        }
+    }
+    for (int row = std::min(last, size - 1); row >= first; --row)
+        for (int m : members)
+            if (!CIDObject::zIsInitialValue(m, row))
+                return row - first;
+    return -1;
+}
+
+template <class B>
+CRvPageListViewCtrl<B>::CRvPageListViewCtrl(const CRvIdMap& map, int id, const int* reads, const RvPageListView& view)
+    : CRvItemBase<B>(map), m_View(&view)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvPageListViewCtrl<B>::Calc()
+{
+    const RvPageListView& v = *m_View;
+    const int view = this->Id(v.view);
+    CIDObject::zRemoveIDObject(view, -1);
+    const int chosen = CIDObject::zGetBCDValue(this->Id(v.choice), 0).GetInt();
+    if (chosen < 0 || chosen >= RowCount(this->Id(v.statementKinds)))
+        return 1;
+    const int kind = CIDObject::zGetBCDValue(this->Id(v.statementKinds), chosen).GetInt();
+    const RvPageListSource* s = v.sources;
+    while (s->kind != -1 && s->kind != kind)
+        ++s;
+    if (s->kind == -1)
+        return 1;
+    const int n = RowCount(this->Id(s->list));
+    if (n == 0)
+        return 1;
+    CIDObject::zSetArraySize(view, n);
+    for (int j = 0; j < n; ++j) {
+        CBrelIDHelper::Copy(this->Id(v.selected), j, this->Id(s->selected), j, 1);
+        CBrelIDHelper::Copy(this->Id(v.name), j, this->Id(s->name), j, 1);
+        CBrelIDHelper::Copy(this->Id(v.page), j, this->Id(s->page), j, 1);
+        CBrelIDHelper::Copy(this->Id(v.variant), j, this->Id(s->variant), j, 1);
+    }
+    return 1;
+}
+
+// --- the medical-practice attachments ---------------------------------------------------------------------
+
+namespace {
+
+CCmxIsValueBCD AmountOf(int id) { return id < 0 ? CCmxIsValueBCD() : CIDObject::zGetBCDValue(id, 0); }
+
+CCmxIsValueBCD RoundUp(const CCmxIsValueBCD& v) { return v.IsNull() ? v : CmxRoundBCD(v, 0, CMX_ROUND_UP); }
+
+}  // namespace
+
+template <class B>
+CRvRatioShare<B>::CRvRatioShare(const CRvIdMap& map, int id, const int* reads, int base, int method, int daysShare,
+                                int revenueShare, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_Base(base), m_Method(method), m_Days(daysShare), m_Revenue(revenueShare)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvRatioShare<B>::Calc()
+{
+    this->m_Value = CCmxIsValueBCD();
+    if (AmountOf(this->Id(m_Base)).IsNull())
+        return 1;
+    const bool days = RvxGetSinryouWariaiSentaku(this->Id(m_Method), 0) == 0;
+    this->m_Value = AmountOf(this->Id(days ? m_Days : m_Revenue));
+    return 1;
+}
+
+template <class B>
+CRvShareOfAmount<B>::CRvShareOfAmount(const CRvIdMap& map, int id, const int* reads, int amount, int takenOut,
+                                      int share, int added, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_Amount(amount), m_TakenOut(takenOut), m_Share(share), m_Added(added)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvShareOfAmount<B>::Calc()
+{
+    this->m_Value = CCmxIsValueBCD();
+    const CCmxIsValueBCD amount = AmountOf(this->Id(m_Amount));
+    const CCmxIsValueBCD added = AmountOf(this->Id(m_Added));
+    if (amount.IsNull() && added.IsNull())
+        return 1;
+    const CCmxIsValueBCD base = amount - AmountOf(this->Id(m_TakenOut));
+    this->m_Value = RoundUp(base * AmountOf(this->Id(m_Share)) / CCmxIsValueBCD(100) + added);
+    return 1;
+}
+
+template <class B>
+CRvDeemedExpenses<B>::CRvDeemedExpenses(const CRvIdMap& map, int id, const int* reads, int fees, int totalRevenue,
+                                        int rate, int addition, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_Fees(fees), m_Total(totalRevenue), m_Rate(rate), m_Addition(addition)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvDeemedExpenses<B>::Calc()
+{
+    this->m_Value = CCmxIsValueBCD();
+    const CCmxIsValueBCD fees = AmountOf(this->Id(m_Fees));
+    if (fees.IsNull() || fees > CCmxIsValueBCD(50000000) || AmountOf(this->Id(m_Total)) > CCmxIsValueBCD(70000000))
+        return 1;
+    const CCmxIsValueBCD addition = AmountOf(this->Id(m_Addition));
+    this->m_Value = RoundUp(fees * AmountOf(this->Id(m_Rate)) / CCmxIsValueBCD(100) + addition);
+    return 1;
 }
 
 #define RV_KIT_CONTROL_DEFINE(Control, B) template class Control<B>;

@@ -328,17 +328,182 @@ protected:
     int GetString(CCmxIsValueString& value) override;
 };
 
+// --- the statements in the print-selection lists ---------------------------------------------------------
+// A print-selection dialog lists each statement of the return: a row of the
+// statement list and of the OCR list (title and sheet kind), the statement's
+// pages in its page list (name, page code 10 to 40, variant code 10), then
+// its annex and its separate sheets when they are in use.
+
+// A list of sheets: its row group and the members a row is written into.
+struct RvSheetList {
+    int list;
+    int name;  // text
+    int kind;  // the sheet kind, an amount
+};
+
+// A statement's page list: its row group and the members written (a new
+// row's other members, such as its selected flag, keep their initial values).
+struct RvPageList {
+    int list;
+    int name;     // text
+    int page;     // page code
+    int variant;  // variant code
+};
+
+// The annex that a statement may carry: its sheet kind (-1: none) and the
+// page and variant codes of its row.
+struct RvAnnex {
+    int kind;
+    int page;
+    int variant;
+};
+
+// A separate sheet of a statement: the detail rows it continues (their row
+// group), the sheet's source-row item (per sheet row, the detail row shown,
+// ascending), the detail members that do not tell whether a row is used
+// (-1-ended), and the sheet kind and variant code of its row. rows -1: none.
+struct RvSeparateSheet {
+    int rows;
+    int sourceRows;
+    int ignored[4];
+    int kind;
+    int variant;
+};
+
+struct RvStatementPages {
+    int kind;   // the statement's sheet kind
+    int pages;  // 4 for the blue statements, 2 for the white ones
+    RvSheetList statements;
+    RvSheetList ocr;
+    RvPageList pageList;
+    RvAnnex annex;
+    RvSeparateSheet sheets[2];
+};
+
+// Lists a statement: nothing without its title; with the title, a row in the
+// statement list and in the OCR list; then a page row per page while the
+// page names exist (the keep copy's names: type 64, 128, 256, 512). 1 when
+// every page was listed; then the annex row (when the annex kind has a
+// title) and a row per separate sheet that is in use (RvLastUsedSheetRow 0
+// or more, and a title) follow, with page code 10 for a sheet. 0 otherwise,
+// and nothing more is listed.
+int RvListStatementPages(const RvStatementPages& statement);
+
+// The position, counted from the sheet's first row, of the last sheet row
+// whose detail row is used: a member of the detail rows that is not
+// calculated and not ignored holds a value other than its initial value
+// there. -1 when the sheet has no rows or no used row.
+int RvLastUsedSheetRow(int rows, int sourceRows, const int* ignored);
+
+// One statement kind's page list, for the page view of the chosen statement.
+struct RvPageListSource {
+    int kind;  // ended by kind -1
+    int list;
+    int selected;  // flag
+    int name;      // text
+    int page;      // page code
+    int variant;   // variant code
+};
+
+// The page view of the statement chosen in the dialog: the choice holds a
+// row of the statement list, whose kind picks the page list shown.
+struct RvPageListView {
+    int choice;                         // the chosen row of the statement list
+    int statementKinds;                 // the statement list's kind member
+    int view;                           // the view's row group
+    int selected, name, page, variant;  // its members
+    const RvPageListSource* sources;
+};
+
+// The control that refills the view: every row goes; for a kind that the
+// table lists, the view gets the page list's rows, each with its selected
+// flag, name, page code and variant code.
+template <class B>
+class CRvPageListViewCtrl : public CRvItemBase<B> {
+public:
+    CRvPageListViewCtrl(const CRvIdMap& map, int id, const int* reads, const RvPageListView& view);
+
+protected:
+    int Calc() override;
+    const RvPageListView* m_View;
+};
+
+// --- the medical-practice attachments ---------------------------------------------------------------------
+// Both the blue and the white attachment for doctors split the expenses by
+// the share of free medical care and compute the deemed expenses of the
+// social-insurance fees; the items below carry those rules. IDs are given as
+// arguments, in whatever order the item reads them.
+
+// The share of free care in percent: null while the base amount is null;
+// else the share of the days method when the ratio method
+// (RvxGetSinryouWariaiSentaku at row 0) is code 0, and the share of the
+// revenue method for any other code.
+template <class B>
+class CRvRatioShare : public CRvItemBase<B> {
+public:
+    CRvRatioShare(const CRvIdMap& map, int id, const int* reads, int base, int method, int daysShare, int revenueShare,
+                  RvIC ic = {});
+
+protected:
+    int Calc() override;
+    int m_Base, m_Method, m_Days, m_Revenue;
+};
+
+// The free-care part of an amount: (amount - taken out) × share ÷ 100 +
+// added, rounded up to a whole amount; null while the amount and the added
+// amount are both null. -1 for an amount the rule does not have (taken out,
+// added).
+template <class B>
+class CRvShareOfAmount : public CRvItemBase<B> {
+public:
+    CRvShareOfAmount(const CRvIdMap& map, int id, const int* reads, int amount, int takenOut, int share, int added,
+                     RvIC ic = {});
+
+protected:
+    int Calc() override;
+    int m_Amount, m_TakenOut, m_Share, m_Added;
+};
+
+// The deemed expenses of the social-insurance fees: fees × rate ÷ 100 +
+// fixed addition, rounded up to a whole amount; null without fees, for fees
+// above 50,000,000 or a total revenue above 70,000,000 (both limits pass).
+template <class B>
+class CRvDeemedExpenses : public CRvItemBase<B> {
+public:
+    CRvDeemedExpenses(const CRvIdMap& map, int id, const int* reads, int fees, int totalRevenue, int rate, int addition,
+                      RvIC ic = {});
+
+protected:
+    int Calc() override;
+    int m_Fees, m_Total, m_Rate, m_Addition;
+};
+
 // --- instantiations compiled once in the kit's sources ----------------------------------------------
 
-#define RV_KIT_CONTROL_INSTANCES(X)                                                                                \
-    X(CRvFamilyList, CCmxIDCtrl)                                                                                   \
-    X(CRvFamilyLine, CRvRows<CIDInputCalcString>)                                                                  \
-    X(CRvFamilyLine, CRvRows<CIDInputCalcNumber>) X(CRvFamilyLine, CRvRows<CIDCalcString>)                         \
-        X(CRvFamilyLine, CRvRows<CIDCalcNumber>) X(CRvPageLines, CCmxIDCtrl) X(CRvSheetRows, CCmxIDCtrl)           \
-            X(CRvRowsNotKept, CIDCalcNumber) X(CRvOrdinarySum, CIDCalcNumber) X(CRvLineMark, CRvRows<CIDCalcBOOL>) \
-                X(CRvCheckMark, CRvRows<CIDCalcBOOL>) X(CRvPageCount, CCmxIDCtrl)                                  \
-                    X(CRvPageNumber, CRvRows<CIDCalcString>) X(CRvClearList, CCmxIDCtrl)                           \
-                        X(CRvClosingDate, CIDCalcNumber) X(CRvClosingDate, CIDCalcString)
+// clang-format off
+#define RV_KIT_CONTROL_INSTANCES(X)               \
+    X(CRvFamilyList, CCmxIDCtrl)                  \
+    X(CRvFamilyLine, CRvRows<CIDInputCalcString>) \
+    X(CRvFamilyLine, CRvRows<CIDInputCalcNumber>) \
+    X(CRvFamilyLine, CRvRows<CIDCalcString>)      \
+    X(CRvFamilyLine, CRvRows<CIDCalcNumber>)      \
+    X(CRvPageLines, CCmxIDCtrl)                   \
+    X(CRvSheetRows, CCmxIDCtrl)                   \
+    X(CRvRowsNotKept, CIDCalcNumber)              \
+    X(CRvOrdinarySum, CIDCalcNumber)              \
+    X(CRvLineMark, CRvRows<CIDCalcBOOL>)          \
+    X(CRvCheckMark, CRvRows<CIDCalcBOOL>)         \
+    X(CRvPageCount, CCmxIDCtrl)                   \
+    X(CRvPageNumber, CRvRows<CIDCalcString>)      \
+    X(CRvClearList, CCmxIDCtrl)                   \
+    X(CRvClosingDate, CIDCalcNumber)              \
+    X(CRvClosingDate, CIDCalcString)              \
+    X(CRvPageListViewCtrl, CCmxIDCtrl)            \
+    X(CRvRatioShare, CIDCalcNumber)               \
+    X(CRvShareOfAmount, CIDInputCalcNumber)       \
+    X(CRvShareOfAmount, CIDCalcNumber)            \
+    X(CRvDeemedExpenses, CIDInputCalcNumber)
+// clang-format on
 
 #define RV_KIT_CONTROL_EXTERN(Control, B) extern template class Control<B>;
 RV_KIT_CONTROL_INSTANCES(RV_KIT_CONTROL_EXTERN)

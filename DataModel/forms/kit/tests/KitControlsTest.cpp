@@ -4,6 +4,7 @@
 // controls; the plain inputs stand in for the basic information, the detail
 // rows and the printed items of a statement page.
 #include "DataModel/forms/kit/RvKitControls.h"
+#include "DataModel/helpers/tax/RvIryouTokurei.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -562,6 +563,239 @@ TEST_F(KitBalanceSheet, TheEraBoxPrintsTheEraName)
     EXPECT_TRUE(CIDObject::zGetStringValue(60731, 0).IsNull());
     // The year box keeps its own text.
     EXPECT_TRUE(CIDObject::zGetStringValue(60732, 0).IsNull());
+}
+
+// --- the statements in the print-selection lists ------------------------------------------------------------
+// The lists of the dialog: statements (group 60801: title, kind), OCR
+// (60804: title, kind) and a statement's pages (60807: selected, name, page
+// code, variant code). A depreciation-like sheet continues the detail rows of
+// group 60821 (an amount, a text, a calculated member and an ignored input,
+// 60822-60825) from the detail rows that its source rows 60826 name; a
+// second sheet continues the rows of group 60831 (an amount 60832) by its
+// source rows 60836. The control 60840 rebuilds the lists for the statement
+// kind that 60839 holds and keeps the answer in 60841; 60860 holds the last
+// used row of the first sheet. The page view 60856 shows, in group 60851
+// (selected, name, page code, variant code: 60852-60855), the pages of the
+// statement at the row of the statement list that 60850 chooses.
+
+inline constexpr RvStatementPages kListedStatements[] = {
+    {90,
+     4,
+     {60801, 60802, 60803},
+     {60804, 60805, 60806},
+     {60807, 60809, 60810, 60811},
+     {510, 10, 500},
+     {{60821, 60826, {60825, -1}, 260, 130}, {60831, 60836, {-1}, 270, 300}}},
+    {130,
+     2,
+     {60801, 60802, 60803},
+     {60804, 60805, 60806},
+     {60807, 60809, 60810, 60811},
+     {-1, 0, 0},
+     {{-1, -1, {-1}, 0, 0}, {-1, -1, {-1}, 0, 0}}},
+    {999,
+     4,
+     {60801, 60802, 60803},
+     {60804, 60805, 60806},
+     {60807, 60809, 60810, 60811},
+     {-1, 0, 0},
+     {{-1, -1, {-1}, 0, 0}, {-1, -1, {-1}, 0, 0}}},
+};
+inline constexpr int kFirstSheetIgnored[] = {60825, -1};
+
+// The dialog's own control, as a dialog family writes it: the lists emptied,
+// then the chosen statement listed.
+class CTestListBuilder : public CRvCalc<CCmxIDCtrl> {
+public:
+    static constexpr int kId = 60840;
+    static constexpr int kReads[] = {60822, 60823, 60825, 60826, 60832, 60836, 60839, -1};
+    CTestListBuilder() : CRvCalc(kRvSameIds) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        for (int list : {60801, 60804, 60807})
+            CIDObject::zRemoveIDObject(list, -1);
+        const int kind = CIDObject::zGetBCDValue(60839, 0).GetInt();
+        for (const RvStatementPages& s : kListedStatements)
+            if (s.kind == kind)
+                CIDObject::zSetBCDValue(60841, 0, CCmxIsValueBCD(RvListStatementPages(s)));
+        return 1;
+    }
+};
+
+class CTestLastUsedRow : public CRvCalc<CIDCalcNumber> {
+public:
+    static constexpr int kId = 60860;
+    static constexpr int kReads[] = {60821, 60822, 60823, 60824, 60825, 60826, -1};
+    CTestLastUsedRow() : CRvCalc(kRvSameIds) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD(RvLastUsedSheetRow(60821, 60826, kFirstSheetIgnored));
+        return 1;
+    }
+};
+
+inline constexpr RvPageListSource kPageLists[] = {{90, 60807, 60808, 60809, 60810, 60811}, {-1, -1, -1, -1, -1, -1}};
+inline constexpr RvPageListView kPageView = {60850, 60803, 60851, 60852, 60853, 60854, 60855, kPageLists};
+
+RV_GROUP(CTestStatementList, 60801, (60802, 60803));
+RV_GROUP(CTestOcrList, 60804, (60805, 60806));
+RV_ITEM(CTestPageSelected, CRvInput<CRvRows<CIDInputBOOL>>, 60808, (), RvInitial(true));
+RV_GROUP(CTestPageList, 60807, (60808, 60809, 60810, 60811));
+RV_ITEM(CTestCalculatedMember, CRvConst<CRvRows<CIDCalcNumber>>, 60824, (), "7");
+RV_GROUP(CTestSheetDetail, 60821, (60822, 60823, 60824, 60825));
+RV_GROUP(CTestRentalDetail, 60831, (60832));
+RV_GROUP(CTestPageView, 60851, (60852, 60853, 60854, 60855));
+// Besides the choice and the list control, the view reads the statement
+// kinds, so that it follows the rebuilt lists.
+RV_ITEM(CTestPageViewCtrl, CRvPageListViewCtrl<CCmxIDCtrl>, 60856, (60850, 60840, 60803), kPageView);
+
+class KitPrintLists : public CRvKitTest {
+protected:
+    void MakeDialog()
+    {
+        for (int id : {60802, 60805, 60809, 60823, 60853})
+            Input(id, kTextRows);
+        for (int id : {60803, 60806, 60810, 60811, 60822, 60825, 60826, 60832, 60836, 60854, 60855})
+            Input(id, kAmountRows);
+        Input(60852, kFlagRows);
+        for (int id : {60839, 60841, 60850})
+            Input(id, kAmount);
+        Keep(new CTestStatementList);
+        Keep(new CTestOcrList);
+        Keep(new CTestPageSelected);
+        Keep(new CTestPageList);
+        Keep(new CTestCalculatedMember);
+        Keep(new CTestSheetDetail);
+        Keep(new CTestRentalDetail);
+        Keep(new CTestListBuilder);
+        Keep(new CTestLastUsedRow);
+        Keep(new CTestPageView);
+        Keep(new CTestPageViewCtrl);
+    }
+};
+
+TEST_F(KitPrintLists, AStatementIsListedWithItsPagesAnnexAndUsedSeparateSheets)
+{
+    // clang-format off
+    RunOn([this] { MakeDialog(); }, {
+        {__LINE__, "the blue real-estate statement: four pages and its annex, no sheet in use", {{60839, 0, "90"}},
+         {{60841, 0, "1"}, {60802, 0, "青色申告決算書(不動産所得用)"}, {60803, 0, "90"},
+          {60805, 0, "青色申告決算書(不動産所得用)"}, {60806, 0, "90"}, {60809, 0, "１ページ (控用)"},
+          {60809, 3, "４ページ (控用)"}, {60810, 3, "40"}, {60811, 3, "10"}, {60808, 3, "TRUE"},
+          {60809, 4, "付表(国外中古建物の特例)"}, {60810, 4, "10"}, {60811, 4, "500"}, {60809, 5, kNoRow}},
+         {{{{60826, 0, "4"}, {60826, 1, "5"}, {60823, 5, "機械"}},  // the sheet shows detail rows 4 and 5; row 5 used
+           {{60860, 0, "1"}, {60809, 5, "減価償却費の計算(別紙)"}, {60810, 5, "10"}, {60811, 5, "130"},
+            {60809, 6, kNoRow}}},
+          {{{60836, 0, "0"}, {60832, 0, "10"}},  // the rental sheet in use too
+           {{60809, 6, "不動産所得の収入の内訳(別紙)"}, {60811, 6, "300"}}}}},
+        {__LINE__, "the white real-estate statement: two pages", {{60839, 0, "130"}},
+         {{60841, 0, "1"}, {60809, 1, "２ページ (控用)"}, {60810, 1, "20"}, {60809, 2, kNoRow}}},
+        {__LINE__, "a kind without a title lists nothing", {{60839, 0, "999"}},
+         {{60841, 0, "0"}, {60802, 0, kNoRow}, {60809, 0, kNoRow}}},
+    });
+    // clang-format on
+}
+
+TEST_F(KitPrintLists, TheLastUsedRowOfASeparateSheet)
+{
+    // The sheet shows detail rows 2 to 4 (its source rows); the row found is
+    // counted from detail row 2.
+    const std::vector<RvCell> shows2to4 = {{60826, 0, "2"}, {60826, 1, "3"}, {60826, 2, "4"}};
+    // clang-format off
+    RunOn([this] { MakeDialog(); }, {
+        {__LINE__, "a sheet without rows", {{60822, 3, "1"}}, {{60860, 0, "-1"}}},
+        {__LINE__, "a changed input in the last row shown", Join({shows2to4, {{60822, 4, "1"}}}), {{60860, 0, "2"}}},
+        {__LINE__, "the last used row counts, not the first", Join({shows2to4, {{60823, 2, "a"}, {60823, 3, "b"}}}),
+         {{60860, 0, "1"}}},
+        {__LINE__, "only ignored and calculated members set, and a row before the sheet's first",
+         Join({shows2to4, {{60825, 4, "9"}, {60822, 1, "5"}}}), {{60860, 0, "-1"}}},
+        {__LINE__, "fewer detail rows than the sheet names: the search starts at the last detail row",
+         {{60826, 0, "2"}, {60826, 1, "9"}, {60822, 3, "5"}}, {{60860, 0, "1"}}},
+        {__LINE__, "the sheet starts beyond the detail rows", {{60826, 0, "7"}, {60822, 3, "5"}}, {{60860, 0, "-1"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(KitPrintLists, ThePageViewShowsTheChosenStatementsPages)
+{
+    // clang-format off
+    RunOn([this] { MakeDialog(); }, {
+        {__LINE__, "the first statement chosen", {{60839, 0, "90"}, {60850, 0, "0"}},
+         {{60853, 0, "１ページ (控用)"}, {60854, 3, "40"}, {60853, 4, "付表(国外中古建物の特例)"}, {60855, 4, "500"},
+          {60852, 0, "TRUE"}, {60853, 5, kNoRow}},
+         {{{{60850, 0, "1"}}, {{60853, 0, kNoRow}}},  // no such statement row: an empty view
+          {{{60850, 0, "0"}, {60839, 0, "130"}}, {{60853, 0, kNoRow}}}}},  // the lists rebuilt for another kind
+        {__LINE__, "a statement kind without a page list", {{60839, 0, "130"}, {60850, 0, "0"}},
+         {{60853, 0, kNoRow}}},
+    });
+    // clang-format on
+}
+
+// --- the medical-practice attachments ---------------------------------------------------------------------
+// The expenses 60901, the amount taken out 60902 and the amount added 60903;
+// the ratio method 60904 (position 0 days, 1 revenue) and the shares of both
+// methods 60905, 60906. The share 60910 for the expenses and their free-care
+// part 60911 (input or calculated); a salary 60907 with its share 60913 and
+// part 60912. The fees 60920, the total revenue 60921, the bracket's rate
+// 60922 and addition 60923, and the deemed expenses 60924.
+
+RV_ITEM(CTestShare, CRvRatioShare<CIDCalcNumber>, 60910, (60901, 60904, 60905, 60906), 60901, 60904, 60905, 60906);
+RV_ITEM(CTestFreeCare, CRvShareOfAmount<CIDInputCalcNumber>, 60911, (60901, 60902, 60910, 60903), 60901, 60902, 60910,
+        60903);
+RV_ITEM(CTestSalaryShare, CRvRatioShare<CIDCalcNumber>, 60913, (60907, 60904, 60905, 60906), 60907, 60904, 60905,
+        60906);
+RV_ITEM(CTestSalaryPart, CRvShareOfAmount<CIDCalcNumber>, 60912, (60907, 60913), 60907, -1, 60913, -1);
+RV_ITEM(CTestRate, CRvHelper<CIDCalcNumber>, 60922, (60920), RvxGetIryouTokureiRitu, 60920);
+RV_ITEM(CTestAddition, CRvHelper<CIDCalcNumber>, 60923, (60920), RvxGetIryouTokureiKasangaku, 60920);
+RV_ITEM(CTestDeemed, CRvDeemedExpenses<CIDInputCalcNumber>, 60924, (60920, 60921, 60922, 60923), 60920, 60921, 60922,
+        60923);
+
+TEST_F(KitControls, TheFreeCareShareAndTheDeemedExpensesOfTheFees)
+{
+    auto make = [this] {
+        for (int id : {60901, 60902, 60903, 60904, 60905, 60906, 60907, 60920, 60921})
+            Input(id, kAmount);
+        Keep(new CTestShare);
+        Keep(new CTestFreeCare);
+        Keep(new CTestSalaryShare);
+        Keep(new CTestSalaryPart);
+        Keep(new CTestRate);
+        Keep(new CTestAddition);
+        Keep(new CTestDeemed);
+    };
+    const std::vector<RvCell> shares = {{60905, 0, "10"}, {60906, 0, "12.34"}};
+    // clang-format off
+    RunOn(make, {
+        {__LINE__, "days method: 12,000,000 less 1,000,000 at 10 % plus 300,000",
+         Join({shares, {{60904, 0, "0"}, {60901, 0, "12000000"}, {60902, 0, "1000000"}, {60903, 0, "300000"}}}),
+         {{60910, 0, "10"}, {60911, 0, "1400000"}},
+         {{{{60911, 0, "900000", IDC_IC_INPUT}, {60902, 0, "0"}}, {{60911, 0, "900000"}}}}},
+        {__LINE__, "revenue method: a share with decimals rounds up",
+         Join({shares, {{60904, 0, "1"}, {60907, 0, "1000001"}}}), {{60913, 0, "12.34"}, {60912, 0, "123401"}}},
+        {__LINE__, "no ratio method counts as the revenue method", Join({shares, {{60907, 0, "100"}}}),
+         {{60913, 0, "12.34"}, {60912, 0, "13"}}},
+        {__LINE__, "no expenses: no share; the added amount alone",
+         Join({shares, {{60904, 0, "0"}, {60903, 0, "300000"}}}), {{60910, 0, RV_NULL}, {60911, 0, "300000"},
+          {60912, 0, RV_NULL}}},
+        {__LINE__, "nothing at all", {}, {{60911, 0, RV_NULL}, {60924, 0, RV_NULL}, {60922, 0, RV_NULL}}},
+        {__LINE__, "fees 50,000,000 and revenue 70,000,000: the limits pass",
+         {{60920, 0, "50000000"}, {60921, 0, "70000000"}}, {{60922, 0, "57"}, {60923, 0, "4900000"},
+          {60924, 0, "33400000"}}},
+        {__LINE__, "fees above 50,000,000", {{60920, 0, "50000001"}}, {{60924, 0, RV_NULL}}},
+        {__LINE__, "revenue above 70,000,000", {{60920, 0, "10000000"}, {60921, 0, "70000001"}},
+         {{60924, 0, RV_NULL}}},
+        {__LINE__, "25,000,000 takes the lower bracket", {{60920, 0, "25000000"}},
+         {{60922, 0, "72"}, {60923, 0, RV_NULL}, {60924, 0, "18000000"}}},
+        {__LINE__, "25,000,001: 70 % and 500,000, rounded up", {{60920, 0, "25000001"}}, {{60924, 0, "18000001"}}},
+        {__LINE__, "12,345,678 at 72 % rounds up", {{60920, 0, "12345678"}}, {{60924, 0, "8888889"}}},
+        {__LINE__, "negative fees: no rate, the expenses 0", {{60920, 0, "-5"}}, {{60922, 0, RV_NULL},
+          {60924, 0, "0"}}},
+    });
+    // clang-format on
 }
 
 }  // namespace
