@@ -313,7 +313,13 @@ private:
         static const char* const kRules[] = {"CRvItemBase", "CRvCalc", "CRvInput", "CRvConst", "CRvCopy",
                                              "CRvGatedCopy", "CRvFormat", "CRvChain", "CRvByLabel", "CRvListText",
                                              "CRvFlagOf", "CRvETaxText", "CRvETaxTooLong", "CRvByCode", "CRvCap",
-                                             "CRvHelper"};
+                                             "CRvHelper",
+                                             // the page controls (RvKitControls.h)
+                                             "CRvFamilyList", "CRvFamilyLine", "CRvPageLines", "CRvSheetRows",
+                                             "CRvRowsNotKept", "CRvOrdinarySum", "CRvLineMark", "CRvCheckMark",
+                                             "CRvPageCount", "CRvPageNumber", "CRvClearList", "CRvClosingDate",
+                                             "CRvPageListViewCtrl", "CRvRatioShare", "CRvShareOfAmount",
+                                             "CRvDeemedExpenses"};
         if (base == "CRvGroup") {
             shape = {"none", true, false};
             return true;

@@ -382,15 +382,29 @@ protected:
 
 // The value a helper function gives for an argument and the own row (the
 // depreciation functions take the row kind and the row).
+// The argument of a helper: a number as it stands, or an item ID
+// (RvItemArg(id)), which an offset copy moves.
+struct RvHelperArg {
+    constexpr RvHelperArg(int value) : value(value) {}
+    int value;
+    bool isId = false;
+};
+constexpr RvHelperArg RvItemArg(int id)
+{
+    RvHelperArg a(id);
+    a.isId = true;
+    return a;
+}
+
 template <class B>
 class CRvHelper : public CRvItemBase<B> {
 public:
     CRvHelper(const CRvIdMap& map, int id, const int* reads, CCmxIsValueBCD (*amount)(int argument, int row),
-              int argument, RvIC ic = {});
+              RvHelperArg argument, RvIC ic = {});
     CRvHelper(const CRvIdMap& map, int id, const int* reads, CCmxIsValueString (*text)(int argument, int row),
-              int argument, RvIC ic = {});
+              RvHelperArg argument, RvIC ic = {});
     CRvHelper(const CRvIdMap& map, int id, const int* reads, CCmxIsValueBOOL (*flag)(int argument, int row),
-              int argument, RvIC ic = {});
+              RvHelperArg argument, RvIC ic = {});
 
 protected:
     int Calc() override;

@@ -408,24 +408,24 @@ int CRvETaxTooLong<B>::Calc()
 
 template <class B>
 CRvHelper<B>::CRvHelper(const CRvIdMap& map, int id, const int* reads, CCmxIsValueBCD (*amount)(int, int),
-                        int argument, RvIC ic)
-    : CRvItemBase<B>(map, ic), m_Amount(amount), m_Argument(argument)
+                        RvHelperArg argument, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_Amount(amount), m_Argument(argument.isId ? map(argument.value) : argument.value)
 {
     this->Register(id, reads);
 }
 
 template <class B>
 CRvHelper<B>::CRvHelper(const CRvIdMap& map, int id, const int* reads, CCmxIsValueString (*text)(int, int),
-                        int argument, RvIC ic)
-    : CRvItemBase<B>(map, ic), m_Text(text), m_Argument(argument)
+                        RvHelperArg argument, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_Text(text), m_Argument(argument.isId ? map(argument.value) : argument.value)
 {
     this->Register(id, reads);
 }
 
 template <class B>
 CRvHelper<B>::CRvHelper(const CRvIdMap& map, int id, const int* reads, CCmxIsValueBOOL (*flag)(int, int),
-                        int argument, RvIC ic)
-    : CRvItemBase<B>(map, ic), m_Flag(flag), m_Argument(argument)
+                        RvHelperArg argument, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_Flag(flag), m_Argument(argument.isId ? map(argument.value) : argument.value)
 {
     this->Register(id, reads);
 }

@@ -270,6 +270,8 @@ RV_OFFSET_COPY(Test, CTestCopy_, CTestCopyS_, RV_SHIFT(60200, 60299, 1000) RV_SH
 
 RV_ITEM(CTestCopy_Sum, CRvChain<CIDCalcNumber>, 60210, (60201, 60202, 60250, 60500), "++++");
 RV_ITEM(CTestCopy_Print, CRvGatedCopy<CIDCalcNumber>, 60211, (60300, 60210));
+CCmxIsValueBCD AmountOfItem(int id, int) { return CIDObject::zGetBCDValue(id, 0); }
+RV_ITEM(CTestCopy_Helper, CRvHelper<CIDCalcNumber>, 60212, (60201), AmountOfItem, RvItemArg(60201));
 
 // The classes of the copy, as the build writes them into a family's items file.
 class CTestCopyS_Sum : public CTestCopy_Sum {
@@ -281,6 +283,11 @@ class CTestCopyS_Print : public CTestCopy_Print {
 public:
     static constexpr int kId = 61211;
     CTestCopyS_Print() : CTestCopy_Print(kRvMap_Test) {}
+};
+class CTestCopyS_Helper : public CTestCopy_Helper {
+public:
+    static constexpr int kId = 61212;
+    CTestCopyS_Helper() : CTestCopy_Helper(kRvMap_Test) {}
 };
 
 TEST_F(KitRules, AnOffsetCopyRegistersTheSameRulesUnderMovedIds)
@@ -299,12 +306,15 @@ TEST_F(KitRules, AnOffsetCopyRegistersTheSameRulesUnderMovedIds)
         Keep(new CTestCopy_Print);
         Keep(new CTestCopyS_Sum);
         Keep(new CTestCopyS_Print);
+        Keep(new CTestCopy_Helper);
+        Keep(new CTestCopyS_Helper);
     };
     RunOn(make, {
         {__LINE__, "both copies side by side, each over its own items",
          {{60201, 0, "1"}, {60202, 0, "2"}, {61201, 0, "10"}, {61202, 0, "20"}, {60250, 0, "100"}, {60251, 0, "1000"},
           {60500, 0, "5"}, {60310, 0, "TRUE"}},
-         {{60210, 0, "108"}, {61210, 0, "1035"}, {60211, 0, RV_NULL}, {61211, 0, "1035"}}},
+         {{60210, 0, "108"}, {61210, 0, "1035"}, {60211, 0, RV_NULL}, {61211, 0, "1035"},
+          {60212, 0, "1"}, {61212, 0, "10"}}},  // a helper's item argument moves too
     });
     // The copy registered its own read list, moved.
     CIDObject* copy = CIDObject::zGetIDObject(61210, 0);
