@@ -7,6 +7,7 @@
 #include "DataModel/helpers/records/RvCustomMode.h"
 #include "DataModel/helpers/choices/RvNamedText.h"
 #include "fields/IDObject.h"
+#include "platform/ui/UiHost.h"
 
 namespace {
 
@@ -173,6 +174,7 @@ int CRvDataModelCtrl::CreateOpenData(long dataKey)
     }
     SetWindowCaption(RvDxGetNamedText("CD1040_IDD_ORLITH_PROCESSING_MSG2_002", "開く"));
     SetMessageString("");
+    const CUiWaitCursor wait;  // until the load returns or throws
     SetRange(0, 1000);
     SetPos(0);
     DBOpen();
