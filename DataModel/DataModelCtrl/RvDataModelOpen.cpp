@@ -9,6 +9,7 @@
 #include "DataModel/helpers/choices/RvNamedText.h"
 #include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
+#include "platform/ui/UiHost.h"
 
 namespace {
 
@@ -164,6 +165,7 @@ int CRvDataModelCtrl::CreateOpenData(long dataKey)
     }
     SetWindowCaption(RvDxGetNamedText("CD1040_IDD_ORLITH_PROCESSING_MSG2_002", "開く"));
     SetMessageString("");
+    const CUiWaitCursor wait;  // until the load returns or throws
     SetRange(0, 1000);
     SetPos(0);
     DBOpen();

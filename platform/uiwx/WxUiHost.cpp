@@ -10,6 +10,7 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <vector>
@@ -135,4 +136,21 @@ unsigned CUiWxHost::ShowMessageBox(const UiMessageBoxRequest& request)
     CUiWxMessageDialog box(parent, request);
     UiWxAttachToOwner(&box);
     return static_cast<unsigned>(box.ShowModal());
+}
+
+void CUiWxHost::BeginWaitCursor()
+{
+    if (!UiWxIsRunning())
+        return;
+    wxBeginBusyCursor();
+    ++m_busy;
+}
+
+void CUiWxHost::EndWaitCursor()
+{
+    if (m_busy == 0)
+        return;
+    --m_busy;
+    if (UiWxIsRunning())
+        wxEndBusyCursor();
 }

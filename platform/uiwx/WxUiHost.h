@@ -23,4 +23,11 @@ public:
     // Shows the box modally and gives the button pressed; 0 when the toolkit
     // does not run or the style has no valid button set.
     unsigned ShowMessageBox(const UiMessageBoxRequest& request) override;
+    // The toolkit's busy cursor over every window; nothing when the toolkit
+    // does not run.
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+
+private:
+    int m_busy = 0;  // the busy cursors this host began and has not ended
 };

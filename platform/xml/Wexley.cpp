@@ -49,7 +49,9 @@ struct CWexleyDocument1::Impl {
 
 namespace {
 
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration;
+// An element text made only of blanks (" ") is a value and is kept as it
+// stands; blanks between elements (indentation) are not texts.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
 
 CString ToCString(const char* s) { return CString(s ? s : ""); }
 

@@ -68,6 +68,8 @@ public:
     int SetUpObject(int id) override
     {
         asked.push_back(id);
+        if (id == 1923 && waitHost)
+            waitDuringLoad = waitHost->WaitCursorDepth();
         if (id == 1923 && !failCode.empty())
             ExpThrow(new CBrelDataModelException(__FILE__, __LINE__, failCode.c_str(), "test failure"));
         if (id == 1926) {
@@ -80,6 +82,8 @@ public:
     std::vector<int> asked;
     std::string failCode;
     int calcCount = 0;
+    const CUiScriptedHost* waitHost = nullptr;  // its wait cursor is noted while 1923 is made
+    int waitDuringLoad = -1;
 };
 
 const char* const kRecordGroups[] = {"CommonData", "CommonData2",  "FixData",     "SheetSelData",
@@ -329,6 +333,60 @@ TEST_F(Controller, Progress)
     EXPECT_EQ(window->GetProgressControl()->GetPos(), 1000);
     EXPECT_EQ(window->GetProgressControl()->GetHigh(), 1000);
     shown.DestroyAll();
+}
+
+// Opening and writing show the wait cursor while they work and end it on
+// every way out; the silent forms show none.
+TEST_F(Controller, OpeningAndWritingShowTheWaitCursor)
+{
+    const long key = StoreRecord("K001", "1");
+    struct Case {
+        int line;
+        const char* failCode;  // "" for none
+        long key;
+        int result;      // -1: the exception passes to the caller
+        int duringLoad;  // the cursor's depth while the sheet's item is made; -1 when it is not made
+    } cases[] = {
+        {__LINE__, "", key, 1, 1},
+        {__LINE__, "", 999, 0, -1},  // no such record
+        {__LINE__, "ESA010", key, 0, 1},
+        {__LINE__, "ESD010", key, -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        CUiScriptedHost host;
+        UiSetHost(&host);
+        {
+            TestCtrl ctrl(1, catalogue);
+            ctrl.failCode = c.failCode;
+            ctrl.waitHost = &host;
+            ctrl.DBInitialize(folder.path.c_str(), "bop1");
+            int result = -1;
+            try {
+                result = ctrl.CreateOpenData(c.key);
+            } catch (CBrelDataModelException* e) {
+                e->Delete();
+            }
+            EXPECT_EQ(result, c.result);
+            EXPECT_EQ(ctrl.waitDuringLoad, c.duringLoad);
+            EXPECT_EQ(host.WaitCursorsBegun(), 1);
+            EXPECT_EQ(host.WaitCursorDepth(), 0);
+            if (result == 1) {
+                EXPECT_EQ(1, ctrl.WriteAll(0)) << LastMessage();
+                EXPECT_EQ(host.WaitCursorsBegun(), 2);
+                EXPECT_EQ(host.WaitCursorDepth(), 0);
+                EXPECT_EQ(1, ctrl.WriteAll_Silent(0)) << LastMessage();
+                ctrl.DestroyAll();
+                ctrl.waitDuringLoad = -1;
+                EXPECT_EQ(1, ctrl.CreateOpenData_Silent(c.key));
+                EXPECT_EQ(ctrl.waitDuringLoad, 0);
+                EXPECT_EQ(host.WaitCursorsBegun(), 2);
+                ctrl.DestroyAll();
+            }
+        }
+        UiSetHost(nullptr);
+        CIDObject::zInitializeIDObject();
+    }
 }
 
 TEST_F(Controller, BatchModeKeepsCommonData)

@@ -139,6 +139,41 @@ TEST_F(XmlFiles, BuildsSavesAndReadsBackTheSameBytes)
     EXPECT_EQ(r2->IsTagExist("Empty", 0), 1);
 }
 
+// A text made only of blanks is a value: it is read, written and read back as
+// it stands. Blanks between elements are no text of their parent.
+TEST_F(XmlFiles, BlankTextsAreKeptAsTheyStand)
+{
+    struct Case {
+        int line;
+        std::string text;
+    } cases[] = {
+        {__LINE__, " "}, {__LINE__, "  "}, {__LINE__, "\t"}, {__LINE__, " \t "}, {__LINE__, " x "}, {__LINE__, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_EQ(doc->LoadText(("<R>\n  <V>" + c.text + "</V>\n  <W/>\n</R>\n").c_str()), 1);
+        CLPComm<CWexleyTag1> root, v;
+        ASSERT_EQ(doc->GetRootTag(root), 1);
+        EXPECT_EQ(std::string(root->GetTagValue("V", 0)), c.text);
+        EXPECT_EQ(std::string(root->GetValue()), "");  // the indentation is no text
+        EXPECT_EQ(root->GetTagCount(nullptr), 2);
+
+        // Built, saved and read again.
+        CLPComm<CWexleyDocument1> built, again;
+        ASSERT_EQ(WexleyCreateDocument(built), 1);
+        ASSERT_EQ(built->CreateRootTag("R", root), 1);
+        ASSERT_EQ(root->AddTag("V", c.text.c_str(), v), 1);
+        ASSERT_EQ(root->AddTag("W", v), 1);
+        const std::string path = PathOf("blank.xml");
+        ASSERT_EQ(built->SaveFile(path.c_str()), 1);
+        ASSERT_EQ(WexleyCreateDocument(again), 1);
+        ASSERT_EQ(again->LoadFile(path.c_str()), 1);
+        ASSERT_EQ(again->GetRootTag(root), 1);
+        EXPECT_EQ(std::string(root->GetTagValue("V", 0)), c.text) << Read(path);
+        EXPECT_EQ(std::string(root->GetValue()), "");
+    }
+}
+
 TEST(XmlReferences, ElementsKeepTheirDocumentAliveAndCountReferences)
 {
     CWexleyDocument1* raw = nullptr;
