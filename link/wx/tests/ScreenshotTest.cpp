@@ -1,6 +1,7 @@
 // The screenshot of the display: a PNG file that a decoder accepts (every
 // chunk's CRC, the zlib stream of stored blocks with its Adler-32), of the
 // screen's size, with the pixels where they are on the screen.
+#include "link/wx/tests/WxTestKit.h"
 #include "platform/uiwx/WxScreenshot.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <X11/Xutil.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -150,9 +150,7 @@ TEST(Screenshot, WritesTheScreenWithAWindowOfKnownColour)
     XSync(display, False);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
-    const char* artifacts = std::getenv("VANTA_ARTIFACTS");
-    const std::filesystem::path dir = artifacts ? artifacts : std::filesystem::temp_directory_path().string();
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = WxTestArtifacts();
     const std::filesystem::path path = dir / "screenshot-test.png";
     ASSERT_TRUE(UiSaveScreenshot(path.c_str()));
     EXPECT_FALSE(UiSaveScreenshot((dir / "no-such-folder" / "a.png").c_str()));
