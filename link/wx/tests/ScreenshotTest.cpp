@@ -1,5 +1,6 @@
 // The screenshot of the display: a compressed PNG file of the screen's size,
 // with the pixels where they are on the screen, written whole or not at all.
+#include "link/wx/tests/WxTestKit.h"
 #include "platform/uiwx/WxScreenshot.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <X11/Xutil.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -41,9 +41,7 @@ TEST(Screenshot, WritesTheScreenWithAWindowOfKnownColour)
     XSync(display, False);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
-    const char* artifacts = std::getenv("VANTA_ARTIFACTS");
-    const std::filesystem::path dir = artifacts ? artifacts : std::filesystem::temp_directory_path().string();
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = WxTestArtifacts();
     const std::filesystem::path path = dir / "screenshot-test.png";
     ASSERT_TRUE(UiSaveScreenshot(path.c_str()));
     EXPECT_FALSE(UiSaveScreenshot((dir / "no-such-folder" / "a.png").c_str()));
