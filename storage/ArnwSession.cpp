@@ -173,9 +173,11 @@ void CArnwSession1::Close()
 {
     if (!m_db)
         return;
-    if (m_depth > 0)
+    if (m_depth > 0 || m_readTransaction)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     m_depth = 0;
+    m_readDepth = 0;
+    m_readTransaction = false;
     m_doomed = false;
     m_statements.clear();
     sqlite3_close(m_db);
@@ -226,10 +228,44 @@ bool CArnwSession1::Execute(const std::string& sql, const std::vector<CArnwValue
     return true;
 }
 
+bool CArnwSession1::BeginRead()
+{
+    if (!m_db)
+        return DB_FAIL(kModule, "no open database to read from", DbCode::kNotOpen);
+    if (m_readDepth == 0 && m_depth == 0) {
+        // A deferred transaction takes its snapshot at its first read: read
+        // at once, so that the snapshot is the state of now.
+        if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return EngineFail("begin", "a read transaction");
+        if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const int failed = EngineFail("read", "the schema");
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return failed;
+        }
+        m_readTransaction = true;
+    }
+    ++m_readDepth;
+    return true;
+}
+
+bool CArnwSession1::EndRead()
+{
+    if (!m_db || m_readDepth == 0)
+        return DB_FAIL(kModule, "the end of a read that did not begin", DbCode::kUsage);
+    if (--m_readDepth == 0 && m_readTransaction) {
+        m_readTransaction = false;
+        // Nothing was written: ending the transaction only lets the snapshot go.
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return true;
+}
+
 bool CArnwSession1::Begin()
 {
     if (!m_db)
         return DB_FAIL(kModule, "no open database to begin a transaction on", DbCode::kNotOpen);
+    if (m_readTransaction)
+        return DB_FAIL(kModule, "a write cannot begin inside a read of one snapshot", DbCode::kUsage);
     if (m_depth == 0) {
         if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
             return EngineFail("begin", "a transaction");

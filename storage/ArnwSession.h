@@ -144,6 +144,17 @@ public:
     bool Commit();
     bool Rollback();
     int TransactionDepth() const { return m_depth; }
+
+    // A read of one snapshot: every statement between BeginRead and EndRead
+    // sees the database as one committed state, whatever other sessions
+    // commit meanwhile (SQLite: a deferred transaction whose first read fixes
+    // the snapshot; PostgreSQL: REPEATABLE READ, READ ONLY). Reads nest, and
+    // inside a write transaction they are that transaction's. A write cannot
+    // begin inside a read of one snapshot (refused, "ESA050"): it would see
+    // the old snapshot or break it.
+    bool BeginRead();
+    bool EndRead();
+    int ReadDepth() const { return m_readDepth; }
     // Marks the open transaction as failed.
     void Doom()
     {
@@ -187,6 +198,8 @@ private:
     sqlite3* m_db = nullptr;
     std::string m_file;
     int m_depth = 0;
+    int m_readDepth = 0;
+    bool m_readTransaction = false;  // the outermost read began a transaction of its own
     bool m_doomed = false;
     bool m_keyed = true;
     unsigned long m_serial = 0;

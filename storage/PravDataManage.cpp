@@ -20,6 +20,7 @@ const char* const kModule = "Pravoc";
 // The fixed columns of the data-management table.
 const char* const kCreated = "VqCreated";
 const char* const kUpdated = "VqUpdated";
+const char* const kRevision = "VqRevision";
 const char* const kPassword = "VqPassword";
 const char* const kCompletion = "CompletionFlag";
 const char* const kComment = "Comment";
@@ -263,7 +264,13 @@ int CPravDatabase::EnsureTables()
     CArnwSession1& s = *m_session.Get();
     const std::string dm = PravDataManageTable(m_product);
     const std::string log = PravAccessLogTable(m_product);
-    if (s.TableExists("VqMeta") && s.TableExists(dm) && s.TableExists(log))
+    auto hasRevision = [&] {
+        for (const std::string& c : s.TableColumns(dm))
+            if (c == kRevision)
+                return true;
+        return false;
+    };
+    if (s.TableExists("VqMeta") && s.TableExists(dm) && s.TableExists(log) && hasRevision())
         return 1;
     if (!s.Begin())
         return 0;
@@ -276,6 +283,10 @@ int CPravDatabase::EnsureTables()
          s.Execute("CREATE TABLE IF NOT EXISTS " + Q(log) + " (\"VqLogID\" INTEGER PRIMARY KEY, \"LogTime\" TEXT, " +
                    "\"LogKind\" INTEGER, " + Q(kPravDataKeyColumn) + " INTEGER, \"Operation\" TEXT, " +
                    "\"Detail\" TEXT, \"KeyText\" TEXT, \"UserName\" TEXT)");
+    // The revision counts the writes of a record, so that a writer knows
+    // whether the record is still as it read it.
+    if (ok && !hasRevision())
+        ok = s.Execute("ALTER TABLE " + Q(dm) + " ADD COLUMN " + Q(kRevision) + " INTEGER");
     if (!ok) {
         s.Rollback();
         return 0;
@@ -553,11 +564,32 @@ int CPravDatabase::GetPasswordHash(long dataKey, CString& hash)
 
 int CPravDatabase::TouchSaved(long dataKey)
 {
-    return m_session->Execute("UPDATE " + Q(PravDataManageTable(m_product)) + " SET " + Q(kUpdated) + " = ? WHERE " +
+    return m_session->Execute("UPDATE " + Q(PravDataManageTable(m_product)) + " SET " + Q(kUpdated) + " = ?, " +
+                                  Q(kRevision) + " = COALESCE(" + Q(kRevision) + ", 0) + 1 WHERE " +
                                   Q(kPravDataKeyColumn) + " = ?",
                               {CArnwValue::Str(DbNowText()), CArnwValue::Int(dataKey)})
                ? 1
                : 0;
+}
+
+int CPravDatabase::GetRevision(long dataKey, long long& revision)
+{
+    revision = -1;
+    CArnwStatement* stmt = m_session->Prepare("SELECT " + Q(kRevision) + " FROM " + Q(PravDataManageTable(m_product)) +
+                                              " WHERE " + Q(kPravDataKeyColumn) + " = ?");
+    if (!stmt)
+        return 0;
+    stmt->Reset();
+    stmt->Bind(1, CArnwValue::Int(dataKey));
+    const CArnwStatement::StepResult r = stmt->Step();
+    if (r == CArnwStatement::Row)
+        revision = stmt->ColumnIsNull(0) ? 0 : stmt->ColumnInt(0);
+    stmt->Reset();
+    if (r == CArnwStatement::Error)
+        return 0;
+    if (r == CArnwStatement::Done)
+        return DB_FAIL(kModule, "there is no record with the data key " + KeyText(dataKey), DbCode::kDeleted);
+    return 1;
 }
 
 // --- data management -------------------------------------------------------------------

@@ -169,8 +169,11 @@ public:
     // The stored hash text (empty when none), never the password.
     int GetPasswordHash(long dataKey, CString& hash);
 
-    // Marks the record saved now.
+    // Marks the record saved now and counts its revision up by one.
     int TouchSaved(long dataKey);
+    // The record's revision: 0 for a record never written, one more at every
+    // write. 0 (ESD040) when there is no record.
+    int GetRevision(long dataKey, long long& revision);
 
     CArnwSession1* GetSession() const { return m_session.Get(); }
     const std::string& GetProduct() const { return m_product; }

@@ -263,3 +263,31 @@ TEST(StoredForms, TextsTravelAsUtf8)
     EXPECT_NE(std::string::npos, LastMessage().find("item 7"));
     EXPECT_FALSE(DbTextFromUtf8(U8(u8"\U0001F600"), back, "item 7"));
 }
+
+// Between BeginRead and EndRead every statement sees one committed state; a
+// write cannot begin inside it.
+TEST(Session, AReadOfOneSnapshotDoesNotSeeLaterCommits)
+{
+    TempFolder folder;
+    const std::string file = DbDatabaseFile(folder.path, "bop");
+    CArnwSession1 writer, reader;
+    ASSERT_TRUE(writer.Open(file, true)) << LastMessage();
+    ASSERT_TRUE(writer.Execute("CREATE TABLE \"T\" (\"V\" INTEGER)"));
+    ASSERT_TRUE(writer.Execute("INSERT INTO \"T\" (\"V\") VALUES (1)"));
+    ASSERT_TRUE(reader.Open(file, false)) << LastMessage();
+
+    ASSERT_TRUE(reader.BeginRead()) << LastMessage();
+    ASSERT_TRUE(writer.Execute("INSERT INTO \"T\" (\"V\") VALUES (2)"));  // after the snapshot began
+    EXPECT_EQ(1, Count(reader, "T"));
+    EXPECT_FALSE(reader.Begin());
+    EXPECT_EQ("ESA050", LastCode());
+    ASSERT_TRUE(reader.BeginRead());  // nested: the same snapshot
+    EXPECT_EQ(1, Count(reader, "T"));
+    ASSERT_TRUE(reader.EndRead());
+    EXPECT_EQ(1, Count(reader, "T"));
+    ASSERT_TRUE(reader.EndRead());
+    EXPECT_EQ(2, Count(reader, "T"));
+    EXPECT_FALSE(reader.EndRead());
+    EXPECT_TRUE(reader.Begin()) << LastMessage();
+    EXPECT_TRUE(reader.Commit());
+}
