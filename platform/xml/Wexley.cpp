@@ -1,5 +1,7 @@
 #include "platform/xml/Wexley.h"
 
+#include "platform/fs/FsFile.h"
+
 #include <pugixml.hpp>
 
 #include <cstdio>
@@ -269,7 +271,7 @@ int CWexleyDocument1::LoadBytes(const std::string& bytes, const std::string& fil
 int CWexleyDocument1::LoadFile(const char* path)
 {
     std::string file = path ? path : "";
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(FsNativePath(file), std::ios::binary);
     if (!in) {
         m_error = {file, 0, "the file can not be opened"};
         return 0;
@@ -300,20 +302,12 @@ int CWexleyDocument1::SaveFile(const char* path)
         return 0;
     }
     std::string bytes = Serialise(m_impl->Current());
-    std::string temp = file + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::remove(temp.c_str());
-            m_error = {file, 0, "the file can not be written"};
-            return 0;
-        }
-    }
-    if (std::rename(temp.c_str(), file.c_str()) != 0) {
-        std::remove(temp.c_str());
-        m_error = {file, 0, "the file can not be replaced"};
+    // Through a private temporary file beside the target (never a guessable
+    // name, never through a link), whole or not at all; the file system
+    // gets the path's UTF-8 form.
+    std::string why;
+    if (!FsReplaceFile(FsNativePath(file), bytes, FsNewFileMode::Public, &why)) {
+        m_error = {file, 0, "the file can not be written: " + why};
         return 0;
     }
     m_error = {};

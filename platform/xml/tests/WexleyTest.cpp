@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/xml/Wexley.h"
@@ -124,7 +125,7 @@ TEST_F(XmlFiles, BuildsSavesAndReadsBackTheSameBytes)
     std::string bytes = Read(path);
     EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u);
     EXPECT_NE(bytes.find(std::string("<名前")), std::string::npos);
-    EXPECT_FALSE(fs::exists(path + ".tmp" + std::to_string(::getpid())));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);  // no temporary file left
 
     CLPComm<CWexleyDocument1> other;
     ASSERT_EQ(WexleyCreateDocument(other), 1);
@@ -166,6 +167,38 @@ TEST(XmlReferences, ElementsKeepTheirDocumentAliveAndCountReferences)
         ASSERT_EQ(doc->LoadText("<X/>"), 1);
     }
     EXPECT_EQ(child->GetValue(), "text");  // the document lives on through the element
+}
+
+}  // namespace
+
+namespace {
+
+// Saving goes through a private temporary file: a link planted at a name
+// another user could guess is never written through, a file that is
+// replaced keeps its mode, and a CP932 file name reaches the disk as UTF-8
+// (read back by the same CP932 name).
+TEST_F(XmlFiles, SavingIsSafeInAFolderOthersCanWrite)
+{
+    CLPComm<CWexleyTag1> root;
+    ASSERT_EQ(doc->CreateRootTag("Root", root), 1);
+    const std::string victim = PathOf("victim"), path = PathOf("out.XML");
+    Write(victim, "precious");
+    ASSERT_EQ(0, ::symlink(victim.c_str(), (path + ".tmp" + std::to_string(::getpid())).c_str()));
+    Write(path, "old");
+    ASSERT_EQ(0, ::chmod(path.c_str(), 0600));
+    ASSERT_EQ(doc->SaveFile(path.c_str()), 1) << doc->GetLastError().Describe();
+    EXPECT_EQ(Read(victim), "precious");
+    EXPECT_NE(Read(path).find("<Root"), std::string::npos);
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(path.c_str(), &st));
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    const std::string cp932 = dir.string() + "/1001山田 太郎_令和6年分.XML";
+    ASSERT_EQ(doc->SaveFile(cp932.c_str()), 1) << doc->GetLastError().Describe();
+    EXPECT_TRUE(fs::exists(dir / fs::path(u8"1001山田 太郎_令和6年分.XML")));
+    CLPComm<CWexleyDocument1> back;
+    ASSERT_EQ(WexleyCreateDocument(back), 1);
+    EXPECT_EQ(back->LoadFile(cp932.c_str()), 1) << back->GetLastError().Describe();
 }
 
 }  // namespace
