@@ -7,6 +7,7 @@
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
 #include "fields/IDObject.h"
 
+#include <cstdio>
 #include <functional>
 #include <csignal>
 #include <set>
@@ -125,16 +126,20 @@ TEST_F(TwoPrograms, EditorsOfOneRecordNeverLoseAnUpdate)
             int added = 0;
             for (int tries = 0; added < kAdds && tries < 2000; ++tries) {
                 ctrl.DBInitialize(folder.path.c_str(), "bop1");
-                if (!ctrl.CreateOpenData(key))
+                if (!ctrl.CreateOpenData(key)) {
+                    std::fprintf(stderr, "open: %s\n", LastMessage().c_str());
                     return 2;
+                }
                 const CCmxIsValueBCD value = CIDObject::zGetBCDValue(1923, 0);
                 CIDObject::zSetBCDValue(1923, 0, value + CCmxIsValueBCD(1));
                 if (ctrl.WriteAll(0)) {
                     ++added;
                 } else {
                     const std::string code = CommCreateErrorInfo().code.GetString();
-                    if (code != "ESD011" && code != "ESD010")
+                    if (code != "ESD011" && code != "ESD010") {
+                        std::fprintf(stderr, "write: %s %s\n", code.c_str(), LastMessage().c_str());
                         return 3;
+                    }
                 }
                 ctrl.DestroyAll();
             }
