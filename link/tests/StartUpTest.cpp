@@ -107,7 +107,7 @@ protected:
         LinkedWindowSetPort(&windows);
         ChosenRecordParts parts(m_fixture->Folder(), m_key, m_program.string());
         CRvToKqApp app(parts);
-        const int code = app.Run(("123,1024,5," + Output().string()).c_str());
+        const int code = app.Run(("123,1024,5," + (m_output.empty() ? Output().string() : m_output)).c_str());
         LinkedWindowSetPort(nullptr);
         m_calls = windows.Calls();
         return code;
@@ -118,6 +118,7 @@ protected:
     fs::path m_program;
     std::unique_ptr<CRvFixtureServer> m_fixture;
     long m_key = 0;
+    std::string m_output;              // the output path (CP932) when not Output()
     std::vector<std::string> m_calls;  // the calling window's calls of the last run
     CUiScriptedHost m_host;
 };
@@ -128,6 +129,16 @@ TEST_F(LinkedStartUp, AWholeCatalogueExportsTheClient)
     ASSERT_EQ(0, Run(&whole));
     EXPECT_NE(std::string::npos, ReadAll(Output()).find("<KOMONSAKINAME>山田 太郎</KOMONSAKINAME>"));
     EXPECT_EQ(m_calls.back(), "post 123 1024 5 0");
+}
+
+// The output path comes in CP932 like every text; the file system gets its
+// UTF-8 form, the name every other program reads.
+TEST_F(LinkedStartUp, TheFileNameReachesTheDiskAsUtf8)
+{
+    const std::string whole = ReadAll(LinkCatalogueBesideProgram());
+    m_output = m_settings.Dir().string() + "/1001山田 太郎_令和6年分.XML";  // CP932 bytes
+    ASSERT_EQ(0, Run(&whole));
+    EXPECT_TRUE(fs::exists(m_settings.Dir() / fs::path(u8"1001山田 太郎_令和6年分.XML")));
 }
 
 // Missing, empty, cut at a line end or inside a line: code 2 and no file,
