@@ -1,6 +1,7 @@
 #include "platform/xml/Wexley.h"
 
 #include "platform/fs/FsFile.h"
+#include "platform/text/Convert.h"
 
 #include <pugixml.hpp>
 
@@ -68,6 +69,63 @@ int LineOf(const std::string& bytes, std::ptrdiff_t offset)
         if (bytes[i] == '\n')
             ++line;
     return line;
+}
+
+// The encoding the XML declaration names, in lower case; empty without one.
+std::string DeclaredEncoding(std::string_view bytes)
+{
+    if (bytes.substr(0, 5) != "<?xml")
+        return {};
+    const std::string_view decl = bytes.substr(0, bytes.find("?>"));
+    std::size_t at = decl.find("encoding");
+    if (at == std::string_view::npos)
+        return {};
+    at = decl.find_first_of("\"'", at);
+    if (at == std::string_view::npos)
+        return {};
+    const std::size_t end = decl.find(decl[at], at + 1);
+    std::string name(decl.substr(at + 1, end == std::string_view::npos ? 0 : end - at - 1));
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return name;
+}
+
+// The document's bytes as CP932, the form of every text inside the system:
+// a file in UTF-8 (a byte-order mark, or a declaration that says so) is
+// converted; a Shift_JIS file, or one without a declaration, is kept as it
+// is. False with the reason when it cannot be read so.
+bool ToCp932(const std::string& bytes, std::string& cp932, bool& converted, std::string& why, int& line)
+{
+    converted = false;
+    line = 0;
+    const bool bom = bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    const std::string_view body = std::string_view(bytes).substr(bom ? 3 : 0);
+    const std::string encoding = DeclaredEncoding(body);
+    if (bom || encoding == "utf-8" || encoding == "utf8") {
+        if (!encoding.empty() && encoding != "utf-8" && encoding != "utf8") {
+            why = "the file begins with a UTF-8 byte-order mark but declares the encoding " + encoding;
+            return false;
+        }
+        std::size_t offset = 0;
+        if (!Utf8ToCp932(body, cp932, &offset)) {
+            line = LineOf(std::string(body), static_cast<std::ptrdiff_t>(offset));
+            why =
+                "the file is in UTF-8 but holds a character that CP932 does not have (or bytes that are not "
+                "UTF-8)";
+            return false;
+        }
+        converted = true;
+        return true;
+    }
+    static const char* const kShiftJis[] = {"", "shift_jis", "shift-jis", "sjis", "cp932", "windows-31j", "ms_kanji"};
+    for (const char* name : kShiftJis)
+        if (encoding == name) {
+            cp932 = bytes;
+            return true;
+        }
+    why = "the file declares the encoding " + encoding + "; Shift_JIS and UTF-8 are read";
+    return false;
 }
 
 pugi::xml_node NthChild(pugi::xml_node parent, const char* name, int index)
@@ -252,13 +310,25 @@ int CWexleyDocument1::Initialize(int mode, int keep)
 int CWexleyDocument1::LoadBytes(const std::string& bytes, const std::string& file)
 {
     auto doc = std::make_unique<pugi::xml_document>();
-    // Read as UTF-8 without checking: pugixml then keeps every byte, which is
-    // what CP932 texts need.
-    pugi::xml_parse_result r = doc->load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8);
-    if (!r) {
-        m_error = {file, LineOf(bytes, r.offset), r.description()};
+    std::string cp932, why;
+    bool converted = false;
+    int badLine = 0;
+    if (!ToCp932(bytes, cp932, converted, why, badLine)) {
+        m_error = {file, badLine, why};
         return 0;
     }
+    // Read as UTF-8 without checking: pugixml then keeps every byte, which is
+    // what CP932 texts need.
+    pugi::xml_parse_result r = doc->load_buffer(cp932.data(), cp932.size(), kParseOptions, pugi::encoding_utf8);
+    if (!r) {
+        m_error = {file, LineOf(cp932, r.offset), r.description()};
+        return 0;
+    }
+    // The document now holds CP932, whatever the file declared.
+    if (converted)
+        for (pugi::xml_node n = doc->first_child(); n; n = n.next_sibling())
+            if (n.type() == pugi::node_declaration && n.attribute("encoding"))
+                n.attribute("encoding").set_value("Shift_JIS");
     if (!doc->document_element()) {
         m_error = {file, 0, "the document has no root element"};
         return 0;

@@ -202,3 +202,56 @@ TEST_F(XmlFiles, SavingIsSafeInAFolderOthersCanWrite)
 }
 
 }  // namespace
+
+namespace {
+
+std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// A file that says it is UTF-8 (its declaration or a byte-order mark) is read
+// as UTF-8 and held as CP932; a character CP932 has not is an error naming
+// the line, never a wrong text. Shift_JIS files keep their bytes.
+TEST_F(XmlFiles, TheDeclaredEncodingIsHonoured)
+{
+    const struct {
+        int line;
+        std::string bytes;
+        const char* value;  // the text of <B> as CP932; null when refused
+        int errorLine;
+        const char* words;
+    } cases[] = {
+        {__LINE__, U8(u8"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<A><B>山田 太郎</B></A>"), "山田 太郎", 0, ""},
+        {__LINE__, U8(u8"<?xml version='1.0' encoding='utf-8'?><A><B>令和</B></A>"), "令和", 0, ""},
+        {__LINE__, "\xEF\xBB\xBF" + U8(u8"<A><B>表</B></A>"), "表", 0, ""},
+        {__LINE__, std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><A><B>表</B></A>"), "表", 0, ""},
+        {__LINE__, std::string("<A><B>表</B></A>"), "表", 0, ""},
+        {__LINE__, U8(u8"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<A>\n<B>caf\u00e9 \U0001F600</B></A>"), nullptr, 3,
+         "CP932 does not have"},
+        {__LINE__, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><A><B>\x95\\</B></A>"), nullptr, 1,
+         "not UTF-8"},
+        {__LINE__, std::string("<?xml version=\"1.0\" encoding=\"EUC-JP\"?><A/>"), nullptr, 0, "euc-jp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string path = PathOf("in.xml");
+        Write(path, c.bytes);
+        CLPComm<CWexleyDocument1> in;
+        ASSERT_EQ(WexleyCreateDocument(in), 1);
+        ASSERT_EQ(in->Initialize(WEXLEY_INIT_EMPTY, WEXLEY_KEEP_BYTES), 1);
+        if (!c.value) {
+            EXPECT_EQ(in->LoadFile(path.c_str()), 0);
+            EXPECT_EQ(in->GetLastError().line, c.errorLine);
+            EXPECT_NE(in->GetLastError().Describe().find(c.words), std::string::npos) << in->GetLastError().Describe();
+            continue;
+        }
+        ASSERT_EQ(in->LoadFile(path.c_str()), 1) << in->GetLastError().Describe();
+        CLPComm<CWexleyTag1> root;
+        ASSERT_EQ(in->GetRootTag(root), 1);
+        EXPECT_EQ(std::string(root->GetTagValue("B", 0)), c.value);
+        // Held as CP932, it is saved as Shift_JIS.
+        ASSERT_EQ(in->SaveFile(PathOf("out.xml").c_str()), 1);
+        EXPECT_NE(Read(PathOf("out.xml")).find(std::string("<B>") + c.value), std::string::npos);
+        EXPECT_NE(Read(PathOf("out.xml")).find("Shift_JIS"), std::string::npos);
+    }
+}
+
+}  // namespace
