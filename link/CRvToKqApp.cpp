@@ -68,9 +68,12 @@ int CRvToKqApp::Run(const char* commandLine)
     // An invalid command line, or a calling window that does not exist, ends
     // the program at once: nothing shown, nothing posted.
     CRvKqCmdParams params;
-    bool mayRun = ParseCommandLine(commandLine, params, m_mode) == 1;
-    if (mayRun && m_mode == RvxLinkLinked && !windows.Exists(params.parentWnd))
+    m_refusal.clear();
+    bool mayRun = ParseCommandLine(commandLine, params, m_mode, &m_refusal) == 1;
+    if (mayRun && m_mode == RvxLinkLinked && !windows.Exists(params.parentWnd)) {
         mayRun = false;
+        m_refusal = "the calling window " + std::to_string(params.parentWnd) + " does not exist";
+    }
     if (!mayRun) {
         model.ComponentUninitialize();
         return -1;

@@ -259,6 +259,7 @@ TEST_F(RunTest, InvalidCommandLineOrMissingWindowEndsSilently)
         ScriptedParts parts;
         CRvToKqApp app(parts);
         EXPECT_EQ(app.Run(line), -1) << line;
+        EXPECT_FALSE(app.Refusal().empty()) << line;  // the program says why on its way out
         // Only the uninitialisation runs, without an initialisation before it.
         EXPECT_EQ(parts.log, Log{"uninit"}) << line;
         EXPECT_TRUE(m_windows.Calls().empty()) << line;
