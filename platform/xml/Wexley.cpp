@@ -38,6 +38,15 @@ int CWexleyObject::Release()
 
 struct CWexleyNodeHandle {
     pugi::xml_node node;
+    // Where the last lookup of a child by position ended: the index-th child
+    // element of cursorName (of any name when cursorAny). Child elements are
+    // only ever appended and never freed while the document lives, so a
+    // cursor stays right, and a walk over the children by rising index is
+    // linear rather than quadratic.
+    std::string cursorName;
+    bool cursorAny = false;
+    int cursorIndex = -1;
+    pugi::xml_node cursorNode;
 };
 
 // Documents replaced by a load or a new root stay alive with the document, so
@@ -144,6 +153,37 @@ pugi::xml_node NthChild(pugi::xml_node parent, const char* name, int index)
     return {};
 }
 
+// The same, starting from the handle's cursor when it lies at or before the
+// child asked for.
+pugi::xml_node NthChild(CWexleyNodeHandle& handle, const char* name, int index)
+{
+    if (index < 0)
+        return {};
+    const bool same = handle.cursorIndex >= 0 && handle.cursorIndex <= index &&
+                      (name == nullptr ? handle.cursorAny : !handle.cursorAny && handle.cursorName == name);
+    if (!same) {
+        pugi::xml_node c = NthChild(handle.node, name, 0);
+        if (!c)
+            return {};
+        handle.cursorAny = name == nullptr;
+        handle.cursorName = name ? name : "";
+        handle.cursorIndex = 0;
+        handle.cursorNode = c;
+    }
+    pugi::xml_node c = handle.cursorNode;
+    int i = handle.cursorIndex;
+    while (c && i < index) {
+        c = c.next_sibling();
+        if (c && c.type() == pugi::node_element && (name == nullptr || std::strcmp(c.name(), name) == 0))
+            ++i;
+    }
+    if (!c)
+        return {};
+    handle.cursorIndex = i;
+    handle.cursorNode = c;
+    return c;
+}
+
 // Writer that collects the saved bytes.
 struct StringWriter : pugi::xml_writer {
     std::string out;
@@ -179,7 +219,9 @@ struct CWexleyTagMaker {
     static CLPComm<CWexleyTag1> Make(CWexleyDocument1* doc, pugi::xml_node node)
     {
         CLPComm<CWexleyTag1> ref;
-        ref.Attach(new CWexleyTag1(doc, CWexleyNodeHandle{node}));
+        CWexleyNodeHandle handle;
+        handle.node = node;
+        ref.Attach(new CWexleyTag1(doc, handle));
         return ref;
     }
 };
@@ -213,7 +255,7 @@ int CWexleyTag1::GetTag(const char* name, int index, CLPComm<CWexleyTag1>& out) 
 {
     if (name == nullptr)
         return 0;
-    pugi::xml_node c = NthChild(m_node->node, name, index);
+    pugi::xml_node c = NthChild(*m_node, name, index);
     if (!c)
         return 0;
     out = MakeTag(m_document.Get(), c);
@@ -222,7 +264,7 @@ int CWexleyTag1::GetTag(const char* name, int index, CLPComm<CWexleyTag1>& out) 
 
 int CWexleyTag1::GetTag(int index, CLPComm<CWexleyTag1>& out) const
 {
-    pugi::xml_node c = NthChild(m_node->node, nullptr, index);
+    pugi::xml_node c = NthChild(*m_node, nullptr, index);
     if (!c)
         return 0;
     out = MakeTag(m_document.Get(), c);
@@ -240,14 +282,14 @@ int CWexleyTag1::GetTagCount(const char* name) const
 
 int CWexleyTag1::IsTagExist(const char* name, int index) const
 {
-    return name != nullptr && NthChild(m_node->node, name, index) ? 1 : 0;
+    return name != nullptr && NthChild(*m_node, name, index) ? 1 : 0;
 }
 
 CString CWexleyTag1::GetTagValue(const char* name, int index) const
 {
     if (name == nullptr)
         return CString();
-    return ToCString(NthChild(m_node->node, name, index).child_value());
+    return ToCString(NthChild(*m_node, name, index).child_value());
 }
 
 int CWexleyTag1::AddTag(const char* name, CLPComm<CWexleyTag1>& out)

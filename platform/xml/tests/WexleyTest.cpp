@@ -255,3 +255,37 @@ TEST_F(XmlFiles, TheDeclaredEncodingIsHonoured)
 }
 
 }  // namespace
+
+namespace {
+
+// Children by name and position, walked forwards, backwards, mixed with
+// other names and with children appended meanwhile, are always the right ones.
+TEST_F(XmlFiles, ChildrenByPositionStayRightAsTheyAreWalked)
+{
+    ASSERT_EQ(doc->LoadText("<T><L>0</L><X>x0</X><L>1</L><L>2</L><X>x1</X></T>"), 1);
+    CLPComm<CWexleyTag1> root, tag;
+    ASSERT_EQ(doc->GetRootTag(root), 1);
+    const struct {
+        int line;
+        const char* name;  // null: any name
+        int index;
+        const char* value;  // null: none
+    } steps[] = {
+        {__LINE__, "L", 0, "0"},      {__LINE__, "L", 2, "2"},     {__LINE__, "L", 1, "1"},
+        {__LINE__, "X", 1, "x1"},     {__LINE__, "L", 2, "2"},     {__LINE__, nullptr, 4, "x1"},
+        {__LINE__, nullptr, 1, "x0"}, {__LINE__, "L", 3, nullptr}, {__LINE__, "L", -1, nullptr},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.line);
+        const int found = s.name ? root->GetTag(s.name, s.index, tag) : root->GetTag(s.index, tag);
+        EXPECT_EQ(found, s.value ? 1 : 0);
+        if (s.value && found)
+            EXPECT_EQ(std::string(tag->GetValue()), s.value);
+    }
+    CLPComm<CWexleyTag1> added;
+    ASSERT_EQ(root->AddTag("L", "3", added), 1);
+    EXPECT_EQ(std::string(root->GetTagValue("L", 3)), "3");
+    EXPECT_EQ(std::string(root->GetTagValue("L", 0)), "0");
+}
+
+}  // namespace
