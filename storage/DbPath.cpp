@@ -88,11 +88,6 @@ std::string DbKeyFileOfId(const std::string& keyId) { return DbKeyFolder() + "/"
 
 std::string DbLegacyKeyFile(const std::string& databaseFile) { return databaseFile + ".key"; }
 
-std::string DbLockFile(const std::string& databaseFile, const std::string& product)
-{
-    return databaseFile + "." + product + ".lock";
-}
-
 std::string DbCommonFile(const std::string& server) { return DbJoin(server, "common.db"); }
 
 namespace {

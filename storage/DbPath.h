@@ -4,7 +4,8 @@
 //
 //   <server>/common.db            the common database (list of databases)
 //   <server>/<database>.db        a business-operator database
-//   <server>/<database>.db.<product>.lock   record locks of one product
+//
+// Record locks are bytes of the database file itself (PravDataManage.h).
 //
 // The layer makes the files of a server for their owner only (0600) and a
 // server folder it makes 0700. The key of a database's enciphered columns is
@@ -46,7 +47,6 @@ std::string DbKeyFileOfId(const std::string& keyId);
 bool DbIsKeyId(std::string_view keyId);
 // The key file a database of the older layout kept beside itself.
 std::string DbLegacyKeyFile(const std::string& databaseFile);
-std::string DbLockFile(const std::string& databaseFile, const std::string& product);
 std::string DbCommonFile(const std::string& server);
 
 // 1 when the folder exists, 0 when it does not, -1 when access is denied.

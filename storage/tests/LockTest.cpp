@@ -4,6 +4,7 @@
 #include "DbTestKit.h"
 
 #include <csignal>
+#include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -249,4 +250,24 @@ TEST_F(RecordLock, ASecondWriterIsToldAtOnceWhileTheFirstWrites)
     ASSERT_EQ(1, m->StartTransaction()) << LastMessage();
     EXPECT_EQ(1, m->GroupModelWrite("MainData"));
     EXPECT_EQ(1, m->Commit()) << LastMessage();
+}
+
+// A record lock is a byte of the database file itself: removing the other
+// files of the server folder (as a lock file once could be) frees no held
+// record.
+TEST_F(RecordLock, RemovingFilesBesideTheDatabaseFreesNoRecord)
+{
+    LockingChild child(folder.path, key);
+    ASSERT_TRUE(child.Locked());
+    const std::string file = DbDatabaseFile(folder.path, "bop1");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+        const std::string name = entry.path().string();
+        if (name != file && name != file + "-wal" && name != file + "-shm" && name != DbCommonFile(folder.path))
+            std::filesystem::remove(entry.path());
+    }
+    CGrauderPtr<CPravDataLock> lock;
+    EXPECT_EQ(0, db->Lock(key, lock.Out()));
+    EXPECT_EQ("ESD010", LastCode());
+    child.Kill();
+    ASSERT_EQ(1, db->Lock(key, lock.Out())) << LastMessage();
 }
