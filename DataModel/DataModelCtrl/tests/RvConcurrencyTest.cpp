@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <csignal>
+#include <fcntl.h>
 #include <set>
 #include <sys/wait.h>
 
@@ -59,10 +60,13 @@ protected:
 // and in two tables; every open of the reader sees one number everywhere.
 TEST_F(TwoPrograms, AnOpenedRecordIsOneSnapshotWhileAnotherProgramWrites)
 {
-    int ready[2];
+    int ready[2], stop[2];
     ASSERT_EQ(0, ::pipe(ready));
+    ASSERT_EQ(0, ::pipe(stop));
     const pid_t writer = Fork([&] {
         ::close(ready[0]);
+        ::close(stop[1]);
+        ::fcntl(stop[0], F_SETFL, O_NONBLOCK);
         CIDObject::zInitializeIDObject();
         CRvDataModelCtrl ctrl(0, catalogue.c_str());
         ctrl.DBInitialize(folder.path.c_str(), "bop1");
@@ -71,7 +75,9 @@ TEST_F(TwoPrograms, AnOpenedRecordIsOneSnapshotWhileAnotherProgramWrites)
         ctrl.SetDataKey(key);
         for (const char* g : {"CommonData", "CommonData2", "MainData"})
             ctrl.GroupModelCreate(g, 0);
-        for (int i = 1; i <= 400; ++i) {
+        // Writes until the reader has done its opens (the pipe's end).
+        char go;
+        for (int i = 1; i <= 100000 && ::read(stop[0], &go, 1) < 0; ++i) {
             const std::string n = std::to_string(i);
             CIDObject::zSetStringValue(2, 0, ctrltest::Text(n.c_str()));
             CIDObject::zSetArraySize(260, 1);
@@ -86,6 +92,7 @@ TEST_F(TwoPrograms, AnOpenedRecordIsOneSnapshotWhileAnotherProgramWrites)
         return 0;
     });
     ::close(ready[1]);
+    ::close(stop[0]);
     char r;
     ASSERT_EQ(1, ::read(ready[0], &r, 1));
     ::close(ready[0]);
@@ -94,8 +101,7 @@ TEST_F(TwoPrograms, AnOpenedRecordIsOneSnapshotWhileAnotherProgramWrites)
     reader.DBInitialize(folder.path.c_str(), "bop1");
     int opens = 0, mixed = 0;
     std::set<std::string> seen;
-    int status = 0;
-    for (; opens < 300 && ::waitpid(writer, &status, WNOHANG) == 0; ++opens) {
+    for (; opens < 25; ++opens) {
         ASSERT_EQ(1, reader.CreateOpenData(key)) << LastMessage();
         const std::string code = ReadText(2, 0);
         seen.insert(code);
@@ -103,10 +109,8 @@ TEST_F(TwoPrograms, AnOpenedRecordIsOneSnapshotWhileAnotherProgramWrites)
             ++mixed;
         reader.DestroyAll();
     }
-    if (opens == 300)
-        EXPECT_EQ(0, Wait(writer));
-    else
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::close(stop[1]);
+    EXPECT_EQ(0, Wait(writer));
     EXPECT_EQ(0, mixed) << "of " << opens << " opens";
     EXPECT_GT(seen.size(), 2u) << "the opens should fall among the writes";
 }
