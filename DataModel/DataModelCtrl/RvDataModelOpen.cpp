@@ -193,6 +193,18 @@ int CRvDataModelCtrl::OpenGroups(long dataKey, int withProgress)
             m_bProgressStarted = 0;
         }
     };
+    // Every read of the record, its record-list row and every table, sees
+    // one snapshot: a write of another program between two tables never
+    // mixes two versions of the record. The snapshot ends with the reads.
+    struct Snapshot {
+        CRvDataModelCtrl& ctrl;
+        explicit Snapshot(CRvDataModelCtrl& c) : ctrl(c)
+        {
+            if (ctrl.IsDBOpen())
+                ctrl.ReadBegin();
+        }
+        ~Snapshot() { ctrl.ReadEnd(); }
+    } snapshot(*this);
     try {
         CreateCommonData1();
         SetDataKey(dataKey);

@@ -50,14 +50,22 @@ int main(int argc, char** argv)
     const std::string source = argv[1];
     CItemCatalogue catalogue;
     std::string error;
-    if (!catalogue.LoadFile(source, source, &error)) {
+    if (!catalogue.LoadFile(source, source, &error, CatalogueForm::Fragment)) {
         std::cerr << error << "\n";
         return 1;
     }
     std::ifstream in(source, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    if (!WriteIfChanged(argv[2], text.str())) {
+    // The installed catalogue carries its closing line, so that the program
+    // knows a whole file from one cut short.
+    const std::string whole = CItemCatalogue::Seal(text.str());
+    CItemCatalogue check;
+    if (!check.LoadText(whole, argv[2], &error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    if (!WriteIfChanged(argv[2], whole)) {
         std::cerr << argv[2] << ": cannot write the installed catalogue\n";
         return 1;
     }

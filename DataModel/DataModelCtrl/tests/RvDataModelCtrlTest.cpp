@@ -499,15 +499,29 @@ TEST(IDConvDataPath, ProgramFolderAndFileName)
     }
 }
 
-// A missing item map: starting does not fail, every name lookup fails cleanly.
-TEST_F(Controller, MissingMap)
+// An item map that is missing or not whole is a start-up error naming the
+// file and the reason; no controller is left to open records without items.
+TEST_F(Controller, AMapThatIsNotWholeIsAStartUpError)
 {
-    ASSERT_EQ(1, DataModelComponentInitialize(0, folder.File("none.map").c_str()));
-    CRvDataModelCtrl* ctrl = GetDataModelCtrl();
-    EXPECT_EQ(ctrl->GetItemIDValue("VqDataKey"), -1);
-    EXPECT_TRUE(ctrl->GetItemIDString(232).IsEmpty());
-    EXPECT_EQ(ctrl->GetTableCount(), 514);
-    EXPECT_EQ(ctrl->GetGroupModelCount(), 198);
+    const std::string cut = folder.File("cut.map");
+    std::ofstream(cut, std::ios::binary) << kCatalogue;  // without its closing line
+    const struct {
+        int line;
+        std::string path;
+        const char* reason;
+    } cases[] = {{__LINE__, folder.File("none.map"), "No such file"}, {__LINE__, cut, "cut short"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_EQ(1, DataModelComponentInitialize(0, catalogue.c_str()));
+        EXPECT_EQ(0, DataModelComponentInitialize(0, c.path.c_str()));
+        EXPECT_EQ(nullptr, GetDataModelCtrl());
+        const CCommErrorInfo error = CommCreateErrorInfo();
+        EXPECT_STREQ("ESA040", error.code.GetString());
+        EXPECT_NE(std::string::npos, std::string(error.message.GetString()).find(c.path)) << error.message.GetString();
+        EXPECT_NE(std::string::npos, std::string(error.message.GetString()).find(c.reason))
+            << error.message.GetString();
+        EXPECT_EQ(1, DataModelComponentUninitialize());
+    }
 }
 
 TEST(DataManageInfo, TableAndOrder)
