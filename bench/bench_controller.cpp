@@ -126,6 +126,7 @@ Record& TheRecord()
             else
                 out << id << " RvBench_" << id << " amount 1 " << targets[id % targets.size()] << " 4\n";
         }
+        out << "end " << kItems << "\n";  // the closing line of a whole catalogue
         out.close();
 
         CVorrCommonDatabase common;

@@ -163,6 +163,7 @@ struct Setup {
                 << " " << (it.kind == Kind::IcAmount ? "ic" : "-") << "\n";
         }
         cat << "27155 VqDataKey amount 1 RvBenchHead -\n";
+        cat << "end " << items.size() + 1 << "\n";  // the closing line of a whole catalogue
         cat.close();
         CVorrCommonDatabase common;
         common.Open(folder.c_str(), 1);

@@ -26,7 +26,11 @@ function(vanta_test name)
     return()
   endif()
   vanta_test_program(${name} ${ARGN})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  # The keys of the databases that tests make go to a key folder of the
+  # build's own (VANTA_KEY_DIR), not the machine's, whatever settings folder
+  # a test points to.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys")
 endfunction()
 
 # vanta_xvfb_test(NAME SOURCES ... [DEPS ...])
@@ -42,5 +46,5 @@ function(vanta_xvfb_test name)
   add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES
     TIMEOUT 300
-    ENVIRONMENT "VANTA_ARTIFACTS=${CMAKE_BINARY_DIR}/artifacts;VANTA_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+    ENVIRONMENT "VANTA_ARTIFACTS=${CMAKE_BINARY_DIR}/artifacts;VANTA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys")
 endfunction()

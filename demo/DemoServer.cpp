@@ -9,6 +9,7 @@
 #include "platform/text/Convert.h"
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -294,6 +295,26 @@ bool VantaMakeDemoServer(const std::string& folder, std::string& error, const st
         error = "cannot make the folder " + server.string() + ": " + ec.message();
         return false;
     }
+    // The server's files hold the records: the folder is its owner's alone.
+    fs::permissions(server, fs::perms::owner_all, ec);
+    // The database's key lies in the machine settings folder: the demo's
+    // own settings folder, which moves with the demo folder (unless
+    // VANTA_KEY_DIR names a key folder of its own).
+    fs::create_directories(made / "settings", ec);
+    const char* before = std::getenv("VANTA_SETTINGS_DIR");
+    const std::string savedSettings = before ? before : "";
+    ::setenv("VANTA_SETTINGS_DIR", (made / "settings").c_str(), 1);
+    struct RestoreSettings {
+        const std::string& saved;
+        bool had;
+        ~RestoreSettings()
+        {
+            if (had)
+                ::setenv("VANTA_SETTINGS_DIR", saved.c_str(), 1);
+            else
+                ::unsetenv("VANTA_SETTINGS_DIR");
+        }
+    } restore{savedSettings, before != nullptr};
     bool ok = true;
     {
         CVorrCommonDatabase common;

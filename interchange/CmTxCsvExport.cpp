@@ -4,7 +4,20 @@
 #include "platform/csv/MavrelFile.h"
 #include "values/util/BrelStringHelper.h"
 
+#include <stdexcept>
 #include <vector>
+
+namespace {
+
+// The first item ID of a column that reads one item.
+int FirstID(const CCmTxCsvImpExpData::CItem* item)
+{
+    if (item->m_IDs.empty())
+        throw std::out_of_range("the column has no item ID");
+    return item->GetID(0);
+}
+
+}  // namespace
 
 CCmTxCsvExport::CCmTxCsvExport(const CString& text1, const CString& text2) : m_Text1(text1), m_Text2(text2) {}
 
@@ -12,6 +25,7 @@ CCmTxCsvExport::~CCmTxCsvExport() = default;
 
 int CCmTxCsvExport::Initialize(const char* definitionPath, const char* mapPath)
 {
+    m_definitionPath = definitionPath ? definitionPath : "";
     int result = m_data.Initialize(definitionPath, mapPath);
     if (result) {
         CustomizeFunctionEntry("CmxCustomizeWareki", &CCmTxCsvExport::CmxCustomizeWareki);
@@ -34,6 +48,22 @@ CString CCmTxCsvExport::CellValue(int row, CItem* item)
     return entry ? (this->*(entry->function))(row, item) : CString();  // unregistered: written empty
 }
 
+bool CCmTxCsvExport::TryCellValue(int row, int column, CItem* item, CString& value)
+{
+    std::string why;
+    try {
+        value = CellValue(row, item);
+        return true;
+    } catch (const std::exception& e) {
+        why = e.what();
+    } catch (...) {
+        why = "an exception of an unknown kind";
+    }
+    m_error = m_definitionPath + ": the value of column " + std::to_string(column + 1) + " \"" +
+              item->m_HeaderName.GetString() + "\" can not be made for row " + std::to_string(row) + ": " + why;
+    return false;
+}
+
 int CCmTxCsvExport::Execute(const char* csvPath)
 {
     m_error.clear();
@@ -50,7 +80,10 @@ int CCmTxCsvExport::Execute(const char* csvPath)
     const int last = GetMaxIndex();
     for (int r = 0; r <= last; ++r) {
         for (int i = 0; i < columns; ++i) {
-            if (!csv.SetCell(r + 1, i, CellValue(r, items[i]))) {
+            CString value;
+            if (!TryCellValue(r, i, items[i], value))
+                return 0;
+            if (!csv.SetCell(r + 1, i, value)) {
                 m_error = "the value of row " + std::to_string(r) + ", column " + std::to_string(i + 1) +
                           " can not be put in a CSV cell";
                 return 0;
@@ -78,7 +111,7 @@ CString CCmTxCsvExport::DataExport(int row, CItem* item)
         break;
     }
     case CCmTxCsvImpExpData::DATATYPE_DATE:
-    case CCmTxCsvImpExpData::DATATYPE_FLAG: value = CIDObject::zGetStringValue(item->GetID(0), row).GetString(); break;
+    case CCmTxCsvImpExpData::DATATYPE_FLAG: value = CIDObject::zGetStringValue(FirstID(item), row).GetString(); break;
     default:
         for (std::size_t i = 0; i < item->m_IDs.size(); ++i)
             value += CIDObject::zGetStringValue(item->GetID(i), row).GetString();
@@ -94,7 +127,7 @@ CString CCmTxCsvExport::DataExport(int row, CItem* item)
 
 CString CCmTxCsvExport::CmxCustomizeWareki(int row, CItem* item)
 {
-    CCmxIsValueFmDate date = CIDObject::zGetDateValue(item->GetID(0), row);
+    CCmxIsValueFmDate date = CIDObject::zGetDateValue(FirstID(item), row);
     if (date.IsNull())
         return CString();
     return date.GetFormat("ＷYY年MM月DD日", 1, 1, 0);

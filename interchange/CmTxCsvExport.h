@@ -31,9 +31,12 @@ public:
     // "CmxCustomizeHyphen". The definition's result.
     int Initialize(const char* definitionPath, const char* mapPath);
     // Writes the file; 1 when written, 0 when a value can not be put in a
-    // cell (a line break) or the file can not be written (GetLastError()).
-    // A date or flag column, or one written by "CmxCustomizeWareki", without
-    // item IDs throws std::out_of_range before anything is written.
+    // cell (a line break), a column's value can not be made or the file can
+    // not be written (GetLastError()). A column whose value throws (a date or
+    // flag column, or one written by "CmxCustomizeWareki", without item IDs;
+    // a column function of a deriving class) ends the export with 0 and an
+    // error naming the definition file and the column; nothing is written
+    // and the exception goes no further.
     virtual int Execute(const char* csvPath);
 
     CCmTxCsvImpExpData& GetImpExpData() { return m_data; }
@@ -68,7 +71,10 @@ protected:
 
 private:
     CString CellValue(int row, CItem* item);
+    // The value of a data cell; false with the error set when making it threw.
+    bool TryCellValue(int row, int column, CItem* item, CString& value);
 
+    std::string m_definitionPath;
     CCmTxCsvImpExpData m_data;
     CCmTxFunctionRegistry<CustomizeFunc> m_customize;
     std::string m_error;

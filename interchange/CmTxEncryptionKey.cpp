@@ -1,5 +1,7 @@
 #include "interchange/CmTxEncryptionKey.h"
 
+#include "platform/fs/FsFile.h"
+
 #include "platform/text/Convert.h"
 
 #include <sodium.h>
@@ -96,19 +98,10 @@ bool CCmTxEncryptionKey::SealFile(const char* path, std::string_view plain) cons
     std::string osPath;
     if (!Cp932ToUtf8(path, osPath))
         return false;
-    const std::string temp = osPath + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        if (!file.write(sealed.data(), static_cast<std::streamsize>(sealed.size())) || !file.flush()) {
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), osPath.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    // A private temporary file of its own beside the target (mkstemp: never
+    // a guessable name, never through a link), renamed into place; a new
+    // intermediate file is for its owner only.
+    return FsReplaceFile(osPath, sealed, FsNewFileMode::Private);
 }
 
 bool CCmTxEncryptionKey::OpenFile(const char* path, std::string& plain) const

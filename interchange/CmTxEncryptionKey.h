@@ -52,5 +52,9 @@ private:
 };
 
 // Overwrites the bytes of the text and empties it (for decrypted contents).
+// The descriptor on which a converter finds the key of its encrypted
+// intermediate file.
+inline constexpr int kConverterKeyDescriptor = 3;
+
 void CmTxWipe(std::string& text);
 void CmTxWipe(CString& text);

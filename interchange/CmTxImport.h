@@ -181,7 +181,10 @@ protected:
     // The intermediate file.
     int CreateXMLFile();
     int SelectXMLFile();
-    // The command line of the converter's run as its argument vector.
+    // The command line of the converter's run as its argument vector. With
+    // a key, its last field is "fd:3": the converter reads the key's Base64
+    // text (and a line end) from its descriptor 3, never from the command
+    // line, which every local user can read.
     std::vector<std::string> ConverterArguments(const CString& server, const CString& database, long dataKey) const;
     int ReadCSVFile();
     int ReadXMLFile();

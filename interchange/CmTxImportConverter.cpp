@@ -49,12 +49,11 @@ std::vector<std::string> CCmTxImport::ConverterArguments(const CString& server, 
                   m_XMLFileName.GetString());
     if (!server.IsEmpty() && !database.IsEmpty() && dataKey != 0)
         fields.AppendFormat(",%s,%s,%ld", server.GetString(), database.GetString(), dataKey);
-    if (m_EncryptionKey.IsSet()) {
-        CString key = m_EncryptionKey.ToBase64String();
-        fields += ",";
-        fields += key;
-        CmTxWipe(key);
-    }
+    // The key itself never goes on the command line, which every local user
+    // can read in the process list: the field names the descriptor the
+    // converter reads it from (kConverterKeyDescriptor).
+    if (m_EncryptionKey.IsSet())
+        fields.AppendFormat(",fd:%d", kConverterKeyDescriptor);
     std::vector<std::string> argv;
     argv.emplace_back(m_ProgramPath.GetString(), static_cast<std::size_t>(m_ProgramPath.GetLength()));
     argv.emplace_back(fields.GetString(), static_cast<std::size_t>(fields.GetLength()));
@@ -95,7 +94,19 @@ int CCmTxImport::CreateXMLFile()
     {
         std::vector<std::string> argv = ConverterArguments(server, database, dataKey);
         WorkingFolder folder(m_ProgramPath);
-        std::unique_ptr<CChildProcess> child = CChildProcess::Start(argv);
+        std::unique_ptr<CChildProcess> child;
+        if (m_EncryptionKey.IsSet()) {
+            // The key's Base64 text and a line end, on the converter's
+            // descriptor 3.
+            CString key = m_EncryptionKey.ToBase64String();
+            key += "\n";
+            child = CChildProcess::StartWithInput(
+                argv, kConverterKeyDescriptor,
+                std::string_view(key.GetString(), static_cast<std::size_t>(key.GetLength())));
+            CmTxWipe(key);
+        } else {
+            child = CChildProcess::Start(argv);
+        }
         for (std::string& a : argv)
             CmTxWipe(a);
         if (!child) {

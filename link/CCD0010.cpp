@@ -1,6 +1,7 @@
 #include "link/CCD0010.h"
 
 #include "link/CRvToKqExport.h"
+#include "link/RvxCaption.h"
 #include "storage/ArnwRowset.h"
 #include "storage/BrelBopManager.h"
 #include "storage/GrauderPtr.h"
@@ -26,7 +27,7 @@ constexpr int kKinds[] = {70, 80, 90, 100, 110, 120, 130, 140, 145};
 
 }  // namespace
 
-CString GetLinkTitle() { return CString("消費税のZelvofrom") + GetProgramName(); }
+CString GetLinkTitle() { return RvxCaption("D0010_LINK_TITLE", "消費税のZelvofrom") + GetProgramName(); }
 
 CString GetExportFolder()
 {
@@ -54,10 +55,12 @@ bool CCD0010::HasOwnTaskBarEntry() const { return m_mode == RvxLinkStandAlone; }
 int CCD0010::OnInitDialog()
 {
     m_window.InitDataList();
-    m_windowText = "開く";
+    m_windowText = RvxCaption("D0010_TITLE", "開く");
     m_dbInfo.m_strDBName = "";
     m_functionKeys = {
-        {RVK_F3, "参照"}, {RVK_F4, "表示切替"}, {RVK_F5, "検索"}, {RVK_RETURN, "確定"}, {RVK_ESCAPE, "ｷｬﾝｾﾙ"},
+        {RVK_F3, RvxCaption("FKEY_REFERENCE", "参照")},   {RVK_F4, RvxCaption("FKEY_SWITCH_DISPLAY", "表示切替")},
+        {RVK_F5, RvxCaption("FKEY_SEARCH", "検索")},      {RVK_RETURN, RvxCaption("FKEY_CONFIRM", "確定")},
+        {RVK_ESCAPE, RvxCaption("FKEY_CANCEL", "ｷｬﾝｾﾙ")},
     };
     CRvColumnArray columns;
     RvxSetDialogColumnInfo(columns);

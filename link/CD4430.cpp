@@ -1,5 +1,6 @@
 #include "link/CD4430.h"
 
+#include "link/RvxCaption.h"
 #include "link/RvxMessage.h"
 #include "storage/BrelBopManager.h"
 #include "platform/ui/UiHost.h"
@@ -43,24 +44,22 @@ CD4430::CD4430(const CVorrBopDBInfo& current, const CArray<CVorrBopDBInfo>& data
     m_databases.Append(databases);
 }
 
-const char* CD4430::GetCaption() { return "事業者データベース一覧"; }
+CString CD4430::GetCaption() { return RvxCaption("D4430_TITLE", "事業者データベース一覧"); }
 
-const std::vector<CD4430Column>& CD4430::GetColumns()
+std::vector<CD4430Column> CD4430::GetColumns()
 {
-    static const std::vector<CD4430Column> columns = {
-        {"データベース名称", 0, 242},
-        {"最終保存年月日", 2, 126},
+    return {
+        {RvxCaption("D4430_COLUMN_NAME", "データベース名称"), 0, 242},
+        {RvxCaption("D4430_COLUMN_SAVED", "最終保存年月日"), 2, 126},
     };
-    return columns;
 }
 
-const std::vector<CD4430FunctionKey>& CD4430::GetFunctionKeys()
+std::vector<CD4430FunctionKey> CD4430::GetFunctionKeys()
 {
-    static const std::vector<CD4430FunctionKey> keys = {
-        {13, "確定"},
-        {27, "ｷｬﾝｾﾙ"},
+    return {
+        {13, RvxCaption("FKEY_CONFIRM", "確定")},
+        {27, RvxCaption("FKEY_CANCEL", "ｷｬﾝｾﾙ")},
     };
-    return keys;
 }
 
 const CString& CD4430::GetRowText(int row, int column) const

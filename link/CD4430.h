@@ -9,6 +9,7 @@
 // clicks. Tests drive it without a window.
 
 #include "link/CRvxDialog.h"
+#include "platform/mfc/CString.h"
 #include "storage/VorrCommonDatabase.h"
 
 #include <vector>
@@ -21,15 +22,15 @@ int GetTarnServiceState(int showMessages);
 
 // One column of the list.
 struct CD4430Column {
-    const char* title;
-    int align;  // 0 left, 2 centred
-    int width;  // pixels
+    CString title;  // localised
+    int align;      // 0 left, 2 centred
+    int width;      // pixels
 };
 
 // One function key of the dialog's row of buttons.
 struct CD4430FunctionKey {
-    int key;  // 13 Enter, 27 Esc
-    const char* caption;
+    int key;          // 13 Enter, 27 Esc
+    CString caption;  // localised
 };
 
 class CD4430 : public CRvxDialog {
@@ -40,9 +41,11 @@ public:
     // it is shown.
     CD4430(const CVorrBopDBInfo& current, const CArray<CVorrBopDBInfo>& databases);
 
-    static const char* GetCaption();
-    static const std::vector<CD4430Column>& GetColumns();
-    static const std::vector<CD4430FunctionKey>& GetFunctionKeys();
+    // The texts are looked up on each call, so that they follow the installed
+    // catalogue.
+    static CString GetCaption();
+    static std::vector<CD4430Column> GetColumns();
+    static std::vector<CD4430FunctionKey> GetFunctionKeys();
 
     // After OnInitDialog: one row per database, the texts of each column.
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }

@@ -1,5 +1,6 @@
 #include "link/CRvDataList.h"
 
+#include "link/RvxCaption.h"
 #include "storage/BrelBopManager.h"
 #include "storage/DbError.h"
 #include "storage/GrauderPtr.h"
@@ -371,6 +372,10 @@ int CRvDataList::RunFilterDialog(CVorrBopDBInfo& info, CPravDataListFilter& filt
 }
 
 // --- password ----------------------------------------------------------------------
+
+CString CRvPasswordConfirm::Title() { return RvxCaption("PASSWORD_TITLE", "パスワード確認"); }
+
+CString CRvPasswordConfirm::Prompt() { return RvxCaption("PASSWORD_PROMPT", "パスワードを入力してください。"); }
 
 CRvPasswordConfirm::CRvPasswordConfirm(const char* business, const char* product, const char* server,
                                        const char* database, long dataKey)

@@ -165,8 +165,9 @@ public:
     // so that the dialog lets the user try again.
     int Check(const char* password);
 
-    static const char* Title() { return "パスワード確認"; }
-    static const char* Prompt() { return "パスワードを入力してください。"; }
+    // The dialog's title and prompt, localised.
+    static CString Title();
+    static CString Prompt();
     static const char* WrongText() { return "パスワードが正しくありません。"; }
 
 private:

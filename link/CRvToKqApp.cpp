@@ -4,8 +4,10 @@
 #include "platform/process/LinkedWindow.h"
 #include "platform/ui/UiHost.h"
 #include "values/util/CmxMessageBox.h"
+#include "values/version/GrauderClass.h"
 
 #include <climits>
+#include <cstdio>
 #include <unistd.h>
 
 const char* const kRvToKqExportFailedText = "XMLファイルの作成を完了できませんでした。";
@@ -66,9 +68,12 @@ int CRvToKqApp::Run(const char* commandLine)
     // An invalid command line, or a calling window that does not exist, ends
     // the program at once: nothing shown, nothing posted.
     CRvKqCmdParams params;
-    bool mayRun = ParseCommandLine(commandLine, params, m_mode) == 1;
-    if (mayRun && m_mode == RvxLinkLinked && !windows.Exists(params.parentWnd))
+    m_refusal.clear();
+    bool mayRun = ParseCommandLine(commandLine, params, m_mode, &m_refusal) == 1;
+    if (mayRun && m_mode == RvxLinkLinked && !windows.Exists(params.parentWnd)) {
         mayRun = false;
+        m_refusal = "the calling window " + std::to_string(params.parentWnd) + " does not exist";
+    }
     if (!mayRun) {
         model.ComponentUninitialize();
         return -1;
@@ -78,15 +83,24 @@ int CRvToKqApp::Run(const char* commandLine)
     if (linked)
         windows.Enable(params.parentWnd, false);
 
-    model.ComponentInitialize(0, m_parts.GetExeFolder() + kMapFileName);
+    // A data model without its whole item catalogue would load records
+    // without their items and export them as if complete: the run fails at
+    // once, nothing is written, and linked mode posts code 2.
+    CString startupError;
+    if (!model.ComponentInitialize(0, m_parts.GetExeFolder() + kMapFileName)) {
+        startupError = CommCreateErrorInfo().message;
+        if (startupError.IsEmpty())
+            startupError = "the data model could not be started";
+        std::fprintf(stderr, "Tavrix: %s\n", startupError.GetString());
+    }
 
     // The program has no window of its own: in linked mode the caller's window
     // owns the record list and the progress window.
     const std::uint64_t owner = linked ? params.parentWnd : 0;
 
     CString outputPath = params.outputPath;
-    int result = 1;
-    {
+    int result = startupError.IsEmpty() ? 1 : 2;
+    if (startupError.IsEmpty()) {
         model.CreateSearchModel();
         std::unique_ptr<CRvRecordListDialog> dialog = m_parts.CreateRecordList(m_mode, owner);
         const int answer = dialog->DoModal();
@@ -119,7 +133,10 @@ int CRvToKqApp::Run(const char* commandLine)
     } else if (result == 2) {
         // Stand-alone: say that the file was not written, so that the user
         // does not take the silent end for a success.
-        CmxMessageBox(kRvToKqExportFailedText, GetMessageCaption(), MB_ICONSTOP | MB_OK);
+        CString text = kRvToKqExportFailedText;
+        if (!startupError.IsEmpty())
+            text += CString("\n") + startupError;
+        CmxMessageBox(text, GetMessageCaption(), MB_ICONSTOP | MB_OK);
     }
 
     DestroyDataModelIfCreated();

@@ -11,6 +11,7 @@
 #include "platform/mfc/CString.h"
 
 #include <memory>
+#include <string>
 
 // The data-model library's entry points.
 class CRvToKqDataModel {
@@ -66,6 +67,8 @@ public:
     int Run(const char* commandLine);
 
     int Mode() const { return m_mode; }
+    // Why the last Run ended at once (-1), in English; empty otherwise.
+    const std::string& Refusal() const { return m_refusal; }
 
 private:
     int CreateDataModelForRecord();
@@ -78,6 +81,7 @@ private:
     CString m_database;
     long m_dataKey = 0;
     int m_modelCreated = 0;
+    std::string m_refusal;
 };
 
 // The folder of the running program file, ending in "/".

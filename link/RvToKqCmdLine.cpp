@@ -2,7 +2,7 @@
 
 #include "platform/text/Cp932.h"
 
-#include <cstdlib>
+#include <cstdint>
 #include <string>
 
 int SplitCommandLine(const char* text, CStringArray& fields, char delimiter)
@@ -35,36 +35,78 @@ int SplitCommandLine(const char* text, CStringArray& fields, char delimiter)
     return nonEmpty;
 }
 
-int ParseCommandLine(const char* commandLine, CRvKqCmdParams& params, int& mode)
+namespace {
+
+// A whole decimal number of the field and nothing else: digits, with a
+// leading minus sign where negative is allowed (a caller's signed 32-bit
+// number, taken as its unsigned form), within 32 bits; not 0.
+bool ParseNumber(const CString& field, bool negativeAllowed, std::uint32_t& value)
 {
+    const std::string text = field.GetString();
+    std::size_t at = 0;
+    const bool negative = negativeAllowed && !text.empty() && text[0] == '-';
+    if (negative)
+        at = 1;
+    if (at >= text.size() || text.size() - at > 10)
+        return false;
+    std::uint64_t v = 0;
+    for (; at < text.size(); ++at) {
+        if (text[at] < '0' || text[at] > '9')
+            return false;
+        v = v * 10 + static_cast<std::uint64_t>(text[at] - '0');
+    }
+    if (v == 0 || v > (negative ? 0x80000000ull : 0xFFFFFFFFull))
+        return false;
+    value = negative ? static_cast<std::uint32_t>(-static_cast<std::int64_t>(v)) : static_cast<std::uint32_t>(v);
+    return true;
+}
+
+int Refuse(std::string* why, const std::string& reason)
+{
+    if (why)
+        *why = reason;
+    return 0;
+}
+
+}  // namespace
+
+int ParseCommandLine(const char* commandLine, CRvKqCmdParams& params, int& mode, std::string* why)
+{
+    if (why)
+        why->clear();
     CStringArray fields;
     const int n = SplitCommandLine(commandLine, fields, ',');
-    if (n == 0) {
+    if (n == 0 && fields.GetSize() == 1 && fields.GetAt(0).IsEmpty()) {
+        // Nothing at all: the user started the program.
         mode = RvxLinkStandAlone;
         return 1;
     }
+    const std::string form =
+        "the command line is \"window,message,wParam,path\" (four fields, the path without "
+        "a comma) or empty";
+    if (n == 0)
+        return Refuse(why, form + "; it holds only commas or blanks");
     if (n != 4) {
         mode = RvxLinkLinked;
-        return 0;
+        return Refuse(why, form + "; it has " + std::to_string(n) + " filled fields");
     }
-    // Four non-empty fields, but they are taken by position: "1,2,3,,/a.XML"
-    // has an empty fourth field and is refused.
-    const int window = std::atoi(fields.GetAt(0));
-    if (window == 0)
-        return 0;
-    const int message = std::atoi(fields.GetAt(1));
-    if (message == 0)
-        return 0;
-    const int wParam = std::atoi(fields.GetAt(2));
-    if (wParam == 0)
-        return 0;
-    if (fields.GetAt(3).GetLength() == 0)
-        return 0;
-    // atoi's int is taken as the unsigned window id, message and wParam, as
-    // the caller's handle and numbers are passed through unchanged.
-    params.parentWnd = static_cast<std::uint32_t>(window);
-    params.message = static_cast<unsigned>(message);
-    params.wParam = static_cast<unsigned>(wParam);
+    if (fields.GetAt(3).IsEmpty())
+        return Refuse(why, form + "; its fourth field is empty");
+    // Four non-empty fields taken by position, each number whole and within
+    // 32 bits: "12abc" is no window and 4294967297 no message.
+    std::uint32_t window = 0, message = 0, wParam = 0;
+    if (!ParseNumber(fields.GetAt(0), false, window))
+        return Refuse(why, "the window \"" + std::string(fields.GetAt(0).GetString()) +
+                               "\" is not a window id (a decimal number from 1 to 4294967295)");
+    if (!ParseNumber(fields.GetAt(1), true, message))
+        return Refuse(why, "the message \"" + std::string(fields.GetAt(1).GetString()) +
+                               "\" is not a non-zero 32-bit decimal number");
+    if (!ParseNumber(fields.GetAt(2), true, wParam))
+        return Refuse(why, "the wParam \"" + std::string(fields.GetAt(2).GetString()) +
+                               "\" is not a non-zero 32-bit decimal number");
+    params.parentWnd = window;
+    params.message = message;
+    params.wParam = wParam;
     params.outputPath = fields.GetAt(3);
     mode = RvxLinkLinked;
     return 1;

@@ -9,6 +9,7 @@
 #include "platform/mfc/Collections.h"
 
 #include <cstdint>
+#include <string>
 
 enum RvxLinkMode { RvxLinkStandAlone = 3, RvxLinkLinked = 4 };
 
@@ -27,5 +28,10 @@ struct CRvKqCmdParams {
 int SplitCommandLine(const char* text, CStringArray& fields, char delimiter);
 
 // Reads the command line into params and mode. Returns 1 when the program may
-// run (mode 3 or 4), 0 when it must end at once without a word.
-int ParseCommandLine(const char* commandLine, CRvKqCmdParams& params, int& mode);
+// run (mode 3 or 4), 0 when it must end at once, with the reason in *why.
+// Only an empty command line runs stand-alone ("," alone is refused). The
+// window is a decimal number from 1 to 4294967295; the message and wParam are
+// non-zero decimal numbers of 32 bits (a leading minus sign gives the
+// unsigned form of a signed number); nothing else may stand in a field
+// ("12abc", "4294967297", " 5" are refused).
+int ParseCommandLine(const char* commandLine, CRvKqCmdParams& params, int& mode, std::string* why = nullptr);

@@ -48,15 +48,24 @@ int main(int argc, char** argv)
             commandLine += ' ';
         commandLine += argv[i];
     }
+    // A command line that is refused ends the program before any window or
+    // display is needed, with a word and a failure status.
+    {
+        CRvKqCmdParams params;
+        int mode = 0;
+        std::string why;
+        if (!ParseCommandLine(commandLine.c_str(), params, mode, &why)) {
+            std::fprintf(stderr, "Tavrix: %s\nusage: Tavrix [window,message,wParam,path]\n", why.c_str());
+            return 2;
+        }
+    }
     if (!UiWxStart(argc, argv)) {
         // Without a display nothing can be shown, and a calling window could
-        // not be told anything: a linked run ends silently, as with a calling
-        // window that does not exist; a person starting the program is told.
-        if (commandLine.empty())
-            std::fprintf(stderr,
-                         "Tavrix: no display. The link program shows windows; start it on an X display "
-                         "(DISPLAY), for example under xvfb-run.\n");
-        return commandLine.empty() ? 1 : 0;
+        // not be told anything: the run ends with a word and a failure status.
+        std::fprintf(stderr,
+                     "Tavrix: no display. The link program shows windows; start it on an X display "
+                     "(DISPLAY), for example under xvfb-run.\n");
+        return 1;
     }
     std::unique_ptr<CLinkedWindowPort> port = UiX11CreateLinkedWindowPort();
     if (port)
@@ -64,13 +73,20 @@ int main(int argc, char** argv)
     // Message boxes of the record check and the filter dialog.
     CUiWxHost host;
     UiSetHost(&host);
+    int status = 0;
     {
         CWindowParts parts;
         CRvToKqApp app(parts);
-        app.Run(commandLine.c_str());
+        if (app.Run(commandLine.c_str()) == -1) {
+            // A command line (or calling window) that is refused: no window
+            // and nothing posted, but a word and a failure status for whoever
+            // started the program.
+            std::fprintf(stderr, "Tavrix: %s\nusage: Tavrix [window,message,wParam,path]\n", app.Refusal().c_str());
+            status = 2;
+        }
     }
     UiSetHost(nullptr);
     LinkedWindowSetPort(nullptr);
     UiWxStop();
-    return 0;
+    return status;
 }

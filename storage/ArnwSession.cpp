@@ -3,11 +3,20 @@
 #include "storage/DbError.h"
 #include "storage/DbPath.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sodium.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const char* const kModule = "Arnwick";
+
+// The name in VqMeta of the ID under which the database's key is kept.
+const char* const kKeyIdName = "KeyID";
 
 // How long a session waits for another writer before it gives up.
 constexpr int kBusyTimeoutMs = 5000;
@@ -138,19 +147,44 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
     if (state == 0 && !create)
         return DB_FAIL(kModule, "the database " + file + " does not exist", DbCode::kNoDatabase);
     const bool isNew = state == 0;
+    const std::string native = DbNativePath(file);
 
+    std::string newKeyId;
     if (isNew && keyed) {
-        // The key comes first: a database never exists without its key.
-        if (!m_key.CreateFile(DbKeyFile(file)))
+        // The key comes first: a database never exists without its key. It
+        // lies outside the server folder, under an ID the database keeps.
+        if (!NewKeyId(newKeyId) || !m_key.CreateFile(DbKeyFileOfId(newKeyId)))
             return false;
     }
-    const int flags = SQLITE_OPEN_READWRITE | (isNew ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(DbNativePath(file).c_str(), &m_db, flags, nullptr);
+    auto undoNew = [&] {
+        if (!isNew)
+            return;
+        ::unlink(native.c_str());
+        if (!newKeyId.empty())
+            ::unlink(DbNativePath(DbKeyFileOfId(newKeyId)).c_str());
+    };
+    if (isNew) {
+        // The file is made for its owner only before the engine opens it; the
+        // engine gives its -wal and -shm files the same mode.
+        const int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            const int err = errno;
+            m_key.Clear();
+            undoNew();
+            return DB_FAIL(kModule, "cannot make the database " + file + ": " + std::strerror(err),
+                           err == EACCES || err == EPERM ? DbCode::kNoAccess : DbCode::kEngine);
+        }
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(native.c_str(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string reason = m_db ? sqlite3_errmsg(m_db) : "out of memory";
         sqlite3_close(m_db);
         m_db = nullptr;
         m_key.Clear();
+        undoNew();
         return DB_FAIL(kModule, "cannot open the database " + file + ": " + reason, CodeOf(rc));
     }
     m_file = file;
@@ -159,28 +193,109 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     // The first statement reads the file: a file that is no database fails here.
-    if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA foreign_keys=ON") ||
-        !Execute("PRAGMA synchronous=NORMAL")) {
+    bool ok =
+        Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA foreign_keys=ON") && Execute("PRAGMA synchronous=NORMAL");
+    if (ok && !newKeyId.empty()) {
+        ok = Execute("CREATE TABLE IF NOT EXISTS \"VqMeta\" (\"Name\" TEXT PRIMARY KEY, \"Value\" TEXT)") &&
+             Execute("INSERT INTO \"VqMeta\" (\"Name\", \"Value\") VALUES (?, ?)",
+                     {CArnwValue::Str(kKeyIdName), CArnwValue::Str(newKeyId)});
+        m_keyId = newKeyId;
+    }
+    if (!ok) {
         const CCommErrorInfo error = CommCreateErrorInfo();
         Close();
+        undoNew();
         return DB_FAIL(kModule, "cannot open the database " + file + ": " + error.message.GetString(),
                        error.code.IsEmpty() ? DbCode::kEngine : error.code.GetString());
     }
+    if (!isNew && keyed)
+        MoveLegacyKey();
     return true;
+}
+
+bool CArnwSession1::NewKeyId(std::string& id)
+{
+    if (!DbSodiumReady())
+        return false;
+    unsigned char bytes[16];
+    randombytes_buf(bytes, sizeof bytes);
+    char hex[sizeof bytes * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
+    id = hex;
+    return true;
+}
+
+bool CArnwSession1::ReadKeyId(std::string& id)
+{
+    id.clear();
+    if (!TableExists("VqMeta"))
+        return true;
+    CArnwStatement* read = Prepare("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = ?");
+    if (!read)
+        return false;
+    read->Reset();
+    read->Bind(1, CArnwValue::Str(kKeyIdName));
+    const CArnwStatement::StepResult step = read->Step();
+    if (step == CArnwStatement::Row)
+        id = read->ColumnText(0);
+    read->Reset();
+    return step != CArnwStatement::Error;
+}
+
+void CArnwSession1::MoveLegacyKey()
+{
+    // A database of the older layout keeps its key beside itself: the key
+    // moves into the key folder under a new ID, and the file beside the
+    // database goes. Anything that fails leaves the database as it was; the
+    // first enciphered column then says what is wrong.
+    const CCommErrorInfo before = CommCreateErrorInfo();
+    std::string id;
+    const std::string legacy = DbLegacyKeyFile(m_file);
+    if (ReadKeyId(id) && id.empty() && DbFileState(legacy) != 0) {
+        CArnwEncryptionKey key;
+        std::string newId;
+        if (key.LoadFile(legacy) && NewKeyId(newId) && key.SaveNewFile(DbKeyFileOfId(newId))) {
+            if (Execute("CREATE TABLE IF NOT EXISTS \"VqMeta\" (\"Name\" TEXT PRIMARY KEY, \"Value\" TEXT)") &&
+                Execute("INSERT INTO \"VqMeta\" (\"Name\", \"Value\") VALUES (?, ?)",
+                        {CArnwValue::Str(kKeyIdName), CArnwValue::Str(newId)})) {
+                ::unlink(DbNativePath(legacy).c_str());
+                m_keyId = newId;
+            } else {
+                ::unlink(DbNativePath(DbKeyFileOfId(newId)).c_str());
+            }
+        }
+    }
+    if (before.IsError())
+        DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
+    else
+        DbClearError();
+}
+
+std::string CArnwSession1::GetKeyFile()
+{
+    if (m_keyId.empty() && m_db && m_keyed) {
+        std::string id;
+        if (ReadKeyId(id) && DbIsKeyId(id))
+            m_keyId = id;
+    }
+    return m_keyId.empty() ? std::string() : DbKeyFileOfId(m_keyId);
 }
 
 void CArnwSession1::Close()
 {
     if (!m_db)
         return;
-    if (m_depth > 0)
+    if (m_depth > 0 || m_readTransaction)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     m_depth = 0;
+    m_readDepth = 0;
+    m_readTransaction = false;
     m_doomed = false;
     m_statements.clear();
     sqlite3_close(m_db);
     m_db = nullptr;
     m_file.clear();
+    m_keyId.clear();
     m_key.Clear();
 }
 
@@ -226,10 +341,44 @@ bool CArnwSession1::Execute(const std::string& sql, const std::vector<CArnwValue
     return true;
 }
 
+bool CArnwSession1::BeginRead()
+{
+    if (!m_db)
+        return DB_FAIL(kModule, "no open database to read from", DbCode::kNotOpen);
+    if (m_readDepth == 0 && m_depth == 0) {
+        // A deferred transaction takes its snapshot at its first read: read
+        // at once, so that the snapshot is the state of now.
+        if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return EngineFail("begin", "a read transaction");
+        if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const int failed = EngineFail("read", "the schema");
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return failed;
+        }
+        m_readTransaction = true;
+    }
+    ++m_readDepth;
+    return true;
+}
+
+bool CArnwSession1::EndRead()
+{
+    if (!m_db || m_readDepth == 0)
+        return DB_FAIL(kModule, "the end of a read that did not begin", DbCode::kUsage);
+    if (--m_readDepth == 0 && m_readTransaction) {
+        m_readTransaction = false;
+        // Nothing was written: ending the transaction only lets the snapshot go.
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return true;
+}
+
 bool CArnwSession1::Begin()
 {
     if (!m_db)
         return DB_FAIL(kModule, "no open database to begin a transaction on", DbCode::kNotOpen);
+    if (m_readTransaction)
+        return DB_FAIL(kModule, "a write cannot begin inside a read of one snapshot", DbCode::kUsage);
     if (m_depth == 0) {
         if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
             return EngineFail("begin", "a transaction");
@@ -335,7 +484,13 @@ const CArnwEncryptionKey* CArnwSession1::GetKey()
         DB_FAIL(kModule, "the database " + m_file + " has no key for enciphered columns", DbCode::kKeyMissing);
         return nullptr;
     }
-    if (!m_key.LoadFile(DbKeyFile(m_file)))
+    const std::string keyFile = GetKeyFile();
+    if (keyFile.empty()) {
+        DB_FAIL(kModule, "the database " + m_file + " names no key of its enciphered columns (its key ID is missing)",
+                DbCode::kKeyMissing);
+        return nullptr;
+    }
+    if (!m_key.LoadFile(keyFile))
         return nullptr;
     return &m_key;
 }

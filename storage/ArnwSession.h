@@ -119,10 +119,13 @@ public:
     ~CArnwSession1() override;
 
     // Opens the database file (CP932 path). With create false the file must
-    // exist (ESD050 otherwise). A new file of a business-operator database
-    // (keyed) gets its key file first; an existing one loads its key when an
-    // enciphered column is first used. A file without a key (the common
-    // database) refuses enciphered columns.
+    // exist (ESD050 otherwise). A new file is made for its owner only (0600).
+    // A new business-operator database (keyed) gets its key file first, in
+    // the key folder of the machine settings under a new key ID that the
+    // database records; an existing one loads its key when an enciphered
+    // column is first used (a key of the older layout, beside the file, is
+    // moved there). A file without a key (the common database) refuses
+    // enciphered columns.
     bool Open(const std::string& file, bool create, bool keyed = true);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
@@ -144,6 +147,17 @@ public:
     bool Commit();
     bool Rollback();
     int TransactionDepth() const { return m_depth; }
+
+    // A read of one snapshot: every statement between BeginRead and EndRead
+    // sees the database as one committed state, whatever other sessions
+    // commit meanwhile (SQLite: a deferred transaction whose first read fixes
+    // the snapshot; PostgreSQL: REPEATABLE READ, READ ONLY). Reads nest, and
+    // inside a write transaction they are that transaction's. A write cannot
+    // begin inside a read of one snapshot (refused, "ESA050"): it would see
+    // the old snapshot or break it.
+    bool BeginRead();
+    bool EndRead();
+    int ReadDepth() const { return m_readDepth; }
     // Marks the open transaction as failed.
     void Doom()
     {
@@ -180,13 +194,23 @@ public:
     const CArnwEncryptionKey* GetKey();
     // Uses a key given by the caller in place of the key file.
     void SetKey(const CArnwEncryptionKey& key) { m_key = key; }
+    // The key file of the open database (in the key folder of the machine
+    // settings, by the key ID the database records); empty when it names none.
+    std::string GetKeyFile();
     // Records the engine's last error with a message naming what was done.
     int EngineFail(const char* what, const std::string& detail);
 
 private:
+    static bool NewKeyId(std::string& id);
+    bool ReadKeyId(std::string& id);
+    void MoveLegacyKey();
+
     sqlite3* m_db = nullptr;
     std::string m_file;
+    std::string m_keyId;
     int m_depth = 0;
+    int m_readDepth = 0;
+    bool m_readTransaction = false;  // the outermost read began a transaction of its own
     bool m_doomed = false;
     bool m_keyed = true;
     unsigned long m_serial = 0;

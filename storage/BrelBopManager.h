@@ -7,9 +7,10 @@
 //
 // The list comes from the common database of the server in the settings
 // (VorrCommonDatabase.h). In this layer every database of a server is a
-// business-operator database itself, so "the database a data record belongs
-// to" is the database named by the server and database given, when the list
-// holds it.
+// business-operator database itself and a record belongs to the database
+// that holds it, so the database a record belongs to is the one named by the
+// server and database given, when the list holds it (no record kinds or
+// operator links to ask; docs/decisions.md, "Database layer").
 
 #include "storage/VorrCommonDatabase.h"
 
@@ -20,11 +21,11 @@ public:
     // Empties out, fills it from the common database and sorts it: default
     // databases first, then by display name. 0 when the list cannot be read.
     static int GetBopDBInfoArray(CArray<CVorrBopDBInfo>& out);
-    // The pick for a product (see the Part's steps): a listed identifier equal
-    // to name; else, without server or database, the remembered database; else
-    // the database named by server and database when listed, the remembered
-    // one when not. 0 with the empty record when the list or the database
-    // cannot be read.
+    // The pick for a product: a listed identifier equal to name; else,
+    // without server or database, the remembered database; else the database
+    // named by server and database when listed, the remembered one when not.
+    // 0 with the empty record when the list cannot be read or that database
+    // cannot be opened for the product.
     static int GetDefSelectBopDatabase(const char* groupCode, const char* programCode, const char* server,
                                        const char* database, const char* name, CVorrBopDBInfo& out);
     // Remembers the choice ("#default" for a default database).

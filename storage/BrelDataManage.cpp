@@ -253,7 +253,11 @@ int CBrelBaseModel::DataOpen()
         return 0;
     if (GetDataKey() < 0)
         return DB_FAIL(kModule, "a data key is never negative", DbCode::kBadName);
-    return db->Exists(GetDataKey());
+    if (!db->Exists(GetDataKey()))
+        return 0;
+    // Opening the data: a later write of this model is checked against the
+    // revision read now.
+    return impl().RememberRevision(false) ? 1 : 0;
 }
 
 int CBrelBaseModel::DataClose() { return 1; }

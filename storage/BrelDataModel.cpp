@@ -587,6 +587,7 @@ int CBrelDataModel::DBInitialize(const char* server, const char* database)
     d.server = Str(server);
     d.database = Str(database);
     d.schemaChecked.clear();
+    d.readRevision = -1;
     return 1;
 }
 
@@ -622,6 +623,8 @@ int CBrelDataModel::DBClose()
     CArnwSession1* s = d.db ? d.db->GetSession() : nullptr;
     while (s && s->TransactionDepth() > 0)
         s->Rollback();
+    while (s && s->ReadDepth() > 0)
+        s->EndRead();
     d.writeLock.Reset();
     d.access.Reset();
     d.db.Reset();
@@ -635,9 +638,42 @@ CPravDatabase* CBrelDataModel::GetDatabase() const { return m_impl->db.Get(); }
 CPravDTAccess1* CBrelDataModel::GetDataAccess() const { return m_impl->access.Get(); }
 CPravDataUsage1* CBrelDataModel::GetDataUsage() const { return m_impl->db ? &m_impl->usage : nullptr; }
 
+int CBrelDataModel::ReadBegin()
+{
+    Impl& d = *m_impl;
+    if (!d.db)
+        return DB_FAIL(kModule, "the database is not open (DBOpen)", DbCode::kNotOpen);
+    return d.db->GetSession()->BeginRead() ? 1 : 0;
+}
+
+int CBrelDataModel::ReadEnd()
+{
+    Impl& d = *m_impl;
+    CArnwSession1* s = d.db ? d.db->GetSession() : nullptr;
+    if (!s || s->ReadDepth() == 0)
+        return 1;  // DBClose ended it already
+    return s->EndRead() ? 1 : 0;
+}
+
+bool CBrelDataModel::Impl::RememberRevision(bool onlyFirst)
+{
+    if (!db || !dataKeySet)
+        return false;
+    if (onlyFirst && readRevision >= 0 && readRevisionKey == dataKey)
+        return true;
+    long long revision = -1;
+    if (!db->GetRevision(dataKey, revision))
+        return false;
+    readRevisionKey = dataKey;
+    readRevision = revision;
+    return true;
+}
+
 void CBrelDataModel::SetDataKey(long dataKey)
 {
     Impl& d = *m_impl;
+    if (d.readRevisionKey != dataKey)
+        d.readRevision = -1;
     d.dataKey = dataKey;
     d.dataKeySet = true;
     if (d.dataKeyId >= 0) {
@@ -656,6 +692,13 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
     if (!db)
         return DB_FAIL(kModule, "the database is not open (DBOpen)", DbCode::kNotOpen);
     CArnwSession1& s = *db->GetSession();
+    // The record lock comes before the transaction: a second writer is told
+    // at once that the record is in use, rather than waiting for the first
+    // one's commit and then writing over it.
+    const bool outermost = s.TransactionDepth() == 0;
+    CGrauderPtr<CPravDataLock> lock;
+    if (outermost && dataKeySet && !db->LockForWrite(dataKey, lock.Out()))
+        return false;
     if (!s.Begin())
         return false;
     // A failure after Begin leaves the transaction level it opened, doomed.
@@ -666,11 +709,25 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
             writeLock.Reset();
         return false;
     };
-    if (s.TransactionDepth() == 1) {
+    if (outermost) {
+        writeLock = lock;
         recordChecked = false;
         recordWritten = false;
-        if (dataKeySet && !db->LockForWrite(dataKey, writeLock.Out()))
-            return fail();
+        pendingRevision = -1;
+        // The record must still be as this model read it: with the lock held
+        // and the write transaction open, nobody can change it after this.
+        if (dataKeySet && readRevision >= 0 && readRevisionKey == dataKey) {
+            long long stored = -1;
+            if (!db->GetRevision(dataKey, stored))
+                return fail();
+            if (stored != readRevision) {
+                DB_FAIL(kModule,
+                        "the record " + std::to_string(dataKey) +
+                            " was changed by another program since it was read; open it again to write it",
+                        DbCode::kChanged);
+                return fail();
+            }
+        }
     }
     if (needRecord && !recordChecked) {
         if (!dataKeySet) {
@@ -690,13 +747,23 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
     if (!ok)
         s.Doom();
     if (s.TransactionDepth() == 1 && ok && !s.IsDoomed() && recordWritten && dataKeySet) {
-        // The record's saved time and the database's go with the same commit.
-        if (!db->TouchSaved(dataKey) || !s.SetMeta("LastSaved", DbNowText()))
+        // The record's saved time, its revision and the database's saved
+        // time go with the same commit.
+        if (!db->TouchSaved(dataKey) || !db->GetRevision(dataKey, pendingRevision) ||
+            !s.SetMeta("LastSaved", DbNowText()))
             s.Doom();
     }
+    const bool outermost = s.TransactionDepth() == 1;
     const bool committed = s.Commit();
-    if (s.TransactionDepth() == 0)
+    if (outermost && committed && ok && pendingRevision >= 0) {
+        // What this model holds is now the stored record.
+        readRevisionKey = dataKey;
+        readRevision = pendingRevision;
+    }
+    if (s.TransactionDepth() == 0) {
         writeLock.Reset();
+        pendingRevision = -1;
+    }
     return committed && ok;
 }
 

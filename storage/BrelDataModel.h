@@ -30,10 +30,14 @@
 //
 // Writing: every write runs inside a transaction (its own when none is
 // open). A write that fails dooms the transaction: Commit then rolls back and
-// answers 0, so a record is stored whole or not at all. While a transaction
-// is open the record is locked against other processes (a lock this process
-// holds already serves); a record locked by another process cannot be
-// written ("ESD010").
+// answers 0, so a record is stored whole or not at all. The record is locked
+// against other processes before the transaction begins and while it is
+// open (a lock this process holds already serves); a record locked by
+// another process cannot be written ("ESD010"). A record whose stored data
+// this model read (DataOpen, GroupModelCreate with open 1) is written only
+// while it is as it was read: a write after another program's write of the
+// record is refused ("ESD011", changed by another program), never lost
+// silently; open it again to write.
 //
 // Everything runs on one thread; objects of the field-object registry are
 // touched with the registry's exception mode off and left as they were.
@@ -147,6 +151,13 @@ public:
     // The data access and data usage of the open database; null when closed.
     CPravDTAccess1* GetDataAccess() const;
     CPravDataUsage1* GetDataUsage() const;
+
+    // A read of one snapshot on the open database: every read until ReadEnd
+    // (the record-list row, every table of every group model) sees one
+    // committed state, so a record is never assembled from two writes.
+    // Nested; DBClose ends what is left open.
+    int ReadBegin();
+    int ReadEnd();
 
     // --- the record --------------------------------------------------------------
     void SetDataKey(long dataKey);

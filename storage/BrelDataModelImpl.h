@@ -93,6 +93,15 @@ struct CBrelDataModel::Impl {
     bool recordChecked = false;
     bool recordWritten = false;
 
+    // The revision of the record as this model read it (-1: not read); a
+    // write is refused when the stored revision is another.
+    long readRevisionKey = 0;
+    long long readRevision = -1;
+    long long pendingRevision = -1;  // the revision the open write commits
+    // Remembers the stored revision of the data key; with onlyFirst, only
+    // when none is remembered for it.
+    bool RememberRevision(bool onlyFirst);
+
     const stLogKeyDataInfo* logKey = nullptr;
     stLogKeyDataInfo logKeyCopy{};
     long logDataKey = 0;

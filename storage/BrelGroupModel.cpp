@@ -305,6 +305,20 @@ int CBrelDataModel::GroupModelCreate(const char* group, int open)
     if (!open)
         return 1;
 
+    // The first read of the record's data fixes the revision that a later
+    // write is checked against (DataOpen refreshes it).
+    // A record without its row (not made yet) has no revision: nothing to
+    // check a write against, and no error of its own.
+    if (d.db && d.dataKeySet) {
+        const CCommErrorInfo before = CommCreateErrorInfo();
+        if (!d.RememberRevision(true)) {
+            if (before.IsError())
+                DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
+            else
+                DbClearError();
+        }
+    }
+
     for (const std::string& member : g.members) {
         if (!d.tableIndex.count(member))
             continue;

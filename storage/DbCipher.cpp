@@ -59,30 +59,65 @@ void CArnwEncryptionKey::Clear()
     m_set = false;
 }
 
+namespace {
+
+// Makes the folder of a key file for its owner only when it is missing; the
+// folders above it, when missing too, are made as settings folders (0755).
+bool MakeKeyFolder(const std::string& keyFile)
+{
+    const std::size_t slash = keyFile.rfind('/');
+    if (slash == std::string::npos || slash == 0)
+        return true;
+    const std::string folder = keyFile.substr(0, slash);
+    for (std::size_t at = 1; at != std::string::npos;) {
+        at = folder.find('/', at + 1);
+        const std::string part = folder.substr(0, at);
+        const bool last = at == std::string::npos;
+        if (::mkdir(part.c_str(), last ? 0700 : 0755) != 0 && errno != EEXIST)
+            return DB_FAIL(kModule, "cannot make the key folder " + part + ": " + std::strerror(errno),
+                           errno == EACCES || errno == EPERM ? DbCode::kNoAccess : DbCode::kEngine);
+    }
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return DB_FAIL(kModule, "the key folder " + folder + " is not a folder", DbCode::kKeyUnsafe);
+    return true;
+}
+
+}  // namespace
+
 bool CArnwEncryptionKey::CreateFile(const std::string& path)
 {
     if (!DbSodiumReady())
         return false;
+    randombytes_buf(m_key.data(), m_key.size());
+    m_set = true;
+    if (!SaveNewFile(path)) {
+        Clear();
+        return false;
+    }
+    return true;
+}
+
+bool CArnwEncryptionKey::SaveNewFile(const std::string& path) const
+{
+    if (!m_set)
+        return DB_FAIL(kModule, "no key to save in " + path, DbCode::kKeyMissing);
     const std::string native = DbNativePath(path);
-    const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (!MakeKeyFolder(native))
+        return false;
+    const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return DB_FAIL(kModule, "cannot make the key file " + path + ": " + std::strerror(errno),
                        errno == EACCES || errno == EPERM ? DbCode::kNoAccess : DbCode::kEngine);
     // The mode asked for is narrowed by the umask only; make it exact.
     ::fchmod(fd, 0600);
-    std::array<unsigned char, kSize> key;
-    randombytes_buf(key.data(), key.size());
-    const ssize_t written = ::write(fd, key.data(), key.size());
+    const ssize_t written = ::write(fd, m_key.data(), m_key.size());
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
-    if (written != static_cast<ssize_t>(key.size()) || !synced) {
-        sodium_memzero(key.data(), key.size());
+    if (written != static_cast<ssize_t>(m_key.size()) || !synced) {
         ::unlink(native.c_str());
         return DB_FAIL(kModule, "cannot write the key file " + path, DbCode::kEngine);
     }
-    m_key = key;
-    m_set = true;
-    sodium_memzero(key.data(), key.size());
     return true;
 }
 

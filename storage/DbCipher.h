@@ -8,8 +8,9 @@
 // the box; its plain text is the value's UTF-8 text form. A value that does
 // not open with the key is an error, never garbage.
 //
-// The key is 32 random bytes in a key file beside the database ("<db>.key"),
-// made when the database is made, mode 0600. A key file that is missing, of
+// The key is 32 random bytes in a key file of the machine settings folder
+// ("keys/<key ID>.key", DbPath.h), made when the database is made, mode 0600:
+// never in the server folder, so a copy of the folder does not carry it. A key file that is missing, of
 // another size, not a regular file or readable or writable by anyone but its
 // owner is refused with a clear error; no key is ever made for a database
 // that exists already, so a lost key never silently starts a second one.
@@ -39,8 +40,11 @@ public:
     bool IsSet() const { return m_set; }
     void Clear();
 
-    // Makes a new key file at path (CP932); fails when the file exists.
+    // Makes a new key and its file at path (CP932), the key's folder for its
+    // owner only when missing; fails when the file exists.
     bool CreateFile(const std::string& path);
+    // Writes this key into a new file at path, as CreateFile does.
+    bool SaveNewFile(const std::string& path) const;
     // Reads the key file at path (CP932); the checks are those above.
     bool LoadFile(const std::string& path);
 

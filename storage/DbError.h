@@ -15,6 +15,7 @@
 namespace DbCode {
 // Data management: records and their locks.
 inline constexpr const char* kInUseOther = "ESD010";   // record locked by another process
+inline constexpr const char* kChanged = "ESD011";      // record changed by another program since it was read
 inline constexpr const char* kInUseSelf = "ESD020";    // record locked by another lock of this process
 inline constexpr const char* kExists = "ESD030";       // a record of that key exists already
 inline constexpr const char* kDeleted = "ESD040";      // no such record (deleted)

@@ -1,8 +1,10 @@
 #include "storage/DbPath.h"
 
+#include "platform/settings/Settings.h"
 #include "platform/text/Convert.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,12 +65,28 @@ std::string DbDatabaseFile(const std::string& server, const std::string& databas
     return DbJoin(server, database + ".db");
 }
 
-std::string DbKeyFile(const std::string& databaseFile) { return databaseFile + ".key"; }
-
-std::string DbLockFile(const std::string& databaseFile, const std::string& product)
+std::string DbKeyFolder()
 {
-    return databaseFile + "." + product + ".lock";
+    if (const char* dir = std::getenv("VANTA_KEY_DIR"); dir && dir[0])
+        return dir;
+    const std::string machine = SettingsFilePath(SettingsRoot::Machine);
+    const std::size_t slash = machine.rfind('/');
+    return (slash == std::string::npos ? std::string(".") : machine.substr(0, slash)) + "/keys";
 }
+
+bool DbIsKeyId(std::string_view keyId)
+{
+    if (keyId.size() != 32)
+        return false;
+    for (char c : keyId)
+        if (!IsDigit(c) && !(c >= 'a' && c <= 'f'))
+            return false;
+    return true;
+}
+
+std::string DbKeyFileOfId(const std::string& keyId) { return DbKeyFolder() + "/" + keyId + ".key"; }
+
+std::string DbLegacyKeyFile(const std::string& databaseFile) { return databaseFile + ".key"; }
 
 std::string DbCommonFile(const std::string& server) { return DbJoin(server, "common.db"); }
 

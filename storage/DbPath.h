@@ -4,8 +4,19 @@
 //
 //   <server>/common.db            the common database (list of databases)
 //   <server>/<database>.db        a business-operator database
-//   <server>/<database>.db.key    its key of the enciphered columns (0600)
-//   <server>/<database>.db.<product>.lock   record locks of one product
+//
+// Record locks are bytes of the database file itself (PravDataManage.h).
+//
+// The layer makes the files of a server for their owner only (0600) and a
+// server folder it makes 0700. The key of a database's enciphered columns is
+// not in the server folder: it lies in the machine settings folder, by the
+// key ID the database records of itself ("KeyID" in its VqMeta), so a copied
+// server folder does not open its enciphered columns:
+//
+//   <machine settings folder>/keys/<key ID>.key   32 bytes, 0600 (folder 0700)
+//
+// The environment variable VANTA_KEY_DIR names another key folder (tests,
+// a machine that keeps its keys apart).
 //
 // Paths inside the system are CP932; the file system gets their UTF-8 form.
 
@@ -29,8 +40,13 @@ std::string DbJoin(const std::string& server, const std::string& file);
 
 // "<server>/<database>.db" and its companions.
 std::string DbDatabaseFile(const std::string& server, const std::string& database);
-std::string DbKeyFile(const std::string& databaseFile);
-std::string DbLockFile(const std::string& databaseFile, const std::string& product);
+// The folder of the keys (the machine settings folder's "keys") and the key
+// file of a key ID (32 hexadecimal digits).
+std::string DbKeyFolder();
+std::string DbKeyFileOfId(const std::string& keyId);
+bool DbIsKeyId(std::string_view keyId);
+// The key file a database of the older layout kept beside itself.
+std::string DbLegacyKeyFile(const std::string& databaseFile);
 std::string DbCommonFile(const std::string& server);
 
 // 1 when the folder exists, 0 when it does not, -1 when access is denied.

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,24 +119,73 @@ const char* CItemCatalogue::TypeName(CatValueType type)
     }
 }
 
-bool CItemCatalogue::LoadFile(const std::string& nativePath, const std::string& displayName, std::string* error)
-{
-    std::ifstream in(nativePath, std::ios::binary);
-    if (!in) {
-        const int err = errno;
-        *this = CItemCatalogue();
-        if (error)
-            *error = displayName + ": cannot read the item catalogue: " + (err ? std::strerror(err) : "no such file");
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), displayName, error);
-}
-
-bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayName, std::string* error)
+bool CItemCatalogue::LoadFile(const std::string& nativePath, const std::string& displayName, std::string* error,
+                              CatalogueForm form)
 {
     *this = CItemCatalogue();
+    auto fail = [&](int err) {
+        if (error)
+            *error = displayName + ": cannot read the item catalogue: " + std::strerror(err);
+        return false;
+    };
+    const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno);
+    struct stat st {};
+    errno = 0;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = errno ? errno : EINVAL;
+        const bool folder = S_ISDIR(st.st_mode);
+        ::close(fd);
+        return fail(folder ? EISDIR : err);
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int err = errno;
+            ::close(fd);
+            return fail(err);
+        }
+        if (got == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return LoadText(text, displayName, error, form);
+}
+
+std::string CItemCatalogue::Seal(std::string_view fragment)
+{
+    std::size_t count = 0;
+    std::size_t pos = 0;
+    while (pos < fragment.size()) {
+        std::size_t end = fragment.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = fragment.size();
+        std::string_view line = fragment.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (!Fields(line).empty())
+            ++count;
+        pos = end + 1;
+    }
+    std::string whole(fragment);
+    if (!whole.empty() && whole.back() != '\n')
+        whole += '\n';
+    whole += "end " + std::to_string(count) + "\n";
+    return whole;
+}
+
+bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayName, std::string* error,
+                              CatalogueForm form)
+{
+    *this = CItemCatalogue();
+    bool ended = false;
+    int endLine = 0;
     std::vector<CItemCatalogueEntry> items;
     std::unordered_map<int, int> lineOfId;
     std::unordered_map<std::string, int> lineOfName;
@@ -158,6 +208,23 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
             line.remove_suffix(1);
         const std::vector<std::string_view> f = Fields(line);
         if (f.empty()) {
+            if (end == text.size())
+                break;
+            continue;
+        }
+        if (ended)
+            return fail("an item follows the closing line \"end\" of line " + std::to_string(endLine));
+        if (f[0] == "end") {
+            if (form == CatalogueForm::Fragment)
+                return fail("a catalogue fragment has no closing line \"end\"");
+            const int count = f.size() == 2 ? ParseNumber(f[1]) : -1;
+            if (count < 0)
+                return fail("the closing line is \"end <number of items>\"");
+            if (static_cast<std::size_t>(count) != items.size())
+                return fail("the closing line counts " + std::to_string(count) + " items, but the file holds " +
+                            std::to_string(items.size()) + ": it is not whole");
+            ended = true;
+            endLine = lineNo;
             if (end == text.size())
                 break;
             continue;
@@ -211,6 +278,14 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
         items.push_back(std::move(e));
         if (end == text.size())
             break;
+    }
+
+    if (form == CatalogueForm::Whole && !ended) {
+        if (error)
+            *error = displayName + ": the item catalogue " +
+                     (items.empty() ? std::string("is empty") : "is cut short") +
+                     ": it does not end with its closing line \"end <number of items>\"";
+        return false;
     }
 
     std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.id < b.id; });

@@ -19,6 +19,12 @@
 //          factory link; "ic": the same, an input-or-calculated item, whose
 //          mode is stored beside its value
 //
+//   end <count>                    the closing line: the number of item lines
+//
+// The closing line shows that the file is whole: a catalogue cut anywhere,
+// at a line end too, or empty, is refused. The build assembles the installed
+// catalogue from fragments that have no closing line and adds it (Seal).
+//
 // Fields are separated by blanks or tabs. Names and models are ASCII
 // identifiers; names are unique without regard to case (they become column
 // names). A kind number must agree with the type and rows of its line
@@ -47,13 +53,22 @@ struct CItemCatalogueEntry {
     int line = 0;            // line of the catalogue file
 };
 
+// A whole catalogue ends with its closing line; a fragment (a source file
+// the build assembles the catalogue from) has none.
+enum class CatalogueForm { Whole, Fragment };
+
 class CItemCatalogue {
 public:
     // Reads the file at nativePath (the file system's form); messages name
     // displayName. On failure error holds "file:line: message" (or
     // "file: message") and the catalogue is empty.
-    bool LoadFile(const std::string& nativePath, const std::string& displayName, std::string* error);
-    bool LoadText(std::string_view text, const std::string& displayName, std::string* error);
+    bool LoadFile(const std::string& nativePath, const std::string& displayName, std::string* error,
+                  CatalogueForm form = CatalogueForm::Whole);
+    bool LoadText(std::string_view text, const std::string& displayName, std::string* error,
+                  CatalogueForm form = CatalogueForm::Whole);
+    // The whole catalogue of a fragment: its text with the closing line
+    // "end <count>" added.
+    static std::string Seal(std::string_view fragment);
 
     const CItemCatalogueEntry* FindId(int id) const;
     const CItemCatalogueEntry* FindName(std::string_view name) const;

@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <cstdint>
 #include <map>
+#include <sys/stat.h>
 #include <mutex>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@ const char* const kModule = "Pravoc";
 // The fixed columns of the data-management table.
 const char* const kCreated = "VqCreated";
 const char* const kUpdated = "VqUpdated";
+const char* const kRevision = "VqRevision";
 const char* const kPassword = "VqPassword";
 const char* const kCompletion = "CompletionFlag";
 const char* const kComment = "Comment";
@@ -49,27 +52,99 @@ bool HeldHere(const std::string& name)
     return LockRegistry().count(name) > 0;
 }
 
-// 1 locked (fd set), 0 held elsewhere, -1 failure (error recorded).
-int TryLock(const std::string& lockFile, long key, int& fd)
+// Record locks are byte-range locks (open-file-description locks) on the
+// database file itself: removing or replacing another file can never free a
+// held record. The byte of a record lies far beyond the engine's own lock
+// bytes (at 1 GiB) and any size a database reaches: 2^40, plus a slot of
+// 2^32 bytes for the product, plus the data key.
+off_t LockOffset(const std::string& product, long key)
 {
-    fd = ::open(DbNativePath(lockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    std::uint32_t slot = 2166136261u;  // FNV-1a of the product code, 8 bits of it
+    for (char c : product)
+        slot = (slot ^ static_cast<unsigned char>(c)) * 16777619u;
+    return (static_cast<off_t>(1) << 40) + (static_cast<off_t>(slot & 0xFF) << 32) + static_cast<off_t>(key);
+}
+
+// Descriptors of database files for the record locks. One is never closed
+// while the process lives: closing any descriptor of a file lets go of every
+// lock the engine holds on it for this process (they are process-wide POSIX
+// locks). A lock is let go with F_UNLCK instead, and its descriptor is kept
+// for the next lock of that file.
+std::mutex& PoolMutex()
+{
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, std::vector<int>>& Pool()
+{
+    static std::map<std::string, std::vector<int>> free;
+    return free;
+}
+
+bool SameFile(int fd, const std::string& native)
+{
+    struct stat a, b;
+    return ::fstat(fd, &a) == 0 && ::stat(native.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+int TakeDescriptor(const std::string& native)
+{
+    {
+        std::lock_guard<std::mutex> guard(PoolMutex());
+        std::vector<int>& free = Pool()[native];
+        while (!free.empty()) {
+            const int fd = free.back();
+            free.pop_back();
+            if (SameFile(fd, native))
+                return fd;
+            // A descriptor of a file that was replaced since: kept open (see
+            // above), never used again.
+        }
+    }
+    return ::open(native.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+}
+
+void GiveBack(const std::string& native, int fd)
+{
+    std::lock_guard<std::mutex> guard(PoolMutex());
+    Pool()[native].push_back(fd);
+}
+
+// 1 locked (fd set), 0 held elsewhere, -1 failure (error recorded).
+int TryLock(const std::string& databaseFile, off_t offset, int& fd)
+{
+    const std::string native = DbNativePath(databaseFile);
+    fd = TakeDescriptor(native);
     if (fd < 0)
-        return DB_FAIL(kModule, "cannot open the lock file " + lockFile + ": " + std::strerror(errno),
+        return DB_FAIL(kModule,
+                       "cannot open the database " + databaseFile + " to lock a record: " + std::strerror(errno),
                        errno == EACCES || errno == EPERM ? DbCode::kNoAccess : DbCode::kEngine) -
                1;
     struct flock fl {};
     fl.l_type = F_WRLCK;
     fl.l_whence = SEEK_SET;
-    fl.l_start = static_cast<off_t>(key);
+    fl.l_start = offset;
     fl.l_len = 1;
-    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
-        return 1;
-    const int err = errno;
-    ::close(fd);
-    fd = -1;
-    if (err == EAGAIN || err == EACCES)
-        return 0;
-    return DB_FAIL(kModule, "cannot lock in " + lockFile + ": " + std::strerror(err), DbCode::kEngine) - 1;
+    if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+        const int err = errno;
+        GiveBack(native, fd);
+        fd = -1;
+        if (err == EAGAIN || err == EACCES)
+            return 0;
+        return DB_FAIL(kModule, "cannot lock in " + databaseFile + ": " + std::strerror(err), DbCode::kEngine) - 1;
+    }
+    // The lock holds on the file the path names now, not on one that was
+    // replaced after it was opened.
+    if (!SameFile(fd, native)) {
+        fl.l_type = F_UNLCK;
+        ::fcntl(fd, F_OFD_SETLK, &fl);
+        GiveBack(native, fd);
+        fd = -1;
+        return DB_FAIL(kModule, "the database " + databaseFile + " was replaced while a record was being locked",
+                       DbCode::kEngine) -
+               1;
+    }
+    return 1;
 }
 
 }  // namespace
@@ -87,8 +162,15 @@ CPravDataLock::~CPravDataLock()
         if (found != LockRegistry().end() && --found->second <= 0)
             LockRegistry().erase(found);
     }
-    if (m_fd >= 0)
-        ::close(m_fd);  // closing the description releases its lock
+    if (m_fd >= 0) {
+        struct flock fl {};
+        fl.l_type = F_UNLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = m_offset;
+        fl.l_len = 1;
+        ::fcntl(m_fd, F_OFD_SETLK, &fl);
+        GiveBack(m_native, m_fd);
+    }
 }
 
 // --- header ---------------------------------------------------------------------------
@@ -250,7 +332,7 @@ int CPravDatabase::Open(const std::string& server, const std::string& name, cons
     db->m_server = server;
     db->m_name = name;
     db->m_product = product;
-    db->m_lockFile = DbLockFile(file, product);
+    db->m_lockFile = file;  // record locks are bytes of the database file itself
     if (!db->EnsureTables())
         return 0;
     *out = db.Get();
@@ -263,7 +345,13 @@ int CPravDatabase::EnsureTables()
     CArnwSession1& s = *m_session.Get();
     const std::string dm = PravDataManageTable(m_product);
     const std::string log = PravAccessLogTable(m_product);
-    if (s.TableExists("VqMeta") && s.TableExists(dm) && s.TableExists(log))
+    auto hasRevision = [&] {
+        for (const std::string& c : s.TableColumns(dm))
+            if (c == kRevision)
+                return true;
+        return false;
+    };
+    if (s.TableExists("VqMeta") && s.TableExists(dm) && s.TableExists(log) && hasRevision())
         return 1;
     if (!s.Begin())
         return 0;
@@ -276,6 +364,10 @@ int CPravDatabase::EnsureTables()
          s.Execute("CREATE TABLE IF NOT EXISTS " + Q(log) + " (\"VqLogID\" INTEGER PRIMARY KEY, \"LogTime\" TEXT, " +
                    "\"LogKind\" INTEGER, " + Q(kPravDataKeyColumn) + " INTEGER, \"Operation\" TEXT, " +
                    "\"Detail\" TEXT, \"KeyText\" TEXT, \"UserName\" TEXT)");
+    // The revision counts the writes of a record, so that a writer knows
+    // whether the record is still as it read it.
+    if (ok && !hasRevision())
+        ok = s.Execute("ALTER TABLE " + Q(dm) + " ADD COLUMN " + Q(kRevision) + " INTEGER");
     if (!ok) {
         s.Rollback();
         return 0;
@@ -326,9 +418,10 @@ int CPravDatabase::Lock(long dataKey, CPravDataLock** out, int)
     if (exists == 0)
         return DB_FAIL(kModule, "there is no record with the data key " + KeyText(dataKey) + " in " + m_name,
                        DbCode::kDeleted);
-    const std::string name = m_lockFile + "#" + KeyText(dataKey);
+    const std::string name = m_lockFile + "#" + m_product + "#" + KeyText(dataKey);
+    const off_t offset = LockOffset(m_product, dataKey);
     int fd = -1;
-    const int r = TryLock(m_lockFile, dataKey, fd);
+    const int r = TryLock(m_lockFile, offset, fd);
     if (r < 0)
         return 0;
     if (r == 0) {
@@ -342,14 +435,14 @@ int CPravDatabase::Lock(long dataKey, CPravDataLock** out, int)
         std::lock_guard<std::mutex> guard(LockRegistryMutex());
         ++LockRegistry()[name];
     }
-    *out = new CPravDataLock(name, dataKey, fd);
+    *out = new CPravDataLock(name, dataKey, fd, DbNativePath(m_lockFile), offset);
     return 1;
 }
 
 int CPravDatabase::LockForWrite(long dataKey, CPravDataLock** out)
 {
     *out = nullptr;
-    if (HeldHere(m_lockFile + "#" + KeyText(dataKey)))
+    if (HeldHere(m_lockFile + "#" + m_product + "#" + KeyText(dataKey)))
         return 1;
     return Lock(dataKey, out);
 }
@@ -553,11 +646,32 @@ int CPravDatabase::GetPasswordHash(long dataKey, CString& hash)
 
 int CPravDatabase::TouchSaved(long dataKey)
 {
-    return m_session->Execute("UPDATE " + Q(PravDataManageTable(m_product)) + " SET " + Q(kUpdated) + " = ? WHERE " +
+    return m_session->Execute("UPDATE " + Q(PravDataManageTable(m_product)) + " SET " + Q(kUpdated) + " = ?, " +
+                                  Q(kRevision) + " = COALESCE(" + Q(kRevision) + ", 0) + 1 WHERE " +
                                   Q(kPravDataKeyColumn) + " = ?",
                               {CArnwValue::Str(DbNowText()), CArnwValue::Int(dataKey)})
                ? 1
                : 0;
+}
+
+int CPravDatabase::GetRevision(long dataKey, long long& revision)
+{
+    revision = -1;
+    CArnwStatement* stmt = m_session->Prepare("SELECT " + Q(kRevision) + " FROM " + Q(PravDataManageTable(m_product)) +
+                                              " WHERE " + Q(kPravDataKeyColumn) + " = ?");
+    if (!stmt)
+        return 0;
+    stmt->Reset();
+    stmt->Bind(1, CArnwValue::Int(dataKey));
+    const CArnwStatement::StepResult r = stmt->Step();
+    if (r == CArnwStatement::Row)
+        revision = stmt->ColumnIsNull(0) ? 0 : stmt->ColumnInt(0);
+    stmt->Reset();
+    if (r == CArnwStatement::Error)
+        return 0;
+    if (r == CArnwStatement::Done)
+        return DB_FAIL(kModule, "there is no record with the data key " + KeyText(dataKey), DbCode::kDeleted);
+    return 1;
 }
 
 // --- data management -------------------------------------------------------------------

@@ -19,10 +19,12 @@
 //                    every value bound
 //
 // Record locks are operating-system locks (open file description locks on one
-// byte per data key of "<db>.<product>.lock"): a lock belongs to its lock
-// object, another process and another lock object of this process are both
-// refused ("ESD010" and "ESD020"), and the lock of a process that ends or is
-// killed goes with it, so a dead holder never blocks a record.
+// byte per product and data key of the database file itself, far beyond the
+// bytes the engine locks): a lock belongs to its lock object, another process
+// and another lock object of this process are both refused ("ESD010" and
+// "ESD020"), the lock of a process that ends or is killed goes with it, so a
+// dead holder never blocks a record, and no file can be removed to free a
+// held record: without the database file there is no record to take.
 //
 // Failures are reported by result 0 and the thread's last error information
 // (CommCreateErrorInfo) with the codes of DbError.h.
@@ -33,6 +35,7 @@
 #include "platform/mfc/CString.h"
 
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // The data property of a record: its completion status, comment, whether it
@@ -64,10 +67,15 @@ public:
 
 private:
     friend class CPravDatabase;
-    CPravDataLock(std::string name, long key, int fd) : m_name(std::move(name)), m_key(key), m_fd(fd) {}
-    std::string m_name;  // lock file and key, the in-process registry's key
+    CPravDataLock(std::string name, long key, int fd, std::string native, off_t offset)
+        : m_name(std::move(name)), m_key(key), m_fd(fd), m_native(std::move(native)), m_offset(offset)
+    {
+    }
+    std::string m_name;  // database, product and key: the in-process registry's key
     long m_key;
     int m_fd;
+    std::string m_native;  // the database file as the file system names it
+    off_t m_offset;        // the locked byte
 };
 
 class CPravDataHeader : public CGrauderClass {
@@ -169,12 +177,16 @@ public:
     // The stored hash text (empty when none), never the password.
     int GetPasswordHash(long dataKey, CString& hash);
 
-    // Marks the record saved now.
+    // Marks the record saved now and counts its revision up by one.
     int TouchSaved(long dataKey);
+    // The record's revision: 0 for a record never written, one more at every
+    // write. 0 (ESD040) when there is no record.
+    int GetRevision(long dataKey, long long& revision);
 
     CArnwSession1* GetSession() const { return m_session.Get(); }
     const std::string& GetProduct() const { return m_product; }
     const std::string& GetName() const { return m_name; }
+    // The file the record locks are bytes of: the database file.
     const std::string& GetLockFile() const { return m_lockFile; }
 
     // Opens (and, with create, makes) the database file of name on server for

@@ -2,6 +2,7 @@
 
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 #include "fields/IDObject.h"
+#include "storage/DbError.h"
 
 namespace {
 
@@ -13,7 +14,20 @@ int DataModelComponentInitialize(int showProgress, const char* mapPath)
 {
     // A second start replaces the first controller rather than leaking it.
     delete g_pDataModelCtrl;
-    g_pDataModelCtrl = new CRvDataModelCtrl(showProgress, mapPath ? mapPath : "");
+    g_pDataModelCtrl = nullptr;
+    auto* ctrl = new CRvDataModelCtrl(showProgress, mapPath ? mapPath : "");
+    if (!ctrl->GetCatalogueState()) {
+        // Without its whole catalogue a record would open without the items
+        // the lost part names and be exported as if it were complete: the
+        // component does not start. The catalogue's error (ESA040, the file
+        // and the reason) is the thread's last error; deleting the controller
+        // leaves it alone.
+        const CCommErrorInfo error = CommCreateErrorInfo();
+        delete ctrl;
+        DbFail(error.module, error.file, error.line, error.message.GetString(), error.code);
+        return 0;
+    }
+    g_pDataModelCtrl = ctrl;
     return 1;
 }
 

@@ -14,9 +14,11 @@
 class CRvDataModelCtrl;
 
 // Creates the one controller (showProgress 0: no progress window; mapPath: the
-// item map, "Rv52Data.map" beside the program); returns 1. A missing map is
-// not reported: later lookups of names fail cleanly. A controller that exists
-// already is replaced.
+// item map, "Rv52Data.map" beside the program); returns 1. An item map that
+// is missing, unreadable, malformed or not whole (empty, cut short) is a
+// start-up error: 0, no controller, and the thread's last error names the
+// file and the reason ("ESA040"). A controller that exists already is
+// replaced.
 int DataModelComponentInitialize(int showProgress, const char* mapPath);
 // Deletes the controller when there is one; returns 1 in every case.
 int DataModelComponentUninitialize();

@@ -9,6 +9,7 @@
 #include "DataModel/helpers/choices/RvNamedText.h"
 #include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
+#include "platform/ui/UiHost.h"
 
 namespace {
 
@@ -164,6 +165,7 @@ int CRvDataModelCtrl::CreateOpenData(long dataKey)
     }
     SetWindowCaption(RvDxGetNamedText("CD1040_IDD_ORLITH_PROCESSING_MSG2_002", "開く"));
     SetMessageString("");
+    const CUiWaitCursor wait;  // until the load returns or throws
     SetRange(0, 1000);
     SetPos(0);
     DBOpen();
@@ -191,6 +193,18 @@ int CRvDataModelCtrl::OpenGroups(long dataKey, int withProgress)
             m_bProgressStarted = 0;
         }
     };
+    // Every read of the record, its record-list row and every table, sees
+    // one snapshot: a write of another program between two tables never
+    // mixes two versions of the record. The snapshot ends with the reads.
+    struct Snapshot {
+        CRvDataModelCtrl& ctrl;
+        explicit Snapshot(CRvDataModelCtrl& c) : ctrl(c)
+        {
+            if (ctrl.IsDBOpen())
+                ctrl.ReadBegin();
+        }
+        ~Snapshot() { ctrl.ReadEnd(); }
+    } snapshot(*this);
     try {
         CreateCommonData1();
         SetDataKey(dataKey);

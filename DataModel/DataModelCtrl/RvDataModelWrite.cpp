@@ -236,6 +236,7 @@ int CRvDataModelCtrl::WriteAll(int checkOpen)
     }
     SetWindowCaption(RvDxGetNamedText("CD1040_IDD_ORLITH_PROCESSING_MSG2_003", "保存"));
     SetMessageString("");
+    const CUiWaitCursor wait;  // until the write returns or throws
     SetRange(0, 900);
     SetPos(0);
 

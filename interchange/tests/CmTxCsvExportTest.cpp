@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "interchange/CmTxCsvExport.h"
@@ -14,7 +15,11 @@ class RowsExport : public CCmTxCsvExport {
 public:
     RowsExport() : CCmTxCsvExport("a", "b") {}
     int maxIndex = -1;
-    void RegisterOwn() { CustomizeFunctionEntry("RowNumber", &RowsExport::RowNumber); }
+    void RegisterOwn()
+    {
+        CustomizeFunctionEntry("RowNumber", &RowsExport::RowNumber);
+        CustomizeFunctionEntry("Throws", &RowsExport::Throws);
+    }
 
 protected:
     int GetMaxIndex() override { return maxIndex; }
@@ -26,6 +31,7 @@ private:
         s.Format("%s#%d", item->m_HeaderName.GetString(), row);
         return s;
     }
+    CString Throws(int, CItem*) { throw std::runtime_error("no value here"); }
 };
 
 using Texts = Repeating<CIDInputString>;
@@ -130,13 +136,47 @@ TEST_F(CsvExport, ValuesACellCanNotHoldFailWithoutWriting)
     Run("<Item><HeaderName>A</HeaderName><Koumoku><Id>TName</Id></Koumoku></Item>", 0, 0);
     EXPECT_EQ(TempFolder::Read(out), "before");
     EXPECT_NE(exporter.GetLastError().find("row 0"), std::string::npos);
+}
 
-    // A date column without item IDs can not be read.
-    std::string def = DefinitionFile(folder, "<Item><HeaderName>D</HeaderName><Type>日付</Type></Item>");
-    ASSERT_EQ(exporter.Initialize(def.c_str(), map.c_str()), 1);
-    exporter.maxIndex = 0;
-    EXPECT_THROW(exporter.Execute(out.c_str()), std::out_of_range);
-    EXPECT_EQ(TempFolder::Read(out), "before");
+// A column whose value can not be made ends the export as a failure that names
+// the definition file and the column: nothing is written, nothing is thrown
+// out of the export, and the next export runs.
+TEST_F(CsvExport, AColumnThatThrowsFailsTheExportAndNamesTheColumn)
+{
+    Rows(1);
+    CIDObject::zSetStringValue(201, 0, Text("x"));
+    const std::string good = "<Item><HeaderName>A</HeaderName><Koumoku><Id>TName</Id></Koumoku></Item>";
+    struct Case {
+        int line;
+        const char* header;  // of the failing second column
+        const char* rest;    // the rest of its definition
+        const char* why;
+    } cases[] = {
+        {__LINE__, "日付", "<Type>日付</Type>", "no item ID"},
+        {__LINE__, "有無", "<Type>フラグ</Type>", "no item ID"},
+        {__LINE__, "和暦", "<Export>CmxCustomizeWareki</Export>", "no item ID"},
+        {__LINE__, "自前", "<Export>Throws</Export>", "no value here"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string out = folder.Write("out.csv", "before");
+        std::string def =
+            DefinitionFile(folder, good + "<Item><HeaderName>" + c.header + "</HeaderName>" + c.rest + "</Item>");
+        ASSERT_EQ(exporter.Initialize(def.c_str(), map.c_str()), 1);
+        exporter.RegisterOwn();
+        exporter.maxIndex = 0;
+        int result = -1;
+        EXPECT_NO_THROW(result = exporter.Execute(out.c_str()));
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(TempFolder::Read(out), "before");
+        const std::string& error = exporter.GetLastError();
+        EXPECT_NE(error.find(def), std::string::npos) << error;
+        EXPECT_NE(error.find("column 2"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.header), std::string::npos) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+
+        EXPECT_EQ(Run(good, 0), ";A\r\nx\r\n");  // the exporter goes on working
+    }
 }
 
 }  // namespace

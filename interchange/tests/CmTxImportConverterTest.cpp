@@ -18,6 +18,8 @@ const char kConverter[] =
     "#!/bin/sh\n"
     "here=$(dirname \"$0\")\n"
     "printf '%s\\n' \"$@\" > \"$here/args.txt\"\n"
+    "case \"$1\" in *,fd:3) cat <&3 > \"$here/key.txt\" ;; esac\n"
+    "tr '\\0' ' ' < /proc/$$/cmdline > \"$here/cmdline.txt\"\n"
     "pwd > \"$here/cwd.txt\"\n"
     "file=$(printf '%s' \"$1\" | cut -d, -f4)\n"
     "cp \"$here/payload.xml\" \"$file\" 2>/dev/null\n"
@@ -81,7 +83,13 @@ TEST_F(Converter, EncryptedRunPassesAFreshKey)
     const std::string args = Args();
     const std::string key = Str(import->GetEncryptionKey().ToBase64String());
     EXPECT_EQ(key.size(), 44u);
-    EXPECT_EQ(args, "77,1025,7," + file + "," + key + "\n");
+    // The key is read from descriptor 3: the command line (the process list
+    // of every local user) names only the descriptor.
+    EXPECT_EQ(args, "77,1025,7," + file + ",fd:3\n");
+    EXPECT_EQ(TempFolder::Read(folder.PathOf("bin/key.txt")), key + "\n");
+    const std::string cmdline = TempFolder::Read(folder.PathOf("bin/cmdline.txt"));
+    EXPECT_NE(cmdline.find(",fd:3"), std::string::npos) << cmdline;
+    EXPECT_EQ(cmdline.find(key), std::string::npos) << cmdline;
     ASSERT_EQ(import->CreateXMLFile(), 1);
     EXPECT_NE(Str(import->GetEncryptionKey().ToBase64String()), key);
 }

@@ -2,6 +2,8 @@
 // line limits, targets, fixed values, replacement rules and customize keys.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "interchange/tests/CmTxImportExTestKit.h"
 
 namespace {
@@ -81,6 +83,27 @@ TEST_F(ImportExTable, StructureModesChooseTheStartRow)
         Import(Block(Table(c.settings)), Lines(c.lines), c.mode);
         EXPECT_EQ(Rows(), c.expected);
     }
+}
+
+// A table of 16,000 lines imports in linear time: each line's element is
+// found from where the last one was, not by counting from the first (which
+// took some seconds for this table, and a minute for 65,535 lines).
+TEST_F(ImportExTable, ALongTableImportsInLinearTime)
+{
+    constexpr int kLines = 16000;
+    Fill(0);
+    auto now = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_MONOTONIC, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    };
+    const std::string data = Lines(kLines);
+    const double start = now();
+    Import(Block(Table("<StructId>S</StructId><Delete/>")), data);
+    const double seconds = now() - start;
+    ASSERT_EQ(CIDObject::zGetArraySize(500), kLines);
+    EXPECT_STREQ(CIDObject::zGetStringValue(501, kLines - 1).GetString(), ("n" + std::to_string(kLines - 1)).c_str());
+    EXPECT_LT(seconds, 1.5);
 }
 
 TEST_F(ImportExTable, SamePositionAsBeforeReusesTheStartRowOfTheRun)

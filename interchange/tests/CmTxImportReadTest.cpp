@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "interchange/CmTxLocalizeText.h"
 #include "interchange/tests/CmTxImportTestKit.h"
 
@@ -97,8 +100,16 @@ TEST_F(ImportRead, EncryptedFile)
     ASSERT_TRUE(key.Generate());
     ASSERT_TRUE(other.Generate());
     const std::string path = folder.PathOf("in.XML.TZE");
+    // A link planted at the name the writer once used is not written through,
+    // and the intermediate file is its owner's alone.
+    const std::string victim = folder.Write("victim", "precious");
+    ASSERT_EQ(0, ::symlink(victim.c_str(), (path + ".tmp" + std::to_string(::getpid())).c_str()));
     ASSERT_TRUE(key.SealFile(path.c_str(), Head().Xml()));
     EXPECT_EQ(TempFolder::Read(path).find("GYOUMUPREFIX"), std::string::npos);
+    EXPECT_EQ(TempFolder::Read(victim), "precious");
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(path.c_str(), &st));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 
     struct Case {
         const char* name;

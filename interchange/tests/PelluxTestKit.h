@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fields/IDObject.h"
+#include "storage/ItemCatalogue.h"
 
 namespace pelluxtest {
 
@@ -143,7 +144,7 @@ inline std::string MapFile(const TempFolder& folder, const std::vector<std::pair
     std::string text = "# items of the test\n";
     for (const auto& [id, name] : items)
         text += std::to_string(id) + " " + name + " text n TestModel -\n";
-    return folder.Write("Test.map", text);
+    return folder.Write("Test.map", CItemCatalogue::Seal(text));
 }
 
 // A definition file: the ImpExp element holding the given body.

@@ -20,6 +20,6 @@ inline bool LinkMakeDatabaseListServer(const std::string& server)
         return false;
     CArnwSession1 db;
     return db.Open(DbDatabaseFile(server, "second"), false) &&
-           db.Execute("CREATE TABLE \"VqMeta\" (\"Name\" TEXT PRIMARY KEY, \"Value\" TEXT)") &&
+           db.Execute("CREATE TABLE IF NOT EXISTS \"VqMeta\" (\"Name\" TEXT PRIMARY KEY, \"Value\" TEXT)") &&
            db.SetMeta("LastSaved", "2024-11-30 18:00:05");
 }

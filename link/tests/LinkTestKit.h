@@ -1,5 +1,8 @@
 #pragma once
-// Shared fixtures of the link program's tests: a settings folder of its own.
+// Shared fixtures of the link program's tests: a settings folder of its own,
+// an installed text catalogue.
+
+#include "platform/l10n/L10n.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -44,3 +47,32 @@ inline std::string LinkCatalogueBesideProgram()
     const std::string exe(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
     return exe.substr(0, exe.rfind('/') + 1) + "Rv52Data.map";
 }
+
+// A text catalogue (UTF-8, the catalogue's own format) installed for the life
+// of the object; Installed() is false when it was refused.
+class LinkInstalledTexts {
+public:
+    explicit LinkInstalledTexts(const std::string& text)
+        : m_file(std::filesystem::temp_directory_path() / ("link_texts_" + std::to_string(::getpid()) + ".txt"))
+    {
+        std::ofstream(m_file, std::ios::binary) << text;
+        m_installed = L10nInstallCatalogue(m_file.string());
+    }
+    explicit LinkInstalledTexts(const char8_t* text)
+        : LinkInstalledTexts(std::string(reinterpret_cast<const char*>(text)))
+    {
+    }
+    ~LinkInstalledTexts()
+    {
+        L10nRemoveCatalogue();
+        std::error_code ec;
+        std::filesystem::remove(m_file, ec);
+    }
+    LinkInstalledTexts(const LinkInstalledTexts&) = delete;
+    LinkInstalledTexts& operator=(const LinkInstalledTexts&) = delete;
+    bool Installed() const { return m_installed; }
+
+private:
+    std::filesystem::path m_file;
+    bool m_installed = false;
+};

@@ -130,7 +130,7 @@ private:
     {
         // The catalogue is read while it is loaded; its file goes at once.
         const std::string map = m_folder + "/fixture-" + std::to_string(::getpid()) + ".map";
-        std::ofstream(map, std::ios::binary) << kCatalogue;
+        std::ofstream(map, std::ios::binary) << CItemCatalogue::Seal(kCatalogue);
         const int loaded = model.LoadCatalogue(map.c_str());
         std::error_code ec;
         std::filesystem::remove(map, ec);

@@ -378,4 +378,21 @@ TEST(DefaultExtension, IsAddedOnlyToANameWithoutOne)
         EXPECT_EQ(S(RvAddDefaultExtension(path, "XML")), expected) << path;
 }
 
+// The caption and the function keys' texts come from the catalogue when one is
+// installed; a key the catalogue lacks keeps the program's own text.
+TEST_F(RecordListTest, CaptionsFollowTheInstalledCatalogue)
+{
+    LinkInstalledTexts texts(u8"key D0010_TITLE = \"Open\"\nkey FKEY_SEARCH = \"Search\"\n");
+    ASSERT_TRUE(texts.Installed());
+    ScriptedView view;
+    CRvDataList list("SYOTOKU", "Rv52", &view);
+    std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+    CCD0010 dialog(RvxLinkStandAlone, list, *store);
+    ASSERT_EQ(dialog.OnInitDialog(), 1);
+    EXPECT_EQ(S(dialog.GetWindowText()), "Open");
+    ASSERT_EQ(dialog.GetFunctionKeys().size(), 5u);
+    EXPECT_EQ(S(dialog.GetFunctionKeys()[2].caption), "Search");
+    EXPECT_EQ(S(dialog.GetFunctionKeys()[3].caption), "確定");
+}
+
 }  // namespace

@@ -18,6 +18,7 @@ struct ScriptedParts : CRvToKqParts, CRvToKqDataModel {
     int dialogAnswer = 1;
     int createResult = 1;
     int exportResult = 1;
+    int initResult = 1;
     CString chosenPath = "/chosen/a.XML";
 
     struct Lock {
@@ -76,7 +77,7 @@ struct ScriptedParts : CRvToKqParts, CRvToKqDataModel {
     int ComponentInitialize(int show, const char* map) override
     {
         log.push_back("init " + std::to_string(show) + " " + map);
-        return 1;
+        return initResult;
     }
     int ComponentUninitialize() override
     {
@@ -219,6 +220,38 @@ TEST_F(RunTest, StandAloneWritesToTheChosenFileAndSaysWhenItFails)
     }
 }
 
+// A data model that cannot start (its item catalogue is not whole) fails the
+// run before anything is shown or written: linked mode posts 2, stand-alone
+// mode says so.
+TEST_F(RunTest, AComponentThatCannotStartFailsTheRun)
+{
+    {
+        ScriptedParts parts;
+        parts.initResult = 0;
+        CLinkedWindowRecorder windows;
+        windows.AddWindow(123);
+        LinkedWindowSetPort(&windows);
+        CRvToKqApp app(parts);
+        EXPECT_EQ(app.Run("123,1024,5,/x/a.XML"), 2);
+        EXPECT_EQ(parts.log, (Log{"init 0 /opt/bin/Rv52Data.map", "uninit"}));
+        const Log calls = {"enable 123 0", "activate 123", "enable 123 1", "post 123 1024 5 2"};
+        EXPECT_EQ(windows.Calls(), calls);
+        EXPECT_TRUE(m_host.Shown().empty());
+    }
+    {
+        ScriptedParts parts;
+        parts.initResult = 0;
+        CUiScriptedHost host;
+        UiSetHost(&host);
+        CRvToKqApp app(parts);
+        EXPECT_EQ(app.Run(""), 2);
+        EXPECT_EQ(parts.log, (Log{"init 0 /opt/bin/Rv52Data.map", "uninit"}));
+        ASSERT_EQ(host.Shown().size(), 1u);
+        EXPECT_EQ(std::string(host.Shown()[0].text.GetString()).rfind(kRvToKqExportFailedText, 0), 0u);
+        UiSetHost(&m_host);
+    }
+}
+
 TEST_F(RunTest, InvalidCommandLineOrMissingWindowEndsSilently)
 {
     for (const char* line :
@@ -226,6 +259,7 @@ TEST_F(RunTest, InvalidCommandLineOrMissingWindowEndsSilently)
         ScriptedParts parts;
         CRvToKqApp app(parts);
         EXPECT_EQ(app.Run(line), -1) << line;
+        EXPECT_FALSE(app.Refusal().empty()) << line;  // the program says why on its way out
         // Only the uninitialisation runs, without an initialisation before it.
         EXPECT_EQ(parts.log, Log{"uninit"}) << line;
         EXPECT_TRUE(m_windows.Calls().empty()) << line;

@@ -1,6 +1,7 @@
 #include "link/wx/DatabaseListView.h"
 
 #include "link/CD4430.h"
+#include "link/RvxCaption.h"
 #include "platform/ui/UiHost.h"
 #include "platform/uiwx/WxOwner.h"
 #include "platform/uiwx/WxText.h"
@@ -11,8 +12,6 @@
 #include <wx/sizer.h>
 
 namespace {
-
-const char* KeyName(int key) { return key == 13 ? "Enter" : key == 27 ? "Esc" : ""; }
 
 // The list window over CD4430: the list of databases and the row of function
 // keys; Enter (or a double click on a row) confirms, Esc cancels.
@@ -28,7 +27,7 @@ public:
         m_list = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN, wxDefaultValidator, "databaseList");
         int width = 0;
-        const std::vector<CD4430Column>& columns = CD4430::GetColumns();
+        const std::vector<CD4430Column> columns = CD4430::GetColumns();
         for (std::size_t c = 0; c < columns.size(); ++c) {
             m_list->InsertColumn(static_cast<long>(c), UiWxText(columns[c].title),
                                  columns[c].align == 2 ? wxLIST_FORMAT_CENTRE : wxLIST_FORMAT_LEFT, columns[c].width);
@@ -43,8 +42,7 @@ public:
 
         auto* keys = new wxBoxSizer(wxHORIZONTAL);
         for (const CD4430FunctionKey& key : CD4430::GetFunctionKeys()) {
-            const CString label = CString(KeyName(key.key)) + " " + key.caption;
-            auto* button = new wxButton(this, wxID_ANY, UiWxText(label));
+            auto* button = new wxButton(this, wxID_ANY, UiWxText(RvxFunctionKeyLabel(key.key, key.caption)));
             const int code = key.key;
             button->Bind(wxEVT_BUTTON, [this, code](wxCommandEvent&) { code == 13 ? Confirm() : Cancel(); });
             keys->Add(button, 0, wxLEFT, 4);

@@ -1,9 +1,9 @@
 #include "link/wx/FilterWindow.h"
 
 #include "fields/IDObject.h"
+#include "link/RvxCaption.h"
 #include "link/wx/DatabaseListView.h"
 #include "platform/calendar/FmDate.h"
-#include "platform/l10n/L10n.h"
 #include "platform/uiwx/WxOwner.h"
 #include "platform/uiwx/WxText.h"
 
@@ -25,7 +25,7 @@
 namespace {
 
 // A caption by its localisation key, with its default text.
-CString Caption(const char* key, const char* text) { return L10nGetTextByKey(key, text); }
+CString Caption(const char* key, const char* text) { return RvxCaption(key, text); }
 
 wxString Wx(const CString& text) { return UiWxText(text); }
 wxString Wx(const char* text) { return UiWxText(text); }
@@ -47,7 +47,7 @@ const char* const kDateTexts[5] = {"すべて", "未入力", "指定日以前", 
 }  // namespace
 
 CRvWxFilterDialog::CRvWxFilterDialog(const CVorrBopDBInfo& info, wxWindow* owner)
-    : wxDialog(owner, wxID_ANY, Wx("検索（フィルタ）"), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(owner, wxID_ANY, Wx(Caption("D0030_TITLE", "検索（フィルタ）")), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_logic(info, this)
 {
@@ -119,13 +119,14 @@ wxPanel* CRvWxFilterDialog::BuildSearchPage(wxNotebook* pages)
     auto* yearRow = new wxBoxSizer(wxHORIZONTAL);
     yearRow->Add(AddEraChoice(page, "yearEra", RV_KENSAKU_YEAR_ERA, kD0030YearEra), 0, wxRIGHT, 4);
     yearRow->Add(AddNumber(page, "year", RV_KENSAKU_YEAR, 2, kD0030Year), 0, wxRIGHT, 4);
-    yearRow->Add(Label(page, "年分 （省略された場合は全年度を対象とします）"), 0, wxALIGN_CENTER_VERTICAL);
+    yearRow->Add(Label(page, Caption("D0030_YEAR_NOTE", "年分 （省略された場合は全年度を対象とします）")), 0,
+                 wxALIGN_CENTER_VERTICAL);
     grid->Add(yearRow);
     grid->Add(Label(page, Caption("D0030_00340", "ステータス：")), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(AddChoice(page, "status", RV_KENSAKU_STATUS, RV_KENSAKU_STATUS_LIST, kD0030Status));
     sizer->Add(grid, 0, wxALL, 8);
 
-    auto* commentBox = new wxStaticBoxSizer(wxVERTICAL, page, Wx("コメント"));
+    auto* commentBox = new wxStaticBoxSizer(wxVERTICAL, page, Wx(Caption("D0030_COMMENT", "コメント")));
     wxWindow* commentParent = commentBox->GetStaticBox();
     auto* commentRadios = new wxBoxSizer(wxHORIZONTAL);
     AddRadios(
@@ -177,9 +178,10 @@ wxPanel* CRvWxFilterDialog::BuildAdvancedPage(wxNotebook* pages)
     m_controls.push_back({m_registeredOnly, kD0030RegisteredOnly});
     sizer->Add(m_registeredOnly, 0, wxALL, 6);
 
-    AddDateRow(page, sizer, "start", "関与開始日：", RV_KENSAKU_START_CONDITION, 1115, kD0030StartCondition,
-               kD0030StartDate);
-    AddDateRow(page, sizer, "end", "関与終了日：", RV_KENSAKU_END_CONDITION, 1121, kD0030EndCondition, kD0030EndDate);
+    AddDateRow(page, sizer, "start", Caption("D0030_START_DATE", "関与開始日："), RV_KENSAKU_START_CONDITION, 1115,
+               kD0030StartCondition, kD0030StartDate);
+    AddDateRow(page, sizer, "end", Caption("D0030_END_DATE", "関与終了日："), RV_KENSAKU_END_CONDITION, 1121,
+               kD0030EndCondition, kD0030EndDate);
 
     const struct {
         const char* name;
@@ -211,7 +213,7 @@ wxPanel* CRvWxFilterDialog::BuildAdvancedPage(wxNotebook* pages)
     return page;
 }
 
-void CRvWxFilterDialog::AddDateRow(wxWindow* parent, wxBoxSizer* sizer, const char* prefix, const char* caption,
+void CRvWxFilterDialog::AddDateRow(wxWindow* parent, wxBoxSizer* sizer, const char* prefix, const CString& caption,
                                    int conditionItem, int eraItem, D0030Control condition, D0030Control date)
 {
     static const char* const startKeys[5] = {"D0030_10001", "D0030_10002", "D0030_10003", "D0030_10004", "D0030_10005"};
@@ -227,11 +229,13 @@ void CRvWxFilterDialog::AddDateRow(wxWindow* parent, wxBoxSizer* sizer, const ch
     parts->Add(AddEraChoice(parent, (name + "Era").c_str(), eraItem, date), 0, wxRIGHT, 4);
     const struct {
         const char* suffix;
+        const char* key;
         const char* unit;
-    } units[] = {{"Year", "年"}, {"Month", "月"}, {"Day", "日"}};
+    } units[] = {
+        {"Year", "D0030_UNIT_YEAR", "年"}, {"Month", "D0030_UNIT_MONTH", "月"}, {"Day", "D0030_UNIT_DAY", "日"}};
     for (int i = 0; i < 3; ++i) {
         parts->Add(AddNumber(parent, (name + units[i].suffix).c_str(), eraItem + 1 + i, 2, date), 0, wxRIGHT, 2);
-        parts->Add(Label(parent, units[i].unit), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+        parts->Add(Label(parent, Caption(units[i].key, units[i].unit)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     }
     row->Add(parts, 0, wxLEFT | wxTOP, 12);
     sizer->Add(row, 0, wxALL, 6);
@@ -240,22 +244,20 @@ void CRvWxFilterDialog::AddDateRow(wxWindow* parent, wxBoxSizer* sizer, const ch
 void CRvWxFilterDialog::BuildKeys(wxBoxSizer* sizer)
 {
     auto* keys = new wxBoxSizer(wxHORIZONTAL);
-    // Each caption is the key's localised name and the function's text.
+    // Each caption is the key's localised name and the function's localised text.
     const struct {
         const char* name;
-        const char* keyName;
-        const char* keyText;
+        int virtualKey;
+        const char* captionKey;
         const char* caption;
         int key;
     } buttons[] = {
-        {"keyF3", "VK_F3", "F3", "参照", WXK_F3},
-        {"keyF9", "VK_F9", "F9", "初期値", WXK_F9},
-        {"keyF12", "VK_F12", "F12", "漢字", WXK_F12},
-        {"keyEnter", "VK_RETURN", "Enter", "確定", WXK_RETURN},
-        {"keyEsc", "VK_ESCAPE", "Esc", "ｷｬﾝｾﾙ", WXK_ESCAPE},
+        {"keyF3", 114, "FKEY_REFERENCE", "参照", WXK_F3},   {"keyF9", 120, "FKEY_RESET", "初期値", WXK_F9},
+        {"keyF12", 123, "FKEY_KANJI", "漢字", WXK_F12},     {"keyEnter", 13, "FKEY_CONFIRM", "確定", WXK_RETURN},
+        {"keyEsc", 27, "FKEY_CANCEL", "ｷｬﾝｾﾙ", WXK_ESCAPE},
     };
     for (const auto& b : buttons) {
-        const CString caption = Caption(b.keyName, b.keyText) + " " + b.caption;
+        const CString caption = RvxFunctionKeyLabel(b.virtualKey, Caption(b.captionKey, b.caption));
         auto* button = new wxButton(this, wxID_ANY, Wx(caption));
         button->SetName(b.name);
         const int key = b.key;

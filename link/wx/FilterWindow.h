@@ -82,7 +82,7 @@ private:
     wxTextCtrl* AddEdit(wxWindow* parent, const char* name, int item, int maximumLength, int inputKind, int fullWidth,
                         D0030Control control, long style = 0);
     wxTextCtrl* AddNumber(wxWindow* parent, const char* name, int item, int digits, D0030Control control);
-    void AddDateRow(wxWindow* parent, wxBoxSizer* sizer, const char* prefix, const char* caption, int conditionItem,
+    void AddDateRow(wxWindow* parent, wxBoxSizer* sizer, const char* prefix, const CString& caption, int conditionItem,
                     int eraItem, D0030Control condition, D0030Control date);
 
     // After a control wrote its item: the change handler, then everything shown again.

@@ -1,6 +1,7 @@
 #include "link/wx/PasswordDialog.h"
 
 #include "link/CRvDataList.h"
+#include "link/RvxCaption.h"
 #include "platform/ui/UiHost.h"
 #include "platform/uiwx/WxOwner.h"
 #include "platform/uiwx/WxText.h"
@@ -25,10 +26,11 @@ public:
         m_text = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(240, -1), wxTE_PASSWORD,
                                 wxDefaultValidator, "passwordText");
         auto* keys = new wxBoxSizer(wxHORIZONTAL);
-        auto* ok = new wxButton(this, wxID_ANY, UiWxText("Enter 確定"), wxDefaultPosition, wxDefaultSize, 0,
-                                wxDefaultValidator, "keyEnter");
-        auto* cancel = new wxButton(this, wxID_ANY, UiWxText("Esc ｷｬﾝｾﾙ"), wxDefaultPosition, wxDefaultSize, 0,
-                                    wxDefaultValidator, "keyEsc");
+        auto* ok = new wxButton(this, wxID_ANY, UiWxText(RvxFunctionKeyLabel(13, RvxCaption("FKEY_CONFIRM", "確定"))),
+                                wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "keyEnter");
+        auto* cancel =
+            new wxButton(this, wxID_ANY, UiWxText(RvxFunctionKeyLabel(27, RvxCaption("FKEY_CANCEL", "ｷｬﾝｾﾙ"))),
+                         wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "keyEsc");
         ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Confirm(); });
         cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
         keys->Add(ok, 0, wxLEFT, 4);

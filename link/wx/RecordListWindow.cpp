@@ -1,5 +1,6 @@
 #include "link/wx/RecordListWindow.h"
 
+#include "link/RvxCaption.h"
 #include "link/wx/DatabaseListView.h"
 #include "link/wx/FilterView.h"
 #include "link/wx/PasswordDialog.h"
@@ -37,18 +38,6 @@ private:
 
 namespace {
 
-const char* KeyName(int key)
-{
-    switch (key) {
-    case RVK_F3: return "F3";
-    case RVK_F4: return "F4";
-    case RVK_F5: return "F5";
-    case RVK_RETURN: return "Enter";
-    case RVK_ESCAPE: return "Esc";
-    default: return "";
-    }
-}
-
 // The window manager is told that the window has a task-bar entry of its
 // own (the program shows no main window in stand-alone mode).
 void ShowInTaskBar(wxWindow* window)
@@ -81,9 +70,9 @@ CRvWxRecordListWindow::CRvWxRecordListWindow(CCD0010& logic, CRvDataList& list, 
 
     auto* keys = new wxBoxSizer(wxHORIZONTAL);
     for (const CCD0010::FunctionKey& key : m_logic.GetFunctionKeys()) {
-        const CString label = CString(KeyName(key.key)) + " " + key.caption;
-        auto* button = new wxButton(this, wxID_ANY, UiWxText(label), wxDefaultPosition, wxDefaultSize, 0,
-                                    wxDefaultValidator, UiWxText(CString("key") + KeyName(key.key)));
+        auto* button = new wxButton(this, wxID_ANY, UiWxText(RvxFunctionKeyLabel(key.key, key.caption)),
+                                    wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                                    UiWxText(CString("key") + RvxFunctionKeyDefaultName(key.key)));
         const int code = key.key;
         button->Bind(wxEVT_BUTTON, [this, code](wxCommandEvent&) { OnFunctionKey(code); });
         keys->Add(button, 0, wxLEFT, 4);

@@ -1,6 +1,7 @@
 #include "link/wx/SaveAsDialog.h"
 
 #include "link/CRvDataList.h"
+#include "link/RvxCaption.h"
 #include "platform/ui/UiHost.h"
 #include "platform/uiwx/WxOwner.h"
 #include "platform/uiwx/WxText.h"
@@ -17,9 +18,11 @@ wxFileDialog* RvWxShownSaveDialog() { return g_shown; }
 
 int RvWxSaveAs(const char* defaultName, const char* folder, CString& chosen, wxWindow* owner)
 {
+    const CString title = RvxCaption("SAVEAS_TITLE", "名前を付けて保存");
     wxFileDialog dialog(
-        owner, UiWxText("名前を付けて保存"), UiWxText(folder ? folder : ""), UiWxText(defaultName ? defaultName : ""),
-        UiWxText("エクスポートファイル(*.XML)|*.XML|すべてのファイル(*.*)|*.*"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        owner, UiWxText(title), UiWxText(folder ? folder : ""), UiWxText(defaultName ? defaultName : ""),
+        UiWxText(RvxCaption("SAVEAS_FILE_TYPES", "エクスポートファイル(*.XML)|*.XML|すべてのファイル(*.*)|*.*")),
+        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     UiWxAttachToOwner(&dialog);
     for (;;) {
         g_shown = &dialog;
@@ -34,7 +37,7 @@ int RvWxSaveAs(const char* defaultName, const char* folder, CString& chosen, wxW
         if (path != typed && wxFileName::FileExists(UiWxText(path))) {
             CString text;
             text.Format("%sは既に存在します。\n上書きしますか?", path.GetString());
-            if (CmxMessageBox(text, "名前を付けて保存", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+            if (CmxMessageBox(text, title, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
                 dialog.SetPath(UiWxText(path));
                 continue;
             }

@@ -247,6 +247,12 @@ int CMavrelFile1::Load(const char* path, int encoding)
     std::string bytes;
     if (!ReadWholeFile(osPath, bytes, m_error.message))
         return 0;
+    // A file that begins with the UTF-8 byte-order mark is UTF-8 (as other
+    // programs write CSV files): its text becomes CP932, and a character
+    // CP932 has not is refused with its line, never read as other text.
+    const bool utf8 = bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    if (utf8)
+        bytes.erase(0, 3);
 
     std::vector<std::vector<CString>> rows;
     std::string_view rest(bytes);
@@ -265,10 +271,28 @@ int CMavrelFile1::Load(const char* path, int encoding)
             m_error.message = "NUL byte in the line";
             return 0;
         }
-        if (!Cp932IsValid(line, &bad)) {
+        std::string converted;
+        if (utf8) {
+            if (!Utf8ToCp932(line, converted, &bad)) {
+                m_error.line = lineNumber;
+                m_error.message = "the file is in UTF-8 (it begins with a byte-order mark); column " +
+                                  std::to_string(bad + 1) +
+                                  " holds a character that CP932 does not have, or bytes that are not UTF-8";
+                return 0;
+            }
+            line = converted;
+        } else if (!Cp932IsValid(line, &bad)) {
             m_error.line = lineNumber;
             m_error.message =
                 "broken double-byte character at column " + std::to_string(bad + 1) + " (the file is not CP932)";
+            return 0;
+        } else if (std::string check; !Cp932ToUtf8(line, check, &bad)) {
+            // Well formed, but a code that CP932 does not assign: not a
+            // Shift_JIS file (UTF-8 without its mark, or another encoding).
+            m_error.line = lineNumber;
+            m_error.message = "column " + std::to_string(bad + 1) +
+                              " holds bytes that are no CP932 character (the file is not CP932; a UTF-8 file "
+                              "needs its byte-order mark)";
             return 0;
         }
         std::vector<CString> cells;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <fcntl.h>
 #include <csignal>
 #include <cstring>
 #include <spawn.h>
@@ -131,7 +132,17 @@ bool ProcessModuleFileName(std::string& path)
 
 std::unique_ptr<CChildProcess> CChildProcess::Start(const std::vector<std::string>& argv, std::string* error)
 {
+    return StartWithInput(argv, -1, {}, error);
+}
+
+std::unique_ptr<CChildProcess> CChildProcess::StartWithInput(const std::vector<std::string>& argv, int fd,
+                                                             std::string_view bytes, std::string* error)
+{
     t_lastError.clear();
+    if (fd >= 0 && (fd < 3 || bytes.size() > 4096)) {
+        Fail("a child's input goes on a descriptor from 3 on, at most 4096 bytes", error);
+        return nullptr;
+    }
     if (argv.empty()) {
         Fail("no program was named", error);
         return nullptr;
@@ -157,9 +168,51 @@ std::unique_ptr<CChildProcess> CChildProcess::Start(const std::vector<std::strin
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &all);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    // The input: a pipe filled and closed for writing before the start (it
+    // fits the pipe's buffer), whose read end only the child gets, as fd.
+    int input[2] = {-1, -1};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (fd >= 0) {
+        if (::pipe2(input, O_CLOEXEC) != 0) {
+            const int err = errno;
+            posix_spawn_file_actions_destroy(&actions);
+            posix_spawnattr_destroy(&attr);
+            Fail(std::string("no pipe for the child's input: ") + std::strerror(err), error);
+            return nullptr;
+        }
+        bool written = true;
+        for (std::size_t done = 0; written && done < bytes.size();) {
+            const ssize_t n = ::write(input[1], bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            written = n > 0;
+            done += n > 0 ? static_cast<std::size_t>(n) : 0;
+        }
+        ::close(input[1]);
+        if (input[0] == fd) {
+            // dup2 of a descriptor onto itself would keep close-on-exec.
+            const int moved = ::fcntl(input[0], F_DUPFD_CLOEXEC, fd + 1);
+            ::close(input[0]);
+            input[0] = moved;
+            written = written && moved >= 0;
+        }
+        // dup2 onto fd clears its close-on-exec flag; the pipe's own
+        // descriptors close in the child.
+        if (!written || posix_spawn_file_actions_adddup2(&actions, input[0], fd) != 0) {
+            ::close(input[0]);
+            posix_spawn_file_actions_destroy(&actions);
+            posix_spawnattr_destroy(&attr);
+            Fail("the child's input can not be prepared", error);
+            return nullptr;
+        }
+    }
     pid_t pid = 0;
-    int rc = ::posix_spawn(&pid, raw[0], nullptr, &attr, raw.data(), environ);
+    int rc = ::posix_spawn(&pid, raw[0], &actions, &attr, raw.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
+    if (input[0] >= 0)
+        ::close(input[0]);
     if (rc != 0) {
         Fail("the program \"" + argv[0] + "\" can not be started: " + std::strerror(rc), error);
         return nullptr;

@@ -40,6 +40,12 @@ public:
     // Starts argv[0] with the arguments argv (argv[0] included). Null, with
     // the reason in ProcessLastError() and error, when it can not be started.
     static std::unique_ptr<CChildProcess> Start(const std::vector<std::string>& argv, std::string* error = nullptr);
+    // The same, and the child finds the bytes (at most 4096) on its
+    // descriptor fd (3 or more), the read end of a pipe that only it
+    // inherits: a secret handed over so is in no process list, unlike an
+    // argument. The child reads the descriptor to its end.
+    static std::unique_ptr<CChildProcess> StartWithInput(const std::vector<std::string>& argv, int fd,
+                                                         std::string_view bytes, std::string* error = nullptr);
 
     // A child that was not waited for keeps running; it is reaped when it ends.
     ~CChildProcess();

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <pwd.h>
 #include <set>
+#include <unordered_map>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -81,33 +83,49 @@ struct Value {
     DWORD number = 0;
 };
 
+// Keys and values are found through an index by their folded names, so that
+// reading a file is linear in its size however many values a key holds.
 struct Key {
     std::vector<CString> path;  // as first written
     CString folded;             // FoldedPath(path)
     std::vector<Value> values;
+    std::unordered_map<std::string, std::size_t> byName;  // folded name -> index in values
 
     Value* Find(const CString& name)
     {
-        CString f = Folded(name);
-        for (Value& v : values)
-            if (Folded(v.name) == f)
-                return &v;
-        return nullptr;
+        auto found = byName.find(std::string(View(Folded(name))));
+        return found == byName.end() ? nullptr : &values[found->second];
+    }
+    void Add(const Value& v)
+    {
+        byName.emplace(std::string(View(Folded(v.name))), values.size());
+        values.push_back(v);
     }
 };
 
 struct Document {
     std::vector<Key> keys;
+    std::unordered_map<std::string, std::size_t> byFolded;  // folded path -> index in keys
 
     Key* Find(const CString& folded)
     {
-        for (Key& k : keys)
-            if (k.folded == folded)
-                return &k;
-        return nullptr;
+        auto found = byFolded.find(std::string(View(folded)));
+        return found == byFolded.end() ? nullptr : &keys[found->second];
     }
 
     const Key* Find(const CString& folded) const { return const_cast<Document*>(this)->Find(folded); }
+
+    Key& AddKey(const std::vector<CString>& path, const CString& folded)
+    {
+        byFolded.emplace(std::string(View(folded)), keys.size());
+        keys.push_back(Key{path, folded, {}, {}});
+        return keys.back();
+    }
+    void Clear()
+    {
+        keys.clear();
+        byFolded.clear();
+    }
 
     // True when the key or any key below it is present.
     bool HasKeyOrBelow(const CString& folded) const
@@ -233,7 +251,7 @@ bool ReadDword(std::string_view s, std::size_t& i, DWORD& out, std::string& why)
 
 bool ParseDocument(std::string_view text, const std::string& file, Document& doc, SettingsError& err)
 {
-    doc.keys.clear();
+    doc.Clear();
     if (text.substr(0, 3) == "\xEF\xBB\xBF")  // a UTF-8 byte-order mark
         text.remove_prefix(3);
     Key* current = nullptr;
@@ -286,10 +304,8 @@ bool ParseDocument(std::string_view text, const std::string& file, Document& doc
             parts = SplitPath(cp932);
             CString folded = FoldedPath(parts);
             current = doc.Find(folded);
-            if (!current) {
-                doc.keys.push_back(Key{parts, folded, {}});
-                current = &doc.keys.back();
-            }
+            if (!current)
+                current = &doc.AddKey(parts, folded);
             continue;
         }
 
@@ -322,7 +338,7 @@ bool ParseDocument(std::string_view text, const std::string& file, Document& doc
             return fail("nothing may follow the value data");
         if (current->Find(v.name))
             return fail("the value \"" + std::string(View(v.name)) + "\" appears twice in this key");
-        current->values.push_back(v);
+        current->Add(v);
     }
     return true;
 }
@@ -430,7 +446,7 @@ bool MakeFolders(const std::string& folder, mode_t mode, SettingsError& err)
 // Reads a whole file. A missing file is an empty document.
 bool LoadFile(const std::string& path, Document& doc, SettingsError& err)
 {
-    doc.keys.clear();
+    doc.Clear();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
@@ -464,10 +480,44 @@ bool LoadFile(const std::string& path, Document& doc, SettingsError& err)
     return ParseDocument(text, path, doc, err);
 }
 
+// The temporary file of a write of path: ".<name>.tmp-XXXXXX" beside it (the
+// six characters mkstemp's), a name no other file of the folder has.
+std::string TemporaryPrefix(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "." +
+           path.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp-";
+}
+
+// Removes the temporary files that writes of path killed before their rename
+// left beside it. Only a writer that holds the file's lock calls it, so no
+// temporary file of a write under way is taken.
+void RemoveOrphanTemporaries(const std::string& path)
+{
+    const std::string prefix = TemporaryPrefix(path);
+    const std::size_t slash = prefix.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : prefix.substr(0, slash);
+    const std::string start = prefix.substr(slash == std::string::npos ? 0 : slash + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string other = entry->d_name;
+        if (other.size() != start.size() + 6 || other.compare(0, start.size(), start) != 0)
+            continue;
+        struct stat st;
+        const std::string full = folder + "/" + other;
+        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(full.c_str());
+    }
+    ::closedir(dir);
+}
+
 // Writes the text to a temporary file beside path and renames it into place.
 bool SaveFile(const std::string& path, const std::string& text, mode_t newMode, SettingsError& err)
 {
-    std::string tmp = path + ".XXXXXX";
+    RemoveOrphanTemporaries(path);
+    std::string tmp = TemporaryPrefix(path) + "XXXXXX";
     std::vector<char> name(tmp.begin(), tmp.end());
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
@@ -715,17 +765,16 @@ struct CSettingsKey::State {
             ReportOnce(err);
         } else {
             Key* k = doc.Find(folded);
-            if (!k) {
-                doc.keys.push_back(Key{parts, folded, {}});
-                k = &doc.keys.back();
-            }
+            if (!k)
+                k = &doc.AddKey(parts, folded);
             if (Value* v = k->Find(CString(name))) {
                 CString spelling = v->name;  // a value keeps the spelling it was created with
                 *v = value;
                 v->name = spelling;
             } else {
-                k->values.push_back(value);
-                k->values.back().name = name;
+                Value named = value;
+                named.name = name;
+                k->Add(named);
             }
             std::string text, why;
             ok = Serialise(doc, text, why);
@@ -762,14 +811,14 @@ bool CSettingsKey::Open(const char* business, const char* product)
     SettingsError err;
     if (!LoadFile(st.machinePath, st.machine, err) || !LoadFile(st.userPath, st.user, err)) {
         ReportOnce(err);
-        st.machine.keys.clear();
-        st.user.keys.clear();
+        st.machine.Clear();
+        st.user.Clear();
         return st.Fail(err);
     }
     CString folded = FoldedPath(base);
     if (!st.user.HasKeyOrBelow(folded) && !st.machine.HasKeyOrBelow(folded)) {
-        st.machine.keys.clear();
-        st.user.keys.clear();
+        st.machine.Clear();
+        st.user.Clear();
         return st.Fail(
             SettingsError{"", 0, "the key " + Shown(business) + "\\" + Shown(product) + " is in neither root"});
     }
@@ -783,8 +832,8 @@ void CSettingsKey::Close()
     State& st = *m_state;
     st.open = false;
     st.base.clear();
-    st.machine.keys.clear();
-    st.user.keys.clear();
+    st.machine.Clear();
+    st.user.Clear();
 }
 
 bool CSettingsKey::IsOpen() const { return m_state->open; }

@@ -41,6 +41,10 @@ unsigned CUiHost::ShowMessageBox(const UiMessageBoxRequest& request)
 
 CUiMainFrame* CUiHost::GetMainFrame() { return nullptr; }
 
+void CUiHost::BeginWaitCursor() {}
+
+void CUiHost::EndWaitCursor() {}
+
 void UiSetHost(CUiHost* host) { g_host = host; }
 
 CUiHost& UiGetHost() { return g_host ? *g_host : g_windowless; }

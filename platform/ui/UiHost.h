@@ -1,10 +1,11 @@
 #pragma once
 // What the common code asks of the window side: the active window and its
-// safe owner, message boxes, and the application's main frame with its status
-// bar. The real windows plug in their own CUiHost; until one is installed a
-// host without windows answers (no active window, no main frame, a message box
-// answered by its default button, as pressing Enter would). Tests install a
-// CUiScriptedHost, which records every box and answers from a script.
+// safe owner, message boxes, the application's main frame with its status bar
+// and the wait cursor. The real windows plug in their own CUiHost; until one
+// is installed a host without windows answers (no active window, no main
+// frame, a message box answered by its default button, as pressing Enter
+// would, no cursor). Tests install a CUiScriptedHost, which records every box
+// and the wait cursor and answers from a script.
 //
 // User-interface thread only; the installed host is read without a lock.
 
@@ -83,11 +84,28 @@ public:
     virtual unsigned ShowMessageBox(const UiMessageBoxRequest& request);
     // The application's main frame; null when there is none.
     virtual CUiMainFrame* GetMainFrame();
+    // The application's wait cursor, shown from a Begin to its End; the calls
+    // nest (the cursor goes when the outermost ends). Use CUiWaitCursor.
+    virtual void BeginWaitCursor();
+    virtual void EndWaitCursor();
 };
 
 // Installs a host (not owned); null puts back the host without windows.
 void UiSetHost(CUiHost* host);
 CUiHost& UiGetHost();
+
+// The wait cursor while an object lives, ended on every way out (a return, an
+// exception) by the host that began it.
+class CUiWaitCursor {
+public:
+    CUiWaitCursor() : m_host(UiGetHost()) { m_host.BeginWaitCursor(); }
+    ~CUiWaitCursor() { m_host.EndWaitCursor(); }
+    CUiWaitCursor(const CUiWaitCursor&) = delete;
+    CUiWaitCursor& operator=(const CUiWaitCursor&) = delete;
+
+private:
+    CUiHost& m_host;
+};
 
 // A host for tests: the answers given with Answer are used in turn, then the
 // default button; every box shown is kept in Shown().
@@ -103,11 +121,20 @@ public:
 
     const std::vector<UiMessageBoxRequest>& Shown() const { return m_shown; }
     std::size_t AnswersLeft() const { return m_answers.size(); }
+    // How many wait cursors were begun, and how many of them have not ended.
+    int WaitCursorsBegun() const { return m_waitBegun; }
+    int WaitCursorDepth() const { return m_waitDepth; }
 
     UiWindowId GetActiveWindow() override { return m_active; }
     UiWindowId GetSafeOwner(UiWindowId window) override;
     unsigned ShowMessageBox(const UiMessageBoxRequest& request) override;
     CUiMainFrame* GetMainFrame() override { return m_frame; }
+    void BeginWaitCursor() override
+    {
+        ++m_waitBegun;
+        ++m_waitDepth;
+    }
+    void EndWaitCursor() override { --m_waitDepth; }
 
 private:
     std::deque<unsigned> m_answers;
@@ -115,4 +142,6 @@ private:
     UiWindowId m_active = 0;
     UiWindowId m_owner = 0;
     CUiMainFrame* m_frame = nullptr;
+    int m_waitBegun = 0;
+    int m_waitDepth = 0;
 };

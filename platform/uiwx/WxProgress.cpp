@@ -1,5 +1,6 @@
 #include "platform/uiwx/WxProgress.h"
 
+#include "platform/l10n/L10n.h"
 #include "platform/uiwx/WxApp.h"
 #include "platform/uiwx/WxOwner.h"
 #include "platform/uiwx/WxText.h"
@@ -72,7 +73,10 @@ void CUiWxProcessingMsg::StartProcessingMsg(int a, int b, int c)
                               wxCAPTION | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP, "processingMsg");
         auto* panel = new wxPanel(m_frame);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(new wxStaticText(panel, wxID_ANY, UiWxText("処理中です。しばらくお待ちください。")), 0, wxALL, 10);
+        sizer->Add(
+            new wxStaticText(panel, wxID_ANY,
+                             UiWxText(L10nGetTextByKey("PROGRESS_WAIT", "処理中です。しばらくお待ちください。"))),
+            0, wxALL, 10);
         m_line = new wxStaticText(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(340, -1),
                                   wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
         sizer->Add(m_line, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);

@@ -1,78 +1,19 @@
 #include "platform/uiwx/WxScreenshot.h"
 
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-std::uint32_t Crc32(const unsigned char* data, std::size_t size, std::uint32_t crc = 0)
-{
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i)
-        crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
-
-void PutBig32(std::string& out, std::uint32_t v)
-{
-    out += static_cast<char>(v >> 24);
-    out += static_cast<char>(v >> 16);
-    out += static_cast<char>(v >> 8);
-    out += static_cast<char>(v);
-}
-
-void PutChunk(std::string& out, const char* type, const std::string& data)
-{
-    PutBig32(out, static_cast<std::uint32_t>(data.size()));
-    std::string typed = std::string(type, 4) + data;
-    out += typed;
-    PutBig32(out, Crc32(reinterpret_cast<const unsigned char*>(typed.data()), typed.size()));
-}
-
-// A zlib stream of stored deflate blocks (at most 65535 bytes each).
-std::string StoredZlib(const std::string& raw)
-{
-    std::string out;
-    out += static_cast<char>(0x78);  // deflate, 32K window
-    out += static_cast<char>(0x01);  // no dictionary, fastest; (0x7801 % 31 == 0)
-    std::size_t pos = 0;
-    do {
-        const std::size_t n = std::min<std::size_t>(65535, raw.size() - pos);
-        const bool last = pos + n == raw.size();
-        out += static_cast<char>(last ? 1 : 0);
-        out += static_cast<char>(n & 0xFF);
-        out += static_cast<char>(n >> 8);
-        out += static_cast<char>(~n & 0xFF);
-        out += static_cast<char>((~n >> 8) & 0xFF);
-        out.append(raw, pos, n);
-        pos += n;
-    } while (pos < raw.size());
-    std::uint32_t a = 1, b = 0;
-    for (unsigned char c : raw) {
-        a = (a + c) % 65521;
-        b = (b + a) % 65521;
-    }
-    PutBig32(out, (b << 16) | a);
-    return out;
-}
 
 // The bit position of the lowest set bit of a colour mask and its width.
 void MaskShift(unsigned long mask, int& shift, int& bits)
@@ -100,29 +41,22 @@ unsigned char Channel(unsigned long pixel, int shift, int bits)
                      : static_cast<unsigned char>(v * 255 / ((1ul << bits) - 1));
 }
 
-}  // namespace
-
-std::string UiEncodePng(int width, int height, const unsigned char* rgb)
+// The picture as PNG bytes; empty when the writer fails.
+std::vector<unsigned char> EncodePng(wxImage& picture)
 {
-    std::string png("\x89PNG\r\n\x1a\n", 8);
-    std::string header;
-    PutBig32(header, static_cast<std::uint32_t>(width));
-    PutBig32(header, static_cast<std::uint32_t>(height));
-    header += static_cast<char>(8);  // bits per channel
-    header += static_cast<char>(2);  // RGB
-    header += std::string(3, '\0');  // deflate, adaptive filtering, no interlace
-    PutChunk(png, "IHDR", header);
-    const std::size_t row = static_cast<std::size_t>(width) * 3;
-    std::string raw;
-    raw.reserve((row + 1) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        raw += '\0';  // filter: none
-        raw.append(reinterpret_cast<const char*>(rgb) + row * static_cast<std::size_t>(y), row);
-    }
-    PutChunk(png, "IDAT", StoredZlib(raw));
-    PutChunk(png, "IEND", std::string());
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxLogNull quiet;  // a failure is the result, not a message box
+    wxMemoryOutputStream stream;
+    if (!picture.SaveFile(stream, wxBITMAP_TYPE_PNG))
+        return {};
+    std::vector<unsigned char> png(static_cast<std::size_t>(stream.GetLength()));
+    if (png.empty() || stream.CopyTo(png.data(), png.size()) != png.size())
+        return {};
     return png;
 }
+
+}  // namespace
 
 bool UiSaveScreenshot(const char* pngPath)
 {
@@ -144,7 +78,13 @@ bool UiSaveScreenshot(const char* pngPath)
     MaskShift(image->red_mask, rShift, rBits);
     MaskShift(image->green_mask, gShift, gBits);
     MaskShift(image->blue_mask, bShift, bBits);
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+    wxImage picture(width, height, false);
+    if (!picture.IsOk()) {
+        XDestroyImage(image);
+        XCloseDisplay(display);
+        return false;
+    }
+    unsigned char* rgb = picture.GetData();
     std::size_t i = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -156,7 +96,9 @@ bool UiSaveScreenshot(const char* pngPath)
     XDestroyImage(image);
     XCloseDisplay(display);
 
-    const std::string png = UiEncodePng(width, height, rgb.data());
+    const std::vector<unsigned char> png = EncodePng(picture);
+    if (png.empty())
+        return false;
     const std::string temporary = std::string(pngPath) + ".tmp" + std::to_string(::getpid());
     FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file)

@@ -1,5 +1,6 @@
 #include "platform/uiwx/WxUiHost.h"
 
+#include "platform/l10n/L10n.h"
 #include "platform/uiwx/WxApp.h"
 #include "platform/uiwx/WxOwner.h"
 #include "platform/uiwx/WxText.h"
@@ -10,6 +11,7 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <vector>
@@ -18,13 +20,29 @@ namespace {
 
 struct ButtonLabel {
     unsigned result;
-    const char* label;
+    const char* key;    // localisation key
+    const char* label;  // default text
 };
 
 const ButtonLabel kLabels[] = {
-    {IDOK, "OK"},    {IDCANCEL, "キャンセル"}, {IDABORT, "中止"},      {IDRETRY, "再試行"},  {IDIGNORE, "無視"},
-    {IDYES, "はい"}, {IDNO, "いいえ"},         {IDTRYAGAIN, "再実行"}, {IDCONTINUE, "続行"},
+    {IDOK, "MSGBOX_OK", "OK"},
+    {IDCANCEL, "MSGBOX_CANCEL", "キャンセル"},
+    {IDABORT, "MSGBOX_ABORT", "中止"},
+    {IDRETRY, "MSGBOX_RETRY", "再試行"},
+    {IDIGNORE, "MSGBOX_IGNORE", "無視"},
+    {IDYES, "MSGBOX_YES", "はい"},
+    {IDNO, "MSGBOX_NO", "いいえ"},
+    {IDTRYAGAIN, "MSGBOX_TRYAGAIN", "再実行"},
+    {IDCONTINUE, "MSGBOX_CONTINUE", "続行"},
 };
+
+const ButtonLabel* FindLabel(unsigned result)
+{
+    for (const ButtonLabel& l : kLabels)
+        if (l.result == result)
+            return &l;
+    return nullptr;
+}
 
 wxArtID IconOf(unsigned style)
 {
@@ -60,7 +78,7 @@ public:
         const unsigned def = UiMessageBoxDefaultButton(request.style);
         wxButton* defButton = nullptr;
         for (unsigned result : UiMessageBoxButtons(request.style)) {
-            auto* button = new wxButton(this, wxID_ANY, UiWxText(UiWxMessageButtonLabel(result)));
+            auto* button = new wxButton(this, wxID_ANY, UiWxText(UiWxMessageButtonText(result)));
             button->Bind(wxEVT_BUTTON, [this, result](wxCommandEvent&) { EndModal(static_cast<int>(result)); });
             row->Add(button, 0, wxLEFT | wxRIGHT, 4);
             if (result == def)
@@ -106,10 +124,14 @@ private:
 
 const char* UiWxMessageButtonLabel(unsigned result)
 {
-    for (const ButtonLabel& l : kLabels)
-        if (l.result == result)
-            return l.label;
-    return nullptr;
+    const ButtonLabel* l = FindLabel(result);
+    return l ? l->label : nullptr;
+}
+
+CString UiWxMessageButtonText(unsigned result)
+{
+    const ButtonLabel* l = FindLabel(result);
+    return l ? L10nGetTextByKey(l->key, l->label) : CString();
 }
 
 unsigned UiWxMessageEscapeResult(unsigned style)
@@ -135,4 +157,21 @@ unsigned CUiWxHost::ShowMessageBox(const UiMessageBoxRequest& request)
     CUiWxMessageDialog box(parent, request);
     UiWxAttachToOwner(&box);
     return static_cast<unsigned>(box.ShowModal());
+}
+
+void CUiWxHost::BeginWaitCursor()
+{
+    if (!UiWxIsRunning())
+        return;
+    wxBeginBusyCursor();
+    ++m_busy;
+}
+
+void CUiWxHost::EndWaitCursor()
+{
+    if (m_busy == 0)
+        return;
+    --m_busy;
+    if (UiWxIsRunning())
+        wxEndBusyCursor();
 }

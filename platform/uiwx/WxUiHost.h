@@ -10,9 +10,13 @@
 
 #include "platform/ui/UiHost.h"
 
-// The label of a box's button by its result (IDOK "OK", IDCANCEL "キャンセル",
-// ...); null for a result no button set has.
+// The default label of a box's button by its result (IDOK "OK", IDCANCEL
+// "キャンセル", ...); null for a result no button set has.
 const char* UiWxMessageButtonLabel(unsigned result);
+// The label the button shows: the localised text of its key ("MSGBOX_OK",
+// "MSGBOX_CANCEL", ...) with the default label; "" for a result no button set
+// has.
+CString UiWxMessageButtonText(unsigned result);
 // The result that Esc (and the window's close button) gives for the style: its
 // Cancel button, else its No button, else OK for a lone OK button; 0 when Esc
 // does nothing (abort/retry/ignore).
@@ -23,4 +27,11 @@ public:
     // Shows the box modally and gives the button pressed; 0 when the toolkit
     // does not run or the style has no valid button set.
     unsigned ShowMessageBox(const UiMessageBoxRequest& request) override;
+    // The toolkit's busy cursor over every window; nothing when the toolkit
+    // does not run.
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+
+private:
+    int m_busy = 0;  // the busy cursors this host began and has not ended
 };

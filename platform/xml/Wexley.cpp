@@ -1,5 +1,8 @@
 #include "platform/xml/Wexley.h"
 
+#include "platform/fs/FsFile.h"
+#include "platform/text/Convert.h"
+
 #include <pugixml.hpp>
 
 #include <cstdio>
@@ -35,6 +38,15 @@ int CWexleyObject::Release()
 
 struct CWexleyNodeHandle {
     pugi::xml_node node;
+    // Where the last lookup of a child by position ended: the index-th child
+    // element of cursorName (of any name when cursorAny). Child elements are
+    // only ever appended and never freed while the document lives, so a
+    // cursor stays right, and a walk over the children by rising index is
+    // linear rather than quadratic.
+    std::string cursorName;
+    bool cursorAny = false;
+    int cursorIndex = -1;
+    pugi::xml_node cursorNode;
 };
 
 // Documents replaced by a load or a new root stay alive with the document, so
@@ -49,7 +61,9 @@ struct CWexleyDocument1::Impl {
 
 namespace {
 
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration;
+// An element text made only of blanks (" ") is a value and is kept as it
+// stands; blanks between elements (indentation) are not texts.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
 
 CString ToCString(const char* s) { return CString(s ? s : ""); }
 
@@ -68,6 +82,63 @@ int LineOf(const std::string& bytes, std::ptrdiff_t offset)
     return line;
 }
 
+// The encoding the XML declaration names, in lower case; empty without one.
+std::string DeclaredEncoding(std::string_view bytes)
+{
+    if (bytes.substr(0, 5) != "<?xml")
+        return {};
+    const std::string_view decl = bytes.substr(0, bytes.find("?>"));
+    std::size_t at = decl.find("encoding");
+    if (at == std::string_view::npos)
+        return {};
+    at = decl.find_first_of("\"'", at);
+    if (at == std::string_view::npos)
+        return {};
+    const std::size_t end = decl.find(decl[at], at + 1);
+    std::string name(decl.substr(at + 1, end == std::string_view::npos ? 0 : end - at - 1));
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return name;
+}
+
+// The document's bytes as CP932, the form of every text inside the system:
+// a file in UTF-8 (a byte-order mark, or a declaration that says so) is
+// converted; a Shift_JIS file, or one without a declaration, is kept as it
+// is. False with the reason when it cannot be read so.
+bool ToCp932(const std::string& bytes, std::string& cp932, bool& converted, std::string& why, int& line)
+{
+    converted = false;
+    line = 0;
+    const bool bom = bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    const std::string_view body = std::string_view(bytes).substr(bom ? 3 : 0);
+    const std::string encoding = DeclaredEncoding(body);
+    if (bom || encoding == "utf-8" || encoding == "utf8") {
+        if (!encoding.empty() && encoding != "utf-8" && encoding != "utf8") {
+            why = "the file begins with a UTF-8 byte-order mark but declares the encoding " + encoding;
+            return false;
+        }
+        std::size_t offset = 0;
+        if (!Utf8ToCp932(body, cp932, &offset)) {
+            line = LineOf(std::string(body), static_cast<std::ptrdiff_t>(offset));
+            why =
+                "the file is in UTF-8 but holds a character that CP932 does not have (or bytes that are not "
+                "UTF-8)";
+            return false;
+        }
+        converted = true;
+        return true;
+    }
+    static const char* const kShiftJis[] = {"", "shift_jis", "shift-jis", "sjis", "cp932", "windows-31j", "ms_kanji"};
+    for (const char* name : kShiftJis)
+        if (encoding == name) {
+            cp932 = bytes;
+            return true;
+        }
+    why = "the file declares the encoding " + encoding + "; Shift_JIS and UTF-8 are read";
+    return false;
+}
+
 pugi::xml_node NthChild(pugi::xml_node parent, const char* name, int index)
 {
     if (index < 0)
@@ -82,6 +153,37 @@ pugi::xml_node NthChild(pugi::xml_node parent, const char* name, int index)
             return c;
     }
     return {};
+}
+
+// The same, starting from the handle's cursor when it lies at or before the
+// child asked for.
+pugi::xml_node NthChild(CWexleyNodeHandle& handle, const char* name, int index)
+{
+    if (index < 0)
+        return {};
+    const bool same = handle.cursorIndex >= 0 && handle.cursorIndex <= index &&
+                      (name == nullptr ? handle.cursorAny : !handle.cursorAny && handle.cursorName == name);
+    if (!same) {
+        pugi::xml_node c = NthChild(handle.node, name, 0);
+        if (!c)
+            return {};
+        handle.cursorAny = name == nullptr;
+        handle.cursorName = name ? name : "";
+        handle.cursorIndex = 0;
+        handle.cursorNode = c;
+    }
+    pugi::xml_node c = handle.cursorNode;
+    int i = handle.cursorIndex;
+    while (c && i < index) {
+        c = c.next_sibling();
+        if (c && c.type() == pugi::node_element && (name == nullptr || std::strcmp(c.name(), name) == 0))
+            ++i;
+    }
+    if (!c)
+        return {};
+    handle.cursorIndex = i;
+    handle.cursorNode = c;
+    return c;
 }
 
 // Writer that collects the saved bytes.
@@ -119,7 +221,9 @@ struct CWexleyTagMaker {
     static CLPComm<CWexleyTag1> Make(CWexleyDocument1* doc, pugi::xml_node node)
     {
         CLPComm<CWexleyTag1> ref;
-        ref.Attach(new CWexleyTag1(doc, CWexleyNodeHandle{node}));
+        CWexleyNodeHandle handle;
+        handle.node = node;
+        ref.Attach(new CWexleyTag1(doc, handle));
         return ref;
     }
 };
@@ -153,7 +257,7 @@ int CWexleyTag1::GetTag(const char* name, int index, CLPComm<CWexleyTag1>& out) 
 {
     if (name == nullptr)
         return 0;
-    pugi::xml_node c = NthChild(m_node->node, name, index);
+    pugi::xml_node c = NthChild(*m_node, name, index);
     if (!c)
         return 0;
     out = MakeTag(m_document.Get(), c);
@@ -162,7 +266,7 @@ int CWexleyTag1::GetTag(const char* name, int index, CLPComm<CWexleyTag1>& out) 
 
 int CWexleyTag1::GetTag(int index, CLPComm<CWexleyTag1>& out) const
 {
-    pugi::xml_node c = NthChild(m_node->node, nullptr, index);
+    pugi::xml_node c = NthChild(*m_node, nullptr, index);
     if (!c)
         return 0;
     out = MakeTag(m_document.Get(), c);
@@ -180,14 +284,14 @@ int CWexleyTag1::GetTagCount(const char* name) const
 
 int CWexleyTag1::IsTagExist(const char* name, int index) const
 {
-    return name != nullptr && NthChild(m_node->node, name, index) ? 1 : 0;
+    return name != nullptr && NthChild(*m_node, name, index) ? 1 : 0;
 }
 
 CString CWexleyTag1::GetTagValue(const char* name, int index) const
 {
     if (name == nullptr)
         return CString();
-    return ToCString(NthChild(m_node->node, name, index).child_value());
+    return ToCString(NthChild(*m_node, name, index).child_value());
 }
 
 int CWexleyTag1::AddTag(const char* name, CLPComm<CWexleyTag1>& out)
@@ -250,13 +354,25 @@ int CWexleyDocument1::Initialize(int mode, int keep)
 int CWexleyDocument1::LoadBytes(const std::string& bytes, const std::string& file)
 {
     auto doc = std::make_unique<pugi::xml_document>();
-    // Read as UTF-8 without checking: pugixml then keeps every byte, which is
-    // what CP932 texts need.
-    pugi::xml_parse_result r = doc->load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8);
-    if (!r) {
-        m_error = {file, LineOf(bytes, r.offset), r.description()};
+    std::string cp932, why;
+    bool converted = false;
+    int badLine = 0;
+    if (!ToCp932(bytes, cp932, converted, why, badLine)) {
+        m_error = {file, badLine, why};
         return 0;
     }
+    // Read as UTF-8 without checking: pugixml then keeps every byte, which is
+    // what CP932 texts need.
+    pugi::xml_parse_result r = doc->load_buffer(cp932.data(), cp932.size(), kParseOptions, pugi::encoding_utf8);
+    if (!r) {
+        m_error = {file, LineOf(cp932, r.offset), r.description()};
+        return 0;
+    }
+    // The document now holds CP932, whatever the file declared.
+    if (converted)
+        for (pugi::xml_node n = doc->first_child(); n; n = n.next_sibling())
+            if (n.type() == pugi::node_declaration && n.attribute("encoding"))
+                n.attribute("encoding").set_value("Shift_JIS");
     if (!doc->document_element()) {
         m_error = {file, 0, "the document has no root element"};
         return 0;
@@ -269,7 +385,7 @@ int CWexleyDocument1::LoadBytes(const std::string& bytes, const std::string& fil
 int CWexleyDocument1::LoadFile(const char* path)
 {
     std::string file = path ? path : "";
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(FsNativePath(file), std::ios::binary);
     if (!in) {
         m_error = {file, 0, "the file can not be opened"};
         return 0;
@@ -300,20 +416,12 @@ int CWexleyDocument1::SaveFile(const char* path)
         return 0;
     }
     std::string bytes = Serialise(m_impl->Current());
-    std::string temp = file + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::remove(temp.c_str());
-            m_error = {file, 0, "the file can not be written"};
-            return 0;
-        }
-    }
-    if (std::rename(temp.c_str(), file.c_str()) != 0) {
-        std::remove(temp.c_str());
-        m_error = {file, 0, "the file can not be replaced"};
+    // Through a private temporary file beside the target (never a guessable
+    // name, never through a link), whole or not at all; the file system
+    // gets the path's UTF-8 form.
+    std::string why;
+    if (!FsReplaceFile(FsNativePath(file), bytes, FsNewFileMode::Public, &why)) {
+        m_error = {file, 0, "the file can not be written: " + why};
         return 0;
     }
     m_error = {};

@@ -14,7 +14,7 @@ TEST(CatalogueFormat, ReadsCommentsBlanksAndEveryField)
     ASSERT_TRUE(
         c.LoadText("# head\r\n\n20 Beta text n RvB 43  # trailing comment\r\n"
                    "\t10\tAlpha\tamount\t1\tRvA\t4\n15 Gamma date 1 RvA ic\n16 Group none n RvB -",
-                   "cat.map", &error))
+                   "cat.map", &error, CatalogueForm::Fragment))
         << error;
     ASSERT_EQ(4u, c.Items().size());
     EXPECT_EQ(10, c.Items().front().id);  // ascending whatever the file order
@@ -61,7 +61,7 @@ TEST(CatalogueFormat, MalformedLinesNameFileAndLine)
         std::string error;
         const std::string first =
             std::string(c.line).rfind("2 ", 0) == 0 ? "2 Alpha amount 1 RvA 4\n" : "1 Alpha amount 1 RvA 4\n";
-        EXPECT_FALSE(cat.LoadText("# x\n" + first + c.line + "\n", "cat.map", &error));
+        EXPECT_FALSE(cat.LoadText("# x\n" + first + c.line + "\n", "cat.map", &error, CatalogueForm::Fragment));
         EXPECT_TRUE(cat.IsEmpty());
         if (std::string(c.words).find("listed already") != std::string::npos)
             EXPECT_EQ(0u, error.find("cat.map:3: ")) << error;
@@ -71,11 +71,50 @@ TEST(CatalogueFormat, MalformedLinesNameFileAndLine)
     }
 }
 
+// A catalogue ends with "end <count>": one that is empty, cut at a line end,
+// cut inside a line or counted wrong is refused, so that a record never
+// opens without the items a lost tail held.
+TEST(CatalogueFormat, OnlyAWholeCatalogueIsRead)
+{
+    const std::string whole = CItemCatalogue::Seal("# x\n1 Alpha amount 1 RvA 4\n2 Beta text 1 RvA 6\n");
+    ASSERT_EQ("# x\n1 Alpha amount 1 RvA 4\n2 Beta text 1 RvA 6\nend 2\n", whole);
+    const struct {
+        int line;
+        std::string text;
+        const char* words;
+    } cases[] = {
+        {__LINE__, "", "is empty"},
+        {__LINE__, "# only a comment\n", "is empty"},
+        {__LINE__, whole.substr(0, whole.find("2 Beta")), "is cut short"},  // at a line end
+        {__LINE__, whole.substr(0, whole.size() - 3), "closing line is"},   // inside the closing line
+        {__LINE__, whole.substr(0, whole.find("RvA 6")), "6 fields"},       // inside an item line
+        {__LINE__, "1 Alpha amount 1 RvA 4\nend 2\n", "counts 2 items, but the file holds 1"},
+        {__LINE__, whole + "3 Gamma text 1 RvA 6\n", "follows the closing line"},
+        {__LINE__, "1 Alpha amount 1 RvA 4\nend two\n", "closing line is"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        CItemCatalogue cat;
+        std::string error;
+        EXPECT_FALSE(cat.LoadText(c.text, "cat.map", &error));
+        EXPECT_TRUE(cat.IsEmpty());
+        EXPECT_EQ(0u, error.find("cat.map")) << error;
+        EXPECT_NE(std::string::npos, error.find(c.words)) << error;
+    }
+    CItemCatalogue cat;
+    std::string error;
+    EXPECT_TRUE(cat.LoadText(whole + "# after the end\n\n", "cat.map", &error)) << error;
+    EXPECT_EQ(2u, cat.Items().size());
+    // A fragment is the build's source: it has no closing line.
+    EXPECT_FALSE(cat.LoadText(whole, "frag.map", &error, CatalogueForm::Fragment));
+    EXPECT_NE(std::string::npos, error.find("no closing line")) << error;
+}
+
 TEST(Converter, MapsNamesAndIdsBothWays)
 {
     TempFolder folder;
     const std::string path = folder.File("Rv52Data.map");
-    WriteFile(path, kCatalogue);
+    WriteFile(path, CItemCatalogue::Seal(kCatalogue));
     CmxDataModelInf conv;
     ASSERT_EQ(1, conv.Init(path.c_str())) << LastMessage();
     int id = 0;
@@ -105,6 +144,24 @@ TEST(Converter, AMissingOrMalformedCatalogueIsAClearError)
     WriteFile(bad, "1 A amount 1 RvA 4\n2 B amount\n");
     EXPECT_EQ(0, conv.Init(bad.c_str()));
     EXPECT_NE(std::string::npos, LastMessage().find(bad + ":2:")) << LastMessage();
+
+    // A file that was read whole once and is cut later is read again and refused.
+    const std::string cut = folder.File("cut.map");
+    const std::string whole = CItemCatalogue::Seal(kCatalogue);
+    WriteFile(cut, whole);
+    ASSERT_EQ(1, conv.Init(cut.c_str())) << LastMessage();
+    WriteFile(cut, whole.substr(0, whole.rfind("end ")));
+    EXPECT_EQ(0, conv.Init(cut.c_str()));
+    EXPECT_EQ("ESA040", LastCode());
+    EXPECT_NE(std::string::npos, LastMessage().find("cut short")) << LastMessage();
+    EXPECT_EQ(0, conv.IsInit());
+
+    if (::geteuid() != 0) {  // root reads whatever the mode says
+        WriteFile(cut, whole);
+        ::chmod(cut.c_str(), 0);
+        EXPECT_EQ(0, conv.Init(cut.c_str()));
+        EXPECT_NE(std::string::npos, LastMessage().find("Permission denied")) << LastMessage();
+    }
 }
 
 TEST(Converter, ScreenMapsGiveTheItemOfAControl)

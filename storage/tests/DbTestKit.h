@@ -253,7 +253,7 @@ protected:
         CIDObject::zSetAutoCalc(1);
         CIDObject::zSetIDExceptionMode(0);
         catalogue = folder.File("Rv52Data.map");
-        WriteFile(catalogue, kCatalogue);
+        WriteFile(catalogue, CItemCatalogue::Seal(kCatalogue));
         CVorrCommonDatabase common;
         ASSERT_EQ(1, common.Open(folder.path.c_str(), 1)) << LastMessage();
         ASSERT_EQ(1, common.CreateDatabase("bop1", "Bop One", 1)) << LastMessage();

@@ -327,8 +327,9 @@ TEST_F(GroupModel, AnUnreadableRecordRaisesTheOpenException)
     FillMain();
     ASSERT_EQ(1, Write(*m, "MainData"));
     m->GroupModelDestroy("MainData");
+    const std::string keyFile = m->GetSession()->GetKeyFile();
     m->DBClose();
-    ::unlink(DbKeyFile(DbDatabaseFile(folder.path, "bop1")).c_str());
+    ::unlink(keyFile.c_str());
 
     ASSERT_EQ(1, m->DBOpen());
     m->SetDataKey(key);

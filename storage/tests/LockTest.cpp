@@ -4,6 +4,7 @@
 #include "DbTestKit.h"
 
 #include <csignal>
+#include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -195,4 +196,78 @@ TEST_F(RecordLock, AnotherUserWithoutAccessGetsNoAccess)
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(0, WEXITSTATUS(status));
+}
+
+// The record lock is taken before the write transaction: while one program
+// is inside its write, a second writer of the record is told at once that it
+// is in use, rather than waiting for the first commit and writing over it.
+TEST_F(RecordLock, ASecondWriterIsToldAtOnceWhileTheFirstWrites)
+{
+    int up[2], down[2];
+    ASSERT_EQ(0, ::pipe(up));
+    ASSERT_EQ(0, ::pipe(down));
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(up[0]);
+        ::close(down[1]);
+        auto m = NewModel();
+        char state = 'x';
+        if (m->DBOpen()) {
+            m->SetDataKey(key);
+            m->GroupModelCreate("MainData", 0);
+            CIDObject::zSetBCDValue(300, 0, CCmxIsValueBCD(1));
+            if (m->StartTransaction() && m->GroupModelWrite("MainData"))
+                state = 'W';
+        }
+        (void)!::write(up[1], &state, 1);
+        char go;
+        (void)!::read(down[0], &go, 1);
+        ::_exit(state == 'W' && m->Commit() ? 0 : 1);
+    }
+    ::close(up[1]);
+    ::close(down[0]);
+    char state = 0;
+    ASSERT_EQ(1, ::read(up[0], &state, 1));
+    ASSERT_EQ('W', state);
+
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen());
+    m->SetDataKey(key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 0));
+    CIDObject::zSetBCDValue(300, 0, CCmxIsValueBCD(2));
+    const time_t before = ::time(nullptr);
+    EXPECT_EQ(0, m->StartTransaction());
+    EXPECT_EQ("ESD010", LastCode());
+    EXPECT_LE(::time(nullptr) - before, 1) << "told at once, not after the engine's busy wait";
+    EXPECT_EQ(0, m->GetSession()->TransactionDepth());
+
+    ::close(down[1]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(up[0]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // Now free, the record is written.
+    ASSERT_EQ(1, m->StartTransaction()) << LastMessage();
+    EXPECT_EQ(1, m->GroupModelWrite("MainData"));
+    EXPECT_EQ(1, m->Commit()) << LastMessage();
+}
+
+// A record lock is a byte of the database file itself: removing the other
+// files of the server folder (as a lock file once could be) frees no held
+// record.
+TEST_F(RecordLock, RemovingFilesBesideTheDatabaseFreesNoRecord)
+{
+    LockingChild child(folder.path, key);
+    ASSERT_TRUE(child.Locked());
+    const std::string file = DbDatabaseFile(folder.path, "bop1");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+        const std::string name = entry.path().string();
+        if (name != file && name != file + "-wal" && name != file + "-shm" && name != DbCommonFile(folder.path))
+            std::filesystem::remove(entry.path());
+    }
+    CGrauderPtr<CPravDataLock> lock;
+    EXPECT_EQ(0, db->Lock(key, lock.Out()));
+    EXPECT_EQ("ESD010", LastCode());
+    child.Kill();
+    ASSERT_EQ(1, db->Lock(key, lock.Out())) << LastMessage();
 }

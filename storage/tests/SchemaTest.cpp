@@ -49,7 +49,7 @@ TEST_F(Schema, NewCatalogueItemsAddColumnsWithoutLosingData)
             "INSERT INTO \"RvMaster\" (\"RvMaster_AutoNum\", \"RvMaster_Kind\") VALUES (1, '70')"));
         m->DBClose();
     }
-    WriteFile(catalogue, std::string(kCatalogue) + "502  RvMaster_Note  text n RvMaster 43\n");
+    WriteFile(catalogue, CItemCatalogue::Seal(std::string(kCatalogue) + "502  RvMaster_Note  text n RvMaster 43\n"));
     auto m = NewModel();
     ASSERT_EQ(1, m->DBOpen()) << LastMessage();
     const std::vector<std::string> cols = Columns(*m, "RvMaster");
@@ -77,7 +77,7 @@ TEST_F(Schema, ASchemaThatCannotBeStoredIsRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteFile(catalogue, std::string(kCatalogue) + c.extra);
+        WriteFile(catalogue, CItemCatalogue::Seal(std::string(kCatalogue) + c.extra));
         auto m = NewModel();
         EXPECT_EQ(0, m->DBOpen());
         EXPECT_EQ("ESA020", LastCode());

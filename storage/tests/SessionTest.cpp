@@ -4,7 +4,9 @@
 
 #include "storage/ArnwSession.h"
 #include "storage/DbValueCodec.h"
+#include "platform/settings/Settings.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 
 using namespace dbtest;
@@ -39,8 +41,9 @@ TEST(Session, NewDatabaseGetsWalForeignKeysAndAnOwnerOnlyKeyFile)
     ASSERT_TRUE(s.Open(file, true)) << LastMessage();
     EXPECT_EQ("wal", Pragma(s, "journal_mode"));
     EXPECT_EQ("1", Pragma(s, "foreign_keys"));
+    const std::string keyFile = s.GetKeyFile();
     struct stat st;
-    ASSERT_EQ(0, ::stat(DbKeyFile(file).c_str(), &st));
+    ASSERT_EQ(0, ::stat(keyFile.c_str(), &st)) << keyFile;
     EXPECT_EQ(0600u, st.st_mode & 0777u);
     EXPECT_EQ(32, st.st_size);
     s.Close();
@@ -176,14 +179,15 @@ TEST(Session, KeyFileProblemsAreClearErrors)
         ASSERT_TRUE(s.Open(file, true));
         CArnwValue sealed;
         ASSERT_TRUE(s.StoreText("CmENEA_X", "secret", sealed));
+        const std::string keyFile = s.GetKeyFile();
         s.Close();
-        c.spoil(DbKeyFile(file));
+        c.spoil(keyFile);
         ASSERT_TRUE(s.Open(file, false));
         std::string back;
         bool isNull;
         EXPECT_FALSE(s.LoadText("CmENEA_X", sealed, back, isNull));
         EXPECT_EQ(c.code, LastCode());
-        EXPECT_NE(std::string::npos, LastMessage().find(DbKeyFile(file))) << LastMessage();
+        EXPECT_NE(std::string::npos, LastMessage().find(keyFile)) << LastMessage();
     }
 }
 
@@ -262,4 +266,111 @@ TEST(StoredForms, TextsTravelAsUtf8)
     EXPECT_FALSE(DbTextToUtf8("\x82", utf8, "item 7"));
     EXPECT_NE(std::string::npos, LastMessage().find("item 7"));
     EXPECT_FALSE(DbTextFromUtf8(U8(u8"\U0001F600"), back, "item 7"));
+}
+
+// Between BeginRead and EndRead every statement sees one committed state; a
+// write cannot begin inside it.
+TEST(Session, AReadOfOneSnapshotDoesNotSeeLaterCommits)
+{
+    TempFolder folder;
+    const std::string file = DbDatabaseFile(folder.path, "bop");
+    CArnwSession1 writer, reader;
+    ASSERT_TRUE(writer.Open(file, true)) << LastMessage();
+    ASSERT_TRUE(writer.Execute("CREATE TABLE \"T\" (\"V\" INTEGER)"));
+    ASSERT_TRUE(writer.Execute("INSERT INTO \"T\" (\"V\") VALUES (1)"));
+    ASSERT_TRUE(reader.Open(file, false)) << LastMessage();
+
+    ASSERT_TRUE(reader.BeginRead()) << LastMessage();
+    ASSERT_TRUE(writer.Execute("INSERT INTO \"T\" (\"V\") VALUES (2)"));  // after the snapshot began
+    EXPECT_EQ(1, Count(reader, "T"));
+    EXPECT_FALSE(reader.Begin());
+    EXPECT_EQ("ESA050", LastCode());
+    ASSERT_TRUE(reader.BeginRead());  // nested: the same snapshot
+    EXPECT_EQ(1, Count(reader, "T"));
+    ASSERT_TRUE(reader.EndRead());
+    EXPECT_EQ(1, Count(reader, "T"));
+    ASSERT_TRUE(reader.EndRead());
+    EXPECT_EQ(2, Count(reader, "T"));
+    EXPECT_FALSE(reader.EndRead());
+    EXPECT_TRUE(reader.Begin()) << LastMessage();
+    EXPECT_TRUE(reader.Commit());
+}
+
+// The layer makes a database and its companions for their owner only, and
+// keeps the key out of the server folder: a copy of the folder opens no
+// enciphered column. A key of the older layout beside the file is moved.
+TEST(Session, ServerFilesArePrivateAndTheKeyIsNotInTheServerFolder)
+{
+    TempFolder folder;
+    const mode_t mask = ::umask(022);
+    CVorrCommonDatabase common;
+    ASSERT_EQ(1, common.Open(folder.path.c_str(), 1)) << LastMessage();
+    ASSERT_EQ(1, common.CreateDatabase("bop1", "Bop One", 1)) << LastMessage();
+    const std::string file = DbDatabaseFile(folder.path, "bop1");
+    CArnwSession1 s;
+    ASSERT_TRUE(s.Open(file, false));
+    CArnwValue sealed;
+    ASSERT_TRUE(s.StoreText("CmENEA_X", "secret", sealed));
+    ASSERT_TRUE(s.Execute("CREATE TABLE \"T\" (\"V\" BLOB)"));  // the WAL files now exist
+    ::umask(mask);
+    for (const std::string& f : {DbCommonFile(folder.path), file, file + "-wal", file + "-shm"}) {
+        struct stat st {};
+        ASSERT_EQ(0, ::stat(f.c_str(), &st)) << f;
+        EXPECT_EQ(0600u, st.st_mode & 0777u) << f;
+    }
+    const std::string keyFile = s.GetKeyFile();
+    EXPECT_EQ(0u, keyFile.find(DbKeyFolder() + "/")) << keyFile;
+    EXPECT_NE(0u, keyFile.find(folder.path)) << keyFile;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+        EXPECT_EQ(std::string::npos, entry.path().string().find(".key")) << entry.path();
+    s.Close();
+
+    // The folder copied elsewhere, without the machine's key folder: the
+    // enciphered value does not open.
+    TempFolder copy, otherMachine;
+    std::filesystem::copy(folder.path, copy.path,
+                          std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    const std::string saved = std::getenv("VANTA_KEY_DIR") ? std::getenv("VANTA_KEY_DIR") : "";
+    ::setenv("VANTA_KEY_DIR", otherMachine.path.c_str(), 1);
+    CArnwSession1 thief;
+    ASSERT_TRUE(thief.Open(DbDatabaseFile(copy.path, "bop1"), false)) << LastMessage();
+    std::string plain;
+    bool isNull;
+    EXPECT_FALSE(thief.LoadText("CmENEA_X", sealed, plain, isNull));
+    EXPECT_EQ("ESE010", LastCode());
+    thief.Close();
+    if (saved.empty())
+        ::unsetenv("VANTA_KEY_DIR");
+    else
+        ::setenv("VANTA_KEY_DIR", saved.c_str(), 1);
+
+    // A database of the older layout: its key beside the file moves into the
+    // key folder when it is opened, and the values still open.
+    CArnwEncryptionKey legacy;
+    const std::string old = DbDatabaseFile(folder.path, "old");
+    ASSERT_TRUE(legacy.CreateFile(DbLegacyKeyFile(old)));
+    {
+        CArnwSession1 plainDb;
+        ASSERT_TRUE(plainDb.Open(old, true, false));
+    }
+    std::string sealedOld;
+    ASSERT_TRUE(legacy.Encipher("old secret", sealedOld));
+    CArnwSession1 moved;
+    ASSERT_TRUE(moved.Open(old, false)) << LastMessage();
+    EXPECT_FALSE(std::filesystem::exists(DbLegacyKeyFile(old)));
+    EXPECT_EQ(0u, moved.GetKeyFile().find(DbKeyFolder() + "/")) << moved.GetKeyFile();
+    ASSERT_TRUE(moved.LoadText("CmENEA_X", CArnwValue::Bytes(sealedOld), plain, isNull)) << LastMessage();
+    EXPECT_EQ("old secret", plain);
+}
+
+// Without VANTA_KEY_DIR the keys lie in the folder of the machine settings.
+TEST(Session, KeysLieInTheMachineSettingsFolder)
+{
+    const char* before = std::getenv("VANTA_KEY_DIR");
+    const std::string saved = before ? before : "";
+    ::unsetenv("VANTA_KEY_DIR");
+    const std::string machine = SettingsFilePath(SettingsRoot::Machine);
+    EXPECT_EQ(machine.substr(0, machine.rfind('/')) + "/keys", DbKeyFolder());
+    if (before)
+        ::setenv("VANTA_KEY_DIR", saved.c_str(), 1);
 }

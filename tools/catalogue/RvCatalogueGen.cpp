@@ -114,7 +114,7 @@ public:
         }
         CItemCatalogue cat;
         std::string error;
-        if (!cat.LoadText(text, rel, &error)) {
+        if (!cat.LoadText(text, rel, &error, CatalogueForm::Fragment)) {
             errors.push_back(error);
             return false;
         }
@@ -231,7 +231,17 @@ public:
 
     bool WriteOutputs(const std::string& generated, const std::string& installed)
     {
-        bool ok = WriteIfChanged(installed, InstalledMap());
+        // The installed catalogue carries its closing line, so that the
+        // program knows a whole file from one cut short; it is read back with
+        // the program's own rules before it is written.
+        const std::string whole = CItemCatalogue::Seal(InstalledMap());
+        CItemCatalogue check;
+        std::string error;
+        if (!check.LoadText(whole, installed, &error)) {
+            errors.push_back(error);
+            return false;
+        }
+        bool ok = WriteIfChanged(installed, whole);
         ok = WriteIfChanged(generated + "/DataModel/catalogue/RvKindMapTable.h", KindMap()) && ok;
         ok = WriteIfChanged(generated + "/DataModel/forms/RvItemIndex.cpp", Index()) && ok;
         for (const RvScannedSource& s : m_Sources)
@@ -572,7 +582,10 @@ int main(int argc, char** argv)
         return 1;
     }
     if (!build.WriteOutputs(argv[2], argv[3])) {
-        std::cerr << "rv52_catalogue_gen: cannot write the generated files\n";
+        for (const std::string& e : build.errors)
+            std::cerr << e << "\n";
+        if (build.errors.empty())
+            std::cerr << "rv52_catalogue_gen: cannot write the generated files\n";
         return 1;
     }
     return 0;

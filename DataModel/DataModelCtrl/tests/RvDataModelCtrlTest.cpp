@@ -68,6 +68,8 @@ public:
     int SetUpObject(int id) override
     {
         asked.push_back(id);
+        if (id == 1923 && waitHost)
+            waitDuringLoad = waitHost->WaitCursorDepth();
         if (id == 1923 && !failCode.empty())
             ExpThrow(new CBrelDataModelException(__FILE__, __LINE__, failCode.c_str(), "test failure"));
         if (id == 1926) {
@@ -80,6 +82,8 @@ public:
     std::vector<int> asked;
     std::string failCode;
     int calcCount = 0;
+    const CUiScriptedHost* waitHost = nullptr;  // its wait cursor is noted while 1923 is made
+    int waitDuringLoad = -1;
 };
 
 const char* const kRecordGroups[] = {"CommonData", "CommonData2",  "FixData",     "SheetSelData",
@@ -331,6 +335,60 @@ TEST_F(Controller, Progress)
     shown.DestroyAll();
 }
 
+// Opening and writing show the wait cursor while they work and end it on
+// every way out; the silent forms show none.
+TEST_F(Controller, OpeningAndWritingShowTheWaitCursor)
+{
+    const long key = StoreRecord("K001", "1");
+    struct Case {
+        int line;
+        const char* failCode;  // "" for none
+        long key;
+        int result;      // -1: the exception passes to the caller
+        int duringLoad;  // the cursor's depth while the sheet's item is made; -1 when it is not made
+    } cases[] = {
+        {__LINE__, "", key, 1, 1},
+        {__LINE__, "", 999, 0, -1},  // no such record
+        {__LINE__, "ESA010", key, 0, 1},
+        {__LINE__, "ESD010", key, -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        CUiScriptedHost host;
+        UiSetHost(&host);
+        {
+            TestCtrl ctrl(1, catalogue);
+            ctrl.failCode = c.failCode;
+            ctrl.waitHost = &host;
+            ctrl.DBInitialize(folder.path.c_str(), "bop1");
+            int result = -1;
+            try {
+                result = ctrl.CreateOpenData(c.key);
+            } catch (CBrelDataModelException* e) {
+                e->Delete();
+            }
+            EXPECT_EQ(result, c.result);
+            EXPECT_EQ(ctrl.waitDuringLoad, c.duringLoad);
+            EXPECT_EQ(host.WaitCursorsBegun(), 1);
+            EXPECT_EQ(host.WaitCursorDepth(), 0);
+            if (result == 1) {
+                EXPECT_EQ(1, ctrl.WriteAll(0)) << LastMessage();
+                EXPECT_EQ(host.WaitCursorsBegun(), 2);
+                EXPECT_EQ(host.WaitCursorDepth(), 0);
+                EXPECT_EQ(1, ctrl.WriteAll_Silent(0)) << LastMessage();
+                ctrl.DestroyAll();
+                ctrl.waitDuringLoad = -1;
+                EXPECT_EQ(1, ctrl.CreateOpenData_Silent(c.key));
+                EXPECT_EQ(ctrl.waitDuringLoad, 0);
+                EXPECT_EQ(host.WaitCursorsBegun(), 2);
+                ctrl.DestroyAll();
+            }
+        }
+        UiSetHost(nullptr);
+        CIDObject::zInitializeIDObject();
+    }
+}
+
 TEST_F(Controller, BatchModeKeepsCommonData)
 {
     const long key = StoreRecord("K001", "1");
@@ -441,15 +499,29 @@ TEST(IDConvDataPath, ProgramFolderAndFileName)
     }
 }
 
-// A missing item map: starting does not fail, every name lookup fails cleanly.
-TEST_F(Controller, MissingMap)
+// An item map that is missing or not whole is a start-up error naming the
+// file and the reason; no controller is left to open records without items.
+TEST_F(Controller, AMapThatIsNotWholeIsAStartUpError)
 {
-    ASSERT_EQ(1, DataModelComponentInitialize(0, folder.File("none.map").c_str()));
-    CRvDataModelCtrl* ctrl = GetDataModelCtrl();
-    EXPECT_EQ(ctrl->GetItemIDValue("VqDataKey"), -1);
-    EXPECT_TRUE(ctrl->GetItemIDString(232).IsEmpty());
-    EXPECT_EQ(ctrl->GetTableCount(), 514);
-    EXPECT_EQ(ctrl->GetGroupModelCount(), 198);
+    const std::string cut = folder.File("cut.map");
+    std::ofstream(cut, std::ios::binary) << kCatalogue;  // without its closing line
+    const struct {
+        int line;
+        std::string path;
+        const char* reason;
+    } cases[] = {{__LINE__, folder.File("none.map"), "No such file"}, {__LINE__, cut, "cut short"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_EQ(1, DataModelComponentInitialize(0, catalogue.c_str()));
+        EXPECT_EQ(0, DataModelComponentInitialize(0, c.path.c_str()));
+        EXPECT_EQ(nullptr, GetDataModelCtrl());
+        const CCommErrorInfo error = CommCreateErrorInfo();
+        EXPECT_STREQ("ESA040", error.code.GetString());
+        EXPECT_NE(std::string::npos, std::string(error.message.GetString()).find(c.path)) << error.message.GetString();
+        EXPECT_NE(std::string::npos, std::string(error.message.GetString()).find(c.reason))
+            << error.message.GetString();
+        EXPECT_EQ(1, DataModelComponentUninitialize());
+    }
 }
 
 TEST(DataManageInfo, TableAndOrder)

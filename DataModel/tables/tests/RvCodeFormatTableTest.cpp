@@ -1,14 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "DataModel/tables/RvCodeFormatTable.h"
 
 namespace {
 
+// Every row agrees with itself and with the lookups: its type finds it, its
+// widths are its pattern's groups and its total their sum.
+TEST(CodeFormatTable, RowsAgreeWithTheirPatterns)
+{
+    for (const RvCodeFormatRow& row : RvGetCodeFormatTable()) {
+        SCOPED_TRACE(row.pszPattern);
+        EXPECT_EQ(RvFindCodeFormat(row.nType), &row);
+        ASSERT_GT(row.nGroupCount, 0);
+        ASSERT_LE(row.nGroupCount, RV_CODE_FORMAT_GROUP_MAX);
+        std::string pattern;
+        int total = 0;
+        for (int g = 0; g < row.nGroupCount; ++g) {
+            pattern += (g ? "-" : "") + std::to_string(row.anWidths[g]);
+            total += row.anWidths[g];
+        }
+        EXPECT_EQ(pattern, row.pszPattern);
+        EXPECT_EQ(total, row.nTotalWidth);
+    }
+}
+
 TEST(CodeFormatTable, Widths)
 {
-    ASSERT_EQ(RvGetCodeFormatTable().size(), 2u);
     struct Case {
         int type;
         const char* pattern;

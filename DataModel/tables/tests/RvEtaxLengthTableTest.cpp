@@ -114,7 +114,6 @@ TEST(EtaxLengthTable, RowsOfTheSheets)
 // what the item holds.
 TEST(EtaxLengthTable, RowsAgreeWithEachOther)
 {
-    ASSERT_EQ(RvGetEtaxLengthTable().size(), 27u);
     const std::string rent = Sj(u8"地代家賃の内訳");
     const std::string remarks = Sj(u8"摘要");
     const std::string assetName = Sj(u8"減価償却資産の名称等");
@@ -148,11 +147,13 @@ TEST(EtaxLengthTable, RowsAgreeWithEachOther)
             EXPECT_EQ(row.nFlagA, 1);
         }
     }
+    std::set<std::string> expected;
     for (int n = 1; n <= 27; ++n) {
         char code[8];
         std::snprintf(code, sizeof code, "S%04d", n);
-        EXPECT_EQ(codes.count(code), 1u) << code;
+        expected.insert(code);
     }
+    EXPECT_EQ(codes, expected);
 }
 
 }  // namespace

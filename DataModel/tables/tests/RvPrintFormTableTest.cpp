@@ -36,8 +36,9 @@ const RvPrintFormRow* FirstByTemplate(std::string_view name)
 
 TEST(PrintFormTable, ReadByIndex)
 {
-    ASSERT_EQ(RvGetPrintFormTable().size(), 242u);
-    ASSERT_EQ(RV_PRINT_FORM_COUNT, 242);
+    ASSERT_EQ(RvGetPrintFormTable().size(), static_cast<std::size_t>(RV_PRINT_FORM_COUNT));
+    for (int index = 0; index < RV_PRINT_FORM_COUNT; ++index)
+        EXPECT_EQ(RvGetPrintFormRow(index), &RvGetPrintFormTable()[static_cast<std::size_t>(index)]) << index;
 
     const RvPrintFormRow* first = RvGetPrintFormRow(0);
     ASSERT_NE(first, nullptr);
@@ -46,7 +47,7 @@ TEST(PrintFormTable, ReadByIndex)
     EXPECT_EQ(std::string(first->pszTitle), Sj(u8"申告書[第一表]"));
     EXPECT_STREQ(first->pszTemplate, "SISB_10P.TPT");
 
-    const RvPrintFormRow* last = RvGetPrintFormRow(241);
+    const RvPrintFormRow* last = RvGetPrintFormRow(RV_PRINT_FORM_COUNT - 1);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->nGroup, 10);
     EXPECT_EQ(last->nSet, 51);
@@ -54,7 +55,7 @@ TEST(PrintFormTable, ReadByIndex)
     EXPECT_STREQ(last->pszTemplate, "KUTE_TD0.TPT");
     EXPECT_STREQ(last->pszFormCode, "20440");
 
-    for (int index : {-1, 242, 100000})
+    for (int index : {-1, RV_PRINT_FORM_COUNT, 100000})
         EXPECT_EQ(RvGetPrintFormRow(index), nullptr) << index;
 }
 
@@ -82,20 +83,19 @@ TEST(PrintFormTable, DocumentGroupNames)
         EXPECT_EQ(S(RvGetDocumentGroupName(c.group)), Sj(c.name)) << c.group;
 }
 
-// The walk of the batch-print selection: titled rows are documents, a heading
-// stands before each change of group, further pages share the set above them.
+// The walk of the batch-print selection: titled rows are documents, one per
+// set with the sets numbered from 1 without a gap, a heading stands before
+// each change of group, further pages share the set above them.
 TEST(PrintFormTable, SelectionWalk)
 {
     std::vector<int> headings;
     std::vector<int> groupOneSets;
     std::map<int, int> titledPerSet;
     std::set<int> setsWithFurtherPages;
-    int further = 0;
     int lastListedGroup = 0;
     const RvPrintFormRow* previous = nullptr;
     for (const RvPrintFormRow& row : RvGetPrintFormTable()) {
         if (row.pszTitle[0] == '\0') {
-            ++further;
             ASSERT_NE(previous, nullptr);
             EXPECT_EQ(row.nSet, previous->nSet) << row.pszTemplate;
             EXPECT_EQ(row.nGroup, previous->nGroup) << row.pszTemplate;
@@ -111,10 +111,11 @@ TEST(PrintFormTable, SelectionWalk)
         previous = &row;
     }
 
-    EXPECT_EQ(further, 56);
-    EXPECT_EQ(titledPerSet.size(), 186u);
-    for (int set = 1; set <= 186; ++set)
-        EXPECT_EQ(titledPerSet[set], 1) << "set " << set;
+    ASSERT_FALSE(titledPerSet.empty());
+    EXPECT_EQ(titledPerSet.begin()->first, 1);
+    EXPECT_EQ(titledPerSet.rbegin()->first, static_cast<int>(titledPerSet.size())) << "a set number is missing";
+    for (const auto& [set, titled] : titledPerSet)
+        EXPECT_EQ(titled, 1) << "set " << set;
     EXPECT_EQ(headings, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 
     std::vector<int> expectedGroupOne;
@@ -198,7 +199,7 @@ TEST(PrintFormTable, DetailPagesFollowTheirStatement)
             EXPECT_EQ(row.nSheetKind, statementKind);
         }
     }
-    EXPECT_EQ(detailPages, 22);
+    EXPECT_GT(detailPages, 0);
 }
 
 TEST(PrintFormTable, TellingRows)

@@ -10,11 +10,17 @@ namespace {
 TEST(RowCodeTable, Items)
 {
     const auto rows = RvGetRowCodeTable();
-    ASSERT_EQ(rows.size(), 41u);
-    // Each item stands once, so its first row is its only row.
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(RV_ROW_CODE_COUNT));
+    // Each item stands once, so its first row is its only row; every row makes
+    // codes of 20 digits.
     std::set<int> items;
-    for (const RvRowCodeRow& row : rows)
+    for (const RvRowCodeRow& row : rows) {
         EXPECT_TRUE(items.insert(row.nItemID).second) << row.nItemID;
+        EXPECT_EQ(RvFindRowCodeRow(row.nItemID), &row);
+        const CString code = RvMakeRowCode(row, 1);
+        EXPECT_EQ(code.GetLength(), 20) << row.nItemID;
+        EXPECT_EQ(std::string(code.GetString()).find_first_not_of("0123456789"), std::string::npos) << row.nItemID;
+    }
 
     struct Case {
         int item;

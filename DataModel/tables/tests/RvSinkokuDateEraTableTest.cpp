@@ -8,7 +8,11 @@ namespace {
 
 TEST(SinkokuDateEraTable, Eras)
 {
-    ASSERT_EQ(RvGetSinkokuDateEraTable().size(), 2u);
+    // Every row is found by its era (so no era stands twice) and has a key.
+    for (const RvSinkokuDateEraRow& row : RvGetSinkokuDateEraTable()) {
+        EXPECT_EQ(RvFindSinkokuDateEra(row.nEra), &row) << row.nEra;
+        EXPECT_NE(std::string(row.pszKey), "") << row.nEra;
+    }
     struct Case {
         int era;
         const char* key;  // nullptr: not in the table

@@ -27,7 +27,7 @@ std::vector<int> Range(int from, int to, int skip = -1)
 
 TEST(ZaisanKindTable, Lists)
 {
-    ASSERT_EQ(RvGetZaisanKindTable().size(), 29u);
+    ASSERT_EQ(RvGetZaisanKindTable().size(), static_cast<std::size_t>(RV_ZAISAN_KIND_COUNT));
     // List 1: the empty row and 25 asset kinds; list 2 the same without the
     // crypto assets (24); list 3 the empty row and the three debts.
     EXPECT_EQ(CodesOfList(1), Range(0, 25));
@@ -45,7 +45,7 @@ TEST(ZaisanKindTable, CodesAndNames)
         EXPECT_EQ(RvFindZaisanKindIndex(i), i);
     }
     EXPECT_EQ(RvGetZaisanKindRow(-1), nullptr);
-    EXPECT_EQ(RvGetZaisanKindRow(29), nullptr);
+    EXPECT_EQ(RvGetZaisanKindRow(RV_ZAISAN_KIND_COUNT), nullptr);
 
     struct Case {
         const char* code;  // nullptr: null

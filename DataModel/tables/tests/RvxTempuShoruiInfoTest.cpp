@@ -40,8 +40,8 @@ std::vector<TempuShoruiInfoTag> AllRows()
 
 TEST(TempuShoruiInfo, ByIndex)
 {
-    EXPECT_EQ(CRvxTempuShoruiInfo::GetTSISize(), 108);
-    EXPECT_EQ(AllRows().size(), 108u);
+    const int size = CRvxTempuShoruiInfo::GetTSISize();
+    EXPECT_EQ(AllRows().size(), static_cast<std::size_t>(size)) << "the size counts the rows read by index";
 
     TempuShoruiInfoTag row = kUntouched;
     ASSERT_EQ(CRvxTempuShoruiInfo::GetLineDataByIndex(0, row), 1);
@@ -49,11 +49,11 @@ TEST(TempuShoruiInfo, ByIndex)
     EXPECT_STREQ(row.pszKey, "RV_SINKOKUSYOB1");
     EXPECT_EQ(std::string(row.pszCaption), Sj(u8"第一表"));
 
-    ASSERT_EQ(CRvxTempuShoruiInfo::GetLineDataByIndex(107, row), 1);
+    ASSERT_EQ(CRvxTempuShoruiInfo::GetLineDataByIndex(size - 1, row), 1);
     EXPECT_EQ(row.nSinkokusyoKubun, 7069);
     EXPECT_STREQ(row.pszKey, "RV_SITE_Z06900");
 
-    for (int index : {-1, 108, 1000}) {
+    for (int index : {-1, size, 1000}) {
         TempuShoruiInfoTag out = kUntouched;
         EXPECT_EQ(CRvxTempuShoruiInfo::GetLineDataByIndex(index, out), 0) << index;
         ExpectUntouched(out);

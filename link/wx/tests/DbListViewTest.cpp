@@ -156,3 +156,15 @@ TEST(DbListView, EscAnswersTheCancelOrNoButtonOfEachSet)
     EXPECT_STREQ("再実行", UiWxMessageButtonLabel(IDTRYAGAIN));
     EXPECT_EQ(nullptr, UiWxMessageButtonLabel(8));
 }
+
+// A button shows its label through the catalogue; without an entry, or
+// without a catalogue, the default label.
+TEST(DbListView, MessageBoxButtonsShowTheirLocalisedLabels)
+{
+    EXPECT_EQ("はい", std::string(UiWxMessageButtonText(IDYES).GetString()));
+    LinkInstalledTexts texts(u8"key MSGBOX_YES = \"Yes\"\n");
+    ASSERT_TRUE(texts.Installed());
+    EXPECT_EQ("Yes", std::string(UiWxMessageButtonText(IDYES).GetString()));
+    EXPECT_EQ("いいえ", std::string(UiWxMessageButtonText(IDNO).GetString()));
+    EXPECT_EQ("", std::string(UiWxMessageButtonText(8).GetString()));
+}

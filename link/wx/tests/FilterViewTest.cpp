@@ -16,8 +16,6 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -79,10 +77,7 @@ TEST_F(FilterView, ClientConditionThroughTheControlsAndEnterGiveTheFilter)
             code->SetValue(UiWxText("１２"));  // full width: the code edit makes it half width
             codeAfterTyping = WxTestCp932(code->GetValue());
             WxTestPump(400);  // lets the theme finish its transitions before the picture
-            if (const char* artifacts = std::getenv("VANTA_ARTIFACTS")) {
-                std::filesystem::create_directories(artifacts);
-                UiSaveScreenshot((std::string(artifacts) + "/filter-dialog.png").c_str());  // false until it exists
-            }
+            UiSaveScreenshot((WxTestArtifacts() + "/filter-dialog.png").c_str());
             WxTestPressKey(dialog, WXK_RETURN);
         },
         300);

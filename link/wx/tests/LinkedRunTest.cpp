@@ -13,7 +13,6 @@
 
 #include <X11/Xutil.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,22 +26,13 @@ using namespace x11kit;
 
 constexpr int kWindowTimeoutMs = 8000;
 
-std::string BinDir()
-{
-    const char* dir = std::getenv("VANTA_BIN_DIR");
-    return dir ? dir : "build/bin";
-}
-
 class LinkedRunTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         s_root = new fs::path(fs::temp_directory_path() / ("vanta-linked-run-" + std::to_string(::getpid())));
         fs::remove_all(*s_root);
-        Child maker({BinDir() + "/vanta-demo-server", (*s_root / "demo").string()}, {}, true);
-        const std::optional<int> status = maker.Wait(20000);
-        std::string out = maker.Output();
-        s_settings = new std::string(status && *status == 0 ? out.substr(0, out.find('\n')) : "");
+        s_settings = new std::string(MakeDemoData((*s_root / "demo").string()));
     }
     static void TearDownTestSuite()
     {
@@ -56,7 +46,7 @@ protected:
     std::unique_ptr<Child> StartLinked(FakeCaller& caller, const fs::path& output)
     {
         const std::string commandLine = std::to_string(caller.Id()) + ",1024,5," + output.string();
-        return std::make_unique<Child>(std::vector<std::string>{BinDir() + "/Tavrix", commandLine},
+        return std::make_unique<Child>(std::vector<std::string>{WxTestBinDir() + "/Tavrix", commandLine},
                                        std::vector<std::string>{"VANTA_SETTINGS_DIR=" + *s_settings});
     }
 
@@ -161,7 +151,7 @@ TEST_F(LinkedRunTest, ACallerWindowThatDoesNotExistEndsTheProgramSilently)
     XDestroyWindow(display, gone);
     XCloseDisplay(display);
     const fs::path output = *s_root / "out-gone.XML";
-    Child program({BinDir() + "/Tavrix", std::to_string(gone) + ",1024,5," + output.string()},
+    Child program({WxTestBinDir() + "/Tavrix", std::to_string(gone) + ",1024,5," + output.string()},
                   {"VANTA_SETTINGS_DIR=" + *s_settings});
     EXPECT_FALSE(WaitForWindow(u8"開く", program, 1500)) << "a window was shown";
     EXPECT_TRUE(program.Wait(5000));

@@ -91,8 +91,7 @@ TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
         ASSERT_GE(passwordRow, 0);
         SelectRow(rows, passwordRow);
         WxTestPump(200);
-        if (const char* artifacts = std::getenv("VANTA_ARTIFACTS"))
-            UiSaveScreenshot((std::string(artifacts) + "/RecordList.png").c_str());
+        UiSaveScreenshot((WxTestArtifacts() + "/RecordList.png").c_str());
 
         // Enter runs the check, which opens the password dialog. A wrong
         // password keeps it open with the field emptied; then Esc.

@@ -8,7 +8,6 @@
 
 #include "link/wx/tests/X11CallerKit.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -20,12 +19,6 @@ using namespace x11kit;
 
 constexpr int kWindowTimeoutMs = 8000;
 
-std::string Env(const char* name, const char* otherwise)
-{
-    const char* value = std::getenv(name);
-    return value ? value : otherwise;
-}
-
 TEST(StandAloneRun, RecordListThenFilterDialogThenEscBothEndsTheProgram)
 {
     const fs::path root = fs::temp_directory_path() / ("vanta-stand-alone-" + std::to_string(::getpid()));
@@ -34,18 +27,11 @@ TEST(StandAloneRun, RecordListThenFilterDialogThenEscBothEndsTheProgram)
         fs::path path;
         ~Cleanup() { fs::remove_all(path); }
     } cleanup{root};
-    const std::string bin = Env("VANTA_BIN_DIR", "build/bin");
-    const fs::path artifacts = Env("VANTA_ARTIFACTS", "build/artifacts");
-    fs::create_directories(artifacts);
-    std::string settings;
-    {
-        Child maker({bin + "/vanta-demo-server", (root / "demo").string()}, {}, true);
-        ASSERT_EQ(0, maker.Wait(20000).value_or(-1));
-        settings = maker.Output();
-        settings = settings.substr(0, settings.find('\n'));
-    }
+    const fs::path artifacts = WxTestArtifacts();
+    const std::string settings = MakeDemoData((root / "demo").string());
+    ASSERT_FALSE(settings.empty()) << "the demo data could not be made";
 
-    Child program({bin + "/Tavrix"}, {"VANTA_SETTINGS_DIR=" + settings});
+    Child program({WxTestBinDir() + "/Tavrix"}, {"VANTA_SETTINGS_DIR=" + settings});
     ASSERT_TRUE(program.Started());
     const std::optional<std::string> list = WaitForWindow(u8"開く", program, kWindowTimeoutMs);
     ASSERT_TRUE(list) << "the record list did not appear";

@@ -11,6 +11,9 @@
 
 #include <wx/stopwatch.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
 
 class WxEnvironment : public ::testing::Environment {
@@ -83,3 +86,18 @@ void WxTestCancelLater(const char* name, int ms)
 }
 
 std::string WxTestCp932(const wxString& text) { return UiWxToCp932(text).GetString(); }
+
+std::string WxTestArtifacts()
+{
+    const char* set = std::getenv("VANTA_ARTIFACTS");
+    const std::filesystem::path dir = set ? std::filesystem::path(set) : std::filesystem::temp_directory_path();
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
+    return dir.string();
+}
+
+std::string WxTestBinDir()
+{
+    const char* set = std::getenv("VANTA_BIN_DIR");
+    return set ? set : "build/bin";
+}

@@ -1,7 +1,8 @@
 #pragma once
 // Shared pieces of the window tests: the toolkit is started once for the test
-// program (on the X server scripts/with-xvfb.sh gives it), and a test can run
-// steps while a modal window runs its own event loop.
+// program (on the X server scripts/with-xvfb.sh gives it), a test can run
+// steps while a modal window runs its own event loop, and screenshots go to
+// one folder.
 
 #include <functional>
 #include <string>
@@ -25,3 +26,9 @@ void WxTestPressKey(wxWindow* window, int key);
 void WxTestCancelLater(const char* name, int ms);
 // The CP932 bytes of a text the toolkit shows, for comparing with literals.
 std::string WxTestCp932(const wxString& text);
+// The folder for screenshots, made when missing: VANTA_ARTIFACTS (CTest sets
+// it), else the temporary folder.
+std::string WxTestArtifacts();
+// The folder of the built programs: VANTA_BIN_DIR (CTest sets it), else
+// build/bin.
+std::string WxTestBinDir();

@@ -2,8 +2,10 @@
 // Pieces of the window tests that play the calling application on the X
 // server: a window of a foreign client (a connection of its own) that counts
 // the button presses it gets and receives the result message, and child
-// programs (xdotool, the link program) started with an argument vector.
+// programs (xdotool, the demo data maker, the link program) started with an
+// argument vector.
 
+#include "link/wx/tests/WxTestKit.h"
 #include "platform/uiwx/X11LinkedWindow.h"
 
 // Before Xlib, whose macros (None, Bool) clash with names of the test library.
@@ -129,6 +131,17 @@ private:
     bool m_done = false;
     int m_status = -1;
 };
+
+// Makes the demo data in the folder with the demo server program and gives the
+// settings folder it prints on its first line; "" when it failed.
+inline std::string MakeDemoData(const std::string& folder)
+{
+    Child maker({WxTestBinDir() + "/vanta-demo-server", folder}, {}, true);
+    if (maker.Wait(20000).value_or(-1) != 0)
+        return {};
+    const std::string out = maker.Output();
+    return out.substr(0, out.find('\n'));
+}
 
 // Runs xdotool with the arguments; its output, or nullopt when it failed or
 // did not end within the time.

@@ -238,3 +238,47 @@ TEST_F(CsvFiles, FailedSaveLeavesTheFileAsItWas)
 }
 
 }  // namespace
+
+namespace {
+
+std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// A file with the UTF-8 byte-order mark is read as UTF-8 into CP932 cells; a
+// character CP932 has not, or a file without the mark whose bytes are no
+// CP932, is refused with its line, never read as other text.
+TEST_F(CsvFiles, Utf8FilesAreReadOrRefusedNeverMisread)
+{
+    const struct {
+        int line;
+        std::string bytes;
+        Rows rows;  // empty: refused
+        int errorLine;
+        const char* words;
+    } cases[] = {
+        {__LINE__,
+         "\xEF\xBB\xBF" + U8(u8"氏名,金額\r\n山田 太郎,100\r\n"),
+         {{"氏名", "金額"}, {"山田 太郎", "100"}},
+         0,
+         ""},
+        {__LINE__, "\xEF\xBB\xBF" + U8(u8"a\r\ncaf\u00e9\r\n"), {}, 2, "CP932 does not have"},
+        {__LINE__, U8(u8"a\r\nあいう\r\n"), {}, 2, "not CP932"},
+        {__LINE__, std::string("\x85\x40\r\n"), {}, 1, "no CP932 character"},  // a code CP932 leaves unassigned
+        {__LINE__, std::string("山田,表\r\n"), {{"山田", "表"}}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string path = PathOf("in.csv");
+        Write(path, c.bytes);
+        CMavrelFile1 csv;
+        if (c.rows.empty()) {
+            EXPECT_EQ(csv.Load(path.c_str(), MAVREL_ENCODING_CP932), 0);
+            EXPECT_EQ(csv.GetLastError().line, c.errorLine);
+            EXPECT_NE(csv.GetLastError().message.find(c.words), std::string::npos) << csv.GetLastError().message;
+        } else {
+            ASSERT_EQ(csv.Load(path.c_str(), MAVREL_ENCODING_CP932), 1) << csv.GetLastError().message;
+            EXPECT_EQ(Table(csv), c.rows);
+        }
+    }
+}
+
+}  // namespace

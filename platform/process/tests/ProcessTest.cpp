@@ -126,3 +126,26 @@ TEST(Process, ModuleFileName)
 }
 
 }  // namespace
+
+namespace {
+
+// A secret for the child travels on an inherited descriptor, not in its
+// arguments.
+TEST(Process, InputOnADescriptorReachesOnlyTheChild)
+{
+    const fs::path out = fs::temp_directory_path() / ("vanta-process-input-" + std::to_string(::getpid()));
+    // cat ends only at the pipe's end: no process, the child included, kept
+    // its write end.
+    const std::string script = "cat <&3 > '" + out.string() + "'";
+    std::unique_ptr<CChildProcess> child = CChildProcess::StartWithInput({"/bin/sh", "-c", script}, 3, "the secret\n");
+    ASSERT_NE(child, nullptr) << ProcessLastError();
+    EXPECT_EQ(child->Wait(), 0);
+    std::ifstream in(out);
+    std::string secret;
+    std::getline(in, secret);
+    EXPECT_EQ(secret, "the secret");
+    fs::remove(out);
+    EXPECT_EQ(CChildProcess::StartWithInput({"/bin/sh", "-c", "true"}, 1, "x"), nullptr);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +9,8 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/settings/Settings.h"
 
@@ -286,6 +290,76 @@ TEST_F(Settings, RootsChooseTheFolders)
         ::setenv("XDG_CONFIG_HOME", savedXdg->c_str(), 1);
     else
         ::unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+
+namespace {
+
+// Reading is linear in the file: a key of 40,000 values (and 2,000 keys)
+// opens at once, and each value is found by its name, in any case.
+TEST_F(Settings, ManyValuesInOneKeyReadInLinearTime)
+{
+    std::string text = "[SYOTOKU\\Rv52\\Many]\n";
+    for (int i = 0; i < 40000; ++i)
+        text += "dword \"Value" + std::to_string(i) + "\" = " + std::to_string(i) + "\n";
+    for (int i = 0; i < 2000; ++i)
+        text += "[SYOTOKU\\Rv52\\Key" + std::to_string(i) + "]\nstring \"Name\" = \"k" + std::to_string(i) + "\"\n";
+    text += "[SYOTOKU\\Rv52\\Many]\ndword \"value17\" = 1\n";  // a value twice, in another case, is still found
+    WriteAll(Machine(), text);
+    CSettingsKey key;
+    EXPECT_FALSE(key.Open("SYOTOKU", "Rv52"));
+    EXPECT_NE(key.LastError().message.find("appears twice"), std::string::npos) << key.LastError().Describe();
+    text.resize(text.rfind("[SYOTOKU\\Rv52\\Many]"));
+    WriteAll(Machine(), text);
+
+    auto now = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_MONOTONIC, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    };
+    const double start = now();
+    ASSERT_TRUE(key.Open("SYOTOKU", "Rv52")) << key.LastError().Describe();
+    DWORD v = 0;
+    ASSERT_TRUE(key.GetDWORD("Many", "VALUE39999", v));
+    EXPECT_EQ(v, 39999u);
+    CString name;
+    ASSERT_TRUE(key.GetString("Key1999", "name", name));
+    EXPECT_STREQ(name.GetString(), "k1999");
+    ASSERT_TRUE(key.SetDWORD("Many", "Value40000", 40000));
+    const double seconds = now() - start;
+    // Quadratic reading took half a minute for this file; linear takes a
+    // small fraction of a second.
+    EXPECT_LT(seconds, 3.0);
+}
+
+// A write killed before its rename leaves its temporary file; the next write
+// removes it, and nothing else of the folder. The killed writers are real
+// processes.
+TEST_F(Settings, TemporaryFilesOfKilledWritesGoWithTheNextWrite)
+{
+    WriteAll(User(), "[SYOTOKU\\Rv52]\n");
+    WriteAll(dir / "user.settings.backup", "mine");
+    WriteAll(dir / ".user.settings.tmp-abc123", "left by a kill");
+    for (int round = 0; round < 3; ++round) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            CSettingsKey key;
+            key.Open("SYOTOKU", "Rv52");
+            for (DWORD i = 0;; ++i)
+                key.SetDWORD("Loop", "Counter", i);
+        }
+        ::usleep(20000 + 7000 * round);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+    CSettingsKey key;
+    ASSERT_TRUE(key.Open("SYOTOKU", "Rv52")) << key.LastError().Describe();  // the file is whole
+    ASSERT_TRUE(key.SetString("", "After", "x"));
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    EXPECT_EQ(ReadAll(dir / "user.settings.backup"), "mine");
 }
 
 }  // namespace

@@ -53,4 +53,29 @@ TEST(UiHost, WithoutWindowsAndScripted)
     EXPECT_EQ(&UiGetHost(), &windowless);
 }
 
+// The scope ends its wait cursor on every way out, with the host that began
+// it even when another host is installed meanwhile.
+TEST(UiHost, WaitCursorScopesNestAndEndOnAnException)
+{
+    CUiScriptedHost scripted, other;
+    UiSetHost(&scripted);
+    {
+        CUiWaitCursor outer;
+        EXPECT_EQ(scripted.WaitCursorDepth(), 1);
+        try {
+            CUiWaitCursor inner;
+            EXPECT_EQ(scripted.WaitCursorDepth(), 2);
+            throw 1;
+        } catch (int) {
+        }
+        EXPECT_EQ(scripted.WaitCursorDepth(), 1);
+        UiSetHost(&other);
+    }
+    EXPECT_EQ(scripted.WaitCursorDepth(), 0);
+    EXPECT_EQ(scripted.WaitCursorsBegun(), 2);
+    EXPECT_EQ(other.WaitCursorsBegun(), 0);
+    UiSetHost(nullptr);
+    CUiWaitCursor windowless;  // the host without windows shows none
+}
+
 }  // namespace

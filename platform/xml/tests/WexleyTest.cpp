@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/xml/Wexley.h"
@@ -124,7 +125,7 @@ TEST_F(XmlFiles, BuildsSavesAndReadsBackTheSameBytes)
     std::string bytes = Read(path);
     EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u);
     EXPECT_NE(bytes.find(std::string("<名前")), std::string::npos);
-    EXPECT_FALSE(fs::exists(path + ".tmp" + std::to_string(::getpid())));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);  // no temporary file left
 
     CLPComm<CWexleyDocument1> other;
     ASSERT_EQ(WexleyCreateDocument(other), 1);
@@ -137,6 +138,41 @@ TEST_F(XmlFiles, BuildsSavesAndReadsBackTheSameBytes)
     ASSERT_EQ(c2->GetAttribute("種別", attr), 1);
     EXPECT_EQ(std::string(attr), std::string("\"ソ\""));
     EXPECT_EQ(r2->IsTagExist("Empty", 0), 1);
+}
+
+// A text made only of blanks is a value: it is read, written and read back as
+// it stands. Blanks between elements are no text of their parent.
+TEST_F(XmlFiles, BlankTextsAreKeptAsTheyStand)
+{
+    struct Case {
+        int line;
+        std::string text;
+    } cases[] = {
+        {__LINE__, " "}, {__LINE__, "  "}, {__LINE__, "\t"}, {__LINE__, " \t "}, {__LINE__, " x "}, {__LINE__, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_EQ(doc->LoadText(("<R>\n  <V>" + c.text + "</V>\n  <W/>\n</R>\n").c_str()), 1);
+        CLPComm<CWexleyTag1> root, v;
+        ASSERT_EQ(doc->GetRootTag(root), 1);
+        EXPECT_EQ(std::string(root->GetTagValue("V", 0)), c.text);
+        EXPECT_EQ(std::string(root->GetValue()), "");  // the indentation is no text
+        EXPECT_EQ(root->GetTagCount(nullptr), 2);
+
+        // Built, saved and read again.
+        CLPComm<CWexleyDocument1> built, again;
+        ASSERT_EQ(WexleyCreateDocument(built), 1);
+        ASSERT_EQ(built->CreateRootTag("R", root), 1);
+        ASSERT_EQ(root->AddTag("V", c.text.c_str(), v), 1);
+        ASSERT_EQ(root->AddTag("W", v), 1);
+        const std::string path = PathOf("blank.xml");
+        ASSERT_EQ(built->SaveFile(path.c_str()), 1);
+        ASSERT_EQ(WexleyCreateDocument(again), 1);
+        ASSERT_EQ(again->LoadFile(path.c_str()), 1);
+        ASSERT_EQ(again->GetRootTag(root), 1);
+        EXPECT_EQ(std::string(root->GetTagValue("V", 0)), c.text) << Read(path);
+        EXPECT_EQ(std::string(root->GetValue()), "");
+    }
 }
 
 TEST(XmlReferences, ElementsKeepTheirDocumentAliveAndCountReferences)
@@ -166,6 +202,125 @@ TEST(XmlReferences, ElementsKeepTheirDocumentAliveAndCountReferences)
         ASSERT_EQ(doc->LoadText("<X/>"), 1);
     }
     EXPECT_EQ(child->GetValue(), "text");  // the document lives on through the element
+}
+
+}  // namespace
+
+namespace {
+
+// Saving goes through a private temporary file: a link planted at a name
+// another user could guess is never written through, a file that is
+// replaced keeps its mode, and a CP932 file name reaches the disk as UTF-8
+// (read back by the same CP932 name).
+TEST_F(XmlFiles, SavingIsSafeInAFolderOthersCanWrite)
+{
+    CLPComm<CWexleyTag1> root;
+    ASSERT_EQ(doc->CreateRootTag("Root", root), 1);
+    const std::string victim = PathOf("victim"), path = PathOf("out.XML");
+    Write(victim, "precious");
+    ASSERT_EQ(0, ::symlink(victim.c_str(), (path + ".tmp" + std::to_string(::getpid())).c_str()));
+    Write(path, "old");
+    ASSERT_EQ(0, ::chmod(path.c_str(), 0600));
+    ASSERT_EQ(doc->SaveFile(path.c_str()), 1) << doc->GetLastError().Describe();
+    EXPECT_EQ(Read(victim), "precious");
+    EXPECT_NE(Read(path).find("<Root"), std::string::npos);
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(path.c_str(), &st));
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    const std::string cp932 = dir.string() + "/1001山田 太郎_令和6年分.XML";
+    ASSERT_EQ(doc->SaveFile(cp932.c_str()), 1) << doc->GetLastError().Describe();
+    EXPECT_TRUE(fs::exists(dir / fs::path(u8"1001山田 太郎_令和6年分.XML")));
+    CLPComm<CWexleyDocument1> back;
+    ASSERT_EQ(WexleyCreateDocument(back), 1);
+    EXPECT_EQ(back->LoadFile(cp932.c_str()), 1) << back->GetLastError().Describe();
+}
+
+}  // namespace
+
+namespace {
+
+std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// A file that says it is UTF-8 (its declaration or a byte-order mark) is read
+// as UTF-8 and held as CP932; a character CP932 has not is an error naming
+// the line, never a wrong text. Shift_JIS files keep their bytes.
+TEST_F(XmlFiles, TheDeclaredEncodingIsHonoured)
+{
+    const struct {
+        int line;
+        std::string bytes;
+        const char* value;  // the text of <B> as CP932; null when refused
+        int errorLine;
+        const char* words;
+    } cases[] = {
+        {__LINE__, U8(u8"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<A><B>山田 太郎</B></A>"), "山田 太郎", 0, ""},
+        {__LINE__, U8(u8"<?xml version='1.0' encoding='utf-8'?><A><B>令和</B></A>"), "令和", 0, ""},
+        {__LINE__, "\xEF\xBB\xBF" + U8(u8"<A><B>表</B></A>"), "表", 0, ""},
+        {__LINE__, std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><A><B>表</B></A>"), "表", 0, ""},
+        {__LINE__, std::string("<A><B>表</B></A>"), "表", 0, ""},
+        {__LINE__, U8(u8"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<A>\n<B>caf\u00e9 \U0001F600</B></A>"), nullptr, 3,
+         "CP932 does not have"},
+        {__LINE__, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><A><B>\x95\\</B></A>"), nullptr, 1,
+         "not UTF-8"},
+        {__LINE__, std::string("<?xml version=\"1.0\" encoding=\"EUC-JP\"?><A/>"), nullptr, 0, "euc-jp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string path = PathOf("in.xml");
+        Write(path, c.bytes);
+        CLPComm<CWexleyDocument1> in;
+        ASSERT_EQ(WexleyCreateDocument(in), 1);
+        ASSERT_EQ(in->Initialize(WEXLEY_INIT_EMPTY, WEXLEY_KEEP_BYTES), 1);
+        if (!c.value) {
+            EXPECT_EQ(in->LoadFile(path.c_str()), 0);
+            EXPECT_EQ(in->GetLastError().line, c.errorLine);
+            EXPECT_NE(in->GetLastError().Describe().find(c.words), std::string::npos) << in->GetLastError().Describe();
+            continue;
+        }
+        ASSERT_EQ(in->LoadFile(path.c_str()), 1) << in->GetLastError().Describe();
+        CLPComm<CWexleyTag1> root;
+        ASSERT_EQ(in->GetRootTag(root), 1);
+        EXPECT_EQ(std::string(root->GetTagValue("B", 0)), c.value);
+        // Held as CP932, it is saved as Shift_JIS.
+        ASSERT_EQ(in->SaveFile(PathOf("out.xml").c_str()), 1);
+        EXPECT_NE(Read(PathOf("out.xml")).find(std::string("<B>") + c.value), std::string::npos);
+        EXPECT_NE(Read(PathOf("out.xml")).find("Shift_JIS"), std::string::npos);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Children by name and position, walked forwards, backwards, mixed with
+// other names and with children appended meanwhile, are always the right ones.
+TEST_F(XmlFiles, ChildrenByPositionStayRightAsTheyAreWalked)
+{
+    ASSERT_EQ(doc->LoadText("<T><L>0</L><X>x0</X><L>1</L><L>2</L><X>x1</X></T>"), 1);
+    CLPComm<CWexleyTag1> root, tag;
+    ASSERT_EQ(doc->GetRootTag(root), 1);
+    const struct {
+        int line;
+        const char* name;  // null: any name
+        int index;
+        const char* value;  // null: none
+    } steps[] = {
+        {__LINE__, "L", 0, "0"},      {__LINE__, "L", 2, "2"},     {__LINE__, "L", 1, "1"},
+        {__LINE__, "X", 1, "x1"},     {__LINE__, "L", 2, "2"},     {__LINE__, nullptr, 4, "x1"},
+        {__LINE__, nullptr, 1, "x0"}, {__LINE__, "L", 3, nullptr}, {__LINE__, "L", -1, nullptr},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.line);
+        const int found = s.name ? root->GetTag(s.name, s.index, tag) : root->GetTag(s.index, tag);
+        EXPECT_EQ(found, s.value ? 1 : 0);
+        if (s.value && found)
+            EXPECT_EQ(std::string(tag->GetValue()), s.value);
+    }
+    CLPComm<CWexleyTag1> added;
+    ASSERT_EQ(root->AddTag("L", "3", added), 1);
+    EXPECT_EQ(std::string(root->GetTagValue("L", 3)), "3");
+    EXPECT_EQ(std::string(root->GetTagValue("L", 0)), "0");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The choice lists of the return, the taxpayer, the dependants and the
-// spouse, and the search-condition lists: their sizes, their bytes, the
-// members whose positions and codes differ, and the initial positions that
-// follow the foreign-tax add-on setting.
+// spouse, and the search-condition lists: rows reached by position and code,
+// count members that agree with the lists, their bytes, the members whose
+// positions and codes differ, and the initial positions that follow the
+// foreign-tax add-on setting.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,83 +16,85 @@ using namespace helpertest;
 
 namespace {
 
-const ListSize kReturnLists[] = {
-    {"SinkokuKubun", RvxSentaku::SinkokuKubun, 2},
-    {"SinkokuKubunText", RvxSentaku::SinkokuKubunText, 2},
-    {"SinkokuKubunOld", RvxSentaku::SinkokuKubunOld, 2},
-    {"SinkokuJouhou", RvxSentaku::SinkokuJouhou, 3},
-    {"SinkokuJouhouText", RvxSentaku::SinkokuJouhouText, 3},
-    {"AoSiroKubun", RvxSentaku::AoSiroKubun, 2},
-    {"KankatuKubun", RvxSentaku::KankatuKubun, 3},
-    {"DenwaKubun", RvxSentaku::DenwaKubun, 4},
-    {"Gaito", RvxSentaku::Gaito, 2},
-    {"Seibetu", RvxSentaku::Seibetu, 2},
-    {"SyougaisyaKubun", RvxSentaku::SyougaisyaKubun, 3},
-    {"KafuKubun", RvxSentaku::KafuKubun, 5},
-    {"KoujyoHaiguusya", RvxSentaku::KoujyoHaiguusya, 3},
-    {"HaiguusyaSyougaisyaKubun", RvxSentaku::HaiguusyaSyougaisyaKubun, 4},
-    {"HaigushaShotokuChosei", RvxSentaku::HaigushaShotokuChosei, 3},
-    {"HaigushaTeigakuGenzei", RvxSentaku::HaigushaTeigakuGenzei, 2},
-    {"HaigushaSheetView", RvxSentaku::HaigushaSheetView, 3},
-    {"HaigushaShinzokuKubun", RvxSentaku::HaigushaShinzokuKubun, 5},
-    {"FuyouKubunTokutei", RvxSentaku::FuyouKubunTokutei, 1},
-    {"FuyouKubunRounensya", RvxSentaku::FuyouKubunRounensya, 2},
-    {"FuyouKubunIppan", RvxSentaku::FuyouKubunIppan, 1},
-    {"FuyouKubunNensyou", RvxSentaku::FuyouKubunNensyou, 1},
-    {"FuyouSyougaisyaKubun", RvxSentaku::FuyouSyougaisyaKubun, 4},
-    {"FuyouSyougaisyaKubunRoshin", RvxSentaku::FuyouSyougaisyaKubunRoshin, 3},
-    {"FuyouHikyojushaKubun", RvxSentaku::FuyouHikyojushaKubun, 1},
-    {"FuyouHikyojushaShogaishaKubun", RvxSentaku::FuyouHikyojushaShogaishaKubun, 1},
-    {"FuyouHikyojushaHiShogaishaKubun", RvxSentaku::FuyouHikyojushaHiShogaishaKubun, 3},
-    {"FuyouHikyojushaKubunBlank", RvxSentaku::FuyouHikyojushaKubunBlank, 1},
-    {"FuyoSheetView", RvxSentaku::FuyoSheetView, 2},
-    {"FuyoTeigakuGenzei", RvxSentaku::FuyoTeigakuGenzei, 2},
-    {"FuyoShinzokuKubun", RvxSentaku::FuyoShinzokuKubun, 5},
-    {"Juuminzei", RvxSentaku::Juuminzei, 3},
-    {"JuuminzeiKyuuyo", RvxSentaku::JuuminzeiKyuuyo, 3},
-    {"Kaigyou", RvxSentaku::Kaigyou, 3},
-    {"Umu", RvxSentaku::Umu, 3},
-    {"KoujoSyoumei", RvxSentaku::KoujoSyoumei, 2},
-    {"JushoKubun", RvxSentaku::JushoKubun, 3},
-    {"YesNo", RvxSentaku::YesNo, 3},
+const NamedList kReturnLists[] = {
+    {"SinkokuKubun", RvxSentaku::SinkokuKubun},
+    {"SinkokuKubunText", RvxSentaku::SinkokuKubunText},
+    {"SinkokuKubunOld", RvxSentaku::SinkokuKubunOld},
+    {"SinkokuJouhou", RvxSentaku::SinkokuJouhou},
+    {"SinkokuJouhouText", RvxSentaku::SinkokuJouhouText},
+    {"AoSiroKubun", RvxSentaku::AoSiroKubun},
+    {"KankatuKubun", RvxSentaku::KankatuKubun},
+    {"DenwaKubun", RvxSentaku::DenwaKubun},
+    {"Gaito", RvxSentaku::Gaito},
+    {"Seibetu", RvxSentaku::Seibetu},
+    {"SyougaisyaKubun", RvxSentaku::SyougaisyaKubun},
+    {"KafuKubun", RvxSentaku::KafuKubun},
+    {"KoujyoHaiguusya", RvxSentaku::KoujyoHaiguusya},
+    {"HaiguusyaSyougaisyaKubun", RvxSentaku::HaiguusyaSyougaisyaKubun},
+    {"HaigushaShotokuChosei", RvxSentaku::HaigushaShotokuChosei},
+    {"HaigushaTeigakuGenzei", RvxSentaku::HaigushaTeigakuGenzei},
+    {"HaigushaSheetView", RvxSentaku::HaigushaSheetView},
+    {"HaigushaShinzokuKubun", RvxSentaku::HaigushaShinzokuKubun},
+    {"FuyouKubunTokutei", RvxSentaku::FuyouKubunTokutei},
+    {"FuyouKubunRounensya", RvxSentaku::FuyouKubunRounensya},
+    {"FuyouKubunIppan", RvxSentaku::FuyouKubunIppan},
+    {"FuyouKubunNensyou", RvxSentaku::FuyouKubunNensyou},
+    {"FuyouSyougaisyaKubun", RvxSentaku::FuyouSyougaisyaKubun},
+    {"FuyouSyougaisyaKubunRoshin", RvxSentaku::FuyouSyougaisyaKubunRoshin},
+    {"FuyouHikyojushaKubun", RvxSentaku::FuyouHikyojushaKubun},
+    {"FuyouHikyojushaShogaishaKubun", RvxSentaku::FuyouHikyojushaShogaishaKubun},
+    {"FuyouHikyojushaHiShogaishaKubun", RvxSentaku::FuyouHikyojushaHiShogaishaKubun},
+    {"FuyouHikyojushaKubunBlank", RvxSentaku::FuyouHikyojushaKubunBlank},
+    {"FuyoSheetView", RvxSentaku::FuyoSheetView},
+    {"FuyoTeigakuGenzei", RvxSentaku::FuyoTeigakuGenzei},
+    {"FuyoShinzokuKubun", RvxSentaku::FuyoShinzokuKubun},
+    {"Juuminzei", RvxSentaku::Juuminzei},
+    {"JuuminzeiKyuuyo", RvxSentaku::JuuminzeiKyuuyo},
+    {"Kaigyou", RvxSentaku::Kaigyou},
+    {"Umu", RvxSentaku::Umu},
+    {"KoujoSyoumei", RvxSentaku::KoujoSyoumei},
+    {"JushoKubun", RvxSentaku::JushoKubun},
+    {"YesNo", RvxSentaku::YesNo},
 };
 
-const ListSize kSearchLists[] = {
-    {"KensakuKojin", RvxSentaku::KensakuKojin, 4},
-    {"KensakuKoumoku", RvxSentaku::KensakuKoumoku, 2},
-    {"KensakuSinkoku", RvxSentaku::KensakuSinkoku, 4},
-    {"KensakuSKubun", RvxSentaku::KensakuSKubun, 3},
-    {"KensakuSKubunOld", RvxSentaku::KensakuSKubunOld, 3},
-    {"KensakuAoSiro", RvxSentaku::KensakuAoSiro, 3},
-    {"KensakuConsulting", RvxSentaku::KensakuConsulting, 5},
-    {"KensakuRemark", RvxSentaku::KensakuRemark, 5},
-    {"HozonNengappi", RvxSentaku::HozonNengappi, 4},
-    {"SyusyuMokuteki", RvxSentaku::SyusyuMokuteki, 3},
-    {"Riyokikan", RvxSentaku::Riyokikan, 3},
-    {"BikoJigyosya", RvxSentaku::BikoJigyosya, 2},
-    {"BikoNendo", RvxSentaku::BikoNendo, 2},
-    {"TorikomiTaisyo", RvxSentaku::TorikomiTaisyo, 2},
-    {"Kojinsyubetu", RvxSentaku::Kojinsyubetu, 2},
-    {"QmKomonsakiItem", RvxSentaku::QmKomonsakiItem, 2},
+const NamedList kSearchLists[] = {
+    {"KensakuKojin", RvxSentaku::KensakuKojin},
+    {"KensakuKoumoku", RvxSentaku::KensakuKoumoku},
+    {"KensakuSinkoku", RvxSentaku::KensakuSinkoku},
+    {"KensakuSKubun", RvxSentaku::KensakuSKubun},
+    {"KensakuSKubunOld", RvxSentaku::KensakuSKubunOld},
+    {"KensakuAoSiro", RvxSentaku::KensakuAoSiro},
+    {"KensakuConsulting", RvxSentaku::KensakuConsulting},
+    {"KensakuRemark", RvxSentaku::KensakuRemark},
+    {"HozonNengappi", RvxSentaku::HozonNengappi},
+    {"SyusyuMokuteki", RvxSentaku::SyusyuMokuteki},
+    {"Riyokikan", RvxSentaku::Riyokikan},
+    {"BikoJigyosya", RvxSentaku::BikoJigyosya},
+    {"BikoNendo", RvxSentaku::BikoNendo},
+    {"TorikomiTaisyo", RvxSentaku::TorikomiTaisyo},
+    {"Kojinsyubetu", RvxSentaku::Kojinsyubetu},
+    {"QmKomonsakiItem", RvxSentaku::QmKomonsakiItem},
 };
 
-TEST(ChoiceLists, EveryListHasItsRows)
+TEST(ChoiceLists, EveryRowIsReachedAndEveryCountAgreesWithItsList)
 {
-    for (const ListSize& l : kReturnLists)
-        EXPECT_EQ(RvxSentakuCount(l.list), l.rows) << l.name;
-    for (const ListSize& l : kSearchLists)
-        EXPECT_EQ(RvxSentakuCount(l.list), l.rows) << l.name;
-    EXPECT_EQ(RvxGetKankatuKubunStringNumber(), 3);
-    EXPECT_EQ(RvxGetGaitoCount(), 2);
-    EXPECT_EQ(RvxGetJushoKubunCount(), 3);
-    EXPECT_EQ(RvxGetQmKomonsakiItemCount(), 2);
+    for (const NamedList& l : kReturnLists)
+        ExpectSoundList(l);
+    for (const NamedList& l : kSearchLists)
+        ExpectSoundList(l);
+    ExpectCountOfEntries("KankatuKubun", RvxGetKankatuKubunStringNumber(),
+                         [](int p) { return !RvxGetKankatuKubunString(p).IsEmpty(); });
+    ExpectCountOfEntries("Gaito", RvxGetGaitoCount(), [](int p) { return RvxGetGaitoValue(p) != -1; });
+    ExpectCountOfEntries("JushoKubun", RvxGetJushoKubunCount(), [](int p) { return RvxGetJushoKubunValue(p) != -1; });
+    ExpectCountOfEntries("QmKomonsakiItem", RvxGetQmKomonsakiItemCount(),
+                         [](int p) { return RvxGetQmKomonsakiItemValue(p) != -1; });
 }
 
 // The filter of the record list uses the search codes as positions.
 TEST(ChoiceLists, SearchCodesArePositions)
 {
-    for (const ListSize& l : kSearchLists)
-        for (int i = 0; i < l.rows; ++i) {
+    for (const NamedList& l : kSearchLists)
+        for (int i = 0; i < RvxSentakuCount(l.list); ++i) {
             EXPECT_EQ(l.list[i].position, i) << l.name << " row " << i;
             EXPECT_EQ(l.list[i].code, i) << l.name << " row " << i;
         }

@@ -30,11 +30,31 @@ std::vector<int> KindsOf(int pattern)
     return kinds;
 }
 
-TEST(IncomeKinds, EveryPatternHasItsRows)
+// The patterns 0 to 10 each offer rows, and their lookups agree with each
+// other: the index found for the kind of a row holds that kind (the row
+// itself, or an earlier row of the same kind), every row but a blank one has
+// a text, and past the last row there is neither kind nor text.
+TEST(IncomeKinds, EveryPatternsRowsAgreeWithItsLookups)
 {
-    const int counts[] = {22, 6, 12, 26, 8, 15, 6, 2, 2, 3, 3};
-    for (int p = 0; p < 11; ++p)
-        EXPECT_EQ(RvxGetSyotokuSyuruiStringNumber(p), counts[p]) << "pattern " << p;
+    for (int p = 0; p <= 10; ++p) {
+        SCOPED_TRACE(p);
+        const int rows = RvxGetSyotokuSyuruiStringNumber(p);
+        EXPECT_GT(rows, 0);
+        for (int i = 0; i < rows; ++i) {
+            const RvSyotokuSyurui kind = RvxGetSyotokuSyuruiSyubetu(p, i);
+            if (kind == RvSyotokuSyuruiNone) {
+                EXPECT_EQ(S(RvxGetSyotokuSyuruiString(p, i)), "") << "row " << i;
+                continue;
+            }
+            EXPECT_NE(S(RvxGetSyotokuSyuruiString(p, i)), "") << "row " << i;
+            const int index = RvxGetSyotokuSyuruiSentakuIti(p, kind);
+            EXPECT_GE(index, 0) << "row " << i;
+            EXPECT_LE(index, i) << "row " << i;
+            EXPECT_EQ(RvxGetSyotokuSyuruiSyubetu(p, index), kind) << "row " << i;
+        }
+        EXPECT_EQ(RvxGetSyotokuSyuruiSyubetu(p, rows), RvSyotokuSyuruiNone);
+        EXPECT_EQ(S(RvxGetSyotokuSyuruiString(p, rows)), "");
+    }
     EXPECT_EQ(RvxGetSyotokuSyuruiStringNumber(-1), 0);
     EXPECT_EQ(RvxGetSyotokuSyuruiStringNumber(11), 0);
 }

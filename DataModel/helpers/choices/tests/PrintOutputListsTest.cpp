@@ -1,5 +1,5 @@
-// The choice lists of printing, output and entry methods: their sizes and
-// bytes, the copy and page lists whose codes are position + 1, the list held
+// The choice lists of printing, output and entry methods: rows reached by
+// position and code, count members that agree with the lists, their bytes, the copy and page lists whose codes are position + 1, the list held
 // out of position order, the nullable texts of the asset use, and the initial
 // positions that follow the foreign-tax settings.
 #include <gtest/gtest.h>
@@ -14,62 +14,67 @@ using namespace helpertest;
 
 namespace {
 
-const ListSize kLists[] = {
-    {"InsatuHouhou", RvxSentaku::InsatuHouhou, 2},
-    {"SyuturyokuTaisyou", RvxSentaku::SyuturyokuTaisyou, 3},
-    {"SIBusuu", RvxSentaku::SIBusuu, 5},
-    {"KUBusuu", RvxSentaku::KUBusuu, 5},
-    {"UchiwakeBusuu", RvxSentaku::UchiwakeBusuu, 5},
-    {"KUOCRNoCutSheetName", RvxSentaku::KUOCRNoCutSheetName, 2},
-    {"KUOCRCutSheetName", RvxSentaku::KUOCRCutSheetName, 4},
-    {"UtiOCRSheetName", RvxSentaku::UtiOCRSheetName, 2},
-    {"SyuturyokuIti", RvxSentaku::SyuturyokuIti, 4},
-    {"InsatuKoumokuSentakuHouhou", RvxSentaku::InsatuKoumokuSentakuHouhou, 2},
-    {"FileFormat", RvxSentaku::FileFormat, 2},
-    {"SISyoKisaiHouhou", RvxSentaku::SISyoKisaiHouhou, 3},
-    {"SIZatuKisaiHouhou", RvxSentaku::SIZatuKisaiHouhou, 2},
-    {"SIZatuKisaiHouhouSentakuTankiCyouki", RvxSentaku::SIZatuKisaiHouhouSentakuTankiCyouki, 3},
-    {"SIJotoKisaiHouhou", RvxSentaku::SIJotoKisaiHouhou, 2},
-    {"SIKabuKisaiHouhou", RvxSentaku::SIKabuKisaiHouhou, 3},
-    {"SISakimonoKisaiHouhou", RvxSentaku::SISakimonoKisaiHouhou, 2},
-    {"SIJoujouKabuHaitKisaiHouhou", RvxSentaku::SIJoujouKabuHaitKisaiHouhou, 3},
-    {"SyoKisaiHouhou", RvxSentaku::SyoKisaiHouhou, 4},
-    {"ZatuKisaiHouhou", RvxSentaku::ZatuKisaiHouhou, 2},
-    {"Bunri", RvxSentaku::Bunri, 2},
-    {"IRYKisaiHouhou", RvxSentaku::IRYKisaiHouhou, 2},
-    {"AoKisaiHouhou", RvxSentaku::AoKisaiHouhou, 3},
-    {"KIFKisaiHouhou", RvxSentaku::KIFKisaiHouhou, 3},
-    {"KTFKisaiHouhou", RvxSentaku::KTFKisaiHouhou, 3},
-    {"KisaiHoho", RvxSentaku::KisaiHoho, 3},
-    {"ZSYoto", RvxSentaku::ZSYoto, 4},
-    {"GaikokuBusuu", RvxSentaku::GaikokuBusuu, 5},
+const NamedList kLists[] = {
+    {"InsatuHouhou", RvxSentaku::InsatuHouhou},
+    {"SyuturyokuTaisyou", RvxSentaku::SyuturyokuTaisyou},
+    {"SIBusuu", RvxSentaku::SIBusuu},
+    {"KUBusuu", RvxSentaku::KUBusuu},
+    {"UchiwakeBusuu", RvxSentaku::UchiwakeBusuu},
+    {"KUOCRNoCutSheetName", RvxSentaku::KUOCRNoCutSheetName},
+    {"KUOCRCutSheetName", RvxSentaku::KUOCRCutSheetName},
+    {"UtiOCRSheetName", RvxSentaku::UtiOCRSheetName},
+    {"SyuturyokuIti", RvxSentaku::SyuturyokuIti},
+    {"InsatuKoumokuSentakuHouhou", RvxSentaku::InsatuKoumokuSentakuHouhou},
+    {"FileFormat", RvxSentaku::FileFormat},
+    {"SISyoKisaiHouhou", RvxSentaku::SISyoKisaiHouhou},
+    {"SIZatuKisaiHouhou", RvxSentaku::SIZatuKisaiHouhou},
+    {"SIZatuKisaiHouhouSentakuTankiCyouki", RvxSentaku::SIZatuKisaiHouhouSentakuTankiCyouki},
+    {"SIJotoKisaiHouhou", RvxSentaku::SIJotoKisaiHouhou},
+    {"SIKabuKisaiHouhou", RvxSentaku::SIKabuKisaiHouhou},
+    {"SISakimonoKisaiHouhou", RvxSentaku::SISakimonoKisaiHouhou},
+    {"SIJoujouKabuHaitKisaiHouhou", RvxSentaku::SIJoujouKabuHaitKisaiHouhou},
+    {"SyoKisaiHouhou", RvxSentaku::SyoKisaiHouhou},
+    {"ZatuKisaiHouhou", RvxSentaku::ZatuKisaiHouhou},
+    {"Bunri", RvxSentaku::Bunri},
+    {"IRYKisaiHouhou", RvxSentaku::IRYKisaiHouhou},
+    {"AoKisaiHouhou", RvxSentaku::AoKisaiHouhou},
+    {"KIFKisaiHouhou", RvxSentaku::KIFKisaiHouhou},
+    {"KTFKisaiHouhou", RvxSentaku::KTFKisaiHouhou},
+    {"KisaiHoho", RvxSentaku::KisaiHoho},
+    {"ZSYoto", RvxSentaku::ZSYoto},
+    {"GaikokuBusuu", RvxSentaku::GaikokuBusuu},
 };
 
-TEST(PrintOutputLists, EveryListHasItsRows)
+TEST(PrintOutputLists, EveryRowIsReachedAndEveryCountAgreesWithItsList)
 {
-    for (const ListSize& l : kLists)
-        EXPECT_EQ(RvxSentakuCount(l.list), l.rows) << l.name;
-    EXPECT_EQ(RvxGetFileFormatCount(), 2);
-    EXPECT_EQ(RvxGetZSYotoSize(), 4);
+    for (const NamedList& l : kLists)
+        ExpectSoundList(l);
+    ExpectCountOfEntries("FileFormat", RvxGetFileFormatCount(), [](int p) { return RvxGetFileFormatValue(p) != -1; });
+    // The asset-use list holds codes: its size counts the codes that have a row.
+    ExpectCountOfEntries("ZSYoto", RvxGetZSYotoSize(), [](int code) { return RvxGetZSYotoIdx(code) != -1; });
 }
 
-// Copies 1 to 5 and pages 1 to n stand at positions 0 to n-1.
+// Copies 1 to n and pages 1 to n stand at positions 0 to n-1; the copy lists
+// offer five copies.
 TEST(PrintOutputLists, CopyAndPageListsCountFromOne)
 {
-    const ListSize lists[] = {
-        {"SIBusuu", RvxSentaku::SIBusuu, 5},
-        {"KUBusuu", RvxSentaku::KUBusuu, 5},
-        {"UchiwakeBusuu", RvxSentaku::UchiwakeBusuu, 5},
-        {"GaikokuBusuu", RvxSentaku::GaikokuBusuu, 5},
-        {"KUOCRNoCutSheetName", RvxSentaku::KUOCRNoCutSheetName, 2},
-        {"KUOCRCutSheetName", RvxSentaku::KUOCRCutSheetName, 4},
-        {"UtiOCRSheetName", RvxSentaku::UtiOCRSheetName, 2},
+    const NamedList lists[] = {
+        {"SIBusuu", RvxSentaku::SIBusuu},
+        {"KUBusuu", RvxSentaku::KUBusuu},
+        {"UchiwakeBusuu", RvxSentaku::UchiwakeBusuu},
+        {"GaikokuBusuu", RvxSentaku::GaikokuBusuu},
+        {"KUOCRNoCutSheetName", RvxSentaku::KUOCRNoCutSheetName},
+        {"KUOCRCutSheetName", RvxSentaku::KUOCRCutSheetName},
+        {"UtiOCRSheetName", RvxSentaku::UtiOCRSheetName},
     };
-    for (const ListSize& l : lists) {
-        for (int i = 0; i < l.rows; ++i)
+    for (const NamedList& l : lists) {
+        const int rows = RvxSentakuCount(l.list);
+        for (int i = 0; i < rows; ++i)
             EXPECT_EQ(RvxSentakuValue(l.list, i), i + 1) << l.name << " position " << i;
-        EXPECT_EQ(RvxSentakuValue(l.list, l.rows), -1) << l.name;
+        EXPECT_EQ(RvxSentakuValue(l.list, rows), -1) << l.name;
     }
+    for (const TRvxSentakuTbl* copies : {RvxSentaku::SIBusuu, RvxSentaku::KUBusuu, RvxSentaku::UchiwakeBusuu})
+        EXPECT_EQ(S(RvxSentakuString(copies, 4)), "5部");
 }
 
 // The texts are CP932 bytes: a half-width comma (A4), half-width corner

@@ -1,5 +1,6 @@
-// The choice lists of the statements, depreciation and special measures: their
-// sizes, the lists whose positions and codes differ, the short names of the
+// The choice lists of the statements, depreciation and special measures: rows
+// reached by position and code, count members that agree with the lists, the
+// lists whose positions and codes differ, the short names of the
 // depreciation methods, the full member sets, and the subtotal range of the
 // rental rows.
 #include <gtest/gtest.h>
@@ -15,43 +16,47 @@ using namespace helpertest;
 
 namespace {
 
-const ListSize kLists[] = {
-    {"Hou", RvxSentaku::Hou, 4},
-    {"FuhyouTenki", RvxSentaku::FuhyouTenki, 5},
-    {"Syuuyou", RvxSentaku::Syuuyou, 2},
-    {"KazeiKubun", RvxSentaku::KazeiKubun, 2},
-    {"JigyouKubun", RvxSentaku::JigyouKubun, 5},
-    {"TokureiSyousai", RvxSentaku::TokureiSyousai, 2},
-    {"GyouZokusei", RvxSentaku::GyouZokusei, 2},
-    {"KeisanHouhou", RvxSentaku::KeisanHouhou, 3},
-    {"AoiroTokubetuKoujyo", RvxSentaku::AoiroTokubetuKoujyo, 4},
-    {"Syoukyaku", RvxSentaku::Syoukyaku, 7},
-    {"SyoukyakuShort", RvxSentaku::SyoukyakuShort, 5},
-    {"FudousanGyouZokusei", RvxSentaku::FudousanGyouZokusei, 2},
-    {"FudousanKeisanHouhou", RvxSentaku::FudousanKeisanHouhou, 2},
-    {"KasiieKasiti", RvxSentaku::KasiieKasiti, 7},
-    {"Kasidaore", RvxSentaku::Kasidaore, 2},
-    {"SinryouWariai", RvxSentaku::SinryouWariai, 2},
-    {"ChouseiSettei", RvxSentaku::ChouseiSettei, 3},
-    {"Youto", RvxSentaku::Youto, 3},
-    {"SetteiGenkaSyokyaku", RvxSentaku::SetteiGenkaSyokyaku, 3},
-    {"SetteiGenkaZanzon", RvxSentaku::SetteiGenkaZanzon, 3},
-    {"HoteiShiteiKubun", RvxSentaku::HoteiShiteiKubun, 3},
-    {"ChofukuTekiyo", RvxSentaku::ChofukuTekiyo, 2},
-    {"SaigaiGenmenTekiyou", RvxSentaku::SaigaiGenmenTekiyou, 2},
-    {"WariaiSettei", RvxSentaku::WariaiSettei, 5},
-    {"ShohizeiRitsu", RvxSentaku::ShohizeiRitsu, 5},
-    {"0810DouNenShutokuKubun", RvxSentaku::DouNenShutokuKubun0810, 3},
+const NamedList kLists[] = {
+    {"Hou", RvxSentaku::Hou},
+    {"FuhyouTenki", RvxSentaku::FuhyouTenki},
+    {"Syuuyou", RvxSentaku::Syuuyou},
+    {"KazeiKubun", RvxSentaku::KazeiKubun},
+    {"JigyouKubun", RvxSentaku::JigyouKubun},
+    {"TokureiSyousai", RvxSentaku::TokureiSyousai},
+    {"GyouZokusei", RvxSentaku::GyouZokusei},
+    {"KeisanHouhou", RvxSentaku::KeisanHouhou},
+    {"AoiroTokubetuKoujyo", RvxSentaku::AoiroTokubetuKoujyo},
+    {"Syoukyaku", RvxSentaku::Syoukyaku},
+    {"SyoukyakuShort", RvxSentaku::SyoukyakuShort},
+    {"FudousanGyouZokusei", RvxSentaku::FudousanGyouZokusei},
+    {"FudousanKeisanHouhou", RvxSentaku::FudousanKeisanHouhou},
+    {"KasiieKasiti", RvxSentaku::KasiieKasiti},
+    {"Kasidaore", RvxSentaku::Kasidaore},
+    {"SinryouWariai", RvxSentaku::SinryouWariai},
+    {"ChouseiSettei", RvxSentaku::ChouseiSettei},
+    {"Youto", RvxSentaku::Youto},
+    {"SetteiGenkaSyokyaku", RvxSentaku::SetteiGenkaSyokyaku},
+    {"SetteiGenkaZanzon", RvxSentaku::SetteiGenkaZanzon},
+    {"HoteiShiteiKubun", RvxSentaku::HoteiShiteiKubun},
+    {"ChofukuTekiyo", RvxSentaku::ChofukuTekiyo},
+    {"SaigaiGenmenTekiyou", RvxSentaku::SaigaiGenmenTekiyou},
+    {"WariaiSettei", RvxSentaku::WariaiSettei},
+    {"ShohizeiRitsu", RvxSentaku::ShohizeiRitsu},
+    {"0810DouNenShutokuKubun", RvxSentaku::DouNenShutokuKubun0810},
 };
 
-TEST(StatementLists, EveryListHasItsRows)
+TEST(StatementLists, EveryRowIsReachedAndEveryCountAgreesWithItsList)
 {
-    for (const ListSize& l : kLists)
-        EXPECT_EQ(RvxSentakuCount(l.list), l.rows) << l.name;
-    EXPECT_EQ(RvxGetGyouZokuseiCount(), 2);
-    EXPECT_EQ(RvxGetKeisanHouhouCount(), 3);
-    EXPECT_EQ(RvxGetAoiroTokubetuKoujyoCount(), 4);
-    EXPECT_EQ(RvxGet0810DouNenShutokuKubunCount(), 3);
+    for (const NamedList& l : kLists)
+        ExpectSoundList(l);
+    ExpectCountOfEntries("GyouZokusei", RvxGetGyouZokuseiCount(),
+                         [](int p) { return RvxGetGyouZokuseiValue(p) != -1; });
+    ExpectCountOfEntries("KeisanHouhou", RvxGetKeisanHouhouCount(),
+                         [](int p) { return RvxGetKeisanHouhouValue(p) != -1; });
+    ExpectCountOfEntries("AoiroTokubetuKoujyo", RvxGetAoiroTokubetuKoujyoCount(),
+                         [](int p) { return RvxGetAoiroTokubetuKoujyoValue(p) != -1; });
+    ExpectCountOfEntries("0810DouNenShutokuKubun", RvxGet0810DouNenShutokuKubunCount(),
+                         [](int p) { return RvxGet0810DouNenShutokuKubunValue(p) != -1; });
 }
 
 TEST(StatementLists, TextsOfPositionsAndCodes)

@@ -15,32 +15,32 @@ using namespace helpertest;
 
 namespace {
 
-const ListSize kLists[] = {
-    {"ZeimuDairiSheet", RvxSentaku::ZeimuDairiSheet, 3},
-    {"ZeimuDairinin", RvxSentaku::ZeimuDairinin, 3},
-    {"TuikaKisaiZEM050A", RvxSentaku::TuikaKisaiZEM050A, 9},
-    {"TuikaKisaiZEM090A", RvxSentaku::TuikaKisaiZEM090A, 9},
-    {"ZeimuDairiZeimoku", RvxSentaku::ZeimuDairiZeimoku, 15},
-    {"ZeimuDairiNembunto", RvxSentaku::ZeimuDairiNembunto, 6},
-    {"IninNaiyoKubun", RvxSentaku::IninNaiyoKubun, 3},
-    {"D8010", RvxSentaku::D8010, 6},
-    {"FilingInstruction", RvxSentaku::FilingInstruction, 1},
-    {"JyuminSyuturyokuUmu", RvxSentaku::JyuminSyuturyokuUmu, 2},
-    {"GrossUpUmu", RvxSentaku::GrossUpUmu, 2},
-    {"GaikokuKyojyukeitai", RvxSentaku::GaikokuKyojyukeitai, 3},
-    {"GaikokuSyugyo", RvxSentaku::GaikokuSyugyo, 2},
-    {"GaikokuSheetSelectSyugyo", RvxSentaku::GaikokuSheetSelectSyugyo, 2},
-    {"GaikokuKisaiHouhou", RvxSentaku::GaikokuKisaiHouhou, 3},
-    {"GaikokuNouzeiSyuturyoku", RvxSentaku::GaikokuNouzeiSyuturyoku, 2},
-    {"CyousyuHou", RvxSentaku::CyousyuHou, 4},
-    {"TokkiTeikeibun", RvxSentaku::TokkiTeikeibun, 3},
-    {"KD0010", RvxSentaku::KD0010, 1},
+const NamedList kLists[] = {
+    {"ZeimuDairiSheet", RvxSentaku::ZeimuDairiSheet},
+    {"ZeimuDairinin", RvxSentaku::ZeimuDairinin},
+    {"TuikaKisaiZEM050A", RvxSentaku::TuikaKisaiZEM050A},
+    {"TuikaKisaiZEM090A", RvxSentaku::TuikaKisaiZEM090A},
+    {"ZeimuDairiZeimoku", RvxSentaku::ZeimuDairiZeimoku},
+    {"ZeimuDairiNembunto", RvxSentaku::ZeimuDairiNembunto},
+    {"IninNaiyoKubun", RvxSentaku::IninNaiyoKubun},
+    {"D8010", RvxSentaku::D8010},
+    {"FilingInstruction", RvxSentaku::FilingInstruction},
+    {"JyuminSyuturyokuUmu", RvxSentaku::JyuminSyuturyokuUmu},
+    {"GrossUpUmu", RvxSentaku::GrossUpUmu},
+    {"GaikokuKyojyukeitai", RvxSentaku::GaikokuKyojyukeitai},
+    {"GaikokuSyugyo", RvxSentaku::GaikokuSyugyo},
+    {"GaikokuSheetSelectSyugyo", RvxSentaku::GaikokuSheetSelectSyugyo},
+    {"GaikokuKisaiHouhou", RvxSentaku::GaikokuKisaiHouhou},
+    {"GaikokuNouzeiSyuturyoku", RvxSentaku::GaikokuNouzeiSyuturyoku},
+    {"CyousyuHou", RvxSentaku::CyousyuHou},
+    {"TokkiTeikeibun", RvxSentaku::TokkiTeikeibun},
+    {"KD0010", RvxSentaku::KD0010},
 };
 
-TEST(TaxAgentForeignLists, EveryListHasItsRows)
+TEST(TaxAgentForeignLists, EveryRowIsReached)
 {
-    for (const ListSize& l : kLists)
-        EXPECT_EQ(RvxSentakuCount(l.list), l.rows) << l.name;
+    for (const NamedList& l : kLists)
+        ExpectSoundList(l);
 }
 
 std::vector<std::string> Elements(const std::vector<CCmxIsValueString>& list)

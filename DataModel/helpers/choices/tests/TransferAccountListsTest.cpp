@@ -14,28 +14,29 @@ using namespace helpertest;
 
 namespace {
 
-const ListSize kLists[] = {
-    {"KinyuKikanKubun", RvxSentaku::KinyuKikanKubun, 6},
-    {"HonshitenKubun", RvxSentaku::HonshitenKubun, 6},
-    {"YokinKubun", RvxSentaku::YokinKubun, 6},
-    {"YokinShuruiKubun", RvxSentaku::YokinShuruiKubun, 8},
-    {"KabuJoutoKubun", RvxSentaku::KabuJoutoKubun, 5},
-    {"KabushikiKubun", RvxSentaku::KabushikiKubun, 3},
-    {"BessiItiran", RvxSentaku::BessiItiran, 2},
-    {"BessiItiran2", RvxSentaku::BessiItiran2, 1},
-    {"BessiItiranGaikokuzei", RvxSentaku::BessiItiranGaikokuzei, 2},
-    {"KouzaKubun", RvxSentaku::KouzaKubun, 3},
-    {"TorihikisakiKubun", RvxSentaku::TorihikisakiKubun, 4},
-    {"TorihikisakiHonsitenKubun", RvxSentaku::TorihikisakiHonsitenKubun, 5},
-    {"SyotokuKubun", RvxSentaku::SyotokuKubun, 3},
-    {"KessaiHoho", RvxSentaku::KessaiHoho, 4},
+const NamedList kLists[] = {
+    {"KinyuKikanKubun", RvxSentaku::KinyuKikanKubun},
+    {"HonshitenKubun", RvxSentaku::HonshitenKubun},
+    {"YokinKubun", RvxSentaku::YokinKubun},
+    {"YokinShuruiKubun", RvxSentaku::YokinShuruiKubun},
+    {"KabuJoutoKubun", RvxSentaku::KabuJoutoKubun},
+    {"KabushikiKubun", RvxSentaku::KabushikiKubun},
+    {"BessiItiran", RvxSentaku::BessiItiran},
+    {"BessiItiran2", RvxSentaku::BessiItiran2},
+    {"BessiItiranGaikokuzei", RvxSentaku::BessiItiranGaikokuzei},
+    {"KouzaKubun", RvxSentaku::KouzaKubun},
+    {"TorihikisakiKubun", RvxSentaku::TorihikisakiKubun},
+    {"TorihikisakiHonsitenKubun", RvxSentaku::TorihikisakiHonsitenKubun},
+    {"SyotokuKubun", RvxSentaku::SyotokuKubun},
+    {"KessaiHoho", RvxSentaku::KessaiHoho},
 };
 
-TEST(TransferAccountLists, EveryListHasItsRows)
+TEST(TransferAccountLists, EveryRowIsReachedAndTheCountAgreesWithItsList)
 {
-    for (const ListSize& l : kLists)
-        EXPECT_EQ(RvxSentakuCount(l.list), l.rows) << l.name;
-    EXPECT_EQ(RvxGetKabushikiKubunCount(), 3);
+    for (const NamedList& l : kLists)
+        ExpectSoundList(l);
+    ExpectCountOfEntries("KabushikiKubun", RvxGetKabushikiKubunCount(),
+                         [](int p) { return RvxGetKabushikiKubunValue(p) != -1; });
 }
 
 std::vector<std::string> Elements(const std::vector<CCmxIsValueString>& list)

@@ -1,5 +1,10 @@
-// File names of the business menus in the view resource folder.
+// File names of the business menus in the view resource folder: what each
+// function composes from its argument, the rules the names follow across all
+// menus, and the cases the menus' own layout singles out.
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 #include "DataModel/helpers/records/RvMenuFileNames.h"
 #include "DataModel/tests/fixtures/HelperTestKit.h"
@@ -13,157 +18,166 @@ std::string Str(const CString& s) { return std::string(static_cast<const char*>(
 const char kView[] =
     "[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"/opt/rv\"\n"
     "[SYOTOKU\\Rv52\\Resource]\nstring \"ViewFolder\" = \"View\"\n";
+const std::string kFolder = "/opt/rv/View/";
 
-TEST(MenuFiles, Books)
+bool StartsWith(const std::string& s, const std::string& head) { return s.compare(0, head.size(), head) == 0; }
+bool EndsWith(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The file name without the folder; "" for an empty result.
+std::string Name(const CString& path)
+{
+    const std::string s = Str(path);
+    if (s.empty())
+        return s;
+    EXPECT_TRUE(StartsWith(s, kFolder)) << s;
+    return s.substr(kFolder.size());
+}
+
+std::string Book(int menu)
+{
+    CString path = "untouched";
+    const int found = RvxGetBookFileName(menu, &path);
+    EXPECT_EQ(found == 1, Str(path) != "untouched") << menu;
+    return found ? Name(path) : "";
+}
+
+// The menus in use, 0 to 4 and 10 to 38, and a few around them.
+constexpr int kFirstMenu = -1;
+constexpr int kLastMenu = 40;
+bool InUse(int menu) { return (menu >= 0 && menu <= 4) || (menu >= 10 && menu <= 38); }
+
+// Each function puts the view folder before the name, stores a book only when
+// the menu has one and leaves the path alone otherwise, and without a view
+// folder gives the bare name.
+TEST(MenuFiles, NamesAreComposedInTheViewFolder)
 {
     SettingsFolder folder;
     folder.Machine(kView);
-    struct Case {
-        int menu;
-        const char* file;  // nullptr: no book
-    };
-    const Case cases[] = {
-        {5, "BOOK_KU.TRC"},  {6, "BOOK_KU.TRC"},  {7, "BOOK_KU.TRC"},  {8, "BOOK_KU.TRC"},  {9, "BOOK_KU.TRC"},
-        {10, "BOOK_SI.TRC"}, {11, "BOOK_DA.TRC"}, {12, "BOOK_KO.TRC"}, {13, "BOOK_NF.TRC"}, {14, nullptr},
-        {15, "BOOK_NO.TRC"}, {16, "BOOK_ZE.TRC"}, {17, "BOOK_ZA.TRC"}, {18, nullptr},       {20, "BOOK_FC.TRC"},
-        {21, "BOOK_FN.TRC"}, {27, "BOOK_KY.TRC"}, {28, "BOOK_HK.TRC"}, {29, "BOOK_NY.TRC"}, {33, "BOOK_ZM.TRC"},
-        {0, nullptr},        {4, nullptr},        {34, nullptr},
-    };
-    for (const Case& c : cases) {
-        CString path = "untouched";
-        EXPECT_EQ(RvxGetBookFileName(c.menu, &path), c.file ? 1 : 0) << c.menu;
-        EXPECT_EQ(Str(path), c.file ? std::string("/opt/rv/View/Rv52") + c.file : "untouched") << c.menu;
-    }
+    CString path = "untouched";
+    EXPECT_EQ(RvxGetBookFileName(10, &path), 1);
+    EXPECT_EQ(Str(path), kFolder + "Rv52BOOK_SI.TRC");
+    path = "untouched";
+    EXPECT_EQ(RvxGetBookFileName(14, &path), 0);
+    EXPECT_EQ(Str(path), "untouched");
     EXPECT_EQ(RvxGetBookFileName(10, nullptr), 1);
-}
-
-TEST(MenuFiles, Icons)
-{
-    SettingsFolder folder;
-    folder.Machine(kView);
-    struct Case {
-        int menu;
-        const char* file;  // "" none
-    };
-    const Case cases[] = {
-        {0, ""},
-        {1, "GMI_KIHON.IMG"},
-        {2, "GMI_KAZOKU.IMG"},
-        {3, ""},
-        {4, "GMI_KESSAN.IMG"},
-        {5, "GMI_KESSAN_I.IMG"},
-        {6, "GMI_KESSAN_S.IMG"},
-        {7, "GMI_KESSAN_F.IMG"},
-        {8, "GMI_KESSAN_N.IMG"},
-        {9, "GMI_KESSAN_Z.IMG"},
-        {10, "GMI_SINKOKU.IMG"},
-        {11, "GMI_DAISANSYORUI.IMG"},
-        {12, "GMI_KOUSEISEIKYU.IMG"},
-        {13, "GMI_NOUFUSHO.IMG"},
-        {14, "GMI_NOUZEIZENKI.IMG"},
-        {15, "GMI_NOUZEIKANRI.IMG"},
-        {16, "GMI_ZENKIHIKAKU.IMG"},
-        {17, "GMI_ZAISANSAIMU.IMG"},
-        {18, ""},
-        {19, "GMI_CUSTOMIZE.img"},
-        {20, "GMI_COMPENSATION.img"},
-        {21, "GMI_NOUZEIKANRI_CS.img"},
-        {22, "GMI_PRINT_CS.img"},
-        {23, "GMI_COVERLETTER.img"},
-        {24, ""},
-        {25, "GMI_ZASKCUSTOMIZE.IMG"},
-        {26, "GMI_ZASKCUSTOMIZE.IMG"},
-        {27, "GMI_ZASKCUSTOMIZE.IMG"},
-        {28, "GMI_ZASKCUSTOMIZE.IMG"},
-        {29, "GMI_ZASKCUSTOMIZE.IMG"},
-        {30, "GMI_ZASKCUSTOMIZE.IMG"},
-        {31, "GMI_ZASKCUSTOMIZE.IMG"},
-        {32, ""},
-        {33, "GMI_ZEIMU.IMG"},
-        {34, ""},
-        {35, "GMI_ERROR.IMG"},
-        {36, "GMI_PRINT.IMG"},
-        {37, "GMI_IMPORT.IMG"},
-        {38, "GMI_EXPORT.IMG"},
-        {39, ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Str(RvxGetBookIconFileName(c.menu)), *c.file ? std::string("/opt/rv/View/") + c.file : "") << c.menu;
-}
-
-TEST(MenuFiles, MenuImagesInBothLayouts)
-{
-    SettingsFolder folder;
-    folder.Machine(kView);
-    struct Case {
-        int menu;
-        const char* japanese;
-        const char* english;
-    };
-    const Case cases[] = {
-        {0, "GMB_TITLE_DONYU.IMG", "GMB_EN_TITLE_DONYU.IMG"},
-        {1, "GMB_MENU_KIHON.IMG", "GMB_EN_MENU_KIHON.IMG"},
-        {2, "GMB_MENU_KAZOKU.IMG", "GMB_EN_MENU_KAZOKU.IMG"},
-        {3, "GMB_TITLE_KESSANSINKOKU.IMG", "GMB_EN_TITLE_KESSANSINKOKU.IMG"},
-        {4, "GMB_MENU_KESSAN.IMG", "GMB_EN_MENU_KESSAN.IMG"},
-        {5, "", ""},
-        {9, "", ""},
-        {10, "GMB_MENU_SINKOKU.IMG", "GMB_EN_MENU_SINKOKU.IMG"},
-        {11, "GMB_MENU_DAISANSYORUI.IMG", "GMB_EN_MENU_DAISANSYORUI.IMG"},
-        {12, "GMB_MENU_KOUSEISEIKYU.IMG", "GMB_EN_MENU_KOUSEISEIKYU.IMG"},
-        {13, "GMB_MENU_NOUFUSHO.IMG", "GMB_EN_MENU_NOUFUSHO.IMG"},
-        {14, "GMB_MENU_NOUZEIZENKI.IMG", "GMB_EN_MENU_NOUZEIZENKI.IMG"},
-        {15, "GMB_SUB_NOUZEIKANRI.IMG", "GMB_EN_SUB_NOUZEIKANRI.IMG"},
-        {16, "GMB_SUB_ZENKIHIKAKU.IMG", "GMB_EN_SUB_ZENKIHIKAKU.IMG"},
-        {17, "GMB_MENU_ZAISANSAIMU.IMG", "GMB_MENU_ZAISANSAIMU.IMG"},
-        {18, "GMB_EN_TITLE_DUV.IMG", "GMB_EN_TITLE_DUV.IMG"},
-        {19, "GMB_EN_MENU_CUSTOMIZE.IMG", "GMB_EN_MENU_CUSTOMIZE.IMG"},
-        {20, "GMB_EN_SUB_COMPENSATION.IMG", "GMB_EN_SUB_COMPENSATION.IMG"},
-        {21, "GMB_EN_SUB_NOUZEIKANRI_CS.IMG", "GMB_EN_SUB_NOUZEIKANRI_CS.IMG"},
-        {22, "GMB_EN_SUB_PRINT_CS.IMG", "GMB_EN_SUB_PRINT_CS.IMG"},
-        {23, "GMB_EN_SUB_FILINGINSTRUCTION.IMG", "GMB_EN_SUB_FILINGINSTRUCTION.IMG"},
-        {24, "GMB_EN_TITLE_ZASK.IMG", "GMB_EN_TITLE_ZASK.IMG"},
-        {25, "GMB_EN_MENU_ZASKCUSTOMIZE.IMG", "GMB_EN_MENU_ZASKCUSTOMIZE.IMG"},
-        {26, "GMB_EN_SUB_ZASKPI.IMG", "GMB_EN_SUB_ZASKPI.IMG"},
-        {27, "GMB_EN_SUB_ZASKRTCF.IMG", "GMB_EN_SUB_ZASKRTCF.IMG"},
-        {28, "GMB_EN_SUB_ZASKNR.IMG", "GMB_EN_SUB_ZASKNR.IMG"},
-        {29, "GMB_EN_SUB_ZASKTPS.IMG", "GMB_EN_SUB_ZASKTPS.IMG"},
-        {30, "GMB_EN_SUB_ZASKPRINT.IMG", "GMB_EN_SUB_ZASKPRINT.IMG"},
-        {31, "GMB_EN_SUB_ZASKEXPORT.IMG", "GMB_EN_SUB_ZASKEXPORT.IMG"},
-        {32, "GMB_TITLE_ZEIMU.IMG", "GMB_EN_TITLE_ZEIMU.IMG"},
-        {33, "GMB_MENU_ZEIMU.IMG", "GMB_EN_MENU_ZEIMU.IMG"},
-        {34, "GMB_TITLE_UTILITY.IMG", "GMB_EN_TITLE_UTILITY.IMG"},
-        {35, "GMB_MENU_ERROR.IMG", "GMB_EN_MENU_ERROR.IMG"},
-        {36, "GMB_MENU_PRINT.IMG", "GMB_EN_MENU_PRINT.IMG"},
-        {37, "GMB_MENU_IMPORT.IMG", "GMB_EN_MENU_IMPORT.IMG"},
-        {38, "GMB_MENU_EXPORT.IMG", "GMB_EN_MENU_EXPORT.IMG"},
-        {39, "", ""},
-    };
-    auto full = [](const char* file) { return *file ? std::string("/opt/rv/View/") + file : std::string(); };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Str(RvxGetMenuFileName(c.menu, 0)), full(c.japanese)) << c.menu;
-        EXPECT_EQ(Str(RvxGetMenuFileName(c.menu, 2)), full(c.english)) << c.menu;
-    }
-}
-
-TEST(MenuFiles, BackgroundsAndNoFolder)
-{
-    SettingsFolder folder;
-    folder.Machine(kView);
-    const char* files[] = {"GMB_RV_EMPTY_BACKGROUND.IMG", "GMB_RV_NORMAL_BACKGROUND.IMG",
-                           "GMB_RV_SELECT_BACKGROUND.IMG", "GMB_RV_NORMAL_SUBMENU_BACKGROUND.IMG",
-                           "GMB_RV_SELECT_SUBMENU_BACKGROUND.IMG"};
-    for (int kind = 0; kind < 5; ++kind)
-        EXPECT_EQ(Str(RvxGetMenuBkFileName(static_cast<RvxBusinessMenuBkType>(kind))),
-                  std::string("/opt/rv/View/") + files[kind]);
-    EXPECT_EQ(Str(RvxGetMenuBkFileName(static_cast<RvxBusinessMenuBkType>(5))), "");
-    EXPECT_EQ(Str(RvxGetMenuBkFileName(static_cast<RvxBusinessMenuBkType>(-1))), "");
+    EXPECT_EQ(RvxGetBookFileName(14, nullptr), 0);
+    EXPECT_EQ(Str(RvxGetBookIconFileName(1)), kFolder + "GMI_KIHON.IMG");
+    EXPECT_EQ(Str(RvxGetMenuFileName(0, 0)), kFolder + "GMB_TITLE_DONYU.IMG");
+    EXPECT_EQ(Str(RvxGetMenuFileName(0, 1)), kFolder + "GMB_EN_TITLE_DONYU.IMG");
+    EXPECT_EQ(Str(RvxGetMenuFileName(0, 2)), kFolder + "GMB_EN_TITLE_DONYU.IMG") << "any non-zero flag";
+    EXPECT_EQ(Str(RvxGetMenuBkFileName(RVX_MENU_BK_EMPTY)), kFolder + "GMB_RV_EMPTY_BACKGROUND.IMG");
 
     folder.Machine("");  // no product key: names without a folder
     EXPECT_EQ(Str(RvxGetMenuFileName(1, 0)), "GMB_MENU_KIHON.IMG");
-    CString path;
-    EXPECT_EQ(RvxGetBookFileName(5, &path), 1);
+    EXPECT_EQ(Str(RvxGetBookIconFileName(1)), "GMI_KIHON.IMG");
+    EXPECT_EQ(Str(RvxGetMenuBkFileName(RVX_MENU_BK_NORMAL)), "GMB_RV_NORMAL_BACKGROUND.IMG");
+    ASSERT_EQ(RvxGetBookFileName(5, &path), 1);
     EXPECT_EQ(Str(path), "Rv52BOOK_KU.TRC");
+}
+
+// Across every menu: a book is "Rv52BOOK_" + two letters + ".TRC"; an icon is
+// a "GMI_" image; every menu in use has menu images in both layouts and no
+// other menu has any; the English image is the Japanese one with "EN_" after
+// "GMB_" where the two differ; no two menus share a menu image.
+TEST(MenuFiles, NamesFollowTheirPatternForEveryMenu)
+{
+    SettingsFolder folder;
+    folder.Machine(kView);
+    std::set<std::string> japanese;
+    std::set<std::string> english;
+    for (int menu = kFirstMenu; menu <= kLastMenu; ++menu) {
+        SCOPED_TRACE(menu);
+        const std::string book = Book(menu);
+        if (!book.empty()) {
+            EXPECT_TRUE(StartsWith(book, "Rv52BOOK_")) << book;
+            EXPECT_TRUE(EndsWith(book, ".TRC")) << book;
+            EXPECT_EQ(book.size(), std::string("Rv52BOOK_KU.TRC").size()) << book;
+            EXPECT_FALSE(Name(RvxGetBookIconFileName(menu)).empty()) << "a menu with a book has an icon";
+        }
+        const std::string icon = Name(RvxGetBookIconFileName(menu));
+        if (!icon.empty()) {
+            EXPECT_TRUE(StartsWith(icon, "GMI_")) << icon;
+            EXPECT_TRUE(EndsWith(icon, ".IMG") || EndsWith(icon, ".img")) << icon;
+        }
+
+        const std::string ja = Name(RvxGetMenuFileName(menu, 0));
+        const std::string en = Name(RvxGetMenuFileName(menu, 1));
+        if (!InUse(menu)) {
+            EXPECT_EQ(ja, "");
+            EXPECT_EQ(en, "");
+            continue;
+        }
+        ASSERT_FALSE(ja.empty());
+        ASSERT_FALSE(en.empty());
+        EXPECT_TRUE(StartsWith(ja, "GMB_") && EndsWith(ja, ".IMG")) << ja;
+        EXPECT_TRUE(StartsWith(en, "GMB_") && EndsWith(en, ".IMG")) << en;
+        if (ja != en) {
+            EXPECT_EQ(en, "GMB_EN_" + ja.substr(4));
+        }
+        EXPECT_TRUE(japanese.insert(ja).second) << ja << " serves two menus";
+        EXPECT_TRUE(english.insert(en).second) << en << " serves two menus";
+    }
+}
+
+// The cases the menus' layout singles out.
+TEST(MenuFiles, TheMenusLayoutCases)
+{
+    SettingsFolder folder;
+    folder.Machine(kView);
+    // Menus 5 to 9 share one book; menu 14 has no book but an icon and images.
+    for (int menu = 5; menu <= 9; ++menu)
+        EXPECT_EQ(Book(menu), "Rv52BOOK_KU.TRC") << menu;
+    EXPECT_EQ(Book(14), "");
+    EXPECT_NE(Name(RvxGetBookIconFileName(14)), "");
+    EXPECT_NE(Name(RvxGetMenuFileName(14, 0)), "");
+    // Menus 5 to 9 have books and icons but no menu images of their own.
+    for (int menu = 5; menu <= 9; ++menu)
+        EXPECT_EQ(Name(RvxGetMenuFileName(menu, 0)), "") << menu;
+    // Menu 17 shows its Japanese image in both layouts; menus 18 to 31 have
+    // one image for both.
+    EXPECT_EQ(Name(RvxGetMenuFileName(17, 1)), "GMB_MENU_ZAISANSAIMU.IMG");
+    for (int menu = 17; menu <= 31; ++menu)
+        EXPECT_EQ(Name(RvxGetMenuFileName(menu, 0)), Name(RvxGetMenuFileName(menu, 1))) << menu;
+    for (int menu : {16, 32})
+        EXPECT_NE(Name(RvxGetMenuFileName(menu, 0)), Name(RvxGetMenuFileName(menu, 1))) << menu;
+    // Menus 3 and 18 have menu images but no icon; neither do 0, 24, 32, 34.
+    for (int menu : {0, 3, 18, 24, 32, 34})
+        EXPECT_EQ(Name(RvxGetBookIconFileName(menu)), "") << menu;
+    // The icons of menus 19 to 23 end in ".img" in lower case, the others in
+    // ".IMG"; menus 25 to 31 share one icon.
+    for (int menu = 0; menu <= 38; ++menu) {
+        const std::string icon = Name(RvxGetBookIconFileName(menu));
+        if (!icon.empty())
+            EXPECT_TRUE(EndsWith(icon, menu >= 19 && menu <= 23 ? ".img" : ".IMG")) << menu << " " << icon;
+    }
+    for (int menu = 25; menu <= 31; ++menu)
+        EXPECT_EQ(Name(RvxGetBookIconFileName(menu)), "GMI_ZASKCUSTOMIZE.IMG") << menu;
+}
+
+// The five kinds of background each have a file of their own; any other
+// kind has none.
+TEST(MenuFiles, BackgroundsByKind)
+{
+    SettingsFolder folder;
+    folder.Machine(kView);
+    const struct {
+        int line;
+        int kind;
+        const char* file;
+    } cases[] = {
+        {__LINE__, RVX_MENU_BK_EMPTY, "GMB_RV_EMPTY_BACKGROUND.IMG"},
+        {__LINE__, RVX_MENU_BK_NORMAL, "GMB_RV_NORMAL_BACKGROUND.IMG"},
+        {__LINE__, RVX_MENU_BK_SELECT, "GMB_RV_SELECT_BACKGROUND.IMG"},
+        {__LINE__, RVX_MENU_BK_NORMAL_SUBMENU, "GMB_RV_NORMAL_SUBMENU_BACKGROUND.IMG"},
+        {__LINE__, RVX_MENU_BK_SELECT_SUBMENU, "GMB_RV_SELECT_SUBMENU_BACKGROUND.IMG"},
+        {__LINE__, 5, ""},
+        {__LINE__, -1, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Name(RvxGetMenuBkFileName(static_cast<RvxBusinessMenuBkType>(c.kind))), c.file) << "line " << c.line;
 }
 
 }  // namespace

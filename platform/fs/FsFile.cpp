@@ -1,0 +1,96 @@
+#include "platform/fs/FsFile.h"
+
+#include "platform/text/Convert.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+std::string FsNativePath(std::string_view cp932Path)
+{
+    bool ascii = true;
+    for (char c : cp932Path)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return std::string(cp932Path);
+    std::string utf8;
+    if (Cp932ToUtf8(cp932Path, utf8))
+        return utf8;
+    return std::string(cp932Path);
+}
+
+std::string FsTemporaryPattern(const std::string& nativePath)
+{
+    const std::size_t slash = nativePath.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : nativePath.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? nativePath : nativePath.substr(slash + 1);
+    return folder + "." + name + ".XXXXXX";
+}
+
+namespace {
+
+bool Fail(std::string* error, const std::string& what, int err)
+{
+    if (error)
+        *error = what + ": " + std::strerror(err);
+    return false;
+}
+
+}  // namespace
+
+bool FsReplaceFile(const std::string& nativePath, std::string_view bytes, FsNewFileMode newMode, std::string* error)
+{
+    if (nativePath.empty() || nativePath.back() == '/')
+        return Fail(error, "no file name", EINVAL);
+    std::string pattern = FsTemporaryPattern(nativePath);
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    // mkstemp: a name of its own, O_CREAT | O_EXCL (a symbolic link placed
+    // there is never followed), mode 0600 until the mode is set below.
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return Fail(error, "cannot make a temporary file beside " + nativePath, errno);
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+
+    mode_t mode = 0600;
+    struct stat st {};
+    if (::lstat(nativePath.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        mode = st.st_mode & 07777;
+    } else if (newMode == FsNewFileMode::Public) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0644 & ~mask;
+    }
+    int err = 0;
+    if (::fchmod(fd, mode) != 0)
+        err = errno;
+    for (std::size_t done = 0; !err && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            err = n < 0 ? errno : EIO;
+        else
+            done += static_cast<std::size_t>(n);
+    }
+    if (!err && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && !err)
+        err = errno;
+    if (err) {
+        ::unlink(name.data());
+        return Fail(error, "cannot write " + nativePath, err);
+    }
+    if (::rename(name.data(), nativePath.c_str()) != 0) {
+        err = errno;
+        ::unlink(name.data());
+        return Fail(error, "cannot replace " + nativePath, err);
+    }
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The file-system edge of the system's paths and files.
+//
+// Paths inside the system are CP932, like every text; the file system and
+// every other program expect UTF-8. FsNativePath gives the form to hand to
+// the operating system.
+//
+// FsReplaceFile writes a file whole or not at all: the bytes go to a
+// temporary file made beside the target with mkstemp (a new name, created
+// exclusively, mode 0600, never through a symbolic link), are synced and
+// renamed over the target. Whoever can write the folder cannot make the
+// write land in another file, and a failure (a full disk, a kill) never
+// leaves half a file. A file that is replaced keeps its mode; a new one gets
+// the mode asked for (less the umask for the public form).
+
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+// The UTF-8 form of a CP932 path; ASCII paths unchanged. A path that is not
+// valid CP932 is taken as it is (it may be UTF-8 already).
+std::string FsNativePath(std::string_view cp932Path);
+
+enum class FsNewFileMode {
+    Public,   // 0644 less the umask, as an exported file
+    Private,  // 0600: settings, intermediate files
+};
+
+// Replaces the file at nativePath (the file system's form) by bytes. False
+// with the reason in *error (when given) on failure; the target is then as
+// it was and no temporary file is left.
+bool FsReplaceFile(const std::string& nativePath, std::string_view bytes, FsNewFileMode newMode,
+                   std::string* error = nullptr);
+
+// The temporary-file name pattern FsReplaceFile uses beside a target:
+// ".<name>.XXXXXX" in the target's folder.
+std::string FsTemporaryPattern(const std::string& nativePath);

@@ -1,0 +1,104 @@
+// Files replaced whole: the mode of a replaced file stays, nobody who can
+// write the folder can steer the write into another file, a failure leaves
+// nothing behind, and CP932 paths reach the disk as UTF-8.
+#include "platform/fs/FsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FsFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/vanta-fs-XXXXXX";
+        m_dir = ::mkdtemp(pattern);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static mode_t Mode(const std::string& path)
+    {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    }
+    std::size_t Entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_dir), {})); }
+    fs::path m_dir;
+};
+
+TEST_F(FsFolder, AReplacedFileKeepsItsModeANewOneGetsTheModeAskedFor)
+{
+    const std::string kept = Path("kept.XML");
+    std::ofstream(kept) << "old";
+    ::chmod(kept.c_str(), 0600);
+    ASSERT_TRUE(FsReplaceFile(kept, "new", FsNewFileMode::Public));
+    EXPECT_EQ("new", Read(kept));
+    EXPECT_EQ(0600u, Mode(kept));
+
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(FsReplaceFile(Path("public.XML"), "p", FsNewFileMode::Public));
+    ASSERT_TRUE(FsReplaceFile(Path("private.dat"), "s", FsNewFileMode::Private));
+    ::umask(mask);
+    EXPECT_EQ(0644u, Mode(Path("public.XML")));
+    EXPECT_EQ(0600u, Mode(Path("private.dat")));
+    EXPECT_EQ(3u, Entries());  // no temporary file is left
+}
+
+// Links planted at the names a writer could guess (the old "<path>.tmp<pid>"
+// among them) and at the target itself never carry the write elsewhere.
+TEST_F(FsFolder, PlantedLinksDoNotCarryTheWriteIntoAnotherFile)
+{
+    const std::string victim = Path("victim");
+    std::ofstream(victim) << "precious";
+    const std::string target = Path("out.XML");
+    for (const std::string& guess : {target + ".tmp" + std::to_string(::getpid()), target + ".tmp", target + ".XXXXXX"})
+        ASSERT_EQ(0, ::symlink(victim.c_str(), guess.c_str()));
+    ASSERT_TRUE(FsReplaceFile(target, "export", FsNewFileMode::Public));
+    EXPECT_EQ("export", Read(target));
+    EXPECT_EQ("precious", Read(victim));
+
+    const std::string linked = Path("linked.XML");
+    ASSERT_EQ(0, ::symlink(victim.c_str(), linked.c_str()));
+    ASSERT_TRUE(FsReplaceFile(linked, "export", FsNewFileMode::Public));
+    EXPECT_EQ("precious", Read(victim));  // the link is replaced, not written through
+    EXPECT_FALSE(fs::is_symlink(linked));
+}
+
+TEST_F(FsFolder, AFailedReplaceLeavesNothingBehind)
+{
+    const std::string folder = Path("folder");
+    fs::create_directories(folder + "/inside");
+    std::string error;
+    EXPECT_FALSE(FsReplaceFile(folder, "x", FsNewFileMode::Public, &error));  // a folder is not replaced
+    EXPECT_NE(std::string::npos, error.find(folder)) << error;
+    EXPECT_TRUE(fs::is_directory(folder + "/inside"));
+    EXPECT_FALSE(FsReplaceFile(Path("absent/a.XML"), "x", FsNewFileMode::Public, &error));
+    EXPECT_EQ(1u, Entries());
+}
+
+TEST_F(FsFolder, CP932PathsReachTheDiskAsUtf8)
+{
+    // "山田_令和6年分.XML" in CP932 bytes (this file's literals are CP932).
+    const std::string cp932 = m_dir.string() + "/" + "山田_令和6年分.XML";
+    const std::string native = FsNativePath(cp932);
+    ASSERT_TRUE(FsReplaceFile(native, "x", FsNewFileMode::Public));
+    EXPECT_TRUE(fs::exists(m_dir / fs::path(u8"山田_令和6年分.XML")));
+    EXPECT_EQ("/plain/ascii.XML", FsNativePath("/plain/ascii.XML"));
+}
+
+}  // namespace
