@@ -237,6 +237,10 @@ template <class B>
 int CRvPageLines<B>::Calc()
 {
     const RvPageLines& p = *m_Lines;
+    // The lines show detail rows 0 to lines - 1 whether those rows exist or
+    // not: a missing row reads as null, whatever the registry's exception
+    // mode, and a line the page does not have takes nothing.
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
     switch (EntryMethod(this->Id(p.choice))) {
     case 0:
         for (int r = 0; r < p.lines; ++r)
