@@ -1,0 +1,177 @@
+// Page 1 of the blue statement for business income and its other-income
+// copy, made through the kit's fixture: scenarios worked out by hand from
+// the statement's rules. The items of forms not built yet (the special-rule
+// statement 20629 to 20636, the return's 7780, page 3's 4085 and 4147, page
+// 4's 4252, the doctors' attachment, the print options) are stand-in inputs.
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+
+using namespace kittest;
+
+namespace {
+
+class Kuai010 : public CRvKitTest {
+protected:
+    Kuai010() { m_PrintOptionsOff = true; }
+};
+
+// The statements selected in the form-selection rows (kind 375, flag 371).
+std::vector<RvCell> Selected(std::initializer_list<const char*> kinds)
+{
+    std::vector<RvCell> cells;
+    int row = 0;
+    for (const char* kind : kinds) {
+        cells.push_back({375, row, kind});
+        cells.push_back({371, row, "TRUE"});
+        ++row;
+    }
+    return cells;
+}
+
+std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
+{
+    std::vector<RvCell> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The income before the blue special deduction: P, the business copy's own
+// income, through its monthly sales (3973); Q, the other copy's, through
+// 6321; S, the special-rule statement's income, through 20629 alone.
+TEST_F(Kuai010, IncomeBeforeTheDeductionUnderTheHomeWorkersRule)
+{
+    // clang-format off
+    Run({"KUAI"}, {
+        {__LINE__, "rule off: each copy keeps its own income",
+         Join({Selected({"70", "80"}), {{7780, 0, "FALSE"}, {20629, 0, "999"}, {3973, 0, "3000000"}, {6321, 0, "1000000"}}}),
+         {{3953, 0, "3000000"}, {6301, 0, "1000000"}, {3949, 0, RV_NULL}, {6297, 0, RV_NULL}}},
+        {__LINE__, "rule not set (null) counts as off",
+         Join({Selected({"70", "80"}), {{20629, 0, "999"}, {3973, 0, "3000000"}}}),
+         {{3953, 0, "3000000"}, {3949, 0, RV_NULL}}},
+        {__LINE__, "only the business statement: S whatever the page holds",
+         Join({Selected({"70"}), {{7780, 0, "TRUE"}, {20629, 0, "3000001"}, {3973, 0, "123"}}}),
+         {{3953, 0, "3000001"}, {3949, 0, "(特)"}}},
+        {__LINE__, "S is the special-rule statement's income less its two deductions",
+         Join({Selected({"70"}), {{7780, 0, "TRUE"}, {20629, 0, "1000000"}, {20635, 0, "300000"}, {20636, 0, "100000"}}}),
+         {{3953, 0, "600000"}}},
+        {__LINE__, "the rule with nothing to split: no income, no mark",
+         Join({Selected({"70"}), {{7780, 0, "TRUE"}}}), {{3953, 0, RV_NULL}, {3949, 0, RV_NULL}}},
+        {__LINE__, "split 3 : 1, the business share rounded up, the other down",
+         Join({Selected({"70", "80"}), {{7780, 0, "TRUE"}, {20629, 0, "3000001"}, {3973, 0, "3000000"}, {6321, 0, "1000000"}}}),
+         {{3953, 0, "2250001"}, {6301, 0, "750000"}, {3949, 0, "(特)"}, {6297, 0, "(特)"}}},
+        {__LINE__, "split 1 : 3: the larger share is the other copy's and rounds up",
+         Join({Selected({"70", "80"}), {{7780, 0, "TRUE"}, {20629, 0, "3000001"}, {3973, 0, "1000000"}, {6321, 0, "3000000"}}}),
+         {{3953, 0, "750000"}, {6301, 0, "2250001"}}},
+        {__LINE__, "equal own incomes and an odd S: the shares still add up to S",
+         Join({Selected({"70", "80"}), {{7780, 0, "TRUE"}, {20629, 0, "1000001"}, {3973, 0, "1000000"}, {6321, 0, "1000000"}}}),
+         {{3953, 0, "500001"}, {6301, 0, "500000"}}},
+        {__LINE__, "a business loss stays; the other copy takes S and the loss",
+         Join({Selected({"70", "80"}), {{7780, 0, "TRUE"}, {20629, 0, "700000"}, {3973, 0, "-500000"}, {6321, 0, "1000000"}}}),
+         {{3953, 0, "-500000"}, {6301, 0, "1200000"}}},
+        {__LINE__, "a loss of the other income: the business copy takes S and the loss",
+         Join({Selected({"70", "80"}), {{7780, 0, "TRUE"}, {20629, 0, "700000"}, {3973, 0, "1000000"}, {6321, 0, "-500000"}}}),
+         {{3953, 0, "1200000"}, {6301, 0, "-500000"}}},
+        {__LINE__, "the partner's own income includes its reserve lines",
+         Join({Selected({"70", "80"}), {{7780, 0, "TRUE"}, {20629, 0, "900"}, {3973, 0, "200"}, {6321, 0, "500"},
+                                       {6284, 0, "100"}, {6293, 0, "600"}}}),
+         // Q = (500 + 100) - 600 = 0, not above 0: the business copy takes 900 - 0.
+         {{3953, 0, "900"}, {6301, 0, "0"}},
+         {{{{6293, 0, RV_NULL}}, {{3953, 0, "225"}, {6301, 0, "675"}}}}},
+    });
+    // clang-format on
+}
+
+// Sales, cost of sales, expenses, reserves and income, with the later pages'
+// totals arriving through their transfer items.
+TEST_F(Kuai010, TheProfitAndLossLinesChainFromTheLaterPages)
+{
+    // clang-format off
+    Run({"KUAI"}, {
+        {__LINE__, "every line",
+         {{3973, 0, "1000000"}, {3898, 0, "100000"}, {3989, 0, "300000"}, {4252, 0, "50000"}, {3901, 0, "80000"},
+          {3904, 0, "10000"}, {4085, 0, "20000"}, {4012, 0, "100000"}, {4147, 0, "1000"}, {4147, 1, "2000"},
+          {3922, 0, "500"}, {3933, 0, "700"}, {3936, 0, "1000"}, {3938, 0, "2000"}, {4003, 0, "4000"}, {3945, 0, "500"}},
+         {{3897, 0, "1000000"}, {3899, 0, "350000"}, {3900, 0, "450000"}, {3902, 0, "370000"}, {3903, 0, "630000"},
+          {3914, 0, "20000"}, {3916, 0, "100000"}, {3918, 0, "3000"}, {3919, 0, RV_NULL}, {3934, 0, "134200"},
+          {3935, 0, "495800"}, {3941, 0, "3000"}, {3942, 0, RV_NULL}, {3943, 0, "4000"}, {3948, 0, "4500"},
+          {3953, 0, "494300"}, {3951, 0, "494300"}, {3950, 0, RV_NULL}, {3955, 0, RV_NULL}, {3956, 0, RV_NULL},
+          {3957, 0, "494300"}}},
+        {__LINE__, "an empty page: every amount line null",
+         {}, {{3897, 0, RV_NULL}, {3903, 0, RV_NULL}, {3918, 0, RV_NULL}, {3934, 0, RV_NULL}, {3935, 0, RV_NULL},
+              {3948, 0, RV_NULL}, {3953, 0, RV_NULL}, {3951, 0, RV_NULL}, {3957, 0, RV_NULL}, {3877, 0, RV_NULL}}},
+        {__LINE__, "a column of null rows sums to null; one amount is the sum",
+         {{4147, 0, RV_NULL}, {4147, 1, RV_NULL}}, {{3918, 0, RV_NULL}, {3934, 0, RV_NULL}},
+         {{{{4147, 1, "0"}}, {{3918, 0, "0"}, {3934, 0, "0"}}}}},
+        {__LINE__, "a transfer item switched to input keeps the typed amount",
+         {{3973, 0, "1000000"}}, {{3897, 0, "1000000"}, {3903, 0, "1000000"}},
+         {{{{3897, 0, "777", IDC_IC_INPUT}, {3974, 0, "5"}}, {{3897, 0, "777"}, {3903, 0, "777"}, {3987, 0, "1000005"}}},
+          {{{3897, 0, RV_NULL, IDC_IC_CALC}}, {{3897, 0, "1000005"}}}}},
+        {__LINE__, "the label moves the income to the alternative line and back",
+         {{3973, 0, "100"}}, {{3951, 0, "100"}, {3950, 0, RV_NULL}, {3952, 0, RV_NULL}},
+         {{{{3954, 0, "特例"}}, {{3951, 0, RV_NULL}, {3950, 0, "100"}, {3952, 0, "特例"}}},
+          {{{3954, 0, RV_NULL}}, {{3951, 0, "100"}, {3950, 0, RV_NULL}, {3952, 0, RV_NULL}}}}},
+        {__LINE__, "the income is the income before the deduction less the deduction and the doctors' difference",
+         {{3973, 0, "5000000"}, {6063, 0, "1234567"}}, {{3956, 0, "1234567"}, {3957, 0, "3765433"}}},
+    });
+    // clang-format on
+}
+
+// The doctors' special-case difference and its note; both limits pass.
+TEST_F(Kuai010, TheDoctorsDifferenceHonoursStrictLimits)
+{
+    // clang-format off
+    Run({"KUAI"}, {
+        {__LINE__, "at both limits",
+         {{6057, 0, "50000000"}, {6020, 0, "70000000"}, {6063, 0, "1234567"}},
+         {{3956, 0, "1234567"}, {3958, 0, "措置法差額　1,234,567円"}}},
+        {__LINE__, "social-insurance revenue above its limit",
+         {{6057, 0, "50000001"}, {6020, 0, "70000000"}, {6063, 0, "1234567"}},
+         {{3956, 0, RV_NULL}, {3958, 0, RV_NULL}}},
+        {__LINE__, "total revenue above its limit",
+         {{6057, 0, "50000000"}, {6020, 0, "70000001"}, {6063, 0, "1234567"}},
+         {{3956, 0, RV_NULL}, {3958, 0, RV_NULL}}},
+        {__LINE__, "a negative difference counts 0", {{6063, 0, "-10"}}, {{3956, 0, "0"}, {3958, 0, "措置法差額　0円"}}},
+        {__LINE__, "no difference", {{6057, 0, "1"}}, {{3956, 0, RV_NULL}, {3958, 0, RV_NULL}}},
+        {__LINE__, "the other-income copy reads its own attachment",
+         {{6063, 0, "500"}, {6220, 0, "700"}, {6214, 0, "50000001"}},
+         {{3956, 0, "500"}, {6304, 0, RV_NULL}, {6306, 0, RV_NULL}},
+         {{{{6214, 0, RV_NULL}}, {{6304, 0, "700"}, {6306, 0, "措置法差額　700円"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuai010, HeaderCopiesPrintCopiesAndThePeriod)
+{
+    // clang-format off
+    Run({"KUAI"}, {
+        {__LINE__, "the header copies the basic information",
+         {{29, 0, "東京都"}, {30, 0, "千代田区"}, {51, 0, "大阪市"}, {52, 0, "北区"}, {44, 0, "小売業"},
+          {46, 0, "山田商店"}, {3, 0, "ヤマダ"}, {4, 0, "山田"}, {182, 0, "03-1111-2222"}},
+         {{3877, 0, "東京都"}, {3878, 0, "千代田区"}, {3879, 0, "大阪市"}, {3880, 0, "北区"}, {3881, 0, "小売業"},
+          {3882, 0, "山田商店"}, {3883, 0, "ヤマダ"}, {3885, 0, "山田"}, {3890, 0, "03-1111-2222"},
+          {6225, 0, "東京都"}, {6231, 0, "ヤマダ"}, {6233, 0, "山田"}}},
+        {__LINE__, "a header copy switched to input keeps the typed text",
+         {{4, 0, "山田"}, {383, 0, "TRUE"}}, {{3885, 0, "山田"}, {3886, 0, "山田"}},
+         {{{{3885, 0, "山田太郎", IDC_IC_INPUT}, {4, 0, "田中"}}, {{3885, 0, "山田太郎"}, {3886, 0, "山田太郎"}, {6233, 0, "田中"}}}}},
+        {__LINE__, "the accounting period", {},
+         {{3892, 0, "1"}, {3893, 0, "1"}, {3894, 0, "12"}, {3895, 0, "31"}, {6240, 0, "1"}, {6243, 0, "31"}}},
+        {__LINE__, "the year prints under its option as two digits",
+         {{12, 0, "6"}, {381, 0, "TRUE"}}, {{3875, 0, "6"}, {3876, 0, "06"}, {3960, 0, RV_NULL}, {3961, 0, RV_NULL}},
+         {{{{381, 0, "FALSE"}, {387, 0, "TRUE"}}, {{3875, 0, RV_NULL}, {3876, 0, RV_NULL}, {3960, 0, "6"}, {3961, 0, "06"}}}}},
+        {__LINE__, "a null option prints nothing",
+         {{12, 0, "12"}, {3, 0, "ヤマダ"}, {20, 0, "123"}},
+         {{3875, 0, RV_NULL}, {3876, 0, RV_NULL}, {3884, 0, RV_NULL}, {3891, 0, RV_NULL}, {3962, 0, RV_NULL}}},
+        {__LINE__, "each print copy under its own option",
+         {{12, 0, "12"}, {3, 0, "ヤマダ"}, {4, 0, "山田"}, {20, 0, "123"}, {382, 0, "TRUE"}, {384, 0, "TRUE"},
+          {388, 0, "TRUE"}, {389, 0, "TRUE"}, {390, 0, "TRUE"}},
+         {{3884, 0, "ヤマダ"}, {3886, 0, RV_NULL}, {3891, 0, "123"}, {3962, 0, "ヤマダ"}, {3963, 0, "山田"},
+          {3964, 0, "123"}, {6232, 0, RV_NULL}}},
+        {__LINE__, "the other-income copy prints under its own options",
+         {{12, 0, "5"}, {3, 0, "ヤマダ"}, {417, 0, "TRUE"}, {418, 0, "TRUE"}, {423, 0, "TRUE"}},
+         {{6223, 0, "5"}, {6224, 0, "05"}, {6232, 0, "ヤマダ"}, {6308, 0, "5"}, {6309, 0, "05"}, {3875, 0, RV_NULL},
+          {3884, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+}  // namespace

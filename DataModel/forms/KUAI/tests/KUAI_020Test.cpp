@@ -1,0 +1,267 @@
+// Page 2 of the blue statement for business income and its other-income
+// copy, made through the kit's fixture: scenarios worked out by hand from
+// the statement's rules. The record is loaded with the rows its tables bring
+// (the printed family lines, the wage and rent rows, the rate list) and with
+// rows in the dependants' group, a stand-in of the basic information; the
+// real-estate statement's 4317 and the doctors' attachment are stand-in
+// inputs too.
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+
+using namespace kittest;
+
+namespace {
+
+class Kuai020 : public CRvKitTest {
+protected:
+    Kuai020() { m_PrintOptionsOff = true; }
+};
+
+// The value a scenario expects of an item at a row that does not exist.
+constexpr const char* kNoRow = "<no item>";
+
+std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
+{
+    std::vector<RvCell> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The rows of a loaded record: (first ID, last ID, rows) for both copies.
+std::vector<std::pair<int, int>> Rows(std::initializer_list<std::tuple<int, int, int>> ranges)
+{
+    std::vector<std::pair<int, int>> rows;
+    for (const auto& [first, last, n] : ranges)
+        for (int id = first; id <= last; ++id) {
+            rows.push_back({id, n});
+            rows.push_back({id + 2348, n});
+        }
+    return rows;
+}
+
+// The four printed family lines, the rate list's two positions and six rows
+// of dependants.
+std::vector<std::pair<int, int>> PrintedLines()
+{
+    std::vector<std::pair<int, int>> rows = Rows({{4043, 4050, 4}, {4005, 4005, 2}});
+    rows.push_back({333, 6});
+    return rows;
+}
+
+TEST_F(Kuai020, HeaderAndTheSubmittedCopy)
+{
+    // clang-format off
+    Run({"KUAI"}, {
+        {__LINE__, "the year under its option as two digits", {{12, 0, "5"}, {393, 0, "TRUE"}},
+         {{3965, 0, "5"}, {3966, 0, "05"}, {4076, 0, RV_NULL}, {4077, 0, RV_NULL}},
+         {{{{393, 0, RV_NULL}}, {{3965, 0, RV_NULL}, {3966, 0, RV_NULL}}}}},
+        {__LINE__, "the submitted copy follows its own option", {{12, 0, "5"}, {393, 0, "FALSE"}, {399, 0, "TRUE"}},
+         {{3965, 0, RV_NULL}, {3966, 0, RV_NULL}, {4076, 0, "5"}, {4077, 0, "05"}}},
+        {__LINE__, "the name mirrors of page 1 and their print copies",
+         {{3, 0, "ヤマダ"}, {4, 0, "山田"}, {20, 0, "123"}, {394, 0, "TRUE"}, {396, 0, "TRUE"}, {401, 0, "TRUE"},
+          {402, 0, "TRUE"}},
+         {{3967, 0, "ヤマダ"}, {3968, 0, "ヤマダ"}, {3969, 0, "山田"}, {3970, 0, RV_NULL}, {3971, 0, "123"},
+          {4078, 0, RV_NULL}, {4079, 0, "山田"}, {4080, 0, "123"}},
+         // The mirror follows what the user typed over page 1's copy.
+         {{{{3883, 0, "ヤマダタロウ", IDC_IC_INPUT}}, {{3967, 0, "ヤマダタロウ"}, {3968, 0, "ヤマダタロウ"}}}}},
+        {__LINE__, "the other-income copy: its year under 429, its reading mirror 6313 of 6231",
+         {{12, 0, "5"}, {3, 0, "ヤマダ"}, {429, 0, "TRUE"}, {430, 0, "TRUE"}, {436, 0, "TRUE"}, {435, 0, "TRUE"}},
+         {{6314, 0, "5"}, {6315, 0, "05"}, {6313, 0, "ヤマダ"}, {6316, 0, "ヤマダ"}, {6426, 0, "ヤマダ"},
+          {6424, 0, "5"}, {6425, 0, "05"}, {3965, 0, RV_NULL}, {3968, 0, RV_NULL}},
+         {{{{6231, 0, "サトウ", IDC_IC_INPUT}}, {{6313, 0, "サトウ"}, {3967, 0, "ヤマダ"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuai020, MonthlySalesAndPurchases)
+{
+    // clang-format off
+    Run({"KUAI"}, {
+        {__LINE__, "nothing entered", {}, {{3987, 0, RV_NULL}, {4001, 0, RV_NULL}, {3897, 0, RV_NULL}}},
+        {__LINE__, "one further amount alone", {{3985, 0, "7"}}, {{3987, 0, "7"}, {3897, 0, "7"}}},
+        {__LINE__, "the first month and the last further amount",
+         {{3973, 0, "1"}, {3986, 0, "2"}, {3989, 0, "10"}, {4000, 0, "20"}},
+         {{3987, 0, "3"}, {4001, 0, "30"}, {3899, 0, "30"}}},
+        {__LINE__, "the other-income copy sums its own months", {{6321, 0, "4"}, {6334, 0, "5"}, {3973, 0, "1"}},
+         {{6335, 0, "9"}, {6245, 0, "9"}, {3987, 0, "1"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuai020, BadDebtReserve)
+{
+    // clang-format off
+    RunLoaded({"KUAI"}, PrintedLines(), {
+        {__LINE__, "5.5 % of 2,000,000 and an amount added", {{4004, 0, "2000000"}, {4003, 0, "30000"}},
+         {{4005, 0, "5.5%"}, {4005, 1, "3.3%"}, {4007, 0, "110000"}, {4008, 0, "110000"}, {4009, 0, "140000"},
+          {3943, 0, "140000"}}},
+        {__LINE__, "3.3 %", {{4004, 0, "2000000"}, {4006, 0, "1"}}, {{4007, 0, "66000"}}},
+        {__LINE__, "rounded down", {{4004, 0, "1234567"}}, {{4007, 0, "67901"}}},
+        {__LINE__, "no base", {{4003, 0, "30000"}}, {{4007, 0, RV_NULL}, {4008, 0, RV_NULL}, {4009, 0, "30000"}}},
+        {__LINE__, "no rate chosen", {{4004, 0, "2000000"}, {4006, 0, RV_NULL}}, {{4007, 0, RV_NULL}}},
+        {__LINE__, "the amount taken typed over", {{4004, 0, "2000000"}, {4003, 0, "1"}}, {{4009, 0, "110001"}},
+         {{{{4008, 0, "90000", IDC_IC_INPUT}}, {{4009, 0, "90001"}, {3943, 0, "90001"}}}}},
+        {__LINE__, "the other-income copy", {{6352, 0, "2000000"}}, {{6355, 0, "110000"}, {6357, 0, "110000"},
+                                                                     {6291, 0, "110000"}, {4007, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuai020, Wages)
+{
+    // clang-format off
+    Run({"KUAI"}, {
+        {__LINE__, "no rows: the further line alone", {{4012, 0, "100000"}, {4013, 0, "20000"}},
+         {{4014, 0, "120000"}, {4017, 0, "100000"}, {4019, 0, "120000"}, {3916, 0, "120000"}, {4016, 0, RV_NULL}}},
+    });
+    RunLoaded({"KUAI"}, Rows({{4035, 4041, 2}}), {
+        {__LINE__, "two rows and the further line",
+         {{4038, 0, "200000"}, {4038, 1, "100000"}, {4039, 0, "50000"}, {4037, 0, "1"}, {4037, 1, "2"},
+          {4041, 0, "10"}, {4041, 1, "20"}, {4011, 0, "3"}, {4012, 0, "1000"}, {4013, 0, "500"}, {4015, 0, "5"}},
+         {{4040, 0, "250000"}, {4040, 1, "100000"}, {4014, 0, "1500"}, {4016, 0, "6"}, {4017, 0, "301000"},
+          {4018, 0, "50500"}, {4019, 0, "351500"}, {4020, 0, "35"}, {3916, 0, "351500"}}},
+        {__LINE__, "rows without amounts sum to null", {{4036, 0, "1"}}, {{4040, 0, RV_NULL}, {4019, 0, RV_NULL}}},
+        {__LINE__, "the other-income copy", {{6386, 1, "7"}, {6387, 1, "8"}}, {{6388, 1, "15"}, {6367, 0, "15"},
+                                                                              {6264, 0, "15"}, {4019, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuai020, RentRowsAndTheirETaxLength)
+{
+    // clang-format off
+    RunLoaded({"KUAI"}, Rows({{4052, 4063, 2}}), {
+        {__LINE__, "fourteen single-byte characters fit, fifteen do not",
+         {{4054, 0, "ABCDEFGH"}, {4055, 0, "123456"}, {4054, 1, "ABCDEFGHI"}, {4055, 1, "123456"}},
+         {{4062, 0, "ABCDEFGH123456"}, {4063, 0, "FALSE"}, {4062, 1, "ABCDEFGHI123456"}, {4063, 1, "TRUE"}}},
+        {__LINE__, "a double-byte character counts one",
+         {{4054, 0, "一二三四五六七"}, {4055, 0, "八九十百千万億"}, {4054, 1, "一二三四五六七八"}, {4055, 1, "九十百千万億兆"}},
+         {{4063, 0, "FALSE"}, {4063, 1, "TRUE"}}},
+        {__LINE__, "one line alone; no lines",
+         {{4054, 0, "ABC"}}, {{4062, 0, "ABC"}, {4063, 0, "FALSE"}, {4062, 1, RV_NULL}, {4063, 1, "FALSE"}}},
+        {__LINE__, "the marks of the amount columns",
+         {{4058, 0, "100"}, {4059, 1, "0"}},
+         {{4056, 0, "TRUE"}, {4056, 1, "FALSE"}, {4057, 0, "FALSE"}, {4057, 1, "TRUE"}}},
+        {__LINE__, "page 1 sums the rent column", {{4061, 0, "60000"}, {4061, 1, "40000"}},
+         {{3919, 0, "100000"}, {3934, 0, "100000"}}},
+        {__LINE__, "the other-income copy has its own limit of 14",
+         {{6402, 0, "ABCDEFGH"}, {6403, 0, "1234567"}, {6409, 1, "5"}},
+         {{6410, 0, "ABCDEFGH1234567"}, {6411, 0, "TRUE"}, {6267, 0, "5"}, {4063, 0, "FALSE"}}},
+    });
+    // clang-format on
+}
+
+// --- family employees -----------------------------------------------------------------------------
+
+// A spouse who counts on the business statement: named, relation "専従者"
+// (position 1), flag 103 TRUE; months 104 and the first amount 105.
+std::vector<RvCell> Spouse(const char* months, const char* amount)
+{
+    return {{79, 0, "配偶者"}, {80, 0, "妻"},    {86, 0, "45"},   {98, 0, "1"},
+            {103, 0, "TRUE"},  {104, 0, months}, {105, 0, amount}};
+}
+
+// Dependant row i who counts on the business statement (flag 293).
+std::vector<RvCell> Dependant(int row, const char* name, const char* months, const char* amount)
+{
+    return {{261, row, name},   {262, row, "子"},   {268, row, "20"},  {286, row, "1"},
+            {293, row, "TRUE"}, {294, row, months}, {295, row, amount}};
+}
+
+TEST_F(Kuai020, FamilyEmployeesFromTheBasicInformation)
+{
+    const std::vector<RvCell> six =
+        Join({Spouse("1", "100"), Dependant(0, "子一", "2", "200"), Dependant(1, "子二", "3", "300"),
+              Dependant(2, "子三", "4", "400"), Dependant(3, "子四", "5", "500"), Dependant(4, "子五", "6", "600")});
+    // clang-format off
+    RunLoaded({"KUAI"}, PrintedLines(), {
+        {__LINE__, "six persons: lines 0 to 2 one each, line 3 the other three", six,
+         {{4065, 0, "配偶者"}, {4065, 5, "子五"}, {4069, 5, "600"}, {4071, 0, "100"}, {4071, 5, "600"},
+          {4043, 0, "配偶者"}, {4043, 1, "子一"}, {4043, 2, "子二"}, {4043, 3, "その他3名"},
+          {4044, 0, "妻"}, {4044, 3, RV_NULL}, {4045, 1, "20"}, {4045, 3, RV_NULL}, {4046, 2, "3"}, {4046, 3, RV_NULL},
+          {4047, 0, "100"}, {4047, 1, "200"}, {4047, 2, "300"}, {4047, 3, "1500"}, {4048, 3, RV_NULL},
+          {4049, 3, "1500"}, {4050, 3, RV_NULL}, {4022, 0, "2100"}, {4023, 0, RV_NULL}, {4024, 0, "2100"},
+          {3942, 0, "2100"}, {4034, 0, "TRUE"}, {4021, 0, "21"}},
+         // With the switch on, the number total is that of the printed lines,
+         // which leave out the persons from the fourth on.
+         {{{{4033, 0, "1"}}, {{4034, 0, "FALSE"}, {4021, 0, "6"}}},
+          {{{4033, 0, "0"}}, {{4034, 0, "TRUE"}, {4021, 0, "21"}}}}},
+        {__LINE__, "four persons print one per line",
+         Join({Spouse("1", "100"), Dependant(0, "子一", "2", "200"), Dependant(1, "子二", "3", "300"),
+               Dependant(2, "子三", "4", "400")}),
+         {{4043, 3, "子三"}, {4044, 3, "子"}, {4046, 3, "4"}, {4047, 3, "400"}, {4022, 0, "1000"}, {4021, 0, "10"}},
+         {{{{4033, 0, "1"}}, {{4021, 0, "10"}}}}},
+        {__LINE__, "the spouse as 扶養 is left out; the dependants start at row 0",
+         Join({Spouse("1", "100"), {{98, 0, "0"}}, Dependant(0, "子一", "2", "200")}),
+         {{4065, 0, "子一"}, {4065, 1, kNoRow}, {4043, 0, "子一"}, {4043, 1, RV_NULL}, {4047, 1, RV_NULL},
+          {4022, 0, "200"}, {3942, 0, "200"}}},
+        {__LINE__, "a spouse without a name is left out", Join({Spouse("1", "100"), {{79, 0, RV_NULL}}}),
+         {{4065, 0, kNoRow}, {4043, 0, RV_NULL}, {4022, 0, RV_NULL}}},
+        {__LINE__, "nobody counts: every line and total null", {},
+         {{4065, 0, kNoRow}, {4043, 0, RV_NULL}, {4047, 3, RV_NULL}, {4022, 0, RV_NULL}, {4024, 0, RV_NULL},
+          {4025, 0, RV_NULL}, {4021, 0, RV_NULL}, {4034, 0, "TRUE"}}},
+        {__LINE__, "a dependant who works for the other income is listed on that copy only",
+         Join({Dependant(0, "子一", "2", "200"), {{293, 0, "FALSE"}, {299, 0, "TRUE"}, {301, 0, "250"}}}),
+         {{4065, 0, kNoRow}, {6413, 0, "子一"}, {6417, 0, "250"}, {6391, 0, "子一"}, {6395, 0, "250"},
+          {6372, 0, "250"}, {6290, 0, "250"}, {4022, 0, RV_NULL}}},
+        {__LINE__, "the spouse on the other-income copy takes that statement's amounts",
+         Join({Spouse("1", "100"), {{109, 0, "TRUE"}, {111, 0, "70"}, {112, 0, "30"}}}),
+         {{4069, 0, "100"}, {6417, 0, "70"}, {6418, 0, "30"}, {6419, 0, "100"}, {6397, 0, "100"}}},
+    });
+    // clang-format on
+}
+
+// --- the blue special deduction ---------------------------------------------------------------------
+// The choice 4028 holds a position of the deduction list: 0 none, 1 650,000,
+// 2 550,000, 3 100,000. This statement's income 3953 through its monthly
+// sales; the real-estate statement's 4317 a stand-in.
+
+TEST_F(Kuai020, BlueSpecialDeduction)
+{
+    // clang-format off
+    Run({"KUAI"}, {
+        {__LINE__, "650,000, the real estate using 200,000",
+         {{4028, 0, "1"}, {4317, 0, "200000"}, {3973, 0, "1000000"}},
+         {{4026, 0, "200000"}, {4027, 0, "1000000"}, {4029, 0, "200000"}, {4030, 0, "450000"}, {4031, 0, RV_NULL},
+          {4032, 0, RV_NULL}, {3955, 0, "450000"}, {3957, 0, "550000"}}},
+        {__LINE__, "650,000, the real estate using it all",
+         {{4028, 0, "1"}, {4317, 0, "800000"}, {3973, 0, "1000000"}},
+         {{4029, 0, "650000"}, {4030, 0, "0"}, {4031, 0, RV_NULL}, {4032, 0, RV_NULL}, {3955, 0, "0"}}},
+        {__LINE__, "650,000, a real-estate loss uses nothing",
+         {{4028, 0, "1"}, {4317, 0, "-300000"}, {3973, 0, "1000000"}},
+         {{4026, 0, "0"}, {4029, 0, "0"}, {4030, 0, "650000"}, {3955, 0, "650000"}}},
+        {__LINE__, "550,000 without a real-estate statement, limited by the income",
+         {{4028, 0, "2"}, {3973, 0, "300000"}},
+         {{4026, 0, RV_NULL}, {4029, 0, RV_NULL}, {4030, 0, "300000"}, {4031, 0, RV_NULL}, {3955, 0, "300000"}},
+         {{{{3973, 0, "600000"}}, {{4030, 0, "550000"}, {3955, 0, "550000"}}}}},
+        {__LINE__, "100,000",
+         {{4028, 0, "3"}, {4317, 0, "30000"}, {3973, 0, "50000"}},
+         {{4029, 0, RV_NULL}, {4030, 0, RV_NULL}, {4031, 0, "30000"}, {4032, 0, "50000"}, {3955, 0, "50000"}}},
+        {__LINE__, "no choice: no deduction",
+         {{4028, 0, "0"}, {4317, 0, "30000"}, {3973, 0, "50000"}, {6063, 0, "10"}},
+         {{4029, 0, RV_NULL}, {4030, 0, RV_NULL}, {4031, 0, RV_NULL}, {4032, 0, RV_NULL}, {3955, 0, RV_NULL},
+          {3957, 0, "49990"}}},
+        {__LINE__, "650,000 without an income of the statement",
+         {{4028, 0, "1"}}, {{4027, 0, RV_NULL}, {4030, 0, RV_NULL}},
+         {{{{4317, 0, "700000"}}, {{4029, 0, "650000"}, {4030, 0, "0"}}}}},
+        {__LINE__, "a negative income of the statement counts 0",
+         {{4028, 0, "1"}, {3973, 0, "-5"}}, {{4027, 0, "0"}, {4030, 0, "0"}}},
+        {__LINE__, "the doctors' special case takes its difference and the uncovered revenue off",
+         {{3973, 0, "5000000"}, {6063, 0, "1000000"}, {5986, 0, "15000000"}, {5987, 0, "5000000"}, {6060, 0, "14000000"}},
+         {{3956, 0, "1000000"}, {4027, 0, "0"}},
+         {{{{5986, 0, "3000000"}, {5987, 0, RV_NULL}, {6060, 0, "2500000"}}, {{4027, 0, "3500000"}}}}},
+        {__LINE__, "a loss in the case's difference leaves the income as it is",
+         {{3973, 0, "5000000"}, {6063, 0, "-10"}, {5986, 0, "15000000"}},
+         {{3956, 0, "0"}, {4027, 0, "5000000"}}},
+        {__LINE__, "without the special case the attachment does not count",
+         {{3973, 0, "5000000"}, {6063, 0, "1000000"}, {6057, 0, "50000001"}, {5986, 0, "15000000"}},
+         {{3956, 0, RV_NULL}, {4027, 0, "5000000"}}},
+        {__LINE__, "the other-income copy: its own choice and income, the same real estate",
+         {{6376, 0, "1"}, {4317, 0, "200000"}, {6321, 0, "1000000"}, {6220, 0, "10"}},
+         {{6374, 0, "200000"}, {6375, 0, "999990"}, {6377, 0, "200000"}, {6378, 0, "450000"}, {6303, 0, "450000"},
+          {4029, 0, RV_NULL}, {3955, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+}  // namespace
