@@ -487,6 +487,8 @@ protected:
     X(CRvFamilyLine, CRvRows<CIDInputCalcNumber>) \
     X(CRvFamilyLine, CRvRows<CIDCalcString>)      \
     X(CRvFamilyLine, CRvRows<CIDCalcNumber>)      \
+    X(CRvFamilyLine, CIDInputCalcString)          \
+    X(CRvFamilyLine, CIDInputCalcNumber)          \
     X(CRvPageLines, CCmxIDCtrl)                   \
     X(CRvSheetRows, CCmxIDCtrl)                   \
     X(CRvRowsNotKept, CIDCalcNumber)              \

@@ -130,10 +130,11 @@ int RvxGetFudousanGyouZokuseiSentaku(int id, int row);
 int RvxGetFudousanGyouZokuseiInitValue();  // initial position 0
 // The caption of a subtotal row of the rental rows.
 CString RvxGetFudousanKasiieKasitiString();
-// The detail rows that the subtotal row `row` sums: from the row after the
-// nearest earlier subtotal row (item 3800 holding the subtotal attribute), or
-// row 0 when there is none, up to the row before `row` (to = row, not
-// included). 1 when from < to, else 0.
+// The subtotal range of the row `row`: from is the row after the nearest
+// earlier subtotal row (item 3800 holding the subtotal attribute), or row 0
+// when there is none, and to is `row`. 1 when from < to (the range holds a
+// row above `row`), else 0. The rental rows sum the range with `row` itself
+// included.
 int RvxGetFudousanSyukeiFromIndex(int row, int& from, int& to);
 
 // FudousanKeisanHouhou: How a subtotal of the rental rows is computed.
