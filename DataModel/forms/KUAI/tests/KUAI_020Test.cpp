@@ -3,8 +3,8 @@
 // the statement's rules. The record is loaded with the rows its tables bring
 // (the printed family lines, the wage and rent rows, the rate list) and with
 // rows in the dependants' group, a stand-in of the basic information; the
-// real-estate statement's 4317 and the doctors' attachment are stand-in
-// inputs too.
+// doctors' attachment is a stand-in input too, and the real-estate
+// statement's income 4317 is typed over.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -214,36 +214,37 @@ TEST_F(Kuai020, FamilyEmployeesFromTheBasicInformation)
 // --- the blue special deduction ---------------------------------------------------------------------
 // The choice 4028 holds a position of the deduction list: 0 none, 1 650,000,
 // 2 550,000, 3 100,000. This statement's income 3953 through its monthly
-// sales; the real-estate statement's 4317 a stand-in.
+// sales; the real-estate statement's income 4317 typed over (its page 1 is
+// not what these cases are about).
 
 TEST_F(Kuai020, BlueSpecialDeduction)
 {
     // clang-format off
     Run({"KUAI"}, {
         {__LINE__, "650,000, the real estate using 200,000",
-         {{4028, 0, "1"}, {4317, 0, "200000"}, {3973, 0, "1000000"}},
+         {{4028, 0, "1"}, {4317, 0, "200000", IDC_IC_INPUT}, {3973, 0, "1000000"}},
          {{4026, 0, "200000"}, {4027, 0, "1000000"}, {4029, 0, "200000"}, {4030, 0, "450000"}, {4031, 0, RV_NULL},
           {4032, 0, RV_NULL}, {3955, 0, "450000"}, {3957, 0, "550000"}}},
         {__LINE__, "650,000, the real estate using it all",
-         {{4028, 0, "1"}, {4317, 0, "800000"}, {3973, 0, "1000000"}},
+         {{4028, 0, "1"}, {4317, 0, "800000", IDC_IC_INPUT}, {3973, 0, "1000000"}},
          {{4029, 0, "650000"}, {4030, 0, "0"}, {4031, 0, RV_NULL}, {4032, 0, RV_NULL}, {3955, 0, "0"}}},
         {__LINE__, "650,000, a real-estate loss uses nothing",
-         {{4028, 0, "1"}, {4317, 0, "-300000"}, {3973, 0, "1000000"}},
+         {{4028, 0, "1"}, {4317, 0, "-300000", IDC_IC_INPUT}, {3973, 0, "1000000"}},
          {{4026, 0, "0"}, {4029, 0, "0"}, {4030, 0, "650000"}, {3955, 0, "650000"}}},
         {__LINE__, "550,000 without a real-estate statement, limited by the income",
          {{4028, 0, "2"}, {3973, 0, "300000"}},
          {{4026, 0, RV_NULL}, {4029, 0, RV_NULL}, {4030, 0, "300000"}, {4031, 0, RV_NULL}, {3955, 0, "300000"}},
          {{{{3973, 0, "600000"}}, {{4030, 0, "550000"}, {3955, 0, "550000"}}}}},
         {__LINE__, "100,000",
-         {{4028, 0, "3"}, {4317, 0, "30000"}, {3973, 0, "50000"}},
+         {{4028, 0, "3"}, {4317, 0, "30000", IDC_IC_INPUT}, {3973, 0, "50000"}},
          {{4029, 0, RV_NULL}, {4030, 0, RV_NULL}, {4031, 0, "30000"}, {4032, 0, "50000"}, {3955, 0, "50000"}}},
         {__LINE__, "no choice: no deduction",
-         {{4028, 0, "0"}, {4317, 0, "30000"}, {3973, 0, "50000"}, {6063, 0, "10"}},
+         {{4028, 0, "0"}, {4317, 0, "30000", IDC_IC_INPUT}, {3973, 0, "50000"}, {6063, 0, "10"}},
          {{4029, 0, RV_NULL}, {4030, 0, RV_NULL}, {4031, 0, RV_NULL}, {4032, 0, RV_NULL}, {3955, 0, RV_NULL},
           {3957, 0, "49990"}}},
         {__LINE__, "650,000 without an income of the statement",
          {{4028, 0, "1"}}, {{4027, 0, RV_NULL}, {4030, 0, RV_NULL}},
-         {{{{4317, 0, "700000"}}, {{4029, 0, "650000"}, {4030, 0, "0"}}}}},
+         {{{{4317, 0, "700000", IDC_IC_INPUT}}, {{4029, 0, "650000"}, {4030, 0, "0"}}}}},
         {__LINE__, "a negative income of the statement counts 0",
          {{4028, 0, "1"}, {3973, 0, "-5"}}, {{4027, 0, "0"}, {4030, 0, "0"}}},
         {__LINE__, "the doctors' special case takes its difference and the uncovered revenue off",
@@ -257,7 +258,7 @@ TEST_F(Kuai020, BlueSpecialDeduction)
          {{3973, 0, "5000000"}, {6063, 0, "1000000"}, {6057, 0, "50000001"}, {5986, 0, "15000000"}},
          {{3956, 0, RV_NULL}, {4027, 0, "5000000"}}},
         {__LINE__, "the other-income copy: its own choice and income, the same real estate",
-         {{6376, 0, "1"}, {4317, 0, "200000"}, {6321, 0, "1000000"}, {6220, 0, "10"}},
+         {{6376, 0, "1"}, {4317, 0, "200000", IDC_IC_INPUT}, {6321, 0, "1000000"}, {6220, 0, "10"}},
          {{6374, 0, "200000"}, {6375, 0, "999990"}, {6377, 0, "200000"}, {6378, 0, "450000"}, {6303, 0, "450000"},
           {4029, 0, RV_NULL}, {3955, 0, RV_NULL}}},
     });
