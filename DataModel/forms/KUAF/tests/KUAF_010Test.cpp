@@ -1,0 +1,106 @@
+// Page 1 of the blue statement for real-estate income, made through the kit's
+// fixture: scenarios worked out by hand from the page's rules. Page 3's
+// depreciation total and row columns (4417, 4468, 4476) and the foreign
+// used-building amount (7518) are stand-in inputs; the rental rows, page 2
+// and the family employees are the real items. The print options start off.
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+
+using namespace kittest;
+
+namespace {
+
+class Kuaf010 : public CRvKitTest {
+protected:
+    Kuaf010() { m_PrintOptionsOff = true; }
+};
+
+TEST_F(Kuaf010, TheDepreciationLessTheForeignUsedBuildingsNeverNegative)
+{
+    // clang-format off
+    Run({"KUAF"}, {
+        {__LINE__, "300,000 less 500,000 is 0", {{4417, 0, "300000"}, {7518, 0, "500000"}}, {{4296, 0, "0"}}},
+        {__LINE__, "500,000 less 200,000", {{4417, 0, "500000"}, {7518, 0, "200000"}}, {{4296, 0, "300000"}}},
+        {__LINE__, "the attachment alone", {{7518, 0, "1"}}, {{4296, 0, "0"}, {4311, 0, "0"}}},
+        {__LINE__, "neither: null", {}, {{4296, 0, RV_NULL}, {4311, 0, RV_NULL}, {4317, 0, RV_NULL}}},
+        {__LINE__, "typed over, the amount stays", {{4417, 0, "1"}, {4296, 0, "-7", IDC_IC_INPUT}},
+         {{4296, 0, "-7"}, {4311, 0, "-7"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuaf010, TheBlueSpecialDeductionLimitedByTheIncome)
+{
+    // 4319: 0 none, 1 650,000, 2 550,000, 3 100,000. The income before the
+    // deduction typed over where a case needs one.
+    // clang-format off
+    Run({"KUAF"}, {
+        {__LINE__, "650,000 with 400,000", {{4319, 0, "1"}, {4317, 0, "400000", IDC_IC_INPUT}},
+         {{4320, 0, "400000"}, {4321, 0, "0"}}},
+        {__LINE__, "550,000 with 2,000,000", {{4319, 0, "2"}, {4317, 0, "2000000", IDC_IC_INPUT}},
+         {{4320, 0, "550000"}, {4321, 0, "1450000"}}},
+        {__LINE__, "100,000 with a loss", {{4319, 0, "3"}, {4317, 0, "-50000", IDC_IC_INPUT}},
+         {{4320, 0, "0"}, {4321, 0, "-50000"}}},
+        {__LINE__, "no deduction chosen", {{4319, 0, "0"}, {4317, 0, "700000", IDC_IC_INPUT}},
+         {{4320, 0, RV_NULL}, {4321, 0, "700000"}}},
+        {__LINE__, "an empty choice", {{4319, 0, RV_NULL}, {4317, 0, "700000", IDC_IC_INPUT}},
+         {{4320, 0, RV_NULL}, {4321, 0, "700000"}}},
+        {__LINE__, "650,000 and nothing entered", {{4319, 0, "1"}}, {{4317, 0, RV_NULL}, {4320, 0, RV_NULL},
+                                                                   {4321, 0, RV_NULL}}},
+        {__LINE__, "the deduction typed over", {{4319, 0, "1"}, {4317, 0, "400000", IDC_IC_INPUT},
+                                                {4320, 0, "100", IDC_IC_INPUT}},
+         {{4320, 0, "100"}, {4321, 0, "399900"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuaf010, TheIncomeFromTheRentalRowsThePagesAndTheFamilyEmployees)
+{
+    // One rental row (monthly rent 100,000 in 2023: 1,200,000; key money
+    // 100,000, renewal fee 50,000, name-change fee 10,000), a salary row of
+    // 100,000 and 20,000, page 3's figures and a spouse employed with 300,000
+    // and 50,000.
+    const std::vector<RvCell> inputs = {
+        {15, 0, "2023"},     {3818, 0, "100000"}, {3822, 0, "100000"}, {3828, 0, "50000"}, {3831, 0, "10000"},
+        {4392, 0, "100000"}, {4393, 0, "20000"},  {4293, 0, "10000"},  {4301, 0, "5000"},  {4310, 0, "1000"},
+        {4476, 0, "2000"},   {4476, 1, "3000"},   {4468, 0, "7000"},   {4417, 0, "20000"}, {79, 0, "配偶者"},
+        {98, 0, "1"},        {115, 0, "TRUE"},    {117, 0, "300000"},  {118, 0, "50000"},  {4319, 0, "1"}};
+    // clang-format off
+    RunLoaded({"KUAF"}, {{4389, 1}, {4390, 1}, {4391, 1}, {4392, 1}, {4393, 1}, {4394, 1}, {4395, 1}, {4396, 1}}, {
+        {__LINE__, "every line from its source", inputs,
+         {{4288, 0, "1200000"}, {4289, 0, "150000"}, {4291, 0, "10000"}, {4292, 0, "1360000"},
+          {4296, 0, "20000"}, {4297, 0, "5000"}, {4298, 0, "7000"}, {4299, 0, "120000"}, {4311, 0, "168000"},
+          {4312, 0, "1192000"}, {4313, 0, "350000"}, {4317, 0, "842000"}, {4315, 0, "842000"},
+          {4314, 0, RV_NULL}, {4320, 0, "650000"}, {4321, 0, "192000"}},
+         {{{{4318, 0, "（特）"}}, {{4315, 0, RV_NULL}, {4314, 0, "842000"}, {4316, 0, "（特）"}}},
+          // A line typed over keeps its amount when the rows change.
+          {{{4288, 0, "1000000", IDC_IC_INPUT}, {3818, 0, "1"}},
+           {{4288, 0, "1000000"}, {4292, 0, "1160000"}, {4317, 0, "642000"}, {4550, 0, "642000"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuaf010, HeaderPrintCopiesAndThePeriod)
+{
+    // clang-format off
+    Run({"KUAF"}, {
+        {__LINE__, "the header copies, the period; nothing printed with the options off",
+         {{29, 0, "東京都"}, {30, 0, "1-2"}, {44, 0, "不動産"}, {3, 0, "ヤマダ"}, {4, 0, "山田"}, {37, 0, "03"},
+          {182, 0, "06"}, {12, 0, "6"}, {20, 0, "123"}},
+         {{4273, 0, "東京都"}, {4274, 0, "1-2"}, {4275, 0, "不動産"}, {4276, 0, "ヤマダ"}, {4278, 0, "山田"},
+          {4280, 0, "03"}, {4281, 0, "06"}, {4283, 0, "1"}, {4284, 0, "1"}, {4285, 0, "12"}, {4286, 0, "31"},
+          {4271, 0, RV_NULL}, {4272, 0, RV_NULL}, {4277, 0, RV_NULL}, {4279, 0, RV_NULL}, {4282, 0, RV_NULL},
+          {4325, 0, RV_NULL}, {4329, 0, RV_NULL}},
+         {{{{453, 0, "TRUE"}, {454, 0, "TRUE"}, {456, 0, "TRUE"}}, {{4271, 0, "6"}, {4272, 0, "06"},
+                                                                    {4277, 0, "ヤマダ"}, {4282, 0, "123"},
+                                                                    {4325, 0, RV_NULL}}},
+          // The name under the submitted copy's option only.
+          {{{455, 0, "FALSE"}, {461, 0, "TRUE"}}, {{4279, 0, RV_NULL}, {4328, 0, "山田"}}},
+          {{{459, 0, "TRUE"}, {460, 0, "TRUE"}, {462, 0, "TRUE"}},
+           {{4325, 0, "6"}, {4326, 0, "06"}, {4327, 0, "ヤマダ"}, {4329, 0, "123"}}},
+          // A header copy typed over keeps its text.
+          {{{4278, 0, "山田花子", IDC_IC_INPUT}, {4, 0, "鈴木"}}, {{4278, 0, "山田花子"}, {4328, 0, "山田花子"}}}}},
+    });
+    // clang-format on
+}
+
+}  // namespace

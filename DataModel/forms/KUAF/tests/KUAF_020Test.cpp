@@ -1,0 +1,169 @@
+// Page 2 of the blue statement for real-estate income, made through the kit's
+// fixture with the rental rows and the blue rental separate sheet: scenarios
+// worked out by hand from the page's rules. The record is loaded with the
+// grid's 15 lines (the page's table brings them), the salary rows and rows in
+// the dependants' group, a stand-in of the basic information. The print
+// options start off.
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+
+#include <deque>
+#include <string>
+
+using namespace kittest;
+
+namespace {
+
+class Kuaf020 : public CRvKitTest {
+protected:
+    Kuaf020() { m_PrintOptionsOff = true; }
+};
+
+constexpr const char* kNoRow = "<no item>";
+
+std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
+{
+    std::vector<RvCell> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The grid's items (columns, marks, source rows) with their 15 lines.
+std::vector<std::pair<int, int>> GridLines()
+{
+    std::vector<std::pair<int, int>> rows;
+    for (int id : {4330, 4331, 4332, 4333, 4334, 4335, 4336, 4341, 4346, 4347,
+                   4348, 4349, 4350, 4351, 4352, 4353, 4354, 4355, 4356, 4357})
+        rows.push_back({id, 15});
+    return rows;
+}
+
+// A text kept alive for the cells that point at it (a deque never moves its
+// elements).
+const char* Text(const std::string& s)
+{
+    static std::deque<std::string> texts;
+    texts.push_back(s);
+    return texts.back().c_str();
+}
+
+// n rental rows in 2023 without lease dates, monthly rent 100 × (row + 1), so
+// annual rents of 1,200 × (row + 1); the property name "物件<row>".
+std::vector<RvCell> RentalRows(int n)
+{
+    std::vector<RvCell> cells = {{15, 0, "2023"}};
+    for (int r = 0; r < n; ++r) {
+        cells.push_back({3803, r, Text("物件" + std::to_string(r))});
+        cells.push_back({3818, r, Text(std::to_string(100 * (r + 1)))});
+    }
+    return cells;
+}
+
+TEST_F(Kuaf020, TheGridByTheEntryMethod)
+{
+    // Twenty rows; key money on rows 0, 14 and 19, the name-change fee and the
+    // deposit on row 19.
+    const std::vector<RvCell> rows =
+        Join({RentalRows(20),
+              {{3822, 0, "500"}, {3822, 14, "1000"}, {3822, 19, "2000"}, {3831, 19, "30"}, {3834, 19, "40"}}});
+    // clang-format off
+    RunLoaded({"KUAF"}, GridLines(), {
+        {__LINE__, "method 0: the first 15 rows, the rest on the separate sheet", Join({rows, {{4386, 0, "0"}}}),
+         {{4332, 0, "物件0"}, {4332, 14, "物件14"}, {4347, 0, "100"}, {4348, 0, "1200"}, {4348, 14, "18000"},
+          {4350, 0, "500"}, {4350, 14, "1000"}, {4357, 0, "0"}, {4357, 14, "14"}, {4349, 0, "TRUE"},
+          {4349, 1, "FALSE"}, {4349, 14, "TRUE"}, {4359, 0, "FALSE"}, {4360, 0, "FALSE"},
+          {4369, 0, "252000"}, {4370, 0, "3500"}, {4371, 0, "30"}, {4372, 0, "40"}, {5895, 0, "15"},
+          {5895, 4, "19"}}},
+        {__LINE__, "method 1: 14 rows and the separate sheet's totals in the last line", Join({rows, {{4386, 0, "1"}}}),
+         {{4332, 13, "物件13"}, {4357, 13, "13"}, {4332, 14, "別紙合計"}, {4348, 14, "126000"}, {4350, 14, "3000"},
+          {4352, 14, RV_NULL}, {4355, 14, "30"}, {4356, 14, "40"}, {4347, 14, RV_NULL}, {4330, 14, RV_NULL},
+          {4336, 14, RV_NULL}, {4357, 14, "-1"}, {4349, 14, "FALSE"}, {4349, 0, "TRUE"}, {4359, 0, "FALSE"},
+          {4360, 0, "TRUE"}, {4369, 0, "252000"}, {5895, 0, "14"}}},
+        {__LINE__, "method 2: every line empty but the pointer", Join({rows, {{4386, 0, "2"}}}),
+         {{4332, 0, "別紙参照"}, {4332, 1, RV_NULL}, {4348, 0, RV_NULL}, {4350, 0, RV_NULL}, {4357, 0, "-1"},
+          {4357, 14, "-1"}, {4349, 0, "FALSE"}, {4359, 0, "TRUE"}, {4360, 0, "TRUE"}, {4369, 0, "252000"},
+          {5895, 19, "19"}},
+         {{{{4386, 0, "0"}}, {{4332, 0, "物件0"}, {4357, 0, "0"}, {4349, 0, "TRUE"}, {4359, 0, "FALSE"}}}}},
+        {__LINE__, "no listed method: the lines keep what they show, the locks are off",
+         Join({rows, {{4386, 0, "0"}}}), {{4332, 3, "物件3"}},
+         {{{{4386, 0, "9"}, {3803, 3, "改名"}}, {{4332, 3, "物件3"}, {4359, 0, "FALSE"}, {4360, 0, "FALSE"}}}}},
+        {__LINE__, "three rows: the other lines empty with their row index",
+         Join({RentalRows(3), {{4386, 0, "0"}, {3807, 1, "20230401"}}}),
+         {{4348, 2, "3600"}, {4348, 3, RV_NULL}, {4332, 3, RV_NULL}, {4357, 3, "3"}, {4357, 14, "14"},
+          {4336, 1, "20230401"}, {4336, 0, RV_NULL}, {4348, 1, "1800"}, {4349, 3, "FALSE"},
+          {5865, 0, kNoRow}, {5897, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuaf020, ASubtotalRowIsShownButCountsInNoTotal)
+{
+    // Row 3 a subtotal row over rows 0 to 3 (its own rent included), the
+    // other rows detail rows; under method 1 rows 14 to 19 are on the sheet.
+    const std::vector<RvCell> rows =
+        Join({RentalRows(20), {{3800, 3, "1"}, {3822, 2, "7"}, {3822, 3, RV_NULL, IDC_IC_CALC}}});
+    // clang-format off
+    RunLoaded({"KUAF", "KUTE_SYU"}, GridLines(), {
+        {__LINE__, "the subtotal in the grid, out of the totals", Join({rows, {{4386, 0, "1"}}}),
+         {{4348, 3, "12000"}, {4350, 3, "7"}, {4350, 2, "7"}, {4369, 0, "247200"}, {4370, 0, "7"},
+          {4348, 14, "126000"}}},
+        {__LINE__, "the subtotal on the sheet, out of the sheet's totals",
+         Join({rows, {{4386, 0, "2"}}}),
+         {{4332, 0, "別紙参照"}, {5883, 3, "12000"}, {5897, 0, "247200"}, {5898, 0, "7"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuaf020, FamilyEmployeesAndTheSummaryLine)
+{
+    // The spouse and two dependants employed: first amounts 100, 200, 300,
+    // the spouse's second amount 50.
+    const std::vector<RvCell> three = {
+        {79, 0, "配偶者"}, {80, 0, "妻"},    {86, 0, "40"},    {98, 0, "1"},     {115, 0, "TRUE"}, {117, 0, "100"},
+        {118, 0, "50"},    {261, 0, "子一"}, {262, 0, "長男"}, {268, 0, "20"},   {286, 0, "1"},    {305, 0, "TRUE"},
+        {307, 0, "200"},   {261, 1, "子二"}, {286, 1, "1"},    {305, 1, "TRUE"}, {307, 1, "300"}};
+    // clang-format off
+    RunLoaded({"KUAF"}, {{333, 3}}, {
+        {__LINE__, "three persons: a count and the sums", three,
+         {{4397, 0, "配偶者"}, {4397, 1, "子一"}, {4397, 2, "子二"}, {4397, 3, kNoRow}, {4403, 0, "150"},
+          {4403, 2, "300"}, {4378, 0, "計3名"}, {4379, 0, RV_NULL}, {4380, 0, RV_NULL}, {4382, 0, "600"},
+          {4383, 0, "50"}, {4384, 0, "650"}, {4313, 0, "650"}},
+         // The spouse not employed for this statement: two persons.
+         {{{{115, 0, "FALSE"}}, {{4397, 0, "子一"}, {4378, 0, "計2名"}, {4382, 0, "500"}, {4383, 0, RV_NULL},
+                                 {4384, 0, "500"}}},
+          // One person left: the summary line repeats the row.
+          {{{305, 1, "FALSE"}}, {{4378, 0, "子一"}, {4379, 0, "長男"}, {4380, 0, "20"}, {4382, 0, "200"},
+                                 {4384, 0, "200"}}},
+          {{{286, 0, "0"}}, {{4397, 0, kNoRow}, {4378, 0, RV_NULL}, {4382, 0, RV_NULL}, {4384, 0, RV_NULL},
+                             {4313, 0, RV_NULL}}}}},
+        {__LINE__, "a dependant employed but not marked for this statement is left out",
+         {{261, 2, "子三"}, {286, 2, "1"}, {305, 2, "FALSE"}}, {{4397, 0, kNoRow}, {4378, 0, RV_NULL}}},
+        {__LINE__, "the lock: TRUE for 0 or nothing", {}, {{4388, 0, "TRUE"}},
+         {{{{4387, 0, "1"}}, {{4388, 0, "FALSE"}}}, {{{4387, 0, RV_NULL}}, {{4388, 0, "TRUE"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuaf020, SalariesAndHeader)
+{
+    // clang-format off
+    RunLoaded({"KUAF"}, {{4389, 2}, {4390, 2}, {4391, 2}, {4392, 2}, {4393, 2}, {4394, 2}, {4395, 2}, {4396, 2}}, {
+        {__LINE__, "two salary rows",
+         {{4391, 0, "12"}, {4391, 1, "6"}, {4392, 0, "100000"}, {4393, 0, "20000"}, {4392, 1, "50000"},
+          {4395, 1, "3000"}},
+         {{4394, 0, "120000"}, {4394, 1, "50000"}, {4373, 0, "18"}, {4374, 0, "150000"}, {4375, 0, "20000"},
+          {4376, 0, "170000"}, {4377, 0, "3000"}, {4299, 0, "170000"}, {4396, 1, "2"}}},
+        {__LINE__, "the header under its options",
+         {{12, 0, "6"}, {3, 0, "ヤマダ"}, {4, 0, "山田"}, {20, 0, "123"}, {465, 0, "TRUE"}, {467, 0, "TRUE"},
+          {472, 0, "TRUE"}, {474, 0, "TRUE"}},
+         {{4361, 0, "6"}, {4362, 0, "06"}, {4363, 0, "ヤマダ"}, {4364, 0, RV_NULL}, {4365, 0, "山田"},
+          {4366, 0, "山田"}, {4367, 0, RV_NULL}, {4408, 0, RV_NULL}, {4409, 0, RV_NULL}, {4410, 0, "ヤマダ"},
+          {4411, 0, RV_NULL}, {4412, 0, "123"}},
+         // The mirror follows what the user typed over page 1's copy.
+         {{{{4276, 0, "ヤマダタロウ", IDC_IC_INPUT}, {471, 0, "TRUE"}},
+           {{4363, 0, "ヤマダタロウ"}, {4410, 0, "ヤマダタロウ"}, {4408, 0, "6"}, {4409, 0, "06"}}}}},
+    });
+    // clang-format on
+}
+
+}  // namespace
