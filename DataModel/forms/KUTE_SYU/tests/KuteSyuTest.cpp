@@ -106,6 +106,32 @@ TEST_F(KuteSyu, ColumnsTotalsOverOrdinaryRowsAndMarks)
     // clang-format on
 }
 
+TEST_F(KuteSyu, TheWhiteSheetCopiesEveryColumnIntoItsOwnItems)
+{
+    const std::vector<RvCell> rows = Join({RentalRows(2),
+                                           {{5260, 0, "2"},
+                                            {3802, 1, "二"},
+                                            {3806, 1, "六"},
+                                            {3807, 1, "20230301"},
+                                            {3812, 1, "20231130"},
+                                            {3817, 1, "3.25"},
+                                            {3822, 1, "1"},
+                                            {3825, 1, "2"},
+                                            {3828, 0, "3"},
+                                            {3831, 1, "4"},
+                                            {3834, 1, "5"}}});
+    // clang-format off
+    Run({"KUTE_SYU"}, {
+        {__LINE__, "code 2: both rows, each column in its white item", rows,
+         {{7179, 1, "行1"}, {7180, 1, "二"}, {7184, 1, "六"}, {7185, 1, "20230301"}, {7190, 1, "20231130"},
+          {7195, 1, "3.25"}, {7196, 1, "200"}, {7197, 1, "1800"}, {7200, 1, "1"}, {7203, 1, "2"}, {7206, 0, "3"},
+          {7207, 1, "4"}, {7208, 1, "5"}, {7209, 1, "1"}, {7211, 0, "3000"}, {7212, 0, "6"}, {7213, 0, "4"},
+          {7214, 0, "5"}, {7198, 1, "TRUE"}, {7199, 1, "TRUE"}, {7198, 0, "FALSE"}, {7199, 0, RV_NULL},
+          {7204, 0, "TRUE"}, {5865, 0, kNoRow}}},
+    });
+    // clang-format on
+}
+
 TEST_F(KuteSyu, PageNumbers)
 {
     // clang-format off
