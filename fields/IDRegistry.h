@@ -97,6 +97,16 @@ public:
     static int GroupOf(int id) { return CIDObject::m_xStructReferenceTbl[id]; }
     static int CopiedOf(int id) { return CIDObject::m_xArraySizeCopyTbl[id]; }
 
+    // --- the pending queue, as the calculation reads and empties it -----------
+    static CWordArray& PendingIDs() { return CIDObject::m_xNonFixIDArray; }
+    // 1 while the ID is in the pending queue.
+    static BYTE& PendingByte(int id) { return CIDObject::m_xNonFixTbl[id]; }
+    static void ClearValueChanged(int id) { CIDObject::m_xValueChangeTbl[id] = 0; }
+    // The IDs that read id and have rows.
+    static const std::vector<WORD>& Readers(int id) { return CIDObject::m_xReferenceTbl[id]; }
+    // Number of ID slots of the tables.
+    static std::size_t IDSlots() { return static_cast<std::size_t>(CIDObject::m_xIDMax + 1); }
+
     static IDVALUE_MODE GetMode(const CIDObject* obj) { return obj->m_ValueMode; }
     static void SetMode(CIDObject* obj, IDVALUE_MODE mode) { obj->m_ValueMode = mode; }
 
