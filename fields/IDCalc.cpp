@@ -320,18 +320,41 @@ void CIDObject::zSetNonFixedRelation(int id, int row)
 
 // --- calculation ------------------------------------------------------------------------
 
+namespace {
+
+// The objects whose Calc is running, innermost last. One of them read again
+// from inside (directly or round a cycle of on-demand calculations) gives its
+// value as it stands, also when an input it read meanwhile marked it pending
+// again: calculating it anew there would start the same reads again, without
+// end when the cycle never settles.
+std::vector<const CIDObject*> s_calculating;
+
+class CalculatingNow {
+public:
+    explicit CalculatingNow(const CIDObject* obj) { s_calculating.push_back(obj); }
+    ~CalculatingNow() { s_calculating.pop_back(); }
+    CalculatingNow(const CalculatingNow&) = delete;
+    CalculatingNow& operator=(const CalculatingNow&) = delete;
+};
+
+bool IsCalculatingNow(const CIDObject* obj)
+{
+    return std::find(s_calculating.begin(), s_calculating.end(), obj) != s_calculating.end();
+}
+
+}  // namespace
+
 int CIDObject::CalcExec(int refresh, int* changed)
 {
     CCmxIsValueString before;
     GetString(before);
     // Up to date from here on, so that a read of this object from inside its
-    // own calculation (directly or round a cycle of on-demand calculations)
-    // takes the value as it stands instead of calculating it again without
-    // end.
+    // own calculation takes the value as it stands.
     const IDVALUE_MODE old = m_ValueMode;
     m_ValueMode = IDVALUE_FIX;
     int result;
     try {
+        CalculatingNow running(this);
         result = CallCalcFunc();
     } catch (...) {
         m_ValueMode = old;  // not calculated: still pending
@@ -350,7 +373,7 @@ int CIDObject::CalcExec(int refresh, int* changed)
 
 void CIDObject::CalcPendingNow()
 {
-    if (!IsCalc())
+    if (!IsCalc() || IsCalculatingNow(this))
         return;
     int changed = 0;
     CalcExec(1, &changed);
