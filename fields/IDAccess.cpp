@@ -10,7 +10,7 @@
 
 CCmxIsValueBCD CIDObject::GetBCDValue(int* ok)
 {
-    CalcOnDemand();
+    CIDRegistry::CalcOnDemand(this);
     CCmxIsValueBCD value;
     const int served = GetBCD(value);
     if (ok)
@@ -20,7 +20,7 @@ CCmxIsValueBCD CIDObject::GetBCDValue(int* ok)
 
 CCmxIsValueString CIDObject::GetStringValue(int* ok)
 {
-    CalcOnDemand();
+    CIDRegistry::CalcOnDemand(this);
     CCmxIsValueString value;
     const int served = GetString(value);
     if (ok)
@@ -30,7 +30,7 @@ CCmxIsValueString CIDObject::GetStringValue(int* ok)
 
 CCmxIsValueBOOL CIDObject::GetBOOLValue(int* ok)
 {
-    CalcOnDemand();
+    CIDRegistry::CalcOnDemand(this);
     CCmxIsValueBOOL value;
     const int served = GetBOOL(value);
     if (ok)
@@ -40,7 +40,7 @@ CCmxIsValueBOOL CIDObject::GetBOOLValue(int* ok)
 
 CCmxIsValueFmDate CIDObject::GetDateValue(int* ok)
 {
-    CalcOnDemand();
+    CIDRegistry::CalcOnDemand(this);
     CCmxIsValueFmDate value;
     const int served = GetDate(value);
     if (ok)
@@ -50,7 +50,7 @@ CCmxIsValueFmDate CIDObject::GetDateValue(int* ok)
 
 CCmxIsValue* CIDObject::GetIsValue(int* ok)
 {
-    CalcOnDemand();
+    CIDRegistry::CalcOnDemand(this);
     CCmxIsValue* value = nullptr;
     const int served = GetIsValue(value);
     if (ok)

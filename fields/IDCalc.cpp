@@ -204,7 +204,7 @@ int CIDObject::SetNonFix(int id, int row, int always, int forced)
 {
     if (!CIDRegistry::ValidID(id))
         return 0;
-    const bool allRows = m_RelationAllCalc != 0;
+    const bool allRows = CIDRegistry::m_RelationAllCalc != 0;
     int result = MarkID(id, row, forced, allRows) ? 1 : 0;
     if (!result && !always)
         return 0;
@@ -217,7 +217,7 @@ int CIDObject::SetNonFix(int id, int row, int always, int forced)
     s_markStack.push_back(MarkFrame{id, row, 0});
     while (s_markStack.size() > base) {
         const MarkFrame top = s_markStack.back();
-        const std::vector<WORD>& readers = m_xReferenceTbl[top.id];
+        const std::vector<WORD>& readers = CIDRegistry::m_xReferenceTbl[top.id];
         if (top.next >= static_cast<INT_PTR>(readers.size())) {
             s_markStack.pop_back();
             continue;
@@ -241,7 +241,7 @@ void CIDObject::SetNonFix()
         return;
     SetNonFix(m_ID, m_Idx, 1, 1);
     CIDRegistry::MarkValueChanged(m_ID);
-    if (m_IsAutoCalc && !m_IsCalcExecNow)
+    if (CIDRegistry::m_IsAutoCalc && !CIDRegistry::m_IsCalcExecNow)
         zCalcAll();
 }
 
@@ -252,7 +252,7 @@ void CIDObject::ChangeValue(int id, int row)
     UpdateView(id, row);
     SetNonFix(id, row, 1, 0);
     CIDRegistry::MarkValueChanged(id);
-    if (m_IsAutoCalc && !m_IsCalcExecNow)
+    if (CIDRegistry::m_IsAutoCalc && !CIDRegistry::m_IsCalcExecNow)
         zCalcAll();
 }
 
@@ -269,7 +269,7 @@ void CIDObject::CalcRelationEntry(const int* reads)
     const int id = m_ID;
     if (!CIDRegistry::ValidID(id))
         return;
-    if (m_xRelationTbl[id]) {
+    if (CIDRegistry::m_xRelationTbl[id]) {
         if (CIDRegistry::HasRows(id))
             CIDRegistry::RemoveReferences(id);
         CIDRegistry::SetRelation(id, nullptr);
@@ -298,7 +298,7 @@ void CIDObject::zSetNonFixed(int id, int row)
 
 void CIDObject::zSetNonFixedAll()
 {
-    for (int id = 0; id <= m_xIDMax; ++id) {
+    for (int id = 0; id <= CIDRegistry::m_xIDMax; ++id) {
         CIDObjectArray* rows = CIDRegistry::Rows(id);
         if (!rows || !(*rows)[0]->IsCalc())
             continue;
@@ -314,7 +314,7 @@ void CIDObject::zSetNonFixedRelation(int id, int row)
         return;
     SetNonFix(id, row, 1, 1);
     CIDRegistry::MarkValueChanged(id);
-    if (m_IsAutoCalc && !m_IsCalcExecNow)
+    if (CIDRegistry::m_IsAutoCalc && !CIDRegistry::m_IsCalcExecNow)
         zCalcAll();
 }
 
@@ -429,7 +429,7 @@ int PendingInputs(int id)
     const CIDRegistry::WordSpan& reads = CIDRegistry::Relation(id);
     for (int i = 0; i < reads.size; ++i) {
         const int r = reads.data[i];
-        if (CIDRegistry::ValidID(r) && CIDRegistry::HasRows(r) && CIDRegistry::PendingByte(r) == 1)
+        if (CIDRegistry::ValidID(r) && CIDRegistry::HasRows(r) && CIDRegistry::m_xNonFixTbl[r] == 1)
             ++inputs;
     }
     return inputs;
@@ -465,7 +465,7 @@ void CollectID(CalcScratch& s, int id)
 // empties the pending queue. False when nothing is left to calculate.
 bool CollectPending(CalcScratch& s)
 {
-    CWordArray& pending = CIDRegistry::PendingIDs();
+    CWordArray& pending = CIDRegistry::m_xNonFixIDArray;
     if (pending.GetSize() == 0)
         return false;
     s.slots = CIDRegistry::IDSlots();
@@ -476,12 +476,12 @@ bool CollectPending(CalcScratch& s)
     const INT_PTR pendingCount = pending.GetSize();
     for (INT_PTR k = 0; k < pendingCount; ++k) {
         const int id = pending[k];
-        if (CIDRegistry::HasRows(id) && CIDRegistry::PendingByte(id) == 1 && !s.inMap[id])
+        if (CIDRegistry::HasRows(id) && CIDRegistry::m_xNonFixTbl[id] == 1 && !s.inMap[id])
             CollectID(s, id);
     }
     // From here on a pending byte of 1 means "marked again during this sweep".
     for (INT_PTR k = 0; k < pendingCount; ++k)
-        CIDRegistry::PendingByte(pending[k]) = 0;
+        CIDRegistry::m_xNonFixTbl[pending[k]] = 0;
     pending.RemoveAll();
     if (s.work.empty()) {
         s.phase = CalcScratch::Idle;
@@ -494,7 +494,7 @@ bool CollectPending(CalcScratch& s)
 void TakeChangeSnapshot(CalcScratch& s)
 {
     for (int id : CIDRegistry::s_ValueChanged) {
-        CIDRegistry::ClearValueChanged(id);
+        CIDRegistry::m_xValueChangeTbl[id] = 0;
         if (static_cast<std::size_t>(id) < s.slots)
             s.SetSnapshot(id);
     }
@@ -522,7 +522,7 @@ void LeaveForLaterSweep(CalcScratch& s, int id, const CIDRegistry::WordSpan& rea
         if (obj && CIDRegistry::GetMode(obj) == IDVALUE_FIX)
             CIDRegistry::SetMode(obj, IDVALUE_NONFIX_INPUT);
     }
-    if (CIDObject::zGetCalcLoopBreakMode()) {
+    if (CIDRegistry::m_xCalcLoopBreakMode) {
         for (int i = 0; i < reads.size; ++i) {
             const std::size_t r = reads.data[i];
             if (r < s.slots && s.snapshot[r])
@@ -563,7 +563,7 @@ void CalculateRows(CalcScratch& s, int id)
 // left with none is ready.
 void ReleaseReaders(CalcScratch& s, int id)
 {
-    const std::vector<WORD>& readers = CIDRegistry::Readers(id);
+    const std::vector<WORD>& readers = CIDRegistry::m_xReferenceTbl[id];
     for (std::size_t i = 0; i < readers.size(); ++i) {
         const std::size_t d = readers[i];
         if (d < s.slots && s.inMap[d] && s.inputCount[d] > 0 && --s.inputCount[d] == 0)
@@ -579,13 +579,13 @@ bool HandleEntry(CalcScratch& s, int p)
     const int id = s.work[p];
     s.scheduled[id] = 0;
     // Not ready any more (a nested run took its mark) or done.
-    if (!s.inMap[id] || (s.inputCount[id] > 0 && CIDRegistry::PendingByte(id) == 0))
+    if (!s.inMap[id] || (s.inputCount[id] > 0 && CIDRegistry::m_xNonFixTbl[id] == 0))
         return false;
     s.passPosition = p;
     s.current = p;
     s.rowPos = -1;
     const CIDRegistry::WordSpan reads = CIDRegistry::Relation(id);
-    if (CIDRegistry::PendingByte(id) == 1)
+    if (CIDRegistry::m_xNonFixTbl[id] == 1)
         LeaveForLaterSweep(s, id, reads);
     else if (MustCalculate(s, id, reads))
         CalculateRows(s, id);
@@ -661,7 +661,7 @@ void EndSweep(CalcScratch& s)
     s.work.clear();
     s.current = -1;
     s.phase = CalcScratch::Idle;
-    if (!CIDObject::zGetCalcLoopBreakMode() && CIDRegistry::PendingIDs().GetSize() != 0) {
+    if (!CIDRegistry::m_xCalcLoopBreakMode && CIDRegistry::m_xNonFixIDArray.GetSize() != 0) {
         for (int id : s.snapshotIDs)
             CIDRegistry::MarkValueChanged(id);
     }
@@ -672,7 +672,7 @@ void EndSweep(CalcScratch& s)
 
 void CIDObject::zCalcAll()
 {
-    CalcRun run(m_IsCalcExecNow);
+    CalcRun run(CIDRegistry::m_IsCalcExecNow);
     CalcScratch& s = run.Scratch();
     s.Size(CIDRegistry::IDSlots());
     try {
@@ -687,6 +687,6 @@ void CIDObject::zCalcAll()
     }
     s.ClearForced();
 
-    if (m_xUpdateViewIDIdx.GetSize() != 0 && m_xUpdateViewMode)
+    if (CIDRegistry::m_xUpdateViewIDIdx.GetSize() != 0 && CIDRegistry::m_xUpdateViewMode)
         zUpdateView();
 }

@@ -4,10 +4,13 @@
 // an object derived from CIDObject, registered under its item ID and a row
 // index. The registry is class-wide: tables indexed by item ID hold each ID's
 // row objects, its row count, the IDs its calculation reads and the reverse of
-// that list, the row template of a repeating ID and the row-count links. Fields
-// never point at each other; they read and write each other by (ID, row)
-// through the accessors below, and every change marks the fields that read the
-// changed one for recalculation (zCalcAll).
+// that list, the row template of a repeating ID and the row-count links. The
+// tables and the run state are the registry's own (fields/IDRegistry.h, not
+// for other layers); everyone else meets them through CIDObject's public
+// members, and an item class registers itself through the protected ones.
+// Fields never point at each other; they read and write each other by (ID,
+// row) through the accessors below, and every change marks the fields that
+// read the changed one for recalculation (zCalcAll).
 //
 // Item IDs and row counts are 16-bit: IDs 0..65535, at most 65535 rows per ID.
 // An item class derives from one of the typed classes at the end of this file,
@@ -33,9 +36,6 @@
 #include "values/CmxIsValueFmDate.h"
 #include "values/CmxIsValueString.h"
 
-#include <cstddef>
-#include <memory>
-#include <vector>
 
 // Kind of a field (CIDObject::GetKind).
 typedef int IDC_KIND;
@@ -126,22 +126,6 @@ inline bool operator!=(const CIDIdx& a, const CIDIdx& b) { return !(a == b); }
 
 class CIDObject;
 typedef CArray<CIDIdx> CIDIdxArray;
-
-// The row objects of one ID in row order: a pointer array. Its reads do not
-// check the index; the registry checks every row against the ID's row count
-// before it reads.
-class CIDObjectArray {
-public:
-    INT_PTR GetSize() const { return static_cast<INT_PTR>(m_items.size()); }
-    CIDObject* operator[](INT_PTR i) const { return m_items[static_cast<std::size_t>(i)]; }
-    void Add(CIDObject* obj) { m_items.push_back(obj); }
-    void InsertAt(INT_PTR i, CIDObject* obj) { m_items.insert(m_items.begin() + i, obj); }
-    void RemoveAt(INT_PTR i) { m_items.erase(m_items.begin() + i); }
-    CIDObject* const* Data() const { return m_items.data(); }
-
-private:
-    std::vector<CIDObject*> m_items;
-};
 
 class CIDObject {
 public:
@@ -250,18 +234,22 @@ public:
     static void zGetInstanceID(CWordArray& ids);
 
     // --- mode flags ---------------------------------------------------------
-    static int zIsAutoCalc() { return m_IsAutoCalc; }
-    static void zSetAutoCalc(int on) { m_IsAutoCalc = on; }
-    static int zIsStructAutoGrow() { return m_IsStructAutoGrow; }
-    static void zSetStructAutoGrow(int on) { m_IsStructAutoGrow = on; }
-    static int zGetUpdateViewMode() { return m_xUpdateViewMode; }
-    static void zSetUpdateViewMode(int on) { m_xUpdateViewMode = on; }
-    static int zGetIDExceptionMode() { return m_IDExceptionMode; }
-    static void zSetIDExceptionMode(int on) { m_IDExceptionMode = on; }
-    static int zGetCalcLoopBreakMode() { return m_xCalcLoopBreakMode; }
-    static void zSetCalcLoopBreakMode(int on) { m_xCalcLoopBreakMode = on; }
-    static int zGetRelationAllCalc() { return m_RelationAllCalc; }
-    static void zSetRelationAllCalc(int on) { m_RelationAllCalc = on; }
+    // Plain getters and setters without side effects.
+    static int zIsAutoCalc();
+    static void zSetAutoCalc(int on);
+    static int zIsStructAutoGrow();
+    static void zSetStructAutoGrow(int on);
+    static int zGetUpdateViewMode();
+    static void zSetUpdateViewMode(int on);
+    static int zGetIDExceptionMode();
+    static void zSetIDExceptionMode(int on);
+    static int zGetCalcLoopBreakMode();
+    static void zSetCalcLoopBreakMode(int on);
+    static int zGetRelationAllCalc();
+    static void zSetRelationAllCalc(int on);
+    // 1 while zCalcAll runs (a Calc body is on the stack), else 0. Read only:
+    // the run sets it.
+    static int zIsCalcExecNow();
 
     // --- recalculation ------------------------------------------------------
     // Recalculates until nothing is pending, each field after the pending
@@ -390,41 +378,6 @@ protected:
     // Checks the values of the IDs this ID reads (RelationValueChk).
     int RelationValueCheck(RELATION_CHK check, int row);
 
-    // --- the registry's tables (indexed by item ID, m_xIDMax + 1 entries) ----
-    static std::vector<std::unique_ptr<CIDObjectArray>> m_xIDObjectTbl;
-    static std::vector<CIDObject*> m_xGrowIDObjectTbl;
-    static std::vector<WORD> m_xArrayCount;
-    static std::vector<std::unique_ptr<CWordArray>> m_xRelationTbl;
-    static std::vector<std::vector<WORD>> m_xReferenceTbl;  // empty: none
-    static std::vector<BYTE> m_xNonFixTbl;
-    static std::vector<BYTE> m_xValueChangeTbl;
-    static std::vector<std::unique_ptr<CWordArray>> m_xArraySizeRelationTbl;
-    static std::vector<CID> m_xArraySizeReferenceTbl;
-    static std::vector<std::unique_ptr<CWordArray>> m_xStructRelationTbl;
-    static std::vector<CID> m_xStructReferenceTbl;
-    static std::vector<CID> m_xArraySizeCopyTbl;
-
-    static CWordArray m_xNonFixIDArray;  // pending IDs, in the order first marked
-    static CIDIdxArray m_xChangeIDIdx;   // change queue; (id, -1) is every row
-    static CIDIdxSet m_xChangeIDIdxMap;
-    static CIDIdxArray m_xUpdateViewIDIdx;  // view-refresh queue
-    static CIDIdxSet m_xUpdateViewIDIdxMap;
-
-    static int m_xIDMax;
-    static int m_xInitialIDCntTblSize;
-    static int m_xIDCntTblGrowSize;
-    static long m_xEntryCount;
-    static int m_InitialClassFlg;
-    static int m_IsAutoCalc;
-    static int m_IsCalcExecNow;
-    static int m_RelationAllCalc;
-    static int m_xCalcLoopBreakMode;
-    static int m_IsStructAutoGrow;
-    static int m_xUpdateViewMode;
-    static int m_IDExceptionMode;
-    static int m_xChangeIDIdxMax;
-    static int m_xUpdateViewIDIdxMax;
-
 private:
     friend class CIDRegistry;
 
@@ -441,12 +394,8 @@ private:
 
     void IDDelete();
     void ClearOwnAndMembers();
-    // While zCalcAll runs, a pending calculating object calculates first.
-    void CalcOnDemand()
-    {
-        if (m_IsCalcExecNow && m_ValueMode != IDVALUE_FIX)
-            CalcPendingNow();
-    }
+    // While zCalcAll runs, a pending calculating object calculates first
+    // (CIDRegistry::CalcOnDemand decides).
     void CalcPendingNow();
     int MemberRow(int id) const;
     int IsOriginOf(int originID, int originRow);

@@ -27,9 +27,6 @@ CIDObject* AnyObject(int id);
 // object's own row when both IDs have the same row count, else row 0.
 int PeerRow(const CIDObject& self, int id);
 
-// 1 while zCalcAll runs (a Calc body is on the stack).
-int Calculating();
-
 // Recalculates what is pending when automatic recalculation is on and no
 // calculation runs (inside one, the running zCalcAll takes the work).
 void RunPending();
