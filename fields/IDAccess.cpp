@@ -100,12 +100,20 @@ int CIDObject::SetDateValue(CCmxIsValueFmDate value)
 
 // --- another ID, by the row rule --------------------------------------------------------
 
+int CIDObject::PeerRow(int id) const
+{
+    if (!CIDRegistry::ValidID(m_ID) || !CIDRegistry::ValidID(id))
+        return 0;
+    const int count = CIDRegistry::RowCount(m_ID);
+    return m_Idx >= 0 && m_Idx < count && CIDRegistry::RowCount(id) == count ? m_Idx : 0;
+}
+
 int CIDObject::MemberRow(int id) const
 {
     if (!CIDRegistry::ValidID(m_ID) || !CIDRegistry::ValidID(id))
         throw std::out_of_range("CIDObject: item ID " + std::to_string(CIDRegistry::ValidID(m_ID) ? id : m_ID) +
                                 " outside the registry");
-    return CIDRegistry::RowCount(m_ID) == CIDRegistry::RowCount(id) ? m_Idx : 0;
+    return PeerRow(id);
 }
 
 CCmxIsValueBCD CIDObject::GetBCDValue(int id, int* ok) { return zGetBCDValue(id, MemberRow(id), ok); }

@@ -36,7 +36,6 @@
 #include "values/CmxIsValueFmDate.h"
 #include "values/CmxIsValueString.h"
 
-
 // Kind of a field (CIDObject::GetKind).
 typedef int IDC_KIND;
 enum {
@@ -326,6 +325,12 @@ public:
     CCmxIsValueFmDate GetDateValue(int id) { return GetDateValue(id, nullptr); }
     CCmxIsValue* GetIsValue(int id) { return GetIsValue(id, nullptr); }
     CIDObject* GetIDObject(int id);
+    // The row rule itself: the row at which this object reads item id. Its
+    // own row when it stands at a row of its ID (a row template, an
+    // unregistered object or one of an emptied registry stands at none) and
+    // id has the same row count; else row 0, also for an ID outside the
+    // tables. Never throws.
+    int PeerRow(int id) const;
     int SetBCDValue(int id, CCmxIsValueBCD value);
     int SetStringValue(int id, CCmxIsValueString value);
     int SetBOOLValue(int id, CCmxIsValueBOOL value);
@@ -397,6 +402,8 @@ private:
     // While zCalcAll runs, a pending calculating object calculates first
     // (CIDRegistry::CalcOnDemand decides).
     void CalcPendingNow();
+    // PeerRow of the member accessors, which reject an ID outside the tables
+    // (std::out_of_range).
     int MemberRow(int id) const;
     int IsOriginOf(int originID, int originRow);
 

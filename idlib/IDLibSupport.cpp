@@ -49,12 +49,6 @@ CIDObject* AnyObject(int id)
     return ObjectAt(id, 0);
 }
 
-int PeerRow(const CIDObject& self, int id)
-{
-    const int own = ArraySize(self.GetID());
-    return own >= 0 && own == ArraySize(id) && self.GetIdx() >= 0 ? self.GetIdx() : 0;
-}
-
 void RunPending()
 {
     if (CIDObject::zIsAutoCalc() && !CIDObject::zIsCalcExecNow())
