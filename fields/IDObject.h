@@ -418,26 +418,55 @@ private:
 // --- typed field objects ------------------------------------------------------
 // Each holds one nullable value in m_Value and converts it to the other kinds on
 // request. An item class's Calc assigns m_Value directly.
+//
+// The classes are written once, as templates over the value type, and named
+// for each type below (CIDNumber, CIDCalcString, CIDInputDate, ...): an item
+// class names and derives from those names. Every template is instantiated
+// for its types once, in the library (extern template below). How each type
+// reads as the other kinds and takes them is defined beside the slots, in
+// IDTyped.cpp; what differs in a class's shape is CIDValueShape.
 
-class CIDBOOL : public CIDObject {
-public:
-    explicit CIDBOOL(int id) : CIDObject(id) {}
-    CmxIsValueType GetDataType() override { return CMX_VALUE_BOOL; }
-    using CIDObject::GetIsValue;
+// The shape of the typed classes of one value type.
+template <class T>
+struct CIDValueShape;
 
-protected:
-    int GetIsValue(CCmxIsValue*& value) override;
-    int GetBOOL(CCmxIsValueBOOL& value) override;
-    int GetBCD(CCmxIsValueBCD& value) override;
-    int GetString(CCmxIsValueString& value) override;
-
-    CCmxIsValueBOOL m_Value;
+template <>
+struct CIDValueShape<CCmxIsValueBOOL> {
+    static constexpr CmxIsValueType kType = CMX_VALUE_BOOL;
+    static constexpr bool kInitialConstructor = true;  // CIDInputBOOL(id, initial)
+    static constexpr bool kVirtualInitialValue = false;
 };
 
-class CIDNumber : public CIDObject {
+template <>
+struct CIDValueShape<CCmxIsValueBCD> {
+    static constexpr CmxIsValueType kType = CMX_VALUE_BCD;
+    static constexpr bool kInitialConstructor = true;
+    // CIDInputNumber's SetInitialValue is a virtual slot of its own.
+    static constexpr bool kVirtualInitialValue = true;
+};
+
+template <>
+struct CIDValueShape<CCmxIsValueString> {
+    static constexpr CmxIsValueType kType = CMX_VALUE_STRING;
+    static constexpr bool kInitialConstructor = true;
+    static constexpr bool kVirtualInitialValue = false;
+};
+
+template <>
+struct CIDValueShape<CCmxIsValueFmDate> {
+    static constexpr CmxIsValueType kType = CMX_VALUE_DATE;
+    static constexpr bool kInitialConstructor = false;  // no CIDInputDate(id, initial)
+    static constexpr bool kVirtualInitialValue = false;
+};
+
+// A plain field of value type T (CIDBOOL, CIDNumber, CIDString, CIDDate). Its
+// Get slots serve the own kind, amounts and texts, and flags and dates as the
+// type allows: a flag is not served as a date, nor a date as a flag.
+template <class T>
+class CIDTypedField : public CIDObject {
 public:
-    explicit CIDNumber(int id) : CIDObject(id) {}
-    CmxIsValueType GetDataType() override { return CMX_VALUE_BCD; }
+    explicit CIDTypedField(int id) : CIDObject(id) {}
+    CmxIsValueType GetDataType() override { return CIDValueShape<T>::kType; }
     using CIDObject::GetIsValue;
 
 protected:
@@ -447,154 +476,74 @@ protected:
     int GetBOOL(CCmxIsValueBOOL& value) override;
     int GetDate(CCmxIsValueFmDate& value) override;
 
-    CCmxIsValueBCD m_Value;
+    T m_Value;
 };
 
-class CIDString : public CIDObject {
+// A calculated field (CIDCalcBOOL, CIDCalcNumber, CIDCalcString, CIDCalcDate).
+template <class T>
+class CIDCalcField : public CIDTypedField<T> {
 public:
-    explicit CIDString(int id) : CIDObject(id) {}
-    CmxIsValueType GetDataType() override { return CMX_VALUE_STRING; }
-    using CIDObject::GetIsValue;
-
-protected:
-    int GetIsValue(CCmxIsValue*& value) override;
-    int GetString(CCmxIsValueString& value) override;
-    int GetBCD(CCmxIsValueBCD& value) override;
-    int GetBOOL(CCmxIsValueBOOL& value) override;
-    int GetDate(CCmxIsValueFmDate& value) override;
-
-    CCmxIsValueString m_Value;
-};
-
-// Dates are not served as flags.
-class CIDDate : public CIDObject {
-public:
-    explicit CIDDate(int id) : CIDObject(id) {}
-    CmxIsValueType GetDataType() override { return CMX_VALUE_DATE; }
-    using CIDObject::GetIsValue;
-
-protected:
-    int GetIsValue(CCmxIsValue*& value) override;
-    int GetDate(CCmxIsValueFmDate& value) override;
-    int GetBCD(CCmxIsValueBCD& value) override;
-    int GetString(CCmxIsValueString& value) override;
-
-    CCmxIsValueFmDate m_Value;
-};
-
-class CIDCalcBOOL : public CIDBOOL {
-public:
-    explicit CIDCalcBOOL(int id) : CIDBOOL(id) {}
+    explicit CIDCalcField(int id) : CIDTypedField<T>(id) {}
     IDC_KIND GetKind() override { return IDC_KIND_CALC; }
     int IsCalc() override { return 1; }
 
 protected:
-    int RelationValueChk(RELATION_CHK check, int row) { return RelationValueCheck(check, row); }
+    int RelationValueChk(RELATION_CHK check, int row) { return this->RelationValueCheck(check, row); }
 };
 
-class CIDCalcNumber : public CIDNumber {
+// The initial value of an entered field and its setter, which keeps it and
+// resets the value to it; a virtual slot where the shape says so.
+template <class T, bool Virtual = CIDValueShape<T>::kVirtualInitialValue>
+class CIDInitialValue;
+
+template <class T>
+class CIDInitialValue<T, false> : public CIDTypedField<T> {
 public:
-    explicit CIDCalcNumber(int id) : CIDNumber(id) {}
-    IDC_KIND GetKind() override { return IDC_KIND_CALC; }
-    int IsCalc() override { return 1; }
+    explicit CIDInitialValue(int id) : CIDTypedField<T>(id) {}
+    void SetInitialValue(T initial);
 
 protected:
-    int RelationValueChk(RELATION_CHK check, int row) { return RelationValueCheck(check, row); }
+    T m_InitialValue;
 };
 
-class CIDCalcString : public CIDString {
+template <class T>
+class CIDInitialValue<T, true> : public CIDTypedField<T> {
 public:
-    explicit CIDCalcString(int id) : CIDString(id) {}
-    IDC_KIND GetKind() override { return IDC_KIND_CALC; }
-    int IsCalc() override { return 1; }
+    explicit CIDInitialValue(int id) : CIDTypedField<T>(id) {}
+    virtual void SetInitialValue(T initial);
 
 protected:
-    int RelationValueChk(RELATION_CHK check, int row) { return RelationValueCheck(check, row); }
+    T m_InitialValue;
 };
 
-class CIDCalcDate : public CIDDate {
+// A field entered by the user (CIDInputBOOL, CIDInputNumber, CIDInputString,
+// CIDInputDate). A value of another kind is converted and stored through the
+// slot of the own kind; a kind the type does not take is refused (0). An
+// amount or a text stored into a date is read as a YYYYMMDD number; one that
+// equals the current value read as that kind changes nothing (0), any other
+// one is stored (an invalid date makes the field null) and gives 1.
+template <class T>
+class CIDInputField : public CIDInitialValue<T> {
 public:
-    explicit CIDCalcDate(int id) : CIDDate(id) {}
-    IDC_KIND GetKind() override { return IDC_KIND_CALC; }
-    int IsCalc() override { return 1; }
-
-protected:
-    int RelationValueChk(RELATION_CHK check, int row) { return RelationValueCheck(check, row); }
-};
-
-class CIDInputBOOL : public CIDBOOL {
-public:
-    explicit CIDInputBOOL(int id) : CIDBOOL(id) {}
+    explicit CIDInputField(int id) : CIDInitialValue<T>(id) {}
     // Registers under id (no read list) unless id is -1, then takes the
     // initial value.
-    CIDInputBOOL(int id, CCmxIsValueBOOL initial);
+    CIDInputField(int id, T initial) requires(CIDValueShape<T>::kInitialConstructor);
     IDC_KIND GetKind() override { return IDC_KIND_INPUT; }
-    // Keeps the initial value and resets the value to it.
-    void SetInitialValue(CCmxIsValueBOOL initial);
-
-protected:
-    int SetBOOL(CCmxIsValueBOOL value) override;
-    int SetBCD(CCmxIsValueBCD value) override;
-    int SetString(CCmxIsValueString value) override;
-    int Initialize() override;
-    int IsInitial() override;
-
-    CCmxIsValueBOOL m_InitialValue;
-};
-
-class CIDInputNumber : public CIDNumber {
-public:
-    explicit CIDInputNumber(int id) : CIDNumber(id) {}
-    CIDInputNumber(int id, CCmxIsValueBCD initial);
-    IDC_KIND GetKind() override { return IDC_KIND_INPUT; }
-    virtual void SetInitialValue(CCmxIsValueBCD initial);
 
 protected:
     int SetBCD(CCmxIsValueBCD value) override;
-    int SetBOOL(CCmxIsValueBOOL value) override;
     int SetString(CCmxIsValueString value) override;
-    int SetDate(CCmxIsValueFmDate value) override;
-    int Initialize() override;
-    int IsInitial() override;
-
-    CCmxIsValueBCD m_InitialValue;
-};
-
-class CIDInputString : public CIDString {
-public:
-    explicit CIDInputString(int id) : CIDString(id) {}
-    CIDInputString(int id, CCmxIsValueString initial);
-    IDC_KIND GetKind() override { return IDC_KIND_INPUT; }
-    void SetInitialValue(CCmxIsValueString initial);
-
-protected:
-    int SetString(CCmxIsValueString value) override;
-    int SetBCD(CCmxIsValueBCD value) override;
     int SetBOOL(CCmxIsValueBOOL value) override;
     int SetDate(CCmxIsValueFmDate value) override;
     int Initialize() override;
     int IsInitial() override;
 
-    CCmxIsValueString m_InitialValue;
-};
-
-// An amount or a text stored into a date is read as a YYYYMMDD number; one that
-// equals the current value read as that kind changes nothing (0). Any other
-// one is stored (an invalid date makes the field null) and gives 1.
-class CIDInputDate : public CIDDate {
-public:
-    explicit CIDInputDate(int id) : CIDDate(id) {}
-    IDC_KIND GetKind() override { return IDC_KIND_INPUT; }
-    void SetInitialValue(CCmxIsValueFmDate initial);
-
-protected:
-    int SetDate(CCmxIsValueFmDate value) override;
-    int SetBCD(CCmxIsValueBCD value) override;
-    int SetString(CCmxIsValueString value) override;
-    int Initialize() override;
-    int IsInitial() override;
-
-    CCmxIsValueFmDate m_InitialValue;
+private:
+    // The Set slots' common body, and the store through the own kind's slot.
+    template <class K>
+    int Take(const K& value);
+    int StoreOwn(const T& value);
 };
 
 // Base of the fields switchable between entry and calculation. In modes 3 and 4
@@ -619,14 +568,18 @@ protected:
     IDC_IC_MODE m_ICMode;
 };
 
-class CIDInputCalcNumber : public CIDInputCalc {
+// A switchable field (CIDInputCalcNumber, CIDInputCalcString,
+// CIDInputCalcDate): read as the plain field of its type, stored as the
+// entered one while in an entry mode.
+template <class T>
+class CIDInputCalcField : public CIDInputCalc {
 public:
-    CIDInputCalcNumber(int id, IDC_IC_MODE mode);
-    CmxIsValueType GetDataType() override { return CMX_VALUE_BCD; }
+    CIDInputCalcField(int id, IDC_IC_MODE mode);
+    CmxIsValueType GetDataType() override { return CIDValueShape<T>::kType; }
     using CIDObject::GetIsValue;
 
-    void SetInitialValue(CCmxIsValueBCD initial);
-    void SetInitialValue(CCmxIsValueBCD initial, IDC_IC_MODE mode);
+    void SetInitialValue(T initial);
+    void SetInitialValue(T initial, IDC_IC_MODE mode);
     void SetInitialValue(IDC_IC_MODE mode);
 
 protected:
@@ -636,67 +589,56 @@ protected:
     int GetBOOL(CCmxIsValueBOOL& value) override;
     int GetDate(CCmxIsValueFmDate& value) override;
     int SetBCD(CCmxIsValueBCD value) override;
-    int SetBOOL(CCmxIsValueBOOL value) override;
     int SetString(CCmxIsValueString value) override;
-    int SetDate(CCmxIsValueFmDate value) override;
-    int Initialize() override;
-    int IsInitial() override;
-
-    CCmxIsValueBCD m_Value;
-    CCmxIsValueBCD m_InitialValue;
-    IDC_IC_MODE m_InitialICMode;
-};
-
-class CIDInputCalcString : public CIDInputCalc {
-public:
-    CIDInputCalcString(int id, IDC_IC_MODE mode);
-    CmxIsValueType GetDataType() override { return CMX_VALUE_STRING; }
-    using CIDObject::GetIsValue;
-
-    void SetInitialValue(CCmxIsValueString initial);
-    void SetInitialValue(CCmxIsValueString initial, IDC_IC_MODE mode);
-    void SetInitialValue(IDC_IC_MODE mode);
-
-protected:
-    int GetIsValue(CCmxIsValue*& value) override;
-    int GetString(CCmxIsValueString& value) override;
-    int GetBCD(CCmxIsValueBCD& value) override;
-    int GetBOOL(CCmxIsValueBOOL& value) override;
-    int GetDate(CCmxIsValueFmDate& value) override;
-    int SetString(CCmxIsValueString value) override;
-    int SetBCD(CCmxIsValueBCD value) override;
     int SetBOOL(CCmxIsValueBOOL value) override;
     int SetDate(CCmxIsValueFmDate value) override;
     int Initialize() override;
     int IsInitial() override;
 
-    CCmxIsValueString m_Value;
-    CCmxIsValueString m_InitialValue;
+    T m_Value;
+    T m_InitialValue;
     IDC_IC_MODE m_InitialICMode;
+
+private:
+    template <class K>
+    int Take(const K& value);
+    int StoreOwn(const T& value);
 };
 
-class CIDInputCalcDate : public CIDInputCalc {
-public:
-    CIDInputCalcDate(int id, IDC_IC_MODE mode);
-    CmxIsValueType GetDataType() override { return CMX_VALUE_DATE; }
-    using CIDObject::GetIsValue;
+// Each instantiation is compiled once, in IDTyped.cpp.
+extern template class CIDTypedField<CCmxIsValueBOOL>;
+extern template class CIDTypedField<CCmxIsValueBCD>;
+extern template class CIDTypedField<CCmxIsValueString>;
+extern template class CIDTypedField<CCmxIsValueFmDate>;
+extern template class CIDCalcField<CCmxIsValueBOOL>;
+extern template class CIDCalcField<CCmxIsValueBCD>;
+extern template class CIDCalcField<CCmxIsValueString>;
+extern template class CIDCalcField<CCmxIsValueFmDate>;
+extern template class CIDInitialValue<CCmxIsValueBOOL>;
+extern template class CIDInitialValue<CCmxIsValueBCD>;
+extern template class CIDInitialValue<CCmxIsValueString>;
+extern template class CIDInitialValue<CCmxIsValueFmDate>;
+extern template class CIDInputField<CCmxIsValueBOOL>;
+extern template class CIDInputField<CCmxIsValueBCD>;
+extern template class CIDInputField<CCmxIsValueString>;
+extern template class CIDInputField<CCmxIsValueFmDate>;
+extern template class CIDInputCalcField<CCmxIsValueBCD>;
+extern template class CIDInputCalcField<CCmxIsValueString>;
+extern template class CIDInputCalcField<CCmxIsValueFmDate>;
 
-    void SetInitialValue(CCmxIsValueFmDate initial);
-    void SetInitialValue(CCmxIsValueFmDate initial, IDC_IC_MODE mode);
-    void SetInitialValue(IDC_IC_MODE mode);
-
-protected:
-    int GetIsValue(CCmxIsValue*& value) override;
-    int GetDate(CCmxIsValueFmDate& value) override;
-    int GetBCD(CCmxIsValueBCD& value) override;
-    int GetString(CCmxIsValueString& value) override;
-    int SetDate(CCmxIsValueFmDate value) override;
-    int SetBCD(CCmxIsValueBCD value) override;
-    int SetString(CCmxIsValueString value) override;
-    int Initialize() override;
-    int IsInitial() override;
-
-    CCmxIsValueFmDate m_Value;
-    CCmxIsValueFmDate m_InitialValue;
-    IDC_IC_MODE m_InitialICMode;
-};
+// The names item classes derive from. There is no switchable flag.
+using CIDBOOL = CIDTypedField<CCmxIsValueBOOL>;
+using CIDNumber = CIDTypedField<CCmxIsValueBCD>;
+using CIDString = CIDTypedField<CCmxIsValueString>;
+using CIDDate = CIDTypedField<CCmxIsValueFmDate>;
+using CIDCalcBOOL = CIDCalcField<CCmxIsValueBOOL>;
+using CIDCalcNumber = CIDCalcField<CCmxIsValueBCD>;
+using CIDCalcString = CIDCalcField<CCmxIsValueString>;
+using CIDCalcDate = CIDCalcField<CCmxIsValueFmDate>;
+using CIDInputBOOL = CIDInputField<CCmxIsValueBOOL>;
+using CIDInputNumber = CIDInputField<CCmxIsValueBCD>;
+using CIDInputString = CIDInputField<CCmxIsValueString>;
+using CIDInputDate = CIDInputField<CCmxIsValueFmDate>;
+using CIDInputCalcNumber = CIDInputCalcField<CCmxIsValueBCD>;
+using CIDInputCalcString = CIDInputCalcField<CCmxIsValueString>;
+using CIDInputCalcDate = CIDInputCalcField<CCmxIsValueFmDate>;
