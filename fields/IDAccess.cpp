@@ -105,7 +105,10 @@ int CIDObject::PeerRow(int id) const
     if (!CIDRegistry::ValidID(m_ID) || !CIDRegistry::ValidID(id))
         return 0;
     const int count = CIDRegistry::RowCount(m_ID);
-    return m_Idx >= 0 && m_Idx < count && CIDRegistry::RowCount(id) == count ? m_Idx : 0;
+    if (CIDRegistry::RowCount(id) != count)
+        return 0;
+    // At no row of its ID (-1 included): row 0.
+    return static_cast<unsigned>(m_Idx) < static_cast<unsigned>(count) ? m_Idx : 0;
 }
 
 int CIDObject::MemberRow(int id) const
