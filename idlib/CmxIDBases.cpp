@@ -176,7 +176,7 @@ CString FormatTokens(const CString& format, const std::function<CFormatPart(char
 CFormatPart ItemPart(const CIDObject& self, int id, char letter)
 {
     CFormatPart part;
-    CIDObject* obj = ObjectAt(id, PeerRow(self, id));
+    CIDObject* obj = ObjectAt(id, self.PeerRow(id));
     if (!obj)
         return part;
     if (letter == 'S') {
@@ -248,7 +248,7 @@ int CCmxIDFormDate::Calc()
     const std::vector<int> reads = ListOf(GetRelation());
     CCmxIsValueFmDate date;
     if (!reads.empty())
-        if (CIDObject* obj = ObjectAt(reads[0], PeerRow(*this, reads[0])))
+        if (CIDObject* obj = ObjectAt(reads[0], PeerRow(reads[0])))
             date = obj->GetDateValue();
     CmxGENGO era = CMX_GENGO_NONE;
     int year = 0;
