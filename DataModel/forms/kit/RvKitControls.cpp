@@ -53,16 +53,48 @@ CCmxIsValueString ValueAt<CCmxIsValueString>(int id, int row)
 
 CCmxIsValueString TextOf(const CString& text) { return CCmxIsValueString(text); }
 
+// The value of item id at a row, read quietly: a row that does not exist (a
+// page line beyond the last detail row) reads as null whatever the
+// registry's exception mode.
+template <class V>
+V QuietValueAt(int id, int row)
+{
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    return ValueAt<V>(id, row);
+}
+template <>
+CCmxIsValueFmDate QuietValueAt<CCmxIsValueFmDate>(int id, int row)
+{
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    return CIDObject::zGetDateValue(id, row);
+}
+
 // Writes the value of item from at row fromRow into item to at row toRow,
-// read and written in the column's kind (null included).
+// read and written in the column's kind (null included, also for a row that
+// does not exist).
 void CopyCell(int to, int toRow, int from, int fromRow, int kind)
 {
     switch (kind) {
-    case RvAmountColumn: CIDObject::zSetBCDValue(to, toRow, CIDObject::zGetBCDValue(from, fromRow)); break;
-    case RvTextColumn: CIDObject::zSetStringValue(to, toRow, CIDObject::zGetStringValue(from, fromRow)); break;
-    case RvDateColumn: CIDObject::zSetDateValue(to, toRow, CIDObject::zGetDateValue(from, fromRow)); break;
+    case RvAmountColumn: CIDObject::zSetBCDValue(to, toRow, QuietValueAt<CCmxIsValueBCD>(from, fromRow)); break;
+    case RvTextColumn: CIDObject::zSetStringValue(to, toRow, QuietValueAt<CCmxIsValueString>(from, fromRow)); break;
+    case RvDateColumn: CIDObject::zSetDateValue(to, toRow, QuietValueAt<CCmxIsValueFmDate>(from, fromRow)); break;
     default: break;
     }
+}
+
+// Gives a repeating item at least n rows, through its row group when it is a
+// member of one; an ID without a repeating item is left alone.
+void GiveRows(int id, int n)
+{
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    CIDObject* first = CIDObject::zGetGrowIDObject(id);
+    if (!first || RowCount(id) >= n)
+        return;
+    const int group = first->GetStructParent();
+    if (group == -1)
+        CIDObject::zSetArraySize(id, n);
+    else if (RowCount(group) < n)
+        CIDObject::zSetArraySize(group, n);
 }
 
 // The code of the entry-method choice (row 0): 0, 1, 2, or -1.
@@ -96,13 +128,18 @@ RvxCalcGenkaIDKind DetailKindOf(int choice)
 void WriteMethod(const RvMethodColumn& m, const CRvIdMap& map, int line, int detail)
 {
     const int choice = map(m.choice);
-    const int code = RvxGetSyoukyakuSentaku(choice, detail);
+    int code;
+    {
+        // A detail row that does not exist has no method (-1).
+        CIDModeScope quiet(CIDModeScope::IDException, 0);
+        code = RvxGetSyoukyakuSentaku(choice, detail);
+    }
     CCmxIsValueString text;
     switch (code) {
     case 0: break;
     case 1:
     case 2:
-    case 6: text = CIDObject::zGetStringValue(map(m.name), detail); break;
+    case 6: text = QuietValueAt<CCmxIsValueString>(map(m.name), detail); break;
     case 3:
         text = TextOf(RvxGetSyoukyakuShortString(3));
         CIDObject::zClearValue(map(m.month), line);
@@ -237,6 +274,7 @@ template <class B>
 int CRvPageLines<B>::Calc()
 {
     const RvPageLines& p = *m_Lines;
+    GiveLines();
     switch (EntryMethod(this->Id(p.choice))) {
     case 0:
         for (int r = 0; r < p.lines; ++r)
@@ -255,6 +293,19 @@ int CRvPageLines<B>::Calc()
     default: break;  // no listed choice: the lines keep their values
     }
     return 1;
+}
+
+template <class B>
+void CRvPageLines<B>::GiveLines()
+{
+    const RvPageLines& p = *m_Lines;
+    for (const RvColumn* c = p.columns; c->page != -1; ++c)
+        GiveRows(this->Id(c->page), p.lines);
+    if (p.method)
+        GiveRows(this->Id(p.method->text), p.lines);
+    GiveRows(this->Id(p.sourceRow), p.lines);
+    for (const int* i = p.lineItems; i && *i != -1; ++i)
+        GiveRows(this->Id(*i), p.lines);
 }
 
 template <class B>
