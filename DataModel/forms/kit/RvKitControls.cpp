@@ -53,31 +53,14 @@ CCmxIsValueString ValueAt<CCmxIsValueString>(int id, int row)
 
 CCmxIsValueString TextOf(const CString& text) { return CCmxIsValueString(text); }
 
-// The value of item id at a row, read quietly: a row that does not exist (a
-// page line beyond the last detail row) reads as null whatever the
-// registry's exception mode.
-template <class V>
-V QuietValueAt(int id, int row)
-{
-    CIDModeScope quiet(CIDModeScope::IDException, 0);
-    return ValueAt<V>(id, row);
-}
-template <>
-CCmxIsValueFmDate QuietValueAt<CCmxIsValueFmDate>(int id, int row)
-{
-    CIDModeScope quiet(CIDModeScope::IDException, 0);
-    return CIDObject::zGetDateValue(id, row);
-}
-
 // Writes the value of item from at row fromRow into item to at row toRow,
-// read and written in the column's kind (null included, also for a row that
-// does not exist).
+// read and written in the column's kind (null included).
 void CopyCell(int to, int toRow, int from, int fromRow, int kind)
 {
     switch (kind) {
-    case RvAmountColumn: CIDObject::zSetBCDValue(to, toRow, QuietValueAt<CCmxIsValueBCD>(from, fromRow)); break;
-    case RvTextColumn: CIDObject::zSetStringValue(to, toRow, QuietValueAt<CCmxIsValueString>(from, fromRow)); break;
-    case RvDateColumn: CIDObject::zSetDateValue(to, toRow, QuietValueAt<CCmxIsValueFmDate>(from, fromRow)); break;
+    case RvAmountColumn: CIDObject::zSetBCDValue(to, toRow, CIDObject::zGetBCDValue(from, fromRow)); break;
+    case RvTextColumn: CIDObject::zSetStringValue(to, toRow, CIDObject::zGetStringValue(from, fromRow)); break;
+    case RvDateColumn: CIDObject::zSetDateValue(to, toRow, CIDObject::zGetDateValue(from, fromRow)); break;
     default: break;
     }
 }
@@ -128,18 +111,13 @@ RvxCalcGenkaIDKind DetailKindOf(int choice)
 void WriteMethod(const RvMethodColumn& m, const CRvIdMap& map, int line, int detail)
 {
     const int choice = map(m.choice);
-    int code;
-    {
-        // A detail row that does not exist has no method (-1).
-        CIDModeScope quiet(CIDModeScope::IDException, 0);
-        code = RvxGetSyoukyakuSentaku(choice, detail);
-    }
+    const int code = RvxGetSyoukyakuSentaku(choice, detail);
     CCmxIsValueString text;
     switch (code) {
     case 0: break;
     case 1:
     case 2:
-    case 6: text = QuietValueAt<CCmxIsValueString>(map(m.name), detail); break;
+    case 6: text = CIDObject::zGetStringValue(map(m.name), detail); break;
     case 3:
         text = TextOf(RvxGetSyoukyakuShortString(3));
         CIDObject::zClearValue(map(m.month), line);
@@ -275,6 +253,10 @@ int CRvPageLines<B>::Calc()
 {
     const RvPageLines& p = *m_Lines;
     GiveLines();
+    // The lines show detail rows 0 to lines - 1 whether those rows exist or
+    // not: a missing row reads as null, whatever the registry's exception
+    // mode, and a line the page does not have takes nothing.
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
     switch (EntryMethod(this->Id(p.choice))) {
     case 0:
         for (int r = 0; r < p.lines; ++r)

@@ -103,7 +103,7 @@ TEST_F(Kuaf030, RentRowsETaxAndTheNumberText)
          {{4419, 0, "0"}, {3662, 0, Stored(wide16)}, {3662, 1, Stored(wide16 + "う")}},
          {{4449, 0, "FALSE"}, {4449, 1, "TRUE"}, {4449, 11, "FALSE"}}},
         {__LINE__, "the number text under each copy's option",
-         {{20, 0, "98765"}, {477, 0, "TRUE"}},
+         {{20, 0, "98765"}, {477, 0, "TRUE"}, {480, 0, "FALSE"}},
          {{4413, 0, "98765"}, {4485, 0, RV_NULL}},
          {{{{480, 0, "TRUE"}, {477, 0, "FALSE"}}, {{4413, 0, RV_NULL}, {4485, 0, "98765"}}}}},
     });

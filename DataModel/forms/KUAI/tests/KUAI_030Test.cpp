@@ -159,9 +159,9 @@ TEST_F(Kuai030, ETaxFlagsListsAndTheNumberText)
          {{{{4087, 0, RV_NULL}, {4098, 0, RV_NULL}, {4098, 1, RV_NULL}, {4106, 0, RV_NULL}},
            {{4088, 0, RV_NULL}, {4090, 0, RV_NULL}}}}},
         {__LINE__, "the number text of the page head under each copy's option",
-         {{20, 0, "12345"}, {405, 0, "TRUE"}, {408, 0, "FALSE"}},
+         {{20, 0, "12345"}, {405, 0, "TRUE"}, {408, 0, "FALSE"}, {441, 0, "FALSE"}, {444, 0, "FALSE"}},
          {{4081, 0, "12345"}, {4158, 0, RV_NULL}, {6429, 0, RV_NULL}},
-         {{{{405, 0, RV_NULL}, {408, 0, "TRUE"}, {441, 0, "TRUE"}},
+         {{{{405, 0, "FALSE"}, {408, 0, "TRUE"}, {441, 0, "TRUE"}},
            {{4081, 0, RV_NULL}, {4158, 0, "12345"}, {6429, 0, "12345"}, {6506, 0, RV_NULL}}}}},
     });
     // clang-format on

@@ -258,8 +258,9 @@ TEST_F(KuteGen, EveryCopyHasItsItemsUnderTheIdRule)
         // is no item of this copy.
         const int last = CopyId(c, 46);
         const CItemCatalogueEntry* next = InstalledCatalogue().FindId(last + 1);
-        if (next)
+        if (next) {
             EXPECT_NE(next->model.rfind(std::string("Rv") + kCopies[c], 0), 0u) << last + 1;
+        }
     }
     // The white business sheet in particular.
     EXPECT_EQ(CopyId(4, 32), 6988);

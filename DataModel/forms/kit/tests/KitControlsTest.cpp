@@ -306,6 +306,25 @@ TEST_F(KitDepreciation, TheChoiceSharesTheDetailRowsBetweenThePageAndTheSheet)
     // clang-format on
 }
 
+TEST_F(KitDepreciation, FewerDetailRowsThanLinesReadAsNullEvenInExceptionMode)
+{
+    // The registry's exception mode (on in the whole-catalogue check) makes a
+    // read of a missing row throw; the lines read the missing detail rows as
+    // null all the same, and a recalculation goes through.
+    RunOn([this] { MakePage(); }, {{__LINE__, "two rows", Join({{{60540, 0, "0"}}, Assets(2)}), {}}});
+    CIDObject::zSetIDExceptionMode(1);
+    EXPECT_NO_THROW({
+        CIDObject::zSetNonFixedAll();
+        CIDObject::zCalcAll();
+        CIDObject::zSetBCDValue(60502, 1, CCmxIsValueBCD(2500));
+    });
+    CIDObject::zSetIDExceptionMode(0);
+    EXPECT_EQ(ValueText(60522, 1), "2500");
+    EXPECT_EQ(ValueText(60521, 3), "<null>");
+    EXPECT_EQ(ValueText(60528, 3), "");
+    EXPECT_EQ(ValueText(60529, 3), "3");
+}
+
 TEST_F(KitDepreciation, MethodTextsLumpSumsAndEqualSpreading)
 {
     // Line 0 under code 0; where a step follows, sheet row 0 under code 2

@@ -1,0 +1,446 @@
+// The white business statement, pages 1 and 2, in its business and its
+// other-income copy, as scenarios worked out by hand from the statement's
+// rules. The items are made through the factory head with the
+// form-selection rows (family kihon), the depreciation rows and their
+// separate sheets (families Genka and KUTE_GEN); the basic information, the
+// doctors' attachment, the return calculation and the special-measure sheet
+// are stand-in inputs until their forms land. The dependants' row group (333)
+// has no stand-in of its own, so the tests make it over the dependant items.
+#include "DataModel/forms/kit/RvItemIndex.h"
+#include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+
+#include <cstdio>
+#include <utility>
+
+using namespace kittest;
+
+namespace {
+
+RV_GROUP(CTestDependants, 333, (261, 262, 268, 286, 319, 320, 321, 322, 323, 324));
+
+// The other-income copy's ID of a business item.
+constexpr int S(int id) { return id + 1627; }
+
+std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
+{
+    std::vector<RvCell> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// Form-selection rows of the statement kinds, each selected.
+std::vector<RvCell> Selected(std::initializer_list<const char*> kinds)
+{
+    std::vector<RvCell> cells;
+    int row = 0;
+    for (const char* kind : kinds) {
+        cells.push_back({375, row, kind});
+        cells.push_back({371, row, "TRUE"});
+        ++row;
+    }
+    return cells;
+}
+
+// Rows 0 to last of each item: a null written at the last row makes them, as
+// a record's table would (the view control and the row calculations write
+// and compute the rows that exist).
+std::vector<RvCell> Rows(std::initializer_list<int> ids, int last)
+{
+    std::vector<RvCell> cells;
+    for (int id : ids)
+        cells.push_back({id, last, RV_NULL});
+    return cells;
+}
+
+class KusiTest : public CRvKitTest {
+protected:
+    void Scenarios(const std::vector<RvScenario>& scenarios)
+    {
+        RunOn(
+            [this] {
+                m_Factory->MakeFamilies({"KUSI", "kihon", "KUTE_GEN"});
+                // The plain inputs of the pages too, as opening the statement's
+                // tables makes them (the view control writes lines no item reads).
+                for (const auto& [first, last] : {std::pair{4992, 5191}, std::pair{6619, 6818}})
+                    for (int id = first; id <= last; ++id)
+                        m_Factory->Make(id);
+                Keep(new CTestDependants);
+                CRvKitFactory::PrintOptionsOff();
+            },
+            scenarios);
+    }
+};
+
+// --- page 1: header and print items -------------------------------------------------------------------
+
+TEST_F(KusiTest, HeaderAndPrintItemsOfBothCopies)
+{
+    const std::vector<RvCell> basic = {{3, 0, "ヤマダ"}, {4, 0, "山田太郎"}, {12, 0, "6"},
+                                       {20, 0, "0123"},  {29, 0, "東京都"},  {182, 0, "03-1111"}};
+    // clang-format off
+    Scenarios({
+        {__LINE__, "business options on: the year, name reading, name and number text print",
+         Join({basic, {{525, 0, "TRUE"}, {526, 0, "TRUE"}, {527, 0, "TRUE"}, {528, 0, "TRUE"}}}),
+         {{4992, 0, "6"}, {4993, 0, "06"}, {4994, 0, "東京都"}, {5000, 0, "ヤマダ"}, {5001, 0, "ヤマダ"},
+          {5002, 0, "山田太郎"}, {5003, 0, "山田太郎"}, {5007, 0, "03-1111"}, {5009, 0, "0123"},
+          {5010, 0, "1"}, {5011, 0, "1"}, {5012, 0, "12"}, {5013, 0, "31"}, {5008, 0, "TRUE"},
+          // the other-income copy has options of its own, not set here
+          {S(4992), 0, RV_NULL}, {S(4993), 0, RV_NULL}, {S(5000), 0, "ヤマダ"}, {S(5001), 0, RV_NULL}}},
+        {__LINE__, "options switched off print nothing", basic,
+         {{4992, 0, RV_NULL}, {4993, 0, RV_NULL}, {5001, 0, RV_NULL}, {5003, 0, RV_NULL}, {5009, 0, RV_NULL},
+          {5106, 0, RV_NULL}, {5110, 0, RV_NULL}}},
+        {__LINE__, "other-income options: 6620 formats 6619 under 543; 6635 is the number text under 546",
+         Join({basic, {{525, 0, "FALSE"}, {543, 0, "TRUE"}, {546, 0, "TRUE"}}}),
+         {{S(4992), 0, "6"}, {S(4993), 0, "06"}, {6635, 0, "0123"}, {6636, 0, "TRUE"}, {4992, 0, RV_NULL},
+          {5009, 0, RV_NULL}}},
+        {__LINE__, "the submitted copies under their own options",
+         Join({basic, {{531, 0, "TRUE"}, {532, 0, "TRUE"}, {533, 0, "FALSE"}, {534, 0, "TRUE"}, {549, 0, "TRUE"},
+                       {551, 0, "TRUE"}}}),
+         {{5106, 0, "6"}, {5107, 0, "06"}, {5108, 0, "ヤマダ"}, {5109, 0, RV_NULL}, {5110, 0, "0123"},
+          {S(5106), 0, "6"}, {S(5107), 0, "06"}, {S(5108), 0, RV_NULL}, {S(5109), 0, "山田太郎"}, {4992, 0, RV_NULL}}},
+        {__LINE__, "a header copy switched to input keeps its text", basic, {{4994, 0, "東京都"}},
+         {{{{4994, 0, "大阪府", IDC_IC_INPUT}, {29, 0, "京都府"}}, {{4994, 0, "大阪府"}, {S(4994), 0, "京都府"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(KusiTest, TheTwoCopiesRegisterSideBySide)
+{
+    MakeFamilies({"KUSI"});
+    // Every item of both copies is catalogued; every one a factory link makes
+    // is made by the family KUSI, once, under its own ID.
+    for (int id = 4992; id <= 5191; ++id) {
+        for (int item : {id, id == 5008 ? 6636 : id == 5009 ? 6635 : S(id)}) {
+            const CItemCatalogueEntry* e = InstalledCatalogue().FindId(item);
+            ASSERT_NE(e, nullptr) << item;
+            if (e->kind != 0)
+                continue;  // a plain input of the kind map
+            const char* family = RvItemFamily(item);
+            EXPECT_STREQ(family ? family : "", "KUSI") << item;
+            CIDObject* o = CIDObject::zGetGrowIDObject(item);
+            if (!o)
+                o = CIDObject::zGetIDObject(item, 0);
+            ASSERT_NE(o, nullptr) << item;
+            EXPECT_EQ(o->GetID(), item);
+        }
+    }
+    // The exchange: 6636 is the plain BOOL (input, TRUE from the start) and
+    // 6635 the calculated number text.
+    CIDObject* flag = CIDObject::zGetIDObject(6636, 0);
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->GetKind(), IDC_KIND_INPUT);
+    EXPECT_EQ(ValueText(6636, 0), "TRUE");
+    CIDObject* number = CIDObject::zGetIDObject(6635, 0);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetDataType(), CMX_VALUE_STRING);
+    EXPECT_NE(number->GetKind(), IDC_KIND_INPUT);
+}
+
+// --- page 1: revenue, cost of sales and expenses --------------------------------------------------------
+
+TEST_F(KusiTest, RevenueCostOfSalesAndExpenses)
+{
+    // Sales rows 100,000 and 50,000 with 30,000 outside them; purchases 40,000
+    // and 5,000; wage rows (col. 3, 4) 1,000/100 and 2,000/200 with the fixed
+    // line 300/30; depreciation rows 7,000 and 3,000; rent rows 1,200 and 800;
+    // interest 500.
+    const std::vector<RvCell> page = {{5084, 1, RV_NULL},  // the wage rows' calculated column has the rows of the table
+                                      {5161, 1, "50000"},
+                                      {5161, 0, "100000"},
+                                      {5112, 0, "30000"},
+                                      {5016, 0, "20000"},
+                                      {5019, 0, "10000"},
+                                      {5169, 0, "40000"},
+                                      {5115, 0, "5000"},
+                                      {5022, 0, "15000"},
+                                      {5082, 1, "2000"},
+                                      {5082, 0, "1000"},
+                                      {5083, 1, "200"},
+                                      {5083, 0, "100"},
+                                      {5067, 0, "300"},
+                                      {5068, 0, "30"},
+                                      {3620, 1, "3000", IDC_IC_INPUT},
+                                      {3620, 0, "7000", IDC_IC_INPUT},
+                                      {5180, 1, "800"},
+                                      {5180, 0, "1200"},
+                                      {5186, 0, "500"},
+                                      {5026, 0, "1000"},
+                                      {5031, 0, "100"},
+                                      {5043, 0, "50"},
+                                      {5052, 0, "25"}};
+    // clang-format off
+    Scenarios({
+        {__LINE__, "a whole page", page,
+         {{5113, 0, "180000"}, {5015, 0, "180000"}, {5018, 0, "200000"}, {5116, 0, "45000"}, {5020, 0, "45000"},
+          {5021, 0, "55000"}, {5023, 0, "40000"}, {5024, 0, "160000"}, {5084, 0, "1100"}, {5084, 1, "2200"},
+          {5069, 0, "330"}, {5072, 0, "3300"}, {5073, 0, "330"}, {5074, 0, "3630"}, {5025, 0, "3630"},
+          {5121, 0, "10000"}, {5027, 0, "10000"}, {5029, 0, "2000"}, {5030, 0, "500"}, {5053, 0, "175"},
+          {5054, 0, "17305"}, {5055, 0, "142695"}, {5056, 0, RV_NULL}, {5062, 0, "142695"}, {5059, 0, "142695"},
+          {5058, 0, RV_NULL}},
+         {{{{5015, 0, "170000", IDC_IC_INPUT}, {5112, 0, "0"}},  // the sales typed over stay
+           {{5113, 0, "150000"}, {5015, 0, "170000"}, {5018, 0, "190000"}, {5055, 0, "132695"}}}}},
+        {__LINE__, "nothing entered: every total null", {},
+         {{5018, 0, RV_NULL}, {5021, 0, RV_NULL}, {5023, 0, RV_NULL}, {5024, 0, RV_NULL}, {5053, 0, RV_NULL},
+          {5054, 0, RV_NULL}, {5055, 0, RV_NULL}, {5056, 0, RV_NULL}, {5062, 0, RV_NULL}, {5059, 0, RV_NULL},
+          {5029, 0, RV_NULL}, {5030, 0, RV_NULL}},
+         {{{{7360, 0, "200"}}, {{5061, 0, "200"}, {5062, 0, "-200"}}}}},  // the difference alone, negated
+        {__LINE__, "only the closing stock", {{5022, 0, "1000"}}, {{5023, 0, "-1000"}, {5024, 0, "1000"}}},
+        {__LINE__, "wage totals: each column's rows and the fixed line",
+         Join({Rows({5084}, 1), {{5081, 1, "20"}, {5081, 0, "10"}, {5066, 0, "5"}, {5085, 1, "2"}, {5085, 0, "1"},
+                                 {5083, 1, "7"}}}),
+         {{5071, 0, "35"}, {5075, 0, "3"}, {5073, 0, "7"}, {5072, 0, RV_NULL}, {5084, 1, "7"}, {5074, 0, "7"}}},
+        {__LINE__, "the other-income copy's page", {{S(5016), 0, "900"}, {S(5040), 0, "100"}, {S(5049), 0, "50"}},
+         {{S(5018), 0, "900"}, {S(5053), 0, "150"}, {S(5055), 0, "750"}, {S(5062), 0, "750"}, {5018, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+// --- page 1: the income amount and the special measure ----------------------------------------------------
+
+TEST_F(KusiTest, IncomeAmountWithTheSpecialMeasureAndTheSplit)
+{
+    // X is the business copy's income (revenue 5016, or an expense 5031), W
+    // the other-income copy's (6643); Y comes from 20629 less 20635 and 20636.
+    const std::vector<RvCell> on = {{7780, 0, "TRUE"}};
+    const auto both = Selected({"110", "120"});
+    // clang-format off
+    Scenarios({
+        {__LINE__, "measure off: own income less the own difference",
+         {{7780, 0, "FALSE"}, {5016, 0, "3000"}, {S(5016), 0, "1000"}, {7360, 0, "200"}},
+         {{5061, 0, "200"}, {S(5061), 0, RV_NULL}, {5062, 0, "2800"}, {S(5062), 0, "1000"}, {5057, 0, RV_NULL},
+          {5064, 0, "措置法差額　200円"}, {S(5064), 0, RV_NULL}}},
+        {__LINE__, "measure on, only kind 110 selected: Y whatever the page says",
+         Join({on, Selected({"110"}), {{20629, 0, "3999"}, {5016, 0, "777"}}}),
+         {{5062, 0, "3999"}, {5057, 0, "(特)"}, {S(5062), 0, "3999"}}},
+        {__LINE__, "split 3,999 by 3,000 and 1,000: 2,999.25 up, 999.75 down",
+         Join({on, both, {{20629, 0, "5000"}, {20635, 0, "600"}, {20636, 0, "401"}, {5016, 0, "3000"},
+                          {S(5016), 0, "1000"}}}),
+         {{5062, 0, "3000"}, {S(5062), 0, "999"}, {5057, 0, "(特)"}, {S(5057), 0, "(特)"}, {5059, 0, "3000"}}},
+        {__LINE__, "tie, mended: 1,000.5 each, the business copy up and the other down; the shares make Y",
+         Join({on, both, {{20629, 0, "2001"}, {5016, 0, "1000"}, {S(5016), 0, "1000"}}}),
+         {{5062, 0, "1001"}, {S(5062), 0, "1000"}}},
+        {__LINE__, "business loss: it keeps its own; the other copy takes Y less it",
+         Join({on, both, {{20629, 0, "700"}, {5031, 0, "500"}, {S(5016), 0, "1000"}}}),
+         {{5055, 0, "-500"}, {5062, 0, "-500"}, {S(5062), 0, "1200"}}},
+        {__LINE__, "no business figures: null counts as none; the other copy takes Y",
+         Join({on, both, {{20629, 0, "700"}, {S(5016), 0, "1000"}}}),
+         {{5062, 0, RV_NULL}, {5057, 0, RV_NULL}, {5059, 0, RV_NULL}, {S(5062), 0, "700"}, {S(5057), 0, "(特)"}}},
+        {__LINE__, "both copies without positive income keep their own, Y goes nowhere",
+         Join({on, both, {{20629, 0, "700"}, {5031, 0, "10"}, {S(5031), 0, "20"}}}),
+         {{5062, 0, "-10"}, {S(5062), 0, "-20"}}},
+        {__LINE__, "the family-employee deduction counts in X: 3,000 less 1,000 against 2,000",
+         Join({on, both, {{20629, 0, "1000"}, {5016, 0, "3000"}, {S(5016), 0, "2000"}, {79, 0, "花子"},
+                          {98, 0, "1"}, {129, 0, "TRUE"}, {131, 0, "1000"}}}),
+         {{5056, 0, "1000"}, {5062, 0, "500"}, {S(5062), 0, "500"}},
+         {{{{20629, 0, "999"}}, {{5062, 0, "500"}, {S(5062), 0, "499"}}}}},  // 499.5 each: up, and down on the tie
+        {__LINE__, "the income amount typed over stays; the boxes show it",
+         {{5016, 0, "3000"}}, {{5062, 0, "3000"}},
+         {{{{5062, 0, "123", IDC_IC_INPUT}, {5016, 0, "4000"}}, {{5062, 0, "123"}, {5059, 0, "123"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(KusiTest, SpecialMeasureDifferenceAndItsText)
+{
+    // clang-format off
+    Scenarios({
+        {__LINE__, "both limits themselves pass",
+         {{7354, 0, "50000000"}, {7339, 0, "70000000"}, {7360, 0, "1234"}},
+         {{5061, 0, "1234"}, {5064, 0, "措置法差額　1,234円"}, {S(5061), 0, RV_NULL}},
+         {{{{7354, 0, "50000001"}}, {{5061, 0, RV_NULL}, {5064, 0, RV_NULL}}},
+          {{{7354, 0, "0"}, {7339, 0, "70000001"}}, {{5061, 0, RV_NULL}, {5064, 0, RV_NULL}}},
+          {{{7339, 0, RV_NULL}, {7360, 0, "-5"}}, {{5061, 0, "0"}, {5064, 0, "措置法差額　0円"}}}}},
+        {__LINE__, "the other-income copy reads its own attachment",
+         {{7494, 0, "1"}, {7479, 0, "2"}, {7500, 0, "1234567"}, {7360, 0, "5"}},
+         {{S(5061), 0, "1234567"}, {S(5064), 0, "措置法差額　1,234,567円"}, {5061, 0, "5"}},
+         {{{{7479, 0, "70000001"}}, {{S(5061), 0, RV_NULL}, {5061, 0, "5"}}}}},
+        {__LINE__, "the income text moves the amount to the other box", {{5016, 0, "500"}, {5063, 0, "事業所得"}},
+         {{5058, 0, "500"}, {5059, 0, RV_NULL}, {5060, 0, "事業所得"}},
+         {{{{5063, 0, RV_NULL}}, {{5058, 0, RV_NULL}, {5059, 0, "500"}, {5060, 0, RV_NULL}}}}},
+    });
+    // clang-format on
+}
+
+// --- page 1: the family employees ----------------------------------------------------------------------
+
+// The spouse working in the white business (flag 129), and dependant rows.
+std::vector<RvCell> Spouse()
+{
+    return {{79, 0, "花子"},  {80, 0, "妻"},  {86, 0, "45"},     {98, 0, "1"},
+            {129, 0, "TRUE"}, {130, 0, "12"}, {131, 0, "860000"}};
+}
+std::vector<RvCell> Dependant(int row, const char* name, const char* relation, const char* months,
+                              const char* deduction)
+{
+    return {{261, row, name},   {262, row, relation}, {268, row, "20"},     {286, row, "1"},
+            {319, row, "TRUE"}, {320, row, months},   {321, row, deduction}};
+}
+
+TEST_F(KusiTest, FamilyEmployeesTheirLinesMonthsAndDeduction)
+{
+    const auto lines = Rows({5093, 5094, 5095, 5096, S(5093)}, 2);
+    const auto three = Join(
+        {lines, Spouse(), Dependant(0, "一郎", "長男", "10", "500000"), Dependant(1, "二郎", "次男", "8", "400000")});
+    // clang-format off
+    Scenarios({
+        {__LINE__, "four employees, switch 0: two lines, then その他2名; the months of all four",
+         Join({three, Dependant(2, "三郎", "三男", "6", "300000"), {{5016, 0, "3000000"}}}),
+         {{5098, 3, "三郎"}, {5093, 0, "花子"}, {5093, 1, "一郎"}, {5093, 2, "その他2名"}, {5094, 0, "45"},
+          {5094, 2, RV_NULL}, {5095, 1, "長男"}, {5095, 2, RV_NULL}, {5096, 0, "12"}, {5096, 2, RV_NULL},
+          {5078, 0, "TRUE"}, {5076, 0, "36"}, {5056, 0, "2060000"}, {5062, 0, "940000"}},
+         {{{{5077, 0, "1"}}, {{5078, 0, "FALSE"}, {5076, 0, "22"}}}}},  // the printed months only
+        {__LINE__, "three employees: one a line", three,
+         {{5093, 2, "二郎"}, {5095, 2, "次男"}, {5096, 2, "8"}, {5076, 0, "30"}, {5056, 0, "1760000"}},
+         {{{{5077, 0, "1"}}, {{5076, 0, "30"}}}}},
+        {__LINE__, "a spouse without a name is left out; the first dependant takes row 0",
+         Join({lines, Spouse(), {{79, 0, RV_NULL}}, Dependant(0, "一郎", "長男", "10", "500000")}),
+         {{5098, 0, "一郎"}, {5098, 1, "<no item>"}, {5093, 0, "一郎"}, {5093, 1, RV_NULL}, {5056, 0, "500000"}}},
+        {__LINE__, "nobody: an empty list, no months and no deduction", Join({lines, Spouse(), {{98, 0, "0"}}}),
+         {{5098, 0, "<no item>"}, {5093, 0, RV_NULL}, {5076, 0, RV_NULL}, {5056, 0, RV_NULL}}},
+        {__LINE__, "each copy lists the persons of its own flags",
+         Join({lines, Spouse(), {{129, 0, "FALSE"}, {132, 0, "TRUE"}, {133, 0, "7"}, {134, 0, "300000"}},
+               Dependant(0, "一郎", "長男", "10", "500000"), {{322, 0, "FALSE"}}}),
+         {{5098, 0, "一郎"}, {5098, 1, "<no item>"}, {5056, 0, "500000"}, {S(5098), 0, "花子"},
+          {S(5098), 1, "<no item>"}, {S(5101), 0, "7"}, {S(5102), 0, "300000"}, {S(5056), 0, "300000"},
+          {S(5093), 0, "花子"}, {S(5078), 0, "TRUE"}, {S(5076), 0, "7"}},
+         {{{{322, 0, "TRUE"}, {323, 0, "3"}, {324, 0, "100000"}},
+           {{S(5098), 1, "一郎"}, {S(5056), 0, "400000"}, {S(5076), 0, "10"}}}}},
+    });
+    // clang-format on
+}
+
+// --- page 2 ---------------------------------------------------------------------------------------------
+
+TEST_F(KusiTest, RegistrationNumbersTotalsAndRentMarks)
+{
+    // clang-format off
+    Scenarios({
+        {__LINE__, "the registration-number text of the sales and purchase rows",
+         Join({Rows({5157, 5159, 5160}, 4), {{5158, 4, "0"}}, Rows({5165, 5167, 5168}, 0), {{5166, 0, "0"}},
+               {{5159, 0, "1234567890123"}, {5159, 1, ""}, {5158, 2, "1"}, {5160, 2, "ABC"}, {5158, 3, RV_NULL},
+                {5159, 3, "999"}, {5160, 3, "XYZ"}, {5160, 4, "Q"}, {5168, 0, "仕入先"}}}),
+         {{5157, 0, "T1234567890123"}, {5157, 1, RV_NULL}, {5157, 2, "ABC"}, {5157, 3, "XYZ"}, {5157, 4, RV_NULL},
+          {5158, 0, "0"}, {5165, 0, RV_NULL}},
+         {{{{5166, 0, "2"}}, {{5165, 0, "仕入先"}}}}},
+        {__LINE__, "sales and purchase totals: the rows and the single amount",
+         {{5161, 1, "50000"}, {5161, 0, "100000"}, {5112, 0, "30000"}, {5115, 0, "700"}},
+         {{5113, 0, "180000"}, {5015, 0, "180000"}, {5116, 0, "700"}, {5020, 0, "700"}}},
+        {__LINE__, "no sales rows and nothing else: null", {}, {{5113, 0, RV_NULL}, {5116, 0, RV_NULL}}},
+        {__LINE__, "rent marks: 0 is a value, null is not",
+         Join({Rows({5175, 5176, 5177, 5178}, 1), {{5177, 0, "0"}, {5178, 1, "5"}}}),
+         {{5175, 0, "TRUE"}, {5175, 1, "FALSE"}, {5176, 0, "FALSE"}, {5176, 1, "TRUE"}}},
+        {__LINE__, "the other-income copy's rows", {{S(5161), 0, "10"}, {S(5112), 0, "5"}, {S(5180), 0, "9"}},
+         {{S(5113), 0, "15"}, {S(5015), 0, "15"}, {S(5029), 0, "9"}, {5113, 0, RV_NULL}}},
+        {__LINE__, "the number text under the page's options", {{20, 0, "0123"}, {537, 0, "TRUE"}, {558, 0, "TRUE"}},
+         {{5111, 0, "0123"}, {5191, 0, RV_NULL}, {S(5111), 0, RV_NULL}, {S(5191), 0, "0123"}}},
+    });
+    // clang-format on
+}
+
+// Depreciation row r of the business rows (base 3590; the other-income rows
+// at 3626): name, cost, method 定率法 with its name, the ordinary and the
+// special depreciation, the necessary expense and the balance, the figures
+// entered over the calculated ones (the total is the ordinary plus the special
+// depreciation: 11 x (r + 1)).
+std::vector<RvCell> Asset(int base, int r)
+{
+    static const char* const kNames[] = {"資産0", "資産1", "資産2", "資産3", "資産4", "資産5", "資産6", "資産7"};
+    static char amounts[8][5][8];
+    const int factors[] = {1000, 10, 1, 100, 1000};
+    for (int k = 0; k < 5; ++k)
+        std::snprintf(amounts[r][k], sizeof amounts[r][k], "%d", factors[k] * (r + 1));
+    return {{base, r, kNames[r]},
+            {base + 7, r, amounts[r][0]},
+            {base + 11, r, "2"},
+            {base + 12, r, "定率法", IDC_IC_INPUT},
+            {base + 23, r, amounts[r][1], IDC_IC_INPUT},
+            {base + 27, r, amounts[r][2]},
+            {base + 30, r, amounts[r][3], IDC_IC_INPUT},
+            {base + 31, r, amounts[r][4], IDC_IC_INPUT}};
+}
+std::vector<RvCell> Assets(int base, int count)
+{
+    std::vector<RvCell> all;
+    for (int r = count - 1; r >= 0; --r) {
+        const auto a = Asset(base, r);
+        all.insert(all.end(), a.begin(), a.end());
+    }
+    return all;
+}
+
+// The six rows of every printed depreciation line of a copy (first ID 5124).
+std::vector<RvCell> DeprLines(int first)
+{
+    std::vector<RvCell> cells;
+    for (int id = first; id <= first + 27; ++id)
+        cells.push_back({id, 5, RV_NULL});
+    return cells;
+}
+
+TEST_F(KusiTest, DepreciationLinesByTheEntryMethod)
+{
+    // clang-format off
+    Scenarios({
+        {__LINE__, "choice 0 with eight rows: rows 0 to 5 on the lines; the totals count all eight",
+         Join({DeprLines(5124), Assets(3590, 8)}),
+         {{5124, 0, "資産0"}, {5124, 5, "資産5"}, {5131, 5, "6000"}, {5134, 0, "定率法"}, {5142, 5, "60"},
+          {5151, 0, "0"}, {5151, 5, "5"}, {5118, 0, "360"}, {5119, 0, "36"}, {5120, 0, "396"}, {5121, 0, "3600"},
+          {5122, 0, "36000"}, {5027, 0, "3600"}, {5153, 0, "FALSE"}, {5154, 0, "FALSE"}}},
+        // The separate sheet shows rows 5 to 7: ordinary 60 + 70 + 80, special
+        // 6 + 7 + 8, totals 66 + 77 + 88, expenses 600 + 700 + 800, balances
+        // 6,000 + 7,000 + 8,000.
+        {__LINE__, "choice 1: 別紙合計 on line 5 with the separate sheet's totals",
+         Join({DeprLines(5124), Assets(3590, 8), {{5123, 0, "1"}}}),
+         {{5124, 4, "資産4"}, {5151, 4, "4"}, {5124, 5, "別紙合計"}, {5142, 5, "210"}, {5143, 5, "21"},
+          {5144, 5, "231"}, {5147, 5, "2100"}, {5148, 5, "21000"}, {5131, 5, RV_NULL}, {5125, 5, RV_NULL},
+          {5134, 5, RV_NULL}, {5151, 5, "-1"}, {5121, 0, "3600"}, {5153, 0, "FALSE"}, {5154, 0, "TRUE"}}},
+        {__LINE__, "choice 2: 別紙参照 only", Join({DeprLines(5124), Assets(3590, 3), {{5123, 0, "2"}}}),
+         {{5124, 0, "別紙参照"}, {5124, 1, RV_NULL}, {5131, 0, RV_NULL}, {5134, 0, RV_NULL}, {5151, 0, "-1"},
+          {5151, 5, "-1"}, {5153, 0, "TRUE"}, {5154, 0, "TRUE"}},
+         {{{{5123, 0, "0"}}, {{5124, 0, "資産0"}, {5134, 0, "定率法"}, {5151, 0, "0"}}}}},  // back to 0: refilled
+        {__LINE__, "choice 0 with three rows: the other lines empty, their method text empty",
+         Join({DeprLines(5124), Assets(3590, 3)}),
+         {{5124, 2, "資産2"}, {5124, 3, RV_NULL}, {5131, 4, RV_NULL}, {5134, 3, ""}, {5151, 3, "3"},
+          {5151, 5, "5"}}},
+        {__LINE__, "a lump-sum row: 一括 and no month; the quantity and its printed copy",
+         Join({DeprLines(5124), {{3601, 0, "3"}, {3594, 0, "5"}, {3595, 0, "4"}, {3591, 0, "12.5"}}}),
+         {{5134, 0, "一括"}, {5129, 0, "5"}, {5130, 0, RV_NULL}, {5125, 0, "12.5"}, {5126, 0, "12.5"}}},
+        // An old straight-line asset bought in April 2000 (Heisei 12): the
+        // old methods have no upper rate line, so 5136 stays empty.
+        {__LINE__, "a row in the equal spreading of its last 5 %: method, life and two rate texts empty",
+         Join({DeprLines(5124), {{10, 0, "20241231"}, {3593, 0, "4"}, {3594, 0, "12"}, {3595, 0, "4"},
+                                 {3597, 0, "1000000"}, {3599, 0, "40000"}, {3601, 0, "1"},
+                                 {3602, 0, "旧定額法", IDC_IC_INPUT}, {3604, 0, "10"}}}),
+         {{5134, 0, RV_NULL}, {5135, 0, RV_NULL}, {5137, 0, RV_NULL}, {5138, 0, RV_NULL}, {5136, 0, RV_NULL},
+          {5131, 0, "1000000"}},
+         {{{{3599, 0, "60000"}},  // above 5 %: shown
+           {{5134, 0, "旧定額法"}, {5135, 0, "10"}, {5137, 0, RV_NULL}, {5138, 0, "0.100"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(KusiTest, TheOtherIncomeCopyShowsItsOwnDepreciationRows)
+{
+    const std::vector<RvCell> spreading = {
+        {10, 0, "20241231"},  {3629, 0, "4"},     {3630, 0, "12"}, {3631, 0, "4"},
+        {3633, 0, "1000000"}, {3635, 0, "40000"}, {3637, 0, "1"},  {3638, 0, "旧定額法", IDC_IC_INPUT},
+        {3640, 0, "10"}};
+    // clang-format off
+    Scenarios({
+        {__LINE__, "rows 3626 and on, the equal-spreading test of the other-income rows",
+         Join({DeprLines(S(5124)), DeprLines(5124), Assets(3626, 2), spreading}),
+         {{S(5124), 1, "資産1"}, {S(5118), 0, "30"}, {S(5121), 0, "300"}, {S(5027), 0, "300"}, {S(5134), 0, RV_NULL},
+          {S(5135), 0, RV_NULL}, {S(5134), 1, "定率法"}, {5124, 0, RV_NULL}, {5121, 0, RV_NULL}}},
+        // Its separate sheet shows rows 5 and 6: ordinary 60 + 70, special 6 + 7,
+        // balances 6,000 + 7,000; the business sheet has nothing.
+        {__LINE__, "its choice and its separate sheet's totals",
+         Join({DeprLines(S(5124)), Assets(3626, 7), {{S(5123), 0, "1"}}}),
+         {{S(5124), 5, "別紙合計"}, {S(5142), 5, "130"}, {S(5148), 5, "13000"}, {S(5143), 5, "13"},
+          {S(5154), 0, "TRUE"}, {5154, 0, "FALSE"}}},
+    });
+    // clang-format on
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The business-income group of the XML export over the white business
+// statement (both copies) and the white miscellaneous-business statement,
+// their items made as opening a record makes them (the kit's fixture) and
+// their figures computed by their own classes: the sales from the sales
+// rows, the wages from the wage breakdowns, the depreciation from the
+// depreciation rows' totals, the rent and interest from the page-2 rows.
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "link/CRvToKqExport.h"
+#include "link/tests/LinkTestKit.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace kittest;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WhiteBusinessExport : public CRvKitTest {
+protected:
+    void SetUp() override
+    {
+        CRvKitTest::SetUp();
+        const fs::path program = m_settings.Dir() / "prog";
+        fs::create_directories(program);
+        std::ofstream(program / "Rv52") << "";
+        std::ofstream(program / "Rv52.version") << "ProductVersion=52.1.3.40\n";
+        m_settings.WriteUser("[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" + m_settings.Dir().string() +
+                             "\"\nstring \"ProgramFolder\" = \"prog\"\n");
+    }
+
+    // The statements' items and the return's blue/white choice, name and
+    // year, the inputs set one by one; then the file the export writes.
+    std::string Export(const std::vector<RvCell>& inputs)
+    {
+        RunOn(
+            [this] {
+                m_Factory->MakeFamilies({"KUSI", "KUSIZ", "kihon"});
+                for (const auto& [first, last] : {std::pair{4992, 5191}, std::pair{6619, 6818}, std::pair{5640, 5817},
+                                                  std::pair{4, 4}, std::pair{9, 9}, std::pair{15, 15}})
+                    for (int id = first; id <= last; ++id)
+                        m_Factory->Make(id);
+            },
+            {{__LINE__, "the statements' inputs", inputs, {}}});
+        const fs::path out = m_settings.Dir() / "out.XML";
+        CRvToKqExport exporter;
+        EXPECT_EQ(exporter.Export(out.c_str(), 3), 1);
+        std::ifstream in(out, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    LinkSettingsFolder m_settings;
+};
+
+// Selected statement kinds (form-selection rows).
+std::vector<RvCell> Selected(std::initializer_list<const char*> kinds)
+{
+    std::vector<RvCell> cells;
+    int row = 0;
+    for (const char* kind : kinds) {
+        cells.push_back({375, row, kind});
+        cells.push_back({371, row, "TRUE"});
+        ++row;
+    }
+    return cells;
+}
+
+std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
+{
+    std::vector<RvCell> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+TEST_F(WhiteBusinessExport, AWhiteReturnSumsBothCopiesAndTheMiscellaneousStatement)
+{
+    const std::string bytes = Export(Join({Selected({"110", "120", "145"}),
+                                           {{9, 0, "1"},
+                                            // sales: a business sales row, the other copy's second line, KUSIZ's
+                                            {5161, 0, "1000"},
+                                            {6643, 0, "10"},
+                                            {5664, 0, "1"},
+                                            // purchases from the purchase rows
+                                            {5169, 0, "40000"},
+                                            // wages: a business wage row (col. 3) and KUSIZ's others line
+                                            {5084, 0, RV_NULL},
+                                            {5082, 0, "500"},
+                                            {5708, 0, "40"},
+                                            // depreciation: the necessary expense of the three kinds' rows,
+                                            // entered over the calculated amount
+                                            {3620, 0, "7000", IDC_IC_INPUT},
+                                            {3656, 0, "300", IDC_IC_INPUT},
+                                            {3764, 0, "2", IDC_IC_INPUT},
+                                            // rent and interest rows
+                                            {5180, 0, "1200"},
+                                            {5186, 0, "500"},
+                                            {5812, 0, "5"},
+                                            {5031, 0, "100"},
+                                            {6658, 0, "20"},
+                                            {5679, 0, "3"},
+                                            {5052, 0, "9"},
+                                            {6679, 0, "1"},
+                                            // seven free expense lines: five of the business, two of the other copy
+                                            {5042, 0, "会費"},
+                                            {5043, 0, "100"},
+                                            {5044, 0, "図書"},
+                                            {5045, 0, "200"},
+                                            {5046, 0, "研修"},
+                                            {5047, 0, "300"},
+                                            {5048, 0, "車両"},
+                                            {5049, 0, "400"},
+                                            {5050, 0, "備品"},
+                                            {5051, 0, "500"},
+                                            {6669, 0, "手数料"},
+                                            {6670, 0, "60"},
+                                            {6671, 0, "雑費"},
+                                            {6672, 0, "70"}}}));
+    for (const char* tag :
+         {"<URIAGEKINGAKU>1011</URIAGEKINGAKU>", "<SIIREKINGAKU>40000</SIIREKINGAKU>",
+          "<KYUURYOUTINGIN>540</KYUURYOUTINGIN>", "<GENKASYOUKYAKUHI>7302</GENKASYOUKYAKUHI>",
+          "<TIDAIYATIN>1200</TIDAIYATIN>", "<RISIWARIBIKIRYOU>505</RISIWARIBIKIRYOU>", "<SOZEIKOUKA>123</SOZEIKOUKA>",
+          "<ZAPPI>10</ZAPPI>", "<KEIHI_SONOTA1_KAMOKU>会費</KEIHI_SONOTA1_KAMOKU>",
+          "<KEIHI_SONOTA5>500</KEIHI_SONOTA5>", "<KEIHI_SONOTA6_KAMOKU>その他の経費</KEIHI_SONOTA6_KAMOKU>",
+          "<KEIHI_SONOTA6>130</KEIHI_SONOTA6>"})
+        EXPECT_NE(bytes.find(tag), std::string::npos) << tag;
+}
+
+TEST_F(WhiteBusinessExport, ABlueReturnWithOnlyTheMiscellaneousStatementWritesItsFigures)
+{
+    const std::string bytes = Export(Join({Selected({"145"}),
+                                           {{9, 0, "0"},
+                                            {5787, 0, "700"},
+                                            {5679, 0, "3"},
+                                            {5031, 0, "100"},  // the white business statement: not read
+                                            {5690, 0, "会費"},
+                                            {5691, 0, "8"}}}));
+    for (const char* tag : {"<JIGYOUSYOTOKU>", "<URIAGEKINGAKU>700</URIAGEKINGAKU>", "<SOZEIKOUKA>3</SOZEIKOUKA>",
+                            "<KEIHI_SONOTA1_KAMOKU>会費</KEIHI_SONOTA1_KAMOKU>", "<KEIHI_SONOTA1>8</KEIHI_SONOTA1>"})
+        EXPECT_NE(bytes.find(tag), std::string::npos) << tag;
+}
+
+}  // namespace
