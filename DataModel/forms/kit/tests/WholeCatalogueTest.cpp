@@ -32,10 +32,15 @@ TEST_F(WholeCatalogue, EveryItemIsMadeAndRecalculates)
     });
     CIDObject::zSetIDExceptionMode(0);
 
+    // A row group or control of a form not built yet: no input stands in for
+    // it, so it is neither made nor expected where an item reads it.
+    auto waits = [](const CItemCatalogueEntry* e) {
+        return e && e->type == CatValueType::None && e->kind == 0 && !RvHasItemMaker(e->id);
+    };
     int made = 0, waiting = 0;
     for (const CItemCatalogueEntry& e : InstalledCatalogue().Items()) {
-        if (e.type == CatValueType::None && e.kind == 0 && !RvHasItemMaker(e.id)) {
-            ++waiting;  // a row group or control of a form not built yet: no input stands in for it
+        if (waits(&e)) {
+            ++waiting;
             continue;
         }
         CIDObject* o = AnyObject(e.id);
@@ -45,7 +50,8 @@ TEST_F(WholeCatalogue, EveryItemIsMadeAndRecalculates)
         ++made;
         for (const CWordArray* list : {o->GetRelation(), o->GetStructMember()})
             for (INT_PTR i = 0; list && i < list->GetSize(); ++i)
-                EXPECT_NE(AnyObject((*list)[i]), nullptr) << "item " << e.id << " needs item " << (*list)[i];
+                if (!waits(InstalledCatalogue().FindId((*list)[i])))
+                    EXPECT_NE(AnyObject((*list)[i]), nullptr) << "item " << e.id << " needs item " << (*list)[i];
     }
     EXPECT_EQ(made + waiting, static_cast<int>(InstalledCatalogue().Items().size()));
     // Every item the families declare is in the catalogue, and the stand-ins
