@@ -15,6 +15,10 @@
 
 namespace {
 
+// An item without a text: null, or set to the empty text (as a field the user
+// cleared may be).
+bool NoText(int id) { return CIDObject::zIsEmpty(id, 0) || CIDObject::zGetStringValue(id, 0).IsEmpty(); }
+
 // --- account copies -------------------------------------------------------------------------
 
 RV_ITEM(CRvKihon_ProcExp_KinyuKikanShubetsu, CRvGatedCopy<CIDCalcNumber>, 155, (166, 146), RvGate::WhenNotTrue);
@@ -136,7 +140,7 @@ public:
 protected:
     int Calc() override
     {
-        const bool both = !CIDObject::zIsEmpty(Id(34), 0) && !CIDObject::zIsEmpty(Id(35), 0);
+        const bool both = !NoText(Id(34)) && !NoText(Id(35));
         const CString text = Text(34).Text() + (both ? " " : "") + Text(35).Text();
         m_Value = CCmxIsValueString();
         if (!text.IsEmpty())

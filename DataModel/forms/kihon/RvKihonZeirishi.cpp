@@ -15,6 +15,10 @@
 
 namespace {
 
+// An item without a text: null, or set to the empty text (as a field the user
+// cleared may be).
+bool NoText(int id) { return CIDObject::zIsEmpty(id, 0) || CIDObject::zGetStringValue(id, 0).IsEmpty(); }
+
 RV_ITEM(CRvKihon_ZeirishiJimusyoFurigana, CRvInput<CIDInputString>, 169, (), RvxGetZeirishiJimusyoFuriganaValue);
 RV_ITEM(CRvKihon_ZeirishiJimusyoName, CRvInput<CIDInputString>, 175, (), RvxGetZeirishiJimusyoNameValue);
 RV_ITEM(CRvKihon_ZeirisiFurigana, CRvInput<CIDInputString>, 176, (), RvxGetZeirishiFuriganaValue);
@@ -81,7 +85,7 @@ protected:
     }
 };
 
-// The preparer box: with an office (item 175 not empty) its name on the first
+// The preparer box: with an office (a text in item 175) its name on the first
 // line and the accountant (item 177) on the third; without one the
 // accountant alone on the middle line.
 class CRvKihon_SakuseiZeirisi1 : public CRvCalc<CIDCalcString> {
@@ -93,7 +97,7 @@ public:
 protected:
     int Calc() override
     {
-        m_Value = CIDObject::zIsEmpty(Id(175), 0) ? CCmxIsValueString() : Text(175);
+        m_Value = NoText(Id(175)) ? CCmxIsValueString() : Text(175);
         return 1;
     }
 };
@@ -107,7 +111,7 @@ public:
 protected:
     int Calc() override
     {
-        m_Value = CIDObject::zIsEmpty(Id(175), 0) ? Text(177) : CCmxIsValueString();
+        m_Value = NoText(Id(175)) ? Text(177) : CCmxIsValueString();
         return 1;
     }
 };
@@ -121,7 +125,7 @@ public:
 protected:
     int Calc() override
     {
-        m_Value = CIDObject::zIsEmpty(Id(175), 0) ? CCmxIsValueString() : Text(177);
+        m_Value = NoText(Id(175)) ? CCmxIsValueString() : Text(177);
         return 1;
     }
 };

@@ -197,4 +197,32 @@ TEST_F(KihonHonnin, TheIncomeAmountAdjustmentOfTheTaxpayer)
         });
 }
 
+// Each list item holds, in row i, the text of position i of its own list.
+TEST_F(KihonHonnin, EachListHoldsItsOwnTexts)
+{
+    struct Case {
+        int line;
+        int id;
+        int row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {__LINE__, 41, 1, "自宅"},    {__LINE__, 57, 3, "携帯"},
+        {__LINE__, 59, 1, "女性"},    {__LINE__, 67, 2, "特別"},
+        {__LINE__, 71, 3, "離婚"},    {__LINE__, 88, 3, "同居特別"},
+        {__LINE__, 95, 1, "該当"},    {__LINE__, 97, 1, "専従者"},
+        {__LINE__, 269, 0, "特定"},   {__LINE__, 270, 1, "同居老親等"},
+        {__LINE__, 271, 0, "一般"},   {__LINE__, 272, 0, "年少"},
+        {__LINE__, 283, 0, "非該当"}, {__LINE__, 285, 4, "住宅特例対象個人"},
+        {__LINE__, 291, 1, "対象"},
+    };
+    MakeFamilies({"kihon"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ", item " << c.id);
+        ASSERT_EQ(CIDObject::zSetArraySize(c.id, c.row + 1), 1);
+        CIDObject::zCalcAll();
+        EXPECT_EQ(ValueText(c.id, c.row), c.text);
+    }
+}
+
 }  // namespace
