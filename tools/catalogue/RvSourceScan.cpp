@@ -338,8 +338,9 @@ bool RvScanSource(const std::string& path, const std::string& text, const std::s
                 copy.line = line;
                 copy.rows = word == "RV_OFFSET_COPY_ROWS";
                 if (args.size() != 6)
-                    return fail(pos, word + " takes a name, two class prefixes, the shifts, the moves and the "
-                                            "leave-outs");
+                    return fail(pos, word +
+                                         " takes a name, two class prefixes, the shifts, the moves and the "
+                                         "leave-outs");
                 copy.name = args[0];
                 copy.fromPrefix = args[1];
                 copy.toPrefix = args[2];
