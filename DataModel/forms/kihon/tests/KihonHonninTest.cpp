@@ -3,6 +3,7 @@
 // set through its rows (375 the sheet kind, 371 selected); item 7881 (the
 // salary revenue) and 11811 (the date of a deceased person's return) stand in
 // for items of forms not built yet.
+#include "DataModel/tests/fixtures/HelperTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -25,6 +26,7 @@ std::vector<RvCell> Join(std::vector<RvCell> a, const std::vector<RvCell>& b)
 
 TEST_F(KihonHonnin, ANewReturnStartsAtTheInitialValues)
 {
+    helpertest::SettingsFolder settings;  // no foreign-tax add-on: a blue return
     Run({"kihon"},
         {
             {__LINE__, "a new return", {}, {{5, 0, "1"},       {9, 0, "0"},      {11, 0, "5"},      {19, 0, "0"},
