@@ -1,7 +1,10 @@
 // The family employees of the spouse (single items) and of the relatives'
 // rows (the same rules 190 IDs higher, one per row of group 333), and the
-// rows themselves. The white statements' incomes (5055 business, 6682 other,
-// 5228 real estate, 5466 agriculture) stand in as inputs.
+// rows themselves. The white statements' incomes are the white business
+// statement's (5055, and 6682 of its other-income copy), made with it and
+// given here through their second revenue lines (5016 and 6643), and the
+// real-estate and agricultural statements' 5228 and 5466, which stand in as
+// inputs until those statements land.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 #include <typeinfo>
@@ -108,11 +111,11 @@ TEST_F(KihonSenju, TheWhiteDeduction)
         {
             {__LINE__,
              "3,000,000 shared by four, the relatives capped",
-             Join(kEmployees, {{5055, 0, "1000000"}, {6682, 0, "500000"}, {5228, 0, "1000000"}, {5466, 0, "500000"}}),
-             {{142, 0, "750000"}, {332, 0, "500000"}, {332, 1, "500000"}}},
+             Join(kEmployees, {{5016, 0, "1000000"}, {6643, 0, "500000"}, {5228, 0, "1000000"}, {5466, 0, "500000"}}),
+             {{5055, 0, "1000000"}, {6682, 0, "500000"}, {142, 0, "750000"}, {332, 0, "500000"}, {332, 1, "500000"}}},
             {__LINE__,
              "only the spouse; the half rounded down",
-             {{79, 0, "花子"}, {98, 0, "1"}, {261, 0, "一郎"}, {5055, 0, "1000000"}, {5228, 0, "500001"}},
+             {{79, 0, "花子"}, {98, 0, "1"}, {261, 0, "一郎"}, {5016, 0, "1000000"}, {5228, 0, "500001"}},
              {{142, 0, "750000"}, {332, 0, "500000"}}},
             {__LINE__,
              "the spouse's limit",
@@ -120,26 +123,31 @@ TEST_F(KihonSenju, TheWhiteDeduction)
              {{142, 0, "860000"}}},
             {__LINE__,
              "a spouse without a name is no family employee",
-             {{98, 0, "1"}, {5055, 0, "200000"}},
+             {{98, 0, "1"}, {5016, 0, "200000"}},
              {{142, 0, "200000"}}},
             {__LINE__,
              "a row without a name is none",
-             Join(kEmployees, {{261, 1, RV_NULL}, {5055, 0, "300000"}}),
+             Join(kEmployees, {{261, 1, RV_NULL}, {5016, 0, "300000"}}),
              {{142, 0, "100000"}, {332, 0, "100000"}}},
             {__LINE__,
              "incomes of 0",
-             Join(kEmployees, {{5055, 0, "0"}, {6682, 0, "0"}}),
-             {{142, 0, RV_NULL}, {332, 0, RV_NULL}, {332, 1, RV_NULL}}},
+             Join(kEmployees, {{5016, 0, "0"}, {6643, 0, "0"}}),
+             {{5055, 0, "0"}, {6682, 0, "0"}, {142, 0, RV_NULL}, {332, 0, RV_NULL}, {332, 1, RV_NULL}}},
             {__LINE__, "no incomes", kEmployees, {{142, 0, RV_NULL}, {332, 1, RV_NULL}}},
+            // The business statement's taxes and dues (5031) with no revenue.
             {__LINE__,
              "a loss leaves no deduction",
-             Join(kEmployees, {{5055, 0, "-300000"}}),
-             {{142, 0, RV_NULL}, {332, 0, RV_NULL}, {332, 1, RV_NULL}}},
-            {__LINE__, "a share below one yen", Join(kEmployees, {{6682, 0, "3"}}), {{142, 0, RV_NULL}}},
+             Join(kEmployees, {{5031, 0, "300000"}}),
+             {{5055, 0, "-300000"}, {142, 0, RV_NULL}, {332, 0, RV_NULL}, {332, 1, RV_NULL}}},
+            {__LINE__,
+             "a loss of one statement offsets the others' incomes",
+             Join(kEmployees, {{5031, 0, "300000"}, {6643, 0, "700000"}, {5228, 0, "400000"}}),
+             {{142, 0, "200000"}, {332, 0, "200000"}, {332, 1, "200000"}}},
+            {__LINE__, "a share below one yen", Join(kEmployees, {{6643, 0, "3"}}), {{142, 0, RV_NULL}}},
             // Every row's deduction follows a change in any row.
             {__LINE__,
              "a relative who stops being a family employee",
-             Join(kEmployees, {{5055, 0, "400000"}}),
+             Join(kEmployees, {{5016, 0, "400000"}}),
              {{142, 0, "100000"}, {332, 0, "100000"}, {332, 1, "100000"}},
              {{{{286, 1, "0"}}, {{142, 0, "133333"}, {332, 0, "133333"}, {332, 1, "133333"}}},
               {{{261, 0, RV_NULL}}, {{142, 0, "200000"}, {332, 0, "200000"}, {332, 1, "200000"}}}}},
@@ -147,7 +155,7 @@ TEST_F(KihonSenju, TheWhiteDeduction)
 }
 
 // The spouse's deduction is 750,000 (3,000,000 shared by four).
-const std::vector<RvCell> kDeduction = Join(kEmployees, {{5055, 0, "3000000"}});
+const std::vector<RvCell> kDeduction = Join(kEmployees, {{5016, 0, "3000000"}});
 
 TEST_F(KihonSenju, TheDeductionOnTheKinds)
 {
@@ -178,7 +186,7 @@ TEST_F(KihonSenju, TheDeductionOnTheKinds)
                         Join(kDeduction, {{319, 1, "TRUE"}}),
                         {{321, 1, "500000"}, {321, 0, RV_NULL}, {131, 0, RV_NULL}}},
                        {__LINE__,
-                        "a relative's row: agriculture, business typed over",
+                        "a relative's row: other and agriculture, agriculture typed",
                         Join(kDeduction, {{328, 0, "TRUE"}, {322, 0, "TRUE"}, {330, 0, "200000", IDC_IC_INPUT}}),
                         {{324, 0, "300000"}, {330, 0, "200000"}, {327, 0, RV_NULL}}},
                    });
