@@ -140,7 +140,7 @@ TEST_F(WhiteBusinessExport, AWhiteReturnSumsBothCopiesAndTheMiscellaneousStateme
 // April (9 months: 90,000), one in December (1 month: 10,000).
 TEST_F(WhiteBusinessExport, TheDepreciationRowsOwnFiguresReachTheDepreciationLine)
 {
-    std::vector<RvCell> inputs = Join({Selected({"110"}), {{9, 0, "1"}, {15, 0, "2024"}}});
+    std::vector<RvCell> inputs = Join({Selected({"110"}), {{9, 0, "1"}, {10, 0, "20241231"}}});
     for (const auto& [row, month] : {std::pair{0, "4"}, std::pair{1, "12"}})
         for (const RvCell& c : std::vector<RvCell>{{3593, row, "5"},
                                                    {3594, row, "6"},

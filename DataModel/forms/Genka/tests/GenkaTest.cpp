@@ -26,7 +26,7 @@ constexpr const char* kFamilyName[] = {"RvGenkaEiMei_", "RvGenkaTaMei_", "RvGenk
 // straight-line asset above, return year 2024, bought in Reiwa 6, April.
 std::vector<RvCell> StraightLineAsset(int b, int row, const char* method = "1")
 {
-    return {{15, 0, "2024"},         {b + 3, row, "5"},   {b + 4, row, "6"},    {b + 5, row, "4"},
+    return {{10, 0, "20241231"},         {b + 3, row, "5"},   {b + 4, row, "6"},    {b + 5, row, "4"},
             {b + 7, row, "1200000"}, {b + 14, row, "10"}, {b + 11, row, method}};
 }
 
@@ -98,7 +98,7 @@ TEST_F(Genka, EachMemberStoresItsCalculatorsResultForItsFamilyAndRow)
 TEST_F(Genka, TheDialogKeepsNineFiguresUnderTheMethodOther)
 {
     // clang-format off
-    const std::vector<RvCell> asset = {{15, 0, "2024"}, {3773, 0, "5"}, {3774, 0, "6"}, {3775, 0, "4"},
+    const std::vector<RvCell> asset = {{10, 0, "20241231"}, {3773, 0, "5"}, {3774, 0, "6"}, {3775, 0, "4"},
                                        {3777, 0, "1200000"}, {3785, 0, "10"}, {3782, 0, "1"}};
     Run({"Genka"}, {
         {__LINE__, "定額法, then その他: the guarded figures stay, the totals follow them", asset,

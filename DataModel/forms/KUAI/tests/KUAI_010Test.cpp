@@ -3,7 +3,9 @@
 // the statement's rules. The items of forms not built yet (the special-rule
 // statement 20629 to 20636, the return's 7780, page 4's 4252, the doctors'
 // attachment) are stand-in inputs; the depreciation total of page 3 comes
-// from a depreciation row's necessary expense typed in.
+// from a depreciation row's necessary expense typed in. The basic
+// information is real: its calculated items are given through what they are
+// calculated from (the tax accountant's telephone 182 through its parts).
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -147,7 +149,7 @@ TEST_F(Kuai010, HeaderCopiesPrintCopiesAndThePeriod)
     Run({"KUAI"}, {
         {__LINE__, "the header copies the basic information",
          {{29, 0, "東京都"}, {30, 0, "千代田区"}, {51, 0, "大阪市"}, {52, 0, "北区"}, {44, 0, "小売業"},
-          {46, 0, "山田商店"}, {3, 0, "ヤマダ"}, {4, 0, "山田"}, {182, 0, "03-1111-2222"}},
+          {46, 0, "山田商店"}, {3, 0, "ヤマダ"}, {4, 0, "山田"}, {184, 0, "03"}, {185, 0, "1111"}, {186, 0, "2222"}},
          {{3877, 0, "東京都"}, {3878, 0, "千代田区"}, {3879, 0, "大阪市"}, {3880, 0, "北区"}, {3881, 0, "小売業"},
           {3882, 0, "山田商店"}, {3883, 0, "ヤマダ"}, {3885, 0, "山田"}, {3890, 0, "03-1111-2222"},
           {6225, 0, "東京都"}, {6231, 0, "ヤマダ"}, {6233, 0, "山田"}}},

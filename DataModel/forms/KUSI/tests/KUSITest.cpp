@@ -1,13 +1,14 @@
 // The white business statement, pages 1 and 2, in its business and its
 // other-income copy, as scenarios worked out by hand from the statement's
-// rules. The items are made through the factory head with the
-// form-selection rows (family kihon), the depreciation rows and their
-// separate sheets (families Genka and KUTE_GEN); the basic information, the
-// doctors' attachment, the return calculation and the special-measure sheet
-// are stand-in inputs until their forms land. The dependants' row group (333)
-// has no stand-in of its own, so the tests make it over the dependant items.
+// rules. The items are made through the factory head with the basic
+// information (family kihon: the form-selection rows, the spouse and the
+// dependants' rows with their family-employee deductions), the depreciation
+// rows and their separate sheets (families Genka and KUTE_GEN); the basic
+// information's calculated items are given through what they are calculated
+// from, or typed over where they are input or calculated. The doctors'
+// attachment, the return calculation and the special-measure sheet are
+// stand-in inputs until their forms land.
 #include "DataModel/forms/kit/RvItemIndex.h"
-#include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 #include <cstdio>
@@ -16,8 +17,6 @@
 using namespace kittest;
 
 namespace {
-
-RV_GROUP(CTestDependants, 333, (261, 262, 268, 286, 319, 320, 321, 322, 323, 324));
 
 // The other-income copy's ID of a business item.
 constexpr int S(int id) { return id + 1627; }
@@ -66,7 +65,6 @@ protected:
                 for (const auto& [first, last] : {std::pair{4992, 5191}, std::pair{6619, 6818}})
                     for (int id = first; id <= last; ++id)
                         m_Factory->Make(id);
-                Keep(new CTestDependants);
                 CRvKitFactory::PrintOptionsOff();
             },
             scenarios);
@@ -77,14 +75,15 @@ protected:
 
 TEST_F(KusiTest, HeaderAndPrintItemsOfBothCopies)
 {
-    const std::vector<RvCell> basic = {{3, 0, "ヤマダ"}, {4, 0, "山田太郎"}, {12, 0, "6"},
-                                       {20, 0, "0123"},  {29, 0, "東京都"},  {182, 0, "03-1111"}};
+    // The tax accountant's telephone (182) is joined from its three parts.
+    const std::vector<RvCell> basic = {{3, 0, "ヤマダ"},  {4, 0, "山田太郎"}, {12, 0, "6"},     {20, 0, "0123"},
+                                       {29, 0, "東京都"}, {184, 0, "03"},     {185, 0, "1111"}, {186, 0, "2222"}};
     // clang-format off
     Scenarios({
         {__LINE__, "business options on: the year, name reading, name and number text print",
          Join({basic, {{525, 0, "TRUE"}, {526, 0, "TRUE"}, {527, 0, "TRUE"}, {528, 0, "TRUE"}}}),
          {{4992, 0, "6"}, {4993, 0, "06"}, {4994, 0, "東京都"}, {5000, 0, "ヤマダ"}, {5001, 0, "ヤマダ"},
-          {5002, 0, "山田太郎"}, {5003, 0, "山田太郎"}, {5007, 0, "03-1111"}, {5009, 0, "0123"},
+          {5002, 0, "山田太郎"}, {5003, 0, "山田太郎"}, {5007, 0, "03-1111-2222"}, {5009, 0, "0123"},
           {5010, 0, "1"}, {5011, 0, "1"}, {5012, 0, "12"}, {5013, 0, "31"}, {5008, 0, "TRUE"},
           // the other-income copy has options of its own, not set here
           {S(4992), 0, RV_NULL}, {S(4993), 0, RV_NULL}, {S(5000), 0, "ヤマダ"}, {S(5001), 0, RV_NULL}}},
@@ -230,11 +229,19 @@ TEST_F(KusiTest, IncomeAmountWithTheSpecialMeasureAndTheSplit)
         {__LINE__, "both copies without positive income keep their own, Y goes nowhere",
          Join({on, both, {{20629, 0, "700"}, {5031, 0, "10"}, {S(5031), 0, "20"}}}),
          {{5062, 0, "-10"}, {S(5062), 0, "-20"}}},
-        {__LINE__, "the family-employee deduction counts in X: 3,000 less 1,000 against 2,000",
+        {__LINE__, "the family-employee deduction counts in X: 3,000 less 1,000 typed against 2,000",
          Join({on, both, {{20629, 0, "1000"}, {5016, 0, "3000"}, {S(5016), 0, "2000"}, {79, 0, "花子"},
-                          {98, 0, "1"}, {129, 0, "TRUE"}, {131, 0, "1000"}}}),
+                          {98, 0, "1"}, {129, 0, "TRUE"}, {131, 0, "1000", IDC_IC_INPUT}}}),
          {{5056, 0, "1000"}, {5062, 0, "500"}, {S(5062), 0, "500"}},
          {{{{20629, 0, "999"}}, {{5062, 0, "500"}, {S(5062), 0, "499"}}}}},  // 499.5 each: up, and down on the tie
+        // The basic information shares the two copies' incomes (5,000) between
+        // the spouse and the taxpayer: 2,500 for the spouse on the business
+        // copy, so X = 500 against W = 2,000 and Y = 1,000 splits 200 : 800.
+        {__LINE__, "the family-employee deduction of the basic information counts in X",
+         Join({on, both, {{20629, 0, "1000"}, {5016, 0, "3000"}, {S(5016), 0, "2000"}, {79, 0, "花子"},
+                          {98, 0, "1"}, {129, 0, "TRUE"}}}),
+         {{142, 0, "2500"}, {131, 0, "2500"}, {5056, 0, "2500"}, {S(5056), 0, RV_NULL}, {5062, 0, "200"},
+          {S(5062), 0, "800"}}},
         {__LINE__, "the income amount typed over stays; the boxes show it",
          {{5016, 0, "3000"}}, {{5062, 0, "3000"}},
          {{{{5062, 0, "123", IDC_IC_INPUT}, {5016, 0, "4000"}}, {{5062, 0, "123"}, {5059, 0, "123"}}}}},
@@ -265,17 +272,32 @@ TEST_F(KusiTest, SpecialMeasureDifferenceAndItsText)
 
 // --- page 1: the family employees ----------------------------------------------------------------------
 
-// The spouse working in the white business (flag 129), and dependant rows.
-std::vector<RvCell> Spouse()
+// The return's date: the ages are counted to 31 December 2024.
+const RvCell kReturnDate = {10, 0, "20241231"};
+
+// The spouse working in the white business (flag 129): "妻" of a male
+// taxpayer (sex 60 at position 0), born 15 June 1979 (45), 12 months, and
+// the deduction on the business typed over (RV_NULL: left to the basic
+// information).
+std::vector<RvCell> Spouse(const char* deduction = "860000")
 {
-    return {{79, 0, "花子"},  {80, 0, "妻"},  {86, 0, "45"},     {98, 0, "1"},
-            {129, 0, "TRUE"}, {130, 0, "12"}, {131, 0, "860000"}};
+    std::vector<RvCell> cells = {{79, 0, "花子"}, {60, 0, "0"},     {81, 0, "19790615"}, kReturnDate,
+                                 {98, 0, "1"},    {129, 0, "TRUE"}, {130, 0, "12"}};
+    if (deduction)
+        cells.push_back({131, 0, deduction, IDC_IC_INPUT});
+    return cells;
 }
+// A dependant's row working in the white business (flag 319), born 15 June
+// 2004 (20), with the deduction typed over (RV_NULL: left to the basic
+// information).
 std::vector<RvCell> Dependant(int row, const char* name, const char* relation, const char* months,
                               const char* deduction)
 {
-    return {{261, row, name},   {262, row, relation}, {268, row, "20"},     {286, row, "1"},
-            {319, row, "TRUE"}, {320, row, months},   {321, row, deduction}};
+    std::vector<RvCell> cells = {{261, row, name}, {262, row, relation}, {263, row, "20040615"}, kReturnDate,
+                                 {286, row, "1"},  {319, row, "TRUE"},   {320, row, months}};
+    if (deduction)
+        cells.push_back({321, row, deduction, IDC_IC_INPUT});
+    return cells;
 }
 
 TEST_F(KusiTest, FamilyEmployeesTheirLinesMonthsAndDeduction)
@@ -291,6 +313,14 @@ TEST_F(KusiTest, FamilyEmployeesTheirLinesMonthsAndDeduction)
           {5094, 2, RV_NULL}, {5095, 1, "長男"}, {5095, 2, RV_NULL}, {5096, 0, "12"}, {5096, 2, RV_NULL},
           {5078, 0, "TRUE"}, {5076, 0, "36"}, {5056, 0, "2060000"}, {5062, 0, "940000"}},
          {{{{5077, 0, "1"}}, {{5078, 0, "FALSE"}, {5076, 0, "22"}}}}},  // the printed months only
+        // 3,000,000 shared by the four and the taxpayer: 600,000 each, the
+        // spouse's within 860,000, the dependants' capped at 500,000.
+        {__LINE__, "four employees with the deductions of the basic information",
+         Join({lines, Spouse(RV_NULL), Dependant(0, "一郎", "長男", "10", RV_NULL),
+               Dependant(1, "二郎", "次男", "8", RV_NULL), Dependant(2, "三郎", "三男", "6", RV_NULL),
+               {{5016, 0, "3000000"}}}),
+         {{142, 0, "600000"}, {332, 2, "500000"}, {5102, 0, "600000"}, {5102, 3, "500000"}, {5056, 0, "2100000"},
+          {5062, 0, "900000"}, {S(5056), 0, RV_NULL}}},
         {__LINE__, "three employees: one a line", three,
          {{5093, 2, "二郎"}, {5095, 2, "次男"}, {5096, 2, "8"}, {5076, 0, "30"}, {5056, 0, "1760000"}},
          {{{{5077, 0, "1"}}, {{5076, 0, "30"}}}}},
@@ -300,12 +330,12 @@ TEST_F(KusiTest, FamilyEmployeesTheirLinesMonthsAndDeduction)
         {__LINE__, "nobody: an empty list, no months and no deduction", Join({lines, Spouse(), {{98, 0, "0"}}}),
          {{5098, 0, "<no item>"}, {5093, 0, RV_NULL}, {5076, 0, RV_NULL}, {5056, 0, RV_NULL}}},
         {__LINE__, "each copy lists the persons of its own flags",
-         Join({lines, Spouse(), {{129, 0, "FALSE"}, {132, 0, "TRUE"}, {133, 0, "7"}, {134, 0, "300000"}},
+         Join({lines, Spouse(), {{129, 0, "FALSE"}, {132, 0, "TRUE"}, {133, 0, "7"}, {134, 0, "300000", IDC_IC_INPUT}},
                Dependant(0, "一郎", "長男", "10", "500000"), {{322, 0, "FALSE"}}}),
          {{5098, 0, "一郎"}, {5098, 1, "<no item>"}, {5056, 0, "500000"}, {S(5098), 0, "花子"},
           {S(5098), 1, "<no item>"}, {S(5101), 0, "7"}, {S(5102), 0, "300000"}, {S(5056), 0, "300000"},
           {S(5093), 0, "花子"}, {S(5078), 0, "TRUE"}, {S(5076), 0, "7"}},
-         {{{{322, 0, "TRUE"}, {323, 0, "3"}, {324, 0, "100000"}},
+         {{{{322, 0, "TRUE"}, {323, 0, "3"}, {324, 0, "100000", IDC_IC_INPUT}},
            {{S(5098), 1, "一郎"}, {S(5056), 0, "400000"}, {S(5076), 0, "10"}}}}},
     });
     // clang-format on
