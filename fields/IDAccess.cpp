@@ -10,7 +10,7 @@
 
 CCmxIsValueBCD CIDObject::GetBCDValue(int* ok)
 {
-    CalcOnDemand();
+    CIDRegistry::CalcOnDemand(this);
     CCmxIsValueBCD value;
     const int served = GetBCD(value);
     if (ok)
@@ -20,7 +20,7 @@ CCmxIsValueBCD CIDObject::GetBCDValue(int* ok)
 
 CCmxIsValueString CIDObject::GetStringValue(int* ok)
 {
-    CalcOnDemand();
+    CIDRegistry::CalcOnDemand(this);
     CCmxIsValueString value;
     const int served = GetString(value);
     if (ok)
@@ -30,7 +30,7 @@ CCmxIsValueString CIDObject::GetStringValue(int* ok)
 
 CCmxIsValueBOOL CIDObject::GetBOOLValue(int* ok)
 {
-    CalcOnDemand();
+    CIDRegistry::CalcOnDemand(this);
     CCmxIsValueBOOL value;
     const int served = GetBOOL(value);
     if (ok)
@@ -40,7 +40,7 @@ CCmxIsValueBOOL CIDObject::GetBOOLValue(int* ok)
 
 CCmxIsValueFmDate CIDObject::GetDateValue(int* ok)
 {
-    CalcOnDemand();
+    CIDRegistry::CalcOnDemand(this);
     CCmxIsValueFmDate value;
     const int served = GetDate(value);
     if (ok)
@@ -50,7 +50,7 @@ CCmxIsValueFmDate CIDObject::GetDateValue(int* ok)
 
 CCmxIsValue* CIDObject::GetIsValue(int* ok)
 {
-    CalcOnDemand();
+    CIDRegistry::CalcOnDemand(this);
     CCmxIsValue* value = nullptr;
     const int served = GetIsValue(value);
     if (ok)
@@ -100,12 +100,23 @@ int CIDObject::SetDateValue(CCmxIsValueFmDate value)
 
 // --- another ID, by the row rule --------------------------------------------------------
 
+int CIDObject::PeerRow(int id) const
+{
+    if (!CIDRegistry::ValidID(m_ID) || !CIDRegistry::ValidID(id))
+        return 0;
+    const int count = CIDRegistry::RowCount(m_ID);
+    if (CIDRegistry::RowCount(id) != count)
+        return 0;
+    // At no row of its ID (-1 included): row 0.
+    return static_cast<unsigned>(m_Idx) < static_cast<unsigned>(count) ? m_Idx : 0;
+}
+
 int CIDObject::MemberRow(int id) const
 {
     if (!CIDRegistry::ValidID(m_ID) || !CIDRegistry::ValidID(id))
         throw std::out_of_range("CIDObject: item ID " + std::to_string(CIDRegistry::ValidID(m_ID) ? id : m_ID) +
                                 " outside the registry");
-    return CIDRegistry::RowCount(m_ID) == CIDRegistry::RowCount(id) ? m_Idx : 0;
+    return PeerRow(id);
 }
 
 CCmxIsValueBCD CIDObject::GetBCDValue(int id, int* ok) { return zGetBCDValue(id, MemberRow(id), ok); }

@@ -58,6 +58,9 @@ struct CalcScratch {
     enum Phase { Idle, Collecting, Passes } phase = Idle;
     int current = -1;  // position of the ID being handled
     int rowPos = -1;   // collected row being calculated, -1 before any
+    // ID slots of the tables when the current sweep began; IDs the sweep's
+    // calculations register beyond them take no part in it.
+    std::size_t slots = 0;
 
     void Size(std::size_t n)
     {
@@ -201,7 +204,7 @@ int CIDObject::SetNonFix(int id, int row, int always, int forced)
 {
     if (!CIDRegistry::ValidID(id))
         return 0;
-    const bool allRows = m_RelationAllCalc != 0;
+    const bool allRows = CIDRegistry::m_RelationAllCalc != 0;
     int result = MarkID(id, row, forced, allRows) ? 1 : 0;
     if (!result && !always)
         return 0;
@@ -214,7 +217,7 @@ int CIDObject::SetNonFix(int id, int row, int always, int forced)
     s_markStack.push_back(MarkFrame{id, row, 0});
     while (s_markStack.size() > base) {
         const MarkFrame top = s_markStack.back();
-        const std::vector<WORD>& readers = m_xReferenceTbl[top.id];
+        const std::vector<WORD>& readers = CIDRegistry::m_xReferenceTbl[top.id];
         if (top.next >= static_cast<INT_PTR>(readers.size())) {
             s_markStack.pop_back();
             continue;
@@ -238,7 +241,7 @@ void CIDObject::SetNonFix()
         return;
     SetNonFix(m_ID, m_Idx, 1, 1);
     CIDRegistry::MarkValueChanged(m_ID);
-    if (m_IsAutoCalc && !m_IsCalcExecNow)
+    if (CIDRegistry::m_IsAutoCalc && !CIDRegistry::m_IsCalcExecNow)
         zCalcAll();
 }
 
@@ -249,7 +252,7 @@ void CIDObject::ChangeValue(int id, int row)
     UpdateView(id, row);
     SetNonFix(id, row, 1, 0);
     CIDRegistry::MarkValueChanged(id);
-    if (m_IsAutoCalc && !m_IsCalcExecNow)
+    if (CIDRegistry::m_IsAutoCalc && !CIDRegistry::m_IsCalcExecNow)
         zCalcAll();
 }
 
@@ -266,7 +269,7 @@ void CIDObject::CalcRelationEntry(const int* reads)
     const int id = m_ID;
     if (!CIDRegistry::ValidID(id))
         return;
-    if (m_xRelationTbl[id]) {
+    if (CIDRegistry::m_xRelationTbl[id]) {
         if (CIDRegistry::HasRows(id))
             CIDRegistry::RemoveReferences(id);
         CIDRegistry::SetRelation(id, nullptr);
@@ -295,7 +298,7 @@ void CIDObject::zSetNonFixed(int id, int row)
 
 void CIDObject::zSetNonFixedAll()
 {
-    for (int id = 0; id <= m_xIDMax; ++id) {
+    for (int id = 0; id <= CIDRegistry::m_xIDMax; ++id) {
         CIDObjectArray* rows = CIDRegistry::Rows(id);
         if (!rows || !(*rows)[0]->IsCalc())
             continue;
@@ -311,24 +314,47 @@ void CIDObject::zSetNonFixedRelation(int id, int row)
         return;
     SetNonFix(id, row, 1, 1);
     CIDRegistry::MarkValueChanged(id);
-    if (m_IsAutoCalc && !m_IsCalcExecNow)
+    if (CIDRegistry::m_IsAutoCalc && !CIDRegistry::m_IsCalcExecNow)
         zCalcAll();
 }
 
 // --- calculation ------------------------------------------------------------------------
+
+namespace {
+
+// The objects whose Calc is running, innermost last. One of them read again
+// from inside (directly or round a cycle of on-demand calculations) gives its
+// value as it stands, also when an input it read meanwhile marked it pending
+// again: calculating it anew there would start the same reads again, without
+// end when the cycle never settles.
+std::vector<const CIDObject*> s_calculating;
+
+class CalculatingNow {
+public:
+    explicit CalculatingNow(const CIDObject* obj) { s_calculating.push_back(obj); }
+    ~CalculatingNow() { s_calculating.pop_back(); }
+    CalculatingNow(const CalculatingNow&) = delete;
+    CalculatingNow& operator=(const CalculatingNow&) = delete;
+};
+
+bool IsCalculatingNow(const CIDObject* obj)
+{
+    return std::find(s_calculating.begin(), s_calculating.end(), obj) != s_calculating.end();
+}
+
+}  // namespace
 
 int CIDObject::CalcExec(int refresh, int* changed)
 {
     CCmxIsValueString before;
     GetString(before);
     // Up to date from here on, so that a read of this object from inside its
-    // own calculation (directly or round a cycle of on-demand calculations)
-    // takes the value as it stands instead of calculating it again without
-    // end.
+    // own calculation takes the value as it stands.
     const IDVALUE_MODE old = m_ValueMode;
     m_ValueMode = IDVALUE_FIX;
     int result;
     try {
+        CalculatingNow running(this);
         result = CallCalcFunc();
     } catch (...) {
         m_ValueMode = old;  // not calculated: still pending
@@ -347,7 +373,7 @@ int CIDObject::CalcExec(int refresh, int* changed)
 
 void CIDObject::CalcPendingNow()
 {
-    if (!IsCalc())
+    if (!IsCalc() || IsCalculatingNow(this))
         return;
     int changed = 0;
     CalcExec(1, &changed);
@@ -392,180 +418,268 @@ void RestoreAfterFailure(CalcScratch& s)
 
 }  // namespace
 
+// --- the steps of a run ----------------------------------------------------------------
+
+namespace {
+
+// Number of the entries of an ID's read list that name a pending ID with rows.
+int PendingInputs(int id)
+{
+    int inputs = 0;
+    const CIDRegistry::WordSpan& reads = CIDRegistry::Relation(id);
+    for (int i = 0; i < reads.size; ++i) {
+        const int r = reads.data[i];
+        if (CIDRegistry::ValidID(r) && CIDRegistry::HasRows(r) && CIDRegistry::m_xNonFixTbl[r] == 1)
+            ++inputs;
+    }
+    return inputs;
+}
+
+// Takes a pending ID into the work list: its count of pending inputs and its
+// pending rows, which count as up to date from here on (their old modes are
+// kept for the clean-up after a failure). A forced row makes the ID forced.
+void CollectID(CalcScratch& s, int id)
+{
+    s.work.push_back(id);
+    s.inMap[id] = 1;
+    s.inputCount[id] = PendingInputs(id);
+    s.rowStart[id] = static_cast<int>(s.rows.size());
+    CIDObject* const* rows = CIDRegistry::s_RowData[id];
+    const int rowCount = CIDRegistry::RowCount(id);
+    for (int i = 0; i < rowCount; ++i) {
+        CIDObject* obj = rows[i];
+        const IDVALUE_MODE mode = CIDRegistry::GetMode(obj);
+        if (mode == IDVALUE_FIX)
+            continue;
+        s.rows.push_back(CalcScratch::CollectedRow{i, mode});
+        if (mode == IDVALUE_NONFIX && !s.forced[id]) {
+            s.forced[id] = 1;
+            s.forcedIDs.push_back(id);
+        }
+        CIDRegistry::SetMode(obj, IDVALUE_FIX);
+    }
+    s.rowCount[id] = static_cast<int>(s.rows.size()) - s.rowStart[id];
+}
+
+// Starts a sweep: collects the pending IDs that have rows, in queue order, and
+// empties the pending queue. False when nothing is left to calculate.
+bool CollectPending(CalcScratch& s)
+{
+    CWordArray& pending = CIDRegistry::m_xNonFixIDArray;
+    if (pending.GetSize() == 0)
+        return false;
+    s.slots = CIDRegistry::IDSlots();
+    s.Size(s.slots);
+    s.work.clear();
+    s.rows.clear();
+    s.phase = CalcScratch::Collecting;
+    const INT_PTR pendingCount = pending.GetSize();
+    for (INT_PTR k = 0; k < pendingCount; ++k) {
+        const int id = pending[k];
+        if (CIDRegistry::HasRows(id) && CIDRegistry::m_xNonFixTbl[id] == 1 && !s.inMap[id])
+            CollectID(s, id);
+    }
+    // From here on a pending byte of 1 means "marked again during this sweep".
+    for (INT_PTR k = 0; k < pendingCount; ++k)
+        CIDRegistry::m_xNonFixTbl[pending[k]] = 0;
+    pending.RemoveAll();
+    if (s.work.empty()) {
+        s.phase = CalcScratch::Idle;
+        return false;
+    }
+    return true;
+}
+
+// The sweep's snapshot of the value-changed bytes; the bytes start afresh.
+void TakeChangeSnapshot(CalcScratch& s)
+{
+    for (int id : CIDRegistry::s_ValueChanged) {
+        CIDRegistry::m_xValueChangeTbl[id] = 0;
+        if (static_cast<std::size_t>(id) < s.slots)
+            s.SetSnapshot(id);
+    }
+    CIDRegistry::s_ValueChanged.clear();
+}
+
+// True when an ID of the read list changed, as this sweep has seen it.
+bool AnInputChanged(const CalcScratch& s, const CIDRegistry::WordSpan& reads)
+{
+    for (int i = 0; i < reads.size; ++i) {
+        const std::size_t r = reads.data[i];
+        if (r < s.slots && s.snapshot[r])
+            return true;
+    }
+    return false;
+}
+
+// An entry marked again during its sweep: its collected rows are pending
+// again, to be calculated in a later sweep. With the loop-break mode the
+// changed inputs it saw stay marked for that sweep.
+void LeaveForLaterSweep(CalcScratch& s, int id, const CIDRegistry::WordSpan& reads)
+{
+    for (int k = 0; k < s.rowCount[id]; ++k) {
+        CIDObject* obj = CIDRegistry::ObjectAt(id, s.rows[s.rowStart[id] + k].row);
+        if (obj && CIDRegistry::GetMode(obj) == IDVALUE_FIX)
+            CIDRegistry::SetMode(obj, IDVALUE_NONFIX_INPUT);
+    }
+    if (CIDRegistry::m_xCalcLoopBreakMode) {
+        for (int i = 0; i < reads.size; ++i) {
+            const std::size_t r = reads.data[i];
+            if (r < s.slots && s.snapshot[r])
+                CIDRegistry::MarkValueChanged(static_cast<int>(r));
+        }
+    }
+}
+
+// Whether an entry calculates: when forced (which is then used up), without a
+// read list, or when one of its inputs changed.
+bool MustCalculate(CalcScratch& s, int id, const CIDRegistry::WordSpan& reads)
+{
+    if (s.forced[id]) {
+        s.forced[id] = 0;
+        return true;
+    }
+    if (reads.size < 0)
+        return true;  // no read list
+    return AnInputChanged(s, reads);
+}
+
+// Calculates the collected rows of an entry in row order; a row whose text
+// changed makes the entry a changed input for the IDs after it.
+void CalculateRows(CalcScratch& s, int id)
+{
+    for (s.rowPos = 0; s.rowPos < s.rowCount[id]; ++s.rowPos) {
+        CIDObject* obj = CIDRegistry::ObjectAt(id, s.rows[s.rowStart[id] + s.rowPos].row);
+        if (!obj || !obj->IsCalc())
+            continue;
+        int changed = 0;
+        obj->CalcExec(1, &changed);
+        if (changed)
+            s.SetSnapshot(id);
+    }
+}
+
+// Done with an entry: its readers have one pending input less, and a reader
+// left with none is ready.
+void ReleaseReaders(CalcScratch& s, int id)
+{
+    const std::vector<WORD>& readers = CIDRegistry::m_xReferenceTbl[id];
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        const std::size_t d = readers[i];
+        if (d < s.slots && s.inMap[d] && s.inputCount[d] > 0 && --s.inputCount[d] == 0)
+            s.Schedule(static_cast<int>(d));
+    }
+    s.inMap[id] = 0;
+}
+
+// Handles the entry at position p of the work list, when it is still ready;
+// true when it was handled (and left the list).
+bool HandleEntry(CalcScratch& s, int p)
+{
+    const int id = s.work[p];
+    s.scheduled[id] = 0;
+    // Not ready any more (a nested run took its mark) or done.
+    if (!s.inMap[id] || (s.inputCount[id] > 0 && CIDRegistry::m_xNonFixTbl[id] == 0))
+        return false;
+    s.passPosition = p;
+    s.current = p;
+    s.rowPos = -1;
+    const CIDRegistry::WordSpan reads = CIDRegistry::Relation(id);
+    if (CIDRegistry::m_xNonFixTbl[id] == 1)
+        LeaveForLaterSweep(s, id, reads);
+    else if (MustCalculate(s, id, reads))
+        CalculateRows(s, id);
+    ReleaseReaders(s, id);
+    return true;
+}
+
+// A pass that handled nothing met a cycle: the first entry still listed is
+// let go as if its inputs were done.
+void BreakCycle(CalcScratch& s, std::size_t& first)
+{
+    while (!s.inMap[s.work[first]])
+        ++first;
+    s.inputCount[s.work[first]] = 0;
+    s.passPosition = -1;
+    s.Schedule(s.work[first]);
+}
+
+// One pass over the work list: the entries ready for it, in list order. The
+// number of entries it handled.
+std::size_t RunPass(CalcScratch& s)
+{
+    s.passPosition = -1;
+    for (int p : s.nextPass) {
+        s.thisPass.push_back(p);
+        std::push_heap(s.thisPass.begin(), s.thisPass.end(), std::greater<int>());
+    }
+    s.nextPass.clear();
+    std::size_t handled = 0;
+    while (!s.thisPass.empty()) {
+        std::pop_heap(s.thisPass.begin(), s.thisPass.end(), std::greater<int>());
+        const int p = s.thisPass.back();
+        s.thisPass.pop_back();
+        if (HandleEntry(s, p))
+            ++handled;
+    }
+    return handled;
+}
+
+// Passes over the work list until it is empty; the entries without pending
+// inputs are ready for the first one.
+void RunPasses(CalcScratch& s)
+{
+    s.phase = CalcScratch::Passes;
+    for (std::size_t p = 0; p < s.work.size(); ++p) {
+        const int id = s.work[p];
+        s.position[id] = static_cast<int>(p);
+        s.scheduled[id] = 0;
+    }
+    s.passPosition = -1;
+    for (int id : s.work) {
+        if (s.inputCount[id] == 0)
+            s.Schedule(id);
+    }
+    std::size_t remaining = s.work.size();
+    std::size_t first = 0;  // no entry before it is left
+    bool firstPass = true;
+    std::size_t handledInPass = 0;
+    while (remaining != 0) {
+        if (!firstPass && handledInPass == 0)
+            BreakCycle(s, first);
+        firstPass = false;
+        handledInPass = RunPass(s);
+        remaining -= handledInPass;
+    }
+}
+
+// Ends a sweep. Without the loop-break mode, when the sweep left IDs pending,
+// the next sweep still sees what changed in this one.
+void EndSweep(CalcScratch& s)
+{
+    s.ClearSchedule();
+    s.work.clear();
+    s.current = -1;
+    s.phase = CalcScratch::Idle;
+    if (!CIDRegistry::m_xCalcLoopBreakMode && CIDRegistry::m_xNonFixIDArray.GetSize() != 0) {
+        for (int id : s.snapshotIDs)
+            CIDRegistry::MarkValueChanged(id);
+    }
+    s.ClearSnapshot();
+}
+
+}  // namespace
+
 void CIDObject::zCalcAll()
 {
-    CalcRun run(m_IsCalcExecNow);
+    CalcRun run(CIDRegistry::m_IsCalcExecNow);
     CalcScratch& s = run.Scratch();
-    std::size_t n = static_cast<std::size_t>(m_xIDMax + 1);
-    s.Size(n);
-
+    s.Size(CIDRegistry::IDSlots());
     try {
-        for (;;) {
-            // Sweep: collect the pending IDs that have rows.
-            if (m_xNonFixIDArray.GetSize() == 0)
-                break;
-            n = static_cast<std::size_t>(m_xIDMax + 1);
-            s.Size(n);
-            s.work.clear();
-            s.rows.clear();
-            s.phase = CalcScratch::Collecting;
-            const INT_PTR pendingCount = m_xNonFixIDArray.GetSize();
-            for (INT_PTR k = 0; k < pendingCount; ++k) {
-                const int b = m_xNonFixIDArray[k];
-                if (!CIDRegistry::HasRows(b) || m_xNonFixTbl[b] != 1 || s.inMap[b])
-                    continue;
-                s.work.push_back(b);
-                s.inMap[b] = 1;
-                int inputs = 0;
-                const CIDRegistry::WordSpan& reads = CIDRegistry::Relation(b);
-                for (int i = 0; i < reads.size; ++i) {
-                    const int r = reads.data[i];
-                    if (CIDRegistry::ValidID(r) && CIDRegistry::HasRows(r) && m_xNonFixTbl[r] == 1)
-                        ++inputs;
-                }
-                s.inputCount[b] = inputs;
-                s.rowStart[b] = static_cast<int>(s.rows.size());
-                CIDObject* const* rows = CIDRegistry::s_RowData[b];
-                const int rowCount = CIDRegistry::RowCount(b);
-                for (int i = 0; i < rowCount; ++i) {
-                    CIDObject* obj = rows[i];
-                    if (obj->m_ValueMode == IDVALUE_FIX)
-                        continue;
-                    s.rows.push_back(CalcScratch::CollectedRow{i, obj->m_ValueMode});
-                    if (obj->m_ValueMode == IDVALUE_NONFIX && !s.forced[b]) {
-                        s.forced[b] = 1;
-                        s.forcedIDs.push_back(b);
-                    }
-                    obj->m_ValueMode = IDVALUE_FIX;
-                }
-                s.rowCount[b] = static_cast<int>(s.rows.size()) - s.rowStart[b];
-            }
-            // From here on a pending byte of 1 means "marked again during this
-            // sweep".
-            for (INT_PTR k = 0; k < pendingCount; ++k)
-                m_xNonFixTbl[m_xNonFixIDArray[k]] = 0;
-            m_xNonFixIDArray.RemoveAll();
-            if (s.work.empty()) {
-                s.phase = CalcScratch::Idle;
-                break;
-            }
-            // The snapshot of the value-changed bytes; the bytes start afresh.
-            for (int id : CIDRegistry::s_ValueChanged) {
-                m_xValueChangeTbl[id] = 0;
-                if (static_cast<std::size_t>(id) < n)
-                    s.SetSnapshot(id);
-            }
-            CIDRegistry::s_ValueChanged.clear();
-
-            // Passes over the work list until it is empty. A pass that handles
-            // nothing means a cycle: the next pass lets its first ID go.
-            s.phase = CalcScratch::Passes;
-            for (std::size_t p = 0; p < s.work.size(); ++p) {
-                const int e = s.work[p];
-                s.position[e] = static_cast<int>(p);
-                s.scheduled[e] = 0;
-            }
-            s.passPosition = -1;
-            for (int e : s.work) {
-                if (s.inputCount[e] == 0)
-                    s.Schedule(e);
-            }
-            std::size_t remaining = s.work.size();
-            std::size_t first = 0;  // no entry before it is left
-            bool firstPass = true;
-            std::size_t handledInPass = 0;
-            while (remaining != 0) {
-                if (!firstPass && handledInPass == 0) {
-                    while (!s.inMap[s.work[first]])
-                        ++first;
-                    s.inputCount[s.work[first]] = 0;
-                    s.passPosition = -1;
-                    s.Schedule(s.work[first]);
-                }
-                firstPass = false;
-                handledInPass = 0;
-                s.passPosition = -1;
-                for (int p : s.nextPass) {
-                    s.thisPass.push_back(p);
-                    std::push_heap(s.thisPass.begin(), s.thisPass.end(), std::greater<int>());
-                }
-                s.nextPass.clear();
-
-                while (!s.thisPass.empty()) {
-                    std::pop_heap(s.thisPass.begin(), s.thisPass.end(), std::greater<int>());
-                    const int p = s.thisPass.back();
-                    s.thisPass.pop_back();
-                    const int e = s.work[p];
-                    s.scheduled[e] = 0;
-                    // Not ready any more (a nested run took its mark) or done.
-                    if (!s.inMap[e] || (s.inputCount[e] > 0 && m_xNonFixTbl[e] == 0))
-                        continue;
-                    s.passPosition = p;
-                    s.current = p;
-                    s.rowPos = -1;
-                    const CIDRegistry::WordSpan reads = CIDRegistry::Relation(e);
-                    if (m_xNonFixTbl[e] == 1) {
-                        // Marked again meanwhile: calculated in a later sweep.
-                        for (int k = 0; k < s.rowCount[e]; ++k) {
-                            CIDObject* obj = CIDRegistry::ObjectAt(e, s.rows[s.rowStart[e] + k].row);
-                            if (obj && obj->m_ValueMode == IDVALUE_FIX)
-                                obj->m_ValueMode = IDVALUE_NONFIX_INPUT;
-                        }
-                        if (m_xCalcLoopBreakMode) {
-                            for (int i = 0; i < reads.size; ++i) {
-                                const std::size_t r = reads.data[i];
-                                if (r < n && s.snapshot[r])
-                                    CIDRegistry::MarkValueChanged(static_cast<int>(r));
-                            }
-                        }
-                    } else {
-                        bool calc = false;
-                        if (s.forced[e]) {
-                            s.forced[e] = 0;
-                            calc = true;
-                        } else if (reads.size < 0) {
-                            calc = true;  // no read list
-                        } else {
-                            for (int i = 0; i < reads.size && !calc; ++i) {
-                                const std::size_t r = reads.data[i];
-                                calc = r < n && s.snapshot[r];
-                            }
-                        }
-                        if (calc) {
-                            for (s.rowPos = 0; s.rowPos < s.rowCount[e]; ++s.rowPos) {
-                                CIDObject* obj = CIDRegistry::ObjectAt(e, s.rows[s.rowStart[e] + s.rowPos].row);
-                                if (!obj || !obj->IsCalc())
-                                    continue;
-                                int changed = 0;
-                                obj->CalcExec(1, &changed);
-                                if (changed)
-                                    s.SetSnapshot(e);  // a changed input for the IDs after it
-                            }
-                        }
-                    }
-                    // Done with e: its readers have one pending input less.
-                    const std::vector<WORD>& readers = m_xReferenceTbl[e];
-                    for (std::size_t i = 0; i < readers.size(); ++i) {
-                        const std::size_t d = readers[i];
-                        if (d < n && s.inMap[d] && s.inputCount[d] > 0 && --s.inputCount[d] == 0)
-                            s.Schedule(static_cast<int>(d));
-                    }
-                    s.inMap[e] = 0;
-                    ++handledInPass;
-                    --remaining;
-                }
-            }
-            s.ClearSchedule();
-            s.work.clear();
-            s.current = -1;
-            s.phase = CalcScratch::Idle;
-
-            if (!m_xCalcLoopBreakMode && m_xNonFixIDArray.GetSize() != 0) {
-                // The next sweep must still see what changed in this one.
-                for (int id : s.snapshotIDs)
-                    CIDRegistry::MarkValueChanged(id);
-            }
-            s.ClearSnapshot();
+        while (CollectPending(s)) {
+            TakeChangeSnapshot(s);
+            RunPasses(s);
+            EndSweep(s);
         }
     } catch (...) {
         RestoreAfterFailure(s);
@@ -573,6 +687,6 @@ void CIDObject::zCalcAll()
     }
     s.ClearForced();
 
-    if (m_xUpdateViewIDIdx.GetSize() != 0 && m_xUpdateViewMode)
+    if (CIDRegistry::m_xUpdateViewIDIdx.GetSize() != 0 && CIDRegistry::m_xUpdateViewMode)
         zUpdateView();
 }

@@ -5,39 +5,39 @@
 
 // --- the tables ----------------------------------------------------------------
 
-std::vector<std::unique_ptr<CIDObjectArray>> CIDObject::m_xIDObjectTbl;
-std::vector<CIDObject*> CIDObject::m_xGrowIDObjectTbl;
-std::vector<WORD> CIDObject::m_xArrayCount;
-std::vector<std::unique_ptr<CWordArray>> CIDObject::m_xRelationTbl;
-std::vector<std::vector<WORD>> CIDObject::m_xReferenceTbl;
-std::vector<BYTE> CIDObject::m_xNonFixTbl;
-std::vector<BYTE> CIDObject::m_xValueChangeTbl;
-std::vector<std::unique_ptr<CWordArray>> CIDObject::m_xArraySizeRelationTbl;
-std::vector<CID> CIDObject::m_xArraySizeReferenceTbl;
-std::vector<std::unique_ptr<CWordArray>> CIDObject::m_xStructRelationTbl;
-std::vector<CID> CIDObject::m_xStructReferenceTbl;
-std::vector<CID> CIDObject::m_xArraySizeCopyTbl;
+std::vector<std::unique_ptr<CIDObjectArray>> CIDRegistry::m_xIDObjectTbl;
+std::vector<CIDObject*> CIDRegistry::m_xGrowIDObjectTbl;
+std::vector<WORD> CIDRegistry::m_xArrayCount;
+std::vector<std::unique_ptr<CWordArray>> CIDRegistry::m_xRelationTbl;
+std::vector<std::vector<WORD>> CIDRegistry::m_xReferenceTbl;
+std::vector<BYTE> CIDRegistry::m_xNonFixTbl;
+std::vector<BYTE> CIDRegistry::m_xValueChangeTbl;
+std::vector<std::unique_ptr<CWordArray>> CIDRegistry::m_xArraySizeRelationTbl;
+std::vector<CID> CIDRegistry::m_xArraySizeReferenceTbl;
+std::vector<std::unique_ptr<CWordArray>> CIDRegistry::m_xStructRelationTbl;
+std::vector<CID> CIDRegistry::m_xStructReferenceTbl;
+std::vector<CID> CIDRegistry::m_xArraySizeCopyTbl;
 
-CWordArray CIDObject::m_xNonFixIDArray;
-CIDIdxArray CIDObject::m_xChangeIDIdx;
-CIDIdxSet CIDObject::m_xChangeIDIdxMap;
-CIDIdxArray CIDObject::m_xUpdateViewIDIdx;
-CIDIdxSet CIDObject::m_xUpdateViewIDIdxMap;
+CWordArray CIDRegistry::m_xNonFixIDArray;
+CIDIdxArray CIDRegistry::m_xChangeIDIdx;
+CIDIdxSet CIDRegistry::m_xChangeIDIdxMap;
+CIDIdxArray CIDRegistry::m_xUpdateViewIDIdx;
+CIDIdxSet CIDRegistry::m_xUpdateViewIDIdxMap;
 
-int CIDObject::m_xIDMax = -1;
-int CIDObject::m_xInitialIDCntTblSize = 1024;
-int CIDObject::m_xIDCntTblGrowSize = 1024;
-long CIDObject::m_xEntryCount = 0;
-int CIDObject::m_InitialClassFlg = 0;
-int CIDObject::m_IsAutoCalc = 1;
-int CIDObject::m_IsCalcExecNow = 0;
-int CIDObject::m_RelationAllCalc = 0;
-int CIDObject::m_xCalcLoopBreakMode = 0;
-int CIDObject::m_IsStructAutoGrow = 1;
-int CIDObject::m_xUpdateViewMode = 1;
-int CIDObject::m_IDExceptionMode = 0;
-int CIDObject::m_xChangeIDIdxMax = 1024;
-int CIDObject::m_xUpdateViewIDIdxMax = 1024;
+int CIDRegistry::m_xIDMax = -1;
+int CIDRegistry::m_xInitialIDCntTblSize = 1024;
+int CIDRegistry::m_xIDCntTblGrowSize = 1024;
+long CIDRegistry::m_xEntryCount = 0;
+int CIDRegistry::m_InitialClassFlg = 0;
+int CIDRegistry::m_IsAutoCalc = 1;
+int CIDRegistry::m_IsCalcExecNow = 0;
+int CIDRegistry::m_RelationAllCalc = 0;
+int CIDRegistry::m_xCalcLoopBreakMode = 0;
+int CIDRegistry::m_IsStructAutoGrow = 1;
+int CIDRegistry::m_xUpdateViewMode = 1;
+int CIDRegistry::m_IDExceptionMode = 0;
+int CIDRegistry::m_xChangeIDIdxMax = 1024;
+int CIDRegistry::m_xUpdateViewIDIdxMax = 1024;
 
 unsigned CIDRegistry::s_Generation = 1;
 std::vector<int> CIDRegistry::s_ValueChanged;
@@ -65,34 +65,34 @@ void CIDRegistry::ThrowIDError(const char* file, int line, int id, int row)
 
 void CIDRegistry::Grow(int id)
 {
-    if (id <= CIDObject::m_xIDMax)
+    if (id <= m_xIDMax)
         return;
-    std::size_t size = CIDObject::m_xArrayCount.size();
-    if (CIDObject::m_xIDMax == -1)
-        size = static_cast<std::size_t>(CIDObject::m_xInitialIDCntTblSize);
-    const std::size_t step = static_cast<std::size_t>(CIDObject::m_xIDCntTblGrowSize);
+    std::size_t size = m_xArrayCount.size();
+    if (m_xIDMax == -1)
+        size = static_cast<std::size_t>(m_xInitialIDCntTblSize);
+    const std::size_t step = static_cast<std::size_t>(m_xIDCntTblGrowSize);
     while (size < static_cast<std::size_t>(id) + 1)
         size += step;
-    if (size != CIDObject::m_xArrayCount.size()) {
+    if (size != m_xArrayCount.size()) {
         // New elements take the defaults: null lists and objects, count 0,
         // bytes 0, links -1.
-        CIDObject::m_xIDObjectTbl.resize(size);
-        CIDObject::m_xGrowIDObjectTbl.resize(size, nullptr);
-        CIDObject::m_xArrayCount.resize(size, 0);
-        CIDObject::m_xRelationTbl.resize(size);
-        CIDObject::m_xReferenceTbl.resize(size);
-        CIDObject::m_xNonFixTbl.resize(size, 0);
-        CIDObject::m_xValueChangeTbl.resize(size, 0);
-        CIDObject::m_xArraySizeRelationTbl.resize(size);
-        CIDObject::m_xArraySizeReferenceTbl.resize(size);
-        CIDObject::m_xStructRelationTbl.resize(size);
-        CIDObject::m_xStructReferenceTbl.resize(size);
-        CIDObject::m_xArraySizeCopyTbl.resize(size);
+        m_xIDObjectTbl.resize(size);
+        m_xGrowIDObjectTbl.resize(size, nullptr);
+        m_xArrayCount.resize(size, 0);
+        m_xRelationTbl.resize(size);
+        m_xReferenceTbl.resize(size);
+        m_xNonFixTbl.resize(size, 0);
+        m_xValueChangeTbl.resize(size, 0);
+        m_xArraySizeRelationTbl.resize(size);
+        m_xArraySizeReferenceTbl.resize(size);
+        m_xStructRelationTbl.resize(size);
+        m_xStructReferenceTbl.resize(size);
+        m_xArraySizeCopyTbl.resize(size);
         s_RowData.resize(size, nullptr);
         s_Row0.resize(size, nullptr);
         s_Relations.resize(size);
     }
-    CIDObject::m_xIDMax = id;
+    m_xIDMax = id;
 }
 
 std::unique_ptr<CWordArray> CIDRegistry::MakeList(const int* ids)
@@ -130,7 +130,7 @@ void CIDRegistry::RemoveFirstWord(std::unique_ptr<CWordArray>& list, int id)
 
 void CIDRegistry::RemoveReader(int input, int reader)
 {
-    std::vector<WORD>& readers = CIDObject::m_xReferenceTbl[input];
+    std::vector<WORD>& readers = m_xReferenceTbl[input];
     for (std::size_t i = 0; i < readers.size(); ++i) {
         if (readers[i] == reader) {
             readers.erase(readers.begin() + static_cast<std::ptrdiff_t>(i));
@@ -143,9 +143,9 @@ void CIDRegistry::RemoveReader(int input, int reader)
 
 void CIDRegistry::SetRelation(int id, std::unique_ptr<CWordArray> list)
 {
-    CIDObject::m_xRelationTbl[id] = std::move(list);
+    m_xRelationTbl[id] = std::move(list);
     WordSpan& span = s_Relations[id];
-    if (const CWordArray* reads = CIDObject::m_xRelationTbl[id].get()) {
+    if (const CWordArray* reads = m_xRelationTbl[id].get()) {
         span.size = static_cast<int>(reads->GetSize());
         span.data = span.size ? &(*reads)[0] : nullptr;  // CWordArray keeps its words contiguous
     } else {
@@ -155,9 +155,9 @@ void CIDRegistry::SetRelation(int id, std::unique_ptr<CWordArray> list)
 
 CIDObjectArray& CIDRegistry::CreateRows(int id)
 {
-    CIDObject::m_xIDObjectTbl[id] = std::make_unique<CIDObjectArray>();
+    m_xIDObjectTbl[id] = std::make_unique<CIDObjectArray>();
     SyncRows(id);
-    return *CIDObject::m_xIDObjectTbl[id];
+    return *m_xIDObjectTbl[id];
 }
 
 void CIDRegistry::AddRow(int id, CIDObject* obj)
@@ -180,7 +180,7 @@ void CIDRegistry::EraseRow(int id, INT_PTR at)
 
 std::unique_ptr<CIDObjectArray> CIDRegistry::TakeRows(int id)
 {
-    std::unique_ptr<CIDObjectArray> rows = std::move(CIDObject::m_xIDObjectTbl[id]);
+    std::unique_ptr<CIDObjectArray> rows = std::move(m_xIDObjectTbl[id]);
     s_RowData[id] = nullptr;
     s_Row0[id] = nullptr;
     return rows;
@@ -188,11 +188,11 @@ std::unique_ptr<CIDObjectArray> CIDRegistry::TakeRows(int id)
 
 void CIDRegistry::QueueNonFix(int id)
 {
-    if (!ValidID(id) || CIDObject::m_xNonFixTbl[id])
+    if (!ValidID(id) || m_xNonFixTbl[id])
         return;
-    CIDObject::m_xNonFixTbl[id] = 1;
-    CIDObject::m_xNonFixIDArray.Add(static_cast<WORD>(id));
-    if (CIDObject::m_IsCalcExecNow)
+    m_xNonFixTbl[id] = 1;
+    m_xNonFixIDArray.Add(static_cast<WORD>(id));
+    if (m_IsCalcExecNow)
         NoteQueued(id);
 }
 
@@ -213,9 +213,9 @@ bool CIDRegistry::EnterRow(CIDObject* obj, int id)
     obj->m_Idx = row;
     obj->m_RegID = id;
     obj->m_Generation = s_Generation;
-    CIDObject::m_xArrayCount[id] = static_cast<WORD>(row + 1);
+    m_xArrayCount[id] = static_cast<WORD>(row + 1);
 
-    const int group = CIDObject::m_xStructReferenceTbl[id];
+    const int group = m_xStructReferenceTbl[id];
     if (group != -1) {
         if (CIDObject* g = ObjectAt(group, row))
             g->SetStructValue(id);
@@ -239,7 +239,7 @@ void CIDRegistry::RemoveRow(int id, int row)
         return;
     EraseRow(id, row);
     const int count = RowCount(id) - 1;
-    CIDObject::m_xArrayCount[id] = static_cast<WORD>(count);
+    m_xArrayCount[id] = static_cast<WORD>(count);
     if (count > 0) {
         for (int i = 0; i < count; ++i) {
             CIDObject* obj = (*rows)[i];
@@ -258,15 +258,15 @@ void CIDRegistry::RemoveRow(int id, int row)
 
 CIDObject::CIDObject(int id)
 {
-    if (!m_InitialClassFlg) {
-        m_xChangeIDIdxMap.InitHashTable(kQueueSetBuckets);
-        m_xUpdateViewIDIdxMap.InitHashTable(kQueueSetBuckets);
-        m_InitialClassFlg = 1;
+    if (!CIDRegistry::m_InitialClassFlg) {
+        CIDRegistry::m_xChangeIDIdxMap.InitHashTable(kQueueSetBuckets);
+        CIDRegistry::m_xUpdateViewIDIdxMap.InitHashTable(kQueueSetBuckets);
+        CIDRegistry::m_InitialClassFlg = 1;
     }
     m_Generation = CIDRegistry::s_Generation;
     if (id != -1)
         IDEntry(id, nullptr);
-    ++m_xEntryCount;
+    ++CIDRegistry::m_xEntryCount;
 }
 
 CIDObject::CIDObject(const CIDObject& other)
@@ -276,7 +276,7 @@ CIDObject::CIDObject(const CIDObject& other)
       m_ValueMode(other.m_ValueMode),
       m_Generation(CIDRegistry::s_Generation)
 {
-    ++m_xEntryCount;
+    ++CIDRegistry::m_xEntryCount;
 }
 
 CIDObject& CIDObject::operator=(const CIDObject& other)
@@ -294,7 +294,7 @@ CIDObject::~CIDObject()
 {
     if (m_Generation != CIDRegistry::s_Generation)
         return;  // the registry was emptied since: nothing to unregister
-    --m_xEntryCount;
+    --CIDRegistry::m_xEntryCount;
     // Unregistering may run the change handling (and so Calc bodies); a
     // destructor must not let an exception out.
     try {
@@ -313,7 +313,7 @@ void CIDObject::IDEntry(int id, const int* reads)
         return;  // registered already; a second entry would list it twice
     CIDRegistry::Grow(id);
     m_IsGrowType = SetIsGrowType() ? 1 : 0;
-    if (!m_xRelationTbl[id] && reads) {
+    if (!CIDRegistry::m_xRelationTbl[id] && reads) {
         std::unique_ptr<CWordArray> list = CIDRegistry::MakeList(reads);  // may grow the tables
         CIDRegistry::SetRelation(id, std::move(list));
     }
@@ -322,8 +322,8 @@ void CIDObject::IDEntry(int id, const int* reads)
     if (m_IsGrowType) {
         m_ID = id;
         m_RegID = id;
-        if (!m_xGrowIDObjectTbl[id]) {
-            m_xGrowIDObjectTbl[id] = this;
+        if (!CIDRegistry::m_xGrowIDObjectTbl[id]) {
+            CIDRegistry::m_xGrowIDObjectTbl[id] = this;
             CIDRegistry::CopyParentArraySize(id, 0);
         } else {
             // A row about to be added by the registry, which enters it.
@@ -334,8 +334,9 @@ void CIDObject::IDEntry(int id, const int* reads)
 
     if (!CIDRegistry::EnterRow(this, id))
         return;  // the ID has its 65535 rows: the object stays unregistered
-    for (INT_PTR i = 0; m_xArraySizeRelationTbl[id] && i < m_xArraySizeRelationTbl[id]->GetSize(); ++i) {
-        const int c = (*m_xArraySizeRelationTbl[id])[i];
+    for (INT_PTR i = 0;
+         CIDRegistry::m_xArraySizeRelationTbl[id] && i < CIDRegistry::m_xArraySizeRelationTbl[id]->GetSize(); ++i) {
+        const int c = (*CIDRegistry::m_xArraySizeRelationTbl[id])[i];
         if (CIDRegistry::Template(c))
             CIDRegistry::CopyParentArraySize(c, 0);
     }
@@ -355,17 +356,17 @@ void CIDObject::IDDelete()
         CIDRegistry::ArraySizeCopyIDDelete(id);
     };
 
-    if (m_xGrowIDObjectTbl[id] == this) {
+    if (CIDRegistry::m_xGrowIDObjectTbl[id] == this) {
         // Removing the rows runs the change handling, whose calculations may
         // throw; the template is unregistered all the same.
         try {
             zRemoveIDObject(id, -1);
         } catch (...) {
-            m_xGrowIDObjectTbl[id] = nullptr;
+            CIDRegistry::m_xGrowIDObjectTbl[id] = nullptr;
             dropLinks();
             throw;
         }
-        m_xGrowIDObjectTbl[id] = nullptr;
+        CIDRegistry::m_xGrowIDObjectTbl[id] = nullptr;
     } else {
         // Find the object's row; its index may be out of date after an
         // assignment.
@@ -391,8 +392,9 @@ void CIDObject::IDDelete()
         if (row == -1)
             return;
         CIDRegistry::RemoveRow(id, row);
-        for (INT_PTR i = 0; m_xArraySizeRelationTbl[id] && i < m_xArraySizeRelationTbl[id]->GetSize(); ++i) {
-            const int c = (*m_xArraySizeRelationTbl[id])[i];
+        for (INT_PTR i = 0;
+             CIDRegistry::m_xArraySizeRelationTbl[id] && i < CIDRegistry::m_xArraySizeRelationTbl[id]->GetSize(); ++i) {
+            const int c = (*CIDRegistry::m_xArraySizeRelationTbl[id])[i];
             if (CIDRegistry::Template(c))
                 CIDRegistry::RemoveChild(c, row, 1);
         }
@@ -454,11 +456,14 @@ CIDObject* CIDObject::CreateIDObject() { return nullptr; }
 
 // --- registration of links ------------------------------------------------------------
 
-CWordArray* CIDObject::GetRelation() const { return CIDRegistry::ValidID(m_ID) ? m_xRelationTbl[m_ID].get() : nullptr; }
+CWordArray* CIDObject::GetRelation() const
+{
+    return CIDRegistry::ValidID(m_ID) ? CIDRegistry::m_xRelationTbl[m_ID].get() : nullptr;
+}
 
 CWordArray* CIDObject::GetStructMember() const
 {
-    return CIDRegistry::ValidID(m_ID) ? m_xStructRelationTbl[m_ID].get() : nullptr;
+    return CIDRegistry::ValidID(m_ID) ? CIDRegistry::m_xStructRelationTbl[m_ID].get() : nullptr;
 }
 
 int CIDObject::IsStruct() const { return CIDRegistry::IsStructID(m_ID) ? 1 : 0; }
@@ -467,10 +472,13 @@ int CIDObject::IsStructMember() const { return GetStructParent() != -1 ? 1 : 0; 
 
 int CIDObject::GetStructParent() const
 {
-    return CIDRegistry::ValidID(m_ID) ? static_cast<int>(m_xStructReferenceTbl[m_ID]) : -1;
+    return CIDRegistry::ValidID(m_ID) ? static_cast<int>(CIDRegistry::m_xStructReferenceTbl[m_ID]) : -1;
 }
 
-int CIDObject::IsArraySizeCopy() const { return CIDRegistry::ValidID(m_ID) && m_xArraySizeCopyTbl[m_ID] != -1 ? 1 : 0; }
+int CIDObject::IsArraySizeCopy() const
+{
+    return CIDRegistry::ValidID(m_ID) && CIDRegistry::m_xArraySizeCopyTbl[m_ID] != -1 ? 1 : 0;
+}
 
 void CIDObject::StructIDEntry(const int* members)
 {
@@ -480,14 +488,14 @@ void CIDObject::StructIDEntry(const int* members)
     std::unique_ptr<CWordArray> list = CIDRegistry::MakeList(members);  // may grow the tables
     if (list->GetSize() == 0)
         return;
-    m_xStructRelationTbl[id] = std::move(list);
-    const CWordArray& added = *m_xStructRelationTbl[id];
+    CIDRegistry::m_xStructRelationTbl[id] = std::move(list);
+    const CWordArray& added = *CIDRegistry::m_xStructRelationTbl[id];
     for (INT_PTR i = 0; i < added.GetSize(); ++i) {
         const int m = added[i];
-        CIDRegistry::AddWord(m_xArraySizeRelationTbl[id], m);
-        if (m_xArraySizeReferenceTbl[m] == -1)
-            m_xArraySizeReferenceTbl[m] = id;
-        m_xStructReferenceTbl[m] = id;
+        CIDRegistry::AddWord(CIDRegistry::m_xArraySizeRelationTbl[id], m);
+        if (CIDRegistry::m_xArraySizeReferenceTbl[m] == -1)
+            CIDRegistry::m_xArraySizeReferenceTbl[m] = id;
+        CIDRegistry::m_xStructReferenceTbl[m] = id;
     }
     CIDRegistry::CopyChildArraySize(id);
 }
@@ -495,53 +503,53 @@ void CIDObject::StructIDEntry(const int* members)
 void CIDObject::ArraySizeCopyIDEntry(int id)
 {
     const int own = m_ID;
-    if (!CIDRegistry::ValidID(own) || !CIDRegistry::StorableID(id) || m_xArraySizeCopyTbl[own] != -1)
+    if (!CIDRegistry::ValidID(own) || !CIDRegistry::StorableID(id) || CIDRegistry::m_xArraySizeCopyTbl[own] != -1)
         return;
     CIDRegistry::Grow(id);
-    m_xArraySizeCopyTbl[own] = id;
-    CIDRegistry::AddWord(m_xArraySizeRelationTbl[id], own);
-    if (m_xArraySizeReferenceTbl[own] == -1)
-        m_xArraySizeReferenceTbl[own] = id;
+    CIDRegistry::m_xArraySizeCopyTbl[own] = id;
+    CIDRegistry::AddWord(CIDRegistry::m_xArraySizeRelationTbl[id], own);
+    if (CIDRegistry::m_xArraySizeReferenceTbl[own] == -1)
+        CIDRegistry::m_xArraySizeReferenceTbl[own] = id;
     if (CIDRegistry::Template(own))
         CIDRegistry::CopyParentArraySize(own, 0);
 }
 
 void CIDRegistry::StructIDDelete(int id)
 {
-    std::unique_ptr<CWordArray> members = std::move(CIDObject::m_xStructRelationTbl[id]);
+    std::unique_ptr<CWordArray> members = std::move(m_xStructRelationTbl[id]);
     if (!members)
         return;
     for (INT_PTR i = 0; i < members->GetSize(); ++i) {
         const int m = (*members)[i];
-        RemoveFirstWord(CIDObject::m_xArraySizeRelationTbl[id], m);
-        if (CIDObject::m_xArraySizeReferenceTbl[m] == id)
-            CIDObject::m_xArraySizeReferenceTbl[m] = -1;
-        if (CIDObject::m_xStructReferenceTbl[m] == id)
-            CIDObject::m_xStructReferenceTbl[m] = -1;
+        RemoveFirstWord(m_xArraySizeRelationTbl[id], m);
+        if (m_xArraySizeReferenceTbl[m] == id)
+            m_xArraySizeReferenceTbl[m] = -1;
+        if (m_xStructReferenceTbl[m] == id)
+            m_xStructReferenceTbl[m] = -1;
     }
 }
 
 void CIDRegistry::ArraySizeCopyIDDelete(int id)
 {
-    const int copied = CIDObject::m_xArraySizeCopyTbl[id];
+    const int copied = m_xArraySizeCopyTbl[id];
     if (copied == -1)
         return;
-    RemoveFirstWord(CIDObject::m_xArraySizeRelationTbl[copied], id);
-    if (CIDObject::m_xArraySizeReferenceTbl[id] == copied)
-        CIDObject::m_xArraySizeReferenceTbl[id] = -1;
-    CIDObject::m_xArraySizeCopyTbl[id] = -1;
+    RemoveFirstWord(m_xArraySizeRelationTbl[copied], id);
+    if (m_xArraySizeReferenceTbl[id] == copied)
+        m_xArraySizeReferenceTbl[id] = -1;
+    m_xArraySizeCopyTbl[id] = -1;
 }
 
 // --- environment ----------------------------------------------------------------------
 
 void CIDObject::InitializeEnvironment(int tableSize, int growSize)
 {
-    if (m_xIDMax != -1)
+    if (CIDRegistry::m_xIDMax != -1)
         return;
     if (tableSize > 0)
-        m_xInitialIDCntTblSize = tableSize;
+        CIDRegistry::m_xInitialIDCntTblSize = tableSize;
     if (growSize > 0)
-        m_xIDCntTblGrowSize = growSize;
+        CIDRegistry::m_xIDCntTblGrowSize = growSize;
 }
 
 void CIDObject::zInitializeIDObject()
@@ -553,59 +561,75 @@ void CIDObject::zInitializeIDObject()
 
     // Rows of repeating IDs belong to the registry, and after the reset
     // nothing could reach or free them.
-    for (int id = 0; id <= m_xIDMax; ++id) {
-        if (!m_xGrowIDObjectTbl[id] || !m_xIDObjectTbl[id])
+    for (int id = 0; id <= CIDRegistry::m_xIDMax; ++id) {
+        if (!CIDRegistry::m_xGrowIDObjectTbl[id] || !CIDRegistry::m_xIDObjectTbl[id])
             continue;
         std::unique_ptr<CIDObjectArray> rows = CIDRegistry::TakeRows(id);
         for (INT_PTR i = 0; i < rows->GetSize(); ++i)
             delete (*rows)[i];
     }
 
-    m_xEntryCount = 0;
-    m_xIDMax = -1;
-    m_xIDObjectTbl.clear();
-    m_xGrowIDObjectTbl.clear();
-    m_xArrayCount.clear();
-    m_xRelationTbl.clear();
-    m_xReferenceTbl.clear();
-    m_xNonFixTbl.clear();
-    m_xValueChangeTbl.clear();
+    CIDRegistry::m_xEntryCount = 0;
+    CIDRegistry::m_xIDMax = -1;
+    CIDRegistry::m_xIDObjectTbl.clear();
+    CIDRegistry::m_xGrowIDObjectTbl.clear();
+    CIDRegistry::m_xArrayCount.clear();
+    CIDRegistry::m_xRelationTbl.clear();
+    CIDRegistry::m_xReferenceTbl.clear();
+    CIDRegistry::m_xNonFixTbl.clear();
+    CIDRegistry::m_xValueChangeTbl.clear();
     CIDRegistry::s_ValueChanged.clear();
-    m_xArraySizeRelationTbl.clear();
-    m_xArraySizeReferenceTbl.clear();
-    m_xStructRelationTbl.clear();
-    m_xStructReferenceTbl.clear();
-    m_xArraySizeCopyTbl.clear();
+    CIDRegistry::m_xArraySizeRelationTbl.clear();
+    CIDRegistry::m_xArraySizeReferenceTbl.clear();
+    CIDRegistry::m_xStructRelationTbl.clear();
+    CIDRegistry::m_xStructReferenceTbl.clear();
+    CIDRegistry::m_xArraySizeCopyTbl.clear();
     CIDRegistry::s_RowData.clear();
     CIDRegistry::s_Row0.clear();
     CIDRegistry::s_Relations.clear();
-    m_xNonFixIDArray.RemoveAll();
-    m_xChangeIDIdx.RemoveAll();
-    m_xChangeIDIdxMap.RemoveAll();
-    m_xUpdateViewIDIdx.RemoveAll();
-    m_xUpdateViewIDIdxMap.RemoveAll();
-    m_xInitialIDCntTblSize = 1024;
-    m_xIDCntTblGrowSize = 1024;
-    m_xChangeIDIdxMax = 1024;
-    m_xUpdateViewIDIdxMax = 1024;
+    CIDRegistry::m_xNonFixIDArray.RemoveAll();
+    CIDRegistry::m_xChangeIDIdx.RemoveAll();
+    CIDRegistry::m_xChangeIDIdxMap.RemoveAll();
+    CIDRegistry::m_xUpdateViewIDIdx.RemoveAll();
+    CIDRegistry::m_xUpdateViewIDIdxMap.RemoveAll();
+    CIDRegistry::m_xInitialIDCntTblSize = 1024;
+    CIDRegistry::m_xIDCntTblGrowSize = 1024;
+    CIDRegistry::m_xChangeIDIdxMax = 1024;
+    CIDRegistry::m_xUpdateViewIDIdxMax = 1024;
 }
+
+// --- mode flags ----------------------------------------------------------------------
+
+int CIDObject::zIsAutoCalc() { return CIDRegistry::m_IsAutoCalc; }
+void CIDObject::zSetAutoCalc(int on) { CIDRegistry::m_IsAutoCalc = on; }
+int CIDObject::zIsStructAutoGrow() { return CIDRegistry::m_IsStructAutoGrow; }
+void CIDObject::zSetStructAutoGrow(int on) { CIDRegistry::m_IsStructAutoGrow = on; }
+int CIDObject::zGetUpdateViewMode() { return CIDRegistry::m_xUpdateViewMode; }
+void CIDObject::zSetUpdateViewMode(int on) { CIDRegistry::m_xUpdateViewMode = on; }
+int CIDObject::zGetIDExceptionMode() { return CIDRegistry::m_IDExceptionMode; }
+void CIDObject::zSetIDExceptionMode(int on) { CIDRegistry::m_IDExceptionMode = on; }
+int CIDObject::zGetCalcLoopBreakMode() { return CIDRegistry::m_xCalcLoopBreakMode; }
+void CIDObject::zSetCalcLoopBreakMode(int on) { CIDRegistry::m_xCalcLoopBreakMode = on; }
+int CIDObject::zGetRelationAllCalc() { return CIDRegistry::m_RelationAllCalc; }
+void CIDObject::zSetRelationAllCalc(int on) { CIDRegistry::m_RelationAllCalc = on; }
+int CIDObject::zIsCalcExecNow() { return CIDRegistry::m_IsCalcExecNow; }
 
 // --- lookups ------------------------------------------------------------------------------
 
 CIDObject* CIDObject::zGetIDObject(int id, int row)
 {
-    if (id < 0 || id > m_xIDMax) {
-        if (m_IDExceptionMode)
+    if (id < 0 || id > CIDRegistry::m_xIDMax) {
+        if (CIDRegistry::m_IDExceptionMode)
             FENNIX_ID_ERROR(id, row);
         return nullptr;
     }
-    if (!m_xIDObjectTbl[id]) {
-        if (m_IDExceptionMode)
+    if (!CIDRegistry::m_xIDObjectTbl[id]) {
+        if (CIDRegistry::m_IDExceptionMode)
             FENNIX_ID_ERROR(id, row);
         return nullptr;
     }
-    if (row < 0 || row >= m_xArrayCount[id]) {
-        if (m_IDExceptionMode)
+    if (row < 0 || row >= CIDRegistry::m_xArrayCount[id]) {
+        if (CIDRegistry::m_IDExceptionMode)
             FENNIX_ID_ERROR(id, row);
         return nullptr;
     }
@@ -614,17 +638,17 @@ CIDObject* CIDObject::zGetIDObject(int id, int row)
 
 int CIDObject::zGetArraySize(int id)
 {
-    if (id < 0 || id > m_xIDMax) {
-        if (m_IDExceptionMode)
+    if (id < 0 || id > CIDRegistry::m_xIDMax) {
+        if (CIDRegistry::m_IDExceptionMode)
             FENNIX_ID_ERROR(id, -1);
         return -1;
     }
-    if (!m_xIDObjectTbl[id] && !m_xGrowIDObjectTbl[id]) {
-        if (m_IDExceptionMode)
+    if (!CIDRegistry::m_xIDObjectTbl[id] && !CIDRegistry::m_xGrowIDObjectTbl[id]) {
+        if (CIDRegistry::m_IDExceptionMode)
             FENNIX_ID_ERROR(id, -1);
         return -1;
     }
-    return m_xArrayCount[id];
+    return CIDRegistry::m_xArrayCount[id];
 }
 
 CIDObject* CIDObject::zGetGrowIDObject(int id) { return CIDRegistry::Template(id); }
@@ -640,7 +664,7 @@ IDC_KIND CIDObject::zGetKind(int id)
 void CIDObject::zGetInstanceID(CWordArray& ids)
 {
     ids.RemoveAll();
-    for (int id = 0; id <= m_xIDMax; ++id) {
+    for (int id = 0; id <= CIDRegistry::m_xIDMax; ++id) {
         if (CIDRegistry::AbstractObject(id))
             ids.Add(static_cast<WORD>(id));
     }

@@ -4,10 +4,13 @@
 // an object derived from CIDObject, registered under its item ID and a row
 // index. The registry is class-wide: tables indexed by item ID hold each ID's
 // row objects, its row count, the IDs its calculation reads and the reverse of
-// that list, the row template of a repeating ID and the row-count links. Fields
-// never point at each other; they read and write each other by (ID, row)
-// through the accessors below, and every change marks the fields that read the
-// changed one for recalculation (zCalcAll).
+// that list, the row template of a repeating ID and the row-count links. The
+// tables and the run state are the registry's own (fields/IDRegistry.h, not
+// for other layers); everyone else meets them through CIDObject's public
+// members, and an item class registers itself through the protected ones.
+// Fields never point at each other; they read and write each other by (ID,
+// row) through the accessors below, and every change marks the fields that
+// read the changed one for recalculation (zCalcAll).
 //
 // Item IDs and row counts are 16-bit: IDs 0..65535, at most 65535 rows per ID.
 // An item class derives from one of the typed classes at the end of this file,
@@ -32,10 +35,6 @@
 #include "values/CmxIsValueBOOL.h"
 #include "values/CmxIsValueFmDate.h"
 #include "values/CmxIsValueString.h"
-
-#include <cstddef>
-#include <memory>
-#include <vector>
 
 // Kind of a field (CIDObject::GetKind).
 typedef int IDC_KIND;
@@ -126,22 +125,6 @@ inline bool operator!=(const CIDIdx& a, const CIDIdx& b) { return !(a == b); }
 
 class CIDObject;
 typedef CArray<CIDIdx> CIDIdxArray;
-
-// The row objects of one ID in row order: a pointer array. Its reads do not
-// check the index; the registry checks every row against the ID's row count
-// before it reads.
-class CIDObjectArray {
-public:
-    INT_PTR GetSize() const { return static_cast<INT_PTR>(m_items.size()); }
-    CIDObject* operator[](INT_PTR i) const { return m_items[static_cast<std::size_t>(i)]; }
-    void Add(CIDObject* obj) { m_items.push_back(obj); }
-    void InsertAt(INT_PTR i, CIDObject* obj) { m_items.insert(m_items.begin() + i, obj); }
-    void RemoveAt(INT_PTR i) { m_items.erase(m_items.begin() + i); }
-    CIDObject* const* Data() const { return m_items.data(); }
-
-private:
-    std::vector<CIDObject*> m_items;
-};
 
 class CIDObject {
 public:
@@ -250,18 +233,22 @@ public:
     static void zGetInstanceID(CWordArray& ids);
 
     // --- mode flags ---------------------------------------------------------
-    static int zIsAutoCalc() { return m_IsAutoCalc; }
-    static void zSetAutoCalc(int on) { m_IsAutoCalc = on; }
-    static int zIsStructAutoGrow() { return m_IsStructAutoGrow; }
-    static void zSetStructAutoGrow(int on) { m_IsStructAutoGrow = on; }
-    static int zGetUpdateViewMode() { return m_xUpdateViewMode; }
-    static void zSetUpdateViewMode(int on) { m_xUpdateViewMode = on; }
-    static int zGetIDExceptionMode() { return m_IDExceptionMode; }
-    static void zSetIDExceptionMode(int on) { m_IDExceptionMode = on; }
-    static int zGetCalcLoopBreakMode() { return m_xCalcLoopBreakMode; }
-    static void zSetCalcLoopBreakMode(int on) { m_xCalcLoopBreakMode = on; }
-    static int zGetRelationAllCalc() { return m_RelationAllCalc; }
-    static void zSetRelationAllCalc(int on) { m_RelationAllCalc = on; }
+    // Plain getters and setters without side effects.
+    static int zIsAutoCalc();
+    static void zSetAutoCalc(int on);
+    static int zIsStructAutoGrow();
+    static void zSetStructAutoGrow(int on);
+    static int zGetUpdateViewMode();
+    static void zSetUpdateViewMode(int on);
+    static int zGetIDExceptionMode();
+    static void zSetIDExceptionMode(int on);
+    static int zGetCalcLoopBreakMode();
+    static void zSetCalcLoopBreakMode(int on);
+    static int zGetRelationAllCalc();
+    static void zSetRelationAllCalc(int on);
+    // 1 while zCalcAll runs (a Calc body is on the stack), else 0. Read only:
+    // the run sets it.
+    static int zIsCalcExecNow();
 
     // --- recalculation ------------------------------------------------------
     // Recalculates until nothing is pending, each field after the pending
@@ -338,6 +325,12 @@ public:
     CCmxIsValueFmDate GetDateValue(int id) { return GetDateValue(id, nullptr); }
     CCmxIsValue* GetIsValue(int id) { return GetIsValue(id, nullptr); }
     CIDObject* GetIDObject(int id);
+    // The row rule itself: the row at which this object reads item id. Its
+    // own row when it stands at a row of its ID (a row template, an
+    // unregistered object or one of an emptied registry stands at none) and
+    // id has the same row count; else row 0, also for an ID outside the
+    // tables. Never throws.
+    int PeerRow(int id) const;
     int SetBCDValue(int id, CCmxIsValueBCD value);
     int SetStringValue(int id, CCmxIsValueString value);
     int SetBOOLValue(int id, CCmxIsValueBOOL value);
@@ -390,41 +383,6 @@ protected:
     // Checks the values of the IDs this ID reads (RelationValueChk).
     int RelationValueCheck(RELATION_CHK check, int row);
 
-    // --- the registry's tables (indexed by item ID, m_xIDMax + 1 entries) ----
-    static std::vector<std::unique_ptr<CIDObjectArray>> m_xIDObjectTbl;
-    static std::vector<CIDObject*> m_xGrowIDObjectTbl;
-    static std::vector<WORD> m_xArrayCount;
-    static std::vector<std::unique_ptr<CWordArray>> m_xRelationTbl;
-    static std::vector<std::vector<WORD>> m_xReferenceTbl;  // empty: none
-    static std::vector<BYTE> m_xNonFixTbl;
-    static std::vector<BYTE> m_xValueChangeTbl;
-    static std::vector<std::unique_ptr<CWordArray>> m_xArraySizeRelationTbl;
-    static std::vector<CID> m_xArraySizeReferenceTbl;
-    static std::vector<std::unique_ptr<CWordArray>> m_xStructRelationTbl;
-    static std::vector<CID> m_xStructReferenceTbl;
-    static std::vector<CID> m_xArraySizeCopyTbl;
-
-    static CWordArray m_xNonFixIDArray;  // pending IDs, in the order first marked
-    static CIDIdxArray m_xChangeIDIdx;   // change queue; (id, -1) is every row
-    static CIDIdxSet m_xChangeIDIdxMap;
-    static CIDIdxArray m_xUpdateViewIDIdx;  // view-refresh queue
-    static CIDIdxSet m_xUpdateViewIDIdxMap;
-
-    static int m_xIDMax;
-    static int m_xInitialIDCntTblSize;
-    static int m_xIDCntTblGrowSize;
-    static long m_xEntryCount;
-    static int m_InitialClassFlg;
-    static int m_IsAutoCalc;
-    static int m_IsCalcExecNow;
-    static int m_RelationAllCalc;
-    static int m_xCalcLoopBreakMode;
-    static int m_IsStructAutoGrow;
-    static int m_xUpdateViewMode;
-    static int m_IDExceptionMode;
-    static int m_xChangeIDIdxMax;
-    static int m_xUpdateViewIDIdxMax;
-
 private:
     friend class CIDRegistry;
 
@@ -441,13 +399,11 @@ private:
 
     void IDDelete();
     void ClearOwnAndMembers();
-    // While zCalcAll runs, a pending calculating object calculates first.
-    void CalcOnDemand()
-    {
-        if (m_IsCalcExecNow && m_ValueMode != IDVALUE_FIX)
-            CalcPendingNow();
-    }
+    // While zCalcAll runs, a pending calculating object calculates first
+    // (CIDRegistry::CalcOnDemand decides).
     void CalcPendingNow();
+    // PeerRow of the member accessors, which reject an ID outside the tables
+    // (std::out_of_range).
     int MemberRow(int id) const;
     int IsOriginOf(int originID, int originRow);
 
@@ -462,26 +418,55 @@ private:
 // --- typed field objects ------------------------------------------------------
 // Each holds one nullable value in m_Value and converts it to the other kinds on
 // request. An item class's Calc assigns m_Value directly.
+//
+// The classes are written once, as templates over the value type, and named
+// for each type below (CIDNumber, CIDCalcString, CIDInputDate, ...): an item
+// class names and derives from those names. Every template is instantiated
+// for its types once, in the library (extern template below). How each type
+// reads as the other kinds and takes them is defined beside the slots, in
+// IDTyped.cpp; what differs in a class's shape is CIDValueShape.
 
-class CIDBOOL : public CIDObject {
-public:
-    explicit CIDBOOL(int id) : CIDObject(id) {}
-    CmxIsValueType GetDataType() override { return CMX_VALUE_BOOL; }
-    using CIDObject::GetIsValue;
+// The shape of the typed classes of one value type.
+template <class T>
+struct CIDValueShape;
 
-protected:
-    int GetIsValue(CCmxIsValue*& value) override;
-    int GetBOOL(CCmxIsValueBOOL& value) override;
-    int GetBCD(CCmxIsValueBCD& value) override;
-    int GetString(CCmxIsValueString& value) override;
-
-    CCmxIsValueBOOL m_Value;
+template <>
+struct CIDValueShape<CCmxIsValueBOOL> {
+    static constexpr CmxIsValueType kType = CMX_VALUE_BOOL;
+    static constexpr bool kInitialConstructor = true;  // CIDInputBOOL(id, initial)
+    static constexpr bool kVirtualInitialValue = false;
 };
 
-class CIDNumber : public CIDObject {
+template <>
+struct CIDValueShape<CCmxIsValueBCD> {
+    static constexpr CmxIsValueType kType = CMX_VALUE_BCD;
+    static constexpr bool kInitialConstructor = true;
+    // CIDInputNumber's SetInitialValue is a virtual slot of its own.
+    static constexpr bool kVirtualInitialValue = true;
+};
+
+template <>
+struct CIDValueShape<CCmxIsValueString> {
+    static constexpr CmxIsValueType kType = CMX_VALUE_STRING;
+    static constexpr bool kInitialConstructor = true;
+    static constexpr bool kVirtualInitialValue = false;
+};
+
+template <>
+struct CIDValueShape<CCmxIsValueFmDate> {
+    static constexpr CmxIsValueType kType = CMX_VALUE_DATE;
+    static constexpr bool kInitialConstructor = false;  // no CIDInputDate(id, initial)
+    static constexpr bool kVirtualInitialValue = false;
+};
+
+// A plain field of value type T (CIDBOOL, CIDNumber, CIDString, CIDDate). Its
+// Get slots serve the own kind, amounts and texts, and flags and dates as the
+// type allows: a flag is not served as a date, nor a date as a flag.
+template <class T>
+class CIDTypedField : public CIDObject {
 public:
-    explicit CIDNumber(int id) : CIDObject(id) {}
-    CmxIsValueType GetDataType() override { return CMX_VALUE_BCD; }
+    explicit CIDTypedField(int id) : CIDObject(id) {}
+    CmxIsValueType GetDataType() override { return CIDValueShape<T>::kType; }
     using CIDObject::GetIsValue;
 
 protected:
@@ -491,154 +476,74 @@ protected:
     int GetBOOL(CCmxIsValueBOOL& value) override;
     int GetDate(CCmxIsValueFmDate& value) override;
 
-    CCmxIsValueBCD m_Value;
+    T m_Value;
 };
 
-class CIDString : public CIDObject {
+// A calculated field (CIDCalcBOOL, CIDCalcNumber, CIDCalcString, CIDCalcDate).
+template <class T>
+class CIDCalcField : public CIDTypedField<T> {
 public:
-    explicit CIDString(int id) : CIDObject(id) {}
-    CmxIsValueType GetDataType() override { return CMX_VALUE_STRING; }
-    using CIDObject::GetIsValue;
-
-protected:
-    int GetIsValue(CCmxIsValue*& value) override;
-    int GetString(CCmxIsValueString& value) override;
-    int GetBCD(CCmxIsValueBCD& value) override;
-    int GetBOOL(CCmxIsValueBOOL& value) override;
-    int GetDate(CCmxIsValueFmDate& value) override;
-
-    CCmxIsValueString m_Value;
-};
-
-// Dates are not served as flags.
-class CIDDate : public CIDObject {
-public:
-    explicit CIDDate(int id) : CIDObject(id) {}
-    CmxIsValueType GetDataType() override { return CMX_VALUE_DATE; }
-    using CIDObject::GetIsValue;
-
-protected:
-    int GetIsValue(CCmxIsValue*& value) override;
-    int GetDate(CCmxIsValueFmDate& value) override;
-    int GetBCD(CCmxIsValueBCD& value) override;
-    int GetString(CCmxIsValueString& value) override;
-
-    CCmxIsValueFmDate m_Value;
-};
-
-class CIDCalcBOOL : public CIDBOOL {
-public:
-    explicit CIDCalcBOOL(int id) : CIDBOOL(id) {}
+    explicit CIDCalcField(int id) : CIDTypedField<T>(id) {}
     IDC_KIND GetKind() override { return IDC_KIND_CALC; }
     int IsCalc() override { return 1; }
 
 protected:
-    int RelationValueChk(RELATION_CHK check, int row) { return RelationValueCheck(check, row); }
+    int RelationValueChk(RELATION_CHK check, int row) { return this->RelationValueCheck(check, row); }
 };
 
-class CIDCalcNumber : public CIDNumber {
+// The initial value of an entered field and its setter, which keeps it and
+// resets the value to it; a virtual slot where the shape says so.
+template <class T, bool Virtual = CIDValueShape<T>::kVirtualInitialValue>
+class CIDInitialValue;
+
+template <class T>
+class CIDInitialValue<T, false> : public CIDTypedField<T> {
 public:
-    explicit CIDCalcNumber(int id) : CIDNumber(id) {}
-    IDC_KIND GetKind() override { return IDC_KIND_CALC; }
-    int IsCalc() override { return 1; }
+    explicit CIDInitialValue(int id) : CIDTypedField<T>(id) {}
+    void SetInitialValue(T initial);
 
 protected:
-    int RelationValueChk(RELATION_CHK check, int row) { return RelationValueCheck(check, row); }
+    T m_InitialValue;
 };
 
-class CIDCalcString : public CIDString {
+template <class T>
+class CIDInitialValue<T, true> : public CIDTypedField<T> {
 public:
-    explicit CIDCalcString(int id) : CIDString(id) {}
-    IDC_KIND GetKind() override { return IDC_KIND_CALC; }
-    int IsCalc() override { return 1; }
+    explicit CIDInitialValue(int id) : CIDTypedField<T>(id) {}
+    virtual void SetInitialValue(T initial);
 
 protected:
-    int RelationValueChk(RELATION_CHK check, int row) { return RelationValueCheck(check, row); }
+    T m_InitialValue;
 };
 
-class CIDCalcDate : public CIDDate {
+// A field entered by the user (CIDInputBOOL, CIDInputNumber, CIDInputString,
+// CIDInputDate). A value of another kind is converted and stored through the
+// slot of the own kind; a kind the type does not take is refused (0). An
+// amount or a text stored into a date is read as a YYYYMMDD number; one that
+// equals the current value read as that kind changes nothing (0), any other
+// one is stored (an invalid date makes the field null) and gives 1.
+template <class T>
+class CIDInputField : public CIDInitialValue<T> {
 public:
-    explicit CIDCalcDate(int id) : CIDDate(id) {}
-    IDC_KIND GetKind() override { return IDC_KIND_CALC; }
-    int IsCalc() override { return 1; }
-
-protected:
-    int RelationValueChk(RELATION_CHK check, int row) { return RelationValueCheck(check, row); }
-};
-
-class CIDInputBOOL : public CIDBOOL {
-public:
-    explicit CIDInputBOOL(int id) : CIDBOOL(id) {}
+    explicit CIDInputField(int id) : CIDInitialValue<T>(id) {}
     // Registers under id (no read list) unless id is -1, then takes the
     // initial value.
-    CIDInputBOOL(int id, CCmxIsValueBOOL initial);
+    CIDInputField(int id, T initial) requires(CIDValueShape<T>::kInitialConstructor);
     IDC_KIND GetKind() override { return IDC_KIND_INPUT; }
-    // Keeps the initial value and resets the value to it.
-    void SetInitialValue(CCmxIsValueBOOL initial);
-
-protected:
-    int SetBOOL(CCmxIsValueBOOL value) override;
-    int SetBCD(CCmxIsValueBCD value) override;
-    int SetString(CCmxIsValueString value) override;
-    int Initialize() override;
-    int IsInitial() override;
-
-    CCmxIsValueBOOL m_InitialValue;
-};
-
-class CIDInputNumber : public CIDNumber {
-public:
-    explicit CIDInputNumber(int id) : CIDNumber(id) {}
-    CIDInputNumber(int id, CCmxIsValueBCD initial);
-    IDC_KIND GetKind() override { return IDC_KIND_INPUT; }
-    virtual void SetInitialValue(CCmxIsValueBCD initial);
 
 protected:
     int SetBCD(CCmxIsValueBCD value) override;
-    int SetBOOL(CCmxIsValueBOOL value) override;
     int SetString(CCmxIsValueString value) override;
-    int SetDate(CCmxIsValueFmDate value) override;
-    int Initialize() override;
-    int IsInitial() override;
-
-    CCmxIsValueBCD m_InitialValue;
-};
-
-class CIDInputString : public CIDString {
-public:
-    explicit CIDInputString(int id) : CIDString(id) {}
-    CIDInputString(int id, CCmxIsValueString initial);
-    IDC_KIND GetKind() override { return IDC_KIND_INPUT; }
-    void SetInitialValue(CCmxIsValueString initial);
-
-protected:
-    int SetString(CCmxIsValueString value) override;
-    int SetBCD(CCmxIsValueBCD value) override;
     int SetBOOL(CCmxIsValueBOOL value) override;
     int SetDate(CCmxIsValueFmDate value) override;
     int Initialize() override;
     int IsInitial() override;
 
-    CCmxIsValueString m_InitialValue;
-};
-
-// An amount or a text stored into a date is read as a YYYYMMDD number; one that
-// equals the current value read as that kind changes nothing (0). Any other
-// one is stored (an invalid date makes the field null) and gives 1.
-class CIDInputDate : public CIDDate {
-public:
-    explicit CIDInputDate(int id) : CIDDate(id) {}
-    IDC_KIND GetKind() override { return IDC_KIND_INPUT; }
-    void SetInitialValue(CCmxIsValueFmDate initial);
-
-protected:
-    int SetDate(CCmxIsValueFmDate value) override;
-    int SetBCD(CCmxIsValueBCD value) override;
-    int SetString(CCmxIsValueString value) override;
-    int Initialize() override;
-    int IsInitial() override;
-
-    CCmxIsValueFmDate m_InitialValue;
+private:
+    // The Set slots' common body, and the store through the own kind's slot.
+    template <class K>
+    int Take(const K& value);
+    int StoreOwn(const T& value);
 };
 
 // Base of the fields switchable between entry and calculation. In modes 3 and 4
@@ -663,14 +568,18 @@ protected:
     IDC_IC_MODE m_ICMode;
 };
 
-class CIDInputCalcNumber : public CIDInputCalc {
+// A switchable field (CIDInputCalcNumber, CIDInputCalcString,
+// CIDInputCalcDate): read as the plain field of its type, stored as the
+// entered one while in an entry mode.
+template <class T>
+class CIDInputCalcField : public CIDInputCalc {
 public:
-    CIDInputCalcNumber(int id, IDC_IC_MODE mode);
-    CmxIsValueType GetDataType() override { return CMX_VALUE_BCD; }
+    CIDInputCalcField(int id, IDC_IC_MODE mode);
+    CmxIsValueType GetDataType() override { return CIDValueShape<T>::kType; }
     using CIDObject::GetIsValue;
 
-    void SetInitialValue(CCmxIsValueBCD initial);
-    void SetInitialValue(CCmxIsValueBCD initial, IDC_IC_MODE mode);
+    void SetInitialValue(T initial);
+    void SetInitialValue(T initial, IDC_IC_MODE mode);
     void SetInitialValue(IDC_IC_MODE mode);
 
 protected:
@@ -680,67 +589,56 @@ protected:
     int GetBOOL(CCmxIsValueBOOL& value) override;
     int GetDate(CCmxIsValueFmDate& value) override;
     int SetBCD(CCmxIsValueBCD value) override;
-    int SetBOOL(CCmxIsValueBOOL value) override;
     int SetString(CCmxIsValueString value) override;
-    int SetDate(CCmxIsValueFmDate value) override;
-    int Initialize() override;
-    int IsInitial() override;
-
-    CCmxIsValueBCD m_Value;
-    CCmxIsValueBCD m_InitialValue;
-    IDC_IC_MODE m_InitialICMode;
-};
-
-class CIDInputCalcString : public CIDInputCalc {
-public:
-    CIDInputCalcString(int id, IDC_IC_MODE mode);
-    CmxIsValueType GetDataType() override { return CMX_VALUE_STRING; }
-    using CIDObject::GetIsValue;
-
-    void SetInitialValue(CCmxIsValueString initial);
-    void SetInitialValue(CCmxIsValueString initial, IDC_IC_MODE mode);
-    void SetInitialValue(IDC_IC_MODE mode);
-
-protected:
-    int GetIsValue(CCmxIsValue*& value) override;
-    int GetString(CCmxIsValueString& value) override;
-    int GetBCD(CCmxIsValueBCD& value) override;
-    int GetBOOL(CCmxIsValueBOOL& value) override;
-    int GetDate(CCmxIsValueFmDate& value) override;
-    int SetString(CCmxIsValueString value) override;
-    int SetBCD(CCmxIsValueBCD value) override;
     int SetBOOL(CCmxIsValueBOOL value) override;
     int SetDate(CCmxIsValueFmDate value) override;
     int Initialize() override;
     int IsInitial() override;
 
-    CCmxIsValueString m_Value;
-    CCmxIsValueString m_InitialValue;
+    T m_Value;
+    T m_InitialValue;
     IDC_IC_MODE m_InitialICMode;
+
+private:
+    template <class K>
+    int Take(const K& value);
+    int StoreOwn(const T& value);
 };
 
-class CIDInputCalcDate : public CIDInputCalc {
-public:
-    CIDInputCalcDate(int id, IDC_IC_MODE mode);
-    CmxIsValueType GetDataType() override { return CMX_VALUE_DATE; }
-    using CIDObject::GetIsValue;
+// Each instantiation is compiled once, in IDTyped.cpp.
+extern template class CIDTypedField<CCmxIsValueBOOL>;
+extern template class CIDTypedField<CCmxIsValueBCD>;
+extern template class CIDTypedField<CCmxIsValueString>;
+extern template class CIDTypedField<CCmxIsValueFmDate>;
+extern template class CIDCalcField<CCmxIsValueBOOL>;
+extern template class CIDCalcField<CCmxIsValueBCD>;
+extern template class CIDCalcField<CCmxIsValueString>;
+extern template class CIDCalcField<CCmxIsValueFmDate>;
+extern template class CIDInitialValue<CCmxIsValueBOOL>;
+extern template class CIDInitialValue<CCmxIsValueBCD>;
+extern template class CIDInitialValue<CCmxIsValueString>;
+extern template class CIDInitialValue<CCmxIsValueFmDate>;
+extern template class CIDInputField<CCmxIsValueBOOL>;
+extern template class CIDInputField<CCmxIsValueBCD>;
+extern template class CIDInputField<CCmxIsValueString>;
+extern template class CIDInputField<CCmxIsValueFmDate>;
+extern template class CIDInputCalcField<CCmxIsValueBCD>;
+extern template class CIDInputCalcField<CCmxIsValueString>;
+extern template class CIDInputCalcField<CCmxIsValueFmDate>;
 
-    void SetInitialValue(CCmxIsValueFmDate initial);
-    void SetInitialValue(CCmxIsValueFmDate initial, IDC_IC_MODE mode);
-    void SetInitialValue(IDC_IC_MODE mode);
-
-protected:
-    int GetIsValue(CCmxIsValue*& value) override;
-    int GetDate(CCmxIsValueFmDate& value) override;
-    int GetBCD(CCmxIsValueBCD& value) override;
-    int GetString(CCmxIsValueString& value) override;
-    int SetDate(CCmxIsValueFmDate value) override;
-    int SetBCD(CCmxIsValueBCD value) override;
-    int SetString(CCmxIsValueString value) override;
-    int Initialize() override;
-    int IsInitial() override;
-
-    CCmxIsValueFmDate m_Value;
-    CCmxIsValueFmDate m_InitialValue;
-    IDC_IC_MODE m_InitialICMode;
-};
+// The names item classes derive from. There is no switchable flag.
+using CIDBOOL = CIDTypedField<CCmxIsValueBOOL>;
+using CIDNumber = CIDTypedField<CCmxIsValueBCD>;
+using CIDString = CIDTypedField<CCmxIsValueString>;
+using CIDDate = CIDTypedField<CCmxIsValueFmDate>;
+using CIDCalcBOOL = CIDCalcField<CCmxIsValueBOOL>;
+using CIDCalcNumber = CIDCalcField<CCmxIsValueBCD>;
+using CIDCalcString = CIDCalcField<CCmxIsValueString>;
+using CIDCalcDate = CIDCalcField<CCmxIsValueFmDate>;
+using CIDInputBOOL = CIDInputField<CCmxIsValueBOOL>;
+using CIDInputNumber = CIDInputField<CCmxIsValueBCD>;
+using CIDInputString = CIDInputField<CCmxIsValueString>;
+using CIDInputDate = CIDInputField<CCmxIsValueFmDate>;
+using CIDInputCalcNumber = CIDInputCalcField<CCmxIsValueBCD>;
+using CIDInputCalcString = CIDInputCalcField<CCmxIsValueString>;
+using CIDInputCalcDate = CIDInputCalcField<CCmxIsValueFmDate>;

@@ -1,24 +1,81 @@
-// Internal helpers of the field-object registry, shared by the source files of
-// fields/. Not part of the library's interface: callers use CIDObject.
+// The field-object registry's tables and run state, and the internal helpers
+// shared by the source files of fields/. Not part of the library's interface:
+// item classes and every other layer use the public (and, for an item's own
+// registration, protected) members of CIDObject, never this header.
 #pragma once
 
+#include "fields/IDIdxSet.h"
 #include "fields/IDObject.h"
 
 #include <cstddef>
+#include <memory>
+#include <vector>
+
+// The row objects of one ID in row order: a pointer array. Its reads do not
+// check the index; the registry checks every row against the ID's row count
+// before it reads.
+class CIDObjectArray {
+public:
+    INT_PTR GetSize() const { return static_cast<INT_PTR>(m_items.size()); }
+    CIDObject* operator[](INT_PTR i) const { return m_items[static_cast<std::size_t>(i)]; }
+    void Add(CIDObject* obj) { m_items.push_back(obj); }
+    void InsertAt(INT_PTR i, CIDObject* obj) { m_items.insert(m_items.begin() + i, obj); }
+    void RemoveAt(INT_PTR i) { m_items.erase(m_items.begin() + i); }
+    CIDObject* const* Data() const { return m_items.data(); }
+
+private:
+    std::vector<CIDObject*> m_items;
+};
 
 class CIDRegistry {
 public:
+    // --- the tables (indexed by item ID, m_xIDMax + 1 entries) -----------------
+    static std::vector<std::unique_ptr<CIDObjectArray>> m_xIDObjectTbl;
+    static std::vector<CIDObject*> m_xGrowIDObjectTbl;
+    static std::vector<WORD> m_xArrayCount;
+    static std::vector<std::unique_ptr<CWordArray>> m_xRelationTbl;
+    static std::vector<std::vector<WORD>> m_xReferenceTbl;  // empty: none
+    static std::vector<BYTE> m_xNonFixTbl;
+    static std::vector<BYTE> m_xValueChangeTbl;
+    static std::vector<std::unique_ptr<CWordArray>> m_xArraySizeRelationTbl;
+    static std::vector<CID> m_xArraySizeReferenceTbl;
+    static std::vector<std::unique_ptr<CWordArray>> m_xStructRelationTbl;
+    static std::vector<CID> m_xStructReferenceTbl;
+    static std::vector<CID> m_xArraySizeCopyTbl;
+
+    static CWordArray m_xNonFixIDArray;  // pending IDs, in the order first marked
+    static CIDIdxArray m_xChangeIDIdx;   // change queue; (id, -1) is every row
+    static CIDIdxSet m_xChangeIDIdxMap;
+    static CIDIdxArray m_xUpdateViewIDIdx;  // view-refresh queue
+    static CIDIdxSet m_xUpdateViewIDIdxMap;
+
+    // --- sizes, counts and the mode flags ---------------------------------------
+    static int m_xIDMax;
+    static int m_xInitialIDCntTblSize;
+    static int m_xIDCntTblGrowSize;
+    static long m_xEntryCount;
+    static int m_InitialClassFlg;
+    static int m_IsAutoCalc;
+    static int m_IsCalcExecNow;
+    static int m_RelationAllCalc;
+    static int m_xCalcLoopBreakMode;
+    static int m_IsStructAutoGrow;
+    static int m_xUpdateViewMode;
+    static int m_IDExceptionMode;
+    static int m_xChangeIDIdxMax;
+    static int m_xUpdateViewIDIdxMax;
+
     // The registry generation; zInitializeIDObject starts a new one.
     static unsigned s_Generation;
 
-    static bool ValidID(int id) { return id >= 0 && id <= CIDObject::m_xIDMax; }
+    static bool ValidID(int id) { return id >= 0 && id <= m_xIDMax; }
     // IDs fit the 16-bit lists.
     static bool StorableID(int id) { return id >= 0 && id <= 0xFFFF; }
     // Grows every per-ID table so that id is covered.
     static void Grow(int id);
 
     // --- plain reads, never throwing -----------------------------------------
-    static CIDObjectArray* Rows(int id) { return CIDObject::m_xIDObjectTbl[id].get(); }
+    static CIDObjectArray* Rows(int id) { return m_xIDObjectTbl[id].get(); }
     // The row list's storage of every ID (null without rows), kept beside the
     // lists so that a lookup goes straight to the object; every change of a
     // row list goes through the functions below, which keep it current.
@@ -49,14 +106,11 @@ public:
     static void SetRelation(int id, std::unique_ptr<CWordArray> list);
 
     // The reverse lists.
-    static void AddReader(int input, int reader)
-    {
-        CIDObject::m_xReferenceTbl[input].push_back(static_cast<WORD>(reader));
-    }
+    static void AddReader(int input, int reader) { m_xReferenceTbl[input].push_back(static_cast<WORD>(reader)); }
     static void RemoveReader(int input, int reader);
-    static bool HasRows(int id) { return CIDObject::m_xIDObjectTbl[id] != nullptr; }
-    static int RowCount(int id) { return CIDObject::m_xArrayCount[id]; }
-    static CIDObject* Template(int id) { return ValidID(id) ? CIDObject::m_xGrowIDObjectTbl[id] : nullptr; }
+    static bool HasRows(int id) { return m_xIDObjectTbl[id] != nullptr; }
+    static int RowCount(int id) { return m_xArrayCount[id]; }
+    static CIDObject* Template(int id) { return ValidID(id) ? m_xGrowIDObjectTbl[id] : nullptr; }
     // The object at (id, row), or null.
     static CIDObject* ObjectAt(int id, int row)
     {
@@ -69,7 +123,7 @@ public:
     {
         if (!ValidID(id))
             return -1;
-        if (!HasRows(id) && !CIDObject::m_xGrowIDObjectTbl[id])
+        if (!HasRows(id) && !m_xGrowIDObjectTbl[id])
             return -1;
         return RowCount(id);
     }
@@ -78,7 +132,7 @@ public:
     {
         if (!ValidID(id))
             return nullptr;
-        if (CIDObject* t = CIDObject::m_xGrowIDObjectTbl[id])
+        if (CIDObject* t = m_xGrowIDObjectTbl[id])
             return t;
         return ObjectAt(id, 0);
     }
@@ -86,18 +140,28 @@ public:
     {
         if (!ValidID(id))
             return false;
-        const CWordArray* members = CIDObject::m_xStructRelationTbl[id].get();
+        const CWordArray* members = m_xStructRelationTbl[id].get();
         return members && members->GetSize() > 0;
     }
 
     // Row-count links: the IDs that follow id, the ID id follows, the group
     // id is a member of, the ID a copier copies (-1 when none).
-    static const CWordArray* Followers(int id) { return CIDObject::m_xArraySizeRelationTbl[id].get(); }
-    static int Parent(int id) { return CIDObject::m_xArraySizeReferenceTbl[id]; }
-    static int GroupOf(int id) { return CIDObject::m_xStructReferenceTbl[id]; }
-    static int CopiedOf(int id) { return CIDObject::m_xArraySizeCopyTbl[id]; }
+    static const CWordArray* Followers(int id) { return m_xArraySizeRelationTbl[id].get(); }
+    static int Parent(int id) { return m_xArraySizeReferenceTbl[id]; }
+    static int GroupOf(int id) { return m_xStructReferenceTbl[id]; }
+    static int CopiedOf(int id) { return m_xArraySizeCopyTbl[id]; }
+
+    // Number of ID slots of the tables.
+    static std::size_t IDSlots() { return static_cast<std::size_t>(m_xIDMax + 1); }
 
     static IDVALUE_MODE GetMode(const CIDObject* obj) { return obj->m_ValueMode; }
+    // While zCalcAll runs, a pending calculating object calculates before it
+    // is read.
+    static void CalcOnDemand(CIDObject* obj)
+    {
+        if (m_IsCalcExecNow && obj->m_ValueMode != IDVALUE_FIX)
+            obj->CalcPendingNow();
+    }
     static void SetMode(CIDObject* obj, IDVALUE_MODE mode) { obj->m_ValueMode = mode; }
 
     // --- word lists -----------------------------------------------------------
@@ -116,9 +180,9 @@ public:
     // listed, so that a sweep takes and clears them without walking every ID.
     static void MarkValueChanged(int id)
     {
-        if (CIDObject::m_xValueChangeTbl[id])
+        if (m_xValueChangeTbl[id])
             return;
-        CIDObject::m_xValueChangeTbl[id] = 1;
+        m_xValueChangeTbl[id] = 1;
         s_ValueChanged.push_back(id);
     }
     static std::vector<int> s_ValueChanged;

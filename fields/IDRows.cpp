@@ -42,12 +42,12 @@ int CIDRegistry::AddIDObject(int id, int n)
     }
     for (INT_PTR i = 0; Followers(id) && i < Followers(id)->GetSize(); ++i) {
         const int c = (*Followers(id))[i];
-        if (!Template(c) || (!CIDObject::m_IsStructAutoGrow && GroupOf(c) != -1))
+        if (!Template(c) || (!m_IsStructAutoGrow && GroupOf(c) != -1))
             continue;
         CopyParentArraySize(c, 0);
     }
     const int parent = Parent(id);
-    if (parent != -1 && Template(parent) && (GroupOf(id) == -1 || CIDObject::m_IsStructAutoGrow))
+    if (parent != -1 && Template(parent) && (GroupOf(id) == -1 || m_IsStructAutoGrow))
         CopyChildArraySize(parent);
     CIDObject::ChangeIDIdxEntry(id, -1);
     return 1;
@@ -85,7 +85,7 @@ int CIDRegistry::CopyParentArraySize(int id, int force)
     CWalkDepth depth;
     if (depth.TooDeep() || !Template(id))
         return 0;
-    if (!CIDObject::m_IsStructAutoGrow && GroupOf(id) != -1)
+    if (!m_IsStructAutoGrow && GroupOf(id) != -1)
         return 0;
     const int parent = Parent(id);
     if (parent == -1)
@@ -107,7 +107,7 @@ int CIDRegistry::CopyParentArraySize(int id, int force)
 int CIDRegistry::CopyChildArraySize(int id)
 {
     CWalkDepth depth;
-    if (depth.TooDeep() || !IsStructID(id) || !CIDObject::m_IsStructAutoGrow || !Template(id))
+    if (depth.TooDeep() || !IsStructID(id) || !m_IsStructAutoGrow || !Template(id))
         return 0;
     const CWordArray* followers = Followers(id);
     if (!followers || followers->GetSize() == 0)
@@ -160,7 +160,7 @@ int CIDRegistry::RemoveChild(int id, int start, int n)
     const int newCount = RowCount(id);
     for (INT_PTR i = 0; Followers(id) && i < Followers(id)->GetSize(); ++i) {
         const int c = (*Followers(id))[i];
-        if (!Template(c) || (!CIDObject::m_IsStructAutoGrow && GroupOf(c) != -1))
+        if (!Template(c) || (!m_IsStructAutoGrow && GroupOf(c) != -1))
             continue;
         if (RowCount(c) == newCount + n)
             RemoveChild(c, start, n);  // c had id's rows: the same rows go
@@ -181,7 +181,7 @@ int CIDRegistry::RemoveChildAll(int id)
     // Take the list out first: the row objects' destructors then find
     // themselves in no list.
     std::unique_ptr<CIDObjectArray> rows = TakeRows(id);
-    CIDObject::m_xArrayCount[id] = 0;
+    m_xArrayCount[id] = 0;
     RemoveReferences(id);
     for (INT_PTR i = 0; i < rows->GetSize(); ++i)
         DestroyRow((*rows)[i]);
@@ -191,7 +191,7 @@ int CIDRegistry::RemoveChildAll(int id)
     CIDObject::ChangeIDIdxEntry(id, -1);
     for (INT_PTR i = 0; Followers(id) && i < Followers(id)->GetSize(); ++i) {
         const int c = (*Followers(id))[i];
-        if (!Template(c) || (!CIDObject::m_IsStructAutoGrow && GroupOf(c) != -1))
+        if (!Template(c) || (!m_IsStructAutoGrow && GroupOf(c) != -1))
             continue;
         if (RowCount(c) == oldCount)
             RemoveChildAll(c);
@@ -222,9 +222,8 @@ int CIDRegistry::MoveRow(int id, int from, int to)
         CIDObject::ChangeIDIdxEntry(id, i);
     }
     if (IsStructID(id)) {
-        for (INT_PTR i = 0; CIDObject::m_xStructRelationTbl[id] && i < CIDObject::m_xStructRelationTbl[id]->GetSize();
-             ++i) {
-            const int m = (*CIDObject::m_xStructRelationTbl[id])[i];
+        for (INT_PTR i = 0; m_xStructRelationTbl[id] && i < m_xStructRelationTbl[id]->GetSize(); ++i) {
+            const int m = (*m_xStructRelationTbl[id])[i];
             if (Template(m))
                 MoveRow(m, from, to);
         }
@@ -337,7 +336,7 @@ int CIDObject::zGetMemberArraySize(int id, IDARRAY_SIZEMODE mode)
         return mode == IDARRAY_SIZE_MAX ? std::max(a, b) : std::min(a, b);
     };
     int result = -1;
-    const CWordArray& members = *m_xStructRelationTbl[id];
+    const CWordArray& members = *CIDRegistry::m_xStructRelationTbl[id];
     for (INT_PTR i = 0; i < members.GetSize(); ++i) {
         const int m = members[i];
         result = combine(result, combine(CIDRegistry::ArraySizeOf(m), zGetMemberArraySize(m, mode)));
@@ -377,7 +376,7 @@ void CIDObject::zSetMemberArraySize(int id)
 
 void CIDObject::zSetMemberArraySizeAll()
 {
-    for (int id = 0; id <= m_xIDMax; ++id) {
+    for (int id = 0; id <= CIDRegistry::m_xIDMax; ++id) {
         if (CIDRegistry::IsStructID(id) && CIDRegistry::GroupOf(id) == -1)
             zSetMemberArraySize(id);
     }
@@ -385,7 +384,7 @@ void CIDObject::zSetMemberArraySizeAll()
 
 void CIDObject::zSetStructArraySizeAll()
 {
-    for (int id = 0; id <= m_xIDMax; ++id) {
+    for (int id = 0; id <= CIDRegistry::m_xIDMax; ++id) {
         if (CIDRegistry::IsStructID(id) && CIDRegistry::GroupOf(id) == -1)
             zSetStructArraySize(id);
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 
 // --- conversions --------------------------------------------------------------------
 
@@ -149,226 +150,213 @@ void DateToText(const CCmxIsValueFmDate& from, CCmxIsValueString& to)
 
 using namespace fennix_convert;
 
+// --- what each value type reads as and takes --------------------------------------------
+// Read: the value as another kind (the Get slots). Take: a value of another
+// kind converted to the type (the Set slots of the entry classes). A kind
+// without a Read or Take here is not served: dates are no flags, flags no
+// dates.
+
+namespace {
+
+template <class T>
+struct CValueKinds;
+
+template <>
+struct CValueKinds<CCmxIsValueBOOL> {
+    static void Read(const CCmxIsValueBOOL& v, CCmxIsValueBCD& to) { FlagToNumber(v, to); }
+    static void Read(const CCmxIsValueBOOL& v, CCmxIsValueString& to) { FlagToText(v, to); }
+    static void Take(const CCmxIsValueBCD& v, CCmxIsValueBOOL& to) { NumberToFlag(v, to); }
+    static void Take(const CCmxIsValueString& v, CCmxIsValueBOOL& to) { TextToFlag(v, to); }
+    static constexpr bool kComparesAsRead = false;
+};
+
+template <>
+struct CValueKinds<CCmxIsValueBCD> {
+    static void Read(const CCmxIsValueBCD& v, CCmxIsValueString& to) { NumberToText(v, to); }
+    static void Read(const CCmxIsValueBCD& v, CCmxIsValueBOOL& to) { NumberToFlag(v, to); }
+    static void Read(const CCmxIsValueBCD& v, CCmxIsValueFmDate& to) { NumberToDate(v, to); }
+    // An entered text keeps only its number characters.
+    static void Take(const CCmxIsValueString& v, CCmxIsValueBCD& to) { EnteredTextToNumber(v, to); }
+    static void Take(const CCmxIsValueBOOL& v, CCmxIsValueBCD& to) { FlagToNumber(v, to); }
+    static void Take(const CCmxIsValueFmDate& v, CCmxIsValueBCD& to) { DateToNumber(v, to); }
+    static constexpr bool kComparesAsRead = false;
+};
+
+template <>
+struct CValueKinds<CCmxIsValueString> {
+    static void Read(const CCmxIsValueString& v, CCmxIsValueBCD& to) { TextToNumber(v, to); }
+    static void Read(const CCmxIsValueString& v, CCmxIsValueBOOL& to) { TextToFlag(v, to); }
+    static void Read(const CCmxIsValueString& v, CCmxIsValueFmDate& to) { TextToDate(v, to); }
+    static void Take(const CCmxIsValueBCD& v, CCmxIsValueString& to) { NumberToText(v, to); }
+    static void Take(const CCmxIsValueBOOL& v, CCmxIsValueString& to) { FlagToText(v, to); }
+    static void Take(const CCmxIsValueFmDate& v, CCmxIsValueString& to) { DateToText(v, to); }
+    static constexpr bool kComparesAsRead = false;
+};
+
+template <>
+struct CValueKinds<CCmxIsValueFmDate> {
+    static void Read(const CCmxIsValueFmDate& v, CCmxIsValueBCD& to) { DateToNumber(v, to); }
+    static void Read(const CCmxIsValueFmDate& v, CCmxIsValueString& to) { DateToText(v, to); }
+    // Amounts and texts are read as YYYYMMDD numbers.
+    static void Take(const CCmxIsValueBCD& v, CCmxIsValueFmDate& to) { NumberToDate(v, to); }
+    static void Take(const CCmxIsValueString& v, CCmxIsValueFmDate& to) { TextToDate(v, to); }
+    // Such a value is compared with the date read as its kind, and stored
+    // (1) whatever date comes of it, an invalid one making the field null.
+    static constexpr bool kComparesAsRead = true;
+};
+
+// A value of type T read as kind K; false when T does not serve K.
+template <class T, class K>
+bool ReadAs(const T& from, K& to)
+{
+    if constexpr (std::is_same_v<T, K>) {
+        to = from;
+        return true;
+    } else if constexpr (requires { CValueKinds<T>::Read(from, to); }) {
+        CValueKinds<T>::Read(from, to);
+        return true;
+    } else {
+        return false;
+    }
+}
+
+template <class T, class K>
+constexpr bool kTakes = requires(const K& from, T& to)
+{
+    CValueKinds<T>::Take(from, to);
+};
+
+// The field's own value read as kind K, through its getter.
+CCmxIsValueBCD CurrentAs(CIDObject& field, const CCmxIsValueBCD&) { return field.GetBCDValue(); }
+CCmxIsValueString CurrentAs(CIDObject& field, const CCmxIsValueString&) { return field.GetStringValue(); }
+
+bool Calculating(IDC_IC_MODE mode) { return mode == IDC_IC_CALC || mode == IDC_IC_CALC_FIXED; }
+
+}  // namespace
+
 // --- plain classes: the Get slots --------------------------------------------------------
 
-int CIDBOOL::GetIsValue(CCmxIsValue*& value)
+template <class T>
+int CIDTypedField<T>::GetIsValue(CCmxIsValue*& value)
 {
     value = &m_Value;
     return 1;
 }
-int CIDBOOL::GetBOOL(CCmxIsValueBOOL& value)
+template <class T>
+int CIDTypedField<T>::GetBCD(CCmxIsValueBCD& value)
 {
-    value = m_Value;
-    return 1;
+    return ReadAs(m_Value, value) ? 1 : CIDObject::GetBCD(value);
 }
-int CIDBOOL::GetBCD(CCmxIsValueBCD& value)
+template <class T>
+int CIDTypedField<T>::GetString(CCmxIsValueString& value)
 {
-    FlagToNumber(m_Value, value);
-    return 1;
+    return ReadAs(m_Value, value) ? 1 : CIDObject::GetString(value);
 }
-int CIDBOOL::GetString(CCmxIsValueString& value)
+template <class T>
+int CIDTypedField<T>::GetBOOL(CCmxIsValueBOOL& value)
 {
-    FlagToText(m_Value, value);
-    return 1;
+    return ReadAs(m_Value, value) ? 1 : CIDObject::GetBOOL(value);
 }
-
-int CIDNumber::GetIsValue(CCmxIsValue*& value)
+template <class T>
+int CIDTypedField<T>::GetDate(CCmxIsValueFmDate& value)
 {
-    value = &m_Value;
-    return 1;
-}
-int CIDNumber::GetBCD(CCmxIsValueBCD& value)
-{
-    value = m_Value;
-    return 1;
-}
-int CIDNumber::GetString(CCmxIsValueString& value)
-{
-    NumberToText(m_Value, value);
-    return 1;
-}
-int CIDNumber::GetBOOL(CCmxIsValueBOOL& value)
-{
-    NumberToFlag(m_Value, value);
-    return 1;
-}
-int CIDNumber::GetDate(CCmxIsValueFmDate& value)
-{
-    NumberToDate(m_Value, value);
-    return 1;
-}
-
-int CIDString::GetIsValue(CCmxIsValue*& value)
-{
-    value = &m_Value;
-    return 1;
-}
-int CIDString::GetString(CCmxIsValueString& value)
-{
-    value = m_Value;
-    return 1;
-}
-int CIDString::GetBCD(CCmxIsValueBCD& value)
-{
-    TextToNumber(m_Value, value);
-    return 1;
-}
-int CIDString::GetBOOL(CCmxIsValueBOOL& value)
-{
-    TextToFlag(m_Value, value);
-    return 1;
-}
-int CIDString::GetDate(CCmxIsValueFmDate& value)
-{
-    TextToDate(m_Value, value);
-    return 1;
-}
-
-int CIDDate::GetIsValue(CCmxIsValue*& value)
-{
-    value = &m_Value;
-    return 1;
-}
-int CIDDate::GetDate(CCmxIsValueFmDate& value)
-{
-    value = m_Value;
-    return 1;
-}
-int CIDDate::GetBCD(CCmxIsValueBCD& value)
-{
-    DateToNumber(m_Value, value);
-    return 1;
-}
-int CIDDate::GetString(CCmxIsValueString& value)
-{
-    DateToText(m_Value, value);
-    return 1;
+    return ReadAs(m_Value, value) ? 1 : CIDObject::GetDate(value);
 }
 
 // --- input classes ---------------------------------------------------------------------
 
-CIDInputBOOL::CIDInputBOOL(int id, CCmxIsValueBOOL initial) : CIDBOOL(-1)
+template <class T>
+void CIDInitialValue<T, false>::SetInitialValue(T initial)
+{
+    m_InitialValue = initial;
+    this->Initialize();
+}
+
+template <class T>
+void CIDInitialValue<T, true>::SetInitialValue(T initial)
+{
+    m_InitialValue = initial;
+    this->Initialize();
+}
+
+template <class T>
+CIDInputField<T>::CIDInputField(int id, T initial) requires(CIDValueShape<T>::kInitialConstructor)
+    : CIDInitialValue<T>(-1)
 {
     if (id != -1)
-        IDEntry(id, nullptr);
-    SetInitialValue(initial);
+        this->IDEntry(id, nullptr);
+    this->SetInitialValue(initial);
 }
 
-void CIDInputBOOL::SetInitialValue(CCmxIsValueBOOL initial)
+// Stores a value of the own type through the own slot of that kind (virtual:
+// a class derived from the field sees it).
+template <class T>
+int CIDInputField<T>::StoreOwn(const T& value)
 {
-    m_InitialValue = initial;
-    Initialize();
+    if constexpr (std::is_same_v<T, CCmxIsValueBCD>)
+        return SetBCD(value);
+    else if constexpr (std::is_same_v<T, CCmxIsValueString>)
+        return SetString(value);
+    else if constexpr (std::is_same_v<T, CCmxIsValueBOOL>)
+        return SetBOOL(value);
+    else
+        return SetDate(value);
 }
 
-int CIDInputBOOL::SetBOOL(CCmxIsValueBOOL value) { return StoreValue(m_Value, value); }
-int CIDInputBOOL::SetBCD(CCmxIsValueBCD value)
+// The own kind is stored when it differs (1). Another kind the type takes is
+// converted and stored through the own kind's slot, or, for a date, compared
+// with the date read as that kind first. A kind it does not take stores
+// nothing (0).
+template <class T>
+template <class K>
+int CIDInputField<T>::Take(const K& value)
 {
-    CCmxIsValueBOOL converted;
-    NumberToFlag(value, converted);
-    return SetBOOL(converted);
-}
-int CIDInputBOOL::SetString(CCmxIsValueString value)
-{
-    CCmxIsValueBOOL converted;
-    TextToFlag(value, converted);
-    return SetBOOL(converted);
-}
-int CIDInputBOOL::Initialize() { return SetBOOL(m_InitialValue); }
-int CIDInputBOOL::IsInitial() { return m_Value == m_InitialValue ? 1 : 0; }
-
-CIDInputNumber::CIDInputNumber(int id, CCmxIsValueBCD initial) : CIDNumber(-1)
-{
-    if (id != -1)
-        IDEntry(id, nullptr);
-    SetInitialValue(initial);
-}
-
-void CIDInputNumber::SetInitialValue(CCmxIsValueBCD initial)
-{
-    m_InitialValue = initial;
-    Initialize();
-}
-
-int CIDInputNumber::SetBCD(CCmxIsValueBCD value) { return StoreValue(m_Value, value); }
-int CIDInputNumber::SetBOOL(CCmxIsValueBOOL value)
-{
-    CCmxIsValueBCD converted;
-    FlagToNumber(value, converted);
-    return SetBCD(converted);
-}
-int CIDInputNumber::SetString(CCmxIsValueString value)
-{
-    CCmxIsValueBCD converted;
-    EnteredTextToNumber(value, converted);
-    return SetBCD(converted);
-}
-int CIDInputNumber::SetDate(CCmxIsValueFmDate value)
-{
-    CCmxIsValueBCD converted;
-    DateToNumber(value, converted);
-    return SetBCD(converted);
-}
-int CIDInputNumber::Initialize() { return SetBCD(m_InitialValue); }
-int CIDInputNumber::IsInitial() { return m_Value == m_InitialValue ? 1 : 0; }
-
-CIDInputString::CIDInputString(int id, CCmxIsValueString initial) : CIDString(-1)
-{
-    if (id != -1)
-        IDEntry(id, nullptr);
-    SetInitialValue(initial);
-}
-
-void CIDInputString::SetInitialValue(CCmxIsValueString initial)
-{
-    m_InitialValue = initial;
-    Initialize();
-}
-
-int CIDInputString::SetString(CCmxIsValueString value) { return StoreValue(m_Value, value); }
-int CIDInputString::SetBCD(CCmxIsValueBCD value)
-{
-    CCmxIsValueString converted;
-    NumberToText(value, converted);
-    return SetString(converted);
-}
-int CIDInputString::SetBOOL(CCmxIsValueBOOL value)
-{
-    CCmxIsValueString converted;
-    FlagToText(value, converted);
-    return SetString(converted);
-}
-int CIDInputString::SetDate(CCmxIsValueFmDate value)
-{
-    CCmxIsValueString converted;
-    DateToText(value, converted);
-    return SetString(converted);
-}
-int CIDInputString::Initialize() { return SetString(m_InitialValue); }
-int CIDInputString::IsInitial() { return m_Value == m_InitialValue ? 1 : 0; }
-
-void CIDInputDate::SetInitialValue(CCmxIsValueFmDate initial)
-{
-    m_InitialValue = initial;
-    Initialize();
-}
-
-int CIDInputDate::SetDate(CCmxIsValueFmDate value) { return StoreValue(m_Value, value); }
-int CIDInputDate::SetBCD(CCmxIsValueBCD value)
-{
-    if (value == GetBCDValue())
+    if constexpr (std::is_same_v<T, K>) {
+        return StoreValue(this->m_Value, value);
+    } else if constexpr (!kTakes<T, K>) {
         return 0;
-    NumberToDate(value, m_Value);
-    return 1;  // also when no valid date came of it and the field is null
+    } else if constexpr (CValueKinds<T>::kComparesAsRead) {
+        if (value == CurrentAs(*this, value))
+            return 0;
+        CValueKinds<T>::Take(value, this->m_Value);
+        return 1;
+    } else {
+        T converted;
+        CValueKinds<T>::Take(value, converted);
+        return StoreOwn(converted);
+    }
 }
-int CIDInputDate::SetString(CCmxIsValueString value)
+
+template <class T>
+int CIDInputField<T>::SetBCD(CCmxIsValueBCD value)
 {
-    if (value == GetStringValue())
-        return 0;
-    TextToDate(value, m_Value);
-    return 1;
+    return Take(value);
 }
-int CIDInputDate::Initialize() { return SetDate(m_InitialValue); }
-int CIDInputDate::IsInitial() { return m_Value == m_InitialValue ? 1 : 0; }
+template <class T>
+int CIDInputField<T>::SetString(CCmxIsValueString value)
+{
+    return Take(value);
+}
+template <class T>
+int CIDInputField<T>::SetBOOL(CCmxIsValueBOOL value)
+{
+    return Take(value);
+}
+template <class T>
+int CIDInputField<T>::SetDate(CCmxIsValueFmDate value)
+{
+    return Take(value);
+}
+template <class T>
+int CIDInputField<T>::Initialize()
+{
+    return StoreOwn(this->m_InitialValue);
+}
+template <class T>
+int CIDInputField<T>::IsInitial()
+{
+    return this->m_Value == this->m_InitialValue ? 1 : 0;
+}
 
 // --- switchable classes ------------------------------------------------------------------
 
@@ -399,245 +387,148 @@ int CIDInputCalc::ChangeICMode(IDC_IC_MODE mode)
     return 1;
 }
 
-namespace {
-
-bool Calculating(IDC_IC_MODE mode) { return mode == IDC_IC_CALC || mode == IDC_IC_CALC_FIXED; }
-
-}  // namespace
-
-CIDInputCalcNumber::CIDInputCalcNumber(int id, IDC_IC_MODE mode) : CIDInputCalc(id, mode), m_InitialICMode(mode)
+template <class T>
+CIDInputCalcField<T>::CIDInputCalcField(int id, IDC_IC_MODE mode) : CIDInputCalc(id, mode), m_InitialICMode(mode)
 {
     SetInitialValue(mode);
 }
 
-void CIDInputCalcNumber::SetInitialValue(CCmxIsValueBCD initial)
+template <class T>
+void CIDInputCalcField<T>::SetInitialValue(T initial)
 {
     m_InitialValue = initial;
     Initialize();
 }
-void CIDInputCalcNumber::SetInitialValue(CCmxIsValueBCD initial, IDC_IC_MODE mode)
+template <class T>
+void CIDInputCalcField<T>::SetInitialValue(T initial, IDC_IC_MODE mode)
 {
     m_InitialValue = initial;
     m_InitialICMode = mode;
     Initialize();
 }
-void CIDInputCalcNumber::SetInitialValue(IDC_IC_MODE mode)
+template <class T>
+void CIDInputCalcField<T>::SetInitialValue(IDC_IC_MODE mode)
 {
     m_InitialICMode = mode;
     Initialize();
 }
 
-int CIDInputCalcNumber::GetIsValue(CCmxIsValue*& value)
+template <class T>
+int CIDInputCalcField<T>::GetIsValue(CCmxIsValue*& value)
 {
     value = &m_Value;
     return 1;
 }
-int CIDInputCalcNumber::GetBCD(CCmxIsValueBCD& value)
+template <class T>
+int CIDInputCalcField<T>::GetBCD(CCmxIsValueBCD& value)
 {
-    value = m_Value;
-    return 1;
+    return ReadAs(m_Value, value) ? 1 : CIDObject::GetBCD(value);
 }
-int CIDInputCalcNumber::GetString(CCmxIsValueString& value)
+template <class T>
+int CIDInputCalcField<T>::GetString(CCmxIsValueString& value)
 {
-    NumberToText(m_Value, value);
-    return 1;
+    return ReadAs(m_Value, value) ? 1 : CIDObject::GetString(value);
 }
-int CIDInputCalcNumber::GetBOOL(CCmxIsValueBOOL& value)
+template <class T>
+int CIDInputCalcField<T>::GetBOOL(CCmxIsValueBOOL& value)
 {
-    NumberToFlag(m_Value, value);
-    return 1;
+    return ReadAs(m_Value, value) ? 1 : CIDObject::GetBOOL(value);
 }
-int CIDInputCalcNumber::GetDate(CCmxIsValueFmDate& value)
+template <class T>
+int CIDInputCalcField<T>::GetDate(CCmxIsValueFmDate& value)
 {
-    NumberToDate(m_Value, value);
-    return 1;
+    return ReadAs(m_Value, value) ? 1 : CIDObject::GetDate(value);
 }
-int CIDInputCalcNumber::SetDate(CCmxIsValueFmDate value)
+
+// As in the entered field.
+template <class T>
+int CIDInputCalcField<T>::StoreOwn(const T& value)
 {
-    if (Calculating(m_ICMode))
+    if constexpr (std::is_same_v<T, CCmxIsValueBCD>)
+        return SetBCD(value);
+    else if constexpr (std::is_same_v<T, CCmxIsValueString>)
+        return SetString(value);
+    else if constexpr (std::is_same_v<T, CCmxIsValueBOOL>)
+        return SetBOOL(value);
+    else
+        return SetDate(value);
+}
+
+// As the entered field's slots, refused (0) while the field calculates.
+template <class T>
+template <class K>
+int CIDInputCalcField<T>::Take(const K& value)
+{
+    if constexpr (std::is_same_v<T, K>) {
+        if (Calculating(m_ICMode))
+            return 0;
+        return StoreValue(m_Value, value);
+    } else if constexpr (!kTakes<T, K>) {
         return 0;
-    CCmxIsValueBCD converted;
-    DateToNumber(value, converted);
-    return SetBCD(converted);
+    } else if constexpr (CValueKinds<T>::kComparesAsRead) {
+        if (Calculating(m_ICMode) || value == CurrentAs(*this, value))
+            return 0;
+        CValueKinds<T>::Take(value, m_Value);
+        return 1;
+    } else {
+        if (Calculating(m_ICMode))
+            return 0;
+        T converted;
+        CValueKinds<T>::Take(value, converted);
+        return StoreOwn(converted);
+    }
 }
-int CIDInputCalcNumber::SetBCD(CCmxIsValueBCD value)
+
+template <class T>
+int CIDInputCalcField<T>::SetBCD(CCmxIsValueBCD value)
 {
-    if (Calculating(m_ICMode))
-        return 0;
-    return StoreValue(m_Value, value);
+    return Take(value);
 }
-int CIDInputCalcNumber::SetBOOL(CCmxIsValueBOOL value)
+template <class T>
+int CIDInputCalcField<T>::SetString(CCmxIsValueString value)
 {
-    if (Calculating(m_ICMode))
-        return 0;
-    CCmxIsValueBCD converted;
-    FlagToNumber(value, converted);
-    return SetBCD(converted);
+    return Take(value);
 }
-int CIDInputCalcNumber::SetString(CCmxIsValueString value)
+template <class T>
+int CIDInputCalcField<T>::SetBOOL(CCmxIsValueBOOL value)
 {
-    if (Calculating(m_ICMode))
-        return 0;
-    CCmxIsValueBCD converted;
-    EnteredTextToNumber(value, converted);
-    return SetBCD(converted);
+    return Take(value);
 }
-int CIDInputCalcNumber::Initialize()
+template <class T>
+int CIDInputCalcField<T>::SetDate(CCmxIsValueFmDate value)
+{
+    return Take(value);
+}
+template <class T>
+int CIDInputCalcField<T>::Initialize()
 {
     SetICMode(m_InitialICMode);
-    return SetBCD(m_InitialValue);
+    return StoreOwn(m_InitialValue);
 }
-int CIDInputCalcNumber::IsInitial() { return m_Value == m_InitialValue && m_ICMode == m_InitialICMode ? 1 : 0; }
-
-CIDInputCalcString::CIDInputCalcString(int id, IDC_IC_MODE mode) : CIDInputCalc(id, mode), m_InitialICMode(mode)
+template <class T>
+int CIDInputCalcField<T>::IsInitial()
 {
-    SetInitialValue(mode);
-}
-
-void CIDInputCalcString::SetInitialValue(CCmxIsValueString initial)
-{
-    m_InitialValue = initial;
-    Initialize();
-}
-void CIDInputCalcString::SetInitialValue(CCmxIsValueString initial, IDC_IC_MODE mode)
-{
-    m_InitialValue = initial;
-    m_InitialICMode = mode;
-    Initialize();
-}
-void CIDInputCalcString::SetInitialValue(IDC_IC_MODE mode)
-{
-    m_InitialICMode = mode;
-    Initialize();
+    return m_Value == m_InitialValue && m_ICMode == m_InitialICMode ? 1 : 0;
 }
 
-int CIDInputCalcString::GetIsValue(CCmxIsValue*& value)
-{
-    value = &m_Value;
-    return 1;
-}
-int CIDInputCalcString::GetString(CCmxIsValueString& value)
-{
-    value = m_Value;
-    return 1;
-}
-int CIDInputCalcString::GetBCD(CCmxIsValueBCD& value)
-{
-    TextToNumber(m_Value, value);
-    return 1;
-}
-int CIDInputCalcString::GetBOOL(CCmxIsValueBOOL& value)
-{
-    TextToFlag(m_Value, value);
-    return 1;
-}
-int CIDInputCalcString::GetDate(CCmxIsValueFmDate& value)
-{
-    TextToDate(m_Value, value);
-    return 1;
-}
-int CIDInputCalcString::SetDate(CCmxIsValueFmDate value)
-{
-    if (Calculating(m_ICMode))
-        return 0;
-    CCmxIsValueString converted;
-    DateToText(value, converted);
-    return SetString(converted);
-}
-int CIDInputCalcString::SetString(CCmxIsValueString value)
-{
-    if (Calculating(m_ICMode))
-        return 0;
-    return StoreValue(m_Value, value);
-}
-int CIDInputCalcString::SetBCD(CCmxIsValueBCD value)
-{
-    if (Calculating(m_ICMode))
-        return 0;
-    CCmxIsValueString converted;
-    NumberToText(value, converted);
-    return SetString(converted);
-}
-int CIDInputCalcString::SetBOOL(CCmxIsValueBOOL value)
-{
-    if (Calculating(m_ICMode))
-        return 0;
-    CCmxIsValueString converted;
-    FlagToText(value, converted);
-    return SetString(converted);
-}
-int CIDInputCalcString::Initialize()
-{
-    SetICMode(m_InitialICMode);
-    return SetString(m_InitialValue);
-}
-int CIDInputCalcString::IsInitial() { return m_Value == m_InitialValue && m_ICMode == m_InitialICMode ? 1 : 0; }
+// --- the instantiations ------------------------------------------------------------------
 
-CIDInputCalcDate::CIDInputCalcDate(int id, IDC_IC_MODE mode) : CIDInputCalc(id, mode), m_InitialICMode(mode)
-{
-    SetInitialValue(mode);
-}
-
-void CIDInputCalcDate::SetInitialValue(CCmxIsValueFmDate initial)
-{
-    m_InitialValue = initial;
-    Initialize();
-}
-void CIDInputCalcDate::SetInitialValue(CCmxIsValueFmDate initial, IDC_IC_MODE mode)
-{
-    m_InitialValue = initial;
-    m_InitialICMode = mode;
-    Initialize();
-}
-void CIDInputCalcDate::SetInitialValue(IDC_IC_MODE mode)
-{
-    m_InitialICMode = mode;
-    Initialize();
-}
-
-int CIDInputCalcDate::GetIsValue(CCmxIsValue*& value)
-{
-    value = &m_Value;
-    return 1;
-}
-int CIDInputCalcDate::GetDate(CCmxIsValueFmDate& value)
-{
-    value = m_Value;
-    return 1;
-}
-int CIDInputCalcDate::GetBCD(CCmxIsValueBCD& value)
-{
-    DateToNumber(m_Value, value);
-    return 1;
-}
-int CIDInputCalcDate::GetString(CCmxIsValueString& value)
-{
-    DateToText(m_Value, value);
-    return 1;
-}
-int CIDInputCalcDate::SetDate(CCmxIsValueFmDate value)
-{
-    if (Calculating(m_ICMode))
-        return 0;
-    return StoreValue(m_Value, value);
-}
-int CIDInputCalcDate::SetBCD(CCmxIsValueBCD value)
-{
-    if (Calculating(m_ICMode) || value == GetBCDValue())
-        return 0;
-    NumberToDate(value, m_Value);
-    return 1;
-}
-int CIDInputCalcDate::SetString(CCmxIsValueString value)
-{
-    if (Calculating(m_ICMode) || value == GetStringValue())
-        return 0;
-    TextToDate(value, m_Value);
-    return 1;
-}
-int CIDInputCalcDate::Initialize()
-{
-    SetICMode(m_InitialICMode);
-    return SetDate(m_InitialValue);
-}
-int CIDInputCalcDate::IsInitial() { return m_Value == m_InitialValue && m_ICMode == m_InitialICMode ? 1 : 0; }
+template class CIDTypedField<CCmxIsValueBOOL>;
+template class CIDTypedField<CCmxIsValueBCD>;
+template class CIDTypedField<CCmxIsValueString>;
+template class CIDTypedField<CCmxIsValueFmDate>;
+template class CIDCalcField<CCmxIsValueBOOL>;
+template class CIDCalcField<CCmxIsValueBCD>;
+template class CIDCalcField<CCmxIsValueString>;
+template class CIDCalcField<CCmxIsValueFmDate>;
+template class CIDInitialValue<CCmxIsValueBOOL>;
+template class CIDInitialValue<CCmxIsValueBCD>;
+template class CIDInitialValue<CCmxIsValueString>;
+template class CIDInitialValue<CCmxIsValueFmDate>;
+template class CIDInputField<CCmxIsValueBOOL>;
+template class CIDInputField<CCmxIsValueBCD>;
+template class CIDInputField<CCmxIsValueString>;
+template class CIDInputField<CCmxIsValueFmDate>;
+template class CIDInputCalcField<CCmxIsValueBCD>;
+template class CIDInputCalcField<CCmxIsValueString>;
+template class CIDInputCalcField<CCmxIsValueFmDate>;

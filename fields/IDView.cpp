@@ -6,15 +6,15 @@
 
 void CIDObject::UpdateView(int id, int row)
 {
-    if (!m_IsCalcExecNow && m_xUpdateViewMode) {
+    if (!CIDRegistry::m_IsCalcExecNow && CIDRegistry::m_xUpdateViewMode) {
         // Reported at once: the listener reads the queue during the call.
-        m_xUpdateViewIDIdx.Add(CIDIdx(id, row));
+        CIDRegistry::m_xUpdateViewIDIdx.Add(CIDIdx(id, row));
         CmxUpdateValue(1);
         zClearUpdateViewData();
         return;
     }
-    if (m_xUpdateViewIDIdxMap.Insert(id, row))
-        m_xUpdateViewIDIdx.Add(CIDIdx(id, row));
+    if (CIDRegistry::m_xUpdateViewIDIdxMap.Insert(id, row))
+        CIDRegistry::m_xUpdateViewIDIdx.Add(CIDIdx(id, row));
 }
 
 void CIDObject::zUpdateView()
@@ -25,54 +25,54 @@ void CIDObject::zUpdateView()
 
 void CIDObject::zClearUpdateViewData()
 {
-    const int length = static_cast<int>(m_xUpdateViewIDIdx.GetSize());
-    if (length > m_xUpdateViewIDIdxMax)
-        m_xUpdateViewIDIdxMax = length;
-    m_xUpdateViewIDIdx.RemoveAll();
-    m_xUpdateViewIDIdxMap.RemoveAll();
+    const int length = static_cast<int>(CIDRegistry::m_xUpdateViewIDIdx.GetSize());
+    if (length > CIDRegistry::m_xUpdateViewIDIdxMax)
+        CIDRegistry::m_xUpdateViewIDIdxMax = length;
+    CIDRegistry::m_xUpdateViewIDIdx.RemoveAll();
+    CIDRegistry::m_xUpdateViewIDIdxMap.RemoveAll();
 }
 
 void CIDObject::zGetUpdateViewData(CIDIdxArray& out)
 {
     out.RemoveAll();
-    for (INT_PTR i = 0; i < m_xUpdateViewIDIdx.GetSize(); ++i)
-        out.Add(m_xUpdateViewIDIdx[i]);
+    for (INT_PTR i = 0; i < CIDRegistry::m_xUpdateViewIDIdx.GetSize(); ++i)
+        out.Add(CIDRegistry::m_xUpdateViewIDIdx[i]);
 }
 
 void CIDObject::ChangeIDIdxEntry(int id, int row)
 {
-    if (m_xChangeIDIdxMap.Contains(id, -1))
+    if (CIDRegistry::m_xChangeIDIdxMap.Contains(id, -1))
         return;
-    if (row != -1 && m_xChangeIDIdxMap.Contains(id, row))
+    if (row != -1 && CIDRegistry::m_xChangeIDIdxMap.Contains(id, row))
         return;
-    m_xChangeIDIdx.Add(CIDIdx(id, row));
-    m_xChangeIDIdxMap.Insert(id, row);
+    CIDRegistry::m_xChangeIDIdx.Add(CIDIdx(id, row));
+    CIDRegistry::m_xChangeIDIdxMap.Insert(id, row);
 }
 
 void CIDObject::StartChangeIDIdx()
 {
-    const INT_PTR length = m_xChangeIDIdx.GetSize();
+    const INT_PTR length = CIDRegistry::m_xChangeIDIdx.GetSize();
     for (INT_PTR i = 0; i < length; ++i) {
-        const CIDIdx change = m_xChangeIDIdx[i];
+        const CIDIdx change = CIDRegistry::m_xChangeIDIdx[i];
         if (!CIDRegistry::ValidID(change.GetID()))
             continue;
         SetNonFix(change.GetID(), change.GetIdx(), 1, 0);
         CIDRegistry::MarkValueChanged(change.GetID());
     }
-    if (length > m_xChangeIDIdxMax)
-        m_xChangeIDIdxMax = static_cast<int>(length);
-    m_xChangeIDIdx.RemoveAll();
-    m_xChangeIDIdxMap.RemoveAll();
+    if (length > CIDRegistry::m_xChangeIDIdxMax)
+        CIDRegistry::m_xChangeIDIdxMax = static_cast<int>(length);
+    CIDRegistry::m_xChangeIDIdx.RemoveAll();
+    CIDRegistry::m_xChangeIDIdxMap.RemoveAll();
 }
 
 void CIDObject::ValueChangeFunc()
 {
     StartChangeIDIdx();
-    if (m_IsCalcExecNow)
+    if (CIDRegistry::m_IsCalcExecNow)
         return;
-    if (m_IsAutoCalc)
+    if (CIDRegistry::m_IsAutoCalc)
         zCalcAll();
-    else if (m_xUpdateViewIDIdx.GetSize() != 0 && m_xUpdateViewMode)
+    else if (CIDRegistry::m_xUpdateViewIDIdx.GetSize() != 0 && CIDRegistry::m_xUpdateViewMode)
         zUpdateView();
 }
 
@@ -107,7 +107,7 @@ int CIDRegistry::IsMemberOf(int group, int id)
     CWalkDepth depth;
     if (depth.TooDeep() || !IsStructID(group))
         return 0;
-    const CWordArray& members = *CIDObject::m_xStructRelationTbl[group];
+    const CWordArray& members = *m_xStructRelationTbl[group];
     for (INT_PTR i = 0; i < members.GetSize(); ++i) {
         if (members[i] == id || IsMemberOf(members[i], id))
             return 1;

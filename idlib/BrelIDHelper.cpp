@@ -48,7 +48,7 @@ bool HasContent(int id, int row)
 CIDInputCalc* SwitchOf(CIDObject* obj)
 {
     if (auto* disable = dynamic_cast<CCmxIDICDisable*>(obj)) {
-        CIDObject* target = ObjectAt(disable->GetTargetID(), PeerRow(*disable, disable->GetTargetID()));
+        CIDObject* target = ObjectAt(disable->GetTargetID(), disable->PeerRow(disable->GetTargetID()));
         if (auto* calc = dynamic_cast<CIDInputCalc*>(target))
             return calc;
     }
@@ -179,7 +179,7 @@ int CBrelIDHelper::InitializeItem(const CBrelIDInitializeItem* entries)
             CIDObject* target = ObjectAt(e->nTargetID, row);
             if (!target)
                 continue;
-            CIDObject* control = ObjectAt(e->nControlID, PeerRow(*target, e->nControlID));
+            CIDObject* control = ObjectAt(e->nControlID, target->PeerRow(e->nControlID));
             if (!control || !(control->GetBCDValue() == CCmxIsValueBCD(e->nValue)))
                 continue;
             InitializeAt(e->nTargetID, row, nullptr);

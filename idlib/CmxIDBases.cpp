@@ -116,10 +116,13 @@ CString Decimal(const CFormatPart& part, int width, bool zeros)
     return PadLeft(digits, width, zeros ? '0' : ' ');
 }
 
-CString EraName(const CFormatPart& part, int width)
+// The era's name in the part's name form, or in the form the token forces
+// (-1: the part's own).
+CString EraName(const CFormatPart& part, int width, int forcedForm = -1)
 {
     static const int kNameBytes[] = {4, 2, 1};
-    const int form = part.eraForm >= 0 && part.eraForm <= 2 ? part.eraForm : 0;
+    const int asked = forcedForm >= 0 ? forcedForm : part.eraForm;
+    const int form = asked >= 0 && asked <= 2 ? asked : 0;
     CString name;
     if (!part.null && !part.number.IsNull())
         name = CmxGetGengoString(form, part.number.GetInt());
@@ -155,7 +158,8 @@ CString FormatTokens(const CString& format, const std::function<CFormatPart(char
         while (j < length && format[j] >= '0' && format[j] <= '9' && width < 1000)
             width = width * 10 + (format[j++] - '0');
         const char letter = j < length ? format[j] : '\0';
-        if (letter != 'D' && letter != 'Y' && letter != 'M' && letter != 'S' && letter != 'G') {
+        if (letter != 'D' && letter != 'Y' && letter != 'M' && letter != 'S' && letter != 'G' && letter != 'F' &&
+            letter != 'E') {
             out += '%';  // no token: copied as it is
             ++i;
             continue;
@@ -165,6 +169,10 @@ CString FormatTokens(const CString& format, const std::function<CFormatPart(char
             out += part.null ? Blanks(width) : PadLeft(part.text, width, ' ');
         else if (letter == 'G')
             out += EraName(part, width);
+        else if (letter == 'F')
+            out += EraName(part, width, CMX_GENGO_HENKAN_KANJI);
+        else if (letter == 'E')
+            out += EraName(part, width, CMX_GENGO_HENKAN_LETTER);
         else
             out += Decimal(part, width, zeros);
         i = j + 1;
@@ -176,7 +184,7 @@ CString FormatTokens(const CString& format, const std::function<CFormatPart(char
 CFormatPart ItemPart(const CIDObject& self, int id, char letter)
 {
     CFormatPart part;
-    CIDObject* obj = ObjectAt(id, PeerRow(self, id));
+    CIDObject* obj = ObjectAt(id, self.PeerRow(id));
     if (!obj)
         return part;
     if (letter == 'S') {
@@ -186,7 +194,7 @@ CFormatPart ItemPart(const CIDObject& self, int id, char letter)
         return part;
     }
     part.number = obj->GetBCDValue();
-    if (letter == 'G') {
+    if (letter == 'G' || letter == 'F' || letter == 'E') {
         if (auto* gengo = dynamic_cast<CCmxIDInputGengo*>(obj))
             part.eraForm = gengo->GetStringType();
         if (part.number.IsNull()) {
@@ -248,7 +256,7 @@ int CCmxIDFormDate::Calc()
     const std::vector<int> reads = ListOf(GetRelation());
     CCmxIsValueFmDate date;
     if (!reads.empty())
-        if (CIDObject* obj = ObjectAt(reads[0], PeerRow(*this, reads[0])))
+        if (CIDObject* obj = ObjectAt(reads[0], PeerRow(reads[0])))
             date = obj->GetDateValue();
     CmxGENGO era = CMX_GENGO_NONE;
     int year = 0;
@@ -261,7 +269,9 @@ int CCmxIDFormDate::Calc()
             return part;
         part.null = false;
         switch (letter) {
-        case 'G': part.number = static_cast<int>(era); break;
+        case 'G':
+        case 'F':
+        case 'E': part.number = static_cast<int>(era); break;
         case 'Y': part.number = year; break;
         case 'M': part.number = month; break;
         case 'D': part.number = day; break;

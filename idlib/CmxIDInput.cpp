@@ -20,65 +20,64 @@ CIDObject* CCmxIDGrowInputHi::CreateIDObject() { return new CCmxIDGrowInputHi(Ge
 
 // --- row inputs ------------------------------------------------------------------------------
 
-CCmxIDGrowInputNumber::CCmxIDGrowInputNumber(int id) : CIDInputNumber(-1) { IDEntry(id, nullptr); }
-CCmxIDGrowInputNumber::CCmxIDGrowInputNumber(int id, CCmxIsValueBCD initial) : CIDInputNumber(-1)
+template <class T>
+CCmxIDGrowInputField<T>::CCmxIDGrowInputField(int id) : CIDInputField<T>(-1)
 {
-    IDEntry(id, nullptr);
-    SetInitialValue(initial);
+    this->IDEntry(id, nullptr);
 }
-CIDObject* CCmxIDGrowInputNumber::CreateIDObject() { return new CCmxIDGrowInputNumber(GetID(), m_InitialValue); }
 
-CCmxIDGrowInputString::CCmxIDGrowInputString(int id) : CIDInputString(-1) { IDEntry(id, nullptr); }
-CCmxIDGrowInputString::CCmxIDGrowInputString(int id, CCmxIsValueString initial) : CIDInputString(-1)
+template <class T>
+CCmxIDGrowInputField<T>::CCmxIDGrowInputField(int id, T initial) : CIDInputField<T>(-1)
 {
-    IDEntry(id, nullptr);
-    SetInitialValue(initial);
+    this->IDEntry(id, nullptr);
+    this->SetInitialValue(initial);
 }
-CCmxIDGrowInputString::CCmxIDGrowInputString(int id, const CString& initial)
-    : CCmxIDGrowInputString(id, CCmxIsValueString(initial))
-{
-}
-CIDObject* CCmxIDGrowInputString::CreateIDObject() { return new CCmxIDGrowInputString(GetID(), m_InitialValue); }
 
-CCmxIDGrowInputDate::CCmxIDGrowInputDate(int id) : CIDInputDate(-1) { IDEntry(id, nullptr); }
-CCmxIDGrowInputDate::CCmxIDGrowInputDate(int id, CCmxIsValueFmDate initial) : CIDInputDate(-1)
+template <class T>
+CCmxIDGrowInputField<T>::CCmxIDGrowInputField(int id,
+                                              const CString& initial) requires(std::is_same_v<T, CCmxIsValueString>)
+    : CCmxIDGrowInputField(id, CCmxIsValueString(initial))
 {
-    IDEntry(id, nullptr);
-    SetInitialValue(initial);
 }
-CIDObject* CCmxIDGrowInputDate::CreateIDObject() { return new CCmxIDGrowInputDate(GetID(), m_InitialValue); }
 
-CCmxIDGrowInputBOOL::CCmxIDGrowInputBOOL(int id) : CIDInputBOOL(-1) { IDEntry(id, nullptr); }
-CCmxIDGrowInputBOOL::CCmxIDGrowInputBOOL(int id, CCmxIsValueBOOL initial) : CIDInputBOOL(-1)
+template <class T>
+CIDObject* CCmxIDGrowInputField<T>::CreateIDObject()
 {
-    IDEntry(id, nullptr);
-    SetInitialValue(initial);
+    return new CCmxIDGrowInputField<T>(this->GetID(), this->m_InitialValue);
 }
-CIDObject* CCmxIDGrowInputBOOL::CreateIDObject() { return new CCmxIDGrowInputBOOL(GetID(), m_InitialValue); }
 
 // --- inputs that can be disabled ----------------------------------------------------------
 
-CCmxIDDisableInputString::CCmxIDDisableInputString(int id) : CIDInputString(-1) { IDEntry(id, nullptr); }
-CCmxIDGrowDisableInputString::CCmxIDGrowDisableInputString(int id) : CCmxIDDisableInputString(-1)
+template <class T>
+CCmxIDDisableInputField<T>::CCmxIDDisableInputField(int id) : CIDInputField<T>(-1)
 {
-    IDEntry(id, nullptr);
+    this->IDEntry(id, nullptr);
 }
-CIDObject* CCmxIDGrowDisableInputString::CreateIDObject() { return new CCmxIDGrowDisableInputString(GetID()); }
 
-CCmxIDDisableInputDate::CCmxIDDisableInputDate(int id) : CIDInputDate(-1) { IDEntry(id, nullptr); }
-CCmxIDGrowDisableInputDate::CCmxIDGrowDisableInputDate(int id) : CCmxIDDisableInputDate(-1) { IDEntry(id, nullptr); }
-CIDObject* CCmxIDGrowDisableInputDate::CreateIDObject() { return new CCmxIDGrowDisableInputDate(GetID()); }
-
-CCmxIDDisableInputNumber::CCmxIDDisableInputNumber(int id) : CIDInputNumber(-1) { IDEntry(id, nullptr); }
-CCmxIDGrowDisableInputNumber::CCmxIDGrowDisableInputNumber(int id) : CCmxIDDisableInputNumber(-1)
+template <class T>
+CCmxIDGrowDisableInputField<T>::CCmxIDGrowDisableInputField(int id) : CCmxIDDisableInputField<T>(-1)
 {
-    IDEntry(id, nullptr);
+    this->IDEntry(id, nullptr);
 }
-CIDObject* CCmxIDGrowDisableInputNumber::CreateIDObject() { return new CCmxIDGrowDisableInputNumber(GetID()); }
 
-CCmxIDDisableInputBOOL::CCmxIDDisableInputBOOL(int id) : CIDInputBOOL(-1) { IDEntry(id, nullptr); }
-CCmxIDGrowDisableInputBOOL::CCmxIDGrowDisableInputBOOL(int id) : CCmxIDDisableInputBOOL(-1) { IDEntry(id, nullptr); }
-CIDObject* CCmxIDGrowDisableInputBOOL::CreateIDObject() { return new CCmxIDGrowDisableInputBOOL(GetID()); }
+template <class T>
+CIDObject* CCmxIDGrowDisableInputField<T>::CreateIDObject()
+{
+    return new CCmxIDGrowDisableInputField<T>(this->GetID());
+}
+
+template class CCmxIDGrowInputField<CCmxIsValueBCD>;
+template class CCmxIDGrowInputField<CCmxIsValueString>;
+template class CCmxIDGrowInputField<CCmxIsValueFmDate>;
+template class CCmxIDGrowInputField<CCmxIsValueBOOL>;
+template class CCmxIDDisableInputField<CCmxIsValueString>;
+template class CCmxIDDisableInputField<CCmxIsValueFmDate>;
+template class CCmxIDDisableInputField<CCmxIsValueBCD>;
+template class CCmxIDDisableInputField<CCmxIsValueBOOL>;
+template class CCmxIDGrowDisableInputField<CCmxIsValueString>;
+template class CCmxIDGrowDisableInputField<CCmxIsValueFmDate>;
+template class CCmxIDGrowDisableInputField<CCmxIsValueBCD>;
+template class CCmxIDGrowDisableInputField<CCmxIsValueBOOL>;
 
 // --- the era of a date -------------------------------------------------------------------------
 

@@ -17,6 +17,8 @@
 #include "fields/IDObject.h"
 #include "platform/mfc/CString.h"
 
+#include <type_traits>
+
 // --- the disabled state of an input --------------------------------------------------
 // An input that can be disabled carries a flag that the screen reads: while it
 // is set, the user may not enter the field. The value stays readable and
@@ -85,50 +87,16 @@ private:
 };
 
 // --- row inputs (kind map 42 to 44, 54) -----------------------------------------------
-// With an initial value, every new row starts from it.
+// With an initial value, every new row starts from it. One template over the
+// value type; the classes are named below.
 
-class CCmxIDGrowInputNumber : public CIDInputNumber {
+template <class T>
+class CCmxIDGrowInputField : public CIDInputField<T> {
 public:
-    explicit CCmxIDGrowInputNumber(int id);
-    CCmxIDGrowInputNumber(int id, CCmxIsValueBCD initial);
-
-protected:
-    int SetIsGrowType() override { return 1; }
-
-private:
-    CIDObject* CreateIDObject() override;
-};
-
-class CCmxIDGrowInputString : public CIDInputString {
-public:
-    explicit CCmxIDGrowInputString(int id);
-    CCmxIDGrowInputString(int id, CCmxIsValueString initial);
+    explicit CCmxIDGrowInputField(int id);
+    CCmxIDGrowInputField(int id, T initial);
     // A plain text as the (set) initial value.
-    CCmxIDGrowInputString(int id, const CString& initial);
-
-protected:
-    int SetIsGrowType() override { return 1; }
-
-private:
-    CIDObject* CreateIDObject() override;
-};
-
-class CCmxIDGrowInputDate : public CIDInputDate {
-public:
-    explicit CCmxIDGrowInputDate(int id);
-    CCmxIDGrowInputDate(int id, CCmxIsValueFmDate initial);
-
-protected:
-    int SetIsGrowType() override { return 1; }
-
-private:
-    CIDObject* CreateIDObject() override;
-};
-
-class CCmxIDGrowInputBOOL : public CIDInputBOOL {
-public:
-    explicit CCmxIDGrowInputBOOL(int id);
-    CCmxIDGrowInputBOOL(int id, CCmxIsValueBOOL initial);
+    CCmxIDGrowInputField(int id, const CString& initial) requires(std::is_same_v<T, CCmxIsValueString>);
 
 protected:
     int SetIsGrowType() override { return 1; }
@@ -139,14 +107,16 @@ private:
 
 // --- inputs that can be disabled (kind map 64 to 77) ------------------------------------
 
-class CCmxIDDisableInputString : public CIDInputString, public CCmxIDDisableInputState {
+template <class T>
+class CCmxIDDisableInputField : public CIDInputField<T>, public CCmxIDDisableInputState {
 public:
-    explicit CCmxIDDisableInputString(int id);
+    explicit CCmxIDDisableInputField(int id);
 };
 
-class CCmxIDGrowDisableInputString : public CCmxIDDisableInputString {
+template <class T>
+class CCmxIDGrowDisableInputField : public CCmxIDDisableInputField<T> {
 public:
-    explicit CCmxIDGrowDisableInputString(int id);
+    explicit CCmxIDGrowDisableInputField(int id);
 
 protected:
     int SetIsGrowType() override { return 1; }
@@ -155,53 +125,32 @@ private:
     CIDObject* CreateIDObject() override;
 };
 
-class CCmxIDDisableInputDate : public CIDInputDate, public CCmxIDDisableInputState {
-public:
-    explicit CCmxIDDisableInputDate(int id);
-};
+// Each instantiation is compiled once, in CmxIDInput.cpp.
+extern template class CCmxIDGrowInputField<CCmxIsValueBCD>;
+extern template class CCmxIDGrowInputField<CCmxIsValueString>;
+extern template class CCmxIDGrowInputField<CCmxIsValueFmDate>;
+extern template class CCmxIDGrowInputField<CCmxIsValueBOOL>;
+extern template class CCmxIDDisableInputField<CCmxIsValueString>;
+extern template class CCmxIDDisableInputField<CCmxIsValueFmDate>;
+extern template class CCmxIDDisableInputField<CCmxIsValueBCD>;
+extern template class CCmxIDDisableInputField<CCmxIsValueBOOL>;
+extern template class CCmxIDGrowDisableInputField<CCmxIsValueString>;
+extern template class CCmxIDGrowDisableInputField<CCmxIsValueFmDate>;
+extern template class CCmxIDGrowDisableInputField<CCmxIsValueBCD>;
+extern template class CCmxIDGrowDisableInputField<CCmxIsValueBOOL>;
 
-class CCmxIDGrowDisableInputDate : public CCmxIDDisableInputDate {
-public:
-    explicit CCmxIDGrowDisableInputDate(int id);
-
-protected:
-    int SetIsGrowType() override { return 1; }
-
-private:
-    CIDObject* CreateIDObject() override;
-};
-
-class CCmxIDDisableInputNumber : public CIDInputNumber, public CCmxIDDisableInputState {
-public:
-    explicit CCmxIDDisableInputNumber(int id);
-};
-
-class CCmxIDGrowDisableInputNumber : public CCmxIDDisableInputNumber {
-public:
-    explicit CCmxIDGrowDisableInputNumber(int id);
-
-protected:
-    int SetIsGrowType() override { return 1; }
-
-private:
-    CIDObject* CreateIDObject() override;
-};
-
-class CCmxIDDisableInputBOOL : public CIDInputBOOL, public CCmxIDDisableInputState {
-public:
-    explicit CCmxIDDisableInputBOOL(int id);
-};
-
-class CCmxIDGrowDisableInputBOOL : public CCmxIDDisableInputBOOL {
-public:
-    explicit CCmxIDGrowDisableInputBOOL(int id);
-
-protected:
-    int SetIsGrowType() override { return 1; }
-
-private:
-    CIDObject* CreateIDObject() override;
-};
+using CCmxIDGrowInputNumber = CCmxIDGrowInputField<CCmxIsValueBCD>;
+using CCmxIDGrowInputString = CCmxIDGrowInputField<CCmxIsValueString>;
+using CCmxIDGrowInputDate = CCmxIDGrowInputField<CCmxIsValueFmDate>;
+using CCmxIDGrowInputBOOL = CCmxIDGrowInputField<CCmxIsValueBOOL>;
+using CCmxIDDisableInputString = CCmxIDDisableInputField<CCmxIsValueString>;
+using CCmxIDGrowDisableInputString = CCmxIDGrowDisableInputField<CCmxIsValueString>;
+using CCmxIDDisableInputDate = CCmxIDDisableInputField<CCmxIsValueFmDate>;
+using CCmxIDGrowDisableInputDate = CCmxIDGrowDisableInputField<CCmxIsValueFmDate>;
+using CCmxIDDisableInputNumber = CCmxIDDisableInputField<CCmxIsValueBCD>;
+using CCmxIDGrowDisableInputNumber = CCmxIDGrowDisableInputField<CCmxIsValueBCD>;
+using CCmxIDDisableInputBOOL = CCmxIDDisableInputField<CCmxIsValueBOOL>;
+using CCmxIDGrowDisableInputBOOL = CCmxIDGrowDisableInputField<CCmxIsValueBOOL>;
 
 // --- the era of a date -------------------------------------------------------------------
 // Holds the era number (CmxGENGO, 1 Meiji to 5 Reiwa) as an amount. Read as a

@@ -10,7 +10,7 @@ using namespace tosvik_detail;
 namespace {
 
 // The value of item id read from obj by the row rule.
-CIDObject* PeerObject(const CIDObject& obj, int id) { return ObjectAt(id, PeerRow(obj, id)); }
+CIDObject* PeerObject(const CIDObject& obj, int id) { return ObjectAt(id, obj.PeerRow(id)); }
 
 // Adds ids missing from obj's read list (obj must be registered).
 template <class Adder>

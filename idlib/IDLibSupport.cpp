@@ -9,14 +9,6 @@ namespace tosvik_detail {
 
 namespace {
 
-// Reads the registry's calculation flag, which the registry keeps for the
-// classes derived from the field object.
-class CRegistryState : public CIDObject {
-public:
-    CRegistryState() = delete;
-    static int IsCalculating() { return m_IsCalcExecNow; }
-};
-
 // Row groups nest; a walk stops at this depth instead of following a cycle.
 constexpr int kMaxGroupDepth = 32;
 
@@ -47,17 +39,9 @@ CIDObject* AnyObject(int id)
     return ObjectAt(id, 0);
 }
 
-int PeerRow(const CIDObject& self, int id)
-{
-    const int own = ArraySize(self.GetID());
-    return own >= 0 && own == ArraySize(id) && self.GetIdx() >= 0 ? self.GetIdx() : 0;
-}
-
-int Calculating() { return CRegistryState::IsCalculating(); }
-
 void RunPending()
 {
-    if (CIDObject::zIsAutoCalc() && !Calculating())
+    if (CIDObject::zIsAutoCalc() && !CIDObject::zIsCalcExecNow())
         CIDObject::zCalcAll();
 }
 

@@ -23,13 +23,6 @@ CIDObject* ObjectAt(int id, int row);
 // The row template of a repeating ID, else the object at row 0, or null.
 CIDObject* AnyObject(int id);
 
-// The registry's row rule for reading another item from an object: the
-// object's own row when both IDs have the same row count, else row 0.
-int PeerRow(const CIDObject& self, int id);
-
-// 1 while zCalcAll runs (a Calc body is on the stack).
-int Calculating();
-
 // Recalculates what is pending when automatic recalculation is on and no
 // calculation runs (inside one, the running zCalcAll takes the work).
 void RunPending();

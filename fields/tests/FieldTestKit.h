@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fields/IDObject.h"
+#include "fields/IDRegistry.h"
 #include "values/CmxUpdateListener.h"
 
 namespace fieldtest {
@@ -157,33 +158,34 @@ public:
     std::vector<int> values;
 };
 
-// Reads the registry's own tables.
-class Probe : public CIDObject {
+// Reads the registry's own tables (internal to fields/, which these tests
+// belong to).
+class Probe {
 public:
     Probe() = delete;
-    static int IDMax() { return m_xIDMax; }
-    static std::size_t TableSize() { return m_xArrayCount.size(); }
-    static long EntryCount() { return m_xEntryCount; }
+    static int IDMax() { return CIDRegistry::m_xIDMax; }
+    static std::size_t TableSize() { return CIDRegistry::m_xArrayCount.size(); }
+    static long EntryCount() { return CIDRegistry::m_xEntryCount; }
     static std::vector<int> Readers(int id)
     {
         std::vector<int> ids;
-        if (id <= m_xIDMax)
-            for (WORD reader : m_xReferenceTbl[id])
+        if (id <= CIDRegistry::m_xIDMax)
+            for (WORD reader : CIDRegistry::m_xReferenceTbl[id])
                 ids.push_back(reader);
         return ids;
     }
     static std::vector<int> Pending()
     {
         std::vector<int> ids;
-        for (INT_PTR i = 0; i < m_xNonFixIDArray.GetSize(); ++i)
-            ids.push_back(m_xNonFixIDArray[i]);
+        for (INT_PTR i = 0; i < CIDRegistry::m_xNonFixIDArray.GetSize(); ++i)
+            ids.push_back(CIDRegistry::m_xNonFixIDArray[i]);
         return ids;
     }
     static std::vector<std::pair<int, int>> ChangeQueue()
     {
         std::vector<std::pair<int, int>> pairs;
-        for (INT_PTR i = 0; i < m_xChangeIDIdx.GetSize(); ++i)
-            pairs.emplace_back(m_xChangeIDIdx[i].GetID(), m_xChangeIDIdx[i].GetIdx());
+        for (INT_PTR i = 0; i < CIDRegistry::m_xChangeIDIdx.GetSize(); ++i)
+            pairs.emplace_back(CIDRegistry::m_xChangeIDIdx[i].GetID(), CIDRegistry::m_xChangeIDIdx[i].GetIdx());
         return pairs;
     }
 };

@@ -1,6 +1,7 @@
 // Dependency marking and zCalcAll.
 #include "fields/tests/FieldTestKit.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace fieldtest {
@@ -212,6 +213,50 @@ TEST_F(Registry, OnDemandCalculationsRoundACycleEnd)
     CIDObject::zSetBCDValue(1, Amount(3));
     EXPECT_TRUE(Probe::Pending().empty());
     EXPECT_GE(q->calcCount, 1);
+}
+
+TEST_F(Registry, AnItemMarkedAgainDuringItsCalculationIsNotCalculatedInsideItself)
+{
+    // As above, but P and Q read themselves as well and never settle: P reads
+    // Q, whose on-demand calculation changes Q and marks P again, then P reads
+    // itself. Calculating P there again would repeat this without end.
+    Input(1);
+    Input(2);
+    int depth = 0;
+    int deepest = 0;
+    auto nested = [&depth, &deepest](std::vector<int> reads) {
+        return [&depth, &deepest, reads](CalcItem& self) {
+            ++depth;
+            deepest = std::max(deepest, depth);
+            if (depth > 20) {
+                --depth;
+                throw std::runtime_error("runaway recursion");
+            }
+            CCmxIsValueBCD sum = Amount(1);
+            for (int id : reads)
+                sum = sum + self.GetBCDValue(id);  // in list order
+            --depth;
+            return sum;
+        };
+    };
+    Calc(10, std::vector<int>{1}, [](CalcItem& self) {
+        CIDObject::zSetBCDValue(2, self.GetBCDValue(1));
+        return Amount(0);
+    });
+    CalcItem* p = Calc(20, std::vector<int>{2, 21, 20}, nested({2, 21, 20}));
+    CalcItem* q = Calc(21, std::vector<int>{20, 21}, nested({20, 21}));
+    Calc(30, std::vector<int>{1}, [](CalcItem& self) { return self.GetBCDValue(20); });
+    CIDObject::zCalcAll();
+    deepest = 0;
+    p->calcCount = 0;
+    q->calcCount = 0;
+
+    EXPECT_NO_THROW(CIDObject::zSetBCDValue(1, Amount(3)));
+    // Z's read of P calculates P, whose read of Q calculates Q: never deeper.
+    EXPECT_EQ(deepest, 2);
+    EXPECT_GE(p->calcCount, 1);
+    EXPECT_GE(q->calcCount, 1);
+    EXPECT_TRUE(Probe::Pending().empty());
 }
 
 TEST_F(Registry, AFailingCalcLeavesTheRestPendingAndAutomaticCalculationAlive)

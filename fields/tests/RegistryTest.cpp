@@ -220,5 +220,65 @@ TEST_F(Registry, ARepeatingIDHoldsAtMost65535Rows)
     EXPECT_EQ(CIDObject::zGetArraySize(30), 0);
 }
 
+TEST_F(Registry, TheRowRuleOfReadingAnotherItem)
+{
+    // 1 and 2 repeat with three rows, 3 with two, 5 and 6 with none; 4 is a
+    // single field; 7 lies inside the tables but has neither rows nor a row
+    // template.
+    InputItem* t1 = Input(1, true);
+    Input(2, true);
+    Input(3, true);
+    Input(4);
+    InputItem* t5 = Input(5, true);
+    Input(6, true);
+    Input(8);
+    CIDObject::zSetArraySize(1, 3);
+    CIDObject::zSetArraySize(2, 3);
+    CIDObject::zSetArraySize(3, 2);
+    for (int row = 0; row < 3; ++row)
+        CIDObject::zSetBCDValue(2, row, Amount(10 + row));
+    CIDObject* row2 = CIDObject::zGetIDObject(1, 2);
+    CIDInputNumber unregistered(-1);
+    // A copy of row 1 of 3 keeps that row index after the row is gone.
+    auto copy = std::make_unique<CIDInputNumber>(*static_cast<CIDInputNumber*>(CIDObject::zGetIDObject(3, 1)));
+
+    struct Case {
+        int line;
+        const CIDObject* reader;
+        int id;
+        int row;
+    } cases[] = {
+        {__LINE__, row2, 2, 2},           // same row count: the own row
+        {__LINE__, row2, 3, 0},           // another row count
+        {__LINE__, row2, 4, 0},           // a single field
+        {__LINE__, row2, 5, 0},           // a repeating ID without rows
+        {__LINE__, row2, 7, 0},           // an ID without rows or template
+        {__LINE__, row2, 900, 0},         // outside the tables
+        {__LINE__, t1, 2, 0},             // a row template stands at no row
+        {__LINE__, t5, 6, 0},             // a template without rows, another ID without rows
+        {__LINE__, t5, 7, 0},             // ... an ID without rows or template
+        {__LINE__, &unregistered, 2, 0},  // not registered
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(c.reader->PeerRow(c.id), c.row);
+    }
+
+    // The member accessors follow the rule: the template reads row 0.
+    EXPECT_EQ(Str(t1->GetBCDValue(2)), "10");
+    CIDObject::zSetIDExceptionMode(1);
+    EXPECT_NO_THROW(t1->GetBCDValue(2));
+    CIDObject::zSetIDExceptionMode(0);
+    EXPECT_EQ(Str(row2->GetBCDValue(2)), "12");
+
+    // The own row missing: row 1 of 3 was copied, then 3 lost that row and
+    // has one row, as 4 has. The copy stands at no row of 3 any more.
+    ASSERT_EQ(copy->GetIdx(), 1);
+    CIDObject::zRemoveIDObject(3, 1);
+    ASSERT_EQ(CIDObject::zGetArraySize(3), 1);
+    EXPECT_EQ(copy->PeerRow(4), 0);
+    EXPECT_EQ(CIDObject::zGetIDObject(3, 0)->PeerRow(4), 0);
+}
+
 }  // namespace
 }  // namespace fieldtest

@@ -4,6 +4,8 @@
 
 #include "fields/IDConvert.h"
 
+#include <type_traits>
+
 namespace fieldtest {
 namespace {
 
@@ -55,6 +57,30 @@ std::unique_ptr<CIDObject> DateHolding(long v)
     if (v)
         obj->SetDateValue(Date(v));
     return obj;
+}
+
+// The class tree item classes derive from, and the constructors they call.
+static_assert(std::is_base_of_v<CIDNumber, CIDCalcNumber> && std::is_base_of_v<CIDNumber, CIDInputNumber>);
+static_assert(std::is_base_of_v<CIDDate, CIDCalcDate> && std::is_base_of_v<CIDDate, CIDInputDate>);
+static_assert(std::is_base_of_v<CIDInputCalc, CIDInputCalcString> && !std::is_base_of_v<CIDString, CIDInputCalcString>);
+static_assert(std::is_constructible_v<CIDInputBOOL, int, CCmxIsValueBOOL>);
+static_assert(std::is_constructible_v<CIDInputNumber, int, CCmxIsValueBCD>);
+static_assert(std::is_constructible_v<CIDInputString, int, CCmxIsValueString>);
+static_assert(!std::is_constructible_v<CIDInputDate, int, CCmxIsValueFmDate>);
+static_assert(!std::is_convertible_v<int, CIDInputNumber>);  // explicit
+
+TEST_F(Registry, TheAmountInputsInitialValueSetterIsAnOverridableSlot)
+{
+    // An item class overriding it is reached through the base; the other
+    // input classes' setters are plain members.
+    struct Doubling : CIDInputNumber {
+        Doubling() : CIDInputNumber(-1) { IDEntry(1, nullptr); }
+        void SetInitialValue(CCmxIsValueBCD initial) override { CIDInputNumber::SetInitialValue(initial + initial); }
+    } item;
+    CIDInputNumber& base = item;
+    base.SetInitialValue(Amount(4));
+    EXPECT_EQ(Str(item.GetBCDValue()), "8");
+    EXPECT_EQ(item.IsInitialValue(), 1);
 }
 
 TEST_F(Registry, ReadingAFieldAsEveryKind)

@@ -259,13 +259,23 @@ TEST_F(Registry, FormatStringTokens)
         {"%D", {"", "7.9", "", ""}, "7"},  // the integer part
         {"100%%", {"", "", "", ""}, "100%"},
         {"%Q%2Y", {"", "1", "", ""}, "%Q 1"},  // no token: copied
+        // %F and %E name the era whatever the era item's string type (80 holds
+        // the two-kanji form): the two-kanji name and the Latin letter.
+        {"%F%02Y", {"3", "60", "", ""}, "昭和60"},
+        {"%1E.%02Y", {"3", "60", "", ""}, "S.60"},
+        {"%3E|%6F", {"4", "4", "", ""}, "  H|  平成"},  // padded to the width on the left
+        {"%F%2Y", {"", "", "", ""}, "      "},          // no era: blanks as wide as the name
+        {"%E.%2Y", {"", "", "", ""}, " .  "},
+        {"%F", {"9", "", "", ""}, "    "},  // no such era
     };
     int id = 90;
     for (const FormatCase& c : cases) {
         for (int i = 0; i < 4; ++i)
             CIDObject::zSetBCDValue(80 + i, c.parts[i][0] ? Amount(c.parts[i]) : CCmxIsValueBCD());
-        // A token of a letter other than G starts at 81 unless the format has %G.
-        const bool era = CString(c.format).Find("%G") >= 0;
+        // A token of a letter other than an era letter starts at 81 unless the
+        // format names the era.
+        const CString f(c.format);
+        const bool era = f.Find("%G") >= 0 || f.Find('F') >= 0 || f.Find('E') >= 0;
         const int withEra[] = {80, 81, 82, 83, -1};
         const int numbers[] = {81, 82, 83, 84, -1};
         Make<Formatted>(id, c.format, era ? withEra : numbers);
@@ -297,6 +307,42 @@ TEST_F(GroupDate, FormDateByTheDateParts)
     EXPECT_EQ(TextAt(91), "070106 20250106");
     CIDObject::zSetBCDValue(13, Amount("13"));
     EXPECT_EQ(TextAt(90), "      ・  ・  ");
+}
+
+// The era's two-kanji name (%F) and its Latin letter (%E) of a date, in each
+// era from the first day the calendar knows; a null date gives blanks as wide
+// as each token.
+TEST_F(GroupDate, FormDateEraNameAndLetter)
+{
+    class Shown : public CCmxIDFormDate {
+    public:
+        Shown(int id, const char* format) : CCmxIDFormDate(-1)
+        {
+            const int reads[] = {10, -1};
+            IDEntry(id, reads);
+            SetFormat(format);
+        }
+    };
+    Make<Shown>(92, "%F%02Y年%02M月%02D日");
+    Make<Shown>(93, "%1E.%02Y･%02M･%02D");
+    const struct {
+        int line;
+        const char *era, *year, *month, *day;
+        const char *kanji, *letter;
+    } cases[] = {
+        {__LINE__, "1", "1", "1", "1", "明治01年01月01日", "M.01･01･01"},
+        {__LINE__, "1", "45", "7", "29", "明治45年07月29日", "M.45･07･29"},
+        {__LINE__, "2", "1", "7", "30", "大正01年07月30日", "T.01･07･30"},
+        {__LINE__, "3", "60", "7", "3", "昭和60年07月03日", "S.60･07･03"},
+        {__LINE__, "4", "31", "4", "30", "平成31年04月30日", "H.31･04･30"},
+        {__LINE__, "5", "1", "5", "1", "令和01年05月01日", "R.01･05･01"},
+        {__LINE__, "5", "6", "2", "30", "      年  月  日", " .  ･  ･  "},  // no date
+    };
+    for (const auto& c : cases) {
+        SetParts(c.era, c.year, c.month, c.day);
+        EXPECT_EQ(TextAt(92), c.kanji) << "line " << c.line;
+        EXPECT_EQ(TextAt(93), c.letter) << "line " << c.line;
+    }
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // statement, its items made as opening a record makes them (the kit's
 // fixture) and its figures computed by its own classes: the rents, key money
 // and renewal fees from the rental rows' ordinary rows, the salaries from
-// page 2's salary rows, the depreciation, interest and rent of page 3 (stand-in
-// inputs until that page lands) less the foreign used-building amount.
+// page 2's salary rows, the depreciation of page 3 (from a depreciation row's
+// necessary expense typed in) less the foreign used-building amount (a
+// stand-in input), and page 3's interest and rent rows.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 #include "fields/IDModeScope.h"
 #include "interchange/CmTxReportHead.h"
@@ -24,7 +25,7 @@ protected:
     // row, a blue return with the statement of kind 90.
     void Load()
     {
-        MakeFamilies({"KUAF", "FudousanMei"});
+        MakeFamilies({"KUAF", "FudousanMei", "Genka"});
         // The blue/white choice and the sheet selection's kind and selected
         // columns.
         for (int id : {9, 371, 375})
@@ -40,7 +41,8 @@ protected:
                 CIDObject::zSetArraySize(id, 1);
             }
         }
-        for (const RvCell& c : std::vector<RvCell>{{9, 0, "0"}, {375, 0, "90"}, {371, 0, "TRUE"}, {15, 0, "2023"}}) {
+        for (const RvCell& c :
+             std::vector<RvCell>{{9, 0, "0"}, {375, 0, "90"}, {371, 0, "TRUE"}, {10, 0, "20231231"}}) {
             std::string why;
             ASSERT_TRUE(SetValue(c, why)) << why;
         }
@@ -84,7 +86,7 @@ TEST_F(RealEstateExport, TheStatementsOwnFiguresAreExported)
         {__LINE__, "salaries from the salary row", {{4392, 0, "100000"}, {4393, 0, "20000"}},
          {"<KYUURYOUTINGIN>120000</KYUURYOUTINGIN>"}},
         {__LINE__, "depreciation less the foreign used buildings, interest and rent of page 3",
-         {{4417, 0, "300000"}, {7518, 0, "100000"}, {4476, 0, "2000"}, {4476, 1, "3000"}, {4468, 0, "7000"}},
+         {{3692, 0, "300000", IDC_IC_INPUT}, {7518, 0, "100000"}, {4476, 0, "2000"}, {4476, 1, "3000"}, {4468, 0, "7000"}},
          {"<GENKASYOUKYAKUHI>200000</GENKASYOUKYAKUHI>", "<SYAKUNYUUKINRISI>5000</SYAKUNYUUKINRISI>",
           "<TIDAIYATIN>7000</TIDAIYATIN>"}},
         {__LINE__, "a line typed over exports the typed amount",

@@ -40,7 +40,9 @@ protected:
     {
         RunOn(
             [this] {
-                m_Factory->MakeFamilies({"KUSI", "KUSIZ", "kihon"});
+                // The depreciation rows and their separate sheets as whole
+                // groups, as the statements' groups open them.
+                m_Factory->MakeFamilies({"KUSI", "KUSIZ", "kihon", "Genka", "KUTE_GEN"});
                 for (const auto& [first, last] : {std::pair{4992, 5191}, std::pair{6619, 6818}, std::pair{5640, 5817},
                                                   std::pair{4, 4}, std::pair{9, 9}, std::pair{15, 15}})
                     for (int id = first; id <= last; ++id)
@@ -94,10 +96,11 @@ TEST_F(WhiteBusinessExport, AWhiteReturnSumsBothCopiesAndTheMiscellaneousStateme
                                             {5084, 0, RV_NULL},
                                             {5082, 0, "500"},
                                             {5708, 0, "40"},
-                                            // depreciation: the necessary expense of the three kinds' rows
-                                            {3620, 0, "7000"},
-                                            {3656, 0, "300"},
-                                            {3764, 0, "2"},
+                                            // depreciation: the necessary expense of the three kinds' rows,
+                                            // entered over the calculated amount
+                                            {3620, 0, "7000", IDC_IC_INPUT},
+                                            {3656, 0, "300", IDC_IC_INPUT},
+                                            {3764, 0, "2", IDC_IC_INPUT},
                                             // rent and interest rows
                                             {5180, 0, "1200"},
                                             {5186, 0, "500"},
@@ -130,6 +133,24 @@ TEST_F(WhiteBusinessExport, AWhiteReturnSumsBothCopiesAndTheMiscellaneousStateme
           "<KEIHI_SONOTA5>500</KEIHI_SONOTA5>", "<KEIHI_SONOTA6_KAMOKU>その他の経費</KEIHI_SONOTA6_KAMOKU>",
           "<KEIHI_SONOTA6>130</KEIHI_SONOTA6>"})
         EXPECT_NE(bytes.find(tag), std::string::npos) << tag;
+}
+
+// The depreciation the rows compute themselves: two straight-line assets of
+// 1,200,000 with a life of 10 years (rate 0.100) bought in Reiwa 6, one in
+// April (9 months: 90,000), one in December (1 month: 10,000).
+TEST_F(WhiteBusinessExport, TheDepreciationRowsOwnFiguresReachTheDepreciationLine)
+{
+    std::vector<RvCell> inputs = Join({Selected({"110"}), {{9, 0, "1"}, {10, 0, "20241231"}}});
+    for (const auto& [row, month] : {std::pair{0, "4"}, std::pair{1, "12"}})
+        for (const RvCell& c : std::vector<RvCell>{{3593, row, "5"},
+                                                   {3594, row, "6"},
+                                                   {3595, row, month},
+                                                   {3597, row, "1200000"},
+                                                   {3604, row, "10"},
+                                                   {3601, row, "1"}})
+            inputs.push_back(c);
+    const std::string bytes = Export(inputs);
+    EXPECT_NE(bytes.find("<GENKASYOUKYAKUHI>100000</GENKASYOUKYAKUHI>"), std::string::npos);
 }
 
 TEST_F(WhiteBusinessExport, ABlueReturnWithOnlyTheMiscellaneousStatementWritesItsFigures)

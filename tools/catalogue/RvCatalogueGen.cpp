@@ -385,6 +385,8 @@ private:
             ok = ShapeOf(m.item->base, shape, why);
             if (ok && m.item->rowsInBody)
                 shape.rows = true;
+            if (ok && m.kind == Maker::Copy && m.copy->rows)
+                shape.rows = true;  // the copy's map makes its items repeat
         }
         if (!ok) {
             Fail(where, ": " + m.className + ": " + why);

@@ -292,7 +292,8 @@ bool RvScanSource(const std::string& path, const std::string& text, const std::s
         while (after < t.size() && std::isspace(static_cast<unsigned char>(t[after])))
             ++after;
 
-        if ((word == "RV_ITEM" || word == "RV_GROUP" || word == "RV_MAKE" || word == "RV_OFFSET_COPY") &&
+        if ((word == "RV_ITEM" || word == "RV_GROUP" || word == "RV_MAKE" || word == "RV_OFFSET_COPY" ||
+             word == "RV_OFFSET_COPY_ROWS") &&
             after < t.size() && t[after] == '(') {
             std::vector<std::string> args;
             std::size_t end = after;
@@ -335,9 +336,11 @@ bool RvScanSource(const std::string& path, const std::string& text, const std::s
             } else {
                 RvScannedCopy copy;
                 copy.line = line;
+                copy.rows = word == "RV_OFFSET_COPY_ROWS";
                 if (args.size() != 6)
-                    return fail(pos, "RV_OFFSET_COPY takes a name, two class prefixes, the shifts, the moves and the "
-                                     "leave-outs");
+                    return fail(pos, word +
+                                         " takes a name, two class prefixes, the shifts, the moves and the "
+                                         "leave-outs");
                 copy.name = args[0];
                 copy.fromPrefix = args[1];
                 copy.toPrefix = args[2];

@@ -1,6 +1,6 @@
 // Reading the declarations of a family source for the catalogue build: the
 // item classes (RV_ITEM, RV_GROUP and hand-written classes with kId), the
-// maker-table lines (RV_MAKE), the offset copies (RV_OFFSET_COPY) and whether
+// maker-table lines (RV_MAKE), the offset copies (RV_OFFSET_COPY, RV_OFFSET_COPY_ROWS) and whether
 // the source includes its generated items file. Standard library only.
 #pragma once
 
@@ -39,6 +39,7 @@ struct RvScannedCopy {
     std::vector<RvScannedMove> moves;
     std::vector<std::string> leaveOut;
     int line = 0;
+    bool rows = false;  // RV_OFFSET_COPY_ROWS: the copied items repeat
 
     int Map(int id) const;
 };

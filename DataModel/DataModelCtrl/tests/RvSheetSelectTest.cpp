@@ -41,9 +41,15 @@ TEST_F(SheetSelect, OpeningTakesStoredSelectionForcedKindsAndColour)
         SCOPED_TRACE(std::string(c.settings) + " aosiro " + std::to_string(c.aosiro));
         helpertest::SettingsFolder settings;
         settings.Machine(c.settings);
-        const long key = StoreSheets(rows, c.aosiro);
+        // A database of the case's own, made under its settings folder, which
+        // keeps the key of the enciphered columns that a new record fills.
+        const std::string database = "case" + std::to_string(&c - cases);
+        CVorrCommonDatabase common;
+        ASSERT_EQ(1, common.Open(folder.path.c_str(), 1)) << LastMessage();
+        ASSERT_EQ(1, common.CreateDatabase(database.c_str(), "Case", 1)) << LastMessage();
+        const long key = StoreSheets(rows, c.aosiro, database.c_str());
         SheetCtrl ctrl(0, catalogue.c_str());
-        ctrl.DBInitialize(folder.path.c_str(), "bop1");
+        ctrl.DBInitialize(folder.path.c_str(), database.c_str());
         ASSERT_EQ(1, ctrl.CreateOpenData(key)) << LastMessage();
         for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(Flag(371, rows[i].kind), c.sel[i]) << "kind " << rows[i].kind;

@@ -130,6 +130,35 @@ TEST(CatalogueBuild, AnOffsetCopyGetsItsClassesAndMakersWritten)
               std::string::npos);
 }
 
+// A copy whose items repeat: its lines are repeating lines; a single line
+// fails, naming the copy's class and its line.
+TEST(CatalogueBuild, ACopyWithRowsHasRepeatingItems)
+{
+    for (const bool single : {false, true}) {
+        SCOPED_TRACE(single ? "a single line" : "repeating lines");
+        Tree t;
+        std::string& page = t.files["DataModel/forms/fam/Page.cpp"];
+        page.erase(page.find("RV_MAKE("),
+                   page.find("#include \"DataModel/forms/fam/Page.items.inc\"") - page.find("RV_MAKE("));
+        t.files["DataModel/forms/fam/Page.map"] = "10 CRvFam_10 amount 1 RvF -\n11 Plain amount 1 RvF 4\n";
+        page.insert(page.find("#include \"DataModel/forms/fam/Page.items.inc\""),
+                    "RV_OFFSET_COPY_ROWS(R, CRvFam_, CRvFamR_, RV_SHIFT(10, 11, 100), , );\n");
+        t.files["DataModel/forms/famR/Page.map"] =
+            std::string("110 CRvFamR_10 amount ") + (single ? "1" : "n") + " RvG -\n111 PlainR amount n RvG 42\n";
+        if (!single) {
+            ASSERT_EQ(t.Run(), 0) << t.messages;
+            const std::string items = t.Generated("DataModel/forms/fam/Page.items.inc");
+            EXPECT_NE(items.find("CRvFamR_10() : CRvFam_10(kRvMap_R) {}"), std::string::npos) << items;
+            continue;
+        }
+        EXPECT_EQ(t.Run(), 1);
+        EXPECT_NE(t.messages.find("DataModel/forms/fam/Page.cpp:5: CRvFamR_10 holds repeating amount values, but "
+                                  "DataModel/forms/famR/Page.map:1 catalogues item 110 as single amount"),
+                  std::string::npos)
+            << t.messages;
+    }
+}
+
 // Each fault: what the tree gets, and the message the step gives.
 TEST(CatalogueBuild, EachFaultFailsWithFileAndLine)
 {

@@ -6,9 +6,10 @@
 // The grid shows the first rental rows; the rows that do not fit go to the
 // rental separate sheet (KUTE_SYU). Method 1 puts the sheet's totals and
 // "別紙合計" in the last line, method 2 leaves only "別紙参照" in the first.
-// The grid's lines and the salary rows are rows of the page's tables; the
-// items work on the rows that exist. The family rows are rebuilt from the
-// basic information on every change of it.
+// The grid's view control gives the grid's items their 15 lines before it
+// writes them; the salary rows are rows of the page's table, and the items
+// work on the rows that exist. The family rows are rebuilt from the basic
+// information on every change of it.
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/forms/kit/RvKitControls.h"
 #include "DataModel/helpers/choices/RvPrintOutputLists.h"
@@ -52,7 +53,9 @@ inline constexpr RvColumn kGridColumns[] = {
     {4356, 3834, RvAmountColumn, 5900},
     {-1, -1, 0},
 };
-inline constexpr RvPageLines kGrid = {kGridColumns, 15, 4386, 4332, 4357, nullptr, &kSheetOrdinary};
+// The marks of the lines, which no column writes, get the lines too.
+inline constexpr int kGridMarks[] = {4349, 4351, 4353, -1};
+inline constexpr RvPageLines kGrid = {kGridColumns, 15, 4386, 4332, 4357, nullptr, &kSheetOrdinary, kGridMarks};
 
 RV_ITEM(CRvKUAF_020_D6030_Sentaku, CRvInput<CIDInputNumber>, 4386, (), RvxGetAoKisaiHouhouInitValue);
 RV_ITEM(CRvKUAF_020_Fudou_ViewCtrl, CRvPageLines<CCmxIDCtrl>, 4358,

@@ -64,11 +64,15 @@ struct RvIdMove {
 
 // How an offset copy moves IDs: a moved ID first, then the first shift whose
 // range holds the ID; any other ID stays as it is (items that both copies
-// read, such as the basic information). -1 stays -1.
+// read, such as the basic information). -1 stays -1. The map of a copy whose
+// items repeat (RV_OFFSET_COPY_ROWS) also makes the copied items row types.
 class CRvIdMap {
 public:
     constexpr CRvIdMap() = default;
-    constexpr CRvIdMap(const RvIdShift* shifts, const RvIdMove* moves) : m_Shifts(shifts), m_Moves(moves) {}
+    constexpr CRvIdMap(const RvIdShift* shifts, const RvIdMove* moves, bool rows = false)
+        : m_Shifts(shifts), m_Moves(moves), m_Rows(rows)
+    {
+    }
 
     int operator()(int id) const
     {
@@ -83,9 +87,13 @@ public:
         return id;
     }
 
+    // 1 when the items made with this map repeat, whatever their base.
+    bool Rows() const { return m_Rows; }
+
 private:
     const RvIdShift* m_Shifts = nullptr;  // ended by last -1
     const RvIdMove* m_Moves = nullptr;    // ended by from -1
+    bool m_Rows = false;
 };
 
 // The map of a family's first copy: every ID stays.
@@ -164,6 +172,11 @@ protected:
     int ReadCount() const;
     int ReadAt(int index) const;
 
+    // A row type when its base is one, or when its copy's map makes the items
+    // repeat (the registry asks while the item registers, so the map decides
+    // here, not a class of the copy).
+    int SetIsGrowType() override { return m_Map->Rows() ? 1 : B::SetIsGrowType(); }
+
     const CRvIdMap* m_Map;
     IDC_IC_MODE m_Initial = IDC_IC_CALC;
 };
@@ -182,13 +195,16 @@ protected:
 // The value type is B's: a copy of a text item copies texts, and so on.
 
 // An input item with an initial value: a constant (an amount or text in
-// text form, or a flag 0 or 1) or the value of a helper function.
+// text form, or a flag 0 or 1), the value of a helper function (a position or
+// a flag), or the text a settings function gives (null included).
 struct RvInitial {
     constexpr RvInitial(const char* text) : text(text) {}
     constexpr RvInitial(int (*function)()) : function(function) {}
+    constexpr RvInitial(CCmxIsValueString (*textFunction)()) : textFunction(textFunction) {}
     constexpr explicit RvInitial(bool flag) : text(flag ? "1" : "0"), isFlag(true) {}
     const char* text = nullptr;
     int (*function)() = nullptr;
+    CCmxIsValueString (*textFunction)() = nullptr;
     bool isFlag = false;
 };
 
@@ -474,6 +490,16 @@ public:
     inline constexpr RvIdShift kRvShifts_##Name[] = {Shifts{0, -1, 0}};          \
     inline constexpr RvIdMove kRvMoves_##Name[] = {Moves{-1, -1}};               \
     inline constexpr CRvIdMap kRvMap_##Name(kRvShifts_##Name, kRvMoves_##Name)
+
+// RV_OFFSET_COPY_ROWS(...): the same, for a copy whose items repeat where the
+// source's are single items (the rows of a list of persons that repeat the
+// items of one person): each copied item is a row type, a new row an object
+// of the copy's class. The source's maker-table lines are copied as they
+// stand, so a source with such a copy declares no generic items of its own.
+#define RV_OFFSET_COPY_ROWS(Name, FromPrefix, ToPrefix, Shifts, Moves, LeaveOuts) \
+    inline constexpr RvIdShift kRvShifts_##Name[] = {Shifts{0, -1, 0}};           \
+    inline constexpr RvIdMove kRvMoves_##Name[] = {Moves{-1, -1}};                \
+    inline constexpr CRvIdMap kRvMap_##Name(kRvShifts_##Name, kRvMoves_##Name, true)
 
 // --- instantiations compiled once in the kit -----------------------------------------------------
 #include "DataModel/forms/kit/RvKitInstances.h"

@@ -65,6 +65,21 @@ void CopyCell(int to, int toRow, int from, int fromRow, int kind)
     }
 }
 
+// Gives a repeating item at least n rows, through its row group when it is a
+// member of one; an ID without a repeating item is left alone.
+void GiveRows(int id, int n)
+{
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    CIDObject* first = CIDObject::zGetGrowIDObject(id);
+    if (!first || RowCount(id) >= n)
+        return;
+    const int group = first->GetStructParent();
+    if (group == -1)
+        CIDObject::zSetArraySize(id, n);
+    else if (RowCount(group) < n)
+        CIDObject::zSetArraySize(group, n);
+}
+
 // The code of the entry-method choice (row 0): 0, 1, 2, or -1.
 int EntryMethod(int choice) { return RvxGetAoKisaiHouhouSentaku(choice, 0); }
 
@@ -237,6 +252,7 @@ template <class B>
 int CRvPageLines<B>::Calc()
 {
     const RvPageLines& p = *m_Lines;
+    GiveLines();
     // The lines show detail rows 0 to lines - 1 whether those rows exist or
     // not: a missing row reads as null, whatever the registry's exception
     // mode, and a line the page does not have takes nothing.
@@ -259,6 +275,19 @@ int CRvPageLines<B>::Calc()
     default: break;  // no listed choice: the lines keep their values
     }
     return 1;
+}
+
+template <class B>
+void CRvPageLines<B>::GiveLines()
+{
+    const RvPageLines& p = *m_Lines;
+    for (const RvColumn* c = p.columns; c->page != -1; ++c)
+        GiveRows(this->Id(c->page), p.lines);
+    if (p.method)
+        GiveRows(this->Id(p.method->text), p.lines);
+    GiveRows(this->Id(p.sourceRow), p.lines);
+    for (const int* i = p.lineItems; i && *i != -1; ++i)
+        GiveRows(this->Id(*i), p.lines);
 }
 
 template <class B>

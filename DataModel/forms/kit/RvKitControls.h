@@ -159,6 +159,9 @@ struct RvPageLines {
     int sourceRow;                           // per line, the detail row shown; -1 on the total line and under code 2
     const RvMethodColumn* method = nullptr;  // depreciation lines only
     const RvOrdinaryRows* sheet = nullptr;   // for the columns totalled over ordinary rows
+    // Further repeating items of the lines that no column writes (their print
+    // copies, e-filing texts and checks), -1-ended.
+    const int* lineItems = nullptr;
 };
 
 // The control that writes the page lines by the entry-method choice: code 0
@@ -166,6 +169,11 @@ struct RvPageLines {
 // line, which takes the totals of the columns and "別紙合計" (its method text
 // cleared, its source row -1); code 2 every column of every line cleared,
 // source rows -1 and "別紙参照" on line 0; any other code writes nothing.
+// Whatever the code, every item of the lines (the columns, the method text,
+// the source row and the further line items) first gets the page's lines
+// where it has fewer rows (through its row group when it is a member of
+// one): the printed table of a page has its lines before anything is
+// written into them, also in a record that never stored them.
 template <class B>
 class CRvPageLines : public CRvItemBase<B> {
 public:
@@ -176,6 +184,7 @@ protected:
     const RvPageLines* m_Lines;
 
 private:
+    void GiveLines();
     void ShowRow(int row);
     void ShowTotals(int row);
     void ClearLine(int row);

@@ -23,8 +23,9 @@
 #define RV_KIT_SPECIAL_BASES(X, Rule)                                                                   \
     X(Rule, CCmxIDCtrl) X(Rule, CCmxIDAutoSum) X(Rule, CCmxIDCalcPlusNumber) X(Rule, CCmxIDCalcRoundNumber) \
     X(Rule, CCmxIDCalcZeroClearNumber) X(Rule, CRvRows<CCmxIDStruct>) X(Rule, CRvRows<CCmxIDCtrl>)     \
-    X(Rule, CRvRows<CCmxIDCalcPlusNumber>) X(Rule, CRvRows<CCmxIDCalcRoundNumber>)                       \
-    X(Rule, CCmxIDInputCalcGroupDate) X(Rule, CRvRows<CCmxIDInputCalcGroupDate>)
+    X(Rule, CRvRows<CCmxIDCalcPlusNumber>) X(Rule, CRvRows<CCmxIDCalcRoundNumber>)     \
+    X(Rule, CCmxIDInputCalcGroupDate) X(Rule, CRvRows<CCmxIDFormDate>)                \
+    X(Rule, CRvRows<CCmxIDInputCalcGroupDate>)
 
 // Every (rule, base) pair the kit compiles.
 #define RV_KIT_INSTANCES(X)                                                                    \

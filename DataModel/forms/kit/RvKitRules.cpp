@@ -124,7 +124,10 @@ CRvInput<B>::CRvInput(const CRvIdMap& map, int id, const int* reads, RvInitial i
 {
     this->Register(id, reads);
     using V = RV_VALUE_TYPE;
-    if (initial.function) {
+    if (initial.textFunction) {
+        if constexpr (std::is_same_v<V, CCmxIsValueString>)
+            this->SetInitialValue(initial.textFunction());
+    } else if (initial.function) {
         if constexpr (std::is_same_v<V, CCmxIsValueBCD>)
             this->SetInitialValue(CCmxIsValueBCD(initial.function()));
         else if constexpr (std::is_same_v<V, CCmxIsValueBOOL>)

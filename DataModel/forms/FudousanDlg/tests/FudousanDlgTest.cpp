@@ -2,7 +2,7 @@
 // rental rows it reads: scenarios worked out by hand from the dialog's rules
 // (the annual rent from its own era dates, the subtotal range of the edited
 // row, the one-off amounts over that range, the caption and the choice
-// lists). Item 15, the tax year, is a stand-in input.
+// lists). The tax year comes from the return's date (item 10).
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -20,7 +20,7 @@ std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
 }
 
 // A detail row edited in the dialog: tax year 2023, monthly rent 100,000.
-const std::vector<RvCell> kDetailRow = {{15, 0, "2023"}, {3840, 0, "0"}, {3859, 0, "100000"}};
+const std::vector<RvCell> kDetailRow = {{10, 0, "20231231"}, {3840, 0, "0"}, {3859, 0, "100000"}};
 
 TEST_F(FudousanDlg, TheAnnualRentOfADetailRowFromTheDialogsDates)
 {
@@ -44,11 +44,11 @@ TEST_F(FudousanDlg, TheAnnualRentOfADetailRowFromTheDialogsDates)
          Join({kDetailRow, {{3848, 0, "5"}, {3849, 0, "2"}, {3850, 0, "1"}, {3853, 0, "5"}, {3854, 0, "3"},
                             {3855, 0, "12"}}}),
          {{3860, 0, RV_NULL}}},
-        {__LINE__, "no monthly rent: empty", {{15, 0, "2023"}, {3840, 0, "0"}}, {{3860, 0, RV_NULL}}},
+        {__LINE__, "no monthly rent: empty", {{10, 0, "20231231"}, {3840, 0, "0"}}, {{3860, 0, RV_NULL}}},
         {__LINE__, "a hand-made subtotal keeps its value", kDetailRow, {{3860, 0, "1200000"}},
          {{{{3840, 0, "1"}, {3866, 0, "1"}, {3859, 0, "1"}}, {{3860, 0, "1200000"}}}}},
         {__LINE__, "the dialog's dates calculated: the year's first and last day",
-         {{15, 0, "2023"}, {3847, 0, RV_NULL, IDC_IC_CALC}, {3852, 0, RV_NULL, IDC_IC_CALC}},
+         {{10, 0, "20231231"}, {3847, 0, RV_NULL, IDC_IC_CALC}, {3852, 0, RV_NULL, IDC_IC_CALC}},
          {{3847, 0, "20230101"}, {3852, 0, "20231231"}}},
     });
     // clang-format on
@@ -60,7 +60,7 @@ TEST_F(FudousanDlg, TheSubtotalRangeOfTheEditedRow)
     // 200, 300; row 3 the row being edited, a detail row still. The dialog's
     // one-off amounts start as inputs: the editing program lets them
     // calculate for a subtotal row.
-    const std::vector<RvCell> rows = {{15, 0, "2023"},
+    const std::vector<RvCell> rows = {{10, 0, "20231231"},
                                       {3818, 0, "10"},
                                       {3818, 1, "20"},
                                       {3818, 2, "30"},

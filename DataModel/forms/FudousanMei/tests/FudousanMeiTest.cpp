@@ -1,8 +1,8 @@
 // The rental rows, made through the kit's fixture: scenarios worked out by
 // hand from the rows' rules (the annual rent over the tax year, subtotal rows
 // over their range, the money items that write through to their value items
-// and follow every row through their relays). Item 15, the tax year, is a
-// stand-in input of the basic information.
+// and follow every row through their relays). The tax year comes from the
+// return's date (item 10).
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -34,29 +34,29 @@ TEST_F(FudousanMei, TheAnnualRentCountsTheMonthsOfTheTaxYear)
     // clang-format off
     Run({"FudousanMei"}, {
         {__LINE__, "October 2022 to March 2023: three months",
-         {{15, 0, "2023"}, {3818, 0, "100000"}, {3807, 0, "20221015"}, {3812, 0, "20230331"}},
+         {{10, 0, "20231231"}, {3818, 0, "100000"}, {3807, 0, "20221015"}, {3812, 0, "20230331"}},
          {{3820, 0, "300000"}, {3819, 0, "300000"}}},
-        {__LINE__, "no lease dates: the whole year", {{15, 0, "2023"}, {3818, 0, "100000"}},
+        {__LINE__, "no lease dates: the whole year", {{10, 0, "20231231"}, {3818, 0, "100000"}},
          {{3820, 0, "1200000"}, {3819, 0, "1200000"}}},
         {__LINE__, "from 15 April, no end: nine months, April counted whole",
-         {{15, 0, "2023"}, {3818, 0, "100000"}, {3807, 0, "20230415"}}, {{3820, 0, "900000"}}},
+         {{10, 0, "20231231"}, {3818, 0, "100000"}, {3807, 0, "20230415"}}, {{3820, 0, "900000"}}},
         {__LINE__, "a lease that ended before the year: empty, not 0",
-         {{15, 0, "2023"}, {3818, 0, "100000"}, {3807, 0, "20210101"}, {3812, 0, "20221231"}},
+         {{10, 0, "20231231"}, {3818, 0, "100000"}, {3807, 0, "20210101"}, {3812, 0, "20221231"}},
          {{3820, 0, RV_NULL}, {3819, 0, RV_NULL}}},
         {__LINE__, "a lease that starts after the year: empty",
-         {{15, 0, "2023"}, {3818, 0, "100000"}, {3807, 0, "20240101"}}, {{3820, 0, RV_NULL}}},
+         {{10, 0, "20231231"}, {3818, 0, "100000"}, {3807, 0, "20240101"}}, {{3820, 0, RV_NULL}}},
         {__LINE__, "a lease that ends before it starts: empty",
-         {{15, 0, "2023"}, {3818, 0, "100000"}, {3807, 0, "20230601"}, {3812, 0, "20230301"}}, {{3820, 0, RV_NULL}}},
-        {__LINE__, "no monthly rent: empty", {{15, 0, "2023"}, {3807, 0, "20230101"}}, {{3820, 0, RV_NULL}}},
-        {__LINE__, "a fraction of a unit is kept, not rounded", {{15, 0, "2023"}, {3818, 0, "0.5"}},
+         {{10, 0, "20231231"}, {3818, 0, "100000"}, {3807, 0, "20230601"}, {3812, 0, "20230301"}}, {{3820, 0, RV_NULL}}},
+        {__LINE__, "no monthly rent: empty", {{10, 0, "20231231"}, {3807, 0, "20230101"}}, {{3820, 0, RV_NULL}}},
+        {__LINE__, "a fraction of a unit is kept, not rounded", {{10, 0, "20231231"}, {3818, 0, "0.5"}},
          {{3820, 0, "6"}},
          {{{{3818, 0, "1000.25"}, {3812, 0, "20230228"}}, {{3820, 0, "2000.5"}}}}},
         {__LINE__, "the lease dates calculated: the year's first and last day",
-         {{15, 0, "2023"}, {3818, 0, "100000"}, {3807, 0, RV_NULL, IDC_IC_CALC}, {3812, 0, RV_NULL, IDC_IC_CALC}},
+         {{10, 0, "20231231"}, {3818, 0, "100000"}, {3807, 0, RV_NULL, IDC_IC_CALC}, {3812, 0, RV_NULL, IDC_IC_CALC}},
          {{3807, 0, "20230101"}, {3812, 0, "20231231"}, {3820, 0, "1200000"}},
-         {{{{15, 0, "2024"}}, {{3807, 0, "20240101"}, {3812, 0, "20241231"}}}}},
+         {{{{10, 0, "20241231"}}, {{3807, 0, "20240101"}, {3812, 0, "20241231"}}}}},
         {__LINE__, "a row's own annual rent follows the shown rent's mode and what is typed into it",
-         {{15, 0, "2023"}, {3818, 0, "100000"}, {3819, 0, "50000", IDC_IC_INPUT}},
+         {{10, 0, "20231231"}, {3818, 0, "100000"}, {3819, 0, "50000", IDC_IC_INPUT}},
          {{3819, 0, "50000"}, {3820, 0, "50000"}},
          {{{{3818, 0, "200000"}}, {{3819, 0, "50000"}, {3820, 0, "50000"}}},
           {{{3819, 0, RV_NULL, IDC_IC_CALC}}, {{3819, 0, "2400000"}, {3820, 0, "2400000"}}}}},
@@ -68,7 +68,7 @@ TEST_F(FudousanMei, SubtotalRowsSumTheirRange)
 {
     // Rows 0-2 and 4-5 detail rows (monthly rents 10 to 50, no dates), rows
     // 3 and 6 subtotal rows.
-    const std::vector<RvCell> rows = Join({{{15, 0, "2023"}},
+    const std::vector<RvCell> rows = Join({{{10, 0, "20231231"}},
                                            Detail(0, "10"),
                                            Detail(1, "20"),
                                            Detail(2, "30"),
@@ -85,18 +85,18 @@ TEST_F(FudousanMei, SubtotalRowsSumTheirRange)
           // Row 4 becomes a subtotal row right under row 3: nothing above it.
           {{{3800, 4, "1"}}, {{3819, 4, RV_NULL}, {3819, 6, "600"}, {3819, 3, "732"}}}}},
         {__LINE__, "a subtotal row in row 0 is cleared",
-         Join({{{15, 0, "2023"}}, Subtotal(0), {{3818, 0, "10"}}, Detail(1, "20")}),
+         Join({{{10, 0, "20231231"}}, Subtotal(0), {{3818, 0, "10"}}, Detail(1, "20")}),
          {{3819, 0, RV_NULL}, {3822, 0, RV_NULL}, {3819, 1, "240"}}},
         {__LINE__, "a subtotal row's range includes the row's own annual rent",
-         Join({{{15, 0, "2023"}}, Detail(0, "10"), Subtotal(1), {{3818, 1, "1"}}}),
+         Join({{{10, 0, "20231231"}}, Detail(0, "10"), Subtotal(1), {{3818, 1, "1"}}}),
          {{3820, 1, "12"}, {3819, 1, "132"}}},
         {__LINE__, "method 1: the subtotal keeps what it held",
-         Join({{{15, 0, "2023"}}, Detail(0, "10"), Detail(1, "20"), Subtotal(2)}), {{3819, 2, "360"}},
+         Join({{{10, 0, "20231231"}}, Detail(0, "10"), Detail(1, "20"), Subtotal(2)}), {{3819, 2, "360"}},
          {{{{3837, 2, "1"}, {3818, 0, "100"}}, {{3819, 0, "1200"}, {3819, 2, "360"}}},
           // Typed over, the amount stays and goes into the row's own value.
           {{{3819, 2, "999", IDC_IC_INPUT}, {3818, 1, "1000"}}, {{3819, 2, "999"}, {3820, 2, "999"}}}}},
         {__LINE__, "an unlisted attribute keeps the value",
-         Join({{{15, 0, "2023"}}, Detail(0, "10")}), {{3819, 0, "120"}},
+         Join({{{10, 0, "20231231"}}, Detail(0, "10")}), {{3819, 0, "120"}},
          {{{{3800, 0, "7"}, {3818, 0, "20"}}, {{3820, 0, "240"}, {3819, 0, "120"}}}}},
     });
     // clang-format on

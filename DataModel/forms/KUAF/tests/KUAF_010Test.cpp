@@ -1,8 +1,10 @@
 // Page 1 of the blue statement for real-estate income, made through the kit's
 // fixture: scenarios worked out by hand from the page's rules. Page 3's
-// depreciation total and row columns (4417, 4468, 4476) and the foreign
-// used-building amount (7518) are stand-in inputs; the rental rows, page 2
-// and the family employees are the real items. The print options start off.
+// depreciation total (4417) comes from the real-estate depreciation rows'
+// necessary expense typed in, its rent and interest columns (4468, 4476) are
+// its rows' inputs; the foreign used-building amount (7518) is a stand-in
+// input. The rental rows, page 2, the family employees and the basic
+// information are the real items. The print options start off.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -16,13 +18,18 @@ protected:
 
 TEST_F(Kuaf010, TheDepreciationLessTheForeignUsedBuildingsNeverNegative)
 {
+    // Page 3's total 4417 sums the necessary expense 3692 of the real-estate
+    // depreciation rows, typed in here.
     // clang-format off
-    Run({"KUAF"}, {
-        {__LINE__, "300,000 less 500,000 is 0", {{4417, 0, "300000"}, {7518, 0, "500000"}}, {{4296, 0, "0"}}},
-        {__LINE__, "500,000 less 200,000", {{4417, 0, "500000"}, {7518, 0, "200000"}}, {{4296, 0, "300000"}}},
+    Run({"KUAF", "Genka"}, {
+        {__LINE__, "300,000 less 500,000 is 0", {{3692, 0, "300000", IDC_IC_INPUT}, {7518, 0, "500000"}},
+         {{4417, 0, "300000"}, {4296, 0, "0"}}},
+        {__LINE__, "two rows, 500,000, less 200,000",
+         {{3692, 0, "200000", IDC_IC_INPUT}, {3692, 1, "300000", IDC_IC_INPUT}, {7518, 0, "200000"}},
+         {{4296, 0, "300000"}}},
         {__LINE__, "the attachment alone", {{7518, 0, "1"}}, {{4296, 0, "0"}, {4311, 0, "0"}}},
         {__LINE__, "neither: null", {}, {{4296, 0, RV_NULL}, {4311, 0, RV_NULL}, {4317, 0, RV_NULL}}},
-        {__LINE__, "typed over, the amount stays", {{4417, 0, "1"}, {4296, 0, "-7", IDC_IC_INPUT}},
+        {__LINE__, "typed over, the amount stays", {{3692, 0, "1", IDC_IC_INPUT}, {4296, 0, "-7", IDC_IC_INPUT}},
          {{4296, 0, "-7"}, {4311, 0, "-7"}}},
     });
     // clang-format on
@@ -57,15 +64,21 @@ TEST_F(Kuaf010, TheIncomeFromTheRentalRowsThePagesAndTheFamilyEmployees)
 {
     // One rental row (monthly rent 100,000 in 2023: 1,200,000; key money
     // 100,000, renewal fee 50,000, name-change fee 10,000), a salary row of
-    // 100,000 and 20,000, page 3's figures and a spouse employed with 300,000
-    // and 50,000.
-    const std::vector<RvCell> inputs = {
-        {15, 0, "2023"},     {3818, 0, "100000"}, {3822, 0, "100000"}, {3828, 0, "50000"}, {3831, 0, "10000"},
-        {4392, 0, "100000"}, {4393, 0, "20000"},  {4293, 0, "10000"},  {4301, 0, "5000"},  {4310, 0, "1000"},
-        {4476, 0, "2000"},   {4476, 1, "3000"},   {4468, 0, "7000"},   {4417, 0, "20000"}, {79, 0, "配偶者"},
-        {98, 0, "1"},        {115, 0, "TRUE"},    {117, 0, "300000"},  {118, 0, "50000"},  {4319, 0, "1"}};
+    // 100,000 and 20,000, page 3's figures (a depreciation row of 20,000, two
+    // interest rows, a rent row) and a spouse employed with 300,000 and
+    // 50,000.
+    const std::vector<RvCell> inputs = {{10, 0, "20231231"}, {3818, 0, "100000"},
+                                        {3822, 0, "100000"}, {3828, 0, "50000"},
+                                        {3831, 0, "10000"},  {4392, 0, "100000"},
+                                        {4393, 0, "20000"},  {4293, 0, "10000"},
+                                        {4301, 0, "5000"},   {4310, 0, "1000"},
+                                        {4476, 0, "2000"},   {4476, 1, "3000"},
+                                        {4468, 0, "7000"},   {3692, 0, "20000", IDC_IC_INPUT},
+                                        {79, 0, "配偶者"},   {98, 0, "1"},
+                                        {115, 0, "TRUE"},    {117, 0, "300000"},
+                                        {118, 0, "50000"},   {4319, 0, "1"}};
     // clang-format off
-    RunLoaded({"KUAF"}, {{4389, 1}, {4390, 1}, {4391, 1}, {4392, 1}, {4393, 1}, {4394, 1}, {4395, 1}, {4396, 1}}, {
+    RunLoaded({"KUAF", "Genka"}, {{4389, 1}, {4390, 1}, {4391, 1}, {4392, 1}, {4393, 1}, {4394, 1}, {4395, 1}, {4396, 1}}, {
         {__LINE__, "every line from its source", inputs,
          {{4288, 0, "1200000"}, {4289, 0, "150000"}, {4291, 0, "10000"}, {4292, 0, "1360000"},
           {4296, 0, "20000"}, {4297, 0, "5000"}, {4298, 0, "7000"}, {4299, 0, "120000"}, {4311, 0, "168000"},
@@ -84,10 +97,11 @@ TEST_F(Kuaf010, HeaderPrintCopiesAndThePeriod)
     // clang-format off
     Run({"KUAF"}, {
         {__LINE__, "the header copies, the period; nothing printed with the options off",
-         {{29, 0, "東京都"}, {30, 0, "1-2"}, {44, 0, "不動産"}, {3, 0, "ヤマダ"}, {4, 0, "山田"}, {37, 0, "03"},
-          {182, 0, "06"}, {12, 0, "6"}, {20, 0, "123"}},
+         {{29, 0, "東京都"}, {30, 0, "1-2"}, {44, 0, "不動産"}, {3, 0, "ヤマダ"}, {4, 0, "山田"}, {38, 0, "03"},
+          {39, 0, "1111"}, {40, 0, "2222"}, {184, 0, "06"}, {185, 0, "3333"}, {186, 0, "4444"}, {12, 0, "6"},
+          {20, 0, "123"}},
          {{4273, 0, "東京都"}, {4274, 0, "1-2"}, {4275, 0, "不動産"}, {4276, 0, "ヤマダ"}, {4278, 0, "山田"},
-          {4280, 0, "03"}, {4281, 0, "06"}, {4283, 0, "1"}, {4284, 0, "1"}, {4285, 0, "12"}, {4286, 0, "31"},
+          {4280, 0, "03-1111-2222"}, {4281, 0, "06-3333-4444"}, {4283, 0, "1"}, {4284, 0, "1"}, {4285, 0, "12"}, {4286, 0, "31"},
           {4271, 0, RV_NULL}, {4272, 0, RV_NULL}, {4277, 0, RV_NULL}, {4279, 0, RV_NULL}, {4282, 0, RV_NULL},
           {4325, 0, RV_NULL}, {4329, 0, RV_NULL}},
          {{{{453, 0, "TRUE"}, {454, 0, "TRUE"}, {456, 0, "TRUE"}}, {{4271, 0, "6"}, {4272, 0, "06"},

@@ -1,9 +1,10 @@
 // Page 2 of the blue statement for real-estate income, made through the kit's
 // fixture with the rental rows and the blue rental separate sheet: scenarios
-// worked out by hand from the page's rules. The record is loaded with the
-// grid's 15 lines (the page's table brings them), the salary rows and rows in
-// the dependants' group, a stand-in of the basic information. The print
-// options start off.
+// worked out by hand from the page's rules. The grid's items are made as an
+// opened record makes its model's items, and the grid's view control gives
+// them their 15 lines; the record is loaded with the salary rows, which the
+// page's table brings. The basic information is real. The print options
+// start off.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 #include <deque>
@@ -28,16 +29,6 @@ std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
     return all;
 }
 
-// The grid's items (columns, marks, source rows) with their 15 lines.
-std::vector<std::pair<int, int>> GridLines()
-{
-    std::vector<std::pair<int, int>> rows;
-    for (int id : {4330, 4331, 4332, 4333, 4334, 4335, 4336, 4341, 4346, 4347,
-                   4348, 4349, 4350, 4351, 4352, 4353, 4354, 4355, 4356, 4357})
-        rows.push_back({id, 15});
-    return rows;
-}
-
 // A text kept alive for the cells that point at it (a deque never moves its
 // elements).
 const char* Text(const std::string& s)
@@ -51,7 +42,7 @@ const char* Text(const std::string& s)
 // annual rents of 1,200 × (row + 1); the property name "物件<row>".
 std::vector<RvCell> RentalRows(int n)
 {
-    std::vector<RvCell> cells = {{15, 0, "2023"}};
+    std::vector<RvCell> cells = {{10, 0, "20231231"}};
     for (int r = 0; r < n; ++r) {
         cells.push_back({3803, r, Text("物件" + std::to_string(r))});
         cells.push_back({3818, r, Text(std::to_string(100 * (r + 1)))});
@@ -67,7 +58,7 @@ TEST_F(Kuaf020, TheGridByTheEntryMethod)
         Join({RentalRows(20),
               {{3822, 0, "500"}, {3822, 14, "1000"}, {3822, 19, "2000"}, {3831, 19, "30"}, {3834, 19, "40"}}});
     // clang-format off
-    RunLoaded({"KUAF"}, GridLines(), {
+    Run({"KUAF"}, {"RvKUAF_020_Fudou"}, {
         {__LINE__, "method 0: the first 15 rows, the rest on the separate sheet", Join({rows, {{4386, 0, "0"}}}),
          {{4332, 0, "物件0"}, {4332, 14, "物件14"}, {4347, 0, "100"}, {4348, 0, "1200"}, {4348, 14, "18000"},
           {4350, 0, "500"}, {4350, 14, "1000"}, {4357, 0, "0"}, {4357, 14, "14"}, {4349, 0, "TRUE"},
@@ -103,7 +94,7 @@ TEST_F(Kuaf020, ASubtotalRowIsShownButCountsInNoTotal)
     const std::vector<RvCell> rows =
         Join({RentalRows(20), {{3800, 3, "1"}, {3822, 2, "7"}, {3822, 3, RV_NULL, IDC_IC_CALC}}});
     // clang-format off
-    RunLoaded({"KUAF", "KUTE_SYU"}, GridLines(), {
+    Run({"KUAF", "KUTE_SYU"}, {"RvKUAF_020_Fudou"}, {
         {__LINE__, "the subtotal in the grid, out of the totals", Join({rows, {{4386, 0, "1"}}}),
          {{4348, 3, "12000"}, {4350, 3, "7"}, {4350, 2, "7"}, {4369, 0, "247200"}, {4370, 0, "7"},
           {4348, 14, "126000"}}},
@@ -117,13 +108,16 @@ TEST_F(Kuaf020, ASubtotalRowIsShownButCountsInNoTotal)
 TEST_F(Kuaf020, FamilyEmployeesAndTheSummaryLine)
 {
     // The spouse and two dependants employed: first amounts 100, 200, 300,
-    // the spouse's second amount 50.
-    const std::vector<RvCell> three = {
-        {79, 0, "配偶者"}, {80, 0, "妻"},    {86, 0, "40"},    {98, 0, "1"},     {115, 0, "TRUE"}, {117, 0, "100"},
-        {118, 0, "50"},    {261, 0, "子一"}, {262, 0, "長男"}, {268, 0, "20"},   {286, 0, "1"},    {305, 0, "TRUE"},
-        {307, 0, "200"},   {261, 1, "子二"}, {286, 1, "1"},    {305, 1, "TRUE"}, {307, 1, "300"}};
+    // the spouse's second amount 50. The spouse of a male taxpayer (sex 60 at
+    // position 0) is "妻"; the first dependant, born 15 June 2004, is 20 at
+    // the end of 2024.
+    const std::vector<RvCell> three = {{10, 0, "20241231"}, {79, 0, "配偶者"},    {60, 0, "0"},   {98, 0, "1"},
+                                       {115, 0, "TRUE"},    {117, 0, "100"},      {118, 0, "50"}, {261, 0, "子一"},
+                                       {262, 0, "長男"},    {263, 0, "20040615"}, {286, 0, "1"},  {305, 0, "TRUE"},
+                                       {307, 0, "200"},     {261, 1, "子二"},     {286, 1, "1"},  {305, 1, "TRUE"},
+                                       {307, 1, "300"}};
     // clang-format off
-    RunLoaded({"KUAF"}, {{333, 3}}, {
+    Run({"KUAF"}, {
         {__LINE__, "three persons: a count and the sums", three,
          {{4397, 0, "配偶者"}, {4397, 1, "子一"}, {4397, 2, "子二"}, {4397, 3, kNoRow}, {4403, 0, "150"},
           {4403, 2, "300"}, {4378, 0, "計3名"}, {4379, 0, RV_NULL}, {4380, 0, RV_NULL}, {4382, 0, "600"},

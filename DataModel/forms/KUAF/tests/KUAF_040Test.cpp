@@ -19,18 +19,21 @@ TEST_F(Kuaf040, TheClosingDateHeading)
 {
     // clang-format off
     Run({"KUAF"}, {
-        {__LINE__, "page 1's period: 31 December 2024 is Reiwa 6", {{15, 0, "2024"}},
+        {__LINE__, "page 1's period: 31 December 2024 is Reiwa 6", {{10, 0, "20241231"}},
          {{4492, 0, "12"}, {4493, 0, "31"}, {4490, 0, "5"}, {4491, 0, "06"}, {4494, 0, "1"}, {4495, 0, "1"},
           {4496, 0, "12"}, {4497, 0, "31"}, {4537, 0, "1"}, {4538, 0, "1"}, {4539, 0, "12"}, {4540, 0, "31"}}},
-        {__LINE__, "a closing day that makes no date: the return's era and era year",
-         {{15, 0, "2024"}, {11, 0, "4"}, {12, 0, "6"}, {4286, 0, "32", IDC_IC_INPUT}},
-         {{4493, 0, "32"}, {4497, 0, "32"}, {4540, 0, "32"}, {4490, 0, "4"}, {4491, 0, "6"}},
-         {{{{4286, 0, "30", IDC_IC_INPUT}, {4285, 0, "4", IDC_IC_INPUT}, {15, 0, "2019"}},
-           {{4490, 0, "4"}, {4491, 0, "31"}}}}},
+        {__LINE__, "a closing day that makes no date: the return's era and era-year text",
+         {{10, 0, "20241231"}, {4286, 0, "32", IDC_IC_INPUT}},
+         {{4493, 0, "32"}, {4497, 0, "32"}, {4540, 0, "32"}, {4490, 0, "5"}, {4491, 0, "6"}},
+         // A return dated in Heisei 31: 30 April is still Heisei, the 31st no date.
+         {{{{10, 0, "20190101"}, {4285, 0, "4", IDC_IC_INPUT}, {4286, 0, "30", IDC_IC_INPUT}},
+           {{4490, 0, "4"}, {4491, 0, "31"}}},
+          {{{4285, 0, "12", IDC_IC_INPUT}, {4286, 0, "31", IDC_IC_INPUT}}, {{4490, 0, "5"}, {4491, 0, "01"}}},
+          {{{4286, 0, "32", IDC_IC_INPUT}}, {{4490, 0, "4"}, {4491, 0, "31"}}}}},
     });
     // clang-format on
     // The era box prints the era's name.
-    Run({"KUAF"}, {{__LINE__, "Reiwa", {{15, 0, "2024"}}, {}}});
+    Run({"KUAF"}, {{__LINE__, "Reiwa", {{10, 0, "20241231"}}, {}}});
     EXPECT_EQ(std::string(CIDObject::zGetStringValue(4490, 0).GetString()), "令和");
 }
 
@@ -57,7 +60,7 @@ TEST_F(Kuaf040, TheTotals)
 
 TEST_F(Kuaf040, TheSwitchLeavesTheBalanceSheetOut)
 {
-    const std::vector<RvCell> entered = {{15, 0, "2024"},
+    const std::vector<RvCell> entered = {{10, 0, "20241231"},
                                          {4498, 0, "10"},
                                          {4533, 0, "20"},
                                          {4534, 0, "5"},

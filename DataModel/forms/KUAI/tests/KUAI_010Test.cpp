@@ -1,8 +1,11 @@
 // Page 1 of the blue statement for business income and its other-income
 // copy, made through the kit's fixture: scenarios worked out by hand from
 // the statement's rules. The items of forms not built yet (the special-rule
-// statement 20629 to 20636, the return's 7780, page 3's 4085 and 4147, page
-// 4's 4252, the doctors' attachment, the print options) are stand-in inputs.
+// statement 20629 to 20636, the return's 7780, page 4's 4252, the doctors'
+// attachment) are stand-in inputs; the depreciation total of page 3 comes
+// from a depreciation row's necessary expense typed in. The basic
+// information is real: its calculated items are given through what they are
+// calculated from (the tax accountant's telephone 182 through its parts).
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -89,7 +92,7 @@ TEST_F(Kuai010, TheProfitAndLossLinesChainFromTheLaterPages)
     Run({"KUAI"}, {
         {__LINE__, "every line",
          {{3973, 0, "1000000"}, {3898, 0, "100000"}, {3989, 0, "300000"}, {4252, 0, "50000"}, {3901, 0, "80000"},
-          {3904, 0, "10000"}, {4085, 0, "20000"}, {4012, 0, "100000"}, {4147, 0, "1000"}, {4147, 1, "2000"},
+          {3904, 0, "10000"}, {3620, 0, "20000", IDC_IC_INPUT}, {4012, 0, "100000"}, {4147, 0, "1000"}, {4147, 1, "2000"},
           {3922, 0, "500"}, {3933, 0, "700"}, {3936, 0, "1000"}, {3938, 0, "2000"}, {4003, 0, "4000"}, {3945, 0, "500"}},
          {{3897, 0, "1000000"}, {3899, 0, "350000"}, {3900, 0, "450000"}, {3902, 0, "370000"}, {3903, 0, "630000"},
           {3914, 0, "20000"}, {3916, 0, "100000"}, {3918, 0, "3000"}, {3919, 0, RV_NULL}, {3934, 0, "134200"},
@@ -146,7 +149,7 @@ TEST_F(Kuai010, HeaderCopiesPrintCopiesAndThePeriod)
     Run({"KUAI"}, {
         {__LINE__, "the header copies the basic information",
          {{29, 0, "東京都"}, {30, 0, "千代田区"}, {51, 0, "大阪市"}, {52, 0, "北区"}, {44, 0, "小売業"},
-          {46, 0, "山田商店"}, {3, 0, "ヤマダ"}, {4, 0, "山田"}, {182, 0, "03-1111-2222"}},
+          {46, 0, "山田商店"}, {3, 0, "ヤマダ"}, {4, 0, "山田"}, {184, 0, "03"}, {185, 0, "1111"}, {186, 0, "2222"}},
          {{3877, 0, "東京都"}, {3878, 0, "千代田区"}, {3879, 0, "大阪市"}, {3880, 0, "北区"}, {3881, 0, "小売業"},
           {3882, 0, "山田商店"}, {3883, 0, "ヤマダ"}, {3885, 0, "山田"}, {3890, 0, "03-1111-2222"},
           {6225, 0, "東京都"}, {6231, 0, "ヤマダ"}, {6233, 0, "山田"}}},

@@ -2,9 +2,10 @@
 // copy, made through the kit's fixture: scenarios worked out by hand from
 // the statement's rules. The record is loaded with the rows its tables bring
 // (the printed family lines, the wage and rent rows, the rate list) and with
-// rows in the dependants' group, a stand-in of the basic information; the
-// doctors' attachment is a stand-in input too, and the real-estate
-// statement's income 4317 is typed over.
+// rows in the dependants' group of the basic information, whose calculated
+// items (the spouse's title and the ages) are given through what they are
+// calculated from; the doctors' attachment is a stand-in input, and the
+// real-estate statement's income 4317 is typed over.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -153,19 +154,25 @@ TEST_F(Kuai020, RentRowsAndTheirETaxLength)
 
 // --- family employees -----------------------------------------------------------------------------
 
+// The return's date: the ages are counted to 31 December 2024.
+const RvCell kReturnDate = {10, 0, "20241231"};
+
 // A spouse who counts on the business statement: named, relation "専従者"
-// (position 1), flag 103 TRUE; months 104 and the first amount 105.
+// (position 1), flag 103 TRUE; months 104 and the first amount 105. The
+// spouse of a male taxpayer (sex 60 at position 0) is "妻"; born 15 June
+// 1979, 45 years old.
 std::vector<RvCell> Spouse(const char* months, const char* amount)
 {
-    return {{79, 0, "配偶者"}, {80, 0, "妻"},    {86, 0, "45"},   {98, 0, "1"},
-            {103, 0, "TRUE"},  {104, 0, months}, {105, 0, amount}};
+    return {{79, 0, "配偶者"}, {60, 0, "0"},     {81, 0, "19790615"}, kReturnDate,
+            {98, 0, "1"},      {103, 0, "TRUE"}, {104, 0, months},    {105, 0, amount}};
 }
 
-// Dependant row i who counts on the business statement (flag 293).
+// Dependant row i who counts on the business statement (flag 293): "子",
+// born 15 June 2004, 20 years old.
 std::vector<RvCell> Dependant(int row, const char* name, const char* months, const char* amount)
 {
-    return {{261, row, name},   {262, row, "子"},   {268, row, "20"},  {286, row, "1"},
-            {293, row, "TRUE"}, {294, row, months}, {295, row, amount}};
+    return {{261, row, name}, {262, row, "子"},   {263, row, "20040615"}, kReturnDate,
+            {286, row, "1"},  {293, row, "TRUE"}, {294, row, months},     {295, row, amount}};
 }
 
 TEST_F(Kuai020, FamilyEmployeesFromTheBasicInformation)

@@ -1,13 +1,14 @@
 // The white business statement, pages 1 and 2, in its business and its
 // other-income copy, as scenarios worked out by hand from the statement's
-// rules. The items are made through the factory head with the
-// form-selection rows (family kihon); the basic information, the print
-// options, the depreciation rows and separate sheets, the doctors'
+// rules. The items are made through the factory head with the basic
+// information (family kihon: the form-selection rows, the spouse and the
+// dependants' rows with their family-employee deductions), the depreciation
+// rows and their separate sheets (families Genka and KUTE_GEN); the basic
+// information's calculated items are given through what they are calculated
+// from, or typed over where they are input or calculated. The doctors'
 // attachment, the return calculation and the special-measure sheet are
-// stand-in inputs until their forms land. The dependants' row group (333)
-// has no stand-in of its own, so the tests make it over the dependant items.
+// stand-in inputs until their forms land.
 #include "DataModel/forms/kit/RvItemIndex.h"
-#include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 #include <cstdio>
@@ -16,8 +17,6 @@
 using namespace kittest;
 
 namespace {
-
-RV_GROUP(CTestDependants, 333, (261, 262, 268, 286, 319, 320, 321, 322, 323, 324));
 
 // The other-income copy's ID of a business item.
 constexpr int S(int id) { return id + 1627; }
@@ -60,13 +59,12 @@ protected:
     {
         RunOn(
             [this] {
-                m_Factory->MakeFamilies({"KUSI", "kihon"});
+                m_Factory->MakeFamilies({"KUSI", "kihon", "KUTE_GEN"});
                 // The plain inputs of the pages too, as opening the statement's
                 // tables makes them (the view control writes lines no item reads).
                 for (const auto& [first, last] : {std::pair{4992, 5191}, std::pair{6619, 6818}})
                     for (int id = first; id <= last; ++id)
                         m_Factory->Make(id);
-                Keep(new CTestDependants);
                 CRvKitFactory::PrintOptionsOff();
             },
             scenarios);
@@ -77,14 +75,15 @@ protected:
 
 TEST_F(KusiTest, HeaderAndPrintItemsOfBothCopies)
 {
-    const std::vector<RvCell> basic = {{3, 0, "ヤマダ"}, {4, 0, "山田太郎"}, {12, 0, "6"},
-                                       {20, 0, "0123"},  {29, 0, "東京都"},  {182, 0, "03-1111"}};
+    // The tax accountant's telephone (182) is joined from its three parts.
+    const std::vector<RvCell> basic = {{3, 0, "ヤマダ"},  {4, 0, "山田太郎"}, {12, 0, "6"},     {20, 0, "0123"},
+                                       {29, 0, "東京都"}, {184, 0, "03"},     {185, 0, "1111"}, {186, 0, "2222"}};
     // clang-format off
     Scenarios({
         {__LINE__, "business options on: the year, name reading, name and number text print",
          Join({basic, {{525, 0, "TRUE"}, {526, 0, "TRUE"}, {527, 0, "TRUE"}, {528, 0, "TRUE"}}}),
          {{4992, 0, "6"}, {4993, 0, "06"}, {4994, 0, "東京都"}, {5000, 0, "ヤマダ"}, {5001, 0, "ヤマダ"},
-          {5002, 0, "山田太郎"}, {5003, 0, "山田太郎"}, {5007, 0, "03-1111"}, {5009, 0, "0123"},
+          {5002, 0, "山田太郎"}, {5003, 0, "山田太郎"}, {5007, 0, "03-1111-2222"}, {5009, 0, "0123"},
           {5010, 0, "1"}, {5011, 0, "1"}, {5012, 0, "12"}, {5013, 0, "31"}, {5008, 0, "TRUE"},
           // the other-income copy has options of its own, not set here
           {S(4992), 0, RV_NULL}, {S(4993), 0, RV_NULL}, {S(5000), 0, "ヤマダ"}, {S(5001), 0, RV_NULL}}},
@@ -147,12 +146,29 @@ TEST_F(KusiTest, RevenueCostOfSalesAndExpenses)
     // line 300/30; depreciation rows 7,000 and 3,000; rent rows 1,200 and 800;
     // interest 500.
     const std::vector<RvCell> page = {{5084, 1, RV_NULL},  // the wage rows' calculated column has the rows of the table
-                                      {5161, 1, "50000"}, {5161, 0, "100000"}, {5112, 0, "30000"}, {5016, 0, "20000"},
-                                      {5019, 0, "10000"}, {5169, 0, "40000"},  {5115, 0, "5000"},  {5022, 0, "15000"},
-                                      {5082, 1, "2000"},  {5082, 0, "1000"},   {5083, 1, "200"},   {5083, 0, "100"},
-                                      {5067, 0, "300"},   {5068, 0, "30"},     {3620, 1, "3000"},  {3620, 0, "7000"},
-                                      {5180, 1, "800"},   {5180, 0, "1200"},   {5186, 0, "500"},   {5026, 0, "1000"},
-                                      {5031, 0, "100"},   {5043, 0, "50"},     {5052, 0, "25"}};
+                                      {5161, 1, "50000"},
+                                      {5161, 0, "100000"},
+                                      {5112, 0, "30000"},
+                                      {5016, 0, "20000"},
+                                      {5019, 0, "10000"},
+                                      {5169, 0, "40000"},
+                                      {5115, 0, "5000"},
+                                      {5022, 0, "15000"},
+                                      {5082, 1, "2000"},
+                                      {5082, 0, "1000"},
+                                      {5083, 1, "200"},
+                                      {5083, 0, "100"},
+                                      {5067, 0, "300"},
+                                      {5068, 0, "30"},
+                                      {3620, 1, "3000", IDC_IC_INPUT},
+                                      {3620, 0, "7000", IDC_IC_INPUT},
+                                      {5180, 1, "800"},
+                                      {5180, 0, "1200"},
+                                      {5186, 0, "500"},
+                                      {5026, 0, "1000"},
+                                      {5031, 0, "100"},
+                                      {5043, 0, "50"},
+                                      {5052, 0, "25"}};
     // clang-format off
     Scenarios({
         {__LINE__, "a whole page", page,
@@ -213,11 +229,19 @@ TEST_F(KusiTest, IncomeAmountWithTheSpecialMeasureAndTheSplit)
         {__LINE__, "both copies without positive income keep their own, Y goes nowhere",
          Join({on, both, {{20629, 0, "700"}, {5031, 0, "10"}, {S(5031), 0, "20"}}}),
          {{5062, 0, "-10"}, {S(5062), 0, "-20"}}},
-        {__LINE__, "the family-employee deduction counts in X: 3,000 less 1,000 against 2,000",
+        {__LINE__, "the family-employee deduction counts in X: 3,000 less 1,000 typed against 2,000",
          Join({on, both, {{20629, 0, "1000"}, {5016, 0, "3000"}, {S(5016), 0, "2000"}, {79, 0, "花子"},
-                          {98, 0, "1"}, {129, 0, "TRUE"}, {131, 0, "1000"}}}),
+                          {98, 0, "1"}, {129, 0, "TRUE"}, {131, 0, "1000", IDC_IC_INPUT}}}),
          {{5056, 0, "1000"}, {5062, 0, "500"}, {S(5062), 0, "500"}},
          {{{{20629, 0, "999"}}, {{5062, 0, "500"}, {S(5062), 0, "499"}}}}},  // 499.5 each: up, and down on the tie
+        // The basic information shares the two copies' incomes (5,000) between
+        // the spouse and the taxpayer: 2,500 for the spouse on the business
+        // copy, so X = 500 against W = 2,000 and Y = 1,000 splits 200 : 800.
+        {__LINE__, "the family-employee deduction of the basic information counts in X",
+         Join({on, both, {{20629, 0, "1000"}, {5016, 0, "3000"}, {S(5016), 0, "2000"}, {79, 0, "花子"},
+                          {98, 0, "1"}, {129, 0, "TRUE"}}}),
+         {{142, 0, "2500"}, {131, 0, "2500"}, {5056, 0, "2500"}, {S(5056), 0, RV_NULL}, {5062, 0, "200"},
+          {S(5062), 0, "800"}}},
         {__LINE__, "the income amount typed over stays; the boxes show it",
          {{5016, 0, "3000"}}, {{5062, 0, "3000"}},
          {{{{5062, 0, "123", IDC_IC_INPUT}, {5016, 0, "4000"}}, {{5062, 0, "123"}, {5059, 0, "123"}}}}},
@@ -248,17 +272,32 @@ TEST_F(KusiTest, SpecialMeasureDifferenceAndItsText)
 
 // --- page 1: the family employees ----------------------------------------------------------------------
 
-// The spouse working in the white business (flag 129), and dependant rows.
-std::vector<RvCell> Spouse()
+// The return's date: the ages are counted to 31 December 2024.
+const RvCell kReturnDate = {10, 0, "20241231"};
+
+// The spouse working in the white business (flag 129): "妻" of a male
+// taxpayer (sex 60 at position 0), born 15 June 1979 (45), 12 months, and
+// the deduction on the business typed over (RV_NULL: left to the basic
+// information).
+std::vector<RvCell> Spouse(const char* deduction = "860000")
 {
-    return {{79, 0, "花子"},  {80, 0, "妻"},  {86, 0, "45"},     {98, 0, "1"},
-            {129, 0, "TRUE"}, {130, 0, "12"}, {131, 0, "860000"}};
+    std::vector<RvCell> cells = {{79, 0, "花子"}, {60, 0, "0"},     {81, 0, "19790615"}, kReturnDate,
+                                 {98, 0, "1"},    {129, 0, "TRUE"}, {130, 0, "12"}};
+    if (deduction)
+        cells.push_back({131, 0, deduction, IDC_IC_INPUT});
+    return cells;
 }
+// A dependant's row working in the white business (flag 319), born 15 June
+// 2004 (20), with the deduction typed over (RV_NULL: left to the basic
+// information).
 std::vector<RvCell> Dependant(int row, const char* name, const char* relation, const char* months,
                               const char* deduction)
 {
-    return {{261, row, name},   {262, row, relation}, {268, row, "20"},     {286, row, "1"},
-            {319, row, "TRUE"}, {320, row, months},   {321, row, deduction}};
+    std::vector<RvCell> cells = {{261, row, name}, {262, row, relation}, {263, row, "20040615"}, kReturnDate,
+                                 {286, row, "1"},  {319, row, "TRUE"},   {320, row, months}};
+    if (deduction)
+        cells.push_back({321, row, deduction, IDC_IC_INPUT});
+    return cells;
 }
 
 TEST_F(KusiTest, FamilyEmployeesTheirLinesMonthsAndDeduction)
@@ -274,6 +313,14 @@ TEST_F(KusiTest, FamilyEmployeesTheirLinesMonthsAndDeduction)
           {5094, 2, RV_NULL}, {5095, 1, "長男"}, {5095, 2, RV_NULL}, {5096, 0, "12"}, {5096, 2, RV_NULL},
           {5078, 0, "TRUE"}, {5076, 0, "36"}, {5056, 0, "2060000"}, {5062, 0, "940000"}},
          {{{{5077, 0, "1"}}, {{5078, 0, "FALSE"}, {5076, 0, "22"}}}}},  // the printed months only
+        // 3,000,000 shared by the four and the taxpayer: 600,000 each, the
+        // spouse's within 860,000, the dependants' capped at 500,000.
+        {__LINE__, "four employees with the deductions of the basic information",
+         Join({lines, Spouse(RV_NULL), Dependant(0, "一郎", "長男", "10", RV_NULL),
+               Dependant(1, "二郎", "次男", "8", RV_NULL), Dependant(2, "三郎", "三男", "6", RV_NULL),
+               {{5016, 0, "3000000"}}}),
+         {{142, 0, "600000"}, {332, 2, "500000"}, {5102, 0, "600000"}, {5102, 3, "500000"}, {5056, 0, "2100000"},
+          {5062, 0, "900000"}, {S(5056), 0, RV_NULL}}},
         {__LINE__, "three employees: one a line", three,
          {{5093, 2, "二郎"}, {5095, 2, "次男"}, {5096, 2, "8"}, {5076, 0, "30"}, {5056, 0, "1760000"}},
          {{{{5077, 0, "1"}}, {{5076, 0, "30"}}}}},
@@ -283,12 +330,12 @@ TEST_F(KusiTest, FamilyEmployeesTheirLinesMonthsAndDeduction)
         {__LINE__, "nobody: an empty list, no months and no deduction", Join({lines, Spouse(), {{98, 0, "0"}}}),
          {{5098, 0, "<no item>"}, {5093, 0, RV_NULL}, {5076, 0, RV_NULL}, {5056, 0, RV_NULL}}},
         {__LINE__, "each copy lists the persons of its own flags",
-         Join({lines, Spouse(), {{129, 0, "FALSE"}, {132, 0, "TRUE"}, {133, 0, "7"}, {134, 0, "300000"}},
+         Join({lines, Spouse(), {{129, 0, "FALSE"}, {132, 0, "TRUE"}, {133, 0, "7"}, {134, 0, "300000", IDC_IC_INPUT}},
                Dependant(0, "一郎", "長男", "10", "500000"), {{322, 0, "FALSE"}}}),
          {{5098, 0, "一郎"}, {5098, 1, "<no item>"}, {5056, 0, "500000"}, {S(5098), 0, "花子"},
           {S(5098), 1, "<no item>"}, {S(5101), 0, "7"}, {S(5102), 0, "300000"}, {S(5056), 0, "300000"},
           {S(5093), 0, "花子"}, {S(5078), 0, "TRUE"}, {S(5076), 0, "7"}},
-         {{{{322, 0, "TRUE"}, {323, 0, "3"}, {324, 0, "100000"}},
+         {{{{322, 0, "TRUE"}, {323, 0, "3"}, {324, 0, "100000", IDC_IC_INPUT}},
            {{S(5098), 1, "一郎"}, {S(5056), 0, "400000"}, {S(5076), 0, "10"}}}}},
     });
     // clang-format on
@@ -323,17 +370,25 @@ TEST_F(KusiTest, RegistrationNumbersTotalsAndRentMarks)
 }
 
 // Depreciation row r of the business rows (base 3590; the other-income rows
-// at 3626): name, cost, method 定率法 with its name, and amounts.
+// at 3626): name, cost, method 定率法 with its name, the ordinary and the
+// special depreciation, the necessary expense and the balance, the figures
+// entered over the calculated ones (the total is the ordinary plus the special
+// depreciation: 11 x (r + 1)).
 std::vector<RvCell> Asset(int base, int r)
 {
     static const char* const kNames[] = {"資産0", "資産1", "資産2", "資産3", "資産4", "資産5", "資産6", "資産7"};
-    static char amounts[8][6][8];
-    const int factors[] = {1000, 10, 1, 20, 100, 1000};
-    for (int k = 0; k < 6; ++k)
+    static char amounts[8][5][8];
+    const int factors[] = {1000, 10, 1, 100, 1000};
+    for (int k = 0; k < 5; ++k)
         std::snprintf(amounts[r][k], sizeof amounts[r][k], "%d", factors[k] * (r + 1));
-    return {{base, r, kNames[r]},          {base + 7, r, amounts[r][0]},  {base + 11, r, "2"},
-            {base + 12, r, "定率法"},      {base + 23, r, amounts[r][1]}, {base + 27, r, amounts[r][2]},
-            {base + 28, r, amounts[r][3]}, {base + 30, r, amounts[r][4]}, {base + 31, r, amounts[r][5]}};
+    return {{base, r, kNames[r]},
+            {base + 7, r, amounts[r][0]},
+            {base + 11, r, "2"},
+            {base + 12, r, "定率法", IDC_IC_INPUT},
+            {base + 23, r, amounts[r][1], IDC_IC_INPUT},
+            {base + 27, r, amounts[r][2]},
+            {base + 30, r, amounts[r][3], IDC_IC_INPUT},
+            {base + 31, r, amounts[r][4], IDC_IC_INPUT}};
 }
 std::vector<RvCell> Assets(int base, int count)
 {
@@ -356,19 +411,20 @@ std::vector<RvCell> DeprLines(int first)
 
 TEST_F(KusiTest, DepreciationLinesByTheEntryMethod)
 {
-    const std::vector<RvCell> sheet = {
-        {6991, 0, "11"}, {6992, 0, "22"}, {6993, 0, "33"}, {6994, 0, "44"}, {6995, 0, "55"}};
     // clang-format off
     Scenarios({
         {__LINE__, "choice 0 with eight rows: rows 0 to 5 on the lines; the totals count all eight",
          Join({DeprLines(5124), Assets(3590, 8)}),
-         {{5124, 0, "資産0"}, {5124, 5, "資産5"}, {5131, 5, "6000"}, {5134, 0, "定率法"}, {5142, 5, RV_NULL},
-          {5151, 0, "0"}, {5151, 5, "5"}, {5118, 0, "360"}, {5119, 0, "36"}, {5120, 0, "720"}, {5121, 0, "3600"},
+         {{5124, 0, "資産0"}, {5124, 5, "資産5"}, {5131, 5, "6000"}, {5134, 0, "定率法"}, {5142, 5, "60"},
+          {5151, 0, "0"}, {5151, 5, "5"}, {5118, 0, "360"}, {5119, 0, "36"}, {5120, 0, "396"}, {5121, 0, "3600"},
           {5122, 0, "36000"}, {5027, 0, "3600"}, {5153, 0, "FALSE"}, {5154, 0, "FALSE"}}},
+        // The separate sheet shows rows 5 to 7: ordinary 60 + 70 + 80, special
+        // 6 + 7 + 8, totals 66 + 77 + 88, expenses 600 + 700 + 800, balances
+        // 6,000 + 7,000 + 8,000.
         {__LINE__, "choice 1: 別紙合計 on line 5 with the separate sheet's totals",
-         Join({DeprLines(5124), sheet, Assets(3590, 8), {{5123, 0, "1"}}}),
-         {{5124, 4, "資産4"}, {5151, 4, "4"}, {5124, 5, "別紙合計"}, {5142, 5, "11"}, {5143, 5, "22"},
-          {5144, 5, "33"}, {5147, 5, "44"}, {5148, 5, "55"}, {5131, 5, RV_NULL}, {5125, 5, RV_NULL},
+         Join({DeprLines(5124), Assets(3590, 8), {{5123, 0, "1"}}}),
+         {{5124, 4, "資産4"}, {5151, 4, "4"}, {5124, 5, "別紙合計"}, {5142, 5, "210"}, {5143, 5, "21"},
+          {5144, 5, "231"}, {5147, 5, "2100"}, {5148, 5, "21000"}, {5131, 5, RV_NULL}, {5125, 5, RV_NULL},
           {5134, 5, RV_NULL}, {5151, 5, "-1"}, {5121, 0, "3600"}, {5153, 0, "FALSE"}, {5154, 0, "TRUE"}}},
         {__LINE__, "choice 2: 別紙参照 only", Join({DeprLines(5124), Assets(3590, 3), {{5123, 0, "2"}}}),
          {{5124, 0, "別紙参照"}, {5124, 1, RV_NULL}, {5131, 0, RV_NULL}, {5134, 0, RV_NULL}, {5151, 0, "-1"},
@@ -381,33 +437,37 @@ TEST_F(KusiTest, DepreciationLinesByTheEntryMethod)
         {__LINE__, "a lump-sum row: 一括 and no month; the quantity and its printed copy",
          Join({DeprLines(5124), {{3601, 0, "3"}, {3594, 0, "5"}, {3595, 0, "4"}, {3591, 0, "12.5"}}}),
          {{5134, 0, "一括"}, {5129, 0, "5"}, {5130, 0, RV_NULL}, {5125, 0, "12.5"}, {5126, 0, "12.5"}}},
+        // An old straight-line asset bought in April 2000 (Heisei 12): the
+        // old methods have no upper rate line, so 5136 stays empty.
         {__LINE__, "a row in the equal spreading of its last 5 %: method, life and two rate texts empty",
-         Join({DeprLines(5124), {{10, 0, "20241231"}, {3596, 0, "20000401"}, {3597, 0, "1000000"},
-                                 {3599, 0, "40000"}, {3601, 0, "1"}, {3602, 0, "旧定額法"}, {3604, 0, "10"},
-                                 {3606, 0, "上段"}, {3607, 0, "(下段)"}, {3605, 0, "0.100"}}}),
-         {{5134, 0, RV_NULL}, {5135, 0, RV_NULL}, {5137, 0, RV_NULL}, {5138, 0, RV_NULL}, {5136, 0, "上段"},
+         Join({DeprLines(5124), {{10, 0, "20241231"}, {3593, 0, "4"}, {3594, 0, "12"}, {3595, 0, "4"},
+                                 {3597, 0, "1000000"}, {3599, 0, "40000"}, {3601, 0, "1"},
+                                 {3602, 0, "旧定額法", IDC_IC_INPUT}, {3604, 0, "10"}}}),
+         {{5134, 0, RV_NULL}, {5135, 0, RV_NULL}, {5137, 0, RV_NULL}, {5138, 0, RV_NULL}, {5136, 0, RV_NULL},
           {5131, 0, "1000000"}},
          {{{{3599, 0, "60000"}},  // above 5 %: shown
-           {{5134, 0, "旧定額法"}, {5135, 0, "10"}, {5137, 0, "(下段)"}, {5138, 0, "0.100"}}}}},
+           {{5134, 0, "旧定額法"}, {5135, 0, "10"}, {5137, 0, RV_NULL}, {5138, 0, "0.100"}}}}},
     });
     // clang-format on
 }
 
 TEST_F(KusiTest, TheOtherIncomeCopyShowsItsOwnDepreciationRows)
 {
-    const std::vector<RvCell> spreading = {{10, 0, "20241231"}, {3632, 0, "20000401"}, {3633, 0, "1000000"},
-                                           {3635, 0, "40000"},  {3637, 0, "1"},        {3638, 0, "旧定額法"},
-                                           {3640, 0, "10"}};
+    const std::vector<RvCell> spreading = {
+        {10, 0, "20241231"},  {3629, 0, "4"},     {3630, 0, "12"}, {3631, 0, "4"},
+        {3633, 0, "1000000"}, {3635, 0, "40000"}, {3637, 0, "1"},  {3638, 0, "旧定額法", IDC_IC_INPUT},
+        {3640, 0, "10"}};
     // clang-format off
     Scenarios({
         {__LINE__, "rows 3626 and on, the equal-spreading test of the other-income rows",
          Join({DeprLines(S(5124)), DeprLines(5124), Assets(3626, 2), spreading}),
          {{S(5124), 1, "資産1"}, {S(5118), 0, "30"}, {S(5121), 0, "300"}, {S(5027), 0, "300"}, {S(5134), 0, RV_NULL},
           {S(5135), 0, RV_NULL}, {S(5134), 1, "定率法"}, {5124, 0, RV_NULL}, {5121, 0, RV_NULL}}},
+        // Its separate sheet shows rows 5 and 6: ordinary 60 + 70, special 6 + 7,
+        // balances 6,000 + 7,000; the business sheet has nothing.
         {__LINE__, "its choice and its separate sheet's totals",
-         Join({DeprLines(S(5124)), Assets(3626, 7),
-               {{7034, 0, "1"}, {7038, 0, "5"}, {6991, 0, "99"}, {S(5123), 0, "1"}}}),
-         {{S(5124), 5, "別紙合計"}, {S(5142), 5, "1"}, {S(5148), 5, "5"}, {S(5143), 5, RV_NULL},
+         Join({DeprLines(S(5124)), Assets(3626, 7), {{S(5123), 0, "1"}}}),
+         {{S(5124), 5, "別紙合計"}, {S(5142), 5, "130"}, {S(5148), 5, "13000"}, {S(5143), 5, "13"},
           {S(5154), 0, "TRUE"}, {5154, 0, "FALSE"}}},
     });
     // clang-format on

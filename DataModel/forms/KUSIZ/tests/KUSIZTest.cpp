@@ -1,8 +1,9 @@
 // The white miscellaneous-business statement, pages 1 and 2, as scenarios
 // worked out by hand from the statement's rules. The return calculation's
-// special-case flag (7781), the income by kind (7907), the print options,
-// the miscellaneous-income depreciation rows and their separate sheet's
-// totals are stand-in inputs until their forms land.
+// special-case flag (7781) and the income by kind (7907) are stand-in
+// inputs until their forms land; the miscellaneous-income depreciation rows
+// and their separate sheet are made with the statement (families Genka and
+// KUTE_GEN).
 #include "DataModel/forms/kit/RvItemIndex.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
@@ -35,7 +36,7 @@ protected:
     {
         RunOn(
             [this] {
-                m_Factory->MakeFamilies({"KUSIZ"});
+                m_Factory->MakeFamilies({"KUSIZ", "KUTE_GEN"});
                 // The plain inputs of the pages too, as opening the statement's
                 // tables makes them.
                 for (int id = 5640; id <= 5817; ++id)
@@ -87,8 +88,8 @@ TEST_F(KusizTest, RevenueExpensesAndTheIncomeBox)
          {{5664, 0, "0"}, {5667, 0, "100"}, {5795, 0, "200"}, {5741, 0, "0"}, {5670, 0, "1000"}},
          {{5742, 0, "200"}, {5668, 0, "200"}, {5669, 0, "300"}, {5671, 0, "-700"}, {5672, 0, "700"}}},
         {__LINE__, "expenses: transfers, row sums and the seventeen lines",
-         {{5664, 0, "100000"}, {5812, 1, "300"}, {5812, 0, "200"}, {5806, 0, "1000"}, {3764, 1, "400"},
-          {3764, 0, "600"}, {5674, 0, "7"}, {5676, 0, "3"}, {5679, 0, "10"}, {5689, 0, "20"}, {5699, 0, "30"},
+         {{5664, 0, "100000"}, {5812, 1, "300"}, {5812, 0, "200"}, {5806, 0, "1000"}, {3764, 1, "400", IDC_IC_INPUT},
+          {3764, 0, "600", IDC_IC_INPUT}, {5674, 0, "7"}, {5676, 0, "3"}, {5679, 0, "10"}, {5689, 0, "20"}, {5699, 0, "30"},
           {5700, 0, "40"}},
          {{5678, 0, "500"}, {5677, 0, "1000"}, {5747, 0, "1000"}, {5675, 0, "1000"}, {5701, 0, "100"},
           {5702, 0, "2610"}, {5703, 0, "97390"}, {5705, 0, "97390"}, {5704, 0, RV_NULL}}},
@@ -122,7 +123,8 @@ TEST_F(KusizTest, SalaryBreakdownOverAnyNumberOfRows)
 }
 
 // Miscellaneous-income depreciation row r (base 3734): name, cost, method
-// 定額法 with its name, and the amounts that the totals sum.
+// 定額法 with its name, and the ordinary depreciation r + 1 and the necessary
+// expense 10 x (r + 1) entered over the calculated ones.
 std::vector<RvCell> Asset(int r)
 {
     static const char* const kNames[] = {"機械0", "機械1", "機械2", "機械3", "機械4",
@@ -130,8 +132,14 @@ std::vector<RvCell> Asset(int r)
     static char amounts[10][2][8];
     std::snprintf(amounts[r][0], sizeof amounts[r][0], "%d", 1000 * (r + 1));
     std::snprintf(amounts[r][1], sizeof amounts[r][1], "%d", 10 * (r + 1));
-    return {
-        {3734, r, kNames[r]}, {3741, r, amounts[r][0]}, {3745, r, "1"}, {3746, r, "定額法"}, {3764, r, amounts[r][1]}};
+    static char ordinary[10][4];
+    std::snprintf(ordinary[r], sizeof ordinary[r], "%d", r + 1);
+    return {{3734, r, kNames[r]},
+            {3741, r, amounts[r][0]},
+            {3745, r, "1"},
+            {3746, r, "定額法", IDC_IC_INPUT},
+            {3757, r, ordinary[r], IDC_IC_INPUT},
+            {3764, r, amounts[r][1], IDC_IC_INPUT}};
 }
 std::vector<RvCell> Assets(int count)
 {
@@ -158,21 +166,26 @@ TEST_F(KusizTest, PageTwoDepreciationRegistrationNumbersAndRent)
     Scenarios({
         {__LINE__, "no depreciation rows: null totals and a null depreciation box", {},
          {{5744, 0, RV_NULL}, {5747, 0, RV_NULL}, {5748, 0, RV_NULL}, {5675, 0, RV_NULL}}},
+        // The separate sheet shows rows 5 to 9: ordinary 6 + 7 + 8 + 9 + 10 (the
+        // totals too), no special depreciation, expenses 60 + ... + 100 and
+        // balances 999 x (6 + ... + 10).
         {__LINE__, "choice 1 with ten rows: rows 0 to 4, then 別紙合計 with the sheet's totals",
-         Join({DeprLines(), {{7167, 0, "1"}, {7168, 0, "2"}, {7169, 0, "3"}, {7170, 0, "4"}, {7171, 0, "5"}},
-               Assets(10), {{5749, 0, "1"}}}),
+         Join({DeprLines(), Assets(10), {{5749, 0, "1"}}}),
          {{5750, 0, "機械0"}, {5750, 4, "機械4"}, {5757, 4, "5000"}, {5760, 4, "定額法"}, {5777, 4, "4"},
-          {5750, 5, "別紙合計"}, {5768, 5, "1"}, {5769, 5, "2"}, {5770, 5, "3"}, {5773, 5, "4"}, {5774, 5, "5"},
+          {5750, 5, "別紙合計"}, {5768, 5, "40"}, {5769, 5, RV_NULL}, {5770, 5, "40"}, {5773, 5, "400"},
+          {5774, 5, "39960"},
           {5757, 5, RV_NULL}, {5760, 5, RV_NULL}, {5777, 5, "-1"}, {5747, 0, "550"}, {5675, 0, "550"},
           {5779, 0, "FALSE"}, {5780, 0, "TRUE"}}},
         {__LINE__, "choice 2: 別紙参照 only", Join({DeprLines(), Assets(2), {{5749, 0, "2"}}}),
          {{5750, 0, "別紙参照"}, {5750, 1, RV_NULL}, {5757, 0, RV_NULL}, {5777, 0, "-1"}, {5777, 5, "-1"},
           {5779, 0, "TRUE"}, {5780, 0, "TRUE"}}},
+        // An old straight-line asset bought in April 2000 (Heisei 12): the
+        // old methods have no upper rate line, so 5762 stays empty.
         {__LINE__, "the equal-spreading test of the miscellaneous-income rows",
-         Join({DeprLines(), {{10, 0, "20241231"}, {3740, 0, "20000401"}, {3741, 0, "1000000"}, {3743, 0, "40000"},
-                             {3745, 0, "1"}, {3746, 0, "旧定額法"}, {3748, 0, "10"}, {3750, 0, "上段"},
-                             {3751, 0, "(下段)"}, {3749, 0, "0.100"}, {3739, 0, "4"}}}),
-         {{5760, 0, RV_NULL}, {5761, 0, RV_NULL}, {5763, 0, RV_NULL}, {5764, 0, RV_NULL}, {5762, 0, "上段"},
+         Join({DeprLines(), {{10, 0, "20241231"}, {3737, 0, "4"}, {3738, 0, "12"}, {3741, 0, "1000000"},
+                             {3743, 0, "40000"}, {3745, 0, "1"}, {3746, 0, "旧定額法", IDC_IC_INPUT},
+                             {3748, 0, "10"}, {3739, 0, "4"}}}),
+         {{5760, 0, RV_NULL}, {5761, 0, RV_NULL}, {5763, 0, RV_NULL}, {5764, 0, RV_NULL}, {5762, 0, RV_NULL},
           {5756, 0, "4"}, {5757, 0, "1000000"}},
          {{{{3745, 0, "3"}}, {{5760, 0, "一括"}, {5756, 0, RV_NULL}, {5761, 0, "10"}}}}},  // a lump sum
         {__LINE__, "registration numbers and rent marks",

@@ -35,7 +35,7 @@ const char* Text(const std::string& s)
 // (annual rents 1,200 × (row + 1)), the first text column "行<row>".
 std::vector<RvCell> RentalRows(int n)
 {
-    std::vector<RvCell> cells = {{15, 0, "2023"}};
+    std::vector<RvCell> cells = {{10, 0, "20231231"}};
     for (int r = 0; r < n; ++r) {
         cells.push_back({3801, r, Text("行" + std::to_string(r))});
         cells.push_back({3818, r, Text(std::to_string(100 * (r + 1)))});

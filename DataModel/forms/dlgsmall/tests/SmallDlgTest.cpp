@@ -14,11 +14,12 @@ class SmallDialogs : public CRvKitTest {};
 
 TEST_F(SmallDialogs, JurisdictionCodeFollowsTheBasis)
 {
-    // Item 19 holds the position of the basis: 0 domicile, 1 residence, 2 business place.
+    // Item 19 holds the position of the basis: 0 domicile, 1 residence, 2
+    // business place; a new return starts at the domicile.
     Run({"dlgsmall"},
         {
-            {__LINE__, "no basis: nothing derived", {}, {{3294, 0, RV_NULL}}},
-            {__LINE__, "domicile", {{19, 0, "0"}}, {{3294, 0, "0"}}},
+            {__LINE__, "a new return: the domicile", {}, {{19, 0, "0"}, {3294, 0, "0"}}},
+            {__LINE__, "back to the domicile", {{19, 0, "1"}, {19, 0, "0"}}, {{3294, 0, "0"}}},
             {__LINE__, "residence", {{19, 0, "1"}}, {{3294, 0, "3"}}},
             {__LINE__, "business place", {{19, 0, "2"}}, {{3294, 0, "1"}}},
             {__LINE__,
@@ -36,6 +37,7 @@ TEST_F(SmallDialogs, JurisdictionCodeFollowsTheBasis)
 
 TEST_F(SmallDialogs, CarriedLossesBefore2025AreEmptied)
 {
+    // The return's year (item 15) is the year of the return's date (item 10).
     auto make = [this] {
         m_Factory->MakeFamilies({"dlgsmall"});
         for (int id : {3297, 3298, 3299})
@@ -44,21 +46,21 @@ TEST_F(SmallDialogs, CarriedLossesBefore2025AreEmptied)
     RunOn(make, {
                     {__LINE__,
                      "2024 empties 3298 and 3299 only",
-                     {{3297, 0, "100"}, {3298, 0, "500"}, {3299, 0, "600"}, {15, 0, "2024"}},
-                     {{3297, 0, "100"}, {3298, 0, RV_NULL}, {3299, 0, RV_NULL}}},
+                     {{3297, 0, "100"}, {3298, 0, "500"}, {3299, 0, "600"}, {10, 0, "20241231"}},
+                     {{15, 0, "2024"}, {3297, 0, "100"}, {3298, 0, RV_NULL}, {3299, 0, RV_NULL}}},
                     {__LINE__,
                      "2025 keeps them",
-                     {{3298, 0, "500"}, {3299, 0, "600"}, {15, 0, "2025"}},
-                     {{3298, 0, "500"}, {3299, 0, "600"}}},
+                     {{3298, 0, "500"}, {3299, 0, "600"}, {10, 0, "20251231"}},
+                     {{15, 0, "2025"}, {3298, 0, "500"}, {3299, 0, "600"}}},
                     {__LINE__,
-                     "an empty year reads 0 and empties them",
-                     {{15, 0, "2025"}, {3298, 0, "500"}, {3299, 0, "600"}, {15, 0, RV_NULL}},
-                     {{3298, 0, RV_NULL}, {3299, 0, RV_NULL}}},
+                     "no date: an empty year reads 0 and empties them",
+                     {{10, 0, "20251231"}, {3298, 0, "500"}, {3299, 0, "600"}, {10, 0, RV_NULL}},
+                     {{15, 0, RV_NULL}, {3298, 0, RV_NULL}, {3299, 0, RV_NULL}}},
                     {__LINE__,
                      "a later year keeps them, going back to 2024 empties them",
-                     {{15, 0, "2026"}, {3298, 0, "500"}, {3299, 0, "600"}},
+                     {{10, 0, "20261231"}, {3298, 0, "500"}, {3299, 0, "600"}},
                      {{3298, 0, "500"}, {3299, 0, "600"}},
-                     {{{{15, 0, "2024"}}, {{3298, 0, RV_NULL}, {3299, 0, RV_NULL}}}}},
+                     {{{{10, 0, "20240101"}}, {{15, 0, "2024"}, {3298, 0, RV_NULL}, {3299, 0, RV_NULL}}}}},
                 });
 }
 

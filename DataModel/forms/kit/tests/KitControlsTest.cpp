@@ -356,6 +356,47 @@ TEST_F(KitDepreciation, MethodTextsLumpSumsAndEqualSpreading)
     // clang-format on
 }
 
+// The lines exist before they are written: a page of three lines whose
+// items have no rows yet (a record that never stored them). Detail rows,
+// group 60589: name, cost (60581, 60582). Lines: name 60591 and source row
+// 60593 without a group, cost 60592 in the group 60599, and the print copy
+// 60594 of the cost, a further item of the lines; choice 60590, view 60595.
+inline constexpr RvColumn kBareLines[] = {{60591, 60581, RvTextColumn}, {60592, 60582, RvAmountColumn}, {-1, -1, 0}};
+inline constexpr int kBareLineItems[] = {60594, -1};
+inline constexpr RvPageLines kBarePage = {kBareLines, 3, 60590, 60591, 60593, nullptr, nullptr, kBareLineItems};
+
+RV_GROUP(CTestBareRows, 60589, (60581, 60582));
+RV_GROUP(CTestBareCostLines, 60599, (60592));
+RV_ITEM(CTestBareCopy, CRvCopy<CRvRows<CIDCalcNumber>>, 60594, (60592));
+RV_ITEM(CTestBareView, CRvPageLines<CCmxIDCtrl>, 60595, (60581, 60582, 60590), kBarePage);
+
+TEST_F(KitControls, ThePageLinesGetTheirRowsBeforeTheyAreWritten)
+{
+    auto make = [this] {
+        Input(60581, kTextRows);
+        Input(60582, kAmountRows);
+        Keep(new CTestBareRows);
+        Input(60591, kTextRows);
+        Input(60592, kAmountRows);
+        Input(60593, kAmountRows);
+        Keep(new CTestBareCostLines);
+        Keep(new CTestBareCopy);
+        Input(60590, kAmount);
+        Keep(new CTestBareView);
+    };
+    // clang-format off
+    RunOn(make, {
+        {__LINE__, "code 0 with two detail rows: three lines, the third empty",
+         {{60590, 0, "0"}, {60581, 0, "資産0"}, {60582, 0, "100"}, {60581, 1, "資産1"}, {60582, 1, "200"}},
+         {{60591, 0, "資産0"}, {60591, 2, RV_NULL}, {60591, 3, kNoRow}, {60592, 1, "200"}, {60592, 2, RV_NULL},
+          {60593, 2, "2"}, {60594, 1, "200"}, {60594, 2, RV_NULL}}},
+        {__LINE__, "no listed choice: the lines are there, and nothing is written into them",
+         {{60590, 0, "7"}, {60581, 0, "資産0"}, {60582, 0, "100"}},
+         {{60591, 0, RV_NULL}, {60591, 2, RV_NULL}, {60592, 2, RV_NULL}, {60593, 0, RV_NULL}, {60594, 2, RV_NULL}}},
+    });
+    // clang-format on
+}
+
 // --- page numbers of a separate sheet ------------------------------------------------------------------
 
 RV_ITEM(CTestPageCount, CRvPageCount<CCmxIDCtrl>, 60572, (60571), 60573);

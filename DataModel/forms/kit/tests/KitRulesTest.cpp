@@ -327,4 +327,93 @@ TEST_F(KitRules, AnOffsetCopyRegistersTheSameRulesUnderMovedIds)
     EXPECT_EQ(ids, (std::vector<int>{61201, 61202, 60251, 60500}));
 }
 
+// A copy whose items repeat: the single items 60400-60409 of one person
+// become the rows 60410-60419 of a list of persons (a row group of the test),
+// each row read at its own row, a single item of both read at row 0.
+RV_OFFSET_COPY_ROWS(TestRows, CTestOne_, CTestRow_, RV_SHIFT(60400, 60409, 10), , );
+
+RV_ITEM(CTestOne_Total, CRvChain<CIDCalcNumber>, 60402, (60400, 60401, 60500), "++-");
+RV_ITEM(CTestOne_Typed, CRvCopy<CIDInputCalcNumber>, 60403, (60402));
+
+class CTestRow_Total : public CTestOne_Total {
+public:
+    static constexpr int kId = 60412;
+    CTestRow_Total() : CTestOne_Total(kRvMap_TestRows) {}
+
+private:
+    CIDObject* CreateIDObject() override { return new CTestRow_Total; }
+};
+class CTestRow_Typed : public CTestOne_Typed {
+public:
+    static constexpr int kId = 60413;
+    CTestRow_Typed() : CTestOne_Typed(kRvMap_TestRows) {}
+
+private:
+    CIDObject* CreateIDObject() override { return new CTestRow_Typed; }
+};
+RV_GROUP(CTestRowsGroup, 60419, (60410, 60411, 60412, 60413));
+
+TEST_F(KitRules, ACopyWithRowsMakesTheSingleItemsRepeat)
+{
+    auto make = [this] {
+        for (int id : {60400, 60401, 60500})
+            Input(id, kAmount);
+        for (int id : {60410, 60411})
+            Input(id, kAmountRows);
+        Keep(new CTestOne_Total);
+        Keep(new CTestOne_Typed);
+        Keep(new CTestRow_Total);
+        Keep(new CTestRow_Typed);
+        Keep(new CTestRowsGroup);
+    };
+    RunOn(
+        make,
+        {
+            {__LINE__,
+             "the single items and each row on its own",
+             {{60400, 0, "1"}, {60401, 0, "2"}, {60500, 0, "1"}, {60410, 0, "10"}, {60410, 1, "20"}, {60411, 2, "300"}},
+             {{60402, 0, "2"},
+              {60403, 0, "2"},
+              {60412, 0, "9"},
+              {60412, 1, "19"},
+              {60412, 2, "299"},
+              {60413, 1, "19"},
+              {60413, 2, "299"}},
+             {{{{60413, 1, "5", IDC_IC_INPUT}, {60410, 1, "40"}},
+               {{60412, 1, "39"}, {60413, 1, "5"}, {60413, 2, "299"}}}}},
+        });
+    // The single items stay single; the copy's items are row types whose rows
+    // are objects of the copy's class.
+    EXPECT_EQ(CIDObject::zIsGrowType(60402), 0);
+    EXPECT_EQ(CIDObject::zIsGrowType(60412), 1);
+    EXPECT_EQ(CIDObject::zGetArraySize(60413), 3);
+    EXPECT_NE(dynamic_cast<CTestRow_Typed*>(CIDObject::zGetIDObject(60413, 2)), nullptr);
+    ASSERT_EQ(CIDObject::zRemoveIDObject(60419, 0), 1);
+    EXPECT_EQ(ValueText(60412, 0), "39");
+}
+
+// An input whose initial text comes from a function (the settings' texts);
+// a null text leaves the input null.
+CCmxIsValueString OfficeName()
+{
+    CCmxIsValueString v;
+    v = "事務所";
+    return v;
+}
+CCmxIsValueString NoText() { return CCmxIsValueString(); }
+RV_ITEM(CTestTextInitial, CRvInput<CIDInputString>, 60150, (), OfficeName);
+RV_ITEM(CTestNoTextInitial, CRvInput<CIDInputString>, 60151, (), NoText);
+
+TEST_F(KitRules, AnInputTakesItsInitialTextFromAFunction)
+{
+    auto make = [this] {
+        Keep(new CTestTextInitial);
+        Keep(new CTestNoTextInitial);
+    };
+    RunOn(make, {
+                    {__LINE__, "initial texts", {}, {{60150, 0, "事務所"}, {60151, 0, RV_NULL}}},
+                    {__LINE__, "typed over", {{60150, 0, "別"}}, {{60150, 0, "別"}}},
+                });
+}
+
 }  // namespace

@@ -1,0 +1,191 @@
+// Page 3 of the blue general statement (business income and its other-income
+// copy): the printed depreciation table by the entry method, the page totals,
+// the locks, the e-filing flags, the lists' identification texts and totals,
+// and the number text of the page head. Made through the factory head with
+// the depreciation rows and the separate sheet; the scenarios are worked out
+// by hand from the page's rules.
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+
+#include <memory>
+#include <string>
+
+using namespace kittest;
+
+namespace {
+
+class Kuai030 : public CRvKitTest {};
+
+// The printed tables of both pages, made whole as an opened record has them.
+const std::vector<std::string> kPages = {"RvKUAI_030_Genka", "RvKUAI_S_030_Genka"};
+
+std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
+{
+    std::vector<RvCell> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+const char* Stored(const std::string& text)
+{
+    static std::vector<std::unique_ptr<std::string>> texts;
+    texts.push_back(std::make_unique<std::string>(text));
+    return texts.back()->c_str();
+}
+
+const char* Name(int row) { return Stored("資産" + std::to_string(row)); }
+const char* Amount(long value) { return Stored(std::to_string(value)); }
+
+// n depreciation rows of the family whose first item is s: the name "資産r",
+// the method 定額法 (position 1; with no acquisition date the old method,
+// "旧定額"), the life 10 and the ordinary depreciation 10 x (r + 1) entered
+// (10, 20, ... 100 for ten rows, 550 in all).
+std::vector<RvCell> DeprRows(int s, int n)
+{
+    std::vector<RvCell> rows;
+    for (int r = 0; r < n; ++r) {
+        rows.push_back({s, r, Name(r)});
+        rows.push_back({s + 11, r, "1"});
+        rows.push_back({s + 14, r, "10"});
+        rows.push_back({s + 23, r, Amount(10L * (r + 1)), IDC_IC_INPUT});
+    }
+    return rows;
+}
+
+// Printed line r (items of the business page moved by shift) shows detail row
+// r: name, life, method text, ordinary depreciation, total, source row.
+std::vector<RvCell> Line(int shift, int r)
+{
+    const long o = 10L * (r + 1);
+    return {{4108 + shift, r, Name(r)},   {4119 + shift, r, "10"},      {4118 + shift, r, "旧定額"},
+            {4126 + shift, r, Amount(o)}, {4128 + shift, r, Amount(o)}, {4135 + shift, r, Amount(r)}};
+}
+
+// Printed line r with nothing shown: the method text an empty text (the
+// detail row has no method), the source row r.
+std::vector<RvCell> EmptyLine(int r)
+{
+    return {{4108, r, RV_NULL}, {4119, r, RV_NULL}, {4126, r, RV_NULL}, {4118, r, ""}, {4135, r, Amount(r)}};
+}
+
+// Printed line r cleared by the page itself (code 2, or the other columns of
+// the total line under code 1).
+std::vector<RvCell> ClearedLine(int r)
+{
+    return {{4109, r, RV_NULL}, {4111, r, RV_NULL}, {4115, r, RV_NULL}, {4119, r, RV_NULL}, {4122, r, RV_NULL},
+            {4123, r, RV_NULL}, {4129, r, RV_NULL}, {4133, r, RV_NULL}, {4118, r, RV_NULL}, {4135, r, "-1"}};
+}
+
+TEST_F(Kuai030, ThePrintedTableFollowsTheEntryMethod)
+{
+    // clang-format off
+    Run({"KUAI", "KUTE_GEN"}, kPages, {
+        {__LINE__, "code 0 with three rows: lines 0 to 2, the others empty",
+         Join({{{4091, 0, "0"}}, DeprRows(3590, 3)}),
+         Join({Line(0, 0), Line(0, 2), EmptyLine(3), EmptyLine(6),
+               {{4141, 0, "FALSE"}, {4142, 0, "FALSE"}, {4082, 0, "60"}, {4084, 0, "60"}, {4085, 0, "60"},
+                {4108, 7, "<no item>"}}})},
+        {__LINE__, "code 1 with ten rows: lines 0 to 5, the separate sheet's totals on line 6",
+         Join({{{4091, 0, "1"}}, DeprRows(3590, 10)}),
+         Join({Line(0, 0), Line(0, 5), ClearedLine(6),
+               {{4108, 6, "別紙合計"}, {4126, 6, "340"}, {4127, 6, RV_NULL}, {4128, 6, "340"}, {4131, 6, "340"},
+                {4132, 6, "-340"}, {5853, 0, "340"}, {4141, 0, "FALSE"}, {4142, 0, "TRUE"}, {4082, 0, "550"},
+                {4085, 0, "550"}, {4086, 0, "-550"}}})},
+        {__LINE__, "code 2 with ten rows: every line cleared, 別紙参照 on line 0",
+         Join({{{4091, 0, "2"}}, DeprRows(3590, 10)}),
+         Join({ClearedLine(0), ClearedLine(6),
+               {{4108, 0, "別紙参照"}, {4108, 1, RV_NULL}, {4126, 0, RV_NULL}, {4128, 6, RV_NULL},
+                {4141, 0, "TRUE"}, {4142, 0, "TRUE"}, {4082, 0, "550"}}}),
+         {{{{4091, 0, "0"}},  // back to code 0: every line refilled
+           Join({Line(0, 0), Line(0, 6), {{4141, 0, "FALSE"}, {4142, 0, "FALSE"}}})}}},
+        {__LINE__, "an empty or unlisted choice leaves the lines as they are",
+         Join({{{4091, 0, "0"}}, DeprRows(3590, 10)}), Line(0, 6),
+         {{{{4091, 0, RV_NULL}, {3590, 0, "改名"}, {3613, 6, "1", IDC_IC_INPUT}},
+           Join({Line(0, 0), Line(0, 6), {{4141, 0, "FALSE"}, {4142, 0, "FALSE"}, {4082, 0, "481"}}})},
+          {{{4091, 0, "5"}, {3590, 1, "改名"}}, Join({Line(0, 1), {{4141, 0, "FALSE"}, {4142, 0, "FALSE"}}})}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuai030, LumpSumAndEqualSpreadingRows)
+{
+    // Row 0 lump sum bought in Reiwa 6, April; row 1 an old straight-line
+    // asset of 1,000,000 bought in April 1998 with 50,000 left at the start
+    // of a 2024 return: in the equal spreading of its last 5 %.
+    // clang-format off
+    Run({"KUAI", "KUTE_GEN"}, kPages, {
+        {__LINE__, "the lump-sum month and the equal-spreading clears",
+         {{4091, 0, "0"}, {10, 0, "20241231"}, {15, 0, "2024"},
+          {3590, 0, "一括"}, {3601, 0, "3"}, {3593, 0, "5"}, {3594, 0, "6"}, {3595, 0, "4"}, {3597, 0, "300000"},
+          {3590, 1, "旧資産"}, {3601, 1, "1"}, {3593, 1, "4"}, {3594, 1, "10"}, {3595, 1, "4"},
+          {3597, 1, "1000000"}, {3599, 1, "50000"}, {3604, 1, "10"}},
+         {{4118, 0, "一括"}, {4114, 0, RV_NULL}, {4113, 0, "6"}, {4112, 0, "5"}, {4122, 0, "1／3"},
+          {4126, 0, "100000"},
+          {4118, 1, RV_NULL}, {4119, 1, RV_NULL}, {4121, 1, RV_NULL}, {4122, 1, RV_NULL}, {4114, 1, "4"},
+          {4117, 1, "50000"}, {4115, 1, "1000000"}},
+         {{{{3599, 1, "50001"}}, {{4118, 1, "旧定額"}, {4119, 1, "10"}, {4122, 1, "0.100"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuai030, ETaxFlagsListsAndTheNumberText)
+{
+    std::string wide16;
+    for (int i = 0; i < 16; ++i)
+        wide16 += "あ";
+    const char* name17 = Stored(wide16 + "い");
+    // clang-format off
+    Run({"KUAI", "KUTE_GEN"}, kPages, {
+        {__LINE__, "a name of 17 characters on line 3 flags line 3 only",
+         Join({{{4091, 0, "0"}}, DeprRows(3590, 4), {{3590, 3, name17}, {3590, 2, Stored(" " + wide16)},
+                                                      {3622, 1, "上段"}, {3623, 1, "下段"}}}),
+         {{4137, 3, "TRUE"}, {4137, 2, "FALSE"}, {4136, 2, Stored(wide16)}, {4137, 0, "FALSE"},
+          {4138, 1, "上段下段"}, {4139, 1, "FALSE"}, {4137, 6, "FALSE"}, {4136, 6, RV_NULL}}},
+        // The columns of a list share its rows, as a stored list's do.
+        {__LINE__, "the registered number, the name, or nothing",
+         {{4095, 0, "0"}, {4096, 0, "1234567890123"}, {4097, 0, "売上先"},
+          {4095, 1, RV_NULL}, {4096, 1, "1234567890123"}, {4097, 1, "名前の行"},
+          {4095, 2, "0"}, {4096, 2, RV_NULL}, {4097, 2, "番号なし"},
+          {4095, 3, "1"}, {4096, 3, "2222222222222"}, {4097, 3, "番号なしの先"}},
+         {{4094, 0, "T1234567890123"}, {4094, 1, "名前の行"}, {4094, 2, RV_NULL}, {4094, 3, "番号なしの先"}},
+         {{{{4096, 2, ""}}, {{4094, 2, RV_NULL}}},
+          {{{4095, 0, "2"}}, {{4094, 0, "売上先"}}}}},
+        {__LINE__, "the purchase list reads its own items",
+         {{4103, 0, "0"}, {4104, 0, "9876543210987"}, {4105, 0, "仕入先"}, {4096, 0, "1111111111111"}},
+         {{4102, 0, "T9876543210987"}}},
+        {__LINE__, "the lists' totals: all rows and the amount beside them",
+         {{4098, 0, "100"}, {4098, 1, "200"}, {4087, 0, "50"}, {4106, 0, "7"}},
+         {{4088, 0, "350"}, {4090, 0, "7"}},
+         {{{{4087, 0, RV_NULL}, {4098, 0, RV_NULL}, {4098, 1, RV_NULL}, {4106, 0, RV_NULL}},
+           {{4088, 0, RV_NULL}, {4090, 0, RV_NULL}}}}},
+        {__LINE__, "the number text of the page head under each copy's option",
+         {{20, 0, "12345"}, {405, 0, "TRUE"}, {408, 0, "FALSE"}, {441, 0, "FALSE"}, {444, 0, "FALSE"}},
+         {{4081, 0, "12345"}, {4158, 0, RV_NULL}, {6429, 0, RV_NULL}},
+         {{{{405, 0, "FALSE"}, {408, 0, "TRUE"}, {441, 0, "TRUE"}},
+           {{4081, 0, RV_NULL}, {4158, 0, "12345"}, {6429, 0, "12345"}, {6506, 0, RV_NULL}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuai030, TheOtherIncomePageReadsItsOwnRowsAndSheet)
+{
+    constexpr int kS = 2348;  // the other-income page's items
+    // clang-format off
+    Run({"KUAI", "KUTE_GEN"}, kPages, {
+        {__LINE__, "code 1 with ten other-income rows; the business page keeps its own",
+         Join({{{6439, 0, "1"}, {4091, 0, "0"}}, DeprRows(3626, 10), DeprRows(3590, 2)}),
+         Join({Line(kS, 0), Line(kS, 5), Line(0, 1),
+               {{6456, 6, "別紙合計"}, {6474, 6, "340"}, {6854, 0, "340"}, {6483, 6, "-1"}, {6430, 0, "550"},
+                {6433, 0, "550"}, {6489, 0, "FALSE"}, {6490, 0, "TRUE"}, {4082, 0, "30"}, {4108, 2, RV_NULL},
+                {4142, 0, "FALSE"}}})},
+        {__LINE__, "a lump-sum other-income row",
+         {{6439, 0, "0"}, {3626, 0, "一括"}, {3637, 0, "3"}, {3631, 0, "4"}},
+         {{6466, 0, "一括"}, {6462, 0, RV_NULL}}},
+        {__LINE__, "its lists",
+         {{6443, 0, "0"}, {6444, 0, "1234567890123"}, {6446, 0, "40"}, {6435, 0, "2"}},
+         {{6442, 0, "T1234567890123"}, {6436, 0, "42"}}},
+    });
+    // clang-format on
+}
+
+}  // namespace

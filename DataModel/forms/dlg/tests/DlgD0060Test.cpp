@@ -1,0 +1,158 @@
+// The form-change lists of D0060: each list holds exactly the forms of its
+// family that the return uses (by the list's flag: 371 selected or 372
+// created) and that have a name, in the lists' order, with name, sheet kind
+// and type; the firm module's pages also pass their display check.
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+
+using namespace kittest;
+
+namespace {
+
+class DlgD0060 : public CRvKitTest {};
+
+constexpr const char* kNoRow = "<no item>";
+
+struct FormRow {
+    const char* kind;
+    const char* selected;  // 371
+    const char* created;   // 372
+};
+
+std::vector<RvCell> Forms(std::initializer_list<FormRow> rows)
+{
+    std::vector<RvCell> cells;
+    int row = 0;
+    for (const FormRow& f : rows) {
+        cells.push_back({375, row, f.kind});
+        cells.push_back({371, row, f.selected});
+        cells.push_back({372, row, f.created});
+        ++row;
+    }
+    return cells;
+}
+
+std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
+{
+    std::vector<RvCell> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The expected rows of a list (name, kind, type from its name item on: name,
+// then the kind and type items two and three IDs later), and no row after.
+std::vector<RvCell> ListRows(int name, std::initializer_list<std::tuple<const char*, const char*, const char*>> rows)
+{
+    std::vector<RvCell> cells;
+    int row = 0;
+    for (const auto& [text, kind, type] : rows) {
+        cells.push_back({name, row, text});
+        cells.push_back({name + 2, row, kind});
+        cells.push_back({name + 3, row, type});
+        ++row;
+    }
+    cells.push_back({name, row, kNoRow});
+    return cells;
+}
+
+// The selection of the example: a blue business statement (selected
+// and created), its white twin created only, the salary input sheet selected
+// only, the power of attorney both, the compensation allocation sheet created.
+const std::vector<RvCell> kExample = Forms({{"70", "TRUE", "TRUE"},
+                                            {"110", "FALSE", "TRUE"},
+                                            {"3011", "TRUE", "FALSE"},
+                                            {"2110", "TRUE", "TRUE"},
+                                            {"1040", "FALSE", "TRUE"}});
+
+TEST_F(DlgD0060, TheListsHoldTheOfferedFormsInOrder)
+{
+    const std::vector<RvCell> noOtherRows = {{1882, 0, kNoRow}, {1887, 0, kNoRow}, {1892, 0, kNoRow},
+                                             {1902, 0, kNoRow}, {1907, 0, kNoRow}, {1912, 0, kNoRow}};
+    // clang-format off
+    Run({"dlg"}, {
+        {__LINE__, "the example: family 5, the residence form of row 1 is NR",
+         Join({kExample, {{1871, 0, "5"}, {24543, 0, "1"}, {24490, 0, "2"}}}),
+         Join({ListRows(1872, {{"１ページ", "70", "1"}, {"２ページ", "70", "2"}, {"３ページ", "70", "4"},
+                               {"４ページ", "70", "8"}, {"１ページ", "110", "1"}, {"２ページ", "110", "2"}}),
+               ListRows(1866, {{"【入力用】給与所得の源泉徴収票", "3011", "1"}}),
+               ListRows(1877, {{"Comp Sheet", "1040", "2"}}),
+               ListRows(1897, {{"税務代理権限証書", "2110", "1"}}),
+               noOtherRows}),
+         // a change of the selection rebuilds every list from scratch
+         {{{{371, 2, "FALSE"}, {372, 1, "FALSE"}},
+           Join({ListRows(1872, {{"１ページ", "70", "1"}, {"２ページ", "70", "2"}, {"３ページ", "70", "4"},
+                                 {"４ページ", "70", "8"}}),
+                 ListRows(1866, {}), ListRows(1877, {{"Comp Sheet", "1040", "2"}})})}}},
+        {__LINE__, "NPR and PR give the allocation sheet type 1",
+         Join({kExample, {{24543, 0, "2"}, {24490, 0, "2"}, {24490, 1, "0"}}}),
+         ListRows(1877, {{"Comp Sheet", "1040", "1"}}),
+         {{{{24490, 1, "1"}}, ListRows(1877, {{"Comp Sheet", "1040", "1"}})},
+          {{{24490, 1, RV_NULL}}, ListRows(1877, {{"Comp Sheet", "1040", "2"}})}}},
+        {__LINE__, "an empty 24543 reads no row: type 2",
+         Join({kExample, {{24490, 0, "0"}}}),
+         ListRows(1877, {{"Comp Sheet", "1040", "2"}})},
+        {__LINE__, "family 9: two pages, never the empty pairs",
+         Join({Forms({{"145", "FALSE", "TRUE"}, {"0", "TRUE", "TRUE"}}), {{1871, 0, "9"}}}),
+         ListRows(1872, {{"１ページ", "145", "1"}, {"２ページ", "145", "2"}})},
+        {__LINE__, "a family outside 5 to 9 offers nothing",
+         Join({kExample, {{1871, 0, "4"}}}), ListRows(1872, {}),
+         {{{{1871, 0, "7"}}, ListRows(1872, {})},  // nothing of the real-estate family is there
+          {{{1871, 0, "6"}, {375, 1, "120"}},
+           ListRows(1872, {{"１ページ", "120", "1"}, {"２ページ", "120", "2"}})},
+          {{{1871, 0, RV_NULL}}, ListRows(1872, {})}}},
+        {__LINE__, "the input sheets come before the return forms in 1870",
+         Forms({{"30", "FALSE", "TRUE"}, {"3101", "TRUE", "FALSE"}, {"60", "TRUE", "TRUE"},
+                {"3071", "TRUE", "TRUE"}, {"7069", "FALSE", "TRUE"}}),
+         ListRows(1866, {{"【入力用】寄附金の受領証等(1面)", "3071", "1"}, {"【入力用】寄附金の受領証等(2面)", "3071", "2"},
+                         {"【入力用】配当所得等に係る支払通知書(1面)", "3101", "1"},
+                         {"【入力用】配当所得等に係る支払通知書(2面)", "3101", "2"},
+                         {"申告書[第一表]", "30", "1"}, {"申告書[第四表(一)]", "60", "1"},
+                         {"申告書[第四表(二)]", "60", "2"}, {"山林所得収支内訳書(課税事業者用)", "7069", "1"}})},
+        {__LINE__, "the lists of selected documents",
+         Forms({{"6050", "TRUE", "FALSE"}, {"377", "TRUE", "FALSE"}, {"3110", "TRUE", "FALSE"},
+                {"2190", "TRUE", "FALSE"}, {"2120", "TRUE", "TRUE"}, {"6010", "FALSE", "TRUE"}}),
+         Join({ListRows(1897, {{"申告書の作成に関する計算事項等記載書面(1面)", "2120", "1"},
+                               {"申告書に関する審査事項等記載書面(4面)", "2190", "1"}}),
+               ListRows(1902, {{"送信票(兼送付書)", "3110", "1"}}),
+               ListRows(1907, {{"青色申告決算書・収支内訳書(不動産所得及び農業所得用)前期比較表", "377", "1"}}),
+               ListRows(1912, {{"国外財産調書", "6050", "1"}})})},
+        {__LINE__, "the foreign-national and the national and local tax sheets",
+         Forms({{"1060", "FALSE", "TRUE"}, {"1010", "FALSE", "TRUE"}, {"1070", "TRUE", "FALSE"},
+                {"1200", "FALSE", "TRUE"}, {"1080", "FALSE", "TRUE"}}),
+         Join({ListRows(1877, {{"ResStatus1", "1010", "1"}, {"ResStatus2", "1010", "2"},
+                               {"FTC 1", "1060", "1"}, {"FTC 2", "1060", "2"}}),
+               ListRows(1882, {{"National Income Tax", "1080", "1"}, {"Japan Tax Payment Schedule(JPN)", "1200", "1"}})})},
+    });
+    // clang-format on
+}
+
+TEST_F(DlgD0060, TheFirmModulesPagesPassTheirDisplayCheck)
+{
+    // No compensation data: of the final compensation pages only P1 is shown,
+    // of the workpapers the NPR pages (both as the pages to reach while their
+    // family is empty); computation P2 needs return page 3 or 4; a page
+    // without such a rule fails its check while its sheet is not selected,
+    // though it is created.
+    // clang-format off
+    Run({"dlg"}, {
+        {__LINE__, "the pages that are shown, without gaps",
+         Forms({{"4090", "TRUE", "TRUE"}, {"4050", "TRUE", "TRUE"}, {"4040", "TRUE", "TRUE"},
+                {"4010", "FALSE", "TRUE"}, {"4110", "TRUE", "TRUE"}, {"4120", "TRUE", "FALSE"}}),
+         Join({ListRows(1887, {{"Comp-Final (NPR) P1", "4040", "1"}, {"Computation P1", "4050", "1"},
+                               {"Comp-WP (NPR) P1", "4090", "1"}, {"Comp-WP (NPR) P2", "4090", "2"},
+                               {"Comp-WP (NPR) P3", "4090", "4"}}),
+               ListRows(1892, {{"NR Computation", "4110", "1"}})}),
+         {{{{375, 3, "50"}, {371, 3, "TRUE"}},
+           ListRows(1887, {{"Comp-Final (NPR) P1", "4040", "1"}, {"Computation P1", "4050", "1"},
+                           {"Computation P2", "4050", "2"}, {"Comp-WP (NPR) P1", "4090", "1"},
+                           {"Comp-WP (NPR) P2", "4090", "2"}, {"Comp-WP (NPR) P3", "4090", "4"}})},
+          {{{371, 1, "FALSE"}, {375, 3, "4010"}},  // 4050 no longer selected fails its check
+           ListRows(1887, {{"Resident P1", "4010", "1"}, {"Resident P2", "4010", "2"},
+                           {"Comp-Final (NPR) P1", "4040", "1"}, {"Comp-WP (NPR) P1", "4090", "1"},
+                           {"Comp-WP (NPR) P2", "4090", "2"}, {"Comp-WP (NPR) P3", "4090", "4"}})
+}}},
+    });
+    // clang-format on
+}
+
+}  // namespace
