@@ -34,11 +34,11 @@ namespace {
 
 // Every input of both sides, the free lines and the input-or-calculated
 // items 4224, 4225, 4226 and 4232; nothing of the cost section.
-inline constexpr int kClearList[] = {
-    4171, 4172, 4173, 4174, 4175, 4176, 4177, 4178, 4179, 4180, 4181, 4182, 4183, 4184, 4185, 4186, 4187,
-    4188, 4189, 4190, 4191, 4192, 4193, 4194, 4195, 4196, 4197, 4198, 4199, 4200, 4201, 4202, 4203, 4210,
-    4211, 4212, 4213, 4214, 4215, 4216, 4217, 4218, 4219, 4220, 4221, 4222, 4223, 4224, 4225, 4226, 4229,
-    4230, 4231, 4232, 4253, 4254, 4255, 4257, 4258, 4259, 4261, 4262, 4263, -1};
+inline constexpr int kClearList[] = {4171, 4172, 4173, 4174, 4175, 4176, 4177, 4178, 4179, 4180, 4181, 4182, 4183,
+                                     4184, 4185, 4186, 4187, 4188, 4189, 4190, 4191, 4192, 4193, 4194, 4195, 4196,
+                                     4197, 4198, 4199, 4200, 4201, 4202, 4203, 4210, 4211, 4212, 4213, 4214, 4215,
+                                     4216, 4217, 4218, 4219, 4220, 4221, 4222, 4223, 4224, 4225, 4226, 4229, 4230,
+                                     4231, 4232, 4253, 4254, 4255, 4257, 4258, 4259, 4261, 4262, 4263, -1};
 
 RV_ITEM(CRvKUAI_040_Taishaku_Disable, CRvFlagOf<CIDCalcBOOL>, 4160, (4159), RvTest::IsTrue);
 RV_ITEM(CRvKUAI_040_Taishaku_Ctrl, CRvClearList<CCmxIDCtrl>, 4161, (4160), kClearList);
@@ -63,12 +63,11 @@ RV_ITEM(CRvKUAI_040_61204, CRvGatedCopy<CIDCalcString>, 4209, (4160, 3895), RvGa
 // Assets: the 16 beginning amounts (odd IDs) and every free line; the 16 end
 // amounts (even IDs), every free line and the end-only line 4203.
 RV_ITEM(CRvKUAI_040_61170, CRvChain<CIDCalcNumber>, 4204,
-        (4160, 4171, 4173, 4175, 4177, 4179, 4181, 4183, 4185, 4187, 4189, 4191, 4193, 4195, 4197, 4199, 4201,
-         4254),
+        (4160, 4171, 4173, 4175, 4177, 4179, 4181, 4183, 4185, 4187, 4189, 4191, 4193, 4195, 4197, 4199, 4201, 4254),
         "G++++++++++++++++S");
 RV_ITEM(CRvKUAI_040_61180, CRvChain<CIDCalcNumber>, 4205,
-        (4160, 4172, 4174, 4176, 4178, 4180, 4182, 4184, 4186, 4188, 4190, 4192, 4194, 4196, 4198, 4200, 4202,
-         4255, 4203),
+        (4160, 4172, 4174, 4176, 4178, 4180, 4182, 4184, 4186, 4188, 4190, 4192, 4194, 4196, 4198, 4200, 4202, 4255,
+         4203),
         "G++++++++++++++++S+");
 // The income before the blue special deduction after the home workers' rule,
 // in the end column; the user may type over it.
@@ -207,7 +206,7 @@ RV_MAKE(4267, CCmxIDGrowAutoNumber, 0)
 // The other-income statement's page 4: the page, the page-1 items it reads and
 // the print options move; the basic information, 7780 and 20638 stay.
 RV_OFFSET_COPY(KUAI_S_040, CRvKUAI_, CRvKUAI_S_,
-               RV_SHIFT(411, 414, 36) RV_SHIFT(3892, 3895, 2348) RV_SHIFT(3935, 3953, 2348)
-                   RV_SHIFT(4159, 4269, 2348), , );
+               RV_SHIFT(411, 414, 36) RV_SHIFT(3892, 3895, 2348) RV_SHIFT(3935, 3953, 2348) RV_SHIFT(4159, 4269, 2348),
+               , );
 
 #include "DataModel/forms/KUAI/KUAI_040.items.inc"

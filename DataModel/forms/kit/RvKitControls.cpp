@@ -53,6 +53,18 @@ CCmxIsValueString ValueAt<CCmxIsValueString>(int id, int row)
 
 CCmxIsValueString TextOf(const CString& text) { return CCmxIsValueString(text); }
 
+// Gives the item (through its row group when it has one) at least `rows`
+// rows; an item without an object is left alone.
+void GrowTo(int id, int rows)
+{
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    CIDObject* any = CIDObject::zGetGrowIDObject(id);
+    if (!any || CIDObject::zGetArraySize(id) >= rows)
+        return;
+    const int group = any->GetStructParent();
+    CIDObject::zSetArraySize(group != -1 ? group : id, rows);
+}
+
 // Writes the value of item from at row fromRow into item to at row toRow,
 // read and written in the column's kind (null included).
 void CopyCell(int to, int toRow, int from, int fromRow, int kind)
@@ -237,7 +249,19 @@ template <class B>
 int CRvPageLines<B>::Calc()
 {
     const RvPageLines& p = *m_Lines;
-    switch (EntryMethod(this->Id(p.choice))) {
+    const int code = EntryMethod(this->Id(p.choice));
+    if (code < 0 || code > 2)
+        return 1;  // no listed choice: the lines keep their values
+    // The page prints its lines whether or not a stored table gave their
+    // rows; a detail row beyond the last reads as null, whatever the
+    // registry's exception mode.
+    for (const RvColumn* c = p.columns; c->page != -1; ++c)
+        GrowTo(this->Id(c->page), p.lines);
+    if (p.method)
+        GrowTo(this->Id(p.method->text), p.lines);
+    GrowTo(this->Id(p.sourceRow), p.lines);
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    switch (code) {
     case 0:
         for (int r = 0; r < p.lines; ++r)
             ShowRow(r);
@@ -252,7 +276,7 @@ int CRvPageLines<B>::Calc()
             ClearLine(r);
         CIDObject::zSetStringValue(this->Id(p.nameColumn), 0, TextOf("別紙参照"));
         break;
-    default: break;  // no listed choice: the lines keep their values
+    default: break;
     }
     return 1;
 }
