@@ -73,15 +73,41 @@ inline constexpr int kLastLockCodes[] = {1, 2, -1};
 RV_ITEM(CRvKUAN_030_Genka_Up_Lock, CRvFlagOf<CIDCalcBOOL>, 4847, (4813), RvxGetAoKisaiHouhouSentaku, kUpLockCodes);
 RV_ITEM(CRvKUAN_030_Genka_LastLock, CRvFlagOf<CIDCalcBOOL>, 4848, (4813), RvxGetAoKisaiHouhouSentaku, kLastLockCodes);
 
-RV_ITEM(CRvKUAN_030_40330_Prn, CRvCopy<CRvRows<CIDCalcNumber>>, 4816, (4815));
-RV_ITEM(CRvKUAN_030_40450_Prn, CRvCopy<CRvRows<CIDCalcNumber>>, 4836, (4835));
+// The printed lines are no stored table: the view control gives their columns
+// the eleven rows, and the items calculated per line take their rows from the
+// line column they read first.
+class CRvKUAN_030_LineMirror : public CRvCopy<CRvRows<CIDCalcNumber>> {
+public:
+    CRvKUAN_030_LineMirror(const CRvIdMap& map, int id, const int* reads) : CRvCopy(map, id, reads)
+    {
+        ArraySizeCopyIDEntry(ReadAt(0));
+    }
+};
+class CRvKUAN_030_LineETaxText : public CRvETaxText<CRvRows<CIDCalcString>> {
+public:
+    CRvKUAN_030_LineETaxText(const CRvIdMap& map, int id, const int* reads, RvETax how)
+        : CRvETaxText(map, id, reads, how)
+    {
+        ArraySizeCopyIDEntry(ReadAt(0));
+    }
+};
+class CRvKUAN_030_LineETaxFlag : public CRvETaxTooLong<CRvRows<CIDCalcBOOL>> {
+public:
+    CRvKUAN_030_LineETaxFlag(const CRvIdMap& map, int id, const int* reads) : CRvETaxTooLong(map, id, reads)
+    {
+        ArraySizeCopyIDEntry(ReadAt(0));
+    }
+};
+
+RV_ITEM(CRvKUAN_030_40330_Prn, CRvKUAN_030_LineMirror, 4816, (4815));
+RV_ITEM(CRvKUAN_030_40450_Prn, CRvKUAN_030_LineMirror, 4836, (4835));
 
 // The e-filing texts per line: the name without blanks, the two remark lines
 // joined; each flag is TRUE while its text is longer than its limit.
-RV_ITEM(CRvKUAN_030_Genka_M01_I001_eTaxVal, CRvETaxText<CRvRows<CIDCalcString>>, 4842, (4814), RvETax::Trim);
-RV_ITEM(CRvKUAN_030_Genka_M01_I001_IsError, CRvETaxTooLong<CRvRows<CIDCalcBOOL>>, 4843, (4842));
-RV_ITEM(CRvKUAN_030_Genka_M01_I002_eTaxVal, CRvETaxText<CRvRows<CIDCalcString>>, 4844, (4839, 4840), RvETax::Join);
-RV_ITEM(CRvKUAN_030_Genka_M01_I002_IsError, CRvETaxTooLong<CRvRows<CIDCalcBOOL>>, 4845, (4844));
+RV_ITEM(CRvKUAN_030_Genka_M01_I001_eTaxVal, CRvKUAN_030_LineETaxText, 4842, (4814), RvETax::Trim);
+RV_ITEM(CRvKUAN_030_Genka_M01_I001_IsError, CRvKUAN_030_LineETaxFlag, 4843, (4842));
+RV_ITEM(CRvKUAN_030_Genka_M01_I002_eTaxVal, CRvKUAN_030_LineETaxText, 4844, (4839, 4840), RvETax::Join);
+RV_ITEM(CRvKUAN_030_Genka_M01_I002_IsError, CRvKUAN_030_LineETaxFlag, 4845, (4844));
 
 // --- the growth costs of fruit trees and livestock ----------------------------------------------------
 
