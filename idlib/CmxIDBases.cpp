@@ -128,6 +128,19 @@ CString EraName(const CFormatPart& part, int width)
     return PadLeft(name, width, ' ');
 }
 
+// The era's Latin letter ("S" for Showa) whatever name form the part's item
+// shows, padded to the width; blanks as wide as the token (at least one) when
+// the part has no era.
+CString EraLetter(const CFormatPart& part, int width)
+{
+    CString letter;
+    if (!part.null && !part.number.IsNull())
+        letter = CmxGetGengoString(CMX_GENGO_HENKAN_LETTER, part.number.GetInt());
+    if (letter.IsEmpty())
+        return Blanks(width > 1 ? width : 1);
+    return PadLeft(letter, width, ' ');
+}
+
 // Writes the format, asking next for the part of each token (by its letter).
 CString FormatTokens(const CString& format, const std::function<CFormatPart(char)>& next)
 {
@@ -155,7 +168,7 @@ CString FormatTokens(const CString& format, const std::function<CFormatPart(char
         while (j < length && format[j] >= '0' && format[j] <= '9' && width < 1000)
             width = width * 10 + (format[j++] - '0');
         const char letter = j < length ? format[j] : '\0';
-        if (letter != 'D' && letter != 'Y' && letter != 'M' && letter != 'S' && letter != 'G') {
+        if (letter != 'D' && letter != 'Y' && letter != 'M' && letter != 'S' && letter != 'G' && letter != 'E') {
             out += '%';  // no token: copied as it is
             ++i;
             continue;
@@ -165,6 +178,8 @@ CString FormatTokens(const CString& format, const std::function<CFormatPart(char
             out += part.null ? Blanks(width) : PadLeft(part.text, width, ' ');
         else if (letter == 'G')
             out += EraName(part, width);
+        else if (letter == 'E')
+            out += EraLetter(part, width);
         else
             out += Decimal(part, width, zeros);
         i = j + 1;
@@ -186,7 +201,7 @@ CFormatPart ItemPart(const CIDObject& self, int id, char letter)
         return part;
     }
     part.number = obj->GetBCDValue();
-    if (letter == 'G') {
+    if (letter == 'G' || letter == 'E') {
         if (auto* gengo = dynamic_cast<CCmxIDInputGengo*>(obj))
             part.eraForm = gengo->GetStringType();
         if (part.number.IsNull()) {
@@ -261,7 +276,8 @@ int CCmxIDFormDate::Calc()
             return part;
         part.null = false;
         switch (letter) {
-        case 'G': part.number = static_cast<int>(era); break;
+        case 'G':
+        case 'E': part.number = static_cast<int>(era); break;
         case 'Y': part.number = year; break;
         case 'M': part.number = month; break;
         case 'D': part.number = day; break;

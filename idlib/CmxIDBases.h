@@ -106,10 +106,12 @@ public:
 //   %G          the name of the era that the part holds (its era number or
 //               an era name): the two-kanji name, or the name in the string
 //               type of a CCmxIDInputGengo part; padded to the width.
+//   %E          the Latin letter of that era ("S" for Showa), whatever name
+//               form the part shows; padded to the width ("%1E": "S").
 //   %%          a percent sign.
 // A null part (or an era part without an era) gives blanks: as many as the
-// width, for %G at least the length of the name form. A percent sign that
-// starts no token is copied as it is.
+// width, for %G at least the length of the name form, for %E at least one.
+// A percent sign that starts no token is copied as it is.
 
 // The text of the listed items, each token taking the next item of the list
 // (the item read at the row by the row rule); a token beyond the list counts
@@ -134,7 +136,8 @@ protected:
 
 // The text of a date by the same tokens, each letter naming a part of the date
 // in its first read item (a date item, such as a group date): %G the era,
-// %Y the year within the era, %M the month, %D the day ("%G%2Y・%2M・%2D").
+// %E its letter, %Y the year within the era, %M the month, %D the day
+// ("%G%2Y・%2M・%2D", "%1E.%02Y･%02M･%02D").
 // %S gives the date's own text. A null date gives blanks for every token.
 class CCmxIDFormDate : public CIDCalcString {
 public:

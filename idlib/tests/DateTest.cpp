@@ -259,13 +259,24 @@ TEST_F(Registry, FormatStringTokens)
         {"%D", {"", "7.9", "", ""}, "7"},  // the integer part
         {"100%%", {"", "", "", ""}, "100%"},
         {"%Q%2Y", {"", "1", "", ""}, "%Q 1"},  // no token: copied
+        // %E: the era's letter, whatever name form the era part shows.
+        {"%1E.%02Y･%02M･%02D", {"3", "60", "7", "3"}, "S.60･07･03"},
+        {"%1E.%02Y･%02M･%02D", {"1", "45", "7", "29"}, "M.45･07･29"},
+        {"%1E.%02Y･%02M･%02D", {"2", "1", "12", "25"}, "T.01･12･25"},
+        {"%1E.%02Y･%02M･%02D", {"4", "31", "4", "30"}, "H.31･04･30"},
+        {"%1E.%02Y･%02M･%02D", {"5", "1", "5", "1"}, "R.01･05･01"},
+        {"%3E", {"5", "", "", ""}, "  R"},
+        {"[%E]", {"4", "", "", ""}, "[H]"},
+        {"%1E.%02Y･%02M･%02D", {"", "", "", ""}, " .  ･  ･  "},  // no era: one blank
+        {"[%3E]", {"", "", "", ""}, "[   ]"},
     };
     int id = 90;
     for (const FormatCase& c : cases) {
         for (int i = 0; i < 4; ++i)
             CIDObject::zSetBCDValue(80 + i, c.parts[i][0] ? Amount(c.parts[i]) : CCmxIsValueBCD());
-        // A token of a letter other than G starts at 81 unless the format has %G.
-        const bool era = CString(c.format).Find("%G") >= 0;
+        // A token of a letter other than G or E starts at 81 unless the format
+        // has an era token.
+        const bool era = std::string(c.format).find_first_of("GE") != std::string::npos;
         const int withEra[] = {80, 81, 82, 83, -1};
         const int numbers[] = {81, 82, 83, 84, -1};
         Make<Formatted>(id, c.format, era ? withEra : numbers);
@@ -292,11 +303,16 @@ TEST_F(GroupDate, FormDateByTheDateParts)
     };
     Make<Shown>(90, "%G%2Y・%2M・%2D");
     Make<Shown>(91, "%02Y%02M%02D %S");
+    Make<Shown>(92, "%1E.%02Y･%02M･%02D");
     SetParts("5", "7", "1", "6");
     EXPECT_EQ(TextAt(90), "令和 7・ 1・ 6");
     EXPECT_EQ(TextAt(91), "070106 20250106");
+    EXPECT_EQ(TextAt(92), "R.07･01･06");
+    SetParts("3", "60", "7", "3");
+    EXPECT_EQ(TextAt(92), "S.60･07･03");
     CIDObject::zSetBCDValue(13, Amount("13"));
     EXPECT_EQ(TextAt(90), "      ・  ・  ");
+    EXPECT_EQ(TextAt(92), " .  ･  ･  ");
 }
 
 }  // namespace
