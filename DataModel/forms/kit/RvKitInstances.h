@@ -23,7 +23,8 @@
 #define RV_KIT_SPECIAL_BASES(X, Rule)                                                                   \
     X(Rule, CCmxIDCtrl) X(Rule, CCmxIDAutoSum) X(Rule, CCmxIDCalcPlusNumber) X(Rule, CCmxIDCalcRoundNumber) \
     X(Rule, CCmxIDCalcZeroClearNumber) X(Rule, CRvRows<CCmxIDStruct>) X(Rule, CRvRows<CCmxIDCtrl>)     \
-    X(Rule, CRvRows<CCmxIDCalcPlusNumber>) X(Rule, CRvRows<CCmxIDCalcRoundNumber>)
+    X(Rule, CRvRows<CCmxIDCalcPlusNumber>) X(Rule, CRvRows<CCmxIDCalcRoundNumber>) X(Rule, CCmxIDStruct)  \
+    X(Rule, CCmxIDCalcZeroNum) X(Rule, CRvRows<CCmxIDFormDate>)
 
 // Every (rule, base) pair the kit compiles.
 #define RV_KIT_INSTANCES(X)                                                                    \
