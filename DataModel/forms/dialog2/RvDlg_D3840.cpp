@@ -13,6 +13,8 @@
 #include "DataModel/helpers/tax/RvKyuyoSyotoku.h"
 #include "DataModel/helpers/tax/RvSokusanhyo.h"
 
+#include <vector>
+
 namespace {
 
 // --- the memo of the public-pension income ----------------------------------------------------
@@ -127,7 +129,11 @@ public:
     explicit CRvDlg_D3840_Struct(const CRvIdMap& map = kRvSameIds) : CRvCalc(map)
     {
         Register(kId, nullptr);
-        StructIDEntry(kMembers);
+        std::vector<int> members;
+        for (const int* m = kMembers; *m != -1; ++m)
+            members.push_back(Id(*m));
+        members.push_back(-1);
+        StructIDEntry(members.data());
     }
 };
 
