@@ -24,7 +24,7 @@
     X(Rule, CCmxIDCtrl) X(Rule, CCmxIDAutoSum) X(Rule, CCmxIDCalcPlusNumber) X(Rule, CCmxIDCalcRoundNumber) \
     X(Rule, CCmxIDCalcZeroClearNumber) X(Rule, CRvRows<CCmxIDStruct>) X(Rule, CRvRows<CCmxIDCtrl>)     \
     X(Rule, CRvRows<CCmxIDCalcPlusNumber>) X(Rule, CRvRows<CCmxIDCalcRoundNumber>)     \
-    X(Rule, CCmxIDInputCalcGroupDate)
+    X(Rule, CCmxIDInputCalcGroupDate) X(Rule, CCmxIDStruct) X(Rule, CCmxIDCalcZeroNum)
 // The row forms of generic items that an item class of its own derives from
 // (the parts of a row's date, the date itself and its formatted texts).
 #define RV_KIT_GENERIC_ROW_BASES(X, Rule)                                                                     \
