@@ -50,10 +50,28 @@ protected:
 TEST_F(AgricultureExport, TheBlueFiguresComeFromTheStatementsRules)
 {
     MakeBlueReturn();
-    Set({{4695, 0, "200"},  {4728, 0, "1000"}, {4732, 0, "50"},    {4694, 0, "30"},    {4698, 0, "40"},
-         {4673, 0, "1000"}, {4674, 0, "500"},  {3728, 0, "90000"}, {3728, 1, "10000"}, {4880, 0, "12000"},
-         {4880, 1, "3000"}, {4874, 0, "5000"}, {4859, 0, "50"},    {4860, 0, "20"},    {4737, 0, "7"},
-         {4740, 0, "3"},    {4591, 0, "11"},   {4617, 0, "12"},    {4609, 0, "会費"},  {4610, 0, "13"}});
+    // The depreciation rows' necessary expenses are typed over their
+    // calculated figures.
+    Set({{4695, 0, "200"},
+         {4728, 0, "1000"},
+         {4732, 0, "50"},
+         {4694, 0, "30"},
+         {4698, 0, "40"},
+         {4673, 0, "1000"},
+         {4674, 0, "500"},
+         {3728, 0, "90000", IDC_IC_INPUT},
+         {3728, 1, "10000", IDC_IC_INPUT},
+         {4880, 0, "12000"},
+         {4880, 1, "3000"},
+         {4874, 0, "5000"},
+         {4859, 0, "50"},
+         {4860, 0, "20"},
+         {4737, 0, "7"},
+         {4740, 0, "3"},
+         {4591, 0, "11"},
+         {4617, 0, "12"},
+         {4609, 0, "会費"},
+         {4610, 0, "13"}});
     EXPECT_EQ(Leaf("SYUUNYUUKINGAKU", "HANBAIKINGAKU"), "1200");
     EXPECT_EQ(Leaf("SYUUNYUUKINGAKU", "ZASSYUUNYUU"), "50");
     EXPECT_EQ(Leaf("SYUUNYUUKINGAKU", "NOUSANBUTUNOTANAOROSIDAKA_KISYU"), "30");

@@ -3,10 +3,13 @@
 // column totals with their free lines, the balance-sheet switch and its clear
 // list, the home-worker row under the special rule with its mode control and
 // lock, the cost section and the number texts. Scenarios worked out by hand
-// from the page's rules; page 1 of the general statement (3892 to 3895, 3935,
-// 3941, 3948, 3953 and their twins), the basic information 11, 15, the return
-// calculation's 7780 and the special-rule statement's 20638 are stand-in
-// inputs here.
+// from the page's rules. The basic information and page 1 are real: the
+// return's date 10 gives the year 15, the era 11 and the era year 12; the
+// period texts 3892 to 3895 are page 1's defaults or typed over; page 1's
+// incomes come from its monthly sales (3973), a carried-back amount (3936)
+// and a set-aside line (3945), and under the home workers' rule 3953 is the
+// special-rule statement's income 20629. The return calculation's 7780 and
+// the special-rule statement's 20629 and 20638 are stand-in inputs here.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 #include "fields/IDObject.h"
 
@@ -39,10 +42,24 @@ int Mode(int id)
     return o ? o->GetICMode() : -1;
 }
 
-// The period texts of page 1 with the return's year.
-std::vector<RvCell> Period(const char* year, const char* lastMonth, const char* lastDay)
+// The return's date (which gives the year 15, the era 11 and the era year
+// 12) and the end of the period typed over page 1's defaults.
+std::vector<RvCell> Period(const char* returnDate, const char* lastMonth, const char* lastDay)
 {
-    return {{15, 0, year}, {3892, 0, "1"}, {3893, 0, "1"}, {3894, 0, lastMonth}, {3895, 0, lastDay}};
+    return {{10, 0, returnDate}, {3894, 0, lastMonth, IDC_IC_INPUT}, {3895, 0, lastDay, IDC_IC_INPUT}};
+}
+
+// The statements selected in the form-selection rows (kind 375, flag 371).
+std::vector<RvCell> Selected(std::initializer_list<const char*> kinds)
+{
+    std::vector<RvCell> cells;
+    int row = 0;
+    for (const char* kind : kinds) {
+        cells.push_back({375, row, kind});
+        cells.push_back({371, row, "TRUE"});
+        ++row;
+    }
+    return cells;
 }
 
 std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
@@ -57,20 +74,19 @@ TEST_F(Kuai040, TheDateHeadingAndTheColumnHeads)
 {
     // clang-format off
     Run({"KUAI"}, {
-        {__LINE__, "the default period of 2024: Reiwa 6, 31 December",
-         Period("2024", "12", "31"),
+        {__LINE__, "page 1's default period in 2024: Reiwa 6, 31 December",
+         {{10, 0, "20241231"}},
          {{4163, 0, "5"}, {4164, 0, "06"}, {4165, 0, "12"}, {4166, 0, "31"}, {4167, 0, "1"}, {4168, 0, "1"},
           {4169, 0, "12"}, {4170, 0, "31"}, {4206, 0, "1"}, {4207, 0, "1"}, {4208, 0, "12"}, {4209, 0, "31"}}},
-        {__LINE__, "30 February is no date: the return's era and the text of its era year",
-         Join({Period("2024", "2", "30"), {{11, 0, "4"}, {12, 0, "30"}}}),
-         {{4163, 0, "4"}, {4164, 0, "30"}, {4165, 0, "2"}, {4166, 0, "30"}}},
-        {__LINE__, "31 December 2018 is in Heisei 30",
-         Join({Period("2018", "12", "31"), {{11, 0, "5"}, {12, 0, "1"}}}), {{4163, 0, "4"}, {4164, 0, "30"}}},
+        {__LINE__, "30 February is no date: the return's era (Reiwa) and the text of its era year",
+         Period("20190501", "2", "30"), {{4163, 0, "5"}, {4164, 0, "1"}, {4165, 0, "2"}, {4166, 0, "30"}}},
+        {__LINE__, "30 April 2019 is in Heisei 31 though the return's date is in Reiwa 1",
+         Period("20190501", "4", "30"), {{4163, 0, "4"}, {4164, 0, "31"}}},
         {__LINE__, "the texts are read as atoi reads them: leading digits count",
-         Period("2024", " 3月", "31日"), {{4163, 0, "5"}, {4164, 0, "06"}}},
+         Period("20241231", " 3月", "31日"), {{4163, 0, "5"}, {4164, 0, "06"}}},
         {__LINE__, "no last month: month 0 makes no date",
-         Join({Period("2024", RV_NULL, "31"), {{11, 0, "5"}, {12, 0, "30"}}}),
-         {{4163, 0, "5"}, {4164, 0, "30"}, {4165, 0, RV_NULL}, {4169, 0, RV_NULL}}},
+         Period("20181231", RV_NULL, "31"),
+         {{4163, 0, "4"}, {4164, 0, "30"}, {4165, 0, RV_NULL}, {4169, 0, RV_NULL}}},
     });
     // clang-format on
 }
@@ -78,7 +94,7 @@ TEST_F(Kuai040, TheDateHeadingAndTheColumnHeads)
 TEST_F(Kuai040, TheEraBoxPrintsTheEraName)
 {
     MakeFamilies({"KUAI"});
-    Set(Period("2024", "12", "31"));
+    Set({{10, 0, "20241231"}});
     EXPECT_EQ(std::string(CIDObject::zGetStringValue(4163, 0).GetString()), "令和");
     Set({{4159, 0, "TRUE"}});
     EXPECT_TRUE(CIDObject::zGetStringValue(4163, 0).IsNull());
@@ -102,19 +118,21 @@ TEST_F(Kuai040, TheColumnTotalsAddTheFixedAndTheFreeLines)
          {{4233, 0, "79"}}},
         {__LINE__, "liabilities and capital, end: the income before the deduction and the home-worker amount",
          {{4211, 0, "1"}, {4223, 0, "2"}, {4229, 0, "4"}, {4231, 0, "8"}, {4259, 0, "16"}, {4263, 0, "32"},
-          {3953, 0, "64"}, {4226, 0, "128"}, {4210, 0, "900"}},
+          {3936, 0, "64"}, {4226, 0, "128"}, {4210, 0, "900"}},
          {{4232, 0, "64"}, {4234, 0, "255"}}},
         {__LINE__, "the income before the deduction typed over",
-         {{3953, 0, "64"}, {4232, 0, "1000", IDC_IC_INPUT}}, {{4232, 0, "1000"}, {4234, 0, "1000"}},
-         {{{{3953, 0, "70"}}, {{4232, 0, "1000"}}}}},
+         {{3936, 0, "64"}, {4232, 0, "1000", IDC_IC_INPUT}}, {{4232, 0, "1000"}, {4234, 0, "1000"}},
+         {{{{3936, 0, "70"}}, {{3953, 0, "70"}, {4232, 0, "1000"}}}}},
     });
     // clang-format on
 }
 
 TEST_F(Kuai040, TheSwitchResetsTheListedInputsAndNothingComesBack)
 {
-    const std::vector<RvCell> filled = Join({Period("2024", "12", "31"),
-                                             {{3953, 0, "50"},
+    // Page 1 adds the cost section's 510 to its purchases, so its income
+    // before the deduction is 50 - 510 = -460.
+    const std::vector<RvCell> filled = Join({{{10, 0, "20241231"}},
+                                             {{3936, 0, "50"},
                                               {4171, 0, "100"},
                                               {4202, 0, "7"},
                                               {4203, 0, "5"},
@@ -149,24 +167,27 @@ TEST_F(Kuai040, TheSwitchResetsTheListedInputsAndNothingComesBack)
             {4235, 0, "500"}, {4265, 0, "外注"}, {4266, 0, "10"}, {4252, 0, "510"}}},
           {{{4159, 0, "FALSE"}},
            {{4171, 0, RV_NULL}, {4254, 1, RV_NULL}, {4253, 0, RV_NULL}, {4204, 0, RV_NULL}, {4163, 0, "5"},
-            {4165, 0, "12"}, {4232, 0, "50"}, {4233, 0, RV_NULL}, {4234, 0, "50"}, {4252, 0, "510"}}}}},
+            {4165, 0, "12"}, {3953, 0, "-460"}, {4232, 0, "-460"}, {4233, 0, RV_NULL}, {4234, 0, "-460"},
+            {4252, 0, "510"}}}}},
     });
     // clang-format on
 }
 
 TEST_F(Kuai040, TheHomeWorkerRowFollowsTheSpecialRule)
 {
+    // Page 1: 3935 = 2,500,000, 3941 = 700,000, 3948 = 200,000, so its own
+    // income is 3,000,000; under the rule 3953 is the special-rule income.
     const std::vector<RvCell> incomes = {
-        {3935, 0, "2500000"}, {3941, 0, "700000"}, {3948, 0, "200000"}, {3953, 0, "2250001"}};
+        {3973, 0, "2500000"}, {3936, 0, "700000"}, {3945, 0, "200000"}, {20629, 0, "2250001"}};
     // clang-format off
     Run({"KUAI"}, {
         {__LINE__, "the rule applies: the difference to the page's own income",
          Join({{{20638, 0, "TRUE"}, {7780, 0, "TRUE"}}, incomes}),
          {{4224, 0, "家内労働特例差額"}, {4225, 0, RV_NULL}, {4226, 0, "749999"}, {4232, 0, "2250001"},
           {4234, 0, "3000000"}, {4228, 0, "TRUE"}}},
-        {__LINE__, "the rule does not apply: the row is calculated and empty",
+        {__LINE__, "the rule does not apply: the row is calculated and empty, 3953 the page's own income",
          Join({{{20638, 0, "TRUE"}, {7780, 0, "FALSE"}}, incomes}),
-         {{4224, 0, RV_NULL}, {4226, 0, RV_NULL}, {4234, 0, "2250001"}, {4228, 0, "TRUE"}}},
+         {{4224, 0, RV_NULL}, {4226, 0, RV_NULL}, {4232, 0, "3000000"}, {4234, 0, "3000000"}, {4228, 0, "TRUE"}}},
         {__LINE__, "no special-rule flag: the row stays an input",
          Join({{{7780, 0, "TRUE"}}, incomes, {{4226, 0, "5"}}}),
          {{4224, 0, RV_NULL}, {4226, 0, "5"}, {4234, 0, "2250006"}, {4228, 0, "FALSE"}}},
@@ -180,7 +201,7 @@ TEST_F(Kuai040, TheHomeWorkerControlSwitchesTheModesByTheSpecialRuleStatement)
     const int row[] = {4224, 4225, 4226};
     for (int id : row)
         EXPECT_EQ(Mode(id), IDC_IC_INPUT_FIXED) << id;  // made as inputs, no flag yet
-    Set({{7780, 0, "TRUE"}, {3935, 0, "3000000"}, {3953, 0, "2250001"}, {20638, 0, "TRUE"}});
+    Set({{7780, 0, "TRUE"}, {3973, 0, "3000000"}, {20629, 0, "2250001"}, {20638, 0, "TRUE"}});
     for (int id : row)
         EXPECT_EQ(Mode(id), IDC_IC_CALC_FIXED) << id;
     EXPECT_EQ(ValueText(4226, 0), "749999");
@@ -254,13 +275,17 @@ TEST_F(Kuai040, TheOtherIncomeCopyRunsTheSamePageOnItsOwnItems)
     // clang-format off
     RunOn([this] { MakePage(); }, {
         {__LINE__, "the date heading reads the other-income page 1",
-         {{15, 0, "2024"}, {6242, 0, "12"}, {6243, 0, "31"}, {3894, 0, "2"}, {3895, 0, "30"}, {11, 0, "4"}},
-         {{6511, 0, "5"}, {6512, 0, "06"}, {6513, 0, "12"}, {6514, 0, "31"}, {4163, 0, "4"}}},
+         {{10, 0, "20190501"}, {6242, 0, "4", IDC_IC_INPUT}, {6243, 0, "30", IDC_IC_INPUT}},
+         {{6511, 0, "4"}, {6512, 0, "31"}, {6513, 0, "4"}, {6514, 0, "30"}, {4163, 0, "5"}, {4164, 0, "01"},
+          {4165, 0, "12"}}},
+        // Both statements: the business copy's own income 3,000 and the
+        // other's 1,000 + 500 - 300 = 1,200 share S = 2,100 as 1,500 and 600.
         {__LINE__, "the home-worker row reads its own page 1 and the shared flags",
-         {{7780, 0, "TRUE"}, {20638, 0, "TRUE"}, {6283, 0, "1000"}, {6289, 0, "500"}, {6296, 0, "300"},
-          {6301, 0, "800"}},
-         {{6572, 0, "家内労働特例差額"}, {6574, 0, "400"}, {6580, 0, "800"}, {6582, 0, "1200"}, {6576, 0, "TRUE"},
-          {4226, 0, RV_NULL}, {4224, 0, "家内労働特例差額"}}},
+         Join({Selected({"70", "80"}),
+               {{7780, 0, "TRUE"}, {20638, 0, "TRUE"}, {20629, 0, "2100"}, {3973, 0, "3000"}, {6321, 0, "1000"},
+                {6284, 0, "500"}, {6293, 0, "300"}}}),
+         {{6301, 0, "600"}, {6572, 0, "家内労働特例差額"}, {6574, 0, "600"}, {6580, 0, "600"}, {6582, 0, "1200"},
+          {6576, 0, "TRUE"}, {3953, 0, "1500"}, {4224, 0, "家内労働特例差額"}, {4226, 0, "1500"}, {4234, 0, "3000"}}},
         {__LINE__, "the copy's switch clears the copy's list only",
          {{6519, 0, "100"}, {4171, 0, "200"}, {6601, 0, "土地"}, {6602, 0, "5"}, {6583, 0, "50"}},
          {{6552, 0, "105"}, {4204, 0, "200"}},

@@ -2,8 +2,10 @@
 // income and expense sections with their transfers from pages 2 to 4, the
 // adjustments, the income before the blue special deduction and its split by
 // the text 4642, the deduction by the choice of page 4 and the income.
-// Scenarios worked out by hand; the basic information, the agricultural
-// depreciation rows and the real-estate income 4317 are stand-in inputs.
+// Scenarios worked out by hand. The basic information is real (the
+// telephone numbers 37 and 182 are given through their parts); the
+// agricultural depreciation rows are real, their necessary expense 3728 typed
+// in; the real-estate income 4317 is a stand-in input.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 #include "fields/IDObject.h"
 
@@ -43,7 +45,7 @@ TEST_F(Kuan010, IncomeExpensesAndTheIncomeBeforeTheDeduction)
           {{{4728, 0, "9"}}, {{4584, 0, "5000"}, {4590, 0, "5060"}}}}},
         {__LINE__, "expense lines from pages 2 and 3, every row of interest and land rent",
          {{4591, 0, "1"}, {4610, 0, "2"}, {4617, 0, "4"}, {4673, 0, "1000"}, {4674, 0, "500"},
-          {3728, 0, "90000"}, {3728, 1, "10000"}, {4880, 0, "12000"}, {4880, 1, "3000"}, {4874, 0, "5000"}},
+          {3728, 0, "90000", IDC_IC_INPUT}, {3728, 1, "10000", IDC_IC_INPUT}, {4880, 0, "12000"}, {4880, 1, "3000"}, {4874, 0, "5000"}},
          {{4605, 0, "1500"}, {4603, 0, "100000"}, {4606, 0, "15000"}, {4607, 0, "5000"}, {4618, 0, "121507"},
           {4622, 0, "121507"}, {4623, 0, "-121507"}}},
         {__LINE__, "stocks other than products and the growth costs",
@@ -99,14 +101,15 @@ TEST_F(Kuan010, TheDeductionByTheChoiceAndTheIncome)
 
 TEST_F(Kuan010, TheHeaderAndThePrintItems)
 {
-    const std::vector<RvCell> info = {{29, 0, "東京都"},   {30, 0, "千代田区"}, {44, 0, "農業"},
-                                      {3, 0, "ノウカ"},    {4, 0, "農家太郎"},  {37, 0, "03-1111"},
-                                      {182, 0, "03-9999"}, {12, 0, "6"},        {20, 0, "0001"}};
+    const std::vector<RvCell> info = {{29, 0, "東京都"},  {30, 0, "千代田区"}, {44, 0, "農業"},  {3, 0, "ノウカ"},
+                                      {4, 0, "農家太郎"}, {38, 0, "03"},       {39, 0, "1111"},  {40, 0, "2222"},
+                                      {184, 0, "03"},     {185, 0, "9999"},    {186, 0, "0000"}, {12, 0, "6"},
+                                      {20, 0, "0001"}};
     // clang-format off
     Run({"KUAN"}, {
         {__LINE__, "the header copies the basic information; the options are TRUE", info,
          {{4568, 0, "東京都"}, {4569, 0, "千代田区"}, {4570, 0, "農業"}, {4571, 0, "ノウカ"}, {4572, 0, "ノウカ"},
-          {4573, 0, "農家太郎"}, {4574, 0, "農家太郎"}, {4575, 0, "03-1111"}, {4576, 0, "03-9999"},
+          {4573, 0, "農家太郎"}, {4574, 0, "農家太郎"}, {4575, 0, "03-1111-2222"}, {4576, 0, "03-9999-0000"},
           {4578, 0, "0001"}, {4566, 0, "6"}, {4567, 0, "06"}, {4648, 0, "6"}, {4649, 0, "06"},
           {4650, 0, "ノウカ"}, {4651, 0, "農家太郎"}, {4652, 0, "0001"},
           {4579, 0, "1"}, {4580, 0, "1"}, {4581, 0, "12"}, {4582, 0, "31"}},

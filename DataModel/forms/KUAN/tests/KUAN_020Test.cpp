@@ -2,9 +2,10 @@
 // sales totals that page 1 takes, the hired-labour table, the family-employee
 // list rebuilt from the basic information with its four printed lines and
 // their totals, the total by the family-employee mode and the print items.
-// Scenarios worked out by hand; the spouse and dependants of the basic
-// information (the dependants' row group 333 and their statement columns
-// among them) are stand-in inputs.
+// Scenarios worked out by hand. The basic information is real: the spouse's
+// title comes from the taxpayer's sex, the ages from the dates of birth
+// counted to the return's date; its dependants' rows are given as the
+// record's table brings them.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 #include "fields/IDObject.h"
 
@@ -35,19 +36,24 @@ std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
     return all;
 }
 
+// The return's date: the ages are counted to 31 December 2024.
+const RvCell kReturnDate = {10, 0, "20241231"};
+
 // The spouse as a family employee of this statement (relation position 1
-// "専従者", the statement's flag TRUE): months, salary, bonus, withholding.
+// "専従者", the statement's flag TRUE): "妻" of a male taxpayer (sex 60 at
+// position 0), born 15 June 1979 (45); months, salary, bonus, withholding.
 std::vector<RvCell> Spouse(const char* salary, const char* bonus, const char* tax)
 {
-    return {{79, 0, "妻"},  {80, 0, "妻"},    {98, 0, "1"},    {121, 0, "TRUE"}, {86, 0, "45"},
-            {122, 0, "12"}, {123, 0, salary}, {124, 0, bonus}, {126, 0, tax}};
+    return {{79, 0, "妻"},    {60, 0, "0"},   {81, 0, "19790615"}, kReturnDate,     {98, 0, "1"},
+            {121, 0, "TRUE"}, {122, 0, "12"}, {123, 0, salary},    {124, 0, bonus}, {126, 0, tax}};
 }
 
-// Dependant row i as a family employee of this statement.
+// Dependant row i as a family employee of this statement, born 15 June 2004
+// (20).
 std::vector<RvCell> Dependant(int row, const char* name, const char* salary)
 {
-    return {{261, row, name}, {262, row, "子"},   {268, row, "20"}, {286, row, "1"}, {311, row, "TRUE"},
-            {312, row, "12"}, {313, row, salary}, {314, row, "10"}, {316, row, "1"}};
+    return {{261, row, name},   {262, row, "子"}, {263, row, "20040615"}, kReturnDate,      {286, row, "1"},
+            {311, row, "TRUE"}, {312, row, "12"}, {313, row, salary},     {314, row, "10"}, {316, row, "1"}};
 }
 
 TEST_F(Kuan020, TheHarvestTotal)

@@ -2,7 +2,8 @@
 // of the blue special deduction between the real-estate and the agricultural
 // income, the balance sheet with its date heading, totals, switch and clear
 // list, and the number texts. Scenarios worked out by hand; the real-estate
-// income 4317 and the basic information are stand-in inputs.
+// income 4317 is a stand-in input, the basic information is real (the
+// return's date 10 gives the year 15, the era 11 and the era year 12).
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 #include "fields/IDObject.h"
 
@@ -84,12 +85,12 @@ TEST_F(Kuan040, TheBalanceSheetDateAndTotals)
 {
     // clang-format off
     RunOn([this] { MakePage(); }, {
-        {__LINE__, "page 1's default period in 2024", {{15, 0, "2024"}},
+        {__LINE__, "page 1's default period in 2024", {{10, 0, "20241231"}},
          {{4906, 0, "5"}, {4907, 0, "06"}, {4908, 0, "12"}, {4909, 0, "31"}, {4910, 0, "1"}, {4911, 0, "1"},
           {4912, 0, "12"}, {4913, 0, "31"}, {4953, 0, "1"}, {4954, 0, "1"}, {4955, 0, "12"}, {4956, 0, "31"}}},
-        {__LINE__, "end day 32 is no date: the return's era and era-year text",
-         {{15, 0, "2024"}, {11, 0, "4"}, {12, 0, "30"}, {4582, 0, "32", IDC_IC_INPUT}},
-         {{4906, 0, "4"}, {4907, 0, "30"}, {4909, 0, "32"}, {4913, 0, "32"}, {4956, 0, "32"}}},
+        {__LINE__, "end day 32 is no date: the return's era (Reiwa) and era-year text",
+         {{10, 0, "20190501"}, {4582, 0, "32", IDC_IC_INPUT}},
+         {{4906, 0, "5"}, {4907, 0, "1"}, {4909, 0, "32"}, {4913, 0, "32"}, {4956, 0, "32"}}},
         {__LINE__, "assets: the fixed lines, the free rows and the closing-only line",
          {{4914, 0, "1"}, {4948, 0, "2"}, {4978, 0, "4"}, {4978, 1, "8"}, {4915, 0, "1"}, {4949, 0, "2"},
           {4979, 0, "4"}, {4950, 0, "8"}},
@@ -107,7 +108,7 @@ TEST_F(Kuan040, TheBalanceSheetDateAndTotals)
 
 TEST_F(Kuan040, TheSwitchResetsTheListedItemsAndLeavesTheOtherBlocks)
 {
-    const std::vector<RvCell> filled = {{15, 0, "2024"},
+    const std::vector<RvCell> filled = {{10, 0, "20241231"},
                                         {20, 0, "0001"},
                                         {4914, 0, "1"},
                                         {4949, 0, "2"},
@@ -159,7 +160,7 @@ TEST_F(Kuan040, TheEraBoxPrintsTheEraName)
 {
     MakeFamilies({"KUAN"});
     std::string why;
-    ASSERT_TRUE(SetValue({15, 0, "2018"}, why)) << why;
+    ASSERT_TRUE(SetValue({10, 0, "20181231"}, why)) << why;
     EXPECT_EQ(ValueText(4906, 0), "4");
     EXPECT_EQ(std::string(CIDObject::zGetStringValue(4906, 0).GetString()), "平成");
     ASSERT_TRUE(SetValue({4890, 0, "TRUE"}, why)) << why;

@@ -1,28 +1,19 @@
 // The family-employee dialogs D4920 and D4930, as scenarios worked out by
-// hand. The spouse and the dependants of the basic information and the
-// incomes of the white real-estate and agricultural statements are stand-in
-// inputs; the white business statement's income (5055) is its own item, fed
-// here through its revenue. The dependants' row group (333) has no stand-in
-// of its own, so the tests make it over the dependant items.
-#include "DataModel/forms/kit/RvKit.h"
+// hand. The spouse and the dependants (with their row group 333) are the
+// basic information's own items; the incomes of the white real-estate and
+// agricultural statements are stand-in inputs; the white business
+// statement's income (5055) is its own item, fed here through its revenue.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
 
 namespace {
 
-RV_GROUP(CTestDependants, 333, (261, 286));
-
 class FamilyEmployee : public CRvKitTest {
 protected:
     void Scenarios(const std::vector<RvScenario>& scenarios)
     {
-        RunOn(
-            [this] {
-                m_Factory->MakeFamilies({"dialog2"});
-                Keep(new CTestDependants);
-            },
-            scenarios);
+        RunOn([this] { m_Factory->MakeFamilies({"dialog2"}); }, scenarios);
     }
 };
 

@@ -1,7 +1,8 @@
 // The foreign-national dialogs FD0130 to FD1430, as scenarios worked out by
 // hand from the dialogs' rules. The items of the foreign-national sheets
-// (24129, 24261, 24262, 24401, 24406) and of the basic information are
-// stand-in inputs until their forms land.
+// (24129, 24261, 24262, 24401, 24406) are stand-in inputs until their forms
+// land; the basic information is real (the return's year 15 comes from the
+// return's date 10).
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/records/RvxToaList.h"
 #include "DataModel/tests/fixtures/HelperTestKit.h"
@@ -35,7 +36,7 @@ TEST_F(ForeignDialogs, ResidencePeriodOfFD1120)
 {
     auto entry = [](const char* y, const char* m, const char* d) { return Parts(2726, 2727, 2728, y, m, d); };
     auto departure = [](const char* y, const char* m, const char* d) { return Parts(2731, 2732, 2733, y, m, d); };
-    const std::vector<RvCell> year2025 = {{15, 0, "2025"}};
+    const std::vector<RvCell> year2025 = {{10, 0, "20251231"}};
     Run({"dialog2"},
         {
             {__LINE__,
@@ -144,8 +145,10 @@ TEST_F(ForeignDialogs, DaysAbroadOfFD1210)
     std::vector<RvScenario> scenarios;
     scenarios.reserve(std::size(trips) + 1);
     for (const Trip& t : trips)
-        scenarios.push_back(
-            {t.line, t.out, Join({{{15, 0, "2024"}}, parts(2747, t.out), parts(2751, t.back)}), {{2758, 0, t.days}}});
+        scenarios.push_back({t.line,
+                             t.out,
+                             Join({{{10, 0, "20241231"}}, parts(2747, t.out), parts(2751, t.back)}),
+                             {{2758, 0, t.days}}});
     scenarios.push_back({__LINE__,
                          "no return year",
                          Join({parts(2747, "2024-03-01"), parts(2751, "2024-03-10")}),

@@ -2,8 +2,8 @@
 // hand from the salary and public-pension tables: salary revenue 630,000 is
 // a salary income of 80,000; public-pension revenue 630,000 is a pension
 // income of 30,000 below 65 (630,000 - 600,000) and 0 from 65 on (the
-// deduction 1,100,000 is not reached). The spouse's age (item 86) is a
-// stand-in input until the basic information lands.
+// deduction 1,100,000 is not reached). The spouse's age (item 86) comes from
+// the basic information: the return's year (2024) less the year of birth.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -19,10 +19,12 @@ TEST_F(SpouseIncome, PensionMemoAndSalaryAdjustmentByAge)
         more.insert(more.begin(), entries.begin(), entries.end());
         return more;
     };
+    // The spouse born on the date, on a return of 2024.
+    auto born = [](const char* date) { return std::vector<RvCell>{{10, 0, "20241231"}, {81, 0, date}}; };
     Run({"dialog2"}, {
                          {__LINE__,
                           "under 65: the adjustment takes 10,000 off the salary income",
-                          with({{86, 0, "40"}}),
+                          with(born("19840615")),  // 40
                           {{2032, 0, "630000"},
                            {2031, 0, "80000"},
                            {2033, 0, "30000"},
@@ -33,7 +35,7 @@ TEST_F(SpouseIncome, PensionMemoAndSalaryAdjustmentByAge)
                            {2029, 0, "100000"}}},
                          {__LINE__,
                           "from 65: no pension income, salary and pension together not above 100,000",
-                          with({{86, 0, "70"}}),
+                          with(born("19540615")),  // 70
                           {{2033, 0, "0"}, {2014, 0, "0"}, {2013, 0, "0"}, {2006, 0, "80000"}, {2029, 0, "80000"}}},
                          {__LINE__,
                           "an empty age counts as 0, the table below 65",
@@ -41,11 +43,11 @@ TEST_F(SpouseIncome, PensionMemoAndSalaryAdjustmentByAge)
                           {{2031, 0, "80000"}, {2033, 0, "30000"}, {2006, 0, "70000"}, {2029, 0, "100000"}}},
                          {__LINE__,
                           "65 exactly takes the table from 65",
-                          with({{86, 0, "65"}}),
+                          with(born("19590615")),  // 65
                           {{2033, 0, "0"}, {2006, 0, "80000"}}},
                          {__LINE__,
                           "the pension income typed over: the salary adjustment uses the typed figure",
-                          with({{86, 0, "40"}, {2014, 0, "50000", IDC_IC_INPUT}}),
+                          with({{10, 0, "20241231"}, {81, 0, "19840615"}, {2014, 0, "50000", IDC_IC_INPUT}}),
                           {{2014, 0, "50000"}, {2006, 0, "50000"}, {2013, 0, "30000"}, {2029, 0, "80000"}},
                           {{{{2010, 0, "700000"}}, {{2014, 0, "50000"}, {2033, 0, "100000"}, {2006, 0, "50000"}}}}},
                          {__LINE__,

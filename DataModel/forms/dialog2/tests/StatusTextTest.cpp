@@ -1,5 +1,10 @@
-// The status texts of dialogs D4950, D4960 and D4970. The spouse's and the
-// dependants' items of the basic information are stand-in inputs.
+// The status texts of dialogs D4950, D4960 and D4970, which show states of
+// the basic information as texts. The tests are about the texts: the states
+// that the basic information calculates from many inputs (the taxpayer's
+// and the spouse's income-amount adjustment 69 and 94, the spouse's sheet
+// view 100, a dependant's adjustment flag 282) stand in as plain inputs; the
+// spouse's same-livelihood flag 92 is given through the flag it copies
+// (7588, a form not built yet) and a dependant's age 268 is typed over.
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
@@ -11,20 +16,26 @@ class StatusText : public CRvKitTest {};
 
 TEST_F(StatusText, TextsOfTheSpouseDialogs)
 {
-    Run({"dialog2"}, {
-                         {__LINE__,
-                          "applicable, adjustment for resident tax, covered",
-                          {{69, 0, "TRUE"}, {92, 0, "TRUE"}, {94, 0, "2"}, {100, 0, "2"}},
-                          {{2489, 0, "該当"}, {2490, 0, "該当"}, {2491, 0, "該当\n(住民税)"}, {2492, 0, "対象"}}},
-                         {__LINE__,
-                          "not applicable, not covered",
-                          {{69, 0, "FALSE"}, {92, 0, "FALSE"}, {94, 0, "1"}, {100, 0, "1"}},
-                          {{2489, 0, "非該当"}, {2490, 0, "非該当"}, {2491, 0, "該当"}, {2492, 0, "対象外"}}},
-                         {__LINE__,
-                          "nothing stored: no choice, the adjustment and sheet texts of code 0",
-                          {},
-                          {{2489, 0, ""}, {2490, 0, ""}, {2491, 0, "非該当"}, {2492, 0, ""}}},
-                     });
+    RunOn(
+        [this] {
+            for (int id : {69, 94, 100})
+                m_Factory->StandIn(id);
+            m_Factory->MakeFamilies({"dialog2"});
+        },
+        {
+            {__LINE__,
+             "applicable, adjustment for resident tax, covered",
+             {{69, 0, "TRUE"}, {7588, 0, "TRUE"}, {94, 0, "2"}, {100, 0, "2"}},
+             {{2489, 0, "該当"}, {2490, 0, "該当"}, {2491, 0, "該当\n(住民税)"}, {2492, 0, "対象"}}},
+            {__LINE__,
+             "not applicable, not covered",
+             {{69, 0, "FALSE"}, {7588, 0, "FALSE"}, {94, 0, "1"}, {100, 0, "1"}},
+             {{2489, 0, "非該当"}, {2490, 0, "非該当"}, {2491, 0, "該当"}, {2492, 0, "対象外"}}},
+            {__LINE__,
+             "nothing stored: no choice, the adjustment and sheet texts of code 0",
+             {},
+             {{2489, 0, ""}, {2490, 0, ""}, {2491, 0, "非該当"}, {2492, 0, ""}}},
+        });
 }
 
 TEST_F(StatusText, ListTextsHoldPositionZero)
@@ -51,7 +62,8 @@ TEST_F(StatusText, TextsOfTheDependantShown)
 {
     // Row 0 aged 14 (young band), row 1 aged 40 (general band), both at the
     // first position of their band's list.
-    const std::vector<RvCell> dependants = {{268, 0, "14"}, {273, 0, "0"}, {268, 1, "40"}, {273, 1, "0"}};
+    const std::vector<RvCell> dependants = {
+        {268, 0, "14", IDC_IC_INPUT}, {273, 0, "0"}, {268, 1, "40", IDC_IC_INPUT}, {273, 1, "0"}};
     auto with = [&dependants](std::vector<RvCell> more) {
         more.insert(more.begin(), dependants.begin(), dependants.end());
         return more;
@@ -61,15 +73,22 @@ TEST_F(StatusText, TextsOfTheDependantShown)
         more.insert(more.begin(), {{2493, 0, "0"}, {282, 0, "TRUE"}});
         return with(more);
     };
-    Run({"dialog2"},
+    RunOn(
+        [this] {
+            m_Factory->StandIn(282);
+            m_Factory->MakeFamilies({"dialog2"});
+        },
         {
             {__LINE__, "row 0: young", with({{2493, 0, "0"}}), {{2502, 0, "該当"}}},
             {__LINE__, "row 1: general", with({{2493, 0, "1"}}), {{2502, 0, "非該当"}}},
             {__LINE__, "no row shown: both null", dependants, {{2502, 0, RV_NULL}, {2503, 0, RV_NULL}}},
-            {__LINE__, "16 is no longer young", {{2493, 0, "0"}, {268, 0, "16"}, {273, 0, "0"}}, {{2502, 0, "非該当"}}},
+            {__LINE__,
+             "16 is no longer young",
+             {{2493, 0, "0"}, {268, 0, "16", IDC_IC_INPUT}, {273, 0, "0"}},
+             {{2502, 0, "非該当"}}},
             {__LINE__,
              "a young dependant at a position the list lacks: no kind",
-             {{2493, 0, "0"}, {268, 0, "14"}, {273, 0, "1"}},
+             {{2493, 0, "0"}, {268, 0, "14", IDC_IC_INPUT}, {273, 0, "1"}},
              {{2502, 0, "非該当"}}},
             {__LINE__,
              "a row beyond the dependants: not applicable",
