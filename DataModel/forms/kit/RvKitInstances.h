@@ -27,6 +27,10 @@
     X(Rule, CCmxIDInputCalcGroupDate) X(Rule, CRvRows<CCmxIDFormDate>)                \
     X(Rule, CRvRows<CCmxIDInputCalcGroupDate>)
 
+#define RV_KIT_DATE_PART_BASES(X, Rule)                                                                  \
+    X(Rule, CRvRows<CCmxIDInputGengo>) X(Rule, CRvRows<CCmxIDInputNen>) X(Rule, CRvRows<CCmxIDInputTuki>) \
+    X(Rule, CRvRows<CCmxIDInputHi>)
+
 // Every (rule, base) pair the kit compiles.
 #define RV_KIT_INSTANCES(X)                                                                    \
     RV_KIT_CALC_BASES(X, CRvItemBase) RV_KIT_INPUT_BASES(X, CRvItemBase)                       \
@@ -37,7 +41,8 @@
     RV_KIT_AMOUNT_BASES(X, CRvChain) RV_KIT_CALC_BASES(X, CRvByLabel)                          \
     RV_KIT_TEXT_BASES(X, CRvListText) RV_KIT_FLAG_BASES(X, CRvFlagOf)                          \
     RV_KIT_TEXT_BASES(X, CRvETaxText) RV_KIT_FLAG_BASES(X, CRvETaxTooLong)                     \
-    RV_KIT_CALC_BASES(X, CRvByCode) RV_KIT_AMOUNT_BASES(X, CRvCap) RV_KIT_CALC_BASES(X, CRvHelper)
+    RV_KIT_CALC_BASES(X, CRvByCode) RV_KIT_AMOUNT_BASES(X, CRvCap) RV_KIT_CALC_BASES(X, CRvHelper) \
+    RV_KIT_DATE_PART_BASES(X, CRvItemBase) RV_KIT_DATE_PART_BASES(X, CRvDatePart)
 
 #define RV_KIT_EXTERN(Rule, B) extern template class Rule<B>;
 RV_KIT_INSTANCES(RV_KIT_EXTERN)
