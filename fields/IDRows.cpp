@@ -191,9 +191,11 @@ int CIDRegistry::RemoveChildAll(int id)
     for (int i = 0; i < oldCount; ++i)
         CIDObject::UpdateView(id, i);
     CIDObject::ChangeIDIdxEntry(id, -1);
+    // Every follower that had the same rows loses them too, a group's members
+    // also while row growth is off (unlike removing some of the rows).
     for (INT_PTR i = 0; Followers(id) && i < Followers(id)->GetSize(); ++i) {
         const int c = (*Followers(id))[i];
-        if (!Template(c) || (!m_IsStructAutoGrow && GroupOf(c) != -1))
+        if (!Template(c))
             continue;
         if (RowCount(c) == oldCount)
             RemoveChildAll(c);

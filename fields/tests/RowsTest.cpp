@@ -103,6 +103,40 @@ TEST_F(Registry, GroupsAndMembersGrowTogether)
     EXPECT_EQ(Counts({10, 11, 12}), (std::vector<int>{0, 0, 0}));
 }
 
+TEST_F(Registry, RemovingEveryRowOfAGroupEmptiesItsMembersWhateverTheRowGrowth)
+{
+    struct Case {
+        int line;
+        int growth;
+        int member12Rows;         // 12 set apart from its group, with growth off
+        std::vector<int> counts;  // 20 (a group of 10), 10 (a group of 11 and 12), 11, 12
+    } cases[] = {
+        {__LINE__, 1, 3, {0, 0, 0, 0}},
+        {__LINE__, 0, 3, {0, 0, 0, 0}},
+        // A member with another count takes the group's new count, which a
+        // member does not do while row growth is off.
+        {__LINE__, 1, 5, {0, 0, 0, 0}},
+        {__LINE__, 0, 5, {0, 0, 0, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        objects.clear();
+        Reset();
+        Input(11, true);
+        Input(12, true);
+        Group(10, {11, 12});
+        Group(20, {10});
+        CIDObject::zSetArraySize(20, 3);
+        ASSERT_EQ(Counts({20, 10, 11, 12}), (std::vector<int>{3, 3, 3, 3}));
+        CIDObject::zSetStructAutoGrow(0);
+        CIDObject::zSetArraySize(12, c.member12Rows);
+        CIDObject::zSetStructAutoGrow(c.growth);
+
+        EXPECT_EQ(CIDObject::zRemoveIDObjectAll(20), 1);
+        EXPECT_EQ(Counts({20, 10, 11, 12}), c.counts);
+    }
+}
+
 TEST_F(Registry, RemovingARowOfAnIDWithFollowers)
 {
     struct Case {
