@@ -428,13 +428,13 @@ BENCHMARK(BM_AddRows)->Arg(1000)->Arg(10000)->Arg(65535)->Unit(benchmark::kMilli
 // (zSetArraySize), its rows removed (zRemoveIDObject with row -1), all of
 // them removed (zRemoveIDObjectAll), and the objects destroyed, the group's
 // template first (as a group model is destroyed). The members lose their
-// rows with the group's; the total is calculated afresh once.
+// rows with the group's; the total is calculated afresh once. The rate
+// counts the rows of all three repeating IDs.
 enum RemoveWay { kShrink, kRemoveRows, kRemoveAll, kDestroy };
 
-void BM_RemoveRows(benchmark::State& state)
+void BM_RemoveRows(benchmark::State& state, RemoveWay way)
 {
-    const auto way = static_cast<RemoveWay>(state.range(0));
-    const int rows = static_cast<int>(state.range(1));
+    const int rows = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<std::unique_ptr<CIDObject>> objects;
@@ -466,9 +466,14 @@ void BM_RemoveRows(benchmark::State& state)
     state.counters["rows/s"] =
         benchmark::Counter(static_cast<double>(rows) * 3, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_RemoveRows)
-    ->ArgNames({"way", "rows"})
-    ->ArgsProduct({{kShrink, kRemoveRows, kRemoveAll, kDestroy}, {1000, 10000, 32000, 65535}})
-    ->Unit(benchmark::kMillisecond);
+
+void TableSizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(32000)->Arg(65535)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(BM_RemoveRows, shrink, kShrink)->Apply(TableSizes);
+BENCHMARK_CAPTURE(BM_RemoveRows, rows, kRemoveRows)->Apply(TableSizes);
+BENCHMARK_CAPTURE(BM_RemoveRows, all, kRemoveAll)->Apply(TableSizes);
+BENCHMARK_CAPTURE(BM_RemoveRows, destroy, kDestroy)->Apply(TableSizes);
 
 }  // namespace
