@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -24,17 +25,23 @@ inline constexpr int kBreakdownRows = 5;
 class CRvSIDataDlgTest : public kittest::CRvKitTest {
 protected:
     // Runs the scenarios over the family's items, with the given items
-    // standing in as plain inputs and the breakdown's rows made.
-    void Scenarios(std::initializer_list<int> standIns, const std::vector<kittest::RvScenario>& scenarios)
+    // standing in as plain inputs, the breakdown's rows made and the row
+    // groups of the input forms given their rows (group, rows).
+    void Scenarios(std::initializer_list<int> standIns, const std::vector<kittest::RvScenario>& scenarios,
+                   std::initializer_list<std::pair<int, int>> groups = {})
     {
         const std::vector<int> ids(standIns);
+        std::vector<std::pair<int, int>> sized = {{10634, kBreakdownRows}};
+        sized.insert(sized.end(), groups.begin(), groups.end());
         RunOn(
-            [this, ids] {
+            [this, ids, sized] {
                 for (int id : ids)
                     m_Factory->StandIn(id);
                 m_Factory->MakeFamilies({"income-detail"});
-                m_Factory->Make(10634);
-                CIDObject::zSetArraySize(10634, kBreakdownRows);
+                for (const auto& [group, rows] : sized) {
+                    m_Factory->Make(group);
+                    CIDObject::zSetArraySize(group, rows);
+                }
             },
             scenarios);
     }
