@@ -5,6 +5,7 @@
 #include "DataModel/helpers/choices/RvIncomeKindLists.h"
 #include "DataModel/helpers/choices/RvStatementLists.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
+#include "fields/IDModeScope.h"
 #include "idlib/CmxIDFunctions.h"
 #include "values/CmxStringEdit.h"
 
@@ -135,6 +136,7 @@ CRvSIDlgAmount::CRvSIDlgAmount(const CRvIdMap& map, int id, const int* reads, co
 
 int CRvSIDlgAmount::Calc()
 {
+    const CIDModeScope quiet(CIDModeScope::IDException, 0);
     m_Value = CCmxIsValueBCD();
     m_Value = Value(m_Dialog.code(Id(m_Dialog.choice), RowOf(m_Dialog.choice)));
     return 1;
@@ -162,6 +164,7 @@ CRvSIDlgText::CRvSIDlgText(const CRvIdMap& map, int id, const int* reads, const 
 
 int CRvSIDlgText::Calc()
 {
+    const CIDModeScope quiet(CIDModeScope::IDException, 0);
     m_Value = CCmxIsValueString();
     const CCmxIsValueString text = Value(m_Dialog.code(Id(m_Dialog.choice), RowOf(m_Dialog.choice)));
     m_Value = m_Role == RvSIText::Payer ? RvSICutPayerText(text) : text;
@@ -189,6 +192,7 @@ CRvSIDlgRowList::CRvSIDlgRowList(const CRvIdMap& map, int id, const int* reads, 
 
 int CRvSIDlgRowList::Calc()
 {
+    const CIDModeScope quiet(CIDModeScope::IDException, 0);
     const int list = Id(m_RowList);
     const RvSyotokuSyuruiPtn pattern =
         m_Pattern == RvSIPattern::FourOnReturnA && RvxGetSinkokuKubunSentaku(5, 0) == 0 ? 4 : 3;

@@ -12,6 +12,7 @@
 #include "DataModel/helpers/choices/RvNamedText.h"
 #include "DataModel/helpers/choices/RvPrintOutputLists.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
+#include "fields/IDModeScope.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ public:
 protected:
     int Calc() override
     {
+        const CIDModeScope quiet(CIDModeScope::IDException, 0);
         const RvSyotokuSyuruiPtn pattern = Pattern();
         const int n = RvxGetSyotokuSyuruiStringNumber(pattern);
         CIDObject::zSetArraySize(Id(kRows), n);
