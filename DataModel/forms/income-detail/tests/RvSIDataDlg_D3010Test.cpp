@@ -239,4 +239,35 @@ TEST_F(SIDataDlgD3010, TheSeparatelyTaxedRows)
     // clang-format on
 }
 
+// The overview over the real dialogs: the choices' initial values of a new
+// record, and a dialog's figures from the breakdown.
+class SIDataDlgD3010Dialogs : public CRvKitTest {};
+
+TEST_F(SIDataDlgD3010Dialogs, TheInitialChoicesAndADialogsFigures)
+{
+    // clang-format off
+    RunOn([this] {
+        m_Factory->MakeFamilies({"income-detail"});
+        m_Factory->Make(10634);
+        CIDObject::zSetArraySize(10634, 2);
+    }, {
+        {__LINE__, "a new blue return B: every dialog's first source",
+         {{5, 0, "1"}, {9, 0, "0"}},
+         Join({Row(0, "【総合課税】事業(営業等)", "0", "1", "決算書より転記"),
+               Row(1, "【総合課税】事業(農業)", "1", "1", "決算書より転記"),
+               Row(2, "【総合課税】不動産", "2", "1", "決算書より転記"),
+               Row(3, "【総合課税】利子", "3", "1", "所得内訳書より転記"),
+               Row(4, "【総合課税】配当", "4", "1", "入力用帳票より転記"),
+               Row(5, "【総合課税】給与", "5", "1", "入力用帳票より転記"),
+               Row(6, "【総合課税】雑(公的年金等)", "6", "1", "入力用帳票より転記"),
+               Row(7, "【総合課税】雑(業務)", "7", "1", "収支内訳書より転記"),
+               Row(8, "【総合課税】雑(その他)", "8", "1", "所得内訳書より転記")})},
+        {__LINE__, "interest from two breakdown rows",
+         {{5, 0, "1"}, {10584, 0, "0"}, {10586, 0, "5"}, {10592, 0, "A銀行"}, {10609, 0, "100"},
+          {10584, 1, "0"}, {10586, 1, "5"}, {10609, 1, "20"}},
+         {{2947, 3, "A銀行 他1件"}, {2948, 3, "120"}, {2949, 3, "所得内訳書より転記"}}},
+    });
+    // clang-format on
+}
+
 }  // namespace
