@@ -79,7 +79,7 @@ CCmxIsValueString RvSIBreakdownKindText(int rowList)
     return r < 0 ? CCmxIsValueString() : CIDObject::zGetStringValue(kRvSIBreakdownKindText, r);
 }
 
-CCmxIsValueString RvSIBreakdownPayerText(int rowList)
+CCmxIsValueString RvSIBreakdownPayerText(int rowList, int bytes)
 {
     const int r = ListedRow(rowList, 0);
     if (r < 0)
@@ -87,7 +87,7 @@ CCmxIsValueString RvSIBreakdownPayerText(int rowList)
     const CCmxIsValueString text =
         CIDObject::zGetStringValue(kRvSIBreakdownPayer2, r) + CIDObject::zGetStringValue(kRvSIBreakdownPayer1, r);
     const int n = RvSIRowCount(rowList);
-    return n >= 2 && n <= kMostRowsCounted ? RvSIWithOthers(text, n - 1) : text;
+    return n >= 2 && n <= kMostRowsCounted ? RvSIWithOthers(text, n - 1, bytes) : text;
 }
 
 CCmxIsValueString RvSICutPayerText(const CCmxIsValueString& text, int bytes)
@@ -95,12 +95,12 @@ CCmxIsValueString RvSICutPayerText(const CCmxIsValueString& text, int bytes)
     return text.IsNull() ? CCmxIsValueString() : zCmxCutString(text, bytes, 1);
 }
 
-CCmxIsValueString RvSIWithOthers(const CCmxIsValueString& text, int others)
+CCmxIsValueString RvSIWithOthers(const CCmxIsValueString& text, int others, int bytes)
 {
     CString suffix;
     suffix.Format(" 他%d件", others);
     const CCmxIsValueString longer = text + suffix;
-    return longer.GetLength() <= kRvSIPayerBytes ? longer : text;
+    return longer.GetLength() <= bytes ? longer : text;
 }
 
 void CRvSIPayerRows::Count(const CCmxIsValueString& name, const CCmxIsValueString& second)
@@ -121,8 +121,8 @@ CCmxIsValueString CRvSIPayerRows::Text() const
     if (m_Count == 1 && !m_Second.IsNull())
         text = m_Name + " " + m_Second;
     else if (m_Count >= 2 && m_Count <= kMostRowsCounted)
-        text = RvSIWithOthers(m_Name, m_Count - 1);
-    return RvSICutPayerText(text);
+        text = RvSIWithOthers(m_Name, m_Count - 1, m_Bytes);
+    return RvSICutPayerText(text, m_Bytes);
 }
 
 // --- amounts ---------------------------------------------------------------------------------------
@@ -167,7 +167,7 @@ int CRvSIDlgText::Calc()
     const CIDModeScope quiet(CIDModeScope::IDException, 0);
     m_Value = CCmxIsValueString();
     const CCmxIsValueString text = Value(m_Dialog.code(Id(m_Dialog.choice), RowOf(m_Dialog.choice)));
-    m_Value = m_Role == RvSIText::Payer ? RvSICutPayerText(text) : text;
+    m_Value = m_Role == RvSIText::Payer ? RvSICutPayerText(text, m_PayerBytes) : text;
     return 1;
 }
 
@@ -175,7 +175,7 @@ CCmxIsValueString CRvSIDlgText::Value(int code)
 {
     if (code == m_Dialog.breakdownCode)
         return m_Role == RvSIText::Kind ? RvSIBreakdownKindText(Id(m_Dialog.rowList))
-                                        : RvSIBreakdownPayerText(Id(m_Dialog.rowList));
+                                        : RvSIBreakdownPayerText(Id(m_Dialog.rowList), m_PayerBytes);
     if ((m_Statement.blue || m_Statement.white) && code == m_Statement.code)
         return RvSIJoined(RvAxGetAosiroKubun() == RvAosiroKubunAoiro ? m_Statement.blue : m_Statement.white);
     return CCmxIsValueString();

@@ -9,10 +9,15 @@
 // naming the dialog (its choice and row list), the breakdown column it sums
 // and the statement or input forms it takes from:
 //
-//     RV_ITEM(CRvSIDataDlg_D3050_Kingaku, CRvSIDlgAmount, 2989, (2986, 2992, 10609), kRvD3050, 10609);
+//     constexpr RvSIDialog kD3050{2986, RvxGetSIZatuKisaiHouhouSentaku, 0, 2992};
+//     RV_ITEM(CRvSIDataDlg_D3050_Kingaku, CRvSIDlgAmount, 2989, (2986, 2992, 10609), kD3050, 10609);
 //
 // An item whose rule goes further derives from the base and overrides
 // Value(code), calling the base for the sources it shares.
+//
+// The rules read the rows of other forms (the breakdown, the input forms)
+// with the registry's exception mode off: a form that is not opened reads as
+// empty, and a row beyond an item's rows as null.
 //
 // The breakdown's rows (group 10634) carry the row attribute 10584, the
 // income kind 10586 (a position in a kind list), the kind text 10590, the
@@ -86,29 +91,33 @@ CCmxIsValueBCD RvSIBreakdownSum(int rowList, int column);
 CCmxIsValueString RvSIBreakdownKindText(int rowList);
 // The payer text of the first listed row (10592 then 10594), followed by
 // " 他%d件" with the further rows when that fits into 48 bytes (2 to 1000
-// rows); null when row 0 of the list is empty. Not yet cut.
-CCmxIsValueString RvSIBreakdownPayerText(int rowList);
+// rows); null when row 0 of the list is empty. Not yet cut. A dialog with
+// longer payer texts gives its limit.
+CCmxIsValueString RvSIBreakdownPayerText(int rowList, int bytes = kRvSIPayerBytes);
 // A payer text cut to its first bytes without splitting a double-byte
 // character; null stays null.
 CCmxIsValueString RvSICutPayerText(const CCmxIsValueString& text, int bytes = kRvSIPayerBytes);
 // The text followed by " 他%d件" with the count when the whole fits into 48
-// bytes, else the text alone.
-CCmxIsValueString RvSIWithOthers(const CCmxIsValueString& text, int others);
+// bytes (or the limit given), else the text alone.
+CCmxIsValueString RvSIWithOthers(const CCmxIsValueString& text, int others, int bytes = kRvSIPayerBytes);
 
 // The payer text from the rows of input forms: each row that counts is
 // added in the forms' order; the first with a name gives the name and the
 // second text.
 class CRvSIPayerRows {
 public:
+    explicit CRvSIPayerRows(int bytes = kRvSIPayerBytes) : m_Bytes(bytes) {}
     void Count(const CCmxIsValueString& name, const CCmxIsValueString& second);
     // The rows counted so far.
     int Counted() const { return m_Count; }
     // Null without a name; with one counting row the name, a blank and the
     // second text (the name alone without one); with 2 to 1000 the name and
-    // " 他%d件" when that fits, else the name alone; cut to 48 bytes.
+    // " 他%d件" when that fits, else the name alone; cut to 48 bytes (or the
+    // limit given).
     CCmxIsValueString Text() const;
 
 private:
+    int m_Bytes;
     int m_Count = 0;
     bool m_Named = false;
     CCmxIsValueString m_Name;
@@ -139,7 +148,7 @@ protected:
 // What a text of a dialog shows from the income breakdown.
 enum class RvSIText {
     Kind,   // the kind text of the first listed row (種目)
-    Payer,  // the payer or place text of the rows (cut to 48 bytes, whatever the source)
+    Payer,  // the payer or place text (cut to m_PayerBytes, 48 unless a dialog says other, whatever the source)
 };
 
 // A text of a dialog: null, then by the choice code the breakdown's text,
@@ -157,6 +166,9 @@ protected:
     const RvSIDialog& m_Dialog;
     RvSIText m_Role;
     RvSIStatement m_Statement;
+    // The longest payer text; a dialog whose texts may be longer sets it in
+    // its constructor.
+    int m_PayerBytes = kRvSIPayerBytes;
 };
 
 // Which kind list the breakdown rows' kinds are read through.
