@@ -24,7 +24,8 @@
     X(Rule, CCmxIDCtrl) X(Rule, CCmxIDAutoSum) X(Rule, CCmxIDCalcPlusNumber) X(Rule, CCmxIDCalcRoundNumber) \
     X(Rule, CCmxIDCalcZeroClearNumber) X(Rule, CRvRows<CCmxIDStruct>) X(Rule, CRvRows<CCmxIDCtrl>)     \
     X(Rule, CRvRows<CCmxIDCalcPlusNumber>) X(Rule, CRvRows<CCmxIDCalcRoundNumber>)     \
-    X(Rule, CCmxIDInputCalcGroupDate) X(Rule, CRvRows<CCmxIDFormDate>)
+    X(Rule, CCmxIDInputCalcGroupDate) X(Rule, CRvRows<CCmxIDFormDate>) X(Rule, CCmxIDCalcZeroNum)     \
+    X(Rule, CRvRows<CCmxIDCalcFormatString>) X(Rule, CRvRows<CCmxIDGroupDate>)
 
 // Every (rule, base) pair the kit compiles.
 #define RV_KIT_INSTANCES(X)                                                                    \
