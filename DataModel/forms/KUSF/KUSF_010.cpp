@@ -123,8 +123,12 @@ inline constexpr RvColumn kRentalColumns[] = {{5263, 3801, RvTextColumn},
                                               {-1, -1, 0}};
 // The date parts and the marks of the lines.
 inline constexpr int kRentalLineItems[] = {5270, 5271, 5272, 5273, 5275, 5276, 5277, 5278, 5282, 5284, 5286, -1};
-inline constexpr RvPageLines kRentalLines = {kRentalColumns, 10,      5260,        5265,
-                                             5290,           nullptr, &kSheetRows, kRentalLineItems};
+// Ten lines under the choice 5260; "別紙合計" and "別紙参照" in 5265; the
+// source row in 5290; the key money, premiums and renewal fees of the totals
+// line over the separate sheet's normal rows.
+inline constexpr RvPageLines kRentalLines = {
+    kRentalColumns, 10, 5260, 5265, 5290, nullptr, &kSheetRows, kRentalLineItems,
+};
 
 RV_ITEM(CRvKUSF_010_Fudou_ViewCtrl, CRvPageLines<CCmxIDCtrl>, 5291,
         (3801, 3802, 3803, 3804, 3805, 3806, 3807, 3812, 3817, 3818, 3819, 3822, 3825, 3828, 3831, 3834, 3800, 5260,
