@@ -148,6 +148,7 @@ TEST_F(WhiteRealEstateAgricultureExport, TheWhiteAgriculturalFigures)
                                            {{9, 0, "1"},
                                             // page 2: sales, miscellaneous income, the produce stocks
                                             {5564, 0, "300000"},
+                                            {5565, 0, "4321"},  // the second income line: in no tag
                                             {5615, 0, "20000"},
                                             {5618, 0, "4000"},
                                             {5567, 0, "1000"},
@@ -185,6 +186,7 @@ TEST_F(WhiteRealEstateAgricultureExport, TheWhiteAgriculturalFigures)
          "<NOUSANBUTUIGAINOTANAOROSIDAKA_KIMATU>3</NOUSANBUTUIGAINOTANAOROSIDAKA_KIMATU>",
          "<KAJUGYUUBATOUNOIKUSEIHIYOU>33</KAJUGYUUBATOUNOIKUSEIHIYOU>"});
     EXPECT_EQ(bytes.find("<FUDOUSANSYOTOKU>"), std::string::npos);
+    EXPECT_EQ(bytes.find("4321"), std::string::npos);
 }
 
 }  // namespace
