@@ -5,8 +5,9 @@
 // the depreciation rows less the foreign used-building amount, rent paid,
 // interest and repairs from page 2's rows, the agricultural sales, stocks
 // and growth costs from page 2 and hired labour and land rent from their
-// breakdowns. The rental rows and the foreign used-building amount are
-// stand-in inputs until their forms land.
+// breakdowns. The rental rows are their own items (a row's annual rent its
+// monthly rent over the months of the return's year); the foreign
+// used-building amount is a stand-in input until its form lands.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 #include "link/CRvToKqExport.h"
 #include "link/tests/LinkTestKit.h"
@@ -91,12 +92,13 @@ void ExpectTags(const std::string& bytes, std::initializer_list<const char*> tag
         EXPECT_NE(bytes.find(tag), std::string::npos) << tag;
 }
 
-// Rental rows: annual rents 1,200,000 and 600,000 and a subtotal row of
-// 1,800,000 that counts nowhere; key money 100,000 and a renewal fee 50,000;
-// a name-transfer fee 7,000.
+// Rental rows over the year 2024: monthly rents 100,000 and 50,000 for the
+// whole year (annual rents 1,200,000 and 600,000) and a subtotal row, which
+// sums them to 1,800,000 and counts nowhere; key money 100,000 and a renewal
+// fee 50,000; a name-transfer fee 7,000.
 const std::vector<RvCell> kRentalRows = {
-    {3800, 0, "0"},     {3819, 0, "1200000"}, {3822, 0, "100000"}, {3800, 1, "0"},       {3819, 1, "600000"},
-    {3828, 1, "50000"}, {3831, 1, "7000"},    {3800, 2, "1"},      {3819, 2, "1800000"}, {3822, 2, "100000"}};
+    {10, 0, "20241231"}, {3800, 0, "0"},     {3818, 0, "100000"}, {3822, 0, "100000"}, {3800, 1, "0"},
+    {3818, 1, "50000"},  {3828, 1, "50000"}, {3831, 1, "7000"},   {3800, 2, "1"},      {3822, 2, "100000"}};
 
 TEST_F(WhiteRealEstateAgricultureExport, TheWhiteRealEstateFigures)
 {

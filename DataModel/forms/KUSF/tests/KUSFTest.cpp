@@ -1,11 +1,13 @@
 // The white real-estate statement, pages 1 and 2, as scenarios worked out by
 // hand from the statement's rules. The items are made through the factory
 // head with the depreciation rows and their separate sheets (families Genka
-// and KUTE_GEN); the rental rows, the white rental separate sheet, the
-// foreign used-building amount and the basic information are stand-in inputs
-// until their forms land. The rental rows' and the separate sheet's row
-// groups (3838, 7210) stand in without members, so the tests give them their
-// rows; the dependants' row group (333) is made over the dependant items.
+// and KUTE_GEN) and what they read: the basic information, the rental rows
+// and the white rental separate sheet, which its view control fills from the
+// rental rows. The foreign used-building amount (7518) is a stand-in input
+// until its form lands. A row's annual rent is typed over the one calculated
+// from its monthly rent, except where a scenario is about that calculation;
+// a family employee's deduction is typed over the one the basic information
+// calculates, except in the scenario of that chain.
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
@@ -17,8 +19,6 @@
 using namespace kittest;
 
 namespace {
-
-RV_GROUP(CTestDependants, 333, (261, 262, 268, 286, 325, 326, 327));
 
 std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
 {
@@ -50,20 +50,18 @@ const char* Number(long value) { return Stored(std::to_string(value)); }
 class KusfTest : public CRvKitTest {
 protected:
     // The scenarios over the statement's items, with the rental rows (3838)
-    // and the separate sheet's rows (7210) the record brought.
-    void Scenarios(const std::vector<RvScenario>& scenarios, int rentalRows = 0, int sheetRows = 0)
+    // the record brought.
+    void Scenarios(const std::vector<RvScenario>& scenarios, int rentalRows = 0)
     {
         RunOn(
-            [this, rentalRows, sheetRows] {
+            [this, rentalRows] {
                 m_Factory->MakeFamilies({"KUSF", "Genka", "KUTE_GEN"});
                 // The plain inputs of the pages too, as opening the statement's
                 // tables makes them (the view controls write lines no item reads).
                 for (int id = 5193; id <= 5406; ++id)
                     m_Factory->Make(id);
-                Keep(new CTestDependants);
                 CRvKitFactory::PrintOptionsOff();
                 CIDObject::zSetArraySize(3838, rentalRows);
-                CIDObject::zSetArraySize(7210, sheetRows);
             },
             scenarios);
     }
@@ -73,16 +71,19 @@ protected:
 
 TEST_F(KusfTest, HeaderAndPrintItemsOfBothCopies)
 {
-    const std::vector<RvCell> basic = {{3, 0, "ヤマダ"},    {4, 0, "山田太郎"}, {12, 0, "6"},
-                                       {20, 0, "0123"},     {29, 0, "東京都"},  {30, 0, "港区"},
-                                       {44, 0, "不動産業"}, {37, 0, "03-2222"}, {182, 0, "03-1111"}};
+    // The telephone numbers are joined from their parts: the taxpayer's
+    // 38 to 40, the tax accountant's 184 to 186.
+    const std::vector<RvCell> basic = {{3, 0, "ヤマダ"},  {4, 0, "山田太郎"}, {12, 0, "6"},        {20, 0, "0123"},
+                                       {29, 0, "東京都"}, {30, 0, "港区"},    {44, 0, "不動産業"}, {38, 0, "03"},
+                                       {39, 0, "2222"},   {40, 0, "3333"},    {184, 0, "03"},      {185, 0, "1111"},
+                                       {186, 0, "4444"}};
     // clang-format off
     Scenarios({
         {__LINE__, "the page's options on: year, name reading, name and number text print",
          Join({basic, {{561, 0, "TRUE"}, {562, 0, "TRUE"}, {563, 0, "TRUE"}, {564, 0, "TRUE"}}}),
          {{5193, 0, "6"}, {5194, 0, "06"}, {5195, 0, "東京都"}, {5196, 0, "港区"}, {5197, 0, "不動産業"},
           {5198, 0, "ヤマダ"}, {5199, 0, "ヤマダ"}, {5200, 0, "山田太郎"}, {5201, 0, "山田太郎"},
-          {5202, 0, "03-2222"}, {5203, 0, "03-1111"}, {5204, 0, "0123"}, {5205, 0, "1"}, {5206, 0, "1"},
+          {5202, 0, "03-2222-3333"}, {5203, 0, "03-1111-4444"}, {5204, 0, "0123"}, {5205, 0, "1"}, {5206, 0, "1"},
           {5207, 0, "12"}, {5208, 0, "31"},
           // the submitted copy has options of its own, not set here
           {5307, 0, RV_NULL}, {5308, 0, RV_NULL}, {5309, 0, RV_NULL}, {5311, 0, RV_NULL}}},
@@ -100,12 +101,13 @@ TEST_F(KusfTest, HeaderAndPrintItemsOfBothCopies)
 // --- page 1: revenue, expenses and the income ------------------------------------------------------------
 
 // Rental row r: its attribute (position 0 a normal row, 1 a subtotal row) and
-// its rent, key money, premium, renewal fee, name-transfer fee and deposit.
+// its annual rent (typed over the calculated one), key money, premium,
+// renewal fee, name-transfer fee and deposit.
 std::vector<RvCell> RentalAmounts(int r, const char* attribute, const char* rent, const char* key, const char* premium,
                                   const char* renewal, const char* transfer, const char* deposit)
 {
-    return {{3800, r, attribute}, {3819, r, rent},     {3822, r, key},    {3825, r, premium},
-            {3828, r, renewal},   {3831, r, transfer}, {3834, r, deposit}};
+    return {{3800, r, attribute}, {3819, r, rent, IDC_IC_INPUT}, {3822, r, key},    {3825, r, premium},
+            {3828, r, renewal},   {3831, r, transfer},           {3834, r, deposit}};
 }
 
 TEST_F(KusfTest, RevenueExpensesAndTheIncome)
@@ -155,9 +157,19 @@ TEST_F(KusfTest, RevenueExpensesAndTheIncome)
         {__LINE__, "expenses above revenue: the difference and the income stay negative",
          Join({RentalAmounts(0, "0", "300", RV_NULL, RV_NULL, RV_NULL, RV_NULL, RV_NULL), {{5220, 0, "800"}}}),
          {{5228, 0, "-500"}, {5233, 0, "-500"}, {5231, 0, "-500"}}},
+        // A new row starts as a normal row; its attribute emptied, it counts
+        // nowhere.
         {__LINE__, "a row without an attribute counts nowhere",
-         {{3819, 0, "1000"}, {3822, 0, "10"}, {3800, 1, "0"}, {3819, 1, "7"}},
+         {{3800, 0, RV_NULL}, {3819, 0, "1000", IDC_IC_INPUT}, {3822, 0, "10"}, {3800, 1, "0"},
+          {3819, 1, "7", IDC_IC_INPUT}},
          {{5237, 0, "7"}, {5238, 0, RV_NULL}, {5210, 0, "7"}}},
+        // The rental rows' own rule: the monthly rent times the months of the
+        // lease in the return's year (2024); an empty lease date takes the
+        // year's first or last month.
+        {__LINE__, "the rent calculated from the monthly rent: 50,000 for 12 months, then from July 6 months",
+         {{10, 0, "20241231"}, {3800, 0, "0"}, {3818, 0, "50000"}},
+         {{3819, 0, "600000"}, {5237, 0, "600000"}, {5210, 0, "600000"}, {5228, 0, "600000"}},
+         {{{{3807, 0, "20240701"}}, {{3819, 0, "300000"}, {5237, 0, "300000"}, {5214, 0, "300000"}}}}},
     }, 3);
     // clang-format on
 }
@@ -182,8 +194,8 @@ TEST_F(KusfTest, DepreciationLessTheForeignUsedBuildingAmount)
 // --- page 1: the rental view -------------------------------------------------------------------------------
 
 // Rental row r of the lines' columns: name, the second text, the start of the
-// lease in month r + 1 of 2024, the area, the rent 1,000 × (r + 1), key money
-// 100 × (r + 1) on even rows, the attribute.
+// lease in month r + 1 of 2024, the area, the annual rent 1,000 × (r + 1)
+// (typed), key money 100 × (r + 1) on even rows, the attribute.
 std::vector<RvCell> RentalRow(int r, const char* attribute = "0")
 {
     char month[16];
@@ -192,7 +204,7 @@ std::vector<RvCell> RentalRow(int r, const char* attribute = "0")
                                  {3803, r, "住宅"},
                                  {3807, r, Stored(month)},
                                  {3817, r, "12.5"},
-                                 {3819, r, Number(1000L * (r + 1))},
+                                 {3819, r, Number(1000L * (r + 1)), IDC_IC_INPUT},
                                  {3800, r, attribute}};
     if (r % 2 == 0)
         cells.push_back({3822, r, Number(100L * (r + 1))});
@@ -235,43 +247,55 @@ TEST_F(KusfTest, TheRentalViewByTheEntryMethod)
 
 TEST_F(KusfTest, TheTotalsLineTakesTheSeparateSheet)
 {
-    // Twelve rental rows, row 10 a subtotal row; the sheet shows rows 9 to 11
-    // with key money 10, 20 and 40, premiums 1, 2 and 4 and no renewal fees:
-    // the sheet row of the subtotal row counts in no sum.
-    const std::vector<RvCell> sheet = {{7209, 0, "9"},  {7209, 1, "10"},    {7209, 2, "11"}, {7200, 0, "10"},
-                                       {7200, 1, "20"}, {7200, 2, "40"},    {7203, 0, "1"},  {7203, 1, "2"},
-                                       {7203, 2, "4"},  {7211, 0, "30000"}, {7213, 0, "70"}, {7214, 0, RV_NULL}};
+    // Twelve rental rows, row 10 a subtotal row. Under choice 1 the page keeps
+    // nine rows and the white rental sheet shows rows 9 to 11; their key
+    // money 10, 20 and 40, premiums 1, 2 and 4 and name-transfer fees 30, 500
+    // and 40: the sheet row of the subtotal row counts in no sum. The sheet's
+    // rent total counts rows 9 and 11: 10,000 + 12,000.
+    const std::vector<RvCell> lastRows = {{3800, 10, "1"},   {3822, 9, "10"}, {3822, 10, "20"}, {3822, 11, "40"},
+                                          {3825, 9, "1"},    {3825, 10, "2"}, {3825, 11, "4"},  {3831, 9, "30"},
+                                          {3831, 10, "500"}, {3831, 11, "40"}};
     // clang-format off
     Scenarios({
         {__LINE__, "choice 1: lines 0 to 8 the rows; line 9 別紙合計 with the sheet's totals",
-         Join({RentalRows(12), {{3800, 10, "1"}, {5260, 0, "1"}}, sheet}),
+         Join({RentalRows(12), lastRows, {{5260, 0, "1"}}}),
          {{5263, 8, "貸家8"}, {5281, 8, "9000"}, {5290, 8, "8"}, {5283, 8, "900"}, {5282, 8, "TRUE"},
+          {7209, 0, "9"}, {7209, 2, "11"}, {7211, 0, "22000"}, {7213, 0, "70"},
           {5265, 9, "別紙合計"}, {5263, 9, RV_NULL}, {5264, 9, RV_NULL}, {5269, 9, RV_NULL}, {5274, 9, RV_NULL},
-          {5279, 9, RV_NULL}, {5281, 9, "30000"}, {5283, 9, "50"}, {5285, 9, "5"}, {5287, 9, RV_NULL},
+          {5279, 9, RV_NULL}, {5281, 9, "22000"}, {5283, 9, "50"}, {5285, 9, "5"}, {5287, 9, RV_NULL},
           {5288, 9, "70"}, {5289, 9, RV_NULL}, {5290, 9, "-1"}, {5282, 9, "FALSE"}, {5284, 9, "FALSE"},
           {5292, 0, "FALSE"}, {5293, 0, "TRUE"},
-          // the page's totals count the normal rows 0 to 9 and 11
-          {5237, 0, "67000"}, {5210, 0, "67000"}}},
-        {__LINE__, "choice 0 with twelve rows: line 9 shows row 9", Join({RentalRows(12), sheet}),
-         {{5263, 9, "貸家9"}, {5281, 9, "10000"}, {5283, 9, RV_NULL}, {5290, 9, "9"}, {5282, 9, "FALSE"}}},
-    }, 12, 3);
+          // the page's totals count the normal rows 0 to 9 and 11: key money
+          // 100 + 300 + 500 + 700 + 900 on the even rows, 10 and 40; premiums
+          // 1 and 4
+          {5237, 0, "67000"}, {5210, 0, "67000"}, {5238, 0, "2555"}, {5239, 0, "70"}}},
+        {__LINE__, "choice 0 with twelve rows: line 9 shows row 9, not the sheet's totals",
+         Join({RentalRows(12), lastRows}),
+         {{5263, 9, "貸家9"}, {5281, 9, "10000"}, {5283, 9, "10"}, {5288, 9, "30"}, {5290, 9, "9"},
+          {5282, 9, "TRUE"}, {5265, 9, "住宅"}}},
+    }, 12);
     // clang-format on
 }
 
 // --- page 1: the family employees ----------------------------------------------------------------------
 
-// The spouse working in the white real-estate business (flag 135), and
-// dependant rows (flag 325).
+// The return's date: the ages are counted to 31 December 2024.
+const RvCell kReturnDate = {10, 0, "20241231"};
+
+// The spouse working in the white real-estate business (relation position 1
+// "専従者", flag 135): "妻" of a male taxpayer (sex 60 at position 0), born 15
+// June 1979 (45), the deduction typed over the calculated one.
 std::vector<RvCell> Spouse()
 {
-    return {{79, 0, "花子"},  {80, 0, "妻"},  {86, 0, "45"},     {98, 0, "1"},
-            {135, 0, "TRUE"}, {136, 0, "12"}, {137, 0, "500000"}};
+    return {{79, 0, "花子"}, {60, 0, "0"},     {81, 0, "19790615"}, kReturnDate,
+            {98, 0, "1"},    {135, 0, "TRUE"}, {136, 0, "12"},      {137, 0, "500000", IDC_IC_INPUT}};
 }
+// Dependant rows (flag 325), born 15 June 2004 (20).
 std::vector<RvCell> Dependant(int row, const char* name, const char* relation, const char* fourth,
                               const char* deduction)
 {
-    return {{261, row, name},   {262, row, relation}, {268, row, "20"},     {286, row, "1"},
-            {325, row, "TRUE"}, {326, row, fourth},   {327, row, deduction}};
+    return {{261, row, name}, {262, row, relation}, {263, row, "20040615"}, kReturnDate,
+            {286, row, "1"},  {325, row, "TRUE"},   {326, row, fourth},     {327, row, deduction, IDC_IC_INPUT}};
 }
 
 TEST_F(KusfTest, FamilyEmployeesOnTwoLines)
@@ -298,6 +322,30 @@ TEST_F(KusfTest, FamilyEmployeesOnTwoLines)
         {__LINE__, "the deduction enters the income", Join({two, {{5220, 0, "100"}}}),
          {{5228, 0, "-100"}, {5233, 0, "-900100"}}},
     });
+    // clang-format on
+}
+
+TEST_F(KusfTest, TheDeductionsTheBasicInformationTakesFromThisIncome)
+{
+    // The spouse and a dependant, both family employees of this business,
+    // their deductions as the basic information calculates them: the
+    // difference 3,000,000 shared by the two and the taxpayer is 1,000,000,
+    // capped at 860,000 for the spouse and 500,000 for the relative.
+    const std::vector<RvCell> persons = {
+        {79, 0, "花子"}, {98, 0, "1"},     {135, 0, "TRUE"}, {261, 0, "一郎"},
+        {286, 0, "1"},   {325, 0, "TRUE"}, {3800, 0, "0"},   {3819, 0, "3000000", IDC_IC_INPUT}};
+    // clang-format off
+    Scenarios({
+        {__LINE__, "the difference shared and capped; the income less both deductions", persons,
+         {{5228, 0, "3000000"}, {5303, 0, "860000"}, {5303, 1, "500000"}, {5229, 0, "1360000"},
+          {5233, 0, "1640000"}, {5231, 0, "1640000"}},
+         // A difference of 1,200,000: 400,000 each, below both caps.
+         {{{{3819, 0, "1200000"}}, {{5303, 0, "400000"}, {5303, 1, "400000"}, {5229, 0, "800000"},
+                                   {5233, 0, "400000"}}},
+          // The dependant not employed in this business: the spouse alone here.
+          {{{325, 0, "FALSE"}}, {{5303, 0, "400000"}, {5299, 1, "<no item>"}, {5229, 0, "400000"},
+                                 {5233, 0, "800000"}}}}},
+    }, 1);
     // clang-format on
 }
 

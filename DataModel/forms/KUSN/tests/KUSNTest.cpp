@@ -1,9 +1,9 @@
 // The white agricultural statement, pages 1 and 2, as scenarios worked out
 // by hand from the statement's rules. The items are made through the factory
 // head with the depreciation rows and their separate sheets (families Genka
-// and KUTE_GEN); the basic information is a stand-in input until its form
-// lands, and the dependants' row group (333) is made over the dependant
-// items.
+// and KUTE_GEN) and what they read, the basic information among them. A
+// family employee's deduction is typed over the one the basic information
+// calculates, except in the scenario of that chain.
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 #include "idlib/CmxIDBases.h"
@@ -14,8 +14,6 @@
 using namespace kittest;
 
 namespace {
-
-RV_GROUP(CTestDependants, 333, (261, 262, 268, 286, 328, 329, 330));
 
 std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
 {
@@ -53,7 +51,6 @@ protected:
         // tables makes them (the view control writes lines no item reads).
         for (int id = 5408; id <= 5639; ++id)
             m_Factory->Make(id);
-        Keep(new CTestDependants);
         CRvKitFactory::PrintOptionsOff();
     }
     void Scenarios(const std::vector<RvScenario>& scenarios)
@@ -66,16 +63,19 @@ protected:
 
 TEST_F(KusnTest, HeaderAndPrintItemsOfBothCopies)
 {
-    const std::vector<RvCell> basic = {{3, 0, "ヤマダ"}, {4, 0, "山田太郎"}, {12, 0, "7"},
-                                       {20, 0, "0456"},  {29, 0, "長野県"},  {30, 0, "松本市"},
-                                       {44, 0, "農業"},  {37, 0, "0263"},    {182, 0, "03-1111"}};
+    // The telephone numbers are joined from their parts: the taxpayer's
+    // 38 to 40, the tax accountant's 184 to 186.
+    const std::vector<RvCell> basic = {{3, 0, "ヤマダ"},  {4, 0, "山田太郎"}, {12, 0, "7"},    {20, 0, "0456"},
+                                       {29, 0, "長野県"}, {30, 0, "松本市"},  {44, 0, "農業"}, {38, 0, "0263"},
+                                       {39, 0, "33"},     {40, 0, "1234"},    {184, 0, "03"},  {185, 0, "1111"},
+                                       {186, 0, "4444"}};
     // clang-format off
     Scenarios({
         {__LINE__, "the page's options on",
          Join({basic, {{579, 0, "TRUE"}, {580, 0, "TRUE"}, {581, 0, "TRUE"}, {582, 0, "TRUE"}, {591, 0, "TRUE"}}}),
          {{5408, 0, "7"}, {5409, 0, "07"}, {5410, 0, "長野県"}, {5411, 0, "松本市"}, {5412, 0, "農業"},
-          {5413, 0, "ヤマダ"}, {5414, 0, "ヤマダ"}, {5415, 0, "山田太郎"}, {5416, 0, "山田太郎"}, {5417, 0, "0263"},
-          {5418, 0, "03-1111"}, {5420, 0, "0456"}, {5421, 0, "1"}, {5422, 0, "1"}, {5423, 0, "12"},
+          {5413, 0, "ヤマダ"}, {5414, 0, "ヤマダ"}, {5415, 0, "山田太郎"}, {5416, 0, "山田太郎"}, {5417, 0, "0263-33-1234"},
+          {5418, 0, "03-1111-4444"}, {5420, 0, "0456"}, {5421, 0, "1"}, {5422, 0, "1"}, {5423, 0, "12"},
           {5424, 0, "31"}, {5522, 0, "0456"}, {5517, 0, RV_NULL}, {5521, 0, RV_NULL}, {5639, 0, RV_NULL}}},
         {__LINE__, "the submitted copies under their own options",
          Join({basic, {{585, 0, "TRUE"}, {586, 0, "TRUE"}, {587, 0, "FALSE"}, {588, 0, "TRUE"}, {594, 0, "TRUE"}}}),
@@ -161,18 +161,23 @@ TEST_F(KusnTest, IncomeAndExpensesInTheirOrder)
 
 // --- page 1: the family employees ----------------------------------------------------------------------
 
-// The spouse working in the white agricultural business (flag 138), and
-// dependant rows (flag 328).
+// The return's date: the ages are counted to 31 December 2024.
+const RvCell kReturnDate = {10, 0, "20241231"};
+
+// The spouse working in the white agricultural business (relation position 1
+// "専従者", flag 138): "妻" of a male taxpayer (sex 60 at position 0), born 15
+// June 1979 (45), the deduction typed over the calculated one.
 std::vector<RvCell> Spouse()
 {
-    return {{79, 0, "花子"},  {80, 0, "妻"},  {86, 0, "45"},     {98, 0, "1"},
-            {138, 0, "TRUE"}, {139, 0, "12"}, {140, 0, "500000"}};
+    return {{79, 0, "花子"}, {60, 0, "0"},     {81, 0, "19790615"}, kReturnDate,
+            {98, 0, "1"},    {138, 0, "TRUE"}, {139, 0, "12"},      {140, 0, "500000", IDC_IC_INPUT}};
 }
+// Dependant rows (flag 328), born 15 June 2004 (20).
 std::vector<RvCell> Dependant(int row, const char* name, const char* relation, const char* months,
                               const char* deduction)
 {
-    return {{261, row, name},   {262, row, relation}, {268, row, "20"},     {286, row, "1"},
-            {328, row, "TRUE"}, {329, row, months},   {330, row, deduction}};
+    return {{261, row, name}, {262, row, relation}, {263, row, "20040615"}, kReturnDate,
+            {286, row, "1"},  {328, row, "TRUE"},   {329, row, months},     {330, row, deduction, IDC_IC_INPUT}};
 }
 
 TEST_F(KusnTest, FamilyEmployeesOnFourLines)
@@ -199,6 +204,32 @@ TEST_F(KusnTest, FamilyEmployeesOnFourLines)
         {__LINE__, "the relation is not 専従者, or the flag is not set: nobody",
          Join({lines, Spouse(), {{98, 0, "0"}}, Dependant(0, "一郎", "長男", "10", "400000"), {{328, 0, "FALSE"}}}),
          {{5509, 0, "<no item>"}, {5504, 0, RV_NULL}, {5487, 0, RV_NULL}, {5467, 0, RV_NULL}, {5472, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+TEST_F(KusnTest, TheDeductionsTheBasicInformationTakesFromThisIncome)
+{
+    // The spouse and a dependant, both family employees of this business,
+    // their deductions as the basic information calculates them: the
+    // difference 3,000,000 (sales typed over) shared by the two and the
+    // taxpayer is 1,000,000, capped at 860,000 for the spouse and 500,000 for
+    // the relative.
+    const std::vector<RvCell> persons = {{79, 0, "花子"},
+                                         {98, 0, "1"},
+                                         {138, 0, "TRUE"},
+                                         {261, 0, "一郎"},
+                                         {286, 0, "1"},
+                                         {328, 0, "TRUE"},
+                                         {5426, 0, "3000000", IDC_IC_INPUT}};
+    // clang-format off
+    Scenarios({
+        {__LINE__, "the difference shared and capped; the income less both deductions", persons,
+         {{5466, 0, "3000000"}, {5513, 0, "860000"}, {5513, 1, "500000"}, {5467, 0, "1360000"},
+          {5472, 0, "1640000"}, {5470, 0, "1640000"}},
+         // Expenses of 1,800,000 leave 1,200,000: 400,000 each, below both caps.
+         {{{{5438, 0, "1800000"}}, {{5466, 0, "1200000"}, {5513, 0, "400000"}, {5513, 1, "400000"},
+                                   {5467, 0, "800000"}, {5472, 0, "400000"}}}}},
     });
     // clang-format on
 }
