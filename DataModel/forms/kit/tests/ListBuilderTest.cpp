@@ -39,8 +39,9 @@ TEST(AttachedSheetDates, TheThreeFormsOfAnEraDate)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.line);
         CCmxIsValueFmDate date;
-        if (c.date)
+        if (c.date) {
             ASSERT_EQ(date.SetSeireki(c.date), 1);
+        }
         EXPECT_EQ(helpertest::Hex(Str(RvFullEraDate(date))), helpertest::Hex(c.full));
         EXPECT_EQ(helpertest::Hex(Str(RvShortEraDate(date))), helpertest::Hex(c.shortForm));
         EXPECT_EQ(helpertest::Hex(Str(RvSpacedEraDate(date))), helpertest::Hex(c.spaced));
