@@ -155,7 +155,8 @@ TEST_F(PrnSelD0020, TheDetailListsAddTheirSheets)
     // page (its rows stand in): two retirement rows fill the second relatives
     // list, one family employee the employees' list while the whole list is
     // asked for (a null choice), five relatives the first list (from the
-    // fourth on).
+    // fourth on); a change of the second page's rows or choices rebuilds the
+    // detail lists and with them the print list.
     // clang-format off
     RunOn(
         [this] {
@@ -166,7 +167,9 @@ TEST_F(PrnSelD0020, TheDetailListsAddTheirSheets)
         },
         {{__LINE__, "relatives (second list) and family employees",
           Join({Forms({{30}}), {{9620, 0, "退職0"}, {9620, 1, "退職1"}, {9611, 0, "専従者0"}}}),
-          PrintList({Header(kReturns), {"申告書[第一表] (控用)", 30, 10, 10}, relatives, employees, Daishi()})},
+          PrintList({Header(kReturns), {"申告書[第一表] (控用)", 30, 10, 10}, relatives, employees, Daishi()}),
+          {{{{9534, 0, "FALSE"}},
+            PrintList({Header(kReturns), {"申告書[第一表] (控用)", 30, 10, 10}, relatives, Daishi()})}}},
          {__LINE__, "relatives (first list)",
           {{9533, 0, "FALSE"}, {9663, 0, "親族0"}, {9663, 1, "親族1"}, {9663, 2, "親族2"}, {9663, 3, "親族3"},
            {9663, 4, "親族4"}},
@@ -174,7 +177,8 @@ TEST_F(PrnSelD0020, TheDetailListsAddTheirSheets)
          {__LINE__, "rows the second page keeps for itself: no detail list",
           {{9533, 0, "FALSE"}, {9663, 0, "親族0"}, {9620, 0, "退職0"}, {9534, 0, "FALSE"}, {9611, 0, "専従者0"},
            {9611, 1, "専従者1"}},
-          PrintList({Header(kReturns), Daishi()})}});
+          PrintList({Header(kReturns), Daishi()}),
+          {{{{9611, 2, "専従者2"}}, PrintList({Header(kReturns), employees, Daishi()})}}}});
     // clang-format on
 }
 
