@@ -78,14 +78,6 @@ std::vector<RvCell> Selected(std::initializer_list<const char*> kinds)
     return cells;
 }
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 void ExpectTags(const std::string& bytes, std::initializer_list<const char*> tags)
 {
     for (const char* tag : tags)

@@ -20,14 +20,6 @@ using namespace kittest;
 
 namespace {
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // Rows 0 to last of each item: a null written at the last row makes them, as
 // the loading of the item's table would.
 std::vector<RvCell> Rows(std::initializer_list<int> ids, int last)
@@ -38,13 +30,6 @@ std::vector<RvCell> Rows(std::initializer_list<int> ids, int last)
     return cells;
 }
 
-// Texts that live as long as the test program (the cells keep pointers).
-const char* Stored(const std::string& text)
-{
-    static std::vector<std::unique_ptr<std::string>> texts;
-    texts.push_back(std::make_unique<std::string>(text));
-    return texts.back()->c_str();
-}
 const char* Number(long value) { return Stored(std::to_string(value)); }
 
 class KusfTest : public CRvKitTest {

@@ -34,14 +34,6 @@ protected:
     }
 };
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 const char* Text(const std::string& s)
 {
     static std::deque<std::string> texts;

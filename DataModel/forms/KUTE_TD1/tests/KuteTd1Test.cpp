@@ -9,14 +9,6 @@ namespace {
 
 class KuteTd1 : public CRvKitTest {};
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 const std::vector<RvCell> kHeader = {{3, 0, "ヤマダタロウ"},
                                      {4, 0, "山田太郎"},
                                      {8913, 0, "東京都千代田区"},
