@@ -14,6 +14,7 @@
 
 namespace sidlgtest {
 
+using kittest::Join;
 using kittest::RvCell;
 
 inline constexpr const char* kNoRow = "<no item>";
@@ -56,14 +57,6 @@ inline std::vector<RvCell> Breakdown(int row, const char* attribute, const char*
     for (const auto& [id, value] : columns)
         cells.push_back({id, row, value});
     return cells;
-}
-
-inline std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
 }
 
 // A text of n copies of a piece (kept for the life of the program, so that

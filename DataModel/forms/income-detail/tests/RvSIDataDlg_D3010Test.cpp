@@ -43,14 +43,6 @@ std::vector<RvCell> Row(int i, const char* caption, const char* number, const ch
     return {{2946, i, caption}, {2951, i, number}, {2945, i, flag}, {2949, i, source}};
 }
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // Return B, a white return, every choice empty.
 std::vector<RvCell> EmptyChoicesB(std::vector<RvCell> more = {})
 {
