@@ -2,8 +2,8 @@
 // ("青色申告決算書付表(医師・歯科医師)"): the header, the revenue of the
 // social-insurance practice (four blocks of rows) and of free medical care,
 // and the share of free medical care, by the days of treatment or by revenue
-// scaled by the adjustment rate. Part 2 (KUTE_IA2) turns the share into the
-// expenses of the insurance practice.
+// scaled by the adjustment rate. The second part (KUTE_IA2) turns the share
+// into the expenses of the insurance practice.
 //
 // The columns of the blocks: column 2 holds days of treatment, column 4 of
 // the social-insurance blocks and column 3 of the free-care block revenue;

@@ -2,8 +2,8 @@
 // ("収支内訳書付表(医師・歯科医師)"): the header, the revenue of the
 // social-insurance practice (four blocks of rows) and of free medical care,
 // and the share of free medical care, by the days of treatment or by revenue
-// scaled by the adjustment rate. Part 2 (KUTE_IS2) splits the statement's
-// expenses by the share.
+// scaled by the adjustment rate. The second part (KUTE_IS2) splits the
+// statement's expenses by the share.
 //
 // The columns of the blocks: column 2 holds days of treatment, column 4 of
 // the social-insurance blocks and column 3 of the free-care block revenue;

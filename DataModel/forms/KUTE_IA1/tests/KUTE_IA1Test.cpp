@@ -1,4 +1,4 @@
-// Part 1 of the doctors' attachment to the blue statements and its
+// The first part of the doctors' attachment to the blue statements and its
 // other-income copy, made through the kit's fixture: scenarios worked out by
 // hand from the attachment's rules. The basic information (4, 19, 29, 30,
 // 51, 52) is a stand-in input until its form lands.

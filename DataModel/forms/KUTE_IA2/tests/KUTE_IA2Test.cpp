@@ -1,4 +1,4 @@
-// Part 2 of the doctors' attachment to the blue statements and its
+// The second part of the doctors' attachment to the blue statements and its
 // other-income copy, made through the kit's fixture with part 1 and the blue
 // statement pages they read: scenarios worked out by hand from the
 // attachment's rules. The statement's figures come from its own inputs: the
