@@ -33,6 +33,12 @@
     X(Rule, CRvRows<CCmxIDInputTuki>) X(Rule, CRvRows<CCmxIDInputHi>) X(Rule, CRvRows<CCmxIDCalcFormatString>) \
     X(Rule, CRvRows<CCmxIDFormDate>)
 
+// The parts of a row date that follow the date's rows (their CRvItemBase is
+// among the generic row bases above).
+#define RV_KIT_DATE_PART_BASES(X, Rule)                                                                  \
+    X(Rule, CRvRows<CCmxIDInputGengo>) X(Rule, CRvRows<CCmxIDInputNen>) X(Rule, CRvRows<CCmxIDInputTuki>) \
+    X(Rule, CRvRows<CCmxIDInputHi>)
+
 // Every (rule, base) pair the kit compiles.
 #define RV_KIT_INSTANCES(X)                                                                    \
     RV_KIT_CALC_BASES(X, CRvItemBase) RV_KIT_INPUT_BASES(X, CRvItemBase)                       \
@@ -44,7 +50,8 @@
     RV_KIT_AMOUNT_BASES(X, CRvChain) RV_KIT_CALC_BASES(X, CRvByLabel)                          \
     RV_KIT_TEXT_BASES(X, CRvListText) RV_KIT_FLAG_BASES(X, CRvFlagOf)                          \
     RV_KIT_TEXT_BASES(X, CRvETaxText) RV_KIT_FLAG_BASES(X, CRvETaxTooLong)                     \
-    RV_KIT_CALC_BASES(X, CRvByCode) RV_KIT_AMOUNT_BASES(X, CRvCap) RV_KIT_CALC_BASES(X, CRvHelper)
+    RV_KIT_CALC_BASES(X, CRvByCode) RV_KIT_AMOUNT_BASES(X, CRvCap) RV_KIT_CALC_BASES(X, CRvHelper) \
+    RV_KIT_DATE_PART_BASES(X, CRvDatePart)
 
 #define RV_KIT_EXTERN(Rule, B) extern template class Rule<B>;
 RV_KIT_INSTANCES(RV_KIT_EXTERN)
