@@ -74,14 +74,6 @@ std::vector<RvCell> Selected(std::initializer_list<const char*> kinds)
     return cells;
 }
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 TEST_F(WhiteBusinessExport, AWhiteReturnSumsBothCopiesAndTheMiscellaneousStatement)
 {
     const std::string bytes = Export(Join({Selected({"110", "120", "145"}),

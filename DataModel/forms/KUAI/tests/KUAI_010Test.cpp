@@ -31,14 +31,6 @@ std::vector<RvCell> Selected(std::initializer_list<const char*> kinds)
     return cells;
 }
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // The income before the blue special deduction: P, the business copy's own
 // income, through its monthly sales (3973); Q, the other copy's, through
 // 6321; S, the special-rule statement's income, through 20629 alone.

@@ -62,14 +62,6 @@ std::vector<RvCell> Selected(std::initializer_list<const char*> kinds)
     return cells;
 }
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 TEST_F(Kuai040, TheDateHeadingAndTheColumnHeads)
 {
     // clang-format off

@@ -23,14 +23,6 @@ namespace {
 // The other-income copy's ID of a business item.
 constexpr int S(int id) { return id + 1627; }
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // Form-selection rows of the statement kinds, each selected.
 std::vector<RvCell> Selected(std::initializer_list<const char*> kinds)
 {
