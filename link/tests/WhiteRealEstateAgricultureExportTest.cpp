@@ -8,13 +8,8 @@
 // breakdowns. The rental rows are their own items (a row's annual rent its
 // monthly rent over the months of the return's year); the foreign
 // used-building amount 7518 comes from a row of its attachment's list A.
-#include "DataModel/tests/fixtures/RvKitFixture.h"
-#include "link/CRvToKqExport.h"
-#include "link/tests/LinkTestKit.h"
+#include "link/tests/ExportFileKit.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,27 +18,14 @@ using namespace kittest;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class WhiteRealEstateAgricultureExport : public CRvKitTest {
+class WhiteRealEstateAgricultureExport : public CExportFileTest {
 protected:
-    void SetUp() override
-    {
-        CRvKitTest::SetUp();
-        const fs::path program = m_settings.Dir() / "prog";
-        fs::create_directories(program);
-        std::ofstream(program / "Rv52") << "";
-        std::ofstream(program / "Rv52.version") << "ProductVersion=52.1.3.40\n";
-        m_settings.WriteUser("[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" + m_settings.Dir().string() +
-                             "\"\nstring \"ProgramFolder\" = \"prog\"\n");
-    }
-
     // The statements' items (with three rental rows) and the return's
     // blue/white choice, name and year, the inputs set one by one; then the
     // file the export writes.
     std::string Export(const std::vector<RvCell>& inputs)
     {
-        RunOn(
+        return ExportFile(
             [this] {
                 m_Factory->MakeFamilies({"KUSF", "KUSN", "kihon", "Genka", "KUTE_GEN", "KUTE_KCT"});
                 for (const auto& [first, last] : {std::pair{5193, 5406}, std::pair{5408, 5639}, std::pair{4, 4},
@@ -52,37 +34,9 @@ protected:
                         m_Factory->Make(id);
                 CIDObject::zSetArraySize(3838, 3);
             },
-            {{__LINE__, "the statements' inputs", inputs, {}}});
-        const fs::path out = m_settings.Dir() / "out.XML";
-        CRvToKqExport exporter;
-        EXPECT_EQ(exporter.Export(out.c_str(), 3), 1);
-        std::ifstream in(out, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
+            inputs);
     }
-
-    LinkSettingsFolder m_settings;
 };
-
-// Selected statement kinds (form-selection rows).
-std::vector<RvCell> Selected(std::initializer_list<const char*> kinds)
-{
-    std::vector<RvCell> cells;
-    int row = 0;
-    for (const char* kind : kinds) {
-        cells.push_back({375, row, kind});
-        cells.push_back({371, row, "TRUE"});
-        ++row;
-    }
-    return cells;
-}
-
-void ExpectTags(const std::string& bytes, std::initializer_list<const char*> tags)
-{
-    for (const char* tag : tags)
-        EXPECT_NE(bytes.find(tag), std::string::npos) << tag;
-}
 
 // Rental rows over the year 2024: monthly rents 100,000 and 50,000 for the
 // whole year (annual rents 1,200,000 and 600,000) and a subtotal row, which
