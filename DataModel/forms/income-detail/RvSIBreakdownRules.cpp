@@ -130,13 +130,14 @@ int RvSISwitchModes(const TRvSIModeTarget* targets)
         const IDC_IC_MODE now = item->GetICMode();
         if (now == t->mode || (now == IDC_IC_INPUT && t->mode == IDC_IC_CALC))
             continue;
-        // An item put to input first goes back to its initial value, which
-        // also gives it its starting mode; the target mode is set after, so
-        // that an item that starts calculated stays an input.
-        if (t->mode == IDC_IC_INPUT_FIXED)
-            CIDObject::zInitializeValue(t->id, 0);
         item->SetICMode(t->mode);
         changed = 1;
+        // Putting the item back to its initial value also puts it back to
+        // its starting mode: an item that starts calculated is calculated
+        // (and empty) again, so that it takes its figures when another
+        // source is chosen later.
+        if (t->mode == IDC_IC_INPUT_FIXED)
+            CIDObject::zInitializeValue(t->id, 0);
     }
     return changed;
 }

@@ -83,9 +83,8 @@ struct TRvSIModeTarget {
 
 // Gives each input-or-calculated item (row 0) its target mode, in order: an
 // item already in it, or in mode 2 when the target is 3, is left alone; an
-// item given mode 1 is put back to its initial value and keeps mode 1 (the
-// initial value is restored before the mode is set, since restoring it also
-// restores the starting mode). Ended by id -1. 1 when at least one item
+// item given mode 1 is then put back to its initial value, which also gives
+// it back its starting mode. Ended by id -1. 1 when at least one item
 // changed.
 int RvSISwitchModes(const TRvSIModeTarget* targets);
 
