@@ -19,20 +19,13 @@
 // with the registry's exception mode off: a form that is not opened reads as
 // empty, and a row beyond an item's rows as null.
 //
-// The breakdown's rows (group 10634) carry the row attribute 10584, the
-// income kind 10586 (a position in a kind list), the kind text 10590, the
-// two payer texts 10592 and 10594 and the amount columns.
+// The breakdown's rows and the functions over a row list (its sums, the kind
+// text and payer text of its rows, the row count, the " 他%d件" suffix and
+// the cut) are those of RvSIBreakdownRules.h; the bases here stand on them.
 #pragma once
 
+#include "DataModel/forms/income-detail/RvSIBreakdownRules.h"
 #include "DataModel/forms/kit/RvKit.h"
-
-// Items of the income breakdown that the rules read.
-inline constexpr int kRvSIBreakdownRows = 10634;
-inline constexpr int kRvSIBreakdownAttribute = 10584;
-inline constexpr int kRvSIBreakdownKind = 10586;
-inline constexpr int kRvSIBreakdownKindText = 10590;
-inline constexpr int kRvSIBreakdownPayer2 = 10592;
-inline constexpr int kRvSIBreakdownPayer1 = 10594;
 
 // The longest payer or place text of a dialog, in bytes.
 inline constexpr int kRvSIPayerBytes = 48;
@@ -49,9 +42,6 @@ struct RvSIDialog {
 // miscellaneous business-income dialog).
 int RvSIChoiceInteger(int id, int row);
 
-// The row count of an item; 0 for an item that does not exist (a form not
-// opened).
-int RvSIRowCount(int id);
 // The nullable sum of the sums of every row of each item (0 ends the list):
 // null only when every row of every item is null.
 CCmxIsValueBCD RvSISumOfRows(const int* ids);
@@ -79,27 +69,6 @@ struct RvSIForms {
     const int* sums = nullptr;
     int code = -1;
 };
-
-// --- the income breakdown through a row list ---------------------------------------------------
-
-// Whether row 0 of the row list holds a breakdown row.
-bool RvSIHasBreakdownRows(int rowList);
-// The column summed over the listed breakdown rows; null when row 0 of the
-// list is empty or every listed value is null.
-CCmxIsValueBCD RvSIBreakdownSum(int rowList, int column);
-// The kind text of the first listed row; null when row 0 of the list is empty.
-CCmxIsValueString RvSIBreakdownKindText(int rowList);
-// The payer text of the first listed row (10592 then 10594), followed by
-// " 他%d件" with the further rows when that fits into 48 bytes (2 to 1000
-// rows); null when row 0 of the list is empty. Not yet cut. A dialog with
-// longer payer texts gives its limit.
-CCmxIsValueString RvSIBreakdownPayerText(int rowList, int bytes = kRvSIPayerBytes);
-// A payer text cut to its first bytes without splitting a double-byte
-// character; null stays null.
-CCmxIsValueString RvSICutPayerText(const CCmxIsValueString& text, int bytes = kRvSIPayerBytes);
-// The text followed by " 他%d件" with the count when the whole fits into 48
-// bytes (or the limit given), else the text alone.
-CCmxIsValueString RvSIWithOthers(const CCmxIsValueString& text, int others, int bytes = kRvSIPayerBytes);
 
 // The payer text from the rows of input forms: each row that counts is
 // added in the forms' order; the first with a name gives the name and the

@@ -67,7 +67,7 @@ protected:
         const CCmxIsValueString secondText =
             blue ? TextAt(6227, 0) + TextAt(6228, 0) : TextAt(6623, 0) + TextAt(6624, 0);
         if (first && second)
-            return RvSIWithOthers(firstText, 1);
+            return RvSIWithOthers(firstText, 2, kRvSIPayerBytes);
         if (first)
             return firstText;
         if (second)
