@@ -277,8 +277,9 @@ TEST_F(Controller, ACalcThatThrowsLeavesTheModesAsTheyWere)
             {
                 TestCtrl ctrl(0, catalogue);
                 ctrl.DBInitialize(folder.path.c_str(), "bop1");
-                if (c.opened)
+                if (c.opened) {
                     ASSERT_EQ(1, ctrl.CreateOpenData(key)) << LastMessage();
+                }
                 bool fail = false;
                 FailingCalc failing(5000, &fail);
                 CIDObject::zCalcAll();
