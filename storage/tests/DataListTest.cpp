@@ -22,7 +22,7 @@ struct Record {
     const char* updated;  // VqUpdated as stored
 };
 
-class DataListTest : public dbtest::ServerFixture {
+class DataListTest : public dbtest::EngineFixture {
 protected:
     void SetUp() override
     {
@@ -88,7 +88,7 @@ CString Cp932(const char8_t* utf8)
     return out;
 }
 
-TEST_F(DataListTest, RowsCarryKeyPasswordAndTypedValues)
+TEST_P(DataListTest, RowsCarryKeyPasswordAndTypedValues)
 {
     std::vector<CPravDataListRow> rows;
     ASSERT_EQ(1, PravReadDataList(*db,
@@ -121,7 +121,7 @@ TEST_F(DataListTest, RowsCarryKeyPasswordAndTypedValues)
     EXPECT_EQ(rows[5].values[3].date.GetStatus(), COleDateTime::null);
 }
 
-TEST_F(DataListTest, ConditionsMatchLiterallyOnPlainAndEncipheredColumns)
+TEST_P(DataListTest, ConditionsMatchLiterallyOnPlainAndEncipheredColumns)
 {
     using F = CPravFilterCondition;
     using Op = PravFilterOp;
@@ -179,7 +179,7 @@ TEST_F(DataListTest, ConditionsMatchLiterallyOnPlainAndEncipheredColumns)
     }
 }
 
-TEST_F(DataListTest, CodeListKeepsOnlyItsCodes)
+TEST_P(DataListTest, CodeListKeepsOnlyItsCodes)
 {
     struct Case {
         std::vector<const char*> codes;
@@ -208,7 +208,7 @@ TEST_F(DataListTest, CodeListKeepsOnlyItsCodes)
     EXPECT_EQ(Through(filter), (std::set<int>{2}));
 }
 
-TEST_F(DataListTest, NamesOutsideTheSchemaAndMisfitConditionsAreRefused)
+TEST_P(DataListTest, NamesOutsideTheSchemaAndMisfitConditionsAreRefused)
 {
     using F = CPravFilterCondition;
     struct Case {
@@ -248,3 +248,5 @@ TEST_F(DataListTest, NamesOutsideTheSchemaAndMisfitConditionsAreRefused)
 }
 
 }  // namespace
+
+VANTA_ON_BOTH_ENGINES(DataListTest);

@@ -63,7 +63,7 @@ Snapshot TakeMain()
 
 }  // namespace
 
-class GroupModel : public ServerFixture {
+class GroupModel : public EngineFixture {
 protected:
     // A model with the database open and a new record.
     std::unique_ptr<TestModel> OpenRecord(long* key)
@@ -84,7 +84,7 @@ protected:
     }
 };
 
-TEST_F(GroupModel, CreationMakesEveryItemOfEveryMemberOnce)
+TEST_P(GroupModel, CreationMakesEveryItemOfEveryMemberOnce)
 {
     auto m = NewModel();
     ASSERT_EQ(1, m->GroupModelCreate("MainData", 0));
@@ -108,7 +108,7 @@ TEST_F(GroupModel, CreationMakesEveryItemOfEveryMemberOnce)
     EXPECT_EQ(0, m->GroupModelDestroy("MainData"));
 }
 
-TEST_F(GroupModel, TheDataKeyItemHoldsTheKey)
+TEST_P(GroupModel, TheDataKeyItemHoldsTheKey)
 {
     long key = 0;
     auto m = OpenRecord(&key);
@@ -116,7 +116,7 @@ TEST_F(GroupModel, TheDataKeyItemHoldsTheKey)
     EXPECT_EQ(std::to_string(key), Str(CIDObject::zGetBCDValue(232, 0)));
 }
 
-TEST_F(GroupModel, AWrittenRecordReopensWithTheSameValues)
+TEST_P(GroupModel, AWrittenRecordReopensWithTheSameValues)
 {
     long key = 0;
     auto m = OpenRecord(&key);
@@ -144,7 +144,7 @@ TEST_F(GroupModel, AWrittenRecordReopensWithTheSameValues)
     EXPECT_EQ(IDC_IC_INPUT, ic->GetICMode());
 }
 
-TEST_F(GroupModel, StoredFormsAreThoseOfTheDocumentation)
+TEST_P(GroupModel, StoredFormsAreThoseOfTheDocumentation)
 {
     long key = 0;
     auto m = OpenRecord(&key);
@@ -181,7 +181,7 @@ TEST_F(GroupModel, StoredFormsAreThoseOfTheDocumentation)
     EXPECT_EQ((std::vector<std::string>{"0:NULL:title", "1:70:NULL", "2:NULL:NULL", "3:90:NULL"}), seen);
 }
 
-TEST_F(GroupModel, RewritingRenumbersTheRows)
+TEST_P(GroupModel, RewritingRenumbersTheRows)
 {
     long key = 0;
     auto m = OpenRecord(&key);
@@ -200,7 +200,7 @@ TEST_F(GroupModel, RewritingRenumbersTheRows)
     EXPECT_EQ("second", Str(CIDObject::zGetStringValue(401, 0)));
 }
 
-TEST_F(GroupModel, DeletingRemovesTheKeysRowsOnly)
+TEST_P(GroupModel, DeletingRemovesTheKeysRowsOnly)
 {
     long first = 0, second = 0;
     auto m = OpenRecord(&first);
@@ -225,7 +225,7 @@ TEST_F(GroupModel, DeletingRemovesTheKeysRowsOnly)
     EXPECT_EQ(3, CIDObject::zGetArraySize(400));
 }
 
-TEST_F(GroupModel, MasterTablesAreSharedByEveryRecord)
+TEST_P(GroupModel, MasterTablesAreSharedByEveryRecord)
 {
     long first = 0, second = 0;
     auto m = OpenRecord(&first);
@@ -249,7 +249,7 @@ TEST_F(GroupModel, MasterTablesAreSharedByEveryRecord)
     EXPECT_EQ(2, CIDObject::zGetArraySize(500));
 }
 
-TEST_F(GroupModel, AFailedWriteLeavesTheStoredRecordAsItWas)
+TEST_P(GroupModel, AFailedWriteLeavesTheStoredRecordAsItWas)
 {
     long key = 0;
     auto m = OpenRecord(&key);
@@ -274,7 +274,7 @@ TEST_F(GroupModel, AFailedWriteLeavesTheStoredRecordAsItWas)
     EXPECT_EQ(stored, TakeMain());
 }
 
-TEST_F(GroupModel, ItemsWithoutObjectsKeepWhatIsStored)
+TEST_P(GroupModel, ItemsWithoutObjectsKeepWhatIsStored)
 {
     long key = 0;
     auto m = OpenRecord(&key);
@@ -291,7 +291,7 @@ TEST_F(GroupModel, ItemsWithoutObjectsKeepWhatIsStored)
     };
     m->DBClose();
     Partial p(catalogue);
-    p.DBInitialize(folder.path.c_str(), "bop1");
+    p.DBInitialize(server.c_str(), "bop1");
     ASSERT_EQ(1, p.DBOpen());
     p.SetDataKey(key);
     ASSERT_EQ(1, p.GroupModelCreate("MainData", 1));
@@ -307,7 +307,7 @@ TEST_F(GroupModel, ItemsWithoutObjectsKeepWhatIsStored)
     EXPECT_EQ("second", Str(CIDObject::zGetStringValue(401, 1)));
 }
 
-TEST_F(GroupModel, WritingNeedsTheRecordAndTheGroup)
+TEST_P(GroupModel, WritingNeedsTheRecordAndTheGroup)
 {
     long key = 0;
     auto m = OpenRecord(&key);
@@ -319,7 +319,7 @@ TEST_F(GroupModel, WritingNeedsTheRecordAndTheGroup)
     EXPECT_EQ("ESD040", LastCode());
 }
 
-TEST_F(GroupModel, AnUnreadableRecordRaisesTheOpenException)
+TEST_P(GroupModel, AnUnreadableRecordRaisesTheOpenException)
 {
     long key = 0;
     auto m = OpenRecord(&key);
@@ -347,7 +347,7 @@ TEST_F(GroupModel, AnUnreadableRecordRaisesTheOpenException)
     EXPECT_EQ(nullptr, CIDObject::zGetIDObject(300, 0));
 }
 
-TEST_F(GroupModel, ATableWithNothingToStoreIsNoObstacle)
+TEST_P(GroupModel, ATableWithNothingToStoreIsNoObstacle)
 {
     // A master table without a filter column, an auto-number column or any
     // catalogue item (the record list's lookup tables are registered so).
@@ -363,7 +363,7 @@ TEST_F(GroupModel, ATableWithNothingToStoreIsNoObstacle)
     };
     WithEmptyTable m(catalogue);
     m.Register();
-    m.DBInitialize(folder.path.c_str(), "bop1");
+    m.DBInitialize(server.c_str(), "bop1");
     ASSERT_EQ(1, m.DBOpen()) << LastMessage();
     long key = 0;
     ASSERT_EQ(1, m.DataCreate(&key)) << LastMessage();
@@ -374,3 +374,5 @@ TEST_F(GroupModel, ATableWithNothingToStoreIsNoObstacle)
     m.GroupModelDestroy("EmptyData");
     m.DBClose();
 }
+
+VANTA_ON_BOTH_ENGINES(GroupModel);
