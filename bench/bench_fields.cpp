@@ -15,6 +15,10 @@
 // pending and recalculating all of it (zSetNonFixedAll + zCalcAll), also with
 // calculations that read nothing, which leaves the registry's own share; and
 // one input change whose dependents reach about 50 items.
+//
+// Apart from the graph, the row operations on one table of many rows: rows
+// added one at a time, each then given a value, with automatic calculation
+// on; and the ways a table's rows are removed all at once.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -315,5 +319,161 @@ void BM_SingleChange(benchmark::State& state)
     Teardown(model);
 }
 BENCHMARK(BM_SingleChange)->Unit(benchmark::kMicrosecond);
+
+// --- one table of many rows ----------------------------------------------------------------
+
+// The table: a repeating input column (ID 1), a calculated column (ID 2,
+// twice the input of its row), both members of the row group 3, and a single
+// total (ID 4) of the calculated column. The objects are made with
+// automatic calculation off, as a group model makes them.
+constexpr int kTableInput = 1;
+constexpr int kTableCalc = 2;
+constexpr int kTableGroup = 3;
+constexpr int kTableTotal = 4;
+
+class TableCalc : public CIDCalcNumber {
+public:
+    TableCalc() : CIDCalcNumber(-1)
+    {
+        static const int reads[] = {kTableInput, -1};
+        IDEntry(kTableCalc, reads);
+    }
+
+protected:
+    int SetIsGrowType() override { return 1; }
+    int Calc() override
+    {
+        m_Value = GetBCDValue(kTableInput) * CCmxIsValueBCD(2);
+        return 1;
+    }
+
+private:
+    CIDObject* CreateIDObject() override { return new TableCalc; }
+};
+
+class TableGroup : public CIDInputNumber {
+public:
+    TableGroup() : CIDInputNumber(-1)
+    {
+        static const int members[] = {kTableInput, kTableCalc, -1};
+        IDEntry(kTableGroup, nullptr);
+        StructIDEntry(members);
+    }
+
+protected:
+    int SetIsGrowType() override { return 1; }
+
+private:
+    CIDObject* CreateIDObject() override { return new TableGroup; }
+};
+
+class TableTotal : public CIDCalcNumber {
+public:
+    TableTotal() : CIDCalcNumber(-1)
+    {
+        static const int reads[] = {kTableCalc, -1};
+        IDEntry(kTableTotal, reads);
+    }
+
+protected:
+    int Calc() override
+    {
+        CCmxIsValueBCD sum;
+        for (int r = 0; r < zGetArraySize(kTableCalc); ++r)
+            sum += zGetBCDValue(kTableCalc, r);
+        m_Value = sum;
+        return 1;
+    }
+};
+
+// Empties the registry first, so that destroying the templates afterwards
+// removes no rows one by one.
+void DropTable(std::vector<std::unique_ptr<CIDObject>>& objects)
+{
+    CIDObject::zInitializeIDObject();
+    objects.clear();
+    CIDObject::zSetAutoCalc(1);
+    CIDObject::zSetUpdateViewMode(1);
+}
+
+// Rows added one at a time to a lone repeating input, each then given a
+// value, with automatic calculation and view refresh on (as a user or an
+// import fills a table).
+void BM_AddRows(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<CIDObject>> objects;
+        objects.push_back(std::make_unique<BenchInput>(kTableInput, true));
+        CIDObject::zSetAutoCalc(1);
+        CIDObject::zSetUpdateViewMode(1);
+        state.ResumeTiming();
+        for (int r = 0; r < rows; ++r) {
+            CIDObject* row = CIDObject::zAddIDObject(kTableInput);
+            row->SetBCDValue(CCmxIsValueBCD(r + 1));
+        }
+        state.PauseTiming();
+        if (CIDObject::zGetArraySize(kTableInput) != rows)
+            state.SkipWithError("rows missing");
+        DropTable(objects);
+        state.ResumeTiming();
+    }
+    state.counters["rows/s"] =
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_AddRows)->Arg(1000)->Arg(10000)->Arg(65535)->Unit(benchmark::kMillisecond);
+
+// The ways every row of the table goes: the row group shrunk to 0
+// (zSetArraySize), its rows removed (zRemoveIDObject with row -1), all of
+// them removed (zRemoveIDObjectAll), and the objects destroyed, the group's
+// template first (as a group model is destroyed). The members lose their
+// rows with the group's; the total is calculated afresh once. The rate
+// counts the rows of all three repeating IDs.
+enum RemoveWay { kShrink, kRemoveRows, kRemoveAll, kDestroy };
+
+void BM_RemoveRows(benchmark::State& state, RemoveWay way)
+{
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<CIDObject>> objects;
+        CIDObject::zSetAutoCalc(0);
+        CIDObject::zSetUpdateViewMode(0);
+        objects.push_back(std::make_unique<TableGroup>());
+        objects.push_back(std::make_unique<BenchInput>(kTableInput, true));
+        objects.push_back(std::make_unique<TableCalc>());
+        objects.push_back(std::make_unique<TableTotal>());
+        CIDObject::zSetArraySize(kTableGroup, rows);
+        CIDObject::zSetAutoCalc(1);
+        CIDObject::zSetNonFixedAll();
+        CIDObject::zCalcAll();
+        CIDObject::zClearUpdateViewData();
+        CIDObject::zSetUpdateViewMode(1);
+        state.ResumeTiming();
+        switch (way) {
+        case kShrink: CIDObject::zSetArraySize(kTableGroup, 0); break;
+        case kRemoveRows: CIDObject::zRemoveIDObject(kTableGroup, -1); break;
+        case kRemoveAll: CIDObject::zRemoveIDObjectAll(kTableGroup); break;
+        case kDestroy: objects.clear(); break;
+        }
+        state.PauseTiming();
+        if (way != kDestroy && CIDObject::zGetArraySize(kTableInput) + CIDObject::zGetArraySize(kTableCalc) != 0)
+            state.SkipWithError("rows left");
+        DropTable(objects);
+        state.ResumeTiming();
+    }
+    state.counters["rows/s"] =
+        benchmark::Counter(static_cast<double>(rows) * 3, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void TableSizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(32000)->Arg(65535)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(BM_RemoveRows, shrink, kShrink)->Apply(TableSizes);
+BENCHMARK_CAPTURE(BM_RemoveRows, rows, kRemoveRows)->Apply(TableSizes);
+BENCHMARK_CAPTURE(BM_RemoveRows, all, kRemoveAll)->Apply(TableSizes);
+BENCHMARK_CAPTURE(BM_RemoveRows, destroy, kDestroy)->Apply(TableSizes);
 
 }  // namespace

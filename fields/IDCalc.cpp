@@ -176,7 +176,8 @@ bool MarkID(int id, int& row, int forced, bool allRows)
     const IDVALUE_MODE mode = forced ? IDVALUE_NONFIX : IDVALUE_NONFIX_INPUT;
     bool marked = false;
     if (allRows || row == -1) {
-        if (CIDObjectArray* rows = CIDRegistry::Rows(id)) {
+        CIDObjectArray* rows = CIDRegistry::MayCalculate(id) ? CIDRegistry::Rows(id) : nullptr;
+        if (rows) {
             for (INT_PTR i = 0; i < rows->GetSize(); ++i) {
                 CIDObject* obj = (*rows)[i];
                 if (CIDRegistry::GetMode(obj) == IDVALUE_FIX && obj->IsCalc()) {
@@ -189,6 +190,7 @@ bool MarkID(int id, int& row, int forced, bool allRows)
     } else {
         CIDObject* obj = CIDRegistry::ObjectAt(id, row);
         if (obj && CIDRegistry::GetMode(obj) == IDVALUE_FIX && obj->IsCalc()) {
+            CIDRegistry::NoteCalculating(id);
             CIDRegistry::SetMode(obj, mode);
             marked = true;
         }
@@ -239,6 +241,7 @@ void CIDObject::SetNonFix()
 {
     if (!CIDRegistry::ValidID(m_ID))
         return;
+    CIDRegistry::NoteCalculating(m_ID);  // an item announcing that it calculates
     SetNonFix(m_ID, m_Idx, 1, 1);
     CIDRegistry::MarkValueChanged(m_ID);
     if (CIDRegistry::m_IsAutoCalc && !CIDRegistry::m_IsCalcExecNow)
@@ -260,6 +263,7 @@ void CIDObject::SetCalcObject()
 {
     if (m_RegID == -1 || !CIDRegistry::ValidID(m_ID))
         return;
+    CIDRegistry::NoteCalculating(m_ID);
     m_ValueMode = IDVALUE_NONFIX;
     CIDRegistry::QueueNonFix(m_ID);
 }
@@ -291,6 +295,7 @@ void CIDObject::zSetNonFixed(int id, int row)
 {
     CIDObject* obj = CIDRegistry::ObjectAt(id, row);
     if (obj && obj->IsCalc()) {
+        CIDRegistry::NoteCalculating(id);
         obj->m_ValueMode = IDVALUE_NONFIX;
         CIDRegistry::QueueNonFix(id);
     }
@@ -302,6 +307,7 @@ void CIDObject::zSetNonFixedAll()
         CIDObjectArray* rows = CIDRegistry::Rows(id);
         if (!rows || !(*rows)[0]->IsCalc())
             continue;
+        CIDRegistry::NoteCalculating(id);
         for (INT_PTR i = 0; i < rows->GetSize(); ++i)
             (*rows)[i]->m_ValueMode = IDVALUE_NONFIX;
         CIDRegistry::QueueNonFix(id);
@@ -445,7 +451,8 @@ void CollectID(CalcScratch& s, int id)
     s.inputCount[id] = PendingInputs(id);
     s.rowStart[id] = static_cast<int>(s.rows.size());
     CIDObject* const* rows = CIDRegistry::s_RowData[id];
-    const int rowCount = CIDRegistry::RowCount(id);
+    // The rows of an ID none of whose rows calculates are all up to date.
+    const int rowCount = CIDRegistry::MayCalculate(id) ? CIDRegistry::RowCount(id) : 0;
     for (int i = 0; i < rowCount; ++i) {
         CIDObject* obj = rows[i];
         const IDVALUE_MODE mode = CIDRegistry::GetMode(obj);

@@ -43,6 +43,7 @@ unsigned CIDRegistry::s_Generation = 1;
 std::vector<int> CIDRegistry::s_ValueChanged;
 std::vector<CIDObject* const*> CIDRegistry::s_RowData;
 std::vector<CIDObject*> CIDRegistry::s_Row0;
+std::vector<BYTE> CIDRegistry::s_MayCalc;
 std::vector<CIDRegistry::WordSpan> CIDRegistry::s_Relations;
 int CIDRegistry::s_WalkDepth = 0;
 
@@ -90,6 +91,7 @@ void CIDRegistry::Grow(int id)
         m_xArraySizeCopyTbl.resize(size);
         s_RowData.resize(size, nullptr);
         s_Row0.resize(size, nullptr);
+        s_MayCalc.resize(size, 0);
         s_Relations.resize(size);
     }
     m_xIDMax = id;
@@ -172,9 +174,9 @@ void CIDRegistry::InsertRow(int id, INT_PTR at, CIDObject* obj)
     SyncRows(id);
 }
 
-void CIDRegistry::EraseRow(int id, INT_PTR at)
+void CIDRegistry::EraseRows(int id, INT_PTR at, INT_PTR n)
 {
-    Rows(id)->RemoveAt(at);
+    Rows(id)->RemoveAt(at, n);
     SyncRows(id);
 }
 
@@ -221,7 +223,9 @@ bool CIDRegistry::EnterRow(CIDObject* obj, int id)
             g->SetStructValue(id);
     }
     if (obj->IsCalc())
-        obj->SetCalcObject();
+        obj->SetCalcObject();  // notes the ID as calculating
+    else if (obj->GetKind() == IDC_KIND_INPUTCALC)
+        NoteCalculating(id);  // it can switch to calculating
     return true;
 }
 
@@ -232,26 +236,34 @@ void CIDRegistry::RemoveReferences(int id)
         RemoveReader(reads.data[i], id);
 }
 
-void CIDRegistry::RemoveRow(int id, int row)
+void CIDRegistry::TakeOutRows(int id, int start, int n, std::vector<CIDObject*>* removed)
 {
     CIDObjectArray* rows = Rows(id);
-    if (!rows || row < 0 || row >= RowCount(id))
+    const int oldCount = RowCount(id);
+    if (!rows || n <= 0 || start < 0 || start + n > oldCount)
         return;
-    EraseRow(id, row);
-    const int count = RowCount(id) - 1;
+    if (removed)
+        removed->assign(rows->Data() + start, rows->Data() + start + n);
+    EraseRows(id, start, n);
+    const int count = oldCount - n;
     m_xArrayCount[id] = static_cast<WORD>(count);
-    if (count > 0) {
-        for (int i = 0; i < count; ++i) {
-            CIDObject* obj = (*rows)[i];
-            obj->m_Idx = i;
-            if (obj->IsCalc())
-                obj->m_ValueMode = IDVALUE_NONFIX;
-        }
+    // Removed one at a time, every removal that left a row queued the ID.
+    if (oldCount > 1)
         QueueNonFix(id);
+    if (count == 0) {
+        TakeRows(id);
+        RemoveReferences(id);
         return;
     }
-    TakeRows(id);
-    RemoveReferences(id);
+    for (int i = start; i < count; ++i)
+        (*rows)[i]->m_Idx = i;
+    if (!MayCalculate(id))
+        return;
+    for (int i = 0; i < count; ++i) {
+        CIDObject* obj = (*rows)[i];
+        if (obj->IsCalc())
+            obj->m_ValueMode = IDVALUE_NONFIX;
+    }
 }
 
 // --- the object -------------------------------------------------------------------
@@ -264,8 +276,13 @@ CIDObject::CIDObject(int id)
         CIDRegistry::m_InitialClassFlg = 1;
     }
     m_Generation = CIDRegistry::s_Generation;
-    if (id != -1)
+    if (id != -1) {
         IDEntry(id, nullptr);
+        // Entered before the item class was complete, so its answers at the
+        // entry were this class's: whether its rows calculate is not known.
+        if (m_RegID != -1)
+            CIDRegistry::NoteCalculating(id);
+    }
     ++CIDRegistry::m_xEntryCount;
 }
 
@@ -586,6 +603,7 @@ void CIDObject::zInitializeIDObject()
     CIDRegistry::m_xArraySizeCopyTbl.clear();
     CIDRegistry::s_RowData.clear();
     CIDRegistry::s_Row0.clear();
+    CIDRegistry::s_MayCalc.clear();
     CIDRegistry::s_Relations.clear();
     CIDRegistry::m_xNonFixIDArray.RemoveAll();
     CIDRegistry::m_xChangeIDIdx.RemoveAll();

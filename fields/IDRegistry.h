@@ -20,7 +20,7 @@ public:
     CIDObject* operator[](INT_PTR i) const { return m_items[static_cast<std::size_t>(i)]; }
     void Add(CIDObject* obj) { m_items.push_back(obj); }
     void InsertAt(INT_PTR i, CIDObject* obj) { m_items.insert(m_items.begin() + i, obj); }
-    void RemoveAt(INT_PTR i) { m_items.erase(m_items.begin() + i); }
+    void RemoveAt(INT_PTR i, INT_PTR n = 1) { m_items.erase(m_items.begin() + i, m_items.begin() + i + n); }
     CIDObject* const* Data() const { return m_items.data(); }
 
 private:
@@ -86,7 +86,7 @@ public:
     static CIDObjectArray& CreateRows(int id);
     static void AddRow(int id, CIDObject* obj);
     static void InsertRow(int id, INT_PTR at, CIDObject* obj);
-    static void EraseRow(int id, INT_PTR at);
+    static void EraseRows(int id, INT_PTR at, INT_PTR n);
     static std::unique_ptr<CIDObjectArray> TakeRows(int id);
     static void SyncRows(int id)
     {
@@ -189,11 +189,33 @@ public:
     // Tells the running calculations that id was queued again: when it waits
     // in one's work list, that one handles it as marked again.
     static void NoteQueued(int id);
+
+    // Whether some row of id calculates, or once did: set when a row that
+    // calculates is entered, or one of the kind that can switch to
+    // calculating (IDC_KIND_INPUTCALC), or one registered before its class was
+    // complete (its answers at entry were the base class's); and whenever a
+    // row announces that it calculates (SetCalcObject, SetNonFix) or answers
+    // so to a marking. Never cleared until the registry is emptied. A walk
+    // over every row of an ID that looks for calculating rows skips an ID
+    // without the mark: none of its rows would be found, and the walk is
+    // what made adding or removing rows one at a time grow with the square
+    // of the row count.
+    static std::vector<BYTE> s_MayCalc;
+    static void NoteCalculating(int id) { s_MayCalc[id] = 1; }
+    static bool MayCalculate(int id) { return s_MayCalc[id] != 0; }
+
     // Enters obj as the next row of id; false when the ID has 65535 rows.
     static bool EnterRow(CIDObject* obj, int id);
-    // Takes the row out of the list, renumbers and marks the rest, or drops the
-    // list and the reverse references when none remain.
-    static void RemoveRow(int id, int row);
+    // Takes the rows start..start+n-1 out of the list in one step (the
+    // caller checked the range): the rows after them move up and take their
+    // new indexes, and the remaining calculating rows are marked pending
+    // (forced), or the list and the reverse references go when no row
+    // remains. The ID is queued as pending as removing the rows one at a
+    // time would queue it (when the first removal leaves a row). The removed
+    // objects, in row order, go to removed when it is given; they are the
+    // caller's to destroy.
+    static void TakeOutRows(int id, int start, int n, std::vector<CIDObject*>* removed);
+    static void RemoveRow(int id, int row) { TakeOutRows(id, row, 1, nullptr); }
     static void RemoveReferences(int id);
     // Destroys a row the registry took out of its list.
     static void DestroyRow(CIDObject* obj)

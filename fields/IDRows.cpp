@@ -11,6 +11,7 @@
 #include "fields/IDRegistry.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -69,12 +70,15 @@ int CIDRegistry::SetArraySize(int id, int n)
         }
         CIDObject::UpdateView(id, obj->m_Idx);
     }
-    while (RowCount(id) > n) {
-        const int row = RowCount(id) - 1;
-        CIDObject* obj = ObjectAt(id, row);
-        RemoveRow(id, row);
-        DestroyRow(obj);
-        CIDObject::UpdateView(id, row);
+    if (RowCount(id) > n) {
+        // The last rows go, in one step; they are destroyed and reported
+        // last row first.
+        std::vector<CIDObject*> removed;
+        TakeOutRows(id, n, RowCount(id) - n, &removed);
+        for (std::size_t k = removed.size(); k-- > 0;) {
+            DestroyRow(removed[k]);
+            CIDObject::UpdateView(id, n + static_cast<int>(k));
+        }
     }
     CIDObject::ChangeIDIdxEntry(id, -1);
     return 1;
@@ -147,13 +151,11 @@ int CIDRegistry::RemoveChild(int id, int start, int n)
     const int oldCount = RowCount(id);
     if (start < 0 || n < 0 || start + n > oldCount)
         return 0;
-    for (int k = 0; k < n; ++k) {
-        CIDObject* obj = ObjectAt(id, start);
-        if (!obj)
-            return 0;
-        RemoveRow(id, start);
+    // The rows go in one step; they are destroyed in row order.
+    std::vector<CIDObject*> removed;
+    TakeOutRows(id, start, n, &removed);
+    for (CIDObject* obj : removed)
         DestroyRow(obj);
-    }
     for (int i = start; i < oldCount; ++i)
         CIDObject::UpdateView(id, i);
     CIDObject::ChangeIDIdxEntry(id, -1);
@@ -189,9 +191,11 @@ int CIDRegistry::RemoveChildAll(int id)
     for (int i = 0; i < oldCount; ++i)
         CIDObject::UpdateView(id, i);
     CIDObject::ChangeIDIdxEntry(id, -1);
+    // Every follower that had the same rows loses them too, a group's members
+    // also while row growth is off (unlike removing some of the rows).
     for (INT_PTR i = 0; Followers(id) && i < Followers(id)->GetSize(); ++i) {
         const int c = (*Followers(id))[i];
-        if (!Template(c) || (!m_IsStructAutoGrow && GroupOf(c) != -1))
+        if (!Template(c))
             continue;
         if (RowCount(c) == oldCount)
             RemoveChildAll(c);
@@ -211,7 +215,7 @@ int CIDRegistry::MoveRow(int id, int from, int to)
         return 0;
     CIDObjectArray& rows = *Rows(id);
     CIDObject* moved = rows[from];
-    EraseRow(id, from);
+    EraseRows(id, from, 1);
     InsertRow(id, to, moved);
     for (int i = 0; i < count; ++i) {
         CIDObject* obj = rows[i];

@@ -103,6 +103,40 @@ TEST_F(Registry, GroupsAndMembersGrowTogether)
     EXPECT_EQ(Counts({10, 11, 12}), (std::vector<int>{0, 0, 0}));
 }
 
+TEST_F(Registry, RemovingEveryRowOfAGroupEmptiesItsMembersWhateverTheRowGrowth)
+{
+    struct Case {
+        int line;
+        int growth;
+        int member12Rows;         // 12 set apart from its group, with growth off
+        std::vector<int> counts;  // 20 (a group of 10), 10 (a group of 11 and 12), 11, 12
+    } cases[] = {
+        {__LINE__, 1, 3, {0, 0, 0, 0}},
+        {__LINE__, 0, 3, {0, 0, 0, 0}},
+        // A member with another count takes the group's new count, which a
+        // member does not do while row growth is off.
+        {__LINE__, 1, 5, {0, 0, 0, 0}},
+        {__LINE__, 0, 5, {0, 0, 0, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        objects.clear();
+        Reset();
+        Input(11, true);
+        Input(12, true);
+        Group(10, {11, 12});
+        Group(20, {10});
+        CIDObject::zSetArraySize(20, 3);
+        ASSERT_EQ(Counts({20, 10, 11, 12}), (std::vector<int>{3, 3, 3, 3}));
+        CIDObject::zSetStructAutoGrow(0);
+        CIDObject::zSetArraySize(12, c.member12Rows);
+        CIDObject::zSetStructAutoGrow(c.growth);
+
+        EXPECT_EQ(CIDObject::zRemoveIDObjectAll(20), 1);
+        EXPECT_EQ(Counts({20, 10, 11, 12}), c.counts);
+    }
+}
+
 TEST_F(Registry, RemovingARowOfAnIDWithFollowers)
 {
     struct Case {
@@ -281,6 +315,130 @@ TEST_F(Registry, ARowObjectDestroyedFromOutsideLeavesItsList)
     delete CIDObject::zGetIDObject(5, 1);
     EXPECT_EQ(CIDObject::zGetArraySize(5), 2);
     EXPECT_EQ(Indexes(5), (std::vector<int>{0, 1}));
+}
+
+// A repeating amount that counts how often the registry asks whether it
+// calculates: the registry asks that of every row it looks at, so the count
+// shows how many rows an operation walks.
+long g_calcAsked = 0;
+
+class CountedRow : public CIDNumber {
+public:
+    CountedRow(int id, bool calculating) : CIDNumber(-1), m_calculating(calculating) { IDEntry(id, nullptr); }
+
+protected:
+    int IsCalc() override
+    {
+        ++g_calcAsked;
+        return m_calculating ? 1 : 0;
+    }
+    int SetIsGrowType() override { return 1; }
+    int Calc() override { return 1; }
+    int SetBCD(CCmxIsValueBCD value) override
+    {
+        const int changed = value != m_Value ? 1 : 0;
+        m_Value = value;
+        return changed;
+    }
+
+private:
+    CIDObject* CreateIDObject() override { return new CountedRow(GetID(), m_calculating); }
+    bool m_calculating;
+};
+
+// Rows added or removed one at a time, or all at once, with automatic
+// calculation on: each row is looked at a few times, not once for every row
+// added or removed after it (which made 20,000 rows take seconds).
+TEST_F(Registry, RowsAddedAndRemovedCostTheSameForEachRow)
+{
+    constexpr int kRows = 2000;
+    struct Case {
+        int line;
+        bool calculating;
+        int startRows;
+        std::function<void()> op;
+        int rowsAfter;
+    } cases[] = {
+        {__LINE__, false, 0,
+         [] {
+             for (int r = 0; r < kRows; ++r)
+                 CIDObject::zAddIDObject(5)->SetBCDValue(Amount(r + 1));
+         },
+         kRows},
+        {__LINE__, false, 0,
+         [] {
+             for (int r = 0; r < kRows; ++r)
+                 CIDObject::zAddIDObject(5, CCmxIsValueBCD());
+         },
+         kRows},
+        {__LINE__, false, kRows,
+         [] {
+             while (CIDObject::zGetArraySize(5) > 0)
+                 CIDObject::zRemoveIDObject(5, CIDObject::zGetArraySize(5) - 1);
+         },
+         0},
+        {__LINE__, false, kRows, [] { CIDObject::zSetArraySize(5, 0); }, 0},
+        {__LINE__, true, kRows, [] { CIDObject::zSetArraySize(5, 0); }, 0},
+        {__LINE__, true, kRows, [] { CIDObject::zSetArraySize(5, kRows / 2); }, kRows / 2},
+        {__LINE__, false, kRows, [] { CIDObject::zRemoveIDObject(5, -1); }, 0},
+        {__LINE__, true, kRows, [] { CIDObject::zRemoveIDObject(5, -1); }, 0},
+        {__LINE__, true, kRows, [] { CIDObject::zRemoveIDObjectAll(5); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        objects.clear();
+        Reset();
+        Make(std::make_unique<CountedRow>(5, c.calculating));
+        CIDObject::zSetArraySize(5, c.startRows);
+        g_calcAsked = 0;
+        c.op();
+        EXPECT_EQ(CIDObject::zGetArraySize(5), c.rowsAfter);
+        EXPECT_LE(g_calcAsked, 6L * kRows);
+    }
+
+    // Destroying the row template removes its rows the same way.
+    auto rows = std::make_unique<CountedRow>(6, true);
+    CIDObject::zSetArraySize(6, kRows);
+    g_calcAsked = 0;
+    rows.reset();
+    EXPECT_EQ(CIDObject::zGetArraySize(6), -1);
+    EXPECT_LE(g_calcAsked, 6L * kRows);
+}
+
+// A switchable amount whose item can switch it to calculating without
+// telling the registry.
+class QuietSwitchRow : public CIDInputCalcNumber {
+public:
+    explicit QuietSwitchRow(int id) : CIDInputCalcNumber(-1, IDC_IC_INPUT) { IDEntry(id, nullptr); }
+    void SwitchQuietly() { m_ICMode = IDC_IC_CALC; }
+
+protected:
+    int SetIsGrowType() override { return 1; }
+
+private:
+    CIDObject* CreateIDObject() override { return new QuietSwitchRow(GetID()); }
+};
+
+// Marking every row of an ID finds each row that calculates, also one that
+// started calculating after it was entered and one registered before its
+// class was complete, for which the registry could not ask at the entry.
+TEST_F(Registry, MarkingEveryRowFindsRowsThatCalculateLate)
+{
+    CIDObject::zSetAutoCalc(0);
+    Make(std::make_unique<QuietSwitchRow>(5));
+    CIDObject::zSetArraySize(5, 3);
+    static_cast<QuietSwitchRow*>(CIDObject::zGetIDObject(5, 1))->SwitchQuietly();
+    EXPECT_EQ(CIDObject::zGetIDObject(5, 1)->GetValueMode(), IDVALUE_FIX);
+    CIDObject::zAddIDObject(5);  // the change of every row of 5
+    EXPECT_EQ(CIDObject::zGetIDObject(5, 1)->GetValueMode(), IDVALUE_NONFIX_INPUT);
+    EXPECT_EQ(CIDObject::zGetIDObject(5, 0)->GetValueMode(), IDVALUE_FIX);  // an entry row
+
+    auto* early = Make(std::make_unique<CIDInputCalcNumber>(7, IDC_IC_CALC));
+    EXPECT_EQ(early->GetValueMode(), IDVALUE_FIX);  // it answered as an entry field at the entry
+    CIDObject::zSetRelationAllCalc(1);
+    CIDObject::zSetNonFixedRelation(7, 0);
+    EXPECT_EQ(early->GetValueMode(), IDVALUE_NONFIX);
+    EXPECT_EQ(Probe::Pending(), (std::vector<int>{5, 7}));
 }
 
 }  // namespace

@@ -267,6 +267,8 @@ TEST_F(Registry, FormatStringTokens)
         {"%F%2Y", {"", "", "", ""}, "      "},          // no era: blanks as wide as the name
         {"%E.%2Y", {"", "", "", ""}, " .  "},
         {"%F", {"9", "", "", ""}, "    "},  // no such era
+        {"[%E]", {"4", "", "", ""}, "[H]"},
+        {"[%3E]", {"", "", "", ""}, "[   ]"},
     };
     int id = 90;
     for (const FormatCase& c : cases) {

@@ -323,7 +323,7 @@ private:
         static const char* const kRules[] = {"CRvItemBase", "CRvCalc", "CRvInput", "CRvConst", "CRvCopy",
                                              "CRvGatedCopy", "CRvFormat", "CRvChain", "CRvByLabel", "CRvListText",
                                              "CRvFlagOf", "CRvETaxText", "CRvETaxTooLong", "CRvByCode", "CRvCap",
-                                             "CRvHelper",
+                                             "CRvHelper", "CRvDatePart",
                                              // the page controls (RvKitControls.h)
                                              "CRvFamilyList", "CRvFamilyLine", "CRvPageLines", "CRvSheetRows",
                                              "CRvRowsNotKept", "CRvOrdinarySum", "CRvLineMark", "CRvCheckMark",

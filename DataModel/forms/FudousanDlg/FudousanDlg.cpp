@@ -7,6 +7,7 @@
 #include "DataModel/forms/FudousanMei/RvRentMonths.h"
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/choices/RvStatementLists.h"
+#include "fields/IDModeScope.h"
 #include "idlib/CmxIDFunctions.h"
 
 namespace {
@@ -55,6 +56,24 @@ RV_ITEM(CRvFudousanDlg_To, CRvFudousanDlgLeaseDate, 3852, (15), kLeaseEnd);
 
 // --- the annual rent and the one-off amounts ----------------------------------------------------------
 
+// A sum over the edited row's range, rows first to last (the edited row): the
+// rows above the edited row by the amount they show, the edited row by its
+// own amount (the row's value item, which a detail row's shown amount writes
+// and equals). A row that already is a subtotal row shows the sum of its
+// range, itself included; counted again, that sum would count twice. Null
+// when no row of the range holds an amount, or when the edited row is no row.
+CCmxIsValueBCD RangeSum(int shown, int own, int first, int last)
+{
+    CCmxIsValueBCD sum;
+    if (last < 0)
+        return sum;
+    if (first < last)
+        sum = CmxSum(shown, first, last);  // CmxSum stops before the edited row
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    sum += CIDObject::zGetBCDValue(own, last);
+    return sum;
+}
+
 // The first row of the subtotal range of the edited row (3868); the row
 // itself when the range holds no row above it.
 class CRvFudousanDlg_Index_From : public CRvCalc<CIDCalcNumber> {
@@ -78,11 +97,13 @@ protected:
 // year and month parts (all empty: the year's first or last month); a start
 // or end that makes no date counts the whole year. A subtotal row that adds
 // up: the shown annual rents of the rows from the first row of its range to
-// the edited row. Any other row keeps its value.
+// the row above the edited row, and the edited row's own annual rent (3820,
+// read after the given reads). Any other row keeps its value.
 class CRvFudousanDlg_Nengaku : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 3860;
-    static constexpr int kReads[] = {3840, 3866, 3859, 15, 3848, 3849, 3850, 3853, 3854, 3855, 3867, 3868, 3819, -1};
+    static constexpr int kReads[] = {3840, 3866, 3859, 15,   3848, 3849, 3850, 3853,
+                                     3854, 3855, 3867, 3868, 3819, 3820, -1};
     explicit CRvFudousanDlg_Nengaku(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
@@ -95,7 +116,7 @@ protected:
             const int first = Num(3867).GetInt();
             const int last = Num(3868).GetInt();
             if (first <= last)
-                m_Value = CmxSum(Id(3819), first, last + 1);  // the edited row included
+                m_Value = RangeSum(Id(3819), Id(3820), first, last);
         }
         return 1;
     }
@@ -126,10 +147,11 @@ private:
     }
 };
 
-// Reads (first row, edited row, row amount): a one-off amount of the edited
-// row, the sum of the row amount from the first row of the range to the
-// edited row; null when the first row lies after it. Made as an input (mode
-// 1).
+// Reads (first row, edited row, row amount, its value item): a one-off
+// amount of the edited row, the sum of the row amounts from the first row of
+// the range to the row above the edited row and the edited row's own amount
+// (its value item, read after the given reads); null when the first row lies
+// after the edited row. Made as an input (mode 1).
 class CRvFudousanDlgMoney : public CRvCalc<CIDInputCalcNumber> {
 public:
     CRvFudousanDlgMoney(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map, kInputFixed)
@@ -144,16 +166,16 @@ protected:
         const int first = GetBCDValue(ReadAt(0)).GetInt();
         const int last = GetBCDValue(ReadAt(1)).GetInt();
         if (first <= last)
-            m_Value = CmxSum(ReadAt(2), first, last + 1);  // the edited row included
+            m_Value = RangeSum(ReadAt(2), ReadAt(3), first, last);
         return 1;
     }
 };
 
-RV_ITEM(CRvFudousanDlg_Reikin, CRvFudousanDlgMoney, 3861, (3867, 3868, 3822));
-RV_ITEM(CRvFudousanDlg_Kenrikin, CRvFudousanDlgMoney, 3862, (3867, 3868, 3825));
-RV_ITEM(CRvFudousanDlg_Kousinryou, CRvFudousanDlgMoney, 3863, (3867, 3868, 3828));
-RV_ITEM(CRvFudousanDlg_Meigi, CRvFudousanDlgMoney, 3864, (3867, 3868, 3831));
-RV_ITEM(CRvFudousanDlg_Hosyoukin, CRvFudousanDlgMoney, 3865, (3867, 3868, 3834));
+RV_ITEM(CRvFudousanDlg_Reikin, CRvFudousanDlgMoney, 3861, (3867, 3868, 3822, 3823));
+RV_ITEM(CRvFudousanDlg_Kenrikin, CRvFudousanDlgMoney, 3862, (3867, 3868, 3825, 3826));
+RV_ITEM(CRvFudousanDlg_Kousinryou, CRvFudousanDlgMoney, 3863, (3867, 3868, 3828, 3829));
+RV_ITEM(CRvFudousanDlg_Meigi, CRvFudousanDlgMoney, 3864, (3867, 3868, 3831, 3832));
+RV_ITEM(CRvFudousanDlg_Hosyoukin, CRvFudousanDlgMoney, 3865, (3867, 3868, 3834, 3835));
 
 // --- caption and choice lists -----------------------------------------------------------------------
 

@@ -77,6 +77,18 @@ inline constexpr RvLeaseDate kLeaseEnd = {3813, 3814, 3815, 3816, 12, 31};
 RV_ITEM(CRvFudousanMei_From, CRvFudousanMeiLeaseDate, 3807, (15), kLeaseStart);
 RV_ITEM(CRvFudousanMei_To, CRvFudousanMeiLeaseDate, 3812, (15), kLeaseEnd);
 
+// The parts of the lease dates are no members of the row group 3838; each
+// follows the row count of its date, which follows the group, so that every
+// row's date reads and writes the parts of its own row.
+RV_ITEM(CRvFudousanMei_3808, CRvDatePart<CRvRows<CCmxIDInputGengo>>, 3808, (), 3807, 0);
+RV_ITEM(CRvFudousanMei_3809, CRvDatePart<CRvRows<CCmxIDInputNen>>, 3809, (), 3807);
+RV_ITEM(CRvFudousanMei_3810, CRvDatePart<CRvRows<CCmxIDInputTuki>>, 3810, (), 3807);
+RV_ITEM(CRvFudousanMei_3811, CRvDatePart<CRvRows<CCmxIDInputHi>>, 3811, (), 3807);
+RV_ITEM(CRvFudousanMei_3813, CRvDatePart<CRvRows<CCmxIDInputGengo>>, 3813, (), 3812, 0);
+RV_ITEM(CRvFudousanMei_3814, CRvDatePart<CRvRows<CCmxIDInputNen>>, 3814, (), 3812);
+RV_ITEM(CRvFudousanMei_3815, CRvDatePart<CRvRows<CCmxIDInputTuki>>, 3815, (), 3812);
+RV_ITEM(CRvFudousanMei_3816, CRvDatePart<CRvRows<CCmxIDInputHi>>, 3816, (), 3812);
+
 // --- the subtotal range -----------------------------------------------------------------------------
 
 // The sum of item id over the subtotal range of the row (from the row after
@@ -232,10 +244,7 @@ RV_GROUP(CRvFudousanMei_Struct, 3838,
 
 }  // namespace
 
-// The eras of the lease dates, the quantity, the value items and the row
-// number.
-RV_MAKE(3808, CCmxIDGrowInputGengo, 0)
-RV_MAKE(3813, CCmxIDGrowInputGengo, 0)
+// The quantity, the value items and the row number.
 RV_MAKE(3817, CCmxIDGrowInputZeroNum, 6, 2, 1, 0, 1)
 RV_MAKE(3823, CCmxIDGrowValueNumber, RV_ID(3822))
 RV_MAKE(3826, CCmxIDGrowValueNumber, RV_ID(3825))

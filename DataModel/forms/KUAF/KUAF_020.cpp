@@ -57,6 +57,17 @@ inline constexpr RvColumn kGridColumns[] = {
 inline constexpr int kGridMarks[] = {4349, 4351, 4353, -1};
 inline constexpr RvPageLines kGrid = {kGridColumns, 15, 4386, 4332, 4357, nullptr, &kSheetOrdinary, kGridMarks};
 
+// The parts of the grid's lease dates, which the form prints (the era by its
+// one-kanji name), follow the lines of their dates.
+RV_ITEM(CRvKUAF_020_Fudou_4337, CRvDatePart<CRvRows<CCmxIDInputGengo>>, 4337, (), 4336, 1);
+RV_ITEM(CRvKUAF_020_Fudou_4338, CRvDatePart<CRvRows<CCmxIDInputNen>>, 4338, (), 4336);
+RV_ITEM(CRvKUAF_020_Fudou_4339, CRvDatePart<CRvRows<CCmxIDInputTuki>>, 4339, (), 4336);
+RV_ITEM(CRvKUAF_020_Fudou_4340, CRvDatePart<CRvRows<CCmxIDInputHi>>, 4340, (), 4336);
+RV_ITEM(CRvKUAF_020_Fudou_4342, CRvDatePart<CRvRows<CCmxIDInputGengo>>, 4342, (), 4341, 1);
+RV_ITEM(CRvKUAF_020_Fudou_4343, CRvDatePart<CRvRows<CCmxIDInputNen>>, 4343, (), 4341);
+RV_ITEM(CRvKUAF_020_Fudou_4344, CRvDatePart<CRvRows<CCmxIDInputTuki>>, 4344, (), 4341);
+RV_ITEM(CRvKUAF_020_Fudou_4345, CRvDatePart<CRvRows<CCmxIDInputHi>>, 4345, (), 4341);
+
 RV_ITEM(CRvKUAF_020_D6030_Sentaku, CRvInput<CIDInputNumber>, 4386, (), RvxGetAoKisaiHouhouInitValue);
 RV_ITEM(CRvKUAF_020_Fudou_ViewCtrl, CRvPageLines<CCmxIDCtrl>, 4358,
         (3801, 3802, 3803, 3804, 3805, 3806, 3807, 3812, 3817, 3818, 3819, 3822, 3825, 3828, 3831, 3834, 3800, 4386,
@@ -166,12 +177,10 @@ RV_ITEM(CRvKUAF_02P_20225_Prn, CRvGatedCopy<CIDCalcString>, 4412, (474, 20));
 
 }  // namespace
 
-// The grid's lease dates with their eras, the family-employee switch and the
-// salary rows' number.
+// The grid's lease dates, the family-employee switch and the salary rows'
+// number.
 RV_MAKE(4336, CCmxIDGrowGroupDate, RV_ID(4337), RV_ID(4338), RV_ID(4339), RV_ID(4340))
-RV_MAKE(4337, CCmxIDGrowInputGengo, 1)
 RV_MAKE(4341, CCmxIDGrowGroupDate, RV_ID(4342), RV_ID(4343), RV_ID(4344), RV_ID(4345))
-RV_MAKE(4342, CCmxIDGrowInputGengo, 1)
 RV_MAKE(4387, CIDInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(4396, CCmxIDGrowAutoNumber, 0)
 

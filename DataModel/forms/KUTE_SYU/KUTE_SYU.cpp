@@ -43,6 +43,17 @@ inline constexpr RvSheetRows kBlueSheet = {kSheetColumns, 3838, 5896, 4386, {15,
 RV_GROUP(CRvKUTE_SYU_FudousanStruct, 5896,
          (5865, 5866, 5867, 5868, 5869, 5870, 5871, 5876, 5881, 5882, 5883, 5884, 5885, 5886, 5887, 5888, 5889, 5890,
           5891, 5892, 5893, 5894, 5895));
+// The parts of the rows' lease dates, which the sheet prints (the era by its
+// one-kanji name), are no members of the row group; they follow the rows of
+// their dates.
+RV_ITEM(CRvKUTE_SYU_Fudousan_5872, CRvDatePart<CRvRows<CCmxIDInputGengo>>, 5872, (), 5871, 1);
+RV_ITEM(CRvKUTE_SYU_Fudousan_5873, CRvDatePart<CRvRows<CCmxIDInputNen>>, 5873, (), 5871);
+RV_ITEM(CRvKUTE_SYU_Fudousan_5874, CRvDatePart<CRvRows<CCmxIDInputTuki>>, 5874, (), 5871);
+RV_ITEM(CRvKUTE_SYU_Fudousan_5875, CRvDatePart<CRvRows<CCmxIDInputHi>>, 5875, (), 5871);
+RV_ITEM(CRvKUTE_SYU_Fudousan_5877, CRvDatePart<CRvRows<CCmxIDInputGengo>>, 5877, (), 5876, 1);
+RV_ITEM(CRvKUTE_SYU_Fudousan_5878, CRvDatePart<CRvRows<CCmxIDInputNen>>, 5878, (), 5876);
+RV_ITEM(CRvKUTE_SYU_Fudousan_5879, CRvDatePart<CRvRows<CCmxIDInputTuki>>, 5879, (), 5876);
+RV_ITEM(CRvKUTE_SYU_Fudousan_5880, CRvDatePart<CRvRows<CCmxIDInputHi>>, 5880, (), 5876);
 RV_ITEM(CRvKUTE_SYU_ViewCtrl, CRvSheetRows<CCmxIDCtrl>, 5902,
         (3801, 3802, 3803, 3804, 3805, 3806, 3807, 3812, 3817, 3818, 3819, 3822, 3825, 3828, 3831, 3834, 3838, 4386),
         kBlueSheet);
@@ -93,10 +104,8 @@ RV_ITEM(CRvKUTE_SYU_00210, CRvPageNumber<CRvRows<CIDCalcString>>, 5905, (), 5903
 
 }  // namespace
 
-// The rows' lease dates and their eras.
+// The rows' lease dates.
 RV_MAKE(5871, CCmxIDGrowGroupDate, RV_ID(5872), RV_ID(5873), RV_ID(5874), RV_ID(5875))
-RV_MAKE(5872, CCmxIDGrowInputGengo, 1)
 RV_MAKE(5876, CCmxIDGrowGroupDate, RV_ID(5877), RV_ID(5878), RV_ID(5879), RV_ID(5880))
-RV_MAKE(5877, CCmxIDGrowInputGengo, 1)
 
 #include "DataModel/forms/KUTE_SYU/KUTE_SYU.items.inc"

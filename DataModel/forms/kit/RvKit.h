@@ -436,6 +436,19 @@ public:
     CRvGroup(const CRvIdMap& map, int id, const int* members);
 };
 
+// A part of a row date (its era, year within the era, month or day) that is
+// no member of the date's row group: a row type whose row count follows the
+// date's, so that each row's date reads and writes the parts of its own row,
+// a row added through the group brings its parts and a removed row takes its
+// parts with it. An era part (over CCmxIDInputGengo) gives its era's name in
+// the form eraText (0 two kanji, 1 one kanji, 2 the letter); the other parts
+// ignore it.
+template <class B>
+class CRvDatePart : public CRvItemBase<B> {
+public:
+    CRvDatePart(const CRvIdMap& map, int id, const int* reads, int date, int eraText = 0);
+};
+
 // --- one-line items ---------------------------------------------------------------------------
 
 #define RV_READ_LIST(...) {__VA_ARGS__ __VA_OPT__(, ) - 1}

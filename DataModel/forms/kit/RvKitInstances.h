@@ -24,20 +24,34 @@
     X(Rule, CCmxIDCtrl) X(Rule, CCmxIDAutoSum) X(Rule, CCmxIDCalcPlusNumber) X(Rule, CCmxIDCalcRoundNumber) \
     X(Rule, CCmxIDCalcZeroClearNumber) X(Rule, CRvRows<CCmxIDStruct>) X(Rule, CRvRows<CCmxIDCtrl>)     \
     X(Rule, CRvRows<CCmxIDCalcPlusNumber>) X(Rule, CRvRows<CCmxIDCalcRoundNumber>)     \
-    X(Rule, CCmxIDInputCalcGroupDate) X(Rule, CRvRows<CCmxIDFormDate>)                \
-    X(Rule, CRvRows<CCmxIDInputCalcGroupDate>)
+    X(Rule, CCmxIDInputCalcGroupDate) X(Rule, CRvRows<CCmxIDInputCalcGroupDate>) X(Rule, CCmxIDStruct)   \
+    X(Rule, CCmxIDCalcZeroNum)
+// The row forms of generic items that an item class of its own derives from
+// (the parts of a row's date, the date itself and its formatted texts).
+#define RV_KIT_GENERIC_ROW_BASES(X, Rule)                                                                     \
+    X(Rule, CRvRows<CCmxIDGroupDate>) X(Rule, CRvRows<CCmxIDInputGengo>) X(Rule, CRvRows<CCmxIDInputNen>)     \
+    X(Rule, CRvRows<CCmxIDInputTuki>) X(Rule, CRvRows<CCmxIDInputHi>) X(Rule, CRvRows<CCmxIDCalcFormatString>) \
+    X(Rule, CRvRows<CCmxIDFormDate>)
+
+// The parts of a row date that follow the date's rows (their CRvItemBase is
+// among the generic row bases above).
+#define RV_KIT_DATE_PART_BASES(X, Rule)                                                                  \
+    X(Rule, CRvRows<CCmxIDInputGengo>) X(Rule, CRvRows<CCmxIDInputNen>) X(Rule, CRvRows<CCmxIDInputTuki>) \
+    X(Rule, CRvRows<CCmxIDInputHi>)
 
 // Every (rule, base) pair the kit compiles.
 #define RV_KIT_INSTANCES(X)                                                                    \
     RV_KIT_CALC_BASES(X, CRvItemBase) RV_KIT_INPUT_BASES(X, CRvItemBase)                       \
-    RV_KIT_SPECIAL_BASES(X, CRvItemBase) RV_KIT_CALC_BASES(X, CRvCalc)                         \
+    RV_KIT_SPECIAL_BASES(X, CRvItemBase) RV_KIT_GENERIC_ROW_BASES(X, CRvItemBase)              \
+    RV_KIT_GENERIC_ROW_BASES(X, CRvCalc) RV_KIT_CALC_BASES(X, CRvCalc)                         \
     RV_KIT_INPUT_BASES(X, CRvCalc) RV_KIT_SPECIAL_BASES(X, CRvCalc)                            \
     RV_KIT_INPUT_BASES(X, CRvInput) RV_KIT_AMOUNT_BASES(X, CRvConst) RV_KIT_TEXT_BASES(X, CRvConst) \
     RV_KIT_CALC_BASES(X, CRvCopy) RV_KIT_CALC_BASES(X, CRvGatedCopy) RV_KIT_TEXT_BASES(X, CRvFormat) \
     RV_KIT_AMOUNT_BASES(X, CRvChain) RV_KIT_CALC_BASES(X, CRvByLabel)                          \
     RV_KIT_TEXT_BASES(X, CRvListText) RV_KIT_FLAG_BASES(X, CRvFlagOf)                          \
     RV_KIT_TEXT_BASES(X, CRvETaxText) RV_KIT_FLAG_BASES(X, CRvETaxTooLong)                     \
-    RV_KIT_CALC_BASES(X, CRvByCode) RV_KIT_AMOUNT_BASES(X, CRvCap) RV_KIT_CALC_BASES(X, CRvHelper)
+    RV_KIT_CALC_BASES(X, CRvByCode) RV_KIT_AMOUNT_BASES(X, CRvCap) RV_KIT_CALC_BASES(X, CRvHelper) \
+    RV_KIT_DATE_PART_BASES(X, CRvDatePart)
 
 #define RV_KIT_EXTERN(Rule, B) extern template class Rule<B>;
 RV_KIT_INSTANCES(RV_KIT_EXTERN)

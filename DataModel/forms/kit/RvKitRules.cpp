@@ -462,6 +462,18 @@ CRvGroup::CRvGroup(const CRvIdMap& map, int id, const int* members) : CRvItemBas
     StructIDEntry(moved.data());
 }
 
+// --- parts of row dates ----------------------------------------------------------------------------------
+
+template <class B>
+CRvDatePart<B>::CRvDatePart(const CRvIdMap& map, int id, const int* reads, int date, int eraText)
+    : CRvItemBase<B>(map)
+{
+    this->Register(id, reads);
+    if constexpr (std::is_base_of_v<CCmxIDInputGengo, B>)
+        this->m_StringType = eraText >= 0 && eraText <= 2 ? eraText : 0;  // as the era's own constructor
+    this->ArraySizeCopyIDEntry(this->Id(date));
+}
+
 #define RV_KIT_DEFINE(Rule, B) template class Rule<B>;
 RV_KIT_INSTANCES(RV_KIT_DEFINE)
 #undef RV_KIT_DEFINE

@@ -93,6 +93,44 @@ TEST_F(FudousanDlg, TheSubtotalRangeOfTheEditedRow)
     // clang-format on
 }
 
+TEST_F(FudousanDlg, AnEditedRowThatIsASubtotalRowCountsItsOwnAmountsOnce)
+{
+    // Rows 0-2 detail rows (annual rents 120, 240, 360; key money 100, 200,
+    // 300; a rights fee of 1 on row 1); row 3 already a subtotal row that adds
+    // up, its key money and rights fee calculated, opened in the dialog as a
+    // subtotal row with the dialog's amounts calculated. The dialog shows what
+    // the row shows: the rows above once, and the row's own amounts.
+    const std::vector<RvCell> rows = {{10, 0, "20231231"},
+                                      {3818, 0, "10"},
+                                      {3818, 1, "20"},
+                                      {3818, 2, "30"},
+                                      {3822, 0, "100"},
+                                      {3822, 1, "200"},
+                                      {3822, 2, "300"},
+                                      {3825, 1, "1"},
+                                      {3800, 3, "1"},
+                                      {3837, 3, "0"},
+                                      {3822, 3, RV_NULL, IDC_IC_CALC},
+                                      {3825, 3, RV_NULL, IDC_IC_CALC},
+                                      {3868, 0, "3"},
+                                      {3840, 0, "1"},
+                                      {3866, 0, "0"},
+                                      {3861, 0, RV_NULL, IDC_IC_CALC},
+                                      {3862, 0, RV_NULL, IDC_IC_CALC}};
+    // clang-format off
+    Run({"FudousanDlg", "FudousanMei"}, {
+        {__LINE__, "the subtotal of rows 0 to 3, not twice", rows,
+         {{3819, 3, "720"}, {3822, 3, "600"}, {3825, 3, "1"}, {3867, 0, "0"}, {3860, 0, "720"}, {3861, 0, "600"},
+          {3862, 0, "1"}},
+         // The row's own monthly rent and key money (written into the
+         // calculated money item, it goes into the row's value item).
+         {{{{3818, 3, "1"}, {3822, 3, "4"}},
+           {{3819, 3, "732"}, {3822, 3, "604"}, {3823, 3, "4"}, {3860, 0, "732"}, {3861, 0, "604"}}},
+          {{{3822, 1, "250"}}, {{3822, 3, "654"}, {3861, 0, "654"}}}}},
+    });
+    // clang-format on
+}
+
 TEST_F(FudousanDlg, CaptionAndChoiceLists)
 {
     // clang-format off

@@ -128,6 +128,58 @@ TEST_F(FudousanMei, MoneyItemsWriteTheirValueItemsAndSubtotalRowsFollowEveryRow)
     // clang-format on
 }
 
+TEST_F(FudousanMei, EachRowsLeaseDatesHaveTheirOwnParts)
+{
+    // Three rows with monthly rent 100,000 in 2023, made through the row
+    // group; the lease dates entered into their era, year, month and day
+    // parts as the screen enters them (era 5 is Reiwa, Reiwa 5 is 2023), or
+    // written into the date itself.
+    const std::vector<RvCell> rows = {
+        {10, 0, "20231231"}, {3818, 0, "100000"}, {3818, 1, "100000"}, {3818, 2, "100000"}};
+    // clang-format off
+    Run({"FudousanMei"}, {
+        {__LINE__, "the start of row 1 and the end of row 2 typed into their parts",
+         Join({rows, {{3808, 1, "5"}, {3809, 1, "5"}, {3810, 1, "4"}, {3811, 1, "15"},
+                      {3813, 2, "5"}, {3814, 2, "5"}, {3815, 2, "3"}, {3816, 2, "31"}}}),
+         {{3807, 1, "20230415"}, {3807, 0, RV_NULL}, {3807, 2, RV_NULL}, {3812, 2, "20230331"},
+          {3812, 1, RV_NULL}, {3820, 0, "1200000"}, {3820, 1, "900000"}, {3820, 2, "300000"}},
+         {{{{3810, 1, "7"}}, {{3807, 1, "20230715"}, {3820, 1, "600000"}, {3820, 0, "1200000"}}}}},
+        {__LINE__, "a date written into row 1 shows in the parts of row 1 only",
+         Join({rows, {{3807, 1, "20230415"}, {3812, 2, "20230331"}}}),
+         {{3808, 1, "5"}, {3809, 1, "5"}, {3810, 1, "4"}, {3811, 1, "15"}, {3808, 0, RV_NULL},
+          {3810, 0, RV_NULL}, {3810, 2, RV_NULL}, {3815, 2, "3"}, {3816, 2, "31"}, {3815, 0, RV_NULL},
+          {3807, 0, RV_NULL}, {3820, 0, "1200000"}, {3820, 1, "900000"}, {3820, 2, "300000"}}},
+        {__LINE__, "rows made through the group bring rows of every part", {{3802, 2, "貸家"}},
+         {{3808, 2, RV_NULL}, {3811, 2, RV_NULL}, {3813, 2, RV_NULL}, {3816, 2, RV_NULL}, {3807, 2, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+TEST_F(FudousanMei, ARowRemovedThroughTheRowGroupTakesItsDatePartsWithIt)
+{
+    MakeFamilies({"FudousanMei"});
+    std::string why;
+    for (const RvCell& c : std::vector<RvCell>{{10, 0, "20231231"},
+                                               {3818, 0, "100000"},
+                                               {3818, 1, "100000"},
+                                               {3818, 2, "100000"},
+                                               {3807, 1, "20230415"},
+                                               {3812, 2, "20230331"}})
+        ASSERT_TRUE(SetValue(c, why)) << why;
+    ASSERT_EQ(CIDObject::zRemoveIDObject(3838, 0), 1);
+    CIDObject::zCalcAll();
+
+    EXPECT_EQ(CIDObject::zGetArraySize(3838), 2);
+    for (int part : {3808, 3809, 3810, 3811, 3813, 3814, 3815, 3816})
+        EXPECT_EQ(CIDObject::zGetArraySize(part), 2) << "part " << part;
+    EXPECT_EQ(ValueText(3807, 0), "20230415");
+    EXPECT_EQ(ValueText(3810, 0), "4");
+    EXPECT_EQ(ValueText(3812, 1), "20230331");
+    EXPECT_EQ(ValueText(3815, 1), "3");
+    EXPECT_EQ(ValueText(3820, 0), "900000");
+    EXPECT_EQ(ValueText(3820, 1), "300000");
+}
+
 TEST_F(FudousanMei, RowsComeThroughTheRowGroup)
 {
     // clang-format off

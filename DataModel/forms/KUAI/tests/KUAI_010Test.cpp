@@ -1,11 +1,12 @@
 // Page 1 of the blue statement for business income and its other-income
 // copy, made through the kit's fixture: scenarios worked out by hand from
 // the statement's rules. The items of forms not built yet (the special-rule
-// statement 20629 to 20636, the return's 7780, page 4's 4252, the doctors'
-// attachment) are stand-in inputs; the depreciation total of page 3 comes
-// from a depreciation row's necessary expense typed in. The basic
-// information is real: its calculated items are given through what they are
-// calculated from (the tax accountant's telephone 182 through its parts).
+// statement 20629 to 20636, the return's 7780, the doctors' attachment) are
+// stand-in inputs; the depreciation total of page 3 comes from a depreciation
+// row's necessary expense typed in, and page 4's cost-section result from one
+// of its cost lines. The basic information is real: its calculated items are
+// given through what they are calculated from (the tax accountant's telephone
+// 182 through its parts).
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -91,7 +92,7 @@ TEST_F(Kuai010, TheProfitAndLossLinesChainFromTheLaterPages)
     // clang-format off
     Run({"KUAI"}, {
         {__LINE__, "every line",
-         {{3973, 0, "1000000"}, {3898, 0, "100000"}, {3989, 0, "300000"}, {4252, 0, "50000"}, {3901, 0, "80000"},
+         {{3973, 0, "1000000"}, {3898, 0, "100000"}, {3989, 0, "300000"}, {4240, 0, "50000"}, {3901, 0, "80000"},
           {3904, 0, "10000"}, {3620, 0, "20000", IDC_IC_INPUT}, {4012, 0, "100000"}, {4147, 0, "1000"}, {4147, 1, "2000"},
           {3922, 0, "500"}, {3933, 0, "700"}, {3936, 0, "1000"}, {3938, 0, "2000"}, {4003, 0, "4000"}, {3945, 0, "500"}},
          {{3897, 0, "1000000"}, {3899, 0, "350000"}, {3900, 0, "450000"}, {3902, 0, "370000"}, {3903, 0, "630000"},

@@ -132,6 +132,28 @@ TEST_F(KuteSyu, TheWhiteSheetCopiesEveryColumnIntoItsOwnItems)
     // clang-format on
 }
 
+TEST_F(KuteSyu, EachSheetRowsLeaseDatesInThePartsOfThatRow)
+{
+    // Code 2 on both sheets: every rental row on them. The parts are what the
+    // sheet prints (era 5 is Reiwa, Reiwa 5 is 2023).
+    const std::vector<RvCell> rows =
+        Join({RentalRows(3), {{4386, 0, "2"}, {5260, 0, "2"}, {3807, 1, "20230401"}, {3812, 2, "20230930"}}});
+    // clang-format off
+    Run({"KUTE_SYU"}, {
+        {__LINE__, "blue and white", rows,
+         {{5872, 1, "5"}, {5873, 1, "5"}, {5874, 1, "4"}, {5875, 1, "1"}, {5874, 0, RV_NULL}, {5874, 2, RV_NULL},
+          {5877, 2, "5"}, {5878, 2, "5"}, {5879, 2, "9"}, {5880, 2, "30"}, {5879, 0, RV_NULL}, {5879, 1, RV_NULL},
+          {5871, 0, RV_NULL}, {5871, 1, "20230401"}, {5876, 2, "20230930"},
+          {7186, 1, "5"}, {7187, 1, "5"}, {7188, 1, "4"}, {7189, 1, "1"}, {7188, 0, RV_NULL}, {7193, 2, "9"},
+          {7194, 2, "30"}, {7193, 1, RV_NULL}, {7185, 1, "20230401"}, {7190, 2, "20230930"}},
+         {{{{3807, 0, "20230201"}, {3807, 1, RV_NULL}},
+           {{5874, 0, "2"}, {5874, 1, RV_NULL}, {5871, 1, RV_NULL}, {7188, 0, "2"}, {7188, 1, RV_NULL}}},
+          // Under code 0 the blue sheet has no rows left.
+          {{{4386, 0, "0"}}, {{5865, 0, kNoRow}}}}},
+    });
+    // clang-format on
+}
+
 TEST_F(KuteSyu, PageNumbers)
 {
     // clang-format off

@@ -6,6 +6,7 @@
 #include "DataModel/forms/kit/RvKitControls.h"
 #include "DataModel/helpers/tax/RvIryouTokurei.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "fields/IDModeScope.h"
 
 using namespace kittest;
 
@@ -395,6 +396,36 @@ TEST_F(KitControls, ThePageLinesGetTheirRowsBeforeTheyAreWritten)
          {{60591, 0, RV_NULL}, {60591, 2, RV_NULL}, {60592, 2, RV_NULL}, {60593, 0, RV_NULL}, {60594, 2, RV_NULL}}},
     });
     // clang-format on
+}
+
+// Page lines that no stored table gave rows (a page whose lines are rebuilt on
+// every run): the control gives them the rows it prints, and the detail rows
+// beyond the last read as null even while the registry throws on a missing
+// row.
+TEST_F(KitDepreciation, LinesWithoutRowsGetTheirRowsAndMissingDetailRowsReadNull)
+{
+    Fresh();
+    {
+        CIDModeScope opening(CIDModeScope::AutoCalc | CIDModeScope::StructAutoGrow, 0);
+        MakePage();
+        CIDObject::zSetArraySize(60539, 0);
+    }
+    ASSERT_EQ(CIDObject::zGetArraySize(60521), 0);
+    for (const RvCell& c : Join({{{60540, 0, "0"}}, Assets(2)})) {
+        std::string why;
+        ASSERT_TRUE(SetValue(c, why)) << why;
+    }
+    CIDObject::zSetIDExceptionMode(1);
+    EXPECT_NO_THROW({
+        CIDObject::zSetNonFixedAll();
+        CIDObject::zCalcAll();
+    });
+    CIDObject::zSetIDExceptionMode(0);
+    EXPECT_EQ(CIDObject::zGetArraySize(60521), 4);
+    EXPECT_EQ(ValueText(60521, 1), "資産1");
+    EXPECT_EQ(ValueText(60521, 3), "<null>");
+    EXPECT_EQ(ValueText(60528, 3), "");
+    EXPECT_EQ(ValueText(60529, 3), "3");
 }
 
 // --- page numbers of a separate sheet ------------------------------------------------------------------

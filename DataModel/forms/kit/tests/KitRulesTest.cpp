@@ -392,6 +392,51 @@ TEST_F(KitRules, ACopyWithRowsMakesTheSingleItemsRepeat)
     EXPECT_EQ(ValueText(60412, 0), "39");
 }
 
+// --- parts of row dates -------------------------------------------------------------------------
+
+// A row date (60160) in a row group (60169) with its parts, which are no
+// members of the group: they follow the date's rows. The era gives its
+// one-kanji name.
+RV_ITEM(CTestDateEra, CRvDatePart<CRvRows<CCmxIDInputGengo>>, 60161, (), 60160, 1);
+RV_ITEM(CTestDateYear, CRvDatePart<CRvRows<CCmxIDInputNen>>, 60162, (), 60160);
+RV_ITEM(CTestDateMonth, CRvDatePart<CRvRows<CCmxIDInputTuki>>, 60163, (), 60160);
+RV_ITEM(CTestDateDay, CRvDatePart<CRvRows<CCmxIDInputHi>>, 60164, (), 60160);
+RV_GROUP(CTestDateRows, 60169, (60165, 60160));
+
+TEST_F(KitRules, TheDatePartsOfARowFollowTheRowsOfTheirDate)
+{
+    auto make = [this] {
+        // The parts before their date, as a factory may make them.
+        Keep(new CTestDateEra);
+        Keep(new CTestDateYear);
+        Keep(new CTestDateMonth);
+        Keep(new CTestDateDay);
+        Keep(new CCmxIDGrowGroupDate(60160, 60161, 60162, 60163, 60164));
+        Input(60165, kTextRows);
+        Keep(new CTestDateRows);
+    };
+    // Era 5 is Reiwa; Reiwa 5 is 2023.
+    // clang-format off
+    RunOn(make, {
+        {__LINE__, "rows through the group; a date written into row 1 goes into row 1's parts",
+         {{60165, 2, "c"}, {60160, 1, "20230415"}},
+         {{60161, 1, "5"}, {60162, 1, "5"}, {60163, 1, "4"}, {60164, 1, "15"}, {60161, 0, RV_NULL},
+          {60163, 2, RV_NULL}, {60160, 0, RV_NULL}, {60160, 2, RV_NULL}},
+         {{{{60161, 2, "5"}, {60162, 2, "5"}, {60163, 2, "6"}, {60164, 2, "1"}},
+           {{60160, 2, "20230601"}, {60160, 1, "20230415"}, {60160, 0, RV_NULL}}}}},
+    });
+    // clang-format on
+    EXPECT_EQ(std::string(CIDObject::zGetStringValue(60161, 1).GetString()), "令");
+    EXPECT_EQ(std::string(CIDObject::zGetStringValue(60161, 2).GetString()), "令");
+    // A row removed through the group takes its parts with it.
+    ASSERT_EQ(CIDObject::zRemoveIDObject(60169, 0), 1);
+    for (int part : {60161, 60162, 60163, 60164})
+        EXPECT_EQ(CIDObject::zGetArraySize(part), 2) << part;
+    EXPECT_EQ(ValueText(60163, 0), "4");
+    EXPECT_EQ(ValueText(60160, 0), "20230415");
+    EXPECT_EQ(ValueText(60160, 1), "20230601");
+}
+
 // An input whose initial text comes from a function (the settings' texts);
 // a null text leaves the input null.
 CCmxIsValueString OfficeName()

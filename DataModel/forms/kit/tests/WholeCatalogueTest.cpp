@@ -1,6 +1,6 @@
 // Every item of the catalogue made through the factory head (an item that no
-// family declares yet as a stand-in input; a row group or control of a form
-// not built yet is left out), recalculated once: nothing throws, and every
+// family declares yet as a stand-in input, a row group of a form not built yet
+// as a stand-in group; a control of such a form is left out), recalculated once: nothing throws, and every
 // item that an item reads or groups exists.
 #include "DataModel/forms/kit/RvItemIndex.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"

@@ -1,0 +1,304 @@
+// Page 4 of the blue general statements, business copy and its other-income
+// copy (IDs 2348 above, print options 36 above): the date heading, the
+// column totals with their free lines, the balance-sheet switch and its clear
+// list, the home-worker row under the special rule with its mode control and
+// lock, the cost section and the number texts. Scenarios worked out by hand
+// from the page's rules. The basic information and page 1 are real: the
+// return's date 10 gives the year 15, the era 11 and the era year 12; the
+// period texts 3892 to 3895 are page 1's defaults or typed over; page 1's
+// incomes come from its monthly sales (3973), a carried-back amount (3936)
+// and a set-aside line (3945), and under the home workers' rule 3953 is the
+// special-rule statement's income 20629. The return calculation's 7780 and
+// the special-rule statement's 20629 and 20638 are stand-in inputs here.
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "fields/IDObject.h"
+
+using namespace kittest;
+
+namespace {
+
+class Kuai040 : public CRvKitTest {
+protected:
+    // The family's items and the free lines' names, which no item reads.
+    void MakePage()
+    {
+        m_Factory->MakeFamilies({"KUAI"});
+        for (int id : {4253, 4257, 4261, 4265, 6601})
+            m_Factory->Make(id);
+    }
+    void Set(const std::vector<RvCell>& cells)
+    {
+        for (const RvCell& c : cells) {
+            std::string why;
+            EXPECT_TRUE(SetValue(c, why)) << why;
+        }
+    }
+};
+
+// The mode of an input-or-calculated item at row 0 (-1 when it is none).
+int Mode(int id)
+{
+    auto* o = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, 0));
+    return o ? o->GetICMode() : -1;
+}
+
+// The return's date (which gives the year 15, the era 11 and the era year
+// 12) and the end of the period typed over page 1's defaults.
+std::vector<RvCell> Period(const char* returnDate, const char* lastMonth, const char* lastDay)
+{
+    return {{10, 0, returnDate}, {3894, 0, lastMonth, IDC_IC_INPUT}, {3895, 0, lastDay, IDC_IC_INPUT}};
+}
+
+// The statements selected in the form-selection rows (kind 375, flag 371).
+std::vector<RvCell> Selected(std::initializer_list<const char*> kinds)
+{
+    std::vector<RvCell> cells;
+    int row = 0;
+    for (const char* kind : kinds) {
+        cells.push_back({375, row, kind});
+        cells.push_back({371, row, "TRUE"});
+        ++row;
+    }
+    return cells;
+}
+
+std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
+{
+    std::vector<RvCell> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+TEST_F(Kuai040, TheDateHeadingAndTheColumnHeads)
+{
+    // clang-format off
+    Run({"KUAI"}, {
+        {__LINE__, "page 1's default period in 2024: Reiwa 6, 31 December",
+         {{10, 0, "20241231"}},
+         {{4163, 0, "5"}, {4164, 0, "06"}, {4165, 0, "12"}, {4166, 0, "31"}, {4167, 0, "1"}, {4168, 0, "1"},
+          {4169, 0, "12"}, {4170, 0, "31"}, {4206, 0, "1"}, {4207, 0, "1"}, {4208, 0, "12"}, {4209, 0, "31"}}},
+        {__LINE__, "30 February is no date: the return's era (Reiwa) and the text of its era year",
+         Period("20190501", "2", "30"), {{4163, 0, "5"}, {4164, 0, "1"}, {4165, 0, "2"}, {4166, 0, "30"}}},
+        {__LINE__, "30 April 2019 is in Heisei 31 though the return's date is in Reiwa 1",
+         Period("20190501", "4", "30"), {{4163, 0, "4"}, {4164, 0, "31"}}},
+        {__LINE__, "the texts are read as atoi reads them: leading digits count",
+         Period("20241231", " 3月", "31日"), {{4163, 0, "5"}, {4164, 0, "06"}}},
+        {__LINE__, "no last month: month 0 makes no date",
+         Period("20181231", RV_NULL, "31"),
+         {{4163, 0, "4"}, {4164, 0, "30"}, {4165, 0, RV_NULL}, {4169, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuai040, TheEraBoxPrintsTheEraName)
+{
+    MakeFamilies({"KUAI"});
+    Set({{10, 0, "20241231"}});
+    EXPECT_EQ(std::string(CIDObject::zGetStringValue(4163, 0).GetString()), "令和");
+    Set({{4159, 0, "TRUE"}});
+    EXPECT_TRUE(CIDObject::zGetStringValue(4163, 0).IsNull());
+}
+
+TEST_F(Kuai040, TheColumnTotalsAddTheFixedAndTheFreeLines)
+{
+    // clang-format off
+    RunOn([this] { MakePage(); }, {
+        {__LINE__, "an empty balance sheet has null totals", {},
+         {{4204, 0, RV_NULL}, {4205, 0, RV_NULL}, {4233, 0, RV_NULL}, {4234, 0, RV_NULL}, {4232, 0, RV_NULL}}},
+        {__LINE__, "free asset lines 100, 200 and null add 300",
+         {{4171, 0, "1000"}, {4201, 0, "1"}, {4254, 0, "100"}, {4254, 1, "200"}, {4254, 2, RV_NULL}},
+         {{4204, 0, "1301"}, {4205, 0, RV_NULL}}},
+        {__LINE__, "end amounts with the end-only line and the free lines",
+         {{4172, 0, "10"}, {4202, 0, "20"}, {4203, 0, "5"}, {4255, 0, "1"}, {4255, 1, "2"}, {4171, 0, "7000"}},
+         {{4205, 0, "38"}, {4204, 0, "7000"}}},
+        {__LINE__, "liabilities and capital, beginning: both free groups and the home-worker beginning amount",
+         {{4210, 0, "1"}, {4222, 0, "2"}, {4230, 0, "4"}, {4258, 0, "8"}, {4262, 0, "16"}, {4262, 1, "16"},
+          {4225, 0, "32"}, {4211, 0, "900"}},
+         {{4233, 0, "79"}}},
+        {__LINE__, "liabilities and capital, end: the income before the deduction and the home-worker amount",
+         {{4211, 0, "1"}, {4223, 0, "2"}, {4229, 0, "4"}, {4231, 0, "8"}, {4259, 0, "16"}, {4263, 0, "32"},
+          {3936, 0, "64"}, {4226, 0, "128"}, {4210, 0, "900"}},
+         {{4232, 0, "64"}, {4234, 0, "255"}}},
+        {__LINE__, "the income before the deduction typed over",
+         {{3936, 0, "64"}, {4232, 0, "1000", IDC_IC_INPUT}}, {{4232, 0, "1000"}, {4234, 0, "1000"}},
+         {{{{3936, 0, "70"}}, {{3953, 0, "70"}, {4232, 0, "1000"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuai040, TheSwitchResetsTheListedInputsAndNothingComesBack)
+{
+    // Page 1 adds the cost section's 510 to its purchases, so its income
+    // before the deduction is 50 - 510 = -460.
+    const std::vector<RvCell> filled = Join({{{10, 0, "20241231"}},
+                                             {{3936, 0, "50"},
+                                              {4171, 0, "100"},
+                                              {4202, 0, "7"},
+                                              {4203, 0, "5"},
+                                              {4210, 0, "3"},
+                                              {4231, 0, "4"},
+                                              {4253, 0, "預金"},
+                                              {4254, 0, "100"},
+                                              {4254, 1, "200"},
+                                              {4255, 1, "9"},
+                                              {4257, 0, "借入金"},
+                                              {4258, 0, "11"},
+                                              {4263, 0, "13"},
+                                              {4225, 0, "1"},
+                                              {4232, 0, "999", IDC_IC_INPUT},
+                                              {4235, 0, "500"},
+                                              {4265, 0, "外注"},
+                                              {4266, 0, "10"}}});
+    // clang-format off
+    RunOn([this] { MakePage(); }, {
+        {__LINE__, "the balance sheet filled, then left out, then taken in again", filled,
+         {{4163, 0, "5"}, {4204, 0, "400"}, {4205, 0, "21"}, {4232, 0, "999"}, {4233, 0, "15"}, {4234, 0, "1016"},
+          {4228, 0, "FALSE"}, {4237, 0, "500"}, {4247, 0, "10"}, {4252, 0, "510"}},
+         {{{{4159, 0, "TRUE"}},
+           {{4171, 0, RV_NULL}, {4202, 0, RV_NULL}, {4203, 0, RV_NULL}, {4210, 0, RV_NULL}, {4231, 0, RV_NULL},
+            {4253, 0, RV_NULL}, {4254, 0, RV_NULL}, {4254, 1, RV_NULL}, {4255, 1, RV_NULL}, {4257, 0, RV_NULL},
+            {4258, 0, RV_NULL}, {4263, 0, RV_NULL}, {4225, 0, RV_NULL}, {4232, 0, RV_NULL},
+            {4163, 0, RV_NULL}, {4164, 0, RV_NULL}, {4165, 0, RV_NULL}, {4166, 0, RV_NULL}, {4167, 0, RV_NULL},
+            {4168, 0, RV_NULL}, {4169, 0, RV_NULL}, {4170, 0, RV_NULL}, {4204, 0, RV_NULL}, {4205, 0, RV_NULL},
+            {4206, 0, RV_NULL}, {4207, 0, RV_NULL}, {4208, 0, RV_NULL}, {4209, 0, RV_NULL}, {4233, 0, RV_NULL},
+            {4234, 0, RV_NULL}, {4228, 0, "FALSE"},
+            // the cost section and its free lines are not on the list
+            {4235, 0, "500"}, {4265, 0, "外注"}, {4266, 0, "10"}, {4252, 0, "510"}}},
+          {{{4159, 0, "FALSE"}},
+           {{4171, 0, RV_NULL}, {4254, 1, RV_NULL}, {4253, 0, RV_NULL}, {4204, 0, RV_NULL}, {4163, 0, "5"},
+            {4165, 0, "12"}, {3953, 0, "-460"}, {4232, 0, "-460"}, {4233, 0, RV_NULL}, {4234, 0, "-460"},
+            {4252, 0, "510"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuai040, TheHomeWorkerRowFollowsTheSpecialRule)
+{
+    // Page 1: 3935 = 2,500,000, 3941 = 700,000, 3948 = 200,000, so its own
+    // income is 3,000,000; under the rule 3953 is the special-rule income.
+    const std::vector<RvCell> incomes = {
+        {3973, 0, "2500000"}, {3936, 0, "700000"}, {3945, 0, "200000"}, {20629, 0, "2250001"}};
+    // clang-format off
+    Run({"KUAI"}, {
+        {__LINE__, "the rule applies: the difference to the page's own income",
+         Join({{{20638, 0, "TRUE"}, {7780, 0, "TRUE"}}, incomes}),
+         {{4224, 0, "家内労働特例差額"}, {4225, 0, RV_NULL}, {4226, 0, "749999"}, {4232, 0, "2250001"},
+          {4234, 0, "3000000"}, {4228, 0, "TRUE"}}},
+        {__LINE__, "the rule does not apply: the row is calculated and empty, 3953 the page's own income",
+         Join({{{20638, 0, "TRUE"}, {7780, 0, "FALSE"}}, incomes}),
+         {{4224, 0, RV_NULL}, {4226, 0, RV_NULL}, {4232, 0, "3000000"}, {4234, 0, "3000000"}, {4228, 0, "TRUE"}}},
+        {__LINE__, "no special-rule flag: the row stays an input",
+         Join({{{7780, 0, "TRUE"}}, incomes, {{4226, 0, "5"}}}),
+         {{4224, 0, RV_NULL}, {4226, 0, "5"}, {4234, 0, "2250006"}, {4228, 0, "FALSE"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuai040, TheHomeWorkerControlSwitchesTheModesByTheSpecialRuleStatement)
+{
+    MakeFamilies({"KUAI"});
+    const int row[] = {4224, 4225, 4226};
+    for (int id : row)
+        EXPECT_EQ(Mode(id), IDC_IC_INPUT_FIXED) << id;  // made as inputs, no flag yet
+    Set({{7780, 0, "TRUE"}, {3973, 0, "3000000"}, {20629, 0, "2250001"}, {20638, 0, "TRUE"}});
+    for (int id : row)
+        EXPECT_EQ(Mode(id), IDC_IC_CALC_FIXED) << id;
+    EXPECT_EQ(ValueText(4226, 0), "749999");
+
+    Set({{20638, 0, "FALSE"}});  // inputs again, cleared
+    for (int id : row)
+        EXPECT_EQ(Mode(id), IDC_IC_INPUT_FIXED) << id;
+    EXPECT_EQ(ValueText(4224, 0), "<null>");
+    EXPECT_EQ(ValueText(4226, 0), "<null>");
+    EXPECT_EQ(ValueText(4228, 0), "FALSE");
+
+    Set({{4226, 0, "12"}, {20638, 0, "TRUE"}});  // calculated again, not cleared first
+    for (int id : row)
+        EXPECT_EQ(Mode(id), IDC_IC_CALC_FIXED) << id;
+    EXPECT_EQ(ValueText(4226, 0), "749999");
+    EXPECT_EQ(ValueText(4224, 0), "家内労働特例差額");
+
+    Set({{4159, 0, "TRUE"}});  // the clear list puts the row back to its initial modes
+    for (int id : row)
+        EXPECT_EQ(Mode(id), IDC_IC_INPUT_FIXED) << id;
+    EXPECT_EQ(ValueText(4226, 0), "<null>");
+    EXPECT_EQ(ValueText(4228, 0), "FALSE");
+    Set({{20638, 0, "FALSE"}, {20638, 0, "TRUE"}});  // the control rests while the balance sheet is out
+    for (int id : row)
+        EXPECT_EQ(Mode(id), IDC_IC_INPUT_FIXED) << id;
+
+    Set({{4159, 0, "FALSE"}});  // and resumes when it is in again
+    for (int id : row)
+        EXPECT_EQ(Mode(id), IDC_IC_CALC_FIXED) << id;
+    EXPECT_EQ(ValueText(4226, 0), "749999");
+    EXPECT_EQ(ValueText(4228, 0), "TRUE");
+}
+
+TEST_F(Kuai040, TheCostSection)
+{
+    // clang-format off
+    RunOn([this] { MakePage(); }, {
+        {__LINE__, "the worked example",
+         {{4235, 0, "500"}, {4236, 0, "300"}, {4238, 0, "100"}, {4240, 0, "1000"}, {4241, 0, "50"},
+          {4266, 0, "10"}, {4266, 1, "20"}, {4249, 0, "20"}, {4251, 0, "300"}},
+         {{4237, 0, "800"}, {4239, 0, "700"}, {4247, 0, "80"}, {4248, 0, "1780"}, {4250, 0, "1800"},
+          {4252, 0, "1500"}},
+         {{{{4159, 0, "TRUE"}}, {{4247, 0, "80"}, {4252, 0, "1500"}, {4266, 1, "20"}}}}},
+        {__LINE__, "an empty cost section is null throughout", {},
+         {{4237, 0, RV_NULL}, {4239, 0, RV_NULL}, {4247, 0, RV_NULL}, {4248, 0, RV_NULL}, {4250, 0, RV_NULL},
+          {4252, 0, RV_NULL}}},
+        {__LINE__, "only the closing amount: the result is negative",
+         {{4251, 0, "300"}}, {{4250, 0, RV_NULL}, {4252, 0, "-300"}}},
+        {__LINE__, "every cost line counts once",
+         {{4242, 0, "1"}, {4243, 0, "2"}, {4244, 0, "4"}, {4245, 0, "8"}, {4246, 0, "16"}},
+         {{4247, 0, "31"}, {4248, 0, "31"}, {4252, 0, "31"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuai040, TheNumberTextFollowsEachCopysPrintOption)
+{
+    // clang-format off
+    Run({"KUAI"}, {
+        {__LINE__, "both options TRUE", {{20, 0, "0123"}}, {{4162, 0, "0123"}, {4269, 0, "0123"}}},
+        {__LINE__, "the taxpayer's copy off", {{20, 0, "0123"}, {411, 0, "FALSE"}},
+         {{4162, 0, RV_NULL}, {4269, 0, "0123"}}},
+        {__LINE__, "the submitted copy off", {{20, 0, "0123"}, {414, 0, "FALSE"}},
+         {{4162, 0, "0123"}, {4269, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuai040, TheOtherIncomeCopyRunsTheSamePageOnItsOwnItems)
+{
+    // clang-format off
+    RunOn([this] { MakePage(); }, {
+        {__LINE__, "the date heading reads the other-income page 1",
+         {{10, 0, "20190501"}, {6242, 0, "4", IDC_IC_INPUT}, {6243, 0, "30", IDC_IC_INPUT}},
+         {{6511, 0, "4"}, {6512, 0, "31"}, {6513, 0, "4"}, {6514, 0, "30"}, {4163, 0, "5"}, {4164, 0, "01"},
+          {4165, 0, "12"}}},
+        // Both statements: the business copy's own income 3,000 and the
+        // other's 1,000 + 500 - 300 = 1,200 share S = 2,100 as 1,500 and 600.
+        {__LINE__, "the home-worker row reads its own page 1 and the shared flags",
+         Join({Selected({"70", "80"}),
+               {{7780, 0, "TRUE"}, {20638, 0, "TRUE"}, {20629, 0, "2100"}, {3973, 0, "3000"}, {6321, 0, "1000"},
+                {6284, 0, "500"}, {6293, 0, "300"}}}),
+         {{6301, 0, "600"}, {6572, 0, "家内労働特例差額"}, {6574, 0, "600"}, {6580, 0, "600"}, {6582, 0, "1200"},
+          {6576, 0, "TRUE"}, {3953, 0, "1500"}, {4224, 0, "家内労働特例差額"}, {4226, 0, "1500"}, {4234, 0, "3000"}}},
+        {__LINE__, "the copy's switch clears the copy's list only",
+         {{6519, 0, "100"}, {4171, 0, "200"}, {6601, 0, "土地"}, {6602, 0, "5"}, {6583, 0, "50"}},
+         {{6552, 0, "105"}, {4204, 0, "200"}},
+         {{{{6507, 0, "TRUE"}},
+           {{6519, 0, RV_NULL}, {6601, 0, RV_NULL}, {6602, 0, RV_NULL}, {6552, 0, RV_NULL}, {4171, 0, "200"},
+            {4204, 0, "200"}, {6583, 0, "50"}, {6600, 0, "50"}}}}},
+        {__LINE__, "the copy's cost section",
+         {{6583, 0, "500"}, {6584, 0, "300"}, {6586, 0, "100"}, {6614, 0, "10"}, {6599, 0, "300"}},
+         {{6585, 0, "800"}, {6587, 0, "700"}, {6595, 0, "10"}, {6600, 0, "410"}, {4252, 0, RV_NULL}}},
+        {__LINE__, "the copy's print options", {{20, 0, "77"}, {447, 0, "FALSE"}},
+         {{6510, 0, RV_NULL}, {6617, 0, "77"}, {4162, 0, "77"}}},
+    });
+    // clang-format on
+}
+
+}  // namespace
