@@ -50,7 +50,10 @@ function(vanta_engine_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "-*/Postgres"
     PROPERTIES ENVIRONMENT "${env}")
   add_test(NAME ${name}_postgres COMMAND $<TARGET_FILE:${name}> --gtest_filter=*/Postgres)
-  set_tests_properties(${name}_postgres PROPERTIES TIMEOUT 900 ENVIRONMENT "${env}")
+  # Without the PostgreSQL engine or the server's programs the cases skip,
+  # and CTest reports the test as skipped (not passed).
+  set_tests_properties(${name}_postgres PROPERTIES TIMEOUT 900 ENVIRONMENT "${env}"
+    SKIP_REGULAR_EXPRESSION "no PostgreSQL test cluster on this machine")
 endfunction()
 
 # vanta_xvfb_test(NAME SOURCES ... [DEPS ...])

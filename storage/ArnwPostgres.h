@@ -23,6 +23,13 @@
 #include <string_view>
 #include <vector>
 
+// The seconds a connection may take unless its service says otherwise.
+inline constexpr int kArnwPgConnectSeconds = 10;
+
+// True when this build has the PostgreSQL engine (built with libpq); without
+// it a server named as a cluster is refused with a message that says so.
+bool ArnwHasPostgres();
+
 struct CArnwPgTarget {
     std::vector<std::string> keys;
     std::vector<std::string> values;

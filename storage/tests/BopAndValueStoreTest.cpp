@@ -26,6 +26,7 @@ class BopManager : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override
     {
+        VANTA_SKIP_WITHOUT_CLUSTER(GetParam());
         server = TestServer(GetParam(), folder.path);
         ::setenv("VANTA_SETTINGS_DIR", settings.path.c_str(), 1);
         WriteFile(settings.File("machine.settings"),

@@ -48,6 +48,7 @@ class BusinessOperators : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override
     {
+        VANTA_SKIP_WITHOUT_CLUSTER(GetParam());
         server = TestServer(GetParam(), folder.path);
         CVorrCommonDatabase common;
         ASSERT_EQ(1, common.Open(server.c_str(), 1)) << LastMessage();

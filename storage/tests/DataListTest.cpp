@@ -27,6 +27,8 @@ protected:
     void SetUp() override
     {
         ServerFixture::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
         model = NewModel();
         ASSERT_EQ(1, model->DBOpen()) << LastMessage();
         db = model->GetDatabase();
@@ -177,6 +179,58 @@ TEST_P(DataListTest, ConditionsMatchLiterallyOnPlainAndEncipheredColumns)
             filter.AddCondition(f);
         EXPECT_EQ(Through(filter), c.through) << c.what;
     }
+}
+
+// Texts that would end a quoted SQL literal and start a statement of their
+// own, or that are patterns of LIKE, find only what they literally say, on
+// plain and enciphered columns alike, and change nothing.
+TEST_P(DataListTest, QuotePercentUnderscoreAndSemicolonAreOnlyThemselves)
+{
+    const char* const injected = "x'; DELETE FROM \"Rv52_DataManage\"; --";
+    const char* const pattern = "10%;_";
+    CArnwSession1& s = *db->GetSession();
+    for (const char* text : {injected, pattern}) {
+        long key = 0;
+        ASSERT_EQ(1, db->CreateData(&key)) << LastMessage();
+        keys.push_back(key);  // records 7 and 8
+        CArnwValue name;
+        ASSERT_TRUE(s.StoreText("CmEN16_KomonsakiName", text, name)) << LastMessage();
+        ASSERT_TRUE(
+            s.Execute("UPDATE \"Rv52_DataManage\" SET \"KomonsakiCode\" = ?, \"CmEN16_KomonsakiName\" = ? "
+                      "WHERE \"VqDataKey\" = ?",
+                      {CArnwValue::Str(text), name, CArnwValue::Int(key)}))
+            << LastMessage();
+    }
+    using F = CPravFilterCondition;
+    using Op = PravFilterOp;
+    struct Case {
+        int line;
+        const char* column;
+        Op op;
+        const char* text;
+        std::set<int> through;
+    };
+    const Case cases[] = {
+        {__LINE__, "KomonsakiCode", Op::Equal, injected, {7}},
+        {__LINE__, "KomonsakiCode", Op::Contains, ";", {7, 8}},
+        {__LINE__, "KomonsakiCode", Op::Contains, "'; DELETE", {7}},
+        {__LINE__, "KomonsakiCode", Op::Contains, "' OR '1'='1", {}},
+        {__LINE__, "KomonsakiCode", Op::BeginsWith, "10%;", {8}},
+        {__LINE__, "KomonsakiCode", Op::BeginsWith, "10%", {1, 8}},
+        {__LINE__, "KomonsakiCode", Op::Contains, "%;_", {8}},
+        {__LINE__, "KomonsakiCode", Op::Contains, "%_", {}},
+        {__LINE__, "KomonsakiCode", Op::NotContainsOrNull, ";", {1, 2, 3, 4, 5, 6}},
+        {__LINE__, "CmEN16_KomonsakiName", Op::Equal, injected, {7}},
+        {__LINE__, "CmEN16_KomonsakiName", Op::Contains, ";", {7, 8}},
+        {__LINE__, "CmEN16_KomonsakiName", Op::Contains, "%;_", {8}},
+    };
+    for (const Case& c : cases) {
+        CPravDataListFilter filter;
+        filter.AddCondition(F::String(c.column, c.op, c.text));
+        EXPECT_EQ(Through(filter), c.through) << "line " << c.line;
+    }
+    // Nothing ran but the reads: every record is still listed.
+    EXPECT_EQ(Through(CPravDataListFilter()), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST_P(DataListTest, CodeListKeepsOnlyItsCodes)

@@ -27,6 +27,8 @@ protected:
     void SetUp() override
     {
         ServerFixture::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
         model = NewModel();
         ASSERT_EQ(1, model->DBOpen()) << LastMessage();
         ASSERT_EQ(1, model->DataCreate(&key));

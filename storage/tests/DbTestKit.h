@@ -66,6 +66,20 @@ inline std::string EngineName(const ::testing::TestParamInfo<Engine>& info)
     INSTANTIATE_TEST_SUITE_P(Engines, fixture, ::testing::Values(dbtest::Engine::Sqlite, dbtest::Engine::Postgres), \
                              dbtest::EngineName)
 
+// Runs the TEST_P cases of a fixture on the PostgreSQL cluster only (what a
+// data folder has no counterpart of: a dropped connection, the server's
+// users): "Engines/<fixture>.<case>/Postgres".
+#define VANTA_ON_CLUSTER(fixture) \
+    INSTANTIATE_TEST_SUITE_P(Engines, fixture, ::testing::Values(dbtest::Engine::Postgres), dbtest::EngineName)
+
+// Skips a test on PostgreSQL, saying why, when this machine cannot have the
+// test cluster (PgTestCluster::Unavailable). For a fixture's SetUp or a test body.
+#define VANTA_SKIP_WITHOUT_CLUSTER(engine)                                                                        \
+    do {                                                                                                          \
+        if ((engine) == dbtest::Engine::Postgres && dbtest::PgTestCluster::Get().Unavailable())                   \
+            GTEST_SKIP() << "no PostgreSQL test cluster on this machine: " << dbtest::PgTestCluster::Get().Why(); \
+    } while (0)
+
 // The server of a test: the folder given, or the program's test cluster
 // emptied of the databases of the tests before.
 inline std::string TestServer(Engine engine, const std::string& folder)
@@ -287,6 +301,7 @@ protected:
         CIDObject::zSetIDExceptionMode(0);
         catalogue = folder.File("Rv52Data.map");
         WriteFile(catalogue, CItemCatalogue::Seal(kCatalogue));
+        VANTA_SKIP_WITHOUT_CLUSTER(TestEngine());
         server = TestServer(TestEngine(), folder.path);
         CVorrCommonDatabase common;
         ASSERT_EQ(1, common.Open(server.c_str(), 1)) << LastMessage();

@@ -5,6 +5,9 @@
 #include "fields/IDModeScope.h"
 #include "storage/DbValueCodec.h"
 
+#include <csignal>
+#include <sys/wait.h>
+
 using namespace dbtest;
 
 namespace {
@@ -81,6 +84,77 @@ protected:
         const int written = m.GroupModelWrite(group);
         const int committed = m.Commit();
         return written && committed;
+    }
+
+    // A record of MainData written in full; its values as written. The
+    // registry is empty again afterwards and no database is open.
+    Snapshot StoreFullRecord(long* key)
+    {
+        auto m = OpenRecord(key);
+        EXPECT_EQ(1, m->GroupModelCreate("MainData", 1));
+        FillMain();
+        EXPECT_EQ(1, Write(*m, "MainData")) << LastMessage();
+        const Snapshot stored = TakeMain();
+        m->GroupModelDestroy("MainData");
+        m->DBClose();
+        CIDObject::zInitializeIDObject();
+        return stored;
+    }
+
+    // New values for every table of MainData: other figures, texts and more rows.
+    static void ChangeMain()
+    {
+        CIDObject::zSetBCDValue(300, 0, Amount("1"));
+        CIDObject::zSetStringValue(301, 0, Text("changed"));
+        CIDObject::zSetStringValue(304, 0, Text("changed"));
+        CIDObject::zSetArraySize(400, 6);
+        CIDObject::zSetArraySize(401, 6);
+        CIDObject::zSetArraySize(403, 6);
+        for (int r = 0; r < 6; ++r) {
+            CIDObject::zSetBCDValue(400, r, CCmxIsValueBCD(r));
+            CIDObject::zSetStringValue(401, r, Text("row"));
+        }
+    }
+
+    // The record of key as another program opens it.
+    Snapshot ReadBack(long key)
+    {
+        CIDObject::zInitializeIDObject();
+        auto m = NewModel();
+        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
+        m->SetDataKey(key);
+        {
+            CIDModeScope noCalc(CIDModeScope::AutoCalc, 0);
+            EXPECT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+            CIDObject::zSetNonFixedAll();
+            CIDObject::zCalcAll();
+        }
+        const Snapshot s = TakeMain();
+        m->GroupModelAllDestroy();
+        m->DBClose();
+        return s;
+    }
+
+    // Writes the record of key with ChangeMain's values once its lock is free
+    // (as soon as the server has seen a dead holder's connection go).
+    int WriteOnceFree(long key)
+    {
+        CIDObject::zInitializeIDObject();
+        auto m = NewModel();
+        if (!m->DBOpen())
+            return 0;
+        m->SetDataKey(key);
+        if (!m->GroupModelCreate("MainData", 1))
+            return 0;
+        ChangeMain();
+        for (int i = 0; i < 100; ++i) {
+            if (m->StartTransaction())
+                return m->GroupModelWrite("MainData") && m->Commit();
+            if (LastCode() != "ESD010")
+                return 0;
+            ::usleep(50 * 1000);
+        }
+        return 0;
     }
 };
 
@@ -274,6 +348,47 @@ TEST_P(GroupModel, AFailedWriteLeavesTheStoredRecordAsItWas)
     EXPECT_EQ(stored, TakeMain());
 }
 
+// A program killed (kill -9) while it writes a full record, its statements
+// sent but not committed: the record reads back as it was before, and the
+// record is free for the next writer.
+TEST_P(GroupModel, AWriterKilledInsideItsWriteLeavesTheRecordAsItWas)
+{
+    long key = 0;
+    const Snapshot stored = StoreFullRecord(&key);
+    int up[2];
+    ASSERT_EQ(0, ::pipe(up));
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(up[0]);
+        auto m = NewModel();
+        char state = 'x';
+        if (m->DBOpen()) {
+            m->SetDataKey(key);
+            if (m->GroupModelCreate("MainData", 1)) {
+                ChangeMain();
+                if (m->StartTransaction() && m->GroupModelWrite("MainData"))
+                    state = 'W';
+            }
+        }
+        (void)!::write(up[1], &state, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(up[1]);
+    char state = 0;
+    const bool told = ::read(up[0], &state, 1) == 1;
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(up[0]);
+    ASSERT_TRUE(told && state == 'W') << "the child did not reach the middle of its write";
+    EXPECT_TRUE(WIFSIGNALED(status));
+
+    EXPECT_EQ(stored, ReadBack(key));
+    ASSERT_EQ(1, WriteOnceFree(key)) << LastMessage();
+    EXPECT_NE(stored, ReadBack(key));
+}
+
 TEST_P(GroupModel, ItemsWithoutObjectsKeepWhatIsStored)
 {
     long key = 0;
@@ -376,3 +491,39 @@ TEST_P(GroupModel, ATableWithNothingToStoreIsNoObstacle)
 }
 
 VANTA_ON_BOTH_ENGINES(GroupModel);
+
+// What only a server does: it ends a session under a writer's feet.
+class ClusterGroupModel : public GroupModel {};
+
+// The server ends the connection (a restart, an administrator, a dropped
+// network) between the statements of a write and its commit: the write is
+// rolled back on the server, the caller is told that the server is gone, and
+// the record reads back as before.
+TEST_P(ClusterGroupModel, AConnectionLostInsideAWriteRollsBackAndSaysSo)
+{
+    long key = 0;
+    const Snapshot stored = StoreFullRecord(&key);
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    m->SetDataKey(key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    ChangeMain();
+    ASSERT_EQ(1, m->StartTransaction()) << LastMessage();
+    ASSERT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
+    std::string why;
+    ASSERT_TRUE(PgTestCluster::Get().Admin(
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'bop1' AND pid <> pg_backend_pid()",
+        &why))
+        << why;
+    EXPECT_EQ(0, m->Commit());
+    EXPECT_EQ("ESD060", LastCode()) << LastMessage();
+    EXPECT_NE(std::string::npos, LastMessage().find("bop1")) << LastMessage();
+    EXPECT_EQ(0, m->GetSession()->TransactionDepth());
+    m->GroupModelAllDestroy();
+    m.reset();
+
+    EXPECT_EQ(stored, ReadBack(key));
+    ASSERT_EQ(1, WriteOnceFree(key)) << LastMessage();
+}
+
+VANTA_ON_CLUSTER(ClusterGroupModel);

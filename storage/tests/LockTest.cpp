@@ -90,6 +90,8 @@ protected:
     void SetUp() override
     {
         Base::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
         ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()));
         ASSERT_EQ(1, manage->OpenBusiness("SYOTOKU", "Rv52"));
         ASSERT_EQ(1, manage->Connect(this->server.c_str()));

@@ -21,6 +21,7 @@ class MasterDataFixture : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override
     {
+        VANTA_SKIP_WITHOUT_CLUSTER(GetParam());
         server = TestServer(GetParam(), folder.path);
         CVorrCommonDatabase common;
         ASSERT_EQ(1, common.Open(server.c_str(), 1)) << LastMessage();
@@ -333,6 +334,8 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
         WriteFile(settings.File("user.settings"),
                   "[VESK\\Vesk]\nstring \"TarnProductCode\" = \"NV-01\"\n[VESK\\Vesk\\Login]\ndword \"State\" = 1\n");
         ::setenv("VANTA_SETTINGS_DIR", settings.path.c_str(), 1);

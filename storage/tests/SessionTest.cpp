@@ -36,7 +36,11 @@ long long Count(CArnwSession1& s, const std::string& table)
 // Sessions on both engines, each on a database of its own.
 class SessionOnEngines : public ::testing::TestWithParam<Engine> {
 protected:
-    void SetUp() override { server = TestServer(GetParam(), folder.path); }
+    void SetUp() override
+    {
+        VANTA_SKIP_WITHOUT_CLUSTER(GetParam());
+        server = TestServer(GetParam(), folder.path);
+    }
     TempFolder folder;
     std::string server;
 };

@@ -1,6 +1,8 @@
 #include "storage/tests/kit/PgTestCluster.h"
 
+#if VANTA_PG_TEST_LIBPQ
 #include <libpq-fe.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +21,8 @@
 namespace dbtest {
 
 namespace {
+
+#if VANTA_PG_TEST_LIBPQ
 
 // The tool of the newest PostgreSQL of the machine (Debian keeps them in
 // /usr/lib/postgresql/<version>/bin), or of VANTA_PG_BIN.
@@ -139,6 +143,7 @@ PGconn* AdminConnection(std::string* why)
         conn, [](void*, const char*) {}, nullptr);
     return conn;
 }
+#endif
 
 }  // namespace
 
@@ -166,6 +171,16 @@ PgTestCluster::~PgTestCluster()
 
 bool PgTestCluster::Start()
 {
+#if !VANTA_PG_TEST_LIBPQ
+    m_unavailable = true;
+    m_why = "this build has no PostgreSQL engine (libpq-dev is not installed)";
+    return false;
+#else
+    if (::access(Tool("initdb").c_str(), X_OK) != 0 || ::access(Tool("pg_ctl").c_str(), X_OK) != 0) {
+        m_unavailable = true;
+        m_why = "the PostgreSQL server programs initdb and pg_ctl are not installed (Debian package postgresql)";
+        return false;
+    }
     const std::string user = ServerUser();
     const char* given = std::getenv("VANTA_PG_TEST_DIR");
     const std::string base = given && *given ? given : "/tmp";
@@ -261,10 +276,17 @@ bool PgTestCluster::Start()
         return false;
     }
     return true;
+#endif
 }
 
 bool PgTestCluster::Admin(const std::string& sql, std::string* why)
 {
+#if !VANTA_PG_TEST_LIBPQ
+    if (why)
+        *why = m_why;
+    (void)sql;
+    return false;
+#else
     PGconn* conn = AdminConnection(why);
     if (!conn)
         return false;
@@ -276,6 +298,7 @@ bool PgTestCluster::Admin(const std::string& sql, std::string* why)
     PQclear(r);
     PQfinish(conn);
     return ok;
+#endif
 }
 
 bool PgTestCluster::Reset(std::string* why)
@@ -285,6 +308,9 @@ bool PgTestCluster::Reset(std::string* why)
             *why = m_why;
         return false;
     }
+#if !VANTA_PG_TEST_LIBPQ
+    return false;
+#else
     PGconn* conn = AdminConnection(why);
     if (!conn)
         return false;
@@ -308,6 +334,7 @@ bool PgTestCluster::Reset(std::string* why)
     }
     PQfinish(conn);
     return ok;
+#endif
 }
 
 }  // namespace dbtest

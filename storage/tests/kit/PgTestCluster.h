@@ -31,6 +31,11 @@ public:
     static PgTestCluster& Get();
 
     bool Ok() const { return m_ok; }
+    // True when this machine cannot have the cluster at all: the build has
+    // no PostgreSQL engine (libpq-dev missing) or the server's programs
+    // (Debian package postgresql) are not installed. The tests then skip
+    // their PostgreSQL cases, saying why; any other failure to start fails them.
+    bool Unavailable() const { return m_unavailable; }
     // Why the cluster did not start, with the end of its log.
     const std::string& Why() const { return m_why; }
     // The server name of the service vanta_test.
@@ -52,6 +57,7 @@ private:
     bool Start();
 
     bool m_ok = false;
+    bool m_unavailable = false;
     std::string m_why;
     std::string m_folder;
     int m_watchdog = -1;  // write end of the watchdog's pipe
