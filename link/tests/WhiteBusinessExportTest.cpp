@@ -4,13 +4,8 @@
 // their figures computed by their own classes: the sales from the sales
 // rows, the wages from the wage breakdowns, the depreciation from the
 // depreciation rows' totals, the rent and interest from the page-2 rows.
-#include "DataModel/tests/fixtures/RvKitFixture.h"
-#include "link/CRvToKqExport.h"
-#include "link/tests/LinkTestKit.h"
+#include "link/tests/ExportFileKit.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,26 +14,13 @@ using namespace kittest;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class WhiteBusinessExport : public CRvKitTest {
+class WhiteBusinessExport : public CExportFileTest {
 protected:
-    void SetUp() override
-    {
-        CRvKitTest::SetUp();
-        const fs::path program = m_settings.Dir() / "prog";
-        fs::create_directories(program);
-        std::ofstream(program / "Rv52") << "";
-        std::ofstream(program / "Rv52.version") << "ProductVersion=52.1.3.40\n";
-        m_settings.WriteUser("[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" + m_settings.Dir().string() +
-                             "\"\nstring \"ProgramFolder\" = \"prog\"\n");
-    }
-
     // The statements' items and the return's blue/white choice, name and
     // year, the inputs set one by one; then the file the export writes.
     std::string Export(const std::vector<RvCell>& inputs)
     {
-        RunOn(
+        return ExportFile(
             [this] {
                 // The depreciation rows and their separate sheets as whole
                 // groups, as the statements' groups open them.
@@ -48,39 +30,9 @@ protected:
                     for (int id = first; id <= last; ++id)
                         m_Factory->Make(id);
             },
-            {{__LINE__, "the statements' inputs", inputs, {}}});
-        const fs::path out = m_settings.Dir() / "out.XML";
-        CRvToKqExport exporter;
-        EXPECT_EQ(exporter.Export(out.c_str(), 3), 1);
-        std::ifstream in(out, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
+            inputs);
     }
-
-    LinkSettingsFolder m_settings;
 };
-
-// Selected statement kinds (form-selection rows).
-std::vector<RvCell> Selected(std::initializer_list<const char*> kinds)
-{
-    std::vector<RvCell> cells;
-    int row = 0;
-    for (const char* kind : kinds) {
-        cells.push_back({375, row, kind});
-        cells.push_back({371, row, "TRUE"});
-        ++row;
-    }
-    return cells;
-}
-
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
 
 TEST_F(WhiteBusinessExport, AWhiteReturnSumsBothCopiesAndTheMiscellaneousStatement)
 {

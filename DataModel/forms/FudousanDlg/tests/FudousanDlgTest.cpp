@@ -11,14 +11,6 @@ namespace {
 
 class FudousanDlg : public CRvKitTest {};
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // A detail row edited in the dialog: tax year 2023, monthly rent 100,000.
 const std::vector<RvCell> kDetailRow = {{10, 0, "20231231"}, {3840, 0, "0"}, {3859, 0, "100000"}};
 

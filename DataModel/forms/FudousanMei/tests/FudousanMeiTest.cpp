@@ -11,14 +11,6 @@ namespace {
 
 class FudousanMei : public CRvKitTest {};
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // A detail row with a monthly rent and no lease dates.
 std::vector<RvCell> Detail(int row, const char* monthlyRent) { return {{3800, row, "0"}, {3818, row, monthlyRent}}; }
 

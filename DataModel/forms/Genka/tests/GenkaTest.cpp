@@ -26,7 +26,7 @@ constexpr const char* kFamilyName[] = {"RvGenkaEiMei_", "RvGenkaTaMei_", "RvGenk
 // straight-line asset above, return year 2024, bought in Reiwa 6, April.
 std::vector<RvCell> StraightLineAsset(int b, int row, const char* method = "1")
 {
-    return {{10, 0, "20241231"},         {b + 3, row, "5"},   {b + 4, row, "6"},    {b + 5, row, "4"},
+    return {{10, 0, "20241231"},     {b + 3, row, "5"},   {b + 4, row, "6"},    {b + 5, row, "4"},
             {b + 7, row, "1200000"}, {b + 14, row, "10"}, {b + 11, row, method}};
 }
 
@@ -46,14 +46,6 @@ std::vector<RvCell> NothingCalculated(int b, int row)
     std::vector<RvCell> all;
     for (int offset : {8, 10, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 30, 31})
         all.push_back({b + offset, row, RV_NULL});
-    return all;
-}
-
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
     return all;
 }
 

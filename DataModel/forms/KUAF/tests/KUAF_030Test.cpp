@@ -16,21 +16,6 @@ class Kuaf030 : public CRvKitTest {};
 
 const std::vector<std::string> kPage = {"RvKUAF_030_Genka"};
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
-const char* Stored(const std::string& text)
-{
-    static std::vector<std::unique_ptr<std::string>> texts;
-    texts.push_back(std::make_unique<std::string>(text));
-    return texts.back()->c_str();
-}
-
 const char* Name(int row) { return Stored("物件" + std::to_string(row)); }
 const char* Amount(long value) { return Stored(std::to_string(value)); }
 

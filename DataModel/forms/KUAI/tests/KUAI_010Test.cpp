@@ -18,27 +18,6 @@ protected:
     Kuai010() { m_PrintOptionsOff = true; }
 };
 
-// The statements selected in the form-selection rows (kind 375, flag 371).
-std::vector<RvCell> Selected(std::initializer_list<const char*> kinds)
-{
-    std::vector<RvCell> cells;
-    int row = 0;
-    for (const char* kind : kinds) {
-        cells.push_back({375, row, kind});
-        cells.push_back({371, row, "TRUE"});
-        ++row;
-    }
-    return cells;
-}
-
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // The income before the blue special deduction: P, the business copy's own
 // income, through its monthly sales (3973); Q, the other copy's, through
 // 6321; S, the special-rule statement's income, through 20629 alone.

@@ -20,14 +20,6 @@ protected:
 // The value a scenario expects of an item at a row that does not exist.
 constexpr const char* kNoRow = "<no item>";
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // The rows of a loaded record: (first ID, last ID, rows) for both copies.
 std::vector<std::pair<int, int>> Rows(std::initializer_list<std::tuple<int, int, int>> ranges)
 {

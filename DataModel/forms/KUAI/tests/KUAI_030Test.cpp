@@ -18,21 +18,6 @@ class Kuai030 : public CRvKitTest {};
 // The printed tables of both pages, made whole as an opened record has them.
 const std::vector<std::string> kPages = {"RvKUAI_030_Genka", "RvKUAI_S_030_Genka"};
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
-const char* Stored(const std::string& text)
-{
-    static std::vector<std::unique_ptr<std::string>> texts;
-    texts.push_back(std::make_unique<std::string>(text));
-    return texts.back()->c_str();
-}
-
 const char* Name(int row) { return Stored("資産" + std::to_string(row)); }
 const char* Amount(long value) { return Stored(std::to_string(value)); }
 

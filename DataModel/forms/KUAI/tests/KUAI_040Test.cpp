@@ -49,27 +49,6 @@ std::vector<RvCell> Period(const char* returnDate, const char* lastMonth, const 
     return {{10, 0, returnDate}, {3894, 0, lastMonth, IDC_IC_INPUT}, {3895, 0, lastDay, IDC_IC_INPUT}};
 }
 
-// The statements selected in the form-selection rows (kind 375, flag 371).
-std::vector<RvCell> Selected(std::initializer_list<const char*> kinds)
-{
-    std::vector<RvCell> cells;
-    int row = 0;
-    for (const char* kind : kinds) {
-        cells.push_back({375, row, kind});
-        cells.push_back({371, row, "TRUE"});
-        ++row;
-    }
-    return cells;
-}
-
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 TEST_F(Kuai040, TheDateHeadingAndTheColumnHeads)
 {
     // clang-format off

@@ -28,14 +28,6 @@ protected:
     }
 };
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // The return's date: the ages are counted to 31 December 2024.
 const RvCell kReturnDate = {10, 0, "20241231"};
 

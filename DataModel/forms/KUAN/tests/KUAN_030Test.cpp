@@ -33,14 +33,6 @@ protected:
     }
 };
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // Depreciation rows 0 to n - 1: the name "資産r", the method 定額法
 // (position 1; with no acquisition date the old method, "旧定額"), the life
 // 10 and the ordinary depreciation 10 × (r + 1) typed in. That amount is the

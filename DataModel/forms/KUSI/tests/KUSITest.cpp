@@ -21,27 +21,6 @@ namespace {
 // The other-income copy's ID of a business item.
 constexpr int S(int id) { return id + 1627; }
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
-// Form-selection rows of the statement kinds, each selected.
-std::vector<RvCell> Selected(std::initializer_list<const char*> kinds)
-{
-    std::vector<RvCell> cells;
-    int row = 0;
-    for (const char* kind : kinds) {
-        cells.push_back({375, row, kind});
-        cells.push_back({371, row, "TRUE"});
-        ++row;
-    }
-    return cells;
-}
-
 // Rows 0 to last of each item: a null written at the last row makes them, as
 // a record's table would (the view control and the row calculations write
 // and compute the rows that exist).

@@ -13,14 +13,6 @@ using namespace kittest;
 
 namespace {
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // Rows 0 to last of each item, as a record's table gives them.
 std::vector<RvCell> Rows(std::initializer_list<int> ids, int last)
 {

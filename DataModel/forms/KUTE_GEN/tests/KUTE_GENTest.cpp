@@ -18,22 +18,6 @@ class KuteGen : public CRvKitTest {};
 // The value a scenario expects of a text item at a row that does not exist.
 constexpr const char* kNoRow = "<no item>";
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
-// Texts that outlive the scenarios that point at them.
-const char* Stored(const std::string& text)
-{
-    static std::vector<std::unique_ptr<std::string>> texts;
-    texts.push_back(std::make_unique<std::string>(text));
-    return texts.back()->c_str();
-}
-
 const char* Name(int row) { return Stored("資産" + std::to_string(row)); }
 const char* Amount(long value) { return Stored(std::to_string(value)); }
 

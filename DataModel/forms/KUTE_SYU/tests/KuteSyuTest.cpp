@@ -15,14 +15,6 @@ class KuteSyu : public CRvKitTest {};
 
 constexpr const char* kNoRow = "<no item>";
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // A text kept alive for the cells that point at it.
 const char* Text(const std::string& s)
 {

@@ -1,8 +1,11 @@
 // The family-employee dialogs D4920 and D4930, as scenarios worked out by
 // hand. The spouse and the dependants (with their row group 333) are the
-// basic information's own items; the incomes of the white real-estate and
-// agricultural statements are stand-in inputs; the white business
-// statement's income (5055) is its own item, fed here through its revenue.
+// basic information's own items. The white statements' incomes are their own
+// items, fed here through what they are calculated from: the business
+// statement's (5055) through its revenue, the real-estate statement's
+// difference (5228) through its rent 5210 typed over, the agricultural
+// statement's (5466) through its sales 5426 typed over or, for a loss, its
+// taxes and dues 5438.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -69,42 +72,47 @@ TEST_F(FamilyEmployee, DeductionLimitsOfD4930)
     Scenarios({
         {__LINE__,
          "I = 3,000,000, N = 1: Q = 1,500,000 above both caps",
-         with({{5228, 0, "3000000"}}),
-         {{2478, 0, "860000"}, {2479, 0, "500000"}}},
-        {__LINE__, "I = 0: both null", with({{5228, 0, "0"}}), {{2478, 0, RV_NULL}, {2479, 0, RV_NULL}}},
+         with({{5210, 0, "3000000", IDC_IC_INPUT}}),
+         {{5228, 0, "3000000"}, {2478, 0, "860000"}, {2479, 0, "500000"}}},
+        {__LINE__, "I = 0: both null", with({{5210, 0, "0", IDC_IC_INPUT}}), {{2478, 0, RV_NULL}, {2479, 0, RV_NULL}}},
         {__LINE__, "no income at all: both null", spouse, {{2478, 0, RV_NULL}, {2479, 0, RV_NULL}}},
         {__LINE__,
          "I = -600,000: Q = -300,000 is below the caps and stays negative",
-         with({{5466, 0, "-600000"}}),
-         {{2478, 0, "-300000"}, {2479, 0, "-300000"}}},
+         with({{5438, 0, "600000"}}),
+         {{5466, 0, "-600000"}, {2478, 0, "-300000"}, {2479, 0, "-300000"}}},
         {__LINE__,
          "Q below the caps, cut to whole yen: 1,000,001 / 2",
-         with({{5228, 0, "1000001"}}),
+         with({{5210, 0, "1000001", IDC_IC_INPUT}}),
          {{2478, 0, "500000"}, {2479, 0, "500000"}}},
         {__LINE__,
          "the four incomes add up: 5055 from the white business statement's revenue",
-         with({{5015, 0, "3000000", IDC_IC_INPUT}, {5466, 0, "-2400000"}}),
+         with({{5015, 0, "3000000", IDC_IC_INPUT}, {5438, 0, "2400000"}}),
          {{5055, 0, "3000000"}, {2478, 0, "300000"}, {2479, 0, "300000"}}},
         {__LINE__,
          "spouse and two dependants all family employees: Q = I / 4",
-         with({{5228, 0, "1000000"}, {261, 0, "太郎"}, {286, 0, "1"}, {261, 1, "次郎"}, {286, 1, "1"}}),
+         with({{5210, 0, "1000000", IDC_IC_INPUT}, {261, 0, "太郎"}, {286, 0, "1"}, {261, 1, "次郎"}, {286, 1, "1"}}),
          {{2478, 0, "250000"}, {2479, 0, "250000"}}},
         {__LINE__,
          "no family employee: Q = I",
-         {{79, 0, "花子"}, {98, 0, "0"}, {5228, 0, "400000"}},
+         {{79, 0, "花子"}, {98, 0, "0"}, {5210, 0, "400000", IDC_IC_INPUT}},
          {{2478, 0, "400000"}, {2479, 0, "400000"}}},
         {__LINE__,
          "a spouse of kind 1 without a name does not count",
-         {{98, 0, "1"}, {5228, 0, "400000"}},
+         {{98, 0, "1"}, {5210, 0, "400000", IDC_IC_INPUT}},
          {{2478, 0, "400000"}}},
         {__LINE__,
          "dependants: one without a name, one of another kind; only the third counts",
-         {{5228, 0, "900000"}, {286, 0, "1"}, {261, 1, "次郎"}, {286, 1, "2"}, {261, 2, "三郎"}, {286, 2, "1"}},
+         {{5210, 0, "900000", IDC_IC_INPUT},
+          {286, 0, "1"},
+          {261, 1, "次郎"},
+          {286, 1, "2"},
+          {261, 2, "三郎"},
+          {286, 2, "1"}},
          {{2478, 0, "450000"}, {2479, 0, "450000"}},
          {{{{261, 2, RV_NULL}}, {{2478, 0, "860000"}, {2479, 0, "500000"}}}}},
         {__LINE__,
          "a limit typed over stays",
-         with({{2478, 0, "100", IDC_IC_INPUT}, {5228, 0, "3000000"}}),
+         with({{2478, 0, "100", IDC_IC_INPUT}, {5210, 0, "3000000", IDC_IC_INPUT}}),
          {{2478, 0, "100"}, {2479, 0, "500000"}}},
     });
 }
@@ -112,7 +120,7 @@ TEST_F(FamilyEmployee, DeductionLimitsOfD4930)
 TEST_F(FamilyEmployee, AllocationToTheKindsOfD4930)
 {
     // I = 3,000,000 with a family-employee spouse: limits 860,000 and 500,000.
-    const std::vector<RvCell> limits = {{79, 0, "花子"}, {98, 0, "1"}, {5228, 0, "3000000"}};
+    const std::vector<RvCell> limits = {{79, 0, "花子"}, {98, 0, "1"}, {5210, 0, "3000000", IDC_IC_INPUT}};
     auto with = [&limits](std::vector<RvCell> more) {
         more.insert(more.begin(), limits.begin(), limits.end());
         return more;

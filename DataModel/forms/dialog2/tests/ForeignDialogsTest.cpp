@@ -24,14 +24,6 @@ std::vector<RvCell> Parts(int year, int month, int day, const char* y, const cha
     return {{year, 0, y}, {month, 0, m}, {day, 0, d}};
 }
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 TEST_F(ForeignDialogs, ResidencePeriodOfFD1120)
 {
     auto entry = [](const char* y, const char* m, const char* d) { return Parts(2726, 2727, 2728, y, m, d); };

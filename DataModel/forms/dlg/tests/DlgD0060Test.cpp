@@ -31,14 +31,6 @@ std::vector<RvCell> Forms(std::initializer_list<FormRow> rows)
     return cells;
 }
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // The expected rows of a list (name, kind, type from its name item on: name,
 // then the kind and type items two and three IDs later), and no row after.
 std::vector<RvCell> ListRows(int name, std::initializer_list<std::tuple<const char*, const char*, const char*>> rows)

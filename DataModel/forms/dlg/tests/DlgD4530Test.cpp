@@ -65,14 +65,6 @@ std::vector<RvCell> Return(const char* form, bool page3)
 // The source rows offered and the one chosen.
 const std::vector<RvCell> kRows = {{2242, 0, "R0"}, {2242, 1, "R1"}, {2244, 0, "1"}};
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // Every field that starts in an entry mode, switched to calculating.
 const std::vector<RvCell> kCalculateAll = {
     {2246, 0, RV_NULL, IDC_IC_CALC}, {2249, 0, RV_NULL, IDC_IC_CALC}, {2250, 0, RV_NULL, IDC_IC_CALC},

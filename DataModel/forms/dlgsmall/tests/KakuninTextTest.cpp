@@ -201,7 +201,8 @@ TEST(KakuninText, BuiltInWordings)
 const char kProductKey[] = "[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"/opt\"\n";
 
 // The confirmation items over the sheets' rows: 15 rows of 14892 and 10 of
-// 14937 (the checklists that own them are not built yet; inputs stand in).
+// 14937 (the two confirmation sheets' plain row texts), as a record brings
+// them.
 class KakuninItems : public CRvKitTest {
 protected:
     void MakeWithRows(int snkRows, int hknRows)

@@ -1,10 +1,12 @@
 // The family employees of the spouse (single items) and of the relatives'
 // rows (the same rules 190 IDs higher, one per row of group 333), and the
-// rows themselves. The white statements' incomes are the white business
-// statement's (5055, and 6682 of its other-income copy), made with it and
-// given here through their second revenue lines (5016 and 6643), and the
-// real-estate and agricultural statements' 5228 and 5466, which stand in as
-// inputs until those statements land.
+// rows themselves. The white statements' incomes are those statements' own
+// items, made with what reads them: the white business statement's (5055,
+// and 6682 of its other-income copy), given here through their second
+// revenue lines (5016 and 6643), and the real-estate and agricultural
+// statements' differences 5228 and 5466, given through the rent 5210 and the
+// sales 5426 typed over (each statement's revenue when nothing else is
+// entered).
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 #include <typeinfo>
@@ -111,15 +113,24 @@ TEST_F(KihonSenju, TheWhiteDeduction)
         {
             {__LINE__,
              "3,000,000 shared by four, the relatives capped",
-             Join(kEmployees, {{5016, 0, "1000000"}, {6643, 0, "500000"}, {5228, 0, "1000000"}, {5466, 0, "500000"}}),
-             {{5055, 0, "1000000"}, {6682, 0, "500000"}, {142, 0, "750000"}, {332, 0, "500000"}, {332, 1, "500000"}}},
+             Join(kEmployees, {{5016, 0, "1000000"},
+                               {6643, 0, "500000"},
+                               {5210, 0, "1000000", IDC_IC_INPUT},
+                               {5426, 0, "500000", IDC_IC_INPUT}}),
+             {{5055, 0, "1000000"},
+              {6682, 0, "500000"},
+              {5228, 0, "1000000"},
+              {5466, 0, "500000"},
+              {142, 0, "750000"},
+              {332, 0, "500000"},
+              {332, 1, "500000"}}},
             {__LINE__,
              "only the spouse; the half rounded down",
-             {{79, 0, "花子"}, {98, 0, "1"}, {261, 0, "一郎"}, {5016, 0, "1000000"}, {5228, 0, "500001"}},
+             {{79, 0, "花子"}, {98, 0, "1"}, {261, 0, "一郎"}, {5016, 0, "1000000"}, {5210, 0, "500001", IDC_IC_INPUT}},
              {{142, 0, "750000"}, {332, 0, "500000"}}},
             {__LINE__,
              "the spouse's limit",
-             {{79, 0, "花子"}, {98, 0, "1"}, {5466, 0, "2000000"}},
+             {{79, 0, "花子"}, {98, 0, "1"}, {5426, 0, "2000000", IDC_IC_INPUT}},
              {{142, 0, "860000"}}},
             {__LINE__,
              "a spouse without a name is no family employee",
@@ -141,7 +152,7 @@ TEST_F(KihonSenju, TheWhiteDeduction)
              {{5055, 0, "-300000"}, {142, 0, RV_NULL}, {332, 0, RV_NULL}, {332, 1, RV_NULL}}},
             {__LINE__,
              "a loss of one statement offsets the others' incomes",
-             Join(kEmployees, {{5031, 0, "300000"}, {6643, 0, "700000"}, {5228, 0, "400000"}}),
+             Join(kEmployees, {{5031, 0, "300000"}, {6643, 0, "700000"}, {5210, 0, "400000", IDC_IC_INPUT}}),
              {{142, 0, "200000"}, {332, 0, "200000"}, {332, 1, "200000"}}},
             {__LINE__, "a share below one yen", Join(kEmployees, {{6643, 0, "3"}}), {{142, 0, RV_NULL}}},
             // Every row's deduction follows a change in any row.

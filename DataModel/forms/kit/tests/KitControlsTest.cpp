@@ -111,14 +111,6 @@ std::vector<RvCell> Dependant(int row, const char* name, const char* amount)
     return {{60411, row, name}, {60412, row, "1"}, {60413, row, "TRUE"}, {60414, row, "20"}, {60415, row, amount}};
 }
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 TEST_F(KitFamily, TheListGathersTheFamilyEmployeesAndTheLinesFoldTheRest)
 {
     auto make = [this] {

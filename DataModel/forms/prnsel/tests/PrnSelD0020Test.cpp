@@ -151,11 +151,35 @@ TEST_F(PrnSelD0020, TheDetailListsAddTheirSheets)
                            Header(kInputForms),
                            {"給与所得の源泉徴収票", 3011, 10, 10, kInputForms},
                            payers})}});
-    RunLoaded({"prnsel"}, {{14831, 2}, {14842, 1}},
-              {{__LINE__, "relatives (second list) and family employees", Forms({{30}}),
-                PrintList({Header(kReturns), {"申告書[第一表] (控用)", 30, 10, 10}, relatives, employees, Daishi()})}});
-    RunLoaded({"prnsel"}, {{14820, 1}},
-              {{__LINE__, "relatives (first list)", {}, PrintList({Header(kReturns), relatives, Daishi()})}});
+    // The detail lists are built by their controls from the return's second
+    // page (its rows stand in): two retirement rows fill the second relatives
+    // list, one family employee the employees' list while the whole list is
+    // asked for (a null choice), five relatives the first list (from the
+    // fourth on); a change of the second page's rows or choices rebuilds the
+    // detail lists and with them the print list.
+    // clang-format off
+    RunOn(
+        [this] {
+            m_Factory->StandInGroup(9675, {9663, 9664, 9665, 9666, 9667, 9668, 9669, 9670, 9671, 9672, 9673, 9674});
+            m_Factory->StandInGroup(9628, {9620, 9621, 9622, 9623, 9624, 9625, 9626, 9627});
+            m_Factory->StandInGroup(9617, {9611, 9612, 9613, 9614, 9615, 9616});
+            m_Factory->MakeFamilies({"prnsel", "KUTE_FUY", "KUTE_SEN"});
+        },
+        {{__LINE__, "relatives (second list) and family employees",
+          Join({Forms({{30}}), {{9620, 0, "退職0"}, {9620, 1, "退職1"}, {9611, 0, "専従者0"}}}),
+          PrintList({Header(kReturns), {"申告書[第一表] (控用)", 30, 10, 10}, relatives, employees, Daishi()}),
+          {{{{9534, 0, "FALSE"}},
+            PrintList({Header(kReturns), {"申告書[第一表] (控用)", 30, 10, 10}, relatives, Daishi()})}}},
+         {__LINE__, "relatives (first list)",
+          {{9533, 0, "FALSE"}, {9663, 0, "親族0"}, {9663, 1, "親族1"}, {9663, 2, "親族2"}, {9663, 3, "親族3"},
+           {9663, 4, "親族4"}},
+          PrintList({Header(kReturns), relatives, Daishi()})},
+         {__LINE__, "rows the second page keeps for itself: no detail list",
+          {{9533, 0, "FALSE"}, {9663, 0, "親族0"}, {9620, 0, "退職0"}, {9534, 0, "FALSE"}, {9611, 0, "専従者0"},
+           {9611, 1, "専従者1"}},
+          PrintList({Header(kReturns), Daishi()}),
+          {{{{9611, 2, "専従者2"}}, PrintList({Header(kReturns), employees, Daishi()})}}}});
+    // clang-format on
 }
 
 TEST_F(PrnSelD0020, AChangeOfADetailListRebuildsTheLists)

@@ -27,14 +27,6 @@ inline const char* Keep(const std::string& text)
     return kept.back().c_str();
 }
 
-inline std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // A form-selection row: sheet kind (375), selected (371), created (372).
 struct FormRow {
     int kind;

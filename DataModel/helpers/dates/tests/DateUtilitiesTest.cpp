@@ -270,8 +270,8 @@ TEST(SystemDate, TheDateOfTheFirstCallStays)
         ASSERT_EQ(RvxGetSystemDate(y, m, d), 1);
         EXPECT_EQ(Str(D(y, m, d)), Str(first));
     }
-    // No other test of this program asks for the system date, so the first
-    // call was the one above.
+    // Each test runs in a process of its own (CTest), so the first call of
+    // this process was the one above; the attached sheets' dates read it too.
     EXPECT_EQ(Str(first), "20240315");
 }
 
