@@ -226,6 +226,19 @@ protected:
     const char* m_Text;
 };
 
+// An input-or-calculated item whose calculation keeps the value it holds,
+// whatever its mode: figures that come in with exchanged or imported data and
+// that nothing here computes. It takes its initial mode (RvIC) and reads
+// nothing as a rule.
+template <class B>
+class CRvKeep : public CRvItemBase<B> {
+public:
+    CRvKeep(const CRvIdMap& map, int id, const int* reads, RvIC ic = {});
+
+protected:
+    int Calc() override;
+};
+
 // The value of the first read item (null included).
 template <class B>
 class CRvCopy : public CRvItemBase<B> {

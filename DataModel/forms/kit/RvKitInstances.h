@@ -19,6 +19,10 @@
     X(Rule, CRvRows<CIDCalcNumber>) X(Rule, CRvRows<CIDInputCalcNumber>) X(Rule, CRvRows<CCmxIDCalcPlusNumber>)
 #define RV_KIT_TEXT_BASES(X, Rule) \
     X(Rule, CIDCalcString) X(Rule, CIDInputCalcString) X(Rule, CRvRows<CIDCalcString>) X(Rule, CRvRows<CIDInputCalcString>)
+#define RV_KIT_INPUT_CALC_BASES(X, Rule)                                                  \
+    X(Rule, CIDInputCalcNumber) X(Rule, CIDInputCalcString) X(Rule, CIDInputCalcDate)    \
+    X(Rule, CRvRows<CIDInputCalcNumber>) X(Rule, CRvRows<CIDInputCalcString>)            \
+    X(Rule, CRvRows<CIDInputCalcDate>)
 #define RV_KIT_FLAG_BASES(X, Rule) X(Rule, CIDCalcBOOL) X(Rule, CRvRows<CIDCalcBOOL>)
 #define RV_KIT_SPECIAL_BASES(X, Rule)                                                                   \
     X(Rule, CCmxIDCtrl) X(Rule, CCmxIDAutoSum) X(Rule, CCmxIDCalcPlusNumber) X(Rule, CCmxIDCalcRoundNumber) \
@@ -51,7 +55,7 @@
     RV_KIT_TEXT_BASES(X, CRvListText) RV_KIT_FLAG_BASES(X, CRvFlagOf)                          \
     RV_KIT_TEXT_BASES(X, CRvETaxText) RV_KIT_FLAG_BASES(X, CRvETaxTooLong)                     \
     RV_KIT_CALC_BASES(X, CRvByCode) RV_KIT_AMOUNT_BASES(X, CRvCap) RV_KIT_CALC_BASES(X, CRvHelper) \
-    RV_KIT_DATE_PART_BASES(X, CRvDatePart)
+    RV_KIT_DATE_PART_BASES(X, CRvDatePart) RV_KIT_INPUT_CALC_BASES(X, CRvKeep)
 
 #define RV_KIT_EXTERN(Rule, B) extern template class Rule<B>;
 RV_KIT_INSTANCES(RV_KIT_EXTERN)

@@ -151,6 +151,18 @@ int CRvConst<B>::Calc()
     return 1;
 }
 
+template <class B>
+CRvKeep<B>::CRvKeep(const CRvIdMap& map, int id, const int* reads, RvIC ic) : CRvItemBase<B>(map, ic)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvKeep<B>::Calc()
+{
+    return 1;
+}
+
 // --- copies -------------------------------------------------------------------------------------------
 
 template <class B>

@@ -3,8 +3,9 @@
 // page's view of the spouse, and the rules of a relative's row. Items of
 // forms not built yet stand in as inputs: 7881 the salary revenue, 7588 the
 // spouse of the same livelihood (which item 92 copies), 7625 the total
-// income, 258 the spouse's income, 9523 and 9524 the spouse deductions and
-// 9531 a flag of the return's second page.
+// income, 9523 and 9524 the spouse deductions and 9531 a flag of the return's
+// second page. The spouse's income (258) is the total of the spouse's
+// incomes by kind, given here as a business revenue (236).
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -31,9 +32,9 @@ TEST_F(KihonHaigu, TheTitleTheIncomeAndTheSameLivelihood)
             {__LINE__, "no sex chosen", {{79, 0, "花子"}}, {{80, 0, RV_NULL}}},
             {__LINE__,
              "the income starts as an input, and calculates once switched",
-             {{258, 0, "500000"}},
+             {{236, 0, "500000"}},
              {{87, 0, RV_NULL}},
-             {{{{87, 0, RV_NULL, IDC_IC_CALC}}, {{87, 0, "500000"}}}, {{{258, 0, "480001"}}, {{87, 0, "480001"}}}}},
+             {{{{87, 0, RV_NULL, IDC_IC_CALC}}, {{87, 0, "500000"}}}, {{{236, 0, "480001"}}, {{87, 0, "480001"}}}}},
             {__LINE__,
              "the same livelihood as the return calculation says",
              {{7588, 0, "TRUE"}},
