@@ -50,8 +50,9 @@ TEST_F(WholeCatalogue, EveryItemIsMadeAndRecalculates)
         ++made;
         for (const CWordArray* list : {o->GetRelation(), o->GetStructMember()})
             for (INT_PTR i = 0; list && i < list->GetSize(); ++i)
-                if (!waits(InstalledCatalogue().FindId((*list)[i])))
+                if (!waits(InstalledCatalogue().FindId((*list)[i]))) {
                     EXPECT_NE(AnyObject((*list)[i]), nullptr) << "item " << e.id << " needs item " << (*list)[i];
+                }
     }
     EXPECT_EQ(made + waiting, static_cast<int>(InstalledCatalogue().Items().size()));
     // Every item the families declare is in the catalogue, and the stand-ins
