@@ -1,6 +1,7 @@
 // The database layer on a synthetic record shaped like a full return: 27,154
 // items in 400 registered tables, written and read back through one group
-// model (see README.md).
+// model, and the record list of 1,000 records; on SQLite (a data folder) and,
+// when VANTA_BENCH_PG_SERVER names a cluster, on PostgreSQL (see README.md).
 //
 // Layout: table t holds the items 1 + 68 t to 68 (t + 1) (the last one fewer);
 // every third table repeats its items with 5 rows, the others hold one value
@@ -14,6 +15,7 @@
 #include "fields/IDObject.h"
 #include "storage/BrelDataModel.h"
 #include "storage/DbError.h"
+#include "storage/PravDataList.h"
 #include "storage/VorrCommonDatabase.h"
 
 #include <cstdlib>
@@ -139,17 +141,57 @@ void Fill(const std::vector<Item>& items)
     }
 }
 
-// The server, the record and the model, made once for every benchmark.
+enum class Engine { Sqlite, Postgres };
+
+constexpr int kListRecords = 1000;
+
+// The record list's database: only the data-management columns the list
+// shows (client code and enciphered name, return kind, blue or white, return
+// date), no registered table.
+class ListModel : public CBrelBaseModel {
+public:
+    explicit ListModel(const std::string& catalogue) : CBrelBaseModel(catalogue.c_str())
+    {
+        SetPrefix("SYOTOKU", "Rv52");
+        SetDataKeyID(27155);
+        static const DataManageInfo manage[] = {
+            {"KomonsakiCode", BREL_ADO_TEXT, 27156, 0, 1},      {"CmEN16_KomonsakiName", BREL_ADO_TEXT, 27157, 0, 0},
+            {"SinkokushoKubun", BREL_ADO_INTEGER, 27158, 0, 1}, {"AosiroKubun", BREL_ADO_INTEGER, 27159, 0, 0},
+            {"SinkokuDate", BREL_ADO_DATETIME, 27160, 0, 1},    {nullptr, 0, 0, 0, 0},
+        };
+        DataManageInfoEntry(manage);
+    }
+};
+
+[[noreturn]] void Fail(const char* what)
+{
+    std::fprintf(stderr, "%s failed: %s\n", what, CommCreateErrorInfo().message.GetString());
+    std::exit(1);
+}
+
+// The server, the record, the record list and the models, made once for the
+// benchmarks of an engine.
 struct Setup {
+    Engine engine;
     std::string folder;
+    std::string server;
+    std::string benchDb, listDb;
     std::vector<Item> items = MakeItems();
     std::unique_ptr<BenchModel> model;
+    std::unique_ptr<ListModel> list;
     long key = 0;
 
-    Setup()
+    explicit Setup(Engine e) : engine(e)
     {
         char pattern[] = "/tmp/vanta-bench-XXXXXX";
         folder = ::mkdtemp(pattern);
+        // The keys of the benchmark's databases go with its folder, unless a
+        // key folder is given.
+        if (!std::getenv("VANTA_KEY_DIR"))
+            ::setenv("VANTA_KEY_DIR", (folder + "/keys").c_str(), 1);
+        server = folder;
+        if (engine == Engine::Postgres)
+            server = std::getenv("VANTA_BENCH_PG_SERVER");
         std::ofstream cat(folder + "/Rv52Data.map");
         for (const Item& it : items) {
             const int table = (it.id - 1) / kPerTable;
@@ -166,24 +208,30 @@ struct Setup {
         cat << "end " << items.size() + 1 << "\n";  // the closing line of a whole catalogue
         cat.close();
         CVorrCommonDatabase common;
-        common.Open(folder.c_str(), 1);
-        common.CreateDatabase("bench", "Bench", 1);
+        // Names of this run's own, so that a cluster takes runs one after another.
+        const std::string tag = "_" + std::to_string(::getpid());
+        benchDb = "bench" + tag;
+        listDb = "list" + tag;
+        if (!common.Open(server.c_str(), 1) || !common.CreateDatabase(benchDb.c_str(), "Bench", 1) ||
+            !common.CreateDatabase(listDb.c_str(), "List", 0))
+            Fail("the server's set-up");
         CIDObject::zInitializeIDObject();
         CIDObject::zSetAutoCalc(0);
         model = std::make_unique<BenchModel>(folder + "/Rv52Data.map", items);
-        model->DBInitialize(folder.c_str(), "bench");
-        if (!model->DBOpen() || !model->DataCreate(&key)) {
-            std::fprintf(stderr, "set-up failed: %s\n", CommCreateErrorInfo().message.GetString());
-            std::exit(1);
-        }
+        model->DBInitialize(server.c_str(), benchDb.c_str());
+        if (!model->DBOpen() || !model->DataCreate(&key))
+            Fail("the record's set-up");
         model->SetDataKey(key);
         model->GroupModelCreate("Record", 0);
         Fill(items);
         Write();
+        MakeList();
     }
     ~Setup()
     {
         model.reset();
+        list.reset();
+        CIDObject::zInitializeIDObject();
         ::nftw(
             folder.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return ::remove(p); }, 16,
             FTW_DEPTH | FTW_PHYS);
@@ -192,44 +240,71 @@ struct Setup {
     {
         model->StartTransaction();
         const int written = model->GroupModelWrite("Record");
-        if (!model->Commit() || !written) {
-            std::fprintf(stderr, "write failed: %s\n", CommCreateErrorInfo().message.GetString());
-            std::exit(1);
+        if (!model->Commit() || !written)
+            Fail("the write");
+    }
+    // 1,000 records in the list's database, in one transaction.
+    void MakeList()
+    {
+        const char* const kName = reinterpret_cast<const char*>(u8"山田太郎");  // stored texts are UTF-8
+        list = std::make_unique<ListModel>(folder + "/Rv52Data.map");
+        list->DBInitialize(server.c_str(), listDb.c_str());
+        if (!list->DBOpen())
+            Fail("the list's set-up");
+        CPravDatabase& db = *list->GetDatabase();
+        CArnwSession1& s = *db.GetSession();
+        bool ok = s.Begin();
+        for (int i = 0; ok && i < kListRecords; ++i) {
+            long record = 0;
+            CArnwValue name;
+            ok = db.CreateData(&record) == 1 &&
+                 s.StoreText("CmEN16_KomonsakiName", i % 2 ? kName : "Suzuki Ichiro", name) &&
+                 s.Execute(
+                     "UPDATE \"Rv52_DataManage\" SET \"KomonsakiCode\" = ?, \"CmEN16_KomonsakiName\" = ?, "
+                     "\"SinkokushoKubun\" = ?, \"AosiroKubun\" = ?, \"SinkokuDate\" = ? WHERE \"VqDataKey\" = ?",
+                     {CArnwValue::Str(std::to_string(100000 + i)), name, CArnwValue::Int(i % 2),
+                      CArnwValue::Int(i % 3 == 0), CArnwValue::Str("2024-03-15"), CArnwValue::Int(record)});
         }
+        if (!ok || !s.Commit())
+            Fail("the list's records");
     }
 };
 
-Setup& TheSetup()
+// One engine's set-up at a time: the field-object registry is one for the
+// program, so the set-up of the other engine goes first.
+Setup& TheSetup(Engine engine)
 {
-    static Setup setup;
-    return setup;
+    static std::unique_ptr<Setup> setup;
+    if (!setup || setup->engine != engine) {
+        setup.reset();
+        setup = std::make_unique<Setup>(engine);
+    }
+    return *setup;
 }
 
 // Writing the whole record: one transaction, every table's rows of the key
 // deleted and inserted again.
-void BM_WriteRecord(benchmark::State& state)
+void BM_WriteRecord(benchmark::State& state, Engine engine)
 {
-    Setup& s = TheSetup();
+    Setup& s = TheSetup(engine);
     for (auto _ : state)
         s.Write();
 }
-BENCHMARK(BM_WriteRecord)->Unit(benchmark::kMillisecond);
 
 // Reading the whole record into the objects that exist (the group is
 // created, so no object is made): every table's rows, every value set.
-void BM_ReadRecord(benchmark::State& state)
+void BM_ReadRecord(benchmark::State& state, Engine engine)
 {
-    Setup& s = TheSetup();
+    Setup& s = TheSetup(engine);
     for (auto _ : state)
         s.model->GroupModelCreate("Record", 1);
 }
-BENCHMARK(BM_ReadRecord)->Unit(benchmark::kMillisecond);
 
 // Opening the record as the controller does: the objects made through
 // SetUpObject, then read; destroying them is not timed.
-void BM_OpenRecord(benchmark::State& state)
+void BM_OpenRecord(benchmark::State& state, Engine engine)
 {
-    Setup& s = TheSetup();
+    Setup& s = TheSetup(engine);
     for (auto _ : state) {
         state.PauseTiming();
         s.model->GroupModelDestroy("Record");
@@ -237,6 +312,50 @@ void BM_OpenRecord(benchmark::State& state)
         s.model->GroupModelCreate("Record", 1);
     }
 }
-BENCHMARK(BM_OpenRecord)->Unit(benchmark::kMillisecond);
+
+// The record list of 1,000 records as the link program reads it: the
+// columns it shows, the enciphered name opened, no filter.
+void BM_RecordList(benchmark::State& state, Engine engine)
+{
+    Setup& s = TheSetup(engine);
+    const std::vector<CPravDataListColumn> columns = {
+        {"KomonsakiCode", PRAV_LIST_TEXT},   {"CmEN16_KomonsakiName", PRAV_LIST_TEXT},
+        {"SinkokushoKubun", PRAV_LIST_INT},  {"AosiroKubun", PRAV_LIST_INT},
+        {"SinkokuDate", PRAV_LIST_DATETIME}, {"DataUpdateDate", PRAV_LIST_DATETIME},
+    };
+    std::vector<CPravDataListRow> rows;
+    for (auto _ : state) {
+        rows.clear();
+        if (!PravReadDataList(*s.list->GetDatabase(), columns, CPravDataListFilter(), rows) ||
+            rows.size() != kListRecords)
+            Fail("the record list");
+    }
+}
+
+// Every benchmark on SQLite, then on PostgreSQL: BM_WriteRecord/Sqlite, ...
+const int kRegistered = [] {
+    struct Engines {
+        Engine engine;
+        const char* name;
+    };
+    std::vector<Engines> engines = {{Engine::Sqlite, "Sqlite"}};
+    // PostgreSQL on the cluster VANTA_BENCH_PG_SERVER names (pg:<service>
+    // or pg://host[:port]; scripts/bench-database.sh starts one on this
+    // machine's Unix socket).
+    if (const char* pg = std::getenv("VANTA_BENCH_PG_SERVER"); pg && *pg)
+        engines.push_back({Engine::Postgres, "Postgres"});
+    for (const Engines& e : engines) {
+        const std::string suffix = std::string("/") + e.name;
+        benchmark::RegisterBenchmark(("BM_WriteRecord" + suffix).c_str(), BM_WriteRecord, e.engine)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_ReadRecord" + suffix).c_str(), BM_ReadRecord, e.engine)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_OpenRecord" + suffix).c_str(), BM_OpenRecord, e.engine)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_RecordList" + suffix).c_str(), BM_RecordList, e.engine)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return 0;
+}();
 
 }  // namespace

@@ -33,6 +33,29 @@ function(vanta_test name)
     PROPERTIES ENVIRONMENT "VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys")
 endfunction()
 
+# vanta_engine_test(NAME SOURCES ... [DEPS ...])
+# A GoogleTest program whose cases run on both database engines
+# (VANTA_ON_BOTH_ENGINES of storage/tests/DbTestKit.h). CTest lists the cases
+# of SQLite (and those on no engine) one by one, as vanta_test does; the cases
+# of PostgreSQL ("*/Postgres") run as one test, NAME_postgres, so that the
+# program starts its throwaway cluster (storage/tests/kit/PgTestCluster.h)
+# once, under ${CMAKE_BINARY_DIR}/pg-test, and stops it when it ends.
+function(vanta_engine_test name)
+  if(NOT VANTA_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  vanta_test_program(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} storage_pgtest)
+  set(env "VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys;VANTA_PG_TEST_DIR=${CMAKE_BINARY_DIR}/pg-test")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "-*/Postgres"
+    PROPERTIES ENVIRONMENT "${env}")
+  add_test(NAME ${name}_postgres COMMAND $<TARGET_FILE:${name}> --gtest_filter=*/Postgres)
+  # Without the PostgreSQL engine or the server's programs the cases skip,
+  # and CTest reports the test as skipped (not passed).
+  set_tests_properties(${name}_postgres PROPERTIES TIMEOUT 900 ENVIRONMENT "${env}"
+    SKIP_REGULAR_EXPRESSION "no PostgreSQL test cluster on this machine")
+endfunction()
+
 # vanta_xvfb_test(NAME SOURCES ... [DEPS ...])
 # A GoogleTest program that shows real windows: CTest runs it whole, as one
 # test, on an X server of its own (scripts/with-xvfb.sh), so that tests with

@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 vanta_install_packages
+vanta_test_user
 vanta_build
 ctest --preset default -j "$(nproc)"

@@ -1,5 +1,6 @@
 #include "storage/ArnwSession.h"
 
+#include "storage/ArnwEngine.h"
 #include "storage/DbError.h"
 #include "storage/DbPath.h"
 
@@ -7,7 +8,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sodium.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,22 +18,6 @@ const char* const kModule = "Arnwick";
 // The name in VqMeta of the ID under which the database's key is kept.
 const char* const kKeyIdName = "KeyID";
 
-// How long a session waits for another writer before it gives up.
-constexpr int kBusyTimeoutMs = 5000;
-
-const char* CodeOf(int rc)
-{
-    switch (rc & 0xFF) {
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-    case SQLITE_READONLY: return DbCode::kNoAccess;
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT: return DbCode::kNotDatabase;
-    case SQLITE_CANTOPEN: return DbCode::kNoDatabase;
-    default: return DbCode::kEngine;
-    }
-}
-
 }  // namespace
 
 const char* ArnwSqlInteger() { return "INTEGER"; }
@@ -42,81 +26,44 @@ const char* ArnwSqlBlob() { return "BLOB"; }
 
 // --- statements ------------------------------------------------------------------
 
-CArnwStatement::~CArnwStatement() { sqlite3_finalize(m_stmt); }
+CArnwStatement::CArnwStatement(CArnwSession1* session, std::unique_ptr<CArnwEngineStatement> stmt, std::string sql)
+    : m_session(session), m_stmt(std::move(stmt)), m_sql(std::move(sql))
+{
+}
+
+CArnwStatement::~CArnwStatement() = default;
+
+bool CArnwStatement::Failed(const char* what)
+{
+    m_session->EngineFail(what, m_sql);
+    return false;
+}
 
 bool CArnwStatement::Bind(int index, const CArnwValue& value)
 {
-    int rc = SQLITE_OK;
-    switch (value.GetKind()) {
-    case CArnwValue::Null: rc = sqlite3_bind_null(m_stmt, index); break;
-    case CArnwValue::Integer: rc = sqlite3_bind_int64(m_stmt, index, value.GetInt()); break;
-    case CArnwValue::Text:
-        rc = sqlite3_bind_text(m_stmt, index, value.GetBytes().data(), static_cast<int>(value.GetBytes().size()),
-                               SQLITE_TRANSIENT);
-        break;
-    case CArnwValue::Blob:
-        rc = sqlite3_bind_blob(m_stmt, index, value.GetBytes().data(), static_cast<int>(value.GetBytes().size()),
-                               SQLITE_TRANSIENT);
-        break;
-    }
-    if (rc != SQLITE_OK)
-        return m_session->EngineFail("bind a parameter of", m_sql);
-    return true;
+    return m_stmt->Bind(index, value) || Failed("bind a parameter of");
 }
 
 CArnwStatement::StepResult CArnwStatement::Step()
 {
-    const int rc = sqlite3_step(m_stmt);
-    if (rc == SQLITE_ROW)
-        return Row;
-    if (rc == SQLITE_DONE)
-        return Done;
-    m_session->EngineFail("run", m_sql);
-    return Error;
-}
-
-void CArnwStatement::Reset()
-{
-    sqlite3_reset(m_stmt);
-    sqlite3_clear_bindings(m_stmt);
-}
-
-int CArnwStatement::ColumnCount() const { return sqlite3_column_count(m_stmt); }
-
-std::string CArnwStatement::ColumnName(int column) const
-{
-    const char* name = sqlite3_column_name(m_stmt, column);
-    return name ? name : "";
-}
-
-CArnwValue CArnwStatement::Column(int column) const
-{
-    switch (sqlite3_column_type(m_stmt, column)) {
-    case SQLITE_NULL: return CArnwValue();
-    case SQLITE_INTEGER: return CArnwValue::Int(sqlite3_column_int64(m_stmt, column));
-    case SQLITE_BLOB: {
-        const void* data = sqlite3_column_blob(m_stmt, column);
-        const int size = sqlite3_column_bytes(m_stmt, column);
-        return CArnwValue::Bytes(std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)));
+    const StepResult result = m_stmt->Step();
+    if (result == Error) {
+        Failed("run");
+        // A transaction that the engine will not go on with is lost whole.
+        if (m_session->m_engine->TransactionBroken())
+            m_session->Doom();
     }
-    default: {
-        const unsigned char* text = sqlite3_column_text(m_stmt, column);
-        const int size = sqlite3_column_bytes(m_stmt, column);
-        return CArnwValue::Str(std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)));
-    }
-    }
+    return result;
 }
 
-bool CArnwStatement::ColumnIsNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+void CArnwStatement::Reset() { m_stmt->Reset(); }
 
-long long CArnwStatement::ColumnInt(int column) const { return sqlite3_column_int64(m_stmt, column); }
-
-std::string CArnwStatement::ColumnText(int column) const
-{
-    const unsigned char* text = sqlite3_column_text(m_stmt, column);
-    const int size = sqlite3_column_bytes(m_stmt, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)) : std::string();
-}
+int CArnwStatement::ColumnCount() const { return m_stmt->ColumnCount(); }
+std::string CArnwStatement::ColumnName(int column) const { return m_stmt->ColumnName(column); }
+CArnwValue CArnwStatement::Column(int column) const { return m_stmt->Column(column); }
+bool CArnwStatement::ColumnIsNull(int column) const { return m_stmt->ColumnIsNull(column); }
+long long CArnwStatement::ColumnInt(int column) const { return m_stmt->ColumnInt(column); }
+std::string CArnwStatement::ColumnText(int column) const { return m_stmt->ColumnText(column); }
 
 bool CArnwStatement::Run(const std::vector<CArnwValue>& values)
 {
@@ -136,6 +83,94 @@ bool CArnwStatement::Run(const std::vector<CArnwValue>& values)
 CArnwSession1::CArnwSession1() = default;
 
 CArnwSession1::~CArnwSession1() { Close(); }
+
+bool CArnwSession1::IsCluster() const { return m_engine && m_engine->IsCluster(); }
+
+bool CArnwSession1::OpenDatabase(const std::string& server, const std::string& name, bool create, bool keyed)
+{
+    Close();
+    if (!DbIsDatabaseName(name))
+        return DB_FAIL(kModule, "\"" + name + "\" is no database name (ASCII letters, digits, _ and -)",
+                       DbCode::kBadName);
+    if (DbIsClusterServer(server)) {
+        if (name == DbClusterCommonDatabase())
+            return DB_FAIL(kModule, "\"" + name + "\" is the common database of the server " + server,
+                           DbCode::kBadName);
+        return OpenCluster(server, name, create, keyed);
+    }
+    if (!DbCheckServerFolder(server, kModule))
+        return false;
+    if (!Open(DbDatabaseFile(server, name), create, keyed))
+        return false;
+    m_server = server;
+    return true;
+}
+
+bool CArnwSession1::OpenCommon(const std::string& server, bool create)
+{
+    Close();
+    if (DbIsClusterServer(server))
+        return OpenCluster(server, DbClusterCommonDatabase(), create, false);
+    if (!DbCheckServerFolder(server, kModule))
+        return false;
+    if (!Open(DbCommonFile(server), create, false))
+        return false;
+    m_server = server;
+    return true;
+}
+
+bool CArnwSession1::OpenCluster(const std::string& server, const std::string& name, bool create, bool keyed)
+{
+    m_keyed = keyed;
+    if (!DbClusterAllowsName(name))
+        return DB_FAIL(kModule, "\"" + name + "\" cannot name a database of the server " + server, DbCode::kBadName);
+    const std::string label = server + "/" + name;
+    // The key comes first, as for a file: a database is never made without
+    // its key. It is not needed when the database exists already.
+    std::string newKeyId;
+    CArnwEncryptionKey newKey;
+    if (create && keyed) {
+        if (!NewKeyId(newKeyId) || !newKey.CreateFile(DbKeyFileOfId(newKeyId)))
+            return false;
+    }
+    bool made = false;
+    std::unique_ptr<CArnwEngine> engine = ArnwOpenPostgres(server, name, create, &made);
+    if (!newKeyId.empty() && (!engine || !made)) {
+        // The database was there already (it keeps its own key) or is not there at all.
+        ::unlink(DbNativePath(DbKeyFileOfId(newKeyId)).c_str());
+        newKeyId.clear();
+    }
+    if (!engine)
+        return false;
+    m_engine = std::move(engine);
+    m_file = label;
+    m_server = server;
+    if (!newKeyId.empty())
+        m_key = newKey;
+    if (!Opened(newKeyId)) {
+        const CCommErrorInfo error = CommCreateErrorInfo();
+        Close();
+        if (made) {
+            ArnwDropPostgres(server, name);
+            if (!newKeyId.empty())
+                ::unlink(DbNativePath(DbKeyFileOfId(newKeyId)).c_str());
+        }
+        return DB_FAIL(kModule, "cannot open the database " + label + ": " + error.message.GetString(),
+                       error.code.IsEmpty() ? DbCode::kEngine : error.code.GetString());
+    }
+    return true;
+}
+
+bool CArnwSession1::Opened(const std::string& newKeyId)
+{
+    static unsigned long serials = 0;
+    m_serial = ++serials;
+    if (newKeyId.empty())
+        return true;
+    m_keyId = newKeyId;
+    return CreateTable(MetaTable()) && Execute("INSERT INTO \"VqMeta\" (\"Name\", \"Value\") VALUES (?, ?)",
+                                               {CArnwValue::Str(kKeyIdName), CArnwValue::Str(newKeyId)});
+}
 
 bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
 {
@@ -177,31 +212,10 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
         ::fchmod(fd, 0600);
         ::close(fd);
     }
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(native.c_str(), &m_db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        std::string reason = m_db ? sqlite3_errmsg(m_db) : "out of memory";
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        m_key.Clear();
-        undoNew();
-        return DB_FAIL(kModule, "cannot open the database " + file + ": " + reason, CodeOf(rc));
-    }
-    m_file = file;
-    static unsigned long serials = 0;
-    m_serial = ++serials;
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-    // The first statement reads the file: a file that is no database fails here.
-    bool ok =
-        Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA foreign_keys=ON") && Execute("PRAGMA synchronous=NORMAL");
-    if (ok && !newKeyId.empty()) {
-        ok = Execute("CREATE TABLE IF NOT EXISTS \"VqMeta\" (\"Name\" TEXT PRIMARY KEY, \"Value\" TEXT)") &&
-             Execute("INSERT INTO \"VqMeta\" (\"Name\", \"Value\") VALUES (?, ?)",
-                     {CArnwValue::Str(kKeyIdName), CArnwValue::Str(newKeyId)});
-        m_keyId = newKeyId;
-    }
-    if (!ok) {
+    m_engine = ArnwOpenSqlite(file, native);
+    if (m_engine)
+        m_file = file;
+    if (!m_engine || !Opened(newKeyId)) {
         const CCommErrorInfo error = CommCreateErrorInfo();
         Close();
         undoNew();
@@ -255,9 +269,8 @@ void CArnwSession1::MoveLegacyKey()
         CArnwEncryptionKey key;
         std::string newId;
         if (key.LoadFile(legacy) && NewKeyId(newId) && key.SaveNewFile(DbKeyFileOfId(newId))) {
-            if (Execute("CREATE TABLE IF NOT EXISTS \"VqMeta\" (\"Name\" TEXT PRIMARY KEY, \"Value\" TEXT)") &&
-                Execute("INSERT INTO \"VqMeta\" (\"Name\", \"Value\") VALUES (?, ?)",
-                        {CArnwValue::Str(kKeyIdName), CArnwValue::Str(newId)})) {
+            if (CreateTable(MetaTable()) && Execute("INSERT INTO \"VqMeta\" (\"Name\", \"Value\") VALUES (?, ?)",
+                                                    {CArnwValue::Str(kKeyIdName), CArnwValue::Str(newId)})) {
                 ::unlink(DbNativePath(legacy).c_str());
                 m_keyId = newId;
             } else {
@@ -273,7 +286,7 @@ void CArnwSession1::MoveLegacyKey()
 
 std::string CArnwSession1::GetKeyFile()
 {
-    if (m_keyId.empty() && m_db && m_keyed) {
+    if (m_keyId.empty() && m_engine && m_keyed) {
         std::string id;
         if (ReadKeyId(id) && DbIsKeyId(id))
             m_keyId = id;
@@ -283,49 +296,47 @@ std::string CArnwSession1::GetKeyFile()
 
 void CArnwSession1::Close()
 {
-    if (!m_db)
+    if (!m_engine)
         return;
     if (m_depth > 0 || m_readTransaction)
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_engine->RollbackWork();
     m_depth = 0;
     m_readDepth = 0;
     m_readTransaction = false;
     m_doomed = false;
+    // Statements go before the engine they belong to.
     m_statements.clear();
-    sqlite3_close(m_db);
-    m_db = nullptr;
+    m_engine.reset();
     m_file.clear();
+    m_server.clear();
     m_keyId.clear();
     m_key.Clear();
 }
 
 int CArnwSession1::EngineFail(const char* what, const std::string& detail)
 {
-    const int rc = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_MISUSE;
-    const std::string reason = m_db ? sqlite3_errmsg(m_db) : "no open database";
-    // The statement text names tables and columns only; values are bound.
-    return DB_FAIL(kModule, std::string("cannot ") + what + " \"" + detail + "\": " + reason, CodeOf(rc));
+    if (!m_engine)
+        return DB_FAIL(kModule, std::string("cannot ") + what + " \"" + detail + "\": no open database",
+                       DbCode::kNotOpen);
+    return m_engine->Fail(what, detail);
 }
 
 CArnwStatement* CArnwSession1::Prepare(const std::string& sql)
 {
-    if (!m_db) {
+    if (!m_engine) {
         DB_FAIL(kModule, "no open database for \"" + sql + "\"", DbCode::kNotOpen);
         return nullptr;
     }
     auto found = m_statements.find(sql);
     if (found != m_statements.end())
         return found->second.get();
-    sqlite3_stmt* stmt = nullptr;
-    const char* tail = nullptr;
-    const int rc =
-        sqlite3_prepare_v3(m_db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
-    if (rc != SQLITE_OK || !stmt) {
-        sqlite3_finalize(stmt);
-        EngineFail("prepare", sql);
+    std::unique_ptr<CArnwEngineStatement> stmt = m_engine->Prepare(sql);
+    if (!stmt) {
+        if (m_engine->TransactionBroken())
+            Doom();
         return nullptr;
     }
-    auto owned = std::unique_ptr<CArnwStatement>(new CArnwStatement(this, stmt, sql));
+    auto owned = std::unique_ptr<CArnwStatement>(new CArnwStatement(this, std::move(stmt), sql));
     CArnwStatement* result = owned.get();
     m_statements.emplace(sql, std::move(owned));
     return result;
@@ -343,18 +354,11 @@ bool CArnwSession1::Execute(const std::string& sql, const std::vector<CArnwValue
 
 bool CArnwSession1::BeginRead()
 {
-    if (!m_db)
+    if (!m_engine)
         return DB_FAIL(kModule, "no open database to read from", DbCode::kNotOpen);
     if (m_readDepth == 0 && m_depth == 0) {
-        // A deferred transaction takes its snapshot at its first read: read
-        // at once, so that the snapshot is the state of now.
-        if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-            return EngineFail("begin", "a read transaction");
-        if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            const int failed = EngineFail("read", "the schema");
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            return failed;
-        }
+        if (!m_engine->BeginRead())
+            return false;
         m_readTransaction = true;
     }
     ++m_readDepth;
@@ -363,25 +367,25 @@ bool CArnwSession1::BeginRead()
 
 bool CArnwSession1::EndRead()
 {
-    if (!m_db || m_readDepth == 0)
+    if (!m_engine || m_readDepth == 0)
         return DB_FAIL(kModule, "the end of a read that did not begin", DbCode::kUsage);
     if (--m_readDepth == 0 && m_readTransaction) {
         m_readTransaction = false;
         // Nothing was written: ending the transaction only lets the snapshot go.
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_engine->RollbackWork();
     }
     return true;
 }
 
 bool CArnwSession1::Begin()
 {
-    if (!m_db)
+    if (!m_engine)
         return DB_FAIL(kModule, "no open database to begin a transaction on", DbCode::kNotOpen);
     if (m_readTransaction)
         return DB_FAIL(kModule, "a write cannot begin inside a read of one snapshot", DbCode::kUsage);
     if (m_depth == 0) {
-        if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-            return EngineFail("begin", "a transaction");
+        if (!m_engine->BeginWrite())
+            return false;
         m_doomed = false;
     }
     ++m_depth;
@@ -390,12 +394,14 @@ bool CArnwSession1::Begin()
 
 bool CArnwSession1::Commit()
 {
-    if (!m_db || m_depth == 0)
+    if (!m_engine || m_depth == 0)
         return DB_FAIL(kModule, "commit without a transaction", DbCode::kNotOpen);
+    if (m_engine->TransactionBroken())
+        m_doomed = true;
     if (--m_depth > 0)
         return !m_doomed;
     if (m_doomed) {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_engine->RollbackWork();
         m_doomed = false;
         // Keep the error of the write that failed; name the outcome only when
         // nothing was recorded.
@@ -403,26 +409,26 @@ bool CArnwSession1::Commit()
             DB_FAIL(kModule, "a write of the transaction failed; it was rolled back", DbCode::kWriteFailed);
         return false;
     }
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        EngineFail("commit", "a transaction");
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
-    }
-    return true;
+    return m_engine->CommitWork();
 }
 
 bool CArnwSession1::Rollback()
 {
-    if (!m_db || m_depth == 0)
+    if (!m_engine || m_depth == 0)
         return DB_FAIL(kModule, "rollback without a transaction", DbCode::kNotOpen);
     if (--m_depth > 0) {
         // An inner level cannot undo its part alone: the whole transaction fails.
         m_doomed = true;
         return true;
     }
-    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_engine->RollbackWork();
     m_doomed = false;
     return true;
+}
+
+CArnwTableDef CArnwSession1::MetaTable()
+{
+    return CArnwTableDef("VqMeta").Column("Name", ArnwType::Text).Column("Value", ArnwType::Text).PrimaryKey({"Name"});
 }
 
 bool CArnwSession1::SetMeta(const std::string& name, const std::string& value)
@@ -432,44 +438,77 @@ bool CArnwSession1::SetMeta(const std::string& name, const std::string& value)
                    {CArnwValue::Str(name), CArnwValue::Str(value)});
 }
 
-bool CArnwSession1::TableExists(const std::string& table)
+bool CArnwSession1::CreateTable(const CArnwTableDef& table, bool ifNotExists)
 {
-    CArnwStatement* stmt = Prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?");
-    if (!stmt)
+    if (!m_engine)
+        return DB_FAIL(kModule, "no open database to make the table " + table.Name() + " in", DbCode::kNotOpen);
+    if (ifNotExists && TableExists(table.Name()))
+        return true;
+    // Made in a transaction of its own when none is open, so that two
+    // programs making it at once follow one another.
+    const bool own = m_depth == 0 && !m_readTransaction;
+    if (own && !Begin())
         return false;
-    stmt->Reset();
-    stmt->Bind(1, CArnwValue::Str(table));
-    const bool found = stmt->Step() == CArnwStatement::Row;
-    stmt->Reset();
-    return found;
+    bool ok = (ifNotExists && TableExists(table.Name())) || Execute(m_engine->CreateTableSql(table, ifNotExists));
+    if (own) {
+        if (ok)
+            ok = Commit();
+        else
+            Rollback();
+    }
+    return ok;
 }
+
+bool CArnwSession1::AddColumn(const std::string& table, const std::string& column, const std::string& typeWord)
+{
+    if (!m_engine)
+        return DB_FAIL(kModule, "no open database to add a column to " + table, DbCode::kNotOpen);
+    ArnwType type;
+    if (!ArnwTypeOfWord(typeWord, type))
+        return DB_FAIL(kModule, "the column " + column + " has no kind of the layer (" + typeWord + ")",
+                       DbCode::kSchema);
+    return Execute(m_engine->AddColumnSql(table, column, type));
+}
+
+int CArnwSession1::HasDatabase(const std::string& name)
+{
+    if (!m_engine) {
+        DB_FAIL(kModule, "no open database to ask the server", DbCode::kNotOpen);
+        return -1;
+    }
+    return m_engine->HasDatabase(name);
+}
+
+int CArnwSession1::TryServerLock(long long id)
+{
+    if (!m_engine) {
+        DB_FAIL(kModule, "no open database to lock in", DbCode::kNotOpen);
+        return -1;
+    }
+    return m_engine->TryServerLock(id);
+}
+
+void CArnwSession1::ServerUnlock(long long id)
+{
+    if (m_engine)
+        m_engine->ServerUnlock(id);
+}
+
+bool CArnwSession1::TableExists(const std::string& table) { return m_engine && m_engine->TableExists(table); }
 
 std::vector<std::string> CArnwSession1::TableColumns(const std::string& table)
 {
     std::vector<std::string> columns;
-    CArnwStatement* stmt = Prepare("SELECT name FROM pragma_table_info(?)");
-    if (!stmt)
-        return columns;
-    stmt->Reset();
-    stmt->Bind(1, CArnwValue::Str(table));
-    while (stmt->Step() == CArnwStatement::Row)
-        columns.push_back(stmt->ColumnText(0));
-    stmt->Reset();
+    for (auto& [name, type] : TableColumnTypes(table))
+        columns.push_back(std::move(name));
     return columns;
 }
 
 std::vector<std::pair<std::string, std::string>> CArnwSession1::TableColumnTypes(const std::string& table)
 {
-    std::vector<std::pair<std::string, std::string>> columns;
-    CArnwStatement* stmt = Prepare("SELECT name, type FROM pragma_table_info(?)");
-    if (!stmt)
-        return columns;
-    stmt->Reset();
-    stmt->Bind(1, CArnwValue::Str(table));
-    while (stmt->Step() == CArnwStatement::Row)
-        columns.emplace_back(stmt->ColumnText(0), stmt->ColumnText(1));
-    stmt->Reset();
-    return columns;
+    if (!m_engine)
+        return {};
+    return m_engine->TableColumnTypes(table);
 }
 
 const CArnwEncryptionKey* CArnwSession1::GetKey()

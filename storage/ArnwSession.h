@@ -1,20 +1,30 @@
 #pragma once
-// Database access: one session on one business-operator database file.
+// Database access: one session on one business-operator database.
 //
-// The engine (SQLite) stays behind this class and CArnwStatement; the rest of
-// the layer speaks only SQL that SQLite and PostgreSQL both understand:
-// CREATE TABLE with INTEGER, TEXT and BLOB columns and a primary key, ALTER
-// TABLE ... ADD COLUMN, SELECT / INSERT / UPDATE / DELETE with "?" parameters.
-// Outside values always travel as bound parameters; table and column names
-// are checked identifiers (DbIsIdentifier) written in double quotes.
+// Two engines stand behind this class and CArnwStatement, chosen by the
+// server's name (DbPath.h): a data folder is the embedded SQLite engine, one
+// file per database; "pg:<service>" or "pg://host[:port]" is a PostgreSQL
+// cluster, one database of the cluster per database (ArnwPostgres.cpp says
+// how it connects). The rest of the layer speaks only SQL that both engines
+// understand: tables made from one description (ArnwSchema.h), SELECT /
+// INSERT / UPDATE / DELETE with "?" parameters, substr, replace, length,
+// COALESCE and CASE. Outside values always travel as bound parameters; table
+// and column names are checked identifiers (DbIsIdentifier) written in double
+// quotes.
 //
-// A session opens the file in WAL mode with foreign keys on and a busy
-// timeout, caches its prepared statements, and nests transactions: only the
-// outermost Begin and Commit reach the engine. A failed write dooms the
-// transaction: its Commit rolls back and answers false, so a record is
-// written whole or not at all even when a caller forgets to look at one
-// result.
+// A session caches its prepared statements and nests transactions: only the
+// outermost Begin and Commit reach the engine, and one write transaction of
+// a database runs at a time (SQLite's write lock; a transaction lock of the
+// database on PostgreSQL), so writers follow one another as they do on one
+// file. A failed write dooms the transaction: its Commit rolls back and
+// answers false, so a record is written whole or not at all even when a
+// caller forgets to look at one result. On PostgreSQL any failed statement
+// of a transaction dooms it (the server refuses the rest of it).
+//
+// SQLite opens the file in WAL mode with foreign keys on and a busy timeout;
+// a PostgreSQL session waits as long for a lock (lock_timeout).
 
+#include "storage/ArnwSchema.h"
 #include "storage/DbCipher.h"
 #include "values/version/GrauderClass.h"
 
@@ -25,8 +35,8 @@
 #include <unordered_map>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
+class CArnwEngine;
+class CArnwEngineStatement;
 
 // One value handed to or read from the engine.
 class CArnwValue {
@@ -103,33 +113,50 @@ public:
 
 private:
     friend class CArnwSession1;
-    CArnwStatement(CArnwSession1* session, sqlite3_stmt* stmt, std::string sql)
-        : m_session(session), m_stmt(stmt), m_sql(std::move(sql))
-    {
-    }
+    CArnwStatement(CArnwSession1* session, std::unique_ptr<CArnwEngineStatement> stmt, std::string sql);
+    bool Failed(const char* what);
 
     CArnwSession1* m_session;
-    sqlite3_stmt* m_stmt;
+    std::unique_ptr<CArnwEngineStatement> m_stmt;
     std::string m_sql;
 };
 
 class CArnwSession1 : public CGrauderClass {
+    friend class CArnwStatement;
+
 public:
     CArnwSession1();
     ~CArnwSession1() override;
 
-    // Opens the database file (CP932 path). With create false the file must
-    // exist (ESD050 otherwise). A new file is made for its owner only (0600).
+    // Opens the business-operator database name of a server: the SQLite
+    // file <server>/<name>.db of a data folder, or the database name of a
+    // PostgreSQL cluster. With create false the database must exist (ESD050
+    // otherwise); "ESD060" when the server folder does not exist or the
+    // cluster cannot be reached, "ESD070" for a name the layer refuses.
     // A new business-operator database (keyed) gets its key file first, in
     // the key folder of the machine settings under a new key ID that the
     // database records; an existing one loads its key when an enciphered
-    // column is first used (a key of the older layout, beside the file, is
-    // moved there). A file without a key (the common database) refuses
-    // enciphered columns.
+    // column is first used. A database without a key (the common database)
+    // refuses enciphered columns.
+    bool OpenDatabase(const std::string& server, const std::string& name, bool create, bool keyed = true);
+    // Opens the common database of a server (common.db of a data folder, the
+    // database vanta_common of a cluster).
+    bool OpenCommon(const std::string& server, bool create);
+    // Opens an SQLite database file (CP932 path) as OpenDatabase does. A new
+    // file is made for its owner only (0600). A key of the older layout,
+    // beside the file, is moved into the key folder.
     bool Open(const std::string& file, bool create, bool keyed = true);
     void Close();
-    bool IsOpen() const { return m_db != nullptr; }
+    bool IsOpen() const { return m_engine != nullptr; }
+    // The SQLite file, or "<server>/<database>" of a cluster: what messages name.
     const std::string& GetFile() const { return m_file; }
+    // The server the database was opened on (empty for a file opened by its path).
+    const std::string& GetServer() const { return m_server; }
+    // True on a PostgreSQL cluster.
+    bool IsCluster() const;
+    // 1 when the server of this session holds a database name, 0 when it
+    // does not, -1 on failure (recorded).
+    int HasDatabase(const std::string& name);
     // A number of its own for every opening, so that statements kept by a
     // caller are known to belong to this opening.
     unsigned long GetSerial() const { return m_serial; }
@@ -169,6 +196,20 @@ public:
     // Sets one value of the database's own table "VqMeta" (made by the data
     // management), in the words both engines speak: delete, then insert.
     bool SetMeta(const std::string& name, const std::string& value);
+    // The database's own table "VqMeta" (Name, Value).
+    static CArnwTableDef MetaTable();
+
+    // Makes a table of its description (CREATE TABLE, IF NOT EXISTS when
+    // asked) and adds a column of a kind ("INTEGER", "TEXT", "BLOB") to one.
+    bool CreateTable(const CArnwTableDef& table, bool ifNotExists = true);
+    bool AddColumn(const std::string& table, const std::string& column, const std::string& typeWord);
+
+    // Record locks that the server holds for this session and lets go when
+    // the session ends, whatever ends it (PostgreSQL's session advisory
+    // locks). 1 taken, 0 held by another session, -1 failure (recorded).
+    // An SQLite session has none (-1): its locks are bytes of the file.
+    int TryServerLock(long long id);
+    void ServerUnlock(long long id);
 
     // Schema questions, from the database itself.
     bool TableExists(const std::string& table);
@@ -204,9 +245,13 @@ private:
     static bool NewKeyId(std::string& id);
     bool ReadKeyId(std::string& id);
     void MoveLegacyKey();
+    bool OpenCluster(const std::string& server, const std::string& name, bool create, bool keyed);
+    // After the engine is open: the serial, and for a new keyed database its key ID.
+    bool Opened(const std::string& newKeyId);
 
-    sqlite3* m_db = nullptr;
+    std::unique_ptr<CArnwEngine> m_engine;
     std::string m_file;
+    std::string m_server;
     std::string m_keyId;
     int m_depth = 0;
     int m_readDepth = 0;

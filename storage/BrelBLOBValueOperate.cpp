@@ -11,6 +11,16 @@ const char* const kValueColumn = "CmENEA_Value";
 
 std::string Q(const std::string& name) { return CArnwSession1::Quote(name); }
 
+// The store's table: one value per record and key.
+CArnwTableDef StoreTable(const std::string& table)
+{
+    return CArnwTableDef(table)
+        .Column("VqDataKey", ArnwType::Integer, true)
+        .Column("InfoKey", ArnwType::Text, true)
+        .Column(kValueColumn, ArnwType::Blob)
+        .PrimaryKey({"VqDataKey", "InfoKey"});
+}
+
 std::string Utf8Key(const char* key)
 {
     std::string utf8;
@@ -55,11 +65,8 @@ int CBrelBLOBValueOperate::Initialize(long dataKey, const char* server, const ch
     Uninitialize();
     if (dataKey == 0)
         return 0;
-    const std::string name = database ? database : "";
-    if (!DbIsDatabaseName(name))
-        return DB_FAIL(kModule, "\"" + name + "\" is no database name", DbCode::kBadName);
     CGrauderPtr<CArnwSession1> session(new CArnwSession1());
-    if (!session->Open(DbDatabaseFile(server ? server : "", name), false))
+    if (!session->OpenDatabase(server ? server : "", database ? database : "", false))
         return 0;
     if (key.IsSet())
         session->SetKey(key);
@@ -91,15 +98,9 @@ int CBrelBLOBValueOperate::PrepareTable()
         // Made inside a caller's transaction, the table goes with a rollback:
         // look again next time.
         if (s.TransactionDepth() > 0) {
-            return s.Execute("CREATE TABLE IF NOT EXISTS " + Q(table) +
-                             " (\"VqDataKey\" INTEGER NOT NULL, \"InfoKey\" TEXT NOT NULL, " + Q(kValueColumn) +
-                             " BLOB, PRIMARY KEY (\"VqDataKey\", \"InfoKey\"))")
-                       ? 1
-                       : 0;
+            return s.CreateTable(StoreTable(table)) ? 1 : 0;
         }
-        if (!s.Execute("CREATE TABLE IF NOT EXISTS " + Q(table) +
-                       " (\"VqDataKey\" INTEGER NOT NULL, \"InfoKey\" TEXT NOT NULL, " + Q(kValueColumn) +
-                       " BLOB, PRIMARY KEY (\"VqDataKey\", \"InfoKey\"))"))
+        if (!s.CreateTable(StoreTable(table)))
             return 0;
     } else if (columns != std::vector<std::string>{"VqDataKey", "InfoKey", kValueColumn}) {
         return DB_FAIL(kModule, "the table " + table + " is not a value store (VqDataKey, InfoKey, CmENEA_Value)",

@@ -418,14 +418,19 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
 
     // Statements.
     const std::string dm = PravDataManageTable(Product());
-    std::string create = "CREATE TABLE " + Q(table) + " (";
     std::string cols;
     std::string marks;
     std::vector<std::string> pk;
+    CArnwTableDef def(table);
     auto addColumn = [&](const std::string& name, const char* type) {
         l.sqlColumns.emplace_back(name, type);
         cols += (cols.empty() ? "" : ", ") + Q(name);
         marks += marks.empty() ? "?" : ", ?";
+        ArnwType kind = ArnwType::Text;
+        ArnwTypeOfWord(type, kind);
+        def.Column(name, kind, name == r.keyColumn || name == r.autoNumber);
+        if (name == r.keyColumn && r.keyColumn == kPravDataKeyColumn)
+            def.References(dm);
     };
     if (!r.keyColumn.empty()) {
         addColumn(r.keyColumn, ArnwSqlInteger());
@@ -440,22 +445,10 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
         if (!c.modeColumn.empty())
             addColumn(c.modeColumn, ArnwSqlInteger());
     }
-    for (std::size_t i = 0; i < l.sqlColumns.size(); ++i) {
-        const auto& [name, type] = l.sqlColumns[i];
-        create += (i ? ", " : "") + Q(name) + " " + type;
-        if (name == r.keyColumn || name == r.autoNumber)
-            create += " NOT NULL";
-        if (name == r.keyColumn && r.keyColumn == kPravDataKeyColumn)
-            create += " REFERENCES " + Q(dm) + " (" + Q(kPravDataKeyColumn) + ") ON DELETE CASCADE";
-    }
-    if (!pk.empty()) {
-        create += ", PRIMARY KEY (";
-        for (std::size_t i = 0; i < pk.size(); ++i)
-            create += (i ? ", " : "") + Q(pk[i]);
-        create += ")";
-    }
-    create += ")";
-    l.createSql = create;
+    if (!pk.empty())
+        def.PrimaryKey(pk);
+    l.def = def;
+    l.createSql = def.Describe();
     l.selectSql = "SELECT " + cols + " FROM " + Q(table);
     l.deleteSql = "DELETE FROM " + Q(table);
     if (!r.keyColumn.empty()) {
@@ -538,7 +531,7 @@ bool CBrelDataModel::Impl::EnsureSchema()
                                std::tolower(static_cast<unsigned char>(b));
                     }))
                     found = true;
-            if (!found && !s.Execute("ALTER TABLE " + Q(table) + " ADD COLUMN " + Q(name) + " " + type))
+            if (!found && !s.AddColumn(table, name, type))
                 return false;
         }
         return true;
@@ -553,7 +546,7 @@ bool CBrelDataModel::Impl::EnsureSchema()
         if (l.sqlColumns.empty())
             continue;
         if (!s.TableExists(reg.name))
-            ok = s.Execute(l.createSql);
+            ok = s.CreateTable(l.def, false);
         else
             ok = ensureColumns(reg.name, l.sqlColumns);
     }

@@ -37,7 +37,8 @@ struct CBrelTableLayout {
     bool hasSingle = false;
     bool hasRepeating = false;
     std::string error;  // why the table cannot be stored; empty when it can
-    std::string createSql;
+    CArnwTableDef def{""};
+    std::string createSql;  // the description in the layer's words (the schema's fingerprint)
     std::string selectSql;
     std::string deleteSql;
     std::string insertSql;

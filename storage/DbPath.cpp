@@ -1,5 +1,8 @@
 #include "storage/DbPath.h"
 
+#include "storage/ArnwEngine.h"
+#include "storage/DbError.h"
+
 #include "platform/settings/Settings.h"
 #include "platform/text/Convert.h"
 
@@ -106,3 +109,30 @@ int PathState(const std::string& path, bool folder)
 
 int DbFolderState(const std::string& folder) { return PathState(folder, true); }
 int DbFileState(const std::string& file) { return PathState(file, false); }
+
+bool DbIsClusterServer(std::string_view server) { return server.substr(0, 3) == "pg:"; }
+
+const char* DbClusterCommonDatabase() { return "vanta_common"; }
+
+bool DbClusterAllowsName(std::string_view name)
+{
+    return DbIsDatabaseName(name) && name.size() <= 63 && name != "postgres" && name != "template0" &&
+           name != "template1";
+}
+
+bool DbCheckServerFolder(const std::string& folder, const char* module)
+{
+    const int state = folder.empty() ? 0 : DbFolderState(folder);
+    if (state < 0)
+        return DB_FAIL(module, "access to the server folder " + folder + " is denied", DbCode::kNoAccess);
+    if (state == 0)
+        return DB_FAIL(module, "the server folder \"" + folder + "\" does not exist", DbCode::kNoServer);
+    return true;
+}
+
+bool DbCheckServer(const std::string& server, const char* module)
+{
+    if (DbIsClusterServer(server))
+        return ArnwCheckCluster(server) != 0;
+    return DbCheckServerFolder(server, module);
+}

@@ -1,6 +1,15 @@
 #pragma once
-// Files of a server. A server is a data folder; in it every business-operator
-// database is one SQLite file with its companions:
+// Servers and their files. A server is named in one of two ways:
+//
+//   a data folder                the embedded engine (SQLite), below
+//   pg:<service>                 a PostgreSQL cluster: a service of libpq's
+//                                connection service file
+//   pg://host[:port]             a PostgreSQL cluster on that host
+//
+// On a cluster every business-operator database is a database of the cluster
+// of the same name, and the common database is the database "vanta_common"
+// (ArnwPostgres.cpp). In a data folder every business-operator database is
+// one SQLite file with its companions:
 //
 //   <server>/common.db            the common database (list of databases)
 //   <server>/<database>.db        a business-operator database
@@ -22,6 +31,23 @@
 
 #include <string>
 #include <string_view>
+
+// True when server names a PostgreSQL cluster ("pg:" and what follows);
+// any other server is a data folder.
+bool DbIsClusterServer(std::string_view server);
+// The database of a cluster that holds its common database.
+const char* DbClusterCommonDatabase();
+// True when name may be a database of a cluster: what DbIsDatabaseName
+// allows, at most 63 characters (the server's limit), and none of the
+// server's own databases (postgres, template0, template1).
+bool DbClusterAllowsName(std::string_view name);
+// Checks that a data folder exists and may be entered; false with "ESD060"
+// or "ESD310" recorded for module otherwise.
+bool DbCheckServerFolder(const std::string& folder, const char* module);
+// Checks a server of either kind: the folder as above, a cluster by asking
+// it whether it answers ("ESD060" when it cannot be reached, "ESD070" for a
+// name that names no cluster).
+bool DbCheckServer(const std::string& server, const char* module);
 
 // The UTF-8 form of a CP932 path; the bytes unchanged when they are not CP932.
 std::string DbNativePath(std::string_view cp932Path);

@@ -65,6 +65,14 @@ off_t LockOffset(const std::string& product, long key)
     return (static_cast<off_t>(1) << 40) + (static_cast<off_t>(slot & 0xFF) << 32) + static_cast<off_t>(key);
 }
 
+// The advisory lock of a record on a cluster: the same place, under a tag of
+// this program in the top bits, so that the locks of other programs using
+// the same database never meet ours.
+long long ServerLockId(const std::string& product, long key)
+{
+    return 0x5651000000000000LL + static_cast<long long>(LockOffset(product, key));
+}
+
 // Descriptors of database files for the record locks. One is never closed
 // while the process lives: closing any descriptor of a file lets go of every
 // lock the engine holds on it for this process (they are process-wide POSIX
@@ -161,6 +169,12 @@ CPravDataLock::~CPravDataLock()
         auto found = LockRegistry().find(m_name);
         if (found != LockRegistry().end() && --found->second <= 0)
             LockRegistry().erase(found);
+    }
+    if (m_session) {
+        // The server ended the lock already when the connection went.
+        if (m_session->IsOpen() && m_session->GetSerial() == m_serial)
+            m_session->ServerUnlock(m_serverLock);
+        return;
     }
     if (m_fd >= 0) {
         struct flock fl {};
@@ -318,21 +332,20 @@ int CPravDatabase::Open(const std::string& server, const std::string& name, cons
         return DB_FAIL(kModule, "\"" + name + "\" is no database name", DbCode::kBadName);
     if (!DbIsIdentifier(product))
         return DB_FAIL(kModule, "\"" + product + "\" is no product code", DbCode::kBadName);
-    const int folder = DbFolderState(server);
-    if (folder < 0)
-        return DB_FAIL(kModule, "access to the server folder " + server + " is denied", DbCode::kNoAccess);
-    if (folder == 0)
-        return DB_FAIL(kModule, "the server folder " + server + " does not exist", DbCode::kNoServer);
     CGrauderPtr<CArnwSession1> session(new CArnwSession1());
-    const std::string file = DbDatabaseFile(server, name);
-    if (!session->Open(file, create))
+    if (!session->OpenDatabase(server, name, create))
         return 0;
     CGrauderPtr<CPravDatabase> db(new CPravDatabase());
     db->m_session = session;
     db->m_server = server;
     db->m_name = name;
     db->m_product = product;
-    db->m_lockFile = file;  // record locks are bytes of the database file itself
+    if (session->IsCluster()) {
+        db->m_lockName = server + "/" + name;
+    } else {
+        db->m_lockFile = DbDatabaseFile(server, name);  // record locks are bytes of the database file itself
+        db->m_lockName = db->m_lockFile;
+    }
     if (!db->EnsureTables())
         return 0;
     *out = db.Get();
@@ -355,19 +368,32 @@ int CPravDatabase::EnsureTables()
         return 1;
     if (!s.Begin())
         return 0;
-    bool ok = s.Execute("CREATE TABLE IF NOT EXISTS \"VqMeta\" (\"Name\" TEXT PRIMARY KEY, \"Value\" TEXT)");
-    ok = ok &&
-         s.Execute("CREATE TABLE IF NOT EXISTS " + Q(dm) + " (" + Q(kPravDataKeyColumn) + " INTEGER PRIMARY KEY, " +
-                   Q(kCreated) + " TEXT, " + Q(kUpdated) + " TEXT, " + Q(kCompletion) + " INTEGER, " + Q(kComment) +
-                   " TEXT, " + Q(kCarryingOut) + " INTEGER, " + Q(kReadOnly) + " INTEGER, " + Q(kPassword) + " TEXT)");
-    ok = ok &&
-         s.Execute("CREATE TABLE IF NOT EXISTS " + Q(log) + " (\"VqLogID\" INTEGER PRIMARY KEY, \"LogTime\" TEXT, " +
-                   "\"LogKind\" INTEGER, " + Q(kPravDataKeyColumn) + " INTEGER, \"Operation\" TEXT, " +
-                   "\"Detail\" TEXT, \"KeyText\" TEXT, \"UserName\" TEXT)");
+    bool ok = s.CreateTable(CArnwSession1::MetaTable());
+    ok = ok && s.CreateTable(CArnwTableDef(dm)
+                                 .Column(kPravDataKeyColumn, ArnwType::Integer)
+                                 .Column(kCreated, ArnwType::Text)
+                                 .Column(kUpdated, ArnwType::Text)
+                                 .Column(kCompletion, ArnwType::Integer)
+                                 .Column(kComment, ArnwType::Text)
+                                 .Column(kCarryingOut, ArnwType::Integer)
+                                 .Column(kReadOnly, ArnwType::Integer)
+                                 .Column(kPassword, ArnwType::Text)
+                                 .Column(kRevision, ArnwType::Integer)
+                                 .PrimaryKey({kPravDataKeyColumn}));
+    ok = ok && s.CreateTable(CArnwTableDef(log)
+                                 .Column("VqLogID", ArnwType::Integer)
+                                 .Numbered()
+                                 .Column("LogTime", ArnwType::Text)
+                                 .Column("LogKind", ArnwType::Integer)
+                                 .Column(kPravDataKeyColumn, ArnwType::Integer)
+                                 .Column("Operation", ArnwType::Text)
+                                 .Column("Detail", ArnwType::Text)
+                                 .Column("KeyText", ArnwType::Text)
+                                 .Column("UserName", ArnwType::Text));
     // The revision counts the writes of a record, so that a writer knows
     // whether the record is still as it read it.
     if (ok && !hasRevision())
-        ok = s.Execute("ALTER TABLE " + Q(dm) + " ADD COLUMN " + Q(kRevision) + " INTEGER");
+        ok = s.AddColumn(dm, kRevision, ArnwSqlInteger());
     if (!ok) {
         s.Rollback();
         return 0;
@@ -418,7 +444,9 @@ int CPravDatabase::Lock(long dataKey, CPravDataLock** out, int)
     if (exists == 0)
         return DB_FAIL(kModule, "there is no record with the data key " + KeyText(dataKey) + " in " + m_name,
                        DbCode::kDeleted);
-    const std::string name = m_lockFile + "#" + m_product + "#" + KeyText(dataKey);
+    const std::string name = m_lockName + "#" + m_product + "#" + KeyText(dataKey);
+    if (m_session->IsCluster())
+        return LockOnServer(name, dataKey, out);
     const off_t offset = LockOffset(m_product, dataKey);
     int fd = -1;
     const int r = TryLock(m_lockFile, offset, fd);
@@ -439,10 +467,32 @@ int CPravDatabase::Lock(long dataKey, CPravDataLock** out, int)
     return 1;
 }
 
+int CPravDatabase::LockOnServer(const std::string& name, long dataKey, CPravDataLock** out)
+{
+    // A session advisory lock is taken again by the session that holds it:
+    // the locks of this program are known first.
+    if (HeldHere(name))
+        return DB_FAIL(kModule, "the record " + KeyText(dataKey) + " is locked by this program already",
+                       DbCode::kInUseSelf);
+    const long long id = ServerLockId(m_product, dataKey);
+    const int r = m_session->TryServerLock(id);
+    if (r < 0)
+        return 0;
+    if (r == 0)
+        return DB_FAIL(kModule, "the record " + KeyText(dataKey) + " is in use by another program",
+                       DbCode::kInUseOther);
+    {
+        std::lock_guard<std::mutex> guard(LockRegistryMutex());
+        ++LockRegistry()[name];
+    }
+    *out = new CPravDataLock(name, dataKey, m_session, id);
+    return 1;
+}
+
 int CPravDatabase::LockForWrite(long dataKey, CPravDataLock** out)
 {
     *out = nullptr;
-    if (HeldHere(m_lockFile + "#" + m_product + "#" + KeyText(dataKey)))
+    if (HeldHere(m_lockName + "#" + m_product + "#" + KeyText(dataKey)))
         return 1;
     return Lock(dataKey, out);
 }
@@ -690,11 +740,8 @@ int CPravDataManage::Connect(const char* server, int)
     m_server.clear();
     if (!server || !*server)
         return DB_FAIL(kModule, "no server folder given", DbCode::kNoServer);
-    const int state = DbFolderState(server);
-    if (state < 0)
-        return DB_FAIL(kModule, std::string("access to the server folder ") + server + " is denied", DbCode::kNoAccess);
-    if (state == 0)
-        return DB_FAIL(kModule, std::string("the server folder ") + server + " does not exist", DbCode::kNoServer);
+    if (!DbCheckServer(server, kModule))
+        return 0;
     m_server = server;
     return 1;
 }

@@ -18,13 +18,18 @@
 //                    all names checked against the database's own schema and
 //                    every value bound
 //
-// Record locks are operating-system locks (open file description locks on one
-// byte per product and data key of the database file itself, far beyond the
-// bytes the engine locks): a lock belongs to its lock object, another process
-// and another lock object of this process are both refused ("ESD010" and
-// "ESD020"), the lock of a process that ends or is killed goes with it, so a
-// dead holder never blocks a record, and no file can be removed to free a
-// held record: without the database file there is no record to take.
+// Record locks: a lock belongs to its lock object; another process and
+// another lock object of this process are both refused ("ESD010" and
+// "ESD020"), and the lock of a process that ends or is killed goes with it,
+// so a dead holder never blocks a record. In a data folder they are
+// operating-system locks (open file description locks on one byte per
+// product and data key of the database file itself, far beyond the bytes the
+// engine locks): no file can be removed to free a held record, since without
+// the database file there is no record to take. On a PostgreSQL cluster they
+// are session advisory locks of the database, held by the connection of the
+// database object that took them (the lock keeps it open): the server lets
+// them go when that connection ends, whoever ends it, so they hold between
+// desktops too.
 //
 // Failures are reported by result 0 and the thread's last error information
 // (CommCreateErrorInfo) with the codes of DbError.h.
@@ -71,11 +76,25 @@ private:
         : m_name(std::move(name)), m_key(key), m_fd(fd), m_native(std::move(native)), m_offset(offset)
     {
     }
+    // A lock the server holds for the session's connection.
+    CPravDataLock(std::string name, long key, CGrauderPtr<CArnwSession1> session, long long id)
+        : m_name(std::move(name)),
+          m_key(key),
+          m_fd(-1),
+          m_offset(0),
+          m_session(std::move(session)),
+          m_serial(m_session->GetSerial()),
+          m_serverLock(id)
+    {
+    }
     std::string m_name;  // database, product and key: the in-process registry's key
     long m_key;
     int m_fd;
     std::string m_native;  // the database file as the file system names it
     off_t m_offset;        // the locked byte
+    CGrauderPtr<CArnwSession1> m_session;
+    unsigned long m_serial = 0;
+    long long m_serverLock = 0;
 };
 
 class CPravDataHeader : public CGrauderClass {
@@ -186,10 +205,11 @@ public:
     CArnwSession1* GetSession() const { return m_session.Get(); }
     const std::string& GetProduct() const { return m_product; }
     const std::string& GetName() const { return m_name; }
-    // The file the record locks are bytes of: the database file.
+    // The file the record locks are bytes of: the database file (empty on a
+    // cluster, whose locks the server holds).
     const std::string& GetLockFile() const { return m_lockFile; }
 
-    // Opens (and, with create, makes) the database file of name on server for
+    // Opens (and, with create, makes) the database name of server for
     // product and makes the product's tables when they are missing.
     static int Open(const std::string& server, const std::string& name, const std::string& product, bool create,
                     CPravDatabase** out);
@@ -198,6 +218,7 @@ private:
     CPravDatabase() = default;
     int EnsureTables();
     int RecordExists(long dataKey);  // 1 yes, 0 no, -1 failure
+    int LockOnServer(const std::string& name, long dataKey, CPravDataLock** out);
     int ReadPasswordHash(long dataKey, std::string& hash);
 
     CGrauderPtr<CArnwSession1> m_session;
@@ -205,6 +226,7 @@ private:
     std::string m_name;
     std::string m_product;
     std::string m_lockFile;
+    std::string m_lockName;  // what names this database's locks in the in-process registry
 };
 
 class CPravDataManage : public CGrauderClass {
@@ -212,7 +234,8 @@ public:
     CPravDataManage() = default;
     // Business key and product code ("SYOTOKU", "Rv52"); 1 when accepted.
     int OpenBusiness(const char* business, const char* product);
-    // A server is a data folder; 0 with "ESD060" when it does not exist.
+    // A server is a data folder or a PostgreSQL cluster (DbPath.h); 0 with
+    // "ESD060" when the folder does not exist or the cluster cannot be reached.
     int Connect(const char* server, int flags = 1);
     // Opens a business-operator database of the server (it must exist).
     int OpenDatabase(const char* database, CPravDatabase** out, int flags = 0);

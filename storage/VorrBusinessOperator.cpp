@@ -28,26 +28,22 @@ std::string Q(const char* name) { return CArnwSession1::Quote(name); }
 // Opens the business-operator database of a server; the file must exist.
 bool OpenDatabase(const char* server, const char* database, CArnwSession1& session)
 {
-    const std::string folder = server ? server : "";
-    const std::string name = database ? database : "";
-    const int state = folder.empty() ? 0 : DbFolderState(folder);
-    if (state < 0)
-        return DB_FAIL(kModule, "access to the server folder " + folder + " is denied", DbCode::kNoAccess);
-    if (state == 0)
-        return DB_FAIL(kModule, "the server folder \"" + folder + "\" does not exist", DbCode::kNoServer);
-    if (!DbIsDatabaseName(name))
-        return DB_FAIL(kModule, "\"" + name + "\" is no database name (ASCII letters, digits, _ and -)",
-                       DbCode::kBadName);
-    return session.Open(DbDatabaseFile(folder, name), false);
+    return session.OpenDatabase(server ? server : "", database ? database : "", false);
 }
 
 // Makes the table of business operators and VqMeta when they are missing.
 bool EnsureTables(CArnwSession1& s)
 {
-    return s.Execute("CREATE TABLE IF NOT EXISTS \"VqMeta\" (\"Name\" TEXT PRIMARY KEY, \"Value\" TEXT)") &&
-           s.Execute("CREATE TABLE IF NOT EXISTS " + Q(kTable) + " (" + Q(kCode) + " TEXT PRIMARY KEY, " + Q(kName) +
-                     " BLOB, " + Q(kStart) + " TEXT, " + Q(kEnd) + " TEXT, " + Q(kReserve[0]) + " TEXT, " +
-                     Q(kReserve[1]) + " TEXT, " + Q(kReserve[2]) + " TEXT, " + Q(kRemarks) + " TEXT)");
+    return s.CreateTable(CArnwSession1::MetaTable()) && s.CreateTable(CArnwTableDef(kTable)
+                                                                          .Column(kCode, ArnwType::Text)
+                                                                          .Column(kName, ArnwType::Blob)
+                                                                          .Column(kStart, ArnwType::Text)
+                                                                          .Column(kEnd, ArnwType::Text)
+                                                                          .Column(kReserve[0], ArnwType::Text)
+                                                                          .Column(kReserve[1], ArnwType::Text)
+                                                                          .Column(kReserve[2], ArnwType::Text)
+                                                                          .Column(kRemarks, ArnwType::Text)
+                                                                          .PrimaryKey({kCode}));
 }
 
 // "YYYY-MM-DD" of the day of a valid date; false when it is not valid.

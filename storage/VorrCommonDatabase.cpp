@@ -20,7 +20,7 @@ COleDateTime LastSaved(const std::string& server, const std::string& id)
     result.SetStatus(COleDateTime::null);
     CArnwSession1 db;
     const CCommErrorInfo before = CommCreateErrorInfo();
-    if (db.Open(DbDatabaseFile(server, id), false) && db.TableExists("VqMeta")) {
+    if (db.OpenDatabase(server, id, false) && db.TableExists("VqMeta")) {
         if (CArnwStatement* read = db.Prepare("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = 'LastSaved'")) {
             read->Reset();
             if (read->Step() == CArnwStatement::Row) {
@@ -49,17 +49,15 @@ int CVorrCommonDatabase::Open(const char* server, int create)
     m_session.reset();
     m_server.Empty();
     const std::string folder = server ? server : "";
-    const int state = folder.empty() ? 0 : DbFolderState(folder);
-    if (state < 0)
-        return DB_FAIL(kModule, "access to the server folder " + folder + " is denied", DbCode::kNoAccess);
-    if (state == 0)
-        return DB_FAIL(kModule, "the server folder \"" + folder + "\" does not exist", DbCode::kNoServer);
     auto session = std::make_unique<CArnwSession1>();
-    if (!session->Open(DbCommonFile(folder), create != 0, false))
+    if (!session->OpenCommon(folder, create != 0))
         return 0;
-    if (!session->Execute(std::string("CREATE TABLE IF NOT EXISTS ") + kTable +
-                          " (\"DatabaseID\" TEXT PRIMARY KEY, \"DisplayName\" TEXT, \"IsDefault\" INTEGER, "
-                          "\"Created\" TEXT)"))
+    if (!session->CreateTable(CArnwTableDef("VqBopDatabase")
+                                  .Column("DatabaseID", ArnwType::Text)
+                                  .Column("DisplayName", ArnwType::Text)
+                                  .Column("IsDefault", ArnwType::Integer)
+                                  .Column("Created", ArnwType::Text)
+                                  .PrimaryKey({"DatabaseID"})))
         return 0;
     if (!VorrCreateMasterDataTables(*session))
         return 0;
@@ -133,9 +131,12 @@ int CVorrCommonDatabase::CreateDatabase(const char* id, const char* displayName,
     std::string display;
     if (!DbTextToUtf8(displayName ? displayName : "", display, "the display name of " + name))
         return 0;
-    const std::string file = DbDatabaseFile(m_server.GetString(), name);
-    if (DbFileState(file) != 0)
-        return DB_FAIL(kModule, "the database " + file + " exists already", DbCode::kExists);
+    const int exists = m_session->HasDatabase(name);
+    if (exists < 0)
+        return 0;
+    if (exists > 0)
+        return DB_FAIL(kModule, "the database " + name + " of the server " + m_server.GetString() + " exists already",
+                       DbCode::kExists);
     if (!m_session->Begin())
         return 0;
     CArnwStatement* seen = m_session->Prepare(std::string("SELECT 1 FROM ") + kTable + " WHERE \"DatabaseID\" = ?");
@@ -158,10 +159,10 @@ int CVorrCommonDatabase::CreateDatabase(const char* id, const char* displayName,
                                 " (\"DatabaseID\", \"DisplayName\", \"IsDefault\", \"Created\") VALUES (?, ?, ?, ?)",
                             {CArnwValue::Str(name), CArnwValue::Str(display), CArnwValue::Int(isDefault ? 1 : 0),
                              CArnwValue::Str(DbNowText())});
-    // The file and its key are made inside the transaction of the list, so a
-    // database is listed exactly when it exists.
+    // The database and its key are made inside the transaction of the list,
+    // so a database is listed exactly when it exists.
     CArnwSession1 db;
-    ok = ok && db.Open(file, true);
+    ok = ok && db.OpenDatabase(m_server.GetString(), name, true);
     db.Close();
     if (!ok) {
         m_session->Rollback();

@@ -14,21 +14,48 @@ namespace {
 const char* const kModule = "Vorrine";
 const char kZeimusho[] = "税務署";
 
-// The tables, in the words SQLite and PostgreSQL both speak. The address
-// columns are NOT NULL so that the whole address is always their sum.
-const char* const kTables[] = {
-    "CREATE TABLE IF NOT EXISTS \"VqPostalAddress\" (\"PostalCode\" TEXT NOT NULL, \"Prefecture\" TEXT NOT NULL, "
-    "\"City\" TEXT NOT NULL, \"Town\" TEXT NOT NULL, "
-    "PRIMARY KEY (\"PostalCode\", \"Prefecture\", \"City\", \"Town\"))",
-    "CREATE TABLE IF NOT EXISTS \"VqAreaCode\" (\"AreaCode\" TEXT PRIMARY KEY, \"Prefecture\" TEXT, \"City\" TEXT, "
-    "\"Name\" TEXT)",
-    "CREATE TABLE IF NOT EXISTS \"VqUsefulLife\" (\"EntryNo\" INTEGER PRIMARY KEY, \"Kind\" TEXT, "
-    "\"Structure\" TEXT, \"Detail\" TEXT, \"Years\" INTEGER)",
-    "CREATE TABLE IF NOT EXISTS \"VqTaxAccountant\" (\"RegistrationNumber\" INTEGER PRIMARY KEY, \"Name\" TEXT, "
-    "\"OfficeName\" TEXT, \"PostalCode\" TEXT, \"Address\" TEXT, \"TelNumber\" TEXT)",
-    "CREATE TABLE IF NOT EXISTS \"VqTaxOffice\" (\"OfficeCode\" TEXT PRIMARY KEY, \"Name\" TEXT, "
-    "\"PostalCode\" TEXT, \"Address\" TEXT, \"TelNumber\" TEXT)",
-};
+// The tables. The address columns are NOT NULL so that the whole address is
+// always their sum.
+std::vector<CArnwTableDef> Tables()
+{
+    const ArnwType text = ArnwType::Text, number = ArnwType::Integer;
+    return {
+        CArnwTableDef("VqPostalAddress")
+            .Column("PostalCode", text, true)
+            .Column("Prefecture", text, true)
+            .Column("City", text, true)
+            .Column("Town", text, true)
+            .PrimaryKey({"PostalCode", "Prefecture", "City", "Town"}),
+        CArnwTableDef("VqAreaCode")
+            .Column("AreaCode", text)
+            .Column("Prefecture", text)
+            .Column("City", text)
+            .Column("Name", text)
+            .PrimaryKey({"AreaCode"}),
+        CArnwTableDef("VqUsefulLife")
+            .Column("EntryNo", number)
+            .Column("Kind", text)
+            .Column("Structure", text)
+            .Column("Detail", text)
+            .Column("Years", number)
+            .PrimaryKey({"EntryNo"}),
+        CArnwTableDef("VqTaxAccountant")
+            .Column("RegistrationNumber", number)
+            .Column("Name", text)
+            .Column("OfficeName", text)
+            .Column("PostalCode", text)
+            .Column("Address", text)
+            .Column("TelNumber", text)
+            .PrimaryKey({"RegistrationNumber"}),
+        CArnwTableDef("VqTaxOffice")
+            .Column("OfficeCode", text)
+            .Column("Name", text)
+            .Column("PostalCode", text)
+            .Column("Address", text)
+            .Column("TelNumber", text)
+            .PrimaryKey({"OfficeCode"}),
+    };
+}
 
 // Characters of a UTF-8 text, as the engines' substr and length count them.
 long long CharCount(const std::string& utf8)
@@ -122,8 +149,8 @@ std::unique_ptr<CVorrMasterDataSource>& Installed()
 
 bool VorrCreateMasterDataTables(CArnwSession1& session)
 {
-    for (const char* sql : kTables)
-        if (!session.Execute(sql))
+    for (const CArnwTableDef& table : Tables())
+        if (!session.CreateTable(table))
             return false;
     return true;
 }

@@ -243,8 +243,10 @@ int CRvDataModelCtrl::WriteAll(int checkOpen)
     const StoredSelection before;
     DBOpen();
     OffsetPos(50);
-    StartTransaction();
-    const int ok = WriteSteps();
+    // A write that cannot begin (the record in use, changed by another
+    // program, the server gone) writes nothing: its steps would otherwise
+    // each commit on their own, and the record be stored in pieces.
+    const int ok = StartTransaction() && WriteSteps() ? 1 : 0;
     int r = 0;
     bool rolledBack = false;
     if (ok && checkOpen && !DataOpen()) {
@@ -292,9 +294,8 @@ int CRvDataModelCtrl::WriteAll_Silent(int checkOpen)
     ClearWriteState();
     const StoredSelection before;
     DBOpen();
-    StartTransaction();
     int result = 0;
-    if (WriteSteps() && (!checkOpen || DataOpen())) {
+    if (StartTransaction() && WriteSteps() && (!checkOpen || DataOpen())) {
         // The log goes through this controller: the helper has no global one.
         RvAxWriteLog(kLogOperation, kLogDetail, 0, GetSession(), this);
         result = Commit() ? 1 : 0;

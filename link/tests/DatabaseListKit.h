@@ -1,5 +1,5 @@
 #pragma once
-// A server folder for the database-list tests: three business-operator
+// A server (a data folder, or a PostgreSQL cluster) for the database-list tests: three business-operator
 // databases, two of them with one display name ("first", then "second"), and
 // a default one ("main"); only "second" has been saved (2024-11-30 18:00:05).
 
@@ -13,13 +13,14 @@
 // True when the folder and its databases were made.
 inline bool LinkMakeDatabaseListServer(const std::string& server)
 {
-    std::filesystem::create_directories(server);
+    if (!DbIsClusterServer(server))
+        std::filesystem::create_directories(server);
     CVorrCommonDatabase common;
     if (common.Open(server.c_str(), 1) != 1 || common.CreateDatabase("first", "同じ名前", 0) != 1 ||
         common.CreateDatabase("second", "同じ名前", 0) != 1 || common.CreateDatabase("main", "本社", 1) != 1)
         return false;
     CArnwSession1 db;
-    return db.Open(DbDatabaseFile(server, "second"), false) &&
+    return db.OpenDatabase(server, "second", false) &&
            db.Execute("CREATE TABLE IF NOT EXISTS \"VqMeta\" (\"Name\" TEXT PRIMARY KEY, \"Value\" TEXT)") &&
            db.SetMeta("LastSaved", "2024-11-30 18:00:05");
 }

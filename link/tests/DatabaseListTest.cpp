@@ -8,6 +8,7 @@
 #include "storage/ArnwSession.h"
 #include "storage/DbPath.h"
 #include "platform/ui/UiHost.h"
+#include "storage/tests/DbTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -186,20 +187,22 @@ TEST_F(DatabaseList, ConfirmNeedsASelectionAndTakesTheWholeRecord)
     EXPECT_EQ(1u, host.Shown().size());
 }
 
-// The choice over a real server folder with its common database.
-class ChooseDatabaseTest : public DatabaseList {
+// The choice over a real server with its common database: a data folder or
+// the program's PostgreSQL test cluster.
+class ChooseDatabaseTest : public DatabaseList, public ::testing::WithParamInterface<dbtest::Engine> {
 protected:
     void SetUp() override
     {
         DatabaseList::SetUp();
-        server = (settings.Dir() / "server").string();
+        VANTA_SKIP_WITHOUT_CLUSTER(GetParam());
+        server = dbtest::TestServer(GetParam(), (settings.Dir() / "server").string());
         ASSERT_TRUE(LinkMakeDatabaseListServer(server));
         settings.WriteUser(TarnSettings(true, 1, server));
     }
     std::string server;
 };
 
-TEST_F(ChooseDatabaseTest, ConfirmReplacesTheInfoWithTheLaterOfTwoEqualNames)
+TEST_P(ChooseDatabaseTest, ConfirmReplacesTheInfoWithTheLaterOfTwoEqualNames)
 {
     CVorrBopDBInfo info = Info("first", "同じ名前");
     std::vector<std::string> rows;
@@ -216,7 +219,7 @@ TEST_F(ChooseDatabaseTest, ConfirmReplacesTheInfoWithTheLaterOfTwoEqualNames)
     EXPECT_TRUE(host.Shown().empty());
 }
 
-TEST_F(ChooseDatabaseTest, CancelLeavesTheInfoButCountsAsShown)
+TEST_P(ChooseDatabaseTest, CancelLeavesTheInfoButCountsAsShown)
 {
     CVorrBopDBInfo info = Info("first", "同じ名前");
     ScriptedRunner runner([](CD4430& d) {
@@ -228,7 +231,7 @@ TEST_F(ChooseDatabaseTest, CancelLeavesTheInfoButCountsAsShown)
     EXPECT_EQ(CString("first"), info.m_strDBName);
 }
 
-TEST_F(ChooseDatabaseTest, NotShownWhenTheServiceOrTheListIsNotThere)
+TEST_P(ChooseDatabaseTest, NotShownWhenTheServiceOrTheListIsNotThere)
 {
     struct Case {
         const char* what;
@@ -253,3 +256,5 @@ TEST_F(ChooseDatabaseTest, NotShownWhenTheServiceOrTheListIsNotThere)
         EXPECT_EQ(CString("first"), info.m_strDBName) << c.what;
     }
 }
+
+VANTA_ON_BOTH_ENGINES(ChooseDatabaseTest);

@@ -3,8 +3,8 @@
 // fixture) and its figures computed by its own classes: the rents, key money
 // and renewal fees from the rental rows' ordinary rows, the salaries from
 // page 2's salary rows, the depreciation of page 3 (from a depreciation row's
-// necessary expense typed in) less the foreign used-building amount (a
-// stand-in input), and page 3's interest and rent rows.
+// necessary expense typed in) less the foreign used-building amount (from
+// the rows of the attachment's lists), and page 3's interest and rent rows.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 #include "fields/IDModeScope.h"
 #include "interchange/CmTxReportHead.h"
@@ -21,11 +21,12 @@ namespace {
 
 class RealEstateExport : public CRvKitTest {
 protected:
-    // The return loaded: the statement's pages and rental rows, one salary
-    // row, a blue return with the statement of kind 90.
+    // The return loaded: the statement's pages and rental rows, the foreign
+    // used-building attachment, one salary row, a blue return with the
+    // statement of kind 90.
     void Load()
     {
-        MakeFamilies({"KUAF", "FudousanMei", "Genka"});
+        MakeFamilies({"KUAF", "FudousanMei", "Genka", "KUTE_KCT"});
         // The blue/white choice and the sheet selection's kind and selected
         // columns.
         for (int id : {9, 371, 375})
@@ -85,8 +86,11 @@ TEST_F(RealEstateExport, TheStatementsOwnFiguresAreExported)
           "<SYUUNYUUKINGAKU_SONOTA>10000</SYUUNYUUKINGAKU_SONOTA>"}},
         {__LINE__, "salaries from the salary row", {{4392, 0, "100000"}, {4393, 0, "20000"}},
          {"<KYUURYOUTINGIN>120000</KYUURYOUTINGIN>"}},
+        // The attachment: list A 1,000,000 with 200,000 within its limit
+        // (the rest 800,000), list B 900,000: it takes 200,000 less 100,000.
         {__LINE__, "depreciation less the foreign used buildings, interest and rent of page 3",
-         {{3692, 0, "300000", IDC_IC_INPUT}, {7518, 0, "100000"}, {4476, 0, "2000"}, {4476, 1, "3000"}, {4468, 0, "7000"}},
+         {{3692, 0, "300000", IDC_IC_INPUT}, {7520, 0, "0"}, {7521, 0, "1000000"}, {7523, 0, "200000"},
+          {7529, 0, "900000"}, {7530, 0, "0"}, {4476, 0, "2000"}, {4476, 1, "3000"}, {4468, 0, "7000"}},
          {"<GENKASYOUKYAKUHI>200000</GENKASYOUKYAKUHI>", "<SYAKUNYUUKINRISI>5000</SYAKUNYUUKINRISI>",
           "<TIDAIYATIN>7000</TIDAIYATIN>"}},
         {__LINE__, "a line typed over exports the typed amount",

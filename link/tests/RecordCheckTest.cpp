@@ -226,22 +226,23 @@ TEST_F(RecordCheckTest, StandAloneAsksForTheFileAndRemembersItsFolder)
 
 namespace {
 
-class PravStoreTest : public dbtest::ServerFixture {};
+// On a data folder and on the program's PostgreSQL test cluster.
+class PravStoreTest : public dbtest::EngineFixture {};
 
-TEST_F(PravStoreTest, MissingAndLockedRecordsGiveTheirCodes)
+TEST_P(PravStoreTest, MissingAndLockedRecordsGiveTheirCodes)
 {
     CGrauderPtr<CPravDataManage> manage;
     CGrauderPtr<CPravDatabase> db;
     long key = 0;
     ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()));
     ASSERT_EQ(1, manage->OpenBusiness("SYOTOKU", "Rv52"));
-    ASSERT_EQ(1, manage->Connect(folder.path.c_str()));
+    ASSERT_EQ(1, manage->Connect(server.c_str()));
     ASSERT_EQ(1, manage->OpenDatabase("bop1", db.Out()));
     ASSERT_EQ(1, db->CreateData(&key));
 
     std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
     CRvRecordStore::Error error;
-    ASSERT_TRUE(store->Open(folder.path.c_str(), "bop1", error)) << error.message.GetString();
+    ASSERT_TRUE(store->Open(server.c_str(), "bop1", error)) << error.message.GetString();
     EXPECT_TRUE(store->Exists(key, error));
     EXPECT_FALSE(store->Exists(key + 100, error));
     EXPECT_EQ(std::string(error.code.GetString()), "ESD040");
@@ -254,8 +255,10 @@ TEST_F(PravStoreTest, MissingAndLockedRecordsGiveTheirCodes)
     EXPECT_NE(store->Lock(key, error), nullptr);
 
     CRvRecordStore::Error openError;
-    EXPECT_FALSE(store->Open(folder.path.c_str(), "nosuch", openError));
+    EXPECT_FALSE(store->Open(server.c_str(), "nosuch", openError));
     EXPECT_TRUE(openError.recorded);
 }
+
+VANTA_ON_BOTH_ENGINES(PravStoreTest);
 
 }  // namespace

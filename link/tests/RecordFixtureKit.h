@@ -18,6 +18,7 @@
 #include "DataModel/DataModelCtrl/RvDataManageInfoTable.h"
 #include "storage/BrelDataModel.h"
 #include "storage/DbError.h"
+#include "storage/DbPath.h"
 #include "storage/DbValueCodec.h"
 #include "storage/PravDataManage.h"
 #include "storage/VorrCommonDatabase.h"
@@ -45,10 +46,16 @@ class CRvFixtureServer {
 public:
     // The server is the folder (made when missing); its common database is
     // opened or made.
-    explicit CRvFixtureServer(std::string folder) : m_folder(std::move(folder))
+    explicit CRvFixtureServer(std::string folder) : CRvFixtureServer(folder, folder) {}
+    // The server is a PostgreSQL cluster (or a data folder), the work folder
+    // where the fixture keeps its passing files.
+    CRvFixtureServer(std::string server, std::string workFolder)
+        : m_folder(std::move(server)), m_work(std::move(workFolder))
     {
         std::error_code ec;
-        std::filesystem::create_directories(m_folder, ec);
+        std::filesystem::create_directories(m_work, ec);
+        if (!DbIsClusterServer(m_folder))
+            std::filesystem::create_directories(m_folder, ec);
         CVorrCommonDatabase common;
         m_ok = common.Open(m_folder.c_str(), 1) == 1;
         if (!m_ok)
@@ -56,6 +63,7 @@ public:
     }
 
     bool IsReady() const { return m_ok; }
+    // The server's name: the folder, or the cluster.
     const std::string& Folder() const { return m_folder; }
     const std::string& LastError() const { return m_error; }
 
@@ -129,7 +137,7 @@ private:
     bool Prepare(CBrelDataModel& model, const char* database)
     {
         // The catalogue is read while it is loaded; its file goes at once.
-        const std::string map = m_folder + "/fixture-" + std::to_string(::getpid()) + ".map";
+        const std::string map = m_work + "/fixture-" + std::to_string(::getpid()) + ".map";
         std::ofstream(map, std::ios::binary) << CItemCatalogue::Seal(kCatalogue);
         const int loaded = model.LoadCatalogue(map.c_str());
         std::error_code ec;
@@ -150,6 +158,7 @@ private:
     }
 
     std::string m_folder;
+    std::string m_work;
     std::string m_error;
     bool m_ok = false;
 };

@@ -8,6 +8,7 @@
 #include "link/tests/RecordFixtureKit.h"
 #include "storage/BrelBopManager.h"
 #include "platform/ui/UiHost.h"
+#include "storage/tests/DbTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +51,17 @@ struct ScriptedView : CRvDataListView {
     }
 };
 
-class RecordListTest : public ::testing::Test {
+// The records on a data folder or on the program's PostgreSQL test cluster.
+class RecordListTest : public ::testing::TestWithParam<dbtest::Engine> {
 protected:
     void SetUp() override
     {
         char pattern[] = "/tmp/vanta-records-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         m_folder = pattern;
-        m_server = std::make_unique<CRvFixtureServer>(m_folder);
+        VANTA_SKIP_WITHOUT_CLUSTER(GetParam());
+        m_serverName = dbtest::TestServer(GetParam(), m_folder);
+        m_server = std::make_unique<CRvFixtureServer>(m_serverName, m_folder);
         ASSERT_TRUE(m_server->IsReady()) << m_server->LastError();
         ASSERT_TRUE(m_server->AddDatabase("bop1", "Bop One", 1)) << m_server->LastError();
         ASSERT_TRUE(m_server->AddDatabase("bop2", "Bop Two", 0)) << m_server->LastError();
@@ -104,13 +108,14 @@ protected:
     LinkSettingsFolder m_settings;
     CUiScriptedHost m_host;
     std::string m_folder;
+    std::string m_serverName;  // the folder, or the cluster
     std::unique_ptr<CRvFixtureServer> m_server;
     std::vector<long> m_keys;
 };
 
 std::string S(const CString& s) { return s.GetString(); }
 
-TEST_F(RecordListTest, OpensOnTheDefaultDatabaseWithTheRowsInTheSortTextOrder)
+TEST_P(RecordListTest, OpensOnTheDefaultDatabaseWithTheRowsInTheSortTextOrder)
 {
     ScriptedView view;
     CRvDataList list("SYOTOKU", "Rv52", &view);
@@ -129,7 +134,7 @@ TEST_F(RecordListTest, OpensOnTheDefaultDatabaseWithTheRowsInTheSortTextOrder)
 
     CString server, database;
     ASSERT_EQ(list.GetConnect(server, database), 1);
-    EXPECT_EQ(S(server), m_folder);
+    EXPECT_EQ(S(server), m_serverName);
     EXPECT_EQ(S(database), "bop1");
     ASSERT_EQ(list.GetColumnCount(), 8);
     EXPECT_EQ(S(list.GetColumn(0).title), "個人コード");
@@ -146,7 +151,7 @@ TEST_F(RecordListTest, OpensOnTheDefaultDatabaseWithTheRowsInTheSortTextOrder)
     EXPECT_EQ(list.GetSelectedItem(), 0);
 }
 
-TEST_F(RecordListTest, ColumnClicksAndTheDisplaySwitchSortTheRows)
+TEST_P(RecordListTest, ColumnClicksAndTheDisplaySwitchSortTheRows)
 {
     CRvDataList list("SYOTOKU", "Rv52");
     std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
@@ -186,7 +191,7 @@ TEST_F(RecordListTest, ColumnClicksAndTheDisplaySwitchSortTheRows)
     }
 }
 
-TEST_F(RecordListTest, ReadingAgainKeepsTheSelectionWhileItsRecordIsListed)
+TEST_P(RecordListTest, ReadingAgainKeepsTheSelectionWhileItsRecordIsListed)
 {
     CRvDataList list("SYOTOKU", "Rv52");
     std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
@@ -216,7 +221,7 @@ TEST_F(RecordListTest, ReadingAgainKeepsTheSelectionWhileItsRecordIsListed)
     EXPECT_EQ(list.GetItemByDataKey(Key(2)), -1);
 }
 
-TEST_F(RecordListTest, ReferencePicksAnotherDatabaseAndRemembersIt)
+TEST_P(RecordListTest, ReferencePicksAnotherDatabaseAndRemembersIt)
 {
     ScriptedView view;
     CArray<CVorrBopDBInfo> databases;
@@ -247,7 +252,7 @@ TEST_F(RecordListTest, ReferencePicksAnotherDatabaseAndRemembersIt)
     EXPECT_EQ(S(database), "bop2");
 }
 
-TEST_F(RecordListTest, TheFilterDialogsFilterAndDatabaseAreTakenOverOnOkOnly)
+TEST_P(RecordListTest, TheFilterDialogsFilterAndDatabaseAreTakenOverOnOkOnly)
 {
     ScriptedView view;
     CArray<CVorrBopDBInfo> databases;
@@ -284,7 +289,7 @@ TEST_F(RecordListTest, TheFilterDialogsFilterAndDatabaseAreTakenOverOnOkOnly)
     EXPECT_EQ(S(database), "bop2");
 }
 
-TEST_F(RecordListTest, EnterAndDoubleClickAcceptTheSelectedRecord)
+TEST_P(RecordListTest, EnterAndDoubleClickAcceptTheSelectedRecord)
 {
     ScriptedView view;
     CRvDataList list("SYOTOKU", "Rv52", &view);
@@ -311,14 +316,14 @@ TEST_F(RecordListTest, EnterAndDoubleClickAcceptTheSelectedRecord)
     EXPECT_EQ(view.passwordCalls, 1);
     CRvRecordStore::Error error;
     std::unique_ptr<CRvRecordStore> other = RvCreatePravRecordStore();
-    ASSERT_TRUE(other->Open(m_folder.c_str(), "bop1", error));
+    ASSERT_TRUE(other->Open(m_serverName.c_str(), "bop1", error));
     EXPECT_EQ(other->Lock(Key(2), error), nullptr);
     EXPECT_EQ(S(error.code), "ESD020");
 
     EXPECT_EQ(dialog.OnFunctionKey(27), static_cast<int>(IDCANCEL));
 }
 
-TEST_F(RecordListTest, ThePasswordMustMatchAndAFailureSaysWhy)
+TEST_P(RecordListTest, ThePasswordMustMatchAndAFailureSaysWhy)
 {
     struct Case {
         const char* what;
@@ -336,7 +341,7 @@ TEST_F(RecordListTest, ThePasswordMustMatchAndAFailureSaysWhy)
     for (const Case& c : cases) {
         CUiScriptedHost host;
         UiSetHost(&host);
-        CRvPasswordConfirm confirm("SYOTOKU", "Rv52", m_folder.c_str(), "bop1", c.key);
+        CRvPasswordConfirm confirm("SYOTOKU", "Rv52", m_serverName.c_str(), "bop1", c.key);
         EXPECT_EQ(confirm.Check(c.password), c.result) << c.what;
         ASSERT_EQ(host.Shown().size(), c.text.empty() ? 0u : 1u) << c.what;
         if (c.text == "*") {
@@ -380,7 +385,7 @@ TEST(DefaultExtension, IsAddedOnlyToANameWithoutOne)
 
 // The caption and the function keys' texts come from the catalogue when one is
 // installed; a key the catalogue lacks keeps the program's own text.
-TEST_F(RecordListTest, CaptionsFollowTheInstalledCatalogue)
+TEST_P(RecordListTest, CaptionsFollowTheInstalledCatalogue)
 {
     LinkInstalledTexts texts(u8"key D0010_TITLE = \"Open\"\nkey FKEY_SEARCH = \"Search\"\n");
     ASSERT_TRUE(texts.Installed());
@@ -394,5 +399,7 @@ TEST_F(RecordListTest, CaptionsFollowTheInstalledCatalogue)
     EXPECT_EQ(S(dialog.GetFunctionKeys()[2].caption), "Search");
     EXPECT_EQ(S(dialog.GetFunctionKeys()[3].caption), "確定");
 }
+
+VANTA_ON_BOTH_ENGINES(RecordListTest);
 
 }  // namespace

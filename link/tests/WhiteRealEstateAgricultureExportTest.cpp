@@ -7,7 +7,7 @@
 // and growth costs from page 2 and hired labour and land rent from their
 // breakdowns. The rental rows are their own items (a row's annual rent its
 // monthly rent over the months of the return's year); the foreign
-// used-building amount is a stand-in input until its form lands.
+// used-building amount 7518 comes from a row of its attachment's list A.
 #include "link/tests/ExportFileKit.h"
 
 #include <string>
@@ -27,7 +27,7 @@ protected:
     {
         return ExportFile(
             [this] {
-                m_Factory->MakeFamilies({"KUSF", "KUSN", "kihon", "Genka", "KUTE_GEN"});
+                m_Factory->MakeFamilies({"KUSF", "KUSN", "kihon", "Genka", "KUTE_GEN", "KUTE_KCT"});
                 for (const auto& [first, last] : {std::pair{5193, 5406}, std::pair{5408, 5639}, std::pair{4, 4},
                                                   std::pair{9, 9}, std::pair{15, 15}})
                     for (int id = first; id <= last; ++id)
@@ -55,7 +55,9 @@ TEST_F(WhiteRealEstateAgricultureExport, TheWhiteRealEstateFigures)
                                             {5244, 0, "90000"},
                                             {5251, 0, "10000"},
                                             {3692, 0, "80000", IDC_IC_INPUT},
-                                            {7518, 0, "30000"},
+                                            {7520, 0, "0"},
+                                            {7521, 0, "30000"},
+                                            {7523, 0, "30000"},
                                             {5381, 1, "2000"},
                                             {5381, 0, "1000"},
                                             {5370, 0, "400"},
@@ -83,8 +85,13 @@ TEST_F(WhiteRealEstateAgricultureExport, TheWhiteRealEstateFigures)
 
 TEST_F(WhiteRealEstateAgricultureExport, BadDebtsAloneAndDepreciationBelowTheForeignAmount)
 {
-    const std::string bytes = Export(Join(
-        {Selected({"130"}), {{9, 0, "1"}, {3692, 0, "80000", IDC_IC_INPUT}, {7518, 0, "90000"}, {5217, 0, "600"}}}));
+    const std::string bytes = Export(Join({Selected({"130"}),
+                                           {{9, 0, "1"},
+                                            {3692, 0, "80000", IDC_IC_INPUT},
+                                            {7520, 0, "0"},
+                                            {7521, 0, "90000"},
+                                            {7523, 0, "90000"},
+                                            {5217, 0, "600"}}}));
     ExpectTags(bytes, {"<GENKASYOUKYAKUHI>0</GENKASYOUKYAKUHI>",
                        "<HITUYOUKEIHI_SONOTA_KAMOKU>貸倒金</HITUYOUKEIHI_SONOTA_KAMOKU>",
                        "<HITUYOUKEIHI_SONOTA>600</HITUYOUKEIHI_SONOTA>", "<SONOTANOKEIHI />"});

@@ -22,15 +22,17 @@ std::vector<std::string> Names(const CArray<CVorrBopDBInfo>& list)
 }  // namespace
 
 // A server with three databases and the settings that point at it.
-class BopManager : public ::testing::Test {
+class BopManager : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override
     {
+        VANTA_SKIP_WITHOUT_CLUSTER(GetParam());
+        server = TestServer(GetParam(), folder.path);
         ::setenv("VANTA_SETTINGS_DIR", settings.path.c_str(), 1);
         WriteFile(settings.File("machine.settings"),
-                  "[Common\\Vorrine]\nstring \"Server\" = \"" + server.path + "\"\n[SYOTOKU\\Rv52\\Data]\n");
+                  "[Common\\Vorrine]\nstring \"Server\" = \"" + server + "\"\n[SYOTOKU\\Rv52\\Data]\n");
         CVorrCommonDatabase common;
-        ASSERT_EQ(1, common.Open(server.path.c_str(), 1));
+        ASSERT_EQ(1, common.Open(server.c_str(), 1));
         ASSERT_EQ(1, common.CreateDatabase("b2", "Beta", 0));
         ASSERT_EQ(1, common.CreateDatabase("a1", "Alpha", 0));
         ASSERT_EQ(1, common.CreateDatabase("c3", "Charlie", 1));
@@ -46,10 +48,11 @@ protected:
     }
 
     TempFolder settings;
-    TempFolder server;
+    TempFolder folder;
+    std::string server;
 };
 
-TEST_F(BopManager, TheListPutsDefaultsFirstThenNames)
+TEST_P(BopManager, TheListPutsDefaultsFirstThenNames)
 {
     CArray<CVorrBopDBInfo> list;
     ASSERT_EQ(1, CBrelBopManager::GetBopDBInfoArray(list)) << LastMessage();
@@ -60,7 +63,7 @@ TEST_F(BopManager, TheListPutsDefaultsFirstThenNames)
 
     // One default at a time in the common database.
     CVorrCommonDatabase common;
-    ASSERT_EQ(1, common.Open(server.path.c_str()));
+    ASSERT_EQ(1, common.Open(server.c_str()));
     ASSERT_EQ(1, common.CreateDatabase("d4", "Able", 1));
     ASSERT_EQ(1, CBrelBopManager::GetBopDBInfoArray(list));
     EXPECT_EQ((std::vector<std::string>{"d4", "a1", "b2", "c3"}), Names(list));
@@ -87,11 +90,11 @@ TEST(BopOrder, TwoDefaultsAreOrderedByName)
     EXPECT_FALSE(CBrelBopManager::BopDBInfoLess(plain, zed));
 }
 
-TEST_F(BopManager, ThePickFollowsNameRecordAndRememberedChoice)
+TEST_P(BopManager, ThePickFollowsNameRecordAndRememberedChoice)
 {
-    EXPECT_EQ(CString("a1"), Pick("", "", "a1").m_strDBName);                         // by name
-    EXPECT_EQ(CString("c3"), Pick("", "", "nobody").m_strDBName);                     // nothing remembered: the default
-    EXPECT_EQ(CString("b2"), Pick(server.path.c_str(), "b2", "nobody").m_strDBName);  // the record's database
+    EXPECT_EQ(CString("a1"), Pick("", "", "a1").m_strDBName);                    // by name
+    EXPECT_EQ(CString("c3"), Pick("", "", "nobody").m_strDBName);                // nothing remembered: the default
+    EXPECT_EQ(CString("b2"), Pick(server.c_str(), "b2", "nobody").m_strDBName);  // the record's database
 
     CVorrBopDBInfo alpha = Pick("", "", "a1");
     CBrelBopManager::SetDefSelectBopDatabase("SYOTOKU", "Rv52", alpha);
@@ -101,12 +104,12 @@ TEST_F(BopManager, ThePickFollowsNameRecordAndRememberedChoice)
     EXPECT_EQ(CString("c3"), Pick("", "", "").m_strDBName);
 
     // A database that cannot be opened gives the empty record and 0.
-    CVorrBopDBInfo none = Pick(server.path.c_str(), "nosuch", "", 0);
+    CVorrBopDBInfo none = Pick(server.c_str(), "nosuch", "", 0);
     EXPECT_TRUE(none.m_strDBName.IsEmpty());
     EXPECT_EQ(COleDateTime::null, none.m_dtCreate.GetStatus());
 }
 
-TEST_F(BopManager, ARememberedNameNoLongerListedGivesTheDefault)
+TEST_P(BopManager, ARememberedNameNoLongerListedGivesTheDefault)
 {
     CVorrBopDBInfo gone;
     gone.m_strDispName = "Gone";
@@ -114,7 +117,7 @@ TEST_F(BopManager, ARememberedNameNoLongerListedGivesTheDefault)
     EXPECT_EQ(CString("c3"), Pick("", "", "").m_strDBName);
 }
 
-TEST_F(BopManager, WithoutTheCommonDatabaseThereIsNoList)
+TEST_P(BopManager, WithoutTheCommonDatabaseThereIsNoList)
 {
     WriteFile(settings.File("machine.settings"), "[SYOTOKU\\Rv52\\Data]\n");
     CArray<CVorrBopDBInfo> list;
@@ -125,9 +128,9 @@ TEST_F(BopManager, WithoutTheCommonDatabaseThereIsNoList)
 
 // --- key/value store -----------------------------------------------------------------------
 
-class ValueStore : public ServerFixture {};
+class ValueStore : public EngineFixture {};
 
-TEST_F(ValueStore, NothingWorksBeforeInitialize)
+TEST_P(ValueStore, NothingWorksBeforeInitialize)
 {
     CBrelExtensionInfo store("SYOTOKU", "Rv52");
     CString value("kept");
@@ -136,14 +139,14 @@ TEST_F(ValueStore, NothingWorksBeforeInitialize)
     EXPECT_EQ(0, store.GetData("k", value));
     EXPECT_EQ(0, store.GetKeyList(keys));
     EXPECT_EQ(0, store.DeleteKey("k"));
-    EXPECT_EQ(0, store.Initialize(0, folder.path.c_str(), "bop1"));
+    EXPECT_EQ(0, store.Initialize(0, server.c_str(), "bop1"));
 }
 
-TEST_F(ValueStore, KeepsOneValuePerKeyEncipheredAndFindsQuotedKeys)
+TEST_P(ValueStore, KeepsOneValuePerKeyEncipheredAndFindsQuotedKeys)
 {
     CBrelExtensionInfo store("SYOTOKU", "Rv52");
     EXPECT_EQ(CString("RvExtensionInfo"), store.GetTableName());
-    ASSERT_EQ(1, store.Initialize(7, folder.path.c_str(), "bop1")) << LastMessage();
+    ASSERT_EQ(1, store.Initialize(7, server.c_str(), "bop1")) << LastMessage();
     CString value("unchanged");
     ASSERT_EQ(1, store.GetData("none", value));
     EXPECT_EQ(CString("unchanged"), value);
@@ -167,12 +170,12 @@ TEST_F(ValueStore, KeepsOneValuePerKeyEncipheredAndFindsQuotedKeys)
 
     // Another record's keys are its own.
     CBrelExtensionInfo other("SYOTOKU", "Rv52");
-    ASSERT_EQ(1, other.Initialize(8, folder.path.c_str(), "bop1"));
+    ASSERT_EQ(1, other.Initialize(8, server.c_str(), "bop1"));
     ASSERT_EQ(1, other.GetKeyList(keys));
     EXPECT_EQ(0, keys.GetSize());
 
     CArnwSession1 s;
-    ASSERT_TRUE(s.Open(DbDatabaseFile(folder.path, "bop1"), false));
+    ASSERT_TRUE(s.OpenDatabase(server, "bop1", false));
     CArnwStatement* st = s.Prepare("SELECT \"CmENEA_Value\" FROM \"RvExtensionInfo\"");
     st->Reset();
     ASSERT_EQ(CArnwStatement::Row, st->Step());
@@ -181,10 +184,10 @@ TEST_F(ValueStore, KeepsOneValuePerKeyEncipheredAndFindsQuotedKeys)
     st->Reset();
 }
 
-TEST_F(ValueStore, TagDocumentsTravelAsTheirText)
+TEST_P(ValueStore, TagDocumentsTravelAsTheirText)
 {
     CBrelExtensionInfo store("SYOTOKU", "Rv52");
-    ASSERT_EQ(1, store.Initialize(7, folder.path.c_str(), "bop1")) << LastMessage();
+    ASSERT_EQ(1, store.Initialize(7, server.c_str(), "bop1")) << LastMessage();
     CWexleyDocument1* written = nullptr;
     ASSERT_EQ(1, WexleyCreateInstance(1, &written));
     ASSERT_EQ(1, written->Initialize(WEXLEY_INIT_EMPTY, WEXLEY_KEEP_BYTES));
@@ -212,29 +215,29 @@ TEST_F(ValueStore, TagDocumentsTravelAsTheirText)
 }
 
 // The table name is checked, never pasted into the SQL as given.
-TEST_F(ValueStore, OnlyAStoreTableIsUsed)
+TEST_P(ValueStore, OnlyAStoreTableIsUsed)
 {
     {
         CArnwSession1 s;
-        ASSERT_TRUE(s.Open(DbDatabaseFile(folder.path, "bop1"), false));
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false));
         ASSERT_TRUE(s.Execute("CREATE TABLE \"RvOther\" (\"A\" INTEGER)"));
     }
     const char* names[] = {"RvOther", "RvExtensionInfo]; DROP TABLE RvOther; --", "Rv Ext", ""};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         CBrelBLOBValueOperate store("SYOTOKU", "Rv52", name);
-        ASSERT_EQ(1, store.Initialize(7, folder.path.c_str(), "bop1"));
+        ASSERT_EQ(1, store.Initialize(7, server.c_str(), "bop1"));
         EXPECT_EQ(0, store.SetData("k", "v"));
     }
     CArnwSession1 s;
-    ASSERT_TRUE(s.Open(DbDatabaseFile(folder.path, "bop1"), false));
+    ASSERT_TRUE(s.OpenDatabase(server, "bop1", false));
     EXPECT_TRUE(s.TableExists("RvOther"));
 }
 
-TEST_F(ValueStore, ACallersSessionIsNeverCommittedHere)
+TEST_P(ValueStore, ACallersSessionIsNeverCommittedHere)
 {
     CGrauderPtr<CArnwSession1> session(new CArnwSession1());
-    ASSERT_TRUE(session->Open(DbDatabaseFile(folder.path, "bop1"), false));
+    ASSERT_TRUE(session->OpenDatabase(server, "bop1", false));
     CBrelExtensionInfo store("SYOTOKU", "Rv52");
     ASSERT_EQ(1, store.Initialize(7, session.Get()));
     ASSERT_TRUE(session->Begin());
@@ -245,3 +248,6 @@ TEST_F(ValueStore, ACallersSessionIsNeverCommittedHere)
     ASSERT_EQ(1, store.GetData("k", value));
     EXPECT_EQ(CString("none"), value);
 }
+
+VANTA_ON_BOTH_ENGINES(BopManager);
+VANTA_ON_BOTH_ENGINES(ValueStore);

@@ -44,12 +44,14 @@ std::vector<std::string> Codes(const CStringArray& codes)
 
 }  // namespace
 
-class BusinessOperators : public ::testing::Test {
+class BusinessOperators : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override
     {
+        VANTA_SKIP_WITHOUT_CLUSTER(GetParam());
+        server = TestServer(GetParam(), folder.path);
         CVorrCommonDatabase common;
-        ASSERT_EQ(1, common.Open(server.path.c_str(), 1)) << LastMessage();
+        ASSERT_EQ(1, common.Open(server.c_str(), 1)) << LastMessage();
         ASSERT_EQ(1, common.CreateDatabase("bop1", "One", 1)) << LastMessage();
         ASSERT_EQ(1, common.CreateDatabase("bare", "Bare", 0)) << LastMessage();
     }
@@ -64,17 +66,18 @@ protected:
             Bop("A003", "a_b", "", "", NullDate(), NullDate()),
         };
         for (const CVorrBusinessOperator& b : rows)
-            ASSERT_EQ(1, VorrPutBusinessOperator(server.path.c_str(), "bop1", b)) << LastMessage();
+            ASSERT_EQ(1, VorrPutBusinessOperator(server.c_str(), "bop1", b)) << LastMessage();
     }
     int Search(const CVorrBopSearchCondition& c, CStringArray& codes, const char* database = "bop1")
     {
-        return VorrSearchBusinessOperators(server.path.c_str(), database, c, codes);
+        return VorrSearchBusinessOperators(server.c_str(), database, c, codes);
     }
 
-    TempFolder server;
+    TempFolder folder;
+    std::string server;
 };
 
-TEST_F(BusinessOperators, SearchAppliesEachConditionLiterallyInCodeOrder)
+TEST_P(BusinessOperators, SearchAppliesEachConditionLiterallyInCodeOrder)
 {
     PutFour();
     struct Case {
@@ -126,7 +129,7 @@ TEST_F(BusinessOperators, SearchAppliesEachConditionLiterallyInCodeOrder)
     }
 }
 
-TEST_F(BusinessOperators, SearchRefusesBadConditionsAndPlaces)
+TEST_P(BusinessOperators, SearchRefusesBadConditionsAndPlaces)
 {
     PutFour();
     struct Case {
@@ -153,33 +156,32 @@ TEST_F(BusinessOperators, SearchRefusesBadConditionsAndPlaces)
         condition.m_texts[3].m_nCode = c.textCode;
         CStringArray codes;
         codes.Add("stale");
-        EXPECT_EQ(0,
-                  VorrSearchBusinessOperators(c.server ? c.server : server.path.c_str(), c.database, condition, codes))
+        EXPECT_EQ(0, VorrSearchBusinessOperators(c.server ? c.server : server.c_str(), c.database, condition, codes))
             << c.what;
         EXPECT_EQ(c.code, LastCode()) << c.what;
         EXPECT_EQ(0, codes.GetSize()) << c.what;
     }
 }
 
-TEST_F(BusinessOperators, ADatabaseWithoutOperatorsFindsNoneAndIsNotChanged)
+TEST_P(BusinessOperators, ADatabaseWithoutOperatorsFindsNoneAndIsNotChanged)
 {
     CStringArray codes;
     EXPECT_EQ(1, Search(CVorrBopSearchCondition(), codes, "bare")) << LastMessage();
     EXPECT_EQ(0, codes.GetSize());
     CArnwSession1 s;
-    ASSERT_TRUE(s.Open(DbDatabaseFile(server.path, "bare"), false));
+    ASSERT_TRUE(s.OpenDatabase(server, "bare", false));
     EXPECT_FALSE(s.TableExists("VqBusinessOperator"));
 }
 
-TEST_F(BusinessOperators, PutStoresEveryFieldReplacesByCodeAndEnciphersTheName)
+TEST_P(BusinessOperators, PutStoresEveryFieldReplacesByCodeAndEnciphersTheName)
 {
     CVorrBusinessOperator b = Bop("K-01", "予備一", "", "備考", Day(2019, 5, 1), Day(2024, 3, 31));
     b.m_strName = "株式会社テスト";
     b.m_strReserve[2] = "三";
-    ASSERT_EQ(1, VorrPutBusinessOperator(server.path.c_str(), "bop1", b)) << LastMessage();
+    ASSERT_EQ(1, VorrPutBusinessOperator(server.c_str(), "bop1", b)) << LastMessage();
 
     CVorrBusinessOperator read;
-    ASSERT_EQ(1, VorrGetBusinessOperator(server.path.c_str(), "bop1", "K-01", read)) << LastMessage();
+    ASSERT_EQ(1, VorrGetBusinessOperator(server.c_str(), "bop1", "K-01", read)) << LastMessage();
     EXPECT_EQ(CString("株式会社テスト"), read.m_strName);
     EXPECT_EQ(CString("予備一"), read.m_strReserve[0]);
     EXPECT_EQ(CString(""), read.m_strReserve[1]);
@@ -191,8 +193,8 @@ TEST_F(BusinessOperators, PutStoresEveryFieldReplacesByCodeAndEnciphersTheName)
     // Put again: the row of the code is replaced, not added.
     b.m_strRemarks = "changed";
     b.m_dtEngagementEnd = NullDate();
-    ASSERT_EQ(1, VorrPutBusinessOperator(server.path.c_str(), "bop1", b)) << LastMessage();
-    ASSERT_EQ(1, VorrGetBusinessOperator(server.path.c_str(), "bop1", "K-01", read));
+    ASSERT_EQ(1, VorrPutBusinessOperator(server.c_str(), "bop1", b)) << LastMessage();
+    ASSERT_EQ(1, VorrGetBusinessOperator(server.c_str(), "bop1", "K-01", read));
     EXPECT_EQ(CString("changed"), read.m_strRemarks);
     EXPECT_EQ(COleDateTime::null, read.m_dtEngagementEnd.GetStatus());
     CStringArray codes;
@@ -201,7 +203,7 @@ TEST_F(BusinessOperators, PutStoresEveryFieldReplacesByCodeAndEnciphersTheName)
 
     // The stored name is sealed: its UTF-8 text is nowhere in the column.
     CArnwSession1 s;
-    ASSERT_TRUE(s.Open(DbDatabaseFile(server.path, "bop1"), false));
+    ASSERT_TRUE(s.OpenDatabase(server, "bop1", false));
     CArnwStatement* raw = s.Prepare("SELECT \"CmEN64_Name\" FROM \"VqBusinessOperator\"");
     ASSERT_NE(nullptr, raw);
     ASSERT_EQ(CArnwStatement::Row, raw->Step());
@@ -211,44 +213,45 @@ TEST_F(BusinessOperators, PutStoresEveryFieldReplacesByCodeAndEnciphersTheName)
     EXPECT_EQ(std::string::npos, stored.GetBytes().find(U8(u8"テスト")));
 }
 
-TEST_F(BusinessOperators, PutAndGetRefuseWhatTheyCannotStoreOrFind)
+TEST_P(BusinessOperators, PutAndGetRefuseWhatTheyCannotStoreOrFind)
 {
     CVorrBusinessOperator noCode = Bop("", "", "", "", NullDate(), NullDate());
-    EXPECT_EQ(0, VorrPutBusinessOperator(server.path.c_str(), "bop1", noCode));
+    EXPECT_EQ(0, VorrPutBusinessOperator(server.c_str(), "bop1", noCode));
     EXPECT_EQ("ESD070", LastCode());
     CVorrBusinessOperator badDate = Bop("X1", "", "", "", NullDate(), NullDate());
     badDate.m_dtEngagementStart.SetStatus(COleDateTime::invalid);
-    EXPECT_EQ(0, VorrPutBusinessOperator(server.path.c_str(), "bop1", badDate));
+    EXPECT_EQ(0, VorrPutBusinessOperator(server.c_str(), "bop1", badDate));
     EXPECT_EQ("ESD070", LastCode());
 
     CVorrBusinessOperator read;
-    EXPECT_EQ(0, VorrGetBusinessOperator(server.path.c_str(), "bop1", "X1", read));
+    EXPECT_EQ(0, VorrGetBusinessOperator(server.c_str(), "bop1", "X1", read));
     EXPECT_EQ("ESD040", LastCode());
     PutFour();
-    EXPECT_EQ(0, VorrGetBusinessOperator(server.path.c_str(), "bop1", "X1", read));
+    EXPECT_EQ(0, VorrGetBusinessOperator(server.c_str(), "bop1", "X1", read));
     EXPECT_EQ("ESD040", LastCode());
-    EXPECT_EQ(0,
-              VorrPutBusinessOperator(server.path.c_str(), "nothere", Bop("X1", "", "", "", NullDate(), NullDate())));
+    EXPECT_EQ(0, VorrPutBusinessOperator(server.c_str(), "nothere", Bop("X1", "", "", "", NullDate(), NullDate())));
     EXPECT_EQ("ESD050", LastCode());
 }
 
-TEST_F(BusinessOperators, ReserveFieldNamesAreReadOnlyOnceSet)
+TEST_P(BusinessOperators, ReserveFieldNamesAreReadOnlyOnceSet)
 {
     CString names[3] = {"stale", "stale", "stale"};
-    EXPECT_EQ(0, VorrGetReserveFieldNames(server.path.c_str(), "bop1", names));
+    EXPECT_EQ(0, VorrGetReserveFieldNames(server.c_str(), "bop1", names));
     EXPECT_EQ("ESD040", LastCode());
     EXPECT_EQ(CString(""), names[0]);
 
     const CString empty[3];
-    ASSERT_EQ(1, VorrSetReserveFieldNames(server.path.c_str(), "bop1", empty)) << LastMessage();
-    EXPECT_EQ(0, VorrGetReserveFieldNames(server.path.c_str(), "bop1", names));
+    ASSERT_EQ(1, VorrSetReserveFieldNames(server.c_str(), "bop1", empty)) << LastMessage();
+    EXPECT_EQ(0, VorrGetReserveFieldNames(server.c_str(), "bop1", names));
 
     const CString set[3] = {"業種", "", "担当者"};
-    ASSERT_EQ(1, VorrSetReserveFieldNames(server.path.c_str(), "bop1", set)) << LastMessage();
-    ASSERT_EQ(1, VorrGetReserveFieldNames(server.path.c_str(), "bop1", names)) << LastMessage();
+    ASSERT_EQ(1, VorrSetReserveFieldNames(server.c_str(), "bop1", set)) << LastMessage();
+    ASSERT_EQ(1, VorrGetReserveFieldNames(server.c_str(), "bop1", names)) << LastMessage();
     EXPECT_EQ(CString("業種"), names[0]);
     EXPECT_EQ(CString(""), names[1]);
     EXPECT_EQ(CString("担当者"), names[2]);
     // Another database of the server keeps its own (none).
-    EXPECT_EQ(0, VorrGetReserveFieldNames(server.path.c_str(), "bare", names));
+    EXPECT_EQ(0, VorrGetReserveFieldNames(server.c_str(), "bare", names));
 }
+
+VANTA_ON_BOTH_ENGINES(BusinessOperators);

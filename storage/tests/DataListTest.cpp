@@ -22,11 +22,13 @@ struct Record {
     const char* updated;  // VqUpdated as stored
 };
 
-class DataListTest : public dbtest::ServerFixture {
+class DataListTest : public dbtest::EngineFixture {
 protected:
     void SetUp() override
     {
         ServerFixture::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
         model = NewModel();
         ASSERT_EQ(1, model->DBOpen()) << LastMessage();
         db = model->GetDatabase();
@@ -88,7 +90,7 @@ CString Cp932(const char8_t* utf8)
     return out;
 }
 
-TEST_F(DataListTest, RowsCarryKeyPasswordAndTypedValues)
+TEST_P(DataListTest, RowsCarryKeyPasswordAndTypedValues)
 {
     std::vector<CPravDataListRow> rows;
     ASSERT_EQ(1, PravReadDataList(*db,
@@ -121,7 +123,7 @@ TEST_F(DataListTest, RowsCarryKeyPasswordAndTypedValues)
     EXPECT_EQ(rows[5].values[3].date.GetStatus(), COleDateTime::null);
 }
 
-TEST_F(DataListTest, ConditionsMatchLiterallyOnPlainAndEncipheredColumns)
+TEST_P(DataListTest, ConditionsMatchLiterallyOnPlainAndEncipheredColumns)
 {
     using F = CPravFilterCondition;
     using Op = PravFilterOp;
@@ -179,7 +181,59 @@ TEST_F(DataListTest, ConditionsMatchLiterallyOnPlainAndEncipheredColumns)
     }
 }
 
-TEST_F(DataListTest, CodeListKeepsOnlyItsCodes)
+// Texts that would end a quoted SQL literal and start a statement of their
+// own, or that are patterns of LIKE, find only what they literally say, on
+// plain and enciphered columns alike, and change nothing.
+TEST_P(DataListTest, QuotePercentUnderscoreAndSemicolonAreOnlyThemselves)
+{
+    const char* const injected = "x'; DELETE FROM \"Rv52_DataManage\"; --";
+    const char* const pattern = "10%;_";
+    CArnwSession1& s = *db->GetSession();
+    for (const char* text : {injected, pattern}) {
+        long key = 0;
+        ASSERT_EQ(1, db->CreateData(&key)) << LastMessage();
+        keys.push_back(key);  // records 7 and 8
+        CArnwValue name;
+        ASSERT_TRUE(s.StoreText("CmEN16_KomonsakiName", text, name)) << LastMessage();
+        ASSERT_TRUE(
+            s.Execute("UPDATE \"Rv52_DataManage\" SET \"KomonsakiCode\" = ?, \"CmEN16_KomonsakiName\" = ? "
+                      "WHERE \"VqDataKey\" = ?",
+                      {CArnwValue::Str(text), name, CArnwValue::Int(key)}))
+            << LastMessage();
+    }
+    using F = CPravFilterCondition;
+    using Op = PravFilterOp;
+    struct Case {
+        int line;
+        const char* column;
+        Op op;
+        const char* text;
+        std::set<int> through;
+    };
+    const Case cases[] = {
+        {__LINE__, "KomonsakiCode", Op::Equal, injected, {7}},
+        {__LINE__, "KomonsakiCode", Op::Contains, ";", {7, 8}},
+        {__LINE__, "KomonsakiCode", Op::Contains, "'; DELETE", {7}},
+        {__LINE__, "KomonsakiCode", Op::Contains, "' OR '1'='1", {}},
+        {__LINE__, "KomonsakiCode", Op::BeginsWith, "10%;", {8}},
+        {__LINE__, "KomonsakiCode", Op::BeginsWith, "10%", {1, 8}},
+        {__LINE__, "KomonsakiCode", Op::Contains, "%;_", {8}},
+        {__LINE__, "KomonsakiCode", Op::Contains, "%_", {}},
+        {__LINE__, "KomonsakiCode", Op::NotContainsOrNull, ";", {1, 2, 3, 4, 5, 6}},
+        {__LINE__, "CmEN16_KomonsakiName", Op::Equal, injected, {7}},
+        {__LINE__, "CmEN16_KomonsakiName", Op::Contains, ";", {7, 8}},
+        {__LINE__, "CmEN16_KomonsakiName", Op::Contains, "%;_", {8}},
+    };
+    for (const Case& c : cases) {
+        CPravDataListFilter filter;
+        filter.AddCondition(F::String(c.column, c.op, c.text));
+        EXPECT_EQ(Through(filter), c.through) << "line " << c.line;
+    }
+    // Nothing ran but the reads: every record is still listed.
+    EXPECT_EQ(Through(CPravDataListFilter()), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_P(DataListTest, CodeListKeepsOnlyItsCodes)
 {
     struct Case {
         std::vector<const char*> codes;
@@ -208,7 +262,7 @@ TEST_F(DataListTest, CodeListKeepsOnlyItsCodes)
     EXPECT_EQ(Through(filter), (std::set<int>{2}));
 }
 
-TEST_F(DataListTest, NamesOutsideTheSchemaAndMisfitConditionsAreRefused)
+TEST_P(DataListTest, NamesOutsideTheSchemaAndMisfitConditionsAreRefused)
 {
     using F = CPravFilterCondition;
     struct Case {
@@ -248,3 +302,5 @@ TEST_F(DataListTest, NamesOutsideTheSchemaAndMisfitConditionsAreRefused)
 }
 
 }  // namespace
+
+VANTA_ON_BOTH_ENGINES(DataListTest);

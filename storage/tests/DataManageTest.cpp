@@ -22,11 +22,13 @@ int LogKey(CArnwRowset1* row, CString& key)
 
 }  // namespace
 
-class DataManage : public ServerFixture {
+class DataManage : public EngineFixture {
 protected:
     void SetUp() override
     {
         ServerFixture::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
         model = NewModel();
         ASSERT_EQ(1, model->DBOpen()) << LastMessage();
         ASSERT_EQ(1, model->DataCreate(&key));
@@ -68,7 +70,7 @@ protected:
     CPravDataProperty property;
 };
 
-TEST_F(DataManage, TheDataManagementRowTakesTheHeadItemsAndGivesThemBack)
+TEST_P(DataManage, TheDataManagementRowTakesTheHeadItemsAndGivesThemBack)
 {
     WriteRecord();
     ASSERT_EQ(1, model->GroupModelCreate("HeadData", 0));
@@ -97,7 +99,7 @@ TEST_F(DataManage, TheDataManagementRowTakesTheHeadItemsAndGivesThemBack)
     st->Reset();
 }
 
-TEST_F(DataManage, AnIntegerColumnRefusesAFraction)
+TEST_P(DataManage, AnIntegerColumnRefusesAFraction)
 {
     ASSERT_EQ(1, model->GroupModelCreate("HeadData", 0));
     CIDObject::zSetBCDValue(1, 0, CCmxIsValueBCD("1.5"));
@@ -106,7 +108,7 @@ TEST_F(DataManage, AnIntegerColumnRefusesAFraction)
     EXPECT_NE(std::string::npos, LastMessage().find("item 1 ")) << LastMessage();
 }
 
-TEST_F(DataManage, TheLinkProgramReadsTheHeaderAndTheStatementKinds)
+TEST_P(DataManage, TheLinkProgramReadsTheHeaderAndTheStatementKinds)
 {
     WriteRecord();
     model->DBClose();
@@ -115,7 +117,7 @@ TEST_F(DataManage, TheLinkProgramReadsTheHeaderAndTheStatementKinds)
     CGrauderPtr<CPravDatabase> db;
     ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()));
     ASSERT_EQ(1, manage->OpenBusiness("SYOTOKU", "Rv52"));
-    ASSERT_EQ(1, manage->Connect(folder.path.c_str(), 1));
+    ASSERT_EQ(1, manage->Connect(server.c_str(), 1));
     ASSERT_EQ(1, manage->OpenDatabase("bop1", db.Out(), 0));
     ASSERT_EQ(1, db->Exists(key, 0));
 
@@ -160,7 +162,7 @@ TEST_F(DataManage, TheLinkProgramReadsTheHeaderAndTheStatementKinds)
     }
 }
 
-TEST_F(DataManage, QueriesTakeNamesOnlyFromTheSchemaAndValuesOnlyAsParameters)
+TEST_P(DataManage, QueriesTakeNamesOnlyFromTheSchemaAndValuesOnlyAsParameters)
 {
     WriteRecord();
     CGrauderPtr<CPravDTAccess1> access;
@@ -194,7 +196,7 @@ TEST_F(DataManage, QueriesTakeNamesOnlyFromTheSchemaAndValuesOnlyAsParameters)
 }
 
 // The codes by which the link program tells failures apart.
-TEST_F(DataManage, FailuresCarryTheirCodes)
+TEST_P(DataManage, FailuresCarryTheirCodes)
 {
     model->DBClose();
     CGrauderPtr<CPravDataManage> manage;
@@ -203,9 +205,9 @@ TEST_F(DataManage, FailuresCarryTheirCodes)
     EXPECT_EQ(0, manage->OpenDatabase("bop1", db.Out()));
     EXPECT_EQ("ESD080", LastCode());
     ASSERT_EQ(1, manage->OpenBusiness("SYOTOKU", "Rv52"));
-    EXPECT_EQ(0, manage->Connect(folder.File("nowhere").c_str()));
+    EXPECT_EQ(0, manage->Connect(MissingServer().c_str()));
     EXPECT_EQ("ESD060", LastCode());
-    ASSERT_EQ(1, manage->Connect(folder.path.c_str()));
+    ASSERT_EQ(1, manage->Connect(server.c_str()));
     EXPECT_EQ(0, manage->OpenDatabase("bop2", db.Out()));
     EXPECT_EQ("ESD050", LastCode());
     EXPECT_EQ(0, manage->OpenDatabase("../bop1", db.Out()));
@@ -224,7 +226,7 @@ TEST_F(DataManage, FailuresCarryTheirCodes)
     EXPECT_GT(next, key);
 }
 
-TEST_F(DataManage, DeletingARecordDeletesItsData)
+TEST_P(DataManage, DeletingARecordDeletesItsData)
 {
     WriteRecord();
     ASSERT_EQ(1, model->DataDelete(key));
@@ -237,7 +239,7 @@ TEST_F(DataManage, DeletingARecordDeletesItsData)
     st->Reset();
 }
 
-TEST_F(DataManage, PasswordsAreCheckedNeverGivenBack)
+TEST_P(DataManage, PasswordsAreCheckedNeverGivenBack)
 {
     CString stored;
     ASSERT_EQ(1, model->GetPassword(key, stored, nullptr));
@@ -259,7 +261,7 @@ TEST_F(DataManage, PasswordsAreCheckedNeverGivenBack)
     EXPECT_EQ(1, model->CheckPassword(key, ""));
 }
 
-TEST_F(DataManage, TheAccessLogNamesTheRecordThroughTheCallback)
+TEST_P(DataManage, TheAccessLogNamesTheRecordThroughTheCallback)
 {
     WriteRecord();
     const stLogKeyDataInfo info = {LogKey};
@@ -285,10 +287,12 @@ TEST_F(DataManage, TheAccessLogNamesTheRecordThroughTheCallback)
               rows);
 }
 
-TEST_F(DataManage, DataOpenAnswersForTheDataKey)
+TEST_P(DataManage, DataOpenAnswersForTheDataKey)
 {
     EXPECT_EQ(1, model->DataOpen());
     model->SetDataKey(key + 1);
     EXPECT_EQ(0, model->DataOpen());
     EXPECT_EQ("ESD040", LastCode());
 }
+
+VANTA_ON_BOTH_ENGINES(DataManage);

@@ -1,6 +1,6 @@
-// Fixtures of the database tests: a temporary server folder, a small item
-// catalogue with a few registered tables, item classes for it and a model
-// that makes them.
+// Fixtures of the database tests: a temporary server folder or the program's
+// PostgreSQL test cluster, a small item catalogue with a few registered
+// tables, item classes for it and a model that makes them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "storage/DbPath.h"
 #include "storage/PravDataManage.h"
 #include "storage/VorrCommonDatabase.h"
+#include "storage/tests/kit/PgTestCluster.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -50,6 +51,50 @@ inline void WriteFile(const std::string& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary);
     out << text;
+}
+
+// The engines a test runs on: the data folder of SQLite, a PostgreSQL cluster.
+enum class Engine { Sqlite, Postgres };
+
+inline std::string EngineName(const ::testing::TestParamInfo<Engine>& info)
+{
+    return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
+}
+
+// Runs the TEST_P cases of a fixture on both engines: "Engines/<fixture>.<case>/Sqlite" and ".../Postgres".
+#define VANTA_ON_BOTH_ENGINES(fixture)                                                                              \
+    INSTANTIATE_TEST_SUITE_P(Engines, fixture, ::testing::Values(dbtest::Engine::Sqlite, dbtest::Engine::Postgres), \
+                             dbtest::EngineName)
+
+// Runs the TEST_P cases of a fixture on the PostgreSQL cluster only (what a
+// data folder has no counterpart of: a dropped connection, the server's
+// users): "Engines/<fixture>.<case>/Postgres".
+#define VANTA_ON_CLUSTER(fixture) \
+    INSTANTIATE_TEST_SUITE_P(Engines, fixture, ::testing::Values(dbtest::Engine::Postgres), dbtest::EngineName)
+
+// Skips a test on PostgreSQL, saying why, when this machine cannot have the
+// test cluster (PgTestCluster::Unavailable). For a fixture's SetUp or a test body.
+#define VANTA_SKIP_WITHOUT_CLUSTER(engine)                                                                        \
+    do {                                                                                                          \
+        if ((engine) == dbtest::Engine::Postgres && dbtest::PgTestCluster::Get().Unavailable())                   \
+            GTEST_SKIP() << "no PostgreSQL test cluster on this machine: " << dbtest::PgTestCluster::Get().Why(); \
+    } while (0)
+
+// The server of a test: the folder given, or the program's test cluster
+// emptied of the databases of the tests before.
+inline std::string TestServer(Engine engine, const std::string& folder)
+{
+    if (engine == Engine::Sqlite)
+        return folder;
+    PgTestCluster& cluster = PgTestCluster::Get();
+    if (!cluster.Ok()) {
+        ADD_FAILURE() << "the PostgreSQL test cluster did not start: " << cluster.Why();
+        return "pg:vanta_nowhere";
+    }
+    std::string why;
+    if (!cluster.Reset(&why))
+        ADD_FAILURE() << "the PostgreSQL test cluster cannot be emptied: " << why;
+    return cluster.Server();
 }
 
 inline std::string LastCode() { return CommCreateErrorInfo().code.GetString(); }
@@ -243,8 +288,10 @@ public:
     int setUpCalls = 0;
 };
 
-// A server folder with one business-operator database "bop1", the catalogue
-// file and a model on it. The field-object registry starts empty.
+// A server with one business-operator database "bop1", the catalogue file
+// (in a folder of the test's own) and a model on it. The field-object
+// registry starts empty. The server is a data folder, or the test cluster
+// for a fixture on both engines (EngineFixture).
 class ServerFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -254,21 +301,36 @@ protected:
         CIDObject::zSetIDExceptionMode(0);
         catalogue = folder.File("Rv52Data.map");
         WriteFile(catalogue, CItemCatalogue::Seal(kCatalogue));
+        VANTA_SKIP_WITHOUT_CLUSTER(TestEngine());
+        server = TestServer(TestEngine(), folder.path);
         CVorrCommonDatabase common;
-        ASSERT_EQ(1, common.Open(folder.path.c_str(), 1)) << LastMessage();
+        ASSERT_EQ(1, common.Open(server.c_str(), 1)) << LastMessage();
         ASSERT_EQ(1, common.CreateDatabase("bop1", "Bop One", 1)) << LastMessage();
     }
     void TearDown() override { CIDObject::zInitializeIDObject(); }
 
+    virtual Engine TestEngine() const { return Engine::Sqlite; }
+    bool OnCluster() const { return TestEngine() == Engine::Postgres; }
+    // A server of the test's engine where there is none.
+    std::string MissingServer() const { return OnCluster() ? "pg:vanta_nowhere" : folder.File("nowhere"); }
+
     std::unique_ptr<TestModel> NewModel()
     {
         auto m = std::make_unique<TestModel>(catalogue);
-        m->DBInitialize(folder.path.c_str(), "bop1");
+        m->DBInitialize(server.c_str(), "bop1");
         return m;
     }
 
     TempFolder folder;
+    std::string server;
     std::string catalogue;
+};
+
+// ServerFixture on the engine of the test's parameter (TEST_P and
+// VANTA_ON_BOTH_ENGINES).
+class EngineFixture : public ServerFixture, public ::testing::WithParamInterface<Engine> {
+protected:
+    Engine TestEngine() const override { return GetParam(); }
 };
 
 inline std::string U8(const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); }

@@ -5,6 +5,9 @@
 #include "fields/IDModeScope.h"
 #include "storage/DbValueCodec.h"
 
+#include <csignal>
+#include <sys/wait.h>
+
 using namespace dbtest;
 
 namespace {
@@ -63,7 +66,7 @@ Snapshot TakeMain()
 
 }  // namespace
 
-class GroupModel : public ServerFixture {
+class GroupModel : public EngineFixture {
 protected:
     // A model with the database open and a new record.
     std::unique_ptr<TestModel> OpenRecord(long* key)
@@ -82,9 +85,80 @@ protected:
         const int committed = m.Commit();
         return written && committed;
     }
+
+    // A record of MainData written in full; its values as written. The
+    // registry is empty again afterwards and no database is open.
+    Snapshot StoreFullRecord(long* key)
+    {
+        auto m = OpenRecord(key);
+        EXPECT_EQ(1, m->GroupModelCreate("MainData", 1));
+        FillMain();
+        EXPECT_EQ(1, Write(*m, "MainData")) << LastMessage();
+        const Snapshot stored = TakeMain();
+        m->GroupModelDestroy("MainData");
+        m->DBClose();
+        CIDObject::zInitializeIDObject();
+        return stored;
+    }
+
+    // New values for every table of MainData: other figures, texts and more rows.
+    static void ChangeMain()
+    {
+        CIDObject::zSetBCDValue(300, 0, Amount("1"));
+        CIDObject::zSetStringValue(301, 0, Text("changed"));
+        CIDObject::zSetStringValue(304, 0, Text("changed"));
+        CIDObject::zSetArraySize(400, 6);
+        CIDObject::zSetArraySize(401, 6);
+        CIDObject::zSetArraySize(403, 6);
+        for (int r = 0; r < 6; ++r) {
+            CIDObject::zSetBCDValue(400, r, CCmxIsValueBCD(r));
+            CIDObject::zSetStringValue(401, r, Text("row"));
+        }
+    }
+
+    // The record of key as another program opens it.
+    Snapshot ReadBack(long key)
+    {
+        CIDObject::zInitializeIDObject();
+        auto m = NewModel();
+        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
+        m->SetDataKey(key);
+        {
+            CIDModeScope noCalc(CIDModeScope::AutoCalc, 0);
+            EXPECT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+            CIDObject::zSetNonFixedAll();
+            CIDObject::zCalcAll();
+        }
+        const Snapshot s = TakeMain();
+        m->GroupModelAllDestroy();
+        m->DBClose();
+        return s;
+    }
+
+    // Writes the record of key with ChangeMain's values once its lock is free
+    // (as soon as the server has seen a dead holder's connection go).
+    int WriteOnceFree(long key)
+    {
+        CIDObject::zInitializeIDObject();
+        auto m = NewModel();
+        if (!m->DBOpen())
+            return 0;
+        m->SetDataKey(key);
+        if (!m->GroupModelCreate("MainData", 1))
+            return 0;
+        ChangeMain();
+        for (int i = 0; i < 100; ++i) {
+            if (m->StartTransaction())
+                return m->GroupModelWrite("MainData") && m->Commit();
+            if (LastCode() != "ESD010")
+                return 0;
+            ::usleep(50 * 1000);
+        }
+        return 0;
+    }
 };
 
-TEST_F(GroupModel, CreationMakesEveryItemOfEveryMemberOnce)
+TEST_P(GroupModel, CreationMakesEveryItemOfEveryMemberOnce)
 {
     auto m = NewModel();
     ASSERT_EQ(1, m->GroupModelCreate("MainData", 0));
@@ -108,7 +182,7 @@ TEST_F(GroupModel, CreationMakesEveryItemOfEveryMemberOnce)
     EXPECT_EQ(0, m->GroupModelDestroy("MainData"));
 }
 
-TEST_F(GroupModel, TheDataKeyItemHoldsTheKey)
+TEST_P(GroupModel, TheDataKeyItemHoldsTheKey)
 {
     long key = 0;
     auto m = OpenRecord(&key);
@@ -116,7 +190,7 @@ TEST_F(GroupModel, TheDataKeyItemHoldsTheKey)
     EXPECT_EQ(std::to_string(key), Str(CIDObject::zGetBCDValue(232, 0)));
 }
 
-TEST_F(GroupModel, AWrittenRecordReopensWithTheSameValues)
+TEST_P(GroupModel, AWrittenRecordReopensWithTheSameValues)
 {
     long key = 0;
     auto m = OpenRecord(&key);
@@ -144,7 +218,7 @@ TEST_F(GroupModel, AWrittenRecordReopensWithTheSameValues)
     EXPECT_EQ(IDC_IC_INPUT, ic->GetICMode());
 }
 
-TEST_F(GroupModel, StoredFormsAreThoseOfTheDocumentation)
+TEST_P(GroupModel, StoredFormsAreThoseOfTheDocumentation)
 {
     long key = 0;
     auto m = OpenRecord(&key);
@@ -181,7 +255,7 @@ TEST_F(GroupModel, StoredFormsAreThoseOfTheDocumentation)
     EXPECT_EQ((std::vector<std::string>{"0:NULL:title", "1:70:NULL", "2:NULL:NULL", "3:90:NULL"}), seen);
 }
 
-TEST_F(GroupModel, RewritingRenumbersTheRows)
+TEST_P(GroupModel, RewritingRenumbersTheRows)
 {
     long key = 0;
     auto m = OpenRecord(&key);
@@ -200,7 +274,7 @@ TEST_F(GroupModel, RewritingRenumbersTheRows)
     EXPECT_EQ("second", Str(CIDObject::zGetStringValue(401, 0)));
 }
 
-TEST_F(GroupModel, DeletingRemovesTheKeysRowsOnly)
+TEST_P(GroupModel, DeletingRemovesTheKeysRowsOnly)
 {
     long first = 0, second = 0;
     auto m = OpenRecord(&first);
@@ -225,7 +299,7 @@ TEST_F(GroupModel, DeletingRemovesTheKeysRowsOnly)
     EXPECT_EQ(3, CIDObject::zGetArraySize(400));
 }
 
-TEST_F(GroupModel, MasterTablesAreSharedByEveryRecord)
+TEST_P(GroupModel, MasterTablesAreSharedByEveryRecord)
 {
     long first = 0, second = 0;
     auto m = OpenRecord(&first);
@@ -249,7 +323,7 @@ TEST_F(GroupModel, MasterTablesAreSharedByEveryRecord)
     EXPECT_EQ(2, CIDObject::zGetArraySize(500));
 }
 
-TEST_F(GroupModel, AFailedWriteLeavesTheStoredRecordAsItWas)
+TEST_P(GroupModel, AFailedWriteLeavesTheStoredRecordAsItWas)
 {
     long key = 0;
     auto m = OpenRecord(&key);
@@ -274,7 +348,48 @@ TEST_F(GroupModel, AFailedWriteLeavesTheStoredRecordAsItWas)
     EXPECT_EQ(stored, TakeMain());
 }
 
-TEST_F(GroupModel, ItemsWithoutObjectsKeepWhatIsStored)
+// A program killed (kill -9) while it writes a full record, its statements
+// sent but not committed: the record reads back as it was before, and the
+// record is free for the next writer.
+TEST_P(GroupModel, AWriterKilledInsideItsWriteLeavesTheRecordAsItWas)
+{
+    long key = 0;
+    const Snapshot stored = StoreFullRecord(&key);
+    int up[2];
+    ASSERT_EQ(0, ::pipe(up));
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(up[0]);
+        auto m = NewModel();
+        char state = 'x';
+        if (m->DBOpen()) {
+            m->SetDataKey(key);
+            if (m->GroupModelCreate("MainData", 1)) {
+                ChangeMain();
+                if (m->StartTransaction() && m->GroupModelWrite("MainData"))
+                    state = 'W';
+            }
+        }
+        (void)!::write(up[1], &state, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(up[1]);
+    char state = 0;
+    const bool told = ::read(up[0], &state, 1) == 1;
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(up[0]);
+    ASSERT_TRUE(told && state == 'W') << "the child did not reach the middle of its write";
+    EXPECT_TRUE(WIFSIGNALED(status));
+
+    EXPECT_EQ(stored, ReadBack(key));
+    ASSERT_EQ(1, WriteOnceFree(key)) << LastMessage();
+    EXPECT_NE(stored, ReadBack(key));
+}
+
+TEST_P(GroupModel, ItemsWithoutObjectsKeepWhatIsStored)
 {
     long key = 0;
     auto m = OpenRecord(&key);
@@ -291,7 +406,7 @@ TEST_F(GroupModel, ItemsWithoutObjectsKeepWhatIsStored)
     };
     m->DBClose();
     Partial p(catalogue);
-    p.DBInitialize(folder.path.c_str(), "bop1");
+    p.DBInitialize(server.c_str(), "bop1");
     ASSERT_EQ(1, p.DBOpen());
     p.SetDataKey(key);
     ASSERT_EQ(1, p.GroupModelCreate("MainData", 1));
@@ -307,7 +422,7 @@ TEST_F(GroupModel, ItemsWithoutObjectsKeepWhatIsStored)
     EXPECT_EQ("second", Str(CIDObject::zGetStringValue(401, 1)));
 }
 
-TEST_F(GroupModel, WritingNeedsTheRecordAndTheGroup)
+TEST_P(GroupModel, WritingNeedsTheRecordAndTheGroup)
 {
     long key = 0;
     auto m = OpenRecord(&key);
@@ -319,7 +434,7 @@ TEST_F(GroupModel, WritingNeedsTheRecordAndTheGroup)
     EXPECT_EQ("ESD040", LastCode());
 }
 
-TEST_F(GroupModel, AnUnreadableRecordRaisesTheOpenException)
+TEST_P(GroupModel, AnUnreadableRecordRaisesTheOpenException)
 {
     long key = 0;
     auto m = OpenRecord(&key);
@@ -347,7 +462,7 @@ TEST_F(GroupModel, AnUnreadableRecordRaisesTheOpenException)
     EXPECT_EQ(nullptr, CIDObject::zGetIDObject(300, 0));
 }
 
-TEST_F(GroupModel, ATableWithNothingToStoreIsNoObstacle)
+TEST_P(GroupModel, ATableWithNothingToStoreIsNoObstacle)
 {
     // A master table without a filter column, an auto-number column or any
     // catalogue item (the record list's lookup tables are registered so).
@@ -363,7 +478,7 @@ TEST_F(GroupModel, ATableWithNothingToStoreIsNoObstacle)
     };
     WithEmptyTable m(catalogue);
     m.Register();
-    m.DBInitialize(folder.path.c_str(), "bop1");
+    m.DBInitialize(server.c_str(), "bop1");
     ASSERT_EQ(1, m.DBOpen()) << LastMessage();
     long key = 0;
     ASSERT_EQ(1, m.DataCreate(&key)) << LastMessage();
@@ -374,3 +489,41 @@ TEST_F(GroupModel, ATableWithNothingToStoreIsNoObstacle)
     m.GroupModelDestroy("EmptyData");
     m.DBClose();
 }
+
+VANTA_ON_BOTH_ENGINES(GroupModel);
+
+// What only a server does: it ends a session under a writer's feet.
+class ClusterGroupModel : public GroupModel {};
+
+// The server ends the connection (a restart, an administrator, a dropped
+// network) between the statements of a write and its commit: the write is
+// rolled back on the server, the caller is told that the server is gone, and
+// the record reads back as before.
+TEST_P(ClusterGroupModel, AConnectionLostInsideAWriteRollsBackAndSaysSo)
+{
+    long key = 0;
+    const Snapshot stored = StoreFullRecord(&key);
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    m->SetDataKey(key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    ChangeMain();
+    ASSERT_EQ(1, m->StartTransaction()) << LastMessage();
+    ASSERT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
+    std::string why;
+    ASSERT_TRUE(PgTestCluster::Get().Admin(
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'bop1' AND pid <> pg_backend_pid()",
+        &why))
+        << why;
+    EXPECT_EQ(0, m->Commit());
+    EXPECT_EQ("ESD060", LastCode()) << LastMessage();
+    EXPECT_NE(std::string::npos, LastMessage().find("bop1")) << LastMessage();
+    EXPECT_EQ(0, m->GetSession()->TransactionDepth());
+    m->GroupModelAllDestroy();
+    m.reset();
+
+    EXPECT_EQ(stored, ReadBack(key));
+    ASSERT_EQ(1, WriteOnceFree(key)) << LastMessage();
+}
+
+VANTA_ON_CLUSTER(ClusterGroupModel);

@@ -83,23 +83,45 @@ private:
 
 }  // namespace
 
-class RecordLock : public ServerFixture {
+// A record of "bop1" and the database object of this program on it.
+template <class Base>
+class RecordLockFixture : public Base {
 protected:
     void SetUp() override
     {
-        ServerFixture::SetUp();
+        Base::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
         ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()));
         ASSERT_EQ(1, manage->OpenBusiness("SYOTOKU", "Rv52"));
-        ASSERT_EQ(1, manage->Connect(folder.path.c_str()));
+        ASSERT_EQ(1, manage->Connect(this->server.c_str()));
         ASSERT_EQ(1, manage->OpenDatabase("bop1", db.Out())) << LastMessage();
         ASSERT_EQ(1, db->CreateData(&key));
+    }
+    // The lock of a holder that was killed: at once in a data folder, as soon
+    // as the server has seen the connection go on a cluster.
+    int LockOnceFree(CGrauderPtr<CPravDataLock>& lock)
+    {
+        for (int i = 0; i < 100; ++i) {
+            if (db->Lock(key, lock.Out()))
+                return 1;
+            if (LastCode() != "ESD010")
+                return 0;
+            ::usleep(50 * 1000);
+        }
+        return 0;
     }
     CGrauderPtr<CPravDataManage> manage;
     CGrauderPtr<CPravDatabase> db;
     long key = 0;
 };
 
-TEST_F(RecordLock, ALockOfThisProgramIsNotTakenTwice)
+// Record locks on both engines.
+class RecordLock : public RecordLockFixture<EngineFixture> {};
+// The locks of a data folder, bytes of its database file.
+class FolderRecordLock : public RecordLockFixture<ServerFixture> {};
+
+TEST_P(RecordLock, ALockOfThisProgramIsNotTakenTwice)
 {
     CGrauderPtr<CPravDataLock> first, second;
     ASSERT_EQ(1, db->Lock(key, first.Out())) << LastMessage();
@@ -110,7 +132,7 @@ TEST_F(RecordLock, ALockOfThisProgramIsNotTakenTwice)
     EXPECT_EQ(1, db->Lock(key, second.Out()));
 }
 
-TEST_F(RecordLock, AMissingRecordCannotBeLocked)
+TEST_P(RecordLock, AMissingRecordCannotBeLocked)
 {
     CGrauderPtr<CPravDataLock> lock;
     EXPECT_EQ(0, db->Lock(key + 1, lock.Out()));
@@ -119,9 +141,9 @@ TEST_F(RecordLock, AMissingRecordCannotBeLocked)
     EXPECT_EQ("ESD040", LastCode());
 }
 
-TEST_F(RecordLock, AnotherProcessCannotLockOrWriteALockedRecord)
+TEST_P(RecordLock, AnotherProcessCannotLockOrWriteALockedRecord)
 {
-    LockingChild child(folder.path, key);
+    LockingChild child(server, key);
     ASSERT_TRUE(child.Locked());
     CGrauderPtr<CPravDataLock> lock;
     EXPECT_EQ(0, db->Lock(key, lock.Out()));
@@ -144,20 +166,21 @@ TEST_F(RecordLock, AnotherProcessCannotLockOrWriteALockedRecord)
     EXPECT_EQ(1, db->Lock(other, lock.Out()));
 
     child.Finish();
-    EXPECT_EQ(1, db->Lock(key, lock.Out())) << LastMessage();
+    EXPECT_EQ(1, LockOnceFree(lock)) << LastMessage();
 }
 
-TEST_F(RecordLock, TheLockOfAKilledHolderIsTakenOver)
+TEST_P(RecordLock, TheLockOfAKilledHolderIsTakenOver)
 {
-    LockingChild child(folder.path, key);
+    LockingChild child(server, key);
     ASSERT_TRUE(child.Locked());
     CGrauderPtr<CPravDataLock> lock;
     ASSERT_EQ(0, db->Lock(key, lock.Out()));
+    EXPECT_EQ("ESD010", LastCode());
     child.Kill();
-    EXPECT_EQ(1, db->Lock(key, lock.Out())) << LastMessage();
+    EXPECT_EQ(1, LockOnceFree(lock)) << LastMessage();
 }
 
-TEST_F(RecordLock, AWriterUsesTheLockItsProgramHolds)
+TEST_P(RecordLock, AWriterUsesTheLockItsProgramHolds)
 {
     CGrauderPtr<CPravDataLock> lock;
     ASSERT_EQ(1, db->Lock(key, lock.Out()));
@@ -177,7 +200,7 @@ TEST_F(RecordLock, AWriterUsesTheLockItsProgramHolds)
 
 // A user who may not read the server's files gets "no access" (ESD310) from
 // the step that meets the refusal, as the record list shows it.
-TEST_F(RecordLock, AnotherUserWithoutAccessGetsNoAccess)
+TEST_F(FolderRecordLock, AnotherUserWithoutAccessGetsNoAccess)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to act as another user";
@@ -201,7 +224,7 @@ TEST_F(RecordLock, AnotherUserWithoutAccessGetsNoAccess)
 // The record lock is taken before the write transaction: while one program
 // is inside its write, a second writer of the record is told at once that it
 // is in use, rather than waiting for the first commit and writing over it.
-TEST_F(RecordLock, ASecondWriterIsToldAtOnceWhileTheFirstWrites)
+TEST_P(RecordLock, ASecondWriterIsToldAtOnceWhileTheFirstWrites)
 {
     int up[2], down[2];
     ASSERT_EQ(0, ::pipe(up));
@@ -255,9 +278,9 @@ TEST_F(RecordLock, ASecondWriterIsToldAtOnceWhileTheFirstWrites)
 // A record lock is a byte of the database file itself: removing the other
 // files of the server folder (as a lock file once could be) frees no held
 // record.
-TEST_F(RecordLock, RemovingFilesBesideTheDatabaseFreesNoRecord)
+TEST_F(FolderRecordLock, RemovingFilesBesideTheDatabaseFreesNoRecord)
 {
-    LockingChild child(folder.path, key);
+    LockingChild child(server, key);
     ASSERT_TRUE(child.Locked());
     const std::string file = DbDatabaseFile(folder.path, "bop1");
     for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
@@ -269,5 +292,7 @@ TEST_F(RecordLock, RemovingFilesBesideTheDatabaseFreesNoRecord)
     EXPECT_EQ(0, db->Lock(key, lock.Out()));
     EXPECT_EQ("ESD010", LastCode());
     child.Kill();
-    ASSERT_EQ(1, db->Lock(key, lock.Out())) << LastMessage();
+    ASSERT_EQ(1, LockOnceFree(lock)) << LastMessage();
 }
+
+VANTA_ON_BOTH_ENGINES(RecordLock);

@@ -17,12 +17,14 @@ CArnwValue I(long long v) { return CArnwValue::Int(v); }
 
 // A server folder whose common database holds a few rows of each table,
 // stored as UTF-8, and a source opened on it.
-class MasterDataFixture : public ::testing::Test {
+class MasterDataFixture : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override
     {
+        VANTA_SKIP_WITHOUT_CLUSTER(GetParam());
+        server = TestServer(GetParam(), folder.path);
         CVorrCommonDatabase common;
-        ASSERT_EQ(1, common.Open(folder.path.c_str(), 1)) << LastMessage();
+        ASSERT_EQ(1, common.Open(server.c_str(), 1)) << LastMessage();
         CArnwSession1& db = *common.GetSession();
         auto put = [&](const char* table, std::vector<CArnwValue> row) {
             std::string marks = "?";
@@ -59,7 +61,7 @@ protected:
         put("VqTaxOffice", {S(u8"06101"), S(u8"中央税務署"), S(u8"5400000"), S(u8"大阪府大阪市中央区"), S(u8"")});
         put("VqTaxOffice", {S(u8"09999"), S(u8"O'Hara税務署"), S(u8"9990003"), S(u8"テスト県O'Hara"), S(u8"")});
 
-        ASSERT_EQ(1, source.Open(folder.path.c_str())) << LastMessage();
+        ASSERT_EQ(1, source.Open(server.c_str())) << LastMessage();
     }
 
     static CCmxCMDRequest Request(int number1, const char* t1, const char* t2, const char* t3, const char* t4)
@@ -74,6 +76,7 @@ protected:
     }
 
     TempFolder folder;
+    std::string server;
     CVorrMasterDataSource source;
 };
 
@@ -95,7 +98,7 @@ const Answer kTooLittle{0, -1, "ESC411"};
 
 }  // namespace
 
-TEST_F(MasterDataFixture, AddressesByPostalCodeAndByAddress)
+TEST_P(MasterDataFixture, AddressesByPostalCodeAndByAddress)
 {
     struct Case {
         const char* postal;
@@ -148,7 +151,7 @@ TEST_F(MasterDataFixture, AddressesByPostalCodeAndByAddress)
     EXPECT_EQ(std::string(out.m_strAddress), "東京都千代田区丸の内");
 }
 
-TEST_F(MasterDataFixture, AreaCodes)
+TEST_P(MasterDataFixture, AreaCodes)
 {
     struct Case {
         int kind;
@@ -182,7 +185,7 @@ TEST_F(MasterDataFixture, AreaCodes)
     }
 }
 
-TEST_F(MasterDataFixture, UsefulLives)
+TEST_P(MasterDataFixture, UsefulLives)
 {
     struct Case {
         int number;
@@ -226,7 +229,7 @@ TEST_F(MasterDataFixture, UsefulLives)
 
 int g_beforeCalls = 0;
 
-TEST_F(MasterDataFixture, TaxAccountants)
+TEST_P(MasterDataFixture, TaxAccountants)
 {
     struct Case {
         int number;
@@ -261,7 +264,7 @@ TEST_F(MasterDataFixture, TaxAccountants)
     EXPECT_EQ(std::string(out.m_strTelNumber), "03-1234-5678");
 }
 
-TEST_F(MasterDataFixture, TaxOffices)
+TEST_P(MasterDataFixture, TaxOffices)
 {
     struct Case {
         const char *code, *address, *name;
@@ -300,7 +303,7 @@ TEST_F(MasterDataFixture, TaxOffices)
     EXPECT_EQ(std::string(out.m_strAddress), "東京都千代田区九段南１－１－１５");
 }
 
-TEST_F(MasterDataFixture, FailuresGiveTheLayersCode)
+TEST_P(MasterDataFixture, FailuresGiveTheLayersCode)
 {
     // A source that is not open, or a server without a common database.
     CVorrMasterDataSource closed;
@@ -310,9 +313,14 @@ TEST_F(MasterDataFixture, FailuresGiveTheLayersCode)
     EXPECT_EQ(0, closed.FindAddress(Request(0, "1000001", "", "", ""), out, kind, code));
     EXPECT_EQ(std::string(code), "ESD080");
     TempFolder empty;
-    EXPECT_EQ(0, closed.Open(empty.path.c_str()));
+    if (GetParam() == Engine::Postgres) {
+        ASSERT_TRUE(PgTestCluster::Get().Admin("DROP DATABASE vanta_common WITH (FORCE)"));
+        EXPECT_EQ(0, closed.Open(server.c_str()));
+    } else {
+        EXPECT_EQ(0, closed.Open(empty.path.c_str()));
+    }
     EXPECT_EQ(LastCode(), "ESD050");
-    EXPECT_EQ(0, closed.Open((empty.path + "/missing").c_str()));
+    EXPECT_EQ(0, closed.Open(GetParam() == Engine::Postgres ? "pg:vanta_nowhere" : (empty.path + "/missing").c_str()));
     EXPECT_EQ(LastCode(), "ESD060");
     // The tax-rate window cannot be shown here.
     EXPECT_EQ(0, source.ShowTaxRate(Request(1, "", "", "", ""), code));
@@ -326,10 +334,12 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
         WriteFile(settings.File("user.settings"),
                   "[VESK\\Vesk]\nstring \"TarnProductCode\" = \"NV-01\"\n[VESK\\Vesk\\Login]\ndword \"State\" = 1\n");
         ::setenv("VANTA_SETTINGS_DIR", settings.path.c_str(), 1);
-        ASSERT_EQ(1, VorrInstallMasterDataSource(folder.path.c_str())) << LastMessage();
+        ASSERT_EQ(1, VorrInstallMasterDataSource(server.c_str())) << LastMessage();
     }
     void TearDown() override
     {
@@ -339,7 +349,7 @@ protected:
     TempFolder settings;
 };
 
-TEST_F(InstalledMasterData, LookupsReadTheCommonDatabase)
+TEST_P(InstalledMasterData, LookupsReadTheCommonDatabase)
 {
     CVorrAddressData address;
     CVorrAreaCodeData area;
@@ -392,11 +402,13 @@ TEST_F(InstalledMasterData, LookupsReadTheCommonDatabase)
     EXPECT_EQ(std::string(office.m_strName), "麹町");  // pattern 1 drops the ending again
 }
 
-TEST_F(InstalledMasterData, InstallingAnotherServer)
+TEST_P(InstalledMasterData, InstallingAnotherServer)
 {
     CVorrTaxAccountantData out;
     // A server that cannot be opened leaves the installed source in place.
-    EXPECT_EQ(0, VorrInstallMasterDataSource((folder.path + "/missing").c_str()));
+    EXPECT_EQ(
+        0, VorrInstallMasterDataSource(
+               (GetParam() == Engine::Postgres ? std::string("pg:vanta_nowhere") : folder.path + "/missing").c_str()));
     EXPECT_EQ(CmxGetCMDTaxAccountant(out, 12345, 0), BREL_CMD_RESULT_1);
     // Another server's master data is its own.
     TempFolder other;
@@ -408,3 +420,6 @@ TEST_F(InstalledMasterData, InstallingAnotherServer)
     EXPECT_EQ(CmxGetMasterDataSource(), nullptr);
     EXPECT_EQ(CmxGetCMDTaxAccountant(out, 12345, 0), BREL_CMD_FAILED);
 }
+
+VANTA_ON_BOTH_ENGINES(MasterDataFixture);
+VANTA_ON_BOTH_ENGINES(InstalledMasterData);

@@ -9,9 +9,9 @@ std::vector<std::string> Columns(CBrelDataModel& m, const char* table) { return 
 
 }  // namespace
 
-class Schema : public ServerFixture {};
+class Schema : public EngineFixture {};
 
-TEST_F(Schema, RegisteredTablesGetTheirKeyAutoNumberAndItemColumns)
+TEST_P(Schema, RegisteredTablesGetTheirKeyAutoNumberAndItemColumns)
 {
     auto m = NewModel();
     ASSERT_EQ(1, m->GetCatalogueState());
@@ -40,7 +40,7 @@ TEST_F(Schema, RegisteredTablesGetTheirKeyAutoNumberAndItemColumns)
     m->DBClose();
 }
 
-TEST_F(Schema, NewCatalogueItemsAddColumnsWithoutLosingData)
+TEST_P(Schema, NewCatalogueItemsAddColumnsWithoutLosingData)
 {
     {
         auto m = NewModel();
@@ -65,7 +65,7 @@ TEST_F(Schema, NewCatalogueItemsAddColumnsWithoutLosingData)
 
 // What cannot be stored is refused when the database is opened, naming the
 // item and the table.
-TEST_F(Schema, ASchemaThatCannotBeStoredIsRefused)
+TEST_P(Schema, ASchemaThatCannotBeStoredIsRefused)
 {
     const struct {
         const char* name;
@@ -86,7 +86,7 @@ TEST_F(Schema, ASchemaThatCannotBeStoredIsRefused)
     }
 }
 
-TEST_F(Schema, OnlyPlainFiltersAndIdentifiersAreRegistered)
+TEST_P(Schema, OnlyPlainFiltersAndIdentifiersAreRegistered)
 {
     auto m = NewModel();
     const CmxFormatStringTag key[] = {{232, 0}, {-1, 0}};
@@ -105,7 +105,7 @@ TEST_F(Schema, OnlyPlainFiltersAndIdentifiersAreRegistered)
         EXPECT_EQ(c.result, m->TableInfoEntry(c.table, 2, c.filter, key, c.autoNumber)) << c.table << " " << c.filter;
 }
 
-TEST_F(Schema, RegistrationsAreKeptInOrder)
+TEST_P(Schema, RegistrationsAreKeptInOrder)
 {
     auto m = NewModel();
     ASSERT_EQ(4, m->GetTableCount());
@@ -125,3 +125,5 @@ TEST_F(Schema, RegistrationsAreKeptInOrder)
     ASSERT_EQ(3, members.GetSize());
     EXPECT_EQ(CString("RvView"), members[2]);
 }
+
+VANTA_ON_BOTH_ENGINES(Schema);

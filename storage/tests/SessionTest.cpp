@@ -33,6 +33,42 @@ long long Count(CArnwSession1& s, const std::string& table)
 
 }  // namespace
 
+// Sessions on both engines, each on a database of its own.
+class SessionOnEngines : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override
+    {
+        VANTA_SKIP_WITHOUT_CLUSTER(GetParam());
+        server = TestServer(GetParam(), folder.path);
+    }
+    TempFolder folder;
+    std::string server;
+};
+
+TEST_P(SessionOnEngines, ADatabaseIsMadeOnlyWhenAskedAndOpensAgain)
+{
+    CArnwSession1 s;
+    EXPECT_FALSE(s.OpenDatabase(server, "bop", false));
+    EXPECT_EQ("ESD050", LastCode());
+    ASSERT_TRUE(s.OpenDatabase(server, "bop", true)) << LastMessage();
+    EXPECT_EQ(GetParam() == Engine::Postgres, s.IsCluster());
+    const std::string keyFile = s.GetKeyFile();
+    struct stat st;
+    ASSERT_EQ(0, ::stat(keyFile.c_str(), &st)) << keyFile;
+    EXPECT_EQ(0600u, st.st_mode & 0777u);
+    s.Close();
+    EXPECT_TRUE(s.OpenDatabase(server, "bop", false)) << LastMessage();
+    EXPECT_EQ(keyFile, s.GetKeyFile());
+    EXPECT_EQ(1, s.HasDatabase("bop"));
+    EXPECT_EQ(0, s.HasDatabase("other"));
+    s.Close();
+    const char* refused[] = {"", "../bop", "a b", "-bop"};
+    for (const char* name : refused) {
+        EXPECT_FALSE(s.OpenDatabase(server, name, true)) << name;
+        EXPECT_EQ("ESD070", LastCode()) << name;
+    }
+}
+
 TEST(Session, NewDatabaseGetsWalForeignKeysAndAnOwnerOnlyKeyFile)
 {
     TempFolder folder;
@@ -65,11 +101,10 @@ TEST(Session, AFileThatIsNoDatabaseIsRefused)
     EXPECT_EQ("ESD320", LastCode());
 }
 
-TEST(Session, NestedTransactionsCommitOnlyAtTheOutermostLevel)
+TEST_P(SessionOnEngines, NestedTransactionsCommitOnlyAtTheOutermostLevel)
 {
-    TempFolder folder;
     CArnwSession1 s;
-    ASSERT_TRUE(s.Open(DbDatabaseFile(folder.path, "bop"), true));
+    ASSERT_TRUE(s.OpenDatabase(server, "bop", true));
     ASSERT_TRUE(s.Execute("CREATE TABLE \"T\" (\"A\" INTEGER)"));
     ASSERT_TRUE(s.Begin());
     ASSERT_TRUE(s.Begin());
@@ -82,7 +117,7 @@ TEST(Session, NestedTransactionsCommitOnlyAtTheOutermostLevel)
 
 // A failed write, or an inner rollback, dooms the whole transaction: the
 // outer commit rolls back and says so.
-TEST(Session, AFailedWriteDoomsTheTransaction)
+TEST_P(SessionOnEngines, AFailedWriteDoomsTheTransaction)
 {
     struct Case {
         const char* name;
@@ -96,11 +131,11 @@ TEST(Session, AFailedWriteDoomsTheTransaction)
              s.Rollback();
          }},
     };
+    int made = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder folder;
         CArnwSession1 s;
-        ASSERT_TRUE(s.Open(DbDatabaseFile(folder.path, "bop"), true));
+        ASSERT_TRUE(s.OpenDatabase(server, "bop" + std::to_string(++made), true));
         ASSERT_TRUE(s.Execute("CREATE TABLE \"T\" (\"A\" INTEGER)"));
         ASSERT_TRUE(s.Begin());
         ASSERT_TRUE(s.Execute("INSERT INTO \"T\" VALUES (1)"));
@@ -112,11 +147,10 @@ TEST(Session, AFailedWriteDoomsTheTransaction)
     }
 }
 
-TEST(Session, EncipheredColumnsAreSealedAndOpenAgain)
+TEST_P(SessionOnEngines, EncipheredColumnsAreSealedAndOpenAgain)
 {
-    TempFolder folder;
     CArnwSession1 s;
-    ASSERT_TRUE(s.Open(DbDatabaseFile(folder.path, "bop"), true));
+    ASSERT_TRUE(s.OpenDatabase(server, "bop", true));
     const std::string plain = U8(u8"東京都千代田区");
     CArnwValue sealed;
     ASSERT_TRUE(s.StoreText("CmENEA_Jyusyo1", plain, sealed));
@@ -270,15 +304,13 @@ TEST(StoredForms, TextsTravelAsUtf8)
 
 // Between BeginRead and EndRead every statement sees one committed state; a
 // write cannot begin inside it.
-TEST(Session, AReadOfOneSnapshotDoesNotSeeLaterCommits)
+TEST_P(SessionOnEngines, AReadOfOneSnapshotDoesNotSeeLaterCommits)
 {
-    TempFolder folder;
-    const std::string file = DbDatabaseFile(folder.path, "bop");
     CArnwSession1 writer, reader;
-    ASSERT_TRUE(writer.Open(file, true)) << LastMessage();
+    ASSERT_TRUE(writer.OpenDatabase(server, "bop", true)) << LastMessage();
     ASSERT_TRUE(writer.Execute("CREATE TABLE \"T\" (\"V\" INTEGER)"));
     ASSERT_TRUE(writer.Execute("INSERT INTO \"T\" (\"V\") VALUES (1)"));
-    ASSERT_TRUE(reader.Open(file, false)) << LastMessage();
+    ASSERT_TRUE(reader.OpenDatabase(server, "bop", false)) << LastMessage();
 
     ASSERT_TRUE(reader.BeginRead()) << LastMessage();
     ASSERT_TRUE(writer.Execute("INSERT INTO \"T\" (\"V\") VALUES (2)"));  // after the snapshot began
@@ -374,3 +406,5 @@ TEST(Session, KeysLieInTheMachineSettingsFolder)
     if (before)
         ::setenv("VANTA_KEY_DIR", saved.c_str(), 1);
 }
+
+VANTA_ON_BOTH_ENGINES(SessionOnEngines);

@@ -4,8 +4,9 @@
 //
 // The list file names, one per line and relative to the source root, the
 // catalogue fragments (.map: the base catalogue DataModel/catalogue/*.map and
-// the fragments beside the family sources) and the family sources (.cpp under
-// DataModel/forms/<family>/, the kit excepted). The step
+// the fragments beside the family sources), the family sources (.cpp under
+// DataModel/forms/<family>/, the kit excepted) and the family headers (.h
+// there: the helper bases that several sources of a family share). The step
 //   - reads every fragment with the rules the program reads the catalogue by,
 //   - reads the declarations of every family source (tools/catalogue/RvSourceScan.h),
 //   - checks that each fact has one home and that the homes agree,
@@ -161,6 +162,35 @@ public:
         return true;
     }
 
+    // A family header: the helper bases (classes without kId) that several
+    // sources of the family derive their items from. It declares no item,
+    // maker line or copy, so it has no items file; its classes count as
+    // classes of a family source when the shapes of items are worked out.
+    bool LoadHeader(const std::string& root, const std::string& rel)
+    {
+        std::string text;
+        if (!ReadFile(root + "/" + rel, text)) {
+            Fail(rel, ": cannot read the family header");
+            return false;
+        }
+        RvScannedSource src;
+        std::string error;
+        if (!RvScanSource(rel, text, "", src, error)) {
+            errors.push_back(error);
+            return false;
+        }
+        const std::string why = ": a family header declares no items; ";
+        for (const RvScannedItem& i : src.items)
+            Fail(rel + ":" + std::to_string(i.line), why + i.className + " belongs in a family source");
+        for (const RvScannedMaker& m : src.makers)
+            Fail(rel + ":" + std::to_string(m.line),
+                 why + "the maker-table line of item " + std::to_string(m.id) + " belongs in a family source");
+        for (const RvScannedCopy& c : src.copies)
+            Fail(rel + ":" + std::to_string(c.line), why + "the copy " + c.name + " belongs in a family source");
+        m_Headers.push_back(std::move(src));
+        return true;
+    }
+
     static std::string ItemsInclude(const std::string& rel) { return rel.substr(0, rel.size() - 4) + ".items.inc"; }
 
     static std::string FamilyOf(const std::string& rel)
@@ -174,7 +204,11 @@ public:
 
     void Check()
     {
-        // Every class of every source, for the shapes of classes over other classes.
+        // Every class of every source and header, for the shapes of classes
+        // over other classes.
+        for (const RvScannedSource& h : m_Headers)
+            for (const RvScannedHelperClass& c : h.helpers)
+                m_ClassBase[c.className] = {c.base, c.rowsInBody};
         for (const RvScannedSource& s : m_Sources) {
             for (const RvScannedItem& i : s.items)
                 m_ClassBase[i.className] = {i.base, i.rowsInBody};
@@ -252,6 +286,7 @@ public:
 private:
     std::map<int, Line> m_Lines;
     std::vector<RvScannedSource> m_Sources;
+    std::vector<RvScannedSource> m_Headers;  // family headers: helper bases only
     std::map<int, std::vector<Maker>> m_Makers;
     std::map<std::string, std::pair<std::string, bool>> m_ClassBase;
     std::vector<RvScannedItem> m_CopiedItems;  // stable storage of the copies' items
@@ -555,13 +590,13 @@ int main(int argc, char** argv)
     const std::string root = argv[1];
     std::string list;
     if (!ReadFile(argv[4], list)) {
-        std::cerr << argv[4] << ": cannot read the list of fragments and family sources\n";
+        std::cerr << argv[4] << ": cannot read the list of fragments, family sources and headers\n";
         return 2;
     }
     Build build;
     std::istringstream in(list);
     std::string rel;
-    std::vector<std::string> fragments, sources;
+    std::vector<std::string> fragments, sources, headers;
     while (std::getline(in, rel)) {
         if (rel.empty())
             continue;
@@ -569,13 +604,18 @@ int main(int argc, char** argv)
             fragments.push_back(rel);
         else if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0)
             sources.push_back(rel);
+        else if (rel.size() > 2 && rel.compare(rel.size() - 2, 2, ".h") == 0)
+            headers.push_back(rel);
     }
     std::sort(fragments.begin(), fragments.end());
     std::sort(sources.begin(), sources.end());
+    std::sort(headers.begin(), headers.end());
     for (const std::string& f : fragments)
         build.LoadFragment(root, f);
     for (const std::string& s : sources)
         build.LoadSource(root, s);
+    for (const std::string& h : headers)
+        build.LoadHeader(root, h);
     if (build.errors.empty())
         build.Check();
     if (!build.errors.empty()) {

@@ -46,11 +46,13 @@ std::string Amount(int id) { return Str(CIDObject::zGetBCDValue(id, 0)); }
 
 }  // namespace
 
-class TwoPrograms : public ServerFixture {
+class TwoPrograms : public EngineFixture {
 protected:
     void SetUp() override
     {
         ServerFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         key = StoreRecord("0", "0");
     }
     long key = 0;
@@ -58,7 +60,7 @@ protected:
 
 // One writer stores the same number in the record-list row (the client code)
 // and in two tables; every open of the reader sees one number everywhere.
-TEST_F(TwoPrograms, AnOpenedRecordIsOneSnapshotWhileAnotherProgramWrites)
+TEST_P(TwoPrograms, AnOpenedRecordIsOneSnapshotWhileAnotherProgramWrites)
 {
     int ready[2], stop[2];
     ASSERT_EQ(0, ::pipe(ready));
@@ -69,7 +71,7 @@ TEST_F(TwoPrograms, AnOpenedRecordIsOneSnapshotWhileAnotherProgramWrites)
         ::fcntl(stop[0], F_SETFL, O_NONBLOCK);
         CIDObject::zInitializeIDObject();
         CRvDataModelCtrl ctrl(0, catalogue.c_str());
-        ctrl.DBInitialize(folder.path.c_str(), "bop1");
+        ctrl.DBInitialize(server.c_str(), "bop1");
         if (!ctrl.DBOpen())
             return 2;
         ctrl.SetDataKey(key);
@@ -98,7 +100,7 @@ TEST_F(TwoPrograms, AnOpenedRecordIsOneSnapshotWhileAnotherProgramWrites)
     ::close(ready[0]);
 
     CRvDataModelCtrl reader(0, catalogue.c_str());
-    reader.DBInitialize(folder.path.c_str(), "bop1");
+    reader.DBInitialize(server.c_str(), "bop1");
     int opens = 0, mixed = 0;
     std::set<std::string> seen;
     for (; opens < 25; ++opens) {
@@ -119,7 +121,7 @@ TEST_F(TwoPrograms, AnOpenedRecordIsOneSnapshotWhileAnotherProgramWrites)
 // and writing as the application does. A write of a record that another
 // editor wrote meanwhile is refused as changed (or in use), and the editor
 // opens it again: no update is lost.
-TEST_F(TwoPrograms, EditorsOfOneRecordNeverLoseAnUpdate)
+TEST_P(TwoPrograms, EditorsOfOneRecordNeverLoseAnUpdate)
 {
     constexpr int kEditors = 4, kAdds = 8;
     std::vector<pid_t> editors;
@@ -129,7 +131,7 @@ TEST_F(TwoPrograms, EditorsOfOneRecordNeverLoseAnUpdate)
             CRvDataModelCtrl ctrl(0, catalogue.c_str());
             int added = 0;
             for (int tries = 0; added < kAdds && tries < 2000; ++tries) {
-                ctrl.DBInitialize(folder.path.c_str(), "bop1");
+                ctrl.DBInitialize(server.c_str(), "bop1");
                 if (!ctrl.CreateOpenData(key)) {
                     std::fprintf(stderr, "open: %s\n", LastMessage().c_str());
                     return 2;
@@ -153,7 +155,7 @@ TEST_F(TwoPrograms, EditorsOfOneRecordNeverLoseAnUpdate)
         EXPECT_EQ(0, Wait(pid));
 
     CRvDataModelCtrl check(0, catalogue.c_str());
-    check.DBInitialize(folder.path.c_str(), "bop1");
+    check.DBInitialize(server.c_str(), "bop1");
     ASSERT_EQ(1, check.CreateOpenData(key)) << LastMessage();
     EXPECT_EQ(std::to_string(kEditors * kAdds), Amount(1923));
     check.DestroyAll();
@@ -161,17 +163,17 @@ TEST_F(TwoPrograms, EditorsOfOneRecordNeverLoseAnUpdate)
 
 // A write of a record changed by another program since it was opened is
 // refused with "changed by another program"; opened again, it is written.
-TEST_F(TwoPrograms, AWriteOverAnotherProgramsWriteIsRefused)
+TEST_P(TwoPrograms, AWriteOverAnotherProgramsWriteIsRefused)
 {
     CRvDataModelCtrl editor(0, catalogue.c_str());
-    editor.DBInitialize(folder.path.c_str(), "bop1");
+    editor.DBInitialize(server.c_str(), "bop1");
     ASSERT_EQ(1, editor.CreateOpenData(key)) << LastMessage();
     CIDObject::zSetBCDValue(1923, 0, CCmxIsValueBCD(5));
 
     const pid_t other = Fork([&] {
         CIDObject::zInitializeIDObject();
         CRvDataModelCtrl ctrl(0, catalogue.c_str());
-        ctrl.DBInitialize(folder.path.c_str(), "bop1");
+        ctrl.DBInitialize(server.c_str(), "bop1");
         if (!ctrl.CreateOpenData(key))
             return 2;
         CIDObject::zSetBCDValue(1923, 0, CCmxIsValueBCD(9));
@@ -192,3 +194,5 @@ TEST_F(TwoPrograms, AWriteOverAnotherProgramsWriteIsRefused)
     EXPECT_EQ(1, editor.WriteAll(0)) << LastMessage();
     editor.DestroyAll();
 }
+
+VANTA_ON_BOTH_ENGINES(TwoPrograms);

@@ -89,7 +89,7 @@ public:
 const char* const kRecordGroups[] = {"CommonData", "CommonData2",  "FixData",     "SheetSelData",
                                      "MainData",   "SinkokusyoX2", "SinkokusyoA1"};
 
-class Controller : public ServerFixture {
+class Controller : public EngineFixture {
 protected:
     void TearDown() override
     {
@@ -105,7 +105,7 @@ protected:
     }
 };
 
-TEST_F(Controller, OpenReadDestroyAndOpenAnother)
+TEST_P(Controller, OpenReadDestroyAndOpenAnother)
 {
     const long first = StoreRecord("K001", "12.5");
     const long second = StoreRecord("K002", "-3");
@@ -125,7 +125,7 @@ TEST_F(Controller, OpenReadDestroyAndOpenAnother)
     };
     for (const Case& c : {Case{first, "K001", "12.5"}, Case{second, "K002", "-3"}}) {
         SCOPED_TRACE(c.code);
-        ASSERT_EQ(1, CreateDataModel(folder.path.c_str(), "bop1", c.key)) << LastMessage();
+        ASSERT_EQ(1, CreateDataModel(server.c_str(), "bop1", c.key)) << LastMessage();
         EXPECT_EQ(Str(GetStringValue(2, 0)), c.code);
         EXPECT_EQ(Str(GetStringValue(4, 0)), "Client");
         EXPECT_EQ(Str(GetBCDValue(232, 0)), std::to_string(c.key));
@@ -162,11 +162,11 @@ TEST_F(Controller, OpenReadDestroyAndOpenAnother)
     EXPECT_EQ(1, DataModelComponentUninitialize());  // without a controller too
 }
 
-TEST_F(Controller, GroupsOpenInOrderAndCalculateOnce)
+TEST_P(Controller, GroupsOpenInOrderAndCalculateOnce)
 {
     const long key = StoreRecord("K001", "12.5");
     TestCtrl ctrl(0, catalogue);
-    ctrl.DBInitialize(folder.path.c_str(), "bop1");
+    ctrl.DBInitialize(server.c_str(), "bop1");
     ASSERT_EQ(1, ctrl.CreateOpenData(key)) << LastMessage();
     // CommonData, CommonData2, FixData, SheetSelData, MainData, SinkokusyoX2, the sheet.
     EXPECT_EQ(ctrl.asked, (std::vector<int>{1, 2, 4, 232, 260, 360, 2005, 2007, 371, 375, 1923, 1926, 1931, 2008}));
@@ -179,7 +179,7 @@ TEST_F(Controller, GroupsOpenInOrderAndCalculateOnce)
 
 // A data key whose data can not be opened: 0, the modes as before, the
 // database closed, no progress window left open, "CommonData" kept.
-TEST_F(Controller, MissingRecordGivesZeroAndRestoresModes)
+TEST_P(Controller, MissingRecordGivesZeroAndRestoresModes)
 {
     StoreRecord("K001", "1");
     struct Case {
@@ -192,7 +192,7 @@ TEST_F(Controller, MissingRecordGivesZeroAndRestoresModes)
         CRvDataModelCtrl* ctrl = GetDataModelCtrl();
         CIDObject::zSetAutoCalc(c.autoCalc);
         CIDObject::zSetStructAutoGrow(c.autoGrow);
-        EXPECT_EQ(0, CreateDataModel(folder.path.c_str(), "bop1", 999));
+        EXPECT_EQ(0, CreateDataModel(server.c_str(), "bop1", 999));
         EXPECT_EQ(CIDObject::zIsAutoCalc(), c.autoCalc);
         EXPECT_EQ(CIDObject::zIsStructAutoGrow(), c.autoGrow);
         EXPECT_EQ(ctrl->IsDBOpen(), 0);
@@ -209,7 +209,7 @@ TEST_F(Controller, MissingRecordGivesZeroAndRestoresModes)
 // An outside exception during the load: every group destroyed, the modes
 // restored, the database closed and the progress window closed; "ESA010"
 // gives 0, any other code passes to the caller.
-TEST_F(Controller, ExceptionDuringLoadLeavesNothingBehind)
+TEST_P(Controller, ExceptionDuringLoadLeavesNothingBehind)
 {
     const long key = StoreRecord("K001", "1");
     struct Case {
@@ -220,7 +220,7 @@ TEST_F(Controller, ExceptionDuringLoadLeavesNothingBehind)
         SCOPED_TRACE(c.code);
         TestCtrl ctrl(1, catalogue);
         ctrl.failCode = c.code;
-        ctrl.DBInitialize(folder.path.c_str(), "bop1");
+        ctrl.DBInitialize(server.c_str(), "bop1");
         CIDObject::zSetAutoCalc(1);
         CIDObject::zSetStructAutoGrow(1);
         int result = -1;
@@ -255,7 +255,7 @@ TEST_F(Controller, ExceptionDuringLoadLeavesNothingBehind)
 // sheets, destroys it or makes the search or batch model passes to the
 // caller, and every mode the step switched off is back as it was before the
 // step (on or off).
-TEST_F(Controller, ACalcThatThrowsLeavesTheModesAsTheyWere)
+TEST_P(Controller, ACalcThatThrowsLeavesTheModesAsTheyWere)
 {
     const long key = StoreRecord("K001", "1");
     struct Case {
@@ -276,9 +276,10 @@ TEST_F(Controller, ACalcThatThrowsLeavesTheModesAsTheyWere)
             SCOPED_TRACE(testing::Message() << "line " << c.line << ", modes " << on);
             {
                 TestCtrl ctrl(0, catalogue);
-                ctrl.DBInitialize(folder.path.c_str(), "bop1");
-                if (c.opened)
+                ctrl.DBInitialize(server.c_str(), "bop1");
+                if (c.opened) {
                     ASSERT_EQ(1, ctrl.CreateOpenData(key)) << LastMessage();
+                }
                 bool fail = false;
                 FailingCalc failing(5000, &fail);
                 CIDObject::zCalcAll();
@@ -302,7 +303,7 @@ TEST_F(Controller, ACalcThatThrowsLeavesTheModesAsTheyWere)
     }
 }
 
-TEST_F(Controller, Progress)
+TEST_P(Controller, Progress)
 {
     const long key = StoreRecord("K001", "1");
     const int before = COrlithProcessingMsg::LiveCount();
@@ -310,7 +311,7 @@ TEST_F(Controller, Progress)
         CRvDataModelCtrl silent(0, catalogue.c_str());
         EXPECT_EQ(silent.GetProcessingMsg(), nullptr);
         EXPECT_EQ(COrlithProcessingMsg::LiveCount(), before);
-        silent.DBInitialize(folder.path.c_str(), "bop1");
+        silent.DBInitialize(server.c_str(), "bop1");
         EXPECT_EQ(1, silent.CreateOpenData(key));
         silent.DestroyAll();
     }
@@ -322,7 +323,7 @@ TEST_F(Controller, Progress)
     UiSetHost(nullptr);
     EXPECT_EQ(COrlithProcessingMsg::LiveCount(), before + 1);
     EXPECT_EQ(shown.GetProcessingMsg()->GetParent(), 0x50u);
-    shown.DBInitialize(folder.path.c_str(), "bop1");
+    shown.DBInitialize(server.c_str(), "bop1");
     ASSERT_EQ(1, shown.CreateOpenData(key));
     COrlithProcessingMsg* window = shown.GetProcessingMsg();
     EXPECT_EQ(window->IsShown(), 0);
@@ -337,7 +338,7 @@ TEST_F(Controller, Progress)
 
 // Opening and writing show the wait cursor while they work and end it on
 // every way out; the silent forms show none.
-TEST_F(Controller, OpeningAndWritingShowTheWaitCursor)
+TEST_P(Controller, OpeningAndWritingShowTheWaitCursor)
 {
     const long key = StoreRecord("K001", "1");
     struct Case {
@@ -360,7 +361,7 @@ TEST_F(Controller, OpeningAndWritingShowTheWaitCursor)
             TestCtrl ctrl(1, catalogue);
             ctrl.failCode = c.failCode;
             ctrl.waitHost = &host;
-            ctrl.DBInitialize(folder.path.c_str(), "bop1");
+            ctrl.DBInitialize(server.c_str(), "bop1");
             int result = -1;
             try {
                 result = ctrl.CreateOpenData(c.key);
@@ -389,11 +390,11 @@ TEST_F(Controller, OpeningAndWritingShowTheWaitCursor)
     }
 }
 
-TEST_F(Controller, BatchModeKeepsCommonData)
+TEST_P(Controller, BatchModeKeepsCommonData)
 {
     const long key = StoreRecord("K001", "1");
     CRvDataModelCtrl ctrl(0, catalogue.c_str());
-    ctrl.DBInitialize(folder.path.c_str(), "bop1");
+    ctrl.DBInitialize(server.c_str(), "bop1");
     {
         CRvxBatProcMode batch;
         ASSERT_EQ(1, ctrl.CreateBatProcModel());
@@ -409,11 +410,11 @@ TEST_F(Controller, BatchModeKeepsCommonData)
     EXPECT_EQ(CRvxBatProcMode::IsBatProcessing(), 0);
 }
 
-TEST_F(Controller, DataPropertyAndQueries)
+TEST_P(Controller, DataPropertyAndQueries)
 {
     const long key = StoreRecord("K001", "1");
     CRvDataModelCtrl ctrl(0, catalogue.c_str());
-    ctrl.DBInitialize(folder.path.c_str(), "bop1");
+    ctrl.DBInitialize(server.c_str(), "bop1");
     ASSERT_EQ(1, ctrl.DBOpen());
     CPravDataProperty p;
     EXPECT_NE(0, ctrl.GetDataProperty(key, p, nullptr));
@@ -449,7 +450,7 @@ TEST_F(Controller, DataPropertyAndQueries)
 
 // The firm-customised foreign module's common group opens after
 // SinkokusyoX2 only in custom mode 2, and goes with the record.
-TEST_F(Controller, FirmModuleGroupOnlyInCustomModeTwo)
+TEST_P(Controller, FirmModuleGroupOnlyInCustomModeTwo)
 {
     const long key = StoreRecord("K001", "1");
     struct Case {
@@ -467,7 +468,7 @@ TEST_F(Controller, FirmModuleGroupOnlyInCustomModeTwo)
         helpertest::SettingsFolder settings;
         settings.Machine(c.settings);
         CRvDataModelCtrl ctrl(0, catalogue.c_str());
-        ctrl.DBInitialize(folder.path.c_str(), "bop1");
+        ctrl.DBInitialize(server.c_str(), "bop1");
         ASSERT_EQ(1, ctrl.CreateOpenData(key));
         EXPECT_EQ(ctrl.IsGroupModelCreated("FZS_CommonGroup") != 0, c.created);
         ctrl.DestroyAll();
@@ -501,7 +502,7 @@ TEST(IDConvDataPath, ProgramFolderAndFileName)
 
 // An item map that is missing or not whole is a start-up error naming the
 // file and the reason; no controller is left to open records without items.
-TEST_F(Controller, AMapThatIsNotWholeIsAStartUpError)
+TEST_P(Controller, AMapThatIsNotWholeIsAStartUpError)
 {
     const std::string cut = folder.File("cut.map");
     std::ofstream(cut, std::ios::binary) << kCatalogue;  // without its closing line
@@ -578,3 +579,5 @@ TEST(DataManageInfo, TableAndOrder)
 }
 
 }  // namespace
+
+VANTA_ON_BOTH_ENGINES(Controller);

@@ -159,6 +159,55 @@ TEST(CatalogueBuild, ACopyWithRowsHasRepeatingItems)
     }
 }
 
+// A family header gives the helper bases that the family's sources share: an
+// item over a header's base gets the shape of that base, and the shape is
+// checked against its line. A header that declares an item fails, naming it.
+TEST(CatalogueBuild, AFamilyHeaderGivesSharedBasesAndDeclaresNoItems)
+{
+    struct Case {
+        int line;
+        const char* what;
+        const char* header;
+        const char* lineOf13;  // the catalogue line of item 13
+        const char* message;   // nullptr: the step succeeds
+    };
+    const Case cases[] = {
+        {__LINE__, "a text item over a header's base",
+         "#pragma once\nclass CRvFamText : public CRvCalc<CIDInputCalcString> {\npublic:\n    int Calc() "
+         "override;\n};\n",
+         "13 CRvFam_13 text 1 RvF ic\n", nullptr},
+        {__LINE__, "a line of another type",
+         "#pragma once\nclass CRvFamText : public CRvCalc<CIDInputCalcString> {\npublic:\n    int Calc() "
+         "override;\n};\n",
+         "13 CRvFam_13 amount 1 RvF ic\n",
+         "DataModel/forms/fam/Page.cpp:4: CRvFam_13 holds single text values, but DataModel/forms/fam/Page.map:5 "
+         "catalogues item 13 as single amount"},
+        {__LINE__, "a header without the base", "#pragma once\n", "13 CRvFam_13 text 1 RvF ic\n",
+         "CRvFam_13: the base CRvFamText is neither a kit base"},
+        {__LINE__, "a header declaring an item",
+         "#pragma once\nclass CRvFamText : public CRvCalc<CIDInputCalcString> {\n};\n"
+         "RV_ITEM(CRvFam_14, CRvCopy<CIDCalcNumber>, 14, (11));\n",
+         "13 CRvFam_13 text 1 RvF ic\n",
+         "DataModel/forms/fam/Rules.h:4: a family header declares no items; CRvFam_14 belongs in a family source"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
+        Tree t;
+        t.files["DataModel/forms/fam/Rules.h"] = c.header;
+        t.files["DataModel/forms/fam/Page.map"] += c.lineOf13;
+        std::string& page = t.files["DataModel/forms/fam/Page.cpp"];
+        page.insert(page.find("}  // namespace"), "RV_ITEM(CRvFam_13, CRvFamText, 13, (11));\n");
+        if (!c.message) {
+            ASSERT_EQ(t.Run(), 0) << t.messages;
+            EXPECT_NE(t.Generated("DataModel/forms/fam/Page.items.inc").find("return new CRvFam_13;"),
+                      std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(t.Run(), 1);
+        EXPECT_NE(t.messages.find(c.message), std::string::npos) << t.messages;
+    }
+}
+
 // Each fault: what the tree gets, and the message the step gives.
 TEST(CatalogueBuild, EachFaultFailsWithFileAndLine)
 {

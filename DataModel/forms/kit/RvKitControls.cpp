@@ -53,18 +53,6 @@ CCmxIsValueString ValueAt<CCmxIsValueString>(int id, int row)
 
 CCmxIsValueString TextOf(const CString& text) { return CCmxIsValueString(text); }
 
-// Gives the item (through its row group when it has one) at least `rows`
-// rows; an item without an object is left alone.
-void GrowTo(int id, int rows)
-{
-    CIDModeScope quiet(CIDModeScope::IDException, 0);
-    CIDObject* any = CIDObject::zGetGrowIDObject(id);
-    if (!any || CIDObject::zGetArraySize(id) >= rows)
-        return;
-    const int group = any->GetStructParent();
-    CIDObject::zSetArraySize(group != -1 ? group : id, rows);
-}
-
 // Writes the value of item from at row fromRow into item to at row toRow,
 // read and written in the column's kind (null included).
 void CopyCell(int to, int toRow, int from, int fromRow, int kind)

@@ -314,8 +314,9 @@ TEST_F(XmlFiles, ChildrenByPositionStayRightAsTheyAreWalked)
         SCOPED_TRACE(s.line);
         const int found = s.name ? root->GetTag(s.name, s.index, tag) : root->GetTag(s.index, tag);
         EXPECT_EQ(found, s.value ? 1 : 0);
-        if (s.value && found)
+        if (s.value && found) {
             EXPECT_EQ(std::string(tag->GetValue()), s.value);
+        }
     }
     CLPComm<CWexleyTag1> added;
     ASSERT_EQ(root->AddTag("L", "3", added), 1);

@@ -2,9 +2,10 @@
 // fixture: scenarios worked out by hand from the page's rules. Page 3's
 // depreciation total (4417) comes from the real-estate depreciation rows'
 // necessary expense typed in, its rent and interest columns (4468, 4476) are
-// its rows' inputs; the foreign used-building amount (7518) is a stand-in
-// input. The rental rows, page 2, the family employees and the basic
-// information are the real items. The print options start off.
+// its rows' inputs; the foreign used-building amount (7518) comes from the
+// attachment's lists. The rental rows, page 2, the family employees, the
+// attachment and the basic information are the real items. The print
+// options start off.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -16,18 +17,43 @@ protected:
     Kuaf010() { m_PrintOptionsOff = true; }
 };
 
+std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
+{
+    std::vector<RvCell> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// A building of list A of the foreign used-building attachment whose whole
+// amount is within its limit: the attachment takes the amount off (7518).
+std::vector<RvCell> ForeignBuilding(const char* amount)
+{
+    return {{7520, 0, "0"}, {7521, 0, amount}, {7523, 0, amount}};
+}
+
 TEST_F(Kuaf010, TheDepreciationLessTheForeignUsedBuildingsNeverNegative)
 {
     // Page 3's total 4417 sums the necessary expense 3692 of the real-estate
-    // depreciation rows, typed in here.
+    // depreciation rows, typed in here. The attachment is made whole, as
+    // opening it makes its models: its list rows come from its row groups.
     // clang-format off
-    Run({"KUAF", "Genka"}, {
-        {__LINE__, "300,000 less 500,000 is 0", {{3692, 0, "300000", IDC_IC_INPUT}, {7518, 0, "500000"}},
-         {{4417, 0, "300000"}, {4296, 0, "0"}}},
+    Run({"KUAF", "Genka", "KUTE_KCT"}, {
+        {__LINE__, "300,000 less 500,000 is 0",
+         Join({{{3692, 0, "300000", IDC_IC_INPUT}}, ForeignBuilding("500000")}),
+         {{4417, 0, "300000"}, {7518, 0, "500000"}, {4296, 0, "0"}}},
         {__LINE__, "two rows, 500,000, less 200,000",
-         {{3692, 0, "200000", IDC_IC_INPUT}, {3692, 1, "300000", IDC_IC_INPUT}, {7518, 0, "200000"}},
-         {{4296, 0, "300000"}}},
-        {__LINE__, "the attachment alone", {{7518, 0, "1"}}, {{4296, 0, "0"}, {4311, 0, "0"}}},
+         Join({{{3692, 0, "200000", IDC_IC_INPUT}, {3692, 1, "300000", IDC_IC_INPUT}}, ForeignBuilding("200000")}),
+         {{7518, 0, "200000"}, {4296, 0, "300000"}}},
+        {__LINE__, "the attachment alone", ForeignBuilding("1"), {{7518, 0, "1"}, {4296, 0, "0"}, {4311, 0, "0"}}},
+        // List A: 1,000,000 of which 200,000 within the limit, 800,000 the
+        // rest; list B: 900,000, so 100,000 above the rest lowers the amount
+        // taken to 100,000. List B at 1,000,000 leaves nothing to take.
+        {__LINE__, "list B lowers what the attachment takes",
+         {{3692, 0, "300000", IDC_IC_INPUT}, {7520, 0, "0"}, {7521, 0, "1000000"}, {7523, 0, "200000"},
+          {7529, 0, "900000"}, {7530, 0, "0"}},
+         {{7516, 0, "100000"}, {7518, 0, "100000"}, {4296, 0, "200000"}},
+         {{{{7529, 0, "1000000"}}, {{7516, 0, "200000"}, {7518, 0, "0"}, {4296, 0, "300000"}}}}},
         {__LINE__, "neither: null", {}, {{4296, 0, RV_NULL}, {4311, 0, RV_NULL}, {4317, 0, RV_NULL}}},
         {__LINE__, "typed over, the amount stays", {{3692, 0, "1", IDC_IC_INPUT}, {4296, 0, "-7", IDC_IC_INPUT}},
          {{4296, 0, "-7"}, {4311, 0, "-7"}}},

@@ -1,12 +1,12 @@
 // Page 1 of the blue statement for business income and its other-income
 // copy, made through the kit's fixture: scenarios worked out by hand from
 // the statement's rules. The items of forms not built yet (the special-rule
-// statement 20629 to 20636, the return's 7780, the doctors' attachment) are
-// stand-in inputs; the depreciation total of page 3 comes from a depreciation
-// row's necessary expense typed in, and page 4's cost-section result from one
-// of its cost lines. The basic information is real: its calculated items are
-// given through what they are calculated from (the tax accountant's telephone
-// 182 through its parts).
+// statement 20629 to 20636, the return's 7780) are stand-in inputs; the
+// depreciation total of page 3 comes from a depreciation row's necessary
+// expense typed in, page 4's cost-section result from one of its cost lines,
+// the doctors' difference from the attachment's own inputs. The basic
+// information is real: its calculated items are given through what they are
+// calculated from (the tax accountant's telephone 182 through its parts).
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -93,32 +93,43 @@ TEST_F(Kuai010, TheProfitAndLossLinesChainFromTheLaterPages)
          {{3973, 0, "100"}}, {{3951, 0, "100"}, {3950, 0, RV_NULL}, {3952, 0, RV_NULL}},
          {{{{3954, 0, "特例"}}, {{3951, 0, RV_NULL}, {3950, 0, "100"}, {3952, 0, "特例"}}},
           {{{3954, 0, RV_NULL}}, {{3951, 0, "100"}, {3950, 0, RV_NULL}, {3952, 0, RV_NULL}}}}},
+        // The doctors' attachment: social-insurance fees 1,714,676 at 72 % give a
+        // computed expense of 1,234,566.72, rounded up, and no actual expenses.
         {__LINE__, "the income is the income before the deduction less the deduction and the doctors' difference",
-         {{3973, 0, "5000000"}, {6063, 0, "1234567"}}, {{3956, 0, "1234567"}, {3957, 0, "3765433"}}},
+         {{3973, 0, "5000000"}, {5987, 0, "1714676"}}, {{3956, 0, "1234567"}, {3957, 0, "3765433"}}},
     });
     // clang-format on
 }
 
-// The doctors' special-case difference and its note; both limits pass.
+// The doctors' special-case difference and its note; both limits pass. The
+// attachment's fees are its further amount 5987 (5986 empty), the total
+// revenue adds the free-care revenue of its first row (5990); a computed
+// expense typed over (6060 in input) gives a difference also where the limits
+// leave the special case out, so that the page's own limits show.
 TEST_F(Kuai010, TheDoctorsDifferenceHonoursStrictLimits)
 {
+    auto typed = [](const char* fees, const char* freeCare) {
+        return std::vector<RvCell>{{5987, 0, fees}, {5990, 0, freeCare}, {6060, 0, "1234567", IDC_IC_INPUT}};
+    };
     // clang-format off
     Run({"KUAI"}, {
-        {__LINE__, "at both limits",
-         {{6057, 0, "50000000"}, {6020, 0, "70000000"}, {6063, 0, "1234567"}},
-         {{3956, 0, "1234567"}, {3958, 0, "措置法差額　1,234,567円"}}},
-        {__LINE__, "social-insurance revenue above its limit",
-         {{6057, 0, "50000001"}, {6020, 0, "70000000"}, {6063, 0, "1234567"}},
-         {{3956, 0, RV_NULL}, {3958, 0, RV_NULL}}},
-        {__LINE__, "total revenue above its limit",
-         {{6057, 0, "50000000"}, {6020, 0, "70000001"}, {6063, 0, "1234567"}},
-         {{3956, 0, RV_NULL}, {3958, 0, RV_NULL}}},
-        {__LINE__, "a negative difference counts 0", {{6063, 0, "-10"}}, {{3956, 0, "0"}, {3958, 0, "措置法差額　0円"}}},
-        {__LINE__, "no difference", {{6057, 0, "1"}}, {{3956, 0, RV_NULL}, {3958, 0, RV_NULL}}},
+        {__LINE__, "at both limits", typed("50000000", "20000000"),
+         {{6063, 0, "1234567"}, {3956, 0, "1234567"}, {3958, 0, "措置法差額　1,234,567円"}}},
+        {__LINE__, "social-insurance revenue above its limit", typed("50000001", "19999999"),
+         {{6063, 0, "1234567"}, {3956, 0, RV_NULL}, {3958, 0, RV_NULL}}},
+        {__LINE__, "total revenue above its limit", typed("50000000", "20000001"),
+         {{6063, 0, "1234567"}, {3956, 0, RV_NULL}, {3958, 0, RV_NULL}}},
+        // Fees 1,000,000 give 720,000; expenses of 720,010 make the difference -10.
+        {__LINE__, "a negative difference counts 0", {{5987, 0, "1000000"}, {3904, 0, "720010"}},
+         {{6063, 0, "-10"}, {3956, 0, "0"}, {3958, 0, "措置法差額　0円"}}},
+        {__LINE__, "no difference where the special case does not apply", {{5987, 0, "50000001"}},
+         {{6063, 0, RV_NULL}, {3956, 0, RV_NULL}, {3958, 0, RV_NULL}}},
+        // 694 at 72 % is 499.68, rounded up to 500; the other-income copy's
+        // computed expense is typed over while its fees are above the limit.
         {__LINE__, "the other-income copy reads its own attachment",
-         {{6063, 0, "500"}, {6220, 0, "700"}, {6214, 0, "50000001"}},
-         {{3956, 0, "500"}, {6304, 0, RV_NULL}, {6306, 0, RV_NULL}},
-         {{{{6214, 0, RV_NULL}}, {{6304, 0, "700"}, {6306, 0, "措置法差額　700円"}}}}},
+         {{5987, 0, "694"}, {6144, 0, "50000001"}, {6217, 0, "700", IDC_IC_INPUT}},
+         {{3956, 0, "500"}, {6220, 0, "700"}, {6304, 0, RV_NULL}, {6306, 0, RV_NULL}},
+         {{{{6144, 0, "972"}}, {{6304, 0, "700"}, {6306, 0, "措置法差額　700円"}}}}},
     });
     // clang-format on
 }

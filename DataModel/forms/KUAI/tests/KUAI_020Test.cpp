@@ -4,8 +4,11 @@
 // (the printed family lines, the wage and rent rows, the rate list) and with
 // rows in the dependants' group of the basic information, whose calculated
 // items (the spouse's title and the ages) are given through what they are
-// calculated from; the doctors' attachment is a stand-in input, and the
-// real-estate statement's income 4317 is typed over.
+// calculated from; the real-estate statement's income 4317 is typed over.
+// The doctors' attachment takes its own inputs: the fees (5915, a row of its
+// first block, and the further amount 5987), a further amount 6042 that
+// counts as actual expenses, and the computed expense 6060 where a test types
+// it over.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -238,7 +241,7 @@ TEST_F(Kuai020, BlueSpecialDeduction)
          {{4028, 0, "3"}, {4317, 0, "30000", IDC_IC_INPUT}, {3973, 0, "50000"}},
          {{4029, 0, RV_NULL}, {4030, 0, RV_NULL}, {4031, 0, "30000"}, {4032, 0, "50000"}, {3955, 0, "50000"}}},
         {__LINE__, "no choice: no deduction",
-         {{4028, 0, "0"}, {4317, 0, "30000", IDC_IC_INPUT}, {3973, 0, "50000"}, {6063, 0, "10"}},
+         {{4028, 0, "0"}, {4317, 0, "30000", IDC_IC_INPUT}, {3973, 0, "50000"}, {5987, 0, "13"}},  // 9.36 up: a difference of 10
          {{4029, 0, RV_NULL}, {4030, 0, RV_NULL}, {4031, 0, RV_NULL}, {4032, 0, RV_NULL}, {3955, 0, RV_NULL},
           {3957, 0, "49990"}}},
         {__LINE__, "650,000 without an income of the statement",
@@ -247,17 +250,20 @@ TEST_F(Kuai020, BlueSpecialDeduction)
         {__LINE__, "a negative income of the statement counts 0",
          {{4028, 0, "1"}, {3973, 0, "-5"}}, {{4027, 0, "0"}, {4030, 0, "0"}}},
         {__LINE__, "the doctors' special case takes its difference and the uncovered revenue off",
-         {{3973, 0, "5000000"}, {6063, 0, "1000000"}, {5986, 0, "15000000"}, {5987, 0, "5000000"}, {6060, 0, "14000000"}},
-         {{3956, 0, "1000000"}, {4027, 0, "0"}},
-         {{{{5986, 0, "3000000"}, {5987, 0, RV_NULL}, {6060, 0, "2500000"}}, {{4027, 0, "3500000"}}}}},
+         {{3973, 0, "5000000"}, {5915, 0, "15000000"}, {5987, 0, "5000000"}, {6060, 0, "14000000", IDC_IC_INPUT},
+          {6042, 0, "13000000"}},
+         {{6063, 0, "1000000"}, {3956, 0, "1000000"}, {4027, 0, "0"}},
+         {{{{5915, 0, "3000000"}, {5987, 0, RV_NULL}, {6060, 0, "2500000"}, {6042, 0, "1500000"}},
+           {{6063, 0, "1000000"}, {4027, 0, "3500000"}}}}},
         {__LINE__, "a loss in the case's difference leaves the income as it is",
-         {{3973, 0, "5000000"}, {6063, 0, "-10"}, {5986, 0, "15000000"}},
-         {{3956, 0, "0"}, {4027, 0, "5000000"}}},
+         {{3973, 0, "5000000"}, {5915, 0, "15000000"}, {6042, 0, "10800010"}},  // 10,800,000 computed
+         {{6063, 0, "-10"}, {3956, 0, "0"}, {4027, 0, "5000000"}}},
         {__LINE__, "without the special case the attachment does not count",
-         {{3973, 0, "5000000"}, {6063, 0, "1000000"}, {6057, 0, "50000001"}, {5986, 0, "15000000"}},
-         {{3956, 0, RV_NULL}, {4027, 0, "5000000"}}},
+         {{3973, 0, "5000000"}, {5915, 0, "15000000"}, {5987, 0, "35000001"}, {6060, 0, "1000000", IDC_IC_INPUT}},
+         {{6057, 0, "50000001"}, {6063, 0, "1000000"}, {3956, 0, RV_NULL}, {4027, 0, "5000000"}}},
         {__LINE__, "the other-income copy: its own choice and income, the same real estate",
-         {{6376, 0, "1"}, {4317, 0, "200000", IDC_IC_INPUT}, {6321, 0, "1000000"}, {6220, 0, "10"}},
+         {{6376, 0, "1"}, {4317, 0, "200000", IDC_IC_INPUT}, {6321, 0, "1000000"}, {6144, 0, "10"},
+          {6217, 0, "10", IDC_IC_INPUT}},
          {{6374, 0, "200000"}, {6375, 0, "999990"}, {6377, 0, "200000"}, {6378, 0, "450000"}, {6303, 0, "450000"},
           {4029, 0, RV_NULL}, {3955, 0, RV_NULL}}},
     });

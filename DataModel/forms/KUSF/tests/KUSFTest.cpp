@@ -3,8 +3,8 @@
 // head with the depreciation rows and their separate sheets (families Genka
 // and KUTE_GEN) and what they read: the basic information, the rental rows
 // and the white rental separate sheet, which its view control fills from the
-// rental rows. The foreign used-building amount (7518) is a stand-in input
-// until its form lands. A row's annual rent is typed over the one calculated
+// rental rows, and the foreign used-building attachment (family KUTE_KCT),
+// whose amount 7518 comes from a row of its list A. A row's annual rent is typed over the one calculated
 // from its monthly rent, except where a scenario is about that calculation;
 // a family employee's deduction is typed over the one the basic information
 // calculates, except in the scenario of that chain.
@@ -32,6 +32,13 @@ std::vector<RvCell> Rows(std::initializer_list<int> ids, int last)
 
 const char* Number(long value) { return Stored(std::to_string(value)); }
 
+// A row of the foreign used-building attachment's list A whose amount and
+// limit are both the amount: the attachment's amount 7518 is that amount.
+std::vector<RvCell> ForeignBuilding(const char* amount)
+{
+    return {{7520, 0, "0"}, {7521, 0, amount}, {7523, 0, amount}};
+}
+
 class KusfTest : public CRvKitTest {
 protected:
     // The scenarios over the statement's items, with the rental rows (3838)
@@ -40,7 +47,7 @@ protected:
     {
         RunOn(
             [this, rentalRows] {
-                m_Factory->MakeFamilies({"KUSF", "Genka", "KUTE_GEN"});
+                m_Factory->MakeFamilies({"KUSF", "Genka", "KUTE_GEN", "KUTE_KCT"});
                 // The plain inputs of the pages too, as opening the statement's
                 // tables makes them (the view controls write lines no item reads).
                 for (int id = 5193; id <= 5406; ++id)
@@ -164,14 +171,21 @@ TEST_F(KusfTest, DepreciationLessTheForeignUsedBuildingAmount)
     // clang-format off
     Scenarios({
         {__LINE__, "100,000 less 150,000 is floored to 0",
-         {{3692, 0, "100000", IDC_IC_INPUT}, {7518, 0, "150000"}}, {{5316, 0, "100000"}, {5216, 0, "0"}}},
-        {__LINE__, "100,000 less 30,000", {{3692, 0, "100000", IDC_IC_INPUT}, {7518, 0, "30000"}},
+         Join({{{3692, 0, "100000", IDC_IC_INPUT}}, ForeignBuilding("150000")}),
+         {{7518, 0, "150000"}, {5316, 0, "100000"}, {5216, 0, "0"}}},
+        {__LINE__, "100,000 less 30,000", Join({{{3692, 0, "100000", IDC_IC_INPUT}}, ForeignBuilding("30000")}),
          {{5216, 0, "70000"}, {5227, 0, "70000"}}},
-        {__LINE__, "no depreciation rows and 100: 0", {{7518, 0, "100"}}, {{5316, 0, RV_NULL}, {5216, 0, "0"}}},
-        {__LINE__, "both null: null", {}, {{5316, 0, RV_NULL}, {5216, 0, RV_NULL}}},
+        {__LINE__, "no depreciation rows and 100: 0", ForeignBuilding("100"), {{5316, 0, RV_NULL}, {5216, 0, "0"}}},
+        // List A: 1,000,000 of which 200,000 within the limit, 800,000 the
+        // rest; list B 900,000 lowers the amount taken to 100,000.
+        {__LINE__, "list B lowers what the attachment takes",
+         {{3692, 0, "300000", IDC_IC_INPUT}, {7520, 0, "0"}, {7521, 0, "1000000"}, {7523, 0, "200000"},
+          {7529, 0, "900000"}, {7530, 0, "0"}},
+         {{7516, 0, "100000"}, {7518, 0, "100000"}, {5216, 0, "200000"}}},
+        {__LINE__, "both null: null", {}, {{7518, 0, RV_NULL}, {5316, 0, RV_NULL}, {5216, 0, RV_NULL}}},
         {__LINE__, "typed over, it stays", {{3692, 0, "100000", IDC_IC_INPUT}},
          {{5216, 0, "100000"}},
-         {{{{5216, 0, "5", IDC_IC_INPUT}, {7518, 0, "1"}}, {{5216, 0, "5"}, {5227, 0, "5"}}}}},
+         {{Join({{{5216, 0, "5", IDC_IC_INPUT}}, ForeignBuilding("1")}), {{5216, 0, "5"}, {5227, 0, "5"}}}}},
     });
     // clang-format on
 }

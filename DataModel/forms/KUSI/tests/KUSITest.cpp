@@ -5,9 +5,11 @@
 // dependants' rows with their family-employee deductions), the depreciation
 // rows and their separate sheets (families Genka and KUTE_GEN); the basic
 // information's calculated items are given through what they are calculated
-// from, or typed over where they are input or calculated. The doctors'
-// attachment, the return calculation and the special-measure sheet are
-// stand-in inputs until their forms land.
+// from, or typed over where they are input or calculated. The return
+// calculation and the special-measure sheet are stand-in inputs until their
+// forms land. The doctors' attachment takes its own inputs: fees of 277 (its
+// further amount 7301) give deemed expenses of 199.44, rounded up to a
+// special-measure difference of 200 while the statement has no expenses.
 #include "DataModel/forms/kit/RvItemIndex.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
@@ -163,7 +165,7 @@ TEST_F(KusiTest, RevenueCostOfSalesAndExpenses)
          {{5018, 0, RV_NULL}, {5021, 0, RV_NULL}, {5023, 0, RV_NULL}, {5024, 0, RV_NULL}, {5053, 0, RV_NULL},
           {5054, 0, RV_NULL}, {5055, 0, RV_NULL}, {5056, 0, RV_NULL}, {5062, 0, RV_NULL}, {5059, 0, RV_NULL},
           {5029, 0, RV_NULL}, {5030, 0, RV_NULL}},
-         {{{{7360, 0, "200"}}, {{5061, 0, "200"}, {5062, 0, "-200"}}}}},  // the difference alone, negated
+         {{{{7301, 0, "277"}}, {{7360, 0, "200"}, {5061, 0, "200"}, {5062, 0, "-200"}}}}},  // the difference alone
         {__LINE__, "only the closing stock", {{5022, 0, "1000"}}, {{5023, 0, "-1000"}, {5024, 0, "1000"}}},
         {__LINE__, "wage totals: each column's rows and the fixed line",
          Join({Rows({5084}, 1), {{5081, 1, "20"}, {5081, 0, "10"}, {5066, 0, "5"}, {5085, 1, "2"}, {5085, 0, "1"},
@@ -186,7 +188,7 @@ TEST_F(KusiTest, IncomeAmountWithTheSpecialMeasureAndTheSplit)
     // clang-format off
     Scenarios({
         {__LINE__, "measure off: own income less the own difference",
-         {{7780, 0, "FALSE"}, {5016, 0, "3000"}, {S(5016), 0, "1000"}, {7360, 0, "200"}},
+         {{7780, 0, "FALSE"}, {5016, 0, "3000"}, {S(5016), 0, "1000"}, {7301, 0, "277"}},
          {{5061, 0, "200"}, {S(5061), 0, RV_NULL}, {5062, 0, "2800"}, {S(5062), 0, "1000"}, {5057, 0, RV_NULL},
           {5064, 0, "措置法差額　200円"}, {S(5064), 0, RV_NULL}}},
         {__LINE__, "measure on, only kind 110 selected: Y whatever the page says",
@@ -232,16 +234,27 @@ TEST_F(KusiTest, SpecialMeasureDifferenceAndItsText)
 {
     // clang-format off
     Scenarios({
+        // The attachment's fees are its further amount 7301, its revenue adds
+        // the free-care revenue of its first row (7304); the deemed expenses
+        // typed over (7357 in input) keep a difference where the limits leave
+        // the special case out, so that the statement's own limits show.
         {__LINE__, "both limits themselves pass",
-         {{7354, 0, "50000000"}, {7339, 0, "70000000"}, {7360, 0, "1234"}},
-         {{5061, 0, "1234"}, {5064, 0, "措置法差額　1,234円"}, {S(5061), 0, RV_NULL}},
-         {{{{7354, 0, "50000001"}}, {{5061, 0, RV_NULL}, {5064, 0, RV_NULL}}},
-          {{{7354, 0, "0"}, {7339, 0, "70000001"}}, {{5061, 0, RV_NULL}, {5064, 0, RV_NULL}}},
-          {{{7339, 0, RV_NULL}, {7360, 0, "-5"}}, {{5061, 0, "0"}, {5064, 0, "措置法差額　0円"}}}}},
+         {{7301, 0, "50000000"}, {7304, 0, "20000000"}, {7357, 0, "1234", IDC_IC_INPUT}},
+         {{7354, 0, "50000000"}, {7339, 0, "70000000"}, {7360, 0, "1234"}, {5061, 0, "1234"},
+          {5064, 0, "措置法差額　1,234円"}, {S(5061), 0, RV_NULL}},
+         {{{{7301, 0, "50000001"}}, {{7360, 0, "1234"}, {5061, 0, RV_NULL}, {5064, 0, RV_NULL}}},
+          {{{7301, 0, "0"}, {7304, 0, "70000001"}}, {{7360, 0, "1234"}, {5061, 0, RV_NULL}, {5064, 0, RV_NULL}}},
+          // Deemed expenses 0 against actual expenses of 5 (an expense line).
+          {{{7304, 0, RV_NULL}, {7357, 0, "0"}, {5031, 0, "5"}},
+           {{7360, 0, "-5"}, {5061, 0, "0"}, {5064, 0, "措置法差額　0円"}}}}},
+        // The other-income copy: fees 1 (7441) and free-care revenue 1 (7444),
+        // deemed expenses typed over; the business copy's fees 6 give 4.32,
+        // rounded up to 5.
         {__LINE__, "the other-income copy reads its own attachment",
-         {{7494, 0, "1"}, {7479, 0, "2"}, {7500, 0, "1234567"}, {7360, 0, "5"}},
-         {{S(5061), 0, "1234567"}, {S(5064), 0, "措置法差額　1,234,567円"}, {5061, 0, "5"}},
-         {{{{7479, 0, "70000001"}}, {{S(5061), 0, RV_NULL}, {5061, 0, "5"}}}}},
+         {{7441, 0, "1"}, {7444, 0, "1"}, {7497, 0, "1234567", IDC_IC_INPUT}, {7301, 0, "6"}},
+         {{7494, 0, "1"}, {7479, 0, "2"}, {7500, 0, "1234567"}, {S(5061), 0, "1234567"},
+          {S(5064), 0, "措置法差額　1,234,567円"}, {5061, 0, "5"}},
+         {{{{7444, 0, "70000000"}}, {{7479, 0, "70000001"}, {S(5061), 0, RV_NULL}, {5061, 0, "5"}}}}},
         {__LINE__, "the income text moves the amount to the other box", {{5016, 0, "500"}, {5063, 0, "事業所得"}},
          {{5058, 0, "500"}, {5059, 0, RV_NULL}, {5060, 0, "事業所得"}},
          {{{{5063, 0, RV_NULL}}, {{5058, 0, RV_NULL}, {5059, 0, "500"}, {5060, 0, RV_NULL}}}}},

@@ -3,15 +3,41 @@
 // print flags are cleared, and the views copy the chosen statement's page
 // list as the list builder and the pruning left it, following every rebuild.
 #include "DataModel/forms/prnsel/tests/PrnSelTestKit.h"
+#include "fields/IDModeScope.h"
 
 using namespace kittest;
 using namespace prnseltest;
 
 namespace {
 
+// The attachments' items that the conditions read: the ratio rows of the
+// doctors' attachments (blue and white, business and other income) and the
+// used-building attachment's amount. All are calculated by their attachments;
+// the scenarios stand inputs in for them, so that each condition is set on its
+// own (the chain through the attachments' own inputs has its own test below).
+constexpr int kAttachmentItems[] = {6015, 6023, 6172, 6180, 7333, 7342, 7473, 7482, 7518};
+
 class PrnSelPruning : public CRvKitTest {
 protected:
     helpertest::SettingsFolder m_Settings;
+
+    void StandInAttachments()
+    {
+        for (int id : kAttachmentItems)
+            m_Factory->StandIn(id);
+    }
+
+    // Runs the scenarios over the print-selection items, the attachments'
+    // items being inputs.
+    void RunStoodIn(const std::vector<RvScenario>& scenarios)
+    {
+        RunOn(
+            [this] {
+                StandInAttachments();
+                m_Factory->MakeFamilies({"prnsel"});
+            },
+            scenarios);
+    }
 };
 
 // The print flags of a page list (or view), row by row.
@@ -24,8 +50,8 @@ std::vector<RvCell> Flags(int selected, std::initializer_list<const char*> flags
     return cells;
 }
 
-// The doctors' attachments and the used-building attachment filled, so that
-// only the conditions a scenario is about hold.
+// The doctors' attachments' ratio rows and the used-building attachment's
+// amount filled, so that only the conditions a scenario is about hold.
 const std::vector<RvCell> kAttachmentsFilled = {{6015, 0, "1"}, {6023, 0, "1"}, {6172, 0, "1"},
                                                 {6180, 0, "1"}, {7333, 0, "1"}, {7342, 0, "1"},
                                                 {7473, 0, "1"}, {7482, 0, "1"}, {7518, 0, "1"}};
@@ -34,7 +60,7 @@ TEST_F(PrnSelPruning, TheBlueStatementShownLosesItsEmptyPages)
 {
     // Rows 0 to 3 are the pages (page code 40 on row 3), row 4 the annex.
     // clang-format off
-    Run({"prnsel"}, {
+    RunStoodIn({
         {__LINE__, "business: the balance sheet left out and empty, the doctors' items filled: page 4 only",
          Join({kAttachmentsFilled, {{4159, 0, "TRUE"}}, Forms({{70}})}),
          Join({Flags(1564, {"TRUE", "TRUE", "TRUE", "FALSE", "TRUE"}), Flags(1558, {"TRUE", "TRUE", "TRUE", "FALSE", "TRUE"})})},
@@ -84,7 +110,7 @@ TEST_F(PrnSelPruning, TheWhiteStatementShownLosesItsEmptyAttachments)
 {
     // Rows 0 and 1 are the pages, row 2 the annex.
     // clang-format off
-    Run({"prnsel"}, {
+    RunStoodIn({
         {__LINE__, "other income shown: its doctors' annex; the business statement's stays",
          Join({kAttachmentsFilled, {{7333, 0, RV_NULL}, {7342, 0, RV_NULL}, {7473, 0, RV_NULL}, {7482, 0, RV_NULL}, {1612, 0, "1"}}, Forms({{110}, {120}})}),
          Join({Flags(1629, {"TRUE", "TRUE", "FALSE"}), Flags(1624, {"TRUE", "TRUE", "TRUE"}),
@@ -104,7 +130,14 @@ TEST_F(PrnSelPruning, TheWhiteStatementShownLosesItsEmptyAttachments)
 
 TEST_F(PrnSelPruning, AClearedFlagStaysClearedUntilTheListsAreBuiltAgain)
 {
-    MakeFamilies({"prnsel"});
+    Fresh();
+    {
+        CIDModeScope opening(CIDModeScope::AutoCalc | CIDModeScope::StructAutoGrow, 0);
+        StandInAttachments();
+        m_Factory->MakeFamilies({"prnsel"});
+    }
+    CIDObject::zSetNonFixedAll();
+    CIDObject::zCalcAll();
     std::string why;
     for (const RvCell& c : Join({kAttachmentsFilled, {{4159, 0, "TRUE"}}, Forms({{70}})}))
         ASSERT_TRUE(SetValue(c, why)) << why;
@@ -126,7 +159,7 @@ TEST_F(PrnSelPruning, ThePageViewsShowTheChosenStatementsPageList)
     const std::vector<PageRow> business = With(BluePages(), {{"付表(医師及び歯科医師用)", 200, 410}});
     const std::vector<PageRow> realEstate = With(BluePages(), {{"付表(国外中古建物の特例)", 10, 500}});
     // clang-format off
-    Run({"prnsel"}, {
+    RunStoodIn({
         {__LINE__, "the first blue statement, then the second; a row past the list shows nothing",
          Join({kAttachmentsFilled, Forms({{70}, {90}})}),
          Join({Pages(kBlueView, business), {{1562, 4, "0"}}, Pages(kWhiteView, {})}),
@@ -141,6 +174,30 @@ TEST_F(PrnSelPruning, ThePageViewsShowTheChosenStatementsPageList)
          Join({Pages(kWhiteView, WhitePages()), {{1622, 1, "0"}}, Pages(kBlueView, {})}),
          {{{{1612, 0, "1"}}, Pages(kWhiteView, With(WhitePages(), {{"付表(国外中古建物の特例)", 10, 500}}))}}},
         {__LINE__, "no statements: both views empty", {}, Join({Pages(kBlueView, {}), Pages(kWhiteView, {})})},
+    });
+    // clang-format on
+}
+
+TEST_F(PrnSelPruning, TheConditionsFollowTheAttachmentsThemselves)
+{
+    // The attachments made as they are: the doctors' ratio row 6015 shows the
+    // share of free medical care by days (40 free-care days, 360
+    // social-insurance days: 10.00) while the days method is chosen, 6023 the
+    // share by revenue while the revenue method is; the used-building amount
+    // 7518 is the total of list A's part up to the limit, less 7516.
+    // clang-format off
+    Run({"prnsel", "KUTE_IA1", "KUTE_KCT"}, {
+        {__LINE__, "business: the share by days keeps the annex; the revenue method without revenue empties both rows",
+         Join({{{5913, 0, "360"}, {5989, 0, "40"}}, Forms({{70}})}),
+         Join({{{6030, 0, "10"}, {6015, 0, "10"}, {6023, 0, RV_NULL}}, Flags(1564, {"TRUE", "TRUE", "TRUE", "TRUE", "TRUE"})}),
+         {{{{6027, 0, "1"}},
+           Join({{{6015, 0, RV_NULL}, {6023, 0, RV_NULL}}, Flags(1564, {"TRUE", "TRUE", "TRUE", "TRUE", "FALSE"})})}}},
+        {__LINE__, "business: no days entered: the annex goes",
+         Forms({{70}}), Flags(1564, {"TRUE", "TRUE", "TRUE", "TRUE", "FALSE"})},
+        {__LINE__, "real estate: list A gives 200; without its limit 7518 is 0 and the attachment goes",
+         Join({{{7521, 0, "1000"}, {7523, 0, "200"}}, Forms({{90}})}),
+         Join({{{7518, 0, "200"}}, Flags(1574, {"TRUE", "TRUE", "TRUE", "TRUE", "TRUE"})}),
+         {{{{7523, 0, RV_NULL}}, Join({{{7518, 0, "0"}}, Flags(1574, {"TRUE", "TRUE", "TRUE", "TRUE", "FALSE"})})}}},
     });
     // clang-format on
 }

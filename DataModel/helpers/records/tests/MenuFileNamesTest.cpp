@@ -150,8 +150,9 @@ TEST(MenuFiles, TheMenusLayoutCases)
     // ".IMG"; menus 25 to 31 share one icon.
     for (int menu = 0; menu <= 38; ++menu) {
         const std::string icon = Name(RvxGetBookIconFileName(menu));
-        if (!icon.empty())
+        if (!icon.empty()) {
             EXPECT_TRUE(EndsWith(icon, menu >= 19 && menu <= 23 ? ".img" : ".IMG")) << menu << " " << icon;
+        }
     }
     for (int menu = 25; menu <= 31; ++menu)
         EXPECT_EQ(Name(RvxGetBookIconFileName(menu)), "GMI_ZASKCUSTOMIZE.IMG") << menu;

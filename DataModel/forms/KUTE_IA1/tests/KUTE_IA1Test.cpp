@@ -1,0 +1,228 @@
+// The first part of the doctors' attachment to the blue statements and its
+// other-income copy, made through the kit's fixture: scenarios worked out by
+// hand from the attachment's rules. The basic information is real: the
+// jurisdiction basis 19 starts at 0 (the domicile) and is cleared where a
+// test wants no basis; the name and address lines (4, 29, 30, 51, 52) are
+// its inputs.
+#include "DataModel/forms/kit/RvItemIndex.h"
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "idlib/CmxIDItems.h"
+
+#include <string>
+
+using namespace kittest;
+
+namespace {
+
+class KuteIa1 : public CRvKitTest {};
+
+// The other-income copy's ID of a business item.
+constexpr int S(int id) { return id + 157; }
+
+std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
+{
+    std::vector<RvCell> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+const std::vector<RvCell> kAddresses = {
+    {29, 0, "東京都千代田区"}, {30, 0, "一丁目1番"}, {51, 0, "大阪市北区"}, {52, 0, "二丁目2番"}, {4, 0, "山田太郎"}};
+
+TEST_F(KuteIa1, AddressLinesFollowTheJurisdictionBasis)
+{
+    // clang-format off
+    Run({"KUTE_IA1"}, {
+        {__LINE__, "domicile (position 0): the domicile lines", Join({kAddresses, {{19, 0, "0"}}}),
+         {{5909, 0, "東京都千代田区"}, {5910, 0, "一丁目1番"}, {5911, 0, "山田太郎"},
+          {S(5909), 0, "東京都千代田区"}, {S(5910), 0, "一丁目1番"}, {S(5911), 0, "山田太郎"}}},
+        {__LINE__, "residence (1): the lines of residence or business", Join({kAddresses, {{19, 0, "1"}}}),
+         {{5909, 0, "大阪市北区"}, {5910, 0, "二丁目2番"}, {S(5909), 0, "大阪市北区"}}},
+        {__LINE__, "place of business (2)", Join({kAddresses, {{19, 0, "2"}}}),
+         {{5909, 0, "大阪市北区"}, {5910, 0, "二丁目2番"}}},
+        {__LINE__, "a new record's basis is the domicile", kAddresses,
+         {{19, 0, "0"}, {5909, 0, "東京都千代田区"}, {5910, 0, "一丁目1番"}}},
+        {__LINE__, "no basis counts as not the domicile", Join({kAddresses, {{19, 0, RV_NULL}}}),
+         {{5909, 0, "大阪市北区"}, {5910, 0, "二丁目2番"}}},
+        {__LINE__, "an unlisted basis too", Join({kAddresses, {{19, 0, "3"}}}), {{5909, 0, "大阪市北区"}}},
+        {__LINE__, "a null source gives a null line", {{19, 0, "0"}, {51, 0, "大阪市北区"}},
+         {{5909, 0, RV_NULL}, {5911, 0, RV_NULL}}},
+        {__LINE__, "a line switched to input keeps its text", Join({kAddresses, {{19, 0, "0"}}}),
+         {{5909, 0, "東京都千代田区"}},
+         {{{{5909, 0, "京都市", IDC_IC_INPUT}, {29, 0, "札幌市"}, {4, 0, "山田花子"}},
+           {{5909, 0, "京都市"}, {S(5909), 0, "札幌市"}, {5911, 0, "山田花子"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(KuteIa1, ColumnTotalsAndTheRatioRows)
+{
+    // Column 4 (revenue) and column 2 (days) in a row of each block, the
+    // other columns in one row each; the free-care block in two rows.
+    const std::vector<RvCell> blocks = {
+        {5912, 0, "1"},     {5916, 0, "2"},      {5920, 0, "4"},      {5925, 0, "8"},    {5930, 0, "16"},
+        {5915, 0, "100"},   {5933, 0, "200"},    {5941, 0, "1000"},   {5950, 0, "2000"}, {5959, 0, "10000"},
+        {5964, 0, "20000"}, {5973, 0, "100000"}, {5978, 0, "200000"}, {5913, 0, "10"},   {5943, 0, "20"},
+        {5962, 0, "30"},    {5976, 0, "40"},     {5922, 0, "5"},      {5988, 0, "1"},    {6004, 0, "2"},
+        {5992, 0, "7"},     {6005, 0, "3"},      {5990, 0, "1000"},   {6006, 0, "500"},  {5987, 0, "200"}};
+    // clang-format off
+    Run({"KUTE_IA1"}, {
+        {__LINE__, "every column of every block", blocks,
+         {{5934, 0, "31"}, {5935, 0, "10"}, {5936, 0, "5"}, {5937, 0, "300"}, {5952, 0, "20"}, {5954, 0, "3000"},
+          {5951, 0, RV_NULL}, {5966, 0, "30"}, {5968, 0, "30000"}, {5980, 0, "40"}, {5982, 0, "300000"},
+          {5983, 0, "31"}, {5984, 0, "100"}, {5985, 0, "5"}, {5986, 0, "333300"},
+          {6007, 0, "3"}, {6008, 0, "10"}, {6009, 0, "1500"},
+          // The ratio rows: free-care days, all days, free-care revenue, all
+          // revenue with the further amount, the rate (85 from the start).
+          {6012, 0, "10"}, {6014, 0, "110"}, {6018, 0, "1500"}, {6020, 0, "335000"}, {6022, 0, "85"},
+          {6011, 0, "10"}, {6013, 0, "110"}, {6019, 0, "335000"}, {6021, 0, "85"},
+          // 10 of 110 days: 9.0909... to 9.09.
+          {6030, 0, "9.09"}, {6016, 0, "9.09"}, {6015, 0, "9.09"}, {6024, 0, RV_NULL}, {6023, 0, RV_NULL}}},
+        {__LINE__, "nothing entered: null totals, no share", {},
+         {{5934, 0, RV_NULL}, {5986, 0, RV_NULL}, {6009, 0, RV_NULL}, {6014, 0, RV_NULL}, {6020, 0, RV_NULL},
+          {6030, 0, RV_NULL}, {6016, 0, RV_NULL}}},
+        {__LINE__, "a new record: days method, category 2, rate 85", {},
+         {{6027, 0, "0"}, {6028, 0, "2"}, {6029, 0, "85"}, {6025, 0, "TRUE"}, {6026, 0, "FALSE"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(KuteIa1, ShareOfFreeMedicalCare)
+{
+    // Days: free-care days in 5989, social-insurance days in 5913. Revenue:
+    // free-care revenue in 5990, social-insurance revenue 26,000,000 in 5915
+    // and the further amount 1,000,000 (5987): all revenue 30,000,000.
+    const std::vector<RvCell> days = {{5989, 0, "40"}, {5913, 0, "360"}};
+    const std::vector<RvCell> revenue = {{5990, 0, "3000000"}, {5915, 0, "26000000"}, {5987, 0, "1000000"}};
+    // clang-format off
+    Run({"KUTE_IA1"}, {
+        {__LINE__, "days: 40 of 400", days,
+         {{6014, 0, "400"}, {6030, 0, "10"}, {6016, 0, "10"}, {6015, 0, "10"}, {6024, 0, RV_NULL},
+          {6025, 0, "TRUE"}, {6026, 0, "FALSE"}}},
+        {__LINE__, "days without free-care days", {{5913, 0, "360"}},
+         {{6014, 0, "360"}, {6030, 0, RV_NULL}, {6016, 0, RV_NULL}, {6025, 0, "TRUE"}}},
+        {__LINE__, "days: both day totals 0", {{5989, 0, "0"}, {5913, 0, "0"}},
+         {{6012, 0, "0"}, {6014, 0, "0"}, {6030, 0, RV_NULL}}},
+        {__LINE__, "days: 1 of 800 is 0.125, half up", {{5989, 0, "1"}, {5913, 0, "799"}}, {{6030, 0, "0.13"}}},
+        {__LINE__, "revenue: 3,000,000 of 30,000,000 at 85 %", Join({revenue, {{6027, 0, "1"}}}),
+         {{6020, 0, "30000000"}, {6030, 0, "8.5"}, {6024, 0, "8.5"}, {6023, 0, "8.5"}, {6016, 0, RV_NULL},
+          {6025, 0, "FALSE"}, {6026, 0, "TRUE"}}},
+        {__LINE__, "revenue with the rate cleared: 0", Join({revenue, {{6027, 0, "1"}, {6029, 0, RV_NULL}}}),
+         {{6022, 0, RV_NULL}, {6030, 0, "0"}, {6024, 0, "0"}}},
+        {__LINE__, "revenue without free-care revenue", {{5915, 0, "26000000"}, {6027, 0, "1"}},
+         {{6030, 0, RV_NULL}, {6024, 0, RV_NULL}}},
+        // The ratio rows of the other method are disabled, and yield their
+        // targets all the same.
+        {__LINE__, "the method switched from days to revenue and to an unlisted position",
+         Join({days, revenue}), {{6030, 0, "10"}, {6016, 0, "10"}, {6024, 0, RV_NULL}, {6017, 0, "3000000"}},
+         {{{{6027, 0, "1"}}, {{6030, 0, "8.5"}, {6016, 0, RV_NULL}, {6024, 0, "8.5"}, {6015, 0, RV_NULL},
+                              {6023, 0, "8.5"}, {6011, 0, "40"}}},
+          {{{6027, 0, "5"}}, {{6025, 0, "FALSE"}, {6026, 0, "FALSE"}, {6030, 0, RV_NULL}, {6016, 0, RV_NULL},
+                              {6024, 0, RV_NULL}}},
+          {{{6027, 0, RV_NULL}}, {{6025, 0, "FALSE"}, {6026, 0, "FALSE"}, {6030, 0, RV_NULL}}}}},
+        {__LINE__, "the other-income copy computes from its own rows",
+         {{S(5989), 0, "1"}, {S(5913), 0, "2"}, {5989, 0, "40"}},
+         {{S(6014), 0, "3"}, {S(6030), 0, "33.33"}, {S(6016), 0, "33.33"}, {S(6015), 0, "33.33"},
+          {S(6025), 0, "TRUE"}, {S(6026), 0, "FALSE"}, {6013, 0, "40"}, {6030, 0, "100"}},
+         {{{{S(6027), 0, "1"}, {S(5990), 0, "1"}, {S(5987), 0, "2"}},
+           {{S(6020), 0, "3"}, {S(6030), 0, "28.33"}, {S(6024), 0, "28.33"}, {S(6025), 0, "FALSE"},
+            {S(6026), 0, "TRUE"}, {6025, 0, "TRUE"}}}}},
+    });
+    // clang-format on
+}
+
+// The ID table of the copy: the business ID, the other-income ID, and the
+// class name of both where the item has one (plain inputs carry their ID).
+struct Twin {
+    int line;
+    int business;
+    int other;
+    const char* code;  // the class name's tail; null for a plain input
+};
+
+// clang-format off
+const Twin kTwins[] = {
+    {__LINE__, 5907, 6064, nullptr}, {__LINE__, 5908, 6065, nullptr},
+    {__LINE__, 5909, 6066, "00040"}, {__LINE__, 5910, 6067, "00050"}, {__LINE__, 5911, 6068, "00060"},
+    {__LINE__, 5934, 6091, "00370"}, {__LINE__, 5937, 6094, "00400"},
+    {__LINE__, 5951, 6108, "00560"}, {__LINE__, 5954, 6111, "00590"},
+    {__LINE__, 5965, 6122, "00700"}, {__LINE__, 5968, 6125, "00730"},
+    {__LINE__, 5979, 6136, "01220"}, {__LINE__, 5982, 6139, "01250"},
+    {__LINE__, 5983, 6140, "00740"}, {__LINE__, 5986, 6143, "00770"},
+    {__LINE__, 6007, 6164, "00950"}, {__LINE__, 6009, 6166, "00970"},
+    {__LINE__, 6011, 6168, nullptr}, {__LINE__, 6023, 6180, nullptr},
+    {__LINE__, 6012, 6169, "01000_Disable"}, {__LINE__, 6014, 6171, "01010_Disable"},
+    {__LINE__, 6016, 6173, "01020_Disable"}, {__LINE__, 6018, 6175, "01030_Disable"},
+    {__LINE__, 6020, 6177, "01040_Disable"}, {__LINE__, 6022, 6179, "01050_Disable"},
+    {__LINE__, 6024, 6181, "01060_Disable"},
+    {__LINE__, 6027, 6184, "D6080_Sentaku1"}, {__LINE__, 6028, 6185, "D6080_Sentaku2"},
+    {__LINE__, 6029, 6186, "D6080_Ritu"}, {__LINE__, 6030, 6187, "D6080_Wariai"},
+    {__LINE__, 5987, 6144, nullptr}, {__LINE__, 6010, 6167, nullptr}, {__LINE__, 6031, 6188, nullptr},
+};
+// clang-format on
+
+TEST_F(KuteIa1, TheOtherIncomeCopyMovesEveryIdBy157)
+{
+    const CItemCatalogue& catalogue = InstalledCatalogue();
+    for (const Twin& t : kTwins) {
+        SCOPED_TRACE("line " + std::to_string(t.line));
+        const CItemCatalogueEntry* b = catalogue.FindId(t.business);
+        const CItemCatalogueEntry* o = catalogue.FindId(t.other);
+        ASSERT_NE(b, nullptr);
+        ASSERT_NE(o, nullptr);
+        const std::string tail = t.code ? t.code : "";
+        EXPECT_EQ(b->name, "RvKUTE_IA1_" + (t.code ? tail : std::to_string(t.business)));
+        EXPECT_EQ(o->name, "RvKUTE_S_IA1_" + (t.code ? tail : std::to_string(t.other)));
+        EXPECT_EQ(o->type, b->type);
+        EXPECT_EQ(o->kind, b->kind);
+        EXPECT_EQ(o->model, "RvKUTE_S_IA1");
+        EXPECT_EQ(RvHasItemMaker(t.other), RvHasItemMaker(t.business));
+    }
+    // Every business ID but the first head text has its twin 157 above.
+    for (int id = 5907; id <= 6031; ++id) {
+        const CItemCatalogueEntry* b = catalogue.FindId(id);
+        const CItemCatalogueEntry* o = catalogue.FindId(S(id));
+        ASSERT_NE(b, nullptr) << id;
+        ASSERT_NE(o, nullptr) << id;
+        EXPECT_EQ(o->type, b->type) << id;
+        EXPECT_EQ(o->kind, b->kind) << id;
+        EXPECT_EQ(o->inputCalc, b->inputCalc) << id;
+        if (RvHasItemMaker(id)) {
+            EXPECT_STREQ(RvItemFamily(S(id)), "KUTE_IA1") << id;
+        }
+    }
+    // 5906 has no twin: 6063 is the adjustment of part 2.
+    EXPECT_EQ(catalogue.FindId(S(5906))->name, "RvKUTE_IA2_20320");
+    // The switches of the copy have names of their own.
+    EXPECT_EQ(catalogue.FindId(6025)->name, "RvKUTE_IA1_Shinryou_Disable");
+    EXPECT_EQ(catalogue.FindId(6026)->name, "RvKUTE_IA1_Syunyuu_Disable");
+    EXPECT_EQ(catalogue.FindId(6182)->name, "RvKUTE_S_IA1_Sinryo_Disable");
+    EXPECT_EQ(catalogue.FindId(6183)->name, "RvKUTE_S_IA1_Syunyu_Disable");
+}
+
+TEST_F(KuteIa1, TheRatioRowsAreDisableItemsOverTheirSwitchAndTarget)
+{
+    MakeFamilies({"KUTE_IA1"});
+    struct Row {
+        int id, control, target;
+    };
+    // The arguments (own ID, control, target, 1) of both copies.
+    const Row rows[] = {{6011, 6026, 6012}, {6013, 6026, 6014}, {6015, 6026, 6016}, {6017, 6025, 6018},
+                        {6019, 6025, 6020}, {6021, 6025, 6022}, {6023, 6025, 6024}, {6168, 6183, 6169},
+                        {6170, 6183, 6171}, {6172, 6183, 6173}, {6174, 6182, 6175}, {6176, 6182, 6177},
+                        {6178, 6182, 6179}, {6180, 6182, 6181}};
+    for (const Row& r : rows) {
+        auto* item = dynamic_cast<CCmxIDDisable*>(CIDObject::zGetIDObject(r.id, 0));
+        ASSERT_NE(item, nullptr) << r.id;
+        EXPECT_EQ(item->GetControlID(), r.control) << r.id;
+        EXPECT_EQ(item->GetTargetID(), r.target) << r.id;
+        EXPECT_EQ(item->GetFlag(), 1) << r.id;
+    }
+    // Days method from the start: the revenue rows are disabled.
+    EXPECT_EQ(dynamic_cast<CCmxIDDisable*>(CIDObject::zGetIDObject(6017, 0))->IsDisable(), 1);
+    EXPECT_EQ(dynamic_cast<CCmxIDDisable*>(CIDObject::zGetIDObject(6011, 0))->IsDisable(), 0);
+    EXPECT_EQ(dynamic_cast<CCmxIDDisable*>(CIDObject::zGetIDObject(6174, 0))->IsDisable(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+// The engines behind CArnwSession1 and CArnwStatement (ArnwSqlite.cpp,
+// ArnwPostgres.cpp). Not part of the layer's interface: the rest of the layer
+// sees only the session and its statements.
+//
+// An engine records its failures itself (DbFail with the layer's codes) and
+// answers false, null or Error.
+
+#include "storage/ArnwSchema.h"
+#include "storage/ArnwSession.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CArnwEngineStatement {
+public:
+    virtual ~CArnwEngineStatement() = default;
+    virtual bool Bind(int index, const CArnwValue& value) = 0;
+    virtual CArnwStatement::StepResult Step() = 0;
+    virtual void Reset() = 0;
+    virtual int ColumnCount() = 0;
+    virtual std::string ColumnName(int column) = 0;
+    virtual CArnwValue Column(int column) const = 0;
+    virtual bool ColumnIsNull(int column) const = 0;
+    virtual long long ColumnInt(int column) const = 0;
+    virtual std::string ColumnText(int column) const = 0;
+};
+
+class CArnwEngine {
+public:
+    virtual ~CArnwEngine() = default;
+
+    virtual bool IsCluster() const = 0;
+    // A statement of sql with "?" parameters; null with the error recorded.
+    virtual std::unique_ptr<CArnwEngineStatement> Prepare(const std::string& sql) = 0;
+    // The outermost write transaction, with the database's write lock.
+    virtual bool BeginWrite() = 0;
+    // A read-only transaction whose snapshot is fixed when this returns.
+    virtual bool BeginRead() = 0;
+    // Commits; false (recorded) when the commit failed, the work rolled back.
+    virtual bool CommitWork() = 0;
+    virtual void RollbackWork() = 0;
+    // True when the engine refuses every further statement of the open
+    // transaction (PostgreSQL after a failed statement).
+    virtual bool TransactionBroken() const { return false; }
+
+    virtual bool TableExists(const std::string& table) = 0;
+    // Columns in order with their kinds in the layer's words ("INTEGER",
+    // "TEXT", "BLOB"); empty when the table is missing.
+    virtual std::vector<std::pair<std::string, std::string>> TableColumnTypes(const std::string& table) = 0;
+    // The engine's CREATE TABLE of a description, and its ADD COLUMN.
+    virtual std::string CreateTableSql(const CArnwTableDef& table, bool ifNotExists) const = 0;
+    virtual std::string AddColumnSql(const std::string& table, const std::string& column, ArnwType type) const = 0;
+    // 1, 0 or -1 as CArnwSession1::HasDatabase.
+    virtual int HasDatabase(const std::string& name) = 0;
+
+    virtual int TryServerLock(long long) { return -1; }
+    virtual void ServerUnlock(long long) {}
+
+    // Records the engine's last error with a message naming what was done.
+    virtual int Fail(const char* what, const std::string& detail) = 0;
+};
+
+// The embedded engine on an SQLite file (native path); null with the error
+// recorded when the file does not open. file is the name messages use.
+std::unique_ptr<CArnwEngine> ArnwOpenSqlite(const std::string& file, const std::string& native);
+
+// A PostgreSQL engine connected to database of the cluster server; with
+// create, a missing database is made first (*made tells). Null with the
+// error recorded (DbCode) when it cannot connect.
+std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const std::string& database, bool create,
+                                              bool* made);
+// Drops a database of a cluster that this program has just made (its
+// making failed halfway); failures are not reported.
+void ArnwDropPostgres(const std::string& server, const std::string& database);
+// 1 when the cluster answers, else 0 with the error recorded ("ESD060" when
+// it cannot be reached, "ESD070" for a server name that names no cluster).
+int ArnwCheckCluster(const std::string& server);

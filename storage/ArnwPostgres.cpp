@@ -1,0 +1,804 @@
+// The engine on a PostgreSQL cluster (libpq): one connection per session,
+// one database of the cluster per business-operator database.
+//
+// The connection (ArnwPostgres.h) names the database and leaves every
+// credential to libpq. A session then waits at most 5 seconds for a lock
+// (lock_timeout, as SQLite's busy timeout), and its notices are dropped.
+//
+// Statements are prepared once per session on the server, as named prepared
+// statements, and run with their values bound: whole numbers and texts in
+// text form, sealed values as binary. Results are read whole.
+//
+// Transactions: a write begins with the database's write lock, a transaction
+// advisory lock of its own, so that writers follow one another as SQLite's
+// BEGIN IMMEDIATE makes them do; a read of one snapshot is REPEATABLE READ,
+// READ ONLY. After a failed statement the server refuses the rest of the
+// transaction: the session dooms it (CArnwSession1), and the first error is
+// the one reported.
+//
+// Record locks are session advisory locks: the server lets go of them when
+// the session ends, however it ends (a closed connection, a killed process,
+// a lost network), so no lock outlives its holder.
+//
+// Errors are the layer's codes by the server's SQLSTATE, never by its
+// (translated) message texts; a connection that fails is told apart by asking
+// the server (PQping, then the cluster's list of databases).
+#include "storage/ArnwPostgres.h"
+
+#include "storage/ArnwEngine.h"
+#include "storage/DbError.h"
+#include "storage/DbPath.h"
+
+#include <libpq-fe.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+#include <time.h>
+
+namespace {
+
+const char* const kModule = "Arnwick";
+
+// The lock that one write transaction of a database holds at a time, under
+// the tag of this program's locks. Record locks are the tag plus 2^40 and
+// more (PravDataManage.cpp), so no record's lock is ever this one.
+constexpr long long kWriteLock = 0x5651000000000001LL;
+
+constexpr int kDefaultConnectSeconds = kArnwPgConnectSeconds;
+
+// PostgreSQL's type numbers of the columns the layer reads.
+enum : Oid { kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23 };
+
+// The first line of a libpq or server message, without "FATAL:" and blanks.
+std::string FirstLine(const char* message)
+{
+    std::string text = message ? message : "";
+    const std::size_t nl = text.find('\n');
+    if (nl != std::string::npos)
+        text.resize(nl);
+    for (const char* prefix : {"FATAL:", "ERROR:"})
+        if (text.rfind(prefix, 0) == 0)
+            text.erase(0, std::strlen(prefix));
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.erase(text.begin());
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\r'))
+        text.pop_back();
+    return text.empty() ? std::string("no reason given") : text;
+}
+
+// The layer's code of a server error.
+const char* CodeOfState(const std::string& state, bool connectionLost)
+{
+    if (connectionLost || state.rfind("08", 0) == 0 || state == "57P01" || state == "57P02" || state == "57P03")
+        return DbCode::kNoServer;
+    if (state == "42501" || state.rfind("28", 0) == 0)
+        return DbCode::kNoAccess;
+    if (state == "3D000")
+        return DbCode::kNoDatabase;
+    if (state == "42P04")
+        return DbCode::kExists;
+    return DbCode::kEngine;
+}
+
+struct CParams {
+    std::vector<const char*> keys, values;
+    explicit CParams(const CArnwPgTarget& t)
+    {
+        for (std::size_t i = 0; i < t.keys.size(); ++i) {
+            keys.push_back(t.keys[i].c_str());
+            values.push_back(t.values[i].c_str());
+        }
+        keys.push_back(nullptr);
+        values.push_back(nullptr);
+    }
+};
+
+std::string Option(PGconn* conn, const char* name)
+{
+    std::string value;
+    PQconninfoOption* options = PQconninfo(conn);
+    for (PQconninfoOption* o = options; o && o->keyword; ++o)
+        if (std::strcmp(o->keyword, name) == 0 && o->val)
+            value = o->val;
+    PQconninfoFree(options);
+    return value;
+}
+
+void Quiet(void*, const char*) {}
+
+// Waits for a connection begun with PQconnectStartParams until it is made
+// or fails; false when the time runs out.
+bool Complete(PGconn* conn, int seconds)
+{
+    auto now = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_MONOTONIC, &t);
+        return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    };
+    const long long deadline = now() + static_cast<long long>(seconds) * 1000;
+    PostgresPollingStatusType state = PGRES_POLLING_WRITING;
+    for (;;) {
+        if (state == PGRES_POLLING_OK)
+            return true;
+        if (state == PGRES_POLLING_FAILED)
+            return true;  // PQstatus tells
+        const long long left = deadline - now();
+        if (left <= 0)
+            return false;
+        pollfd fd{PQsocket(conn), static_cast<short>(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int r = ::poll(&fd, 1, static_cast<int>(left));
+        if (r < 0 && errno != EINTR)
+            return true;
+        if (r == 0)
+            return false;
+        state = PQconnectPoll(conn);
+    }
+}
+
+// Connects to target: the TLS rule applied to what libpq resolved. Answers
+// the connection (maybe failed: PQstatus) and the parameters it was made with.
+PGconn* Connect(CArnwPgTarget& target, bool& timedOut)
+{
+    timedOut = false;
+    for (int attempt = 0;; ++attempt) {
+        CParams p(target);
+        PGconn* conn = PQconnectStartParams(p.keys.data(), p.values.data(), 0);
+        if (!conn || PQstatus(conn) == CONNECTION_BAD)
+            return conn;
+        // What the service and the environment gave is known now, before
+        // anything is sent to the server.
+        const std::string force =
+            ArnwPgSslModeToForce(Option(conn, "host"), Option(conn, "hostaddr"), Option(conn, "sslmode"));
+        if (!force.empty() && attempt == 0) {
+            PQfinish(conn);
+            target.Set("sslmode", force);
+            continue;
+        }
+        const int seconds = std::atoi(Option(conn, "connect_timeout").c_str());
+        if (!Complete(conn, seconds > 0 ? seconds : kDefaultConnectSeconds)) {
+            timedOut = true;
+            PQfinish(conn);
+            return nullptr;
+        }
+        return conn;
+    }
+}
+
+// Gives target the sslmode the TLS rule asks for, from what libpq resolves
+// of it (a connection begun and ended before anything is sent).
+void ApplyTlsRule(CArnwPgTarget& target)
+{
+    CParams p(target);
+    PGconn* conn = PQconnectStartParams(p.keys.data(), p.values.data(), 0);
+    if (conn && PQstatus(conn) != CONNECTION_BAD) {
+        const std::string force =
+            ArnwPgSslModeToForce(Option(conn, "host"), Option(conn, "hostaddr"), Option(conn, "sslmode"));
+        if (!force.empty())
+            target.Set("sslmode", force);
+    }
+    PQfinish(conn);
+}
+
+// The connection target with another database of the same cluster.
+CArnwPgTarget WithDatabase(const CArnwPgTarget& target, const std::string& database)
+{
+    CArnwPgTarget other = target;
+    other.Set("dbname", database);
+    return other;
+}
+
+PGconn* ConnectOk(CArnwPgTarget target)
+{
+    bool timedOut = false;
+    PGconn* conn = Connect(target, timedOut);
+    if (conn && PQstatus(conn) != CONNECTION_OK) {
+        PQfinish(conn);
+        return nullptr;
+    }
+    if (conn)
+        PQsetNoticeProcessor(conn, Quiet, nullptr);
+    return conn;
+}
+
+// A connection to some database of the cluster other than database, for
+// what is done from outside a database (making one, asking the list).
+PGconn* AnyConnection(const CArnwPgTarget& target, const std::string& database)
+{
+    for (const char* other : {DbClusterCommonDatabase(), "postgres", "template1"})
+        if (database != other)
+            if (PGconn* conn = ConnectOk(WithDatabase(target, other)))
+                return conn;
+    return nullptr;
+}
+
+// 1 when the cluster lists database, 0 when it does not, -1 when that
+// cannot be asked.
+int ListsDatabase(PGconn* conn, const std::string& database)
+{
+    const char* values[] = {database.c_str()};
+    PGresult* r = PQexecParams(conn, "SELECT 1 FROM pg_catalog.pg_database WHERE datname = $1", 1, nullptr, values,
+                               nullptr, nullptr, 0);
+    const int answer = PQresultStatus(r) != PGRES_TUPLES_OK ? -1 : PQntuples(r) > 0 ? 1 : 0;
+    PQclear(r);
+    return answer;
+}
+
+// Records why a connection to database failed; answers its code.
+const char* ConnectFailure(const std::string& server, const std::string& database, CArnwPgTarget target, PGconn* failed,
+                           bool timedOut)
+{
+    const std::string label = server + "/" + database;
+    const std::string reason =
+        timedOut ? std::string("no answer in time") : FirstLine(failed ? PQerrorMessage(failed) : "out of memory");
+    if (target.Get("connect_timeout").empty())
+        target.Set("connect_timeout", std::to_string(kDefaultConnectSeconds));
+    CParams p(target);
+    const PGPing ping = PQpingParams(p.keys.data(), p.values.data(), 0);
+    const char* code = DbCode::kEngine;
+    std::string what;
+    if (ping == PQPING_NO_RESPONSE || ping == PQPING_REJECT) {
+        code = DbCode::kNoServer;
+        what = "the database server " + server + " cannot be reached";
+    } else if (ping == PQPING_NO_ATTEMPT) {
+        code = DbCode::kBadName;
+        what = "the connection settings of the server " + server + " cannot be used";
+    } else if (failed && PQconnectionNeedsPassword(failed)) {
+        code = DbCode::kNoAccess;
+        what = "the server " + server + " asks for a password that neither the password file nor the service gives";
+    } else if (PGconn* probe = AnyConnection(target, database)) {
+        const int listed = ListsDatabase(probe, database);
+        PQfinish(probe);
+        code = listed == 0 ? DbCode::kNoDatabase : DbCode::kNoAccess;
+        what = listed == 0 ? "the database " + label + " does not exist"
+                           : "the server " + server + " refuses the connection to " + database;
+    } else {
+        code = DbCode::kNoAccess;
+        what = "the server " + server + " refuses the connection (user or password)";
+    }
+    DB_FAIL(kModule, what + ": " + reason, code);
+    return code;
+}
+
+// Makes database on the cluster; made false when another program made it
+// meanwhile.
+bool CreateDatabase(const std::string& server, const CArnwPgTarget& target, const std::string& database, bool& made)
+{
+    made = false;
+    PGconn* conn = AnyConnection(target, database);
+    if (!conn)
+        return DB_FAIL(kModule, "no database of the server " + server + " can be reached to make " + database + " from",
+                       DbCode::kNoAccess);
+    // The name is one that DbClusterAllowsName let through: letters, digits,
+    // '_' and '-' only. Texts compare and sort by their bytes (collation C),
+    // as SQLite compares them.
+    const std::string sql =
+        "CREATE DATABASE \"" + database + "\" TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'";
+    PGresult* r = PQexec(conn, sql.c_str());
+    bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    if (ok) {
+        made = true;
+    } else {
+        const char* s = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        const std::string state = s ? s : "";
+        if (state == "42P04") {
+            ok = true;  // made by another program since it was found missing
+        } else {
+            const char* code = CodeOfState(state, PQstatus(conn) == CONNECTION_BAD);
+            DB_FAIL(kModule,
+                    "cannot make the database " + server + "/" + database + ": " +
+                        FirstLine(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY)),
+                    state == "42501" ? DbCode::kNoAccess : code);
+        }
+    }
+    PQclear(r);
+    PQfinish(conn);
+    return ok;
+}
+
+class CPgEngine;
+
+class CPgStatement : public CArnwEngineStatement {
+public:
+    CPgStatement(CPgEngine& engine, std::string name, int count) : m_engine(engine), m_name(std::move(name))
+    {
+        m_values.resize(static_cast<std::size_t>(count));
+        m_isNull.assign(static_cast<std::size_t>(count), true);
+        m_formats.assign(static_cast<std::size_t>(count), 0);
+    }
+    ~CPgStatement() override;
+
+    bool Bind(int index, const CArnwValue& value) override;
+    CArnwStatement::StepResult Step() override;
+    void Reset() override
+    {
+        PQclear(m_result);
+        m_result = nullptr;
+        m_row = -1;
+        m_isNull.assign(m_isNull.size(), true);
+    }
+    int ColumnCount() override
+    {
+        if (m_result)
+            return PQnfields(m_result);
+        Describe();
+        return static_cast<int>(m_names.size());
+    }
+    std::string ColumnName(int column) override
+    {
+        if (m_result)
+            return PQfname(m_result, column);
+        Describe();
+        return column >= 0 && static_cast<std::size_t>(column) < m_names.size() ? m_names[column] : std::string();
+    }
+    CArnwValue Column(int column) const override;
+    bool ColumnIsNull(int column) const override { return !Here(column) || PQgetisnull(m_result, m_row, column); }
+    long long ColumnInt(int column) const override
+    {
+        if (ColumnIsNull(column))
+            return 0;
+        if (PQftype(m_result, column) == kBool)
+            return PQgetvalue(m_result, m_row, column)[0] == 't' ? 1 : 0;
+        return std::strtoll(PQgetvalue(m_result, m_row, column), nullptr, 10);
+    }
+    std::string ColumnText(int column) const override
+    {
+        const CArnwValue v = Column(column);
+        return v.GetKind() == CArnwValue::Integer ? std::to_string(v.GetInt()) : v.GetBytes();
+    }
+
+private:
+    bool Here(int column) const
+    {
+        return m_result && m_row >= 0 && m_row < PQntuples(m_result) && column >= 0 && column < PQnfields(m_result);
+    }
+    void Describe();
+
+    CPgEngine& m_engine;
+    std::string m_name;
+    std::vector<std::string> m_values;
+    std::vector<bool> m_isNull;
+    std::vector<int> m_formats;
+    PGresult* m_result = nullptr;
+    int m_row = -1;
+    bool m_described = false;
+    std::vector<std::string> m_names;
+};
+
+class CPgEngine : public CArnwEngine {
+public:
+    CPgEngine(PGconn* conn, std::string label) : m_conn(conn), m_label(std::move(label)) {}
+    ~CPgEngine() override
+    {
+        // Ending the connection ends its transaction (rolled back) and lets
+        // go of its locks on the server.
+        PQfinish(m_conn);
+    }
+
+    PGconn* Conn() const { return m_conn; }
+    bool IsCluster() const override { return true; }
+
+    std::unique_ptr<CArnwEngineStatement> Prepare(const std::string& sql) override
+    {
+        int count = 0;
+        const std::string text = ArnwPgNumberParameters(sql, &count);
+        const std::string name = "vq" + std::to_string(++m_statements);
+        PGresult* r = PQprepare(m_conn, name.c_str(), text.c_str(), 0, nullptr);
+        const bool ok = Keep(r, PGRES_COMMAND_OK);
+        PQclear(r);
+        if (!ok) {
+            Fail("prepare", sql);
+            return nullptr;
+        }
+        return std::make_unique<CPgStatement>(*this, name, count);
+    }
+
+    bool BeginWrite() override
+    {
+        const std::string sql = "BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(kWriteLock) + ")";
+        if (!Simple(sql.c_str(), PGRES_TUPLES_OK)) {
+            Fail("begin", "a transaction");
+            Simple("ROLLBACK", PGRES_COMMAND_OK);
+            return false;
+        }
+        return true;
+    }
+
+    bool BeginRead() override
+    {
+        // The snapshot is taken by the first statement of the transaction.
+        if (!Simple("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY; SELECT 1", PGRES_TUPLES_OK)) {
+            Fail("begin", "a read transaction");
+            Simple("ROLLBACK", PGRES_COMMAND_OK);
+            return false;
+        }
+        return true;
+    }
+
+    bool CommitWork() override
+    {
+        if (TransactionBroken()) {
+            Simple("ROLLBACK", PGRES_COMMAND_OK);
+            AfterTransaction();
+            if (!CommCreateErrorInfo().IsError())
+                DB_FAIL(kModule, "a statement of the transaction failed; it was rolled back", DbCode::kWriteFailed);
+            return false;
+        }
+        PGresult* r = PQexec(m_conn, "COMMIT");
+        // A transaction the server had given up answers COMMIT with ROLLBACK.
+        const bool ok = Keep(r, PGRES_COMMAND_OK) && std::strcmp(PQcmdStatus(r), "COMMIT") == 0;
+        PQclear(r);
+        if (!ok) {
+            if (m_state.empty() && PQstatus(m_conn) == CONNECTION_OK)
+                m_message = "the server rolled the transaction back";
+            Fail("commit", "a transaction");
+            Simple("ROLLBACK", PGRES_COMMAND_OK);
+        }
+        AfterTransaction();
+        return ok;
+    }
+
+    void RollbackWork() override
+    {
+        Simple("ROLLBACK", PGRES_COMMAND_OK);
+        AfterTransaction();
+    }
+
+    bool TransactionBroken() const override
+    {
+        return PQstatus(m_conn) != CONNECTION_OK || PQtransactionStatus(m_conn) == PQTRANS_INERROR;
+    }
+
+    bool TableExists(const std::string& table) override
+    {
+        PGresult* r = Query(
+            "SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = "
+            "c.relnamespace WHERE n.nspname = current_schema() AND c.relname = $1 AND c.relkind "
+            "IN ('r', 'p')",
+            table);
+        const bool found = r && PQntuples(r) > 0;
+        PQclear(r);
+        return found;
+    }
+
+    std::vector<std::pair<std::string, std::string>> TableColumnTypes(const std::string& table) override
+    {
+        std::vector<std::pair<std::string, std::string>> columns;
+        PGresult* r = Query(
+            "SELECT a.attname, t.typname FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON "
+            "c.oid = a.attrelid JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace JOIN "
+            "pg_catalog.pg_type t ON t.oid = a.atttypid WHERE n.nspname = current_schema() AND "
+            "c.relname = $1 AND c.relkind IN ('r', 'p') AND a.attnum > 0 AND NOT a.attisdropped "
+            "ORDER BY a.attnum",
+            table);
+        for (int i = 0; r && i < PQntuples(r); ++i) {
+            const std::string type = PQgetvalue(r, i, 1);
+            // The layer's words for the kinds it makes (ArnwSchema.h).
+            const char* word = type == "int8" || type == "int4" || type == "int2" || type == "bool" ? "INTEGER"
+                               : type == "bytea"                                                    ? "BLOB"
+                               : type == "text" || type == "varchar"                                ? "TEXT"
+                                                                                                    : type.c_str();
+            columns.emplace_back(PQgetvalue(r, i, 0), word);
+        }
+        PQclear(r);
+        return columns;
+    }
+
+    std::string CreateTableSql(const CArnwTableDef& table, bool ifNotExists) const override
+    {
+        return table.Render(ifNotExists, TypeName, NumberedKey);
+    }
+
+    std::string AddColumnSql(const std::string& table, const std::string& column, ArnwType type) const override
+    {
+        return "ALTER TABLE " + CArnwSession1::Quote(table) + " ADD COLUMN " + CArnwSession1::Quote(column) + " " +
+               TypeName(type);
+    }
+
+    int HasDatabase(const std::string& name) override
+    {
+        const int listed = ListsDatabase(m_conn, name);
+        if (listed < 0)
+            Fail("ask for", "the databases of the server");
+        return listed;
+    }
+
+    int TryServerLock(long long id) override
+    {
+        const std::string text = std::to_string(id);
+        PGresult* r = Query("SELECT pg_try_advisory_lock($1::bigint)", text);
+        if (!r) {
+            Fail("take", "a record lock");
+            return -1;
+        }
+        const int taken = PQgetvalue(r, 0, 0)[0] == 't' ? 1 : 0;
+        PQclear(r);
+        return taken;
+    }
+
+    void ServerUnlock(long long id) override
+    {
+        // Inside a transaction that failed the server refuses every
+        // statement: the lock goes when the transaction has ended.
+        if (PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
+            m_pendingUnlocks.push_back(id);
+            return;
+        }
+        PQclear(Query("SELECT pg_advisory_unlock($1::bigint)", std::to_string(id)));
+    }
+
+    int Fail(const char* what, const std::string& detail) override
+    {
+        const bool lost = PQstatus(m_conn) != CONNECTION_OK;
+        if (lost && m_message.empty())
+            m_message = "the connection to the server was lost";
+        // After the first failure of a transaction the server refuses the
+        // rest of it: the first failure is the one to report.
+        if (m_state == "25P02" && CommCreateErrorInfo().IsError())
+            return 0;
+        const std::string message = m_message.empty() ? FirstLine(PQerrorMessage(m_conn)) : m_message;
+        return DB_FAIL(kModule, std::string("cannot ") + what + " \"" + detail + "\" on " + m_label + ": " + message,
+                       CodeOfState(m_state, lost));
+    }
+
+    // Keeps the error of a result that is not of the status wanted.
+    bool Keep(PGresult* r, ExecStatusType wanted)
+    {
+        m_state.clear();
+        m_message.clear();
+        if (r && PQresultStatus(r) == wanted)
+            return true;
+        if (r) {
+            const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+            const char* primary = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+            m_state = state ? state : "";
+            // Only the primary message: its detail lines may quote values.
+            m_message = primary ? primary : "";
+        }
+        if (m_message.empty())
+            m_message = FirstLine(PQerrorMessage(m_conn));
+        return false;
+    }
+
+    bool Simple(const char* sql, ExecStatusType wanted)
+    {
+        PGresult* r = PQexec(m_conn, sql);
+        const bool ok = Keep(r, wanted);
+        PQclear(r);
+        return ok;
+    }
+
+private:
+    static const char* TypeName(ArnwType type)
+    {
+        switch (type) {
+        case ArnwType::Integer: return "BIGINT";
+        case ArnwType::Blob: return "BYTEA";
+        case ArnwType::Text: break;
+        }
+        return "TEXT";
+    }
+    static std::string NumberedKey(const std::string& quotedName)
+    {
+        return quotedName + " BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY";
+    }
+
+    // A one-parameter question; null (error kept) when it fails.
+    PGresult* Query(const char* sql, const std::string& argument)
+    {
+        const char* values[] = {argument.c_str()};
+        PGresult* r = PQexecParams(m_conn, sql, 1, nullptr, values, nullptr, nullptr, 0);
+        if (!Keep(r, PGRES_TUPLES_OK)) {
+            PQclear(r);
+            return nullptr;
+        }
+        return r;
+    }
+
+    void AfterTransaction()
+    {
+        std::vector<long long> pending;
+        pending.swap(m_pendingUnlocks);
+        for (long long id : pending)
+            ServerUnlock(id);
+    }
+
+    PGconn* m_conn;
+    std::string m_label;
+    unsigned long m_statements = 0;
+    std::vector<long long> m_pendingUnlocks;
+    std::string m_state;
+    std::string m_message;
+
+    friend class CPgStatement;
+};
+
+// The prepared statement on the server goes with the connection.
+CPgStatement::~CPgStatement() { PQclear(m_result); }
+
+bool CPgStatement::Bind(int index, const CArnwValue& value)
+{
+    if (index < 1 || static_cast<std::size_t>(index) > m_values.size()) {
+        m_engine.m_state.clear();
+        m_engine.m_message = "there is no parameter " + std::to_string(index);
+        return false;
+    }
+    const std::size_t at = static_cast<std::size_t>(index - 1);
+    m_isNull[at] = value.IsNull();
+    m_formats[at] = 0;
+    switch (value.GetKind()) {
+    case CArnwValue::Null: m_values[at].clear(); break;
+    case CArnwValue::Integer: m_values[at] = std::to_string(value.GetInt()); break;
+    case CArnwValue::Text:
+        // A text of the server holds no zero byte: one is refused, never cut.
+        if (value.GetBytes().find('\0') != std::string::npos) {
+            m_engine.m_state.clear();
+            m_engine.m_message = "a text holds a zero byte";
+            return false;
+        }
+        m_values[at] = value.GetBytes();
+        break;
+    case CArnwValue::Blob:
+        m_values[at] = value.GetBytes();
+        m_formats[at] = 1;
+        break;
+    }
+    return true;
+}
+
+CArnwStatement::StepResult CPgStatement::Step()
+{
+    if (!m_result) {
+        std::vector<const char*> values(m_values.size());
+        std::vector<int> lengths(m_values.size());
+        for (std::size_t i = 0; i < m_values.size(); ++i) {
+            values[i] = m_isNull[i] ? nullptr : m_values[i].c_str();
+            lengths[i] = static_cast<int>(m_values[i].size());
+        }
+        PGresult* r = PQexecPrepared(m_engine.Conn(), m_name.c_str(), static_cast<int>(values.size()), values.data(),
+                                     lengths.data(), m_formats.data(), 0);
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_COMMAND_OK) {
+            PQclear(r);
+            m_engine.m_state.clear();
+            return CArnwStatement::Done;
+        }
+        if (!m_engine.Keep(r, PGRES_TUPLES_OK)) {
+            PQclear(r);
+            return CArnwStatement::Error;
+        }
+        m_result = r;
+        m_row = -1;
+    }
+    if (m_row < PQntuples(m_result))
+        ++m_row;
+    return m_row < PQntuples(m_result) ? CArnwStatement::Row : CArnwStatement::Done;
+}
+
+void CPgStatement::Describe()
+{
+    if (m_described)
+        return;
+    m_described = true;
+    PGresult* r = PQdescribePrepared(m_engine.Conn(), m_name.c_str());
+    if (PQresultStatus(r) == PGRES_COMMAND_OK)
+        for (int c = 0; c < PQnfields(r); ++c)
+            m_names.emplace_back(PQfname(r, c));
+    PQclear(r);
+}
+
+CArnwValue CPgStatement::Column(int column) const
+{
+    if (ColumnIsNull(column))
+        return CArnwValue();
+    const char* text = PQgetvalue(m_result, m_row, column);
+    switch (PQftype(m_result, column)) {
+    case kInt8:
+    case kInt4:
+    case kInt2: return CArnwValue::Int(std::strtoll(text, nullptr, 10));
+    case kBool: return CArnwValue::Int(text[0] == 't' ? 1 : 0);
+    case kBytea: {
+        std::size_t size = 0;
+        unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
+        CArnwValue v = CArnwValue::Bytes(bytes ? std::string(reinterpret_cast<const char*>(bytes), size) : "");
+        PQfreemem(bytes);
+        return v;
+    }
+    default: return CArnwValue::Str(std::string(text, static_cast<std::size_t>(PQgetlength(m_result, m_row, column))));
+    }
+}
+
+}  // namespace
+
+// --- the engine's start -------------------------------------------------------------------
+
+bool ArnwHasPostgres() { return true; }
+
+std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const std::string& database, bool create,
+                                              bool* made)
+{
+    if (made)
+        *made = false;
+    CArnwPgTarget target;
+    std::string why;
+    if (!ArnwPgTarget(server, database, target, why)) {
+        DB_FAIL(kModule, "\"" + server + "\" names no database server: " + why, DbCode::kBadName);
+        return nullptr;
+    }
+    bool timedOut = false;
+    PGconn* conn = Connect(target, timedOut);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        const char* code = ConnectFailure(server, database, target, conn, timedOut);
+        PQfinish(conn);
+        conn = nullptr;
+        bool madeNow = false;
+        if (!create || code != DbCode::kNoDatabase || !CreateDatabase(server, target, database, madeNow))
+            return nullptr;
+        conn = Connect(target, timedOut);
+        if (!conn || PQstatus(conn) != CONNECTION_OK) {
+            ConnectFailure(server, database, target, conn, timedOut);
+            PQfinish(conn);
+            if (madeNow)
+                ArnwDropPostgres(server, database);
+            return nullptr;
+        }
+        if (made)
+            *made = madeNow;
+    }
+    PQsetNoticeProcessor(conn, Quiet, nullptr);
+    auto engine = std::make_unique<CPgEngine>(conn, server + "/" + database);
+    const char* encoding = PQparameterStatus(conn, "server_encoding");
+    if (PQserverVersion(conn) < 100000) {
+        DB_FAIL(kModule, "the server " + server + " is older than PostgreSQL 10", DbCode::kEngine);
+        return nullptr;
+    }
+    if (!encoding || std::strcmp(encoding, "UTF8") != 0) {
+        DB_FAIL(kModule,
+                "the database " + server + "/" + database + " keeps its texts in " + (encoding ? encoding : "?") +
+                    ", not UTF8",
+                DbCode::kNotDatabase);
+        return nullptr;
+    }
+    if (!engine->Simple("SET lock_timeout = '5s'", PGRES_COMMAND_OK)) {
+        engine->Fail("set up", "the session");
+        return nullptr;
+    }
+    return engine;
+}
+
+void ArnwDropPostgres(const std::string& server, const std::string& database)
+{
+    CArnwPgTarget target;
+    std::string why;
+    if (!DbClusterAllowsName(database) || !ArnwPgTarget(server, database, target, why))
+        return;
+    const CCommErrorInfo before = CommCreateErrorInfo();
+    if (PGconn* conn = AnyConnection(target, database)) {
+        PQclear(PQexec(conn, ("DROP DATABASE IF EXISTS \"" + database + "\"").c_str()));
+        PQfinish(conn);
+    }
+    if (before.IsError())
+        DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
+}
+
+int ArnwCheckCluster(const std::string& server)
+{
+    CArnwPgTarget target;
+    std::string why;
+    if (!ArnwPgTarget(server, "postgres", target, why))
+        return DB_FAIL(kModule, "\"" + server + "\" names no database server: " + why, DbCode::kBadName);
+    if (target.Get("connect_timeout").empty())
+        target.Set("connect_timeout", std::to_string(kDefaultConnectSeconds));
+    // The TLS rule holds for the question too: it is asked of the same host.
+    ApplyTlsRule(target);
+    CParams p(target);
+    const PGPing ping = PQpingParams(p.keys.data(), p.values.data(), 0);
+    if (ping == PQPING_NO_ATTEMPT)
+        return DB_FAIL(kModule, "the connection settings of the server " + server + " cannot be used",
+                       DbCode::kBadName);
+    if (ping != PQPING_OK)
+        return DB_FAIL(kModule, "the database server " + server + " cannot be reached", DbCode::kNoServer);
+    return 1;
+}

@@ -1,0 +1,268 @@
+// The embedded engine: one SQLite file per database.
+#include "storage/ArnwEngine.h"
+
+#include "storage/DbError.h"
+#include "storage/DbPath.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+const char* const kModule = "Arnwick";
+
+// How long a session waits for another writer before it gives up.
+constexpr int kBusyTimeoutMs = 5000;
+
+const char* CodeOf(int rc)
+{
+    switch (rc & 0xFF) {
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_READONLY: return DbCode::kNoAccess;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return DbCode::kNotDatabase;
+    case SQLITE_CANTOPEN: return DbCode::kNoDatabase;
+    default: return DbCode::kEngine;
+    }
+}
+
+const char* SqliteTypeName(ArnwType type) { return ArnwTypeWord(type); }
+std::string SqliteNumberedKey(const std::string& quotedName) { return quotedName + " INTEGER PRIMARY KEY"; }
+
+class CSqliteEngine;
+
+class CSqliteStatement : public CArnwEngineStatement {
+public:
+    CSqliteStatement(CSqliteEngine& engine, sqlite3_stmt* stmt) : m_engine(engine), m_stmt(stmt) {}
+    ~CSqliteStatement() override { sqlite3_finalize(m_stmt); }
+
+    bool Bind(int index, const CArnwValue& value) override;
+    CArnwStatement::StepResult Step() override;
+    void Reset() override
+    {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+    int ColumnCount() override { return sqlite3_column_count(m_stmt); }
+    std::string ColumnName(int column) override
+    {
+        const char* name = sqlite3_column_name(m_stmt, column);
+        return name ? name : "";
+    }
+    CArnwValue Column(int column) const override;
+    bool ColumnIsNull(int column) const override { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+    long long ColumnInt(int column) const override { return sqlite3_column_int64(m_stmt, column); }
+    std::string ColumnText(int column) const override
+    {
+        const unsigned char* text = sqlite3_column_text(m_stmt, column);
+        const int size = sqlite3_column_bytes(m_stmt, column);
+        return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)) : std::string();
+    }
+
+private:
+    CSqliteEngine& m_engine;
+    sqlite3_stmt* m_stmt;
+};
+
+class CSqliteEngine : public CArnwEngine {
+public:
+    CSqliteEngine(sqlite3* db, std::string file) : m_db(db), m_file(std::move(file)) {}
+    ~CSqliteEngine() override
+    {
+        if (m_inTransaction)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Statements are finalised by their owners first (the session's cache).
+        sqlite3_close(m_db);
+    }
+
+    bool IsCluster() const override { return false; }
+
+    std::unique_ptr<CArnwEngineStatement> Prepare(const std::string& sql) override
+    {
+        sqlite3_stmt* stmt = nullptr;
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v3(m_db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                          &stmt, &tail);
+        if (rc != SQLITE_OK || !stmt) {
+            sqlite3_finalize(stmt);
+            Fail("prepare", sql);
+            return nullptr;
+        }
+        return std::make_unique<CSqliteStatement>(*this, stmt);
+    }
+
+    bool BeginWrite() override
+    {
+        if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return Fail("begin", "a transaction");
+        m_inTransaction = true;
+        return true;
+    }
+
+    bool BeginRead() override
+    {
+        // A deferred transaction takes its snapshot at its first read: read
+        // at once, so that the snapshot is the state of now.
+        if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return Fail("begin", "a read transaction");
+        if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const int failed = Fail("read", "the schema");
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return failed;
+        }
+        m_inTransaction = true;
+        return true;
+    }
+
+    bool CommitWork() override
+    {
+        m_inTransaction = false;
+        if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Fail("commit", "a transaction");
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+        return true;
+    }
+
+    void RollbackWork() override
+    {
+        m_inTransaction = false;
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    bool TableExists(const std::string& table) override
+    {
+        return !Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", table).empty();
+    }
+
+    std::vector<std::pair<std::string, std::string>> TableColumnTypes(const std::string& table) override
+    {
+        return Query("SELECT name, type FROM pragma_table_info(?)", table);
+    }
+
+    std::string CreateTableSql(const CArnwTableDef& table, bool ifNotExists) const override
+    {
+        return table.Render(ifNotExists, SqliteTypeName, SqliteNumberedKey);
+    }
+
+    std::string AddColumnSql(const std::string& table, const std::string& column, ArnwType type) const override
+    {
+        return "ALTER TABLE " + CArnwSession1::Quote(table) + " ADD COLUMN " + CArnwSession1::Quote(column) + " " +
+               SqliteTypeName(type);
+    }
+
+    int HasDatabase(const std::string& name) override
+    {
+        // The databases of a folder are the files beside this one.
+        const std::size_t slash = m_file.rfind('/');
+        const std::string folder = slash == std::string::npos ? std::string() : m_file.substr(0, slash);
+        const int state = DbFileState(DbDatabaseFile(folder, name));
+        if (state < 0)
+            DB_FAIL(kModule, "access to the database " + DbDatabaseFile(folder, name) + " is denied",
+                    DbCode::kNoAccess);
+        return state;
+    }
+
+    int Fail(const char* what, const std::string& detail) override
+    {
+        const int rc = sqlite3_extended_errcode(m_db);
+        // The statement text names tables and columns only; values are bound.
+        return DB_FAIL(kModule, std::string("cannot ") + what + " \"" + detail + "\": " + sqlite3_errmsg(m_db),
+                       CodeOf(rc));
+    }
+
+    // The rows of a schema question: one or two text columns.
+    std::vector<std::pair<std::string, std::string>> Query(const char* sql, const std::string& argument)
+    {
+        std::vector<std::pair<std::string, std::string>> rows;
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            return rows;
+        }
+        sqlite3_bind_text(stmt, 1, argument.data(), static_cast<int>(argument.size()), SQLITE_TRANSIENT);
+        const int n = sqlite3_column_count(stmt);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            auto text = [&](int c) {
+                const unsigned char* t = sqlite3_column_text(stmt, c);
+                return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+            };
+            rows.emplace_back(text(0), n > 1 ? text(1) : std::string());
+        }
+        sqlite3_finalize(stmt);
+        return rows;
+    }
+
+private:
+    sqlite3* m_db;
+    std::string m_file;
+    bool m_inTransaction = false;
+};
+
+bool CSqliteStatement::Bind(int index, const CArnwValue& value)
+{
+    int rc = SQLITE_OK;
+    switch (value.GetKind()) {
+    case CArnwValue::Null: rc = sqlite3_bind_null(m_stmt, index); break;
+    case CArnwValue::Integer: rc = sqlite3_bind_int64(m_stmt, index, value.GetInt()); break;
+    case CArnwValue::Text:
+        rc = sqlite3_bind_text(m_stmt, index, value.GetBytes().data(), static_cast<int>(value.GetBytes().size()),
+                               SQLITE_TRANSIENT);
+        break;
+    case CArnwValue::Blob:
+        rc = sqlite3_bind_blob(m_stmt, index, value.GetBytes().data(), static_cast<int>(value.GetBytes().size()),
+                               SQLITE_TRANSIENT);
+        break;
+    }
+    return rc == SQLITE_OK;
+}
+
+CArnwStatement::StepResult CSqliteStatement::Step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return CArnwStatement::Row;
+    if (rc == SQLITE_DONE)
+        return CArnwStatement::Done;
+    return CArnwStatement::Error;
+}
+
+CArnwValue CSqliteStatement::Column(int column) const
+{
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_NULL: return CArnwValue();
+    case SQLITE_INTEGER: return CArnwValue::Int(sqlite3_column_int64(m_stmt, column));
+    case SQLITE_BLOB: {
+        const void* data = sqlite3_column_blob(m_stmt, column);
+        const int size = sqlite3_column_bytes(m_stmt, column);
+        return CArnwValue::Bytes(std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)));
+    }
+    default: return CArnwValue::Str(ColumnText(column));
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<CArnwEngine> ArnwOpenSqlite(const std::string& file, const std::string& native)
+{
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(native.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        DB_FAIL(kModule, "cannot open the database " + file + ": " + reason, CodeOf(rc));
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    auto engine = std::make_unique<CSqliteEngine>(db, file);
+    // The first statement reads the file: a file that is no database fails here.
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON", "PRAGMA synchronous=NORMAL"})
+        if (sqlite3_exec(db, pragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            engine->Fail("run", pragma);
+            return nullptr;
+        }
+    return engine;
+}

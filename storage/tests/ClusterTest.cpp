@@ -1,0 +1,214 @@
+// PostgreSQL clusters: how a server name becomes a connection, the TLS rule,
+// the numbering of parameters, and the server's refusals as the layer's codes.
+#include "DbTestKit.h"
+
+#include "storage/ArnwPostgres.h"
+#include "storage/ArnwSession.h"
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+using namespace dbtest;
+
+TEST(ClusterName, BecomesAServiceOrAHostAndNothingElse)
+{
+    struct Case {
+        int line;
+        const char* server;
+        bool ok;
+        const char* service;
+        const char* host;
+        const char* port;
+    };
+    const Case cases[] = {
+        {__LINE__, "pg:office", true, "office", "", ""},
+        {__LINE__, "pg:office.main-2_b", true, "office.main-2_b", "", ""},
+        {__LINE__, "pg://db.office.example", true, "", "db.office.example", ""},
+        {__LINE__, "pg://db.office.example:6543", true, "", "db.office.example", "6543"},
+        {__LINE__, "pg://[::1]:5433", true, "", "::1", "5433"},
+        {__LINE__, "pg://[fe80::1]", true, "", "fe80::1", ""},
+        {__LINE__, "pg:", false, "", "", ""},
+        {__LINE__, "pg://", false, "", "", ""},
+        {__LINE__, "pg://db:", false, "", "", ""},
+        {__LINE__, "pg://db:0", false, "", "", ""},
+        {__LINE__, "pg://db:65536", false, "", "", ""},
+        {__LINE__, "pg://db:54x", false, "", "", ""},
+        {__LINE__, "pg://-db", false, "", "", ""},
+        {__LINE__, "pg://db/other", false, "", "", ""},
+        // Neither a user, a password nor further parameters ride in a name.
+        {__LINE__, "pg://user:secret@db", false, "", "", ""},
+        {__LINE__, "pg://db?sslmode=disable", false, "", "", ""},
+        {__LINE__, "pg:office password=secret", false, "", "", ""},
+        {__LINE__, "pg:office;x", false, "", "", ""},
+        {__LINE__, "pg://[::1", false, "", "", ""},
+        {__LINE__, "pg://[::1]x", false, "", "", ""},
+        {__LINE__, "pg://[db.example]", false, "", "", ""},
+        {__LINE__, "/srv/vanta", false, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        CArnwPgTarget target;
+        std::string why;
+        const bool ok = ArnwPgTarget(c.server, "bop1", target, why);
+        ASSERT_EQ(c.ok, ok) << "line " << c.line << ": " << why;
+        if (!ok) {
+            EXPECT_FALSE(why.empty()) << "line " << c.line;
+            continue;
+        }
+        EXPECT_EQ(c.service, target.Get("service")) << "line " << c.line;
+        EXPECT_EQ(c.host, target.Get("host")) << "line " << c.line;
+        EXPECT_EQ(c.port, target.Get("port")) << "line " << c.line;
+        EXPECT_EQ("bop1", target.Get("dbname")) << "line " << c.line;
+        EXPECT_EQ("UTF8", target.Get("client_encoding")) << "line " << c.line;
+        EXPECT_EQ("", target.Get("password")) << "line " << c.line;
+    }
+}
+
+TEST(ClusterName, AHostThatIsNotThisMachineIsVerifiedUnlessTheServiceSaysOtherwise)
+{
+    struct Case {
+        int line;
+        const char* host;
+        const char* hostaddr;
+        const char* sslmode;  // as libpq resolved it
+        const char* forced;   // what the connection must be given; "" keeps it
+    };
+    const Case cases[] = {
+        {__LINE__, "/run/postgresql", "", "prefer", ""},
+        {__LINE__, "@abstract", "", "prefer", ""},
+        {__LINE__, "localhost", "", "prefer", ""},
+        {__LINE__, "127.0.0.1", "", "", ""},
+        {__LINE__, "::1", "", "allow", ""},
+        {__LINE__, "", "", "prefer", ""},
+        {__LINE__, "db.office.example", "", "prefer", "verify-full"},
+        {__LINE__, "db.office.example", "", "allow", "verify-full"},
+        {__LINE__, "db.office.example", "", "", "verify-full"},
+        {__LINE__, "db.office.example", "", "require", ""},
+        {__LINE__, "db.office.example", "", "verify-ca", ""},
+        {__LINE__, "db.office.example", "", "disable", ""},
+        {__LINE__, "127.0.0.1.example", "", "prefer", "verify-full"},
+        {__LINE__, "192.168.1.20", "", "prefer", "verify-full"},
+        {__LINE__, "localhost,db.office.example", "", "prefer", "verify-full"},
+        {__LINE__, "localhost, /tmp", "", "prefer", ""},
+        // The address given decides where the connection goes.
+        {__LINE__, "db.office.example", "127.0.0.1", "prefer", ""},
+        {__LINE__, "localhost", "192.168.1.20", "prefer", "verify-full"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.forced, ArnwPgSslModeToForce(c.host, c.hostaddr, c.sslmode)) << "line " << c.line;
+}
+
+TEST(ClusterName, ParametersAreNumberedOutsideQuotesOnly)
+{
+    struct Case {
+        int line;
+        const char* sql;
+        const char* numbered;
+        int count;
+    };
+    const Case cases[] = {
+        {__LINE__, "SELECT 1", "SELECT 1", 0},
+        {__LINE__, "UPDATE \"T\" SET \"A\" = ? WHERE \"K\" = ?", "UPDATE \"T\" SET \"A\" = $1 WHERE \"K\" = $2", 2},
+        {__LINE__, "SELECT '?', \"?\", ?", "SELECT '?', \"?\", $1", 1},
+        {__LINE__, "SELECT 'it''s ?', ?", "SELECT 'it''s ?', $1", 1},
+        {__LINE__, "SELECT \"a\"\"?\", ?", "SELECT \"a\"\"?\", $1", 1},
+    };
+    for (const Case& c : cases) {
+        int count = -1;
+        EXPECT_EQ(c.numbered, ArnwPgNumberParameters(c.sql, &count)) << "line " << c.line;
+        EXPECT_EQ(c.count, count) << "line " << c.line;
+    }
+}
+
+// The server's refusals on the test cluster. The role vanta_pw signs in with
+// a password and may not make databases.
+class ClusterRefusal : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override
+    {
+        VANTA_SKIP_WITHOUT_CLUSTER(GetParam());
+        server = TestServer(GetParam(), folder.path);
+        CVorrCommonDatabase common;
+        ASSERT_EQ(1, common.Open(server.c_str(), 1)) << LastMessage();
+        ASSERT_EQ(1, common.CreateDatabase("bop1", "Bop One", 1)) << LastMessage();
+        const char* before = std::getenv("PGPASSFILE");
+        passFileBefore = before ? before : "";
+    }
+    void TearDown() override
+    {
+        if (!passFileBefore.empty())
+            ::setenv("PGPASSFILE", passFileBefore.c_str(), 1);
+    }
+    // A password file of the role vanta_pw with password, of mode mode.
+    void UsePasswordFile(const std::string& password, mode_t mode)
+    {
+        const std::string file = folder.File("pgpass");
+        WriteFile(file, "*:*:*:vanta_pw:" + password + "\n");
+        ::chmod(file.c_str(), mode);
+        ::setenv("PGPASSFILE", file.c_str(), 1);
+    }
+    // Opens bop1 (or makes database) as vanta_pw; the code of the failure, "" when it opened.
+    std::string OpenAsPasswordRole(const char* database = "bop1", bool create = false)
+    {
+        CArnwSession1 s;
+        if (s.OpenDatabase("pg:vanta_pw", database, create))
+            return "";
+        const std::string message = LastMessage();
+        EXPECT_EQ(std::string::npos, message.find("vanta-right")) << message;
+        EXPECT_EQ(std::string::npos, message.find("vanta-wrong")) << message;
+        EXPECT_NE(std::string::npos, message.find("pg:vanta_pw")) << message;
+        return LastCode();
+    }
+
+    TempFolder folder;
+    std::string server;
+    std::string passFileBefore;
+};
+
+TEST_P(ClusterRefusal, PasswordsComeOnlyFromThePasswordFileThatOnlyItsOwnerReads)
+{
+    // No password anywhere: the server asks, nothing answers.
+    EXPECT_EQ("ESD310", OpenAsPasswordRole());
+    EXPECT_NE(std::string::npos, LastMessage().find("password")) << LastMessage();
+    UsePasswordFile("vanta-wrong", 0600);
+    EXPECT_EQ("ESD310", OpenAsPasswordRole());
+    // A password file that others may read is not used (libpq's rule).
+    UsePasswordFile("vanta-right", 0644);
+    EXPECT_EQ("ESD310", OpenAsPasswordRole());
+    UsePasswordFile("vanta-right", 0600);
+    EXPECT_EQ("", OpenAsPasswordRole()) << LastMessage();
+}
+
+TEST_P(ClusterRefusal, EachRefusalOfTheServerHasItsCode)
+{
+    UsePasswordFile("vanta-right", 0600);
+    // Signed in, but without the right to make a database: nothing is made.
+    EXPECT_EQ("ESD310", OpenAsPasswordRole("bop2", true));
+    EXPECT_NE(std::string::npos, LastMessage().find("bop2")) << LastMessage();
+    CArnwSession1 s;
+    ASSERT_TRUE(s.OpenCommon(server, false)) << LastMessage();
+    EXPECT_EQ(0, s.HasDatabase("bop2"));
+    s.Close();
+
+    struct Case {
+        int line;
+        const char* server;
+        const char* database;
+        const char* code;
+    };
+    const Case cases[] = {
+        {__LINE__, "pg:vanta_test", "bop9", "ESD050"},      // no such database
+        {__LINE__, "pg:vanta_nowhere", "bop1", "ESD060"},   // no server listens there
+        {__LINE__, "pg:vanta_unknown", "bop1", "ESD070"},   // no such service
+        {__LINE__, "pg://db:99999", "bop1", "ESD070"},      // no such port
+        {__LINE__, "pg:vanta_test", "postgres", "ESD070"},  // the server's own database
+        {__LINE__, "pg:vanta_test", "a-b;c", "ESD070"},     // no database name
+    };
+    for (const Case& c : cases) {
+        CArnwSession1 session;
+        EXPECT_FALSE(session.OpenDatabase(c.server, c.database, false)) << "line " << c.line;
+        EXPECT_EQ(c.code, LastCode()) << "line " << c.line << ": " << LastMessage();
+        EXPECT_FALSE(LastMessage().empty()) << "line " << c.line;
+    }
+}
+
+VANTA_ON_CLUSTER(ClusterRefusal);
