@@ -55,7 +55,8 @@
     RV_KIT_TEXT_BASES(X, CRvListText) RV_KIT_FLAG_BASES(X, CRvFlagOf)                          \
     RV_KIT_TEXT_BASES(X, CRvETaxText) RV_KIT_FLAG_BASES(X, CRvETaxTooLong)                     \
     RV_KIT_CALC_BASES(X, CRvByCode) RV_KIT_AMOUNT_BASES(X, CRvCap) RV_KIT_CALC_BASES(X, CRvHelper) \
-    RV_KIT_DATE_PART_BASES(X, CRvDatePart) RV_KIT_INPUT_CALC_BASES(X, CRvKeep)
+    RV_KIT_DATE_PART_BASES(X, CRvDatePart) RV_KIT_INPUT_CALC_BASES(X, CRvKeep)                 \
+    X(CRvChain, CCmxIDCalcZeroClearNumber)
 
 #define RV_KIT_EXTERN(Rule, B) extern template class Rule<B>;
 RV_KIT_INSTANCES(RV_KIT_EXTERN)

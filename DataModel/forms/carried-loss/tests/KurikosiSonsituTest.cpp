@@ -1,0 +1,238 @@
+// The deduction of carried-forward losses without the loss return, as
+// scenarios worked out by hand from the order of the four controls. The
+// losses are the dialog amounts 3295 to 3306; the incomes the return
+// calculation's general income 7623 (a stand-in) and the stand-ins of
+// sections C and E. A deducted amount of 0 is an empty box (null).
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+
+using namespace kittest;
+
+namespace {
+
+class CarriedLossWithoutLossReturn : public CRvKitTest {};
+
+constexpr const char* N = RV_NULL;
+
+// The incomes of the return: general 7623, forest 8287, retirement 8319,
+// C rows 01 to 05 (7990, 8004, 8032, 8068, 8104), E rows 01, 06, 07, 03
+// (8267, 8334, 8346, 8274).
+struct Incomes {
+    const char* general = N;
+    const char* forest = N;
+    const char* retirement = N;
+    const char* c01 = N;
+    const char* c02 = N;
+    const char* c03 = N;
+    const char* c04 = N;
+    const char* c05 = N;
+    const char* e01 = N;
+    const char* e06 = N;
+    const char* e07 = N;
+    const char* e03 = N;
+};
+
+std::vector<RvCell> Given(const Incomes& i)
+{
+    return {{7623, 0, i.general}, {8287, 0, i.forest}, {8319, 0, i.retirement}, {7990, 0, i.c01},
+            {8004, 0, i.c02},     {8032, 0, i.c03},    {8068, 0, i.c04},        {8104, 0, i.c05},
+            {8267, 0, i.e01},     {8334, 0, i.e06},    {8346, 0, i.e07},        {8274, 0, i.e03}};
+}
+
+// The incomes after the deduction, 8386 to 8397 in the same order.
+std::vector<RvCell> After(const Incomes& i)
+{
+    return {{8386, 0, i.general}, {8387, 0, i.forest}, {8388, 0, i.retirement}, {8389, 0, i.c01},
+            {8390, 0, i.c02},     {8391, 0, i.c03},    {8392, 0, i.c04},        {8393, 0, i.c05},
+            {8394, 0, i.e01},     {8395, 0, i.e06},    {8396, 0, i.e07},        {8397, 0, i.e03}};
+}
+
+// The amounts deducted, 8398 to 8409 by income in the same order.
+std::vector<RvCell> Deducted(const Incomes& i)
+{
+    return {{8398, 0, i.general}, {8399, 0, i.forest}, {8400, 0, i.retirement}, {8401, 0, i.c01},
+            {8402, 0, i.c02},     {8403, 0, i.c03},    {8404, 0, i.c04},        {8405, 0, i.c05},
+            {8406, 0, i.e01},     {8407, 0, i.e06},    {8408, 0, i.e07},        {8409, 0, i.e03}};
+}
+
+// Remaining losses: 00001 8362, 00005 8363, 00006 8364, 00007 8365, 00011
+// 8366, 00012 8367, 00013 8368, 00014 8369, 00008 8370, 00009 8371, 00015
+// 8372, 00010 8373.
+std::vector<RvCell> Remaining(std::initializer_list<const char*> left)
+{
+    std::vector<RvCell> cells;
+    int id = 8362;
+    for (const char* v : left)
+        cells.push_back({id++, 0, v});
+    return cells;
+}
+
+// The C rows of the example with loss 00006 of 1,000,000.
+const Incomes kCRows = [] {
+    Incomes i;
+    i.general = "500000";
+    i.c01 = "150000";
+    i.c02 = "50000";
+    i.c03 = "300000";
+    i.c04 = "200000";
+    i.c05 = "100000";
+    return i;
+}();
+
+TEST_F(CarriedLossWithoutLossReturn, Loss00006AndTheTotalIncome)
+{
+    // 00006 1,000,000 takes C rows 03 300,000, 04 200,000, 05 100,000, 01
+    // 150,000 and 02 50,000 (800,000) and 200,000 of general income 500,000.
+    Incomes after;
+    after.general = "300000";
+    after.c01 = after.c02 = after.c03 = after.c04 = after.c05 = "0";
+    Incomes deducted;
+    deducted.general = "200000";
+    deducted.c01 = "150000";
+    deducted.c02 = "50000";
+    deducted.c03 = "300000";
+    deducted.c04 = "200000";
+    deducted.c05 = "100000";
+    // Above the limit nothing is deducted: every box is empty.
+    Incomes none;
+    const std::vector<RvCell> deducts =
+        Join({After(after), Deducted(deducted), Remaining({N, N, "0", N, N, N, N, N, N, N, N, N})});
+    const std::vector<RvCell> copies =
+        Join({After(kCRows), Deducted(none), Remaining({N, N, "1000000", N, N, N, N, N, N, N, N, N})});
+    const std::vector<RvCell> loss = {{3297, 0, "1000000"}};
+    Run({"carried-loss"}, {"RvSIKS"},
+        {
+            {__LINE__, "no total income: 00006 is deducted", Join({loss, Given(kCRows)}), deducts},
+            {__LINE__, "a total income of 30,000,000 is within the limit",
+             Join({loss, Given(kCRows), {{7625, 0, "30000000"}}}), deducts},
+            {__LINE__,
+             "30,000,001: 00006 is kept whole and the C rows pass unchanged",
+             Join({loss, Given(kCRows), {{7625, 0, "30000001"}}}),
+             copies,
+             {{{{7625, 0, "29999999"}}, deducts}, {{{7625, 0, N}}, deducts}}},
+        });
+}
+
+TEST_F(CarriedLossWithoutLossReturn, TheFourControlsInTurn)
+{
+    // 8410: 00001 800,000 takes general 500,000, then retirement 300,000 of
+    // 400,000; 00005 500,000 takes forest 200,000 and the retirement's last
+    // 100,000, 200,000 left.
+    Incomes first;
+    first.general = "500000";
+    first.forest = "200000";
+    first.retirement = "400000";
+    Incomes firstAfter;
+    firstAfter.general = firstAfter.forest = firstAfter.retirement = "0";
+    // 8412: 00007 1,000,000 takes general 100,000, C01 200,000, passes the
+    // empty C02 and the negative C03, takes E01 300,000, E06 150,000 and
+    // 250,000 of E07 400,000; nothing is left for E03 and forest.
+    Incomes third;
+    third.general = "100000";
+    third.forest = "50000";
+    third.c01 = "200000";
+    third.c03 = "-50000";
+    third.e01 = "300000";
+    third.e06 = "150000";
+    third.e07 = "400000";
+    third.e03 = "100000";
+    Incomes thirdAfter = third;
+    thirdAfter.general = thirdAfter.c01 = thirdAfter.e01 = thirdAfter.e06 = "0";
+    thirdAfter.e07 = "150000";
+    Incomes thirdDeducted;
+    thirdDeducted.general = "100000";
+    thirdDeducted.c01 = "200000";
+    thirdDeducted.e01 = "300000";
+    thirdDeducted.e06 = "150000";
+    thirdDeducted.e07 = "250000";
+    Run({"carried-loss"}, {"RvSIKS"},
+        {
+            {__LINE__, "losses 00001 and 00005", Join({{{3295, 0, "800000"}, {3296, 0, "500000"}}, Given(first)}),
+             Join({After(firstAfter), Deducted(first), Remaining({"0", "200000", N, N, N, N, N, N, N, N, N, N})})},
+            {__LINE__, "loss 00007, past a negative C row", Join({{{3304, 0, "1000000"}}, Given(third)}),
+             Join({After(thirdAfter), Deducted(thirdDeducted), Remaining({N, N, N, "0", N, N, N, N, N, N, N, N})})},
+        });
+}
+
+TEST_F(CarriedLossWithoutLossReturn, TheLastControlAndTheTaxYear)
+{
+    Incomes given;
+    given.general = "120000";
+    given.forest = "30000";
+    given.retirement = "40000";
+    given.c04 = "80000";
+    given.e03 = "20000";
+    const std::vector<RvCell> losses = {{3298, 0, "100000"}, {3299, 0, "50000"}, {3300, 0, "0"},
+                                        {3302, 0, "70000"},  {3305, 0, "60000"}, {3306, 0, "500000"}};
+    Incomes usedUp;
+    usedUp.general = usedUp.forest = usedUp.retirement = usedUp.c04 = usedUp.e03 = "0";
+    // 2025: 00011 takes 100,000 of general, 00012 forest 30,000 and general's
+    // last 20,000; 00013 of 0 deducts nothing; 00008 takes retirement 40,000
+    // (30,000 left); 00015 takes E03 20,000 and 40,000 of C04; 00010 takes
+    // C04's last 40,000 (460,000 left).
+    // 2024: 00011 and 00012 are emptied by the dialog; 00008 takes 70,000 of
+    // general; 00015 general's last 50,000 and 10,000 of E03; 00010 E03's
+    // last 10,000, C04 80,000, forest 30,000 and retirement 40,000 (340,000
+    // left).
+    Run({"carried-loss", "dlgsmall"}, {"RvSIKS"},
+        {
+            {__LINE__, "tax year 2025", Join({losses, Given(given), {{10, 0, "20251231"}}}),
+             Join({After(usedUp), Deducted(given),
+                   Remaining({N, N, N, N, "0", "0", "0", N, "30000", N, "0", "460000"})})},
+            {__LINE__, "tax year 2024: no 00011 and 00012", Join({losses, Given(given), {{10, 0, "20241231"}}}),
+             Join({After(usedUp),
+                   Deducted(given),
+                   {{3298, 0, N}, {3299, 0, N}},
+                   Remaining({N, N, N, N, N, N, "0", N, "0", N, "0", "340000"})})},
+        });
+}
+
+TEST_F(CarriedLossWithoutLossReturn, NoLossesAndEmptyIncomes)
+{
+    Incomes given;
+    given.general = "300000";
+    given.c01 = "100000";
+    given.e07 = "-20000";
+    Incomes none;
+    Run({"carried-loss"}, {"RvSIKS"},
+        {
+            {__LINE__, "every income passes unchanged, nothing is deducted", Given(given),
+             Join({After(given), Deducted(none), Remaining({N, N, N, N, N, N, N, N, N, N, N, N})})},
+            {__LINE__,
+             "no income at all",
+             {{3297, 0, "1000000"}},
+             Join({After(none), Deducted(none), Remaining({N, N, "1000000", N, N, N, N, N, N, N, N, N})})},
+        });
+}
+
+// A change of one input reruns the whole chain: every later control starts
+// again from what the controls before it leave now, not from its own last
+// result.
+TEST_F(CarriedLossWithoutLossReturn, AChangeRunsTheChainAgain)
+{
+    // 00006 100,000 from general 500,000: 400,000. With 00001 300,000 first:
+    // 200,000, then 100,000.
+    const std::vector<RvCell> start = {{3297, 0, "100000"}, {7623, 0, "500000"}};
+    Run({"carried-loss"}, {"RvSIKS"},
+        {
+            {__LINE__,
+             "a loss that only the first control reads",
+             start,
+             {{8386, 0, "400000"}, {8398, 0, "100000"}, {8364, 0, "0"}},
+             {{{{3295, 0, "300000"}}, {{8386, 0, "100000"}, {8398, 0, "400000"}, {8362, 0, "0"}, {8364, 0, "0"}}},
+              {{{3295, 0, N}}, {{8386, 0, "400000"}, {8398, 0, "100000"}, {8362, 0, N}}}}},
+            {__LINE__,
+             "a loss of the last control, then the general income",
+             start,
+             {{8386, 0, "400000"}},
+             {{{{3306, 0, "50000"}}, {{8386, 0, "350000"}, {8398, 0, "150000"}, {8373, 0, "0"}}},
+              {{{7623, 0, "120000"}}, {{8386, 0, "0"}, {8398, 0, "120000"}, {8364, 0, "0"}, {8373, 0, "30000"}}}}},
+            {__LINE__,
+             "the total income crosses the limit and back",
+             Join({start, {{8032, 0, "60000"}}}),
+             {{8386, 0, "460000"}, {8391, 0, "0"}, {8403, 0, "60000"}},
+             {{{{7625, 0, "40000000"}}, {{8386, 0, "500000"}, {8391, 0, "60000"}, {8403, 0, N}, {8364, 0, "100000"}}},
+              {{{7625, 0, "1"}}, {{8386, 0, "460000"}, {8391, 0, "0"}, {8403, 0, "60000"}, {8364, 0, "0"}}}}},
+        });
+}
+
+}  // namespace

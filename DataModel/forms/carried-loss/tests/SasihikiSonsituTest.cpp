@@ -1,0 +1,276 @@
+// The deduction of carried-forward losses on the loss return, as scenarios
+// worked out by hand from the stages and the order of each kind of control.
+// The incomes come from the loss return's first sheet and section E
+// (stand-ins): kind 1 is 9999 less 9994 and 9998, kind 2 9994, kind 3 9998,
+// kind 4 9889 (with 9904 or 9905), kind 5 8267 + 8334, kind 6 8274, kind 7
+// 8346. The loss rows come from the carry-forward table or, while the annex
+// (sheet kind 65) is selected, from the annex (stand-ins as well).
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+
+using namespace kittest;
+
+namespace {
+
+class CarriedLossOnLossReturn : public CRvKitTest {};
+
+constexpr const char* N = RV_NULL;
+
+// The incomes after stage k (0 to 7, in chain order), kinds 1 to 7.
+constexpr int kAfterStage[8] = {3365, 3409, 3380, 3435, 3402, 3468, 3449, 3482};
+
+std::vector<RvCell> AfterStage(int stage, std::initializer_list<const char*> kinds)
+{
+    std::vector<RvCell> cells;
+    int id = kAfterStage[stage];
+    for (const char* v : kinds)
+        cells.push_back({id++, 0, v});
+    return cells;
+}
+
+// The same incomes after every stage from the first given on.
+std::vector<RvCell> AfterStagesFrom(int first, std::initializer_list<const char*> kinds)
+{
+    std::vector<RvCell> cells;
+    for (int stage = first; stage < 8; ++stage) {
+        const std::vector<RvCell> part = AfterStage(stage, kinds);
+        cells.insert(cells.end(), part.begin(), part.end());
+    }
+    return cells;
+}
+
+// The sources of the seven incomes: kind 1 is first less second less third.
+std::vector<RvCell> FirstSheet(const char* first, const char* second, const char* third)
+{
+    return {{9999, 0, first}, {9994, 0, second}, {9998, 0, third}};
+}
+
+TEST_F(CarriedLossOnLossReturn, TheSevenIncomes)
+{
+    Run({"carried-loss"}, {"RvSISS"},
+        {
+            {__LINE__, "nothing given: every kind is 0", {}, AfterStagesFrom(0, {"0", "0", "0", "0", "0", "0", "0"})},
+            {__LINE__, "each kind from its sources",
+             Join({FirstSheet("500000", "100000", "50000"),
+                   {{9889, 0, "70000"},
+                    {9904, 0, "3000"},
+                    {9905, 0, "9000"},
+                    {8267, 0, "20000"},
+                    {8334, 0, "5000"},
+                    {8274, 0, "60000"},
+                    {8346, 0, "80000"}}}),
+             Join({{{3358, 0, "350000"},
+                    {3359, 0, "100000"},
+                    {3360, 0, "50000"},
+                    {3361, 0, "73000"},
+                    {3362, 0, "25000"},
+                    {3364, 0, "60000"},
+                    {3363, 0, "80000"}},
+                   AfterStagesFrom(0, {"350000", "100000", "50000", "73000", "25000", "60000", "80000"})})},
+            {__LINE__, "negative sources count as 0; kind 4 takes 9905 while 9904 is empty",
+             Join({FirstSheet("-500000", "-100000", "-50000"),
+                   {{9889, 0, "-70000"},
+                    {9905, 0, "9000"},
+                    {8267, 0, "-20000"},
+                    {8334, 0, "5000"},
+                    {8274, 0, "-60000"},
+                    {8346, 0, "-80000"}}}),
+             AfterStagesFrom(0, {"0", "0", "0", "9000", "5000", "0", "0"})},
+            {__LINE__,
+             "a negative 9904 is taken before 9905 and counts as 0",
+             {{9904, 0, "-3000"}, {9905, 0, "9000"}},
+             {{3361, 0, "0"}}},
+        });
+}
+
+TEST_F(CarriedLossOnLossReturn, RowSevenFromEveryKindInItsOrder)
+{
+    // Row 7 1,000,000 takes kind 1 200,000, kind 4 0, kind 5 300,000, kind 7
+    // 400,000 (100,000 left), 500,000 of kind 6 (0 left); kinds 2 and 3
+    // keep theirs.
+    const std::vector<RvCell> given =
+        Join({FirstSheet("300000", "100000", N),
+              {{8267, 0, "300000"}, {8274, 0, "500000"}, {8346, 0, "400000"}, {10125, 0, "1000000"}}});
+    Run({"carried-loss"}, {"RvSISS"},
+        {
+            {__LINE__, "kinds 1, 4, 5, 7, 6, 2, 3", given,
+             Join({AfterStagesFrom(1, {"0", "100000", "0", "0", "0", "400000", "0"}),
+                   {{3530, 0, "0"}, {3517, 0, "100000"}, {3518, 0, "0"}},
+                   // rows 1 to 6 of the block are 0, and nothing else is deducted
+                   {{3524, 0, "0"}, {3525, 0, "0"}, {3526, 0, "0"}, {3527, 0, "0"}, {3528, 0, "0"}, {3529, 0, "0"}},
+                   // without the annex rows 8 to 10 are 0 everywhere
+                   {{3519, 0, "0"},
+                    {3531, 0, "0"},
+                    {3522, 0, "0"},
+                    {3523, 0, "0"},
+                    {3533, 0, "0"},
+                    {3497, 0, "0"},
+                    {3498, 0, "0"},
+                    {3501, 0, "0"},
+                    {3588, 0, "0"},
+                    {3589, 0, "0"},
+                    {3575, 0, "0"},
+                    {3576, 0, "0"}}})},
+            {__LINE__, "a row larger than everything: the excess is left",
+             Join({FirstSheet("300000", "100000", N), {{10125, 0, "5000000"}}}),
+             Join({AfterStagesFrom(1, {"0", "0", "0", "0", "0", "0", "0"}),
+                   {{3530, 0, "4700000"}, {3517, 0, "4800000"}, {3518, 0, "4800000"}}})},
+        });
+}
+
+TEST_F(CarriedLossOnLossReturn, RowsOneToFiveAndANegativeKindOne)
+{
+    Run({"carried-loss"}, {"RvSISS"},
+        {
+            // Kinds 1 to 3 of 200,000, 100,000 and 150,000: row 1 50,000 takes
+            // 50,000 of kind 1; row 2 200,000 takes kind 2 and 100,000 of kind
+            // 1; kind 3 keeps its own.
+            {__LINE__, "rows 1 and 2",
+             Join({FirstSheet("450000", "100000", "150000"), {{10113, 0, "50000"}, {10115, 0, "200000"}}}),
+             Join(
+                 {AfterStagesFrom(1, {"50000", "0", "150000", "0", "0", "0", "0"}), {{3524, 0, "0"}, {3525, 0, "0"}}})},
+            // Kinds 1 to 3 of 300,000, 80,000 and 20,000: row 3 200,000 and row
+            // 4 take kind 1 (150,000 of row 4 left); row 5 50,000 takes 50,000
+            // of kind 2; row 4 then takes the rest of kind 2 and kind 3.
+            {__LINE__, "rows 3 to 5",
+             Join({FirstSheet("400000", "80000", "20000"),
+                   {{10117, 0, "200000"}, {10119, 0, "250000"}, {10121, 0, "50000"}}}),
+             Join({AfterStagesFrom(1, {"0", "0", "0", "0", "0", "0", "0"}),
+                   {{3526, 0, "0"}, {3527, 0, "100000"}, {3528, 0, "0"}}})},
+            // Kind 1 is 10,000 - 30,000 - 5,000: row 1 passes it and takes
+            // kinds 2 and 3 instead.
+            {__LINE__, "a negative kind 1 passes every stage",
+             Join({FirstSheet("10000", "30000", "5000"), {{10113, 0, "100000"}}}),
+             Join({{{3358, 0, "-25000"}},
+                   AfterStage(0, {"-25000", "30000", "5000", "0", "0", "0", "0"}),
+                   AfterStagesFrom(1, {"-25000", "0", "0", "0", "0", "0", "0"}),
+                   {{3524, 0, "65000"}}})},
+            {__LINE__, "a negative carry-forward amount deducts nothing",
+             Join({FirstSheet("40000", N, N), {{10113, 0, "-50000"}}}),
+             Join({{{3510, 0, "0"}, {3524, 0, "0"}}, AfterStagesFrom(1, {"40000", "0", "0", "0", "0", "0", "0"})})},
+        });
+}
+
+TEST_F(CarriedLossOnLossReturn, RowSixAndTheTotalIncome)
+{
+    // Row 6 100,000 takes kind 4 60,000, then kind 1 40,000.
+    const std::vector<RvCell> given =
+        Join({FirstSheet("50000", "10000", N), {{9889, 0, "60000"}, {10123, 0, "100000"}}});
+    const std::vector<RvCell> deducts =
+        Join({AfterStagesFrom(1, {"0", "10000", "0", "0", "0", "0", "0"}), {{3529, 0, "0"}}});
+    const std::vector<RvCell> copies =
+        Join({AfterStagesFrom(1, {"40000", "10000", "0", "60000", "0", "0", "0"}), {{3529, 0, "100000"}}});
+    Run({"carried-loss"}, {"RvSISS"},
+        {
+            {__LINE__, "no total income: row 6 is not deducted", given, copies},
+            {__LINE__,
+             "30,000,000 deducts row 6",
+             Join({given, {{7625, 0, "30000000"}}}),
+             deducts,
+             {{{{7625, 0, "30000001"}}, copies}, {{{7625, 0, "0"}}, deducts}, {{{7625, 0, N}}, copies}}},
+        });
+}
+
+TEST_F(CarriedLossOnLossReturn, TheAnnex)
+{
+    Run({"carried-loss"}, {"RvSISS"},
+        {
+            {__LINE__, "without the annex row 1 is the carry-forward table's",
+             Join({FirstSheet("200000", N, N), {{10113, 0, "999999"}, {10422, 0, "50000"}}}),
+             Join({{{3510, 0, "999999"}, {3524, 0, "799999"}},
+                   AfterStagesFrom(1, {"0", "0", "0", "0", "0", "0", "0"})})},
+            {__LINE__, "with the annex row 1 is the annex's",
+             Join({Selected({"65"}), FirstSheet("200000", N, N), {{10113, 0, "999999"}, {10422, 0, "50000"}}}),
+             Join(
+                 {{{3510, 0, "50000"}, {3524, 0, "0"}}, AfterStagesFrom(1, {"150000", "0", "0", "0", "0", "0", "0"})})},
+            {__LINE__,
+             "the annex not selected: rows 8 to 10 are 0 whatever it holds",
+             Join({Selected({"30", "60"}),
+                   {{10395, 0, "30000"}, {10535, 0, "40000"}, {375, 2, "65"}, {371, 2, "FALSE"}}}),
+             {{3494, 0, "0"}, {3574, 0, "0"}}},
+        });
+}
+
+TEST_F(CarriedLossOnLossReturn, TheThreeRowStage)
+{
+    // Section 14 rows 8, 9, 10 (30,000, 20,000, 500,000) of the annex over
+    // kinds 1 to 7 of 100,000, 10,000, 40,000, 60,000, 20,000, 70,000,
+    // 25,000: row 8 takes 30,000 of kind 1; row 9 kind 2 and 10,000 of kind
+    // 1; row 10 takes kinds 1, 4, 5 and 7 (335,000 left), kind 6 (265,000
+    // left), kind 2 (already 0) and kind 3, 225,000 left.
+    const std::vector<RvCell> incomes =
+        Join({FirstSheet("150000", "10000", "40000"),
+              {{9889, 0, "60000"}, {8267, 0, "5000"}, {8334, 0, "15000"}, {8274, 0, "70000"}, {8346, 0, "25000"}}});
+    Run({"carried-loss"}, {"RvSISS"},
+        {
+            {__LINE__, "stage 04",
+             Join({Selected({"65"}), incomes, {{10395, 0, "30000"}, {10397, 0, "20000"}, {10399, 0, "500000"}}}),
+             Join({AfterStagesFrom(0, {"0", "0", "0", "0", "0", "0", "0"}),
+                   {{3499, 0, "0"}, {3500, 0, "0"}, {3501, 0, "225000"}, {3497, 0, "335000"}, {3498, 0, "265000"}}})},
+        });
+}
+
+TEST_F(CarriedLossOnLossReturn, TheSixRowStage)
+{
+    // The same incomes reach the last stage unchanged. 8SZ 30,000 and 9SZ
+    // 20,000 leave kind 1 60,000; row 8 50,000 and row 9 5,000 leave it
+    // 5,000; 10SZ 100,000 takes kinds 1, 4, 5 and 15,000 of kind 7 (0 left
+    // after kind 7); row 10 1,000,000 takes kind 7's 10,000 (990,000 left),
+    // kind 6 (920,000 left) and kind 3, 880,000 left.
+    const std::vector<RvCell> incomes =
+        Join({FirstSheet("150000", "10000", "40000"),
+              {{9889, 0, "60000"}, {8267, 0, "5000"}, {8334, 0, "15000"}, {8274, 0, "70000"}, {8346, 0, "25000"}}});
+    Run({"carried-loss"}, {"RvSISS"},
+        {
+            {__LINE__, "stage 02, second part",
+             Join({Selected({"65"}),
+                   incomes,
+                   {{10514, 0, "30000"},
+                    {10517, 0, "20000"},
+                    {10520, 0, "50000"},
+                    {10523, 0, "5000"},
+                    {10532, 0, "100000"},
+                    {10535, 0, "1000000"}}}),
+             Join({AfterStage(6, {"100000", "10000", "40000", "60000", "20000", "70000", "25000"}),
+                   AfterStage(7, {"0", "0", "0", "0", "0", "0", "0"}),
+                   {{3584, 0, "0"},
+                    {3585, 0, "0"},
+                    {3586, 0, "0"},
+                    {3587, 0, "0"},
+                    {3588, 0, "0"},
+                    {3589, 0, "880000"},
+                    {3572, 0, "0"},
+                    {3573, 0, "0"},
+                    {3575, 0, "990000"},
+                    {3576, 0, "920000"}}})},
+        });
+}
+
+// A change of one source reruns the stage's whole chain: every later control
+// starts again from what the controls before it leave now, not from its own
+// last result.
+TEST_F(CarriedLossOnLossReturn, AChangeRunsTheChainAgain)
+{
+    Run({"carried-loss"}, {"RvSISS"},
+        {
+            {__LINE__,
+             "rows 3 and 7 of a block, then kind 1 changes",
+             Join({{{10117, 0, "100000"}, {10125, 0, "50000"}}, FirstSheet("500000", N, N)}),
+             AfterStagesFrom(1, {"350000", "0", "0", "0", "0", "0", "0"}),
+             {{FirstSheet("300000", N, N), AfterStagesFrom(1, {"150000", "0", "0", "0", "0", "0", "0"})},
+              {{{9889, 0, "40000"}},
+               Join({AfterStagesFrom(1, {"150000", "0", "0", "40000", "0", "0", "0"}),
+                     {{3530, 0, "0"}, {3518, 0, "0"}}})},
+              {{{10125, 0, "250000"}},
+               Join({AfterStagesFrom(1, {"0", "0", "0", "0", "0", "0", "0"}),
+                     {{3530, 0, "10000"}, {3517, 0, "10000"}, {3518, 0, "10000"}}})}}},
+            {__LINE__,
+             "a row of the second block after a change in the first",
+             Join({{{10117, 0, "100000"}, {10142, 0, "50000"}}, FirstSheet("500000", N, N)}),
+             AfterStagesFrom(3, {"350000", "0", "0", "0", "0", "0", "0"}),
+             {{{{10113, 0, "200000"}},
+               Join({AfterStage(1, {"200000", "0", "0", "0", "0", "0", "0"}),
+                     AfterStagesFrom(3, {"150000", "0", "0", "0", "0", "0", "0"})})}}},
+        });
+}
+
+}  // namespace
