@@ -41,12 +41,6 @@ protected:
     }
 };
 
-std::vector<RvCell> Join(std::vector<RvCell> a, const std::vector<RvCell>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST_F(KihonHaigu, TheTitleTheIncomeAndTheSameLivelihood)
 {
     Run({"kihon"},
