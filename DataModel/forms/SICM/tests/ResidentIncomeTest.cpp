@@ -11,7 +11,21 @@ using namespace kittest;
 
 namespace {
 
-class ResidentIncome : public CRvKitTest {};
+class ResidentIncome : public CRvKitTest {
+protected:
+    // The income-by-kind items given here as plain inputs: section A's
+    // 7885 and section C's balances 7991, 8005, 8037, 8073, 8109.
+    void RunWithSheetInputs(const std::vector<RvScenario>& scenarios)
+    {
+        RunOn(
+            [this] {
+                for (int id : {7885, 7991, 8005, 8037, 8073, 8109})
+                    m_Factory->StandIn(id);
+                m_Factory->MakeFamilies({"SICM"});
+            },
+            scenarios);
+    }
+};
 
 constexpr const char* N = RV_NULL;
 
@@ -139,7 +153,7 @@ TEST_F(ResidentIncome, ResidentTaxTotalIncome)
 {
     const std::vector<RvCell> income = {{7625, 0, "5000000"}, {14670, 0, "100000"}, {7885, 0, "1000000"},
                                         {7563, 0, "800000"}};
-    Run({"SICM"},
+    RunWithSheetInputs(
         {
             {__LINE__, "no dialog amounts: total income plus the sheet's amount, whatever the check",
              Join({kFormB, income, {{9536, 0, "TRUE"}}}), {{7760, 0, N}, {7758, 0, "5100000"}}},
@@ -183,7 +197,7 @@ TEST_F(ResidentIncome, AmountTakenOffTheResidentTaxTotalIncome)
 
 TEST_F(ResidentIncome, ResidentTaxTotalIncomeAmount)
 {
-    Run({"SICM"},
+    RunWithSheetInputs(
         {
             {__LINE__, "all groups null: null", {}, {{7761, 0, N}}, {{{{14680, 0, "0"}}, {{7761, 0, "0"}}}}},
             {__LINE__, "an income and a loss: the loss counts as 0", {{14671, 0, "3000000"}, {14677, 0, "-500000"}},
