@@ -9,7 +9,22 @@ using namespace kittest;
 
 namespace {
 
-class CarriedLossWithoutLossReturn : public CRvKitTest {};
+class CarriedLossWithoutLossReturn : public CRvKitTest {
+protected:
+    // The scenarios over the families and the model's plain items, the
+    // return calculation's general income 7623 standing in as a plain input
+    // that they give by hand.
+    void RunWithIncome(const std::vector<std::string>& families, const std::vector<RvScenario>& scenarios)
+    {
+        RunOn(
+            [this, &families] {
+                m_Factory->StandIn(7623);
+                m_Factory->MakeFamilies(families);
+                m_Factory->MakeModels({"RvSIKS"});
+            },
+            scenarios);
+    }
+};
 
 constexpr const char* N = RV_NULL;
 
@@ -99,17 +114,17 @@ TEST_F(CarriedLossWithoutLossReturn, Loss00006AndTheTotalIncome)
     const std::vector<RvCell> copies =
         Join({After(kCRows), Deducted(none), Remaining({N, N, "1000000", N, N, N, N, N, N, N, N, N})});
     const std::vector<RvCell> loss = {{3297, 0, "1000000"}};
-    Run({"carried-loss"}, {"RvSIKS"},
-        {
-            {__LINE__, "no total income: 00006 is deducted", Join({loss, Given(kCRows)}), deducts},
-            {__LINE__, "a total income of 30,000,000 is within the limit",
-             Join({loss, Given(kCRows), {{7625, 0, "30000000"}}}), deducts},
-            {__LINE__,
-             "30,000,001: 00006 is kept whole and the C rows pass unchanged",
-             Join({loss, Given(kCRows), {{7625, 0, "30000001"}}}),
-             copies,
-             {{{{7625, 0, "29999999"}}, deducts}, {{{7625, 0, N}}, deducts}}},
-        });
+    RunWithIncome({"carried-loss"},
+                  {
+                      {__LINE__, "no total income: 00006 is deducted", Join({loss, Given(kCRows)}), deducts},
+                      {__LINE__, "a total income of 30,000,000 is within the limit",
+                       Join({loss, Given(kCRows), {{7625, 0, "30000000"}}}), deducts},
+                      {__LINE__,
+                       "30,000,001: 00006 is kept whole and the C rows pass unchanged",
+                       Join({loss, Given(kCRows), {{7625, 0, "30000001"}}}),
+                       copies,
+                       {{{{7625, 0, "29999999"}}, deducts}, {{{7625, 0, N}}, deducts}}},
+                  });
 }
 
 TEST_F(CarriedLossWithoutLossReturn, TheFourControlsInTurn)
@@ -144,7 +159,8 @@ TEST_F(CarriedLossWithoutLossReturn, TheFourControlsInTurn)
     thirdDeducted.e01 = "300000";
     thirdDeducted.e06 = "150000";
     thirdDeducted.e07 = "250000";
-    Run({"carried-loss"}, {"RvSIKS"},
+    RunWithIncome(
+        {"carried-loss"},
         {
             {__LINE__, "losses 00001 and 00005", Join({{{3295, 0, "800000"}, {3296, 0, "500000"}}, Given(first)}),
              Join({After(firstAfter), Deducted(first), Remaining({"0", "200000", N, N, N, N, N, N, N, N, N, N})})},
@@ -173,7 +189,8 @@ TEST_F(CarriedLossWithoutLossReturn, TheLastControlAndTheTaxYear)
     // general; 00015 general's last 50,000 and 10,000 of E03; 00010 E03's
     // last 10,000, C04 80,000, forest 30,000 and retirement 40,000 (340,000
     // left).
-    Run({"carried-loss", "dlgsmall"}, {"RvSIKS"},
+    RunWithIncome(
+        {"carried-loss", "dlgsmall"},
         {
             {__LINE__, "tax year 2025", Join({losses, Given(given), {{10, 0, "20251231"}}}),
              Join({After(usedUp), Deducted(given),
@@ -193,15 +210,15 @@ TEST_F(CarriedLossWithoutLossReturn, NoLossesAndEmptyIncomes)
     given.c01 = "100000";
     given.e07 = "-20000";
     Incomes none;
-    Run({"carried-loss"}, {"RvSIKS"},
-        {
-            {__LINE__, "every income passes unchanged, nothing is deducted", Given(given),
-             Join({After(given), Deducted(none), Remaining({N, N, N, N, N, N, N, N, N, N, N, N})})},
-            {__LINE__,
-             "no income at all",
-             {{3297, 0, "1000000"}},
-             Join({After(none), Deducted(none), Remaining({N, N, "1000000", N, N, N, N, N, N, N, N, N})})},
-        });
+    RunWithIncome({"carried-loss"},
+                  {
+                      {__LINE__, "every income passes unchanged, nothing is deducted", Given(given),
+                       Join({After(given), Deducted(none), Remaining({N, N, N, N, N, N, N, N, N, N, N, N})})},
+                      {__LINE__,
+                       "no income at all",
+                       {{3297, 0, "1000000"}},
+                       Join({After(none), Deducted(none), Remaining({N, N, "1000000", N, N, N, N, N, N, N, N, N})})},
+                  });
 }
 
 // A change of one input reruns the whole chain: every later control starts
@@ -212,7 +229,8 @@ TEST_F(CarriedLossWithoutLossReturn, AChangeRunsTheChainAgain)
     // 00006 100,000 from general 500,000: 400,000. With 00001 300,000 first:
     // 200,000, then 100,000.
     const std::vector<RvCell> start = {{3297, 0, "100000"}, {7623, 0, "500000"}};
-    Run({"carried-loss"}, {"RvSIKS"},
+    RunWithIncome(
+        {"carried-loss"},
         {
             {__LINE__,
              "a loss that only the first control reads",
