@@ -62,6 +62,10 @@ TEST_F(SicmAggregate, OrdinaryGroupAndAggregateIncome)
         {__LINE__, "page 4: its total less two lines, a negative line counting as 0",
          Join({Selected({"60"}), {{9999, 0, "5000000"}, {9994, 0, "-200000"}, {9998, 0, "300000"}, {7842, 0, "1"}}}),
          {{7833, 0, "4700000"}}},
+        {__LINE__, "a change of the form selection alone recalculates the group and the aggregate income",
+         Join({kinds, {{8467, 0, "3000000"}}}), {{7831, 0, "111100"}, {7833, 0, "111100"}},
+         {{Join({Selected({"10", "20"})}), {{7831, 0, "111000"}, {7833, 0, "3000000"}}},
+          {{{371, 1, "FALSE"}}, {{7831, 0, "111100"}}}}},
         {__LINE__, "page 4 with a negative total", Join({Selected({"60"}), {{9999, 0, "-100"}, {9998, 0, "300"}}}),
          {{7833, 0, "-300"}}},
     });
