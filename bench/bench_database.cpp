@@ -15,10 +15,12 @@
 #include "fields/IDObject.h"
 #include "storage/BrelDataModel.h"
 #include "storage/DbError.h"
+#include "storage/DbPath.h"
 #include "storage/PravDataList.h"
 #include "storage/VorrCommonDatabase.h"
 
 #include <cstdlib>
+#include <sqlite3.h>
 #include <fstream>
 #include <ftw.h>
 #include <memory>
@@ -300,6 +302,69 @@ void BM_ReadRecord(benchmark::State& state, Engine engine)
         s.model->GroupModelCreate("Record", 1);
 }
 
+// The limit of the read on SQLite: a plain loop at the SQLite interface over
+// the same file that steps the same statements (every column of each of the
+// 400 tables for the record's key, the repeating tables in row order, in one
+// read transaction, prepared once) and copies every value out (integers,
+// texts and blobs into a buffer); no conversion, no object.
+void BM_ReadRecordLimit(benchmark::State& state)
+{
+    Setup& s = TheSetup(Engine::Sqlite);
+    sqlite3* db = nullptr;
+    const std::string file = DbNativePath(DbDatabaseFile(s.server, s.benchDb));
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        Fail("the limit loop's connection");
+    std::vector<sqlite3_stmt*> selects;
+    for (int t = 0; t < kTables; ++t) {
+        const std::string name = "RvBench_" + std::to_string(t);
+        std::string sql = "SELECT * FROM \"" + name + "\" WHERE \"VqDataKey\" = ?";
+        if (t % 3 == 0)
+            sql += " ORDER BY \"" + name + "_AutoNumber\"";
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+            Fail("the limit loop's statements");
+        selects.push_back(stmt);
+    }
+    std::vector<long long> ints;
+    std::string bytes;
+    long long values = 0;
+    for (auto _ : state) {
+        ints.clear();
+        bytes.clear();
+        values = 0;
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (sqlite3_stmt* stmt : selects) {
+            sqlite3_bind_int64(stmt, 1, s.key);
+            const int n = sqlite3_column_count(stmt);
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                for (int c = 0; c < n; ++c) {
+                    ++values;
+                    switch (sqlite3_column_type(stmt, c)) {
+                    case SQLITE_NULL: break;
+                    case SQLITE_INTEGER: ints.push_back(sqlite3_column_int64(stmt, c)); break;
+                    case SQLITE_BLOB: {
+                        const char* b = static_cast<const char*>(sqlite3_column_blob(stmt, c));
+                        bytes.append(b, static_cast<std::size_t>(sqlite3_column_bytes(stmt, c)));
+                        break;
+                    }
+                    default: {
+                        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                        bytes.append(t, static_cast<std::size_t>(sqlite3_column_bytes(stmt, c)));
+                        break;
+                    }
+                    }
+                }
+            sqlite3_reset(stmt);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["values"] = static_cast<double>(values);
+    for (sqlite3_stmt* stmt : selects)
+        sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
 // Opening the record as the controller does: the objects made through
 // SetUpObject, then read; destroying them is not timed.
 void BM_OpenRecord(benchmark::State& state, Engine engine)
@@ -350,6 +415,9 @@ const int kRegistered = [] {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_ReadRecord" + suffix).c_str(), BM_ReadRecord, e.engine)
             ->Unit(benchmark::kMillisecond);
+        if (e.engine == Engine::Sqlite)
+            benchmark::RegisterBenchmark("BM_ReadRecordLimit/Sqlite", BM_ReadRecordLimit)
+                ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_OpenRecord" + suffix).c_str(), BM_OpenRecord, e.engine)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_RecordList" + suffix).c_str(), BM_RecordList, e.engine)

@@ -14,7 +14,16 @@
 // objects, sizing the row arrays, as opening a record does); marking everything
 // pending and recalculating all of it (zSetNonFixedAll + zCalcAll), also with
 // calculations that read nothing, which leaves the registry's own share; and
-// one input change whose dependents reach about 50 items.
+// one input change whose dependents reach about 50 items. The full
+// recalculation also runs on the graph at 1/4, 1/2 and 2 times its size (the
+// argument counts quarters: 1, 2, 4, 8), to show how the cost grows.
+//
+// Beside each measure its limit: a loop over flat arrays (one 128-bit value
+// per item and row, the same read lists, the items in an order of
+// calculation, no registry) that does the same reads and additions. After
+// every run of the registry the sum of all values is compared with the
+// limit loop's, and at full size with the figure the registry gave before
+// any change of its speed; a difference fails the benchmark.
 //
 // Apart from the graph, the row operations on one table of many rows: rows
 // added one at a time, each then given a value, with automatic calculation
@@ -24,9 +33,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,6 +48,7 @@ namespace {
 
 constexpr int kItems = 27154;
 constexpr int kCalculated = 15000;
+constexpr int kForms = 200;
 constexpr int kRows = 10;
 
 struct ItemLayout {
@@ -49,15 +61,21 @@ struct ItemLayout {
 };
 
 struct Graph {
+    int items_ = 0;                 // the item count: IDs 1 to items_
     std::vector<ItemLayout> items;  // by ID: items[id - 1]
     std::vector<const ItemLayout*> byID;
+    std::vector<int> order;  // every ID in an order of calculation (the forms' order, then ID order)
 };
 
-const Graph& TheGraph()
+// The graph at quarters / 4 of the full size (4: the full size).
+Graph MakeGraph(int quarters)
 {
-    static const Graph graph = [] {
-        constexpr int kForms = 200;
+    {
+        const int kItems = ::kItems * quarters / 4;
+        const int kForms = ::kForms * quarters / 4;
+        const int kCalculated = ::kCalculated * quarters / 4;
         Graph g;
+        g.items_ = kItems;
         std::mt19937 rng(20240315);
         std::uniform_int_distribution<int> readCount(3, 8);
         std::uniform_int_distribution<int> fifth(0, 4);
@@ -115,12 +133,22 @@ const Graph& TheGraph()
                 s.readsList = s.reads;
                 s.readsList.push_back(-1);
             }
-            for (int id = formStart[f]; id < formStart[f + 1]; ++id)
+            for (int id = formStart[f]; id < formStart[f + 1]; ++id) {
                 earlier.push_back(id);
+                g.order.push_back(id);
+            }
         }
         return g;
-    }();
-    return graph;
+    }
+}
+
+const Graph& TheGraph(int quarters = 4)
+{
+    static std::map<int, std::unique_ptr<Graph>> graphs;
+    std::unique_ptr<Graph>& g = graphs[quarters];
+    if (!g)
+        g = std::make_unique<Graph>(MakeGraph(quarters));
+    return *g;
 }
 
 const CCmxIsValueBCD kModulus(1000003);
@@ -190,11 +218,11 @@ struct Model {
     std::vector<std::unique_ptr<CIDObject>> objects;
 };
 
-std::unique_ptr<Model> BuildModel()
+std::unique_ptr<Model> BuildModel(int quarters = 4)
 {
-    const Graph& g = TheGraph();
+    const Graph& g = TheGraph(quarters);
     auto model = std::make_unique<Model>();
-    model->objects.reserve(kItems);
+    model->objects.reserve(g.items.size());
     CIDObject::zSetAutoCalc(0);
     CIDObject::zSetUpdateViewMode(0);
     {
@@ -236,9 +264,119 @@ void BM_Build(benchmark::State& state)
 }
 BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond);
 
+// --- the limit loop ---------------------------------------------------------------------
+
+// The graph over flat arrays: one 128-bit value per item and row, item after
+// item; each calculation a run of reads, each read an offset and how it reads.
+struct Flat {
+    enum Read : unsigned char { kRow0, kSameRow, kAllRows };
+    struct Step {
+        int at;     // offset of the item's row 0
+        int rows;   // 1 or kRows
+        int first;  // its reads: reads[first, first + count)
+        int count;
+    };
+    std::vector<int> offset;  // by ID
+    std::vector<__int128> values;
+    std::vector<Step> steps;  // the calculations in the order of calculation
+    std::vector<int> readAt;
+    std::vector<Read> readHow;
+
+    explicit Flat(const Graph& g)
+    {
+        offset.assign(g.items.size() + 1, 0);
+        int at = 0;
+        for (const ItemLayout& s : g.items) {
+            offset[s.id] = at;
+            at += s.repeating ? kRows : 1;
+        }
+        values.assign(static_cast<std::size_t>(at), 0);
+        for (const ItemLayout& s : g.items)
+            for (int r = 0; r < (s.repeating ? kRows : 1); ++r)
+                values[offset[s.id] + r] = s.id % 1000;
+        for (int id : g.order) {
+            const ItemLayout& s = *g.byID[id];
+            if (!s.calculated)
+                continue;
+            steps.push_back({offset[id], s.repeating ? kRows : 1, static_cast<int>(readAt.size()),
+                             static_cast<int>(s.reads.size())});
+            for (std::size_t i = 0; i < s.reads.size(); ++i) {
+                readAt.push_back(offset[s.reads[i]]);
+                readHow.push_back(!s.readsRepeating[i] ? kRow0 : s.repeating ? kSameRow : kAllRows);
+            }
+        }
+    }
+    void Calc(const Step& st)
+    {
+        for (int r = 0; r < st.rows; ++r) {
+            __int128 sum = 0;
+            for (int k = st.first; k < st.first + st.count; ++k) {
+                const __int128* v = &values[readAt[k]];
+                switch (readHow[k]) {
+                case kRow0: sum += v[0]; break;
+                case kSameRow: sum += v[r]; break;
+                case kAllRows:
+                    for (int q = 0; q < kRows; ++q)
+                        sum += v[q];
+                    break;
+                }
+            }
+            values[st.at + r] = sum % 1000003;
+        }
+    }
+    void CalcAll()
+    {
+        for (const Step& st : steps)
+            Calc(st);
+    }
+    long long Checksum() const
+    {
+        long long sum = 0;
+        for (__int128 v : values)
+            sum += static_cast<long long>(v);
+        return sum;
+    }
+};
+
+// The sum of all values of the registry, every row of every item.
+long long RegistryChecksum(const Graph& g)
+{
+    long long sum = 0;
+    for (const ItemLayout& s : g.items) {
+        const int rows = s.repeating ? CIDObject::zGetArraySize(s.id) : 1;
+        for (int r = 0; r < rows; ++r)
+            sum += CIDObject::zGetBCDValue(s.id, r).GetInt();
+    }
+    return sum;
+}
+
+// The sum of all values after the full recalculation of the graph at full
+// size, as the registry gave it before its speed was worked on.
+constexpr long long kFullSizeChecksum = 18745784970LL;
+
+// Fails the benchmark when the registry's values are not the limit loop's,
+// or at full size not today's.
+void CheckValues(benchmark::State& state, int quarters, const Flat& flat)
+{
+    const long long registry = RegistryChecksum(TheGraph(quarters));
+    state.counters["checksum"] = static_cast<double>(registry);
+    if (registry != flat.Checksum()) {
+        static std::string message;
+        message = "the registry's values (sum " + std::to_string(registry) + ") differ from the limit loop's (" +
+                  std::to_string(flat.Checksum()) + ")";
+        state.SkipWithError(message.c_str());
+    } else if (quarters == 4 && !g_emptyBodies && registry != kFullSizeChecksum) {
+        static std::string message;
+        message = "the values (sum " + std::to_string(registry) + ") differ from those of the registry before (" +
+                  std::to_string(kFullSizeChecksum) + ")";
+        state.SkipWithError(message.c_str());
+    }
+}
+
 void BM_FullRecalc(benchmark::State& state)
 {
-    std::unique_ptr<Model> model = BuildModel();
+    const int quarters = static_cast<int>(state.range(0));
+    std::unique_ptr<Model> model = BuildModel(quarters);
     CIDObject::zSetAutoCalc(1);
     CIDObject::zSetNonFixedAll();
     CIDObject::zCalcAll();  // the first calculation of the opened record
@@ -248,9 +386,27 @@ void BM_FullRecalc(benchmark::State& state)
         CIDObject::zCalcAll();
     }
     state.counters["calcs"] = benchmark::Counter(static_cast<double>(g_calcs), benchmark::Counter::kAvgIterations);
+    if (!g_emptyBodies) {
+        Flat flat(TheGraph(quarters));
+        flat.CalcAll();
+        CheckValues(state, quarters, flat);
+    }
     Teardown(model);
 }
-BENCHMARK(BM_FullRecalc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRecalc)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The limit of the full recalculation: the flat loop over every calculation.
+void BM_FullRecalcLimit(benchmark::State& state)
+{
+    const int quarters = static_cast<int>(state.range(0));
+    Flat flat(TheGraph(quarters));
+    for (auto _ : state) {
+        flat.CalcAll();
+        benchmark::DoNotOptimize(flat.values.data());
+    }
+    state.counters["calcs"] = static_cast<double>(flat.steps.size());
+}
+BENCHMARK(BM_FullRecalcLimit)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // The same with calculations that read nothing: the marking, ordering, text
 // comparison and view queue of the registry alone.
@@ -260,7 +416,7 @@ void BM_FullRecalcEmptyBodies(benchmark::State& state)
     BM_FullRecalc(state);
     g_emptyBodies = false;
 }
-BENCHMARK(BM_FullRecalcEmptyBodies)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRecalcEmptyBodies)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // The input whose dependents (through the read lists) come closest to 50 IDs,
 // and their number.
@@ -300,6 +456,32 @@ std::pair<int, int> InputReaching50()
     return {best, bestCount};
 }
 
+// The dependents of an input in an order of calculation.
+std::vector<int> DependentsInOrder(int input)
+{
+    const Graph& g = TheGraph();
+    std::vector<std::vector<int>> readers(kItems + 1);
+    for (const ItemLayout& s : g.items)
+        for (int r : s.reads)
+            readers[r].push_back(s.id);
+    std::vector<bool> seen(kItems + 1, false);
+    std::vector<int> stack{input};
+    while (!stack.empty()) {
+        const int id = stack.back();
+        stack.pop_back();
+        for (int d : readers[id])
+            if (!seen[d]) {
+                seen[d] = true;
+                stack.push_back(d);
+            }
+    }
+    std::vector<int> ordered;
+    for (int id : g.order)
+        if (seen[id])
+            ordered.push_back(id);
+    return ordered;
+}
+
 void BM_SingleChange(benchmark::State& state)
 {
     const auto [input, dependents] = InputReaching50();
@@ -316,9 +498,39 @@ void BM_SingleChange(benchmark::State& state)
     }
     state.counters["dependents"] = dependents;
     state.counters["calcs"] = benchmark::Counter(static_cast<double>(g_calcs), benchmark::Counter::kAvgIterations);
+    Flat flat(TheGraph());
+    flat.values[flat.offset[input]] = value - 1;  // the input's last value
+    flat.CalcAll();
+    const long long registry = RegistryChecksum(TheGraph());
+    if (registry != flat.Checksum())
+        state.SkipWithError("the registry's values differ from the limit loop's");
     Teardown(model);
 }
 BENCHMARK(BM_SingleChange)->Unit(benchmark::kMicrosecond);
+
+// The limit of the single change: the input's new value, then its
+// dependents' calculations in order over the flat arrays.
+void BM_SingleChangeLimit(benchmark::State& state)
+{
+    const int input = InputReaching50().first;
+    const std::vector<int> dependents = DependentsInOrder(input);
+    Flat flat(TheGraph());
+    flat.CalcAll();
+    std::vector<Flat::Step> steps;
+    for (const Flat::Step& st : flat.steps)
+        for (int id : dependents)
+            if (flat.offset[id] == st.at)
+                steps.push_back(st);
+    long value = 1;
+    for (auto _ : state) {
+        flat.values[flat.offset[input]] = value++;
+        for (const Flat::Step& st : steps)
+            flat.Calc(st);
+        benchmark::DoNotOptimize(flat.values.data());
+    }
+    state.counters["dependents"] = static_cast<double>(dependents.size());
+}
+BENCHMARK(BM_SingleChangeLimit)->Unit(benchmark::kMicrosecond);
 
 // --- one table of many rows ----------------------------------------------------------------
 

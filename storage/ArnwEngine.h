@@ -56,6 +56,13 @@ public:
     // 1, 0 or -1 as CArnwSession1::HasDatabase.
     virtual int HasDatabase(const std::string& name) = 0;
 
+    // True when the connection may be kept between openings of its database
+    // within this process (the embedded engine).
+    virtual bool Keepable() const { return false; }
+    // A number that changes with every change of the database's schema, by
+    // any connection; -1 when the engine has none.
+    virtual long long SchemaVersion() { return -1; }
+
     virtual int TryServerLock(long long) { return -1; }
     virtual void ServerUnlock(long long) {}
 

@@ -4,9 +4,12 @@
 #include "storage/DbError.h"
 #include "storage/DbPath.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <pthread.h>
 #include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +21,191 @@ const char* const kModule = "Arnwick";
 // The name in VqMeta of the ID under which the database's key is kept.
 const char* const kKeyIdName = "KeyID";
 
+// What tells one file from another at the file system: a kept connection is
+// taken again only for the same file, unchanged since it was kept.
+struct FileIdentity {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    long long mtimeSec = 0;
+    long mtimeNsec = 0;
+    mode_t mode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+bool IdentityOf(const std::string& native, FileIdentity& id)
+{
+    struct stat st;
+    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    id.dev = st.st_dev;
+    id.ino = st.st_ino;
+    id.size = st.st_size;
+    id.mtimeSec = static_cast<long long>(st.st_mtim.tv_sec);
+    id.mtimeNsec = st.st_mtim.tv_nsec;
+    id.mode = st.st_mode;
+    return true;
+}
+
+// Readable and writable by this process, and starting with the header of
+// an SQLite database.
+bool StillUsable(const std::string& native)
+{
+    if (::access(native.c_str(), R_OK | W_OK) != 0)
+        return false;
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    static const char header[16] = "SQLite format 3";  // with its closing zero byte
+    char head[16];
+    const bool ok = ::read(fd, head, sizeof head) == static_cast<ssize_t>(sizeof head) &&
+                    std::memcmp(head, header, sizeof head) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A connection kept between openings, with its prepared statements.
+struct KeptConnection {
+    std::string native;
+    FileIdentity identity;
+    std::unique_ptr<CArnwEngine> engine;
+    std::unordered_map<std::string, std::unique_ptr<CArnwStatement>> statements;
+    long long checkedVersion = -1;
+    std::vector<std::string> checked;
+
+    void Close()
+    {
+        statements.clear();  // before the engine they belong to
+        engine.reset();
+    }
+};
+
+// A few databases at a time: a desktop works in one business-operator
+// database, now and then in a second one.
+constexpr std::size_t kMaxKept = 4;
+
+std::mutex g_keptMutex;
+
+std::vector<KeptConnection>& Kept()
+{
+    static std::vector<KeptConnection>* kept = new std::vector<KeptConnection>();  // lives to the end of the process
+    return *kept;
+}
+
+void CloseAllKept()
+{
+    for (KeptConnection& k : Kept())
+        k.Close();
+    Kept().clear();
+}
+
+// An SQLite connection must not cross fork: the kept ones are closed before
+// it; connections in use stay with their sessions in the parent.
+void RegisterForkHandlers()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ::pthread_atfork([] {
+            g_keptMutex.lock();
+            CloseAllKept();
+        }, [] { g_keptMutex.unlock(); }, [] { g_keptMutex.unlock(); });
+    });
+}
+
 }  // namespace
+
+void CArnwSession1::CloseKeptConnections()
+{
+    std::lock_guard<std::mutex> guard(g_keptMutex);
+    CloseAllKept();
+}
+
+bool CArnwSession1::TakeKept(const std::string& native)
+{
+    KeptConnection taken;
+    {
+        std::lock_guard<std::mutex> guard(g_keptMutex);
+        std::vector<KeptConnection>& kept = Kept();
+        auto it = std::find_if(kept.begin(), kept.end(), [&](const KeptConnection& k) { return k.native == native; });
+        if (it == kept.end())
+            return false;
+        taken = std::move(*it);
+        kept.erase(it);
+    }
+    FileIdentity now;
+    if (!IdentityOf(native, now) || !(now == taken.identity) || !StillUsable(native)) {
+        taken.Close();
+        return false;
+    }
+    m_engine = std::move(taken.engine);
+    m_statements = std::move(taken.statements);
+    for (auto& entry : m_statements)
+        entry.second->m_session = this;
+    m_checkedVersion = taken.checkedVersion;
+    m_checked = std::move(taken.checked);
+    m_keptConnection = true;
+    m_openDev = now.dev;
+    m_openIno = now.ino;
+    return true;
+}
+
+void CArnwSession1::Keep()
+{
+    if (!m_engine || !m_engine->Keepable() || !m_keyed || m_native.empty() || m_depth > 0 || m_readTransaction)
+        return;
+    KeptConnection k;
+    // A file replaced since the opening is not the one the connection reads.
+    if (!IdentityOf(m_native, k.identity) || k.identity.dev != m_openDev || k.identity.ino != m_openIno)
+        return;
+    for (auto& entry : m_statements)
+        entry.second->Reset();
+    k.native = m_native;
+    k.engine = std::move(m_engine);
+    k.statements = std::move(m_statements);
+    k.checkedVersion = m_checkedVersion;
+    k.checked = std::move(m_checked);
+    RegisterForkHandlers();
+    std::lock_guard<std::mutex> guard(g_keptMutex);
+    std::vector<KeptConnection>& kept = Kept();
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (it->native == k.native) {  // one kept connection per file: the newer one
+            it->Close();
+            kept.erase(it);
+            break;
+        }
+    if (kept.size() >= kMaxKept) {
+        kept.front().Close();
+        kept.erase(kept.begin());
+    }
+    kept.push_back(std::move(k));
+}
+
+bool CArnwSession1::IsChecked(const std::string& what)
+{
+    if (!m_engine || m_checked.empty())
+        return false;
+    const long long version = m_engine->SchemaVersion();
+    if (version < 0 || version != m_checkedVersion) {
+        m_checked.clear();
+        return false;
+    }
+    return std::find(m_checked.begin(), m_checked.end(), what) != m_checked.end();
+}
+
+void CArnwSession1::NoteChecked(const std::string& what)
+{
+    if (!m_engine)
+        return;
+    const long long version = m_engine->SchemaVersion();
+    if (version < 0)
+        return;  // an engine without a schema version keeps no notes
+    if (version != m_checkedVersion) {
+        m_checked.clear();
+        m_checkedVersion = version;
+    }
+    if (std::find(m_checked.begin(), m_checked.end(), what) == m_checked.end())
+        m_checked.push_back(what);
+}
 
 const char* ArnwSqlInteger() { return "INTEGER"; }
 const char* ArnwSqlText() { return "TEXT"; }
@@ -183,6 +370,13 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
         return DB_FAIL(kModule, "the database " + file + " does not exist", DbCode::kNoDatabase);
     const bool isNew = state == 0;
     const std::string native = DbNativePath(file);
+    if (!isNew && keyed && TakeKept(native)) {
+        m_file = file;
+        m_native = native;
+        Opened("");
+        MoveLegacyKey();
+        return true;
+    }
 
     std::string newKeyId;
     if (isNew && keyed) {
@@ -221,6 +415,12 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
         undoNew();
         return DB_FAIL(kModule, "cannot open the database " + file + ": " + error.message.GetString(),
                        error.code.IsEmpty() ? DbCode::kEngine : error.code.GetString());
+    }
+    FileIdentity opened;
+    if (IdentityOf(native, opened)) {  // from here on the connection may be kept at its close
+        m_native = native;
+        m_openDev = opened.dev;
+        m_openIno = opened.ino;
     }
     if (!isNew && keyed)
         MoveLegacyKey();
@@ -304,10 +504,15 @@ void CArnwSession1::Close()
     m_readDepth = 0;
     m_readTransaction = false;
     m_doomed = false;
+    Keep();
     // Statements go before the engine they belong to.
     m_statements.clear();
     m_engine.reset();
     m_file.clear();
+    m_native.clear();
+    m_keptConnection = false;
+    m_checkedVersion = -1;
+    m_checked.clear();
     m_server.clear();
     m_keyId.clear();
     m_key.Clear();

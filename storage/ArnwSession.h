@@ -23,6 +23,16 @@
 //
 // SQLite opens the file in WAL mode with foreign keys on and a busy timeout;
 // a PostgreSQL session waits as long for a lock (lock_timeout).
+//
+// The SQLite connection of a business-operator database (keyed) is kept
+// when its session closes, with its prepared statements, so that the next
+// opening of the same file in this process does not connect and parse the
+// schema again. A kept connection is taken again only while the file is the
+// one it was (device, inode, size, modification time and mode as at the
+// close) and still readable and writable with a database header; it is kept
+// only outside transactions and reads, with every statement reset, and one
+// session at a time uses it. Kept connections are closed before the process
+// forks and never reach a child.
 
 #include "storage/ArnwSchema.h"
 #include "storage/DbCipher.h"
@@ -160,6 +170,16 @@ public:
     // A number of its own for every opening, so that statements kept by a
     // caller are known to belong to this opening.
     unsigned long GetSerial() const { return m_serial; }
+    // True when this opening took a connection kept from an earlier one.
+    bool IsKeptConnection() const { return m_keptConnection; }
+    // Closes every kept connection of this process (the next openings connect afresh).
+    static void CloseKeptConnections();
+
+    // Checks of the database's schema made on this connection: a check noted
+    // under a name holds while the connection lives (kept connections
+    // included) and the schema has not changed since, by any connection.
+    bool IsChecked(const std::string& what);
+    void NoteChecked(const std::string& what);
 
     // Statement of sql, prepared once per session; null with the error
     // recorded when it does not prepare.
@@ -249,8 +269,18 @@ private:
     // After the engine is open: the serial, and for a new keyed database its key ID.
     bool Opened(const std::string& newKeyId);
 
+    // Takes a kept connection of the native file when the rules allow it.
+    bool TakeKept(const std::string& native);
+    // Keeps the connection when the rules allow it (from Close).
+    void Keep();
+
     std::unique_ptr<CArnwEngine> m_engine;
     std::string m_file;
+    std::string m_native;  // the SQLite file at the file system, empty on a cluster
+    bool m_keptConnection = false;
+    unsigned long long m_openDev = 0, m_openIno = 0;  // the file the connection opened
+    long long m_checkedVersion = -1;  // the schema version of the noted checks
+    std::vector<std::string> m_checked;
     std::string m_server;
     std::string m_keyId;
     int m_depth = 0;

@@ -72,10 +72,27 @@ public:
         if (m_inTransaction)
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         // Statements are finalised by their owners first (the session's cache).
+        sqlite3_finalize(m_schemaVersion);
         sqlite3_close(m_db);
     }
 
     bool IsCluster() const override { return false; }
+    bool Keepable() const override { return true; }
+
+    long long SchemaVersion() override
+    {
+        if (!m_schemaVersion &&
+            sqlite3_prepare_v3(m_db, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT, &m_schemaVersion,
+                               nullptr) != SQLITE_OK) {
+            sqlite3_finalize(m_schemaVersion);
+            m_schemaVersion = nullptr;
+            return -1;
+        }
+        const long long version =
+            sqlite3_step(m_schemaVersion) == SQLITE_ROW ? sqlite3_column_int64(m_schemaVersion, 0) : -1;
+        sqlite3_reset(m_schemaVersion);
+        return version;
+    }
 
     std::unique_ptr<CArnwEngineStatement> Prepare(const std::string& sql) override
     {
@@ -198,6 +215,7 @@ private:
     sqlite3* m_db;
     std::string m_file;
     bool m_inTransaction = false;
+    sqlite3_stmt* m_schemaVersion = nullptr;
 };
 
 bool CSqliteStatement::Bind(int index, const CArnwValue& value)

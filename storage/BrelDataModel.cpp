@@ -503,10 +503,15 @@ bool CBrelDataModel::Impl::EnsureSchema()
     std::string signature;
     if (!BuildSchema(signature))
         return false;
-    if (signature == schemaChecked)
-        return true;
+    // Once per connection (a kept one included), and again after any change
+    // of the database's schema.
     CArnwSession1& s = *db->GetSession();
     const std::string metaName = Product() + ".Schema";
+    const std::string note = metaName + " " + signature;
+    if (s.IsChecked(note)) {
+        schemaChecked = signature;
+        return true;
+    }
     CArnwStatement* read = s.Prepare("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = ?");
     if (!read)
         return false;
@@ -516,6 +521,7 @@ bool CBrelDataModel::Impl::EnsureSchema()
     read->Reset();
     if (same) {
         schemaChecked = signature;
+        s.NoteChecked(note);
         return true;
     }
     if (!s.Begin())
@@ -567,6 +573,7 @@ bool CBrelDataModel::Impl::EnsureSchema()
     if (!s.Commit())
         return false;
     schemaChecked = signature;
+    s.NoteChecked(note);
     return true;
 }
 

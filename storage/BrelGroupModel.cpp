@@ -305,6 +305,28 @@ int CBrelDataModel::GroupModelCreate(const char* group, int open)
     if (!open)
         return 1;
 
+    // The group's tables are read in one read transaction: one snapshot of
+    // the record, and the engine's read locks taken once rather than once
+    // per table. Inside a read or a write already open, this is a part of it.
+    struct ReadScope {
+        CArnwSession1* session = nullptr;
+        ~ReadScope()
+        {
+            if (session && session->ReadDepth() > 0)
+                session->EndRead();
+        }
+    } readScope;
+    if (d.db) {
+        CArnwSession1* s = d.db->GetSession();
+        const CCommErrorInfo before = CommCreateErrorInfo();
+        if (s->BeginRead())
+            readScope.session = s;
+        else if (before.IsError())  // the reads below report what is wrong
+            DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
+        else
+            DbClearError();
+    }
+
     // The first read of the record's data fixes the revision that a later
     // write is checked against (DataOpen refreshes it).
     // A record without its row (not made yet) has no revision: nothing to

@@ -364,8 +364,15 @@ int CPravDatabase::EnsureTables()
                 return true;
         return false;
     };
-    if (s.TableExists("VqMeta") && s.TableExists(dm) && s.TableExists(log) && hasRevision())
+    // Once per connection (a kept one included), and again after any change
+    // of the database's schema.
+    const std::string note = "tables " + m_product;
+    if (s.IsChecked(note))
         return 1;
+    if (s.TableExists("VqMeta") && s.TableExists(dm) && s.TableExists(log) && hasRevision()) {
+        s.NoteChecked(note);
+        return 1;
+    }
     if (!s.Begin())
         return 0;
     bool ok = s.CreateTable(CArnwSession1::MetaTable());
@@ -398,7 +405,10 @@ int CPravDatabase::EnsureTables()
         s.Rollback();
         return 0;
     }
-    return s.Commit() ? 1 : 0;
+    if (!s.Commit())
+        return 0;
+    s.NoteChecked(note);
+    return 1;
 }
 
 int CPravDatabase::RecordExists(long dataKey)
