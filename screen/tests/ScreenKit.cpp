@@ -33,6 +33,8 @@ HV_BEGIN_EVENT_MAP(CTestFrame, CTestFrameB)
     HV_ON_EVENT(EventTypeIconButton, EventModeNone, 201, FIcon)
     HV_ON_EVENT(EventTypeShortCutUI, EventModeNone, 'S', DisableUI)
     HV_ON_EVENT(EventTypeShortCut, EventModeNone, 'S', FShort)
+    HV_ON_EVENT(EventTypeFunctionUI, EventModeNone, 3, FFunc3)
+    HV_ON_EVENT(EventTypeIconButtonUI, EventModeNone, 202, FIconUI202)
 HV_END_EVENT_MAP()
 
 HV_BEGIN_EVENT_MAP(CTestBook, CHvBook)
@@ -85,6 +87,7 @@ CScreenFixture::CScreenFixture()
                               "100 1001 60001 0\n"
                               "100 1004 60004 0\n"
                               "100 1005 60005 0\n"
+                              "100 1006 60008 0\n"
                               "100 1008 60008 0\n";
     app.GetIDConv()->Init(mapPath.c_str());
     app.m_pMainWnd = &frame;

@@ -8,8 +8,9 @@
 // The board is bound to field objects through the screen map of sheet 100:
 // controls 1001, 1004, 1005 and 1008 show row 0 of items 60001 (an input
 // amount), 60004 (switchable, calculated from 60001), 60005 (an input text)
-// and 60008 (an input amount whose check refuses a negative amount); 60006
-// and 60007 are flags.
+// and 60008 (an input amount whose check refuses a negative amount), and the
+// text display 1006 shows 60008 too; 60006 and 60007 are flags. The frame
+// notes the idle refreshes of function key 3 and icon button 202.
 
 #include "fields/IDObject.h"
 #include "screen/HvApp.h"
@@ -19,6 +20,7 @@
 #include "screen/HvWysiwygBoard.h"
 #include "screen/HvWysiwygSheet.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,8 +67,11 @@ public:
     {
         closed.push_back(id);
         Journal().Run("NotifyBookClose");
+        if (onBookClose)
+            onBookClose();
     }
     std::vector<UINT> closed;
+    std::function<void()> onBookClose;
 
 protected:
     JOURNAL_COMMAND(B301)
@@ -85,6 +90,8 @@ protected:
     JOURNAL_COMMAND(FTerm)
     JOURNAL_COMMAND(FIcon)
     JOURNAL_COMMAND(FShort)
+    JOURNAL_STATE(FFunc3)
+    JOURNAL_STATE(FIconUI202)
 };
 
 class CTestBook : public CHvBook {
