@@ -3,6 +3,7 @@
 // buttons and their enabled states, called on the view library only when a
 // state changes. The title texts come with the board's redisplay.
 
+#include "platform/mfc/WideArrays.h"
 #include "platform/view/ViewBases.h"
 
 class CHvTitleBoard : public CTitleBoard {

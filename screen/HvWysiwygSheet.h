@@ -4,6 +4,7 @@
 // zoom table, the cached function-key attributes and labels, the title
 // board's icon buttons, and the sheet level of the event dispatch.
 
+#include "platform/mfc/WideArrays.h"
 #include "platform/view/ViewBases.h"
 #include "screen/HvEvent.h"
 

@@ -10,7 +10,7 @@
 // ("ESA040", module "Yarrel") that names the file and the line; the thread's
 // last error (CommCreateErrorInfo) then holds it.
 
-#include "platform/mfc/Collections.h"
+#include "platform/mfc/WideArrays.h"
 
 #include <map>
 #include <utility>

@@ -125,10 +125,6 @@ class CStringArray : public CArray<CString, const CString&> {};
 
 class CWordArray : public CArray<WORD, WORD> {};
 
-class CDWordArray : public CArray<DWORD, DWORD> {};
-
-class CUIntArray : public CArray<UINT, UINT> {};
-
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 class CMap : public CObject {
 public:

@@ -405,3 +405,72 @@ TEST(HvFrameBooks, IconButtonsOfTheActiveSheet)
     EXPECT_EQ(-1, bare.GetIconButtonID(0));
     f.app.m_pMainWnd = &f.frame;
 }
+
+// Menu, key and character events stay at the level that hears them; only
+// the sheet hands a menu event down to its board.
+TEST(HvDispatchRoutes, LocalEventsStayWhereTheyAreHeard)
+{
+    const struct {
+        int line;
+        int level;  // 0 frame, 1 book, 2 sheet, 3 board
+        UINT type;
+        const char* ran;
+    } cases[] = {
+        {__LINE__, 0, EventTypeMenu, "FMenu"},
+        {__LINE__, 1, EventTypeMenu, "KMenu"},
+        {__LINE__, 2, EventTypeMenu, "SMenu WMenu"},
+        {__LINE__, 3, EventTypeMenu, "WMenu"},
+        {__LINE__, 1, EventTypeChar, "KChar"},
+        {__LINE__, 2, EventTypeChar, "SChar"},
+        {__LINE__, 3, EventTypeChar, "WChar"},
+        {__LINE__, 1, EventTypeKey, "KKey"},
+        {__LINE__, 2, EventTypeKey, "SKey"},
+    };
+    for (const auto& c : cases) {
+        CScreenFixture f;
+        if (c.type == EventTypeMenu) {
+            const UINT id = 320;
+            int r = 0;
+            switch (c.level) {
+            case 0: r = f.frame.NotifyMenuEvent(id); break;
+            case 1: r = f.book.NotifyMenuEvent(id); break;
+            case 2: r = f.sheet.NotifyMenuEvent(id); break;
+            default: r = f.board.NotifyMenuEvent(id); break;
+            }
+            EXPECT_EQ(1, r) << c.line;
+        } else if (c.type == EventTypeChar) {
+            switch (c.level) {
+            case 1: f.book.NotifyOnCharFromSheet('x', 1); break;
+            case 2: f.sheet.NotifyOnCharFromBoard('x', 1); break;
+            default: f.board.NotifyOnCharFromControl('x', 1); break;
+            }
+            // The same character with another flag matches nothing.
+            f.book.NotifyOnCharFromSheet('x', 0);
+            f.sheet.NotifyOnCharFromBoard('x', 0);
+            f.board.NotifyOnCharFromControl('x', 0);
+        } else {
+            const int r = c.level == 1 ? f.book.NotifyKeyFromSheet(0x41, 0) : f.sheet.NotifyKeyFromBoard(0x41, 0);
+            EXPECT_EQ(1, r) << c.line;
+        }
+        EXPECT_EQ(c.ran, Journal().Joined()) << c.line;
+    }
+}
+
+// The sheet's and the board's leave and init notifications.
+TEST(HvDispatchRoutes, SheetAndBoardNotifications)
+{
+    CScreenFixture f;
+    f.sheet.NotifyChangeActiveSheet();
+    f.board.NotifyInitBoard();
+    f.board.NotifyChangeActiveBoard();
+    EXPECT_EQ("SInit WInit WInit", Journal().Joined());
+    Journal().Clear();
+    EXPECT_EQ(1, f.sheet.NotifyTerminateSheet());
+    f.sheet.NotifyChangeNonActiveSheet();
+    EXPECT_EQ(1, f.board.NotifyTerminateBoard());
+    f.board.NotifyChangeNonActiveBoard();
+    EXPECT_EQ("SOut SOut WOut WOut", Journal().Joined());
+    Journal().Clear();
+    Journal().answers = {{"SOut", 0}};
+    EXPECT_EQ(0, f.sheet.NotifyTerminateSheet());
+}

@@ -90,6 +90,7 @@ protected:
     JOURNAL_COMMAND(FTerm)
     JOURNAL_COMMAND(FIcon)
     JOURNAL_COMMAND(FShort)
+    JOURNAL_COMMAND(FMenu)
     JOURNAL_STATE(FFunc3)
     JOURNAL_STATE(FIconUI202)
 };
@@ -107,6 +108,9 @@ protected:
     JOURNAL_COMMAND(KShort)
     JOURNAL_COMMAND(KDbl)
     JOURNAL_COMMAND(KInit)
+    JOURNAL_COMMAND(KMenu)
+    JOURNAL_COMMAND(KChar)
+    JOURNAL_COMMAND(KKey)
 };
 
 class CTestSheet : public CHvWysiwygSheet {
@@ -142,6 +146,9 @@ protected:
     JOURNAL_COMMAND(SShort)
     JOURNAL_COMMAND(SDbl)
     JOURNAL_COMMAND(SInit)
+    JOURNAL_COMMAND(SMenu)
+    JOURNAL_COMMAND(SChar)
+    JOURNAL_COMMAND(SKey)
 };
 
 class CTestBoard : public CHvWysiwygBoard {
@@ -163,6 +170,8 @@ protected:
     JOURNAL_COMMAND(WKeyA)
     JOURNAL_COMMAND(WF)
     JOURNAL_COMMAND(WInit)
+    JOURNAL_COMMAND(WMenu)
+    JOURNAL_COMMAND(WChar)
     int WNext()
     {
         SetNextFocus(nextItem, nextRow);

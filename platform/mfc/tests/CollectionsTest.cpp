@@ -1,4 +1,5 @@
 #include "platform/mfc/Collections.h"
+#include "platform/mfc/WideArrays.h"
 
 #include <gtest/gtest.h>
 
