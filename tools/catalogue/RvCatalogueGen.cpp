@@ -358,7 +358,7 @@ private:
         static const char* const kRules[] = {"CRvItemBase", "CRvCalc", "CRvInput", "CRvConst", "CRvKeep", "CRvCopy",
                                              "CRvGatedCopy", "CRvFormat", "CRvChain", "CRvByLabel", "CRvListText",
                                              "CRvFlagOf", "CRvETaxText", "CRvETaxTooLong", "CRvByCode", "CRvCap",
-                                             "CRvHelper", "CRvDatePart",
+                                             "CRvHelper", "CRvDatePart", "CRvBySheet",
                                              // the page controls (RvKitControls.h)
                                              "CRvFamilyList", "CRvFamilyLine", "CRvPageLines", "CRvSheetRows",
                                              "CRvRowsNotKept", "CRvOrdinarySum", "CRvLineMark", "CRvCheckMark",

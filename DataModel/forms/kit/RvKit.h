@@ -409,6 +409,25 @@ protected:
     unsigned m_Options;
 };
 
+// The value of one of two read items by whether a form is selected: the read
+// at position whenSelected while the form of the sheet kind is selected
+// (RvAxChkSinkokusyoKubun over the form-selection rows 375 and 371), else the
+// read at position otherwise, null included. Every other read (the selection
+// rows, a control that writes the plain amount) is registered only, so that
+// the item is recalculated after it.
+template <class B>
+class CRvBySheet : public CRvItemBase<B> {
+public:
+    CRvBySheet(const CRvIdMap& map, int id, const int* reads, int sheetKind, int whenSelected, int otherwise,
+               RvIC ic = {});
+
+protected:
+    int Calc() override;
+    int m_SheetKind;
+    int m_WhenSelected;
+    int m_Otherwise;
+};
+
 // The value a helper function gives for an argument and the own row (the
 // depreciation functions take the row kind and the row).
 // The argument of a helper: a number as it stands, or an item ID

@@ -2,6 +2,7 @@
 // RvKitInstances.h.
 #include "DataModel/forms/kit/RvKit.h"
 
+#include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "DataModel/helpers/tax/RvKingakuCompare.h"
 #include "DataModel/helpers/tax/RvWholeNumber.h"
 #include "DataModel/helpers/text/RvStringUtilities.h"
@@ -273,6 +274,22 @@ int CRvCap<B>::Calc()
     if ((m_Options & RvFloorAtZero) && !v.IsNull() && v < CCmxIsValueBCD(0))
         v = CCmxIsValueBCD(0);
     this->m_Value = v;
+    return 1;
+}
+
+template <class B>
+CRvBySheet<B>::CRvBySheet(const CRvIdMap& map, int id, const int* reads, int sheetKind, int whenSelected,
+                          int otherwise, RvIC ic)
+    : CRvItemBase<B>(map, ic), m_SheetKind(sheetKind), m_WhenSelected(whenSelected), m_Otherwise(otherwise)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvBySheet<B>::Calc()
+{
+    const int from = RvAxChkSinkokusyoKubun(m_SheetKind) == 1 ? m_WhenSelected : m_Otherwise;
+    this->m_Value = this->GetBCDValue(this->ReadAt(from));
     return 1;
 }
 

@@ -28,6 +28,7 @@ protected:
     {
         RunOn(
             [this] {
+                m_Factory->StandIn(7907);
                 m_Factory->MakeFamilies({"KUSIZ", "KUTE_GEN"});
                 // The plain inputs of the pages too, as opening the statement's
                 // tables makes them.

@@ -22,7 +22,25 @@ std::vector<RvCell> BreakdownRow(int row, const char* position, const char* reve
             {10625, row, expenses}, {10592, row, text2},    {10594, row, text1}};
 }
 
-class ComprehensiveTransfer : public CRvKitTest {};
+class ComprehensiveTransfer : public CRvKitTest {
+protected:
+    // The scenarios over the family's items with the items of the
+    // income-by-kind sheet given standing in as plain inputs (the cells set
+    // them), as they did before the sheet was built.
+    void RunWithSheet(const std::vector<RvCell>& sheet, const std::vector<RvScenario>& scenarios)
+    {
+        std::vector<int> ids;
+        for (const RvCell& c : sheet)
+            ids.push_back(c.id);
+        RunOn(
+            [this, ids] {
+                for (int id : ids)
+                    m_Factory->StandIn(id);
+                m_Factory->MakeFamilies({"income-detail"});
+            },
+            scenarios);
+    }
+};
 
 TEST_F(ComprehensiveTransfer, FromTheStatement)
 {
@@ -143,7 +161,7 @@ TEST_F(ComprehensiveTransfer, FiguresShownFromSectionsBAndD)
                                           {8175, 0, "-11"}, {8176, 0, "-12"}, {8180, 0, "-13"}, {8178, 0, "-14"},
                                           {8190, 0, "-22"}, {8194, 0, "-23"}, {8192, 0, "-24"}};
     // clang-format off
-    Run({"income-detail"}, {
+    RunWithSheet(sectionB, {
         {__LINE__, "section B", Join({sectionB, sectionD}),
          {{3050, 0, "1"}, {3051, 0, "2"}, {3052, 0, "3"}, {3053, 0, "4"}, {3062, 0, "11"}, {3063, 0, "12"},
           {3064, 0, "13"}, {3065, 0, "14"}, {3073, 0, "22"}, {3076, 0, "23"}, {3077, 0, "24"}}},

@@ -16,7 +16,25 @@ constexpr const char* kNoRow = "<no item>";
 // Return page 4 (sheet kind 60) selected in the form-selection rows.
 const std::vector<RvCell> kPage4 = {{375, 0, "60"}, {371, 0, "TRUE"}};
 
-class LandTransfer : public CRvKitTest {};
+class LandTransfer : public CRvKitTest {
+protected:
+    // The scenarios over the family's items with the items of the
+    // income-by-kind sheet given standing in as plain inputs (the cells set
+    // them), as they did before the sheet was built.
+    void RunWithSheet(const std::vector<RvCell>& sheet, const std::vector<RvScenario>& scenarios)
+    {
+        std::vector<int> ids;
+        for (const RvCell& c : sheet)
+            ids.push_back(c.id);
+        RunOn(
+            [this, ids] {
+                for (int id : ids)
+                    m_Factory->StandIn(id);
+                m_Factory->MakeFamilies({"income-detail"});
+            },
+            scenarios);
+    }
+};
 
 TEST_F(LandTransfer, ColumnsOfTheCategoryAddUp)
 {
@@ -101,7 +119,7 @@ TEST_F(LandTransfer, FiguresShownFromSectionsCAndD)
         {8244, 0, "-34"}, {8259, 0, "-35"}, {8219, 0, "-43"}, {8234, 0, "-44"}, {8249, 0, "-45"}, {8227, 0, "-53"},
         {8242, 0, "-54"}, {8257, 0, "-55"}, {8218, 0, "-63"}, {8233, 0, "-64"}, {8248, 0, "-65"}};
     // clang-format off
-    Run({"income-detail"}, {
+    RunWithSheet(sectionC, {
         {__LINE__, "without the loss return: section C", Join({sectionC, sectionD}),
          {{3090, 0, "1"}, {3105, 0, "2"}, {3120, 0, "3"}, {3148, 0, "4"}, {3177, 0, "5"},
           {3093, 0, "11"}, {3108, 0, "12"}, {3123, 0, "13"}, {3151, 0, "14"}, {3180, 0, "15"},

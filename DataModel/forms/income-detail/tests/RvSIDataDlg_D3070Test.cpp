@@ -13,7 +13,8 @@ namespace {
 class SIDataDlgD3070 : public CRvSIDataDlgTest {
 protected:
     void Salary(const std::vector<RvScenario>& scenarios) { Scenarios({}, scenarios, {{17622, 3}}); }
-    void Pensions(const std::vector<RvScenario>& scenarios) { Scenarios({}, scenarios, {{17786, 3}}); }
+    // The sheet's public-pension income stands in.
+    void Pensions(const std::vector<RvScenario>& scenarios) { Scenarios({7891}, scenarios, {{17786, 3}}); }
 
     helpertest::SettingsFolder m_Settings;
 };

@@ -12,8 +12,34 @@ using namespace kittest;
 
 namespace {
 
-class KihonHaigu : public CRvKitTest {};
-class KihonFuyou : public CRvKitTest {};
+class KihonHaigu : public CRvKitTest {
+protected:
+    // The salary revenue of the income-by-kind sheet (7881) stands in as a
+    // plain input, so that the scenarios give it.
+    void Run(const std::vector<std::string>& families, const std::vector<RvScenario>& scenarios)
+    {
+        RunOn(
+            [this, families] {
+                m_Factory->StandIn(7881);
+                m_Factory->MakeFamilies(families);
+            },
+            scenarios);
+    }
+};
+class KihonFuyou : public CRvKitTest {
+protected:
+    // The salary revenue of the income-by-kind sheet (7881) stands in as a
+    // plain input, so that the scenarios give it.
+    void Run(const std::vector<std::string>& families, const std::vector<RvScenario>& scenarios)
+    {
+        RunOn(
+            [this, families] {
+                m_Factory->StandIn(7881);
+                m_Factory->MakeFamilies(families);
+            },
+            scenarios);
+    }
+};
 
 TEST_F(KihonHaigu, TheTitleTheIncomeAndTheSameLivelihood)
 {
