@@ -16,6 +16,18 @@ namespace {
 class Kuai010 : public CRvKitTest {
 protected:
     Kuai010() { m_PrintOptionsOff = true; }
+    // The scenarios over the family, the return calculation's home-worker
+    // flag 7780 standing in as a plain input that they give by hand.
+    void RunKuai(const std::vector<RvScenario>& scenarios)
+    {
+        RunOn(
+            [this] {
+                m_Factory->StandIn(7780);
+                m_Factory->MakeFamilies({"KUAI"});
+                CRvKitFactory::PrintOptionsOff();
+            },
+            scenarios);
+    }
 };
 
 // The income before the blue special deduction: P, the business copy's own
@@ -24,7 +36,7 @@ protected:
 TEST_F(Kuai010, IncomeBeforeTheDeductionUnderTheHomeWorkersRule)
 {
     // clang-format off
-    Run({"KUAI"}, {
+    RunKuai({
         {__LINE__, "rule off: each copy keeps its own income",
          Join({Selected({"70", "80"}), {{7780, 0, "FALSE"}, {20629, 0, "999"}, {3973, 0, "3000000"}, {6321, 0, "1000000"}}}),
          {{3953, 0, "3000000"}, {6301, 0, "1000000"}, {3949, 0, RV_NULL}, {6297, 0, RV_NULL}}},
@@ -69,7 +81,7 @@ TEST_F(Kuai010, IncomeBeforeTheDeductionUnderTheHomeWorkersRule)
 TEST_F(Kuai010, TheProfitAndLossLinesChainFromTheLaterPages)
 {
     // clang-format off
-    Run({"KUAI"}, {
+    RunKuai({
         {__LINE__, "every line",
          {{3973, 0, "1000000"}, {3898, 0, "100000"}, {3989, 0, "300000"}, {4240, 0, "50000"}, {3901, 0, "80000"},
           {3904, 0, "10000"}, {3620, 0, "20000", IDC_IC_INPUT}, {4012, 0, "100000"}, {4147, 0, "1000"}, {4147, 1, "2000"},
@@ -112,7 +124,7 @@ TEST_F(Kuai010, TheDoctorsDifferenceHonoursStrictLimits)
         return std::vector<RvCell>{{5987, 0, fees}, {5990, 0, freeCare}, {6060, 0, "1234567", IDC_IC_INPUT}};
     };
     // clang-format off
-    Run({"KUAI"}, {
+    RunKuai({
         {__LINE__, "at both limits", typed("50000000", "20000000"),
          {{6063, 0, "1234567"}, {3956, 0, "1234567"}, {3958, 0, "措置法差額　1,234,567円"}}},
         {__LINE__, "social-insurance revenue above its limit", typed("50000001", "19999999"),
@@ -137,7 +149,7 @@ TEST_F(Kuai010, TheDoctorsDifferenceHonoursStrictLimits)
 TEST_F(Kuai010, HeaderCopiesPrintCopiesAndThePeriod)
 {
     // clang-format off
-    Run({"KUAI"}, {
+    RunKuai({
         {__LINE__, "the header copies the basic information",
          {{29, 0, "東京都"}, {30, 0, "千代田区"}, {51, 0, "大阪市"}, {52, 0, "北区"}, {44, 0, "小売業"},
           {46, 0, "山田商店"}, {3, 0, "ヤマダ"}, {4, 0, "山田"}, {184, 0, "03"}, {185, 0, "1111"}, {186, 0, "2222"}},

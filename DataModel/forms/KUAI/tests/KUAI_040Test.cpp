@@ -11,6 +11,7 @@
 // special-rule statement's income 20629. The return calculation's 7780 and
 // the special-rule statement's 20629 and 20638 are stand-in inputs here.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
 
 using namespace kittest;
@@ -22,6 +23,7 @@ protected:
     // The family's items and the free lines' names, which no item reads.
     void MakePage()
     {
+        m_Factory->StandIn(7780);
         m_Factory->MakeFamilies({"KUAI"});
         for (int id : {4253, 4257, 4261, 4265, 6601})
             m_Factory->Make(id);
@@ -153,7 +155,7 @@ TEST_F(Kuai040, TheHomeWorkerRowFollowsTheSpecialRule)
     const std::vector<RvCell> incomes = {
         {3973, 0, "2500000"}, {3936, 0, "700000"}, {3945, 0, "200000"}, {20629, 0, "2250001"}};
     // clang-format off
-    Run({"KUAI"}, {
+    RunOn([this] { MakePage(); }, {
         {__LINE__, "the rule applies: the difference to the page's own income",
          Join({{{20638, 0, "TRUE"}, {7780, 0, "TRUE"}}, incomes}),
          {{4224, 0, "家内労働特例差額"}, {4225, 0, RV_NULL}, {4226, 0, "749999"}, {4232, 0, "2250001"},
@@ -170,7 +172,13 @@ TEST_F(Kuai040, TheHomeWorkerRowFollowsTheSpecialRule)
 
 TEST_F(Kuai040, TheHomeWorkerControlSwitchesTheModesByTheSpecialRuleStatement)
 {
-    MakeFamilies({"KUAI"});
+    Fresh();
+    {
+        CIDModeScope opening(CIDModeScope::AutoCalc | CIDModeScope::StructAutoGrow, 0);
+        MakePage();
+    }
+    CIDObject::zSetNonFixedAll();
+    CIDObject::zCalcAll();
     const int row[] = {4224, 4225, 4226};
     for (int id : row)
         EXPECT_EQ(Mode(id), IDC_IC_INPUT_FIXED) << id;  // made as inputs, no flag yet

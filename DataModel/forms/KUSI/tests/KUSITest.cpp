@@ -40,6 +40,8 @@ protected:
     {
         RunOn(
             [this] {
+                // The return calculation's home-worker flag 7780 is given by hand.
+                m_Factory->StandIn(7780);
                 m_Factory->MakeFamilies({"KUSI", "kihon", "KUTE_GEN"});
                 // The plain inputs of the pages too, as opening the statement's
                 // tables makes them (the view control writes lines no item reads).

@@ -28,6 +28,8 @@ protected:
     {
         RunOn(
             [this] {
+                // The return calculation's home-worker flag 7781 is given by hand.
+                m_Factory->StandIn(7781);
                 m_Factory->StandIn(7907);
                 m_Factory->MakeFamilies({"KUSIZ", "KUTE_GEN"});
                 // The plain inputs of the pages too, as opening the statement's

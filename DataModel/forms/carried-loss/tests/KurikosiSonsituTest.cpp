@@ -11,14 +11,15 @@ namespace {
 
 class CarriedLossWithoutLossReturn : public CRvKitTest {
 protected:
-    // The scenarios over the families' items and the model's, with the
-    // incomes of section C of the income-by-kind sheet standing in as plain
-    // inputs (the scenarios give them).
-    void Scenarios(const std::vector<std::string>& families, const std::vector<RvScenario>& scenarios)
+    // The scenarios over the families and the model's plain items, the
+    // return calculation's general income 7623 and the incomes of section C
+    // of the income-by-kind sheet standing in as plain inputs that they give
+    // by hand.
+    void RunWithIncome(const std::vector<std::string>& families, const std::vector<RvScenario>& scenarios)
     {
         RunOn(
-            [this, families] {
-                for (int id : {7990, 8004, 8032, 8068, 8104})
+            [this, &families] {
+                for (int id : {7623, 7990, 8004, 8032, 8068, 8104})
                     m_Factory->StandIn(id);
                 m_Factory->MakeFamilies(families);
                 m_Factory->MakeModels({"RvSIKS"});
@@ -115,17 +116,17 @@ TEST_F(CarriedLossWithoutLossReturn, Loss00006AndTheTotalIncome)
     const std::vector<RvCell> copies =
         Join({After(kCRows), Deducted(none), Remaining({N, N, "1000000", N, N, N, N, N, N, N, N, N})});
     const std::vector<RvCell> loss = {{3297, 0, "1000000"}};
-    Scenarios({"carried-loss"},
-        {
-            {__LINE__, "no total income: 00006 is deducted", Join({loss, Given(kCRows)}), deducts},
-            {__LINE__, "a total income of 30,000,000 is within the limit",
-             Join({loss, Given(kCRows), {{7625, 0, "30000000"}}}), deducts},
-            {__LINE__,
-             "30,000,001: 00006 is kept whole and the C rows pass unchanged",
-             Join({loss, Given(kCRows), {{7625, 0, "30000001"}}}),
-             copies,
-             {{{{7625, 0, "29999999"}}, deducts}, {{{7625, 0, N}}, deducts}}},
-        });
+    RunWithIncome({"carried-loss"},
+                  {
+                      {__LINE__, "no total income: 00006 is deducted", Join({loss, Given(kCRows)}), deducts},
+                      {__LINE__, "a total income of 30,000,000 is within the limit",
+                       Join({loss, Given(kCRows), {{7625, 0, "30000000"}}}), deducts},
+                      {__LINE__,
+                       "30,000,001: 00006 is kept whole and the C rows pass unchanged",
+                       Join({loss, Given(kCRows), {{7625, 0, "30000001"}}}),
+                       copies,
+                       {{{{7625, 0, "29999999"}}, deducts}, {{{7625, 0, N}}, deducts}}},
+                  });
 }
 
 TEST_F(CarriedLossWithoutLossReturn, TheFourControlsInTurn)
@@ -160,7 +161,8 @@ TEST_F(CarriedLossWithoutLossReturn, TheFourControlsInTurn)
     thirdDeducted.e01 = "300000";
     thirdDeducted.e06 = "150000";
     thirdDeducted.e07 = "250000";
-    Scenarios({"carried-loss"},
+    RunWithIncome(
+        {"carried-loss"},
         {
             {__LINE__, "losses 00001 and 00005", Join({{{3295, 0, "800000"}, {3296, 0, "500000"}}, Given(first)}),
              Join({After(firstAfter), Deducted(first), Remaining({"0", "200000", N, N, N, N, N, N, N, N, N, N})})},
@@ -189,7 +191,8 @@ TEST_F(CarriedLossWithoutLossReturn, TheLastControlAndTheTaxYear)
     // general; 00015 general's last 50,000 and 10,000 of E03; 00010 E03's
     // last 10,000, C04 80,000, forest 30,000 and retirement 40,000 (340,000
     // left).
-    Scenarios({"carried-loss", "dlgsmall"},
+    RunWithIncome(
+        {"carried-loss", "dlgsmall"},
         {
             {__LINE__, "tax year 2025", Join({losses, Given(given), {{10, 0, "20251231"}}}),
              Join({After(usedUp), Deducted(given),
@@ -209,15 +212,15 @@ TEST_F(CarriedLossWithoutLossReturn, NoLossesAndEmptyIncomes)
     given.c01 = "100000";
     given.e07 = "-20000";
     Incomes none;
-    Scenarios({"carried-loss"},
-        {
-            {__LINE__, "every income passes unchanged, nothing is deducted", Given(given),
-             Join({After(given), Deducted(none), Remaining({N, N, N, N, N, N, N, N, N, N, N, N})})},
-            {__LINE__,
-             "no income at all",
-             {{3297, 0, "1000000"}},
-             Join({After(none), Deducted(none), Remaining({N, N, "1000000", N, N, N, N, N, N, N, N, N})})},
-        });
+    RunWithIncome({"carried-loss"},
+                  {
+                      {__LINE__, "every income passes unchanged, nothing is deducted", Given(given),
+                       Join({After(given), Deducted(none), Remaining({N, N, N, N, N, N, N, N, N, N, N, N})})},
+                      {__LINE__,
+                       "no income at all",
+                       {{3297, 0, "1000000"}},
+                       Join({After(none), Deducted(none), Remaining({N, N, "1000000", N, N, N, N, N, N, N, N, N})})},
+                  });
 }
 
 // A change of one input reruns the whole chain: every later control starts
@@ -228,7 +231,8 @@ TEST_F(CarriedLossWithoutLossReturn, AChangeRunsTheChainAgain)
     // 00006 100,000 from general 500,000: 400,000. With 00001 300,000 first:
     // 200,000, then 100,000.
     const std::vector<RvCell> start = {{3297, 0, "100000"}, {7623, 0, "500000"}};
-    Scenarios({"carried-loss"},
+    RunWithIncome(
+        {"carried-loss"},
         {
             {__LINE__,
              "a loss that only the first control reads",

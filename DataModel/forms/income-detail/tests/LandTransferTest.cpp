@@ -107,17 +107,23 @@ TEST_F(LandTransfer, PlaceOfTheLowestRow)
 
 TEST_F(LandTransfer, FiguresShownFromSectionsCAndD)
 {
-    // A distinct figure in every item that the dialogs show.
+    // A distinct figure in every item that the dialogs show. The balances
+    // after the loss offsetting are written by the offset steps of the return
+    // calculation; with no category taking part in a step, each shows its
+    // source, so the sources are given. The copies of the short-term balances
+    // (7987, 8001, 8199, 8208) are made only while page 3 or page 4 is
+    // selected; on page 4 they copy the balances of 8201 and 8211.
     const std::vector<RvCell> sectionC = {
-        {7987, 0, "1"},  {8001, 0, "2"},  {8030, 0, "3"},  {8066, 0, "4"},  {8102, 0, "5"},  {7994, 0, "11"},
+        {7987, 0, "1"},  {8001, 0, "2"},  {8031, 0, "3"},  {8067, 0, "4"},  {8103, 0, "5"},  {7994, 0, "11"},
         {8008, 0, "12"}, {8040, 0, "13"}, {8076, 0, "14"}, {8112, 0, "15"}, {7996, 0, "21"}, {8010, 0, "22"},
-        {8041, 0, "23"}, {8077, 0, "24"}, {8113, 0, "25"}, {8051, 0, "33"}, {8087, 0, "34"}, {8123, 0, "35"},
-        {8028, 0, "43"}, {8064, 0, "44"}, {8100, 0, "45"}, {8049, 0, "53"}, {8085, 0, "54"}, {8121, 0, "55"},
+        {8041, 0, "23"}, {8077, 0, "24"}, {8113, 0, "25"}, {8052, 0, "33"}, {8088, 0, "34"}, {8124, 0, "35"},
+        {8028, 0, "43"}, {8064, 0, "44"}, {8100, 0, "45"}, {8050, 0, "53"}, {8086, 0, "54"}, {8122, 0, "55"},
         {8027, 0, "63"}, {8063, 0, "64"}, {8099, 0, "65"}};
-    const std::vector<RvCell> sectionD = {
-        {8199, 0, "-1"},  {8208, 0, "-2"},  {8221, 0, "-3"},  {8236, 0, "-4"},  {8251, 0, "-5"},  {8229, 0, "-33"},
-        {8244, 0, "-34"}, {8259, 0, "-35"}, {8219, 0, "-43"}, {8234, 0, "-44"}, {8249, 0, "-45"}, {8227, 0, "-53"},
-        {8242, 0, "-54"}, {8257, 0, "-55"}, {8218, 0, "-63"}, {8233, 0, "-64"}, {8248, 0, "-65"}};
+    const std::vector<RvCell> sectionD = {{8199, 0, "-1"},  {8208, 0, "-2"},  {8201, 0, "-1"},  {8211, 0, "-2"},
+                                          {8222, 0, "-3"},  {8237, 0, "-4"},  {8252, 0, "-5"},  {8230, 0, "-33"},
+                                          {8245, 0, "-34"}, {8260, 0, "-35"}, {8219, 0, "-43"}, {8234, 0, "-44"},
+                                          {8249, 0, "-45"}, {8228, 0, "-53"}, {8243, 0, "-54"}, {8258, 0, "-55"},
+                                          {8218, 0, "-63"}, {8233, 0, "-64"}, {8248, 0, "-65"}};
     // clang-format off
     RunWithSheet(sectionC, {
         {__LINE__, "without the loss return: section C", Join({sectionC, sectionD}),
@@ -146,10 +152,13 @@ TEST_F(LandTransfer, FiguresShownFromSectionsCAndD)
 TEST_F(LandTransfer, SpecifiedLoss)
 {
     // Long-term general (position 3): row 0's column 1 passes the specified
-    // residential property test (flag TRUE, text 1 "41").
+    // residential property test (flag TRUE, text 1 "41"). The category
+    // balances after the loss offsetting (8030, 8066, 8102) are written by the
+    // first offset step; with no page 3 they show their sources, which are
+    // given.
     auto specified = [](const char* balance, const char* categoryBalance) {
         return std::vector<RvCell>{
-            {13035, 0, "3"}, {13040, 0, "TRUE"}, {13044, 0, "41"}, {13055, 0, balance}, {8030, 0, categoryBalance}};
+            {13035, 0, "3"}, {13040, 0, "TRUE"}, {13044, 0, "41"}, {13055, 0, balance}, {8031, 0, categoryBalance}};
     };
     // clang-format off
     Run({"income-detail"}, {
@@ -164,20 +173,20 @@ TEST_F(LandTransfer, SpecifiedLoss)
         {__LINE__, "the category balance null: no loss", specified("-3000000", RV_NULL),
          {{3137, 0, RV_NULL}, {3131, 0, RV_NULL}}},
         {__LINE__, "the test fails: the specified list has no row, no loss",
-         {{13035, 0, "3"}, {13040, 0, "TRUE"}, {13044, 0, "42"}, {13055, 0, "-3000000"}, {8030, 0, "-5000000"}},
+         {{13035, 0, "3"}, {13040, 0, "TRUE"}, {13044, 0, "42"}, {13055, 0, "-3000000"}, {8031, 0, "-5000000"}},
          {{3110, 0, "0"}, {3125, 0, kNoRow}, {3136, 0, RV_NULL}, {3131, 0, RV_NULL}}},
         {__LINE__, "the flag not set fails the test",
-         {{13035, 0, "3"}, {13044, 0, "41"}, {13055, 0, "-3000000"}, {8030, 0, "-5000000"}},
+         {{13035, 0, "3"}, {13044, 0, "41"}, {13055, 0, "-3000000"}, {8031, 0, "-5000000"}},
          {{3125, 0, kNoRow}, {3131, 0, RV_NULL}}},
         {__LINE__, "column 5 has no flag: text 3 \" 41\" passes; column 1 empty keeps an empty row",
-         {{13269, 0, "3"}, {13316, 0, " 41"}, {13310, 0, "-100"}, {8030, 0, "-5000000"}},
+         {{13269, 0, "3"}, {13316, 0, " 41"}, {13310, 0, "-100"}, {8031, 0, "-5000000"}},
          {{3125, 0, RV_NULL}, {3125, 1, kNoRow}, {3129, 0, "0"}, {3136, 0, "-100"}, {3131, 0, "-100"}}},
         {__LINE__, "manual choice: the balances stand, no specified loss",
          Join({specified("-3000000", "-5000000"), {{3115, 0, "1"}}}),
          {{3136, 0, "-3000000"}, {3131, 0, RV_NULL}}},
         {__LINE__, "long-term specified and lightly taxed read their own sections",
          {{13035, 0, "4"}, {13035, 1, "5"}, {13044, 0, "41"}, {13044, 1, "41"}, {13040, 0, "TRUE"},
-          {13040, 1, "TRUE"}, {13055, 0, "-10"}, {13055, 1, "-20"}, {8066, 0, "-8"}, {8102, 0, "-30"}},
+          {13040, 1, "TRUE"}, {13055, 0, "-10"}, {13055, 1, "-20"}, {8067, 0, "-8"}, {8103, 0, "-30"}},
          {{3153, 0, "0"}, {3181, 0, "1"}, {3159, 0, "-8"}, {3187, 0, "-20"}, {3165, 0, "-8"}, {3192, 0, "-20"}}},
     });
     // clang-format on
