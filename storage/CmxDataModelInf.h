@@ -3,17 +3,15 @@
 // catalogue ("Rv52Data.map", ItemCatalogue.h). The catalogue of a file is
 // read once per process and shared by every converter on it.
 //
-// CmxGidConv is the converter of the screens: it turns the control IDs of a
-// sheet into the item ID and row they show, from a screen map of our own
-// format (docs/database.md):
+// The screens' converter CmxGidConv lives in a layer of its own
+// (platform/idconv), so that the screen frame has it without the database
+// layer; it is included here for everyone who took it from this header.
 //
-//   # comment
-//   <sheet ID> <control ID> <item ID> <row>
-//
-// Both report a file that cannot be read or a malformed line as an error
-// ("ESA040") that names the file and the line.
+// A file that cannot be read is reported as an error ("ESA040") that names
+// the file.
 
 #include "storage/ItemCatalogue.h"
+#include "platform/idconv/CmxGidConv.h"
 #include "platform/mfc/CString.h"
 
 #include <map>
@@ -47,23 +45,4 @@ private:
     std::shared_ptr<const CItemCatalogue> m_catalogue;
 };
 
-class CmxGidConv {
-public:
-    CmxGidConv();
-    ~CmxGidConv();
 
-    int Init(const char* screenMapPath);
-    int IsInit() const { return m_loaded ? 1 : 0; }
-    // Chooses the sheet whose controls the next conversions look up; 1 when
-    // the map has controls of that sheet.
-    int Open(unsigned sheetId);
-    unsigned GetSheetID() const { return m_sheet; }
-    // The item and row of a control of the open sheet: 1 and both set, or 0
-    // with item -1 and row 0.
-    int ConvGid2Did(unsigned controlId, int* item, int* row) const;
-
-private:
-    bool m_loaded = false;
-    unsigned m_sheet = 0;
-    std::map<std::pair<unsigned, unsigned>, std::pair<int, int>> m_controls;
-};

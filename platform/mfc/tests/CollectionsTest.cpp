@@ -1,4 +1,5 @@
 #include "platform/mfc/Collections.h"
+#include "platform/mfc/WideArrays.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,29 @@ TEST(CArrayTest, WordsAndStructs)
     pairs.InsertAt(0, {0, "a"});
     EXPECT_EQ(pairs[1].first, 1);
     EXPECT_EQ(std::string(pairs[0].second.GetString()), "a");
+}
+
+// Double words and unsigned ints keep their full 32 bits, where a word array
+// keeps 16.
+TEST(CArrayTest, DoubleWordsAndUnsignedInts)
+{
+    const struct {
+        int line;
+        DWORD value;
+    } cases[] = {
+        {__LINE__, 0},
+        {__LINE__, 65536},
+        {__LINE__, 0x12345678},
+        {__LINE__, 0xFFFFFFFF},
+    };
+    for (const auto& c : cases) {
+        CDWordArray d;
+        CUIntArray u;
+        d.Add(c.value);
+        u.Add(c.value);
+        EXPECT_EQ(d[0], c.value) << c.line;
+        EXPECT_EQ(u[0], c.value) << c.line;
+    }
 }
 
 TEST(CMapTest, LookupRemoveIterate)

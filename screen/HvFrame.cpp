@@ -1,0 +1,238 @@
+#include "screen/HvFrame.h"
+
+#include "screen/HvApp.h"
+#include "screen/HvBook.h"
+#include "screen/HvWysiwygBoard.h"
+#include "screen/HvWysiwygSheet.h"
+
+namespace {
+
+CHvBook* NextBook() { return dynamic_cast<CHvBook*>(GetActiveBook()); }
+
+}  // namespace
+
+CHvFrame::CHvFrame(const char* groupCode, const char* programCode)
+    : m_strGroupCode(groupCode ? groupCode : ""), m_strProgramCode(programCode ? programCode : "")
+{
+}
+
+CHvFrame::~CHvFrame() = default;
+
+// --- commands -------------------------------------------------------------------------------
+
+int CHvFrame::NotifyMainMenuEvent(UINT id)
+{
+    int r = EventControl(EventTypeMainMenu, id, 0, nullptr);
+    if (r == 1)
+        if (CHvBook* book = NextBook())
+            r = book->OnMainMenuEvent(id);
+    UpdateFocus();
+    return r;
+}
+
+int CHvFrame::NotifyMenuEvent(UINT id)
+{
+    const int r = EventControl(EventTypeMenu, id, 0, nullptr);
+    UpdateFocus();
+    return r;
+}
+
+int CHvFrame::NotifyFunctionEvent(UINT key)
+{
+    const int r = EventControl(EventTypeFunction, static_cast<UINT>(FunctionKeyNumber(key)), 0, nullptr);
+    UpdateFocus();
+    return r;
+}
+
+void CHvFrame::OnMenuBarEvent(UINT id)
+{
+    if (EventControl(EventTypeMenuBar, id, 0, nullptr) == 1)
+        if (CHvBook* book = NextBook())
+            book->OnMenuBarEvent(id);
+    UpdateFocus();
+}
+
+int CHvFrame::OnIconButtonEvent(UINT id)
+{
+    const int r = EventControl(EventTypeIconButton, id, 0, nullptr);
+    UpdateFocus();
+    return r;
+}
+
+int CHvFrame::NotifyShortCutKeyEvent(UINT key)
+{
+    // A key whose state is 0 reaches no map.
+    if (OnShortCutUIEvent(key) == 0)
+        return 1;
+    const int r = EventControl(EventTypeShortCut, key, 0, nullptr);
+    if (r == 1)
+        if (CHvBook* book = NextBook())
+            book->OnShortCutEvent(key);
+    UpdateFocus();
+    return r;
+}
+
+// --- state queries --------------------------------------------------------------------------
+
+void CHvFrame::OnMainMenuUIEvent(UINT id)
+{
+    int state = 0;
+    const int r = CallEventFunc(EventTypeMainMenuUI, id, 0, &state);
+    if (CWendalFrame* frame = GetMainFrame())
+        frame->ChangeMainMenu(id, state);
+    if (r != 0)
+        if (CHvBook* book = NextBook())
+            book->OnMainMenuUIEvent(id);
+}
+
+void CHvFrame::OnMenuUIEvent(UINT id)
+{
+    int state = 0;
+    const int r = CallEventFunc(EventTypeMenuUI, id, 0, &state);
+    if (CWendalSheet* sheet = GetActiveSheet())
+        sheet->SetFuncAttribute(static_cast<int>(id), state);
+    if (r != 0)
+        if (CHvBook* book = NextBook())
+            book->OnMenuUIEvent(id);
+}
+
+void CHvFrame::OnFunctionUIEvent(UINT number)
+{
+    int state = 0;
+    if (CallEventFunc(EventTypeFunctionUI, number, 0, &state) != 0) {
+        if (CHvBook* book = NextBook())
+            book->OnFunctionUIEvent(number);
+    } else if (CHvWysiwygSheet* sheet = dynamic_cast<CHvWysiwygSheet*>(GetActiveSheet())) {
+        sheet->ChangeFunctionAttr(number, state);
+    }
+}
+
+void CHvFrame::OnMenuBarUIEvent(CMenu* menu, UINT id)
+{
+    int state = 0;
+    const int r = CallEventFunc(EventTypeMenuBarUI, id, 0, &state);
+    if (menu)
+        menu->EnableMenuItem(id, MF_BYCOMMAND | (state ? MF_ENABLED : MF_GRAYED));
+    if (r != 0)
+        if (CHvBook* book = NextBook())
+            book->OnMenuBarUIEvent(menu, id);
+}
+
+void CHvFrame::OnToolBarUIEvent(CCmdUI* ui)
+{
+    if (!ui)
+        return;
+    int state = 0;
+    if (CallEventFunc(EventTypeMenuBarUI, ui->m_nID, 0, &state) != 0) {
+        if (CHvBook* book = NextBook())
+            book->OnToolBarUIEvent(ui);
+    } else {
+        ui->Enable(state != 0);
+    }
+}
+
+void CHvFrame::OnIconButtonUIEvent(UINT id)
+{
+    int state = 0;
+    if (CallEventFunc(EventTypeIconButtonUI, id, 0, &state) != 0) {
+        if (CHvBook* book = NextBook())
+            book->OnIconButtonUIEvent(id);
+    } else if (CTitleBoard* title = GetActiveTitleBoard()) {
+        title->SetEnableIconBtn(id, state);
+    }
+}
+
+int CHvFrame::OnShortCutUIEvent(UINT key)
+{
+    int state = 0;
+    if (CallEventFunc(EventTypeShortCutUI, key, 0, &state) == 0)
+        return state;
+    CHvBook* book = NextBook();
+    return book ? book->OnShortCutUIEvent(key) : state;
+}
+
+void CHvFrame::OnToolBarUI(CCmdUI* ui)
+{
+    if (ui && ui->m_nSource == CMDUI_FROM_TOOLBAR)
+        OnToolBarUIEvent(ui);
+}
+
+// --- books ----------------------------------------------------------------------------------
+
+void CHvFrame::NotifyBookClose(UINT) {}
+
+LRESULT CHvFrame::OnBookClose(WPARAM wParam, LPARAM)
+{
+    NotifyBookClose(static_cast<UINT>(wParam));
+    return 0;
+}
+
+LRESULT CHvFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_HV_BOOKCLOSE)
+        return OnBookClose(wParam, lParam);
+    return CWendalFrame::WindowProc(message, wParam, lParam);
+}
+
+void CHvFrame::Quit()
+{
+    if (MDIGetActive()) {
+        // Every book in the frame's order; a closing book leaves the list.
+        std::vector<CHvBook*> books;
+        for (int i = 0; i < GetBookCount(); ++i)
+            if (CHvBook* book = dynamic_cast<CHvBook*>(GetBook(i)))
+                books.push_back(book);
+        for (CHvBook* book : books)
+            book->Quit();
+    }
+    OnClose();
+}
+
+int CHvFrame::SetRedraw(int redraw)
+{
+    const int before = m_bRedraw;
+    m_bRedraw = redraw;
+    if (before == 0 && redraw != 0)
+        UpdateAllBooks(-1, 0, 1);
+    return before;
+}
+
+void CHvFrame::UpdateAllBooks(int id, int row, int redraw)
+{
+    if (!m_bRedraw)
+        return;
+    for (int i = 0; i < GetBookCount(); ++i)
+        if (CHvBook* book = dynamic_cast<CHvBook*>(GetBook(i)))
+            book->UpdateSheet(id, row, redraw);
+}
+
+void CHvFrame::UpdateFocus()
+{
+    if (CHvWysiwygBoard* board = dynamic_cast<CHvWysiwygBoard*>(GetActiveWysiwygBoard()))
+        board->SetNextFocusControl();
+}
+
+int CHvFrame::ExecDialog(CDialog* dialog)
+{
+    if (CHvWysiwygBoard* board = dynamic_cast<CHvWysiwygBoard*>(GetActiveWysiwygBoard()))
+        board->BeforeDialog();
+    return dialog ? static_cast<int>(dialog->DoModal()) : 1;
+}
+
+int CHvFrame::GetIconButtons()
+{
+    CHvWysiwygSheet* sheet = dynamic_cast<CHvWysiwygSheet*>(GetActiveSheet());
+    return sheet ? sheet->GetIconButtons() : -1;
+}
+
+int CHvFrame::GetIconButtonID(int index)
+{
+    CHvWysiwygSheet* sheet = dynamic_cast<CHvWysiwygSheet*>(GetActiveSheet());
+    return sheet ? sheet->GetIconButtonID(index) : -1;
+}
+
+void CHvFrame::OnClose()
+{
+    EventControl(EventTypeTerminate, 0, 0, nullptr);
+    CWendalFrame::OnClose();
+}

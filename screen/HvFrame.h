@@ -1,0 +1,70 @@
+#pragma once
+// The main frame of a form-sheet program, at the top of the event dispatch:
+// it runs its own event map first and hands the events down to the active
+// book. The tool bar, the menus, the login pane and the window placement
+// come with the frame's windows.
+
+#include "platform/view/ViewBases.h"
+#include "screen/HvEvent.h"
+
+class CHvFrame : public CWendalFrame, public CHvEventFamily {
+public:
+    // The first of the messages the frame accepts: a book has closed.
+    static constexpr UINT WM_HV_BOOKCLOSE = WM_USER + 10;
+    // Open the business menu.
+    static constexpr UINT WM_HV_OPENBUSINESSMENU = WM_USER + 11;
+
+    CHvFrame(const char* groupCode, const char* programCode);
+    ~CHvFrame() override;
+
+    // The library's notifications: main menu (descends), menu, function key
+    // (local), short-cut key (descends when its state allows it).
+    int NotifyMainMenuEvent(UINT id) override;
+    int NotifyFunctionEvent(UINT key) override;
+    int NotifyMenuEvent(UINT id) override;
+    int NotifyShortCutKeyEvent(UINT key) override;
+
+    // A menu-bar command 0x8000 to 0xDFFF; descends, no result.
+    virtual void OnMenuBarEvent(UINT id);
+    virtual int OnIconButtonEvent(UINT id);
+    virtual void OnMainMenuUIEvent(UINT id);
+    virtual void OnMenuUIEvent(UINT id);
+    virtual void OnFunctionUIEvent(UINT number);
+    virtual void OnMenuBarUIEvent(CMenu* menu, UINT id);
+    virtual void OnToolBarUIEvent(CCmdUI* ui);
+    virtual void OnIconButtonUIEvent(UINT id);
+    virtual int OnShortCutUIEvent(UINT key);
+    // A book has closed; nothing here, an application overrides it.
+    virtual void NotifyBookClose(UINT bookId);
+
+    // A command UI of a tool-bar button; other sources are left alone.
+    void OnToolBarUI(CCmdUI* ui);
+    // The posted message WM_USER + 10: NotifyBookClose (book ID in wParam); 0.
+    LRESULT OnBookClose(WPARAM wParam, LPARAM lParam);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Every book gets Quit, then the frame closes.
+    void Quit();
+    // Stores the redraw flag and gives the previous one; from 0 to non-zero
+    // every book's sheet is redisplayed.
+    int SetRedraw(int redraw);
+    void UpdateAllBooks(int id, int row, int redraw);
+    void UpdateFocus();
+    int ExecDialog(CDialog* dialog);
+    // The icon buttons of the active sheet when it is a WYSIWYG sheet, else
+    // -1.
+    int GetIconButtons();
+    int GetIconButtonID(int index);
+
+    // WM_CLOSE: the terminate event, then the base closes the frame.
+    void OnClose() override;
+
+    const CString& GetGroupCode() const { return m_strGroupCode; }
+    const CString& GetProgramCode() const { return m_strProgramCode; }
+
+private:
+    int m_bRedraw = 1;
+    CString m_strGroupCode;
+    CString m_strProgramCode;
+    int m_nBusinessMenuMode = 1;
+};
