@@ -102,7 +102,7 @@ inline constexpr CRvIdMap kRvSameIds{};
 // --- the item base ----------------------------------------------------------------------------
 
 // The modes of an input-or-calculated item: the mode it is made with and the
-// initial mode it is given after registering (3, 3 unless a Part says other).
+// initial mode it is given after registering (3, 3 unless its rule says otherwise).
 struct RvIC {
     IDC_IC_MODE made = IDC_IC_CALC;
     IDC_IC_MODE initial = IDC_IC_CALC;
