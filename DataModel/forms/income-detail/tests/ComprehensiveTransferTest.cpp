@@ -150,8 +150,14 @@ TEST_F(ComprehensiveTransfer, FiguresShownFromSectionsBAndD)
     const std::vector<RvCell> sectionD = {{8145, 0, "-1"},  {8146, 0, "-2"},  {8150, 0, "-3"},  {8148, 0, "-4"},
                                           {8175, 0, "-11"}, {8176, 0, "-12"}, {8180, 0, "-13"}, {8178, 0, "-14"},
                                           {8190, 0, "-22"}, {8194, 0, "-23"}, {8192, 0, "-24"}};
+    // Section D's items exist: its figures stand in as plain inputs here.
+    const auto make = [this, &sectionD] {
+        for (const RvCell& c : sectionD)
+            m_Factory->StandIn(c.id);
+        m_Factory->MakeFamilies({"income-detail"});
+    };
     // clang-format off
-    Run({"income-detail"}, {
+    RunOn(make, {
         {__LINE__, "section B", Join({sectionB, sectionD}),
          {{3050, 0, "1"}, {3051, 0, "2"}, {3052, 0, "3"}, {3053, 0, "4"}, {3062, 0, "11"}, {3063, 0, "12"},
           {3064, 0, "13"}, {3065, 0, "14"}, {3073, 0, "22"}, {3076, 0, "23"}, {3077, 0, "24"}}},

@@ -114,8 +114,14 @@ TEST_F(LandTransfer, FiguresShownFromSectionsCAndD)
         {8199, 0, "-1"},  {8208, 0, "-2"},  {8221, 0, "-3"},  {8236, 0, "-4"},  {8251, 0, "-5"},  {8229, 0, "-33"},
         {8244, 0, "-34"}, {8259, 0, "-35"}, {8219, 0, "-43"}, {8234, 0, "-44"}, {8249, 0, "-45"}, {8227, 0, "-53"},
         {8242, 0, "-54"}, {8257, 0, "-55"}, {8218, 0, "-63"}, {8233, 0, "-64"}, {8248, 0, "-65"}};
+    // Section D's items exist: its figures stand in as plain inputs here.
+    const auto make = [this, &sectionD] {
+        for (const RvCell& c : sectionD)
+            m_Factory->StandIn(c.id);
+        m_Factory->MakeFamilies({"income-detail"});
+    };
     // clang-format off
-    Run({"income-detail"}, {
+    RunOn(make, {
         {__LINE__, "without the loss return: section C", Join({sectionC, sectionD}),
          {{3090, 0, "1"}, {3105, 0, "2"}, {3120, 0, "3"}, {3148, 0, "4"}, {3177, 0, "5"},
           {3093, 0, "11"}, {3108, 0, "12"}, {3123, 0, "13"}, {3151, 0, "14"}, {3180, 0, "15"},
