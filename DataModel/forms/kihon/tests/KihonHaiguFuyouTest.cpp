@@ -15,12 +15,6 @@ namespace {
 class KihonHaigu : public CRvKitTest {};
 class KihonFuyou : public CRvKitTest {};
 
-std::vector<RvCell> Join(std::vector<RvCell> a, const std::vector<RvCell>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST_F(KihonHaigu, TheTitleTheIncomeAndTheSameLivelihood)
 {
     Run({"kihon"},
