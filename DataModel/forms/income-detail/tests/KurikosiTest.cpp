@@ -12,7 +12,21 @@ using namespace kittest;
 
 namespace {
 
-class CarryOverItems : public CRvKitTest {};
+// The return calculation's 7762 is a calculated item of its own family; the
+// split's tests give it as an input in its place.
+class CarryOverItems : public CRvKitTest {
+protected:
+    void Runs(const std::vector<RvScenario>& scenarios)
+    {
+        RunOn(
+            [this] {
+                m_Factory->StandIn(7762);
+                m_Factory->MakeFamilies({"income-detail"});
+                m_Factory->MakeModels({"RvKurikosi"});
+            },
+            scenarios);
+    }
+};
 
 // The inputs of the split: 10319, 10320, 10321, 9994, 10361, 10362, 7762.
 std::vector<RvCell> Inputs(const char* a, const char* b, const char* c, const char* t, const char* p, const char* q,
@@ -32,7 +46,7 @@ constexpr const char* N = RV_NULL;
 
 TEST_F(CarryOverItems, TheSplitWithoutAFirstLoss)
 {
-    Run({"income-detail"}, {"RvKurikosi"},
+    Runs(
         {
             {__LINE__, "every input empty: every output null", {}, Outputs(N, N, N, N, N, N)},
             {__LINE__, "a first loss of 0 is none; B less T is left over",
@@ -59,7 +73,7 @@ TEST_F(CarryOverItems, TheSplitWithoutAFirstLoss)
 
 TEST_F(CarryOverItems, TheSplitWithAFirstLoss)
 {
-    Run({"income-detail"}, {"RvKurikosi"},
+    Runs(
         {
             {__LINE__, "A beyond R, R above 0: the first pair adds up to K - B - C",
              Inputs("-1000000", "-800000", N, "-300000", N, N, "-2100000"),
@@ -82,7 +96,7 @@ TEST_F(CarryOverItems, TheSplitWithAFirstLoss)
 TEST_F(CarryOverItems, EveryRunWritesAllSixOutputs)
 {
     const std::vector<RvCell> split = Inputs("0", "-800000", N, "-300000", N, N, N);
-    Run({"income-detail"}, {"RvKurikosi"},
+    Runs(
         {
             {__LINE__,
              "an input no result depends on changes nothing",
@@ -100,7 +114,7 @@ TEST_F(CarryOverItems, EveryRunWritesAllSixOutputs)
 
 TEST_F(CarryOverItems, ThePersonalCodeAndTheDateOneYearOn)
 {
-    Run({"income-detail"}, {"RvKurikosi"},
+    Runs(
         {
             {__LINE__,
              "the personal code",
