@@ -22,6 +22,14 @@ void StandInFirstPart(CRvKitFactory& factory)
         factory.StandIn(id);
 }
 
+// Sections D and E of the income-by-kind sheet are built; these scenarios
+// give their figures, which stand in as plain inputs.
+void StandInSectionsDAndE(CRvKitFactory& factory)
+{
+    for (int id = 8128; id <= 8349; ++id)
+        factory.StandIn(id);
+}
+
 class ResidentIncome : public CRvKitTest {
 protected:
     void RunSicm(const std::vector<RvScenario>& scenarios)
@@ -29,6 +37,7 @@ protected:
         RunOn(
             [this] {
                 StandInFirstPart(*m_Factory);
+                StandInSectionsDAndE(*m_Factory);
                 m_Factory->MakeFamilies({"SICM"});
             },
             scenarios);
@@ -109,6 +118,7 @@ protected:
                     m_Factory->MadeByTest(id);
                 }
                 StandInFirstPart(*m_Factory);
+                StandInSectionsDAndE(*m_Factory);
                 m_Factory->MakeFamilies({"SICM"});
             },
             scenarios);
@@ -152,6 +162,7 @@ TEST_F(ResidentIncomeWithoutTotal, NoPage1TotalObjectGivesNull)
         [this] {
             m_Factory->MadeByTest(9020);
             StandInFirstPart(*m_Factory);
+            StandInSectionsDAndE(*m_Factory);
             m_Factory->MakeFamilies({"SICM"});
         },
         {

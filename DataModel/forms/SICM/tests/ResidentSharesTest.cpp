@@ -10,6 +10,14 @@ using namespace kittest;
 
 namespace {
 
+// Sections D and E of the income-by-kind sheet are built; these scenarios
+// give their figures, which stand in as plain inputs.
+void StandInSectionsDAndE(CRvKitFactory& factory)
+{
+    for (int id = 8128; id <= 8349; ++id)
+        factory.StandIn(id);
+}
+
 class ResidentShares : public CRvKitTest {};
 
 constexpr const char* N = RV_NULL;
@@ -17,7 +25,7 @@ constexpr const char* N = RV_NULL;
 TEST_F(ResidentShares, LandAndBuildingShares)
 {
     const std::vector<RvCell> designated = {{36, 0, "TRUE"}};
-    Run({"SICM"},
+    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
         {
             {__LINE__, "short-term \"一般分\" 1,000,000: 3.6 % and 5.4 %, in a designated city 1.8 % and 7.2 %",
              {{14701, 0, "1000000"}},
@@ -50,7 +58,7 @@ TEST_F(ResidentShares, ExemptionByStatus)
 {
     // The resident-tax total income 7758 is the total income 7625 here (no
     // dialog amounts, no pages 3 and 4).
-    Run({"SICM"},
+    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
         {
             {__LINE__, "a disabled taxpayer within 1,350,000",
              {{68, 0, "1"}, {7625, 0, "1350000"}},
@@ -76,7 +84,7 @@ TEST_F(ResidentShares, ExemptionByIncomeThreshold)
 {
     // The resident-tax total income amount 7761 is the sheet's first income
     // group 14671 here.
-    Run({"SICM"},
+    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
         {
             {__LINE__, "a single person: 450,000",
              {{14671, 0, "450000"}}, {{7761, 0, "450000"}, {7741, 0, "TRUE"}, {7739, 0, "TRUE"}, {7740, 0, "FALSE"}},
@@ -104,7 +112,7 @@ TEST_F(ResidentShares, MunicipalAndPrefecturalAmounts)
     const std::vector<RvCell> sheet = {{14725, 0, "1000000"}, {14799, 0, "6"},     {14800, 0, "4"},
                                        {14726, 0, "3456"},    {14748, 0, "1550"},  {14792, 0, "1000"},
                                        {14793, 0, "1000"},    {14747, 0, "100000"}, {14769, 0, "100000"}};
-    Run({"SICM"},
+    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
         {
             {__LINE__, "the rates on the taxable total income, the fixed amounts and the levy, cut to hundreds",
              sheet,
@@ -133,6 +141,7 @@ protected:
             [this] {
                 m_Factory->StandIn(7745);
                 m_Factory->StandIn(7746);
+                StandInSectionsDAndE(*m_Factory);
                 m_Factory->MakeFamilies({"SICM"});
             },
             scenarios);
@@ -168,7 +177,7 @@ TEST_F(ResidentShares, StockTransferCategories)
 {
     const std::vector<RvCell> formB = {{5, 0, "1"}};
     const std::vector<RvCell> left = {{14705, 0, "300000"}, {14674, 0, "100000"}};
-    Run({"SICM"},
+    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
         {
             {__LINE__, "form B: the incomes by kind less the deductions left, cut to thousands",
              Join({formB, left, {{8270, 0, "250500"}, {8337, 0, "1234567"}}}),

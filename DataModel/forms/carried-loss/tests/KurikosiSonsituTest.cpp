@@ -12,14 +12,14 @@ namespace {
 class CarriedLossWithoutLossReturn : public CRvKitTest {
 protected:
     // The scenarios over the families and the model's plain items, the
-    // return calculation's general income 7623 and the incomes of section C
-    // of the income-by-kind sheet standing in as plain inputs that they give
-    // by hand.
+    // return calculation's general income 7623 and the incomes of sections C
+    // and E of the income-by-kind sheet standing in as plain inputs that they
+    // give by hand.
     void RunWithIncome(const std::vector<std::string>& families, const std::vector<RvScenario>& scenarios)
     {
         RunOn(
             [this, &families] {
-                for (int id : {7623, 7990, 8004, 8032, 8068, 8104})
+                for (int id : {7623, 7990, 8004, 8032, 8068, 8104, 8267, 8274, 8287, 8319, 8334, 8346})
                     m_Factory->StandIn(id);
                 m_Factory->MakeFamilies(families);
                 m_Factory->MakeModels({"RvSIKS"});

@@ -161,7 +161,7 @@ TEST_F(ComprehensiveTransfer, FiguresShownFromSectionsBAndD)
                                           {8175, 0, "-11"}, {8176, 0, "-12"}, {8180, 0, "-13"}, {8178, 0, "-14"},
                                           {8190, 0, "-22"}, {8194, 0, "-23"}, {8192, 0, "-24"}};
     // clang-format off
-    RunWithSheet(sectionB, {
+    RunWithSheet(Join({sectionB, sectionD}), {
         {__LINE__, "section B", Join({sectionB, sectionD}),
          {{3050, 0, "1"}, {3051, 0, "2"}, {3052, 0, "3"}, {3053, 0, "4"}, {3062, 0, "11"}, {3063, 0, "12"},
           {3064, 0, "13"}, {3065, 0, "14"}, {3073, 0, "22"}, {3076, 0, "23"}, {3077, 0, "24"}}},

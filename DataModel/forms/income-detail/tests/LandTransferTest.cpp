@@ -125,7 +125,7 @@ TEST_F(LandTransfer, FiguresShownFromSectionsCAndD)
                                           {8249, 0, "-45"}, {8228, 0, "-53"}, {8243, 0, "-54"}, {8258, 0, "-55"},
                                           {8218, 0, "-63"}, {8233, 0, "-64"}, {8248, 0, "-65"}};
     // clang-format off
-    RunWithSheet(sectionC, {
+    RunWithSheet(Join({sectionC, sectionD}), {
         {__LINE__, "without the loss return: section C", Join({sectionC, sectionD}),
          {{3090, 0, "1"}, {3105, 0, "2"}, {3120, 0, "3"}, {3148, 0, "4"}, {3177, 0, "5"},
           {3093, 0, "11"}, {3108, 0, "12"}, {3123, 0, "13"}, {3151, 0, "14"}, {3180, 0, "15"},

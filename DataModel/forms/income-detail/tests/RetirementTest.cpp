@@ -125,8 +125,17 @@ TEST_F(Retirement, FromTheBreakdownAndSectionE)
     const std::vector<RvCell> copies = {{3250, 0, "1"}, {3240, 0, "2"}, {3245, 0, "3"}, {3234, 0, "4"},
                                         {3235, 0, "5"}, {3236, 0, "6"}, {3241, 0, "7"}, {3246, 0, "8"},
                                         {3254, 0, "9"}, {3255, 0, "10"}};
+    // Section E's items exist: its figures stand in as plain inputs here, over
+    // a breakdown of one row.
+    const auto make = [this, &sectionE] {
+        for (const RvCell& c : sectionE)
+            m_Factory->StandIn(c.id);
+        m_Factory->MakeFamilies({"income-detail"});
+        ASSERT_TRUE(m_Factory->Make(10634) && CIDObject::zIsGrowType(10634));
+        CIDObject::zSetArraySize(10634, 1);
+    };
     // clang-format off
-    RunLoaded({"income-detail"}, {{10634, 1}}, {
+    RunOn(make, {
         {__LINE__, "the breakdown chosen", Join({row, {{3231, 0, "0"}}}),
          {{3258, 0, "0"}, {3247, 0, "5000000"}, {3252, 0, "100"}, {3253, 0, "10"}, {3233, 0, "会社東京"},
           {3251, 0, "0"}}},
