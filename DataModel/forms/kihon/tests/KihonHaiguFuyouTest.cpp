@@ -12,8 +12,24 @@ using namespace kittest;
 
 namespace {
 
-class KihonHaigu : public CRvKitTest {};
-class KihonFuyou : public CRvKitTest {};
+// The basic information's items over the stand-ins: the return calculation's
+// 7588 and 7625 are given as inputs here, as they were before that family
+// made them.
+class KihonRules : public CRvKitTest {
+protected:
+    void RunKihon(const std::vector<RvScenario>& scenarios)
+    {
+        RunOn(
+            [this] {
+                m_Factory->StandIn(7588);
+                m_Factory->StandIn(7625);
+                m_Factory->MakeFamilies({"kihon"});
+            },
+            scenarios);
+    }
+};
+class KihonHaigu : public KihonRules {};
+class KihonFuyou : public KihonRules {};
 
 std::vector<RvCell> Join(std::vector<RvCell> a, const std::vector<RvCell>& b)
 {
@@ -23,7 +39,7 @@ std::vector<RvCell> Join(std::vector<RvCell> a, const std::vector<RvCell>& b)
 
 TEST_F(KihonHaigu, TheTitleTheIncomeAndTheSameLivelihood)
 {
-    Run({"kihon"},
+    RunKihon(
         {
             {__LINE__, "a male taxpayer's spouse", {{79, 0, "花子"}, {60, 0, "0"}}, {{80, 0, "妻"}}},
             {__LINE__, "a female taxpayer's spouse", {{79, 0, "太郎"}, {60, 0, "1"}}, {{80, 0, "夫"}}},
@@ -48,7 +64,7 @@ const std::vector<RvCell> kAdjusted = {{7881, 0, "8500001"}, {79, 0, "花子"}, 
 
 TEST_F(KihonHaigu, TheIncomeAmountAdjustmentGrade)
 {
-    Run({"kihon"},
+    RunKihon(
         {
             {__LINE__,
              "special disability, same livelihood",
@@ -92,7 +108,7 @@ const std::vector<RvCell> kReduced = {{10, 0, "20241231"}, {7625, 0, "18050000"}
 
 TEST_F(KihonHaigu, TheFixedAmountReduction)
 {
-    Run({"kihon"}, {
+    RunKihon({
                        {__LINE__, "2024, at the income limit", kReduced, {{96, 0, "1"}}},
                        {__LINE__, "above the income limit", Join(kReduced, {{7625, 0, "18050001"}}), {{96, 0, "0"}}},
                        {__LINE__, "2023", Join(kReduced, {{10, 0, "20231231"}}), {{96, 0, "0"}}},
@@ -107,7 +123,7 @@ TEST_F(KihonHaigu, TheFixedAmountReduction)
 TEST_F(KihonHaigu, WhetherTheSpouseShowsOnTheSecondPage)
 {
     const std::vector<RvCell> named = {{79, 0, "花子"}, {99, 0, "TRUE"}};
-    Run({"kihon"},
+    RunKihon(
         {
             {__LINE__, "99 not set", {{79, 0, "花子"}, {9523, 0, "380000"}}, {{100, 0, "0"}}},
             {__LINE__, "no spouse", {{99, 0, "TRUE"}, {9523, 0, "380000"}}, {{100, 0, "1"}}},
@@ -160,7 +176,7 @@ const std::vector<RvCell> kRelative = {{7881, 0, "8500001"}, {261, 0, "一郎"},
 
 TEST_F(KihonFuyou, TheIncomeAmountAdjustmentOfARelative)
 {
-    Run({"kihon"}, {
+    RunKihon({
                        {__LINE__,
                         "aged 22",
                         Join(kRelative, {{268, 1, "22", IDC_IC_INPUT}}),
@@ -199,7 +215,7 @@ const std::vector<RvCell> kReducedRelative = {{10, 0, "20241231"}, {7625, 0, "18
 
 TEST_F(KihonFuyou, TheFixedAmountReductionOfARelative)
 {
-    Run({"kihon"},
+    RunKihon(
         {
             {__LINE__, "2024, at the income limit", kReducedRelative, {{284, 0, "1"}}},
             {__LINE__, "above the limit", Join(kReducedRelative, {{7625, 0, "18050001"}}), {{284, 0, "0"}}},
@@ -213,7 +229,7 @@ TEST_F(KihonFuyou, TheFixedAmountReductionOfARelative)
 
 TEST_F(KihonFuyou, TheClassUnderSixteenAndTheSecondPage)
 {
-    Run({"kihon"}, {
+    RunKihon({
                        {__LINE__,
                         "aged 15: young",
                         {{261, 0, "一郎"}, {268, 0, "15", IDC_IC_INPUT}},
