@@ -114,8 +114,7 @@ TEST(GenkaRituTable, RowsAndMissingRates)
 // and guarantee rate; an empty cell is a missing rate).
 TEST(GenkaRituTable, EveryCellAsPublished)
 {
-    std::string path = __FILE__;
-    path = path.substr(0, path.find_last_of('/')) + "/fixtures/depreciation-rates.csv";
+    const std::string path = std::string(VANTA_TABLES_FIXTURE_DIR) + "/depreciation-rates.csv";
     std::ifstream in(path);
     ASSERT_TRUE(in) << path;
     std::string line;
