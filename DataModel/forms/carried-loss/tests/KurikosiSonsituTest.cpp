@@ -9,7 +9,21 @@ using namespace kittest;
 
 namespace {
 
-class CarriedLossWithoutLossReturn : public CRvKitTest {};
+class CarriedLossWithoutLossReturn : public CRvKitTest {
+protected:
+    // The return calculation's total income 7625 is given as an input.
+    void RunOver(const std::vector<std::string>& families, const std::vector<std::string>& models,
+                 const std::vector<RvScenario>& scenarios)
+    {
+        RunOn(
+            [&, this] {
+                m_Factory->StandIn(7625);
+                m_Factory->MakeFamilies(families);
+                m_Factory->MakeModels(models);
+            },
+            scenarios);
+    }
+};
 
 constexpr const char* N = RV_NULL;
 
@@ -99,7 +113,7 @@ TEST_F(CarriedLossWithoutLossReturn, Loss00006AndTheTotalIncome)
     const std::vector<RvCell> copies =
         Join({After(kCRows), Deducted(none), Remaining({N, N, "1000000", N, N, N, N, N, N, N, N, N})});
     const std::vector<RvCell> loss = {{3297, 0, "1000000"}};
-    Run({"carried-loss"}, {"RvSIKS"},
+    RunOver({"carried-loss"}, {"RvSIKS"},
         {
             {__LINE__, "no total income: 00006 is deducted", Join({loss, Given(kCRows)}), deducts},
             {__LINE__, "a total income of 30,000,000 is within the limit",
@@ -144,7 +158,7 @@ TEST_F(CarriedLossWithoutLossReturn, TheFourControlsInTurn)
     thirdDeducted.e01 = "300000";
     thirdDeducted.e06 = "150000";
     thirdDeducted.e07 = "250000";
-    Run({"carried-loss"}, {"RvSIKS"},
+    RunOver({"carried-loss"}, {"RvSIKS"},
         {
             {__LINE__, "losses 00001 and 00005", Join({{{3295, 0, "800000"}, {3296, 0, "500000"}}, Given(first)}),
              Join({After(firstAfter), Deducted(first), Remaining({"0", "200000", N, N, N, N, N, N, N, N, N, N})})},
@@ -173,7 +187,7 @@ TEST_F(CarriedLossWithoutLossReturn, TheLastControlAndTheTaxYear)
     // general; 00015 general's last 50,000 and 10,000 of E03; 00010 E03's
     // last 10,000, C04 80,000, forest 30,000 and retirement 40,000 (340,000
     // left).
-    Run({"carried-loss", "dlgsmall"}, {"RvSIKS"},
+    RunOver({"carried-loss", "dlgsmall"}, {"RvSIKS"},
         {
             {__LINE__, "tax year 2025", Join({losses, Given(given), {{10, 0, "20251231"}}}),
              Join({After(usedUp), Deducted(given),
@@ -193,7 +207,7 @@ TEST_F(CarriedLossWithoutLossReturn, NoLossesAndEmptyIncomes)
     given.c01 = "100000";
     given.e07 = "-20000";
     Incomes none;
-    Run({"carried-loss"}, {"RvSIKS"},
+    RunOver({"carried-loss"}, {"RvSIKS"},
         {
             {__LINE__, "every income passes unchanged, nothing is deducted", Given(given),
              Join({After(given), Deducted(none), Remaining({N, N, N, N, N, N, N, N, N, N, N, N})})},
@@ -212,7 +226,7 @@ TEST_F(CarriedLossWithoutLossReturn, AChangeRunsTheChainAgain)
     // 00006 100,000 from general 500,000: 400,000. With 00001 300,000 first:
     // 200,000, then 100,000.
     const std::vector<RvCell> start = {{3297, 0, "100000"}, {7623, 0, "500000"}};
-    Run({"carried-loss"}, {"RvSIKS"},
+    RunOver({"carried-loss"}, {"RvSIKS"},
         {
             {__LINE__,
              "a loss that only the first control reads",
