@@ -17,14 +17,6 @@ protected:
     Kuaf010() { m_PrintOptionsOff = true; }
 };
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // A building of list A of the foreign used-building attachment whose whole
 // amount is within its limit: the attachment takes the amount off (7518).
 std::vector<RvCell> ForeignBuilding(const char* amount)

@@ -36,12 +36,6 @@ protected:
 };
 
 // The mode of an input-or-calculated item at row 0 (-1 when it is none).
-int Mode(int id)
-{
-    auto* o = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, 0));
-    return o ? o->GetICMode() : -1;
-}
-
 // The return's date (which gives the year 15, the era 11 and the era year
 // 12) and the end of the period typed over page 1's defaults.
 std::vector<RvCell> Period(const char* returnDate, const char* lastMonth, const char* lastDay)

@@ -19,14 +19,6 @@ class KuteIa1 : public CRvKitTest {};
 // The other-income copy's ID of a business item.
 constexpr int S(int id) { return id + 157; }
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 const std::vector<RvCell> kAddresses = {
     {29, 0, "東京都千代田区"}, {30, 0, "一丁目1番"}, {51, 0, "大阪市北区"}, {52, 0, "二丁目2番"}, {4, 0, "山田太郎"}};
 

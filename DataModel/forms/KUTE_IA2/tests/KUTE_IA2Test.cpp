@@ -17,14 +17,6 @@ class KuteIa2 : public CRvKitTest {};
 // The other-income copy's ID of a business item of the attachment.
 constexpr int S(int id) { return id + 157; }
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // The share of free care by days: free-care days (5989) of all days (with
 // the social-insurance days 5913).
 std::vector<RvCell> DaysShare(const char* free, const char* social) { return {{5989, 0, free}, {5913, 0, social}}; }

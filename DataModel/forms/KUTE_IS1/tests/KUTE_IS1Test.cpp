@@ -19,14 +19,6 @@ class KuteIs1 : public CRvKitTest {};
 // The other-income copy's ID of a business item.
 constexpr int S(int id) { return id + 140; }
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 TEST_F(KuteIs1, HeaderAndColumnTotals)
 {
     const std::vector<RvCell> addresses = {{29, 0, "東京都千代田区"},

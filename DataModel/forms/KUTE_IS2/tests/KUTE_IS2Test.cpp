@@ -14,14 +14,6 @@ class KuteIs2 : public CRvKitTest {};
 // The other-income copy's ID of an item of the attachment.
 constexpr int S(int id) { return id + 140; }
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // The fees as the further social-insurance amount (7301) and all revenue
 // the fees + the free-care revenue (7304).
 std::vector<RvCell> Fees(const char* fees, const char* freeCare) { return {{7301, 0, fees}, {7304, 0, freeCare}}; }

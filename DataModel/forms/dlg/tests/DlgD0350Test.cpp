@@ -36,12 +36,6 @@ std::vector<RvCell> Forms(std::initializer_list<std::pair<const char*, const cha
     return cells;
 }
 
-std::vector<RvCell> Join(std::vector<RvCell> a, const std::vector<RvCell>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // Every summary flag FALSE.
 const std::vector<RvCell> kNoWarning = {{1809, 0, "FALSE"}, {1810, 0, "FALSE"}, {1811, 0, "FALSE"},
                                         {1812, 0, "FALSE"}, {1813, 0, "FALSE"}, {1814, 0, "FALSE"},

@@ -16,12 +16,6 @@ namespace {
 
 class CommonDataFlags : public CRvKitTest {};
 
-std::vector<RvCell> Join(std::vector<RvCell> a, const std::vector<RvCell>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // The two disability flags, 2930 and 2931.
 std::vector<RvCell> Special(const char* withView, const char* withoutView)
 {

@@ -13,14 +13,6 @@ namespace {
 constexpr const char* kNoRow = "<no item>";
 const std::vector<RvCell> kPage4 = {{375, 0, "60"}, {371, 0, "TRUE"}};
 
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // A normal breakdown row of a kind position (10586) with revenue, expenses
 // and its texts.
 std::vector<RvCell> BreakdownRow(int row, const char* position, const char* revenue, const char* expenses = RV_NULL,

@@ -9,20 +9,6 @@ using namespace kittest;
 
 namespace {
 
-int Mode(int id)
-{
-    auto* o = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, 0));
-    return o ? o->GetICMode() : -1;
-}
-
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 class FuturesForestry : public CRvKitTest {};
 
 TEST_F(FuturesForestry, FuturesFiguresFollowTheSelectedForms)

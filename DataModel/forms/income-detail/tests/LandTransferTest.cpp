@@ -13,22 +13,8 @@ namespace {
 constexpr const char* kNoRow = "<no item>";
 
 // The mode of an input-or-calculated item at row 0 (-1 when it is none).
-int Mode(int id)
-{
-    auto* o = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, 0));
-    return o ? o->GetICMode() : -1;
-}
-
 // Return page 4 (sheet kind 60) selected in the form-selection rows.
 const std::vector<RvCell> kPage4 = {{375, 0, "60"}, {371, 0, "TRUE"}};
-
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
 
 class LandTransfer : public CRvKitTest {};
 

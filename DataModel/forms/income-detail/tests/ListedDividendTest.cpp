@@ -14,32 +14,6 @@ namespace {
 
 constexpr const char* kNoRow = "<no item>";
 
-int Mode(int id)
-{
-    auto* o = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, 0));
-    return o ? o->GetICMode() : -1;
-}
-
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
-std::vector<RvCell> Sel(std::initializer_list<const char*> kinds)
-{
-    std::vector<RvCell> cells;
-    int row = 0;
-    for (const char* kind : kinds) {
-        cells.push_back({375, row, kind});
-        cells.push_back({371, row, "TRUE"});
-        ++row;
-    }
-    return cells;
-}
-
 // Report rows, listed-share rows (codes 2, 1, 2; the third not selected),
 // one open-type row and one other dividend row.
 const std::vector<RvCell> kForms = {
@@ -101,23 +75,23 @@ TEST_F(ListedDividend, FromTheInputForms)
     // clang-format off
     RunLoaded({"income-detail"}, kFormRows, {
         {__LINE__, "comprehensive taxation: code-2 rows, no expenses",
-         Join({kForms, Sel({"3091", "3101"}), {{18166, 0, "0"}}}),
+         Join({kForms, Selected({"3091", "3101"}), {{18166, 0, "0"}}}),
          {{3276, 0, "157"}, {3277, 0, RV_NULL}, {3279, 0, "15"}, {3278, 0, "45"}, {3275, 0, "証券 他1件"}}},
         {__LINE__, "separate taxation: every kind of row",
-         Join({kForms, Sel({"3091", "3101"}), {{18166, 0, "1"}}}),
+         Join({kForms, Selected({"3091", "3101"}), {{18166, 0, "1"}}}),
          {{3276, 0, "8247"}, {3277, 0, "56"}, {3279, 0, "392"}, {3278, 0, "445"}, {3275, 0, "証券 他4件"}}},
         {__LINE__, "comprehensive taxation, the report alone",
-         Join({kForms, Sel({"3091"}), {{18166, 0, "0"}}}),
+         Join({kForms, Selected({"3091"}), {{18166, 0, "0"}}}),
          {{3276, 0, "7"}, {3279, 0, RV_NULL}, {3278, 0, "30"}, {3275, 0, "証券"}}},
         {__LINE__, "one qualifying row: its name and second text whole",
-         Join({Sel({"3101"}), {{18166, 0, "0"}, {18279, 0, "2"}, {18276, 0, "1"}, {18294, 0, "0"},
+         Join({Selected({"3101"}), {{18166, 0, "0"}, {18279, 0, "2"}, {18276, 0, "1"}, {18294, 0, "0"},
                {18275, 0, a40.c_str()}, {18278, 0, b30.c_str()}}}),
          {{3275, 0, joined.c_str()}}},
         {__LINE__, "two qualifying rows without names: the suffix alone",
-         Join({Sel({"3101"}), {{18166, 0, "0"}, {18279, 0, "2"}, {18276, 0, "1"}, {18294, 0, "0"},
+         Join({Selected({"3101"}), {{18166, 0, "0"}, {18279, 0, "2"}, {18276, 0, "1"}, {18294, 0, "0"},
                {18279, 1, "2"}, {18276, 1, "1"}, {18294, 1, "0"}}}),
          {{3275, 0, " 他1件"}}},
-        {__LINE__, "manual choice: nothing", Join({kForms, Sel({"3091", "3101"}), {{18166, 0, "0"}, {3274, 0, "2"}}}),
+        {__LINE__, "manual choice: nothing", Join({kForms, Selected({"3091", "3101"}), {{18166, 0, "0"}, {3274, 0, "2"}}}),
          {{3276, 0, RV_NULL}, {3275, 0, RV_NULL}}},
     });
     // clang-format on
@@ -128,11 +102,11 @@ TEST_F(ListedDividend, ReportRowsOfTheWithheldTaxNotYetPaid)
     // clang-format off
     RunLoaded({"income-detail"}, {{18258, 3}}, {
         {__LINE__, "18207 above 18226 adds 0, below adds the difference, a row without amounts nothing",
-         Join({Sel({"3091"}), {{18166, 0, "0"}, {18215, 0, "1"}, {18207, 0, "100"}, {18226, 0, "80"},
+         Join({Selected({"3091"}), {{18166, 0, "0"}, {18215, 0, "1"}, {18207, 0, "100"}, {18226, 0, "80"},
                {18221, 1, "1"}, {18207, 1, "50"}, {18226, 1, "80"}, {18207, 2, "10"}, {18226, 2, "80"}}}),
          {{3278, 0, "30"}}},
         {__LINE__, "equal amounts add 0",
-         Join({Sel({"3091"}), {{18166, 0, "0"}, {18215, 0, "1"}, {18207, 0, "80"}, {18226, 0, "80"}}}),
+         Join({Selected({"3091"}), {{18166, 0, "0"}, {18215, 0, "1"}, {18207, 0, "80"}, {18226, 0, "80"}}}),
          {{3278, 0, "0"}}},
     });
     // clang-format on
@@ -155,16 +129,16 @@ TEST_F(ListedDividend, FromTheBreakdownAndTheAppendices)
     });
     RunLoaded({"income-detail"}, {{12462, 3}}, {
         {__LINE__, "the appendix 320 before 310; its rows' first text",
-         Join({Sel({"320", "310"}), {{12353, 0, "600"}, {12354, 0, "60"}, {12033, 0, "500"}, {12034, 0, "50"},
+         Join({Selected({"320", "310"}), {{12353, 0, "600"}, {12354, 0, "60"}, {12033, 0, "500"}, {12034, 0, "50"},
                {12455, 0, "1"}, {12455, 1, "2"}, {12455, 2, "3"}, {12453, 1, "B銘柄"}}}),
          {{3276, 0, "600"}, {3277, 0, "60"}, {3278, 0, RV_NULL}, {3279, 0, RV_NULL}, {3286, 0, "0"},
           {3286, 2, "2"}, {3275, 0, "B銘柄 他2件"}}},
         {__LINE__, "the appendix 310; a row without an amount is not listed",
-         Join({Sel({"310"}), {{12033, 0, "500"}, {12034, 0, "50"}, {12455, 0, "1"}, {12455, 2, "3"},
+         Join({Selected({"310"}), {{12033, 0, "500"}, {12034, 0, "50"}, {12455, 0, "1"}, {12455, 2, "3"},
                {12453, 0, "A"}, {12453, 1, "B"}}}),
          {{3276, 0, "500"}, {3277, 0, "50"}, {3286, 0, "0"}, {3286, 1, "2"}, {3286, 2, kNoRow},
           {3275, 0, "A 他1件"}}},
-        {__LINE__, "no appendix row with an amount: an empty list, no text", Sel({"310"}),
+        {__LINE__, "no appendix row with an amount: an empty list, no text", Selected({"310"}),
          {{3286, 0, kNoRow}, {3275, 0, RV_NULL}}},
     });
     // clang-format on
@@ -176,7 +150,7 @@ TEST_F(ListedDividend, SectionE)
     // clang-format off
     Run({"income-detail"}, {
         {__LINE__, "without page 4", e, {{3280, 0, "1"}, {3281, 0, "2"}, {3282, 0, "3"}, {3283, 0, "4"}}},
-        {__LINE__, "with page 4", Join({e, Sel({"60"})}),
+        {__LINE__, "with page 4", Join({e, Selected({"60"})}),
          {{3280, 0, "1"}, {3281, 0, "2"}, {3282, 0, RV_NULL}, {3283, 0, RV_NULL}}},
     });
     // clang-format on
@@ -196,7 +170,7 @@ TEST_F(ListedDividend, TheModeControlOfTheWithheldTaxes)
     // empty under the appendices.
     EXPECT_EQ(Mode(3279), IDC_IC_CALC);
     EXPECT_EQ(Mode(3278), IDC_IC_CALC);
-    set(Sel({"310"}));
+    set(Selected({"310"}));
     EXPECT_EQ(ValueText(3279, 0), "<null>");
 
     // An input form selected: calculated; a user's input stands while the

@@ -10,20 +10,6 @@ using namespace kittest;
 
 namespace {
 
-int Mode(int id)
-{
-    auto* o = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, 0));
-    return o ? o->GetICMode() : -1;
-}
-
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 const std::vector<RvCell> kStatementForm = {{375, 0, "3021"}, {371, 0, "TRUE"}};
 
 // The general, short-term and officer service periods of statement row 0.

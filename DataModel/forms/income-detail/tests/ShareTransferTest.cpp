@@ -10,33 +10,7 @@ using namespace kittest;
 
 namespace {
 
-int Mode(int id)
-{
-    auto* o = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, 0));
-    return o ? o->GetICMode() : -1;
-}
-
-std::vector<RvCell> Join(std::initializer_list<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // The sheet kinds selected, one form-selection row each.
-std::vector<RvCell> Sel(std::initializer_list<const char*> kinds)
-{
-    std::vector<RvCell> cells;
-    int row = 0;
-    for (const char* kind : kinds) {
-        cells.push_back({375, row, kind});
-        cells.push_back({371, row, "TRUE"});
-        ++row;
-    }
-    return cells;
-}
-
 class ShareTransfer : public CRvKitTest {
 protected:
     void Set(const std::vector<RvCell>& cells)
@@ -55,33 +29,33 @@ TEST_F(ShareTransfer, StatementsByPriority)
                                          {12175, 0, "30"},  {11938, 0, "20"}};
     // clang-format off
     Run({"income-detail"}, {
-        {__LINE__, "both statements: the specified-rights statement wins", Join({figures, Sel({"220", "300"})}),
+        {__LINE__, "both statements: the specified-rights statement wins", Join({figures, Selected({"220", "300"})}),
          {{3197, 0, "500"}, {3200, 0, "300"}, {3205, 0, "60"}, {3207, 0, "7"}, {3209, 0, "30"}}},
-        {__LINE__, "the ordinary statement alone", Join({figures, Sel({"220"})}),
+        {__LINE__, "the ordinary statement alone", Join({figures, Selected({"220"})}),
          {{3197, 0, "400"}, {3200, 0, "200"}, {3205, 0, "50"}, {3207, 0, "6"}, {3209, 0, "20"}}},
         {__LINE__, "no statement selected: nothing", figures,
          {{3197, 0, RV_NULL}, {3200, 0, RV_NULL}, {3205, 0, RV_NULL}, {3209, 0, RV_NULL}}},
-        {__LINE__, "manual choice: nothing", Join({figures, Sel({"220"}), {{3194, 0, "2"}}}),
+        {__LINE__, "manual choice: nothing", Join({figures, Selected({"220"}), {{3194, 0, "2"}}}),
          {{3197, 0, RV_NULL}, {3200, 0, RV_NULL}, {3205, 0, RV_NULL}}},
         {__LINE__, "specified rights with the appendix 320: a loss is the appendix's loss negated",
-         Join({Sel({"300", "320"}), {{12103, 0, "-100"}, {12358, 0, "80"}}}), {{3200, 0, "-80"}}},
+         Join({Selected({"300", "320"}), {{12103, 0, "-100"}, {12358, 0, "80"}}}), {{3200, 0, "-80"}}},
         {__LINE__, "specified rights with the appendix 320: an income stands",
-         Join({Sel({"300", "320"}), {{12103, 0, "50"}, {12358, 0, "80"}}}), {{3200, 0, "50"}}},
-        {__LINE__, "specified rights alone: a loss becomes 0", Join({Sel({"300"}), {{12103, 0, "-100"}}}),
+         Join({Selected({"300", "320"}), {{12103, 0, "50"}, {12358, 0, "80"}}}), {{3200, 0, "50"}}},
+        {__LINE__, "specified rights alone: a loss becomes 0", Join({Selected({"300"}), {{12103, 0, "-100"}}}),
          {{3200, 0, "0"}}},
         {__LINE__, "specified rights alone: the loss stands while 12123 is negative",
-         Join({Sel({"300"}), {{12103, 0, "-100"}, {12123, 0, "-5"}}}), {{3200, 0, "-100"}}},
+         Join({Selected({"300"}), {{12103, 0, "-100"}, {12123, 0, "-5"}}}), {{3200, 0, "-100"}}},
         {__LINE__, "specified rights alone: 12123 of 0 or more makes the loss 0",
-         Join({Sel({"300"}), {{12103, 0, "-100"}, {12123, 0, "3"}}}), {{3200, 0, "0"}}},
+         Join({Selected({"300"}), {{12103, 0, "-100"}, {12123, 0, "3"}}}), {{3200, 0, "0"}}},
         {__LINE__, "listed income: a loss becomes 0 while 12167 is 0 or more",
-         Join({Sel({"300"}), {{12175, 0, "-10"}, {12167, 0, "0"}}}), {{3209, 0, "0"}}},
-        {__LINE__, "listed income: an empty 12167 leaves the loss", Join({Sel({"300"}), {{12175, 0, "-10"}}}),
+         Join({Selected({"300"}), {{12175, 0, "-10"}, {12167, 0, "0"}}}), {{3209, 0, "0"}}},
+        {__LINE__, "listed income: an empty 12167 leaves the loss", Join({Selected({"300"}), {{12175, 0, "-10"}}}),
          {{3209, 0, "-10"}}},
-        {__LINE__, "listed income of the ordinary statement", Join({Sel({"220"}), {{11938, 0, "-10"}, {11933, 0, "5"}}}),
+        {__LINE__, "listed income of the ordinary statement", Join({Selected({"220"}), {{11938, 0, "-10"}, {11933, 0, "5"}}}),
          {{3209, 0, "0"}}},
         {__LINE__, "the listed transfer loss of the appendix 320 negated, before 310",
-         Join({Sel({"320", "310"}), {{12352, 0, "70"}, {12032, 0, "40"}}}), {{3210, 0, "-70"}}},
-        {__LINE__, "the listed transfer loss of the appendix 310", Join({Sel({"310"}), {{12032, 0, "40"}}}),
+         Join({Selected({"320", "310"}), {{12352, 0, "70"}, {12032, 0, "40"}}}), {{3210, 0, "-70"}}},
+        {__LINE__, "the listed transfer loss of the appendix 310", Join({Selected({"310"}), {{12032, 0, "40"}}}),
          {{3210, 0, "-40"}}},
     });
     // clang-format on
@@ -93,15 +67,15 @@ TEST_F(ShareTransfer, AnnualTradingReport)
                                       {18243, 1, "証券"}, {18247, 1, "支店"}, {18243, 0, "空"}};
     // clang-format off
     RunLoaded({"income-detail"}, {{18258, 2}}, {
-        {__LINE__, "the first row with figures gives the listed-share figures", Join({row1, Sel({"3091"}), {{18251, 1, "X"}}}),
+        {__LINE__, "the first row with figures gives the listed-share figures", Join({row1, Selected({"3091"}), {{18251, 1, "X"}}}),
          {{3205, 0, "900"}, {3209, 0, "-30"}, {3207, 0, "12"}, {3210, 0, "-30"}, {3204, 0, "証券支店 X"}}},
-        {__LINE__, "the second text falls back to 18239", Join({row1, Sel({"3091"}), {{18239, 1, "Y"}}}),
+        {__LINE__, "the second text falls back to 18239", Join({row1, Selected({"3091"}), {{18239, 1, "Y"}}}),
          {{3204, 0, "証券支店 Y"}}},
         {__LINE__, "a listed income is no transfer loss",
-         Join({Sel({"3091"}), {{18191, 1, "30"}}}), {{3209, 0, "30"}, {3210, 0, RV_NULL}}},
+         Join({Selected({"3091"}), {{18191, 1, "30"}}}), {{3209, 0, "30"}, {3210, 0, RV_NULL}}},
         {__LINE__, "with the ordinary statement selected the report gives no loss and no text",
-         Join({row1, Sel({"3091", "220"})}), {{3210, 0, RV_NULL}, {3204, 0, RV_NULL}, {3205, 0, RV_NULL}}},
-        {__LINE__, "a report without amounts gives nothing", Join({Sel({"3091"}), {{18243, 0, "証券"}}}),
+         Join({row1, Selected({"3091", "220"})}), {{3210, 0, RV_NULL}, {3204, 0, RV_NULL}, {3205, 0, RV_NULL}}},
+        {__LINE__, "a report without amounts gives nothing", Join({Selected({"3091"}), {{18243, 0, "証券"}}}),
          {{3205, 0, RV_NULL}, {3204, 0, RV_NULL}}},
     });
     // clang-format on
@@ -138,7 +112,7 @@ TEST_F(ShareTransfer, SectionE)
     // clang-format off
     Run({"income-detail"}, {
         {__LINE__, "without page 4", e, {{3202, 0, "1"}, {3201, 0, "2"}, {3211, 0, "3"}, {3208, 0, "4"}, {3212, 0, "5"}}},
-        {__LINE__, "with page 4", Join({e, Sel({"60"})}),
+        {__LINE__, "with page 4", Join({e, Selected({"60"})}),
          {{3202, 0, RV_NULL}, {3201, 0, RV_NULL}, {3211, 0, "3"}, {3208, 0, RV_NULL}, {3212, 0, RV_NULL}}},
     });
     // clang-format on
@@ -157,7 +131,7 @@ TEST_F(ShareTransfer, TheModeControlFollowsTheStatements)
     // The ordinary statement selected: inputs, put back to their initial
     // (empty) values; the dependent items reset, 3207 calculated.
     Set({{3202, 0, "5", IDC_IC_INPUT}, {3207, 0, "9", IDC_IC_INPUT}});
-    Set(Sel({"220"}));
+    Set(Selected({"220"}));
     for (int id : controlled)
         EXPECT_EQ(Mode(id), IDC_IC_INPUT_FIXED) << id;
     EXPECT_EQ(Mode(3202), IDC_IC_CALC);

@@ -31,12 +31,6 @@ protected:
 class KihonHaigu : public KihonRules {};
 class KihonFuyou : public KihonRules {};
 
-std::vector<RvCell> Join(std::vector<RvCell> a, const std::vector<RvCell>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST_F(KihonHaigu, TheTitleTheIncomeAndTheSameLivelihood)
 {
     RunKihon(

@@ -18,12 +18,6 @@ std::vector<RvCell> Selected(int row, const char* kind, const char* selected = "
     return {{375, row, kind}, {371, row, selected}};
 }
 
-std::vector<RvCell> Join(std::vector<RvCell> a, const std::vector<RvCell>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST_F(KihonHonnin, ANewReturnStartsAtTheInitialValues)
 {
     helpertest::SettingsFolder settings;  // no foreign-tax add-on: a blue return

@@ -18,12 +18,6 @@ namespace {
 class KihonSenju : public CRvKitTest {};
 class KihonRows : public CRvKitTest {};
 
-std::vector<RvCell> Join(std::vector<RvCell> a, const std::vector<RvCell>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST_F(KihonSenju, BlueTotals)
 {
     Run({"kihon"}, {

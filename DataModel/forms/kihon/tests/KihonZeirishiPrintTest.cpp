@@ -106,12 +106,6 @@ const std::vector<RvCell> kAccount = {{146, 0, "0"},    {147, 0, "みずほ銀�
                                       {149, 0, "本店"}, {150, 0, "2"},          {151, 0, "3"},
                                       {152, 0, "外貨"}, {153, 0, "記号"},       {154, 0, "1234567"}};
 
-std::vector<RvCell> Join(std::vector<RvCell> a, const std::vector<RvCell>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST_F(KihonPrint, TheAccountCopies)
 {
     Run({"kihon"},
