@@ -10,7 +10,12 @@ using namespace kittest;
 
 namespace {
 
-class ResidentShares : public CRvKitTest {};
+class ResidentShares : public CRvKitTest {
+protected:
+    // The scenarios give the total income and the flag of the return calculation's other part by hand (7625, 7805): they stand in as plain inputs, as
+    // they did before those items were calculated.
+    ResidentShares() { m_StandInFirst = {7625, 7805}; }
+};
 
 constexpr const char* N = RV_NULL;
 

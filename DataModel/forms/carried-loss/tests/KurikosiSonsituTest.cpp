@@ -19,7 +19,7 @@ protected:
     {
         RunOn(
             [this, &families] {
-                for (int id : {7623, 7990, 8004, 8032, 8068, 8104})
+                for (int id : {7623, 7625, 7990, 8004, 8032, 8068, 8104})
                     m_Factory->StandIn(id);
                 m_Factory->MakeFamilies(families);
                 m_Factory->MakeModels({"RvSIKS"});

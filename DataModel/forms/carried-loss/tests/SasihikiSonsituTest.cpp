@@ -11,7 +11,21 @@ using namespace kittest;
 
 namespace {
 
-class CarriedLossOnLossReturn : public CRvKitTest {};
+class CarriedLossOnLossReturn : public CRvKitTest {
+protected:
+    // The return calculation's total income 7625 is given as an input.
+    void RunOver(const std::vector<std::string>& families, const std::vector<std::string>& models,
+                 const std::vector<RvScenario>& scenarios)
+    {
+        RunOn(
+            [&, this] {
+                m_Factory->StandIn(7625);
+                m_Factory->MakeFamilies(families);
+                m_Factory->MakeModels(models);
+            },
+            scenarios);
+    }
+};
 
 constexpr const char* N = RV_NULL;
 
@@ -46,7 +60,7 @@ std::vector<RvCell> FirstSheet(const char* first, const char* second, const char
 
 TEST_F(CarriedLossOnLossReturn, TheSevenIncomes)
 {
-    Run({"carried-loss"}, {"RvSISS"},
+    RunOver({"carried-loss"}, {"RvSISS"},
         {
             {__LINE__, "nothing given: every kind is 0", {}, AfterStagesFrom(0, {"0", "0", "0", "0", "0", "0", "0"})},
             {__LINE__, "each kind from its sources",
@@ -90,7 +104,7 @@ TEST_F(CarriedLossOnLossReturn, RowSevenFromEveryKindInItsOrder)
     const std::vector<RvCell> given =
         Join({FirstSheet("300000", "100000", N),
               {{8267, 0, "300000"}, {8274, 0, "500000"}, {8346, 0, "400000"}, {10125, 0, "1000000"}}});
-    Run({"carried-loss"}, {"RvSISS"},
+    RunOver({"carried-loss"}, {"RvSISS"},
         {
             {__LINE__, "kinds 1, 4, 5, 7, 6, 2, 3", given,
              Join({AfterStagesFrom(1, {"0", "100000", "0", "0", "0", "400000", "0"}),
@@ -119,7 +133,7 @@ TEST_F(CarriedLossOnLossReturn, RowSevenFromEveryKindInItsOrder)
 
 TEST_F(CarriedLossOnLossReturn, RowsOneToFiveAndANegativeKindOne)
 {
-    Run({"carried-loss"}, {"RvSISS"},
+    RunOver({"carried-loss"}, {"RvSISS"},
         {
             // Kinds 1 to 3 of 200,000, 100,000 and 150,000: row 1 50,000 takes
             // 50,000 of kind 1; row 2 200,000 takes kind 2 and 100,000 of kind
@@ -159,7 +173,7 @@ TEST_F(CarriedLossOnLossReturn, RowSixAndTheTotalIncome)
         Join({AfterStagesFrom(1, {"0", "10000", "0", "0", "0", "0", "0"}), {{3529, 0, "0"}}});
     const std::vector<RvCell> copies =
         Join({AfterStagesFrom(1, {"40000", "10000", "0", "60000", "0", "0", "0"}), {{3529, 0, "100000"}}});
-    Run({"carried-loss"}, {"RvSISS"},
+    RunOver({"carried-loss"}, {"RvSISS"},
         {
             {__LINE__, "no total income: row 6 is not deducted", given, copies},
             {__LINE__,
@@ -172,7 +186,7 @@ TEST_F(CarriedLossOnLossReturn, RowSixAndTheTotalIncome)
 
 TEST_F(CarriedLossOnLossReturn, TheAnnex)
 {
-    Run({"carried-loss"}, {"RvSISS"},
+    RunOver({"carried-loss"}, {"RvSISS"},
         {
             {__LINE__, "without the annex row 1 is the carry-forward table's",
              Join({FirstSheet("200000", N, N), {{10113, 0, "999999"}, {10422, 0, "50000"}}}),
@@ -200,7 +214,7 @@ TEST_F(CarriedLossOnLossReturn, TheThreeRowStage)
     const std::vector<RvCell> incomes =
         Join({FirstSheet("150000", "10000", "40000"),
               {{9889, 0, "60000"}, {8267, 0, "5000"}, {8334, 0, "15000"}, {8274, 0, "70000"}, {8346, 0, "25000"}}});
-    Run({"carried-loss"}, {"RvSISS"},
+    RunOver({"carried-loss"}, {"RvSISS"},
         {
             {__LINE__, "stage 04",
              Join({Selected({"65"}), incomes, {{10395, 0, "30000"}, {10397, 0, "20000"}, {10399, 0, "500000"}}}),
@@ -219,7 +233,7 @@ TEST_F(CarriedLossOnLossReturn, TheSixRowStage)
     const std::vector<RvCell> incomes =
         Join({FirstSheet("150000", "10000", "40000"),
               {{9889, 0, "60000"}, {8267, 0, "5000"}, {8334, 0, "15000"}, {8274, 0, "70000"}, {8346, 0, "25000"}}});
-    Run({"carried-loss"}, {"RvSISS"},
+    RunOver({"carried-loss"}, {"RvSISS"},
         {
             {__LINE__, "stage 02, second part",
              Join({Selected({"65"}),
@@ -250,7 +264,7 @@ TEST_F(CarriedLossOnLossReturn, TheSixRowStage)
 // last result.
 TEST_F(CarriedLossOnLossReturn, AChangeRunsTheChainAgain)
 {
-    Run({"carried-loss"}, {"RvSISS"},
+    RunOver({"carried-loss"}, {"RvSISS"},
         {
             {__LINE__,
              "rows 3 and 7 of a block, then kind 1 changes",

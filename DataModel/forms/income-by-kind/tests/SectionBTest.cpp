@@ -17,6 +17,10 @@ constexpr const char* N = RV_NULL;
 
 class IncomeByKindSectionB : public CRvKitTest {
 protected:
+    // The scenarios give the return calculation's adjusted transfer amounts by hand (7773, 7775): they stand in as plain inputs, as
+    // they did before those items were calculated.
+    IncomeByKindSectionB() { m_StandInFirst = {7773, 7775}; }
+
     // The scenarios over section B with the transfer statement holding the
     // number of rows given.
     void Scenarios(const std::vector<RvScenario>& scenarios, int statementRows = 0)
