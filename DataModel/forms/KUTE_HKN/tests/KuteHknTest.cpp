@@ -23,6 +23,8 @@ protected:
     {
         RunOn(
             [this] {
+                // The return calculation's choice 7581 is given as an input.
+                m_Factory->StandIn(7581);
                 m_Factory->StandInGroup(10762, {10742, 10743, 10744, 10745, 10747, 10749, 10751, 10753, 10755});
                 m_Factory->StandInGroup(10804, {10794, 10795, 10796, 10797, 10798, 10800, 10803});
                 for (int group : {17847, 17852, 17857, 17862, 17867, 17872, 17877, 17882, 17887})

@@ -32,6 +32,10 @@ void StandInSectionsDAndE(CRvKitFactory& factory)
 
 class ResidentIncome : public CRvKitTest {
 protected:
+    // The scenarios give the return calculation's total income by hand (7625): they stand in as plain inputs, as
+    // they did before those items were calculated.
+    ResidentIncome() { m_StandInFirst = {7625}; }
+
     void RunSicm(const std::vector<RvScenario>& scenarios)
     {
         RunOn(

@@ -18,7 +18,12 @@ void StandInSectionsDAndE(CRvKitFactory& factory)
         factory.StandIn(id);
 }
 
-class ResidentShares : public CRvKitTest {};
+class ResidentShares : public CRvKitTest {
+protected:
+    // The scenarios give the total income and the flag of the return calculation's other part by hand (7625, 7805): they stand in as plain inputs, as
+    // they did before those items were calculated.
+    ResidentShares() { m_StandInFirst = {7625, 7805}; }
+};
 
 constexpr const char* N = RV_NULL;
 

@@ -5,13 +5,14 @@
 // the general rule, the income totals other than public pensions with the
 // sign rule, the comparison amount of pages 3 and 4, the limit of the
 // home-worker rule and the split of the retirement income.
+#include "DataModel/forms/SICM/tests/SheetAmountsByHand.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
 
 namespace {
 
-class SicmAggregate : public CRvKitTest {};
+class SicmAggregate : public sicmtest::CSheetByHandTest {};
 
 constexpr const char* N = RV_NULL;
 
@@ -21,7 +22,7 @@ const std::vector<std::string> kModels = {"RvSICM", "RvSIST_B", "RvSIST_C", "RvS
 TEST_F(SicmAggregate, TransferAndTemporaryIncomes)
 {
     // clang-format off
-    Run({"SICM"}, kModels, {
+    RunWithSheetByHand(kModels, {
         {__LINE__, "long-term 1,000,001 and temporary 0: halved and cut",
          {{7929, 0, "200000"}, {7955, 0, "1000001"}, {7978, 0, "0"}, {7977, 0, "1000001"}},
          {{7823, 0, "500000"}, {7824, 0, "700000"}, {7822, 0, "500000"}}},
@@ -40,7 +41,7 @@ TEST_F(SicmAggregate, OrdinaryGroupAndAggregateIncome)
 {
     const std::vector<RvCell> kinds = {{7842, 0, "100"}, {7885, 0, "1000"}, {7893, 0, "10000"}, {7873, 0, "100000"}};
     // clang-format off
-    Run({"SICM"}, kModels, {
+    RunWithSheetByHand(kModels, {
         {__LINE__, "the general rule: all kinds; the aggregate income adds nothing without transfers", kinds,
          {{7831, 0, "111100"}, {7825, 0, "111100"}, {7829, 0, "111100"}, {7830, 0, "111100"},
           {7833, 0, "111100"}, {7623, 0, "111100"}, {7621, 0, "111100"}}},
@@ -75,7 +76,7 @@ TEST_F(SicmAggregate, OrdinaryGroupAndAggregateIncome)
 TEST_F(SicmAggregate, GroupAfterTheStepsFromTheLossOffsetStatement)
 {
     // clang-format off
-    Run({"SICM"}, kModels, {
+    RunWithSheetByHand(kModels, {
         {__LINE__, "the statement selected: its amounts, even where they differ",
          Join({Selected({"280"}), {{7842, 0, "100"}, {16544, 0, "777"}, {16545, 0, "888"}, {16546, 0, "999"}}}),
          {{7825, 0, "100"}, {7826, 0, "777"}, {7827, 0, "777"}, {7828, 0, "888"}, {7829, 0, "888"},
@@ -92,7 +93,7 @@ TEST_F(SicmAggregate, IncomeTotalsOtherThanPublicPensions)
     const std::vector<RvCell> incomes = {
         {7842, 0, "1000"}, {7873, 0, "10000"}, {7907, 0, "-500"}, {7900, 0, "200"}, {7881, 0, "1000000"}};
     // clang-format off
-    Run({"SICM"}, kModels, {
+    RunWithSheetByHand(kModels, {
         {__LINE__, "the general rule: the five kinds, the two further amounts floored, the salary", incomes,
          {{7540, 0, "450000"}, {7783, 0, "461200"}, {7784, 0, "461200"}, {7786, 0, "461200"},
           {7787, 0, "461200"}, {7788, 0, "461200"}}},
@@ -126,7 +127,7 @@ TEST_F(SicmAggregate, IncomeTotalsOtherThanPublicPensions)
 TEST_F(SicmAggregate, ComparisonAmountOfPages3And4)
 {
     // clang-format off
-    Run({"SICM"}, kModels, {
+    RunWithSheetByHand(kModels, {
         {__LINE__, "page 4, X below Y less I: X",
          Join({Selected({"60"}), {{9935, 0, "1000000"}, {10052, 0, "300000"}, {10051, 0, "1000000"}, {14805, 0, "0"}}}),
          {{7788, 0, "1300000"}, {7789, 0, "300000"}, {7790, 0, "1000000"}}},

@@ -6,13 +6,14 @@
 // amount of page 2. The salary and pension figures are those of the tables in
 // force from the 2020 tax year (revenue up to 1,625,000: deduction 550,000;
 // public pensions of a taxpayer under 65 up to 1,300,000: deduction 600,000).
+#include "DataModel/forms/SICM/tests/SheetAmountsByHand.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
 
 namespace {
 
-class SicmIncome : public CRvKitTest {};
+class SicmIncome : public sicmtest::CSheetByHandTest {};
 
 constexpr const char* N = RV_NULL;
 
@@ -27,7 +28,7 @@ constexpr const char* kTypedIn = "2";
 TEST_F(SicmIncome, RealEstate)
 {
     // clang-format off
-    Run({"SICM"}, {
+    RunWithSheetByHand({}, {
         {__LINE__, "a loss of 1,000,000 reduced by the land-debt interest 300,000",
          Join({Return(kWhite, kTypedIn), {{7854, 0, "1000000"}, {7855, 0, "2000000"}, {7856, 0, "300000"}}}),
          {{7536, 0, "-1000000"}, {7537, 0, "-700000"}, {7538, 0, "-1000000"}}},
@@ -72,7 +73,7 @@ TEST_F(SicmIncome, RealEstate)
 TEST_F(SicmIncome, Salary)
 {
     // clang-format off
-    Run({"SICM"}, {
+    RunWithSheetByHand({}, {
         {__LINE__, "no salary revenue", {{7882, 0, "100000"}},
          {{7539, 0, N}, {7541, 0, N}, {7542, 0, N}, {7543, 0, N}, {7544, 0, N}}},
         {__LINE__, "revenue 1,000,000 without specific expenditures", {{7881, 0, "1000000"}},
@@ -102,7 +103,7 @@ TEST_F(SicmIncome, Salary)
 TEST_F(SicmIncome, SalaryWithTheFurtherAmountOfPage2)
 {
     // clang-format off
-    Run({"SICM"}, {
+    RunWithSheetByHand({}, {
         {__LINE__, "form A: the amount of form A page 2",
          {{5, 0, "0"}, {7881, 0, "1000000"}, {8830, 0, "700000"}, {9537, 0, "600000"}},
          {{7555, 0, "1700000"}, {7556, 0, "700000"}, {7557, 0, "1120000"}, {7558, 0, "150000"},
@@ -122,7 +123,7 @@ TEST_F(SicmIncome, SalaryWithTheFurtherAmountOfPage2)
 TEST_F(SicmIncome, Miscellaneous)
 {
     // clang-format off
-    Run({"SICM"}, {
+    RunWithSheetByHand({}, {
         {__LINE__, "total below zero is 0",
          {{7892, 0, "100000"}, {7903, 0, "50000"}, {7904, 0, "300000"}},
          {{7552, 0, "-250000"}, {7553, 0, N}, {7550, 0, "0"}}},

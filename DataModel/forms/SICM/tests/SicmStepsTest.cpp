@@ -4,13 +4,14 @@
 // targets show (every target that no pass changed shows its source), the
 // copies of steps 03 and 03S, the chains 05 to 07 and 08 to 10, and return
 // form A, on which no step changes anything.
+#include "DataModel/forms/SICM/tests/SheetAmountsByHand.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
 
 namespace {
 
-class SicmSteps : public CRvKitTest {};
+class SicmSteps : public sicmtest::CSheetByHandTest {};
 
 constexpr const char* N = RV_NULL;
 
@@ -20,7 +21,7 @@ const std::vector<std::string> kModels = {"RvSICM", "RvSIST_B", "RvSIST_C", "RvS
 TEST_F(SicmSteps, LandAndBuildingCategories)
 {
     // clang-format off
-    Run({"SICM"}, kModels, {
+    RunWithSheetByHand(kModels, {
         {__LINE__, "page 3: short-term categories first, then the short-term loss against the long-term",
          Join({Selected({"50"}), {{7989, 0, "-3000000"}, {8003, 0, "1000000"}, {8031, 0, "5000000"}}}),
          {{7988, 0, "0"}, {8002, 0, "0"}, {8030, 0, "3000000"}, {8066, 0, N}, {8102, 0, N},
@@ -52,7 +53,7 @@ TEST_F(SicmSteps, LandAndBuildingCategories)
 TEST_F(SicmSteps, TransfersAndSpecialPropertyLosses)
 {
     // clang-format off
-    Run({"SICM"}, kModels, {
+    RunWithSheetByHand(kModels, {
         {__LINE__, "step 02 offsets the transfers, step 03 sets the property loss against what remains",
          Join({Selected({"50"}), {{7915, 0, "-300000"}, {7941, 0, "1000000"}, {8052, 0, "-200000"}}}),
          {{7914, 0, "0"}, {7940, 0, "700000"}, {8051, 0, "0"}, {7912, 0, "0"}, {7938, 0, "500000"}}},
@@ -78,7 +79,7 @@ TEST_F(SicmSteps, TransfersAndSpecialPropertyLosses)
 TEST_F(SicmSteps, OrdinaryGroupForestryAndRetirement)
 {
     // clang-format off
-    Run({"SICM"}, kModels, {
+    RunWithSheetByHand(kModels, {
         {__LINE__, "step 05: the ordinary group's loss absorbed by the short-term gain and the temporary gain",
          {{7842, 0, "-1000000"}, {7926, 0, "400000"}, {7976, 0, "1000000"}},
          {{7831, 0, "-1000000"}, {7825, 0, "0"}, {7921, 0, "0"}, {7971, 0, "400000"}, {7947, 0, N},
@@ -108,7 +109,7 @@ TEST_F(SicmSteps, OrdinaryGroupForestryAndRetirement)
 TEST_F(SicmSteps, ReturnFormAChangesNothing)
 {
     // clang-format off
-    Run({"SICM"}, kModels, {
+    RunWithSheetByHand(kModels, {
         {__LINE__, "the amounts of the last run stay when form A is selected",
          Join({Selected({"50"}), {{7989, 0, "-3000000"}, {8003, 0, "1000000"}, {8031, 0, "5000000"},
                                   {7977, 0, "500000"}, {7928, 0, "-200000"}}}),
@@ -129,7 +130,7 @@ TEST_F(SicmSteps, ReturnFormAChangesNothing)
 TEST_F(SicmSteps, LossTotalsAndCopies)
 {
     // clang-format off
-    Run({"SICM"}, kModels, {
+    RunWithSheetByHand(kModels, {
         {__LINE__, "the losses of the land and building categories added up",
          {{7989, 0, "-100"}, {8031, 0, "-50"}, {8067, 0, "0"}, {8103, 0, "-20"}}, {{7620, 0, "-170"}}},
         {__LINE__, "one category with income: null",

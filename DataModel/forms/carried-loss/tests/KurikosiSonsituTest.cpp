@@ -19,7 +19,7 @@ protected:
     {
         RunOn(
             [this, &families] {
-                for (int id : {7623, 7990, 8004, 8032, 8068, 8104, 8267, 8274, 8287, 8319, 8334, 8346})
+                for (int id : {7623, 7625, 7990, 8004, 8032, 8068, 8104, 8267, 8274, 8287, 8319, 8334, 8346})
                     m_Factory->StandIn(id);
                 m_Factory->MakeFamilies(families);
                 m_Factory->MakeModels({"RvSIKS"});

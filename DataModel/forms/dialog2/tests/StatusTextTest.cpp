@@ -4,7 +4,8 @@
 // and the spouse's income-amount adjustment 69 and 94, the spouse's sheet
 // view 100, a dependant's adjustment flag 282) stand in as plain inputs; the
 // spouse's same-livelihood flag 92 is given through the flag it copies
-// (7588, a form not built yet) and a dependant's age 268 is typed over.
+// (the return calculation's 7588, given as an input here) and a dependant's
+// age 268 is typed over.
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
@@ -18,7 +19,7 @@ TEST_F(StatusText, TextsOfTheSpouseDialogs)
 {
     RunOn(
         [this] {
-            for (int id : {69, 94, 100})
+            for (int id : {69, 94, 100, 7588})
                 m_Factory->StandIn(id);
             m_Factory->MakeFamilies({"dialog2"});
         },

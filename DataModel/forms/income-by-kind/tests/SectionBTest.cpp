@@ -17,6 +17,10 @@ constexpr const char* N = RV_NULL;
 
 class IncomeByKindSectionB : public CRvKitTest {
 protected:
+    // The scenarios give the return calculation's adjusted transfer amounts by hand (7773, 7775): they stand in as plain inputs, as
+    // they did before those items were calculated.
+    IncomeByKindSectionB() { m_StandInFirst = {7773, 7775}; }
+
     // The scenarios over section B with the transfer statement holding the
     // number of rows given.
     void Scenarios(const std::vector<RvScenario>& scenarios, int statementRows = 0)
@@ -25,6 +29,10 @@ protected:
             [this, statementRows] {
                 for (int id : kReadElsewhere)
                     m_Factory->StandIn(id);
+                // The return calculation's offset steps and relays: the
+                // scenarios write the stage amounts by hand, as the steps will.
+                for (int id = 7597; id <= 7618; ++id)
+                    m_Factory->MadeByTest(id);
                 m_Factory->MakeModels({"RvSIST_B"});
                 CIDObject::zSetArraySize(13885, statementRows);
             },

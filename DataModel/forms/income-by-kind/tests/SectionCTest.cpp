@@ -19,6 +19,10 @@ protected:
             [this] {
                 for (int id : kReadElsewhere)
                     m_Factory->StandIn(id);
+                // The return calculation's offset steps and relays: the
+                // scenarios write the stage amounts by hand, as the steps will.
+                for (int id = 7597; id <= 7618; ++id)
+                    m_Factory->MadeByTest(id);
                 m_Factory->MakeModels({"RvSIST_C"});
             },
             scenarios);

@@ -7,7 +7,7 @@
 // (375 the sheet kind, 371 selected); the basic information's family is made
 // with them, so that the relatives' rows grow together. The return
 // calculation's flag 7588 (the spouse of the same livelihood) stands in as an
-// input.
+// input where a test gives it.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -28,7 +28,13 @@ const std::vector<RvCell> kDependant = {{261, 0, "一郎"}, {261, 1, "次郎"}, 
 
 TEST_F(CommonDataFlags, SpecialDisabilityOfTheTaxpayerAndTheSpouse)
 {
-    Run({"income-detail", "kihon"},
+    // The return calculation's 7588 is given here as an input in every state,
+    // null included.
+    RunOn(
+        [this] {
+            m_Factory->StandIn(7588);
+            m_Factory->MakeFamilies({"income-detail", "kihon"});
+        },
         {
             {__LINE__, "nobody: every flag FALSE, not null", {}, Join(Special("FALSE", "FALSE"), {{2932, 0, "FALSE"}})},
             {__LINE__, "the taxpayer's special disability", {{68, 0, "2"}}, Special("TRUE", "TRUE")},

@@ -160,8 +160,11 @@ TEST_F(LandTransfer, SpecifiedLoss)
         return std::vector<RvCell>{
             {13035, 0, "3"}, {13040, 0, "TRUE"}, {13044, 0, "41"}, {13055, 0, balance}, {8031, 0, categoryBalance}};
     };
+    // The category balances before the offsetting (the sheet's copies of the
+    // dialogs' figures) are given by hand, standing in as plain inputs.
+    const std::vector<RvCell> sheet = {{8031, 0, RV_NULL}, {8067, 0, RV_NULL}, {8103, 0, RV_NULL}};
     // clang-format off
-    Run({"income-detail"}, {
+    RunWithSheet(sheet, {
         {__LINE__, "the specified loss within the category's loss", specified("-3000000", "-5000000"),
          {{3125, 0, "0"}, {3136, 0, "-3000000"}, {3137, 0, "-5000000"}, {3131, 0, "-3000000"}}},
         {__LINE__, "limited to the category's loss", specified("-7000000", "-5000000"),

@@ -12,38 +12,29 @@ using namespace kittest;
 
 namespace {
 
-class KihonHaigu : public CRvKitTest {
+// The basic information's items over the stand-ins: the return calculation's
+// 7588 and 7625 and the salary revenue of the income-by-kind sheet (7881) are
+// given as inputs here, as they were before those families made them.
+class KihonRules : public CRvKitTest {
 protected:
-    // The salary revenue of the income-by-kind sheet (7881) stands in as a
-    // plain input, so that the scenarios give it.
-    void Run(const std::vector<std::string>& families, const std::vector<RvScenario>& scenarios)
+    void RunKihon(const std::vector<RvScenario>& scenarios)
     {
         RunOn(
-            [this, families] {
+            [this] {
+                m_Factory->StandIn(7588);
+                m_Factory->StandIn(7625);
                 m_Factory->StandIn(7881);
-                m_Factory->MakeFamilies(families);
+                m_Factory->MakeFamilies({"kihon"});
             },
             scenarios);
     }
 };
-class KihonFuyou : public CRvKitTest {
-protected:
-    // The salary revenue of the income-by-kind sheet (7881) stands in as a
-    // plain input, so that the scenarios give it.
-    void Run(const std::vector<std::string>& families, const std::vector<RvScenario>& scenarios)
-    {
-        RunOn(
-            [this, families] {
-                m_Factory->StandIn(7881);
-                m_Factory->MakeFamilies(families);
-            },
-            scenarios);
-    }
-};
+class KihonHaigu : public KihonRules {};
+class KihonFuyou : public KihonRules {};
 
 TEST_F(KihonHaigu, TheTitleTheIncomeAndTheSameLivelihood)
 {
-    Run({"kihon"},
+    RunKihon(
         {
             {__LINE__, "a male taxpayer's spouse", {{79, 0, "花子"}, {60, 0, "0"}}, {{80, 0, "妻"}}},
             {__LINE__, "a female taxpayer's spouse", {{79, 0, "太郎"}, {60, 0, "1"}}, {{80, 0, "夫"}}},
@@ -68,7 +59,7 @@ const std::vector<RvCell> kAdjusted = {{7881, 0, "8500001"}, {79, 0, "花子"}, 
 
 TEST_F(KihonHaigu, TheIncomeAmountAdjustmentGrade)
 {
-    Run({"kihon"},
+    RunKihon(
         {
             {__LINE__,
              "special disability, same livelihood",
@@ -112,7 +103,7 @@ const std::vector<RvCell> kReduced = {{10, 0, "20241231"}, {7625, 0, "18050000"}
 
 TEST_F(KihonHaigu, TheFixedAmountReduction)
 {
-    Run({"kihon"}, {
+    RunKihon({
                        {__LINE__, "2024, at the income limit", kReduced, {{96, 0, "1"}}},
                        {__LINE__, "above the income limit", Join(kReduced, {{7625, 0, "18050001"}}), {{96, 0, "0"}}},
                        {__LINE__, "2023", Join(kReduced, {{10, 0, "20231231"}}), {{96, 0, "0"}}},
@@ -127,7 +118,7 @@ TEST_F(KihonHaigu, TheFixedAmountReduction)
 TEST_F(KihonHaigu, WhetherTheSpouseShowsOnTheSecondPage)
 {
     const std::vector<RvCell> named = {{79, 0, "花子"}, {99, 0, "TRUE"}};
-    Run({"kihon"},
+    RunKihon(
         {
             {__LINE__, "99 not set", {{79, 0, "花子"}, {9523, 0, "380000"}}, {{100, 0, "0"}}},
             {__LINE__, "no spouse", {{99, 0, "TRUE"}, {9523, 0, "380000"}}, {{100, 0, "1"}}},
@@ -180,7 +171,7 @@ const std::vector<RvCell> kRelative = {{7881, 0, "8500001"}, {261, 0, "一郎"},
 
 TEST_F(KihonFuyou, TheIncomeAmountAdjustmentOfARelative)
 {
-    Run({"kihon"}, {
+    RunKihon({
                        {__LINE__,
                         "aged 22",
                         Join(kRelative, {{268, 1, "22", IDC_IC_INPUT}}),
@@ -219,7 +210,7 @@ const std::vector<RvCell> kReducedRelative = {{10, 0, "20241231"}, {7625, 0, "18
 
 TEST_F(KihonFuyou, TheFixedAmountReductionOfARelative)
 {
-    Run({"kihon"},
+    RunKihon(
         {
             {__LINE__, "2024, at the income limit", kReducedRelative, {{284, 0, "1"}}},
             {__LINE__, "above the limit", Join(kReducedRelative, {{7625, 0, "18050001"}}), {{284, 0, "0"}}},
@@ -233,7 +224,7 @@ TEST_F(KihonFuyou, TheFixedAmountReductionOfARelative)
 
 TEST_F(KihonFuyou, TheClassUnderSixteenAndTheSecondPage)
 {
-    Run({"kihon"}, {
+    RunKihon({
                        {__LINE__,
                         "aged 15: young",
                         {{261, 0, "一郎"}, {268, 0, "15", IDC_IC_INPUT}},

@@ -1,0 +1,76 @@
+// The amounts that the credit statements take from the return calculation,
+// as scenarios worked out by hand: the income total of the salary-increase
+// credit (the incomes of section A, the dialogs' total transfers) and the
+// foreign tax credits net of page 1 of form B (9089, 9097). Every source is a
+// stand-in.
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+
+using namespace kittest;
+
+namespace {
+
+constexpr const char* N = RV_NULL;
+
+class CreditStatementAmounts : public CRvKitTest {
+protected:
+    // The scenarios give the income-by-kind sheet's incomes by hand (7842, 7851, 7859, 7865, 7873, 7885, 7893): they stand in as plain inputs, as
+    // they did before those items were calculated.
+    CreditStatementAmounts() { m_StandInFirst = {7842, 7851, 7859, 7865, 7873, 7885, 7893}; }
+};
+
+TEST_F(CreditStatementAmounts, IncomeTotalOfTheSalaryIncreaseCredit)
+{
+    // The dialogs' amounts (3049, 3051, 3061, 3063, 3076) are given as inputs.
+    RunOn(
+        [this] {
+            for (int id : {3049, 3051, 3061, 3063, 3076})
+                m_Factory->StandIn(id);
+            m_Factory->MakeFamilies({"SICM"});
+        },
+        {
+            {__LINE__, "nothing", {}, {{7791, 0, N}}},
+            {__LINE__, "half the long-term transfers, the fraction dropped",
+             {{3061, 0, "1000001"}, {3063, 0, "0"}}, {{7791, 0, "500000"}}},
+            {__LINE__, "the first two incomes added before the floor",
+             {{7842, 0, "-100000"}, {7851, 0, "300000"}}, {{7791, 0, "200000"}},
+             {{{{7851, 0, "50000"}}, {{7791, 0, "0"}}}}},
+            {__LINE__, "a loss counts as 0, not as nothing", {{7859, 0, "-5"}}, {{7791, 0, "0"}}},
+            {__LINE__, "a negative half counts as 0", {{3076, 0, "-3"}, {7865, 0, "10"}}, {{7791, 0, "10"}}},
+            {__LINE__, "every term",
+             {{7842, 0, "100"}, {7859, 0, "200"}, {7865, 0, "300"}, {7873, 0, "400"}, {7885, 0, "500"},
+              {3049, 0, "1000"}, {3051, 0, "400"}, {7893, 0, "700"}, {3061, 0, "2001"}, {3063, 0, "1"},
+              {3076, 0, "301"}},
+             {{7791, 0, "3950"}}},
+        });
+}
+
+TEST_F(CreditStatementAmounts, ForeignTaxCredits)
+{
+    Run({"SICM"},
+        {
+            {__LINE__, "nothing", {}, {{7792, 0, N}, {7793, 0, N}, {7794, 0, N}, {7795, 0, N}}},
+            {__LINE__, "cut to whole hundreds", {{11538, 0, "12399"}}, {{7792, 0, "12300"}}},
+            {__LINE__, "a negative amount stays as it is", {{11538, 0, "0"}, {11662, 0, "50"}}, {{7792, 0, "-50"}}},
+            {__LINE__, "a credit of 0 is not reduced by 9089",
+             {{11538, 0, "100"}, {11661, 0, "100"}, {9089, 0, "5"}}, {{7792, 0, "0"}},
+             {{{{11538, 0, "101"}}, {{7792, 0, "0"}}}}},
+            {__LINE__, "a credit below 0 is not floored",
+             {{11538, 0, "100"}, {11663, 0, "400"}, {9089, 0, "50"}, {9097, 0, "100"}}, {{7792, 0, "-400"}}},
+            {__LINE__, "every role",
+             {{11538, 0, "500000"}, {11661, 0, "10000"}, {11663, 0, "20000"}, {11664, 0, "30000"},
+              {9089, 0, "40000"}, {11539, 0, "3000"}, {11662, 0, "1000"}, {9097, 0, "1550"}},
+             {{7792, 0, "400400"}}},
+            {__LINE__, "the foreign-national sheet",
+             {{24802, 0, "500000"}, {24925, 0, "10000"}, {24927, 0, "20000"}, {24928, 0, "30000"},
+              {9089, 0, "40000"}, {24803, 0, "3000"}, {24926, 0, "1000"}, {9097, 0, "1550"}},
+             {{7794, 0, "400400"}, {7792, 0, "-1550"}}},
+            {__LINE__, "the firm-customised module's sheet",
+             {{26677, 0, "500000"}, {26799, 0, "10000"}, {26801, 0, "20000"}, {26802, 0, "30000"},
+              {9089, 0, "40000"}, {26678, 0, "3000"}, {26800, 0, "1000"}, {9097, 0, "1550"}},
+             {{7795, 0, "400400"}}},
+            {__LINE__, "at distribution", {{11736, 0, "10000"}, {9089, 0, "3000"}, {11738, 0, "555"}, {9097, 0, "100"}},
+             {{7793, 0, "7400"}}, {{{{11736, 0, "1000"}, {11738, 0, N}}, {{7793, 0, "-100"}}}}},
+        });
+}
+
+}  // namespace
