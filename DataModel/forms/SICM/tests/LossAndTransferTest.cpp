@@ -13,9 +13,15 @@ constexpr const char* N = RV_NULL;
 
 class LossAndTransfer : public CRvKitTest {
 protected:
-    // The scenarios give the income-by-kind sheet's transfer amounts by hand (7915, 7916, 7941, 7942): they stand in as plain inputs, as
-    // they did before those items were calculated.
-    LossAndTransfer() { m_StandInFirst = {7915, 7916, 7941, 7942}; }
+    // The scenarios give the income-by-kind sheet's transfer amounts by hand
+    // (7915, 7916, 7941, 7942 and sections D and E): they stand in as plain
+    // inputs, as they did before those items were calculated.
+    LossAndTransfer()
+    {
+        m_StandInFirst = {7915, 7916, 7941, 7942};
+        for (int id = 8128; id <= 8349; ++id)
+            m_StandInFirst.push_back(id);
+    }
 };
 
 TEST_F(LossAndTransfer, LossCarriedForwardOnAWhiteReturn)

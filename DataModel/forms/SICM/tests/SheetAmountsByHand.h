@@ -32,6 +32,9 @@ protected:
             [this, &models] {
                 for (int id : kSheetAmountsByHand)
                     m_Factory->StandIn(id);
+                // Sections D and E too, whose amounts the tests give alike.
+                for (int id = 8128; id <= 8349; ++id)
+                    m_Factory->StandIn(id);
                 // The sheet's carried-forward rows bring in the carried-loss
                 // statement; its four deduction controls stay out, for the
                 // incomes after the deduction are given by hand.

@@ -14,9 +14,16 @@ constexpr const char* N = RV_NULL;
 
 class TaxableIncome : public CRvKitTest {
 protected:
-    // The scenarios give the return calculation's other parts' amounts and the income-by-kind sheet's amounts by hand (7623, 7666, 7832, 8032, 8038, 8041): they stand in as plain inputs, as
+    // The scenarios give the return calculation's other parts' amounts and
+    // the income-by-kind sheet's amounts by hand (7623, 7666, 7832, 8032,
+    // 8038, 8041 and sections D and E): they stand in as plain inputs, as
     // they did before those items were calculated.
-    TaxableIncome() { m_StandInFirst = {7623, 7666, 7832, 8032, 8038, 8041}; }
+    TaxableIncome()
+    {
+        m_StandInFirst = {7623, 7666, 7832, 8032, 8038, 8041};
+        for (int id = 8128; id <= 8349; ++id)
+            m_StandInFirst.push_back(id);
+    }
 };
 
 TEST_F(TaxableIncome, TotalIncome)

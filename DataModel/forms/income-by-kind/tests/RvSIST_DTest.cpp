@@ -47,6 +47,10 @@ protected:
             [this, standIns, statementRows] {
                 for (int id : standIns)
                     m_Factory->StandIn(id);
+                // The return calculation's adjusted transfer amounts, which
+                // the scenarios give by hand.
+                for (int id : {7774, 7776})
+                    m_Factory->StandIn(id);
                 // The return calculation's loss-offsetting controls are
                 // built; the scenarios write the plain amounts they write, so
                 // the factory makes none of them.
