@@ -1,5 +1,10 @@
 #include "screen/HvFrame.h"
 
+#include "platform/settings/Settings.h"
+#include "screen/HvPlacement.h"
+
+#include <cstdint>
+
 #include "screen/HvApp.h"
 #include "screen/HvBook.h"
 #include "screen/HvWysiwygBoard.h"
@@ -231,8 +236,88 @@ int CHvFrame::GetIconButtonID(int index)
     return sheet ? sheet->GetIconButtonID(index) : -1;
 }
 
+// --- the window's place and size ---------------------------------------------------------
+
+namespace {
+
+const char* const kWindowSizeKey = "WinInf\\WindowSize";
+const char* const kWindowValues[5] = {"DefWindowSize", "WindowPositionX", "WindowPositionY", "WindowLengthX",
+                                      "WindowLengthY"};
+
+}  // namespace
+
+void CHvFrame::LoadWindowSizeFromRegistry(int& nDefault, int& x, int& y, int& cx, int& cy)
+{
+    nDefault = 1;
+    x = y = cx = cy = 0;
+    CSettingsKey key;
+    if (!key.Open(m_strGroupCode, m_strProgramCode))
+        return;
+    int* out[5] = {&nDefault, &x, &y, &cx, &cy};
+    for (int i = 0; i < 5; ++i) {
+        DWORD value = 0;
+        // A 32-bit number: a negative offset is stored as its two's complement.
+        if (key.GetDWORD(kWindowSizeKey, kWindowValues[i], value))
+            *out[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    }
+}
+
+void CHvFrame::SaveWindowSizeToRegistry(int nDefault, int x, int y, int cx, int cy)
+{
+    CSettingsKey key;
+    if (!key.Open(m_strGroupCode, m_strProgramCode))
+        return;
+    const int in[5] = {nDefault, x, y, cx, cy};
+    for (int i = 0; i < 5; ++i)
+        key.SetDWORD(kWindowSizeKey, kWindowValues[i], static_cast<DWORD>(static_cast<std::uint32_t>(in[i])));
+}
+
+BOOL CHvFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    HvWindowSize stored;
+    LoadWindowSizeFromRegistry(stored.nDefault, stored.x, stored.y, stored.cx, stored.cy);
+    ViewRect rect;
+    if (HvStartPlacement(stored, ViewGetMonitors(), rect)) {
+        cs.x = rect.left;
+        cs.y = rect.top;
+        cs.cx = rect.width;
+        cs.cy = rect.height;
+        cs.placed = 1;
+    } else if (CWinApp* app = AfxGetApp()) {
+        app->m_nCmdShow = SW_SHOWMAXIMIZED;
+    }
+    return CWendalFrame::PreCreateWindow(cs);
+}
+
+CString CHvFrame::GetProgramTitle()
+{
+    CString title;
+    CSettingsKey key;
+    if (key.Open(m_strGroupCode, m_strProgramCode))
+        key.GetString("", "ProgramTitle", title);
+    return title;
+}
+
+int CHvFrame::IsSQLServerLocalConnectEnable() { return 1; }
+
+int CHvFrame::OnDBManageUI(int* state)
+{
+    if (state)
+        *state = IsSQLServerLocalConnectEnable();
+    return 0;
+}
+
+int CHvFrame::OnWizardUI(int* state)
+{
+    if (state)
+        *state = IsSQLServerLocalConnectEnable();
+    return 0;
+}
+
 void CHvFrame::OnClose()
 {
+    const HvWindowSize size = HvClosePlacement(GetPlacement(), ViewGetMonitors());
+    SaveWindowSizeToRegistry(size.nDefault, size.x, size.y, size.cx, size.cy);
     EventControl(EventTypeTerminate, 0, 0, nullptr);
     CWendalFrame::OnClose();
 }

@@ -56,11 +56,34 @@ public:
     int GetIconButtons();
     int GetIconButtonID(int index);
 
-    // WM_CLOSE: the terminate event, then the base closes the frame.
+    // WM_CLOSE: the window's place and size are stored, then the terminate
+    // event runs, then the base closes the frame.
     void OnClose() override;
+
+    // Before the window is made: the stored place when it lies on a monitor,
+    // else the application's show command becomes maximised.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // The five window values of the product's key ("WinInf\WindowSize");
+    // the defaults 1, 0, 0, 0, 0 for what can not be read. Nothing is read or
+    // written when the key does not open.
+    void LoadWindowSizeFromRegistry(int& nDefault, int& x, int& y, int& cx, int& cy);
+    void SaveWindowSizeToRegistry(int nDefault, int x, int y, int cx, int cy);
+
+    // State handlers of the database-management and wizard commands: the
+    // state is IsSQLServerLocalConnectEnable; 0.
+    int OnDBManageUI(int* state);
+    int OnWizardUI(int* state);
 
     const CString& GetGroupCode() const { return m_strGroupCode; }
     const CString& GetProgramCode() const { return m_strProgramCode; }
+
+protected:
+    // The string "ProgramTitle" of the product's key; empty when the key does
+    // not open or the value is missing.
+    CString GetProgramTitle();
+    // 1: there is no local database server to guard on this platform, so the
+    // database-management and wizard commands are always enabled.
+    virtual int IsSQLServerLocalConnectEnable();
 
 private:
     int m_bRedraw = 1;

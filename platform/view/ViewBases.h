@@ -16,6 +16,7 @@
 
 #include "platform/mfc/CString.h"
 #include "platform/ui/UiHost.h"
+#include "platform/view/ViewFrameWnd.h"
 #include "platform/view/ViewWnd.h"
 
 #include <map>
@@ -94,6 +95,14 @@ public:
     // Closes the frame: every book window still open, then the frame's.
     void OnClose() override;
 
+    // Before the frame's window is made: the frame may place it (the
+    // structure's rectangle with placed set) and may set the application's
+    // show command. TRUE to go on.
+    virtual BOOL PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+    // The window's placement, kept up to date by the window layer.
+    void SetPlacement(const ViewWindowPlacement& placement) { m_placement = placement; }
+    const ViewWindowPlacement& GetPlacement() const { return m_placement; }
+
     // The books (MDI children) in order and the active one.
     int GetBookCount() const { return static_cast<int>(m_books.size()); }
     CWendalBook* GetBook(int i) const { return m_books.at(static_cast<std::size_t>(i)); }
@@ -111,6 +120,7 @@ private:
     std::map<int, CString> m_status;
     std::vector<CWendalBook*> m_books;
     CWendalBook* m_active = nullptr;
+    ViewWindowPlacement m_placement;
 };
 
 // --- the book -------------------------------------------------------------------------------
