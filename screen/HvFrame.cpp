@@ -176,7 +176,49 @@ LRESULT CHvFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_HV_BOOKCLOSE)
         return OnBookClose(wParam, lParam);
+    if (message == WM_HV_OPENBUSINESSMENU)
+        return OnOpenBusinessMenu(wParam, lParam);
     return CWendalFrame::WindowProc(message, wParam, lParam);
+}
+
+// --- the business menu ----------------------------------------------------------------------
+
+void CHvFrame::OpenBusinessMenu(int value, int flag)
+{
+    // The flag in the high word, 0 in the low word: not a leaving request.
+    const LPARAM lParam = static_cast<LPARAM>((static_cast<std::uint32_t>(flag) & 0xFFFFu) << 16);
+    ViewPostMessage(this, WM_HV_OPENBUSINESSMENU, static_cast<WPARAM>(value), lParam);
+}
+
+void CHvFrame::OpenBusinessMenuNoActiveWhenLeavingMode(int value)
+{
+    ViewPostMessage(this, WM_HV_OPENBUSINESSMENU, static_cast<WPARAM>(value), 0x1);
+}
+
+void CHvFrame::OpenBusinessMenuWhenLeavingMode(int value)
+{
+    ViewPostMessage(this, WM_HV_OPENBUSINESSMENU, static_cast<WPARAM>(value), 0x10001);
+}
+
+void CHvFrame::SetMenuMode(int mode, int second)
+{
+    m_nBusinessMenuMode = mode;
+    SetMenuModeEx(1, CVMENUEX_CUSTOM, mode, second);
+}
+
+LRESULT CHvFrame::OnOpenBusinessMenu(WPARAM wParam, LPARAM lParam)
+{
+    // A copy: a state handler may add entries.
+    std::vector<UINT> ids;
+    for (INT_PTR i = 0; i < CHvBusinessMenuList::m_MenuList.GetSize(); ++i)
+        ids.push_back(CHvBusinessMenuList::m_MenuList[i]);
+    for (UINT id : ids)
+        OnMainMenuUIEvent(id);
+    const unsigned low = static_cast<unsigned>(lParam) & 0xFFFFu;
+    const int high = static_cast<int>((static_cast<std::uint32_t>(lParam) >> 16) & 0xFFFFu);
+    if (low == 0 || m_nBusinessMenuMode != 0)
+        CWendalFrame::OpenBusinessMenu(static_cast<int>(wParam), high);
+    return 0;
 }
 
 void CHvFrame::Quit()

@@ -43,6 +43,19 @@ public:
     LRESULT OnBookClose(WPARAM wParam, LPARAM lParam);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // The business menu. The requests are posted and run after the current
+    // event: OpenBusinessMenu (value, flag) always opens it; the two
+    // leaving-mode forms only while the business-menu mode is not 0.
+    void OpenBusinessMenu(int value, int flag);
+    void OpenBusinessMenuNoActiveWhenLeavingMode(int value);
+    void OpenBusinessMenuWhenLeavingMode(int value);
+    // The business-menu mode, passed on to the view library.
+    void SetMenuMode(int mode, int second);
+    int GetMenuMode() const { return m_nBusinessMenuMode; }
+    // The posted request: the entries' states first, then the view library's
+    // business menu; 0.
+    LRESULT OnOpenBusinessMenu(WPARAM wParam, LPARAM lParam);
+
     // Every book gets Quit, then the frame closes.
     void Quit();
     // Stores the redraw flag and gives the previous one; from 0 to non-zero
