@@ -181,6 +181,79 @@ LRESULT CHvFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWendalFrame::WindowProc(message, wParam, lParam);
 }
 
+// --- menus --------------------------------------------------------------------------------
+
+int CHvFrame::SetMenuEx(UINT menuId, CWnd* window, const CArray<TMenuData>& data, UINT checkId)
+{
+    m_menu.LoadMenu(menuId);
+    if (window) {
+        CMenu* before = window->GetMenu();
+        window->SetMenu(&m_menu);
+        if (before && before != &m_menu)
+            before->RemoveAllItems();
+    }
+    CBrelMenuBitmap& store = CBrelMenuBitmap::Get();
+    store.LoadCheckBitmap(checkId);
+    for (INT_PTR i = 0; i < data.GetSize(); ++i)
+        if (!store.AddBitmap(data[i].nID, data[i].nBitmapID))
+            return 0;
+    return data.GetSize() > 0 ? 1 : 0;
+}
+
+void CHvFrame::RemoveMenuEx(CWnd* window)
+{
+    CBrelMenuBitmap::Get().RemoveAllBitmaps();
+    if (!window)
+        return;
+    if (CMenu* menu = window->GetMenu()) {
+        window->SetMenu(nullptr);
+        if (menu != &m_menu)
+            menu->RemoveAllItems();
+    }
+    m_menu.DestroyMenu();
+}
+
+void CHvFrame::MakeOwnerDraw(CMenu* popup)
+{
+    if (!popup)
+        return;
+    for (UINT pos = 0; pos < popup->GetMenuItemCount(); ++pos) {
+        const UINT state = popup->GetMenuState(pos, MF_BYPOSITION);
+        if (state & (MF_POPUP | MF_SEPARATOR))
+            popup->SetOwnerDraw(pos, MF_BYPOSITION, reinterpret_cast<std::uintptr_t>(popup));
+        else {
+            const UINT id = popup->GetMenuItemID(static_cast<int>(pos));
+            popup->SetOwnerDraw(id, MF_BYCOMMAND, popup->GetItemData(id, MF_BYCOMMAND));
+        }
+    }
+}
+
+void CHvFrame::OnInitMenuPopup(CMenu* popup, UINT, BOOL sysMenu)
+{
+    if (sysMenu || !popup)
+        return;
+    // The rule for a maximised book's own system menu never applies here:
+    // books are tabs and are never maximised.
+    MakeOwnerDraw(popup);
+    for (UINT pos = 0; pos < popup->GetMenuItemCount(); ++pos) {
+        const UINT id = popup->GetMenuItemID(static_cast<int>(pos));
+        if (id != 0 && id != static_cast<UINT>(-1) && id >= 0x8000 && id <= 0xDFFF)
+            OnMenuBarUIEvent(popup, id);
+    }
+}
+
+void CHvFrame::OnMeasureItem(int, MEASUREITEMSTRUCT* measure)
+{
+    if (measure && measure->CtlType == ODT_MENU)
+        m_menu.MeasureItem(measure);
+}
+
+void CHvFrame::OnDrawItem(int, DRAWITEMSTRUCT* draw)
+{
+    if (draw && draw->CtlType == ODT_MENU)
+        m_menu.DrawItem(draw);
+}
+
 // --- the business menu ----------------------------------------------------------------------
 
 void CHvFrame::OpenBusinessMenu(int value, int flag)

@@ -6,6 +6,7 @@
 
 #include "platform/view/ViewBases.h"
 #include "screen/HvEvent.h"
+#include "screen/HvMenuEx.h"
 
 class CHvFrame : public CWendalFrame, public CHvEventFamily {
 public:
@@ -56,6 +57,24 @@ public:
     // business menu; 0.
     LRESULT OnOpenBusinessMenu(WPARAM wParam, LPARAM lParam);
 
+    // The menu: the resource loaded into the frame's menu (made the window's
+    // menu when a window is given), the check-mark bitmap and the commands'
+    // pictures. 1 when every picture was added; 0 at the first that was not
+    // (the ones before it stay), and for an empty array.
+    int SetMenuEx(UINT menuId, CWnd* window, const CArray<TMenuData>& data, UINT checkId);
+    // The pictures go (the check-mark bitmap stays); with a window, its menu
+    // and the frame's menu are destroyed.
+    void RemoveMenuEx(CWnd* window);
+    // Marks every item of the popup owner-drawn.
+    void MakeOwnerDraw(CMenu* popup);
+    // A popup opens: its items owner-drawn (not for the system menu), then
+    // the states of its commands 0x8000 to 0xDFFF from the event maps.
+    void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu);
+    // Menu items go to the frame's menu; other controls are not the frame's.
+    void OnMeasureItem(int ctrlId, MEASUREITEMSTRUCT* measure);
+    void OnDrawItem(int ctrlId, DRAWITEMSTRUCT* draw);
+    CBrelMenuEx& GetMenuEx() { return m_menu; }
+
     // Every book gets Quit, then the frame closes.
     void Quit();
     // Stores the redraw flag and gives the previous one; from 0 to non-zero
@@ -100,6 +119,7 @@ protected:
 
 private:
     int m_bRedraw = 1;
+    CBrelMenuEx m_menu;
     CString m_strGroupCode;
     CString m_strProgramCode;
     int m_nBusinessMenuMode = 1;

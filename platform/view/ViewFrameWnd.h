@@ -12,6 +12,7 @@
 #include "platform/mfc/CString.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // A rectangle by its left and top edge, width and height.

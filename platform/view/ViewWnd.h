@@ -72,6 +72,8 @@ struct CViewCall {
     std::vector<CString> texts;
 };
 
+class CMenu;
+
 class CWnd : public CObject {
 public:
     CWnd() = default;
@@ -99,6 +101,12 @@ public:
     void UpdateWindow();
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const { return m_exists && m_visible ? TRUE : FALSE; }
+    // The window's menu (not owned); none by default.
+    CMenu* GetMenu() const { return m_menu; }
+    void SetMenu(CMenu* menu) { m_menu = menu; }
+    // The child windows in the order they got their parent.
+    int GetChildCount() const { return static_cast<int>(m_children.size()); }
+    CWnd* GetChild(int i) const { return m_children.at(static_cast<std::size_t>(i)); }
 
     // A sent WM_CLOSE: by default the window is destroyed.
     virtual void OnClose();
@@ -123,6 +131,7 @@ private:
     bool m_visible = true;
     CWnd* m_parent = nullptr;
     UINT m_ctrlId = 0;
+    CMenu* m_menu = nullptr;
     std::vector<CWnd*> m_children;
     std::vector<CViewCall> m_calls;
     int m_repaints = 0;
@@ -174,6 +183,7 @@ constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_GRAYED = 0x0001;
 constexpr UINT MF_DISABLED = 0x0002;
 constexpr UINT MF_POPUP = 0x0010;
+constexpr UINT MF_OWNERDRAW = 0x0100;
 constexpr UINT MF_BYPOSITION = 0x0400;
 constexpr UINT MF_SEPARATOR = 0x0800;
 
@@ -194,6 +204,15 @@ public:
     // Enables or grays an item; the previous state, or -1 when none. Recorded.
     UINT EnableMenuItem(UINT item, UINT flags);
 
+    // Marks an item owner-drawn and sets its item data; FALSE when there is
+    // no such item. By command, ID 0 names the first separator.
+    BOOL SetOwnerDraw(UINT item, UINT flags, std::uintptr_t data);
+    // 1 when the item is marked owner-drawn.
+    int IsOwnerDraw(UINT item, UINT flags) const;
+    std::uintptr_t GetItemData(UINT item, UINT flags) const;
+    // Removes every item (the popups are not owned).
+    void RemoveAllItems() { m_items.clear(); }
+
     const std::vector<CViewCall>& GetViewCalls() const { return m_calls; }
     void ClearViewCalls() { m_calls.clear(); }
 
@@ -203,6 +222,8 @@ private:
         CString text;
         bool grayed = false;
         bool separator = false;
+        bool ownerDraw = false;
+        std::uintptr_t data = 0;
         CMenu* popup = nullptr;
     };
     const Item* Find(UINT item, UINT flags) const;
