@@ -21,7 +21,85 @@ CHvFrame::CHvFrame(const char* groupCode, const char* programCode)
 {
 }
 
-CHvFrame::~CHvFrame() = default;
+CHvFrame::~CHvFrame()
+{
+    SetControlBars(nullptr, nullptr, nullptr);
+    m_pLoginInfo.reset();
+    m_pToolBar.reset();
+    m_pReBar.reset();
+}
+
+// --- the tool bar ---------------------------------------------------------------------------
+
+int CHvFrame::CreateToolBar(UINT bitmapId, UINT animationId, const HvToolBarInfo* info, int cx, int cy,
+                            std::uint32_t maskColor, DWORD ctrlStyle, DWORD style)
+{
+    SetControlBars(nullptr, nullptr, nullptr);
+    m_pLoginInfo.reset();
+    m_pToolBar.reset();
+    m_pReBar.reset();
+
+    auto toolBar = std::make_unique<CToolBar>();
+    if (!toolBar->CreateEx(this, ctrlStyle, style, ViewRect{}, AFX_IDW_TOOLBAR))
+        return 0;
+    int n = 0;
+    while (info && info[n].nID != -2)
+        ++n;
+    ViewPicture strip;
+    ViewLoadBitmapResource(bitmapId & 0xFFFFu, strip);
+    toolBar->SetImageList(strip, cx, cy, maskColor);
+    toolBar->SetSizes(ViewTextSize{cx + 7, cy + 6}, ViewTextSize{cx, cy});
+    std::vector<ViewToolButton> buttons;
+    int images = 0;
+    for (int i = 0; i < n; ++i) {
+        ViewToolButton b;
+        if (info[i].nID == -1) {
+            b.separator = 1;
+            b.width = 4;
+        } else {
+            b.id = static_cast<UINT>(info[i].nID);
+            b.image = images++;
+        }
+        buttons.push_back(b);
+    }
+    toolBar->SetButtons(std::move(buttons));
+
+    auto rebar = std::make_unique<CReBar>();
+    if (rebar->Create(this, 0, 0, AFX_IDW_REBAR))
+        rebar->AddBar(toolBar.get(), RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP);
+    m_pToolBar = std::move(toolBar);
+    m_pReBar = std::move(rebar);
+    if (GetTarnInstallState() != 0) {
+        m_pLoginInfo = std::make_unique<CHvLoginInfo>(m_pLoginSource);
+        m_pLoginInfo->Create(0, m_pToolBar.get(), animationId, -1);
+    }
+    SetControlBars(m_pReBar.get(), m_pToolBar.get(), m_pLoginInfo.get());
+    return 1;
+}
+
+int CHvFrame::IsToolBarVisible() const { return m_pReBar && m_pReBar->IsWindowVisible() ? 1 : 0; }
+
+void CHvFrame::ShowToolBar(int show)
+{
+    if (!m_pReBar)
+        return;
+    m_pReBar->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    if (m_pLoginInfo && m_pLoginInfo->HasWindow())
+        m_pLoginInfo->Layout();
+}
+
+void CHvFrame::ShowFuncBar(int show)
+{
+    CWendalFrame::ShowFuncBar(show);
+    if (m_pLoginInfo && m_pLoginInfo->HasWindow())
+        m_pLoginInfo->Layout();
+}
+
+void CHvFrame::OnSize()
+{
+    if (m_pLoginInfo && m_pLoginInfo->HasWindow())
+        m_pLoginInfo->Layout();
+}
 
 // --- commands -------------------------------------------------------------------------------
 

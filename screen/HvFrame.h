@@ -6,7 +6,11 @@
 
 #include "platform/view/ViewBases.h"
 #include "screen/HvEvent.h"
+#include "screen/HvLoginInfo.h"
 #include "screen/HvMenuEx.h"
+
+#include <cstdint>
+#include <memory>
 
 class CHvFrame : public CWendalFrame, public CHvEventFamily {
 public:
@@ -14,6 +18,12 @@ public:
     static constexpr UINT WM_HV_BOOKCLOSE = WM_USER + 10;
     // Open the business menu.
     static constexpr UINT WM_HV_OPENBUSINESSMENU = WM_USER + 11;
+
+    // An entry of a tool-bar description: a command ID; -1 stands for a
+    // separator and -2 ends the array.
+    struct HvToolBarInfo {
+        std::int32_t nID;
+    };
 
     CHvFrame(const char* groupCode, const char* programCode);
     ~CHvFrame() override;
@@ -56,6 +66,25 @@ public:
     // The posted request: the entries' states first, then the view library's
     // business menu; 0.
     LRESULT OnOpenBusinessMenu(WPARAM wParam, LPARAM lParam);
+
+    // Makes the tool bar afresh (what there was goes first): its buttons cut
+    // from the picture strip, its band with a gripper, and the login pane
+    // when the cloud client is installed. 0, with no tool bar, band or pane,
+    // when the tool bar can not be made (the frame has no window yet).
+    int CreateToolBar(UINT bitmapId, UINT animationId, const HvToolBarInfo* info, int cx, int cy,
+                      std::uint32_t maskColor, DWORD ctrlStyle, DWORD style);
+    // 1 when the band exists and is visible.
+    int IsToolBarVisible() const;
+    // Shows or hides the band at once, then lays the login pane out again.
+    void ShowToolBar(int show);
+    // The function bar shown or hidden, then the login pane laid out again.
+    void ShowFuncBar(int show);
+    // The frame's size changed: the login pane laid out again.
+    void OnSize();
+    // Where the login pane reads the login state; the cloud client when
+    // none is set. Takes effect at the next CreateToolBar.
+    void SetLoginSource(CHvLoginSource* source) { m_pLoginSource = source; }
+    CHvLoginInfo* GetLoginInfo() const { return m_pLoginInfo.get(); }
 
     // The menu: the resource loaded into the frame's menu (made the window's
     // menu when a window is given), the check-mark bitmap and the commands'
@@ -119,6 +148,10 @@ protected:
 
 private:
     int m_bRedraw = 1;
+    std::unique_ptr<CReBar> m_pReBar;
+    std::unique_ptr<CToolBar> m_pToolBar;
+    std::unique_ptr<CHvLoginInfo> m_pLoginInfo;
+    CHvLoginSource* m_pLoginSource = nullptr;
     CBrelMenuEx m_menu;
     CString m_strGroupCode;
     CString m_strProgramCode;

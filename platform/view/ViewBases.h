@@ -30,6 +30,8 @@ class CWysiwygSheet;
 class CWendalBoard;
 class CWysiwygBoard;
 class CTitleBoard;
+class CToolBar;
+class CReBar;
 
 // The control kinds of a board layout (docs/architecture.md).
 enum ViewControlKind {
@@ -103,6 +105,22 @@ public:
     void SetPlacement(const ViewWindowPlacement& placement) { m_placement = placement; }
     const ViewWindowPlacement& GetPlacement() const { return m_placement; }
 
+    // The tool bar, its band and the pane at its right end, as the derived
+    // frame made them; none until then. The window layer shows them.
+    CReBar* GetReBar() const { return m_rebar; }
+    CToolBar* GetToolBar() const { return m_toolBar; }
+    CWnd* GetToolBarPane() const { return m_toolBarPane; }
+
+protected:
+    void SetControlBars(CReBar* rebar, CToolBar* toolBar, CWnd* pane)
+    {
+        m_rebar = rebar;
+        m_toolBar = toolBar;
+        m_toolBarPane = pane;
+    }
+
+public:
+
     // The books (MDI children) in order and the active one.
     int GetBookCount() const { return static_cast<int>(m_books.size()); }
     CWendalBook* GetBook(int i) const { return m_books.at(static_cast<std::size_t>(i)); }
@@ -121,6 +139,9 @@ private:
     std::vector<CWendalBook*> m_books;
     CWendalBook* m_active = nullptr;
     ViewWindowPlacement m_placement;
+    CReBar* m_rebar = nullptr;
+    CToolBar* m_toolBar = nullptr;
+    CWnd* m_toolBarPane = nullptr;
 };
 
 // --- the book -------------------------------------------------------------------------------

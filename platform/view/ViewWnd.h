@@ -13,6 +13,7 @@
 
 #include "platform/mfc/Collections.h"
 #include "platform/mfc/Object.h"
+#include "platform/view/ViewFrameWnd.h"
 
 #include <cstdint>
 #include <string>
@@ -101,6 +102,13 @@ public:
     void UpdateWindow();
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const { return m_exists && m_visible ? TRUE : FALSE; }
+    // The window's rectangle in its parent; the window layer keeps it up to
+    // date for the windows it shows.
+    void MoveWindow(const ViewRect& rect) { m_rect = rect; }
+    const ViewRect& GetWindowRect() const { return m_rect; }
+    // Whether the window takes input.
+    void EnableWindow(BOOL enable) { m_enabled = enable ? true : false; }
+    BOOL IsWindowEnabled() const { return m_enabled ? TRUE : FALSE; }
     // The window's menu (not owned); none by default.
     CMenu* GetMenu() const { return m_menu; }
     void SetMenu(CMenu* menu) { m_menu = menu; }
@@ -132,6 +140,8 @@ private:
     CWnd* m_parent = nullptr;
     UINT m_ctrlId = 0;
     CMenu* m_menu = nullptr;
+    ViewRect m_rect;
+    bool m_enabled = true;
     std::vector<CWnd*> m_children;
     std::vector<CViewCall> m_calls;
     int m_repaints = 0;
