@@ -33,6 +33,8 @@ public:
     int JudgeItemFlag(UINT ctrl, const char* text, int redraw);
     CString GetJudgeItemFlag(UINT ctrl) const;
     int SelectItemString(UINT ctrl, const char* text, int redraw);
+    using CWysiwygBoard::JudgeItemFlag;
+    using CWysiwygBoard::SelectItemString;
     CString GetSelectItemString(UINT ctrl) const;
     virtual int InExec(UINT ctrl, UINT other);
     virtual int KillFocusFromControl(UINT ctrl, UINT other);
@@ -63,7 +65,7 @@ public:
     void OnToolBarUIEvent(CCmdUI* ui);
     virtual void OnIconButtonUIEvent(UINT id);
     virtual int OnShortCutUIEvent(UINT key);
-    virtual int NotifyMenuEvent(UINT id);
+    int NotifyMenuEvent(UINT id) override;
 
     // The library's notifications.
     void NotifyInitBoard() override;
