@@ -372,6 +372,19 @@ TEST(PagedSheet, TheTitleFollowsThePageWhateverTheFixedRows)
     }
 }
 
+TEST(PagedSheet, ATitleTextWithoutAValueIsEmpty)
+{
+    CPaged f;
+    f.title.SetItemString(2100, "old");
+    f.title.RedispBoard(-1, 0, 1);
+    EXPECT_STREQ("", f.title.GetItemString(2100).GetString());
+    f.Rows(500, 1, 42);
+    f.title.RedispBoard(500, 1, 1);  // another row: not this control
+    EXPECT_STREQ("", f.title.GetItemString(2100).GetString());
+    f.title.RedispBoard(500, 0, 1);
+    EXPECT_STREQ("42", f.title.GetItemString(2100).GetString());
+}
+
 TEST(GrowingSheet, GrowsToThePageShown)
 {
     const PageGrowInfo grow[] = {{500, 5, 0}, {-1, 0, 0}};
