@@ -104,6 +104,14 @@ public:
     void OnDrawItem(int ctrlId, DRAWITEMSTRUCT* draw);
     CBrelMenuEx& GetMenuEx() { return m_menu; }
 
+    // The window layer's hooks: commands, popups, tool-bar states, size and
+    // menu pictures reach the frame's handlers.
+    void OnMenuBarCommand(UINT id) override { OnMenuBarEvent(id); }
+    void OnMenuPopupOpen(CMenu* popup, UINT index) override { OnInitMenuPopup(popup, index, FALSE); }
+    void OnCommandUI(CCmdUI* ui) override { OnToolBarUI(ui); }
+    void OnFrameSize() override { OnSize(); }
+    const ViewPicture* GetMenuPicture(UINT id) override { return CBrelMenuBitmap::Get().FindBitmap(id); }
+
     // Every book gets Quit, then the frame closes.
     void Quit();
     // Stores the redraw flag and gives the previous one; from 0 to non-zero

@@ -47,7 +47,7 @@ public:
     // no input; the result of making the pane's window.
     int Create(DWORD style, CToolBar* toolBar, UINT animationId, int ctrlId);
     // A poll of the login state.
-    void OnTimer(UINT timerId);
+    void OnTimer(UINT timerId) override;
     // The pane placed again from its text and the tool bar's size.
     void Layout();
 

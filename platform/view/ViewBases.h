@@ -17,6 +17,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/ui/UiHost.h"
 #include "platform/view/ViewFrameWnd.h"
+#include "platform/view/ViewMenuDraw.h"
 #include "platform/view/ViewWnd.h"
 
 #include <map>
@@ -104,6 +105,17 @@ public:
     // The window's placement, kept up to date by the window layer.
     void SetPlacement(const ViewWindowPlacement& placement) { m_placement = placement; }
     const ViewWindowPlacement& GetPlacement() const { return m_placement; }
+
+    // What the window layer hands the derived frame: a command of the menu
+    // bar or the tool bar (0x8000 to 0xDFFF), a popup of the menu bar that
+    // opens (its position in the bar), a tool-bar button's command UI, a
+    // change of the frame's size; and the picture of a menu command (none by
+    // default).
+    virtual void OnMenuBarCommand(UINT) {}
+    virtual void OnMenuPopupOpen(CMenu*, UINT) {}
+    virtual void OnCommandUI(CCmdUI*) {}
+    virtual void OnFrameSize() {}
+    virtual const ViewPicture* GetMenuPicture(UINT) { return nullptr; }
 
     // The tool bar, its band and the pane at its right end, as the derived
     // frame made them; none until then. The window layer shows them.

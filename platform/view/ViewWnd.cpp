@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 #include <sys/stat.h>
 
 namespace {
@@ -247,10 +248,25 @@ UINT CMenu::EnableMenuItem(UINT item, UINT flags)
 
 // --- posted messages ------------------------------------------------------------------------
 
+namespace {
+
+std::function<void()>& PostHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+}  // namespace
+
+void ViewSetPostHook(std::function<void()> hook) { PostHook() = std::move(hook); }
+
 void ViewPostMessage(CWnd* target, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (target)
-        Queue().push_back(CPosted{target, message, wParam, lParam});
+    if (!target)
+        return;
+    Queue().push_back(CPosted{target, message, wParam, lParam});
+    if (PostHook())
+        PostHook()();
 }
 
 int ViewDrainPostQueue()

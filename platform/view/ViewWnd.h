@@ -16,6 +16,7 @@
 #include "platform/view/ViewFrameWnd.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,8 @@ public:
     int GetChildCount() const { return static_cast<int>(m_children.size()); }
     CWnd* GetChild(int i) const { return m_children.at(static_cast<std::size_t>(i)); }
 
+    // A tick of the window's timer (the window layer runs it).
+    virtual void OnTimer(UINT) {}
     // A sent WM_CLOSE: by default the window is destroyed.
     virtual void OnClose();
     // A posted message when the queue is drained; 0 by default.
@@ -281,6 +284,9 @@ public:
 // Posted messages: kept in order and run by draining the queue (a headless
 // test drains it with one call; the toolkit drains it after each event).
 void ViewPostMessage(CWnd* target, UINT message, WPARAM wParam, LPARAM lParam);
+// Called after each message is posted: the window layer arranges for the
+// queue to be drained after the current event.
+void ViewSetPostHook(std::function<void()> hook);
 // Runs every queued message, also those posted meanwhile; the number run.
 int ViewDrainPostQueue();
 int ViewGetPostQueueSize();
