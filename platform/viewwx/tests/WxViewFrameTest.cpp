@@ -306,3 +306,61 @@ TEST(WxViewFrame, ClosingTheWindowClosesTheFrame)
     EXPECT_FALSE(f.frame.HasWindow());
     EXPECT_EQ(nullptr, ViewWxFrameWindow(&f.frame));
 }
+
+// The stored place: the window starts there, and closing it stores where it
+// was moved.
+TEST(WxViewFrame, StartsAtTheStoredPlaceAndStoresItOnClosing)
+{
+    CSettingsFolder settings("[G\\P\\WinInf\\WindowSize]\ndword \"DefWindowSize\" = 0\n"
+                             "dword \"WindowPositionX\" = 100\ndword \"WindowPositionY\" = 80\n"
+                             "dword \"WindowLengthX\" = 1000\ndword \"WindowLengthY\" = 700\n");
+    CFrameFixture f;
+    EXPECT_EQ(SW_SHOWNORMAL, f.app.m_nCmdShow);
+    EXPECT_EQ(wxRect(100, 80, 1000, 700), f.window->GetRect());
+    f.window->Move(140, 90);
+    WxTestPump(100);
+    f.window->Close();
+    WxTestPump(100);
+    int values[5] = {9, 9, 9, 9, 9};
+    CHvFrame reader("G", "P");
+    reader.LoadWindowSizeFromRegistry(values[0], values[1], values[2], values[3], values[4]);
+    EXPECT_EQ(0, values[0]);
+    EXPECT_EQ(140, values[1]);
+    EXPECT_EQ(90, values[2]);
+    EXPECT_EQ(1000, values[3]);
+    EXPECT_EQ(700, values[4]);
+}
+
+// Without stored values the window starts maximised.
+TEST(WxViewFrame, AFirstStartIsMaximised)
+{
+    CSettingsFolder settings("[G\\P]\n");
+    CFrameFixture f;
+    EXPECT_EQ(SW_SHOWMAXIMIZED, f.app.m_nCmdShow);
+}
+
+// The idle phases of the application: 0, 1 and 2 within one burst, then a
+// new burst starts at 0 again.
+TEST(WxViewFrame, IdlePhases)
+{
+    struct CPhaseApp : CHvApp {
+        BOOL OnIdle(LONG count) override
+        {
+            counts.push_back(count);
+            return CHvApp::OnIdle(count);
+        }
+        std::vector<LONG> counts;
+    };
+    CPhaseApp app;
+    CHvFrame frame("G", "P");
+    app.m_pMainWnd = &frame;
+    const int answers[] = {ViewWxIdle(), ViewWxIdle(), ViewWxIdle(), ViewWxIdle()};
+    EXPECT_EQ(1, answers[0]);
+    EXPECT_EQ(1, answers[1]);
+    EXPECT_EQ(0, answers[2]);
+    EXPECT_EQ(1, answers[3]);
+    EXPECT_EQ((std::vector<LONG>{0, 1, 2, 0}), app.counts);
+    ViewWxIdle();
+    ViewWxIdle();  // ends the burst for the next test
+    app.m_pMainWnd = nullptr;
+}
