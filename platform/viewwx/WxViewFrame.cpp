@@ -3,6 +3,7 @@
 #include "platform/uiwx/WxText.h"
 #include "platform/uiwx/WxUiHost.h"
 #include "platform/view/ViewBars.h"
+#include "platform/viewwx/WxSheetWindow.h"
 #include "platform/viewwx/WxViewKeys.h"
 
 #include <wx/animate.h>
@@ -17,6 +18,7 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
+#include <wx/simplebook.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
@@ -412,11 +414,19 @@ private:
             m_syncing = true;
             while (m_books->GetPageCount() > 0)
                 m_books->DeletePage(0);
-            for (CWendalBook* book : books)
-                m_books->AddPage(new wxPanel(m_books, wxID_ANY), UiWxText(book->GetTitle()));
+            m_pages.clear();
+            for (CWendalBook* book : books) {
+                // A book's page holds its sheets, one shown at a time.
+                auto* page = new wxSimplebook(m_books, wxID_ANY);
+                page->SetName("hvBookPage");
+                m_pages.push_back(Page{page, {}});
+                m_books->AddPage(page, UiWxText(book->GetTitle()));
+            }
             m_bookModels = books;
             m_syncing = false;
         }
+        for (std::size_t i = 0; i < books.size(); ++i)
+            SyncSheets(books[i], m_pages[i]);
         for (std::size_t i = 0; i < books.size(); ++i)
             if (books[i] == m_model->MDIGetActive() && m_books->GetSelection() != static_cast<int>(i)) {
                 m_syncing = true;
@@ -425,9 +435,33 @@ private:
             }
     }
 
+    struct Page {
+        wxSimplebook* book;
+        std::vector<CWendalSheet*> sheets;
+    };
+
+    // The sheet windows of a book's page: one per WYSIWYG sheet whose window
+    // exists, the book's current sheet shown.
+    void SyncSheets(CWendalBook* book, Page& page)
+    {
+        std::vector<CWendalSheet*> sheets;
+        for (int i = 0; i < book->GetSheetCount(); ++i)
+            if (dynamic_cast<CWysiwygSheet*>(book->GetSheet(i)) && book->GetSheet(i)->HasWindow())
+                sheets.push_back(book->GetSheet(i));
+        if (sheets != page.sheets) {
+            page.book->DeleteAllPages();
+            for (CWendalSheet* sheet : sheets)
+                page.book->AddPage(new WxSheetWindow(page.book, static_cast<CWysiwygSheet*>(sheet)), "");
+            page.sheets = sheets;
+        }
+        for (std::size_t i = 0; i < sheets.size(); ++i)
+            if (sheets[i] == book->GetCurrentSheet() && page.book->GetSelection() != static_cast<int>(i))
+                page.book->ChangeSelection(i);
+    }
+
     void OnPageChanged(wxBookCtrlEvent& e)
     {
-        if (m_syncing)
+        if (m_syncing || e.GetEventObject() != m_books)
             return;
         const int page = e.GetSelection();
         if (page >= 0 && page < static_cast<int>(m_bookModels.size()))
@@ -465,6 +499,7 @@ private:
     std::map<wxMenu*, CMenu*> m_popups;
     std::map<wxMenu*, UINT> m_popupIndex;
     std::vector<CWendalBook*> m_bookModels;
+    std::vector<Page> m_pages;
     bool m_syncing = false;
     bool m_closed = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/uiwx/WxScreenshot.h"
 #include "platform/uiwx/WxText.h"
 #include "platform/view/ViewBars.h"
+#include "platform/viewwx/WxSheetWindow.h"
 #include "platform/viewwx/WxViewFrame.h"
 #include "screen/HvApp.h"
 #include "screen/HvFrame.h"
@@ -17,6 +18,7 @@
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/notebook.h>
+#include <wx/simplebook.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
@@ -363,4 +365,40 @@ TEST(WxViewFrame, IdlePhases)
     ViewWxIdle();
     ViewWxIdle();  // ends the burst for the next test
     app.m_pMainWnd = nullptr;
+}
+
+// A book's page holds its sheets' windows, the shown sheet on top; a
+// function key goes to the shown board and from there up to the frame.
+TEST(WxViewFrame, ABooksPageShowsItsSheets)
+{
+    CSettingsFolder settings("");
+    CFrameFixture f;
+    std::vector<std::string> journal;
+    CJournalBook book(&f.frame, 1, "本", journal);
+    CWysiwygSheet one(&book, 100, 0);
+    CWysiwygSheet two(&book, 200, 0);
+    CWysiwygBoard boardOne(500, &one);
+    CWysiwygBoard boardTwo(501, &two);
+    boardOne.AddControl(1000, VIEW_KIND_NUMBER_EDIT, 10, 10, 80, 16);
+    boardTwo.AddControl(1001, VIEW_KIND_NUMBER_EDIT, 10, 10, 80, 16);
+    one.AddWysiwygBoard(&boardOne);
+    two.AddWysiwygBoard(&boardTwo);
+    book.Create();
+    one.Create();
+    two.Create();
+    boardOne.Create();
+    boardTwo.Create();
+    WxTestPump(100);
+    auto* page = f.Find<wxSimplebook>("hvBookPage");
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(2u, page->GetPageCount());
+    EXPECT_EQ(0, page->GetSelection());
+    EXPECT_EQ(&one, static_cast<WxSheetWindow*>(page->GetPage(0))->GetSheet());
+    book.SelectSheet(200);
+    WxTestPump(100);
+    EXPECT_EQ(1, page->GetSelection());
+    f.frame.journal.clear();
+    f.Key(WXK_F5);
+    EXPECT_EQ((std::vector<std::string>{"key 116"}), f.frame.journal);
+    UiSaveScreenshot((WxTestArtifacts() + "/frame-book-sheet.png").c_str());
 }
