@@ -110,6 +110,8 @@ public:
     void OnMenuPopupOpen(CMenu* popup, UINT index) override { OnInitMenuPopup(popup, index, FALSE); }
     void OnCommandUI(CCmdUI* ui) override { OnToolBarUI(ui); }
     void OnFrameSize() override { OnSize(); }
+    void MeasureMenuItem(MEASUREITEMSTRUCT* measure) override { OnMeasureItem(0, measure); }
+    void DrawMenuItem(DRAWITEMSTRUCT* draw) override { OnDrawItem(0, draw); }
     const ViewPicture* GetMenuPicture(UINT id) override { return CBrelMenuBitmap::Get().FindBitmap(id); }
 
     // Every book gets Quit, then the frame closes.

@@ -94,7 +94,17 @@ public:
     CString GetStatusBarText(int pane) const;
     void ShowFuncBar(int show);
     void SetMenuModeEx(int first, int custom, int mode, int second);
+    // Shows the business menu: the entry of ID value marked (0 for none),
+    // the keyboard given to it when flag is not 0. The window layer opens it
+    // when the count of requests grows.
     void OpenBusinessMenu(int value, int flag);
+    int GetBusinessMenuRequests() const { return m_businessRequests; }
+    int GetBusinessMenuValue() const { return m_businessValue; }
+    int GetBusinessMenuFlag() const { return m_businessFlag; }
+    // A menu item of the window layer's own popups, measured and drawn by
+    // the derived frame; nothing by default.
+    virtual void MeasureMenuItem(MEASUREITEMSTRUCT*) {}
+    virtual void DrawMenuItem(DRAWITEMSTRUCT*) {}
     // Closes the frame: every book window still open, then the frame's.
     void OnClose() override;
 
@@ -151,6 +161,9 @@ private:
     std::vector<CWendalBook*> m_books;
     CWendalBook* m_active = nullptr;
     ViewWindowPlacement m_placement;
+    int m_businessRequests = 0;
+    int m_businessValue = 0;
+    int m_businessFlag = 0;
     CReBar* m_rebar = nullptr;
     CToolBar* m_toolBar = nullptr;
     CWnd* m_toolBarPane = nullptr;
@@ -470,6 +483,11 @@ public:
     void AddMenuData(const char* text, UINT id, int kind, const char* text2);
     void AddMenuDataEx(const char* text, UINT id, int kind, const char* text2, const char* text3);
     const std::vector<Entry>& GetEntries() const { return m_entries; }
+    // The lists that live, in the order they were made: the business menu
+    // shows their entries in that order.
+    static const std::vector<CBusinessMenuList*>& GetLists();
+    // The kinds 2, 4 and 8 can be chosen; the others are headings.
+    static int IsChoosableKind(int kind);
 
 private:
     std::vector<Entry> m_entries;

@@ -5,6 +5,7 @@
 #include "platform/view/ViewBars.h"
 #include "platform/viewwx/WxSheetWindow.h"
 #include "platform/viewwx/WxViewKeys.h"
+#include "platform/viewwx/WxViewMenus.h"
 
 #include <wx/animate.h>
 #include <wx/app.h>
@@ -133,6 +134,7 @@ public:
         : wxFrame(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, "hvFrame"), m_model(model)
     {
         Windows()[model] = this;
+        m_businessRequests = model->GetBusinessMenuRequests();
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         m_band = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "hvToolBand");
         m_band->SetSizer(new wxBoxSizer(wxHORIZONTAL));
@@ -184,6 +186,10 @@ public:
         SyncMenuBar();
         SyncBooks();
         SyncFunctionBar();
+        if (m_model->GetBusinessMenuRequests() != m_businessRequests) {
+            m_businessRequests = m_model->GetBusinessMenuRequests();
+            OpenBusinessMenu();
+        }
         for (int pane = 0; pane < 3; ++pane) {
             const wxString text = UiWxText(m_model->GetStatusBarText(pane));
             if (GetStatusBar()->GetStatusText(pane) != text)
@@ -233,7 +239,28 @@ public:
         Sync();
     }
 
+    // The business menu while it is shown.
+    CWxBusinessMenu* GetBusinessMenu() const { return m_business && m_business->IsShown() ? m_business : nullptr; }
+
 private:
+    void OpenBusinessMenu()
+    {
+        if (m_business) {
+            m_business->Dismiss();
+            m_business->Destroy();
+        }
+        m_business = new CWxBusinessMenu(this, m_model, m_model->GetBusinessMenuValue(),
+                                         m_model->GetBusinessMenuFlag());
+        m_business->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
+            if (e.GetEventObject() == m_business)
+                m_business = nullptr;
+            e.Skip();
+        });
+        const wxPoint at = m_books->GetScreenPosition();
+        m_business->Position(at, wxSize(0, 0));
+        m_business->Popup(m_model->GetBusinessMenuFlag() ? m_business : nullptr);
+    }
+
     void Track()
     {
         ViewWindowPlacement p = m_model->GetPlacement();
@@ -502,6 +529,8 @@ private:
     std::vector<Page> m_pages;
     bool m_syncing = false;
     bool m_closed = false;
+    int m_businessRequests = 0;
+    CWxBusinessMenu* m_business = nullptr;
 };
 
 class CViewWxApp : public wxApp {
@@ -553,6 +582,12 @@ wxFrame* ViewWxFrameWindow(CWendalFrame* frame)
 {
     auto found = Windows().find(frame);
     return found == Windows().end() ? nullptr : found->second;
+}
+
+CWxBusinessMenu* ViewWxBusinessMenu(CWendalFrame* frame)
+{
+    auto found = Windows().find(frame);
+    return found == Windows().end() ? nullptr : found->second->GetBusinessMenu();
 }
 
 void ViewWxSyncFrame(CWendalFrame* frame)

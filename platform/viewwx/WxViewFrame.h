@@ -13,6 +13,7 @@
 #include "platform/view/ViewBases.h"
 
 class wxFrame;
+class CWxBusinessMenu;
 
 // Makes and shows the window of the frame: its place from PreCreateWindow
 // (maximised before it is shown when the application's show command says
@@ -20,6 +21,8 @@ class wxFrame;
 wxFrame* ViewWxCreateFrame(CWendalFrame* frame, const char* title);
 // The window of a frame; null when it has none.
 wxFrame* ViewWxFrameWindow(CWendalFrame* frame);
+// The business menu the frame's window shows; null while none is open.
+CWxBusinessMenu* ViewWxBusinessMenu(CWendalFrame* frame);
 // Brings the window up to date with its frame now (the idle event does it).
 void ViewWxSyncFrame(CWendalFrame* frame);
 

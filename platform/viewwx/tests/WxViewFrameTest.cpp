@@ -7,6 +7,7 @@
 #include "platform/view/ViewBars.h"
 #include "platform/viewwx/WxSheetWindow.h"
 #include "platform/viewwx/WxViewFrame.h"
+#include "platform/viewwx/WxViewMenus.h"
 #include "screen/HvApp.h"
 #include "screen/HvFrame.h"
 #include "tests/fixtures/WxTestKit.h"
@@ -51,6 +52,13 @@ public:
     {
         journal.push_back("short " + std::to_string(key));
         return shortCutAnswer;
+    }
+    // The business-menu entries' states: every entry enabled but 9002.
+    void OnMainMenuUIEvent(UINT id) override { ChangeMainMenu(id, id == 9002 ? 0 : 1); }
+    int NotifyMainMenuEvent(UINT id) override
+    {
+        journal.push_back("main " + std::to_string(id));
+        return 1;
     }
     void OnToolBarUIEvent(CCmdUI* ui) override
     {
@@ -401,4 +409,55 @@ TEST(WxViewFrame, ABooksPageShowsItsSheets)
     f.Key(WXK_F5);
     EXPECT_EQ((std::vector<std::string>{"key 116"}), f.frame.journal);
     UiSaveScreenshot((WxTestArtifacts() + "/frame-book-sheet.png").c_str());
+}
+
+// The business menu: opened after the current event with the entry marked,
+// headings and greyed entries passed over, a choice raises the frame's
+// main-menu event.
+TEST(WxViewFrame, TheBusinessMenu)
+{
+    CSettingsFolder settings("");
+    CFrameFixture f;
+    CHvBusinessMenuList list;
+    list.AddMenuData("収支", 9001, 2, "");
+    list.AddMenuData("見出し", 9000, 1, "");
+    list.AddMenuData("明細", 9002, 2, "");
+    list.AddMenuData("控除", 9003, 4, "");
+    f.frame.OpenBusinessMenu(9001, 1);
+    EXPECT_EQ(nullptr, ViewWxBusinessMenu(&f.frame));  // not before the event ends
+    WxTestPump(150);
+    CWxBusinessMenu* menu = ViewWxBusinessMenu(&f.frame);
+    ASSERT_NE(nullptr, menu);
+    EXPECT_EQ("hvBusinessMenu", menu->GetName());
+    EXPECT_TRUE(menu->IsShown());
+    // The entries of every living list in order; the application's two
+    // lists are empty.
+    ASSERT_EQ(4, menu->GetEntryCount());
+    const struct {
+        int line;
+        UINT id;
+        int enabled;
+    } entries[] = {
+        {__LINE__, 9001, 1},
+        {__LINE__, 9000, 0},  // a heading
+        {__LINE__, 9002, 0},  // greyed by the frame's state
+        {__LINE__, 9003, 1},
+    };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(entries[i].id, menu->GetEntryID(i)) << entries[i].line;
+        EXPECT_EQ(entries[i].enabled, menu->IsEntryEnabled(i)) << entries[i].line;
+    }
+    EXPECT_EQ(9001u, menu->GetMarked());
+    UiSaveScreenshot((WxTestArtifacts() + "/frame-business-menu.png").c_str());
+    menu->MoveMark(1);
+    EXPECT_EQ(9003u, menu->GetMarked());
+    menu->MoveMark(1);
+    EXPECT_EQ(9001u, menu->GetMarked());  // round again
+    menu->MoveMark(0);
+    EXPECT_EQ(9003u, menu->GetMarked());
+    f.frame.journal.clear();
+    menu->Choose();
+    WxTestPump(100);
+    EXPECT_EQ(nullptr, ViewWxBusinessMenu(&f.frame));
+    EXPECT_EQ((std::vector<std::string>{"main 9003"}), f.frame.journal);
 }
