@@ -125,8 +125,11 @@ std::map<CWendalFrame*, CFrameWindow*>& Windows()
     return windows;
 }
 
-constexpr int kFirstCommand = 0x8000;
-constexpr int kLastCommand = 0xDFFF;
+// The toolkit takes item IDs below 0x7FFF only, so the frame's commands
+// 0x8000 to 0xDFFF are shifted down (ViewWxCommandId).
+constexpr int kFirstCommand = 0x1800;
+constexpr int kLastCommand = 0x1800 + (0xDFFF - 0x8000);
+UINT FrameCommand(int wxId) { return static_cast<UINT>(wxId - kFirstCommand + 0x8000); }
 
 class CFrameWindow : public wxFrame {
 public:
@@ -162,7 +165,7 @@ public:
         });
         Bind(wxEVT_CLOSE_WINDOW, &CFrameWindow::OnCloseWindow, this);
         Bind(wxEVT_CHAR_HOOK, &CFrameWindow::OnCharHook, this);
-        Bind(wxEVT_MENU, [this](wxCommandEvent& e) { m_model->OnMenuBarCommand(static_cast<UINT>(e.GetId())); },
+        Bind(wxEVT_MENU, [this](wxCommandEvent& e) { m_model->OnMenuBarCommand(FrameCommand(e.GetId())); },
              kFirstCommand, kLastCommand);
         Bind(wxEVT_MENU_OPEN, &CFrameWindow::OnMenuOpen, this);
         Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CFrameWindow::OnPageChanged, this);
@@ -305,13 +308,14 @@ private:
                     if (b.separator)
                         m_tools->AddSeparator();
                     else
-                        m_tools->AddTool(static_cast<int>(b.id), "",
+                        m_tools->AddTool(ViewWxCommandId(b.id), "",
                                          PictureBitmap(bar->GetImageStrip(), b.image * image.width, image.width,
                                                        image.height, bar->GetMaskColor()));
                 }
                 m_tools->Realize();
                 m_tools->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) {
-                    m_model->OnMenuBarCommand(static_cast<UINT>(e.GetId()));
+                    if (e.GetId() >= kFirstCommand && e.GetId() <= kLastCommand)
+                        m_model->OnMenuBarCommand(FrameCommand(e.GetId()));
                 });
                 m_band->GetSizer()->Add(m_tools, 1, wxEXPAND);
                 m_band->Layout();
@@ -352,8 +356,8 @@ private:
             CToolCmdUI ui(bar, b.id);
             m_model->OnCommandUI(&ui);
             const bool on = bar->IsButtonEnabled(b.id) != 0;
-            if (m_tools->GetToolEnabled(static_cast<int>(b.id)) != on) {
-                m_tools->EnableTool(static_cast<int>(b.id), on);
+            if (m_tools->GetToolEnabled(ViewWxCommandId(b.id)) != on) {
+                m_tools->EnableTool(ViewWxCommandId(b.id), on);
                 changed = true;
             }
         }
@@ -377,7 +381,7 @@ private:
             } else if (id == 0) {
                 to->AppendSeparator();
             } else {
-                auto* item = new wxMenuItem(to, static_cast<int>(id), UiWxText(text));
+                auto* item = new wxMenuItem(to, ViewWxCommandId(id), UiWxText(text));
                 if (const ViewPicture* picture = m_model->GetMenuPicture(id))
                     item->SetBitmap(PictureBitmap(*picture, 0, VIEW_MENU_PICTURE_SIZE, VIEW_MENU_PICTURE_SIZE,
                                                   VIEW_MENU_MASK_COLOR));
@@ -426,7 +430,7 @@ private:
             if (id == 0 || id == static_cast<UINT>(-1))
                 continue;
             const bool on = (found->second->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) == 0;
-            if (wxMenuItem* item = menu->FindItem(static_cast<int>(id)))
+            if (wxMenuItem* item = menu->FindItem(ViewWxCommandId(id)))
                 if (item->IsEnabled() != on)
                     item->Enable(on);
         }
@@ -582,6 +586,13 @@ wxFrame* ViewWxFrameWindow(CWendalFrame* frame)
 {
     auto found = Windows().find(frame);
     return found == Windows().end() ? nullptr : found->second;
+}
+
+int ViewWxCommandId(UINT command)
+{
+    if (command >= 0x8000 && command <= 0xDFFF)
+        return static_cast<int>(command) - 0x8000 + kFirstCommand;
+    return command < 0x7FFF ? static_cast<int>(command) : wxID_ANY;
 }
 
 CWxBusinessMenu* ViewWxBusinessMenu(CWendalFrame* frame)

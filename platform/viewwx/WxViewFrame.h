@@ -21,6 +21,10 @@ class CWxBusinessMenu;
 wxFrame* ViewWxCreateFrame(CWendalFrame* frame, const char* title);
 // The window of a frame; null when it has none.
 wxFrame* ViewWxFrameWindow(CWendalFrame* frame);
+// The toolkit's item ID of a frame command: the toolkit takes IDs below
+// 0x7FFF only, so 0x8000 to 0xDFFF are shifted to 0x1800 to 0x77FF; other
+// IDs below 0x7FFF stay as they are.
+int ViewWxCommandId(UINT command);
 // The business menu the frame's window shows; null while none is open.
 CWxBusinessMenu* ViewWxBusinessMenu(CWendalFrame* frame);
 // Brings the window up to date with its frame now (the idle event does it).

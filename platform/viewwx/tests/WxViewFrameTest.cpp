@@ -18,6 +18,8 @@
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/simplebook.h>
 #include <wx/stattext.h>
@@ -185,22 +187,22 @@ TEST(WxViewFrame, ToolBarButtonsReachTheFrameAndFollowTheirStates)
     ASSERT_NE(nullptr, tools);
     EXPECT_TRUE(tools->HasFlag(wxAUI_TB_GRIPPER));
     ASSERT_EQ(3u, tools->GetToolCount());
-    EXPECT_EQ(0x8010, tools->FindToolByIndex(0)->GetId());
+    EXPECT_EQ(ViewWxCommandId(0x8010), tools->FindToolByIndex(0)->GetId());
     EXPECT_EQ(wxITEM_SEPARATOR, tools->FindToolByIndex(1)->GetKind());
-    EXPECT_EQ(0x8011, tools->FindToolByIndex(2)->GetId());
+    EXPECT_EQ(ViewWxCommandId(0x8011), tools->FindToolByIndex(2)->GetId());
     // No cloud client: no pane.
     EXPECT_EQ(nullptr, f.Find<wxWindow>("hvLoginPane"));
-    wxCommandEvent click(wxEVT_TOOL, 0x8011);
+    wxCommandEvent click(wxEVT_TOOL, ViewWxCommandId(0x8011));
     click.SetEventObject(tools);
     tools->GetEventHandler()->ProcessEvent(click);
     ASSERT_FALSE(f.frame.journal.empty());
     EXPECT_EQ("menu " + std::to_string(0x8011), f.frame.journal.back());
     // The state follows the maps at the next idle.
-    EXPECT_TRUE(tools->GetToolEnabled(0x8010));
+    EXPECT_TRUE(tools->GetToolEnabled(ViewWxCommandId(0x8010)));
     f.frame.disabledTool = 0x8010;
     WxTestPump(100);
-    EXPECT_FALSE(tools->GetToolEnabled(0x8010));
-    EXPECT_TRUE(tools->GetToolEnabled(0x8011));
+    EXPECT_FALSE(tools->GetToolEnabled(ViewWxCommandId(0x8010)));
+    EXPECT_TRUE(tools->GetToolEnabled(ViewWxCommandId(0x8011)));
     // A second CreateToolBar leaves one tool bar.
     ASSERT_EQ(1, f.frame.CreateToolBar(1, 2, kBar, 16, 16, 0xFF00FF, 0, 0));
     WxTestPump(100);
@@ -231,7 +233,7 @@ TEST(WxViewFrame, TheLoginPaneShowsTheState)
     auto* tools = f.Find<wxAuiToolBar>("hvToolBar");
     ASSERT_NE(nullptr, tools);
     EXPECT_EQ(tools->GetClientSize().x, pane->GetRect().GetRight() + 1);
-    EXPECT_GE(pane->GetRect().x, tools->GetToolRect(0x8011).GetRight());
+    EXPECT_GE(pane->GetRect().x, tools->GetToolRect(ViewWxCommandId(0x8011)).GetRight());
     // Logged out: the next poll (about a second) shows it.
     std::ofstream(std::string(std::getenv("VANTA_SETTINGS_DIR")) + "/user.settings", std::ios::binary)
         << "[VESK\\Vesk]\nstring \"TarnProductCode\" = \"X\"\n[VESK\\Vesk\\Login]\ndword \"State\" = 0\n";
@@ -460,4 +462,55 @@ TEST(WxViewFrame, TheBusinessMenu)
     WxTestPump(100);
     EXPECT_EQ(nullptr, ViewWxBusinessMenu(&f.frame));
     EXPECT_EQ((std::vector<std::string>{"main 9003"}), f.frame.journal);
+}
+
+// The menu bar: built from the frame's menu resource with the commands'
+// pictures; a popup that opens takes its commands' states from the frame.
+TEST(WxViewFrame, MenuBarWithPictures)
+{
+    CSettingsFolder settings("");
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vanta-wxmenu-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "menu-1.menu", std::ios::binary) << reinterpret_cast<const char*>(
+        u8"popup \"ファイル(&F)\"\n  item 0x8001 \"終了(&X)\\tCtrl+Q\"\n  separator\n  item 0x8010 \"拡大\"\nend\n");
+    ViewWxInstallSources();  // the PNG handler
+    {
+        // A 16 by 16 picture: red, transparent at the top left pixel.
+        wxImage image(16, 16);
+        image.SetRGB(wxRect(0, 0, 16, 16), 255, 0, 0);
+        image.SetRGB(0, 0, 255, 0, 255);
+        image.SaveFile((dir / "bitmap-300.png").string(), wxBITMAP_TYPE_PNG);
+    }
+    ViewSetResourceFolders({dir.string()});
+    CFrameFixture f;
+    CArray<TMenuData> data;
+    data.Add(TMenuData{0x8001, 300});
+    EXPECT_EQ(1, f.frame.SetMenuEx(1, &f.frame, data, 0));
+    WxTestPump(100);
+    wxMenuBar* bar = f.window->GetMenuBar();
+    ASSERT_NE(nullptr, bar);
+    ASSERT_EQ(1u, bar->GetMenuCount());
+    EXPECT_EQ("ファイル(&F)", WxTestCp932(bar->GetMenuLabel(0)));
+    wxMenu* file = bar->GetMenu(0);
+    ASSERT_EQ(3u, file->GetMenuItemCount());
+    wxMenuItem* quit = file->FindItem(ViewWxCommandId(0x8001));
+    ASSERT_NE(nullptr, quit);
+    EXPECT_EQ("終了(&X)\tCtrl+Q", WxTestCp932(quit->GetItemLabel()));
+    EXPECT_TRUE(quit->GetBitmap().IsOk());
+    EXPECT_FALSE(file->FindItem(ViewWxCommandId(0x8010))->GetBitmap().IsOk());
+    EXPECT_TRUE(file->FindItemByPosition(1)->IsSeparator());
+    // The popup opens: the frame has no map, so its commands are greyed.
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, file);
+    f.window->GetEventHandler()->ProcessEvent(open);
+    EXPECT_FALSE(quit->IsEnabled());
+    EXPECT_FALSE(file->FindItem(ViewWxCommandId(0x8010))->IsEnabled());
+    // A command of the menu reaches the frame.
+    f.frame.journal.clear();
+    wxCommandEvent command(wxEVT_MENU, ViewWxCommandId(0x8010));
+    f.window->GetEventHandler()->ProcessEvent(command);
+    EXPECT_EQ((std::vector<std::string>{"menu " + std::to_string(0x8010)}), f.frame.journal);
+    f.frame.RemoveMenuEx(&f.frame);
+    ViewSetResourceFolders({});
+    std::filesystem::remove_all(dir);
 }
