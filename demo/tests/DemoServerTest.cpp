@@ -138,7 +138,7 @@ TEST_F(DemoServerTest, RecordsAreVariedAndTheirStatementsAsTheRecordCheckReadsTh
         for (int kind : kinds)
             if (store->IsKindSelected(key, kind) == 1)
                 selected[code].push_back(kind);
-    EXPECT_EQ((std::vector<int>{70}), selected["1001"]);
+    EXPECT_EQ((std::vector<int>{70, 90}), selected["1001"]);
     EXPECT_EQ((std::vector<int>{110, 130}), selected["1002"]);
     EXPECT_EQ((std::vector<int>{70, 90}), selected["1003"]);
     EXPECT_TRUE(selected["2002"].empty()) << "one record has no statement to export";
