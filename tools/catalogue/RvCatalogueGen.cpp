@@ -12,7 +12,7 @@
 //   - reads every fragment with the rules the program reads the catalogue by,
 //   - reads the declarations of every family source (tools/catalogue/RvSourceScan.h),
 //   - checks that each fact has one home and that the homes agree,
-//   - checks every link-parts table against the item index (tools/catalogue/RvLinkParts.h),
+//   - checks every link-parts table against the item index (DataModel/factory/RvLinkPartsReader.h),
 //   - writes the installed catalogue (every line, ascending by item ID), the
 //     kind map of the factory head, the item index, the ID-to-part arrays of
 //     the links and, for each family source, its items file (the makers of
@@ -22,7 +22,7 @@
 #include "DataModel/factory/RvGenericShapes.h"
 #include "DataModel/factory/RvLinkParts.h"
 #include "storage/ItemCatalogue.h"
-#include "tools/catalogue/RvLinkParts.h"
+#include "DataModel/factory/RvLinkPartsReader.h"
 #include "tools/catalogue/RvSourceScan.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "fields/IDObject.h"
 #include "storage/ItemCatalogue.h"
 #include "idlib/CmxIDInput.h"
-#include "tools/catalogue/RvLinkParts.h"
+#include "DataModel/factory/RvLinkPartsReader.h"
 
 #include <fstream>
 #include <map>

@@ -9,7 +9,7 @@
 #include "fields/IDObject.h"
 #include "idlib/CmxIDInput.h"
 #include "idlib/CmxIDItems.h"
-#include "tools/catalogue/RvLinkParts.h"
+#include "DataModel/factory/RvLinkPartsReader.h"
 
 #include <cxxabi.h>
 

@@ -263,4 +263,6 @@ RV_MAKE(150, CIDInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(151, CIDInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(166, CIDInputBOOL, CCmxIsValueBOOL(0))
 
+RV_MAKE(231, CIDInputNumber, CCmxIsValueBCD("2"))
+
 #include "DataModel/forms/kihon/RvKihonPrint.items.inc"

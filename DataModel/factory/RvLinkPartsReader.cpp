@@ -1,4 +1,4 @@
-#include "tools/catalogue/RvLinkParts.h"
+#include "DataModel/factory/RvLinkPartsReader.h"
 
 #include <cctype>
 #include <cstdlib>
