@@ -97,7 +97,14 @@ public:
         return 0;
     }
 
+    int printed = 0;
+
 protected:
+    int OnPrint()
+    {
+        ++printed;
+        return 0;
+    }
     int OnNextPage()
     {
         NextPage();
@@ -121,6 +128,9 @@ HV_BEGIN_EVENT_MAP(CWindowSheet, CHvWysiwygPageCtrlSheet)
     HV_ON_EVENT(EventTypeKey, EventModeNone, VK_NEXT, OnNextPage)
     HV_ON_EVENT(EventTypeKey, EventModeNone, VK_PRIOR, OnPrevPage)
     HV_ON_EVENT(EventTypeFunction, EventModeNone, 5, OnSwitch)
+    HV_ON_EVENT(EventTypeIconButton, EventModeNone, 201, OnPrint)
+    // The idle state updates keep the button enabled.
+    HV_ON_EVENT(EventTypeIconButtonUI, EventModeNone, 201, EnableUI)
 HV_END_EVENT_MAP()
 
 class CTestApp : public CHvApp {};
@@ -410,4 +420,23 @@ TEST_F(SheetWindowTest, TheSelectionWindowChoosesAText)
     EXPECT_EQ(1020u, Board().GetOpenSelection());
     Keys({"Escape"});
     EXPECT_EQ(0u, Board().GetOpenSelection());
+}
+
+TEST_F(SheetWindowTest, AClickOnAnEnabledIconButtonReachesTheSheet)
+{
+    WxTitleWindow* title = s_window->GetTitleWindow();
+    ASSERT_NE(nullptr, title);
+    const wxRect r = title->ControlRect(201);
+    const wxPoint at = title->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+    ASSERT_TRUE(ClickAt(at.x, at.y));
+    WxTestPump(200);
+    EXPECT_EQ(1, s_model->sheet.printed);
+    // Twice: a board that has not yet taken its buttons takes them first.
+    s_model->title.SetEnableIconBtn(201, 0);
+    s_model->title.SetEnableIconBtn(201, 0);
+    WxTestPump(100);
+    ASSERT_EQ(0, s_model->title.GetIconBtnState(201));
+    ASSERT_TRUE(ClickAt(at.x, at.y));
+    WxTestPump(200);
+    EXPECT_EQ(1, s_model->sheet.printed);
 }
