@@ -374,7 +374,8 @@ private:
                         if (m.kind != Maker::Generic)
                             Fail(where, item + " is a generic " + r.className + "(" + r.arguments + "), but " + maker +
                                             " makes it with the class " + m.className);
-                        else if (m.className != r.className || want != have)
+                        else if ((m.className != r.className && !RowFormOf(x.id, r.className, m.className)) ||
+                                 want != have)
                             Fail(where, item + " is " + r.className + "(" + r.arguments + "), but " + maker +
                                             " makes it as " + m.className + "(" + m.arguments + ")");
                     } else if (m.kind == Maker::Generic) {
@@ -389,6 +390,27 @@ private:
                     }
                 }
             }
+    }
+
+    // A repeating item that a table names with a single-value generic class
+    // is made with its row form and the same constants (docs/decisions.md,
+    // "Row items made with constants"): CCmxIDAutoNumber as
+    // CCmxIDGrowAutoNumber, CIDInputNumber as CCmxIDGrowInputNumber.
+    bool RowFormOf(int id, const std::string& named, const std::string& made) const
+    {
+        auto line = m_Lines.find(id);
+        if (line == m_Lines.end() || !line->second.entry.repeating)
+            return false;
+        std::string rest;
+        if (named.rfind("CCmxIDGrow", 0) == 0)
+            return false;
+        if (named.rfind("CCmxID", 0) == 0)
+            rest = named.substr(6);
+        else if (named.rfind("CID", 0) == 0)
+            rest = named.substr(3);
+        else
+            return false;
+        return made == "CCmxIDGrow" + rest;
     }
 
     std::string PartsTable() const
