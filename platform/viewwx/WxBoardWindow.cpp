@@ -145,6 +145,8 @@ WxBoardWindow::~WxBoardWindow()
 
 WxBoardWindow* WxBoardWindow::GetKeyboardBoard() { return g_keyboardBoard; }
 
+wxWindow* WxBoardWindow::GetSelectionWindow() const { return m_selection; }
+
 int WxBoardWindow::GetZoom() const { return m_sheet ? m_sheet->GetBoardSize() : 100; }
 
 wxRect WxBoardWindow::ControlRect(UINT id) const

@@ -30,7 +30,8 @@ public:
     wxRect ControlClientRect(UINT id) const;
     // The floating editor, shown over the focused edit control.
     wxTextCtrl* GetEditor() const { return m_editor; }
-    WxSelectionWindow* GetSelectionWindow() const { return m_selection; }
+    // The open selection window; null when none is open.
+    wxWindow* GetSelectionWindow() const;
 
     void OnViewChange(CWnd* wnd, int change, UINT id) override;
     // The board window that had the keyboard last; null when none lives.

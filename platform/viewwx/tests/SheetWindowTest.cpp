@@ -97,7 +97,14 @@ public:
         return 0;
     }
 
+    int printed = 0;
+
 protected:
+    int OnPrint()
+    {
+        ++printed;
+        return 0;
+    }
     int OnNextPage()
     {
         NextPage();
@@ -121,6 +128,9 @@ HV_BEGIN_EVENT_MAP(CWindowSheet, CHvWysiwygPageCtrlSheet)
     HV_ON_EVENT(EventTypeKey, EventModeNone, VK_NEXT, OnNextPage)
     HV_ON_EVENT(EventTypeKey, EventModeNone, VK_PRIOR, OnPrevPage)
     HV_ON_EVENT(EventTypeFunction, EventModeNone, 5, OnSwitch)
+    HV_ON_EVENT(EventTypeIconButton, EventModeNone, 201, OnPrint)
+    // The idle state updates keep the button enabled.
+    HV_ON_EVENT(EventTypeIconButtonUI, EventModeNone, 201, EnableUI)
 HV_END_EVENT_MAP()
 
 class CTestApp : public CHvApp {};
@@ -159,7 +169,7 @@ protected:
         s_map = name;
         std::ofstream map(s_map);
         map << "100 1001 60001 0\n100 1002 60002 0\n100 1003 60003 0\n100 1004 60004 0\n100 1005 60005 0\n"
-               "100 2001 60011 0\n";
+               "100 2001 60011 0\n100 1020 60005 0\n";
         for (int r = 0; r < 5; ++r)
             map << "100 " << 1010 + r << " 60010 " << r << "\n";
         map.close();
@@ -176,6 +186,9 @@ protected:
         for (int r = 0; r < 5; ++r)
             m.board.AddControl(1010 + r, VIEW_KIND_NUMBER_EDIT, 300, 10 + 30 * r, 100, 20);
         m.board.AddControl(1099, VIEW_KIND_LINE, 280, 0, 0, 160);
+        m.board.AddControl(1020, VIEW_KIND_SELECTION, 100, 170, 120, 20);
+        m.board.AddControl(1021, VIEW_KIND_DROP_BUTTON, 220, 170, 20, 20);
+        m.board.SetSelectionList(1020, {"甲", "乙", "丙"});
         m.title.AddControl(2001, VIEW_KIND_TITLE_TEXT, 10, 4, 200, 18);
         m.title.AddControl(201, VIEW_KIND_ICON_BUTTON, 300, 2, 60, 20, "印刷");
         m.sheet.AddWysiwygBoard(&m.board);
@@ -381,4 +394,49 @@ TEST_F(SheetWindowTest, AClickFocusesAControlAndWritesTheOneLeft)
     WxTestPump(250);
     EXPECT_EQ(1005u, Focus());
     EXPECT_EQ(55, Amount(60001));
+}
+
+TEST_F(SheetWindowTest, TheSelectionWindowChoosesAText)
+{
+    Board().SetControlFocus(1020, 0);
+    WxTestPump(200);
+    FocusTop();
+    Keys({"F4"});
+    ASSERT_EQ(1020u, Board().GetOpenSelection());
+    ASSERT_NE(nullptr, BoardWindow()->GetSelectionWindow());
+    EXPECT_EQ(wxString("hvSelectionWindow"), BoardWindow()->GetSelectionWindow()->GetName());
+    Keys({"Down", "Return"});
+    EXPECT_EQ(0u, Board().GetOpenSelection());
+    EXPECT_EQ(nullptr, BoardWindow()->GetSelectionWindow());
+    EXPECT_EQ(WxTestCp932(UiWxText("乙")), Text(1020));
+    // Its drop button opens it too; Esc closes it.
+    Board().SetControlFocus(1001, 0);
+    WxTestPump(100);
+    const wxRect r = BoardWindow()->ControlClientRect(1021);
+    const wxPoint at = BoardWindow()->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+    ASSERT_TRUE(ClickAt(at.x, at.y));
+    WxTestPump(250);
+    EXPECT_EQ(1020u, Focus());
+    EXPECT_EQ(1020u, Board().GetOpenSelection());
+    Keys({"Escape"});
+    EXPECT_EQ(0u, Board().GetOpenSelection());
+}
+
+TEST_F(SheetWindowTest, AClickOnAnEnabledIconButtonReachesTheSheet)
+{
+    WxTitleWindow* title = s_window->GetTitleWindow();
+    ASSERT_NE(nullptr, title);
+    const wxRect r = title->ControlRect(201);
+    const wxPoint at = title->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+    ASSERT_TRUE(ClickAt(at.x, at.y));
+    WxTestPump(200);
+    EXPECT_EQ(1, s_model->sheet.printed);
+    // Twice: a board that has not yet taken its buttons takes them first.
+    s_model->title.SetEnableIconBtn(201, 0);
+    s_model->title.SetEnableIconBtn(201, 0);
+    WxTestPump(100);
+    ASSERT_EQ(0, s_model->title.GetIconBtnState(201));
+    ASSERT_TRUE(ClickAt(at.x, at.y));
+    WxTestPump(200);
+    EXPECT_EQ(1, s_model->sheet.printed);
 }
