@@ -86,7 +86,13 @@ void CWendalFrame::SetMenuModeEx(int first, int custom, int mode, int second)
     RecordCall("SetMenuModeEx", {first, custom, mode, second});
 }
 
-void CWendalFrame::OpenBusinessMenu(int value, int flag) { RecordCall("OpenBusinessMenu", {value, flag}); }
+void CWendalFrame::OpenBusinessMenu(int value, int flag)
+{
+    RecordCall("OpenBusinessMenu", {value, flag});
+    m_businessValue = value;
+    m_businessFlag = flag;
+    ++m_businessRequests;
+}
 
 void CWendalFrame::OnClose()
 {
@@ -958,8 +964,27 @@ void CWendalBoard::ViewCloseSelection()
 
 // --- the business menu ----------------------------------------------------------------------
 
-CBusinessMenuList::CBusinessMenuList() = default;
-CBusinessMenuList::~CBusinessMenuList() = default;
+namespace {
+
+std::vector<CBusinessMenuList*>& LivingLists()
+{
+    static std::vector<CBusinessMenuList*> lists;
+    return lists;
+}
+
+}  // namespace
+
+CBusinessMenuList::CBusinessMenuList() { LivingLists().push_back(this); }
+
+CBusinessMenuList::~CBusinessMenuList()
+{
+    auto& lists = LivingLists();
+    lists.erase(std::remove(lists.begin(), lists.end(), this), lists.end());
+}
+
+const std::vector<CBusinessMenuList*>& CBusinessMenuList::GetLists() { return LivingLists(); }
+
+int CBusinessMenuList::IsChoosableKind(int kind) { return kind == 2 || kind == 4 || kind == 8 ? 1 : 0; }
 
 void CBusinessMenuList::AddMenuData(const char* text, UINT id, int kind, const char* text2)
 {

@@ -16,6 +16,8 @@
 
 #include "platform/mfc/CString.h"
 #include "platform/ui/UiHost.h"
+#include "platform/view/ViewFrameWnd.h"
+#include "platform/view/ViewMenuDraw.h"
 #include "platform/view/ViewWnd.h"
 
 #include <map>
@@ -29,6 +31,8 @@ class CWysiwygSheet;
 class CWendalBoard;
 class CWysiwygBoard;
 class CTitleBoard;
+class CToolBar;
+class CReBar;
 
 // The control kinds of a board layout (docs/architecture.md).
 enum ViewControlKind {
@@ -90,9 +94,54 @@ public:
     CString GetStatusBarText(int pane) const;
     void ShowFuncBar(int show);
     void SetMenuModeEx(int first, int custom, int mode, int second);
+    // Shows the business menu: the entry of ID value marked (0 for none),
+    // the keyboard given to it when flag is not 0. The window layer opens it
+    // when the count of requests grows.
     void OpenBusinessMenu(int value, int flag);
+    int GetBusinessMenuRequests() const { return m_businessRequests; }
+    int GetBusinessMenuValue() const { return m_businessValue; }
+    int GetBusinessMenuFlag() const { return m_businessFlag; }
+    // A menu item of the window layer's own popups, measured and drawn by
+    // the derived frame; nothing by default.
+    virtual void MeasureMenuItem(MEASUREITEMSTRUCT*) {}
+    virtual void DrawMenuItem(DRAWITEMSTRUCT*) {}
     // Closes the frame: every book window still open, then the frame's.
     void OnClose() override;
+
+    // Before the frame's window is made: the frame may place it (the
+    // structure's rectangle with placed set) and may set the application's
+    // show command. TRUE to go on.
+    virtual BOOL PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+    // The window's placement, kept up to date by the window layer.
+    void SetPlacement(const ViewWindowPlacement& placement) { m_placement = placement; }
+    const ViewWindowPlacement& GetPlacement() const { return m_placement; }
+
+    // What the window layer hands the derived frame: a command of the menu
+    // bar or the tool bar (0x8000 to 0xDFFF), a popup of the menu bar that
+    // opens (its position in the bar), a tool-bar button's command UI, a
+    // change of the frame's size; and the picture of a menu command (none by
+    // default).
+    virtual void OnMenuBarCommand(UINT) {}
+    virtual void OnMenuPopupOpen(CMenu*, UINT) {}
+    virtual void OnCommandUI(CCmdUI*) {}
+    virtual void OnFrameSize() {}
+    virtual const ViewPicture* GetMenuPicture(UINT) { return nullptr; }
+
+    // The tool bar, its band and the pane at its right end, as the derived
+    // frame made them; none until then. The window layer shows them.
+    CReBar* GetReBar() const { return m_rebar; }
+    CToolBar* GetToolBar() const { return m_toolBar; }
+    CWnd* GetToolBarPane() const { return m_toolBarPane; }
+
+protected:
+    void SetControlBars(CReBar* rebar, CToolBar* toolBar, CWnd* pane)
+    {
+        m_rebar = rebar;
+        m_toolBar = toolBar;
+        m_toolBarPane = pane;
+    }
+
+public:
 
     // The books (MDI children) in order and the active one.
     int GetBookCount() const { return static_cast<int>(m_books.size()); }
@@ -111,6 +160,13 @@ private:
     std::map<int, CString> m_status;
     std::vector<CWendalBook*> m_books;
     CWendalBook* m_active = nullptr;
+    ViewWindowPlacement m_placement;
+    int m_businessRequests = 0;
+    int m_businessValue = 0;
+    int m_businessFlag = 0;
+    CReBar* m_rebar = nullptr;
+    CToolBar* m_toolBar = nullptr;
+    CWnd* m_toolBarPane = nullptr;
 };
 
 // --- the book -------------------------------------------------------------------------------
@@ -427,6 +483,11 @@ public:
     void AddMenuData(const char* text, UINT id, int kind, const char* text2);
     void AddMenuDataEx(const char* text, UINT id, int kind, const char* text2, const char* text3);
     const std::vector<Entry>& GetEntries() const { return m_entries; }
+    // The lists that live, in the order they were made: the business menu
+    // shows their entries in that order.
+    static const std::vector<CBusinessMenuList*>& GetLists();
+    // The kinds 2, 4 and 8 can be chosen; the others are headings.
+    static int IsChoosableKind(int kind);
 
 private:
     std::vector<Entry> m_entries;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 #include <sys/stat.h>
 
 namespace {
@@ -191,9 +192,31 @@ const CMenu::Item* CMenu::Find(UINT item, UINT flags) const
     if (flags & MF_BYPOSITION)
         return item < m_items.size() ? &m_items[item] : nullptr;
     for (const Item& i : m_items)
-        if (!i.popup && !i.separator && i.id == item)
+        if (!i.popup && i.id == item)
             return &i;
     return nullptr;
+}
+
+BOOL CMenu::SetOwnerDraw(UINT item, UINT flags, std::uintptr_t data)
+{
+    Item* found = const_cast<Item*>(Find(item, flags));
+    if (!found)
+        return FALSE;
+    found->ownerDraw = true;
+    found->data = data;
+    return TRUE;
+}
+
+int CMenu::IsOwnerDraw(UINT item, UINT flags) const
+{
+    const Item* found = Find(item, flags);
+    return found && found->ownerDraw ? 1 : 0;
+}
+
+std::uintptr_t CMenu::GetItemData(UINT item, UINT flags) const
+{
+    const Item* found = Find(item, flags);
+    return found ? found->data : 0;
 }
 
 UINT CMenu::GetMenuState(UINT item, UINT flags) const
@@ -201,7 +224,8 @@ UINT CMenu::GetMenuState(UINT item, UINT flags) const
     const Item* found = Find(item, flags);
     if (!found)
         return static_cast<UINT>(-1);
-    return (found->grayed ? MF_GRAYED : 0) | (found->popup ? MF_POPUP : 0) | (found->separator ? MF_SEPARATOR : 0);
+    return (found->grayed ? MF_GRAYED : 0) | (found->popup ? MF_POPUP : 0) | (found->separator ? MF_SEPARATOR : 0) |
+           (found->ownerDraw ? MF_OWNERDRAW : 0);
 }
 
 int CMenu::GetMenuString(UINT item, CString& text, UINT flags) const
@@ -224,10 +248,25 @@ UINT CMenu::EnableMenuItem(UINT item, UINT flags)
 
 // --- posted messages ------------------------------------------------------------------------
 
+namespace {
+
+std::function<void()>& PostHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+}  // namespace
+
+void ViewSetPostHook(std::function<void()> hook) { PostHook() = std::move(hook); }
+
 void ViewPostMessage(CWnd* target, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (target)
-        Queue().push_back(CPosted{target, message, wParam, lParam});
+    if (!target)
+        return;
+    Queue().push_back(CPosted{target, message, wParam, lParam});
+    if (PostHook())
+        PostHook()();
 }
 
 int ViewDrainPostQueue()

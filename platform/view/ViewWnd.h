@@ -13,8 +13,10 @@
 
 #include "platform/mfc/Collections.h"
 #include "platform/mfc/Object.h"
+#include "platform/view/ViewFrameWnd.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,7 @@ struct CViewCall {
     std::vector<CString> texts;
 };
 
+class CMenu;
 class CWnd;
 
 // What changed on a window, for the toolkit's window that shows it.
@@ -120,7 +123,22 @@ public:
     void UpdateWindow();
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const { return m_exists && m_visible ? TRUE : FALSE; }
+    // The window's rectangle in its parent; the window layer keeps it up to
+    // date for the windows it shows.
+    void MoveWindow(const ViewRect& rect) { m_rect = rect; }
+    const ViewRect& GetWindowRect() const { return m_rect; }
+    // Whether the window takes input.
+    void EnableWindow(BOOL enable) { m_enabled = enable ? true : false; }
+    BOOL IsWindowEnabled() const { return m_enabled ? TRUE : FALSE; }
+    // The window's menu (not owned); none by default.
+    CMenu* GetMenu() const { return m_menu; }
+    void SetMenu(CMenu* menu) { m_menu = menu; }
+    // The child windows in the order they got their parent.
+    int GetChildCount() const { return static_cast<int>(m_children.size()); }
+    CWnd* GetChild(int i) const { return m_children.at(static_cast<std::size_t>(i)); }
 
+    // A tick of the window's timer (the window layer runs it).
+    virtual void OnTimer(UINT) {}
     // A sent WM_CLOSE: by default the window is destroyed.
     virtual void OnClose();
     // A posted message when the queue is drained; 0 by default.
@@ -153,6 +171,9 @@ private:
     bool m_visible = true;
     CWnd* m_parent = nullptr;
     UINT m_ctrlId = 0;
+    CMenu* m_menu = nullptr;
+    ViewRect m_rect;
+    bool m_enabled = true;
     std::vector<CWnd*> m_children;
     std::vector<CViewCall> m_calls;
     int m_repaints = 0;
@@ -205,6 +226,7 @@ constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_GRAYED = 0x0001;
 constexpr UINT MF_DISABLED = 0x0002;
 constexpr UINT MF_POPUP = 0x0010;
+constexpr UINT MF_OWNERDRAW = 0x0100;
 constexpr UINT MF_BYPOSITION = 0x0400;
 constexpr UINT MF_SEPARATOR = 0x0800;
 
@@ -225,6 +247,15 @@ public:
     // Enables or grays an item; the previous state, or -1 when none. Recorded.
     UINT EnableMenuItem(UINT item, UINT flags);
 
+    // Marks an item owner-drawn and sets its item data; FALSE when there is
+    // no such item. By command, ID 0 names the first separator.
+    BOOL SetOwnerDraw(UINT item, UINT flags, std::uintptr_t data);
+    // 1 when the item is marked owner-drawn.
+    int IsOwnerDraw(UINT item, UINT flags) const;
+    std::uintptr_t GetItemData(UINT item, UINT flags) const;
+    // Removes every item (the popups are not owned).
+    void RemoveAllItems() { m_items.clear(); }
+
     const std::vector<CViewCall>& GetViewCalls() const { return m_calls; }
     void ClearViewCalls() { m_calls.clear(); }
 
@@ -234,6 +265,8 @@ private:
         CString text;
         bool grayed = false;
         bool separator = false;
+        bool ownerDraw = false;
+        std::uintptr_t data = 0;
         CMenu* popup = nullptr;
     };
     const Item* Find(UINT item, UINT flags) const;
@@ -251,6 +284,9 @@ public:
 // Posted messages: kept in order and run by draining the queue (a headless
 // test drains it with one call; the toolkit drains it after each event).
 void ViewPostMessage(CWnd* target, UINT message, WPARAM wParam, LPARAM lParam);
+// Called after each message is posted: the window layer arranges for the
+// queue to be drained after the current event.
+void ViewSetPostHook(std::function<void()> hook);
 // Runs every queued message, also those posted meanwhile; the number run.
 int ViewDrainPostQueue();
 int ViewGetPostQueueSize();

@@ -92,6 +92,17 @@ TarnLoginState TarnGetLoginState()
     return TARN_LOGGED_OUT;
 }
 
+CString TarnGetLoginName()
+{
+    CString name;
+    if (TarnGetLoginState() == TARN_LOGGED_OUT)
+        return name;
+    CSettingsKey key;
+    if (key.Open(kTarnGroupCode, kTarnProgramCode))
+        key.GetString("Login", "LoginName", name);
+    return name;
+}
+
 int TarnGetServiceAddress(const char* serviceKey, CString& address)
 {
     address.Empty();

@@ -12,6 +12,7 @@
 //   dword  "State" = 1                      0 logged out, 1 logged in,
 //                                           2 logged in with the cached
 //                                           previous login
+//   string "LoginName" = "..."              the logged-in user's name
 //   [VESK\Vesk\ServiceAddress]
 //   string "COMMONXXXX00" = "https://..."   the page of a service key
 //   [VESK\Vesk\ExtendedFunction\Lumenboard]
@@ -45,6 +46,9 @@ enum TarnLoginState : int {
 int TarnIsInstalled();
 // The login state; TARN_LOGGED_OUT while the client is not installed.
 TarnLoginState TarnGetLoginState();
+// The logged-in user's name; empty while logged out or when the settings
+// hold no name.
+CString TarnGetLoginName();
 
 // The address of the service key from the settings, and 1; 0 with address
 // emptied when the key is empty, the settings hold no address for it, or the
