@@ -1,6 +1,6 @@
 #include "platform/idconv/CmxDefineInfo.h"
 
-#include "platform/text/Convert.h"
+#include "platform/fs/FsFile.h"
 
 #include <cctype>
 #include <cerrno>
@@ -9,19 +9,6 @@
 #include <string_view>
 
 namespace {
-
-std::string NativePath(std::string_view cp932Path)
-{
-    for (char c : cp932Path) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            std::string utf8;
-            if (Cp932ToUtf8(cp932Path, utf8))
-                return utf8;
-            break;
-        }
-    }
-    return std::string(cp932Path);
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -65,7 +52,7 @@ bool ParseValue(std::string_view word, int& value)
 int CCmxDefineInfo::Init(const char* path)
 {
     m_values.clear();
-    std::ifstream in(NativePath(path ? path : ""), std::ios::binary);
+    std::ifstream in(FsNativePath(path ? path : ""), std::ios::binary);
     if (!in)
         return 0;
     std::string line;

@@ -1,6 +1,6 @@
 #include "platform/idconv/CmxGidConv.h"
 
-#include "platform/text/Convert.h"
+#include "platform/fs/FsFile.h"
 #include "values/version/GrauderClass.h"
 
 #include <cstdlib>
@@ -28,21 +28,6 @@ int Fail(int line, const std::string& message)
     return 0;
 }
 
-// The file system's (UTF-8) name of a CP932 path; the bytes unchanged when
-// they are plain ASCII or no CP932.
-std::string NativePath(std::string_view cp932Path)
-{
-    for (char c : cp932Path) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            std::string utf8;
-            if (Cp932ToUtf8(cp932Path, utf8))
-                return utf8;
-            break;
-        }
-    }
-    return std::string(cp932Path);
-}
-
 }  // namespace
 
 CmxGidConv::CmxGidConv() = default;
@@ -54,7 +39,7 @@ int CmxGidConv::Init(const char* screenMapPath)
     m_controls.clear();
     m_lines.clear();
     const std::string path = screenMapPath ? screenMapPath : "";
-    std::ifstream in(NativePath(path), std::ios::binary);
+    std::ifstream in(FsNativePath(path), std::ios::binary);
     if (!in)
         return Fail(__LINE__, path + ": cannot read the screen map");
     std::string line;
