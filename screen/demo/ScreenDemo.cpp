@@ -259,20 +259,42 @@ class CDemoBook : public CHvSheetCtrlBook {
 public:
     CDemoBook(CWendalFrame* frame) : CHvSheetCtrlBook(frame, kBook, "画面フレームのデモ", "") {}
 
+    // Shows the sheet: the one it leaves hears that it is left and the one
+    // it enters that it is entered, as the moving sheets report to the book,
+    // and the entered one is shown afresh.
+    void Show(UINT id) { Moved(GetCurrentSheet(), SelectSheet(id)); }
+
 protected:
+    void Moved(CWendalSheet* before, int)
+    {
+        CWendalSheet* after = GetCurrentSheet();
+        if (after == before || !after)
+            return;
+        if (before)
+            before->NotifyTerminateSheet();
+        after->NotifyInitSheet();
+        if (auto* shown = dynamic_cast<CHvWysiwygSheet*>(after))
+            shown->UpdateBoard(-1, 0, 1);
+    }
     int OnReturn()
     {
+        CWendalSheet* before = GetCurrentSheet();
         ReturnSheet();
+        Moved(before, 0);
         return 0;
     }
     int OnPrev()
     {
+        CWendalSheet* before = GetCurrentSheet();
         PrevSheetMove();
+        Moved(before, 0);
         return 0;
     }
     int OnNext()
     {
+        CWendalSheet* before = GetCurrentSheet();
         NextSheetMove();
+        Moved(before, 0);
         return 0;
     }
     int OnReturnUI(int* state)
@@ -337,8 +359,8 @@ protected:
     }
     int Show(UINT sheet)
     {
-        if (auto* book = dynamic_cast<CHvSheetCtrlBook*>(GetActiveBook()))
-            book->SelectSheet(sheet);
+        if (auto* book = dynamic_cast<CDemoBook*>(GetActiveBook()))
+            book->Show(sheet);
         return 0;
     }
     int OnShowSheet1() { return Show(kSheet1); }
@@ -406,6 +428,8 @@ public:
         GetIDConv()->Init(ViewFindResource("screen", 0, "map").c_str());
         m_items = std::make_unique<CDemoItems>();
         CIDObject::zSetArraySize(60010, 12);
+        CIDObject::zSetBOOLValue(60006, 0, CCmxIsValueBOOL(0));
+        CIDObject::zSetBOOLValue(60007, 0, CCmxIsValueBOOL(0));
         CIDObject::zSetUpdateViewMode(1);
         CCmxMessageL::m_pMsg = &m_refresh;
         UiSetHost(&m_host);
@@ -441,15 +465,16 @@ public:
             zoom.Add(z);
         m_sheet1->SetZoomSize(&zoom);
         m_sheet2->SetZoomSize(&zoom);
+        // The moving sheets put themselves on the book's own list.
         m_book->Initialize(-1, -1, "");
-        m_book->AddSheetID(kSheet1);
-        m_book->AddSheetID(kSheet2);
         for (CWnd* w : {static_cast<CWnd*>(m_book.get()), static_cast<CWnd*>(m_sheet1.get()),
                         static_cast<CWnd*>(m_board1.get()), static_cast<CWnd*>(m_sheet2.get()),
                         static_cast<CWnd*>(m_board2.get()), static_cast<CWnd*>(m_title2.get())})
             w->Create();
         m_book->SetFirstSheet(kSheet1);
         m_book->SelectSheet(kSheet1);
+        m_sheet1->NotifyInitSheet();
+        m_sheet1->UpdateBoard(-1, 0, 1);
         ViewWxSyncFrame(m_frame);
         return TRUE;
     }
