@@ -413,6 +413,35 @@ TEST(WxViewFrame, ABooksPageShowsItsSheets)
     UiSaveScreenshot((WxTestArtifacts() + "/frame-book-sheet.png").c_str());
 }
 
+// The sheet and its boards can go before the toolkit's windows that show
+// them (the frame destroys its windows later, in its own order): the
+// windows then hide and paint, click and type nothing.
+TEST(WxViewFrame, WindowsOutlivingTheirSheetPaintNothing)
+{
+    CSettingsFolder settings("");
+    CFrameFixture f;
+    std::vector<std::string> journal;
+    CJournalBook book(&f.frame, 1, "本", journal);
+    {
+        CWysiwygSheet one(&book, 100, 0);
+        CWysiwygBoard board(500, &one);
+        board.AddControl(1000, VIEW_KIND_NUMBER_EDIT, 10, 10, 80, 16);
+        one.AddWysiwygBoard(&board);
+        book.Create();
+        one.Create();
+        board.Create();
+        WxTestPump(100);
+        ASSERT_NE(nullptr, f.Find<wxWindow>("hvBoard"));
+        EXPECT_TRUE(f.Find<wxWindow>("hvBoard")->IsShown());
+    }
+    wxWindow* shown = f.Find<wxWindow>("hvBoard");
+    ASSERT_NE(nullptr, shown);
+    EXPECT_FALSE(shown->IsShown());
+    shown->Refresh(false);
+    f.Key(WXK_F5);
+    WxTestPump(100);
+}
+
 // The business menu: opened after the current event with the entry marked,
 // headings and greyed entries passed over, a choice raises the frame's
 // main-menu event.
