@@ -510,10 +510,13 @@ protected:
     T m_Value;
 
 private:
-    // The text slot of this class, taken by the constructor while the object
-    // is of this class; TakeChangeMark compares an object's slot with it.
+    // The text and amount slots of this class, taken by the constructor while
+    // the object is of this class; TakeChangeMark and the registry's reads
+    // compare an object's slots with them.
     static const void* s_OwnTextSlot;
+    static const void* s_OwnAmountSlot;
     static void NoteOwnTextSlot(CIDTypedField* self);
+    friend class CIDRegistry;
 };
 
 // A calculated field (CIDCalcBOOL, CIDCalcNumber, CIDCalcString, CIDCalcDate).
@@ -644,6 +647,8 @@ private:
 
     // As in the plain field.
     static const void* s_OwnTextSlot;
+    static const void* s_OwnAmountSlot;
+    friend class CIDRegistry;
 };
 
 // Each instantiation is compiled once, in IDTyped.cpp.

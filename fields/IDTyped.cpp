@@ -2,6 +2,7 @@
 #include "fields/IDObject.h"
 
 #include "fields/IDConvert.h"
+#include "fields/IDSlot.h"
 #include "values/CmxStringEdit.h"
 
 #include <cstdint>
@@ -237,29 +238,16 @@ bool Calculating(IDC_IC_MODE mode) { return mode == IDC_IC_CALC || mode == IDC_I
 // --- the change check ------------------------------------------------------------------
 // A typed field gives the change check of a calculation what its text is made
 // of (CIDChangeMark) instead of the text, as long as its text slot is the
-// typed class's own. Whether it is: the function an object's text slot
-// calls, taken from the object itself (a GNU extension that reads the slot
-// of a bound pointer to member); elsewhere every field keeps its text.
+// typed class's own (FennixSlotAddress); elsewhere every field keeps its
+// text.
 
 namespace {
 
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
 template <class C>
 const void* TextSlotOf(C* obj, int (C::*slot)(CCmxIsValueString&))
 {
-    using Function = int (*)(C*, CCmxIsValueString&);
-    return reinterpret_cast<const void*>((Function)(obj->*slot));
+    return FennixSlotAddress(obj, slot);
 }
-#pragma GCC diagnostic pop
-#else
-template <class C>
-const void* TextSlotOf(C*, int (C::*)(CCmxIsValueString&))
-{
-    return nullptr;
-}
-#endif
 
 void MarkOf(const CCmxIsValueBCD& v, CIDChangeMark& mark)
 {
@@ -294,12 +282,16 @@ void MarkOf(const CCmxIsValueString& v, CIDChangeMark& mark)
 
 template <class T>
 const void* CIDTypedField<T>::s_OwnTextSlot = nullptr;
+template <class T>
+const void* CIDTypedField<T>::s_OwnAmountSlot = nullptr;
 
 template <class T>
 void CIDTypedField<T>::NoteOwnTextSlot(CIDTypedField* self)
 {
-    if (!s_OwnTextSlot)
+    if (!s_OwnTextSlot) {
         s_OwnTextSlot = TextSlotOf(self, &CIDTypedField::GetString);
+        s_OwnAmountSlot = FennixSlotAddress(self, &CIDTypedField::GetBCD);
+    }
 }
 
 template <class T>
@@ -314,6 +306,8 @@ void CIDTypedField<T>::TakeChangeMark(CIDChangeMark& mark)
 
 template <class T>
 const void* CIDInputCalcField<T>::s_OwnTextSlot = nullptr;
+template <class T>
+const void* CIDInputCalcField<T>::s_OwnAmountSlot = nullptr;
 
 template <class T>
 void CIDInputCalcField<T>::TakeChangeMark(CIDChangeMark& mark)
@@ -481,8 +475,10 @@ int CIDInputCalc::ChangeICMode(IDC_IC_MODE mode)
 template <class T>
 CIDInputCalcField<T>::CIDInputCalcField(int id, IDC_IC_MODE mode) : CIDInputCalc(id, mode), m_InitialICMode(mode)
 {
-    if (!s_OwnTextSlot)
+    if (!s_OwnTextSlot) {
         s_OwnTextSlot = TextSlotOf(this, &CIDInputCalcField::GetString);
+        s_OwnAmountSlot = FennixSlotAddress(this, &CIDInputCalcField::GetBCD);
+    }
     SetInitialValue(mode);
 }
 
