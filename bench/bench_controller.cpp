@@ -32,9 +32,11 @@
 #include "storage/ArnwSession.h"
 #include "storage/DbError.h"
 #include "storage/VorrCommonDatabase.h"
+#include "demo/DemoServer.h"
 #include "idlib/CmxIDInput.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <ftw.h>
 #include <memory>
@@ -363,6 +365,86 @@ void BM_Construct(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Construct)->Unit(benchmark::kMillisecond);
+
+// The blue record of the demo data (business and real-estate statements with
+// their rental rows, the basic information) opened through the real chain of
+// the factory: the kind map and the core and statement links make every item
+// with its own class, as CreateDataModel does. The record is stored once in a
+// demo folder of its own; before anything is timed the opening is checked to
+// bring the statements' recalculated income.
+struct BlueRecord {
+    std::string folder, server, map;
+    long key = 0;
+    std::string error;
+};
+
+BlueRecord* StoredBlueRecord()
+{
+    static BlueRecord* made = [] {
+        auto* b = new BlueRecord;
+        char buf[4096];
+        const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+        const std::string exe(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+        b->map = exe.substr(0, exe.rfind('/') + 1) + "Rv52Data.map";
+        b->folder = "/tmp/vanta-bench-blue-" + std::to_string(::getpid());
+        if (!VantaMakeDemoServer(b->folder, b->error, b->map))
+            return b;
+        b->server = VantaDemoServerFolder(b->folder);
+        ::setenv("VANTA_SETTINGS_DIR", VantaDemoSettingsFolder(b->folder).c_str(), 1);
+        if (!VantaStoreDemoRecord(b->server, kVantaDemoDatabaseId, b->map, VantaDemoRecords().front(), b->key,
+                                  b->error))
+            b->key = 0;
+        std::atexit([] {
+            ::nftw(
+                StoredBlueRecord()->folder.c_str(),
+                [](const char* p, const struct stat*, int, struct FTW*) { return ::remove(p); }, 16,
+                FTW_DEPTH | FTW_PHYS);
+        });
+        return b;
+    }();
+    return made;
+}
+
+void BM_CreateOpenData_BlueRecord(benchmark::State& state)
+{
+    BlueRecord* b = StoredBlueRecord();
+    if (!b->key) {
+        state.SkipWithError(("the blue record could not be stored: " + b->error).c_str());
+        g_failed = true;
+        return;
+    }
+    CIDObject::zInitializeIDObject();
+    CIDObject::zSetAutoCalc(1);
+    CIDObject::zSetStructAutoGrow(1);
+    CIDObject::zSetIDExceptionMode(0);
+    CRvDataModelCtrl ctrl(0, b->map.c_str());
+    ctrl.DBInitialize(b->server.c_str(), kVantaDemoDatabaseId);
+    // The opening brings the statements' items and their recalculated income.
+    if (!ctrl.CreateOpenData(b->key) || CIDObject::zGetBCDValue(3957, 0).GetInt() != 1882567 ||
+        CIDObject::zGetBCDValue(4321, 0).GetInt() != 3113000) {
+        state.SkipWithError("the blue record does not open with its statements' income");
+        g_failed = true;
+        return;
+    }
+    ctrl.DestroyAll();
+    int objects = 0, sheetGroups = 0;
+    for (auto _ : state) {
+        if (!ctrl.CreateOpenData(b->key)) {
+            state.SkipWithError(CommCreateErrorInfo().message.GetString());
+            break;
+        }
+        state.PauseTiming();
+        CWordArray ids;
+        CIDObject::zGetInstanceID(ids);
+        objects = static_cast<int>(ids.GetSize());
+        sheetGroups = static_cast<int>(ctrl.GetCreatedSheetGroups().size());
+        ctrl.DestroyAll();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = objects;
+    state.counters["sheet_groups"] = sheetGroups;
+}
+BENCHMARK(BM_CreateOpenData_BlueRecord)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

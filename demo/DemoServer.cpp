@@ -8,7 +8,9 @@
 #include "storage/VorrCommonDatabase.h"
 #include "platform/text/Convert.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,38 +34,29 @@ constexpr int kReturnKind = 6;  // 0 final, 1 amended
 constexpr int kReturnInfo = 7;  // 1 general, 2 separate, 3 loss
 constexpr int kBlueWhite = 9;   // 0 blue, 1 white
 constexpr int kReturnDate = 10;
-constexpr int kYear = 15;
 constexpr int kFixedSheets = 360;  // rows: the sheet kinds of the record
 constexpr int kSelected = 371;
 constexpr int kStoredSelection = 373;
 constexpr int kSheetKind = 375;
 
-struct DemoRecord {
-    const char* code;
-    const char* name;
-    int year, month, day;
-    int returnKind;
-    int returnInfo;
-    int blueWhite;
-    int completion;
-    const char* comment;
-    const char* password;    // null for none
-    std::vector<int> kinds;  // the statement kinds selected
-};
-
 // Varied so that sorting and filtering show something; the last one selects
 // no statement the export carries.
-const std::vector<DemoRecord>& Records()
+std::vector<VantaDemoRecord> MakeRecords()
 {
-    static const std::vector<DemoRecord> records = {
-        {"1001", "山田 太郎", 2024, 3, 15, 0, 1, 0, 0, "", nullptr, {70}},
-        {"1002", "佐藤 花子", 2024, 3, 12, 0, 1, 1, 1, "確認待ち", nullptr, {110, 130}},
-        {"1003", "鈴木 一郎", 2023, 3, 14, 1, 1, 0, 2, "前年分の修正", kVantaDemoPassword, {70, 90}},
-        {"1004", "高橋 農園", 2024, 3, 8, 0, 1, 0, 0, "農業所得", nullptr, {100}},
-        {"2001", "伊藤 商店", 2022, 3, 15, 0, 2, 1, 2, "", nullptr, {145}},
-        {"2002", "渡辺 洋子", 2024, 2, 28, 0, 3, 1, 0, "決算書なし", nullptr, {}},
+    // A blue agricultural statement: taxes and dues, fertiliser.
+    const std::vector<VantaDemoInput> agriculture = {{4591, 0, "80000"}, {4594, 0, "150000"}};
+    // A white miscellaneous-business statement: other sales, taxes and dues,
+    // sundry expenses.
+    const std::vector<VantaDemoInput> miscellaneous = {{5664, 0, "2400000"}, {5679, 0, "30000"}, {5700, 0, "12000"}};
+    return {
+        {"1001", "山田 太郎", 2024, 3, 15, 0, 1, 0, 0, "", nullptr, {70, 90}, VantaDemoBlueInputs()},
+        {"1002", "佐藤 花子", 2024, 3, 12, 0, 1, 1, 1, "確認待ち", nullptr, {110, 130}, VantaDemoWhiteInputs()},
+        {"1003", "鈴木 一郎", 2023, 3, 14, 1, 1, 0, 2, "前年分の修正", kVantaDemoPassword, {70, 90},
+         VantaDemoBlueInputs()},
+        {"1004", "高橋 農園", 2024, 3, 8, 0, 1, 0, 0, "農業所得", nullptr, {100}, agriculture},
+        {"2001", "伊藤 商店", 2022, 3, 15, 0, 2, 1, 2, "", nullptr, {145}, miscellaneous},
+        {"2002", "渡辺 洋子", 2024, 2, 28, 0, 3, 1, 0, "決算書なし", nullptr, {}, {}},
     };
-    return records;
 }
 
 const int kAllKinds[] = {70, 80, 90, 100, 110, 120, 130, 140, 145};
@@ -90,46 +83,190 @@ std::string ExeFolder()
     return path.substr(0, path.rfind('/') + 1);
 }
 
-// Stores one record through the data model: the groups of a record are made
-// empty, filled and written in one transaction with the record's row of the
-// record list.
-bool StoreRecord(const std::string& server, const std::string& mapPath, const DemoRecord& r, std::string& error)
+// The group of each statement kind, and the detail groups that hang on it.
+struct KindGroups {
+    int kind;
+    std::vector<const char*> groups;
+};
+const KindGroups kKindGroups[] = {
+    {70, {"AoAoIppanEi", "GenkaEiMeiData"}},   {80, {"AoIppanSo", "GenkaTaMeiData"}},
+    {90, {"AoFudousan", "GenkaFuMeiData", "FudousanMeiData"}},
+    {100, {"AoNougyou", "GenkaNoMeiData"}},    {110, {"SiIppanEi", "GenkaEiMeiData"}},
+    {120, {"SiIppanSo", "GenkaTaMeiData"}},    {130, {"SiFudousan", "GenkaFuMeiData", "FudousanMeiData"}},
+    {140, {"SiNougyou", "GenkaNoMeiData"}},    {145, {"SiIppanZa", "GenkaZaMeiData"}},
+};
+
+// Sets one input as typed: the rows of a repeating item come from its row
+// group; an input-or-calculated item is switched to its mode first.
+bool SetInput(const VantaDemoInput& in, std::string& error)
+{
+    CIDObject* any = CIDObject::zGetGrowIDObject(in.id);
+    if (!any)
+        any = CIDObject::zGetIDObject(in.id, 0);
+    if (!any) {
+        error = "the record has no item " + std::to_string(in.id);
+        return false;
+    }
+    if (CIDObject::zIsGrowType(in.id) && CIDObject::zGetArraySize(in.id) <= in.row) {
+        const int group = any->GetStructParent();
+        CIDObject::zSetArraySize(group != -1 ? group : in.id, in.row + 1);
+    }
+    CIDObject* obj = CIDObject::zGetIDObject(in.id, in.row);
+    if (!obj) {
+        error = "item " + std::to_string(in.id) + " has no row " + std::to_string(in.row);
+        return false;
+    }
+    if (in.mode) {
+        auto* ic = dynamic_cast<CIDInputCalc*>(obj);
+        if (!ic) {
+            error = "item " + std::to_string(in.id) + " is not input or calculated";
+            return false;
+        }
+        ic->SetICMode(static_cast<IDC_IC_MODE>(in.mode));
+    }
+    if (!in.value)
+        return true;  // the mode alone
+    switch (obj->GetDataType()) {
+    case CMX_VALUE_BCD: CIDObject::zSetBCDValue(in.id, in.row, CCmxIsValueBCD(in.value)); return true;
+    case CMX_VALUE_STRING: CIDObject::zSetStringValue(in.id, in.row, Text(in.value)); return true;
+    default: error = "item " + std::to_string(in.id) + " takes no figure or text"; return false;
+    }
+}
+
+}  // namespace
+
+const std::vector<VantaDemoInput>& VantaDemoBlueInputs()
+{
+    static const std::vector<VantaDemoInput> inputs = [] {
+        std::vector<VantaDemoInput> in;
+        // Business statement, page 2: the monthly sales and purchases.
+        for (int id = 3973; id <= 3983; ++id)
+            in.push_back({id, 0, "1000000"});
+        in.push_back({3984, 0, "1234567"});
+        for (int id = 3989; id <= 4000; ++id)
+            in.push_back({id, 0, "400000"});
+        const std::vector<VantaDemoInput> rest = {
+            // Page 1: inventories, expenses, the interest switched to input,
+            // two free expense lines and sundries.
+            {3898, 0, "500000"},
+            {3901, 0, "600000"},
+            {3904, 0, "120000"},
+            {3907, 0, "85000"},
+            {3908, 0, "96000"},
+            {3918, 0, "18000", 2},
+            {3921, 0, "会費"},
+            {3922, 0, "36000"},
+            {3923, 0, "図書費"},
+            {3924, 0, "12000"},
+            {3933, 0, "45000"},
+            // Page 2: two wage rows and two rent rows.
+            {4038, 0, "2400000"},
+            {4039, 0, "200000"},
+            {4038, 1, "1800000"},
+            {4061, 0, "600000"},
+            {4061, 1, "240000"},
+            // Rental rows: two lettings for the whole year, then their subtotal.
+            {3800, 0, "0"},
+            {3818, 0, "200000"},
+            {3822, 0, "200000"},
+            {3800, 1, "0"},
+            {3818, 1, "100000"},
+            {3800, 2, "1"},
+            {3837, 2, "0"},
+            // Real-estate statement, page 1.
+            {4293, 0, "180000"},
+            {4294, 0, "42000"},
+            {4295, 0, "150000"},
+            {4300, 0, "管理費"},
+            {4301, 0, "240000"},
+            {4302, 0, "清掃費"},
+            {4303, 0, "60000"},
+            {4310, 0, "15000"},
+            {4290, 0, "駐車場"},
+        };
+        in.insert(in.end(), rest.begin(), rest.end());
+        return in;
+    }();
+    return inputs;
+}
+
+const std::vector<VantaDemoInput>& VantaDemoWhiteInputs()
+{
+    static const std::vector<VantaDemoInput> inputs = {
+        // White business statement: sales rows and other sales, inventories,
+        // one purchase row, expenses (the rent switched to input), a free line.
+        {5161, 0, "3000000"},
+        {5161, 1, "1500000"},
+        {5112, 0, "500000"},
+        {5016, 0, "30000"},
+        {5019, 0, "200000"},
+        {5169, 0, "1200000"},
+        {5022, 0, "250000"},
+        {5026, 0, "100000"},
+        {5029, 0, "360000", 2},
+        {5031, 0, "60000"},
+        {5033, 0, "72000"},
+        {5035, 0, "48000"},
+        {5042, 0, "組合費"},
+        {5043, 0, "24000"},
+        {5052, 0, "15000"},
+        // One letting for the whole year.
+        {3800, 0, "0"},
+        {3818, 0, "150000"},
+        // White real-estate statement.
+        {5217, 0, "20000"},
+        {5220, 0, "90000"},
+        {5221, 0, "30000"},
+        {5223, 0, "管理料"},
+        {5224, 0, "120000"},
+        {5225, 0, "8000"},
+    };
+    return inputs;
+}
+
+const std::vector<VantaDemoRecord>& VantaDemoRecords()
+{
+    static const std::vector<VantaDemoRecord> records = MakeRecords();
+    return records;
+}
+
+bool VantaStoreDemoRecord(const std::string& server, const char* database, const std::string& mapPath,
+                          const VantaDemoRecord& r, long& key, std::string& error)
 {
     CIDObject::zInitializeIDObject();
     CIDObject::zSetAutoCalc(1);
     CIDObject::zSetStructAutoGrow(1);
     CIDObject::zSetIDExceptionMode(0);
     CRvDataModelCtrl writer(0, mapPath.c_str());
-    writer.DBInitialize(server.c_str(), kVantaDemoDatabaseId);
+    writer.DBInitialize(server.c_str(), database);
     if (!writer.DBOpen()) {
-        error = "cannot open the demo database: " + LastError();
+        error = "cannot open the database: " + LastError();
         return false;
     }
-    long key = 0;
-    std::vector<std::unique_ptr<CIDObject>> standIns;
+    key = 0;
     bool ok = writer.DataCreate(&key) != 0;
     if (!ok)
         error = "cannot make a record: " + LastError();
-    const char* groups[] = {"CommonData", "CommonData2", "FixData", "SheetSelData", "MainData", "SinkokusyoX2"};
+    std::vector<const char*> groups = {"CommonData", "CommonData2", "FixData", "SheetSelData", "MainData",
+                                       "SinkokusyoX2"};
+    for (const KindGroups& k : kKindGroups)
+        for (int kind : r.kinds)
+            if (kind == k.kind)
+                for (const char* g : k.groups)
+                    if (std::find_if(groups.begin(), groups.end(), [&](const char* x) {
+                            return std::strcmp(x, g) == 0;
+                        }) == groups.end())
+                        groups.push_back(g);
     if (ok) {
         writer.SetDataKey(key);
         for (const char* group : groups)
             writer.GroupModelCreate(group, 0);
-        // Items of the basic information that the data model does not make
-        // yet get plain input objects of ours, so that the record and its row
-        // of the record list hold them all the same.
-        for (int id : {kReturnInfo, kBlueWhite, kYear})
-            if (!CIDObject::zGetIDObject(id, 0))
-                standIns.push_back(std::make_unique<CIDInputNumber>(id));
-        if (!CIDObject::zGetIDObject(kReturnDate, 0))
-            standIns.push_back(std::make_unique<CIDInputDate>(kReturnDate));
         CIDObject::zSetStringValue(kClientCode, 0, Text(r.code));
         CIDObject::zSetStringValue(kClientName, 0, Text(r.name));
         CIDObject::zSetBCDValue(kReturnKind, 0, CCmxIsValueBCD(r.returnKind));
         CIDObject::zSetBCDValue(kReturnInfo, 0, CCmxIsValueBCD(r.returnInfo));
         CIDObject::zSetBCDValue(kBlueWhite, 0, CCmxIsValueBCD(r.blueWhite));
         CIDObject::zSetDateValue(kReturnDate, 0, CCmxIsValueFmDate(r.year, r.month, r.day));
-        CIDObject::zSetBCDValue(kYear, 0, CCmxIsValueBCD(r.year));
         const int kinds = static_cast<int>(sizeof kAllKinds / sizeof *kAllKinds);
         CIDObject::zSetArraySize(kFixedSheets, kinds);
         CIDObject::zSetArraySize(kSheetKind, kinds);
@@ -145,7 +282,11 @@ bool StoreRecord(const std::string& server, const std::string& mapPath, const De
             CIDObject::zSetBOOLValue(kSelected, row, CCmxIsValueBOOL(selected ? 1 : 0));
             CIDObject::zSetBOOLValue(kStoredSelection, row, CCmxIsValueBOOL(selected ? 1 : 0));
         }
-        writer.StartTransaction();
+        for (const VantaDemoInput& in : r.inputs)
+            ok = ok && SetInput(in, error);
+        CIDObject::zCalcAll();
+        if (ok)
+            writer.StartTransaction();
         for (const char* group : groups)
             if (ok && !writer.GroupModelWrite(group)) {
                 error = std::string("cannot write ") + group + ": " + LastError();
@@ -165,7 +306,6 @@ bool StoreRecord(const std::string& server, const std::string& mapPath, const De
         if (!ok)
             writer.RollBack();
         writer.GroupModelAllDestroy();
-        standIns.clear();
     }
     writer.DBClose();
     CIDObject::zInitializeIDObject();
@@ -173,13 +313,15 @@ bool StoreRecord(const std::string& server, const std::string& mapPath, const De
         CGrauderPtr<CPravDataManage> manage;
         CGrauderPtr<CPravDatabase> db;
         ok = PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()) && manage->OpenBusiness("SYOTOKU", "Rv52") &&
-             manage->Connect(server.c_str(), 1) && manage->OpenDatabase(kVantaDemoDatabaseId, db.Out(), 0) &&
+             manage->Connect(server.c_str(), 1) && manage->OpenDatabase(database, db.Out(), 0) &&
              db->SetPassword(key, r.password);
         if (!ok)
             error = "cannot set the password of a record: " + LastError();
     }
     return ok;
 }
+
+namespace {
 
 // The business operators of the records, with engagement dates and remarks
 // for the advanced filter. The table may not be there yet: a refusal is
@@ -324,8 +466,10 @@ bool VantaMakeDemoServer(const std::string& folder, std::string& error, const st
             ok = false;
         }
     }
-    for (const DemoRecord& record : Records())
-        ok = ok && StoreRecord(server.string(), map, record, error);
+    for (const VantaDemoRecord& record : VantaDemoRecords()) {
+        long key = 0;
+        ok = ok && VantaStoreDemoRecord(server.string(), kVantaDemoDatabaseId, map, record, key, error);
+    }
     if (ok)
         StoreBusinessOperators(server.string());
     ok = ok && WriteSettings(made, final, error);

@@ -10,6 +10,7 @@
 //   <folder>/program/   the product's program folder with its version file
 
 #include <string>
+#include <vector>
 
 // The identifier and display name of the demo's business-operator database.
 extern const char* const kVantaDemoDatabaseId;
@@ -29,3 +30,46 @@ std::string VantaDemoSettingsFolder(const std::string& folder);
 // when it could not be made, or when the folder exists without being a demo
 // folder (it is left alone).
 bool VantaMakeDemoServer(const std::string& folder, std::string& error, const std::string& mapPath = "");
+
+// An input of a record's statements: the item, its row, the figure or text
+// as typed (null: none, the mode alone), and for an input-or-calculated item
+// the mode it is switched to (2 input, 3 calculated; 0 leaves it).
+struct VantaDemoInput {
+    int id;
+    int row;
+    const char* value;  // CP932; a number for an amount
+    int mode = 0;
+};
+
+// The statement inputs of the demo's blue record (business and real-estate
+// statements with their rental rows) and of its white record (white
+// business and real-estate statements).
+const std::vector<VantaDemoInput>& VantaDemoBlueInputs();
+const std::vector<VantaDemoInput>& VantaDemoWhiteInputs();
+
+// A record of the demo data: its record-list row, the statement kinds
+// selected, and the inputs of its statements.
+struct VantaDemoRecord {
+    const char* code;
+    const char* name;
+    int year, month, day;  // the return date
+    int returnKind;        // 0 final, 1 amended
+    int returnInfo;        // 1 general, 2 separate, 3 loss
+    int blueWhite;         // 0 blue, 1 white
+    int completion;
+    const char* comment;
+    const char* password;  // null for none
+    std::vector<int> kinds;
+    std::vector<VantaDemoInput> inputs;
+};
+
+// The demo's records, 1001 to 2002.
+const std::vector<VantaDemoRecord>& VantaDemoRecords();
+
+// Stores one record in the database of the server through the data model
+// (mapPath its item map): the groups of the record and of its selected
+// statements are made empty, the inputs set, and all written in one
+// transaction with the record's row of the record list. The data key in key;
+// false with a message when it could not be stored.
+bool VantaStoreDemoRecord(const std::string& server, const char* database, const std::string& mapPath,
+                          const VantaDemoRecord& record, long& key, std::string& error);

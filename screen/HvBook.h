@@ -34,7 +34,7 @@ public:
     virtual void OnToolBarUIEvent(CCmdUI* ui);
     virtual void OnIconButtonUIEvent(UINT id);
     virtual int OnShortCutUIEvent(UINT key);
-    virtual void NotifyOnCharFromSheet(UINT ch, int flag);
+    void NotifyOnCharFromSheet(UINT ch, int flag) override;
     virtual int OnDblClickSelWinEvent(UINT id);
 
     // The library's notifications.

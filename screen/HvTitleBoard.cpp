@@ -2,6 +2,7 @@
 
 #include "fields/IDObject.h"
 #include "screen/HvApp.h"
+#include "screen/HvPageSheets.h"
 #include "screen/HvWysiwygSheet.h"
 
 #include <cstring>
@@ -22,6 +23,10 @@ void CHvTitleBoard::RedispBoard(int id, int row, int)
         int item = -1, r = 0;
         if (!conv->ConvGid2Did(list[i].nResID, &item, &r))
             continue;
+        // The title follows the page of a paged sheet; it keeps no rows fixed.
+        if (item != -1 && r != -1 && (CIDObject::zIsGrowType(item) != 0 || CIDObject::zGetArraySize(item) > 1))
+            if (CHvWysiwygPageCtrlSheet* paged = dynamic_cast<CHvWysiwygPageCtrlSheet*>(GetParent()))
+                r += paged->GetCorrect(item);
         if (id != -1 && (item != id || r != row))
             continue;
         if (list[i].nKind != VIEW_KIND_TITLE_TEXT)

@@ -3,6 +3,7 @@
 #include "fields/IDObject.h"
 #include "screen/HvApp.h"
 #include "screen/HvBook.h"
+#include "screen/HvPageSheets.h"
 #include "screen/HvWysiwygSheet.h"
 #include "values/CmxStringEdit.h"
 #include "values/util/CmxWindow.h"
@@ -66,27 +67,22 @@ int CHvWysiwygBoard::ResolveControl(UINT ctrl, int* id, int* row)
     if (!conv || !sheet)
         return 0;
     conv->Open(sheet->GetIDConvSheetID());
-    return conv->ConvGid2Did(ctrl, id, row);
+    const int known = conv->ConvGid2Did(ctrl, id, row);
+    if (known && *id != -1)
+        *row += PageShift(sheet, *id);
+    return known;
 }
 
-// Until the board's full redisplay lands, the texts of the controls of the
-// item and row (every control for -1) are rewritten with the items' string
-// values.
-void CHvWysiwygBoard::RedispBoard(int id, int row, int redraw)
+int CHvWysiwygBoard::PageShift(CHvWysiwygSheet* sheet, int id)
 {
-    m_bRedisplayed = 1;
-    CArray<ItemResIDKind> list;
-    GetItemResIDList(list);
-    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
-        int item = -1, r = 0;
-        if (!ResolveControl(list[i].nResID, &item, &r) || item == -1)
-            continue;
-        if (id != -1 && (item != id || r != row))
-            continue;
-        const CCmxIsValueString value = CIDObject::zGetStringValue(item, r);
-        if (std::strcmp(GetItemString(list[i].nResID).GetString(), value.GetString()) != 0)
-            SetItemString(list[i].nResID, value.GetString(), redraw);
-    }
+    // The rows of a row item move with the page of a paged sheet, unless
+    // the sheet keeps the item's rows fixed.
+    CHvWysiwygPageCtrlSheet* paged = dynamic_cast<CHvWysiwygPageCtrlSheet*>(sheet);
+    if (!paged || paged->IsFixArrayItem(static_cast<UINT>(id)))
+        return 0;
+    if (!(CIDObject::zIsGrowType(id) != 0 || CIDObject::zGetArraySize(id) > 1))
+        return 0;
+    return paged->GetCorrect(id);
 }
 
 // --- input and output -----------------------------------------------------------------------
@@ -247,6 +243,8 @@ void CHvWysiwygBoard::SetNextFocus(int id, int row)
     if (!sheet || !conv)
         return;
     conv->Open(sheet->GetIDConvSheetID());
+    if (id != -1 && row != -1)
+        row -= PageShift(sheet, id);
     CDWordArray list;
     conv->ConvDid2Gid(id, row, list);
     if (list.GetSize() > 0)

@@ -21,8 +21,21 @@ public:
     CHvWysiwygBoard(UINT id, CWysiwygSheet* sheet);
     ~CHvWysiwygBoard() override;
 
-    // Shows the items in the controls of (id, row), every control for id -1.
+    // Brings the controls of (id, row), every control for id -1, in line with
+    // their items: text, enabled state, colour and read-only state. redraw
+    // lets the board repaint and tell the sheet.
     virtual void RedispBoard(int id, int row, int redraw);
+    // 1 when the text counts as showing the item's current value.
+    virtual int CompareData(int id, int row, CString text, int blank);
+    // 1 when the text is a number as typed on a form.
+    static int IsNumeric(const char* text);
+    // The flag and selection texts, remembered per control.
+    int JudgeItemFlag(UINT ctrl, const char* text, int redraw);
+    CString GetJudgeItemFlag(UINT ctrl) const;
+    int SelectItemString(UINT ctrl, const char* text, int redraw);
+    using CWysiwygBoard::JudgeItemFlag;
+    using CWysiwygBoard::SelectItemString;
+    CString GetSelectItemString(UINT ctrl) const;
     virtual int InExec(UINT ctrl, UINT other);
     virtual int KillFocusFromControl(UINT ctrl, UINT other);
     virtual int OutExec(UINT ctrl, UINT flag);
@@ -52,7 +65,7 @@ public:
     void OnToolBarUIEvent(CCmdUI* ui);
     virtual void OnIconButtonUIEvent(UINT id);
     virtual int OnShortCutUIEvent(UINT key);
-    virtual int NotifyMenuEvent(UINT id);
+    int NotifyMenuEvent(UINT id) override;
 
     // The library's notifications.
     void NotifyInitBoard() override;
@@ -73,6 +86,9 @@ protected:
     // The item and row a control shows: 1 with both set when the converter
     // knows it, else 0 with item -1 and row 0.
     int ResolveControl(UINT ctrl, int* id, int* row);
+    // The row shift of the current page for the item's controls: 0 unless
+    // the sheet is paged, the item has rows and is not kept fixed.
+    static int PageShift(CHvWysiwygSheet* sheet, int id);
 
     int m_bRedisplayed = 0;
     CArray<CHvWBoardFlagTag, const CHvWBoardFlagTag&> m_JudgeFlagArray;

@@ -1,31 +1,66 @@
 #include "DataModel/factory/RvFactoryLinks.h"
 
+#include "DataModel/factory/RvLinkPartsTable.h"
 #include "DataModel/forms/kit/RvItemIndex.h"
-
-#include <cstring>
-#include <initializer_list>
 
 namespace {
 
-// Makes the item when the item index has it in one of the families.
-int MakeOfFamilies(int itemId, std::initializer_list<const char*> families)
+// Makes the item when the link's table puts its ID in the given part. The
+// lookup is a binary search over a constant array; an ID of another part or
+// of no part allocates nothing. The build has checked that every ID of the
+// table has its maker in the item index, of the class and constant arguments
+// the table gives.
+int MakeInPart(const RvLinkPart* table, int count, int part, int itemId)
 {
-    const char* family = RvItemFamily(itemId);
-    if (!family)
+    if (RvLinkPartOf(table, count, itemId) != part)
         return 0;
-    for (const char* f : families)
-        if (std::strcmp(f, family) == 0)
-            return RvMakeItem(itemId) ? 1 : 0;
-    return 0;
+    return RvMakeItem(itemId) ? 1 : 0;
+}
+
+int CorePart(int part, int itemId)
+{
+    return MakeInPart(kRvLinkParts_SetUpCoreObjects, kRvLinkPartsCount_SetUpCoreObjects, part, itemId);
+}
+
+int StatementPart(int part, int itemId)
+{
+    return MakeInPart(kRvLinkParts_SetUpStatementObjects, kRvLinkPartsCount_SetUpStatementObjects, part, itemId);
 }
 
 }  // namespace
 
-// Each link makes the items of the form families it owns, through the item
-// index that the build derives from the family sources. The families not
-// listed yet are made by no link: their links are still to be written.
-int SetUpCoreObjects(int itemId) { return MakeOfFamilies(itemId, {"kihon", "kensaku"}); }
-int SetUpStatementObjects(int) { return 0; }
+int SetUpCoreObjects1(int itemId) { return CorePart(1, itemId); }
+int SetUpCoreObjects2(int itemId) { return CorePart(2, itemId); }
+int SetUpCoreObjects3(int itemId) { return CorePart(3, itemId); }
+int SetUpCoreObjects4(int itemId) { return CorePart(4, itemId); }
+int SetUpCoreObjects5(int itemId) { return CorePart(5, itemId); }
+int SetUpCoreObjects6(int itemId) { return CorePart(6, itemId); }
+int SetUpCoreObjects7(int itemId) { return CorePart(7, itemId); }
+
+// Each part in turn, the next only while those before it answered 0.
+int SetUpCoreObjects(int itemId)
+{
+    return SetUpCoreObjects1(itemId) || SetUpCoreObjects2(itemId) || SetUpCoreObjects3(itemId) ||
+                   SetUpCoreObjects4(itemId) || SetUpCoreObjects5(itemId) || SetUpCoreObjects6(itemId) ||
+                   SetUpCoreObjects7(itemId)
+               ? 1
+               : 0;
+}
+
+int SetUpStatementObjects1(int itemId) { return StatementPart(1, itemId); }
+int SetUpStatementObjects2(int itemId) { return StatementPart(2, itemId); }
+int SetUpStatementObjects3(int itemId) { return StatementPart(3, itemId); }
+int SetUpStatementObjects4(int itemId) { return StatementPart(4, itemId); }
+
+int SetUpStatementObjects(int itemId)
+{
+    return SetUpStatementObjects1(itemId) || SetUpStatementObjects2(itemId) || SetUpStatementObjects3(itemId) ||
+                   SetUpStatementObjects4(itemId)
+               ? 1
+               : 0;
+}
+
+// The links not written yet answer 0.
 int SetUpReturnFormObjects(int) { return 0; }
 int SetUpAttachmentObjects(int) { return 0; }
 int SetUpForeignSheetObjects(int) { return 0; }

@@ -138,7 +138,7 @@ TEST_F(DemoServerTest, RecordsAreVariedAndTheirStatementsAsTheRecordCheckReadsTh
         for (int kind : kinds)
             if (store->IsKindSelected(key, kind) == 1)
                 selected[code].push_back(kind);
-    EXPECT_EQ((std::vector<int>{70}), selected["1001"]);
+    EXPECT_EQ((std::vector<int>{70, 90}), selected["1001"]);
     EXPECT_EQ((std::vector<int>{110, 130}), selected["1002"]);
     EXPECT_EQ((std::vector<int>{70, 90}), selected["1003"]);
     EXPECT_TRUE(selected["2002"].empty()) << "one record has no statement to export";
@@ -205,6 +205,72 @@ TEST_F(DemoServerTest, ARecordLoadsAndExportsAsTheLinkProgramDoesIt)
     bytes << in.rdbuf();
     EXPECT_NE(std::string::npos, bytes.str().find("Shift_JIS")) << bytes.str().substr(0, 200);
     EXPECT_NE(std::string::npos, bytes.str().find("<REPORT"));
+}
+
+// The section of an export between <tag> and </tag>; empty when it has none.
+std::string Section(const std::string& bytes, const std::string& tag)
+{
+    const std::size_t open = bytes.find("<" + tag + ">");
+    const std::size_t close = bytes.find("</" + tag + ">");
+    if (open == std::string::npos || close == std::string::npos || close < open)
+        return "";
+    return bytes.substr(open, close - open);
+}
+
+// Whether a section has a leaf with a figure.
+bool HasFigure(const std::string& section)
+{
+    for (std::size_t at = section.find('>'); at != std::string::npos; at = section.find('>', at + 1))
+        if (at + 1 < section.size() && section[at + 1] >= '0' && section[at + 1] <= '9')
+            return true;
+    return false;
+}
+
+// Every record exports; those with statements carry figures of each kind
+// they select, the one without exports an empty data part.
+TEST_F(DemoServerTest, EveryRecordExportsTheFiguresOfItsStatements)
+{
+    std::map<std::string, long> keys;
+    Records(&keys);
+    const std::string map = fs::path(VANTA_DEMO_BIN_DIR) / "Rv52Data.map";
+    struct Case {
+        int line;
+        const char* code;
+        std::vector<const char*> groups;  // each with a figure
+        std::vector<const char*> absent;
+    };
+    const Case cases[] = {
+        {__LINE__, "1001", {"JIGYOUSYOTOKU", "FUDOUSANSYOTOKU"}, {"NOUGYOUSYOTOKU"}},
+        {__LINE__, "1002", {"JIGYOUSYOTOKU", "FUDOUSANSYOTOKU"}, {"NOUGYOUSYOTOKU"}},
+        {__LINE__, "1003", {"JIGYOUSYOTOKU", "FUDOUSANSYOTOKU"}, {"NOUGYOUSYOTOKU"}},
+        {__LINE__, "1004", {"NOUGYOUSYOTOKU"}, {"JIGYOUSYOTOKU", "FUDOUSANSYOTOKU"}},
+        {__LINE__, "2001", {"JIGYOUSYOTOKU"}, {"FUDOUSANSYOTOKU", "NOUGYOUSYOTOKU"}},
+        {__LINE__, "2002", {}, {"JIGYOUSYOTOKU", "FUDOUSANSYOTOKU", "NOUGYOUSYOTOKU"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case at line " << c.line << " (" << c.code << ")");
+        DataModelComponentInitialize(0, map.c_str());
+        ASSERT_EQ(1, CreateDataModel(Server().c_str(), kVantaDemoDatabaseId, keys.at(c.code)));
+        const fs::path out = *s_root / (std::string(c.code) + ".XML");
+        CRvToKqExport exporter;
+        EXPECT_EQ(1, exporter.Export(out.c_str(), 4));
+        DestroyDataModel();
+        DataModelComponentUninitialize();
+        std::ifstream in(out, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const std::string text = bytes.str();
+        ASSERT_NE(std::string::npos, text.find("<REPORT>")) << text.substr(0, 200);
+        for (const char* g : c.groups)
+            EXPECT_TRUE(HasFigure(Section(text, g))) << g << "\n" << text;
+        for (const char* g : c.absent)
+            EXPECT_EQ(std::string::npos, text.find(std::string("<") + g + ">")) << g;
+        if (c.groups.empty()) {
+            const bool emptyData = text.find("<DATA />") != std::string::npos ||
+                                   Section(text, "DATA").find('<', 1) == std::string::npos;
+            EXPECT_TRUE(emptyData) << text;
+        }
+    }
 }
 
 TEST_F(DemoServerTest, AnExistingFolderIsKeptAsItIs)

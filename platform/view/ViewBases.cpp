@@ -158,6 +158,9 @@ int CWendalBook::SelectSheet(UINT id)
         if (static_cast<UINT>(sheet->GetDlgCtrlID()) == id) {
             RecordCall("SelectSheet", {L(id)});
             m_current = sheet;
+            if (CWysiwygSheet* shown = dynamic_cast<CWysiwygSheet*>(sheet))
+                if (CWysiwygBoard* board = shown->GetViewBoard(); board && board->HasWindow())
+                    board->FocusFirstControl();
             return 1;
         }
     }
@@ -248,17 +251,24 @@ CWysiwygSheet::CWysiwygSheet(CWendalBook* book, UINT id, int style) : CWendalShe
 void CWysiwygSheet::AddWysiwygBoard(CWysiwygBoard* board)
 {
     RecordCall("AddWysiwygBoard", {board ? board->GetDlgCtrlID() : 0L});
+    m_board = board;
 }
 
 void CWysiwygSheet::AddTitleBoard(CTitleBoard* board)
 {
     RecordCall("AddTitleBoard", {board ? board->GetDlgCtrlID() : 0L});
+    m_title = board;
 }
 
 void CWysiwygSheet::ChangeBoardSize(int size)
 {
     RecordCall("ChangeBoardSize", {size});
     m_boardSize = size;
+    NotifyView(VIEW_CHANGE_SIZE);
+    if (m_board)
+        m_board->NotifyView(VIEW_CHANGE_SIZE);
+    if (m_title)
+        m_title->NotifyView(VIEW_CHANGE_SIZE);
 }
 
 // --- the boards -----------------------------------------------------------------------------
@@ -292,6 +302,29 @@ void CWendalBoard::AddControl(UINT id, int kind, int x, int y, int width, int he
     c.defaults[VIEW_COLOR_PART_BACK] = DefaultBackground(kind);
     c.colors = c.defaults;
     m_controls.push_back(c);
+    NotifyView(VIEW_CHANGE_LAYOUT);
+}
+
+int CWendalBoard::GetControlRect(UINT id, int* x, int* y, int* width, int* height) const
+{
+    const Control* c = Find(id);
+    if (!c)
+        return 0;
+    if (x)
+        *x = c->x;
+    if (y)
+        *y = c->y;
+    if (width)
+        *width = c->width;
+    if (height)
+        *height = c->height;
+    return 1;
+}
+
+CString CWendalBoard::GetControlCaption(UINT id) const
+{
+    const Control* c = Find(id);
+    return c ? c->caption : CString();
 }
 
 int CWendalBoard::LoadLayout(const char* path)
@@ -343,6 +376,7 @@ int CWendalBoard::LoadLayout(const char* path)
         read.push_back(c);
     }
     m_controls.insert(m_controls.end(), read.begin(), read.end());
+    NotifyView(VIEW_CHANGE_LAYOUT);
     return 1;
 }
 
@@ -387,15 +421,28 @@ CString CWendalBoard::GetItemString(UINT id) const
 void CWendalBoard::SetItemString(UINT id, const char* text, int redraw)
 {
     RecordCall("SetItemString", {L(id), redraw}, {CString(text ? text : "")});
-    if (Control* c = Find(id))
-        c->text = text ? text : "";
+    if (Control* c = Find(id)) {
+        const CString now = text ? text : "";
+        if (c->text != now) {
+            c->text = now;
+            NotifyView(VIEW_CHANGE_CONTROL, id);
+        }
+    }
 }
 
 void CWendalBoard::SetEnableControl(UINT id, BOOL enable)
 {
     RecordCall("SetEnableControl", {L(id), enable ? 1L : 0L});
-    if (Control* c = Find(id))
-        c->enabled = enable ? TRUE : FALSE;
+    Control* c = Find(id);
+    if (!c || c->enabled == (enable ? TRUE : FALSE))
+        return;
+    c->enabled = enable ? TRUE : FALSE;
+    NotifyView(VIEW_CHANGE_CONTROL, id);
+    // A disabled control cannot keep the focus: it goes on to the next tab
+    // stop, when there is one.
+    if (!enable && id == m_focus)
+        if (const UINT next = GetNextTabStop(id, 1))
+            MoveFocus(next, false);
 }
 
 BOOL CWendalBoard::IsEnableControl(UINT id) const
@@ -407,8 +454,10 @@ BOOL CWendalBoard::IsEnableControl(UINT id) const
 void CWendalBoard::SetReadOnlyMode(UINT id, BOOL readOnly)
 {
     RecordCall("SetReadOnlyMode", {L(id), readOnly ? 1L : 0L});
-    if (Control* c = Find(id))
+    if (Control* c = Find(id); c && c->readOnly != (readOnly ? TRUE : FALSE)) {
         c->readOnly = readOnly ? TRUE : FALSE;
+        NotifyView(VIEW_CHANGE_CONTROL, id);
+    }
 }
 
 BOOL CWendalBoard::GetReadOnlyMode(UINT id) const
@@ -420,8 +469,13 @@ BOOL CWendalBoard::GetReadOnlyMode(UINT id) const
 void CWendalBoard::ChangeItemColor(UINT id, int part, int code)
 {
     RecordCall("ChangeItemColor", {L(id), part, code});
-    if (Control* c = Find(id))
-        c->colors[part] = code;
+    if (Control* c = Find(id)) {
+        auto found = c->colors.find(part);
+        if (found == c->colors.end() || found->second != code) {
+            c->colors[part] = code;
+            NotifyView(VIEW_CHANGE_CONTROL, id);
+        }
+    }
 }
 
 int CWendalBoard::GetItemColor(UINT id, int part) const
@@ -436,14 +490,18 @@ int CWendalBoard::GetItemColor(UINT id, int part) const
 void CWendalBoard::ResetItemColor(UINT id)
 {
     RecordCall("ResetItemColor", {L(id)});
-    if (Control* c = Find(id))
+    if (Control* c = Find(id); c && c->colors != c->defaults) {
         c->colors = c->defaults;
+        NotifyView(VIEW_CHANGE_CONTROL, id);
+    }
 }
 
 void CWendalBoard::SetForceReadOnlyMode(UINT id, BOOL on)
 {
-    if (Control* c = Find(id))
+    if (Control* c = Find(id); c && c->forceReadOnly != (on ? TRUE : FALSE)) {
         c->forceReadOnly = on ? TRUE : FALSE;
+        NotifyView(VIEW_CHANGE_CONTROL, id);
+    }
 }
 
 BOOL CWendalBoard::IsForceReadOnlyMode(UINT id) const
@@ -455,21 +513,29 @@ BOOL CWendalBoard::IsForceReadOnlyMode(UINT id) const
 void CWendalBoard::JudgeItemFlag(UINT id, const char* text)
 {
     RecordCall("JudgeItemFlag", {L(id)}, {CString(text ? text : "")});
-    if (Control* c = Find(id))
+    if (Control* c = Find(id); c && c->text != CString(text ? text : "")) {
         c->text = text ? text : "";
+        NotifyView(VIEW_CHANGE_CONTROL, id);
+    }
 }
 
 void CWendalBoard::SelectItemString(UINT id, const char* text)
 {
     RecordCall("SelectItemString", {L(id)}, {CString(text ? text : "")});
-    if (Control* c = Find(id))
+    if (Control* c = Find(id); c && c->text != CString(text ? text : "")) {
         c->text = text ? text : "";
+        NotifyView(VIEW_CHANGE_CONTROL, id);
+    }
 }
 
 void CWendalBoard::SetEnableIconBtn(UINT id, int enable)
 {
     RecordCall("SetEnableIconBtn", {L(id), enable});
+    auto found = m_iconStates.find(id);
+    if (found != m_iconStates.end() && found->second == enable)
+        return;
     m_iconStates[id] = enable;
+    NotifyView(VIEW_CHANGE_CONTROL, id);
 }
 
 int CWendalBoard::GetIconBtnState(UINT id) const
@@ -481,19 +547,39 @@ int CWendalBoard::GetIconBtnState(UINT id) const
 void CWendalBoard::SetControlFocus(UINT id, int flag)
 {
     RecordCall("SetControlFocus", {L(id), flag});
+    MoveFocus(id, true);
+}
+
+void CWendalBoard::MoveFocus(UINT id, bool record)
+{
     if (id == m_focus || m_focusDepth > 8)
         return;
     ++m_focusDepth;
     const UINT left = m_focus;
     UINT next = 0;
-    if (left)
+    if (left && !m_initMode)
         next = NotifyFocusFromControl(left, FALSE, id);
     m_focus = id;
-    if (id)
+    // Entering an edit selects its text, so that typing replaces it.
+    m_textSelected = id != 0;
+    NotifyView(VIEW_CHANGE_FOCUS, id);
+    if (id && !m_initMode)
         NotifyFocusFromControl(id, TRUE, left);
-    if (next && next != id)
-        SetControlFocus(next, 0);
+    if (next && next != id) {
+        if (record)
+            SetControlFocus(next, 0);
+        else
+            MoveFocus(next, false);
+    }
     --m_focusDepth;
+}
+
+void CWendalBoard::SetInitModeFlag(int on)
+{
+    const int was = m_initMode;
+    m_initMode = on;
+    if (was && !on && m_focus)
+        NotifyFocusFromControl(m_focus, TRUE, 0);
 }
 
 void CWendalBoard::SetEnterTabEmulate(int on)
@@ -533,6 +619,342 @@ int CWysiwygBoard::NotifyKeyFromControl(UINT key, int flag)
 }
 
 CTitleBoard::CTitleBoard(UINT id, CWendalSheet* sheet) : CWendalBoard(id, sheet) {}
+
+// --- input ----------------------------------------------------------------------------------
+
+namespace {
+
+bool IsEditKind(int kind)
+{
+    return kind == VIEW_KIND_NUMBER_EDIT || kind == VIEW_KIND_TEXT_EDIT || kind == VIEW_KIND_CODE_EDIT;
+}
+
+bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+}  // namespace
+
+bool CWendalBoard::IsEditable(const Control& c) const
+{
+    return IsEditKind(c.kind) && c.enabled && !c.readOnly && !c.forceReadOnly;
+}
+
+int CWendalBoard::IsTabStop(UINT id) const
+{
+    const Control* c = Find(id);
+    if (!c || !ViewKindTakesFocus(c->kind) || !c->enabled)
+        return 0;
+    if (m_fullMoveDisabled && (c->readOnly || c->forceReadOnly))
+        return 0;
+    return 1;
+}
+
+UINT CWendalBoard::GetNextTabStop(UINT from, int forward) const
+{
+    const int n = static_cast<int>(m_controls.size());
+    if (n == 0)
+        return 0;
+    int at = -1;
+    for (int i = 0; i < n; ++i)
+        if (m_controls[static_cast<std::size_t>(i)].id == from)
+            at = i;
+    for (int step = 1; step <= n; ++step) {
+        int i;
+        if (at < 0)
+            i = forward ? step - 1 : n - step;
+        else
+            i = ((at + (forward ? step : -step)) % n + n) % n;
+        const UINT id = m_controls[static_cast<std::size_t>(i)].id;
+        if (id == from)
+            continue;
+        if (IsTabStop(id))
+            return id;
+    }
+    return 0;
+}
+
+int CWendalBoard::ViewMoveFocus(int forward)
+{
+    const UINT next = GetNextTabStop(m_focus, forward);
+    if (next == 0)
+        return 0;
+    MoveFocus(next, false);
+    return 1;
+}
+
+void CWendalBoard::FocusFirstControl()
+{
+    if (m_focus == 0)
+        if (const UINT first = GetNextTabStop(0, 1))
+            MoveFocus(first, false);
+}
+
+void CWendalBoard::FunctionKey(UINT key)
+{
+    // Board, sheet, book, frame, for as long as each answers "not handled".
+    int r = NotifyFunctionEvent(key);
+    CWendalSheet* sheet = dynamic_cast<CWendalSheet*>(GetParent());
+    if (r == 1 && sheet)
+        r = sheet->NotifyFunctionEvent(key);
+    CWendalBook* book = sheet ? sheet->GetBook() : nullptr;
+    if (r == 1 && book)
+        r = book->NotifyFunctionEvent(key);
+    if (r == 1 && book && book->GetFrame())
+        book->GetFrame()->NotifyFunctionEvent(key);
+}
+
+void CWendalBoard::ReportKey(UINT key, int flags)
+{
+    int r = NotifyKeyFromControl(key, flags);
+    CWendalSheet* sheet = dynamic_cast<CWendalSheet*>(GetParent());
+    if (r == 1 && sheet)
+        r = sheet->NotifyKeyFromBoard(key, flags);
+    if (r == 1 && sheet && sheet->GetBook())
+        sheet->GetBook()->NotifyKeyFromSheet(key, flags);
+}
+
+void CWendalBoard::Toggle(UINT id)
+{
+    Control* c = Find(id);
+    if (!c || !c->enabled || c->readOnly || c->forceReadOnly)
+        return;
+    c->text = c->text == CString("1") ? "0" : "1";
+    NotifyView(VIEW_CHANGE_CONTROL, id);
+}
+
+int CWendalBoard::ViewKeyDown(UINT key, int flags)
+{
+    const bool shift = (flags & 1) != 0;
+    const bool ctrlOrAlt = (flags & 6) != 0;
+    // The selection window takes its own keys while it is open.
+    if (m_selectionOpen) {
+        const int count = static_cast<int>(GetSelectionList(m_selectionOpen).size());
+        switch (key) {
+        case VK_UP: ViewMoveSelection(m_selectionIndex - 1); return 1;
+        case VK_DOWN: ViewMoveSelection(m_selectionIndex + 1); return 1;
+        case VK_HOME: ViewMoveSelection(0); return 1;
+        case VK_END: ViewMoveSelection(count - 1); return 1;
+        case VK_RETURN: ViewChooseSelection(m_selectionIndex); return 1;
+        case VK_ESCAPE: ViewCloseSelection(); return 1;
+        default: return 1;
+        }
+    }
+    const Control* focused = Find(m_focus);
+    if (key == VK_TAB && !ctrlOrAlt) {
+        ViewMoveFocus(shift ? 0 : 1);
+        return 1;
+    }
+    if (key == VK_RETURN && !ctrlOrAlt) {
+        if (m_enterTab && !GetDisableEnterTabEmulate(m_focus))
+            ViewMoveFocus(shift ? 0 : 1);
+        else
+            FunctionKey(VK_RETURN);
+        return 1;
+    }
+    if (focused && focused->kind == VIEW_KIND_SELECTION &&
+        ((key == VK_F4 && !ctrlOrAlt) || (key == VK_DOWN && (flags & 4) != 0))) {
+        ViewOpenSelection(m_focus);
+        return 1;
+    }
+    if (key >= VK_F1 && key <= VK_F12 && !ctrlOrAlt) {
+        FunctionKey(key);
+        return 1;
+    }
+    if (key == VK_SPACE && !ctrlOrAlt && focused) {
+        if (focused->kind == VIEW_KIND_FLAG) {
+            Toggle(m_focus);
+            return 1;
+        }
+        if (focused->kind == VIEW_KIND_BUTTON) {
+            if (focused->enabled)
+                NotifyMenuEvent(m_focus);
+            return 1;
+        }
+    }
+    switch (key) {
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
+    case VK_DELETE: case VK_INSERT: case VK_ESCAPE:
+        ReportKey(key, flags);
+        return 0;
+    default:
+        break;
+    }
+    if (ctrlOrAlt && key != VK_SHIFT && key != VK_CONTROL && key != 0) {
+        ReportKey(key, flags);
+        return 1;
+    }
+    return 0;
+}
+
+void CWendalBoard::ViewReportChar(UINT ch, int flags)
+{
+    NotifyOnCharFromControl(ch, flags);
+    CWendalSheet* sheet = dynamic_cast<CWendalSheet*>(GetParent());
+    if (sheet)
+        sheet->NotifyOnCharFromBoard(ch, flags);
+    if (sheet && sheet->GetBook())
+        sheet->GetBook()->NotifyOnCharFromSheet(ch, flags);
+}
+
+void CWendalBoard::ViewChar(UINT ch, int flags)
+{
+    if (Control* c = Find(m_focus); c && IsEditable(*c)) {
+        std::string bytes;
+        if (ch > 0xFF) {
+            bytes += static_cast<char>(ch >> 8);
+            bytes += static_cast<char>(ch & 0xFF);
+        } else {
+            bytes += static_cast<char>(ch);
+        }
+        const CString before = c->text;
+        if (m_textSelected)
+            c->text = bytes.c_str();
+        else
+            c->text = (std::string(c->text.GetString()) + bytes).c_str();
+        m_textSelected = false;
+        if (c->text != before)
+            NotifyView(VIEW_CHANGE_CONTROL, m_focus);
+    }
+    ViewReportChar(ch, flags);
+}
+
+void CWendalBoard::ViewTypeText(const char* text)
+{
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text ? text : ""); *p; ++p) {
+        if (IsLeadByte(*p) && p[1]) {
+            ViewChar(static_cast<UINT>(p[0]) << 8 | p[1]);
+            ++p;
+        } else {
+            ViewChar(*p);
+        }
+    }
+}
+
+void CWendalBoard::ViewSetEditText(UINT id, const char* text)
+{
+    Control* c = Find(id);
+    if (!c)
+        return;
+    m_textSelected = false;
+    const CString now = text ? text : "";
+    if (c->text != now) {
+        c->text = now;
+        NotifyView(VIEW_CHANGE_CONTROL, id);
+    }
+}
+
+int CWendalBoard::ViewClick(UINT id)
+{
+    const Control* c = Find(id);
+    if (!c || !c->enabled)
+        return 0;
+    if (c->kind == VIEW_KIND_DROP_BUTTON) {
+        // The drop button belongs to the selection control listed just
+        // before it.
+        for (std::size_t i = 1; i < m_controls.size(); ++i) {
+            if (m_controls[i].id == id && m_controls[i - 1].kind == VIEW_KIND_SELECTION &&
+                m_controls[i - 1].enabled) {
+                MoveFocus(m_controls[i - 1].id, false);
+                return ViewOpenSelection(m_controls[i - 1].id);
+            }
+        }
+        return 0;
+    }
+    if (!ViewKindTakesFocus(c->kind))
+        return 0;
+    const int kind = c->kind;
+    MoveFocus(id, false);
+    if (m_focus != id)
+        return 1;
+    if (kind == VIEW_KIND_FLAG)
+        Toggle(id);
+    else if (kind == VIEW_KIND_BUTTON)
+        NotifyMenuEvent(id);
+    return 1;
+}
+
+void CWendalBoard::ViewKeyboardLost()
+{
+    if (m_keyboardAway)
+        return;
+    m_keyboardAway = true;
+    if (m_focus && !m_initMode) {
+        // A control named by the notification takes the focus when the
+        // keyboard comes back.
+        const UINT next = NotifyFocusFromControl(m_focus, FALSE, 0);
+        if (next && next != m_focus && Find(next)) {
+            m_focus = next;
+            NotifyView(VIEW_CHANGE_FOCUS, next);
+        }
+    }
+}
+
+void CWendalBoard::ViewKeyboardBack()
+{
+    if (!m_keyboardAway)
+        return;
+    m_keyboardAway = false;
+    if (m_focus && !m_initMode) {
+        m_textSelected = true;
+        NotifyFocusFromControl(m_focus, TRUE, 0);
+    }
+}
+
+void CWendalBoard::SetSelectionList(UINT id, const std::vector<CString>& texts)
+{
+    RecordCall("SetSelectionList", {L(id), static_cast<long>(texts.size())});
+    if (Control* c = Find(id))
+        c->choices = texts;
+}
+
+std::vector<CString> CWendalBoard::GetSelectionList(UINT id) const
+{
+    const Control* c = Find(id);
+    return c ? c->choices : std::vector<CString>();
+}
+
+int CWendalBoard::ViewOpenSelection(UINT id)
+{
+    Control* c = Find(id);
+    if (!c || c->kind != VIEW_KIND_SELECTION || !c->enabled || c->readOnly || c->forceReadOnly)
+        return 0;
+    m_selectionOpen = id;
+    m_selectionIndex = c->choices.empty() ? -1 : 0;
+    for (std::size_t i = 0; i < c->choices.size(); ++i)
+        if (c->choices[i] == c->text)
+            m_selectionIndex = static_cast<int>(i);
+    NotifyView(VIEW_CHANGE_SELECTION, id);
+    return 1;
+}
+
+void CWendalBoard::ViewMoveSelection(int index)
+{
+    const int count = static_cast<int>(GetSelectionList(m_selectionOpen).size());
+    if (!m_selectionOpen || count == 0)
+        return;
+    m_selectionIndex = std::clamp(index, 0, count - 1);
+    NotifyView(VIEW_CHANGE_SELECTION, m_selectionOpen);
+}
+
+void CWendalBoard::ViewChooseSelection(int index)
+{
+    const UINT id = m_selectionOpen;
+    Control* c = Find(id);
+    if (!c || index < 0 || index >= static_cast<int>(c->choices.size()))
+        return;
+    const CString text = c->choices[static_cast<std::size_t>(index)];
+    ViewCloseSelection();
+    ViewSetEditText(id, text.GetString());
+    NotifyDblClickfromSelWin(id);
+}
+
+void CWendalBoard::ViewCloseSelection()
+{
+    if (!m_selectionOpen)
+        return;
+    m_selectionOpen = 0;
+    m_selectionIndex = -1;
+    NotifyView(VIEW_CHANGE_SELECTION, 0);
+}
 
 // --- the business menu ----------------------------------------------------------------------
 

@@ -127,6 +127,7 @@ public:
     virtual int NotifyFunctionEvent(UINT key);
     virtual int NotifyMenuEvent(UINT id);
     virtual int NotifyKeyFromSheet(UINT key, int flag);
+    virtual void NotifyOnCharFromSheet(UINT, int) {}
     virtual void NotifyInitBook() {}
     // The book closes only on non-zero.
     virtual int NotifyTerminateBook() { return 1; }
@@ -140,7 +141,9 @@ public:
     CWendalFrame* GetFrame() const { return m_frame; }
     // The shown sheet, or none.
     CWendalSheet* GetCurrentSheet() const { return m_current; }
-    // Shows the sheet of that ID; 1 when the book has it, else 0.
+    // Shows the sheet of that ID; 1 when the book has it, else 0. A shown
+    // WYSIWYG sheet puts the focus on its board's first focusable control
+    // when the board has a window and no control has the focus yet.
     int SelectSheet(UINT id);
     int GetSheetCount() const { return static_cast<int>(m_sheets.size()); }
     CWendalSheet* GetSheet(int i) const { return m_sheets.at(static_cast<std::size_t>(i)); }
@@ -207,7 +210,10 @@ public:
 
     void AddWysiwygBoard(CWysiwygBoard* board);
     void AddTitleBoard(CTitleBoard* board);
-    // The zoom percentage of the boards.
+    // The boards last added; null when none.
+    CWysiwygBoard* GetViewBoard() const { return m_board; }
+    CTitleBoard* GetViewTitleBoard() const { return m_title; }
+    // The zoom percentage of the boards; the boards' windows lay out again.
     void ChangeBoardSize(int size);
     int GetBoardSize() const { return m_boardSize; }
     int GetSheetStyle() const { return m_style; }
@@ -215,6 +221,8 @@ public:
 private:
     int m_style;
     int m_boardSize = 100;
+    CWysiwygBoard* m_board = nullptr;
+    CTitleBoard* m_title = nullptr;
 };
 
 // --- the boards -----------------------------------------------------------------------------
@@ -232,6 +240,10 @@ public:
     // --- the control list ---------------------------------------------------
     // Adds a control at the end of the list (a layout built in code).
     void AddControl(UINT id, int kind, int x = 0, int y = 0, int width = 0, int height = 0, const char* caption = "");
+    // A control's rectangle in form pixels at zoom 100 and its caption; 0
+    // when the board has no control of that ID.
+    int GetControlRect(UINT id, int* x, int* y, int* width, int* height) const;
+    CString GetControlCaption(UINT id) const;
     // Reads a layout file; 1 when read. A malformed line keeps nothing of the
     // file and gives 0.
     int LoadLayout(const char* path);
@@ -276,9 +288,62 @@ public:
     int GetDisableEnterTabEmulate(UINT id) const;
     void DisableFullMoveMode(int disable);
     int GetDisableFullMoveMode() const { return m_fullMoveDisabled; }
-    // The initialisation-mode flag: set while the sheet initialises.
-    void SetInitModeFlag(int on) { m_initMode = on; }
+    // The initialisation-mode flag: set while the sheet initialises. While it
+    // is set, focus moves send no notification; when it is cleared, the
+    // focused control hears that it has gained the focus.
+    void SetInitModeFlag(int on);
     int GetInitModeFlag() const { return m_initMode; }
+
+    // --- input: what keys, clicks and selection windows do -------------------
+    // The window translates the toolkit's events into these operations; the
+    // keys the library acts on itself (Tab, Enter, the function keys, the
+    // selection-window keys) are handled before anything is reported.
+    //
+    // 1 when the control can take the focus by Tab: a focusable kind,
+    // enabled, and not read-only while the full-move mode is disabled.
+    int IsTabStop(UINT id) const;
+    // The next (or previous) tab stop after the control in list order,
+    // wrapping round; 0 when there is none but the control itself.
+    UINT GetNextTabStop(UINT from, int forward) const;
+    // Tab and Shift+Tab; 1 when the focus moved.
+    int ViewMoveFocus(int forward);
+    // A key pressed on the board (a virtual-key code with the flags 1 Shift,
+    // 2 Ctrl, 4 Alt). 1 when the library used the key up; 0 when the toolkit
+    // may go on with it (typed characters, Backspace, and the editing keys
+    // after they were reported).
+    int ViewKeyDown(UINT key, int flags);
+    // A typed character (a CP932 byte, or lead << 8 | trail): into the
+    // focused edit's text, replacing it when the text was selected, then
+    // reported to the board, the sheet and the book.
+    void ViewChar(UINT ch, int flags = 0);
+    // Every character of a CP932 text, as ViewChar.
+    void ViewTypeText(const char* text);
+    // Only the reports of a typed character (the toolkit's editor took it).
+    void ViewReportChar(UINT ch, int flags = 0);
+    // The text of the focused edit as the toolkit's editor holds it.
+    void ViewSetEditText(UINT id, const char* text);
+    // A click on a control; 1 when it did something.
+    int ViewClick(UINT id);
+    // The board window lost the keyboard to another window of the program (a
+    // dialog) and got it back: the focused control hears of both.
+    void ViewKeyboardLost();
+    void ViewKeyboardBack();
+    int IsKeyboardAway() const { return m_keyboardAway ? 1 : 0; }
+    // Puts the focus on the first tab stop when no control has it.
+    void FocusFirstControl();
+    // 1 while the focused edit's text is selected (typing replaces it).
+    int IsTextSelected() const { return m_textSelected ? 1 : 0; }
+    // The texts a selection control offers in its selection window.
+    void SetSelectionList(UINT id, const std::vector<CString>& texts);
+    std::vector<CString> GetSelectionList(UINT id) const;
+    // The selection window: opened for a selection control, the entry
+    // marked in it, the choice of an entry, closing it.
+    int ViewOpenSelection(UINT id);
+    UINT GetOpenSelection() const { return m_selectionOpen; }
+    int GetSelectionIndex() const { return m_selectionIndex; }
+    void ViewMoveSelection(int index);
+    void ViewChooseSelection(int index);
+    void ViewCloseSelection();
 
     // --- the library's notifications ----------------------------------------
     virtual void NotifyInitBoard() {}
@@ -288,6 +353,8 @@ public:
     virtual UINT NotifyFocusFromControl(UINT, BOOL, UINT) { return 0; }
     virtual int NotifyKeyFromControl(UINT key, int flag);
     virtual int NotifyFunctionEvent(UINT key);
+    // A push button was pressed (Space or a click).
+    virtual int NotifyMenuEvent(UINT) { return 1; }
     virtual void NotifyOnCharFromControl(UINT, int) {}
     virtual void NotifyChangeActiveBoard() {}
     virtual void NotifyChangeNonActiveBoard() {}
@@ -306,17 +373,29 @@ private:
         int enterTabDisabled = 0;
         std::map<int, int> colors;
         std::map<int, int> defaults;
+        std::vector<CString> choices;
     };
     Control* Find(UINT id);
     const Control* Find(UINT id) const;
+    // The focus move with its notifications; recorded as SetControlFocus
+    // when the screen classes asked for it.
+    void MoveFocus(UINT id, bool record);
+    void FunctionKey(UINT key);
+    void ReportKey(UINT key, int flags);
+    void Toggle(UINT id);
+    bool IsEditable(const Control& c) const;
 
     std::vector<Control> m_controls;
     std::map<UINT, int> m_iconStates;
     UINT m_focus = 0;
     int m_enterTab = 0;
-    int m_fullMoveDisabled = 0;
+    int m_fullMoveDisabled = 1;
     int m_initMode = 0;
     int m_focusDepth = 0;
+    bool m_textSelected = false;
+    bool m_keyboardAway = false;
+    UINT m_selectionOpen = 0;
+    int m_selectionIndex = -1;
 };
 
 class CWysiwygBoard : public CWendalBoard {

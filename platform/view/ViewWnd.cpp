@@ -92,12 +92,17 @@ void CWnd::SetParentWnd(CWnd* parent)
         parent->m_children.push_back(this);
 }
 
-void CWnd::Invalidate(BOOL erase) { RecordCall("Invalidate", {erase ? 1L : 0L}); }
+void CWnd::Invalidate(BOOL erase)
+{
+    RecordCall("Invalidate", {erase ? 1L : 0L});
+    NotifyView(VIEW_CHANGE_INVALIDATE);
+}
 
 void CWnd::UpdateWindow()
 {
     ++m_repaints;
     RecordCall("UpdateWindow", {});
+    NotifyView(VIEW_CHANGE_INVALIDATE);
 }
 
 BOOL CWnd::ShowWindow(int command)

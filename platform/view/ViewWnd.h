@@ -72,6 +72,27 @@ struct CViewCall {
     std::vector<CString> texts;
 };
 
+class CWnd;
+
+// What changed on a window, for the toolkit's window that shows it.
+enum ViewChange {
+    VIEW_CHANGE_CONTROL = 1,     // the state of one control (id)
+    VIEW_CHANGE_INVALIDATE = 2,  // the whole window is to be repainted
+    VIEW_CHANGE_FOCUS = 3,       // the focused control (id, 0 for none)
+    VIEW_CHANGE_SIZE = 4,        // the zoom of a sheet's boards
+    VIEW_CHANGE_SELECTION = 5,   // a selection window opened (id) or closed (0)
+    VIEW_CHANGE_LAYOUT = 6,      // controls were added
+};
+
+// The toolkit's window of an object, told of every change it has to show.
+// The model changes only when a value differs, so an unchanged redisplay
+// tells nothing.
+class CViewListener {
+public:
+    virtual ~CViewListener() = default;
+    virtual void OnViewChange(CWnd* wnd, int change, UINT id) = 0;
+};
+
 class CWnd : public CObject {
 public:
     CWnd() = default;
@@ -108,6 +129,15 @@ public:
     const std::vector<CViewCall>& GetViewCalls() const { return m_calls; }
     void ClearViewCalls() { m_calls.clear(); }
     int GetRepaintCount() const { return m_repaints; }
+    // The toolkit's window that shows this object (not owned); null for none.
+    void SetViewListener(CViewListener* listener) { m_listener = listener; }
+    CViewListener* GetViewListener() const { return m_listener; }
+    // Tells the toolkit's window of a change (nothing without one).
+    void NotifyView(int change, UINT id = 0)
+    {
+        if (m_listener)
+            m_listener->OnViewChange(this, change, id);
+    }
     // The calls of that name, in order.
     std::vector<CViewCall> GetViewCalls(const char* name) const;
 
@@ -126,6 +156,7 @@ private:
     std::vector<CWnd*> m_children;
     std::vector<CViewCall> m_calls;
     int m_repaints = 0;
+    CViewListener* m_listener = nullptr;
 };
 
 // The one current application object: the last constructed that still lives.

@@ -385,7 +385,7 @@ TEST(HvFrameBooks, RedrawRefreshesTheBooksOnceItIsBackOn)
     f.frame.UpdateAllBooks(-1, 0, 1);  // held while the flag is 0
     EXPECT_EQ("", Calls(f.board.GetViewCalls()));
     EXPECT_EQ(0, f.frame.SetRedraw(1));
-    EXPECT_EQ("SetItemString(1005,1,\"田中\")", Calls(f.board.GetViewCalls("SetItemString")));
+    EXPECT_EQ("SetItemString(1005,0,\"田中\")", Calls(f.board.GetViewCalls("SetItemString")));
     f.board.ClearViewCalls();
     f.board.SetItemString(1005, "x");
     f.board.ClearViewCalls();

@@ -138,6 +138,7 @@ void CScreenFixture::ClearCalls()
     sheet.ClearViewCalls();
     board.ClearViewCalls();
     title.ClearViewCalls();
+    sheet.modified = 0;
     Journal().Clear();
 }
 

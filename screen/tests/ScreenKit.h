@@ -128,6 +128,10 @@ public:
         return killAnswer;
     }
     int NotifyUpdateStatusBar(UINT) override { return statusAnswer; }
+    int NotifyPreDispBoard() override { return preDispAnswer; }
+    void NotifyModifyBoard() override { ++modified; }
+    int preDispAnswer = 0;
+    int modified = 0;
     int GetFuncStringCount() const { return static_cast<int>(m_FuncStringArray.GetSize()); }
 
     struct Kill {

@@ -6,17 +6,23 @@
 // catalogue fragments (.map: the base catalogue DataModel/catalogue/*.map and
 // the fragments beside the family sources), the family sources (.cpp under
 // DataModel/forms/<family>/, the kit excepted) and the family headers (.h
-// there: the helper bases that several sources of a family share). The step
+// there: the helper bases that several sources of a family share) and the
+// link-parts tables (.parts under DataModel/factory/: which IDs each switch
+// part of a factory link holds). The step
 //   - reads every fragment with the rules the program reads the catalogue by,
 //   - reads the declarations of every family source (tools/catalogue/RvSourceScan.h),
 //   - checks that each fact has one home and that the homes agree,
+//   - checks every link-parts table against the item index (DataModel/factory/RvLinkPartsReader.h),
 //   - writes the installed catalogue (every line, ascending by item ID), the
-//     kind map of the factory head, the item index and, for each family
-//     source, its items file (the makers of its items and its offset copies).
+//     kind map of the factory head, the item index, the ID-to-part arrays of
+//     the links and, for each family source, its items file (the makers of
+//     its items and its offset copies).
 // A fault fails the build with "file:line: message"; every fault found is
 // printed, not only the first.
 #include "DataModel/factory/RvGenericShapes.h"
+#include "DataModel/factory/RvLinkParts.h"
 #include "storage/ItemCatalogue.h"
+#include "DataModel/factory/RvLinkPartsReader.h"
 #include "tools/catalogue/RvSourceScan.h"
 
 #include <algorithm>
@@ -191,6 +197,37 @@ public:
         return true;
     }
 
+    bool LoadParts(const std::string& root, const std::string& rel)
+    {
+        std::string text;
+        if (!ReadFile(root + "/" + rel, text)) {
+            Fail(rel, ": cannot read the link-parts table");
+            return false;
+        }
+        RvPartsFile file;
+        if (!RvReadParts(rel, text, file, errors))
+            return false;
+        const RvLinkName* link = nullptr;
+        for (const RvLinkName& l : kRvLinkNames)
+            if (file.link == l.name)
+                link = &l;
+        if (!link) {
+            Fail(rel + ":" + std::to_string(file.linkLine),
+                 ": " + file.link + " is no link with parts (DataModel/factory/RvLinkParts.h)");
+            return false;
+        }
+        bool ok = true;
+        for (const RvPartsRow& r : file.rows)
+            if (r.part > link->parts) {
+                Fail(rel + ":" + std::to_string(r.line), ": " + file.link + " has the parts 1 to " +
+                                                             std::to_string(link->parts) + ", not " +
+                                                             std::to_string(r.part));
+                ok = false;
+            }
+        m_Parts.push_back(std::move(file));
+        return ok;
+    }
+
     static std::string ItemsInclude(const std::string& rel) { return rel.substr(0, rel.size() - 4) + ".items.inc"; }
 
     static std::string FamilyOf(const std::string& rel)
@@ -261,6 +298,7 @@ public:
                  ": item " + std::to_string(id) + " (" + l.entry.name +
                      ") is made by a factory link, but no class or maker-table line of a family declares it");
         }
+        CheckParts();
     }
 
     bool WriteOutputs(const std::string& generated, const std::string& installed)
@@ -278,6 +316,7 @@ public:
         bool ok = WriteIfChanged(installed, whole);
         ok = WriteIfChanged(generated + "/DataModel/catalogue/RvKindMapTable.h", KindMap()) && ok;
         ok = WriteIfChanged(generated + "/DataModel/forms/RvItemIndex.cpp", Index()) && ok;
+        ok = WriteIfChanged(generated + "/DataModel/factory/RvLinkPartsTable.h", PartsTable()) && ok;
         for (const RvScannedSource& s : m_Sources)
             ok = WriteIfChanged(generated + "/" + ItemsInclude(s.path), ItemsFile(s)) && ok;
         return ok;
@@ -290,6 +329,110 @@ private:
     std::map<int, std::vector<Maker>> m_Makers;
     std::map<std::string, std::pair<std::string, bool>> m_ClassBase;
     std::vector<RvScannedItem> m_CopiedItems;  // stable storage of the copies' items
+    std::vector<RvPartsFile> m_Parts;           // the link-parts tables
+    // Each ID of a table: its link and part, and the row that holds it.
+    struct PartOfId {
+        std::string link;
+        int part;
+        std::string where;
+    };
+    std::map<int, PartOfId> m_PartOfId;
+
+    // Each ID of a table is in one row only and is made as its row says: an
+    // own row by a class of the row's prefix (or the very class it names), a
+    // generic row by a maker-table line of exactly its class and arguments.
+    void CheckParts()
+    {
+        for (const RvPartsFile& f : m_Parts)
+            for (const RvPartsRow& r : f.rows) {
+                const std::string where = f.path + ":" + std::to_string(r.line);
+                for (const RvPartsId& x : r.ids) {
+                    const std::string item = ": item " + std::to_string(x.id);
+                    auto seen = m_PartOfId.find(x.id);
+                    if (seen != m_PartOfId.end()) {
+                        Fail(where, item + " is in two rows (also " + seen->second.where + ")");
+                        continue;
+                    }
+                    m_PartOfId.emplace(x.id, PartOfId{f.link, r.part, where});
+                    auto made = m_Makers.find(x.id);
+                    if (made == m_Makers.end()) {
+                        auto line = m_Lines.find(x.id);
+                        std::string why = " has no maker: no class or maker-table line of a family declares it";
+                        if (line == m_Lines.end())
+                            why += ", and it has no catalogue line";
+                        else if (line->second.entry.kind != 0)
+                            why += "; " + line->second.file + ":" + std::to_string(line->second.entry.line) +
+                                   " makes it a plain input of kind " + std::to_string(line->second.entry.kind);
+                        Fail(where, item + why);
+                        continue;
+                    }
+                    const Maker& m = made->second.front();
+                    const std::string maker = m.source + ":" + std::to_string(m.line);
+                    if (r.generic) {
+                        const std::string want = RvCanonicalArguments(r.arguments, x.id);
+                        const std::string have = RvCanonicalArguments(m.arguments, x.id);
+                        if (m.kind != Maker::Generic)
+                            Fail(where, item + " is a generic " + r.className + "(" + r.arguments + "), but " + maker +
+                                            " makes it with the class " + m.className);
+                        else if ((m.className != r.className && !RowFormOf(x.id, r.className, m.className)) ||
+                                 want != have)
+                            Fail(where, item + " is " + r.className + "(" + r.arguments + "), but " + maker +
+                                            " makes it as " + m.className + "(" + m.arguments + ")");
+                    } else if (m.kind == Maker::Generic) {
+                        Fail(where, item + " is made by an own class " + (x.className.empty() ? r.className : x.className) +
+                                        ", but " + maker + " makes it generically as " + m.className + "(" +
+                                        m.arguments + ")");
+                    } else if (!r.Takes(m.className, x.className)) {
+                        Fail(where, item + " is made by " +
+                                        (x.className.empty() ? "a class " + r.className + (r.className.back() == '_' ? "*" : "")
+                                                             : x.className) +
+                                        ", but " + maker + " makes it with the class " + m.className);
+                    }
+                }
+            }
+    }
+
+    // A repeating item that a table names with a single-value generic class
+    // is made with its row form and the same constants (docs/decisions.md,
+    // "Row items made with constants"): CCmxIDAutoNumber as
+    // CCmxIDGrowAutoNumber, CIDInputNumber as CCmxIDGrowInputNumber.
+    bool RowFormOf(int id, const std::string& named, const std::string& made) const
+    {
+        auto line = m_Lines.find(id);
+        if (line == m_Lines.end() || !line->second.entry.repeating)
+            return false;
+        std::string rest;
+        if (named.rfind("CCmxIDGrow", 0) == 0)
+            return false;
+        if (named.rfind("CCmxID", 0) == 0)
+            rest = named.substr(6);
+        else if (named.rfind("CID", 0) == 0)
+            rest = named.substr(3);
+        else
+            return false;
+        return made == "CCmxIDGrow" + rest;
+    }
+
+    std::string PartsTable() const
+    {
+        std::ostringstream out;
+        out << "// Generated by rv52_catalogue_gen from the link-parts tables; do not edit.\n"
+               "// For each link with parts: its item IDs, ascending, with the part that\n"
+               "// holds each, ended by (-1, 0); and the number of IDs before the end.\n"
+               "#pragma once\n\n"
+               "#include \"DataModel/factory/RvLinkParts.h\"\n";
+        for (const RvLinkName& l : kRvLinkNames) {
+            int count = 0;
+            out << "\ninline constexpr RvLinkPart kRvLinkParts_" << l.name << "[] = {\n";
+            for (const auto& [id, p] : m_PartOfId)
+                if (p.link == l.name) {
+                    out << "    {" << id << ", " << p.part << "},\n";
+                    ++count;
+                }
+            out << "    {-1, 0},\n};\ninline constexpr int kRvLinkPartsCount_" << l.name << " = " << count << ";\n";
+        }
+        return out.str();
+    }
 
     void AddMaker(int id, const Maker& m) { m_Makers[id].push_back(m); }
 
@@ -596,7 +739,7 @@ int main(int argc, char** argv)
     Build build;
     std::istringstream in(list);
     std::string rel;
-    std::vector<std::string> fragments, sources, headers;
+    std::vector<std::string> fragments, sources, headers, parts;
     while (std::getline(in, rel)) {
         if (rel.empty())
             continue;
@@ -606,6 +749,8 @@ int main(int argc, char** argv)
             sources.push_back(rel);
         else if (rel.size() > 2 && rel.compare(rel.size() - 2, 2, ".h") == 0)
             headers.push_back(rel);
+        else if (rel.size() > 6 && rel.compare(rel.size() - 6, 6, ".parts") == 0)
+            parts.push_back(rel);
     }
     std::sort(fragments.begin(), fragments.end());
     std::sort(sources.begin(), sources.end());
@@ -616,6 +761,9 @@ int main(int argc, char** argv)
         build.LoadSource(root, s);
     for (const std::string& h : headers)
         build.LoadHeader(root, h);
+    std::sort(parts.begin(), parts.end());
+    for (const std::string& p : parts)
+        build.LoadParts(root, p);
     if (build.errors.empty())
         build.Check();
     if (!build.errors.empty()) {

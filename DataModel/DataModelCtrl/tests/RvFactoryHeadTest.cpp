@@ -9,7 +9,11 @@
 #include "fields/IDObject.h"
 #include "storage/ItemCatalogue.h"
 #include "idlib/CmxIDInput.h"
+#include "DataModel/factory/RvLinkPartsReader.h"
 
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -128,6 +132,97 @@ TEST_F(FactoryHead, NoItemIsMadeTwice)
             delete MadeObject(id);
         }
         ASSERT_LE(makers, 1) << "item " << id;
+    }
+}
+
+// The IDs of the links' tables, each with its link's name.
+std::map<int, std::string> TableIds()
+{
+    std::map<int, std::string> ids;
+    for (const char* file : {"RvCoreLink.parts", "RvStatementLink.parts"}) {
+        const std::string path = std::string(VANTA_LINK_PARTS_DIR) + "/" + file;
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        RvPartsFile parts;
+        std::vector<std::string> errors;
+        EXPECT_TRUE(RvReadParts(path, text.str(), parts, errors)) << path;
+        for (const RvPartsRow& r : parts.rows)
+            for (const RvPartsId& x : r.ids)
+                ids[x.id] = parts.link;
+    }
+    return ids;
+}
+
+// The makers that answer 1 for an ID: the kind map (as "kind"), then each
+// link of the chain by its place; what they made is deleted.
+std::vector<std::string> MakersOf(int id)
+{
+    static const char* const kNames[7] = {"SetUpCoreObjects",         "SetUpStatementObjects",
+                                          "SetUpReturnFormObjects",   "SetUpAttachmentObjects",
+                                          "SetUpForeignSheetObjects", "SetUpForeignModuleObjects",
+                                          "SetUpForeignIncomeObjects"};
+    std::vector<std::string> makers;
+    if (RvGetItemKind(id) != RV_KIND_NONE)
+        makers.push_back("kind");
+    for (int i = 0; i < 7; ++i)
+        if (g_RvFactoryLinks[i](id)) {
+            makers.push_back(kNames[i]);
+            delete MadeObject(id);
+        }
+    return makers;
+}
+
+// Every catalogue line has its one maker: a plain kind the kind map, an item
+// of a link's table (kind - or ic) that link; the other lines of kind - or ic
+// are items of the links still to come and no maker answers for them yet.
+// Every ID of the tables has a catalogue line.
+TEST_F(FactoryHead, EveryCatalogueLineHasOneMaker)
+{
+    CItemCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.LoadFile(InstalledCatalogue(), "Rv52Data.map", &error)) << error;
+    const std::map<int, std::string> tables = TableIds();
+    ASSERT_FALSE(tables.empty());
+    std::map<int, bool> catalogued;
+    for (const CItemCatalogueEntry& item : catalogue.Items()) {
+        SCOPED_TRACE(testing::Message() << "item " << item.id);
+        catalogued[item.id] = true;
+        const std::vector<std::string> makers = MakersOf(item.id);
+        auto table = tables.find(item.id);
+        if (item.kind) {
+            ASSERT_EQ(makers.size(), 1u);
+            EXPECT_EQ(makers[0], "kind");
+            EXPECT_EQ(table, tables.end());
+        } else if (table != tables.end()) {
+            ASSERT_EQ(makers.size(), 1u);
+            EXPECT_EQ(makers[0], table->second);
+        } else {
+            EXPECT_TRUE(makers.empty());
+        }
+    }
+    for (const auto& [id, link] : tables)
+        EXPECT_TRUE(catalogued.count(id)) << "item " << id << " of " << link << " has no catalogue line";
+}
+
+// No ID from 1 to 27154 has two makers, and the statement range 3591 to 7533
+// holds only the statement link's items and plain inputs: no other link
+// answers there, and the statement link answers nowhere else.
+TEST_F(FactoryHead, TheStatementRangeIsTheStatementLinks)
+{
+    const std::map<int, std::string> tables = TableIds();
+    for (int id = 1; id <= 27154; ++id) {
+        const std::vector<std::string> makers = MakersOf(id);
+        ASSERT_LE(makers.size(), 1u) << "item " << id;
+        const bool statement = !makers.empty() && makers[0] == "SetUpStatementObjects";
+        const bool inRange = id >= 3591 && id <= 7533;
+        if (inRange)
+            EXPECT_TRUE(makers.empty() || statement || makers[0] == "kind") << "item " << id << ": " << makers[0];
+        else
+            EXPECT_FALSE(statement) << "item " << id;
+        auto table = tables.find(id);
+        if (table != tables.end())
+            EXPECT_EQ(makers.size(), 1u) << "item " << id << " of " << table->second;
     }
 }
 

@@ -290,4 +290,112 @@ TEST(CatalogueBuild, EachFaultFailsWithFileAndLine)
     }
 }
 
+// The link-parts tables: the build writes each link's sorted ID-to-part
+// array from them; arguments are compared without blanks, with RV_ID(n) as n.
+const char* const kCoreParts = "# core\n"                                              // 1
+                               "link SetUpCoreObjects\n"                               // 2
+                               "1 | own | CRvFam_ | 10\n"                              // 3
+                               "2 | generic | CIDInputNumber(CCmxIsValueBCD( \"0\" )) | 12\n";  // 4
+
+TEST(CatalogueBuild, LinkPartsTablesGiveEachLinkItsArray)
+{
+    Tree t;
+    t.files["DataModel/factory/RvCoreLink.parts"] = kCoreParts;
+    ASSERT_EQ(t.Run(), 0) << t.messages;
+    const std::string table = t.Generated("DataModel/factory/RvLinkPartsTable.h");
+    EXPECT_NE(table.find("kRvLinkParts_SetUpCoreObjects[] = {\n    {10, 1},\n    {12, 2},\n    {-1, 0},\n};"),
+              std::string::npos)
+        << table;
+    EXPECT_NE(table.find("kRvLinkPartsCount_SetUpCoreObjects = 2;"), std::string::npos);
+    // No table of the statement link: its array is empty.
+    EXPECT_NE(table.find("kRvLinkParts_SetUpStatementObjects[] = {\n    {-1, 0},\n};"), std::string::npos);
+    EXPECT_NE(table.find("kRvLinkPartsCount_SetUpStatementObjects = 0;"), std::string::npos);
+
+    // A second table for another link; the rows of a part in any order.
+    Tree two;
+    two.files["DataModel/factory/RvCoreLink.parts"] = "link SetUpCoreObjects\n1 | own | CRvFam_ | 10\n";
+    two.files["DataModel/factory/RvStatementLink.parts"] =
+        "link SetUpStatementObjects\n4 | generic | CIDInputNumber(CCmxIsValueBCD(\"0\")) | 12\n";
+    ASSERT_EQ(two.Run(), 0) << two.messages;
+    const std::string both = two.Generated("DataModel/factory/RvLinkPartsTable.h");
+    EXPECT_NE(both.find("kRvLinkParts_SetUpCoreObjects[] = {\n    {10, 1},\n    {-1, 0},"), std::string::npos) << both;
+    EXPECT_NE(both.find("kRvLinkParts_SetUpStatementObjects[] = {\n    {12, 4},\n    {-1, 0},"), std::string::npos);
+}
+
+TEST(CatalogueBuild, EachFaultOfALinkPartsTableFailsWithFileAndLine)
+{
+    const std::string parts = "DataModel/factory/RvCoreLink.parts";
+    struct Fault {
+        int line;
+        const char* what;
+        std::string append;
+        std::string replaceFrom, replaceTo;
+        const char* message;
+    };
+    const Fault faults[] = {
+        {__LINE__, "an ID in two rows", "3 | own | CRvFam_ | 10\n", "", "",
+         "DataModel/factory/RvCoreLink.parts:5: item 10 is in two rows (also DataModel/factory/RvCoreLink.parts:3)"},
+        {__LINE__, "an ID in two tables", "", "", "",
+         "DataModel/factory/RvStatementLink.parts:2: item 10 is in two rows (also DataModel/factory/RvCoreLink.parts:3)"},
+        {__LINE__, "a plain input of the kind map", "3 | generic | CIDInputNumber(CCmxIsValueBCD(\"0\")) | 11\n", "", "",
+         "DataModel/factory/RvCoreLink.parts:5: item 11 has no maker: no class or maker-table line of a family "
+         "declares it; DataModel/forms/fam/Page.map:3 makes it a plain input of kind 4"},
+        {__LINE__, "an ID without a line", "3 | own | CRvFam_ | 77\n", "", "",
+         "DataModel/factory/RvCoreLink.parts:5: item 77 has no maker: no class or maker-table line of a family "
+         "declares it, and it has no catalogue line"},
+        {__LINE__, "a class of another family", "", "1 | own | CRvFam_ | 10", "1 | own | CRvOther_ | 10",
+         "DataModel/factory/RvCoreLink.parts:3: item 10 is made by a class CRvOther_*, but "
+         "DataModel/forms/fam/Page.cpp:3 makes it with the class CRvFam_10"},
+        {__LINE__, "a class that is not the one named", "", "CRvFam_ | 10", "CRvFam_ | 20 10",
+         "DataModel/factory/RvCoreLink.parts:3: item 10 is made by CRvFam_20, but DataModel/forms/fam/Page.cpp:3 "
+         "makes it with the class CRvFam_10"},
+        {__LINE__, "an excluded prefix that is no longer prefix", "", "CRvFam_ | 10", "CRvFam_ !CRvFam_1 | 10",
+         "DataModel/factory/RvCoreLink.parts:3: an excluded prefix \"!CRvFam_1\" is a longer prefix of the row's own "
+         "prefix, ending in _"},
+        {__LINE__, "other arguments", "", "CCmxIsValueBCD( \"0\" )", "CCmxIsValueBCD(0)",
+         "DataModel/factory/RvCoreLink.parts:4: item 12 is CIDInputNumber(CCmxIsValueBCD(0)), but "
+         "DataModel/forms/fam/Page.cpp:5 makes it as CIDInputNumber(CCmxIsValueBCD(\"0\"))"},
+        {__LINE__, "another generic class", "", "CIDInputNumber(", "CIDInputBOOL(",
+         "DataModel/factory/RvCoreLink.parts:4: item 12 is CIDInputBOOL(CCmxIsValueBCD( \"0\" )), but "
+         "DataModel/forms/fam/Page.cpp:5 makes it as CIDInputNumber(CCmxIsValueBCD(\"0\"))"},
+        {__LINE__, "an own row of a generic item", "", "2 | generic | CIDInputNumber(CCmxIsValueBCD( \"0\" ))",
+         "2 | own | CRvFam_",
+         "DataModel/factory/RvCoreLink.parts:4: item 12 is made by an own class CRvFam_, but "
+         "DataModel/forms/fam/Page.cpp:5 makes it generically as CIDInputNumber(CCmxIsValueBCD(\"0\"))"},
+        {__LINE__, "a generic row of an own class", "", "1 | own | CRvFam_", "1 | generic | CIDInputNumber(CCmxIsValueBCD(\"0\"))",
+         "DataModel/factory/RvCoreLink.parts:3: item 10 is a generic CIDInputNumber(CCmxIsValueBCD(\"0\")), but "
+         "DataModel/forms/fam/Page.cpp:3 makes it with the class CRvFam_10"},
+        {__LINE__, "a part the link does not have", "8 | own | CRvFam_ | 10\n", "", "",
+         "DataModel/factory/RvCoreLink.parts:5: SetUpCoreObjects has the parts 1 to 7, not 8"},
+        {__LINE__, "a link without parts", "", "link SetUpCoreObjects", "link SetUpOtherObjects",
+         "DataModel/factory/RvCoreLink.parts:2: SetUpOtherObjects is no link with parts"},
+        {__LINE__, "no link line", "", "link SetUpCoreObjects\n", "",
+         "DataModel/factory/RvCoreLink.parts:2: the first line of a link-parts table is \"link <name of the link>\""},
+        {__LINE__, "a row of three fields", "3 | own | 10\n", "", "",
+         "DataModel/factory/RvCoreLink.parts:5: a row has four fields"},
+        {__LINE__, "a range that falls", "3 | own | CRvFam_ | 12-10\n", "", "",
+         "DataModel/factory/RvCoreLink.parts:5: \"12-10\" is not a rising range of IDs a-b"},
+        {__LINE__, "neither own nor generic", "3 | mine | CRvFam_ | 10\n", "", "",
+         "DataModel/factory/RvCoreLink.parts:5: the second field is \"own\" or \"generic\", not \"mine\""},
+        {__LINE__, "an ID that is no number", "3 | own | CRvFam_ | 1O\n", "", "",
+         "DataModel/factory/RvCoreLink.parts:5: \"1O\" is not an item ID"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(testing::Message() << "line " << f.line << ": " << f.what);
+        Tree t;
+        std::string& text = t.files[parts];
+        text = kCoreParts;
+        if (std::string(f.what) == "an ID in two tables")
+            t.files["DataModel/factory/RvStatementLink.parts"] = "link SetUpStatementObjects\n1 | own | CRvFam_ | 10\n";
+        if (!f.replaceFrom.empty()) {
+            const std::size_t at = text.find(f.replaceFrom);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, f.replaceFrom.size(), f.replaceTo);
+        }
+        text += f.append;
+        EXPECT_EQ(t.Run(), 1);
+        EXPECT_NE(t.messages.find(f.message), std::string::npos) << t.messages;
+    }
+}
+
 }  // namespace

@@ -155,10 +155,15 @@ private:
 
 // --- formatted inputs ---------------------------------------------------------------------------------
 
-RV_MAKE(4421, CCmxIDGrowInputZeroNum, 6, 2, 1, 0, 1)  // area or quantity
-RV_MAKE(4424, CCmxIDGrowInputGengo, 1)                // era of acquisition
-RV_MAKE(4425, CCmxIDGrowInputZeroNum, 2, 0, 0, 0, 1)  // year of acquisition
-RV_MAKE(4426, CCmxIDGrowInputZeroNum, 2, 0, 0, 0, 1)  // month of acquisition
-RV_MAKE(4441, CCmxIDGrowInputZeroNum, 3, 1, 1, 0, 1)  // business-use ratio
+RV_MAKE(4421, CCmxIDGrowInputZeroNum, 6, 2, 1, 0, 1, 0, 0)    // area or quantity
+RV_MAKE(4424, CCmxIDGrowInputGengo, 1)                        // era of acquisition
+RV_MAKE(4425, CCmxIDGrowInputZeroNum, 2, 0, 0, 0, 1, 0, 0)    // year of acquisition
+RV_MAKE(4426, CCmxIDGrowInputZeroNum, 2, 0, 0, 0, 1, 0, 0)    // month of acquisition
+RV_MAKE(4441, CCmxIDGrowInputZeroNum, 3, 1, 1, 0, 1, 0, 0)    // business-use ratio
+
+// The row numbers of the rent, borrowing and tax rows.
+RV_MAKE(4471, CCmxIDGrowAutoNumber, 0)
+RV_MAKE(4477, CCmxIDGrowAutoNumber, 0)
+RV_MAKE(4483, CCmxIDGrowAutoNumber, 0)
 
 #include "DataModel/forms/KUAF/KUAF_030.items.inc"

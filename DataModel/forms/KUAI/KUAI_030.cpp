@@ -131,12 +131,19 @@ RV_OFFSET_COPY(KUAI_S_030, CRvKUAI_, CRvKUAI_S_,
 
 // --- formatted inputs ---------------------------------------------------------------------------------
 
-RV_MAKE(4095, CCmxIDGrowInputNumber, CCmxIsValueBCD(0))  // registered-number choice of a sales row
-RV_MAKE(4103, CCmxIDGrowInputNumber, CCmxIsValueBCD(0))  // registered-number choice of a purchase row
-RV_MAKE(4109, CCmxIDGrowInputZeroNum, 6, 2, 1, 0, 1)     // area or quantity
-RV_MAKE(4112, CCmxIDGrowInputGengo, 1)                   // era of acquisition
-RV_MAKE(4113, CCmxIDGrowInputZeroNum, 2, 0, 0, 0, 1)     // year of acquisition
-RV_MAKE(4114, CCmxIDGrowInputZeroNum, 2, 0, 0, 0, 1)     // month of acquisition
-RV_MAKE(4129, CCmxIDGrowInputZeroNum, 3, 1, 1, 0, 1)     // business-use ratio
+RV_MAKE(4095, CCmxIDGrowInputNumber, CCmxIsValueBCD("0"))     // registered-number choice of a sales row
+RV_MAKE(4103, CCmxIDGrowInputNumber, CCmxIsValueBCD("0"))     // registered-number choice of a purchase row
+RV_MAKE(4109, CCmxIDGrowInputZeroNum, 6, 2, 1, 0, 1, 0, 0)    // area or quantity
+RV_MAKE(4112, CCmxIDGrowInputGengo, 1)                        // era of acquisition
+RV_MAKE(4113, CCmxIDGrowInputZeroNum, 2, 0, 0, 0, 1, 0, 0)    // year of acquisition
+RV_MAKE(4114, CCmxIDGrowInputZeroNum, 2, 0, 0, 0, 1, 0, 0)    // month of acquisition
+RV_MAKE(4129, CCmxIDGrowInputZeroNum, 3, 1, 1, 0, 1, 0, 0)    // business-use ratio
+
+// The row numbers of the sales, purchase, interest, tax and current-year rows.
+RV_MAKE(4099, CCmxIDGrowAutoNumber, 0)
+RV_MAKE(4107, CCmxIDGrowAutoNumber, 0)
+RV_MAKE(4148, CCmxIDGrowAutoNumber, 0)
+RV_MAKE(4154, CCmxIDGrowAutoNumber, 0)
+RV_MAKE(4156, CCmxIDGrowAutoNumber, 0)
 
 #include "DataModel/forms/KUAI/KUAI_030.items.inc"

@@ -140,16 +140,9 @@ RV_ITEM(CRvKUAN_02P_20225_Prn, CRvGatedCopy<CIDCalcString>, 4798, (510, 20));
 
 }  // namespace
 
-// The family-employee mode (0 while the printed lines follow the list), the
-// list's row templates and the row numbers of the tables.
+// The family-employee mode (0 while the printed lines follow the list) and
+// the row numbers of the tables.
 RV_MAKE(4687, CIDInputNumber, CCmxIsValueBCD("0"))
-RV_MAKE(4783, CCmxIDGrowInputString)
-RV_MAKE(4784, CCmxIDGrowInputString)
-RV_MAKE(4785, CCmxIDGrowInputNumber)
-RV_MAKE(4786, CCmxIDGrowInputNumber)
-RV_MAKE(4787, CCmxIDGrowInputNumber)
-RV_MAKE(4788, CCmxIDGrowInputNumber)
-RV_MAKE(4790, CCmxIDGrowInputNumber)
 RV_MAKE(4699, CCmxIDGrowAutoNumber, 0)
 RV_MAKE(4710, CCmxIDGrowAutoNumber, 0)
 RV_MAKE(4721, CCmxIDGrowAutoNumber, 0)

@@ -234,7 +234,7 @@ RV_ITEM(CRvKUSF_01P_00220_Prn, CRvGatedCopy<CIDCalcString>, 5311, (570, 20));
 
 // The page-line mode starts at 0; the date groups of the printed lines over
 // their era (its one-kanji name), year, month and day; the list's row number.
-RV_MAKE(5261, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(5261, CIDInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(5269, CCmxIDGrowGroupDate, RV_ID(5270), RV_ID(5271), RV_ID(5272), RV_ID(5273))
 RV_MAKE(5270, CCmxIDGrowInputGengo, 1)
 RV_MAKE(5274, CCmxIDGrowGroupDate, RV_ID(5275), RV_ID(5276), RV_ID(5277), RV_ID(5278))

@@ -248,7 +248,7 @@ RV_ITEM(CRvKUSI_01P_00220_Prn, CRvGatedCopy<CIDCalcString>, 5110, (534, 20));
 // The plain BOOL 5008 starts TRUE; the entry switch starts at 0; the row
 // numbers of the wage rows, the second breakdown and the printed lines.
 RV_MAKE(5008, CIDInputBOOL, CCmxIsValueBOOL(1))
-RV_MAKE(5077, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(5077, CIDInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(5086, CCmxIDGrowAutoNumber, 0)
 RV_MAKE(5092, CCmxIDGrowAutoNumber, 0)
 RV_MAKE(5097, CCmxIDGrowAutoNumber, 0)

@@ -140,8 +140,8 @@ RV_ITEM(CRvKUSI_02P_21590_Prn, CRvGatedCopy<CIDCalcString>, 5191, (540, 20));
 
 // The number kinds of the sales and purchase rows start at 0; the inputs of
 // the depreciation lines with their digits; the row numbers.
-RV_MAKE(5158, CCmxIDGrowInputNumber, CCmxIsValueBCD(0))
-RV_MAKE(5166, CCmxIDGrowInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(5158, CCmxIDGrowInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(5166, CCmxIDGrowInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(5125, CCmxIDGrowInputZeroNum, 6, 2, 1, 0, 1, 0, 0)
 RV_MAKE(5128, CCmxIDGrowInputGengo, 1)
 RV_MAKE(5129, CCmxIDGrowInputZeroNum, 2, 0, 0, 0, 1, 0, 0)

@@ -133,8 +133,8 @@ RV_ITEM(CRvKUSIZ_02P_21590_Prn, CRvGatedCopy<CIDCalcString>, 5817, (612, 20));
 
 // The number kinds of the sales and purchase rows start at 0; the inputs of
 // the depreciation lines with their digits; the row numbers.
-RV_MAKE(5784, CCmxIDGrowInputNumber, CCmxIsValueBCD(0))
-RV_MAKE(5792, CCmxIDGrowInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(5784, CCmxIDGrowInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(5792, CCmxIDGrowInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(5751, CCmxIDGrowInputZeroNum, 6, 2, 1, 0, 1, 0, 0)
 RV_MAKE(5754, CCmxIDGrowInputGengo, 1)
 RV_MAKE(5755, CCmxIDGrowInputZeroNum, 2, 0, 0, 0, 1, 0, 0)

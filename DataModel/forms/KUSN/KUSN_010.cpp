@@ -138,7 +138,7 @@ RV_ITEM(CRvKUSN_01P_00220_Prn, CRvGatedCopy<CIDCalcString>, 5521, (588, 20));
 
 // The entry switch starts at 0; the row numbers of the land-rent rows, the
 // printed lines and the list.
-RV_MAKE(5488, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(5488, CIDInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(5497, CCmxIDGrowAutoNumber, 0)
 RV_MAKE(5503, CCmxIDGrowAutoNumber, 0)
 RV_MAKE(5508, CCmxIDGrowAutoNumber, 0)

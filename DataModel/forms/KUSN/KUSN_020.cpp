@@ -168,6 +168,28 @@ public:
     }
 };
 
+// The era, year, month and day of a growth-cost row: inputs of the row.
+class CRvKUSN_020_21790_Gg : public CRvCalc<CRvRows<CCmxIDInputGengo>> {
+public:
+    static constexpr int kId = 5623;
+    explicit CRvKUSN_020_21790_Gg(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, nullptr); }
+};
+class CRvKUSN_020_21790_Yy : public CRvCalc<CRvRows<CCmxIDInputNen>> {
+public:
+    static constexpr int kId = 5624;
+    explicit CRvKUSN_020_21790_Yy(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, nullptr); }
+};
+class CRvKUSN_020_21790_Mm : public CRvCalc<CRvRows<CCmxIDInputTuki>> {
+public:
+    static constexpr int kId = 5625;
+    explicit CRvKUSN_020_21790_Mm(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, nullptr); }
+};
+class CRvKUSN_020_21790_Dd : public CRvCalc<CRvRows<CCmxIDInputHi>> {
+public:
+    static constexpr int kId = 5626;
+    explicit CRvKUSN_020_21790_Dd(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, nullptr); }
+};
+
 // The row's date parts as the screen shows them.
 class CRvKUSN_020_21790_View : public CRvCalc<CRvRows<CCmxIDCalcFormatString>> {
 public:
@@ -214,15 +236,13 @@ RV_ITEM(CRvKUSN_02P_22030_Prn, CRvGatedCopy<CIDCalcString>, 5639, (594, 20));
 }  // namespace
 
 // The quantities of table 1 and the inputs of the depreciation lines with
-// their digits, the era of acquisition (its one-kanji name), the era of a
-// growth-cost row; the row numbers.
+// their digits, the era of acquisition (its one-kanji name); the row numbers.
 RV_MAKE(5563, CCmxIDGrowInputZeroNum, 6, 2, 1, 0, 1, 0, 0)
 RV_MAKE(5572, CCmxIDGrowInputZeroNum, 6, 2, 1, 0, 1, 0, 0)
 RV_MAKE(5575, CCmxIDGrowInputGengo, 1)
 RV_MAKE(5576, CCmxIDGrowInputZeroNum, 2, 0, 0, 0, 1, 0, 0)
 RV_MAKE(5577, CCmxIDGrowInputZeroNum, 2, 0, 0, 0, 1, 0, 0)
 RV_MAKE(5592, CCmxIDGrowInputZeroNum, 3, 1, 1, 0, 1, 0, 0)
-RV_MAKE(5623, CCmxIDGrowInputGengo)
 RV_MAKE(5558, CCmxIDGrowAutoNumber, 0)
 RV_MAKE(5560, CCmxIDGrowAutoNumber, 0)
 RV_MAKE(5570, CCmxIDGrowAutoNumber, 0)

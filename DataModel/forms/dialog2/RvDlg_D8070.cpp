@@ -164,4 +164,7 @@ RV_ITEM(CRvDLG_D4880_00030, CRvCopy<CIDInputCalcNumber>, 2429, (2428));
 
 }  // namespace
 
+// Plain dialog values, made with their initial values.
+RV_MAKE(2570, CIDInputNumber, CCmxIsValueBCD("0"))
+
 #include "DataModel/forms/dialog2/RvDlg_D8070.items.inc"

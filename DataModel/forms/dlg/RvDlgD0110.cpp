@@ -63,4 +63,7 @@ RV_GROUP(CRvDLG_D0110_00020_WkStruct, 1945, (1942, 1943, 1944));
 
 }  // namespace
 
+// Plain dialog values, made with their initial values.
+RV_MAKE(1958, CCmxIDGrowInputBOOL, CCmxIsValueBOOL(0))
+
 #include "DataModel/forms/dlg/RvDlgD0110.items.inc"

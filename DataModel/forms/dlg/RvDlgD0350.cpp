@@ -70,4 +70,7 @@ RV_GROUP(CRvDLG_D0350_00020_Struct, 1808, (1799, 1800, 1801, 1802, 1803, 1804, 1
 
 }  // namespace
 
+// Plain dialog values, made with their initial values.
+RV_MAKE(1818, CIDInputNumber, CCmxIsValueBCD("0"))
+
 #include "DataModel/forms/dlg/RvDlgD0350.items.inc"

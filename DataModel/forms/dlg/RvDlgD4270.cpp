@@ -179,4 +179,8 @@ private:
 
 }  // namespace
 
+// Plain dialog values, made with their initial values.
+RV_MAKE(2128, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(2147, CIDInputNumber, CCmxIsValueBCD("0"))
+
 #include "DataModel/forms/dlg/RvDlgD4270.items.inc"

@@ -223,8 +223,8 @@ protected:
 
 // The income kind and the linkage choices start at position 0; the era of the
 // payment date.
-RV_MAKE(2237, CIDInputNumber, CCmxIsValueBCD(0))
-RV_MAKE(2240, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(2237, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(2240, CIDInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(2258, CCmxIDInputGengo, 0)
 
 #include "DataModel/forms/dlg/RvDlgD4530.items.inc"

@@ -48,4 +48,35 @@ RV_ITEM(CRvCyouhyouDLG_Z_Meisyou, CRvListText<CIDCalcString>, 379, (), RvxGetZei
 
 }  // namespace
 
+// Plain dialog values, made with their initial values.
+RV_MAKE(2073, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(2074, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(2075, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(2076, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(2077, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(2081, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(2082, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(2083, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(2084, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(2090, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(2096, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(2097, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(2098, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(2101, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(2103, CIDInputNumber, CCmxIsValueBCD("1"))
+RV_MAKE(2105, CIDInputNumber, CCmxIsValueBCD("1"))
+RV_MAKE(2108, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(2208, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(2211, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(2212, CCmxIDGroupDate, RV_ID(2213), RV_ID(2214), RV_ID(2215), RV_ID(2216))
+RV_MAKE(2213, CCmxIDInputGengo, 0)
+RV_MAKE(2217, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(2220, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(2221, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(2222, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(2228, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(2230, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(2231, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(2232, CIDInputNumber, CCmxIsValueBCD("0"))
+
 #include "DataModel/forms/dlg/RvDlgLists.items.inc"

@@ -53,4 +53,7 @@ protected:
 
 }  // namespace
 
+// Plain dialog values, made with their initial values.
+RV_MAKE(3317, CIDInputNumber, CCmxIsValueBCD("0"))
+
 #include "DataModel/forms/dlgsmall/RvSmallDlg.items.inc"

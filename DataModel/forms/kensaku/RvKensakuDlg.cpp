@@ -32,21 +32,23 @@ RV_ITEM(CRvKensakuDlg_D0030_AoSel, CRvInput<CIDInputNumber>, 1098, (), RvxGetKen
 
 }  // namespace
 
-RV_MAKE(1105, CIDInputNumber, CCmxIsValueBCD(0))
-RV_MAKE(1107, CIDInputNumber, CCmxIsValueBCD(0))
-RV_MAKE(1109, CIDInputNumber, CCmxIsValueBCD(0))
-RV_MAKE(1110, CIDInputNumber, CCmxIsValueBCD(0))
-RV_MAKE(1113, CIDInputNumber, CCmxIsValueBCD(0))
-RV_MAKE(1119, CIDInputNumber, CCmxIsValueBCD(0))
-RV_MAKE(1125, CIDInputNumber, CCmxIsValueBCD(0))
-RV_MAKE(1127, CIDInputNumber, CCmxIsValueBCD(0))
-RV_MAKE(1129, CIDInputNumber, CCmxIsValueBCD(0))
-RV_MAKE(1131, CIDInputNumber, CCmxIsValueBCD(0))
-RV_MAKE(1100, CCmxIDInputGengo)
-RV_MAKE(1115, CCmxIDInputGengo)
-RV_MAKE(1121, CCmxIDInputGengo)
+RV_MAKE(1105, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(1107, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(1109, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(1110, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(1113, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(1119, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(1125, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(1127, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(1129, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(1131, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(1100, CCmxIDInputGengo, 0)
+RV_MAKE(1115, CCmxIDInputGengo, 0)
+RV_MAKE(1121, CCmxIDInputGengo, 0)
 RV_MAKE(1099, CCmxIDGroupDate, RV_ID(1100), RV_ID(1101), -1, -1)
 RV_MAKE(1114, CCmxIDGroupDate, RV_ID(1115), RV_ID(1116), RV_ID(1117), RV_ID(1118))
 RV_MAKE(1120, CCmxIDGroupDate, RV_ID(1121), RV_ID(1122), RV_ID(1123), RV_ID(1124))
+
+RV_MAKE(1111, CIDInputBOOL, CCmxIsValueBOOL(0))
 
 #include "DataModel/forms/kensaku/RvKensakuDlg.items.inc"

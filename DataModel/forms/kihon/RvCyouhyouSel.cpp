@@ -34,4 +34,9 @@ protected:
 // Item 377: the row number of the stored rows.
 RV_MAKE(377, CCmxIDGrowAutoNumber, 0)
 
+RV_MAKE(344, CCmxIDGrowAutoNumber, 1)
+RV_MAKE(349, CCmxIDGrowAutoNumber, 1)
+RV_MAKE(354, CCmxIDGrowAutoNumber, 1)
+RV_MAKE(361, CCmxIDGrowAutoNumber, 1)
+
 #include "DataModel/forms/kihon/RvCyouhyouSel.items.inc"

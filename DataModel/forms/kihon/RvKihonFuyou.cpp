@@ -265,11 +265,11 @@ protected:
 // and the row number.
 RV_MAKE(277, CCmxIDGrowInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(278, CCmxIDGrowInputBOOL, CCmxIsValueBOOL(0))
-RV_MAKE(279, CCmxIDGrowInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(279, CCmxIDGrowInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(281, CCmxIDGrowInputBOOL, CCmxIsValueBOOL(0))
-RV_MAKE(286, CCmxIDGrowInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(286, CCmxIDGrowInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(287, CCmxIDGrowInputBOOL, CCmxIsValueBOOL(0))
-RV_MAKE(289, CCmxIDGrowInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(289, CCmxIDGrowInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(334, CCmxIDGrowAutoNumber, 0)
 // The kinds in which the relative works as a family employee: blue business,
 // other, real estate, agriculture (293 to 311), white (319 to 328).

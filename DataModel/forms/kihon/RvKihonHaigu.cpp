@@ -208,7 +208,7 @@ private:
 // the relation kind (position 0, "扶養"), the flag of no fixed-amount
 // reduction (90) and the flag read by the second page's rule (99).
 RV_MAKE(90, CIDInputBOOL, CCmxIsValueBOOL(0))
-RV_MAKE(98, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(98, CIDInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(99, CIDInputBOOL, CCmxIsValueBOOL(0))
 // The kinds in which the spouse works as a family employee: blue business,
 // other, real estate, agriculture (103 to 121), white (129 to 138).
@@ -220,5 +220,9 @@ RV_MAKE(129, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(132, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(135, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(138, CIDInputBOOL, CCmxIsValueBOOL(0))
+
+// The spouse flags of the year-end adjustment and of living apart, FALSE until set.
+RV_MAKE(91, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(93, CIDInputBOOL, CCmxIsValueBOOL(0))
 
 #include "DataModel/forms/kihon/RvKihonHaigu.items.inc"

@@ -233,11 +233,26 @@ protected:
 
 // The return's year date over its era (initially Reiwa), year, month and day.
 RV_MAKE(10, CCmxIDGroupDate, RV_ID(11), RV_ID(12), RV_ID(13), RV_ID(14))
-RV_MAKE(11, CCmxIDInputGengo, CCmxIDInputGengo::STRINGTYPE_KANJI, CCmxIsValueBCD(5))
+RV_MAKE(11, CCmxIDInputGengo, 0, CCmxIsValueBCD(5))
 // One flag per basis of the jurisdiction (item 19): domicile, residence,
 // place of business.
 RV_MAKE(203, CCmxIDCalcFlag, RV_ID(19), CCmxIsValueBCD(0), 0)
 RV_MAKE(204, CCmxIDCalcFlag, RV_ID(19), CCmxIsValueBCD(1), 0)
 RV_MAKE(205, CCmxIDCalcFlag, RV_ID(19), CCmxIsValueBCD(2), 0)
+
+// The return kind and the return flags: plain inputs with their initial values.
+RV_MAKE(6, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(21, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(22, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(33, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(36, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(73, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(75, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(76, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(77, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(165, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(170, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(171, CIDInputBOOL, CCmxIsValueBOOL(0))
+RV_MAKE(172, CIDInputBOOL, CCmxIsValueBOOL(0))
 
 #include "DataModel/forms/kihon/RvKihonHonnin.items.inc"

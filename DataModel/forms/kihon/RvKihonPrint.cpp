@@ -257,10 +257,12 @@ public:
 // The account particulars that the factory makes with their initial values:
 // the kinds of account holder, institution, branch and deposit (0), and the
 // flag that empties the copies.
-RV_MAKE(146, CIDInputNumber, CCmxIsValueBCD(0))
-RV_MAKE(148, CIDInputNumber, CCmxIsValueBCD(0))
-RV_MAKE(150, CIDInputNumber, CCmxIsValueBCD(0))
-RV_MAKE(151, CIDInputNumber, CCmxIsValueBCD(0))
+RV_MAKE(146, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(148, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(150, CIDInputNumber, CCmxIsValueBCD("0"))
+RV_MAKE(151, CIDInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(166, CIDInputBOOL, CCmxIsValueBOOL(0))
+
+RV_MAKE(231, CIDInputNumber, CCmxIsValueBCD("2"))
 
 #include "DataModel/forms/kihon/RvKihonPrint.items.inc"

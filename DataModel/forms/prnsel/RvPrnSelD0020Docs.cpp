@@ -39,4 +39,7 @@ RV_MAKE(1707, CCmxIDGrowInputNumber, CCmxIsValueBCD("0"))
 // A number of the dialog beside the asset lists.
 RV_MAKE(1705, CIDInputNumber, CCmxIsValueBCD("0"))
 
+// Plain dialog values, made with their initial values.
+RV_MAKE(1709, CIDInputNumber, CCmxIsValueBCD("0"))
+
 #include "DataModel/forms/prnsel/RvPrnSelD0020Docs.items.inc"

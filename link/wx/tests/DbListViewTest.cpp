@@ -2,7 +2,7 @@
 #include "link/tests/DatabaseListKit.h"
 #include "link/tests/LinkTestKit.h"
 #include "link/wx/DatabaseListView.h"
-#include "link/wx/tests/WxTestKit.h"
+#include "tests/fixtures/WxTestKit.h"
 #include "storage/ArnwSession.h"
 #include "storage/DbPath.h"
 #include "platform/uiwx/WxProgress.h"

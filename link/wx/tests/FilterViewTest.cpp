@@ -4,7 +4,7 @@
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
 #include "link/tests/LinkTestKit.h"
 #include "link/wx/FilterView.h"
-#include "link/wx/tests/WxTestKit.h"
+#include "tests/fixtures/WxTestKit.h"
 #include "platform/uiwx/WxScreenshot.h"
 #include "platform/uiwx/WxText.h"
 

@@ -9,7 +9,7 @@
 #include "link/tests/RecordFixtureKit.h"
 #include "link/wx/RecordListView.h"
 #include "link/wx/SaveAsDialog.h"
-#include "link/wx/tests/WxTestKit.h"
+#include "tests/fixtures/WxTestKit.h"
 #include "platform/uiwx/WxScreenshot.h"
 #include "platform/uiwx/WxText.h"
 

@@ -1,6 +1,6 @@
 // The screenshot of the display: a compressed PNG file of the screen's size,
 // with the pixels where they are on the screen, written whole or not at all.
-#include "link/wx/tests/WxTestKit.h"
+#include "tests/fixtures/WxTestKit.h"
 #include "platform/uiwx/WxScreenshot.h"
 
 #include <gtest/gtest.h>

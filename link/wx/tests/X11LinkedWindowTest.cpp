@@ -2,7 +2,7 @@
 // client: whether it exists, the result message, the parent made unusable
 // for the pointer while we run and usable again afterwards, or when our
 // process goes away; and our windows made transient and modal for it.
-#include "link/wx/tests/WxTestKit.h"
+#include "tests/fixtures/WxTestKit.h"
 #include "platform/uiwx/WxText.h"
 
 #include <wx/dialog.h>

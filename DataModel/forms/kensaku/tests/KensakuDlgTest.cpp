@@ -2,6 +2,8 @@
 // the initial positions, and the dates kept in step with their parts.
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "DataModel/factory/RvFactoryLinks.h"
 #include "DataModel/factory/RvKindMap.h"
 #include "fields/IDObject.h"
@@ -46,9 +48,15 @@ TEST_F(KensakuItems, ConditionsStartAtTheFirstChoice)
         EXPECT_NE(dynamic_cast<CCmxIDInputGengo*>(CIDObject::zGetIDObject(id, 0)), nullptr) << id;
     for (int id : {1091, 1095, 1097, 1104, 1108})
         EXPECT_EQ(CIDObject::zIsGrowType(id), 1) << id;
-    // Nothing else is the dialog's.
-    for (int id : {1089, 1133})
-        EXPECT_EQ(SetUpCoreObjects(id), 0) << id;
+    // Nothing else is the dialog's: 1133 is made by no link, and 1089 just
+    // before the dialog is the last print-option flag, a plain flag that
+    // starts TRUE.
+    EXPECT_EQ(SetUpCoreObjects(1133), 0);
+    ASSERT_EQ(SetUpCoreObjects(1089), 1);
+    CIDObject* flag = CIDObject::zGetIDObject(1089, 0);
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(typeid(*flag), typeid(CIDInputBOOL));
+    EXPECT_TRUE(CIDObject::zGetBOOLValue(1089, 0) == 1);
 }
 
 TEST_F(KensakuItems, DatesFollowTheirParts)

@@ -1,0 +1,152 @@
+// The whole chain on stored records: a record stored through the data model
+// with figures in its statements' inputs opens in a fresh registry through
+// the data-model entry (server, database, data key), recalculates, and the
+// link program's export writes its figures. Each written file is compared
+// byte for byte with a file written by hand from the statements' rules.
+#include "demo/DemoServer.h"
+
+#include "DataModel/DataModelCtrl/RvDataModelEntry.h"
+#include "fields/IDObject.h"
+#include "link/CRvToKqExport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string Amount(int id, int row = 0)
+{
+    const CCmxIsValueBCD v = GetBCDValue(id, row);
+    return v.IsNull() ? "<null>" : std::to_string(v.GetInt());
+}
+
+class StoredRecordExport : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_root = new fs::path(fs::temp_directory_path() / ("vanta-stored-export-" + std::to_string(::getpid())));
+        fs::remove_all(*s_root);
+        std::string error;
+        s_made = VantaMakeDemoServer((*s_root / "demo").string(), error, Map());
+        s_error = new std::string(error);
+        if (!s_made)
+            return;
+        // The blue record once more, its interest switched back to
+        // calculation before it is stored.
+        VantaDemoRecord calculated = VantaDemoRecords().front();
+        calculated.code = "1005";
+        calculated.inputs.push_back({3918, 0, nullptr, 3});
+        s_keys = new std::map<std::string, long>;
+        for (const VantaDemoRecord& r : {VantaDemoRecords()[0], VantaDemoRecords()[1], calculated}) {
+            long key = 0;
+            s_made = s_made && VantaStoreDemoRecord(Server(), kVantaDemoDatabaseId, Map(), r, key, error);
+            (*s_keys)[r.code] = key;
+        }
+        *s_error = error;
+    }
+    static void TearDownTestSuite()
+    {
+        ::unsetenv("VANTA_SETTINGS_DIR");
+        fs::remove_all(*s_root);
+        delete s_root;
+        delete s_error;
+        delete s_keys;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_made) << *s_error;
+        ::setenv("VANTA_SETTINGS_DIR", VantaDemoSettingsFolder((*s_root / "demo").string()).c_str(), 1);
+    }
+
+    static std::string Map() { return (fs::path(VANTA_DEMO_BIN_DIR) / "Rv52Data.map").string(); }
+    static std::string Server() { return VantaDemoServerFolder((*s_root / "demo").string()); }
+
+    // Opens the record in a fresh registry; check runs on the opened record,
+    // then the export is written and its bytes answered.
+    template <class Check>
+    std::string OpenAndExport(const std::string& code, Check check)
+    {
+        EXPECT_EQ(1, DataModelComponentInitialize(0, Map().c_str()));
+        EXPECT_EQ(1, CreateDataModel(Server().c_str(), kVantaDemoDatabaseId, s_keys->at(code)));
+        check();
+        const fs::path out = *s_root / (code + ".XML");
+        CRvToKqExport exporter;
+        EXPECT_EQ(1, exporter.Export(out.c_str(), 4));
+        DestroyDataModel();
+        DataModelComponentUninitialize();
+        return Bytes(out);
+    }
+
+    static fs::path* s_root;
+    static bool s_made;
+    static std::string* s_error;
+    static std::map<std::string, long>* s_keys;
+};
+
+fs::path* StoredRecordExport::s_root = nullptr;
+bool StoredRecordExport::s_made = false;
+std::string* StoredRecordExport::s_error = nullptr;
+std::map<std::string, long>* StoredRecordExport::s_keys = nullptr;
+
+TEST_F(StoredRecordExport, TheBlueRecordOpensRecalculatedAndExportsItsStatements)
+{
+    const std::string bytes = OpenAndExport("1001", [] {
+        struct Case {
+            int line;
+            int id;
+            const char* value;
+        };
+        // Business income 12,234,567 - (500,000 + 4,800,000 - 600,000) -
+        // 5,652,000 of expenses; real-estate income 3,800,000 - 687,000.
+        const Case cases[] = {
+            {__LINE__, 3957, "1882567"}, {__LINE__, 4321, "3113000"}, {__LINE__, 7842, "1882567"},
+            {__LINE__, 7859, "3113000"}, {__LINE__, 3918, "18000"},   {__LINE__, 15, "2024"},
+            {__LINE__, 4288, "3600000"},
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(Amount(c.id), c.value) << "case at line " << c.line;
+        auto* interest = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(3918, 0));
+        ASSERT_NE(interest, nullptr);
+        EXPECT_EQ(interest->GetICMode(), IDC_IC_INPUT);
+    });
+    EXPECT_EQ(bytes, Bytes(fs::path(VANTA_DEMO_GOLDEN_DIR) / "blue-record.xml"));
+}
+
+TEST_F(StoredRecordExport, TheWhiteRecordExportsItsStatements)
+{
+    const std::string bytes = OpenAndExport("1002", [] {});
+    EXPECT_EQ(bytes, Bytes(fs::path(VANTA_DEMO_GOLDEN_DIR) / "white-record.xml"));
+}
+
+// The interest switched back to calculation is stored so: reopened, it takes
+// its empty page-3 source and exports nothing.
+TEST_F(StoredRecordExport, TheStoredModeIsReadBack)
+{
+    const std::string bytes = OpenAndExport("1005", [] {
+        auto* interest = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(3918, 0));
+        ASSERT_NE(interest, nullptr);
+        EXPECT_EQ(interest->GetICMode(), IDC_IC_CALC);
+        EXPECT_EQ(Amount(3918), "<null>");
+    });
+    EXPECT_EQ(bytes, Bytes(fs::path(VANTA_DEMO_GOLDEN_DIR) / "blue-record-interest-calculated.xml"));
+}
+
+}  // namespace
