@@ -10,6 +10,7 @@
 #include "platform/viewwx/WxViewMenus.h"
 #include "screen/HvApp.h"
 #include "screen/HvFrame.h"
+#include "screen/tests/ScreenTestItems.h"
 #include "tests/fixtures/WxTestKit.h"
 #include "values/util/CmxWindow.h"
 
@@ -96,23 +97,9 @@ private:
 };
 
 // A settings folder of the test's own.
-class CSettingsFolder {
+class CSettingsFolder : public screentest::CSettingsFolder {
 public:
-    explicit CSettingsFolder(const char* user)
-        : m_dir(std::filesystem::temp_directory_path() / ("vanta-wxframe-" + std::to_string(::getpid())))
-    {
-        std::filesystem::create_directories(m_dir);
-        std::ofstream(m_dir / "user.settings", std::ios::binary) << user;
-        ::setenv("VANTA_SETTINGS_DIR", m_dir.c_str(), 1);
-    }
-    ~CSettingsFolder()
-    {
-        ::unsetenv("VANTA_SETTINGS_DIR");
-        std::filesystem::remove_all(m_dir);
-    }
-
-private:
-    std::filesystem::path m_dir;
+    explicit CSettingsFolder(const char* user) : screentest::CSettingsFolder("vanta-wxframe", user) {}
 };
 
 // The application, its frame and the frame's window.
