@@ -408,8 +408,8 @@ void BM_FullRecalcLimit(benchmark::State& state)
 }
 BENCHMARK(BM_FullRecalcLimit)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
-// The same with calculations that read nothing: the marking, ordering, text
-// comparison and view queue of the registry alone.
+// The same with calculations that read nothing: the marking, ordering, change
+// check and view queue of the registry alone.
 void BM_FullRecalcEmptyBodies(benchmark::State& state)
 {
     g_emptyBodies = true;

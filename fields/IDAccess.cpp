@@ -11,6 +11,11 @@
 CCmxIsValueBCD CIDObject::GetBCDValue(int* ok)
 {
     CIDRegistry::CalcOnDemand(this);
+    if (const CCmxIsValueBCD* own = CIDRegistry::PlainAmount(this)) {
+        if (ok)
+            *ok = 1;
+        return *own;
+    }
     CCmxIsValueBCD value;
     const int served = GetBCD(value);
     if (ok)
@@ -119,7 +124,28 @@ int CIDObject::MemberRow(int id) const
     return PeerRow(id);
 }
 
-CCmxIsValueBCD CIDObject::GetBCDValue(int id, int* ok) { return zGetBCDValue(id, MemberRow(id), ok); }
+CCmxIsValueBCD CIDObject::GetBCDValue(int id, int* ok)
+{
+    // The common read, of an amount field at its row, in one step; every
+    // other case (an ID outside the tables, a missing object, another class)
+    // through the general path.
+    if (CIDRegistry::ValidID(m_ID) && CIDRegistry::ValidID(id)) {
+        if (CIDObject* obj = CIDRegistry::Lookup(id, PeerRow(id))) {
+            CIDRegistry::CalcOnDemand(obj);
+            if (const CCmxIsValueBCD* own = CIDRegistry::PlainAmount(obj)) {
+                if (ok)
+                    *ok = 1;
+                return *own;
+            }
+            CCmxIsValueBCD value;
+            const int served = obj->GetBCD(value);
+            if (ok)
+                *ok = served;
+            return value;
+        }
+    }
+    return zGetBCDValue(id, MemberRow(id), ok);
+}
 CCmxIsValueString CIDObject::GetStringValue(int id, int* ok) { return zGetStringValue(id, MemberRow(id), ok); }
 CCmxIsValueBOOL CIDObject::GetBOOLValue(int id, int* ok) { return zGetBOOLValue(id, MemberRow(id), ok); }
 CCmxIsValueFmDate CIDObject::GetDateValue(int id, int* ok) { return zGetDateValue(id, MemberRow(id), ok); }
@@ -134,6 +160,15 @@ int CIDObject::SetDateValue(int id, CCmxIsValueFmDate value) { return zSetDateVa
 
 CCmxIsValueBCD CIDObject::zGetBCDValue(int id, int row, int* ok)
 {
+    if (CIDObject* obj = CIDRegistry::Lookup(id, row)) {
+        CIDRegistry::CalcOnDemand(obj);
+        if (const CCmxIsValueBCD* own = CIDRegistry::PlainAmount(obj)) {
+            if (ok)
+                *ok = 1;
+            return *own;
+        }
+        return obj->GetBCDValue(ok);
+    }
     if (CIDObject* obj = zGetIDObject(id, row))
         return obj->GetBCDValue(ok);
     if (ok)

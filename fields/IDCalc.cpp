@@ -350,10 +350,25 @@ bool IsCalculatingNow(const CIDObject* obj)
 
 }  // namespace
 
+void CIDObject::TakeChangeMark(CIDChangeMark& mark)
+{
+    mark.kind = CIDChangeMark::kText;
+    GetString(mark.text);
+}
+
+int SameChangeMark(const CIDChangeMark& before, const CIDChangeMark& after)
+{
+    if (before.kind != after.kind)
+        return 0;  // one object keeps one kind of mark; never met
+    if (before.kind == CIDChangeMark::kText)
+        return before.text == after.text ? 1 : 0;
+    return before.state == after.state && before.value == after.value ? 1 : 0;
+}
+
 int CIDObject::CalcExec(int refresh, int* changed)
 {
-    CCmxIsValueString before;
-    GetString(before);
+    CIDChangeMark before;
+    TakeChangeMark(before);
     // Up to date from here on, so that a read of this object from inside its
     // own calculation takes the value as it stands.
     const IDVALUE_MODE old = m_ValueMode;
@@ -367,9 +382,9 @@ int CIDObject::CalcExec(int refresh, int* changed)
         throw;
     }
     m_ValueMode = IDVALUE_FIX;
-    CCmxIsValueString after;
-    GetString(after);
-    const int isChanged = (before == after) ? 0 : 1;
+    CIDChangeMark after;
+    TakeChangeMark(after);
+    const int isChanged = SameChangeMark(before, after) ? 0 : 1;
     if (isChanged && refresh)
         UpdateView(m_ID, m_Idx);
     if (changed)

@@ -126,6 +126,32 @@ inline bool operator!=(const CIDIdx& a, const CIDIdx& b) { return !(a == b); }
 class CIDObject;
 typedef CArray<CIDIdx> CIDIdxArray;
 
+// What a calculation keeps of a field before it runs and compares afterwards
+// to tell whether the field changed. The rule is that of the text form: the
+// field changed when its text (the GetString slot) is not the text it had.
+// A field keeps that text itself (kText), unless it is a typed field whose
+// text slot is the typed class's own: then the text is a function of the
+// value alone, and the field keeps what the text is made of instead, which
+// compares equal exactly when the texts would:
+//  - kAmount: state 0 null, else 1, and the stored 128-bit integer (the
+//    plain text is exact and trims trailing zeros, so "1.50" and "1.5" are
+//    one value and one text; an amount that overflowed holds 0, as its text
+//    "0" says);
+//  - kFlag: state 0 null, else 1, and 0 or 1 (any value other than 0 reads
+//    as "1");
+//  - kDate: state 0 where the text is null (a null date or one without a
+//    day number), else 1, and the YYYYMMDD number the text is written from.
+// A text field keeps its text as it is (kText): its text form is the value.
+struct CIDChangeMark {
+    enum Kind { kText, kAmount, kFlag, kDate };
+    Kind kind = kText;
+    int state = 0;
+    __int128 value = 0;
+    CCmxIsValueString text;
+};
+// 1 when the two marks give one text.
+int SameChangeMark(const CIDChangeMark& before, const CIDChangeMark& after);
+
 class CIDObject {
 public:
     // Registers the object under id (with no read list) unless id is -1. Item
@@ -158,6 +184,9 @@ public:
 protected:
     // The value member, or null (returns 0).
     virtual int GetIsValue(CCmxIsValue*& value);
+    // What the change check of CalcExec compares (CIDChangeMark): here the
+    // text of the GetString slot.
+    virtual void TakeChangeMark(CIDChangeMark& mark);
 
 public:
     // Makes the value null (calculating fields keep theirs; a row group clears
@@ -465,18 +494,29 @@ struct CIDValueShape<CCmxIsValueFmDate> {
 template <class T>
 class CIDTypedField : public CIDObject {
 public:
-    explicit CIDTypedField(int id) : CIDObject(id) {}
+    explicit CIDTypedField(int id) : CIDObject(id) { NoteOwnTextSlot(this); }
     CmxIsValueType GetDataType() override { return CIDValueShape<T>::kType; }
     using CIDObject::GetIsValue;
 
 protected:
     int GetIsValue(CCmxIsValue*& value) override;
+    // The value's own mark while the text slot is this class's.
+    void TakeChangeMark(CIDChangeMark& mark) override;
     int GetBCD(CCmxIsValueBCD& value) override;
     int GetString(CCmxIsValueString& value) override;
     int GetBOOL(CCmxIsValueBOOL& value) override;
     int GetDate(CCmxIsValueFmDate& value) override;
 
     T m_Value;
+
+private:
+    // The text and amount slots of this class, taken by the constructor while
+    // the object is of this class; TakeChangeMark and the registry's reads
+    // compare an object's slots with them.
+    static const void* s_OwnTextSlot;
+    static const void* s_OwnAmountSlot;
+    static void NoteOwnTextSlot(CIDTypedField* self);
+    friend class CIDRegistry;
 };
 
 // A calculated field (CIDCalcBOOL, CIDCalcNumber, CIDCalcString, CIDCalcDate).
@@ -584,6 +624,7 @@ public:
 
 protected:
     int GetIsValue(CCmxIsValue*& value) override;
+    void TakeChangeMark(CIDChangeMark& mark) override;
     int GetBCD(CCmxIsValueBCD& value) override;
     int GetString(CCmxIsValueString& value) override;
     int GetBOOL(CCmxIsValueBOOL& value) override;
@@ -603,6 +644,11 @@ private:
     template <class K>
     int Take(const K& value);
     int StoreOwn(const T& value);
+
+    // As in the plain field.
+    static const void* s_OwnTextSlot;
+    static const void* s_OwnAmountSlot;
+    friend class CIDRegistry;
 };
 
 // Each instantiation is compiled once, in IDTyped.cpp.

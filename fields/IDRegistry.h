@@ -6,6 +6,7 @@
 
 #include "fields/IDIdxSet.h"
 #include "fields/IDObject.h"
+#include "fields/IDSlot.h"
 
 #include <cstddef>
 #include <memory>
@@ -118,6 +119,32 @@ public:
             return nullptr;
         return row == 0 ? s_Row0[id] : s_RowData[id][row];
     }
+    // The object at (id, row) for the reads by ID and row: an index and a
+    // load, null where zGetIDObject fails (which then reports the failure).
+    static CIDObject* Lookup(int id, int row)
+    {
+        if (!ValidID(id) || static_cast<unsigned>(row) >= static_cast<unsigned>(m_xArrayCount[id]))
+            return nullptr;
+        CIDObject* const* rows = s_RowData[id];
+        return rows ? rows[row] : nullptr;
+    }
+    // The amount of a plain or switchable amount field whose amount slot is
+    // its class's own, read without the virtual call; null for every other
+    // object (the caller then calls the slot).
+    static const CCmxIsValueBCD* PlainAmount(CIDObject* obj)
+    {
+        using Plain = CIDTypedField<CCmxIsValueBCD>;
+        using Switchable = CIDInputCalcField<CCmxIsValueBCD>;
+        const void* slot = FennixSlotAddress(obj, &CIDObject::GetBCD);
+        if (!slot || Plain::s_OwnAmountSlot == Switchable::s_OwnAmountSlot)
+            return nullptr;  // unknown, or one function for both (never cast then)
+        if (slot == Plain::s_OwnAmountSlot)
+            return &static_cast<Plain*>(obj)->m_Value;
+        if (slot == Switchable::s_OwnAmountSlot)
+            return &static_cast<Switchable*>(obj)->m_Value;
+        return nullptr;
+    }
+
     // Row count, or -1 for an ID with neither rows nor a row template.
     static int ArraySizeOf(int id)
     {

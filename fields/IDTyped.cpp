@@ -2,6 +2,7 @@
 #include "fields/IDObject.h"
 
 #include "fields/IDConvert.h"
+#include "fields/IDSlot.h"
 #include "values/CmxStringEdit.h"
 
 #include <cstdint>
@@ -234,6 +235,90 @@ bool Calculating(IDC_IC_MODE mode) { return mode == IDC_IC_CALC || mode == IDC_I
 
 }  // namespace
 
+// --- the change check ------------------------------------------------------------------
+// A typed field gives the change check of a calculation what its text is made
+// of (CIDChangeMark) instead of the text, as long as its text slot is the
+// typed class's own (FennixSlotAddress); elsewhere every field keeps its
+// text.
+
+namespace {
+
+template <class C>
+const void* TextSlotOf(C* obj, int (C::*slot)(CCmxIsValueString&))
+{
+    return FennixSlotAddress(obj, slot);
+}
+
+void MarkOf(const CCmxIsValueBCD& v, CIDChangeMark& mark)
+{
+    mark.kind = CIDChangeMark::kAmount;
+    mark.state = v.IsNull() ? 0 : 1;
+    mark.value = v.IsNull() ? 0 : v.GetScaled();
+}
+
+void MarkOf(const CCmxIsValueBOOL& v, CIDChangeMark& mark)
+{
+    mark.kind = CIDChangeMark::kFlag;
+    mark.state = v.IsNull() ? 0 : 1;
+    mark.value = !v.IsNull() && static_cast<int>(v) != 0 ? 1 : 0;
+}
+
+void MarkOf(const CCmxIsValueFmDate& v, CIDChangeMark& mark)
+{
+    // As DateToText: no YYYYMMDD number, no text.
+    long yyyymmdd = 0;
+    mark.kind = CIDChangeMark::kDate;
+    mark.state = !v.IsNull() && v.GetSeireki(yyyymmdd) ? 1 : 0;
+    mark.value = mark.state ? yyyymmdd : 0;
+}
+
+void MarkOf(const CCmxIsValueString& v, CIDChangeMark& mark)
+{
+    mark.kind = CIDChangeMark::kText;
+    mark.text = v;
+}
+
+}  // namespace
+
+template <class T>
+const void* CIDTypedField<T>::s_OwnTextSlot = nullptr;
+template <class T>
+const void* CIDTypedField<T>::s_OwnAmountSlot = nullptr;
+
+template <class T>
+void CIDTypedField<T>::NoteOwnTextSlot(CIDTypedField* self)
+{
+    if (!s_OwnTextSlot) {
+        s_OwnTextSlot = TextSlotOf(self, &CIDTypedField::GetString);
+        s_OwnAmountSlot = FennixSlotAddress(self, &CIDTypedField::GetBCD);
+    }
+}
+
+template <class T>
+void CIDTypedField<T>::TakeChangeMark(CIDChangeMark& mark)
+{
+    const void* slot = TextSlotOf(this, &CIDTypedField::GetString);
+    if (slot && slot == s_OwnTextSlot)
+        MarkOf(m_Value, mark);
+    else
+        CIDObject::TakeChangeMark(mark);
+}
+
+template <class T>
+const void* CIDInputCalcField<T>::s_OwnTextSlot = nullptr;
+template <class T>
+const void* CIDInputCalcField<T>::s_OwnAmountSlot = nullptr;
+
+template <class T>
+void CIDInputCalcField<T>::TakeChangeMark(CIDChangeMark& mark)
+{
+    const void* slot = TextSlotOf(this, &CIDInputCalcField::GetString);
+    if (slot && slot == s_OwnTextSlot)
+        MarkOf(m_Value, mark);
+    else
+        CIDObject::TakeChangeMark(mark);
+}
+
 // --- plain classes: the Get slots --------------------------------------------------------
 
 template <class T>
@@ -390,6 +475,10 @@ int CIDInputCalc::ChangeICMode(IDC_IC_MODE mode)
 template <class T>
 CIDInputCalcField<T>::CIDInputCalcField(int id, IDC_IC_MODE mode) : CIDInputCalc(id, mode), m_InitialICMode(mode)
 {
+    if (!s_OwnTextSlot) {
+        s_OwnTextSlot = TextSlotOf(this, &CIDInputCalcField::GetString);
+        s_OwnAmountSlot = FennixSlotAddress(this, &CIDInputCalcField::GetBCD);
+    }
     SetInitialValue(mode);
 }
 

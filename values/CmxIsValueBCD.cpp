@@ -16,23 +16,8 @@ CCmxIsValueBCD::CCmxIsValueBCD(const int& v) : CZoltane(v) { SetFlag(); }
 CCmxIsValueBCD::CCmxIsValueBCD(const long& v) : CZoltane(v) { SetFlag(); }
 CCmxIsValueBCD::CCmxIsValueBCD(const float& v) : CZoltane(v) { SetFlag(); }
 CCmxIsValueBCD::CCmxIsValueBCD(const double& v) : CZoltane(v) { SetFlag(); }
-CCmxIsValueBCD::CCmxIsValueBCD(const CZoltane& v) : CZoltane(v) { SetFlag(); }
 CCmxIsValueBCD::CCmxIsValueBCD(const char* text) : CZoltane(text) { SetFlag(); }
 
-CCmxIsValueBCD::CCmxIsValueBCD(const CCmxIsValueBCD& other) : CZoltane(other), CCmxIsValue(other) {}
-
-CCmxIsValueBCD& CCmxIsValueBCD::operator=(const CCmxIsValueBCD& other)
-{
-    CZoltane::operator=(other);
-    CCmxIsValue::operator=(other);
-    return *this;
-}
-
-void CCmxIsValueBCD::SetDecimal(const CZoltane& v)
-{
-    SetFlag();
-    CZoltane::operator=(v);
-}
 
 CCmxIsValueBCD& CCmxIsValueBCD::operator=(const short& v)
 {
@@ -92,14 +77,6 @@ CCmxIsValueBCD Combine(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b, Op op)
 
 }  // namespace
 
-CCmxIsValueBCD operator+(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b)
-{
-    return Combine(a, b, [](const CZoltane& x, const CZoltane& y) { return x + y; });
-}
-CCmxIsValueBCD operator-(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b)
-{
-    return Combine(a, b, [](const CZoltane& x, const CZoltane& y) { return x - y; });
-}
 CCmxIsValueBCD operator*(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b)
 {
     return Combine(a, b, [](const CZoltane& x, const CZoltane& y) { return x * y; });
@@ -151,18 +128,6 @@ CCmxIsValueBCD CCmxIsValueBCD::operator--(int)
     return old;
 }
 
-CCmxIsValueBCD& CCmxIsValueBCD::operator+=(const CCmxIsValueBCD& right)
-{
-    if (!right.IsNull())
-        SetDecimal(Decimal() + right.Decimal());
-    return *this;
-}
-CCmxIsValueBCD& CCmxIsValueBCD::operator-=(const CCmxIsValueBCD& right)
-{
-    if (!right.IsNull())
-        SetDecimal(Decimal() - right.Decimal());
-    return *this;
-}
 CCmxIsValueBCD& CCmxIsValueBCD::operator*=(const CCmxIsValueBCD& right)
 {
     if (!right.IsNull())

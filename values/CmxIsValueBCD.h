@@ -20,7 +20,10 @@ enum CmxRoundType {
     CMX_ROUND_HALF = 2,  // half and above raises it, below drops
 };
 
-class CCmxIsValueBCD : public CZoltane, public CCmxIsValue {
+// Final, so that the null checks and flag writes of its own members and
+// operators are plain loads and stores rather than calls through the value's
+// virtual slots.
+class CCmxIsValueBCD final : public CZoltane, public CCmxIsValue {
 public:
     CCmxIsValueBCD() = default;
     CCmxIsValueBCD(const short& v);
@@ -28,10 +31,10 @@ public:
     CCmxIsValueBCD(const long& v);
     CCmxIsValueBCD(const float& v);
     CCmxIsValueBCD(const double& v);
-    CCmxIsValueBCD(const CZoltane& v);
+    CCmxIsValueBCD(const CZoltane& v) : CZoltane(v) { SetFlag(); }
     CCmxIsValueBCD(const char* text);
-    CCmxIsValueBCD(const CCmxIsValueBCD& other);
-    CCmxIsValueBCD& operator=(const CCmxIsValueBCD& other);
+    CCmxIsValueBCD(const CCmxIsValueBCD& other) = default;
+    CCmxIsValueBCD& operator=(const CCmxIsValueBCD& other) = default;
 
     CCmxIsValueBCD& operator=(const short& v);
     CCmxIsValueBCD& operator=(const int& v);
@@ -51,8 +54,18 @@ public:
     CCmxIsValueBCD operator++(int);
     CCmxIsValueBCD operator--(int);
 
-    CCmxIsValueBCD& operator+=(const CCmxIsValueBCD& right);
-    CCmxIsValueBCD& operator-=(const CCmxIsValueBCD& right);
+    CCmxIsValueBCD& operator+=(const CCmxIsValueBCD& right)
+    {
+        if (!right.IsNull())
+            SetDecimal(Decimal() + right.Decimal());
+        return *this;
+    }
+    CCmxIsValueBCD& operator-=(const CCmxIsValueBCD& right)
+    {
+        if (!right.IsNull())
+            SetDecimal(Decimal() - right.Decimal());
+        return *this;
+    }
     CCmxIsValueBCD& operator*=(const CCmxIsValueBCD& right);
     CCmxIsValueBCD& operator/=(const CCmxIsValueBCD& right);
     CCmxIsValueBCD& operator%=(const CCmxIsValueBCD& right);
@@ -86,11 +99,26 @@ public:
 private:
     const CZoltane& Decimal() const { return *this; }
     CZoltane& Decimal() { return *this; }
-    void SetDecimal(const CZoltane& v);
+    void SetDecimal(const CZoltane& v)
+    {
+        SetFlag();
+        CZoltane::operator=(v);
+    }
 };
 
-CCmxIsValueBCD operator+(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
-CCmxIsValueBCD operator-(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
+// Null only when both operands are null; a null operand holds 0 and so adds 0.
+inline CCmxIsValueBCD operator+(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b)
+{
+    if (a.IsNull() && b.IsNull())
+        return CCmxIsValueBCD();
+    return CCmxIsValueBCD(static_cast<const CZoltane&>(a) + static_cast<const CZoltane&>(b));
+}
+inline CCmxIsValueBCD operator-(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b)
+{
+    if (a.IsNull() && b.IsNull())
+        return CCmxIsValueBCD();
+    return CCmxIsValueBCD(static_cast<const CZoltane&>(a) - static_cast<const CZoltane&>(b));
+}
 CCmxIsValueBCD operator*(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
 CCmxIsValueBCD operator/(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
 CCmxIsValueBCD operator%(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);

@@ -86,6 +86,68 @@ TEST_F(Registry, LookupsOfMissingIDsAndRows)
     EXPECT_EQ(listed, (std::vector<int>{3, 8, 9}));
 }
 
+TEST_F(Registry, ReadsOfAmountsByIDAndRow)
+{
+    // An emptied registry has no tables at all: every read finds nothing.
+    CIDObject::zInitializeIDObject();
+    for (int id : {0, 5, -1, 70000}) {
+        int ok = -1;
+        EXPECT_EQ(Str(CIDObject::zGetBCDValue(id, 0, &ok)), "<null>") << id;
+        EXPECT_EQ(ok, 0) << id;
+    }
+
+    // Fields of every kind; 11 is an amount whose class reads its amount
+    // through a slot of its own (twice the stored value).
+    struct Doubled : CIDInputNumber {
+        Doubled() : CIDInputNumber(-1) { IDEntry(11, nullptr); }
+        int GetBCD(CCmxIsValueBCD& value) override
+        {
+            CIDInputNumber::GetBCD(value);
+            value = value + value;
+            return 1;
+        }
+    };
+    Input(3)->SetBCDValue(CCmxIsValueBCD("4.5"));
+    Make(std::make_unique<CIDInputCalcNumber>(10, IDC_IC_INPUT))->SetBCDValue(Amount(2));
+    Make(std::make_unique<Doubled>())->SetBCDValue(CCmxIsValueBCD("4.5"));
+    Make(std::make_unique<CIDInputString>(12))->SetStringValue(Text("12abc"));
+    Make(std::make_unique<CIDInputBOOL>(13))->SetBOOLValue(CCmxIsValueBOOL(1));
+    Make(std::make_unique<CIDInputDate>(14))->SetDateValue(CCmxIsValueFmDate(20240301L));
+    Make(std::make_unique<CIDObject>(15));  // a plain object serves no amount
+
+    const struct {
+        int line;
+        int id, row;
+        const char* amount;
+        int ok;
+    } rows[] = {
+        {__LINE__, 3, 0, "4.5", 1},
+        {__LINE__, 3, 1, "<null>", 0},
+        {__LINE__, 3, -1, "<null>", 0},
+        {__LINE__, 4, 0, "<null>", 0},
+        {__LINE__, 20000, 0, "<null>", 0},
+        {__LINE__, -1, 0, "<null>", 0},
+        {__LINE__, 10, 0, "2", 1},
+        {__LINE__, 11, 0, "9", 1},
+        {__LINE__, 12, 0, "12", 1},
+        {__LINE__, 13, 0, "1", 1},
+        {__LINE__, 14, 0, "20240301", 1},
+        {__LINE__, 15, 0, "<null>", 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "row at line " << r.line);
+        int ok = -1;
+        EXPECT_EQ(Str(CIDObject::zGetBCDValue(r.id, r.row, &ok)), r.amount);
+        EXPECT_EQ(ok, r.ok);
+        // The same read at row 0 from another item, by the row rule.
+        if (r.row == 0 && r.id >= 0 && r.id < 20000) {
+            ok = -1;
+            EXPECT_EQ(Str(CIDObject::zGetIDObject(3, 0)->GetBCDValue(r.id, &ok)), r.amount);
+            EXPECT_EQ(ok, r.ok);
+        }
+    }
+}
+
 TEST_F(Registry, IDsOutsideTheSixteenBitRangeRegisterNothing)
 {
     InputItem* negative = Input(-5);

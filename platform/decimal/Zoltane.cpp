@@ -141,7 +141,6 @@ std::string FormatText(__int128 scaled, short flags, short width, short intDigit
 // ---------------------------------------------------------------------------
 // Construction and assignment
 
-CZoltane::CZoltane() = default;
 CZoltane::CZoltane(short v) : CZoltane(static_cast<long long>(v)) {}
 CZoltane::CZoltane(int v) : CZoltane(static_cast<long long>(v)) {}
 CZoltane::CZoltane(long v) : CZoltane(static_cast<long long>(v)) {}
@@ -408,7 +407,7 @@ CZoltane CZoltane::operator-() const
     return r;
 }
 
-CZoltane operator+(const CZoltane& a, const CZoltane& b)
+CZoltane CZoltane::Add(const CZoltane& a, const CZoltane& b)
 {
     if (a.m_overflow || b.m_overflow)
         return CZoltane::Make(false, 0, true);
@@ -420,7 +419,7 @@ CZoltane operator+(const CZoltane& a, const CZoltane& b)
     return CZoltane::Make(sum < 0, Magnitude(sum), false);
 }
 
-CZoltane operator-(const CZoltane& a, const CZoltane& b)
+CZoltane CZoltane::Subtract(const CZoltane& a, const CZoltane& b)
 {
     if (a.m_overflow || b.m_overflow)
         return CZoltane::Make(false, 0, true);
@@ -478,6 +477,11 @@ CZoltane operator%(const CZoltane& a, const CZoltane& b)
     // exactly a - q * b with q the whole quotient cut toward zero; it is
     // smaller than |a| and needs no intermediate, even where q itself would
     // not fit.
-    const u128 rest = Magnitude(a.m_value) % Magnitude(b.m_value);
-    return CZoltane::Make(a.m_value < 0, rest, false);
+    const u128 x = Magnitude(a.m_value);
+    const u128 y = Magnitude(b.m_value);
+    // Operands of 64 bits (amounts below about 18 million) take the 64-bit
+    // remainder, which is the same number.
+    if (x <= std::numeric_limits<u64>::max() && y <= std::numeric_limits<u64>::max())
+        return CZoltane::Make(a.m_value < 0, static_cast<u64>(x) % static_cast<u64>(y), false);
+    return CZoltane::Make(a.m_value < 0, x % y, false);
 }

@@ -30,7 +30,7 @@ public:
     static constexpr short kFmtGroup = 0x040;     // comma groups of three in the integer part
     static constexpr short kFmtPlain = 0x100;     // plain text; every other word is ignored
 
-    CZoltane();
+    CZoltane() = default;
     CZoltane(short v);
     CZoltane(int v);
     CZoltane(long v);
@@ -99,8 +99,24 @@ public:
 
     CZoltane operator-() const;
 
-    friend CZoltane operator+(const CZoltane& a, const CZoltane& b);
-    friend CZoltane operator-(const CZoltane& a, const CZoltane& b);
+    // The sum and the difference of two amounts in range with a result in
+    // range are one 128-bit addition or subtraction here (all amounts share
+    // the scale 10^12); an operand that overflowed and a result out of range
+    // take the general routine, which sets the indicator.
+    friend CZoltane operator+(const CZoltane& a, const CZoltane& b)
+    {
+        __int128 sum;
+        if (!(a.m_overflow | b.m_overflow) && !__builtin_add_overflow(a.m_value, b.m_value, &sum) && InRange(sum))
+            return Raw(sum);
+        return Add(a, b);
+    }
+    friend CZoltane operator-(const CZoltane& a, const CZoltane& b)
+    {
+        __int128 diff;
+        if (!(a.m_overflow | b.m_overflow) && !__builtin_sub_overflow(a.m_value, b.m_value, &diff) && InRange(diff))
+            return Raw(diff);
+        return Subtract(a, b);
+    }
     friend CZoltane operator*(const CZoltane& a, const CZoltane& b);
     friend CZoltane operator/(const CZoltane& a, const CZoltane& b);
     // a - q * b, where q is a / b cut to a whole number toward zero; the sign
@@ -125,6 +141,25 @@ private:
     // The value sign * magnitude, or 0 with the indicator set when `overflow`
     // is true or the magnitude is not below 10^38 units.
     static CZoltane Make(bool negative, unsigned __int128 magnitude, bool overflow);
+    // 10^38: every stored magnitude is below it.
+    static constexpr __int128 Limit()
+    {
+        __int128 r = 1;
+        for (int i = 0; i < 38; ++i)
+            r *= 10;
+        return r;
+    }
+    static constexpr bool InRange(__int128 v) { return v > -Limit() && v < Limit(); }
+    // The stored integer v, which is in range.
+    static CZoltane Raw(__int128 v)
+    {
+        CZoltane r;
+        r.m_value = v;
+        return r;
+    }
+    // The general sum and difference, overflow included.
+    static CZoltane Add(const CZoltane& a, const CZoltane& b);
+    static CZoltane Subtract(const CZoltane& a, const CZoltane& b);
     // Reads the shortest text std::to_chars gives for a float or double
     // (exponent allowed), for the constructors from those types.
     void SetShortestText(const char* text);

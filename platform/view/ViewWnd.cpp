@@ -47,6 +47,13 @@ CWnd::~CWnd()
     // A window still standing goes without its WM_DESTROY: the derived
     // object is gone already. The screen classes destroy their windows first.
     m_exists = false;
+    // The toolkit's window may outlive the object (the toolkit destroys its
+    // windows in its own order); it is told first, so that it never reads
+    // the object again.
+    if (CViewListener* listener = m_listener) {
+        m_listener = nullptr;
+        listener->OnViewChange(this, VIEW_CHANGE_GONE, 0);
+    }
     for (CWnd* child : m_children)
         child->m_parent = nullptr;
     if (m_parent) {

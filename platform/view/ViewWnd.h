@@ -85,6 +85,7 @@ enum ViewChange {
     VIEW_CHANGE_SIZE = 4,        // the zoom of a sheet's boards
     VIEW_CHANGE_SELECTION = 5,   // a selection window opened (id) or closed (0)
     VIEW_CHANGE_LAYOUT = 6,      // controls were added
+    VIEW_CHANGE_GONE = 7,        // the object is being destroyed: its window lets go of it
 };
 
 // The toolkit's window of an object, told of every change it has to show.

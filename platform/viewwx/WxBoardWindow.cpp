@@ -136,7 +136,7 @@ WxBoardWindow::~WxBoardWindow()
         m_selection->Detach();
         m_selection->Destroy();
     }
-    if (m_board->GetViewListener() == this)
+    if (m_board && m_board->GetViewListener() == this)
         m_board->SetViewListener(nullptr);
     g_boards.erase(std::remove(g_boards.begin(), g_boards.end(), this), g_boards.end());
     if (g_keyboardBoard == this)
@@ -147,12 +147,17 @@ WxBoardWindow* WxBoardWindow::GetKeyboardBoard() { return g_keyboardBoard; }
 
 wxWindow* WxBoardWindow::GetSelectionWindow() const { return m_selection; }
 
-int WxBoardWindow::GetZoom() const { return m_sheet ? m_sheet->GetBoardSize() : 100; }
+// The sheet is asked only while it still holds the board: a sheet that has
+// gone has left its boards without a parent.
+int WxBoardWindow::GetZoom() const
+{
+    return m_board && m_sheet && m_board->GetParent() == m_sheet ? m_sheet->GetBoardSize() : 100;
+}
 
 wxRect WxBoardWindow::ControlRect(UINT id) const
 {
     int x = 0, y = 0, w = 0, h = 0;
-    if (!m_board->GetControlRect(id, &x, &y, &w, &h))
+    if (!m_board || !m_board->GetControlRect(id, &x, &y, &w, &h))
         return wxRect();
     const int z = GetZoom();
     return wxRect(x * z / 100, y * z / 100, w * z / 100, h * z / 100);
@@ -202,6 +207,8 @@ bool WxBoardWindow::OwnsWindow(wxWindow* window) const
 
 void WxBoardWindow::PlaceEditor()
 {
+    if (!m_board)
+        return;
     const UINT focus = m_board->GetCurrentControlFocus();
     const int kind = m_board->GetControlKind(focus);
     const bool wanted = focus != 0 && IsEditKind(kind) && m_board->IsEnableControl(focus);
@@ -235,12 +242,13 @@ void WxBoardWindow::PlaceEditor()
                 const CString text = UiWxToCp932(wxString(static_cast<wxUniChar>(code)));
                 const unsigned char* p = reinterpret_cast<const unsigned char*>(text.GetString());
                 const UINT ch = p[0] && p[1] ? (static_cast<UINT>(p[0]) << 8 | p[1]) : p[0];
-                m_board->ViewReportChar(ch, 0);
+                if (m_board)
+                    m_board->ViewReportChar(ch, 0);
             }
             event.Skip();
         });
         m_editor->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-            if (m_editorFor)
+            if (m_editorFor && m_board)
                 m_board->ViewSetEditText(m_editorFor, UiWxToCp932(m_editor->GetValue()).GetString());
         });
         m_editor->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
@@ -271,7 +279,12 @@ void WxBoardWindow::PlaceEditor()
 
 void WxBoardWindow::OnViewChange(CWnd*, int change, UINT id)
 {
+    if (!m_board)
+        return;
     switch (change) {
+    case VIEW_CHANGE_GONE:
+        LetGo();
+        break;
     case VIEW_CHANGE_CONTROL:
         RefreshControl(id);
         if (id == m_board->GetCurrentControlFocus())
@@ -326,8 +339,28 @@ void WxBoardWindow::CloseSelection()
     PlaceEditor();
 }
 
+void WxBoardWindow::LetGo()
+{
+    if (m_selection) {
+        WxSelectionWindow* window = m_selection;
+        m_selection = nullptr;
+        window->Detach();
+        window->Dismiss();
+        window->Destroy();
+    }
+    m_board = nullptr;
+    m_editorFor = 0;
+    if (m_editor)
+        m_editor->Hide();
+    if (g_keyboardBoard == this)
+        g_keyboardBoard = nullptr;
+    Hide();
+}
+
 UINT WxBoardWindow::HitTest(const wxPoint& client) const
 {
+    if (!m_board)
+        return 0;
     const wxPoint at = CalcUnscrolledPosition(client);
     CArray<ItemResIDKind> list;
     m_board->GetItemResIDList(list);
@@ -340,6 +373,8 @@ UINT WxBoardWindow::HitTest(const wxPoint& client) const
 
 void WxBoardWindow::OnLeftDown(wxMouseEvent& event)
 {
+    if (!m_board)
+        return;
     g_keyboardBoard = this;
     if (const UINT id = HitTest(event.GetPosition()))
         m_board->ViewClick(id);
@@ -350,14 +385,14 @@ void WxBoardWindow::OnLeftDown(wxMouseEvent& event)
 void WxBoardWindow::KeyDown(wxKeyEvent& event)
 {
     const UINT key = ViewWxVirtualKey(event.GetKeyCode());
-    if (key == 0 || m_board->ViewKeyDown(key, ViewWxKeyFlags(event.GetModifiers())) == 0)
+    if (key == 0 || !m_board || m_board->ViewKeyDown(key, ViewWxKeyFlags(event.GetModifiers())) == 0)
         event.Skip();
 }
 
 void WxBoardWindow::Char(wxKeyEvent& event)
 {
     const int code = event.GetUnicodeKey();
-    if (code < 0x20 || event.ControlDown() || event.AltDown()) {
+    if (code < 0x20 || event.ControlDown() || event.AltDown() || !m_board) {
         event.Skip();
         return;
     }
@@ -369,7 +404,7 @@ void WxBoardWindow::Char(wxKeyEvent& event)
 void WxBoardWindow::GainedKeyboard()
 {
     g_keyboardBoard = this;
-    if (m_board->IsKeyboardAway())
+    if (m_board && m_board->IsKeyboardAway())
         m_board->ViewKeyboardBack();
 }
 
@@ -378,7 +413,7 @@ void WxBoardWindow::LostKeyboard(wxFocusEvent& event)
     // Only another window of the program (a dialog) takes the keyboard from
     // the board; the board's own editor and selection window do not.
     wxWindow* to = event.GetWindow();
-    if (to && !OwnsWindow(to) && wxGetTopLevelParent(to) != wxGetTopLevelParent(this))
+    if (m_board && to && !OwnsWindow(to) && wxGetTopLevelParent(to) != wxGetTopLevelParent(this))
         m_board->ViewKeyboardLost();
     event.Skip();
 }
@@ -389,6 +424,8 @@ void WxBoardWindow::OnPaint(wxPaintEvent&)
     DoPrepareDC(dc);
     dc.SetBackground(wxBrush(ViewWxFormBackground()));
     dc.Clear();
+    if (!m_board)
+        return;
     dc.SetFont(ViewWxFont(GetZoom()));
     CArray<ItemResIDKind> list;
     m_board->GetItemResIDList(list);

@@ -51,6 +51,8 @@ private:
     void LostKeyboard(wxFocusEvent& event);
     void OpenSelection(UINT id);
     void CloseSelection();
+    // The board object is being destroyed: the window forgets it and hides.
+    void LetGo();
 
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);

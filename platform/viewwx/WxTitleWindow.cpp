@@ -20,21 +20,30 @@ WxTitleWindow::WxTitleWindow(wxWindow* parent, CWendalBoard* title, CWysiwygShee
 
 WxTitleWindow::~WxTitleWindow()
 {
-    if (m_title->GetViewListener() == this)
+    if (m_title && m_title->GetViewListener() == this)
         m_title->SetViewListener(nullptr);
 }
 
 wxRect WxTitleWindow::ControlRect(UINT id) const
 {
     int x = 0, y = 0, w = 0, h = 0;
-    if (!m_title->GetControlRect(id, &x, &y, &w, &h))
+    if (!m_title || !m_title->GetControlRect(id, &x, &y, &w, &h))
         return wxRect();
-    const int z = m_sheet ? m_sheet->GetBoardSize() : 100;
+    const int z = Zoom();
     return wxRect(x * z / 100, y * z / 100, w * z / 100, h * z / 100);
+}
+
+// The sheet is asked only while it still holds the title board: a sheet
+// that has gone has left its boards without a parent.
+int WxTitleWindow::Zoom() const
+{
+    return m_title && m_sheet && m_title->GetParent() == m_sheet ? m_sheet->GetBoardSize() : 100;
 }
 
 void WxTitleWindow::Relayout()
 {
+    if (!m_title)
+        return;
     CArray<ItemResIDKind> list;
     m_title->GetItemResIDList(list);
     int bottom = 0;
@@ -48,7 +57,13 @@ void WxTitleWindow::Relayout()
 
 void WxTitleWindow::OnViewChange(CWnd*, int change, UINT id)
 {
-    if (change == VIEW_CHANGE_SIZE || change == VIEW_CHANGE_LAYOUT) {
+    if (!m_title)
+        return;
+    if (change == VIEW_CHANGE_GONE) {
+        // The title board is being destroyed: the window forgets it.
+        m_title = nullptr;
+        Hide();
+    } else if (change == VIEW_CHANGE_SIZE || change == VIEW_CHANGE_LAYOUT) {
         Relayout();
     } else if (change == VIEW_CHANGE_CONTROL && id) {
         wxRect r = ControlRect(id);
@@ -64,7 +79,9 @@ void WxTitleWindow::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     dc.SetBackground(wxBrush(wxColour(220, 226, 236)));
     dc.Clear();
-    dc.SetFont(ViewWxFont(m_sheet ? m_sheet->GetBoardSize() : 100));
+    if (!m_title)
+        return;
+    dc.SetFont(ViewWxFont(Zoom()));
     CArray<ItemResIDKind> list;
     m_title->GetItemResIDList(list);
     for (INT_PTR i = 0; i < list.GetSize(); ++i) {
@@ -86,6 +103,8 @@ void WxTitleWindow::OnPaint(wxPaintEvent&)
 
 void WxTitleWindow::OnLeftDown(wxMouseEvent& event)
 {
+    if (!m_title)
+        return;
     CArray<ItemResIDKind> list;
     m_title->GetItemResIDList(list);
     for (INT_PTR i = 0; i < list.GetSize(); ++i) {

@@ -18,6 +18,7 @@ public:
 
 private:
     void Relayout();
+    int Zoom() const;
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
 

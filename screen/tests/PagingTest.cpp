@@ -4,6 +4,7 @@
 
 #include "screen/HvPageSheets.h"
 #include "screen/tests/ScreenKit.h"
+#include "screen/tests/ScreenTestItems.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,7 @@
 
 namespace {
 
-class CRowAmount : public CIDInputNumber {
-public:
-    explicit CRowAmount(int id) : CIDInputNumber(-1) { IDEntry(id, nullptr); }
-
-protected:
-    int SetIsGrowType() override { return 1; }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRowAmount(GetID()); }
-};
+using screentest::CRowAmount;
 
 class CRowSwitch : public CIDInputCalcNumber {
 public:

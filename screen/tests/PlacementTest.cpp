@@ -5,6 +5,7 @@
 #include "platform/settings/Settings.h"
 #include "screen/HvPlacement.h"
 #include "screen/tests/ScreenKit.h"
+#include "screen/tests/ScreenTestItems.h"
 
 #include <gtest/gtest.h>
 
@@ -26,30 +27,10 @@ ViewMonitors TwoMonitors() { return ViewMonitors{{kA, kB}, 0}; }
 const char* Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
 // A settings folder of the test's own, with the given user root.
-class CSettingsFolder {
+// The test's own settings folder.
+class CSettingsFolder : public screentest::CSettingsFolder {
 public:
-    explicit CSettingsFolder(const char* user)
-        : m_dir(std::filesystem::temp_directory_path() / ("vanta-placement-" + std::to_string(::getpid())))
-    {
-        std::filesystem::create_directories(m_dir);
-        std::ofstream(m_dir / "user.settings", std::ios::binary) << user;
-        ::setenv("VANTA_SETTINGS_DIR", m_dir.c_str(), 1);
-    }
-    ~CSettingsFolder()
-    {
-        ::unsetenv("VANTA_SETTINGS_DIR");
-        std::filesystem::remove_all(m_dir);
-    }
-    std::string UserFile() const
-    {
-        std::ifstream in(m_dir / "user.settings", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-private:
-    std::filesystem::path m_dir;
+    explicit CSettingsFolder(const char* user) : screentest::CSettingsFolder("vanta-placement", user) {}
 };
 
 // The frame's protected title, and its monitors for the test's span.

@@ -475,3 +475,18 @@ TEST(ViewInput, TheWindowHearsOnlyOfRealChanges)
     EXPECT_EQ(expected, window.heard);
     f.board.SetViewListener(nullptr);
 }
+
+// The toolkit's window can outlive the object it shows; the object tells it,
+// once, when it goes, and the window is not called again.
+TEST(ViewInput, AnObjectThatGoesTellsItsWindowOnce)
+{
+    CInputFixture f;
+    CCountingListener window;
+    {
+        CWysiwygBoard board(600, &f.sheet);
+        board.SetViewListener(&window);
+        window.heard.clear();
+    }
+    const std::vector<std::pair<int, UINT>> expected = {{VIEW_CHANGE_GONE, 0}};
+    EXPECT_EQ(expected, window.heard);
+}

@@ -19,6 +19,7 @@
 #include "screen/HvPageSheets.h"
 #include "screen/HvTitleBoard.h"
 #include "screen/HvWysiwygBoard.h"
+#include "screen/tests/ScreenTestItems.h"
 #include "tests/fixtures/WxTestKit.h"
 #include "tests/fixtures/X11TestKit.h"
 
@@ -39,16 +40,7 @@ namespace {
 
 using namespace x11kit;
 
-class CRowAmount : public CIDInputNumber {
-public:
-    explicit CRowAmount(int id) : CIDInputNumber(-1) { IDEntry(id, nullptr); }
-
-protected:
-    int SetIsGrowType() override { return 1; }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRowAmount(GetID()); }
-};
+using screentest::CRowAmount;
 
 class CSumAmount : public CIDCalcNumber {
 public:

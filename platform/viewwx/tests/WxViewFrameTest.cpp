@@ -10,6 +10,7 @@
 #include "platform/viewwx/WxViewMenus.h"
 #include "screen/HvApp.h"
 #include "screen/HvFrame.h"
+#include "screen/tests/ScreenTestItems.h"
 #include "tests/fixtures/WxTestKit.h"
 #include "values/util/CmxWindow.h"
 
@@ -96,23 +97,9 @@ private:
 };
 
 // A settings folder of the test's own.
-class CSettingsFolder {
+class CSettingsFolder : public screentest::CSettingsFolder {
 public:
-    explicit CSettingsFolder(const char* user)
-        : m_dir(std::filesystem::temp_directory_path() / ("vanta-wxframe-" + std::to_string(::getpid())))
-    {
-        std::filesystem::create_directories(m_dir);
-        std::ofstream(m_dir / "user.settings", std::ios::binary) << user;
-        ::setenv("VANTA_SETTINGS_DIR", m_dir.c_str(), 1);
-    }
-    ~CSettingsFolder()
-    {
-        ::unsetenv("VANTA_SETTINGS_DIR");
-        std::filesystem::remove_all(m_dir);
-    }
-
-private:
-    std::filesystem::path m_dir;
+    explicit CSettingsFolder(const char* user) : screentest::CSettingsFolder("vanta-wxframe", user) {}
 };
 
 // The application, its frame and the frame's window.
@@ -415,6 +402,35 @@ TEST(WxViewFrame, ABooksPageShowsItsSheets)
     // this test while the fixture's frame would outlive them.
     f.window->Destroy();
     WxTestPump(50);
+}
+
+// The sheet and its boards can go before the toolkit's windows that show
+// them (the frame destroys its windows later, in its own order): the
+// windows then hide and paint, click and type nothing.
+TEST(WxViewFrame, WindowsOutlivingTheirSheetPaintNothing)
+{
+    CSettingsFolder settings("");
+    CFrameFixture f;
+    std::vector<std::string> journal;
+    CJournalBook book(&f.frame, 1, "本", journal);
+    {
+        CWysiwygSheet one(&book, 100, 0);
+        CWysiwygBoard board(500, &one);
+        board.AddControl(1000, VIEW_KIND_NUMBER_EDIT, 10, 10, 80, 16);
+        one.AddWysiwygBoard(&board);
+        book.Create();
+        one.Create();
+        board.Create();
+        WxTestPump(100);
+        ASSERT_NE(nullptr, f.Find<wxWindow>("hvBoard"));
+        EXPECT_TRUE(f.Find<wxWindow>("hvBoard")->IsShown());
+    }
+    wxWindow* shown = f.Find<wxWindow>("hvBoard");
+    ASSERT_NE(nullptr, shown);
+    EXPECT_FALSE(shown->IsShown());
+    shown->Refresh(false);
+    f.Key(WXK_F5);
+    WxTestPump(100);
 }
 
 // The business menu: opened after the current event with the entry marked,
