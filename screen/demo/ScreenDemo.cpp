@@ -409,10 +409,24 @@ void WriteValues(const std::string& path)
     for (int id : {60001, 60002, 60003, 60004, 60005, 60006, 60007, 60010, 60011, 60020, 60021}) {
         const int rows = id == 60010 ? CIDObject::zGetArraySize(id) : 1;
         for (int r = 0; r < rows; ++r) {
-            const CCmxIsValueString v = CIDObject::zGetStringValue(id, r);
+            // Amounts as whole yen, flags as 0 or 1, texts as they are;
+            // nothing for an empty value.
             std::string text;
-            if (!v.IsNull())
-                Cp932ToUtf8(v.GetString(), text);
+            CIDObject* object = CIDObject::zGetIDObject(id, r);
+            const int type = object ? object->GetDataType() : CMX_VALUE_NONE;
+            if (type == CMX_VALUE_BCD) {
+                const CCmxIsValueBCD v = CIDObject::zGetBCDValue(id, r);
+                if (!v.IsNull())
+                    text = std::to_string(v.GetLong());
+            } else if (type == CMX_VALUE_BOOL) {
+                const CCmxIsValueBOOL v = CIDObject::zGetBOOLValue(id, r);
+                if (!v.IsNull())
+                    text = static_cast<int>(v) != 0 ? "1" : "0";
+            } else {
+                const CCmxIsValueString v = CIDObject::zGetStringValue(id, r);
+                if (!v.IsNull())
+                    Cp932ToUtf8(v.GetString(), text);
+            }
             out << id << ' ' << r << ' ' << text << '\n';
         }
     }
