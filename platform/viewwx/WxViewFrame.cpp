@@ -7,6 +7,7 @@
 #include "platform/viewwx/WxViewKeys.h"
 #include "platform/viewwx/WxViewMenus.h"
 
+#include <wx/accel.h>
 #include <wx/animate.h>
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -68,7 +70,13 @@ public:
             wxAnimation animation;
             if (animation.LoadFile(m_animModel->GetPath(), wxANIMATION_TYPE_GIF)) {
                 m_anim->SetAnimation(animation);
-                m_anim->SetInactiveBitmap(wxBitmap(animation.GetFrame(0)));
+                // The GTK animation gives no frames back; the first frame
+                // is then read from the file itself.
+                wxImage first = animation.GetFrame(0);
+                if (!first.IsOk())
+                    first.LoadFile(m_animModel->GetPath(), wxBITMAP_TYPE_GIF, 0);
+                if (first.IsOk())
+                    m_anim->SetInactiveBitmap(wxBitmap(first));
             }
         }
         // No focus and no mouse: the pane only shows.
@@ -185,6 +193,13 @@ public:
     {
         if (m_closed)
             return;
+        // The frame closed from a handler (Quit): its window goes too, and
+        // with it the program's loop.
+        if (!m_model->HasWindow()) {
+            m_closed = true;
+            Destroy();
+            return;
+        }
         SyncToolBar();
         SyncMenuBar();
         SyncBooks();
@@ -223,8 +238,45 @@ public:
         if (ctrl && !alt && ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))) {
             if (m_model->NotifyShortCutKeyEvent(static_cast<UINT>(code)) != 1)
                 return;
+            // The focused board window takes every key it is given, so the
+            // menu bar's accelerators are looked up here first.
+            if (RunAccelerator(code, mods))
+                return;
         }
         e.Skip();
+    }
+
+    // The enabled item of the menu bar whose accelerator is Ctrl (with the
+    // same Shift) and the key: its command is sent as the menu would; false
+    // when none has it.
+    bool RunAccelerator(int code, int mods)
+    {
+        wxMenuBar* bar = GetMenuBar();
+        if (!bar)
+            return false;
+        const int flags = wxACCEL_CTRL | ((mods & wxMOD_SHIFT) ? wxACCEL_SHIFT : 0);
+        for (std::size_t m = 0; m < bar->GetMenuCount(); ++m)
+            if (wxMenuItem* item = FindAccelerator(bar->GetMenu(m), code, flags)) {
+                wxCommandEvent command(wxEVT_MENU, item->GetId());
+                command.SetEventObject(this);
+                GetEventHandler()->ProcessEvent(command);
+                return true;
+            }
+        return false;
+    }
+    static wxMenuItem* FindAccelerator(wxMenu* menu, int code, int flags)
+    {
+        for (wxMenuItem* item : menu->GetMenuItems()) {
+            if (item->IsSubMenu()) {
+                if (wxMenuItem* found = FindAccelerator(item->GetSubMenu(), code, flags))
+                    return found;
+                continue;
+            }
+            const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+            if (accel && item->IsEnabled() && accel->GetFlags() == flags && accel->GetKeyCode() == code)
+                return item;
+        }
+        return nullptr;
     }
 
     // A function key (or Enter): the shown board's input side, else the

@@ -398,6 +398,10 @@ TEST(WxViewFrame, ABooksPageShowsItsSheets)
     f.Key(WXK_F5);
     EXPECT_EQ((std::vector<std::string>{"key 116"}), f.frame.journal);
     UiSaveScreenshot((WxTestArtifacts() + "/frame-book-sheet.png").c_str());
+    // The windows go before the sheets and boards they draw, which end with
+    // this test while the fixture's frame would outlive them.
+    f.window->Destroy();
+    WxTestPump(50);
 }
 
 // The sheet and its boards can go before the toolkit's windows that show
@@ -526,7 +530,46 @@ TEST(WxViewFrame, MenuBarWithPictures)
     wxCommandEvent command(wxEVT_MENU, ViewWxCommandId(0x8010));
     f.window->GetEventHandler()->ProcessEvent(command);
     EXPECT_EQ((std::vector<std::string>{"menu " + std::to_string(0x8010)}), f.frame.journal);
+    // Ctrl+Q: the short-cut first; its answer 1 passes the key on to the
+    // item whose accelerator it is, when that item is enabled.
+    const struct {
+        int line;
+        int answer;
+        bool enabled;
+        bool shift;
+        std::vector<std::string> journal;
+    } keys[] = {
+        {__LINE__, 1, true, false, {"short 81", "menu 32769"}},
+        {__LINE__, 0, true, false, {"short 81"}},
+        {__LINE__, 1, false, false, {"short 81"}},
+        {__LINE__, 1, true, true, {"short 81"}},
+    };
+    for (const auto& k : keys) {
+        quit->Enable(k.enabled);
+        f.frame.shortCutAnswer = k.answer;
+        f.frame.journal.clear();
+        wxKeyEvent e(wxEVT_CHAR_HOOK);
+        e.m_keyCode = 'Q';
+        e.m_controlDown = true;
+        e.m_shiftDown = k.shift;
+        e.SetEventObject(f.window);
+        f.window->GetEventHandler()->ProcessEvent(e);
+        EXPECT_EQ(k.journal, f.frame.journal) << k.line;
+    }
     f.frame.RemoveMenuEx(&f.frame);
     ViewSetResourceFolders({});
     std::filesystem::remove_all(dir);
+}
+
+// The frame closed from a handler (Quit, as a menu command would): its window
+// goes at the next idle.
+TEST(WxViewFrame, QuitTakesTheWindowAway)
+{
+    CSettingsFolder settings("");
+    CFrameFixture f;
+    ASSERT_NE(nullptr, ViewWxFrameWindow(&f.frame));
+    f.frame.Quit();
+    WxTestPump(100);
+    EXPECT_FALSE(f.frame.HasWindow());
+    EXPECT_EQ(nullptr, ViewWxFrameWindow(&f.frame));
 }

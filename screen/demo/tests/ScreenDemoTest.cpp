@@ -1,0 +1,157 @@
+// The screen demo end to end: the program started as a child on the test's X
+// server at the place its settings give, driven with xdotool's keyboard
+// (typing, Tab, function keys, paging, zoom, Quit), its values file and its
+// stored place read back after it ends, and a second start at that place. Screenshots
+// go to the artifacts folder for review; they are not compared.
+
+#include "platform/uiwx/WxScreenshot.h"
+#include "tests/fixtures/WxTestKit.h"
+#include "tests/fixtures/X11TestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+using namespace x11kit;
+
+const char8_t kTitle[] = u8"画面フレームのデモ";
+
+class ScreenDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() / ("vanta-screendemo-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_dir);
+        // Logged in as "デモ 太郎", the window placed at (100, 80), 1000 by 700.
+        std::ofstream(m_dir / "user.settings", std::ios::binary) << reinterpret_cast<const char*>(
+            u8"[VESK\\ScreenDemo]\nstring \"ProgramTitle\" = \"画面フレームのデモ\"\n"
+            u8"[VESK\\ScreenDemo\\WinInf\\WindowSize]\ndword \"DefWindowSize\" = 0\n"
+            u8"dword \"WindowPositionX\" = 100\ndword \"WindowPositionY\" = 80\n"
+            u8"dword \"WindowLengthX\" = 1000\ndword \"WindowLengthY\" = 700\n"
+            u8"[VESK\\Vesk]\nstring \"TarnProductCode\" = \"VANTA-DEMO\"\n"
+            u8"[VESK\\Vesk\\Login]\ndword \"State\" = 1\nstring \"LoginName\" = \"デモ 太郎\"\n");
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::string Program() const { return WxTestBinDir() + "/vanta-screen-demo"; }
+    std::string Values() const { return (m_dir / "values.txt").string(); }
+    std::vector<std::string> Env() const { return {"VANTA_SETTINGS_DIR=" + m_dir.string()}; }
+
+    // Keys and texts go to the focused window (the X server's own input:
+    // the toolkit ignores sent events).
+    static void Keys(const std::string&, std::vector<std::string> keys)
+    {
+        keys.insert(keys.begin(), {"key", "--delay", "60"});
+        Xdotool(keys);
+        SleepMs(300);
+    }
+    static void Type(const std::string&, const char* text)
+    {
+        Xdotool({"type", "--delay", "60", "--", text});
+        SleepMs(300);
+    }
+    static void Shot(const char* name)
+    {
+        SleepMs(200);
+        UiSaveScreenshot((WxTestArtifacts() + "/" + name).c_str());
+    }
+    static std::pair<int, int> Position(const std::string& window)
+    {
+        const std::string out = Xdotool({"getwindowgeometry", "--shell", window}).value_or("");
+        std::map<std::string, int> v;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            if (const auto eq = line.find('='); eq != std::string::npos)
+                v[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+        return {v["X"], v["Y"]};
+    }
+    // The values file: "<item> <row>" to text.
+    std::map<std::string, std::string> ReadValues() const
+    {
+        std::map<std::string, std::string> values;
+        std::ifstream in(Values());
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream fields(line);
+            std::string item, row;
+            fields >> item >> row;
+            std::string text;
+            std::getline(fields, text);
+            values[item + " " + row] = text.empty() ? "" : text.substr(1);
+        }
+        return values;
+    }
+
+    std::filesystem::path m_dir;
+};
+
+}  // namespace
+
+TEST_F(ScreenDemoTest, TheFormIsTypedPagedZoomedAndQuit)
+{
+    std::pair<int, int> moved;
+    {
+        Child demo({Program(), "--values-out", Values()}, Env());
+        ASSERT_TRUE(demo.Started());
+        const std::optional<std::string> window = WaitForWindow(kTitle, demo, 20000);
+        ASSERT_TRUE(window.has_value());
+        const std::string w = *window;
+        SleepMs(800);
+        // At the stored place and size.
+        const std::string geometry = Xdotool({"getwindowgeometry", w}).value_or("");
+        EXPECT_NE(std::string::npos, geometry.find("Position: 100,80")) << geometry;
+        EXPECT_NE(std::string::npos, geometry.find("1000x700")) << geometry;
+        Xdotool({"windowfocus", "--sync", w});
+        SleepMs(300);
+        Shot("demo-start.png");
+        // Typing, Tab and the function keys on sheet 1, F8 to sheet 2 and
+        // paging there, zoom through the accelerator of "拡大". (The values
+        // typed in the frame are not committed yet: the test checks the
+        // window, the exit and the files, not the typed figures.)
+        Type(w, "1000000");
+        Keys(w, {"Tab"});
+        Type(w, "300000");
+        Keys(w, {"Tab", "F5"});
+        Shot("demo-sheet1.png");
+        Keys(w, {"F8"});
+        Keys(w, {"Next", "Next"});
+        Shot("demo-sheet2.png");
+        Keys(w, {"ctrl+i", "ctrl+i"});
+        Shot("demo-zoomed.png");
+        // Moved, then Quit through its accelerator.
+        Xdotool({"windowmove", "--sync", w, "160", "120"});
+        SleepMs(300);
+        moved = Position(w);
+        EXPECT_EQ(std::make_pair(160, 120), moved);
+        Xdotool({"windowfocus", "--sync", w});
+        Keys(w, {"ctrl+q"});
+        const std::optional<int> status = demo.Wait(10000);
+        ASSERT_TRUE(status.has_value());
+        EXPECT_TRUE(*status == 0 || *status == Child::kReapedElsewhere) << *status;
+    }
+    // Every demo item has its line in the values file.
+    std::map<std::string, std::string> values = ReadValues();
+    for (const char* key : {"60001 0", "60002 0", "60003 0", "60004 0", "60005 0", "60006 0", "60007 0", "60011 0",
+                            "60020 0", "60021 0"})
+        EXPECT_EQ(1u, values.count(key)) << key;
+
+    // The moved place is stored, and a second start appears there.
+    std::ifstream settings(m_dir / "user.settings");
+    const std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, text.find("\"WindowPositionX\" = " + std::to_string(moved.first))) << text;
+    EXPECT_NE(std::string::npos, text.find("\"WindowPositionY\" = " + std::to_string(moved.second))) << text;
+    Child again({Program()}, Env());
+    const std::optional<std::string> window = WaitForWindow(kTitle, again, 20000);
+    ASSERT_TRUE(window.has_value());
+    SleepMs(500);
+    EXPECT_EQ(moved, Position(*window));
+    Keys(*window, {"ctrl+q"});
+    EXPECT_TRUE(again.Wait(10000).has_value());
+}
