@@ -131,8 +131,14 @@ protected:
     }
 };
 
+// Empties the registry before the items that follow it register: members
+// are made in their order, before the body of a constructor runs.
+struct CEmptyRegistry {
+    CEmptyRegistry() { CIDObject::zInitializeIDObject(); }
+};
+
 struct CDemoItems {
-    CDemoItems() { CIDObject::zInitializeIDObject(); }
+    CEmptyRegistry empty;
     CIncomeAmount income;
     CIDInputNumber expenses{60002};
     CNetIncome net;

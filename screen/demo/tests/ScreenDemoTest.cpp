@@ -112,9 +112,7 @@ TEST_F(ScreenDemoTest, TheFormIsTypedPagedZoomedAndQuit)
         SleepMs(300);
         Shot("demo-start.png");
         // Typing, Tab and the function keys on sheet 1, F8 to sheet 2 and
-        // paging there, zoom through the accelerator of "拡大". (The values
-        // typed in the frame are not committed yet: the test checks the
-        // window, the exit and the files, not the typed figures.)
+        // paging there, zoom through the accelerator of "拡大".
         Type(w, "1000000");
         Keys(w, {"Tab"});
         Type(w, "300000");
@@ -141,6 +139,22 @@ TEST_F(ScreenDemoTest, TheFormIsTypedPagedZoomedAndQuit)
     for (const char* key : {"60001 0", "60002 0", "60003 0", "60004 0", "60005 0", "60006 0", "60007 0", "60011 0",
                             "60020 0", "60021 0"})
         EXPECT_EQ(1u, values.count(key)) << key;
+    // The typed figures reached the items, and what is calculated from them
+    // followed: 1,000,000 income less 300,000 expenses; both flags stayed
+    // false as they start.
+    const struct {
+        int line;
+        const char* key;
+        const char* text;
+    } typed[] = {
+        {__LINE__, "60001 0", "1000000"},
+        {__LINE__, "60002 0", "300000"},
+        {__LINE__, "60003 0", "700000"},
+        {__LINE__, "60006 0", "0"},
+        {__LINE__, "60007 0", "0"},
+    };
+    for (const auto& c : typed)
+        EXPECT_EQ(c.text, values[c.key]) << "line " << c.line;
 
     // The moved place is stored, and a second start appears there.
     std::ifstream settings(m_dir / "user.settings");
