@@ -385,7 +385,14 @@ void WxBoardWindow::OnLeftDown(wxMouseEvent& event)
 void WxBoardWindow::KeyDown(wxKeyEvent& event)
 {
     const UINT key = ViewWxVirtualKey(event.GetKeyCode());
-    if (key == 0 || !m_board || m_board->ViewKeyDown(key, ViewWxKeyFlags(event.GetModifiers())) == 0)
+    if (key == 0 || !m_board || m_board->ViewKeyDown(key, ViewWxKeyFlags(event.GetModifiers())) == 0) {
+        event.Skip();
+        return;
+    }
+    // A letter or digit held with Ctrl has been reported; the editor still
+    // gets it, for its own keys (Ctrl+A selects the text).
+    const bool letterOrDigit = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+    if (letterOrDigit && event.ControlDown() && !event.AltDown() && event.GetEventObject() == m_editor)
         event.Skip();
 }
 

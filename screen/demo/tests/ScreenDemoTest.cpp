@@ -111,16 +111,27 @@ TEST_F(ScreenDemoTest, TheFormIsTypedPagedZoomedAndQuit)
         Xdotool({"windowfocus", "--sync", w});
         SleepMs(300);
         Shot("demo-start.png");
-        // Typing, Tab and the function keys on sheet 1, F8 to sheet 2 and
-        // paging there, zoom through the accelerator of "拡大".
+        // Sheet 1: income and expenses typed; the calculated deduction is
+        // read-only, so Tab passes over it.
         Type(w, "1000000");
         Keys(w, {"Tab"});
         Type(w, "300000");
-        Keys(w, {"Tab", "F5"});
+        Keys(w, {"Tab"});
+        // F5 makes the deduction typed; back to it and a figure of its own.
+        Keys(w, {"F5", "shift+Tab"});
+        Type(w, "50000");
+        Keys(w, {"Tab"});
         Shot("demo-sheet1.png");
+        // Back to the income: a negative figure is refused and sheet 1 stays;
+        // Ctrl+A, which no map takes, reaches the editor and selects the text,
+        // so the good figure replaces it.
+        Keys(w, {"shift+Tab", "shift+Tab", "shift+Tab"});
+        Type(w, "-5");
         Keys(w, {"F8"});
-        Keys(w, {"Next", "Next"});
-        Shot("demo-sheet2.png");
+        Shot("demo-refused.png");
+        Keys(w, {"ctrl+a"});
+        Type(w, "1000000");
+        Keys(w, {"F8"});
         Keys(w, {"ctrl+i", "ctrl+i"});
         Shot("demo-zoomed.png");
         // Moved, then Quit through its accelerator.
@@ -140,21 +151,19 @@ TEST_F(ScreenDemoTest, TheFormIsTypedPagedZoomedAndQuit)
                             "60020 0", "60021 0"})
         EXPECT_EQ(1u, values.count(key)) << key;
     // The typed figures reached the items, and what is calculated from them
-    // followed: 1,000,000 income less 300,000 expenses; both flags stayed
-    // false as they start.
+    // followed: 1,000,000 income less 300,000 expenses; the deduction typed
+    // over its calculated figure stays 50,000 (the -5 typed into the income
+    // was replaced after Ctrl+A selected it); both flags stay false.
     const struct {
         int line;
         const char* key;
         const char* text;
     } typed[] = {
-        {__LINE__, "60001 0", "1000000"},
-        {__LINE__, "60002 0", "300000"},
-        {__LINE__, "60003 0", "700000"},
-        {__LINE__, "60006 0", "0"},
-        {__LINE__, "60007 0", "0"},
+        {__LINE__, "60001 0", "1000000"}, {__LINE__, "60002 0", "300000"}, {__LINE__, "60003 0", "700000"},
+        {__LINE__, "60004 0", "50000"},   {__LINE__, "60006 0", "0"},      {__LINE__, "60007 0", "0"},
     };
     for (const auto& c : typed)
-        EXPECT_EQ(c.text, values[c.key]) << "line " << c.line;
+        EXPECT_EQ(c.text, values[c.key]) << "line " << c.line << " " << c.key;
 
     // The moved place is stored, and a second start appears there.
     std::ifstream settings(m_dir / "user.settings");
