@@ -10,6 +10,7 @@
 // 7604 the incomes after step 2 (8149, 8179, 8193). The items that copy them
 // register the control as well, so that they follow it.
 #include "DataModel/forms/income-by-kind/RvSISTRulesDE.h"
+#include "DataModel/forms/income-by-kind/RvSISTTransferRules.h"
 #include "DataModel/helpers/choices/RvIncomeKindLists.h"
 #include "DataModel/helpers/choices/RvPrintOutputLists.h"
 
@@ -18,33 +19,6 @@ namespace {
 // The special deduction that the two comprehensive transfer rows share, and
 // that of the occasional income.
 const CCmxIsValueBCD kTokubetuKoujo("500000");
-
-// Choice code 2 of the transfer source: the figures of the transfer statement.
-constexpr int kFromStatement = 2;
-
-// One computation column of the transfer statement: its kind choice (with the
-// pattern of the choice) and its special deduction.
-struct TSJColumn {
-    int pattern;
-    int kind;
-    int deduction;
-};
-
-// The special deductions of the columns whose chosen kind is the given one,
-// over every statement row in order (row group 13885); null when none counts.
-CCmxIsValueBCD StatementDeductions(const TSJColumn (&columns)[3], RvSyotokuSyurui kind)
-{
-    CCmxIsValueBCD sum;
-    const int rows = CIDObject::zGetArraySize(13885);
-    for (int i = 0; i < rows; ++i)
-        for (const TSJColumn& c : columns)
-            if (RvxGetSyotokuSyuruiSentaku(c.pattern, c.kind, i) == kind)
-                sum += CIDObject::zGetBCDValue(c.deduction, i);
-    return sum;
-}
-
-constexpr TSJColumn kShortTermColumns[3] = {{7, 14053, 14071}, {9, 14177, 14193}, {10, 14196, 14212}};
-constexpr TSJColumn kLongTermColumns[3] = {{8, 14074, 14092}, {9, 14177, 14193}, {10, 14196, 14212}};
 
 // The smaller of a balance and a limit; null with a null balance.
 CCmxIsValueBCD WithinLimit(const CCmxIsValueBCD& balance, const CCmxIsValueBCD& limit)
@@ -152,44 +126,15 @@ RV_ITEM(CRvSIST_D_04100, CRvCopy<CIDCalcNumber>, 8182, (8178));
 // Item 8146: the short-term special deduction. From the transfer statement
 // (choice 2) the statement's deductions of its short-term columns, without
 // the limit; otherwise the balance after step 1 up to 500000.
-class CRvSIST_D_02090 : public CRvCalc<CCmxIDCalcPlusNumber> {
-public:
-    static constexpr int kId = 8146;
-    static constexpr int kReads[] = {3044, 13885, 14053, 14177, 14196, 14071, 14193, 14212, 8145, -1};
-    explicit CRvSIST_D_02090(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBCD();
-        if (RvxGetSIZatuKisaiHouhouSentakuTankiCyouki(Id(3044), 0) == kFromStatement)
-            m_Value = StatementDeductions(kShortTermColumns, RvSyotokuSyurui(11));
-        else
-            m_Value = WithinLimit(Num(8145), kTokubetuKoujo);
-        return 1;
-    }
-};
+RV_ITEM(CRvSIST_D_02090, CRvSISTTransferDeduction, 8146, (3044, 13885, 14053, 14177, 14196, 14071, 14193, 14212, 8145),
+        RvSyotokuSyuruiSougouTanki, kShortTermColumns, false);
 
 // Item 8176: the long-term special deduction. From the transfer statement its
 // long-term columns' deductions; otherwise the balance after step 1 up to
 // what the short-term deduction, as the dialog holds it, leaves of 500000.
-class CRvSIST_D_04090 : public CRvCalc<CCmxIDCalcPlusNumber> {
-public:
-    static constexpr int kId = 8176;
-    static constexpr int kReads[] = {3056, 13885, 14074, 14177, 14196, 14092, 14193, 14212, 8175, 8147, -1};
-    explicit CRvSIST_D_04090(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBCD();
-        if (RvxGetSIZatuKisaiHouhouSentakuTankiCyouki(Id(3056), 0) == kFromStatement)
-            m_Value = StatementDeductions(kLongTermColumns, RvSyotokuSyurui(12));
-        else
-            m_Value = WithinLimit(Num(8175), kTokubetuKoujo - Num(8147));
-        return 1;
-    }
-};
+RV_ITEM(CRvSIST_D_04090, CRvSISTTransferDeduction, 8176,
+        (3056, 13885, 14074, 14177, 14196, 14092, 14193, 14212, 8175, 8147), RvSyotokuSyuruiSougouCyouki,
+        kLongTermColumns, true);
 
 // Items 8150 and 8180: the income before the last step: from the transfer
 // statement the return calculation's transfer income (7774, 7776), otherwise
@@ -203,7 +148,7 @@ public:
 protected:
     int Calc() override
     {
-        const bool fromStatement = RvxGetSIZatuKisaiHouhouSentakuTankiCyouki(Id(3044), 0) == kFromStatement;
+        const bool fromStatement = RvxGetSIZatuKisaiHouhouSentakuTankiCyouki(Id(3044), 0) == kFromTransferStatement;
         m_Value = (fromStatement ? Num(7774) : Num(8145)) - Num(8147);
         return 1;
     }
@@ -218,7 +163,7 @@ public:
 protected:
     int Calc() override
     {
-        const bool fromStatement = RvxGetSIZatuKisaiHouhouSentakuTankiCyouki(Id(3056), 0) == kFromStatement;
+        const bool fromStatement = RvxGetSIZatuKisaiHouhouSentakuTankiCyouki(Id(3056), 0) == kFromTransferStatement;
         m_Value = (fromStatement ? Num(7776) : Num(8175)) - Num(8177);
         return 1;
     }
