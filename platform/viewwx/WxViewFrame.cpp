@@ -3,6 +3,7 @@
 #include "platform/uiwx/WxText.h"
 #include "platform/uiwx/WxUiHost.h"
 #include "platform/view/ViewBars.h"
+#include "platform/viewwx/WxBoardWindow.h"
 #include "platform/viewwx/WxSheetWindow.h"
 #include "platform/viewwx/WxViewKeys.h"
 #include "platform/viewwx/WxViewMenus.h"
@@ -231,6 +232,10 @@ public:
             Sync();
             return;
         }
+        if (!ctrl && !alt && key == VK_F10 && (mods & wxMOD_SHIFT) != 0) {
+            OpenFunctionMenu();
+            return;
+        }
         if (!ctrl && !alt && ((key >= VK_F1 && key <= VK_F12) || key == VK_RETURN)) {
             FunctionKey(key, ViewWxKeyFlags(mods));
             return;
@@ -277,6 +282,21 @@ public:
                 return item;
         }
         return nullptr;
+    }
+
+    // Shift+F10: the function menu of the active book's shown sheet, under
+    // its board's focused control.
+    void OpenFunctionMenu()
+    {
+        for (std::size_t i = 0; i < m_bookModels.size() && i < m_pages.size(); ++i) {
+            if (m_bookModels[i] != m_model->MDIGetActive())
+                continue;
+            wxSimplebook* page = m_pages[i].book;
+            const int shown = page->GetSelection();
+            if (auto* sheet = shown < 0 ? nullptr : dynamic_cast<WxSheetWindow*>(page->GetPage(shown)))
+                if (sheet->GetBoardWindow())
+                    sheet->GetBoardWindow()->OpenFunctionMenu();
+        }
     }
 
     // A function key (or Enter): the shown board's input side, else the
@@ -538,8 +558,13 @@ private:
             page.sheets = sheets;
         }
         for (std::size_t i = 0; i < sheets.size(); ++i)
-            if (sheets[i] == book->GetCurrentSheet() && page.book->GetSelection() != static_cast<int>(i))
+            if (sheets[i] == book->GetCurrentSheet() && page.book->GetSelection() != static_cast<int>(i)) {
                 page.book->ChangeSelection(i);
+                // The board took its focus while its page was hidden.
+                if (auto* shown = dynamic_cast<WxSheetWindow*>(page.book->GetPage(i)))
+                    if (shown->GetBoardWindow() && book == m_model->MDIGetActive())
+                        shown->GetBoardWindow()->TakeKeyboard();
+            }
     }
 
     void OnPageChanged(wxBookCtrlEvent& e)
