@@ -28,6 +28,7 @@
 #include <wx/timer.h>
 
 #include <cstdio>
+#include <dlfcn.h>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -226,6 +227,14 @@ public:
         const int mods = e.GetModifiers();
         const UINT key = ViewWxVirtualKey(code);
         const bool ctrl = (mods & wxMOD_CONTROL) != 0, alt = (mods & wxMOD_ALT) != 0;
+        // An open menu of ours takes its keys first.
+        CWxPopupMenu* menu = GetBusinessMenu();
+        if (!menu || !menu->HasKeyboard())
+            menu = ViewWxFunctionMenu();
+        if (menu && menu->HasKeyboard() && mods == wxMOD_NONE && menu->TakeKey(code)) {
+            Sync();
+            return;
+        }
         if (ctrl && key == VK_F4) {
             if (CWendalBook* book = m_model->MDIGetActive())
                 book->OnClose();
@@ -331,9 +340,7 @@ private:
                 m_business = nullptr;
             e.Skip();
         });
-        const wxPoint at = m_books->GetScreenPosition();
-        m_business->Position(at, wxSize(0, 0));
-        m_business->Popup(m_model->GetBusinessMenuFlag() ? m_business : nullptr);
+        m_business->Open(m_books->GetScreenPosition(), m_model->GetBusinessMenuFlag() != 0);
     }
 
     void Track()
@@ -685,6 +692,27 @@ void ViewWxSyncFrame(CWendalFrame* frame)
         found->second->Sync();
 }
 
+namespace {
+
+// GTK 3 leaves the pictures of menu items out unless its setting
+// "gtk-menu-images" is on. The toolkit's library is in the process already
+// (the window toolkit runs on it); its two functions are looked up there, so
+// that the build needs no headers of it. Without them the menus stay as
+// they are.
+void ShowMenuPictures()
+{
+    using DefaultSettings = void* (*)();
+    using SetProperties = void (*)(void*, const char*, ...);
+    const auto settings = reinterpret_cast<DefaultSettings>(::dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    const auto set = reinterpret_cast<SetProperties>(::dlsym(RTLD_DEFAULT, "g_object_set"));
+    if (!settings || !set)
+        return;
+    if (void* s = settings())
+        set(s, "gtk-menu-images", 1, static_cast<void*>(nullptr));
+}
+
+}  // namespace
+
 void ViewWxInstallSources()
 {
     static bool installed = false;
@@ -692,6 +720,7 @@ void ViewWxInstallSources()
         return;
     installed = true;
     wxInitAllImageHandlers();
+    ShowMenuPictures();
     ViewSetMonitorSource([] {
         ViewMonitors monitors;
         for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {

@@ -3,6 +3,7 @@
 #include "platform/uiwx/WxText.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/eventfilter.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -91,8 +92,29 @@ void CWxMenuPainter::Paint(const ViewMenuPaint& plan, const ViewPicture* picture
     text(plan.textRect, plan.textColor);
 }
 
+// Closes the menu at a press of a mouse button on any other window of the
+// program; the press goes on to that window.
+class CWxPopupMenu::COutsideClick : public wxEventFilter {
+public:
+    explicit COutsideClick(CWxPopupMenu* menu) : m_menu(menu) { wxEvtHandler::AddFilter(this); }
+    ~COutsideClick() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN) {
+            auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+            if (window != m_menu && m_menu->IsShown())
+                m_menu->CallAfter([menu = m_menu] { menu->Dismiss(); });
+        }
+        return Event_Skip;
+    }
+
+private:
+    CWxPopupMenu* m_menu;
+};
+
 CWxPopupMenu::CWxPopupMenu(wxWindow* parent, CWendalFrame* frame, const char* name)
-    : wxPopupTransientWindow(parent, wxBORDER_SIMPLE), m_frame(frame)
+    : wxPopupWindow(parent, wxBORDER_SIMPLE), m_frame(frame)
 {
     SetName(name);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -128,6 +150,25 @@ void CWxPopupMenu::Finish(int value)
     for (std::size_t i = 0; i < m_ids.size(); ++i)
         if (value >= 0 && m_ids[i] == static_cast<UINT>(value) && IsEntryEnabled(static_cast<int>(i)))
             m_marked = static_cast<int>(i);
+}
+
+CWxPopupMenu::~CWxPopupMenu() = default;
+
+void CWxPopupMenu::Open(const wxPoint& screenAt, bool keyboard)
+{
+    m_keyboard = keyboard;
+    Position(screenAt, wxSize(0, 0));
+    Show();
+    if (!m_outside)
+        m_outside = std::make_unique<COutsideClick>(this);
+}
+
+void CWxPopupMenu::Dismiss()
+{
+    m_outside.reset();
+    m_keyboard = false;
+    if (IsShown())
+        Hide();
 }
 
 UINT CWxPopupMenu::GetMarked() const
@@ -186,25 +227,31 @@ void CWxPopupMenu::OnPaint(wxPaintEvent&)
     }
 }
 
-void CWxPopupMenu::OnKey(wxKeyEvent& e)
+bool CWxPopupMenu::TakeKey(int keyCode)
 {
-    switch (e.GetKeyCode()) {
+    switch (keyCode) {
     case WXK_DOWN:
         MoveMark(1);
-        break;
+        return true;
     case WXK_UP:
         MoveMark(0);
-        break;
+        return true;
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
         Choose();
-        break;
+        return true;
     case WXK_ESCAPE:
         Dismiss();
-        break;
+        return true;
     default:
-        e.Skip();
+        return false;
     }
+}
+
+void CWxPopupMenu::OnKey(wxKeyEvent& e)
+{
+    if (!TakeKey(e.GetKeyCode()))
+        e.Skip();
 }
 
 int CWxPopupMenu::HitTest(int y) const
@@ -238,8 +285,6 @@ CWxBusinessMenu::CWxBusinessMenu(wxWindow* parent, CWendalFrame* frame, int valu
             AddEntry(e.id, e.text, CBusinessMenuList::IsChoosableKind(e.kind) != 0,
                      frame->GetMainMenuState(e.id) == 0);
     Finish(value != 0 ? value : -1);
-    if (flag)
-        SetFocus();
 }
 
 void CWxBusinessMenu::Chosen(UINT id)
@@ -291,9 +336,7 @@ CWxFunctionMenu* ViewWxOpenFunctionMenu(wxWindow* parent, CWendalSheet* sheet, c
         g_functionMenu = nullptr;
     }
     g_functionMenu = new CWxFunctionMenu(parent, sheet);
-    g_functionMenu->Position(screenAt, wxSize(0, 0));
-    g_functionMenu->Popup(g_functionMenu);
-    g_functionMenu->SetFocus();
+    g_functionMenu->Open(screenAt, true);
     return g_functionMenu;
 }
 

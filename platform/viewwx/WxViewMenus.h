@@ -8,6 +8,7 @@
 
 #include <wx/popupwin.h>
 
+#include <memory>
 #include <vector>
 
 class wxDC;
@@ -27,10 +28,21 @@ private:
 
 // A popup menu of ours: a column of entries drawn by the frame's owner-drawn
 // menu. Up and Down move the mark over the entries that can be chosen
-// (round), Enter or a click chooses, Esc closes. A choice closes the menu
-// before the derived menu raises its event.
-class CWxPopupMenu : public wxPopupTransientWindow {
+// (round), Enter or a click chooses, Esc closes, and so does a click outside
+// it. A choice closes the menu before the derived menu raises its event.
+//
+// It is a plain popup window that takes no keyboard grab (on GTK a grabbing
+// popup swallows every key): the window that has the keyboard stays as it
+// is, and the frame hands the menu's keys on while the menu has the
+// keyboard.
+class CWxPopupMenu : public wxPopupWindow {
 public:
+    ~CWxPopupMenu() override;
+    // Shows the menu with its top left corner at a point of the screen;
+    // keyboard: whether it takes the menu keys.
+    void Open(const wxPoint& screenAt, bool keyboard);
+    void Dismiss();
+    bool HasKeyboard() const { return m_keyboard && IsShown(); }
     // The marked entry's ID; 0 when none is marked.
     UINT GetMarked() const;
     // The marked entry's position; -1 when none is marked.
@@ -40,6 +52,10 @@ public:
     int IsEntryEnabled(int i) const;
     void MoveMark(int forward);
     void Choose();
+    // A key for the menu (Up, Down, Enter, Esc); false for any other. The
+    // frame hands them on while the menu is shown: a popup window on GTK
+    // does not get the keyboard itself.
+    bool TakeKey(int keyCode);
 
 protected:
     CWxPopupMenu(wxWindow* parent, CWendalFrame* frame, const char* name);
@@ -63,6 +79,9 @@ private:
     std::vector<int> m_heights;
     int m_width = 0;
     int m_marked = -1;
+    bool m_keyboard = false;
+    class COutsideClick;
+    std::unique_ptr<COutsideClick> m_outside;
 };
 
 // The business menu ("hvBusinessMenu"): the entries of every living

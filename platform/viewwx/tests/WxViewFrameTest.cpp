@@ -489,7 +489,9 @@ TEST(WxViewFrame, TheBusinessMenu)
     }
     EXPECT_EQ(9001u, menu->GetMarked());
     UiSaveScreenshot((WxTestArtifacts() + "/frame-business-menu.png").c_str());
-    menu->MoveMark(1);
+    // Opened with the flag, it has the keyboard: Down reaches it.
+    EXPECT_TRUE(menu->HasKeyboard());
+    f.Key(WXK_DOWN);
     EXPECT_EQ(9003u, menu->GetMarked());
     menu->MoveMark(1);
     EXPECT_EQ(9001u, menu->GetMarked());  // round again
@@ -500,6 +502,15 @@ TEST(WxViewFrame, TheBusinessMenu)
     WxTestPump(100);
     EXPECT_EQ(nullptr, ViewWxBusinessMenu(&f.frame));
     EXPECT_EQ((std::vector<std::string>{"main 9003"}), f.frame.journal);
+    // Without the flag the keys stay with the form, and nothing is marked.
+    f.frame.OpenBusinessMenu(0, 0);
+    WxTestPump(150);
+    menu = ViewWxBusinessMenu(&f.frame);
+    ASSERT_NE(nullptr, menu);
+    EXPECT_FALSE(menu->HasKeyboard());
+    f.Key(WXK_DOWN);
+    EXPECT_EQ(0u, menu->GetMarked());
+    menu->Dismiss();
 }
 
 // A sheet that notes the function-menu entries chosen.
@@ -586,10 +597,26 @@ TEST(WxViewFrame, TheFunctionMenu)
     WxTestPump(50);
     menu = ViewWxFunctionMenu();
     ASSERT_NE(nullptr, menu);
-    menu->MoveMark(1);
+    // Its keys reach it through the frame, which keeps the keyboard.
     f.frame.journal.clear();
-    menu->Choose();
+    f.Key(WXK_DOWN);
+    EXPECT_EQ(0, menu->GetMarkedIndex());
+    f.Key(WXK_RETURN);
+    WxTestPump(50);
+    EXPECT_EQ(nullptr, ViewWxFunctionMenu());
     EXPECT_EQ((std::vector<std::string>{"frame menu 0", "book menu 0", "sheet menu 0"}), f.frame.journal);
+    // A click elsewhere closes it, and Esc does.
+    f.Key(WXK_F10, false, true);
+    ASSERT_NE(nullptr, ViewWxFunctionMenu());
+    wxMouseEvent left(wxEVT_LEFT_DOWN);
+    left.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(left);
+    WxTestPump(50);
+    EXPECT_EQ(nullptr, ViewWxFunctionMenu());
+    f.Key(WXK_F10, false, true);
+    ASSERT_NE(nullptr, ViewWxFunctionMenu());
+    f.Key(WXK_ESCAPE);
+    EXPECT_EQ(nullptr, ViewWxFunctionMenu());
     f.window->Destroy();
     WxTestPump(50);
 }
