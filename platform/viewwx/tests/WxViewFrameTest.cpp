@@ -245,6 +245,13 @@ TEST(WxViewFrame, TheLoginPaneShowsTheState)
     WxTestPump(1500);
     EXPECT_EQ(" Norvikオフライン    ", WxTestCp932(text->GetLabel()));
     UiSaveScreenshot((WxTestArtifacts() + "/frame-login-offline.png").c_str());
+    // Logged in again, under another name.
+    std::ofstream(std::string(std::getenv("VANTA_SETTINGS_DIR")) + "/user.settings", std::ios::binary)
+        << reinterpret_cast<const char*>(u8"[VESK\\Vesk]\nstring \"TarnProductCode\" = \"X\"\n"
+                                         u8"[VESK\\Vesk\\Login]\ndword \"State\" = 1\n"
+                                         u8"string \"LoginName\" = \"花子\"\n");
+    WxTestPump(1500);
+    EXPECT_EQ(" ログイン：花子    ", WxTestCp932(text->GetLabel()));
 }
 
 TEST(WxViewFrame, BooksAsTabs)
