@@ -273,6 +273,9 @@ TEST_F(KusiTest, EverySourceOfTheTotalsCountsOnce)
           {S(5017), 0, "70000"}},
          {{S(5053), 0, "37890"}, {S(5054), 0, "37898"}, {S(5018), 0, "70000"}, {S(5055), 0, "32102"},
           {5053, 0, RV_NULL}}},
+        {__LINE__, "the rent and interest lines sum every row of page 2",
+         {{5180, 2, "4"}, {5180, 1, "2"}, {5180, 0, "1"}, {5186, 1, "16"}, {5186, 0, "8"}},
+         {{5029, 0, "7"}, {5030, 0, "24"}, {5054, 0, "31"}}},
         // Wage breakdown: the fixed line 1, 2, 4, 8 (columns 2, 3, 4, 6), rows
         // 0 and 1 of the same columns 16/32, 64/128, 256/512, 1,024/2,048.
         {__LINE__, "the wage totals line: every column's fixed line and rows",
@@ -316,6 +319,10 @@ TEST_F(KusiTest, IncomeAmountWithTheSpecialMeasureAndTheSplit)
         {__LINE__, "no business figures: null counts as none; the other copy takes Y",
          Join({on, both, {{20629, 0, "700"}, {S(5016), 0, "1000"}}}),
          {{5062, 0, RV_NULL}, {5057, 0, RV_NULL}, {5059, 0, RV_NULL}, {S(5062), 0, "700"}, {S(5057), 0, "(特)"}}},
+        // X = 500 - 500 = 0 is no positive income; W = -100.
+        {__LINE__, "an income of exactly 0 keeps itself; the other copy, below 0, too",
+         Join({on, both, {{20629, 0, "700"}, {5016, 0, "500"}, {5031, 0, "500"}, {S(5031), 0, "100"}}}),
+         {{5055, 0, "0"}, {5062, 0, "0"}, {S(5062), 0, "-100"}}},
         {__LINE__, "both copies without positive income keep their own, Y goes nowhere",
          Join({on, both, {{20629, 0, "700"}, {5031, 0, "10"}, {S(5031), 0, "20"}}}),
          {{5062, 0, "-10"}, {S(5062), 0, "-20"}}},
@@ -540,6 +547,15 @@ TEST_F(KusiTest, DepreciationLinesByTheEntryMethod)
          {{5124, 0, "別紙参照"}, {5124, 1, RV_NULL}, {5131, 0, RV_NULL}, {5134, 0, RV_NULL}, {5151, 0, "-1"},
           {5151, 5, "-1"}, {5153, 0, "TRUE"}, {5154, 0, "TRUE"}},
          {{{{5123, 0, "0"}}, {{5124, 0, "資産0"}, {5134, 0, "定率法"}, {5151, 0, "0"}}}}},  // back to 0: refilled
+        // A choice that holds no listed position (null, or position 3) writes
+        // nothing: the lines keep what they show, also a text typed into them.
+        {__LINE__, "no listed choice: the lines stay as they are",
+         Join({DeprLines(5124), Assets(3590, 2)}), {{5124, 0, "資産0"}, {5151, 1, "1"}},
+         {{{{5123, 0, RV_NULL}, {5124, 1, "手書き"}, {3590, 0, "改名"}, {3597, 1, "9"}},
+           {{5124, 0, "資産0"}, {5124, 1, "手書き"}, {5131, 1, "2000"}, {5151, 1, "1"}, {5153, 0, "FALSE"},
+            {5154, 0, "FALSE"}}},
+          {{{5123, 0, "3"}, {3590, 1, "別名"}}, {{5124, 0, "資産0"}, {5124, 1, "手書き"}}},
+          {{{5123, 0, "0"}}, {{5124, 0, "改名"}, {5124, 1, "別名"}, {5131, 1, "9"}}}}},
         {__LINE__, "choice 0 with three rows: the other lines empty, their method text empty",
          Join({DeprLines(5124), Assets(3590, 3)}),
          {{5124, 2, "資産2"}, {5124, 3, RV_NULL}, {5131, 4, RV_NULL}, {5134, 3, ""}, {5151, 3, "3"},
