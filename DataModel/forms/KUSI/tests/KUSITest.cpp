@@ -429,7 +429,8 @@ TEST_F(KusiTest, FamilyEmployeesTheirLinesMonthsAndDeduction)
           {5078, 0, "TRUE"}, {5076, 0, "36"}, {5056, 0, "2060000"}, {5062, 0, "940000"},
           // the spouse's relation text and the dependant's age come through too
           {5099, 0, "妻"}, {5095, 0, "妻"}, {5100, 1, "20"}, {5094, 1, "20"}},
-         {{{{5077, 0, "1"}}, {{5078, 0, "FALSE"}, {5076, 0, "22"}}}}},  // the printed months only
+         {{{{5077, 0, "1"}}, {{5078, 0, "FALSE"}, {5076, 0, "22"}}},  // the printed months only
+          {{{5077, 0, RV_NULL}}, {{5078, 0, "TRUE"}, {5076, 0, "36"}}}}},  // a null switch counts as 0
         // 3,000,000 shared by the four and the taxpayer: 600,000 each, the
         // spouse's within 860,000, the dependants' capped at 500,000.
         {__LINE__, "four employees with the deductions of the basic information",
@@ -444,6 +445,10 @@ TEST_F(KusiTest, FamilyEmployeesTheirLinesMonthsAndDeduction)
         {__LINE__, "a spouse without a name is left out; the first dependant takes row 0",
          Join({lines, Spouse(), {{79, 0, RV_NULL}}, Dependant(0, "一郎", "長男", "10", "500000")}),
          {{5098, 0, "一郎"}, {5098, 1, "<no item>"}, {5093, 0, "一郎"}, {5093, 1, RV_NULL}, {5056, 0, "500000"}}},
+        // No figures on the page: the income amount is the deduction negated
+        // (the doctors' difference, 0 or null without fees, takes nothing off).
+        {__LINE__, "only the family-employee deduction", Join({lines, Spouse("1000")}),
+         {{5056, 0, "1000"}, {5055, 0, RV_NULL}, {5062, 0, "-1000"}, {5059, 0, "-1000"}}},
         {__LINE__, "nobody: an empty list, no months and no deduction", Join({lines, Spouse(), {{98, 0, "0"}}}),
          {{5098, 0, "<no item>"}, {5093, 0, RV_NULL}, {5076, 0, RV_NULL}, {5056, 0, RV_NULL}}},
         {__LINE__, "each copy lists the persons of its own flags",
