@@ -144,4 +144,32 @@ TEST_F(Kuan010, TheHeaderAndThePrintItems)
     // clang-format on
 }
 
+// The header copies, the period, the transfers from the later pages and the
+// income before the deduction start calculated and may be switched to input;
+// the totals, the accountant's telephone and the deduction are calculated
+// only.
+TEST_F(Kuan010, StartingModes)
+{
+    MakeFamilies({"KUAN"});
+    const struct {
+        int line;
+        int id;
+        int mode;
+    } cases[] = {
+        {__LINE__, 4568, IDC_IC_CALC}, {__LINE__, 4569, IDC_IC_CALC}, {__LINE__, 4570, IDC_IC_CALC},
+        {__LINE__, 4571, IDC_IC_CALC}, {__LINE__, 4573, IDC_IC_CALC}, {__LINE__, 4575, IDC_IC_CALC},
+        {__LINE__, 4579, IDC_IC_CALC}, {__LINE__, 4580, IDC_IC_CALC}, {__LINE__, 4581, IDC_IC_CALC},
+        {__LINE__, 4582, IDC_IC_CALC}, {__LINE__, 4584, IDC_IC_CALC}, {__LINE__, 4585, IDC_IC_CALC},
+        {__LINE__, 4586, IDC_IC_CALC}, {__LINE__, 4588, IDC_IC_CALC}, {__LINE__, 4589, IDC_IC_CALC},
+        {__LINE__, 4603, IDC_IC_CALC}, {__LINE__, 4605, IDC_IC_CALC}, {__LINE__, 4606, IDC_IC_CALC},
+        {__LINE__, 4607, IDC_IC_CALC}, {__LINE__, 4619, IDC_IC_CALC}, {__LINE__, 4620, IDC_IC_CALC},
+        {__LINE__, 4621, IDC_IC_CALC}, {__LINE__, 4630, IDC_IC_CALC}, {__LINE__, 4631, IDC_IC_CALC},
+        {__LINE__, 4641, IDC_IC_CALC}, {__LINE__, 4576, -1},          {__LINE__, 4587, -1},
+        {__LINE__, 4618, -1},          {__LINE__, 4636, -1},          {__LINE__, 4643, -1},
+        {__LINE__, 4644, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Mode(c.id, 0), c.mode) << "item " << c.id << ", line " << c.line;
+}
+
 }  // namespace
