@@ -272,6 +272,18 @@ TEST_F(CarriedLossWithoutLossReturn, WhereALossRunsOut)
     pairs.retirement = "60000";
     Incomes pairsAfter;
     pairsAfter.general = pairsAfter.forest = pairsAfter.retirement = "0";
+    // Above the limit 8411 passes C rows 01 150,000 and 03 300,000 on and
+    // keeps 00006 whole; 00007 200,000 then takes C row 01 and 50,000 of C
+    // row 03.
+    Incomes twoRows;
+    twoRows.c01 = "150000";
+    twoRows.c03 = "300000";
+    Incomes twoRowsAfter;
+    twoRowsAfter.c01 = "0";
+    twoRowsAfter.c03 = "250000";
+    Incomes twoRowsDeducted;
+    twoRowsDeducted.c01 = "150000";
+    twoRowsDeducted.c03 = "50000";
     RunWithIncome(
         {"carried-loss"},
         {
@@ -286,6 +298,10 @@ TEST_F(CarriedLossWithoutLossReturn, WhereALossRunsOut)
             {__LINE__, "the pairs 00013, 00014 and 00008, 00009",
              Join({{{3300, 0, "50000"}, {3301, 0, "40000"}, {3302, 0, "10000"}, {3303, 0, "30000"}}, Given(pairs)}),
              Join({After(pairsAfter), Deducted(pairs), Remaining({N, N, N, N, N, N, "0", "0", "0", "20000", N, N})})},
+            {__LINE__, "above the limit 00007 still takes the C rows",
+             Join({{{3297, 0, "1000000"}, {3304, 0, "200000"}, {7625, 0, "40000000"}}, Given(twoRows)}),
+             Join({After(twoRowsAfter), Deducted(twoRowsDeducted),
+                   Remaining({N, N, "1000000", "0", N, N, N, N, N, N, N, N})})},
         });
 }
 
