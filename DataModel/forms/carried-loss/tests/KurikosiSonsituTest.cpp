@@ -223,6 +223,88 @@ TEST_F(CarriedLossWithoutLossReturn, NoLossesAndEmptyIncomes)
                   });
 }
 
+// The orders within the controls where a loss runs out part of the way.
+TEST_F(CarriedLossWithoutLossReturn, WhereALossRunsOut)
+{
+    // 00006 550,000 takes C row 03 300,000, C row 04 200,000 and 50,000 of C
+    // row 05; C rows 01 and 02 and the general income keep theirs.
+    Incomes cAfter = kCRows;
+    cAfter.c03 = cAfter.c04 = "0";
+    cAfter.c05 = "50000";
+    Incomes cDeducted;
+    cDeducted.c03 = "300000";
+    cDeducted.c04 = "200000";
+    cDeducted.c05 = "50000";
+    // 00006 1,500,000 takes the five C rows (800,000), general income
+    // 500,000, forest 100,000 and 100,000 of retirement 150,000.
+    Incomes wide = kCRows;
+    wide.forest = "100000";
+    wide.retirement = "150000";
+    Incomes wideAfter;
+    wideAfter.general = wideAfter.forest = wideAfter.c01 = wideAfter.c02 = wideAfter.c03 = wideAfter.c04 =
+        wideAfter.c05 = "0";
+    wideAfter.retirement = "50000";
+    Incomes wideDeducted = wide;
+    wideDeducted.retirement = "100000";
+    // 00007 90,000 takes E row 03 10,000, C row 04 40,000, C row 05 30,000
+    // and 10,000 of forest 20,000; retirement keeps its 50,000.
+    Incomes tail;
+    tail.c04 = "40000";
+    tail.c05 = "30000";
+    tail.forest = "20000";
+    tail.retirement = "50000";
+    tail.e03 = "10000";
+    Incomes tailAfter = tail;
+    tailAfter.c04 = tailAfter.c05 = tailAfter.e03 = "0";
+    tailAfter.forest = "10000";
+    Incomes tailDeducted;
+    tailDeducted.c04 = "40000";
+    tailDeducted.c05 = "30000";
+    tailDeducted.e03 = "10000";
+    tailDeducted.forest = "10000";
+    // 8413's pairs over general 20,000, forest 30,000, retirement 60,000:
+    // 00013 50,000 takes general, 00014 40,000 forest, 00013 30,000 of
+    // retirement, 00014 its last 10,000; 00008 10,000 of the 20,000 left and
+    // 00009 30,000 the last 10,000 (20,000 of 00009 left).
+    Incomes pairs;
+    pairs.general = "20000";
+    pairs.forest = "30000";
+    pairs.retirement = "60000";
+    Incomes pairsAfter;
+    pairsAfter.general = pairsAfter.forest = pairsAfter.retirement = "0";
+    // Above the limit 8411 passes C rows 01 150,000 and 03 300,000 on and
+    // keeps 00006 whole; 00007 200,000 then takes C row 01 and 50,000 of C
+    // row 03.
+    Incomes twoRows;
+    twoRows.c01 = "150000";
+    twoRows.c03 = "300000";
+    Incomes twoRowsAfter;
+    twoRowsAfter.c01 = "0";
+    twoRowsAfter.c03 = "250000";
+    Incomes twoRowsDeducted;
+    twoRowsDeducted.c01 = "150000";
+    twoRowsDeducted.c03 = "50000";
+    RunWithIncome(
+        {"carried-loss"},
+        {
+            {__LINE__, "00006 runs out in C row 05", Join({{{3297, 0, "550000"}}, Given(kCRows)}),
+             Join({After(cAfter), Deducted(cDeducted), Remaining({N, N, "0", N, N, N, N, N, N, N, N, N})})},
+            {__LINE__, "00006 past the C rows: general income, forest, retirement",
+             Join({{{3297, 0, "1500000"}}, Given(wide)}),
+             Join({After(wideAfter), Deducted(wideDeducted), Remaining({N, N, "0", N, N, N, N, N, N, N, N, N})})},
+            {__LINE__, "00007 from E row 03, C rows 04 and 05, forest, then retirement",
+             Join({{{3304, 0, "90000"}}, Given(tail)}),
+             Join({After(tailAfter), Deducted(tailDeducted), Remaining({N, N, N, "0", N, N, N, N, N, N, N, N})})},
+            {__LINE__, "the pairs 00013, 00014 and 00008, 00009",
+             Join({{{3300, 0, "50000"}, {3301, 0, "40000"}, {3302, 0, "10000"}, {3303, 0, "30000"}}, Given(pairs)}),
+             Join({After(pairsAfter), Deducted(pairs), Remaining({N, N, N, N, N, N, "0", "0", "0", "20000", N, N})})},
+            {__LINE__, "above the limit 00007 still takes the C rows",
+             Join({{{3297, 0, "1000000"}, {3304, 0, "200000"}, {7625, 0, "40000000"}}, Given(twoRows)}),
+             Join({After(twoRowsAfter), Deducted(twoRowsDeducted),
+                   Remaining({N, N, "1000000", "0", N, N, N, N, N, N, N, N})})},
+        });
+}
+
 // A change of one input reruns the whole chain: every later control starts
 // again from what the controls before it leave now, not from its own last
 // result.

@@ -262,6 +262,196 @@ TEST_F(CarriedLossOnLossReturn, TheSixRowStage)
         });
 }
 
+// Every loss row of the five year blocks: where it reads its amount without
+// the annex (the carry-forward table, rows 1 to 7 only) and with it, and the
+// item that receives its remaining loss. Rows 8 to 10 have no table item.
+struct LossRow {
+    const char* name;
+    int table;  // -1: none
+    int annex;
+    int row;
+    int remaining;
+};
+
+constexpr LossRow kLossRows[] = {
+    {"10/1", 10113, 10422, 3510, 3524},    {"10/2", 10115, 10424, 3511, 3525},    {"10/3", 10117, 10426, 3512, 3526},
+    {"10/4", 10119, 10428, 3513, 3527},    {"10/5", 10121, 10430, 3514, 3528},    {"10/6", 10123, 10438, 3515, 3529},
+    {"10/7", 10125, 10440, 3516, 3530},    {"10/8", -1, 10432, 3519, 3531},       {"10/9", -1, 10435, 3520, 3532},
+    {"10/10", -1, 10442, 3521, 3533},      {"11/1", 10133, 10463, 3534, 3548},    {"11/2", 10136, 10466, 3535, 3549},
+    {"11/3", 10139, 10469, 3536, 3550},    {"11/4", 10142, 10472, 3537, 3551},    {"11/5", 10145, 10475, 3538, 3552},
+    {"11/6", 10148, 10484, 3539, 3553},    {"11/7", 10151, 10487, 3540, 3554},    {"11/8", -1, 10478, 3543, 3555},
+    {"11/9", -1, 10481, 3544, 3556},       {"11/10", -1, 10490, 3545, 3557},      {"12/1", 10160, 10499, 3558, 3577},
+    {"12/2", 10163, 10502, 3559, 3578},    {"12/3", 10166, 10505, 3560, 3579},    {"12/4", 10169, 10508, 3561, 3580},
+    {"12/5", 10172, 10511, 3562, 3581},    {"12/6", 10175, 10526, 3563, 3582},    {"12/7", 10178, 10529, 3564, 3583},
+    {"12/8SZ", -1, 10514, 3567, 3584},     {"12/9SZ", -1, 10517, 3568, 3585},     {"12/8", -1, 10520, 3569, 3586},
+    {"12/9", -1, 10523, 3570, 3587},       {"12/10SZ", -1, 10532, 3571, 3588},    {"12/10", -1, 10535, 3574, 3589},
+    {"13/8", -1, 10407, 3502, 3507},       {"13/9", -1, 10410, 3503, 3508},       {"13/10", -1, 10413, 3504, 3509},
+    {"14/8", -1, 10395, 3494, 3499},       {"14/9", -1, 10397, 3495, 3500},       {"14/10", -1, 10399, 3496, 3501},
+};
+
+// The items that keep the remaining loss of a row 7 or 10 right after its
+// deduction from kind 7 and from kind 6, by the row's own item.
+struct Carried {
+    int row;
+    int afterKind7;
+    int afterKind6;
+};
+
+constexpr Carried kCarried[] = {{3516, 3517, 3518}, {3540, 3541, 3542}, {3564, 3565, 3566}, {3496, 3497, 3498},
+                                {3504, 3505, 3506}, {3521, 3522, 3523}, {3545, 3546, 3547}, {3571, 3572, 3573},
+                                {3574, 3575, 3576}};
+
+const char* Amount(long value) { return Stored(std::to_string(value)); }
+
+// With no income anywhere nothing is deducted, so every loss row reaches its
+// remaining-loss item whole, and so do the items after kinds 7 and 6. Every
+// table item holds 1,000 times its position plus 1, every annex item 1,000
+// times its position plus 7, so that no two rows share an amount.
+TEST_F(CarriedLossOnLossReturn, EveryLossRowWithoutIncome)
+{
+    auto scenario = [](int line, const char* name, bool annex) {
+        std::vector<RvCell> inputs = annex ? Selected({"65"}) : std::vector<RvCell>{};
+        std::vector<RvCell> expects;
+        long position = 0;
+        for (const LossRow& r : kLossRows) {
+            ++position;
+            const long fromTable = position * 1000 + 1, fromAnnex = position * 1000 + 7;
+            if (r.table != -1)
+                inputs.push_back({r.table, 0, Amount(fromTable)});
+            inputs.push_back({r.annex, 0, Amount(fromAnnex)});
+            const char* loss = annex ? Amount(fromAnnex) : r.table != -1 ? Amount(fromTable) : "0";
+            expects.push_back({r.row, 0, loss});
+            expects.push_back({r.remaining, 0, loss});
+            for (const Carried& c : kCarried)
+                if (c.row == r.row) {
+                    expects.push_back({c.afterKind7, 0, loss});
+                    expects.push_back({c.afterKind6, 0, loss});
+                }
+        }
+        return RvScenario{line, name, inputs, Join({expects, AfterStagesFrom(0, {"0", "0", "0", "0", "0", "0", "0"})})};
+    };
+    RunOverSectionE({"carried-loss"}, {"RvSISS"},
+                    {
+                        scenario(__LINE__, "without the annex", false),
+                        scenario(__LINE__, "with the annex", true),
+                    });
+}
+
+// The controls of loss rows 1 to 7 of each year block: their stage, the
+// block's carry-forward table items of rows 1 to 7, the remaining losses and
+// the items after kinds 7 and 6 of row 7.
+struct Block {
+    int line;
+    const char* name;
+    int stage;
+    int table[7];
+    int remaining[7];
+    int afterKind7;
+    int afterKind6;
+};
+
+constexpr Block kBlocks[] = {
+    {__LINE__, "section 10", 1, {10113, 10115, 10117, 10119, 10121, 10123, 10125},
+     {3524, 3525, 3526, 3527, 3528, 3529, 3530}, 3517, 3518},
+    {__LINE__, "section 11", 3, {10133, 10136, 10139, 10142, 10145, 10148, 10151},
+     {3548, 3549, 3550, 3551, 3552, 3553, 3554}, 3541, 3542},
+    {__LINE__, "section 12", 5, {10160, 10163, 10166, 10169, 10172, 10175, 10178},
+     {3577, 3578, 3579, 3580, 3581, 3582, 3583}, 3565, 3566},
+};
+
+// The same deductions by rows 1 to 7 in each year block: the incomes reach
+// the block's stage unchanged and leave it deducted. The figures are those of
+// the scenarios of section 10 above.
+TEST_F(CarriedLossOnLossReturn, RowsOneToSevenInEveryBlock)
+{
+    std::vector<RvScenario> scenarios;
+    for (const Block& b : kBlocks) {
+        auto name = [&b](const char* what) { return Stored(std::string(b.name) + ": " + what); };
+        // Rows 1 and 2 of 50,000 and 200,000 over kinds 1 to 3 of 200,000,
+        // 100,000 and 150,000: 50,000, 0 and 150,000 are left.
+        scenarios.push_back(
+            {b.line, name("rows 1 and 2"),
+             Join({FirstSheet("450000", "100000", "150000"), {{b.table[0], 0, "50000"}, {b.table[1], 0, "200000"}}}),
+             Join({AfterStage(b.stage - 1, {"200000", "100000", "150000", "0", "0", "0", "0"}),
+                   AfterStagesFrom(b.stage, {"50000", "0", "150000", "0", "0", "0", "0"}),
+                   {{b.remaining[0], 0, "0"}, {b.remaining[1], 0, "0"}}})});
+        // Rows 3, 4, 5 of 200,000, 250,000, 50,000 over 300,000, 80,000 and
+        // 20,000: every kind is used up, 100,000 of row 4 is left.
+        scenarios.push_back(
+            {b.line, name("rows 3 to 5"),
+             Join({FirstSheet("400000", "80000", "20000"),
+                   {{b.table[2], 0, "200000"}, {b.table[3], 0, "250000"}, {b.table[4], 0, "50000"}}}),
+             Join({AfterStagesFrom(b.stage, {"0", "0", "0", "0", "0", "0", "0"}),
+                   {{b.remaining[2], 0, "0"}, {b.remaining[3], 0, "100000"}, {b.remaining[4], 0, "0"}}})});
+        // Row 6 of 100,000 takes kind 4 60,000 and 40,000 of kind 1 within
+        // the limit; above it the row is kept whole and kind 4 passes.
+        scenarios.push_back(
+            {b.line, name("row 6 and the total income"),
+             Join({FirstSheet("50000", "10000", N),
+                   {{9889, 0, "60000"}, {b.table[5], 0, "100000"}, {7625, 0, "30000000"}}}),
+             Join({AfterStagesFrom(b.stage, {"0", "10000", "0", "0", "0", "0", "0"}), {{b.remaining[5], 0, "0"}}}),
+             {{{{7625, 0, "30000001"}},
+               Join({AfterStagesFrom(b.stage, {"40000", "10000", "0", "60000", "0", "0", "0"}),
+                     {{b.remaining[5], 0, "100000"}}})}}});
+        // Row 7 of 1,000,000 takes kinds 1, 4, 5 and 7 (100,000 left) and
+        // 500,000 of kind 6 (0 left).
+        scenarios.push_back(
+            {b.line, name("row 7"),
+             Join({FirstSheet("300000", "100000", N),
+                   {{8267, 0, "300000"}, {8274, 0, "500000"}, {8346, 0, "400000"}, {b.table[6], 0, "1000000"}}}),
+             Join({AfterStage(b.stage - 1, {"200000", "100000", "0", "0", "300000", "500000", "400000"}),
+                   AfterStagesFrom(b.stage, {"0", "100000", "0", "0", "0", "400000", "0"}),
+                   {{b.remaining[6], 0, "0"}, {b.afterKind7, 0, "100000"}, {b.afterKind6, 0, "0"}}})});
+    }
+    RunOverSectionE({"carried-loss"}, {"RvSISS"}, scenarios);
+}
+
+// The controls of rows 8 to 10 of a block (the annex's): their stage, the
+// annex items of rows 8, 9, 10, the remaining losses and the items after
+// kinds 7 and 6 of row 10.
+struct ThreeRows {
+    int line;
+    const char* name;
+    int stage;
+    int annex[3];
+    int remaining[3];
+    int afterKind7;
+    int afterKind6;
+};
+
+constexpr ThreeRows kThreeRowStages[] = {
+    {__LINE__, "section 14", 0, {10395, 10397, 10399}, {3499, 3500, 3501}, 3497, 3498},
+    {__LINE__, "section 13", 2, {10407, 10410, 10413}, {3507, 3508, 3509}, 3505, 3506},
+    {__LINE__, "section 10", 4, {10432, 10435, 10442}, {3531, 3532, 3533}, 3522, 3523},
+    {__LINE__, "section 11", 6, {10478, 10481, 10490}, {3555, 3556, 3557}, 3546, 3547},
+};
+
+// The deduction of stage 04 above, by every control of rows 8 to 10.
+TEST_F(CarriedLossOnLossReturn, RowsEightToTenInEveryBlock)
+{
+    const std::vector<RvCell> incomes =
+        Join({FirstSheet("150000", "10000", "40000"),
+              {{9889, 0, "60000"}, {8267, 0, "5000"}, {8334, 0, "15000"}, {8274, 0, "70000"}, {8346, 0, "25000"}}});
+    std::vector<RvScenario> scenarios;
+    for (const ThreeRows& t : kThreeRowStages) {
+        std::vector<RvCell> expects =
+            Join({AfterStagesFrom(t.stage, {"0", "0", "0", "0", "0", "0", "0"}),
+                  {{t.remaining[0], 0, "0"},
+                   {t.remaining[1], 0, "0"},
+                   {t.remaining[2], 0, "225000"},
+                   {t.afterKind7, 0, "335000"},
+                   {t.afterKind6, 0, "265000"}}});
+        if (t.stage > 0)
+            expects = Join(AfterStage(t.stage - 1, {"100000", "10000", "40000", "60000", "20000", "70000", "25000"}),
+                           expects);
+        scenarios.push_back({t.line, t.name,
+                             Join({Selected({"65"}), incomes,
+                                   {{t.annex[0], 0, "30000"}, {t.annex[1], 0, "20000"}, {t.annex[2], 0, "500000"}}}),
+                             expects});
+    }
+    RunOverSectionE({"carried-loss"}, {"RvSISS"}, scenarios);
+}
+
 // A change of one source reruns the stage's whole chain: every later control
 // starts again from what the controls before it leave now, not from its own
 // last result.
