@@ -36,6 +36,7 @@
 #include "values/CmxIsValueFmDate.h"
 #include "values/CmxIsValueString.h"
 
+#include <cstddef>
 #include <optional>
 
 // Kind of a field (CIDObject::GetKind).
@@ -167,6 +168,15 @@ public:
     CIDObject& operator=(const CIDObject& other);
     // Unregisters the object (IDDelete).
     virtual ~CIDObject();
+
+    // Field objects made with new come from the registry's own blocks
+    // (fields/IDArena.cpp): the objects made one after another, as a group
+    // model makes a form's, lie next to each other in memory.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    // The placement forms, which the two above would hide.
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void*, void*) noexcept {}
 
     // --- the object ---------------------------------------------------------
     int GetID() const { return m_ID; }
