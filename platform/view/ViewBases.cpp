@@ -226,6 +226,41 @@ int CWendalSheet::GetFuncAttribute(int entry) const
     return found == m_funcAttribute.end() ? -1 : found->second;
 }
 
+void CWendalSheet::SetFuncMenuText(int entry, const char* text)
+{
+    if (entry < 0 || entry > 99)
+        return;
+    if (text && *text)
+        m_funcMenuText[entry] = text;
+    else
+        m_funcMenuText.erase(entry);
+}
+
+CString CWendalSheet::GetFuncMenuText(int entry) const
+{
+    auto found = m_funcMenuText.find(entry);
+    return found == m_funcMenuText.end() ? CString() : found->second;
+}
+
+std::vector<int> CWendalSheet::GetFuncMenuEntries() const
+{
+    std::vector<int> entries;
+    for (const auto& [entry, text] : m_funcMenuText)
+        entries.push_back(entry);
+    return entries;
+}
+
+void CWendalSheet::ViewChooseMenu(UINT entry)
+{
+    CWendalBook* book = GetBook();
+    CWendalFrame* frame = book ? book->GetFrame() : nullptr;
+    int r = frame ? frame->NotifyMenuEvent(entry) : 1;
+    if (r == 1 && book)
+        r = book->NotifyMenuEvent(entry);
+    if (r == 1)
+        NotifyMenuEvent(entry);
+}
+
 void CWendalSheet::ChangeFuncMenu(int number, int attr)
 {
     RecordCall("ChangeFuncMenu", {number, attr});

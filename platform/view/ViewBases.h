@@ -243,6 +243,18 @@ public:
     void SetFuncAttribute(int entry, int state);
     // The state last set; -1 when none was set.
     int GetFuncAttribute(int entry) const;
+    // The text of a function-menu entry (0 to 99); the sheet's function menu
+    // lists the entries that have one, in entry order, greyed while their
+    // state is 0. An empty text takes the entry off the menu; entries out of
+    // range are ignored.
+    void SetFuncMenuText(int entry, const char* text);
+    CString GetFuncMenuText(int entry) const;
+    // The entries with a text, in entry order.
+    std::vector<int> GetFuncMenuEntries() const;
+    // A function-menu entry chosen: the frame hears NotifyMenuEvent first,
+    // then the book, then the sheet, for as long as each answers 1 ("not
+    // handled").
+    void ViewChooseMenu(UINT entry);
     // The attribute of a function key (1 to 13).
     void ChangeFuncMenu(int number, int attr);
     int GetFuncMenu(int number) const;
@@ -256,6 +268,7 @@ private:
     friend class CWendalBook;
     CWendalBook* m_book;
     std::map<int, int> m_funcAttribute;
+    std::map<int, CString> m_funcMenuText;
     std::map<int, int> m_funcMenu;
     std::map<int, std::pair<CString, CString>> m_funcString;
 };

@@ -3,6 +3,7 @@
 #include "platform/uiwx/WxText.h"
 #include "platform/viewwx/WxViewColours.h"
 #include "platform/viewwx/WxViewKeys.h"
+#include "platform/viewwx/WxViewMenus.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/listbox.h>
@@ -120,6 +121,11 @@ WxBoardWindow::WxBoardWindow(wxWindow* parent, CWendalBoard* board, CWysiwygShee
     m_board->SetViewListener(this);
     Bind(wxEVT_PAINT, &WxBoardWindow::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &WxBoardWindow::OnLeftDown, this);
+    // A right click opens the sheet's function menu where it was made.
+    Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
+        if (m_board && m_sheet)
+            ViewWxOpenFunctionMenu(this, m_sheet, ClientToScreen(event.GetPosition()));
+    });
     Bind(wxEVT_KEY_DOWN, &WxBoardWindow::KeyDown, this);
     Bind(wxEVT_CHAR, &WxBoardWindow::Char, this);
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
@@ -275,6 +281,28 @@ void WxBoardWindow::PlaceEditor()
         if (m_board->IsTextSelected())
             m_editor->SelectAll();
     }
+}
+
+void WxBoardWindow::TakeKeyboard()
+{
+    if (!m_board || m_board->IsKeyboardAway() || !IsShownOnScreen())
+        return;
+    if (m_editor && m_editor->IsShown()) {
+        m_editor->SetFocus();
+        if (m_board->IsTextSelected())
+            m_editor->SelectAll();
+    } else if (m_board->GetCurrentControlFocus()) {
+        SetFocus();
+    }
+}
+
+bool WxBoardWindow::OpenFunctionMenu()
+{
+    if (!m_board || !m_sheet)
+        return false;
+    const wxRect r = ControlClientRect(m_board->GetCurrentControlFocus());
+    const wxPoint at = r.IsEmpty() ? wxPoint(0, 0) : r.GetBottomLeft();
+    return ViewWxOpenFunctionMenu(this, m_sheet, ClientToScreen(at)) != nullptr;
 }
 
 void WxBoardWindow::OnViewChange(CWnd*, int change, UINT id)

@@ -34,6 +34,13 @@ public:
     wxWindow* GetSelectionWindow() const;
 
     void OnViewChange(CWnd* wnd, int change, UINT id) override;
+    // The board's sheet has just been shown: the keyboard goes to its focused
+    // control (the editor over it when there is one), unless another window
+    // of the program holds it.
+    void TakeKeyboard();
+    // Opens the function menu of the board's sheet under its focused control
+    // (its top left corner without one); false when nothing opened.
+    bool OpenFunctionMenu();
     // The board window that had the keyboard last; null when none lives.
     static WxBoardWindow* GetKeyboardBoard();
 

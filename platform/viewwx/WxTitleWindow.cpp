@@ -88,8 +88,13 @@ void WxTitleWindow::OnPaint(wxPaintEvent&)
         const UINT id = list[i].nResID;
         const wxRect r = ControlRect(id);
         if (list[i].nKind == VIEW_KIND_TITLE_TEXT) {
+            // A title text shows what was set on it, or its caption from the
+            // layout while nothing is (a fixed title, a "/" between figures).
+            CString text = m_title->GetItemString(id);
+            if (text.IsEmpty())
+                text = m_title->GetControlCaption(id);
             dc.SetTextForeground(*wxBLACK);
-            dc.DrawLabel(UiWxText(m_title->GetItemString(id)), r, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+            dc.DrawLabel(UiWxText(text), r, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
         } else if (list[i].nKind == VIEW_KIND_ICON_BUTTON) {
             const bool enabled = m_title->GetIconBtnState(id) != 0;
             dc.SetPen(wxPen(enabled ? wxColour(80, 80, 80) : wxColour(170, 170, 170)));

@@ -3,6 +3,7 @@
 #include "platform/uiwx/WxText.h"
 #include "platform/uiwx/WxUiHost.h"
 #include "platform/view/ViewBars.h"
+#include "platform/viewwx/WxBoardWindow.h"
 #include "platform/viewwx/WxSheetWindow.h"
 #include "platform/viewwx/WxViewKeys.h"
 #include "platform/viewwx/WxViewMenus.h"
@@ -27,6 +28,7 @@
 #include <wx/timer.h>
 
 #include <cstdio>
+#include <dlfcn.h>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -225,10 +227,22 @@ public:
         const int mods = e.GetModifiers();
         const UINT key = ViewWxVirtualKey(code);
         const bool ctrl = (mods & wxMOD_CONTROL) != 0, alt = (mods & wxMOD_ALT) != 0;
+        // An open menu of ours takes its keys first.
+        CWxPopupMenu* menu = GetBusinessMenu();
+        if (!menu || !menu->HasKeyboard())
+            menu = ViewWxFunctionMenu();
+        if (menu && menu->HasKeyboard() && mods == wxMOD_NONE && menu->TakeKey(code)) {
+            Sync();
+            return;
+        }
         if (ctrl && key == VK_F4) {
             if (CWendalBook* book = m_model->MDIGetActive())
                 book->OnClose();
             Sync();
+            return;
+        }
+        if (!ctrl && !alt && key == VK_F10 && (mods & wxMOD_SHIFT) != 0) {
+            OpenFunctionMenu();
             return;
         }
         if (!ctrl && !alt && ((key >= VK_F1 && key <= VK_F12) || key == VK_RETURN)) {
@@ -279,6 +293,21 @@ public:
         return nullptr;
     }
 
+    // Shift+F10: the function menu of the active book's shown sheet, under
+    // its board's focused control.
+    void OpenFunctionMenu()
+    {
+        for (std::size_t i = 0; i < m_bookModels.size() && i < m_pages.size(); ++i) {
+            if (m_bookModels[i] != m_model->MDIGetActive())
+                continue;
+            wxSimplebook* page = m_pages[i].book;
+            const int shown = page->GetSelection();
+            if (auto* sheet = shown < 0 ? nullptr : dynamic_cast<WxSheetWindow*>(page->GetPage(shown)))
+                if (sheet->GetBoardWindow())
+                    sheet->GetBoardWindow()->OpenFunctionMenu();
+        }
+    }
+
     // A function key (or Enter): the shown board's input side, else the
     // frame.
     void FunctionKey(UINT key, int flags)
@@ -311,9 +340,7 @@ private:
                 m_business = nullptr;
             e.Skip();
         });
-        const wxPoint at = m_books->GetScreenPosition();
-        m_business->Position(at, wxSize(0, 0));
-        m_business->Popup(m_model->GetBusinessMenuFlag() ? m_business : nullptr);
+        m_business->Open(m_books->GetScreenPosition(), m_model->GetBusinessMenuFlag() != 0);
     }
 
     void Track()
@@ -538,8 +565,13 @@ private:
             page.sheets = sheets;
         }
         for (std::size_t i = 0; i < sheets.size(); ++i)
-            if (sheets[i] == book->GetCurrentSheet() && page.book->GetSelection() != static_cast<int>(i))
+            if (sheets[i] == book->GetCurrentSheet() && page.book->GetSelection() != static_cast<int>(i)) {
                 page.book->ChangeSelection(i);
+                // The board took its focus while its page was hidden.
+                if (auto* shown = dynamic_cast<WxSheetWindow*>(page.book->GetPage(i)))
+                    if (shown->GetBoardWindow() && book == m_model->MDIGetActive())
+                        shown->GetBoardWindow()->TakeKeyboard();
+            }
     }
 
     void OnPageChanged(wxBookCtrlEvent& e)
@@ -660,6 +692,27 @@ void ViewWxSyncFrame(CWendalFrame* frame)
         found->second->Sync();
 }
 
+namespace {
+
+// GTK 3 leaves the pictures of menu items out unless its setting
+// "gtk-menu-images" is on. The toolkit's library is in the process already
+// (the window toolkit runs on it); its two functions are looked up there, so
+// that the build needs no headers of it. Without them the menus stay as
+// they are.
+void ShowMenuPictures()
+{
+    using DefaultSettings = void* (*)();
+    using SetProperties = void (*)(void*, const char*, ...);
+    const auto settings = reinterpret_cast<DefaultSettings>(::dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    const auto set = reinterpret_cast<SetProperties>(::dlsym(RTLD_DEFAULT, "g_object_set"));
+    if (!settings || !set)
+        return;
+    if (void* s = settings())
+        set(s, "gtk-menu-images", 1, static_cast<void*>(nullptr));
+}
+
+}  // namespace
+
 void ViewWxInstallSources()
 {
     static bool installed = false;
@@ -667,6 +720,7 @@ void ViewWxInstallSources()
         return;
     installed = true;
     wxInitAllImageHandlers();
+    ShowMenuPictures();
     ViewSetMonitorSource([] {
         ViewMonitors monitors;
         for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {

@@ -3,6 +3,7 @@
 #include "platform/uiwx/WxText.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/eventfilter.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -91,25 +92,53 @@ void CWxMenuPainter::Paint(const ViewMenuPaint& plan, const ViewPicture* picture
     text(plan.textRect, plan.textColor);
 }
 
-CWxBusinessMenu::CWxBusinessMenu(wxWindow* parent, CWendalFrame* frame, int value, int flag)
-    : wxPopupTransientWindow(parent, wxBORDER_SIMPLE), m_frame(frame)
-{
-    SetName("hvBusinessMenu");
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    for (CBusinessMenuList* list : CBusinessMenuList::GetLists())
-        for (const CBusinessMenuList::Entry& e : list->GetEntries()) {
-            const int choosable = CBusinessMenuList::IsChoosableKind(e.kind);
-            m_menu.AppendMenu(MF_STRING | (!choosable || frame->GetMainMenuState(e.id) == 0 ? MF_GRAYED : 0), e.id,
-                              e.text);
-            m_ids.push_back(e.id);
-            m_choosable.push_back(choosable);
+// Closes the menu at a press of a mouse button on any other window of the
+// program; the press goes on to that window.
+class CWxPopupMenu::COutsideClick : public wxEventFilter {
+public:
+    explicit COutsideClick(CWxPopupMenu* menu) : m_menu(menu) { wxEvtHandler::AddFilter(this); }
+    ~COutsideClick() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN) {
+            auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+            if (window != m_menu && m_menu->IsShown())
+                m_menu->CallAfter([menu = m_menu] { menu->Dismiss(); });
         }
+        return Event_Skip;
+    }
+
+private:
+    CWxPopupMenu* m_menu;
+};
+
+CWxPopupMenu::CWxPopupMenu(wxWindow* parent, CWendalFrame* frame, const char* name)
+    : wxPopupWindow(parent, wxBORDER_SIMPLE), m_frame(frame)
+{
+    SetName(name);
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &CWxPopupMenu::OnPaint, this);
+    Bind(wxEVT_KEY_DOWN, &CWxPopupMenu::OnKey, this);
+    Bind(wxEVT_MOTION, &CWxPopupMenu::OnMouse, this);
+    Bind(wxEVT_LEFT_UP, &CWxPopupMenu::OnMouse, this);
+}
+
+void CWxPopupMenu::AddEntry(UINT id, const CString& text, bool choosable, bool greyed)
+{
+    m_menu.AppendMenu(MF_STRING | (!choosable || greyed ? MF_GRAYED : 0), id, text);
+    m_ids.push_back(id);
+    m_choosable.push_back(choosable ? 1 : 0);
+}
+
+void CWxPopupMenu::Finish(int value)
+{
     int y = 0;
     for (UINT id : m_ids) {
         MEASUREITEMSTRUCT m;
         m.itemID = id;
         m.menu = &m_menu;
-        frame->MeasureMenuItem(&m);
+        m_frame->MeasureMenuItem(&m);
         const int h = std::max(20, static_cast<int>(m.itemHeight));
         m_tops.push_back(y);
         m_heights.push_back(h);
@@ -119,22 +148,35 @@ CWxBusinessMenu::CWxBusinessMenu(wxWindow* parent, CWendalFrame* frame, int valu
     m_width = std::max(m_width, 120);
     SetClientSize(m_width, std::max(y, 20));
     for (std::size_t i = 0; i < m_ids.size(); ++i)
-        if (value != 0 && m_ids[i] == static_cast<UINT>(value) && IsEntryEnabled(static_cast<int>(i)))
+        if (value >= 0 && m_ids[i] == static_cast<UINT>(value) && IsEntryEnabled(static_cast<int>(i)))
             m_marked = static_cast<int>(i);
-    Bind(wxEVT_PAINT, &CWxBusinessMenu::OnPaint, this);
-    Bind(wxEVT_KEY_DOWN, &CWxBusinessMenu::OnKey, this);
-    Bind(wxEVT_MOTION, &CWxBusinessMenu::OnMouse, this);
-    Bind(wxEVT_LEFT_UP, &CWxBusinessMenu::OnMouse, this);
-    if (flag)
-        SetFocus();
 }
 
-UINT CWxBusinessMenu::GetMarked() const
+CWxPopupMenu::~CWxPopupMenu() = default;
+
+void CWxPopupMenu::Open(const wxPoint& screenAt, bool keyboard)
+{
+    m_keyboard = keyboard;
+    Position(screenAt, wxSize(0, 0));
+    Show();
+    if (!m_outside)
+        m_outside = std::make_unique<COutsideClick>(this);
+}
+
+void CWxPopupMenu::Dismiss()
+{
+    m_outside.reset();
+    m_keyboard = false;
+    if (IsShown())
+        Hide();
+}
+
+UINT CWxPopupMenu::GetMarked() const
 {
     return m_marked < 0 ? 0 : m_ids[static_cast<std::size_t>(m_marked)];
 }
 
-int CWxBusinessMenu::IsEntryEnabled(int i) const
+int CWxPopupMenu::IsEntryEnabled(int i) const
 {
     return m_choosable.at(static_cast<std::size_t>(i)) &&
                    (m_menu.GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) == 0
@@ -142,7 +184,7 @@ int CWxBusinessMenu::IsEntryEnabled(int i) const
                : 0;
 }
 
-void CWxBusinessMenu::MoveMark(int forward)
+void CWxPopupMenu::MoveMark(int forward)
 {
     const int n = GetEntryCount();
     if (n == 0)
@@ -158,17 +200,16 @@ void CWxBusinessMenu::MoveMark(int forward)
     }
 }
 
-void CWxBusinessMenu::Choose()
+void CWxPopupMenu::Choose()
 {
-    const UINT id = GetMarked();
-    if (id == 0)
+    if (m_marked < 0)
         return;
-    CWendalFrame* frame = m_frame;
+    const UINT id = GetMarked();
     Dismiss();
-    frame->NotifyMainMenuEvent(id);
+    Chosen(id);
 }
 
-void CWxBusinessMenu::OnPaint(wxPaintEvent&)
+void CWxPopupMenu::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
     CWxMenuPainter painter(dc);
@@ -186,28 +227,34 @@ void CWxBusinessMenu::OnPaint(wxPaintEvent&)
     }
 }
 
-void CWxBusinessMenu::OnKey(wxKeyEvent& e)
+bool CWxPopupMenu::TakeKey(int keyCode)
 {
-    switch (e.GetKeyCode()) {
+    switch (keyCode) {
     case WXK_DOWN:
         MoveMark(1);
-        break;
+        return true;
     case WXK_UP:
         MoveMark(0);
-        break;
+        return true;
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
         Choose();
-        break;
+        return true;
     case WXK_ESCAPE:
         Dismiss();
-        break;
+        return true;
     default:
-        e.Skip();
+        return false;
     }
 }
 
-int CWxBusinessMenu::HitTest(int y) const
+void CWxPopupMenu::OnKey(wxKeyEvent& e)
+{
+    if (!TakeKey(e.GetKeyCode()))
+        e.Skip();
+}
+
+int CWxPopupMenu::HitTest(int y) const
 {
     for (std::size_t i = 0; i < m_tops.size(); ++i)
         if (y >= m_tops[i] && y < m_tops[i] + m_heights[i])
@@ -215,7 +262,7 @@ int CWxBusinessMenu::HitTest(int y) const
     return -1;
 }
 
-void CWxBusinessMenu::OnMouse(wxMouseEvent& e)
+void CWxPopupMenu::OnMouse(wxMouseEvent& e)
 {
     const int i = HitTest(e.GetPosition().y);
     if (i < 0 || !IsEntryEnabled(i))
@@ -226,4 +273,74 @@ void CWxBusinessMenu::OnMouse(wxMouseEvent& e)
     }
     if (e.GetEventType() == wxEVT_LEFT_UP)
         Choose();
+}
+
+// --- the business menu ----------------------------------------------------------------------
+
+CWxBusinessMenu::CWxBusinessMenu(wxWindow* parent, CWendalFrame* frame, int value, int flag)
+    : CWxPopupMenu(parent, frame, "hvBusinessMenu")
+{
+    for (CBusinessMenuList* list : CBusinessMenuList::GetLists())
+        for (const CBusinessMenuList::Entry& e : list->GetEntries())
+            AddEntry(e.id, e.text, CBusinessMenuList::IsChoosableKind(e.kind) != 0,
+                     frame->GetMainMenuState(e.id) == 0);
+    Finish(value != 0 ? value : -1);
+}
+
+void CWxBusinessMenu::Chosen(UINT id)
+{
+    if (id != 0)
+        m_frame->NotifyMainMenuEvent(id);
+}
+
+// --- the function menu ----------------------------------------------------------------------
+
+namespace {
+
+CWxFunctionMenu* g_functionMenu = nullptr;
+
+CWendalFrame* FrameOf(CWendalSheet* sheet)
+{
+    return sheet && sheet->GetBook() ? sheet->GetBook()->GetFrame() : nullptr;
+}
+
+}  // namespace
+
+CWxFunctionMenu::CWxFunctionMenu(wxWindow* parent, CWendalSheet* sheet)
+    : CWxPopupMenu(parent, FrameOf(sheet), "hvFunctionMenu"), m_sheet(sheet)
+{
+    for (int entry : sheet->GetFuncMenuEntries())
+        AddEntry(static_cast<UINT>(entry), sheet->GetFuncMenuText(entry), true, sheet->GetFuncAttribute(entry) == 0);
+    Finish(-1);
+    Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
+        if (e.GetEventObject() == this && g_functionMenu == this)
+            g_functionMenu = nullptr;
+        e.Skip();
+    });
+}
+
+void CWxFunctionMenu::Chosen(UINT id)
+{
+    // The menu is closed already; it goes when the next one opens or with
+    // its parent.
+    m_sheet->ViewChooseMenu(id);
+}
+
+CWxFunctionMenu* ViewWxOpenFunctionMenu(wxWindow* parent, CWendalSheet* sheet, const wxPoint& screenAt)
+{
+    if (!parent || !FrameOf(sheet) || sheet->GetFuncMenuEntries().empty())
+        return nullptr;
+    if (g_functionMenu) {
+        g_functionMenu->Dismiss();
+        g_functionMenu->Destroy();
+        g_functionMenu = nullptr;
+    }
+    g_functionMenu = new CWxFunctionMenu(parent, sheet);
+    g_functionMenu->Open(screenAt, true);
+    return g_functionMenu;
+}
+
+CWxFunctionMenu* ViewWxFunctionMenu()
+{
+    return g_functionMenu && g_functionMenu->IsShown() ? g_functionMenu : nullptr;
 }

@@ -268,7 +268,12 @@ public:
     // Shows the sheet: the one it leaves hears that it is left and the one
     // it enters that it is entered, as the moving sheets report to the book,
     // and the entered one is shown afresh.
-    void Show(UINT id) { Moved(GetCurrentSheet(), SelectSheet(id)); }
+    void Show(UINT id)
+    {
+        CWendalSheet* before = GetCurrentSheet();
+        SelectSheet(id);
+        Moved(before, 0);
+    }
 
 protected:
     void Moved(CWendalSheet* before, int)

@@ -43,12 +43,14 @@ std::string Joined()
 class CInFrame : public CWendalFrame {
 public:
     int NotifyFunctionEvent(UINT key) override { return Hear("frame:F" + std::to_string(key), "frame"); }
+    int NotifyMenuEvent(UINT id) override { return Hear("frame:M" + std::to_string(id), "frame"); }
 };
 
 class CInBook : public CWendalBook {
 public:
     explicit CInBook(CWendalFrame* frame) : CWendalBook(frame, 1, "book", "") {}
     int NotifyFunctionEvent(UINT key) override { return Hear("book:F" + std::to_string(key), "book"); }
+    int NotifyMenuEvent(UINT id) override { return Hear("book:M" + std::to_string(id), "book"); }
     int NotifyKeyFromSheet(UINT key, int flag) override
     {
         return Hear("book:K" + std::to_string(key) + "/" + std::to_string(flag), "book");
@@ -60,6 +62,7 @@ class CInSheet : public CWysiwygSheet {
 public:
     CInSheet(CWendalBook* book, UINT id) : CWysiwygSheet(book, id, 0) {}
     int NotifyFunctionEvent(UINT key) override { return Hear("sheet:F" + std::to_string(key), "sheet"); }
+    int NotifyMenuEvent(UINT id) override { return Hear("sheet:M" + std::to_string(id), "sheet"); }
     int NotifyKeyFromBoard(UINT key, int flag) override
     {
         return Hear("sheet:K" + std::to_string(key) + "/" + std::to_string(flag), "sheet");
@@ -219,6 +222,45 @@ TEST(ViewInput, FunctionKeysGoUpWhileNotHandled)
         EXPECT_EQ(1, f.board.ViewKeyDown(VK_F5, 0)) << c.line;
         EXPECT_EQ(c.heard, Joined()) << c.line;
     }
+}
+
+// A function-menu choice goes down from the frame, the other way from a
+// function key; entry 0 is an entry like any other.
+TEST(ViewInput, AFunctionMenuChoiceGoesDownWhileNotHandled)
+{
+    const struct {
+        int line;
+        UINT entry;
+        const char* handledBy;
+        const char* heard;
+    } cases[] = {
+        {__LINE__, 7, "frame", "frame:M7"},
+        {__LINE__, 7, "book", "frame:M7 book:M7"},
+        {__LINE__, 0, "sheet", "frame:M0 book:M0 sheet:M0"},
+        {__LINE__, 99, "", "frame:M99 book:M99 sheet:M99"},
+    };
+    for (const auto& c : cases) {
+        CInputFixture f;
+        if (*c.handledBy)
+            Answers()[c.handledBy] = 0;
+        f.sheet.ViewChooseMenu(c.entry);
+        EXPECT_EQ(c.heard, Joined()) << c.line;
+    }
+}
+
+// The entries of the function menu: those with a text, in entry order.
+TEST(ViewInput, TheFunctionMenuListsTheEntriesWithAText)
+{
+    CInputFixture f;
+    f.sheet.SetFuncMenuText(12, "印刷");
+    f.sheet.SetFuncMenuText(3, "計算");
+    f.sheet.SetFuncMenuText(0, "最初");
+    f.sheet.SetFuncMenuText(100, "範囲外");
+    f.sheet.SetFuncMenuText(-1, "範囲外");
+    f.sheet.SetFuncMenuText(3, "");  // taken off again
+    EXPECT_EQ((std::vector<int>{0, 12}), f.sheet.GetFuncMenuEntries());
+    EXPECT_EQ("印刷", std::string(f.sheet.GetFuncMenuText(12).GetString()));
+    EXPECT_EQ("", std::string(f.sheet.GetFuncMenuText(3).GetString()));
 }
 
 TEST(ViewInput, OtherKeysAreReportedWithTheirFlags)

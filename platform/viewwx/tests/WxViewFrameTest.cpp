@@ -63,6 +63,18 @@ public:
         journal.push_back("main " + std::to_string(id));
         return 1;
     }
+    // Function-menu entries: the journal of choices, and every entry enabled
+    // but 5 at the idle refresh.
+    int NotifyMenuEvent(UINT id) override
+    {
+        journal.push_back("frame menu " + std::to_string(id));
+        return 1;
+    }
+    void OnMenuUIEvent(UINT id) override
+    {
+        if (CWendalSheet* sheet = GetActiveSheet())
+            sheet->SetFuncAttribute(static_cast<int>(id), id == 5 ? 0 : 1);
+    }
     void OnToolBarUIEvent(CCmdUI* ui) override
     {
         if (ui)
@@ -84,6 +96,11 @@ public:
     void NotifyChangeNonActiveBook() override
     {
         m_journal.push_back("nonactive " + std::to_string(GetDlgCtrlID()));
+    }
+    int NotifyMenuEvent(UINT id) override
+    {
+        m_journal.push_back("book menu " + std::to_string(id));
+        return 1;
     }
     int NotifyTerminateBook() override
     {
@@ -121,11 +138,12 @@ struct CFrameFixture {
         WxTestPump(50);
         app.m_pMainWnd = nullptr;
     }
-    void Key(int code, bool ctrl = false)
+    void Key(int code, bool ctrl = false, bool shift = false)
     {
         wxKeyEvent e(wxEVT_CHAR_HOOK);
         e.m_keyCode = code;
         e.m_controlDown = ctrl;
+        e.m_shiftDown = shift;
         e.SetEventObject(window);
         window->GetEventHandler()->ProcessEvent(e);
     }
@@ -227,6 +245,13 @@ TEST(WxViewFrame, TheLoginPaneShowsTheState)
     WxTestPump(1500);
     EXPECT_EQ(" Norvikオフライン    ", WxTestCp932(text->GetLabel()));
     UiSaveScreenshot((WxTestArtifacts() + "/frame-login-offline.png").c_str());
+    // Logged in again, under another name.
+    std::ofstream(std::string(std::getenv("VANTA_SETTINGS_DIR")) + "/user.settings", std::ios::binary)
+        << reinterpret_cast<const char*>(u8"[VESK\\Vesk]\nstring \"TarnProductCode\" = \"X\"\n"
+                                         u8"[VESK\\Vesk\\Login]\ndword \"State\" = 1\n"
+                                         u8"string \"LoginName\" = \"花子\"\n");
+    WxTestPump(1500);
+    EXPECT_EQ(" ログイン：花子    ", WxTestCp932(text->GetLabel()));
 }
 
 TEST(WxViewFrame, BooksAsTabs)
@@ -471,7 +496,9 @@ TEST(WxViewFrame, TheBusinessMenu)
     }
     EXPECT_EQ(9001u, menu->GetMarked());
     UiSaveScreenshot((WxTestArtifacts() + "/frame-business-menu.png").c_str());
-    menu->MoveMark(1);
+    // Opened with the flag, it has the keyboard: Down reaches it.
+    EXPECT_TRUE(menu->HasKeyboard());
+    f.Key(WXK_DOWN);
     EXPECT_EQ(9003u, menu->GetMarked());
     menu->MoveMark(1);
     EXPECT_EQ(9001u, menu->GetMarked());  // round again
@@ -482,6 +509,123 @@ TEST(WxViewFrame, TheBusinessMenu)
     WxTestPump(100);
     EXPECT_EQ(nullptr, ViewWxBusinessMenu(&f.frame));
     EXPECT_EQ((std::vector<std::string>{"main 9003"}), f.frame.journal);
+    // Without the flag the keys stay with the form, and nothing is marked.
+    f.frame.OpenBusinessMenu(0, 0);
+    WxTestPump(150);
+    menu = ViewWxBusinessMenu(&f.frame);
+    ASSERT_NE(nullptr, menu);
+    EXPECT_FALSE(menu->HasKeyboard());
+    f.Key(WXK_DOWN);
+    EXPECT_EQ(0u, menu->GetMarked());
+    menu->Dismiss();
+}
+
+// A sheet that notes the function-menu entries chosen.
+class CMenuSheet : public CWysiwygSheet {
+public:
+    CMenuSheet(CWendalBook* book, std::vector<std::string>& journal) : CWysiwygSheet(book, 100, 0), m_journal(journal)
+    {
+    }
+    int NotifyMenuEvent(UINT id) override
+    {
+        m_journal.push_back("sheet menu " + std::to_string(id));
+        return 1;
+    }
+
+private:
+    std::vector<std::string>& m_journal;
+};
+
+// The sheet's function menu: Shift+F10 or a right click on the board opens
+// it with the entries that have a text, greyed by the idle refresh of their
+// states; a choice goes to the frame, the book and the sheet in turn.
+TEST(WxViewFrame, TheFunctionMenu)
+{
+    CSettingsFolder settings("");
+    CFrameFixture f;
+    CJournalBook book(&f.frame, 1, "本", f.frame.journal);
+    CMenuSheet sheet(&book, f.frame.journal);
+    CWysiwygBoard board(500, &sheet);
+    board.AddControl(1000, VIEW_KIND_NUMBER_EDIT, 10, 10, 80, 16);
+    sheet.AddWysiwygBoard(&board);
+    book.Create();
+    sheet.Create();
+    board.Create();
+    WxTestPump(100);
+    // No entry has a text yet: nothing opens.
+    f.Key(WXK_F10, false, true);
+    WxTestPump(50);
+    EXPECT_EQ(nullptr, ViewWxFunctionMenu());
+    sheet.SetFuncMenuText(7, "印刷");
+    sheet.SetFuncMenuText(0, "最初");
+    sheet.SetFuncMenuText(5, "計算");
+    // One idle burst of the application refreshes the states.
+    while (ViewWxIdle()) {
+    }
+    EXPECT_EQ(0, sheet.GetFuncAttribute(5));
+    f.frame.journal.clear();
+    f.Key(WXK_F10, false, true);
+    WxTestPump(50);
+    EXPECT_TRUE(f.frame.journal.empty());  // Shift+F10 is not function 10
+    CWxFunctionMenu* menu = ViewWxFunctionMenu();
+    ASSERT_NE(nullptr, menu);
+    EXPECT_EQ("hvFunctionMenu", menu->GetName());
+    const struct {
+        int line;
+        UINT entry;
+        int enabled;
+    } entries[] = {
+        {__LINE__, 0, 1},
+        {__LINE__, 5, 0},
+        {__LINE__, 7, 1},
+    };
+    ASSERT_EQ(3, menu->GetEntryCount());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(entries[i].entry, menu->GetEntryID(i)) << entries[i].line;
+        EXPECT_EQ(entries[i].enabled, menu->IsEntryEnabled(i)) << entries[i].line;
+    }
+    EXPECT_EQ(-1, menu->GetMarkedIndex());
+    menu->MoveMark(1);
+    EXPECT_EQ(0, menu->GetMarkedIndex());  // entry 0 can be marked
+    UiSaveScreenshot((WxTestArtifacts() + "/frame-function-menu.png").c_str());
+    menu->MoveMark(1);
+    EXPECT_EQ(7u, menu->GetMarked());  // over the greyed entry 5
+    menu->Choose();
+    WxTestPump(50);
+    EXPECT_EQ(nullptr, ViewWxFunctionMenu());
+    EXPECT_EQ((std::vector<std::string>{"frame menu 7", "book menu 7", "sheet menu 7"}), f.frame.journal);
+    // A right click on the board opens it too; entry 0 is chosen like any.
+    auto* window = f.Find<wxWindow>("hvBoard");
+    ASSERT_NE(nullptr, window);
+    wxMouseEvent right(wxEVT_RIGHT_DOWN);
+    right.SetPosition(wxPoint(20, 20));
+    right.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(right);
+    WxTestPump(50);
+    menu = ViewWxFunctionMenu();
+    ASSERT_NE(nullptr, menu);
+    // Its keys reach it through the frame, which keeps the keyboard.
+    f.frame.journal.clear();
+    f.Key(WXK_DOWN);
+    EXPECT_EQ(0, menu->GetMarkedIndex());
+    f.Key(WXK_RETURN);
+    WxTestPump(50);
+    EXPECT_EQ(nullptr, ViewWxFunctionMenu());
+    EXPECT_EQ((std::vector<std::string>{"frame menu 0", "book menu 0", "sheet menu 0"}), f.frame.journal);
+    // A click elsewhere closes it, and Esc does.
+    f.Key(WXK_F10, false, true);
+    ASSERT_NE(nullptr, ViewWxFunctionMenu());
+    wxMouseEvent left(wxEVT_LEFT_DOWN);
+    left.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(left);
+    WxTestPump(50);
+    EXPECT_EQ(nullptr, ViewWxFunctionMenu());
+    f.Key(WXK_F10, false, true);
+    ASSERT_NE(nullptr, ViewWxFunctionMenu());
+    f.Key(WXK_ESCAPE);
+    EXPECT_EQ(nullptr, ViewWxFunctionMenu());
+    f.window->Destroy();
+    WxTestPump(50);
 }
 
 // The menu bar: built from the frame's menu resource with the commands'

@@ -94,6 +94,10 @@ protected:
 
 }  // namespace
 
+// The colours counted on screen: the calculated deduction (21), the
+// deduction typed over its figure (22), the title strip of sheet 2.
+constexpr unsigned long kAutoCalc = 0xCCE5FF, kOverwrite = 0xFFFFCC, kTitleStrip = 0xDCE2EC;
+
 TEST_F(ScreenDemoTest, TheFormIsTypedPagedZoomedAndQuit)
 {
     std::pair<int, int> moved;
@@ -111,16 +115,24 @@ TEST_F(ScreenDemoTest, TheFormIsTypedPagedZoomedAndQuit)
         Xdotool({"windowfocus", "--sync", w});
         SleepMs(300);
         Shot("demo-start.png");
+        // The frame's own area of the screen.
+        const auto pixels = [](unsigned long rgb) { return CountPixels(100, 80, 1000, 700, rgb); };
+        // A control is 140 by 22 at 100 %: most of it is its background.
+        constexpr int kControl = 2000;
         // Sheet 1: income and expenses typed; the calculated deduction is
-        // read-only, so Tab passes over it.
+        // read-only, so Tab passes over it, and it is drawn as calculated.
         Type(w, "1000000");
         Keys(w, {"Tab"});
         Type(w, "300000");
         Keys(w, {"Tab"});
+        EXPECT_GE(pixels(kAutoCalc), kControl);
+        EXPECT_EQ(0, pixels(kOverwrite));
         // F5 makes the deduction typed; back to it and a figure of its own.
         Keys(w, {"F5", "shift+Tab"});
         Type(w, "50000");
         Keys(w, {"Tab"});
+        EXPECT_GE(pixels(kOverwrite), kControl);
+        EXPECT_EQ(0, pixels(kAutoCalc));
         Shot("demo-sheet1.png");
         // Back to the income: a negative figure is refused and sheet 1 stays;
         // Ctrl+A, which no map takes, reaches the editor and selects the text,
@@ -128,18 +140,54 @@ TEST_F(ScreenDemoTest, TheFormIsTypedPagedZoomedAndQuit)
         Keys(w, {"shift+Tab", "shift+Tab", "shift+Tab"});
         Type(w, "-5");
         Keys(w, {"F8"});
+        EXPECT_EQ(0, pixels(kTitleStrip));
         Shot("demo-refused.png");
         Keys(w, {"ctrl+a"});
         Type(w, "1000000");
         Keys(w, {"F8"});
+        EXPECT_GT(pixels(kTitleStrip), 0);
+        // Sheet 2: rows 0 and 1, two pages on, row 12 (the control that had
+        // the focus, two pages further).
+        Type(w, "100");
+        Keys(w, {"Tab"});
+        Type(w, "200");
+        Keys(w, {"Tab"});
+        Keys(w, {"Next", "Next"});
+        Type(w, "5");
+        Keys(w, {"Tab"});
+        Shot("demo-sheet2-page3.png");
+        // F6 returns to sheet 1; F10 reaches its map (toggling 60007) and
+        // not the menu bar, which would take the keys that follow.
+        Keys(w, {"F6"});
+        EXPECT_EQ(0, pixels(kTitleStrip));
+        Keys(w, {"F10"});
         Keys(w, {"ctrl+i", "ctrl+i"});
         Shot("demo-zoomed.png");
-        // Moved, then Quit through its accelerator.
+        // The file menu with its pictures, opened by a click on its title in
+        // the menu bar (at the frame's top left, no window manager's frame
+        // around it) and closed.
+        ClickAt(140, 93);
+        SleepMs(400);
+        Shot("demo-menu.png");
+        Keys(w, {"Escape"});
+        // The business menu (Ctrl+B): "明細" shows sheet 2, then "収支" sheet 1.
+        Keys(w, {"ctrl+b"});
+        Shot("demo-business-menu.png");
+        Keys(w, {"Down", "Down", "Return"});
+        EXPECT_GT(pixels(kTitleStrip), 0);
+        Keys(w, {"ctrl+b"});
+        Keys(w, {"Down", "Return"});
+        EXPECT_EQ(0, pixels(kTitleStrip));
+        // Moved; then from the income to the expenses, a figure typed, and
+        // Quit through its accelerator at once: leaving commits the figure.
         Xdotool({"windowmove", "--sync", w, "160", "120"});
         SleepMs(300);
         moved = Position(w);
         EXPECT_EQ(std::make_pair(160, 120), moved);
         Xdotool({"windowfocus", "--sync", w});
+        SleepMs(300);
+        Keys(w, {"Tab"});
+        Type(w, "77");
         Keys(w, {"ctrl+q"});
         const std::optional<int> status = demo.Wait(10000);
         ASSERT_TRUE(status.has_value());
@@ -151,16 +199,21 @@ TEST_F(ScreenDemoTest, TheFormIsTypedPagedZoomedAndQuit)
                             "60020 0", "60021 0"})
         EXPECT_EQ(1u, values.count(key)) << key;
     // The typed figures reached the items, and what is calculated from them
-    // followed: 1,000,000 income less 300,000 expenses; the deduction typed
-    // over its calculated figure stays 50,000 (the -5 typed into the income
-    // was replaced after Ctrl+A selected it); both flags stay false.
+    // followed: 1,000,000 income less 77 expenses typed last; the deduction
+    // typed over its calculated figure stays 50,000 (the -5 typed into the
+    // income was replaced after Ctrl+A selected it); "確定" set by F10, "経費
+    // なし" untouched; the rows typed on pages 1 and 3 and their total; sheet
+    // 2 left on page 3 of 3.
     const struct {
         int line;
         const char* key;
         const char* text;
     } typed[] = {
-        {__LINE__, "60001 0", "1000000"}, {__LINE__, "60002 0", "300000"}, {__LINE__, "60003 0", "700000"},
-        {__LINE__, "60004 0", "50000"},   {__LINE__, "60006 0", "0"},      {__LINE__, "60007 0", "0"},
+        {__LINE__, "60001 0", "1000000"}, {__LINE__, "60002 0", "77"},  {__LINE__, "60003 0", "999923"},
+        {__LINE__, "60004 0", "50000"},   {__LINE__, "60006 0", "0"},   {__LINE__, "60007 0", "1"},
+        {__LINE__, "60010 0", "100"},     {__LINE__, "60010 1", "200"}, {__LINE__, "60010 2", ""},
+        {__LINE__, "60010 11", ""},       {__LINE__, "60010 12", "5"},  {__LINE__, "60011 0", "305"},
+        {__LINE__, "60020 0", "3"},       {__LINE__, "60021 0", "3"},
     };
     for (const auto& c : typed)
         EXPECT_EQ(c.text, values[c.key]) << "line " << c.line << " " << c.key;

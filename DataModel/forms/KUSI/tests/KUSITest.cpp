@@ -88,6 +88,68 @@ TEST_F(KusiTest, HeaderAndPrintItemsOfBothCopies)
     // clang-format on
 }
 
+TEST_F(KusiTest, EachHeaderCopyFromItsOwnSource)
+{
+    // Every source a text of its own; the two telephones are joined from
+    // their parts (38 to 40, 54 to 56).
+    const std::vector<RvCell> sources = {{29, 0, "東京都"},   {30, 0, "千代田区"}, {51, 0, "大阪市"},
+                                         {52, 0, "北区"},     {44, 0, "小売業"},   {46, 0, "山田商店"},
+                                         {3, 0, "ヤマダ"},    {4, 0, "山田太郎"},  {38, 0, "03"},
+                                         {39, 0, "1234"},     {40, 0, "5678"},     {54, 0, "06"},
+                                         {55, 0, "2222"},     {56, 0, "3333"},     {184, 0, "045"},
+                                         {185, 0, "111"},     {186, 0, "9999"}};
+    // clang-format off
+    Scenarios({
+        {__LINE__, "00020 to 00150 and 00210 of both copies", sources,
+         {{4994, 0, "東京都"}, {4995, 0, "千代田区"}, {4996, 0, "大阪市"}, {4997, 0, "北区"}, {4998, 0, "小売業"},
+          {4999, 0, "山田商店"}, {5000, 0, "ヤマダ"}, {5002, 0, "山田太郎"}, {5004, 0, "03-1234-5678"},
+          {5005, 0, "06-2222-3333"}, {5007, 0, "045-111-9999"},
+          {S(4995), 0, "千代田区"}, {S(4996), 0, "大阪市"}, {S(4997), 0, "北区"}, {S(4998), 0, "小売業"},
+          {S(4999), 0, "山田商店"}, {S(5004), 0, "03-1234-5678"}, {S(5005), 0, "06-2222-3333"},
+          {S(5007), 0, "045-111-9999"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(KusiTest, EachPrintOptionGatesOnlyItsOwnItem)
+{
+    const std::vector<RvCell> basic = {{3, 0, "ヤマダ"}, {4, 0, "山田太郎"}, {12, 0, "6"}, {20, 0, "0123"}};
+    // One option switched on at a time: only the item it gates prints.
+    auto only = [&basic](int line, const char* name, int option, std::vector<RvCell> expects) {
+        return RvScenario{line, name, Join({basic, {{option, 0, "TRUE"}}}), std::move(expects)};
+    };
+    // clang-format off
+    Scenarios({
+        only(__LINE__, "SNen of the taxpayer copy", 525,
+             {{4992, 0, "6"}, {4993, 0, "06"}, {5001, 0, RV_NULL}, {5003, 0, RV_NULL}, {5009, 0, RV_NULL},
+              {5106, 0, RV_NULL}, {5107, 0, RV_NULL}}),
+        only(__LINE__, "Kana of the taxpayer copy", 526,
+             {{4992, 0, RV_NULL}, {4993, 0, RV_NULL}, {5001, 0, "ヤマダ"}, {5003, 0, RV_NULL}, {5009, 0, RV_NULL},
+              {5108, 0, RV_NULL}}),
+        only(__LINE__, "Name of the taxpayer copy", 527,
+             {{4992, 0, RV_NULL}, {5001, 0, RV_NULL}, {5003, 0, "山田太郎"}, {5009, 0, RV_NULL}, {5109, 0, RV_NULL}}),
+        only(__LINE__, "No of the taxpayer copy", 528,
+             {{4992, 0, RV_NULL}, {5001, 0, RV_NULL}, {5003, 0, RV_NULL}, {5009, 0, "0123"}, {5110, 0, RV_NULL}}),
+        only(__LINE__, "SNen of the submitted copy", 531,
+             {{5106, 0, "6"}, {5107, 0, "06"}, {5108, 0, RV_NULL}, {5109, 0, RV_NULL}, {5110, 0, RV_NULL},
+              {4992, 0, RV_NULL}, {4993, 0, RV_NULL}}),
+        only(__LINE__, "Kana of the submitted copy", 532,
+             {{5106, 0, RV_NULL}, {5107, 0, RV_NULL}, {5108, 0, "ヤマダ"}, {5109, 0, RV_NULL}, {5110, 0, RV_NULL},
+              {5001, 0, RV_NULL}}),
+        only(__LINE__, "Name of the submitted copy", 533,
+             {{5106, 0, RV_NULL}, {5108, 0, RV_NULL}, {5109, 0, "山田太郎"}, {5110, 0, RV_NULL}, {5003, 0, RV_NULL}}),
+        only(__LINE__, "No of the submitted copy", 534,
+             {{5106, 0, RV_NULL}, {5108, 0, RV_NULL}, {5109, 0, RV_NULL}, {5110, 0, "0123"}, {5009, 0, RV_NULL}}),
+        only(__LINE__, "Kana of the other-income taxpayer copy", 544,
+             {{S(4992), 0, RV_NULL}, {S(5001), 0, "ヤマダ"}, {S(5003), 0, RV_NULL}, {6635, 0, RV_NULL},
+              {5001, 0, RV_NULL}}),
+        only(__LINE__, "No of the other-income submitted copy", 552,
+             {{S(5106), 0, RV_NULL}, {S(5108), 0, RV_NULL}, {S(5109), 0, RV_NULL}, {S(5110), 0, "0123"},
+              {5110, 0, RV_NULL}}),
+    });
+    // clang-format on
+}
+
 TEST_F(KusiTest, TheTwoCopiesRegisterSideBySide)
 {
     MakeFamilies({"KUSI"});
@@ -179,6 +241,54 @@ TEST_F(KusiTest, RevenueCostOfSalesAndExpenses)
     // clang-format on
 }
 
+TEST_F(KusiTest, EverySourceOfTheTotalsCountsOnce)
+{
+    // The seventeen other expenses 1, 2, 4, ... 65,536 (2^0 to 2^16) make
+    // 131,071; the expense lines 5025 to 5030 are 2^17 to 2^22, so the
+    // expense total is 2^23 - 1 = 8,388,607. Revenue 100,000,000 +
+    // 20,000,000 + 3,000,000; cost of sales 400,000 + 50,000 - 6,000.
+    const std::vector<RvCell> other = {
+        {5031, 0, "1"},     {5032, 0, "2"},     {5033, 0, "4"},     {5034, 0, "8"},    {5035, 0, "16"},
+        {5036, 0, "32"},    {5037, 0, "64"},    {5038, 0, "128"},   {5039, 0, "256"},  {5040, 0, "512"},
+        {5041, 0, "1024"},  {5043, 0, "2048"},  {5045, 0, "4096"},  {5047, 0, "8192"}, {5049, 0, "16384"},
+        {5051, 0, "32768"}, {5052, 0, "65536"}};
+    const std::vector<RvCell> lines = {{5025, 0, "131072", IDC_IC_INPUT},  {5026, 0, "262144"},
+                                       {5027, 0, "524288", IDC_IC_INPUT},  {5028, 0, "1048576"},
+                                       {5029, 0, "2097152", IDC_IC_INPUT}, {5030, 0, "4194304", IDC_IC_INPUT}};
+    const std::vector<RvCell> revenue = {{5015, 0, "100000000", IDC_IC_INPUT}, {5016, 0, "20000000"},
+                                         {5017, 0, "3000000"},                {5019, 0, "400000"},
+                                         {5020, 0, "50000", IDC_IC_INPUT},    {5022, 0, "6000"}};
+    // clang-format off
+    Scenarios({
+        {__LINE__, "the other-expense subtotal and the expense total, each source its own bit",
+         Join({other, lines}),
+         {{5053, 0, "131071"}, {5054, 0, "8388607"}, {5055, 0, "-8388607"}, {S(5053), 0, RV_NULL}}},
+        {__LINE__, "revenue, cost of sales, the difference and the income before the deduction",
+         Join({other, lines, revenue}),
+         {{5018, 0, "123000000"}, {5021, 0, "450000"}, {5023, 0, "444000"}, {5024, 0, "122556000"},
+          {5055, 0, "114167393"}, {5062, 0, "114167393"}, {5059, 0, "114167393"}}},
+        // The other-income copy: the same classes over its own lines.
+        {__LINE__, "the other-income copy's subtotal",
+         {{S(5032), 0, "2"}, {S(5041), 0, "1024"}, {S(5045), 0, "4096"}, {S(5051), 0, "32768"}, {S(5028), 0, "8"},
+          {S(5017), 0, "70000"}},
+         {{S(5053), 0, "37890"}, {S(5054), 0, "37898"}, {S(5018), 0, "70000"}, {S(5055), 0, "32102"},
+          {5053, 0, RV_NULL}}},
+        {__LINE__, "the rent and interest lines sum every row of page 2",
+         {{5180, 2, "4"}, {5180, 1, "2"}, {5180, 0, "1"}, {5186, 1, "16"}, {5186, 0, "8"}},
+         {{5029, 0, "7"}, {5030, 0, "24"}, {5054, 0, "31"}}},
+        // Wage breakdown: the fixed line 1, 2, 4, 8 (columns 2, 3, 4, 6), rows
+        // 0 and 1 of the same columns 16/32, 64/128, 256/512, 1,024/2,048.
+        {__LINE__, "the wage totals line: every column's fixed line and rows",
+         Join({Rows({5084}, 1),
+               {{5066, 0, "1"}, {5067, 0, "2"}, {5068, 0, "4"}, {5070, 0, "8"}, {5081, 0, "16"}, {5081, 1, "32"},
+                {5082, 0, "64"}, {5082, 1, "128"}, {5083, 0, "256"}, {5083, 1, "512"}, {5085, 0, "1024"},
+                {5085, 1, "2048"}}}),
+         {{5069, 0, "6"}, {5084, 0, "320"}, {5084, 1, "640"}, {5071, 0, "49"}, {5072, 0, "194"}, {5073, 0, "772"},
+          {5074, 0, "966"}, {5075, 0, "3080"}, {5025, 0, "966"}, {5054, 0, "966"}}},
+    });
+    // clang-format on
+}
+
 // --- page 1: the income amount and the special measure ----------------------------------------------------
 
 TEST_F(KusiTest, IncomeAmountWithTheSpecialMeasureAndTheSplit)
@@ -209,6 +319,10 @@ TEST_F(KusiTest, IncomeAmountWithTheSpecialMeasureAndTheSplit)
         {__LINE__, "no business figures: null counts as none; the other copy takes Y",
          Join({on, both, {{20629, 0, "700"}, {S(5016), 0, "1000"}}}),
          {{5062, 0, RV_NULL}, {5057, 0, RV_NULL}, {5059, 0, RV_NULL}, {S(5062), 0, "700"}, {S(5057), 0, "(特)"}}},
+        // X = 500 - 500 = 0 is no positive income; W = -100.
+        {__LINE__, "an income of exactly 0 keeps itself; the other copy, below 0, too",
+         Join({on, both, {{20629, 0, "700"}, {5016, 0, "500"}, {5031, 0, "500"}, {S(5031), 0, "100"}}}),
+         {{5055, 0, "0"}, {5062, 0, "0"}, {S(5062), 0, "-100"}}},
         {__LINE__, "both copies without positive income keep their own, Y goes nowhere",
          Join({on, both, {{20629, 0, "700"}, {5031, 0, "10"}, {S(5031), 0, "20"}}}),
          {{5062, 0, "-10"}, {S(5062), 0, "-20"}}},
@@ -225,6 +339,13 @@ TEST_F(KusiTest, IncomeAmountWithTheSpecialMeasureAndTheSplit)
                           {98, 0, "1"}, {129, 0, "TRUE"}}}),
          {{142, 0, "2500"}, {131, 0, "2500"}, {5056, 0, "2500"}, {S(5056), 0, RV_NULL}, {5062, 0, "200"},
           {S(5062), 0, "800"}}},
+        // W is the other copy's income after its own family-employee
+        // deduction: 3,000 less 2,000 typed for the spouse working in other
+        // income; 1,001 splits 3 : 1, 750.75 up and 250.25 down.
+        {__LINE__, "the other copy's family-employee deduction counts in W",
+         Join({on, both, {{20629, 0, "1001"}, {5016, 0, "3000"}, {S(5016), 0, "3000"}, {79, 0, "花子"},
+                          {98, 0, "1"}, {132, 0, "TRUE"}, {134, 0, "2000", IDC_IC_INPUT}}}),
+         {{S(5056), 0, "2000"}, {5056, 0, RV_NULL}, {5062, 0, "751"}, {S(5062), 0, "250"}}},
         {__LINE__, "the income amount typed over stays; the boxes show it",
          {{5016, 0, "3000"}}, {{5062, 0, "3000"}},
          {{{{5062, 0, "123", IDC_IC_INPUT}, {5016, 0, "4000"}}, {{5062, 0, "123"}, {5059, 0, "123"}}}}},
@@ -305,8 +426,11 @@ TEST_F(KusiTest, FamilyEmployeesTheirLinesMonthsAndDeduction)
          Join({three, Dependant(2, "三郎", "三男", "6", "300000"), {{5016, 0, "3000000"}}}),
          {{5098, 3, "三郎"}, {5093, 0, "花子"}, {5093, 1, "一郎"}, {5093, 2, "その他2名"}, {5094, 0, "45"},
           {5094, 2, RV_NULL}, {5095, 1, "長男"}, {5095, 2, RV_NULL}, {5096, 0, "12"}, {5096, 2, RV_NULL},
-          {5078, 0, "TRUE"}, {5076, 0, "36"}, {5056, 0, "2060000"}, {5062, 0, "940000"}},
-         {{{{5077, 0, "1"}}, {{5078, 0, "FALSE"}, {5076, 0, "22"}}}}},  // the printed months only
+          {5078, 0, "TRUE"}, {5076, 0, "36"}, {5056, 0, "2060000"}, {5062, 0, "940000"},
+          // the spouse's relation text and the dependant's age come through too
+          {5099, 0, "妻"}, {5095, 0, "妻"}, {5100, 1, "20"}, {5094, 1, "20"}},
+         {{{{5077, 0, "1"}}, {{5078, 0, "FALSE"}, {5076, 0, "22"}}},  // the printed months only
+          {{{5077, 0, RV_NULL}}, {{5078, 0, "TRUE"}, {5076, 0, "36"}}}}},  // a null switch counts as 0
         // 3,000,000 shared by the four and the taxpayer: 600,000 each, the
         // spouse's within 860,000, the dependants' capped at 500,000.
         {__LINE__, "four employees with the deductions of the basic information",
@@ -321,6 +445,10 @@ TEST_F(KusiTest, FamilyEmployeesTheirLinesMonthsAndDeduction)
         {__LINE__, "a spouse without a name is left out; the first dependant takes row 0",
          Join({lines, Spouse(), {{79, 0, RV_NULL}}, Dependant(0, "一郎", "長男", "10", "500000")}),
          {{5098, 0, "一郎"}, {5098, 1, "<no item>"}, {5093, 0, "一郎"}, {5093, 1, RV_NULL}, {5056, 0, "500000"}}},
+        // No figures on the page: the income amount is the deduction negated
+        // (the doctors' difference, 0 or null without fees, takes nothing off).
+        {__LINE__, "only the family-employee deduction", Join({lines, Spouse("1000")}),
+         {{5056, 0, "1000"}, {5055, 0, RV_NULL}, {5062, 0, "-1000"}, {5059, 0, "-1000"}}},
         {__LINE__, "nobody: an empty list, no months and no deduction", Join({lines, Spouse(), {{98, 0, "0"}}}),
          {{5098, 0, "<no item>"}, {5093, 0, RV_NULL}, {5076, 0, RV_NULL}, {5056, 0, RV_NULL}}},
         {__LINE__, "each copy lists the persons of its own flags",
@@ -424,6 +552,15 @@ TEST_F(KusiTest, DepreciationLinesByTheEntryMethod)
          {{5124, 0, "別紙参照"}, {5124, 1, RV_NULL}, {5131, 0, RV_NULL}, {5134, 0, RV_NULL}, {5151, 0, "-1"},
           {5151, 5, "-1"}, {5153, 0, "TRUE"}, {5154, 0, "TRUE"}},
          {{{{5123, 0, "0"}}, {{5124, 0, "資産0"}, {5134, 0, "定率法"}, {5151, 0, "0"}}}}},  // back to 0: refilled
+        // A choice that holds no listed position (null, or position 3) writes
+        // nothing: the lines keep what they show, also a text typed into them.
+        {__LINE__, "no listed choice: the lines stay as they are",
+         Join({DeprLines(5124), Assets(3590, 2)}), {{5124, 0, "資産0"}, {5151, 1, "1"}},
+         {{{{5123, 0, RV_NULL}, {5124, 1, "手書き"}, {3590, 0, "改名"}, {3597, 1, "9"}},
+           {{5124, 0, "資産0"}, {5124, 1, "手書き"}, {5131, 1, "2000"}, {5151, 1, "1"}, {5153, 0, "FALSE"},
+            {5154, 0, "FALSE"}}},
+          {{{5123, 0, "3"}, {3590, 1, "別名"}}, {{5124, 0, "資産0"}, {5124, 1, "手書き"}}},
+          {{{5123, 0, "0"}}, {{5124, 0, "改名"}, {5124, 1, "別名"}, {5131, 1, "9"}}}}},
         {__LINE__, "choice 0 with three rows: the other lines empty, their method text empty",
          Join({DeprLines(5124), Assets(3590, 3)}),
          {{5124, 2, "資産2"}, {5124, 3, RV_NULL}, {5131, 4, RV_NULL}, {5134, 3, ""}, {5151, 3, "3"},
@@ -441,6 +578,51 @@ TEST_F(KusiTest, DepreciationLinesByTheEntryMethod)
           {5131, 0, "1000000"}},
          {{{{3599, 0, "60000"}},  // above 5 %: shown
            {{5134, 0, "旧定額法"}, {5135, 0, "10"}, {5137, 0, RV_NULL}, {5138, 0, "0.100"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(KusiTest, EveryDepreciationColumnShowsItsOwnMember)
+{
+    // One row of 定率法 bought in July of Heisei 25 (after March 2007: the
+    // new declining-balance method), every member a figure of its own, the
+    // calculated ones typed over. The depreciation before adjustment (512)
+    // is below the guarantee amount (2,048), so the upper lines show the
+    // ordinary depreciation 1,024 and the revised rate, the lower line the
+    // 512 and both bracket frames print; the total is 1,024 + 16.
+    const std::vector<RvCell> row = {{3590, 0, "機械"},
+                                     {3591, 0, "1.5"},
+                                     {3592, 0, "台"},
+                                     {3593, 0, "4"},
+                                     {3594, 0, "25"},
+                                     {3595, 0, "7"},
+                                     {3597, 0, "3000000"},
+                                     {3598, 0, "2048", IDC_IC_INPUT},
+                                     {3600, 0, "4096", IDC_IC_INPUT},
+                                     {3601, 0, "2"},
+                                     {3602, 0, "定率法", IDC_IC_INPUT},
+                                     {3604, 0, "8"},
+                                     {3605, 0, "0.250", IDC_IC_INPUT},
+                                     {3608, 0, "0.334", IDC_IC_INPUT},
+                                     {3611, 0, "6", IDC_IC_INPUT},
+                                     {3612, 0, "512", IDC_IC_INPUT},
+                                     {3613, 0, "1024", IDC_IC_INPUT},
+                                     {3617, 0, "16"},
+                                     {3619, 0, "80.5"},
+                                     {3620, 0, "832", IDC_IC_INPUT},
+                                     {3621, 0, "2998960", IDC_IC_INPUT},
+                                     {3622, 0, "摘要上"},
+                                     {3623, 0, "摘要下"}};
+    // clang-format off
+    Scenarios({
+        {__LINE__, "line 0 column by column", Join({DeprLines(5124), row}),
+         {{5124, 0, "機械"}, {5125, 0, "1.5"}, {5126, 0, "1.5"}, {5127, 0, "台"}, {5128, 0, "4"}, {5129, 0, "25"},
+          {5130, 0, "7"}, {5131, 0, "3000000"}, {5132, 0, "2048"}, {5133, 0, "4096"}, {5134, 0, "定率法"},
+          {5135, 0, "8"}, {5136, 0, "0.334"}, {5137, 0, "(     )"}, {5138, 0, "0.250"}, {5139, 0, "6"},
+          {5140, 0, "1024"}, {5141, 0, "(             )"}, {5142, 0, "512"}, {5143, 0, "16"}, {5144, 0, "1040"},
+          {5145, 0, "80.5"}, {5146, 0, "80.5"}, {5147, 0, "832"}, {5148, 0, "2998960"}, {5149, 0, "摘要上"},
+          {5150, 0, "摘要下"}, {5151, 0, "0"},
+          {5118, 0, "1024"}, {5119, 0, "16"}, {5120, 0, "1040"}, {5121, 0, "832"}, {5122, 0, "2998960"}}},
     });
     // clang-format on
 }

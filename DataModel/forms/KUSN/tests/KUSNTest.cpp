@@ -127,13 +127,30 @@ TEST_F(KusnTest, IncomeAndExpensesInTheirOrder)
           {5469, 0, RV_NULL}, {5471, 0, RV_NULL}},
          {{{{5473, 0, "農業所得"}}, {{5469, 0, "180480"}, {5470, 0, RV_NULL}, {5471, 0, "農業所得"}}},
           {{{5473, 0, RV_NULL}}, {{5469, 0, RV_NULL}, {5470, 0, "180480"}, {5471, 0, RV_NULL}}},
-          // sales typed over stay; the income follows them
-          {{{5426, 0, "100000", IDC_IC_INPUT}, {5564, 0, "0"}}, {{5540, 0, "100000"}, {5429, 0, "111500"}}}}},
+          // sales typed over stay while page 2's total moves; the income
+          // follows them: 120,000 + 6,500 + 5,000
+          {{{5426, 0, "120000", IDC_IC_INPUT}, {5564, 0, "0"}},
+           {{5540, 0, "100000"}, {5426, 0, "120000"}, {5429, 0, "131500"}}}}},
         {__LINE__, "nothing entered: every total null", {},
          {{5429, 0, RV_NULL}, {5432, 0, RV_NULL}, {5464, 0, RV_NULL}, {5465, 0, RV_NULL}, {5466, 0, RV_NULL},
           {5472, 0, RV_NULL}, {5470, 0, RV_NULL}, {5434, 0, RV_NULL}, {5433, 0, RV_NULL}}},
         {__LINE__, "only the closing stock of other goods: the subtotal -1,000",
          {{5462, 0, "1000"}}, {{5464, 0, "-1000"}, {5465, 0, "-1000"}, {5466, 0, "1000"}, {5472, 0, "1000"}}},
+        // Each source of the subtotal its own power of two, so that a read
+        // left out, taken twice or with the wrong sign shows: the twenty
+        // added lines make 2^20 - 1 = 1,048,575; less the closing stock
+        // 1,048,576 and the growth costs typed as 2,097,152: -2,097,153.
+        {__LINE__, "every source of the expense subtotal",
+         {{5438, 0, "1"}, {5439, 0, "2"}, {5440, 0, "4"}, {5441, 0, "8"}, {5442, 0, "16"}, {5443, 0, "32"},
+          {5444, 0, "64"}, {5445, 0, "128"}, {5446, 0, "256"}, {5447, 0, "512"}, {5448, 0, "1024"},
+          {5449, 0, "2048"}, {5450, 0, "4096"}, {5451, 0, "8192"}, {5453, 0, "16384"}, {5455, 0, "32768"},
+          {5457, 0, "65536"}, {5459, 0, "131072"}, {5460, 0, "262144"}, {5461, 0, "524288"},
+          {5462, 0, "1048576"}, {5463, 0, "2097152", IDC_IC_INPUT}},
+         {{5464, 0, "-2097153"}, {5465, 0, "-2097153"}, {5466, 0, "2097153"}}},
+        // Hired labour of line 5: the fixed figure and every row of 5496.
+        {__LINE__, "hired labour: the fixed line and its rows", Join({Rows({5496}, 1), {{5481, 0, "7"},
+                                                                      {5496, 0, "3"}, {5496, 1, "5"}}}),
+         {{5486, 0, "15"}}},
         {__LINE__, "the growth costs reduce the subtotal", Join({Rows({5632}, 0), {{5630, 0, "40"}}}),
          {{5463, 0, "40"}, {5464, 0, "-40"}}},
         {__LINE__, "land-rent rows all null: the land rent stays null and counts 0 in the total",
