@@ -384,25 +384,37 @@ void CIDObject::zSetNonFixedRelation(int id, int row)
 
 namespace {
 
-// The objects whose Calc is running, innermost last. One of them read again
-// from inside (directly or round a cycle of on-demand calculations) gives its
-// value as it stands, also when an input it read meanwhile marked it pending
-// again: calculating it anew there would start the same reads again, without
-// end when the cycle never settles.
-std::vector<const CIDObject*> s_calculating;
+// The objects whose Calc is running: a chain of entries on the stack, one
+// per running Calc, innermost first. One of them read again from inside
+// (directly or round a cycle of on-demand calculations) gives its value as it
+// stands, also when an input it read meanwhile marked it pending again:
+// calculating it anew there would start the same reads again, without end
+// when the cycle never settles.
+class CalculatingNow;
+CalculatingNow* s_calculating = nullptr;
 
 class CalculatingNow {
 public:
-    explicit CalculatingNow(const CIDObject* obj) { s_calculating.push_back(obj); }
-    ~CalculatingNow() { s_calculating.pop_back(); }
+    explicit CalculatingNow(const CIDObject* obj) : m_obj(obj), m_outer(s_calculating) { s_calculating = this; }
+    ~CalculatingNow() { s_calculating = m_outer; }
     CalculatingNow(const CalculatingNow&) = delete;
     CalculatingNow& operator=(const CalculatingNow&) = delete;
+
+    static bool Has(const CIDObject* obj)
+    {
+        for (const CalculatingNow* c = s_calculating; c; c = c->m_outer) {
+            if (c->m_obj == obj)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    const CIDObject* m_obj;
+    CalculatingNow* m_outer;
 };
 
-bool IsCalculatingNow(const CIDObject* obj)
-{
-    return std::find(s_calculating.begin(), s_calculating.end(), obj) != s_calculating.end();
-}
+bool IsCalculatingNow(const CIDObject* obj) { return CalculatingNow::Has(obj); }
 
 }  // namespace
 
@@ -430,7 +442,7 @@ int CIDObject::CalcExec(int refresh, int* changed)
 {
     // Up to date from here on, so that a read of this object from inside its
     // own calculation takes the value as it stands.
-    auto run = [this] {
+    auto run = [this]() __attribute__((always_inline)) {
         const IDVALUE_MODE old = m_ValueMode;
         m_ValueMode = IDVALUE_FIX;
         int result;
