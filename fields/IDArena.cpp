@@ -6,8 +6,8 @@
 // walks a form's objects then touches a few contiguous runs.
 //
 // A chunk keeps the blocks given back to it for its next allocations and
-// goes back to the system once the last of its objects is gone (unless it
-// is the chunk its class allocates from). Objects too large for the size
+// goes back to the system once the last of its objects is gone; the chunk
+// its class allocates from stays and starts afresh from its beginning. Objects too large for the size
 // classes come from the general heap. Single thread, as the registry.
 #include "fields/IDObject.h"
 
@@ -154,8 +154,15 @@ void CIDObject::operator delete(void* block, std::size_t size) noexcept
     c->freeBlocks = freed;
     FENNIX_POISON(block, c->blockBytes);
     --c->live;
-    if (c == sc.current)
+    if (c == sc.current) {
+        // Emptied: the next objects are carved from its start again, side
+        // by side as the first ones were.
+        if (c->live == 0) {
+            c->bump = kFirstBlock;
+            c->freeBlocks = nullptr;
+        }
         return;
+    }
     if (c->live == 0) {
         if (c->spare)
             RemoveSpare(sc, c);
