@@ -207,7 +207,8 @@ RV_ITEM(CRvKUSF_010_SenjushaLock, CRvFlagOf<CIDCalcBOOL>, 5262, (5261), RvTest::
 
 // The total of the fourth member: with the page-line mode at 0 (or null) the
 // whole list, those folded into "その他%d名" included; otherwise the two
-// printed lines.
+// printed lines only, rows 0 and 1, whatever further rows the lines' table
+// brought along.
 class CRvKUSF_010_00990 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 5259;
@@ -217,7 +218,10 @@ public:
 protected:
     int Calc() override
     {
-        m_Value = CmxSum(Id(Num(5261).GetInt() != 0 ? 5297 : 5302), 0, -1);
+        if (Num(5261).GetInt() != 0)
+            m_Value = CmxSum(Id(5297), 0, 2);  // rows 0 and 1: the end is not summed
+        else
+            m_Value = CmxSum(Id(5302), 0, -1);
         return 1;
     }
 };

@@ -59,6 +59,18 @@ TEST_F(Kuan010, IncomeExpensesAndTheIncomeBeforeTheDeduction)
         {__LINE__, "additions and subtractions, the bad-debt reserve from page 4",
          {{4624, 0, "1"}, {4626, 0, "2"}, {4628, 0, "4"}, {4895, 0, "1000000"}, {4633, 0, "5"}, {4635, 0, "7"}},
          {{4629, 0, "7"}, {4631, 0, "55000"}, {4630, 0, RV_NULL}, {4636, 0, "55012"}, {4641, 0, "-55005"}}},
+        {__LINE__, "each income line from page 2 counts once, the second sales line too",
+         {{4728, 0, "1"}, {4729, 0, "20"}, {4732, 0, "400"}, {4694, 0, "4000"}, {4698, 0, "80000"}},
+         {{4584, 0, "1"}, {4585, 0, "20"}, {4586, 0, "400"}, {4587, 0, "421"}, {4588, 0, "4000"},
+          {4589, 0, "80000"}, {4590, 0, "76421"}}},
+        {__LINE__, "the land rent adds every row of page 3",
+         {{4874, 0, "5000"}, {4874, 1, "700"}},
+         {{4607, 0, "5700"}, {4618, 0, "5700"}, {4622, 0, "5700"}}},
+        {__LINE__, "every subtraction line counts, the balance and both totals meet in the income",
+         {{4591, 0, "100"}, {4624, 0, "1"}, {4626, 0, "2"}, {4628, 0, "4"}, {4630, 0, "64", IDC_IC_INPUT},
+          {4631, 0, "1000", IDC_IC_INPUT}, {4633, 0, "8"}, {4635, 0, "16"}},
+         {{4623, 0, "-100"}, {4629, 0, "7"}, {4636, 0, "1088"}, {4641, 0, "-1181"}, {4639, 0, "-1181"},
+          {4644, 0, "-1181"}}},
         {__LINE__, "income 1,000,000 less expenses",
          {{4584, 0, "1000000", IDC_IC_INPUT}, {4591, 0, "200000"}},
          {{4590, 0, "1000000"}, {4623, 0, "800000"}, {4641, 0, "800000"}, {4644, 0, "800000"}}},
@@ -92,6 +104,9 @@ TEST_F(Kuan010, TheDeductionByTheChoiceAndTheIncome)
         {__LINE__, "550,000 taken whole by the real-estate income",
          {{4641, 0, "1000000", IDC_IC_INPUT}, {4317, 0, "800000", IDC_IC_INPUT}, {4901, 0, "2"}},
          {{4643, 0, "0"}, {4644, 0, "1000000"}}},
+        {__LINE__, "550,000: the agricultural share after the real-estate income",
+         {{4641, 0, "1000000", IDC_IC_INPUT}, {4317, 0, "500000", IDC_IC_INPUT}, {4901, 0, "2"}},
+         {{4643, 0, "50000"}, {4644, 0, "950000"}}},
         {__LINE__, "100,000: the second pair's share; typed income wins over the sections",
          {{4591, 0, "100"}, {4641, 0, "500000", IDC_IC_INPUT}, {4317, 0, "30000", IDC_IC_INPUT}, {4901, 0, "3"}},
          {{4643, 0, "70000"}, {4644, 0, "430000"}, {4623, 0, "-100"}}},
@@ -118,9 +133,43 @@ TEST_F(Kuan010, TheHeaderAndThePrintItems)
             {4651, 0, "農家太郎"}, {4578, 0, "0001"}}},
           {{{4568, 0, "大阪府", IDC_IC_INPUT}, {29, 0, "京都府"}, {4, 0, "農家花子"}},
            {{4568, 0, "大阪府"}, {4573, 0, "農家花子"}, {4651, 0, "農家花子"}}}}},
+        {__LINE__, "the other options each gate their own print item",
+         Join(info, {{490, 0, "FALSE"}, {492, 0, "FALSE"}, {495, 0, "FALSE"}, {496, 0, "FALSE"},
+                     {497, 0, "FALSE"}}),
+         {{4572, 0, RV_NULL}, {4578, 0, RV_NULL}, {4648, 0, RV_NULL}, {4649, 0, RV_NULL}, {4650, 0, RV_NULL},
+          {4651, 0, RV_NULL}, {4566, 0, "6"}, {4567, 0, "06"}, {4574, 0, "農家太郎"}, {4652, 0, "0001"},
+          {4571, 0, "ノウカ"}}},
         {__LINE__, "the era year prints with two digits", {{12, 0, "12"}}, {{4567, 0, "12"}, {4649, 0, "12"}}},
     });
     // clang-format on
+}
+
+// The header copies, the period, the transfers from the later pages and the
+// income before the deduction start calculated and may be switched to input;
+// the totals, the accountant's telephone and the deduction are calculated
+// only.
+TEST_F(Kuan010, StartingModes)
+{
+    MakeFamilies({"KUAN"});
+    const struct {
+        int line;
+        int id;
+        int mode;
+    } cases[] = {
+        {__LINE__, 4568, IDC_IC_CALC}, {__LINE__, 4569, IDC_IC_CALC}, {__LINE__, 4570, IDC_IC_CALC},
+        {__LINE__, 4571, IDC_IC_CALC}, {__LINE__, 4573, IDC_IC_CALC}, {__LINE__, 4575, IDC_IC_CALC},
+        {__LINE__, 4579, IDC_IC_CALC}, {__LINE__, 4580, IDC_IC_CALC}, {__LINE__, 4581, IDC_IC_CALC},
+        {__LINE__, 4582, IDC_IC_CALC}, {__LINE__, 4584, IDC_IC_CALC}, {__LINE__, 4585, IDC_IC_CALC},
+        {__LINE__, 4586, IDC_IC_CALC}, {__LINE__, 4588, IDC_IC_CALC}, {__LINE__, 4589, IDC_IC_CALC},
+        {__LINE__, 4603, IDC_IC_CALC}, {__LINE__, 4605, IDC_IC_CALC}, {__LINE__, 4606, IDC_IC_CALC},
+        {__LINE__, 4607, IDC_IC_CALC}, {__LINE__, 4619, IDC_IC_CALC}, {__LINE__, 4620, IDC_IC_CALC},
+        {__LINE__, 4621, IDC_IC_CALC}, {__LINE__, 4630, IDC_IC_CALC}, {__LINE__, 4631, IDC_IC_CALC},
+        {__LINE__, 4641, IDC_IC_CALC}, {__LINE__, 4576, -1},          {__LINE__, 4587, -1},
+        {__LINE__, 4618, -1},          {__LINE__, 4636, -1},          {__LINE__, 4643, -1},
+        {__LINE__, 4644, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Mode(c.id, 0), c.mode) << "item " << c.id << ", line " << c.line;
 }
 
 }  // namespace

@@ -89,6 +89,35 @@ TEST_F(Kuan030, TheLinesByTheEntryMethod)
     // clang-format on
 }
 
+TEST_F(Kuan030, EachLineColumnShowsItsOwnColumnOfTheRow)
+{
+    // The depreciation columns the lines show stand in as plain inputs, so
+    // that each gets a figure of its own; no method is chosen (an empty
+    // method text, no equal-spreading test).
+    const int columns[] = {3698, 3699, 3700, 3701, 3702, 3703, 3705, 3706, 3708, 3712, 3713, 3714,
+                           3715, 3719, 3722, 3723, 3724, 3725, 3726, 3727, 3728, 3729, 3730, 3731};
+    // clang-format off
+    RunOn([this, &columns] {
+        for (int id : columns)
+            m_Factory->StandIn(id);
+        MakePage();
+    }, {
+        {__LINE__, "code 0: line 0 from row 0, column by column",
+         {{3698, 0, "耕運機"}, {3699, 0, "2.5"}, {3700, 0, "台"}, {3701, 0, "5"}, {3702, 0, "6"}, {3703, 0, "7"},
+          {3705, 0, "8"}, {3706, 0, "9"}, {3708, 0, "11"}, {3712, 0, "12"}, {3713, 0, "0.100"},
+          {3714, 0, "上段"}, {3715, 0, "(下段)"}, {3719, 0, "13"}, {3722, 0, "14"}, {3723, 0, "(15)"},
+          {3724, 0, "16"}, {3725, 0, "17"}, {3726, 0, "18"}, {3727, 0, "1.9"}, {3728, 0, "20"},
+          {3729, 0, "21"}, {3730, 0, "備考上"}, {3731, 0, "備考下"}},
+         {{4814, 0, "耕運機"}, {4815, 0, "2.5"}, {4817, 0, "台"}, {4818, 0, "5"}, {4819, 0, "6"}, {4820, 0, "7"},
+          {4821, 0, "8"}, {4822, 0, "9"}, {4823, 0, "11"}, {4825, 0, "12"}, {4826, 0, "上段"},
+          {4827, 0, "(下段)"}, {4828, 0, "0.100"}, {4829, 0, "13"}, {4830, 0, "14"}, {4831, 0, "(15)"},
+          {4832, 0, "16"}, {4833, 0, "17"}, {4834, 0, "18"}, {4835, 0, "1.9"}, {4837, 0, "20"},
+          {4838, 0, "21"}, {4839, 0, "備考上"}, {4840, 0, "備考下"}, {4841, 0, "0"}, {4814, 1, RV_NULL},
+          {4833, 1, RV_NULL}, {4841, 1, "1"}}},
+    });
+    // clang-format on
+}
+
 TEST_F(Kuan030, TheMethodTextsAndTheClearsOfARowInEqualSpreading)
 {
     // An old straight-line asset of 1,000,000 bought in April 2000 (Heisei
@@ -156,6 +185,10 @@ TEST_F(Kuan030, TheTotalsOfTheDepreciationRows)
           {3728, 1, "10000", IDC_IC_INPUT}},
          {{3726, 0, "1"}, {3726, 1, "5"}, {3729, 0, "7"}, {3729, 1, "0"}, {4800, 0, "3"}, {4801, 0, "3"},
           {4802, 0, "6"}, {4803, 0, "100000"}, {4804, 0, "7"}, {4603, 0, "100000"}}},
+        {__LINE__, "the unamortised balance of the second row counts too",
+         {{3709, 0, "1"}, {3709, 1, "1"}, {3721, 0, "1", IDC_IC_INPUT}, {3721, 1, "2", IDC_IC_INPUT},
+          {3725, 1, "3"}, {3707, 0, "8"}, {3707, 1, "9"}},
+         {{3729, 0, "7"}, {3729, 1, "4"}, {4804, 0, "11"}}},
         {__LINE__, "no rows: null totals", {}, {{4800, 0, RV_NULL}, {4803, 0, RV_NULL}, {4603, 0, RV_NULL}}},
     });
     // clang-format on
@@ -190,6 +223,8 @@ TEST_F(Kuan030, TheNumberTexts)
     Run({"KUAN"}, {
         {__LINE__, "each copy under its own option", {{20, 0, "0001"}, {516, 0, "FALSE"}},
          {{4799, 0, "0001"}, {4889, 0, RV_NULL}}},
+        {__LINE__, "the taxpayer copy's option gates only its own text", {{20, 0, "0001"}, {513, 0, "FALSE"}},
+         {{4799, 0, RV_NULL}, {4889, 0, "0001"}}},
     });
     // clang-format on
 }

@@ -90,6 +90,36 @@ TEST_F(KusfTest, HeaderAndPrintItemsOfBothCopies)
     // clang-format on
 }
 
+// The header copies, the period, the transfers from page 2 and the rental
+// rows and the income start calculated and may be switched to input; the
+// family-employee deduction and the printed family lines are always
+// calculated.
+TEST_F(KusfTest, StartingModes)
+{
+    MakeFamilies({"KUSF", "Genka", "KUTE_GEN", "KUTE_KCT"});
+    CIDObject::zSetArraySize(5294, 2);
+    CIDObject::zSetArraySize(5297, 2);
+    const struct {
+        int line;
+        int id;
+        int row;
+        int mode;
+    } cases[] = {
+        {__LINE__, 5195, 0, IDC_IC_CALC},       {__LINE__, 5196, 0, IDC_IC_CALC},
+        {__LINE__, 5197, 0, IDC_IC_CALC},       {__LINE__, 5198, 0, IDC_IC_CALC},
+        {__LINE__, 5200, 0, IDC_IC_CALC},       {__LINE__, 5202, 0, IDC_IC_CALC},
+        {__LINE__, 5205, 0, IDC_IC_CALC},       {__LINE__, 5208, 0, IDC_IC_CALC},
+        {__LINE__, 5210, 0, IDC_IC_CALC},       {__LINE__, 5211, 0, IDC_IC_CALC},
+        {__LINE__, 5212, 0, IDC_IC_CALC},       {__LINE__, 5215, 0, IDC_IC_CALC},
+        {__LINE__, 5216, 0, IDC_IC_CALC},       {__LINE__, 5218, 0, IDC_IC_CALC},
+        {__LINE__, 5219, 0, IDC_IC_CALC},       {__LINE__, 5222, 0, IDC_IC_CALC},
+        {__LINE__, 5233, 0, IDC_IC_CALC},       {__LINE__, 5229, 0, IDC_IC_CALC_FIXED},
+        {__LINE__, 5294, 1, IDC_IC_CALC_FIXED}, {__LINE__, 5297, 1, IDC_IC_CALC_FIXED},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Mode(c.id, c.row), c.mode) << "item " << c.id << " row " << c.row << ", line " << c.line;
+}
+
 // --- page 1: revenue, expenses and the income ------------------------------------------------------------
 
 // Rental row r: its attribute (position 0 a normal row, 1 a subtotal row) and
@@ -143,6 +173,12 @@ TEST_F(KusfTest, RevenueExpensesAndTheIncome)
           {{{5234, 0, RV_NULL}}, {{5230, 0, RV_NULL}, {5231, 0, "1252000"}}},
           // the rent typed over stays; the revenue follows it
           {{{5210, 0, "1000000", IDC_IC_INPUT}, {3819, 0, "0"}}, {{5237, 0, "600000"}, {5214, 0, "1200000"}}}}},
+        // Each column of the two lines its own power of two.
+        {__LINE__, "the salary breakdown: each total from its two columns",
+         {{5243, 0, "1"}, {5244, 0, "2"}, {5245, 0, "4"}, {5247, 0, "8"}, {5249, 0, "16"}, {5250, 0, "32"},
+          {5251, 0, "64"}, {5253, 0, "128"}, {5242, 0, "256"}, {5248, 0, "512"}},
+         {{5246, 0, "6"}, {5252, 0, "96"}, {5254, 0, "17"}, {5255, 0, "34"}, {5256, 0, "68"}, {5257, 0, "102"},
+          {5258, 0, "136"}, {5215, 0, "102"}, {5227, 0, "102"}}},
         {__LINE__, "nothing entered: every total null", {},
          {{5237, 0, RV_NULL}, {5214, 0, RV_NULL}, {5216, 0, RV_NULL}, {5218, 0, RV_NULL}, {5226, 0, RV_NULL},
           {5227, 0, RV_NULL}, {5228, 0, RV_NULL}, {5233, 0, RV_NULL}, {5231, 0, RV_NULL}, {5257, 0, RV_NULL}}},
@@ -229,6 +265,16 @@ TEST_F(KusfTest, TheRentalViewByTheEntryMethod)
           {5283, 2, "300"}, {5263, 3, RV_NULL}, {5269, 3, RV_NULL}, {5281, 9, RV_NULL}, {5290, 0, "0"},
           {5290, 3, "3"}, {5290, 9, "9"}, {5282, 0, "TRUE"}, {5282, 1, "FALSE"}, {5282, 9, "FALSE"},
           {5292, 0, "FALSE"}, {5293, 0, "FALSE"}}},
+        // Row 0 key money only, row 1 a premium only, row 2 key money and a
+        // renewal fee; row 1 with every other column of its own.
+        {__LINE__, "choice 0: each mark from its own amount; the remaining columns of a line",
+         Join({RentalRows(3),
+               {{3825, 1, "5"}, {3828, 2, "7"}, {3802, 1, "二階"}, {3804, 1, "鈴木"}, {3805, 1, "港区"},
+                {3806, 1, "店舗"}, {3812, 1, "20241130"}, {3818, 1, "64"}, {3831, 1, "128"}, {3834, 1, "256"}}}),
+         {{5282, 0, "TRUE"}, {5284, 0, "FALSE"}, {5286, 0, "FALSE"}, {5282, 1, "FALSE"}, {5284, 1, "TRUE"},
+          {5286, 1, "FALSE"}, {5282, 2, "TRUE"}, {5284, 2, "FALSE"}, {5286, 2, "TRUE"}, {5285, 1, "5"},
+          {5287, 2, "7"}, {5264, 1, "二階"}, {5266, 1, "鈴木"}, {5267, 1, "港区"}, {5268, 1, "店舗"},
+          {5274, 1, "20241130"}, {5280, 1, "64"}, {5288, 1, "128"}, {5289, 1, "256"}}},
         {__LINE__, "choice 2: only 別紙参照 on line 0, every mark FALSE, both locks TRUE",
          Join({RentalRows(3), {{5260, 0, "2"}}}),
          {{5265, 0, "別紙参照"}, {5263, 0, RV_NULL}, {5265, 1, RV_NULL}, {5281, 0, RV_NULL}, {5283, 0, RV_NULL},
@@ -268,6 +314,14 @@ TEST_F(KusfTest, TheTotalsLineTakesTheSeparateSheet)
           // 100 + 300 + 500 + 700 + 900 on the even rows, 10 and 40; premiums
           // 1 and 4
           {5237, 0, "67000"}, {5210, 0, "67000"}, {5238, 0, "2555"}, {5239, 0, "70"}}},
+        // Renewal fees 100, 200 and 400 and deposits 1,000, 2,000 and 4,000
+        // on rows 9 to 11: the subtotal row 10 counts in neither.
+        {__LINE__, "choice 1: the sheet's renewal fees and deposits on line 9, without the subtotal row",
+         Join({RentalRows(12), lastRows,
+               {{3828, 9, "100"}, {3828, 10, "200"}, {3828, 11, "400"}, {3834, 9, "1000"}, {3834, 10, "2000"},
+                {3834, 11, "4000"}, {5260, 0, "1"}}}),
+         {{7214, 0, "5000"}, {5287, 9, "500"}, {5289, 9, "5000"}, {5286, 9, "FALSE"}, {5240, 0, "5000"},
+          {5238, 0, "3055"}}},
         {__LINE__, "choice 0 with twelve rows: line 9 shows row 9, not the sheet's totals",
          Join({RentalRows(12), lastRows}),
          {{5263, 9, "貸家9"}, {5281, 9, "10000"}, {5283, 9, "10"}, {5288, 9, "30"}, {5290, 9, "9"},
@@ -309,6 +363,13 @@ TEST_F(KusfTest, FamilyEmployeesOnTwoLines)
           {5296, 0, "妻"}, {5296, 1, RV_NULL}, {5297, 0, "12"}, {5297, 1, RV_NULL}, {5262, 0, "TRUE"},
           {5259, 0, "36"}, {5229, 0, "1400000"}},
          {{{{5261, 0, "1"}}, {{5262, 0, "FALSE"}, {5259, 0, "12"}}}}},  // the printed boxes only
+        // The lines' table brought a third row, which shows the third
+        // person; the printed total still counts rows 0 and 1 only.
+        {__LINE__, "four employees, three rows in the lines' table: the printed total is line 0's",
+         Join({two, Rows({5294, 5295, 5296, 5297}, 2), Dependant(1, "二郎", "次男", "8", "300000"),
+               Dependant(2, "三郎", "三男", "6", "200000"), {{5261, 0, "1"}}}),
+         {{5297, 0, "12"}, {5297, 1, RV_NULL}, {5297, 2, "8"}, {5294, 1, "その他3名"}, {5259, 0, "12"}},
+         {{{{5261, 0, "0"}}, {{5259, 0, "36"}}}}},
         {__LINE__, "two employees: one a line", two,
          {{5294, 1, "一郎"}, {5295, 1, "20"}, {5296, 1, "長男"}, {5297, 1, "10"}, {5259, 0, "22"},
           {5229, 0, "900000"}},
@@ -398,6 +459,13 @@ TEST_F(KusfTest, DepreciationLinesByTheEntryMethod)
          {{5331, 0, "別紙参照"}, {5331, 1, RV_NULL}, {5338, 0, RV_NULL}, {5341, 0, RV_NULL}, {5358, 0, "-1"},
           {5358, 6, "-1"}, {5364, 0, "TRUE"}, {5365, 0, "TRUE"}},
          {{{{5330, 0, "0"}}, {{5331, 0, "資産0"}, {5341, 0, "定率法"}, {5358, 0, "0"}, {5358, 6, "6"}}}}},
+        // A row of method code 0 (no method): no method text, nothing else
+        // cleared.
+        {__LINE__, "the other columns of a line, each from its own member",
+         {{3673, 0, "0"}, {3664, 0, "木造"}, {3665, 0, "5"}, {3670, 0, "2048", IDC_IC_INPUT}, {3672, 0, "4096", IDC_IC_INPUT},
+          {3683, 0, "9", IDC_IC_INPUT}, {3694, 0, "上段"}, {3695, 0, "下段"}},
+         {{5334, 0, "木造"}, {5335, 0, "5"}, {5339, 0, "2048"}, {5340, 0, "4096"}, {5346, 0, "9"},
+          {5356, 0, "上段"}, {5357, 0, "下段"}, {5341, 0, RV_NULL}, {5358, 0, "0"}}},
         {__LINE__, "a lump-sum row: 一括 and no month; the quantity and the ratio with their printed copies",
          {{3673, 0, "3"}, {3666, 0, "5"}, {3667, 0, "4"}, {3663, 0, "12.5"}, {3691, 0, "50"}},
          {{5341, 0, "一括"}, {5336, 0, "5"}, {5337, 0, RV_NULL}, {5332, 0, "12.5"}, {5333, 0, "12.5"},
