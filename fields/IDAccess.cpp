@@ -26,6 +26,11 @@ CCmxIsValueBCD CIDObject::GetBCDValue(int* ok)
 CCmxIsValueString CIDObject::GetStringValue(int* ok)
 {
     CIDRegistry::CalcOnDemand(this);
+    if (const CCmxIsValueString* own = CIDRegistry::PlainValue<CCmxIsValueString>(this)) {
+        if (ok)
+            *ok = 1;
+        return *own;
+    }
     CCmxIsValueString value;
     const int served = GetString(value);
     if (ok)
@@ -36,6 +41,11 @@ CCmxIsValueString CIDObject::GetStringValue(int* ok)
 CCmxIsValueBOOL CIDObject::GetBOOLValue(int* ok)
 {
     CIDRegistry::CalcOnDemand(this);
+    if (const CCmxIsValueBOOL* own = CIDRegistry::PlainValue<CCmxIsValueBOOL>(this)) {
+        if (ok)
+            *ok = 1;
+        return *own;
+    }
     CCmxIsValueBOOL value;
     const int served = GetBOOL(value);
     if (ok)
@@ -46,6 +56,11 @@ CCmxIsValueBOOL CIDObject::GetBOOLValue(int* ok)
 CCmxIsValueFmDate CIDObject::GetDateValue(int* ok)
 {
     CIDRegistry::CalcOnDemand(this);
+    if (const CCmxIsValueFmDate* own = CIDRegistry::PlainValue<CCmxIsValueFmDate>(this)) {
+        if (ok)
+            *ok = 1;
+        return *own;
+    }
     CCmxIsValueFmDate value;
     const int served = GetDate(value);
     if (ok)
@@ -109,11 +124,7 @@ int CIDObject::PeerRow(int id) const
 {
     if (!CIDRegistry::ValidID(m_ID) || !CIDRegistry::ValidID(id))
         return 0;
-    const int count = CIDRegistry::RowCount(m_ID);
-    if (CIDRegistry::RowCount(id) != count)
-        return 0;
-    // At no row of its ID (-1 included): row 0.
-    return static_cast<unsigned>(m_Idx) < static_cast<unsigned>(count) ? m_Idx : 0;
+    return CIDRegistry::PeerRowOf(this, id);
 }
 
 int CIDObject::MemberRow(int id) const
@@ -130,7 +141,7 @@ CCmxIsValueBCD CIDObject::GetBCDValue(int id, int* ok)
     // other case (an ID outside the tables, a missing object, another class)
     // through the general path.
     if (CIDRegistry::ValidID(m_ID) && CIDRegistry::ValidID(id)) {
-        if (CIDObject* obj = CIDRegistry::Lookup(id, PeerRow(id))) {
+        if (CIDObject* obj = CIDRegistry::Lookup(id, CIDRegistry::PeerRowOf(this, id))) {
             CIDRegistry::CalcOnDemand(obj);
             if (const CCmxIsValueBCD* own = CIDRegistry::PlainAmount(obj)) {
                 if (ok)
@@ -178,6 +189,19 @@ CCmxIsValueBCD CIDObject::zGetBCDValue(int id, int row, int* ok)
 
 CCmxIsValueString CIDObject::zGetStringValue(int id, int row, int* ok)
 {
+    if (CIDObject* obj = CIDRegistry::Lookup(id, row)) {
+        CIDRegistry::CalcOnDemand(obj);
+        if (const CCmxIsValueString* own = CIDRegistry::PlainValue<CCmxIsValueString>(obj)) {
+            if (ok)
+                *ok = 1;
+            return *own;
+        }
+        CCmxIsValueString value;
+        const int served = obj->GetString(value);
+        if (ok)
+            *ok = served;
+        return value;
+    }
     if (CIDObject* obj = zGetIDObject(id, row))
         return obj->GetStringValue(ok);
     if (ok)
@@ -187,6 +211,19 @@ CCmxIsValueString CIDObject::zGetStringValue(int id, int row, int* ok)
 
 CCmxIsValueBOOL CIDObject::zGetBOOLValue(int id, int row, int* ok)
 {
+    if (CIDObject* obj = CIDRegistry::Lookup(id, row)) {
+        CIDRegistry::CalcOnDemand(obj);
+        if (const CCmxIsValueBOOL* own = CIDRegistry::PlainValue<CCmxIsValueBOOL>(obj)) {
+            if (ok)
+                *ok = 1;
+            return *own;
+        }
+        CCmxIsValueBOOL value;
+        const int served = obj->GetBOOL(value);
+        if (ok)
+            *ok = served;
+        return value;
+    }
     if (CIDObject* obj = zGetIDObject(id, row))
         return obj->GetBOOLValue(ok);
     if (ok)
@@ -196,6 +233,19 @@ CCmxIsValueBOOL CIDObject::zGetBOOLValue(int id, int row, int* ok)
 
 CCmxIsValueFmDate CIDObject::zGetDateValue(int id, int row, int* ok)
 {
+    if (CIDObject* obj = CIDRegistry::Lookup(id, row)) {
+        CIDRegistry::CalcOnDemand(obj);
+        if (const CCmxIsValueFmDate* own = CIDRegistry::PlainValue<CCmxIsValueFmDate>(obj)) {
+            if (ok)
+                *ok = 1;
+            return *own;
+        }
+        CCmxIsValueFmDate value;
+        const int served = obj->GetDate(value);
+        if (ok)
+            *ok = served;
+        return value;
+    }
     if (CIDObject* obj = zGetIDObject(id, row))
         return obj->GetDateValue(ok);
     if (ok)

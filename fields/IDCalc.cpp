@@ -4,8 +4,8 @@
 #include "fields/IDRegistry.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <functional>
 
 namespace {
 
@@ -28,10 +28,11 @@ std::vector<MarkFrame> s_markStack;
 // The passes over the work list are not walked entry by entry: a pass visits
 // the list in order and handles the entries that are ready when it reaches
 // them (no pending inputs left, or marked again meanwhile); every other visit
-// does nothing. So each pass only takes its ready entries, by list position,
-// from a heap: an entry that becomes ready ahead of the pass's position is
-// handled later in the same pass, one that becomes ready behind it in the next
-// pass. The order of calculation is that of the walk.
+// does nothing. So each pass only takes its ready entries, lowest list
+// position first, from a bit set of positions: an entry that becomes ready
+// ahead of the pass's position is handled later in the same pass, one that
+// becomes ready behind it in the next pass. The order of calculation is that
+// of the walk.
 struct CalcScratch {
     struct CollectedRow {
         int row;
@@ -50,9 +51,14 @@ struct CalcScratch {
     std::vector<int> rowStart;     // per ID: first collected row in rows
     std::vector<int> rowCount;     // per ID: number of collected rows
     std::vector<CollectedRow> rows;
-    std::vector<int> thisPass;  // min-heap of positions ready in this pass
-    std::vector<int> nextPass;  // positions ready for the next pass
-    int passPosition = -1;      // position the current pass has reached
+    // The positions ready in this pass and in the next one, one bit each;
+    // thisPass has no bit below thisFrom.
+    std::vector<std::uint64_t> thisPass;
+    std::vector<std::uint64_t> nextPass;
+    std::size_t thisCount = 0;
+    std::size_t nextCount = 0;
+    int thisFrom = 0;
+    int passPosition = -1;  // position the current pass has reached
 
     // Progress, for the clean-up after a Calc body threw.
     enum Phase { Idle, Collecting, Passes } phase = Idle;
@@ -84,12 +90,56 @@ struct CalcScratch {
             return;
         scheduled[id] = 1;
         const int p = position[id];
+        const std::uint64_t bit = std::uint64_t{1} << (p & 63);
         if (p > passPosition) {
-            thisPass.push_back(p);
-            std::push_heap(thisPass.begin(), thisPass.end(), std::greater<int>());
+            thisPass[static_cast<std::size_t>(p) >> 6] |= bit;
+            ++thisCount;
+            thisFrom = std::min(thisFrom, p);
         } else {
-            nextPass.push_back(p);
+            nextPass[static_cast<std::size_t>(p) >> 6] |= bit;
+            ++nextCount;
         }
+    }
+
+    // Sizes both bit sets, empty, for a work list of n entries.
+    void StartSchedule(std::size_t n)
+    {
+        thisPass.assign((n + 63) / 64, 0);
+        nextPass.assign((n + 63) / 64, 0);
+        thisCount = nextCount = 0;
+        thisFrom = 0;
+    }
+
+    // The positions ready for the next pass join those of this one.
+    void StartPass()
+    {
+        if (thisCount == 0) {
+            thisPass.swap(nextPass);  // this pass's set is all zero
+        } else {
+            for (std::size_t w = 0; w < thisPass.size(); ++w) {
+                thisPass[w] |= nextPass[w];
+                nextPass[w] = 0;
+            }
+        }
+        thisCount += nextCount;
+        nextCount = 0;
+        thisFrom = 0;
+    }
+
+    // Takes the lowest position ready in this pass; -1 when none is left.
+    int TakeReady()
+    {
+        if (thisCount == 0)
+            return -1;
+        std::size_t w = static_cast<std::size_t>(thisFrom) >> 6;
+        while (thisPass[w] == 0)
+            ++w;
+        const int bit = __builtin_ctzll(thisPass[w]);
+        thisPass[w] &= thisPass[w] - 1;
+        --thisCount;
+        const int p = static_cast<int>(w * 64) + bit;
+        thisFrom = p;
+        return p;
     }
 
     void SetSnapshot(int id)
@@ -114,12 +164,18 @@ struct CalcScratch {
 
     void ClearSchedule()
     {
-        for (int p : thisPass)
-            scheduled[work[p]] = 0;
-        for (int p : nextPass)
-            scheduled[work[p]] = 0;
-        thisPass.clear();
-        nextPass.clear();
+        ClearBits(thisPass);
+        ClearBits(nextPass);
+        thisCount = nextCount = 0;
+        thisFrom = 0;
+    }
+    void ClearBits(std::vector<std::uint64_t>& bits)
+    {
+        for (std::size_t w = 0; w < bits.size(); ++w) {
+            for (std::uint64_t b = bits[w]; b != 0; b &= b - 1)
+                scheduled[work[w * 64 + static_cast<std::size_t>(__builtin_ctzll(b))]] = 0;
+            bits[w] = 0;
+        }
     }
 };
 
@@ -328,63 +384,96 @@ void CIDObject::zSetNonFixedRelation(int id, int row)
 
 namespace {
 
-// The objects whose Calc is running, innermost last. One of them read again
-// from inside (directly or round a cycle of on-demand calculations) gives its
-// value as it stands, also when an input it read meanwhile marked it pending
-// again: calculating it anew there would start the same reads again, without
-// end when the cycle never settles.
-std::vector<const CIDObject*> s_calculating;
+// The objects whose Calc is running: a chain of entries on the stack, one
+// per running Calc, innermost first. One of them read again from inside
+// (directly or round a cycle of on-demand calculations) gives its value as it
+// stands, also when an input it read meanwhile marked it pending again:
+// calculating it anew there would start the same reads again, without end
+// when the cycle never settles.
+class CalculatingNow;
+CalculatingNow* s_calculating = nullptr;
 
 class CalculatingNow {
 public:
-    explicit CalculatingNow(const CIDObject* obj) { s_calculating.push_back(obj); }
-    ~CalculatingNow() { s_calculating.pop_back(); }
+    explicit CalculatingNow(const CIDObject* obj) : m_obj(obj), m_outer(s_calculating) { s_calculating = this; }
+    ~CalculatingNow() { s_calculating = m_outer; }
     CalculatingNow(const CalculatingNow&) = delete;
     CalculatingNow& operator=(const CalculatingNow&) = delete;
+
+    static bool Has(const CIDObject* obj)
+    {
+        for (const CalculatingNow* c = s_calculating; c; c = c->m_outer) {
+            if (c->m_obj == obj)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    const CIDObject* m_obj;
+    CalculatingNow* m_outer;
 };
 
-bool IsCalculatingNow(const CIDObject* obj)
-{
-    return std::find(s_calculating.begin(), s_calculating.end(), obj) != s_calculating.end();
-}
+bool IsCalculatingNow(const CIDObject* obj) { return CalculatingNow::Has(obj); }
 
 }  // namespace
 
 void CIDObject::TakeChangeMark(CIDChangeMark& mark)
 {
     mark.kind = CIDChangeMark::kText;
-    GetString(mark.text);
+    GetString(mark.text.emplace());
 }
 
 int SameChangeMark(const CIDChangeMark& before, const CIDChangeMark& after)
 {
     if (before.kind != after.kind)
         return 0;  // one object keeps one kind of mark; never met
-    if (before.kind == CIDChangeMark::kText)
-        return before.text == after.text ? 1 : 0;
+    if (before.kind == CIDChangeMark::kText) {
+        if (before.text && after.text)
+            return *before.text == *after.text ? 1 : 0;
+        // A mark without its text holds the empty text.
+        const CCmxIsValueString none;
+        return (before.text ? *before.text : none) == (after.text ? *after.text : none) ? 1 : 0;
+    }
     return before.state == after.state && before.value == after.value ? 1 : 0;
 }
 
 int CIDObject::CalcExec(int refresh, int* changed)
 {
-    CIDChangeMark before;
-    TakeChangeMark(before);
     // Up to date from here on, so that a read of this object from inside its
     // own calculation takes the value as it stands.
-    const IDVALUE_MODE old = m_ValueMode;
-    m_ValueMode = IDVALUE_FIX;
+    auto run = [this]() __attribute__((always_inline)) {
+        const IDVALUE_MODE old = m_ValueMode;
+        m_ValueMode = IDVALUE_FIX;
+        int result;
+        try {
+            CalculatingNow running(this);
+            result = CallCalcFunc();
+        } catch (...) {
+            m_ValueMode = old;  // not calculated: still pending
+            throw;
+        }
+        m_ValueMode = IDVALUE_FIX;
+        return result;
+    };
     int result;
-    try {
-        CalculatingNow running(this);
-        result = CallCalcFunc();
-    } catch (...) {
-        m_ValueMode = old;  // not calculated: still pending
-        throw;
+    int isChanged;
+    if (const CCmxIsValueBCD* amount = CIDRegistry::MarkedAmount(this)) {
+        // The amount's mark taken in place: its null state and, when set,
+        // its stored integer.
+        const bool wasNull = amount->IsNull();
+        const __int128 was = wasNull ? 0 : amount->GetScaled();
+        result = run();
+        const bool isNull = amount->IsNull();
+        isChanged = isNull != wasNull || (!isNull && amount->GetScaled() != was) ? 1 : 0;
+    } else {
+        CIDChangeMark before;
+        TakeChangeMark(before);
+        result = run();
+        CIDChangeMark after;
+        TakeChangeMark(after);
+        isChanged = SameChangeMark(before, after) ? 0 : 1;
     }
-    m_ValueMode = IDVALUE_FIX;
-    CIDChangeMark after;
-    TakeChangeMark(after);
-    const int isChanged = SameChangeMark(before, after) ? 0 : 1;
     if (isChanged && refresh)
         UpdateView(m_ID, m_Idx);
     if (changed)
@@ -465,7 +554,7 @@ void CollectID(CalcScratch& s, int id)
     s.inMap[id] = 1;
     s.inputCount[id] = PendingInputs(id);
     s.rowStart[id] = static_cast<int>(s.rows.size());
-    CIDObject* const* rows = CIDRegistry::s_RowData[id];
+    CIDObject* const* rows = CIDRegistry::s_RowSlots[id].rows;
     // The rows of an ID none of whose rows calculates are all up to date.
     const int rowCount = CIDRegistry::MayCalculate(id) ? CIDRegistry::RowCount(id) : 0;
     for (int i = 0; i < rowCount; ++i) {
@@ -495,15 +584,17 @@ bool CollectPending(CalcScratch& s)
     s.work.clear();
     s.rows.clear();
     s.phase = CalcScratch::Collecting;
+    // Collecting queues nothing: the list stays as it is until emptied below.
     const INT_PTR pendingCount = pending.GetSize();
+    const WORD* pendingIDs = &pending[0];
     for (INT_PTR k = 0; k < pendingCount; ++k) {
-        const int id = pending[k];
+        const int id = pendingIDs[k];
         if (CIDRegistry::HasRows(id) && CIDRegistry::m_xNonFixTbl[id] == 1 && !s.inMap[id])
             CollectID(s, id);
     }
     // From here on a pending byte of 1 means "marked again during this sweep".
     for (INT_PTR k = 0; k < pendingCount; ++k)
-        CIDRegistry::m_xNonFixTbl[pending[k]] = 0;
+        CIDRegistry::m_xNonFixTbl[pendingIDs[k]] = 0;
     pending.RemoveAll();
     if (s.work.empty()) {
         s.phase = CalcScratch::Idle;
@@ -631,16 +722,9 @@ void BreakCycle(CalcScratch& s, std::size_t& first)
 std::size_t RunPass(CalcScratch& s)
 {
     s.passPosition = -1;
-    for (int p : s.nextPass) {
-        s.thisPass.push_back(p);
-        std::push_heap(s.thisPass.begin(), s.thisPass.end(), std::greater<int>());
-    }
-    s.nextPass.clear();
+    s.StartPass();
     std::size_t handled = 0;
-    while (!s.thisPass.empty()) {
-        std::pop_heap(s.thisPass.begin(), s.thisPass.end(), std::greater<int>());
-        const int p = s.thisPass.back();
-        s.thisPass.pop_back();
+    for (int p = s.TakeReady(); p != -1; p = s.TakeReady()) {
         if (HandleEntry(s, p))
             ++handled;
     }
@@ -652,6 +736,7 @@ std::size_t RunPass(CalcScratch& s)
 void RunPasses(CalcScratch& s)
 {
     s.phase = CalcScratch::Passes;
+    s.StartSchedule(s.work.size());
     for (std::size_t p = 0; p < s.work.size(); ++p) {
         const int id = s.work[p];
         s.position[id] = static_cast<int>(p);

@@ -41,8 +41,7 @@ int CIDRegistry::m_xUpdateViewIDIdxMax = 1024;
 
 unsigned CIDRegistry::s_Generation = 1;
 std::vector<int> CIDRegistry::s_ValueChanged;
-std::vector<CIDObject* const*> CIDRegistry::s_RowData;
-std::vector<CIDObject*> CIDRegistry::s_Row0;
+std::vector<CIDRegistry::RowSlot> CIDRegistry::s_RowSlots;
 std::vector<BYTE> CIDRegistry::s_MayCalc;
 std::vector<CIDRegistry::WordSpan> CIDRegistry::s_Relations;
 int CIDRegistry::s_WalkDepth = 0;
@@ -89,8 +88,7 @@ void CIDRegistry::Grow(int id)
         m_xStructRelationTbl.resize(size);
         m_xStructReferenceTbl.resize(size);
         m_xArraySizeCopyTbl.resize(size);
-        s_RowData.resize(size, nullptr);
-        s_Row0.resize(size, nullptr);
+        s_RowSlots.resize(size);
         s_MayCalc.resize(size, 0);
         s_Relations.resize(size);
     }
@@ -183,8 +181,8 @@ void CIDRegistry::EraseRows(int id, INT_PTR at, INT_PTR n)
 std::unique_ptr<CIDObjectArray> CIDRegistry::TakeRows(int id)
 {
     std::unique_ptr<CIDObjectArray> rows = std::move(m_xIDObjectTbl[id]);
-    s_RowData[id] = nullptr;
-    s_Row0[id] = nullptr;
+    s_RowSlots[id].rows = nullptr;
+    s_RowSlots[id].row0 = nullptr;
     return rows;
 }
 
@@ -215,7 +213,7 @@ bool CIDRegistry::EnterRow(CIDObject* obj, int id)
     obj->m_Idx = row;
     obj->m_RegID = id;
     obj->m_Generation = s_Generation;
-    m_xArrayCount[id] = static_cast<WORD>(row + 1);
+    SetRowCount(id, row + 1);
 
     const int group = m_xStructReferenceTbl[id];
     if (group != -1) {
@@ -246,7 +244,7 @@ void CIDRegistry::TakeOutRows(int id, int start, int n, std::vector<CIDObject*>*
         removed->assign(rows->Data() + start, rows->Data() + start + n);
     EraseRows(id, start, n);
     const int count = oldCount - n;
-    m_xArrayCount[id] = static_cast<WORD>(count);
+    SetRowCount(id, count);
     // Removed one at a time, every removal that left a row queued the ID.
     if (oldCount > 1)
         QueueNonFix(id);
@@ -601,8 +599,7 @@ void CIDObject::zInitializeIDObject()
     CIDRegistry::m_xStructRelationTbl.clear();
     CIDRegistry::m_xStructReferenceTbl.clear();
     CIDRegistry::m_xArraySizeCopyTbl.clear();
-    CIDRegistry::s_RowData.clear();
-    CIDRegistry::s_Row0.clear();
+    CIDRegistry::s_RowSlots.clear();
     CIDRegistry::s_MayCalc.clear();
     CIDRegistry::s_Relations.clear();
     CIDRegistry::m_xNonFixIDArray.RemoveAll();
@@ -651,7 +648,8 @@ CIDObject* CIDObject::zGetIDObject(int id, int row)
             FENNIX_ID_ERROR(id, row);
         return nullptr;
     }
-    return row == 0 ? CIDRegistry::s_Row0[id] : CIDRegistry::s_RowData[id][row];
+    const CIDRegistry::RowSlot& slot = CIDRegistry::s_RowSlots[id];
+    return row == 0 ? slot.row0 : slot.rows[row];
 }
 
 int CIDObject::zGetArraySize(int id)

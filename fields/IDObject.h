@@ -36,6 +36,9 @@
 #include "values/CmxIsValueFmDate.h"
 #include "values/CmxIsValueString.h"
 
+#include <cstddef>
+#include <optional>
+
 // Kind of a field (CIDObject::GetKind).
 typedef int IDC_KIND;
 enum {
@@ -142,12 +145,14 @@ typedef CArray<CIDIdx> CIDIdxArray;
 //  - kDate: state 0 where the text is null (a null date or one without a
 //    day number), else 1, and the YYYYMMDD number the text is written from.
 // A text field keeps its text as it is (kText): its text form is the value.
+// The text is made only for the marks that keep one, so that the marks of
+// the other kinds cost no string.
 struct CIDChangeMark {
     enum Kind { kText, kAmount, kFlag, kDate };
     Kind kind = kText;
     int state = 0;
     __int128 value = 0;
-    CCmxIsValueString text;
+    std::optional<CCmxIsValueString> text;
 };
 // 1 when the two marks give one text.
 int SameChangeMark(const CIDChangeMark& before, const CIDChangeMark& after);
@@ -163,6 +168,15 @@ public:
     CIDObject& operator=(const CIDObject& other);
     // Unregisters the object (IDDelete).
     virtual ~CIDObject();
+
+    // Field objects made with new come from the registry's own blocks
+    // (fields/IDArena.cpp): the objects made one after another, as a group
+    // model makes a form's, lie next to each other in memory.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    // The placement forms, which the two above would hide.
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void*, void*) noexcept {}
 
     // --- the object ---------------------------------------------------------
     int GetID() const { return m_ID; }
@@ -515,6 +529,10 @@ private:
     // compare an object's slots with them.
     static const void* s_OwnTextSlot;
     static const void* s_OwnAmountSlot;
+    static const void* s_OwnMarkSlot;
+    // The Get slot of the class's own kind (GetBCD of an amount, GetString
+    // of a text, GetBOOL of a flag, GetDate of a date).
+    static const void* s_OwnKindSlot;
     static void NoteOwnTextSlot(CIDTypedField* self);
     friend class CIDRegistry;
 };
@@ -648,6 +666,8 @@ private:
     // As in the plain field.
     static const void* s_OwnTextSlot;
     static const void* s_OwnAmountSlot;
+    static const void* s_OwnMarkSlot;
+    static const void* s_OwnKindSlot;
     friend class CIDRegistry;
 };
 

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // The row objects of one ID in row order: a pointer array. Its reads do not
@@ -77,13 +78,22 @@ public:
 
     // --- plain reads, never throwing -----------------------------------------
     static CIDObjectArray* Rows(int id) { return m_xIDObjectTbl[id].get(); }
-    // The row list's storage of every ID (null without rows), kept beside the
-    // lists so that a lookup goes straight to the object; every change of a
-    // row list goes through the functions below, which keep it current.
-    static std::vector<CIDObject* const*> s_RowData;
-    // The object at row 0 of every ID (null without rows): most reads go to
-    // row 0, and this spares them the row list.
-    static std::vector<CIDObject*> s_Row0;
+    // What a read by ID and row needs of every ID, in one entry: the row
+    // list's storage (null without rows), the object at row 0 (most reads go
+    // there, and this spares them the row list) and the row count (the same
+    // as m_xArrayCount). Every change of a row list or a row count goes
+    // through the functions below, which keep it current.
+    struct RowSlot {
+        CIDObject* const* rows = nullptr;
+        CIDObject* row0 = nullptr;
+        int count = 0;
+    };
+    static std::vector<RowSlot> s_RowSlots;
+    static void SetRowCount(int id, int n)
+    {
+        m_xArrayCount[id] = static_cast<WORD>(n);
+        s_RowSlots[id].count = n;
+    }
     static CIDObjectArray& CreateRows(int id);
     static void AddRow(int id, CIDObject* obj);
     static void InsertRow(int id, INT_PTR at, CIDObject* obj);
@@ -92,8 +102,9 @@ public:
     static void SyncRows(int id)
     {
         const CIDObjectArray* rows = Rows(id);
-        s_RowData[id] = rows && rows->GetSize() ? rows->Data() : nullptr;
-        s_Row0[id] = rows && rows->GetSize() ? (*rows)[0] : nullptr;
+        RowSlot& slot = s_RowSlots[id];
+        slot.rows = rows && rows->GetSize() ? rows->Data() : nullptr;
+        slot.row0 = rows && rows->GetSize() ? (*rows)[0] : nullptr;
     }
 
     // The read list of every ID as a plain span (size -1: no list), kept
@@ -117,16 +128,29 @@ public:
     {
         if (!ValidID(id) || row < 0 || row >= RowCount(id))
             return nullptr;
-        return row == 0 ? s_Row0[id] : s_RowData[id][row];
+        const RowSlot& slot = s_RowSlots[id];
+        return row == 0 ? slot.row0 : slot.rows[row];
     }
     // The object at (id, row) for the reads by ID and row: an index and a
     // load, null where zGetIDObject fails (which then reports the failure).
     static CIDObject* Lookup(int id, int row)
     {
-        if (!ValidID(id) || static_cast<unsigned>(row) >= static_cast<unsigned>(m_xArrayCount[id]))
+        if (!ValidID(id))
             return nullptr;
-        CIDObject* const* rows = s_RowData[id];
-        return rows ? rows[row] : nullptr;
+        const RowSlot& slot = s_RowSlots[id];
+        if (static_cast<unsigned>(row) >= static_cast<unsigned>(slot.count))
+            return nullptr;
+        return row == 0 ? slot.row0 : slot.rows[row];
+    }
+    // The row rule of CIDObject::PeerRow, for an object and an ID both in
+    // the tables.
+    static int PeerRowOf(const CIDObject* obj, int id)
+    {
+        const int count = s_RowSlots[obj->m_ID].count;
+        if (s_RowSlots[id].count != count)
+            return 0;
+        // At no row of its ID (-1 included): row 0.
+        return static_cast<unsigned>(obj->m_Idx) < static_cast<unsigned>(count) ? obj->m_Idx : 0;
     }
     // The amount of a plain or switchable amount field whose amount slot is
     // its class's own, read without the virtual call; null for every other
@@ -142,6 +166,60 @@ public:
             return &static_cast<Plain*>(obj)->m_Value;
         if (slot == Switchable::s_OwnAmountSlot)
             return &static_cast<Switchable*>(obj)->m_Value;
+        return nullptr;
+    }
+
+    // The value of kind T of a plain or switchable field of type T whose Get
+    // slot of that kind is its class's own (which gives a copy of the
+    // value), read without the virtual call; null for every other object
+    // (the caller then calls the slot).
+    template <class T>
+    static const T* PlainValue(CIDObject* obj)
+    {
+        using Plain = CIDTypedField<T>;
+        const void* slot;
+        if constexpr (std::is_same_v<T, CCmxIsValueBCD>)
+            slot = FennixSlotAddress(obj, &CIDObject::GetBCD);
+        else if constexpr (std::is_same_v<T, CCmxIsValueString>)
+            slot = FennixSlotAddress(obj, &CIDObject::GetString);
+        else if constexpr (std::is_same_v<T, CCmxIsValueBOOL>)
+            slot = FennixSlotAddress(obj, &CIDObject::GetBOOL);
+        else
+            slot = FennixSlotAddress(obj, &CIDObject::GetDate);
+        if (!slot)
+            return nullptr;
+        if constexpr (!std::is_same_v<T, CCmxIsValueBOOL>) {  // there is no switchable flag
+            using Switchable = CIDInputCalcField<T>;
+            if (Plain::s_OwnKindSlot == Switchable::s_OwnKindSlot)
+                return nullptr;  // one function for both (never cast then)
+            if (slot == Switchable::s_OwnKindSlot)
+                return &static_cast<Switchable*>(obj)->m_Value;
+        }
+        if (slot == Plain::s_OwnKindSlot)
+            return &static_cast<Plain*>(obj)->m_Value;
+        return nullptr;
+    }
+
+    // The amount whose mark the change check of obj takes: that of a plain
+    // or switchable amount field whose mark and text slots are its class's
+    // own, so that its mark is the amount's null state and stored integer
+    // (CIDChangeMark, kAmount); null for every other object (the caller then
+    // takes the mark through the slot).
+    static const CCmxIsValueBCD* MarkedAmount(CIDObject* obj)
+    {
+        using Plain = CIDTypedField<CCmxIsValueBCD>;
+        using Switchable = CIDInputCalcField<CCmxIsValueBCD>;
+        const void* mark = FennixSlotAddress(obj, &CIDObject::TakeChangeMark);
+        if (!mark || Plain::s_OwnMarkSlot == Switchable::s_OwnMarkSlot)
+            return nullptr;  // unknown, or one function for both (never cast then)
+        if (mark == Plain::s_OwnMarkSlot)
+            return FennixSlotAddress(obj, &CIDObject::GetString) == Plain::s_OwnTextSlot
+                       ? &static_cast<Plain*>(obj)->m_Value
+                       : nullptr;
+        if (mark == Switchable::s_OwnMarkSlot)
+            return FennixSlotAddress(obj, &CIDObject::GetString) == Switchable::s_OwnTextSlot
+                       ? &static_cast<Switchable*>(obj)->m_Value
+                       : nullptr;
         return nullptr;
     }
 

@@ -183,7 +183,7 @@ int CIDRegistry::RemoveChildAll(int id)
     // Take the list out first: the row objects' destructors then find
     // themselves in no list.
     std::unique_ptr<CIDObjectArray> rows = TakeRows(id);
-    m_xArrayCount[id] = 0;
+    SetRowCount(id, 0);
     RemoveReferences(id);
     for (INT_PTR i = 0; i < rows->GetSize(); ++i)
         DestroyRow((*rows)[i]);

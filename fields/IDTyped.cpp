@@ -249,6 +249,21 @@ const void* TextSlotOf(C* obj, int (C::*slot)(CCmxIsValueString&))
     return FennixSlotAddress(obj, slot);
 }
 
+// The function of the Get slot of kind T of obj, out of its four Get slots.
+template <class T, class C>
+const void* OwnKindSlotOf(C* obj, int (C::*amount)(CCmxIsValueBCD&), int (C::*text)(CCmxIsValueString&),
+                          int (C::*flag)(CCmxIsValueBOOL&), int (C::*date)(CCmxIsValueFmDate&))
+{
+    if constexpr (std::is_same_v<T, CCmxIsValueBCD>)
+        return FennixSlotAddress(obj, amount);
+    else if constexpr (std::is_same_v<T, CCmxIsValueString>)
+        return FennixSlotAddress(obj, text);
+    else if constexpr (std::is_same_v<T, CCmxIsValueBOOL>)
+        return FennixSlotAddress(obj, flag);
+    else
+        return FennixSlotAddress(obj, date);
+}
+
 void MarkOf(const CCmxIsValueBCD& v, CIDChangeMark& mark)
 {
     mark.kind = CIDChangeMark::kAmount;
@@ -275,7 +290,7 @@ void MarkOf(const CCmxIsValueFmDate& v, CIDChangeMark& mark)
 void MarkOf(const CCmxIsValueString& v, CIDChangeMark& mark)
 {
     mark.kind = CIDChangeMark::kText;
-    mark.text = v;
+    mark.text.emplace(v);
 }
 
 }  // namespace
@@ -284,6 +299,10 @@ template <class T>
 const void* CIDTypedField<T>::s_OwnTextSlot = nullptr;
 template <class T>
 const void* CIDTypedField<T>::s_OwnAmountSlot = nullptr;
+template <class T>
+const void* CIDTypedField<T>::s_OwnMarkSlot = nullptr;
+template <class T>
+const void* CIDTypedField<T>::s_OwnKindSlot = nullptr;
 
 template <class T>
 void CIDTypedField<T>::NoteOwnTextSlot(CIDTypedField* self)
@@ -291,6 +310,9 @@ void CIDTypedField<T>::NoteOwnTextSlot(CIDTypedField* self)
     if (!s_OwnTextSlot) {
         s_OwnTextSlot = TextSlotOf(self, &CIDTypedField::GetString);
         s_OwnAmountSlot = FennixSlotAddress(self, &CIDTypedField::GetBCD);
+        s_OwnMarkSlot = FennixSlotAddress(self, &CIDTypedField::TakeChangeMark);
+        s_OwnKindSlot = OwnKindSlotOf<T>(self, &CIDTypedField::GetBCD, &CIDTypedField::GetString, &CIDTypedField::GetBOOL,
+                                         &CIDTypedField::GetDate);
     }
 }
 
@@ -308,6 +330,10 @@ template <class T>
 const void* CIDInputCalcField<T>::s_OwnTextSlot = nullptr;
 template <class T>
 const void* CIDInputCalcField<T>::s_OwnAmountSlot = nullptr;
+template <class T>
+const void* CIDInputCalcField<T>::s_OwnMarkSlot = nullptr;
+template <class T>
+const void* CIDInputCalcField<T>::s_OwnKindSlot = nullptr;
 
 template <class T>
 void CIDInputCalcField<T>::TakeChangeMark(CIDChangeMark& mark)
@@ -478,6 +504,9 @@ CIDInputCalcField<T>::CIDInputCalcField(int id, IDC_IC_MODE mode) : CIDInputCalc
     if (!s_OwnTextSlot) {
         s_OwnTextSlot = TextSlotOf(this, &CIDInputCalcField::GetString);
         s_OwnAmountSlot = FennixSlotAddress(this, &CIDInputCalcField::GetBCD);
+        s_OwnMarkSlot = FennixSlotAddress(this, &CIDInputCalcField::TakeChangeMark);
+        s_OwnKindSlot = OwnKindSlotOf<T>(this, &CIDInputCalcField::GetBCD, &CIDInputCalcField::GetString,
+                                         &CIDInputCalcField::GetBOOL, &CIDInputCalcField::GetDate);
     }
     SetInitialValue(mode);
 }

@@ -148,6 +148,153 @@ TEST_F(Registry, ReadsOfAmountsByIDAndRow)
     }
 }
 
+std::string FlagStr(const CCmxIsValueBOOL& v) { return v.IsNull() ? "<null>" : static_cast<int>(v) ? "1" : "0"; }
+std::string DateStr(const CCmxIsValueFmDate& v)
+{
+    long yyyymmdd = 0;
+    return !v.IsNull() && v.GetSeireki(yyyymmdd) ? std::to_string(yyyymmdd) : "<null>";
+}
+
+TEST_F(Registry, ReadsOfTextsFlagsAndDatesByIDAndRow)
+{
+    // An emptied registry has no tables at all: every read finds nothing.
+    CIDObject::zInitializeIDObject();
+    for (int id : {0, 5, -1, 70000}) {
+        int ok = -1;
+        EXPECT_EQ(Str(CIDObject::zGetStringValue(id, 0, &ok)), "<null>") << id;
+        EXPECT_EQ(ok, 0) << id;
+        ok = -1;
+        EXPECT_EQ(FlagStr(CIDObject::zGetBOOLValue(id, 0, &ok)), "<null>") << id;
+        EXPECT_EQ(ok, 0) << id;
+        ok = -1;
+        EXPECT_EQ(DateStr(CIDObject::zGetDateValue(id, 0, &ok)), "<null>") << id;
+        EXPECT_EQ(ok, 0) << id;
+    }
+
+    // A text whose class reads its text through a slot of its own (in
+    // brackets), and a date whose class reads its date through one of its
+    // own (the next day).
+    struct Bracketed : CIDInputString {
+        Bracketed() : CIDInputString(-1) { IDEntry(22, nullptr); }
+        int GetString(CCmxIsValueString& value) override
+        {
+            CIDInputString::GetString(value);
+            value = Text("[") + value + Text("]");
+            return 1;
+        }
+    };
+    struct NextDay : CIDInputDate {
+        NextDay() : CIDInputDate(-1) { IDEntry(28, nullptr); }
+        int GetDate(CCmxIsValueFmDate& value) override
+        {
+            CIDInputDate::GetDate(value);
+            value = CCmxIsValueFmDate(20240302L);
+            return 1;
+        }
+    };
+    Input(3)->SetBCDValue(CCmxIsValueBCD("4.5"));
+    Make(std::make_unique<CIDInputString>(12))->SetStringValue(Text("abc"));
+    Make(std::make_unique<CIDInputBOOL>(13))->SetBOOLValue(CCmxIsValueBOOL(1));
+    Make(std::make_unique<CIDInputDate>(14))->SetDateValue(CCmxIsValueFmDate(20240301L));
+    Make(std::make_unique<CIDObject>(15));  // a plain object serves nothing
+    // Two objects under one ID: rows 0 and 1.
+    Make(std::make_unique<CIDInputString>(20))->SetStringValue(Text("first"));
+    Make(std::make_unique<CIDInputString>(20))->SetStringValue(Text("second"));
+    Make(std::make_unique<CIDInputCalcString>(21, IDC_IC_INPUT))->SetStringValue(Text("sw"));
+    Make(std::make_unique<Bracketed>())->SetStringValue(Text("x"));
+    Make(std::make_unique<CIDInputBOOL>(23))->SetBOOLValue(CCmxIsValueBOOL(0));
+    Make(std::make_unique<CIDInputCalcDate>(25, IDC_IC_INPUT))->SetDateValue(CCmxIsValueFmDate(20231231L));
+    Make(std::make_unique<CIDInputNumber>(26))->SetBCDValue(Amount(20240229));
+    Make(std::make_unique<NextDay>())->SetDateValue(CCmxIsValueFmDate(20240301L));
+    // Two rows of a second ID, for the row rule.
+    Make(std::make_unique<CIDInputDate>(27))->SetDateValue(CCmxIsValueFmDate(20230101L));
+    Make(std::make_unique<CIDInputDate>(27))->SetDateValue(CCmxIsValueFmDate(20230102L));
+
+    struct Row {
+        int line;
+        int id, row;
+        const char* value;
+        int ok;
+    };
+    const Row texts[] = {
+        {__LINE__, 12, 0, "abc", 1},
+        {__LINE__, 20, 0, "first", 1},
+        {__LINE__, 20, 1, "second", 1},
+        {__LINE__, 20, 2, "<null>", 0},
+        {__LINE__, 20, -1, "<null>", 0},
+        {__LINE__, 21, 0, "sw", 1},
+        {__LINE__, 22, 0, "[x]", 1},
+        {__LINE__, 3, 0, "4.5", 1},  // an amount's plain text
+        {__LINE__, 13, 0, "1", 1},   // a set flag reads as "1"
+        {__LINE__, 4, 0, "<null>", 0},
+        {__LINE__, 20000, 0, "<null>", 0},
+        {__LINE__, -1, 0, "<null>", 0},
+        {__LINE__, 15, 0, "<null>", 0},
+    };
+    for (const Row& r : texts) {
+        SCOPED_TRACE(::testing::Message() << "text row at line " << r.line);
+        int ok = -1;
+        EXPECT_EQ(Str(CIDObject::zGetStringValue(r.id, r.row, &ok)), r.value);
+        EXPECT_EQ(ok, r.ok);
+    }
+    const Row flags[] = {
+        {__LINE__, 13, 0, "1", 1},
+        {__LINE__, 23, 0, "0", 1},
+        {__LINE__, 14, 0, "<null>", 0},  // a date is no flag
+        {__LINE__, 13, 1, "<null>", 0},
+        {__LINE__, 4, 0, "<null>", 0},
+        {__LINE__, 20000, 0, "<null>", 0},
+        {__LINE__, 15, 0, "<null>", 0},
+    };
+    for (const Row& r : flags) {
+        SCOPED_TRACE(::testing::Message() << "flag row at line " << r.line);
+        int ok = -1;
+        EXPECT_EQ(FlagStr(CIDObject::zGetBOOLValue(r.id, r.row, &ok)), r.value);
+        EXPECT_EQ(ok, r.ok);
+    }
+    const Row dates[] = {
+        {__LINE__, 14, 0, "20240301", 1},
+        {__LINE__, 25, 0, "20231231", 1},
+        {__LINE__, 26, 0, "20240229", 1},  // an amount is read as YYYYMMDD
+        {__LINE__, 28, 0, "20240302", 1},
+        {__LINE__, 27, 1, "20230102", 1},
+        {__LINE__, 13, 0, "<null>", 0},  // a flag is no date
+        {__LINE__, 27, 2, "<null>", 0},
+        {__LINE__, 4, 0, "<null>", 0},
+        {__LINE__, -1, 0, "<null>", 0},
+        {__LINE__, 15, 0, "<null>", 0},
+    };
+    for (const Row& r : dates) {
+        SCOPED_TRACE(::testing::Message() << "date row at line " << r.line);
+        int ok = -1;
+        EXPECT_EQ(DateStr(CIDObject::zGetDateValue(r.id, r.row, &ok)), r.value);
+        EXPECT_EQ(ok, r.ok);
+    }
+
+    // Reads from another item by the row rule: the reader's own row where
+    // both IDs have the same row count, else row 0; and an object's own
+    // value.
+    CIDObject* text0 = CIDObject::zGetIDObject(20, 0);
+    CIDObject* text1 = CIDObject::zGetIDObject(20, 1);
+    CIDObject* single = CIDObject::zGetIDObject(12, 0);
+    int ok = -1;
+    EXPECT_EQ(DateStr(text1->GetDateValue(27, &ok)), "20230102");
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(DateStr(text0->GetDateValue(27, &ok)), "20230101");
+    EXPECT_EQ(DateStr(single->GetDateValue(27, &ok)), "20230101");
+    EXPECT_EQ(Str(single->GetStringValue(20, &ok)), "first");
+    EXPECT_EQ(Str(text1->GetStringValue(22, &ok)), "[x]");
+    EXPECT_EQ(FlagStr(text1->GetBOOLValue(23, &ok)), "0");
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(FlagStr(text1->GetBOOLValue(14, &ok)), "<null>");
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(Str(text1->GetStringValue(&ok)), "second");
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(FlagStr(CIDObject::zGetIDObject(13, 0)->GetBOOLValue(&ok)), "1");
+    EXPECT_EQ(DateStr(CIDObject::zGetIDObject(28, 0)->GetDateValue(&ok)), "20240302");
+    EXPECT_EQ(ok, 1);
+}
+
 TEST_F(Registry, IDsOutsideTheSixteenBitRangeRegisterNothing)
 {
     InputItem* negative = Input(-5);
