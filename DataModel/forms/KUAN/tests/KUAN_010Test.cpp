@@ -151,25 +151,19 @@ TEST_F(Kuan010, TheHeaderAndThePrintItems)
 TEST_F(Kuan010, StartingModes)
 {
     MakeFamilies({"KUAN"});
-    const struct {
-        int line;
-        int id;
-        int mode;
-    } cases[] = {
-        {__LINE__, 4568, IDC_IC_CALC}, {__LINE__, 4569, IDC_IC_CALC}, {__LINE__, 4570, IDC_IC_CALC},
-        {__LINE__, 4571, IDC_IC_CALC}, {__LINE__, 4573, IDC_IC_CALC}, {__LINE__, 4575, IDC_IC_CALC},
-        {__LINE__, 4579, IDC_IC_CALC}, {__LINE__, 4580, IDC_IC_CALC}, {__LINE__, 4581, IDC_IC_CALC},
-        {__LINE__, 4582, IDC_IC_CALC}, {__LINE__, 4584, IDC_IC_CALC}, {__LINE__, 4585, IDC_IC_CALC},
-        {__LINE__, 4586, IDC_IC_CALC}, {__LINE__, 4588, IDC_IC_CALC}, {__LINE__, 4589, IDC_IC_CALC},
-        {__LINE__, 4603, IDC_IC_CALC}, {__LINE__, 4605, IDC_IC_CALC}, {__LINE__, 4606, IDC_IC_CALC},
-        {__LINE__, 4607, IDC_IC_CALC}, {__LINE__, 4619, IDC_IC_CALC}, {__LINE__, 4620, IDC_IC_CALC},
-        {__LINE__, 4621, IDC_IC_CALC}, {__LINE__, 4630, IDC_IC_CALC}, {__LINE__, 4631, IDC_IC_CALC},
-        {__LINE__, 4641, IDC_IC_CALC}, {__LINE__, 4576, -1},          {__LINE__, 4587, -1},
-        {__LINE__, 4618, -1},          {__LINE__, 4636, -1},          {__LINE__, 4643, -1},
-        {__LINE__, 4644, -1},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Mode(c.id, 0), c.mode) << "item " << c.id << ", line " << c.line;
+    ExpectModes({
+        {__LINE__, 4568, 0, IDC_IC_CALC}, {__LINE__, 4569, 0, IDC_IC_CALC}, {__LINE__, 4570, 0, IDC_IC_CALC},
+        {__LINE__, 4571, 0, IDC_IC_CALC}, {__LINE__, 4573, 0, IDC_IC_CALC}, {__LINE__, 4575, 0, IDC_IC_CALC},
+        {__LINE__, 4579, 0, IDC_IC_CALC}, {__LINE__, 4580, 0, IDC_IC_CALC}, {__LINE__, 4581, 0, IDC_IC_CALC},
+        {__LINE__, 4582, 0, IDC_IC_CALC}, {__LINE__, 4584, 0, IDC_IC_CALC}, {__LINE__, 4585, 0, IDC_IC_CALC},
+        {__LINE__, 4586, 0, IDC_IC_CALC}, {__LINE__, 4588, 0, IDC_IC_CALC}, {__LINE__, 4589, 0, IDC_IC_CALC},
+        {__LINE__, 4603, 0, IDC_IC_CALC}, {__LINE__, 4605, 0, IDC_IC_CALC}, {__LINE__, 4606, 0, IDC_IC_CALC},
+        {__LINE__, 4607, 0, IDC_IC_CALC}, {__LINE__, 4619, 0, IDC_IC_CALC}, {__LINE__, 4620, 0, IDC_IC_CALC},
+        {__LINE__, 4621, 0, IDC_IC_CALC}, {__LINE__, 4630, 0, IDC_IC_CALC}, {__LINE__, 4631, 0, IDC_IC_CALC},
+        {__LINE__, 4641, 0, IDC_IC_CALC}, {__LINE__, 4576, 0, -1},          {__LINE__, 4587, 0, -1},
+        {__LINE__, 4618, 0, -1},          {__LINE__, 4636, 0, -1},          {__LINE__, 4643, 0, -1},
+        {__LINE__, 4644, 0, -1},
+    });
 }
 
 }  // namespace

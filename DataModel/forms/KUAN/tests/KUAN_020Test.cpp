@@ -198,12 +198,7 @@ TEST_F(Kuan020, StartingModes)
     MakeFamilies({"KUAN"});
     for (int id = 4774; id <= 4781; ++id)
         CIDObject::zSetArraySize(id, 4);
-    const struct {
-        int line;
-        int id;
-        int row;
-        int mode;
-    } cases[] = {
+    ExpectModes({
         {__LINE__, 4661, 0, IDC_IC_CALC},       {__LINE__, 4774, 0, IDC_IC_CALC_FIXED},
         {__LINE__, 4775, 1, IDC_IC_CALC_FIXED}, {__LINE__, 4776, 2, IDC_IC_CALC_FIXED},
         {__LINE__, 4777, 3, IDC_IC_CALC_FIXED}, {__LINE__, 4778, 0, IDC_IC_CALC_FIXED},
@@ -211,9 +206,7 @@ TEST_F(Kuan020, StartingModes)
         {__LINE__, 4780, 0, -1},                {__LINE__, 4655, 0, -1},
         {__LINE__, 4657, 0, -1},                {__LINE__, 4680, 0, -1},
         {__LINE__, 4685, 0, -1},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Mode(c.id, c.row), c.mode) << "item " << c.id << " row " << c.row << ", line " << c.line;
+    });
 }
 
 }  // namespace

@@ -99,12 +99,7 @@ TEST_F(KusfTest, StartingModes)
     MakeFamilies({"KUSF", "Genka", "KUTE_GEN", "KUTE_KCT"});
     CIDObject::zSetArraySize(5294, 2);
     CIDObject::zSetArraySize(5297, 2);
-    const struct {
-        int line;
-        int id;
-        int row;
-        int mode;
-    } cases[] = {
+    ExpectModes({
         {__LINE__, 5195, 0, IDC_IC_CALC},       {__LINE__, 5196, 0, IDC_IC_CALC},
         {__LINE__, 5197, 0, IDC_IC_CALC},       {__LINE__, 5198, 0, IDC_IC_CALC},
         {__LINE__, 5200, 0, IDC_IC_CALC},       {__LINE__, 5202, 0, IDC_IC_CALC},
@@ -115,9 +110,7 @@ TEST_F(KusfTest, StartingModes)
         {__LINE__, 5219, 0, IDC_IC_CALC},       {__LINE__, 5222, 0, IDC_IC_CALC},
         {__LINE__, 5233, 0, IDC_IC_CALC},       {__LINE__, 5229, 0, IDC_IC_CALC_FIXED},
         {__LINE__, 5294, 1, IDC_IC_CALC_FIXED}, {__LINE__, 5297, 1, IDC_IC_CALC_FIXED},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Mode(c.id, c.row), c.mode) << "item " << c.id << " row " << c.row << ", line " << c.line;
+    });
 }
 
 // --- page 1: revenue, expenses and the income ------------------------------------------------------------
