@@ -113,6 +113,46 @@ TEST_F(Kuai010, TheProfitAndLossLinesChainFromTheLaterPages)
     // clang-format on
 }
 
+// Each source of the expense total, of the two reserve totals and of the
+// income before the deduction its own power of two, so that a source left
+// out, counted twice or taken from a wrong item shows in the figure. The
+// transfer lines among the expenses and the reserves are typed over.
+TEST_F(Kuai010, EverySourceOfTheTotalsCounts)
+{
+    // clang-format off
+    RunKuai({
+        // 1 + 2 + ... + 8,388,608 = 16,777,215; no sales, so 3935 = 0 - 16,777,215.
+        {__LINE__, "the 24 amounts of the expense total",
+         {{3904, 0, "1"}, {3905, 0, "2"}, {3906, 0, "4"}, {3907, 0, "8"}, {3908, 0, "16"}, {3909, 0, "32"},
+          {3910, 0, "64"}, {3911, 0, "128"}, {3912, 0, "256"}, {3913, 0, "512"}, {3914, 0, "1024", IDC_IC_INPUT},
+          {3915, 0, "2048"}, {3916, 0, "4096", IDC_IC_INPUT}, {3917, 0, "8192"}, {3918, 0, "16384", IDC_IC_INPUT},
+          {3919, 0, "32768", IDC_IC_INPUT}, {3920, 0, "65536"}, {3922, 0, "131072"},
+          {3924, 0, "262144"}, {3926, 0, "524288"}, {3928, 0, "1048576"}, {3930, 0, "2097152"},
+          {3932, 0, "4194304"}, {3933, 0, "8388608"}},
+         {{3934, 0, "16777215"}, {3935, 0, "-16777215"}, {3953, 0, "-16777215"}, {3957, 0, "-16777215"}}},
+        // 3941 = 1 + 2 + 4 = 7; 3948 = 8 + 16 + 32 + 64 = 120; sales 1,000 with
+        // no cost and no expenses give 3935 = 1,000, so 3953 = 1,000 + 7 - 120.
+        {__LINE__, "the reserve lines carried back and set aside",
+         {{3973, 0, "1000"}, {3936, 0, "1"}, {3938, 0, "2"}, {3940, 0, "4"},
+          {3942, 0, "8", IDC_IC_INPUT}, {3943, 0, "16", IDC_IC_INPUT}, {3945, 0, "32"}, {3947, 0, "64"}},
+         {{3935, 0, "1000"}, {3941, 0, "7"}, {3948, 0, "120"}, {3953, 0, "887"}, {3951, 0, "887"},
+          {3957, 0, "887"}}},
+        // Opening inventory 1, purchases 2 (page 2) + 4 (page 4's cost
+        // section), closing inventory 8: cost 7 - 8 = -1, sales 16 - (-1) = 17.
+        {__LINE__, "the cost of sales from both of its later pages",
+         {{3898, 0, "1"}, {3989, 0, "2"}, {4235, 0, "4"}, {3901, 0, "8"}, {3973, 0, "16"}},
+         {{3899, 0, "6"}, {3900, 0, "7"}, {3902, 0, "-1"}, {3903, 0, "17"}, {3935, 0, "17"}}},
+        // The other-income copy takes its purchases from its own pages 2 and 4
+        // (6349, 6600), its depreciation from its own page 3 (6433, through an
+        // other-income depreciation row), its interest from its own column 6495.
+        {__LINE__, "the other-income copy reads its own later pages",
+         {{6337, 0, "2"}, {6583, 0, "4"}, {3656, 0, "8", IDC_IC_INPUT}, {6495, 0, "16"}, {6495, 1, "32"}},
+         {{6247, 0, "6"}, {6262, 0, "8"}, {6266, 0, "48"}, {6282, 0, "56"}, {3899, 0, RV_NULL}, {3914, 0, RV_NULL},
+          {3918, 0, RV_NULL}, {3934, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
 // The doctors' special-case difference and its note; both limits pass. The
 // attachment's fees are its further amount 5987 (5986 empty), the total
 // revenue adds the free-care revenue of its first row (5990); a computed
@@ -152,9 +192,11 @@ TEST_F(Kuai010, HeaderCopiesPrintCopiesAndThePeriod)
     RunKuai({
         {__LINE__, "the header copies the basic information",
          {{29, 0, "東京都"}, {30, 0, "千代田区"}, {51, 0, "大阪市"}, {52, 0, "北区"}, {44, 0, "小売業"},
-          {46, 0, "山田商店"}, {3, 0, "ヤマダ"}, {4, 0, "山田"}, {184, 0, "03"}, {185, 0, "1111"}, {186, 0, "2222"}},
+          {46, 0, "山田商店"}, {3, 0, "ヤマダ"}, {4, 0, "山田"}, {184, 0, "03"}, {185, 0, "1111"}, {186, 0, "2222"},
+          {38, 0, "06"}, {39, 0, "3333"}, {40, 0, "4444"}, {54, 0, "045"}, {55, 0, "555"}, {56, 0, "6666"}},
          {{3877, 0, "東京都"}, {3878, 0, "千代田区"}, {3879, 0, "大阪市"}, {3880, 0, "北区"}, {3881, 0, "小売業"},
           {3882, 0, "山田商店"}, {3883, 0, "ヤマダ"}, {3885, 0, "山田"}, {3890, 0, "03-1111-2222"},
+          {3887, 0, "06-3333-4444"}, {3888, 0, "045-555-6666"},
           {6225, 0, "東京都"}, {6231, 0, "ヤマダ"}, {6233, 0, "山田"}}},
         {__LINE__, "a header copy switched to input keeps the typed text",
          {{4, 0, "山田"}, {383, 0, "TRUE"}}, {{3885, 0, "山田"}, {3886, 0, "山田"}},
