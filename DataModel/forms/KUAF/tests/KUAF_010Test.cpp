@@ -124,13 +124,60 @@ TEST_F(Kuaf010, HeaderPrintCopiesAndThePeriod)
           {4325, 0, RV_NULL}, {4329, 0, RV_NULL}},
          {{{{453, 0, "TRUE"}, {454, 0, "TRUE"}, {456, 0, "TRUE"}}, {{4271, 0, "6"}, {4272, 0, "06"},
                                                                     {4277, 0, "ヤマダ"}, {4282, 0, "123"},
-                                                                    {4325, 0, RV_NULL}}},
+                                                                    {4325, 0, RV_NULL}, {4326, 0, RV_NULL},
+                                                                    {4327, 0, RV_NULL}, {4328, 0, RV_NULL},
+                                                                    {4329, 0, RV_NULL}, {4279, 0, RV_NULL}}},
           // The name under the submitted copy's option only.
           {{{455, 0, "FALSE"}, {461, 0, "TRUE"}}, {{4279, 0, RV_NULL}, {4328, 0, "山田"}}},
+          // And under the taxpayer's copy's own option: the name, not its reading.
+          {{{455, 0, "TRUE"}}, {{4279, 0, "山田"}, {4277, 0, "ヤマダ"}}},
           {{{459, 0, "TRUE"}, {460, 0, "TRUE"}, {462, 0, "TRUE"}},
            {{4325, 0, "6"}, {4326, 0, "06"}, {4327, 0, "ヤマダ"}, {4329, 0, "123"}}},
           // A header copy typed over keeps its text.
-          {{{4278, 0, "山田花子", IDC_IC_INPUT}, {4, 0, "鈴木"}}, {{4278, 0, "山田花子"}, {4328, 0, "山田花子"}}}}},
+          {{{4278, 0, "山田花子", IDC_IC_INPUT}, {4, 0, "鈴木"}}, {{4278, 0, "山田花子"}, {4328, 0, "山田花子"}, {4279, 0, "山田花子"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuaf010, EveryExpenseLineAndIncomeLineCountsOnce)
+{
+    // Each amount of the expense total its own power of two; the debt-interest
+    // amount 4322, which no rule of the page reads, the next one, so taking it
+    // in would show. The lines from other pages are typed over.
+    // clang-format off
+    Run({"KUAF"}, {
+        {__LINE__, "the thirteen expense amounts, the three income lines",
+         {{4293, 0, "1"}, {4294, 0, "2"}, {4295, 0, "4"}, {4296, 0, "8", IDC_IC_INPUT},
+          {4297, 0, "16", IDC_IC_INPUT}, {4298, 0, "32", IDC_IC_INPUT}, {4299, 0, "64", IDC_IC_INPUT},
+          {4301, 0, "128"}, {4303, 0, "256"}, {4305, 0, "512"}, {4307, 0, "1024"}, {4309, 0, "2048"},
+          {4310, 0, "4096"}, {4322, 0, "8192"},
+          {4288, 0, "100000", IDC_IC_INPUT}, {4289, 0, "20000", IDC_IC_INPUT}, {4291, 0, "3000", IDC_IC_INPUT},
+          {4313, 0, "1000", IDC_IC_INPUT}},
+         {{4311, 0, "8191"}, {4292, 0, "123000"}, {4312, 0, "114809"}, {4317, 0, "113809"},
+          {4315, 0, "113809"}, {4314, 0, RV_NULL}, {4319, 0, "0"}, {4320, 0, RV_NULL}, {4321, 0, "113809"}},
+         {{{{4294, 0, RV_NULL}, {4309, 0, "0"}}, {{4311, 0, "6141"}, {4312, 0, "116859"}}}}},
+        // The choice changed after the income, and the income after the choice.
+        {__LINE__, "the deduction follows its choice and its income",
+         {{4319, 0, "0"}, {4317, 0, "2000000", IDC_IC_INPUT}}, {{4320, 0, RV_NULL}, {4321, 0, "2000000"}},
+         {{{{4319, 0, "3"}}, {{4320, 0, "100000"}, {4321, 0, "1900000"}}},
+          {{{4317, 0, "60000", IDC_IC_INPUT}}, {{4320, 0, "60000"}, {4321, 0, "0"}}},
+          {{{4319, 0, "1"}, {4317, 0, "-1", IDC_IC_INPUT}}, {{4320, 0, "0"}, {4321, 0, "-1"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuaf010, TheInterestAndRentColumnsOverEveryRow)
+{
+    // Page 3's interest column 4476 and rent column 4468, three rows each;
+    // nothing on the income side, so the income before the deduction is the
+    // expenses' negative.
+    // clang-format off
+    Run({"KUAF", "Genka"}, {
+        {__LINE__, "three rows of each",
+         {{4476, 0, "1"}, {4476, 1, "2"}, {4476, 2, "4"}, {4468, 0, "8"}, {4468, 1, "16"}, {4468, 2, "32"}},
+         {{4297, 0, "7"}, {4298, 0, "56"}, {4311, 0, "63"}, {4292, 0, RV_NULL}, {4312, 0, "-63"},
+          {4317, 0, "-63"}, {4321, 0, "-63"}},
+         {{{{4476, 1, RV_NULL}, {4468, 2, "0"}}, {{4297, 0, "5"}, {4298, 0, "24"}, {4311, 0, "29"}}}}},
     });
     // clang-format on
 }
