@@ -189,68 +189,23 @@ CCmxIsValueBCD CIDObject::zGetBCDValue(int id, int row, int* ok)
 
 CCmxIsValueString CIDObject::zGetStringValue(int id, int row, int* ok)
 {
-    if (CIDObject* obj = CIDRegistry::Lookup(id, row)) {
-        CIDRegistry::CalcOnDemand(obj);
-        if (const CCmxIsValueString* own = CIDRegistry::PlainValue<CCmxIsValueString>(obj)) {
-            if (ok)
-                *ok = 1;
-            return *own;
-        }
-        CCmxIsValueString value;
-        const int served = obj->GetString(value);
-        if (ok)
-            *ok = served;
-        return value;
-    }
-    if (CIDObject* obj = zGetIDObject(id, row))
-        return obj->GetStringValue(ok);
-    if (ok)
-        *ok = 0;
-    return CCmxIsValueString();
+    return CIDRegistry::ReadValue<CCmxIsValueString>(
+        id, row, ok, [](CIDObject* o, CCmxIsValueString& v) { return o->GetString(v); },
+        [](CIDObject* o, int* served) { return o->GetStringValue(served); });
 }
 
 CCmxIsValueBOOL CIDObject::zGetBOOLValue(int id, int row, int* ok)
 {
-    if (CIDObject* obj = CIDRegistry::Lookup(id, row)) {
-        CIDRegistry::CalcOnDemand(obj);
-        if (const CCmxIsValueBOOL* own = CIDRegistry::PlainValue<CCmxIsValueBOOL>(obj)) {
-            if (ok)
-                *ok = 1;
-            return *own;
-        }
-        CCmxIsValueBOOL value;
-        const int served = obj->GetBOOL(value);
-        if (ok)
-            *ok = served;
-        return value;
-    }
-    if (CIDObject* obj = zGetIDObject(id, row))
-        return obj->GetBOOLValue(ok);
-    if (ok)
-        *ok = 0;
-    return CCmxIsValueBOOL();
+    return CIDRegistry::ReadValue<CCmxIsValueBOOL>(
+        id, row, ok, [](CIDObject* o, CCmxIsValueBOOL& v) { return o->GetBOOL(v); },
+        [](CIDObject* o, int* served) { return o->GetBOOLValue(served); });
 }
 
 CCmxIsValueFmDate CIDObject::zGetDateValue(int id, int row, int* ok)
 {
-    if (CIDObject* obj = CIDRegistry::Lookup(id, row)) {
-        CIDRegistry::CalcOnDemand(obj);
-        if (const CCmxIsValueFmDate* own = CIDRegistry::PlainValue<CCmxIsValueFmDate>(obj)) {
-            if (ok)
-                *ok = 1;
-            return *own;
-        }
-        CCmxIsValueFmDate value;
-        const int served = obj->GetDate(value);
-        if (ok)
-            *ok = served;
-        return value;
-    }
-    if (CIDObject* obj = zGetIDObject(id, row))
-        return obj->GetDateValue(ok);
-    if (ok)
-        *ok = 0;
-    return CCmxIsValueFmDate();
+    return CIDRegistry::ReadValue<CCmxIsValueFmDate>(
+        id, row, ok, [](CIDObject* o, CCmxIsValueFmDate& v) { return o->GetDate(v); },
+        [](CIDObject* o, int* served) { return o->GetDateValue(served); });
 }
 
 CCmxIsValue* CIDObject::zGetIsValue(int id, int row, int* ok)

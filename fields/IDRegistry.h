@@ -169,6 +169,34 @@ public:
         return nullptr;
     }
 
+    // A value of kind T of item id's row: a plain or switchable field's own
+    // value read directly, else what its Get slot gives (slot (object,
+    // value), which answers whether it served); an object outside the
+    // tables through its whole read (whole (object, ok)); nothing, ok 0,
+    // without an object.
+    template <class T, class Slot, class Whole>
+    static T ReadValue(int id, int row, int* ok, Slot slot, Whole whole)
+    {
+        if (CIDObject* obj = Lookup(id, row)) {
+            CalcOnDemand(obj);
+            if (const T* own = PlainValue<T>(obj)) {
+                if (ok)
+                    *ok = 1;
+                return *own;
+            }
+            T value;
+            const int served = slot(obj, value);
+            if (ok)
+                *ok = served;
+            return value;
+        }
+        if (CIDObject* obj = CIDObject::zGetIDObject(id, row))
+            return whole(obj, ok);
+        if (ok)
+            *ok = 0;
+        return T();
+    }
+
     // The value of kind T of a plain or switchable field of type T whose Get
     // slot of that kind is its class's own (which gives a copy of the
     // value), read without the virtual call; null for every other object
