@@ -283,19 +283,15 @@ Record* CheckedRecord(benchmark::State& state)
     return &r;
 }
 
-// fresh: every opening connects afresh, as before connections were kept
-// (the kept connection is closed, untimed, after each destruction).
-void BM_CreateOpenData(benchmark::State& state, bool fresh)
+// The timed openings of a record, each destroyed untimed, with the objects
+// and sheet groups the last one made as counters. fresh: every opening
+// connects afresh, as before connections were kept (the kept connection is
+// closed, untimed, after each destruction).
+void TimeOpenings(benchmark::State& state, CRvDataModelCtrl& ctrl, long key, bool fresh)
 {
-    Record* rp = CheckedRecord(state);
-    if (!rp)
-        return;
-    Record& r = *rp;
-    BenchCtrl ctrl(r.map);
-    ctrl.DBInitialize(r.folder.c_str(), "bop1");
     int objects = 0, sheetGroups = 0;
     for (auto _ : state) {
-        if (!ctrl.CreateOpenData(r.key)) {
+        if (!ctrl.CreateOpenData(key)) {
             state.SkipWithError(CommCreateErrorInfo().message.GetString());
             break;
         }
@@ -311,6 +307,17 @@ void BM_CreateOpenData(benchmark::State& state, bool fresh)
     }
     state.counters["objects"] = objects;
     state.counters["sheet_groups"] = sheetGroups;
+}
+
+void BM_CreateOpenData(benchmark::State& state, bool fresh)
+{
+    Record* rp = CheckedRecord(state);
+    if (!rp)
+        return;
+    Record& r = *rp;
+    BenchCtrl ctrl(r.map);
+    ctrl.DBInitialize(r.folder.c_str(), "bop1");
+    TimeOpenings(state, ctrl, r.key, fresh);
 }
 BENCHMARK_CAPTURE(BM_CreateOpenData, kept, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CreateOpenData, fresh, true)->Unit(benchmark::kMillisecond);
@@ -427,22 +434,7 @@ void BM_CreateOpenData_BlueRecord(benchmark::State& state)
         return;
     }
     ctrl.DestroyAll();
-    int objects = 0, sheetGroups = 0;
-    for (auto _ : state) {
-        if (!ctrl.CreateOpenData(b->key)) {
-            state.SkipWithError(CommCreateErrorInfo().message.GetString());
-            break;
-        }
-        state.PauseTiming();
-        CWordArray ids;
-        CIDObject::zGetInstanceID(ids);
-        objects = static_cast<int>(ids.GetSize());
-        sheetGroups = static_cast<int>(ctrl.GetCreatedSheetGroups().size());
-        ctrl.DestroyAll();
-        state.ResumeTiming();
-    }
-    state.counters["objects"] = objects;
-    state.counters["sheet_groups"] = sheetGroups;
+    TimeOpenings(state, ctrl, b->key, false);
 }
 BENCHMARK(BM_CreateOpenData_BlueRecord)->Unit(benchmark::kMillisecond);
 

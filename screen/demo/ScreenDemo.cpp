@@ -152,6 +152,14 @@ struct CDemoItems {
     CIDInputNumber pageCount{60021};
 };
 
+// A state handler's answer: the state written, the query ended.
+int Report(int* state, int value)
+{
+    if (state)
+        *state = value;
+    return 0;
+}
+
 // The shown sheet when it is one of the screen frame's sheets.
 CHvWysiwygSheet* ShownSheet() { return dynamic_cast<CHvWysiwygSheet*>(GetActiveSheet()); }
 
@@ -235,18 +243,8 @@ protected:
         PrevPage();
         return 0;
     }
-    int OnNextPageUI(int* state)
-    {
-        if (state)
-            *state = NextPageCheck();
-        return 0;
-    }
-    int OnPrevPageUI(int* state)
-    {
-        if (state)
-            *state = PrevPageCheck();
-        return 0;
-    }
+    int OnNextPageUI(int* state) { return Report(state, NextPageCheck()); }
+    int OnPrevPageUI(int* state) { return Report(state, PrevPageCheck()); }
 };
 
 HV_BEGIN_EVENT_MAP(CDetailSheet, CHvWysiwygPageGrowSheet)
@@ -270,62 +268,33 @@ public:
     // and the entered one is shown afresh.
     void Show(UINT id)
     {
-        CWendalSheet* before = GetCurrentSheet();
-        SelectSheet(id);
-        Moved(before, 0);
+        Move([this, id] { SelectSheet(id); });
     }
 
 protected:
-    void Moved(CWendalSheet* before, int)
+    // Runs a step that may change the shown sheet; after a change the old
+    // sheet is left and the new one entered and shown afresh.
+    template <class Step>
+    int Move(Step step)
     {
+        CWendalSheet* before = GetCurrentSheet();
+        step();
         CWendalSheet* after = GetCurrentSheet();
         if (after == before || !after)
-            return;
+            return 0;
         if (before)
             before->NotifyTerminateSheet();
         after->NotifyInitSheet();
         if (auto* shown = dynamic_cast<CHvWysiwygSheet*>(after))
             shown->UpdateBoard(-1, 0, 1);
-    }
-    int OnReturn()
-    {
-        CWendalSheet* before = GetCurrentSheet();
-        ReturnSheet();
-        Moved(before, 0);
         return 0;
     }
-    int OnPrev()
-    {
-        CWendalSheet* before = GetCurrentSheet();
-        PrevSheetMove();
-        Moved(before, 0);
-        return 0;
-    }
-    int OnNext()
-    {
-        CWendalSheet* before = GetCurrentSheet();
-        NextSheetMove();
-        Moved(before, 0);
-        return 0;
-    }
-    int OnReturnUI(int* state)
-    {
-        if (state)
-            *state = ReturnSheetCheck();
-        return 0;
-    }
-    int OnPrevUI(int* state)
-    {
-        if (state)
-            *state = PrevSheetCheck();
-        return 0;
-    }
-    int OnNextUI(int* state)
-    {
-        if (state)
-            *state = NextSheetCheck();
-        return 0;
-    }
+    int OnReturn() { return Move([this] { ReturnSheet(); }); }
+    int OnPrev() { return Move([this] { PrevSheetMove(); }); }
+    int OnNext() { return Move([this] { NextSheetMove(); }); }
+    int OnReturnUI(int* state) { return Report(state, ReturnSheetCheck()); }
+    int OnPrevUI(int* state) { return Report(state, PrevSheetCheck()); }
+    int OnNextUI(int* state) { return Report(state, NextSheetCheck()); }
 };
 
 HV_BEGIN_EVENT_MAP(CDemoBook, CHvSheetCtrlBook)
