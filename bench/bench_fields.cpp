@@ -58,6 +58,14 @@ struct ItemLayout {
     std::vector<int> reads;      // item IDs
     std::vector<int> readsList;  // the same, -1 last, for IDEntry
     std::vector<bool> readsRepeating;
+    int firstRead = 0;  // its reads in Graph::packedReads
+};
+
+// One read of a calculation: the item, and whether it is a repeating one
+// read by a single item (which takes the total of its rows).
+struct PackedRead {
+    int id;
+    bool allRows;
 };
 
 struct Graph {
@@ -65,6 +73,10 @@ struct Graph {
     std::vector<ItemLayout> items;  // by ID: items[id - 1]
     std::vector<const ItemLayout*> byID;
     std::vector<int> order;  // every ID in an order of calculation (the forms' order, then ID order)
+    // The reads of every calculation side by side, item after item in ID
+    // order, as an item class holds its IDs in its own code rather than in
+    // lists of its own on the heap.
+    std::vector<PackedRead> packedReads;
 };
 
 // The graph at quarters / 4 of the full size (4: the full size).
@@ -138,6 +150,11 @@ Graph MakeGraph(int quarters)
                 g.order.push_back(id);
             }
         }
+        for (ItemLayout& s : g.items) {
+            s.firstRead = static_cast<int>(g.packedReads.size());
+            for (std::size_t i = 0; i < s.reads.size(); ++i)
+                g.packedReads.push_back({s.reads[i], s.readsRepeating[i] && !s.repeating});
+        }
         return g;
     }
 }
@@ -179,7 +196,8 @@ private:
 // item reading a repeating one takes the total of its rows.
 class BenchCalc : public CIDCalcNumber {
 public:
-    explicit BenchCalc(const ItemLayout* layout) : CIDCalcNumber(-1), m_layout(layout)
+    BenchCalc(const ItemLayout* layout, const PackedRead* reads)
+        : CIDCalcNumber(-1), m_layout(layout), m_reads(reads), m_readCount(static_cast<int>(layout->reads.size()))
     {
         IDEntry(layout->id, layout->readsList.data());
     }
@@ -194,14 +212,13 @@ protected:
             return 1;
         }
         CCmxIsValueBCD sum;
-        for (std::size_t i = 0; i < m_layout->reads.size(); ++i) {
-            const int id = m_layout->reads[i];
-            if (m_layout->readsRepeating[i] && !m_layout->repeating) {
-                const int rows = zGetArraySize(id);
+        for (const PackedRead* read = m_reads; read != m_reads + m_readCount; ++read) {
+            if (read->allRows) {
+                const int rows = zGetArraySize(read->id);
                 for (int r = 0; r < rows; ++r)
-                    sum += zGetBCDValue(id, r);
+                    sum += zGetBCDValue(read->id, r);
             } else {
-                sum += GetBCDValue(id);
+                sum += GetBCDValue(read->id);
             }
         }
         m_Value = sum % kModulus;
@@ -209,8 +226,10 @@ protected:
     }
 
 private:
-    CIDObject* CreateIDObject() override { return new BenchCalc(m_layout); }
+    CIDObject* CreateIDObject() override { return new BenchCalc(m_layout, m_reads); }
     const ItemLayout* m_layout;
+    const PackedRead* m_reads;
+    int m_readCount;
 };
 
 // The objects the "group models" own: singles and row templates.
@@ -229,7 +248,7 @@ std::unique_ptr<Model> BuildModel(int quarters = 4)
         CIDModeScope noGrow(CIDModeScope::StructAutoGrow, 0);
         for (const ItemLayout& s : g.items) {
             if (s.calculated)
-                model->objects.push_back(std::make_unique<BenchCalc>(&s));
+                model->objects.push_back(std::make_unique<BenchCalc>(&s, &g.packedReads[s.firstRead]));
             else
                 model->objects.push_back(std::make_unique<BenchInput>(s.id, s.repeating));
         }

@@ -42,6 +42,8 @@ int CIDRegistry::m_xUpdateViewIDIdxMax = 1024;
 unsigned CIDRegistry::s_Generation = 1;
 std::vector<int> CIDRegistry::s_ValueChanged;
 std::vector<CIDRegistry::RowSlot> CIDRegistry::s_RowSlots;
+const CIDReadSlot* CIDObject::s_ReadSlots = nullptr;
+int CIDObject::s_ReadSlotCount = 0;
 std::vector<BYTE> CIDRegistry::s_MayCalc;
 std::vector<CIDRegistry::WordSpan> CIDRegistry::s_Relations;
 int CIDRegistry::s_WalkDepth = 0;
@@ -93,6 +95,7 @@ void CIDRegistry::Grow(int id)
         s_Relations.resize(size);
     }
     m_xIDMax = id;
+    PublishReadSlots();
 }
 
 std::unique_ptr<CWordArray> CIDRegistry::MakeList(const int* ids)
@@ -600,6 +603,7 @@ void CIDObject::zInitializeIDObject()
     CIDRegistry::m_xStructReferenceTbl.clear();
     CIDRegistry::m_xArraySizeCopyTbl.clear();
     CIDRegistry::s_RowSlots.clear();
+    CIDRegistry::PublishReadSlots();
     CIDRegistry::s_MayCalc.clear();
     CIDRegistry::s_Relations.clear();
     CIDRegistry::m_xNonFixIDArray.RemoveAll();
@@ -652,7 +656,7 @@ CIDObject* CIDObject::zGetIDObject(int id, int row)
     return row == 0 ? slot.row0 : slot.rows[row];
 }
 
-int CIDObject::zGetArraySize(int id)
+int CIDObject::ArraySizeOrFailure(int id)
 {
     if (id < 0 || id > CIDRegistry::m_xIDMax) {
         if (CIDRegistry::m_IDExceptionMode)

@@ -29,6 +29,7 @@
 
 #include "fields/IDIdxSet.h"
 #include "fields/IDObjectException.h"
+#include "fields/IDSlot.h"
 #include "platform/mfc/Collections.h"
 #include "values/CmxIsValue.h"
 #include "values/CmxIsValueBCD.h"
@@ -128,6 +129,17 @@ inline bool operator!=(const CIDIdx& a, const CIDIdx& b) { return !(a == b); }
 
 class CIDObject;
 typedef CArray<CIDIdx> CIDIdxArray;
+
+// What a read by ID and row needs of every ID, in one entry of the
+// registry's tables: the row list's storage (null without rows), the object
+// at row 0 (most reads go there, and this spares them the row list) and the
+// row count. The registry keeps the entries current; the reads inlined into
+// item classes below only look them up.
+struct CIDReadSlot {
+    CIDObject* const* rows = nullptr;
+    CIDObject* row0 = nullptr;
+    int count = 0;
+};
 
 // What a calculation keeps of a field before it runs and compares afterwards
 // to tell whether the field changed. The rule is that of the text form: the
@@ -268,7 +280,13 @@ public:
     static CIDObject* zGetIDObject(int id, int row);
     // Row count, or -1 for an ID with neither rows nor a row template
     // (exception mode: CIDObjectException). A repeating ID with no rows: 0.
-    static int zGetArraySize(int id);
+    static int zGetArraySize(int id)
+    {
+        // An ID with rows answers its count here; every other case below.
+        if (static_cast<unsigned>(id) < static_cast<unsigned>(s_ReadSlotCount) && s_ReadSlots[id].rows)
+            return s_ReadSlots[id].count;
+        return ArraySizeOrFailure(id);
+    }
     static CIDObject* zGetGrowIDObject(int id);
     static int zIsGrowType(int id);
     static IDC_KIND zGetKind(int id);
@@ -341,7 +359,13 @@ public:
 
     // --- values of this object ----------------------------------------------
     // While zCalcAll runs, a pending calculating object first recalculates.
-    CCmxIsValueBCD GetBCDValue(int* ok = nullptr);
+    CCmxIsValueBCD GetBCDValue(int* ok);
+    CCmxIsValueBCD GetBCDValue()
+    {
+        if (const CCmxIsValueBCD* own = ReadyAmount(this))
+            return *own;
+        return GetBCDValue(static_cast<int*>(nullptr));
+    }
     CCmxIsValueString GetStringValue(int* ok = nullptr);
     CCmxIsValueBOOL GetBOOLValue(int* ok = nullptr);
     CCmxIsValueFmDate GetDateValue(int* ok = nullptr);
@@ -362,7 +386,12 @@ public:
     CCmxIsValueFmDate GetDateValue(int id, int* ok);
     CCmxIsValue* GetIsValue(int id, int* ok);
     // Without the flag (GetBCDValue(id) reads item id, never the own value).
-    CCmxIsValueBCD GetBCDValue(int id) { return GetBCDValue(id, nullptr); }
+    CCmxIsValueBCD GetBCDValue(int id)
+    {
+        if (const CCmxIsValueBCD* own = ReadyAmount(RowRuleObject(id)))
+            return *own;
+        return GetBCDValue(id, nullptr);
+    }
     CCmxIsValueString GetStringValue(int id) { return GetStringValue(id, nullptr); }
     CCmxIsValueBOOL GetBOOLValue(int id) { return GetBOOLValue(id, nullptr); }
     CCmxIsValueFmDate GetDateValue(int id) { return GetDateValue(id, nullptr); }
@@ -380,7 +409,13 @@ public:
     int SetDateValue(int id, CCmxIsValueFmDate value);
 
     // --- by (ID, row); the forms without a row use row 0 ---------------------
-    static CCmxIsValueBCD zGetBCDValue(int id, int row, int* ok = nullptr);
+    static CCmxIsValueBCD zGetBCDValue(int id, int row, int* ok);
+    static CCmxIsValueBCD zGetBCDValue(int id, int row)
+    {
+        if (const CCmxIsValueBCD* own = ReadyAmount(SlotObject(id, row)))
+            return *own;
+        return zGetBCDValue(id, row, nullptr);
+    }
     static CCmxIsValueString zGetStringValue(int id, int row, int* ok = nullptr);
     static CCmxIsValueBOOL zGetBOOLValue(int id, int row, int* ok = nullptr);
     static CCmxIsValueFmDate zGetDateValue(int id, int row, int* ok = nullptr);
@@ -428,6 +463,45 @@ protected:
 
 private:
     friend class CIDRegistry;
+
+    // The registry's read slots by ID (s_ReadSlotCount of them: every ID up
+    // to the highest one registered), for the reads inlined above. Each
+    // inlined read serves only the common case, an up-to-date plain or
+    // switchable amount field whose amount slot is its class's own, found
+    // at its row; every other case takes the full read, which gives the
+    // same answer the inlined one would.
+    static const CIDReadSlot* s_ReadSlots;
+    static int s_ReadSlotCount;
+    // The object at (id, row), or null.
+    static CIDObject* SlotObject(int id, int row)
+    {
+        if (static_cast<unsigned>(id) >= static_cast<unsigned>(s_ReadSlotCount))
+            return nullptr;
+        const CIDReadSlot& slot = s_ReadSlots[id];
+        if (static_cast<unsigned>(row) >= static_cast<unsigned>(slot.count))
+            return nullptr;
+        return row == 0 ? slot.row0 : slot.rows[row];
+    }
+    // The object this one reads as item id by the row rule (PeerRow), or
+    // null when either ID is outside the tables or the object is missing.
+    CIDObject* RowRuleObject(int id) const
+    {
+        const unsigned slots = static_cast<unsigned>(s_ReadSlotCount);
+        if (static_cast<unsigned>(m_ID) >= slots || static_cast<unsigned>(id) >= slots)
+            return nullptr;
+        const int own = s_ReadSlots[m_ID].count;
+        const CIDReadSlot& slot = s_ReadSlots[id];
+        if (slot.count == 0)
+            return nullptr;
+        if (slot.count != own || static_cast<unsigned>(m_Idx) >= static_cast<unsigned>(own) || m_Idx == 0)
+            return slot.row0;
+        return slot.rows[m_Idx];
+    }
+    // The amount of obj when it is up to date and a plain or switchable
+    // amount field whose amount slot is its class's own; null otherwise.
+    static const CCmxIsValueBCD* ReadyAmount(CIDObject* obj);
+    // zGetArraySize for an ID without rows, or outside the tables.
+    static int ArraySizeOrFailure(int id);
 
     int m_ID = -1;
     int m_Idx = -1;
@@ -535,6 +609,7 @@ private:
     static const void* s_OwnKindSlot;
     static void NoteOwnTextSlot(CIDTypedField* self);
     friend class CIDRegistry;
+    friend class CIDObject;  // ReadyAmount
 };
 
 // A calculated field (CIDCalcBOOL, CIDCalcNumber, CIDCalcString, CIDCalcDate).
@@ -669,7 +744,24 @@ private:
     static const void* s_OwnMarkSlot;
     static const void* s_OwnKindSlot;
     friend class CIDRegistry;
+    friend class CIDObject;  // ReadyAmount
 };
+
+inline const CCmxIsValueBCD* CIDObject::ReadyAmount(CIDObject* obj)
+{
+    using Plain = CIDTypedField<CCmxIsValueBCD>;
+    using Switchable = CIDInputCalcField<CCmxIsValueBCD>;
+    if (!obj || obj->m_ValueMode != IDVALUE_FIX)
+        return nullptr;  // missing, or pending (the full read calculates it first while a run is on)
+    const void* slot = FennixSlotAddress(obj, &CIDObject::GetBCD);
+    if (!slot || Plain::s_OwnAmountSlot == Switchable::s_OwnAmountSlot)
+        return nullptr;  // unknown, or one function for both (never cast then)
+    if (slot == Plain::s_OwnAmountSlot)
+        return &static_cast<Plain*>(obj)->m_Value;
+    if (slot == Switchable::s_OwnAmountSlot)
+        return &static_cast<Switchable*>(obj)->m_Value;
+    return nullptr;
+}
 
 // Each instantiation is compiled once, in IDTyped.cpp.
 extern template class CIDTypedField<CCmxIsValueBOOL>;

@@ -83,12 +83,15 @@ public:
     // there, and this spares them the row list) and the row count (the same
     // as m_xArrayCount). Every change of a row list or a row count goes
     // through the functions below, which keep it current.
-    struct RowSlot {
-        CIDObject* const* rows = nullptr;
-        CIDObject* row0 = nullptr;
-        int count = 0;
-    };
+    // CIDObject::s_ReadSlots and s_ReadSlotCount follow this table and
+    // m_xIDMax (PublishReadSlots).
+    using RowSlot = CIDReadSlot;
     static std::vector<RowSlot> s_RowSlots;
+    static void PublishReadSlots()
+    {
+        CIDObject::s_ReadSlots = s_RowSlots.data();
+        CIDObject::s_ReadSlotCount = m_xIDMax + 1;
+    }
     static void SetRowCount(int id, int n)
     {
         m_xArrayCount[id] = static_cast<WORD>(n);

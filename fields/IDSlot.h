@@ -1,6 +1,7 @@
 // Which function a virtual slot of an object calls, for the fast paths of
 // the registry that read a typed field's value directly while its class's
-// own slot serves it. Not part of the library's interface.
+// own slot serves it. Included by fields/IDObject.h for its inlined reads;
+// not for other uses.
 //
 // GCC reads the function out of a bound pointer to member (an extension of
 // GNU C++); elsewhere the address is unknown (null) and every fast path

@@ -1,5 +1,6 @@
 // Registration, lookups, the tables and unregistration.
 #include "fields/tests/FieldTestKit.h"
+#include <stdexcept>
 
 namespace fieldtest {
 namespace {
@@ -139,11 +140,22 @@ TEST_F(Registry, ReadsOfAmountsByIDAndRow)
         int ok = -1;
         EXPECT_EQ(Str(CIDObject::zGetBCDValue(r.id, r.row, &ok)), r.amount);
         EXPECT_EQ(ok, r.ok);
+        // Without the flag: the form item classes use, whose common case
+        // is inlined into them.
+        EXPECT_EQ(Str(CIDObject::zGetBCDValue(r.id, r.row)), r.amount);
         // The same read at row 0 from another item, by the row rule.
         if (r.row == 0 && r.id >= 0 && r.id < 20000) {
             ok = -1;
             EXPECT_EQ(Str(CIDObject::zGetIDObject(3, 0)->GetBCDValue(r.id, &ok)), r.amount);
             EXPECT_EQ(ok, r.ok);
+            EXPECT_EQ(Str(CIDObject::zGetIDObject(3, 0)->GetBCDValue(r.id)), r.amount);
+        }
+        // The object's own value.
+        if (CIDObject* obj = CIDObject::zGetIDObject(r.id, r.row)) {
+            ok = -1;
+            EXPECT_EQ(Str(obj->GetBCDValue(&ok)), r.amount);
+            EXPECT_EQ(ok, r.ok);
+            EXPECT_EQ(Str(obj->GetBCDValue()), r.amount);
         }
     }
 }
@@ -479,6 +491,10 @@ TEST_F(Registry, TheRowRuleOfReadingAnotherItem)
     EXPECT_NO_THROW(t1->GetBCDValue(2));
     CIDObject::zSetIDExceptionMode(0);
     EXPECT_EQ(Str(row2->GetBCDValue(2)), "12");
+    EXPECT_EQ(Str(row2->GetBCDValue(3)), "<null>");  // row 0 of 3, never given a value
+    // A reader outside the tables is refused by both forms.
+    EXPECT_THROW(unregistered.GetBCDValue(2), std::out_of_range);
+    EXPECT_THROW(unregistered.GetBCDValue(2, nullptr), std::out_of_range);
 
     // The own row missing: row 1 of 3 was copied, then 3 lost that row and
     // has one row, as 4 has. The copy stands at no row of 3 any more.
@@ -486,6 +502,8 @@ TEST_F(Registry, TheRowRuleOfReadingAnotherItem)
     CIDObject::zRemoveIDObject(3, 1);
     ASSERT_EQ(CIDObject::zGetArraySize(3), 1);
     EXPECT_EQ(copy->PeerRow(4), 0);
+    CIDObject::zSetBCDValue(4, 0, Amount(44));
+    EXPECT_EQ(Str(copy->GetBCDValue(4)), "44");
     EXPECT_EQ(CIDObject::zGetIDObject(3, 0)->PeerRow(4), 0);
 }
 
