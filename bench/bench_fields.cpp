@@ -154,6 +154,7 @@ Graph MakeGraph(int quarters)
             s.firstRead = static_cast<int>(g.packedReads.size());
             for (std::size_t i = 0; i < s.reads.size(); ++i)
                 g.packedReads.push_back({s.reads[i], s.readsRepeating[i] && !s.repeating});
+            g.packedReads.push_back({-1, false});
         }
         return g;
     }
@@ -176,34 +177,40 @@ long g_calcs = 0;
 // is left is the registry's own work.
 bool g_emptyBodies = false;
 
+// The bench's item classes carry no more than an item class of a form does
+// (an input nothing, a calculation one pointer), so that the objects have
+// the sizes of the real ones; whether the item repeats is the class itself.
+template <bool Repeating>
 class BenchInput : public CIDInputNumber {
 public:
-    BenchInput(int id, bool repeating) : CIDInputNumber(-1), m_repeating(repeating)
+    explicit BenchInput(int id) : CIDInputNumber(-1)
     {
         IDEntry(id, nullptr);
         m_Value = CCmxIsValueBCD(id % 1000);
     }
 
 protected:
-    int SetIsGrowType() override { return m_repeating ? 1 : 0; }
+    int SetIsGrowType() override { return Repeating ? 1 : 0; }
 
 private:
-    CIDObject* CreateIDObject() override { return new BenchInput(GetID(), m_repeating); }
-    bool m_repeating;
+    CIDObject* CreateIDObject() override { return new BenchInput(GetID()); }
 };
 
-// Sums what it reads, modulo a prime so that the values stay small. A single
-// item reading a repeating one takes the total of its rows.
+// Sums what it reads (its reads end with ID -1), modulo a prime so that the
+// values stay small. A single item reading a repeating one takes the total
+// of its rows.
+template <bool Repeating>
 class BenchCalc : public CIDCalcNumber {
 public:
-    BenchCalc(const ItemLayout* layout, const PackedRead* reads)
-        : CIDCalcNumber(-1), m_layout(layout), m_reads(reads), m_readCount(static_cast<int>(layout->reads.size()))
+    // readList: the read list of the ID's first registration (the rows the
+    // registry makes pass none: the ID has its list then).
+    BenchCalc(int id, const int* readList, const PackedRead* reads) : CIDCalcNumber(-1), m_reads(reads)
     {
-        IDEntry(layout->id, layout->readsList.data());
+        IDEntry(id, readList);
     }
 
 protected:
-    int SetIsGrowType() override { return m_layout->repeating ? 1 : 0; }
+    int SetIsGrowType() override { return Repeating ? 1 : 0; }
     int Calc() override
     {
         ++g_calcs;
@@ -212,8 +219,7 @@ protected:
             return 1;
         }
         CCmxIsValueBCD sum;
-        const PackedRead* const end = m_reads + m_readCount;
-        for (const PackedRead* read = m_reads; read != end; ++read) {
+        for (const PackedRead* read = m_reads; read->id != -1; ++read) {
             if (read->allRows) {
                 const int rows = zGetArraySize(read->id);
                 for (int r = 0; r < rows; ++r)
@@ -227,11 +233,23 @@ protected:
     }
 
 private:
-    CIDObject* CreateIDObject() override { return new BenchCalc(m_layout, m_reads); }
-    const ItemLayout* m_layout;
+    CIDObject* CreateIDObject() override { return new BenchCalc(GetID(), nullptr, m_reads); }
     const PackedRead* m_reads;
-    int m_readCount;
 };
+
+std::unique_ptr<CIDObject> MakeInput(int id, bool repeating)
+{
+    if (repeating)
+        return std::make_unique<BenchInput<true>>(id);
+    return std::make_unique<BenchInput<false>>(id);
+}
+
+std::unique_ptr<CIDObject> MakeCalc(const ItemLayout& s, const PackedRead* reads)
+{
+    if (s.repeating)
+        return std::make_unique<BenchCalc<true>>(s.id, s.readsList.data(), reads);
+    return std::make_unique<BenchCalc<false>>(s.id, s.readsList.data(), reads);
+}
 
 // The objects the "group models" own: singles and row templates.
 struct Model {
@@ -249,9 +267,9 @@ std::unique_ptr<Model> BuildModel(int quarters = 4)
         CIDModeScope noGrow(CIDModeScope::StructAutoGrow, 0);
         for (const ItemLayout& s : g.items) {
             if (s.calculated)
-                model->objects.push_back(std::make_unique<BenchCalc>(&s, &g.packedReads[s.firstRead]));
+                model->objects.push_back(MakeCalc(s, &g.packedReads[s.firstRead]));
             else
-                model->objects.push_back(std::make_unique<BenchInput>(s.id, s.repeating));
+                model->objects.push_back(MakeInput(s.id, s.repeating));
         }
         for (const ItemLayout& s : g.items) {
             if (s.repeating)
@@ -344,7 +362,7 @@ struct Flat {
             values[st.at + r] = sum % 1000003;
         }
     }
-    void CalcAll()
+    __attribute__((noinline)) void CalcAll()
     {
         for (const Step& st : steps)
             Calc(st);
@@ -643,7 +661,7 @@ void BM_AddRows(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<std::unique_ptr<CIDObject>> objects;
-        objects.push_back(std::make_unique<BenchInput>(kTableInput, true));
+        objects.push_back(std::make_unique<BenchInput<true>>(kTableInput));
         CIDObject::zSetAutoCalc(1);
         CIDObject::zSetUpdateViewMode(1);
         state.ResumeTiming();
@@ -679,7 +697,7 @@ void BM_RemoveRows(benchmark::State& state, RemoveWay way)
         CIDObject::zSetAutoCalc(0);
         CIDObject::zSetUpdateViewMode(0);
         objects.push_back(std::make_unique<TableGroup>());
-        objects.push_back(std::make_unique<BenchInput>(kTableInput, true));
+        objects.push_back(std::make_unique<BenchInput<true>>(kTableInput));
         objects.push_back(std::make_unique<TableCalc>());
         objects.push_back(std::make_unique<TableTotal>());
         CIDObject::zSetArraySize(kTableGroup, rows);

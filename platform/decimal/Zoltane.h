@@ -196,7 +196,13 @@ private:
         m_overflow = true;
     }
 
-    // |m_value| < 10^38 at all times, so negating it is always safe.
-    __int128 m_value = 0;
+    // |m_value| < 10^38 at all times, so negating it is always safe. Held
+    // at 4-byte alignment, so that the decimal takes 20 bytes rather than
+    // 32 and an amount with its null state (CCmxIsValueBCD) 32 rather than
+    // 48: the field objects that hold amounts are that much smaller and a
+    // form's items lie that much closer together. x86-64 reads and writes
+    // it as two 8-byte words at any alignment.
+    using Stored = __int128 __attribute__((aligned(4)));
+    Stored m_value = 0;
     bool m_overflow = false;
 };

@@ -223,7 +223,7 @@ TEST(ZoltaneArithmetic, ComparisonsOrderValues)
 TEST(ZoltaneArithmetic, SumsDifferencesAndRemaindersNearTheEnds)
 {
     const __int128 limit = static_cast<__int128>(10000000000000000000ull) * 10000000000000000000ull;  // 10^38
-    const __int128 top = static_cast<__int128>(static_cast<unsigned __int128>(1) << 127) - 1;  // 2^127 - 1
+    const __int128 top = static_cast<__int128>((static_cast<unsigned __int128>(1) << 127) - 1);  // 2^127 - 1
     // 10^38 cut to whole multiples of 2^64: the band from here to 10^38 is in range.
     const __int128 band = static_cast<__int128>(static_cast<unsigned __int128>(5421010862427522170ull) << 64);
     const __int128 two63 = static_cast<__int128>(1) << 63;
