@@ -134,6 +134,8 @@ TEST_F(SectionERetirement, DeductionOfTheShortTermPart)
          {{8301, 0, "1600000"}}},
         {__LINE__, "no short-term years", split, {{8301, 0, N}}},
         {__LINE__, "short-term years of 0", Join({split, {{3238, 0, "0"}}}), {{8301, 0, N}}},
+        {__LINE__, "short-term years but no years of service",
+         {{3247, 0, "10000000"}, {3242, 0, "4000000"}, {3237, 0, "2000000"}, {3238, 0, "4"}}, {{8301, 0, N}}},
     });
 }
 
