@@ -212,7 +212,8 @@ protected:
             return 1;
         }
         CCmxIsValueBCD sum;
-        for (const PackedRead* read = m_reads; read != m_reads + m_readCount; ++read) {
+        const PackedRead* const end = m_reads + m_readCount;
+        for (const PackedRead* read = m_reads; read != end; ++read) {
             if (read->allRows) {
                 const int rows = zGetArraySize(read->id);
                 for (int r = 0; r < rows; ++r)
@@ -392,6 +393,14 @@ void CheckValues(benchmark::State& state, int quarters, const Flat& flat)
     }
 }
 
+// The timed step of the full recalculation, a function of its own so that
+// an instruction count can take it alone.
+__attribute__((noinline)) void RecalculateEverything()
+{
+    CIDObject::zSetNonFixedAll();
+    CIDObject::zCalcAll();
+}
+
 void BM_FullRecalc(benchmark::State& state)
 {
     const int quarters = static_cast<int>(state.range(0));
@@ -400,10 +409,8 @@ void BM_FullRecalc(benchmark::State& state)
     CIDObject::zSetNonFixedAll();
     CIDObject::zCalcAll();  // the first calculation of the opened record
     g_calcs = 0;
-    for (auto _ : state) {
-        CIDObject::zSetNonFixedAll();
-        CIDObject::zCalcAll();
-    }
+    for (auto _ : state)
+        RecalculateEverything();
     state.counters["calcs"] = benchmark::Counter(static_cast<double>(g_calcs), benchmark::Counter::kAvgIterations);
     if (!g_emptyBodies) {
         Flat flat(TheGraph(quarters));

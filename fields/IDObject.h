@@ -489,13 +489,14 @@ private:
         const unsigned slots = static_cast<unsigned>(s_ReadSlotCount);
         if (static_cast<unsigned>(m_ID) >= slots || static_cast<unsigned>(id) >= slots)
             return nullptr;
-        const int own = s_ReadSlots[m_ID].count;
         const CIDReadSlot& slot = s_ReadSlots[id];
-        if (slot.count == 0)
-            return nullptr;
-        if (slot.count != own || static_cast<unsigned>(m_Idx) >= static_cast<unsigned>(own) || m_Idx == 0)
-            return slot.row0;
-        return slot.rows[m_Idx];
+        // A repeating ID with the reader's row count, read by a reader at
+        // one of its rows: that row. Anything else, a single field too:
+        // row 0, which needs no look at the reader's ID.
+        if (slot.count > 1 && static_cast<unsigned>(m_Idx) < static_cast<unsigned>(slot.count) &&
+            slot.count == s_ReadSlots[m_ID].count)
+            return slot.rows[m_Idx];
+        return slot.count ? slot.row0 : nullptr;
     }
     // The amount of obj when it is up to date and a plain or switchable
     // amount field whose amount slot is its class's own; null otherwise.
@@ -749,18 +750,25 @@ private:
 
 inline const CCmxIsValueBCD* CIDObject::ReadyAmount(CIDObject* obj)
 {
+#if FENNIX_SLOT_ADDRESSES
     using Plain = CIDTypedField<CCmxIsValueBCD>;
     using Switchable = CIDInputCalcField<CCmxIsValueBCD>;
     if (!obj || obj->m_ValueMode != IDVALUE_FIX)
         return nullptr;  // missing, or pending (the full read calculates it first while a run is on)
+    // The slot is never null here; the classes' own slots are null until
+    // their first object was made.
     const void* slot = FennixSlotAddress(obj, &CIDObject::GetBCD);
-    if (!slot || Plain::s_OwnAmountSlot == Switchable::s_OwnAmountSlot)
-        return nullptr;  // unknown, or one function for both (never cast then)
-    if (slot == Plain::s_OwnAmountSlot)
-        return &static_cast<Plain*>(obj)->m_Value;
-    if (slot == Switchable::s_OwnAmountSlot)
+    const void* plain = Plain::s_OwnAmountSlot;
+    const void* switchable = Switchable::s_OwnAmountSlot;
+    if (slot == plain)  // unless one function serves both classes (never cast then)
+        return slot != switchable ? &static_cast<Plain*>(obj)->m_Value : nullptr;
+    if (slot == switchable)
         return &static_cast<Switchable*>(obj)->m_Value;
     return nullptr;
+#else
+    (void)obj;
+    return nullptr;
+#endif
 }
 
 // Each instantiation is compiled once, in IDTyped.cpp.

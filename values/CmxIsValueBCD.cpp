@@ -85,10 +85,6 @@ CCmxIsValueBCD operator/(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b)
 {
     return Combine(a, b, [](const CZoltane& x, const CZoltane& y) { return x / y; });
 }
-CCmxIsValueBCD operator%(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b)
-{
-    return Combine(a, b, [](const CZoltane& x, const CZoltane& y) { return x % y; });
-}
 
 CCmxIsValueBCD CCmxIsValueBCD::operator-() const
 {

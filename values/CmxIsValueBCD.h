@@ -121,7 +121,13 @@ inline CCmxIsValueBCD operator-(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b
 }
 CCmxIsValueBCD operator*(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
 CCmxIsValueBCD operator/(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
-CCmxIsValueBCD operator%(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
+// Null only when both operands are null; a null divisor holds 0 and so overflows.
+inline CCmxIsValueBCD operator%(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b)
+{
+    if (a.IsNull() && b.IsNull())
+        return CCmxIsValueBCD();
+    return CCmxIsValueBCD(static_cast<const CZoltane&>(a) % static_cast<const CZoltane&>(b));
+}
 
 int operator==(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
 int operator!=(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);

@@ -1,5 +1,6 @@
 // Registration, lookups, the tables and unregistration.
 #include "fields/tests/FieldTestKit.h"
+
 #include <stdexcept>
 
 namespace fieldtest {

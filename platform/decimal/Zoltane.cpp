@@ -469,7 +469,7 @@ CZoltane operator/(const CZoltane& a, const CZoltane& b)
     return CZoltane::Make(negative, q, false);
 }
 
-CZoltane operator%(const CZoltane& a, const CZoltane& b)
+CZoltane CZoltane::Remainder(const CZoltane& a, const CZoltane& b)
 {
     if (a.m_overflow || b.m_overflow || b.m_value == 0)
         return CZoltane::Make(false, 0, true);

@@ -99,29 +99,44 @@ public:
 
     CZoltane operator-() const;
 
-    // The sum and the difference of two amounts in range with a result in
-    // range are one 128-bit addition or subtraction here (all amounts share
-    // the scale 10^12); an operand that overflowed and a result out of range
-    // take the general routine, which sets the indicator.
+    // The sum and the difference of two amounts in range with a result
+    // clearly in range are one 128-bit addition or subtraction here (all
+    // amounts share the scale 10^12); an operand that overflowed and a
+    // result near or beyond the range take the general routine, which
+    // decides exactly and sets the indicator.
     friend CZoltane operator+(const CZoltane& a, const CZoltane& b)
     {
-        __int128 sum;
-        if (!(a.m_overflow | b.m_overflow) && !__builtin_add_overflow(a.m_value, b.m_value, &sum) && InRange(sum))
-            return Raw(sum);
+        if (!(a.m_overflow | b.m_overflow)) {
+            const __int128 sum = static_cast<__int128>(static_cast<unsigned __int128>(a.m_value) +
+                                                       static_cast<unsigned __int128>(b.m_value));
+            if (ClearlyInRange(sum))
+                return Raw(sum);
+        }
         return Add(a, b);
     }
     friend CZoltane operator-(const CZoltane& a, const CZoltane& b)
     {
-        __int128 diff;
-        if (!(a.m_overflow | b.m_overflow) && !__builtin_sub_overflow(a.m_value, b.m_value, &diff) && InRange(diff))
-            return Raw(diff);
+        if (!(a.m_overflow | b.m_overflow)) {
+            const __int128 diff = static_cast<__int128>(static_cast<unsigned __int128>(a.m_value) -
+                                                        static_cast<unsigned __int128>(b.m_value));
+            if (ClearlyInRange(diff))
+                return Raw(diff);
+        }
         return Subtract(a, b);
     }
     friend CZoltane operator*(const CZoltane& a, const CZoltane& b);
     friend CZoltane operator/(const CZoltane& a, const CZoltane& b);
     // a - q * b, where q is a / b cut to a whole number toward zero; the sign
-    // follows a, as C's fmod does.
-    friend CZoltane operator%(const CZoltane& a, const CZoltane& b);
+    // follows a, as C's fmod does. Two operands of 64 bits (below about 9.2
+    // million) take the 64-bit remainder here, whose sign also follows a.
+    friend CZoltane operator%(const CZoltane& a, const CZoltane& b)
+    {
+        constexpr __int128 k64 = 0x7FFFFFFFFFFFFFFF;
+        if (!(a.m_overflow | b.m_overflow) && b.m_value != 0 && a.m_value >= -k64 && a.m_value <= k64 &&
+            b.m_value >= -k64 && b.m_value <= k64)
+            return Raw(static_cast<long long>(a.m_value) % static_cast<long long>(b.m_value));
+        return Remainder(a, b);
+    }
 
     CZoltane& operator+=(const CZoltane& b) { return *this = *this + b; }
     CZoltane& operator-=(const CZoltane& b) { return *this = *this - b; }
@@ -150,6 +165,16 @@ private:
         return r;
     }
     static constexpr bool InRange(__int128 v) { return v > -Limit() && v < Limit(); }
+    // True for a value whose upper 64 bits lie strictly between those of
+    // -10^38 and 10^38, which puts it in range. A sum or difference of two
+    // amounts in range that wrapped round the 128 bits lies far outside
+    // that band, so the test needs no overflow check before it.
+    static constexpr bool ClearlyInRange(__int128 v)
+    {
+        constexpr long long kHigh = static_cast<long long>(Limit() >> 64);  // 10^38 / 2^64, cut
+        const long long high = static_cast<long long>(v >> 64);
+        return high > -kHigh && high < kHigh;
+    }
     // The stored integer v, which is in range.
     static CZoltane Raw(__int128 v)
     {
@@ -160,6 +185,8 @@ private:
     // The general sum and difference, overflow included.
     static CZoltane Add(const CZoltane& a, const CZoltane& b);
     static CZoltane Subtract(const CZoltane& a, const CZoltane& b);
+    // The general remainder.
+    static CZoltane Remainder(const CZoltane& a, const CZoltane& b);
     // Reads the shortest text std::to_chars gives for a float or double
     // (exponent allowed), for the constructors from those types.
     void SetShortestText(const char* text);

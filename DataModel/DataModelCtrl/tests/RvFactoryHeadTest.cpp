@@ -216,13 +216,15 @@ TEST_F(FactoryHead, TheStatementRangeIsTheStatementLinks)
         ASSERT_LE(makers.size(), 1u) << "item " << id;
         const bool statement = !makers.empty() && makers[0] == "SetUpStatementObjects";
         const bool inRange = id >= 3591 && id <= 7533;
-        if (inRange)
+        if (inRange) {
             EXPECT_TRUE(makers.empty() || statement || makers[0] == "kind") << "item " << id << ": " << makers[0];
-        else
+        } else {
             EXPECT_FALSE(statement) << "item " << id;
+        }
         auto table = tables.find(id);
-        if (table != tables.end())
+        if (table != tables.end()) {
             EXPECT_EQ(makers.size(), 1u) << "item " << id << " of " << table->second;
+        }
     }
 }
 

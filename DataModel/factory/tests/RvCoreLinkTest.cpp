@@ -181,8 +181,9 @@ TEST_F(CoreLink, EveryIdIsMadeByItsPartAsItsRowSays)
             if (row.generic) {
                 EXPECT_EQ(std::type_index(typeid(*o)), GenericTypes().at(row.className)) << ClassName(*o);
                 EXPECT_EQ(CIDObject::zIsGrowType(x.id), row.className.find("Grow") != std::string::npos ? 1 : 0);
-                if (!initial.empty())
+                if (!initial.empty()) {
                     EXPECT_EQ(ValueOf(*o), initial);
+                }
             } else {
                 EXPECT_FALSE(IsGeneric(*o)) << ClassName(*o);
                 EXPECT_TRUE(row.Takes(ClassName(*o), x.className))
@@ -297,8 +298,9 @@ TEST_F(CoreLink, GapsAnswerZeroFromEveryPart)
             for (int k = 1; k <= 7; ++k)
                 EXPECT_EQ(kParts[k - 1](id), 0) << "part " << k;
             EXPECT_EQ(SetUpCoreObjects(id), 0);
-            if (id > 0)
+            if (id > 0) {
                 EXPECT_EQ(MadeObject(id), nullptr);
+            }
         }
 }
 

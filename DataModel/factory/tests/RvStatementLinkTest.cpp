@@ -303,8 +303,9 @@ TEST_F(StatementLink, CutsEndsAndPlainInputs)
         for (int part = 1; part <= 4; ++part) {
             const int made = Ask(part, c.id, [&](CIDObject* o) {
                 ASSERT_NE(o, nullptr);
-                if (c.className)
+                if (c.className) {
                     EXPECT_EQ(ClassOf(*o), c.className);
+                }
             });
             EXPECT_EQ(made, part == c.part ? 1 : 0) << "part " << part;
         }

@@ -217,6 +217,55 @@ TEST(ZoltaneArithmetic, ComparisonsOrderValues)
     EXPECT_TRUE(CZoltane(1) / CZoltane(0) == CZoltane(0));
 }
 
+// Sums, differences and remainders given and expected as stored integers
+// (units of 10^-12), near the ends of the range and of 64 bits: the quick
+// paths of the three operations must give what the general routines give.
+TEST(ZoltaneArithmetic, SumsDifferencesAndRemaindersNearTheEnds)
+{
+    const __int128 limit = static_cast<__int128>(10000000000000000000ull) * 10000000000000000000ull;  // 10^38
+    const __int128 top = static_cast<__int128>(static_cast<unsigned __int128>(1) << 127) - 1;  // 2^127 - 1
+    // 10^38 cut to whole multiples of 2^64: the band from here to 10^38 is in range.
+    const __int128 band = static_cast<__int128>(static_cast<unsigned __int128>(5421010862427522170ull) << 64);
+    const __int128 two63 = static_cast<__int128>(1) << 63;
+    const struct {
+        int line;
+        char op;
+        __int128 a, b;
+        bool overflow;
+        __int128 expected;
+    } cases[] = {
+        {__LINE__, '+', band - 1, 1, false, band},
+        {__LINE__, '+', band - 1, 2, false, band + 1},
+        {__LINE__, '+', -(band - 1), -1, false, -band},
+        {__LINE__, '+', limit - 2, 1, false, limit - 1},
+        {__LINE__, '+', -(limit - 2), -1, false, -(limit - 1)},
+        {__LINE__, '+', limit - 1, 1, true, 0},
+        {__LINE__, '+', limit - 1, top - (limit - 1), true, 0},      // 2^127 - 1: no wrap, past the range
+        {__LINE__, '+', limit - 1, top - (limit - 1) + 1, true, 0},  // 2^127: wraps round
+        {__LINE__, '+', -(limit - 1), -(top - (limit - 1) + 1), true, 0},
+        {__LINE__, '-', band + 5, 10, false, band - 5},
+        {__LINE__, '-', -band, 1, false, -band - 1},
+        {__LINE__, '-', -(limit - 2), 1, false, -(limit - 1)},
+        {__LINE__, '-', -(limit - 1), 1, true, 0},
+        {__LINE__, '-', limit - 1, -(top - (limit - 1) + 1), true, 0},
+        {__LINE__, '%', two63 - 1, 10, false, 7},
+        {__LINE__, '%', -(two63 - 1), 10, false, -7},
+        {__LINE__, '%', two63, 10, false, 8},
+        {__LINE__, '%', -two63, -1, false, 0},
+        {__LINE__, '%', -two63, two63 - 1, false, -1},
+        {__LINE__, '%', two63 - 1, -two63, false, two63 - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const CZoltane a = CZoltane::FromScaled(c.a);
+        const CZoltane b = CZoltane::FromScaled(c.b);
+        ASSERT_FALSE(a.IsOverflow() || b.IsOverflow());
+        const CZoltane r = Apply(c.op, a, b);
+        EXPECT_EQ(r.IsOverflow(), c.overflow ? 1 : 0);
+        EXPECT_TRUE(r.GetScaled() == c.expected);
+    }
+}
+
 TEST(ZoltaneArithmetic, ScaledFormRoundTripsAndGuardsItsRange)
 {
     const __int128 limit = static_cast<__int128>(10000000000000000000ull) * 10000000000000000000ull;  // 10^38
