@@ -67,6 +67,9 @@ TEST_F(SectionE, GeneralShares)
         {__LINE__, "both statements: the ordinary one decides, its null gives the dialog's",
          Join({Selected({"220", "300"}), {{3200, 0, "600000"}, {12105, 0, "700000"}}}),
          {{8267, 0, "600000"}}},
+        {__LINE__, "an empty choice takes the statement's figure",
+         Join({{{3194, 0, N}, {3200, 0, "600000"}, {11900, 0, "1500000"}}, Selected({"220"})}),
+         {{8267, 0, "1500000"}}},
     });
 }
 
@@ -196,6 +199,52 @@ TEST_F(SectionE, ListedSharesAndDividendsFromTheAnnexes)
         {__LINE__, "the statement of specified rights without a figure: the income",
          Join({Selected({"300"}), {{3194, 0, "1"}, {3209, 0, "800000"}, {12178, 0, N}}}),
          {{8334, 0, "800000"}}},
+        {__LINE__, "listed shares' income from the statement of specified rights",
+         Join({{{3194, 0, "1"}, {3209, 0, "800000"}, {12178, 0, "650000"}}, Selected({"300"})}),
+         {{8334, 0, "650000"}}},
+        {__LINE__, "listed shares typed in with a transfer loss: offset against the dividends, then as it is",
+         Join({Selected({"320"}), {{3194, 0, "2"}, {3274, 0, "1"}, {3209, 0, "0"}, {3210, 0, "-800000"},
+                                   {3276, 0, "500000"}, {12365, 0, "250000"}, {12422, 0, "100000"}}}),
+         {{8333, 0, "-300000"}, {8330, 0, "-300000"}, {8334, 0, "-300000"}}},
+        {__LINE__, "dividends from annex 320 without its figure: null, not the balance",
+         Join({{{3274, 0, "0"}, {3276, 0, "500000"}, {12427, 0, "420000"}}, Selected({"320"})}),
+         {{8343, 0, "500000"}, {8344, 0, N}, {8345, 0, N}, {8346, 0, "420000"}}},
+    });
+}
+
+// With several statements and annexes selected, each rule takes the one that
+// comes first in its own order: the listed shares' income the share statement
+// (220), then that of specified rights (300), then annex 310, then 320; the
+// offsetting and the dividends annex 320 before 310. The sheets are selected
+// after the figures are given, so that a rule that does not follow the
+// selection keeps the figure it had and fails.
+TEST_F(SectionE, ListedSharesAndDividendsWithSeveralSheetsSelected)
+{
+    const std::vector<RvCell> shares = {{3194, 0, "1"},        {3209, 0, "800000"},  {11940, 0, "700000"},
+                                        {12178, 0, "650000"},  {12078, 0, "300000"}, {12422, 0, "100000"},
+                                        {12423, 0, "200000"},  {12424, 0, "50000"}};
+    const std::vector<RvCell> dividends = {{3274, 0, "0"},       {3276, 0, "500000"},  {12366, 0, "450000"},
+                                           {12037, 0, "330000"}, {12427, 0, "420000"}, {12081, 0, "310000"}};
+    RunE({
+        {__LINE__, "the share statement before that of specified rights",
+         Join({shares, Selected({"300", "220"})}), {{8334, 0, "700000"}}},
+        {__LINE__, "the share statement without a figure: the income, not the other statement's",
+         Join({shares, {{11940, 0, N}}, Selected({"300", "220"})}), {{8334, 0, "800000"}}},
+        {__LINE__, "the statement of specified rights before annex 310",
+         Join({shares, Selected({"310", "300"})}), {{8334, 0, "650000"}}},
+        {__LINE__, "that statement without a figure: the income, not less the annex's",
+         Join({shares, {{12178, 0, N}}, Selected({"310", "300"})}), {{8334, 0, "800000"}}},
+        {__LINE__, "annex 310 before 320 for the income", Join({shares, Selected({"320", "310"})}),
+         {{8334, 0, "500000"}}},
+        {__LINE__, "the offsetting from annex 310, the annex selected last",
+         Join({{{3194, 0, "0"}, {3209, 0, "50000"}, {12036, 0, "400000"}, {12365, 0, "250000"}}, Selected({"310"})}),
+         {{8333, 0, "-400000"}, {8330, 0, "-400000"}}},
+        {__LINE__, "annex 320 before 310 for the offsetting",
+         Join({{{3194, 0, "0"}, {3209, 0, "50000"}, {12036, 0, "400000"}, {12365, 0, "250000"}},
+               Selected({"310", "320"})}),
+         {{8333, 0, "-250000"}}},
+        {__LINE__, "annex 320 before 310 for the dividends", Join({dividends, Selected({"310", "320"})}),
+         {{8344, 0, "450000"}, {8345, 0, "450000"}, {8346, 0, "420000"}}},
     });
 }
 

@@ -77,6 +77,8 @@ TEST_F(SectionERetirement, DeductionOfTheSpecifiedOfficerPart)
          {{8303, 0, "740000"}}},
         {__LINE__, "a common period without overlap years", Join({split, {{3243, 0, "5"}, {3249, 0, "2"}}}),
          {{8303, 0, "1480000"}}},
+        {__LINE__, "overlap years beyond the officer's years, no common period",
+         Join({split, {{3243, 0, "2"}, {3244, 0, "3"}}}), {{8303, 0, "600000"}}},
         {__LINE__, "no officer years", split, {{8303, 0, N}}},
         {__LINE__, "officer years but no years of service",
          {{3247, 0, "10000000"}, {3242, 0, "4000000"}, {3243, 0, "5"}}, {{8303, 0, N}}},
@@ -84,6 +86,12 @@ TEST_F(SectionERetirement, DeductionOfTheSpecifiedOfficerPart)
          {{3247, 0, "4000000"}, {3242, 0, "4000000"}, {3248, 0, "5"}, {3243, 0, "5"}, {3244, 0, "2"},
           {3250, 0, "2500000"}},
          {{8303, 0, "2500000"}}},
+        {__LINE__, "no payments at all: two nulls are equal, the whole deduction as the dialog holds it",
+         {{3248, 0, "5"}, {3243, 0, "5"}, {3244, 0, "2"}, {3250, 0, "2500000"}}, {{8303, 0, "2500000"}}},
+        {__LINE__, "every payment the officer's but a short-term payment as well: the years' rule",
+         {{3247, 0, "4000000"}, {3242, 0, "4000000"}, {3237, 0, "500000"}, {3248, 0, "5"}, {3243, 0, "5"},
+          {3244, 0, "2"}, {3250, 0, "2500000"}},
+         {{8303, 0, "1600000"}}},
     });
 }
 
@@ -96,6 +104,10 @@ TEST_F(SectionERetirement, DeductionOfTheShortTermPart)
          {{8301, 0, "1400000"}}},
         {__LINE__, "and a common year", Join({split, {{3238, 0, "4"}, {3239, 0, "1"}, {3249, 0, "1"}}}),
          {{8301, 0, "1130000"}}},
+        {__LINE__, "2 overlap years and a common year", Join({split, {{3238, 0, "5"}, {3239, 0, "2"}, {3249, 0, "1"}}}),
+         {{8301, 0, "1330000"}}},
+        {__LINE__, "overlap years beyond the short-term years", Join({split, {{3238, 0, "2"}, {3239, 0, "3"}}}),
+         {{8301, 0, "600000"}}},
         {__LINE__, "officer overlap years: 400,000 a year whatever the short-term overlap",
          Join({split, {{3238, 0, "4"}, {3239, 0, "1"}, {3244, 0, "2"}}}),
          {{8301, 0, "1600000"}}},
@@ -116,8 +128,14 @@ TEST_F(SectionERetirement, DeductionOfTheShortTermPart)
          {{3247, 0, "2000000"}, {3237, 0, "2000000"}, {3248, 0, "4"}, {3238, 0, "4"}, {3239, 0, "1"},
           {3250, 0, "1000000"}},
          {{8301, 0, "1000000"}}},
+        {__LINE__, "every payment short-term with an officer payment of 0: neither the copy nor the rest of the whole",
+         {{3247, 0, "2000000"}, {3237, 0, "2000000"}, {3242, 0, "0"}, {3248, 0, "10"}, {3238, 0, "4"},
+          {3250, 0, "1000000"}, {3245, 0, "300000"}},
+         {{8301, 0, "1600000"}}},
         {__LINE__, "no short-term years", split, {{8301, 0, N}}},
         {__LINE__, "short-term years of 0", Join({split, {{3238, 0, "0"}}}), {{8301, 0, N}}},
+        {__LINE__, "short-term years but no years of service",
+         {{3247, 0, "10000000"}, {3242, 0, "4000000"}, {3237, 0, "2000000"}, {3238, 0, "4"}}, {{8301, 0, N}}},
     });
 }
 
