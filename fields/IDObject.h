@@ -500,7 +500,15 @@ private:
     }
     // The amount of obj when it is up to date and a plain or switchable
     // amount field whose amount slot is its class's own; null otherwise.
-    static const CCmxIsValueBCD* ReadyAmount(CIDObject* obj);
+    static const CCmxIsValueBCD* ReadyAmount(CIDObject* obj)
+    {
+        if (!obj || obj->m_ValueMode != IDVALUE_FIX)
+            return nullptr;  // missing, or pending (the full read calculates it first while a run is on)
+        return OwnAmount(obj);
+    }
+    // The amount of obj when it is a plain or switchable amount field whose
+    // amount slot is its class's own, whatever its mode; null otherwise.
+    static const CCmxIsValueBCD* OwnAmount(CIDObject* obj);
     // zGetArraySize for an ID without rows, or outside the tables.
     static int ArraySizeOrFailure(int id);
 
@@ -610,7 +618,7 @@ private:
     static const void* s_OwnKindSlot;
     static void NoteOwnTextSlot(CIDTypedField* self);
     friend class CIDRegistry;
-    friend class CIDObject;  // ReadyAmount
+    friend class CIDObject;  // OwnAmount
 };
 
 // A calculated field (CIDCalcBOOL, CIDCalcNumber, CIDCalcString, CIDCalcDate).
@@ -745,16 +753,14 @@ private:
     static const void* s_OwnMarkSlot;
     static const void* s_OwnKindSlot;
     friend class CIDRegistry;
-    friend class CIDObject;  // ReadyAmount
+    friend class CIDObject;  // OwnAmount
 };
 
-inline const CCmxIsValueBCD* CIDObject::ReadyAmount(CIDObject* obj)
+inline const CCmxIsValueBCD* CIDObject::OwnAmount(CIDObject* obj)
 {
 #if FENNIX_SLOT_ADDRESSES
     using Plain = CIDTypedField<CCmxIsValueBCD>;
     using Switchable = CIDInputCalcField<CCmxIsValueBCD>;
-    if (!obj || obj->m_ValueMode != IDVALUE_FIX)
-        return nullptr;  // missing, or pending (the full read calculates it first while a run is on)
     // The slot is never null here; the classes' own slots are null until
     // their first object was made.
     const void* slot = FennixSlotAddress(obj, &CIDObject::GetBCD);

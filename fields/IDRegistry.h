@@ -158,19 +158,7 @@ public:
     // The amount of a plain or switchable amount field whose amount slot is
     // its class's own, read without the virtual call; null for every other
     // object (the caller then calls the slot).
-    static const CCmxIsValueBCD* PlainAmount(CIDObject* obj)
-    {
-        using Plain = CIDTypedField<CCmxIsValueBCD>;
-        using Switchable = CIDInputCalcField<CCmxIsValueBCD>;
-        const void* slot = FennixSlotAddress(obj, &CIDObject::GetBCD);
-        if (!slot || Plain::s_OwnAmountSlot == Switchable::s_OwnAmountSlot)
-            return nullptr;  // unknown, or one function for both (never cast then)
-        if (slot == Plain::s_OwnAmountSlot)
-            return &static_cast<Plain*>(obj)->m_Value;
-        if (slot == Switchable::s_OwnAmountSlot)
-            return &static_cast<Switchable*>(obj)->m_Value;
-        return nullptr;
-    }
+    static const CCmxIsValueBCD* PlainAmount(CIDObject* obj) { return CIDObject::OwnAmount(obj); }
 
     // A value of kind T of item id's row: a plain or switchable field's own
     // value read directly, else what its Get slot gives (slot (object,
