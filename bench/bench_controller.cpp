@@ -129,6 +129,13 @@ struct Record {
     }
 };
 
+// The benchmark's controller on the record's database, its business
+// operator chosen.
+class RecordCtrl : public BenchCtrl {
+public:
+    explicit RecordCtrl(const Record& r) : BenchCtrl(r.map) { DBInitialize(r.folder.c_str(), "bop1"); }
+};
+
 bool g_failed = false;
 
 // One opening of the stored record, checked against what the set-up
@@ -136,8 +143,7 @@ bool g_failed = false;
 // read. The first fault found; empty when there is none.
 std::string CheckOpening(Record& r)
 {
-    BenchCtrl ctrl(r.map);
-    ctrl.DBInitialize(r.folder.c_str(), "bop1");
+    RecordCtrl ctrl(r);
     if (!ctrl.CreateOpenData(r.key))
         return std::string("the record does not open: ") + CommCreateErrorInfo().message.GetString();
     std::string fault;
@@ -226,8 +232,7 @@ Record& TheRecord()
         CIDObject::zInitializeIDObject();
         {
             CIDModeScope noCalc(CIDModeScope::AutoCalc, 0);  // storing the record calculates nothing
-            BenchCtrl writer(r.map);
-            writer.DBInitialize(r.folder.c_str(), "bop1");
+            RecordCtrl writer(r);
             writer.DBOpen();
             writer.DataCreate(&r.key);
             writer.SetDataKey(r.key);
@@ -315,8 +320,7 @@ void BM_CreateOpenData(benchmark::State& state, bool fresh)
     if (!rp)
         return;
     Record& r = *rp;
-    BenchCtrl ctrl(r.map);
-    ctrl.DBInitialize(r.folder.c_str(), "bop1");
+    RecordCtrl ctrl(r);
     TimeOpenings(state, ctrl, r.key, fresh);
 }
 BENCHMARK_CAPTURE(BM_CreateOpenData, kept, false)->Unit(benchmark::kMillisecond);
@@ -328,8 +332,7 @@ void BM_DestroyAll(benchmark::State& state)
     if (!rp)
         return;
     Record& r = *rp;
-    BenchCtrl ctrl(r.map);
-    ctrl.DBInitialize(r.folder.c_str(), "bop1");
+    RecordCtrl ctrl(r);
     for (auto _ : state) {
         state.PauseTiming();
         ctrl.CreateOpenData(r.key);
@@ -347,8 +350,7 @@ void BM_DBOpenClose(benchmark::State& state, bool fresh)
     if (!rp)
         return;
     Record& r = *rp;
-    BenchCtrl ctrl(r.map);
-    ctrl.DBInitialize(r.folder.c_str(), "bop1");
+    RecordCtrl ctrl(r);
     for (auto _ : state) {
         ctrl.DBOpen();
         ctrl.DBClose();

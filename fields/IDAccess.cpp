@@ -11,7 +11,7 @@
 CCmxIsValueBCD CIDObject::GetBCDValue(int* ok)
 {
     CIDRegistry::CalcOnDemand(this);
-    if (const CCmxIsValueBCD* own = CIDRegistry::PlainAmount(this)) {
+    if (const CCmxIsValueBCD* own = OwnAmount(this)) {
         if (ok)
             *ok = 1;
         return *own;
@@ -143,7 +143,7 @@ CCmxIsValueBCD CIDObject::GetBCDValue(int id, int* ok)
     if (CIDRegistry::ValidID(m_ID) && CIDRegistry::ValidID(id)) {
         if (CIDObject* obj = CIDRegistry::Lookup(id, CIDRegistry::PeerRowOf(this, id))) {
             CIDRegistry::CalcOnDemand(obj);
-            if (const CCmxIsValueBCD* own = CIDRegistry::PlainAmount(obj)) {
+            if (const CCmxIsValueBCD* own = OwnAmount(obj)) {
                 if (ok)
                     *ok = 1;
                 return *own;
@@ -173,7 +173,7 @@ CCmxIsValueBCD CIDObject::zGetBCDValue(int id, int row, int* ok)
 {
     if (CIDObject* obj = CIDRegistry::Lookup(id, row)) {
         CIDRegistry::CalcOnDemand(obj);
-        if (const CCmxIsValueBCD* own = CIDRegistry::PlainAmount(obj)) {
+        if (const CCmxIsValueBCD* own = OwnAmount(obj)) {
             if (ok)
                 *ok = 1;
             return *own;

@@ -155,11 +155,6 @@ public:
         // At no row of its ID (-1 included): row 0.
         return static_cast<unsigned>(obj->m_Idx) < static_cast<unsigned>(count) ? obj->m_Idx : 0;
     }
-    // The amount of a plain or switchable amount field whose amount slot is
-    // its class's own, read without the virtual call; null for every other
-    // object (the caller then calls the slot).
-    static const CCmxIsValueBCD* PlainAmount(CIDObject* obj) { return CIDObject::OwnAmount(obj); }
-
     // A value of kind T of item id's row: a plain or switchable field's own
     // value read directly, else what its Get slot gives (slot (object,
     // value), which answers whether it served); an object outside the

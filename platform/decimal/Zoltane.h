@@ -164,7 +164,6 @@ private:
             r *= 10;
         return r;
     }
-    static constexpr bool InRange(__int128 v) { return v > -Limit() && v < Limit(); }
     // True for a value whose upper 64 bits lie strictly between those of
     // -10^38 and 10^38, which puts it in range. A sum or difference of two
     // amounts in range that wrapped round the 128 bits lies far outside
