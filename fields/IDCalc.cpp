@@ -14,7 +14,8 @@ namespace {
 struct MarkFrame {
     int id;
     int row;
-    INT_PTR next;
+    CIDRegistry::WordSpan readers;  // its reverse list, which marking leaves as it is
+    int next;
 };
 
 // The walk's stack, shared by all marking calls (a nested call works on top of
@@ -272,23 +273,22 @@ int CIDObject::SetNonFix(int id, int row, int always, int forced)
     // not calculate) ends its branch, since its own dependents were marked
     // when it became pending.
     const std::size_t base = s_markStack.size();
-    s_markStack.push_back(MarkFrame{id, row, 0});
+    s_markStack.push_back(MarkFrame{id, row, CIDRegistry::Readers(id), 0});
     while (s_markStack.size() > base) {
         const MarkFrame top = s_markStack.back();
-        const std::vector<WORD>& readers = CIDRegistry::m_xReferenceTbl[top.id];
-        if (top.next >= static_cast<INT_PTR>(readers.size())) {
+        if (top.next >= top.readers.size) {
             s_markStack.pop_back();
             continue;
         }
         s_markStack.back().next = top.next + 1;
-        const int d = readers[static_cast<std::size_t>(top.next)];
+        const int d = top.readers.data[top.next];
         if (!CIDRegistry::ValidID(d))
             continue;
         int r = CIDRegistry::RowCount(d) == CIDRegistry::RowCount(top.id) ? top.row : -1;
         if (!MarkID(d, r, 0, allRows))
             continue;
         result = 1;
-        s_markStack.push_back(MarkFrame{d, r, 0});
+        s_markStack.push_back(MarkFrame{d, r, CIDRegistry::Readers(d), 0});
     }
     return result;
 }
@@ -360,12 +360,15 @@ void CIDObject::zSetNonFixed(int id, int row)
 void CIDObject::zSetNonFixedAll()
 {
     for (int id = 0; id <= CIDRegistry::m_xIDMax; ++id) {
-        CIDObjectArray* rows = CIDRegistry::Rows(id);
-        if (!rows || !(*rows)[0]->IsCalc())
+        // The rows through the ID's read slot: a single row without a look
+        // at the row list's storage, a block of its own on the heap.
+        const CIDRegistry::RowSlot& slot = CIDRegistry::s_RowSlots[id];
+        if (slot.count == 0 || !slot.row0->IsCalc())
             continue;
         CIDRegistry::NoteCalculating(id);
-        for (INT_PTR i = 0; i < rows->GetSize(); ++i)
-            (*rows)[i]->m_ValueMode = IDVALUE_NONFIX;
+        slot.row0->m_ValueMode = IDVALUE_NONFIX;
+        for (int i = 1; i < slot.count; ++i)
+            slot.rows[i]->m_ValueMode = IDVALUE_NONFIX;
         CIDRegistry::QueueNonFix(id);
     }
 }
@@ -536,10 +539,10 @@ namespace {
 int PendingInputs(int id)
 {
     int inputs = 0;
-    const CIDRegistry::WordSpan& reads = CIDRegistry::Relation(id);
+    const CIDRegistry::WordSpan reads = CIDRegistry::Relation(id);
     for (int i = 0; i < reads.size; ++i) {
         const int r = reads.data[i];
-        if (CIDRegistry::ValidID(r) && CIDRegistry::HasRows(r) && CIDRegistry::m_xNonFixTbl[r] == 1)
+        if (CIDRegistry::ValidID(r) && CIDRegistry::m_xNonFixTbl[r] == 1 && CIDRegistry::HasRows(r))
             ++inputs;
     }
     return inputs;
@@ -554,11 +557,11 @@ void CollectID(CalcScratch& s, int id)
     s.inMap[id] = 1;
     s.inputCount[id] = PendingInputs(id);
     s.rowStart[id] = static_cast<int>(s.rows.size());
-    CIDObject* const* rows = CIDRegistry::s_RowSlots[id].rows;
+    const CIDRegistry::RowSlot& slot = CIDRegistry::s_RowSlots[id];
     // The rows of an ID none of whose rows calculates are all up to date.
-    const int rowCount = CIDRegistry::MayCalculate(id) ? CIDRegistry::RowCount(id) : 0;
+    const int rowCount = CIDRegistry::MayCalculate(id) ? slot.count : 0;
     for (int i = 0; i < rowCount; ++i) {
-        CIDObject* obj = rows[i];
+        CIDObject* obj = i == 0 ? slot.row0 : slot.rows[i];
         const IDVALUE_MODE mode = CIDRegistry::GetMode(obj);
         if (mode == IDVALUE_FIX)
             continue;
@@ -676,9 +679,9 @@ void CalculateRows(CalcScratch& s, int id)
 // left with none is ready.
 void ReleaseReaders(CalcScratch& s, int id)
 {
-    const std::vector<WORD>& readers = CIDRegistry::m_xReferenceTbl[id];
-    for (std::size_t i = 0; i < readers.size(); ++i) {
-        const std::size_t d = readers[i];
+    const CIDRegistry::WordSpan readers = CIDRegistry::Readers(id);
+    for (int i = 0; i < readers.size; ++i) {
+        const std::size_t d = readers.data[i];
         if (d < s.slots && s.inMap[d] && s.inputCount[d] > 0 && --s.inputCount[d] == 0)
             s.Schedule(static_cast<int>(d));
     }
@@ -779,6 +782,8 @@ void EndSweep(CalcScratch& s)
 
 void CIDObject::zCalcAll()
 {
+    if (s_calcDepth == 0)
+        CIDRegistry::PackListsWhenDue();
     CalcRun run(CIDRegistry::m_IsCalcExecNow);
     CalcScratch& s = run.Scratch();
     s.Size(CIDRegistry::IDSlots());

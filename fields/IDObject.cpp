@@ -46,6 +46,11 @@ const CIDReadSlot* CIDObject::s_ReadSlots = nullptr;
 int CIDObject::s_ReadSlotCount = 0;
 std::vector<BYTE> CIDRegistry::s_MayCalc;
 std::vector<CIDRegistry::WordSpan> CIDRegistry::s_Relations;
+std::vector<CIDRegistry::PackedLists> CIDRegistry::s_PackedIndex;
+std::vector<WORD> CIDRegistry::s_PackedWords;
+bool CIDRegistry::s_PackedCurrent = false;
+std::size_t CIDRegistry::s_UnpackedReads = 0;
+std::size_t CIDRegistry::s_ListWords = 0;
 int CIDRegistry::s_WalkDepth = 0;
 
 namespace {
@@ -96,6 +101,7 @@ void CIDRegistry::Grow(int id)
     }
     m_xIDMax = id;
     PublishReadSlots();
+    s_PackedCurrent = false;  // the block covers the IDs up to the old m_xIDMax
 }
 
 std::unique_ptr<CWordArray> CIDRegistry::MakeList(const int* ids)
@@ -137,6 +143,8 @@ void CIDRegistry::RemoveReader(int input, int reader)
     for (std::size_t i = 0; i < readers.size(); ++i) {
         if (readers[i] == reader) {
             readers.erase(readers.begin() + static_cast<std::ptrdiff_t>(i));
+            --s_ListWords;
+            s_PackedCurrent = false;
             break;
         }
     }
@@ -146,7 +154,12 @@ void CIDRegistry::RemoveReader(int input, int reader)
 
 void CIDRegistry::SetRelation(int id, std::unique_ptr<CWordArray> list)
 {
+    s_PackedCurrent = false;
+    if (const CWordArray* old = m_xRelationTbl[id].get())
+        s_ListWords -= static_cast<std::size_t>(old->GetSize());
     m_xRelationTbl[id] = std::move(list);
+    if (const CWordArray* reads = m_xRelationTbl[id].get())
+        s_ListWords += static_cast<std::size_t>(reads->GetSize());
     WordSpan& span = s_Relations[id];
     if (const CWordArray* reads = m_xRelationTbl[id].get()) {
         span.size = static_cast<int>(reads->GetSize());
@@ -154,6 +167,29 @@ void CIDRegistry::SetRelation(int id, std::unique_ptr<CWordArray> list)
     } else {
         span = WordSpan{};
     }
+}
+
+void CIDRegistry::PackListsWhenDue()
+{
+    const std::size_t slots = IDSlots();
+    if (s_PackedCurrent || s_UnpackedReads < s_ListWords + 2 * slots)
+        return;
+    s_PackedIndex.resize(slots);
+    s_PackedWords.clear();
+    s_PackedWords.reserve(s_ListWords);
+    for (std::size_t id = 0; id < slots; ++id) {
+        PackedLists& e = s_PackedIndex[id];
+        e.at = static_cast<std::uint32_t>(s_PackedWords.size());
+        const WordSpan& reads = s_Relations[id];
+        e.reads = reads.size;
+        if (reads.size > 0)
+            s_PackedWords.insert(s_PackedWords.end(), reads.data, reads.data + reads.size);
+        const std::vector<WORD>& readers = m_xReferenceTbl[id];
+        e.readers = static_cast<int>(readers.size());
+        s_PackedWords.insert(s_PackedWords.end(), readers.begin(), readers.end());
+    }
+    s_UnpackedReads = 0;
+    s_PackedCurrent = true;
 }
 
 CIDObjectArray& CIDRegistry::CreateRows(int id)
@@ -606,6 +642,7 @@ void CIDObject::zInitializeIDObject()
     CIDRegistry::PublishReadSlots();
     CIDRegistry::s_MayCalc.clear();
     CIDRegistry::s_Relations.clear();
+    CIDRegistry::DropPackedLists();
     CIDRegistry::m_xNonFixIDArray.RemoveAll();
     CIDRegistry::m_xChangeIDIdx.RemoveAll();
     CIDRegistry::m_xChangeIDIdxMap.RemoveAll();

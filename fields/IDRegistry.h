@@ -9,6 +9,7 @@
 #include "fields/IDSlot.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -117,12 +118,65 @@ public:
         int size = -1;
     };
     static std::vector<WordSpan> s_Relations;
-    static const WordSpan& Relation(int id) { return s_Relations[id]; }
+    // The read list of id, from the packed block while it is current.
+    static WordSpan Relation(int id)
+    {
+        if (s_PackedCurrent) {
+            const PackedLists& e = s_PackedIndex[id];
+            return WordSpan{s_PackedWords.data() + e.at, e.reads};
+        }
+        s_UnpackedReads += static_cast<std::size_t>(s_Relations[id].size + 2);
+        return s_Relations[id];
+    }
     static void SetRelation(int id, std::unique_ptr<CWordArray> list);
 
-    // The reverse lists.
-    static void AddReader(int input, int reader) { m_xReferenceTbl[input].push_back(static_cast<WORD>(reader)); }
+    // The reverse lists: the IDs that read id, from the packed block while it
+    // is current.
+    static WordSpan Readers(int id)
+    {
+        if (s_PackedCurrent) {
+            const PackedLists& e = s_PackedIndex[id];
+            return WordSpan{s_PackedWords.data() + e.at + (e.reads > 0 ? e.reads : 0), e.readers};
+        }
+        const std::vector<WORD>& readers = m_xReferenceTbl[id];
+        s_UnpackedReads += readers.size() + 1;
+        return WordSpan{readers.data(), static_cast<int>(readers.size())};
+    }
+    static void AddReader(int input, int reader)
+    {
+        m_xReferenceTbl[input].push_back(static_cast<WORD>(reader));
+        ++s_ListWords;
+        s_PackedCurrent = false;
+    }
     static void RemoveReader(int input, int reader);
+
+    // The read and reverse lists of every ID copied into one block, ID after
+    // ID, each ID's read list and then its reverse list. A run visits the IDs
+    // about in ID order, so it reads the lists as one stream instead of one
+    // heap block per list, most of them a cache miss. The lists above stay
+    // the lists; every change of one makes the block stale
+    // (s_PackedCurrent), and the reads then go to the lists again until the
+    // block is built anew. PackListsWhenDue builds it at the start of an
+    // outermost run once the reads through the lists since the last build
+    // have taken as many steps as a build takes, so that a graph that keeps
+    // changing never pays more for the builds than for its reads.
+    struct PackedLists {
+        std::uint32_t at = 0;  // the read list's first word in s_PackedWords
+        int reads = -1;        // its length, -1 without a read list
+        int readers = 0;       // the reverse list's length; it follows the read list
+    };
+    static std::vector<PackedLists> s_PackedIndex;
+    static std::vector<WORD> s_PackedWords;
+    static bool s_PackedCurrent;
+    static std::size_t s_UnpackedReads;  // steps of reads through the lists since the last build
+    static std::size_t s_ListWords;      // the words of all lists
+    static void PackListsWhenDue();
+    static void DropPackedLists()
+    {
+        s_PackedCurrent = false;
+        s_UnpackedReads = 0;
+        s_ListWords = 0;
+    }
     static bool HasRows(int id) { return m_xIDObjectTbl[id] != nullptr; }
     static int RowCount(int id) { return m_xArrayCount[id]; }
     static CIDObject* Template(int id) { return ValidID(id) ? m_xGrowIDObjectTbl[id] : nullptr; }

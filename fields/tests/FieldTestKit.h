@@ -174,6 +174,8 @@ public:
                 ids.push_back(reader);
         return ids;
     }
+    // Whether the runs read the lists from their packed copy.
+    static bool ListsPacked() { return CIDRegistry::s_PackedCurrent; }
     static std::vector<int> Pending()
     {
         std::vector<int> ids;

@@ -2,6 +2,8 @@
 #include "fields/tests/FieldTestKit.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <stdexcept>
 
 namespace fieldtest {
@@ -148,6 +150,73 @@ TEST_F(Registry, EverythingPendingCalculatesInInputOrder)
     CIDObject::zCalcAll();
     EXPECT_EQ(Log(), (Pairs{{3, 0}, {2, 0}, {1, 0}}));
     EXPECT_EQ(Str(CIDObject::zGetBCDValue(1)), "4");
+}
+
+// The runs read the read and reverse lists from a packed copy once it has
+// been built; each change of the graph must reach the next run, while the
+// copy is stale and after it is built anew.
+TEST_F(Registry, EveryChangeOfTheListsReachesTheRunsBeforeAndAfterTheyArePacked)
+{
+    Input(1);
+    Calc(2, std::vector<int>{1});
+    Calc(3, std::vector<int>{2});
+    CIDObject::zSetBCDValue(Input(5)->GetID(), Amount(100));
+    Calc(6, std::vector<int>{1}, nullptr, true);  // repeating, no rows yet: a reader of 1 once it has some
+    CalcItem* reader = nullptr;  // item 4, replaced by the steps
+    auto replaceReader = [&](std::vector<int> reads) {
+        if (reader) {
+            objects.erase(std::find_if(objects.begin(), objects.end(),
+                                       [&](const std::unique_ptr<CIDObject>& o) { return o.get() == reader; }));
+        }
+        reader = Calc(4, std::move(reads));
+    };
+    // Full recalculations until the lists are packed (they are once the
+    // runs have read through the lists about as much as the copy holds,
+    // with two steps for each ID of the tables).
+    auto pack = [] {
+        for (int i = 0; i < 5000 && !Probe::ListsPacked(); ++i) {
+            CIDObject::zSetNonFixedAll();
+            CIDObject::zCalcAll();
+        }
+        CalcLog().clear();
+        return Probe::ListsPacked();
+    };
+    ASSERT_TRUE(pack());
+
+    struct Step {
+        int line;
+        const char* change;
+        std::function<void()> apply;
+        Pairs order;     // after item 1 is set to v
+        int watched;     // an item and its value then, as a multiple of v
+        long timesV;     // (0: the constant below)
+        long constant;
+    } steps[] = {
+        {__LINE__, "a new reader of 1 and 3", [&] { replaceReader({1, 3}); }, {{2, 0}, {3, 0}, {4, 0}}, 4, 2, 0},
+        {__LINE__, "that reader replaced by one of 5 alone", [&] { replaceReader({5}); }, {{2, 0}, {3, 0}}, 4, 0, 100},
+        {__LINE__, "and again by one of 3 alone", [&] { replaceReader({3}); }, {{2, 0}, {3, 0}, {4, 0}}, 4, 1, 0},
+        {__LINE__, "a reader of 4 beyond the tables", [&] { Calc(3000, std::vector<int>{4}); },
+         {{2, 0}, {3, 0}, {4, 0}, {3000, 0}}, 3000, 1, 0},
+        {__LINE__, "rows for the repeating reader of 1", [] { CIDObject::zSetArraySize(6, 2); },
+         {{2, 0}, {3, 0}, {4, 0}, {3000, 0}, {6, 0}, {6, 1}}, 6, 1, 0},
+    };
+    long v = 10;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "line " << step.line << ": " << step.change);
+        step.apply();
+        CIDObject::zCalcAll();  // the new item's own first calculation
+        ASSERT_FALSE(Probe::ListsPacked());
+        for (const char* state : {"lists stale", "lists packed again"}) {
+            SCOPED_TRACE(state);
+            CalcLog().clear();
+            ++v;
+            EXPECT_EQ(CIDObject::zSetBCDValue(1, Amount(v)), 1);
+            EXPECT_EQ(Log(), step.order);
+            EXPECT_EQ(Str(CIDObject::zGetBCDValue(step.watched)),
+                      std::to_string(step.timesV ? step.timesV * v : step.constant));
+            ASSERT_TRUE(pack());
+        }
+    }
 }
 
 TEST_F(Registry, WithoutAutomaticCalculationAChangeOnlyMarks)
