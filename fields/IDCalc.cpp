@@ -127,6 +127,17 @@ struct CalcScratch {
         thisFrom = 0;
     }
 
+    // The lowest position ready in this pass, left in the set; -1 when none.
+    int PeekReady() const
+    {
+        if (thisCount == 0)
+            return -1;
+        std::size_t w = static_cast<std::size_t>(thisFrom) >> 6;
+        while (thisPass[w] == 0)
+            ++w;
+        return static_cast<int>(w * 64) + __builtin_ctzll(thisPass[w]);
+    }
+
     // Takes the lowest position ready in this pass; -1 when none is left.
     int TakeReady()
     {
@@ -728,6 +739,12 @@ std::size_t RunPass(CalcScratch& s)
     s.StartPass();
     std::size_t handled = 0;
     for (int p = s.TakeReady(); p != -1; p = s.TakeReady()) {
+        // The object the next entry calculates first is asked from memory
+        // while this one is handled: the objects of a sweep are too many to
+        // stay in the cache between collecting and calculating them.
+        const int next = s.PeekReady();
+        if (next != -1)
+            __builtin_prefetch(CIDRegistry::s_RowSlots[s.work[next]].row0);
         if (HandleEntry(s, p))
             ++handled;
     }
