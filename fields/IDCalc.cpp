@@ -370,7 +370,10 @@ void CIDObject::zSetNonFixed(int id, int row)
 
 void CIDObject::zSetNonFixedAll()
 {
+    constexpr int kAhead = 8;  // IDs between an object asked from memory and its use
     for (int id = 0; id <= CIDRegistry::m_xIDMax; ++id) {
+        if (id + kAhead <= CIDRegistry::m_xIDMax)
+            __builtin_prefetch(CIDRegistry::s_RowSlots[id + kAhead].row0, 1);
         // The rows through the ID's read slot: a single row without a look
         // at the row list's storage, a block of its own on the heap.
         const CIDRegistry::RowSlot& slot = CIDRegistry::s_RowSlots[id];
@@ -601,7 +604,10 @@ bool CollectPending(CalcScratch& s)
     // Collecting queues nothing: the list stays as it is until emptied below.
     const INT_PTR pendingCount = pending.GetSize();
     const WORD* pendingIDs = &pending[0];
+    constexpr INT_PTR kAhead = 8;  // IDs between an object asked from memory and its use
     for (INT_PTR k = 0; k < pendingCount; ++k) {
+        if (k + kAhead < pendingCount)
+            __builtin_prefetch(CIDRegistry::s_RowSlots[pendingIDs[k + kAhead]].row0, 1);
         const int id = pendingIDs[k];
         if (CIDRegistry::HasRows(id) && CIDRegistry::m_xNonFixTbl[id] == 1 && !s.inMap[id])
             CollectID(s, id);
