@@ -193,12 +193,14 @@ TEST_F(KusnTest, FamilyEmployeesOnFourLines)
          Join({four, Dependant(3, "四郎", "四男", "4", "100000")}),
          {{5509, 4, "四郎"}, {5504, 0, "花子"}, {5504, 1, "一郎"}, {5504, 2, "二郎"}, {5504, 3, "その他2名"},
           {5505, 2, "20"}, {5505, 3, RV_NULL}, {5506, 0, "妻"}, {5506, 3, RV_NULL}, {5507, 2, "8"},
-          {5507, 3, RV_NULL}, {5489, 0, "TRUE"}, {5487, 0, "40"}, {5467, 0, "1500000"}, {5472, 0, "-1500000"}},
+          {5507, 3, RV_NULL}, {5489, 0, "TRUE"}, {5487, 0, "40"}, {5467, 0, "1500000"}, {5472, 0, "-1500000"},
+          // the spouse's own age and months, from the spouse's items
+          {5511, 0, "45"}, {5505, 0, "45"}, {5512, 0, "12"}, {5507, 0, "12"}},
          {{{{5488, 0, "1"}}, {{5489, 0, "FALSE"}, {5487, 0, "30"}}}}},  // the printed months boxes only
         {__LINE__, "four employees: one a line, no その他", four,
          {{5504, 3, "三郎"}, {5505, 3, "20"}, {5506, 3, "三男"}, {5507, 3, "6"}, {5487, 0, "36"},
           {5467, 0, "1400000"}},
-         {{{{5488, 0, "1"}}, {{5487, 0, "36"}}}}},
+         {{{{5488, 0, "1"}}, {{5489, 0, "FALSE"}, {5487, 0, "36"}}}}},
         {__LINE__, "no spouse name: the first counted dependant takes row 0",
          Join({lines, Spouse(), {{79, 0, RV_NULL}}, Dependant(0, "一郎", "長男", "10", "400000")}),
          {{5509, 0, "一郎"}, {5509, 1, "<no item>"}, {5504, 0, "一郎"}, {5504, 1, RV_NULL}, {5513, 0, "400000"},
@@ -309,7 +311,7 @@ TEST_F(KusnTest, GrowthCostRowsAndTheirTotals)
 
 // --- page 2: the depreciation lines ---------------------------------------------------------------------
 
-// Depreciation row r of the agricultural rows (base 3698): name, cost, method
+// Depreciation row r of the agricultural rows (base 3698): name, quantity, cost, method
 // 定率法 with its name, the ordinary and the special depreciation, the
 // necessary expense and the balance, the figures entered over the calculated
 // ones (the total is the ordinary plus the special depreciation: 11 x (r + 1)).
@@ -317,6 +319,7 @@ std::vector<RvCell> Asset(int r)
 {
     const int base = 3698;
     return {{base, r, Stored("資産" + std::to_string(r))},
+            {base + 1, r, Number(r + 1)},
             {base + 7, r, Number(1000L * (r + 1))},
             {base + 11, r, "2"},
             {base + 12, r, "定率法", IDC_IC_INPUT},
@@ -340,7 +343,8 @@ TEST_F(KusnTest, DepreciationLinesByTheEntryMethod)
     // clang-format off
     Scenarios({
         {__LINE__, "choice 0 with seven rows: rows 0 to 4 on the lines; the totals count all seven", Assets(7),
-         {{5571, 0, "資産0"}, {5571, 4, "資産4"}, {5578, 4, "5000"}, {5581, 0, "定率法"}, {5589, 4, "50"},
+         {{5571, 0, "資産0"}, {5571, 4, "資産4"}, {5572, 4, "5"}, {5573, 4, "5"}, {5578, 4, "5000"},
+          {5581, 0, "定率法"}, {5589, 4, "50"},
           {5598, 0, "0"}, {5598, 4, "4"}, {5570, 4, "5"}, {5543, 0, "280"}, {5544, 0, "28"}, {5545, 0, "308"},
           {5546, 0, "2800"}, {5547, 0, "28000"}, {5435, 0, "2800"}, {5600, 0, "FALSE"}, {5601, 0, "FALSE"}}},
         // The separate sheet shows rows 4 to 6: ordinary 50 + 60 + 70, special
@@ -350,7 +354,8 @@ TEST_F(KusnTest, DepreciationLinesByTheEntryMethod)
          Join({Assets(7), {{5556, 0, "1"}}}),
          {{5571, 3, "資産3"}, {5598, 3, "3"}, {5571, 4, "別紙合計"}, {5589, 4, "180"}, {5590, 4, "18"},
           {5591, 4, "198"}, {5594, 4, "1800"}, {5595, 4, "18000"}, {5578, 4, RV_NULL}, {5572, 4, RV_NULL},
-          {5581, 4, RV_NULL}, {5598, 4, "-1"}, {5546, 0, "2800"}, {5600, 0, "FALSE"}, {5601, 0, "TRUE"}}},
+          {5573, 4, RV_NULL}, {5581, 4, RV_NULL}, {5598, 4, "-1"}, {5546, 0, "2800"}, {5600, 0, "FALSE"},
+          {5601, 0, "TRUE"}}},
         {__LINE__, "choice 2: 別紙参照 only", Join({Assets(3), {{5556, 0, "2"}}}),
          {{5571, 0, "別紙参照"}, {5571, 1, RV_NULL}, {5578, 0, RV_NULL}, {5581, 0, RV_NULL}, {5598, 0, "-1"},
           {5598, 4, "-1"}, {5600, 0, "TRUE"}, {5601, 0, "TRUE"}},
@@ -364,6 +369,89 @@ TEST_F(KusnTest, DepreciationLinesByTheEntryMethod)
          {{5581, 0, RV_NULL}, {5582, 0, RV_NULL}, {5584, 0, RV_NULL}, {5585, 0, RV_NULL}, {5578, 0, "1000000"}},
          {{{{3707, 0, "60000"}},  // above 5 %: shown
            {{5581, 0, "旧定額法"}, {5582, 0, "10"}, {5584, 0, RV_NULL}, {5585, 0, "0.100"}}}}},
+    });
+    // clang-format on
+}
+
+// Every member of a depreciation row its own value (the calculated members
+// stand in as plain inputs, so that each takes any value): row r holds the
+// amounts below times r + 1, texts ending in r, the method 定率法 (choice 2)
+// with its name, and no balance at the start of the year (no row is in the
+// equal spreading of its last 5 %).
+std::vector<RvCell> EveryMember(int r)
+{
+    const long k = r + 1;
+    const std::string n = std::to_string(r);
+    return {{3698, r, Stored("牛舎" + n)},
+            {3699, r, Number(3 * k)},
+            {3700, r, Stored("面積" + n)},
+            {3701, r, "4"},
+            {3702, r, Number(20 + r)},
+            {3703, r, Number(6 + r)},
+            {3705, r, Number(1000000 * k)},
+            {3706, r, Number(50000 * k)},
+            {3708, r, Number(900000 * k)},
+            {3709, r, "2"},
+            {3710, r, Stored("定率法" + n)},
+            {3712, r, Number(8 + r)},
+            {3713, r, Stored("0.313-" + n)},
+            {3714, r, Stored("0.250-" + n)},
+            {3715, r, Stored("(0.200)-" + n)},
+            {3719, r, "12"},
+            {3721, r, Number(64000 * k)},
+            {3722, r, Number(70000 * k)},
+            {3723, r, Stored("(60000)-" + n)},
+            {3724, r, Number(60000 * k)},
+            {3725, r, Number(2000 * k)},
+            {3726, r, Number(62000 * k)},
+            {3727, r, "90"},
+            {3728, r, Number(55800 * k)},
+            {3729, r, Number(940000 * k)},
+            {3730, r, Stored("備考" + n)},
+            {3731, r, Stored("摘要" + n)}};
+}
+
+// The line's columns as the column table fills them from row 0 above.
+const std::vector<RvCell> kLine0 = {
+    {5571, 0, "牛舎0"},   {5572, 0, "3"},     {5573, 0, "3"},         {5574, 0, "面積0"},     {5575, 0, "4"},
+    {5576, 0, "20"},      {5577, 0, "6"},     {5578, 0, "1000000"},   {5579, 0, "50000"},     {5580, 0, "900000"},
+    {5581, 0, "定率法0"}, {5582, 0, "8"},     {5583, 0, "0.250-0"},   {5584, 0, "(0.200)-0"}, {5585, 0, "0.313-0"},
+    {5586, 0, "12"},      {5587, 0, "70000"}, {5588, 0, "(60000)-0"}, {5589, 0, "60000"},     {5590, 0, "2000"},
+    {5591, 0, "62000"},   {5592, 0, "90"},    {5593, 0, "90"},        {5594, 0, "55800"},     {5595, 0, "940000"},
+    {5596, 0, "備考0"},   {5597, 0, "摘要0"}, {5598, 0, "0"}};
+
+TEST_F(KusnTest, EveryColumnOfTheDepreciationLines)
+{
+    for (int id = 3698; id <= 3731; ++id)
+        m_StandInFirst.push_back(id);
+    std::vector<RvCell> six;
+    for (int r = 5; r >= 0; --r)
+        six = Join(six, EveryMember(r));
+    // Row 0 in the equal spreading of its last 5 %: an old method (acquired
+    // before 1 April 2007), a return after 2008 and a balance at the start of
+    // the year of 40,000, not above 5 % of the cost of 1,000,000.
+    const std::vector<RvCell> spreading =
+        Join({EveryMember(0), {{3709, 0, "1"}, {3704, 0, "20000401"}, {10, 0, "20241231"}, {3707, 0, "40000"}}});
+    // clang-format off
+    Scenarios({
+        {__LINE__, "choice 0: each column from its member of the row", EveryMember(0), kLine0},
+        // The separate sheet shows rows 4 and 5: its totals are 5 + 6 = 11
+        // times the amounts of row 0; its ordinary depreciation total sums
+        // the rows' ordinary depreciation (3721), not their lower line (3724).
+        {__LINE__, "choice 1: line 4 clears every column but the five totals of the separate sheet",
+         Join({six, {{5556, 0, "1"}}}),
+         {{5571, 4, "別紙合計"}, {5572, 4, RV_NULL}, {5573, 4, RV_NULL}, {5574, 4, RV_NULL}, {5575, 4, RV_NULL},
+          {5576, 4, RV_NULL}, {5577, 4, RV_NULL}, {5578, 4, RV_NULL}, {5579, 4, RV_NULL}, {5580, 4, RV_NULL},
+          {5581, 4, RV_NULL}, {5582, 4, RV_NULL}, {5583, 4, RV_NULL}, {5584, 4, RV_NULL}, {5585, 4, RV_NULL},
+          {5586, 4, RV_NULL}, {5587, 4, RV_NULL}, {5588, 4, RV_NULL}, {5589, 4, "704000"}, {5590, 4, "22000"},
+          {5591, 4, "682000"}, {5592, 4, RV_NULL}, {5593, 4, RV_NULL}, {5594, 4, "613800"},
+          {5595, 4, "10340000"}, {5596, 4, RV_NULL}, {5597, 4, RV_NULL}, {5598, 4, "-1"},
+          {5571, 3, "牛舎3"}, {5589, 3, "240000"}, {5598, 3, "3"}}},
+        {__LINE__, "a row in the equal spreading: its method text, life and two lower rate texts empty", spreading,
+         {{5581, 0, RV_NULL}, {5582, 0, RV_NULL}, {5584, 0, RV_NULL}, {5585, 0, RV_NULL}, {5583, 0, "0.250-0"},
+          {5578, 0, "1000000"}, {5577, 0, "6"}},
+         {{{{3707, 0, "60000"}},  // above 5 %: shown
+           {{5581, 0, "定率法0"}, {5582, 0, "8"}, {5584, 0, "(0.200)-0"}, {5585, 0, "0.313-0"}}}}},
     });
     // clang-format on
 }
