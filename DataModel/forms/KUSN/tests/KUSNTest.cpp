@@ -61,11 +61,15 @@ TEST_F(KusnTest, HeaderAndPrintItemsOfBothCopies)
          {{5408, 0, "7"}, {5409, 0, "07"}, {5410, 0, "長野県"}, {5411, 0, "松本市"}, {5412, 0, "農業"},
           {5413, 0, "ヤマダ"}, {5414, 0, "ヤマダ"}, {5415, 0, "山田太郎"}, {5416, 0, "山田太郎"}, {5417, 0, "0263-33-1234"},
           {5418, 0, "03-1111-4444"}, {5420, 0, "0456"}, {5421, 0, "1"}, {5422, 0, "1"}, {5423, 0, "12"},
-          {5424, 0, "31"}, {5522, 0, "0456"}, {5517, 0, RV_NULL}, {5521, 0, RV_NULL}, {5639, 0, RV_NULL}}},
+          {5424, 0, "31"}, {5522, 0, "0456"}, {5517, 0, RV_NULL}, {5521, 0, RV_NULL}, {5639, 0, RV_NULL},
+          // the submitted copies stay empty under their own options, off
+          {5518, 0, RV_NULL}, {5519, 0, RV_NULL}, {5520, 0, RV_NULL}}},
         {__LINE__, "the submitted copies under their own options",
          Join({basic, {{585, 0, "TRUE"}, {586, 0, "TRUE"}, {587, 0, "FALSE"}, {588, 0, "TRUE"}, {594, 0, "TRUE"}}}),
          {{5517, 0, "7"}, {5518, 0, "07"}, {5519, 0, "ヤマダ"}, {5520, 0, RV_NULL}, {5521, 0, "0456"},
-          {5639, 0, "0456"}, {5408, 0, RV_NULL}, {5522, 0, RV_NULL}}},
+          {5639, 0, "0456"}, {5408, 0, RV_NULL}, {5522, 0, RV_NULL},
+          // and the taxpayer copies under theirs
+          {5409, 0, RV_NULL}, {5414, 0, RV_NULL}, {5416, 0, RV_NULL}, {5420, 0, RV_NULL}}},
     });
     // clang-format on
 }
