@@ -108,7 +108,11 @@ inline constexpr RvColumn kDeprColumns[] = {{5750, 3734, RvTextColumn},
 // clears the month, a row in the equal spreading of its last 5 % the method
 // text, the life and the two rate texts.
 inline constexpr RvMethodColumn kDeprMethod = {3745, 3746, 5760, 5756, {5760, 5761, 5763, 5764, -1}};
-inline constexpr RvPageLines kDeprLines = {kDeprColumns, 6, 5749, 5750, 5777, &kDeprMethod};
+// The print copies of the quantity and the business-use ratio get the lines'
+// rows with the columns, so that a record that never stored the lines prints
+// them too.
+inline constexpr int kDeprLineItems[] = {5752, 5772, -1};
+inline constexpr RvPageLines kDeprLines = {kDeprColumns, 6, 5749, 5750, 5777, &kDeprMethod, nullptr, kDeprLineItems};
 
 RV_ITEM(CRvKUSIZ_020_Genka_ViewCtrl, CRvPageLines<CCmxIDCtrl>, 5778,
         (3734, 3735, 3736, 3737, 3738, 3739, 3741, 3742, 3743, 3744, 3745, 3746, 3748, 3750, 3751, 3749, 3755, 3758,

@@ -183,6 +183,12 @@ TEST_F(KusizTest, PageTwoDepreciationRegistrationNumbersAndRent)
          {{5760, 0, RV_NULL}, {5761, 0, RV_NULL}, {5763, 0, RV_NULL}, {5764, 0, RV_NULL}, {5762, 0, RV_NULL},
           {5756, 0, "4"}, {5757, 0, "1000000"}},
          {{{{3745, 0, "3"}}, {{5760, 0, "一括"}, {5756, 0, RV_NULL}, {5761, 0, "10"}}}}},  // a lump sum
+        // Nothing stored the printed lines: the view control gives them their
+        // six rows, the print copies of the quantity and the ratio included.
+        {__LINE__, "the print copies of a line in a record that never stored the lines",
+         {{3734, 1, "機械1"}, {3735, 1, "2.5"}, {3763, 1, "80"}, {3734, 0, "機械0"}},
+         {{5750, 1, "機械1"}, {5751, 1, "2.5"}, {5752, 1, "2.5"}, {5771, 1, "80"}, {5772, 1, "80"},
+          {5752, 0, RV_NULL}}},
         {__LINE__, "registration numbers and rent marks",
          Join({Rows({5783, 5785, 5786, 5801, 5803}, 2), {{5784, 2, "0"}, {5785, 0, "1234567890123"},
                {5784, 1, "1"}, {5786, 1, "その他"}, {5784, 2, RV_NULL}, {5786, 2, "別番号"}, {5803, 0, "0"}}}),
