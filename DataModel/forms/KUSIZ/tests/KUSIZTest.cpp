@@ -31,6 +31,11 @@ protected:
                 // The return calculation's home-worker flag 7781 is given by hand.
                 m_Factory->StandIn(7781);
                 m_Factory->StandIn(7907);
+                // The three telephone texts of basic information stand in as
+                // inputs, so that each header copy gets a text of its own.
+                m_Factory->StandIn(37);
+                m_Factory->StandIn(53);
+                m_Factory->StandIn(182);
                 m_Factory->MakeFamilies({"KUSIZ", "KUTE_GEN"});
                 // The plain inputs of the pages too, as opening the statement's
                 // tables makes them.
@@ -65,6 +70,16 @@ TEST_F(KusizTest, HeaderPrintItemsAndRegistration)
           {612, 0, "TRUE"}},
          {{5732, 0, "7"}, {5733, 0, "07"}, {5734, 0, "ヤマダ"}, {5736, 0, "99"}, {5640, 0, RV_NULL},
           {5737, 0, RV_NULL}, {5817, 0, "99"}}},
+        {__LINE__, "each header copy from its own text, the remaining options one by one",
+         {{29, 0, "住所1"}, {30, 0, "住所2"}, {51, 0, "所在1"}, {52, 0, "所在2"}, {44, 0, "業種"}, {46, 0, "屋号"},
+          {3, 0, "カナ"}, {4, 0, "名前"}, {37, 0, "03-1"}, {53, 0, "03-2"}, {182, 0, "03-3"}, {20, 0, "77"},
+          {598, 0, "TRUE"}, {605, 0, "TRUE"}, {609, 0, "TRUE"}},
+         {{5642, 0, "住所1"}, {5643, 0, "住所2"}, {5644, 0, "所在1"}, {5645, 0, "所在2"}, {5646, 0, "業種"},
+          {5647, 0, "屋号"}, {5648, 0, "カナ"}, {5649, 0, "カナ"}, {5650, 0, "名前"}, {5651, 0, RV_NULL},
+          {5652, 0, "03-1"}, {5653, 0, "03-2"}, {5655, 0, "03-3"}, {5656, 0, RV_NULL}, {5659, 0, "1"},
+          {5660, 0, "12"}, {5734, 0, RV_NULL}, {5735, 0, "名前"}, {5736, 0, RV_NULL}, {5737, 0, "77"},
+          {5817, 0, RV_NULL}},
+         {{{{5642, 0, "手書き", IDC_IC_INPUT}, {29, 0, "転居先"}}, {{5642, 0, "手書き"}, {5643, 0, "住所2"}}}}},
     });
     // clang-format on
 }
@@ -93,6 +108,21 @@ TEST_F(KusizTest, RevenueExpensesAndTheIncomeBox)
          {{5703, 0, "500000"}, {5705, 0, "300000"}, {5704, 0, "(特)"}},
          {{{{7907, 0, RV_NULL}}, {{5705, 0, RV_NULL}, {5704, 0, RV_NULL}}},
           {{{7781, 0, "FALSE"}}, {{5705, 0, "500000"}, {5704, 0, RV_NULL}}}}},
+        // Each source its own power of two, so that a source left out or
+        // counted twice shows in the figure.
+        {__LINE__, "every source of revenue and cost of sales",
+         {{5664, 0, "1"}, {5665, 0, "2"}, {5787, 0, "4"}, {5738, 0, "8"}, {5667, 0, "16"}, {5795, 1, "32"},
+          {5795, 0, "64"}, {5741, 0, "128"}, {5670, 0, "256"}},
+         {{5739, 0, "12"}, {5663, 0, "12"}, {5666, 0, "15"}, {5742, 0, "224"}, {5668, 0, "224"}, {5669, 0, "240"},
+          {5671, 0, "-16"}, {5672, 0, "31"}, {5703, 0, "31"}}},
+        {__LINE__, "every source of the expense subtotal and the expense total",
+         {{5679, 0, "1"}, {5680, 0, "2"}, {5681, 0, "4"}, {5682, 0, "8"}, {5683, 0, "16"}, {5684, 0, "32"},
+          {5685, 0, "64"}, {5686, 0, "128"}, {5687, 0, "256"}, {5688, 0, "512"}, {5689, 0, "1024"},
+          {5691, 0, "2048"}, {5693, 0, "4096"}, {5695, 0, "8192"}, {5697, 0, "16384"}, {5699, 0, "32768"},
+          {5700, 0, "65536"}, {5708, 0, "262144"}, {5674, 0, "524288"}, {3764, 0, "1048576", IDC_IC_INPUT},
+          {5676, 0, "2097152"}, {5806, 1, "8388608"}, {5806, 0, "4194304"}, {5812, 0, "16777216"}},
+         {{5701, 0, "131071"}, {5673, 0, "262144"}, {5675, 0, "1048576"}, {5677, 0, "12582912"},
+          {5678, 0, "16777216"}, {5702, 0, "33423359"}, {5703, 0, "-33423359"}, {5705, 0, "-33423359"}}},
         {__LINE__, "the income box typed over stays", {{5664, 0, "10"}}, {{5705, 0, "10"}},
          {{{{5705, 0, "8", IDC_IC_INPUT}, {5664, 0, "20"}}, {{5703, 0, "20"}, {5705, 0, "8"}}}}},
     });
@@ -170,10 +200,36 @@ TEST_F(KusizTest, PageTwoDepreciationRegistrationNumbersAndRent)
           {5750, 5, "別紙合計"}, {5768, 5, "40"}, {5769, 5, RV_NULL}, {5770, 5, "40"}, {5773, 5, "400"},
           {5774, 5, "39960"},
           {5757, 5, RV_NULL}, {5760, 5, RV_NULL}, {5777, 5, "-1"}, {5747, 0, "550"}, {5675, 0, "550"},
-          {5779, 0, "FALSE"}, {5780, 0, "TRUE"}}},
+          {5779, 0, "FALSE"}, {5780, 0, "TRUE"}},
+         // Special depreciation on a row of the separate sheet: its total on
+         // the 別紙合計 line.
+         {{{{3761, 7, "64"}}, {{5769, 5, "64"}, {5745, 0, "64"}, {5770, 5, "104"}}}}},
         {__LINE__, "choice 2: 別紙参照 only", Join({DeprLines(), Assets(2), {{5749, 0, "2"}}}),
          {{5750, 0, "別紙参照"}, {5750, 1, RV_NULL}, {5757, 0, RV_NULL}, {5777, 0, "-1"}, {5777, 5, "-1"},
-          {5779, 0, "TRUE"}, {5780, 0, "TRUE"}}},
+          {5779, 0, "TRUE"}, {5780, 0, "TRUE"}},
+         {{{{5749, 0, "0"}}, {{5750, 0, "機械0"}, {5750, 1, "機械1"}, {5757, 1, "2000"}, {5777, 1, "1"},
+                              {5779, 0, "FALSE"}, {5780, 0, "FALSE"}}}}},
+        // A new straight-line asset of Reiwa 3 with every entered column a
+        // value of its own.
+        {__LINE__, "choice 0: each column of a line from its own member",
+         Join({DeprLines(), {{3734, 0, "車両"}, {3735, 0, "1.5"}, {3736, 0, "台"}, {3737, 0, "5"}, {3738, 0, "3"},
+                             {3739, 0, "7"}, {3741, 0, "1000000"}, {3742, 0, "2", IDC_IC_INPUT},
+                             {3744, 0, "4", IDC_IC_INPUT}, {3745, 0, "1"}, {3746, 0, "定額法", IDC_IC_INPUT},
+                             {3748, 0, "8"}, {3749, 0, "0.125", IDC_IC_INPUT}, {3755, 0, "6", IDC_IC_INPUT},
+                             {3763, 0, "50"}, {3764, 0, "128", IDC_IC_INPUT}, {3765, 0, "256", IDC_IC_INPUT},
+                             {3766, 0, "上段"}, {3767, 0, "下段"}}}),
+         {{5750, 0, "車両"}, {5751, 0, "1.5"}, {5752, 0, "1.5"}, {5753, 0, "台"}, {5754, 0, "5"}, {5755, 0, "3"},
+          {5756, 0, "7"}, {5757, 0, "1000000"}, {5758, 0, "2"}, {5759, 0, "4"}, {5760, 0, "定額法"},
+          {5761, 0, "8"}, {5764, 0, "0.125"}, {5765, 0, "6"}, {5771, 0, "50"}, {5772, 0, "50"},
+          {5773, 0, "128"}, {5774, 0, "256"}, {5775, 0, "上段"}, {5776, 0, "下段"}, {5777, 0, "0"},
+          {5750, 1, RV_NULL}, {5777, 1, "1"}, {5777, 5, "5"}, {5779, 0, "FALSE"}, {5780, 0, "FALSE"}}},
+        // Ordinary depreciation and the special depreciation make the total
+        // of a row.
+        {__LINE__, "the five depreciation totals, each over every row",
+         {{3734, 1, "機械1"}, {3745, 1, "1"}, {3757, 1, "16", IDC_IC_INPUT}, {3761, 1, "32"},
+          {3764, 1, "64", IDC_IC_INPUT}, {3765, 1, "128", IDC_IC_INPUT}, {3734, 0, "機械0"}, {3745, 0, "1"},
+          {3757, 0, "1", IDC_IC_INPUT}, {3761, 0, "2"}, {3764, 0, "4", IDC_IC_INPUT}, {3765, 0, "8", IDC_IC_INPUT}},
+         {{5744, 0, "17"}, {5745, 0, "34"}, {5746, 0, "51"}, {5747, 0, "68"}, {5748, 0, "136"}, {5675, 0, "68"}}},
         // An old straight-line asset bought in April 2000 (Heisei 12): the
         // old methods have no upper rate line, so 5762 stays empty.
         {__LINE__, "the equal-spreading test of the miscellaneous-income rows",
@@ -194,6 +250,11 @@ TEST_F(KusizTest, PageTwoDepreciationRegistrationNumbersAndRent)
                {5784, 1, "1"}, {5786, 1, "その他"}, {5784, 2, RV_NULL}, {5786, 2, "別番号"}, {5803, 0, "0"}}}),
          {{5783, 0, "T1234567890123"}, {5783, 1, "その他"}, {5783, 2, "別番号"}, {5801, 0, "TRUE"},
           {5801, 1, "FALSE"}}},
+        {__LINE__, "purchase rows: registration numbers and the second rent mark",
+         Join({Rows({5791, 5792, 5793, 5794, 5802, 5804}, 2), {{5792, 2, "0"}, {5793, 0, "9876543210987"}, {5794, 0, "使わない"},
+               {5792, 1, "1"}, {5794, 1, "その他"}, {5794, 2, "番号なし"}, {5804, 1, "5"}}}),
+         {{5791, 0, "T9876543210987"}, {5791, 1, "その他"}, {5791, 2, RV_NULL}, {5802, 0, "FALSE"},
+          {5802, 1, "TRUE"}}},
     });
     // clang-format on
 }
