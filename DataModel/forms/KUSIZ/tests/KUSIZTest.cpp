@@ -222,7 +222,9 @@ TEST_F(KusizTest, PageTwoDepreciationRegistrationNumbersAndRent)
           {5756, 0, "7"}, {5757, 0, "1000000"}, {5758, 0, "2"}, {5759, 0, "4"}, {5760, 0, "定額法"},
           {5761, 0, "8"}, {5764, 0, "0.125"}, {5765, 0, "6"}, {5771, 0, "50"}, {5772, 0, "50"},
           {5773, 0, "128"}, {5774, 0, "256"}, {5775, 0, "上段"}, {5776, 0, "下段"}, {5777, 0, "0"},
-          {5750, 1, RV_NULL}, {5777, 1, "1"}, {5777, 5, "5"}, {5779, 0, "FALSE"}, {5780, 0, "FALSE"}}},
+          {5750, 1, RV_NULL}, {5777, 1, "1"}, {5777, 5, "5"}, {5779, 0, "FALSE"}, {5780, 0, "FALSE"}},
+         // A choice outside the list (code -1) leaves the lines as they stand.
+         {{{{5749, 0, "5"}, {3734, 0, "改名"}}, {{5750, 0, "車両"}, {5779, 0, "FALSE"}, {5780, 0, "FALSE"}}}}},
         // Ordinary depreciation and the special depreciation make the total
         // of a row.
         {__LINE__, "the five depreciation totals, each over every row",
