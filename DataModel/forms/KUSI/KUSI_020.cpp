@@ -115,7 +115,11 @@ inline constexpr RvColumn kDeprColumns[] = {{5124, 3590, RvTextColumn},
 // clears the month, a row in the equal spreading of its last 5 % the method
 // text, the life and the two rate texts.
 inline constexpr RvMethodColumn kDeprMethod = {3601, 3602, 5134, 5130, {5134, 5135, 5137, 5138, -1}};
-inline constexpr RvPageLines kDeprLines = {kDeprColumns, 6, 5123, 5124, 5151, &kDeprMethod};
+// The print copies of the quantity and the business-use ratio get the lines'
+// rows with the columns, so that a record that never stored the lines prints
+// them too.
+inline constexpr int kDeprLineItems[] = {5126, 5146, -1};
+inline constexpr RvPageLines kDeprLines = {kDeprColumns, 6, 5123, 5124, 5151, &kDeprMethod, nullptr, kDeprLineItems};
 
 RV_ITEM(CRvKUSI_020_Genka_ViewCtrl, CRvPageLines<CCmxIDCtrl>, 5152,
         (3590, 3591, 3592, 3593, 3594, 3595, 3597, 3598, 3599, 3600, 3601, 3602, 3604, 3606, 3607, 3605, 3611, 3614,

@@ -561,6 +561,12 @@ TEST_F(KusiTest, DepreciationLinesByTheEntryMethod)
             {5154, 0, "FALSE"}}},
           {{{5123, 0, "3"}, {3590, 1, "別名"}}, {{5124, 0, "資産0"}, {5124, 1, "手書き"}}},
           {{{5123, 0, "0"}}, {{5124, 0, "改名"}, {5124, 1, "別名"}, {5131, 1, "9"}}}}},
+        // Nothing stored the printed lines: the view control gives them their
+        // six rows, the print copies of the quantity and the ratio included.
+        {__LINE__, "the print copies of a line in a record that never stored the lines",
+         {{3590, 1, "機械1"}, {3591, 1, "2.5"}, {3619, 1, "80"}, {3590, 0, "機械0"}},
+         {{5124, 1, "機械1"}, {5125, 1, "2.5"}, {5126, 1, "2.5"}, {5145, 1, "80"}, {5146, 1, "80"},
+          {5126, 0, RV_NULL}, {5146, 0, RV_NULL}}},
         {__LINE__, "choice 0 with three rows: the other lines empty, their method text empty",
          Join({DeprLines(5124), Assets(3590, 3)}),
          {{5124, 2, "資産2"}, {5124, 3, RV_NULL}, {5131, 4, RV_NULL}, {5134, 3, ""}, {5151, 3, "3"},
@@ -635,6 +641,9 @@ TEST_F(KusiTest, TheOtherIncomeCopyShowsItsOwnDepreciationRows)
         {3640, 0, "10"}};
     // clang-format off
     Scenarios({
+        {__LINE__, "the other copy's print copies of a line in a record that never stored the lines",
+         {{3626, 1, "機械1"}, {3627, 1, "2.5"}, {3655, 1, "80"}},
+         {{S(5124), 1, "機械1"}, {S(5126), 1, "2.5"}, {S(5146), 1, "80"}, {S(5126), 0, RV_NULL}}},
         {__LINE__, "rows 3626 and on, the equal-spreading test of the other-income rows",
          Join({DeprLines(S(5124)), DeprLines(5124), Assets(3626, 2), spreading}),
          {{S(5124), 1, "資産1"}, {S(5118), 0, "30"}, {S(5121), 0, "300"}, {S(5027), 0, "300"}, {S(5134), 0, RV_NULL},
