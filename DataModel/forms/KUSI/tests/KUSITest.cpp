@@ -452,7 +452,12 @@ TEST_F(KusiTest, FamilyEmployeesTheirLinesMonthsAndDeduction)
           {5062, 0, "900000"}, {S(5056), 0, RV_NULL}}},
         {__LINE__, "three employees: one a line", three,
          {{5093, 2, "二郎"}, {5095, 2, "次男"}, {5096, 2, "8"}, {5076, 0, "30"}, {5056, 0, "1760000"}},
-         {{{{5077, 0, "1"}}, {{5076, 0, "30"}}}}},
+         {{{{5077, 0, "1"}}, {{5076, 0, "30"}}},
+          // The first dependant's relation no longer 専従者: he leaves the
+          // list, the second moves up; the printed months 12 + 8.
+          {{{286, 0, "0"}},
+           {{5098, 1, "二郎"}, {5098, 2, "<no item>"}, {5093, 1, "二郎"}, {5093, 2, RV_NULL}, {5076, 0, "20"},
+            {5056, 0, "1260000"}}}}},
         {__LINE__, "a spouse without a name is left out; the first dependant takes row 0",
          Join({lines, Spouse(), {{79, 0, RV_NULL}}, Dependant(0, "一郎", "長男", "10", "500000")}),
          {{5098, 0, "一郎"}, {5098, 1, "<no item>"}, {5093, 0, "一郎"}, {5093, 1, RV_NULL}, {5056, 0, "500000"}}},
