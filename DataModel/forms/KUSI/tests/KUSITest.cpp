@@ -559,10 +559,12 @@ TEST_F(KusiTest, DepreciationLinesByTheEntryMethod)
         // The separate sheet shows rows 5 to 7: ordinary 60 + 70 + 80, special
         // 6 + 7 + 8, totals 66 + 77 + 88, expenses 600 + 700 + 800, balances
         // 6,000 + 7,000 + 8,000.
+        // Row 5 has a quantity of its own (3), which the total line does not show.
         {__LINE__, "choice 1: 別紙合計 on line 5 with the separate sheet's totals",
-         Join({DeprLines(5124), Assets(3590, 8), {{5123, 0, "1"}}}),
+         Join({DeprLines(5124), Assets(3590, 8), {{5123, 0, "1"}, {3591, 5, "3"}}}),
          {{5124, 4, "資産4"}, {5151, 4, "4"}, {5124, 5, "別紙合計"}, {5142, 5, "210"}, {5143, 5, "21"},
           {5144, 5, "231"}, {5147, 5, "2100"}, {5148, 5, "21000"}, {5131, 5, RV_NULL}, {5125, 5, RV_NULL},
+          {5126, 5, RV_NULL},
           {5134, 5, RV_NULL}, {5151, 5, "-1"}, {5121, 0, "3600"}, {5153, 0, "FALSE"}, {5154, 0, "TRUE"}}},
         {__LINE__, "choice 2: 別紙参照 only", Join({DeprLines(5124), Assets(3590, 3), {{5123, 0, "2"}}}),
          {{5124, 0, "別紙参照"}, {5124, 1, RV_NULL}, {5131, 0, RV_NULL}, {5134, 0, RV_NULL}, {5151, 0, "-1"},
