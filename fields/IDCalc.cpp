@@ -22,6 +22,10 @@ struct MarkFrame {
 // the frames of the outer one).
 std::vector<MarkFrame> s_markStack;
 
+// How many IDs ahead the walks over every ID ask memory for the objects
+// they are about to touch.
+constexpr int kAhead = 8;
+
 // What one zCalcAll run keeps for itself. The runs reuse these between calls,
 // so a run allocates nothing once the vectors have their size; a nested run
 // takes the next one.
@@ -141,15 +145,11 @@ struct CalcScratch {
     // Takes the lowest position ready in this pass; -1 when none is left.
     int TakeReady()
     {
-        if (thisCount == 0)
+        const int p = PeekReady();
+        if (p == -1)
             return -1;
-        std::size_t w = static_cast<std::size_t>(thisFrom) >> 6;
-        while (thisPass[w] == 0)
-            ++w;
-        const int bit = __builtin_ctzll(thisPass[w]);
-        thisPass[w] &= thisPass[w] - 1;
+        thisPass[static_cast<std::size_t>(p) >> 6] &= ~(std::uint64_t{1} << (p & 63));
         --thisCount;
-        const int p = static_cast<int>(w * 64) + bit;
         thisFrom = p;
         return p;
     }
@@ -370,7 +370,6 @@ void CIDObject::zSetNonFixed(int id, int row)
 
 void CIDObject::zSetNonFixedAll()
 {
-    constexpr int kAhead = 8;  // IDs between an object asked from memory and its use
     for (int id = 0; id <= CIDRegistry::m_xIDMax; ++id) {
         if (id + kAhead <= CIDRegistry::m_xIDMax)
             __builtin_prefetch(CIDRegistry::s_RowSlots[id + kAhead].row0, 1);
@@ -380,9 +379,8 @@ void CIDObject::zSetNonFixedAll()
         if (slot.count == 0 || !slot.row0->IsCalc())
             continue;
         CIDRegistry::NoteCalculating(id);
-        slot.row0->m_ValueMode = IDVALUE_NONFIX;
-        for (int i = 1; i < slot.count; ++i)
-            slot.rows[i]->m_ValueMode = IDVALUE_NONFIX;
+        for (int i = 0; i < slot.count; ++i)
+            slot.At(i)->m_ValueMode = IDVALUE_NONFIX;
         CIDRegistry::QueueNonFix(id);
     }
 }
@@ -575,7 +573,7 @@ void CollectID(CalcScratch& s, int id)
     // The rows of an ID none of whose rows calculates are all up to date.
     const int rowCount = CIDRegistry::MayCalculate(id) ? slot.count : 0;
     for (int i = 0; i < rowCount; ++i) {
-        CIDObject* obj = i == 0 ? slot.row0 : slot.rows[i];
+        CIDObject* obj = slot.At(i);
         const IDVALUE_MODE mode = CIDRegistry::GetMode(obj);
         if (mode == IDVALUE_FIX)
             continue;
@@ -604,7 +602,6 @@ bool CollectPending(CalcScratch& s)
     // Collecting queues nothing: the list stays as it is until emptied below.
     const INT_PTR pendingCount = pending.GetSize();
     const WORD* pendingIDs = &pending[0];
-    constexpr INT_PTR kAhead = 8;  // IDs between an object asked from memory and its use
     for (INT_PTR k = 0; k < pendingCount; ++k) {
         if (k + kAhead < pendingCount)
             __builtin_prefetch(CIDRegistry::s_RowSlots[pendingIDs[k + kAhead]].row0, 1);

@@ -158,10 +158,9 @@ void CIDRegistry::SetRelation(int id, std::unique_ptr<CWordArray> list)
     if (const CWordArray* old = m_xRelationTbl[id].get())
         s_ListWords -= static_cast<std::size_t>(old->GetSize());
     m_xRelationTbl[id] = std::move(list);
-    if (const CWordArray* reads = m_xRelationTbl[id].get())
-        s_ListWords += static_cast<std::size_t>(reads->GetSize());
     WordSpan& span = s_Relations[id];
     if (const CWordArray* reads = m_xRelationTbl[id].get()) {
+        s_ListWords += static_cast<std::size_t>(reads->GetSize());
         span.size = static_cast<int>(reads->GetSize());
         span.data = span.size ? &(*reads)[0] : nullptr;  // CWordArray keeps its words contiguous
     } else {
@@ -690,7 +689,7 @@ CIDObject* CIDObject::zGetIDObject(int id, int row)
         return nullptr;
     }
     const CIDRegistry::RowSlot& slot = CIDRegistry::s_RowSlots[id];
-    return row == 0 ? slot.row0 : slot.rows[row];
+    return slot.At(row);
 }
 
 int CIDObject::ArraySizeOrFailure(int id)

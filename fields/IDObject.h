@@ -139,6 +139,8 @@ struct CIDReadSlot {
     CIDObject* const* rows = nullptr;
     CIDObject* row0 = nullptr;
     int count = 0;
+    // The object at a row below count.
+    CIDObject* At(int row) const { return row == 0 ? row0 : rows[row]; }
 };
 
 // What a calculation keeps of a field before it runs and compares afterwards
@@ -480,7 +482,7 @@ private:
         const CIDReadSlot& slot = s_ReadSlots[id];
         if (static_cast<unsigned>(row) >= static_cast<unsigned>(slot.count))
             return nullptr;
-        return row == 0 ? slot.row0 : slot.rows[row];
+        return slot.At(row);
     }
     // The object this one reads as item id by the row rule (PeerRow), or
     // null when either ID is outside the tables or the object is missing.

@@ -186,7 +186,7 @@ public:
         if (!ValidID(id) || row < 0 || row >= RowCount(id))
             return nullptr;
         const RowSlot& slot = s_RowSlots[id];
-        return row == 0 ? slot.row0 : slot.rows[row];
+        return slot.At(row);
     }
     // The object at (id, row) for the reads by ID and row: an index and a
     // load, null where zGetIDObject fails (which then reports the failure).
@@ -197,7 +197,7 @@ public:
         const RowSlot& slot = s_RowSlots[id];
         if (static_cast<unsigned>(row) >= static_cast<unsigned>(slot.count))
             return nullptr;
-        return row == 0 ? slot.row0 : slot.rows[row];
+        return slot.At(row);
     }
     // The row rule of CIDObject::PeerRow, for an object and an ID both in
     // the tables.
