@@ -16,11 +16,6 @@ void CIDIdxSet::InitHashTable(unsigned buckets)
     m_count = 0;
 }
 
-std::size_t CIDIdxSet::Home(int id, int row) const
-{
-    return static_cast<std::size_t>((Key(id, row) * 2654435761u) >> m_shift);
-}
-
 bool CIDIdxSet::Contains(int id, int row) const
 {
     if (m_slots.empty())
@@ -35,23 +30,12 @@ bool CIDIdxSet::Contains(int id, int row) const
     }
 }
 
-bool CIDIdxSet::Insert(int id, int row)
+void CIDIdxSet::MakeRoom()
 {
     if (m_slots.empty())
         InitHashTable(16);
-    else if (static_cast<std::size_t>(m_count + 1) * 2 > m_slots.size())
+    else
         Grow();
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = Home(id, row);; i = (i + 1) & mask) {
-        Slot& slot = m_slots[i];
-        if (slot.stamp != m_stamp) {
-            slot = Slot{id, row, m_stamp};
-            ++m_count;
-            return true;
-        }
-        if (slot.id == id && slot.row == row)
-            return false;
-    }
 }
 
 void CIDIdxSet::RemoveAll()

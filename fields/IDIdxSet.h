@@ -16,8 +16,24 @@ public:
     void InitHashTable(unsigned buckets);
 
     bool Contains(int id, int row) const;
-    // Adds the pair; false when it was already there.
-    bool Insert(int id, int row);
+    // Adds the pair; false when it was already there. Inline: the view queue
+    // inserts once for every field a calculation changed.
+    bool Insert(int id, int row)
+    {
+        if (static_cast<std::size_t>(m_count + 1) * 2 > m_slots.size())
+            MakeRoom();
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = Home(id, row);; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.stamp != m_stamp) {
+                slot = Slot{id, row, m_stamp};
+                ++m_count;
+                return true;
+            }
+            if (slot.id == id && slot.row == row)
+                return false;
+        }
+    }
     void RemoveAll();
     int GetCount() const { return m_count; }
 
@@ -35,7 +51,13 @@ private:
         std::uint32_t stamp = 0;  // the slot holds a pair when equal to m_stamp
     };
 
-    std::size_t Home(int id, int row) const;
+    std::size_t Home(int id, int row) const
+    {
+        return static_cast<std::size_t>((Key(id, row) * 2654435761u) >> m_shift);
+    }
+    // Before an insertion that would make the table more than half full:
+    // the first table, or one twice the size.
+    void MakeRoom();
     void Grow();
 
     std::vector<Slot> m_slots;

@@ -366,7 +366,7 @@ public:
     {
         if (const CCmxIsValueBCD* own = ReadyAmount(this))
             return *own;
-        return GetBCDValue(static_cast<int*>(nullptr));
+        return SlowCopy(GetBCDValue(static_cast<int*>(nullptr)));
     }
     CCmxIsValueString GetStringValue(int* ok = nullptr);
     CCmxIsValueBOOL GetBOOLValue(int* ok = nullptr);
@@ -392,7 +392,7 @@ public:
     {
         if (const CCmxIsValueBCD* own = ReadyAmount(RowRuleObject(id)))
             return *own;
-        return GetBCDValue(id, nullptr);
+        return SlowCopy(GetBCDValue(id, nullptr));
     }
     CCmxIsValueString GetStringValue(int id) { return GetStringValue(id, nullptr); }
     CCmxIsValueBOOL GetBOOLValue(int id) { return GetBOOLValue(id, nullptr); }
@@ -416,7 +416,7 @@ public:
     {
         if (const CCmxIsValueBCD* own = ReadyAmount(SlotObject(id, row)))
             return *own;
-        return zGetBCDValue(id, row, nullptr);
+        return SlowCopy(zGetBCDValue(id, row, nullptr));
     }
     static CCmxIsValueString zGetStringValue(int id, int row, int* ok = nullptr);
     static CCmxIsValueBOOL zGetBOOLValue(int id, int row, int* ok = nullptr);
@@ -500,6 +500,11 @@ private:
             return slot.rows[m_Idx];
         return slot.count ? slot.row0 : nullptr;
     }
+    // A copy of what the full read returned. The inlined reads return it as
+    // a copy, so that the full read writes into a temporary of its own and
+    // the caller's value has no address that escapes: the compiler can then
+    // keep it in registers on the common path.
+    static CCmxIsValueBCD SlowCopy(const CCmxIsValueBCD& value) { return value; }
     // The amount of obj when it is up to date and a plain or switchable
     // amount field whose amount slot is its class's own; null otherwise.
     static const CCmxIsValueBCD* ReadyAmount(CIDObject* obj)

@@ -407,24 +407,24 @@ CZoltane CZoltane::operator-() const
     return r;
 }
 
-CZoltane CZoltane::Add(const CZoltane& a, const CZoltane& b)
+CZoltane CZoltane::Add(__int128 a, bool aOverflow, __int128 b, bool bOverflow)
 {
-    if (a.m_overflow || b.m_overflow)
+    if (aOverflow || bOverflow)
         return CZoltane::Make(false, 0, true);
     __int128 sum;
     // Each operand is below 10^38, so the sum is below 2 * 10^38, which can
     // still exceed the signed 128-bit range; that too is an overflow.
-    if (__builtin_add_overflow(a.m_value, b.m_value, &sum))
+    if (__builtin_add_overflow(a, b, &sum))
         return CZoltane::Make(false, 0, true);
     return CZoltane::Make(sum < 0, Magnitude(sum), false);
 }
 
-CZoltane CZoltane::Subtract(const CZoltane& a, const CZoltane& b)
+CZoltane CZoltane::Subtract(__int128 a, bool aOverflow, __int128 b, bool bOverflow)
 {
-    if (a.m_overflow || b.m_overflow)
+    if (aOverflow || bOverflow)
         return CZoltane::Make(false, 0, true);
     __int128 diff;
-    if (__builtin_sub_overflow(a.m_value, b.m_value, &diff))
+    if (__builtin_sub_overflow(a, b, &diff))
         return CZoltane::Make(false, 0, true);
     return CZoltane::Make(diff < 0, Magnitude(diff), false);
 }
@@ -469,19 +469,19 @@ CZoltane operator/(const CZoltane& a, const CZoltane& b)
     return CZoltane::Make(negative, q, false);
 }
 
-CZoltane CZoltane::Remainder(const CZoltane& a, const CZoltane& b)
+CZoltane CZoltane::Remainder(__int128 a, bool aOverflow, __int128 b, bool bOverflow)
 {
-    if (a.m_overflow || b.m_overflow || b.m_value == 0)
+    if (aOverflow || bOverflow || b == 0)
         return CZoltane::Make(false, 0, true);
     // Both values share the scale, so the remainder of the stored integers is
     // exactly a - q * b with q the whole quotient cut toward zero; it is
     // smaller than |a| and needs no intermediate, even where q itself would
     // not fit.
-    const u128 x = Magnitude(a.m_value);
-    const u128 y = Magnitude(b.m_value);
+    const u128 x = Magnitude(a);
+    const u128 y = Magnitude(b);
     // Operands of 64 bits (amounts below about 18 million) take the 64-bit
     // remainder, which is the same number.
     if (x <= std::numeric_limits<u64>::max() && y <= std::numeric_limits<u64>::max())
-        return CZoltane::Make(a.m_value < 0, static_cast<u64>(x) % static_cast<u64>(y), false);
-    return CZoltane::Make(a.m_value < 0, x % y, false);
+        return CZoltane::Make(a < 0, static_cast<u64>(x) % static_cast<u64>(y), false);
+    return CZoltane::Make(a < 0, x % y, false);
 }

@@ -112,7 +112,7 @@ public:
             if (ClearlyInRange(sum))
                 return Raw(sum);
         }
-        return Add(a, b);
+        return Add(a.m_value, a.m_overflow, b.m_value, b.m_overflow);
     }
     friend CZoltane operator-(const CZoltane& a, const CZoltane& b)
     {
@@ -122,7 +122,7 @@ public:
             if (ClearlyInRange(diff))
                 return Raw(diff);
         }
-        return Subtract(a, b);
+        return Subtract(a.m_value, a.m_overflow, b.m_value, b.m_overflow);
     }
     friend CZoltane operator*(const CZoltane& a, const CZoltane& b);
     friend CZoltane operator/(const CZoltane& a, const CZoltane& b);
@@ -135,7 +135,7 @@ public:
         if (!(a.m_overflow | b.m_overflow) && b.m_value != 0 && a.m_value >= -k64 && a.m_value <= k64 &&
             b.m_value >= -k64 && b.m_value <= k64)
             return Raw(static_cast<long long>(a.m_value) % static_cast<long long>(b.m_value));
-        return Remainder(a, b);
+        return Remainder(a.m_value, a.m_overflow, b.m_value, b.m_overflow);
     }
 
     CZoltane& operator+=(const CZoltane& b) { return *this = *this + b; }
@@ -181,11 +181,13 @@ private:
         r.m_value = v;
         return r;
     }
-    // The general sum and difference, overflow included.
-    static CZoltane Add(const CZoltane& a, const CZoltane& b);
-    static CZoltane Subtract(const CZoltane& a, const CZoltane& b);
-    // The general remainder.
-    static CZoltane Remainder(const CZoltane& a, const CZoltane& b);
+    // The general sum, difference and remainder, overflow included. They
+    // take the operands' parts by value, so that no operand of the inline
+    // forms above has its address taken: a running total can then stay in
+    // registers.
+    static CZoltane Add(__int128 a, bool aOverflow, __int128 b, bool bOverflow);
+    static CZoltane Subtract(__int128 a, bool aOverflow, __int128 b, bool bOverflow);
+    static CZoltane Remainder(__int128 a, bool aOverflow, __int128 b, bool bOverflow);
     // Reads the shortest text std::to_chars gives for a float or double
     // (exponent allowed), for the constructors from those types.
     void SetShortestText(const char* text);
