@@ -86,6 +86,7 @@ TEST_F(KuteIa1, ColumnTotalsAndTheRatioRows)
 // row of another column or block taken in, shows in the figure; the
 // free-care block's six rows of the column that the ratio rows read take
 // 4,096 to 131,072.
+// clang-format off
 const std::vector<RvCell> kColumn1 = {
     {5912, 0, "1"},    {5916, 0, "2"},    {5920, 0, "4"},     {5925, 0, "8"},     {5930, 0, "16"},
     {5938, 0, "32"},   {5942, 0, "64"},   {5947, 0, "128"},   {5956, 0, "256"},   {5961, 0, "512"},
@@ -106,6 +107,7 @@ const std::vector<RvCell> kColumn4 = {
     {5941, 0, "32"},   {5945, 0, "64"},   {5950, 0, "128"},   {5959, 0, "256"},   {5964, 0, "512"},
     {5973, 0, "1024"}, {5978, 0, "2048"}, {5990, 0, "4096"},  {5993, 0, "8192"},  {5996, 0, "16384"},
     {5999, 0, "32768"}, {6002, 0, "65536"}, {6006, 0, "131072"}, {5987, 0, "262144"}};
+// clang-format on
 
 // The same cells on the other-income copy.
 std::vector<RvCell> OnTheOtherIncomeCopy(std::vector<RvCell> cells)
@@ -168,12 +170,14 @@ TEST_F(KuteIa1, EachTotalTakesEveryRowOfItsColumn)
 TEST_F(KuteIa1, StartingModes)
 {
     MakeFamilies({"KUTE_IA1"});
+    // clang-format off
     ExpectModes({
         {__LINE__, 5909, 0, IDC_IC_CALC},    {__LINE__, 5910, 0, IDC_IC_CALC},    {__LINE__, 5911, 0, IDC_IC_CALC},
         {__LINE__, S(5909), 0, IDC_IC_CALC}, {__LINE__, S(5910), 0, IDC_IC_CALC}, {__LINE__, S(5911), 0, IDC_IC_CALC},
         {__LINE__, 5934, 0, -1},             {__LINE__, 6020, 0, -1},             {__LINE__, 6027, 0, -1},
         {__LINE__, 6029, 0, -1},             {__LINE__, 6030, 0, -1},             {__LINE__, S(6030), 0, -1},
     });
+    // clang-format on
 }
 
 TEST_F(KuteIa1, ShareOfFreeMedicalCare)

@@ -198,6 +198,7 @@ TEST_F(KuteIa2, TheOtherIncomeCopyReadsItsOwnStatementAndPartOne)
 TEST_F(KuteIa2, StartingModes)
 {
     MakeFamilies({"KUTE_IA2"});
+    // clang-format off
     ExpectModes({
         {__LINE__, 6032, 0, IDC_IC_CALC},    {__LINE__, 6036, 0, IDC_IC_CALC},    {__LINE__, 6039, 0, IDC_IC_CALC},
         {__LINE__, 6041, 0, IDC_IC_CALC},    {__LINE__, 6044, 0, IDC_IC_CALC},    {__LINE__, 6045, 0, IDC_IC_CALC},
@@ -209,6 +210,7 @@ TEST_F(KuteIa2, StartingModes)
         {__LINE__, 6057, 0, -1},             {__LINE__, 6058, 0, -1},             {__LINE__, 6061, 0, -1},
         {__LINE__, 6062, 0, -1},             {__LINE__, 6063, 0, -1},             {__LINE__, S(6063), 0, -1},
     });
+    // clang-format on
 }
 
 // The blue statement takes the attachment's adjustment: 3956 on page 1 (a
