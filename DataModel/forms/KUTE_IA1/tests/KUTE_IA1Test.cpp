@@ -80,6 +80,106 @@ TEST_F(KuteIa1, ColumnTotalsAndTheRatioRows)
     // clang-format on
 }
 
+// One column of every row of the four social-insurance blocks, each row its
+// own power of two (block 1: 1 to 16, block 2: 32 to 128, block 3: 256 and
+// 512, block 4: 1,024 and 2,048), so that a row left out of a total, or a
+// row of another column or block taken in, shows in the figure; the
+// free-care block's six rows of the column that the ratio rows read take
+// 4,096 to 131,072.
+// clang-format off
+const std::vector<RvCell> kColumn1 = {
+    {5912, 0, "1"},    {5916, 0, "2"},    {5920, 0, "4"},     {5925, 0, "8"},     {5930, 0, "16"},
+    {5938, 0, "32"},   {5942, 0, "64"},   {5947, 0, "128"},   {5956, 0, "256"},   {5961, 0, "512"},
+    {5970, 0, "1024"}, {5975, 0, "2048"}, {5988, 0, "4096"},  {5991, 0, "8192"},  {5994, 0, "16384"},
+    {5997, 0, "32768"}, {6000, 0, "65536"}, {6004, 0, "131072"}};
+const std::vector<RvCell> kColumn2 = {
+    {5913, 0, "1"},    {5917, 0, "2"},    {5921, 0, "4"},     {5926, 0, "8"},     {5931, 0, "16"},
+    {5939, 0, "32"},   {5943, 0, "64"},   {5948, 0, "128"},   {5957, 0, "256"},   {5962, 0, "512"},
+    {5971, 0, "1024"}, {5976, 0, "2048"}, {5989, 0, "4096"},  {5992, 0, "8192"},  {5995, 0, "16384"},
+    {5998, 0, "32768"}, {6001, 0, "65536"}, {6005, 0, "131072"}};
+const std::vector<RvCell> kColumn3 = {
+    {5914, 0, "1"},  {5918, 0, "2"},  {5922, 0, "4"},   {5927, 0, "8"},   {5932, 0, "16"},   {5940, 0, "32"},
+    {5944, 0, "64"}, {5949, 0, "128"}, {5958, 0, "256"}, {5963, 0, "512"}, {5972, 0, "1024"}, {5977, 0, "2048"}};
+// Column 4 with the free-care revenue (column 3 of that block) and the
+// further social-insurance amount 5987 as 262,144.
+const std::vector<RvCell> kColumn4 = {
+    {5915, 0, "1"},    {5919, 0, "2"},    {5923, 0, "4"},     {5928, 0, "8"},     {5933, 0, "16"},
+    {5941, 0, "32"},   {5945, 0, "64"},   {5950, 0, "128"},   {5959, 0, "256"},   {5964, 0, "512"},
+    {5973, 0, "1024"}, {5978, 0, "2048"}, {5990, 0, "4096"},  {5993, 0, "8192"},  {5996, 0, "16384"},
+    {5999, 0, "32768"}, {6002, 0, "65536"}, {6006, 0, "131072"}, {5987, 0, "262144"}};
+// clang-format on
+
+// The same cells on the other-income copy.
+std::vector<RvCell> OnTheOtherIncomeCopy(std::vector<RvCell> cells)
+{
+    for (RvCell& c : cells)
+        c.id = S(c.id);
+    return cells;
+}
+
+TEST_F(KuteIa1, EachTotalTakesEveryRowOfItsColumn)
+{
+    // Block totals 31, 224, 768 and 3,072; social-insurance total 4,095;
+    // free-care total 258,048.
+    // clang-format off
+    Run({"KUTE_IA1"}, {
+        {__LINE__, "column 1", kColumn1,
+         {{5934, 0, "31"}, {5951, 0, "224"}, {5965, 0, "768"}, {5979, 0, "3072"}, {5983, 0, "4095"},
+          {6007, 0, "258048"},
+          {5935, 0, RV_NULL}, {5936, 0, RV_NULL}, {5937, 0, RV_NULL}, {5952, 0, RV_NULL}, {5953, 0, RV_NULL},
+          {5954, 0, RV_NULL}, {5966, 0, RV_NULL}, {5967, 0, RV_NULL}, {5968, 0, RV_NULL}, {5980, 0, RV_NULL},
+          {5981, 0, RV_NULL}, {5982, 0, RV_NULL}, {5984, 0, RV_NULL}, {5985, 0, RV_NULL}, {5986, 0, RV_NULL},
+          {6008, 0, RV_NULL}, {6009, 0, RV_NULL}, {6014, 0, RV_NULL}, {6020, 0, RV_NULL}}},
+        // All days: 4,095 + 258,048.
+        {__LINE__, "column 2, the days", kColumn2,
+         {{5935, 0, "31"}, {5952, 0, "224"}, {5966, 0, "768"}, {5980, 0, "3072"}, {5984, 0, "4095"},
+          {6008, 0, "258048"}, {6012, 0, "258048"}, {6014, 0, "262143"},
+          {5934, 0, RV_NULL}, {5936, 0, RV_NULL}, {5937, 0, RV_NULL}, {5951, 0, RV_NULL}, {5953, 0, RV_NULL},
+          {5954, 0, RV_NULL}, {5965, 0, RV_NULL}, {5967, 0, RV_NULL}, {5968, 0, RV_NULL}, {5979, 0, RV_NULL},
+          {5981, 0, RV_NULL}, {5982, 0, RV_NULL}, {5983, 0, RV_NULL}, {5985, 0, RV_NULL}, {5986, 0, RV_NULL},
+          {6007, 0, RV_NULL}, {6009, 0, RV_NULL}, {6018, 0, RV_NULL}, {6020, 0, RV_NULL}}},
+        {__LINE__, "column 3", kColumn3,
+         {{5936, 0, "31"}, {5953, 0, "224"}, {5967, 0, "768"}, {5981, 0, "3072"}, {5985, 0, "4095"},
+          {5934, 0, RV_NULL}, {5935, 0, RV_NULL}, {5937, 0, RV_NULL}, {5951, 0, RV_NULL}, {5952, 0, RV_NULL},
+          {5954, 0, RV_NULL}, {5965, 0, RV_NULL}, {5966, 0, RV_NULL}, {5968, 0, RV_NULL}, {5979, 0, RV_NULL},
+          {5980, 0, RV_NULL}, {5982, 0, RV_NULL}, {5983, 0, RV_NULL}, {5984, 0, RV_NULL}, {5986, 0, RV_NULL},
+          {6007, 0, RV_NULL}, {6008, 0, RV_NULL}, {6009, 0, RV_NULL}}},
+        // All revenue: 4,095 + 262,144 + 258,048.
+        {__LINE__, "column 4, the revenue", kColumn4,
+         {{5937, 0, "31"}, {5954, 0, "224"}, {5968, 0, "768"}, {5982, 0, "3072"}, {5986, 0, "4095"},
+          {6009, 0, "258048"}, {6018, 0, "258048"}, {6020, 0, "524287"},
+          {5934, 0, RV_NULL}, {5935, 0, RV_NULL}, {5936, 0, RV_NULL}, {5951, 0, RV_NULL}, {5952, 0, RV_NULL},
+          {5953, 0, RV_NULL}, {5965, 0, RV_NULL}, {5966, 0, RV_NULL}, {5967, 0, RV_NULL}, {5979, 0, RV_NULL},
+          {5980, 0, RV_NULL}, {5981, 0, RV_NULL}, {5983, 0, RV_NULL}, {5984, 0, RV_NULL}, {5985, 0, RV_NULL},
+          {6007, 0, RV_NULL}, {6008, 0, RV_NULL}, {6012, 0, RV_NULL}, {6014, 0, RV_NULL}}},
+        {__LINE__, "column 4 of the other-income copy", OnTheOtherIncomeCopy(kColumn4),
+         {{S(5937), 0, "31"}, {S(5954), 0, "224"}, {S(5968), 0, "768"}, {S(5982), 0, "3072"},
+          {S(5986), 0, "4095"}, {S(6009), 0, "258048"}, {S(6018), 0, "258048"}, {S(6020), 0, "524287"},
+          {5986, 0, RV_NULL}, {6009, 0, RV_NULL}, {6020, 0, RV_NULL}}},
+        {__LINE__, "column 2 of the other-income copy", OnTheOtherIncomeCopy(kColumn2),
+         {{S(5935), 0, "31"}, {S(5952), 0, "224"}, {S(5966), 0, "768"}, {S(5980), 0, "3072"},
+          {S(5984), 0, "4095"}, {S(6008), 0, "258048"}, {S(6012), 0, "258048"}, {S(6014), 0, "262143"},
+          {5984, 0, RV_NULL}, {6014, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+// The address and name lines start calculated and may be switched to input;
+// the method, category and rate are plain inputs, the totals and the share
+// calculated only.
+TEST_F(KuteIa1, StartingModes)
+{
+    MakeFamilies({"KUTE_IA1"});
+    // clang-format off
+    ExpectModes({
+        {__LINE__, 5909, 0, IDC_IC_CALC},    {__LINE__, 5910, 0, IDC_IC_CALC},    {__LINE__, 5911, 0, IDC_IC_CALC},
+        {__LINE__, S(5909), 0, IDC_IC_CALC}, {__LINE__, S(5910), 0, IDC_IC_CALC}, {__LINE__, S(5911), 0, IDC_IC_CALC},
+        {__LINE__, 5934, 0, -1},             {__LINE__, 6020, 0, -1},             {__LINE__, 6027, 0, -1},
+        {__LINE__, 6029, 0, -1},             {__LINE__, 6030, 0, -1},             {__LINE__, S(6030), 0, -1},
+    });
+    // clang-format on
+}
+
 TEST_F(KuteIa1, ShareOfFreeMedicalCare)
 {
     // Days: free-care days in 5989, social-insurance days in 5913. Revenue:
@@ -117,9 +217,11 @@ TEST_F(KuteIa1, ShareOfFreeMedicalCare)
          {{S(5989), 0, "1"}, {S(5913), 0, "2"}, {5989, 0, "40"}},
          {{S(6014), 0, "3"}, {S(6030), 0, "33.33"}, {S(6016), 0, "33.33"}, {S(6015), 0, "33.33"},
           {S(6025), 0, "TRUE"}, {S(6026), 0, "FALSE"}, {6013, 0, "40"}, {6030, 0, "100"}},
-         {{{{S(6027), 0, "1"}, {S(5990), 0, "1"}, {S(5987), 0, "2"}},
+         // The business copy's rate changed too, so that only the copy's
+         // own rate (85 from the start) gives its share.
+         {{{{S(6027), 0, "1"}, {S(5990), 0, "1"}, {S(5987), 0, "2"}, {6029, 0, "40"}},
            {{S(6020), 0, "3"}, {S(6030), 0, "28.33"}, {S(6024), 0, "28.33"}, {S(6025), 0, "FALSE"},
-            {S(6026), 0, "TRUE"}, {6025, 0, "TRUE"}}}}},
+            {S(6026), 0, "TRUE"}, {6025, 0, "TRUE"}, {S(6022), 0, "85"}, {6022, 0, "40"}}}}},
     });
     // clang-format on
 }

@@ -37,6 +37,7 @@ TEST_F(KuteIa2, DeemedExpensesByBracketWithinTheLimits)
          {{6058, 0, "72"}, {6059, 0, RV_NULL}, {6060, 0, "18000000"}}},
         {__LINE__, "25,000,001: 70 % and 500,000, rounded up", Fees("25000001", "34999999"),
          {{6058, 0, "70"}, {6059, 0, "500000"}, {6060, 0, "18000001"}}},
+        {__LINE__, "10: 7.2 rounded up to 8", Fees("10", "0"), {{6058, 0, "72"}, {6059, 0, RV_NULL}, {6060, 0, "8"}}},
         {__LINE__, "30,000,000: 70 % and 500,000", Fees("30000000", "0"),
          {{6058, 0, "70"}, {6059, 0, "500000"}, {6060, 0, "21500000"}}},
         {__LINE__, "40,000,000: 62 % and 2,900,000", Fees("40000000", "0"),
@@ -92,12 +93,25 @@ TEST_F(KuteIa2, ExpensesOfTheInsurancePracticeAndTheAdjustment)
          {{{{6036, 0, "1000000", IDC_IC_INPUT}}, {{6046, 0, "1000000"}, {6047, 0, "11000000"}, {6063, 0, "8400000"}}},
           {{{3904, 0, "20000000"}}, {{6036, 0, "1000000"}, {6045, 0, "22000000"}, {6047, 0, "21000000"},
                                      {6063, 0, "-1600000"}}}}},
+        {__LINE__, "20010 typed over: 20030 and 20050 follow, 20140 keeps the statement's expenses", practice,
+         {{6032, 0, "12000000"}},
+         // (5,000,000 - 1,000,000) × 10 % + 300,000.
+         {{{{6032, 0, "5000000", IDC_IC_INPUT}},
+           {{6034, 0, "10"}, {6036, 0, "700000"}, {6045, 0, "12000000"}, {6046, 0, "700000"}, {6047, 0, "11300000"},
+            {6063, 0, "8100000"}}},
+          {{{6032, 0, RV_NULL, IDC_IC_CALC}}, {{6032, 0, "12000000"}, {6036, 0, "1400000"}}}}},
+        {__LINE__, "20140 typed over: 20160 follows, 20010 keeps the statement's expenses", practice,
+         {{6045, 0, "12000000"}},
+         {{{{6045, 0, "20000000", IDC_IC_INPUT}},
+           {{6032, 0, "12000000"}, {6036, 0, "1400000"}, {6047, 0, "18600000"}, {6063, 0, "800000"}}}}},
         {__LINE__, "no expenses and nothing added: no free-care share", DaysShare("40", "360"),
          {{6032, 0, RV_NULL}, {6034, 0, RV_NULL}, {6036, 0, RV_NULL}, {6047, 0, RV_NULL}}},
         {__LINE__, "no share: the added amount alone", {{3904, 0, "100"}, {6035, 0, "7"}},
          {{6034, 0, RV_NULL}, {6036, 0, "7"}, {6047, 0, "93"}}},
         {__LINE__, "nothing added: the share of the expenses alone", Join({DaysShare("40", "360"), {{3904, 0, "5"}}}),
          {{6036, 0, "1"}}},  // 0.5 rounded up
+        {__LINE__, "a share of 0.3 is rounded up too", Join({DaysShare("40", "360"), {{3904, 0, "3"}}}),
+         {{6032, 0, "3"}, {6036, 0, "1"}}},
     });
     // clang-format on
 }
@@ -112,7 +126,23 @@ TEST_F(KuteIa2, CorrectionsForSalariesTheFurtherAmountAndTheReserve)
          Join({share, {{3942, 0, "1000001", IDC_IC_INPUT}}}),
          {{6037, 0, "1000001"}, {6038, 0, "12.34"}, {6039, 0, "123401"}, {6048, 0, "1000001"}, {6049, 0, "123401"},
           {6056, 0, "876600"}}},
+        {__LINE__, "20080 typed over: 20180 and the corrections follow",
+         Join({share, {{3942, 0, "1000001", IDC_IC_INPUT}}}), {{6039, 0, "123401"}},
+         {{{{6039, 0, "100000", IDC_IC_INPUT}}, {{6049, 0, "100000"}, {6056, 0, "900001"}}}}},
         {__LINE__, "no salaries: no share of them", share, {{6037, 0, RV_NULL}, {6038, 0, RV_NULL}, {6039, 0, RV_NULL}}},
+        {__LINE__, "no further amount: no share of it", share,
+         {{6043, 0, RV_NULL}, {6044, 0, RV_NULL}, {6050, 0, RV_NULL}, {6051, 0, RV_NULL}}},
+        {__LINE__, "the further amount 1,000,001 at 12.34 %: 123,400.1234 rounded up, then typed over",
+         Join({share, {{6042, 0, "1000001"}}}), {{6044, 0, "123401"}, {6051, 0, "123401"}},
+         {{{{6044, 0, "50000", IDC_IC_INPUT}}, {{6051, 0, "50000"}, {6056, 0, "950001"}}}}},
+        // Revenue share 3,000,000 × 85 ÷ 30,000,000 = 8.5 beside the days
+        // share 12.34.
+        {__LINE__, "the revenue method: both shares from the revenue row",
+         Join({share, {{5915, 0, "27000000"}, {5990, 0, "3000000"}, {6027, 0, "1"},
+                       {3942, 0, "1000000", IDC_IC_INPUT}, {6042, 0, "200000"}}}),
+         {{6038, 0, "8.5"}, {6039, 0, "85000"}, {6043, 0, "8.5"}, {6044, 0, "17000"}, {6056, 0, "1098000"}},
+         {{{{6027, 0, "0"}},
+           {{6038, 0, "12.34"}, {6039, 0, "123400"}, {6043, 0, "12.34"}, {6044, 0, "24680"}, {6056, 0, "1051920"}}}}},
         {__LINE__, "the further amount 500,000 at 12.34 %", Join({share, {{6042, 0, "500000"}}}),
          {{6043, 0, "12.34"}, {6044, 0, "61700"}, {6050, 0, "500000"}, {6051, 0, "61700"}, {6056, 0, "438300"}}},
         {__LINE__, "5.5 % of 6040", {{6040, 0, "2000000"}}, {{6041, 0, "110000"}, {6053, 0, "110000"}},
@@ -151,6 +181,34 @@ TEST_F(KuteIa2, TheOtherIncomeCopyReadsItsOwnStatementAndPartOne)
           {S(6060), 0, "14400000"}, {6220, 0, "3499330"},
           // The business copy reads the business statement only.
           {6032, 0, "5"}, {6034, 0, RV_NULL}, {6037, 0, RV_NULL}, {6057, 0, RV_NULL}, {6063, 0, RV_NULL}}},
+        // The copy by revenue (3,000,000 × 85 ÷ 30,000,000), the business
+        // copy by days; the business total 70,000,001 is above the limit,
+        // the copy's 30,000,000 is not.
+        {__LINE__, "the copy's own ratio method and its own total revenue",
+         {{6246, 0, "2000000"}, {6252, 0, "10000000"}, {S(5987), 0, "27000000"}, {S(5990), 0, "3000000"},
+          {S(6027), 0, "1"}, {5987, 0, "10000000"}, {5990, 0, "60000001"}},
+         {{S(6020), 0, "30000000"}, {S(6034), 0, "8.5"}, {S(6036), 0, "1020000"}, {S(6058), 0, "70"},
+          {S(6060), 0, "19400000"}, {6020, 0, "70000001"}, {6058, 0, "72"}, {6060, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+// The seven rows a user may type over start calculated, in both copies; the
+// shares, copies and the adjustment are calculated only.
+TEST_F(KuteIa2, StartingModes)
+{
+    MakeFamilies({"KUTE_IA2"});
+    // clang-format off
+    ExpectModes({
+        {__LINE__, 6032, 0, IDC_IC_CALC},    {__LINE__, 6036, 0, IDC_IC_CALC},    {__LINE__, 6039, 0, IDC_IC_CALC},
+        {__LINE__, 6041, 0, IDC_IC_CALC},    {__LINE__, 6044, 0, IDC_IC_CALC},    {__LINE__, 6045, 0, IDC_IC_CALC},
+        {__LINE__, 6060, 0, IDC_IC_CALC},    {__LINE__, S(6032), 0, IDC_IC_CALC}, {__LINE__, S(6036), 0, IDC_IC_CALC},
+        {__LINE__, S(6039), 0, IDC_IC_CALC}, {__LINE__, S(6041), 0, IDC_IC_CALC}, {__LINE__, S(6044), 0, IDC_IC_CALC},
+        {__LINE__, S(6045), 0, IDC_IC_CALC}, {__LINE__, S(6060), 0, IDC_IC_CALC}, {__LINE__, 6034, 0, -1},
+        {__LINE__, 6037, 0, -1},             {__LINE__, 6038, 0, -1},             {__LINE__, 6043, 0, -1},
+        {__LINE__, 6046, 0, -1},             {__LINE__, 6047, 0, -1},             {__LINE__, 6056, 0, -1},
+        {__LINE__, 6057, 0, -1},             {__LINE__, 6058, 0, -1},             {__LINE__, 6061, 0, -1},
+        {__LINE__, 6062, 0, -1},             {__LINE__, 6063, 0, -1},             {__LINE__, S(6063), 0, -1},
     });
     // clang-format on
 }
