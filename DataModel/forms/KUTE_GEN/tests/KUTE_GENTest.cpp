@@ -133,6 +133,171 @@ TEST_F(KuteGen, MethodTextsEqualSpreadingAndTheLumpSumMonth)
     // clang-format on
 }
 
+// Every member of statement row r of the detail rows whose first item is s,
+// each its own value (the members stand in as plain inputs, so that each
+// takes any value, the calculated ones too): amounts times r + 1, texts
+// ending in r, the method by its position and the method name "償却名r".
+// No balance at the start of the year is given: no row is in the equal
+// spreading of its last 5 %.
+std::vector<RvCell> EveryMember(int s, int r, const char* method)
+{
+    const long k = r + 1;
+    const std::string n = std::to_string(r);
+    return {{s, r, Stored("車両" + n)},
+            {s + 1, r, Amount(3 * k)},
+            {s + 2, r, Stored("台数" + n)},
+            {s + 3, r, "5"},
+            {s + 4, r, Amount(r + 10)},
+            {s + 5, r, Amount(r + 1)},
+            {s + 7, r, Amount(1000000 * k)},
+            {s + 8, r, Amount(50000 * k)},
+            {s + 10, r, Amount(900000 * k)},
+            {s + 11, r, method},
+            {s + 12, r, Stored("償却名" + n)},
+            {s + 14, r, Amount(8 + r)},
+            {s + 15, r, Stored("0.313-" + n)},
+            {s + 16, r, Stored("0.250-" + n)},
+            {s + 17, r, Stored("(0.200)-" + n)},
+            {s + 21, r, Amount(12 - r)},
+            {s + 23, r, Amount(64000 * k)},
+            {s + 24, r, Amount(70000 * k)},
+            {s + 25, r, Stored("(60000)-" + n)},
+            {s + 26, r, Amount(60000 * k)},
+            {s + 27, r, Amount(2000 * k)},
+            {s + 28, r, Amount(62000 * k)},
+            {s + 29, r, Amount(90 - r)},
+            {s + 30, r, Amount(55800 * k)},
+            {s + 31, r, Amount(940000 * k)},
+            {s + 32, r, Stored("備考" + n)},
+            {s + 33, r, Stored("摘要" + n)}};
+}
+
+void StandInMembers(std::vector<int>& standIns, int s)
+{
+    for (int id = s; id <= s + 33; ++id)
+        standIns.push_back(id);
+}
+
+TEST_F(KuteGen, EveryColumnOfTheSheetRows)
+{
+    StandInMembers(m_StandInFirst, 3590);
+    // Code 1: the page keeps rows 0 to 5, the sheet shows rows 6 (定率法,
+    // position 2), 7 (その他, 6) and 8 (blank, 0); row 5 stays on the page.
+    // The totals sum rows 6 to 8, 7 + 8 + 9 = 24 times the amounts of row 0.
+    // clang-format off
+    Run({"KUTE_GEN"}, {
+        {__LINE__, "each column from its member of the statement row; the totals each from its own column",
+         Join({{{4091, 0, "1"}}, EveryMember(3590, 5, "1"), EveryMember(3590, 6, "2"), EveryMember(3590, 7, "6"),
+               EveryMember(3590, 8, "0")}),
+         {{5818, 0, "車両6"},   {5819, 0, "21"},      {5820, 0, "21"},       {5821, 0, "台数6"},
+          {5822, 0, "5"},       {5823, 0, "16"},      {5824, 0, "7"},        {5825, 0, "7000000"},
+          {5826, 0, "350000"},  {5827, 0, "6300000"}, {5828, 0, "償却名6"},  {5829, 0, "14"},
+          {5830, 0, "0.250-6"}, {5831, 0, "(0.200)-6"}, {5832, 0, "0.313-6"}, {5833, 0, "6"},
+          {5834, 0, "490000"},  {5835, 0, "(60000)-6"}, {5836, 0, "420000"}, {5837, 0, "14000"},
+          {5838, 0, "434000"},  {5839, 0, "84"},      {5840, 0, "84"},       {5841, 0, "390600"},
+          {5842, 0, "6580000"}, {5843, 0, "備考6"},   {5844, 0, "摘要6"},    {5845, 0, "6"},
+          {5846, 0, "車両6"},   {5848, 0, "備考6摘要6"},
+          {5818, 1, "車両7"},   {5819, 1, "24"},      {5820, 1, "24"},       {5828, 1, "償却名7"},
+          {5830, 1, "0.250-7"}, {5831, 1, "(0.200)-7"}, {5832, 1, "0.313-7"}, {5834, 1, "560000"},
+          {5836, 1, "480000"},  {5839, 1, "83"},      {5840, 1, "83"},       {5845, 1, "7"},
+          {5818, 2, "車両8"},   {5828, 2, RV_NULL},   {5829, 2, "16"},       {5845, 2, "8"},
+          {5818, 3, kNoRow},
+          {5853, 0, "1536000"}, {5854, 0, "48000"},   {5855, 0, "1488000"},  {5856, 0, "1339200"},
+          {5857, 0, "22560000"}}},
+    });
+    // clang-format on
+}
+
+// Row 0 of the detail rows s in the equal spreading of its last 5 %: the old
+// straight-line method (acquired before 1 April 2007), a return after 2008
+// and a balance at the start of the year of 40,000, not above 5 % (50,000) of
+// the cost of 1,000,000.
+std::vector<RvCell> InEqualSpreading(int s)
+{
+    return Join({EveryMember(s, 0, "1"), {{s + 6, 0, "20000401"}, {s + 9, 0, "40000"}}});
+}
+
+// The sheet row t shows that row with its method text, life and the rate's
+// text and lower line cleared (the rate's upper line stays), or, when shown,
+// all of them.
+std::vector<RvCell> SpreadRow(int t, bool cleared)
+{
+    if (cleared)
+        return {{t + 10, 0, RV_NULL}, {t + 11, 0, RV_NULL}, {t + 13, 0, RV_NULL}, {t + 14, 0, RV_NULL},
+                {t + 12, 0, "0.250-0"}, {t + 7, 0, "1000000"}, {t + 6, 0, "1"}};
+    return {{t + 10, 0, "償却名0"}, {t + 11, 0, "8"}, {t + 13, 0, "(0.200)-0"}, {t + 14, 0, "0.313-0"},
+            {t + 12, 0, "0.250-0"}};
+}
+
+TEST_F(KuteGen, EqualSpreadingByTheRowKindOfEachCopy)
+{
+    // Business (kind 1), real estate (kind 3) and miscellaneous business
+    // (kind 5), each sheet under code 2 showing statement row 0.
+    for (int s : {3590, 3662, 3734})
+        StandInMembers(m_StandInFirst, s);
+    const std::vector<RvCell> spreading =
+        Join({{{4091, 0, "2"}, {4419, 0, "2"}, {5749, 0, "2"}, {10, 0, "20241231"}}, InEqualSpreading(3590),
+              InEqualSpreading(3662), InEqualSpreading(3734)});
+    auto rows = [](bool cleared) { return Join({SpreadRow(5818, cleared), SpreadRow(6866, cleared), SpreadRow(7136, cleared)}); };
+    // clang-format off
+    Run({"KUTE_GEN"}, {
+        {__LINE__, "in equal spreading: the method, life, rate and rate lower line cleared", spreading, rows(true),
+         {{{{3599, 0, "60000"}, {3671, 0, "60000"}, {3743, 0, "60000"}}, rows(false)},  // above 5 %: shown
+          {{{3599, 0, "40000"}, {3671, 0, "40000"}, {3743, 0, "40000"}}, rows(true)},
+          {{{10, 0, "20051231"}}, rows(false)},  // a return before 2008: no equal spreading
+          {{{10, 0, "20241231"}}, rows(true)},
+          {{{3596, 0, "20100401"}, {3668, 0, "20100401"}, {3740, 0, "20100401"}}, rows(false)}}},  // new method
+    });
+    // clang-format on
+}
+
+// Each copy keeps its own count of rows on its page: with one row more than
+// the page prints under code 0, the sheet shows the last row; under code 1
+// the last two. Its ordinary-depreciation total sums 10 x (r + 1) over those
+// rows.
+struct KeptCase {
+    int line;
+    const char* copy;
+    int choice;
+    int s;      // the first detail item
+    int t;      // the sheet's first item
+    int total;  // the sheet's ordinary-depreciation total
+    int rows;   // statement rows
+    const char* code0Name;
+    const char* code0Row;
+    const char* code0Total;
+    const char* code1Name;
+    const char* code1Row;
+    const char* code1Total;
+};
+
+TEST_F(KuteGen, EachCopyKeepsItsOwnRowsOnItsPage)
+{
+    // clang-format off
+    const KeptCase cases[] = {
+        {__LINE__, "KUTE_GEN",     4091, 3590, 5818, 5853, 8,  "資産7",  "7",  "80",  "資産6",  "6",  "150"},
+        {__LINE__, "KUTE_AIS_GEN", 6439, 3626, 6819, 6854, 8,  "資産7",  "7",  "80",  "資産6",  "6",  "150"},
+        {__LINE__, "KUTE_AF_GEN",  4419, 3662, 6866, 6901, 13, "資産12", "12", "130", "資産11", "11", "250"},
+        {__LINE__, "KUTE_AN_GEN",  4813, 3698, 6913, 6948, 12, "資産11", "11", "120", "資産10", "10", "230"},
+        {__LINE__, "KUTE_SIE_GEN", 5123, 3590, 6960, 6991, 7,  "資産6",  "6",  "70",  "資産5",  "5",  "130"},
+        {__LINE__, "KUTE_SIS_GEN", 6750, 3626, 7003, 7034, 7,  "資産6",  "6",  "70",  "資産5",  "5",  "130"},
+        {__LINE__, "KUTE_SF_GEN",  5330, 3662, 7046, 7081, 8,  "資産7",  "7",  "80",  "資産6",  "6",  "150"},
+        {__LINE__, "KUTE_SN_GEN",  5556, 3698, 7093, 7124, 6,  "資産5",  "5",  "60",  "資産4",  "4",  "110"},
+        {__LINE__, "KUTE_SIZ_GEN", 5749, 3734, 7136, 7167, 7,  "資産6",  "6",  "70",  "資産5",  "5",  "130"},
+    };
+    // clang-format on
+    std::vector<RvScenario> scenarios;
+    for (const KeptCase& c : cases) {
+        scenarios.push_back(
+            {c.line, c.copy, Join({{{c.choice, 0, "0"}}, StatementRows(c.s, c.rows)}),
+             {{c.t, 0, c.code0Name}, {c.t + 27, 0, c.code0Row}, {c.t, 1, kNoRow}, {c.total, 0, c.code0Total}},
+             {{{{c.choice, 0, "1"}},
+               {{c.t, 0, c.code1Name}, {c.t + 27, 0, c.code1Row}, {c.t, 1, c.code0Name}, {c.t + 27, 1, c.code0Row},
+                {c.t, 2, kNoRow}, {c.total, 0, c.code1Total}}}}});
+    }
+    Run({"KUTE_GEN"}, scenarios);
+}
+
 TEST_F(KuteGen, ETaxFlagsPageNumbersAndHeadings)
 {
     std::string wide16;
@@ -140,6 +305,18 @@ TEST_F(KuteGen, ETaxFlagsPageNumbersAndHeadings)
         wide16 += "あ";
     const char* name16 = Stored(" " + wide16 + "　");
     const char* name17 = Stored(wide16 + "い");
+    // Ten characters in the upper line, a blank and five or four in the lower.
+    const char* upper = Stored("ああああああああああ");
+    const char* lower16 = Stored(" いいいいい");
+    const char* lower15 = Stored(" いいいい");
+    const char* remarks16 = Stored(std::string(upper) + lower16);
+    const char* remarks15 = Stored(std::string(upper) + lower15);
+    // Row 0 of the detail rows s: a name of 17 characters and remarks of 16;
+    // row 1: 16 and 15.
+    auto Remarks = [&](int s) {
+        return std::vector<RvCell>{{s, 0, name17},       {s + 32, 0, upper}, {s + 33, 0, lower16},
+                                   {s, 1, name16},       {s + 32, 1, upper}, {s + 33, 1, lower15}};
+    };
     // clang-format off
     Run({"KUTE_GEN"}, {
         {__LINE__, "an asset name of 17 characters after trimming is too long, 16 are not",
@@ -152,16 +329,29 @@ TEST_F(KuteGen, ETaxFlagsPageNumbersAndHeadings)
         {__LINE__, "the copies with e-filing items check their own rows",
          {{5330, 0, "2"}, {3662, 0, name17}, {4419, 0, "2"}, {3662, 1, name16}},
          {{7075, 0, "TRUE"}, {7075, 1, "FALSE"}, {6895, 0, "TRUE"}, {6895, 1, "FALSE"}}},
+        {__LINE__, "remarks of 16 characters joined are too long, 15 are not, a blank counted as it stands",
+         Join({{{4091, 0, "2"}, {6439, 0, "2"}, {4419, 0, "2"}, {5330, 0, "2"}, {4813, 0, "2"}},
+               Remarks(3590), Remarks(3626), Remarks(3662), Remarks(3698)}),
+         {{5848, 0, remarks16}, {5849, 0, "TRUE"}, {5848, 1, remarks15}, {5849, 1, "FALSE"},
+          {6850, 0, "TRUE"}, {6850, 1, "FALSE"}, {6897, 0, "TRUE"}, {6897, 1, "FALSE"},
+          {7077, 0, "TRUE"}, {7077, 1, "FALSE"}, {6944, 0, "TRUE"}, {6944, 1, "FALSE"},
+          {6848, 0, "TRUE"}, {6848, 1, "FALSE"}, {6942, 0, "TRUE"}, {6942, 1, "FALSE"},
+          {6847, 1, Stored(wide16)}, {6941, 1, Stored(wide16)}}},
         {__LINE__, "page numbers: one row per page from two pages on",
          {{5860, 0, "3"}}, {{5862, 0, "1/3"}, {5862, 1, "2/3"}, {5862, 2, "3/3"}, {5862, 3, kNoRow}},
          {{{{5860, 0, "1"}}, {{5862, 0, kNoRow}}},
           {{{5860, 0, RV_NULL}}, {{5862, 0, kNoRow}}},
+          {{{5860, 0, "2"}}, {{5862, 0, "1/2"}, {5862, 1, "2/2"}, {5862, 2, kNoRow}}},
+          {{{5860, 0, "0"}}, {{5862, 0, kNoRow}}},
+          {{{5860, 0, "4"}}, {{5862, 3, "4/4"}}},
+          {{{5860, 0, "-3"}}, {{5862, 0, kNoRow}}},
           {{{6998, 0, "2"}}, {{7000, 0, "1/2"}, {7000, 1, "2/2"}, {5862, 0, kNoRow}}}}},
         {__LINE__, "the ratio heading: 貸付割合 on the real-estate sheets, 事業専用割合 on the others",
          {},
          {{5851, 0, "事業専"}, {5852, 0, "用割合"}, {6899, 0, "貸付"}, {6900, 0, "割合"}, {7079, 0, "貸付"},
           {7080, 0, "割合"}, {6852, 0, "事業専"}, {6946, 0, "事業専"}, {6989, 0, "事業専"}, {7032, 0, "事業専"},
-          {7122, 0, "事業専"}, {7165, 0, "事業専"}, {7166, 0, "用割合"}}},
+          {7122, 0, "事業専"}, {7165, 0, "事業専"}, {7166, 0, "用割合"}, {6853, 0, "用割合"}, {6947, 0, "用割合"},
+          {6990, 0, "用割合"}, {7033, 0, "用割合"}, {7123, 0, "用割合"}}},
     });
     // clang-format on
 }
