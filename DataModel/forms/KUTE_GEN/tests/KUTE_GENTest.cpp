@@ -143,32 +143,19 @@ std::vector<RvCell> EveryMember(int s, int r, const char* method)
 {
     const long k = r + 1;
     const std::string n = std::to_string(r);
-    return {{s, r, Stored("車両" + n)},
-            {s + 1, r, Amount(3 * k)},
-            {s + 2, r, Stored("台数" + n)},
-            {s + 3, r, "5"},
-            {s + 4, r, Amount(r + 10)},
-            {s + 5, r, Amount(r + 1)},
-            {s + 7, r, Amount(1000000 * k)},
-            {s + 8, r, Amount(50000 * k)},
-            {s + 10, r, Amount(900000 * k)},
-            {s + 11, r, method},
-            {s + 12, r, Stored("償却名" + n)},
-            {s + 14, r, Amount(8 + r)},
-            {s + 15, r, Stored("0.313-" + n)},
-            {s + 16, r, Stored("0.250-" + n)},
-            {s + 17, r, Stored("(0.200)-" + n)},
-            {s + 21, r, Amount(12 - r)},
-            {s + 23, r, Amount(64000 * k)},
-            {s + 24, r, Amount(70000 * k)},
-            {s + 25, r, Stored("(60000)-" + n)},
-            {s + 26, r, Amount(60000 * k)},
-            {s + 27, r, Amount(2000 * k)},
-            {s + 28, r, Amount(62000 * k)},
-            {s + 29, r, Amount(90 - r)},
-            {s + 30, r, Amount(55800 * k)},
-            {s + 31, r, Amount(940000 * k)},
-            {s + 32, r, Stored("備考" + n)},
+    return {{s, r, Stored("車両" + n)},          {s + 1, r, Amount(3 * k)},
+            {s + 2, r, Stored("台数" + n)},      {s + 3, r, "5"},
+            {s + 4, r, Amount(r + 10)},          {s + 5, r, Amount(r + 1)},
+            {s + 7, r, Amount(1000000 * k)},     {s + 8, r, Amount(50000 * k)},
+            {s + 10, r, Amount(900000 * k)},     {s + 11, r, method},
+            {s + 12, r, Stored("償却名" + n)},   {s + 14, r, Amount(8 + r)},
+            {s + 15, r, Stored("0.313-" + n)},   {s + 16, r, Stored("0.250-" + n)},
+            {s + 17, r, Stored("(0.200)-" + n)}, {s + 21, r, Amount(12 - r)},
+            {s + 23, r, Amount(64000 * k)},      {s + 24, r, Amount(70000 * k)},
+            {s + 25, r, Stored("(60000)-" + n)}, {s + 26, r, Amount(60000 * k)},
+            {s + 27, r, Amount(2000 * k)},       {s + 28, r, Amount(62000 * k)},
+            {s + 29, r, Amount(90 - r)},         {s + 30, r, Amount(55800 * k)},
+            {s + 31, r, Amount(940000 * k)},     {s + 32, r, Stored("備考" + n)},
             {s + 33, r, Stored("摘要" + n)}};
 }
 
@@ -223,30 +210,40 @@ std::vector<RvCell> InEqualSpreading(int s)
 std::vector<RvCell> SpreadRow(int t, bool cleared)
 {
     if (cleared)
-        return {{t + 10, 0, RV_NULL}, {t + 11, 0, RV_NULL}, {t + 13, 0, RV_NULL}, {t + 14, 0, RV_NULL},
+        return {{t + 10, 0, RV_NULL},   {t + 11, 0, RV_NULL},  {t + 13, 0, RV_NULL}, {t + 14, 0, RV_NULL},
                 {t + 12, 0, "0.250-0"}, {t + 7, 0, "1000000"}, {t + 6, 0, "1"}};
-    return {{t + 10, 0, "償却名0"}, {t + 11, 0, "8"}, {t + 13, 0, "(0.200)-0"}, {t + 14, 0, "0.313-0"},
+    return {{t + 10, 0, "償却名0"},
+            {t + 11, 0, "8"},
+            {t + 13, 0, "(0.200)-0"},
+            {t + 14, 0, "0.313-0"},
             {t + 12, 0, "0.250-0"}};
 }
 
 TEST_F(KuteGen, EqualSpreadingByTheRowKindOfEachCopy)
 {
     // Business (kind 1), real estate (kind 3) and miscellaneous business
-    // (kind 5), each sheet under code 2 showing statement row 0.
+    // (kind 5), each sheet under code 2 showing statement row 0; the
+    // business row in the equal spreading while the others are not, and
+    // the other way round, so that each sheet follows its own rows.
     for (int s : {3590, 3662, 3734})
         StandInMembers(m_StandInFirst, s);
-    const std::vector<RvCell> spreading =
-        Join({{{4091, 0, "2"}, {4419, 0, "2"}, {5749, 0, "2"}, {10, 0, "20241231"}}, InEqualSpreading(3590),
-              InEqualSpreading(3662), InEqualSpreading(3734)});
-    auto rows = [](bool cleared) { return Join({SpreadRow(5818, cleared), SpreadRow(6866, cleared), SpreadRow(7136, cleared)}); };
+    const std::vector<RvCell> start = Join({{{4091, 0, "2"}, {4419, 0, "2"}, {5749, 0, "2"}, {10, 0, "20241231"}},
+                                            InEqualSpreading(3590),
+                                            InEqualSpreading(3662),
+                                            InEqualSpreading(3734),
+                                            {{3671, 0, "60000"}, {3743, 0, "60000"}}});
+    auto rows = [](bool business, bool realEstate, bool miscellaneous) {
+        return Join({SpreadRow(5818, business), SpreadRow(6866, realEstate), SpreadRow(7136, miscellaneous)});
+    };
     // clang-format off
     Run({"KUTE_GEN"}, {
-        {__LINE__, "in equal spreading: the method, life, rate and rate lower line cleared", spreading, rows(true),
-         {{{{3599, 0, "60000"}, {3671, 0, "60000"}, {3743, 0, "60000"}}, rows(false)},  // above 5 %: shown
-          {{{3599, 0, "40000"}, {3671, 0, "40000"}, {3743, 0, "40000"}}, rows(true)},
-          {{{10, 0, "20051231"}}, rows(false)},  // a return before 2008: no equal spreading
-          {{{10, 0, "20241231"}}, rows(true)},
-          {{{3596, 0, "20100401"}, {3668, 0, "20100401"}, {3740, 0, "20100401"}}, rows(false)}}},  // new method
+        {__LINE__, "in equal spreading: the method, life, rate and rate lower line cleared; above 5 %: shown",
+         start, rows(true, false, false),
+         {{{{3599, 0, "60000"}, {3671, 0, "40000"}, {3743, 0, "40000"}}, rows(false, true, true)},
+          {{{10, 0, "20051231"}}, rows(false, false, false)},  // a return before 2008: no equal spreading
+          {{{10, 0, "20241231"}}, rows(false, true, true)},
+          {{{3668, 0, "20100401"}}, rows(false, false, true)},   // acquired since April 2007: a new method
+          {{{3740, 0, "20100401"}}, rows(false, false, false)}}},
     });
     // clang-format on
 }
@@ -289,11 +286,17 @@ TEST_F(KuteGen, EachCopyKeepsItsOwnRowsOnItsPage)
     std::vector<RvScenario> scenarios;
     for (const KeptCase& c : cases) {
         scenarios.push_back(
-            {c.line, c.copy, Join({{{c.choice, 0, "0"}}, StatementRows(c.s, c.rows)}),
+            {c.line,
+             c.copy,
+             Join({{{c.choice, 0, "0"}}, StatementRows(c.s, c.rows)}),
              {{c.t, 0, c.code0Name}, {c.t + 27, 0, c.code0Row}, {c.t, 1, kNoRow}, {c.total, 0, c.code0Total}},
              {{{{c.choice, 0, "1"}},
-               {{c.t, 0, c.code1Name}, {c.t + 27, 0, c.code1Row}, {c.t, 1, c.code0Name}, {c.t + 27, 1, c.code0Row},
-                {c.t, 2, kNoRow}, {c.total, 0, c.code1Total}}}}});
+               {{c.t, 0, c.code1Name},
+                {c.t + 27, 0, c.code1Row},
+                {c.t, 1, c.code0Name},
+                {c.t + 27, 1, c.code0Row},
+                {c.t, 2, kNoRow},
+                {c.total, 0, c.code1Total}}}}});
     }
     Run({"KUTE_GEN"}, scenarios);
 }
@@ -314,8 +317,8 @@ TEST_F(KuteGen, ETaxFlagsPageNumbersAndHeadings)
     // Row 0 of the detail rows s: a name of 17 characters and remarks of 16;
     // row 1: 16 and 15.
     auto Remarks = [&](int s) {
-        return std::vector<RvCell>{{s, 0, name17},       {s + 32, 0, upper}, {s + 33, 0, lower16},
-                                   {s, 1, name16},       {s + 32, 1, upper}, {s + 33, 1, lower15}};
+        return std::vector<RvCell>{{s, 0, name17}, {s + 32, 0, upper}, {s + 33, 0, lower16},
+                                   {s, 1, name16}, {s + 32, 1, upper}, {s + 33, 1, lower15}};
     };
     // clang-format off
     Run({"KUTE_GEN"}, {
