@@ -55,7 +55,8 @@ TEST_F(KuteIs1, HeaderAndColumnTotals)
           {7328, 0, "9.09"}, {7334, 0, "9.09"}, {7333, 0, "9.09"}, {7343, 0, RV_NULL}}},
         {__LINE__, "a new record: days method, category 2, rate 85", {},
          {{7325, 0, "0"}, {7326, 0, "2"}, {7327, 0, "85"}, {7344, 0, "TRUE"}, {7335, 0, "FALSE"},
-          {7300, 0, RV_NULL}, {7339, 0, RV_NULL}, {7328, 0, RV_NULL}}},
+          {7300, 0, RV_NULL}, {7339, 0, RV_NULL}, {7328, 0, RV_NULL},
+          {S(7325), 0, "0"}, {S(7326), 0, "2"}, {S(7327), 0, "85"}, {S(7344), 0, "TRUE"}, {S(7335), 0, "FALSE"}}},
     });
     // clang-format on
 }
