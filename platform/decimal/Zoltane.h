@@ -156,23 +156,16 @@ private:
     // The value sign * magnitude, or 0 with the indicator set when `overflow`
     // is true or the magnitude is not below 10^38 units.
     static CZoltane Make(bool negative, unsigned __int128 magnitude, bool overflow);
-    // 10^38: every stored magnitude is below it.
-    static constexpr __int128 Limit()
-    {
-        __int128 r = 1;
-        for (int i = 0; i < 38; ++i)
-            r *= 10;
-        return r;
-    }
-    // True for a value whose upper 64 bits lie strictly between those of
-    // -10^38 and 10^38, which puts it in range. A sum or difference of two
-    // amounts in range that wrapped round the 128 bits lies far outside
-    // that band, so the test needs no overflow check before it.
+    // True for a value whose magnitude is below 2^126, that is whose top
+    // two bits are equal, which puts it in range (2^126 is about 8.5 * 10^37).
+    // A sum or difference of two amounts in range that wrapped round the
+    // 128 bits has a magnitude of more than 1.6 * 2^126, so the test needs
+    // no overflow check before it. A value between 2^126 and the limit
+    // takes the general routine, which gives the same result.
     static constexpr bool ClearlyInRange(__int128 v)
     {
-        constexpr long long kHigh = static_cast<long long>(Limit() >> 64);  // 10^38 / 2^64, cut
-        const long long high = static_cast<long long>(v >> 64);
-        return high > -kHigh && high < kHigh;
+        const auto high = static_cast<unsigned long long>(static_cast<unsigned __int128>(v) >> 64);
+        return ((high ^ (high << 1)) >> 63) == 0;
     }
     // The stored integer v, which is in range.
     static CZoltane Raw(__int128 v)

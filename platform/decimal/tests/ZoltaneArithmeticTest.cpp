@@ -227,6 +227,8 @@ TEST(ZoltaneArithmetic, SumsDifferencesAndRemaindersNearTheEnds)
     // 10^38 cut to whole multiples of 2^64: the band from here to 10^38 is in range.
     const __int128 band = static_cast<__int128>(static_cast<unsigned __int128>(5421010862427522170ull) << 64);
     const __int128 two63 = static_cast<__int128>(1) << 63;
+    // 2^126: the sums and differences below it in magnitude need no look at the range.
+    const __int128 two126 = static_cast<__int128>(1) << 126;
     const struct {
         int line;
         char op;
@@ -243,6 +245,12 @@ TEST(ZoltaneArithmetic, SumsDifferencesAndRemaindersNearTheEnds)
         {__LINE__, '+', limit - 1, top - (limit - 1), true, 0},      // 2^127 - 1: no wrap, past the range
         {__LINE__, '+', limit - 1, top - (limit - 1) + 1, true, 0},  // 2^127: wraps round
         {__LINE__, '+', -(limit - 1), -(top - (limit - 1) + 1), true, 0},
+        {__LINE__, '+', two126 - 1, 1, false, two126},
+        {__LINE__, '+', two126, -1, false, two126 - 1},
+        {__LINE__, '+', -two126, -1, false, -two126 - 1},
+        {__LINE__, '-', -two126 + 1, 1, false, -two126},
+        {__LINE__, '-', two126, two126, false, 0},
+        {__LINE__, '+', two126, two126 - 1, true, 0},  // 2^127 - 1: past the range
         {__LINE__, '-', band + 5, 10, false, band - 5},
         {__LINE__, '-', -band, 1, false, -band - 1},
         {__LINE__, '-', -(limit - 2), 1, false, -(limit - 1)},

@@ -39,7 +39,8 @@ TEST_F(KuteIs1, HeaderAndColumnTotals)
         {__LINE__, "domicile (position 0)", Join({addresses, {{19, 0, "0"}}}),
          {{7223, 0, "東京都千代田区"}, {7224, 0, "一丁目1番"}, {7225, 0, "山田太郎"}, {S(7223), 0, "東京都千代田区"},
           {S(7225), 0, "山田太郎"}}},
-        {__LINE__, "residence (1)", Join({addresses, {{19, 0, "1"}}}), {{7223, 0, "大阪市北区"}, {7224, 0, "二丁目2番"}}},
+        {__LINE__, "residence (1)", Join({addresses, {{19, 0, "1"}}}),
+         {{7223, 0, "大阪市北区"}, {7224, 0, "二丁目2番"}, {S(7223), 0, "大阪市北区"}, {S(7224), 0, "二丁目2番"}}},
         {__LINE__, "place of business (2)", Join({addresses, {{19, 0, "2"}}}), {{7223, 0, "大阪市北区"}}},
         {__LINE__, "a new record's basis is the domicile", addresses,
          {{19, 0, "0"}, {7223, 0, "東京都千代田区"}, {7224, 0, "一丁目1番"}}},
@@ -54,7 +55,113 @@ TEST_F(KuteIs1, HeaderAndColumnTotals)
           {7328, 0, "9.09"}, {7334, 0, "9.09"}, {7333, 0, "9.09"}, {7343, 0, RV_NULL}}},
         {__LINE__, "a new record: days method, category 2, rate 85", {},
          {{7325, 0, "0"}, {7326, 0, "2"}, {7327, 0, "85"}, {7344, 0, "TRUE"}, {7335, 0, "FALSE"},
-          {7300, 0, RV_NULL}, {7339, 0, RV_NULL}, {7328, 0, RV_NULL}}},
+          {7300, 0, RV_NULL}, {7339, 0, RV_NULL}, {7328, 0, RV_NULL},
+          {S(7325), 0, "0"}, {S(7326), 0, "2"}, {S(7327), 0, "85"}, {S(7344), 0, "TRUE"}, {S(7335), 0, "FALSE"}}},
+    });
+    // clang-format on
+}
+
+// One column of every row of the four social-insurance blocks, each row its
+// own power of two (block 1: 1 to 16, block 2: 32 to 128, block 3: 256 and
+// 512, block 4: 1,024 and 2,048), so that a row left out of a total, or a
+// row of another column or block taken in, shows in the figure; the
+// free-care block's six rows of the column that the ratio rows read take
+// 4,096 to 131,072.
+const std::vector<RvCell> kColumn1 = {
+    {7226, 0, "1"},    {7230, 0, "2"},    {7234, 0, "4"},     {7239, 0, "8"},     {7244, 0, "16"},
+    {7252, 0, "32"},   {7256, 0, "64"},   {7261, 0, "128"},   {7270, 0, "256"},   {7275, 0, "512"},
+    {7284, 0, "1024"}, {7289, 0, "2048"}, {7302, 0, "4096"},  {7305, 0, "8192"},  {7308, 0, "16384"},
+    {7311, 0, "32768"}, {7314, 0, "65536"}, {7318, 0, "131072"}};
+const std::vector<RvCell> kColumn2 = {
+    {7227, 0, "1"},    {7231, 0, "2"},    {7235, 0, "4"},     {7240, 0, "8"},     {7245, 0, "16"},
+    {7253, 0, "32"},   {7257, 0, "64"},   {7262, 0, "128"},   {7271, 0, "256"},   {7276, 0, "512"},
+    {7285, 0, "1024"}, {7290, 0, "2048"}, {7303, 0, "4096"},  {7306, 0, "8192"},  {7309, 0, "16384"},
+    {7312, 0, "32768"}, {7315, 0, "65536"}, {7319, 0, "131072"}};
+const std::vector<RvCell> kColumn3 = {
+    {7228, 0, "1"},  {7232, 0, "2"},  {7236, 0, "4"},   {7241, 0, "8"},   {7246, 0, "16"},   {7254, 0, "32"},
+    {7258, 0, "64"}, {7263, 0, "128"}, {7272, 0, "256"}, {7277, 0, "512"}, {7286, 0, "1024"}, {7291, 0, "2048"}};
+// Column 4 with the free-care revenue (column 3 of that block) and the
+// further social-insurance amount 7301 as 262,144.
+const std::vector<RvCell> kColumn4 = {
+    {7229, 0, "1"},    {7233, 0, "2"},    {7237, 0, "4"},     {7242, 0, "8"},     {7247, 0, "16"},
+    {7255, 0, "32"},   {7259, 0, "64"},   {7264, 0, "128"},   {7273, 0, "256"},   {7278, 0, "512"},
+    {7287, 0, "1024"}, {7292, 0, "2048"}, {7304, 0, "4096"},  {7307, 0, "8192"},  {7310, 0, "16384"},
+    {7313, 0, "32768"}, {7316, 0, "65536"}, {7320, 0, "131072"}, {7301, 0, "262144"}};
+
+// The same cells on the other-income copy.
+std::vector<RvCell> OnTheOtherIncomeCopy(std::vector<RvCell> cells)
+{
+    for (RvCell& c : cells)
+        c.id = S(c.id);
+    return cells;
+}
+
+TEST_F(KuteIs1, EachTotalTakesEveryRowOfItsColumn)
+{
+    // Block totals 31, 224, 768 and 3,072; social-insurance total 4,095;
+    // free-care total 258,048.
+    // clang-format off
+    Run({"KUTE_IS1"}, {
+        {__LINE__, "column 1", kColumn1,
+         {{7248, 0, "31"}, {7265, 0, "224"}, {7279, 0, "768"}, {7293, 0, "3072"}, {7297, 0, "4095"},
+          {7321, 0, "258048"},
+          {7249, 0, RV_NULL}, {7250, 0, RV_NULL}, {7251, 0, RV_NULL}, {7266, 0, RV_NULL}, {7267, 0, RV_NULL},
+          {7268, 0, RV_NULL}, {7280, 0, RV_NULL}, {7281, 0, RV_NULL}, {7282, 0, RV_NULL}, {7294, 0, RV_NULL},
+          {7295, 0, RV_NULL}, {7296, 0, RV_NULL}, {7298, 0, RV_NULL}, {7299, 0, RV_NULL}, {7300, 0, RV_NULL},
+          {7322, 0, RV_NULL}, {7323, 0, RV_NULL}, {7332, 0, RV_NULL}, {7339, 0, RV_NULL}}},
+        // All days: 4,095 + 258,048.
+        {__LINE__, "column 2, the days", kColumn2,
+         {{7249, 0, "31"}, {7266, 0, "224"}, {7280, 0, "768"}, {7294, 0, "3072"}, {7298, 0, "4095"},
+          {7322, 0, "258048"}, {7330, 0, "258048"}, {7332, 0, "262143"},
+          {7248, 0, RV_NULL}, {7250, 0, RV_NULL}, {7251, 0, RV_NULL}, {7265, 0, RV_NULL}, {7267, 0, RV_NULL},
+          {7268, 0, RV_NULL}, {7279, 0, RV_NULL}, {7281, 0, RV_NULL}, {7282, 0, RV_NULL}, {7293, 0, RV_NULL},
+          {7295, 0, RV_NULL}, {7296, 0, RV_NULL}, {7297, 0, RV_NULL}, {7299, 0, RV_NULL}, {7300, 0, RV_NULL},
+          {7321, 0, RV_NULL}, {7323, 0, RV_NULL}, {7337, 0, RV_NULL}, {7339, 0, RV_NULL}}},
+        {__LINE__, "column 3", kColumn3,
+         {{7250, 0, "31"}, {7267, 0, "224"}, {7281, 0, "768"}, {7295, 0, "3072"}, {7299, 0, "4095"},
+          {7248, 0, RV_NULL}, {7249, 0, RV_NULL}, {7251, 0, RV_NULL}, {7265, 0, RV_NULL}, {7266, 0, RV_NULL},
+          {7268, 0, RV_NULL}, {7279, 0, RV_NULL}, {7280, 0, RV_NULL}, {7282, 0, RV_NULL}, {7293, 0, RV_NULL},
+          {7294, 0, RV_NULL}, {7296, 0, RV_NULL}, {7297, 0, RV_NULL}, {7298, 0, RV_NULL}, {7300, 0, RV_NULL},
+          {7321, 0, RV_NULL}, {7322, 0, RV_NULL}, {7323, 0, RV_NULL}}},
+        // All revenue: 4,095 + 262,144 + 258,048.
+        {__LINE__, "column 4, the revenue", kColumn4,
+         {{7251, 0, "31"}, {7268, 0, "224"}, {7282, 0, "768"}, {7296, 0, "3072"}, {7300, 0, "4095"},
+          {7323, 0, "258048"}, {7337, 0, "258048"}, {7339, 0, "524287"},
+          {7248, 0, RV_NULL}, {7249, 0, RV_NULL}, {7250, 0, RV_NULL}, {7265, 0, RV_NULL}, {7266, 0, RV_NULL},
+          {7267, 0, RV_NULL}, {7279, 0, RV_NULL}, {7280, 0, RV_NULL}, {7281, 0, RV_NULL}, {7293, 0, RV_NULL},
+          {7294, 0, RV_NULL}, {7295, 0, RV_NULL}, {7297, 0, RV_NULL}, {7298, 0, RV_NULL}, {7299, 0, RV_NULL},
+          {7321, 0, RV_NULL}, {7322, 0, RV_NULL}, {7330, 0, RV_NULL}, {7332, 0, RV_NULL}}},
+        {__LINE__, "column 4 of the other-income copy", OnTheOtherIncomeCopy(kColumn4),
+         {{S(7251), 0, "31"}, {S(7268), 0, "224"}, {S(7282), 0, "768"}, {S(7296), 0, "3072"},
+          {S(7300), 0, "4095"}, {S(7323), 0, "258048"}, {S(7337), 0, "258048"}, {S(7339), 0, "524287"},
+          {7300, 0, RV_NULL}, {7323, 0, RV_NULL}, {7339, 0, RV_NULL}}},
+        {__LINE__, "column 2 of the other-income copy", OnTheOtherIncomeCopy(kColumn2),
+         {{S(7249), 0, "31"}, {S(7266), 0, "224"}, {S(7280), 0, "768"}, {S(7294), 0, "3072"},
+          {S(7298), 0, "4095"}, {S(7322), 0, "258048"}, {S(7330), 0, "258048"}, {S(7332), 0, "262143"},
+          {7298, 0, RV_NULL}, {7332, 0, RV_NULL}}},
+        {__LINE__, "columns 1 and 3 of the other-income copy",
+         Join({OnTheOtherIncomeCopy(kColumn1), OnTheOtherIncomeCopy(kColumn3)}),
+         {{S(7248), 0, "31"}, {S(7265), 0, "224"}, {S(7279), 0, "768"}, {S(7293), 0, "3072"},
+          {S(7297), 0, "4095"}, {S(7321), 0, "258048"}, {S(7250), 0, "31"}, {S(7267), 0, "224"},
+          {S(7281), 0, "768"}, {S(7295), 0, "3072"}, {S(7299), 0, "4095"},
+          {7297, 0, RV_NULL}, {7299, 0, RV_NULL}, {7321, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+// The address and name lines start calculated and may be switched to input;
+// the method, category and rate are plain inputs, the totals and the share
+// calculated only.
+TEST_F(KuteIs1, StartingModes)
+{
+    MakeFamilies({"KUTE_IS1"});
+    // clang-format off
+    ExpectModes({
+        {__LINE__, 7223, 0, IDC_IC_CALC},    {__LINE__, 7224, 0, IDC_IC_CALC},    {__LINE__, 7225, 0, IDC_IC_CALC},
+        {__LINE__, S(7223), 0, IDC_IC_CALC}, {__LINE__, S(7224), 0, IDC_IC_CALC}, {__LINE__, S(7225), 0, IDC_IC_CALC},
+        {__LINE__, 7248, 0, -1},             {__LINE__, 7300, 0, -1},             {__LINE__, 7325, 0, -1},
+        {__LINE__, 7327, 0, -1},             {__LINE__, 7328, 0, -1},             {__LINE__, 7339, 0, -1},
+        {__LINE__, S(7328), 0, -1},
     });
     // clang-format on
 }
@@ -86,9 +193,11 @@ TEST_F(KuteIs1, ShareOfFreeMedicalCare)
          {{S(7303), 0, "2"}, {S(7227), 0, "1"}, {7303, 0, "5"}},
          {{S(7332), 0, "3"}, {S(7328), 0, "66.67"}, {S(7334), 0, "66.67"}, {S(7333), 0, "66.67"},
           {S(7344), 0, "TRUE"}, {7332, 0, "5"}, {7328, 0, "100"}},
-         {{{{S(7325), 0, "1"}, {S(7304), 0, "1"}, {S(7301), 0, "2"}},
+         // The business copy's rate changed too, so that only the copy's
+         // own rate (85 from the start) gives its share.
+         {{{{S(7325), 0, "1"}, {S(7304), 0, "1"}, {S(7301), 0, "2"}, {7327, 0, "40"}},
            {{S(7339), 0, "3"}, {S(7328), 0, "28.33"}, {S(7343), 0, "28.33"}, {S(7335), 0, "TRUE"},
-            {S(7344), 0, "FALSE"}, {7344, 0, "TRUE"}, {7328, 0, "100"}}}}},
+            {S(7344), 0, "FALSE"}, {7344, 0, "TRUE"}, {7328, 0, "100"}, {S(7341), 0, "85"}, {7341, 0, "40"}}}}},
     });
     // clang-format on
 }

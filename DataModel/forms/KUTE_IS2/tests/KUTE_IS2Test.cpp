@@ -40,6 +40,12 @@ TEST_F(KuteIs2, DeemedExpensesByBracketWithinTheLimits)
         {__LINE__, "all revenue exactly 70,000,000 with fees 30,000,000", Fees("30000000", "40000000"),
          {{7339, 0, "70000000"}, {7357, 0, "21500000"}},
          {{{{7304, 0, "40000001"}}, {{7339, 0, "70000001"}, {7357, 0, RV_NULL}, {7360, 0, RV_NULL}}}}},
+        // Actual expenses 1,000 (no share): shown only against deemed
+        // expenses.
+        {__LINE__, "expenses beyond the fees' limit, then within it",
+         Join({Fees("50000001", "0"), {{5031, 0, "1000"}}}),
+         {{7353, 0, "1000"}, {7358, 0, RV_NULL}, {7359, 0, RV_NULL}, {7360, 0, RV_NULL}},
+         {{{{7301, 0, "20000000"}}, {{7358, 0, "14400000"}, {7359, 0, "1000"}, {7360, 0, "14399000"}}}}},
         {__LINE__, "no fees: nothing of the special case", {{7304, 0, "1000"}},
          {{7354, 0, RV_NULL}, {7355, 0, RV_NULL}, {7356, 0, RV_NULL}, {7357, 0, RV_NULL}, {7359, 0, RV_NULL},
           {7360, 0, RV_NULL}}},
@@ -72,6 +78,9 @@ TEST_F(KuteIs2, ExpensesOfFreeCareAndOfTheInsurancePractice)
         {__LINE__, "no necessary expenses and nothing added", Join({kShare, {{7229, 0, "20000000"}}}),
          {{7346, 0, RV_NULL}, {7348, 0, RV_NULL}, {7350, 0, RV_NULL}, {7353, 0, RV_NULL}, {7359, 0, RV_NULL},
           {7360, 0, "14400000"}}},
+        // 1,001 × 8.5 % = 85.085, rounded up.
+        {__LINE__, "a fraction below one half rounded up", Join({kShare, {{5031, 0, "1001"}}}),
+         {{7348, 0, "8.5"}, {7350, 0, "86"}, {7352, 0, "86"}, {7353, 0, "915"}}},
         {__LINE__, "nothing but the added amount", {{7349, 0, "100"}},
          {{7348, 0, RV_NULL}, {7350, 0, "100"}, {7353, 0, "-100"}}},
     });
@@ -90,6 +99,67 @@ TEST_F(KuteIs2, TheOtherIncomeCopyReadsItsOwnStatementAndPartOne)
           {S(7354), 0, "20000000"}, {S(7357), 0, "14400000"}, {S(7360), 0, "5265000"},
           // The business copy reads the business statement only.
           {7346, 0, "5"}, {7348, 0, RV_NULL}, {7354, 0, RV_NULL}, {7360, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+// Each source of the necessary expenses its own power of two: the cost of
+// sales 5023 as 1 (opening stock 9 less closing stock 8, so that the stock
+// total 5021 taken in its place shows), the expense total 5054 as 2 + 4 (an
+// expense line and a further expense, so that the line total 5053 taken in
+// its place shows) and the family-employee deduction 5056 as 8, typed; the
+// business statement's the same times 16.
+TEST_F(KuteIs2, NecessaryExpensesFromEachSourceOfTheStatement)
+{
+    // clang-format off
+    Run({"KUTE_IS2"}, {
+        {__LINE__, "both statements",
+         {{6646, 0, "9"}, {6649, 0, "8"}, {6658, 0, "2"}, {6653, 0, "4"}, {6683, 0, "8", IDC_IC_INPUT},
+          {5019, 0, "144"}, {5022, 0, "128"}, {5031, 0, "32"}, {5026, 0, "64"}, {5056, 0, "128", IDC_IC_INPUT}},
+         {{S(7346), 0, "15"}, {S(7351), 0, "15"}, {S(7353), 0, "15"},
+          {7346, 0, "240"}, {7351, 0, "240"}, {7353, 0, "240"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(KuteIs2, TheOtherIncomeCopyKeepsItsOwnLimitsAndMethod)
+{
+    // clang-format off
+    Run({"KUTE_IS2"}, {
+        // Fees 30,000,000 in both copies; all revenue 70,000,000 in one,
+        // 70,000,001 in the other.
+        {__LINE__, "all revenue over the limit in the other-income copy only",
+         {{S(7301), 0, "30000000"}, {S(7304), 0, "40000001"}, {7301, 0, "30000000"}, {7304, 0, "40000000"}},
+         {{S(7339), 0, "70000001"}, {S(7354), 0, "30000000"}, {S(7355), 0, "70"}, {S(7356), 0, "500000"},
+          {S(7357), 0, RV_NULL}, {S(7360), 0, RV_NULL}, {7339, 0, "70000000"}, {7357, 0, "21500000"},
+          {7360, 0, "21500000"}},
+         {{{{S(7304), 0, "40000000"}, {7304, 0, "40000001"}},
+           {{S(7357), 0, "21500000"}, {S(7360), 0, "21500000"}, {7357, 0, RV_NULL}, {7360, 0, RV_NULL}}}}},
+        // The copy by revenue (3,000,000 × 85 ÷ 30,000,000 = 8.50), the
+        // business copy left at the days method with nothing: fees
+        // 26,000,000 + 1,000,000 at 70 % and 500,000 = 19,400,000; expenses
+        // 200, of which 17 free care.
+        {__LINE__, "the other-income copy by revenue",
+         {{S(7325), 0, "1"}, {S(7304), 0, "3000000"}, {S(7229), 0, "26000000"}, {S(7301), 0, "1000000"},
+          {6658, 0, "200"}},
+         {{S(7348), 0, "8.5"}, {S(7350), 0, "17"}, {S(7353), 0, "183"}, {S(7354), 0, "27000000"},
+          {S(7357), 0, "19400000"}, {S(7359), 0, "183"}, {S(7360), 0, "19399817"},
+          {7348, 0, RV_NULL}, {7354, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+// The expenses of free care and the deemed expenses start calculated and
+// may be switched to input; the other items are calculated only.
+TEST_F(KuteIs2, StartingModes)
+{
+    MakeFamilies({"KUTE_IS2"});
+    // clang-format off
+    ExpectModes({
+        {__LINE__, 7350, 0, IDC_IC_CALC},    {__LINE__, 7357, 0, IDC_IC_CALC},    {__LINE__, S(7350), 0, IDC_IC_CALC},
+        {__LINE__, S(7357), 0, IDC_IC_CALC}, {__LINE__, 7346, 0, -1},             {__LINE__, 7348, 0, -1},
+        {__LINE__, 7351, 0, -1},             {__LINE__, 7353, 0, -1},             {__LINE__, 7358, 0, -1},
+        {__LINE__, 7360, 0, -1},             {__LINE__, S(7360), 0, -1},
     });
     // clang-format on
 }
