@@ -54,6 +54,10 @@ TEST_F(KuteSyu, TheSheetTakesTheRowsThePageDoesNotShow)
           {7211, 0, "198000"}}},
         {__LINE__, "white, code 0: rows 10 on", Join({RentalRows(11), {{5260, 0, "0"}}}),
          {{7179, 0, "行10"}, {7179, 1, kNoRow}, {7197, 0, "13200"}}},
+        {__LINE__, "white, no listed choice: the sheet keeps the rows it had",
+         Join({RentalRows(11), {{5260, 0, "0"}}}), {{7179, 0, "行10"}},
+         {{{{5260, 0, "7"}, {3801, 11, "行11"}}, {{7179, 0, "行10"}, {7179, 1, kNoRow}}},
+          {{{5260, 0, "1"}}, {{7179, 0, "行9"}, {7179, 2, "行11"}, {7209, 2, "11"}}}}},
         {__LINE__, "no listed choice: the sheet keeps the rows it had",
          Join({RentalRows(20), {{4386, 0, "0"}}}), {{5865, 4, "行19"}},
          {{{{4386, 0, "7"}, {3801, 20, "行20"}, {3801, 15, "改名"}},
@@ -91,9 +95,56 @@ TEST_F(KuteSyu, ColumnsTotalsOverOrdinaryRowsAndMarks)
           {5886, 0, "0"}, {5886, 3, "1000"}, {5889, 2, "200"}, {5892, 0, "30"}, {5893, 3, "40"}, {5894, 2, "50"},
           {5894, 1, "9"}, {5897, 0, "7000"}, {5898, 0, "1230"}, {5899, 0, "40"}, {5900, 0, "50"},
           {5884, 0, "TRUE"}, {5885, 0, "TRUE"}, {5884, 2, "FALSE"}, {5885, 2, RV_NULL}, {5887, 2, "TRUE"},
-          {5888, 2, "TRUE"}, {5887, 0, "FALSE"}, {5888, 0, RV_NULL}, {5890, 0, "TRUE"}, {5891, 3, RV_NULL}},
+          {5888, 2, "TRUE"}, {5887, 0, "FALSE"}, {5888, 0, RV_NULL}, {5890, 0, "TRUE"}, {5891, 3, RV_NULL},
+          // Row 3 carries key money but no renewal fee, row 0 a renewal fee
+          // but no premium: each mark follows its own amount.
+          {5884, 3, "TRUE"}, {5885, 3, "TRUE"}, {5890, 3, "FALSE"}, {5891, 0, "TRUE"}, {5887, 3, "FALSE"},
+          {5888, 3, RV_NULL}},
          {{{{3800, 1, "0"}}, {{5883, 1, "2400"}, {5897, 0, "9400"}, {5900, 0, "59"}}},
           {{{3822, 0, RV_NULL}}, {{5884, 0, "FALSE"}, {5885, 0, RV_NULL}, {5898, 0, "1230"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(KuteSyu, OnlyOrdinaryRowsCountInTheTotals)
+{
+    // Code 2 on both sheets. Row 0 is an ordinary row, row 1 a subtotal row,
+    // row 2 has no attribute; each one-off amount of each row is its own
+    // power of two. The annual rents are 1,200, 2,400 and 3,600.
+    const std::vector<RvCell> rows = Join({RentalRows(3),
+                                           {{4386, 0, "2"},
+                                            {5260, 0, "2"},
+                                            {3803, 0, "三"},
+                                            {3804, 0, "四"},
+                                            {3805, 0, "五"},
+                                            {3822, 0, "1"},
+                                            {3825, 0, "2"},
+                                            {3828, 0, "4"},
+                                            {3831, 0, "8"},
+                                            {3834, 0, "16"},
+                                            {3822, 1, "32"},
+                                            {3825, 1, "64"},
+                                            {3828, 1, "128"},
+                                            {3831, 1, "256"},
+                                            {3834, 1, "512"},
+                                            {3822, 2, "1024"},
+                                            {3825, 2, "2048"},
+                                            {3828, 2, "4096"},
+                                            {3831, 2, "8192"},
+                                            {3834, 2, "16384"},
+                                            {3800, 1, "1"},
+                                            {3800, 2, RV_NULL}}});
+    // clang-format off
+    Run({"KUTE_SYU"}, {
+        {__LINE__, "the subtotal row and the row without attribute shown, counted in no total", rows,
+         {{5867, 0, "三"}, {5868, 0, "四"}, {5869, 0, "五"}, {7181, 0, "三"}, {7182, 0, "四"}, {7183, 0, "五"},
+          {5886, 1, "32"}, {5889, 1, "64"}, {5892, 2, "4096"}, {5893, 2, "8192"}, {5895, 2, "2"},
+          {5897, 0, "1200"}, {5898, 0, "7"}, {5899, 0, "8"}, {5900, 0, "16"},
+          {7211, 0, "1200"}, {7212, 0, "7"}, {7213, 0, "8"}, {7214, 0, "16"}},
+         // Both made ordinary rows: every row counts, each with its own rent.
+         {{{{3800, 1, "0"}, {3800, 2, "0"}},
+           {{5897, 0, "7200"}, {5898, 0, "7399"}, {5899, 0, "8456"}, {5900, 0, "16912"},
+            {7211, 0, "7200"}, {7212, 0, "7399"}, {7213, 0, "8456"}, {7214, 0, "16912"}}}}},
     });
     // clang-format on
 }
