@@ -251,6 +251,22 @@ TEST_F(Kuan040, TheEraBoxPrintsTheEraName)
     EXPECT_EQ(std::string(left.GetString()), "");
 }
 
+// The amount taken of the reserve, both incomes of the split but the
+// agricultural one, the two agricultural parts and the income box of the
+// balance sheet start calculated and may be switched to input; the reserve's
+// rate amount and total, the agricultural income, the real-estate parts and
+// the balance-sheet totals are calculated only.
+TEST_F(Kuan040, StartingModes)
+{
+    MakeFamilies({"KUAN"});
+    ExpectModes({
+        {__LINE__, 4897, 0, IDC_IC_CALC}, {__LINE__, 4899, 0, IDC_IC_CALC}, {__LINE__, 4903, 0, IDC_IC_CALC},
+        {__LINE__, 4905, 0, IDC_IC_CALC}, {__LINE__, 4972, 0, IDC_IC_CALC}, {__LINE__, 4896, 0, -1},
+        {__LINE__, 4898, 0, -1},          {__LINE__, 4900, 0, -1},          {__LINE__, 4902, 0, -1},
+        {__LINE__, 4904, 0, -1},          {__LINE__, 4951, 0, -1},          {__LINE__, 4974, 0, -1},
+    });
+}
+
 TEST_F(Kuan040, TheNumberTexts)
 {
     // clang-format off
