@@ -525,8 +525,9 @@ template <class B>
 int CRvClosingDate<B>::GetString(CCmxIsValueString& value)
 {
     if constexpr (std::is_same_v<RV_VALUE_TYPE, CCmxIsValueBCD>) {
-        // An empty box prints the empty text, which is a text (not null).
-        value = TextOf(this->m_Value.IsNull() ? CString() : CmxGetGengoString(0, this->m_Value.GetInt()));
+        value = CCmxIsValueString();
+        if (!this->m_Value.IsNull())
+            value = TextOf(CmxGetGengoString(0, this->m_Value.GetInt()));
         return 1;
     } else {
         return B::GetString(value);

@@ -332,8 +332,8 @@ public:
 
 protected:
     int Calc() override;
-    // The era box prints the era's name (first name form); an empty box
-    // prints the empty text (a text, not null).
+    // The era box prints the era's name (first name form); null prints
+    // nothing.
     int GetString(CCmxIsValueString& value) override;
 };
 

@@ -242,13 +242,8 @@ TEST_F(Kuan040, TheEraBoxPrintsTheEraName)
     ASSERT_TRUE(SetValue({10, 0, "20181231"}, why)) << why;
     EXPECT_EQ(ValueText(4906, 0), "4");
     EXPECT_EQ(std::string(CIDObject::zGetStringValue(4906, 0).GetString()), "平成");
-    // Left out, the box holds nothing and prints the empty text, a text
-    // that is there (not null).
     ASSERT_TRUE(SetValue({4890, 0, "TRUE"}, why)) << why;
-    EXPECT_EQ(ValueText(4906, 0), "<null>");
-    const CCmxIsValueString left = CIDObject::zGetStringValue(4906, 0);
-    EXPECT_FALSE(left.IsNull());
-    EXPECT_EQ(std::string(left.GetString()), "");
+    EXPECT_TRUE(CIDObject::zGetStringValue(4906, 0).IsNull());
 }
 
 // The amount taken of the reserve, both incomes of the split but the
