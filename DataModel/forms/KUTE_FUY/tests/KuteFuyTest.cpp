@@ -119,6 +119,37 @@ TEST_F(KuteFuy, RelativesRowsCopyTheColumnsAndPrintTheirTexts)
     // clang-format on
 }
 
+TEST_F(KuteFuy, FromTheFourthOnEveryColumnComesFromTheSameRelative)
+{
+    // Five relatives, the whole list not asked: sheet rows 0 and 1 are the
+    // relatives at rows 3 and 4. Rows 0 and 1 hold the opposite of each
+    // column, so that a column read from the sheet's row instead of the
+    // relative's shows.
+    // clang-format off
+    const std::vector<RvCell> rows = Join({Relatives(5), {
+        {9533, 0, "FALSE"},
+        {9664, 3, "444455556666"}, {9665, 3, "四男"}, {9666, 3, "19900215"}, {9667, 3, "TRUE"}, {9669, 3, "2"},
+        {9671, 3, "TRUE"}, {9673, 3, "TRUE"}, {9674, 3, "2"},
+        {9664, 0, "000011112222"}, {9665, 0, "祖父"}, {9666, 0, "19400101"}, {9668, 0, "TRUE"}, {9669, 0, "4"},
+        {9670, 0, "TRUE"}, {9672, 0, "TRUE"}, {9674, 0, "1"},
+        {9664, 4, "555566667777"}, {9665, 4, "五女"}, {9666, 4, "20200101"}, {9668, 4, "TRUE"}, {9669, 4, "9"},
+        {9670, 4, "TRUE"}, {9672, 4, "TRUE"}, {9674, 4, "1"},
+        {9664, 1, "111122223333"}, {9665, 1, "祖母"}, {9666, 1, "19450505"}, {9667, 1, "TRUE"}, {9669, 1, "3"},
+        {9671, 1, "TRUE"}, {9673, 1, "TRUE"}, {9674, 1, "2"},
+    }});
+    Runs({
+        {__LINE__, "relatives 4 and 5, column by column", rows,
+         {{14807, 0, "親族3"}, {14808, 0, "444455556666"}, {14809, 0, "444455556666"}, {14819, 0, "四男"},
+          {14810, 0, "平  2・ 2・15"}, {14811, 0, "該当"}, {14812, 0, RV_NULL}, {14813, 0, "2"}, {14814, 0, RV_NULL},
+          {14815, 0, "該当"}, {14816, 0, RV_NULL}, {14817, 0, "該当"}, {14818, 0, "定額減税"},
+          {14807, 1, "親族4"}, {14808, 1, "555566667777"}, {14809, 1, "555566667777"}, {14819, 1, "五女"},
+          {14810, 1, "令  2・ 1・ 1"}, {14811, 1, RV_NULL}, {14812, 1, "該当"}, {14813, 1, "5"}, {14814, 1, "該当"},
+          {14815, 1, RV_NULL}, {14816, 1, "該当"}, {14817, 1, RV_NULL}, {14818, 1, "調整控除"},
+          {14807, 2, kNoRow}}},
+    });
+    // clang-format on
+}
+
 TEST_F(KuteFuy, RetirementRowsCopyTheColumnsAndPrintTheirTexts)
 {
     // clang-format off

@@ -201,6 +201,53 @@ TEST_F(KuteHkn, TheLongestListGivesThePages)
     // clang-format on
 }
 
+TEST_F(KuteHkn, EachKindPagesAtItsOwnLines)
+{
+    // Per kind: its document rows' name column and the lines a page of its
+    // list. One row more than a page holds needs two pages; without the last
+    // row (a row with neither name nor amount is skipped) one page.
+    struct Kind {
+        int line;
+        const char* name;
+        int nameColumn;
+        int lines;
+    };
+    const Kind kinds[] = {
+        {__LINE__, "social insurance", 17843, 4},     {__LINE__, "new life insurance", 17853, 5},
+        {__LINE__, "life insurance", 17858, 5},       {__LINE__, "new individual pension", 17863, 5},
+        {__LINE__, "individual pension", 17868, 5},   {__LINE__, "nursing and medical care", 17873, 5},
+        {__LINE__, "earthquake", 17878, 4},           {__LINE__, "damage insurance", 17883, 4},
+    };
+    std::vector<RvScenario> scenarios;
+    for (const Kind& kind : kinds) {
+        std::vector<RvCell> rows = kDocuments;
+        for (int r = 0; r <= kind.lines; ++r)
+            rows.push_back({kind.nameColumn, r, Text("契約" + std::to_string(r))});
+        scenarios.push_back({kind.line, kind.name, rows, {{14909, 0, "1/2"}, {14909, 1, "2/2"}, {14909, 2, kNoRow}},
+                             {{{{kind.nameColumn, kind.lines, RV_NULL}}, {{14909, 0, "1/1"}, {14909, 1, kNoRow}}}}});
+    }
+    Runs(scenarios);
+}
+
+TEST_F(KuteHkn, AMedicalExpenseRowCountsByAnyOfItsEntries)
+{
+    // Row 0 gives the texts of the summary; row 1 holds one entry only, and
+    // counts, so that the summary names one other row.
+    const std::vector<RvCell> first = {{7581, 0, "0"}, {10743, 0, "病院"}, {10744, 0, "患者"}};
+    const std::vector<RvCell> counted = {{14895, 0, "病院"}, {14896, 0, "患者 他  1件"}};
+    // clang-format off
+    Runs({
+        {__LINE__, "the first text column", Join({first, {{10742, 1, "氏名"}}}), counted},
+        {__LINE__, "the second amount", Join({first, {{10755, 1, "2000"}}}), counted},
+        {__LINE__, "the second flag", Join({first, {{10747, 1, "TRUE"}}}), counted},
+        {__LINE__, "the third flag", Join({first, {{10749, 1, "TRUE"}}}), counted},
+        {__LINE__, "the fourth flag", Join({first, {{10751, 1, "TRUE"}}}), counted},
+        {__LINE__, "the first text column alone makes the first counted row", {{7581, 0, "0"}, {10742, 0, "氏名"},
+         {10743, 1, "病院"}, {10744, 1, "患者"}}, {{14895, 0, RV_NULL}, {14896, 0, " 他  1件"}}},
+    });
+    // clang-format on
+}
+
 TEST_F(KuteHkn, TheMedicalSummaryFollowsTheDeductionChoice)
 {
     // Medical-expense rows: row 0 empty, row 1 with texts, row 2 an amount

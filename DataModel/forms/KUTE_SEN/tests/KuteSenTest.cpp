@@ -81,7 +81,8 @@ TEST_F(KuteSen, EveryColumnIsCopiedAndTheNumberPrintsByItsOption)
           {14838, 1, RV_NULL}, {14839, 1, RV_NULL}, {14840, 1, "販売"}, {14841, 1, RV_NULL}, {14833, 0, "860000"}}},
         {__LINE__, "print option off: the printed column empty, the input column kept",
          Join({rows, {{957, 0, "FALSE"}}}), {{14836, 0, RV_NULL}, {14835, 0, "123456789012"}},
-         {{{{957, 0, "TRUE"}}, {{14836, 0, "123456789012"}}}}},
+         {{{{957, 0, "TRUE"}}, {{14836, 0, "123456789012"}}},
+          {{{957, 0, RV_NULL}}, {{14836, 0, RV_NULL}, {14835, 0, "123456789012"}}}}},
     });
     // clang-format on
 }

@@ -129,6 +129,38 @@ TEST_F(KuteSnk, TheRefundAccount)
     // clang-format on
 }
 
+TEST_F(KuteSnk, EachKindMarkHasItsOwnCode)
+{
+    // The institution kind 148 and the branch kind 150 run through the codes
+    // in opposite directions; in each case exactly one mark of each row holds
+    // TRUE: the institution marks 14861 to 14865 stand for the codes 1 to 5,
+    // the branch marks 14867 to 14871 likewise.
+    const char* T = "TRUE";
+    const char* F = "FALSE";
+    // clang-format off
+    Run({"KUTE_SNK"}, {"RvKUTE_SNK"}, {
+        {__LINE__, "institution 1, branch 5", {{148, 0, "1"}, {150, 0, "5"}},
+         {{14861, 0, T}, {14862, 0, F}, {14863, 0, F}, {14864, 0, F}, {14865, 0, F},
+          {14867, 0, F}, {14868, 0, F}, {14869, 0, F}, {14870, 0, F}, {14871, 0, T}}},
+        {__LINE__, "institution 2, branch 4", {{148, 0, "2"}, {150, 0, "4"}},
+         {{14861, 0, F}, {14862, 0, T}, {14863, 0, F}, {14864, 0, F}, {14865, 0, F},
+          {14867, 0, F}, {14868, 0, F}, {14869, 0, F}, {14870, 0, T}, {14871, 0, F}}},
+        {__LINE__, "institution 3, branch 3", {{148, 0, "3"}, {150, 0, "3"}},
+         {{14861, 0, F}, {14862, 0, F}, {14863, 0, T}, {14864, 0, F}, {14865, 0, F},
+          {14867, 0, F}, {14868, 0, F}, {14869, 0, T}, {14870, 0, F}, {14871, 0, F}}},
+        {__LINE__, "institution 4, branch 2", {{148, 0, "4"}, {150, 0, "2"}},
+         {{14861, 0, F}, {14862, 0, F}, {14863, 0, F}, {14864, 0, T}, {14865, 0, F},
+          {14867, 0, F}, {14868, 0, T}, {14869, 0, F}, {14870, 0, F}, {14871, 0, F}}},
+        {__LINE__, "institution 5, branch 1", {{148, 0, "5"}, {150, 0, "1"}},
+         {{14861, 0, F}, {14862, 0, F}, {14863, 0, F}, {14864, 0, F}, {14865, 0, T},
+          {14867, 0, T}, {14868, 0, F}, {14869, 0, F}, {14870, 0, F}, {14871, 0, F}}},
+        {__LINE__, "codes without a mark, and none", {{148, 0, "6"}, {150, 0, RV_NULL}},
+         {{14861, 0, F}, {14862, 0, F}, {14863, 0, F}, {14864, 0, F}, {14865, 0, F},
+          {14867, 0, F}, {14868, 0, F}, {14869, 0, F}, {14870, 0, F}, {14871, 0, F}}},
+    });
+    // clang-format on
+}
+
 TEST_F(KuteSnk, TheSpouseCountsUnderRelationKindZero)
 {
     // A male taxpayer (sex position 0), so the spouse's title 80 is "妻".
