@@ -28,7 +28,7 @@ protected:
         m_Factory->MakeFamilies({"KUAN", "KUTE_GEN"});
         for (int id = 4814; id <= 4841; ++id)
             m_Factory->Make(id);
-        for (int id : {4851, 4856, 4857, 4861, 4863, 4865})
+        for (int id : {4851, 4856, 4857, 4861, 4863, 4865, 4873})
             CIDObject::zSetArraySize(id, 2);
     }
 };
@@ -118,6 +118,61 @@ TEST_F(Kuan030, EachLineColumnShowsItsOwnColumnOfTheRow)
     // clang-format on
 }
 
+// The 24 depreciation columns that the lines show, as plain inputs (no method
+// chosen), with the separate sheet's five totals standing in as well when
+// asked: each then takes a figure of its own.
+void StandInLineSources(CRvKitFactory& factory, bool sheetTotals)
+{
+    for (int id : {3698, 3699, 3700, 3701, 3702, 3703, 3705, 3706, 3708, 3712, 3713, 3714,
+                   3715, 3719, 3721, 3722, 3723, 3724, 3725, 3726, 3727, 3728, 3729, 3730, 3731})
+        factory.StandIn(id);
+    if (sheetTotals)
+        for (int id = 6948; id <= 6952; ++id)
+            factory.StandIn(id);
+}
+
+TEST_F(Kuan030, TheTotalsLineTakesEachSheetTotalInItsOwnColumn)
+{
+    // Rows 9 and 10 filled in every column; the sheet's totals are 1, 2, 4,
+    // 8 and 16, none of them a figure of row 10.
+    std::vector<RvCell> rows;
+    for (int r : {9, 10}) {
+        const std::string n = std::to_string(r);
+        for (int id : {3698, 3700, 3713, 3714, 3715, 3723, 3730, 3731})
+            rows.push_back({id, r, Stored("欄" + std::to_string(id) + "行" + n)});
+        for (int id : {3699, 3705, 3706, 3708, 3712, 3719, 3722, 3724, 3725, 3726, 3728, 3729})
+            rows.push_back({id, r, Stored(std::to_string(100 * r + id % 100))});
+        // the era, the two-digit year and month, the ratio
+        rows.push_back({3701, r, "5"});
+        rows.push_back({3702, r, Stored(n)});
+        rows.push_back({3703, r, Stored(std::to_string(r - 5))});
+        rows.push_back({3727, r, Stored(n)});
+    }
+    const std::vector<RvCell> totals = {{6948, 0, "1"}, {6949, 0, "2"}, {6950, 0, "4"}, {6951, 0, "8"},
+                                        {6952, 0, "16"}};
+    // clang-format off
+    RunOn([this] {
+        StandInLineSources(*m_Factory, true);
+        MakePage();
+    }, {
+        {__LINE__, "code 1: line 10 the totals, each in its column, every other column empty",
+         Join({rows, totals, {{4813, 0, "1"}}}),
+         {{4814, 10, "別紙合計"}, {4832, 10, "1"}, {4833, 10, "2"}, {4834, 10, "4"}, {4837, 10, "8"},
+          {4838, 10, "16"}, {4815, 10, RV_NULL}, {4817, 10, RV_NULL}, {4818, 10, RV_NULL}, {4819, 10, RV_NULL},
+          {4820, 10, RV_NULL}, {4821, 10, RV_NULL}, {4822, 10, RV_NULL}, {4823, 10, RV_NULL}, {4824, 10, RV_NULL},
+          {4825, 10, RV_NULL}, {4826, 10, RV_NULL}, {4827, 10, RV_NULL}, {4828, 10, RV_NULL}, {4829, 10, RV_NULL},
+          {4830, 10, RV_NULL}, {4831, 10, RV_NULL}, {4835, 10, RV_NULL}, {4839, 10, RV_NULL}, {4840, 10, RV_NULL},
+          {4841, 10, "-1"},
+          // line 9 still shows row 9
+          {4814, 9, "欄3698行9"}, {4832, 9, "924"}, {4833, 9, "925"}, {4834, 9, "926"}, {4837, 9, "928"},
+          {4838, 9, "929"}, {4841, 9, "9"}}},
+        {__LINE__, "code 0: line 10 shows row 10, not the totals", Join({rows, totals}),
+         {{4814, 10, "欄3698行10"}, {4832, 10, "1024"}, {4833, 10, "1025"}, {4834, 10, "1026"},
+          {4837, 10, "1028"}, {4838, 10, "1029"}, {4841, 10, "10"}}},
+    });
+    // clang-format on
+}
+
 TEST_F(Kuan030, TheMethodTextsAndTheClearsOfARowInEqualSpreading)
 {
     // An old straight-line asset of 1,000,000 bought in April 2000 (Heisei
@@ -168,6 +223,8 @@ TEST_F(Kuan030, TheEFilingTextsAndFlags)
           {4844, 2, "下段だけ"}, {4844, 3, RV_NULL}}},
         {__LINE__, "the print mirrors show their line's figures",
          {{3699, 0, "1.5"}, {3727, 1, "80"}}, {{4815, 0, "1.5"}, {4816, 0, "1.5"}, {4836, 1, "80"}}},
+        {__LINE__, "the land-rent quantity's print mirror, row by row",
+         {{4872, 0, "2.5"}, {4872, 1, "40"}}, {{4873, 0, "2.5"}, {4873, 1, "40"}}},
     });
     // clang-format on
 }
@@ -190,6 +247,16 @@ TEST_F(Kuan030, TheTotalsOfTheDepreciationRows)
           {3725, 1, "3"}, {3707, 0, "8"}, {3707, 1, "9"}},
          {{3729, 0, "7"}, {3729, 1, "4"}, {4804, 0, "11"}}},
         {__LINE__, "no rows: null totals", {}, {{4800, 0, RV_NULL}, {4803, 0, RV_NULL}, {4603, 0, RV_NULL}}},
+    });
+    // Each summed column standing in with its own powers of two on two rows.
+    RunOn([this] {
+        StandInLineSources(*m_Factory, false);
+        MakePage();
+    }, {
+        {__LINE__, "each total over its own column",
+         {{3721, 0, "1"}, {3721, 1, "2"}, {3725, 0, "4"}, {3725, 1, "8"}, {3726, 0, "16"}, {3726, 1, "32"},
+          {3728, 0, "64"}, {3728, 1, "128"}, {3729, 0, "256"}, {3729, 1, "512"}},
+         {{4800, 0, "3"}, {4801, 0, "12"}, {4802, 0, "48"}, {4803, 0, "192"}, {4804, 0, "768"}, {4603, 0, "192"}}},
     });
     // clang-format on
 }
