@@ -72,6 +72,17 @@ TEST_F(Kuai010, IncomeBeforeTheDeductionUnderTheHomeWorkersRule)
          // Q = (500 + 100) - 600 = 0, not above 0: the business copy takes 900 - 0.
          {{3953, 0, "900"}, {6301, 0, "0"}},
          {{{{6293, 0, RV_NULL}}, {{3953, 0, "225"}, {6301, 0, "675"}}}}},
+        {__LINE__, "the business copy's reserve lines count in the other copy's partner income",
+         Join({Selected({"70", "80"}), {{7780, 0, "TRUE"}, {20629, 0, "900"}, {3973, 0, "500"}, {6321, 0, "200"},
+                                       {3936, 0, "100"}, {3945, 0, "600"}}}),
+         // Business P = (500 + 100) - 600 = 0 keeps 0; the other copy's partner
+         // income is that 0, not above 0: it takes 900 - 0.
+         {{3953, 0, "0"}, {6301, 0, "900"}},
+         // 3948 back to null: P = 600, Q = 200, S split 600 : 200.
+         {{{{3945, 0, RV_NULL}}, {{3953, 0, "675"}, {6301, 0, "225"}}}}},
+        {__LINE__, "only the other-income statement: both copies take S",
+         Join({Selected({"80"}), {{7780, 0, "TRUE"}, {20629, 0, "3000001"}, {3973, 0, "123"}, {6321, 0, "456"}}}),
+         {{3953, 0, "3000001"}, {6301, 0, "3000001"}, {6297, 0, "(特)"}}},
     });
     // clang-format on
 }
@@ -207,13 +218,27 @@ TEST_F(Kuai010, HeaderCopiesPrintCopiesAndThePeriod)
          {{12, 0, "6"}, {381, 0, "TRUE"}}, {{3875, 0, "6"}, {3876, 0, "06"}, {3960, 0, RV_NULL}, {3961, 0, RV_NULL}},
          {{{{381, 0, "FALSE"}, {387, 0, "TRUE"}}, {{3875, 0, RV_NULL}, {3876, 0, RV_NULL}, {3960, 0, "6"}, {3961, 0, "06"}}}}},
         {__LINE__, "a null option prints nothing",
-         {{12, 0, "12"}, {3, 0, "ヤマダ"}, {20, 0, "123"}},
+         {{12, 0, "12"}, {3, 0, "ヤマダ"}, {20, 0, "123"},
+          {381, 0, RV_NULL}, {382, 0, RV_NULL}, {384, 0, RV_NULL}, {388, 0, RV_NULL}},
          {{3875, 0, RV_NULL}, {3876, 0, RV_NULL}, {3884, 0, RV_NULL}, {3891, 0, RV_NULL}, {3962, 0, RV_NULL}}},
         {__LINE__, "each print copy under its own option",
          {{12, 0, "12"}, {3, 0, "ヤマダ"}, {4, 0, "山田"}, {20, 0, "123"}, {382, 0, "TRUE"}, {384, 0, "TRUE"},
           {388, 0, "TRUE"}, {389, 0, "TRUE"}, {390, 0, "TRUE"}},
          {{3884, 0, "ヤマダ"}, {3886, 0, RV_NULL}, {3891, 0, "123"}, {3962, 0, "ヤマダ"}, {3963, 0, "山田"},
-          {3964, 0, "123"}, {6232, 0, RV_NULL}}},
+          {3964, 0, "123"}, {6232, 0, RV_NULL}},
+         // Over the four steps each option goes its own way (382 on, off, on,
+         // on; 383 off, on, on, on; 384 on, on, off, on; 388 on, off, off, on;
+         // 389 always on; 390 on, on, on, off), so a copy under another option
+         // shows.
+         {{{{382, 0, "FALSE"}, {383, 0, "TRUE"}, {388, 0, "FALSE"}},
+           {{3884, 0, RV_NULL}, {3886, 0, "山田"}, {3891, 0, "123"}, {3962, 0, RV_NULL}, {3963, 0, "山田"},
+            {3964, 0, "123"}}},
+          {{{382, 0, "TRUE"}, {384, 0, "FALSE"}},
+           {{3884, 0, "ヤマダ"}, {3886, 0, "山田"}, {3891, 0, RV_NULL}, {3962, 0, RV_NULL}, {3963, 0, "山田"},
+            {3964, 0, "123"}}},
+          {{{384, 0, "TRUE"}, {388, 0, "TRUE"}, {390, 0, "FALSE"}},
+           {{3884, 0, "ヤマダ"}, {3886, 0, "山田"}, {3891, 0, "123"}, {3962, 0, "ヤマダ"}, {3963, 0, "山田"},
+            {3964, 0, RV_NULL}}}}},
         {__LINE__, "the other-income copy prints under its own options",
          {{12, 0, "5"}, {3, 0, "ヤマダ"}, {417, 0, "TRUE"}, {418, 0, "TRUE"}, {423, 0, "TRUE"}},
          {{6223, 0, "5"}, {6224, 0, "05"}, {6232, 0, "ヤマダ"}, {6308, 0, "5"}, {6309, 0, "05"}, {3875, 0, RV_NULL},
