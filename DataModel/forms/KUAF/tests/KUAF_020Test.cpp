@@ -86,6 +86,53 @@ TEST_F(Kuaf020, TheGridByTheEntryMethod)
     // clang-format on
 }
 
+TEST_F(Kuaf020, EveryColumnOfTheGridFromItsOwnColumn)
+{
+    // Three rows; row 1 gets a value in every column the other tests leave
+    // empty, each figure its own, and row 0 key money only.
+    const std::vector<RvCell> rows =
+        Join({RentalRows(3),
+              {{3801, 1, "貸家"}, {3802, 1, "住宅"}, {3804, 1, "東京"}, {3805, 1, "甲"}, {3806, 1, "乙"},
+               {3817, 1, "30"}, {3825, 1, "200"}, {3828, 1, "40"}, {3831, 1, "5"}, {3834, 1, "6"},
+               {3822, 0, "1000"}}});
+    // clang-format off
+    Run({"KUAF"}, {"RvKUAF_020_Fudou"}, {
+        {__LINE__, "method 0: each grid column and mark from its own detail column", Join({rows, {{4386, 0, "0"}}}),
+         {{4330, 1, "貸家"}, {4331, 1, "住宅"}, {4332, 1, "物件1"}, {4333, 1, "東京"}, {4334, 1, "甲"},
+          {4335, 1, "乙"}, {4346, 1, "30"}, {4347, 1, "200"}, {4348, 1, "2400"}, {4350, 1, RV_NULL},
+          {4352, 1, "200"}, {4354, 1, "40"}, {4355, 1, "5"}, {4356, 1, "6"}, {4350, 0, "1000"},
+          {4349, 0, "TRUE"}, {4349, 1, "FALSE"}, {4351, 0, "FALSE"}, {4351, 1, "TRUE"}, {4353, 0, "FALSE"},
+          {4353, 1, "TRUE"},
+          {4369, 0, "7200"}, {4370, 0, "1240"}, {4371, 0, "5"}, {4372, 0, "6"}},
+         // Method 2 clears the fees and their marks; the totals stay.
+         {{{{4386, 0, "2"}}, {{4352, 1, RV_NULL}, {4351, 1, "FALSE"}, {4354, 1, RV_NULL}, {4353, 1, "FALSE"},
+                              {4370, 0, "1240"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuaf020, TheLastLineSumsTheSheetsOrdinaryRows)
+{
+    // Twenty rows under method 1, so rows 14 to 19 are on the separate sheet
+    // (its rows 0 to 5). Row 17 (sheet row 3) is a subtotal row whose key
+    // money is typed in: the last line's key money leaves it out, as the
+    // attribute of the detail row behind each sheet row decides. The rights
+    // and renewal fees each on one sheet row; grid row 13's fees stay off
+    // the last line.
+    const std::vector<RvCell> rows =
+        Join({RentalRows(20),
+              {{3822, 14, "1000"}, {3822, 19, "2000"}, {3800, 17, "1"}, {3822, 17, "4000"}, {3825, 15, "300"},
+               {3828, 16, "60"}, {3825, 13, "7"}, {3828, 13, "8"}, {4386, 0, "1"}}});
+    // clang-format off
+    Run({"KUAF", "KUTE_SYU"}, {"RvKUAF_020_Fudou"}, {
+        {__LINE__, "the key money, rights and renewal fees of the sheet's ordinary rows", rows,
+         {{5895, 3, "17"}, {4350, 14, "3000"}, {4352, 14, "300"}, {4354, 14, "60"}, {4352, 13, "7"},
+          {4354, 13, "8"}, {4351, 14, "FALSE"}, {4353, 14, "FALSE"}, {4351, 13, "TRUE"},
+          {4370, 0, "3375"}}},
+    });
+    // clang-format on
+}
+
 TEST_F(Kuaf020, ASubtotalRowIsShownButCountsInNoTotal)
 {
     // Row 3 a subtotal row over rows 0 to 3 (its own rent included), the
@@ -129,6 +176,21 @@ TEST_F(Kuaf020, FamilyEmployeesAndTheSummaryLine)
                                  {4384, 0, "200"}}},
           {{{286, 0, "0"}}, {{4397, 0, kNoRow}, {4378, 0, RV_NULL}, {4382, 0, RV_NULL}, {4384, 0, RV_NULL},
                              {4313, 0, RV_NULL}}}}},
+        {__LINE__, "every member copied and the number columns summed",
+         Join({three, {{116, 0, "1"}, {120, 0, "1000"}, {306, 0, "2"}, {310, 0, "2000"}, {306, 1, "4"},
+                       {310, 1, "4000"}}}),
+         {{4398, 0, "妻"}, {4398, 1, "長男"}, {4399, 1, "20"}, {4400, 0, "1"}, {4400, 2, "4"}, {4401, 1, "200"},
+          {4402, 0, "50"}, {4404, 0, "1000"}, {4404, 1, "2000"}, {4403, 1, "200"}, {4381, 0, "7"},
+          {4385, 0, "7000"}},
+         {{{{115, 0, "FALSE"}, {305, 1, "FALSE"}},
+           {{4397, 0, "子一"}, {4378, 0, "子一"}, {4381, 0, "2"}, {4385, 0, "2000"}, {4383, 0, RV_NULL}}}}},
+        // Neither a spouse without a name nor one of another relative kind
+        // is listed, whatever 115 holds; a dependant without a name neither.
+        {__LINE__, "no name or another relative kind: not listed",
+         {{98, 0, "1"}, {115, 0, "TRUE"}, {117, 0, "100"}, {286, 0, "1"}, {305, 0, "TRUE"}, {307, 0, "200"}},
+         {{4397, 0, kNoRow}, {4378, 0, RV_NULL}, {4384, 0, RV_NULL}},
+         {{{{79, 0, "配偶者"}, {98, 0, "0"}}, {{4397, 0, kNoRow}, {4382, 0, RV_NULL}}},
+          {{{98, 0, "1"}}, {{4397, 0, "配偶者"}, {4397, 1, kNoRow}, {4378, 0, "配偶者"}, {4382, 0, "100"}}}}},
         {__LINE__, "a dependant employed but not marked for this statement is left out",
          {{261, 2, "子三"}, {286, 2, "1"}, {305, 2, "FALSE"}}, {{4397, 0, kNoRow}, {4378, 0, RV_NULL}}},
         {__LINE__, "the lock: TRUE for 0 or nothing", {}, {{4388, 0, "TRUE"}},
