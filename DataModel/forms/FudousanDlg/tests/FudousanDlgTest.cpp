@@ -21,7 +21,9 @@ TEST_F(FudousanDlg, TheAnnualRentOfADetailRowFromTheDialogsDates)
     Run({"FudousanDlg", "FudousanMei"}, {
         {__LINE__, "no dates: the whole year", kDetailRow, {{3860, 0, "1200000"}}},
         {__LINE__, "from Reiwa 5 April: nine months",
-         Join({kDetailRow, {{3848, 0, "5"}, {3849, 0, "5"}, {3850, 0, "4"}}}), {{3860, 0, "900000"}}},
+         Join({kDetailRow, {{3848, 0, "5"}, {3849, 0, "5"}, {3850, 0, "4"}}}), {{3860, 0, "900000"}},
+         // The next tax year: the lease runs through all of it.
+         {{{{10, 0, "20241231"}}, {{3860, 0, "1200000"}}}}},
         {__LINE__, "Reiwa 4 October to Reiwa 5 March: three months",
          Join({kDetailRow, {{3848, 0, "5"}, {3849, 0, "4"}, {3850, 0, "10"}, {3853, 0, "5"}, {3854, 0, "5"},
                             {3855, 0, "3"}}}),
