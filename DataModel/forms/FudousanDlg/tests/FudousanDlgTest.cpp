@@ -28,6 +28,8 @@ TEST_F(FudousanDlg, TheAnnualRentOfADetailRowFromTheDialogsDates)
          Join({kDetailRow, {{3848, 0, "5"}, {3849, 0, "4"}, {3850, 0, "10"}, {3853, 0, "5"}, {3854, 0, "5"},
                             {3855, 0, "3"}}}),
          {{3860, 0, "300000"}}},
+        {__LINE__, "no start, to Reiwa 5 March: January to March",
+         Join({kDetailRow, {{3853, 0, "5"}, {3854, 0, "5"}, {3855, 0, "3"}}}), {{3860, 0, "300000"}}},
         {__LINE__, "a start that is no date (Heisei 34): the whole year",
          Join({kDetailRow, {{3848, 0, "4"}, {3849, 0, "34"}, {3850, 0, "10"}, {3853, 0, "5"}, {3854, 0, "5"},
                             {3855, 0, "3"}}}),

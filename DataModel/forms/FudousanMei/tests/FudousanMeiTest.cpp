@@ -34,6 +34,8 @@ TEST_F(FudousanMei, TheAnnualRentCountsTheMonthsOfTheTaxYear)
          {{10, 0, "20231231"}, {3818, 0, "100000"}, {3807, 0, "20230415"}}, {{3820, 0, "900000"}},
          // The next tax year: the lease runs through all of it.
          {{{{10, 0, "20241231"}}, {{3820, 0, "1200000"}, {3819, 0, "1200000"}}}}},
+        {__LINE__, "no start, to 31 March: January to March",
+         {{10, 0, "20231231"}, {3818, 0, "100000"}, {3812, 0, "20230331"}}, {{3820, 0, "300000"}}},
         {__LINE__, "a lease that ended before the year: empty, not 0",
          {{10, 0, "20231231"}, {3818, 0, "100000"}, {3807, 0, "20210101"}, {3812, 0, "20221231"}},
          {{3820, 0, RV_NULL}, {3819, 0, RV_NULL}}},
@@ -89,6 +91,10 @@ TEST_F(FudousanMei, SubtotalRowsSumTheirRange)
          {{{{3837, 2, "1"}, {3818, 0, "100"}}, {{3819, 0, "1200"}, {3819, 2, "360"}}},
           // Typed over, the amount stays and goes into the row's own value.
           {{{3819, 2, "999", IDC_IC_INPUT}, {3818, 1, "1000"}}, {{3819, 2, "999"}, {3820, 2, "999"}}}}},
+        {__LINE__, "a subtotal made by hand, then set to add up",
+         Join({{{10, 0, "20231231"}}, Detail(0, "10"), Detail(1, "20"), {{3837, 2, "1"}, {3800, 2, "1"}}}),
+         {{3819, 2, RV_NULL}},
+         {{{{3837, 2, "0"}}, {{3819, 2, "360"}}}}},
         {__LINE__, "an unlisted attribute keeps the value",
          Join({{{10, 0, "20231231"}}, Detail(0, "10")}), {{3819, 0, "120"}},
          {{{{3800, 0, "7"}, {3818, 0, "20"}}, {{3820, 0, "240"}, {3819, 0, "120"}}}}},
@@ -114,6 +120,11 @@ TEST_F(FudousanMei, MoneyItemsWriteTheirValueItemsAndSubtotalRowsFollowEveryRow)
         {__LINE__, "an amount written into a calculated money item goes into its value item only",
          Join({{{3822, 0, "100"}}, Subtotal(1)}), {{3822, 1, "100"}},
          {{{{3822, 1, "20"}}, {{3823, 1, "20"}, {3822, 1, "120"}}}}},
+        {__LINE__, "a calculated money item sums its range whatever the row's attribute and method",
+         // Row 1 a detail row, row 2 a subtotal made by hand.
+         {{3822, 0, "1"}, {3825, 0, "4"}, {3822, 1, "2"}, {3825, 1, RV_NULL, IDC_IC_CALC}, {3800, 2, "1"},
+          {3837, 2, "1"}, {3822, 2, RV_NULL, IDC_IC_CALC}},
+         {{3825, 1, "4"}, {3822, 2, "3"}}},
         {__LINE__, "the other one-off amounts",
          Join({{{3828, 0, "1"}, {3831, 0, "2"}, {3834, 0, "3"}, {3828, 1, "10"}}, Subtotal(2),
                {{3828, 2, RV_NULL, IDC_IC_CALC}, {3831, 2, RV_NULL, IDC_IC_CALC}, {3834, 2, RV_NULL, IDC_IC_CALC}}}),
