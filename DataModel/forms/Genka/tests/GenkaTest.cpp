@@ -142,7 +142,14 @@ TEST_F(Genka, ADecliningBalanceRowSwitchesToTheRevisedRateBelowTheGuarantee)
           {{{b + 13, 0, "TRUE"}},
            {{b + 15, 0, "0.500"}, {b + 19, 0, "0.06249"}, {b + 8, 0, "62490"}, {b + 22, 0, "300000"},
             {b + 18, 0, RV_NULL}, {b + 20, 0, "62500"}, {b + 10, 0, "600000"}, {b + 23, 0, "300000"},
-            {b + 26, 0, "300000"}, {b + 28, 0, "301000"}, {b + 30, 0, "150500"}, {b + 31, 0, "299000"}}}}},
+            {b + 26, 0, "300000"}, {b + 28, 0, "301000"}, {b + 30, 0, "150500"}, {b + 31, 0, "299000"}}},
+          // その他: unlike the dialog's, the row's figures of the method become
+          // null; the totals come from the special depreciation alone.
+          {{{b + 11, 0, "6"}},
+           {{b + 12, 0, RV_NULL}, {b + 15, 0, RV_NULL}, {b + 18, 0, RV_NULL}, {b + 19, 0, RV_NULL},
+            {b + 21, 0, RV_NULL}, {b + 10, 0, RV_NULL}, {b + 8, 0, RV_NULL}, {b + 20, 0, RV_NULL},
+            {b + 22, 0, RV_NULL}, {b + 23, 0, RV_NULL}, {b + 24, 0, RV_NULL}, {b + 26, 0, RV_NULL},
+            {b + 16, 0, RV_NULL}, {b + 28, 0, "1000"}, {b + 30, 0, "500"}, {b + 31, 0, "599000"}}}}},
     });
     // clang-format on
 }
