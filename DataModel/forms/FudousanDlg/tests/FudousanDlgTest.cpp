@@ -46,6 +46,11 @@ TEST_F(FudousanDlg, TheAnnualRentOfADetailRowFromTheDialogsDates)
         {__LINE__, "the dialog's dates calculated: the year's first and last day",
          {{10, 0, "20231231"}, {3847, 0, RV_NULL, IDC_IC_CALC}, {3852, 0, RV_NULL, IDC_IC_CALC}},
          {{3847, 0, "20230101"}, {3852, 0, "20231231"}}},
+        {__LINE__, "calculated lease dates show in their parts and count the whole year (Reiwa 5 is 2023)",
+         Join({kDetailRow, {{3847, 0, RV_NULL, IDC_IC_CALC}, {3852, 0, RV_NULL, IDC_IC_CALC}}}),
+         {{3848, 0, "5"}, {3849, 0, "5"}, {3850, 0, "1"}, {3851, 0, "1"}, {3853, 0, "5"}, {3854, 0, "5"},
+          {3855, 0, "12"}, {3856, 0, "31"}, {3860, 0, "1200000"}},
+         {{{{10, 0, "20241231"}}, {{3847, 0, "20240101"}, {3849, 0, "6"}, {3854, 0, "6"}}}}},
     });
     // clang-format on
 }
