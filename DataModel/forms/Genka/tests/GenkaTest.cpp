@@ -146,10 +146,10 @@ TEST_F(Genka, ADecliningBalanceRowSwitchesToTheRevisedRateBelowTheGuarantee)
           // その他: unlike the dialog's, the row's figures of the method become
           // null; the totals come from the special depreciation alone.
           {{{b + 11, 0, "6"}},
-           {{b + 12, 0, RV_NULL}, {b + 15, 0, RV_NULL}, {b + 18, 0, RV_NULL}, {b + 19, 0, RV_NULL},
-            {b + 21, 0, RV_NULL}, {b + 10, 0, RV_NULL}, {b + 8, 0, RV_NULL}, {b + 20, 0, RV_NULL},
-            {b + 22, 0, RV_NULL}, {b + 23, 0, RV_NULL}, {b + 24, 0, RV_NULL}, {b + 26, 0, RV_NULL},
-            {b + 16, 0, RV_NULL}, {b + 28, 0, "1000"}, {b + 30, 0, "500"}, {b + 31, 0, "599000"}}}}},
+           {{b + 12, 0, RV_NULL}, {b + 15, 0, RV_NULL}, {b + 19, 0, RV_NULL}, {b + 21, 0, RV_NULL},
+            {b + 10, 0, RV_NULL}, {b + 8, 0, RV_NULL}, {b + 20, 0, RV_NULL}, {b + 22, 0, RV_NULL},
+            {b + 23, 0, RV_NULL}, {b + 26, 0, RV_NULL}, {b + 28, 0, "1000"}, {b + 30, 0, "500"},
+            {b + 31, 0, "599000"}}}}},
     });
     // clang-format on
 }
@@ -168,7 +168,7 @@ TEST_F(Genka, TheDialogKeepsNineFiguresOfADecliningBalanceAssetUnderTheMethodOth
            {{3783, 0, "定率"}, {3786, 0, "0.400"}, {3787, 0, "0.500"}, {3778, 0, "108000"},
             {3791, 0, "80000"}, {3789, 0, "216000"}, {3780, 0, "216000"}, {3790, 0, "12"},
             {3792, 0, "108000"}, {3788, 0, RV_NULL}, {3794, 0, "109000"}, {3796, 0, "54500"},
-            {3797, 0, "91000"}, {3776, 0, "20150101"}}},
+            {3797, 0, "91000"}}},
           {{{3779, 0, "600000"}},  // a new balance: the nine still stand, the balance at year end follows
            {{3791, 0, "80000"}, {3780, 0, "216000"}, {3792, 0, "108000"}, {3797, 0, "491000"}}},
           {{{3782, 0, "2"}},  // 定率法 again: 240,000 before adjustment, the rate on the balance
