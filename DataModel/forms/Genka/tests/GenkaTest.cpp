@@ -274,6 +274,9 @@ TEST_F(Genka, ARowComesAndGoesWithAllItsMembers)
             EXPECT_EQ(typeid(*row), typeid(*first)) << id;
         }
         EXPECT_EQ(ValueText(b + 35, 1), "2");  // the row number follows the row
+        // A new row starts with no method chosen and without the 250 % rates.
+        EXPECT_EQ(ValueText(b + 11, 1), "0");
+        EXPECT_EQ(ValueText(b + 13, 1), "FALSE");
         // A straight-line asset in the new row: its own figures, the first row's untouched.
         for (const RvCell& c : StraightLineAsset(b, 1)) {
             std::string why;
