@@ -68,6 +68,16 @@ TEST_F(Kuai020, HeaderAndTheSubmittedCopy)
          {{6314, 0, "5"}, {6315, 0, "05"}, {6313, 0, "ヤマダ"}, {6316, 0, "ヤマダ"}, {6426, 0, "ヤマダ"},
           {6424, 0, "5"}, {6425, 0, "05"}, {3965, 0, RV_NULL}, {3968, 0, RV_NULL}},
          {{{{6231, 0, "サトウ", IDC_IC_INPUT}}, {{6313, 0, "サトウ"}, {3967, 0, "ヤマダ"}}}}},
+        // Both number texts read item 20; each follows its own copy's option.
+        {__LINE__, "the number text under 396, the submitted one under 402",
+         {{20, 0, "123"}, {396, 0, "TRUE"}, {402, 0, "FALSE"}}, {{3971, 0, "123"}, {4080, 0, RV_NULL}},
+         {{{{396, 0, "FALSE"}, {402, 0, "TRUE"}}, {{3971, 0, RV_NULL}, {4080, 0, "123"}}}}},
+        {__LINE__, "the other-income copy: its name and number texts under 431, 432, 437 and 438",
+         {{4, 0, "山田"}, {20, 0, "123"}, {431, 0, "TRUE"}, {432, 0, "TRUE"}, {437, 0, "TRUE"}, {438, 0, "FALSE"}},
+         {{6317, 0, "山田"}, {6318, 0, "山田"}, {6319, 0, "123"}, {6427, 0, "山田"}, {6428, 0, RV_NULL},
+          {3970, 0, RV_NULL}, {3971, 0, RV_NULL}, {4079, 0, RV_NULL}},
+         {{{{431, 0, "FALSE"}, {432, 0, "FALSE"}, {437, 0, "FALSE"}, {438, 0, "TRUE"}},
+           {{6317, 0, "山田"}, {6318, 0, RV_NULL}, {6319, 0, RV_NULL}, {6427, 0, RV_NULL}, {6428, 0, "123"}}}}},
     });
     // clang-format on
 }
@@ -107,6 +117,11 @@ TEST_F(Kuai020, BadDebtReserve)
           {3943, 0, "140000"}}},
         {__LINE__, "3.3 %", {{4004, 0, "2000000"}, {4006, 0, "1"}}, {{4007, 0, "66000"}}},
         {__LINE__, "rounded down", {{4004, 0, "1234567"}}, {{4007, 0, "67901"}}},
+        // 1,000,010 x 5.5 / 100 = 55,000.55 and 1,000,020 x 3.3 / 100 =
+        // 33,000.66: rounded down, not to the nearest unit.
+        {__LINE__, "a fraction above one half is dropped at either rate", {{4004, 0, "1000010"}},
+         {{4007, 0, "55000"}, {4008, 0, "55000"}},
+         {{{{4004, 0, "1000020"}, {4006, 0, "1"}}, {{4007, 0, "33000"}, {4009, 0, "33000"}}}}},
         {__LINE__, "no base", {{4003, 0, "30000"}}, {{4007, 0, RV_NULL}, {4008, 0, RV_NULL}, {4009, 0, "30000"}}},
         {__LINE__, "no rate chosen", {{4004, 0, "2000000"}, {4006, 0, RV_NULL}}, {{4007, 0, RV_NULL}}},
         {__LINE__, "the amount taken typed over", {{4004, 0, "2000000"}, {4003, 0, "1"}}, {{4009, 0, "110001"}},
@@ -149,6 +164,7 @@ TEST_F(Kuai020, RentRowsAndTheirETaxLength)
          {{4063, 0, "FALSE"}, {4063, 1, "TRUE"}}},
         {__LINE__, "one line alone; no lines",
          {{4054, 0, "ABC"}}, {{4062, 0, "ABC"}, {4063, 0, "FALSE"}, {4062, 1, RV_NULL}, {4063, 1, "FALSE"}}},
+        {__LINE__, "the lower line alone", {{4055, 1, "XYZ"}}, {{4062, 1, "XYZ"}, {4062, 0, RV_NULL}}},
         {__LINE__, "the marks of the amount columns",
          {{4058, 0, "100"}, {4059, 1, "0"}},
          {{4056, 0, "TRUE"}, {4056, 1, "FALSE"}, {4057, 0, "FALSE"}, {4057, 1, "TRUE"}}},
@@ -223,6 +239,35 @@ TEST_F(Kuai020, FamilyEmployeesFromTheBasicInformation)
         {__LINE__, "the spouse on the other-income copy takes that statement's amounts",
          Join({Spouse("1", "100"), {{109, 0, "TRUE"}, {111, 0, "70"}, {112, 0, "30"}}}),
          {{4069, 0, "100"}, {6417, 0, "70"}, {6418, 0, "30"}, {6419, 0, "100"}, {6397, 0, "100"}}},
+        // The second amount (106, 296) 1, 2, 4, ..., 32 and the further
+        // number (108, 298) 64, 128, ..., 2,048 over the six persons: line 3
+        // sums 8 + 16 + 32 = 56 and 512 + 1,024 + 2,048 = 3,584; the row
+        // totals 4049 add them to the first amounts (line 3: 1,500 + 56).
+        {__LINE__, "six persons: the second amount and the further number",
+         Join({six, {{106, 0, "1"}, {108, 0, "64"}, {296, 0, "2"}, {298, 0, "128"}, {296, 1, "4"}, {298, 1, "256"},
+                     {296, 2, "8"}, {298, 2, "512"}, {296, 3, "16"}, {298, 3, "1024"}, {296, 4, "32"},
+                     {298, 4, "2048"}}}),
+         {{4070, 0, "1"}, {4070, 5, "32"}, {4072, 0, "64"}, {4072, 5, "2048"}, {4071, 0, "101"}, {4071, 5, "632"},
+          {4048, 0, "1"}, {4048, 1, "2"}, {4048, 2, "4"}, {4048, 3, "56"},
+          {4050, 0, "64"}, {4050, 1, "128"}, {4050, 2, "256"}, {4050, 3, "3584"},
+          {4049, 0, "101"}, {4049, 1, "202"}, {4049, 2, "304"}, {4049, 3, "1556"},
+          {4022, 0, "2100"}, {4023, 0, "63"}, {4024, 0, "2163"}, {4025, 0, "4032"}, {3942, 0, "2163"}}},
+        // On the other-income copy every member comes from that statement's
+        // items: the spouse's 110, 111, 112, 114 (1, 2, 4, 8) and the
+        // dependant's 300, 301, 302, 304 (16, 32, 64, 128); the spouse's
+        // business flag 103 is off, so the business list holds the dependant
+        // alone.
+        {__LINE__, "the other-income copy: the spouse by 109 alone, every member from its own items",
+         Join({Spouse("1", "100"), Dependant(0, "子一", "2", "200"),
+               {{103, 0, "FALSE"}, {109, 0, "TRUE"}, {110, 0, "1"}, {111, 0, "2"}, {112, 0, "4"}, {114, 0, "8"},
+                {299, 0, "TRUE"}, {300, 0, "16"}, {301, 0, "32"}, {302, 0, "64"}, {304, 0, "128"}}}),
+         {{4065, 0, "子一"}, {4065, 1, kNoRow}, {4068, 0, "2"}, {4069, 0, "200"}, {4022, 0, "200"},
+          {6413, 0, "配偶者"}, {6413, 1, "子一"}, {6416, 0, "1"}, {6416, 1, "16"}, {6417, 0, "2"}, {6417, 1, "32"},
+          {6418, 0, "4"}, {6418, 1, "64"}, {6420, 0, "8"}, {6420, 1, "128"}, {6419, 0, "6"}, {6419, 1, "96"},
+          {6391, 1, "子一"}, {6392, 0, "妻"}, {6393, 1, "20"}, {6394, 0, "1"}, {6394, 1, "16"}, {6396, 1, "64"},
+          {6397, 1, "96"}, {6398, 0, "8"}, {6398, 1, "128"}, {6369, 0, "17"}, {6370, 0, "34"}, {6371, 0, "68"},
+          {6372, 0, "102"}, {6373, 0, "136"}, {6290, 0, "102"}, {6382, 0, "TRUE"}},
+         {{{{6381, 0, "1"}}, {{6382, 0, "FALSE"}, {6369, 0, "17"}}}}},
     });
     // clang-format on
 }
@@ -254,6 +299,18 @@ TEST_F(Kuai020, BlueSpecialDeduction)
         {__LINE__, "100,000",
          {{4028, 0, "3"}, {4317, 0, "30000", IDC_IC_INPUT}, {3973, 0, "50000"}},
          {{4029, 0, RV_NULL}, {4030, 0, RV_NULL}, {4031, 0, "30000"}, {4032, 0, "50000"}, {3955, 0, "50000"}}},
+        // What the real estate leaves, 100,000 - 30,000 = 70,000, is below
+        // the income 80,000; then the real estate uses the whole 100,000.
+        {__LINE__, "100,000, limited by what the real estate leaves",
+         {{4028, 0, "3"}, {4317, 0, "30000", IDC_IC_INPUT}, {3973, 0, "80000"}},
+         {{4027, 0, "80000"}, {4031, 0, "30000"}, {4032, 0, "70000"}, {3955, 0, "70000"}},
+         {{{{4317, 0, "150000"}}, {{4026, 0, "150000"}, {4031, 0, "100000"}, {4032, 0, "0"}, {3955, 0, "0"}}}}},
+        // An income typed over below 0: the smaller amount is that income,
+        // and the deduction is raised to 0.
+        {__LINE__, "an income typed below 0 gives a deduction of 0 on either line",
+         {{4028, 0, "1"}, {4027, 0, "-100", IDC_IC_INPUT}},
+         {{4029, 0, RV_NULL}, {4030, 0, "0"}, {4032, 0, RV_NULL}},
+         {{{{4028, 0, "3"}}, {{4030, 0, RV_NULL}, {4031, 0, RV_NULL}, {4032, 0, "0"}}}}},
         {__LINE__, "no choice: no deduction",
          {{4028, 0, "0"}, {4317, 0, "30000", IDC_IC_INPUT}, {3973, 0, "50000"}, {5987, 0, "13"}},  // 9.36 up: a difference of 10
          {{4029, 0, RV_NULL}, {4030, 0, RV_NULL}, {4031, 0, RV_NULL}, {4032, 0, RV_NULL}, {3955, 0, RV_NULL},
