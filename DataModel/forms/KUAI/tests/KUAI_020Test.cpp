@@ -229,6 +229,10 @@ TEST_F(Kuai020, FamilyEmployeesFromTheBasicInformation)
           {4022, 0, "200"}, {3942, 0, "200"}}},
         {__LINE__, "a spouse without a name is left out", Join({Spouse("1", "100"), {{79, 0, RV_NULL}}}),
          {{4065, 0, kNoRow}, {4043, 0, RV_NULL}, {4022, 0, RV_NULL}}},
+        {__LINE__, "only the relation 専従者 counts: the spouse as 除外 and a dependant as 所得金額調整控除 are left out",
+         Join({Spouse("1", "100"), {{98, 0, "2"}}, Dependant(0, "子一", "2", "200"), {{286, 0, "3"}},
+               Dependant(1, "子二", "3", "300")}),
+         {{4065, 0, "子二"}, {4065, 1, kNoRow}, {4043, 0, "子二"}, {4043, 1, RV_NULL}, {4022, 0, "300"}}},
         {__LINE__, "nobody counts: every line and total null", {},
          {{4065, 0, kNoRow}, {4043, 0, RV_NULL}, {4047, 3, RV_NULL}, {4022, 0, RV_NULL}, {4024, 0, RV_NULL},
           {4025, 0, RV_NULL}, {4021, 0, RV_NULL}, {4034, 0, "TRUE"}}},
@@ -326,6 +330,12 @@ TEST_F(Kuai020, BlueSpecialDeduction)
          {{6063, 0, "1000000"}, {3956, 0, "1000000"}, {4027, 0, "0"}},
          {{{{5915, 0, "3000000"}, {5987, 0, RV_NULL}, {6060, 0, "2500000"}, {6042, 0, "1500000"}},
            {{6063, 0, "1000000"}, {4027, 0, "3500000"}}}}},
+        // 72 % of the revenue 15,000,000 is the computed expense 10,800,000,
+        // which the actual expenses 10,800,000 meet exactly: an adjustment of
+        // 0 is no loss, so (5,000,000 - 0) - (15,000,000 - 10,800,000).
+        {__LINE__, "an adjustment of exactly 0 takes the uncovered revenue off",
+         {{3973, 0, "5000000"}, {5915, 0, "15000000"}, {6042, 0, "10800000"}},
+         {{6060, 0, "10800000"}, {6063, 0, "0"}, {3956, 0, "0"}, {4027, 0, "800000"}}},
         {__LINE__, "a loss in the case's difference leaves the income as it is",
          {{3973, 0, "5000000"}, {5915, 0, "15000000"}, {6042, 0, "10800010"}},  // 10,800,000 computed
          {{6063, 0, "-10"}, {3956, 0, "0"}, {4027, 0, "5000000"}}},
