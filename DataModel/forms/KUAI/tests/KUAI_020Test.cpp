@@ -165,6 +165,11 @@ TEST_F(Kuai020, RentRowsAndTheirETaxLength)
         {__LINE__, "one line alone; no lines",
          {{4054, 0, "ABC"}}, {{4062, 0, "ABC"}, {4063, 0, "FALSE"}, {4062, 1, RV_NULL}, {4063, 1, "FALSE"}}},
         {__LINE__, "the lower line alone", {{4055, 1, "XYZ"}}, {{4062, 1, "XYZ"}, {4062, 0, RV_NULL}}},
+        // Sixteen characters and the byte 0x80, which is no character: the
+        // length cannot be measured, so the text is not over.
+        {__LINE__, "a byte that is no character is never over",
+         {{4054, 0, "ABCDEFGH"}, {4055, 0, "IJKLMNOP\x80"}, {4054, 1, "ABCDEFGH"}, {4055, 1, "IJKLMNOP"}},
+         {{4063, 0, "FALSE"}, {4063, 1, "TRUE"}}},
         {__LINE__, "the marks of the amount columns",
          {{4058, 0, "100"}, {4059, 1, "0"}},
          {{4056, 0, "TRUE"}, {4056, 1, "FALSE"}, {4057, 0, "FALSE"}, {4057, 1, "TRUE"}}},
@@ -218,6 +223,11 @@ TEST_F(Kuai020, FamilyEmployeesFromTheBasicInformation)
          // which leave out the persons from the fourth on.
          {{{{4033, 0, "1"}}, {{4034, 0, "FALSE"}, {4021, 0, "6"}}},
           {{{4033, 0, "0"}}, {{4034, 0, "TRUE"}, {4021, 0, "21"}}}}},
+        // A null switch counts as 0; any other whole number than 0 switches
+        // to the printed lines.
+        {__LINE__, "six persons: the switch null, then 2", Join({six, {{4033, 0, RV_NULL}}}),
+         {{4034, 0, "TRUE"}, {4021, 0, "21"}},
+         {{{{4033, 0, "2"}}, {{4034, 0, "FALSE"}, {4021, 0, "6"}}}}},
         {__LINE__, "four persons print one per line",
          Join({Spouse("1", "100"), Dependant(0, "子一", "2", "200"), Dependant(1, "子二", "3", "300"),
                Dependant(2, "子三", "4", "400")}),
