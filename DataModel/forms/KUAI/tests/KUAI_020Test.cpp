@@ -44,6 +44,36 @@ std::vector<std::pair<int, int>> PrintedLines()
     return rows;
 }
 
+// The reserve's limit and amount taken and the deduction's incomes and
+// amounts start calculated and may be switched to input; the printed family
+// lines start calculated for good; the parts the real estate uses and the
+// row totals of the printed lines are plain calculated items. The same on the
+// other-income copy.
+TEST_F(Kuai020, StartingModes)
+{
+    MakeFamilies({"KUAI"});
+    for (int id : {4043, 4044, 4045, 4046, 4047, 4048, 4049, 4050})
+        for (int copy : {0, 2348})
+            CIDObject::zSetArraySize(id + copy, 4);
+    // clang-format off
+    ExpectModes({
+        {__LINE__, 4007, 0, IDC_IC_CALC},       {__LINE__, 4008, 0, IDC_IC_CALC},
+        {__LINE__, 4026, 0, IDC_IC_CALC},       {__LINE__, 4027, 0, IDC_IC_CALC},
+        {__LINE__, 4030, 0, IDC_IC_CALC},       {__LINE__, 4032, 0, IDC_IC_CALC},
+        {__LINE__, 4029, 0, -1},                {__LINE__, 4031, 0, -1},
+        {__LINE__, 4043, 0, IDC_IC_CALC_FIXED}, {__LINE__, 4044, 1, IDC_IC_CALC_FIXED},
+        {__LINE__, 4045, 2, IDC_IC_CALC_FIXED}, {__LINE__, 4046, 3, IDC_IC_CALC_FIXED},
+        {__LINE__, 4047, 0, IDC_IC_CALC_FIXED}, {__LINE__, 4048, 3, IDC_IC_CALC_FIXED},
+        {__LINE__, 4050, 3, IDC_IC_CALC_FIXED}, {__LINE__, 4049, 3, -1},
+        {__LINE__, 6355, 0, IDC_IC_CALC},       {__LINE__, 6356, 0, IDC_IC_CALC},
+        {__LINE__, 6374, 0, IDC_IC_CALC},       {__LINE__, 6375, 0, IDC_IC_CALC},
+        {__LINE__, 6378, 0, IDC_IC_CALC},       {__LINE__, 6380, 0, IDC_IC_CALC},
+        {__LINE__, 6391, 3, IDC_IC_CALC_FIXED}, {__LINE__, 6395, 3, IDC_IC_CALC_FIXED},
+        {__LINE__, 6398, 3, IDC_IC_CALC_FIXED}, {__LINE__, 6397, 3, -1},
+    });
+    // clang-format on
+}
+
 TEST_F(Kuai020, HeaderAndTheSubmittedCopy)
 {
     // clang-format off
