@@ -158,6 +158,10 @@ TEST_F(Kuai020, BadDebtReserve)
          {{{{4008, 0, "90000", IDC_IC_INPUT}}, {{4009, 0, "90001"}, {3943, 0, "90001"}}}}},
         {__LINE__, "the other-income copy", {{6352, 0, "2000000"}}, {{6355, 0, "110000"}, {6357, 0, "110000"},
                                                                      {6291, 0, "110000"}, {4007, 0, RV_NULL}}},
+        // The doctors' attachment of each copy reads that copy's amount taken.
+        {__LINE__, "the amount taken reaches each copy's attachment",
+         {{4004, 0, "2000000"}, {6352, 0, "1000000"}, {6354, 0, "1"}},
+         {{6052, 0, "110000"}, {6209, 0, "33000"}}},
     });
     // clang-format on
 }
