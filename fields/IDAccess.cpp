@@ -144,6 +144,7 @@ CCmxIsValueBCD CIDObject::GetBCDValue(int id, int* ok)
         if (CIDObject* obj = CIDRegistry::Lookup(id, CIDRegistry::PeerRowOf(this, id))) {
             CIDRegistry::CalcOnDemand(obj);
             if (const CCmxIsValueBCD* own = OwnAmount(obj)) {
+                CIDRegistry::NoteAmountClass(id, obj, own);
                 if (ok)
                     *ok = 1;
                 return *own;
@@ -174,6 +175,7 @@ CCmxIsValueBCD CIDObject::zGetBCDValue(int id, int row, int* ok)
     if (CIDObject* obj = CIDRegistry::Lookup(id, row)) {
         CIDRegistry::CalcOnDemand(obj);
         if (const CCmxIsValueBCD* own = OwnAmount(obj)) {
+            CIDRegistry::NoteAmountClass(id, obj, own);
             if (ok)
                 *ok = 1;
             return *own;

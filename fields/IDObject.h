@@ -139,6 +139,16 @@ struct CIDReadSlot {
     CIDObject* const* rows = nullptr;
     CIDObject* row0 = nullptr;
     int count = 0;
+    // The inlined amount reads' note of a class: an object whose virtual
+    // table is amountClass is a plain or switchable amount field whose
+    // amount slot is its class's own, with its amount amountOffset bytes
+    // from the object. The full read notes the class of the objects it
+    // finds so; the objects of one ID are mostly of one class. The note
+    // holds for any object of that table, whatever its ID or row, and a
+    // base class's table under construction is a table of its own: it is
+    // never stale. Null: none noted yet.
+    int amountOffset = 0;
+    const void* amountClass = nullptr;
     // The object at a row below count.
     CIDObject* At(int row) const { return row == 0 ? row0 : rows[row]; }
 };
@@ -390,7 +400,7 @@ public:
     // Without the flag (GetBCDValue(id) reads item id, never the own value).
     CCmxIsValueBCD GetBCDValue(int id)
     {
-        if (const CCmxIsValueBCD* own = ReadyAmount(RowRuleObject(id)))
+        if (const CCmxIsValueBCD* own = RowRuleAmount(id))
             return *own;
         return SlowCopy(GetBCDValue(id, nullptr));
     }
@@ -414,7 +424,7 @@ public:
     static CCmxIsValueBCD zGetBCDValue(int id, int row, int* ok);
     static CCmxIsValueBCD zGetBCDValue(int id, int row)
     {
-        if (const CCmxIsValueBCD* own = ReadyAmount(SlotObject(id, row)))
+        if (const CCmxIsValueBCD* own = SlotAmount(id, row))
             return *own;
         return SlowCopy(zGetBCDValue(id, row, nullptr));
     }
@@ -474,19 +484,21 @@ private:
     // same answer the inlined one would.
     static const CIDReadSlot* s_ReadSlots;
     static int s_ReadSlotCount;
-    // The object at (id, row), or null.
-    static CIDObject* SlotObject(int id, int row)
+    // The amount at (id, row) when the inlined read serves it
+    // (NotedAmount), else null.
+    static const CCmxIsValueBCD* SlotAmount(int id, int row)
     {
         if (static_cast<unsigned>(id) >= static_cast<unsigned>(s_ReadSlotCount))
             return nullptr;
         const CIDReadSlot& slot = s_ReadSlots[id];
         if (static_cast<unsigned>(row) >= static_cast<unsigned>(slot.count))
             return nullptr;
-        return slot.At(row);
+        return NotedAmount(slot, slot.At(row));
     }
-    // The object this one reads as item id by the row rule (PeerRow), or
-    // null when either ID is outside the tables or the object is missing.
-    CIDObject* RowRuleObject(int id) const
+    // The amount this object reads as item id by the row rule (PeerRow)
+    // when the inlined read serves it (NotedAmount); null also when either
+    // ID is outside the tables or the object is missing.
+    const CCmxIsValueBCD* RowRuleAmount(int id) const
     {
         const unsigned slots = static_cast<unsigned>(s_ReadSlotCount);
         if (static_cast<unsigned>(m_ID) >= slots || static_cast<unsigned>(id) >= slots)
@@ -497,8 +509,23 @@ private:
         // row 0, which needs no look at the reader's ID.
         if (slot.count > 1 && static_cast<unsigned>(m_Idx) < static_cast<unsigned>(slot.count) &&
             slot.count == s_ReadSlots[m_ID].count)
-            return slot.rows[m_Idx];
-        return slot.count ? slot.row0 : nullptr;
+            return NotedAmount(slot, slot.rows[m_Idx]);
+        return slot.count ? NotedAmount(slot, slot.row0) : nullptr;
+    }
+    // The amount of obj, an object of the slot's ID, when it is up to date
+    // and of the class the slot noted; null otherwise (the full read then
+    // serves it, and notes its class when it keeps the amount itself).
+    static const CCmxIsValueBCD* NotedAmount(const CIDReadSlot& slot, const CIDObject* obj)
+    {
+#if FENNIX_SLOT_ADDRESSES
+        if (!obj || obj->m_ValueMode != IDVALUE_FIX || FennixClassOf(obj) != slot.amountClass)
+            return nullptr;
+        return reinterpret_cast<const CCmxIsValueBCD*>(reinterpret_cast<const char*>(obj) + slot.amountOffset);
+#else
+        (void)slot;
+        (void)obj;
+        return nullptr;
+#endif
     }
     // A copy of what the full read returned. The inlined reads return it as
     // a copy, so that the full read writes into a temporary of its own and

@@ -103,6 +103,20 @@ public:
         CIDObject::s_ReadSlots = s_RowSlots.data();
         CIDObject::s_ReadSlotCount = m_xIDMax + 1;
     }
+    // Notes the class of obj, an object of id that keeps its amount itself
+    // at own, for the inlined reads of id (CIDReadSlot::amountClass).
+    static void NoteAmountClass(int id, const CIDObject* obj, const CCmxIsValueBCD* own)
+    {
+#if FENNIX_SLOT_ADDRESSES
+        RowSlot& slot = s_RowSlots[id];
+        slot.amountClass = FennixClassOf(obj);
+        slot.amountOffset = static_cast<int>(reinterpret_cast<const char*>(own) - reinterpret_cast<const char*>(obj));
+#else
+        (void)id;
+        (void)obj;
+        (void)own;
+#endif
+    }
     static void SetRowCount(int id, int n)
     {
         m_xArrayCount[id] = static_cast<WORD>(n);

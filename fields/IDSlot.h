@@ -19,6 +19,16 @@ inline const void* FennixSlotAddress(C* obj, R (C::*slot)(A...))
     return reinterpret_cast<const void*>((Function)(obj->*slot));
 }
 #pragma GCC diagnostic pop
+// The virtual table an object points to (the first word of a polymorphic
+// object in the GNU C++ ABI): one per class, and one per base class while
+// that base's constructor or destructor runs.
+template <class C>
+inline const void* FennixClassOf(const C* obj)
+{
+    const void* table;
+    __builtin_memcpy(&table, static_cast<const void*>(obj), sizeof table);
+    return table;
+}
 #else
 #define FENNIX_SLOT_ADDRESSES 0
 template <class C, class R, class... A>

@@ -161,6 +161,74 @@ TEST_F(Registry, ReadsOfAmountsByIDAndRow)
     }
 }
 
+TEST_F(Registry, InlinedAmountReadsFollowTheClassOfEachObject)
+{
+    // The inlined reads take an amount straight from an object of a class
+    // they have seen keep it itself; an object of any other class, also one
+    // of the same ID or one whose construction read it before its own class
+    // existed, is read through its slot.
+    struct Doubled : CIDInputNumber {
+        explicit Doubled(int id) : CIDInputNumber(-1) { IDEntry(id, nullptr); }
+        int GetBCD(CCmxIsValueBCD& value) override
+        {
+            CIDInputNumber::GetBCD(value);
+            value = value + value;
+            return 1;
+        }
+    };
+    // Reads itself by ID while its base part is all there is of it.
+    struct SelfReading : CIDInputNumber {
+        explicit SelfReading(int id) : CIDInputNumber(-1)
+        {
+            IDEntry(id, nullptr);
+            SetBCDValue(CCmxIsValueBCD("4.5"));
+            seen = Str(CIDObject::zGetBCDValue(id, 0));
+            seenAgain = Str(CIDObject::zGetBCDValue(id, 0));
+        }
+        std::string seen, seenAgain;
+    };
+    struct DoubledLater : SelfReading {
+        explicit DoubledLater(int id) : SelfReading(id) {}
+        int GetBCD(CCmxIsValueBCD& value) override
+        {
+            SelfReading::GetBCD(value);
+            value = value + value;
+            return 1;
+        }
+    };
+    // Item 30: row 0 a plain amount, row 1 a doubling one; item 31 the other
+    // way round.
+    Make(std::make_unique<CIDInputNumber>(30))->SetBCDValue(CCmxIsValueBCD("4.5"));
+    Make(std::make_unique<Doubled>(30))->SetBCDValue(CCmxIsValueBCD("4.5"));
+    Make(std::make_unique<Doubled>(31))->SetBCDValue(CCmxIsValueBCD("1.5"));
+    Make(std::make_unique<CIDInputNumber>(31))->SetBCDValue(CCmxIsValueBCD("1.5"));
+    ASSERT_EQ(CIDObject::zGetArraySize(30), 2);
+    ASSERT_EQ(CIDObject::zGetArraySize(31), 2);
+    const struct {
+        int line;
+        int id, row;
+        const char* amount;
+    } reads[] = {
+        {__LINE__, 30, 0, "4.5"}, {__LINE__, 30, 1, "9"}, {__LINE__, 30, 0, "4.5"}, {__LINE__, 30, 1, "9"},
+        {__LINE__, 31, 1, "1.5"}, {__LINE__, 31, 0, "3"},  {__LINE__, 31, 1, "1.5"}, {__LINE__, 31, 0, "3"},
+        {__LINE__, 30, 1, "9"},   {__LINE__, 31, 0, "3"},
+    };
+    for (const auto& r : reads)
+        EXPECT_EQ(Str(CIDObject::zGetBCDValue(r.id, r.row)), r.amount) << "read at line " << r.line;
+    // By the row rule from a single reader: row 0 of each.
+    CIDObject* reader = Input(32);
+    EXPECT_EQ(Str(reader->GetBCDValue(30)), "4.5");
+    EXPECT_EQ(Str(reader->GetBCDValue(31)), "3");
+
+    DoubledLater* later = Make(std::make_unique<DoubledLater>(33));
+    EXPECT_EQ(later->seen, "4.5");  // a virtual call there would give the base's answer too
+    EXPECT_EQ(later->seenAgain, "4.5");
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(Str(CIDObject::zGetBCDValue(33, 0)), "9") << pass;
+        EXPECT_EQ(Str(reader->GetBCDValue(33)), "9") << pass;
+    }
+}
+
 std::string FlagStr(const CCmxIsValueBOOL& v) { return v.IsNull() ? "<null>" : static_cast<int>(v) ? "1" : "0"; }
 std::string DateStr(const CCmxIsValueFmDate& v)
 {
