@@ -472,4 +472,34 @@ TEST_F(CarriedLossWithoutLossReturn, EachLossMeetsTheIncomesInItsOrder)
     RunWithIncome({"carried-loss"}, scenarios);
 }
 
+// An income that goes empty takes no part any more: its target goes back to
+// empty, and so does its deducted amount, at each of the controls that first
+// write an income (8410 general income and forest, 8411 the C rows, 8412 the
+// E rows).
+TEST_F(CarriedLossWithoutLossReturn, AnIncomeThatGoesEmpty)
+{
+    // 00001 50,000 takes 50,000 of general income 100,000.
+    RunWithIncome(
+        {"carried-loss"},
+        {
+            {__LINE__,
+             "forest, C row 01, E row 01, then general income go empty",
+             {{3295, 0, "50000"}, {7623, 0, "100000"}, {8287, 0, "200000"}, {7990, 0, "300000"}, {8267, 0, "400000"}},
+             {{8386, 0, "50000"},
+              {8398, 0, "50000"},
+              {8387, 0, "200000"},
+              {8399, 0, N},
+              {8389, 0, "300000"},
+              {8401, 0, N},
+              {8394, 0, "400000"},
+              {8406, 0, N},
+              {8362, 0, "0"}},
+             {{{{8287, 0, N}}, {{8387, 0, N}, {8399, 0, N}, {8386, 0, "50000"}}},
+              {{{7990, 0, N}}, {{8389, 0, N}, {8401, 0, N}}},
+              {{{8267, 0, N}}, {{8394, 0, N}, {8406, 0, N}}},
+              // no income left for 00001: it stays whole
+              {{{7623, 0, N}}, {{8386, 0, N}, {8398, 0, N}, {8362, 0, "50000"}}}}},
+        });
+}
+
 }  // namespace
