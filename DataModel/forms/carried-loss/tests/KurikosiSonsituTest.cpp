@@ -337,4 +337,169 @@ TEST_F(CarriedLossWithoutLossReturn, AChangeRunsTheChainAgain)
         });
 }
 
+// Where the two losses of a pair outrun the three incomes they may take, each
+// is left with what its own order of steps did not reach: over general
+// income 100,000, forest 200,000 and retirement 100,000, the first loss of
+// 300,000 takes general income (200,000 left), the second of 300,000 forest
+// (100,000 left), then the first takes retirement (100,000 left) and nothing
+// is left for the second.
+struct LossPair {
+    int line;
+    const char* name;
+    int first;  // dialog items
+    int second;
+    int firstLeft;  // remaining losses
+    int secondLeft;
+};
+
+constexpr LossPair kPairs[] = {
+    {__LINE__, "00001 and 00005", 3295, 3296, 8362, 8363},
+    {__LINE__, "00011 and 00012", 3298, 3299, 8366, 8367},
+    {__LINE__, "00013 and 00014", 3300, 3301, 8368, 8369},
+    {__LINE__, "00008 and 00009", 3302, 3303, 8370, 8371},
+};
+
+TEST_F(CarriedLossWithoutLossReturn, WhereAPairOutrunsTheIncomes)
+{
+    Incomes given;
+    given.general = "100000";
+    given.forest = "200000";
+    given.retirement = "100000";
+    Incomes usedUp;
+    usedUp.general = usedUp.forest = usedUp.retirement = "0";
+    std::vector<RvScenario> scenarios;
+    for (const LossPair& p : kPairs)
+        scenarios.push_back({p.line, p.name, Join({{{p.first, 0, "300000"}, {p.second, 0, "300000"}}, Given(given)}),
+                             Join({After(usedUp), Deducted(given),
+                                   {{p.firstLeft, 0, "100000"}, {p.secondLeft, 0, "100000"}}})});
+    RunWithIncome({"carried-loss"}, scenarios);
+}
+
+// The order in which a loss meets the incomes, place by place. Each income
+// holds an amount of its own by its place in the loss's order (1,000,
+// doubled at each further place), and the loss runs out half-way through one
+// place: the incomes before it are used up, the income at the cut keeps half
+// its amount and gives half, the incomes after it keep theirs and give
+// nothing. Moving any income one place on in the order changes the figures.
+struct IncomeItems {
+    int source;
+    int after;
+    int deducted;
+};
+
+constexpr IncomeItems kGeneralIncome{7623, 8386, 8398}, kForest{8287, 8387, 8399}, kRetirement{8319, 8388, 8400},
+    kC01{7990, 8389, 8401}, kC02{8004, 8390, 8402}, kC03{8032, 8391, 8403}, kC04{8068, 8392, 8404},
+    kC05{8104, 8393, 8405}, kE01{8267, 8394, 8406}, kE06{8334, 8395, 8407}, kE07{8346, 8396, 8408},
+    kE03{8274, 8397, 8409};
+
+struct Cut {
+    int line;
+    const char* loss;
+    int place;  // the place where the loss runs out; past the last: the loss outruns them all
+    const char* kept;
+    const char* remaining;
+};
+
+const std::vector<const char*> kByPlace = {"1000",   "2000",   "4000",   "8000",    "16000",   "32000",
+                                           "64000",  "128000", "256000", "512000",  "1024000", "2048000"};
+
+// A loss and its order: the dialog item, the remaining loss, the incomes in
+// the order the loss meets them.
+struct LossOrder {
+    int line;
+    const char* name;
+    int dialog;
+    int remaining;
+    std::vector<IncomeItems> order;
+};
+
+std::vector<RvScenario> CutScenarios(const LossOrder& loss, std::initializer_list<Cut> cuts)
+{
+    std::vector<RvScenario> scenarios;
+    for (const Cut& cut : cuts) {
+        std::vector<RvCell> inputs = {{loss.dialog, 0, cut.loss}};
+        std::vector<RvCell> expects = {{loss.remaining, 0, cut.remaining}};
+        for (int place = 0; place < static_cast<int>(loss.order.size()); ++place) {
+            const IncomeItems& income = loss.order[place];
+            const char* own = kByPlace[place];
+            inputs.push_back({income.source, 0, own});
+            expects.push_back({income.after, 0, place < cut.place ? "0" : place == cut.place ? cut.kept : own});
+            expects.push_back({income.deducted, 0, place < cut.place ? own : place == cut.place ? cut.kept : N});
+        }
+        scenarios.push_back({loss.line, Stored(std::string(loss.name) + ", line " + std::to_string(cut.line) + ": " +
+                                               cut.loss),
+                             inputs, expects});
+    }
+    return scenarios;
+}
+
+TEST_F(CarriedLossWithoutLossReturn, EachLossMeetsTheIncomesInItsOrder)
+{
+    // 00006: C rows 03, 04, 05, 01, 02, then general income, forest and
+    // retirement (255,000 in all).
+    const LossOrder loss00006{__LINE__, "00006", 3297, 8364,
+                              {kC03, kC04, kC05, kC01, kC02, kGeneralIncome, kForest, kRetirement}};
+    // 00007, 00015 and 00010: general income, C rows 01, 02, 03, E rows 01,
+    // 06, 07, 03, C rows 04, 05, forest, retirement (4,095,000 in all).
+    const std::vector<IncomeItems> everyIncome = {kGeneralIncome, kC01, kC02, kC03, kE01, kE06,
+                                                  kE07,           kE03, kC04, kC05, kForest, kRetirement};
+    const std::initializer_list<Cut> everyIncomeCuts = {
+        {__LINE__, "500", 0, "500", "0"},         {__LINE__, "2000", 1, "1000", "0"},
+        {__LINE__, "5000", 2, "2000", "0"},       {__LINE__, "11000", 3, "4000", "0"},
+        {__LINE__, "23000", 4, "8000", "0"},      {__LINE__, "47000", 5, "16000", "0"},
+        {__LINE__, "95000", 6, "32000", "0"},     {__LINE__, "191000", 7, "64000", "0"},
+        {__LINE__, "383000", 8, "128000", "0"},   {__LINE__, "767000", 9, "256000", "0"},
+        {__LINE__, "1535000", 10, "512000", "0"}, {__LINE__, "3071000", 11, "1024000", "0"},
+        {__LINE__, "5000000", 12, "0", "905000"},
+    };
+    std::vector<RvScenario> scenarios = CutScenarios(loss00006, {
+                                                                    {__LINE__, "500", 0, "500", "0"},
+                                                                    {__LINE__, "2000", 1, "1000", "0"},
+                                                                    {__LINE__, "5000", 2, "2000", "0"},
+                                                                    {__LINE__, "11000", 3, "4000", "0"},
+                                                                    {__LINE__, "23000", 4, "8000", "0"},
+                                                                    {__LINE__, "47000", 5, "16000", "0"},
+                                                                    {__LINE__, "95000", 6, "32000", "0"},
+                                                                    {__LINE__, "191000", 7, "64000", "0"},
+                                                                    {__LINE__, "300000", 8, "0", "45000"},
+                                                                });
+    for (const LossOrder& loss : {LossOrder{__LINE__, "00007", 3304, 8365, everyIncome},
+                                  LossOrder{__LINE__, "00015", 3305, 8372, everyIncome},
+                                  LossOrder{__LINE__, "00010", 3306, 8373, everyIncome}}) {
+        const std::vector<RvScenario> more = CutScenarios(loss, everyIncomeCuts);
+        scenarios.insert(scenarios.end(), more.begin(), more.end());
+    }
+    RunWithIncome({"carried-loss"}, scenarios);
+}
+
+// An income that goes empty takes no part any more: its target goes back to
+// empty, and so does its deducted amount, at each of the controls that first
+// write an income (8410 general income and forest, 8411 the C rows, 8412 the
+// E rows).
+TEST_F(CarriedLossWithoutLossReturn, AnIncomeThatGoesEmpty)
+{
+    // 00001 50,000 takes 50,000 of general income 100,000.
+    RunWithIncome(
+        {"carried-loss"},
+        {
+            {__LINE__,
+             "forest, C row 01, E row 01, then general income go empty",
+             {{3295, 0, "50000"}, {7623, 0, "100000"}, {8287, 0, "200000"}, {7990, 0, "300000"}, {8267, 0, "400000"}},
+             {{8386, 0, "50000"},
+              {8398, 0, "50000"},
+              {8387, 0, "200000"},
+              {8399, 0, N},
+              {8389, 0, "300000"},
+              {8401, 0, N},
+              {8394, 0, "400000"},
+              {8406, 0, N},
+              {8362, 0, "0"}},
+             {{{{8287, 0, N}}, {{8387, 0, N}, {8399, 0, N}, {8386, 0, "50000"}}},
+              {{{7990, 0, N}}, {{8389, 0, N}, {8401, 0, N}}},
+              {{{8267, 0, N}}, {{8394, 0, N}, {8406, 0, N}}},
+              // no income left for 00001: it stays whole
+              {{{7623, 0, N}}, {{8386, 0, N}, {8398, 0, N}, {8362, 0, "50000"}}}}},
+        });
+}
+
 }  // namespace

@@ -35,7 +35,7 @@ constexpr const char* N = RV_NULL;
 // The incomes after stage k (0 to 7, in chain order), kinds 1 to 7.
 constexpr int kAfterStage[8] = {3365, 3409, 3380, 3435, 3402, 3468, 3449, 3482};
 
-std::vector<RvCell> AfterStage(int stage, std::initializer_list<const char*> kinds)
+std::vector<RvCell> AfterStage(int stage, const std::vector<const char*>& kinds)
 {
     std::vector<RvCell> cells;
     int id = kAfterStage[stage];
@@ -45,7 +45,7 @@ std::vector<RvCell> AfterStage(int stage, std::initializer_list<const char*> kin
 }
 
 // The same incomes after every stage from the first given on.
-std::vector<RvCell> AfterStagesFrom(int first, std::initializer_list<const char*> kinds)
+std::vector<RvCell> AfterStagesFrom(int first, const std::vector<const char*>& kinds)
 {
     std::vector<RvCell> cells;
     for (int stage = first; stage < 8; ++stage) {
@@ -204,6 +204,21 @@ TEST_F(CarriedLossOnLossReturn, TheAnnex)
              Join({Selected({"30", "60"}),
                    {{10395, 0, "30000"}, {10535, 0, "40000"}, {375, 2, "65"}, {371, 2, "FALSE"}}}),
              {{3494, 0, "0"}, {3574, 0, "0"}}},
+            {__LINE__,
+             "the annex selected and then not: the loss rows follow the selection",
+             Join({FirstSheet("200000", N, N), {{10113, 0, "999999"}, {10422, 0, "50000"}, {10399, 0, "30000"}}}),
+             {{3510, 0, "999999"}, {3524, 0, "799999"}, {3496, 0, "0"}},
+             {{Selected({"65"}), {{3510, 0, "50000"}, {3524, 0, "0"}, {3496, 0, "30000"}, {3501, 0, "0"}}},
+              {{{371, 0, "FALSE"}}, {{3510, 0, "999999"}, {3524, 0, "799999"}, {3496, 0, "0"}, {3501, 0, "0"}}}}},
+            {__LINE__, "with the annex an empty annex amount is 0 whatever the table holds",
+             Join({Selected({"65"}), FirstSheet("200000", N, N), {{10113, 0, "999999"}, {10125, 0, "30000"}}}),
+             Join({{{3510, 0, "0"}, {3524, 0, "0"}, {3516, 0, "0"}, {3530, 0, "0"}},
+                   AfterStagesFrom(1, {"200000", "0", "0", "0", "0", "0", "0"})})},
+            {__LINE__, "a negative annex amount counts as 0",
+             Join({Selected({"65"}), FirstSheet("200000", N, N),
+                   {{10113, 0, "50000"}, {10422, 0, "-50000"}, {10535, 0, "-40000"}, {10399, 0, "-30000"}}}),
+             Join({{{3510, 0, "0"}, {3524, 0, "0"}, {3574, 0, "0"}, {3589, 0, "0"}, {3496, 0, "0"}, {3501, 0, "0"}},
+                   AfterStagesFrom(0, {"200000", "0", "0", "0", "0", "0", "0"})})},
         });
 }
 
@@ -478,6 +493,179 @@ TEST_F(CarriedLossOnLossReturn, AChangeRunsTheChainAgain)
                Join({AfterStage(1, {"200000", "0", "0", "0", "0", "0", "0"}),
                      AfterStagesFrom(3, {"150000", "0", "0", "0", "0", "0", "0"})})}}},
         });
+}
+
+// Where the loss rows of a kind of control outrun the kinds they may take:
+// each row is left with what its own order of steps did not reach. Kinds 1
+// to 3 of 100,000, 200,000 and 100,000 and two rows of 300,000 each: the
+// first row takes kind 1 (200,000 left), the second kind 2 (100,000 left),
+// then the first takes kind 3 (100,000 left) and nothing is left for the
+// second. Rows 3, 4, 5 of 150,000 each over three kinds of 100,000: row 3
+// takes kind 1 (50,000 left), row 5 kind 2 (50,000 left), row 3 the first
+// 50,000 of kind 3 and row 4 the rest (100,000 left).
+TEST_F(CarriedLossOnLossReturn, WhereTheRowsOutrunTheKinds)
+{
+    const std::vector<RvCell> pairKinds = FirstSheet("400000", "200000", "100000");
+    const std::vector<const char*> pairGiven = {"100000", "200000", "100000", "0", "0", "0", "0"};
+    const std::vector<const char*> usedUp = {"0", "0", "0", "0", "0", "0", "0"};
+    std::vector<RvScenario> scenarios;
+    for (const Block& b : kBlocks) {
+        auto name = [&b](const char* what) { return Stored(std::string(b.name) + ": " + what); };
+        scenarios.push_back(
+            {b.line, name("rows 1 and 2"),
+             Join({pairKinds, {{b.table[0], 0, "300000"}, {b.table[1], 0, "300000"}}}),
+             Join({AfterStage(b.stage - 1, pairGiven), AfterStagesFrom(b.stage, usedUp),
+                   {{b.remaining[0], 0, "100000"}, {b.remaining[1], 0, "100000"}}})});
+        scenarios.push_back(
+            {b.line, name("rows 3 to 5"),
+             Join({FirstSheet("300000", "100000", "100000"),
+                   {{b.table[2], 0, "150000"}, {b.table[3], 0, "150000"}, {b.table[4], 0, "150000"}}}),
+             Join({AfterStagesFrom(b.stage, usedUp),
+                   {{b.remaining[2], 0, "0"}, {b.remaining[3], 0, "100000"}, {b.remaining[4], 0, "50000"}}})});
+    }
+    for (const ThreeRows& t : kThreeRowStages) {
+        std::vector<RvCell> expects = Join({AfterStagesFrom(t.stage, usedUp),
+                                            {{t.remaining[0], 0, "100000"}, {t.remaining[1], 0, "100000"},
+                                             {t.remaining[2], 0, "0"}}});
+        if (t.stage > 0)
+            expects = Join(AfterStage(t.stage - 1, pairGiven), expects);
+        scenarios.push_back(
+            {t.line, Stored(std::string(t.name) + ": rows 8 and 9"),
+             Join({Selected({"65"}), pairKinds, {{t.annex[0], 0, "300000"}, {t.annex[1], 0, "300000"}}}), expects});
+    }
+    scenarios.push_back({__LINE__, "section 12: rows 8SZ and 9SZ",
+                         Join({Selected({"65"}), pairKinds, {{10514, 0, "300000"}, {10517, 0, "300000"}}}),
+                         Join({AfterStage(6, pairGiven), AfterStage(7, usedUp),
+                               {{3584, 0, "100000"}, {3585, 0, "100000"}, {3586, 0, "0"}, {3587, 0, "0"}}})});
+    scenarios.push_back({__LINE__, "section 12: rows 8 and 9 after rows 8SZ and 9SZ of 0",
+                         Join({Selected({"65"}), pairKinds, {{10520, 0, "300000"}, {10523, 0, "300000"}}}),
+                         Join({AfterStage(6, pairGiven), AfterStage(7, usedUp),
+                               {{3584, 0, "0"}, {3585, 0, "0"}, {3586, 0, "100000"}, {3587, 0, "100000"}}})});
+    RunOverSectionE({"carried-loss"}, {"RvSISS"}, scenarios);
+}
+
+// The order in which a row meets the kinds, place by place. Each kind holds
+// an amount of its own by its place in the row's order (1,000, doubled at
+// each further place), and the row runs out half-way through one place: the
+// kinds before it are used up, the kind at the cut keeps half its amount,
+// the kinds after it keep theirs. Moving any kind one place on in the order
+// changes the figures.
+struct Cut {
+    int line;
+    const char* loss;
+    int place;             // the place where the row runs out; past the last: the row outruns them all
+    const char* kept;      // what the kind at the cut keeps
+    const char* remaining;
+    const char* afterKind7;  // rows 7 and 10 only
+    const char* afterKind6;
+};
+
+// The kinds 1 to 7 that a cut leaves, from the order and the amounts by place.
+std::vector<const char*> KindsAfterCut(const std::vector<int>& order, const std::vector<const char*>& byPlace,
+                                       const Cut& cut)
+{
+    std::vector<const char*> kinds(7, "0");
+    for (int place = 0; place < static_cast<int>(order.size()); ++place)
+        kinds[order[place] - 1] = place < cut.place ? "0" : place == cut.place ? cut.kept : byPlace[place];
+    return kinds;
+}
+
+// Rows 7 and 10 take kinds 1, 4, 5, 7, 6, 2, 3, of 1,000, 2,000, 4,000,
+// 8,000, 16,000, 32,000 and 64,000 (127,000 in all): kind 1 is 97,000 less
+// 32,000 and 64,000.
+const std::vector<int> kLastRowOrder = {1, 4, 5, 7, 6, 2, 3};
+const std::vector<const char*> kLastRowByPlace = {"1000", "2000", "4000", "8000", "16000", "32000", "64000"};
+const std::vector<const char*> kLastRowKinds = {"1000", "32000", "64000", "2000", "4000", "16000", "8000"};
+
+constexpr Cut kLastRowCuts[] = {
+    {__LINE__, "500", 0, "500", "0", "0", "0"},
+    {__LINE__, "2000", 1, "1000", "0", "0", "0"},
+    {__LINE__, "5000", 2, "2000", "0", "0", "0"},
+    {__LINE__, "11000", 3, "4000", "0", "0", "0"},
+    // 15,000 taken up to kind 7: 8,000 left, then 8,000 of kind 6
+    {__LINE__, "23000", 4, "8000", "0", "8000", "0"},
+    // 32,000 left after kind 7, 16,000 after kind 6, then half of kind 2
+    {__LINE__, "47000", 5, "16000", "0", "32000", "16000"},
+    // 80,000 left after kind 7, 64,000 after kind 6, 32,000 after kind 2
+    {__LINE__, "95000", 6, "32000", "0", "80000", "64000"},
+    // 185,000 left after kind 7, 169,000 after kind 6, 73,000 at the end
+    {__LINE__, "200000", 7, "0", "73000", "185000", "169000"},
+};
+
+// Every control with a row 7 or a row 10: its stage, the annex item of the
+// row, its remaining loss and the items after kinds 7 and 6.
+struct LastRow {
+    int line;
+    const char* name;
+    int stage;
+    int annex;
+    int remaining;
+    int afterKind7;
+    int afterKind6;
+};
+
+constexpr LastRow kLastRows[] = {
+    {__LINE__, "section 14 row 10", 0, 10399, 3501, 3497, 3498},
+    {__LINE__, "section 10 row 7", 1, 10440, 3530, 3517, 3518},
+    {__LINE__, "section 13 row 10", 2, 10413, 3509, 3505, 3506},
+    {__LINE__, "section 11 row 7", 3, 10487, 3554, 3541, 3542},
+    {__LINE__, "section 10 row 10", 4, 10442, 3533, 3522, 3523},
+    {__LINE__, "section 12 row 7", 5, 10529, 3583, 3565, 3566},
+    {__LINE__, "section 11 row 10", 6, 10490, 3557, 3546, 3547},
+    {__LINE__, "section 12 row 10SZ", 7, 10532, 3588, 3572, 3573},
+    {__LINE__, "section 12 row 10", 7, 10535, 3589, 3575, 3576},
+};
+
+TEST_F(CarriedLossOnLossReturn, RowsSevenAndTenMeetTheKindsInTheirOrder)
+{
+    const std::vector<RvCell> kinds =
+        Join({FirstSheet("97000", "32000", "64000"),
+              {{9889, 0, "2000"}, {8267, 0, "4000"}, {8274, 0, "16000"}, {8346, 0, "8000"}}});
+    std::vector<RvScenario> scenarios;
+    for (const LastRow& r : kLastRows)
+        for (const Cut& c : kLastRowCuts) {
+            std::vector<RvCell> expects =
+                Join({AfterStagesFrom(r.stage, KindsAfterCut(kLastRowOrder, kLastRowByPlace, c)),
+                      {{r.remaining, 0, c.remaining},
+                       {r.afterKind7, 0, c.afterKind7},
+                       {r.afterKind6, 0, c.afterKind6}}});
+            if (r.stage > 0)
+                expects = Join(AfterStage(r.stage - 1, kLastRowKinds), expects);
+            scenarios.push_back(
+                {r.line, Stored(std::string(r.name) + ", line " + std::to_string(c.line) + ": " + c.loss),
+                 Join({Selected({"65"}), kinds, {{r.annex, 0, c.loss}}}), expects});
+        }
+    RunOverSectionE({"carried-loss"}, {"RvSISS"}, scenarios);
+}
+
+// Row 6 takes kinds 4, 1, 2, 3, here of 1,000, 2,000, 4,000 and 8,000
+// (15,000 in all; kind 1 is 14,000 less 4,000 and 8,000), within the limit
+// of the total income.
+const std::vector<int> kRow6Order = {4, 1, 2, 3};
+const std::vector<const char*> kRow6ByPlace = {"1000", "2000", "4000", "8000"};
+
+constexpr Cut kRow6Cuts[] = {
+    {__LINE__, "500", 0, "500", "0", nullptr, nullptr},
+    {__LINE__, "2000", 1, "1000", "0", nullptr, nullptr},
+    {__LINE__, "5000", 2, "2000", "0", nullptr, nullptr},
+    {__LINE__, "11000", 3, "4000", "0", nullptr, nullptr},
+    {__LINE__, "20000", 4, "0", "5000", nullptr, nullptr},
+};
+
+TEST_F(CarriedLossOnLossReturn, RowSixMeetsTheKindsInItsOrder)
+{
+    const std::vector<RvCell> kinds =
+        Join({FirstSheet("14000", "4000", "8000"), {{9889, 0, "1000"}, {7625, 0, "30000000"}}});
+    std::vector<RvScenario> scenarios;
+    for (const Block& b : kBlocks)
+        for (const Cut& c : kRow6Cuts)
+            scenarios.push_back(
+                {b.line, Stored(std::string(b.name) + ", line " + std::to_string(c.line) + ": " + c.loss),
+                 Join({kinds, {{b.table[5], 0, c.loss}}}),
+                 Join({AfterStage(b.stage - 1, {"2000", "4000", "8000", "1000", "0", "0", "0"}),
+                       AfterStagesFrom(b.stage, KindsAfterCut(kRow6Order, kRow6ByPlace, c)),
+                       {{b.remaining[5], 0, c.remaining}}})});
+    RunOverSectionE({"carried-loss"}, {"RvSISS"}, scenarios);
 }
 
 }  // namespace
