@@ -101,6 +101,17 @@ std::vector<RvCell> TotalLine()
     return line;
 }
 
+// Line r emptied under code 2 (but for the name column and its e-filing
+// text, which line 0 keeps for "別紙参照"): every column, its print copies,
+// the remarks' e-filing text, the method text; the source row -1.
+std::vector<RvCell> EmptiedLine(int r)
+{
+    std::vector<RvCell> line = {{4447, r, "-1"}, {4450, r, RV_NULL}};
+    for (int id = 4421; id <= 4446; ++id)
+        line.push_back({id, r, RV_NULL});
+    return line;
+}
+
 TEST_F(Kuaf030, TwelveLinesByTheEntryMethod)
 {
     // clang-format off
@@ -165,7 +176,10 @@ TEST_F(Kuaf030, EveryColumnOfALineFromItsOwnDetailColumn)
          Join({{{4419, 0, "0"}}, FullRow(0), FullRow(11)}),
          Join({FullLine(0), FullLine(11), {{4430, 1, RV_NULL}}}),
          {{{{4419, 0, "1"}},  // code 1: line 11 takes the separate sheet's totals
-           Join({FullLine(0), TotalLine(), {{6901, 0, "93333"}}})}}},
+           Join({FullLine(0), TotalLine(), {{6901, 0, "93333"}}})},
+          {{{4419, 0, "2"}},  // code 2: every column of the filled lines emptied
+           Join({EmptiedLine(0), EmptiedLine(11), {{4420, 0, "別紙参照"}, {4448, 0, "別紙参照"}, {4420, 11, RV_NULL},
+                                                  {4448, 11, RV_NULL}}})}}},
     });
     // clang-format on
 }

@@ -146,6 +146,18 @@ std::vector<RvCell> TotalLine(int shift, int r)
     return line;
 }
 
+// Line r emptied under code 2 (but for the name column and its e-filing
+// text, which line 0 keeps for "別紙参照"): every column, its print copies,
+// the remarks' e-filing text, the method text; the source row -1.
+std::vector<RvCell> EmptiedLine(int shift, int r)
+{
+    std::vector<RvCell> line = {{4135 + shift, r, "-1"}};
+    for (int id = 4109; id <= 4134; ++id)
+        line.push_back({id + shift, r, RV_NULL});
+    line.push_back({4138 + shift, r, RV_NULL});
+    return line;
+}
+
 // Rows 0 and 1 of the family whose first item is s with the ordinary
 // depreciation, the special depreciation, the expense and the year-end
 // balance each a power of two of its own (the total of the year is the first
@@ -306,7 +318,10 @@ TEST_F(Kuai030, EveryColumnOfALineFromItsOwnDetailColumn)
          Join({{{4091, 0, "0"}}, FullRow(3590, 0), FullRow(3590, 6)}),
          Join({FullLine(0, 0), FullLine(0, 6), {{4118, 1, RV_NULL}, {4136, 6, "機械装置"}, {4138, 6, "上段下段"}}}),
          {{{{4091, 0, "1"}},  // code 1: line 6 takes the separate sheet's totals
-           Join({FullLine(0, 0), TotalLine(0, 6), {{5853, 0, "93333"}}})}}},
+           Join({FullLine(0, 0), TotalLine(0, 6), {{5853, 0, "93333"}}})},
+          {{{4091, 0, "2"}},  // code 2: every column of the filled lines emptied
+           Join({EmptiedLine(0, 0), EmptiedLine(0, 6), {{4108, 0, "別紙参照"}, {4136, 0, "別紙参照"}, {4108, 6, RV_NULL},
+                                                      {4136, 6, RV_NULL}}})}}},
         {__LINE__, "the other-income page: its own columns from its own rows",
          Join({{{6439, 0, "1"}}, FullRow(3626, 0), FullRow(3626, 6)}),
          Join({FullLine(2348, 0), TotalLine(2348, 6), {{6854, 0, "93333"}, {4108, 0, RV_NULL}}})},
