@@ -131,6 +131,8 @@ TEST_F(Kuaf030, TwelveLinesByTheEntryMethod)
          Join({{{4419, 0, "2"}}, DeprRows(2)}),
          {{4420, 0, "別紙参照"}, {4438, 0, RV_NULL}, {4447, 0, "-1"}, {4447, 11, "-1"}, {4453, 0, "TRUE"},
           {4454, 0, "TRUE"}, {4414, 0, "300"}}},
+        {__LINE__, "a choice never set holds its initial 0: every line shows its detail row",
+         DeprRows(2), Join({Line(0), Line(1), {{4419, 0, "0"}, {4453, 0, "FALSE"}, {4454, 0, "FALSE"}}})},
         {__LINE__, "a lump-sum row loses its month",
          {{4419, 0, "0"}, {3662, 0, "一括"}, {3673, 0, "3"}, {3667, 0, "4"}, {3666, 0, "6"}},
          {{4430, 0, "一括"}, {4426, 0, RV_NULL}, {4425, 0, "6"}}},

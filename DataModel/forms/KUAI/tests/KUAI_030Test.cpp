@@ -201,6 +201,11 @@ TEST_F(Kuai030, ThePrintedTableFollowsTheEntryMethod)
                 {4141, 0, "TRUE"}, {4142, 0, "TRUE"}, {4082, 0, "550"}}}),
          {{{{4091, 0, "0"}},  // back to code 0: every line refilled
            Join({Line(0, 0), Line(0, 6), {{4141, 0, "FALSE"}, {4142, 0, "FALSE"}}})}}},
+        {__LINE__, "a choice never set holds its initial 0: every line shows its detail row",
+         Join({DeprRows(3590, 2), DeprRows(3626, 1)}),
+         Join({Line(0, 0), Line(0, 1), Line(2348, 0),
+               {{4091, 0, "0"}, {6439, 0, "0"}, {4141, 0, "FALSE"}, {4142, 0, "FALSE"}, {6489, 0, "FALSE"},
+                {6490, 0, "FALSE"}}})},
         {__LINE__, "an empty or unlisted choice leaves the lines as they are",
          Join({{{4091, 0, "0"}}, DeprRows(3590, 10)}), Line(0, 6),
          {{{{4091, 0, RV_NULL}, {3590, 0, "改名"}, {3613, 6, "1", IDC_IC_INPUT}},
