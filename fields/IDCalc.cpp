@@ -490,7 +490,7 @@ int CIDObject::CalcExec(int refresh, int* changed)
         isChanged = SameChangeMark(before, after) ? 0 : 1;
     }
     if (isChanged && refresh)
-        UpdateView(m_ID, m_Idx);
+        CIDRegistry::ReportView(m_ID, m_Idx);
     if (changed)
         *changed = isChanged;
     return result;

@@ -349,6 +349,21 @@ public:
     // Queues id as pending (once).
     static void QueueNonFix(int id);
 
+    // The view refresh of (id, row): outside a run with the view mode on it
+    // is reported at once; else the pair joins the view queue, once, for the
+    // report at the end of the run. Inline: every calculation that changes
+    // its field queues it.
+    static void ReportView(int id, int row)
+    {
+        if (!m_IsCalcExecNow && m_xUpdateViewMode) {
+            ReportViewNow(id, row);
+            return;
+        }
+        if (m_xUpdateViewIDIdxMap.Insert(id, row))
+            m_xUpdateViewIDIdx.Add(CIDIdx(id, row));
+    }
+    static void ReportViewNow(int id, int row);
+
     // Sets the value-changed byte of id; the IDs whose byte is set are also
     // listed, so that a sweep takes and clears them without walking every ID.
     static void MarkValueChanged(int id)

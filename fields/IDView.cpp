@@ -4,17 +4,14 @@
 #include "fields/IDRegistry.h"
 #include "values/CmxUpdateListener.h"
 
-void CIDObject::UpdateView(int id, int row)
+void CIDObject::UpdateView(int id, int row) { CIDRegistry::ReportView(id, row); }
+
+void CIDRegistry::ReportViewNow(int id, int row)
 {
-    if (!CIDRegistry::m_IsCalcExecNow && CIDRegistry::m_xUpdateViewMode) {
-        // Reported at once: the listener reads the queue during the call.
-        CIDRegistry::m_xUpdateViewIDIdx.Add(CIDIdx(id, row));
-        CmxUpdateValue(1);
-        zClearUpdateViewData();
-        return;
-    }
-    if (CIDRegistry::m_xUpdateViewIDIdxMap.Insert(id, row))
-        CIDRegistry::m_xUpdateViewIDIdx.Add(CIDIdx(id, row));
+    // The listener reads the queue during the call.
+    m_xUpdateViewIDIdx.Add(CIDIdx(id, row));
+    CmxUpdateValue(1);
+    CIDObject::zClearUpdateViewData();
 }
 
 void CIDObject::zUpdateView()

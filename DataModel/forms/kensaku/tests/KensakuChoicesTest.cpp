@@ -81,6 +81,13 @@ TEST_F(KensakuChoices, ChoiceTextsFollowTheirRows)
     CIDObject::zSetArraySize(1091, 0);
     CIDObject::zSetArraySize(1091, 2);
     EXPECT_EQ(Rows(1091), (std::vector<std::string>{"個人コード", "氏名"}));
+    // A position past the end of the list has the empty text.
+    CIDObject::zSetArraySize(1091, 3);
+    EXPECT_EQ(Rows(1091), (std::vector<std::string>{"個人コード", "氏名", ""}));
+    CIDObject::zSetArraySize(1091, 2);
+    CIDObject::zSetArraySize(1097, 4);
+    EXPECT_EQ(Rows(1097), (std::vector<std::string>{"すべて", "青色", "白色", ""}));
+    CIDObject::zSetArraySize(1097, 2);
     // A full recalculation keeps them.
     CIDObject::zSetNonFixedAll();
     CIDObject::zCalcAll();
