@@ -725,3 +725,36 @@ void CIDObject::zGetInstanceID(CWordArray& ids)
             ids.Add(static_cast<WORD>(id));
     }
 }
+
+// --- what the registry's tests read -----------------------------------------------------
+
+int CIDRegistryProbe::IDMax() { return CIDRegistry::m_xIDMax; }
+std::size_t CIDRegistryProbe::TableSize() { return CIDRegistry::m_xArrayCount.size(); }
+long CIDRegistryProbe::EntryCount() { return CIDRegistry::m_xEntryCount; }
+
+std::vector<int> CIDRegistryProbe::Readers(int id)
+{
+    std::vector<int> ids;
+    if (id <= CIDRegistry::m_xIDMax)
+        for (WORD reader : CIDRegistry::m_xReferenceTbl[id])
+            ids.push_back(reader);
+    return ids;
+}
+
+bool CIDRegistryProbe::ListsPacked() { return CIDRegistry::s_PackedCurrent; }
+
+std::vector<int> CIDRegistryProbe::Pending()
+{
+    std::vector<int> ids;
+    for (INT_PTR i = 0; i < CIDRegistry::m_xNonFixIDArray.GetSize(); ++i)
+        ids.push_back(CIDRegistry::m_xNonFixIDArray[i]);
+    return ids;
+}
+
+std::vector<std::pair<int, int>> CIDRegistryProbe::ChangeQueue()
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (INT_PTR i = 0; i < CIDRegistry::m_xChangeIDIdx.GetSize(); ++i)
+        pairs.emplace_back(CIDRegistry::m_xChangeIDIdx[i].GetID(), CIDRegistry::m_xChangeIDIdx[i].GetIdx());
+    return pairs;
+}

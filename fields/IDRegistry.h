@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // The row objects of one ID in row order: a pointer array. Its reads do not
@@ -30,7 +31,16 @@ private:
     std::vector<CIDObject*> m_items;
 };
 
-class CIDRegistry {
+// The registry's tables and steps are the library's own (hidden from other
+// modules), so that the library reaches its data directly rather than
+// through the table of exported symbols.
+#if defined(__GNUC__)
+#define FENNIX_INTERNAL __attribute__((visibility("hidden")))
+#else
+#define FENNIX_INTERNAL
+#endif
+
+class FENNIX_INTERNAL CIDRegistry {
 public:
     // --- the tables (indexed by item ID, m_xIDMax + 1 entries) -----------------
     static std::vector<std::unique_ptr<CIDObjectArray>> m_xIDObjectTbl;
@@ -430,6 +440,20 @@ public:
     // cycle stop here instead of overflowing the stack.
     static int s_WalkDepth;
     static constexpr int kMaxWalkDepth = 64;
+};
+
+// What the registry's own tests read of its tables, exported for them.
+class CIDRegistryProbe {
+public:
+    CIDRegistryProbe() = delete;
+    static int IDMax();
+    static std::size_t TableSize();
+    static long EntryCount();
+    // The reverse list of id as it is kept (empty for an ID above the tables).
+    static std::vector<int> Readers(int id);
+    static bool ListsPacked();
+    static std::vector<int> Pending();
+    static std::vector<std::pair<int, int>> ChangeQueue();
 };
 
 // Counts one level of a recursive row-count walk.

@@ -160,37 +160,7 @@ public:
 
 // Reads the registry's own tables (internal to fields/, which these tests
 // belong to).
-class Probe {
-public:
-    Probe() = delete;
-    static int IDMax() { return CIDRegistry::m_xIDMax; }
-    static std::size_t TableSize() { return CIDRegistry::m_xArrayCount.size(); }
-    static long EntryCount() { return CIDRegistry::m_xEntryCount; }
-    static std::vector<int> Readers(int id)
-    {
-        std::vector<int> ids;
-        if (id <= CIDRegistry::m_xIDMax)
-            for (WORD reader : CIDRegistry::m_xReferenceTbl[id])
-                ids.push_back(reader);
-        return ids;
-    }
-    // Whether the runs read the lists from their packed copy.
-    static bool ListsPacked() { return CIDRegistry::s_PackedCurrent; }
-    static std::vector<int> Pending()
-    {
-        std::vector<int> ids;
-        for (INT_PTR i = 0; i < CIDRegistry::m_xNonFixIDArray.GetSize(); ++i)
-            ids.push_back(CIDRegistry::m_xNonFixIDArray[i]);
-        return ids;
-    }
-    static std::vector<std::pair<int, int>> ChangeQueue()
-    {
-        std::vector<std::pair<int, int>> pairs;
-        for (INT_PTR i = 0; i < CIDRegistry::m_xChangeIDIdx.GetSize(); ++i)
-            pairs.emplace_back(CIDRegistry::m_xChangeIDIdx[i].GetID(), CIDRegistry::m_xChangeIDIdx[i].GetIdx());
-        return pairs;
-    }
-};
+using Probe = CIDRegistryProbe;
 
 inline std::vector<std::pair<int, int>> ViewQueue()
 {

@@ -165,8 +165,8 @@ CCmxIsValueBCD ChosenAmount(RvKuaiDeductionLine line, int code)
 
 // Reads (choice, real-estate income): the part of the chosen amount that the
 // real-estate statement uses up, the smaller of the amount and that income
-// (RvxGetSmalKingaku); null for a choice the line does not serve. Never
-// below 0.
+// (RvxGetSmalKingaku); null for a choice the line does not serve. Not
+// raised to 0: it is below 0 only when that income is typed over below 0.
 class CRvKuaiDeductionUsed : public CRvCalc<CCmxIDCalcPlusNumber> {
 public:
     CRvKuaiDeductionUsed(const CRvIdMap& map, int id, const int* reads, RvKuaiDeductionLine line)

@@ -44,6 +44,36 @@ std::vector<std::pair<int, int>> PrintedLines()
     return rows;
 }
 
+// The reserve's limit and amount taken and the deduction's incomes and
+// amounts start calculated and may be switched to input; the printed family
+// lines start calculated for good; the parts the real estate uses and the
+// row totals of the printed lines are plain calculated items. The same on the
+// other-income copy.
+TEST_F(Kuai020, StartingModes)
+{
+    MakeFamilies({"KUAI"});
+    for (int id : {4043, 4044, 4045, 4046, 4047, 4048, 4049, 4050})
+        for (int copy : {0, 2348})
+            CIDObject::zSetArraySize(id + copy, 4);
+    // clang-format off
+    ExpectModes({
+        {__LINE__, 4007, 0, IDC_IC_CALC},       {__LINE__, 4008, 0, IDC_IC_CALC},
+        {__LINE__, 4026, 0, IDC_IC_CALC},       {__LINE__, 4027, 0, IDC_IC_CALC},
+        {__LINE__, 4030, 0, IDC_IC_CALC},       {__LINE__, 4032, 0, IDC_IC_CALC},
+        {__LINE__, 4029, 0, -1},                {__LINE__, 4031, 0, -1},
+        {__LINE__, 4043, 0, IDC_IC_CALC_FIXED}, {__LINE__, 4044, 1, IDC_IC_CALC_FIXED},
+        {__LINE__, 4045, 2, IDC_IC_CALC_FIXED}, {__LINE__, 4046, 3, IDC_IC_CALC_FIXED},
+        {__LINE__, 4047, 0, IDC_IC_CALC_FIXED}, {__LINE__, 4048, 3, IDC_IC_CALC_FIXED},
+        {__LINE__, 4050, 3, IDC_IC_CALC_FIXED}, {__LINE__, 4049, 3, -1},
+        {__LINE__, 6355, 0, IDC_IC_CALC},       {__LINE__, 6356, 0, IDC_IC_CALC},
+        {__LINE__, 6374, 0, IDC_IC_CALC},       {__LINE__, 6375, 0, IDC_IC_CALC},
+        {__LINE__, 6378, 0, IDC_IC_CALC},       {__LINE__, 6380, 0, IDC_IC_CALC},
+        {__LINE__, 6391, 3, IDC_IC_CALC_FIXED}, {__LINE__, 6395, 3, IDC_IC_CALC_FIXED},
+        {__LINE__, 6398, 3, IDC_IC_CALC_FIXED}, {__LINE__, 6397, 3, -1},
+    });
+    // clang-format on
+}
+
 TEST_F(Kuai020, HeaderAndTheSubmittedCopy)
 {
     // clang-format off
@@ -68,6 +98,16 @@ TEST_F(Kuai020, HeaderAndTheSubmittedCopy)
          {{6314, 0, "5"}, {6315, 0, "05"}, {6313, 0, "ヤマダ"}, {6316, 0, "ヤマダ"}, {6426, 0, "ヤマダ"},
           {6424, 0, "5"}, {6425, 0, "05"}, {3965, 0, RV_NULL}, {3968, 0, RV_NULL}},
          {{{{6231, 0, "サトウ", IDC_IC_INPUT}}, {{6313, 0, "サトウ"}, {3967, 0, "ヤマダ"}}}}},
+        // Both number texts read item 20; each follows its own copy's option.
+        {__LINE__, "the number text under 396, the submitted one under 402",
+         {{20, 0, "123"}, {396, 0, "TRUE"}, {402, 0, "FALSE"}}, {{3971, 0, "123"}, {4080, 0, RV_NULL}},
+         {{{{396, 0, "FALSE"}, {402, 0, "TRUE"}}, {{3971, 0, RV_NULL}, {4080, 0, "123"}}}}},
+        {__LINE__, "the other-income copy: its name and number texts under 431, 432, 437 and 438",
+         {{4, 0, "山田"}, {20, 0, "123"}, {431, 0, "TRUE"}, {432, 0, "TRUE"}, {437, 0, "TRUE"}, {438, 0, "FALSE"}},
+         {{6317, 0, "山田"}, {6318, 0, "山田"}, {6319, 0, "123"}, {6427, 0, "山田"}, {6428, 0, RV_NULL},
+          {3970, 0, RV_NULL}, {3971, 0, RV_NULL}, {4079, 0, RV_NULL}},
+         {{{{431, 0, "FALSE"}, {432, 0, "FALSE"}, {437, 0, "FALSE"}, {438, 0, "TRUE"}},
+           {{6317, 0, "山田"}, {6318, 0, RV_NULL}, {6319, 0, RV_NULL}, {6427, 0, RV_NULL}, {6428, 0, "123"}}}}},
     });
     // clang-format on
 }
@@ -107,12 +147,21 @@ TEST_F(Kuai020, BadDebtReserve)
           {3943, 0, "140000"}}},
         {__LINE__, "3.3 %", {{4004, 0, "2000000"}, {4006, 0, "1"}}, {{4007, 0, "66000"}}},
         {__LINE__, "rounded down", {{4004, 0, "1234567"}}, {{4007, 0, "67901"}}},
+        // 1,000,010 x 5.5 / 100 = 55,000.55 and 1,000,020 x 3.3 / 100 =
+        // 33,000.66: rounded down, not to the nearest unit.
+        {__LINE__, "a fraction above one half is dropped at either rate", {{4004, 0, "1000010"}},
+         {{4007, 0, "55000"}, {4008, 0, "55000"}},
+         {{{{4004, 0, "1000020"}, {4006, 0, "1"}}, {{4007, 0, "33000"}, {4009, 0, "33000"}}}}},
         {__LINE__, "no base", {{4003, 0, "30000"}}, {{4007, 0, RV_NULL}, {4008, 0, RV_NULL}, {4009, 0, "30000"}}},
         {__LINE__, "no rate chosen", {{4004, 0, "2000000"}, {4006, 0, RV_NULL}}, {{4007, 0, RV_NULL}}},
         {__LINE__, "the amount taken typed over", {{4004, 0, "2000000"}, {4003, 0, "1"}}, {{4009, 0, "110001"}},
          {{{{4008, 0, "90000", IDC_IC_INPUT}}, {{4009, 0, "90001"}, {3943, 0, "90001"}}}}},
         {__LINE__, "the other-income copy", {{6352, 0, "2000000"}}, {{6355, 0, "110000"}, {6357, 0, "110000"},
                                                                      {6291, 0, "110000"}, {4007, 0, RV_NULL}}},
+        // The doctors' attachment of each copy reads that copy's amount taken.
+        {__LINE__, "the amount taken reaches each copy's attachment",
+         {{4004, 0, "2000000"}, {6352, 0, "1000000"}, {6354, 0, "1"}},
+         {{6052, 0, "110000"}, {6209, 0, "33000"}}},
     });
     // clang-format on
 }
@@ -149,6 +198,12 @@ TEST_F(Kuai020, RentRowsAndTheirETaxLength)
          {{4063, 0, "FALSE"}, {4063, 1, "TRUE"}}},
         {__LINE__, "one line alone; no lines",
          {{4054, 0, "ABC"}}, {{4062, 0, "ABC"}, {4063, 0, "FALSE"}, {4062, 1, RV_NULL}, {4063, 1, "FALSE"}}},
+        {__LINE__, "the lower line alone", {{4055, 1, "XYZ"}}, {{4062, 1, "XYZ"}, {4062, 0, RV_NULL}}},
+        // Sixteen characters and the byte 0x80, which is no character: the
+        // length cannot be measured, so the text is not over.
+        {__LINE__, "a byte that is no character is never over",
+         {{4054, 0, "ABCDEFGH"}, {4055, 0, "IJKLMNOP\x80"}, {4054, 1, "ABCDEFGH"}, {4055, 1, "IJKLMNOP"}},
+         {{4063, 0, "FALSE"}, {4063, 1, "TRUE"}}},
         {__LINE__, "the marks of the amount columns",
          {{4058, 0, "100"}, {4059, 1, "0"}},
          {{4056, 0, "TRUE"}, {4056, 1, "FALSE"}, {4057, 0, "FALSE"}, {4057, 1, "TRUE"}}},
@@ -202,6 +257,11 @@ TEST_F(Kuai020, FamilyEmployeesFromTheBasicInformation)
          // which leave out the persons from the fourth on.
          {{{{4033, 0, "1"}}, {{4034, 0, "FALSE"}, {4021, 0, "6"}}},
           {{{4033, 0, "0"}}, {{4034, 0, "TRUE"}, {4021, 0, "21"}}}}},
+        // A null switch counts as 0; any other whole number than 0 switches
+        // to the printed lines.
+        {__LINE__, "six persons: the switch null, then 2", Join({six, {{4033, 0, RV_NULL}}}),
+         {{4034, 0, "TRUE"}, {4021, 0, "21"}},
+         {{{{4033, 0, "2"}}, {{4034, 0, "FALSE"}, {4021, 0, "6"}}}}},
         {__LINE__, "four persons print one per line",
          Join({Spouse("1", "100"), Dependant(0, "子一", "2", "200"), Dependant(1, "子二", "3", "300"),
                Dependant(2, "子三", "4", "400")}),
@@ -213,6 +273,10 @@ TEST_F(Kuai020, FamilyEmployeesFromTheBasicInformation)
           {4022, 0, "200"}, {3942, 0, "200"}}},
         {__LINE__, "a spouse without a name is left out", Join({Spouse("1", "100"), {{79, 0, RV_NULL}}}),
          {{4065, 0, kNoRow}, {4043, 0, RV_NULL}, {4022, 0, RV_NULL}}},
+        {__LINE__, "only the relation 専従者 counts: the spouse as 除外 and a dependant as 所得金額調整控除 are left out",
+         Join({Spouse("1", "100"), {{98, 0, "2"}}, Dependant(0, "子一", "2", "200"), {{286, 0, "3"}},
+               Dependant(1, "子二", "3", "300")}),
+         {{4065, 0, "子二"}, {4065, 1, kNoRow}, {4043, 0, "子二"}, {4043, 1, RV_NULL}, {4022, 0, "300"}}},
         {__LINE__, "nobody counts: every line and total null", {},
          {{4065, 0, kNoRow}, {4043, 0, RV_NULL}, {4047, 3, RV_NULL}, {4022, 0, RV_NULL}, {4024, 0, RV_NULL},
           {4025, 0, RV_NULL}, {4021, 0, RV_NULL}, {4034, 0, "TRUE"}}},
@@ -223,6 +287,35 @@ TEST_F(Kuai020, FamilyEmployeesFromTheBasicInformation)
         {__LINE__, "the spouse on the other-income copy takes that statement's amounts",
          Join({Spouse("1", "100"), {{109, 0, "TRUE"}, {111, 0, "70"}, {112, 0, "30"}}}),
          {{4069, 0, "100"}, {6417, 0, "70"}, {6418, 0, "30"}, {6419, 0, "100"}, {6397, 0, "100"}}},
+        // The second amount (106, 296) 1, 2, 4, ..., 32 and the further
+        // number (108, 298) 64, 128, ..., 2,048 over the six persons: line 3
+        // sums 8 + 16 + 32 = 56 and 512 + 1,024 + 2,048 = 3,584; the row
+        // totals 4049 add them to the first amounts (line 3: 1,500 + 56).
+        {__LINE__, "six persons: the second amount and the further number",
+         Join({six, {{106, 0, "1"}, {108, 0, "64"}, {296, 0, "2"}, {298, 0, "128"}, {296, 1, "4"}, {298, 1, "256"},
+                     {296, 2, "8"}, {298, 2, "512"}, {296, 3, "16"}, {298, 3, "1024"}, {296, 4, "32"},
+                     {298, 4, "2048"}}}),
+         {{4070, 0, "1"}, {4070, 5, "32"}, {4072, 0, "64"}, {4072, 5, "2048"}, {4071, 0, "101"}, {4071, 5, "632"},
+          {4048, 0, "1"}, {4048, 1, "2"}, {4048, 2, "4"}, {4048, 3, "56"},
+          {4050, 0, "64"}, {4050, 1, "128"}, {4050, 2, "256"}, {4050, 3, "3584"},
+          {4049, 0, "101"}, {4049, 1, "202"}, {4049, 2, "304"}, {4049, 3, "1556"},
+          {4022, 0, "2100"}, {4023, 0, "63"}, {4024, 0, "2163"}, {4025, 0, "4032"}, {3942, 0, "2163"}}},
+        // On the other-income copy every member comes from that statement's
+        // items: the spouse's 110, 111, 112, 114 (1, 2, 4, 8) and the
+        // dependant's 300, 301, 302, 304 (16, 32, 64, 128); the spouse's
+        // business flag 103 is off, so the business list holds the dependant
+        // alone.
+        {__LINE__, "the other-income copy: the spouse by 109 alone, every member from its own items",
+         Join({Spouse("1", "100"), Dependant(0, "子一", "2", "200"),
+               {{103, 0, "FALSE"}, {109, 0, "TRUE"}, {110, 0, "1"}, {111, 0, "2"}, {112, 0, "4"}, {114, 0, "8"},
+                {299, 0, "TRUE"}, {300, 0, "16"}, {301, 0, "32"}, {302, 0, "64"}, {304, 0, "128"}}}),
+         {{4065, 0, "子一"}, {4065, 1, kNoRow}, {4068, 0, "2"}, {4069, 0, "200"}, {4022, 0, "200"},
+          {6413, 0, "配偶者"}, {6413, 1, "子一"}, {6416, 0, "1"}, {6416, 1, "16"}, {6417, 0, "2"}, {6417, 1, "32"},
+          {6418, 0, "4"}, {6418, 1, "64"}, {6420, 0, "8"}, {6420, 1, "128"}, {6419, 0, "6"}, {6419, 1, "96"},
+          {6391, 1, "子一"}, {6392, 0, "妻"}, {6393, 1, "20"}, {6394, 0, "1"}, {6394, 1, "16"}, {6396, 1, "64"},
+          {6397, 1, "96"}, {6398, 0, "8"}, {6398, 1, "128"}, {6369, 0, "17"}, {6370, 0, "34"}, {6371, 0, "68"},
+          {6372, 0, "102"}, {6373, 0, "136"}, {6290, 0, "102"}, {6382, 0, "TRUE"}},
+         {{{{6381, 0, "1"}}, {{6382, 0, "FALSE"}, {6369, 0, "17"}}}}},
     });
     // clang-format on
 }
@@ -254,6 +347,18 @@ TEST_F(Kuai020, BlueSpecialDeduction)
         {__LINE__, "100,000",
          {{4028, 0, "3"}, {4317, 0, "30000", IDC_IC_INPUT}, {3973, 0, "50000"}},
          {{4029, 0, RV_NULL}, {4030, 0, RV_NULL}, {4031, 0, "30000"}, {4032, 0, "50000"}, {3955, 0, "50000"}}},
+        // What the real estate leaves, 100,000 - 30,000 = 70,000, is below
+        // the income 80,000; then the real estate uses the whole 100,000.
+        {__LINE__, "100,000, limited by what the real estate leaves",
+         {{4028, 0, "3"}, {4317, 0, "30000", IDC_IC_INPUT}, {3973, 0, "80000"}},
+         {{4027, 0, "80000"}, {4031, 0, "30000"}, {4032, 0, "70000"}, {3955, 0, "70000"}},
+         {{{{4317, 0, "150000"}}, {{4026, 0, "150000"}, {4031, 0, "100000"}, {4032, 0, "0"}, {3955, 0, "0"}}}}},
+        // An income typed over below 0: the smaller amount is that income,
+        // and the deduction is raised to 0.
+        {__LINE__, "an income typed below 0 gives a deduction of 0 on either line",
+         {{4028, 0, "1"}, {4027, 0, "-100", IDC_IC_INPUT}},
+         {{4029, 0, RV_NULL}, {4030, 0, "0"}, {4032, 0, RV_NULL}},
+         {{{{4028, 0, "3"}}, {{4030, 0, RV_NULL}, {4031, 0, RV_NULL}, {4032, 0, "0"}}}}},
         {__LINE__, "no choice: no deduction",
          {{4028, 0, "0"}, {4317, 0, "30000", IDC_IC_INPUT}, {3973, 0, "50000"}, {5987, 0, "13"}},  // 9.36 up: a difference of 10
          {{4029, 0, RV_NULL}, {4030, 0, RV_NULL}, {4031, 0, RV_NULL}, {4032, 0, RV_NULL}, {3955, 0, RV_NULL},
@@ -269,6 +374,12 @@ TEST_F(Kuai020, BlueSpecialDeduction)
          {{6063, 0, "1000000"}, {3956, 0, "1000000"}, {4027, 0, "0"}},
          {{{{5915, 0, "3000000"}, {5987, 0, RV_NULL}, {6060, 0, "2500000"}, {6042, 0, "1500000"}},
            {{6063, 0, "1000000"}, {4027, 0, "3500000"}}}}},
+        // 72 % of the revenue 15,000,000 is the computed expense 10,800,000,
+        // which the actual expenses 10,800,000 meet exactly: an adjustment of
+        // 0 is no loss, so (5,000,000 - 0) - (15,000,000 - 10,800,000).
+        {__LINE__, "an adjustment of exactly 0 takes the uncovered revenue off",
+         {{3973, 0, "5000000"}, {5915, 0, "15000000"}, {6042, 0, "10800000"}},
+         {{6060, 0, "10800000"}, {6063, 0, "0"}, {3956, 0, "0"}, {4027, 0, "800000"}}},
         {__LINE__, "a loss in the case's difference leaves the income as it is",
          {{3973, 0, "5000000"}, {5915, 0, "15000000"}, {6042, 0, "10800010"}},  // 10,800,000 computed
          {{6063, 0, "-10"}, {3956, 0, "0"}, {4027, 0, "5000000"}}},
