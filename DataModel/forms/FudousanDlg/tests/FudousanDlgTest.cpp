@@ -21,17 +21,22 @@ TEST_F(FudousanDlg, TheAnnualRentOfADetailRowFromTheDialogsDates)
     Run({"FudousanDlg", "FudousanMei"}, {
         {__LINE__, "no dates: the whole year", kDetailRow, {{3860, 0, "1200000"}}},
         {__LINE__, "from Reiwa 5 April: nine months",
-         Join({kDetailRow, {{3848, 0, "5"}, {3849, 0, "5"}, {3850, 0, "4"}}}), {{3860, 0, "900000"}}},
+         Join({kDetailRow, {{3848, 0, "5"}, {3849, 0, "5"}, {3850, 0, "4"}}}), {{3860, 0, "900000"}},
+         // The next tax year: the lease runs through all of it.
+         {{{{10, 0, "20241231"}}, {{3860, 0, "1200000"}}}}},
         {__LINE__, "Reiwa 4 October to Reiwa 5 March: three months",
          Join({kDetailRow, {{3848, 0, "5"}, {3849, 0, "4"}, {3850, 0, "10"}, {3853, 0, "5"}, {3854, 0, "5"},
                             {3855, 0, "3"}}}),
          {{3860, 0, "300000"}}},
+        {__LINE__, "no start, to Reiwa 5 March: January to March",
+         Join({kDetailRow, {{3853, 0, "5"}, {3854, 0, "5"}, {3855, 0, "3"}}}), {{3860, 0, "300000"}}},
         {__LINE__, "a start that is no date (Heisei 34): the whole year",
          Join({kDetailRow, {{3848, 0, "4"}, {3849, 0, "34"}, {3850, 0, "10"}, {3853, 0, "5"}, {3854, 0, "5"},
                             {3855, 0, "3"}}}),
          {{3860, 0, "1200000"}}},
-        {__LINE__, "an end given by its month alone is no date: the whole year",
-         Join({kDetailRow, {{3855, 0, "6"}}}), {{3860, 0, "1200000"}}},
+        {__LINE__, "an end given by its month alone is no date: the whole year, though the start is April",
+         Join({kDetailRow, {{3848, 0, "5"}, {3849, 0, "5"}, {3850, 0, "4"}, {3855, 0, "6"}}}),
+         {{3860, 0, "1200000"}}},
         {__LINE__, "a lease in other years: empty",
          Join({kDetailRow, {{3848, 0, "5"}, {3849, 0, "2"}, {3850, 0, "1"}, {3853, 0, "5"}, {3854, 0, "3"},
                             {3855, 0, "12"}}}),
@@ -42,6 +47,11 @@ TEST_F(FudousanDlg, TheAnnualRentOfADetailRowFromTheDialogsDates)
         {__LINE__, "the dialog's dates calculated: the year's first and last day",
          {{10, 0, "20231231"}, {3847, 0, RV_NULL, IDC_IC_CALC}, {3852, 0, RV_NULL, IDC_IC_CALC}},
          {{3847, 0, "20230101"}, {3852, 0, "20231231"}}},
+        {__LINE__, "calculated lease dates show in their parts and count the whole year (Reiwa 5 is 2023)",
+         Join({kDetailRow, {{3847, 0, RV_NULL, IDC_IC_CALC}, {3852, 0, RV_NULL, IDC_IC_CALC}}}),
+         {{3848, 0, "5"}, {3849, 0, "5"}, {3850, 0, "1"}, {3851, 0, "1"}, {3853, 0, "5"}, {3854, 0, "5"},
+          {3855, 0, "12"}, {3856, 0, "31"}, {3860, 0, "1200000"}},
+         {{{{10, 0, "20241231"}}, {{3847, 0, "20240101"}, {3849, 0, "6"}, {3854, 0, "6"}}}}},
     });
     // clang-format on
 }

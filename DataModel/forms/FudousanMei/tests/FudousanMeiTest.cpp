@@ -31,7 +31,11 @@ TEST_F(FudousanMei, TheAnnualRentCountsTheMonthsOfTheTaxYear)
         {__LINE__, "no lease dates: the whole year", {{10, 0, "20231231"}, {3818, 0, "100000"}},
          {{3820, 0, "1200000"}, {3819, 0, "1200000"}}},
         {__LINE__, "from 15 April, no end: nine months, April counted whole",
-         {{10, 0, "20231231"}, {3818, 0, "100000"}, {3807, 0, "20230415"}}, {{3820, 0, "900000"}}},
+         {{10, 0, "20231231"}, {3818, 0, "100000"}, {3807, 0, "20230415"}}, {{3820, 0, "900000"}},
+         // The next tax year: the lease runs through all of it.
+         {{{{10, 0, "20241231"}}, {{3820, 0, "1200000"}, {3819, 0, "1200000"}}}}},
+        {__LINE__, "no start, to 31 March: January to March",
+         {{10, 0, "20231231"}, {3818, 0, "100000"}, {3812, 0, "20230331"}}, {{3820, 0, "300000"}}},
         {__LINE__, "a lease that ended before the year: empty, not 0",
          {{10, 0, "20231231"}, {3818, 0, "100000"}, {3807, 0, "20210101"}, {3812, 0, "20221231"}},
          {{3820, 0, RV_NULL}, {3819, 0, RV_NULL}}},
@@ -47,6 +51,11 @@ TEST_F(FudousanMei, TheAnnualRentCountsTheMonthsOfTheTaxYear)
          {{10, 0, "20231231"}, {3818, 0, "100000"}, {3807, 0, RV_NULL, IDC_IC_CALC}, {3812, 0, RV_NULL, IDC_IC_CALC}},
          {{3807, 0, "20230101"}, {3812, 0, "20231231"}, {3820, 0, "1200000"}},
          {{{{10, 0, "20241231"}}, {{3807, 0, "20240101"}, {3812, 0, "20241231"}}}}},
+        {__LINE__, "calculated lease dates show in their era, year, month and day parts (Reiwa 5 is 2023)",
+         {{10, 0, "20231231"}, {3807, 0, RV_NULL, IDC_IC_CALC}, {3812, 0, RV_NULL, IDC_IC_CALC}},
+         {{3808, 0, "5"}, {3809, 0, "5"}, {3810, 0, "1"}, {3811, 0, "1"}, {3813, 0, "5"}, {3814, 0, "5"},
+          {3815, 0, "12"}, {3816, 0, "31"}},
+         {{{{10, 0, "20241231"}}, {{3809, 0, "6"}, {3814, 0, "6"}}}}},
         {__LINE__, "a row's own annual rent follows the shown rent's mode and what is typed into it",
          {{10, 0, "20231231"}, {3818, 0, "100000"}, {3819, 0, "50000", IDC_IC_INPUT}},
          {{3819, 0, "50000"}, {3820, 0, "50000"}},
@@ -87,6 +96,10 @@ TEST_F(FudousanMei, SubtotalRowsSumTheirRange)
          {{{{3837, 2, "1"}, {3818, 0, "100"}}, {{3819, 0, "1200"}, {3819, 2, "360"}}},
           // Typed over, the amount stays and goes into the row's own value.
           {{{3819, 2, "999", IDC_IC_INPUT}, {3818, 1, "1000"}}, {{3819, 2, "999"}, {3820, 2, "999"}}}}},
+        {__LINE__, "a subtotal made by hand, then set to add up",
+         Join({{{10, 0, "20231231"}}, Detail(0, "10"), Detail(1, "20"), {{3837, 2, "1"}, {3800, 2, "1"}}}),
+         {{3819, 2, RV_NULL}},
+         {{{{3837, 2, "0"}}, {{3819, 2, "360"}}}}},
         {__LINE__, "an unlisted attribute keeps the value",
          Join({{{10, 0, "20231231"}}, Detail(0, "10")}), {{3819, 0, "120"}},
          {{{{3800, 0, "7"}, {3818, 0, "20"}}, {{3820, 0, "240"}, {3819, 0, "120"}}}}},
@@ -112,10 +125,40 @@ TEST_F(FudousanMei, MoneyItemsWriteTheirValueItemsAndSubtotalRowsFollowEveryRow)
         {__LINE__, "an amount written into a calculated money item goes into its value item only",
          Join({{{3822, 0, "100"}}, Subtotal(1)}), {{3822, 1, "100"}},
          {{{{3822, 1, "20"}}, {{3823, 1, "20"}, {3822, 1, "120"}}}}},
+        {__LINE__, "a calculated money item sums its range whatever the row's attribute and method",
+         // Row 1 a detail row, row 2 a subtotal made by hand.
+         {{3822, 0, "1"}, {3825, 0, "4"}, {3822, 1, "2"}, {3825, 1, RV_NULL, IDC_IC_CALC}, {3800, 2, "1"},
+          {3837, 2, "1"}, {3822, 2, RV_NULL, IDC_IC_CALC}},
+         {{3825, 1, "4"}, {3822, 2, "3"}}},
         {__LINE__, "the other one-off amounts",
          Join({{{3828, 0, "1"}, {3831, 0, "2"}, {3834, 0, "3"}, {3828, 1, "10"}}, Subtotal(2),
                {{3828, 2, RV_NULL, IDC_IC_CALC}, {3831, 2, RV_NULL, IDC_IC_CALC}, {3834, 2, RV_NULL, IDC_IC_CALC}}}),
          {{3829, 0, "1"}, {3832, 0, "2"}, {3835, 0, "3"}, {3828, 2, "11"}, {3831, 2, "2"}, {3834, 2, "3"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(FudousanMei, EverySubtotalFollowsAChangeInTheRowsAboveIt)
+{
+    // Row 0 a detail row (annual rent 12; key money 1, rights fee 2, renewal
+    // fee 4, name-change fee 8, deposit 16), row 1 a detail row still empty,
+    // row 2 a subtotal row that adds up, every amount calculated.
+    const std::vector<RvCell> rows = Join({{{10, 0, "20231231"}, {3818, 0, "1"}, {3822, 0, "1"}, {3825, 0, "2"},
+                                            {3828, 0, "4"}, {3831, 0, "8"}, {3834, 0, "16"}},
+                                           Subtotal(2),
+                                           {{3828, 2, RV_NULL, IDC_IC_CALC}, {3831, 2, RV_NULL, IDC_IC_CALC},
+                                            {3834, 2, RV_NULL, IDC_IC_CALC}}});
+    // clang-format off
+    Run({"FudousanMei"}, {
+        {__LINE__, "amounts entered in row 1, then row 0 made a subtotal row", rows,
+         {{3819, 2, "12"}, {3822, 2, "1"}, {3825, 2, "2"}, {3828, 2, "4"}, {3831, 2, "8"}, {3834, 2, "16"}},
+         {{{{3818, 1, "2"}, {3822, 1, "32"}, {3825, 1, "64"}, {3828, 1, "128"}, {3831, 1, "256"}, {3834, 1, "512"}},
+           {{3819, 2, "36"}, {3822, 2, "33"}, {3825, 2, "66"}, {3828, 2, "132"}, {3831, 2, "264"},
+            {3834, 2, "528"}}},
+          // Row 2 now sums rows 1 and 2 only; row 0 keeps the amounts entered in it.
+          {{{3800, 0, "1"}},
+           {{3819, 2, "24"}, {3822, 2, "32"}, {3825, 2, "64"}, {3828, 2, "128"}, {3831, 2, "256"},
+            {3834, 2, "512"}, {3819, 0, RV_NULL}, {3834, 0, "16"}}}}},
     });
     // clang-format on
 }

@@ -72,6 +72,17 @@ TEST_F(Genka, EachMemberStoresItsCalculatorsResultForItsFamilyAndRow)
         {__LINE__, "a business-use ratio of 60 % and a special depreciation of 10,000",
          Join({StraightLineAsset(3590, 0), {{3619, 0, "60"}, {3617, 0, "10000"}}}),
          {{3618, 0, "100000"}, {3620, 0, "60000"}, {3621, 0, "1100000"}}},
+        {__LINE__, "the necessary expense rounded by the depreciation rounding choice (167), down, then up",
+         Join({StraightLineAsset(3590, 0), {{3619, 0, "50"}, {3617, 0, "1"}}}),
+         // 90,001 x 50 / 100 = 45,000.5
+         {{3618, 0, "90001"}, {3620, 0, "45000"}},
+         {{{{167, 0, "1"}}, {{3620, 0, "45001"}, {3613, 0, "90000"}}}}},
+        {__LINE__, "the old method's 90 % rounded by the residual rounding choice (168): up as it starts, then down",
+         Join({StraightLineAsset(3590, 0), {{3593, 0, RV_NULL}, {3597, 0, "1200005"}}}),
+         // 10 % of 1,200,005 is 120,000.5; the depreciation 108,000.4 or
+         // 108,000.5 is rounded down either way.
+         {{3600, 0, "1080004"}, {3613, 0, "108000"}, {3621, 0, "1092005"}},
+         {{{{168, 0, "0"}}, {{3600, 0, "1080005"}, {3613, 0, "108000"}}}}},
         {__LINE__, "その他: nothing of the method is calculated, the totals come from the figures entered",
          {{3601, 0, "6"}, {3597, 0, "1000000"}, {3599, 0, "300000"}},
          {{3611, 0, RV_NULL}, {3613, 0, RV_NULL}, {3602, 0, RV_NULL}, {3605, 0, RV_NULL}, {3618, 0, RV_NULL},
@@ -83,6 +94,86 @@ TEST_F(Genka, EachMemberStoresItsCalculatorsResultForItsFamilyAndRow)
             {3607, 0, "(     )"}, {3618, 0, "50000"}, {3620, 0, "50000"}, {3621, 0, "250000"}}},
           {{{3612, 0, "70000"}},  // at or above the guarantee: lower lines only, no frames
            {{3614, 0, RV_NULL}, {3616, 0, "50000"}, {3615, 0, RV_NULL}, {3606, 0, RV_NULL}, {3607, 0, RV_NULL}}}}},
+    });
+    // clang-format on
+}
+
+// A declining-balance asset of 1,000,000 with a life of 5 years bought in
+// January Heisei 27 (2015), on the 200 % table (rate 0.400, revised rate
+// 0.500, guarantee rate 0.10800), return year 2018. Guarantee amount
+// 1,000,000 x 0.10800 = 108,000. Revised acquisition cost: 1,000,000 less
+// 400,000 (twelve months) = 600,000; less 240,000 = 360,000; less 144,000 =
+// 216,000, whose 86,400 falls below 108,000: 216,000. The inputs come in with
+// the method first and the return's date last, so that every member has to
+// follow the inputs it reads.
+struct AssetInputs {
+    int method, era, year, month, cost, life, start, ratio, special;
+};
+std::vector<RvCell> DecliningBalanceAsset(const AssetInputs& id, int row)
+{
+    return {{id.method, row, "2"},     {id.era, row, "4"},  {id.year, row, "27"},     {id.month, row, "1"},
+            {id.cost, row, "1000000"}, {id.life, row, "5"}, {id.start, row, "200000"}, {id.ratio, row, "50"},
+            {id.special, row, "1000"}, {10, 0, "20181231"}};
+}
+
+TEST_F(Genka, ADecliningBalanceRowSwitchesToTheRevisedRateBelowTheGuarantee)
+{
+    const int b = 3662;  // the real-estate rows
+    // clang-format off
+    Run({"Genka"}, {
+        {__LINE__, "start of the year 200,000: 80,000 before adjustment is below the guarantee",
+         DecliningBalanceAsset({b + 11, b + 3, b + 4, b + 5, b + 7, b + 14, b + 9, b + 29, b + 27}, 0),
+         {{b + 6, 0, "20150101"}, {b + 12, 0, "定率"}, {b + 15, 0, "0.400"}, {b + 19, 0, "0.10800"},
+          {b + 8, 0, "108000"}, {b + 22, 0, "80000"}, {b + 18, 0, "0.500"}, {b + 20, 0, "216000"},
+          {b + 10, 0, "216000"}, {b + 21, 0, "12"}, {b + 23, 0, "108000"},
+          // the revised figures above, the bracketed rate and depreciation before adjustment below
+          {b + 16, 0, "0.500"}, {b + 17, 0, "(     )"}, {b + 24, 0, "108000"}, {b + 26, 0, "80000"},
+          {b + 25, 0, "(             )"},
+          // 108,000 + 1,000; half of it; 200,000 less the total
+          {b + 28, 0, "109000"}, {b + 30, 0, "54500"}, {b + 31, 0, "91000"}},
+         {{{{b + 9, 0, "600000"}},  // 240,000 before adjustment: the rate on the balance, lower lines only
+           {{b + 22, 0, "240000"}, {b + 18, 0, RV_NULL}, {b + 16, 0, RV_NULL}, {b + 17, 0, RV_NULL},
+            {b + 10, 0, "600000"}, {b + 23, 0, "240000"}, {b + 24, 0, RV_NULL}, {b + 26, 0, "240000"},
+            {b + 25, 0, RV_NULL}, {b + 20, 0, "216000"}, {b + 28, 0, "241000"}, {b + 30, 0, "120500"},
+            {b + 31, 0, "359000"}}},
+          // The 250 % table kept (rate 0.500, revised 1.000, guarantee 0.06249):
+          // guarantee 62,490; revised cost 1,000,000 less 500,000, 250,000,
+          // 125,000, 62,500, whose 31,250 falls below: 62,500.
+          {{{b + 13, 0, "TRUE"}},
+           {{b + 15, 0, "0.500"}, {b + 19, 0, "0.06249"}, {b + 8, 0, "62490"}, {b + 22, 0, "300000"},
+            {b + 18, 0, RV_NULL}, {b + 20, 0, "62500"}, {b + 10, 0, "600000"}, {b + 23, 0, "300000"},
+            {b + 26, 0, "300000"}, {b + 28, 0, "301000"}, {b + 30, 0, "150500"}, {b + 31, 0, "299000"}}},
+          // その他: unlike the dialog's, the row's figures of the method become
+          // null; the totals come from the special depreciation alone.
+          {{{b + 11, 0, "6"}},
+           {{b + 12, 0, RV_NULL}, {b + 15, 0, RV_NULL}, {b + 19, 0, RV_NULL}, {b + 21, 0, RV_NULL},
+            {b + 10, 0, RV_NULL}, {b + 8, 0, RV_NULL}, {b + 20, 0, RV_NULL}, {b + 22, 0, RV_NULL},
+            {b + 23, 0, RV_NULL}, {b + 26, 0, RV_NULL}, {b + 28, 0, "1000"}, {b + 30, 0, "500"},
+            {b + 31, 0, "599000"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Genka, TheDialogKeepsNineFiguresOfADecliningBalanceAssetUnderTheMethodOther)
+{
+    // The asset above in the dialog.
+    // clang-format off
+    Run({"Genka"}, {
+        {__LINE__, "定率法, then その他, then 定率法 again", DecliningBalanceAsset({3782, 3773, 3774, 3775, 3777, 3785, 3779, 3795, 3793}, 0),
+         {{3776, 0, "20150101"}, {3783, 0, "定率"}, {3786, 0, "0.400"}, {3788, 0, "0.10800"},
+          {3778, 0, "108000"}, {3791, 0, "80000"}, {3787, 0, "0.500"}, {3789, 0, "216000"},
+          {3780, 0, "216000"}, {3790, 0, "12"}, {3792, 0, "108000"}, {3794, 0, "109000"},
+          {3796, 0, "54500"}, {3797, 0, "91000"}},
+         {{{{3782, 0, "6"}},  // the nine keep what they hold; the guarantee rate has none under その他
+           {{3783, 0, "定率"}, {3786, 0, "0.400"}, {3787, 0, "0.500"}, {3778, 0, "108000"},
+            {3791, 0, "80000"}, {3789, 0, "216000"}, {3780, 0, "216000"}, {3790, 0, "12"},
+            {3792, 0, "108000"}, {3788, 0, RV_NULL}, {3794, 0, "109000"}, {3796, 0, "54500"},
+            {3797, 0, "91000"}}},
+          {{{3779, 0, "600000"}},  // a new balance: the nine still stand, the balance at year end follows
+           {{3791, 0, "80000"}, {3780, 0, "216000"}, {3792, 0, "108000"}, {3797, 0, "491000"}}},
+          {{{3782, 0, "2"}},  // 定率法 again: 240,000 before adjustment, the rate on the balance
+           {{3791, 0, "240000"}, {3787, 0, RV_NULL}, {3780, 0, "600000"}, {3792, 0, "240000"},
+            {3794, 0, "241000"}, {3796, 0, "120500"}, {3797, 0, "359000"}, {3788, 0, "0.10800"}}}}},
     });
     // clang-format on
 }
@@ -183,6 +274,9 @@ TEST_F(Genka, ARowComesAndGoesWithAllItsMembers)
             EXPECT_EQ(typeid(*row), typeid(*first)) << id;
         }
         EXPECT_EQ(ValueText(b + 35, 1), "2");  // the row number follows the row
+        // A new row starts with no method chosen and without the 250 % rates.
+        EXPECT_EQ(ValueText(b + 11, 1), "0");
+        EXPECT_EQ(ValueText(b + 13, 1), "FALSE");
         // A straight-line asset in the new row: its own figures, the first row's untouched.
         for (const RvCell& c : StraightLineAsset(b, 1)) {
             std::string why;
