@@ -59,6 +59,11 @@ TEST_F(Kuai040, TheDateHeadingAndTheColumnHeads)
          Period("20190501", "4", "30"), {{4163, 0, "4"}, {4164, 0, "31"}}},
         {__LINE__, "the texts are read as atoi reads them: leading digits count",
          Period("20241231", " 3月", "31日"), {{4163, 0, "5"}, {4164, 0, "06"}}},
+        {__LINE__, "a period from 15 April to 20 March: each column head from its own period text",
+         {{10, 0, "20241231"}, {3892, 0, "4", IDC_IC_INPUT}, {3893, 0, "15", IDC_IC_INPUT},
+          {3894, 0, "3", IDC_IC_INPUT}, {3895, 0, "20", IDC_IC_INPUT}},
+         {{4167, 0, "4"}, {4168, 0, "15"}, {4169, 0, "3"}, {4170, 0, "20"}, {4206, 0, "4"}, {4207, 0, "15"},
+          {4208, 0, "3"}, {4209, 0, "20"}, {4165, 0, "3"}, {4166, 0, "20"}, {4163, 0, "5"}, {4164, 0, "06"}}},
         {__LINE__, "no last month: month 0 makes no date",
          Period("20181231", RV_NULL, "31"),
          {{4163, 0, "4"}, {4164, 0, "30"}, {4165, 0, RV_NULL}, {4169, 0, RV_NULL}}},
@@ -73,6 +78,19 @@ TEST_F(Kuai040, TheEraBoxPrintsTheEraName)
     EXPECT_EQ(std::string(CIDObject::zGetStringValue(4163, 0).GetString()), "令和");
     Set({{4159, 0, "TRUE"}});
     EXPECT_TRUE(CIDObject::zGetStringValue(4163, 0).IsNull());
+}
+
+// 2 to the power k, as an input text.
+const char* Power(int k) { return Stored(std::to_string(1LL << k)); }
+
+// Items first, first + step, ... (count of them) at row 0, the i-th holding
+// 2 to the power (k + i).
+std::vector<RvCell> Powers(int first, int step, int count, int k)
+{
+    std::vector<RvCell> cells;
+    for (int i = 0; i < count; ++i)
+        cells.push_back({first + step * i, 0, Power(k + i)});
+    return cells;
 }
 
 TEST_F(Kuai040, TheColumnTotalsAddTheFixedAndTheFreeLines)
@@ -98,6 +116,83 @@ TEST_F(Kuai040, TheColumnTotalsAddTheFixedAndTheFreeLines)
         {__LINE__, "the income before the deduction typed over",
          {{3936, 0, "64"}, {4232, 0, "1000", IDC_IC_INPUT}}, {{4232, 0, "1000"}, {4234, 0, "1000"}},
          {{{{3936, 0, "70"}}, {{3953, 0, "70"}, {4232, 0, "1000"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Kuai040, EachLineOfATotalCountsOnce)
+{
+    // Every line its own power of two: a line read twice, left out or read in
+    // the other column changes the total.
+    // clang-format off
+    RunOn([this] { MakePage(); }, {
+        {__LINE__, "assets: the 16 beginning lines 2^0 to 2^15 and the free lines 2^16, 2^17; the 16 end "
+                   "lines 2^18 to 2^33, the end-only line 2^34 and the free lines 2^35, 2^36",
+         Join({Powers(4171, 2, 16, 0), {{4254, 0, Power(16)}, {4254, 1, Power(17)}},
+               Powers(4172, 2, 16, 18), {{4203, 0, Power(34)}, {4255, 0, Power(35)}, {4255, 1, Power(36)}}}),
+         {{4204, 0, "262143"}, {4205, 0, "137438691328"}}},
+        {__LINE__, "liabilities and capital: the 7 beginning lines 2^0 to 2^6, the beginning-only line 2^7, the "
+                   "free lines 2^8 to 2^11 and the home-worker row 2^12; the 7 end lines 2^13 to 2^19, the "
+                   "end-only lines 2^20, 2^21, the free lines 2^22 to 2^25, the home-worker row 2^26 and the "
+                   "income before the deduction 2^27",
+         Join({Powers(4210, 2, 7, 0),
+               {{4230, 0, Power(7)}, {4258, 0, Power(8)}, {4258, 1, Power(9)}, {4262, 0, Power(10)},
+                {4262, 1, Power(11)}, {4225, 0, Power(12)}},
+               Powers(4211, 2, 7, 13),
+               {{4229, 0, Power(20)}, {4231, 0, Power(21)}, {4259, 0, Power(22)}, {4259, 1, Power(23)},
+                {4263, 0, Power(24)}, {4263, 1, Power(25)}, {4226, 0, Power(26)},
+                {4232, 0, Power(27), IDC_IC_INPUT}}}),
+         {{4233, 0, "8191"}, {4234, 0, "268427264"}}},
+    });
+    // clang-format on
+}
+
+// The items of the balance sheet's clear list: 4171 to 4203, 4210 to 4226,
+// 4229 to 4232, 4253 to 4255, 4257 to 4259 and 4261 to 4263.
+std::vector<int> ClearList()
+{
+    std::vector<int> ids;
+    for (auto [first, last] : {std::pair{4171, 4203}, std::pair{4210, 4226}, std::pair{4229, 4232},
+                               std::pair{4253, 4255}, std::pair{4257, 4259}, std::pair{4261, 4263}})
+        for (int id = first; id <= last; ++id)
+            ids.push_back(id);
+    return ids;
+}
+
+bool IsTextItem(int id) { return id == 4224 || id == 4253 || id == 4257 || id == 4261; }
+
+bool IsFreeLine(int id) { return id >= 4253; }
+
+TEST_F(Kuai040, EveryListedInputIsResetAndNoCostLine)
+{
+    // Every item of the list holds 1 (a text "名"), the free lines in rows 0
+    // and 1, 4232 typed over; the cost section's lines are powers of two.
+    std::vector<RvCell> filled = {{10, 0, "20241231"}};
+    std::vector<RvCell> reset;
+    for (int id : ClearList()) {
+        const char* value = IsTextItem(id) ? "名" : "1";
+        for (int row = 0; row < (IsFreeLine(id) ? 2 : 1); ++row) {
+            filled.push_back({id, row, value, id == 4232 ? IDC_IC_INPUT : 0});
+            reset.push_back({id, row, RV_NULL});
+        }
+    }
+    const std::vector<RvCell> cost = {{4235, 0, "1"},   {4236, 0, "2"},   {4238, 0, "4"},    {4240, 0, "8"},
+                                      {4241, 0, "16"},  {4242, 0, "32"},  {4243, 0, "64"},   {4244, 0, "128"},
+                                      {4245, 0, "256"}, {4246, 0, "512"}, {4249, 0, "1024"}, {4251, 0, "2048"},
+                                      {4265, 0, "外注"}, {4266, 0, "4096"}, {4266, 1, "8192"}};
+    // 4237 = 1 + 2; 4239 = 3 - 4; 4247 = 16 + ... + 512 + 4096 + 8192;
+    // 4248 = -1 + 8 + 13296; 4250 = 13303 + 1024; 4252 = 14327 - 2048.
+    const std::vector<RvCell> costResults = {{4237, 0, "3"},     {4239, 0, "-1"},    {4247, 0, "13296"},
+                                             {4248, 0, "13303"}, {4250, 0, "14327"}, {4252, 0, "12279"}};
+    // clang-format off
+    RunOn([this] { MakePage(); }, {
+        {__LINE__, "the whole list filled, then the balance sheet left out",
+         Join({filled, cost}),
+         // 16 lines + 2 free rows; 16 + the end-only line + 2; 7 + the
+         // beginning-only line + 2 + 2 + the home-worker row; 7 + the two
+         // end-only lines + 2 + 2 + 4232 + the home-worker row
+         Join({{{4204, 0, "18"}, {4205, 0, "19"}, {4233, 0, "13"}, {4234, 0, "15"}}, cost, costResults}),
+         {{{{4159, 0, "TRUE"}}, Join({reset, cost, costResults})}}},
     });
     // clang-format on
 }

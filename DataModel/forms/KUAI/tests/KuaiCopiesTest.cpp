@@ -1,4 +1,4 @@
-// The two copies of the blue statement's pages 1 and 2 side by side: every
+// The two copies of the blue statement's pages side by side: every
 // item of the business statement has its twin in the other-income
 // statement, catalogued alike and made by the family, and both are made
 // together through the kit's fixture.
@@ -55,6 +55,31 @@ TEST_F(KuaiCopies, EveryBusinessItemHasItsTwinCataloguedAlike)
             EXPECT_STREQ(RvItemFamily(id), "KUAI");
             EXPECT_STREQ(RvItemFamily(Twin(id)), "KUAI");
         }
+    }
+}
+
+TEST_F(KuaiCopies, EveryItemOfPages3And4HasItsTwinCataloguedAlike)
+{
+    // Pages 3 and 4 (4081 to 4269) lie 2348 below their twins; an ID that the
+    // business pages leave free is free on the other-income pages too.
+    const CItemCatalogue& catalogue = InstalledCatalogue();
+    for (int id : {4081, 4140, 4158, 4159, 4227, 4269})
+        ASSERT_NE(catalogue.FindId(id), nullptr) << id;
+    for (int id = 4081; id <= 4269; ++id) {
+        const CItemCatalogueEntry* e = catalogue.FindId(id);
+        const CItemCatalogueEntry* t = catalogue.FindId(id + 2348);
+        if (!e) {
+            EXPECT_EQ(t, nullptr) << id + 2348;
+            continue;
+        }
+        ASSERT_NE(t, nullptr) << id + 2348;
+        EXPECT_EQ(t->name, TwinName(e->name, id)) << id;
+        EXPECT_EQ(t->type, e->type) << id;
+        EXPECT_EQ(t->repeating, e->repeating) << id;
+        EXPECT_EQ(t->kind, e->kind) << id;
+        EXPECT_EQ(t->inputCalc, e->inputCalc) << id;
+        EXPECT_EQ(t->model, "RvKUAI_S_" + e->model.substr(std::string("RvKUAI_").size())) << id;
+        EXPECT_EQ(RvHasItemMaker(id + 2348), RvHasItemMaker(id)) << id;
     }
 }
 
