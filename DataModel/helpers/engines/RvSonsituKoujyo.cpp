@@ -95,6 +95,10 @@ int RvxKurikosiSonsituDeduct(TRvxKurikosiSonsituData& income, CRvxKurikosiSonsit
     return used;
 }
 
+// The walk goes on past the element that uses the amount up: every later
+// element keeps its current amount (what is left to deduct is 0 by then), so
+// that an element the deduction did not reach is written with its amount
+// instead of being left empty.
 void RvxSasihikiSonsituDeduct(TRvxSasihikiSonsituData& income, CRvxSasihikiSonsituArray& losses)
 {
     CCmxIsValueBCD v = income.Current();
@@ -111,7 +115,6 @@ void RvxSasihikiSonsituDeduct(TRvxSasihikiSonsituData& income, CRvxSasihikiSonsi
             } else {
                 loss.after = w - v;
                 v = kZero;
-                break;
             }
         } else {
             loss.after = w;
@@ -156,9 +159,8 @@ int RvxSasihikiSonsituKoumoku(const TRvxSasihikiSyoriTbl* steps, const TRvxSasih
     return RunSteps<TRvxSasihikiSyoriTbl, TRvxSasihikiSyoriKoumokuTbl, TRvxActiveSasihikiKoumokuTbl,
                     TRvxSasihikiSonsituData>(
         steps, stepItems, entries, RvxSasihikiSonsituDeduct,
-        // Every record is taken back, reached or not: an element the
-        // deduction did not reach leaves its entry null, so its result item
-        // keeps the caller's initial value.
+        // Every record is taken back; the deduction gives every element an
+        // amount after, its current one where nothing was deducted.
         [](TRvxActiveSasihikiKoumokuTbl& entry, const TRvxSasihikiSonsituData& record) { entry.value = record.after; },
         [remainders](int step, const TRvxSasihikiSonsituData& income) {
             for (const TRvxSasihikiKurikosiSonsituDataTbl* r = remainders; r && r->nSyori != -1; ++r)

@@ -83,8 +83,9 @@ typedef CArray<TRvxSasihikiSonsituData, const TRvxSasihikiSonsituData&> CRvxSasi
 // One carry-forward step: the losses in order take what they can of a
 // positive income; 1 when any loss was used.
 int RvxKurikosiSonsituDeduct(TRvxKurikosiSonsituData& income, CRvxKurikosiSonsituArray& losses);
-// One loss-deduction step; every element reached and the income get an
-// amount after (null stays null).
+// One loss-deduction step; every element and the income get an amount
+// after: an element nothing was deducted from keeps its current amount (null
+// stays null).
 void RvxSasihikiSonsituDeduct(TRvxSasihikiSonsituData& income, CRvxSasihikiSonsituArray& losses);
 
 // 1 on success or when no source item has a value; 0 when a step is named by

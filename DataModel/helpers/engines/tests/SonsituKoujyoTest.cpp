@@ -142,9 +142,9 @@ TEST_F(SonsituKoujyo, LossDeduction)
         Strings results;
         const char* remainder;
     } cases[] = {
-        // The income runs out at the second of three: the third keeps the
-        // caller's initial value.
-        {{1000, 600, 700, 200}, {"0", "0", "300", "7"}, "0"},
+        // The loss runs out at the second of three incomes: the third keeps
+        // its own amount (not the caller's initial value).
+        {{1000, 600, 700, 200}, {"0", "0", "300", "200"}, "0"},
         {{1000, 300, 200, 100}, {"400", "0", "0", "0"}, "400"},
         // Losses stored as null or negative pass through, the income untouched.
         {{1000, std::nullopt, -50, 400}, {"600", "7", "-50", "0"}, "600"},
@@ -152,8 +152,11 @@ TEST_F(SonsituKoujyo, LossDeduction)
         {{-100, 600, 700, std::nullopt}, {"-100", "600", "700", "7"}, "-100"},
         // A null income: the losses pass through, the income stays null.
         {{std::nullopt, 600, 700, 5}, {"7", "600", "700", "5"}, "<null>"},
-        // An income of 0 is used up at the first loss.
-        {{0, 600, 700, 5}, {"0", "600", "7", "7"}, "0"},
+        // A loss of 0 deducts nothing: every income keeps its amount.
+        {{0, 600, 700, 5}, {"0", "600", "700", "5"}, "0"},
+        // Used up exactly at the first income; the null one after it stays
+        // null (not written: the initial value), the last keeps its amount.
+        {{600, 600, std::nullopt, 5}, {"0", "0", "7", "5"}, "0"},
     };
     for (const Case& c : cases) {
         SetUp();
