@@ -5,8 +5,10 @@
 #include "DataModel/forms/kit/RvItemIndex.h"
 #include "DataModel/helpers/sheets/RvPrintCatalogue.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "fields/IDModeScope.h"
 
 #include <cstring>
+#include <map>
 #include <typeinfo>
 
 using namespace kittest;
@@ -24,6 +26,59 @@ bool EndsWith(const std::string& s, const char* tail)
 {
     const std::size_t n = std::strlen(tail);
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+// The number options of each page, read off the pages' lists of options: the
+// selection method (Sentaku) of the named pages and the number that stands in
+// its place on the generic pages. Every other option is a flag.
+struct NumberCase {
+    int line;
+    const char* pages;
+    std::vector<int> ids;
+};
+const std::vector<NumberCase>& NumberOptions()
+{
+    static const std::vector<NumberCase> cases = {
+        {__LINE__, "KUAI_010, 01P, 020, 02P", {385, 391, 397, 403}},
+        {__LINE__, "KUAI_030, 03P, 040, 04P", {406, 409, 412, 415}},
+        {__LINE__, "KUAI_S_010, 01P, 020, 02P", {421, 427, 433, 439}},
+        {__LINE__, "KUAI_S_030, 03P, 040, 04P", {442, 445, 448, 451}},
+        {__LINE__, "KUAF_010, 01P, 020, 02P", {457, 463, 469, 475}},
+        {__LINE__, "KUAF_030, 03P, 040, 04P", {478, 481, 484, 487}},
+        {__LINE__, "KUAN_010, 01P, 020, 02P", {493, 499, 505, 511}},
+        {__LINE__, "KUAN_030, 03P, 040, 04P", {514, 517, 520, 523}},
+        {__LINE__, "KUSI_010, 01P, 020, 02P", {529, 535, 538, 541}},
+        {__LINE__, "KUSI_S_010, 01P, 020, 02P", {547, 553, 556, 559}},
+        {__LINE__, "KUSF_010, 01P, 020, 02P", {565, 571, 574, 577}},
+        {__LINE__, "KUSN_010, 01P, 020, 02P", {583, 589, 592, 595}},
+        {__LINE__, "KUSIZ_010, 01P, 020, 02P", {601, 607, 610, 613}},
+        {__LINE__, "SISA_100, 10P, 200, 20P", {625, 640, 650, 659}},
+        {__LINE__, "SISB_100, 10P, 200, 20P", {689, 718, 728, 741}},
+        {__LINE__, "SISC_300, 30P, 410, 41P", {754, 763, 772, 780}},
+        {__LINE__, "SISC_420, 42P, 4F10, 4F1P", {786, 792, 799, 806}},
+        {__LINE__, "SISC_4F20, 4F2P, 4F30, 4F3P", {810, 814, 818, 822}},
+        {__LINE__, "SITE_J11, J1P, J1J, J12, J2P, J2J", {831, 840, 848, 851, 854, 857}},
+        {__LINE__, "ZAI_010, 01P, 020, 02P, 030", {868, 880, 887, 895, 902}},
+        {__LINE__, "ZAI_03P, 040, 04P, 050, 05P", {909, 920, 932, 939, 947}},
+        {__LINE__, "SITE_DKF, KUTE_FUY, KUTE_SEN", {952, 955, 958}},
+        {__LINE__, "the two blocks up to 987 that no item reads", {972, 986}},
+        {__LINE__, "ZEM011 to ZEM050", {994, 1005, 1008, 1011, 1014}},
+        {__LINE__, "ZEM060 to ZEM090", {1025, 1028, 1031, 1034}},
+        {__LINE__, "KOUS_010, SITE_Z00100, Z02900, Z04000, Z05700", {1041, 1045, 1052, 1059, 1065}},
+        {__LINE__, "FS_1700, FZS_1200", {1068, 1071}},
+        {__LINE__, "the two blocks from 1073 that no item reads", {1074, 1088}},
+    };
+    return cases;
+}
+
+// The number options by item ID, each with the line of its case.
+std::map<int, int> NumberOptionLines()
+{
+    std::map<int, int> lines;
+    for (const NumberCase& c : NumberOptions())
+        for (int id : c.ids)
+            lines.emplace(id, c.line);
+    return lines;
 }
 
 TEST_F(PrintOptions, EveryOptionIsMadeOnceByItsClassWithItsInitialValue)
@@ -190,6 +245,69 @@ TEST_F(PrintOptions, ResetPutsBackThePrintSettingsUpTo1075)
         const std::string changed = id % 7 == 0 ? "<null>" : (flag ? "FALSE" : "1");
         EXPECT_EQ(ValueText(id, 0), id <= 1075 ? initial : changed) << "item " << id;
     }
+}
+
+TEST_F(PrintOptions, OnlyTheSelectionMethodsAndTheirGenericPlaceHoldersAreNumbers)
+{
+    MakeFamilies({"printopt"});
+    const std::map<int, int> numbers = NumberOptionLines();
+    ASSERT_EQ(numbers.size(), 111u);
+    for (int id = kFirst; id <= kLast; ++id) {
+        const auto it = numbers.find(id);
+        const bool number = it != numbers.end();
+        SCOPED_TRACE(testing::Message() << "item " << id << (number ? " of the case at line " : "")
+                                        << (number ? std::to_string(it->second) : std::string()));
+        const CItemCatalogueEntry* e = InstalledCatalogue().FindId(id);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->type, number ? CatValueType::Amount : CatValueType::Flag);
+        CIDObject* o = Object(id);
+        ASSERT_NE(o, nullptr);
+        if (number) {
+            EXPECT_NE(dynamic_cast<CIDInputNumber*>(o), nullptr);
+            EXPECT_EQ(ValueText(id, 0), "0");
+        } else {
+            EXPECT_NE(dynamic_cast<CIDInputBOOL*>(o), nullptr);
+            EXPECT_EQ(ValueText(id, 0), "TRUE");
+        }
+    }
+}
+
+// Over the whole model: a print copy that reads an option reads one option;
+// nothing reads a selection method, a select-all flag, a generic number or
+// the generic options of the blocks that belong to no printed field.
+TEST_F(PrintOptions, NoItemReadsAnOptionThatGovernsNoField)
+{
+    Fresh();
+    {
+        CIDModeScope opening(CIDModeScope::AutoCalc | CIDModeScope::StructAutoGrow, 0);
+        m_Factory->MakeCatalogue();
+    }
+    const std::map<int, int> numbers = NumberOptionLines();
+    auto unread = [&numbers](int id) {
+        const CItemCatalogueEntry* e = InstalledCatalogue().FindId(id);
+        return numbers.count(id) != 0 || (e && EndsWith(e->name, "_ZenSent")) || (id >= 960 && id <= 971) ||
+               (id >= 974 && id <= 985) || id == 1073 || (id >= 1076 && id <= 1087);
+    };
+    int readers = 0;
+    for (const CItemCatalogueEntry& e : InstalledCatalogue().Items()) {
+        CIDObject* o = CIDObject::zGetGrowIDObject(e.id);
+        if (!o)
+            o = CIDObject::zGetIDObject(e.id, 0);
+        const CWordArray* reads = o ? o->GetRelation() : nullptr;
+        std::vector<int> options;
+        for (INT_PTR i = 0; reads && i < reads->GetSize(); ++i)
+            if ((*reads)[i] >= kFirst && (*reads)[i] <= kLast)
+                options.push_back((*reads)[i]);
+        if (options.empty())
+            continue;
+        ++readers;
+        EXPECT_EQ(options.size(), 1u) << "item " << e.id << " (" << e.name << ")";
+        EXPECT_TRUE(EndsWith(e.name, "_Prn") || EndsWith(e.name, "_PrnStr")) << "item " << e.id << " " << e.name;
+        for (int option : options)
+            EXPECT_FALSE(unread(option)) << "item " << e.id << " (" << e.name << ") reads " << option;
+    }
+    // The statements built so far have print copies that read their options.
+    EXPECT_GT(readers, 0);
 }
 
 }  // namespace
