@@ -3,12 +3,14 @@
 // one page's option leaves the other version's alone; the print-settings
 // reset puts 381 to 1075 back and leaves the rest.
 #include "DataModel/forms/kit/RvItemIndex.h"
+#include "DataModel/helpers/choices/RvPrintOutputLists.h"
 #include "DataModel/helpers/sheets/RvPrintCatalogue.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 #include "fields/IDModeScope.h"
 
 #include <cstring>
 #include <map>
+#include <set>
 #include <typeinfo>
 
 using namespace kittest;
@@ -189,6 +191,368 @@ TEST_F(PrintOptions, NamesOfPagesAndFields)
     }
 }
 
+// Every option with a class of its own, page by page as the pages list them:
+// its catalogue name joins the page code and the field, and its object is
+// that class.
+TEST_F(PrintOptions, EveryNamedOptionOfEveryPage)
+{
+    struct Field {
+        int id;
+        const char* field;
+    };
+    struct Case {
+        int line;
+        const char* page;
+        std::vector<Field> fields;
+    };
+    const Case cases[] = {
+        {__LINE__,
+         "KUAI_010",
+         {{381, "SNen"}, {382, "Kana"}, {383, "Name"}, {384, "No"}, {385, "Sentaku"}, {386, "ZenSent"}}},
+        {__LINE__,
+         "KUAI_01P",
+         {{387, "SNen"}, {388, "Kana"}, {389, "Name"}, {390, "No"}, {391, "Sentaku"}, {392, "ZenSent"}}},
+        {__LINE__,
+         "KUAI_020",
+         {{393, "SNen"}, {394, "Kana"}, {395, "Name"}, {396, "No"}, {397, "Sentaku"}, {398, "ZenSent"}}},
+        {__LINE__,
+         "KUAI_02P",
+         {{399, "SNen"}, {400, "Kana"}, {401, "Name"}, {402, "No"}, {403, "Sentaku"}, {404, "ZenSent"}}},
+        {__LINE__,
+         "KUAI_S_010",
+         {{417, "SNen"}, {418, "Kana"}, {419, "Name"}, {420, "No"}, {421, "Sentaku"}, {422, "ZenSent"}}},
+        {__LINE__,
+         "KUAI_S_01P",
+         {{423, "SNen"}, {424, "Kana"}, {425, "Name"}, {426, "No"}, {427, "Sentaku"}, {428, "ZenSent"}}},
+        {__LINE__,
+         "KUAI_S_020",
+         {{429, "SNen"}, {430, "Kana"}, {431, "Name"}, {432, "No"}, {433, "Sentaku"}, {434, "ZenSent"}}},
+        {__LINE__,
+         "KUAI_S_02P",
+         {{435, "SNen"}, {436, "Kana"}, {437, "Name"}, {438, "No"}, {439, "Sentaku"}, {440, "ZenSent"}}},
+        {__LINE__,
+         "KUAF_010",
+         {{453, "SNen"}, {454, "Kana"}, {455, "Name"}, {456, "No"}, {457, "Sentaku"}, {458, "ZenSent"}}},
+        {__LINE__,
+         "KUAF_01P",
+         {{459, "SNen"}, {460, "Kana"}, {461, "Name"}, {462, "No"}, {463, "Sentaku"}, {464, "ZenSent"}}},
+        {__LINE__,
+         "KUAF_020",
+         {{465, "SNen"}, {466, "Kana"}, {467, "Name"}, {468, "No"}, {469, "Sentaku"}, {470, "ZenSent"}}},
+        {__LINE__,
+         "KUAF_02P",
+         {{471, "SNen"}, {472, "Kana"}, {473, "Name"}, {474, "No"}, {475, "Sentaku"}, {476, "ZenSent"}}},
+        {__LINE__,
+         "KUAN_010",
+         {{489, "SNen"}, {490, "Kana"}, {491, "Name"}, {492, "No"}, {493, "Sentaku"}, {494, "ZenSent"}}},
+        {__LINE__,
+         "KUAN_01P",
+         {{495, "SNen"}, {496, "Kana"}, {497, "Name"}, {498, "No"}, {499, "Sentaku"}, {500, "ZenSent"}}},
+        {__LINE__,
+         "KUAN_020",
+         {{501, "SNen"}, {502, "Kana"}, {503, "Name"}, {504, "No"}, {505, "Sentaku"}, {506, "ZenSent"}}},
+        {__LINE__,
+         "KUAN_02P",
+         {{507, "SNen"}, {508, "Kana"}, {509, "Name"}, {510, "No"}, {511, "Sentaku"}, {512, "ZenSent"}}},
+        {__LINE__,
+         "KUSI_010",
+         {{525, "SNen"}, {526, "Kana"}, {527, "Name"}, {528, "No"}, {529, "Sentaku"}, {530, "ZenSent"}}},
+        {__LINE__,
+         "KUSI_01P",
+         {{531, "SNen"}, {532, "Kana"}, {533, "Name"}, {534, "No"}, {535, "Sentaku"}, {536, "ZenSent"}}},
+        {__LINE__,
+         "KUSI_S_010",
+         {{543, "SNen"}, {544, "Kana"}, {545, "Name"}, {546, "No"}, {547, "Sentaku"}, {548, "ZenSent"}}},
+        {__LINE__,
+         "KUSI_S_01P",
+         {{549, "SNen"}, {550, "Kana"}, {551, "Name"}, {552, "No"}, {553, "Sentaku"}, {554, "ZenSent"}}},
+        {__LINE__,
+         "KUSF_010",
+         {{561, "SNen"}, {562, "Kana"}, {563, "Name"}, {564, "No"}, {565, "Sentaku"}, {566, "ZenSent"}}},
+        {__LINE__,
+         "KUSF_01P",
+         {{567, "SNen"}, {568, "Kana"}, {569, "Name"}, {570, "No"}, {571, "Sentaku"}, {572, "ZenSent"}}},
+        {__LINE__,
+         "KUSN_010",
+         {{579, "SNen"}, {580, "Kana"}, {581, "Name"}, {582, "No"}, {583, "Sentaku"}, {584, "ZenSent"}}},
+        {__LINE__,
+         "KUSN_01P",
+         {{585, "SNen"}, {586, "Kana"}, {587, "Name"}, {588, "No"}, {589, "Sentaku"}, {590, "ZenSent"}}},
+        {__LINE__,
+         "SISA_100",
+         {{615, "SinkokNen"},
+          {616, "Jusyo"},
+          {617, "Kana"},
+          {618, "Name"},
+          {619, "TelNo"},
+          {620, "NouzeiNo"},
+          {621, "Kisokojo"},
+          {622, "Ennou"},
+          {623, "UkeBasho"},
+          {624, "Furikae"},
+          {625, "Sentaku"},
+          {626, "ZenSent"},
+          {627, "Zeirisi"},
+          {628, "ZeiTel"}}},
+        {__LINE__,
+         "SISA_10P",
+         {{629, "SinkokNen"},
+          {630, "Jusyo"},
+          {631, "KojinBango"},
+          {632, "Kana"},
+          {633, "Name"},
+          {634, "TelNo"},
+          {635, "NouzeiNo"},
+          {636, "Kisokojo"},
+          {637, "Ennou"},
+          {638, "UkeBasho"},
+          {639, "Furikae"},
+          {640, "Sentaku"},
+          {641, "ZenSent"},
+          {642, "Rangai"},
+          {643, "Zeirisi"},
+          {644, "ZeiTel"}}},
+        {__LINE__,
+         "SISA_200",
+         {{645, "SinkokNen"},
+          {646, "Jusyo"},
+          {647, "Kana"},
+          {648, "Name"},
+          {649, "No"},
+          {650, "Sentaku"},
+          {651, "ZenSent"},
+          {652, "KanriNo"},
+          {653, "Rangai"}}},
+        {__LINE__,
+         "SISA_20P",
+         {{654, "SinkokNen"},
+          {655, "Jusyo"},
+          {656, "Kana"},
+          {657, "Name"},
+          {658, "No"},
+          {659, "Sentaku"},
+          {660, "ZenSent"},
+          {661, "KanriNo"},
+          {662, "Rangai"},
+          {663, "KojinBango"}}},
+        {__LINE__,
+         "SISB_100",
+         {{664, "SinkokNen"}, {665, "SinkokKbn"}, {666, "Jusyo"},     {667, "Kana"},      {668, "Name"},
+          {669, "TelNo"},     {670, "Syurui"},    {671, "NouzeiNo"},  {672, "Kisokojo"},  {673, "YoteiGaku"},
+          {674, "ZeiGaku"},   {678, "Furikae"},   {679, "HaiguGaku"}, {680, "SenjuGaku"}, {681, "AoiroGaku"},
+          {682, "ZatuGaku"},  {683, "MinouGaku"}, {684, "KuriGaku"},  {685, "KazeiGaku"}, {686, "HendoGaku"},
+          {687, "Ennou"},     {688, "UkeBasho"},  {689, "Sentaku"},   {690, "ZenSent"},   {691, "Rangai"}}},
+        {__LINE__, "SISB_10P", {{692, "SinkokNen"}, {693, "SinkokKbn"}, {694, "Jusyo"},     {695, "KojinBango"},
+                                {696, "Kana"},      {697, "Name"},      {698, "TelNo"},     {699, "Syurui"},
+                                {700, "NouzeiNo"},  {701, "Kisokojo"},  {702, "YoteiGaku"}, {703, "ZeiGaku"},
+                                {707, "Furikae"},   {708, "HaiguGaku"}, {709, "SenjuGaku"}, {710, "AoiroGaku"},
+                                {711, "ZatuGaku"},  {712, "MinouGaku"}, {713, "KuriGaku"},  {714, "KazeiGaku"},
+                                {715, "HendoGaku"}, {716, "Ennou"},     {717, "UkeBasho"},  {718, "Sentaku"},
+                                {719, "ZenSent"},   {720, "Rangai"}}},
+        {__LINE__,
+         "SISB_200",
+         {{721, "SinkokNen"},
+          {723, "Jusyo"},
+          {724, "Yago"},
+          {725, "Kana"},
+          {726, "Name"},
+          {727, "No"},
+          {728, "Sentaku"},
+          {729, "ZenSent"},
+          {730, "KanriNo"},
+          {731, "Rangai"}}},
+        {__LINE__,
+         "SISB_20P",
+         {{734, "SinkokNen"},
+          {736, "Jusyo"},
+          {737, "Yago"},
+          {738, "Kana"},
+          {739, "Name"},
+          {740, "No"},
+          {741, "Sentaku"},
+          {742, "ZenSent"},
+          {743, "KanriNo"},
+          {744, "Rangai"},
+          {745, "KojinBango"}}},
+        {__LINE__,
+         "SISC_300",
+         {{748, "SinkokNen"},
+          {749, "SinkokKbn"},
+          {750, "Jusyo"},
+          {751, "Kana"},
+          {752, "Name"},
+          {753, "NouzeiNo"},
+          {754, "Sentaku"},
+          {755, "ZenSent"},
+          {756, "Yago"}}},
+        {__LINE__,
+         "SISC_30P",
+         {{757, "SinkokNen"},
+          {758, "SinkokKbn"},
+          {759, "Jusyo"},
+          {760, "Kana"},
+          {761, "Name"},
+          {762, "NouzeiNo"},
+          {763, "Sentaku"},
+          {764, "ZenSent"},
+          {765, "Yago"}}},
+        {__LINE__,
+         "SISC_410",
+         {{766, "SinkokNen"},
+          {767, "SinkokKbn"},
+          {768, "Jusyo"},
+          {769, "Kana"},
+          {770, "Name"},
+          {771, "NouzeiNo"},
+          {772, "Sentaku"},
+          {773, "ZenSent"}}},
+        {__LINE__,
+         "SISC_41P",
+         {{774, "SinkokNen"},
+          {775, "SinkokKbn"},
+          {776, "Jusyo"},
+          {777, "Kana"},
+          {778, "Name"},
+          {779, "NouzeiNo"},
+          {780, "Sentaku"},
+          {781, "ZenSent"}}},
+        {__LINE__,
+         "SISC_420",
+         {{782, "SinkokNen"},
+          {783, "SinkokKbn"},
+          {784, "NouzeiNo"},
+          {785, "Kanendo"},
+          {786, "Sentaku"},
+          {787, "ZenSent"}}},
+        {__LINE__,
+         "SISC_42P",
+         {{788, "SinkokNen"},
+          {789, "SinkokKbn"},
+          {790, "NouzeiNo"},
+          {791, "Kanendo"},
+          {792, "Sentaku"},
+          {793, "ZenSent"}}},
+        {__LINE__,
+         "SISC_4F10",
+         {{794, "SinkokKbn"},
+          {795, "Jusyo"},
+          {796, "Kana"},
+          {797, "Name"},
+          {798, "NouzeiNo"},
+          {799, "Sentaku"},
+          {800, "ZenSent"}}},
+        {__LINE__,
+         "SISC_4F1P",
+         {{801, "SinkokKbn"},
+          {802, "Jusyo"},
+          {803, "Kana"},
+          {804, "Name"},
+          {805, "NouzeiNo"},
+          {806, "Sentaku"},
+          {807, "ZenSent"}}},
+        {__LINE__, "SISC_4F20", {{808, "SinkokKbn"}, {809, "NouzeiNo"}, {810, "Sentaku"}, {811, "ZenSent"}}},
+        {__LINE__, "SISC_4F2P", {{812, "SinkokKbn"}, {813, "NouzeiNo"}, {814, "Sentaku"}, {815, "ZenSent"}}},
+        {__LINE__,
+         "SITE_J11",
+         {{824, "No"},
+          {825, "Jusyo"},
+          {826, "TelNo"},
+          {827, "Kana"},
+          {828, "Name"},
+          {829, "KyouKana"},
+          {830, "KyouName"},
+          {831, "Sentaku"},
+          {832, "ZenSent"}}},
+        {__LINE__,
+         "SITE_J1P",
+         {{833, "No"},
+          {834, "Jusyo"},
+          {835, "TelNo"},
+          {836, "Kana"},
+          {837, "Name"},
+          {838, "KyouKana"},
+          {839, "KyouName"},
+          {840, "Sentaku"},
+          {841, "ZenSent"}}},
+        {__LINE__,
+         "SITE_J1J",
+         {{842, "Jusyo"},
+          {843, "TelNo"},
+          {844, "Kana"},
+          {845, "Name"},
+          {846, "KyouKana"},
+          {847, "KyouName"},
+          {848, "Sentaku"},
+          {849, "ZenSent"}}},
+        {__LINE__, "SITE_J12", {{850, "Name"}, {851, "Sentaku"}, {852, "ZenSent"}}},
+        {__LINE__, "SITE_J2P", {{853, "Name"}, {854, "Sentaku"}, {855, "ZenSent"}}},
+        {__LINE__, "SITE_J2J", {{856, "Name"}, {857, "Sentaku"}, {858, "ZenSent"}}},
+        {__LINE__,
+         "ZEM011",
+         {{988, "SeiriNo"},
+          {989, "Name"},
+          {990, "Jusyo"},
+          {991, "Tel"},
+          {992, "Iraisha"},
+          {993, "Jimusyori"},
+          {994, "Sentaku"},
+          {995, "ZenSent"}}},
+        {__LINE__,
+         "ZEM020",
+         {{996, "SeiriNo"},
+          {997, "ZeiName"},
+          {998, "ZeiJusyo"},
+          {999, "ZeiTel"},
+          {1000, "SZeiName"},
+          {1001, "SZeiJusyo"},
+          {1002, "SZeiTel"},
+          {1003, "Zeirisikai"},
+          {1004, "Jimusyori"},
+          {1005, "Sentaku"},
+          {1006, "ZenSent"}}},
+        {__LINE__, "ZEM030", {{1007, "SeiriNo"}, {1008, "Sentaku"}, {1009, "ZenSent"}}},
+        {__LINE__, "ZEM040", {{1010, "SeiriNo"}, {1011, "Sentaku"}, {1012, "ZenSent"}}},
+        {__LINE__, "ZEM050", {{1013, "SeiriNo"}, {1014, "Sentaku"}, {1015, "ZenSent"}}},
+        {__LINE__,
+         "ZEM060",
+         {{1016, "SeiriNo"},
+          {1017, "ZeiName"},
+          {1018, "ZeiJusyo"},
+          {1019, "ZeiTel"},
+          {1020, "SZeiName"},
+          {1021, "SZeiJusyo"},
+          {1022, "SZeiTel"},
+          {1023, "Zeirisikai"},
+          {1024, "Jimusyori"},
+          {1025, "Sentaku"},
+          {1026, "ZenSent"}}},
+        {__LINE__, "ZEM070", {{1027, "SeiriNo"}, {1028, "Sentaku"}, {1029, "ZenSent"}}},
+        {__LINE__, "ZEM080", {{1030, "SeiriNo"}, {1031, "Sentaku"}, {1032, "ZenSent"}}},
+        {__LINE__, "ZEM090", {{1033, "SeiriNo"}, {1034, "Sentaku"}, {1035, "ZenSent"}}},
+    };
+    MakeFamilies({"printopt"});
+    std::set<int> named;
+    for (const Case& c : cases)
+        for (const Field& f : c.fields) {
+            SCOPED_TRACE(testing::Message() << "line " << c.line << ", item " << f.id);
+            EXPECT_TRUE(named.insert(f.id).second);
+            const std::string name = std::string("RvPrnOpt_") + c.page + "_" + f.field;
+            const CItemCatalogueEntry* e = InstalledCatalogue().FindId(f.id);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->name, name);
+            CIDObject* o = Object(f.id);
+            ASSERT_NE(o, nullptr);
+            // The mangled name spells the class with its length before it.
+            const std::string spelled = std::to_string(name.size() + 1) + "C" + name;
+            EXPECT_NE(std::string(typeid(*o).name()).find(spelled), std::string::npos) << typeid(*o).name();
+        }
+    // The rest of the block is generic.
+    for (int id = kFirst; id <= kLast; ++id)
+        if (!named.count(id)) {
+            EXPECT_EQ(InstalledCatalogue().FindId(id)->name, "RvPrintOption_" + std::to_string(id)) << id;
+        }
+}
+
 TEST_F(PrintOptions, OptionsAreInputsOfTheirOwnPage)
 {
     Run({"printopt"}, {
@@ -218,6 +582,32 @@ TEST_F(PrintOptions, OptionsAreInputsOfTheirOwnPage)
                            {{623, 0, RV_NULL}, {638, 0, "TRUE"}, {1089, 0, RV_NULL}},
                            {{{{623, 0, "TRUE"}}, {{623, 0, "TRUE"}}}}},
                       });
+}
+
+// The selection method stored in a page's option, as the application reads it
+// back: positions 0 and 1 have the codes 0 and 1; any other stored number is
+// no position of the list.
+TEST_F(PrintOptions, TheSelectionMethodCodeOfAPage)
+{
+    struct Case {
+        int line;
+        int id;
+        const char* stored;
+        int code;
+    };
+    const Case cases[] = {
+        {__LINE__, 385, "0", 0}, {__LINE__, 385, "1", 1},  {__LINE__, 385, "2", -1}, {__LINE__, 625, "1", 1},
+        {__LINE__, 799, "1", 1}, {__LINE__, 1034, "0", 0}, {__LINE__, 1034, "1", 1}, {__LINE__, 1034, "5", -1},
+    };
+    MakeFamilies({"printopt"});
+    for (const Case& c : cases) {
+        std::string why;
+        ASSERT_TRUE(SetValue({c.id, 0, c.stored}, why)) << "line " << c.line << ": " << why;
+        EXPECT_EQ(RvxGetInsatuKoumokuSentakuHouhou(c.id, 0), c.code) << "line " << c.line;
+    }
+    // A fresh page's method is position 0.
+    EXPECT_EQ(RvxGetInsatuKoumokuSentakuHouhou(391, 0), 0);
+    EXPECT_EQ(RvxGetInsatuKoumokuSentakuHouhou(1031, 0), 0);
 }
 
 TEST_F(PrintOptions, ResetPutsBackThePrintSettingsUpTo1075)
