@@ -20,7 +20,12 @@ namespace {
 constexpr int kFirst = 381;
 constexpr int kLast = 1089;
 
-class PrintOptions : public CRvKitTest {};
+class PrintOptions : public CRvKitTest {
+protected:
+    // Every item of the model made, as an opened record has them; for each
+    // item that reads options, the options it reads.
+    std::map<const CItemCatalogueEntry*, std::vector<int>> MakeAllAndFindReaders();
+};
 
 CIDObject* Object(int id) { return CIDObject::zGetIDObject(id, 0); }
 
@@ -28,6 +33,26 @@ bool EndsWith(const std::string& s, const char* tail)
 {
     const std::size_t n = std::strlen(tail);
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+std::map<const CItemCatalogueEntry*, std::vector<int>> PrintOptions::MakeAllAndFindReaders()
+{
+    Fresh();
+    {
+        CIDModeScope opening(CIDModeScope::AutoCalc | CIDModeScope::StructAutoGrow, 0);
+        m_Factory->MakeCatalogue();
+    }
+    std::map<const CItemCatalogueEntry*, std::vector<int>> readers;
+    for (const CItemCatalogueEntry& e : InstalledCatalogue().Items()) {
+        CIDObject* o = CIDObject::zGetGrowIDObject(e.id);
+        if (!o)
+            o = CIDObject::zGetIDObject(e.id, 0);
+        const CWordArray* reads = o ? o->GetRelation() : nullptr;
+        for (INT_PTR i = 0; reads && i < reads->GetSize(); ++i)
+            if ((*reads)[i] >= kFirst && (*reads)[i] <= kLast)
+                readers[&e].push_back((*reads)[i]);
+    }
+    return readers;
 }
 
 // The number options of each page, read off the pages' lists of options: the
@@ -667,37 +692,115 @@ TEST_F(PrintOptions, OnlyTheSelectionMethodsAndTheirGenericPlaceHoldersAreNumber
 // the generic options of the blocks that belong to no printed field.
 TEST_F(PrintOptions, NoItemReadsAnOptionThatGovernsNoField)
 {
-    Fresh();
-    {
-        CIDModeScope opening(CIDModeScope::AutoCalc | CIDModeScope::StructAutoGrow, 0);
-        m_Factory->MakeCatalogue();
-    }
+    const auto readers = MakeAllAndFindReaders();
     const std::map<int, int> numbers = NumberOptionLines();
     auto unread = [&numbers](int id) {
         const CItemCatalogueEntry* e = InstalledCatalogue().FindId(id);
         return numbers.count(id) != 0 || (e && EndsWith(e->name, "_ZenSent")) || (id >= 960 && id <= 971) ||
                (id >= 974 && id <= 985) || id == 1073 || (id >= 1076 && id <= 1087);
     };
-    int readers = 0;
-    for (const CItemCatalogueEntry& e : InstalledCatalogue().Items()) {
-        CIDObject* o = CIDObject::zGetGrowIDObject(e.id);
-        if (!o)
-            o = CIDObject::zGetIDObject(e.id, 0);
-        const CWordArray* reads = o ? o->GetRelation() : nullptr;
-        std::vector<int> options;
-        for (INT_PTR i = 0; reads && i < reads->GetSize(); ++i)
-            if ((*reads)[i] >= kFirst && (*reads)[i] <= kLast)
-                options.push_back((*reads)[i]);
-        if (options.empty())
-            continue;
-        ++readers;
-        EXPECT_EQ(options.size(), 1u) << "item " << e.id << " (" << e.name << ")";
-        EXPECT_TRUE(EndsWith(e.name, "_Prn") || EndsWith(e.name, "_PrnStr")) << "item " << e.id << " " << e.name;
+    for (const auto& [e, options] : readers) {
+        EXPECT_EQ(options.size(), 1u) << "item " << e->id << " (" << e->name << ")";
+        EXPECT_TRUE(EndsWith(e->name, "_Prn") || EndsWith(e->name, "_PrnStr")) << "item " << e->id << " " << e->name;
         for (int option : options)
-            EXPECT_FALSE(unread(option)) << "item " << e.id << " (" << e.name << ") reads " << option;
+            EXPECT_FALSE(unread(option)) << "item " << e->id << " (" << e->name << ") reads " << option;
     }
     // The statements built so far have print copies that read their options.
-    EXPECT_GT(readers, 0);
+    EXPECT_FALSE(readers.empty());
+}
+
+// Which print copies read which option. On the named statement pages page 1
+// (010, 01P) prints the year, reading, name and number as _00010_Prn,
+// _00120_Prn, _00130_Prn and _00220_Prn, page 2 (020, 02P) as _20015_Prn,
+// _20125_Prn, _20135_Prn and _20225_Prn, each copy under its own page's
+// option of that field; the generic options of the other statement pages
+// govern the copies the table names. Each of these options governs those
+// copies and no other item.
+TEST_F(PrintOptions, EachStatementOptionGovernsTheCopiesOfItsOwnPage)
+{
+    std::map<int, std::set<std::string>> expected;
+    std::map<int, int> lineOf;
+    struct PageCase {
+        int line;
+        const char* page;
+        bool first;  // page 1 (010, 01P) rather than page 2 (020, 02P)
+    };
+    const PageCase pages[] = {
+        {__LINE__, "KUAI_010", true},    {__LINE__, "KUAI_01P", true},    {__LINE__, "KUAI_020", false},
+        {__LINE__, "KUAI_02P", false},   {__LINE__, "KUAI_S_010", true},  {__LINE__, "KUAI_S_01P", true},
+        {__LINE__, "KUAI_S_020", false}, {__LINE__, "KUAI_S_02P", false}, {__LINE__, "KUAF_010", true},
+        {__LINE__, "KUAF_01P", true},    {__LINE__, "KUAF_020", false},   {__LINE__, "KUAF_02P", false},
+        {__LINE__, "KUAN_010", true},    {__LINE__, "KUAN_01P", true},    {__LINE__, "KUAN_020", false},
+        {__LINE__, "KUAN_02P", false},   {__LINE__, "KUSI_010", true},    {__LINE__, "KUSI_01P", true},
+        {__LINE__, "KUSI_S_010", true},  {__LINE__, "KUSI_S_01P", true},  {__LINE__, "KUSF_010", true},
+        {__LINE__, "KUSF_01P", true},    {__LINE__, "KUSN_010", true},    {__LINE__, "KUSN_01P", true},
+    };
+    const char* const fields[] = {"SNen", "Kana", "Name", "No"};
+    const char* const firstCodes[] = {"00010", "00120", "00130", "00220"};
+    const char* const secondCodes[] = {"20015", "20125", "20135", "20225"};
+    for (const PageCase& p : pages)
+        for (int f = 0; f < 4; ++f) {
+            const CItemCatalogueEntry* option =
+                InstalledCatalogue().FindName(std::string("RvPrnOpt_") + p.page + "_" + fields[f]);
+            ASSERT_NE(option, nullptr) << "line " << p.line << " " << fields[f];
+            expected[option->id].insert(std::string("Rv") + p.page + "_" + (p.first ? firstCodes : secondCodes)[f] +
+                                        "_Prn");
+            lineOf[option->id] = p.line;
+        }
+    struct GenericCase {
+        int line;
+        int option;
+        std::vector<const char*> copies;
+    };
+    const GenericCase generic[] = {
+        {__LINE__, 405, {"RvKUAI_030_40830_Prn"}},
+        {__LINE__, 408, {"RvKUAI_03P_40830_Prn"}},
+        {__LINE__, 411, {"RvKUAI_040_61700_Prn"}},
+        {__LINE__, 414, {"RvKUAI_04P_61700_Prn"}},
+        {__LINE__, 441, {"RvKUAI_S_030_40830_Prn"}},
+        {__LINE__, 444, {"RvKUAI_S_03P_40830_Prn"}},
+        {__LINE__, 447, {"RvKUAI_S_040_61700_Prn"}},
+        {__LINE__, 450, {"RvKUAI_S_04P_61700_Prn"}},
+        {__LINE__, 477, {"RvKUAF_030_40830_Prn"}},
+        {__LINE__, 480, {"RvKUAF_03P_40830_Prn"}},
+        {__LINE__, 483, {"RvKUAF_040_61400_Prn"}},
+        {__LINE__, 486, {"RvKUAF_04P_61400_Prn"}},
+        {__LINE__, 513, {"RvKUAN_030_40920_Prn"}},
+        {__LINE__, 516, {"RvKUAN_03P_40920_Prn"}},
+        {__LINE__, 519, {"RvKUAN_040_61700_Prn"}},
+        {__LINE__, 522, {"RvKUAN_04P_61700_Prn"}},
+        {__LINE__, 537, {"RvKUSI_020_21590_Prn"}},
+        {__LINE__, 540, {"RvKUSI_02P_21590_Prn"}},
+        {__LINE__, 555, {"RvKUSI_S_020_21590_Prn"}},
+        {__LINE__, 558, {"RvKUSI_S_02P_21590_Prn"}},
+        {__LINE__, 573, {"RvKUSF_020_21650_Prn"}},
+        {__LINE__, 576, {"RvKUSF_02P_21650_Prn"}},
+        {__LINE__, 591, {"RvKUSN_020_22030_Prn"}},
+        {__LINE__, 594, {"RvKUSN_02P_22030_Prn"}},
+        {__LINE__, 597, {"RvKUSIZ_010_00010_Prn"}},
+        {__LINE__, 598, {"RvKUSIZ_010_00120_Prn"}},
+        {__LINE__, 599, {"RvKUSIZ_010_00130_Prn"}},
+        {__LINE__, 600, {"RvKUSIZ_010_00220_Prn"}},
+        {__LINE__, 603, {"RvKUSIZ_01P_00010_Prn"}},
+        {__LINE__, 604, {"RvKUSIZ_01P_00120_Prn"}},
+        {__LINE__, 605, {"RvKUSIZ_01P_00130_Prn"}},
+        {__LINE__, 606, {"RvKUSIZ_01P_00220_Prn"}},
+        {__LINE__, 609, {"RvKUSIZ_020_21590_Prn"}},
+        {__LINE__, 612, {"RvKUSIZ_02P_21590_Prn"}},
+        {__LINE__, 954, {"RvKUTE_FUY_00070_Prn", "RvKUTE_FUY_00160_Prn"}},
+        {__LINE__, 957, {"RvKUTE_SEN_00080_Prn"}},
+    };
+    for (const GenericCase& g : generic) {
+        expected[g.option].insert(g.copies.begin(), g.copies.end());
+        lineOf[g.option] = g.line;
+    }
+
+    std::map<int, std::set<std::string>> actual;
+    for (const auto& [e, options] : MakeAllAndFindReaders())
+        for (int option : options)
+            actual[option].insert(e->name);
+    for (const auto& [option, copies] : expected)
+        EXPECT_EQ(actual[option], copies) << "option " << option << " of the case at line " << lineOf[option];
 }
 
 }  // namespace
