@@ -1,7 +1,9 @@
 // The print options of the form pages (items 381 to 1089): each made once, by
 // its own class or as a generic input, starting TRUE or 0, reading nothing;
 // one page's option leaves the other version's alone; the print-settings
-// reset puts 381 to 1075 back and leaves the rest.
+// reset puts 381 to 1075 back and leaves the rest; over the whole model, the
+// print copies of each statement page read their own page's options, and no
+// item reads an option that governs no printed field.
 #include "DataModel/forms/kit/RvItemIndex.h"
 #include "DataModel/helpers/choices/RvPrintOutputLists.h"
 #include "DataModel/helpers/sheets/RvPrintCatalogue.h"
