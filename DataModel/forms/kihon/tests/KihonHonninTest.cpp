@@ -206,6 +206,38 @@ TEST_F(KihonHonnin, TheIncomeAmountAdjustmentOfTheTaxpayer)
         });
 }
 
+// The input-or-calculated items start calculating, the spouse's income (87)
+// as an input; the plain calculated items have no mode. A relative's items
+// in a second row start as the first row's.
+TEST_F(KihonHonnin, StartingModes)
+{
+    MakeFamilies({"kihon"});
+    ASSERT_NE(CIDObject::zAddIDObject(333), nullptr);
+    ASSERT_NE(CIDObject::zAddIDObject(333), nullptr);
+    // clang-format off
+    ExpectModes({
+        {__LINE__, 34, 0, IDC_IC_CALC},  {__LINE__, 35, 0, IDC_IC_CALC},
+        {__LINE__, 66, 0, IDC_IC_CALC},  {__LINE__, 86, 0, IDC_IC_CALC},
+        {__LINE__, 87, 0, IDC_IC_INPUT_FIXED},
+        {__LINE__, 96, 0, IDC_IC_CALC},  {__LINE__, 127, 0, IDC_IC_CALC},
+        {__LINE__, 128, 0, IDC_IC_CALC}, {__LINE__, 131, 0, IDC_IC_CALC},
+        {__LINE__, 134, 0, IDC_IC_CALC}, {__LINE__, 137, 0, IDC_IC_CALC},
+        {__LINE__, 140, 0, IDC_IC_CALC}, {__LINE__, 141, 0, IDC_IC_CALC},
+        {__LINE__, 142, 0, IDC_IC_CALC},
+        {__LINE__, 268, 1, IDC_IC_CALC}, {__LINE__, 284, 1, IDC_IC_CALC},
+        {__LINE__, 317, 1, IDC_IC_CALC}, {__LINE__, 318, 1, IDC_IC_CALC},
+        {__LINE__, 321, 1, IDC_IC_CALC}, {__LINE__, 324, 1, IDC_IC_CALC},
+        {__LINE__, 327, 1, IDC_IC_CALC}, {__LINE__, 330, 1, IDC_IC_CALC},
+        {__LINE__, 331, 1, IDC_IC_CALC}, {__LINE__, 332, 1, IDC_IC_CALC},
+        {__LINE__, 7, 0, -1},   {__LINE__, 37, 0, -1},  {__LINE__, 69, 0, -1},
+        {__LINE__, 80, 0, -1},  {__LINE__, 94, 0, -1},  {__LINE__, 100, 0, -1},
+        {__LINE__, 107, 0, -1}, {__LINE__, 183, 0, -1}, {__LINE__, 192, 0, -1},
+        {__LINE__, 274, 1, -1}, {__LINE__, 282, 1, -1}, {__LINE__, 288, 1, -1},
+        {__LINE__, 297, 1, -1}, {__LINE__, 217, 0, -1},
+    });
+    // clang-format on
+}
+
 // Each list item holds, in row i, the text of position i of its own list.
 TEST_F(KihonHonnin, EachListHoldsItsOwnTexts)
 {
