@@ -195,6 +195,37 @@ TEST_F(KihonHonnin, TheAgesOfTheTaxpayerTheSpouseAndARelative)
     Run({"kihon"}, AgeScenarios(268, 263, true));
 }
 
+// Each age follows the form selection, the date of death and the year date
+// once it is calculated: born 1950-06-16, counted to a death on 2024-06-14
+// (73), then to the end of 2024 (74), of 2023 (73), and to a death on
+// 2024-06-15 (74).
+TEST_F(KihonHonnin, TheAgesFollowTheSelectionAndTheDates)
+{
+    struct Case {
+        int line;
+        int age;
+        std::vector<RvCell> birth;
+    };
+    const Case cases[] = {
+        {__LINE__, 66, {{61, 0, "19500616"}}},
+        {__LINE__, 86, {{81, 0, "19500616"}}},
+        {__LINE__, 268, {{261, 0, "三郎"}, {264, 0, "3"}, {265, 0, "25"}, {266, 0, "6"}, {267, 0, "16"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ", item " << c.age);
+        Run({"kihon"},
+            {
+                {c.line,
+                 "a deceased person's return",
+                 Join({c.birth, {{10, 0, "20241231"}, {11811, 0, "20240614"}}, Selected(0, "410")}),
+                 {{c.age, 0, "73"}},
+                 {{{{371, 0, "FALSE"}}, {{c.age, 0, "74"}}},
+                  {{{10, 0, "20231231"}}, {{c.age, 0, "73"}}},
+                  {{{371, 0, "TRUE"}, {11811, 0, "20240615"}}, {{c.age, 0, "74"}}}}},
+            });
+    }
+}
+
 TEST_F(KihonHonnin, TheIncomeAmountAdjustmentOfTheTaxpayer)
 {
     Run({"kihon"},
