@@ -195,6 +195,37 @@ TEST_F(KihonHonnin, TheAgesOfTheTaxpayerTheSpouseAndARelative)
     Run({"kihon"}, AgeScenarios(268, 263, true));
 }
 
+// Each age follows the form selection, the date of death and the year date
+// once it is calculated: born 1950-06-16, counted to a death on 2024-06-14
+// (73), then to the end of 2024 (74), of 2023 (73), and to a death on
+// 2024-06-15 (74).
+TEST_F(KihonHonnin, TheAgesFollowTheSelectionAndTheDates)
+{
+    struct Case {
+        int line;
+        int age;
+        std::vector<RvCell> birth;
+    };
+    const Case cases[] = {
+        {__LINE__, 66, {{61, 0, "19500616"}}},
+        {__LINE__, 86, {{81, 0, "19500616"}}},
+        {__LINE__, 268, {{261, 0, "三郎"}, {264, 0, "3"}, {265, 0, "25"}, {266, 0, "6"}, {267, 0, "16"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ", item " << c.age);
+        Run({"kihon"},
+            {
+                {c.line,
+                 "a deceased person's return",
+                 Join({c.birth, {{10, 0, "20241231"}, {11811, 0, "20240614"}}, Selected(0, "410")}),
+                 {{c.age, 0, "73"}},
+                 {{{{371, 0, "FALSE"}}, {{c.age, 0, "74"}}},
+                  {{{10, 0, "20231231"}}, {{c.age, 0, "73"}}},
+                  {{{371, 0, "TRUE"}, {11811, 0, "20240615"}}, {{c.age, 0, "74"}}}}},
+            });
+    }
+}
+
 TEST_F(KihonHonnin, TheIncomeAmountAdjustmentOfTheTaxpayer)
 {
     Run({"kihon"},
@@ -204,6 +235,38 @@ TEST_F(KihonHonnin, TheIncomeAmountAdjustmentOfTheTaxpayer)
             {__LINE__, "exactly 8,500,000", {{7881, 0, "8500000"}, {68, 0, "2"}}, {{69, 0, "FALSE"}}},
             {__LINE__, "no salary", {{68, 0, "2"}}, {{69, 0, "FALSE"}}},
         });
+}
+
+// The input-or-calculated items start calculating, the spouse's income (87)
+// as an input; the plain calculated items have no mode. A relative's items
+// in a second row start as the first row's.
+TEST_F(KihonHonnin, StartingModes)
+{
+    MakeFamilies({"kihon"});
+    ASSERT_NE(CIDObject::zAddIDObject(333), nullptr);
+    ASSERT_NE(CIDObject::zAddIDObject(333), nullptr);
+    // clang-format off
+    ExpectModes({
+        {__LINE__, 34, 0, IDC_IC_CALC},  {__LINE__, 35, 0, IDC_IC_CALC},
+        {__LINE__, 66, 0, IDC_IC_CALC},  {__LINE__, 86, 0, IDC_IC_CALC},
+        {__LINE__, 87, 0, IDC_IC_INPUT_FIXED},
+        {__LINE__, 96, 0, IDC_IC_CALC},  {__LINE__, 127, 0, IDC_IC_CALC},
+        {__LINE__, 128, 0, IDC_IC_CALC}, {__LINE__, 131, 0, IDC_IC_CALC},
+        {__LINE__, 134, 0, IDC_IC_CALC}, {__LINE__, 137, 0, IDC_IC_CALC},
+        {__LINE__, 140, 0, IDC_IC_CALC}, {__LINE__, 141, 0, IDC_IC_CALC},
+        {__LINE__, 142, 0, IDC_IC_CALC},
+        {__LINE__, 268, 1, IDC_IC_CALC}, {__LINE__, 284, 1, IDC_IC_CALC},
+        {__LINE__, 317, 1, IDC_IC_CALC}, {__LINE__, 318, 1, IDC_IC_CALC},
+        {__LINE__, 321, 1, IDC_IC_CALC}, {__LINE__, 324, 1, IDC_IC_CALC},
+        {__LINE__, 327, 1, IDC_IC_CALC}, {__LINE__, 330, 1, IDC_IC_CALC},
+        {__LINE__, 331, 1, IDC_IC_CALC}, {__LINE__, 332, 1, IDC_IC_CALC},
+        {__LINE__, 7, 0, -1},   {__LINE__, 37, 0, -1},  {__LINE__, 69, 0, -1},
+        {__LINE__, 80, 0, -1},  {__LINE__, 94, 0, -1},  {__LINE__, 100, 0, -1},
+        {__LINE__, 107, 0, -1}, {__LINE__, 183, 0, -1}, {__LINE__, 192, 0, -1},
+        {__LINE__, 274, 1, -1}, {__LINE__, 282, 1, -1}, {__LINE__, 288, 1, -1},
+        {__LINE__, 297, 1, -1}, {__LINE__, 217, 0, -1},
+    });
+    // clang-format on
 }
 
 // Each list item holds, in row i, the text of position i of its own list.

@@ -82,6 +82,52 @@ TEST_F(KihonZeirishi, TheInputsStartFromTheSettings)
                    });
 }
 
+// Every stored default a text of its own, so that an input that started from
+// another one's setting would show.
+TEST_F(KihonZeirishi, EachInputStartsFromItsOwnSetting)
+{
+    helpertest::SettingsFolder folder;
+    folder.Machine(kProductKey);
+    RvxSetZeirishiJimusyoFuriganaValue(Text("ヤマダカイケイ"));
+    RvxSetZeirishiJimusyoNameValue(Text("山田会計"));
+    RvxSetZeirishiFuriganaValue(Text("ヤマダタロウ"));
+    RvxSetZeirishiNameValue(Text("山田太郎"));
+    RvxSetZeirishiYuubinNo1Value(Text("100"));
+    RvxSetZeirishiYuubinNo2Value(Text("0005"));
+    RvxSetZeirishiAddress1Value(Text("千代田区丸の内"));
+    RvxSetZeirishiAddress2Value(Text("一丁目一番"));
+    RvxSetZeirishiTel1Value(Text("03"));
+    RvxSetZeirishiTel2Value(Text("1111"));
+    RvxSetZeirishiTel3Value(Text("2222"));
+    RvxSetZeirishiSyozokuKaiValue(Text("東京税理士会"));
+    RvxSetZeirishiSyozokuShibuValue(Text("麹町支部"));
+    RvxSetZeirishiSyozokuNoValue(Text("98765"));
+    RvxSetZeirishiNoValue(Text("13579"));
+    Run({"kihon"}, {
+                       {__LINE__,
+                        "a new return",
+                        {},
+                        {{169, 0, "ヤマダカイケイ"},
+                         {175, 0, "山田会計"},
+                         {176, 0, "ヤマダタロウ"},
+                         {177, 0, "山田太郎"},
+                         {178, 0, "100"},
+                         {179, 0, "0005"},
+                         {180, 0, "千代田区丸の内"},
+                         {181, 0, "一丁目一番"},
+                         {184, 0, "03"},
+                         {185, 0, "1111"},
+                         {186, 0, "2222"},
+                         {187, 0, "東京税理士会"},
+                         {188, 0, "麹町支部"},
+                         {189, 0, "98765"},
+                         {190, 0, "13579"},
+                         {182, 0, "03-1111-2222"},
+                         {191, 0, "山田会計"},
+                         {193, 0, "山田太郎"}}},
+                   });
+}
+
 TEST_F(KihonZeirishi, WithoutSettingsTheInputsAreNull)
 {
     helpertest::SettingsFolder folder;
