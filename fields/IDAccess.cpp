@@ -143,8 +143,7 @@ CCmxIsValueBCD CIDObject::GetBCDValue(int id, int* ok)
     if (CIDRegistry::ValidID(m_ID) && CIDRegistry::ValidID(id)) {
         if (CIDObject* obj = CIDRegistry::Lookup(id, CIDRegistry::PeerRowOf(this, id))) {
             CIDRegistry::CalcOnDemand(obj);
-            if (const CCmxIsValueBCD* own = OwnAmount(obj)) {
-                CIDRegistry::NoteAmountClass(id, obj, own);
+            if (const CCmxIsValueBCD* own = CIDRegistry::NotedOwnAmount(id, obj)) {
                 if (ok)
                     *ok = 1;
                 return *own;
@@ -174,8 +173,7 @@ CCmxIsValueBCD CIDObject::zGetBCDValue(int id, int row, int* ok)
 {
     if (CIDObject* obj = CIDRegistry::Lookup(id, row)) {
         CIDRegistry::CalcOnDemand(obj);
-        if (const CCmxIsValueBCD* own = OwnAmount(obj)) {
-            CIDRegistry::NoteAmountClass(id, obj, own);
+        if (const CCmxIsValueBCD* own = CIDRegistry::NotedOwnAmount(id, obj)) {
             if (ok)
                 *ok = 1;
             return *own;

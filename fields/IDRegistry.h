@@ -103,19 +103,23 @@ public:
         CIDObject::s_ReadSlots = s_RowSlots.data();
         CIDObject::s_ReadSlotCount = m_xIDMax + 1;
     }
-    // Notes the class of obj, an object of id that keeps its amount itself
-    // at own, for the inlined reads of id (CIDReadSlot::amountClass).
-    static void NoteAmountClass(int id, const CIDObject* obj, const CCmxIsValueBCD* own)
+    // The amount of obj, an object of id, when its class keeps it itself
+    // (CIDObject::OwnAmount); its class is then noted for the inlined reads
+    // of id (CIDReadSlot::amountClass).
+    static const CCmxIsValueBCD* NotedOwnAmount(int id, CIDObject* obj)
     {
+        const CCmxIsValueBCD* own = CIDObject::OwnAmount(obj);
 #if FENNIX_SLOT_ADDRESSES
-        RowSlot& slot = s_RowSlots[id];
-        slot.amountClass = FennixClassOf(obj);
-        slot.amountOffset = static_cast<int>(reinterpret_cast<const char*>(own) - reinterpret_cast<const char*>(obj));
+        if (own) {
+            RowSlot& slot = s_RowSlots[id];
+            slot.amountClass = FennixClassOf(obj);
+            slot.amountOffset =
+                static_cast<int>(reinterpret_cast<const char*>(own) - reinterpret_cast<const char*>(obj));
+        }
 #else
         (void)id;
-        (void)obj;
-        (void)own;
 #endif
+        return own;
     }
     static void SetRowCount(int id, int n)
     {

@@ -10,8 +10,7 @@ void CIDRegistry::ReportViewNow(int id, int row)
 {
     // The listener reads the queue during the call.
     m_xUpdateViewIDIdx.Add(CIDIdx(id, row));
-    CmxUpdateValue(1);
-    CIDObject::zClearUpdateViewData();
+    CIDObject::zUpdateView();
 }
 
 void CIDObject::zUpdateView()
