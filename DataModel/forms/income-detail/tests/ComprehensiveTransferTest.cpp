@@ -174,4 +174,25 @@ TEST_F(ComprehensiveTransfer, FiguresShownFromSectionsBAndD)
     // clang-format on
 }
 
+TEST_F(ComprehensiveTransfer, EveryColumnOfTheStatementAddsItsOwnFigures)
+{
+    // Row 0: column 1 and column 3 short-term (position 1 of their lists);
+    // row 1: column 2 and column 4 long-term (position 1 and 2). Every
+    // figure a power of two of its own.
+    const std::vector<RvCell> rows = {
+        {14053, 0, "1"},    {14063, 0, "1"},     {14065, 0, "2"},     {14067, 0, "4"},     {14069, 0, "8"},
+        {14177, 0, "1"},    {14185, 0, "16"},    {14187, 0, "32"},    {14189, 0, "64"},    {14191, 0, "128"},
+        {14074, 1, "1"},    {14084, 1, "256"},   {14086, 1, "512"},   {14088, 1, "1024"},  {14090, 1, "2048"},
+        {14196, 1, "2"},    {14204, 1, "4096"},  {14206, 1, "8192"},  {14208, 1, "16384"}, {14210, 1, "32768"},
+        {13911, 0, "短"},   {13915, 0, "一丁目"}, {13911, 1, "長"},    {13915, 1, "二丁目"},
+    };
+    // clang-format off
+    RunLoaded({"income-detail"}, {{13885, 2}}, {
+        {__LINE__, "columns 1 and 3 short-term, 2 and 4 long-term", rows,
+         {{3047, 0, "17"}, {3048, 0, "102"}, {3049, 0, "136"}, {3045, 0, "短"}, {3046, 0, "一丁目"},
+          {3059, 0, "4352"}, {3060, 0, "26112"}, {3061, 0, "34816"}, {3057, 0, "長"}, {3058, 0, "二丁目"}}},
+    });
+    // clang-format on
+}
+
 }  // namespace

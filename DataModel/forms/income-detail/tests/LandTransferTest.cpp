@@ -212,4 +212,28 @@ TEST_F(LandTransfer, StartingModes)
     EXPECT_EQ(ValueText(3172, 0), "0");
 }
 
+TEST_F(LandTransfer, EveryColumnAddsItsOwnFigures)
+{
+    // The second column and the fourth page's second expense item, each a
+    // power of two of its own; and the specified-property lists of columns 2
+    // to 4, whose tests read text 1 or text 3 of their own column.
+    // clang-format off
+    Run({"income-detail"}, {
+        {__LINE__, "columns 2 and 4 of one row",
+         {{13060, 0, "1"}, {13074, 0, "1"}, {13076, 0, "2"}, {13078, 0, "4"}, {13080, 0, "8"}, {13082, 0, "16"},
+          {13246, 0, "1"}, {13282, 0, "32"}, {13286, 0, "64"}, {13290, 0, "128"}, {13294, 0, "256"}},
+         {{3081, 0, "0"}, {3083, 0, "0"}, {3080, 0, RV_NULL}, {3087, 0, "33"}, {3088, 0, "198"},
+          {3089, 0, "264"}, {3091, 0, "16"}}},
+        {__LINE__, "specified property in columns 2, 3 and 4; row 3 fails its test",
+         {{13060, 0, "3"}, {13065, 0, "TRUE"}, {13069, 0, "41"}, {13080, 0, "-1"},
+          {13085, 1, "3"}, {13090, 1, "TRUE"}, {13096, 1, "41"}, {13105, 1, "-2"},
+          {13246, 2, "3"}, {13256, 2, "TRUE"}, {13264, 2, "41"}, {13294, 2, "-4"},
+          {13246, 3, "3"}, {13256, 3, "TRUE"}, {13260, 3, "40"}, {13294, 3, "-8"}},
+         {{3111, 0, "0"}, {3112, 0, "1"}, {3113, 0, "2"}, {3113, 1, "3"},
+          {3125, 0, RV_NULL}, {3126, 0, "0"}, {3127, 0, "1"}, {3128, 0, "2"}, {3128, 1, kNoRow},
+          {3129, 0, RV_NULL}, {3136, 0, "-7"}, {3119, 0, "-15"}}},
+    });
+    // clang-format on
+}
+
 }  // namespace

@@ -231,6 +231,46 @@ TEST_F(SIDataDlgD3010, TheSeparatelyTaxedRows)
     // clang-format on
 }
 
+TEST_F(SIDataDlgD3010, EveryDialogsTextAndAmountReachItsOwnRow)
+{
+    // Every dialog's payer text and amount given a value of its own (the
+    // amounts powers of two, the share dialog's two amounts 2^17 and 2^22),
+    // over the 22 rows of return B with page 3.
+    const std::vector<RvCell> given = {
+        {2956, 0, "T0"},       {2957, 0, "1"},       {2967, 0, "T1"},     {2968, 0, "2"},      {2978, 0, "T2"},
+        {2979, 0, "4"},        {2988, 0, "T3"},      {2989, 0, "8"},      {2996, 0, "T4"},     {2997, 0, "16"},
+        {3010, 0, "T5"},       {3011, 0, "32"},      {3019, 0, "T6"},     {3020, 0, "64"},     {3028, 0, "T7"},
+        {3029, 0, "128"},      {3037, 0, "T8"},      {3038, 0, "256"},    {3046, 0, "T9"},     {3047, 0, "512"},
+        {3058, 0, "T10"},      {3059, 0, "1024"},    {3070, 0, "T11"},    {3071, 0, "2048"},   {3086, 0, "T12"},
+        {3087, 0, "4096"},     {3101, 0, "T13"},     {3102, 0, "8192"},   {3116, 0, "T14"},    {3117, 0, "16384"},
+        {3144, 0, "T15"},      {3145, 0, "32768"},   {3173, 0, "T16"},    {3174, 0, "65536"},  {3197, 0, "131072"},
+        {3205, 0, "4194304"},  {3275, 0, "T18"},     {3276, 0, "262144"}, {3218, 0, "524288"}, {3224, 0, "1048576"},
+        {3233, 0, "T21"},      {3247, 0, "2097152"},
+    };
+    const std::vector<RvCell> shown = {
+        {2947, 0, "T0"},   {2948, 0, "1"},       {2947, 1, "T1"},   {2948, 1, "2"},       {2947, 2, "T2"},
+        {2948, 2, "4"},    {2947, 3, "T3"},      {2948, 3, "8"},    {2947, 4, "T4"},      {2948, 4, "16"},
+        {2947, 5, "T5"},   {2948, 5, "32"},      {2947, 6, "T6"},   {2948, 6, "64"},      {2947, 7, "T7"},
+        {2948, 7, "128"},  {2947, 8, "T8"},      {2948, 8, "256"},  {2947, 9, "T9"},      {2948, 9, "512"},
+        {2947, 10, "T10"}, {2948, 10, "1024"},   {2947, 11, "T11"}, {2948, 11, "2048"},   {2947, 12, "T12"},
+        {2948, 12, "4096"}, {2947, 13, "T13"},   {2948, 13, "8192"}, {2947, 14, "T14"},   {2948, 14, "16384"},
+        {2947, 15, "T15"}, {2948, 15, "32768"},  {2947, 16, "T16"}, {2948, 16, "65536"},  {2947, 17, RV_NULL},
+        {2948, 17, "4325376"}, {2947, 18, "T18"}, {2948, 18, "262144"}, {2947, 19, RV_NULL}, {2948, 19, "524288"},
+        {2947, 20, RV_NULL}, {2948, 20, "1048576"}, {2947, 21, "T21"}, {2948, 21, "2097152"},
+    };
+    const std::vector<RvCell> page3 = {{375, 0, "50"}, {371, 0, "TRUE"}};
+    // clang-format off
+    Scenarios({
+        {__LINE__, "each row shows its own dialog's figures", Join({EmptyChoicesB(given), page3}), shown},
+        {__LINE__, "the long-term general and specified choices: manual; the short-term reduced: the statement",
+         Join({EmptyChoicesB({{3100, 0, "0"}, {3115, 0, "1"}, {3143, 0, "1"}}), page3}),
+         Join({Row(13, "【分離課税】短期譲渡(軽減分)", "13", "1", "計算書より転記"),
+               Row(14, "【分離課税】長期譲渡(一般分)", "14", "0", "手入力"),
+               Row(15, "【分離課税】長期譲渡(特定分)", "15", "0", "手入力")})},
+    });
+    // clang-format on
+}
+
 // The overview over the real dialogs: the choices' initial values of a new
 // record, and a dialog's figures from the breakdown.
 class SIDataDlgD3010Dialogs : public CRvKitTest {};

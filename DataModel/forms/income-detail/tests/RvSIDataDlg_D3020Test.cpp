@@ -197,4 +197,45 @@ TEST_F(SIDataDlgD3020, TheRowListsHoldTheirRowsOnly)
     EXPECT_TRUE(CIDObject::zIsEmpty(2984, 0));
 }
 
+TEST_F(SIDataDlgD3020, EveryWhiteSourceHasItsOwnFigure)
+{
+    // The white statements' figures that the blue-return cases above leave
+    // empty, each a power of two or a text of its own.
+    const std::vector<RvCell> white = {{5018, 0, "1"},    {6645, 0, "2"},    {5056, 0, "4"},    {6683, 0, "8"},
+                                       {4996, 0, "横浜"}, {4997, 0, "中区"}, {6623, 0, "川崎"}, {6624, 0, "幸区"},
+                                       {5410, 0, "青森"}, {5411, 0, "弘前"}};
+    // clang-format off
+    Statements({
+        {__LINE__, "white, both business statements",
+         Choices("1", "0", Join({white, {{375, 0, "110"}, {371, 0, "TRUE"}, {375, 1, "120"}, {371, 1, "TRUE"}}})),
+         {{2957, 0, "3"}, {2959, 0, "12"}, {2956, 0, "横浜中区 他1件"}, {2967, 0, "青森弘前"}}},
+        {__LINE__, "white, only the statement for other income",
+         Choices("1", "0", Join({white, {{375, 0, "120"}, {371, 0, "TRUE"}}})), {{2956, 0, "川崎幸区"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(SIDataDlgD3020, AgricultureAndRealEstateTakeEachColumnOfTheirRow)
+{
+    // Row 0 agriculture (position 3), row 1 real estate (position 4); every
+    // column a power of two of its own.
+    const std::vector<RvCell> rows = Join({
+        Breakdown(0, "0", "3",
+                  {{10590, "米"}, {10592, "北海道"}, {10594, "旭川"}, {10609, "1"}, {10625, "2"}, {10627, "4"},
+                   {10629, "8"}, {10613, "16"}, {10617, "32"}, {10631, "64"}}),
+        Breakdown(1, "0", "4",
+                  {{10590, "貸家"}, {10592, "大阪"}, {10594, "北区"}, {10609, "128"}, {10625, "256"},
+                   {10627, "512"}, {10629, "1024"}, {10631, "2048"}, {10613, "4096"}, {10617, "8192"}}),
+    });
+    // clang-format off
+    Statements({
+        {__LINE__, "the breakdown chosen", Choices("0", "1", rows),
+         {{2974, 0, "0"}, {2966, 0, "米"}, {2967, 0, "北海道旭川"}, {2968, 0, "1"}, {2969, 0, "2"},
+          {2970, 0, "4"}, {2971, 0, "8"}, {2972, 0, "16"}, {2973, 0, "32"},
+          {2984, 0, "1"}, {2977, 0, "貸家"}, {2978, 0, "大阪北区"}, {2979, 0, "128"}, {2980, 0, "256"},
+          {2981, 0, "512"}, {2982, 0, "1024"}, {2983, 0, "2048"}}},
+    });
+    // clang-format on
+}
+
 }  // namespace

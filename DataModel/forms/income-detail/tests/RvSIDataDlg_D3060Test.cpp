@@ -148,4 +148,40 @@ TEST_F(SIDataDlgD3060, TheForeignClassInAddOnMode1)
     // clang-format on
 }
 
+TEST_F(SIDataDlgD3060, EveryReportColumnAndNoticeTableNamesItsOwn)
+{
+    // The report columns that the cases above leave empty, and each table
+    // of the notices as the only counting one: its own name, second text and
+    // row choice.
+    // clang-format off
+    Dividends({
+        {__LINE__, "the second and third classes of a report",
+         Forms("0", true, false, {{18206, 0, "1"}, {18230, 0, "64"}, {18235, 0, "16"}, {18231, 0, "32"},
+                                  {18236, 0, "8"}}),
+         {{3002, 0, RV_NULL}, {3003, 0, "48"}, {3004, 0, "24"}}},
+        {__LINE__, "a report without a second text: its fallback",
+         Forms("0", true, false, {{18206, 0, "1"}, {18243, 0, "A証券"}, {18247, 0, "本店"}, {18239, 0, "口座"}}),
+         {{2996, 0, "A証券本店 口座"}}},
+        {__LINE__, "a listed row alone",
+         Forms("0", false, true, {{18279, 0, "1"}, {18276, 0, "1"}, {18275, 0, "上場社"}, {18278, 0, "東京"}}),
+         {{2996, 0, "上場社 東京"}, {2997, 0, "1"}}},
+        {__LINE__, "a listed row whose choice is not 0",
+         Forms("0", false, true, {{18279, 0, "1"}, {18276, 0, "1"}, {18275, 0, "上場社"}, {18294, 0, "1"}}),
+         {{2996, 0, RV_NULL}, {2997, 0, "1"}}},
+        {__LINE__, "a row of 18324 alone", Forms("0", false, true, {{18302, 0, "2"}, {18301, 0, "投信"},
+                                                                    {18304, 0, "京都"}}),
+         {{2996, 0, "投信 京都"}, {2997, 0, "2"}}},
+        {__LINE__, "a row of 18324 whose choice is not 0",
+         Forms("0", false, true, {{18302, 0, "2"}, {18301, 0, "投信"}, {18318, 0, "1"}}),
+         {{2996, 0, RV_NULL}, {2997, 0, "2"}}},
+        {__LINE__, "a row of 18348 alone", Forms("0", false, true, {{18326, 0, "4"}, {18325, 0, "配当社"},
+                                                                    {18328, 0, "神戸"}}),
+         {{2996, 0, "配当社 神戸"}, {2997, 0, "4"}}},
+        {__LINE__, "a row of 18348 whose choice is not 0",
+         Forms("0", false, true, {{18326, 0, "4"}, {18325, 0, "配当社"}, {18344, 0, "1"}}),
+         {{2996, 0, RV_NULL}, {2997, 0, "4"}}},
+    });
+    // clang-format on
+}
+
 }  // namespace

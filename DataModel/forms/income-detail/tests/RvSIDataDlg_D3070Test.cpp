@@ -157,4 +157,26 @@ TEST_F(SIDataDlgD3070, PensionsFromTheBreakdown)
     // clang-format on
 }
 
+TEST_F(SIDataDlgD3070, PensionsAddEveryColumnOfEveryStatement)
+{
+    // Each amount, withheld-tax and unpaid-tax column a power of two of its
+    // own, spread over two statements.
+    // clang-format off
+    Pensions({
+        {__LINE__, "the four columns of each figure",
+         PensionForms({{17764, 0, "1"}, {17767, 1, "2"}, {17770, 0, "4"}, {17773, 1, "8"},
+                       {17765, 1, "16"}, {17768, 0, "32"}, {17771, 1, "64"}, {17774, 0, "128"},
+                       {17766, 0, "256"}, {17769, 1, "512"}, {17772, 0, "1024"}, {17775, 1, "2048"},
+                       {17780, 0, "年金機構"}}),
+         {{3020, 0, "15"}, {3021, 0, "240"}, {3022, 0, "3840"}, {3019, 0, "年金機構 他1件"}}},
+        {__LINE__, "a statement with only its second amount counts for the texts",
+         PensionForms({{17767, 0, "5"}, {17777, 0, "厚生年金"}, {17780, 0, "機構"}}),
+         {{3018, 0, "厚生年金"}, {3019, 0, "機構"}, {3020, 0, "5"}}},
+        {__LINE__, "and one with only its third amount",
+         PensionForms({{17770, 0, "6"}, {17777, 0, "企業年金"}, {17780, 0, "基金"}}),
+         {{3018, 0, "企業年金"}, {3019, 0, "基金"}, {3020, 0, "6"}}},
+    });
+    // clang-format on
+}
+
 }  // namespace
