@@ -195,6 +195,27 @@ TEST_F(LandTransfer, SpecifiedLoss)
     // clang-format on
 }
 
+TEST_F(LandTransfer, TheSpecifiedBalanceBecomes0FromAnAmountOf1)
+{
+    // Long-term general: the specified-property balance becomes 0 when it is
+    // at least 1; below 1 it stands, and the specified loss is the larger of
+    // it and the category's loss.
+    auto specified = [](const char* balance) {
+        return std::vector<RvCell>{
+            {13035, 0, "3"}, {13040, 0, "TRUE"}, {13044, 0, "41"}, {13055, 0, balance}, {8031, 0, "-5000000"}};
+    };
+    const std::vector<RvCell> sheet = {{8031, 0, RV_NULL}};
+    // clang-format off
+    RunWithSheet(sheet, {
+        {__LINE__, "a balance of 1 becomes 0: no specified loss", specified("1"),
+         {{3136, 0, "0"}, {3137, 0, "-5000000"}, {3131, 0, RV_NULL}}},
+        {__LINE__, "a balance of 0.5 stands and is the larger", specified("0.5"),
+         {{3136, 0, "0.5"}, {3131, 0, "0.5"}}},
+        {__LINE__, "a balance of 0 stands: no specified loss", specified("0"), {{3136, 0, "0"}, {3131, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
 TEST_F(LandTransfer, StartingModes)
 {
     MakeFamilies({"income-detail"});
@@ -219,11 +240,13 @@ TEST_F(LandTransfer, EveryColumnAddsItsOwnFigures)
     // to 4, whose tests read text 1 or text 3 of their own column.
     // clang-format off
     Run({"income-detail"}, {
-        {__LINE__, "columns 2 and 4 of one row",
+        {__LINE__, "columns 2, 3 and 4 of one row",
          {{13060, 0, "1"}, {13074, 0, "1"}, {13076, 0, "2"}, {13078, 0, "4"}, {13080, 0, "8"}, {13082, 0, "16"},
-          {13246, 0, "1"}, {13282, 0, "32"}, {13286, 0, "64"}, {13290, 0, "128"}, {13294, 0, "256"}},
-         {{3081, 0, "0"}, {3083, 0, "0"}, {3080, 0, RV_NULL}, {3087, 0, "33"}, {3088, 0, "198"},
-          {3089, 0, "264"}, {3091, 0, "16"}}},
+          {13246, 0, "1"}, {13282, 0, "32"}, {13286, 0, "64"}, {13290, 0, "128"}, {13294, 0, "256"},
+          {13085, 0, "1"}, {13099, 0, "512"}, {13101, 0, "1024"}, {13103, 0, "2048"}, {13105, 0, "4096"},
+          {13107, 0, "8192"}},
+         {{3081, 0, "0"}, {3082, 0, "0"}, {3083, 0, "0"}, {3080, 0, RV_NULL}, {3087, 0, "545"},
+          {3088, 0, "3270"}, {3089, 0, "4360"}, {3091, 0, "8208"}}},
         {__LINE__, "specified property in columns 2, 3 and 4; row 3 fails its test",
          {{13060, 0, "3"}, {13065, 0, "TRUE"}, {13069, 0, "41"}, {13080, 0, "-1"},
           {13085, 1, "3"}, {13090, 1, "TRUE"}, {13096, 1, "41"}, {13105, 1, "-2"},
@@ -232,6 +255,12 @@ TEST_F(LandTransfer, EveryColumnAddsItsOwnFigures)
          {{3111, 0, "0"}, {3112, 0, "1"}, {3113, 0, "2"}, {3113, 1, "3"},
           {3125, 0, RV_NULL}, {3126, 0, "0"}, {3127, 0, "1"}, {3128, 0, "2"}, {3128, 1, kNoRow},
           {3129, 0, RV_NULL}, {3136, 0, "-7"}, {3119, 0, "-15"}}},
+        {__LINE__, "the long-term specified dialog: text 3 of columns 1 and 2, text 1 of columns 3 and 5",
+         {{13035, 0, "4"}, {13040, 0, "TRUE"}, {13046, 0, "41"}, {13055, 0, "-1"},
+          {13060, 1, "4"}, {13065, 1, "TRUE"}, {13071, 1, "41"}, {13080, 1, "-2"},
+          {13085, 2, "4"}, {13090, 2, "TRUE"}, {13094, 2, "41"}, {13105, 2, "-4"},
+          {13269, 3, "4"}, {13312, 3, "41"}, {13310, 3, "-8"}},
+         {{3153, 0, "0"}, {3154, 0, "1"}, {3155, 0, "2"}, {3156, 0, RV_NULL}, {3157, 0, "3"}, {3164, 0, "-15"}}},
     });
     // clang-format on
 }
