@@ -147,4 +147,56 @@ TEST_F(DlgD0060, TheFirmModulesPagesPassTheirDisplayCheck)
     // clang-format on
 }
 
+TEST_F(DlgD0060, TheFirmModulesPagesFollowItsCompensationData)
+{
+    // One company row and one detail row (the rows their tables bring): the
+    // company of kind 1 with code 7, the detail row referring to code 7.
+    // Each change of the data behind the display checks rebuilds the list.
+    const auto finalNpr1 = std::make_tuple("Comp-Final (NPR) P1", "4040", "1");
+    const auto finalNpr2 = std::make_tuple("Comp-Final (NPR) P2", "4040", "2");
+    const auto finalPr1 = std::make_tuple("Comp-Final (PR) P1", "4040", "4");
+    const auto wpNpr1 = std::make_tuple("Comp-WP (NPR) P1", "4090", "1");
+    const auto wpNpr2 = std::make_tuple("Comp-WP (NPR) P2", "4090", "2");
+    const auto wpNpr3 = std::make_tuple("Comp-WP (NPR) P3", "4090", "4");
+    const auto wpPr1 = std::make_tuple("Comp-WP (PR) P1", "4090", "8");
+    const auto wpPr2 = std::make_tuple("Comp-WP (PR) P2", "4090", "16");
+    const auto wpPr3 = std::make_tuple("Comp-WP (PR) P3", "4090", "32");
+    // clang-format off
+    RunLoaded({"dlg"}, {{25977, 1}, {26013, 1}}, {
+        {__LINE__, "no flag on: the first pages of both empty families",
+         Join({Forms({{"4040", "TRUE", "TRUE"}, {"4090", "TRUE", "TRUE"}}),
+               {{25943, 0, "1"}, {25939, 0, "7"}, {25979, 0, "7"}}}),
+         ListRows(1887, {finalNpr1, wpNpr1, wpNpr2, wpNpr3}),
+         {// the NPR flag: the kind-1 company's page 2, and the workpapers
+          {{{25995, 0, "TRUE"}}, ListRows(1887, {finalNpr2, wpNpr1, wpNpr2, wpNpr3})},
+          // the company becomes kind 0: page 1 in place of page 2
+          {{{25943, 0, "0"}}, ListRows(1887, {finalNpr1, wpNpr1, wpNpr2, wpNpr3})},
+          // the PR flag too: the PR pages join
+          {{{26006, 0, "TRUE"}},
+           ListRows(1887, {finalNpr1, finalPr1, wpNpr1, wpNpr2, wpNpr3, wpPr1, wpPr2, wpPr3})},
+          // the detail row refers to another code: no company page holds,
+          // page 1 is shown as the first page of an empty family
+          {{{25979, 0, "8"}}, ListRows(1887, {finalNpr1, wpNpr1, wpNpr2, wpNpr3, wpPr1, wpPr2, wpPr3})},
+          // the company takes that code
+          {{{25939, 0, "8"}},
+           ListRows(1887, {finalNpr1, finalPr1, wpNpr1, wpNpr2, wpNpr3, wpPr1, wpPr2, wpPr3})}}},
+    });
+    // clang-format on
+}
+
+TEST_F(DlgD0060, TheFirstRowOfAKindDecides)
+{
+    // clang-format off
+    Run({"dlg"}, {
+        {__LINE__, "a later row of the same kind with its flags set does not count",
+         Forms({{"3011", "FALSE", "FALSE"}, {"3011", "TRUE", "TRUE"}, {"2110", "FALSE", "FALSE"},
+                {"2110", "TRUE", "TRUE"}, {"1080", "FALSE", "FALSE"}, {"1080", "TRUE", "TRUE"}}),
+         Join({ListRows(1866, {}), ListRows(1897, {}), ListRows(1882, {})}),
+         {{{{371, 0, "TRUE"}, {372, 4, "TRUE"}},
+           Join({ListRows(1866, {{"【入力用】給与所得の源泉徴収票", "3011", "1"}}), ListRows(1897, {}),
+                 ListRows(1882, {{"National Income Tax", "1080", "1"}})})}}},
+    });
+    // clang-format on
+}
+
 }  // namespace
