@@ -142,6 +142,41 @@ TEST_F(PrnSelD0020, InputFormsComeAfterTheAttachmentSheetUnderTheirOwnHeader)
     // clang-format on
 }
 
+TEST_F(PrnSelD0020, TheSuffixesAndGroupTitlesAreTheNamedTextsOfTheirKeys)
+{
+    // Each text under a key of its own, so that a text looked up under the
+    // wrong key shows; the asset statements' suffixes are fixed texts.
+    helpertest::InstalledCatalogue catalogue("key D0020_01010_002 = \" [R]\"\n"
+                                             "key D0020_01010_003 = \" [K]\"\n"
+                                             "key D0020_01010_004 = \"Returns\"\n"
+                                             "key D0020_01010_005 = \"Inputs\"\n"
+                                             "key D0020_02010_002 = \" [S]\"\n");
+    ASSERT_TRUE(catalogue.installed);
+    const char* returns = "Returns";
+    const char* inputs = "Inputs";
+    // clang-format off
+    Run({"prnsel"}, {
+        {__LINE__, "the housing-loan statement, a return page, an input form and an asset statement",
+         Forms({{200}, {30}, {3011}, {6010}}),
+         Join({PrintList({{returns, -1, -1, -1, returns, 0},
+                          {"(特定増改築等)住宅借入金等の計算明細書(一面) [R]", 200, 10, 30, returns},
+                          {"(特定増改築等)住宅借入金等の計算明細書(一面) [K]", 200, 10, 10, returns},
+                          {"(特定増改築等)住宅借入金等の計算明細書(二面) [R]", 200, 20, 30, returns},
+                          {"(特定増改築等)住宅借入金等の計算明細書(二面) [K]", 200, 20, 10, returns},
+                          {"(付表)連帯債務がある場合の住宅借入金等の計算明細書", 200, 25, 10, returns},
+                          {"申告書[第一表] [K]", 30, 10, 10, returns},
+                          {"添付書類台紙", 380, 200, 10, returns},
+                          {inputs, -1, -1, -1, inputs, 0},
+                          {"給与所得の源泉徴収票", 3011, 10, 10, inputs}}),
+               SubmissionList({{"(特定増改築等)住宅借入金等の計算明細書(一面) [S]", 200, 10},
+                               {"(特定増改築等)住宅借入金等の計算明細書(二面) [S]", 200, 20},
+                               {"申告書[第一表] [S]", 30, 10}}),
+               Documents(kAssetsKeep, {{"財産債務調書合計表 (控用)", 6010}}),
+               Documents(kAssetsSubmission, {{"財産債務調書合計表 (提出用)", 6010}})})},
+    });
+    // clang-format on
+}
+
 TEST_F(PrnSelD0020, TheDetailListsAddTheirSheets)
 {
     const PrintRow relatives{"親族一覧表(申告書[第二表]別紙)", 240, 10, 10};
