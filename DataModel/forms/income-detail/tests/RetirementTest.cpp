@@ -162,9 +162,9 @@ TEST_F(Retirement, StartingModes)
 
 // Two statement rows and two further payer rows (whose items stand in
 // without a row group of their own, so each is given its rows).
-const std::vector<std::pair<int, int>> kTwoStatementsTwoPayerRows = {
-    {17691, 2}, {17705, 2}, {17706, 2}, {17707, 2}, {17708, 2}, {17709, 2},
-    {17710, 2}, {17711, 2}, {17712, 2}, {17713, 2}, {17714, 2}};
+const std::vector<std::pair<int, int>> kTwoStatementsTwoPayerRows = {{17691, 2}, {17705, 2}, {17706, 2}, {17707, 2},
+                                                                     {17708, 2}, {17709, 2}, {17710, 2}, {17711, 2},
+                                                                     {17712, 2}, {17713, 2}, {17714, 2}};
 
 // Each source of the statement sums holds its own power of two, on both
 // statement rows and on both further payer rows, so that a source left out
@@ -282,11 +282,11 @@ TEST_F(Retirement, TheBreakdownRowsOfRetirementIncome)
 {
     // Retirement income is position 24 of the breakdown's kind list, general
     // shares 19.
-    const std::vector<RvCell> rows = {
-        {10584, 0, "0"},  {10586, 0, "24"},  {10590, 0, "退職"}, {10592, 0, "甲社"}, {10594, 0, "本店"},
-        {10609, 0, "1"},  {10613, 0, "4"},   {10617, 0, "16"},   {10584, 1, "0"},    {10586, 1, "19"},
-        {10609, 1, "64"}, {10613, 1, "128"}, {10617, 1, "256"},  {10584, 2, "0"},    {10586, 2, "24"},
-        {10590, 2, "他"}, {10609, 2, "2"},   {10613, 2, "8"},    {10617, 2, "32"},   {3231, 0, "0"}};
+    const std::vector<RvCell> rows = {{10584, 0, "0"},    {10586, 0, "24"}, {10590, 0, "退職"}, {10592, 0, "甲社"},
+                                      {10594, 0, "本店"}, {10609, 0, "1"},  {10613, 0, "4"},    {10617, 0, "16"},
+                                      {10584, 1, "0"},    {10586, 1, "19"}, {10609, 1, "64"},   {10613, 1, "128"},
+                                      {10617, 1, "256"},  {10584, 2, "0"},  {10586, 2, "24"},   {10590, 2, "他"},
+                                      {10609, 2, "2"},    {10613, 2, "8"},  {10617, 2, "32"},   {3231, 0, "0"}};
     // clang-format off
     RunLoaded({"income-detail"}, {{10634, 3}}, {
         {__LINE__, "two listed rows", Join({rows, {{3232, 0, RV_NULL, IDC_IC_CALC}}}),
