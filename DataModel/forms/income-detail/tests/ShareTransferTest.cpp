@@ -160,4 +160,46 @@ TEST_F(ShareTransfer, TheModeControlFollowsTheStatements)
     EXPECT_EQ(Mode(3195), IDC_IC_CALC);
 }
 
+// Any of the fourteen amounts of a report row makes it the first row with
+// figures, the first and the last but one included: the listed-share
+// figures of a later row are then not taken.
+TEST_F(ShareTransfer, AnyOfTheFourteenReportAmountsMakesTheFirstRow)
+{
+    const std::vector<RvCell> row1 = {{18189, 1, "900"}, {18191, 1, "-30"}, {18178, 1, "12"}};
+    // clang-format off
+    RunLoaded({"income-detail"}, {{18258, 2}}, {
+        {__LINE__, "row 0 holds 18179 alone", Join({row1, Selected({"3091"}), {{18179, 0, "5"}}}),
+         {{3205, 0, RV_NULL}, {3209, 0, RV_NULL}, {3207, 0, RV_NULL}, {3210, 0, RV_NULL}}},
+        {__LINE__, "row 0 holds 18184 alone", Join({row1, Selected({"3091"}), {{18184, 0, "5"}}}),
+         {{3205, 0, RV_NULL}, {3209, 0, RV_NULL}, {3207, 0, RV_NULL}}},
+        {__LINE__, "row 0 holds 18190 alone", Join({row1, Selected({"3091"}), {{18190, 0, "5"}}}),
+         {{3205, 0, RV_NULL}, {3209, 0, RV_NULL}, {3207, 0, RV_NULL}}},
+        {__LINE__, "row 0 holds no amount: row 1 gives the figures", Join({row1, Selected({"3091"})}),
+         {{3205, 0, "900"}, {3209, 0, "-30"}, {3207, 0, "12"}, {3210, 0, "-30"}}},
+    });
+    // clang-format on
+}
+
+// The listed-share kind text and withheld tax start as inputs and are not
+// switched by the mode control; once the dialog puts them to calculation
+// they take the first listed row's kind text and the sum over the listed
+// rows.
+TEST_F(ShareTransfer, TheListedSharesKindTextAndTaxFromTheBreakdown)
+{
+    // General shares are position 19 of the breakdown's kind list, listed
+    // shares 20.
+    const std::vector<RvCell> rows = {{10584, 0, "0"},  {10586, 0, "20"}, {10590, 0, "上場"}, {10613, 0, "1"},
+                                      {10617, 0, "8"},  {10584, 1, "0"},  {10586, 1, "19"},   {10590, 1, "一般"},
+                                      {10613, 1, "4"},  {10617, 1, "32"}, {10584, 2, "0"},    {10586, 2, "20"},
+                                      {10590, 2, "二"}, {10613, 2, "2"},  {10617, 2, "16"},   {3194, 0, "1"}};
+    // clang-format off
+    RunLoaded({"income-detail"}, {{10634, 3}}, {
+        {__LINE__, "put to calculation",
+         Join({rows, {{3203, 0, RV_NULL, IDC_IC_CALC}, {3206, 0, RV_NULL, IDC_IC_CALC}}}),
+         {{3214, 0, "0"}, {3214, 1, "2"}, {3203, 0, "上場"}, {3206, 0, "3"}, {3207, 0, "24"},
+          {3195, 0, "一般"}, {3198, 0, "4"}, {3199, 0, "32"}}},
+    });
+    // clang-format on
+}
+
 }  // namespace
