@@ -243,4 +243,32 @@ TEST_F(ListedDividend, TheSelectorsOfTheOpenTypeAndOtherDividendRows)
     // clang-format on
 }
 
+// A change of the withheld taxes' modes puts the payer text and the
+// carry-forward figure back to their initial values and modes.
+TEST_F(ListedDividend, TheModeControlResetsThePayerTextAndTheCarryForward)
+{
+    MakeFamilies({"income-detail"});
+    auto set = [](const std::vector<RvCell>& cells) {
+        for (const RvCell& c : cells) {
+            std::string why;
+            EXPECT_TRUE(SetValue(c, why)) << why;
+        }
+    };
+    // An input form selected: the withheld taxes are calculated already, so
+    // the payer text and the carry-forward figure typed over stay.
+    set({{375, 1, "3101"}, {371, 1, "TRUE"}});
+    set({{3282, 0, "5", IDC_IC_INPUT}, {3275, 0, "手入力", IDC_IC_INPUT}, {3279, 0, "12", IDC_IC_INPUT}});
+    set({{18166, 0, "1"}});
+    EXPECT_EQ(ValueText(3282, 0), "5");
+    EXPECT_EQ(ValueText(3275, 0), "手入力");
+
+    // Back to the appendices: the withheld tax held as input changes mode,
+    // and both are reset.
+    set({{371, 1, "FALSE"}});
+    EXPECT_EQ(Mode(3282), IDC_IC_CALC);
+    EXPECT_EQ(ValueText(3282, 0), "<null>");
+    EXPECT_EQ(Mode(3275), IDC_IC_CALC);
+    EXPECT_EQ(ValueText(3275, 0), "<null>");
+}
+
 }  // namespace

@@ -202,4 +202,34 @@ TEST_F(ShareTransfer, TheListedSharesKindTextAndTaxFromTheBreakdown)
     // clang-format on
 }
 
+// A change of the controlled modes puts the carry-forward figures and the
+// listed shares' kind text and withheld tax back to their initial values and
+// modes; a change of the selection that changes no mode leaves them.
+TEST_F(ShareTransfer, TheModeControlResetsTheDependentItemsOnlyOnAChange)
+{
+    MakeFamilies({"income-detail"});
+    Set({{3208, 0, "5", IDC_IC_INPUT},
+         {3202, 0, "7", IDC_IC_INPUT},
+         {3203, 0, RV_NULL, IDC_IC_CALC},
+         {3206, 0, RV_NULL, IDC_IC_CALC}});
+    ASSERT_EQ(Mode(3208), IDC_IC_INPUT);
+    ASSERT_EQ(Mode(3203), IDC_IC_CALC);
+
+    // The ordinary statement selected: the controlled items change mode.
+    Set(Selected({"220"}));
+    EXPECT_EQ(Mode(3208), IDC_IC_CALC);
+    EXPECT_EQ(ValueText(3208, 0), "<null>");
+    EXPECT_EQ(Mode(3202), IDC_IC_CALC);
+    EXPECT_EQ(Mode(3203), IDC_IC_INPUT_FIXED);
+    EXPECT_EQ(Mode(3206), IDC_IC_INPUT_FIXED);
+
+    // The specified-rights statement selected as well: every controlled item
+    // is already an input, so nothing is reset.
+    Set({{3208, 0, "5", IDC_IC_INPUT}, {3206, 0, RV_NULL, IDC_IC_CALC}});
+    Set({{375, 1, "300"}, {371, 1, "TRUE"}});
+    EXPECT_EQ(Mode(3208), IDC_IC_INPUT);
+    EXPECT_EQ(ValueText(3208, 0), "5");
+    EXPECT_EQ(Mode(3206), IDC_IC_CALC);
+}
+
 }  // namespace
