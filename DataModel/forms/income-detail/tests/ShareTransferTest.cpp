@@ -232,4 +232,39 @@ TEST_F(ShareTransfer, TheModeControlResetsTheDependentItemsOnlyOnAChange)
     EXPECT_EQ(Mode(3206), IDC_IC_CALC);
 }
 
+// The listed-share payer text stays within 48 bytes: a single row's joined
+// texts are cut, the suffix is added only while the result fits, and the
+// report's texts are cut as well.
+TEST_F(ShareTransfer, TheListedSharesPayerTextWithin48Bytes)
+{
+    const std::string p40(40, 'P'), p42(42, 'P'), p43(43, 'P'), q10(10, 'Q');
+    const std::string p40q7 = p40 + " " + std::string(7, 'Q');
+    const std::string p42Others = p42 + " 他2件";
+    const std::string s30(30, 'S'), t10(10, 'T'), x10(10, 'X');
+    const std::string reportCut = s30 + t10 + " " + std::string(7, 'X');
+    // Listed shares are position 20 of the breakdown's kind list.
+    const auto listed = [](const char* name) {
+        return std::vector<RvCell>{{3194, 0, "1"},  {10584, 0, "0"},  {10586, 0, "20"}, {10592, 0, name},
+                                   {10584, 1, "0"}, {10586, 1, "20"}, {10584, 2, "0"},  {10586, 2, "20"}};
+    };
+    // clang-format off
+    RunLoaded({"income-detail"}, {{10634, 1}}, {
+        {__LINE__, "one row: 10592, a blank and 10594, cut to 48 bytes",
+         {{3194, 0, "1"}, {10584, 0, "0"}, {10586, 0, "20"}, {10592, 0, p40.c_str()}, {10594, 0, q10.c_str()}},
+         {{3204, 0, p40q7.c_str()}}},
+    });
+    RunLoaded({"income-detail"}, {{10634, 3}}, {
+        {__LINE__, "three rows, a text of 42 bytes: the suffix fits", listed(p42.c_str()),
+         {{3204, 0, p42Others.c_str()}}},
+        {__LINE__, "three rows, a text of 43 bytes: alone", listed(p43.c_str()), {{3204, 0, p43.c_str()}}},
+    });
+    RunLoaded({"income-detail"}, {{18258, 1}}, {
+        {__LINE__, "the report's name, second name and branch, cut to 48 bytes",
+         Join({Selected({"3091"}), {{18189, 0, "1"}, {18243, 0, s30.c_str()}, {18247, 0, t10.c_str()},
+               {18251, 0, x10.c_str()}}}),
+         {{3204, 0, reportCut.c_str()}}},
+    });
+    // clang-format on
+}
+
 }  // namespace
