@@ -503,14 +503,17 @@ private:
         const unsigned slots = static_cast<unsigned>(s_ReadSlotCount);
         if (static_cast<unsigned>(m_ID) >= slots || static_cast<unsigned>(id) >= slots)
             return nullptr;
-        const CIDReadSlot& slot = s_ReadSlots[id];
-        // A repeating ID with the reader's row count, read by a reader at
-        // one of its rows: that row. Anything else, a single field too:
-        // row 0, which needs no look at the reader's ID.
+        const CIDReadSlot* const table = s_ReadSlots;
+        const CIDReadSlot& slot = table[id];
+        // Row 0, a single field's only row, unless the ID repeats with the
+        // reader's row count and the reader stands at one of its rows: then
+        // that row. An ID without rows has no row 0 (null), since the slot's
+        // row count is always the length of its row list.
+        const CIDObject* obj = slot.row0;
         if (slot.count > 1 && static_cast<unsigned>(m_Idx) < static_cast<unsigned>(slot.count) &&
-            slot.count == s_ReadSlots[m_ID].count)
-            return NotedAmount(slot, slot.rows[m_Idx]);
-        return slot.count ? NotedAmount(slot, slot.row0) : nullptr;
+            slot.count == table[m_ID].count)
+            obj = slot.rows[m_Idx];
+        return NotedAmount(slot, obj);
     }
     // The amount of obj, an object of the slot's ID, when it is up to date
     // and of the class the slot noted; null otherwise (the full read then

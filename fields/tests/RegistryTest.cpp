@@ -471,16 +471,33 @@ TEST_F(Registry, ObjectsOutliveAResetSafely)
     ASSERT_EQ(CIDObject::zGetArraySize(7), 3);
     const long entriesBefore = Probe::EntryCount();
     EXPECT_EQ(entriesBefore, 4 + 3 + 3);
+    // Values the reads have seen (and so noted the classes for), on a
+    // single field and on a row of a repeating one.
+    CIDObject::zSetBCDValue(5, Amount(3));
+    CIDObject::zSetBCDValue(7, 1, Amount(4));
+    ASSERT_EQ(Str(CIDObject::zGetBCDValue(5, 0)), "3");
+    ASSERT_EQ(Str(CIDObject::zGetBCDValue(7, 1)), "4");
 
     CIDObject::zInitializeIDObject();
     EXPECT_EQ(Probe::IDMax(), -1);
     EXPECT_EQ(Probe::EntryCount(), 0);
+    // The old objects still live, but no read reaches them any more.
+    EXPECT_EQ(Str(CIDObject::zGetBCDValue(5, 0)), "<null>");
+    EXPECT_EQ(Str(CIDObject::zGetBCDValue(7, 1)), "<null>");
+    EXPECT_EQ(CIDObject::zGetArraySize(7), -1);
 
     // A new registry under the same IDs.
     InputItem* input = Input(5);
     CalcItem* calc = Calc(6, std::vector<int>{5});
     InputItem* rows = Input(7, true);
     CIDObject::zSetArraySize(7, 2);
+
+    // An old object whose ID lies beyond the new tables is a reader outside
+    // them, refused also where the read itself is one the inlined path serves.
+    CIDObject::zSetBCDValue(5, Amount(2));
+    ASSERT_EQ(Str(CIDObject::zGetBCDValue(5, 0)), "2");
+    ASSERT_EQ(Probe::IDMax(), 7);
+    EXPECT_THROW(oldGroup->GetBCDValue(5), std::out_of_range);
 
     // The old objects' destructors find nothing to unregister.
     oldInput.reset();

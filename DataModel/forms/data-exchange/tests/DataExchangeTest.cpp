@@ -297,4 +297,77 @@ TEST(DataExchangeCatalogue, TheRunningNumbersAreTheAutoNumberColumns)
     }
 }
 
+// The starting mode of every member class (in a new row of its group) and
+// of every single input-or-calculated item.
+TEST_F(DataExchangeRows, EveryInputOrCalculatedItemStartsInItsMode)
+{
+    MakeFamily();
+    for (int group : {15043, 15258, 15588, 16072})
+        ASSERT_NE(CIDObject::zAddIDObject(group), nullptr) << group;
+    struct Case {
+        int line;
+        int id;
+        IDC_IC_MODE mode;
+    };
+    const Case cases[] = {
+        // section S03 of RV00010
+        {__LINE__, 15022, IDC_IC_CALC},
+        {__LINE__, 15028, IDC_IC_CALC},
+        {__LINE__, 15034, IDC_IC_CALC},
+        {__LINE__, 15040, IDC_IC_CALC},
+        {__LINE__, 15041, IDC_IC_CALC},
+        {__LINE__, 15042, IDC_IC_CALC},
+        // section A02 of RV00030
+        {__LINE__, 15237, IDC_IC_INPUT_FIXED},
+        {__LINE__, 15244, IDC_IC_INPUT},
+        {__LINE__, 15245, IDC_IC_INPUT},
+        {__LINE__, 15248, IDC_IC_CALC},
+        {__LINE__, 15252, IDC_IC_INPUT_FIXED},
+        {__LINE__, 15253, IDC_IC_INPUT_FIXED},
+        {__LINE__, 15254, IDC_IC_INPUT_FIXED},
+        {__LINE__, 15255, IDC_IC_INPUT_FIXED},
+        {__LINE__, 15256, IDC_IC_INPUT_FIXED},
+        // section A02 of RV00040
+        {__LINE__, 15567, IDC_IC_INPUT_FIXED},
+        {__LINE__, 15574, IDC_IC_INPUT},
+        {__LINE__, 15575, IDC_IC_INPUT},
+        {__LINE__, 15578, IDC_IC_CALC},
+        {__LINE__, 15582, IDC_IC_INPUT_FIXED},
+        {__LINE__, 15583, IDC_IC_INPUT_FIXED},
+        {__LINE__, 15584, IDC_IC_INPUT_FIXED},
+        {__LINE__, 15585, IDC_IC_INPUT_FIXED},
+        {__LINE__, 15586, IDC_IC_INPUT_FIXED},
+        // section S01 of RV00700
+        {__LINE__, 16058, IDC_IC_CALC},
+        // single items
+        {__LINE__, 14998, IDC_IC_CALC},
+        {__LINE__, 14999, IDC_IC_CALC},
+        {__LINE__, 15415, IDC_IC_CALC},
+        {__LINE__, 15921, IDC_IC_CALC},
+        {__LINE__, 15924, IDC_IC_CALC},
+        {__LINE__, 15929, IDC_IC_CALC},
+        {__LINE__, 15932, IDC_IC_CALC},
+        {__LINE__, 15935, IDC_IC_CALC},
+        {__LINE__, 15936, IDC_IC_CALC},
+        {__LINE__, 16272, IDC_IC_CALC},
+        {__LINE__, 16273, IDC_IC_CALC},
+        {__LINE__, 16274, IDC_IC_CALC},
+        {__LINE__, 16275, IDC_IC_CALC},
+        {__LINE__, 16285, IDC_IC_CALC},
+        {__LINE__, 16286, IDC_IC_CALC},
+        {__LINE__, 16287, IDC_IC_CALC},
+        {__LINE__, 16288, IDC_IC_CALC},
+        {__LINE__, 16290, IDC_IC_CALC},
+        {__LINE__, 16291, IDC_IC_CALC},
+        {__LINE__, 16292, IDC_IC_CALC},
+        {__LINE__, 16293, IDC_IC_CALC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_GT(CIDObject::zGetArraySize(c.id), 0) << c.id;
+        for (int row = 0; row < CIDObject::zGetArraySize(c.id); ++row)
+            EXPECT_EQ(ModeOf(c.id, row), c.mode) << "item " << c.id << " row " << row;
+    }
+}
+
 }  // namespace

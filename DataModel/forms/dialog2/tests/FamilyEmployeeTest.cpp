@@ -28,6 +28,17 @@ TEST_F(FamilyEmployee, SumsAndMonthsOfD4920)
              "the sums by kind and overall",
              {{2440, 0, "100"}, {2441, 0, "200"}, {2446, 0, "10"}, {2458, 0, "5"}, {2459, 0, "6"}},
              {{2442, 0, "300"}, {2448, 0, "10"}, {2454, 0, RV_NULL}, {2460, 0, "11"}, {2463, 0, "321"}}},
+            {__LINE__,
+             "every amount its own figure",
+             {{2440, 0, "1"},
+              {2441, 0, "2"},
+              {2446, 0, "4"},
+              {2447, 0, "8"},
+              {2452, 0, "16"},
+              {2453, 0, "32"},
+              {2458, 0, "64"},
+              {2459, 0, "128"}},
+             {{2442, 0, "3"}, {2448, 0, "12"}, {2454, 0, "48"}, {2460, 0, "192"}, {2463, 0, "255"}}},
             {__LINE__, "nothing entered", {}, {{2442, 0, RV_NULL}, {2463, 0, RV_NULL}, {2462, 0, RV_NULL}}},
             {__LINE__,
              "business and agriculture: the later part with a full-width space",
@@ -57,6 +68,14 @@ TEST_F(FamilyEmployee, MonthsTextOfD4930)
                           "the same rule over the kinds of D4930",
                           {{2466, 0, "12"}, {2475, 0, "6"}},
                           {{2477, 0, "営業：12月　農業：6月"}}},
+                         {__LINE__,
+                          "all four kinds of D4930",
+                          {{2466, 0, "1"}, {2469, 0, "2"}, {2472, 0, "3"}, {2475, 0, "4"}},
+                          {{2477, 0, "営業：1月　その他：2月　不動産：3月　農業：4月"}}},
+                         {__LINE__,
+                          "real estate alone, without the space",
+                          {{2472, 0, "9"}},
+                          {{2477, 0, "不動産：9月"}}},
                          {__LINE__, "none", {}, {{2477, 0, RV_NULL}}},
                      });
 }
@@ -117,6 +136,26 @@ TEST_F(FamilyEmployee, DeductionLimitsOfD4930)
     });
 }
 
+TEST_F(FamilyEmployee, EachIncomeOfTheWhiteStatementsCountsInTheLimits)
+{
+    // The four incomes stand in as plain inputs, each its own figure:
+    // I = 10,000 + 20,000 + 40,000 + 80,000 = 150,000.
+    const std::vector<RvCell> incomes = {{5055, 0, "10000"}, {6682, 0, "20000"}, {5228, 0, "40000"}, {5466, 0, "80000"}};
+    RunOn(
+        [this] {
+            for (int id : {5055, 6682, 5228, 5466})
+                m_Factory->StandIn(id);
+            m_Factory->MakeFamilies({"dialog2"});
+        },
+        {
+            {__LINE__, "no family employee: Q = I", incomes, {{2478, 0, "150000"}, {2479, 0, "150000"}}},
+            {__LINE__,
+             "a family-employee spouse: Q = I / 2",
+             Join(incomes, {{79, 0, "花子"}, {98, 0, "1"}}),
+             {{2478, 0, "75000"}, {2479, 0, "75000"}}},
+        });
+}
+
 TEST_F(FamilyEmployee, AllocationToTheKindsOfD4930)
 {
     // I = 3,000,000 with a family-employee spouse: limits 860,000 and 500,000.
@@ -155,6 +194,22 @@ TEST_F(FamilyEmployee, AllocationToTheKindsOfD4930)
          {{2467, 0, RV_NULL}, {2470, 0, RV_NULL}, {2473, 0, "860000"}, {2476, 0, RV_NULL}}},
         {__LINE__, "agriculture alone", with({{2474, 0, "TRUE"}}), {{2476, 0, "860000"}}},
         {__LINE__,
+         "business first: each later amount typed over is taken off",
+         with({{2465, 0, "TRUE"},
+               {2470, 0, "1000", IDC_IC_INPUT},
+               {2473, 0, "2000", IDC_IC_INPUT},
+               {2476, 0, "4000", IDC_IC_INPUT}}),
+         {{2467, 0, "853000"}}},
+        {__LINE__,
+         "real estate first: agriculture typed over is taken off",
+         with({{2471, 0, "TRUE"}, {2476, 0, "60000", IDC_IC_INPUT}}),
+         {{2473, 0, "800000"}, {2476, 0, "60000"}}},
+        {__LINE__,
+         "2464 emptied counts as 0: the spouse's limit",
+         with({{2464, 0, RV_NULL}, {2465, 0, "TRUE"}}),
+         {{2464, 0, RV_NULL}, {2467, 0, "860000"}},
+         {{{{2464, 0, "1"}}, {{2467, 0, "500000"}}}}},
+        {__LINE__,
          "amounts typed over the later kinds above the limit: a negative rest, not clamped",
          with({{2465, 0, "TRUE"}, {2470, 0, "900000", IDC_IC_INPUT}}),
          {{2467, 0, "-40000"}}},
@@ -164,6 +219,25 @@ TEST_F(FamilyEmployee, AllocationToTheKindsOfD4930)
          {{2467, 0, "860000"}, {2470, 0, RV_NULL}},
          {{{{2465, 0, "FALSE"}}, {{2467, 0, RV_NULL}, {2470, 0, "860000"}}}}},
     });
+}
+
+TEST_F(FamilyEmployee, TheCalculatedItemsOfBothDialogs)
+{
+    // The sums by kind of D4920 are calculated items; its overall total and
+    // months text, and every calculated item of D4930, start calculating and
+    // may be typed over.
+    MakeFamilies({"dialog2"});
+    ExpectModes({
+        {__LINE__, 2442, 0, -1},          {__LINE__, 2448, 0, -1},          {__LINE__, 2454, 0, -1},
+        {__LINE__, 2460, 0, -1},          {__LINE__, 2462, 0, IDC_IC_CALC}, {__LINE__, 2463, 0, IDC_IC_CALC},
+        {__LINE__, 2467, 0, IDC_IC_CALC}, {__LINE__, 2470, 0, IDC_IC_CALC}, {__LINE__, 2473, 0, IDC_IC_CALC},
+        {__LINE__, 2476, 0, IDC_IC_CALC}, {__LINE__, 2477, 0, IDC_IC_CALC}, {__LINE__, 2478, 0, IDC_IC_CALC},
+        {__LINE__, 2479, 0, IDC_IC_CALC},
+    });
+    // The flags start FALSE and the relation of the employee at 0.
+    for (int id : {2438, 2444, 2450, 2456, 2465, 2468, 2471, 2474})
+        EXPECT_EQ(ValueText(id, 0), "FALSE") << id;
+    EXPECT_EQ(ValueText(2464, 0), "0");
 }
 
 }  // namespace

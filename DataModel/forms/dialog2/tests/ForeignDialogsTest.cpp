@@ -371,6 +371,12 @@ TEST_F(ForeignDialogs, FilingInstructionNameAndDatesOfFD0130)
                            {3324, 0, "FALSE"},
                            {3327, 0, "FALSE"},
                            {3328, 0, "FALSE"},
+                           {3329, 0, "FALSE"},
+                           {3333, 0, "FALSE"},
+                           {3337, 0, "FALSE"},
+                           {3339, 0, "FALSE"},
+                           {3342, 0, "FALSE"},
+                           {3350, 0, "FALSE"},
                            {3354, 0, "FALSE"},
                            {3325, 0, "0"},
                            {3326, 0, "Pay Voucher"},
@@ -386,6 +392,27 @@ TEST_F(ForeignDialogs, FilingInstructionNameAndDatesOfFD0130)
                           {{3351, 0, "2024", IDC_IC_INPUT}, {3357, 0, "1", IDC_IC_INPUT}},
                           {{3351, 0, "2024"}, {3352, 0, "3"}, {3357, 0, "1"}}},
                      });
+}
+
+TEST_F(ForeignDialogs, TheInputOrCalculatedItemsStartCalculating)
+{
+    // Every input-or-calculated item of the dialogs starts calculating, but
+    // for the days of FD1420, which start as inputs; the dates, their parts
+    // and the day counts are calculated items.
+    MakeFamilies({"dialog2"});
+    ExpectModes({
+        {__LINE__, 3330, 0, IDC_IC_CALC}, {__LINE__, 3334, 0, IDC_IC_CALC}, {__LINE__, 3335, 0, IDC_IC_CALC},
+        {__LINE__, 3336, 0, IDC_IC_CALC}, {__LINE__, 3338, 0, IDC_IC_CALC}, {__LINE__, 3340, 0, IDC_IC_CALC},
+        {__LINE__, 3341, 0, IDC_IC_CALC}, {__LINE__, 3343, 0, IDC_IC_CALC}, {__LINE__, 3344, 0, IDC_IC_CALC},
+        {__LINE__, 3345, 0, IDC_IC_CALC}, {__LINE__, 3351, 0, IDC_IC_CALC}, {__LINE__, 3352, 0, IDC_IC_CALC},
+        {__LINE__, 3353, 0, IDC_IC_CALC}, {__LINE__, 3355, 0, IDC_IC_CALC}, {__LINE__, 3356, 0, IDC_IC_CALC},
+        {__LINE__, 3357, 0, IDC_IC_CALC}, {__LINE__, 2743, 0, IDC_IC_CALC}, {__LINE__, 2744, 0, IDC_IC_CALC},
+        {__LINE__, 2745, 0, IDC_IC_CALC}, {__LINE__, 2760, 0, IDC_IC_CALC}, {__LINE__, 2761, 0, IDC_IC_CALC},
+        {__LINE__, 2778, 0, IDC_IC_CALC}, {__LINE__, 2779, 0, IDC_IC_CALC}, {__LINE__, 2780, 0, IDC_IC_CALC},
+        {__LINE__, 2787, 0, IDC_IC_INPUT}, {__LINE__, 2788, 0, IDC_IC_INPUT}, {__LINE__, 3331, 0, -1},
+        {__LINE__, 3332, 0, -1},          {__LINE__, 2735, 0, -1},          {__LINE__, 2736, 0, -1},
+        {__LINE__, 2758, 0, -1},          {__LINE__, 2776, 0, -1},          {__LINE__, 2786, 0, -1},
+    });
 }
 
 }  // namespace

@@ -88,6 +88,9 @@ TEST_F(ListDialogs, MembersStartWithTheirValuesOnEveryNewRow)
         {__LINE__, 2543, 2542, "0"},     {__LINE__, 2604, 2600, "FALSE"},  {__LINE__, 2626, 2622, "FALSE"},
         {__LINE__, 2626, 2625, "FALSE"}, {__LINE__, 2839, 2826, "1"},      {__LINE__, 2861, 2860, "FALSE"},
         {__LINE__, 2865, 2864, "FALSE"}, {__LINE__, 2488, 2482, "<null>"}, {__LINE__, 2839, 2827, "<null>"},
+        {__LINE__, 2488, 2486, "0"},     {__LINE__, 2536, 2534, "0"},      {__LINE__, 2543, 2541, "0"},
+        {__LINE__, 2626, 2623, "FALSE"}, {__LINE__, 2626, 2624, "FALSE"},  {__LINE__, 2536, 2530, "<null>"},
+        {__LINE__, 2882, 2881, "<null>"},
     };
     MakeFamilies({"dialog2"});
     for (const auto& c : initial) {
@@ -108,8 +111,14 @@ TEST_F(ListDialogs, TextsOfALine)
              {{{{1979, 3, RV_NULL}}, {{1977, 1, "提出 4枚のうちの 2"}, {1977, 3, "提出 4枚のうちの 4"}}}}},
             {__LINE__,
              "joined texts",
-             {{2636, 0, "東京都"}, {2637, 0, "千代田区"}, {2636, 1, "大阪府"}, {2831, 0, "A"}, {2832, 0, "B"}},
-             {{2635, 0, "東京都千代田区"}, {2635, 1, "大阪府"}, {2833, 0, "AB"}},
+             {{2636, 0, "東京都"},
+              {2637, 0, "千代田区"},
+              {2636, 1, "大阪府"},
+              {2637, 2, "港区"},
+              {2831, 0, "A"},
+              {2832, 0, "B"},
+              {2832, 1, "C"}},
+             {{2635, 0, "東京都千代田区"}, {2635, 1, "大阪府"}, {2635, 2, "港区"}, {2833, 0, "AB"}, {2833, 1, "C"}},
              {{{{2636, 1, RV_NULL}}, {{2635, 1, RV_NULL}}}}},
             {__LINE__,
              "a period of two dates",
@@ -161,6 +170,7 @@ TEST_F(ListDialogs, RemarkTextOfFD9010)
     MakeFamilies({"dialog2"});
     EXPECT_EQ(CIDObject::zIsGrowType(2818), 0);
     EXPECT_EQ(ValueText(2818, 0), std::string(RvxGetTokkiTeikeibunString(0).GetString()));
+    EXPECT_EQ(ValueText(2818, 0), "TA for Refund");
     EXPECT_FALSE(ValueText(2818, 0).empty());
 }
 

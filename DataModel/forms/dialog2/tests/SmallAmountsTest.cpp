@@ -21,6 +21,10 @@ TEST_F(SmallAmounts, SplitOfATotal)
                           {{2561, 0, "1000"}, {2568, 0, "1200"}, {2567, 0, "500"}, {2566, 0, "400"}, {2569, 0, "1"}},
                           {{2564, 0, "1000"}, {2563, 0, "0"}, {2562, 0, "0"}, {2565, 0, "0"}}},
                          {__LINE__,
+                          "the second amount above what the first leaves: the second takes that rest",
+                          {{2561, 0, "1000"}, {2568, 0, "300"}, {2567, 0, "800"}, {2566, 0, "100"}, {2569, 0, "1"}},
+                          {{2564, 0, "300"}, {2563, 0, "700"}, {2562, 0, "0"}, {2565, 0, "0"}}},
+                         {__LINE__,
                           "everything covered: the rest remains",
                           {{2561, 0, "1000"}, {2568, 0, "100"}, {2567, 0, "200"}, {2566, 0, "300"}, {2569, 0, "0"}},
                           {{2564, 0, "100"}, {2563, 0, "200"}, {2562, 0, "300"}, {2565, 0, "400"}}},
@@ -56,6 +60,22 @@ TEST_F(SmallAmounts, CopiesOfD5040AndD4880)
                           {{22744, 0, "120000"}, {2506, 0, "100", IDC_IC_INPUT}, {2507, 0, "1"}},
                           {{2506, 0, "100"}, {2508, 0, "101"}}},
                      });
+}
+
+TEST_F(SmallAmounts, TheSharesAndCopiesCalculateUntilTypedOver)
+{
+    MakeFamilies({"dialog2"});
+    ExpectModes({
+        {__LINE__, 2562, 0, IDC_IC_CALC},
+        {__LINE__, 2563, 0, IDC_IC_CALC},
+        {__LINE__, 2564, 0, IDC_IC_CALC},
+        {__LINE__, 2565, 0, IDC_IC_CALC},
+        {__LINE__, 2506, 0, IDC_IC_CALC},
+        {__LINE__, 2429, 0, IDC_IC_CALC},
+        {__LINE__, 2508, 0, -1},
+        {__LINE__, 2695, 0, -1},
+        {__LINE__, 2696, 0, -1},
+    });
 }
 
 TEST_F(SmallAmounts, SumAndRatioWithTheirTexts)

@@ -54,6 +54,47 @@ TEST_F(SpouseIncome, PensionMemoAndSalaryAdjustmentByAge)
                           "salary alone: no pension income, no adjustment",
                           {{2005, 0, "630000"}},
                           {{2033, 0, RV_NULL}, {2014, 0, RV_NULL}, {2006, 0, "80000"}, {2029, 0, "80000"}}},
+                         {__LINE__,
+                          "each income capped at 100,000: salary 1,000,000 is 450,000, the pension typed 150,000",
+                          {{2005, 0, "1000000"}, {2014, 0, "150000", IDC_IC_INPUT}},
+                          {{2014, 0, "150000"}, {2006, 0, "350000"}, {2031, 0, "450000"}, {2029, 0, "350000"}}},
+                         {__LINE__,
+                          "pension and other miscellaneous income together in 2013",
+                          {{2010, 0, "630000"}, {2011, 0, "4000"}},
+                          {{2036, 0, "4000"},
+                           {2031, 0, "4000"},
+                           {2006, 0, RV_NULL},
+                           {2033, 0, "30000"},
+                           {2014, 0, "30000"},
+                           {2015, 0, "4000"},
+                           {2013, 0, "34000"},
+                           {2029, 0, "34000"}}},
+                         {__LINE__,
+                          "a miscellaneous loss above the pension income: 2013 is 0",
+                          {{2010, 0, "630000"}, {2011, 0, "10000"}, {2012, 0, "60000"}},
+                          {{2036, 0, "-50000"}, {2031, 0, "0"}, {2033, 0, "30000"}, {2013, 0, "0"}, {2029, 0, "0"}}},
+                     });
+}
+
+TEST_F(SpouseIncome, PensionDeductionByTheIncomeOfTheOtherKinds)
+{
+    // Pension revenue 630,000 below 65: the deduction is 600,000 while the
+    // income of the other kinds (2031, here the business income) is at most
+    // 10,000,000, 500,000 up to 20,000,000 and 400,000 above.
+    auto business = [](const char* income) { return std::vector<RvCell>{{2010, 0, "630000"}, {2007, 0, income}}; };
+    Run({"dialog2"}, {
+                         {__LINE__,
+                          "10,000,000 exactly: the first band",
+                          business("10000000"),
+                          {{2031, 0, "10000000"}, {2033, 0, "30000"}, {2013, 0, "30000"}, {2029, 0, "10030000"}}},
+                         {__LINE__,
+                          "15,000,000: the second band",
+                          business("15000000"),
+                          {{2031, 0, "15000000"}, {2033, 0, "130000"}, {2014, 0, "130000"}, {2029, 0, "15130000"}}},
+                         {__LINE__,
+                          "25,000,000: the third band",
+                          business("25000000"),
+                          {{2031, 0, "25000000"}, {2033, 0, "230000"}, {2013, 0, "230000"}, {2029, 0, "25230000"}}},
                      });
 }
 
@@ -81,6 +122,7 @@ TEST_F(SpouseIncome, IncomesByKind)
                           {{2022, 0, "3000001"}, {2023, 0, "1000000"}},
                           {{2024, 0, "1000000"}, {2031, 0, "1000000"}, {2029, 0, "1000000"}}},
                          {__LINE__, "retirement: revenue only", {{2022, 0, "3000000"}}, {{2024, 0, "1500000"}}},
+                         {__LINE__, "retirement: a deduction alone gives 0, not null", {{2023, 0, "1000"}}, {{2024, 0, "0"}}},
                          {__LINE__,
                           "retirement: a deduction above the revenue gives 0",
                           {{2022, 0, "1000000"}, {2023, 0, "3000000"}},
@@ -114,11 +156,44 @@ TEST_F(SpouseIncome, IncomesByKind)
                           {{2011, 0, "300000"}, {2012, 0, "100000"}, {2005, 0, "630000"}},
                           {{2036, 0, "200000"}, {2031, 0, "280000"}, {2013, 0, "200000"}, {2029, 0, "280000"}}},
                          {__LINE__,
+                          "every kind its own figure in 2031 and 2029: salary 551,000 is an income of 1,000",
+                          {{2005, 0, "551000"},
+                           {2007, 0, "2000"},
+                           {2011, 0, "4000"},
+                           {2016, 0, "8000"},
+                           {2019, 0, "16000"},
+                           {2022, 0, "64000"},
+                           {2025, 0, "64000"}},
+                          {{2006, 0, "1000"},
+                           {2009, 0, "2000"},
+                           {2013, 0, "4000"},
+                           {2018, 0, "8000"},
+                           {2021, 0, "16000"},
+                           {2024, 0, "32000"},
+                           {2028, 0, "64000"},
+                           {2031, 0, "127000"},
+                           {2029, 0, "127000"}}},
+                         {__LINE__,
                           "a business income typed over is what the memo's total takes",
                           {{2007, 0, "100000"}, {2009, 0, "400000", IDC_IC_INPUT}},
                           {{2009, 0, "400000"}, {2031, 0, "400000"}, {2029, 0, "400000"}},
                           {{{{2008, 0, "50000"}}, {{2009, 0, "400000"}, {2029, 0, "400000"}}}}},
                      });
+}
+
+TEST_F(SpouseIncome, TheIncomesByKindCalculateUntilTypedOver)
+{
+    // The incomes by kind start calculating; the total and the memo are
+    // calculated items, never input.
+    MakeFamilies({"dialog2"});
+    ExpectModes({
+        {__LINE__, 2006, 0, IDC_IC_CALC}, {__LINE__, 2009, 0, IDC_IC_CALC}, {__LINE__, 2013, 0, IDC_IC_CALC},
+        {__LINE__, 2014, 0, IDC_IC_CALC}, {__LINE__, 2015, 0, IDC_IC_CALC}, {__LINE__, 2018, 0, IDC_IC_CALC},
+        {__LINE__, 2021, 0, IDC_IC_CALC}, {__LINE__, 2024, 0, IDC_IC_CALC}, {__LINE__, 2028, 0, IDC_IC_CALC},
+        {__LINE__, 2029, 0, -1},          {__LINE__, 2031, 0, -1},          {__LINE__, 2032, 0, -1},
+        {__LINE__, 2033, 0, -1},          {__LINE__, 2034, 0, -1},          {__LINE__, 2035, 0, -1},
+        {__LINE__, 2036, 0, -1},
+    });
 }
 
 TEST_F(SpouseIncome, TheDialogGroupHoldsSingleItems)

@@ -42,20 +42,24 @@ TEST_F(StatusText, TextsOfTheSpouseDialogs)
 TEST_F(StatusText, ListTextsHoldPositionZero)
 {
     MakeFamilies({"dialog2"});
+    // The first entry of each list by its default text: the disability
+    // lists and the list of those aged 30 to 69 start with an empty entry.
     const struct {
         int line, id;
         CString (*text)(int);
+        const char* first;
     } lists[] = {
-        {__LINE__, 2494, RvxGetFuyouSyougaisyaKubunString},
-        {__LINE__, 2495, RvxGetFuyouSyougaisyaKubunRoshinString},
-        {__LINE__, 2497, RvxGetFuyouHikyojushaKubunString},
-        {__LINE__, 2498, RvxGetFuyouHikyojushaShogaishaKubunString},
-        {__LINE__, 2499, RvxGetFuyouHikyojushaHiShogaishaKubunString},
-        {__LINE__, 2500, RvxGetFuyouHikyojushaKubunBlankString},
+        {__LINE__, 2494, RvxGetFuyouSyougaisyaKubunString, ""},
+        {__LINE__, 2495, RvxGetFuyouSyougaisyaKubunRoshinString, ""},
+        {__LINE__, 2497, RvxGetFuyouHikyojushaKubunString, "30歳未満又は70歳以上"},
+        {__LINE__, 2498, RvxGetFuyouHikyojushaShogaishaKubunString, "障害者"},
+        {__LINE__, 2499, RvxGetFuyouHikyojushaHiShogaishaKubunString, ""},
+        {__LINE__, 2500, RvxGetFuyouHikyojushaKubunBlankString, ""},
     };
     for (const auto& l : lists) {
         EXPECT_EQ(CIDObject::zIsGrowType(l.id), 0) << "line " << l.line;
         EXPECT_EQ(ValueText(l.id, 0), std::string(l.text(0).GetString())) << "line " << l.line;
+        EXPECT_EQ(ValueText(l.id, 0), l.first) << "line " << l.line;
     }
 }
 

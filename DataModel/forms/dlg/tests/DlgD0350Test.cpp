@@ -78,4 +78,41 @@ TEST_F(DlgD0350, FlagsFollowTheSelectionAndTheErrorRows)
     // clang-format on
 }
 
+TEST_F(DlgD0350, EachErrorItemWarnsOfItsOwnForm)
+{
+    // Every form selected (the medical receipts' input sheet not, so that the
+    // medical statement reports), one error item TRUE on row 1: only the flag
+    // whose list holds that item turns TRUE.
+    const std::vector<RvCell> all =
+        Forms({{"160", "TRUE"}, {"70", "TRUE"}, {"80", "TRUE"}, {"90", "TRUE"}, {"100", "TRUE"}, {"130", "TRUE"}});
+    auto only = [](int flag) {
+        std::vector<RvCell> cells = kNoWarning;
+        for (RvCell& c : cells)
+            if (c.id == flag)
+                c.value = "TRUE";
+        return cells;
+    };
+    // clang-format off
+    std::vector<RvScenario> scenarios;
+    const struct { int line; int errorItem; int flag; } cases[] = {
+        {__LINE__, 10758, 1810},
+        {__LINE__, 4063, 1811},
+        {__LINE__, 6411, 1812},
+        {__LINE__, 4137, 1813}, {__LINE__, 4139, 1813}, {__LINE__, 5847, 1813}, {__LINE__, 5849, 1813},
+        {__LINE__, 6485, 1814}, {__LINE__, 6487, 1814}, {__LINE__, 6848, 1814}, {__LINE__, 6850, 1814},
+        {__LINE__, 4449, 1815}, {__LINE__, 4451, 1815}, {__LINE__, 4470, 1815}, {__LINE__, 6895, 1815},
+        {__LINE__, 6897, 1815},
+        {__LINE__, 4843, 1816}, {__LINE__, 4845, 1816}, {__LINE__, 6942, 1816}, {__LINE__, 6944, 1816},
+        {__LINE__, 5360, 1817}, {__LINE__, 5362, 1817}, {__LINE__, 5383, 1817}, {__LINE__, 7075, 1817},
+        {__LINE__, 7077, 1817},
+    };
+    // clang-format on
+    for (const auto& c : cases)
+        scenarios.push_back({c.line, "one error row", Join(all, {{c.errorItem, 1, "TRUE"}}), only(c.flag)});
+    // The receipts' input sheet reports its own item once it is selected.
+    scenarios.push_back({__LINE__, "the receipts' sheet", Join(Forms({{"3051", "TRUE"}}), {{17937, 1, "TRUE"}}),
+                         only(1809)});
+    Scenarios(scenarios);
+}
+
 }  // namespace

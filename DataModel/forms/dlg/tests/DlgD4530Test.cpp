@@ -160,6 +160,27 @@ TEST_F(DlgD4530, TypedValuesStand)
     // clang-format on
 }
 
+TEST_F(DlgD4530, StartingModes)
+{
+    // The fields start calculating or in entry as the table of the fields
+    // gives them; the row code is a plain calculated text.
+    MakeFamilies({"dlg"});
+    // clang-format off
+    ExpectModes({
+        {__LINE__, 2245, 0, IDC_IC_CALC},        {__LINE__, 2246, 0, IDC_IC_INPUT_FIXED},
+        {__LINE__, 2247, 0, IDC_IC_CALC},        {__LINE__, 2248, 0, IDC_IC_CALC},
+        {__LINE__, 2249, 0, IDC_IC_INPUT_FIXED}, {__LINE__, 2250, 0, IDC_IC_INPUT_FIXED},
+        {__LINE__, 2251, 0, IDC_IC_INPUT_FIXED}, {__LINE__, 2252, 0, IDC_IC_INPUT_FIXED},
+        {__LINE__, 2253, 0, IDC_IC_INPUT_FIXED}, {__LINE__, 2254, 0, IDC_IC_INPUT_FIXED},
+        {__LINE__, 2255, 0, IDC_IC_INPUT_FIXED}, {__LINE__, 2256, 0, IDC_IC_CALC},
+        {__LINE__, 2257, 0, IDC_IC_CALC},        {__LINE__, 2262, 0, IDC_IC_CALC},
+        {__LINE__, 2263, 0, IDC_IC_INPUT_FIXED}, {__LINE__, 2264, 0, IDC_IC_INPUT_FIXED},
+        {__LINE__, 2265, 0, IDC_IC_INPUT_FIXED}, {__LINE__, 2268, 0, IDC_IC_CALC},
+        {__LINE__, 2273, 0, -1},
+    });
+    // clang-format on
+}
+
 TEST_F(DlgD4530, SubtotalCaption)
 {
     // clang-format off

@@ -159,4 +159,48 @@ TEST_F(DlgSmall, D4520PicksTheDeductionsStatement)
     // clang-format on
 }
 
+TEST_F(DlgSmall, ARowOfAListGroupIsARowOfEachMember)
+{
+    // The dialogs add rows through the row group: each row of the group is a
+    // row of every member, and of nothing else.
+    MakeFamilies({"dlg"});
+    const struct {
+        int line;
+        int group;
+        std::vector<int> members;
+    } cases[] = {
+        {__LINE__, 1712, {1710, 1711}},
+        {__LINE__, 1719, {1716, 1717, 1718}},
+        {__LINE__, 1741, {1736, 1737, 1738, 1739, 1740}},
+        {__LINE__, 1767, {1759, 1760, 1761, 1762, 1763, 1764, 1765, 1766}},
+        {__LINE__, 1775, {1771, 1772, 1773, 1774}},
+        {__LINE__, 1821, {1819, 1820}},
+        {__LINE__, 1835, {1832, 1833, 1834}},
+        {__LINE__, 1974, {1959, 1960, 1961, 1962, 1963, 1964, 1965, 1966, 1967, 1968, 1969, 1970, 1971, 1972, 1973}},
+        {__LINE__, 2112, {2109, 2110, 2111}},
+        {__LINE__, 2154, {2149, 2150, 2151, 2152, 2153}},
+        // the groups of the import dialogs, the e-filing warnings and the
+        // period and person lists
+        {__LINE__, 1956, {1953, 1954}},
+        {__LINE__, 1941, {1936, 1937, 1938, 1939, 1940}},
+        {__LINE__, 1952, {1946, 1947, 1948, 1949, 1950, 1951}},
+        {__LINE__, 1945, {1942, 1943, 1944}},
+        {__LINE__, 1808, {1799, 1800, 1801, 1802, 1803, 1804, 1805, 1806, 1807}},
+        {__LINE__, 2127, {2114, 2115, 2116, 2117, 2118, 2119, 2120, 2121, 2122, 2123, 2124, 2125, 2126}},
+        {__LINE__, 2146, {2135, 2136, 2137, 2138, 2139, 2140, 2141, 2142, 2143, 2144, 2145}},
+    };
+    for (const auto& c : cases) {
+        // The item after the last member belongs to no group of these.
+        const int after = c.members.back() + 1 == c.group ? c.group + 1 : c.members.back() + 1;
+        const int afterRows = CIDObject::zGetArraySize(after);
+        const int before = CIDObject::zGetArraySize(c.group);
+        ASSERT_TRUE(CIDObject::zAddIDObject(c.group)) << "line " << c.line;
+        ASSERT_TRUE(CIDObject::zAddIDObject(c.group)) << "line " << c.line;
+        EXPECT_EQ(CIDObject::zGetArraySize(c.group), before + 2) << "line " << c.line;
+        for (int m : c.members)
+            EXPECT_EQ(CIDObject::zGetArraySize(m), before + 2) << "member " << m << ", line " << c.line;
+        EXPECT_EQ(CIDObject::zGetArraySize(after), afterRows) << "item " << after << ", line " << c.line;
+    }
+}
+
 }  // namespace

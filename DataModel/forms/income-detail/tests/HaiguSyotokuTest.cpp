@@ -141,4 +141,22 @@ TEST_F(SpouseIncomeByKind, TheTotalAndTheMiscellaneousIncomes)
     });
 }
 
+// Each income of the total typed over with its own power of two, the
+// pension's and the other part of the miscellaneous income too: the total
+// holds each of the seven once and neither part.
+TEST_F(SpouseIncomeByKind, EveryIncomeOfTheTotalCountsOnce)
+{
+    const std::vector<RvCell> typed = {
+        {235, 0, "1", IDC_IC_INPUT},  {238, 0, "2", IDC_IC_INPUT},   {242, 0, "4", IDC_IC_INPUT},
+        {247, 0, "8", IDC_IC_INPUT},  {250, 0, "16", IDC_IC_INPUT},  {253, 0, "32", IDC_IC_INPUT},
+        {257, 0, "64", IDC_IC_INPUT}, {243, 0, "128", IDC_IC_INPUT}, {244, 0, "256", IDC_IC_INPUT}};
+    RunSpouse({
+        {__LINE__, "every income set", typed, {{258, 0, "127"}}},
+        {__LINE__,
+         "a loss of one kind set against the rest",
+         Join(typed, {{250, 0, "-100", IDC_IC_INPUT}}),
+         {{258, 0, "11"}}},
+    });
+}
+
 }  // namespace

@@ -199,4 +199,76 @@ TEST_F(ListedDividend, TheModeControlOfTheWithheldTaxes)
         EXPECT_EQ(ValueText(id, 0), "TRUE") << id;
 }
 
+// With more than one qualifying row the payer text takes the suffix only
+// within 60 bytes and is then cut to 60 bytes.
+TEST_F(ListedDividend, ThePayerTextOfSeveralRowsWithin60Bytes)
+{
+    const std::string a54(54, 'A'), a55(55, 'A'), a70(70, 'A');
+    const std::string a54Others = a54 + " 他1件";  // 60 bytes
+    const auto twoRows = [](const std::string& name) {
+        return Join({Selected({"3101"}),
+                     {{18166, 0, "0"},
+                      {18279, 0, "2"},
+                      {18276, 0, "1"},
+                      {18294, 0, "0"},
+                      {18275, 0, name.c_str()},
+                      {18279, 1, "2"},
+                      {18276, 1, "1"},
+                      {18294, 1, "0"},
+                      {18275, 1, "B"}}});
+    };
+    // clang-format off
+    RunLoaded({"income-detail"}, kFormRows, {
+        {__LINE__, "a name of 54 bytes takes the suffix", twoRows(a54), {{3275, 0, a54Others.c_str()}}},
+        {__LINE__, "a name of 55 bytes stays alone", twoRows(a55), {{3275, 0, a55.c_str()}}},
+        {__LINE__, "a name of 70 bytes is cut to 60", twoRows(a70), {{3275, 0, std::string(60, 'A').c_str()}}},
+    });
+    // clang-format on
+}
+
+// Open-type and other dividend rows count for the payer text only while
+// their own selector is 0.
+TEST_F(ListedDividend, TheSelectorsOfTheOpenTypeAndOtherDividendRows)
+{
+    const std::vector<RvCell> rows = {{18166, 0, "1"},    {18302, 0, "3000"}, {18318, 0, "0"}, {18301, 0, "投信"},
+                                      {18326, 0, "4000"}, {18344, 0, "0"},    {18325, 0, "他"}};
+    // clang-format off
+    RunLoaded({"income-detail"}, kFormRows, {
+        {__LINE__, "both selected", Join({rows, Selected({"3101"})}), {{3275, 0, "投信 他1件"}}},
+        {__LINE__, "the open-type row not selected", Join({rows, Selected({"3101"}), {{18318, 0, "1"}}}),
+         {{3275, 0, "他"}, {3276, 0, "7000"}}},
+        {__LINE__, "the other dividend row not selected", Join({rows, Selected({"3101"}), {{18344, 0, "1"}}}),
+         {{3275, 0, "投信"}}},
+    });
+    // clang-format on
+}
+
+// A change of the withheld taxes' modes puts the payer text and the
+// carry-forward figure back to their initial values and modes.
+TEST_F(ListedDividend, TheModeControlResetsThePayerTextAndTheCarryForward)
+{
+    MakeFamilies({"income-detail"});
+    auto set = [](const std::vector<RvCell>& cells) {
+        for (const RvCell& c : cells) {
+            std::string why;
+            EXPECT_TRUE(SetValue(c, why)) << why;
+        }
+    };
+    // An input form selected: the withheld taxes are calculated already, so
+    // the payer text and the carry-forward figure typed over stay.
+    set({{375, 1, "3101"}, {371, 1, "TRUE"}});
+    set({{3282, 0, "5", IDC_IC_INPUT}, {3275, 0, "手入力", IDC_IC_INPUT}, {3279, 0, "12", IDC_IC_INPUT}});
+    set({{18166, 0, "1"}});
+    EXPECT_EQ(ValueText(3282, 0), "5");
+    EXPECT_EQ(ValueText(3275, 0), "手入力");
+
+    // Back to the appendices: the withheld tax held as input changes mode,
+    // and both are reset.
+    set({{371, 1, "FALSE"}});
+    EXPECT_EQ(Mode(3282), IDC_IC_CALC);
+    EXPECT_EQ(ValueText(3282, 0), "<null>");
+    EXPECT_EQ(Mode(3275), IDC_IC_CALC);
+    EXPECT_EQ(ValueText(3275, 0), "<null>");
+}
+
 }  // namespace

@@ -160,4 +160,142 @@ TEST_F(Retirement, StartingModes)
     EXPECT_EQ(ValueText(3231, 0), "2");
 }
 
+// Two statement rows and two further payer rows (whose items stand in
+// without a row group of their own, so each is given its rows).
+const std::vector<std::pair<int, int>> kTwoStatementsTwoPayerRows = {{17691, 2}, {17705, 2}, {17706, 2}, {17707, 2},
+                                                                     {17708, 2}, {17709, 2}, {17710, 2}, {17711, 2},
+                                                                     {17712, 2}, {17713, 2}, {17714, 2}};
+
+// Each source of the statement sums holds its own power of two, on both
+// statement rows and on both further payer rows, so that a source left out
+// or counted twice shows in the total.
+TEST_F(Retirement, EverySourceOfTheStatementSums)
+{
+    // clang-format off
+    RunLoaded({"income-detail"}, kTwoStatementsTwoPayerRows, {
+        {__LINE__, "payments, taxes and the short-term and officer payments of every row",
+         Join({kStatementForm,
+               {{17635, 0, "1"}, {17638, 0, "2"}, {17641, 0, "4"}, {17635, 1, "8"}, {17638, 1, "16"},
+                {17641, 1, "32"}, {17705, 0, "64"}, {17705, 1, "128"},
+                {17636, 0, "1"}, {17639, 0, "2"}, {17642, 0, "4"}, {17636, 1, "8"}, {17639, 1, "16"},
+                {17642, 1, "32"},
+                {17637, 0, "1"}, {17640, 0, "2"}, {17643, 0, "4"}, {17637, 1, "8"}, {17640, 1, "16"},
+                {17643, 1, "32"}, {17706, 0, "64"}, {17706, 1, "128"},
+                {17657, 0, "1"}, {17657, 1, "2"}, {17709, 0, "4"}, {17709, 1, "8"},
+                {17661, 0, "1"}, {17661, 1, "2"}, {17712, 0, "4"}, {17712, 1, "8"}}}),
+         {{3247, 0, "255"}, {3252, 0, "63"}, {3253, 0, "255"}, {3237, 0, "15"}, {3242, 0, "15"}}},
+        {__LINE__, "the officer payment of a statement alone", Join({kStatementForm, {{17661, 1, "3"}}}),
+         {{3242, 0, "3"}, {3237, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+// The service periods take the earliest start and the latest end over the
+// statement rows and the further payer rows together; each case lets the
+// other kind of row hold the extreme date.
+TEST_F(Retirement, ServicePeriodsOverBothKindsOfRows)
+{
+    // clang-format off
+    const std::vector<RvCell> payerRowsWin = {
+        {17668, 0, "20050101"}, {17668, 1, "20030101"}, {17707, 0, "20040101"}, {17707, 1, "20020401"},
+        {17669, 0, "20101231"}, {17669, 1, "20120331"}, {17708, 0, "20150331"}, {17708, 1, "20140101"},
+        {17658, 0, "20060101"}, {17710, 1, "20051001"}, {17659, 0, "20080331"}, {17711, 1, "20090630"},
+        {17662, 0, "20070101"}, {17713, 1, "20060701"}, {17663, 0, "20081231"}, {17714, 1, "20100331"}};
+    const std::vector<RvCell> statementRowsWin = {
+        {17668, 1, "20010101"}, {17707, 0, "20040101"}, {17669, 1, "20160101"}, {17708, 0, "20150331"},
+        {17658, 0, "20050101"}, {17710, 0, "20051001"}, {17659, 1, "20091231"}, {17711, 0, "20090630"},
+        {17662, 1, "20060101"}, {17713, 0, "20060701"}, {17663, 0, "20101231"}, {17714, 0, "20100331"}};
+    RunLoaded({"income-detail"}, kTwoStatementsTwoPayerRows, {
+        {__LINE__, "the further payer rows hold the extremes", Join({kStatementForm, payerRowsWin}),
+         {{3260, 0, "20020401"}, {3261, 0, "20150331"}, {3262, 0, "20051001"}, {3263, 0, "20090630"},
+          {3264, 0, "20060701"}, {3265, 0, "20100331"},
+          // the pairwise overlaps and the period common to all three
+          {3268, 0, "20051001"}, {3269, 0, "20090630"}, {3270, 0, "20060701"}, {3271, 0, "20100331"},
+          {3272, 0, "20060701"}, {3273, 0, "20090630"}, {3266, 0, "20060701"}, {3267, 0, "20090630"},
+          // 1 October 2005 to 30 June 2009; 1 July 2006 to 31 March 2010
+          {3238, 0, "4"}, {3243, 0, "4"},
+          // the common period: 1 July 2006 to 30 June 2009
+          {3249, 0, "3"},
+          // the same end: 1 October 2005 to 30 June 2006 before the later start
+          {3239, 0, "1"},
+          // the same start: 1 July 2009 to 31 March 2010 after the earlier end
+          {3244, 0, "1"}}},
+        {__LINE__, "the statement rows hold the extremes", Join({kStatementForm, statementRowsWin}),
+         {{3260, 0, "20010101"}, {3261, 0, "20160101"}, {3262, 0, "20050101"}, {3263, 0, "20091231"},
+          {3264, 0, "20060101"}, {3265, 0, "20101231"},
+          // 1 January 2005 to 31 December 2009; 1 January 2006 to 31 December 2010
+          {3238, 0, "5"}, {3243, 0, "5"}}},
+    });
+    // clang-format on
+}
+
+// The overlap periods entered on the statement: the second one counts for
+// both parts, each part's own one for that part alone, and two entered
+// periods are added before the started year is counted.
+TEST_F(Retirement, OverlapPeriodsEnteredOnTheStatement)
+{
+    // clang-format off
+    RunLoaded({"income-detail"}, {{17691, 2}}, {
+        {__LINE__, "the second overlap period alone: 18 months for both parts",
+         Join({kStatementForm, {{17678, 0, "20100101"}, {17679, 0, "20110630"}}}),
+         {{3239, 0, "2"}, {3244, 0, "2"}}},
+        {__LINE__, "the officer's own overlap period: not the short-term part's",
+         Join({kStatementForm, {{17675, 0, "20100101"}, {17676, 0, "20100930"}}}),
+         {{3244, 0, "1"}, {3239, 0, RV_NULL}}},
+        {__LINE__, "the own and the second period, nine months each, add up to more than a year",
+         Join({kStatementForm, {{17672, 0, "20100101"}, {17673, 0, "20100930"}, {17678, 0, "20120101"},
+               {17679, 0, "20120930"}}}),
+         {{3239, 0, "2"}, {3244, 0, "1"}}},
+    });
+    // clang-format on
+}
+
+// The statements' payer text is cut to 48 bytes, a single statement's joined
+// text included; the suffix is added only while the result stays within 48.
+TEST_F(Retirement, ThePayerTextOfTheStatementsWithin48Bytes)
+{
+    const std::string a40(40, 'A'), a42(42, 'A'), a43(43, 'A'), b10(10, 'B');
+    const std::string cutJoined = a40 + " " + std::string(7, 'B');
+    const std::string a42Others = a42 + " 他1件";
+    // clang-format off
+    RunLoaded({"income-detail"}, {{17691, 1}}, {
+        {__LINE__, "one statement: name, blank and second text, cut to 48 bytes",
+         Join({kStatementForm, {{17635, 0, "1"}, {17685, 0, a40.c_str()}, {17684, 0, b10.c_str()}}}),
+         {{3233, 0, cutJoined.c_str()}}},
+    });
+    RunLoaded({"income-detail"}, {{17691, 2}}, {
+        {__LINE__, "a name of 42 bytes takes the suffix: 48 bytes",
+         Join({kStatementForm, {{17635, 0, "1"}, {17635, 1, "1"}, {17685, 0, a42.c_str()}}}),
+         {{3233, 0, a42Others.c_str()}}},
+        {__LINE__, "a name of 43 bytes stays alone",
+         Join({kStatementForm, {{17635, 0, "1"}, {17635, 1, "1"}, {17685, 0, a43.c_str()}}}),
+         {{3233, 0, a43.c_str()}}},
+    });
+    // clang-format on
+}
+
+// The breakdown source over two retirement rows and a row of another kind:
+// the kind text and payer text of the first listed row (the kind text once
+// the dialog puts it to calculation), the columns summed over the listed
+// rows alone.
+TEST_F(Retirement, TheBreakdownRowsOfRetirementIncome)
+{
+    // Retirement income is position 24 of the breakdown's kind list, general
+    // shares 19.
+    const std::vector<RvCell> rows = {{10584, 0, "0"},    {10586, 0, "24"}, {10590, 0, "退職"}, {10592, 0, "甲社"},
+                                      {10594, 0, "本店"}, {10609, 0, "1"},  {10613, 0, "4"},    {10617, 0, "16"},
+                                      {10584, 1, "0"},    {10586, 1, "19"}, {10609, 1, "64"},   {10613, 1, "128"},
+                                      {10617, 1, "256"},  {10584, 2, "0"},  {10586, 2, "24"},   {10590, 2, "他"},
+                                      {10609, 2, "2"},    {10613, 2, "8"},  {10617, 2, "32"},   {3231, 0, "0"}};
+    // clang-format off
+    RunLoaded({"income-detail"}, {{10634, 3}}, {
+        {__LINE__, "two listed rows", Join({rows, {{3232, 0, RV_NULL, IDC_IC_CALC}}}),
+         {{3258, 0, "0"}, {3258, 1, "2"}, {3232, 0, "退職"}, {3233, 0, "甲社本店 他1件"}, {3247, 0, "3"},
+          {3252, 0, "12"}, {3253, 0, "48"}}},
+        {__LINE__, "the kind text stays an input until the dialog switches it", rows,
+         {{3232, 0, RV_NULL}, {3247, 0, "3"}}},
+    });
+    // clang-format on
+}
+
 }  // namespace

@@ -160,4 +160,111 @@ TEST_F(ShareTransfer, TheModeControlFollowsTheStatements)
     EXPECT_EQ(Mode(3195), IDC_IC_CALC);
 }
 
+// Any of the fourteen amounts of a report row makes it the first row with
+// figures, the first and the last but one included: the listed-share
+// figures of a later row are then not taken.
+TEST_F(ShareTransfer, AnyOfTheFourteenReportAmountsMakesTheFirstRow)
+{
+    const std::vector<RvCell> row1 = {{18189, 1, "900"}, {18191, 1, "-30"}, {18178, 1, "12"}};
+    // clang-format off
+    RunLoaded({"income-detail"}, {{18258, 2}}, {
+        {__LINE__, "row 0 holds 18179 alone", Join({row1, Selected({"3091"}), {{18179, 0, "5"}}}),
+         {{3205, 0, RV_NULL}, {3209, 0, RV_NULL}, {3207, 0, RV_NULL}, {3210, 0, RV_NULL}}},
+        {__LINE__, "row 0 holds 18184 alone", Join({row1, Selected({"3091"}), {{18184, 0, "5"}}}),
+         {{3205, 0, RV_NULL}, {3209, 0, RV_NULL}, {3207, 0, RV_NULL}}},
+        {__LINE__, "row 0 holds 18190 alone", Join({row1, Selected({"3091"}), {{18190, 0, "5"}}}),
+         {{3205, 0, RV_NULL}, {3209, 0, RV_NULL}, {3207, 0, RV_NULL}}},
+        {__LINE__, "row 0 holds no amount: row 1 gives the figures", Join({row1, Selected({"3091"})}),
+         {{3205, 0, "900"}, {3209, 0, "-30"}, {3207, 0, "12"}, {3210, 0, "-30"}}},
+    });
+    // clang-format on
+}
+
+// The listed-share kind text and withheld tax start as inputs and are not
+// switched by the mode control; once the dialog puts them to calculation
+// they take the first listed row's kind text and the sum over the listed
+// rows.
+TEST_F(ShareTransfer, TheListedSharesKindTextAndTaxFromTheBreakdown)
+{
+    // General shares are position 19 of the breakdown's kind list, listed
+    // shares 20.
+    const std::vector<RvCell> rows = {{10584, 0, "0"},  {10586, 0, "20"}, {10590, 0, "上場"}, {10613, 0, "1"},
+                                      {10617, 0, "8"},  {10584, 1, "0"},  {10586, 1, "19"},   {10590, 1, "一般"},
+                                      {10613, 1, "4"},  {10617, 1, "32"}, {10584, 2, "0"},    {10586, 2, "20"},
+                                      {10590, 2, "二"}, {10613, 2, "2"},  {10617, 2, "16"},   {3194, 0, "1"}};
+    // clang-format off
+    RunLoaded({"income-detail"}, {{10634, 3}}, {
+        {__LINE__, "put to calculation",
+         Join({rows, {{3203, 0, RV_NULL, IDC_IC_CALC}, {3206, 0, RV_NULL, IDC_IC_CALC}}}),
+         {{3214, 0, "0"}, {3214, 1, "2"}, {3203, 0, "上場"}, {3206, 0, "3"}, {3207, 0, "24"},
+          {3195, 0, "一般"}, {3198, 0, "4"}, {3199, 0, "32"}}},
+    });
+    // clang-format on
+}
+
+// A change of the controlled modes puts the carry-forward figures and the
+// listed shares' kind text and withheld tax back to their initial values and
+// modes; a change of the selection that changes no mode leaves them.
+TEST_F(ShareTransfer, TheModeControlResetsTheDependentItemsOnlyOnAChange)
+{
+    MakeFamilies({"income-detail"});
+    Set({{3208, 0, "5", IDC_IC_INPUT},
+         {3202, 0, "7", IDC_IC_INPUT},
+         {3203, 0, RV_NULL, IDC_IC_CALC},
+         {3206, 0, RV_NULL, IDC_IC_CALC}});
+    ASSERT_EQ(Mode(3208), IDC_IC_INPUT);
+    ASSERT_EQ(Mode(3203), IDC_IC_CALC);
+
+    // The ordinary statement selected: the controlled items change mode.
+    Set(Selected({"220"}));
+    EXPECT_EQ(Mode(3208), IDC_IC_CALC);
+    EXPECT_EQ(ValueText(3208, 0), "<null>");
+    EXPECT_EQ(Mode(3202), IDC_IC_CALC);
+    EXPECT_EQ(Mode(3203), IDC_IC_INPUT_FIXED);
+    EXPECT_EQ(Mode(3206), IDC_IC_INPUT_FIXED);
+
+    // The specified-rights statement selected as well: every controlled item
+    // is already an input, so nothing is reset.
+    Set({{3208, 0, "5", IDC_IC_INPUT}, {3206, 0, RV_NULL, IDC_IC_CALC}});
+    Set({{375, 1, "300"}, {371, 1, "TRUE"}});
+    EXPECT_EQ(Mode(3208), IDC_IC_INPUT);
+    EXPECT_EQ(ValueText(3208, 0), "5");
+    EXPECT_EQ(Mode(3206), IDC_IC_CALC);
+}
+
+// The listed-share payer text stays within 48 bytes: a single row's joined
+// texts are cut, the suffix is added only while the result fits, and the
+// report's texts are cut as well.
+TEST_F(ShareTransfer, TheListedSharesPayerTextWithin48Bytes)
+{
+    const std::string p40(40, 'P'), p42(42, 'P'), p43(43, 'P'), q10(10, 'Q');
+    const std::string p40q7 = p40 + " " + std::string(7, 'Q');
+    const std::string p42Others = p42 + " 他2件";
+    const std::string s30(30, 'S'), t10(10, 'T'), x10(10, 'X');
+    const std::string reportCut = s30 + t10 + " " + std::string(7, 'X');
+    // Listed shares are position 20 of the breakdown's kind list.
+    const auto listed = [](const char* name) {
+        return std::vector<RvCell>{{3194, 0, "1"},  {10584, 0, "0"},  {10586, 0, "20"}, {10592, 0, name},
+                                   {10584, 1, "0"}, {10586, 1, "20"}, {10584, 2, "0"},  {10586, 2, "20"}};
+    };
+    // clang-format off
+    RunLoaded({"income-detail"}, {{10634, 1}}, {
+        {__LINE__, "one row: 10592, a blank and 10594, cut to 48 bytes",
+         {{3194, 0, "1"}, {10584, 0, "0"}, {10586, 0, "20"}, {10592, 0, p40.c_str()}, {10594, 0, q10.c_str()}},
+         {{3204, 0, p40q7.c_str()}}},
+    });
+    RunLoaded({"income-detail"}, {{10634, 3}}, {
+        {__LINE__, "three rows, a text of 42 bytes: the suffix fits", listed(p42.c_str()),
+         {{3204, 0, p42Others.c_str()}}},
+        {__LINE__, "three rows, a text of 43 bytes: alone", listed(p43.c_str()), {{3204, 0, p43.c_str()}}},
+    });
+    RunLoaded({"income-detail"}, {{18258, 1}}, {
+        {__LINE__, "the report's name, second name and branch, cut to 48 bytes",
+         Join({Selected({"3091"}), {{18189, 0, "1"}, {18243, 0, s30.c_str()}, {18247, 0, t10.c_str()},
+               {18251, 0, x10.c_str()}}}),
+         {{3204, 0, reportCut.c_str()}}},
+    });
+    // clang-format on
+}
+
 }  // namespace

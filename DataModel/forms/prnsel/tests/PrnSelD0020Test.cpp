@@ -126,11 +126,53 @@ TEST_F(PrnSelD0020, InputFormsComeAfterTheAttachmentSheetUnderTheirOwnHeader)
         {__LINE__, "a selected input form, in form-selection order with the others",
          Forms({{3071}, {30}, {3011}, {3021, false}}),
          PrintList({Header(kReturns), {"申告書[第一表] (控用)", 30, 10, 10}, Daishi(), Header(kInputForms),
-                    {"寄附金の受領証等", 3071, 200, 10, kInputForms}, {"給与所得の源泉徴収票", 3011, 10, 10, kInputForms}})},
+                    {"寄附金の受領証等", 3071, 200, 10, kInputForms}, {"給与所得の源泉徴収票", 3011, 10, 10, kInputForms}}),
+         // A change of a selected flag alone, then of a sheet kind alone, rebuilds the list.
+         {{{{371, 0, "FALSE"}},
+           PrintList({Header(kReturns), {"申告書[第一表] (控用)", 30, 10, 10}, Daishi(), Header(kInputForms),
+                      {"給与所得の源泉徴収票", 3011, 10, 10, kInputForms}})},
+          {{{375, 1, "40"}},
+           PrintList({Header(kReturns), {"申告書[第二表] (控用)", 40, 10, 10}, Daishi(), Header(kInputForms),
+                      {"給与所得の源泉徴収票", 3011, 10, 10, kInputForms}})}}},
         {__LINE__, "an input form that is not selected: no second header",
          Forms({{3011, false}, {3101, false}}), PrintList({Header(kReturns), Daishi()})},
         {__LINE__, "a selected input form that is not created is not listed either",
          Forms({{3011, true, false}}), PrintList({Header(kReturns), Daishi()})},
+    });
+    // clang-format on
+}
+
+TEST_F(PrnSelD0020, TheSuffixesAndGroupTitlesAreTheNamedTextsOfTheirKeys)
+{
+    // Each text under a key of its own, so that a text looked up under the
+    // wrong key shows; the asset statements' suffixes are fixed texts.
+    helpertest::InstalledCatalogue catalogue("key D0020_01010_002 = \" [R]\"\n"
+                                             "key D0020_01010_003 = \" [K]\"\n"
+                                             "key D0020_01010_004 = \"Returns\"\n"
+                                             "key D0020_01010_005 = \"Inputs\"\n"
+                                             "key D0020_02010_002 = \" [S]\"\n");
+    ASSERT_TRUE(catalogue.installed);
+    const char* returns = "Returns";
+    const char* inputs = "Inputs";
+    // clang-format off
+    Run({"prnsel"}, {
+        {__LINE__, "the housing-loan statement, a return page, an input form and an asset statement",
+         Forms({{200}, {30}, {3011}, {6010}}),
+         Join({PrintList({{returns, -1, -1, -1, returns, 0},
+                          {"(特定増改築等)住宅借入金等の計算明細書(一面) [R]", 200, 10, 30, returns},
+                          {"(特定増改築等)住宅借入金等の計算明細書(一面) [K]", 200, 10, 10, returns},
+                          {"(特定増改築等)住宅借入金等の計算明細書(二面) [R]", 200, 20, 30, returns},
+                          {"(特定増改築等)住宅借入金等の計算明細書(二面) [K]", 200, 20, 10, returns},
+                          {"(付表)連帯債務がある場合の住宅借入金等の計算明細書", 200, 25, 10, returns},
+                          {"申告書[第一表] [K]", 30, 10, 10, returns},
+                          {"添付書類台紙", 380, 200, 10, returns},
+                          {inputs, -1, -1, -1, inputs, 0},
+                          {"給与所得の源泉徴収票", 3011, 10, 10, inputs}}),
+               SubmissionList({{"(特定増改築等)住宅借入金等の計算明細書(一面) [S]", 200, 10},
+                               {"(特定増改築等)住宅借入金等の計算明細書(二面) [S]", 200, 20},
+                               {"申告書[第一表] [S]", 30, 10}}),
+               Documents(kAssetsKeep, {{"財産債務調書合計表 (控用)", 6010}}),
+               Documents(kAssetsSubmission, {{"財産債務調書合計表 (提出用)", 6010}})})},
     });
     // clang-format on
 }
@@ -217,7 +259,9 @@ TEST_F(PrnSelD0020, TheOtherDocumentListsAndThePaymentForms)
          Forms({{2190}, {3110}, {3040, false}, {8010}, {2110}, {3080}}),
          Join({Documents(kTaxAgent, {{"申告書に関する審査事項等記載書面(4面)", 2190}, {"税務代理権限証書", 2110}}),
                Documents(kStatementRecords, {{"送信票(兼送付書)", 3110}, {"住宅取得資金借入金の年末残高等証明書の記載事項", 3080}}),
-               Documents(kCorrection, {{"更正の請求書", 8010}}), PrintList({Header(kReturns), Daishi()})})},
+               Documents(kCorrection, {{"更正の請求書", 8010}}), PrintList({Header(kReturns), Daishi()})}),
+         {{{{371, 1, "FALSE"}},
+           Documents(kStatementRecords, {{"住宅取得資金借入金の年末残高等証明書の記載事項", 3080}})}}},
         {__LINE__, "asset statements: keep copies and submission copies with their fixed suffixes",
          Forms({{6050}, {6010}}),
          Join({Documents(kAssetsKeep, {{"国外財産調書 (控用)", 6050}, {"財産債務調書合計表 (控用)", 6010}}),
@@ -239,12 +283,20 @@ TEST_F(PrnSelD0020, AChangeOfTheFormSelectionRebuildsTheListsWithFreshChoices)
                                   {1564, 2, "FALSE"},
                                   {1662, 0, "FALSE"},
                                   {1517, 0, "1"},
-                                  {4252, 0, "5"}}}))
+                                  {4252, 0, "5"},
+                                  {1589, 1, "TRUE"},
+                                  {1591, 0, "2"},
+                                  {1594, 3, "1"},
+                                  {1656, 0, "TRUE"}}}))
         ASSERT_TRUE(SetValue(c, why)) << why;
     EXPECT_EQ(ValueText(1523, 1), "FALSE");
     EXPECT_EQ(ValueText(1527, 1), "3");
     EXPECT_EQ(ValueText(1564, 2), "FALSE");
     EXPECT_EQ(ValueText(1662, 0), "FALSE");
+    EXPECT_EQ(ValueText(1589, 1), "TRUE");
+    EXPECT_EQ(ValueText(1591, 0), "2");
+    EXPECT_EQ(ValueText(1594, 3), "1");
+    EXPECT_EQ(ValueText(1656, 0), "TRUE");
 
     for (const RvCell& c : Forms({{30}, {70}, {40}}))
         ASSERT_TRUE(SetValue(c, why)) << why;
@@ -253,6 +305,15 @@ TEST_F(PrnSelD0020, AChangeOfTheFormSelectionRebuildsTheListsWithFreshChoices)
     EXPECT_EQ(ValueText(1527, 1), "0");
     EXPECT_EQ(ValueText(1564, 2), "TRUE");
     EXPECT_EQ(ValueText(1662, 0), "TRUE");
+    // The OCR page sets are emptied and given their rows again: fresh
+    // choices, the texts at their positions.
+    EXPECT_EQ(ValueText(1589, 1), "FALSE");
+    EXPECT_EQ(ValueText(1591, 0), "0");
+    EXPECT_EQ(ValueText(1594, 3), "0");
+    EXPECT_EQ(ValueText(1656, 0), "FALSE");
+    EXPECT_EQ(ValueText(1590, 1), "３､４ページ (提出用)");
+    EXPECT_EQ(ValueText(1593, 3), "４ページ (提出用)");
+    EXPECT_EQ(ValueText(1590, 2), "<no item>");
 
     ASSERT_TRUE(SetValue({372, 0, "FALSE"}, why)) << why;
     EXPECT_EQ(ValueText(1524, 1), "申告書[第二表] (控用)");

@@ -57,7 +57,10 @@ TEST_F(PrnSelFD0110, TheSheetsInPrintOrder)
           {{{24490, 0, "2"}}, Sheets({kEnglishSchedule, kJapaneseSchedule, Allocation(20), kSummaryNpr, kSummaryPrNr})},
           {{{24490, 0, "0"}, {24543, 0, RV_NULL}}, {{2712, 2, "20"}}},   // no row chosen
           {{{24543, 0, "2"}}, {{2712, 2, "20"}}},                         // a row that does not exist
-          {{{24490, 1, "1"}}, {{2712, 2, "10"}}}}},                       // now it does: PR
+          {{{24490, 1, "1"}}, {{2712, 2, "10"}}},                         // now it does: PR
+          {{{375, 3, "1090"}},                                            // a kind changed alone
+           Sheets({kJapaneseSchedule, {"Local Inhabitants Tax Based on Income", 1090, 10}, Allocation(10), kSummaryNpr,
+                   kSummaryPrNr})}}},
         {__LINE__, "every sheet, made in the reverse order",
          Forms({{1070}, {1020}, {1010}, {1060}, {1030}, {1040}, {1050}, {1090}, {1080}, {1200}, {1100}}),
          Sheets({kEnglishSchedule, kJapaneseSchedule, {"National Income Tax", 1080, 10},

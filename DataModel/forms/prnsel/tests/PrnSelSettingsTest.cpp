@@ -100,6 +100,13 @@ TEST_F(PrnSelLastUsedRow, TheRowCountsFromTheSheetsFirstRow)
          Join({tenRows, shows7to9, {{3690, 8, "100"}, {3697, 9, "10"}}}), {{60990, 0, "-1"}}},
         {__LINE__, "a changed row before the sheet's first", Join({tenRows, shows7to9, {{3662, 6, "a"}}}),
          {{60990, 0, "-1"}}},
+        // The search starts at the sheet's last shown row, or at the last
+        // detail row when the sheet names rows past the end.
+        {__LINE__, "the sheet shows rows 7 and 8 of 10: a changed row 9 is not on it",
+         Join({tenRows, {{6893, 0, "7"}, {6893, 1, "8"}, {3662, 9, "b"}}}), {{60990, 0, "-1"}},
+         {{{{3662, 7, "a"}}, {{60990, 0, "0"}}}}},
+        {__LINE__, "rows 7 to 9 shown of 9 detail rows: the last of them is row 8",
+         Join({shows7to9, {{3662, 8, "a"}}}), {{60990, 0, "1"}}},
     });
     // clang-format on
 }
