@@ -240,6 +240,66 @@ TEST_F(ForeignDialogs, DidoGroupOfFD1410)
         });
 }
 
+TEST_F(ForeignDialogs, FD1120FlagsTakeThePlaceOfTheDates)
+{
+    // A flag replaces its date even when the date is typed: the first day is
+    // 1 January of the return's year, the last 31 December of the year before.
+    auto entry = [](const char* y, const char* m, const char* d) { return Parts(2726, 2727, 2728, y, m, d); };
+    auto departure = [](const char* y, const char* m, const char* d) { return Parts(2731, 2732, 2733, y, m, d); };
+    const std::vector<RvCell> year2025 = {{10, 0, "20251231"}};
+    Run({"dialog2"},
+        {
+            {__LINE__,
+             "the start of the year over a typed entry",
+             Join({year2025, {{2729, 0, "TRUE"}}, entry("2023", "4", "10"), departure("2025", "6", "30")}),
+             {{2725, 0, "20230410"},
+              {2735, 0, "20250101"},
+              {2739, 0, "20250630"},
+              {2743, 0, "0"},
+              {2744, 0, "6"},
+              {2745, 0, "0"}}},
+            {__LINE__,
+             "the end of the year before over a typed departure",
+             Join({year2025, entry("2023", "4", "10"), {{2734, 0, "TRUE"}}, departure("2025", "6", "30")}),
+             {{2730, 0, "20250630"},
+              {2735, 0, "20230411"},
+              {2739, 0, "20241231"},
+              {2743, 0, "1"},
+              {2744, 0, "8"},
+              {2745, 0, "21"}}},
+        });
+}
+
+TEST_F(ForeignDialogs, FD1410WorkingDaysAtTheEdges)
+{
+    Run({"dialog2"},
+        {
+            {__LINE__,
+             "no sheet date: the work parts empty, the salary start opens the span",
+             {{2769, 0, "2024"}, {2773, 0, "2024"}, {2783, 0, "2024"}, {2784, 0, "6"}, {2785, 0, "30"}},
+             {{2778, 0, RV_NULL},
+              {2779, 0, RV_NULL},
+              {2780, 0, RV_NULL},
+              {2777, 0, RV_NULL},
+              {2782, 0, "20240630"},
+              {2776, 0, "366"},
+              {2786, 0, "182"}}},
+            {__LINE__,
+             "no salary start: no working days, whatever the work dates",
+             {{2773, 0, "2024"}, {24129, 0, "20240401"}, {2783, 0, "2024"}, {2784, 0, "6"}, {2785, 0, "30"}},
+             {{2768, 0, RV_NULL}, {2777, 0, "20240401"}, {2776, 0, "0"}, {2786, 0, "0"}}},
+            {__LINE__,
+             "no salary end: no working days, whatever the work dates",
+             {{2769, 0, "2024"}, {24129, 0, "20240401"}, {2783, 0, "2024"}, {2784, 0, "6"}, {2785, 0, "30"}},
+             {{2772, 0, RV_NULL}, {2777, 0, "20240401"}, {2776, 0, "0"}, {2786, 0, "0"}}},
+            {__LINE__,
+             "work ending before it starts",
+             {{2769, 0, "2024"}, {2773, 0, "2024"}, {24129, 0, "20240701"}, {2783, 0, "2024"}, {2784, 0, "6"},
+              {2785, 0, "30"}},
+             {{2776, 0, "366"}, {2786, 0, "0"}}},
+        });
+}
+
 TEST_F(ForeignDialogs, DaysOfFD1420StartAsInputs)
 {
     MakeFamilies({"dialog2"});
@@ -359,6 +419,23 @@ TEST_F(ForeignDialogs, TaxOfficeOfFD0130)
                           {{{{16, 0, "麹町"}}, {{3334, 0, "mine"}, {3331, 0, "KOJIMACHI"}}}}},
                      });
     std::filesystem::remove_all(dir);
+}
+
+// Whether item 16 is a Latin name decides which of 3331 and 3332 is the
+// name itself; none of these names is in any list, so the other one stays
+// empty with or without the list.
+TEST_F(ForeignDialogs, FD0130LatinOrJapaneseName)
+{
+    Run({"dialog2"}, {
+                         {__LINE__,
+                          "Latin words with a blank between them",
+                          {{16, 0, "Nihonbashi Kita"}},
+                          {{3331, 0, "Nihonbashi Kita"}, {3332, 0, RV_NULL}, {3334, 0, RV_NULL}}},
+                         {__LINE__,
+                          "a full-width blank makes the name Japanese",
+                          {{16, 0, "Nihonbashi　Kita"}},
+                          {{3331, 0, RV_NULL}, {3332, 0, "Nihonbashi　Kita"}, {3334, 0, RV_NULL}}},
+                     });
 }
 
 TEST_F(ForeignDialogs, FilingInstructionNameAndDatesOfFD0130)
