@@ -259,6 +259,16 @@ TEST_F(ForeignDialogs, FD1120FlagsTakeThePlaceOfTheDates)
               {2744, 0, "6"},
               {2745, 0, "0"}}},
             {__LINE__,
+             "both flags start FALSE: the typed dates make the period",
+             Join({year2025, entry("2023", "4", "10"), departure("2025", "6", "30")}),
+             {{2729, 0, "FALSE"},
+              {2734, 0, "FALSE"},
+              {2735, 0, "20230411"},
+              {2739, 0, "20250630"},
+              {2743, 0, "2"},
+              {2744, 0, "2"},
+              {2745, 0, "20"}}},
+            {__LINE__,
              "the end of the year before over a typed departure",
              Join({year2025, entry("2023", "4", "10"), {{2734, 0, "TRUE"}}, departure("2025", "6", "30")}),
              {{2730, 0, "20250630"},
@@ -348,6 +358,18 @@ TEST_F(ForeignDialogs, SheetListOfFD1430)
               {2793, 2, "DIDO GROUP 1"},
               {2795, 2, "Employee"}},
              {{{{2790, 0, RV_NULL}, {2792, 2, "5"}}, {{2789, 0, RV_NULL}, {2791, 2, ""}, {2789, 2, "Sheet12"}}}}},
+        });
+}
+
+TEST_F(ForeignDialogs, FD1430NumbersAsPlainIntegers)
+{
+    // Sheet and group numbers of four digits print whole, without separators.
+    Run({"dialog2"},
+        {
+            {__LINE__,
+             "four-digit numbers and the middle residency",
+             {{2790, 0, "1234"}, {2792, 0, "1"}, {2794, 0, "1000"}, {2796, 0, "2"}},
+             {{2789, 0, "Sheet1234"}, {2791, 0, "PR"}, {2793, 0, "DIDO GROUP 1000"}, {2795, 0, ""}}},
         });
 }
 
