@@ -24,16 +24,21 @@ std::vector<RvCell> Parts(int year, int month, int day, const char* y, const cha
     return {{year, 0, y}, {month, 0, m}, {day, 0, d}};
 }
 
+// FD1120's entry and departure dates, and a return of the year 2025.
+std::vector<RvCell> Entry(const char* y, const char* m, const char* d) { return Parts(2726, 2727, 2728, y, m, d); }
+std::vector<RvCell> Departure(const char* y, const char* m, const char* d)
+{
+    return Parts(2731, 2732, 2733, y, m, d);
+}
+const std::vector<RvCell> kYear2025 = {{10, 0, "20251231"}};
+
 TEST_F(ForeignDialogs, ResidencePeriodOfFD1120)
 {
-    auto entry = [](const char* y, const char* m, const char* d) { return Parts(2726, 2727, 2728, y, m, d); };
-    auto departure = [](const char* y, const char* m, const char* d) { return Parts(2731, 2732, 2733, y, m, d); };
-    const std::vector<RvCell> year2025 = {{10, 0, "20251231"}};
     Run({"dialog2"},
         {
             {__LINE__,
              "entry in 2023, the period ending with the year before the return's",
-             Join({year2025, entry("2023", "4", "10"), {{2734, 0, "TRUE"}}}),
+             Join({kYear2025, Entry("2023", "4", "10"), {{2734, 0, "TRUE"}}}),
              {{2725, 0, "20230410"},
               {2735, 0, "20230411"},
               {2736, 0, "2023"},
@@ -48,7 +53,7 @@ TEST_F(ForeignDialogs, ResidencePeriodOfFD1120)
               {2745, 0, "21"}}},
             {__LINE__,
              "from the start of the year to the departure, counted",
-             Join({year2025, {{2729, 0, "TRUE"}}, departure("2025", "6", "30")}),
+             Join({kYear2025, {{2729, 0, "TRUE"}}, Departure("2025", "6", "30")}),
              {{2730, 0, "20250630"},
               {2735, 0, "20250101"},
               {2739, 0, "20250630"},
@@ -57,11 +62,11 @@ TEST_F(ForeignDialogs, ResidencePeriodOfFD1120)
               {2745, 0, "0"}}},
             {__LINE__,
              "both flags: the first day after the last, an empty period",
-             Join({year2025, {{2729, 0, "TRUE"}, {2734, 0, "TRUE"}}}),
+             Join({kYear2025, {{2729, 0, "TRUE"}, {2734, 0, "TRUE"}}}),
              {{2735, 0, "20250101"}, {2739, 0, "20241231"}, {2743, 0, "0"}, {2744, 0, "0"}, {2745, 0, "0"}}},
             {__LINE__,
              "an entry of 9999-12-31 is no date",
-             Join({year2025, entry("9999", "12", "31"), departure("2025", "6", "30")}),
+             Join({kYear2025, Entry("9999", "12", "31"), Departure("2025", "6", "30")}),
              {{2725, 0, "99991231"},
               {2735, 0, RV_NULL},
               {2736, 0, RV_NULL},
@@ -73,19 +78,19 @@ TEST_F(ForeignDialogs, ResidencePeriodOfFD1120)
               {2745, 0, RV_NULL}}},
             {__LINE__,
              "more than 99 years: the years empty, months and days kept",
-             Join({entry("1899", "12", "31"), departure("2024", "3", "15")}),
+             Join({Entry("1899", "12", "31"), Departure("2024", "3", "15")}),
              {{2735, 0, "19000101"}, {2743, 0, RV_NULL}, {2744, 0, "2"}, {2745, 0, "15"}}},
             {__LINE__,
              "99 years are kept",
-             Join({entry("1924", "12", "31"), departure("2023", "12", "31")}),
+             Join({Entry("1924", "12", "31"), Departure("2023", "12", "31")}),
              {{2735, 0, "19250101"}, {2743, 0, "99"}, {2744, 0, "0"}, {2745, 0, "0"}}},
             {__LINE__,
              "the entry at the end of a month: the next day opens the period",
-             Join({entry("2024", "2", "29"), departure("2024", "3", "31")}),
+             Join({Entry("2024", "2", "29"), Departure("2024", "3", "31")}),
              {{2735, 0, "20240301"}, {2743, 0, "0"}, {2744, 0, "1"}, {2745, 0, "0"}}},
             {__LINE__,
              "parts that make no date, or are empty: no dates, no period",
-             Join({entry("2024", "13", "1"), departure("2024", "", "31")}),
+             Join({Entry("2024", "13", "1"), Departure("2024", "", "31")}),
              {{2725, 0, RV_NULL},
               {2730, 0, RV_NULL},
               {2735, 0, RV_NULL},
@@ -98,7 +103,7 @@ TEST_F(ForeignDialogs, ResidencePeriodOfFD1120)
              {{2735, 0, RV_NULL}, {2736, 0, RV_NULL}}},
             {__LINE__,
              "the years typed over stay",
-             Join({{{2743, 0, "5", IDC_IC_INPUT}}, year2025, entry("2023", "4", "10"), {{2734, 0, "TRUE"}}}),
+             Join({{{2743, 0, "5", IDC_IC_INPUT}}, kYear2025, Entry("2023", "4", "10"), {{2734, 0, "TRUE"}}}),
              {{2743, 0, "5"}, {2744, 0, "8"}}},
         });
 }
@@ -244,14 +249,11 @@ TEST_F(ForeignDialogs, FD1120FlagsTakeThePlaceOfTheDates)
 {
     // A flag replaces its date even when the date is typed: the first day is
     // 1 January of the return's year, the last 31 December of the year before.
-    auto entry = [](const char* y, const char* m, const char* d) { return Parts(2726, 2727, 2728, y, m, d); };
-    auto departure = [](const char* y, const char* m, const char* d) { return Parts(2731, 2732, 2733, y, m, d); };
-    const std::vector<RvCell> year2025 = {{10, 0, "20251231"}};
     Run({"dialog2"},
         {
             {__LINE__,
              "the start of the year over a typed entry",
-             Join({year2025, {{2729, 0, "TRUE"}}, entry("2023", "4", "10"), departure("2025", "6", "30")}),
+             Join({kYear2025, {{2729, 0, "TRUE"}}, Entry("2023", "4", "10"), Departure("2025", "6", "30")}),
              {{2725, 0, "20230410"},
               {2735, 0, "20250101"},
               {2739, 0, "20250630"},
@@ -260,7 +262,7 @@ TEST_F(ForeignDialogs, FD1120FlagsTakeThePlaceOfTheDates)
               {2745, 0, "0"}}},
             {__LINE__,
              "both flags start FALSE: the typed dates make the period",
-             Join({year2025, entry("2023", "4", "10"), departure("2025", "6", "30")}),
+             Join({kYear2025, Entry("2023", "4", "10"), Departure("2025", "6", "30")}),
              {{2729, 0, "FALSE"},
               {2734, 0, "FALSE"},
               {2735, 0, "20230411"},
@@ -270,7 +272,7 @@ TEST_F(ForeignDialogs, FD1120FlagsTakeThePlaceOfTheDates)
               {2745, 0, "20"}}},
             {__LINE__,
              "the end of the year before over a typed departure",
-             Join({year2025, entry("2023", "4", "10"), {{2734, 0, "TRUE"}}, departure("2025", "6", "30")}),
+             Join({kYear2025, Entry("2023", "4", "10"), {{2734, 0, "TRUE"}}, Departure("2025", "6", "30")}),
              {{2730, 0, "20250630"},
               {2735, 0, "20230411"},
               {2739, 0, "20241231"},
