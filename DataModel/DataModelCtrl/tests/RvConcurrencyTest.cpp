@@ -101,9 +101,12 @@ TEST_P(TwoPrograms, AnOpenedRecordIsOneSnapshotWhileAnotherProgramWrites)
 
     CRvDataModelCtrl reader(0, catalogue.c_str());
     reader.DBInitialize(server.c_str(), "bop1");
+    // At least 25 opens, and more until they have fallen among three writes:
+    // on a loaded machine the writer's commits can stall for seconds.
+    constexpr int kMinOpens = 25, kMaxOpens = 2000;
     int opens = 0, mixed = 0;
     std::set<std::string> seen;
-    for (; opens < 25; ++opens) {
+    for (; opens < kMaxOpens && (opens < kMinOpens || seen.size() <= 2); ++opens) {
         ASSERT_EQ(1, reader.CreateOpenData(key)) << LastMessage();
         const std::string code = ReadText(2, 0);
         seen.insert(code);
