@@ -24,8 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace x11kit;
 
-constexpr int kWindowTimeoutMs = 8000;
-
 class LinkedRunTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -76,7 +74,7 @@ protected:
     {
         const Window window = std::stoul(dialog);
         Window owner = 0;
-        for (int i = 0; i < 40 && owner != caller.Id(); ++i) {
+        for (int waited = 0; waited < kPatienceMs && owner != caller.Id(); waited += 50) {
             owner = 0;
             XGetTransientForHint(caller.GetDisplay(), window, &owner);
             if (owner != caller.Id())
@@ -115,13 +113,13 @@ TEST_F(LinkedRunTest, EnterWritesTheFileAndPostsCodeZeroEscapePostsCodeOne)
         std::unique_ptr<Child> program = StartLinked(caller, output);
         ASSERT_TRUE(program->Started());
 
-        const std::optional<std::string> list = WaitForWindow(u8"開く", *program, kWindowTimeoutMs);
+        const std::optional<std::string> list = WaitForWindow(u8"開く", *program, kPatienceMs);
         ASSERT_TRUE(list) << "the record list did not appear";
         ExpectTransientFor(caller, *list);
         ExpectClickBlocked(caller, callerRect, *list);
         ASSERT_TRUE(PressKey(*list, c.key));
 
-        const std::optional<std::array<long, 3>> message = caller.WaitForMessage(10000);
+        const std::optional<std::array<long, 3>> message = caller.WaitForMessage();
         ASSERT_TRUE(message) << "no result message";
         EXPECT_EQ((std::array<long, 3>{1024, 5, c.code}), *message);
         EXPECT_EQ(c.file, fs::exists(output));
@@ -135,7 +133,7 @@ TEST_F(LinkedRunTest, EnterWritesTheFileAndPostsCodeZeroEscapePostsCodeOne)
             EXPECT_EQ(xml.find('<', declarationEnd), xml.find("<REPORT", declarationEnd)) << xml.substr(0, 160);
             EXPECT_NE(std::string::npos, xml.find("</REPORT>"));
         }
-        EXPECT_TRUE(program->Wait(5000)) << "the program did not end";
+        EXPECT_TRUE(program->Wait(kPatienceMs)) << "the program did not end";
         EXPECT_EQ(1u, caller.Messages().size());
         // The caller takes clicks again.
         ASSERT_TRUE(ClickAt(callerRect.x + 20, callerRect.y + 20));
@@ -154,7 +152,7 @@ TEST_F(LinkedRunTest, ACallerWindowThatDoesNotExistEndsTheProgramSilently)
     Child program({WxTestBinDir() + "/Tavrix", std::to_string(gone) + ",1024,5," + output.string()},
                   {"VANTA_SETTINGS_DIR=" + *s_settings});
     EXPECT_FALSE(WaitForWindow(u8"開く", program, 1500)) << "a window was shown";
-    EXPECT_TRUE(program.Wait(5000));
+    EXPECT_TRUE(program.Wait(kPatienceMs));
     EXPECT_FALSE(fs::exists(output));
 }
 

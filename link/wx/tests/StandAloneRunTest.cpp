@@ -17,8 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace x11kit;
 
-constexpr int kWindowTimeoutMs = 8000;
-
 TEST(StandAloneRun, RecordListThenFilterDialogThenEscBothEndsTheProgram)
 {
     const fs::path root = fs::temp_directory_path() / ("vanta-stand-alone-" + std::to_string(::getpid()));
@@ -33,13 +31,13 @@ TEST(StandAloneRun, RecordListThenFilterDialogThenEscBothEndsTheProgram)
 
     Child program({WxTestBinDir() + "/Tavrix"}, {"VANTA_SETTINGS_DIR=" + settings});
     ASSERT_TRUE(program.Started());
-    const std::optional<std::string> list = WaitForWindow(u8"開く", program, kWindowTimeoutMs);
+    const std::optional<std::string> list = WaitForWindow(u8"開く", program, kPatienceMs);
     ASSERT_TRUE(list) << "the record list did not appear";
     SleepMs(300);  // let it draw its rows
     EXPECT_TRUE(UiSaveScreenshot((artifacts / "record-list.png").c_str()));
 
     ASSERT_TRUE(PressKey(*list, "F5"));
-    const std::optional<std::string> filter = WaitForWindow(u8"検索（フィルタ）", program, kWindowTimeoutMs);
+    const std::optional<std::string> filter = WaitForWindow(u8"検索（フィルタ）", program, kPatienceMs);
     ASSERT_TRUE(filter) << "the filter dialog did not appear";
     SleepMs(300);
     EXPECT_TRUE(UiSaveScreenshot((artifacts / "filter-dialog-standalone.png").c_str()));
@@ -48,7 +46,7 @@ TEST(StandAloneRun, RecordListThenFilterDialogThenEscBothEndsTheProgram)
     SleepMs(300);
     ASSERT_TRUE(program.Running()) << "Esc in the filter dialog ended the program";
     ASSERT_TRUE(PressKey(*list, "Escape"));
-    EXPECT_TRUE(program.Wait(5000)) << "the program did not end";
+    EXPECT_TRUE(program.Wait(kPatienceMs)) << "the program did not end";
 }
 
 }  // namespace

@@ -44,8 +44,7 @@ TEST(X11LinkedWindow, ExistsAndPostOnlyForLiveWindows)
 
     EXPECT_TRUE(port->Post(caller.Id(), 1024, 5, 0));
     EXPECT_TRUE(port->Post(caller.Id(), 0x8001, 0xFFFFFFFFu, -1));
-    ASSERT_TRUE(caller.WaitForMessage(2000));
-    x11kit::SleepMs(50);
+    ASSERT_TRUE(caller.WaitForMessages(2));
     const auto& messages = caller.Messages();
     ASSERT_EQ(2u, messages.size());
     EXPECT_EQ((std::array<long, 3>{1024, 5, 0}), messages[0]);
