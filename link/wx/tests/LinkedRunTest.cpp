@@ -143,11 +143,22 @@ TEST_F(LinkedRunTest, EnterWritesTheFileAndPostsCodeZeroEscapePostsCodeOne)
 
 TEST_F(LinkedRunTest, ACallerWindowThatDoesNotExistEndsTheProgramSilently)
 {
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_TRUE(display);
+    // The destroyed window's connection stays open until the program has
+    // ended: the server gives each connection IDs of its own, and those of a
+    // closed one to the next that opens, which could be the program's.
+    struct Connection {
+        Display* display = XOpenDisplay(nullptr);
+        ~Connection()
+        {
+            if (display)
+                XCloseDisplay(display);
+        }
+    } connection;
+    ASSERT_TRUE(connection.display);
+    Display* display = connection.display;
     const Window gone = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
     XDestroyWindow(display, gone);
-    XCloseDisplay(display);
+    XSync(display, False);
     const fs::path output = *s_root / "out-gone.XML";
     Child program({WxTestBinDir() + "/Tavrix", std::to_string(gone) + ",1024,5," + output.string()},
                   {"VANTA_SETTINGS_DIR=" + *s_settings});
