@@ -59,7 +59,7 @@ TEST(DbListView, ShowsTheRowsAndEnterConfirmsThePreselectedRow)
         selected = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
         WxTestPressKey(dialog, WXK_RETURN);
     });
-    WxTestCancelLater("databaseListDialog", 3000);
+    WxTestCancelLater("databaseListDialog", kWxTestPatienceMs);
 
     CVorrBopDBInfo info;
     info.m_strDBName = "first";
@@ -94,7 +94,7 @@ TEST(DbListView, MessageBoxShowsItsButtonsAndEscCancels)
             defaultLabel = WxTestCp932(def->GetLabel());
         WxTestPressKey(box, WXK_ESCAPE);
     });
-    WxTestCancelLater("messageBox", 3000);
+    WxTestCancelLater("messageBox", kWxTestPatienceMs);
     const unsigned result = CmxMessageBox("保存しますか？", "所得税", MB_OKCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2);
     UiSetHost(nullptr);
 

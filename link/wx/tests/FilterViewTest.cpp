@@ -81,7 +81,7 @@ TEST_F(FilterView, ClientConditionThroughTheControlsAndEnterGiveTheFilter)
             WxTestPressKey(dialog, WXK_RETURN);
         },
         300);
-    WxTestCancelLater("filterDialog", 5000);
+    WxTestCancelLater("filterDialog", kWxTestPatienceMs);
 
     CVorrBopDBInfo info;
     CPravDataListFilter filter;
@@ -113,7 +113,7 @@ TEST_F(FilterView, EscapeLeavesTheFilterAsItWas)
             WxTestPressKey(dialog, WXK_ESCAPE);
         },
         300);
-    WxTestCancelLater("filterDialog", 5000);
+    WxTestCancelLater("filterDialog", kWxTestPatienceMs);
     CVorrBopDBInfo info;
     info.m_strDBName = "bop1";
     CPravDataListFilter filter;

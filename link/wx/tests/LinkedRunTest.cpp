@@ -74,7 +74,7 @@ protected:
     {
         const Window window = std::stoul(dialog);
         Window owner = 0;
-        for (int waited = 0; waited < kPatienceMs && owner != caller.Id(); waited += 50) {
+        for (int waited = 0; waited < kWxTestPatienceMs && owner != caller.Id(); waited += 50) {
             owner = 0;
             XGetTransientForHint(caller.GetDisplay(), window, &owner);
             if (owner != caller.Id())
@@ -113,7 +113,7 @@ TEST_F(LinkedRunTest, EnterWritesTheFileAndPostsCodeZeroEscapePostsCodeOne)
         std::unique_ptr<Child> program = StartLinked(caller, output);
         ASSERT_TRUE(program->Started());
 
-        const std::optional<std::string> list = WaitForWindow(u8"開く", *program, kPatienceMs);
+        const std::optional<std::string> list = WaitForWindow(u8"開く", *program, kWxTestPatienceMs);
         ASSERT_TRUE(list) << "the record list did not appear";
         ExpectTransientFor(caller, *list);
         ExpectClickBlocked(caller, callerRect, *list);
@@ -133,7 +133,7 @@ TEST_F(LinkedRunTest, EnterWritesTheFileAndPostsCodeZeroEscapePostsCodeOne)
             EXPECT_EQ(xml.find('<', declarationEnd), xml.find("<REPORT", declarationEnd)) << xml.substr(0, 160);
             EXPECT_NE(std::string::npos, xml.find("</REPORT>"));
         }
-        EXPECT_TRUE(program->Wait(kPatienceMs)) << "the program did not end";
+        EXPECT_TRUE(program->Wait(kWxTestPatienceMs)) << "the program did not end";
         EXPECT_EQ(1u, caller.Messages().size());
         // The caller takes clicks again.
         ASSERT_TRUE(ClickAt(callerRect.x + 20, callerRect.y + 20));
@@ -163,7 +163,7 @@ TEST_F(LinkedRunTest, ACallerWindowThatDoesNotExistEndsTheProgramSilently)
     Child program({WxTestBinDir() + "/Tavrix", std::to_string(gone) + ",1024,5," + output.string()},
                   {"VANTA_SETTINGS_DIR=" + *s_settings});
     EXPECT_FALSE(WaitForWindow(u8"開く", program, 1500)) << "a window was shown";
-    EXPECT_TRUE(program.Wait(kPatienceMs));
+    EXPECT_TRUE(program.Wait(kWxTestPatienceMs));
     EXPECT_FALSE(fs::exists(output));
 }
 

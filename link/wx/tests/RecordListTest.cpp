@@ -115,8 +115,8 @@ TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
         lockable = store->Open(server.Folder().c_str(), "bop1", error) && store->Lock(keys[3], error) != nullptr;
         WxTestPressKey(list, WXK_ESCAPE);
     });
-    WxTestCancelLater("passwordDialog", 8000);
-    WxTestCancelLater("recordListDialog", 9000);
+    WxTestCancelLater("passwordDialog", kWxTestPatienceMs);
+    WxTestCancelLater("recordListDialog", kWxTestPatienceMs);
 
     std::unique_ptr<CRvRecordListDialog> dialog = RvWxCreateRecordList(RvxLinkLinked, 0);
     EXPECT_EQ(dialog->DoModal(), 2);
@@ -169,7 +169,7 @@ TEST(RecordListWindow, StandAloneAsksForTheFileAndACancelKeepsTheListOpen)
             title = WxTestCp932(save->GetMessage());
             save->EndModal(wxID_CANCEL);
         };
-        WxTestRunLater([&] { cancelSave(50); }, 100);
+        WxTestRunLater([&] { cancelSave(kWxTestPatienceMs / 100); }, 100);
         WxTestPressKey(list, WXK_RETURN);
         stillOpen = list->IsShown() && list->IsModal();
         std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
@@ -177,7 +177,7 @@ TEST(RecordListWindow, StandAloneAsksForTheFileAndACancelKeepsTheListOpen)
         lockable = store->Open(server.Folder().c_str(), "bop1", error) && store->Lock(key, error) != nullptr;
         WxTestPressKey(list, WXK_ESCAPE);
     });
-    WxTestCancelLater("recordListDialog", 9000);
+    WxTestCancelLater("recordListDialog", kWxTestPatienceMs);
 
     std::unique_ptr<CRvRecordListDialog> dialog = RvWxCreateRecordList(RvxLinkStandAlone, 0);
     EXPECT_EQ(dialog->DoModal(), 2);

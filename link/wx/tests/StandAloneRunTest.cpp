@@ -31,13 +31,13 @@ TEST(StandAloneRun, RecordListThenFilterDialogThenEscBothEndsTheProgram)
 
     Child program({WxTestBinDir() + "/Tavrix"}, {"VANTA_SETTINGS_DIR=" + settings});
     ASSERT_TRUE(program.Started());
-    const std::optional<std::string> list = WaitForWindow(u8"開く", program, kPatienceMs);
+    const std::optional<std::string> list = WaitForWindow(u8"開く", program, kWxTestPatienceMs);
     ASSERT_TRUE(list) << "the record list did not appear";
     SleepMs(300);  // let it draw its rows
     EXPECT_TRUE(UiSaveScreenshot((artifacts / "record-list.png").c_str()));
 
     ASSERT_TRUE(PressKey(*list, "F5"));
-    const std::optional<std::string> filter = WaitForWindow(u8"検索（フィルタ）", program, kPatienceMs);
+    const std::optional<std::string> filter = WaitForWindow(u8"検索（フィルタ）", program, kWxTestPatienceMs);
     ASSERT_TRUE(filter) << "the filter dialog did not appear";
     SleepMs(300);
     EXPECT_TRUE(UiSaveScreenshot((artifacts / "filter-dialog-standalone.png").c_str()));
@@ -46,7 +46,7 @@ TEST(StandAloneRun, RecordListThenFilterDialogThenEscBothEndsTheProgram)
     SleepMs(300);
     ASSERT_TRUE(program.Running()) << "Esc in the filter dialog ended the program";
     ASSERT_TRUE(PressKey(*list, "Escape"));
-    EXPECT_TRUE(program.Wait(kPatienceMs)) << "the program did not end";
+    EXPECT_TRUE(program.Wait(kWxTestPatienceMs)) << "the program did not end";
 }
 
 }  // namespace

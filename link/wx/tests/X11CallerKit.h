@@ -13,11 +13,6 @@
 
 namespace x11kit {
 
-// How long a test waits for what must happen (a window, a message, the
-// program's end): long, so that a loaded machine still passes, since the wait
-// ends as soon as it happens.
-constexpr int kPatienceMs = 30000;
-
 // Makes the demo data in the folder with the demo server program and gives the
 // settings folder it prints on its first line; "" when it failed.
 inline std::string MakeDemoData(const std::string& folder)
@@ -75,7 +70,7 @@ public:
         m_linkAtom = XInternAtom(m_display, kUiX11LinkMessageAtom, False);
         XMapRaised(m_display, m_window);
         // Wait until it is on the screen.
-        for (int waited = 0; waited < kPatienceMs && !m_mapped; waited += 5) {
+        for (int waited = 0; waited < kWxTestPatienceMs && !m_mapped; waited += 5) {
             Pump();
             if (!m_mapped)
                 SleepMs(5);
@@ -113,7 +108,7 @@ public:
     // Waits until count result messages have come; false when they did not.
     bool WaitForMessages(std::size_t count)
     {
-        for (int waited = 0; waited <= kPatienceMs; waited += 10) {
+        for (int waited = 0; waited <= kWxTestPatienceMs; waited += 10) {
             if (Messages().size() >= count)
                 return true;
             SleepMs(10);

@@ -104,7 +104,7 @@ TEST_F(ScreenDemoTest, TheFormIsTypedPagedZoomedAndQuit)
     {
         Child demo({Program(), "--values-out", Values()}, Env());
         ASSERT_TRUE(demo.Started());
-        const std::optional<std::string> window = WaitForWindow(kTitle, demo, 20000);
+        const std::optional<std::string> window = WaitForWindow(kTitle, demo, kWxTestPatienceMs);
         ASSERT_TRUE(window.has_value());
         const std::string w = *window;
         SleepMs(800);
@@ -115,8 +115,19 @@ TEST_F(ScreenDemoTest, TheFormIsTypedPagedZoomedAndQuit)
         Xdotool({"windowfocus", "--sync", w});
         SleepMs(300);
         Shot("demo-start.png");
-        // The frame's own area of the screen.
-        const auto pixels = [](unsigned long rgb) { return CountPixels(100, 80, 1000, 700, rgb); };
+        // The pixels of a colour in the frame's own area of the screen, once
+        // they are as the check expects (at least `least`, or none) or the
+        // patience has run out: the frame draws what a key did when it gets
+        // to it, later on a loaded machine.
+        const auto pixels = [](unsigned long rgb, int least = 0) {
+            int count = CountPixels(100, 80, 1000, 700, rgb);
+            for (int waited = 0; waited < kWxTestPatienceMs && (least > 0 ? count < least : count != 0);
+                 waited += 100) {
+                SleepMs(100);
+                count = CountPixels(100, 80, 1000, 700, rgb);
+            }
+            return count;
+        };
         // A control is 140 by 22 at 100 %: most of it is its background.
         constexpr int kControl = 2000;
         // Sheet 1: income and expenses typed; the calculated deduction is
@@ -125,13 +136,13 @@ TEST_F(ScreenDemoTest, TheFormIsTypedPagedZoomedAndQuit)
         Keys(w, {"Tab"});
         Type(w, "300000");
         Keys(w, {"Tab"});
-        EXPECT_GE(pixels(kAutoCalc), kControl);
+        EXPECT_GE(pixels(kAutoCalc, kControl), kControl);
         EXPECT_EQ(0, pixels(kOverwrite));
         // F5 makes the deduction typed; back to it and a figure of its own.
         Keys(w, {"F5", "shift+Tab"});
         Type(w, "50000");
         Keys(w, {"Tab"});
-        EXPECT_GE(pixels(kOverwrite), kControl);
+        EXPECT_GE(pixels(kOverwrite, kControl), kControl);
         EXPECT_EQ(0, pixels(kAutoCalc));
         Shot("demo-sheet1.png");
         // Back to the income: a negative figure is refused and sheet 1 stays;
@@ -145,7 +156,7 @@ TEST_F(ScreenDemoTest, TheFormIsTypedPagedZoomedAndQuit)
         Keys(w, {"ctrl+a"});
         Type(w, "1000000");
         Keys(w, {"F8"});
-        EXPECT_GT(pixels(kTitleStrip), 0);
+        EXPECT_GT(pixels(kTitleStrip, 1), 0);
         // Sheet 2: rows 0 and 1, two pages on, row 12 (the control that had
         // the focus, two pages further).
         Type(w, "100");
@@ -174,7 +185,7 @@ TEST_F(ScreenDemoTest, TheFormIsTypedPagedZoomedAndQuit)
         Keys(w, {"ctrl+b"});
         Shot("demo-business-menu.png");
         Keys(w, {"Down", "Down", "Return"});
-        EXPECT_GT(pixels(kTitleStrip), 0);
+        EXPECT_GT(pixels(kTitleStrip, 1), 0);
         Keys(w, {"ctrl+b"});
         Keys(w, {"Down", "Return"});
         EXPECT_EQ(0, pixels(kTitleStrip));
@@ -189,14 +200,14 @@ TEST_F(ScreenDemoTest, TheFormIsTypedPagedZoomedAndQuit)
         Keys(w, {"Tab"});
         Type(w, "77");
         Keys(w, {"ctrl+q"});
-        const std::optional<int> status = demo.Wait(10000);
+        const std::optional<int> status = demo.Wait(kWxTestPatienceMs);
         ASSERT_TRUE(status.has_value());
         EXPECT_TRUE(*status == 0 || *status == Child::kReapedElsewhere) << *status;
     }
     // Every demo item has its line in the values file.
     std::map<std::string, std::string> values = ReadValues();
-    for (const char* key : {"60001 0", "60002 0", "60003 0", "60004 0", "60005 0", "60006 0", "60007 0", "60011 0",
-                            "60020 0", "60021 0"})
+    for (const char* key :
+         {"60001 0", "60002 0", "60003 0", "60004 0", "60005 0", "60006 0", "60007 0", "60011 0", "60020 0", "60021 0"})
         EXPECT_EQ(1u, values.count(key)) << key;
     // The typed figures reached the items, and what is calculated from them
     // followed: 1,000,000 income less 77 expenses typed last; the deduction
@@ -224,10 +235,10 @@ TEST_F(ScreenDemoTest, TheFormIsTypedPagedZoomedAndQuit)
     EXPECT_NE(std::string::npos, text.find("\"WindowPositionX\" = " + std::to_string(moved.first))) << text;
     EXPECT_NE(std::string::npos, text.find("\"WindowPositionY\" = " + std::to_string(moved.second))) << text;
     Child again({Program()}, Env());
-    const std::optional<std::string> window = WaitForWindow(kTitle, again, 20000);
+    const std::optional<std::string> window = WaitForWindow(kTitle, again, kWxTestPatienceMs);
     ASSERT_TRUE(window.has_value());
     SleepMs(500);
     EXPECT_EQ(moved, Position(*window));
     Keys(*window, {"ctrl+q"});
-    EXPECT_TRUE(again.Wait(10000).has_value());
+    EXPECT_TRUE(again.Wait(kWxTestPatienceMs).has_value());
 }
