@@ -108,9 +108,10 @@ TEST(Process, RunningChildIsReapedWhenItsHandleGoes)
     EXPECT_EQ(child->ExitCode(), -1);
     pid_t pid = child->Id();
     child.reset();
-    // A zombie still answers kill(pid, 0); a reaped child does not.
+    // A zombie still answers kill(pid, 0); a reaped child does not. Up to
+    // 10 s: the child ends 0.2 s after a start that a loaded machine delays.
     bool gone = false;
-    for (int i = 0; i < 100 && !gone; ++i) {
+    for (int i = 0; i < 500 && !gone; ++i) {
         ::usleep(20000);
         gone = ::kill(pid, 0) != 0 && errno == ESRCH;
     }
