@@ -14,10 +14,13 @@ struct CPosted {
     LPARAM lParam;
 };
 
+// Never destroyed: a window of an object destroyed at exit (an application
+// held in a static) takes its posted messages out of the queue, and a static
+// queue first made after that object would be gone before it.
 std::deque<CPosted>& Queue()
 {
-    static std::deque<CPosted> queue;
-    return queue;
+    static auto* const queue = new std::deque<CPosted>;
+    return *queue;
 }
 
 std::vector<std::string>& Folders()

@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -189,7 +190,17 @@ public:
             e.Skip();
         });
     }
-    ~CFrameWindow() override { Windows().erase(m_model); }
+    ~CFrameWindow() override
+    {
+        // The business menu goes while this frame is whole: its destroy
+        // handler reads the frame, and the window base would destroy it
+        // among the children only after this destructor.
+        if (CWxBusinessMenu* menu = std::exchange(m_business, nullptr)) {
+            menu->Dismiss();
+            delete menu;
+        }
+        Windows().erase(m_model);
+    }
 
     void Sync()
     {
