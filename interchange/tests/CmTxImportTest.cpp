@@ -128,7 +128,7 @@ TEST_F(Import, StopsAtTheFirstFailingStep)
         EXPECT_EQ(import.steps, c.steps);
         EXPECT_EQ(host.Shown().size(), c.boxes);
         if (c.boxes) {
-            EXPECT_TRUE(windows.lastProgress->m_paused);
+            EXPECT_TRUE(windows.lastProgress.m_paused);
         }
     }
 }

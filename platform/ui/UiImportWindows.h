@@ -168,7 +168,8 @@ public:
     DialogLog dialog;
     std::vector<UiFileOpenRequest> fileRequests;
     std::vector<std::string> windowLog;             // "enable <id>", "disable <id>", "front <id>"
-    CUiQuietProcessingMsg* lastProgress = nullptr;  // valid while the import keeps it
+    // The state the last progress window was in when the import let it go.
+    CUiQuietProcessingMsg lastProgress;
     bool noProgressWindow = false;
 
     std::unique_ptr<CUiImpExpDialog> CreateImpExpDialog() override
@@ -204,9 +205,18 @@ public:
     {
         if (noProgressWindow)
             return nullptr;
-        auto p = std::make_unique<CUiQuietProcessingMsg>();
-        lastProgress = p.get();
-        return p;
+        // A window that leaves its state in lastProgress as it goes, so that a
+        // test reads it after the import destroyed the window.
+        class Progress : public CUiQuietProcessingMsg {
+        public:
+            explicit Progress(CUiQuietProcessingMsg& log) : m_log(log) {}
+            ~Progress() override { m_log = *this; }
+
+        private:
+            CUiQuietProcessingMsg& m_log;
+        };
+        lastProgress = CUiQuietProcessingMsg();
+        return std::make_unique<Progress>(lastProgress);
     }
     int OpenFileDialog(const UiFileOpenRequest& request, CString& path) override
     {

@@ -86,9 +86,9 @@ TEST(DbListView, MessageBoxShowsItsButtonsAndEscCancels)
         ASSERT_NE(nullptr, box);
         title = WxTestCp932(box->GetTitle());
         for (wxWindow* child : box->GetChildren()) {
-            if (auto* b = wxDynamicCast(child, wxButton))
+            if (auto* b = dynamic_cast<wxButton*>(child))
                 labels.push_back(WxTestCp932(b->GetLabel()));
-            hasIcon = hasIcon || wxDynamicCast(child, wxStaticBitmap) != nullptr;
+            hasIcon = hasIcon || dynamic_cast<wxStaticBitmap*>(child) != nullptr;
         }
         if (auto* def = wxDynamicCast(box->GetDefaultItem(), wxButton))
             defaultLabel = WxTestCp932(def->GetLabel());

@@ -2,6 +2,7 @@
 // dialog items when the selection of kinds 60 and 65 changes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -122,21 +123,23 @@ TEST_F(Carry, AnnexesComeWhilePageFourStays)
 TEST_F(Carry, AThrowingCalcInTheRestoreLeavesTheModesOn)
 {
     Build(true, true, true, false);
-    bool fail = false;
-    Calc(9000, std::nullopt, [&fail](fieldtest::CalcItem&) -> CCmxIsValueBCD {
-        if (fail)
+    // Shared with the item, which the fixture still calculates after the
+    // test's body has ended (the failed run left it pending).
+    const auto fail = std::make_shared<bool>(false);
+    Calc(9000, std::nullopt, [fail](fieldtest::CalcItem&) -> CCmxIsValueBCD {
+        if (*fail)
             throw std::runtime_error("calculation failed");
         return CCmxIsValueBCD(1);
     });
     CRvAxConvItem conv;
     conv.PrepareConvert();
     conv.ConvertAll();
-    fail = true;
+    *fail = true;
     CIDObject::zSetNonFixed(9000, 0);
     EXPECT_THROW(conv.RestoreAll(), std::runtime_error);
     EXPECT_EQ(CIDObject::zIsAutoCalc(), 1);
     EXPECT_EQ(CIDObject::zIsStructAutoGrow(), 1);
-    fail = false;
+    *fail = false;
 }
 
 TEST_F(Carry, AnnexesGoWhilePageFourStays)
