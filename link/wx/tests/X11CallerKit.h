@@ -18,7 +18,7 @@ namespace x11kit {
 inline std::string MakeDemoData(const std::string& folder)
 {
     Child maker({WxTestBinDir() + "/vanta-demo-server", folder}, {}, true);
-    if (maker.Wait(20000).value_or(-1) != 0)
+    if (maker.Wait(kWxTestPatienceMs).value_or(-1) != 0)
         return {};
     const std::string out = maker.Output();
     return out.substr(0, out.find('\n'));
