@@ -9,6 +9,10 @@
 #include "values/CmxIsValueString.h"
 #include "values/version/VerlInfo.h"
 
+#include <deque>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr int kClientNameId = 4;
@@ -59,9 +63,10 @@ void WriteLeaves(CWexleyTag1& parent, const std::vector<LeafIds>& leaves, bool b
 std::vector<TotalSlotTable> NumberedSlots(const char* prefix, int count)
 {
     // The tag texts live as long as the program: the tables are built once.
-    static std::vector<std::string> texts;
+    // A deque keeps every text where it is as more are added, so the names
+    // handed out earlier stay valid (a short string moves with its vector).
+    static std::deque<std::string> texts;
     std::vector<TotalSlotTable> slots;
-    texts.reserve(64);
     for (int i = 1; i <= count; ++i) {
         texts.push_back(std::string(prefix) + std::to_string(i) + "_KAMOKU");
         const char* name = texts.back().c_str();
