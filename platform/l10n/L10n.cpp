@@ -1,7 +1,6 @@
 #include "platform/l10n/L10n.h"
 
 #include "platform/text/Convert.h"
-#include "platform/text/Cp932.h"
 
 #include <fstream>
 #include <memory>
@@ -139,10 +138,12 @@ bool Parse(std::string_view text, const std::string& file, Catalogue& cat, L10nE
 std::optional<std::vector<std::string>> Arguments(std::string_view f)
 {
     std::vector<std::string> args;
+    // printf finds a conversion at every '%' byte, whatever byte stands before
+    // it, so the walk goes byte by byte as well. A CP932 trail byte is never
+    // '%', so for valid texts this is the same as walking by characters.
     for (std::size_t i = 0; i < f.size();) {
-        std::size_t len = Cp932CharLength(f, i);
-        if (len != 1 || f[i] != '%') {
-            i += len;
+        if (f[i] != '%') {
+            ++i;
             continue;
         }
         ++i;
