@@ -197,9 +197,26 @@ std::optional<std::vector<std::string>> Arguments(std::string_view f)
             if (length == "L")
                 return std::nullopt;
             break;
-        case 'c': type = length == "l" ? "wint" : "int"; break;
-        case 's': type = length == "l" ? "wstr" : "str"; break;
-        case 'p': type = "ptr"; break;
+        // Only the lengths that the C standard gives these conversions are
+        // taken. printf reads a wide character or string for %c and %s with
+        // ll, L, q, j, z or t as it does with l, and a long double for %f
+        // with ll or q as it does with L: ignoring them would let a text read
+        // an argument of another type than the one passed.
+        case 'c':
+            if (!length.empty() && length != "l")
+                return std::nullopt;
+            type = length == "l" ? "wint" : "int";
+            break;
+        case 's':
+            if (!length.empty() && length != "l")
+                return std::nullopt;
+            type = length == "l" ? "wstr" : "str";
+            break;
+        case 'p':
+            if (!length.empty())
+                return std::nullopt;
+            type = "ptr";
+            break;
         case 'n': type = "n" + length; break;
         case 'f':
         case 'F':
@@ -208,7 +225,11 @@ std::optional<std::vector<std::string>> Arguments(std::string_view f)
         case 'g':
         case 'G':
         case 'a':
-        case 'A': type = length == "L" ? "ldouble" : "double"; break;
+        case 'A':
+            if (!length.empty() && length != "l" && length != "L")
+                return std::nullopt;
+            type = length == "L" ? "ldouble" : "double";
+            break;
         default: return std::nullopt;
         }
         args.push_back(type);
