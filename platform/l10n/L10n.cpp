@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Catalogue {
@@ -268,6 +270,14 @@ std::string L10nError::Describe() const
 
 bool L10nInstallCatalogue(const std::string& path, L10nError* error)
 {
+    // A folder opens as a stream that reads nothing, like an empty file, and
+    // would replace the catalogue with an empty one: only a file is read.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        if (error)
+            *error = L10nError{path, 0, "the catalogue is not a file"};
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error)

@@ -195,4 +195,19 @@ TEST_F(Catalogue, BrokenCatalogueKeepsThePreviousOne)
     EXPECT_EQ(std::string(L10nGetText("A", "default")), "first");
 }
 
+// A path that names a folder opens as a stream that reads nothing, as an
+// empty file does; it is no catalogue, and the one installed before stays.
+TEST_F(Catalogue, FolderIsNoCatalogue)
+{
+    ASSERT_TRUE(Install("code A = \"first\"\n"));
+    const fs::path folder = file.string() + ".d";
+    fs::create_directory(folder);
+    L10nError error;
+    EXPECT_FALSE(L10nInstallCatalogue(folder.string(), &error));
+    EXPECT_EQ(error.file, folder.string());
+    EXPECT_FALSE(error.message.empty());
+    EXPECT_EQ(std::string(L10nGetText("A", "default")), "first");
+    fs::remove(folder);
+}
+
 }  // namespace
