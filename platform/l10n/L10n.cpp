@@ -1,7 +1,6 @@
 #include "platform/l10n/L10n.h"
 
 #include "platform/text/Convert.h"
-#include "platform/text/Cp932.h"
 
 #include <fstream>
 #include <memory>
@@ -11,6 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -139,10 +140,12 @@ bool Parse(std::string_view text, const std::string& file, Catalogue& cat, L10nE
 std::optional<std::vector<std::string>> Arguments(std::string_view f)
 {
     std::vector<std::string> args;
+    // printf finds a conversion at every '%' byte, whatever byte stands before
+    // it, so the walk goes byte by byte as well. A CP932 trail byte is never
+    // '%', so for valid texts this is the same as walking by characters.
     for (std::size_t i = 0; i < f.size();) {
-        std::size_t len = Cp932CharLength(f, i);
-        if (len != 1 || f[i] != '%') {
-            i += len;
+        if (f[i] != '%') {
+            ++i;
             continue;
         }
         ++i;
@@ -196,9 +199,26 @@ std::optional<std::vector<std::string>> Arguments(std::string_view f)
             if (length == "L")
                 return std::nullopt;
             break;
-        case 'c': type = length == "l" ? "wint" : "int"; break;
-        case 's': type = length == "l" ? "wstr" : "str"; break;
-        case 'p': type = "ptr"; break;
+        // Only the lengths that the C standard gives these conversions are
+        // taken. printf reads a wide character or string for %c and %s with
+        // ll, L, q, j, z or t as it does with l, and a long double for %f
+        // with ll or q as it does with L: ignoring them would let a text read
+        // an argument of another type than the one passed.
+        case 'c':
+            if (!length.empty() && length != "l")
+                return std::nullopt;
+            type = length == "l" ? "wint" : "int";
+            break;
+        case 's':
+            if (!length.empty() && length != "l")
+                return std::nullopt;
+            type = length == "l" ? "wstr" : "str";
+            break;
+        case 'p':
+            if (!length.empty())
+                return std::nullopt;
+            type = "ptr";
+            break;
         case 'n': type = "n" + length; break;
         case 'f':
         case 'F':
@@ -207,7 +227,11 @@ std::optional<std::vector<std::string>> Arguments(std::string_view f)
         case 'g':
         case 'G':
         case 'a':
-        case 'A': type = length == "L" ? "ldouble" : "double"; break;
+        case 'A':
+            if (!length.empty() && length != "l" && length != "L")
+                return std::nullopt;
+            type = length == "L" ? "ldouble" : "double";
+            break;
         default: return std::nullopt;
         }
         args.push_back(type);
@@ -246,6 +270,14 @@ std::string L10nError::Describe() const
 
 bool L10nInstallCatalogue(const std::string& path, L10nError* error)
 {
+    // A folder opens as a stream that reads nothing, like an empty file, and
+    // would replace the catalogue with an empty one: only a file is read.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        if (error)
+            *error = L10nError{path, 0, "the catalogue is not a file"};
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error)

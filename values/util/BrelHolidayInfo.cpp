@@ -6,6 +6,7 @@
 #include "values/util/BrelStringHelper.h"
 #include "values/util/CmxFileUtil.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,19 @@ std::uint64_t Fnv1a(int value)
         hash *= kFnvPrime;
     }
     return hash;
+}
+
+// A date part of the list as the C library's atoi reads it, but held at the
+// ends of the int range: atoi is undefined beyond them, and glibc's cuts
+// 4294967297 to 1, which would make a month of a broken row valid.
+int DatePart(const CString& piece)
+{
+    const long long v = std::strtoll(piece, nullptr, 10);
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(v);
 }
 
 // The malformed-list report goes to the error stream once per process.
@@ -132,7 +146,7 @@ void CBrelHolidayInfo::Load()
         std::vector<CString> parts = CBrelStringHelper::Split(first, "/");
         if (parts.size() != 3)
             continue;
-        CCmxIsValueFmDate date(std::atoi(parts[0]), std::atoi(parts[1]), std::atoi(parts[2]));
+        CCmxIsValueFmDate date(DatePart(parts[0]), DatePart(parts[1]), DatePart(parts[2]));
         if (!date.IsNull())
             m_HolidySet.insert(date);
     }

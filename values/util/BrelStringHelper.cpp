@@ -47,11 +47,15 @@ std::vector<CString> CBrelStringHelper::Split(const CString& text, const CString
         for (std::size_t i = 0; i + sep.size() <= s.size();) {
             if (s.compare(i, sep.size(), sep) == 0) {
                 add(segmentStart, i);
-                i += sep.size();
-                segmentStart = i;
-                // A separator that ends inside a character: go on from the
-                // next boundary.
-                i = Cp932CharStartCeil(s, i);
+                segmentStart = i + sep.size();
+                // On by characters from the separator's start, which is a
+                // boundary, to the first boundary at or after its end (past
+                // the character a separator may end inside). Walking forward
+                // keeps the split one pass; finding that boundary by looking
+                // back from the end would cross a whole run of lead-range
+                // bytes at every occurrence.
+                while (i < segmentStart)
+                    i += Cp932CharLength(s, i);
                 continue;
             }
             i += Cp932CharLength(s, i);

@@ -59,12 +59,14 @@ CString CCmxIniAccess::FileGetString(const char* file, const char* section, cons
 CString CCmxIniAccess::FileGetString(const char* file, const char* section, const char* key,
                                      const char* defaultText) const
 {
-    // Read into a buffer of 21 bytes, then 20 bytes more each time, while the
-    // value may not have fitted. The read never splits a double-byte
-    // character, so a value that did not fit comes back one or two bytes
-    // short of the buffer.
+    // Read into a buffer of 21 bytes, then one twice as large each time,
+    // while the value may not have fitted. The read never splits a
+    // double-byte character, so a value that did not fit comes back one or
+    // two bytes short of the buffer. Each read reads the whole file, so the
+    // buffer doubles rather than grows by a fixed step: a long value then
+    // takes a few reads, not one for every few bytes of it.
     CString value;
-    for (DWORD size = 21;; size += 20) {
+    for (DWORD size = 21;; size *= 2) {
         std::vector<char> buffer(size);
         DWORD n = CmxProfileGetString(section, key, defaultText, buffer.data(), size, file);
         if (n + 2 < size) {

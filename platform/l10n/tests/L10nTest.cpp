@@ -115,6 +115,58 @@ TEST_F(Catalogue, FormatsAreTakenOnlyWithTheSameArguments)
     EXPECT_EQ(std::string(L10nGetTextByKey("K", "safe")), "%n");  // a plain text is not checked
 }
 
+// printf looks for '%' byte by byte, so a '%' after a byte in the lead range
+// starts a conversion even where that byte would take it as its trail byte.
+// Such texts are no valid CP932, but the check must still see the conversion.
+TEST_F(Catalogue, PercentAfterALeadRangeByteIsAConversion)
+{
+    struct Case {
+        int line;
+        const char* localised;
+        const char* reference;
+        bool match;
+    } cases[] = {
+        {__LINE__, "\x81%s", "", false},
+        {__LINE__, "", "\x81%d", false},
+        {__LINE__, "\xFC%n", "", false},
+        {__LINE__, "\x95%d", "%d", true},
+        {__LINE__, "\xE0%%d", "", true},  // "%%" still takes nothing
+        {__LINE__, "\x81%", "", false},   // cut short
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(L10nFormatsMatch(c.localised, c.reference), c.match) << "line " << c.line;
+}
+
+// Length modifiers that printf honours on conversions where they change the
+// argument it reads: with ll, L, q, j, z or t, %s reads a wide string and %c a
+// wide character, and with ll or q, %f reads a long double. A localised text
+// with one of them must not be taken in place of a default without it.
+TEST_F(Catalogue, LengthModifiersThatChangeWhatPrintfReads)
+{
+    struct Case {
+        int line;
+        const char* localised;
+        const char* reference;
+        bool match;
+    } cases[] = {
+        {__LINE__, "%lls", "%s", false},
+        {__LINE__, "%Ls", "%s", false},
+        {__LINE__, "%qs", "%s", false},
+        {__LINE__, "%zs", "%s", false},
+        {__LINE__, "%js", "%s", false},
+        {__LINE__, "%ts", "%s", false},
+        {__LINE__, "%llc", "%c", false},
+        {__LINE__, "%zc", "%d", false},
+        {__LINE__, "%llf", "%f", false},
+        {__LINE__, "%qe", "%e", false},
+        {__LINE__, "%ls", "%ls", true},  // the wide forms the standard defines
+        {__LINE__, "%lc", "%lc", true},
+        {__LINE__, "%lf %Lg", "%f %Lg", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(L10nFormatsMatch(c.localised, c.reference), c.match) << "line " << c.line;
+}
+
 TEST_F(Catalogue, BrokenCatalogueKeepsThePreviousOne)
 {
     ASSERT_TRUE(Install("code A = \"first\"\n"));
@@ -141,6 +193,21 @@ TEST_F(Catalogue, BrokenCatalogueKeepsThePreviousOne)
         EXPECT_EQ(error.Describe().rfind(file.string() + ":" + std::to_string(c.line) + ": ", 0), 0u);
     }
     EXPECT_EQ(std::string(L10nGetText("A", "default")), "first");
+}
+
+// A path that names a folder opens as a stream that reads nothing, as an
+// empty file does; it is no catalogue, and the one installed before stays.
+TEST_F(Catalogue, FolderIsNoCatalogue)
+{
+    ASSERT_TRUE(Install("code A = \"first\"\n"));
+    const fs::path folder = file.string() + ".d";
+    fs::create_directory(folder);
+    L10nError error;
+    EXPECT_FALSE(L10nInstallCatalogue(folder.string(), &error));
+    EXPECT_EQ(error.file, folder.string());
+    EXPECT_FALSE(error.message.empty());
+    EXPECT_EQ(std::string(L10nGetText("A", "default")), "first");
+    fs::remove(folder);
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ TEST_F(HolidayList, NextBusinessDayOverWeekendsAndHolidays)
         "2024/2/30,no such day\r\n"
         "2024/3,two parts\r\n"
         "2024/3/1/5,four parts\r\n"
+        "2024/4294967297/15,month beyond int\r\n"  // 2^32 + 1, never month 1
+        "2024/1/4294967312,day beyond int\r\n"     // 2^32 + 16, never the 16th
         ",empty first cell\r\n"
         "2024/02/12,振替休日\r\n"       // leading zeros
         "\"2024/2/23\",天皇誕生日\r\n"  // a quoted cell
@@ -81,6 +83,8 @@ TEST_F(HolidayList, NextBusinessDayOverWeekendsAndHolidays)
         {Day(2024, 2, 23), 1, 0, "20240226"},  // holiday Friday, then the weekend
         {Day(2024, 3, 1), 0, 0, "20240301"},
         {Day(2024, 12, 13), 0, 0, "20241213"},
+        {Day(2024, 1, 15), 0, 0, "20240115"},
+        {Day(2024, 1, 16), 0, 0, "20240116"},
         {Day(9999, 12, 31), 1, 0, "null"},  // no later day exists
         {CCmxIsValueFmDate(), 0, 0, "null"},
         // A year-only date of Reiwa 1 stands for 1 January 2019 and equals it.

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 #include "values/util/BrelStringHelper.h"
 
 namespace {
@@ -82,6 +84,32 @@ TEST(BrelStringHelper, Split)
     for (const auto& c : cases)
         EXPECT_EQ(Plain(CBrelStringHelper::Split(c.text, c.separator, c.dropEmpty)), c.segments)
             << c.text << " by " << c.separator;
+}
+
+// 亜 is 0x88 0x9F: both bytes lie in the lead range, so a text of them is one
+// long run in which a character boundary can not be told by looking back a
+// byte or two. Splitting such a text by one of its characters must still take
+// one pass (it once looked back over the whole run at every occurrence: a
+// minute for this text).
+TEST(BrelStringHelper, SplitOfALongRunOfLeadRangeBytesIsLinear)
+{
+    std::string text;
+    for (int i = 0; i < 200000; ++i)
+        text += "亜";
+    text += "end";
+    ASSERT_EQ(static_cast<unsigned char>(text[1]), 0x9F);
+
+    auto now = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_MONOTONIC, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    };
+    const double start = now();
+    const auto segments = CBrelStringHelper::Split(CString(text.data(), static_cast<int>(text.size())), "亜", true);
+    const double seconds = now() - start;
+
+    EXPECT_EQ(Plain(segments), Texts{"end"});
+    EXPECT_LT(seconds, 2.0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 
 #include "values/util/CmxIniAccess.h"
@@ -193,6 +194,28 @@ TEST_F(Ini, AccessReadsAnyLengthAndCutsComments)
     EXPECT_EQ(S(copy.GetIniFile()), file);
     EXPECT_EQ(copy.GetInt("S", "missing"), -1);
     EXPECT_EQ(S(copy.GetString("S", "marker")), "a");
+}
+
+// A long value is read without reading the file again for every 20 bytes of
+// it (a value of 60,000 bytes once took half a minute).
+TEST_F(Ini, AccessReadsALongValueInFewReads)
+{
+    const std::string value = std::string(60000, 'x') + "表";
+    Write("[S]\nlong=" + value + "\n");
+    CCmxIniAccess ini;
+    ini.SetIniFile(file.c_str());
+
+    auto now = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_MONOTONIC, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    };
+    const double start = now();
+    const std::string got = S(ini.GetString("S", "long"));
+    const double seconds = now() - start;
+
+    EXPECT_EQ(got, value);
+    EXPECT_LT(seconds, 2.0);
 }
 
 TEST(IniText, SplitSpaceCutAndPathAdjust)
