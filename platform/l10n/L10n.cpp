@@ -219,7 +219,8 @@ std::optional<std::vector<std::string>> Arguments(std::string_view f)
                 return std::nullopt;
             type = "ptr";
             break;
-        case 'n': type = "n" + length; break;
+        // %n writes through its argument: a format holding it never matches.
+        case 'n': return std::nullopt;
         case 'f':
         case 'F':
         case 'e':

@@ -99,6 +99,7 @@ TEST_F(Catalogue, FormatsAreTakenOnlyWithTheSameArguments)
         {"%Lf", "%f", false},
         {"%%d", "%d", false},
         {"%n", "", false},
+        {"%n", "%n", false},  // never, not even against itself: it writes through its argument
         {"%1$s", "%s", false},  // positional
         {"%s", "%1$s", false},
         {"50%", "50", false},  // a format cut short
