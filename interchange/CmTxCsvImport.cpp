@@ -3,6 +3,7 @@
 #include "fields/IDObject.h"
 #include "platform/csv/MavrelFile.h"
 #include "platform/calendar/FmDate.h"
+#include "platform/text/Convert.h"
 #include "platform/text/Cp932.h"
 #include "values/util/BrelStringHelper.h"
 #include "values/util/CmxFileUtil.h"
@@ -171,9 +172,18 @@ int CCmTxCsvImport::CommaCheck(const char* path, int& line)
     bool sawComma = false;
     bool sawCommaLess = false;
     int number = 1;
+    // A file with the UTF-8 byte-order mark is read by the CSV layer as UTF-8
+    // into CP932: the lines are scanned in that same form, so that a comma
+    // after a UTF-8 byte in the CP932 lead range is still a comma and the
+    // mark is no text of the first line.
+    const bool utf8 = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    if (utf8)
+        text.erase(0, 3);
     do {
         if (!text.empty() && text.back() == '\r')
             text.pop_back();
+        if (std::string converted; utf8 && Utf8ToCp932(text, converted))
+            text = std::move(converted);
         CString trimmed = CmxTrimStringLeft(CmxTrimStringRight(CString(text.data(), static_cast<int>(text.size()))));
         if (trimmed.IsEmpty()) {
             m_blankLines.insert(number - 1);

@@ -146,6 +146,48 @@ TEST_F(CsvImport, RefusedFilesSayWhyAndStoreNothing)
     }
 }
 
+std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// A CSV file that begins with the UTF-8 byte-order mark is read as UTF-8 by
+// the CSV layer; the line scan must see the same lines: its commas (which
+// follow bytes that CP932 takes for lead bytes, as in "あ" E3 81 82), its
+// blank lines and its comments, the mark not taken for text of line 1.
+TEST_F(CsvImport, Utf8FilesAreScannedAsTheyAreRead)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        int line;
+        std::string csv;
+        V rows;  // empty: refused
+        CmTxCsvImportError error;
+        int errorLine;
+    } cases[] = {
+        {__LINE__, bom + U8(u8"さとう,5\r\n"), {"さとう/5"}, CSVIMPORT_ERROR_NONE, -1},
+        {__LINE__, bom + U8(u8";名前,金額\r\nあ,1\r\nい,2\r\n"), {"あ/1", "い/2"}, CSVIMPORT_ERROR_NONE, -1},
+        {__LINE__, bom + U8(u8"\r\nあ,1\r\n"), {"あ/1"}, CSVIMPORT_ERROR_NONE, -1},
+        {__LINE__, bom + U8(u8";見出し\r\nx,1\r\n"), {"x/1"}, CSVIMPORT_ERROR_NONE, -1},
+        {__LINE__, bom + U8(u8"x,1\r\n\u3000\r\ny,2\r\n"), {"x/1", "y/2"}, CSVIMPORT_ERROR_NONE, -1},
+        {__LINE__, bom + U8(u8"x,1\r\nあ\r\n"), {}, CSVIMPORT_ERROR_NO_COMMA, 2},
+        {__LINE__, bom + U8(u8"あ\r\n"), {}, CSVIMPORT_ERROR_NOT_CSV, 1},
+    };
+    const char* columns =
+        "<Item><HeaderName>氏名</HeaderName><Koumoku><Id>TName</Id></Koumoku></Item>"
+        "<Item><HeaderName>金額</HeaderName><Type>金額</Type><Koumoku><Id>TAmount</Id></Koumoku></Item>";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        CIDObject::zRemoveIDObject(300, -1);
+        Fill({{"old", 5}});
+        RowsImport fresh;
+        std::string def = DefinitionFile(folder, std::string("<StructId>TRows</StructId>") + columns);
+        ASSERT_EQ(fresh.Initialize(def.c_str(), map.c_str()), 1);
+        std::string path = folder.Write("in.csv", c.csv);
+        EXPECT_EQ(fresh.Execute(path.c_str()), c.rows.empty() ? 0 : 1) << fresh.GetErrorDetail();
+        EXPECT_EQ(fresh.GetErrorInfo(), c.error);
+        EXPECT_EQ(fresh.GetErrorLine(), c.errorLine);
+        EXPECT_EQ(Rows(), c.rows.empty() ? V{"old/5"} : c.rows);
+    }
+}
+
 TEST_F(CsvImport, RowOptionsDeleteAddAndOverride)
 {
     const char* csv =
