@@ -163,7 +163,11 @@ int CCmTxCsvImport::FileRead(const char* path)
 int CCmTxCsvImport::CommaCheck(const char* path, int& line)
 {
     const std::string file = path ? path : "";
-    std::ifstream in(file, std::ios::binary);
+    // The path is CP932; the file system has the file under its UTF-8 name.
+    std::string osPath;
+    std::ifstream in;
+    if (Cp932ToUtf8(file, osPath))
+        in.open(osPath, std::ios::binary);
     std::string text;
     if (!in || !std::getline(in, text)) {
         Fail(CSVIMPORT_ERROR_NOT_CSV, file + ": the lines can not be read");

@@ -188,6 +188,19 @@ TEST_F(CsvImport, Utf8FilesAreScannedAsTheyAreRead)
     }
 }
 
+// Paths inside the system are CP932; the file system holds the UTF-8 name.
+// Every step of the import (the text test, the CSV layer, the comma scan)
+// must open the same file.
+TEST_F(CsvImport, FileNamesAreCp932)
+{
+    ASSERT_EQ(Load(kTwoColumns), 1);
+    folder.Write(U8(u8"取引先.csv").c_str(), "a,1\r\nb,2\r\n");
+    const std::string cp932Path = folder.PathOf("取引先.csv");
+    EXPECT_EQ(importer.Execute(cp932Path.c_str()), 1) << importer.GetErrorDetail();
+    EXPECT_EQ(importer.GetErrorInfo(), CSVIMPORT_ERROR_NONE);
+    EXPECT_EQ(Rows(), (V{"a/1", "b/2"}));
+}
+
 TEST_F(CsvImport, RowOptionsDeleteAddAndOverride)
 {
     const char* csv =
