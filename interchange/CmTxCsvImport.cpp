@@ -328,6 +328,10 @@ int CCmTxCsvImport::RangeCheck(int line, CString& column)
         CCmxIsValueBCD value(cell.GetString());
         if (value.IsNull())
             return true;  // not a number: the kind check decides
+        // A number too long for an amount reads as 0 with the overflow
+        // indicator; it lies beyond any bound, whatever that 0 compares to.
+        if (value.IsOverflow())
+            return item.m_Min.IsNull() && item.m_Max.IsNull();
         if (!item.m_Min.IsNull() && item.m_Min > value)
             return false;
         if (!item.m_Max.IsNull() && item.m_Max < value)

@@ -126,6 +126,8 @@ TEST_F(CsvImport, RefusedFilesSayWhyAndStoreNothing)
         {"kind before a later required", "a,1\nb,x\n,\n", CSVIMPORT_ERROR_TYPE, 1, "金額"},
         {"range", "a,1000\nb,1001\n", CSVIMPORT_ERROR_RANGE, 1, "金額"},
         {"below range", "a,-1\n", CSVIMPORT_ERROR_RANGE, 0, "金額"},
+        {"above any amount", "a,1\nb,100000000000000000000000000\n", CSVIMPORT_ERROR_RANGE, 1, "金額"},
+        {"below any amount", "a,-100000000000000000000000000\n", CSVIMPORT_ERROR_RANGE, 0, "金額"},
         {"named check", "a,1\nx,2\n", CSVIMPORT_ERROR_CHECK, 1, "氏名"},
     };
     ASSERT_EQ(Load(kTwoColumns), 1);
