@@ -231,7 +231,10 @@ int CCmTxCsvImport::IsCommentLine(int line)
 void CCmTxCsvImport::GetRowData(int line, std::vector<CString>& cells)
 {
     cells.clear();
-    for (int c = 0; c < m_columnCount; ++c) {
+    // Up to the line's own count: the widest line's count would make one wide
+    // line cost its width on every other line.
+    const int count = std::min(m_columnCount, m_csv->GetColumnCount(line));
+    for (int c = 0; c < count; ++c) {
         CString cell;
         if (m_csv->GetCell(line, c, cell))
             cells.push_back(cell);

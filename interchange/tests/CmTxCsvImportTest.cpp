@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <time.h>
 #include <vector>
 
 #include "interchange/CmTxCsvImport.h"
@@ -320,6 +321,30 @@ TEST_F(CsvImport, MoreDataLinesThanARowCountHoldsAreRefused)
     EXPECT_EQ(importer.GetErrorInfo(), CSVIMPORT_ERROR_TOO_MANY_ROWS);
     EXPECT_EQ(importer.GetErrorLine(), CCmTxCsvImport::kMaxRows);
     EXPECT_EQ(Rows(), V{"old/5"});
+}
+
+// One wide line (here a comment of 16,000 commas) must not make every other
+// line cost its width: the cells of a line are read up to its own count, not
+// up to the widest line's (which took ten seconds for this file).
+TEST_F(CsvImport, OneWideLineKeepsTheImportLinear)
+{
+    constexpr int kLines = 16000;
+    std::string csv = ";" + std::string(kLines, ',') + "\n";
+    for (int i = 0; i < kLines; ++i)
+        csv += "n" + std::to_string(i) + "," + std::to_string(i % 1000) + "\n";
+    ASSERT_EQ(Load(kTwoColumns), 1);
+    auto now = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_MONOTONIC, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    };
+    const double start = now();
+    ASSERT_EQ(Run(csv), 1) << importer.GetErrorDetail();
+    const double seconds = now() - start;
+    ASSERT_EQ(CIDObject::zGetArraySize(300), kLines);
+    EXPECT_EQ(TextAt(301, kLines - 1), "n15999");
+    EXPECT_EQ(AmountAt(302, kLines - 1), "999");
+    EXPECT_LT(seconds, 3.0);
 }
 
 TEST_F(CsvImport, ValuesAreReplacedAndShapedToTheirLength)
