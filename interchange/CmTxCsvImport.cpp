@@ -3,6 +3,7 @@
 #include "fields/IDObject.h"
 #include "platform/csv/MavrelFile.h"
 #include "platform/calendar/FmDate.h"
+#include "platform/text/Convert.h"
 #include "platform/text/Cp932.h"
 #include "values/util/BrelStringHelper.h"
 #include "values/util/CmxFileUtil.h"
@@ -162,7 +163,11 @@ int CCmTxCsvImport::FileRead(const char* path)
 int CCmTxCsvImport::CommaCheck(const char* path, int& line)
 {
     const std::string file = path ? path : "";
-    std::ifstream in(file, std::ios::binary);
+    // The path is CP932; the file system has the file under its UTF-8 name.
+    std::string osPath;
+    std::ifstream in;
+    if (Cp932ToUtf8(file, osPath))
+        in.open(osPath, std::ios::binary);
     std::string text;
     if (!in || !std::getline(in, text)) {
         Fail(CSVIMPORT_ERROR_NOT_CSV, file + ": the lines can not be read");
@@ -171,9 +176,18 @@ int CCmTxCsvImport::CommaCheck(const char* path, int& line)
     bool sawComma = false;
     bool sawCommaLess = false;
     int number = 1;
+    // A file with the UTF-8 byte-order mark is read by the CSV layer as UTF-8
+    // into CP932: the lines are scanned in that same form, so that a comma
+    // after a UTF-8 byte in the CP932 lead range is still a comma and the
+    // mark is no text of the first line.
+    const bool utf8 = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    if (utf8)
+        text.erase(0, 3);
     do {
         if (!text.empty() && text.back() == '\r')
             text.pop_back();
+        if (std::string converted; utf8 && Utf8ToCp932(text, converted))
+            text = std::move(converted);
         CString trimmed = CmxTrimStringLeft(CmxTrimStringRight(CString(text.data(), static_cast<int>(text.size()))));
         if (trimmed.IsEmpty()) {
             m_blankLines.insert(number - 1);
@@ -217,7 +231,10 @@ int CCmTxCsvImport::IsCommentLine(int line)
 void CCmTxCsvImport::GetRowData(int line, std::vector<CString>& cells)
 {
     cells.clear();
-    for (int c = 0; c < m_columnCount; ++c) {
+    // Up to the line's own count: the widest line's count would make one wide
+    // line cost its width on every other line.
+    const int count = std::min(m_columnCount, m_csv->GetColumnCount(line));
+    for (int c = 0; c < count; ++c) {
         CString cell;
         if (m_csv->GetCell(line, c, cell))
             cells.push_back(cell);
@@ -314,6 +331,10 @@ int CCmTxCsvImport::RangeCheck(int line, CString& column)
         CCmxIsValueBCD value(cell.GetString());
         if (value.IsNull())
             return true;  // not a number: the kind check decides
+        // A number too long for an amount reads as 0 with the overflow
+        // indicator; it lies beyond any bound, whatever that 0 compares to.
+        if (value.IsOverflow())
+            return item.m_Min.IsNull() && item.m_Max.IsNull();
         if (!item.m_Min.IsNull() && item.m_Min > value)
             return false;
         if (!item.m_Max.IsNull() && item.m_Max < value)

@@ -3,6 +3,8 @@
 #include "values/CmxIsValueFmDate.h"
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -13,17 +15,18 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int CmTxScanNumber(CString& value)
 {
+    // The kept characters are gathered on the side and the value replaced
+    // once: removing each blank from the value itself moved the rest of the
+    // text every time, which took minutes for a value of a million blanks.
+    const std::string_view text(value.GetString(), static_cast<std::size_t>(value.GetLength()));
+    std::string kept;
+    kept.reserve(text.size());
     bool digit = false, plus = false, minus = false, point = false;
-    int i = 0;
-    while (i < value.GetLength()) {
-        const char c = value[i];
+    for (const char c : text) {
         if (IsBlank(c)) {
-            if (!digit) {
-                value.Delete(i, 1);
-                continue;
-            }
-            value = value.Left(i);
-            return 1;
+            if (!digit)
+                continue;  // removed
+            break;         // the text ends before the blank
         }
         if (IsDigit(c)) {
             digit = true;
@@ -37,12 +40,14 @@ int CmTxScanNumber(CString& value)
             value.Empty();
             return 0;
         }
-        ++i;
+        kept.push_back(c);
     }
-    if (digit)
-        return 1;
-    value.Empty();
-    return 0;
+    if (!digit) {
+        value.Empty();
+        return 0;
+    }
+    value = CString(kept.data(), static_cast<int>(kept.size()));
+    return 1;
 }
 
 int CmTxScanNumAlpha(const CString& value)

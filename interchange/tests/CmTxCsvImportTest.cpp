@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <time.h>
 #include <vector>
 
 #include "interchange/CmTxCsvImport.h"
@@ -126,6 +127,8 @@ TEST_F(CsvImport, RefusedFilesSayWhyAndStoreNothing)
         {"kind before a later required", "a,1\nb,x\n,\n", CSVIMPORT_ERROR_TYPE, 1, "金額"},
         {"range", "a,1000\nb,1001\n", CSVIMPORT_ERROR_RANGE, 1, "金額"},
         {"below range", "a,-1\n", CSVIMPORT_ERROR_RANGE, 0, "金額"},
+        {"above any amount", "a,1\nb,100000000000000000000000000\n", CSVIMPORT_ERROR_RANGE, 1, "金額"},
+        {"below any amount", "a,-100000000000000000000000000\n", CSVIMPORT_ERROR_RANGE, 0, "金額"},
         {"named check", "a,1\nx,2\n", CSVIMPORT_ERROR_CHECK, 1, "氏名"},
     };
     ASSERT_EQ(Load(kTwoColumns), 1);
@@ -144,6 +147,61 @@ TEST_F(CsvImport, RefusedFilesSayWhyAndStoreNothing)
         EXPECT_FALSE(fresh.GetErrorDetail().empty());
         EXPECT_EQ(Rows(), V{"old/5"});
     }
+}
+
+std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// A CSV file that begins with the UTF-8 byte-order mark is read as UTF-8 by
+// the CSV layer; the line scan must see the same lines: its commas (which
+// follow bytes that CP932 takes for lead bytes, as in "あ" E3 81 82), its
+// blank lines and its comments, the mark not taken for text of line 1.
+TEST_F(CsvImport, Utf8FilesAreScannedAsTheyAreRead)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        int line;
+        std::string csv;
+        V rows;  // empty: refused
+        CmTxCsvImportError error;
+        int errorLine;
+    } cases[] = {
+        {__LINE__, bom + U8(u8"さとう,5\r\n"), {"さとう/5"}, CSVIMPORT_ERROR_NONE, -1},
+        {__LINE__, bom + U8(u8";名前,金額\r\nあ,1\r\nい,2\r\n"), {"あ/1", "い/2"}, CSVIMPORT_ERROR_NONE, -1},
+        {__LINE__, bom + U8(u8"\r\nあ,1\r\n"), {"あ/1"}, CSVIMPORT_ERROR_NONE, -1},
+        {__LINE__, bom + U8(u8";見出し\r\nx,1\r\n"), {"x/1"}, CSVIMPORT_ERROR_NONE, -1},
+        {__LINE__, bom + U8(u8"x,1\r\n\u3000\r\ny,2\r\n"), {"x/1", "y/2"}, CSVIMPORT_ERROR_NONE, -1},
+        {__LINE__, bom + U8(u8"x,1\r\nあ\r\n"), {}, CSVIMPORT_ERROR_NO_COMMA, 2},
+        {__LINE__, bom + U8(u8"あ\r\n"), {}, CSVIMPORT_ERROR_NOT_CSV, 1},
+    };
+    const char* columns =
+        "<Item><HeaderName>氏名</HeaderName><Koumoku><Id>TName</Id></Koumoku></Item>"
+        "<Item><HeaderName>金額</HeaderName><Type>金額</Type><Koumoku><Id>TAmount</Id></Koumoku></Item>";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        CIDObject::zRemoveIDObject(300, -1);
+        Fill({{"old", 5}});
+        RowsImport fresh;
+        std::string def = DefinitionFile(folder, std::string("<StructId>TRows</StructId>") + columns);
+        ASSERT_EQ(fresh.Initialize(def.c_str(), map.c_str()), 1);
+        std::string path = folder.Write("in.csv", c.csv);
+        EXPECT_EQ(fresh.Execute(path.c_str()), c.rows.empty() ? 0 : 1) << fresh.GetErrorDetail();
+        EXPECT_EQ(fresh.GetErrorInfo(), c.error);
+        EXPECT_EQ(fresh.GetErrorLine(), c.errorLine);
+        EXPECT_EQ(Rows(), c.rows.empty() ? V{"old/5"} : c.rows);
+    }
+}
+
+// Paths inside the system are CP932; the file system holds the UTF-8 name.
+// Every step of the import (the text test, the CSV layer, the comma scan)
+// must open the same file.
+TEST_F(CsvImport, FileNamesAreCp932)
+{
+    ASSERT_EQ(Load(kTwoColumns), 1);
+    folder.Write(U8(u8"取引先.csv").c_str(), "a,1\r\nb,2\r\n");
+    const std::string cp932Path = folder.PathOf("取引先.csv");
+    EXPECT_EQ(importer.Execute(cp932Path.c_str()), 1) << importer.GetErrorDetail();
+    EXPECT_EQ(importer.GetErrorInfo(), CSVIMPORT_ERROR_NONE);
+    EXPECT_EQ(Rows(), (V{"a/1", "b/2"}));
 }
 
 TEST_F(CsvImport, RowOptionsDeleteAddAndOverride)
@@ -263,6 +321,30 @@ TEST_F(CsvImport, MoreDataLinesThanARowCountHoldsAreRefused)
     EXPECT_EQ(importer.GetErrorInfo(), CSVIMPORT_ERROR_TOO_MANY_ROWS);
     EXPECT_EQ(importer.GetErrorLine(), CCmTxCsvImport::kMaxRows);
     EXPECT_EQ(Rows(), V{"old/5"});
+}
+
+// One wide line (here a comment of 16,000 commas) must not make every other
+// line cost its width: the cells of a line are read up to its own count, not
+// up to the widest line's (which took ten seconds for this file).
+TEST_F(CsvImport, OneWideLineKeepsTheImportLinear)
+{
+    constexpr int kLines = 16000;
+    std::string csv = ";" + std::string(kLines, ',') + "\n";
+    for (int i = 0; i < kLines; ++i)
+        csv += "n" + std::to_string(i) + "," + std::to_string(i % 1000) + "\n";
+    ASSERT_EQ(Load(kTwoColumns), 1);
+    auto now = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_MONOTONIC, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    };
+    const double start = now();
+    ASSERT_EQ(Run(csv), 1) << importer.GetErrorDetail();
+    const double seconds = now() - start;
+    ASSERT_EQ(CIDObject::zGetArraySize(300), kLines);
+    EXPECT_EQ(TextAt(301, kLines - 1), "n15999");
+    EXPECT_EQ(AmountAt(302, kLines - 1), "999");
+    EXPECT_LT(seconds, 3.0);
 }
 
 TEST_F(CsvImport, ValuesAreReplacedAndShapedToTheirLength)

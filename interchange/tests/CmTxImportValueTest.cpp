@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <time.h>
+
 #include "interchange/tests/CmTxImportTestKit.h"
 
 namespace {
@@ -58,6 +61,23 @@ TEST_F(ImportValue, CheckedAndShapedByType)
         EXPECT_EQ(import->SetKoumokuID(401, 0, c.value, c.type, c.length, c.pad, nullptr, 0), c.result);
         EXPECT_EQ(TextAt(401), Str(CString(c.stored)));
     }
+}
+
+// The blanks before a number are removed in one go: removed one at a time,
+// a value of a million blanks took seconds, and its square grew from there.
+TEST_F(ImportValue, ManyLeadingBlanksAreRemovedInLinearTime)
+{
+    auto now = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_MONOTONIC, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    };
+    CString value((std::string(1000000, ' ') + "\t 12 x").c_str());
+    const double start = now();
+    EXPECT_EQ(import->ValueNumCheck(value), 1);
+    const double seconds = now() - start;
+    EXPECT_EQ(Str(value), "12");
+    EXPECT_LT(seconds, 1.0);
 }
 
 TEST_F(ImportValue, ItemName)
