@@ -161,6 +161,7 @@ int HexDigit(char c)
 
 // Reads a quoted UTF-8 text at s[i] (which must be '"') and gives it as CP932.
 // Escapes: \\ \" \n \r \t and \xHH for the control characters 0x01-0x1F, 0x7F.
+// A NUL byte is refused, written or escaped.
 bool ReadQuoted(std::string_view s, std::size_t& i, CString& out, std::string& why)
 {
     if (i >= s.size() || s[i] != '"') {
@@ -177,6 +178,12 @@ bool ReadQuoted(std::string_view s, std::size_t& i, CString& out, std::string& w
         char c = s[i++];
         if (c == '"')
             break;
+        if (c == '\0') {
+            // No escape gives the byte 0 either: a text that held it would be
+            // written back as a file that can not be read.
+            why = "a NUL byte can not stand in a text";
+            return false;
+        }
         if (c != '\\') {
             raw += c;
             continue;

@@ -15,6 +15,7 @@
 #include "platform/settings/Settings.h"
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 
@@ -214,25 +215,30 @@ TEST_F(Settings, SubkeyNamesKeepDoubleByteCharactersWhole)
 TEST_F(Settings, BrokenFilesAreReportedAndNeverReplaced)
 {
     struct Case {
+        int srcLine;
         std::string text;
         int line;
         const char* message;  // a part of the message
     } cases[] = {
-        {"string \"a\" = \"b\"\n", 1, "before the first [key]"},
-        {"[A\\B]\n# fine\nstring \"a\" = \"b\n", 3, "closing quote"},
-        {"[A\\B]\r\nnumber \"a\" = 1\r\n", 2, "string or dword"},
-        {"[A\\B]\ndword \"a\" = 4294967296\n", 2, "larger than"},
-        {"[A\\B]\ndword \"a\" = -1\n", 2, "dword value"},
-        {"[A\\B]\nstring \"a\" \"b\"\n", 2, "= is missing"},
-        {"[A\\B]\nstring \"a\" = \"b\" x\n", 2, "nothing may follow"},
-        {"[A\\B]\nstring \"a\" = \"\\q\"\n", 2, "unknown escape"},
-        {"[A\\\\B]\n", 1, "empty element"},
-        {"[A\\B\n", 1, "end with ]"},
-        {"[A\\B]\nstring \"a\" = \"1\"\n[a\\b]\ndword \"A\" = 2\n", 4, "appears twice"},
-        {"[A\\B]\nstring \"a\" = \"\xFF\"\n", 2, "not UTF-8"},
+        {__LINE__, "string \"a\" = \"b\"\n", 1, "before the first [key]"},
+        {__LINE__, "[A\\B]\n# fine\nstring \"a\" = \"b\n", 3, "closing quote"},
+        {__LINE__, "[A\\B]\r\nnumber \"a\" = 1\r\n", 2, "string or dword"},
+        {__LINE__, "[A\\B]\ndword \"a\" = 4294967296\n", 2, "larger than"},
+        {__LINE__, "[A\\B]\ndword \"a\" = -1\n", 2, "dword value"},
+        {__LINE__, "[A\\B]\nstring \"a\" \"b\"\n", 2, "= is missing"},
+        {__LINE__, "[A\\B]\nstring \"a\" = \"b\" x\n", 2, "nothing may follow"},
+        {__LINE__, "[A\\B]\nstring \"a\" = \"\\q\"\n", 2, "unknown escape"},
+        {__LINE__, "[A\\\\B]\n", 1, "empty element"},
+        {__LINE__, "[A\\B\n", 1, "end with ]"},
+        {__LINE__, "[A\\B]\nstring \"a\" = \"1\"\n[a\\b]\ndword \"A\" = 2\n", 4, "appears twice"},
+        {__LINE__, "[A\\B]\nstring \"a\" = \"\xFF\"\n", 2, "not UTF-8"},
+        // A NUL byte has no escape and is no part of a text: a rewrite of
+        // the file would make it unreadable.
+        {__LINE__, "[A\\B]\nstring \"a\" = \"x\0y\"\n"s, 2, "NUL"},
+        {__LINE__, "[A\\B]\nstring \"\0\" = \"y\"\n"s, 2, "NUL"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(::testing::Message() << "line " << c.srcLine << ": " << c.text);
         WriteAll(User(), c.text);
         CSettingsKey key;
         EXPECT_FALSE(key.Open("A", "B"));
