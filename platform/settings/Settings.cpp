@@ -657,6 +657,20 @@ std::string FilePathFor(SettingsRoot which, const std::string& root)
 
 std::string Shown(const char* name) { return name ? name : ""; }
 
+// True when a key line "[path]" gives the path back as it is: reading ends a
+// line at its line break and drops the blanks and tabs at the two ends of the
+// path between the brackets.
+bool KeyLineHolds(const std::vector<CString>& parts)
+{
+    if (parts.empty())
+        return false;
+    for (const CString& p : parts)
+        if (View(p).find('\n') != std::string_view::npos)
+            return false;
+    const std::string_view first = View(parts.front()), last = View(parts.back());
+    return !first.empty() && !IsBlank(first.front()) && !last.empty() && !IsBlank(last.back());
+}
+
 bool CheckName(const char* text, const char* what, SettingsError& err)
 {
     if (!Cp932IsValid(text ? text : "")) {
@@ -755,6 +769,10 @@ struct CSettingsKey::State {
         std::vector<CString> parts;
         if (!KeyPath(subkey, folded, parts) || !CheckName(name, "value name", error))
             return false;
+        if (!KeyLineHolds(parts))
+            return Fail(SettingsError{"", 0,
+                                      "the key name can not be written: a key line holds no line break, and no "
+                                      "blank or tab at the start or end of its path"});
         if (userPath.empty())
             return Fail(SettingsError{"", 0, "the user settings file has no place (no home folder)"});
         SettingsError err;

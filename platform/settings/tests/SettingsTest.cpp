@@ -212,6 +212,57 @@ TEST_F(Settings, SubkeyNamesKeepDoubleByteCharactersWhole)
     EXPECT_FALSE(again.Exists("表", "v"));
 }
 
+// A key line holds its path as it is, and reading drops the blanks at its two
+// ends: a path with a line break, or with a blank or tab at its start or end,
+// can not be written. Such a write is refused and the file stays readable
+// with what it held; every other subkey reads back where it was written.
+TEST_F(Settings, KeyPathsThatAKeyLineCanNotHoldAreRefused)
+{
+    struct Case {
+        int line;
+        const char* product;
+        const char* subkey;
+        bool written;
+    } cases[] = {
+        {__LINE__, "B", "x\ny", false},      // a line break would end the key line
+        {__LINE__, "B", "x\n", false},       //
+        {__LINE__, "B", "last ", false},     // the blank would be dropped on reading
+        {__LINE__, "B", "last\t", false},    //
+        {__LINE__, "B", "x\\ ", false},      // ... leaving an empty element
+        {__LINE__, "B", " ", false},         //
+        {__LINE__, "B ", "", false},         // the product's own trailing blank
+        {__LINE__, "B", " first", true},     // a blank inside the path is kept
+        {__LINE__, "B", "mid \\dle", true},  //
+        {__LINE__, "B", "a\tb", true},       //
+        {__LINE__, "B", "x]y", true},        // a key line ends at its last ]
+        {__LINE__, "B", "x\ry", true},       // only a \r at the end of a line is dropped
+        {__LINE__, "B", "\x81\x5C", true},   // a trail byte 0x5C is no separator
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line);
+        WriteAll(Machine(), "[A\\B]\n[A\\B \\C]\n");
+        WriteAll(User(), "[A\\B]\nstring \"kept\" = \"x\"\n");
+        {
+            CSettingsKey key;
+            ASSERT_TRUE(key.Open("A", c.product)) << key.LastError().Describe();
+            EXPECT_EQ(key.SetString(c.subkey, "v", "1"), c.written);
+        }
+        CSettingsKey again;
+        if (!again.Open("A", "B")) {
+            ADD_FAILURE() << "the file can not be read after the write: " << again.LastError().Describe();
+            continue;
+        }
+        CString text;
+        EXPECT_TRUE(again.GetString("", "kept", text));
+        EXPECT_EQ(std::string(text), "x");
+        if (c.written) {
+            EXPECT_TRUE(again.Open("A", c.product));
+            EXPECT_TRUE(again.GetString(c.subkey, "v", text));
+            EXPECT_EQ(std::string(text), "1");
+        }
+    }
+}
+
 TEST_F(Settings, BrokenFilesAreReportedAndNeverReplaced)
 {
     struct Case {
