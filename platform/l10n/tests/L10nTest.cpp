@@ -143,4 +143,19 @@ TEST_F(Catalogue, BrokenCatalogueKeepsThePreviousOne)
     EXPECT_EQ(std::string(L10nGetText("A", "default")), "first");
 }
 
+// A path that names no readable file is a failure, never an empty catalogue
+// in place of the one installed.
+TEST_F(Catalogue, AFolderInPlaceOfTheFileKeepsThePreviousOne)
+{
+    ASSERT_TRUE(Install("code A = \"first\"\n"));
+    const fs::path folder = file.string() + ".d";
+    fs::create_directories(folder);
+    L10nError error;
+    EXPECT_FALSE(L10nInstallCatalogue(folder.string(), &error));
+    EXPECT_EQ(error.file, folder.string());
+    EXPECT_NE(error.message.find("not a regular file"), std::string::npos) << error.message;
+    EXPECT_EQ(std::string(L10nGetText("A", "default")), "first");
+    fs::remove(folder);
+}
+
 }  // namespace
