@@ -199,8 +199,15 @@ std::optional<std::vector<std::string>> Arguments(std::string_view f)
             if (length == "L")
                 return std::nullopt;
             break;
-        case 'c': type = length == "l" ? "wint" : "int"; break;
-        case 's': type = length == "l" ? "wstr" : "str"; break;
+        // Only the lengths the language gives these conversions: the C
+        // library reads a wide string or character under z, j, t, ll, q and
+        // L too, and a long double under ll and q.
+        case 'c':
+        case 's':
+            if (!length.empty() && length != "l")
+                return std::nullopt;
+            type = conv == 'c' ? (length == "l" ? "wint" : "int") : (length == "l" ? "wstr" : "str");
+            break;
         case 'p': type = "ptr"; break;
         case 'n': type = "n" + length; break;
         case 'f':
@@ -210,7 +217,11 @@ std::optional<std::vector<std::string>> Arguments(std::string_view f)
         case 'g':
         case 'G':
         case 'a':
-        case 'A': type = length == "L" ? "ldouble" : "double"; break;
+        case 'A':
+            if (!length.empty() && length != "l" && length != "L")
+                return std::nullopt;
+            type = length == "L" ? "ldouble" : "double";
+            break;
         default: return std::nullopt;
         }
         args.push_back(type);

@@ -79,34 +79,51 @@ TEST_F(Catalogue, CodesAndKeysAreLookedUpApart)
 TEST_F(Catalogue, FormatsAreTakenOnlyWithTheSameArguments)
 {
     struct Case {
+        int line;
         const char* localised;
         const char* reference;
         bool match;
     } cases[] = {
-        {"%s items in %d files", "%s件（%dファイル）", true},
-        {"%-8s|%05.2f", "%s %f", true},  // flags, widths and precisions may differ
-        {"%hd %c", "%d %d", true},       // promoted to int
-        {"%lf", "%f", true},
-        {"no arguments, 100%%", "100%%", true},
-        {"", "", true},
-        {"%d", "%s", false},
-        {"%s %s", "%s", false},  // one argument too many
-        {"%s", "%s %d", false},  // one too few
-        {"%*d", "%d", false},    // the width takes an argument
-        {"%.*s", "%.*s", true},
-        {"%ld", "%d", false},
-        {"%lld", "%ld", false},
-        {"%Lf", "%f", false},
-        {"%%d", "%d", false},
-        {"%n", "", false},
-        {"%1$s", "%s", false},  // positional
-        {"%s", "%1$s", false},
-        {"50%", "50", false},  // a format cut short
-        {"%y", "", false},
-        {"ソ%d表", "%d", true},  // double-byte characters around
+        {__LINE__, "%s items in %d files", "%s件（%dファイル）", true},
+        {__LINE__, "%-8s|%05.2f", "%s %f", true},  // flags, widths and precisions may differ
+        {__LINE__, "%hd %c", "%d %d", true},       // promoted to int
+        {__LINE__, "%lf", "%f", true},
+        {__LINE__, "no arguments, 100%%", "100%%", true},
+        {__LINE__, "", "", true},
+        {__LINE__, "%d", "%s", false},
+        {__LINE__, "%s %s", "%s", false},  // one argument too many
+        {__LINE__, "%s", "%s %d", false},  // one too few
+        {__LINE__, "%*d", "%d", false},    // the width takes an argument
+        {__LINE__, "%.*s", "%.*s", true},
+        {__LINE__, "%ld", "%d", false},
+        {__LINE__, "%lld", "%ld", false},
+        {__LINE__, "%Lf", "%f", false},
+        {__LINE__, "%%d", "%d", false},
+        {__LINE__, "%n", "", false},
+        {__LINE__, "%1$s", "%s", false},  // positional
+        {__LINE__, "%s", "%1$s", false},
+        {__LINE__, "50%", "50", false},  // a format cut short
+        {__LINE__, "%y", "", false},
+        {__LINE__, "ソ%d表", "%d", true},  // double-byte characters around
+        // The C library reads a wide string or character under z, j, t, ll,
+        // q and L, and a long double under ll and q: a length that the
+        // language does not give the conversion is not taken.
+        {__LINE__, "%zs", "%s", false},
+        {__LINE__, "%js", "%s", false},
+        {__LINE__, "%ts", "%s", false},
+        {__LINE__, "%lls", "%s", false},
+        {__LINE__, "%qs", "%s", false},
+        {__LINE__, "%Ls", "%s", false},
+        {__LINE__, "%zc", "%c", false},
+        {__LINE__, "%Lc", "%c", false},
+        {__LINE__, "%llf", "%f", false},
+        {__LINE__, "%qf", "%f", false},
+        {__LINE__, "%jf", "%f", false},
+        {__LINE__, "%ls %lc %Lf", "%ls %lc %Lf", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(L10nFormatsMatch(c.localised, c.reference), c.match) << c.localised << " / " << c.reference;
+        EXPECT_EQ(L10nFormatsMatch(c.localised, c.reference), c.match)
+            << "line " << c.line << ": " << c.localised << " / " << c.reference;
 
     ASSERT_TRUE(Install("code FMT_OK = \"%d of %s\"\ncode FMT_BAD = \"%s of %d\"\nkey K = \"%n\"\n"));
     EXPECT_EQ(std::string(L10nGetFormat("FMT_OK", "%d件中%s")), "%d of %s");
