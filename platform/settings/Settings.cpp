@@ -454,7 +454,9 @@ bool MakeFolders(const std::string& folder, mode_t mode, SettingsError& err)
 bool LoadFile(const std::string& path, Document& doc, SettingsError& err)
 {
     doc.Clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a named pipe there would hold the open until a writer
+    // came; it is refused below as no regular file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return true;

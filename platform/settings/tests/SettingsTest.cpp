@@ -312,6 +312,31 @@ TEST_F(Settings, BrokenFilesAreReportedAndNeverReplaced)
     EXPECT_EQ(ReadAll(User()), broken);
 }
 
+// A named pipe in place of a settings file is refused at once: opening it to
+// read would wait for a writer that never comes. The open runs in a child
+// process, so that a wait fails the test instead of hanging it.
+TEST_F(Settings, APipeInPlaceOfAFileIsRefusedAtOnce)
+{
+    WriteAll(Machine(), "[A\\B]\n");
+    ASSERT_EQ(::mkfifo(User().c_str(), 0600), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        CSettingsKey key;
+        const bool refused =
+            !key.Open("A", "B") && key.LastError().message.find("not a regular file") != std::string::npos;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = -1;
+    for (int i = 0; i < 100 && ::waitpid(child, &status, WNOHANG) == 0; ++i)
+        ::usleep(100000);
+    if (::waitpid(child, &status, WNOHANG) == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "the open waited on the pipe";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST_F(Settings, RootsChooseTheFolders)
 {
     ::unsetenv("VANTA_SETTINGS_DIR");
