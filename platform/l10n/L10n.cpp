@@ -267,8 +267,9 @@ bool L10nInstallCatalogue(const std::string& path, L10nError* error)
     };
     // A folder opens and reads as nothing through a stream: the file must be
     // a regular file, and every read error counts, so that no path that names
-    // no readable file installs an empty catalogue.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // no readable file installs an empty catalogue. The open does not wait: a
+    // named pipe would hold it until a writer came.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return fail("can not open the catalogue: " + std::string(std::strerror(errno)));
     struct stat st {};

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/l10n/L10n.h"
@@ -173,6 +176,30 @@ TEST_F(Catalogue, AFolderInPlaceOfTheFileKeepsThePreviousOne)
     EXPECT_NE(error.message.find("not a regular file"), std::string::npos) << error.message;
     EXPECT_EQ(std::string(L10nGetText("A", "default")), "first");
     fs::remove(folder);
+}
+
+// A named pipe in place of the catalogue is refused at once: opening it to
+// read would wait for a writer that never comes. The install runs in a child
+// process, so that a wait fails the test instead of hanging it.
+TEST_F(Catalogue, APipeInPlaceOfTheFileIsRefusedAtOnce)
+{
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        L10nError error;
+        const bool refused = !L10nInstallCatalogue(file.string(), &error) &&
+                             error.message.find("not a regular file") != std::string::npos;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = -1;
+    for (int i = 0; i < 100 && ::waitpid(child, &status, WNOHANG) == 0; ++i)
+        ::usleep(100000);
+    if (::waitpid(child, &status, WNOHANG) == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "the install waited on the pipe";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace
