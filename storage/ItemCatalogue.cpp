@@ -128,7 +128,9 @@ bool CItemCatalogue::LoadFile(const std::string& nativePath, const std::string& 
             *error = displayName + ": cannot read the item catalogue: " + std::strerror(err);
         return false;
     };
-    const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a named pipe there would hold the open until a writer
+    // came; it is refused below as no regular file.
+    const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return fail(errno);
     struct stat st {};

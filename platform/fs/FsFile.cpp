@@ -3,6 +3,7 @@
 #include "platform/text/Convert.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,7 +30,17 @@ std::string FsTemporaryPattern(const std::string& nativePath)
 {
     const std::size_t slash = nativePath.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : nativePath.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? nativePath : nativePath.substr(slash + 1);
+    std::string name = slash == std::string::npos ? nativePath : nativePath.substr(slash + 1);
+    // The temporary name is 8 bytes longer than the target's: a name near the
+    // longest the file system takes is cut so that its temporary name fits
+    // too, at the start of a UTF-8 character.
+    constexpr std::size_t kRoom = NAME_MAX - 8;
+    if (name.size() > kRoom) {
+        std::size_t cut = kRoom;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.resize(cut);
+    }
     return folder + "." + name + ".XXXXXX";
 }
 

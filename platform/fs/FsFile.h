@@ -33,5 +33,6 @@ bool FsReplaceFile(const std::string& nativePath, std::string_view bytes, FsNewF
                    std::string* error = nullptr);
 
 // The temporary-file name pattern FsReplaceFile uses beside a target:
-// ".<name>.XXXXXX" in the target's folder.
+// ".<name>.XXXXXX" in the target's folder, the name cut where it would make
+// the pattern longer than a file name may be.
 std::string FsTemporaryPattern(const std::string& nativePath);

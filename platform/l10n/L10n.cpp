@@ -2,16 +2,17 @@
 
 #include "platform/text/Convert.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -271,30 +272,42 @@ std::string L10nError::Describe() const
 
 bool L10nInstallCatalogue(const std::string& path, L10nError* error)
 {
-    // A folder opens as a stream that reads nothing, like an empty file, and
-    // would replace the catalogue with an empty one: only a file is read.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    auto fail = [&](const std::string& why) {
         if (error)
-            *error = L10nError{path, 0, "the catalogue is not a file"};
+            *error = L10nError{path, 0, why};
         return false;
+    };
+    // A folder opens and reads as nothing through a stream: the file must be
+    // a regular file, and every read error counts, so that no path that names
+    // no readable file installs an empty catalogue. The open does not wait: a
+    // named pipe would hold it until a writer came.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return fail("can not open the catalogue: " + std::string(std::strerror(errno)));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("can not read the catalogue: it is not a regular file");
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error)
-            *error = L10nError{path, 0, "can not open the catalogue"};
-        return false;
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int err = errno;
+            ::close(fd);
+            return fail("can not read the catalogue: " + std::string(std::strerror(err)));
+        }
+        if (got == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(got));
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        if (error)
-            *error = L10nError{path, 0, "can not read the catalogue"};
-        return false;
-    }
+    ::close(fd);
     auto cat = std::make_shared<Catalogue>();
     L10nError err;
-    if (!Parse(text.str(), path, *cat, err)) {
+    if (!Parse(text, path, *cat, err)) {
         if (error)
             *error = err;
         return false;

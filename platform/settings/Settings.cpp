@@ -161,6 +161,7 @@ int HexDigit(char c)
 
 // Reads a quoted UTF-8 text at s[i] (which must be '"') and gives it as CP932.
 // Escapes: \\ \" \n \r \t and \xHH for the control characters 0x01-0x1F, 0x7F.
+// A NUL byte is refused, written or escaped.
 bool ReadQuoted(std::string_view s, std::size_t& i, CString& out, std::string& why)
 {
     if (i >= s.size() || s[i] != '"') {
@@ -177,6 +178,12 @@ bool ReadQuoted(std::string_view s, std::size_t& i, CString& out, std::string& w
         char c = s[i++];
         if (c == '"')
             break;
+        if (c == '\0') {
+            // No escape gives the byte 0 either: a text that held it would be
+            // written back as a file that can not be read.
+            why = "a NUL byte can not stand in a text";
+            return false;
+        }
         if (c != '\\') {
             raw += c;
             continue;
@@ -447,7 +454,9 @@ bool MakeFolders(const std::string& folder, mode_t mode, SettingsError& err)
 bool LoadFile(const std::string& path, Document& doc, SettingsError& err)
 {
     doc.Clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a named pipe there would hold the open until a writer
+    // came; it is refused below as no regular file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return true;
@@ -650,6 +659,20 @@ std::string FilePathFor(SettingsRoot which, const std::string& root)
 
 std::string Shown(const char* name) { return name ? name : ""; }
 
+// True when a key line "[path]" gives the path back as it is: reading ends a
+// line at its line break and drops the blanks and tabs at the two ends of the
+// path between the brackets.
+bool KeyLineHolds(const std::vector<CString>& parts)
+{
+    if (parts.empty())
+        return false;
+    for (const CString& p : parts)
+        if (View(p).find('\n') != std::string_view::npos)
+            return false;
+    const std::string_view first = View(parts.front()), last = View(parts.back());
+    return !first.empty() && !IsBlank(first.front()) && !last.empty() && !IsBlank(last.back());
+}
+
 bool CheckName(const char* text, const char* what, SettingsError& err)
 {
     if (!Cp932IsValid(text ? text : "")) {
@@ -748,6 +771,10 @@ struct CSettingsKey::State {
         std::vector<CString> parts;
         if (!KeyPath(subkey, folded, parts) || !CheckName(name, "value name", error))
             return false;
+        if (!KeyLineHolds(parts))
+            return Fail(SettingsError{"", 0,
+                                      "the key name can not be written: a key line holds no line break, and no "
+                                      "blank or tab at the start or end of its path"});
         if (userPath.empty())
             return Fail(SettingsError{"", 0, "the user settings file has no place (no home folder)"});
         SettingsError err;

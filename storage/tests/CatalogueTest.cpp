@@ -5,6 +5,11 @@
 #include "DataModel/catalogue/RvKindMapTable.h"
 #include "storage/CmxDataModelInf.h"
 
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace dbtest;
 
 TEST(CatalogueFormat, ReadsCommentsBlanksAndEveryField)
@@ -108,6 +113,32 @@ TEST(CatalogueFormat, OnlyAWholeCatalogueIsRead)
     // A fragment is the build's source: it has no closing line.
     EXPECT_FALSE(cat.LoadText(whole, "frag.map", &error, CatalogueForm::Fragment));
     EXPECT_NE(std::string::npos, error.find("no closing line")) << error;
+}
+
+// A named pipe in place of the catalogue is refused at once: opening it to
+// read would wait for a writer that never comes. The read runs in a child
+// process, so that a wait fails the test instead of hanging it.
+TEST(CatalogueFormat, APipeInPlaceOfTheFileIsRefusedAtOnce)
+{
+    TempFolder folder;
+    const std::string pipe = folder.File("Rv52Data.map");
+    ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        CItemCatalogue cat;
+        std::string error;
+        const bool refused = !cat.LoadFile(pipe, "Rv52Data.map", &error) && error.find("Rv52Data.map") == 0;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = -1;
+    for (int i = 0; i < 100 && ::waitpid(child, &status, WNOHANG) == 0; ++i)
+        ::usleep(100000);
+    if (::waitpid(child, &status, WNOHANG) == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "the read waited on the pipe";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(Converter, MapsNamesAndIdsBothWays)

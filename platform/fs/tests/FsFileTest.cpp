@@ -91,6 +91,39 @@ TEST_F(FsFolder, AFailedReplaceLeavesNothingBehind)
     EXPECT_EQ(1u, Entries());
 }
 
+// Every name the file system takes can be written: the temporary file beside
+// it gets a name that fits too, whatever the length of the target's name.
+TEST_F(FsFolder, NamesUpToTheLongestTheFileSystemTakesAreWritten)
+{
+    // "申" is three bytes in UTF-8: 84 of them are 252 bytes.
+    std::string kanji;
+    for (int i = 0; i < 84; ++i)
+        kanji += reinterpret_cast<const char*>(u8"申");
+    struct Case {
+        int line;
+        std::string name;
+        bool written;
+    } cases[] = {
+        {__LINE__, std::string(247, 'a'), true},  {__LINE__, std::string(248, 'b'), true},
+        {__LINE__, std::string(255, 'c'), true},  // the longest name of the file system
+        {__LINE__, kanji + ".XM", true},          // 255 bytes, a cut inside a character
+        {__LINE__, std::string(256, 'd'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line);
+        const std::string target = Path(c.name);
+        std::string error;
+        EXPECT_EQ(FsReplaceFile(target, "whole", FsNewFileMode::Public, &error), c.written) << error;
+        if (c.written) {
+            EXPECT_EQ("whole", Read(target));
+            ASSERT_TRUE(FsReplaceFile(target, "again", FsNewFileMode::Public, &error)) << error;
+            EXPECT_EQ("again", Read(target));
+            fs::remove(target);
+        }
+        EXPECT_EQ(0u, Entries());  // no temporary file is left
+    }
+}
+
 TEST_F(FsFolder, CP932PathsReachTheDiskAsUtf8)
 {
     // "山田_令和6年分.XML" in CP932 bytes (this file's literals are CP932).

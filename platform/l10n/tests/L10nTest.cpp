@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/l10n/L10n.h"
@@ -79,35 +82,52 @@ TEST_F(Catalogue, CodesAndKeysAreLookedUpApart)
 TEST_F(Catalogue, FormatsAreTakenOnlyWithTheSameArguments)
 {
     struct Case {
+        int line;
         const char* localised;
         const char* reference;
         bool match;
     } cases[] = {
-        {"%s items in %d files", "%s件（%dファイル）", true},
-        {"%-8s|%05.2f", "%s %f", true},  // flags, widths and precisions may differ
-        {"%hd %c", "%d %d", true},       // promoted to int
-        {"%lf", "%f", true},
-        {"no arguments, 100%%", "100%%", true},
-        {"", "", true},
-        {"%d", "%s", false},
-        {"%s %s", "%s", false},  // one argument too many
-        {"%s", "%s %d", false},  // one too few
-        {"%*d", "%d", false},    // the width takes an argument
-        {"%.*s", "%.*s", true},
-        {"%ld", "%d", false},
-        {"%lld", "%ld", false},
-        {"%Lf", "%f", false},
-        {"%%d", "%d", false},
-        {"%n", "", false},
-        {"%n", "%n", false},  // never, not even against itself: it writes through its argument
-        {"%1$s", "%s", false},  // positional
-        {"%s", "%1$s", false},
-        {"50%", "50", false},  // a format cut short
-        {"%y", "", false},
-        {"ソ%d表", "%d", true},  // double-byte characters around
+        {__LINE__, "%s items in %d files", "%s件（%dファイル）", true},
+        {__LINE__, "%-8s|%05.2f", "%s %f", true},  // flags, widths and precisions may differ
+        {__LINE__, "%hd %c", "%d %d", true},       // promoted to int
+        {__LINE__, "%lf", "%f", true},
+        {__LINE__, "no arguments, 100%%", "100%%", true},
+        {__LINE__, "", "", true},
+        {__LINE__, "%d", "%s", false},
+        {__LINE__, "%s %s", "%s", false},  // one argument too many
+        {__LINE__, "%s", "%s %d", false},  // one too few
+        {__LINE__, "%*d", "%d", false},    // the width takes an argument
+        {__LINE__, "%.*s", "%.*s", true},
+        {__LINE__, "%ld", "%d", false},
+        {__LINE__, "%lld", "%ld", false},
+        {__LINE__, "%Lf", "%f", false},
+        {__LINE__, "%%d", "%d", false},
+        {__LINE__, "%n", "", false},
+        {__LINE__, "%n", "%n", false},  // never, not even against itself: it writes through its argument
+        {__LINE__, "%1$s", "%s", false},  // positional
+        {__LINE__, "%s", "%1$s", false},
+        {__LINE__, "50%", "50", false},  // a format cut short
+        {__LINE__, "%y", "", false},
+        {__LINE__, "ソ%d表", "%d", true},  // double-byte characters around
+        // The C library reads a wide string or character under z, j, t, ll,
+        // q and L, and a long double under ll and q: a length that the
+        // language does not give the conversion is not taken.
+        {__LINE__, "%zs", "%s", false},
+        {__LINE__, "%js", "%s", false},
+        {__LINE__, "%ts", "%s", false},
+        {__LINE__, "%lls", "%s", false},
+        {__LINE__, "%qs", "%s", false},
+        {__LINE__, "%Ls", "%s", false},
+        {__LINE__, "%zc", "%c", false},
+        {__LINE__, "%Lc", "%c", false},
+        {__LINE__, "%llf", "%f", false},
+        {__LINE__, "%qf", "%f", false},
+        {__LINE__, "%jf", "%f", false},
+        {__LINE__, "%ls %lc %Lf", "%ls %lc %Lf", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(L10nFormatsMatch(c.localised, c.reference), c.match) << c.localised << " / " << c.reference;
+        EXPECT_EQ(L10nFormatsMatch(c.localised, c.reference), c.match)
+            << "line " << c.line << ": " << c.localised << " / " << c.reference;
 
     ASSERT_TRUE(Install("code FMT_OK = \"%d of %s\"\ncode FMT_BAD = \"%s of %d\"\nkey K = \"%n\"\n"));
     EXPECT_EQ(std::string(L10nGetFormat("FMT_OK", "%d件中%s")), "%d of %s");
@@ -196,19 +216,43 @@ TEST_F(Catalogue, BrokenCatalogueKeepsThePreviousOne)
     EXPECT_EQ(std::string(L10nGetText("A", "default")), "first");
 }
 
-// A path that names a folder opens as a stream that reads nothing, as an
-// empty file does; it is no catalogue, and the one installed before stays.
-TEST_F(Catalogue, FolderIsNoCatalogue)
+// A path that names no readable file is a failure, never an empty catalogue
+// in place of the one installed.
+TEST_F(Catalogue, AFolderInPlaceOfTheFileKeepsThePreviousOne)
 {
     ASSERT_TRUE(Install("code A = \"first\"\n"));
     const fs::path folder = file.string() + ".d";
-    fs::create_directory(folder);
+    fs::create_directories(folder);
     L10nError error;
     EXPECT_FALSE(L10nInstallCatalogue(folder.string(), &error));
     EXPECT_EQ(error.file, folder.string());
-    EXPECT_FALSE(error.message.empty());
+    EXPECT_NE(error.message.find("not a regular file"), std::string::npos) << error.message;
     EXPECT_EQ(std::string(L10nGetText("A", "default")), "first");
     fs::remove(folder);
+}
+
+// A named pipe in place of the catalogue is refused at once: opening it to
+// read would wait for a writer that never comes. The install runs in a child
+// process, so that a wait fails the test instead of hanging it.
+TEST_F(Catalogue, APipeInPlaceOfTheFileIsRefusedAtOnce)
+{
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        L10nError error;
+        const bool refused = !L10nInstallCatalogue(file.string(), &error) &&
+                             error.message.find("not a regular file") != std::string::npos;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = -1;
+    for (int i = 0; i < 100 && ::waitpid(child, &status, WNOHANG) == 0; ++i)
+        ::usleep(100000);
+    if (::waitpid(child, &status, WNOHANG) == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "the install waited on the pipe";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

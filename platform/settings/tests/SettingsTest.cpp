@@ -15,6 +15,7 @@
 #include "platform/settings/Settings.h"
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 
@@ -211,28 +212,84 @@ TEST_F(Settings, SubkeyNamesKeepDoubleByteCharactersWhole)
     EXPECT_FALSE(again.Exists("表", "v"));
 }
 
+// A key line holds its path as it is, and reading drops the blanks at its two
+// ends: a path with a line break, or with a blank or tab at its start or end,
+// can not be written. Such a write is refused and the file stays readable
+// with what it held; every other subkey reads back where it was written.
+TEST_F(Settings, KeyPathsThatAKeyLineCanNotHoldAreRefused)
+{
+    struct Case {
+        int line;
+        const char* product;
+        const char* subkey;
+        bool written;
+    } cases[] = {
+        {__LINE__, "B", "x\ny", false},      // a line break would end the key line
+        {__LINE__, "B", "x\n", false},       //
+        {__LINE__, "B", "last ", false},     // the blank would be dropped on reading
+        {__LINE__, "B", "last\t", false},    //
+        {__LINE__, "B", "x\\ ", false},      // ... leaving an empty element
+        {__LINE__, "B", " ", false},         //
+        {__LINE__, "B ", "", false},         // the product's own trailing blank
+        {__LINE__, "B", " first", true},     // a blank inside the path is kept
+        {__LINE__, "B", "mid \\dle", true},  //
+        {__LINE__, "B", "a\tb", true},       //
+        {__LINE__, "B", "x]y", true},        // a key line ends at its last ]
+        {__LINE__, "B", "x\ry", true},       // only a \r at the end of a line is dropped
+        {__LINE__, "B", "\x81\x5C", true},   // a trail byte 0x5C is no separator
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line);
+        WriteAll(Machine(), "[A\\B]\n[A\\B \\C]\n");
+        WriteAll(User(), "[A\\B]\nstring \"kept\" = \"x\"\n");
+        {
+            CSettingsKey key;
+            ASSERT_TRUE(key.Open("A", c.product)) << key.LastError().Describe();
+            EXPECT_EQ(key.SetString(c.subkey, "v", "1"), c.written);
+        }
+        CSettingsKey again;
+        if (!again.Open("A", "B")) {
+            ADD_FAILURE() << "the file can not be read after the write: " << again.LastError().Describe();
+            continue;
+        }
+        CString text;
+        EXPECT_TRUE(again.GetString("", "kept", text));
+        EXPECT_EQ(std::string(text), "x");
+        if (c.written) {
+            EXPECT_TRUE(again.Open("A", c.product));
+            EXPECT_TRUE(again.GetString(c.subkey, "v", text));
+            EXPECT_EQ(std::string(text), "1");
+        }
+    }
+}
+
 TEST_F(Settings, BrokenFilesAreReportedAndNeverReplaced)
 {
     struct Case {
+        int srcLine;
         std::string text;
         int line;
         const char* message;  // a part of the message
     } cases[] = {
-        {"string \"a\" = \"b\"\n", 1, "before the first [key]"},
-        {"[A\\B]\n# fine\nstring \"a\" = \"b\n", 3, "closing quote"},
-        {"[A\\B]\r\nnumber \"a\" = 1\r\n", 2, "string or dword"},
-        {"[A\\B]\ndword \"a\" = 4294967296\n", 2, "larger than"},
-        {"[A\\B]\ndword \"a\" = -1\n", 2, "dword value"},
-        {"[A\\B]\nstring \"a\" \"b\"\n", 2, "= is missing"},
-        {"[A\\B]\nstring \"a\" = \"b\" x\n", 2, "nothing may follow"},
-        {"[A\\B]\nstring \"a\" = \"\\q\"\n", 2, "unknown escape"},
-        {"[A\\\\B]\n", 1, "empty element"},
-        {"[A\\B\n", 1, "end with ]"},
-        {"[A\\B]\nstring \"a\" = \"1\"\n[a\\b]\ndword \"A\" = 2\n", 4, "appears twice"},
-        {"[A\\B]\nstring \"a\" = \"\xFF\"\n", 2, "not UTF-8"},
+        {__LINE__, "string \"a\" = \"b\"\n", 1, "before the first [key]"},
+        {__LINE__, "[A\\B]\n# fine\nstring \"a\" = \"b\n", 3, "closing quote"},
+        {__LINE__, "[A\\B]\r\nnumber \"a\" = 1\r\n", 2, "string or dword"},
+        {__LINE__, "[A\\B]\ndword \"a\" = 4294967296\n", 2, "larger than"},
+        {__LINE__, "[A\\B]\ndword \"a\" = -1\n", 2, "dword value"},
+        {__LINE__, "[A\\B]\nstring \"a\" \"b\"\n", 2, "= is missing"},
+        {__LINE__, "[A\\B]\nstring \"a\" = \"b\" x\n", 2, "nothing may follow"},
+        {__LINE__, "[A\\B]\nstring \"a\" = \"\\q\"\n", 2, "unknown escape"},
+        {__LINE__, "[A\\\\B]\n", 1, "empty element"},
+        {__LINE__, "[A\\B\n", 1, "end with ]"},
+        {__LINE__, "[A\\B]\nstring \"a\" = \"1\"\n[a\\b]\ndword \"A\" = 2\n", 4, "appears twice"},
+        {__LINE__, "[A\\B]\nstring \"a\" = \"\xFF\"\n", 2, "not UTF-8"},
+        // A NUL byte has no escape and is no part of a text: a rewrite of
+        // the file would make it unreadable.
+        {__LINE__, "[A\\B]\nstring \"a\" = \"x\0y\"\n"s, 2, "NUL"},
+        {__LINE__, "[A\\B]\nstring \"\0\" = \"y\"\n"s, 2, "NUL"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(::testing::Message() << "line " << c.srcLine << ": " << c.text);
         WriteAll(User(), c.text);
         CSettingsKey key;
         EXPECT_FALSE(key.Open("A", "B"));
@@ -253,6 +310,31 @@ TEST_F(Settings, BrokenFilesAreReportedAndNeverReplaced)
     EXPECT_FALSE(key.SetDWORD("", "n", 1));
     EXPECT_EQ(key.LastError().line, 3);
     EXPECT_EQ(ReadAll(User()), broken);
+}
+
+// A named pipe in place of a settings file is refused at once: opening it to
+// read would wait for a writer that never comes. The open runs in a child
+// process, so that a wait fails the test instead of hanging it.
+TEST_F(Settings, APipeInPlaceOfAFileIsRefusedAtOnce)
+{
+    WriteAll(Machine(), "[A\\B]\n");
+    ASSERT_EQ(::mkfifo(User().c_str(), 0600), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        CSettingsKey key;
+        const bool refused =
+            !key.Open("A", "B") && key.LastError().message.find("not a regular file") != std::string::npos;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = -1;
+    for (int i = 0; i < 100 && ::waitpid(child, &status, WNOHANG) == 0; ++i)
+        ::usleep(100000);
+    if (::waitpid(child, &status, WNOHANG) == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "the open waited on the pipe";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(Settings, RootsChooseTheFolders)
