@@ -1,5 +1,6 @@
 #include "platform/csv/MavrelFile.h"
 
+#include "platform/fs/FsFile.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Cp932.h"
 
@@ -52,61 +53,6 @@ bool ReadWholeFile(const std::string& osPath, std::string& bytes, std::string& e
     }
     ::close(fd);
     return true;
-}
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Writes the bytes to a temporary file beside the target, then renames it
-// into place. An existing file keeps its permissions; a new one gets 0644
-// less the umask.
-bool WriteReplacing(const std::string& osPath, std::string_view bytes, std::string& error)
-{
-    std::string folder = ".";
-    std::size_t slash = osPath.rfind('/');
-    if (slash != std::string::npos)
-        folder = slash == 0 ? "/" : osPath.substr(0, slash);
-    std::string name = slash == std::string::npos ? osPath : osPath.substr(slash + 1);
-    std::string temp = folder + (folder == "/" ? "" : "/") + "." + name + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        error = SystemError("can not be written");
-        return false;
-    }
-    mode_t mode = 0644;
-    struct stat st {};
-    if (::stat(osPath.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
-    }
-    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    if (!ok)
-        error = SystemError("can not be written");
-    if (::close(fd) != 0 && ok) {
-        error = SystemError("can not be written");
-        ok = false;
-    }
-    if (ok && ::rename(temp.c_str(), osPath.c_str()) != 0) {
-        error = SystemError("can not be replaced");
-        ok = false;
-    }
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
 }
 
 // Splits one line (without its line end) into cells. False with the reason
@@ -338,8 +284,13 @@ int CMavrelFile1::Save(const char* path, int encoding, int quoting)
         }
         out.append("\r\n");
     }
-    if (!WriteReplacing(osPath, out, m_error.message))
+    // Whole or not at all, through a temporary file beside the target; an
+    // existing file keeps its permissions, a new one gets 0644 less the umask.
+    std::string why;
+    if (!FsReplaceFile(osPath, out, FsNewFileMode::Public, &why)) {
+        m_error.message = "can not be written (" + why + ")";
         return 0;
+    }
     m_error = CMavrelError();
     return 1;
 }

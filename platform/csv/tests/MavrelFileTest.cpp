@@ -237,6 +237,19 @@ TEST_F(CsvFiles, FailedSaveLeavesTheFileAsItWas)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
+// A name near the longest the file system takes is written too: its
+// temporary name beside it must not be longer than a name may be.
+TEST_F(CsvFiles, SaveWritesANameOfTheLongestLength)
+{
+    const std::string path = PathOf(std::string(251, 'a').append(".csv").c_str());
+    CMavrelFile1 csv;
+    ASSERT_EQ(csv.SetCell(0, 0, "x"), 1);
+    ASSERT_EQ(csv.Save(path.c_str(), MAVREL_ENCODING_CP932, MAVREL_QUOTE_AS_NEEDED), 1)
+        << csv.GetLastError().Describe();
+    EXPECT_EQ(Read(path), "x\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
 }  // namespace
 
 namespace {

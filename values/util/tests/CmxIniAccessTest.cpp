@@ -141,6 +141,12 @@ TEST_F(Ini, WritesChangeOnlyTheirLine)
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "[S]\nk=v\n");
     EXPECT_FALSE(CmxProfileWriteString("S", "k", "v", (dir / "no" / "x.ini").c_str()));
+
+    // A name near the longest the file system takes is written too: the
+    // temporary file beside it must not need a longer name.
+    const std::string longest = (dir / (std::string(251, 'n') + ".ini")).string();
+    EXPECT_TRUE(CmxProfileWriteString("S", "k", "v", longest.c_str()));
+    EXPECT_EQ(Get("S", "k", "d", 256, longest.c_str()), "v");
 }
 
 TEST_F(Ini, AccessReadsAnyLengthAndCutsComments)
