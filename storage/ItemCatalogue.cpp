@@ -1,5 +1,7 @@
 #include "storage/ItemCatalogue.h"
 
+#include "platform/fs/FsFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -128,35 +130,12 @@ bool CItemCatalogue::LoadFile(const std::string& nativePath, const std::string& 
             *error = displayName + ": cannot read the item catalogue: " + std::strerror(err);
         return false;
     };
-    // Without waiting: a named pipe there would hold the open until a writer
-    // came; it is refused below as no regular file.
-    const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return fail(errno);
-    struct stat st {};
-    errno = 0;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int err = errno ? errno : EINVAL;
-        const bool folder = S_ISDIR(st.st_mode);
-        ::close(fd);
-        return fail(folder ? EISDIR : err);
-    }
+    // A named pipe or a folder there is refused (without waiting for a
+    // writer), never read as an empty catalogue.
     std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            const int err = errno;
-            ::close(fd);
-            return fail(err);
-        }
-        if (got == 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
+    FsReadError failure;
+    if (!FsReadWholeFile(nativePath, text, &failure))
+        return fail(failure.err);
     return LoadText(text, displayName, error, form);
 }
 

@@ -20,41 +20,6 @@ std::string_view View(const CString& s)
     return std::string_view(s.GetString(), static_cast<std::size_t>(s.GetLength()));
 }
 
-std::string SystemError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-// Reads the whole regular file at the file-system path.
-bool ReadWholeFile(const std::string& osPath, std::string& bytes, std::string& error)
-{
-    int fd = ::open(osPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = SystemError("can not be opened");
-        return false;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        error = "is not a regular file";
-        return false;
-    }
-    bytes.clear();
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = SystemError("can not be read");
-            ::close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return true;
-}
-
 // Splits one line (without its line end) into cells. False with the reason
 // when the line is malformed.
 bool ParseLine(std::string_view line, std::vector<CString>& cells, std::string& error)
@@ -190,9 +155,18 @@ int CMavrelFile1::Load(const char* path, int encoding)
         m_error.message = "no valid file path";
         return 0;
     }
+    // Only a regular file is read, and a named pipe is refused without a wait
+    // for a writer.
     std::string bytes;
-    if (!ReadWholeFile(osPath, bytes, m_error.message))
+    FsReadError failure;
+    if (!FsReadWholeFile(osPath, bytes, &failure)) {
+        if (failure.step == FsReadError::kNotRegular)
+            m_error.message = "is not a regular file";
+        else
+            m_error.message = std::string(failure.step == FsReadError::kOpen ? "can not be opened: " : "can not be read: ") +
+                              std::strerror(failure.err);
         return 0;
+    }
     // A file that begins with the UTF-8 byte-order mark is UTF-8 (as other
     // programs write CSV files): its text becomes CP932, and a character
     // CP932 has not is refused with its line, never read as other text.

@@ -105,3 +105,39 @@ bool FsReplaceFile(const std::string& nativePath, std::string_view bytes, FsNewF
     }
     return true;
 }
+
+bool FsReadWholeFile(const std::string& nativePath, std::string& bytes, FsReadError* error)
+{
+    bytes.clear();
+    auto fail = [&](FsReadError::Step step, int err) {
+        bytes.clear();
+        if (error)
+            *error = FsReadError{step, err};
+        return false;
+    };
+    const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return fail(FsReadError::kOpen, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        return fail(FsReadError::kNotRegular, err);
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int err = errno;
+            ::close(fd);
+            return fail(FsReadError::kRead, err);
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return true;
+}

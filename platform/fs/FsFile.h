@@ -12,6 +12,11 @@
 // write land in another file, and a failure (a full disk, a kill) never
 // leaves half a file. A file that is replaced keeps its mode; a new one gets
 // the mode asked for (less the umask for the public form).
+//
+// FsReadWholeFile reads a regular file whole. Its open does not wait, so a
+// named pipe in the file's place is refused at once instead of holding the
+// reader until a writer comes; a folder, which opens and reads as nothing,
+// is refused as no regular file, so no reader mistakes it for an empty file.
 
 #include <string>
 #include <string_view>
@@ -36,3 +41,15 @@ bool FsReplaceFile(const std::string& nativePath, std::string_view bytes, FsNewF
 // ".<name>.XXXXXX" in the target's folder, the name cut where it would make
 // the pattern longer than a file name may be.
 std::string FsTemporaryPattern(const std::string& nativePath);
+
+// The step at which FsReadWholeFile failed, and the error number: for a file
+// that is not a regular one EISDIR for a folder, else EINVAL.
+struct FsReadError {
+    enum Step { kOpen, kNotRegular, kRead } step = kOpen;
+    int err = 0;
+};
+
+// Reads the whole regular file at nativePath (the file system's form) into
+// bytes. False on failure, with what failed in *error (when given); bytes is
+// then empty.
+bool FsReadWholeFile(const std::string& nativePath, std::string& bytes, FsReadError* error = nullptr);

@@ -4,7 +4,6 @@
 #include "values/version/GrauderClass.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -39,9 +38,12 @@ int CmxGidConv::Init(const char* screenMapPath)
     m_controls.clear();
     m_lines.clear();
     const std::string path = screenMapPath ? screenMapPath : "";
-    std::ifstream in(FsNativePath(path), std::ios::binary);
-    if (!in)
+    // Only a regular file is read: a folder would read as an empty map, a
+    // named pipe would hold the reader until a writer came.
+    std::string bytes;
+    if (!FsReadWholeFile(FsNativePath(path), bytes))
         return Fail(__LINE__, path + ": cannot read the screen map");
+    std::istringstream in(bytes);
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line)) {

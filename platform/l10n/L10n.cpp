@@ -1,5 +1,6 @@
 #include "platform/l10n/L10n.h"
 
+#include "platform/fs/FsFile.h"
 #include "platform/text/Convert.h"
 
 #include <cerrno>
@@ -277,34 +278,17 @@ bool L10nInstallCatalogue(const std::string& path, L10nError* error)
             *error = L10nError{path, 0, why};
         return false;
     };
-    // A folder opens and reads as nothing through a stream: the file must be
-    // a regular file, and every read error counts, so that no path that names
-    // no readable file installs an empty catalogue. The open does not wait: a
-    // named pipe would hold it until a writer came.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return fail("can not open the catalogue: " + std::string(std::strerror(errno)));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return fail("can not read the catalogue: it is not a regular file");
-    }
+    // Only a regular file is read, so that no path that names no readable
+    // file (a folder, a named pipe) installs an empty catalogue.
     std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            const int err = errno;
-            ::close(fd);
-            return fail("can not read the catalogue: " + std::string(std::strerror(err)));
-        }
-        if (got == 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(got));
+    FsReadError failure;
+    if (!FsReadWholeFile(path, text, &failure)) {
+        if (failure.step == FsReadError::kOpen)
+            return fail("can not open the catalogue: " + std::string(std::strerror(failure.err)));
+        if (failure.step == FsReadError::kNotRegular)
+            return fail("can not read the catalogue: it is not a regular file");
+        return fail("can not read the catalogue: " + std::string(std::strerror(failure.err)));
     }
-    ::close(fd);
     auto cat = std::make_shared<Catalogue>();
     L10nError err;
     if (!Parse(text, path, *cat, err)) {

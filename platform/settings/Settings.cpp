@@ -1,5 +1,7 @@
 #include "platform/settings/Settings.h"
 
+#include "platform/fs/FsFile.h"
+
 #include "platform/text/Convert.h"
 #include "platform/text/Cp932.h"
 
@@ -454,38 +456,19 @@ bool MakeFolders(const std::string& folder, mode_t mode, SettingsError& err)
 bool LoadFile(const std::string& path, Document& doc, SettingsError& err)
 {
     doc.Clear();
-    // Without waiting: a named pipe there would hold the open until a writer
-    // came; it is refused below as no regular file.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return true;
-        err = SettingsError{path, 0, "can not open: " + ErrnoText(errno)};
-        return false;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        err = SettingsError{path, 0, "is not a regular file"};
-        return false;
-    }
+    // A named pipe or a folder there is refused (without waiting for a
+    // writer), never read as an empty document.
     std::string text;
-    char buf[8192];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            int e = errno;
-            ::close(fd);
-            err = SettingsError{path, 0, "can not read: " + ErrnoText(e)};
-            return false;
-        }
-        if (n == 0)
-            break;
-        text.append(buf, static_cast<std::size_t>(n));
+    FsReadError failure;
+    if (!FsReadWholeFile(path, text, &failure)) {
+        if (failure.step == FsReadError::kOpen && (failure.err == ENOENT || failure.err == ENOTDIR))
+            return true;
+        const char* what = failure.step == FsReadError::kOpen ? "can not open: " : "can not read: ";
+        err = SettingsError{path, 0,
+                            failure.step == FsReadError::kNotRegular ? std::string("is not a regular file")
+                                                                     : what + ErrnoText(failure.err)};
+        return false;
     }
-    ::close(fd);
     return ParseDocument(text, path, doc, err);
 }
 

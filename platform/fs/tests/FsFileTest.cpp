@@ -1,10 +1,12 @@
 // Files replaced whole: the mode of a replaced file stays, nobody who can
 // write the folder can steer the write into another file, a failure leaves
-// nothing behind, and CP932 paths reach the disk as UTF-8.
+// nothing behind, and CP932 paths reach the disk as UTF-8. Files read whole:
+// only a regular file is read, and a named pipe is refused without a wait.
 #include "platform/fs/FsFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -122,6 +124,48 @@ TEST_F(FsFolder, NamesUpToTheLongestTheFileSystemTakesAreWritten)
         }
         EXPECT_EQ(0u, Entries());  // no temporary file is left
     }
+}
+
+TEST_F(FsFolder, OnlyRegularFilesAreReadWhole)
+{
+    // Larger than one read of the reader, with every byte value in it.
+    std::string big;
+    for (int i = 0; i < 200000; ++i)
+        big.push_back(static_cast<char>(i * 7 % 256));
+    std::ofstream(Path("big.map"), std::ios::binary) << big;
+    std::ofstream(Path("empty.map"), std::ios::binary);
+    fs::create_directory(Path("folder.map"));
+    ASSERT_EQ(::mkfifo(Path("pipe.map").c_str(), 0600), 0);
+
+    struct Case {
+        int line;
+        const char* name;
+        bool read;
+        FsReadError::Step step;
+        int err;
+    } cases[] = {
+        {__LINE__, "big.map", true, FsReadError::kOpen, 0},
+        {__LINE__, "empty.map", true, FsReadError::kOpen, 0},
+        {__LINE__, "absent.map", false, FsReadError::kOpen, ENOENT},
+        {__LINE__, "folder.map", false, FsReadError::kNotRegular, EISDIR},
+        {__LINE__, "pipe.map", false, FsReadError::kNotRegular, EINVAL},  // at once: no writer ever comes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line);
+        std::string bytes = "left over";
+        FsReadError error;
+        ASSERT_EQ(FsReadWholeFile(Path(c.name), bytes, &error), c.read);
+        if (c.read) {
+            EXPECT_EQ(bytes, Read(Path(c.name)));
+        } else {
+            EXPECT_EQ(bytes, "");
+            EXPECT_EQ(error.step, c.step);
+            EXPECT_EQ(error.err, c.err);
+        }
+    }
+    std::string bytes;
+    ASSERT_TRUE(FsReadWholeFile(Path("big.map"), bytes));
+    EXPECT_EQ(bytes.size(), 200000u);
 }
 
 TEST_F(FsFolder, CP932PathsReachTheDiskAsUtf8)

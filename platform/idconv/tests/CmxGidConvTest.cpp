@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -78,4 +79,35 @@ TEST(GidConvBack, AControlNamedTwiceKeepsItsLastLine)
     ASSERT_EQ(1, list.GetSize());
     EXPECT_EQ(1001u, list[0]);
     std::remove(path.c_str());
+}
+
+// A path that names no regular file is no screen map: a folder, which reads
+// as nothing, and a named pipe, refused without waiting for a writer. A map
+// loaded before is not kept either.
+TEST(GidConvBack, OnlyARegularFileIsAScreenMap)
+{
+    const std::string map = WriteMap("100 1001 60001 0\n");
+    char folder[] = "/tmp/gidconvdirXXXXXX";
+    ASSERT_NE(nullptr, ::mkdtemp(folder));
+    const std::string pipe = std::string(folder) + "/pipe";
+    ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600));
+    const struct Case {
+        int line;
+        std::string path;
+    } cases[] = {
+        {__LINE__, folder},
+        {__LINE__, pipe},
+        {__LINE__, std::string(folder) + "/absent"},
+    };
+    for (const Case& c : cases) {
+        CmxGidConv conv;
+        ASSERT_EQ(1, conv.Init(map.c_str())) << c.line;
+        EXPECT_EQ(0, conv.Init(c.path.c_str())) << c.line;
+        conv.Open(100);
+        int item = 0, row = 0;
+        EXPECT_EQ(0, conv.ConvGid2Did(1001, &item, &row)) << c.line;
+    }
+    std::remove(pipe.c_str());
+    ::rmdir(folder);
+    std::remove(map.c_str());
 }
