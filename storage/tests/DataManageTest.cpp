@@ -226,6 +226,64 @@ TEST_P(DataManage, FailuresCarryTheirCodes)
     EXPECT_GT(next, key);
 }
 
+// The counter of data keys as another program or a damaged file left it: a
+// key is a whole number from 1 to 2^32 - 1 (the record lock gives each
+// product 2^32 lock bytes), so any other counter is refused and no record
+// made, and a record listed with a key beyond that is not locked.
+TEST_P(DataManage, ACounterOfDataKeysOutOfItsFormMakesNoRecord)
+{
+    CPravDatabase& db = *model->GetDatabase();
+    CArnwSession1& s = *db.GetSession();
+    const struct {
+        int line;
+        const char* counter;  // as stored
+        long key;             // the key made; 0 for a refused counter
+    } cases[] = {
+        {__LINE__, "12", 12},
+        {__LINE__, "4294967295", 4294967295L},
+        {__LINE__, "4294967296", 0},
+        {__LINE__, "9223372036854775807", 0},
+        {__LINE__, "99999999999999999999", 0},
+        {__LINE__, "0", 0},
+        {__LINE__, "-5", 0},
+        {__LINE__, "abc", 0},
+        {__LINE__, "5x", 0},
+        {__LINE__, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(s.SetMeta("Rv52.NextDataKey", c.counter)) << LastMessage();
+        long made = 0;
+        if (c.key) {
+            ASSERT_EQ(1, db.CreateData(&made)) << LastMessage();
+            EXPECT_EQ(c.key, made);
+            ASSERT_EQ(1, db.DeleteData(made)) << LastMessage();
+            continue;
+        }
+        EXPECT_EQ(0, db.CreateData(&made));
+        EXPECT_EQ("ESD900", LastCode());
+        EXPECT_NE(std::string::npos, LastMessage().find("Rv52.NextDataKey")) << LastMessage();
+    }
+    // Only the fixture's record is left.
+    CArnwStatement* count = s.Prepare("SELECT COUNT(*) FROM \"Rv52_DataManage\"");
+    count->Reset();
+    ASSERT_EQ(CArnwStatement::Row, count->Step());
+    EXPECT_EQ(1, count->ColumnInt(0));
+    count->Reset();
+
+    // The highest listed key is past the last one there is.
+    ASSERT_TRUE(s.SetMeta("Rv52.NextDataKey", "2")) << LastMessage();
+    ASSERT_TRUE(s.Execute("INSERT INTO \"Rv52_DataManage\" (\"VqDataKey\") VALUES (?)",
+                          {CArnwValue::Int(9223372036854775806LL)}))
+        << LastMessage();
+    long made = 0;
+    EXPECT_EQ(0, db.CreateData(&made));
+    EXPECT_EQ("ESD900", LastCode());
+    CGrauderPtr<CPravDataLock> lock;
+    EXPECT_EQ(0, db.Lock(9223372036854775806L, lock.Out()));
+    EXPECT_EQ("ESD070", LastCode());
+}
+
 TEST_P(DataManage, DeletingARecordDeletesItsData)
 {
     WriteRecord();
