@@ -251,7 +251,9 @@ TEST(StoredForms, AmountsAreDecimalTextAndReadBack)
         EXPECT_TRUE(back == v) << text;
         EXPECT_FALSE(back.IsNull());
     }
-    for (const char* bad : {"", "12abc", "1e5", "1,000", " 1"}) {
+    // Nor more fraction digits than an amount keeps (12): they would be cut
+    // off unseen, not read.
+    for (const char* bad : {"", "12abc", "1e5", "1,000", " 1", "\t1", "1\n", "0.0000000000001", "1.1234567890123"}) {
         CCmxIsValueBCD back;
         EXPECT_FALSE(DbAmountFromText(bad, back, "test")) << bad;
     }
