@@ -3,6 +3,7 @@
 #include "storage/DbError.h"
 #include "storage/DbValueCodec.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 bool CArnwRowset1::Fill(CArnwSession1& session, CArnwStatement& statement)
@@ -102,9 +103,12 @@ int CArnwRowset1::GetInt(const char* column, long& value, int* isNull) const
         return 1;
     }
     // A whole number stored as text (an amount column) reads as well.
+    // Beyond the range of a long it is no whole number the caller can hold
+    // (strtoll would give the nearest end of the range).
     char* end = nullptr;
+    errno = 0;
     const long long v = std::strtoll(cell->text.c_str(), &end, 10);
-    if (cell->text.empty() || !end || *end != '\0')
+    if (cell->text.empty() || !end || *end != '\0' || errno == ERANGE)
         return 0;
     value = static_cast<long>(v);
     return 1;
