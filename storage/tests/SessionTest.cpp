@@ -101,6 +101,38 @@ TEST(Session, AFileThatIsNoDatabaseIsRefused)
     EXPECT_EQ("ESD320", LastCode());
 }
 
+// A file cut short by a damaged disk or a failed copy is no database either,
+// and is left as it is: the engine would take an empty or nearly empty file
+// for a new database and make its tables in it, so that a business-operator
+// database or the common database would open empty as if all were well.
+TEST(Session, AFileCutBeforeItsDatabaseHeaderIsRefusedAndLeftAsItIs)
+{
+    const struct {
+        int line;
+        std::string content;
+    } cases[] = {
+        {__LINE__, ""},
+        {__LINE__, "SQLite"},
+        {__LINE__, "SQLite format 3"},  // without the header's closing zero byte
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempFolder folder;
+        for (const std::string& file : {DbDatabaseFile(folder.path, "cut"), DbCommonFile(folder.path)}) {
+            WriteFile(file, c.content);
+            // The common database is opened as the layer opens it: made when missing, without a key.
+            const bool common = file == DbCommonFile(folder.path);
+            CArnwSession1 s;
+            EXPECT_FALSE(s.Open(file, common, !common));
+            EXPECT_EQ("ESD320", LastCode());
+            EXPECT_NE(std::string::npos, LastMessage().find(file)) << LastMessage();
+            struct stat st {};
+            ASSERT_EQ(0, ::stat(file.c_str(), &st));
+            EXPECT_EQ(static_cast<off_t>(c.content.size()), st.st_size);
+        }
+    }
+}
+
 TEST_P(SessionOnEngines, NestedTransactionsCommitOnlyAtTheOutermostLevel)
 {
     CArnwSession1 s;
