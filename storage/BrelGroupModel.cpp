@@ -42,6 +42,15 @@ CArnwValue ModeOf(CIDObject* object)
     return CArnwValue();
 }
 
+// The row number of a stored row is a whole number: another kind, read as 0,
+// would take the row for the head row of the single items.
+bool RowNumberIsWhole(const CArnwStatement& statement, int column, const std::string& table)
+{
+    if (statement.Column(column).GetKind() == CArnwValue::Integer)
+        return true;
+    return DB_FAIL(kModule, "a stored row number of the table " + table + " is no whole number", DbCode::kEngine);
+}
+
 }  // namespace
 
 bool CBrelDataModel::Impl::FilterValue(const CBrelTableReg& reg, long long& value)
@@ -110,6 +119,10 @@ bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l)
         values.reserve(static_cast<std::size_t>(n - first));
         for (int c = first; c < n; ++c)
             values.push_back(stmt->Column(c));
+        if (autoAt >= 0 && !RowNumberIsWhole(*stmt, autoAt, r.name)) {
+            stmt->Reset();
+            return false;
+        }
         if (autoAt < 0 || stmt->ColumnInt(autoAt) == 0)
             head = std::move(values);
         else
@@ -188,6 +201,10 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
             std::vector<CArnwValue> values;
             for (int c = first; c < read->ColumnCount(); ++c)
                 values.push_back(read->Column(c));
+            if (!r.autoNumber.empty() && !RowNumberIsWhole(*read, first - 1, r.name)) {
+                read->Reset();
+                return false;
+            }
             if (r.autoNumber.empty() || read->ColumnInt(first - 1) == 0)
                 oldHead = std::move(values);
             else
