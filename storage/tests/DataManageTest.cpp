@@ -108,6 +108,41 @@ TEST_P(DataManage, AnIntegerColumnRefusesAFraction)
     EXPECT_NE(std::string::npos, LastMessage().find("item 1 ")) << LastMessage();
 }
 
+// A date item kept in a date-time column reads as its day only when the
+// whole text is a date-time: a time out of range or other characters after
+// the day are refused, not dropped.
+TEST_P(DataManage, ADateTimeOutOfItsFormIsRefusedNotCutToItsDay)
+{
+    const struct {
+        int line;
+        const char* stored;
+        const char* day;  // as read; null when refused
+    } cases[] = {
+        {__LINE__, "2024-03-15 10:20:30", "2024-03-15"},
+        {__LINE__, "2024-03-15", "2024-03-15"},
+        {__LINE__, "2024-03-15 25:61:61", nullptr},
+        {__LINE__, "2024-03-15xxxxxxxxx", nullptr},
+        {__LINE__, "2024-03-15 10:20:3x", nullptr},
+    };
+    CArnwSession1& s = *model->GetSession();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(s.Execute("UPDATE \"Rv52_DataManage\" SET \"SinkokuDate\" = ? WHERE \"VqDataKey\" = ?",
+                              {CArnwValue::Str(c.stored), CArnwValue::Int(key)}))
+            << LastMessage();
+        ASSERT_EQ(1, model->GroupModelCreate("HeadData", 0));
+        if (c.day) {
+            ASSERT_EQ(1, model->GetDataManage()) << LastMessage();
+            EXPECT_EQ(c.day, DbDateText(CIDObject::zGetDateValue(10, 0)));
+        } else {
+            EXPECT_EQ(0, model->GetDataManage());
+            EXPECT_EQ("ESD900", LastCode());
+            EXPECT_NE(std::string::npos, LastMessage().find("item 10 ")) << LastMessage();
+        }
+        model->GroupModelAllDestroy();
+    }
+}
+
 TEST_P(DataManage, TheLinkProgramReadsTheHeaderAndTheStatementKinds)
 {
     WriteRecord();
