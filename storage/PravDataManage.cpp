@@ -5,6 +5,7 @@
 #include "storage/DbValueCodec.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <cstdint>
@@ -628,18 +629,23 @@ int CPravDatabase::GetDataProperty(long dataKey, CPravDataProperty& property)
     CGrauderPtr<CArnwRowset1> row;
     if (!GetDataAccess(access.Out()) || !access->GetDataRow(dataKey, row.Out()))
         return 0;
-    long v = 0;
+    // A flag is an int: a stored value that is no whole number, or one
+    // beyond an int, is refused rather than read cut to another figure.
+    auto flag = [&](const char* column, int& out) {
+        long v = 0;
+        int isNull = 0;
+        if (!row->GetInt(column, v, &isNull) || v < INT_MIN || v > INT_MAX)
+            return DB_FAIL(kModule, std::string("a stored value of the column ") + column + " of " + m_name +
+                                        " is no whole number of a flag",
+                           DbCode::kEngine) != 0;
+        out = static_cast<int>(v);
+        return true;
+    };
     int isNull = 0;
     CPravDataProperty p;
-    if (!row->GetInt(kCompletion, v, &isNull))
+    if (!flag(kCompletion, p.m_nCompletionFlag) || !row->GetString(kComment, p.m_strComment, &isNull) ||
+        !flag(kCarryingOut, p.m_nCarryingOutFlag) || !flag(kReadOnly, p.m_nReadOnlyFlag))
         return 0;
-    p.m_nCompletionFlag = static_cast<int>(v);
-    if (!row->GetString(kComment, p.m_strComment, &isNull) || !row->GetInt(kCarryingOut, v, &isNull))
-        return 0;
-    p.m_nCarryingOutFlag = static_cast<int>(v);
-    if (!row->GetInt(kReadOnly, v, &isNull))
-        return 0;
-    p.m_nReadOnlyFlag = static_cast<int>(v);
     property = p;
     return 1;
 }

@@ -143,6 +143,45 @@ TEST_P(DataManage, ADateTimeOutOfItsFormIsRefusedNotCutToItsDay)
     }
 }
 
+// The data property's flags as another program left them: a whole number
+// beyond an int, or a text that is none, is refused with the column named,
+// never read cut to another figure.
+TEST_P(DataManage, ADataPropertyOutOfItsRangeIsRefused)
+{
+    const struct {
+        int line;
+        const char* column;
+        CArnwValue stored;
+        int read;  // the flag as read; -1 when refused
+    } cases[] = {
+        {__LINE__, "CompletionFlag", CArnwValue::Int(2147483647), 2147483647},
+        {__LINE__, "CompletionFlag", CArnwValue::Int(4294967298LL), -1},
+        {__LINE__, "CarryingOutFlag", CArnwValue::Int(-4294967296LL), -1},
+        {__LINE__, "ReadOnlyFlag", CArnwValue::Str("abc"), -1},
+    };
+    CArnwSession1& s = *model->GetSession();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(s.Execute("UPDATE \"Rv52_DataManage\" SET \"CompletionFlag\" = 0, \"CarryingOutFlag\" = 0, "
+                              "\"ReadOnlyFlag\" = 0 WHERE \"VqDataKey\" = ?",
+                              {CArnwValue::Int(key)}));
+        ASSERT_TRUE(s.Execute("UPDATE \"Rv52_DataManage\" SET \"" + std::string(c.column) +
+                                  "\" = ? WHERE \"VqDataKey\" = ?",
+                              {c.stored, CArnwValue::Int(key)}))
+            << LastMessage();
+        CPravDataProperty read;
+        if (c.read >= 0) {
+            ASSERT_EQ(1, model->GetDataProperty(key, read, nullptr)) << LastMessage();
+            EXPECT_EQ(c.read, read.m_nCompletionFlag);
+            continue;
+        }
+        model->GetDatabase()->ClearCommErrorInfo();  // no earlier error answers for this one
+        EXPECT_EQ(0, model->GetDataProperty(key, read, nullptr));
+        EXPECT_EQ("ESD900", LastCode());
+        EXPECT_NE(std::string::npos, LastMessage().find(c.column)) << LastMessage();
+    }
+}
+
 TEST_P(DataManage, TheLinkProgramReadsTheHeaderAndTheStatementKinds)
 {
     WriteRecord();
