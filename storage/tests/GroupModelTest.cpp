@@ -531,6 +531,55 @@ TEST_P(GroupModel, ARowNumberThatIsNoWholeNumberIsRefused)
     }
 }
 
+// A table that another program made without its primary key may hold a
+// record's row twice: reading it is refused rather than taking one of the
+// two (a head row or a repeating row) and showing its figures as the record's.
+TEST_P(GroupModel, ARowStoredTwiceIsRefused)
+{
+    if (OnCluster())
+        GTEST_SKIP() << "the tables without their keys are made in SQLite's words";
+    const struct {
+        int line;
+        const char* table;
+        const char* duplicate;  // the condition of the row stored again
+    } cases[] = {
+        {__LINE__, "RvCommon", "1 = 1"},
+        {__LINE__, "RvRows", "\"RvRows_AutoNumber\" = 0"},
+        {__LINE__, "RvRows", "\"RvRows_AutoNumber\" = 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        long key = 0;
+        StoreFullRecord(&key);
+        auto m = NewModel();
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        CArnwSession1& s = *m->GetSession();
+        const std::string t = std::string("\"") + c.table + "\"";
+        ASSERT_TRUE(s.Execute("CREATE TABLE \"Copy\" AS SELECT * FROM " + t)) << LastMessage();
+        ASSERT_TRUE(s.Execute("DROP TABLE " + t)) << LastMessage();
+        ASSERT_TRUE(s.Execute("ALTER TABLE \"Copy\" RENAME TO " + t)) << LastMessage();
+        ASSERT_TRUE(s.Execute("INSERT INTO " + t + " SELECT * FROM " + t + " WHERE \"VqDataKey\" = ? AND " +
+                                  c.duplicate,
+                              {CArnwValue::Int(key)}))
+            << LastMessage();
+        m->DBClose();
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        m->SetDataKey(key);
+        try {
+            m->GroupModelCreate("MainData", 1);
+            ADD_FAILURE() << "no exception; " << CIDObject::zGetArraySize(400) << " rows";
+        } catch (CBrelDataModelException* e) {
+            EXPECT_EQ(CString("ESA010"), e->GetErrorCode());
+            EXPECT_EQ(CString("ESD900"), e->GetCauseCode());
+            EXPECT_NE(-1, e->GetMessage().Find(c.table)) << e->GetMessage().GetString();
+            e->Delete();
+        }
+        m->GroupModelAllDestroy();
+        m->DBClose();
+        CIDObject::zInitializeIDObject();
+    }
+}
+
 TEST_P(GroupModel, ATableWithNothingToStoreIsNoObstacle)
 {
     // A master table without a filter column, an auto-number column or any
