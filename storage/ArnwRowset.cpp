@@ -4,6 +4,7 @@
 #include "storage/DbValueCodec.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 bool CArnwRowset1::Fill(CArnwSession1& session, CArnwStatement& statement)
@@ -119,7 +120,11 @@ int CArnwRowset1::GetColumnInt(const char* column, int& value, int& status) cons
     long v = 0;
     int isNull = 0;
     status = GetInt(column, v, &isNull);
-    value = static_cast<int>(v);
+    // An int cannot hold it: refused as a value not of the form asked for,
+    // rather than given cut to another figure.
+    if (status && (v < INT_MIN || v > INT_MAX))
+        status = 0;
+    value = status ? static_cast<int>(v) : 0;
     return status;
 }
 

@@ -236,6 +236,37 @@ TEST_P(DataManage, TheLinkProgramReadsTheHeaderAndTheStatementKinds)
     }
 }
 
+// The older interface's int read (the log-key callback's) refuses a stored
+// whole number beyond an int rather than giving it cut to another figure.
+TEST_P(DataManage, AnIntReadRefusesAWholeNumberBeyondAnInt)
+{
+    const struct {
+        int line;
+        long long stored;
+        int status;
+    } cases[] = {
+        {__LINE__, 2147483647LL, 1},
+        {__LINE__, -2147483648LL, 1},
+        {__LINE__, 2147483648LL, 0},
+        {__LINE__, 4294967303LL, 0},  // 2^32 + 7
+    };
+    CGrauderPtr<CPravDTAccess1> access;
+    ASSERT_EQ(1, model->GetDatabase()->GetDataAccess(access.Out()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(model->GetSession()->Execute(
+            "UPDATE \"Rv52_DataManage\" SET \"SinkokushoKubun\" = ? WHERE \"VqDataKey\" = ?",
+            {CArnwValue::Int(c.stored), CArnwValue::Int(key)}));
+        CGrauderPtr<CArnwRowset1> rows;
+        ASSERT_EQ(1, access->OpenRecordset(CPravQuery("Rv52_DataManage").Column("SinkokushoKubun"), rows.Out()));
+        int value = 0, status = -1;
+        EXPECT_EQ(c.status, rows->GetColumnInt("SinkokushoKubun", value, status));
+        EXPECT_EQ(c.status, status);
+        if (c.status)
+            EXPECT_EQ(c.stored, value);
+    }
+}
+
 TEST_P(DataManage, QueriesTakeNamesOnlyFromTheSchemaAndValuesOnlyAsParameters)
 {
     WriteRecord();
