@@ -162,6 +162,8 @@ TEST_P(DataManage, ADataPropertyOutOfItsRangeIsRefused)
     CArnwSession1& s = *model->GetSession();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
+        if (OnCluster() && c.stored.GetKind() == CArnwValue::Text)
+            continue;  // the cluster's integer column takes no text
         ASSERT_TRUE(s.Execute("UPDATE \"Rv52_DataManage\" SET \"CompletionFlag\" = 0, \"CarryingOutFlag\" = 0, "
                               "\"ReadOnlyFlag\" = 0 WHERE \"VqDataKey\" = ?",
                               {CArnwValue::Int(key)}));
@@ -262,8 +264,9 @@ TEST_P(DataManage, AnIntReadRefusesAWholeNumberBeyondAnInt)
         int value = 0, status = -1;
         EXPECT_EQ(c.status, rows->GetColumnInt("SinkokushoKubun", value, status));
         EXPECT_EQ(c.status, status);
-        if (c.status)
+        if (c.status) {
             EXPECT_EQ(c.stored, value);
+        }
     }
 }
 
