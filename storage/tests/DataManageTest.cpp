@@ -184,6 +184,43 @@ TEST_P(DataManage, ADataPropertyOutOfItsRangeIsRefused)
     }
 }
 
+// The stored mode of an input-or-calculated head item that is no mode is
+// refused, as in the record's tables: passed over, the item stayed
+// calculated and its calculation replaced the text the user had typed.
+TEST_P(DataManage, AStoredModeThatIsNoModeIsRefused)
+{
+    WriteRecord();  // item 34 typed in: "大阪府"
+    const struct {
+        int line;
+        CArnwValue mode;
+        bool read;
+    } cases[] = {
+        {__LINE__, CArnwValue::Int(IDC_IC_INPUT), true},
+        {__LINE__, CArnwValue::Int(9), false},
+        {__LINE__, CArnwValue::Int(0), false},
+        {__LINE__, CArnwValue::Str("abc"), false},
+    };
+    CArnwSession1& s = *model->GetSession();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        if (OnCluster() && c.mode.GetKind() == CArnwValue::Text)
+            continue;  // the cluster's integer column takes no text
+        ASSERT_TRUE(s.Execute("UPDATE \"Rv52_DataManage\" SET \"VqIC_NenshiJyusyo1\" = ? WHERE \"VqDataKey\" = ?",
+                              {c.mode, CArnwValue::Int(key)}))
+            << LastMessage();
+        ASSERT_EQ(1, model->GroupModelCreate("HeadData", 0));
+        if (c.read) {
+            ASSERT_EQ(1, model->GetDataManage()) << LastMessage();
+            EXPECT_EQ("大阪府", Str(CIDObject::zGetStringValue(34, 0)));
+        } else {
+            EXPECT_EQ(0, model->GetDataManage());
+            EXPECT_EQ("ESD900", LastCode());
+            EXPECT_NE(std::string::npos, LastMessage().find("item 34")) << LastMessage();
+        }
+        model->GroupModelAllDestroy();
+    }
+}
+
 TEST_P(DataManage, TheLinkProgramReadsTheHeaderAndTheStatementKinds)
 {
     WriteRecord();
