@@ -580,6 +580,31 @@ TEST_P(GroupModel, ARowStoredTwiceIsRefused)
     }
 }
 
+// A column that another program dropped from a registered table is
+// reported missing when the record is read: the engine once read the
+// quoted name of a missing column as a text, so that the item read as its
+// own column's name.
+TEST_P(GroupModel, AColumnDroppedByAnotherProgramIsReportedNotReadAsItsName)
+{
+    long key = 0;
+    StoreFullRecord(&key);
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    ASSERT_TRUE(m->GetSession()->Execute("ALTER TABLE \"RvCommon\" DROP COLUMN \"RvCommon_Text\""))
+        << LastMessage();
+    m->DBClose();
+    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    m->SetDataKey(key);
+    try {
+        m->GroupModelCreate("MainData", 1);
+        ADD_FAILURE() << "no exception; the text reads " << Str(CIDObject::zGetStringValue(301, 0));
+    } catch (CBrelDataModelException* e) {
+        EXPECT_EQ(CString("ESA010"), e->GetErrorCode());
+        EXPECT_NE(-1, e->GetMessage().Find("RvCommon_Text")) << e->GetMessage().GetString();
+        e->Delete();
+    }
+}
+
 TEST_P(GroupModel, ATableWithNothingToStoreIsNoObstacle)
 {
     // A master table without a filter column, an auto-number column or any
