@@ -573,8 +573,9 @@ int CPravDatabase::CreateData(long* dataKey)
     read->Reset();
     if (!readable) {
         s.Rollback();
-        return DB_FAIL(kModule, "the counter of data keys " + counter + " in " + m_name + " is not a whole number from 1 to " +
-                                    std::to_string(kDataKeyLimit - 1),
+        return DB_FAIL(kModule,
+                       "the counter of data keys " + counter + " in " + m_name + " is not a whole number from 1 to " +
+                           std::to_string(kDataKeyLimit - 1),
                        DbCode::kEngine);
     }
     CArnwStatement* max =
@@ -635,8 +636,9 @@ int CPravDatabase::GetDataProperty(long dataKey, CPravDataProperty& property)
         long v = 0;
         int isNull = 0;
         if (!row->GetInt(column, v, &isNull) || v < INT_MIN || v > INT_MAX)
-            return DB_FAIL(kModule, std::string("a stored value of the column ") + column + " of " + m_name +
-                                        " is no whole number of a flag",
+            return DB_FAIL(kModule,
+                           std::string("a stored value of the column ") + column + " of " + m_name +
+                               " is no whole number of a flag",
                            DbCode::kEngine) != 0;
         out = static_cast<int>(v);
         return true;

@@ -294,9 +294,9 @@ TEST_P(DataListTest, StoredValuesOutOfTheirFormAreRefusedNotShownAsOtherFigures)
     first.AddCondition(CPravFilterCondition::Number("VqDataKey", PravFilterOp::Equal, keys[0]));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        ASSERT_TRUE(s.Execute("UPDATE \"Rv52_DataManage\" SET \"" + std::string(c.column) +
-                                  "\" = ? WHERE \"VqDataKey\" = ?",
-                              {c.stored, CArnwValue::Int(keys[0])}))
+        ASSERT_TRUE(
+            s.Execute("UPDATE \"Rv52_DataManage\" SET \"" + std::string(c.column) + "\" = ? WHERE \"VqDataKey\" = ?",
+                      {c.stored, CArnwValue::Int(keys[0])}))
             << LastMessage();
         std::vector<CPravDataListRow> rows;
         const int read = PravReadDataList(*db, {{c.column, c.type}}, first, rows);

@@ -118,10 +118,8 @@ TEST_P(DataManage, ADateTimeOutOfItsFormIsRefusedNotCutToItsDay)
         const char* stored;
         const char* day;  // as read; null when refused
     } cases[] = {
-        {__LINE__, "2024-03-15 10:20:30", "2024-03-15"},
-        {__LINE__, "2024-03-15", "2024-03-15"},
-        {__LINE__, "2024-03-15 25:61:61", nullptr},
-        {__LINE__, "2024-03-15xxxxxxxxx", nullptr},
+        {__LINE__, "2024-03-15 10:20:30", "2024-03-15"}, {__LINE__, "2024-03-15", "2024-03-15"},
+        {__LINE__, "2024-03-15 25:61:61", nullptr},      {__LINE__, "2024-03-15xxxxxxxxx", nullptr},
         {__LINE__, "2024-03-15 10:20:3x", nullptr},
     };
     CArnwSession1& s = *model->GetSession();
@@ -164,12 +162,13 @@ TEST_P(DataManage, ADataPropertyOutOfItsRangeIsRefused)
         SCOPED_TRACE(c.line);
         if (OnCluster() && c.stored.GetKind() == CArnwValue::Text)
             continue;  // the cluster's integer column takes no text
-        ASSERT_TRUE(s.Execute("UPDATE \"Rv52_DataManage\" SET \"CompletionFlag\" = 0, \"CarryingOutFlag\" = 0, "
-                              "\"ReadOnlyFlag\" = 0 WHERE \"VqDataKey\" = ?",
-                              {CArnwValue::Int(key)}));
-        ASSERT_TRUE(s.Execute("UPDATE \"Rv52_DataManage\" SET \"" + std::string(c.column) +
-                                  "\" = ? WHERE \"VqDataKey\" = ?",
-                              {c.stored, CArnwValue::Int(key)}))
+        ASSERT_TRUE(
+            s.Execute("UPDATE \"Rv52_DataManage\" SET \"CompletionFlag\" = 0, \"CarryingOutFlag\" = 0, "
+                      "\"ReadOnlyFlag\" = 0 WHERE \"VqDataKey\" = ?",
+                      {CArnwValue::Int(key)}));
+        ASSERT_TRUE(
+            s.Execute("UPDATE \"Rv52_DataManage\" SET \"" + std::string(c.column) + "\" = ? WHERE \"VqDataKey\" = ?",
+                      {c.stored, CArnwValue::Int(key)}))
             << LastMessage();
         CPravDataProperty read;
         if (c.read >= 0) {

@@ -519,8 +519,9 @@ TEST_P(GroupModel, ARowNumberThatIsNoWholeNumberIsRefused)
         EXPECT_EQ(0, Write(p, "MainData"));
         p.GroupModelAllDestroy();
         p.DBClose();
-        CArnwStatement* title = s.Prepare("SELECT \"RvRows_Title\" FROM \"RvRows\" WHERE \"VqDataKey\" = ? AND "
-                                          "\"RvRows_AutoNumber\" = 0");
+        CArnwStatement* title = s.Prepare(
+            "SELECT \"RvRows_Title\" FROM \"RvRows\" WHERE \"VqDataKey\" = ? AND "
+            "\"RvRows_AutoNumber\" = 0");
         title->Reset();
         title->Bind(1, CArnwValue::Int(key));
         ASSERT_EQ(CArnwStatement::Row, title->Step());
@@ -558,9 +559,9 @@ TEST_P(GroupModel, ARowStoredTwiceIsRefused)
         ASSERT_TRUE(s.Execute("CREATE TABLE \"Copy\" AS SELECT * FROM " + t)) << LastMessage();
         ASSERT_TRUE(s.Execute("DROP TABLE " + t)) << LastMessage();
         ASSERT_TRUE(s.Execute("ALTER TABLE \"Copy\" RENAME TO " + t)) << LastMessage();
-        ASSERT_TRUE(s.Execute("INSERT INTO " + t + " SELECT * FROM " + t + " WHERE \"VqDataKey\" = ? AND " +
-                                  c.duplicate,
-                              {CArnwValue::Int(key)}))
+        ASSERT_TRUE(
+            s.Execute("INSERT INTO " + t + " SELECT * FROM " + t + " WHERE \"VqDataKey\" = ? AND " + c.duplicate,
+                      {CArnwValue::Int(key)}))
             << LastMessage();
         m->DBClose();
         ASSERT_EQ(1, m->DBOpen()) << LastMessage();
@@ -590,8 +591,7 @@ TEST_P(GroupModel, AColumnDroppedByAnotherProgramIsReportedNotReadAsItsName)
     StoreFullRecord(&key);
     auto m = NewModel();
     ASSERT_EQ(1, m->DBOpen()) << LastMessage();
-    ASSERT_TRUE(m->GetSession()->Execute("ALTER TABLE \"RvCommon\" DROP COLUMN \"RvCommon_Text\""))
-        << LastMessage();
+    ASSERT_TRUE(m->GetSession()->Execute("ALTER TABLE \"RvCommon\" DROP COLUMN \"RvCommon_Text\"")) << LastMessage();
     m->DBClose();
     ASSERT_EQ(1, m->DBOpen()) << LastMessage();
     m->SetDataKey(key);

@@ -111,9 +111,10 @@ TEST(Session, AFileCutBeforeItsDatabaseHeaderIsRefusedAndLeftAsItIs)
         int line;
         std::string content;
     } cases[] = {
+        // The last is the header's text without its closing zero byte.
         {__LINE__, ""},
         {__LINE__, "SQLite"},
-        {__LINE__, "SQLite format 3"},  // without the header's closing zero byte
+        {__LINE__, "SQLite format 3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
