@@ -3,6 +3,8 @@
 #include "storage/DbError.h"
 #include "storage/DbValueCodec.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 bool CArnwRowset1::Fill(CArnwSession1& session, CArnwStatement& statement)
@@ -102,9 +104,12 @@ int CArnwRowset1::GetInt(const char* column, long& value, int* isNull) const
         return 1;
     }
     // A whole number stored as text (an amount column) reads as well.
+    // Beyond the range of a long it is no whole number the caller can hold
+    // (strtoll would give the nearest end of the range).
     char* end = nullptr;
+    errno = 0;
     const long long v = std::strtoll(cell->text.c_str(), &end, 10);
-    if (cell->text.empty() || !end || *end != '\0')
+    if (cell->text.empty() || !end || *end != '\0' || errno == ERANGE)
         return 0;
     value = static_cast<long>(v);
     return 1;
@@ -115,7 +120,11 @@ int CArnwRowset1::GetColumnInt(const char* column, int& value, int& status) cons
     long v = 0;
     int isNull = 0;
     status = GetInt(column, v, &isNull);
-    value = static_cast<int>(v);
+    // An int cannot hold it: refused as a value not of the form asked for,
+    // rather than given cut to another figure.
+    if (status && (v < INT_MIN || v > INT_MAX))
+        status = 0;
+    value = status ? static_cast<int>(v) : 0;
     return status;
 }
 

@@ -47,21 +47,26 @@ bool IdentityOf(const std::string& native, FileIdentity& id)
     return true;
 }
 
-// Readable and writable by this process, and starting with the header of
-// an SQLite database.
-bool StillUsable(const std::string& native)
+// 1 when the file starts with the header of an SQLite database, 0 when it
+// does not (shorter, or other bytes), -1 when it cannot be read.
+int HasDatabaseHeader(const std::string& native)
 {
-    if (::access(native.c_str(), R_OK | W_OK) != 0)
-        return false;
     const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
-        return false;
+        return -1;
     static const char header[16] = "SQLite format 3";  // with its closing zero byte
     char head[16];
     const bool ok = ::read(fd, head, sizeof head) == static_cast<ssize_t>(sizeof head) &&
                     std::memcmp(head, header, sizeof head) == 0;
     ::close(fd);
-    return ok;
+    return ok ? 1 : 0;
+}
+
+// Readable and writable by this process, and starting with the header of
+// an SQLite database.
+bool StillUsable(const std::string& native)
+{
+    return ::access(native.c_str(), R_OK | W_OK) == 0 && HasDatabaseHeader(native) == 1;
 }
 
 // A connection kept between openings, with its prepared statements.
@@ -370,6 +375,12 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
         return DB_FAIL(kModule, "the database " + file + " does not exist", DbCode::kNoDatabase);
     const bool isNew = state == 0;
     const std::string native = DbNativePath(file);
+    // The engine would take a file without its header (empty, or cut short
+    // within it) for a new database and make one in it: such a file was
+    // damaged or is another's, and is left as it is.
+    if (!isNew && HasDatabaseHeader(native) == 0)
+        return DB_FAIL(kModule, "the file " + file + " is no database (it does not start with a database header)",
+                       DbCode::kNotDatabase);
     if (!isNew && keyed && TakeKept(native)) {
         m_file = file;
         m_native = native;

@@ -275,6 +275,11 @@ std::unique_ptr<CArnwEngine> ArnwOpenSqlite(const std::string& file, const std::
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // A double-quoted name is a name only: left to its default, the engine
+    // reads the quoted name of a missing column (one another program dropped)
+    // as a text, so that a query gives the column's name as its value.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, static_cast<int*>(nullptr));
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, static_cast<int*>(nullptr));
     auto engine = std::make_unique<CSqliteEngine>(db, file);
     // The first statement reads the file: a file that is no database fails here.
     for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON", "PRAGMA synchronous=NORMAL"})

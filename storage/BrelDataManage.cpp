@@ -71,8 +71,15 @@ int CBrelDataModel::GetDataManage()
             continue;
         if (!c.column.modeColumn.empty() && !values[valueAt + 1].IsNull())
             if (auto* ic = dynamic_cast<CIDInputCalc*>(object)) {
-                const long long mode = values[valueAt + 1].GetInt();
-                if (mode >= IDC_IC_INPUT_FIXED && mode <= IDC_IC_CALC_FIXED && ic->GetICMode() != mode)
+                // A stored mode that is no mode is refused, as in the record's
+                // tables: passed over, the item would stay as made (perhaps
+                // calculated) and its calculation replace what the user typed.
+                const CArnwValue& stored = values[valueAt + 1];
+                const long long mode = stored.GetKind() == CArnwValue::Integer ? stored.GetInt() : -1;
+                if (mode < IDC_IC_INPUT_FIXED || mode > IDC_IC_CALC_FIXED)
+                    return DB_FAIL(kModule, "a stored mode of item " + std::to_string(c.itemId) + " is no mode",
+                                   DbCode::kEngine);
+                if (ic->GetICMode() != mode)
                     ic->SetICMode(static_cast<IDC_IC_MODE>(mode));
             }
         if (!BrelDecodeValue(s, c.column, values[valueAt], object))

@@ -183,8 +183,13 @@ bool BrelDecodeValue(CArnwSession1& session, const CBrelColumn& column, const CA
     case CatValueType::Date: {
         CCmxIsValueFmDate v;
         if (!isNull) {
-            // A date-time column holds a date item's day, perhaps with a time.
-            const std::string day = text->size() == 19 ? text->substr(0, 10) : *text;
+            // A date-time column holds a date item's day, perhaps with a time;
+            // the time must be one, not any nine characters after the day.
+            COleDateTime time;
+            const bool withTime = text->size() == 19;
+            if (withTime && !DbDateTimeFromText(*text, time, std::string()))
+                return bad("date");
+            const std::string day = withTime ? text->substr(0, 10) : *text;
             if (!DbDateFromText(day, v, std::string()))
                 return bad("date");
         }

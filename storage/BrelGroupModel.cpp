@@ -42,6 +42,41 @@ CArnwValue ModeOf(CIDObject* object)
     return CArnwValue();
 }
 
+// The stored rows of a record, as they come in row-number order: a row
+// number is a whole number (another kind, read as 0, would take the row for
+// the head row of the single items), and no row is there twice (as in a
+// table that another program made without its primary key), so that no
+// row's figures are taken for another's. A table without row numbers holds
+// one row per record.
+class CRowOrder {
+public:
+    CRowOrder(const std::string& table, int numberAt) : m_table(table), m_numberAt(numberAt) {}
+
+    // 0 for the head row, 1 for a repeating row; -1 refused (error recorded).
+    int Classify(const CArnwStatement& statement)
+    {
+        long long number = 0;
+        if (m_numberAt >= 0) {
+            if (statement.Column(m_numberAt).GetKind() != CArnwValue::Integer)
+                return DB_FAIL(kModule, "a stored row number of the table " + m_table + " is no whole number",
+                               DbCode::kEngine) -
+                       1;
+            number = statement.ColumnInt(m_numberAt);
+        }
+        if (m_any && number == m_last)
+            return DB_FAIL(kModule, "the table " + m_table + " holds a row of the record twice", DbCode::kEngine) - 1;
+        m_any = true;
+        m_last = number;
+        return number == 0 ? 0 : 1;
+    }
+
+private:
+    std::string m_table;
+    int m_numberAt;
+    bool m_any = false;
+    long long m_last = 0;
+};
+
 }  // namespace
 
 bool CBrelDataModel::Impl::FilterValue(const CBrelTableReg& reg, long long& value)
@@ -97,6 +132,7 @@ bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l)
     const int autoAt = r.autoNumber.empty() ? -1 : first - 1;
     std::vector<CArnwValue> head;
     std::vector<std::vector<CArnwValue>> rows;
+    CRowOrder order(r.name, autoAt);
     for (;;) {
         const CArnwStatement::StepResult step = stmt->Step();
         if (step == CArnwStatement::Error) {
@@ -110,7 +146,12 @@ bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l)
         values.reserve(static_cast<std::size_t>(n - first));
         for (int c = first; c < n; ++c)
             values.push_back(stmt->Column(c));
-        if (autoAt < 0 || stmt->ColumnInt(autoAt) == 0)
+        const int kind = order.Classify(*stmt);
+        if (kind < 0) {
+            stmt->Reset();
+            return false;
+        }
+        if (kind == 0)
             head = std::move(values);
         else
             rows.push_back(std::move(values));
@@ -184,11 +225,17 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
         if (!r.keyColumn.empty())
             read->Bind(1, CArnwValue::Int(key));
         CArnwStatement::StepResult step;
+        CRowOrder order(r.name, r.autoNumber.empty() ? -1 : first - 1);
         while ((step = read->Step()) == CArnwStatement::Row) {
             std::vector<CArnwValue> values;
             for (int c = first; c < read->ColumnCount(); ++c)
                 values.push_back(read->Column(c));
-            if (r.autoNumber.empty() || read->ColumnInt(first - 1) == 0)
+            const int kind = order.Classify(*read);
+            if (kind < 0) {
+                read->Reset();
+                return false;
+            }
+            if (kind == 0)
                 oldHead = std::move(values);
             else
                 oldRows.push_back(std::move(values));

@@ -83,9 +83,14 @@ std::string DbAmountText(const CCmxIsValueBCD& value)
 bool DbAmountFromText(const std::string& text, CCmxIsValueBCD& value, const std::string& what)
 {
     CZoltane number;
-    // The stored form has no blanks and no commas.
-    if (text.empty() || text.find_first_of(" ,") != std::string::npos || !number.SetString(text.c_str()) ||
-        number.IsOverflow())
+    // The stored form has no blanks (of any kind) and no commas, and no more
+    // fraction digits than an amount keeps: the number would drop the rest
+    // unseen, so a figure other than the stored one would be read.
+    const std::size_t point = text.find('.');
+    const bool tooFine =
+        point != std::string::npos && text.size() - point - 1 > static_cast<std::size_t>(CZoltane::kScaleDigits);
+    if (text.empty() || text.find_first_not_of("0123456789.+-") != std::string::npos || tooFine ||
+        !number.SetString(text.c_str()) || number.IsOverflow())
         return BadText("amount", what);
     value = number;
     return true;

@@ -7,6 +7,7 @@
 #include "storage/DbValueCodec.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -281,7 +282,9 @@ bool ReadValue(const CArnwRowset1& rows, const std::string& column, unsigned sho
     case PRAV_LIST_INT:
     case PRAV_LIST_FLAG: {
         long v = 0;
-        if (!rows.GetInt(name, v, &isNull))
+        // The list's number is an int: a whole number beyond it is refused,
+        // never shown cut to another figure.
+        if (!rows.GetInt(name, v, &isNull) || v < INT_MIN || v > INT_MAX)
             return NotStored(column, "a whole number");
         out.number = static_cast<int>(v);
         break;
@@ -292,10 +295,13 @@ bool ReadValue(const CArnwRowset1& rows, const std::string& column, unsigned sho
         rows.GetUtf8(name, text, null);
         isNull = null ? 1 : 0;
         if (!null) {
-            char* end = nullptr;
-            out.money = std::strtod(text.c_str(), &end);
-            if (text.empty() || !end || *end != '\0')
+            // Only an amount in its stored form (plain decimal text), which
+            // strtod then reads alike; not the hexadecimal, exponent, blank,
+            // infinite or NaN texts that strtod would take as well.
+            CCmxIsValueBCD amount;
+            if (!DbAmountFromText(text, amount, "the column " + column))
                 return NotStored(column, "an amount");
+            out.money = std::strtod(text.c_str(), nullptr);
         }
         break;
     }

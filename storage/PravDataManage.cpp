@@ -5,6 +5,7 @@
 #include "storage/DbValueCodec.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <cstdint>
@@ -57,6 +58,25 @@ bool HeldHere(const std::string& name)
 // held record. The byte of a record lies far beyond the engine's own lock
 // bytes (at 1 GiB) and any size a database reaches: 2^40, plus a slot of
 // 2^32 bytes for the product, plus the data key.
+// So a data key lies below 2^32: a greater one would lock a byte of another
+// product's slot (or past the end of the file's offsets).
+constexpr long long kDataKeyLimit = 1LL << 32;
+
+// The counter of data keys as stored (decimal text): false when it is not a
+// whole number from 1 to kDataKeyLimit, which it is after the last key.
+bool ReadKeyCounter(const std::string& text, long long& next)
+{
+    if (text.empty() || text.size() > 10)
+        return false;
+    next = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        next = next * 10 + (c - '0');
+    }
+    return next >= 1 && next <= kDataKeyLimit;
+}
+
 off_t LockOffset(const std::string& product, long key)
 {
     std::uint32_t slot = 2166136261u;  // FNV-1a of the product code, 8 bits of it
@@ -446,8 +466,9 @@ int CPravDatabase::Lock(long dataKey, CPravDataLock** out, int)
     if (!out)
         return DB_FAIL(kModule, "no place for the lock", DbCode::kUsage);
     *out = nullptr;
-    if (dataKey < 0)
-        return DB_FAIL(kModule, "a data key is never negative", DbCode::kBadName);
+    if (dataKey < 0 || dataKey >= kDataKeyLimit)
+        return DB_FAIL(kModule, "a data key is never negative nor beyond " + std::to_string(kDataKeyLimit - 1),
+                       DbCode::kBadName);
     const int exists = RecordExists(dataKey);
     if (exists < 0)
         return 0;
@@ -545,16 +566,30 @@ int CPravDatabase::CreateData(long* dataKey)
     }
     read->Reset();
     read->Bind(1, CArnwValue::Str(counter));
-    if (read->Step() == CArnwStatement::Row)
-        next = std::atoll(read->ColumnText(0).c_str());
+    // A counter that another program or a damaged file left out of its form
+    // is refused: a guess could give a key again, or the key 0 of no record.
+    const bool counted = read->Step() == CArnwStatement::Row;
+    const bool readable = !counted || ReadKeyCounter(read->ColumnText(0), next);
     read->Reset();
+    if (!readable) {
+        s.Rollback();
+        return DB_FAIL(kModule,
+                       "the counter of data keys " + counter + " in " + m_name + " is not a whole number from 1 to " +
+                           std::to_string(kDataKeyLimit - 1),
+                       DbCode::kEngine);
+    }
     CArnwStatement* max =
         s.Prepare("SELECT MAX(" + Q(kPravDataKeyColumn) + ") FROM " + Q(PravDataManageTable(m_product)));
     if (max) {
         max->Reset();
         if (max->Step() == CArnwStatement::Row && !max->ColumnIsNull(0) && max->ColumnInt(0) >= next)
-            next = max->ColumnInt(0) + 1;
+            next = max->ColumnInt(0) < kDataKeyLimit ? max->ColumnInt(0) + 1 : kDataKeyLimit;
         max->Reset();
+    }
+    if (next >= kDataKeyLimit) {
+        s.Rollback();
+        return DB_FAIL(kModule, "no data key is left in " + m_name + " (the counter " + counter + " is at its end)",
+                       DbCode::kEngine);
     }
     const std::string now = DbNowText();
     bool ok = s.Execute("INSERT INTO " + Q(PravDataManageTable(m_product)) + " (" + Q(kPravDataKeyColumn) + ", " +
@@ -595,18 +630,24 @@ int CPravDatabase::GetDataProperty(long dataKey, CPravDataProperty& property)
     CGrauderPtr<CArnwRowset1> row;
     if (!GetDataAccess(access.Out()) || !access->GetDataRow(dataKey, row.Out()))
         return 0;
-    long v = 0;
+    // A flag is an int: a stored value that is no whole number, or one
+    // beyond an int, is refused rather than read cut to another figure.
+    auto flag = [&](const char* column, int& out) {
+        long v = 0;
+        int isNull = 0;
+        if (!row->GetInt(column, v, &isNull) || v < INT_MIN || v > INT_MAX)
+            return DB_FAIL(kModule,
+                           std::string("a stored value of the column ") + column + " of " + m_name +
+                               " is no whole number of a flag",
+                           DbCode::kEngine) != 0;
+        out = static_cast<int>(v);
+        return true;
+    };
     int isNull = 0;
     CPravDataProperty p;
-    if (!row->GetInt(kCompletion, v, &isNull))
+    if (!flag(kCompletion, p.m_nCompletionFlag) || !row->GetString(kComment, p.m_strComment, &isNull) ||
+        !flag(kCarryingOut, p.m_nCarryingOutFlag) || !flag(kReadOnly, p.m_nReadOnlyFlag))
         return 0;
-    p.m_nCompletionFlag = static_cast<int>(v);
-    if (!row->GetString(kComment, p.m_strComment, &isNull) || !row->GetInt(kCarryingOut, v, &isNull))
-        return 0;
-    p.m_nCarryingOutFlag = static_cast<int>(v);
-    if (!row->GetInt(kReadOnly, v, &isNull))
-        return 0;
-    p.m_nReadOnlyFlag = static_cast<int>(v);
     property = p;
     return 1;
 }

@@ -262,6 +262,59 @@ TEST_P(DataListTest, CodeListKeepsOnlyItsCodes)
     EXPECT_EQ(Through(filter), (std::set<int>{2}));
 }
 
+// Values that another program or a damaged file left in the first record's
+// row: a whole number the list's int cannot hold and an amount out of its
+// stored form are refused, never shown as another figure.
+TEST_P(DataListTest, StoredValuesOutOfTheirFormAreRefusedNotShownAsOtherFigures)
+{
+    const struct {
+        int line;
+        const char* column;
+        unsigned short type;
+        CArnwValue stored;
+        bool read;
+        double figure;  // number or money as read
+    } cases[] = {
+        {__LINE__, "SinkokushoKubun", PRAV_LIST_INT, CArnwValue::Int(2147483647), true, 2147483647.0},
+        {__LINE__, "SinkokushoKubun", PRAV_LIST_INT, CArnwValue::Int(-2147483648LL), true, -2147483648.0},
+        {__LINE__, "SinkokushoKubun", PRAV_LIST_INT, CArnwValue::Int(2147483648LL), false, 0},
+        {__LINE__, "SinkokushoKubun", PRAV_LIST_INT, CArnwValue::Int(4294967297LL), false, 0},
+        {__LINE__, "CompletionFlag", PRAV_LIST_FLAG, CArnwValue::Int(-4294967296LL), false, 0},
+        {__LINE__, "KomonsakiCode", PRAV_LIST_INT, CArnwValue::Str("42"), true, 42},
+        {__LINE__, "KomonsakiCode", PRAV_LIST_INT, CArnwValue::Str("99999999999999999999"), false, 0},
+        {__LINE__, "KomonsakiCode", PRAV_LIST_MONEY, CArnwValue::Str("-1234.25"), true, -1234.25},
+        {__LINE__, "KomonsakiCode", PRAV_LIST_MONEY, CArnwValue::Str("0x10"), false, 0},
+        {__LINE__, "KomonsakiCode", PRAV_LIST_MONEY, CArnwValue::Str("1e5"), false, 0},
+        {__LINE__, "KomonsakiCode", PRAV_LIST_MONEY, CArnwValue::Str("nan"), false, 0},
+        {__LINE__, "KomonsakiCode", PRAV_LIST_MONEY, CArnwValue::Str("inf"), false, 0},
+        {__LINE__, "KomonsakiCode", PRAV_LIST_MONEY, CArnwValue::Str(" 5"), false, 0},
+    };
+    CArnwSession1& s = *db->GetSession();
+    CPravDataListFilter first;
+    first.AddCondition(CPravFilterCondition::Number("VqDataKey", PravFilterOp::Equal, keys[0]));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(
+            s.Execute("UPDATE \"Rv52_DataManage\" SET \"" + std::string(c.column) + "\" = ? WHERE \"VqDataKey\" = ?",
+                      {c.stored, CArnwValue::Int(keys[0])}))
+            << LastMessage();
+        std::vector<CPravDataListRow> rows;
+        const int read = PravReadDataList(*db, {{c.column, c.type}}, first, rows);
+        if (!c.read) {
+            EXPECT_EQ(0, read);
+            EXPECT_EQ("ESD900", LastCode());
+            EXPECT_NE(std::string::npos, LastMessage().find(c.column)) << LastMessage();
+            EXPECT_TRUE(rows.empty());
+            continue;
+        }
+        ASSERT_EQ(1, read) << LastMessage();
+        ASSERT_EQ(1u, rows.size());
+        const CPravDataListValue& v = rows[0].values.at(0);
+        EXPECT_FALSE(v.isNull);
+        EXPECT_EQ(c.figure, c.type == PRAV_LIST_MONEY ? v.money : static_cast<double>(v.number));
+    }
+}
+
 TEST_P(DataListTest, NamesOutsideTheSchemaAndMisfitConditionsAreRefused)
 {
     using F = CPravFilterCondition;

@@ -108,6 +108,118 @@ TEST_P(DataManage, AnIntegerColumnRefusesAFraction)
     EXPECT_NE(std::string::npos, LastMessage().find("item 1 ")) << LastMessage();
 }
 
+// A date item kept in a date-time column reads as its day only when the
+// whole text is a date-time: a time out of range or other characters after
+// the day are refused, not dropped.
+TEST_P(DataManage, ADateTimeOutOfItsFormIsRefusedNotCutToItsDay)
+{
+    const struct {
+        int line;
+        const char* stored;
+        const char* day;  // as read; null when refused
+    } cases[] = {
+        {__LINE__, "2024-03-15 10:20:30", "2024-03-15"}, {__LINE__, "2024-03-15", "2024-03-15"},
+        {__LINE__, "2024-03-15 25:61:61", nullptr},      {__LINE__, "2024-03-15xxxxxxxxx", nullptr},
+        {__LINE__, "2024-03-15 10:20:3x", nullptr},
+    };
+    CArnwSession1& s = *model->GetSession();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(s.Execute("UPDATE \"Rv52_DataManage\" SET \"SinkokuDate\" = ? WHERE \"VqDataKey\" = ?",
+                              {CArnwValue::Str(c.stored), CArnwValue::Int(key)}))
+            << LastMessage();
+        ASSERT_EQ(1, model->GroupModelCreate("HeadData", 0));
+        if (c.day) {
+            ASSERT_EQ(1, model->GetDataManage()) << LastMessage();
+            EXPECT_EQ(c.day, DbDateText(CIDObject::zGetDateValue(10, 0)));
+        } else {
+            EXPECT_EQ(0, model->GetDataManage());
+            EXPECT_EQ("ESD900", LastCode());
+            EXPECT_NE(std::string::npos, LastMessage().find("item 10 ")) << LastMessage();
+        }
+        model->GroupModelAllDestroy();
+    }
+}
+
+// The data property's flags as another program left them: a whole number
+// beyond an int, or a text that is none, is refused with the column named,
+// never read cut to another figure.
+TEST_P(DataManage, ADataPropertyOutOfItsRangeIsRefused)
+{
+    const struct {
+        int line;
+        const char* column;
+        CArnwValue stored;
+        int read;  // the flag as read; -1 when refused
+    } cases[] = {
+        {__LINE__, "CompletionFlag", CArnwValue::Int(2147483647), 2147483647},
+        {__LINE__, "CompletionFlag", CArnwValue::Int(4294967298LL), -1},
+        {__LINE__, "CarryingOutFlag", CArnwValue::Int(-4294967296LL), -1},
+        {__LINE__, "ReadOnlyFlag", CArnwValue::Str("abc"), -1},
+    };
+    CArnwSession1& s = *model->GetSession();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        if (OnCluster() && c.stored.GetKind() == CArnwValue::Text)
+            continue;  // the cluster's integer column takes no text
+        ASSERT_TRUE(
+            s.Execute("UPDATE \"Rv52_DataManage\" SET \"CompletionFlag\" = 0, \"CarryingOutFlag\" = 0, "
+                      "\"ReadOnlyFlag\" = 0 WHERE \"VqDataKey\" = ?",
+                      {CArnwValue::Int(key)}));
+        ASSERT_TRUE(
+            s.Execute("UPDATE \"Rv52_DataManage\" SET \"" + std::string(c.column) + "\" = ? WHERE \"VqDataKey\" = ?",
+                      {c.stored, CArnwValue::Int(key)}))
+            << LastMessage();
+        CPravDataProperty read;
+        if (c.read >= 0) {
+            ASSERT_EQ(1, model->GetDataProperty(key, read, nullptr)) << LastMessage();
+            EXPECT_EQ(c.read, read.m_nCompletionFlag);
+            continue;
+        }
+        model->GetDatabase()->ClearCommErrorInfo();  // no earlier error answers for this one
+        EXPECT_EQ(0, model->GetDataProperty(key, read, nullptr));
+        EXPECT_EQ("ESD900", LastCode());
+        EXPECT_NE(std::string::npos, LastMessage().find(c.column)) << LastMessage();
+    }
+}
+
+// The stored mode of an input-or-calculated head item that is no mode is
+// refused, as in the record's tables: passed over, the item stayed
+// calculated and its calculation replaced the text the user had typed.
+TEST_P(DataManage, AStoredModeThatIsNoModeIsRefused)
+{
+    WriteRecord();  // item 34 typed in: "大阪府"
+    const struct {
+        int line;
+        CArnwValue mode;
+        bool read;
+    } cases[] = {
+        {__LINE__, CArnwValue::Int(IDC_IC_INPUT), true},
+        {__LINE__, CArnwValue::Int(9), false},
+        {__LINE__, CArnwValue::Int(0), false},
+        {__LINE__, CArnwValue::Str("abc"), false},
+    };
+    CArnwSession1& s = *model->GetSession();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        if (OnCluster() && c.mode.GetKind() == CArnwValue::Text)
+            continue;  // the cluster's integer column takes no text
+        ASSERT_TRUE(s.Execute("UPDATE \"Rv52_DataManage\" SET \"VqIC_NenshiJyusyo1\" = ? WHERE \"VqDataKey\" = ?",
+                              {c.mode, CArnwValue::Int(key)}))
+            << LastMessage();
+        ASSERT_EQ(1, model->GroupModelCreate("HeadData", 0));
+        if (c.read) {
+            ASSERT_EQ(1, model->GetDataManage()) << LastMessage();
+            EXPECT_EQ("大阪府", Str(CIDObject::zGetStringValue(34, 0)));
+        } else {
+            EXPECT_EQ(0, model->GetDataManage());
+            EXPECT_EQ("ESD900", LastCode());
+            EXPECT_NE(std::string::npos, LastMessage().find("item 34")) << LastMessage();
+        }
+        model->GroupModelAllDestroy();
+    }
+}
+
 TEST_P(DataManage, TheLinkProgramReadsTheHeaderAndTheStatementKinds)
 {
     WriteRecord();
@@ -158,6 +270,38 @@ TEST_P(DataManage, TheLinkProgramReadsTheHeaderAndTheStatementKinds)
             ASSERT_EQ(1, rows->GetInt("RvCyouhyouSelJyoutaiDB", value, &isNull));
             EXPECT_EQ(0, isNull);
             EXPECT_EQ(c.value, value) << c.kind;
+        }
+    }
+}
+
+// The older interface's int read (the log-key callback's) refuses a stored
+// whole number beyond an int rather than giving it cut to another figure.
+TEST_P(DataManage, AnIntReadRefusesAWholeNumberBeyondAnInt)
+{
+    const struct {
+        int line;
+        long long stored;
+        int status;
+    } cases[] = {
+        {__LINE__, 2147483647LL, 1},
+        {__LINE__, -2147483648LL, 1},
+        {__LINE__, 2147483648LL, 0},
+        {__LINE__, 4294967303LL, 0},  // 2^32 + 7
+    };
+    CGrauderPtr<CPravDTAccess1> access;
+    ASSERT_EQ(1, model->GetDatabase()->GetDataAccess(access.Out()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(model->GetSession()->Execute(
+            "UPDATE \"Rv52_DataManage\" SET \"SinkokushoKubun\" = ? WHERE \"VqDataKey\" = ?",
+            {CArnwValue::Int(c.stored), CArnwValue::Int(key)}));
+        CGrauderPtr<CArnwRowset1> rows;
+        ASSERT_EQ(1, access->OpenRecordset(CPravQuery("Rv52_DataManage").Column("SinkokushoKubun"), rows.Out()));
+        int value = 0, status = -1;
+        EXPECT_EQ(c.status, rows->GetColumnInt("SinkokushoKubun", value, status));
+        EXPECT_EQ(c.status, status);
+        if (c.status) {
+            EXPECT_EQ(c.stored, value);
         }
     }
 }
@@ -224,6 +368,64 @@ TEST_P(DataManage, FailuresCarryTheirCodes)
     long next = 0;
     ASSERT_EQ(1, db->CreateData(&next));
     EXPECT_GT(next, key);
+}
+
+// The counter of data keys as another program or a damaged file left it: a
+// key is a whole number from 1 to 2^32 - 1 (the record lock gives each
+// product 2^32 lock bytes), so any other counter is refused and no record
+// made, and a record listed with a key beyond that is not locked.
+TEST_P(DataManage, ACounterOfDataKeysOutOfItsFormMakesNoRecord)
+{
+    CPravDatabase& db = *model->GetDatabase();
+    CArnwSession1& s = *db.GetSession();
+    const struct {
+        int line;
+        const char* counter;  // as stored
+        long key;             // the key made; 0 for a refused counter
+    } cases[] = {
+        {__LINE__, "12", 12},
+        {__LINE__, "4294967295", 4294967295L},
+        {__LINE__, "4294967296", 0},
+        {__LINE__, "9223372036854775807", 0},
+        {__LINE__, "99999999999999999999", 0},
+        {__LINE__, "0", 0},
+        {__LINE__, "-5", 0},
+        {__LINE__, "abc", 0},
+        {__LINE__, "5x", 0},
+        {__LINE__, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(s.SetMeta("Rv52.NextDataKey", c.counter)) << LastMessage();
+        long made = 0;
+        if (c.key) {
+            ASSERT_EQ(1, db.CreateData(&made)) << LastMessage();
+            EXPECT_EQ(c.key, made);
+            ASSERT_EQ(1, db.DeleteData(made)) << LastMessage();
+            continue;
+        }
+        EXPECT_EQ(0, db.CreateData(&made));
+        EXPECT_EQ("ESD900", LastCode());
+        EXPECT_NE(std::string::npos, LastMessage().find("Rv52.NextDataKey")) << LastMessage();
+    }
+    // Only the fixture's record is left.
+    CArnwStatement* count = s.Prepare("SELECT COUNT(*) FROM \"Rv52_DataManage\"");
+    count->Reset();
+    ASSERT_EQ(CArnwStatement::Row, count->Step());
+    EXPECT_EQ(1, count->ColumnInt(0));
+    count->Reset();
+
+    // The highest listed key is past the last one there is.
+    ASSERT_TRUE(s.SetMeta("Rv52.NextDataKey", "2")) << LastMessage();
+    ASSERT_TRUE(s.Execute("INSERT INTO \"Rv52_DataManage\" (\"VqDataKey\") VALUES (?)",
+                          {CArnwValue::Int(9223372036854775806LL)}))
+        << LastMessage();
+    long made = 0;
+    EXPECT_EQ(0, db.CreateData(&made));
+    EXPECT_EQ("ESD900", LastCode());
+    CGrauderPtr<CPravDataLock> lock;
+    EXPECT_EQ(0, db.Lock(9223372036854775806L, lock.Out()));
+    EXPECT_EQ("ESD070", LastCode());
 }
 
 TEST_P(DataManage, DeletingARecordDeletesItsData)

@@ -462,6 +462,149 @@ TEST_P(GroupModel, AnUnreadableRecordRaisesTheOpenException)
     EXPECT_EQ(nullptr, CIDObject::zGetIDObject(300, 0));
 }
 
+// A row number that another program left as no whole number is refused: read
+// as 0 it took the row for the head row of the single items, so that the
+// table's title read as null and the row was gone. Writing the record, which
+// reads the stored rows to keep what has no object, refuses it alike and
+// leaves the record as it was.
+TEST_P(GroupModel, ARowNumberThatIsNoWholeNumberIsRefused)
+{
+    if (OnCluster())
+        GTEST_SKIP() << "the cluster's row-number column holds only whole numbers";
+    const struct {
+        int line;
+        const char* stored;  // SQL value of row 1's number
+    } cases[] = {
+        {__LINE__, "'abc'"},
+        {__LINE__, "''"},
+        {__LINE__, "1.5"},
+        {__LINE__, "x'01'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        long key = 0;
+        StoreFullRecord(&key);
+        auto m = NewModel();
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        CArnwSession1& s = *m->GetSession();
+        ASSERT_TRUE(s.Execute(std::string("UPDATE \"RvRows\" SET \"RvRows_AutoNumber\" = ") + c.stored +
+                                  " WHERE \"VqDataKey\" = ? AND \"RvRows_AutoNumber\" = 1",
+                              {CArnwValue::Int(key)}))
+            << LastMessage();
+        m->SetDataKey(key);
+        try {
+            m->GroupModelCreate("MainData", 1);
+            ADD_FAILURE() << "no exception; title " << Str(CIDObject::zGetStringValue(410, 0)) << ", "
+                          << CIDObject::zGetArraySize(400) << " rows";
+        } catch (CBrelDataModelException* e) {
+            EXPECT_EQ(CString("ESA010"), e->GetErrorCode());
+            EXPECT_EQ(CString("ESD900"), e->GetCauseCode());
+            EXPECT_NE(-1, e->GetMessage().Find("RvRows")) << e->GetMessage().GetString();
+            e->Delete();
+        }
+        m->GroupModelAllDestroy();
+
+        // A program whose factory does not know item 401 writes the group.
+        class Partial : public TestModel {
+        public:
+            using TestModel::TestModel;
+            int SetUpObject(int id) override { return id == 401 ? 0 : TestModel::SetUpObject(id); }
+        };
+        Partial p(catalogue);
+        p.DBInitialize(server.c_str(), "bop1");
+        ASSERT_EQ(1, p.DBOpen()) << LastMessage();
+        p.SetDataKey(key);
+        ASSERT_EQ(1, p.GroupModelCreate("MainData", 0));
+        CIDObject::zSetBCDValue(300, 0, Amount("1"));
+        EXPECT_EQ(0, Write(p, "MainData"));
+        p.GroupModelAllDestroy();
+        p.DBClose();
+        CArnwStatement* title = s.Prepare(
+            "SELECT \"RvRows_Title\" FROM \"RvRows\" WHERE \"VqDataKey\" = ? AND "
+            "\"RvRows_AutoNumber\" = 0");
+        title->Reset();
+        title->Bind(1, CArnwValue::Int(key));
+        ASSERT_EQ(CArnwStatement::Row, title->Step());
+        EXPECT_EQ("title", title->ColumnText(0));
+        title->Reset();
+        m->DBClose();
+        CIDObject::zInitializeIDObject();
+    }
+}
+
+// A table that another program made without its primary key may hold a
+// record's row twice: reading it is refused rather than taking one of the
+// two (a head row or a repeating row) and showing its figures as the record's.
+TEST_P(GroupModel, ARowStoredTwiceIsRefused)
+{
+    if (OnCluster())
+        GTEST_SKIP() << "the tables without their keys are made in SQLite's words";
+    const struct {
+        int line;
+        const char* table;
+        const char* duplicate;  // the condition of the row stored again
+    } cases[] = {
+        {__LINE__, "RvCommon", "1 = 1"},
+        {__LINE__, "RvRows", "\"RvRows_AutoNumber\" = 0"},
+        {__LINE__, "RvRows", "\"RvRows_AutoNumber\" = 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        long key = 0;
+        StoreFullRecord(&key);
+        auto m = NewModel();
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        CArnwSession1& s = *m->GetSession();
+        const std::string t = std::string("\"") + c.table + "\"";
+        ASSERT_TRUE(s.Execute("CREATE TABLE \"Copy\" AS SELECT * FROM " + t)) << LastMessage();
+        ASSERT_TRUE(s.Execute("DROP TABLE " + t)) << LastMessage();
+        ASSERT_TRUE(s.Execute("ALTER TABLE \"Copy\" RENAME TO " + t)) << LastMessage();
+        ASSERT_TRUE(
+            s.Execute("INSERT INTO " + t + " SELECT * FROM " + t + " WHERE \"VqDataKey\" = ? AND " + c.duplicate,
+                      {CArnwValue::Int(key)}))
+            << LastMessage();
+        m->DBClose();
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        m->SetDataKey(key);
+        try {
+            m->GroupModelCreate("MainData", 1);
+            ADD_FAILURE() << "no exception; " << CIDObject::zGetArraySize(400) << " rows";
+        } catch (CBrelDataModelException* e) {
+            EXPECT_EQ(CString("ESA010"), e->GetErrorCode());
+            EXPECT_EQ(CString("ESD900"), e->GetCauseCode());
+            EXPECT_NE(-1, e->GetMessage().Find(c.table)) << e->GetMessage().GetString();
+            e->Delete();
+        }
+        m->GroupModelAllDestroy();
+        m->DBClose();
+        CIDObject::zInitializeIDObject();
+    }
+}
+
+// A column that another program dropped from a registered table is
+// reported missing when the record is read: the engine once read the
+// quoted name of a missing column as a text, so that the item read as its
+// own column's name.
+TEST_P(GroupModel, AColumnDroppedByAnotherProgramIsReportedNotReadAsItsName)
+{
+    long key = 0;
+    StoreFullRecord(&key);
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    ASSERT_TRUE(m->GetSession()->Execute("ALTER TABLE \"RvCommon\" DROP COLUMN \"RvCommon_Text\"")) << LastMessage();
+    m->DBClose();
+    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    m->SetDataKey(key);
+    try {
+        m->GroupModelCreate("MainData", 1);
+        ADD_FAILURE() << "no exception; the text reads " << Str(CIDObject::zGetStringValue(301, 0));
+    } catch (CBrelDataModelException* e) {
+        EXPECT_EQ(CString("ESA010"), e->GetErrorCode());
+        EXPECT_NE(-1, e->GetMessage().Find("RvCommon_Text")) << e->GetMessage().GetString();
+        e->Delete();
+    }
+}
+
 TEST_P(GroupModel, ATableWithNothingToStoreIsNoObstacle)
 {
     // A master table without a filter column, an auto-number column or any

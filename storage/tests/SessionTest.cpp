@@ -101,6 +101,39 @@ TEST(Session, AFileThatIsNoDatabaseIsRefused)
     EXPECT_EQ("ESD320", LastCode());
 }
 
+// A file cut short by a damaged disk or a failed copy is no database either,
+// and is left as it is: the engine would take an empty or nearly empty file
+// for a new database and make its tables in it, so that a business-operator
+// database or the common database would open empty as if all were well.
+TEST(Session, AFileCutBeforeItsDatabaseHeaderIsRefusedAndLeftAsItIs)
+{
+    const struct {
+        int line;
+        std::string content;
+    } cases[] = {
+        // The last is the header's text without its closing zero byte.
+        {__LINE__, ""},
+        {__LINE__, "SQLite"},
+        {__LINE__, "SQLite format 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempFolder folder;
+        for (const std::string& file : {DbDatabaseFile(folder.path, "cut"), DbCommonFile(folder.path)}) {
+            WriteFile(file, c.content);
+            // The common database is opened as the layer opens it: made when missing, without a key.
+            const bool common = file == DbCommonFile(folder.path);
+            CArnwSession1 s;
+            EXPECT_FALSE(s.Open(file, common, !common));
+            EXPECT_EQ("ESD320", LastCode());
+            EXPECT_NE(std::string::npos, LastMessage().find(file)) << LastMessage();
+            struct stat st {};
+            ASSERT_EQ(0, ::stat(file.c_str(), &st));
+            EXPECT_EQ(static_cast<off_t>(c.content.size()), st.st_size);
+        }
+    }
+}
+
 TEST_P(SessionOnEngines, NestedTransactionsCommitOnlyAtTheOutermostLevel)
 {
     CArnwSession1 s;
@@ -251,7 +284,9 @@ TEST(StoredForms, AmountsAreDecimalTextAndReadBack)
         EXPECT_TRUE(back == v) << text;
         EXPECT_FALSE(back.IsNull());
     }
-    for (const char* bad : {"", "12abc", "1e5", "1,000", " 1"}) {
+    // Nor more fraction digits than an amount keeps (12): they would be cut
+    // off unseen, not read.
+    for (const char* bad : {"", "12abc", "1e5", "1,000", " 1", "\t1", "1\n", "0.0000000000001", "1.1234567890123"}) {
         CCmxIsValueBCD back;
         EXPECT_FALSE(DbAmountFromText(bad, back, "test")) << bad;
     }
