@@ -139,6 +139,88 @@ bool ToCp932(const std::string& bytes, std::string& cp932, bool& converted, std:
     return false;
 }
 
+// The XML reader takes every byte from 0x80 up as a name character, but of
+// the ASCII bytes only letters, digits and "_-.:". A CP932 trail byte may be
+// one of "@[\]^`{|}~" ("ソ" is 0x83 0x5C), which ends a name there. Before the
+// document is read such a trail byte t is written as 0xFF, t + 0x80 (and a
+// stray 0xFF, which CP932 never uses, as 0xFF 0xFF); every name and text is
+// put back afterwards. The marks of XML are never touched.
+constexpr char kHeld = '\xFF';
+
+bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+bool IsHeldTrail(unsigned char b)
+{
+    return b == 0x40 || (b >= 0x5B && b <= 0x5E) || b == 0x60 || (b >= 0x7B && b <= 0x7E);
+}
+
+std::string HoldTrailBytes(const std::string& cp932)
+{
+    std::string out;
+    out.reserve(cp932.size());
+    for (std::size_t i = 0; i < cp932.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(cp932[i]);
+        if (b == 0xFF) {
+            out += kHeld;
+            out += kHeld;
+        } else if (IsLeadByte(b) && i + 1 < cp932.size()) {
+            const unsigned char t = static_cast<unsigned char>(cp932[i + 1]);
+            out += cp932[i];
+            if (IsHeldTrail(t)) {
+                out += kHeld;
+                out += static_cast<char>(t + 0x80);
+                ++i;
+            } else if (t >= 0x40 && t <= 0xFC && t != 0x7F) {
+                out += cp932[++i];
+            }
+        } else {
+            out += cp932[i];
+        }
+    }
+    return out;
+}
+
+// The bytes of one name or text as they were in the file; false when it holds
+// nothing that HoldTrailBytes changed.
+bool ReleaseTrailBytes(const char* held, std::string& out)
+{
+    if (std::strchr(held, kHeld) == nullptr)
+        return false;
+    out.clear();
+    for (const char* p = held; *p; ++p) {
+        if (*p == kHeld && p[1] != '\0') {
+            ++p;
+            out += *p == kHeld ? kHeld : static_cast<char>(static_cast<unsigned char>(*p) - 0x80);
+        } else {
+            out += *p;
+        }
+    }
+    return true;
+}
+
+// Puts back the bytes of every name, text and attribute of the document.
+void ReleaseTrailBytes(pugi::xml_document& doc)
+{
+    std::string bytes;
+    std::vector<pugi::xml_node> pending{doc};
+    while (!pending.empty()) {
+        pugi::xml_node n = pending.back();
+        pending.pop_back();
+        if (ReleaseTrailBytes(n.name(), bytes))
+            n.set_name(bytes.c_str());
+        if (ReleaseTrailBytes(n.value(), bytes))
+            n.set_value(bytes.c_str());
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            if (ReleaseTrailBytes(a.name(), bytes))
+                a.set_name(bytes.c_str());
+            if (ReleaseTrailBytes(a.value(), bytes))
+                a.set_value(bytes.c_str());
+        }
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            pending.push_back(c);
+    }
+}
+
 pugi::xml_node NthChild(pugi::xml_node parent, const char* name, int index)
 {
     if (index < 0)
@@ -362,12 +444,14 @@ int CWexleyDocument1::LoadBytes(const std::string& bytes, const std::string& fil
         return 0;
     }
     // Read as UTF-8 without checking: pugixml then keeps every byte, which is
-    // what CP932 texts need.
-    pugi::xml_parse_result r = doc->load_buffer(cp932.data(), cp932.size(), kParseOptions, pugi::encoding_utf8);
+    // what CP932 texts need (trail bytes that would end a name held apart).
+    const std::string held = HoldTrailBytes(cp932);
+    pugi::xml_parse_result r = doc->load_buffer(held.data(), held.size(), kParseOptions, pugi::encoding_utf8);
     if (!r) {
-        m_error = {file, LineOf(cp932, r.offset), r.description()};
+        m_error = {file, LineOf(held, r.offset), r.description()};
         return 0;
     }
+    ReleaseTrailBytes(*doc);
     // The document now holds CP932, whatever the file declared.
     if (converted)
         for (pugi::xml_node n = doc->first_child(); n; n = n.next_sibling())

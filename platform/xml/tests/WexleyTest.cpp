@@ -325,3 +325,61 @@ TEST_F(XmlFiles, ChildrenByPositionStayRightAsTheyAreWalked)
 }
 
 }  // namespace
+
+namespace {
+
+// Element and attribute names are CP932 too. The second byte of "ソ" is "\",
+// that of "ァ" "@", of "ミ" "~" and so on: marks that are no name characters
+// of XML, yet here they are the trail of a double-byte character and the
+// name goes on. Each name is written by the document itself and read back,
+// and read from a file written elsewhere.
+TEST_F(XmlFiles, NamesWithAnyTrailByteAreWrittenAndReadBack)
+{
+    const struct {
+        int line;
+        const char* name;
+    } cases[] = {
+        {__LINE__, "ァ"},      // 0x83 0x40
+        {__LINE__, "ゼ"},      // 0x83 0x5B
+        {__LINE__, "ソ"},      // 0x83 0x5C
+        {__LINE__, "ゾ"},      // 0x83 0x5D
+        {__LINE__, "タ"},      // 0x83 0x5E
+        {__LINE__, "チ"},      // 0x83 0x60
+        {__LINE__, "ボ"},      // 0x83 0x7B
+        {__LINE__, "ポ"},      // 0x83 0x7C
+        {__LINE__, "マ"},      // 0x83 0x7D
+        {__LINE__, "ミ"},      // 0x83 0x7E
+        {__LINE__, "申告区分"},  // 0x90 0x5C first
+        {__LINE__, "A能力_2"},  // in the middle of a name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string name = c.name;
+        CLPComm<CWexleyDocument1> built, back;
+        CLPComm<CWexleyTag1> root, child;
+        ASSERT_EQ(WexleyCreateDocument(built), 1);
+        ASSERT_EQ(built->CreateRootTag(c.name, root), 1);
+        ASSERT_EQ(root->AddTag(c.name, "ソ値", child), 1);
+        ASSERT_EQ(child->SetAttribute(c.name, "表"), 1);
+        const std::string path = PathOf("names.xml");
+        ASSERT_EQ(built->SaveFile(path.c_str()), 1);
+
+        const std::string written = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<" + name + ">\n  <" + name +
+                                    " " + name + "=\"表\">ソ値</" + name + ">\n</" + name + ">\n";
+        for (const std::string& file : {path, PathOf("other.xml")}) {
+            if (file != path)
+                Write(file, written);
+            ASSERT_EQ(WexleyCreateDocument(back), 1);
+            ASSERT_EQ(back->LoadFile(file.c_str()), 1) << back->GetLastError().Describe() << "\n" << Read(file);
+            ASSERT_EQ(back->GetRootTag(root), 1);
+            EXPECT_EQ(std::string(root->GetName()), name);
+            ASSERT_EQ(root->GetTag(c.name, child), 1);
+            EXPECT_EQ(std::string(child->GetValue()), std::string("ソ値"));
+            CString attr;
+            ASSERT_EQ(child->GetAttribute(c.name, attr), 1);
+            EXPECT_EQ(std::string(attr), std::string("表"));
+        }
+    }
+}
+
+}  // namespace
