@@ -62,8 +62,11 @@ struct CWexleyDocument1::Impl {
 namespace {
 
 // An element text made only of blanks (" ") is a value and is kept as it
-// stands; blanks between elements (indentation) are not texts.
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+// stands; blanks between elements (indentation) are not texts. References
+// (&amp;, &#x3042;) are resolved here, not by pugixml, which would write the
+// character in UTF-8 into a CP932 text.
+constexpr unsigned kParseOptions =
+    (pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single) & ~pugi::parse_escapes;
 
 CString ToCString(const char* s) { return CString(s ? s : ""); }
 
@@ -219,6 +222,118 @@ void ReleaseTrailBytes(pugi::xml_document& doc)
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
             pending.push_back(c);
     }
+}
+
+// One reference at text (which begins with "&") resolved into out as CP932.
+// The length it takes; 0 when it is no reference (then "&" is kept as it
+// stands, as unknown entities are); -1 when it names no character or one
+// that CP932 has not.
+int ResolveReference(const char* text, std::string& out)
+{
+    static const struct {
+        const char* name;
+        char ch;
+    } kNamed[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    for (const auto& e : kNamed)
+        if (std::strncmp(text, e.name, std::strlen(e.name)) == 0) {
+            out += e.ch;
+            return static_cast<int>(std::strlen(e.name));
+        }
+    if (text[1] != '#')
+        return 0;
+    const bool hex = text[2] == 'x';
+    const char* p = text + (hex ? 3 : 2);
+    unsigned long code = 0;
+    int digits = 0;
+    for (;; ++p, ++digits) {
+        int d;
+        if (*p >= '0' && *p <= '9')
+            d = *p - '0';
+        else if (hex && *p >= 'a' && *p <= 'f')
+            d = *p - 'a' + 10;
+        else if (hex && *p >= 'A' && *p <= 'F')
+            d = *p - 'A' + 10;
+        else
+            break;
+        if (code <= 0x10FFFF)
+            code = code * (hex ? 16 : 10) + static_cast<unsigned long>(d);
+    }
+    if (digits == 0 || *p != ';')
+        return 0;
+    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return -1;
+    std::string utf8;
+    if (code < 0x80) {
+        utf8 += static_cast<char>(code);
+    } else if (code < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (code >> 6));
+        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        utf8 += static_cast<char>(0xE0 | (code >> 12));
+        utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xF0 | (code >> 18));
+        utf8 += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    std::string cp932;
+    if (!Utf8ToCp932(utf8, cp932))
+        return -1;
+    out += cp932;
+    return static_cast<int>(p + 1 - text);
+}
+
+// The text with its references resolved; false when one of them is bad.
+// "&" is never a CP932 trail byte, so the text is walked byte by byte.
+bool ResolveReferences(const char* text, std::string& out)
+{
+    out.clear();
+    for (const char* p = text; *p;) {
+        if (*p != '&') {
+            out += *p++;
+            continue;
+        }
+        const int used = ResolveReference(p, out);
+        if (used < 0)
+            return false;
+        if (used == 0)
+            out += *p++;
+        else
+            p += used;
+    }
+    return true;
+}
+
+// Resolves the references of every text (not CDATA) and attribute value of
+// the document; false with the node whose text holds a bad one.
+bool ResolveReferences(pugi::xml_document& doc, pugi::xml_node& bad)
+{
+    std::string bytes;
+    std::vector<pugi::xml_node> pending{doc};
+    while (!pending.empty()) {
+        pugi::xml_node n = pending.back();
+        pending.pop_back();
+        if (n.type() == pugi::node_pcdata && std::strchr(n.value(), '&')) {
+            if (!ResolveReferences(n.value(), bytes)) {
+                bad = n;
+                return false;
+            }
+            n.set_value(bytes.c_str());
+        }
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+            if (std::strchr(a.value(), '&')) {
+                if (!ResolveReferences(a.value(), bytes)) {
+                    bad = n;
+                    return false;
+                }
+                a.set_value(bytes.c_str());
+            }
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            pending.push_back(c);
+    }
+    return true;
 }
 
 pugi::xml_node NthChild(pugi::xml_node parent, const char* name, int index)
@@ -449,6 +564,12 @@ int CWexleyDocument1::LoadBytes(const std::string& bytes, const std::string& fil
     pugi::xml_parse_result r = doc->load_buffer(held.data(), held.size(), kParseOptions, pugi::encoding_utf8);
     if (!r) {
         m_error = {file, LineOf(held, r.offset), r.description()};
+        return 0;
+    }
+    pugi::xml_node bad;
+    if (!ResolveReferences(*doc, bad)) {
+        m_error = {file, LineOf(held, bad.offset_debug()),
+                   "a character reference names no character, or one that CP932 does not have"};
         return 0;
     }
     ReleaseTrailBytes(*doc);

@@ -383,3 +383,69 @@ TEST_F(XmlFiles, NamesWithAnyTrailByteAreWrittenAndReadBack)
 }
 
 }  // namespace
+
+namespace {
+
+// Character references name characters of Unicode, whatever the file's
+// encoding: they are read as the CP932 bytes of that character, as every
+// other text. A reference to a character that CP932 has not, or to none at
+// all, is an error naming the line, never bytes of another encoding.
+// References inside CDATA are text; unknown entities stay as they stand.
+TEST_F(XmlFiles, CharacterReferencesAreReadAsCp932)
+{
+    const std::string sjis = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n";
+    const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const struct {
+        int line;
+        std::string head;
+        std::string text;   // of <B> and of its attribute a
+        const char* value;  // CP932; null when refused
+        int errorLine;
+    } cases[] = {
+        {__LINE__, sjis, "&#x3042;", "あ", 0},
+        {__LINE__, sjis, "&#12354;&#x8868;", "あ表", 0},
+        {__LINE__, sjis, "&#x30BD;&#x30DF;", "ソミ", 0},  // 0x83 0x5C, 0x83 0x7E
+        {__LINE__, sjis, "&#xFF76;", "ｶ", 0},
+        {__LINE__, sjis, "x&#65;&#x42;&#10;y", "xAB\ny", 0},
+        {__LINE__, sjis, "&lt;&gt;&amp;&quot;&apos;", "<>&\"'", 0},
+        {__LINE__, sjis, "&amp;#x3042;", "&#x3042;", 0},
+        {__LINE__, sjis, "&foo; &#; &#x; &#12", "&foo; &#; &#x; &#12", 0},
+        {__LINE__, utf8, "&#x5C71;&#x7530;", "山田", 0},
+        {__LINE__, "", "表&#x3042;", "表あ", 0},
+        {__LINE__, sjis, "&#x1F600;", nullptr, 4},
+        {__LINE__, sjis, "a&#0;b", nullptr, 4},
+        {__LINE__, sjis, "&#xD800;", nullptr, 4},
+        {__LINE__, sjis, "&#x110000;", nullptr, 4},
+        {__LINE__, sjis, "&#99999999999999999999;", nullptr, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        for (bool inAttribute : {false, true}) {
+            SCOPED_TRACE(inAttribute ? "attribute" : "text");
+            const std::string body = inAttribute ? "<A>\n\n<B a=\"" + c.text + "\"/></A>" : "<A>\n\n<B>" + c.text + "</B></A>";
+            ASSERT_EQ(doc->LoadText("<Old/>"), 1);
+            if (!c.value) {
+                EXPECT_EQ(doc->LoadText((c.head + body).c_str()), 0);
+                EXPECT_EQ(doc->GetLastError().line, c.errorLine) << doc->GetLastError().Describe();
+                CLPComm<CWexleyTag1> root;
+                ASSERT_EQ(doc->GetRootTag(root), 1);
+                EXPECT_EQ(std::string(root->GetName()), "Old");
+                continue;
+            }
+            ASSERT_EQ(doc->LoadText((c.head + body).c_str()), 1) << doc->GetLastError().Describe();
+            CLPComm<CWexleyTag1> root, b;
+            ASSERT_EQ(doc->GetRootTag(root), 1);
+            ASSERT_EQ(root->GetTag("B", b), 1);
+            CString attr;
+            EXPECT_EQ(inAttribute ? (b->GetAttribute("a", attr), std::string(attr)) : std::string(b->GetValue()),
+                      std::string(c.value));
+        }
+    }
+    // Inside CDATA a reference is text.
+    ASSERT_EQ(doc->LoadText("<A><B><![CDATA[&#x3042;&amp;]]></B></A>"), 1);
+    CLPComm<CWexleyTag1> root;
+    ASSERT_EQ(doc->GetRootTag(root), 1);
+    EXPECT_EQ(std::string(root->GetTagValue("B", 0)), "&#x3042;&amp;");
+}
+
+}  // namespace
