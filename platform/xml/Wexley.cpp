@@ -389,6 +389,31 @@ struct StringWriter : pugi::xml_writer {
     void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
 
+// pugixml writes the carriage returns of element texts as they are, and a
+// reader turns them into line feeds: outside CDATA sections they are written
+// as references. (Attribute values already carry them so; neither byte 0x0D
+// nor "<" is ever a CP932 trail byte.)
+std::string KeepCarriageReturns(const std::string& saved)
+{
+    if (saved.find('\r') == std::string::npos)
+        return saved;
+    std::string out;
+    out.reserve(saved.size() + 64);
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (saved.compare(i, 9, "<![CDATA[") == 0) {
+            const std::size_t end = saved.find("]]>", i);
+            const std::size_t stop = end == std::string::npos ? saved.size() : end + 3;
+            out.append(saved, i, stop - i);
+            i = stop - 1;
+        } else if (saved[i] == '\r') {
+            out += "&#13;";
+        } else {
+            out += saved[i];
+        }
+    }
+    return out;
+}
+
 std::string Serialise(pugi::xml_document& doc)
 {
     // The declaration always names Shift_JIS: the bytes are CP932.
@@ -402,7 +427,7 @@ std::string Serialise(pugi::xml_document& doc)
     decl.attribute("encoding").set_value("Shift_JIS");
     StringWriter w;
     doc.save(w, "  ", pugi::format_default, pugi::encoding_utf8);
-    return w.out;
+    return KeepCarriageReturns(w.out);
 }
 
 }  // namespace

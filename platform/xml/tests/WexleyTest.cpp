@@ -449,3 +449,39 @@ TEST_F(XmlFiles, CharacterReferencesAreReadAsCp932)
 }
 
 }  // namespace
+
+namespace {
+
+// A text with line ends of either kind is read back as it was saved: a file
+// reader turns a carriage return of the file into a line feed, so the
+// document writes the ones of its texts as references.
+TEST_F(XmlFiles, CarriageReturnsInTextsSurviveSaving)
+{
+    const struct {
+        int line;
+        const char* text;
+    } cases[] = {
+        {__LINE__, "一行目\r\n二行目"}, {__LINE__, "\r"}, {__LINE__, "a\rb\nc\r\n"}, {__LINE__, "ソ\r\n表"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        CLPComm<CWexleyTag1> root, v, w;
+        ASSERT_EQ(doc->CreateRootTag("R", root), 1);
+        ASSERT_EQ(root->AddTag("V", c.text, v), 1);
+        ASSERT_EQ(root->AddTag("W", w), 1);
+        ASSERT_EQ(w->SetAttribute("a", c.text), 1);
+        const std::string path = PathOf("cr.xml");
+        ASSERT_EQ(doc->SaveFile(path.c_str()), 1);
+        CLPComm<CWexleyDocument1> back;
+        ASSERT_EQ(WexleyCreateDocument(back), 1);
+        ASSERT_EQ(back->LoadFile(path.c_str()), 1) << back->GetLastError().Describe();
+        ASSERT_EQ(back->GetRootTag(root), 1);
+        EXPECT_EQ(std::string(root->GetTagValue("V", 0)), std::string(c.text));
+        ASSERT_EQ(root->GetTag("W", w), 1);
+        CString attr;
+        ASSERT_EQ(w->GetAttribute("a", attr), 1);
+        EXPECT_EQ(std::string(attr), std::string(c.text));
+    }
+}
+
+}  // namespace
