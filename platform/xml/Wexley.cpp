@@ -414,6 +414,26 @@ std::string KeepCarriageReturns(const std::string& saved)
     return out;
 }
 
+// Indenting by level makes the saved text grow with the square of the
+// depth; a document nested deeper than this is written one element a line
+// without indentation.
+constexpr int kMaxIndentedDepth = 64;
+
+bool IsDeep(const pugi::xml_document& doc)
+{
+    std::vector<std::pair<pugi::xml_node, int>> pending{{doc, 0}};
+    while (!pending.empty()) {
+        const auto [n, depth] = pending.back();
+        pending.pop_back();
+        if (depth > kMaxIndentedDepth)
+            return true;
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element)
+                pending.emplace_back(c, depth + 1);
+    }
+    return false;
+}
+
 std::string Serialise(pugi::xml_document& doc)
 {
     // The declaration always names Shift_JIS: the bytes are CP932.
@@ -426,7 +446,7 @@ std::string Serialise(pugi::xml_document& doc)
         decl.append_attribute("encoding");
     decl.attribute("encoding").set_value("Shift_JIS");
     StringWriter w;
-    doc.save(w, "  ", pugi::format_default, pugi::encoding_utf8);
+    doc.save(w, IsDeep(doc) ? "" : "  ", pugi::format_default, pugi::encoding_utf8);
     return KeepCarriageReturns(w.out);
 }
 

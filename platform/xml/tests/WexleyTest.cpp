@@ -485,3 +485,35 @@ TEST_F(XmlFiles, CarriageReturnsInTextsSurviveSaving)
 }
 
 }  // namespace
+
+namespace {
+
+// Nesting costs the saved text what it holds and no more: a document 5,000
+// elements deep is written in well under a megabyte (indented by level it
+// would take some fifty), and it reads back whole.
+TEST_F(XmlFiles, DeepDocumentsAreSavedInLinearSpace)
+{
+    CLPComm<CWexleyTag1> at, child;
+    ASSERT_EQ(doc->CreateRootTag("R", at), 1);
+    for (int depth = 0; depth < 5000; ++depth) {
+        ASSERT_EQ(at->AddTag("d", child), 1);
+        at = child;
+    }
+    ASSERT_EQ(at->SetValue("底"), 1);
+    const std::string text(doc->GetText());
+    EXPECT_LT(text.size(), 1000000u);
+
+    CLPComm<CWexleyDocument1> back;
+    ASSERT_EQ(WexleyCreateDocument(back), 1);
+    ASSERT_EQ(back->LoadText(text.c_str()), 1) << back->GetLastError().Describe();
+    ASSERT_EQ(back->GetRootTag(at), 1);
+    int depth = 0;
+    while (at->GetTag("d", child)) {
+        at = child;
+        ++depth;
+    }
+    EXPECT_EQ(depth, 5000);
+    EXPECT_EQ(std::string(at->GetValue()), std::string("底"));
+}
+
+}  // namespace
