@@ -222,7 +222,7 @@ void CCmTxImportEx::TableImport(TagRef& table, TagRef& blockData, const CString&
         return;
     int rows = lines;
     if (maxLine != -1)
-        rows = maxLine - start > 0 ? std::min(maxLine - start, lines) : 0;
+        rows = maxLine > start ? std::min(maxLine - start, lines) : 0;  // no overflow for any MaxLine
     // The registry holds at most kMaxRows rows: lines beyond are not imported.
     rows = std::min(rows, std::max(0, kMaxRows - start));
     if (rows <= 0)

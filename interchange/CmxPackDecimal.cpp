@@ -27,10 +27,13 @@ void SetNibble(unsigned char* field, int i, int v)
 int CmxStringToPack(const char* text, unsigned char* field, int byteCount)
 {
     double value = std::atof(text ? text : "");
+    if (std::isnan(value))
+        value = 0;  // "nan" is no number, like any other text that is none
     const int n = 2 * byteCount - 1;
     const bool negative = value < 0;
     value = std::fabs(value);
-    if (std::floor(value / std::pow(10.0, n - 1)) > 9)
+    // Infinity fits no field, also one so wide that 10^(n-1) is infinite.
+    if (std::isinf(value) || std::floor(value / std::pow(10.0, n - 1)) > 9)
         return 0;
 
     // Build the nibbles apart, so that nothing is written when a digit would
@@ -44,7 +47,10 @@ int CmxStringToPack(const char* text, unsigned char* field, int byteCount)
         if (digit < 0)
             digit = 0;
         SetNibble(out.data(), i, static_cast<int>(digit));
-        value -= digit * p;
+        // Past a double's range p is infinite and the digit 0: 0 times
+        // infinity would make the rest of the value not a number.
+        if (digit > 0)
+            value -= digit * p;
     }
     SetNibble(out.data(), n, negative ? 0xD : 0xC);
     std::memcpy(field, out.data(), static_cast<std::size_t>(byteCount));

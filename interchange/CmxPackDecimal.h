@@ -11,9 +11,10 @@
 
 #include "platform/mfc/CString.h"
 
-// Writes the whole-number digits of the number in the text (read as atof does) into
-// the field. 1 when written; 0, with the field unchanged, when the number has
-// more digits than the field holds.
+// Writes the whole-number digits of the number in the text (read as atof does;
+// "nan" counts as 0) into the field. 1 when written; 0, with the field
+// unchanged, when the number has more digits than the field holds (infinity
+// fits none).
 int CmxStringToPack(const char* text, unsigned char* field, int byteCount);
 
 // The field's number in plain digits ("-12345"); empty when its sign nibble is

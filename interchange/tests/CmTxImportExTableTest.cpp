@@ -261,4 +261,29 @@ TEST_F(ImportExTable, OutsideValuesOutOfRangeImportNothingWrong)
     EXPECT_EQ(TextAt(402), "");  // no integer characters left of the number
 }
 
+// A MaxLine at the ends of the whole numbers, against a structure that
+// already has rows: the room left is worked out without overflow, and a
+// limit below the start imports nothing.
+TEST_F(ImportExTable, MaxLineAtTheEndsOfTheNumbersImportsWhatFits)
+{
+    const struct {
+        int line;
+        const char* maxLine;
+        const char* expected;
+    } cases[] = {
+        {__LINE__, "-2147483648", "old0/o0;old1/o1;"},
+        {__LINE__, "-2147483647", "old0/o0;old1/o1;"},
+        {__LINE__, "2147483647", "old0/o0;old1/o1;n0/m0;n1/m1;"},
+        {__LINE__, "3", "old0/o0;old1/o1;n0/m0;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        CIDObject::zRemoveIDObject(500, -1);
+        Fill(2);
+        Import(Block(Table(std::string("<StructId>S</StructId><Add/><MaxLine>") + c.maxLine + "</MaxLine>")),
+               Lines(2));
+        EXPECT_EQ(Rows(), c.expected);
+    }
+}
+
 }  // namespace

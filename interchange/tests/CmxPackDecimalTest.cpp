@@ -36,6 +36,39 @@ TEST(PackDecimal, WritesDigitsAndSignOrRefusesWithoutTouchingTheField)
     }
 }
 
+// A text that reads as no number ("nan") is written as 0, as any other text
+// that is no number; a field wider than a double's range of powers of ten
+// (10^318 for 160 bytes) still gets its digits, zeros in front.
+TEST(PackDecimal, NotANumberAndVeryWideFieldsAreWrittenAsNumbers)
+{
+    struct Case {
+        int line;
+        const char* text;
+        int bytes;
+        unsigned char last;  // the last byte; every byte before it is 0x00
+    } cases[] = {
+        {__LINE__, "nan", 2, 0x0C},
+        {__LINE__, "-nan", 3, 0x0C},
+        {__LINE__, "5", 160, 0x5C},
+        {__LINE__, "-7", 200, 0x7D},
+        {__LINE__, "0", 160, 0x0C},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Bytes field(static_cast<std::size_t>(c.bytes), 0xEE);
+        EXPECT_EQ(CmxStringToPack(c.text, field.data(), c.bytes), 1);
+        Bytes expected(static_cast<std::size_t>(c.bytes), 0x00);
+        expected.back() = c.last;
+        EXPECT_EQ(field, expected);
+    }
+    // Infinity fits no field, however wide.
+    for (int bytes : {3, 160}) {
+        Bytes field(static_cast<std::size_t>(bytes), 0xEE);
+        EXPECT_EQ(CmxStringToPack("inf", field.data(), bytes), 0);
+        EXPECT_EQ(field, Bytes(static_cast<std::size_t>(bytes), 0xEE));
+    }
+}
+
 TEST(PackDecimal, ReadsAcceptedSignsOnly)
 {
     struct Case {

@@ -62,8 +62,11 @@ struct CWexleyDocument1::Impl {
 namespace {
 
 // An element text made only of blanks (" ") is a value and is kept as it
-// stands; blanks between elements (indentation) are not texts.
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+// stands; blanks between elements (indentation) are not texts. References
+// (&amp;, &#x3042;) are resolved here, not by pugixml, which would write the
+// character in UTF-8 into a CP932 text.
+constexpr unsigned kParseOptions =
+    (pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single) & ~pugi::parse_escapes;
 
 CString ToCString(const char* s) { return CString(s ? s : ""); }
 
@@ -139,6 +142,200 @@ bool ToCp932(const std::string& bytes, std::string& cp932, bool& converted, std:
     return false;
 }
 
+// The XML reader takes every byte from 0x80 up as a name character, but of
+// the ASCII bytes only letters, digits and "_-.:". A CP932 trail byte may be
+// one of "@[\]^`{|}~" ("ソ" is 0x83 0x5C), which ends a name there. Before the
+// document is read such a trail byte t is written as 0xFF, t + 0x80 (and a
+// stray 0xFF, which CP932 never uses, as 0xFF 0xFF); every name and text is
+// put back afterwards. The marks of XML are never touched.
+constexpr char kHeld = '\xFF';
+
+bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+bool IsHeldTrail(unsigned char b)
+{
+    return b == 0x40 || (b >= 0x5B && b <= 0x5E) || b == 0x60 || (b >= 0x7B && b <= 0x7E);
+}
+
+std::string HoldTrailBytes(const std::string& cp932)
+{
+    std::string out;
+    out.reserve(cp932.size());
+    for (std::size_t i = 0; i < cp932.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(cp932[i]);
+        if (b == 0xFF) {
+            out += kHeld;
+            out += kHeld;
+        } else if (IsLeadByte(b) && i + 1 < cp932.size()) {
+            const unsigned char t = static_cast<unsigned char>(cp932[i + 1]);
+            out += cp932[i];
+            if (IsHeldTrail(t)) {
+                out += kHeld;
+                out += static_cast<char>(t + 0x80);
+                ++i;
+            } else if (t >= 0x40 && t <= 0xFC && t != 0x7F) {
+                out += cp932[++i];
+            }
+        } else {
+            out += cp932[i];
+        }
+    }
+    return out;
+}
+
+// The bytes of one name or text as they were in the file; false when it holds
+// nothing that HoldTrailBytes changed.
+bool ReleaseTrailBytes(const char* held, std::string& out)
+{
+    if (std::strchr(held, kHeld) == nullptr)
+        return false;
+    out.clear();
+    for (const char* p = held; *p; ++p) {
+        if (*p == kHeld && p[1] != '\0') {
+            ++p;
+            out += *p == kHeld ? kHeld : static_cast<char>(static_cast<unsigned char>(*p) - 0x80);
+        } else {
+            out += *p;
+        }
+    }
+    return true;
+}
+
+// Puts back the bytes of every name, text and attribute of the document.
+void ReleaseTrailBytes(pugi::xml_document& doc)
+{
+    std::string bytes;
+    std::vector<pugi::xml_node> pending{doc};
+    while (!pending.empty()) {
+        pugi::xml_node n = pending.back();
+        pending.pop_back();
+        if (ReleaseTrailBytes(n.name(), bytes))
+            n.set_name(bytes.c_str());
+        if (ReleaseTrailBytes(n.value(), bytes))
+            n.set_value(bytes.c_str());
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            if (ReleaseTrailBytes(a.name(), bytes))
+                a.set_name(bytes.c_str());
+            if (ReleaseTrailBytes(a.value(), bytes))
+                a.set_value(bytes.c_str());
+        }
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            pending.push_back(c);
+    }
+}
+
+// One reference at text (which begins with "&") resolved into out as CP932.
+// The length it takes; 0 when it is no reference (then "&" is kept as it
+// stands, as unknown entities are); -1 when it names no character or one
+// that CP932 has not.
+int ResolveReference(const char* text, std::string& out)
+{
+    static const struct {
+        const char* name;
+        char ch;
+    } kNamed[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    for (const auto& e : kNamed)
+        if (std::strncmp(text, e.name, std::strlen(e.name)) == 0) {
+            out += e.ch;
+            return static_cast<int>(std::strlen(e.name));
+        }
+    if (text[1] != '#')
+        return 0;
+    const bool hex = text[2] == 'x';
+    const char* p = text + (hex ? 3 : 2);
+    unsigned long code = 0;
+    int digits = 0;
+    for (;; ++p, ++digits) {
+        int d;
+        if (*p >= '0' && *p <= '9')
+            d = *p - '0';
+        else if (hex && *p >= 'a' && *p <= 'f')
+            d = *p - 'a' + 10;
+        else if (hex && *p >= 'A' && *p <= 'F')
+            d = *p - 'A' + 10;
+        else
+            break;
+        if (code <= 0x10FFFF)
+            code = code * (hex ? 16 : 10) + static_cast<unsigned long>(d);
+    }
+    if (digits == 0 || *p != ';')
+        return 0;
+    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return -1;
+    std::string utf8;
+    if (code < 0x80) {
+        utf8 += static_cast<char>(code);
+    } else if (code < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (code >> 6));
+        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        utf8 += static_cast<char>(0xE0 | (code >> 12));
+        utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xF0 | (code >> 18));
+        utf8 += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    std::string cp932;
+    if (!Utf8ToCp932(utf8, cp932))
+        return -1;
+    out += cp932;
+    return static_cast<int>(p + 1 - text);
+}
+
+// The text with its references resolved; false when one of them is bad.
+// "&" is never a CP932 trail byte, so the text is walked byte by byte.
+bool ResolveReferences(const char* text, std::string& out)
+{
+    out.clear();
+    for (const char* p = text; *p;) {
+        if (*p != '&') {
+            out += *p++;
+            continue;
+        }
+        const int used = ResolveReference(p, out);
+        if (used < 0)
+            return false;
+        if (used == 0)
+            out += *p++;
+        else
+            p += used;
+    }
+    return true;
+}
+
+// Resolves the references of every text (not CDATA) and attribute value of
+// the document; false with the node whose text holds a bad one.
+bool ResolveReferences(pugi::xml_document& doc, pugi::xml_node& bad)
+{
+    std::string bytes;
+    std::vector<pugi::xml_node> pending{doc};
+    while (!pending.empty()) {
+        pugi::xml_node n = pending.back();
+        pending.pop_back();
+        if (n.type() == pugi::node_pcdata && std::strchr(n.value(), '&')) {
+            if (!ResolveReferences(n.value(), bytes)) {
+                bad = n;
+                return false;
+            }
+            n.set_value(bytes.c_str());
+        }
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+            if (std::strchr(a.value(), '&')) {
+                if (!ResolveReferences(a.value(), bytes)) {
+                    bad = n;
+                    return false;
+                }
+                a.set_value(bytes.c_str());
+            }
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            pending.push_back(c);
+    }
+    return true;
+}
+
 pugi::xml_node NthChild(pugi::xml_node parent, const char* name, int index)
 {
     if (index < 0)
@@ -192,6 +389,51 @@ struct StringWriter : pugi::xml_writer {
     void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
 
+// pugixml writes the carriage returns of element texts as they are, and a
+// reader turns them into line feeds: outside CDATA sections they are written
+// as references. (Attribute values already carry them so; neither byte 0x0D
+// nor "<" is ever a CP932 trail byte.)
+std::string KeepCarriageReturns(const std::string& saved)
+{
+    if (saved.find('\r') == std::string::npos)
+        return saved;
+    std::string out;
+    out.reserve(saved.size() + 64);
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (saved.compare(i, 9, "<![CDATA[") == 0) {
+            const std::size_t end = saved.find("]]>", i);
+            const std::size_t stop = end == std::string::npos ? saved.size() : end + 3;
+            out.append(saved, i, stop - i);
+            i = stop - 1;
+        } else if (saved[i] == '\r') {
+            out += "&#13;";
+        } else {
+            out += saved[i];
+        }
+    }
+    return out;
+}
+
+// Indenting by level makes the saved text grow with the square of the
+// depth; a document nested deeper than this is written one element a line
+// without indentation.
+constexpr int kMaxIndentedDepth = 64;
+
+bool IsDeep(const pugi::xml_document& doc)
+{
+    std::vector<std::pair<pugi::xml_node, int>> pending{{doc, 0}};
+    while (!pending.empty()) {
+        const auto [n, depth] = pending.back();
+        pending.pop_back();
+        if (depth > kMaxIndentedDepth)
+            return true;
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element)
+                pending.emplace_back(c, depth + 1);
+    }
+    return false;
+}
+
 std::string Serialise(pugi::xml_document& doc)
 {
     // The declaration always names Shift_JIS: the bytes are CP932.
@@ -204,8 +446,8 @@ std::string Serialise(pugi::xml_document& doc)
         decl.append_attribute("encoding");
     decl.attribute("encoding").set_value("Shift_JIS");
     StringWriter w;
-    doc.save(w, "  ", pugi::format_default, pugi::encoding_utf8);
-    return w.out;
+    doc.save(w, IsDeep(doc) ? "" : "  ", pugi::format_default, pugi::encoding_utf8);
+    return KeepCarriageReturns(w.out);
 }
 
 }  // namespace
@@ -362,12 +604,20 @@ int CWexleyDocument1::LoadBytes(const std::string& bytes, const std::string& fil
         return 0;
     }
     // Read as UTF-8 without checking: pugixml then keeps every byte, which is
-    // what CP932 texts need.
-    pugi::xml_parse_result r = doc->load_buffer(cp932.data(), cp932.size(), kParseOptions, pugi::encoding_utf8);
+    // what CP932 texts need (trail bytes that would end a name held apart).
+    const std::string held = HoldTrailBytes(cp932);
+    pugi::xml_parse_result r = doc->load_buffer(held.data(), held.size(), kParseOptions, pugi::encoding_utf8);
     if (!r) {
-        m_error = {file, LineOf(cp932, r.offset), r.description()};
+        m_error = {file, LineOf(held, r.offset), r.description()};
         return 0;
     }
+    pugi::xml_node bad;
+    if (!ResolveReferences(*doc, bad)) {
+        m_error = {file, LineOf(held, bad.offset_debug()),
+                   "a character reference names no character, or one that CP932 does not have"};
+        return 0;
+    }
+    ReleaseTrailBytes(*doc);
     // The document now holds CP932, whatever the file declared.
     if (converted)
         for (pugi::xml_node n = doc->first_child(); n; n = n.next_sibling())

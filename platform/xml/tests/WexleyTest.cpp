@@ -325,3 +325,195 @@ TEST_F(XmlFiles, ChildrenByPositionStayRightAsTheyAreWalked)
 }
 
 }  // namespace
+
+namespace {
+
+// Element and attribute names are CP932 too. The second byte of "ソ" is "\",
+// that of "ァ" "@", of "ミ" "~" and so on: marks that are no name characters
+// of XML, yet here they are the trail of a double-byte character and the
+// name goes on. Each name is written by the document itself and read back,
+// and read from a file written elsewhere.
+TEST_F(XmlFiles, NamesWithAnyTrailByteAreWrittenAndReadBack)
+{
+    const struct {
+        int line;
+        const char* name;
+    } cases[] = {
+        {__LINE__, "ァ"},      // 0x83 0x40
+        {__LINE__, "ゼ"},      // 0x83 0x5B
+        {__LINE__, "ソ"},      // 0x83 0x5C
+        {__LINE__, "ゾ"},      // 0x83 0x5D
+        {__LINE__, "タ"},      // 0x83 0x5E
+        {__LINE__, "チ"},      // 0x83 0x60
+        {__LINE__, "ボ"},      // 0x83 0x7B
+        {__LINE__, "ポ"},      // 0x83 0x7C
+        {__LINE__, "マ"},      // 0x83 0x7D
+        {__LINE__, "ミ"},      // 0x83 0x7E
+        {__LINE__, "申告区分"},  // 0x90 0x5C first
+        {__LINE__, "A能力_2"},  // in the middle of a name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string name = c.name;
+        CLPComm<CWexleyDocument1> built, back;
+        CLPComm<CWexleyTag1> root, child;
+        ASSERT_EQ(WexleyCreateDocument(built), 1);
+        ASSERT_EQ(built->CreateRootTag(c.name, root), 1);
+        ASSERT_EQ(root->AddTag(c.name, "ソ値", child), 1);
+        ASSERT_EQ(child->SetAttribute(c.name, "表"), 1);
+        const std::string path = PathOf("names.xml");
+        ASSERT_EQ(built->SaveFile(path.c_str()), 1);
+
+        const std::string written = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<" + name + ">\n  <" + name +
+                                    " " + name + "=\"表\">ソ値</" + name + ">\n</" + name + ">\n";
+        for (const std::string& file : {path, PathOf("other.xml")}) {
+            if (file != path)
+                Write(file, written);
+            ASSERT_EQ(WexleyCreateDocument(back), 1);
+            ASSERT_EQ(back->LoadFile(file.c_str()), 1) << back->GetLastError().Describe() << "\n" << Read(file);
+            ASSERT_EQ(back->GetRootTag(root), 1);
+            EXPECT_EQ(std::string(root->GetName()), name);
+            ASSERT_EQ(root->GetTag(c.name, child), 1);
+            EXPECT_EQ(std::string(child->GetValue()), std::string("ソ値"));
+            CString attr;
+            ASSERT_EQ(child->GetAttribute(c.name, attr), 1);
+            EXPECT_EQ(std::string(attr), std::string("表"));
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Character references name characters of Unicode, whatever the file's
+// encoding: they are read as the CP932 bytes of that character, as every
+// other text. A reference to a character that CP932 has not, or to none at
+// all, is an error naming the line, never bytes of another encoding.
+// References inside CDATA are text; unknown entities stay as they stand.
+TEST_F(XmlFiles, CharacterReferencesAreReadAsCp932)
+{
+    const std::string sjis = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n";
+    const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const struct {
+        int line;
+        std::string head;
+        std::string text;   // of <B> and of its attribute a
+        const char* value;  // CP932; null when refused
+        int errorLine;
+    } cases[] = {
+        {__LINE__, sjis, "&#x3042;", "あ", 0},
+        {__LINE__, sjis, "&#12354;&#x8868;", "あ表", 0},
+        {__LINE__, sjis, "&#x30BD;&#x30DF;", "ソミ", 0},  // 0x83 0x5C, 0x83 0x7E
+        {__LINE__, sjis, "&#xFF76;", "ｶ", 0},
+        {__LINE__, sjis, "x&#65;&#x42;&#10;y", "xAB\ny", 0},
+        {__LINE__, sjis, "&lt;&gt;&amp;&quot;&apos;", "<>&\"'", 0},
+        {__LINE__, sjis, "&amp;#x3042;", "&#x3042;", 0},
+        {__LINE__, sjis, "&foo; &#; &#x; &#12", "&foo; &#; &#x; &#12", 0},
+        {__LINE__, utf8, "&#x5C71;&#x7530;", "山田", 0},
+        {__LINE__, "", "表&#x3042;", "表あ", 0},
+        {__LINE__, sjis, "&#x1F600;", nullptr, 4},
+        {__LINE__, sjis, "a&#0;b", nullptr, 4},
+        {__LINE__, sjis, "&#xD800;", nullptr, 4},
+        {__LINE__, sjis, "&#x110000;", nullptr, 4},
+        {__LINE__, sjis, "&#99999999999999999999;", nullptr, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        for (bool inAttribute : {false, true}) {
+            SCOPED_TRACE(inAttribute ? "attribute" : "text");
+            const std::string body = inAttribute ? "<A>\n\n<B a=\"" + c.text + "\"/></A>" : "<A>\n\n<B>" + c.text + "</B></A>";
+            ASSERT_EQ(doc->LoadText("<Old/>"), 1);
+            if (!c.value) {
+                EXPECT_EQ(doc->LoadText((c.head + body).c_str()), 0);
+                EXPECT_EQ(doc->GetLastError().line, c.errorLine) << doc->GetLastError().Describe();
+                CLPComm<CWexleyTag1> root;
+                ASSERT_EQ(doc->GetRootTag(root), 1);
+                EXPECT_EQ(std::string(root->GetName()), "Old");
+                continue;
+            }
+            ASSERT_EQ(doc->LoadText((c.head + body).c_str()), 1) << doc->GetLastError().Describe();
+            CLPComm<CWexleyTag1> root, b;
+            ASSERT_EQ(doc->GetRootTag(root), 1);
+            ASSERT_EQ(root->GetTag("B", b), 1);
+            CString attr;
+            EXPECT_EQ(inAttribute ? (b->GetAttribute("a", attr), std::string(attr)) : std::string(b->GetValue()),
+                      std::string(c.value));
+        }
+    }
+    // Inside CDATA a reference is text.
+    ASSERT_EQ(doc->LoadText("<A><B><![CDATA[&#x3042;&amp;]]></B></A>"), 1);
+    CLPComm<CWexleyTag1> root;
+    ASSERT_EQ(doc->GetRootTag(root), 1);
+    EXPECT_EQ(std::string(root->GetTagValue("B", 0)), "&#x3042;&amp;");
+}
+
+}  // namespace
+
+namespace {
+
+// A text with line ends of either kind is read back as it was saved: a file
+// reader turns a carriage return of the file into a line feed, so the
+// document writes the ones of its texts as references.
+TEST_F(XmlFiles, CarriageReturnsInTextsSurviveSaving)
+{
+    const struct {
+        int line;
+        const char* text;
+    } cases[] = {
+        {__LINE__, "一行目\r\n二行目"}, {__LINE__, "\r"}, {__LINE__, "a\rb\nc\r\n"}, {__LINE__, "ソ\r\n表"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        CLPComm<CWexleyTag1> root, v, w;
+        ASSERT_EQ(doc->CreateRootTag("R", root), 1);
+        ASSERT_EQ(root->AddTag("V", c.text, v), 1);
+        ASSERT_EQ(root->AddTag("W", w), 1);
+        ASSERT_EQ(w->SetAttribute("a", c.text), 1);
+        const std::string path = PathOf("cr.xml");
+        ASSERT_EQ(doc->SaveFile(path.c_str()), 1);
+        CLPComm<CWexleyDocument1> back;
+        ASSERT_EQ(WexleyCreateDocument(back), 1);
+        ASSERT_EQ(back->LoadFile(path.c_str()), 1) << back->GetLastError().Describe();
+        ASSERT_EQ(back->GetRootTag(root), 1);
+        EXPECT_EQ(std::string(root->GetTagValue("V", 0)), std::string(c.text));
+        ASSERT_EQ(root->GetTag("W", w), 1);
+        CString attr;
+        ASSERT_EQ(w->GetAttribute("a", attr), 1);
+        EXPECT_EQ(std::string(attr), std::string(c.text));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Nesting costs the saved text what it holds and no more: a document 5,000
+// elements deep is written in well under a megabyte (indented by level it
+// would take some fifty), and it reads back whole.
+TEST_F(XmlFiles, DeepDocumentsAreSavedInLinearSpace)
+{
+    CLPComm<CWexleyTag1> at, child;
+    ASSERT_EQ(doc->CreateRootTag("R", at), 1);
+    for (int depth = 0; depth < 5000; ++depth) {
+        ASSERT_EQ(at->AddTag("d", child), 1);
+        at = child;
+    }
+    ASSERT_EQ(at->SetValue("底"), 1);
+    const std::string text(doc->GetText());
+    EXPECT_LT(text.size(), 1000000u);
+
+    CLPComm<CWexleyDocument1> back;
+    ASSERT_EQ(WexleyCreateDocument(back), 1);
+    ASSERT_EQ(back->LoadText(text.c_str()), 1) << back->GetLastError().Describe();
+    ASSERT_EQ(back->GetRootTag(at), 1);
+    int depth = 0;
+    while (at->GetTag("d", child)) {
+        at = child;
+        ++depth;
+    }
+    EXPECT_EQ(depth, 5000);
+    EXPECT_EQ(std::string(at->GetValue()), std::string("底"));
+}
+
+}  // namespace
