@@ -3,6 +3,7 @@
 #include "DbTestKit.h"
 
 #include "DataModel/catalogue/RvKindMapTable.h"
+#include "platform/fs/tests/FsTestKit.h"
 #include "storage/CmxDataModelInf.h"
 
 #include <csignal>
@@ -123,22 +124,13 @@ TEST(CatalogueFormat, APipeInPlaceOfTheFileIsRefusedAtOnce)
     TempFolder folder;
     const std::string pipe = folder.File("Rv52Data.map");
     ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600));
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const std::optional<bool> refused = FsAnswerInAChild([&] {
         CItemCatalogue cat;
         std::string error;
-        const bool refused = !cat.LoadFile(pipe, "Rv52Data.map", &error) && error.find("Rv52Data.map") == 0;
-        ::_exit(refused ? 0 : 1);
-    }
-    int status = -1;
-    for (int i = 0; i < 100 && ::waitpid(child, &status, WNOHANG) == 0; ++i)
-        ::usleep(100000);
-    if (::waitpid(child, &status, WNOHANG) == 0) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-        FAIL() << "the read waited on the pipe";
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return !cat.LoadFile(pipe, "Rv52Data.map", &error) && error.find("Rv52Data.map") == 0;
+    });
+    ASSERT_TRUE(refused.has_value()) << "the read waited on the pipe";
+    EXPECT_TRUE(*refused);
 }
 
 TEST(Converter, MapsNamesAndIdsBothWays)

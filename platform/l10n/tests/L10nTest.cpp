@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/l10n/L10n.h"
+#include "platform/fs/tests/FsTestKit.h"
 
 namespace fs = std::filesystem;
 
@@ -237,22 +238,13 @@ TEST_F(Catalogue, AFolderInPlaceOfTheFileKeepsThePreviousOne)
 TEST_F(Catalogue, APipeInPlaceOfTheFileIsRefusedAtOnce)
 {
     ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const std::optional<bool> refused = FsAnswerInAChild([&] {
         L10nError error;
-        const bool refused = !L10nInstallCatalogue(file.string(), &error) &&
-                             error.message.find("not a regular file") != std::string::npos;
-        ::_exit(refused ? 0 : 1);
-    }
-    int status = -1;
-    for (int i = 0; i < 100 && ::waitpid(child, &status, WNOHANG) == 0; ++i)
-        ::usleep(100000);
-    if (::waitpid(child, &status, WNOHANG) == 0) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-        FAIL() << "the install waited on the pipe";
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return !L10nInstallCatalogue(file.string(), &error) &&
+               error.message.find("not a regular file") != std::string::npos;
+    });
+    ASSERT_TRUE(refused.has_value()) << "the install waited on the pipe";
+    EXPECT_TRUE(*refused);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/settings/Settings.h"
+#include "platform/fs/tests/FsTestKit.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -319,22 +320,12 @@ TEST_F(Settings, APipeInPlaceOfAFileIsRefusedAtOnce)
 {
     WriteAll(Machine(), "[A\\B]\n");
     ASSERT_EQ(::mkfifo(User().c_str(), 0600), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const std::optional<bool> refused = FsAnswerInAChild([] {
         CSettingsKey key;
-        const bool refused =
-            !key.Open("A", "B") && key.LastError().message.find("not a regular file") != std::string::npos;
-        ::_exit(refused ? 0 : 1);
-    }
-    int status = -1;
-    for (int i = 0; i < 100 && ::waitpid(child, &status, WNOHANG) == 0; ++i)
-        ::usleep(100000);
-    if (::waitpid(child, &status, WNOHANG) == 0) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-        FAIL() << "the open waited on the pipe";
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return !key.Open("A", "B") && key.LastError().message.find("not a regular file") != std::string::npos;
+    });
+    ASSERT_TRUE(refused.has_value()) << "the open waited on the pipe";
+    EXPECT_TRUE(*refused);
 }
 
 TEST_F(Settings, RootsChooseTheFolders)
