@@ -7,9 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include <unistd.h>
@@ -635,18 +633,18 @@ int CWexleyDocument1::LoadBytes(const std::string& bytes, const std::string& fil
 int CWexleyDocument1::LoadFile(const char* path)
 {
     std::string file = path ? path : "";
-    std::ifstream in(FsNativePath(file), std::ios::binary);
-    if (!in) {
-        m_error = {file, 0, "the file can not be opened"};
+    // Only a regular file is read: a named pipe would hold the reader until a
+    // writer came, and a folder reads as nothing.
+    std::string bytes;
+    FsReadError failure;
+    if (!FsReadWholeFile(FsNativePath(file), bytes, &failure)) {
+        m_error = {file, 0,
+                   failure.step == FsReadError::kOpen         ? "the file can not be opened"
+                   : failure.step == FsReadError::kNotRegular ? "the file is not a regular file"
+                                                              : "the file can not be read"};
         return 0;
     }
-    std::stringstream s;
-    s << in.rdbuf();
-    if (in.bad()) {
-        m_error = {file, 0, "the file can not be read"};
-        return 0;
-    }
-    return LoadBytes(s.str(), file);
+    return LoadBytes(bytes, file);
 }
 
 int CWexleyDocument1::LoadText(const char* text)

@@ -94,11 +94,20 @@ TEST_F(XmlFiles, MalformedOrMissingFilesAreRefusedWithTheirLineAndKeepTheDocumen
         {"unclosed", "<A>\n<B>\n</A>\n", 3},
         {"mismatch", "<A>\n\n<B></C></A>", 3},
         {"noroot", "<?xml version=\"1.0\"?>\n", 2},
+        // Only a regular file is read: a folder, and a named pipe without a
+        // wait for a writer.
+        {"folder", "", 0},
+        {"pipe", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string path = PathOf(c.name);
-        Write(path, c.bytes);
+        if (c.name == std::string("folder"))
+            fs::create_directory(path);
+        else if (c.name == std::string("pipe"))
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else
+            Write(path, c.bytes);
         EXPECT_EQ(doc->LoadFile(path.c_str()), 0);
         EXPECT_EQ(doc->GetLastError().line, c.line);
         EXPECT_EQ(doc->GetLastError().file, path);
