@@ -5,7 +5,6 @@
 #include "storage/DbValueCodec.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <cstdint>
@@ -633,15 +632,13 @@ int CPravDatabase::GetDataProperty(long dataKey, CPravDataProperty& property)
     // A flag is an int: a stored value that is no whole number, or one
     // beyond an int, is refused rather than read cut to another figure.
     auto flag = [&](const char* column, int& out) {
-        long v = 0;
-        int isNull = 0;
-        if (!row->GetInt(column, v, &isNull) || v < INT_MIN || v > INT_MAX)
-            return DB_FAIL(kModule,
-                           std::string("a stored value of the column ") + column + " of " + m_name +
-                               " is no whole number of a flag",
-                           DbCode::kEngine) != 0;
-        out = static_cast<int>(v);
-        return true;
+        int status = 0;
+        if (row->GetColumnInt(column, out, status))
+            return true;
+        return DB_FAIL(kModule,
+                       std::string("a stored value of the column ") + column + " of " + m_name +
+                           " is no whole number of a flag",
+                       DbCode::kEngine) != 0;
     };
     int isNull = 0;
     CPravDataProperty p;

@@ -6,6 +6,7 @@
 #include "storage/DbValueCodec.h"
 
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 
 using namespace dbtest;
@@ -99,6 +100,24 @@ protected:
         m->DBClose();
         CIDObject::zInitializeIDObject();
         return stored;
+    }
+
+    // Reading MainData of the set record is refused: the data-model error
+    // ESA010, with the cause when one is given and a message naming named;
+    // read says what was read when no error came.
+    static void ExpectReadRefused(CBrelDataModel& m, const char* cause, const char* named,
+                                  const std::function<std::string()>& read)
+    {
+        try {
+            m.GroupModelCreate("MainData", 1);
+            ADD_FAILURE() << "no exception; " << read();
+        } catch (CBrelDataModelException* e) {
+            EXPECT_EQ(CString("ESA010"), e->GetErrorCode());
+            if (cause)
+                EXPECT_EQ(CString(cause), e->GetCauseCode());
+            EXPECT_NE(-1, e->GetMessage().Find(named)) << e->GetMessage().GetString();
+            e->Delete();
+        }
     }
 
     // New values for every table of MainData: other figures, texts and more rows.
@@ -492,16 +511,10 @@ TEST_P(GroupModel, ARowNumberThatIsNoWholeNumberIsRefused)
                               {CArnwValue::Int(key)}))
             << LastMessage();
         m->SetDataKey(key);
-        try {
-            m->GroupModelCreate("MainData", 1);
-            ADD_FAILURE() << "no exception; title " << Str(CIDObject::zGetStringValue(410, 0)) << ", "
-                          << CIDObject::zGetArraySize(400) << " rows";
-        } catch (CBrelDataModelException* e) {
-            EXPECT_EQ(CString("ESA010"), e->GetErrorCode());
-            EXPECT_EQ(CString("ESD900"), e->GetCauseCode());
-            EXPECT_NE(-1, e->GetMessage().Find("RvRows")) << e->GetMessage().GetString();
-            e->Delete();
-        }
+        ExpectReadRefused(*m, "ESD900", "RvRows", [] {
+            return "title " + Str(CIDObject::zGetStringValue(410, 0)) + ", " +
+                   std::to_string(CIDObject::zGetArraySize(400)) + " rows";
+        });
         m->GroupModelAllDestroy();
 
         // A program whose factory does not know item 401 writes the group.
@@ -566,15 +579,8 @@ TEST_P(GroupModel, ARowStoredTwiceIsRefused)
         m->DBClose();
         ASSERT_EQ(1, m->DBOpen()) << LastMessage();
         m->SetDataKey(key);
-        try {
-            m->GroupModelCreate("MainData", 1);
-            ADD_FAILURE() << "no exception; " << CIDObject::zGetArraySize(400) << " rows";
-        } catch (CBrelDataModelException* e) {
-            EXPECT_EQ(CString("ESA010"), e->GetErrorCode());
-            EXPECT_EQ(CString("ESD900"), e->GetCauseCode());
-            EXPECT_NE(-1, e->GetMessage().Find(c.table)) << e->GetMessage().GetString();
-            e->Delete();
-        }
+        ExpectReadRefused(*m, "ESD900", c.table,
+                          [] { return std::to_string(CIDObject::zGetArraySize(400)) + " rows"; });
         m->GroupModelAllDestroy();
         m->DBClose();
         CIDObject::zInitializeIDObject();
@@ -595,14 +601,8 @@ TEST_P(GroupModel, AColumnDroppedByAnotherProgramIsReportedNotReadAsItsName)
     m->DBClose();
     ASSERT_EQ(1, m->DBOpen()) << LastMessage();
     m->SetDataKey(key);
-    try {
-        m->GroupModelCreate("MainData", 1);
-        ADD_FAILURE() << "no exception; the text reads " << Str(CIDObject::zGetStringValue(301, 0));
-    } catch (CBrelDataModelException* e) {
-        EXPECT_EQ(CString("ESA010"), e->GetErrorCode());
-        EXPECT_NE(-1, e->GetMessage().Find("RvCommon_Text")) << e->GetMessage().GetString();
-        e->Delete();
-    }
+    ExpectReadRefused(*m, nullptr, "RvCommon_Text",
+                      [] { return "the text reads " + Str(CIDObject::zGetStringValue(301, 0)); });
 }
 
 TEST_P(GroupModel, ATableWithNothingToStoreIsNoObstacle)

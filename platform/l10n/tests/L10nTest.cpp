@@ -129,6 +129,16 @@ TEST_F(Catalogue, FormatsAreTakenOnlyWithTheSameArguments)
         {__LINE__, "%qe", "%e", false},
         {__LINE__, "%ls %lc %Lf", "%ls %lc %Lf", true},  // the wide forms the standard defines
         {__LINE__, "%lf %Lg", "%f %Lg", true},
+        // printf looks for '%' byte by byte, so a '%' after a byte in the lead
+        // range starts a conversion even where that byte would take it as its
+        // trail byte. Such texts are no valid CP932, but the check must still
+        // see the conversion.
+        {__LINE__, "\x81%s", "", false},
+        {__LINE__, "", "\x81%d", false},
+        {__LINE__, "\xFC%n", "", false},
+        {__LINE__, "\x95%d", "%d", true},
+        {__LINE__, "\xE0%%d", "", true},  // "%%" still takes nothing
+        {__LINE__, "\x81%", "", false},   // cut short
     };
     for (const Case& c : cases)
         EXPECT_EQ(L10nFormatsMatch(c.localised, c.reference), c.match)
@@ -139,28 +149,6 @@ TEST_F(Catalogue, FormatsAreTakenOnlyWithTheSameArguments)
     EXPECT_EQ(std::string(L10nGetFormat("FMT_BAD", "%d件中%s")), "%d件中%s");
     EXPECT_EQ(std::string(L10nGetFormatByKey("K", "safe")), "safe");
     EXPECT_EQ(std::string(L10nGetTextByKey("K", "safe")), "%n");  // a plain text is not checked
-}
-
-// printf looks for '%' byte by byte, so a '%' after a byte in the lead range
-// starts a conversion even where that byte would take it as its trail byte.
-// Such texts are no valid CP932, but the check must still see the conversion.
-TEST_F(Catalogue, PercentAfterALeadRangeByteIsAConversion)
-{
-    struct Case {
-        int line;
-        const char* localised;
-        const char* reference;
-        bool match;
-    } cases[] = {
-        {__LINE__, "\x81%s", "", false},
-        {__LINE__, "", "\x81%d", false},
-        {__LINE__, "\xFC%n", "", false},
-        {__LINE__, "\x95%d", "%d", true},
-        {__LINE__, "\xE0%%d", "", true},  // "%%" still takes nothing
-        {__LINE__, "\x81%", "", false},   // cut short
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(L10nFormatsMatch(c.localised, c.reference), c.match) << "line " << c.line;
 }
 
 TEST_F(Catalogue, BrokenCatalogueKeepsThePreviousOne)
