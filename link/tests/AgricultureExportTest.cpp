@@ -18,7 +18,7 @@ protected:
     // chosen, a blue return, and the plain inputs that only the export reads.
     void MakeBlueReturn()
     {
-        MakeFamilies({"KUAN", "kihon"});
+        MakeFamilies({"KUAN", "Kihon"});
         for (int id : {9, 4609, 4611, 4613, 4615})
             m_Factory->Make(id);
         CIDObject::zSetArraySize(4861, 1);  // one growth-cost row

@@ -24,7 +24,7 @@ protected:
             [this] {
                 // The depreciation rows and their separate sheets as whole
                 // groups, as the statements' groups open them.
-                m_Factory->MakeFamilies({"KUSI", "KUSIZ", "kihon", "Genka", "KUTE_GEN"});
+                m_Factory->MakeFamilies({"KUSI", "KUSIZ", "Kihon", "Genka", "KUTE_GEN"});
                 for (const auto& [first, last] : {std::pair{4992, 5191}, std::pair{6619, 6818}, std::pair{5640, 5817},
                                                   std::pair{4, 4}, std::pair{9, 9}, std::pair{15, 15}})
                     for (int id = first; id <= last; ++id)

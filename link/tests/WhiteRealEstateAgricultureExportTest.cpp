@@ -27,7 +27,7 @@ protected:
     {
         return ExportFile(
             [this] {
-                m_Factory->MakeFamilies({"KUSF", "KUSN", "kihon", "Genka", "KUTE_GEN", "KUTE_KCT"});
+                m_Factory->MakeFamilies({"KUSF", "KUSN", "Kihon", "Genka", "KUTE_GEN", "KUTE_KCT"});
                 for (const auto& [first, last] : {std::pair{5193, 5406}, std::pair{5408, 5639}, std::pair{4, 4},
                                                   std::pair{9, 9}, std::pair{15, 15}})
                     for (int id = first; id <= last; ++id)

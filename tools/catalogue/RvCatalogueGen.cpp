@@ -5,7 +5,7 @@
 // The list file names, one per line and relative to the source root, the
 // catalogue fragments (.map: the base catalogue DataModel/catalogue/*.map and
 // the fragments beside the family sources), the family sources (.cpp under
-// DataModel/forms/<family>/, the kit excepted) and the family headers (.h
+// DataModel/forms/<link>/<Family>/, the kit excepted) and the family headers (.h
 // there: the helper bases that several sources of a family share) and the
 // link-parts tables (.parts under DataModel/factory/: which IDs each switch
 // part of a factory link holds). The step
@@ -230,13 +230,17 @@ public:
 
     static std::string ItemsInclude(const std::string& rel) { return rel.substr(0, rel.size() - 4) + ".items.inc"; }
 
+    // The family of a source is its folder DataModel/forms/<link>/<Family>/.
     static std::string FamilyOf(const std::string& rel)
     {
         const std::string prefix = "DataModel/forms/";
         if (rel.rfind(prefix, 0) != 0)
             return "";
-        const std::size_t slash = rel.find('/', prefix.size());
-        return slash == std::string::npos ? "" : rel.substr(prefix.size(), slash - prefix.size());
+        const std::size_t link = rel.find('/', prefix.size());
+        if (link == std::string::npos)
+            return "";
+        const std::size_t family = rel.find('/', link + 1);
+        return family == std::string::npos ? "" : rel.substr(link + 1, family - link - 1);
     }
 
     void Check()
