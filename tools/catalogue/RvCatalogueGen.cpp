@@ -85,7 +85,23 @@ struct Line {
     std::string file;
     bool base = false;  // a line of the base catalogue (a family not built yet)
     std::string text;   // the line as written
+    std::string caption;  // the trailing comment: the item's line or field as its form names it
 };
+
+// The caption of a catalogue line: what follows its first '#', without the
+// blanks around it.
+std::string CaptionOf(const std::string& text)
+{
+    const std::size_t hash = text.find('#');
+    if (hash == std::string::npos)
+        return "";
+    std::size_t b = hash + 1, e = text.size();
+    while (b < e && (text[b] == ' ' || text[b] == '\t'))
+        ++b;
+    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t' || text[e - 1] == '\r'))
+        --e;
+    return text.substr(b, e - b);
+}
 
 // Where an item's object comes from.
 struct Maker {
@@ -139,6 +155,7 @@ public:
             l.file = rel;
             l.base = base;
             l.text = e.line >= 1 && e.line <= static_cast<int>(rawLines.size()) ? rawLines[e.line - 1] : "";
+            l.caption = CaptionOf(l.text);
             auto found = m_Lines.find(e.id);
             if (found != m_Lines.end()) {
                 Fail(rel + ":" + std::to_string(e.line), ": item " + std::to_string(e.id) + " is catalogued twice (also " +
@@ -321,6 +338,7 @@ public:
         ok = WriteIfChanged(generated + "/DataModel/catalogue/RvKindMapTable.h", KindMap()) && ok;
         ok = WriteIfChanged(generated + "/DataModel/forms/RvItemIndex.cpp", Index()) && ok;
         ok = WriteIfChanged(generated + "/DataModel/factory/RvLinkPartsTable.h", PartsTable()) && ok;
+        ok = WriteIfChanged(generated + "/item-index.tsv", ItemIndexTable()) && ok;
         for (const RvScannedSource& s : m_Sources)
             ok = WriteIfChanged(generated + "/" + ItemsInclude(s.path), ItemsFile(s)) && ok;
         return ok;
@@ -616,6 +634,41 @@ private:
             std::snprintf(buf, sizeof buf, "%-6d %-44s %-6s %s %-26s %s\n", id, l.entry.name.c_str(),
                           TypeName(l.entry.type), l.entry.repeating ? "n" : "1", l.entry.model.c_str(), kind);
             out << buf;
+        }
+        return out.str();
+    }
+
+    // The index of every catalogued item for people and the lookup script
+    // (scripts/where.sh): one tab-separated line per item, ascending by ID,
+    // after a header line naming the columns.
+    std::string ItemIndexTable() const
+    {
+        std::ostringstream out;
+        out << "id\tname\tcaption\ttype\trows\tfamily\tsource\tbase\treads\tcatalogued\n";
+        for (const auto& [id, l] : m_Lines) {
+            const std::string catalogued = l.file + ":" + std::to_string(l.entry.line);
+            std::string family = "-", source = catalogued, base, reads;
+            auto made = m_Makers.find(id);
+            if (l.entry.kind != 0) {
+                base = "plain input of kind " + std::to_string(l.entry.kind);
+            } else if (made == m_Makers.end()) {
+                base = "stand-in (no family makes it yet)";
+            } else {
+                const Maker& m = made->second.front();
+                family = m.family;
+                source = m.source + ":" + std::to_string(m.line);
+                switch (m.kind) {
+                case Maker::Class: base = m.className + " : " + m.item->base; break;
+                case Maker::Copy: base = m.className + " : copy of " + m.copyOf; break;
+                case Maker::Generic: base = m.className + "(" + m.arguments + ")"; break;
+                }
+                if (m.item)
+                    for (int r : m.item->reads)
+                        reads += (reads.empty() ? "" : ",") + std::to_string(m.copy ? m.copy->Map(r) : r);
+            }
+            out << id << '\t' << l.entry.name << '\t' << l.caption << '\t' << TypeName(l.entry.type) << '\t'
+                << (l.entry.repeating ? "n" : "1") << '\t' << family << '\t' << source << '\t' << base << '\t'
+                << reads << '\t' << catalogued << '\n';
         }
         return out.str();
     }
