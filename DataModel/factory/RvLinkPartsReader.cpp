@@ -151,31 +151,26 @@ bool RvReadParts(const std::string& path, const std::string& text, RvPartsFile& 
                 }
             continue;
         }
-        const std::vector<std::string> f = Fields(line);
-        if (f.size() != 4) {
-            fail("a row has four fields: <part> | own or generic | <class> | <ids>");
-            continue;
-        }
+        std::vector<std::string> f = Fields(line);
         RvPartsRow row;
         row.line = lineNo;
+        row.generic = f.size() >= 2 && f[1] == "generic";
+        if (row.generic && f.size() == 4) {
+            fail("a generic row names only its IDs, <part> | generic | <ids>: the class and constants of a generic "
+                 "item are those of its RV_MAKE line in its family");
+            continue;
+        }
+        if (row.generic ? f.size() != 3 : f.size() != 4) {
+            fail("a row is <part> | own | <class> | <ids> or <part> | generic | <ids>");
+            continue;
+        }
+        if (row.generic)
+            f.insert(f.begin() + 2, "");
         if (!ParseId(f[0], row.part)) {
             fail("the part \"" + f[0] + "\" is not a number from 1");
             continue;
         }
-        if (f[1] == "generic") {
-            row.generic = true;
-            const std::size_t open = f[2].find('(');
-            if (open == std::string::npos || f[2].back() != ')') {
-                fail("a generic row names the class and its arguments: <Class>(<arguments after the item ID>)");
-                continue;
-            }
-            row.className = Trim(f[2].substr(0, open));
-            row.arguments = Trim(f[2].substr(open + 1, f[2].size() - open - 2));
-            if (!IsClassName(row.className)) {
-                fail("\"" + row.className + "\" is not a class name");
-                continue;
-            }
-        } else if (f[1] == "own") {
+        if (f[1] == "own") {
             std::istringstream words(f[2]);
             std::string w;
             bool ok = true;
@@ -206,7 +201,7 @@ bool RvReadParts(const std::string& path, const std::string& text, RvPartsFile& 
                 fail("only a class prefix (ending in _) has excluded prefixes");
                 continue;
             }
-        } else {
+        } else if (!row.generic) {
             fail("the second field is \"own\" or \"generic\", not \"" + f[1] + "\"");
             continue;
         }

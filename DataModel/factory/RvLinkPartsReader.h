@@ -1,5 +1,6 @@
 // Reading a link-parts table (DataModel/factory/*.parts): which item IDs each
-// switch part of a factory link holds, and what each of them is made of.
+// switch part of a factory link holds, and whether each is an own class or a
+// generic item.
 // Used by the catalogue build, which checks the tables against the item index
 // and writes the sorted ID-to-part arrays, and by the tests, which read the
 // tables at run time and check the real links against them. Standard library
@@ -9,7 +10,7 @@
 //     # a comment; blank lines are ignored
 //     link <name>                                  the first line that is not a comment
 //     <part> | own | <prefix or class> [!<prefix> ...] | <ids>
-//     <part> | generic | <Class>(<arguments after the item ID>) | <ids>
+//     <part> | generic | <ids>                     made by the RV_MAKE lines of their families
 // <ids> are IDs and inclusive ranges a-b, separated by commas. In an own row
 // whose class ends in `_` (a prefix) an entry may also be `<rest> <id>`: the
 // class of that ID is exactly the prefix followed by the rest.
@@ -27,9 +28,8 @@ struct RvPartsId {
 struct RvPartsRow {
     int part = 0;
     bool generic = false;
-    std::string className;              // own: the prefix (ends in _) or the class; generic: the class
+    std::string className;              // own: the prefix (ends in _) or the class; generic: empty
     std::vector<std::string> excluded;  // own: prefixes of classes the row does not take
-    std::string arguments;              // generic: the arguments after the item ID, as written
     std::vector<RvPartsId> ids;
     int line = 0;
 

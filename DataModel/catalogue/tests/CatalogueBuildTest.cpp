@@ -36,18 +36,18 @@ public:
             "# base\n"
             "1 Base amount 1 RvX 4\n"
             "2 Later amount 1 RvX -\n";
-        files["DataModel/forms/fam/Page.map"] =
+        files["DataModel/forms/core/fam/Page.map"] =
             "# the page\n"
             "10 CRvFam_10 amount 1 RvF -\n"
             "11 Plain amount 1 RvF 4\n"
             "12 Made amount 1 RvF -\n";
-        files["DataModel/forms/fam/Page.cpp"] =
+        files["DataModel/forms/core/fam/Page.cpp"] =
             "#include \"DataModel/forms/kit/RvKit.h\"\n"      // 1
             "namespace {\n"                                   // 2
             "RV_ITEM(CRvFam_10, CRvChain<CIDCalcNumber>, 10, (11, 1), \"++\");\n"  // 3
             "}  // namespace\n"                               // 4
             "RV_MAKE(12, CIDInputNumber, CCmxIsValueBCD(\"0\"))\n"  // 5
-            "#include \"DataModel/forms/fam/Page.items.inc\"\n";   // 6
+            "#include \"DataModel/forms/core/fam/Page.items.inc\"\n";   // 6
     }
     ~Tree() { fs::remove_all(root); }
 
@@ -101,7 +101,7 @@ TEST(CatalogueBuild, ASoundTreeGivesTheCatalogueTheIndexAndTheItemsFiles)
     EXPECT_NE(index.find("{12, RvMake_12, 0}"), std::string::npos);
     EXPECT_EQ(index.find("RvMake_11"), std::string::npos);  // a plain input of the kind map
     EXPECT_EQ(index.find("RvMake_2"), std::string::npos);   // a family not built yet
-    const std::string items = t.Generated("DataModel/forms/fam/Page.items.inc");
+    const std::string items = t.Generated("DataModel/forms/core/fam/Page.items.inc");
     EXPECT_NE(items.find("CIDObject* RvMake_10() { return new CRvFam_10; }"), std::string::npos) << items;
     EXPECT_EQ(items.find("RvMake_12"), std::string::npos);  // its maker-table line defines it
     EXPECT_NE(t.Generated("DataModel/catalogue/RvKindMapTable.h").find("{11, 4}"), std::string::npos);
@@ -115,13 +115,13 @@ TEST(CatalogueBuild, ASoundTreeGivesTheCatalogueTheIndexAndTheItemsFiles)
 TEST(CatalogueBuild, AnOffsetCopyGetsItsClassesAndMakersWritten)
 {
     Tree t;
-    std::string& page = t.files["DataModel/forms/fam/Page.cpp"];
-    page.insert(page.find("#include \"DataModel/forms/fam/Page.items.inc\""),
+    std::string& page = t.files["DataModel/forms/core/fam/Page.cpp"];
+    page.insert(page.find("#include \"DataModel/forms/core/fam/Page.items.inc\""),
                 "RV_OFFSET_COPY(S, CRvFam_, CRvFamS_, RV_SHIFT(10, 12, 100), RV_MOVE(1, 2), );\n");
-    t.files["DataModel/forms/famS/Page.map"] = "110 CRvFamS_10 amount 1 RvG -\n111 PlainS amount 1 RvG 4\n"
+    t.files["DataModel/forms/core/famS/Page.map"] = "110 CRvFamS_10 amount 1 RvG -\n111 PlainS amount 1 RvG 4\n"
                                                "112 MadeS amount 1 RvG -\n";
     ASSERT_EQ(t.Run(), 0) << t.messages;
-    const std::string items = t.Generated("DataModel/forms/fam/Page.items.inc");
+    const std::string items = t.Generated("DataModel/forms/core/fam/Page.items.inc");
     EXPECT_NE(items.find("class CRvFamS_10 : public CRvFam_10 {"), std::string::npos) << items;
     EXPECT_NE(items.find("static constexpr int kId = 110;"), std::string::npos);
     EXPECT_NE(items.find("CRvFamS_10() : CRvFam_10(kRvMap_S) {}"), std::string::npos);
@@ -137,23 +137,23 @@ TEST(CatalogueBuild, ACopyWithRowsHasRepeatingItems)
     for (const bool single : {false, true}) {
         SCOPED_TRACE(single ? "a single line" : "repeating lines");
         Tree t;
-        std::string& page = t.files["DataModel/forms/fam/Page.cpp"];
+        std::string& page = t.files["DataModel/forms/core/fam/Page.cpp"];
         page.erase(page.find("RV_MAKE("),
-                   page.find("#include \"DataModel/forms/fam/Page.items.inc\"") - page.find("RV_MAKE("));
-        t.files["DataModel/forms/fam/Page.map"] = "10 CRvFam_10 amount 1 RvF -\n11 Plain amount 1 RvF 4\n";
-        page.insert(page.find("#include \"DataModel/forms/fam/Page.items.inc\""),
+                   page.find("#include \"DataModel/forms/core/fam/Page.items.inc\"") - page.find("RV_MAKE("));
+        t.files["DataModel/forms/core/fam/Page.map"] = "10 CRvFam_10 amount 1 RvF -\n11 Plain amount 1 RvF 4\n";
+        page.insert(page.find("#include \"DataModel/forms/core/fam/Page.items.inc\""),
                     "RV_OFFSET_COPY_ROWS(R, CRvFam_, CRvFamR_, RV_SHIFT(10, 11, 100), , );\n");
-        t.files["DataModel/forms/famR/Page.map"] =
+        t.files["DataModel/forms/core/famR/Page.map"] =
             std::string("110 CRvFamR_10 amount ") + (single ? "1" : "n") + " RvG -\n111 PlainR amount n RvG 42\n";
         if (!single) {
             ASSERT_EQ(t.Run(), 0) << t.messages;
-            const std::string items = t.Generated("DataModel/forms/fam/Page.items.inc");
+            const std::string items = t.Generated("DataModel/forms/core/fam/Page.items.inc");
             EXPECT_NE(items.find("CRvFamR_10() : CRvFam_10(kRvMap_R) {}"), std::string::npos) << items;
             continue;
         }
         EXPECT_EQ(t.Run(), 1);
-        EXPECT_NE(t.messages.find("DataModel/forms/fam/Page.cpp:5: CRvFamR_10 holds repeating amount values, but "
-                                  "DataModel/forms/famR/Page.map:1 catalogues item 110 as single amount"),
+        EXPECT_NE(t.messages.find("DataModel/forms/core/fam/Page.cpp:5: CRvFamR_10 holds repeating amount values, but "
+                                  "DataModel/forms/core/famR/Page.map:1 catalogues item 110 as single amount"),
                   std::string::npos)
             << t.messages;
     }
@@ -180,7 +180,7 @@ TEST(CatalogueBuild, AFamilyHeaderGivesSharedBasesAndDeclaresNoItems)
          "#pragma once\nclass CRvFamText : public CRvCalc<CIDInputCalcString> {\npublic:\n    int Calc() "
          "override;\n};\n",
          "13 CRvFam_13 amount 1 RvF ic\n",
-         "DataModel/forms/fam/Page.cpp:4: CRvFam_13 holds single text values, but DataModel/forms/fam/Page.map:5 "
+         "DataModel/forms/core/fam/Page.cpp:4: CRvFam_13 holds single text values, but DataModel/forms/core/fam/Page.map:5 "
          "catalogues item 13 as single amount"},
         {__LINE__, "a header without the base", "#pragma once\n", "13 CRvFam_13 text 1 RvF ic\n",
          "CRvFam_13: the base CRvFamText is neither a kit base"},
@@ -188,18 +188,18 @@ TEST(CatalogueBuild, AFamilyHeaderGivesSharedBasesAndDeclaresNoItems)
          "#pragma once\nclass CRvFamText : public CRvCalc<CIDInputCalcString> {\n};\n"
          "RV_ITEM(CRvFam_14, CRvCopy<CIDCalcNumber>, 14, (11));\n",
          "13 CRvFam_13 text 1 RvF ic\n",
-         "DataModel/forms/fam/Rules.h:4: a family header declares no items; CRvFam_14 belongs in a family source"},
+         "DataModel/forms/core/fam/Rules.h:4: a family header declares no items; CRvFam_14 belongs in a family source"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
         Tree t;
-        t.files["DataModel/forms/fam/Rules.h"] = c.header;
-        t.files["DataModel/forms/fam/Page.map"] += c.lineOf13;
-        std::string& page = t.files["DataModel/forms/fam/Page.cpp"];
+        t.files["DataModel/forms/core/fam/Rules.h"] = c.header;
+        t.files["DataModel/forms/core/fam/Page.map"] += c.lineOf13;
+        std::string& page = t.files["DataModel/forms/core/fam/Page.cpp"];
         page.insert(page.find("}  // namespace"), "RV_ITEM(CRvFam_13, CRvFamText, 13, (11));\n");
         if (!c.message) {
             ASSERT_EQ(t.Run(), 0) << t.messages;
-            EXPECT_NE(t.Generated("DataModel/forms/fam/Page.items.inc").find("return new CRvFam_13;"),
+            EXPECT_NE(t.Generated("DataModel/forms/core/fam/Page.items.inc").find("return new CRvFam_13;"),
                       std::string::npos);
             continue;
         }
@@ -211,7 +211,7 @@ TEST(CatalogueBuild, AFamilyHeaderGivesSharedBasesAndDeclaresNoItems)
 // Each fault: what the tree gets, and the message the step gives.
 TEST(CatalogueBuild, EachFaultFailsWithFileAndLine)
 {
-    const std::string page = "DataModel/forms/fam/Page.cpp", pageMap = "DataModel/forms/fam/Page.map",
+    const std::string page = "DataModel/forms/core/fam/Page.cpp", pageMap = "DataModel/forms/core/fam/Page.map",
                       base = "DataModel/catalogue/Base.map";
     struct Fault {
         int line;
@@ -223,45 +223,45 @@ TEST(CatalogueBuild, EachFaultFailsWithFileAndLine)
     };
     const Fault faults[] = {
         {__LINE__, "an ID catalogued twice", base, "10 Again amount 1 RvX -\n", "", "",
-         "DataModel/forms/fam/Page.map:2: item 10 is catalogued twice (also DataModel/catalogue/Base.map:4)"},
+         "DataModel/forms/core/fam/Page.map:2: item 10 is catalogued twice (also DataModel/catalogue/Base.map:4)"},
         {__LINE__, "a factory line that nothing makes", pageMap, "13 Orphan amount 1 RvF -\n", "", "",
-         "DataModel/forms/fam/Page.map:5: item 13 (Orphan) is made by a factory link, but no class or maker-table "
+         "DataModel/forms/core/fam/Page.map:5: item 13 (Orphan) is made by a factory link, but no class or maker-table "
          "line of a family declares it"},
         {__LINE__, "a class without its line", page, "", "}  // namespace",
          "RV_ITEM(CRvFam_14, CRvCopy<CIDCalcNumber>, 14, (11));\n}  // namespace",
-         "DataModel/forms/fam/Page.cpp:4: item 14 (CRvFam_14) has no catalogue line"},
+         "DataModel/forms/core/fam/Page.cpp:4: item 14 (CRvFam_14) has no catalogue line"},
         {__LINE__, "a read without a line", page, "", "(11, 1)", "(11, 99)",
-         "DataModel/forms/fam/Page.cpp:3: CRvFam_10 reads item 99, which has no catalogue line"},
+         "DataModel/forms/core/fam/Page.cpp:3: CRvFam_10 reads item 99, which has no catalogue line"},
         {__LINE__, "a value type that differs", pageMap, "", "10 CRvFam_10 amount", "10 CRvFam_10 text",
-         "DataModel/forms/fam/Page.cpp:3: CRvFam_10 holds single amount values, but DataModel/forms/fam/Page.map:2 "
+         "DataModel/forms/core/fam/Page.cpp:3: CRvFam_10 holds single amount values, but DataModel/forms/core/fam/Page.map:2 "
          "catalogues item 10 as single text"},
         {__LINE__, "rows that differ", page, "", "CRvChain<CIDCalcNumber>", "CRvChain<CRvRows<CIDCalcNumber>>",
-         "DataModel/forms/fam/Page.cpp:3: CRvFam_10 holds repeating amount values, but"},
+         "DataModel/forms/core/fam/Page.cpp:3: CRvFam_10 holds repeating amount values, but"},
         {__LINE__, "an input-or-calculated class with a plain factory kind", page, "", "CRvChain<CIDCalcNumber>",
-         "CRvChain<CIDInputCalcNumber>", "DataModel/forms/fam/Page.cpp:3: CRvFam_10 is input or calculated, but"},
+         "CRvChain<CIDInputCalcNumber>", "DataModel/forms/core/fam/Page.cpp:3: CRvFam_10 is input or calculated, but"},
         {__LINE__, "a base that is no kit base", page, "", "CRvChain<CIDCalcNumber>", "CRvSomething<CIDCalcNumber>",
-         "DataModel/forms/fam/Page.cpp:3: CRvFam_10: the base CRvSomething<CIDCalcNumber> is no rule base of the kit"},
+         "DataModel/forms/core/fam/Page.cpp:3: CRvFam_10: the base CRvSomething<CIDCalcNumber> is no rule base of the kit"},
         {__LINE__, "two makers of one ID", page, "", "RV_MAKE(12,", "RV_MAKE(10,",
-         "DataModel/forms/fam/Page.cpp:5: item 10 (CIDInputNumber) is made twice: also CRvFam_10 at "
-         "DataModel/forms/fam/Page.cpp:3"},
+         "DataModel/forms/core/fam/Page.cpp:5: item 10 (CIDInputNumber) is made twice: also CRvFam_10 at "
+         "DataModel/forms/core/fam/Page.cpp:3"},
         {__LINE__, "a maker of a plain input", page, "", "RV_MAKE(12,", "RV_MAKE(11,",
-         "DataModel/forms/fam/Page.cpp:5: item 11 (CIDInputNumber) is made here, but DataModel/forms/fam/Page.map:3 "
+         "DataModel/forms/core/fam/Page.cpp:5: item 11 (CIDInputNumber) is made here, but DataModel/forms/core/fam/Page.map:3 "
          "makes it a plain input of kind 4"},
         {__LINE__, "a made item catalogued in the base", base, "12 Made amount 1 RvX -\n", "12 Made amount 1 RvF -\n", "",
-         "DataModel/catalogue/Base.map:4: item 12 is made by DataModel/forms/fam/Page.cpp:5; its line belongs in the "
+         "DataModel/catalogue/Base.map:4: item 12 is made by DataModel/forms/core/fam/Page.cpp:5; its line belongs in the "
          "catalogue fragment beside that source"},
-        {__LINE__, "a source without its items file", page, "", "#include \"DataModel/forms/fam/Page.items.inc\"", "",
-         "DataModel/forms/fam/Page.cpp:1: the family source does not include its items file"},
+        {__LINE__, "a source without its items file", page, "", "#include \"DataModel/forms/core/fam/Page.items.inc\"", "",
+         "DataModel/forms/core/fam/Page.cpp:1: the family source does not include its items file"},
         {__LINE__, "an offset copy whose item has no line", page,
          "RV_OFFSET_COPY(S, CRvFam_, CRvFamS_, RV_SHIFT(10, 12, 100), , );\n", "", "",
-         "DataModel/forms/fam/Page.cpp:6: item 110 (CRvFamS_10) has no catalogue line"},
+         "DataModel/forms/core/fam/Page.cpp:6: item 110 (CRvFamS_10) has no catalogue line"},
         {__LINE__, "an offset copy that moves no ID of the source", page,
          "RV_OFFSET_COPY(S, CRvFam_, CRvFamS_, RV_SHIFT(20, 30, 100), , );\n", "", "",
-         "DataModel/forms/fam/Page.cpp:6: item 10 (CRvFamS_10) is made twice: also CRvFam_10 at "
-         "DataModel/forms/fam/Page.cpp:3"},
+         "DataModel/forms/core/fam/Page.cpp:6: item 10 (CRvFamS_10) is made twice: also CRvFam_10 at "
+         "DataModel/forms/core/fam/Page.cpp:3"},
         {__LINE__, "a copy that leaves out a class the source has not", page,
          "RV_OFFSET_COPY(S, CRvFam_, CRvFamS_, RV_SHIFT(10, 12, 100), , RV_LEAVE_OUT(CRvFam_99));\n", "", "",
-         "DataModel/forms/fam/Page.cpp:6: CRvFam_99 is left out of the copy S, but this source declares no such class"},
+         "DataModel/forms/core/fam/Page.cpp:6: CRvFam_99 is left out of the copy S, but this source declares no such class"},
     };
     for (const Fault& f : faults) {
         SCOPED_TRACE(testing::Message() << "line " << f.line << ": " << f.what);
@@ -279,7 +279,7 @@ TEST(CatalogueBuild, EachFaultFailsWithFileAndLine)
         }
         if (!f.append.empty()) {
             // Lines go in before the items include of a source.
-            const std::size_t inc = text.find("#include \"DataModel/forms/fam/Page.items.inc\"");
+            const std::size_t inc = text.find("#include \"DataModel/forms/core/fam/Page.items.inc\"");
             if (f.file == page && inc != std::string::npos)
                 text.insert(inc, f.append);
             else
@@ -291,11 +291,12 @@ TEST(CatalogueBuild, EachFaultFailsWithFileAndLine)
 }
 
 // The link-parts tables: the build writes each link's sorted ID-to-part
-// array from them; arguments are compared without blanks, with RV_ID(n) as n.
+// array from them; a generic row names only IDs, whose class and constants are
+// their maker-table lines'.
 const char* const kCoreParts = "# core\n"                                              // 1
                                "link SetUpCoreObjects\n"                               // 2
                                "1 | own | CRvFam_ | 10\n"                              // 3
-                               "2 | generic | CIDInputNumber(CCmxIsValueBCD( \"0\" )) | 12\n";  // 4
+                               "2 | generic | 12\n";                                  // 4
 
 TEST(CatalogueBuild, LinkPartsTablesGiveEachLinkItsArray)
 {
@@ -315,7 +316,7 @@ TEST(CatalogueBuild, LinkPartsTablesGiveEachLinkItsArray)
     Tree two;
     two.files["DataModel/factory/RvCoreLink.parts"] = "link SetUpCoreObjects\n1 | own | CRvFam_ | 10\n";
     two.files["DataModel/factory/RvStatementLink.parts"] =
-        "link SetUpStatementObjects\n4 | generic | CIDInputNumber(CCmxIsValueBCD(\"0\")) | 12\n";
+        "link SetUpStatementObjects\n4 | generic | 12\n";
     ASSERT_EQ(two.Run(), 0) << two.messages;
     const std::string both = two.Generated("DataModel/factory/RvLinkPartsTable.h");
     EXPECT_NE(both.find("kRvLinkParts_SetUpCoreObjects[] = {\n    {10, 1},\n    {-1, 0},"), std::string::npos) << both;
@@ -337,34 +338,30 @@ TEST(CatalogueBuild, EachFaultOfALinkPartsTableFailsWithFileAndLine)
          "DataModel/factory/RvCoreLink.parts:5: item 10 is in two rows (also DataModel/factory/RvCoreLink.parts:3)"},
         {__LINE__, "an ID in two tables", "", "", "",
          "DataModel/factory/RvStatementLink.parts:2: item 10 is in two rows (also DataModel/factory/RvCoreLink.parts:3)"},
-        {__LINE__, "a plain input of the kind map", "3 | generic | CIDInputNumber(CCmxIsValueBCD(\"0\")) | 11\n", "", "",
+        {__LINE__, "a plain input of the kind map", "3 | generic | 11\n", "", "",
          "DataModel/factory/RvCoreLink.parts:5: item 11 has no maker: no class or maker-table line of a family "
-         "declares it; DataModel/forms/fam/Page.map:3 makes it a plain input of kind 4"},
+         "declares it; DataModel/forms/core/fam/Page.map:3 makes it a plain input of kind 4"},
         {__LINE__, "an ID without a line", "3 | own | CRvFam_ | 77\n", "", "",
          "DataModel/factory/RvCoreLink.parts:5: item 77 has no maker: no class or maker-table line of a family "
          "declares it, and it has no catalogue line"},
         {__LINE__, "a class of another family", "", "1 | own | CRvFam_ | 10", "1 | own | CRvOther_ | 10",
          "DataModel/factory/RvCoreLink.parts:3: item 10 is made by a class CRvOther_*, but "
-         "DataModel/forms/fam/Page.cpp:3 makes it with the class CRvFam_10"},
+         "DataModel/forms/core/fam/Page.cpp:3 makes it with the class CRvFam_10"},
         {__LINE__, "a class that is not the one named", "", "CRvFam_ | 10", "CRvFam_ | 20 10",
-         "DataModel/factory/RvCoreLink.parts:3: item 10 is made by CRvFam_20, but DataModel/forms/fam/Page.cpp:3 "
+         "DataModel/factory/RvCoreLink.parts:3: item 10 is made by CRvFam_20, but DataModel/forms/core/fam/Page.cpp:3 "
          "makes it with the class CRvFam_10"},
         {__LINE__, "an excluded prefix that is no longer prefix", "", "CRvFam_ | 10", "CRvFam_ !CRvFam_1 | 10",
          "DataModel/factory/RvCoreLink.parts:3: an excluded prefix \"!CRvFam_1\" is a longer prefix of the row's own "
          "prefix, ending in _"},
-        {__LINE__, "other arguments", "", "CCmxIsValueBCD( \"0\" )", "CCmxIsValueBCD(0)",
-         "DataModel/factory/RvCoreLink.parts:4: item 12 is CIDInputNumber(CCmxIsValueBCD(0)), but "
-         "DataModel/forms/fam/Page.cpp:5 makes it as CIDInputNumber(CCmxIsValueBCD(\"0\"))"},
-        {__LINE__, "another generic class", "", "CIDInputNumber(", "CIDInputBOOL(",
-         "DataModel/factory/RvCoreLink.parts:4: item 12 is CIDInputBOOL(CCmxIsValueBCD( \"0\" )), but "
-         "DataModel/forms/fam/Page.cpp:5 makes it as CIDInputNumber(CCmxIsValueBCD(\"0\"))"},
-        {__LINE__, "an own row of a generic item", "", "2 | generic | CIDInputNumber(CCmxIsValueBCD( \"0\" ))",
-         "2 | own | CRvFam_",
+        {__LINE__, "a generic row that names a class and constants",
+         "3 | generic | CIDInputNumber(CCmxIsValueBCD(\"0\")) | 12\n", "", "",
+         "DataModel/factory/RvCoreLink.parts:5: a generic row names only its IDs, <part> | generic | <ids>"},
+        {__LINE__, "an own row of a generic item", "", "2 | generic", "2 | own | CRvFam_",
          "DataModel/factory/RvCoreLink.parts:4: item 12 is made by an own class CRvFam_, but "
-         "DataModel/forms/fam/Page.cpp:5 makes it generically as CIDInputNumber(CCmxIsValueBCD(\"0\"))"},
-        {__LINE__, "a generic row of an own class", "", "1 | own | CRvFam_", "1 | generic | CIDInputNumber(CCmxIsValueBCD(\"0\"))",
-         "DataModel/factory/RvCoreLink.parts:3: item 10 is a generic CIDInputNumber(CCmxIsValueBCD(\"0\")), but "
-         "DataModel/forms/fam/Page.cpp:3 makes it with the class CRvFam_10"},
+         "DataModel/forms/core/fam/Page.cpp:5 makes it generically as CIDInputNumber(CCmxIsValueBCD(\"0\"))"},
+        {__LINE__, "a generic row of an ID that no maker-table line makes", "", "1 | own | CRvFam_", "1 | generic",
+         "DataModel/factory/RvCoreLink.parts:3: item 10 is in a generic row, but DataModel/forms/core/fam/Page.cpp:3 "
+         "makes it with the class CRvFam_10; a generic item is an RV_MAKE line of its family"},
         {__LINE__, "a part the link does not have", "8 | own | CRvFam_ | 10\n", "", "",
          "DataModel/factory/RvCoreLink.parts:5: SetUpCoreObjects has the parts 1 to 7, not 8"},
         {__LINE__, "a link without parts", "", "link SetUpCoreObjects", "link SetUpOtherObjects",
@@ -372,7 +369,7 @@ TEST(CatalogueBuild, EachFaultOfALinkPartsTableFailsWithFileAndLine)
         {__LINE__, "no link line", "", "link SetUpCoreObjects\n", "",
          "DataModel/factory/RvCoreLink.parts:2: the first line of a link-parts table is \"link <name of the link>\""},
         {__LINE__, "a row of three fields", "3 | own | 10\n", "", "",
-         "DataModel/factory/RvCoreLink.parts:5: a row has four fields"},
+         "DataModel/factory/RvCoreLink.parts:5: a row is <part> | own | <class> | <ids> or <part> | generic | <ids>"},
         {__LINE__, "a range that falls", "3 | own | CRvFam_ | 12-10\n", "", "",
          "DataModel/factory/RvCoreLink.parts:5: \"12-10\" is not a rising range of IDs a-b"},
         {__LINE__, "neither own nor generic", "3 | mine | CRvFam_ | 10\n", "", "",

@@ -1,15 +1,16 @@
 // The core factory link and its seven switch parts, checked against the
 // table of which IDs each part makes (DataModel/factory/RvCoreLink.parts,
 // read here at run time with the build's own reader): every ID of a row is
-// made by its part only, as the row's class, generic items with their initial
-// values; the parts' sizes, splits and bounds; the gaps; single cases.
+// made by its part only, as the row's class, generic items as their
+// families' maker-table lines give them, with their initial values; the
+// parts' sizes, splits and bounds; the gaps; single cases.
 #include <gtest/gtest.h>
 
 #include "DataModel/factory/RvFactoryLinks.h"
+#include "DataModel/factory/RvGenericMakersTable.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDInput.h"
 #include "idlib/CmxIDItems.h"
-#include "platform/text/Convert.h"
 #include "DataModel/factory/RvLinkPartsReader.h"
 
 #include <cstdlib>
@@ -100,24 +101,31 @@ std::string Plain(const CCmxIsValueBCD& v)
 std::string Plain(const CCmxIsValueString& v) { return v.IsNull() ? "<null>" : std::string(v.GetString()); }
 std::string Plain(const CCmxIsValueBOOL& v) { return v.IsNull() ? "<null>" : std::to_string(static_cast<int>(v)); }
 
-// The initial value a generic row gives, in the form Plain writes it, or
-// empty when the row gives none: CCmxIsValueBCD("n") or (n) as the last
-// argument of a number, CCmxIsValueBOOL(n), CCmxIsValueString(CString("t"))
-// (the table is UTF-8, the system's texts CP932).
-std::string InitialOf(const RvPartsRow& row)
+// The maker-table line of a generic item, or null.
+const RvGenericMakerRow* GenericMaker(int id)
 {
-    if (row.className == "CCmxIDCalcFlag")
+    for (const RvGenericMakerRow& g : kRvGenericMakers)
+        if (g.id == id)
+            return &g;
+    return nullptr;
+}
+
+// The initial value a maker-table line gives, in the form Plain writes it, or
+// empty when it gives none: CCmxIsValueBCD("n") or (n) as the last argument
+// of a number, CCmxIsValueBOOL(n), CCmxIsValueString(CString("t")) (the
+// table's texts are the system's, CP932).
+std::string InitialOf(const RvGenericMakerRow& maker)
+{
+    if (std::string(maker.className) == "CCmxIDCalcFlag")
         return "";  // its amount is the value it tests its source for
     std::smatch m;
     static const std::regex bcd(R"re(CCmxIsValueBCD\("?(-?[0-9]+)"?\)\s*$)re");
     static const std::regex flag(R"re(^CCmxIsValueBOOL\(([01])\)$)re");
     static const std::regex text(R"re(^CCmxIsValueString\(CString\("([^"]*)"\)\)$)re");
-    if (std::regex_search(row.arguments, m, bcd) || std::regex_match(row.arguments, m, flag) ||
-        std::regex_match(row.arguments, m, text)) {
-        std::string value;
-        EXPECT_TRUE(Utf8ToCp932(m[1].str(), value)) << m[1].str();
-        return value;
-    }
+    const std::string arguments = maker.arguments;
+    if (std::regex_search(arguments, m, bcd) || std::regex_match(arguments, m, flag) ||
+        std::regex_match(arguments, m, text))
+        return m[1].str();
     return "";
 }
 
@@ -154,8 +162,9 @@ protected:
 
 // Every ID of every row: its own part makes it, of the row's class (an own
 // class of the row's family or the very class the row names, a generic item
-// of exactly the row's class), with the row's initial value; the six other
-// parts answer 0 and leave nothing behind; the dispatcher makes it too.
+// of exactly its maker-table line's class), with that line's initial value;
+// the six other parts answer 0 and leave nothing behind; the dispatcher makes
+// it too.
 TEST_F(CoreLink, EveryIdIsMadeByItsPartAsItsRowSays)
 {
     const RvPartsFile& table = Table();
@@ -165,7 +174,6 @@ TEST_F(CoreLink, EveryIdIsMadeByItsPartAsItsRowSays)
         SCOPED_TRACE(table.path + ":" + std::to_string(row.line));
         ASSERT_GE(row.part, 1);
         ASSERT_LE(row.part, 7);
-        const std::string initial = row.generic ? InitialOf(row) : "";
         for (const RvPartsId& x : row.ids) {
             SCOPED_TRACE(x.id);
             for (int k = 1; k <= 7; ++k) {
@@ -179,9 +187,13 @@ TEST_F(CoreLink, EveryIdIsMadeByItsPartAsItsRowSays)
             ASSERT_NE(o, nullptr);
             EXPECT_EQ(o->GetID(), x.id);
             if (row.generic) {
-                EXPECT_EQ(std::type_index(typeid(*o)), GenericTypes().at(row.className)) << ClassName(*o);
-                EXPECT_EQ(CIDObject::zIsGrowType(x.id), row.className.find("Grow") != std::string::npos ? 1 : 0);
-                if (!initial.empty()) {
+                const RvGenericMakerRow* maker = GenericMaker(x.id);
+                ASSERT_NE(maker, nullptr) << "no maker-table line";
+                const std::string className = maker->className;
+                ASSERT_EQ(GenericTypes().count(className), 1u) << className;
+                EXPECT_EQ(std::type_index(typeid(*o)), GenericTypes().at(className)) << ClassName(*o);
+                EXPECT_EQ(CIDObject::zIsGrowType(x.id), className.find("Grow") != std::string::npos ? 1 : 0);
+                if (const std::string initial = InitialOf(*maker); !initial.empty()) {
                     EXPECT_EQ(ValueOf(*o), initial);
                 }
             } else {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DataModel/factory/RvFactoryLinks.h"
+#include "DataModel/factory/RvGenericMakersTable.h"
 #include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDInput.h"
@@ -48,7 +49,7 @@ std::string ClassOf(const CIDObject& o)
     return s;
 }
 
-// The generic classes the table names, and the row form of each
+// The generic classes of the maker-table lines, and the row form of each
 // single-value class (CIDInputNumber as CCmxIDGrowInputNumber,
 // CCmxIDAutoNumber as CCmxIDGrowAutoNumber).
 struct Generic {
@@ -109,6 +110,17 @@ struct Entry {
     int line;
 };
 
+// A generic item of the table with the class and constants of its family's
+// maker-table line (a row of the table names only the ID).
+Entry GenericEntry(const RvPartsRow& r, int id)
+{
+    for (const RvGenericMakerRow& g : kRvGenericMakers)
+        if (g.id == id)
+            return {r.part, true, g.className, {}, g.arguments, r.line};
+    ADD_FAILURE() << "item " << id << " of a generic row has no maker-table line";
+    return {r.part, true, "", {}, "", r.line};
+}
+
 class StatementLink : public ::testing::Test {
 protected:
     void SetUp() override
@@ -123,7 +135,7 @@ protected:
         ASSERT_TRUE(RvReadParts(path, text.str(), m_File, errors)) << (errors.empty() ? "" : errors.front());
         for (const RvPartsRow& r : m_File.rows)
             for (const RvPartsId& x : r.ids)
-                m_Ids[x.id] = {r.part, r.generic, r.className, r.excluded, r.arguments, r.line};
+                m_Ids[x.id] = r.generic ? GenericEntry(r, x.id) : Entry{r.part, false, r.className, r.excluded, "", r.line};
     }
     void TearDown() override { CIDObject::zInitializeIDObject(); }
 
@@ -146,7 +158,8 @@ protected:
 };
 
 // Every ID of the table answers 1 from its own part only and is made of the
-// row's class with the row's constants; the link answers 1 for it too.
+// row's class, a generic item of its maker-table line's class with that
+// line's constants; the link answers 1 for it too.
 TEST_F(StatementLink, EachIdIsMadeByItsPartOnlyAsItsRowSays)
 {
     ASSERT_EQ(m_File.link, "SetUpStatementObjects");
