@@ -142,6 +142,8 @@ public:
             return false;
         }
         const bool base = rel.rfind("DataModel/catalogue/", 0) == 0;
+        if (!base)
+            m_FragmentFamilies.insert(FamilyOf(rel));
         std::vector<std::string> rawLines;
         {
             std::istringstream in(text);
@@ -309,6 +311,9 @@ public:
             if (l.base)
                 Fail(lineWhere, ": item " + std::to_string(id) + " is made by " + where +
                                     "; its line belongs in the catalogue fragment beside that source");
+            else if (m.copy && !m.copy->into.empty() && FamilyOf(l.file) != m.copy->into)
+                Fail(lineWhere, ": item " + std::to_string(id) + " is made by the copy " + m.copy->name + " into " +
+                                    m.copy->into + "; its line belongs in a fragment of that family's folder");
             CheckShape(m, l, where);
             CheckReads(m, where);
         }
@@ -347,6 +352,7 @@ public:
 
 private:
     std::map<int, Line> m_Lines;
+    std::set<std::string> m_FragmentFamilies;  // the families whose folders hold fragments
     std::vector<RvScannedSource> m_Sources;
     std::vector<RvScannedSource> m_Headers;  // family headers: helper bases only
     std::map<int, std::vector<Maker>> m_Makers;
@@ -458,6 +464,10 @@ private:
     void AddCopy(const RvScannedSource& s, const RvScannedCopy& c)
     {
         const std::string where = s.path + ":" + std::to_string(c.line);
+        const std::string family = c.into.empty() ? FamilyOf(s.path) : c.into;
+        if (!c.into.empty() && !m_FragmentFamilies.count(c.into))
+            Fail(where, ": the copy " + c.name + " goes into the family " + c.into +
+                            ", but no folder DataModel/forms/<link>/" + c.into + "/ holds a catalogue fragment");
         for (const std::string& name : c.leaveOut) {
             bool known = false;
             for (const RvScannedItem& i : s.items)
@@ -474,12 +484,12 @@ private:
                 continue;
             }
             Maker m{Maker::Copy, s.path, c.line, c.toPrefix + i.className.substr(c.fromPrefix.size()), i.className, "",
-                    FamilyOf(s.path), &i, &c};
+                    family, &i, &c};
             AddMaker(c.Map(i.id), m);
         }
         for (const RvScannedMaker& g : s.makers)
             AddMaker(c.Map(g.id), {Maker::Generic, s.path, c.line, g.className, "", MovedArguments(g.arguments, c),
-                                   FamilyOf(s.path), nullptr, &c});
+                                   family, nullptr, &c});
     }
 
     // The arguments of a copied maker line, with the IDs marked RV_ID(x) moved.

@@ -361,6 +361,11 @@ bool RvScanSource(const std::string& path, const std::string& text, const std::s
                     for (const std::string& name : l)
                         if (!name.empty())
                             copy.leaveOut.push_back(name);
+                for (const auto& f : Calls(args[5], "RV_INTO")) {
+                    if (f.size() != 1 || f[0].empty() || !copy.into.empty())
+                        return fail(pos, "RV_INTO takes the one family that the copy's items belong to");
+                    copy.into = f[0];
+                }
                 out.copies.push_back(copy);
             }
             pos = end;

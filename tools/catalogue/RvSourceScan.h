@@ -40,6 +40,7 @@ struct RvScannedCopy {
     std::vector<std::string> leaveOut;
     int line = 0;
     bool rows = false;  // RV_OFFSET_COPY_ROWS: the copied items repeat
+    std::string into;   // RV_INTO(Family): the family the copied items belong to (else the source's)
 
     int Map(int id) const;
 };

@@ -526,11 +526,16 @@ public:
 // replaced by ToPrefix and every ID moved by the map of the shifts
 // (RV_SHIFT(first, last, offset) ...) and moves (RV_MOVE(from, to) ...).
 // Classes named in RV_LEAVE_OUT(Class ...) are not copied; the copy family
-// writes its own where its rule differs. The build writes the classes into
-// the items file; here the line defines the map kRvMap_<Name>.
+// writes its own where its rule differs. RV_INTO(Family) beside the
+// leave-outs makes the copied items items of another family (a form of its
+// own that repeats this page with moved IDs): their catalogue lines lie in
+// that family's folder and a test of that family makes them. The build
+// writes the classes into the items file; here the line defines the map
+// kRvMap_<Name>.
 #define RV_SHIFT(First, Last, Offset) {First, Last, Offset},
 #define RV_MOVE(From, To) {From, To},
 #define RV_LEAVE_OUT(...)
+#define RV_INTO(Family)
 #define RV_OFFSET_COPY(Name, FromPrefix, ToPrefix, Shifts, Moves, LeaveOuts)     \
     inline constexpr RvIdShift kRvShifts_##Name[] = {Shifts{0, -1, 0}};          \
     inline constexpr RvIdMove kRvMoves_##Name[] = {Moves{-1, -1}};               \

@@ -1,20 +1,22 @@
 // The white business statement, page 2, business income (statement kind
-// 110), with its other-income copy (kind 120) as the offset copy KUSI_S: the
-// sales and purchase rows with their registration numbers and totals, the
-// six printed depreciation lines taken from the business depreciation rows
-// and the totals of those rows, the rent rows with their marks, the interest
-// rows and the text rows.
+// 110): the sales and purchase rows with their registration numbers and
+// totals, the six printed depreciation lines taken from the business
+// depreciation rows and the totals of those rows, the rent rows with their
+// marks, the interest rows and the text rows.
 //
-// The other-income copy moves every page ID by 1627 and its print options by
-// 18; it shows the other-income depreciation rows (3626 to 3661) and takes
-// the totals of the other-income separate sheet (7034 to 7038). The
-// depreciation kind of its equal-spreading test follows from the rows'
-// method choice (kind 2 for the other-income rows).
+// Two forms repeat the page with moved IDs: the other-income copy KUSI_S
+// (kind 120, over the other-income depreciation rows and separate sheet) and
+// page 2 of the miscellaneous-business statement (KUSIZ, kind 145, over the
+// miscellaneous-income depreciation rows). The equal-spreading test of each
+// copy's depreciation lines follows from its rows' method choice.
 #include "DataModel/forms/kit/RvKitControls.h"
 #include "DataModel/helpers/choices/RvPrintOutputLists.h"
 
 RV_OFFSET_COPY(KUSI_S_020, CRvKUSI_, CRvKUSI_S_,
                RV_SHIFT(4992, 5191, 1627) RV_SHIFT(525, 540, 18) RV_SHIFT(3590, 3625, 36) RV_SHIFT(6991, 6995, 43), , );
+RV_OFFSET_COPY(KUSIZ_020, CRvKUSI_, CRvKUSIZ_,
+               RV_SHIFT(5111, 5191, 626) RV_SHIFT(537, 540, 72) RV_SHIFT(3590, 3623, 144) RV_SHIFT(6991, 6995, 176), ,
+               RV_INTO(KUSIZ));
 
 namespace {
 
