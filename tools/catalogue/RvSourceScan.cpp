@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <map>
+#include <sstream>
 
 int RvScannedCopy::Map(int id) const
 {
@@ -190,7 +192,10 @@ bool ParseInt(const std::string& text, int& out)
 }
 
 // The integers of a list "(a, b, c)" or "{a, b, -1}" (a final -1 dropped).
-bool ParseIntList(const std::string& text, std::vector<int>& out)
+// The named read lists of a source: #define RV_READS_<Name> <IDs> lines.
+using RvReadLists = std::map<std::string, std::vector<int>>;
+
+bool ParseIntList(const std::string& text, std::vector<int>& out, const RvReadLists& lists = {})
 {
     out.clear();
     std::string t = Trim(text);
@@ -201,10 +206,14 @@ bool ParseIntList(const std::string& text, std::vector<int>& out)
     for (std::size_t i = 0; i <= t.size(); ++i) {
         if (i == t.size() || t[i] == ',') {
             if (!Trim(current).empty()) {
+                auto named = lists.find(Trim(current));
                 int v;
-                if (!ParseInt(current, v))
+                if (named != lists.end())
+                    out.insert(out.end(), named->second.begin(), named->second.end());
+                else if (!ParseInt(current, v))
                     return false;
-                out.push_back(v);
+                else
+                    out.push_back(v);
             }
             current.clear();
         } else {
@@ -260,6 +269,7 @@ bool RvScanSource(const std::string& path, const std::string& text, const std::s
         return false;
     };
 
+    RvReadLists lists;
     std::size_t pos = 0;
     while (pos < t.size()) {
         const char c = t[pos];
@@ -268,15 +278,36 @@ bool RvScanSource(const std::string& path, const std::string& text, const std::s
             continue;
         }
         if (c == '#') {
-            // A preprocessor line: the include of the items file, or skipped.
+            // A preprocessor line (with its continued lines): the include of
+            // the items file, a named read list, or skipped.
             std::size_t end = t.find('\n', pos);
+            while (end != std::string::npos && end > pos && t[end - 1] == '\\')
+                end = t.find('\n', end + 1);
             if (end == std::string::npos)
                 end = t.size();
-            const std::string line = NoBlanks(t.substr(pos, end - pos));
+            std::string raw = t.substr(pos, end - pos);
+            for (std::size_t at; (at = raw.find("\\\n")) != std::string::npos;)
+                raw.replace(at, 2, " ");
+            const std::string line = NoBlanks(raw);
             if (line == "#include\"" + itemsInclude + "\"")
                 out.includesItemsFile = true;
-            if (line.rfind("#define", 0) == 0)
-                return fail(pos, "a family source defines no macros; the kit's macros are in DataModel/forms/kit/RvKit.h");
+            const std::string readList = "#defineRV_READS_";
+            if (line.rfind(readList, 0) == 0) {
+                // "#define RV_READS_<Name> id, id, ...": a read list that
+                // several items of the source share.
+                std::istringstream words(raw.substr(raw.find("RV_READS_")));
+                std::string name, rest;
+                words >> name;
+                std::getline(words, rest);
+                std::vector<int> ids;
+                if (!ParseIntList("(" + rest + ")", ids, lists) || ids.empty())
+                    return fail(pos, "a named read list is #define RV_READS_<Name> followed by item IDs");
+                if (!lists.emplace(name, ids).second)
+                    return fail(pos, "the read list " + name + " is defined twice");
+            } else if (line.rfind("#define", 0) == 0) {
+                return fail(pos, "a family source defines no macros but its named read lists (#define RV_READS_<Name> "
+                                 "<IDs>); the kit's macros are in DataModel/forms/kit/RvKit.h");
+            }
             pos = end;
             continue;
         }
@@ -309,7 +340,7 @@ bool RvScanSource(const std::string& path, const std::string& text, const std::s
                 item.base = NoBlanks(args[1]);
                 if (!ParseInt(args[2], item.id) || item.id < 1)
                     return fail(pos, "the item ID of " + item.className + " is not a number");
-                if (!ParseIntList(args[3], item.reads))
+                if (!ParseIntList(args[3], item.reads, lists))
                     return fail(pos, "the reads of " + item.className + " are not a list of item IDs in parentheses");
                 out.items.push_back(item);
             } else if (word == "RV_GROUP") {
@@ -321,7 +352,7 @@ bool RvScanSource(const std::string& path, const std::string& text, const std::s
                 item.base = "CRvGroup";
                 if (!ParseInt(args[1], item.id) || item.id < 1)
                     return fail(pos, "the item ID of " + item.className + " is not a number");
-                if (!ParseIntList(args[2], item.reads) || item.reads.empty())
+                if (!ParseIntList(args[2], item.reads, lists) || item.reads.empty())
                     return fail(pos, "the members of " + item.className + " are not a list of item IDs in parentheses");
                 out.items.push_back(item);
             } else if (word == "RV_MAKE") {
@@ -419,7 +450,7 @@ bool RvScanSource(const std::string& path, const std::string& text, const std::s
             if (readsAt != std::string::npos) {
                 const std::size_t listStart = readsAt + std::string("staticconstexprintkReads[]=").size();
                 const std::size_t listEnd = flat.find('}', listStart);
-                if (listEnd == std::string::npos || !ParseIntList(flat.substr(listStart, listEnd - listStart + 1), item.reads))
+                if (listEnd == std::string::npos || !ParseIntList(flat.substr(listStart, listEnd - listStart + 1), item.reads, lists))
                     return fail(pos, "the kReads of " + name + " is not a list of item IDs ended by -1");
             }
             out.items.push_back(item);

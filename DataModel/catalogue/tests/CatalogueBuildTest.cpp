@@ -130,6 +130,116 @@ TEST(CatalogueBuild, AnOffsetCopyGetsItsClassesAndMakersWritten)
               std::string::npos);
 }
 
+// A copy into another family (a form of its own that repeats the page with
+// moved IDs): its items are that family's in the index, and their lines lie
+// in its folder.
+TEST(CatalogueBuild, ACopyIntoAnotherFamilyGivesItsItemsToThatFamily)
+{
+    Tree t;
+    std::string& page = t.files["DataModel/forms/core/fam/Page.cpp"];
+    page.insert(page.find("#include \"DataModel/forms/core/fam/Page.items.inc\""),
+                "RV_OFFSET_COPY(Z, CRvFam_, CRvFamZ_, RV_SHIFT(10, 12, 200), , RV_INTO(famZ));\n");
+    t.files["DataModel/forms/statements/famZ/PageZ.map"] = "210 CRvFamZ_10 amount 1 RvZ -\n211 PlainZ amount 1 RvZ 4\n"
+                                                           "212 MadeZ amount 1 RvZ -\n";
+    ASSERT_EQ(t.Run(), 0) << t.messages;
+    const std::string index = t.Generated("DataModel/forms/RvItemIndex.cpp");
+    EXPECT_NE(index.find("kFamilies[] = {\"fam\", \"famZ\"}"), std::string::npos) << index;
+    EXPECT_NE(index.find("{10, RvMake_10, 0}"), std::string::npos);
+    EXPECT_NE(index.find("{210, RvMake_210, 1}"), std::string::npos);
+    EXPECT_NE(index.find("{212, RvMake_212, 1}"), std::string::npos);
+
+    // The family named must have a folder of fragments, and the copy's lines
+    // must lie there.
+    const struct {
+        int line;
+        std::string from, to;
+        const char* message;
+    } faults[] = {
+        {__LINE__, "RV_INTO(famZ)", "RV_INTO(nowhere)",
+         "DataModel/forms/core/fam/Page.cpp:6: the copy Z goes into the family nowhere, but no folder "
+         "DataModel/forms/<link>/nowhere/ holds a catalogue fragment"},
+        {__LINE__, "RV_INTO(famZ)", "RV_INTO(fam)",
+         "DataModel/forms/statements/famZ/PageZ.map:1: item 210 is made by the copy Z into fam; its line belongs in a "
+         "fragment of that family's folder"},
+        {__LINE__, "RV_INTO(famZ)", "RV_INTO(famZ) RV_INTO(fam)",
+         "DataModel/forms/core/fam/Page.cpp:6: RV_INTO takes the one family that the copy's items belong to"},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.line);
+        Tree bad;
+        bad.files = t.files;
+        std::string& text = bad.files["DataModel/forms/core/fam/Page.cpp"];
+        text.replace(text.find(f.from), f.from.size(), f.to);
+        EXPECT_EQ(bad.Run(), 1);
+        EXPECT_NE(bad.messages.find(f.message), std::string::npos) << bad.messages;
+    }
+}
+
+// A read list that several items share is a named list of the source: the
+// step reads the items' reads through it, and refuses other macros and names
+// it does not know.
+TEST(CatalogueBuild, NamedReadListsStandForTheirIds)
+{
+    const struct {
+        int line;
+        const char* define;
+        const char* reads;
+        int status;
+        const char* message;
+    } cases[] = {
+        {__LINE__, "#define RV_READS_BOTH 11, \\\n    12\n", "(RV_READS_BOTH, 1)", 0, ""},
+        {__LINE__, "#define RV_READS_BOTH 11, 99\n", "(RV_READS_BOTH)", 1,
+         "DataModel/forms/core/fam/Page.cpp:4: CRvFam_10 reads item 99, which has no catalogue line"},
+        {__LINE__, "", "(RV_READS_BOTH)", 1,
+         "DataModel/forms/core/fam/Page.cpp:3: the reads of CRvFam_10 are not a list of item IDs in parentheses"},
+        {__LINE__, "#define RV_READS_BOTH 11, x\n", "(11)", 1,
+         "DataModel/forms/core/fam/Page.cpp:2: a named read list is #define RV_READS_<Name> followed by item IDs"},
+        {__LINE__, "#define OTHER 11\n", "(11)", 1,
+         "DataModel/forms/core/fam/Page.cpp:2: a family source defines no macros but its named read lists"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Tree t;
+        std::string& page = t.files["DataModel/forms/core/fam/Page.cpp"];
+        page.replace(page.find("(11, 1)"), 7, c.reads);
+        page.insert(page.find("namespace {"), c.define);
+        EXPECT_EQ(t.Run(), c.status) << t.messages;
+        if (c.status == 0) {
+            // The index for people shows the reads the list stands for.
+            EXPECT_NE(t.Generated("item-index.tsv").find("\t11,12,1\t"), std::string::npos)
+                << t.Generated("item-index.tsv");
+        } else {
+            EXPECT_NE(t.messages.find(c.message), std::string::npos) << t.messages;
+        }
+    }
+}
+
+// The index for people: every catalogued item with its caption (the trailing
+// comment of its line), its family, where it is made, its base and reads.
+TEST(CatalogueBuild, TheItemIndexNamesEachItemWithItsCaption)
+{
+    Tree t;
+    std::string& map = t.files["DataModel/forms/core/fam/Page.map"];
+    map.replace(map.find("10 CRvFam_10 amount 1 RvF -"), 27, "10 CRvFam_10 amount 1 RvF -  # the total: line 3 ");
+    ASSERT_EQ(t.Run(), 0) << t.messages;
+    const std::string index = t.Generated("item-index.tsv");
+    EXPECT_EQ(index.substr(0, index.find('\n')),
+              "id\tname\tcaption\ttype\trows\tfamily\tsource\tbase\treads\tcatalogued");
+    const struct {
+        int line;
+        const char* row;
+    } rows[] = {
+        {__LINE__, "1\tBase\t\tamount\t1\t-\tDataModel/catalogue/Base.map:2\tplain input of kind 4\t\t"
+                   "DataModel/catalogue/Base.map:2\n"},
+        {__LINE__, "10\tCRvFam_10\tthe total: line 3\tamount\t1\tfam\tDataModel/forms/core/fam/Page.cpp:3\t"
+                   "CRvFam_10 : CRvChain<CIDCalcNumber>\t11,1\tDataModel/forms/core/fam/Page.map:2\n"},
+        {__LINE__, "12\tMade\t\tamount\t1\tfam\tDataModel/forms/core/fam/Page.cpp:5\t"
+                   "CIDInputNumber(CCmxIsValueBCD(\"0\"))\t\tDataModel/forms/core/fam/Page.map:4\n"},
+    };
+    for (const auto& r : rows)
+        EXPECT_NE(index.find(r.row), std::string::npos) << "line " << r.line << "\n" << index;
+}
+
 // A copy whose items repeat: its lines are repeating lines; a single line
 // fails, naming the copy's class and its line.
 TEST(CatalogueBuild, ACopyWithRowsHasRepeatingItems)

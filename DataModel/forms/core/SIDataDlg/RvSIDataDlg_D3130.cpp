@@ -309,19 +309,38 @@ inline constexpr TRvLandDlg kLand3160{
 inline constexpr TRvLandDlg kLand3170{
     18, 3172, {3166, 3167, 3168, 3169, 3170}, {3181, 3182, 3183, 3184, 3185}, 3174, 3175, 3177, 3192, 3193};
 
+// The statement columns' items that several dialogs' items read, in the
+// order of the columns.
+// The category choices of the five columns.
+#define RV_READS_CHOICES 13035, 13060, 13085, 13246, 13269
+// The specified-property flags and texts of the columns.
+#define RV_READS_SPECIFIED \
+    13040, 13044, 13045, 13046, 13047, 13065, 13069, 13070, 13071, 13072, 13090, 13094, 13095, 13096, \
+    13097, 13256, 13260, 13262, 13264, 13266, 13312, 13314, 13316, 13318
+// Their revenues.
+#define RV_READS_REVENUES 13049, 13074, 13099, 13282, 13298
+// Their two expense items.
+#define RV_READS_EXPENSES 13051, 13053, 13076, 13078, 13101, 13103, 13286, 13290, 13302, 13306
+// Their balances.
+#define RV_READS_BALANCES 13055, 13080, 13105, 13294, 13310
+// The special deductions of the third page.
+#define RV_READS_DEDUCTIONS 13057, 13082, 13107
+// The statement's place texts.
+#define RV_READS_PLACE 12750, 12751, 12752
+
 // D3130: kind 14.
 RV_ITEM(CRvSIDataDlg_D3130_Sentaku, CRvInput<CIDInputNumber>, 3085, (), RvxGetSIJotoKisaiHouhouInitValue);
-RV_ITEM(CRvSIDataDlg_D3130_Ctrl, CRvLandRows, 3094, (13035, 13060, 13085, 13246, 13269), kLand3130, false);
-RV_ITEM(CRvSIDataDlg_D3130_Basyo, CRvLandPlace, 3086, (3085, 3080, 3081, 3082, 3083, 3084, 12750, 12751, 12752),
+RV_ITEM(CRvSIDataDlg_D3130_Ctrl, CRvLandRows, 3094, (RV_READS_CHOICES), kLand3130, false);
+RV_ITEM(CRvSIDataDlg_D3130_Basyo, CRvLandPlace, 3086, (3085, 3080, 3081, 3082, 3083, 3084, RV_READS_PLACE),
         kLand3130);
 RV_ITEM(CRvSIDataDlg_D3130_Kingaku, CRvLandAmount, 3087,
-        (3085, 3080, 3081, 3082, 3083, 3084, 13049, 13074, 13099, 13282, 13298), kLand3130, RvLandRole::Revenue, kCalc);
+        (3085, 3080, 3081, 3082, 3083, 3084, RV_READS_REVENUES), kLand3130, RvLandRole::Revenue, kCalc);
 RV_ITEM(CRvSIDataDlg_D3130_Keihi, CRvLandAmount, 3088,
-        (3085, 3080, 3081, 3082, 3083, 3084, 13051, 13053, 13076, 13078, 13101, 13103, 13286, 13290, 13302, 13306),
+        (3085, 3080, 3081, 3082, 3083, 3084, RV_READS_EXPENSES),
         kLand3130, RvLandRole::Expenses, kCalc);
 RV_ITEM(CRvSIDataDlg_D3130_SasihikiF, CRvLandBalance, 3089,
-        (3085, 3080, 3081, 3082, 3083, 3084, 13055, 13080, 13105, 13294, 13310, 3087, 3088), kLand3130);
-RV_ITEM(CRvSIDataDlg_D3130_Koujo, CRvLandAmount, 3091, (3085, 3080, 3081, 3082, 13057, 13082, 13107), kLand3130,
+        (3085, 3080, 3081, 3082, 3083, 3084, RV_READS_BALANCES, 3087, 3088), kLand3130);
+RV_ITEM(CRvSIDataDlg_D3130_Koujo, CRvLandAmount, 3091, (3085, 3080, 3081, 3082, RV_READS_DEDUCTIONS), kLand3130,
         RvLandRole::Deduction, kCalc);
 RV_ITEM(CRvSIDataDlg_D3130_Sasihiki, CRvByCode<CIDInputCalcNumber>, 3090, (375, 371, 7987, 8199, 7601, 7602), RvSIPage4,
         kRvSIPage4Third);
@@ -331,17 +350,17 @@ RV_ITEM(CRvSIDataDlg_D3130_SasihikiK, CRvByCode<CIDCalcNumber>, 3092, (375, 371,
 
 // D3140: kind 15.
 RV_ITEM(CRvSIDataDlg_D3140_Sentaku, CRvInput<CIDInputNumber>, 3100, (), RvxGetSIJotoKisaiHouhouInitValue);
-RV_ITEM(CRvSIDataDlg_D3140_Ctrl, CRvLandRows, 3109, (13035, 13060, 13085, 13246, 13269), kLand3140, false);
-RV_ITEM(CRvSIDataDlg_D3140_Basyo, CRvLandPlace, 3101, (3100, 3095, 3096, 3097, 3098, 3099, 12750, 12751, 12752),
+RV_ITEM(CRvSIDataDlg_D3140_Ctrl, CRvLandRows, 3109, (RV_READS_CHOICES), kLand3140, false);
+RV_ITEM(CRvSIDataDlg_D3140_Basyo, CRvLandPlace, 3101, (3100, 3095, 3096, 3097, 3098, 3099, RV_READS_PLACE),
         kLand3140);
 RV_ITEM(CRvSIDataDlg_D3140_Kingaku, CRvLandAmount, 3102,
-        (3100, 3095, 3096, 3097, 3098, 3099, 13049, 13074, 13099, 13282, 13298), kLand3140, RvLandRole::Revenue, kCalc);
+        (3100, 3095, 3096, 3097, 3098, 3099, RV_READS_REVENUES), kLand3140, RvLandRole::Revenue, kCalc);
 RV_ITEM(CRvSIDataDlg_D3140_Keihi, CRvLandAmount, 3103,
-        (3100, 3095, 3096, 3097, 3098, 3099, 13051, 13053, 13076, 13078, 13101, 13103, 13286, 13290, 13302, 13306),
+        (3100, 3095, 3096, 3097, 3098, 3099, RV_READS_EXPENSES),
         kLand3140, RvLandRole::Expenses, kCalc);
 RV_ITEM(CRvSIDataDlg_D3140_SasihikiF, CRvLandBalance, 3104,
-        (3100, 3095, 3096, 3097, 3098, 3099, 13055, 13080, 13105, 13294, 13310, 3102, 3103), kLand3140);
-RV_ITEM(CRvSIDataDlg_D3140_Koujo, CRvLandAmount, 3106, (3100, 3095, 3096, 3097, 13057, 13082, 13107), kLand3140,
+        (3100, 3095, 3096, 3097, 3098, 3099, RV_READS_BALANCES, 3102, 3103), kLand3140);
+RV_ITEM(CRvSIDataDlg_D3140_Koujo, CRvLandAmount, 3106, (3100, 3095, 3096, 3097, RV_READS_DEDUCTIONS), kLand3140,
         RvLandRole::Deduction, kCalc);
 RV_ITEM(CRvSIDataDlg_D3140_Sasihiki, CRvByCode<CIDInputCalcNumber>, 3105, (375, 371, 8001, 8208, 7601, 7602), RvSIPage4,
         kRvSIPage4Third);
@@ -351,18 +370,18 @@ RV_ITEM(CRvSIDataDlg_D3140_SasihikiK, CRvByCode<CIDCalcNumber>, 3107, (375, 371,
 
 // D3150: kind 16.
 RV_ITEM(CRvSIDataDlg_D3150_Sentaku, CRvInput<CIDInputNumber>, 3115, (), RvxGetSIJotoKisaiHouhouInitValue);
-RV_ITEM(CRvSIDataDlg_D3150_Ctrl, CRvLandRows, 3124, (13035, 13060, 13085, 13246, 13269), kLand3150, false);
-RV_ITEM(CRvSIDataDlg_D3150_Basyo, CRvLandPlace, 3116, (3115, 3110, 3111, 3112, 3113, 3114, 12750, 12751, 12752),
+RV_ITEM(CRvSIDataDlg_D3150_Ctrl, CRvLandRows, 3124, (RV_READS_CHOICES), kLand3150, false);
+RV_ITEM(CRvSIDataDlg_D3150_Basyo, CRvLandPlace, 3116, (3115, 3110, 3111, 3112, 3113, 3114, RV_READS_PLACE),
         kLand3150);
 RV_ITEM(CRvSIDataDlg_D3150_Kingaku, CRvLandAmount, 3117,
-        (3115, 3110, 3111, 3112, 3113, 3114, 13049, 13074, 13099, 13282, 13298), kLand3150, RvLandRole::Revenue,
+        (3115, 3110, 3111, 3112, 3113, 3114, RV_READS_REVENUES), kLand3150, RvLandRole::Revenue,
         kFixedCalc);
 RV_ITEM(CRvSIDataDlg_D3150_Keihi, CRvLandAmount, 3118,
-        (3115, 3110, 3111, 3112, 3113, 3114, 13051, 13053, 13076, 13078, 13101, 13103, 13286, 13290, 13302, 13306),
+        (3115, 3110, 3111, 3112, 3113, 3114, RV_READS_EXPENSES),
         kLand3150, RvLandRole::Expenses, kFixedCalc);
 RV_ITEM(CRvSIDataDlg_D3150_SasihikiF, CRvLandBalance, 3119,
-        (3115, 3110, 3111, 3112, 3113, 3114, 13055, 13080, 13105, 13294, 13310, 3117, 3118), kLand3150);
-RV_ITEM(CRvSIDataDlg_D3150_Koujo, CRvLandAmount, 3121, (3115, 3110, 3111, 3112, 13057, 13082, 13107), kLand3150,
+        (3115, 3110, 3111, 3112, 3113, 3114, RV_READS_BALANCES, 3117, 3118), kLand3150);
+RV_ITEM(CRvSIDataDlg_D3150_Koujo, CRvLandAmount, 3121, (3115, 3110, 3111, 3112, RV_READS_DEDUCTIONS), kLand3150,
         RvLandRole::Deduction, kFixedCalc);
 RV_ITEM(CRvSIDataDlg_D3150_Sasihiki, CRvByCode<CIDInputCalcNumber>, 3120, (375, 371, 8030, 8221, 7597, 7598), RvSIPage4,
         kRvSIPage4Third);
@@ -370,11 +389,10 @@ RV_ITEM(CRvSIDataDlg_D3150_Kurikosi, CRvByCode<CIDInputCalcNumber>, 3123, (375, 
         kRvSIWithoutPage4);
 RV_ITEM(CRvSIDataDlg_D3150_SasihikiK, CRvByCode<CIDCalcNumber>, 3122, (375, 371, 8041), RvSIPage4, kRvSIWithoutPage4);
 RV_ITEM(CRvSIDataDlg_D3150_Ctrl_T, CRvLandRows, 3130,
-        (13035, 13060, 13085, 13246, 13269, 13040, 13044, 13045, 13046, 13047, 13065, 13069, 13070, 13071, 13072, 13090,
-         13094, 13095, 13096, 13097, 13256, 13260, 13262, 13264, 13266, 13312, 13314, 13316, 13318),
+        (RV_READS_CHOICES, RV_READS_SPECIFIED),
         kLand3150, true);
 RV_ITEM(CRvSIDataDlg_D3150_TokuW_A, CRvLandSpecBalance, 3136,
-        (3125, 3126, 3127, 3128, 3129, 13055, 13080, 13105, 13294, 13310), kLand3150);
+        (3125, 3126, 3127, 3128, 3129, RV_READS_BALANCES), kLand3150);
 RV_ITEM(CRvSIDataDlg_D3150_TokuW_B, CRvLandCategoryLoss, 3137, (3120));
 RV_ITEM(CRvSIDataDlg_D3150_Tokutei, CRvLandSpecLoss, 3131, (3136, 3137, 3115), kLand3150);
 RV_ITEM(CRvSIDataDlg_D3150_TokuteiT, CRvByCode<CIDInputCalcNumber>, 3132, (375, 371, 8051, 8229, 7601, 7602), RvSIPage4,
@@ -388,18 +406,18 @@ RV_ITEM(CRvSIDataDlg_D3150_SasihikiJ, CRvByCode<CIDCalcNumber>, 3135, (375, 371,
 
 // D3160: kind 17.
 RV_ITEM(CRvSIDataDlg_D3160_Sentaku, CRvInput<CIDInputNumber>, 3143, (), RvxGetSIJotoKisaiHouhouInitValue);
-RV_ITEM(CRvSIDataDlg_D3160_Ctrl, CRvLandRows, 3152, (13035, 13060, 13085, 13246, 13269), kLand3160, false);
-RV_ITEM(CRvSIDataDlg_D3160_Basyo, CRvLandPlace, 3144, (3143, 3138, 3139, 3140, 3141, 3142, 12750, 12751, 12752),
+RV_ITEM(CRvSIDataDlg_D3160_Ctrl, CRvLandRows, 3152, (RV_READS_CHOICES), kLand3160, false);
+RV_ITEM(CRvSIDataDlg_D3160_Basyo, CRvLandPlace, 3144, (3143, 3138, 3139, 3140, 3141, 3142, RV_READS_PLACE),
         kLand3160);
 RV_ITEM(CRvSIDataDlg_D3160_Kingaku, CRvLandAmount, 3145,
-        (3143, 3138, 3139, 3140, 3141, 3142, 13049, 13074, 13099, 13282, 13298), kLand3160, RvLandRole::Revenue,
+        (3143, 3138, 3139, 3140, 3141, 3142, RV_READS_REVENUES), kLand3160, RvLandRole::Revenue,
         kFixedCalc);
 RV_ITEM(CRvSIDataDlg_D3160_Keihi, CRvLandAmount, 3146,
-        (3143, 3138, 3139, 3140, 3141, 3142, 13051, 13053, 13076, 13078, 13101, 13103, 13286, 13290, 13302, 13306),
+        (3143, 3138, 3139, 3140, 3141, 3142, RV_READS_EXPENSES),
         kLand3160, RvLandRole::Expenses, kFixedCalc);
 RV_ITEM(CRvSIDataDlg_D3160_SasihikiF, CRvLandBalance, 3147,
-        (3143, 3138, 3139, 3140, 3141, 3142, 13055, 13080, 13105, 13294, 13310, 3145, 3146), kLand3160);
-RV_ITEM(CRvSIDataDlg_D3160_Koujo, CRvLandAmount, 3149, (3143, 3138, 3139, 3140, 13057, 13082, 13107), kLand3160,
+        (3143, 3138, 3139, 3140, 3141, 3142, RV_READS_BALANCES, 3145, 3146), kLand3160);
+RV_ITEM(CRvSIDataDlg_D3160_Koujo, CRvLandAmount, 3149, (3143, 3138, 3139, 3140, RV_READS_DEDUCTIONS), kLand3160,
         RvLandRole::Deduction, kFixedCalc);
 RV_ITEM(CRvSIDataDlg_D3160_Sasihiki, CRvByCode<CIDInputCalcNumber>, 3148, (375, 371, 8066, 8236, 7597, 7598), RvSIPage4,
         kRvSIPage4Third);
@@ -407,11 +425,10 @@ RV_ITEM(CRvSIDataDlg_D3160_Kurikosi, CRvByCode<CIDInputCalcNumber>, 3151, (375, 
         kRvSIWithoutPage4);
 RV_ITEM(CRvSIDataDlg_D3160_SasihikiK, CRvByCode<CIDCalcNumber>, 3150, (375, 371, 8077), RvSIPage4, kRvSIWithoutPage4);
 RV_ITEM(CRvSIDataDlg_D3160_Ctrl_T, CRvLandRows, 3158,
-        (13035, 13060, 13085, 13246, 13269, 13040, 13044, 13045, 13046, 13047, 13065, 13069, 13070, 13071, 13072, 13090,
-         13094, 13095, 13096, 13097, 13256, 13260, 13262, 13264, 13266, 13312, 13314, 13316, 13318),
+        (RV_READS_CHOICES, RV_READS_SPECIFIED),
         kLand3160, true);
 RV_ITEM(CRvSIDataDlg_D3160_TokuW_A, CRvLandSpecBalance, 3164,
-        (3153, 3154, 3155, 3156, 3157, 13055, 13080, 13105, 13294, 13310), kLand3160);
+        (3153, 3154, 3155, 3156, 3157, RV_READS_BALANCES), kLand3160);
 RV_ITEM(CRvSIDataDlg_D3160_TokuW_B, CRvLandCategoryLoss, 3165, (3148));
 RV_ITEM(CRvSIDataDlg_D3160_Tokutei, CRvLandSpecLoss, 3159, (3164, 3165, 3143), kLand3160);
 RV_ITEM(CRvSIDataDlg_D3160_TokuteiT, CRvByCode<CIDInputCalcNumber>, 3160, (375, 371, 8087, 8244, 7601, 7602), RvSIPage4,
@@ -425,18 +442,18 @@ RV_ITEM(CRvSIDataDlg_D3160_SasihikiJ, CRvByCode<CIDCalcNumber>, 3163, (375, 371,
 
 // D3170: kind 18.
 RV_ITEM(CRvSIDataDlg_D3170_Sentaku, CRvInput<CIDInputNumber>, 3172, (), RvxGetSIJotoKisaiHouhouInitValue);
-RV_ITEM(CRvSIDataDlg_D3170_Ctrl, CRvLandRows, 3171, (13035, 13060, 13085, 13246, 13269), kLand3170, false);
-RV_ITEM(CRvSIDataDlg_D3170_Basyo, CRvLandPlace, 3173, (3172, 3166, 3167, 3168, 3169, 3170, 12750, 12751, 12752),
+RV_ITEM(CRvSIDataDlg_D3170_Ctrl, CRvLandRows, 3171, (RV_READS_CHOICES), kLand3170, false);
+RV_ITEM(CRvSIDataDlg_D3170_Basyo, CRvLandPlace, 3173, (3172, 3166, 3167, 3168, 3169, 3170, RV_READS_PLACE),
         kLand3170);
 RV_ITEM(CRvSIDataDlg_D3170_Kingaku, CRvLandAmount, 3174,
-        (3172, 3166, 3167, 3168, 3169, 3170, 13049, 13074, 13099, 13282, 13298), kLand3170, RvLandRole::Revenue,
+        (3172, 3166, 3167, 3168, 3169, 3170, RV_READS_REVENUES), kLand3170, RvLandRole::Revenue,
         kFixedCalc);
 RV_ITEM(CRvSIDataDlg_D3170_Keihi, CRvLandAmount, 3175,
-        (3172, 3166, 3167, 3168, 3169, 3170, 13051, 13053, 13076, 13078, 13101, 13103, 13286, 13290, 13302, 13306),
+        (3172, 3166, 3167, 3168, 3169, 3170, RV_READS_EXPENSES),
         kLand3170, RvLandRole::Expenses, kFixedCalc);
 RV_ITEM(CRvSIDataDlg_D3170_SasihikiF, CRvLandBalance, 3176,
-        (3172, 3166, 3167, 3168, 3169, 3170, 13055, 13080, 13105, 13294, 13310, 3174, 3175), kLand3170);
-RV_ITEM(CRvSIDataDlg_D3170_Koujo, CRvLandAmount, 3178, (3172, 3166, 3167, 3168, 13057, 13082, 13107), kLand3170,
+        (3172, 3166, 3167, 3168, 3169, 3170, RV_READS_BALANCES, 3174, 3175), kLand3170);
+RV_ITEM(CRvSIDataDlg_D3170_Koujo, CRvLandAmount, 3178, (3172, 3166, 3167, 3168, RV_READS_DEDUCTIONS), kLand3170,
         RvLandRole::Deduction, kFixedCalc);
 RV_ITEM(CRvSIDataDlg_D3170_Sasihiki, CRvByCode<CIDInputCalcNumber>, 3177, (375, 371, 8102, 8251, 7597, 7598), RvSIPage4,
         kRvSIPage4Third);
@@ -444,11 +461,10 @@ RV_ITEM(CRvSIDataDlg_D3170_Kurikosi, CRvByCode<CIDInputCalcNumber>, 3180, (375, 
         kRvSIWithoutPage4);
 RV_ITEM(CRvSIDataDlg_D3170_SasihikiK, CRvByCode<CIDCalcNumber>, 3179, (375, 371, 8113), RvSIPage4, kRvSIWithoutPage4);
 RV_ITEM(CRvSIDataDlg_D3170_Ctrl_T, CRvLandRows, 3186,
-        (13035, 13060, 13085, 13246, 13269, 13040, 13044, 13045, 13046, 13047, 13065, 13069, 13070, 13071, 13072, 13090,
-         13094, 13095, 13096, 13097, 13256, 13260, 13262, 13264, 13266, 13312, 13314, 13316, 13318),
+        (RV_READS_CHOICES, RV_READS_SPECIFIED),
         kLand3170, true);
 RV_ITEM(CRvSIDataDlg_D3170_TokuW_A, CRvLandSpecBalance, 3192,
-        (3181, 3182, 3183, 3184, 3185, 13055, 13080, 13105, 13294, 13310), kLand3170);
+        (3181, 3182, 3183, 3184, 3185, RV_READS_BALANCES), kLand3170);
 RV_ITEM(CRvSIDataDlg_D3170_TokuW_B, CRvLandCategoryLoss, 3193, (3177));
 RV_ITEM(CRvSIDataDlg_D3170_Tokutei, CRvLandSpecLoss, 3187, (3192, 3193, 3172), kLand3170);
 RV_ITEM(CRvSIDataDlg_D3170_TokuteiT, CRvByCode<CIDInputCalcNumber>, 3188, (375, 371, 8123, 8259, 7601, 7602), RvSIPage4,
