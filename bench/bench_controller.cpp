@@ -1,6 +1,6 @@
 // The data-model controller on a synthetic full-size record: opening
 // (CreateOpenData, what CreateDataModel runs) and destroying (DestroyAll) a
-// record of the real schema, 514 tables and 198 group models (see README.md).
+// record of the real schema, 514 tables and 198 group models (see bench/README.md).
 //
 // Catalogue: 27,154 item IDs. Item 232 is the data key. The sheet list of
 // the record holds every sheet kind: the fixed list (360), the selection rows

@@ -1,7 +1,7 @@
 // The database layer on a synthetic record shaped like a full return: 27,154
 // items in 400 registered tables, written and read back through one group
 // model, and the record list of 1,000 records; on SQLite (a data folder) and,
-// when VANTA_BENCH_PG_SERVER names a cluster, on PostgreSQL (see README.md).
+// when VANTA_BENCH_PG_SERVER names a cluster, on PostgreSQL (see bench/README.md).
 //
 // Layout: table t holds the items 1 + 68 t to 68 (t + 1) (the last one fewer);
 // every third table repeats its items with 5 rows, the others hold one value
