@@ -3,7 +3,7 @@
 // a window exists, its parent and dialog control ID, showing and repainting;
 // the one current application object; command UIs, menus and modal dialogs;
 // the queue of posted messages and the resource chain. Nothing here draws:
-// the window issues draw the state these objects hold.
+// the windows of platform/viewwx draw the state these objects hold.
 //
 // Every call that would change the screen is recorded on the object, with its
 // arguments (CViewCall), together with a repaint count, so that tests can see

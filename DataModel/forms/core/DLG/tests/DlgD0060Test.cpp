@@ -47,7 +47,7 @@ std::vector<RvCell> ListRows(int name, std::initializer_list<std::tuple<const ch
     return cells;
 }
 
-// The selection of the example: a blue business statement (selected
+// A mixed selection: a blue business statement (selected
 // and created), its white twin created only, the salary input sheet selected
 // only, the power of attorney both, the compensation allocation sheet created.
 const std::vector<RvCell> kExample = Forms({{"70", "TRUE", "TRUE"},

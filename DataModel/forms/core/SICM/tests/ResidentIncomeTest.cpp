@@ -4,7 +4,7 @@
 // total income with the amount it takes off, the total income amount with
 // its sign rule, and the losses of the year for the carry-forward statement
 // on blue and other returns. The return forms, the sheet and the return
-// calculation's items of other issues stand in as inputs.
+// calculation's items of forms not built yet stand in as inputs.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;

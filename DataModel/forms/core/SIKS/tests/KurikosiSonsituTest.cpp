@@ -83,7 +83,7 @@ std::vector<RvCell> Remaining(std::initializer_list<const char*> left)
     return cells;
 }
 
-// The C rows of the example with loss 00006 of 1,000,000.
+// The C rows of a return whose loss 00006 is 1,000,000.
 const Incomes kCRows = [] {
     Incomes i;
     i.general = "500000";
