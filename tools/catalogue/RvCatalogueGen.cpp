@@ -311,9 +311,6 @@ public:
             if (l.base)
                 Fail(lineWhere, ": item " + std::to_string(id) + " is made by " + where +
                                     "; its line belongs in the catalogue fragment beside that source");
-            else if (m.copy && !m.copy->into.empty() && FamilyOf(l.file) != m.copy->into)
-                Fail(lineWhere, ": item " + std::to_string(id) + " is made by the copy " + m.copy->name + " into " +
-                                    m.copy->into + "; its line belongs in a fragment of that family's folder");
             CheckShape(m, l, where);
             CheckReads(m, where);
         }

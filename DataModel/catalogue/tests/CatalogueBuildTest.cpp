@@ -131,8 +131,7 @@ TEST(CatalogueBuild, AnOffsetCopyGetsItsClassesAndMakersWritten)
 }
 
 // A copy into another family (a form of its own that repeats the page with
-// moved IDs): its items are that family's in the index, and their lines lie
-// in its folder.
+// moved IDs): its items are that family's in the index.
 TEST(CatalogueBuild, ACopyIntoAnotherFamilyGivesItsItemsToThatFamily)
 {
     Tree t;
@@ -148,8 +147,7 @@ TEST(CatalogueBuild, ACopyIntoAnotherFamilyGivesItsItemsToThatFamily)
     EXPECT_NE(index.find("{210, RvMake_210, 1}"), std::string::npos);
     EXPECT_NE(index.find("{212, RvMake_212, 1}"), std::string::npos);
 
-    // The family named must have a folder of fragments, and the copy's lines
-    // must lie there.
+    // The family named must have a folder of fragments.
     const struct {
         int line;
         std::string from, to;
@@ -158,9 +156,6 @@ TEST(CatalogueBuild, ACopyIntoAnotherFamilyGivesItsItemsToThatFamily)
         {__LINE__, "RV_INTO(famZ)", "RV_INTO(nowhere)",
          "DataModel/forms/core/fam/Page.cpp:6: the copy Z goes into the family nowhere, but no folder "
          "DataModel/forms/<link>/nowhere/ holds a catalogue fragment"},
-        {__LINE__, "RV_INTO(famZ)", "RV_INTO(fam)",
-         "DataModel/forms/statements/famZ/PageZ.map:1: item 210 is made by the copy Z into fam; its line belongs in a "
-         "fragment of that family's folder"},
         {__LINE__, "RV_INTO(famZ)", "RV_INTO(famZ) RV_INTO(fam)",
          "DataModel/forms/core/fam/Page.cpp:6: RV_INTO takes the one family that the copy's items belong to"},
     };

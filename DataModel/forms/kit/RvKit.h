@@ -528,8 +528,8 @@ public:
 // Classes named in RV_LEAVE_OUT(Class ...) are not copied; the copy family
 // writes its own where its rule differs. RV_INTO(Family) beside the
 // leave-outs makes the copied items items of another family (a form of its
-// own that repeats this page with moved IDs): their catalogue lines lie in
-// that family's folder and a test of that family makes them. The build
+// own that repeats this page with moved IDs), so that a test of that family
+// makes them. The build
 // writes the classes into the items file; here the line defines the map
 // kRvMap_<Name>.
 #define RV_SHIFT(First, Last, Offset) {First, Last, Offset},

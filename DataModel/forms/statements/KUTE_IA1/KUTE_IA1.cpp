@@ -12,11 +12,12 @@
 // while the revenue method is chosen, the revenue rows while the days method
 // is.
 //
-// The attachment of the blue statement for other income is the same page
-// with every ID 157 above (6064 to 6188; the first head text 5906 has no
-// twin): the offset copy KUTE_S_IA1. Its two method switches have names of
-// their own, so the copy leaves the business switches out and declares its
-// own below (they are no copies, so the copy leaves them out too).
+// Three forms repeat the page with moved IDs: the blue attachment for other
+// income (KUTE_S_IA1), and the white attachment (KUTE_IS1) and its copy for
+// other income (KUTE_S_IS1), whose items lie in another order. Their method
+// switches have names of their own, so the copies leave the switches out:
+// the other-income switches are declared below, the white ones in
+// DataModel/forms/statements/KUTE_IS1/KUTE_IS1.cpp.
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/choices/RvInitialValues.h"
@@ -25,6 +26,16 @@
 RV_OFFSET_COPY(KUTE_S_IA1, CRvKUTE_IA1_, CRvKUTE_S_IA1_, RV_SHIFT(5907, 6031, 157), ,
                RV_LEAVE_OUT(CRvKUTE_IA1_Shinryou_Disable, CRvKUTE_IA1_Syunyuu_Disable, CRvKUTE_S_IA1_Sinryo_Disable,
                             CRvKUTE_S_IA1_Syunyu_Disable));
+RV_OFFSET_COPY(KUTE_IS1, CRvKUTE_IA1_, CRvKUTE_IS1_,
+               RV_SHIFT(5909, 6009, 1314) RV_SHIFT(6011, 6016, 1318) RV_SHIFT(6017, 6025, 1319)
+                   RV_SHIFT(6026, 6026, 1309) RV_SHIFT(6027, 6030, 1298), ,
+               RV_LEAVE_OUT(CRvKUTE_IA1_Shinryou_Disable, CRvKUTE_IA1_Syunyuu_Disable, CRvKUTE_S_IA1_Sinryo_Disable,
+                            CRvKUTE_S_IA1_Syunyu_Disable) RV_INTO(KUTE_IS1));
+RV_OFFSET_COPY(KUTE_S_IS1, CRvKUTE_IA1_, CRvKUTE_S_IS1_,
+               RV_SHIFT(5909, 6009, 1454) RV_SHIFT(6011, 6016, 1458) RV_SHIFT(6017, 6025, 1459)
+                   RV_SHIFT(6026, 6026, 1449) RV_SHIFT(6027, 6030, 1438), ,
+               RV_LEAVE_OUT(CRvKUTE_IA1_Shinryou_Disable, CRvKUTE_IA1_Syunyuu_Disable, CRvKUTE_S_IA1_Sinryo_Disable,
+                            CRvKUTE_S_IA1_Syunyu_Disable) RV_INTO(KUTE_IS1));
 
 namespace {
 
