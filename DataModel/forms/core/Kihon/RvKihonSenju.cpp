@@ -8,9 +8,9 @@
 // 不動産 (real estate), 農業 (agriculture).
 //
 // The classes below are the spouse's (single items); the relatives' rows of
-// group 333 repeat them 190 IDs higher (104 to 294, ..., 141 to 331), made by
-// the offset copy at the end. Only the person's white deduction differs (its
-// limit and the order of its reads), so 142 and 332 are each written here.
+// group 333 repeat them, made by the offset copy at the end. Only the
+// person's white deduction differs (its limit and the order of its reads),
+// so 142 and 332 are each written here.
 // The flags of the kinds are inputs of the spouse's and the relatives' pages.
 #include "DataModel/forms/kit/RvKit.h"
 

@@ -4,12 +4,9 @@
 // income), with the header items of the taxpayer's copy and of the submitted
 // copy (KUAI_01P).
 //
-// The other-income statement is the same page with its items 2348 above
-// these (6223 to 6312): the offset copy KUAI_S_010 below. Besides the page's
-// own items it moves the page-2 to page-4 items read here by 2348, the print
-// options by 36 and the doctors' attachment items by 157; the two copies read
-// each other's own income before the deduction (3935, 3941, 3948 and 6283,
-// 6289, 6296).
+// The other-income statement is the same page: the offset copy KUAI_S_010
+// below. The two copies read each other's own income before the deduction
+// (3935, 3941, 3948 and 6283, 6289, 6296).
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/choices/RvStatementLists.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"

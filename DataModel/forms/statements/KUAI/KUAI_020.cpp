@@ -7,13 +7,9 @@
 // of the statement's tables; the items work on whatever rows exist. The
 // gathered family rows (4073) are rebuilt from the basic information.
 //
-// The other-income statement is the same page with its items 2348 above
-// these (the offset copy KUAI_S_020 below), except the first three header
-// items, which it orders differently (3965, 3966, 3967 become 6314, 6315,
-// 6313). It reads its own print options (36 above), its own doctors'
-// attachment items (157 above) and the basic information's family-employee
-// flag and amounts for other income (103 to 108 become 109 to 114, 293 to 298
-// become 299 to 304).
+// The other-income statement is the same page (the offset copy KUAI_S_020
+// below), with its own print options, doctors' attachment items and the
+// basic information's family-employee flag and amounts for other income.
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/forms/kit/RvKitControls.h"
 #include "DataModel/helpers/choices/RvStatementLists.h"

@@ -3,9 +3,8 @@
 // the entry-method choice, the page's depreciation totals, the e-filing texts
 // of the table, the identification texts and totals of the sales and purchase
 // lists, and the number text in the page head. The page of the other-income
-// statement is the offset copy KUAI_S_030 at the end: page items 2348 above,
-// depreciation rows 36 above, separate-sheet totals 1001 above, print options
-// 36 above.
+// statement is the offset copy KUAI_S_030 at the end, over the other-income
+// depreciation rows and separate sheet.
 //
 // Plain items (kind map): the text and number columns of the printed table,
 // the amounts beside the lists 4087 and 4089, the lists' texts and amounts

@@ -1,7 +1,6 @@
 // Page 4 of the blue general statement for business income (KUAI_040, with the
 // submitted copy's name item on KUAI_04P), and by its offset copy the same page
-// of the other-income statement (KUAI_S_040, every page ID 2348 above, the
-// page-1 items it reads 2348 above, the print options 36 above).
+// of the other-income statement (KUAI_S_040).
 //
 // The page holds the balance sheet as of the last day of the period and the
 // cost section whose result page 1 adds to the purchases.

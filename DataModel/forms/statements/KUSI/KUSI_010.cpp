@@ -4,13 +4,10 @@
 // and expenses, the income amount with the special measure for doctors, the
 // wage breakdown and the family employees.
 //
-// The other-income copy is the same page with every page ID moved by 1627,
-// except the plain BOOL 5008 (6636) and the number text 5009 (6635), which
-// trade places; it has its own print options, reads the basic information
-// of the spouse and dependants working in other income (132-134, 322-324)
-// and the other-income doctors' attachment (7494, 7479, 7500). The income
-// amount of each copy reads the other copy's income: the copy swaps 5055,
-// 5056 with 6682, 6683, so that one rule serves both.
+// The other-income copy is the same page with its own print options, the
+// basic information of the spouse and dependants working in other income and
+// the other-income doctors' attachment. The income amount of each copy reads
+// the other copy's income, so that one rule serves both.
 #include "DataModel/forms/kit/RvKitControls.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "idlib/CmxIDFunctions.h"
