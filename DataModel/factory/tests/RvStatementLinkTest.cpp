@@ -71,6 +71,7 @@ const Generic kGenerics[] = {
     {"CCmxIDGrowInputBOOL", typeid(CCmxIDGrowInputBOOL), typeid(CCmxIDGrowInputBOOL)},
     {"CCmxIDGrowValueNumber", typeid(CCmxIDGrowValueNumber), typeid(CCmxIDGrowValueNumber)},
     {"CIDInputNumber", typeid(CIDInputNumber), typeid(CCmxIDGrowInputNumber)},
+    {"CCmxIDGrowInputNumber", typeid(CCmxIDGrowInputNumber), typeid(CCmxIDGrowInputNumber)},
     {"CIDInputBOOL", typeid(CIDInputBOOL), typeid(CCmxIDGrowInputBOOL)},
 };
 
@@ -216,7 +217,7 @@ TEST_F(StatementLink, EachIdIsMadeByItsPartOnlyAsItsRowSays)
                     EXPECT_EQ(p.GetYearID(), n[1]);
                     EXPECT_EQ(p.GetMonthID(), n[2]);
                     EXPECT_EQ(p.GetDayID(), n[3]);
-                } else if (e.className == "CIDInputNumber") {
+                } else if (e.className == "CIDInputNumber" || e.className == "CCmxIDGrowInputNumber") {
                     EXPECT_EQ(e.arguments, "CCmxIsValueBCD(\"0\")");
                     if (!CIDObject::zIsGrowType(id)) {
                         const CCmxIsValueBCD value = CIDObject::zGetBCDValue(id, 0);
