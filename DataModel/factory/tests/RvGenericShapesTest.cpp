@@ -189,8 +189,7 @@ constexpr const char* kNoCase = "no case names the row's class: add one that mak
 constexpr const char* kTwoCases = "two cases name the row's class";
 constexpr const char* kOtherType = "the class's bases give another value type than the row";
 constexpr const char* kOtherInputCalc =
-    "the class's bases are input or calculated where the row says not, or not "
-    "where the row says so";
+    "the class's bases are input or calculated where the row says not, or not where the row says so";
 
 constexpr const char* Misfit(const RvGenericShape& row, std::span<const RvShapeCase> cases)
 {
@@ -274,6 +273,12 @@ constexpr bool EveryWrongRowIsRefused()
     return true;
 }
 static_assert(EveryWrongRowIsRefused(), "the compile-time check lets a wrong row of the faulty fixture pass");
+// A class with two cases; a class with a case and no row.
+constexpr RvShapeCase kTwiceCases[] = {RV_SHAPE_CASE(CIDCalcNumber), RV_SHAPE_CASE(CIDCalcNumber)};
+static_assert(Same(Misfit({"CIDCalcNumber", "amount", false, false}, kTwiceCases), kTwoCases));
+constexpr RvGenericShape kOneRow[] = {{"CIDCalcNumber", "amount", false, false}};
+constexpr RvShapeCase kTwoClasses[] = {RV_SHAPE_CASE(CIDCalcNumber), RV_SHAPE_CASE(CIDCalcString)};
+static_assert(FirstMisfit(kOneRow, kTwoClasses) == -1 && FirstCaseWithoutRow(kOneRow, kTwoClasses) == 1);
 
 // --- the checks when the test runs ------------------------------------------------------------
 
