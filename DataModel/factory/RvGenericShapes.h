@@ -2,14 +2,20 @@
 // classes and the generic item classes that item classes derive from or that
 // the factory makes with constant arguments. The build tool of the catalogue
 // checks every item's base against its catalogue line with this table, and a
-// test makes one object of each class to prove the table right.
+// test (DataModel/factory/tests/RvGenericShapesTest.cpp) proves every row
+// against its class: when it compiles, from the class's bases, and by making
+// one object of each class. A generic class of the ID-object library that has
+// no row here fails that test.
 //
 // Plain data, so that the build tool reads it without the libraries.
 #pragma once
 
 struct RvGenericShape {
     const char* name;
-    const char* type;  // the catalogue's type: amount, text, date, flag, none
+    // The catalogue's type: amount, text, date, flag, none, or source for a
+    // class that shows the value of another item (its source or target) in
+    // that item's value kind, so that its line may give any value type.
+    const char* type;
     bool rows;         // the class makes the rows of a repeating item
     bool inputCalc;    // input or calculated (its mode is stored beside its value)
 };
@@ -62,6 +68,24 @@ inline constexpr RvGenericShape kRvGenericShapes[] = {
     {"CCmxIDGrowGroupDate", "date", true, false},
     {"CCmxIDCalcFlag", "flag", false, false},
     {"CCmxIDGrowCalcFlag", "flag", true, false},
-    {"CCmxIDDisable", "amount", false, false},
-    {"CCmxIDGrowDisable", "amount", true, false},
+    {"CCmxIDDisable", "source", false, false},
+    {"CCmxIDGrowDisable", "source", true, false},
+    {"CCmxIDICDisable", "source", false, true},
+    {"CCmxIDGrowICDisable", "source", true, true},
+    {"CCmxIDAlias", "source", false, false},
+    {"CCmxIDMaskNumber", "amount", false, false},
+    {"CCmxIDAliasMaskNumber", "amount", false, false},
+    {"CCmxIDInputCalcAliasMaskNumber", "amount", false, true},
+    {"CCmxIDPageSum", "amount", false, false},
+    {"CCmxIDGrowPageSum", "amount", true, false},
+    {"CCmxIDDisableInputGroupDate", "date", false, false},
+    // Inputs that can be disabled (kind map 64 to 77).
+    {"CCmxIDDisableInputString", "text", false, false},
+    {"CCmxIDGrowDisableInputString", "text", true, false},
+    {"CCmxIDDisableInputDate", "date", false, false},
+    {"CCmxIDGrowDisableInputDate", "date", true, false},
+    {"CCmxIDDisableInputNumber", "amount", false, false},
+    {"CCmxIDGrowDisableInputNumber", "amount", true, false},
+    {"CCmxIDDisableInputBOOL", "flag", false, false},
+    {"CCmxIDGrowDisableInputBOOL", "flag", true, false},
 };

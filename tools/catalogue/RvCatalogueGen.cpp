@@ -597,9 +597,14 @@ private:
             return;
         }
         const std::string lineWhere = l.file + ":" + std::to_string(l.entry.line);
-        if (shape.type != TypeName(l.entry.type) || shape.rows != l.entry.repeating)
-            Fail(where, ": " + m.className + " holds " + (shape.rows ? "repeating " : "single ") + shape.type +
-                            " values, but " + lineWhere + " catalogues item " + std::to_string(l.entry.id) + " as " +
+        // A class that shows another item's value takes the value type of its
+        // line; it holds a value all the same.
+        const bool typeFits =
+            shape.type == "source" ? l.entry.type != CatValueType::None : shape.type == TypeName(l.entry.type);
+        const std::string held = shape.type == "source" ? "values of its source's type" : shape.type + " values";
+        if (!typeFits || shape.rows != l.entry.repeating)
+            Fail(where, ": " + m.className + " holds " + (shape.rows ? "repeating " : "single ") + held + ", but " +
+                            lineWhere + " catalogues item " + std::to_string(l.entry.id) + " as " +
                             (l.entry.repeating ? "repeating " : "single ") + TypeName(l.entry.type));
         if (shape.inputCalc != l.entry.inputCalc)
             Fail(where, ": " + m.className + (shape.inputCalc ? " is" : " is not") +
