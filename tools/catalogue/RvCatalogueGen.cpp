@@ -528,6 +528,9 @@ private:
                                              "CRvGatedCopy", "CRvFormat", "CRvChain", "CRvByLabel", "CRvListText",
                                              "CRvFlagOf", "CRvETaxText", "CRvETaxTooLong", "CRvByCode", "CRvCap",
                                              "CRvHelper", "CRvDatePart", "CRvBySheet",
+                                             // the shared print copies, marks, flags and mode switches
+                                             "CRvGatedFlag", "CRvSourceGatedCopy", "CRvMark", "CRvDisableFlag",
+                                             "CRvModeSwitch",
                                              // the page controls (RvKitControls.h)
                                              "CRvFamilyList", "CRvFamilyLine", "CRvPageLines", "CRvSheetRows",
                                              "CRvRowsNotKept", "CRvOrdinarySum", "CRvLineMark", "CRvCheckMark",

@@ -263,6 +263,31 @@ protected:
     RvGate m_Gate;
 };
 
+// The print copy of a flag. Reads (option, source): FALSE, then the source's
+// flag, null included, while the option flag is TRUE (a null option is not
+// TRUE). With its option off it prints an empty box; with the option on and
+// a null source it is null.
+template <class B>
+class CRvGatedFlag : public CRvItemBase<B> {
+public:
+    CRvGatedFlag(const CRvIdMap& map, int id, const int* reads);
+
+protected:
+    int Calc() override;
+};
+
+// The gated copy of a page whose read list names the source first. Reads
+// (source, option): null, then the source's value while the option flag is
+// TRUE (a null option is not TRUE).
+template <class B>
+class CRvSourceGatedCopy : public CRvItemBase<B> {
+public:
+    CRvSourceGatedCopy(const CRvIdMap& map, int id, const int* reads, RvIC ic = {});
+
+protected:
+    int Calc() override;
+};
+
 // The text of the first read item at row 0 in a printf format ("%02d": the
 // era year 6 prints "06"); null when that item is null.
 template <class B>
@@ -350,6 +375,41 @@ protected:
     bool m_Negated;
     int (*m_Code)(int id, int row) = nullptr;
     const int* m_Codes = nullptr;
+};
+
+// How a mark compares its choice with its number.
+enum class RvChoice {
+    Integer,  // the choice read as a whole number (cut toward zero; a null choice reads 0)
+    Amount,   // the choice equals the number as an amount (a null choice equals none)
+};
+
+// A printed mark of a choice, TRUE or null, never FALSE. Reads (choice): null,
+// then TRUE while the choice at the own row matches n. With a code function,
+// the code that code(choice, row) gives for the stored position is compared
+// (a position outside the list gives -1, which matches no mark).
+template <class B>
+class CRvMark : public CRvItemBase<B> {
+public:
+    CRvMark(const CRvIdMap& map, int id, const int* reads, int n, RvChoice read = RvChoice::Integer);
+    CRvMark(const CRvIdMap& map, int id, const int* reads, int (*code)(int id, int row), int n);
+
+protected:
+    int Calc() override;
+    int m_N;
+    RvChoice m_Read = RvChoice::Integer;
+    int (*m_Code)(int id, int row) = nullptr;
+};
+
+// The disable flag of a sheet, never null. Reads (switch): FALSE while the
+// switch at the own row equals the amount 1, else TRUE (a null switch
+// included).
+template <class B>
+class CRvDisableFlag : public CRvItemBase<B> {
+public:
+    CRvDisableFlag(const CRvIdMap& map, int id, const int* reads);
+
+protected:
+    int Calc() override;
 };
 
 // The text that e-filing measures: Trim takes the first read item's text with
@@ -479,6 +539,83 @@ template <class B>
 class CRvDatePart : public CRvItemBase<B> {
 public:
     CRvDatePart(const CRvIdMap& map, int id, const int* reads, int date, int eraText = 0);
+};
+
+// --- input-or-calculated switches -------------------------------------------------------------
+
+// The states a mode switch tells apart: its state function gives 0 to
+// kRvModeStates - 1, or -1 for a run that changes nothing.
+inline constexpr int kRvModeStates = 3;
+
+// One item that a mode switch sets and the mode it wants in each state:
+// modes[s] in state s (1 input fixed, 2 input, 3 calculated, 4 calculated
+// fixed; 0 for a state in which the item is left alone).
+struct RvModeTarget {
+    int id;  // ended by id -1
+    IDC_IC_MODE modes[kRvModeStates];
+};
+
+// Which items keep their mode.
+enum class RvModeRule {
+    // An item that has the wanted mode, or that is in mode 2 (the user's
+    // input) while mode 3 is wanted, is left alone; any other is set.
+    Common,
+    // Every item in another mode than the wanted one is set, mode 2
+    // included: an item the user switched to input goes back to the wanted
+    // mode.
+    Force,
+};
+
+// What an item loses when it is set to mode 1.
+enum class RvOnInput {
+    Keep,        // nothing: its value stays
+    Clear,       // its value (zClearValue)
+    Initialize,  // its value and mode: it goes back to its initial value and mode
+};
+
+// Which rows of each item are set.
+enum class RvModeRows {
+    First,  // row 0
+    Every,  // every row the item has
+};
+
+// A mode switch: the state function reads the switch's reads (their IDs as
+// the copy has them, in the order of the read list, -1-ended) and gives the
+// state of this run; each target then gets its mode of that state by the rule.
+struct RvModeSwitch {
+    int (*state)(const int* reads);
+    const RvModeTarget* targets;
+    RvModeRule rule = RvModeRule::Common;
+    RvOnInput onInput = RvOnInput::Clear;
+    RvModeRows rows = RvModeRows::First;
+};
+
+// 1 when item id holds TRUE at the row (a null flag is not TRUE): the usual
+// question of a state function.
+int RvIsTrue(int id, int row = 0);
+
+// The control (_CI_Ctrl) that switches input-or-calculated items between
+// input and calculation. Each run asks the state once, then walks the
+// targets in their order (and their rows in order): a row without an
+// input-or-calculated object, or whose wanted mode is 0, is passed over; the
+// rule decides whether the row is set; a row set to mode 1 then loses what
+// onInput says. A row already in the wanted mode is never set, so that a
+// run changes nothing twice. The targets are no reads: a change of a target
+// alone does not run the switch. After a run that set at least one row,
+// Switched() runs (for the items that a family resets after a switch).
+template <class B>
+class CRvModeSwitch : public CRvItemBase<B> {
+public:
+    CRvModeSwitch(const CRvIdMap& map, int id, const int* reads, const RvModeSwitch& modes);
+
+protected:
+    int Calc() override;
+    virtual void Switched() {}
+    const RvModeSwitch* m_Modes;
+
+private:
+    // Sets the row as the rule says; true when its mode was set.
+    bool SwitchRow(int id, int row, IDC_IC_MODE wanted);
 };
 
 // --- one-line items ---------------------------------------------------------------------------

@@ -432,8 +432,8 @@ int CRvCheckMark<B>::Calc()
 }
 
 template <class B>
-CRvPageCount<B>::CRvPageCount(const CRvIdMap& map, int id, const int* reads, int pageNumbers)
-    : CRvItemBase<B>(map), m_PageNumbers(pageNumbers)
+CRvPageCount<B>::CRvPageCount(const CRvIdMap& map, int id, const int* reads, int pageNumbers, RvPageRows from)
+    : CRvItemBase<B>(map), m_PageNumbers(pageNumbers), m_From(from)
 {
     this->Register(id, reads);
 }
@@ -444,7 +444,10 @@ int CRvPageCount<B>::Calc()
     const int pages = this->Id(m_PageNumbers);
     CIDObject::zRemoveIDObject(pages, -1);
     const CCmxIsValueBCD count = CIDObject::zGetBCDValue(this->ReadAt(0), 0);
-    if (!count.IsNull() && count > CCmxIsValueBCD(1))
+    if (count.IsNull())
+        return 1;
+    const bool numbered = m_From == RvPageRows::FromOnePage ? count >= CCmxIsValueBCD(1) : count > CCmxIsValueBCD(1);
+    if (numbered)
         CIDObject::zSetArraySize(pages, std::min(count.GetInt(), kMaxRows));
     return 1;
 }

@@ -275,16 +275,26 @@ protected:
     int Calc() override;
 };
 
-// Reads (page count): the control that gives the page-number item one row
-// per page while the count is above 1, else none.
+// From which page count the page numbers have rows.
+enum class RvPageRows {
+    FromTwoPages,  // a count above 1: a sheet of one page prints no number
+    FromOnePage,   // a count of 1 or more: one page prints "1/1"
+};
+
+// Reads (page count): the control that empties the page-number item and then
+// gives it one row per page (the count's whole number) while the count is
+// above 1, or from 1 on with RvPageRows::FromOnePage; a null count gives no
+// rows.
 template <class B>
 class CRvPageCount : public CRvItemBase<B> {
 public:
-    CRvPageCount(const CRvIdMap& map, int id, const int* reads, int pageNumbers);
+    CRvPageCount(const CRvIdMap& map, int id, const int* reads, int pageNumbers,
+                 RvPageRows from = RvPageRows::FromTwoPages);
 
 protected:
     int Calc() override;
     int m_PageNumbers;
+    RvPageRows m_From;
 };
 
 // A page number of a separate sheet, one row per page: "k/n" at row k - 1,

@@ -43,6 +43,12 @@
     X(Rule, CRvRows<CCmxIDInputGengo>) X(Rule, CRvRows<CCmxIDInputNen>) X(Rule, CRvRows<CCmxIDInputTuki>) \
     X(Rule, CRvRows<CCmxIDInputHi>)
 
+// The print copies, marks, flags and mode switches that the return forms,
+// the statements and the documents share.
+#define RV_KIT_SHARED_FORM_INSTANCES(X)                                                         \
+    RV_KIT_FLAG_BASES(X, CRvGatedFlag) RV_KIT_CALC_BASES(X, CRvSourceGatedCopy)                 \
+    RV_KIT_FLAG_BASES(X, CRvMark) RV_KIT_FLAG_BASES(X, CRvDisableFlag) X(CRvModeSwitch, CCmxIDCtrl)
+
 // Every (rule, base) pair the kit compiles.
 #define RV_KIT_INSTANCES(X)                                                                    \
     RV_KIT_CALC_BASES(X, CRvItemBase) RV_KIT_INPUT_BASES(X, CRvItemBase)                       \
@@ -57,7 +63,8 @@
     RV_KIT_CALC_BASES(X, CRvByCode) RV_KIT_AMOUNT_BASES(X, CRvCap) RV_KIT_CALC_BASES(X, CRvHelper) \
     RV_KIT_DATE_PART_BASES(X, CRvDatePart) RV_KIT_INPUT_CALC_BASES(X, CRvKeep)                 \
     RV_KIT_AMOUNT_BASES(X, CRvBySheet)                                                         \
-    X(CRvChain, CCmxIDCalcZeroClearNumber)
+    X(CRvChain, CCmxIDCalcZeroClearNumber)                                                     \
+    RV_KIT_SHARED_FORM_INSTANCES(X)
 
 #define RV_KIT_EXTERN(Rule, B) extern template class Rule<B>;
 RV_KIT_INSTANCES(RV_KIT_EXTERN)

@@ -6,6 +6,8 @@
 #include "DataModel/helpers/tax/RvKingakuCompare.h"
 #include "DataModel/helpers/tax/RvWholeNumber.h"
 #include "DataModel/helpers/text/RvStringUtilities.h"
+#include "fields/IDModeScope.h"
+#include "idlib/BrelIDHelper.h"
 #include "idlib/CmxIDFunctions.h"
 #include "values/CmxStringEdit.h"
 
@@ -199,6 +201,40 @@ int CRvGatedCopy<B>::Calc()
 }
 
 template <class B>
+CRvGatedFlag<B>::CRvGatedFlag(const CRvIdMap& map, int id, const int* reads) : CRvItemBase<B>(map)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvGatedFlag<B>::Calc()
+{
+    this->m_Value = CCmxIsValueBOOL(0);
+    const CCmxIsValueBOOL option = this->GetBOOLValue(this->ReadAt(0));
+    if (!option.IsNull() && option == 1)
+        this->m_Value = this->GetBOOLValue(this->ReadAt(1));
+    return 1;
+}
+
+template <class B>
+CRvSourceGatedCopy<B>::CRvSourceGatedCopy(const CRvIdMap& map, int id, const int* reads, RvIC ic)
+    : CRvItemBase<B>(map, ic)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvSourceGatedCopy<B>::Calc()
+{
+    using V = RV_VALUE_TYPE;
+    this->m_Value = V();
+    const CCmxIsValueBOOL option = this->GetBOOLValue(this->ReadAt(1));
+    if (!option.IsNull() && option == 1)
+        this->m_Value = Read<V>(this, this->ReadAt(0));
+    return 1;
+}
+
+template <class B>
 CRvFormat<B>::CRvFormat(const CRvIdMap& map, int id, const int* reads, const char* format, RvIC ic)
     : CRvItemBase<B>(map, ic), m_Format(format)
 {
@@ -376,6 +412,49 @@ int CRvFlagOf<B>::Calc()
 }
 
 template <class B>
+CRvMark<B>::CRvMark(const CRvIdMap& map, int id, const int* reads, int n, RvChoice read)
+    : CRvItemBase<B>(map), m_N(n), m_Read(read)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+CRvMark<B>::CRvMark(const CRvIdMap& map, int id, const int* reads, int (*code)(int id, int row), int n)
+    : CRvItemBase<B>(map), m_N(n), m_Code(code)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvMark<B>::Calc()
+{
+    const int choice = this->ReadAt(0);
+    bool match;
+    if (m_Code) {
+        match = m_Code(choice, this->RowOf(choice)) == m_N;
+    } else {
+        const CCmxIsValueBCD v = this->GetBCDValue(choice);
+        match = m_Read == RvChoice::Integer ? v.GetInt() == m_N : !v.IsNull() && v == CCmxIsValueBCD(m_N);
+    }
+    this->m_Value = match ? CCmxIsValueBOOL(1) : CCmxIsValueBOOL();
+    return 1;
+}
+
+template <class B>
+CRvDisableFlag<B>::CRvDisableFlag(const CRvIdMap& map, int id, const int* reads) : CRvItemBase<B>(map)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvDisableFlag<B>::Calc()
+{
+    const CCmxIsValueBCD on = this->GetBCDValue(this->ReadAt(0));
+    this->m_Value = CCmxIsValueBOOL(!on.IsNull() && on == CCmxIsValueBCD(1) ? 0 : 1);
+    return 1;
+}
+
+template <class B>
 CRvByCode<B>::CRvByCode(const CRvIdMap& map, int id, const int* reads, int (*code)(int id, int row),
                         const RvPick* picks, RvIC ic)
     : CRvItemBase<B>(map, ic), m_Code(code), m_Picks(picks)
@@ -501,6 +580,74 @@ CRvDatePart<B>::CRvDatePart(const CRvIdMap& map, int id, const int* reads, int d
     if constexpr (std::is_base_of_v<CCmxIDInputGengo, B>)
         this->m_StringType = eraText >= 0 && eraText <= 2 ? eraText : 0;  // as the era's own constructor
     this->ArraySizeCopyIDEntry(this->Id(date));
+}
+
+// --- input-or-calculated switches ------------------------------------------------------------------
+
+int RvIsTrue(int id, int row)
+{
+    const CCmxIsValueBOOL v = CIDObject::zGetBOOLValue(id, row);
+    return !v.IsNull() && v == 1 ? 1 : 0;
+}
+
+template <class B>
+CRvModeSwitch<B>::CRvModeSwitch(const CRvIdMap& map, int id, const int* reads, const RvModeSwitch& modes)
+    : CRvItemBase<B>(map), m_Modes(&modes)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvModeSwitch<B>::Calc()
+{
+    const RvModeSwitch& m = *m_Modes;
+    std::vector<int> reads;
+    for (int i = 0; i < this->ReadCount(); ++i)
+        reads.push_back(this->ReadAt(i));
+    reads.push_back(-1);
+    const int state = m.state(reads.data());
+    if (state < 0 || state >= kRvModeStates)
+        return 1;
+    bool changed = false;
+    for (const RvModeTarget* t = m.targets; t->id != -1; ++t) {
+        const IDC_IC_MODE wanted = t->modes[state];
+        if (wanted == 0)
+            continue;
+        const int id = this->Id(t->id);
+        int rows = 1;
+        if (m.rows == RvModeRows::Every) {
+            CIDModeScope quiet(CIDModeScope::IDException, 0);
+            rows = CIDObject::zGetArraySize(id);
+        }
+        for (int r = 0; r < rows; ++r)
+            changed = SwitchRow(id, r, wanted) || changed;
+    }
+    if (changed)
+        Switched();
+    return 1;
+}
+
+template <class B>
+bool CRvModeSwitch<B>::SwitchRow(int id, int row, IDC_IC_MODE wanted)
+{
+    CIDInputCalc* item = nullptr;
+    {
+        CIDModeScope quiet(CIDModeScope::IDException, 0);
+        item = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, row));
+    }
+    if (!item)
+        return false;
+    const IDC_IC_MODE now = item->GetICMode();
+    if (now == wanted || (m_Modes->rule == RvModeRule::Common && now == IDC_IC_INPUT && wanted == IDC_IC_CALC))
+        return false;
+    item->SetICMode(wanted);
+    if (wanted == IDC_IC_INPUT_FIXED) {
+        if (m_Modes->onInput == RvOnInput::Clear)
+            CIDObject::zClearValue(id, row);
+        else if (m_Modes->onInput == RvOnInput::Initialize)
+            CBrelIDHelper::InitializeValue(id, row);
+    }
+    return true;
 }
 
 #define RV_KIT_DEFINE(Rule, B) template class Rule<B>;

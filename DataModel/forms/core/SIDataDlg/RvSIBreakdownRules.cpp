@@ -116,30 +116,4 @@ CCmxIsValueString RvSIPayerOfRows(const CCmxIsValueString& name, const CCmxIsVal
     return cut ? RvSICut(text, limit) : text;
 }
 
-int RvSISwitchModes(const TRvSIModeTarget* targets)
-{
-    int changed = 0;
-    for (const TRvSIModeTarget* t = targets; t->id != -1; ++t) {
-        CIDInputCalc* item = nullptr;
-        {
-            CIDModeScope quiet(CIDModeScope::IDException, 0);
-            item = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(t->id, 0));
-        }
-        if (!item)
-            continue;
-        const IDC_IC_MODE now = item->GetICMode();
-        if (now == t->mode || (now == IDC_IC_INPUT && t->mode == IDC_IC_CALC))
-            continue;
-        item->SetICMode(t->mode);
-        changed = 1;
-        // Putting the item back to its initial value also puts it back to
-        // its starting mode: an item that starts calculated is calculated
-        // (and empty) again, so that it takes its figures when another
-        // source is chosen later.
-        if (t->mode == IDC_IC_INPUT_FIXED)
-            CIDObject::zInitializeValue(t->id, 0);
-    }
-    return changed;
-}
-
 int RvSIPage4(int, int) { return RvAxChkSinkokusyoKubun(60) != 0 ? 1 : 0; }

@@ -75,19 +75,6 @@ CCmxIsValueString RvSICut(const CCmxIsValueString& text, int limit);
 CCmxIsValueString RvSIPayerOfRows(const CCmxIsValueString& name, const CCmxIsValueString& second, int count, int limit,
                                   bool cut);
 
-// One item of a mode switch and the mode it is given.
-struct TRvSIModeTarget {
-    int id;
-    IDC_IC_MODE mode;
-};
-
-// Gives each input-or-calculated item (row 0) its target mode, in order: an
-// item already in it, or in mode 2 when the target is 3, is left alone; an
-// item given mode 1 is then put back to its initial value, which also gives
-// it back its starting mode. Ended by id -1. 1 when at least one item
-// changed.
-int RvSISwitchModes(const TRvSIModeTarget* targets);
-
 // --- figures shown from the income-by-kind sheet ----------------------------------------------
 
 // 1 while return page 4 (the loss return, sheet kind 60) is selected, else 0;

@@ -311,30 +311,32 @@ protected:
     }
 };
 
-// While the statements are chosen, the texts and withheld taxes of both
-// columns are inputs when a share transfer statement is selected (the
-// figures come from it) and calculated otherwise; a change resets the
-// dependent items.
-class CRvSIDataDlg_D3180_CI_Ctrl : public CRvCalc<CCmxIDCtrl> {
+// While the statements are chosen (code 0), the texts and withheld taxes of
+// both columns are inputs when a share transfer statement is selected (the
+// figures come from it) and calculated otherwise; an item the user switched
+// to input stays so, one made input goes back to its initial value. A change
+// resets the dependent items.
+int StatementModes(const int*) { return Code() != 0 ? -1 : Selected(220) || Selected(300) ? 0 : 1; }
+inline constexpr RvModeTarget kStatementTargets[] = {
+    {3195, {1, 3}}, {3196, {1, 3}}, {3198, {1, 3}}, {3199, {1, 3}}, {3204, {1, 3}}, {-1, {}}};
+inline constexpr RvModeSwitch kStatementSwitch = {StatementModes, kStatementTargets, RvModeRule::Common,
+                                                  RvOnInput::Initialize};
+
+class CRvSIDataDlg_D3180_CI_Ctrl : public CRvModeSwitch<CCmxIDCtrl> {
 public:
     static constexpr int kId = 3216;
     static constexpr int kReads[] = {3194, 375, 371, -1};
-    explicit CRvSIDataDlg_D3180_CI_Ctrl(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+    explicit CRvSIDataDlg_D3180_CI_Ctrl(const CRvIdMap& map = kRvSameIds)
+        : CRvModeSwitch(map, kId, kReads, kStatementSwitch)
+    {
+    }
 
 protected:
-    int Calc() override
+    void Switched() override
     {
-        if (Code() != 0)
-            return 1;
-        const IDC_IC_MODE mode = Selected(220) || Selected(300) ? IDC_IC_INPUT_FIXED : IDC_IC_CALC;
-        const TRvSIModeTarget targets[] = {{3195, mode}, {3196, mode}, {3198, mode},
-                                           {3199, mode}, {3204, mode}, {-1, IDC_IC_CALC}};
-        if (!RvSISwitchModes(targets))
-            return 1;
         for (int id : {3202, 3203, 3206, 3208})
             CBrelIDHelper::InitializeValue(id, 0);
         RvxSetCIMode(3207, 0, IDC_IC_CALC);
-        return 1;
     }
 };
 

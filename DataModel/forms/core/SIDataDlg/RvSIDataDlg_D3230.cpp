@@ -343,26 +343,28 @@ protected:
 };
 
 // While code 0 holds, the withheld taxes are calculated from the input forms
-// (174 true) and inputs for the appendices; a change resets the payer text
-// and the carry-forward figure.
-class CRvSIDataDlg_D3230_CI_Ctrl : public CRvCalc<CCmxIDCtrl> {
+// (174 true) and inputs for the appendices; an item the user switched to
+// input stays so, one made input goes back to its initial value. A change
+// resets the payer text and the carry-forward figure.
+int WithheldModes(const int*) { return Code() != 0 ? -1 : InputForms() ? 0 : 1; }
+inline constexpr RvModeTarget kWithheldTargets[] = {{3279, {3, 1}}, {3278, {3, 1}}, {-1, {}}};
+inline constexpr RvModeSwitch kWithheldSwitch = {WithheldModes, kWithheldTargets, RvModeRule::Common,
+                                                 RvOnInput::Initialize};
+
+class CRvSIDataDlg_D3230_CI_Ctrl : public CRvModeSwitch<CCmxIDCtrl> {
 public:
     static constexpr int kId = 3288;
     static constexpr int kReads[] = {3274, 174, -1};
-    explicit CRvSIDataDlg_D3230_CI_Ctrl(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+    explicit CRvSIDataDlg_D3230_CI_Ctrl(const CRvIdMap& map = kRvSameIds)
+        : CRvModeSwitch(map, kId, kReads, kWithheldSwitch)
+    {
+    }
 
 protected:
-    int Calc() override
+    void Switched() override
     {
-        if (Code() != 0)
-            return 1;
-        const IDC_IC_MODE mode = InputForms() ? IDC_IC_CALC : IDC_IC_INPUT_FIXED;
-        const TRvSIModeTarget targets[] = {{3279, mode}, {3278, mode}, {-1, IDC_IC_CALC}};
-        if (!RvSISwitchModes(targets))
-            return 1;
         CBrelIDHelper::InitializeValue(3275, 0);
         CBrelIDHelper::InitializeValue(3282, 0);
-        return 1;
     }
 };
 

@@ -25,7 +25,6 @@
 // Cost section (4235 to 4252, free lines 4265 to 4267): computed whatever the
 // switch holds; page 1 adds 4252 to the purchases.
 #include "DataModel/forms/kit/RvKitControls.h"
-#include "fields/IDModeScope.h"
 
 namespace {
 
@@ -132,35 +131,12 @@ protected:
 // Item 4227: while the balance sheet is in (4160 FALSE), puts the home-worker
 // items into mode 4 (calculated) when the special-rule statement's flag 20638
 // is TRUE, else into mode 1 (input), clearing an item that becomes input. An
-// item already in the mode is left as it is.
-class CRvKUAI_040_Meisai_CI_Ctrl : public CRvCalc<CCmxIDCtrl> {
-public:
-    static constexpr int kId = 4227;
-    static constexpr int kReads[] = {4160, 20638, -1};
-    explicit CRvKUAI_040_Meisai_CI_Ctrl(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        if (IsTrue(4160))
-            return 1;
-        const bool calculated = IsTrue(20638) != 0;
-        const IDC_IC_MODE target = calculated ? IDC_IC_CALC_FIXED : IDC_IC_INPUT_FIXED;
-        for (int item : {4224, 4225, 4226}) {
-            CIDInputCalc* row = nullptr;
-            {
-                CIDModeScope quiet(CIDModeScope::IDException, 0);
-                row = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(Id(item), 0));
-            }
-            if (!row || row->GetICMode() == target)
-                continue;
-            row->SetICMode(target);
-            if (!calculated)
-                CIDObject::zClearValue(Id(item), 0);
-        }
-        return 1;
-    }
-};
+// item already in the mode is left as it is; nothing while the balance sheet
+// is out.
+int HomeWorkerState(const int* reads) { return RvIsTrue(reads[0]) ? -1 : RvIsTrue(reads[1]) ? 0 : 1; }
+inline constexpr RvModeTarget kHomeWorkerTargets[] = {{4224, {4, 1}}, {4225, {4, 1}}, {4226, {4, 1}}, {-1, {}}};
+inline constexpr RvModeSwitch kHomeWorkerSwitch = {HomeWorkerState, kHomeWorkerTargets};
+RV_ITEM(CRvKUAI_040_Meisai_CI_Ctrl, CRvModeSwitch<CCmxIDCtrl>, 4227, (4160, 20638), kHomeWorkerSwitch);
 
 // Item 4228: the home-worker row's lock, TRUE while the balance sheet is in
 // and the special-rule statement's flag 20638 is TRUE.

@@ -12,20 +12,7 @@ namespace {
 
 // The sheet's disable flag: FALSE while the switch 7502 holds 1, TRUE
 // otherwise (an empty switch included).
-class CRvKUTE_KCT_DisableFlag : public CRvCalc<CIDCalcBOOL> {
-public:
-    static constexpr int kId = 7503;
-    static constexpr int kReads[] = {7502, -1};
-    explicit CRvKUTE_KCT_DisableFlag(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        const CCmxIsValueBCD on = Num(7502);
-        m_Value = CCmxIsValueBOOL(!on.IsNull() && on == CCmxIsValueBCD(1) ? 0 : 1);
-        return 1;
-    }
-};
+RV_ITEM(CRvKUTE_KCT_DisableFlag, CRvDisableFlag<CIDCalcBOOL>, 7503, (7502));
 
 // The taxpayer's name, which the user may switch to input.
 RV_ITEM(CRvKUTE_KCT_00020, CRvCopy<CIDInputCalcString>, 7504, (4));
