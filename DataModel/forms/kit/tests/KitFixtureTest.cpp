@@ -1,0 +1,109 @@
+// The kit's fixture itself: a scenario whose input the registry refuses, or
+// whose input does not read back as given, fails with the scenario's line, the
+// item, the row and why; the figures it checks never depended on that cell.
+#include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+
+#include <gtest/gtest-spi.h>
+
+using namespace kittest;
+
+namespace {
+
+constexpr int kAmount = 4;
+
+class KitFixture : public CRvKitTest {};
+
+RV_ITEM(CTestDifference, CRvChain<CIDCalcNumber>, 61502, (61500, 61501), "+-");
+RV_ITEM(CTestTyped, CRvCopy<CIDInputCalcNumber>, 61503, (61500));
+
+// An input that keeps whole units only: it takes 0.5 and stores 0.
+class CTestWholeUnits : public CIDInputNumber {
+public:
+    CTestWholeUnits() : CIDInputNumber(61504) {}
+
+protected:
+    int SetBCD(CCmxIsValueBCD value) override
+    {
+        return CIDInputNumber::SetBCD(value.IsNull() ? value : CmxRoundBCD(value, 0, CMX_ROUND_DOWN));
+    }
+};
+
+struct RefusalCase {
+    int line;
+    RvScenario scenario;
+    const char* why;  // the failure's text after the item and row
+};
+
+TEST_F(KitFixture, ARefusedOrAlteredInputFailsTheScenarioWithItsLineItemRowAndWhy)
+{
+    auto make = [this] {
+        Input(61500, kAmount);
+        Input(61501, kAmount);
+        Keep(new CTestDifference);
+        Keep(new CTestTyped);
+        Keep(new CTestWholeUnits);
+    };
+    // Each scenario's own checks hold: only the refused or altered cell
+    // fails it.
+    const RefusalCase cases[] = {
+        {__LINE__,
+         {__LINE__, "a calculated item set", {{61500, 0, "100"}, {61502, 0, "100"}}, {{61502, 0, "100"}}},
+         "item 61502 row 0: refused, the item is calculated"},
+        {__LINE__,
+         {__LINE__, "a calculated item set to the value it holds", {{61502, 0, RV_NULL}}, {{61502, 0, RV_NULL}}},
+         "item 61502 row 0: refused, the item is calculated"},
+        {__LINE__,
+         {__LINE__, "an input-or-calculated item in mode 3", {{61500, 0, "70"}, {61503, 0, "70", 3}},
+          {{61503, 0, "70"}}},
+         "item 61503 row 0: refused, the item is in mode 3 (calculated)"},
+        {__LINE__,
+         {__LINE__, "an input-or-calculated item in mode 4", {{61503, 0, "70", 4}}, {{61503, 0, RV_NULL}}},
+         "item 61503 row 0: refused, the item is in mode 4 (calculated)"},
+        {__LINE__,
+         {__LINE__, "a row that a single item has not", {{61500, 1, "100"}}, {{61500, 0, RV_NULL}}},
+         "item 61500 row 1: the set cannot reach the row (the item has 1 row)"},
+        {__LINE__, {__LINE__, "an item that is not made", {{61599, 0, "100"}}, {}}, "item 61599 row 0: no such item"},
+        {__LINE__,
+         {__LINE__, "a mode switch of an item that has none", {{61500, 0, "100", 2}}, {{61500, 0, RV_NULL}}},
+         "item 61500 row 0: no mode to switch, the item is not input or calculated"},
+        {__LINE__, {__LINE__, "a value stored otherwise", {{61504, 0, "0.5"}}, {{61504, 0, "0"}}},
+         "item 61504 row 0: set to 0.5 but reads back 0"},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case at line " << c.line);
+        testing::TestPartResultArray failures;
+        {
+            testing::ScopedFakeTestPartResultReporter catching(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            RunOn(make, {c.scenario});
+        }
+        ASSERT_EQ(failures.size(), 1);
+        const testing::TestPartResult& f = failures.GetTestPartResult(0);
+        EXPECT_TRUE(f.nonfatally_failed());
+        EXPECT_NE(std::string(f.message()).find(c.why), std::string::npos) << f.message();
+        const std::string line = "scenario at line " + std::to_string(c.scenario.line) + " (" + c.scenario.name + ")";
+        EXPECT_NE(std::string(f.message()).find(line), std::string::npos) << f.message();
+    }
+}
+
+TEST_F(KitFixture, InputsThatTakeTheirValuesPass)
+{
+    auto make = [this] {
+        Input(61500, kAmount);
+        Input(61501, kAmount);
+        Keep(new CTestDifference);
+        Keep(new CTestTyped);
+        Keep(new CTestWholeUnits);
+    };
+    RunOn(make, {
+        {__LINE__, "inputs, then the same value again", {{61500, 0, "100"}, {61501, 0, "30"}, {61501, 0, "30"}},
+         {{61502, 0, "70"}}},
+        {__LINE__, "an input-or-calculated item switched to entry first", {{61500, 0, "100"}, {61503, 0, "80", 2}},
+         {{61503, 0, "80"}}},
+        {__LINE__, "an input that keeps its value", {{61504, 0, "3"}}, {{61504, 0, "3"}}},
+        {__LINE__, "null where null is", {{61500, 0, RV_NULL}}, {{61502, 0, RV_NULL}}},
+    });
+}
+
+}  // namespace
