@@ -10,12 +10,14 @@ using namespace kittest;
 
 namespace {
 
-constexpr int kAmount = 4;
+constexpr int kAmount = 4, kAmountRows = 42;
 
 class KitFixture : public CRvKitTest {};
 
 RV_ITEM(CTestDifference, CRvChain<CIDCalcNumber>, 61502, (61500, 61501), "+-");
 RV_ITEM(CTestTyped, CRvCopy<CIDInputCalcNumber>, 61503, (61500));
+// A repeating calculated copy of a repeating input, which no row group sizes.
+RV_ITEM(CTestRowCopy, CRvCopy<CRvRows<CIDCalcNumber>>, 61506, (61505));
 
 // An input that keeps whole units only: it takes 0.5 and stores 0.
 class CTestWholeUnits : public CIDInputNumber {
@@ -43,6 +45,8 @@ TEST_F(KitFixture, ARefusedOrAlteredInputFailsTheScenarioWithItsLineItemRowAndWh
         Keep(new CTestDifference);
         Keep(new CTestTyped);
         Keep(new CTestWholeUnits);
+        Input(61505, kAmountRows);
+        Keep(new CTestRowCopy);
     };
     // Each scenario's own checks hold: only the refused or altered cell
     // fails it.
@@ -54,12 +58,17 @@ TEST_F(KitFixture, ARefusedOrAlteredInputFailsTheScenarioWithItsLineItemRowAndWh
          {__LINE__, "a calculated item set to the value it holds", {{61502, 0, RV_NULL}}, {{61502, 0, RV_NULL}}},
          "item 61502 row 0: refused, the item is calculated"},
         {__LINE__,
-         {__LINE__, "an input-or-calculated item in mode 3", {{61500, 0, "70"}, {61503, 0, "70", 3}},
+         {__LINE__, "an input-or-calculated item in mode 3, as made", {{61500, 0, "70"}, {61503, 0, "70"}},
           {{61503, 0, "70"}}},
          "item 61503 row 0: refused, the item is in mode 3 (calculated)"},
         {__LINE__,
-         {__LINE__, "an input-or-calculated item in mode 4", {{61503, 0, "70", 4}}, {{61503, 0, RV_NULL}}},
+         {__LINE__, "an input-or-calculated item switched to mode 4, then set",
+          {{61503, 0, RV_NULL, IDC_IC_CALC_FIXED}, {61503, 0, "70"}}, {{61503, 0, RV_NULL}}},
          "item 61503 row 0: refused, the item is in mode 4 (calculated)"},
+        {__LINE__,
+         {__LINE__, "a value given with a calculating mode", {{61500, 0, "70"}, {61503, 0, "70", IDC_IC_CALC}},
+          {{61503, 0, "70"}}},
+         "item 61503 row 0: a value for mode 3, in which the item calculates"},
         {__LINE__,
          {__LINE__, "a row that a single item has not", {{61500, 1, "100"}}, {{61500, 0, RV_NULL}}},
          "item 61500 row 1: the set cannot reach the row (the item has 1 row)"},
@@ -69,6 +78,10 @@ TEST_F(KitFixture, ARefusedOrAlteredInputFailsTheScenarioWithItsLineItemRowAndWh
          "item 61500 row 0: no mode to switch, the item is not input or calculated"},
         {__LINE__, {__LINE__, "a value stored otherwise", {{61504, 0, "0.5"}}, {{61504, 0, "0"}}},
          "item 61504 row 0: set to 0.5 but reads back 0"},
+        {__LINE__, {__LINE__, "a refusal expected of an input", {Refused(61500, 0, "5")}, {{61502, 0, "5"}}},
+         "item 61500 row 0: took the value that the scenario expects it to refuse"},
+        {__LINE__, {__LINE__, "rows given to a single item", {{61500, 2, RV_ROWS}}, {}},
+         "item 61500 row 2: rows given to an item that does not repeat"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "case at line " << c.line);
@@ -95,14 +108,22 @@ TEST_F(KitFixture, InputsThatTakeTheirValuesPass)
         Keep(new CTestDifference);
         Keep(new CTestTyped);
         Keep(new CTestWholeUnits);
+        Input(61505, kAmountRows);
+        Keep(new CTestRowCopy);
     };
     RunOn(make, {
         {__LINE__, "inputs, then the same value again", {{61500, 0, "100"}, {61501, 0, "30"}, {61501, 0, "30"}},
          {{61502, 0, "70"}}},
-        {__LINE__, "an input-or-calculated item switched to entry first", {{61500, 0, "100"}, {61503, 0, "80", 2}},
-         {{61503, 0, "80"}}},
+        {__LINE__, "an input-or-calculated item switched to entry first, then back to calculation",
+         {{61500, 0, "100"}, {61503, 0, "80", IDC_IC_INPUT}}, {{61503, 0, "80"}},
+         {{{{61503, 0, RV_NULL, IDC_IC_CALC}}, {{61503, 0, "100"}}}}},
         {__LINE__, "an input that keeps its value", {{61504, 0, "3"}}, {{61504, 0, "3"}}},
         {__LINE__, "null where null is", {{61500, 0, RV_NULL}}, {{61502, 0, RV_NULL}}},
+        {__LINE__, "a refusal expected of a calculated item", {{61500, 0, "4"}, Refused(61502, 0, "9")},
+         {{61502, 0, "4"}}},
+        {__LINE__, "rows given to a calculated item set nothing",
+         {{61505, 0, "3"}, {61506, 2, RV_ROWS}, {61505, 2, "5"}},
+         {{61506, 0, "3"}, {61506, 1, RV_NULL}, {61506, 2, "5"}, {61506, 3, "<no item>"}}},
     });
 }
 
