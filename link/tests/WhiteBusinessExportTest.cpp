@@ -45,7 +45,7 @@ TEST_F(WhiteBusinessExport, AWhiteReturnSumsBothCopiesAndTheMiscellaneousStateme
                                             // purchases from the purchase rows
                                             {5169, 0, "40000"},
                                             // wages: a business wage row (col. 3) and KUSIZ's others line
-                                            {5084, 0, RV_NULL},
+                                            {5084, 0, RV_ROWS},
                                             {5082, 0, "500"},
                                             {5708, 0, "40"},
                                             // depreciation: the necessary expense of the three kinds' rows,

@@ -110,13 +110,13 @@ TEST_F(WhiteRealEstateAgricultureExport, TheWhiteAgriculturalFigures)
                                             {5610, 0, "2000"},
                                             // hired labour: the fixed line and a row
                                             {5478, 0, "100"},
-                                            {5495, 0, RV_NULL},
+                                            {5495, 0, RV_ROWS},
                                             {5494, 0, "50"},
                                             {5493, 0, RV_NULL},
                                             // land rent, depreciation, growth costs
                                             {5502, 0, "700"},
                                             {3728, 0, "9000", IDC_IC_INPUT},
-                                            {5632, 0, RV_NULL},
+                                            {5632, 0, RV_ROWS},
                                             {5630, 0, "33"},
                                             // plain lines
                                             {5436, 0, "999"},

@@ -283,12 +283,15 @@ TEST_F(PrnSelD0020, AChangeOfTheFormSelectionRebuildsTheListsWithFreshChoices)
                                   {1564, 2, "FALSE"},
                                   {1662, 0, "FALSE"},
                                   {1517, 0, "1"},
-                                  {4252, 0, "5"},
+                                  {4251, 0, "5"},
                                   {1589, 1, "TRUE"},
                                   {1591, 0, "2"},
                                   {1594, 3, "1"},
                                   {1656, 0, "TRUE"}}}))
         ASSERT_TRUE(SetValue(c, why)) << why;
+    // The balance sheet's difference, which the lists read, changed (4250 -
+    // 4251); with its switch off the lists stay as they are.
+    EXPECT_EQ(ValueText(4252, 0), "-5");
     EXPECT_EQ(ValueText(1523, 1), "FALSE");
     EXPECT_EQ(ValueText(1527, 1), "3");
     EXPECT_EQ(ValueText(1564, 2), "FALSE");

@@ -126,7 +126,7 @@ TEST_F(FudousanDlg, AnEditedRowThatIsASubtotalRowCountsItsOwnAmountsOnce)
           {3862, 0, "1"}},
          // The row's own monthly rent and key money (written into the
          // calculated money item, it goes into the row's value item).
-         {{{{3818, 3, "1"}, {3822, 3, "4"}},
+         {{{{3818, 3, "1"}, Refused(3822, 3, "4")},
            {{3819, 3, "732"}, {3822, 3, "604"}, {3823, 3, "4"}, {3860, 0, "732"}, {3861, 0, "604"}}},
           {{{3822, 1, "250"}}, {{3822, 3, "654"}, {3861, 0, "654"}}}}},
     });

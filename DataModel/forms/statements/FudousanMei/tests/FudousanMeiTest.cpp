@@ -124,7 +124,7 @@ TEST_F(FudousanMei, MoneyItemsWriteTheirValueItemsAndSubtotalRowsFollowEveryRow)
           {{{3822, 2, "5"}}, {{3822, 3, "5"}, {3823, 2, "5"}}}}},
         {__LINE__, "an amount written into a calculated money item goes into its value item only",
          Join({{{3822, 0, "100"}}, Subtotal(1)}), {{3822, 1, "100"}},
-         {{{{3822, 1, "20"}}, {{3823, 1, "20"}, {3822, 1, "120"}}}}},
+         {{{Refused(3822, 1, "20")}, {{3823, 1, "20"}, {3822, 1, "120"}}}}},
         {__LINE__, "a calculated money item sums its range whatever the row's attribute and method",
          // Row 1 a detail row, row 2 a subtotal made by hand.
          {{3822, 0, "1"}, {3825, 0, "4"}, {3822, 1, "2"}, {3825, 1, RV_NULL, IDC_IC_CALC}, {3800, 2, "1"},

@@ -213,7 +213,7 @@ TEST_F(Kuaf030, EqualSpreadingAndTheRemarks)
     // clang-format off
     Run({"KUAF", "KUTE_GEN"}, kPage, {
         {__LINE__, "the method text, the life and the lower rate lines cleared, the upper rate line kept",
-         {{4419, 0, "0"}, {10, 0, "20241231"}, {15, 0, "2024"},
+         {{4419, 0, "0"}, {10, 0, "20241231"},
           {3662, 0, "旧貸家"}, {3673, 0, "1"}, {3665, 0, "4"}, {3666, 0, "10"}, {3667, 0, "4"},
           {3669, 0, "1000000"}, {3671, 0, "50000"}, {3676, 0, "10"}},
          {{4430, 0, RV_NULL}, {4431, 0, RV_NULL}, {4433, 0, RV_NULL}, {4434, 0, RV_NULL}, {4426, 0, "4"},

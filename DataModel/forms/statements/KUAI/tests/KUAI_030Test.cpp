@@ -223,7 +223,7 @@ TEST_F(Kuai030, LumpSumAndEqualSpreadingRows)
     // clang-format off
     Run({"KUAI", "KUTE_GEN"}, kPages, {
         {__LINE__, "the lump-sum month and the equal-spreading clears",
-         {{4091, 0, "0"}, {10, 0, "20241231"}, {15, 0, "2024"},
+         {{4091, 0, "0"}, {10, 0, "20241231"},
           {3590, 0, "一括"}, {3601, 0, "3"}, {3593, 0, "5"}, {3594, 0, "6"}, {3595, 0, "4"}, {3597, 0, "300000"},
           {3590, 1, "旧資産"}, {3601, 1, "1"}, {3593, 1, "4"}, {3594, 1, "10"}, {3595, 1, "4"},
           {3597, 1, "1000000"}, {3599, 1, "50000"}, {3604, 1, "10"}},
@@ -383,7 +383,7 @@ TEST_F(Kuai030, TheOtherIncomeRowsInEqualSpreading)
     // clang-format off
     Run({"KUAI", "KUTE_GEN"}, kPages, {
         {__LINE__, "the method text, the life and the lower rate lines cleared, the upper rate line kept",
-         {{6439, 0, "0"}, {10, 0, "20241231"}, {15, 0, "2024"},
+         {{6439, 0, "0"}, {10, 0, "20241231"},
           {3626, 0, "旧資産"}, {3637, 0, "1"}, {3629, 0, "4"}, {3630, 0, "10"}, {3631, 0, "4"},
           {3633, 0, "1000000"}, {3635, 0, "50000"}, {3640, 0, "10"}},
          {{6466, 0, RV_NULL}, {6467, 0, RV_NULL}, {6469, 0, RV_NULL}, {6470, 0, RV_NULL}, {6462, 0, "4"},

@@ -20,13 +20,12 @@ using namespace kittest;
 
 namespace {
 
-// Rows 0 to last of each item: a null written at the last row makes them, as
-// the loading of the item's table would.
+// Rows 0 to last of each item, as the loading of the item's table gives them.
 std::vector<RvCell> Rows(std::initializer_list<int> ids, int last)
 {
     std::vector<RvCell> cells;
     for (int id : ids)
-        cells.push_back({id, last, RV_NULL});
+        cells.push_back({id, last, RV_ROWS});
     return cells;
 }
 

@@ -23,14 +23,13 @@ namespace {
 // The other-income copy's ID of a business item.
 constexpr int S(int id) { return id + 1627; }
 
-// Rows 0 to last of each item: a null written at the last row makes them, as
-// a record's table would (the view control and the row calculations write
-// and compute the rows that exist).
+// Rows 0 to last of each item, as a record's table gives them (the view
+// control and the row calculations write and compute the rows that exist).
 std::vector<RvCell> Rows(std::initializer_list<int> ids, int last)
 {
     std::vector<RvCell> cells;
     for (int id : ids)
-        cells.push_back({id, last, RV_NULL});
+        cells.push_back({id, last, RV_ROWS});
     return cells;
 }
 
@@ -196,7 +195,7 @@ TEST_F(KusiTest, RevenueCostOfSalesAndExpenses)
     // and 5,000; wage rows (col. 3, 4) 1,000/100 and 2,000/200 with the fixed
     // line 300/30; depreciation rows 7,000 and 3,000; rent rows 1,200 and 800;
     // interest 500.
-    const std::vector<RvCell> page = {{5084, 1, RV_NULL},  // the wage rows' calculated column has the rows of the table
+    const std::vector<RvCell> page = {{5084, 1, RV_ROWS},  // the wage rows' calculated column has the rows of the table
                                       {5161, 1, "50000"},
                                       {5161, 0, "100000"},
                                       {5112, 0, "30000"},
@@ -543,7 +542,7 @@ std::vector<RvCell> DeprLines(int first)
 {
     std::vector<RvCell> cells;
     for (int id = first; id <= first + 27; ++id)
-        cells.push_back({id, 5, RV_NULL});
+        cells.push_back({id, 5, RV_ROWS});
     return cells;
 }
 

@@ -18,7 +18,7 @@ std::vector<RvCell> Rows(std::initializer_list<int> ids, int last)
 {
     std::vector<RvCell> cells;
     for (int id : ids)
-        cells.push_back({id, last, RV_NULL});
+        cells.push_back({id, last, RV_ROWS});
     return cells;
 }
 
@@ -181,7 +181,7 @@ std::vector<RvCell> DeprLines()
 {
     std::vector<RvCell> cells;
     for (int id = 5750; id <= 5777; ++id)
-        cells.push_back({id, 5, RV_NULL});
+        cells.push_back({id, 5, RV_ROWS});
     return cells;
 }
 
