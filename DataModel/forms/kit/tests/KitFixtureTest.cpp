@@ -4,6 +4,7 @@
 // the cells that only switch a mode, only give rows, or expect a refusal pass
 // where they do what they say.
 #include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/tests/fixtures/RvItemCaptions.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 #include <gtest/gtest-spi.h>
@@ -117,6 +118,36 @@ TEST_F(KitFixture, InputsThatTakeTheirValuesPass)
          {{61506, 0, "3"}, {61506, 1, RV_NULL}, {61506, 2, "5"}, {61506, 3, "<no item>"}}},
     });
     // clang-format on
+}
+
+// A failing scenario over a family's items names each item with the caption
+// of its catalogue line, for the expected figures and the inputs alike.
+TEST_F(KitFixture, AFailingScenarioNamesTheItemWithItsCaption)
+{
+    const std::string& limit = Caption(4007);
+    ASSERT_FALSE(limit.empty()) << "item 4007 has no caption";
+    const struct {
+        int line;
+        RvScenario scenario;
+        std::string text;
+    } cases[] = {
+        {__LINE__, {__LINE__, "a wrong figure", {{4004, 0, "2000000"}}, {{4007, 0, "1"}}},
+         "item 4007 (" + limit + ") row 0"},
+        {__LINE__, {__LINE__, "a refused input", {{4007, 0, "1"}}, {}},
+         "item 4007 (" + limit + ") row 0: refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        testing::TestPartResultArray failures;
+        {
+            testing::ScopedFakeTestPartResultReporter catching(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            Run({"KUAI"}, {c.scenario});
+        }
+        ASSERT_GE(failures.size(), 1);
+        EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find(c.text), std::string::npos)
+            << failures.GetTestPartResult(0).message();
+    }
 }
 
 }  // namespace
