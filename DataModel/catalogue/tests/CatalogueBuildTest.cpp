@@ -272,18 +272,18 @@ TEST(CatalogueBuild, AClassThatShowsItsSourceTakesTheTypeOfItsLine)
     for (const char* type : {"amount", "text", "date", "flag", "none"}) {
         SCOPED_TRACE(type);
         Tree t;
-        std::string& page = t.files["DataModel/forms/fam/Page.cpp"];
+        std::string& page = t.files["DataModel/forms/core/fam/Page.cpp"];
         const std::string maker = "RV_MAKE(12, CIDInputNumber, CCmxIsValueBCD(\"0\"))";
         page.replace(page.find(maker), maker.size(), "RV_MAKE(12, CCmxIDAlias, RV_ID(11), -1)");
-        std::string& map = t.files["DataModel/forms/fam/Page.map"];
+        std::string& map = t.files["DataModel/forms/core/fam/Page.map"];
         map.replace(map.find("12 Made amount"), 14, std::string("12 Made ") + type);
         if (std::string(type) != "none") {
             EXPECT_EQ(t.Run(), 0) << t.messages;
             continue;
         }
         EXPECT_EQ(t.Run(), 1);
-        EXPECT_NE(t.messages.find("DataModel/forms/fam/Page.cpp:5: CCmxIDAlias holds single values of its source's "
-                                  "type, but DataModel/forms/fam/Page.map:4 catalogues item 12 as single none"),
+        EXPECT_NE(t.messages.find("DataModel/forms/core/fam/Page.cpp:5: CCmxIDAlias holds single values of its source's "
+                                  "type, but DataModel/forms/core/fam/Page.map:4 catalogues item 12 as single none"),
                   std::string::npos)
             << t.messages;
     }
