@@ -19,21 +19,15 @@ constexpr const char* kNoRow = "<no item>";
 
 class KuteHkn : public CRvKitTest {
 protected:
-    void Runs(const std::vector<RvScenario>& scenarios)
+    KuteHkn()
     {
-        RunOn(
-            [this] {
-                // The return calculation's choice 7581 is given as an input.
-                m_Factory->StandIn(7581);
-                m_Factory->StandInGroup(10762, {10742, 10743, 10744, 10745, 10747, 10749, 10751, 10753, 10755});
-                m_Factory->StandInGroup(10804, {10794, 10795, 10796, 10797, 10798, 10800, 10803});
-                for (int group : {17847, 17852, 17857, 17862, 17867, 17872, 17877, 17882, 17887})
-                    m_Factory->StandInGroup(group, {group - 4, group - 3});
-                m_Factory->MakeFamilies({"KUTE_HKN"});
-                m_Factory->MakeModels({"RvKUTE_HKN"});
-            },
-            scenarios);
+        // The return calculation's choice 7581 is given as an input.
+        m_StandInFirst = {7581, {10762, {10742, 10743, 10744, 10745, 10747, 10749, 10751, 10753, 10755}},
+                          {10804, {10794, 10795, 10796, 10797, 10798, 10800, 10803}}};
+        for (int group : {17847, 17852, 17857, 17862, 17867, 17872, 17877, 17882, 17887})
+            m_StandInFirst.push_back({group, {group - 4, group - 3}});
     }
+    void Runs(const std::vector<RvScenario>& scenarios) { Run({"KUTE_HKN"}, {"RvKUTE_HKN"}, scenarios); }
 };
 
 const char* Text(const std::string& s)
