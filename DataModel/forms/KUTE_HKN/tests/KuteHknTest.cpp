@@ -44,13 +44,10 @@ const std::vector<RvCell> kStatements = {{375, 1, "3011"}, {371, 1, "TRUE"}};
 
 TEST_F(KuteHkn, TodaysDateFollowsTheClock)
 {
-    // The system date is taken once per process, at its first reading; each
-    // test runs in a process of its own.
+    // The system date is taken once per process, at its first reading: the
+    // scope makes the scenario's reading the first.
     CFixedClock clock(2025, 3, 17);
-    int y = 0, m = 0, d = 0;
-    RvxGetSystemDate(y, m, d);
-    if (y != 2025 || m != 3 || d != 17)
-        GTEST_SKIP() << "the system date was read earlier in this process";
+    CRvSystemDateScope fresh;
     Runs({{__LINE__, "17 March 2025", {}, {{14893, 0, "令和 7年 3月17日"}}}});
 }
 
