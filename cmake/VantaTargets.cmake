@@ -19,8 +19,19 @@ function(vanta_test_program name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
 endfunction()
 
+# vanta_whole_program_test(NAME ENVIRONMENT [ARGS ...])
+# The program's cases once more, all in one process and in their order, as
+# NAME_whole: a case that passes only in a process of its own (it finds the
+# clock, the settings folder, a file or the registry as a case before it left
+# them) fails there, though it passes in its own run.
+function(vanta_whole_program_test name env)
+  add_test(NAME ${name}_whole COMMAND $<TARGET_FILE:${name}> ${ARGN})
+  set_tests_properties(${name}_whole PROPERTIES TIMEOUT 900 ENVIRONMENT "${env}")
+endfunction()
+
 # vanta_test(NAME SOURCES ... [DEPS ...])
-# A GoogleTest program whose cases CTest lists one by one.
+# A GoogleTest program whose cases CTest lists one by one, and runs whole in
+# one process too (NAME_whole).
 function(vanta_test name)
   if(NOT VANTA_BUILD_TESTS)
     return()
@@ -31,6 +42,7 @@ function(vanta_test name)
   # a test points to.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys")
+  vanta_whole_program_test(${name} "VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys")
 endfunction()
 
 # vanta_engine_test(NAME SOURCES ... [DEPS ...])
@@ -39,7 +51,8 @@ endfunction()
 # of SQLite (and those on no engine) one by one, as vanta_test does; the cases
 # of PostgreSQL ("*/Postgres") run as one test, NAME_postgres, so that the
 # program starts its throwaway cluster (storage/tests/kit/PgTestCluster.h)
-# once, under ${CMAKE_BINARY_DIR}/pg-test, and stops it when it ends.
+# once, under ${CMAKE_BINARY_DIR}/pg-test, and stops it when it ends. The
+# other cases run whole in one process too (NAME_whole), as vanta_test's do.
 function(vanta_engine_test name)
   if(NOT VANTA_BUILD_TESTS)
     return()
@@ -54,6 +67,7 @@ function(vanta_engine_test name)
   # and CTest reports the test as skipped (not passed).
   set_tests_properties(${name}_postgres PROPERTIES TIMEOUT 900 ENVIRONMENT "${env}"
     SKIP_REGULAR_EXPRESSION "no PostgreSQL test cluster on this machine")
+  vanta_whole_program_test(${name} "${env}" --gtest_filter=-*/Postgres)
 endfunction()
 
 # vanta_xvfb_test(NAME SOURCES ... [DEPS ...])

@@ -17,11 +17,19 @@ public:
         m_dir = std::filesystem::temp_directory_path() /
                 ("link_settings_" + std::to_string(::getpid()) + "_" + std::to_string(++Counter()));
         std::filesystem::create_directories(m_dir);
+        if (const char* before = std::getenv("VANTA_SETTINGS_DIR")) {
+            m_hadBefore = true;
+            m_before = before;
+        }
         ::setenv("VANTA_SETTINGS_DIR", m_dir.c_str(), 1);
     }
+    // The folder named before is named again.
     ~LinkSettingsFolder()
     {
-        ::unsetenv("VANTA_SETTINGS_DIR");
+        if (m_hadBefore)
+            ::setenv("VANTA_SETTINGS_DIR", m_before.c_str(), 1);
+        else
+            ::unsetenv("VANTA_SETTINGS_DIR");
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
     }
@@ -37,6 +45,8 @@ private:
         return n;
     }
     std::filesystem::path m_dir;
+    bool m_hadBefore = false;
+    std::string m_before;
 };
 
 // The item catalogue installed beside the running test program.

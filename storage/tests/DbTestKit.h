@@ -24,6 +24,36 @@
 
 namespace dbtest {
 
+// An environment variable set to a value (or unset for null) for the life of
+// the object; its value before, or its absence, is back when it goes, whether
+// the test passes, fails or throws.
+class EnvScope {
+public:
+    EnvScope(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* before = std::getenv(name)) {
+            m_hadBefore = true;
+            m_before = before;
+        }
+        Put(value);
+    }
+    ~EnvScope() { Put(m_hadBefore ? m_before.c_str() : nullptr); }
+    EnvScope(const EnvScope&) = delete;
+    EnvScope& operator=(const EnvScope&) = delete;
+
+private:
+    void Put(const char* value)
+    {
+        if (value)
+            ::setenv(m_name.c_str(), value, 1);
+        else
+            ::unsetenv(m_name.c_str());
+    }
+    std::string m_name;
+    bool m_hadBefore = false;
+    std::string m_before;
+};
+
 // A folder of its own for each test, removed with everything in it.
 class TempFolder {
 public:

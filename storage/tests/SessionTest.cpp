@@ -397,19 +397,16 @@ TEST(Session, ServerFilesArePrivateAndTheKeyIsNotInTheServerFolder)
     TempFolder copy, otherMachine;
     std::filesystem::copy(folder.path, copy.path,
                           std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
-    const std::string saved = std::getenv("VANTA_KEY_DIR") ? std::getenv("VANTA_KEY_DIR") : "";
-    ::setenv("VANTA_KEY_DIR", otherMachine.path.c_str(), 1);
-    CArnwSession1 thief;
-    ASSERT_TRUE(thief.Open(DbDatabaseFile(copy.path, "bop1"), false)) << LastMessage();
     std::string plain;
     bool isNull;
-    EXPECT_FALSE(thief.LoadText("CmENEA_X", sealed, plain, isNull));
-    EXPECT_EQ("ESE010", LastCode());
-    thief.Close();
-    if (saved.empty())
-        ::unsetenv("VANTA_KEY_DIR");
-    else
-        ::setenv("VANTA_KEY_DIR", saved.c_str(), 1);
+    {
+        EnvScope keys("VANTA_KEY_DIR", otherMachine.path.c_str());
+        CArnwSession1 thief;
+        ASSERT_TRUE(thief.Open(DbDatabaseFile(copy.path, "bop1"), false)) << LastMessage();
+        EXPECT_FALSE(thief.LoadText("CmENEA_X", sealed, plain, isNull));
+        EXPECT_EQ("ESE010", LastCode());
+        thief.Close();
+    }
 
     // A database of the older layout: its key beside the file moves into the
     // key folder when it is opened, and the values still open.
@@ -433,13 +430,9 @@ TEST(Session, ServerFilesArePrivateAndTheKeyIsNotInTheServerFolder)
 // Without VANTA_KEY_DIR the keys lie in the folder of the machine settings.
 TEST(Session, KeysLieInTheMachineSettingsFolder)
 {
-    const char* before = std::getenv("VANTA_KEY_DIR");
-    const std::string saved = before ? before : "";
-    ::unsetenv("VANTA_KEY_DIR");
+    EnvScope keys("VANTA_KEY_DIR", nullptr);
     const std::string machine = SettingsFilePath(SettingsRoot::Machine);
     EXPECT_EQ(machine.substr(0, machine.rfind('/')) + "/keys", DbKeyFolder());
-    if (before)
-        ::setenv("VANTA_KEY_DIR", saved.c_str(), 1);
 }
 
 VANTA_ON_BOTH_ENGINES(SessionOnEngines);

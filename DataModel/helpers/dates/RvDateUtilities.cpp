@@ -5,6 +5,8 @@
 #include "platform/calendar/Clock.h"
 #include "platform/calendar/OleDateTime.h"
 
+#include <mutex>
+
 namespace {
 
 // The date of the item at the row; null when the item is missing.
@@ -217,15 +219,53 @@ CCmxIsValueFmDate RvxGetMaxDate(const std::vector<CCmxIsValueFmDate>& dates) { r
 CCmxIsValueFmDate RvxGetMinDate(const int* ids, int row) { return Extreme(ids, row, false); }
 CCmxIsValueFmDate RvxGetMinDate(const std::vector<CCmxIsValueFmDate>& dates) { return Extreme(dates, false); }
 
+namespace {
+
+// The system date taken (once, at the first reading), under its lock, so
+// that first readings that race take one date.
+struct SystemDate {
+    std::mutex lock;
+    bool taken = false;
+    CCmxIsValueFmDate date;
+};
+
+SystemDate& TheSystemDate()
+{
+    static SystemDate held;
+    return held;
+}
+
+}  // namespace
+
 CCmxIsValueFmDate RvxGetSystemDate()
 {
-    // Taken once, on the first call; a function-local static is initialised
-    // once even if the first calls raced.
-    static const COleDateTime moment = FirstSystemMoment();
-    CCmxIsValueFmDate date;
-    if (moment.GetStatus() == COleDateTime::valid)
-        date.SetOleDateTime(moment);
-    return date;
+    SystemDate& held = TheSystemDate();
+    std::lock_guard<std::mutex> guard(held.lock);
+    if (!held.taken) {
+        const COleDateTime moment = FirstSystemMoment();
+        held.date = CCmxIsValueFmDate();
+        if (moment.GetStatus() == COleDateTime::valid)
+            held.date.SetOleDateTime(moment);
+        held.taken = true;
+    }
+    return held.date;
+}
+
+CRvSystemDateScope::CRvSystemDateScope()
+{
+    SystemDate& held = TheSystemDate();
+    std::lock_guard<std::mutex> guard(held.lock);
+    m_taken = held.taken;
+    m_date = held.date;
+    held.taken = false;
+}
+
+CRvSystemDateScope::~CRvSystemDateScope()
+{
+    SystemDate& held = TheSystemDate();
+    std::lock_guard<std::mutex> guard(held.lock);
+    held.taken = m_taken;
+    held.date = m_date;
 }
 
 int RvxGetSystemDate(int& year, int& month, int& day) { return RvxGetSystemDate().GetSeireki(year, month, day); }

@@ -77,3 +77,19 @@ CCmxIsValueFmDate RvxGetMinDate(const std::vector<CCmxIsValueFmDate>& dates);
 CCmxIsValueFmDate RvxGetSystemDate();
 // Its year, month and day; 1 when the date is set, else 0 (and zeros).
 int RvxGetSystemDate(int& year, int& month, int& day);
+
+// For tests: while the object lives, the system date is taken afresh at the
+// next reading (through the clock, which the test fixes first), as at the
+// first call of a process; when it goes, the date taken before it came is
+// back, so that what one test reads reaches no other.
+class CRvSystemDateScope {
+public:
+    CRvSystemDateScope();
+    ~CRvSystemDateScope();
+    CRvSystemDateScope(const CRvSystemDateScope&) = delete;
+    CRvSystemDateScope& operator=(const CRvSystemDateScope&) = delete;
+
+private:
+    bool m_taken;
+    CCmxIsValueFmDate m_date;
+};

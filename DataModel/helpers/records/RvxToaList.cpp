@@ -30,6 +30,10 @@ CRvxToaList* CRvxToaList::GetInstance()
     return g_instance.get();
 }
 
+CRvxToaList::CFreshInstance::CFreshInstance() : m_held(std::move(g_instance)) {}
+
+CRvxToaList::CFreshInstance::~CFreshInstance() { g_instance = std::move(m_held); }
+
 CRvxToaList::CRvxToaList(const char* path) { m_loaded = Initialize(path) != 0; }
 
 CString CRvxToaList::TrimStringLRCutUpper(const CString& key)

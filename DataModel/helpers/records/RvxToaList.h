@@ -28,6 +28,21 @@ public:
     // can not be opened (the next call tries again).
     static CRvxToaList* GetInstance();
 
+    // For tests: while the object lives, GetInstance reads the list afresh,
+    // as at the first use in a process; when it goes, the list read meanwhile
+    // is deleted and the one held before is back, so that what one test reads
+    // reaches no other.
+    class CFreshInstance {
+    public:
+        CFreshInstance();
+        ~CFreshInstance();
+        CFreshInstance(const CFreshInstance&) = delete;
+        CFreshInstance& operator=(const CFreshInstance&) = delete;
+
+    private:
+        std::unique_ptr<CRvxToaList> m_held;
+    };
+
     // A list read from the given file (CP932 path); IsLoaded tells whether it
     // could be opened.
     explicit CRvxToaList(const char* path);

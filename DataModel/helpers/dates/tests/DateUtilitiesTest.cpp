@@ -258,6 +258,8 @@ TEST_F(Dates, LatestAndEarliest)
 
 TEST(SystemDate, TheDateOfTheFirstCallStays)
 {
+    // The scope makes the first call below the first of the process.
+    CRvSystemDateScope fresh;
     CCmxIsValueFmDate first;
     {
         CFixedClock clock(2024, 3, 15, 10, 30, 0);
@@ -270,9 +272,21 @@ TEST(SystemDate, TheDateOfTheFirstCallStays)
         ASSERT_EQ(RvxGetSystemDate(y, m, d), 1);
         EXPECT_EQ(Str(D(y, m, d)), Str(first));
     }
-    // Each test runs in a process of its own (CTest), so the first call of
-    // this process was the one above; the attached sheets' dates read it too.
     EXPECT_EQ(Str(first), "20240315");
+}
+
+TEST(SystemDate, AScopeGivesTheDateTakenBeforeItBack)
+{
+    CRvSystemDateScope outer;
+    CFixedClock clock(2023, 1, 2);
+    ASSERT_EQ(Str(RvxGetSystemDate()), "20230102");
+    {
+        CRvSystemDateScope inner;
+        CClock::SetFixed(2024, 3, 15);
+        EXPECT_EQ(Str(RvxGetSystemDate()), "20240315");
+    }
+    CClock::SetFixed(2025, 6, 7);
+    EXPECT_EQ(Str(RvxGetSystemDate()), "20230102");
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ TEST(ToaSplit, FieldsAtTheSeparator)
 
 TEST_F(ToaFile, TheListOfTheProgramFolder)
 {
+    CRvxToaList::CFreshInstance fresh;
     SettingsFolder folder;
     folder.Machine("[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" + m_dir.string() +
                    "\"\nstring \"ProgramFolder\" = \"\"\n");

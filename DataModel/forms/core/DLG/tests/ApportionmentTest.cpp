@@ -25,13 +25,8 @@ class Apportionment : public CRvKitTest {
 protected:
     void Scenarios(const std::vector<RvScenario>& scenarios)
     {
-        RunOn(
-            [this] {
-                for (int id : {7509, 7516, 7518})
-                    m_Factory->StandIn(id);
-                m_Factory->MakeFamilies({"DLG"});
-            },
-            scenarios);
+        m_StandInFirst = {7509, 7516, 7518};
+        Run({"DLG"}, scenarios);
     }
 
     // Rows: A with 100, no name with 50, B without an amount, an empty row.

@@ -142,10 +142,8 @@ TEST_F(DlgSmall, D4520PicksTheDeductionsStatement)
     // The return calculation's automatic choice 7580 is given as an input,
     // in every state the dialog may meet.
     // clang-format off
-    RunOn([this] {
-        m_Factory->StandIn(7580);
-        m_Factory->MakeFamilies({"DLG"});
-    }, {
+    m_StandInFirst = {7580};
+    Run({"DLG"}, {
         {__LINE__, "0: the medical-expense statement", with("0"), {{2233, 0, "150000"}, {2234, 0, "20000"}}},
         {__LINE__, "1: the self-medication statement", with("1"), {{2233, 0, "48000"}, {2234, 0, "3000"}}},
         {__LINE__, "2: neither", with("2"), {{2233, 0, RV_NULL}, {2234, 0, RV_NULL}}},

@@ -141,12 +141,8 @@ TEST_F(FamilyEmployee, EachIncomeOfTheWhiteStatementsCountsInTheLimits)
     // The four incomes stand in as plain inputs, each its own figure:
     // I = 10,000 + 20,000 + 40,000 + 80,000 = 150,000.
     const std::vector<RvCell> incomes = {{5055, 0, "10000"}, {6682, 0, "20000"}, {5228, 0, "40000"}, {5466, 0, "80000"}};
-    RunOn(
-        [this] {
-            for (int id : {5055, 6682, 5228, 5466})
-                m_Factory->StandIn(id);
-            m_Factory->MakeFamilies({"DLG"});
-        },
+    m_StandInFirst = {5055, 6682, 5228, 5466};
+    Run({"DLG"},
         {
             {__LINE__, "no family employee: Q = I", incomes, {{2478, 0, "150000"}, {2479, 0, "150000"}}},
             {__LINE__,

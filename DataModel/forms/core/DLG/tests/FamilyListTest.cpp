@@ -23,9 +23,9 @@ protected:
     // which the title reads, is made for the family's cells).
     void ScenariosWithTheTitleTyped(const std::vector<RvScenario>& scenarios)
     {
+        m_StandInFirst = {80};
         RunOn(
             [this] {
-                m_Factory->StandIn(80);
                 m_Factory->MakeFamilies({"DLG"});
                 m_Factory->Make(60);
             },

@@ -376,11 +376,11 @@ TEST_F(ForeignDialogs, FD1430NumbersAsPlainIntegers)
 }
 
 // The tax-office list is read once per process from the program folder that
-// the settings name; the case without the list comes first.
+// the settings name (the scope makes this test's reading the first); the
+// case without the list comes first.
 TEST_F(ForeignDialogs, TaxOfficeOfFD0130)
 {
-    if (CRvxToaList::GetInstance() != nullptr)
-        GTEST_SKIP() << "a tax-office list was loaded before in this process";
+    CRvxToaList::CFreshInstance fresh;
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("vanta-rv52-fd0130-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);

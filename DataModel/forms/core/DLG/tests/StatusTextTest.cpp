@@ -17,12 +17,8 @@ class StatusText : public CRvKitTest {};
 
 TEST_F(StatusText, TextsOfTheSpouseDialogs)
 {
-    RunOn(
-        [this] {
-            for (int id : {69, 94, 100, 7588})
-                m_Factory->StandIn(id);
-            m_Factory->MakeFamilies({"DLG"});
-        },
+    m_StandInFirst = {69, 94, 100, 7588};
+    Run({"DLG"},
         {
             {__LINE__,
              "applicable, adjustment for resident tax, covered",
@@ -78,11 +74,8 @@ TEST_F(StatusText, TextsOfTheDependantShown)
         more.insert(more.begin(), {{2493, 0, "0"}, {282, 0, "TRUE"}});
         return with(more);
     };
-    RunOn(
-        [this] {
-            m_Factory->StandIn(282);
-            m_Factory->MakeFamilies({"DLG"});
-        },
+    m_StandInFirst = {282};
+    Run({"DLG"},
         {
             {__LINE__, "row 0: young", with({{2493, 0, "0"}}), {{2502, 0, "該当"}}},
             {__LINE__, "row 1: general", with({{2493, 0, "1"}}), {{2502, 0, "非該当"}}},

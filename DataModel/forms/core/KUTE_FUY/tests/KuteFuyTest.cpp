@@ -15,16 +15,12 @@ constexpr const char* kNoRow = "<no item>";
 
 class KuteFuy : public CRvKitTest {
 protected:
-    void Runs(const std::vector<RvScenario>& scenarios)
+    KuteFuy()
     {
-        RunOn(
-            [this] {
-                m_Factory->StandInGroup(9675, {9663, 9664, 9665, 9666, 9667, 9668, 9669, 9670, 9671, 9672, 9673, 9674});
-                m_Factory->StandInGroup(9628, {9620, 9621, 9622, 9623, 9624, 9625, 9626, 9627});
-                m_Factory->MakeFamilies({"KUTE_FUY"});
-            },
-            scenarios);
+        m_StandInFirst = {{9675, {9663, 9664, 9665, 9666, 9667, 9668, 9669, 9670, 9671, 9672, 9673, 9674}},
+                          {9628, {9620, 9621, 9622, 9623, 9624, 9625, 9626, 9627}}};
     }
+    void Runs(const std::vector<RvScenario>& scenarios) { Run({"KUTE_FUY"}, scenarios); }
 };
 
 const char* Text(const std::string& s)

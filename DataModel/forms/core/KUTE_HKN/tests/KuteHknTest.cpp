@@ -19,21 +19,15 @@ constexpr const char* kNoRow = "<no item>";
 
 class KuteHkn : public CRvKitTest {
 protected:
-    void Runs(const std::vector<RvScenario>& scenarios)
+    KuteHkn()
     {
-        RunOn(
-            [this] {
-                // The return calculation's choice 7581 is given as an input.
-                m_Factory->StandIn(7581);
-                m_Factory->StandInGroup(10762, {10742, 10743, 10744, 10745, 10747, 10749, 10751, 10753, 10755});
-                m_Factory->StandInGroup(10804, {10794, 10795, 10796, 10797, 10798, 10800, 10803});
-                for (int group : {17847, 17852, 17857, 17862, 17867, 17872, 17877, 17882, 17887})
-                    m_Factory->StandInGroup(group, {group - 4, group - 3});
-                m_Factory->MakeFamilies({"KUTE_HKN"});
-                m_Factory->MakeModels({"RvKUTE_HKN"});
-            },
-            scenarios);
+        // The return calculation's choice 7581 is given as an input.
+        m_StandInFirst = {7581, {10762, {10742, 10743, 10744, 10745, 10747, 10749, 10751, 10753, 10755}},
+                          {10804, {10794, 10795, 10796, 10797, 10798, 10800, 10803}}};
+        for (int group : {17847, 17852, 17857, 17862, 17867, 17872, 17877, 17882, 17887})
+            m_StandInFirst.push_back({group, {group - 4, group - 3}});
     }
+    void Runs(const std::vector<RvScenario>& scenarios) { Run({"KUTE_HKN"}, {"RvKUTE_HKN"}, scenarios); }
 };
 
 const char* Text(const std::string& s)
@@ -50,13 +44,10 @@ const std::vector<RvCell> kStatements = {{375, 1, "3011"}, {371, 1, "TRUE"}};
 
 TEST_F(KuteHkn, TodaysDateFollowsTheClock)
 {
-    // The system date is taken once per process, at its first reading; each
-    // test runs in a process of its own.
+    // The system date is taken once per process, at its first reading: the
+    // scope makes the scenario's reading the first.
     CFixedClock clock(2025, 3, 17);
-    int y = 0, m = 0, d = 0;
-    RvxGetSystemDate(y, m, d);
-    if (y != 2025 || m != 3 || d != 17)
-        GTEST_SKIP() << "the system date was read earlier in this process";
+    CRvSystemDateScope fresh;
     Runs({{__LINE__, "17 March 2025", {}, {{14893, 0, "令和 7年 3月17日"}}}});
 }
 

@@ -15,15 +15,8 @@ constexpr const char* kNoRow = "<no item>";
 
 class KuteSen : public CRvKitTest {
 protected:
-    void Runs(const std::vector<RvScenario>& scenarios)
-    {
-        RunOn(
-            [this] {
-                m_Factory->StandInGroup(9617, {9611, 9612, 9613, 9614, 9615, 9616});
-                m_Factory->MakeFamilies({"KUTE_SEN"});
-            },
-            scenarios);
-    }
+    KuteSen() { m_StandInFirst = {{9617, {9611, 9612, 9613, 9614, 9615, 9616}}}; }
+    void Runs(const std::vector<RvScenario>& scenarios) { Run({"KUTE_SEN"}, scenarios); }
 };
 
 const char* Text(const std::string& s)

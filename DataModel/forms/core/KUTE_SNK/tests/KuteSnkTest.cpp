@@ -26,13 +26,10 @@ const char* Text(const std::string& s)
 
 TEST_F(KuteSnk, TodaysDateFollowsTheClock)
 {
-    // The system date is taken once per process, at its first reading; each
-    // test runs in a process of its own.
+    // The system date is taken once per process, at its first reading: the
+    // scope makes the scenario's reading the first.
     CFixedClock clock(2025, 3, 17);
-    int y = 0, m = 0, d = 0;
-    RvxGetSystemDate(y, m, d);
-    if (y != 2025 || m != 3 || d != 17)
-        GTEST_SKIP() << "the system date was read earlier in this process";
+    CRvSystemDateScope fresh;
     Run({"KUTE_SNK"}, {{__LINE__, "17 March 2025", {}, {{14844, 0, "令和 7年 3月17日"}}}});
 }
 

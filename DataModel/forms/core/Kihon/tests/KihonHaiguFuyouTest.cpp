@@ -17,17 +17,8 @@ namespace {
 // given as inputs here, as they were before those families made them.
 class KihonRules : public CRvKitTest {
 protected:
-    void RunKihon(const std::vector<RvScenario>& scenarios)
-    {
-        RunOn(
-            [this] {
-                m_Factory->StandIn(7588);
-                m_Factory->StandIn(7625);
-                m_Factory->StandIn(7881);
-                m_Factory->MakeFamilies({"Kihon"});
-            },
-            scenarios);
-    }
+    KihonRules() { m_StandInFirst = {7588, 7625, 7881}; }
+    void RunKihon(const std::vector<RvScenario>& scenarios) { Run({"Kihon"}, scenarios); }
 };
 class KihonHaigu : public KihonRules {};
 class KihonFuyou : public KihonRules {};

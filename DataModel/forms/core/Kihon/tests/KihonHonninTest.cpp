@@ -14,15 +14,7 @@ class KihonHonnin : public CRvKitTest {
 protected:
     // The salary revenue of the income-by-kind sheet (7881) stands in as a
     // plain input, so that the scenarios give it.
-    void Run(const std::vector<std::string>& families, const std::vector<RvScenario>& scenarios)
-    {
-        RunOn(
-            [this, families] {
-                m_Factory->StandIn(7881);
-                m_Factory->MakeFamilies(families);
-            },
-            scenarios);
-    }
+    KihonHonnin() { m_StandInFirst = {7881}; }
 };
 
 // The sheet kind selected in row `row` of the form selection.

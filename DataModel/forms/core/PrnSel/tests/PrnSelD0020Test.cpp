@@ -200,13 +200,10 @@ TEST_F(PrnSelD0020, TheDetailListsAddTheirSheets)
     // fourth on); a change of the second page's rows or choices rebuilds the
     // detail lists and with them the print list.
     // clang-format off
-    RunOn(
-        [this] {
-            m_Factory->StandInGroup(9675, {9663, 9664, 9665, 9666, 9667, 9668, 9669, 9670, 9671, 9672, 9673, 9674});
-            m_Factory->StandInGroup(9628, {9620, 9621, 9622, 9623, 9624, 9625, 9626, 9627});
-            m_Factory->StandInGroup(9617, {9611, 9612, 9613, 9614, 9615, 9616});
-            m_Factory->MakeFamilies({"PrnSel", "KUTE_FUY", "KUTE_SEN"});
-        },
+    m_StandInFirst = {{9675, {9663, 9664, 9665, 9666, 9667, 9668, 9669, 9670, 9671, 9672, 9673, 9674}},
+                      {9628, {9620, 9621, 9622, 9623, 9624, 9625, 9626, 9627}},
+                      {9617, {9611, 9612, 9613, 9614, 9615, 9616}}};
+    Run({"PrnSel", "KUTE_FUY", "KUTE_SEN"},
         {{__LINE__, "relatives (second list) and family employees",
           Join({Forms({{30}}), {{9620, 0, "退職0"}, {9620, 1, "退職1"}, {9611, 0, "専従者0"}}}),
           PrintList({Header(kReturns), {"申告書[第一表] (控用)", 30, 10, 10}, relatives, employees, Daishi()}),

@@ -3,7 +3,6 @@
 // print flags are cleared, and the views copy the chosen statement's page
 // list as the list builder and the pruning left it, following every rebuild.
 #include "DataModel/forms/core/PrnSel/tests/PrnSelTestKit.h"
-#include "fields/IDModeScope.h"
 
 using namespace kittest;
 using namespace prnseltest;
@@ -21,22 +20,14 @@ class PrnSelPruning : public CRvKitTest {
 protected:
     helpertest::SettingsFolder m_Settings;
 
-    void StandInAttachments()
-    {
-        for (int id : kAttachmentItems)
-            m_Factory->StandIn(id);
-    }
+    void StandInAttachments() { m_StandInFirst.assign(std::begin(kAttachmentItems), std::end(kAttachmentItems)); }
 
     // Runs the scenarios over the print-selection items, the attachments'
     // items being inputs.
     void RunStoodIn(const std::vector<RvScenario>& scenarios)
     {
-        RunOn(
-            [this] {
-                StandInAttachments();
-                m_Factory->MakeFamilies({"PrnSel"});
-            },
-            scenarios);
+        StandInAttachments();
+        Run({"PrnSel"}, scenarios);
     }
 };
 
@@ -146,14 +137,8 @@ TEST_F(PrnSelPruning, TheWhiteStatementShownLosesItsEmptyAttachments)
 
 TEST_F(PrnSelPruning, AClearedFlagStaysClearedUntilTheListsAreBuiltAgain)
 {
-    Fresh();
-    {
-        CIDModeScope opening(CIDModeScope::AutoCalc | CIDModeScope::StructAutoGrow, 0);
-        StandInAttachments();
-        m_Factory->MakeFamilies({"PrnSel"});
-    }
-    CIDObject::zSetNonFixedAll();
-    CIDObject::zCalcAll();
+    StandInAttachments();
+    MakeFamilies({"PrnSel"});
     std::string why;
     for (const RvCell& c : Join({kAttachmentsFilled, {{4159, 0, "TRUE"}}, Forms({{70}})}))
         ASSERT_TRUE(SetValue(c, why)) << why;

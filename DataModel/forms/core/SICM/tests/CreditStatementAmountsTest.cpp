@@ -21,12 +21,8 @@ protected:
 TEST_F(CreditStatementAmounts, IncomeTotalOfTheSalaryIncreaseCredit)
 {
     // The dialogs' amounts (3049, 3051, 3061, 3063, 3076) are given as inputs.
-    RunOn(
-        [this] {
-            for (int id : {3049, 3051, 3061, 3063, 3076})
-                m_Factory->StandIn(id);
-            m_Factory->MakeFamilies({"SICM"});
-        },
+    m_StandInFirst.insert(m_StandInFirst.end(), {3049, 3051, 3061, 3063, 3076});
+    Run({"SICM"},
         {
             {__LINE__, "nothing", {}, {{7791, 0, N}}},
             {__LINE__, "half the long-term transfers, the fraction dropped",

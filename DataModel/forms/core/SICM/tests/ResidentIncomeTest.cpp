@@ -16,36 +16,32 @@ namespace {
 // aggregate incomes 7832 and 7833) and of the income-by-kind sheet (section
 // A's 7885, section C's balances 7991, 8005, 8037, 8073, 8109) stand in as
 // plain inputs given by hand.
-void StandInFirstPart(CRvKitFactory& factory)
+void StandInFirstPart(std::vector<RvStandIn>& standIns)
 {
     for (int id : {7563, 7564, 7574, 7832, 7833, 7885, 7991, 8005, 8037, 8073, 8109})
-        factory.StandIn(id);
+        standIns.push_back(id);
 }
 
 // Sections D and E of the income-by-kind sheet are built; these scenarios
 // give their figures, which stand in as plain inputs.
-void StandInSectionsDAndE(CRvKitFactory& factory)
+void StandInSectionsDAndE(std::vector<RvStandIn>& standIns)
 {
     for (int id = 8128; id <= 8349; ++id)
-        factory.StandIn(id);
+        standIns.push_back(id);
 }
 
 class ResidentIncome : public CRvKitTest {
 protected:
     // The scenarios give the return calculation's total income by hand (7625): they stand in as plain inputs, as
     // they did before those items were calculated.
-    ResidentIncome() { m_StandInFirst = {7625}; }
-
-    void RunSicm(const std::vector<RvScenario>& scenarios)
+    ResidentIncome()
     {
-        RunOn(
-            [this] {
-                StandInFirstPart(*m_Factory);
-                StandInSectionsDAndE(*m_Factory);
-                m_Factory->MakeFamilies({"SICM"});
-            },
-            scenarios);
+        m_StandInFirst = {7625};
+        StandInFirstPart(m_StandInFirst);
+        StandInSectionsDAndE(m_StandInFirst);
     }
+
+    void RunSicm(const std::vector<RvScenario>& scenarios) { Run({"SICM"}, scenarios); }
 };
 
 constexpr const char* N = RV_NULL;
@@ -112,6 +108,11 @@ TEST_F(ResidentIncome, SheetIncomeTotalOnFormBFromTheCalculatedTotal)
 // Page-1 items of form B as switchable items, to enter them by hand.
 class ResidentIncomeByHand : public CRvKitTest {
 protected:
+    ResidentIncomeByHand()
+    {
+        StandInFirstPart(m_StandInFirst);
+        StandInSectionsDAndE(m_StandInFirst);
+    }
     void Runs(std::initializer_list<int> switchable, const std::vector<RvScenario>& scenarios)
     {
         const std::vector<int> ids(switchable);
@@ -121,8 +122,6 @@ protected:
                     Keep(new CIDInputCalcNumber(id, IDC_IC_CALC));
                     m_Factory->MadeByTest(id);
                 }
-                StandInFirstPart(*m_Factory);
-                StandInSectionsDAndE(*m_Factory);
                 m_Factory->MakeFamilies({"SICM"});
             },
             scenarios);
@@ -162,11 +161,11 @@ class ResidentIncomeWithoutTotal : public CRvKitTest {};
 
 TEST_F(ResidentIncomeWithoutTotal, NoPage1TotalObjectGivesNull)
 {
+    StandInFirstPart(m_StandInFirst);
+    StandInSectionsDAndE(m_StandInFirst);
     RunOn(
         [this] {
             m_Factory->MadeByTest(9020);
-            StandInFirstPart(*m_Factory);
-            StandInSectionsDAndE(*m_Factory);
             m_Factory->MakeFamilies({"SICM"});
         },
         {

@@ -12,17 +12,21 @@ namespace {
 
 // Sections D and E of the income-by-kind sheet are built; these scenarios
 // give their figures, which stand in as plain inputs.
-void StandInSectionsDAndE(CRvKitFactory& factory)
+void StandInSectionsDAndE(std::vector<RvStandIn>& standIns)
 {
     for (int id = 8128; id <= 8349; ++id)
-        factory.StandIn(id);
+        standIns.push_back(id);
 }
 
 class ResidentShares : public CRvKitTest {
 protected:
     // The scenarios give the total income and the flag of the return calculation's other part by hand (7625, 7805): they stand in as plain inputs, as
     // they did before those items were calculated.
-    ResidentShares() { m_StandInFirst = {7625, 7805}; }
+    ResidentShares()
+    {
+        m_StandInFirst = {7625, 7805};
+        StandInSectionsDAndE(m_StandInFirst);
+    }
 };
 
 constexpr const char* N = RV_NULL;
@@ -30,7 +34,7 @@ constexpr const char* N = RV_NULL;
 TEST_F(ResidentShares, LandAndBuildingShares)
 {
     const std::vector<RvCell> designated = {{36, 0, "TRUE"}};
-    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
+    Run({"SICM"},
         {
             {__LINE__, "short-term \"一般分\" 1,000,000: 3.6 % and 5.4 %, in a designated city 1.8 % and 7.2 %",
              {{14701, 0, "1000000"}},
@@ -63,7 +67,7 @@ TEST_F(ResidentShares, ExemptionByStatus)
 {
     // The resident-tax total income 7758 is the total income 7625 here (no
     // dialog amounts, no pages 3 and 4).
-    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
+    Run({"SICM"},
         {
             {__LINE__, "a disabled taxpayer within 1,350,000",
              {{68, 0, "1"}, {7625, 0, "1350000"}},
@@ -89,7 +93,7 @@ TEST_F(ResidentShares, ExemptionByIncomeThreshold)
 {
     // The resident-tax total income amount 7761 is the sheet's first income
     // group 14671 here.
-    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
+    Run({"SICM"},
         {
             {__LINE__, "a single person: 450,000",
              {{14671, 0, "450000"}}, {{7761, 0, "450000"}, {7741, 0, "TRUE"}, {7739, 0, "TRUE"}, {7740, 0, "FALSE"}},
@@ -117,7 +121,7 @@ TEST_F(ResidentShares, MunicipalAndPrefecturalAmounts)
     const std::vector<RvCell> sheet = {{14725, 0, "1000000"}, {14799, 0, "6"},     {14800, 0, "4"},
                                        {14726, 0, "3456"},    {14748, 0, "1550"},  {14792, 0, "1000"},
                                        {14793, 0, "1000"},    {14747, 0, "100000"}, {14769, 0, "100000"}};
-    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
+    Run({"SICM"},
         {
             {__LINE__, "the rates on the taxable total income, the fixed amounts and the levy, cut to hundreds",
              sheet,
@@ -140,17 +144,12 @@ TEST_F(ResidentShares, MunicipalAndPrefecturalAmounts)
 // The pair evened out, with the municipal and prefectural amounts as inputs.
 class ResidentPair : public CRvKitTest {
 protected:
-    void Runs(const std::vector<RvScenario>& scenarios)
+    ResidentPair()
     {
-        RunOn(
-            [this] {
-                m_Factory->StandIn(7745);
-                m_Factory->StandIn(7746);
-                StandInSectionsDAndE(*m_Factory);
-                m_Factory->MakeFamilies({"SICM"});
-            },
-            scenarios);
+        m_StandInFirst = {7745, 7746};
+        StandInSectionsDAndE(m_StandInFirst);
     }
+    void Runs(const std::vector<RvScenario>& scenarios) { Run({"SICM"}, scenarios); }
 };
 
 std::vector<RvCell> Pair(const char* c, const char* d)
@@ -182,7 +181,7 @@ TEST_F(ResidentShares, StockTransferCategories)
 {
     const std::vector<RvCell> formB = {{5, 0, "1"}};
     const std::vector<RvCell> left = {{14705, 0, "300000"}, {14674, 0, "100000"}};
-    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
+    Run({"SICM"},
         {
             {__LINE__, "form B: the incomes by kind less the deductions left, cut to thousands",
              Join({formB, left, {{8270, 0, "250500"}, {8337, 0, "1234567"}}}),

@@ -13,13 +13,16 @@ namespace {
 
 // Sections D and E of the income-by-kind sheet are built; these scenarios
 // give their figures, which stand in as plain inputs.
-void StandInSectionsDAndE(CRvKitFactory& factory)
+void StandInSectionsDAndE(std::vector<RvStandIn>& standIns)
 {
     for (int id = 8128; id <= 8349; ++id)
-        factory.StandIn(id);
+        standIns.push_back(id);
 }
 
-class LossReturnTaxes : public CRvKitTest {};
+class LossReturnTaxes : public CRvKitTest {
+protected:
+    LossReturnTaxes() { StandInSectionsDAndE(m_StandInFirst); }
+};
 
 constexpr const char* N = RV_NULL;
 
@@ -76,7 +79,7 @@ TEST_F(LossReturnTaxes, TheExcessSpreadInItsOrder)
 {
     const std::vector<RvCell> nine = Incomes({kNine[0], kNine[1], kNine[2], kNine[3], kNine[4], kNine[5], kNine[6],
                                               kNine[7], kNine[8]});
-    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
+    Run({"SICM"},
         {
             {__LINE__, "nothing at all: every share, taxable amount and tax null",
              {},
@@ -117,7 +120,7 @@ TEST_F(LossReturnTaxes, RatesAndBrackets)
     // A page-4 total income of 100,000,000 keeps every excess at 0, so each
     // taxable amount is its category's income cut to thousands.
     const std::vector<RvCell> base = {{10184, 0, "100000000"}};
-    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
+    Run({"SICM"},
         {
             {__LINE__, "short-term 30 % and 15 %",
              Join({base, Incomes({"1234000", "1000500", N, N, N, N, N, N, N})}),
@@ -142,7 +145,7 @@ TEST_F(LossReturnTaxes, RatesAndBrackets)
 
 TEST_F(LossReturnTaxes, TheShortTermTaxesOfPage3)
 {
-    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
+    Run({"SICM"},
         {
             {__LINE__, "nothing: null", {}, {{7721, 0, N}, {7722, 0, N}, {7723, 0, N}}},
             {__LINE__, "30 % and 15 % of the working amounts",
@@ -157,17 +160,12 @@ TEST_F(LossReturnTaxes, TheShortTermTaxesOfPage3)
 // itself does not reach.
 class LossReturnTaxOnNegatives : public CRvKitTest {
 protected:
-    void Runs(const std::vector<RvScenario>& scenarios)
+    LossReturnTaxOnNegatives()
     {
-        RunOn(
-            [this] {
-                for (int id : {7695, 7697, 7698, 7699, 7702})
-                    m_Factory->StandIn(id);
-                StandInSectionsDAndE(*m_Factory);
-                m_Factory->MakeFamilies({"SICM"});
-            },
-            scenarios);
+        m_StandInFirst = {7695, 7697, 7698, 7699, 7702};
+        StandInSectionsDAndE(m_StandInFirst);
     }
+    void Runs(const std::vector<RvScenario>& scenarios) { Run({"SICM"}, scenarios); }
 };
 
 TEST_F(LossReturnTaxOnNegatives, ATaxIsNeverNegative)

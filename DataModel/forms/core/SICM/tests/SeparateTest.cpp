@@ -13,13 +13,16 @@ namespace {
 
 // Sections D and E of the income-by-kind sheet are built; these scenarios
 // give their figures, which stand in as plain inputs.
-void StandInSectionsDAndE(CRvKitFactory& factory)
+void StandInSectionsDAndE(std::vector<RvStandIn>& standIns)
 {
     for (int id = 8128; id <= 8349; ++id)
-        factory.StandIn(id);
+        standIns.push_back(id);
 }
 
-class LossReturnCategories : public CRvKitTest {};
+class LossReturnCategories : public CRvKitTest {
+protected:
+    LossReturnCategories() { StandInSectionsDAndE(m_StandInFirst); }
+};
 
 constexpr const char* N = RV_NULL;
 
@@ -30,7 +33,7 @@ TEST_F(LossReturnCategories, CarryForwardFiguresFromPage4OrTheAnnex)
                                       {10538, 0, "-5"},  {10539, 0, N},     {10540, 0, "700"}, {10541, 0, "800"}};
     const std::vector<RvCell> fromPage4 = {{7717, 0, "100"}, {7718, 0, "200"}, {7719, 0, "300"}, {7720, 0, "400"}};
     const std::vector<RvCell> fromAnnex = {{7717, 0, "-5"}, {7718, 0, N}, {7719, 0, "700"}, {7720, 0, "800"}};
-    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
+    Run({"SICM"},
         {
             {__LINE__, "no form selected: page 4 (二)", both, fromPage4},
             {__LINE__, "page 4 alone", Join({Selected({"60"}), both}), fromPage4},
@@ -44,7 +47,7 @@ TEST_F(LossReturnCategories, CarryForwardFiguresFromPage4OrTheAnnex)
 
 TEST_F(LossReturnCategories, CarriedForwardLossRows)
 {
-    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
+    Run({"SICM"},
         {
             {__LINE__, "every row null: null", {}, {{7716, 0, N}, {7642, 0, N}}},
             {__LINE__, "one row 0: 0", {{10152, 0, "0"}}, {{7716, 0, "0"}}},
@@ -60,7 +63,7 @@ TEST_F(LossReturnCategories, CarriedForwardLossRows)
 
 TEST_F(LossReturnCategories, RemainingIncomeFlag)
 {
-    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
+    Run({"SICM"},
         {
             {__LINE__, "nothing remains: FALSE, never null", {}, {{7715, 0, "FALSE"}}},
             {__LINE__, "general-stock income 0.5 is not at least 1",
@@ -76,7 +79,7 @@ TEST_F(LossReturnCategories, RemainingIncomeFlag)
 
 TEST_F(LossReturnCategories, DeductionBaseAndCategoryAmounts)
 {
-    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
+    Run({"SICM"},
         {
             {__LINE__, "all null: null totals and base",
              {},
@@ -136,7 +139,7 @@ TEST_F(LossReturnCategories, LossPoolOverTheLandCategories)
     const std::vector<RvCell> pool = {{10114, 0, "12000000"}, {9999, 0, "1000000"}, {10181, 0, "800000"},
                                       {8266, 0, "500000"},    {8267, 0, "300000"},  {8330, 0, "100000"},
                                       {8334, 0, "100000"},    {10183, 0, "700000"}, {3223, 0, "300000", IDC_IC_INPUT}};
-    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
+    Run({"SICM"},
         {
             {__LINE__, "the pool larger than all five categories: each takes its amount, less its deduction remains",
              Join({pool, Categories("1000000", "2000000", "3000000", "1500000", "500000"),
@@ -181,7 +184,7 @@ std::vector<RvCell> Stocks(const char* g, const char* h, const char* i, const ch
 
 TEST_F(LossReturnCategories, StockAndFuturesCategories)
 {
-    RunOn([this] { StandInSectionsDAndE(*m_Factory); m_Factory->MakeFamilies({"SICM"}); },
+    Run({"SICM"},
         {
             {__LINE__, "the stock loss takes the general-stock income, the rest from the listed-stock income",
              Join({{{10181, 0, "3000000"}}, Stocks("1000000", "5000000", N, N)}),

@@ -28,13 +28,12 @@ protected:
     // the models), with the sheet's amounts standing in as plain inputs.
     void RunWithSheetByHand(const std::vector<std::string>& models, const std::vector<kittest::RvScenario>& scenarios)
     {
+        m_StandInFirst.assign(std::begin(kSheetAmountsByHand), std::end(kSheetAmountsByHand));
+        // Sections D and E too, whose amounts the tests give alike.
+        for (int id = 8128; id <= 8349; ++id)
+            m_StandInFirst.push_back(id);
         RunOn(
             [this, &models] {
-                for (int id : kSheetAmountsByHand)
-                    m_Factory->StandIn(id);
-                // Sections D and E too, whose amounts the tests give alike.
-                for (int id = 8128; id <= 8349; ++id)
-                    m_Factory->StandIn(id);
                 // The sheet's carried-forward rows bring in the carried-loss
                 // statement; its four deduction controls stay out, for the
                 // incomes after the deduction are given by hand.

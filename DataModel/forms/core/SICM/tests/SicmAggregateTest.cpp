@@ -187,13 +187,9 @@ TEST_F(SicmAggregate, RetirementIncomeByPart)
 {
     // The income-by-kind sheet's retirement deduction (8306) is built; the
     // scenarios give it, as a plain input.
-    const auto make = [this] {
-        m_Factory->StandIn(8306);
-        m_Factory->MakeFamilies({"SICM"});
-        m_Factory->MakeModels(kModels);
-    };
+    m_StandInFirst = {8306};
     // clang-format off
-    RunOn(make, {
+    Run({"SICM"}, kModels, {
         {__LINE__, "no retirement revenue: every part null", {{8306, 0, "1000000"}},
          {{7766, 0, N}, {7767, 0, N}, {7768, 0, N}, {7770, 0, N}, {7771, 0, N}, {7772, 0, N}}},
         {__LINE__, "a general revenue only: halved after the deduction",

@@ -30,11 +30,8 @@ TEST_F(CommonDataFlags, SpecialDisabilityOfTheTaxpayerAndTheSpouse)
 {
     // The return calculation's 7588 is given here as an input in every state,
     // null included.
-    RunOn(
-        [this] {
-            m_Factory->StandIn(7588);
-            m_Factory->MakeFamilies({"SIDataDlg", "Kihon"});
-        },
+    m_StandInFirst = {7588};
+    Run({"SIDataDlg", "Kihon"},
         {
             {__LINE__, "nobody: every flag FALSE, not null", {}, Join(Special("FALSE", "FALSE"), {{2932, 0, "FALSE"}})},
             {__LINE__, "the taxpayer's special disability", {{68, 0, "2"}}, Special("TRUE", "TRUE")},

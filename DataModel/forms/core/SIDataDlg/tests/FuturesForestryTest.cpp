@@ -40,14 +40,10 @@ TEST_F(FuturesForestry, FiguresShownFromSectionE)
     const std::vector<RvCell> sectionE = {{8273, 0, "1"}, {8275, 0, "2"}, {8277, 0, "3"}, {8286, 0, "4"},
                                           {8283, 0, "5"}, {8291, 0, "6"}, {8293, 0, "7"}};
     // Section E's items exist: its figures stand in as plain inputs here.
-    const auto make = [this, &sectionE] {
-        for (const RvCell& c : sectionE)
-            m_Factory->StandIn(c.id);
-        m_Factory->MakeFamilies({"SIDataDlg"});
-        m_Factory->MakeModels({"RvSIDataDlg"});
-    };
+    for (const RvCell& c : sectionE)
+        m_StandInFirst.push_back(c.id);
     // clang-format off
-    RunOn(make, {
+    Run({"income-detail"}, {"RvSIDataDlg"}, {
         {__LINE__, "without the loss return", sectionE,
          {{3220, 0, "1"}, {3222, 0, "2"}, {3221, 0, "3"}, {3227, 0, "4"}, {3228, 0, "5"}, {3230, 0, "6"},
           {3229, 0, "7"}}},

@@ -14,16 +14,8 @@ protected:
     // The scenarios over the family, the return calculation's spouse's
     // miscellaneous incomes 7565 to 7567 standing in as plain inputs that they
     // give by hand.
-    void RunSpouse(const std::vector<RvScenario>& scenarios)
-    {
-        RunOn(
-            [this] {
-                for (int id : {7565, 7566, 7567})
-                    m_Factory->StandIn(id);
-                m_Factory->MakeFamilies({"SIDataDlg"});
-            },
-            scenarios);
-    }
+    SpouseIncomeByKind() { m_StandInFirst = {7565, 7566, 7567}; }
+    void RunSpouse(const std::vector<RvScenario>& scenarios) { Run({"SIDataDlg"}, scenarios); }
 };
 
 TEST_F(SpouseIncomeByKind, SalaryIncomeLessTheAdjustmentForThePublicPension)

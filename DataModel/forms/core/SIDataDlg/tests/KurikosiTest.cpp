@@ -16,16 +16,8 @@ namespace {
 // split's tests give it as an input in its place.
 class CarryOverItems : public CRvKitTest {
 protected:
-    void Runs(const std::vector<RvScenario>& scenarios)
-    {
-        RunOn(
-            [this] {
-                m_Factory->StandIn(7762);
-                m_Factory->MakeFamilies({"SIDataDlg"});
-                m_Factory->MakeModels({"RvKurikosi"});
-            },
-            scenarios);
-    }
+    CarryOverItems() { m_StandInFirst = {7762}; }
+    void Runs(const std::vector<RvScenario>& scenarios) { Run({"SIDataDlg"}, {"RvKurikosi"}, scenarios); }
 };
 
 // The inputs of the split: 10319, 10320, 10321, 9994, 10361, 10362, 7762.

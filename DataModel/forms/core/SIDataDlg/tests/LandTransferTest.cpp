@@ -23,16 +23,10 @@ protected:
     // them), as they did before the sheet was built.
     void RunWithSheet(const std::vector<RvCell>& sheet, const std::vector<RvScenario>& scenarios)
     {
-        std::vector<int> ids;
+        m_StandInFirst.clear();
         for (const RvCell& c : sheet)
-            ids.push_back(c.id);
-        RunOn(
-            [this, ids] {
-                for (int id : ids)
-                    m_Factory->StandIn(id);
-                m_Factory->MakeFamilies({"SIDataDlg"});
-            },
-            scenarios);
+            m_StandInFirst.push_back(c.id);
+        Run({"SIDataDlg"}, scenarios);
     }
 };
 

@@ -148,13 +148,10 @@ TEST_F(ListedDividend, SectionE)
 {
     const std::vector<RvCell> e = {{8343, 0, "1"}, {8344, 0, "2"}, {8347, 0, "3"}, {8349, 0, "4"}};
     // Section E's items exist: its figures stand in as plain inputs here.
-    const auto make = [this, &e] {
-        for (const RvCell& c : e)
-            m_Factory->StandIn(c.id);
-        m_Factory->MakeFamilies({"SIDataDlg"});
-    };
+    for (const RvCell& c : e)
+        m_StandInFirst.push_back(c.id);
     // clang-format off
-    RunOn(make, {
+    Run({"income-detail"}, {
         {__LINE__, "without page 4", e, {{3280, 0, "1"}, {3281, 0, "2"}, {3282, 0, "3"}, {3283, 0, "4"}}},
         {__LINE__, "with page 4", Join({e, Selected({"60"})}),
          {{3280, 0, "1"}, {3281, 0, "2"}, {3282, 0, RV_NULL}, {3283, 0, RV_NULL}}},

@@ -127,9 +127,9 @@ TEST_F(Retirement, FromTheBreakdownAndSectionE)
                                         {3254, 0, "9"}, {3255, 0, "10"}};
     // Section E's items exist: its figures stand in as plain inputs here, over
     // a breakdown of one row.
-    const auto make = [this, &sectionE] {
-        for (const RvCell& c : sectionE)
-            m_Factory->StandIn(c.id);
+    for (const RvCell& c : sectionE)
+        m_StandInFirst.push_back(c.id);
+    const auto make = [this] {
         m_Factory->MakeFamilies({"SIDataDlg"});
         ASSERT_TRUE(m_Factory->Make(10634) && CIDObject::zIsGrowType(10634));
         CIDObject::zSetArraySize(10634, 1);

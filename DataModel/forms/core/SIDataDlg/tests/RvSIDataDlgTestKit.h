@@ -31,13 +31,11 @@ protected:
     void Scenarios(std::initializer_list<int> standIns, const std::vector<kittest::RvScenario>& scenarios,
                    std::initializer_list<std::pair<int, int>> groups = {})
     {
-        const std::vector<int> ids(standIns);
+        m_StandInFirst.assign(standIns.begin(), standIns.end());
         std::vector<std::pair<int, int>> sized = {{10634, kBreakdownRows}};
         sized.insert(sized.end(), groups.begin(), groups.end());
         RunOn(
-            [this, ids, sized] {
-                for (int id : ids)
-                    m_Factory->StandIn(id);
+            [this, sized] {
                 m_Factory->MakeFamilies({"SIDataDlg"});
                 for (const auto& [group, rows] : sized) {
                     m_Factory->Make(group);

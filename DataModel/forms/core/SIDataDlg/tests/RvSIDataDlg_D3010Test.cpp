@@ -25,16 +25,8 @@ constexpr int kChoices[] = {2954, 2965, 2976, 2986, 2994, 3008, 3017, 3026, 3035
 
 class SIDataDlgD3010 : public CRvKitTest {
 protected:
-    void Scenarios(const std::vector<RvScenario>& scenarios)
-    {
-        RunOn(
-            [this] {
-                for (int id : kShown)
-                    m_Factory->StandIn(id);
-                m_Factory->MakeFamilies({"SIDataDlg"});
-            },
-            scenarios);
-    }
+    SIDataDlgD3010() { m_StandInFirst.assign(std::begin(kShown), std::end(kShown)); }
+    void Scenarios(const std::vector<RvScenario>& scenarios) { Run({"SIDataDlg"}, scenarios); }
 };
 
 // Row i of the overview: caption, dialog number, transferred flag, source.

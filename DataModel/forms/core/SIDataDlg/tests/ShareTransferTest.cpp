@@ -110,13 +110,10 @@ TEST_F(ShareTransfer, SectionE)
 {
     const std::vector<RvCell> e = {{8268, 0, "1"}, {8270, 0, "2"}, {8333, 0, "3"}, {8335, 0, "4"}, {8337, 0, "5"}};
     // Section E's items exist: its figures stand in as plain inputs here.
-    const auto make = [this, &e] {
-        for (const RvCell& c : e)
-            m_Factory->StandIn(c.id);
-        m_Factory->MakeFamilies({"SIDataDlg"});
-    };
+    for (const RvCell& c : e)
+        m_StandInFirst.push_back(c.id);
     // clang-format off
-    RunOn(make, {
+    Run({"income-detail"}, {
         {__LINE__, "without page 4", e, {{3202, 0, "1"}, {3201, 0, "2"}, {3211, 0, "3"}, {3208, 0, "4"}, {3212, 0, "5"}}},
         {__LINE__, "with page 4", Join({e, Selected({"60"})}),
          {{3202, 0, RV_NULL}, {3201, 0, RV_NULL}, {3211, 0, "3"}, {3208, 0, RV_NULL}, {3212, 0, RV_NULL}}},

@@ -15,16 +15,13 @@ protected:
     // return calculation's general income 7623 and the incomes of sections C
     // and E of the income-by-kind sheet standing in as plain inputs that they
     // give by hand.
+    CarriedLossWithoutLossReturn()
+    {
+        m_StandInFirst = {7623, 7625, 7990, 8004, 8032, 8068, 8104, 8267, 8274, 8287, 8319, 8334, 8346};
+    }
     void RunWithIncome(const std::vector<std::string>& families, const std::vector<RvScenario>& scenarios)
     {
-        RunOn(
-            [this, &families] {
-                for (int id : {7623, 7625, 7990, 8004, 8032, 8068, 8104, 8267, 8274, 8287, 8319, 8334, 8346})
-                    m_Factory->StandIn(id);
-                m_Factory->MakeFamilies(families);
-                m_Factory->MakeModels({"RvSIKS"});
-            },
-            scenarios);
+        Run(families, {"RvSIKS"}, scenarios);
     }
 };
 

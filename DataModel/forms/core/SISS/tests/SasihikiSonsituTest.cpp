@@ -16,17 +16,11 @@ protected:
     // Section E of the income-by-kind sheet and the return calculation's
     // total income 7625 are built: the incomes these scenarios give them
     // stand in as plain inputs.
+    CarriedLossOnLossReturn() { m_StandInFirst = {7625, 8267, 8274, 8287, 8319, 8334, 8346}; }
     void RunOverSectionE(const std::vector<std::string>& families, const std::vector<std::string>& models,
                          const std::vector<RvScenario>& scenarios)
     {
-        RunOn(
-            [this, &families, &models] {
-                for (int id : {7625, 8267, 8274, 8287, 8319, 8334, 8346})
-                    m_Factory->StandIn(id);
-                m_Factory->MakeFamilies(families);
-                m_Factory->MakeModels(models);
-            },
-            scenarios);
+        Run(families, models, scenarios);
     }
 };
 

@@ -43,14 +43,12 @@ protected:
     // statement of the given number of rows.
     void RunWith(const std::vector<int>& standIns, int statementRows, const std::vector<RvScenario>& scenarios)
     {
+        // The return calculation's adjusted transfer amounts, which the
+        // scenarios give by hand, too.
+        m_StandInFirst.assign(standIns.begin(), standIns.end());
+        m_StandInFirst.insert(m_StandInFirst.end(), {7774, 7776});
         RunOn(
-            [this, standIns, statementRows] {
-                for (int id : standIns)
-                    m_Factory->StandIn(id);
-                // The return calculation's adjusted transfer amounts, which
-                // the scenarios give by hand.
-                for (int id : {7774, 7776})
-                    m_Factory->StandIn(id);
+            [this, statementRows] {
                 // The return calculation's loss-offsetting controls are
                 // built; the scenarios write the plain amounts they write, so
                 // the factory makes none of them.

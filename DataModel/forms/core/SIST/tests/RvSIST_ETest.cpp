@@ -23,12 +23,11 @@ const std::vector<int> kStandIns = {
 
 class SectionE : public CRvKitTest {
 protected:
+    SectionE() { m_StandInFirst.assign(kStandIns.begin(), kStandIns.end()); }
     void RunE(const std::vector<RvScenario>& scenarios)
     {
         RunOn(
             [this] {
-                for (int id : kStandIns)
-                    m_Factory->StandIn(id);
                 // The return calculation's loss-offsetting controls are
                 // built; the scenarios write the plain amounts they write, so
                 // the factory makes none of them.

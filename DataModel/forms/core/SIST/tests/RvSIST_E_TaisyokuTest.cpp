@@ -17,21 +17,22 @@ const std::vector<int> kStandIns = {3232, 3233, 3247, 3237, 3242, 3248, 3251, 32
 
 class SectionERetirement : public CRvKitTest {
 protected:
+    SectionERetirement()
+    {
+        m_StandInFirst.assign(kStandIns.begin(), kStandIns.end());
+        // The return calculation's retirement incomes are built; the
+        // scenarios give them, as plain inputs.
+        m_StandInFirst.insert(m_StandInFirst.end(), {7770, 7771, 7772});
+    }
     void RunR(const std::vector<RvScenario>& scenarios)
     {
         RunOn(
             [this] {
-                for (int id : kStandIns)
-                    m_Factory->StandIn(id);
                 // The return calculation's loss-offsetting controls are
                 // built; the scenarios write the plain amounts they write, so
                 // the factory makes none of them.
                 for (int id = 7597; id <= 7618; ++id)
                     m_Factory->MadeByTest(id);
-                // The return calculation's retirement incomes are built; the
-                // scenarios give them, as plain inputs.
-                for (int id : {7770, 7771, 7772})
-                    m_Factory->StandIn(id);
                 m_Factory->MakeFamilies({"SIST"});
             },
             scenarios);

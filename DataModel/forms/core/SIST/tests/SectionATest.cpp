@@ -13,16 +13,8 @@ constexpr const char* N = RV_NULL;
 
 class IncomeByKindSectionA : public CRvKitTest {
 protected:
-    void Scenarios(const std::vector<RvScenario>& scenarios)
-    {
-        RunOn(
-            [this] {
-                for (int id : kReadElsewhere)
-                    m_Factory->StandIn(id);
-                m_Factory->MakeModels({"RvSIST_A"});
-            },
-            scenarios);
-    }
+    IncomeByKindSectionA() { m_StandInFirst.assign(std::begin(kReadElsewhere), std::end(kReadElsewhere)); }
+    void Scenarios(const std::vector<RvScenario>& scenarios) { Run({}, {"RvSIST_A"}, scenarios); }
 
     // Everything section A reads that is not its own: the blue or white
     // choice, the dialogs D3020 to D3090, the statements of business and

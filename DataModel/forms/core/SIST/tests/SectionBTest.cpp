@@ -19,7 +19,11 @@ class IncomeByKindSectionB : public CRvKitTest {
 protected:
     // The scenarios give the return calculation's adjusted transfer amounts by hand (7773, 7775): they stand in as plain inputs, as
     // they did before those items were calculated.
-    IncomeByKindSectionB() { m_StandInFirst = {7773, 7775}; }
+    IncomeByKindSectionB()
+    {
+        m_StandInFirst = {7773, 7775};
+        m_StandInFirst.insert(m_StandInFirst.end(), std::begin(kReadElsewhere), std::end(kReadElsewhere));
+    }
 
     // The scenarios over section B with the transfer statement holding the
     // number of rows given.
@@ -27,8 +31,6 @@ protected:
     {
         RunOn(
             [this, statementRows] {
-                for (int id : kReadElsewhere)
-                    m_Factory->StandIn(id);
                 // The return calculation's offset steps and relays: the
                 // scenarios write the stage amounts by hand, as the steps will.
                 for (int id = 7597; id <= 7618; ++id)

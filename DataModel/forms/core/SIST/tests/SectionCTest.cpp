@@ -13,12 +13,11 @@ constexpr const char* N = RV_NULL;
 
 class IncomeByKindSectionC : public CRvKitTest {
 protected:
+    IncomeByKindSectionC() { m_StandInFirst.assign(std::begin(kReadElsewhere), std::end(kReadElsewhere)); }
     void Scenarios(const std::vector<RvScenario>& scenarios)
     {
         RunOn(
             [this] {
-                for (int id : kReadElsewhere)
-                    m_Factory->StandIn(id);
                 // The return calculation's offset steps and relays: the
                 // scenarios write the stage amounts by hand, as the steps will.
                 for (int id = 7597; id <= 7618; ++id)

@@ -15,19 +15,14 @@ namespace {
 
 class Kuai010 : public CRvKitTest {
 protected:
-    Kuai010() { m_PrintOptionsOff = true; }
     // The scenarios over the family, the return calculation's home-worker
     // flag 7780 standing in as a plain input that they give by hand.
-    void RunKuai(const std::vector<RvScenario>& scenarios)
+    Kuai010()
     {
-        RunOn(
-            [this] {
-                m_Factory->StandIn(7780);
-                m_Factory->MakeFamilies({"KUAI"});
-                CRvKitFactory::PrintOptionsOff();
-            },
-            scenarios);
+        m_PrintOptionsOff = true;
+        m_StandInFirst = {7780};
     }
+    void RunKuai(const std::vector<RvScenario>& scenarios) { Run({"KUAI"}, scenarios); }
 };
 
 // The income before the blue special deduction: P, the business copy's own

@@ -20,10 +20,11 @@ namespace {
 
 class Kuai040 : public CRvKitTest {
 protected:
+    // The return calculation's home-worker flag 7780 is given by hand.
+    Kuai040() { m_StandInFirst = {7780}; }
     // The family's items and the free lines' names, which no item reads.
     void MakePage()
     {
-        m_Factory->StandIn(7780);
         m_Factory->MakeFamilies({"KUAI"});
         for (int id : {4253, 4257, 4261, 4265, 6601})
             m_Factory->Make(id);
@@ -270,6 +271,7 @@ TEST_F(Kuai040, TheHomeWorkerControlSwitchesTheModesByTheSpecialRuleStatement)
     Fresh();
     {
         CIDModeScope opening(CIDModeScope::AutoCalc | CIDModeScope::StructAutoGrow, 0);
+        GivenByHand();
         MakePage();
     }
     CIDObject::zSetNonFixedAll();

@@ -97,11 +97,8 @@ TEST_F(Kuan030, EachLineColumnShowsItsOwnColumnOfTheRow)
     const int columns[] = {3698, 3699, 3700, 3701, 3702, 3703, 3705, 3706, 3708, 3712, 3713, 3714,
                            3715, 3719, 3722, 3723, 3724, 3725, 3726, 3727, 3728, 3729, 3730, 3731};
     // clang-format off
-    RunOn([this, &columns] {
-        for (int id : columns)
-            m_Factory->StandIn(id);
-        MakePage();
-    }, {
+    m_StandInFirst.assign(std::begin(columns), std::end(columns));
+    RunOn([this] { MakePage(); }, {
         {__LINE__, "code 0: line 0 from row 0, column by column",
          {{3698, 0, "耕運機"}, {3699, 0, "2.5"}, {3700, 0, "台"}, {3701, 0, "5"}, {3702, 0, "6"}, {3703, 0, "7"},
           {3705, 0, "8"}, {3706, 0, "9"}, {3708, 0, "11"}, {3712, 0, "12"}, {3713, 0, "0.100"},
@@ -121,14 +118,14 @@ TEST_F(Kuan030, EachLineColumnShowsItsOwnColumnOfTheRow)
 // The 24 depreciation columns that the lines show, as plain inputs (no method
 // chosen), with the separate sheet's five totals standing in as well when
 // asked: each then takes a figure of its own.
-void StandInLineSources(CRvKitFactory& factory, bool sheetTotals)
+void StandInLineSources(std::vector<RvStandIn>& standIns, bool sheetTotals)
 {
     for (int id : {3698, 3699, 3700, 3701, 3702, 3703, 3705, 3706, 3708, 3712, 3713, 3714,
                    3715, 3719, 3721, 3722, 3723, 3724, 3725, 3726, 3727, 3728, 3729, 3730, 3731})
-        factory.StandIn(id);
+        standIns.push_back(id);
     if (sheetTotals)
         for (int id = 6948; id <= 6952; ++id)
-            factory.StandIn(id);
+            standIns.push_back(id);
 }
 
 TEST_F(Kuan030, TheTotalsLineTakesEachSheetTotalInItsOwnColumn)
@@ -151,10 +148,8 @@ TEST_F(Kuan030, TheTotalsLineTakesEachSheetTotalInItsOwnColumn)
     const std::vector<RvCell> totals = {{6948, 0, "1"}, {6949, 0, "2"}, {6950, 0, "4"}, {6951, 0, "8"},
                                         {6952, 0, "16"}};
     // clang-format off
-    RunOn([this] {
-        StandInLineSources(*m_Factory, true);
-        MakePage();
-    }, {
+    StandInLineSources(m_StandInFirst, true);
+    RunOn([this] { MakePage(); }, {
         {__LINE__, "code 1: line 10 the totals, each in its column, every other column empty",
          Join({rows, totals, {{4813, 0, "1"}}}),
          {{4814, 10, "別紙合計"}, {4832, 10, "1"}, {4833, 10, "2"}, {4834, 10, "4"}, {4837, 10, "8"},
@@ -192,11 +187,8 @@ TEST_F(Kuan030, TheMethodTextsAndTheClearsOfARowInEqualSpreading)
          {{4824, 0, "一括"}, {4820, 0, RV_NULL}, {4824, 1, "定額"}, {4824, 2, "均等"}, {4824, 3, RV_NULL},
           {4824, 4, ""}}},
     });
-    RunOn([this] {
-        m_Factory->StandIn(3714);
-        m_Factory->StandIn(3715);
-        MakePage();
-    }, {
+    m_StandInFirst = {3714, 3715};
+    RunOn([this] { MakePage(); }, {
         {__LINE__, "a row whose start value is down to 5 % of the cost: the agricultural rows' test clears it",
          spreading,
          {{4824, 0, RV_NULL}, {4825, 0, RV_NULL}, {4827, 0, RV_NULL}, {4828, 0, RV_NULL}, {4826, 0, "上段"},
@@ -249,10 +241,8 @@ TEST_F(Kuan030, TheTotalsOfTheDepreciationRows)
         {__LINE__, "no rows: null totals", {}, {{4800, 0, RV_NULL}, {4803, 0, RV_NULL}, {4603, 0, RV_NULL}}},
     });
     // Each summed column standing in with its own powers of two on two rows.
-    RunOn([this] {
-        StandInLineSources(*m_Factory, false);
-        MakePage();
-    }, {
+    StandInLineSources(m_StandInFirst, false);
+    RunOn([this] { MakePage(); }, {
         {__LINE__, "each total over its own column",
          {{3721, 0, "1"}, {3721, 1, "2"}, {3725, 0, "4"}, {3725, 1, "8"}, {3726, 0, "16"}, {3726, 1, "32"},
           {3728, 0, "64"}, {3728, 1, "128"}, {3729, 0, "256"}, {3729, 1, "512"}},

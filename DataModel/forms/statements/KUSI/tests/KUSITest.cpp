@@ -35,12 +35,12 @@ std::vector<RvCell> Rows(std::initializer_list<int> ids, int last)
 
 class KusiTest : public CRvKitTest {
 protected:
+    // The return calculation's home-worker flag 7780 is given by hand.
+    KusiTest() { m_StandInFirst = {7780}; }
     void Scenarios(const std::vector<RvScenario>& scenarios)
     {
         RunOn(
             [this] {
-                // The return calculation's home-worker flag 7780 is given by hand.
-                m_Factory->StandIn(7780);
                 m_Factory->MakeFamilies({"KUSI", "Kihon", "KUTE_GEN"});
                 // The plain inputs of the pages too, as opening the statement's
                 // tables makes them (the view control writes lines no item reads).

@@ -24,18 +24,14 @@ std::vector<RvCell> Rows(std::initializer_list<int> ids, int last)
 
 class KusizTest : public CRvKitTest {
 protected:
+    // The return calculation's home-worker flag 7781 is given by hand, and
+    // 7907; the three telephone texts of basic information stand in as
+    // inputs, so that each header copy gets a text of its own.
+    KusizTest() { m_StandInFirst = {7781, 7907, 37, 53, 182}; }
     void Scenarios(const std::vector<RvScenario>& scenarios)
     {
         RunOn(
             [this] {
-                // The return calculation's home-worker flag 7781 is given by hand.
-                m_Factory->StandIn(7781);
-                m_Factory->StandIn(7907);
-                // The three telephone texts of basic information stand in as
-                // inputs, so that each header copy gets a text of its own.
-                m_Factory->StandIn(37);
-                m_Factory->StandIn(53);
-                m_Factory->StandIn(182);
                 m_Factory->MakeFamilies({"KUSIZ", "KUTE_GEN"});
                 // The plain inputs of the pages too, as opening the statement's
                 // tables makes them.

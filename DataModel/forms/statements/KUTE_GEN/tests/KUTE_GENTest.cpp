@@ -159,7 +159,7 @@ std::vector<RvCell> EveryMember(int s, int r, const char* method)
             {s + 33, r, Stored("摘要" + n)}};
 }
 
-void StandInMembers(std::vector<int>& standIns, int s)
+void StandInMembers(std::vector<RvStandIn>& standIns, int s)
 {
     for (int id = s; id <= s + 33; ++id)
         standIns.push_back(id);
