@@ -15,7 +15,7 @@ protected:
         m_StandInFirst = {17937, 10758, 4063, 6411, 4137, 4139, 5847, 5849, 6485, 6487, 6848, 6850, 4449,
                           4451,  4470,  6895, 6897, 4843, 4845, 6942, 6944, 5360, 5362, 5383, 7075, 7077};
     }
-    void Scenarios(const std::vector<RvScenario>& scenarios) { Run({"dlg"}, scenarios); }
+    void Scenarios(const std::vector<RvScenario>& scenarios) { Run({"DLG"}, scenarios); }
 };
 
 // Form-selection rows: one row per kind, selected or not.

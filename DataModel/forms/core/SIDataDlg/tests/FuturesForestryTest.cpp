@@ -43,7 +43,7 @@ TEST_F(FuturesForestry, FiguresShownFromSectionE)
     for (const RvCell& c : sectionE)
         m_StandInFirst.push_back(c.id);
     // clang-format off
-    Run({"income-detail"}, {"RvSIDataDlg"}, {
+    Run({"SIDataDlg"}, {"RvSIDataDlg"}, {
         {__LINE__, "without the loss return", sectionE,
          {{3220, 0, "1"}, {3222, 0, "2"}, {3221, 0, "3"}, {3227, 0, "4"}, {3228, 0, "5"}, {3230, 0, "6"},
           {3229, 0, "7"}}},

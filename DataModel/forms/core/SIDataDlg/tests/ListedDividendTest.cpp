@@ -151,7 +151,7 @@ TEST_F(ListedDividend, SectionE)
     for (const RvCell& c : e)
         m_StandInFirst.push_back(c.id);
     // clang-format off
-    Run({"income-detail"}, {
+    Run({"SIDataDlg"}, {
         {__LINE__, "without page 4", e, {{3280, 0, "1"}, {3281, 0, "2"}, {3282, 0, "3"}, {3283, 0, "4"}}},
         {__LINE__, "with page 4", Join({e, Selected({"60"})}),
          {{3280, 0, "1"}, {3281, 0, "2"}, {3282, 0, RV_NULL}, {3283, 0, RV_NULL}}},

@@ -113,7 +113,7 @@ TEST_F(ShareTransfer, SectionE)
     for (const RvCell& c : e)
         m_StandInFirst.push_back(c.id);
     // clang-format off
-    Run({"income-detail"}, {
+    Run({"SIDataDlg"}, {
         {__LINE__, "without page 4", e, {{3202, 0, "1"}, {3201, 0, "2"}, {3211, 0, "3"}, {3208, 0, "4"}, {3212, 0, "5"}}},
         {__LINE__, "with page 4", Join({e, Selected({"60"})}),
          {{3202, 0, RV_NULL}, {3201, 0, RV_NULL}, {3211, 0, "3"}, {3208, 0, RV_NULL}, {3212, 0, RV_NULL}}},
