@@ -21,7 +21,6 @@ using namespace kittest;
 
 namespace {
 
-
 // --- the move maps -------------------------------------------------------------------------------------
 
 // The blue business page's IDs, and those of its other-income copy: every
@@ -471,39 +470,48 @@ TEST_F(DoctorsAttachment, TheRatioRowsAreDisableItemsOverTheirSwitchAndTarget)
 // its blue twin's type, kind and class name (the item code; a plain input's
 // and a generic item's name carries its own ID), and is made by the white
 // family exactly where its twin is made; the map takes the blue page onto
-// the white page, each white ID once.
+// the white page, each blue and each white ID once.
 TEST_F(DoctorsAttachment, TheWhitePageIsTheBluePageUnderTheMoveMap)
 {
     const CItemCatalogue& catalogue = InstalledCatalogue();
-    std::vector<int> hits(kWhiteLast - kWhiteFirst + 1, 0);
-    for (int id = kBlueFirst; id <= kBlueLast; ++id) {
-        const int white = WhiteOf(id);
-        ASSERT_GE(white, kWhiteFirst) << id;
-        ASSERT_LE(white, kWhiteLast) << id;
-        ++hits[white - kWhiteFirst];
-        const CItemCatalogueEntry* b = catalogue.FindId(id);
-        const CItemCatalogueEntry* w = catalogue.FindId(white);
-        ASSERT_NE(b, nullptr) << id;
-        ASSERT_NE(w, nullptr) << white;
-        const std::string blueTail = b->name.substr(std::string("RvKUTE_IA1_").size());
-        std::string name = "RvKUTE_IS1_" + (blueTail == std::to_string(id) ? std::to_string(white) : blueTail);
-        // The switches of the methods have names of their own.
-        if (id == 6025)
-            name = "RvKUTE_IS1_sinryou_Disable";
-        if (id == 6026)
-            name = "RvKUTE_IS1_syunyu_Disable";
-        EXPECT_EQ(w->name, name) << id;
-        EXPECT_EQ(w->type, b->type) << id;
-        EXPECT_EQ(w->kind, b->kind) << id;
-        EXPECT_EQ(w->inputCalc, b->inputCalc) << id;
-        EXPECT_EQ(w->model, "RvKUTE_IS1") << id;
-        EXPECT_EQ(RvHasItemMaker(white), RvHasItemMaker(id)) << id;
-        if (RvHasItemMaker(id)) {
-            EXPECT_STREQ(RvItemFamily(white), "KUTE_IS1") << id;
+    std::vector<int> blueHits(kBlueLast - kBlueFirst + 1, 0);
+    std::vector<int> whiteHits(kWhiteLast - kWhiteFirst + 1, 0);
+    for (const WhiteRun& r : kWhiteOfBlue) {
+        SCOPED_TRACE("line " + std::to_string(r.line));
+        for (int id = r.first; id <= r.last; ++id) {
+            const int white = r.white + (id - r.first);
+            ASSERT_GE(id, kBlueFirst);
+            ASSERT_LE(id, kBlueLast);
+            ASSERT_GE(white, kWhiteFirst);
+            ASSERT_LE(white, kWhiteLast);
+            ++blueHits[id - kBlueFirst];
+            ++whiteHits[white - kWhiteFirst];
+            const CItemCatalogueEntry* b = catalogue.FindId(id);
+            const CItemCatalogueEntry* w = catalogue.FindId(white);
+            ASSERT_NE(b, nullptr) << id;
+            ASSERT_NE(w, nullptr) << white;
+            const std::string blueTail = b->name.substr(std::string("RvKUTE_IA1_").size());
+            std::string name = "RvKUTE_IS1_" + (blueTail == std::to_string(id) ? std::to_string(white) : blueTail);
+            // The switches of the methods have names of their own.
+            if (id == 6025)
+                name = "RvKUTE_IS1_sinryou_Disable";
+            if (id == 6026)
+                name = "RvKUTE_IS1_syunyu_Disable";
+            EXPECT_EQ(w->name, name) << id;
+            EXPECT_EQ(w->type, b->type) << id;
+            EXPECT_EQ(w->kind, b->kind) << id;
+            EXPECT_EQ(w->inputCalc, b->inputCalc) << id;
+            EXPECT_EQ(w->model, "RvKUTE_IS1") << id;
+            EXPECT_EQ(RvHasItemMaker(white), RvHasItemMaker(id)) << id;
+            if (RvHasItemMaker(id)) {
+                EXPECT_STREQ(RvItemFamily(white), "KUTE_IS1") << id;
+            }
         }
     }
+    for (int id = kBlueFirst; id <= kBlueLast; ++id)
+        EXPECT_EQ(blueHits[id - kBlueFirst], 1) << id;
     for (int white = kWhiteFirst; white <= kWhiteLast; ++white)
-        EXPECT_EQ(hits[white - kWhiteFirst], 1) << white;
+        EXPECT_EQ(whiteHits[white - kWhiteFirst], 1) << white;
 }
 
 // The ID table of the blue copy: the business ID, the other-income ID, and the
