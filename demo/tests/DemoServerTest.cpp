@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -31,6 +32,33 @@ struct Row {
     int year = 0;
 };
 
+// Names a settings folder (VANTA_SETTINGS_DIR) for the life of the object;
+// the folder named before, or none, is named again when it goes.
+class SettingsNamed {
+public:
+    explicit SettingsNamed(const std::string& folder)
+    {
+        if (const char* before = std::getenv("VANTA_SETTINGS_DIR")) {
+            m_hadBefore = true;
+            m_before = before;
+        }
+        ::setenv("VANTA_SETTINGS_DIR", folder.c_str(), 1);
+    }
+    ~SettingsNamed()
+    {
+        if (m_hadBefore)
+            ::setenv("VANTA_SETTINGS_DIR", m_before.c_str(), 1);
+        else
+            ::unsetenv("VANTA_SETTINGS_DIR");
+    }
+    SettingsNamed(const SettingsNamed&) = delete;
+    SettingsNamed& operator=(const SettingsNamed&) = delete;
+
+private:
+    bool m_hadBefore = false;
+    std::string m_before;
+};
+
 class DemoServerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -43,7 +71,6 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        ::unsetenv("VANTA_SETTINGS_DIR");
         fs::remove_all(*s_root);
         delete s_root;
         delete s_error;
@@ -51,8 +78,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(s_made) << *s_error;
-        ::setenv("VANTA_SETTINGS_DIR", VantaDemoSettingsFolder(Folder()).c_str(), 1);
+        m_settings = std::make_unique<SettingsNamed>(VantaDemoSettingsFolder(Folder()));
     }
+    void TearDown() override { m_settings.reset(); }
     static std::string Folder() { return (*s_root / "demo").string(); }
     static std::string Server() { return VantaDemoServerFolder(Folder()); }
 
@@ -91,6 +119,7 @@ protected:
     static fs::path* s_root;
     static bool s_made;
     static std::string* s_error;
+    std::unique_ptr<SettingsNamed> m_settings;
 };
 fs::path* DemoServerTest::s_root = nullptr;
 bool DemoServerTest::s_made = false;

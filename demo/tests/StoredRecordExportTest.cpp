@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -38,6 +39,33 @@ std::string Amount(int id, int row = 0)
     return v.IsNull() ? "<null>" : std::to_string(v.GetInt());
 }
 
+// Names a settings folder (VANTA_SETTINGS_DIR) for the life of the object;
+// the folder named before, or none, is named again when it goes.
+class SettingsNamed {
+public:
+    explicit SettingsNamed(const std::string& folder)
+    {
+        if (const char* before = std::getenv("VANTA_SETTINGS_DIR")) {
+            m_hadBefore = true;
+            m_before = before;
+        }
+        ::setenv("VANTA_SETTINGS_DIR", folder.c_str(), 1);
+    }
+    ~SettingsNamed()
+    {
+        if (m_hadBefore)
+            ::setenv("VANTA_SETTINGS_DIR", m_before.c_str(), 1);
+        else
+            ::unsetenv("VANTA_SETTINGS_DIR");
+    }
+    SettingsNamed(const SettingsNamed&) = delete;
+    SettingsNamed& operator=(const SettingsNamed&) = delete;
+
+private:
+    bool m_hadBefore = false;
+    std::string m_before;
+};
+
 class StoredRecordExport : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -49,6 +77,9 @@ protected:
         s_error = new std::string(error);
         if (!s_made)
             return;
+        // The records are stored under the demo's settings, where its
+        // database's key lies (unless VANTA_KEY_DIR names a key folder).
+        SettingsNamed demoSettings(VantaDemoSettingsFolder((*s_root / "demo").string()));
         // The blue record once more, its interest switched back to
         // calculation before it is stored.
         VantaDemoRecord calculated = VantaDemoRecords().front();
@@ -64,7 +95,6 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        ::unsetenv("VANTA_SETTINGS_DIR");
         fs::remove_all(*s_root);
         delete s_root;
         delete s_error;
@@ -73,8 +103,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(s_made) << *s_error;
-        ::setenv("VANTA_SETTINGS_DIR", VantaDemoSettingsFolder((*s_root / "demo").string()).c_str(), 1);
+        m_settings = std::make_unique<SettingsNamed>(VantaDemoSettingsFolder((*s_root / "demo").string()));
     }
+    void TearDown() override { m_settings.reset(); }
 
     static std::string Map() { return (fs::path(VANTA_DEMO_BIN_DIR) / "Rv52Data.map").string(); }
     static std::string Server() { return VantaDemoServerFolder((*s_root / "demo").string()); }
@@ -99,6 +130,7 @@ protected:
     static bool s_made;
     static std::string* s_error;
     static std::map<std::string, long>* s_keys;
+    std::unique_ptr<SettingsNamed> m_settings;
 };
 
 fs::path* StoredRecordExport::s_root = nullptr;
