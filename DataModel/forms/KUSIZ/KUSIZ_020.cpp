@@ -117,7 +117,7 @@ inline constexpr RvPageLines kDeprLines = {kDeprColumns, 6, 5749, 5750, 5777, &k
 RV_ITEM(CRvKUSIZ_020_Genka_ViewCtrl, CRvPageLines<CCmxIDCtrl>, 5778,
         (3734, 3735, 3736, 3737, 3738, 3739, 3741, 3742, 3743, 3744, 3745, 3746, 3748, 3750, 3751, 3749, 3755, 3758,
          3759, 3760, 3761, 3762, 3763, 3764, 3765, 3766, 3767, 5749, 7167, 7168, 7169, 7170, 7171, 3745, 3740, 10, 3743,
-         3741),
+         3741, 168),
         kDeprLines);
 
 // The printed copies of the quantity and the business-use ratio.
