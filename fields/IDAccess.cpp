@@ -80,6 +80,7 @@ CCmxIsValue* CIDObject::GetIsValue(int* ok)
 
 int CIDObject::SetBCDValue(CCmxIsValueBCD value)
 {
+    CIDRegistry::NoteWrite(this);
     if (!SetBCD(value))
         return 0;
     ChangeValue(m_ID, m_Idx);
@@ -90,6 +91,7 @@ int CIDObject::SetBCDValue(CCmxIsValueBCD value)
 
 int CIDObject::SetStringValue(CCmxIsValueString value)
 {
+    CIDRegistry::NoteWrite(this);
     if (!SetString(value))
         return 0;
     ChangeValue(m_ID, m_Idx);
@@ -100,6 +102,7 @@ int CIDObject::SetStringValue(CCmxIsValueString value)
 
 int CIDObject::SetBOOLValue(CCmxIsValueBOOL value)
 {
+    CIDRegistry::NoteWrite(this);
     if (!SetBOOL(value))
         return 0;
     ChangeValue(m_ID, m_Idx);
@@ -110,6 +113,7 @@ int CIDObject::SetBOOLValue(CCmxIsValueBOOL value)
 
 int CIDObject::SetDateValue(CCmxIsValueFmDate value)
 {
+    CIDRegistry::NoteWrite(this);
     if (!SetDate(value))
         return 0;
     ChangeValue(m_ID, m_Idx);
@@ -182,6 +186,7 @@ CCmxIsValueBCD CIDObject::zGetBCDValue(int id, int row, int* ok)
     }
     if (CIDObject* obj = zGetIDObject(id, row))
         return obj->GetBCDValue(ok);
+    CIDRegistry::GuardMissingRead(id, row);
     if (ok)
         *ok = 0;
     return CCmxIsValueBCD();
@@ -212,6 +217,7 @@ CCmxIsValue* CIDObject::zGetIsValue(int id, int row, int* ok)
 {
     if (CIDObject* obj = zGetIDObject(id, row))
         return obj->GetIsValue(ok);
+    CIDRegistry::GuardMissingRead(id, row);
     if (ok)
         *ok = 0;
     return nullptr;
@@ -219,36 +225,42 @@ CCmxIsValue* CIDObject::zGetIsValue(int id, int row, int* ok)
 
 int CIDObject::zSetBCDValue(int id, int row, CCmxIsValueBCD value)
 {
+    CIDRegistry::NoteWriteOf(id);
     CIDObject* obj = zGetIDObject(id, row);
     return obj ? obj->SetBCDValue(value) : 0;
 }
 
 int CIDObject::zSetStringValue(int id, int row, CCmxIsValueString value)
 {
+    CIDRegistry::NoteWriteOf(id);
     CIDObject* obj = zGetIDObject(id, row);
     return obj ? obj->SetStringValue(value) : 0;
 }
 
 int CIDObject::zSetBOOLValue(int id, int row, CCmxIsValueBOOL value)
 {
+    CIDRegistry::NoteWriteOf(id);
     CIDObject* obj = zGetIDObject(id, row);
     return obj ? obj->SetBOOLValue(value) : 0;
 }
 
 int CIDObject::zSetDateValue(int id, int row, CCmxIsValueFmDate value)
 {
+    CIDRegistry::NoteWriteOf(id);
     CIDObject* obj = zGetIDObject(id, row);
     return obj ? obj->SetDateValue(value) : 0;
 }
 
 void CIDObject::zClearValue(int id, int row)
 {
+    CIDRegistry::NoteWriteOf(id);
     if (CIDObject* obj = zGetIDObject(id, row))
         obj->ClearValue();
 }
 
 void CIDObject::zInitializeValue(int id, int row)
 {
+    CIDRegistry::NoteWriteOf(id);
     if (CIDObject* obj = zGetIDObject(id, row))
         obj->InitializeValue();
 }
@@ -256,6 +268,8 @@ void CIDObject::zInitializeValue(int id, int row)
 int CIDObject::zIsEmpty(int id, int row)
 {
     CIDObject* obj = zGetIDObject(id, row);
+    if (!obj)
+        CIDRegistry::GuardMissingRead(id, row);
     return obj ? obj->IsEmpty() : 1;
 }
 
@@ -284,6 +298,7 @@ int CIDObject::IsEmpty()
 
 void CIDObject::ClearOwnAndMembers()
 {
+    CIDRegistry::NoteWrite(this);
     if (!IsCalc()) {
         CCmxIsValue* value = nullptr;
         GetIsValue(value);
@@ -312,6 +327,7 @@ void CIDObject::ClearValue()
 
 void CIDObject::InitializeValue()
 {
+    CIDRegistry::NoteWrite(this);
     if (!Initialize())
         return;
     UpdateView(m_ID, m_Idx);

@@ -415,6 +415,8 @@ public:
     CalculatingNow(const CalculatingNow&) = delete;
     CalculatingNow& operator=(const CalculatingNow&) = delete;
 
+    const CIDObject* Object() const { return m_obj; }
+
     static bool Has(const CIDObject* obj)
     {
         for (const CalculatingNow* c = s_calculating; c; c = c->m_outer) {
@@ -432,6 +434,8 @@ private:
 bool IsCalculatingNow(const CIDObject* obj) { return CalculatingNow::Has(obj); }
 
 }  // namespace
+
+const CIDObject* CIDRegistry::RunningCalc() { return s_calculating ? s_calculating->Object() : nullptr; }
 
 void CIDObject::TakeChangeMark(CIDChangeMark& mark)
 {

@@ -40,8 +40,12 @@ public:
         IDException = 1u << 3,      // zGetIDExceptionMode, zSetIDExceptionMode
         CalcLoopBreak = 1u << 4,    // zGetCalcLoopBreakMode, zSetCalcLoopBreakMode
         RelationAllCalc = 1u << 5,  // zGetRelationAllCalc, zSetRelationAllCalc
+        ReadGuard = 1u << 6,        // zIsReadGuard, zSetReadGuard (the tests' read guard)
     };
+    // The registry's six modes; the read guard of the tests is not one of
+    // them, so that a scope that quiets every mode leaves the guard as it is.
     static constexpr unsigned kAllModes = (1u << 6) - 1;
+    static constexpr unsigned kKnownModes = kAllModes | ReadGuard;
 
     // Saves the given modes and sets each of them to value.
     CIDModeScope(unsigned modes, int value) : CIDModeScope(modes)
@@ -58,10 +62,12 @@ public:
             CIDObject::zSetCalcLoopBreakMode(value);
         if (m_held & RelationAllCalc)
             CIDObject::zSetRelationAllCalc(value);
+        if (m_held & ReadGuard)
+            CIDObject::zSetReadGuard(value);
     }
 
     // Saves the given modes and leaves them as they are.
-    explicit CIDModeScope(unsigned modes) : m_held(modes & kAllModes)
+    explicit CIDModeScope(unsigned modes) : m_held(modes & kKnownModes)
     {
         m_autoCalc = m_held & AutoCalc ? CIDObject::zIsAutoCalc() : -1;
         m_structAutoGrow = m_held & StructAutoGrow ? CIDObject::zIsStructAutoGrow() : -1;
@@ -69,6 +75,7 @@ public:
         m_idException = m_held & IDException ? CIDObject::zGetIDExceptionMode() : -1;
         m_calcLoopBreak = m_held & CalcLoopBreak ? CIDObject::zGetCalcLoopBreakMode() : -1;
         m_relationAllCalc = m_held & RelationAllCalc ? CIDObject::zGetRelationAllCalc() : -1;
+        m_readGuard = m_held & ReadGuard ? CIDObject::zIsReadGuard() : -1;
     }
 
     ~CIDModeScope() { Restore(m_held); }
@@ -87,13 +94,14 @@ public:
         case IDException: return m_idException;
         case CalcLoopBreak: return m_calcLoopBreak;
         case RelationAllCalc: return m_relationAllCalc;
+        case ReadGuard: return m_readGuard;
         }
         return -1;
     }
 
     // Puts back now the saved values of those of the given modes that the
     // scope still holds; the end of the scope leaves them as they are then.
-    void Restore(unsigned modes = kAllModes)
+    void Restore(unsigned modes = kKnownModes)
     {
         modes &= m_held;
         m_held &= ~modes;
@@ -109,6 +117,8 @@ public:
             CIDObject::zSetCalcLoopBreakMode(m_calcLoopBreak);
         if (modes & RelationAllCalc)
             CIDObject::zSetRelationAllCalc(m_relationAllCalc);
+        if (modes & ReadGuard)
+            CIDObject::zSetReadGuard(m_readGuard);
     }
 
 private:
@@ -120,4 +130,5 @@ private:
     int m_idException;
     int m_calcLoopBreak;
     int m_relationAllCalc;
+    int m_readGuard;
 };

@@ -44,6 +44,7 @@ std::vector<int> CIDRegistry::s_ValueChanged;
 std::vector<CIDRegistry::RowSlot> CIDRegistry::s_RowSlots;
 const CIDReadSlot* CIDObject::s_ReadSlots = nullptr;
 int CIDObject::s_ReadSlotCount = 0;
+int CIDObject::s_ReadGuard = 0;
 std::vector<BYTE> CIDRegistry::s_MayCalc;
 std::vector<CIDRegistry::WordSpan> CIDRegistry::s_Relations;
 std::vector<CIDRegistry::PackedLists> CIDRegistry::s_PackedIndex;
@@ -278,6 +279,7 @@ void CIDRegistry::TakeOutRows(int id, int start, int n, std::vector<CIDObject*>*
     const int oldCount = RowCount(id);
     if (!rows || n <= 0 || start < 0 || start + n > oldCount)
         return;
+    NoteWriteOf(id);  // the rows after them take new values
     if (removed)
         removed->assign(rows->Data() + start, rows->Data() + start + n);
     EraseRows(id, start, n);
@@ -641,6 +643,7 @@ void CIDObject::zInitializeIDObject()
     CIDRegistry::PublishReadSlots();
     CIDRegistry::s_MayCalc.clear();
     CIDRegistry::s_Relations.clear();
+    CIDRegistry::ForgetWriters();
     CIDRegistry::DropPackedLists();
     CIDRegistry::m_xNonFixIDArray.RemoveAll();
     CIDRegistry::m_xChangeIDIdx.RemoveAll();
@@ -668,6 +671,12 @@ void CIDObject::zSetCalcLoopBreakMode(int on) { CIDRegistry::m_xCalcLoopBreakMod
 int CIDObject::zGetRelationAllCalc() { return CIDRegistry::m_RelationAllCalc; }
 void CIDObject::zSetRelationAllCalc(int on) { CIDRegistry::m_RelationAllCalc = on; }
 int CIDObject::zIsCalcExecNow() { return CIDRegistry::m_IsCalcExecNow; }
+int CIDObject::zIsReadGuard() { return s_ReadGuard; }
+void CIDObject::zSetReadGuard(int on)
+{
+    s_ReadGuard = on ? 1 : 0;
+    CIDRegistry::PublishReadSlots();
+}
 
 // --- lookups ------------------------------------------------------------------------------
 

@@ -322,6 +322,11 @@ public:
     // 1 while zCalcAll runs (a Calc body is on the stack), else 0. Read only:
     // the run sets it.
     static int zIsCalcExecNow();
+    // The read guard of the tests (fields/IDReadGuard.h): while on, a read
+    // made inside a Calc body of an item outside the running item's read
+    // list fails. Off unless a test program switches it on.
+    static int zIsReadGuard();
+    static void zSetReadGuard(int on);
 
     // --- recalculation ------------------------------------------------------
     // Recalculates until nothing is pending, each field after the pending
@@ -484,6 +489,9 @@ private:
     // same answer the inlined one would.
     static const CIDReadSlot* s_ReadSlots;
     static int s_ReadSlotCount;
+    // The read guard is on (zSetReadGuard): the inlined reads then take the
+    // full read, which the guard watches (s_ReadSlotCount is 0 meanwhile).
+    static int s_ReadGuard;
     // The amount at (id, row) when the inlined read serves it
     // (NotedAmount), else null.
     static const CCmxIsValueBCD* SlotAmount(int id, int row)
@@ -539,7 +547,7 @@ private:
     // amount field whose amount slot is its class's own; null otherwise.
     static const CCmxIsValueBCD* ReadyAmount(CIDObject* obj)
     {
-        if (!obj || obj->m_ValueMode != IDVALUE_FIX)
+        if (!obj || obj->m_ValueMode != IDVALUE_FIX || s_ReadGuard)
             return nullptr;  // missing, or pending (the full read calculates it first while a run is on)
         return OwnAmount(obj);
     }

@@ -101,7 +101,8 @@ public:
     static void PublishReadSlots()
     {
         CIDObject::s_ReadSlots = s_RowSlots.data();
-        CIDObject::s_ReadSlotCount = m_xIDMax + 1;
+        // No slot while the read guard is on: every read takes the full read.
+        CIDObject::s_ReadSlotCount = CIDObject::s_ReadGuard ? 0 : m_xIDMax + 1;
     }
     // The amount of obj, an object of id, when its class keeps it itself
     // (CIDObject::OwnAmount); its class is then noted for the inlined reads
@@ -260,6 +261,7 @@ public:
         }
         if (CIDObject* obj = CIDObject::zGetIDObject(id, row))
             return whole(obj, ok);
+        GuardMissingRead(id, row);
         if (ok)
             *ok = 0;
         return T();
@@ -360,10 +362,41 @@ public:
     // is read.
     static void CalcOnDemand(CIDObject* obj)
     {
+        if (CIDObject::s_ReadGuard) [[unlikely]]
+            GuardRead(obj);
         if (m_IsCalcExecNow && obj->m_ValueMode != IDVALUE_FIX)
             obj->CalcPendingNow();
     }
     static void SetMode(CIDObject* obj, IDVALUE_MODE mode) { obj->m_ValueMode = mode; }
+
+    // --- the read guard (fields/IDReadGuard.h) --------------------------------
+    // The object whose Calc body runs innermost, or null.
+    static const CIDObject* RunningCalc();
+    // Checks a read of obj against the running item's read list.
+    static void GuardRead(const CIDObject* obj);
+    // The same for a read of (id, row) that found no object: a read of an
+    // item outside the list is one whether the item exists or not.
+    static void GuardMissingRead(int id, int row)
+    {
+        if (CIDObject::s_ReadGuard) [[unlikely]]
+            GuardReadOf(nullptr, id, row);
+    }
+    static void GuardReadOf(const CIDObject* obj, int id, int row);
+    // Notes that the running item (if any) writes obj, or item id whether
+    // it exists or not, while the guard is on.
+    static void NoteWrite(const CIDObject* obj)
+    {
+        if (CIDObject::s_ReadGuard) [[unlikely]]
+            NoteWriteNow(obj, obj->m_ID);
+    }
+    static void NoteWriteOf(int id)
+    {
+        if (CIDObject::s_ReadGuard) [[unlikely]]
+            NoteWriteNow(nullptr, id);
+    }
+    static void NoteWriteNow(const CIDObject* obj, int id);
+    // Forgets the writers noted (the registry is emptied).
+    static void ForgetWriters();
 
     // --- word lists -----------------------------------------------------------
     // A list of the entries of a -1-terminated array, each ID grown into the

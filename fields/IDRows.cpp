@@ -30,6 +30,7 @@ int CIDRegistry::AddIDObject(int id, int n)
 {
     if (!ValidID(id) || !Template(id) || CopiedOf(id) != -1)
         return 0;
+    NoteWriteOf(id);  // the new rows hold their initial values
     for (int k = 0; k < n; ++k) {
         CIDObject* obj = Template(id)->CreateIDObject();
         if (!obj)
@@ -59,6 +60,7 @@ int CIDRegistry::SetArraySize(int id, int n)
     CIDObject* tmpl = Template(id);
     if (!tmpl || n < 0 || RowCount(id) == n)
         return 0;
+    NoteWriteOf(id);  // new rows hold their initial values
     while (RowCount(id) < n) {
         CIDObject* obj = Template(id)->CreateIDObject();
         if (!obj)

@@ -296,6 +296,8 @@ public:
                          ": item " + std::to_string(id) + " (" + makers[k].className + ") is made twice: also " +
                              m.className + " at " + where);
             }
+            if (m.kind == Maker::Class)
+                CheckChain(m, where);
             auto line = m_Lines.find(id);
             if (line == m_Lines.end()) {
                 Fail(where, ": item " + std::to_string(id) + " (" + m.className + ") has no catalogue line");
@@ -625,6 +627,32 @@ private:
                 Fail(m.kind == Maker::Copy ? where : m.source + ":" + std::to_string(m.item->line),
                      ": " + m.className + " reads item " + std::to_string(id) + ", which has no catalogue line");
         }
+    }
+
+    // A chain takes one op letter per read, in the order of its reads: a
+    // read without its letter, or a letter without its read, is never
+    // calculated.
+    void CheckChain(const Maker& m, const std::string& where)
+    {
+        if (!m.item || !m.item->chain)
+            return;
+        const std::string& ops = m.item->chainOps;
+        if (ops.size() < 2 || ops.front() != '"' || ops.back() != '"') {
+            Fail(where, ": " + m.className + ": the op string of a chain is written as a literal (\"+-\"), not " +
+                            (ops.empty() ? std::string("left out") : ops));
+            return;
+        }
+        const std::string letters = ops.substr(1, ops.size() - 2);
+        const std::size_t reads = m.item->reads.size();
+        if (letters.size() != reads)
+            Fail(where, ": " + m.className + " reads " + std::to_string(reads) + " item" + (reads == 1 ? "" : "s") +
+                            ", but its op string " + ops + " has " + std::to_string(letters.size()) + " letter" +
+                            (letters.size() == 1 ? "" : "s") +
+                            ": give each read its letter (+ - S M G, or . for a read that only orders)");
+        const std::size_t bad = letters.find_first_not_of("+-SMG.");
+        if (bad != std::string::npos)
+            Fail(where, ": " + m.className + ": the op string " + ops + " holds '" + letters[bad] +
+                            "', which is no op of a chain (+ - S M G .)");
     }
 
     std::string InstalledMap() const

@@ -342,6 +342,10 @@ bool RvScanSource(const std::string& path, const std::string& text, const std::s
                     return fail(pos, "the item ID of " + item.className + " is not a number");
                 if (!ParseIntList(args[3], item.reads, lists))
                     return fail(pos, "the reads of " + item.className + " are not a list of item IDs in parentheses");
+                if (item.base.rfind("CRvChain<", 0) == 0) {
+                    item.chain = true;
+                    item.chainOps = args.size() > 4 ? args[4] : "";
+                }
                 out.items.push_back(item);
             } else if (word == "RV_GROUP") {
                 RvScannedItem item;
@@ -452,6 +456,18 @@ bool RvScanSource(const std::string& path, const std::string& text, const std::s
                 const std::size_t listEnd = flat.find('}', listStart);
                 if (listEnd == std::string::npos || !ParseIntList(flat.substr(listStart, listEnd - listStart + 1), item.reads, lists))
                     return fail(pos, "the kReads of " + name + " is not a list of item IDs ended by -1");
+            }
+            if (base.rfind("CRvChain<", 0) == 0) {
+                // The op string the constructor passes: CRvChain(map, kId, kReads, "ops" ...).
+                item.chain = true;
+                const std::size_t call = body.find("CRvChain(");
+                std::vector<std::string> chainArgs;
+                std::size_t callEnd = 0;
+                if (call != std::string::npos) {
+                    Scanner inner("", body.substr(call + 8));
+                    if (inner.Arguments(0, chainArgs, callEnd) && chainArgs.size() > 3)
+                        item.chainOps = chainArgs[3];
+                }
             }
             out.items.push_back(item);
             pos = close + 1;

@@ -15,6 +15,10 @@ struct RvScannedItem {
     int line = 0;
     bool handWritten = false;
     bool rowsInBody = false;  // a hand-written class that overrides SetIsGrowType
+    // A chain (base CRvChain<...>): its op string as written, quotes
+    // included ("\"++\""), or the argument as written when it is no literal.
+    bool chain = false;
+    std::string chainOps;
 };
 
 struct RvScannedMaker {

@@ -389,6 +389,24 @@ TEST(CatalogueBuild, EachFaultFailsWithFileAndLine)
          "RV_OFFSET_COPY(S, CRvFam_, CRvFamS_, RV_SHIFT(20, 30, 100), , );\n", "", "",
          "DataModel/forms/core/fam/Page.cpp:6: item 10 (CRvFamS_10) is made twice: also CRvFam_10 at "
          "DataModel/forms/core/fam/Page.cpp:3"},
+        {__LINE__, "a chain's read without its op", page, "", "\"++\"", "\"+\"",
+         "DataModel/forms/core/fam/Page.cpp:3: CRvFam_10 reads 2 items, but its op string \"+\" has 1 letter: give each "
+         "read its letter"},
+        {__LINE__, "a chain's op without its read", page, "", "\"++\"", "\"++-\"",
+         "DataModel/forms/core/fam/Page.cpp:3: CRvFam_10 reads 2 items, but its op string \"++-\" has 3 letters"},
+        {__LINE__, "a letter that is no op", page, "", "\"++\"", "\"+x\"",
+         "DataModel/forms/core/fam/Page.cpp:3: CRvFam_10: the op string \"+x\" holds 'x', which is no op of a chain"},
+        {__LINE__, "an op string that is no literal", page, "", "\"++\"", "kOps",
+         "DataModel/forms/core/fam/Page.cpp:3: CRvFam_10: the op string of a chain is written as a literal (\"+-\"), not "
+         "kOps"},
+        {__LINE__, "a chain without its op string", page, "", ", \"++\"", "",
+         "DataModel/forms/core/fam/Page.cpp:3: CRvFam_10: the op string of a chain is written as a literal (\"+-\"), not "
+         "left out"},
+        {__LINE__, "a hand-written chain's read without its op", page,
+         "class CRvFam_13 : public CRvChain<CIDCalcNumber> {\npublic:\n    static constexpr int kId = 13;\n"
+         "    static constexpr int kReads[] = {11, 1, -1};\n    CRvFam_13() : CRvChain(kRvSameIds, kId, kReads, \"+\") {}\n"
+         "};\n",
+         "", "", "DataModel/forms/core/fam/Page.cpp:6: CRvFam_13 reads 2 items, but its op string \"+\" has 1 letter"},
         {__LINE__, "a copy that leaves out a class the source has not", page,
          "RV_OFFSET_COPY(S, CRvFam_, CRvFamS_, RV_SHIFT(10, 12, 100), , RV_LEAVE_OUT(CRvFam_99));\n", "", "",
          "DataModel/forms/core/fam/Page.cpp:6: CRvFam_99 is left out of the copy S, but this source declares no such class"},

@@ -299,10 +299,14 @@ protected:
 
 // A page number of a separate sheet, one row per page: "k/n" at row k - 1,
 // with n the page count item (nothing after the slash while it is null).
+// The count is no read of its list: the page count control that reads it
+// makes the rows afresh whenever it changes, and each new row calculates.
 template <class B>
 class CRvPageNumber : public CRvItemBase<B> {
 public:
     CRvPageNumber(const CRvIdMap& map, int id, const int* reads, int pageCount);
+    // The page count item, as this copy has it.
+    int PageCountID() const { return this->Id(m_PageCount); }
 
 protected:
     int Calc() override;

@@ -33,11 +33,13 @@ protected:
 
 // Item 3307: while the return's year (item 15, read as a whole number; empty
 // reads 0) is before 2025, the amounts 3298 and 3299 are emptied whenever the
-// control runs. It runs when the year changes.
+// control runs. It runs when the year changes and when either amount does, so
+// that an amount typed after the year is set is emptied at once (and no
+// carried loss deducts it meanwhile).
 class CRvDLG_D3550_Ctrl : public CRvCalc<CCmxIDCtrl> {
 public:
     static constexpr int kId = 3307;
-    static constexpr int kReads[] = {15, -1};
+    static constexpr int kReads[] = {15, 3298, 3299, -1};
     explicit CRvDLG_D3550_Ctrl(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:

@@ -272,8 +272,12 @@ bool CRvSICMStatus::WidowApplies(const CCmxIsValueBCD& income)
     for (int i = 0; i < n && !dependant; ++i) {
         if (TextAt(261, i).IsNull() || RvxGetFuyoShinzokuKubunValue(Id(286), i) != 0)
             continue;
+        if (!m_Rule.viewCodes) {
+            dependant = true;  // the resident-tax rule reads no view code (item 288)
+            continue;
+        }
         const CCmxIsValueBCD view = NumAt(288, i);
-        dependant = !m_Rule.viewCodes || IsPresent(view, 0) || IsPresent(view, 2);
+        dependant = IsPresent(view, 0) || IsPresent(view, 2);
     }
     const int reason = RvxGetKafuKubunSentaku(Id(72), 0);
     const bool reasonAlone = reason == 0 || reason == 1 || reason == 2 || reason == 4;

@@ -19,6 +19,16 @@ CCmxIsValueString ListPayerText(int rowList, int bytes)
     return RvSIWithOthers(text, RvSIRowCount(rowList), bytes);
 }
 
+// The terms of the statement of the return's colour (item 9, blue or white);
+// a statement whose terms do not depend on the colour (D3085's own
+// statement) does not read it.
+const int* TermsOf(const RvSIStatement& statement)
+{
+    if (statement.blue == statement.white)
+        return statement.blue;
+    return RvAxGetAosiroKubun() == RvAosiroKubunAoiro ? statement.blue : statement.white;
+}
+
 }  // namespace
 
 int RvSIChoiceInteger(int id, int row) { return CIDObject::zGetBCDValue(id, row).GetInt(); }
@@ -86,7 +96,7 @@ CCmxIsValueBCD CRvSIDlgAmount::Value(int code)
     if (code == m_Dialog.breakdownCode)
         return m_Column < 0 ? CCmxIsValueBCD() : RvSIBreakdownSum(Id(m_Dialog.rowList), Id(m_Column));
     if ((m_Statement.blue || m_Statement.white) && code == m_Statement.code)
-        return RvSITerms(RvAxGetAosiroKubun() == RvAosiroKubunAoiro ? m_Statement.blue : m_Statement.white);
+        return RvSITerms(TermsOf(m_Statement));
     if (m_Forms.sums && code == m_Forms.code)
         return RvAxChkSinkokusyoKubun(m_Forms.sheet) ? RvSISumOfRows(m_Forms.sums) : CCmxIsValueBCD();
     return CCmxIsValueBCD();
@@ -116,7 +126,7 @@ CCmxIsValueString CRvSIDlgText::Value(int code)
         return m_Role == RvSIText::Kind ? RvSIBreakdownKindText(Id(m_Dialog.rowList))
                                         : ListPayerText(Id(m_Dialog.rowList), m_PayerBytes);
     if ((m_Statement.blue || m_Statement.white) && code == m_Statement.code)
-        return RvSIJoined(RvAxGetAosiroKubun() == RvAosiroKubunAoiro ? m_Statement.blue : m_Statement.white);
+        return RvSIJoined(TermsOf(m_Statement));
     return CCmxIsValueString();
 }
 

@@ -60,7 +60,7 @@ inline constexpr int kCodes1And2[] = {1, 2, -1};
 RV_ITEM(CRvKUAF_030_D6030_Sentaku, CRvInput<CIDInputNumber>, 4419, (), RvxGetAoKisaiHouhouInitValue);
 RV_ITEM(CRvKUAF_030_Genka_ViewCtrl, CRvPageLines<CCmxIDCtrl>, 4452,
         (3662, 3663, 3664, 3665, 3666, 3667, 3668, 3669, 3670, 3671, 3672, 3673, 3674, 3676, 3677, 3678, 3679, 3683,
-         3686, 3687, 3688, 3689, 3690, 3691, 3692, 3693, 3694, 3695, 4419, 6901, 6902, 6903, 6904, 6905, 10),
+         3686, 3687, 3688, 3689, 3690, 3691, 3692, 3693, 3694, 3695, 4419, 6901, 6902, 6903, 6904, 6905, 10, 168),
         kDeprTable);
 RV_ITEM(CRvKUAF_030_Genka_Up_Lock, CRvFlagOf<CIDCalcBOOL>, 4453, (4419), RvxGetAoKisaiHouhouSentaku, kCode2);
 RV_ITEM(CRvKUAF_030_Genka_LastLock, CRvFlagOf<CIDCalcBOOL>, 4454, (4419), RvxGetAoKisaiHouhouSentaku, kCodes1And2);

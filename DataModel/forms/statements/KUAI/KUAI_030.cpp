@@ -61,7 +61,7 @@ inline constexpr int kCodes1And2[] = {1, 2, -1};
 RV_ITEM(CRvKUAI_030_D6030_Sentaku, CRvInput<CIDInputNumber>, 4091, (), RvxGetAoKisaiHouhouInitValue);
 RV_ITEM(CRvKUAI_030_Genka_ViewCtrl, CRvPageLines<CCmxIDCtrl>, 4140,
         (3590, 3591, 3592, 3593, 3594, 3595, 3596, 3597, 3598, 3599, 3600, 3601, 3602, 3604, 3605, 3606, 3607, 3611,
-         3614, 3615, 3616, 3617, 3618, 3619, 3620, 3621, 3622, 3623, 4091, 5853, 5854, 5855, 5856, 5857, 10),
+         3614, 3615, 3616, 3617, 3618, 3619, 3620, 3621, 3622, 3623, 4091, 5853, 5854, 5855, 5856, 5857, 10, 168),
         kDeprTable);
 RV_ITEM(CRvKUAI_030_Genka_Up_Lock, CRvFlagOf<CIDCalcBOOL>, 4141, (4091), RvxGetAoKisaiHouhouSentaku, kCode2);
 RV_ITEM(CRvKUAI_030_Genka_LastLock, CRvFlagOf<CIDCalcBOOL>, 4142, (4091), RvxGetAoKisaiHouhouSentaku, kCodes1And2);

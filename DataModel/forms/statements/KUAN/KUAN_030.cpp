@@ -65,7 +65,7 @@ inline constexpr RvPageLines kGenkaLines = {kGenkaColumns, 11, 4813, 4814, 4841,
 RV_ITEM(CRvKUAN_030_Genka_ViewCtrl, CRvPageLines<CCmxIDCtrl>, 4846,
         (3698, 3699, 3700, 3701, 3702, 3703, 3705, 3706, 3707, 3708, 3709, 3710, 3712, 3714, 3715, 3713, 3719, 3722,
          3723, 3724, 3725, 3726, 3727, 3728, 3729, 3730, 3731, 4813, 6948, 6949, 6950, 6951, 6952, 3709, 3704, 10, 3707,
-         3705),
+         3705, 168),
         kGenkaLines);
 
 inline constexpr int kUpLockCodes[] = {2, -1};

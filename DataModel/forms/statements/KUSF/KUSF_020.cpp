@@ -71,7 +71,7 @@ inline constexpr RvPageLines kDeprLines = {kDeprColumns, 7, 5330, 5331, 5358, &k
 RV_ITEM(CRvKUSF_020_Genka_ViewCtrl, CRvPageLines<CCmxIDCtrl>, 5363,
         (3662, 3663, 3664, 3665, 3666, 3667, 3669, 3670, 3671, 3672, 3673, 3674, 3676, 3678, 3679, 3677, 3683, 3686,
          3687, 3688, 3689, 3690, 3691, 3692, 3693, 3694, 3695, 5330, 7081, 7082, 7083, 7084, 7085, 3673, 3668, 10, 3671,
-         3669),
+         3669, 168),
         kDeprLines);
 
 // The printed copies of the quantity and the business-use ratio.

@@ -126,7 +126,7 @@ inline constexpr RvPageLines kDeprLines = {kDeprColumns, 6, 5123, 5124, 5151, &k
 RV_ITEM(CRvKUSI_020_Genka_ViewCtrl, CRvPageLines<CCmxIDCtrl>, 5152,
         (3590, 3591, 3592, 3593, 3594, 3595, 3597, 3598, 3599, 3600, 3601, 3602, 3604, 3606, 3607, 3605, 3611, 3614,
          3615, 3616, 3617, 3618, 3619, 3620, 3621, 3622, 3623, 5123, 6991, 6992, 6993, 6994, 6995, 3601, 3596, 10, 3599,
-         3597),
+         3597, 168),
         kDeprLines);
 
 // The printed copies of the quantity and the business-use ratio.

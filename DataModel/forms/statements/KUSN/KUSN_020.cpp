@@ -148,7 +148,7 @@ inline constexpr RvPageLines kDeprLines = {kDeprColumns, 5, 5556, 5571, 5598, &k
 RV_ITEM(CRvKUSN_020_Genka_ViewCtrl, CRvPageLines<CCmxIDCtrl>, 5599,
         (3698, 3699, 3700, 3701, 3702, 3703, 3705, 3706, 3707, 3708, 3709, 3710, 3712, 3714, 3715, 3713, 3719, 3722,
          3723, 3724, 3725, 3726, 3727, 3728, 3729, 3730, 3731, 5556, 7124, 7125, 7126, 7127, 7128, 3709, 3704, 10, 3707,
-         3705),
+         3705, 168),
         kDeprLines);
 
 // The printed copies of the quantity and the business-use ratio.

@@ -121,7 +121,7 @@ public:
     static constexpr int kId = 5859;
     static constexpr int kReads[] = {3590, 3591, 3592, 3593, 3594, 3595, 3597, 3598, 3599, 3600, 3601, 3602,
                                      3604, 3606, 3607, 3605, 3611, 3614, 3615, 3616, 3617, 3618, 3619, 3620,
-                                     3621, 3622, 3623, 3624, 4091, 3601, 3596, 10,   3599, 3597, -1};
+                                     3621, 3622, 3623, 3624, 4091, 3601, 3596, 10,   3599, 3597, 168, -1};
     explicit CRvKUTE_GEN_ViewCtrl(const CRvIdMap& map = kRvSameIds) : CRvSheetRows(map, kId, kReads, SheetOf(map)) {}
 };
 

@@ -38,6 +38,8 @@ TEST_F(SmallDialogs, JurisdictionCodeFollowsTheBasis)
 TEST_F(SmallDialogs, CarriedLossesBefore2025AreEmptied)
 {
     // The return's year (item 15) is the year of the return's date (item 10).
+    // The amounts are typed while the year is 2025, as the emptying applies
+    // to whatever the amounts hold when the year is earlier.
     auto make = [this] {
         m_Factory->MakeFamilies({"BKj"});
         for (int id : {3297, 3298, 3299})
@@ -46,11 +48,11 @@ TEST_F(SmallDialogs, CarriedLossesBefore2025AreEmptied)
     RunOn(make, {
                     {__LINE__,
                      "2024 empties 3298 and 3299 only",
-                     {{3297, 0, "100"}, {3298, 0, "500"}, {3299, 0, "600"}, {10, 0, "20241231"}},
+                     {{10, 0, "20251231"}, {3297, 0, "100"}, {3298, 0, "500"}, {3299, 0, "600"}, {10, 0, "20241231"}},
                      {{15, 0, "2024"}, {3297, 0, "100"}, {3298, 0, RV_NULL}, {3299, 0, RV_NULL}}},
                     {__LINE__,
                      "2025 keeps them",
-                     {{3298, 0, "500"}, {3299, 0, "600"}, {10, 0, "20251231"}},
+                     {{10, 0, "20251231"}, {3298, 0, "500"}, {3299, 0, "600"}},
                      {{15, 0, "2025"}, {3298, 0, "500"}, {3299, 0, "600"}}},
                     {__LINE__,
                      "no date: an empty year reads 0 and empties them",
@@ -62,6 +64,27 @@ TEST_F(SmallDialogs, CarriedLossesBefore2025AreEmptied)
                      {{3298, 0, "500"}, {3299, 0, "600"}},
                      {{{{10, 0, "20240101"}}, {{15, 0, "2024"}, {3298, 0, RV_NULL}, {3299, 0, RV_NULL}}}}},
                 });
+}
+
+// An amount typed while the year is already before 2025, with automatic
+// calculation on, is emptied at once: the control reads both amounts.
+TEST_F(SmallDialogs, ACarriedLossTypedIntoAReturnBefore2025IsEmptiedAtOnce)
+{
+    auto make = [this] {
+        m_Factory->MakeFamilies({"dlgsmall"});
+        for (int id : {3297, 3298, 3299})
+            m_Factory->Make(id);
+    };
+    RunOn(make, {{__LINE__, "a return of 2024", {{10, 0, "20241231"}}, {{15, 0, "2024"}}}});
+    ASSERT_EQ(CIDObject::zIsAutoCalc(), 1);
+    // Typed as the dialog types it: the value is taken, then the control
+    // that the change marks empties it.
+    EXPECT_EQ(CIDObject::zSetBCDValue(3298, 0, CCmxIsValueBCD(500)), 1);
+    EXPECT_EQ(CIDObject::zSetBCDValue(3299, 0, CCmxIsValueBCD(600)), 1);
+    EXPECT_EQ(CIDObject::zSetBCDValue(3297, 0, CCmxIsValueBCD(100)), 1);
+    EXPECT_EQ(ValueText(3298, 0), "<null>");
+    EXPECT_EQ(ValueText(3299, 0), "<null>");
+    EXPECT_EQ(ValueText(3297, 0), "100");
 }
 
 TEST_F(SmallDialogs, CarriedLossAmountsAreStoredWithTheRecord)

@@ -188,18 +188,44 @@ TEST_F(CarriedLossWithoutLossReturn, TheLastControlAndTheTaxYear)
     // general; 00015 general's last 50,000 and 10,000 of E03; 00010 E03's
     // last 10,000, C04 80,000, forest 30,000 and retirement 40,000 (340,000
     // left).
+    // The losses are typed while the year is 2025; a year before 2025
+    // empties 00011 and 00012 whenever they are typed.
+    const std::vector<RvCell> in2025 = {{10, 0, "20251231"}};
     RunWithIncome(
         {"SIKS", "SISS", "BKj"},
         {
-            {__LINE__, "tax year 2025", Join({losses, Given(given), {{10, 0, "20251231"}}}),
+            {__LINE__, "tax year 2025", Join({in2025, losses, Given(given)}),
              Join({After(usedUp), Deducted(given),
                    Remaining({N, N, N, N, "0", "0", "0", N, "30000", N, "0", "460000"})})},
-            {__LINE__, "tax year 2024: no 00011 and 00012", Join({losses, Given(given), {{10, 0, "20241231"}}}),
+            {__LINE__, "tax year 2024: no 00011 and 00012",
+             Join({in2025, losses, Given(given), {{10, 0, "20241231"}}}),
              Join({After(usedUp),
                    Deducted(given),
                    {{3298, 0, N}, {3299, 0, N}},
                    Remaining({N, N, N, N, N, N, "0", N, "0", N, "0", "340000"})})},
         });
+}
+
+// Loss 00011 typed into a return of 2024 with automatic calculation on: the
+// dialog's control empties it at once, so nothing of it is deducted from the
+// general income of 1,000,000 (950,000 would be left if it were).
+TEST_F(CarriedLossWithoutLossReturn, ALossTypedAfterAYearBefore2025IsNeverDeducted)
+{
+    const std::vector<RvCell> after = {{15, 0, "2024"}, {3298, 0, N}, {8354, 0, N}, {8386, 0, "1000000"},
+                                       {8398, 0, N},    {8366, 0, N}};
+    RunWithIncome({"carried-loss", "dlgsmall"},
+                  {{__LINE__, "a return of 2024 with a general income of 1,000,000",
+                    {{10, 0, "20241231"}, {7623, 0, "1000000"}}, after}});
+    ASSERT_EQ(CIDObject::zIsAutoCalc(), 1);
+    // Typed as the dialog types it: the value is taken, then the control
+    // that the change marks empties it.
+    EXPECT_EQ(CIDObject::zSetBCDValue(3298, 0, CCmxIsValueBCD(50000)), 1);
+    for (const RvCell& c : after)
+        EXPECT_EQ(ValueText(c.id, c.row), c.value ? c.value : "<null>") << "item " << c.id;
+    CIDObject::zSetNonFixedAll();
+    CIDObject::zCalcAll();
+    for (const RvCell& c : after)
+        EXPECT_EQ(ValueText(c.id, c.row), c.value ? c.value : "<null>") << "item " << c.id << " recalculated";
 }
 
 TEST_F(CarriedLossWithoutLossReturn, NoLossesAndEmptyIncomes)
