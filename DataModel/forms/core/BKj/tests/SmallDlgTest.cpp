@@ -71,7 +71,7 @@ TEST_F(SmallDialogs, CarriedLossesBefore2025AreEmptied)
 TEST_F(SmallDialogs, ACarriedLossTypedIntoAReturnBefore2025IsEmptiedAtOnce)
 {
     auto make = [this] {
-        m_Factory->MakeFamilies({"dlgsmall"});
+        m_Factory->MakeFamilies({"BKj"});
         for (int id : {3297, 3298, 3299})
             m_Factory->Make(id);
     };

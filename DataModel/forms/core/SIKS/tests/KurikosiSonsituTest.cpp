@@ -213,7 +213,7 @@ TEST_F(CarriedLossWithoutLossReturn, ALossTypedAfterAYearBefore2025IsNeverDeduct
 {
     const std::vector<RvCell> after = {{15, 0, "2024"}, {3298, 0, N}, {8354, 0, N}, {8386, 0, "1000000"},
                                        {8398, 0, N},    {8366, 0, N}};
-    RunWithIncome({"carried-loss", "dlgsmall"},
+    RunWithIncome({"SIKS", "SISS", "BKj"},
                   {{__LINE__, "a return of 2024 with a general income of 1,000,000",
                     {{10, 0, "20241231"}, {7623, 0, "1000000"}}, after}});
     ASSERT_EQ(CIDObject::zIsAutoCalc(), 1);
