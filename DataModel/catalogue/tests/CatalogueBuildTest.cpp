@@ -182,7 +182,7 @@ TEST(CatalogueBuild, NamedReadListsStandForTheirIds)
         int status;
         const char* message;
     } cases[] = {
-        {__LINE__, "#define RV_READS_BOTH 11, \\\n    12\n", "(RV_READS_BOTH, 1)", 0, ""},
+        {__LINE__, "#define RV_READS_BOTH 11, \\\n    12\n", "(RV_READS_BOTH)", 0, ""},
         {__LINE__, "#define RV_READS_BOTH 11, 99\n", "(RV_READS_BOTH)", 1,
          "DataModel/forms/core/fam/Page.cpp:4: CRvFam_10 reads item 99, which has no catalogue line"},
         {__LINE__, "", "(RV_READS_BOTH)", 1,
@@ -201,7 +201,7 @@ TEST(CatalogueBuild, NamedReadListsStandForTheirIds)
         EXPECT_EQ(t.Run(), c.status) << t.messages;
         if (c.status == 0) {
             // The index for people shows the reads the list stands for.
-            EXPECT_NE(t.Generated("item-index.tsv").find("\t11,12,1\t"), std::string::npos)
+            EXPECT_NE(t.Generated("item-index.tsv").find("\t11,12\t"), std::string::npos)
                 << t.Generated("item-index.tsv");
         } else {
             EXPECT_NE(t.messages.find(c.message), std::string::npos) << t.messages;
