@@ -231,9 +231,12 @@ int CRvSICMMedical::Calc()
     if (paid.IsNull())
         return 1;
     const CCmxIsValueBCD net = RvSICMFloor(paid - Num(RvSICMFormId({8505, 9059})));
+    // The self-medication case is the taxpayer's choice on its own statement:
+    // only a choice in force of 1 takes it; 0, 2 (neither statement) and an
+    // empty choice take the ordinary deduction.
     CCmxIsValueBCD threshold(12000);
     CCmxIsValueBCD cap(88000);
-    if (IsPresent(NumAt(7581, 0), 0)) {
+    if (!IsPresent(NumAt(7581, 0), 1)) {
         threshold = RvSICMYenDown(RvSICMFloor(Num(m_TotalIncome) * CCmxIsValueBCD("0.05")));
         if (threshold > CCmxIsValueBCD(100000))
             threshold = CCmxIsValueBCD(100000);

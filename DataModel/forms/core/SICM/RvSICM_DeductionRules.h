@@ -144,11 +144,10 @@ private:
     int m_TotalIncome;
 };
 
-// The medical-expense deduction: while the choice in force (7581) is a
-// present 0, the expenses less what was made good less 5 % of the total
-// income amount (at most 100,000), within 2,000,000; on any other choice,
-// an empty one included, the self-medication case: less 12,000, within
-// 88,000. Null without expenses paid.
+// The medical-expense deduction: the expenses less what was made good less
+// 5 % of the total income amount (at most 100,000), within 2,000,000; only
+// while the choice in force (7581) is a present 1, the self-medication case:
+// less 12,000, within 88,000. Null without expenses paid.
 class CRvSICMMedical : public CRvCalc<CCmxIDCalcPlusNumber> {
 public:
     CRvSICMMedical(const CRvIdMap& map, int id, const int* reads, int totalIncome);

@@ -171,10 +171,32 @@ TEST_F(IncomeDeductions, MedicalExpenses)
             {__LINE__, "self-medication: 100,000 less 5,000 made good",
              Join({self, {{8504, 0, "100000"}, {8505, 0, "5000"}}}), {{7582, 0, "83000"}},
              {{{{8504, 0, "200000"}}, {{7582, 0, "88000"}}}, {{{8504, 0, "10000"}}, {{7582, 0, "0"}}}}},
-            {__LINE__, "no statement: the self-medication case for page 1's expenses",
-             Join({kFormA, {{8504, 0, "300000"}, {7832, 0, "1500000"}}}), {{7581, 0, "2"}, {7582, 0, "88000"}}},
+            {__LINE__, "no statement: the ordinary deduction for page 1's expenses",
+             Join({kFormA, {{8504, 0, "300000"}, {7832, 0, "1500000"}}}), {{7581, 0, "2"}, {7582, 0, "225000"}}},
             {__LINE__, "form B", Join({kFormB, Selected({"160"}), {{8504, 0, "300000"}, {9058, 0, "150000"}, {7832, 0, "2000000"}}}),
              {{7582, 0, "50000"}}},
+        });
+}
+
+TEST_F(IncomeDeductions, OnlyTheSelfMedicationChoiceTakesItsRule)
+{
+    // Form A, total income amount 7832 of 3,000,000: its 5 % is 150,000, so
+    // the ordinary deduction takes off 100,000; self-medication takes off
+    // 12,000 and stops at 88,000. The choice in force 7581 is 2 without a
+    // statement, empty for page 2's code 3 (form kind 20), 1 with the
+    // self-medication statement.
+    const std::vector<RvCell> income = Join({kFormA, {{7832, 0, "3000000"}}});
+    Run({"SICM"},
+        {
+            {__LINE__, "no statement, 300,000: 300,000 - 100,000",
+             Join({income, {{8504, 0, "300000"}}}), {{7581, 0, "2"}, {7582, 0, "200000"}},
+             {{{{8504, 0, "100000"}}, {{7582, 0, "0"}}}}},
+            {__LINE__, "an empty choice takes the ordinary deduction too",
+             Join({income, Selected({"20"}), {{8503, 0, "3"}, {8504, 0, "300000"}}}),
+             {{7581, 0, N}, {7582, 0, "200000"}}, {{{{8504, 0, "100000"}}, {{7582, 0, "0"}}}}},
+            {__LINE__, "the self-medication statement, 300,000: 288,000 stops at 88,000",
+             Join({income, Selected({"170"}), {{8504, 0, "300000"}}}), {{7581, 0, "1"}, {7582, 0, "88000"}},
+             {{{{8504, 0, "100000"}}, {{7582, 0, "88000"}}}, {{{8504, 0, "90000"}}, {{7582, 0, "78000"}}}}},
         });
 }
 

@@ -29,8 +29,8 @@ TEST_F(ResidentDeductions, CasualtyLossAndMedicalExpenses)
              {{7796, 0, "700000"}}, {{{{8773, 0, N}}, {{7796, 0, N}}}}},
             {__LINE__, "medical expenses with the medical statement",
              Join({kFormA, Selected({"160"}), {{8504, 0, "150000"}, {7761, 0, "1000000"}}}), {{7799, 0, "100000"}}},
-            {__LINE__, "no statement: the self-medication case", Join({kFormA, {{8504, 0, "150000"}}}),
-             {{7799, 0, "88000"}}, {{{{8505, 0, "50000"}}, {{7799, 0, "88000"}}}, {{{8505, 0, "140000"}}, {{7799, 0, "0"}}}}},
+            {__LINE__, "no statement: the ordinary deduction", Join({kFormA, {{8504, 0, "150000"}, {7761, 0, "1000000"}}}),
+             {{7799, 0, "100000"}}, {{{{8505, 0, "50000"}}, {{7799, 0, "50000"}}}, {{{8505, 0, "140000"}}, {{7799, 0, "0"}}}}},
         });
 }
 
