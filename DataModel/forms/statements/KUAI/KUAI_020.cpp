@@ -19,7 +19,8 @@
 RV_OFFSET_COPY(KUAI_S_020, CRvKUAI_, CRvKUAI_S_,
                RV_SHIFT(103, 108, 6) RV_SHIFT(293, 298, 6) RV_SHIFT(393, 402, 36) RV_SHIFT(3875, 4080, 2348)
                    RV_SHIFT(5986, 6063, 157),
-               RV_MOVE(3965, 6314) RV_MOVE(3966, 6315) RV_MOVE(3967, 6313), );
+               RV_MOVE(3965, 6314) RV_MOVE(3966, 6315) RV_MOVE(3967, 6313),
+               RV_LEAVE_OUT(CRvKUAI_020_21560, CRvKUAI_020_21580, CRvKUAI_S_020_21560, CRvKUAI_S_020_21580));
 
 namespace {
 
@@ -184,10 +185,14 @@ protected:
     RvKuaiDeductionLine m_Line;
 };
 
-// Reads (choice, this statement's income, part used): the deduction of this
-// statement, what the real-estate statement leaves of the chosen amount,
+// Reads (choice, this statement's income, part used, then the deductions of
+// the statements before this one): the deduction of this statement, what the
+// real-estate statement and those statements leave of the chosen amount,
 // limited by this statement's income (RvxGetSmalKingaku); below 0 it is 0;
-// null for a choice the line does not serve.
+// null for a choice the line does not serve. The chosen amount is one limit
+// for all the statements together, taken in a fixed order: real estate,
+// business, other income (this page's copy), agriculture; a null deduction
+// before this one counts 0.
 class CRvKuaiDeductionTaken : public CRvCalc<CIDInputCalcNumber> {
 public:
     CRvKuaiDeductionTaken(const CRvIdMap& map, int id, const int* reads, RvKuaiDeductionLine line)
@@ -203,7 +208,10 @@ protected:
         const CCmxIsValueBCD amount = ChosenAmount(m_Line, RvxGetAoiroTokubetuKoujyoValue(ReadAt(0), 0));
         if (amount.IsNull())
             return 1;
-        CCmxIsValueBCD taken = RvxGetSmalKingaku(amount - GetBCDValue(ReadAt(2)), GetBCDValue(ReadAt(1)));
+        CCmxIsValueBCD left = amount - GetBCDValue(ReadAt(2));
+        for (int i = 3; i < ReadCount(); ++i)
+            left -= GetBCDValue(ReadAt(i));
+        CCmxIsValueBCD taken = RvxGetSmalKingaku(left, GetBCDValue(ReadAt(1)));
         if (!taken.IsNull() && taken < CCmxIsValueBCD(0))
             taken = CCmxIsValueBCD(0);
         m_Value = taken;
@@ -218,6 +226,12 @@ RV_ITEM(CRvKUAI_020_21550, CRvKuaiDeductionUsed, 4029, (4028, 4026), RvKuaiDeduc
 RV_ITEM(CRvKUAI_020_21560, CRvKuaiDeductionTaken, 4030, (4028, 4027, 4029), RvKuaiDeductionLine::Large);
 RV_ITEM(CRvKUAI_020_21570, CRvKuaiDeductionUsed, 4031, (4028, 4026), RvKuaiDeductionLine::Small);
 RV_ITEM(CRvKUAI_020_21580, CRvKuaiDeductionTaken, 4032, (4028, 4027, 4031), RvKuaiDeductionLine::Small);
+// The other-income copy's two lines take what the business statement's two
+// lines (4030, 4032) leave.
+RV_ITEM(CRvKUAI_S_020_21560, CRvKuaiDeductionTaken, 6378, (6376, 6375, 6377, 4030, 4032),
+        RvKuaiDeductionLine::Large);
+RV_ITEM(CRvKUAI_S_020_21580, CRvKuaiDeductionTaken, 6380, (6376, 6375, 6379, 4030, 4032),
+        RvKuaiDeductionLine::Small);
 
 // This statement's income before the deduction (3953), never negative. With
 // the doctors' special case (3956 has a value) and no loss in its difference

@@ -66,14 +66,23 @@ CCmxIsValueBCD ChosenDeduction(int code, bool secondPair)
     return CCmxIsValueBCD();
 }
 
-// The rest of a chosen deduction after the real-estate part, up to the
-// agricultural income, not below 0; null when the code chooses nothing here.
+// The chosen deduction is one limit for all the statements together, taken
+// in a fixed order: real estate, business, other income, agriculture last.
+// The deductions of the business statement (4030, 4032) and of its
+// other-income copy (6378, 6380), each null when not taken.
+inline constexpr int kEarlierDeductions[] = {4030, 4032, 6378, 6380};
+
+// The rest of a chosen deduction after the real-estate part and the
+// deductions of the statements before (earlier), up to the agricultural
+// income, not below 0; null when the code chooses nothing here.
 CCmxIsValueBCD AgriculturalPart(const CCmxIsValueBCD& chosen, const CCmxIsValueBCD& realEstatePart,
-                                const CCmxIsValueBCD& income)
+                                const CCmxIsValueBCD& earlier, const CCmxIsValueBCD& income)
 {
     if (chosen.IsNull())
         return chosen;
-    CCmxIsValueBCD part = RvxGetSmalKingaku(chosen - realEstatePart, income);
+    CCmxIsValueBCD left = chosen - realEstatePart;
+    left -= earlier;
+    CCmxIsValueBCD part = RvxGetSmalKingaku(left, income);
     if (!part.IsNull() && part < CCmxIsValueBCD(0))
         part = CCmxIsValueBCD(0);
     return part;
@@ -96,18 +105,35 @@ protected:
     }
 };
 
+// An agricultural part: what the statements before took together.
+class CRvKuanAgriculturalPart : public CRvCalc<CIDInputCalcNumber> {
+protected:
+    explicit CRvKuanAgriculturalPart(const CRvIdMap& map) : CRvCalc(map) {}
+
+    CCmxIsValueBCD Earlier()
+    {
+        CCmxIsValueBCD sum;
+        for (int id : kEarlierDeductions)
+            sum += Num(id);
+        return sum;
+    }
+};
+
 // Item 4903: the rest of that deduction, taken by the agricultural income.
-class CRvKUAN_040_60950 : public CRvCalc<CIDInputCalcNumber> {
+class CRvKUAN_040_60950 : public CRvKuanAgriculturalPart {
 public:
     static constexpr int kId = 4903;
-    static constexpr int kReads[] = {4901, 4900, 4902, -1};
-    explicit CRvKUAN_040_60950(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+    static constexpr int kReads[] = {4901, 4900, 4902, 4030, 4032, 6378, 6380, -1};
+    explicit CRvKUAN_040_60950(const CRvIdMap& map = kRvSameIds) : CRvKuanAgriculturalPart(map)
+    {
+        Register(kId, kReads);
+    }
 
 protected:
     int Calc() override
     {
         const int code = RvxGetAoiroTokubetuKoujyoValue(Id(4901), RowOf(4901));
-        m_Value = AgriculturalPart(ChosenDeduction(code, false), Num(4902), Num(4900));
+        m_Value = AgriculturalPart(ChosenDeduction(code, false), Num(4902), Earlier(), Num(4900));
         return 1;
     }
 };
@@ -131,17 +157,20 @@ protected:
 
 // Item 4905: the rest of the 100,000 deduction, taken by the agricultural
 // income.
-class CRvKUAN_040_60970 : public CRvCalc<CIDInputCalcNumber> {
+class CRvKUAN_040_60970 : public CRvKuanAgriculturalPart {
 public:
     static constexpr int kId = 4905;
-    static constexpr int kReads[] = {4901, 4904, 4900, -1};
-    explicit CRvKUAN_040_60970(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+    static constexpr int kReads[] = {4901, 4904, 4900, 4030, 4032, 6378, 6380, -1};
+    explicit CRvKUAN_040_60970(const CRvIdMap& map = kRvSameIds) : CRvKuanAgriculturalPart(map)
+    {
+        Register(kId, kReads);
+    }
 
 protected:
     int Calc() override
     {
         const int code = RvxGetAoiroTokubetuKoujyoValue(Id(4901), RowOf(4901));
-        m_Value = AgriculturalPart(ChosenDeduction(code, true), Num(4904), Num(4900));
+        m_Value = AgriculturalPart(ChosenDeduction(code, true), Num(4904), Earlier(), Num(4900));
         return 1;
     }
 };

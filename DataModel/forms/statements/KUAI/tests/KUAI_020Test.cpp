@@ -395,4 +395,47 @@ TEST_F(Kuai020, BlueSpecialDeduction)
     // clang-format on
 }
 
+// The business statement (choice 4028, income 4027) and its other-income
+// copy (6376, 6375) on the same choice: one limit for both, the business
+// statement taking first, the copy what is left; each income typed over.
+std::vector<RvCell> BothOn(const char* choice, const char* business, const char* otherIncome)
+{
+    return {{4028, 0, choice}, {4027, 0, business, IDC_IC_INPUT}, {6376, 0, choice},
+            {6375, 0, otherIncome, IDC_IC_INPUT}};
+}
+
+TEST_F(Kuai020, BlueSpecialDeductionIsOneLimitWithTheOtherIncomeCopy)
+{
+    // clang-format off
+    Run({"KUAI"}, {
+        // 650,000 - 0 = 650,000 for the business statement (its income
+        // 3,000,000 is more); the copy gets 650,000 - 650,000 = 0.
+        {__LINE__, "650,000 on both, no real estate",
+         BothOn("1", "3000000", "4242000"),
+         {{4029, 0, RV_NULL}, {4030, 0, "650000"}, {3955, 0, "650000"}, {6377, 0, RV_NULL}, {6378, 0, "0"},
+          {6303, 0, "0"}}},
+        // The real estate uses 200,000; the business statement takes
+        // 650,000 - 200,000 = 450,000; the copy 650,000 - 200,000 - 450,000 = 0.
+        {__LINE__, "650,000 on both, a real-estate income of 200,000",
+         Join({BothOn("1", "3000000", "4242000"), {{4317, 0, "200000", IDC_IC_INPUT}}}),
+         {{4029, 0, "200000"}, {4030, 0, "450000"}, {6377, 0, "200000"}, {6378, 0, "0"}, {6303, 0, "0"}}},
+        // 100,000 - 0 for the business statement, 100,000 - 100,000 = 0 for the copy.
+        {__LINE__, "100,000 on both",
+         BothOn("3", "3000000", "4242000"),
+         {{4030, 0, RV_NULL}, {4032, 0, "100000"}, {3955, 0, "100000"}, {6378, 0, RV_NULL}, {6380, 0, "0"},
+          {6303, 0, "0"}}},
+        // A business income of 400,000 takes 400,000 of 650,000; the copy
+        // takes the 250,000 left (its income 4,242,000 is more).
+        {__LINE__, "a small business income leaves the rest to the copy",
+         BothOn("1", "400000", "4242000"),
+         {{4030, 0, "400000"}, {6378, 0, "250000"}, {6303, 0, "250000"}}},
+        // The user types the split: 150,000 on the business statement, and
+        // the copy takes 650,000 - 150,000 = 500,000.
+        {__LINE__, "a split typed on the business statement",
+         Join({BothOn("1", "3000000", "4242000"), {{4030, 0, "150000", IDC_IC_INPUT}}}),
+         {{4030, 0, "150000"}, {6378, 0, "500000"}}},
+    });
+    // clang-format on
+}
+
 }  // namespace

@@ -69,6 +69,68 @@ TEST_F(Kuan040, TheDeductionIsTakenFromTheRealEstateIncomeFirst)
     // clang-format on
 }
 
+// The business statement (choice 4028, income 4027) and its other-income
+// copy (6376, 6375), incomes typed over; RV_NULL for no choice.
+std::vector<RvCell> Business(const char* choice, const char* income)
+{
+    return {{4028, 0, choice}, {4027, 0, income, IDC_IC_INPUT}};
+}
+std::vector<RvCell> OtherIncome(const char* choice, const char* income)
+{
+    return {{6376, 0, choice}, {6375, 0, income, IDC_IC_INPUT}};
+}
+
+// The chosen deduction is one limit for the statements together: the real
+// estate takes first, then the business statement, its other-income copy,
+// and the agricultural statement what they leave.
+TEST_F(Kuan040, TheDeductionIsOneLimitForAllTheStatements)
+{
+    // clang-format off
+    Run({"KUAN"}, {
+        // Business: 650,000 (its income 3,000,000 is more); agriculture:
+        // 650,000 - 650,000 = 0.
+        {__LINE__, "650,000 on both, no real estate",
+         Join({Business("1", "3000000"), Split("1", RV_NULL, "4242000")}),
+         {{4030, 0, "650000"}, {4902, 0, RV_NULL}, {4903, 0, "0"}, {4643, 0, "0"}, {4644, 0, "4242000"}}},
+        // Real estate 200,000; business 650,000 - 200,000 = 450,000;
+        // agriculture 650,000 - 200,000 - 450,000 = 0.
+        {__LINE__, "650,000 on both, a real-estate income of 200,000",
+         Join({Business("1", "3000000"), Split("1", "200000", "4242000")}),
+         {{4029, 0, "200000"}, {4030, 0, "450000"}, {4902, 0, "200000"}, {4903, 0, "0"}, {4643, 0, "0"}}},
+        // Business 100,000; agriculture 100,000 - 100,000 = 0.
+        {__LINE__, "100,000 on both",
+         Join({Business("3", "3000000"), Split("3", RV_NULL, "4242000")}),
+         {{4032, 0, "100000"}, {4903, 0, RV_NULL}, {4905, 0, "0"}, {4643, 0, "0"}}},
+        // The other-income copy alone before agriculture: 650,000, then 0.
+        {__LINE__, "650,000 on the other-income copy and agriculture",
+         Join({OtherIncome("1", "3000000"), Split("1", RV_NULL, "4242000")}),
+         {{4030, 0, RV_NULL}, {6378, 0, "650000"}, {4903, 0, "0"}, {4643, 0, "0"}}},
+        // Real estate 100,000; business min(550,000, 300,000) = 300,000;
+        // copy min(650,000 - 100,000 - 300,000, 200,000) = 200,000;
+        // agriculture 650,000 - 100,000 - 300,000 - 200,000 = 50,000.
+        {__LINE__, "all four statements share 650,000 in their order",
+         Join({Business("1", "300000"), OtherIncome("1", "200000"), Split("1", "100000", "4242000")}),
+         {{4029, 0, "100000"}, {4030, 0, "300000"}, {6377, 0, "100000"}, {6378, 0, "200000"}, {4902, 0, "100000"},
+          {4903, 0, "50000"}, {4643, 0, "50000"}}},
+        // The split typed on the business statement: 150,000 there leaves
+        // 650,000 - 150,000 = 500,000 to agriculture.
+        {__LINE__, "a split typed on the business statement",
+         Join({Business("1", "3000000"), {{4030, 0, "150000", IDC_IC_INPUT}}, Split("1", RV_NULL, "4242000")}),
+         {{4030, 0, "150000"}, {4903, 0, "500000"}, {4643, 0, "500000"}}},
+        // Different choices: the business statement's 650,000 counts against
+        // agriculture's 100,000 too, 100,000 - 650,000 is below 0, so 0.
+        {__LINE__, "650,000 on the business statement, 100,000 on agriculture",
+         Join({Business("1", "3000000"), Split("3", RV_NULL, "4242000")}),
+         {{4030, 0, "650000"}, {4905, 0, "0"}, {4643, 0, "0"}}},
+        // No choice on the business statement: agriculture keeps the whole
+        // 650,000.
+        {__LINE__, "a business statement without a choice takes nothing",
+         Join({Business("0", "3000000"), Split("1", RV_NULL, "4242000")}),
+         {{4030, 0, RV_NULL}, {4032, 0, RV_NULL}, {4903, 0, "650000"}, {4643, 0, "650000"}}},
+    });
+    // clang-format on
+}
+
 TEST_F(Kuan040, TheBadDebtReserve)
 {
     // clang-format off
