@@ -433,7 +433,11 @@ private:
             out << "    {" << id << ", \"" << m.className << "\", R\"rv(" << RvCanonicalArguments(m.arguments, id)
                 << ")rv\"},\n";
         }
-        out << "};\n";
+        out << "};\n\n"
+               "// The maker-table line of a generic item, or null.\n"
+               "inline const RvGenericMakerRow* RvFindGenericMaker(int id)\n{\n"
+               "    for (const RvGenericMakerRow& g : kRvGenericMakers)\n"
+               "        if (g.id == id)\n            return &g;\n    return nullptr;\n}\n";
         return out.str();
     }
 

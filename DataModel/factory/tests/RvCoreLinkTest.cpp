@@ -101,15 +101,6 @@ std::string Plain(const CCmxIsValueBCD& v)
 std::string Plain(const CCmxIsValueString& v) { return v.IsNull() ? "<null>" : std::string(v.GetString()); }
 std::string Plain(const CCmxIsValueBOOL& v) { return v.IsNull() ? "<null>" : std::to_string(static_cast<int>(v)); }
 
-// The maker-table line of a generic item, or null.
-const RvGenericMakerRow* GenericMaker(int id)
-{
-    for (const RvGenericMakerRow& g : kRvGenericMakers)
-        if (g.id == id)
-            return &g;
-    return nullptr;
-}
-
 // The initial value a maker-table line gives, in the form Plain writes it, or
 // empty when it gives none: CCmxIsValueBCD("n") or (n) as the last argument
 // of a number, CCmxIsValueBOOL(n), CCmxIsValueString(CString("t")) (the
@@ -187,7 +178,7 @@ TEST_F(CoreLink, EveryIdIsMadeByItsPartAsItsRowSays)
             ASSERT_NE(o, nullptr);
             EXPECT_EQ(o->GetID(), x.id);
             if (row.generic) {
-                const RvGenericMakerRow* maker = GenericMaker(x.id);
+                const RvGenericMakerRow* maker = RvFindGenericMaker(x.id);
                 ASSERT_NE(maker, nullptr) << "no maker-table line";
                 const std::string className = maker->className;
                 ASSERT_EQ(GenericTypes().count(className), 1u) << className;

@@ -115,9 +115,8 @@ struct Entry {
 // maker-table line (a row of the table names only the ID).
 Entry GenericEntry(const RvPartsRow& r, int id)
 {
-    for (const RvGenericMakerRow& g : kRvGenericMakers)
-        if (g.id == id)
-            return {r.part, true, g.className, {}, g.arguments, r.line};
+    if (const RvGenericMakerRow* g = RvFindGenericMaker(id))
+        return {r.part, true, g->className, {}, g->arguments, r.line};
     ADD_FAILURE() << "item " << id << " of a generic row has no maker-table line";
     return {r.part, true, "", {}, "", r.line};
 }

@@ -69,8 +69,9 @@ CCmxIsValueBCD ChosenDeduction(int code, bool secondPair)
 // The chosen deduction is one limit for all the statements together, taken
 // in a fixed order: real estate, business, other income, agriculture last.
 // The deductions of the business statement (4030, 4032) and of its
-// other-income copy (6378, 6380), each null when not taken.
-inline constexpr int kEarlierDeductions[] = {4030, 4032, 6378, 6380};
+// other-income copy (6378, 6380), each null when not taken: the agricultural
+// parts read them after their first three reads.
+#define RV_READS_EARLIER_DEDUCTIONS 4030, 4032, 6378, 6380
 
 // The rest of a chosen deduction after the real-estate part and the
 // deductions of the statements before (earlier), up to the agricultural
@@ -105,7 +106,8 @@ protected:
     }
 };
 
-// An agricultural part: what the statements before took together.
+// An agricultural part: what the statements before took together, the reads
+// after the part's first three.
 class CRvKuanAgriculturalPart : public CRvCalc<CIDInputCalcNumber> {
 protected:
     explicit CRvKuanAgriculturalPart(const CRvIdMap& map) : CRvCalc(map) {}
@@ -113,8 +115,8 @@ protected:
     CCmxIsValueBCD Earlier()
     {
         CCmxIsValueBCD sum;
-        for (int id : kEarlierDeductions)
-            sum += Num(id);
+        for (int i = 3; i < ReadCount(); ++i)
+            sum += GetBCDValue(ReadAt(i));
         return sum;
     }
 };
@@ -123,7 +125,7 @@ protected:
 class CRvKUAN_040_60950 : public CRvKuanAgriculturalPart {
 public:
     static constexpr int kId = 4903;
-    static constexpr int kReads[] = {4901, 4900, 4902, 4030, 4032, 6378, 6380, -1};
+    static constexpr int kReads[] = {4901, 4900, 4902, RV_READS_EARLIER_DEDUCTIONS, -1};
     explicit CRvKUAN_040_60950(const CRvIdMap& map = kRvSameIds) : CRvKuanAgriculturalPart(map)
     {
         Register(kId, kReads);
@@ -160,7 +162,7 @@ protected:
 class CRvKUAN_040_60970 : public CRvKuanAgriculturalPart {
 public:
     static constexpr int kId = 4905;
-    static constexpr int kReads[] = {4901, 4904, 4900, 4030, 4032, 6378, 6380, -1};
+    static constexpr int kReads[] = {4901, 4904, 4900, RV_READS_EARLIER_DEDUCTIONS, -1};
     explicit CRvKUAN_040_60970(const CRvIdMap& map = kRvSameIds) : CRvKuanAgriculturalPart(map)
     {
         Register(kId, kReads);
