@@ -4,6 +4,7 @@
 #include "interchange/CmTxImport.h"
 
 #include "interchange/CmTxLocalizeText.h"
+#include "storage/BrelDataModel.h"
 #include "platform/settings/Settings.h"
 #include "values/util/CmxMessageBox.h"
 #include "values/util/CmxTarnService.h"
@@ -208,10 +209,18 @@ int CCmTxImport::OnFunc03(int argument)
 
 int CCmTxImport::GetCurrentDataModel(CString& server, CString& database, long& dataKey)
 {
-    (void)server;
-    (void)database;
-    (void)dataKey;
-    return 0;
+    const CBrelDataModel* model = CmxGetDataModel();
+    if (!model)
+        return 0;
+    const CString s = model->GetServerName();
+    const CString d = model->GetDatabaseName();
+    const long key = model->GetDataKey();
+    if (s.IsEmpty() || d.IsEmpty() || key == 0)
+        return 0;
+    server = s;
+    database = d;
+    dataKey = key;
+    return 1;
 }
 
 int CCmTxImport::ImportErrorMessage(const char* code, ...)

@@ -160,7 +160,10 @@ protected:
         return 1;
     }
     // The current record for a component that takes the database and data
-    // key: 1 with the three set, 0 when there is none (the default).
+    // key: the current data model's server, database and data key (the
+    // application's open record, CmxGetDataModel); 1 with the three set, 0
+    // when there is no current model, or it names no server or database or
+    // has no record.
     virtual int GetCurrentDataModel(CString& server, CString& database, long& dataKey);
 
     int GetComponentImport();

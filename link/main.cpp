@@ -2,6 +2,7 @@
 // one command line that the calling program passed.
 #include "link/CRvToKqApp.h"
 #include "link/RvToKqParts.h"
+#include "link/wx/FolderPicker.h"
 #include "link/wx/RecordListView.h"
 #include "platform/uiwx/WxApp.h"
 #include "platform/uiwx/WxProgress.h"
@@ -73,6 +74,9 @@ int main(int argc, char** argv)
     // Message boxes of the record check and the filter dialog.
     CUiWxHost host;
     UiSetHost(&host);
+    // The data model's folder choice through the toolkit's directory dialog.
+    CRvWxFolderPicker folderPicker;
+    RvxSetFolderPicker(&folderPicker);
     int status = 0;
     {
         CWindowParts parts;
@@ -85,6 +89,7 @@ int main(int argc, char** argv)
             status = 2;
         }
     }
+    RvxSetFolderPicker(nullptr);
     UiSetHost(nullptr);
     LinkedWindowSetPort(nullptr);
     UiWxStop();

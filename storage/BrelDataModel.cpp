@@ -217,8 +217,20 @@ bool BrelDecodeValue(CArnwSession1& session, const CBrelColumn& column, const CA
 
 CBrelDataModel::CBrelDataModel() : m_impl(std::make_unique<Impl>()) {}
 
+namespace {
+
+CBrelDataModel* g_currentModel = nullptr;
+
+}  // namespace
+
+CBrelDataModel* CmxGetDataModel() { return g_currentModel; }
+
+void CmxSetDataModel(CBrelDataModel* model) { g_currentModel = model; }
+
 CBrelDataModel::~CBrelDataModel()
 {
+    if (g_currentModel == this)
+        g_currentModel = nullptr;
     GroupModelAllDestroy();
     Impl& d = *m_impl;
     d.writeLock.Reset();
@@ -595,6 +607,10 @@ int CBrelDataModel::DBInitialize(const char* server, const char* database)
     d.readRevision = -1;
     return 1;
 }
+
+CString CBrelDataModel::GetServerName() const { return CString(m_impl->server.c_str()); }
+
+CString CBrelDataModel::GetDatabaseName() const { return CString(m_impl->database.c_str()); }
 
 int CBrelDataModel::DBOpen()
 {

@@ -141,6 +141,10 @@ public:
     // --- database ---------------------------------------------------------------
     // Remembers the server folder and the business-operator database.
     int DBInitialize(const char* server, const char* database);
+    // The server folder and the database's name that DBInitialize was given
+    // (empty before).
+    CString GetServerName() const;
+    CString GetDatabaseName() const;
     // Opens the database (counted: each DBOpen wants a DBClose) and brings
     // its tables up to the registered schema; 0 on failure.
     int DBOpen();
@@ -218,6 +222,14 @@ protected:
 private:
     std::unique_ptr<Impl> m_impl;
 };
+
+// The current data model of the application: the model whose record the
+// program has open, which the log writer and the interchange's database fields
+// fall back on when no model is given them. The record's entry point names it
+// when a record opens and clears it when the record goes; a model that is
+// destroyed while it is current stops being current. Null when there is none.
+CBrelDataModel* CmxGetDataModel();
+void CmxSetDataModel(CBrelDataModel* model);
 
 class CBrelBaseModel : public CBrelDataModel {
 public:

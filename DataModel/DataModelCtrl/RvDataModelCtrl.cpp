@@ -29,9 +29,11 @@ CRvDataModelCtrl::CRvDataModelCtrl(int showProgress, const char* mapPath) : CBre
     m_bProgressStarted = 0;
     if (showProgress) {
         // The top-level window of the calling thread owns it; without
-        // windows (tests, a host with no window) it has no parent.
+        // windows (tests, a host with no window) it has no parent. The host
+        // makes it: the window toolkit's drawing window when the program has
+        // windows, the windowless one in headless runs.
         CUiHost& host = UiGetHost();
-        m_pProcessingMsg = new COrlithProcessingMsg(host.GetSafeOwner(host.GetActiveWindow()));
+        m_pProcessingMsg = host.CreateProcessingMsg(host.GetSafeOwner(host.GetActiveWindow())).release();
         m_pProgressCtrl = m_pProcessingMsg->GetProgressControl();
     }
     SetLogKeyDataInfo(&kLogKeyDataInfo);

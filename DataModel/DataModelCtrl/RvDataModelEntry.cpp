@@ -44,11 +44,16 @@ int CreateDataModel(const char* server, const char* database, long dataKey)
 {
     g_pDataModelCtrl->DBInitialize(server, database);
     g_pDataModelCtrl->SetLogDataKey(dataKey);
-    return g_pDataModelCtrl->CreateOpenData(dataKey);
+    const int opened = g_pDataModelCtrl->CreateOpenData(dataKey);
+    // The open record's model is the application's current one.
+    CmxSetDataModel(opened ? g_pDataModelCtrl : nullptr);
+    return opened;
 }
 
 int DestroyDataModel()
 {
+    if (CmxGetDataModel() == g_pDataModelCtrl)
+        CmxSetDataModel(nullptr);
     g_pDataModelCtrl->ClearLogDataKey();
     g_pDataModelCtrl->DestroyAll();
     return 1;

@@ -129,13 +129,19 @@ bool RvReadParts(const std::string& path, const std::string& text, RvPartsFile& 
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
+    int block = 0;
+    bool blankSinceRow = false;
     auto fail = [&](const std::string& message) { errors.push_back(path + ":" + std::to_string(lineNo) + ": " + message); };
     while (std::getline(in, raw)) {
         ++lineNo;
         if (!raw.empty() && raw.back() == '\r')
             raw.pop_back();
         const std::string line = Trim(raw);
-        if (line.empty() || line[0] == '#')
+        if (line.empty()) {
+            blankSinceRow = !out.rows.empty();
+            continue;
+        }
+        if (line[0] == '#')
             continue;
         if (out.link.empty()) {
             if (line.rfind("link", 0) != 0 || line.size() < 6 || !std::isspace(static_cast<unsigned char>(line[4]))) {
@@ -154,6 +160,10 @@ bool RvReadParts(const std::string& path, const std::string& text, RvPartsFile& 
         std::vector<std::string> f = Fields(line);
         RvPartsRow row;
         row.line = lineNo;
+        if (blankSinceRow)
+            ++block;
+        blankSinceRow = false;
+        row.block = block;
         row.generic = f.size() >= 2 && f[1] == "generic";
         if (row.generic && f.size() == 4) {
             fail("a generic row names only its IDs, <part> | generic | <ids>: the class and constants of a generic "

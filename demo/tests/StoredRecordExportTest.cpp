@@ -181,4 +181,63 @@ TEST_F(StoredRecordExport, TheStoredModeIsReadBack)
     EXPECT_EQ(bytes, Bytes(fs::path(VANTA_DEMO_GOLDEN_DIR) / "blue-record-interest-calculated.xml"));
 }
 
+// The plain inputs of the statements' row tables and pages that only the kind
+// map makes: each typed value is stored with the record and read back in a
+// fresh registry, the rows of a table item both.
+TEST_F(StoredRecordExport, ThePlainInputsOfTheStatementTablesAreStored)
+{
+    struct Case {
+        int line;
+        int id;
+        int row;
+        const char* typed;
+    };
+    const Case cases[] = {
+        // blue business statement, page 3: sales and purchase lists, interest,
+        // fees and text rows; page 4
+        {__LINE__, 4092, 0, "売上先Ａ"}, {__LINE__, 4092, 1, "売上先Ｂ"}, {__LINE__, 4093, 0, "東京都"},
+        {__LINE__, 4100, 0, "仕入先Ａ"}, {__LINE__, 4101, 0, "大阪府"},  {__LINE__, 4143, 0, "銀行"},
+        {__LINE__, 4144, 0, "本店"},     {__LINE__, 4145, 0, "3000000"}, {__LINE__, 4146, 0, "45000"},
+        {__LINE__, 4146, 1, "12000"},    {__LINE__, 4149, 0, "税理士"},  {__LINE__, 4150, 0, "事務所"},
+        {__LINE__, 4151, 0, "330000"},   {__LINE__, 4152, 0, "300000"},  {__LINE__, 4153, 0, "33690"},
+        {__LINE__, 4155, 0, "特記Ａ"},   {__LINE__, 4157, 0, "特記Ｂ"},  {__LINE__, 4268, 0, "1234"},
+        // the same statement for other income
+        {__LINE__, 6440, 0, "売上先Ｃ"}, {__LINE__, 6441, 0, "京都府"},  {__LINE__, 6448, 0, "仕入先Ｃ"},
+        {__LINE__, 6449, 0, "奈良県"},   {__LINE__, 6491, 0, "信金"},    {__LINE__, 6492, 0, "支店"},
+        {__LINE__, 6493, 0, "2000000"},  {__LINE__, 6494, 0, "21000"},   {__LINE__, 6497, 0, "弁護士"},
+        {__LINE__, 6498, 0, "法律事務所"}, {__LINE__, 6499, 0, "110000"}, {__LINE__, 6500, 0, "100000"},
+        {__LINE__, 6501, 0, "11230"},    {__LINE__, 6503, 0, "特記Ｃ"},  {__LINE__, 6505, 0, "特記Ｄ"},
+        {__LINE__, 6616, 0, "5678"},
+        // blue real-estate statement, page 3: rent, borrowing and fee rows
+        {__LINE__, 4455, 0, "地主"},     {__LINE__, 4456, 0, "横浜市"},  {__LINE__, 4457, 0, "甲"},
+        {__LINE__, 4458, 0, "乙"},       {__LINE__, 4467, 0, "240000"},  {__LINE__, 4467, 1, "120000"},
+        {__LINE__, 4472, 0, "銀行"},     {__LINE__, 4473, 0, "支店"},    {__LINE__, 4474, 0, "9000000"},
+        {__LINE__, 4475, 0, "90000"},    {__LINE__, 4478, 0, "司法書士"}, {__LINE__, 4479, 0, "事務所"},
+        {__LINE__, 4480, 0, "55000"},    {__LINE__, 4481, 0, "50000"},   {__LINE__, 4482, 0, "5105"},
+        {__LINE__, 4484, 0, "特記Ｅ"},
+    };
+    VantaDemoRecord record = VantaDemoRecords().front();
+    record.code = "1010";
+    record.password = nullptr;
+    record.kinds = {70, 80, 90};
+    for (const Case& c : cases)
+        record.inputs.push_back({c.id, c.row, c.typed});
+    long key = 0;
+    std::string error;
+    ASSERT_TRUE(VantaStoreDemoRecord(Server(), kVantaDemoDatabaseId, Map(), record, key, error)) << error;
+
+    ASSERT_EQ(1, DataModelComponentInitialize(0, Map().c_str()));
+    ASSERT_EQ(1, CreateDataModel(Server().c_str(), kVantaDemoDatabaseId, key));
+    for (const Case& c : cases) {
+        CIDObject* item = CIDObject::zGetIDObject(c.id, c.row);
+        ASSERT_NE(item, nullptr) << "case at line " << c.line;
+        if (item->GetDataType() == CMX_VALUE_BCD)
+            EXPECT_EQ(Amount(c.id, c.row), c.typed) << "case at line " << c.line;
+        else
+            EXPECT_EQ(std::string(static_cast<const char*>(GetStringValue(c.id, c.row))), c.typed) << "case at line " << c.line;
+    }
+    DestroyDataModel();
+    DataModelComponentUninitialize();
+}
+
 }  // namespace

@@ -41,6 +41,11 @@ unsigned CUiHost::ShowMessageBox(const UiMessageBoxRequest& request)
 
 CUiMainFrame* CUiHost::GetMainFrame() { return nullptr; }
 
+std::unique_ptr<COrlithProcessingMsg> CUiHost::CreateProcessingMsg(UiWindowId parent)
+{
+    return std::make_unique<COrlithProcessingMsg>(parent);
+}
+
 void CUiHost::BeginWaitCursor() {}
 
 void CUiHost::EndWaitCursor() {}

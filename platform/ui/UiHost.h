@@ -9,6 +9,9 @@
 //
 // User-interface thread only; the installed host is read without a lock.
 
+#include "platform/ui/UiProgress.h"
+
+#include <memory>
 #include "platform/mfc/CString.h"
 
 #include <cstdint>
@@ -88,6 +91,9 @@ public:
     // nest (the cursor goes when the outermost ends). Use CUiWaitCursor.
     virtual void BeginWaitCursor();
     virtual void EndWaitCursor();
+    // A progress window owned by parent (0: none), not yet shown: this host
+    // makes the windowless one, a window toolkit's host its own that draws.
+    virtual std::unique_ptr<COrlithProcessingMsg> CreateProcessingMsg(UiWindowId parent);
 };
 
 // Installs a host (not owned); null puts back the host without windows.

@@ -59,7 +59,8 @@ public:
     virtual void PauseProcessingMsg(int pause) { m_paused = pause; }
     virtual void SetWindowCaption(const char* caption) { m_caption = caption ? caption : ""; }
     virtual void SetMessageString(const char* message) { m_message = message ? message : ""; }
-    CProgressCtrl* GetProgressControl() { return &m_bar; }
+    // The bar of the window (a drawing window gives its own).
+    virtual CProgressCtrl* GetProgressControl() { return &m_bar; }
 
     int IsShown() const { return m_shown; }
     int IsPaused() const { return m_paused; }

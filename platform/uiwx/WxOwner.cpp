@@ -145,3 +145,15 @@ void UiWxAttachToOwner(wxTopLevelWindow* window)
             window->CallAfter([window] { TieToParent(window, 50); });
     });
 }
+
+wxTopLevelWindow* UiWxFindOwnWindow(std::uint64_t window)
+{
+    if (window == 0)
+        return nullptr;
+    for (wxWindow* w : wxTopLevelWindows) {
+        auto* top = dynamic_cast<wxTopLevelWindow*>(w);
+        if (top && top->IsShown() && XWindowOf(top) == static_cast<Window>(window))
+            return top;
+    }
+    return nullptr;
+}

@@ -16,3 +16,7 @@ std::uint64_t UiWxGetLinkedParent();
 // (nothing without a linked parent). Every view calls it for its windows
 // before showing them.
 void UiWxAttachToOwner(wxTopLevelWindow* window);
+
+// Our shown top-level window whose X11 window is the one given; null when
+// none of ours is (a window of another program, or 0).
+wxTopLevelWindow* UiWxFindOwnWindow(std::uint64_t window);

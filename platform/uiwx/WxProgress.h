@@ -5,9 +5,8 @@
 // while paused). It is repainted at once on every change (no event loop runs
 // while the operation works).
 //
-// The bar that draws is the one GetProgressControl of this class gives; the
-// base class's bar, reached through a base pointer, is shown at the next
-// change of the window (its message, caption, pause or start).
+// The bar that draws is the one GetProgressControl gives, also through a
+// pointer to the windowless base.
 
 #include "platform/ui/UiProgress.h"
 
@@ -40,8 +39,8 @@ public:
     void PauseProcessingMsg(int pause) override;
     void SetWindowCaption(const char* caption) override;
     void SetMessageString(const char* message) override;
-    // The bar that draws (hides the base class's).
-    CProgressCtrl* GetProgressControl() { return &m_bar; }
+    // The bar that draws.
+    CProgressCtrl* GetProgressControl() override { return &m_bar; }
 
     // The window while it exists (after the first start); for tests.
     wxFrame* GetWindow() const { return m_frame; }

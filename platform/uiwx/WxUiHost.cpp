@@ -1,5 +1,7 @@
 #include "platform/uiwx/WxUiHost.h"
 
+#include "platform/uiwx/WxProgress.h"
+
 #include "platform/l10n/L10n.h"
 #include "platform/uiwx/WxApp.h"
 #include "platform/uiwx/WxOwner.h"
@@ -174,4 +176,9 @@ void CUiWxHost::EndWaitCursor()
     --m_busy;
     if (UiWxIsRunning())
         wxEndBusyCursor();
+}
+
+std::unique_ptr<COrlithProcessingMsg> CUiWxHost::CreateProcessingMsg(UiWindowId parent)
+{
+    return std::make_unique<CUiWxProcessingMsg>(parent);
 }

@@ -31,6 +31,8 @@ public:
     // does not run.
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
+    // The drawing progress window of the toolkit (CUiWxProcessingMsg).
+    std::unique_ptr<COrlithProcessingMsg> CreateProcessingMsg(UiWindowId parent) override;
 
 private:
     int m_busy = 0;  // the busy cursors this host began and has not ended

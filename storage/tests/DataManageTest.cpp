@@ -497,4 +497,29 @@ TEST_P(DataManage, DataOpenAnswersForTheDataKey)
     EXPECT_EQ("ESD040", LastCode());
 }
 
+// The application's current data model is the one named, with the server
+// and database it was given, until it is cleared or destroyed; destroying
+// another model leaves it.
+TEST_P(DataManage, TheCurrentDataModelIsTheOneNamedUntilItGoes)
+{
+    ASSERT_EQ(CmxGetDataModel(), nullptr);
+    EXPECT_FALSE(model->GetServerName().IsEmpty());
+    EXPECT_FALSE(model->GetDatabaseName().IsEmpty());
+    CmxSetDataModel(model.get());
+    EXPECT_EQ(CmxGetDataModel(), model.get());
+    {
+        auto other = NewModel();
+        EXPECT_TRUE(other->GetServerName().GetLength() > 0);
+    }
+    EXPECT_EQ(CmxGetDataModel(), model.get());
+    CmxSetDataModel(nullptr);
+    EXPECT_EQ(CmxGetDataModel(), nullptr);
+
+    auto* current = new CBrelDataModel;
+    EXPECT_TRUE(current->GetServerName().IsEmpty());
+    CmxSetDataModel(current);
+    delete current;
+    EXPECT_EQ(CmxGetDataModel(), nullptr);
+}
+
 VANTA_ON_BOTH_ENGINES(DataManage);

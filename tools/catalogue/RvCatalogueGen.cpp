@@ -412,6 +412,41 @@ private:
                     }
                 }
             }
+        CheckPlainInputs();
+    }
+
+    // The IDs of a block of the statement link's table that no row lists are
+    // plain input items, which only the kind map makes: each needs a
+    // catalogue line, or what a user types into it is never stored. (The
+    // other links' tables list their own items only; their blocks span IDs of
+    // other links.)
+    void CheckPlainInputs()
+    {
+        for (const RvPartsFile& f : m_Parts) {
+            if (f.link != "SetUpStatementObjects")
+                continue;
+            std::map<int, std::pair<int, int>> spans;  // block: lowest and highest ID
+            std::map<int, int> firstLine;
+            for (const RvPartsRow& r : f.rows)
+                for (const RvPartsId& x : r.ids) {
+                    auto [it, fresh] = spans.emplace(r.block, std::make_pair(x.id, x.id));
+                    if (fresh)
+                        firstLine[r.block] = r.line;
+                    it->second.first = std::min(it->second.first, x.id);
+                    it->second.second = std::max(it->second.second, x.id);
+                }
+            for (const auto& [block, span] : spans)
+                for (int id = span.first + 1; id < span.second; ++id) {
+                    if (m_PartOfId.count(id) || m_Lines.count(id) || m_Makers.count(id))
+                        continue;
+                    Fail(f.path + ":" + std::to_string(firstLine[block]),
+                         ": item " + std::to_string(id) + " lies in this block (" + std::to_string(span.first) + " to " +
+                             std::to_string(span.second) +
+                             ") and no row lists it, so it is a plain input of the item-kind map, but it has no "
+                             "catalogue line: add its line with its type, rows, model and kind to the fragment of "
+                             "its page");
+                }
+        }
     }
 
     // The generic items of the families, for the tests of the factory links:

@@ -471,6 +471,53 @@ TEST(CatalogueBuild, LinkPartsTablesGiveEachLinkItsArray)
     EXPECT_NE(both.find("kRvLinkParts_SetUpStatementObjects[] = {\n    {12, 4},\n    {-1, 0},"), std::string::npos);
 }
 
+// The IDs inside a block of the statement link's table that no row lists are
+// plain inputs of the kind map: one without a catalogue line would never be
+// stored, so the step refuses it. Blocks end at a blank line; an ID between
+// two blocks belongs to neither. The core link's table is not read so.
+TEST(CatalogueBuild, APlainInputInsideALinkBlockNeedsItsCatalogueLine)
+{
+    struct Case {
+        int line;
+        const char* what;
+        const char* parts;
+        const char* line13;  // the catalogue line of item 13, or empty
+        const char* message;  // empty when the step passes
+    };
+    const Case cases[] = {
+        {__LINE__, "13 inside the block, no line",
+         "link SetUpStatementObjects\n1 | own | CRvFam_ | 10\n2 | generic | 12, 14\n", "",
+         "DataModel/factory/RvStatementLink.parts:2: item 13 lies in this block (10 to 14) and no row lists it, so it is a "
+         "plain input of the item-kind map, but it has no catalogue line: add its line"},
+        {__LINE__, "13 inside the block with its line",
+         "link SetUpStatementObjects\n1 | own | CRvFam_ | 10\n2 | generic | 12, 14\n", "13 Typed amount 1 RvF 4\n", ""},
+        {__LINE__, "13 between two blocks",
+         "link SetUpStatementObjects\n1 | own | CRvFam_ | 10\n2 | generic | 12\n\n# the next family\n2 | generic | 14\n",
+         "", ""},
+        {__LINE__, "a comment line does not end a block",
+         "link SetUpStatementObjects\n1 | own | CRvFam_ | 10\n2 | generic | 12\n# the same family\n2 | generic | 14\n",
+         "", "DataModel/factory/RvStatementLink.parts:2: item 13 lies in this block (10 to 14)"},
+        {__LINE__, "the core link's table", "link SetUpCoreObjects\n1 | own | CRvFam_ | 10\n2 | generic | 12, 14\n",
+         "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
+        Tree t;
+        t.files["DataModel/forms/core/fam/Page.map"] += std::string("14 Made14 amount 1 RvF -\n") + c.line13;
+        std::string& page = t.files["DataModel/forms/core/fam/Page.cpp"];
+        page.insert(page.find("#include \"DataModel/forms/core/fam/Page.items.inc\""),
+                    "RV_MAKE(14, CIDInputNumber, CCmxIsValueBCD(\"0\"))\n");
+        const bool core = std::string(c.parts).find("SetUpCoreObjects") != std::string::npos;
+        t.files[core ? "DataModel/factory/RvCoreLink.parts" : "DataModel/factory/RvStatementLink.parts"] = c.parts;
+        if (*c.message == 0) {
+            EXPECT_EQ(t.Run(), 0) << t.messages;
+        } else {
+            EXPECT_EQ(t.Run(), 1);
+            EXPECT_NE(t.messages.find(c.message), std::string::npos) << t.messages;
+        }
+    }
+}
+
 TEST(CatalogueBuild, EachFaultOfALinkPartsTableFailsWithFileAndLine)
 {
     const std::string parts = "DataModel/factory/RvCoreLink.parts";

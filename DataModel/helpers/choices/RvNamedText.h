@@ -8,7 +8,12 @@
 // back.
 #pragma once
 
+#include "platform/l10n/Lavessa.h"
 #include "platform/mfc/CString.h"
+
+// Makes the localisation component into *out (the caller releases it); 1.
+// Each text lookup below makes its own and releases it.
+int RvDxGetLocalizeInfo(ILavessaLocalize** out);
 
 // The localised text of a key (named texts and menu texts share the keys of
 // the catalogue) or of a message code, else the default text. A null key or

@@ -56,6 +56,8 @@ int CRvxUtil::IsIncludeZenkakuString(const char* text)
 int RvAxWriteLog(const char* text1, const char* text2, PravLogType kind, CArnwSession1* session, CBrelDataModel* model)
 {
     if (!model)
+        model = CmxGetDataModel();
+    if (!model)
         return 0;
     return model->WriteLog(text1 ? text1 : "", text2 ? text2 : "", kind, session);
 }

@@ -37,6 +37,6 @@ public:
 
 // Writes one log entry (operation text, detail text, kind) through the data
 // model's WriteLog, with the given session or the model's own. Returns the
-// model's result; 0 when no data model is given (there is no application-wide
-// current data model to fall back on).
+// model's result. Without a model given it takes the current data model of
+// the application (CmxGetDataModel); 0 when there is none either.
 int RvAxWriteLog(const char* text1, const char* text2, PravLogType kind, CArnwSession1* session, CBrelDataModel* model);

@@ -130,9 +130,11 @@ CCmxIsValueFmDate QmxNendoDateConvert(const CString& text);
 int QmxNendoDateConvert(void* value, CString& text);
 int QmxNendoDateCompare(std::intptr_t row1, std::intptr_t row2, std::intptr_t sort);
 
-// Stand-ins for the status and date-time columns of the outside list: the
-// status as its number, the date-time as "YYYY/MM/DD HH:MM:SS" (empty when
-// not valid); the comparers sort by number and by that text.
+// The status and saving-date columns of the record list: the status (the
+// record's completion flag, a byte) as its number, the date-time as
+// "YYYY/MM/DD HH:MM:SS" (empty when not valid); the comparers sort by the
+// number and by that text, which is the order of time. The data management
+// gives the statuses no names, so the number is what the list shows.
 int DataStatusConvert(void* value, CString& text);
 int DataStatusCompare(std::intptr_t row1, std::intptr_t row2, std::intptr_t sort);
 int JDateTimeConvert(void* value, CString& text);

@@ -2,6 +2,7 @@
 #include "link/tests/DatabaseListKit.h"
 #include "link/tests/LinkTestKit.h"
 #include "link/wx/DatabaseListView.h"
+#include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 #include "tests/fixtures/WxTestKit.h"
 #include "storage/ArnwSession.h"
 #include "storage/DbPath.h"
@@ -124,8 +125,9 @@ TEST(DbListView, ProgressWindowFollowsTheBarWhileStarted)
     EXPECT_EQ(250, gauge->GetValue());
     EXPECT_EQ(250, base.GetProgressControl()->GetPos());
 
-    // Moved through the base class's bar: shown with the next message.
+    // Through a pointer to the windowless base the bar is the drawing one.
     base.GetProgressControl()->SetPos(700);
+    EXPECT_EQ(700, gauge->GetValue());
     base.SetMessageString("様式");
     EXPECT_EQ(700, gauge->GetValue());
 
@@ -135,6 +137,29 @@ TEST(DbListView, ProgressWindowFollowsTheBarWhileStarted)
     EXPECT_TRUE(frame->IsShown());
     base.EndProcessingMsg();
     EXPECT_FALSE(frame->IsShown());
+}
+
+// The data-model controller's progress window is the host's: the drawing
+// window while the program's window host is installed, the windowless one
+// without it.
+TEST(DbListView, TheControllersProgressWindowIsTheHosts)
+{
+    {
+        CRvDataModelCtrl headless(1, "");
+        ASSERT_NE(headless.GetProcessingMsg(), nullptr);
+        EXPECT_EQ(dynamic_cast<CUiWxProcessingMsg*>(headless.GetProcessingMsg()), nullptr);
+    }
+    CUiWxHost host;
+    UiSetHost(&host);
+    {
+        CRvDataModelCtrl withWindows(1, "");
+        auto* window = dynamic_cast<CUiWxProcessingMsg*>(withWindows.GetProcessingMsg());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetWindow(), nullptr);  // nothing shown before a start
+        CRvDataModelCtrl silent(0, "");
+        EXPECT_EQ(silent.GetProcessingMsg(), nullptr);
+    }
+    UiSetHost(nullptr);
 }
 
 TEST(DbListView, EscAnswersTheCancelOrNoButtonOfEachSet)

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/l10n/L10n.h"
+#include "platform/l10n/Lavessa.h"
 #include "platform/fs/tests/FsTestKit.h"
 
 namespace fs = std::filesystem;
@@ -78,6 +79,35 @@ TEST_F(Catalogue, CodesAndKeysAreLookedUpApart)
         CString got = c.byCode ? L10nGetText(c.name, c.defaultText) : L10nGetTextByKey(c.name, c.defaultText);
         EXPECT_EQ(std::string(got), c.expected) << (c.name ? c.name : "(null)");
     }
+}
+
+// The component answers named and menu texts by key and message texts by
+// code, from the catalogue or the default text; its texts outlive it. Only
+// interface 1 is made.
+TEST_F(Catalogue, TheComponentAnswersByKeyAndCodeAndItsTextsOutliveIt)
+{
+    ASSERT_TRUE(Install("code EC_61 = \"Overwrite?\"\nkey CD_A = \"named\"\n"));
+    ILavessaLocalize* l = nullptr;
+    ASSERT_EQ(LavessaCreateInstance(kLavessaLocalize, &l), 1);
+    ASSERT_NE(l, nullptr);
+    const CString& named = l->GetNamedText("CD_A", "既定");
+    const CString& menu = l->GetMenuText("CD_A", "既定");
+    const CString& message = l->GetMessageText("EC_61", "上書きしますか？");
+    const CString& byCodeAsKey = l->GetNamedText("EC_61", "既定");
+    const CString& empty = l->GetNamedText("", "既定");
+    const CString& nulls = l->GetMessageText(nullptr, nullptr);
+    l->Release();
+    EXPECT_EQ(std::string(named), "named");
+    EXPECT_EQ(std::string(menu), "named");
+    EXPECT_EQ(std::string(message), "Overwrite?");
+    EXPECT_EQ(std::string(byCodeAsKey), "既定");
+    EXPECT_EQ(std::string(empty), "既定");
+    EXPECT_EQ(std::string(nulls), "");
+
+    ILavessaLocalize* other = reinterpret_cast<ILavessaLocalize*>(0x1);
+    EXPECT_EQ(LavessaCreateInstance(2, &other), 0);
+    EXPECT_EQ(other, nullptr);
+    EXPECT_EQ(LavessaCreateInstance(kLavessaLocalize, nullptr), 0);
 }
 
 TEST_F(Catalogue, FormatsAreTakenOnlyWithTheSameArguments)

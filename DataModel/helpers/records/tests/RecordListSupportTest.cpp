@@ -212,6 +212,55 @@ TEST(RecordComparers, ByKeyAscendingAndDescending)
     EXPECT_EQ(QmxNendoDateCompare(dates[0], dates[1], Param(up)), 1);
 }
 
+// The status column shows the record's completion flag as its number (no
+// flag read: 0) and sorts by that number, not by its text; the saving date
+// shows as "YYYY/MM/DD HH:MM:SS", empty when not valid, and sorts by that
+// text, which is the order of time.
+TEST(RecordConverters, StatusAndSavingDate)
+{
+    struct StatusCase {
+        int line;
+        const unsigned char* value;
+        const char* text;
+    };
+    const unsigned char zero = 0, one = 1, twelve = 12;
+    const StatusCase statuses[] = {
+        {__LINE__, &zero, "0"}, {__LINE__, &one, "1"}, {__LINE__, &twelve, "12"}, {__LINE__, nullptr, "0"}};
+    for (const StatusCase& c : statuses) {
+        CString text = "before";
+        EXPECT_EQ(DataStatusConvert(const_cast<unsigned char*>(c.value), text), 1) << "line " << c.line;
+        EXPECT_EQ(S(text), c.text) << "line " << c.line;
+    }
+
+    struct DateCase {
+        int line;
+        COleDateTime value;
+        const char* text;
+    };
+    const DateCase dates[] = {
+        {__LINE__, COleDateTime(2024, 3, 15, 9, 5, 7), "2024/03/15 09:05:07"},
+        {__LINE__, COleDateTime(1999, 12, 31, 23, 59, 59), "1999/12/31 23:59:59"},
+        {__LINE__, COleDateTime(2024, 2, 30, 0, 0, 0), ""},  // no such day: invalid
+    };
+    for (const DateCase& c : dates) {
+        CString text = "before";
+        EXPECT_EQ(JDateTimeConvert(const_cast<COleDateTime*>(&c.value), text), 1) << "line " << c.line;
+        EXPECT_EQ(S(text), c.text) << "line " << c.line;
+    }
+
+    const RvxSortParam up{1, 1}, down{1, 0};
+    const Rows flags{"2", "12", "0"};
+    EXPECT_EQ(DataStatusCompare(flags[0], flags[1], Param(up)), -1);  // 2 before 12, as numbers
+    EXPECT_EQ(DataStatusCompare(flags[0], flags[1], Param(down)), 1);
+    EXPECT_EQ(DataStatusCompare(flags[2], flags[0], Param(up)), -1);
+    EXPECT_EQ(DataStatusCompare(flags[1], flags[1], Param(up)), 0);
+    const Rows saved{"2024/03/15 09:05:07", "2024/03/15 10:00:00", "2023/12/31 23:59:59", ""};
+    EXPECT_EQ(JDateTimeCompare(saved[0], saved[1], Param(up)), -1);
+    EXPECT_EQ(JDateTimeCompare(saved[2], saved[0], Param(up)), -1);  // the year before
+    EXPECT_EQ(JDateTimeCompare(saved[0], saved[1], Param(down)), 1);
+    EXPECT_EQ(JDateTimeCompare(saved[3], saved[2], Param(up)), -1);  // no date before any date
+}
+
 class LogKey : public ::testing::Test {
 protected:
     void SetUp() override
