@@ -1,0 +1,100 @@
+// The income tax of the tax calculation sheet (NOKA_020): the deductions
+// from income of the return form in use, the taxable income, the tax on it
+// with the 15 % on the separately taxed dividends, the credits and the
+// reductions, and the income tax with the special reconstruction income tax,
+// rounded down to hundreds. The income it starts from (14632), the withheld
+// share (14640) and the reconstruction tax (14642) are in
+// NOKA_020_IncomeTaxBase.cpp.
+#include "DataModel/forms/attachments/NOKA/NOKA_020_Rules.h"
+#include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
+#include "DataModel/helpers/tax/RvSokusanhyo.h"
+#include "DataModel/helpers/text/RvStringUtilities.h"
+
+namespace {
+
+// Deductions from income: form A's or form B's.
+RV_ITEM(CRvNOKA_020_00080, CRvByCode<CIDCalcNumber>, 14633, (5, 8509, 9063), RvNokaFormAOrB, kRvNokaByForm);
+
+// Taxable income: null without the income; else the income less the
+// deductions, cut to whole thousands (the base stores 0 for a negative
+// result).
+class CRvNOKA_020_00090 : public CRvCalc<CCmxIDCalcPlusNumber> {
+public:
+    static constexpr int kId = 14634;
+    static constexpr int kReads[] = {14632, 14633, -1};
+    explicit CRvNOKA_020_00090(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD income = Num(14632);
+        if (!income.IsNull())
+            m_Value = CmxRoundBCD(income - Num(14633), 3, CMX_ROUND_DOWN);
+        return 1;
+    }
+};
+
+// Income tax: the progressive tax on the ordinary income after the
+// deductions, plus 15 % of the separately taxed dividends 8349 after what
+// the ordinary income left of the deductions; 0 with the loss return.
+class CRvNOKA_020_00100 : public CRvCalc<CIDInputCalcNumber> {
+public:
+    static constexpr int kId = 14635;
+    static constexpr int kReads[] = {375, 371, 14632, 8349, 14633, -1};
+    explicit CRvNOKA_020_00100(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        const CCmxIsValueBCD income = Num(14632);
+        const CCmxIsValueBCD separate = Num(8349);
+        const CCmxIsValueBCD deductions = Num(14633);
+
+        CCmxIsValueBCD ordinary;
+        if (!income.IsNull())
+            ordinary = RvxNotNullMinusValueToZero(income - separate);
+        CCmxIsValueBCD taxableOrdinary;
+        if (!ordinary.IsNull())
+            taxableOrdinary = CmxRoundBCD(RvxNotNullMinusValueToZero(ordinary - deductions), 3, CMX_ROUND_DOWN);
+        const CCmxIsValueBCD ordinaryTax = RvxGetSyotokuZeigakuAfterH27(taxableOrdinary);
+
+        // What the ordinary income did not absorb of the deductions; null
+        // when nothing is left.
+        const CCmxIsValueBCD leftOver =
+            RvxNotNullZeroOrMinusValueToNull(deductions - RvxNotNullZeroOrMinusValueToNull(ordinary));
+        CCmxIsValueBCD taxableSeparate;
+        if (!separate.IsNull())
+            taxableSeparate = CmxRoundBCD(RvxNotNullMinusValueToZero(separate - leftOver), 3, CMX_ROUND_DOWN);
+        CCmxIsValueBCD separateTax;
+        if (!taxableSeparate.IsNull())
+            separateTax = taxableSeparate * CCmxIsValueBCD("0.15");
+
+        if (RvAxChkSinkokusyoKubun(60) == 1)
+            m_Value = CCmxIsValueBCD(0);
+        else
+            m_Value = ordinaryTax + separateTax;
+        return 1;
+    }
+};
+
+// Tax credits: form A's four or form B's five.
+RV_ITEM(CRvNOKA_020_00110, CRvNokaFormSum, 14636, (5, 8513, 8516, 8518, 8523, 9067, 9070, 9073, 9075, 9081),
+        ".++++.....", ".....+++++");
+// Tax after credits (the base stores 0 for a negative result).
+RV_ITEM(CRvNOKA_020_00120, CRvChain<CCmxIDCalcPlusNumber>, 14637, (14635, 14636), "+-");
+// Further reductions: the two pairs of the return form in use, each the
+// reduction less its reconstruction-tax part.
+RV_ITEM(CRvNOKA_020_00130, CRvNokaFormSum, 14638, (5, 8594, 8595, 8596, 8597, 9187, 9188, 9189, 9190),
+        ".+-+-....", ".....+-+-");
+// Tax after reductions (the base stores 0 for a negative result).
+RV_ITEM(CRvNOKA_020_00140, CRvChain<CCmxIDCalcPlusNumber>, 14639, (14637, 14638), "+-");
+
+// Income tax and special reconstruction income tax: their sum, which the
+// base rounds down to hundreds.
+CCmxIsValueBCD IncomeAndReconstructionTax(const CCmxIsValueBCD (&v)[CRvNokaRounded::kMaxReads]) { return v[0] + v[1]; }
+RV_ITEM(CRvNOKA_020_00190, CRvNokaRounded, 14643, (14641, 14642), 2, 0, IncomeAndReconstructionTax);
+
+}  // namespace
+
+#include "DataModel/forms/attachments/NOKA/NOKA_020_IncomeTax.items.inc"

@@ -1,0 +1,76 @@
+// What the sections of the tax calculation sheet share: the return form that
+// a figure of the return's pages 1 and 2 comes from, a sum whose terms are
+// those of the return form in use, and an amount that its base rounds.
+#pragma once
+
+#include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/helpers/choices/RvChoiceListsReturn.h"
+
+// The return form code of the choice item (item 5): 0 for form A, 1 for
+// form B, -1 when no form is chosen.
+inline int RvNokaFormCode(int id = 5, int row = 0) { return RvxGetSinkokuKubunSentaku(id, row); }
+
+// 0 when the return is on form A, else 1: a figure of pages 1 and 2 comes
+// from form B also when no form is chosen. The code function of the items
+// that pick by form.
+inline int RvNokaFormAOrB(int id, int row) { return RvNokaFormCode(id, row) == 0 ? 0 : 1; }
+
+// The picks of an item that copies the form-A item (second read) or the
+// form-B item (third read).
+inline constexpr RvPick kRvNokaByForm[] = {{0, 1}, {1, 2}, {-1, -1}};
+// The picks of an item that is null on form A and copies its second read
+// otherwise.
+inline constexpr RvPick kRvNokaFormBOnly[] = {{1, 1}, {-1, -1}};
+
+// An input-or-calculated sum over the reads whose terms depend on the return
+// form: the first read is the form choice, formA the chain's op letters on
+// form A and formB those on any other form (one letter per read, '.' for a
+// read that the form leaves out), with the null rule of the chain.
+class CRvNokaFormSum : public CRvChain<CIDInputCalcNumber> {
+public:
+    CRvNokaFormSum(const CRvIdMap& map, int id, const int* reads, const char* formA, const char* formB)
+        : CRvChain(map, id, reads, formA), m_FormA(formA), m_FormB(formB)
+    {
+    }
+
+protected:
+    int Calc() override
+    {
+        const int choice = ReadAt(0);
+        m_Ops = RvNokaFormAOrB(choice, RowOf(choice)) == 0 ? m_FormA : m_FormB;
+        return CRvChain::Calc();
+    }
+
+private:
+    const char* m_FormA;
+    const char* m_FormB;
+};
+
+// An amount that its base rounds (to the power of ten digits, type 0 down
+// and 1 up) after its rule has computed it from the values of its reads, in
+// the order of the read list.
+class CRvNokaRounded : public CRvCalc<CCmxIDCalcRoundNumber> {
+public:
+    static constexpr int kMaxReads = 4;
+    using Rule = CCmxIsValueBCD (*)(const CCmxIsValueBCD (&values)[kMaxReads]);
+
+    CRvNokaRounded(const CRvIdMap& map, int id, const int* reads, int digits, int type, Rule rule)
+        : CRvCalc(map), m_Rule(rule)
+    {
+        Register(id, reads);
+        Init(digits, type);
+    }
+
+protected:
+    int Calc() override
+    {
+        CCmxIsValueBCD values[kMaxReads];
+        for (int i = 0; i < ReadCount() && i < kMaxReads; ++i)
+            values[i] = GetBCDValue(ReadAt(i));
+        m_Value = m_Rule(values);
+        return 1;
+    }
+
+private:
+    Rule m_Rule;
+};
