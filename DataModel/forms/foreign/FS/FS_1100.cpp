@@ -17,7 +17,8 @@ protected:
     CRvFSAddressLine(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
     int Calc() override
     {
-        const bool domicile = RvxGetSinkokuKubunSentaku(ReadAt(0), 0) == 0 || RvxGetKankatuKubunSentaku(ReadAt(2), 0) == 0;
+        const bool domicile =
+            RvxGetSinkokuKubunSentaku(ReadAt(0), 0) == 0 || RvxGetKankatuKubunSentaku(ReadAt(2), 0) == 0;
         m_Value = GetStringValue(ReadAt(domicile ? 1 : 3), nullptr);
         return 1;
     }

@@ -66,13 +66,11 @@ RV_ITEM(CRvFS_1110_00080_View, CRvFSRowZeroNum, 24210, (), 4);
 RV_ITEM(CRvFS_1110_00090_View, CRvFSRowZeroNum, 24211, (), 2);
 RV_ITEM(CRvFS_1110_00100_View, CRvFSRowZeroNum, 24212, (), 2);
 RV_ITEM(CRvFS_1110_Mei1_View_Idx, CRvInput<CRvRows<CIDInputNumber>>, 24216, (), "-1");
-RV_GROUP(CRvFS_1110_Mei1_View_Struct, 24217,
-         (24207, 24208, 24209, 24210, 24211, 24212, 24213, 24214, 24215, 24216));
+RV_GROUP(CRvFS_1110_Mei1_View_Struct, 24217, (24207, 24208, 24209, 24210, 24211, 24212, 24213, 24214, 24215, 24216));
 
-inline constexpr RvFSViewColumn kView1Columns[] = {{24207, 24185}, {24208, 24186}, {24209, 24187},
-                                                   {24210, 24189}, {24211, 24190}, {24212, 24191},
-                                                   {24213, 24192}, {24214, 24193}, {24215, 24194},
-                                                   {-1, -1}};
+inline constexpr RvFSViewColumn kView1Columns[] = {{24207, 24185}, {24208, 24186}, {24209, 24187}, {24210, 24189},
+                                                   {24211, 24190}, {24212, 24191}, {24213, 24192}, {24214, 24193},
+                                                   {24215, 24194}, {-1, -1}};
 inline constexpr RvFSView kView1 = {24206, -1, {24185, 24186, 24187}, 24217, kView1Columns, 24216};
 RV_ITEM(CRvFS_1110_Mei1_View_Ctrl, CRvFSViewCtrl, 24218,
         (24185, 24186, 24187, 24189, 24190, 24191, 24192, 24193, 24194), kView1);
@@ -115,9 +113,8 @@ RV_ITEM(CRvFS_1110_00220_View, CRvFSRowZeroNum, 24245, (), 2);
 RV_ITEM(CRvFS_1110_Mei2_View_Idx, CRvInput<CRvRows<CIDInputNumber>>, 24249, (), "-1");
 RV_GROUP(CRvFS_1110_Mei2_View_Struct, 24250, (24242, 24243, 24244, 24245, 24246, 24247, 24248, 24249));
 
-inline constexpr RvFSViewColumn kView2Columns[] = {{24242, 24221}, {24243, 24222}, {24244, 24225},
-                                                   {24245, 24226}, {24246, 24227}, {24247, 24228},
-                                                   {24248, 24229}, {-1, -1}};
+inline constexpr RvFSViewColumn kView2Columns[] = {{24242, 24221}, {24243, 24222}, {24244, 24225}, {24245, 24226},
+                                                   {24246, 24227}, {24247, 24228}, {24248, 24229}, {-1, -1}};
 inline constexpr RvFSView kView2 = {24241, -1, {24220, 24221, 24222}, 24250, kView2Columns, 24249};
 RV_ITEM(CRvFS_1110_Mei2_View_Ctrl, CRvFSViewCtrl, 24251,
         (24220, 24221, 24222, 24224, 24225, 24226, 24227, 24228, 24229, 24241), kView2);

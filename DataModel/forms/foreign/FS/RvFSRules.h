@@ -30,8 +30,7 @@ struct RvFSParts {
 // The date of the three parts in the Western calendar, each part taken as a
 // whole number (an empty part counts as 0): empty when they make no calendar
 // date, an empty part included.
-inline CCmxIsValueFmDate RvFSDateOf(const CCmxIsValueBCD& year, const CCmxIsValueBCD& month,
-                                    const CCmxIsValueBCD& day)
+inline CCmxIsValueFmDate RvFSDateOf(const CCmxIsValueBCD& year, const CCmxIsValueBCD& month, const CCmxIsValueBCD& day)
 {
     CCmxIsValueFmDate date;
     date.SetSeireki(year.GetInt(), month.GetInt(), day.GetInt());  // a failed set leaves the date empty
@@ -86,8 +85,7 @@ protected:
 // amounts); empty when the month is not 1 to 12.
 class CRvFSRowDateText : public CRvCalc<CRvRows<CIDCalcString>> {
 protected:
-    CRvFSRowDateText(const CRvIdMap& map, int id, const int* reads, RvFSParts parts = {})
-        : CRvCalc(map), m_Parts(parts)
+    CRvFSRowDateText(const CRvIdMap& map, int id, const int* reads, RvFSParts parts = {}) : CRvCalc(map), m_Parts(parts)
     {
         Register(id, reads);
     }
@@ -268,8 +266,9 @@ protected:
     {
         m_Value = CCmxIsValueString();
         char text[128];
-        std::snprintf(text, sizeof text, "出張(B)%d日 ﾎｰﾑﾘｰﾌﾞ(H)%d日 休暇(V)%d日", GetBCDValue(ReadAt(0), nullptr).GetInt(),
-                      GetBCDValue(ReadAt(1), nullptr).GetInt(), GetBCDValue(ReadAt(2), nullptr).GetInt());
+        std::snprintf(text, sizeof text, "出張(B)%d日 ﾎｰﾑﾘｰﾌﾞ(H)%d日 休暇(V)%d日",
+                      GetBCDValue(ReadAt(0), nullptr).GetInt(), GetBCDValue(ReadAt(1), nullptr).GetInt(),
+                      GetBCDValue(ReadAt(2), nullptr).GetInt());
         m_Value = CCmxIsValueString(CString(text));
         return 1;
     }
@@ -308,7 +307,7 @@ protected:
 
 // One column of a view: the view's item and the detail item copied into it.
 struct RvFSViewColumn {
-    int view;    // ended by view -1
+    int view;  // ended by view -1
     int detail;
 };
 
@@ -345,9 +344,9 @@ protected:
 
 inline int CRvFSRowDateText::Calc()
 {
-    m_Value = RvxGetDateEditString(GetBCDValue(ReadAt(m_Parts.year), nullptr),
-                                   GetBCDValue(ReadAt(m_Parts.month), nullptr),
-                                   GetBCDValue(ReadAt(m_Parts.day), nullptr));
+    m_Value =
+        RvxGetDateEditString(GetBCDValue(ReadAt(m_Parts.year), nullptr), GetBCDValue(ReadAt(m_Parts.month), nullptr),
+                             GetBCDValue(ReadAt(m_Parts.day), nullptr));
     return 1;
 }
 
@@ -411,11 +410,10 @@ inline int CRvFSViewCtrl::Calc()
     // empty date (before every date).
     std::vector<long> keys(n, -1);
     for (int r = 0; r < n; ++r) {
-        const CCmxIsValueFmDate date =
-            v.date != -1 ? CIDObject::zGetDateValue(Id(v.date), r)
-                         : RvFSDateOf(CIDObject::zGetBCDValue(Id(v.parts[0]), r),
-                                      CIDObject::zGetBCDValue(Id(v.parts[1]), r),
-                                      CIDObject::zGetBCDValue(Id(v.parts[2]), r));
+        const CCmxIsValueFmDate date = v.date != -1 ? CIDObject::zGetDateValue(Id(v.date), r)
+                                                    : RvFSDateOf(CIDObject::zGetBCDValue(Id(v.parts[0]), r),
+                                                                 CIDObject::zGetBCDValue(Id(v.parts[1]), r),
+                                                                 CIDObject::zGetBCDValue(Id(v.parts[2]), r));
         long day = 0;
         if (!date.IsNull() && date.GetSeireki(day))
             keys[r] = day;

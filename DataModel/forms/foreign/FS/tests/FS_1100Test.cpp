@@ -96,8 +96,9 @@ TEST_F(Fs1100, TheDaysSummaryKeepsItsBytes)
     MakeFamilies({"FS"});
     const std::string text = ValueText(24139, 0);
     // 出張(B)0日 ﾎｰﾑﾘｰﾌﾞ(H)0日 休暇(V)0日, the katakana half-width single bytes.
-    const std::string expected = "\x8f\x6f\x92\xa3(B)0\x93\xfa \xce\xb0\xd1\xd8\xb0\xcc\xde(H)0\x93\xfa "
-                                 "\x8b\x78\x89\xc9(V)0\x93\xfa";
+    const std::string expected =
+        "\x8f\x6f\x92\xa3(B)0\x93\xfa \xce\xb0\xd1\xd8\xb0\xcc\xde(H)0\x93\xfa "
+        "\x8b\x78\x89\xc9(V)0\x93\xfa";
     EXPECT_EQ(text, expected);
 }
 

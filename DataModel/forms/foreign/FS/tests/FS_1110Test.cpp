@@ -138,7 +138,8 @@ TEST_F(Fs1110, TheViewsFollowTheRowCounts)
 {
     MakeFamilies({"FS"});
     std::string why;
-    for (const RvCell& cell : Join(Stay1(0, "2018", "1", "1", "2020", "1", "25"), Stay2(0, "2024", "1", "1", "2024", "1", "2")))
+    for (const RvCell& cell :
+         Join(Stay1(0, "2018", "1", "1", "2020", "1", "25"), Stay2(0, "2024", "1", "1", "2024", "1", "2")))
         ASSERT_TRUE(SetValue(cell, why)) << why;
     EXPECT_EQ(CIDObject::zGetArraySize(24217), 1);
     EXPECT_EQ(CIDObject::zGetArraySize(24250), 1);

@@ -67,10 +67,12 @@ TEST_F(Fs1200, DayTotalsAreNeverEmpty)
 // 2024-01-05 (row 3), each with its own free text and days.
 std::vector<RvCell> FourTrips()
 {
+    // clang-format off
     return Join({Departure(0, "2024", "3", "10"), Departure(1, "2024", "1", "5"), Departure(3, "2024", "1", "5"),
                  {{24276, 0, "t0"}, {24276, 1, "t1"}, {24276, 2, "t2"}, {24276, 3, "t3"},
                   {24277, 0, "10"}, {24278, 1, "11"}, {24279, 2, "12"}, {24280, 3, "13"},
                   {24272, 1, "2024"}, {24273, 1, "1"}, {24274, 1, "9"}}});
+    // clang-format on
 }
 
 TEST_F(Fs1200, TheViewListsTheTripsByDepartureDate)
@@ -88,8 +90,9 @@ TEST_F(Fs1200, TheViewListsTheTripsByDepartureDate)
            {{24290, 0, "2"}, {24290, 1, "0"}, {24290, 2, "1"}, {24290, 3, "3"}, {24283, 1, "1-Jan-24"}}},
           {{{24267, 2, "1924"}, {24268, 2, "1"}, {24269, 2, "5"}},
            {{24290, 0, "2"}, {24290, 1, "0"}, {24290, 2, "1"}, {24290, 3, "3"}, {24283, 0, "5-Jan-24"}}},
-          {{{24267, 2, "2025"}},
-           {{24290, 0, "0"}, {24290, 1, "1"}, {24290, 2, "3"}, {24290, 3, "2"}}}}},
+          // Another century: the text stays "5-Jan-24", the trip goes last.
+          {{{24267, 2, "2124"}},
+           {{24283, 3, "5-Jan-24"}, {24290, 0, "0"}, {24290, 1, "1"}, {24290, 2, "3"}, {24290, 3, "2"}}}}},
         {__LINE__, "no trips, no view rows", {}, {{24290, 0, kNoRow}, {24283, 0, kNoRow}}},
     });
     // clang-format on
