@@ -43,6 +43,10 @@
     X(Rule, CRvRows<CCmxIDInputGengo>) X(Rule, CRvRows<CCmxIDInputNen>) X(Rule, CRvRows<CCmxIDInputTuki>) \
     X(Rule, CRvRows<CCmxIDInputHi>)
 
+// The zero-padded number inputs that an item class of its own derives from
+// to fix its display (the parts of dates entered as numbers).
+#define RV_KIT_ZERO_NUM_INPUT_BASES(X, Rule) X(Rule, CCmxIDInputZeroNum) X(Rule, CRvRows<CCmxIDInputZeroNum>)
+
 // The print copies, marks, flags and mode switches that the return forms,
 // the statements and the documents share.
 #define RV_KIT_SHARED_FORM_INSTANCES(X)                                                         \
@@ -64,6 +68,7 @@
     RV_KIT_DATE_PART_BASES(X, CRvDatePart) RV_KIT_INPUT_CALC_BASES(X, CRvKeep)                 \
     RV_KIT_AMOUNT_BASES(X, CRvBySheet)                                                         \
     X(CRvChain, CCmxIDCalcZeroClearNumber)                                                     \
+    RV_KIT_ZERO_NUM_INPUT_BASES(X, CRvItemBase)                                                \
     RV_KIT_SHARED_FORM_INSTANCES(X)
 
 #define RV_KIT_EXTERN(Rule, B) extern template class Rule<B>;

@@ -1,8 +1,11 @@
 // The foreign-national dialogs FD0130 to FD1430, as scenarios worked out by
 // hand from the dialogs' rules. The items of the foreign-national sheets
-// (24129, 24261, 24262, 24401, 24406) are stand-in inputs until their forms
-// land; the basic information is real (the return's year 15 comes from the
-// return's date 10).
+// that the dialogs read are given by hand: the day after the date of entry
+// 24129 and the travel schedule's business and leave days 24261 and 24262,
+// calculated on their sheets, stand in as inputs, and 24401 and 24406 are
+// stand-ins until their form lands (the chain with the real sheets is tested
+// beside the sheets); the basic information is real (the return's year 15
+// comes from the return's date 10).
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/records/RvxToaList.h"
 #include "DataModel/tests/fixtures/HelperTestKit.h"
@@ -16,7 +19,10 @@ using namespace kittest;
 
 namespace {
 
-class ForeignDialogs : public CRvKitTest {};
+class ForeignDialogs : public CRvKitTest {
+protected:
+    ForeignDialogs() { m_StandInFirst = {24129, 24261, 24262}; }
+};
 
 // The year, month and day of a date into three items.
 std::vector<RvCell> Parts(int year, int month, int day, const char* y, const char* m, const char* d)

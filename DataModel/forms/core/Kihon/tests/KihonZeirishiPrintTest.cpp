@@ -11,7 +11,12 @@ using namespace kittest;
 namespace {
 
 class KihonZeirishi : public CRvKitTest {};
-class KihonPrint : public CRvKitTest {};
+// The date of entry 24128, calculated on the resident-status sheet from its
+// parts, is given by hand here.
+class KihonPrint : public CRvKitTest {
+protected:
+    KihonPrint() { m_StandInFirst = {24128}; }
+};
 
 // The product key, so that the settings can be written.
 const char kProductKey[] = "[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"/opt\"\n";

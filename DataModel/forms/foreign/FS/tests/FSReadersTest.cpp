@@ -1,0 +1,82 @@
+// The readers of the foreign-national sheets with the real items: the work
+// start of dialog FD1410 (the day after the date of entry), the days of
+// dialog FD1420 (the travel schedule's totals), the basic information's print
+// values (the entry date and the periods of page 1) and the e-filing test of
+// page 1 (its NPR and PR period parts).
+#include "DataModel/helpers/sheets/RvForeignSheetChecks.h"
+#include "DataModel/tests/fixtures/HelperTestKit.h"
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "fields/IDObject.h"
+
+using namespace kittest;
+
+namespace {
+
+class FsReaders : public CRvKitTest {};
+
+TEST_F(FsReaders, FD1410StartsWorkOnTheDayAfterEntry)
+{
+    // A salary year 2024; entry on 31 March gives work from 1 April.
+    // clang-format off
+    Run({"FS", "DLG"}, {
+        {__LINE__, "entry on 31 March 2024",
+         {{2769, 0, "2024"}, {2773, 0, "2024"}, {24130, 0, "2024"}, {24131, 0, "3"}, {24132, 0, "31"}},
+         {{24129, 0, "20240401"}, {2778, 0, "2024"}, {2779, 0, "4"}, {2780, 0, "1"}, {2777, 0, "20240401"},
+          {2786, 0, "275"}},
+         {{{{24132, 0, RV_NULL}}, {{24129, 0, RV_NULL}, {2778, 0, RV_NULL}, {2786, 0, "366"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(FsReaders, FD1420TakesTheTravelTotals)
+{
+    MakeFamilies({"FS", "DLG"});
+    std::string why;
+    ASSERT_TRUE(SetValue({24277, 0, "15"}, why)) << why;
+    ASSERT_TRUE(SetValue({24277, 1, "5"}, why)) << why;
+    ASSERT_TRUE(SetValue({24278, 0, "8"}, why)) << why;
+    EXPECT_EQ(ValueText(24261, 0), "20");
+    EXPECT_EQ(ValueText(24262, 0), "8");
+    // The dialog's days start as inputs; switched to calculation they show
+    // the leave days (2787) and the business days (2788).
+    for (int id : {2787, 2788}) {
+        auto* ic = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, 0));
+        ASSERT_NE(ic, nullptr) << id;
+        ic->SetICMode(IDC_IC_CALC);
+    }
+    CIDObject::zCalcAll();
+    EXPECT_EQ(ValueText(2787, 0), "8");
+    EXPECT_EQ(ValueText(2788, 0), "20");
+    ASSERT_TRUE(SetValue({24278, 0, "2"}, why)) << why;
+    EXPECT_EQ(ValueText(2787, 0), "2");
+}
+
+TEST_F(FsReaders, TheBasicInformationPrintsPageOne)
+{
+    // clang-format off
+    Run({"FS", "Kihon"}, {
+        {__LINE__, "the entry date in English",
+         {{24130, 0, "2024"}, {24131, 0, "1"}, {24132, 0, "1"}}, {{24128, 0, "20240101"}, {222, 0, "01/01/2024"}}},
+        {__LINE__, "the NR period", {{24140, 0, "4"}, {24141, 0, "1"}, {24142, 0, "3"}, {24143, 0, "31"}},
+         {{228, 0, "04/01 - 03/31"}}},
+        {__LINE__, "the PR period", {{24148, 0, "12"}, {24149, 0, "5"}, {24150, 0, "1"}, {24151, 0, "9"}},
+         {{230, 0, "12/05 - 01/09"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(FsReaders, ThePeriodPartsMakePageOneAnEFilingTarget)
+{
+    helpertest::SettingsFolder folder;
+    folder.Machine("[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n");
+    MakeFamilies({"FS"});
+    EXPECT_EQ(RvxIsEtaxTargetFS_1100(), 0);
+    std::string why;
+    ASSERT_TRUE(SetValue({24146, 0, "0"}, why)) << why;  // an NPR end month of 0 is set
+    EXPECT_EQ(RvxIsEtaxTargetFS_1100(), 1);
+    ASSERT_TRUE(SetValue({24146, 0, RV_NULL}, why)) << why;
+    ASSERT_TRUE(SetValue({24140, 0, "4"}, why)) << why;  // the NR period does not count
+    EXPECT_EQ(RvxIsEtaxTargetFS_1100(), 0);
+}
+
+}  // namespace
