@@ -215,11 +215,19 @@ CRvSITE_SYOCalcItem* CRvSITE_SYOCalc::GetItem(RvSyotokuSyurui kind, RvSyotokuRen
         RvSyotokuRendo link;
         CRvSITE_SYOCalcItem* calc;
     };
+    // clang-format off
     static const Source kSources[] = {
-        {2, 2, &m_CalcKUAI},   {2, 3, &m_CalcKUSI}, {3, 2, &m_CalcKUAI_S}, {3, 3, &m_CalcKUSI_S},
-        {4, 2, &m_CalcKUAN},   {4, 3, &m_CalcKUSN}, {5, 2, &m_CalcKUAF},   {5, 3, &m_CalcKUSF},
+        {2, 2, &m_CalcKUAI},
+        {2, 3, &m_CalcKUSI},
+        {3, 2, &m_CalcKUAI_S},
+        {3, 3, &m_CalcKUSI_S},
+        {4, 2, &m_CalcKUAN},
+        {4, 3, &m_CalcKUSN},
+        {5, 2, &m_CalcKUAF},
+        {5, 3, &m_CalcKUSF},
         {29, 3, &m_CalcKUSIZ},
     };
+    // clang-format on
     for (const Source& s : kSources)
         if (s.kind == kind && s.link == link)
             return s.calc;
@@ -244,82 +252,82 @@ T KeyedColumn(CRvSITE_SYOTestCalculator* test, CRvSITE_SYOCalcItem* calc, const 
 CCmxIsValueString CRvSITE_SYOCalc::GetItem0001(RvSyotokuSyurui kind, RvSyotokuRendo link, const CString& key)
 {
     return KeyedColumn<CCmxIsValueString>(TestCalculatorOf(kind, link), GetItem(kind, link), "0001", key,
-                            &CRvSITE_SYOCalcItem::GetItem0001);
+                                          &CRvSITE_SYOCalcItem::GetItem0001);
 }
 CCmxIsValueString CRvSITE_SYOCalc::GetItem0002(RvSyotokuSyurui kind, RvSyotokuRendo link, const CString& key)
 {
     return KeyedColumn<CCmxIsValueString>(TestCalculatorOf(kind, link), GetItem(kind, link), "0002", key,
-                            &CRvSITE_SYOCalcItem::GetItem0002);
+                                          &CRvSITE_SYOCalcItem::GetItem0002);
 }
 CCmxIsValueString CRvSITE_SYOCalc::GetItem0003_1(RvSyotokuSyurui kind, RvSyotokuRendo link, const CString& key)
 {
     return KeyedColumn<CCmxIsValueString>(TestCalculatorOf(kind, link), GetItem(kind, link), "0003_1", key,
-                            &CRvSITE_SYOCalcItem::GetItem0003_1);
+                                          &CRvSITE_SYOCalcItem::GetItem0003_1);
 }
 CCmxIsValueString CRvSITE_SYOCalc::GetItem0003_2(RvSyotokuSyurui kind, RvSyotokuRendo link, const CString& key)
 {
     return KeyedColumn<CCmxIsValueString>(TestCalculatorOf(kind, link), GetItem(kind, link), "0003_2", key,
-                            &CRvSITE_SYOCalcItem::GetItem0003_2);
+                                          &CRvSITE_SYOCalcItem::GetItem0003_2);
 }
 CCmxIsValueString CRvSITE_SYOCalc::GetItem0003_3(RvSyotokuSyurui kind, RvSyotokuRendo link, const CString& key)
 {
     return KeyedColumn<CCmxIsValueString>(TestCalculatorOf(kind, link), GetItem(kind, link), "0003_3", key,
-                            &CRvSITE_SYOCalcItem::GetItem0003_3);
+                                          &CRvSITE_SYOCalcItem::GetItem0003_3);
 }
 CCmxIsValueBCD CRvSITE_SYOCalc::GetItem0004(RvSyotokuSyurui kind, RvSyotokuRendo link, const CString& key)
 {
     return KeyedColumn<CCmxIsValueBCD>(TestCalculatorOf(kind, link), GetItem(kind, link), "0004", key,
-                            &CRvSITE_SYOCalcItem::GetItem0004);
+                                       &CRvSITE_SYOCalcItem::GetItem0004);
 }
 CCmxIsValueString CRvSITE_SYOCalc::GetItem0005(RvSyotokuSyurui kind, RvSyotokuRendo link, const CString& key)
 {
     return KeyedColumn<CCmxIsValueString>(TestCalculatorOf(kind, link), GetItem(kind, link), "0005", key,
-                            &CRvSITE_SYOCalcItem::GetItem0005);
+                                          &CRvSITE_SYOCalcItem::GetItem0005);
 }
 CCmxIsValueBCD CRvSITE_SYOCalc::GetItem0006(RvSyotokuSyurui kind, RvSyotokuRendo link, const CString& key)
 {
     return KeyedColumn<CCmxIsValueBCD>(TestCalculatorOf(kind, link), GetItem(kind, link), "0006", key,
-                            &CRvSITE_SYOCalcItem::GetItem0006);
+                                       &CRvSITE_SYOCalcItem::GetItem0006);
 }
 CCmxIsValueBCD CRvSITE_SYOCalc::GetItem0007(RvSyotokuSyurui kind, RvSyotokuRendo link, const CString& key)
 {
     return KeyedColumn<CCmxIsValueBCD>(TestCalculatorOf(kind, link), GetItem(kind, link), "0007", key,
-                            &CRvSITE_SYOCalcItem::GetItem0007);
+                                       &CRvSITE_SYOCalcItem::GetItem0007);
 }
 CCmxIsValueBCD CRvSITE_SYOCalc::GetItem0008(RvSyotokuSyurui kind, RvSyotokuRendo link, const CString& key)
 {
     return KeyedColumn<CCmxIsValueBCD>(TestCalculatorOf(kind, link), GetItem(kind, link), "0008", key,
-                            &CRvSITE_SYOCalcItem::GetItem0008);
+                                       &CRvSITE_SYOCalcItem::GetItem0008);
 }
 CCmxIsValueFmDate CRvSITE_SYOCalc::GetItem0009(RvSyotokuSyurui kind, RvSyotokuRendo link, const CString& key)
 {
     return KeyedColumn<CCmxIsValueFmDate>(TestCalculatorOf(kind, link), GetItem(kind, link), "0009", key,
-                            &CRvSITE_SYOCalcItem::GetItem0009);
+                                          &CRvSITE_SYOCalcItem::GetItem0009);
 }
 CCmxIsValueBCD CRvSITE_SYOCalc::GetItem0010(RvSyotokuSyurui kind, RvSyotokuRendo link, const CString& key)
 {
     return KeyedColumn<CCmxIsValueBCD>(TestCalculatorOf(kind, link), GetItem(kind, link), "0010", key,
-                            &CRvSITE_SYOCalcItem::GetItem0010);
+                                       &CRvSITE_SYOCalcItem::GetItem0010);
 }
 CCmxIsValueBCD CRvSITE_SYOCalc::GetItem0011(RvSyotokuSyurui kind, RvSyotokuRendo link, const CString& key)
 {
     return KeyedColumn<CCmxIsValueBCD>(TestCalculatorOf(kind, link), GetItem(kind, link), "0011", key,
-                            &CRvSITE_SYOCalcItem::GetItem0011);
+                                       &CRvSITE_SYOCalcItem::GetItem0011);
 }
 CCmxIsValueBCD CRvSITE_SYOCalc::GetItem0012(RvSyotokuSyurui kind, RvSyotokuRendo link, const CString& key)
 {
     return KeyedColumn<CCmxIsValueBCD>(TestCalculatorOf(kind, link), GetItem(kind, link), "0012", key,
-                            &CRvSITE_SYOCalcItem::GetItem0012);
+                                       &CRvSITE_SYOCalcItem::GetItem0012);
 }
 CCmxIsValueBCD CRvSITE_SYOCalc::GetItem0013(RvSyotokuSyurui kind, RvSyotokuRendo link, const CString& key)
 {
     return KeyedColumn<CCmxIsValueBCD>(TestCalculatorOf(kind, link), GetItem(kind, link), "0013", key,
-                            &CRvSITE_SYOCalcItem::GetItem0013);
+                                       &CRvSITE_SYOCalcItem::GetItem0013);
 }
 CCmxIsValueString CRvSITE_SYOCalc::GetItem0014(RvSyotokuSyurui kind, RvSyotokuRendo link, const CString& key)
 {
     return KeyedColumn<CCmxIsValueString>(TestCalculatorOf(kind, link), GetItem(kind, link), "0014", key,
-                            &CRvSITE_SYOCalcItem::GetItem0014);
+                                          &CRvSITE_SYOCalcItem::GetItem0014);
 }
 
 CCmxIsValueString CRvSITE_SYOCalc::GetD4570_001(RvSyotokuSyurui kind, RvSyotokuRendo link, int row)
@@ -397,18 +405,14 @@ struct RvSyotokuCaption {
 
 // The caption of each income kind that has one.
 constexpr RvSyotokuCaption kCaptions[] = {
-    {2, "D4530_00070_001", "営業"},          {3, "D4530_00070_002", "その他事業"},
-    {4, "D4530_00070_003", "農業"},          {5, "D4530_00070_004", "不動産"},
-    {6, "D4530_00070_005", "利子"},          {7, "D4530_00070_006", "配当"},
-    {8, "D4530_00070_007", "給与"},          {9, "D4530_00070_008", "雑(年金等)"},
-    {10, "D4530_00070_009", "雑(その他)"},   {11, "D4530_00070_010", "短期譲渡"},
-    {12, "D4530_00070_011", "長期譲渡"},     {13, "D4530_00070_012", "一時"},
-    {14, "D4530_00070_013", "短期・一般"},   {15, "D4530_00070_014", "短期・軽減"},
-    {16, "D4530_00070_015", "長期・一般"},   {17, "D4530_00070_016", "長期・特定"},
-    {18, "D4530_00070_017", "長期・軽課"},   {21, "D4530_00070_018", "株式(一般)"},
-    {22, "D4530_00070_019", "株式(上場)"},   {23, "D4530_00070_023", "先物取引"},
-    {24, "D4530_00070_024", "山林"},         {25, "D4530_00070_025", "退職"},
-    {26, "D4530_00070_020", "(配当)"},       {28, "D4530_00070_027", "(配当等)"},
+    {2, "D4530_00070_001", "営業"},        {3, "D4530_00070_002", "その他事業"},  {4, "D4530_00070_003", "農業"},
+    {5, "D4530_00070_004", "不動産"},      {6, "D4530_00070_005", "利子"},        {7, "D4530_00070_006", "配当"},
+    {8, "D4530_00070_007", "給与"},        {9, "D4530_00070_008", "雑(年金等)"},  {10, "D4530_00070_009", "雑(その他)"},
+    {11, "D4530_00070_010", "短期譲渡"},   {12, "D4530_00070_011", "長期譲渡"},   {13, "D4530_00070_012", "一時"},
+    {14, "D4530_00070_013", "短期・一般"}, {15, "D4530_00070_014", "短期・軽減"}, {16, "D4530_00070_015", "長期・一般"},
+    {17, "D4530_00070_016", "長期・特定"}, {18, "D4530_00070_017", "長期・軽課"}, {21, "D4530_00070_018", "株式(一般)"},
+    {22, "D4530_00070_019", "株式(上場)"}, {23, "D4530_00070_023", "先物取引"},   {24, "D4530_00070_024", "山林"},
+    {25, "D4530_00070_025", "退職"},       {26, "D4530_00070_020", "(配当)"},     {28, "D4530_00070_027", "(配当等)"},
     {29, "D4530_00070_026", "雑(業務)"},
 };
 
@@ -569,7 +573,8 @@ constexpr int kSheetRows = 10634;
 
 }  // namespace
 
-void CRvSITE_SYOCalc::SyuruiNormalize(int itemId, int row, const std::function<RvSyotokuSyurui(RvSyotokuSyurui)>& mapping)
+void CRvSITE_SYOCalc::SyuruiNormalize(int itemId, int row,
+                                      const std::function<RvSyotokuSyurui(RvSyotokuSyurui)>& mapping)
 {
     // The whole re-sort is one step; the transaction ends on every way out,
     // also when the mapping throws.

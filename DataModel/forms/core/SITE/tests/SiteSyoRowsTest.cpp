@@ -31,15 +31,14 @@ void Put(const std::vector<RvCell>& cells)
             CIDObject::zSetArraySize(c.id, c.row + 1);
         switch (o->GetDataType()) {
         case CMX_VALUE_STRING:
-            CIDObject::zSetStringValue(c.id, c.row, c.value ? CCmxIsValueString(CString(c.value)) : CCmxIsValueString());
+            CIDObject::zSetStringValue(c.id, c.row,
+                                       c.value ? CCmxIsValueString(CString(c.value)) : CCmxIsValueString());
             break;
         case CMX_VALUE_BOOL:
-            CIDObject::zSetBOOLValue(c.id, c.row,
-                                     c.value ? CCmxIsValueBOOL(std::string(c.value) == "TRUE" ? 1 : 0) : CCmxIsValueBOOL());
+            CIDObject::zSetBOOLValue(
+                c.id, c.row, c.value ? CCmxIsValueBOOL(std::string(c.value) == "TRUE" ? 1 : 0) : CCmxIsValueBOOL());
             break;
-        default:
-            CIDObject::zSetBCDValue(c.id, c.row, c.value ? CCmxIsValueBCD(c.value) : CCmxIsValueBCD());
-            break;
+        default: CIDObject::zSetBCDValue(c.id, c.row, c.value ? CCmxIsValueBCD(c.value) : CCmxIsValueBCD()); break;
         }
         EXPECT_EQ(ValueText(c.id, c.row), c.value ? std::string(c.value) : "<null>") << "item " << c.id;
     }
@@ -49,10 +48,10 @@ void Put(const std::vector<RvCell>& cells)
 
 // The record's context of the linkage lists.
 struct Context {
-    const char* aosiro = "0";        // item 9: position 0 blue, 1 white
-    bool annualReport = false;       // form kind 3091 selected
-    const char* kozaHaito = "FALSE"; // item 174
-    const char* taisyoku = RV_NULL;  // item 17634
+    const char* aosiro = "0";         // item 9: position 0 blue, 1 white
+    bool annualReport = false;        // form kind 3091 selected
+    const char* kozaHaito = "FALSE";  // item 174
+    const char* taisyoku = RV_NULL;   // item 17634
 };
 
 struct ListCase {
@@ -315,8 +314,14 @@ std::vector<RvCell> SheetRows(const char* link0 = "5")
     return Join({{{5, 0, "1"}},
                  Selected({"50"}),
                  {{18298, 0, "K"},
-                  {10585, 0, "K"}, {10586, 0, "6"}, {10587, 0, link0}, {10609, 0, "100"},
-                  {10585, 1, "L"}, {10586, 1, "6"}, {10587, 1, "5"}, {10609, 1, "200"}}});
+                  {10585, 0, "K"},
+                  {10586, 0, "6"},
+                  {10587, 0, link0},
+                  {10609, 0, "100"},
+                  {10585, 1, "L"},
+                  {10586, 1, "6"},
+                  {10587, 1, "5"},
+                  {10609, 1, "200"}}});
 }
 
 struct NormalizeCase {
@@ -569,8 +574,14 @@ TEST_F(SiteSyoRows, TheDialogShowsTheBlueBusinessStatement)
     MakeFamilies({"DLG"});
     Put({{9, 0, "0"}, {5, 0, "1"}});
     Set(Join({Selected({"70"}),
-              {{2237, 0, "1"}, {2240, 0, "1"}, {3879, 0, "東京都"}, {3880, 0, "千代田区"}, {3897, 0, "5000000"},
-               {3902, 0, "1000000"}, {3942, 0, "300000"}, {3955, 0, "650000"}}}));
+              {{2237, 0, "1"},
+               {2240, 0, "1"},
+               {3879, 0, "東京都"},
+               {3880, 0, "千代田区"},
+               {3897, 0, "5000000"},
+               {3902, 0, "1000000"},
+               {3942, 0, "300000"},
+               {3955, 0, "650000"}}}));
     CRvSITE_SYOCalc::UpdateD4530ID(14);
     CIDObject::zCalcAll();
     EXPECT_EQ(ValueText(2245, 0), "営業");

@@ -86,12 +86,23 @@ TEST_F(SiteSyoSources, APairWithoutCalculatorGivesTheEmptyAnswers)
         const RvSyotokuSyurui k = Kind(pair.first);
         const int l = pair.second;
         SCOPED_TRACE(testing::Message() << "kind " << pair.first << ", linkage " << l);
-        EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0001(k, l, "")), "<null>");
-        EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0006(k, l, "")), "<null>");
+        for (const auto& text :
+             {CRvSITE_SYOCalc::GetItem0001, CRvSITE_SYOCalc::GetItem0002, CRvSITE_SYOCalc::GetItem0003_1,
+              CRvSITE_SYOCalc::GetItem0003_2, CRvSITE_SYOCalc::GetItem0003_3, CRvSITE_SYOCalc::GetItem0005,
+              CRvSITE_SYOCalc::GetItem0014})
+            EXPECT_EQ(Show(text(k, l, "")), "<null>");
+        for (const auto& amount :
+             {CRvSITE_SYOCalc::GetItem0004, CRvSITE_SYOCalc::GetItem0006, CRvSITE_SYOCalc::GetItem0007,
+              CRvSITE_SYOCalc::GetItem0008, CRvSITE_SYOCalc::GetItem0010, CRvSITE_SYOCalc::GetItem0011,
+              CRvSITE_SYOCalc::GetItem0012, CRvSITE_SYOCalc::GetItem0013})
+            EXPECT_EQ(Show(amount(k, l, "")), "<null>");
         EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0009(k, l, "")), "<null>");
         EXPECT_EQ(Show(CRvSITE_SYOCalc::GetD4570_001(k, l, 0)), "<null>");
         EXPECT_EQ(Show(CRvSITE_SYOCalc::GetD4570_002(k, l, 0)), "<null>");
+        EXPECT_EQ(Show(CRvSITE_SYOCalc::GetD4570_003(k, l, 0)), "<null>");
         EXPECT_EQ(Show(CRvSITE_SYOCalc::GetD4570_004(k, l, 0)), "<null>");
+        EXPECT_EQ(Show(CRvSITE_SYOCalc::GetD4570_005(k, l, 0)), "<null>");
+        EXPECT_EQ(Show(CRvSITE_SYOCalc::GetD4570_006(k, l, 0)), "<null>");
         EXPECT_EQ(Show(CRvSITE_SYOCalc::GetRowCode(k, l, 0)), "<null>");
         EXPECT_TRUE(CRvSITE_SYOCalc::GetIndexes(k, l).empty());
         EXPECT_EQ(CRvSITE_SYOCalc::PageExists(k, l), 0);
@@ -312,8 +323,13 @@ TEST_F(SiteSyoSources, AKeyNamesTheFirstRowWithItsCode)
         Input(61811, kTextRows);
         Input(61812, kAmountRows);
     });
-    Set({{61810, 0, "R0"}, {61810, 1, "R1"}, {61810, 2, "R0"}, {61811, 0, "零"}, {61811, 1, std::string(31, 'B').c_str()},
-         {61811, 2, "二"}, {61812, 1, "12345"}});
+    Set({{61810, 0, "R0"},
+         {61810, 1, "R1"},
+         {61810, 2, "R0"},
+         {61811, 0, "零"},
+         {61811, 1, Stored(std::string(31, 'B'))},
+         {61811, 2, "二"},
+         {61812, 1, "12345"}});
     CRvSITE_SYOCalcItem& item = source;
     EXPECT_EQ(Show(item.GetItem0001(CString("R0"))), "零");
     EXPECT_EQ(Show(item.GetItem0002(CString("R1"))), std::string(30, 'B'));
