@@ -228,6 +228,9 @@ CRvSITE_SYOCalcItem* CRvSITE_SYOCalc::GetItem(RvSyotokuSyurui kind, RvSyotokuRen
         {29, 3, &m_CalcKUSIZ},
     };
     // clang-format on
+    if (CRvSITE_SYOTestCalculator* t = TestCalculatorOf(kind, link))
+        if (CRvSITE_SYOCalcItem* source = t->Source())
+            return source;
     for (const Source& s : kSources)
         if (s.kind == kind && s.link == link)
             return s.calc;
@@ -237,12 +240,13 @@ CRvSITE_SYOCalcItem* CRvSITE_SYOCalc::GetItem(RvSyotokuSyurui kind, RvSyotokuRen
 namespace {
 
 // The keyed column of the pair: the test calculator's while one stands in for
-// the pair, else the calculator's; null of the column's kind without one.
+// the pair without a source object, else the calculator's; null of the
+// column's kind without one.
 template <class T>
 T KeyedColumn(CRvSITE_SYOTestCalculator* test, CRvSITE_SYOCalcItem* calc, const char* column, const CString& key,
               T (CRvSITE_SYOCalcItem::*read)(const CString&))
 {
-    if (test)
+    if (test && !test->Source())
         return TestRead(static_cast<T*>(nullptr), test, column, key);
     return calc ? (calc->*read)(key) : T();
 }
@@ -432,7 +436,7 @@ constexpr int kJoujouKindCode = 18279;
 CCmxIsValueString CRvSITE_SYOCalc::GetSyotokuSyuruiViewString(RvSyotokuSyurui kind, RvSyotokuRendo link,
                                                               const CString& key)
 {
-    if (CRvSITE_SYOTestCalculator* t = TestCalculatorOf(kind, link))
+    if (CRvSITE_SYOTestCalculator* t = TestCalculatorOf(kind, link); t && !t->Source())
         return t->Text("caption", key);
     if (link == 0)
         return CCmxIsValueString();
@@ -784,3 +788,5 @@ CCmxIsValueString CRvSITE_SYOTestCalculator::Text(const char*, const CString&) {
 CCmxIsValueBCD CRvSITE_SYOTestCalculator::Amount(const char*, const CString&) { return CCmxIsValueBCD(); }
 
 CCmxIsValueFmDate CRvSITE_SYOTestCalculator::Date(const char*, const CString&) { return CCmxIsValueFmDate(); }
+
+CRvSITE_SYOCalcItem* CRvSITE_SYOTestCalculator::Source() { return nullptr; }

@@ -267,8 +267,9 @@ private:
 // A calculator that tests put in place of the sources: while the object
 // lives, the keyed column reads and the caption of CRvSITE_SYOCalc answer
 // from it for its (kind, linkage) pair, and GetRendoValue (kind, item, row)
-// for its kind; every other pair is answered as without it. One object at a
-// time; the newest one counts.
+// for its kind; when it names a source object (Source), every other operation
+// of the pair uses that object as the pair's calculator. Every other pair is
+// answered as without it. One object at a time; the newest one counts.
 class CRvSITE_SYOTestCalculator {
 public:
     CRvSITE_SYOTestCalculator(RvSyotokuSyurui kind, RvSyotokuRendo link);
@@ -286,6 +287,9 @@ public:
     virtual CCmxIsValueString Text(const char* column, const CString& key);
     virtual CCmxIsValueBCD Amount(const char* column, const CString& key);
     virtual CCmxIsValueFmDate Date(const char* column, const CString& key);
+    // The calculator of the pair for the operations by row, the page lists and
+    // SourceDataExists; none unless overridden.
+    virtual CRvSITE_SYOCalcItem* Source();
 
 private:
     RvSyotokuSyurui m_Kind;

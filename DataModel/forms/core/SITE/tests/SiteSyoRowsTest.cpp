@@ -406,6 +406,73 @@ TEST_F(SiteSyoRows, AStatementSourceListsNoPages)
     EXPECT_EQ(CBrelIDObjectTransaction::GetDepth(), 0);
 }
 
+// A source with pages: rows keyed by the row codes of item 61810 (its row
+// group too), page unit "枚目", every row but row 1 offered; it holds data
+// while item 61812 holds 1.
+class CPagedSource : public CRvSITE_SYOCalcItem {
+public:
+    int GetRowCodeID() override { return 61810; }
+    int GetStructID() override { return 61810; }
+    CString GetPageUnit() override { return "枚目"; }
+    int DataExists() override { return CIDObject::zGetBCDValue(61812, 0) == CCmxIsValueBCD(1) ? 1 : 0; }
+    CCmxIsValueString GetItem0001(int row) override { return CIDObject::zGetStringValue(61811, row); }
+    int IsTargetIndex(int row) override { return row != 1; }
+};
+
+// The test calculator of a pair whose operations use the paged source.
+class CPagedPair : public CRvSITE_SYOTestCalculator {
+public:
+    using CRvSITE_SYOTestCalculator::CRvSITE_SYOTestCalculator;
+    CRvSITE_SYOCalcItem* Source() override { return &m_Source; }
+
+private:
+    CPagedSource m_Source;
+};
+
+TEST_F(SiteSyoRows, ASourceWithPagesListsItsRowsAsPages)
+{
+    CPagedPair pair(Kind(26), 5);
+    GivenContext({});
+    Input(61810, kTextRows);
+    Input(61811, kTextRows);
+    Input(61812, kAmountRows);
+    Input(61840, kTextRows);
+    Input(61841, kTextRows);
+    Put({{61810, 0, "N0"},
+         {61810, 1, "N1"},
+         {61810, 2, "N2"},
+         {61811, 0, "零"},
+         {61811, 2, "二"},
+         {18298, 0, "N2"},
+         {18279, 0, "2"},
+         {61840, 3, "old"}});
+    // Without data no page is offered: one cleared row each.
+    EXPECT_EQ(CRvSITE_SYOCalc::SourceDataExists(Kind(26), 5), 0);
+    EXPECT_EQ(CRvSITE_SYOCalc::PageExists(Kind(26), 5), 1);
+    CRvSITE_SYOCalc::InitRendoPageList(Kind(26), 5, 61840, 61841);
+    EXPECT_EQ(CIDObject::zGetArraySize(61840), 1);
+    EXPECT_EQ(ValueText(61840, 0), "<null>");
+    // With data: rows 0 and 2, numbered from 1, with their row codes.
+    Put({{61812, 0, "1"}});
+    EXPECT_EQ(CRvSITE_SYOCalc::GetIndexes(Kind(26), 5), (std::vector<int>{0, 2}));
+    CRvSITE_SYOCalc::InitRendoPageList(Kind(26), 5, 61840, 61841);
+    EXPECT_EQ(CIDObject::zGetArraySize(61840), 2);
+    EXPECT_EQ(CIDObject::zGetArraySize(61841), 2);
+    EXPECT_EQ(ValueText(61840, 0), "1枚目");
+    EXPECT_EQ(ValueText(61840, 1), "3枚目");
+    EXPECT_EQ(ValueText(61841, 0), "N0");
+    EXPECT_EQ(ValueText(61841, 1), "N2");
+    EXPECT_EQ(CBrelIDObjectTransaction::GetDepth(), 0);
+    // The keyed reads and the caption by row use the row codes: row 2 is the
+    // listed-share notice "N2" of kind code 2 (interest).
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0001(Kind(26), 5, "N2")), "二");
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0001(Kind(26), 5, "N9")), "<null>");
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetRowCode(Kind(26), 5, 2)), "N2");
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetD4570_001(Kind(26), 5, 2)), "利子");
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetD4570_001(Kind(26), 5, 0)), "(配当)");
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetD4570_002(Kind(26), 5, 0)), "零");
+}
+
 // --- layouts ------------------------------------------------------------------------------------
 
 struct PatternCase {
