@@ -107,7 +107,7 @@ TEST_F(DlgD4530, EachFieldTakesItsColumnOfTheChosenRow)
           {{{2244, 0, RV_NULL}}, {{2273, 0, "R0"}, {2248, 0, "0001/R0"}}}}},
         {__LINE__, "form A whatever the return type",
          Join({Return("0", true), kRows, {{2237, 0, "1"}}, kCalculateAll}), kRow1},
-        {__LINE__, "form B: pattern 5 gives kind 2 at position 1, which has no calculator",
+        {__LINE__, "form B: pattern 5 gives kind 2 at position 1, whose linkage is not set (position 0): no source",
          Join({Return("1", false), kRows, {{2237, 0, "1"}}, kCalculateAll}), kNothing},
         {__LINE__, "no return form: not form A",
          Join({Return(RV_NULL, false), kRows, {{2237, 0, "1"}}, kCalculateAll}), kNothing},
@@ -198,7 +198,7 @@ TEST_F(DlgD4530, NoCalculatorGivesNothing)
 {
     // clang-format off
     Run({"DLG"}, {
-        {__LINE__, "the choices start at 0; no pair has a calculator",
+        {__LINE__, "the choices start at 0; linkage 0 has no source",
          Join({Return("0", false), kRows, kCalculateAll}),
          Join({{{2237, 0, "0"}, {2240, 0, "0"}}, kNothing})},
         {__LINE__, "any kind", Join({Return("0", false), kRows, {{2237, 0, "1"}}, kCalculateAll}), kNothing},
