@@ -571,7 +571,7 @@ private:
                                              "CRvHelper", "CRvDatePart", "CRvBySheet",
                                              // the shared print copies, marks, flags and mode switches
                                              "CRvGatedFlag", "CRvSourceGatedCopy", "CRvMark", "CRvDisableFlag",
-                                             "CRvModeSwitch",
+                                             "CRvModeSwitch", "CRvRowCodeCtrl",
                                              // the page controls (RvKitControls.h)
                                              "CRvFamilyList", "CRvFamilyLine", "CRvPageLines", "CRvSheetRows",
                                              "CRvRowsNotKept", "CRvOrdinarySum", "CRvLineMark", "CRvCheckMark",

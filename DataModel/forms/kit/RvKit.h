@@ -412,6 +412,31 @@ protected:
     int Calc() override;
 };
 
+// The row-code control of a row table of the payer documents: its reads are
+// the table's input columns and then its row group. Each run gives a code to
+// every row that holds input in one of the columns (the row group itself not
+// counted) and has none yet, raising the counter (row 0) for each code, and
+// clears the code of a row that holds no input (RvxUpdateRowCodeAll with the
+// initial-value test). A code, once given, stays with its row; a cleared code
+// is not given back, so no code is given twice. The control's own value is
+// read by nobody.
+template <class B>
+class CRvRowCodeCtrl : public CRvItemBase<B> {
+public:
+    CRvRowCodeCtrl(const CRvIdMap& map, int id, const int* reads, int group, int code, int counter);
+
+    // The row codes and the counter that the control alone writes and reads
+    // back (they are no reads: a change of them does not run it).
+    int CodeID() const { return m_Code; }
+    int CounterID() const { return m_Counter; }
+
+protected:
+    int Calc() override;
+    int m_Group;
+    int m_Code;
+    int m_Counter;
+};
+
 // The text that e-filing measures: Trim takes the first read item's text with
 // every blank, control character and full-width blank removed; Join puts the
 // texts of the first two read items together (null only when both are null).

@@ -29,7 +29,8 @@
     X(Rule, CCmxIDCalcZeroClearNumber) X(Rule, CRvRows<CCmxIDStruct>) X(Rule, CRvRows<CCmxIDCtrl>)     \
     X(Rule, CRvRows<CCmxIDCalcPlusNumber>) X(Rule, CRvRows<CCmxIDCalcRoundNumber>)     \
     X(Rule, CCmxIDInputCalcGroupDate) X(Rule, CRvRows<CCmxIDInputCalcGroupDate>) X(Rule, CCmxIDStruct)   \
-    X(Rule, CCmxIDCalcZeroNum) X(Rule, CCmxIDCalcGroupDate) X(Rule, CCmxIDCalcFormatString)
+    X(Rule, CCmxIDCalcZeroNum) X(Rule, CRvRows<CCmxIDCalcZeroNum>) X(Rule, CCmxIDCalcGroupDate)        \
+    X(Rule, CCmxIDCalcFormatString)
 // The row forms of generic items that an item class of its own derives from
 // (the parts of a row's date, the date itself and its formatted texts).
 #define RV_KIT_GENERIC_ROW_BASES(X, Rule)                                                                     \
@@ -47,11 +48,12 @@
 // to fix its display (the parts of dates entered as numbers).
 #define RV_KIT_ZERO_NUM_INPUT_BASES(X, Rule) X(Rule, CCmxIDInputZeroNum) X(Rule, CRvRows<CCmxIDInputZeroNum>)
 
-// The print copies, marks, flags and mode switches that the return forms,
-// the statements and the documents share.
+// The print copies, marks, flags, mode switches and row-code controls that
+// the return forms, the statements and the documents share.
 #define RV_KIT_SHARED_FORM_INSTANCES(X)                                                         \
     RV_KIT_FLAG_BASES(X, CRvGatedFlag) RV_KIT_CALC_BASES(X, CRvSourceGatedCopy)                 \
-    RV_KIT_FLAG_BASES(X, CRvMark) RV_KIT_FLAG_BASES(X, CRvDisableFlag) X(CRvModeSwitch, CCmxIDCtrl)
+    RV_KIT_FLAG_BASES(X, CRvMark) RV_KIT_FLAG_BASES(X, CRvDisableFlag) X(CRvModeSwitch, CCmxIDCtrl)   \
+    X(CRvRowCodeCtrl, CCmxIDCtrl)
 
 // Every (rule, base) pair the kit compiles.
 #define RV_KIT_INSTANCES(X)                                                                    \

@@ -2,6 +2,7 @@
 // RvKitInstances.h.
 #include "DataModel/forms/kit/RvKit.h"
 
+#include "DataModel/helpers/items/RvRowCodes.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "DataModel/helpers/tax/RvKingakuCompare.h"
 #include "DataModel/helpers/tax/RvWholeNumber.h"
@@ -451,6 +452,22 @@ int CRvDisableFlag<B>::Calc()
 {
     const CCmxIsValueBCD on = this->GetBCDValue(this->ReadAt(0));
     this->m_Value = CCmxIsValueBOOL(!on.IsNull() && on == CCmxIsValueBCD(1) ? 0 : 1);
+    return 1;
+}
+
+template <class B>
+CRvRowCodeCtrl<B>::CRvRowCodeCtrl(const CRvIdMap& map, int id, const int* reads, int group, int code, int counter)
+    : CRvItemBase<B>(map), m_Group(this->Id(group)), m_Code(this->Id(code)), m_Counter(this->Id(counter))
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvRowCodeCtrl<B>::Calc()
+{
+    const CWordArray* reads = this->GetRelation();
+    if (reads)
+        RvxUpdateRowCodeAll(*reads, m_Group, m_Code, m_Counter, 0, 1);
     return 1;
 }
 

@@ -461,4 +461,49 @@ TEST_F(KitRules, AnInputTakesItsInitialTextFromAFunction)
                 });
 }
 
+// --- row codes --------------------------------------------------------------------------------------
+
+// A row table of a payer document: two input columns, the row code (17620, the
+// salary slips' row-code item, which the row-code table lists under sheet kind
+// 3011 and table number 01) and the group; a second code column that the
+// row-code table does not list, with a control of its own.
+RV_GROUP(CTestCodeRows, 61109, (61100, 61101, 17620, 61103));
+RV_ITEM(CTestRowCodes, CRvRowCodeCtrl<CCmxIDCtrl>, 61110, (61100, 61101, 61109), 61109, 17620, 61105);
+RV_ITEM(CTestUnlistedCodes, CRvRowCodeCtrl<CCmxIDCtrl>, 61111, (61100, 61101, 61109), 61109, 61103, 61106);
+
+TEST_F(KitRules, ARowGetsItsCodeWhenItFirstHoldsInputAndNoCodeIsGivenTwice)
+{
+    auto make = [this] {
+        Input(61100, kAmountRows);
+        Input(61101, kTextRows);
+        Input(17620, kTextRows);
+        Input(61103, kTextRows);
+        Input(61105, kAmount);
+        Input(61106, kAmount);
+        Keep(new CTestCodeRows);
+        Keep(new CTestRowCodes);
+        Keep(new CTestUnlistedCodes);
+    };
+    const char* first = "00000301101000000001";
+    const char* second = "00000301101000000002";
+    const char* third = "00000301101000000003";
+    // clang-format off
+    RunOn(make, {
+        {__LINE__, "rows without input get no code and the counter stays",
+         {{61109, 2, RV_ROWS}},
+         {{17620, 0, RV_NULL}, {17620, 1, RV_NULL}, {17620, 2, RV_NULL}, {61105, 0, RV_NULL}}},
+        {__LINE__, "codes in the order the rows first hold input; either column counts",
+         {{61109, 1, RV_ROWS}, {61101, 1, "a"}, {61100, 0, "5"}},
+         {{17620, 1, first}, {17620, 0, second}, {61105, 0, "2"}},
+         {{{{61100, 0, "7"}, {61101, 1, "b"}}, {{17620, 1, first}, {17620, 0, second}, {61105, 0, "2"}}},
+          {{{61100, 0, RV_NULL}}, {{17620, 0, RV_NULL}, {17620, 1, first}, {61105, 0, "2"}}},
+          {{{61101, 0, "c"}}, {{17620, 0, third}, {17620, 1, first}, {61105, 0, "3"}}}}},
+        {__LINE__, "an amount of 0 is input",
+         {{61100, 0, "0"}}, {{17620, 0, first}, {61105, 0, "1"}}},
+        {__LINE__, "a code item the row-code table does not list gets no code",
+         {{61100, 0, "5"}}, {{61103, 0, RV_NULL}, {61106, 0, RV_NULL}, {17620, 0, first}}},
+    });
+    // clang-format on
+}
+
 }  // namespace

@@ -182,7 +182,8 @@ TEST_F(PrnSelD0020, TheDetailListsAddTheirSheets)
     const PrintRow relatives{"親族一覧表(申告書[第二表]別紙)", 240, 10, 10};
     const PrintRow employees{"専従者一覧表(申告書[第二表]別紙)", 250, 10, 10};
     const PrintRow payers{"退職所得支払者情報等一覧表(退職所得の源泉徴収票等別紙)", 520, 10, 10, kInputForms};
-    RunLoaded({"PrnSel"}, {{17761, 1}},
+    // Three payers of the first retirement slip: the list holds payers 2 and 3.
+    RunLoaded({"PrnSel"}, {{17717, 3}},
               {{__LINE__,
                 "a retirement payer: listed under the input forms' title without their header",
                 {},

@@ -68,6 +68,9 @@ TEST_F(Retirement, FromTheStatements)
 
 TEST_F(Retirement, OverlapYears)
 {
+    // The statement rows' general service period is calculated from their
+    // service dates; the scenarios give it by hand.
+    m_StandInFirst = {17668, 17669};
     // clang-format off
     RunLoaded({"SIDataDlg"}, {{17691, 2}}, {
         {__LINE__, "the own overlap period entered on the statement",
@@ -195,6 +198,9 @@ TEST_F(Retirement, EverySourceOfTheStatementSums)
 // other kind of row hold the extreme date.
 TEST_F(Retirement, ServicePeriodsOverBothKindsOfRows)
 {
+    // The statement rows' general service period is calculated from their
+    // service dates; the scenarios give it by hand.
+    m_StandInFirst = {17668, 17669};
     // clang-format off
     const std::vector<RvCell> payerRowsWin = {
         {17668, 0, "20050101"}, {17668, 1, "20030101"}, {17707, 0, "20040101"}, {17707, 1, "20020401"},
