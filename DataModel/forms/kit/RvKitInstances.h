@@ -29,7 +29,8 @@
     X(Rule, CCmxIDCalcZeroClearNumber) X(Rule, CRvRows<CCmxIDStruct>) X(Rule, CRvRows<CCmxIDCtrl>)     \
     X(Rule, CRvRows<CCmxIDCalcPlusNumber>) X(Rule, CRvRows<CCmxIDCalcRoundNumber>)     \
     X(Rule, CCmxIDInputCalcGroupDate) X(Rule, CRvRows<CCmxIDInputCalcGroupDate>) X(Rule, CCmxIDStruct)   \
-    X(Rule, CCmxIDCalcZeroNum) X(Rule, CCmxIDCalcGroupDate) X(Rule, CCmxIDCalcFormatString)
+    X(Rule, CCmxIDCalcZeroNum) X(Rule, CCmxIDCalcGroupDate) X(Rule, CCmxIDCalcFormatString)    \
+    X(Rule, CCmxIDMaskNumber)
 // The row forms of generic items that an item class of its own derives from
 // (the parts of a row's date, the date itself and its formatted texts).
 #define RV_KIT_GENERIC_ROW_BASES(X, Rule)                                                                     \
