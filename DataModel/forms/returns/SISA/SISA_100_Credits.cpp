@@ -66,8 +66,8 @@ private:
         if (s1.IsNull() && s2.IsNull())
             return CCmxIsValueBCD();
         const CCmxIsValueBCD fifty(50);
-        const bool applies = (s1 < fifty && s2 < fifty && total <= CCmxIsValueBCD("10000000")) || s1 >= fifty ||
-                             s2 >= fifty;
+        const bool applies =
+            (s1 < fifty && s2 < fifty && total <= CCmxIsValueBCD("10000000")) || s1 >= fifty || s2 >= fifty;
         if (!applies)
             return CCmxIsValueBCD();
         const CCmxIsValueBCD alternative = NumAt(11016, 0);

@@ -25,9 +25,9 @@ RV_ITEM(CRvSISA_100_D3440_Lock, CRvFlagOf<CIDCalcBOOL>, 8603, (8601), RvTest::Is
 // deduction lines goes back to calculation (mode 3), a typed amount
 // included; nothing while it is off.
 int ShahoKojoState(const int* reads) { return RvIsTrue(reads[0]) ? 0 : -1; }
-inline constexpr RvModeTarget kShahoKojoTargets[] = {
-    {8469, {3}}, {8471, {3}}, {8473, {3}}, {8475, {3}}, {8477, {3}}, {8479, {3}},
-    {8482, {3}}, {8485, {3}}, {8487, {3}}, {8489, {3}}, {8492, {3}}, {8494, {3}}, {-1, {}}};
+inline constexpr RvModeTarget kShahoKojoTargets[] = {{8469, {3}}, {8471, {3}}, {8473, {3}}, {8475, {3}}, {8477, {3}},
+                                                     {8479, {3}}, {8482, {3}}, {8485, {3}}, {8487, {3}}, {8489, {3}},
+                                                     {8492, {3}}, {8494, {3}}, {-1, {}}};
 inline constexpr RvModeSwitch kShahoKojoSwitch = {ShahoKojoState, kShahoKojoTargets, RvModeRule::Force,
                                                   RvOnInput::Keep};
 RV_ITEM(CRvSISA_100_ShahoKojo_CI_Ctrl, CRvModeSwitch<CCmxIDCtrl>, 8616, (8601), kShahoKojoSwitch);
@@ -78,7 +78,8 @@ protected:
     {
         m_Value = CCmxIsValueString();
         if (IsTrue(2933))
-            m_Value = "□ この申告書に対して加算税に係る通知等がある場合、電子情報処理組織(e-Tax)による交付を希望します。";
+            m_Value =
+                "□ この申告書に対して加算税に係る通知等がある場合、電子情報処理組織(e-Tax)による交付を希望します。";
         return 1;
     }
 };

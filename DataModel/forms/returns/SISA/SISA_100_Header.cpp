@@ -110,8 +110,7 @@ bool IsLongName(const CCmxIsValueString& name) { return RvxContainAlpha(name) ||
 // Items 8432 and 8434: the name in the short box, or in the long one.
 class CRvSISA_100_NameBox : public CRvCalc<CIDCalcString> {
 public:
-    CRvSISA_100_NameBox(const CRvIdMap& map, int id, const int* reads, bool longBox)
-        : CRvCalc(map), m_LongBox(longBox)
+    CRvSISA_100_NameBox(const CRvIdMap& map, int id, const int* reads, bool longBox) : CRvCalc(map), m_LongBox(longBox)
     {
         Register(id, reads);
     }

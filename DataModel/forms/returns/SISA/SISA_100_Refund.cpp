@@ -71,8 +71,8 @@ public:
 protected:
     int Calc() override
     {
-        const bool on = !CIDObject::zIsEmpty(ReadAt(1), 0) &&
-                        CIDObject::zGetBCDValue(ReadAt(0), 0) == CCmxIsValueBCD(m_Position);
+        const bool on =
+            !CIDObject::zIsEmpty(ReadAt(1), 0) && CIDObject::zGetBCDValue(ReadAt(0), 0) == CCmxIsValueBCD(m_Position);
         m_Value = CCmxIsValueBOOL(on ? 1 : 0);
         return 1;
     }

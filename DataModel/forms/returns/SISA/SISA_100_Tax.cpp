@@ -10,8 +10,8 @@
 // tax credit and the like 8533 and the withheld tax 8534 it is the balance,
 // shown as the tax to pay 8535 (whole hundreds) or the refund 8537.
 #include "DataModel/forms/returns/SISA/RvSISARules.h"
-#include "DataModel/helpers/records/RvCustomMode.h"
 #include "DataModel/helpers/choices/RvInitialValues.h"
+#include "DataModel/helpers/records/RvCustomMode.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "DataModel/helpers/tax/RvSokusanhyo.h"
 #include "idlib/CmxIDFunctions.h"
@@ -180,8 +180,7 @@ protected:
 RV_ITEM(CRvSISA_100_00590, CRvChain<CIDCalcNumber>, 8518, (8613, 8614, 8615), "+++");
 // The tax after the dividend, housing-loan, donation and renovation credits,
 // not below 0.
-RV_ITEM(CRvSISA_100_00600, CRvChain<CIDInputCalcNumber>, 8527, (8512, 8513, 8516, 8518, 8523), "+----",
-        RvFloorAtZero);
+RV_ITEM(CRvSISA_100_00600, CRvChain<CIDInputCalcNumber>, 8527, (8512, 8513, 8516, 8518, 8523), "+----", RvFloorAtZero);
 RV_ITEM(CRvSISA_100_00630, CRvCopy<CIDCalcNumber>, 8528, (7765));  // disaster reduction
 
 // --- the tax tail --------------------------------------------------------------------------------

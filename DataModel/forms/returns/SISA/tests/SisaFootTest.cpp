@@ -21,7 +21,7 @@ protected:
 };
 
 const std::vector<RvCell> kAccountant = {{191, 0, "山田会計事務所"}, {193, 0, "山田一郎"}, {184, 0, "03"},
-                                         {185, 0, "1111"},         {186, 0, "2222"},   {24, 0, "123456789012"}};
+                                         {185, 0, "1111"},           {186, 0, "2222"},     {24, 0, "123456789012"}};
 
 TEST_F(SisaFoot, TheTaxAccountantsLinesUnderTheirOptions)
 {

@@ -12,10 +12,10 @@ class SisaHeader : public CSisaTest {};
 
 // A taxpayer whose name fits the short box, with the telephone kind
 // "workplace".
-const std::vector<RvCell> kTaxpayer = {
-    {10, 0, "20241231"}, {25, 0, "100"},  {26, 0, "0001"}, {29, 0, "東京都千代田区"}, {30, 0, "一番町1"},
-    {3, 0, "ヤマダタロウ"},  {4, 0, "山田太郎"}, {42, 0, "2"},    {38, 0, "03"},           {39, 0, "1234"},
-    {40, 0, "5678"},      {20, 0, "N123"}};
+const std::vector<RvCell> kTaxpayer = {{10, 0, "20241231"},       {25, 0, "100"},     {26, 0, "0001"},
+                                       {29, 0, "東京都千代田区"}, {30, 0, "一番町1"}, {3, 0, "ヤマダタロウ"},
+                                       {4, 0, "山田太郎"},        {42, 0, "2"},       {38, 0, "03"},
+                                       {39, 0, "1234"},           {40, 0, "5678"},    {20, 0, "N123"}};
 
 TEST_F(SisaHeader, EachPrintCopyFollowsItsOwnOption)
 {
@@ -157,8 +157,8 @@ TEST_F(SisaHeader, EraCodeOfTheBirthDate)
 TEST_F(SisaHeader, AnEmptyReturnLeavesThePageNullButForItsFlags)
 {
     std::vector<RvCell> expects;
-    std::vector<int> falseFlags = {8419, 8420, 8437, 8438, 8439, 8440, 8441, 8442, 8519, 8520, 8521,
-                                   8598, 8610, 8611, 8622, 8629, 8630, 8631};
+    std::vector<int> falseFlags = {8419, 8420, 8437, 8438, 8439, 8440, 8441, 8442, 8519,
+                                   8520, 8521, 8598, 8610, 8611, 8622, 8629, 8630, 8631};
     for (int id = 8550; id <= 8583; ++id)
         if (id != 8560 && id != 8561 && id != 8572 && id != 8573)
             falseFlags.push_back(id);

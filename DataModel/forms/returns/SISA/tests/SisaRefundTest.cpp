@@ -12,8 +12,8 @@ class SisaRefund : public CSisaTest {};
 
 // An account: second institution class ("金庫"), head office, deposit kind
 // "その他" with its text.
-const std::vector<RvCell> kAccount = {{147, 0, "城南"},  {148, 0, "2"}, {149, 0, "本店営業部"}, {150, 0, "1"},
-                                      {151, 0, "5"},     {152, 0, "外貨"}, {153, 0, "郵便局"}, {154, 0, "1234567"}};
+const std::vector<RvCell> kAccount = {{147, 0, "城南"}, {148, 0, "2"},    {149, 0, "本店営業部"}, {150, 0, "1"},
+                                      {151, 0, "5"},    {152, 0, "外貨"}, {153, 0, "郵便局"},     {154, 0, "1234567"}};
 
 // The refund account's boxes on the page and their copies on the page and on
 // the taxpayer's copy: institution class 8550 to 8558, branch class 8562 to
@@ -37,11 +37,11 @@ std::vector<RvCell> Boxes(std::initializer_list<int> on)
 
 TEST_F(SisaRefund, TheAccountOnlyWhileThereIsARefund)
 {
-    const std::vector<RvCell> texts = {{8548, 0, "城南"},    {8549, 0, "城南"},    {8639, 0, "城南"},
+    const std::vector<RvCell> texts = {{8548, 0, "城南"},       {8549, 0, "城南"},       {8639, 0, "城南"},
                                        {8560, 0, "本店営業部"}, {8561, 0, "本店営業部"}, {8645, 0, "本店営業部"},
-                                       {8572, 0, "郵便局"},  {8573, 0, "郵便局"},  {8651, 0, "郵便局"},
-                                       {8584, 0, "外貨"},    {8585, 0, "外貨"},    {8657, 0, "外貨"},
-                                       {8586, 0, "1234567"}, {8587, 0, "1234567"}, {8658, 0, "1234567"}};
+                                       {8572, 0, "郵便局"},     {8573, 0, "郵便局"},     {8651, 0, "郵便局"},
+                                       {8584, 0, "外貨"},       {8585, 0, "外貨"},       {8657, 0, "外貨"},
+                                       {8586, 0, "1234567"},    {8587, 0, "1234567"},    {8658, 0, "1234567"}};
     std::vector<RvCell> blank = Boxes({});
     for (int id : {8548, 8549, 8639, 8560, 8561, 8645, 8572, 8573, 8651, 8584, 8585, 8657, 8586, 8587, 8658})
         blank.push_back({id, 0, RV_NULL});

@@ -20,11 +20,10 @@ TEST_F(SisaTax, FromTheTotalIncomeToTheBalance)
 {
     // 2,570,000 falls in the 10 % bracket less 97,500: 159,500; 2.1 % of it
     // is 3,349.5, cut to 3,349.
-    const std::vector<RvCell> tax = {{8458, 0, "3000000"}, {8465, 0, "200000"}, {8467, 0, "3200000"},
-                                     {8468, 0, "150000"},  {8496, 0, "480000"}, {8500, 0, "630000"},
-                                     {8509, 0, "630000"},  {8510, 0, "2570000"}, {8511, 0, "2570000"},
-                                     {8512, 0, "159500"},  {8527, 0, "159500"},  {8529, 0, "159500"},
-                                     {8530, 0, "3349"},    {8531, 0, "162849"}};
+    const std::vector<RvCell> tax = {
+        {8458, 0, "3000000"}, {8465, 0, "200000"}, {8467, 0, "3200000"}, {8468, 0, "150000"},  {8496, 0, "480000"},
+        {8500, 0, "630000"},  {8509, 0, "630000"}, {8510, 0, "2570000"}, {8511, 0, "2570000"}, {8512, 0, "159500"},
+        {8527, 0, "159500"},  {8529, 0, "159500"}, {8530, 0, "3349"},    {8531, 0, "162849"}};
     // clang-format off
     PageWithModes({
         {{__LINE__, "withheld 200,000: a refund of 37,151", Join(kIncomeAndDeductions, {{8689, 0, "200000"}}),
@@ -103,11 +102,10 @@ TEST_F(SisaTax, TheDeductionsTotalByItsThreeRoutes)
 {
     // Each visible deduction line its own power of two (through its twin);
     // the class-code lines are no deduction and count nothing.
-    const std::vector<RvCell> lines = {{8696, 0, "1"},  {8700, 0, "2"},  {7579, 0, "4"},   {7578, 0, "8"},
-                                       {8818, 0, "16"}, {8820, 0, "32"}, {8822, 0, "64"},  {8824, 0, "128"},
+    const std::vector<RvCell> lines = {{8696, 0, "1"},   {8700, 0, "2"},   {7579, 0, "4"},   {7578, 0, "8"},
+                                       {8818, 0, "16"},  {8820, 0, "32"},  {8822, 0, "64"},  {8824, 0, "128"},
                                        {7596, 0, "256"}, {8819, 0, "512"}, {8823, 0, "1024"}};
-    const std::vector<RvCell> documents =
-        Join(Selected({"3011"}), {{17582, 0, "100000"}, {17582, 2, "250000"}});
+    const std::vector<RvCell> documents = Join(Selected({"3011"}), {{17582, 0, "100000"}, {17582, 2, "250000"}});
     // clang-format off
     PageWithModes({
         {{__LINE__, "choice off: the nine visible lines, calculated and fixed", Join(lines, {{8826, 0, "FALSE"}}),
@@ -139,8 +137,11 @@ TEST_F(SisaTax, TheDeductionsTotalByItsThreeRoutes)
 TEST_F(SisaTax, TheChoiceTakesEveryTwinBackToCalculation)
 {
     // The spouse line's twin typed over, then the choice turned on.
-    const std::vector<RvCell> typed = {{8822, 0, "380000"}, {8823, 0, "10000"}, {8489, 0, "999", IDC_IC_INPUT},
-                                       {8696, 0, "5"}, {8469, 0, "7", IDC_IC_INPUT}};
+    const std::vector<RvCell> typed = {{8822, 0, "380000"},
+                                       {8823, 0, "10000"},
+                                       {8489, 0, "999", IDC_IC_INPUT},
+                                       {8696, 0, "5"},
+                                       {8469, 0, "7", IDC_IC_INPUT}};
     // clang-format off
     PageWithModes({
         {{__LINE__, "choice off: the typed amounts stand", typed,
@@ -174,7 +175,7 @@ TEST_F(SisaTax, ClassCodesOfTheForeignTaxCredit)
 }
 
 // The foreign tax credit figures by the foreign-tax add-on.
-const std::vector<RvCell> kEveryCredit = {{24929, 0, "1"},  {24926, 0, "2"},  {26803, 0, "10"},
+const std::vector<RvCell> kEveryCredit = {{24929, 0, "1"},  {24926, 0, "2"},   {26803, 0, "10"},
                                           {26800, 0, "20"}, {11665, 0, "100"}, {11662, 0, "200"}};
 
 TEST_F(SisaTax, ForeignTaxCreditWithoutAnAddOn)
@@ -197,7 +198,9 @@ TEST_F(SisaTax, ForeignTaxCreditOfTheFirmModule)
 TEST_F(SisaTax, ForeignTaxCreditWithTheThirdAddOn)
 {
     m_Settings.Machine("[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTax03AddOn\" = 1\n");
-    Page({{__LINE__, "mode 3: the statement, as without an add-on", kEveryCredit,
+    Page({{__LINE__,
+           "mode 3: the statement, as without an add-on",
+           kEveryCredit,
            {{8594, 0, "100"}, {8595, 0, "200"}}}});
 }
 

@@ -36,9 +36,9 @@ protected:
     {
         // Calculated items of other families that the page reads: the
         // scenarios give them their figures.
-        m_StandInFirst = {87,   3022, 3032, 3041, 3075, 7548, 7549, 7577, 7578, 7579, 7581, 7582, 7583, 7595, 7596, 7625,
-                          7765, 7781, 7782, 7788, 7822, 7868, 7873, 7881, 7885, 7888, 7892, 7893, 7896, 7900, 7903, 7907,
-                          7977};
+        m_StandInFirst = {87,   3022, 3032, 3041, 3075, 7548, 7549, 7577, 7578, 7579, 7581,
+                          7582, 7583, 7595, 7596, 7625, 7765, 7781, 7782, 7788, 7822, 7868,
+                          7873, 7881, 7885, 7888, 7892, 7893, 7896, 7900, 7903, 7907, 7977};
     }
 
     // Every item of the page and the copy, the plain inputs that no item
@@ -50,9 +50,8 @@ protected:
         for (const RvModeScenario& s : scenarios) {
             Page({s.run});
             for (const RvModeAt& m : s.modes)
-                EXPECT_EQ(Mode(m.id, m.row), m.mode)
-                    << "item " << m.id << " row " << m.row << ", scenario at line " << s.run.line << " (" << s.run.name
-                    << ")";
+                EXPECT_EQ(Mode(m.id, m.row), m.mode) << "item " << m.id << " row " << m.row << ", scenario at line "
+                                                     << s.run.line << " (" << s.run.name << ")";
         }
     }
 
