@@ -108,9 +108,9 @@ protected:
 bool IsLongName(const CCmxIsValueString& name) { return RvxContainAlpha(name) || name.GetLength() > 13; }
 
 // Items 8432 and 8434: the name in the short box, or in the long one.
-class CRvSISA_100_NameBox : public CRvCalc<CIDCalcString> {
+class CRvSISANameBox : public CRvCalc<CIDCalcString> {
 public:
-    CRvSISA_100_NameBox(const CRvIdMap& map, int id, const int* reads, bool longBox) : CRvCalc(map), m_LongBox(longBox)
+    CRvSISANameBox(const CRvIdMap& map, int id, const int* reads, bool longBox) : CRvCalc(map), m_LongBox(longBox)
     {
         Register(id, reads);
     }
@@ -128,9 +128,9 @@ protected:
     bool m_LongBox;
 };
 
-RV_ITEM(CRvSISA_100_00140, CRvSISA_100_NameBox, 8432, (4), false);
+RV_ITEM(CRvSISA_100_00140, CRvSISANameBox, 8432, (4), false);
 RV_ITEM(CRvSISA_100_00140_Prn, CRvGatedCopy<CIDCalcString>, 8433, (618, 8432));
-RV_ITEM(CRvSISA_100_00145, CRvSISA_100_NameBox, 8434, (4), true);
+RV_ITEM(CRvSISA_100_00145, CRvSISANameBox, 8434, (4), true);
 RV_ITEM(CRvSISA_100_00145_Prn, CRvGatedCopy<CIDCalcString>, 8435, (618, 8434));
 
 // --- birth date era and telephone ----------------------------------------------------------------
