@@ -30,7 +30,7 @@
     X(Rule, CRvRows<CCmxIDCalcPlusNumber>) X(Rule, CRvRows<CCmxIDCalcRoundNumber>)     \
     X(Rule, CCmxIDInputCalcGroupDate) X(Rule, CRvRows<CCmxIDInputCalcGroupDate>) X(Rule, CCmxIDStruct)   \
     X(Rule, CCmxIDCalcZeroNum) X(Rule, CRvRows<CCmxIDCalcZeroNum>) X(Rule, CCmxIDCalcGroupDate)        \
-    X(Rule, CCmxIDCalcFormatString)
+    X(Rule, CCmxIDCalcFormatString) X(Rule, CCmxIDMaskNumber)
 // The row forms of generic items that an item class of its own derives from
 // (the parts of a row's date, the date itself and its formatted texts).
 #define RV_KIT_GENERIC_ROW_BASES(X, Rule)                                                                     \

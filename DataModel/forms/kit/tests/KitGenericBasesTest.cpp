@@ -1,10 +1,11 @@
-// Hand-written items over the single forms of two generic bases, through the
-// kit's CRvCalc: a calculated group date (CCmxIDCalcGroupDate), whose date
-// the base writes into its era, year, month and day parts after each Calc,
-// and a formatted text (CCmxIDCalcFormatString), whose text the base makes
-// from its read items. Neither is input or calculated; both are single
-// items. Test IDs 60700 and up, run as scenario tables through the kit's
-// fixture.
+// Hand-written items over the single forms of three generic bases, through
+// the kit's CRvCalc: a calculated group date (CCmxIDCalcGroupDate), whose
+// date the base writes into its era, year, month and day parts after each
+// Calc, a formatted text (CCmxIDCalcFormatString), whose text the base makes
+// from its read items, and a printed figure (CCmxIDMaskNumber), which the
+// base cuts from the source it is set up with. None is input or calculated;
+// all are single items. Test IDs 60700 to 60829 and 60950 to 60979, run as
+// scenario tables through the kit's fixture.
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
@@ -130,6 +131,49 @@ TEST_F(KitGenericBases, AFormattedTextPutsItsReadsIntoItsFormat)
         {__LINE__, "each copy reads its own items",
          {{60721, 0, "1"}, {60722, 0, "2"}, {60821, 0, "30"}, {60822, 0, "40"}},
          {{60720, 0, "  1/  2"}, {60820, 0, " 30/ 40"}}},
+    });
+    // clang-format on
+}
+
+// --- a printed figure --------------------------------------------------------------------------
+
+// The figure of an amount as a form prints it, in whole hundreds: the item
+// registers no read list and is set up with its source (60951), which
+// becomes its read. The copy (60970 and up) cuts its own source.
+RV_OFFSET_COPY(FigureCopy, CTestFigure_, CTestFigureS_, RV_SHIFT(60950, 60959, 20), , );
+
+class CTestFigure_Hundreds : public CRvCalc<CCmxIDMaskNumber> {
+public:
+    static constexpr int kId = 60950;
+    explicit CTestFigure_Hundreds(const CRvIdMap& map = kRvSameIds) : CRvCalc(map)
+    {
+        Register(kId, nullptr);
+        Init(Id(60951), 2, 0);
+    }
+};
+
+class CTestFigureS_Hundreds : public CTestFigure_Hundreds {
+public:
+    static constexpr int kId = 60970;
+    CTestFigureS_Hundreds() : CTestFigure_Hundreds(kRvMap_FigureCopy) {}
+};
+
+TEST_F(KitGenericBases, APrintedFigureCutsTheSourceItIsSetUpWith)
+{
+    auto make = [this] {
+        Input(60951, kAmount);
+        Input(60971, kAmount);
+        Keep(new CTestFigure_Hundreds);
+        Keep(new CTestFigureS_Hundreds);
+    };
+    // clang-format off
+    RunOn(make, {
+        {__LINE__, "no source amount: null", {}, {{60950, 0, RV_NULL}}},
+        {__LINE__, "the part below a hundred dropped, and the figure follows its source",
+         {{60951, 0, "123456"}}, {{60950, 0, "123400"}},
+         {{{{60951, 0, "99"}}, {{60950, 0, "0"}}}, {{{60951, 0, RV_NULL}}, {{60950, 0, RV_NULL}}}}},
+        {__LINE__, "each copy cuts its own source", {{60951, 0, "250"}, {60971, 0, "1999"}},
+         {{60950, 0, "200"}, {60970, 0, "1900"}}},
     });
     // clang-format on
 }

@@ -21,7 +21,15 @@ class IncomeDeductions : public CRvKitTest {
 protected:
     // The scenarios give the return calculation's other parts' amounts and the income-by-kind sheet's incomes by hand (7623, 7695, 7696, 7697, 7698, 7699, 7702, 7703, 7704, 7832, 7873, 7874, 7875, 7878): they stand in as plain inputs, as
     // they did before those items were calculated.
-    IncomeDeductions() { m_StandInFirst = {7623, 7695, 7696, 7697, 7698, 7699, 7702, 7703, 7704, 7832, 7873, 7874, 7875, 7878}; }
+    IncomeDeductions()
+    {
+        m_StandInFirst = {7623, 7695, 7696, 7697, 7698, 7699, 7702, 7703, 7704, 7832, 7873, 7874, 7875, 7878};
+        // Page 1 of form A: the medical choice (an input that starts at 0
+        // there), the medical dialog's figures and the taxable income, which
+        // it calculates, are given by hand.
+        for (int id : {8503, 8504, 8505, 8510})
+            m_StandInFirst.push_back(id);
+    }
 };
 
 const std::vector<RvCell> kFormA = {{5, 0, "0"}};

@@ -12,7 +12,12 @@ namespace {
 
 constexpr const char* N = RV_NULL;
 
-class ResidentCredits : public CRvKitTest {};
+class ResidentCredits : public CRvKitTest {
+protected:
+    // Page 1 of form A calculates the taxable income, its tax, the dividend
+    // and the housing-loan credits; the scenarios give them by hand.
+    ResidentCredits() { m_StandInFirst = {8510, 8512, 8513, 8516}; }
+};
 
 TEST_F(ResidentCredits, HousingLoanCredit)
 {

@@ -15,7 +15,9 @@ class ResidentDeductions : public CRvKitTest {
 protected:
     // The scenarios give the return calculation's other parts' amounts by hand (7758, 7761, 7832): they stand in as plain inputs, as
     // they did before those items were calculated.
-    ResidentDeductions() { m_StandInFirst = {7758, 7761, 7832}; }
+    // The medical dialog's figures on page 1 of form A (8504, 8505), which
+    // that page calculates, are given by hand too.
+    ResidentDeductions() { m_StandInFirst = {7758, 7761, 7832, 8504, 8505}; }
 };
 
 const std::vector<RvCell> kFormA = {{5, 0, "0"}};

@@ -36,7 +36,9 @@ protected:
     // they did before those items were calculated.
     ResidentIncome()
     {
-        m_StandInFirst = {7625};
+        // Page 1 of form A is built; the scenarios give its income lines and
+        // total by hand.
+        m_StandInFirst = {7625, 8458, 8459, 8465, 8467};
         StandInFirstPart(m_StandInFirst);
         StandInSectionsDAndE(m_StandInFirst);
     }

@@ -32,6 +32,10 @@ protected:
         // Sections D and E too, whose amounts the tests give alike.
         for (int id = 8128; id <= 8349; ++id)
             m_StandInFirst.push_back(id);
+        // And the income lines of page 1 of form A, which that page
+        // calculates.
+        for (int id : {8465, 8466, 8467})
+            m_StandInFirst.push_back(id);
         RunOn(
             [this, &models] {
                 // The sheet's carried-forward rows bring in the carried-loss

@@ -21,6 +21,11 @@ protected:
     TaxableIncome()
     {
         m_StandInFirst = {7623, 7666, 7832, 8032, 8038, 8041};
+        // Page 1 of form A: its total income and tax after credits, which it
+        // calculates, and its disaster-relief choice (an input that starts
+        // at 1 there) are given by hand.
+        for (int id : {8467, 8527, 8593})
+            m_StandInFirst.push_back(id);
         for (int id = 8128; id <= 8349; ++id)
             m_StandInFirst.push_back(id);
     }

@@ -1,0 +1,62 @@
+// What the tests of return form A, page 1 share: the page's items made
+// through the item index, the figures of the income by kind, the return
+// calculation and the income-detail dialogs given by hand (they stand in, so
+// that an empty return leaves them null), settings of the test's own, and
+// scenarios that check the modes of input-or-calculated items after their
+// last step.
+#pragma once
+
+#include "DataModel/tests/fixtures/HelperTestKit.h"
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+
+#include <functional>
+#include <vector>
+
+namespace sisatest {
+
+using namespace kittest;
+
+// The mode of an item's row that a scenario expects at its end.
+struct RvModeAt {
+    int id;
+    int row;
+    int mode;
+};
+
+// A scenario and the modes its items hold after its last step (and its
+// full recalculation).
+struct RvModeScenario {
+    RvScenario run;
+    std::vector<RvModeAt> modes;
+};
+
+class CSisaTest : public CRvKitTest {
+protected:
+    CSisaTest()
+    {
+        // Calculated items of other families that the page reads: the
+        // scenarios give them their figures.
+        m_StandInFirst = {87,   3022, 3032, 3041, 3075, 7548, 7549, 7577, 7578, 7579, 7581,
+                          7582, 7583, 7595, 7596, 7625, 7765, 7781, 7782, 7788, 7822, 7868,
+                          7873, 7881, 7885, 7888, 7892, 7893, 7896, 7900, 7903, 7907, 7977};
+    }
+
+    // Every item of the page and the copy, the plain inputs that no item
+    // reads (the date parts of 8425) included, as an opened record has them.
+    void Page(const std::vector<RvScenario>& scenarios) { Run({"SISA"}, {"RvSISA_100", "RvSISA_10P"}, scenarios); }
+
+    void PageWithModes(const std::vector<RvModeScenario>& scenarios)
+    {
+        for (const RvModeScenario& s : scenarios) {
+            Page({s.run});
+            for (const RvModeAt& m : s.modes)
+                EXPECT_EQ(Mode(m.id, m.row), m.mode) << "item " << m.id << " row " << m.row << ", scenario at line "
+                                                     << s.run.line << " (" << s.run.name << ")";
+        }
+    }
+
+    // Settings of the test's own: no foreign-tax add-on unless a test says so.
+    helpertest::SettingsFolder m_Settings;
+};
+
+}  // namespace sisatest
