@@ -24,7 +24,13 @@ const std::vector<RvCell> kNoForm = {{5, 0, "2"}};
 
 class NokaIncomeTax : public CRvKitTest {
 protected:
-    NokaIncomeTax() { m_StandInFirst = {8349}; }
+    // 8349, and the items of return form A's page 1 that the sheet reads (its
+    // family makes them calculated), stand in by hand.
+    NokaIncomeTax()
+    {
+        m_StandInFirst = {8349, 8464, 8466, 8467, 8509, 8513, 8516, 8518, 8523, 8534, 8540, 8594, 8595,
+                          8596, 8597};
+    }
 };
 
 TEST_F(NokaIncomeTax, WholeChainOnFormB)

@@ -14,8 +14,17 @@ namespace {
 
 constexpr const char* N = RV_NULL;
 
+// The items of return form A's page 1 that the sheet copies stand in by hand:
+// its family makes them calculated.
+const std::vector<RvStandIn> kFormAPage1 = {
+    8447, 8448, 8449, 8451, 8454, 8455, 8456, 8458, 8459, 8461, 8463, 8464, 8465, 8466, 8467, 8468,
+    8470, 8472, 8474, 8476, 8478, 8481, 8484, 8486, 8488, 8491, 8493, 8496, 8500, 8502, 8506, 8507,
+    8508, 8509, 8510, 8512, 8513, 8515, 8516, 8518, 8523, 8527, 8528, 8529, 8530, 8531, 8533, 8534,
+    8535, 8537, 8538, 8539, 8540, 8541, 8542, 8545, 8588, 8590};
+
 class ZEHI010 : public CRvKitTest {
 protected:
+    ZEHI010() { m_StandInFirst = kFormAPage1; }
     void Run(const std::vector<RvScenario>& scenarios) { CRvKitTest::Run({"ZEHI"}, scenarios); }
     // The same with every item of the sheet's model made, as opening the
     // sheet makes it: the era, year, month and day items of last year's date
