@@ -541,6 +541,18 @@ public:
     CRvDatePart(const CRvIdMap& map, int id, const int* reads, int date, int eraText = 0);
 };
 
+// The two-digit text form of an amount item over the rule base B: the text
+// is the integer part written "%02d" (7 gives "07", 123 gives "123"); a null
+// amount leaves the caller's text as it is. The value stays as B has it.
+template <class B>
+class CRvTwoDigits : public B {
+public:
+    using B::B;
+
+protected:
+    int GetString(CCmxIsValueString& value) override;
+};
+
 // --- input-or-calculated switches -------------------------------------------------------------
 
 // The states a mode switch tells apart: its state function gives 0 to

@@ -582,6 +582,17 @@ CRvDatePart<B>::CRvDatePart(const CRvIdMap& map, int id, const int* reads, int d
     this->ArraySizeCopyIDEntry(this->Id(date));
 }
 
+template <class B>
+int CRvTwoDigits<B>::GetString(CCmxIsValueString& value)
+{
+    if (!this->m_Value.IsNull()) {
+        CString text;
+        text.Format("%02ld", this->m_Value.GetLong());
+        value = text;
+    }
+    return 1;
+}
+
 // --- input-or-calculated switches ------------------------------------------------------------------
 
 int RvIsTrue(int id, int row)
