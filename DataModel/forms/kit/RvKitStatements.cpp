@@ -83,8 +83,8 @@ int CRvEraText<B>::Calc()
 // --- amounts ------------------------------------------------------------------------------------------
 
 template <class B>
-CRvSmallerOf<B>::CRvSmallerOf(const CRvIdMap& map, int id, const int* reads, int guard, int x, int y,
-                              unsigned options, RvIC ic)
+CRvSmallerOf<B>::CRvSmallerOf(const CRvIdMap& map, int id, const int* reads, int guard, int x, int y, unsigned options,
+                              RvIC ic)
     : CRvItemBase<B>(map, ic), m_Guard(guard), m_X(x), m_Y(y), m_Options(options)
 {
     this->Register(id, reads);
@@ -214,8 +214,8 @@ int CRvMarkTotal<B>::Calc()
 // --- dates ----------------------------------------------------------------------------------------------
 
 template <class B>
-CRvYearBefore<B>::CRvYearBefore(const CRvIdMap& map, int id, const int* reads, int years, int era, int year,
-                                int month, int day)
+CRvYearBefore<B>::CRvYearBefore(const CRvIdMap& map, int id, const int* reads, int years, int era, int year, int month,
+                                int day)
     : CRvItemBase<B>(map), m_Years(years)
 {
     this->Register(id, reads);

@@ -90,9 +90,9 @@ enum class RvProportionOrder {
 };
 struct RvProportion {
     RvProportionOrder order;
-    const char* rate;  // ByRate: the rate in text form ("0.2"); else unused
-    int digits;        // CmxRoundBCD once at the end: position
-    CmxRoundType mode; //   and type
+    const char* rate;                 // ByRate: the rate in text form ("0.2"); else unused
+    int digits;                       // CmxRoundBCD once at the end: position
+    CmxRoundType mode;                //   and type
     unsigned options = RvChainPlain;  // RvFloorAtZero: below 0 becomes 0
 };
 
@@ -188,17 +188,17 @@ public:
 
 // One item of a linked list and the document's item it is copied from.
 struct RvLinkPair {
-    int item;    // ended by item -1
+    int item;  // ended by item -1
     int source;
 };
 
 // A list that mirrors the rows of a document while the document's sheet
 // kind is selected.
 struct RvLinkedList {
-    int sheetKind;  // the document (RvAxChkSinkokusyoKubun)
-    int list;       // the list's row group
-    int sourceRows; // the document's row group
-    int required;   // a document row without a value here is not taken
+    int sheetKind;   // the document (RvAxChkSinkokusyoKubun)
+    int list;        // the list's row group
+    int sourceRows;  // the document's row group
+    int required;    // a document row without a value here is not taken
     const RvLinkPair* pairs;
 };
 

@@ -27,9 +27,10 @@ public:
 protected:
     int Calc() override
     {
-        m_Value = CCmxIsValueString(RvDxGetNamedText(
-            "RvSITE_KI1_Note", "ご注意：「上場株式等」の①から⑨までの上段は、相対取引などがある場合に、相対取引など"
-                               "以外の金額を入力してください。"));
+        m_Value = CCmxIsValueString(
+            RvDxGetNamedText("RvSITE_KI1_Note",
+                             "ご注意：「上場株式等」の①から⑨までの上段は、相対取引などがある場合に、相対取引など"
+                             "以外の金額を入力してください。"));
         return 1;
     }
 };

@@ -62,8 +62,8 @@ protected:
 RV_ITEM(CRvSITE_KI2_Meisai1_RowCode_Ctrl, CRvRowCodes<CCmxIDCtrl>, 11948,
         (11964, 11967, 11968, 11972, 11973, 11974, 11979, 11980, 11981, 11982, 11983, 11986), 11984, 11947);
 RV_ITEM(CRvSITE_KI2_Meisai2_RowCode_Ctrl, CRvRowCodes<CCmxIDCtrl>, 11950,
-        (11992, 11997, 11998, 11999, 12000, 12001, 12002, 12003, 12004, 12005, 12006, 12007, 12012, 12013, 12018,
-         12019, 12023),
+        (11992, 11997, 11998, 11999, 12000, 12001, 12002, 12003, 12004, 12005, 12006, 12007, 12012, 12013, 12018, 12019,
+         12023),
         12021, 11949);
 
 RV_ITEM(CRvSITE_KI2_D3780_Sentaku, CRvInput<CIDInputNumber>, 11951, (), "0");
@@ -103,10 +103,9 @@ RV_ITEM(CRvSITE_KI2_RendoLock, CRvSheetLock<CIDCalcBOOL>, 11988, (375, 371), 309
 // else 1 (state 1); a row put back into mode 1 goes back to its initial value.
 int ReportState(const int*) { return RvAxChkSinkokusyoKubun(3091) != 0 ? 0 : 1; }
 constexpr RvModeTarget LinkedMode(int id) { return {id, {IDC_IC_INPUT, IDC_IC_INPUT_FIXED, 0}}; }
-inline constexpr RvModeTarget kLinkedModes[] = {LinkedMode(11964), LinkedMode(11967), LinkedMode(11968),
-                                                LinkedMode(11972), LinkedMode(11973), LinkedMode(11974),
-                                                LinkedMode(11979), LinkedMode(11980), LinkedMode(11981),
-                                                LinkedMode(11983), {-1, {0, 0, 0}}};
+inline constexpr RvModeTarget kLinkedModes[] = {
+    LinkedMode(11964), LinkedMode(11967), LinkedMode(11968), LinkedMode(11972), LinkedMode(11973), LinkedMode(11974),
+    LinkedMode(11979), LinkedMode(11980), LinkedMode(11981), LinkedMode(11983), {-1, {0, 0, 0}}};
 inline constexpr RvModeSwitch kLinkModes = {ReportState, kLinkedModes, RvModeRule::Force, RvOnInput::Initialize,
                                             RvModeRows::Every};
 RV_ITEM(CRvSITE_KI2_Rendo_CI_Ctrl, CRvModeSwitch<CCmxIDCtrl>, 11989, (375, 371), kLinkModes);

@@ -71,8 +71,8 @@ CCmxIsValueBCD LossOf(RvLossBy by)
 class CRvSITE_KIF_00110 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 12030;
-    static constexpr int kReads[] = {11938, 11936, 11933, 375,   371,   18258, 18178, 18179, 18180, 18181,
-                                     18182, 18183, 18184, 18185, 18186, 18187, 18188, 18189, 18190, 18191, -1};
+    static constexpr int kReads[] = {11938, 11936, 11933, 375,   371,   18258, 18178, 18179, 18180, 18181, 18182,
+                                     18183, 18184, 18185, 18186, 18187, 18188, 18189, 18190, 18191, -1};
     explicit CRvSITE_KIF_00110(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
@@ -87,8 +87,8 @@ protected:
 class CRvSITE_KIF_00120 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 12031;
-    static constexpr int kReads[] = {11938, 11933, 11936, 375,   371,   18258, 18178, 18179, 18180, 18181,
-                                     18182, 18183, 18184, 18185, 18186, 18187, 18188, 18189, 18190, 18191, -1};
+    static constexpr int kReads[] = {11938, 11933, 11936, 375,   371,   18258, 18178, 18179, 18180, 18181, 18182,
+                                     18183, 18184, 18185, 18186, 18187, 18188, 18189, 18190, 18191, -1};
     explicit CRvSITE_KIF_00120(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:

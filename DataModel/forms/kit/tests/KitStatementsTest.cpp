@@ -246,9 +246,8 @@ RV_ITEM(CTestLinkedRows, CRvLinkedRows<CCmxIDCtrl>, 63398, (375, 371, 63391, 633
 // The mode control of the kit's mode switch: mode 2 while linked, else 1
 // with the initial value.
 int LinkState(const int*) { return RvAxChkSinkokusyoKubun(3091) != 0 ? 0 : 1; }
-inline constexpr RvModeTarget kLinkTargets[] = {{63396, {IDC_IC_INPUT, IDC_IC_INPUT_FIXED, 0}},
-                                                {63397, {IDC_IC_INPUT, IDC_IC_INPUT_FIXED, 0}},
-                                                {-1, {0, 0, 0}}};
+inline constexpr RvModeTarget kLinkTargets[] = {
+    {63396, {IDC_IC_INPUT, IDC_IC_INPUT_FIXED, 0}}, {63397, {IDC_IC_INPUT, IDC_IC_INPUT_FIXED, 0}}, {-1, {0, 0, 0}}};
 inline constexpr RvModeSwitch kLinkModes = {LinkState, kLinkTargets, RvModeRule::Force, RvOnInput::Initialize,
                                             RvModeRows::Every};
 RV_ITEM(CTestLinkedModes, CRvModeSwitch<CCmxIDCtrl>, 63399, (375, 371), kLinkModes);
@@ -269,8 +268,8 @@ TEST_F(KitStatements, ListTakenOverFromADocument)
         Keep(new CTestLinkedModes);
         Keep(new CTestLock);
     };
-    const std::vector<RvCell> document = {{63391, 0, "10"}, {63392, 0, "甲"}, {63392, 1, "乙"}, {63391, 2, "30"},
-                                          {63392, 2, "丙"}};
+    const std::vector<RvCell> document = {
+        {63391, 0, "10"}, {63392, 0, "甲"}, {63392, 1, "乙"}, {63391, 2, "30"}, {63392, 2, "丙"}};
     // clang-format off
     RunOn(make, {
         {__LINE__, "selected: a row per document row with an amount, typed rows gone",
@@ -305,8 +304,10 @@ TEST_F(KitStatements, LinkedItemsTakeTheModeOfTheLink)
         ASSERT_TRUE(SetValue(c, why)) << why;
     }
     CIDObject::zCalcAll();
-    ExpectModes({{__LINE__, 63396, 0, IDC_IC_INPUT}, {__LINE__, 63397, 0, IDC_IC_INPUT},
-                 {__LINE__, 63396, 1, IDC_IC_INPUT}, {__LINE__, 63397, 1, IDC_IC_INPUT}});
+    ExpectModes({{__LINE__, 63396, 0, IDC_IC_INPUT},
+                 {__LINE__, 63397, 0, IDC_IC_INPUT},
+                 {__LINE__, 63396, 1, IDC_IC_INPUT},
+                 {__LINE__, 63397, 1, IDC_IC_INPUT}});
     std::string why;
     ASSERT_TRUE(SetValue({371, 0, "FALSE"}, why)) << why;
     CIDObject::zCalcAll();

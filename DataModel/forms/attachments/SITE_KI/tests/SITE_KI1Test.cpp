@@ -12,9 +12,9 @@ namespace {
 class ShareTransferPage1 : public CRvKitTest {};
 
 // The telephones are joined from their parts (38 to 40, 54 to 56).
-const std::vector<RvCell> kAddresses = {{29, 0, "東京都千代田区"}, {30, 0, "一丁目1番"}, {38, 0, "03"}, {39, 0, "1111"},
-                                        {40, 0, "2222"},         {51, 0, "大阪市北区"}, {52, 0, "二丁目2番"},
-                                        {54, 0, "06"},           {55, 0, "3333"},     {56, 0, "4444"}};
+const std::vector<RvCell> kAddresses = {
+    {29, 0, "東京都千代田区"}, {30, 0, "一丁目1番"}, {38, 0, "03"}, {39, 0, "1111"}, {40, 0, "2222"},
+    {51, 0, "大阪市北区"},     {52, 0, "二丁目2番"}, {54, 0, "06"}, {55, 0, "3333"}, {56, 0, "4444"}};
 
 TEST_F(ShareTransferPage1, AddressAndTelephoneByTheJurisdictionBasis)
 {

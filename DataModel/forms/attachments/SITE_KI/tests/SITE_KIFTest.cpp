@@ -33,17 +33,18 @@ TEST_F(ListedShareLoss, TheLossByTheStatement)
         {__LINE__, "-300", "-300", RV_NULL, "300", "300", "300"},
         {__LINE__, "-300", "-300", "50", RV_NULL, RV_NULL, RV_NULL},
         {__LINE__, "0", "0", "-10", "0", "10", "0"},
-        {__LINE__, "1", "-300", "-200", RV_NULL, RV_NULL, RV_NULL},     // an income
-        {__LINE__, "-300", "0", RV_NULL, RV_NULL, RV_NULL, RV_NULL},    // no loss on either line
-        {__LINE__, "-300", "-300", "0", RV_NULL, RV_NULL, RV_NULL},     // a loss, but the upper amount is 0
-        {__LINE__, "-100", "100", "-40", "100", "40", "40"},            // the upper amount alone is a loss
+        {__LINE__, "1", "-300", "-200", RV_NULL, RV_NULL, RV_NULL},   // an income
+        {__LINE__, "-300", "0", RV_NULL, RV_NULL, RV_NULL, RV_NULL},  // no loss on either line
+        {__LINE__, "-300", "-300", "0", RV_NULL, RV_NULL, RV_NULL},   // a loss, but the upper amount is 0
+        {__LINE__, "-100", "100", "-40", "100", "40", "40"},          // the upper amount alone is a loss
     };
     std::vector<RvScenario> scenarios;
     for (const StatementCase& c : cases)
-        scenarios.push_back({c.line, "statement selected",
-                             Join({Selected({"220", "310"}),
-                                   {{11938, 0, c.income}, {11936, 0, c.difference}, {11933, 0, c.upper}}}),
-                             {{12030, 0, c.loss}, {12031, 0, c.byUpper}, {12032, 0, c.smaller}}});
+        scenarios.push_back(
+            {c.line,
+             "statement selected",
+             Join({Selected({"220", "310"}), {{11938, 0, c.income}, {11936, 0, c.difference}, {11933, 0, c.upper}}}),
+             {{12030, 0, c.loss}, {12031, 0, c.byUpper}, {12032, 0, c.smaller}}});
     Run({"SITE_KI"}, scenarios);
 }
 
@@ -107,8 +108,8 @@ TEST_F(ListedShareLoss, TheLocksOfTheFillingMethod)
 
 TEST_F(ListedShareLoss, AddressShownAndTheDomicileBelow)
 {
-    const std::vector<RvCell> addresses = {{29, 0, "東京都千代田区"}, {30, 0, "一丁目1番"}, {51, 0, "大阪市北区"},
-                                           {52, 0, "二丁目2番"}};
+    const std::vector<RvCell> addresses = {
+        {29, 0, "東京都千代田区"}, {30, 0, "一丁目1番"}, {51, 0, "大阪市北区"}, {52, 0, "二丁目2番"}};
     // clang-format off
     Run({"SITE_KI"}, {
         {__LINE__, "the domicile", Join({addresses, {{19, 0, "0"}}}),

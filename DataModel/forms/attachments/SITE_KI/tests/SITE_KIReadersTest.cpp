@@ -10,7 +10,7 @@ namespace {
 
 class ShareTransferReaders : public CRvKitTest {
 protected:
-    ShareTransferReaders() { m_StandInFirst = {3200, 3209, {18258, {18178, 18191}}}; }
+    ShareTransferReaders() { m_StandInFirst = {3200, 3209, 3276, {18258, {18178, 18191}}}; }
     void RunWithIncomeByKind(const std::vector<RvScenario>& scenarios)
     {
         RunOn(
@@ -41,6 +41,10 @@ TEST_F(ShareTransferReaders, IncomeByKindTakesTheStatementsFigures)
         {__LINE__, "the attachment's loss left, with its sign reversed",
          Join({Selected({"3091", "310"}), {{3194, 0, "0"}, {3209, 0, "50000"}, {18191, 0, "-400000"}}}),
          {{12036, 0, "400000"}, {8333, 0, "-400000"}}},
+        {__LINE__, "the attachment's dividend income left after the offset",
+         Join({Selected({"3091", "310"}), {{3274, 0, "0"}, {3276, 0, "500000"}, {18191, 0, "-100000"},
+               {12455, 0, "430000"}}}),
+         {{12037, 0, "330000"}, {8344, 0, "330000"}}},
     });
     // clang-format on
 }
