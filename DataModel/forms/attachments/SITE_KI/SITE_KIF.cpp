@@ -11,7 +11,6 @@
 #include "DataModel/forms/kit/RvKitStatements.h"
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/choices/RvPrintOutputLists.h"
-#include "DataModel/helpers/tax/RvKingakuCompare.h"
 
 namespace {
 
@@ -99,20 +98,9 @@ protected:
     }
 };
 
-// ③ the smaller of ① and ②.
-class CRvSITE_KIF_00130 : public CRvCalc<CIDCalcNumber> {
-public:
-    static constexpr int kId = 12032;
-    static constexpr int kReads[] = {11899, 11938, 11936, 12030, 12031, -1};
-    explicit CRvSITE_KIF_00130(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = RvxGetSmalKingaku(Num(12030), Num(12031));
-        return 1;
-    }
-};
+// ③ the smaller of ① and ② (both are set or left empty together); the page's
+// other reads only order it after them.
+RV_ITEM(CRvSITE_KIF_00130, CRvSmallerOf<CIDCalcNumber>, 12032, (11899, 11938, 11936, 12030, 12031), -1, 3, 4);
 
 // --- dividends and the offset ----------------------------------------------------------------------
 
