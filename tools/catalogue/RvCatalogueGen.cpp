@@ -568,7 +568,7 @@ private:
         static const char* const kRules[] = {"CRvItemBase", "CRvCalc", "CRvInput", "CRvConst", "CRvKeep", "CRvCopy",
                                              "CRvGatedCopy", "CRvFormat", "CRvChain", "CRvByLabel", "CRvListText",
                                              "CRvFlagOf", "CRvETaxText", "CRvETaxTooLong", "CRvByCode", "CRvCap",
-                                             "CRvHelper", "CRvDatePart", "CRvBySheet",
+                                             "CRvHelper", "CRvDatePart", "CRvBySheet", "CRvTwoDigits",
                                              // the shared print copies, marks, flags and mode switches
                                              "CRvGatedFlag", "CRvSourceGatedCopy", "CRvMark", "CRvDisableFlag",
                                              "CRvModeSwitch", "CRvRowCodeCtrl",
@@ -577,7 +577,12 @@ private:
                                              "CRvRowsNotKept", "CRvOrdinarySum", "CRvLineMark", "CRvCheckMark",
                                              "CRvPageCount", "CRvPageNumber", "CRvClearList", "CRvClosingDate",
                                              "CRvPageListViewCtrl", "CRvRatioShare", "CRvShareOfAmount",
-                                             "CRvDeemedExpenses"};
+                                             "CRvDeemedExpenses",
+                                             // the statements' bases (RvKitStatements.h)
+                                             "CRvFixedText", "CRvPhoneJoin", "CRvEraText", "CRvSmallerOf",
+                                             "CRvChainUnless", "CRvProportion", "CRvPageRangeSum", "CRvPageOfRow",
+                                             "CRvMarkTotal", "CRvYearBefore", "CRvLinkedRows",
+                                             "CRvSheetLock", "CRvRowDate", "CRvRowDatePart"};
         if (base == "CRvGroup") {
             shape = {"none", true, false};
             return true;

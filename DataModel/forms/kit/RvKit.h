@@ -412,18 +412,23 @@ protected:
     int Calc() override;
 };
 
-// The row-code control of a row table of the payer documents: its reads are
-// the table's input columns and then its row group. Each run gives a code to
-// every row that holds input in one of the columns (the row group itself not
-// counted) and has none yet, raising the counter (row 0) for each code, and
-// clears the code of a row that holds no input (RvxUpdateRowCodeAll with the
-// initial-value test). A code, once given, stays with its row; a cleared code
-// is not given back, so no code is given twice. The control's own value is
-// read by nobody.
+// The row-code control of a row table (the payer documents, the statements'
+// lists): its reads are the table's input columns and then its row group. Each
+// run gives a code to every row that holds input in one of the columns (the
+// row group itself not counted) and has none yet, raising the counter (row 0)
+// for each code, and clears the code of a row that holds no input
+// (RvxUpdateRowCodeAll). A column holds no input while it holds its initial
+// value (Initial), or, by its kind (ByKind), an input item while it holds its
+// initial value, a calculated one while it holds no value, an
+// input-or-calculated one while it calculates. A code, once given, stays with
+// its row; a cleared code is not given back, so no code is given twice. The
+// control's own value is read by nobody.
+enum class RvRowTest { Initial, ByKind };
 template <class B>
 class CRvRowCodeCtrl : public CRvItemBase<B> {
 public:
-    CRvRowCodeCtrl(const CRvIdMap& map, int id, const int* reads, int group, int code, int counter);
+    CRvRowCodeCtrl(const CRvIdMap& map, int id, const int* reads, int group, int code, int counter,
+                   RvRowTest test = RvRowTest::Initial);
 
     // The row codes and the counter that the control alone writes and reads
     // back (they are no reads: a change of them does not run it).
@@ -435,6 +440,7 @@ protected:
     int m_Group;
     int m_Code;
     int m_Counter;
+    RvRowTest m_Test;
 };
 
 // The text that e-filing measures: Trim takes the first read item's text with
@@ -564,6 +570,18 @@ template <class B>
 class CRvDatePart : public CRvItemBase<B> {
 public:
     CRvDatePart(const CRvIdMap& map, int id, const int* reads, int date, int eraText = 0);
+};
+
+// The two-digit text form of an amount item over the rule base B: the text
+// is the integer part written "%02d" (7 gives "07", 123 gives "123"); a null
+// amount leaves the caller's text as it is. The value stays as B has it.
+template <class B>
+class CRvTwoDigits : public B {
+public:
+    using B::B;
+
+protected:
+    int GetString(CCmxIsValueString& value) override;
 };
 
 // --- input-or-calculated switches -------------------------------------------------------------

@@ -69,6 +69,7 @@
     RV_KIT_CALC_BASES(X, CRvByCode) RV_KIT_AMOUNT_BASES(X, CRvCap) RV_KIT_CALC_BASES(X, CRvHelper) \
     RV_KIT_DATE_PART_BASES(X, CRvDatePart) RV_KIT_INPUT_CALC_BASES(X, CRvKeep)                 \
     RV_KIT_AMOUNT_BASES(X, CRvBySheet)                                                         \
+    X(CRvTwoDigits, CRvCopy<CIDInputCalcNumber>)                                               \
     X(CRvChain, CCmxIDCalcZeroClearNumber)                                                     \
     RV_KIT_ZERO_NUM_INPUT_BASES(X, CRvItemBase)                                                \
     RV_KIT_SHARED_FORM_INSTANCES(X)

@@ -456,8 +456,9 @@ int CRvDisableFlag<B>::Calc()
 }
 
 template <class B>
-CRvRowCodeCtrl<B>::CRvRowCodeCtrl(const CRvIdMap& map, int id, const int* reads, int group, int code, int counter)
-    : CRvItemBase<B>(map), m_Group(this->Id(group)), m_Code(this->Id(code)), m_Counter(this->Id(counter))
+CRvRowCodeCtrl<B>::CRvRowCodeCtrl(const CRvIdMap& map, int id, const int* reads, int group, int code, int counter,
+                                  RvRowTest test)
+    : CRvItemBase<B>(map), m_Group(this->Id(group)), m_Code(this->Id(code)), m_Counter(this->Id(counter)), m_Test(test)
 {
     this->Register(id, reads);
 }
@@ -467,7 +468,7 @@ int CRvRowCodeCtrl<B>::Calc()
 {
     const CWordArray* reads = this->GetRelation();
     if (reads)
-        RvxUpdateRowCodeAll(*reads, m_Group, m_Code, m_Counter, 0, 1);
+        RvxUpdateRowCodeAll(*reads, m_Group, m_Code, m_Counter, 0, m_Test == RvRowTest::Initial ? 1 : 0);
     return 1;
 }
 
@@ -597,6 +598,17 @@ CRvDatePart<B>::CRvDatePart(const CRvIdMap& map, int id, const int* reads, int d
     if constexpr (std::is_base_of_v<CCmxIDInputGengo, B>)
         this->m_StringType = eraText >= 0 && eraText <= 2 ? eraText : 0;  // as the era's own constructor
     this->ArraySizeCopyIDEntry(this->Id(date));
+}
+
+template <class B>
+int CRvTwoDigits<B>::GetString(CCmxIsValueString& value)
+{
+    if (!this->m_Value.IsNull()) {
+        CString text;
+        text.Format("%02ld", this->m_Value.GetLong());
+        value = text;
+    }
+    return 1;
 }
 
 // --- input-or-calculated switches ------------------------------------------------------------------

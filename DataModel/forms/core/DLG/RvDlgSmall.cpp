@@ -60,27 +60,10 @@ protected:
 };
 
 // The numbers of D0330: the value of the item read, shown with at least two
-// digits ("%02d" of its integer value: 7 gives "07", 123 gives "123"); a null
-// number leaves the caller's text as it is.
-class CRvDlgTwoDigitNumber : public CRvCopy<CIDInputCalcNumber> {
-public:
-    CRvDlgTwoDigitNumber(const CRvIdMap& map, int id, const int* reads) : CRvCopy(map, id, reads) {}
-
-protected:
-    int GetString(CCmxIsValueString& value) override
-    {
-        if (!m_Value.IsNull()) {
-            CString text;
-            text.Format("%02ld", m_Value.GetLong());
-            value = text;
-        }
-        return 1;
-    }
-};
-
-RV_ITEM(CRvDLG_D0330_00030, CRvDlgTwoDigitNumber, 1788, (1789));
-RV_ITEM(CRvDLG_D0330_00040, CRvDlgTwoDigitNumber, 1790, (1791));
-RV_ITEM(CRvDLG_D0330_00050, CRvDlgTwoDigitNumber, 1792, (1793));
+// digits (the kit's two-digit form).
+RV_ITEM(CRvDLG_D0330_00030, CRvTwoDigits<CRvCopy<CIDInputCalcNumber>>, 1788, (1789));
+RV_ITEM(CRvDLG_D0330_00040, CRvTwoDigits<CRvCopy<CIDInputCalcNumber>>, 1790, (1791));
+RV_ITEM(CRvDLG_D0330_00050, CRvTwoDigits<CRvCopy<CIDInputCalcNumber>>, 1792, (1793));
 
 // --- the medical amounts of D4520 ------------------------------------------------------------
 // Item 7580 says which medical deduction the return takes: 0 the

@@ -6,6 +6,7 @@
 #include "DataModel/helpers/choices/RvPrintOutputLists.h"
 #include "DataModel/helpers/choices/RvStatementLists.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "idlib/BrelIDHelper.h"
 
 using namespace kittest;
 
@@ -208,6 +209,77 @@ TEST_F(KitRules, ByCodeAndCap)
         {__LINE__, "floored at zero", {{60120, 0, "-5"}, {60121, 0, "10"}}, {{60122, 0, "0"}}},
         {__LINE__, "both null", {}, {{60122, 0, RV_NULL}}},
     });
+}
+
+// --- the two-digit text form ---------------------------------------------------------------------------
+
+RV_ITEM(CTestTwoDigits, CRvTwoDigits<CRvCopy<CIDInputCalcNumber>>, 63101, (63100));
+
+std::string TextOf(int id)
+{
+    const CCmxIsValueString v = CIDObject::zGetStringValue(id, 0);
+    return v.IsNull() ? "<null>" : std::string(v.GetString());
+}
+
+// The text is the integer part with at least two digits; the amount itself
+// is the source's, and a typed amount is written the same way.
+TEST_F(KitRules, TwoDigitTextOfAnAmount)
+{
+    Input(63100, kAmount);
+    Keep(new CTestTwoDigits);
+    CIDObject::zCalcAll();
+    const struct {
+        int line;
+        const char* source;
+        const char* text;
+        const char* amount;
+    } cases[] = {
+        {__LINE__, "5", "05", "5"}, {__LINE__, "0", "00", "0"}, {__LINE__, "123", "123", "123"},
+        {__LINE__, "9.7", "09", "9.7"}, {__LINE__, nullptr, "<null>", "<null>"},
+    };
+    for (const auto& c : cases) {
+        CIDObject::zSetBCDValue(63100, 0, c.source ? CCmxIsValueBCD(c.source) : CCmxIsValueBCD());
+        CIDObject::zCalcAll();
+        EXPECT_EQ(TextOf(63101), c.text) << "line " << c.line;
+        EXPECT_EQ(ValueText(63101, 0), c.amount) << "line " << c.line;
+    }
+    CBrelIDHelper::SetICMode(63101, 0, IDC_IC_INPUT);
+    CIDObject::zSetBCDValue(63101, 0, CCmxIsValueBCD("3"));
+    EXPECT_EQ(TextOf(63101), "03");
+}
+
+// --- row codes -----------------------------------------------------------------------------------------
+
+// A list of two members and its codes (17620 is an item with row codes of
+// sheet kind 3011, sequence 1; its code is "%09ld%02ld%09ld").
+RV_GROUP(CTestCodedRows, 63200, (63201, 63202, 17620));
+RV_ITEM(CTestRowCodesByKind, CRvRowCodeCtrl<CCmxIDCtrl>, 63204, (63201, 63202, 63200), 63200, 17620, 63203,
+        RvRowTest::ByKind);
+
+// A filled row gets the next code once; a row that is emptied loses its
+// code; the counter keeps the last number given.
+TEST_F(KitRules, RowCodesOfFilledRows)
+{
+    auto make = [this] {
+        Input(63201, kAmountRows);
+        Input(63202, kTextRows);
+        Input(17620, kTextRows);
+        Input(63203, kAmount);
+        Keep(new CTestCodedRows);
+        Keep(new CTestRowCodesByKind);
+    };
+    // clang-format off
+    RunOn(make, {
+        {__LINE__, "rows 0 and 2 filled, row 1 empty",
+         {{63201, 0, "5"}, {63202, 2, "x"}},
+         {{17620, 0, "00000301101000000001"}, {17620, 1, RV_NULL}, {17620, 2, "00000301101000000002"},
+          {63203, 0, "2"}},
+         {{{{63201, 0, RV_NULL}, {63201, 1, "7"}},
+           {{17620, 0, RV_NULL}, {17620, 1, "00000301101000000003"}, {17620, 2, "00000301101000000002"},
+            {63203, 0, "3"}}}}},
+        {__LINE__, "no rows: no codes", {}, {{63203, 0, RV_NULL}}},
+    });
+    // clang-format on
 }
 
 // --- inputs, helpers, sums and groups ----------------------------------------------------------------

@@ -66,7 +66,11 @@ const std::vector<RvCell> kForms = {
 
 const std::vector<std::pair<int, int>> kFormRows = {{18258, 2}, {18300, 3}, {18324, 1}, {18348, 1}};
 
-class ListedDividend : public CRvKitTest {};
+// The attachment's dividend totals are typed in.
+class ListedDividend : public CRvKitTest {
+protected:
+    ListedDividend() { m_StandInFirst = {12033, 12034}; }
+};
 
 TEST_F(ListedDividend, FromTheInputForms)
 {

@@ -13,6 +13,8 @@ namespace {
 // The sheet kinds selected, one form-selection row each.
 class ShareTransfer : public CRvKitTest {
 protected:
+    // The share transfer statement's and its attachment's results are typed in.
+    ShareTransfer() { m_StandInFirst = {11892, 11899, 11912, 11938, 11957, 12032}; }
     void Set(const std::vector<RvCell>& cells)
     {
         for (const RvCell& c : cells) {
