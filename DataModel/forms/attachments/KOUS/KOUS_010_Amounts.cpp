@@ -23,8 +23,7 @@ enum class RvKousPresence {
 
 class CRvKousPresencePair : public CRvCalc<CIDCalcBOOL> {
 public:
-    CRvKousPresencePair(const CRvIdMap& map, int id, const int* reads, RvKousPresence test)
-        : CRvCalc(map), m_Test(test)
+    CRvKousPresencePair(const CRvIdMap& map, int id, const int* reads, RvKousPresence test) : CRvCalc(map), m_Test(test)
     {
         Register(id, reads);
     }
@@ -191,9 +190,7 @@ protected:
             return 1;
         const CCmxIsValueBCD code = CIDObject::zGetBCDValue(ReadAt(2), 0);
         switch (m_What) {
-        case RvKousAccountText::Copy:
-            m_Value = CIDObject::zGetStringValue(ReadAt(2), 0);
-            break;
+        case RvKousAccountText::Copy: m_Value = CIDObject::zGetStringValue(ReadAt(2), 0); break;
         case RvKousAccountText::DepositKind: {
             static const char* const kKinds[] = {"普通", "当座", "納税準備", "貯蓄"};
             const int kind = code.IsNull() ? 0 : code.GetInt();

@@ -37,10 +37,9 @@ struct RvKousIncomeLine {
 };
 
 inline constexpr RvKousIncomeLine kKousIncomeLines[] = {
-    {9003, "事業 営業等", 9002}, {9005, "事業 農業", 9004},    {9007, "不動産", 9006},
-    {9008, "利子", -1},          {9009, "配当", -1},           {9011, "給与", -1},
-    {9012, "雑 公的年金等", -1}, {9014, "雑 業務", 9013},      {9016, "雑 その他", 9015},
-    {9018, "総合譲渡・一時", -1},
+    {9003, "事業 営業等", 9002}, {9005, "事業 農業", 9004},    {9007, "不動産", 9006},      {9008, "利子", -1},
+    {9009, "配当", -1},          {9011, "給与", -1},           {9012, "雑 公的年金等", -1}, {9014, "雑 業務", 9013},
+    {9016, "雑 その他", 9015},   {9018, "総合譲渡・一時", -1},
 };
 
 RV_GROUP(CRvKOUS_010_Meisai1_Struct, 20329, (20326, 20327, 20328));
@@ -94,16 +93,14 @@ inline constexpr int kKousSteps = 7;
 CCmxIsValueBCD KousStepAmount(RvKousPage page, int step, const char** text)
 {
     static const char* const kTexts[kKousSteps] = {
-        "分離短期譲渡所得",           "分離長期譲渡所得",       nullptr, "上場株式等の分離配当所得等",
-        "先物取引の分離雑所得等", "山林所得", "退職所得",
+        "分離短期譲渡所得",       "分離長期譲渡所得", nullptr,    "上場株式等の分離配当所得等",
+        "先物取引の分離雑所得等", "山林所得",         "退職所得",
     };
     const bool third = page == RvKousPage::Third;
     *text = kTexts[step];
     switch (step) {
-    case 0:
-        return third ? Amount(9730) + Amount(9731) : Amount(7633);
-    case 1:
-        return third ? Amount(9732) + Amount(9733) + Amount(9734) : Amount(7637);
+    case 0: return third ? Amount(9730) + Amount(9731) : Amount(7633);
+    case 1: return third ? Amount(9732) + Amount(9733) + Amount(9734) : Amount(7637);
     case 2: {
         const CCmxIsValueBCD general = third ? FirstElse(9735, 9736) : Amount(7638);
         const CCmxIsValueBCD listed = third ? FirstElse(9739, 9740) : Amount(7639);
@@ -115,14 +112,10 @@ CCmxIsValueBCD KousStepAmount(RvKousPage page, int step, const char** text)
             *text = "上場株式等の譲渡所得等";
         return general + listed;
     }
-    case 3:
-        return third ? FirstElse(9743, 9744) : Amount(7640);
-    case 4:
-        return third ? FirstElse(9747, 9748) : Amount(7641);
-    case 5:
-        return third ? FirstElse(9751, 9752) : Amount(9920);
-    default:
-        return third ? FirstElse(9755, 9756) : Amount(9933);
+    case 3: return third ? FirstElse(9743, 9744) : Amount(7640);
+    case 4: return third ? FirstElse(9747, 9748) : Amount(7641);
+    case 5: return third ? FirstElse(9751, 9752) : Amount(9920);
+    default: return third ? FirstElse(9755, 9756) : Amount(9933);
     }
 }
 
@@ -133,9 +126,8 @@ RV_GROUP(CRvKOUS_010_Meisai2_Struct, 20332, (20330, 20331));
 class CRvKOUS_010_Meisai2_Ctrl : public CRvCalc<CCmxIDCtrl> {
 public:
     static constexpr int kId = 20222;
-    static constexpr int kReads[] = {375,  371,  9730, 9731, 9732, 9733, 9734, 9735, 9736, 9739,
-                                     9740, 9743, 9744, 9747, 9748, 9751, 9752, 9755, 9756, 7633,
-                                     7637, 7638, 7639, 7640, 7641, 9920, 9933, -1};
+    static constexpr int kReads[] = {375,  371,  9730, 9731, 9732, 9733, 9734, 9735, 9736, 9739, 9740, 9743, 9744, 9747,
+                                     9748, 9751, 9752, 9755, 9756, 7633, 7637, 7638, 7639, 7640, 7641, 9920, 9933, -1};
     explicit CRvKOUS_010_Meisai2_Ctrl(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
@@ -190,20 +182,22 @@ struct RvKousPair {
 };
 
 inline constexpr RvKousPair kKousPairs[kKousSteps] = {
-    {{9767, 9796}, {7695, 7696, -1}, 7707},       {{9775, 9797}, {7697, 7698, 7699, -1}, 7711},
-    {{9781, 9798}, {7702, -1}, 7712},             {{9784, 9799}, {7703, -1}, 7713},
-    {{9787, 9800}, {7704, -1}, 7714},             {{9790, 9801}, {-1}, -1},
+    {{9767, 9796}, {7695, 7696, -1}, 7707},
+    {{9775, 9797}, {7697, 7698, 7699, -1}, 7711},
+    {{9781, 9798}, {7702, -1}, 7712},
+    {{9784, 9799}, {7703, -1}, 7713},
+    {{9787, 9800}, {7704, -1}, 7714},
+    {{9790, 9801}, {-1}, -1},
     {{9793, 9802}, {-1}, -1},
 };
 
 class CRvKOUS_010_Meisai3_Ctrl : public CRvCalc<CCmxIDCtrl> {
 public:
     static constexpr int kId = 20223;
-    static constexpr int kReads[] = {375,  371,  9730, 9731, 9767, 9796, 9732, 9733, 9734, 9775, 9797,
-                                     9735, 9736, 9739, 9740, 9781, 9798, 9743, 9744, 9784, 9799, 9747,
-                                     9748, 9787, 9800, 9751, 9752, 9790, 9801, 9755, 9756, 9793, 9802,
-                                     7633, 7695, 7696, 7707, 7637, 7697, 7698, 7699, 7711, 7638, 7639,
-                                     7702, 7712, 7640, 7703, 7713, 7641, 7704, 7714, 9920, 9933, -1};
+    static constexpr int kReads[] = {375,  371,  9730, 9731, 9767, 9796, 9732, 9733, 9734, 9775, 9797, 9735, 9736, 9739,
+                                     9740, 9781, 9798, 9743, 9744, 9784, 9799, 9747, 9748, 9787, 9800, 9751, 9752, 9790,
+                                     9801, 9755, 9756, 9793, 9802, 7633, 7695, 7696, 7707, 7637, 7697, 7698, 7699, 7711,
+                                     7638, 7639, 7702, 7712, 7640, 7703, 7713, 7641, 7704, 7714, 9920, 9933, -1};
     explicit CRvKOUS_010_Meisai3_Ctrl(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:

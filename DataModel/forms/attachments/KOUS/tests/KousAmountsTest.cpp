@@ -13,8 +13,11 @@ constexpr const char* N = RV_NULL;
 
 class KousAmounts : public CRvKitTest {
 protected:
-    KousAmounts() { m_StandInFirst = {9064, 9066, 9761, 9795, 9101, 9104, 9106, 147, 148, 149, 150, 151, 152,
-                                      153, 154, 146, 165, 166, 288, 280, 277, 279, 286}; }
+    KousAmounts()
+    {
+        m_StandInFirst = {9064, 9066, 9761, 9795, 9101, 9104, 9106, 147, 148, 149, 150, 151,
+                          152,  153,  154,  146,  165,  166,  288,  280, 277, 279, 286};
+    }
     void Run(const std::vector<RvScenario>& scenarios) { CRvKitTest::Run({"KOUS"}, scenarios); }
 };
 
@@ -23,15 +26,32 @@ protected:
 TEST_F(KousAmounts, PresenceMarksAndSums)
 {
     Run({
-        {__LINE__, "9022 0, 9024 empty", {{9022, 0, "0"}},
-         {{20248, 0, "TRUE"}, {20249, 0, "FALSE"}, {20250, 0, "0"}}},
-        {__LINE__, "nothing entered",
+        {__LINE__, "9022 0, 9024 empty", {{9022, 0, "0"}}, {{20248, 0, "TRUE"}, {20249, 0, "FALSE"}, {20250, 0, "0"}}},
+        {__LINE__,
+         "nothing entered",
          {},
-         {{20248, 0, "FALSE"}, {20249, 0, "FALSE"}, {20250, 0, N}, {20251, 0, "FALSE"}, {20253, 0, N},
-          {20254, 0, "FALSE"}, {20255, 0, "FALSE"}, {20256, 0, "FALSE"}, {20257, 0, "FALSE"}, {20258, 0, N},
-          {20264, 0, "FALSE"}, {20266, 0, N}, {20272, 0, "FALSE"}, {20274, 0, N}}},
-        {__LINE__, "both operands", {{9026, 0, "100"}, {9028, 0, "-30"}, {9067, 0, "5"}, {9070, 0, "6"}},
-         {{20251, 0, "TRUE"}, {20252, 0, "TRUE"}, {20253, 0, "70"}, {20272, 0, "TRUE"}, {20273, 0, "TRUE"},
+         {{20248, 0, "FALSE"},
+          {20249, 0, "FALSE"},
+          {20250, 0, N},
+          {20251, 0, "FALSE"},
+          {20253, 0, N},
+          {20254, 0, "FALSE"},
+          {20255, 0, "FALSE"},
+          {20256, 0, "FALSE"},
+          {20257, 0, "FALSE"},
+          {20258, 0, N},
+          {20264, 0, "FALSE"},
+          {20266, 0, N},
+          {20272, 0, "FALSE"},
+          {20274, 0, N}}},
+        {__LINE__,
+         "both operands",
+         {{9026, 0, "100"}, {9028, 0, "-30"}, {9067, 0, "5"}, {9070, 0, "6"}},
+         {{20251, 0, "TRUE"},
+          {20252, 0, "TRUE"},
+          {20253, 0, "70"},
+          {20272, 0, "TRUE"},
+          {20273, 0, "TRUE"},
           {20274, 0, "11"}}},
         {__LINE__, "9056 and 9061", {{9061, 0, "8"}}, {{20264, 0, "FALSE"}, {20265, 0, "TRUE"}, {20266, 0, "8"}}},
     });
@@ -43,14 +63,25 @@ TEST_F(KousAmounts, PairedPresenceMarks)
 {
     Run({
         {__LINE__, "9032 empty, 9030 set", {{9030, 0, "1"}}, {{20254, 0, "FALSE"}, {20255, 0, "FALSE"}}},
-        {__LINE__, "9032 set, 9030 empty", {{9032, 0, "0"}}, {{20254, 0, "TRUE"}, {20255, 0, "FALSE"}, {20258, 0, "0"}}},
-        {__LINE__, "9032 and 9030 set", {{9032, 0, "270000"}, {9030, 0, "1"}},
+        {__LINE__,
+         "9032 set, 9030 empty",
+         {{9032, 0, "0"}},
+         {{20254, 0, "TRUE"}, {20255, 0, "FALSE"}, {20258, 0, "0"}}},
+        {__LINE__,
+         "9032 and 9030 set",
+         {{9032, 0, "270000"}, {9030, 0, "1"}},
          {{20254, 0, "FALSE"}, {20255, 0, "TRUE"}, {20258, 0, "270000"}}},
-        {__LINE__, "9035 with 9521", {{9035, 0, "270000"}, {9521, 0, "270000"}},
+        {__LINE__,
+         "9035 with 9521",
+         {{9035, 0, "270000"}, {9521, 0, "270000"}},
          {{20256, 0, "TRUE"}, {20257, 0, "FALSE"}, {20258, 0, "270000"}}},
-        {__LINE__, "9035 with 9522", {{9035, 0, "1"}, {9522, 0, "0"}, {9032, 0, "2"}},
+        {__LINE__,
+         "9035 with 9522",
+         {{9035, 0, "1"}, {9522, 0, "0"}, {9032, 0, "2"}},
          {{20256, 0, "FALSE"}, {20257, 0, "TRUE"}, {20258, 0, "3"}}},
-        {__LINE__, "9521 and 9522 without 9035", {{9521, 0, "1"}, {9522, 0, "1"}},
+        {__LINE__,
+         "9521 and 9522 without 9035",
+         {{9521, 0, "1"}, {9522, 0, "1"}},
          {{20256, 0, "FALSE"}, {20257, 0, "FALSE"}}},
     });
 }
@@ -58,12 +89,11 @@ TEST_F(KousAmounts, PairedPresenceMarks)
 // Copies keep the source's null.
 TEST_F(KousAmounts, Copies)
 {
-    const int copies[][2] = {{20247, 9020}, {20259, 9042}, {20261, 9047}, {20262, 9050}, {20263, 9054},
-                             {20267, 9062}, {20268, 9063}, {20271, 9066}, {20275, 9073}, {20276, 9075},
-                             {20277, 9081}, {20278, 9085}, {20279, 9086}, {20280, 9087}, {20281, 9088},
-                             {20282, 9089}, {20284, 9092}, {20285, 9093}, {20286, 9094}, {20287, 9096},
-                             {20288, 9097}, {20289, 9098}, {20290, 9099}, {20291, 9101}, {20292, 9104},
-                             {20293, 9106}};
+    const int copies[][2] = {{20247, 9020}, {20259, 9042}, {20261, 9047}, {20262, 9050}, {20263, 9054}, {20267, 9062},
+                             {20268, 9063}, {20271, 9066}, {20275, 9073}, {20276, 9075}, {20277, 9081}, {20278, 9085},
+                             {20279, 9086}, {20280, 9087}, {20281, 9088}, {20282, 9089}, {20284, 9092}, {20285, 9093},
+                             {20286, 9094}, {20287, 9096}, {20288, 9097}, {20289, 9098}, {20290, 9099}, {20291, 9101},
+                             {20292, 9104}, {20293, 9106}};
     std::vector<RvCell> inputs;
     std::vector<RvCell> expects;
     std::vector<RvCell> nulls;
@@ -143,8 +173,10 @@ TEST_F(KousAmounts, DependantCountOverRows)
         {__LINE__, "three of four rows count", Join({{{9047, 0, "0"}}, Relatives(rows)}), {{20260, 0, "3"}}},
         {__LINE__, "9047 empty: empty whatever the rows", Relatives(rows), {{20260, 0, N}}},
         {__LINE__, "9047 set, no rows", {{9047, 0, "1"}}, {{20260, 0, N}}},
-        {__LINE__, "switched to input, the user's count stands",
-         Join({{{9047, 0, "1"}, {20260, 0, "5", 2}}, Relatives(rows)}), {{20260, 0, "5"}}},
+        {__LINE__,
+         "switched to input, the user's count stands",
+         Join({{{9047, 0, "1"}, {20260, 0, "5", 2}}, Relatives(rows)}),
+         {{20260, 0, "5"}}},
     });
 }
 
@@ -157,13 +189,19 @@ TEST_F(KousAmounts, LinesByPage)
     Run({
         {__LINE__, "no third or fourth page", kLines, {{20269, 0, "64"}, {20270, 0, "66"}}},
         {__LINE__, "third page, table 1 empty", Join(kLines, Selected({"50"})), {{20269, 0, "61"}, {20270, 0, "95"}}},
-        {__LINE__, "third page with table 1 rows", Join({kLines, {{9003, 0, "1"}}, Selected({"50", "60"})}),
+        {__LINE__,
+         "third page with table 1 rows",
+         Join({kLines, {{9003, 0, "1"}}, Selected({"50", "60"})}),
          {{20269, 0, "61"}, {20270, 0, "95"}}},
-        {__LINE__, "fourth page with table 1 rows", Join({kLines, {{9011, 0, "0"}}, Selected({"60"})}),
+        {__LINE__,
+         "fourth page with table 1 rows",
+         Join({kLines, {{9011, 0, "0"}}, Selected({"60"})}),
          {{20269, 0, N}, {20270, 0, "0"}}},
         // The last row of table 1 goes: both lines empty, not what the
         // earlier calculation wrote.
-        {__LINE__, "fourth page, table 1 emptied", Join({kLines, Selected({"50"}), {{9011, 0, "0"}}}),
+        {__LINE__,
+         "fourth page, table 1 emptied",
+         Join({kLines, Selected({"50"}), {{9011, 0, "0"}}}),
          {{20269, 0, "61"}, {20270, 0, "95"}},
          {{{{375, 0, "60"}}, {{20269, 0, N}, {20270, 0, "0"}}}, {{{9011, 0, N}}, {{20269, 0, N}, {20270, 0, N}}}}},
     });
@@ -190,8 +228,8 @@ std::vector<RvCell> Refund(const char* a, const char* b, const char* c)
 // Every item of the account empty or FALSE, 20312 as given.
 std::vector<RvCell> Empty(const char* publicFunds)
 {
-    std::vector<RvCell> cells = {{20295, 0, N}, {20301, 0, N}, {20307, 0, N}, {20308, 0, N}, {20309, 0, N},
-                                 {20310, 0, N}, {20311, 0, "FALSE"}, {20312, 0, publicFunds}};
+    std::vector<RvCell> cells = {{20295, 0, N}, {20301, 0, N}, {20307, 0, N},       {20308, 0, N},
+                                 {20309, 0, N}, {20310, 0, N}, {20311, 0, "FALSE"}, {20312, 0, publicFunds}};
     for (int id = 20296; id <= 20300; ++id)
         cells.push_back({id, 0, "FALSE"});
     for (int id = 20302; id <= 20306; ++id)
@@ -202,18 +240,34 @@ std::vector<RvCell> Empty(const char* publicFunds)
 TEST_F(KousAmounts, RefundAccount)
 {
     Run({
-        {__LINE__, "a refund of 50", Join(kAccount, Refund("100", "300", "250")),
-         {{20294, 0, "50"}, {20295, 0, "甲銀行"}, {20296, 0, "FALSE"}, {20297, 0, "TRUE"}, {20298, 0, "FALSE"},
-          {20299, 0, "FALSE"}, {20300, 0, "FALSE"}, {20301, 0, "本町"}, {20302, 0, "FALSE"}, {20305, 0, "FALSE"},
-          {20306, 0, "TRUE"}, {20307, 0, "別段"}, {20308, 0, "1234567"}, {20309, 0, N}, {20310, 0, "郵便局"},
-          {20311, 0, "TRUE"}, {20312, 0, N}}},
-        {__LINE__, "a refund of 0", Join(kAccount, Refund("100", "100", "0")),
-         Join({{20294, 0, "0"}}, Empty("FALSE"))},
+        {__LINE__,
+         "a refund of 50",
+         Join(kAccount, Refund("100", "300", "250")),
+         {{20294, 0, "50"},
+          {20295, 0, "甲銀行"},
+          {20296, 0, "FALSE"},
+          {20297, 0, "TRUE"},
+          {20298, 0, "FALSE"},
+          {20299, 0, "FALSE"},
+          {20300, 0, "FALSE"},
+          {20301, 0, "本町"},
+          {20302, 0, "FALSE"},
+          {20305, 0, "FALSE"},
+          {20306, 0, "TRUE"},
+          {20307, 0, "別段"},
+          {20308, 0, "1234567"},
+          {20309, 0, N},
+          {20310, 0, "郵便局"},
+          {20311, 0, "TRUE"},
+          {20312, 0, N}}},
+        {__LINE__, "a refund of 0", Join(kAccount, Refund("100", "100", "0")), Join({{20294, 0, "0"}}, Empty("FALSE"))},
         {__LINE__, "no refund amount", Join(kAccount, {{166, 0, "TRUE"}}), Join({{20294, 0, N}}, Empty("FALSE"))},
         {__LINE__, "a negative refund", Join(kAccount, Refund(N, "1", N)), Join({{20294, 0, "-1"}}, Empty("FALSE"))},
-        {__LINE__, "a refund of 1 with the public-funds account", Join({kAccount, Refund(N, N, "1"), {{166, 0, "TRUE"}}}),
-         Join({{20294, 0, "1"}}, Empty("TRUE"))},
-        {__LINE__, "166 FALSE is copied", Join({kAccount, Refund("1", N, N), {{166, 0, "FALSE"}}}),
+        {__LINE__, "a refund of 1 with the public-funds account",
+         Join({kAccount, Refund(N, N, "1"), {{166, 0, "TRUE"}}}), Join({{20294, 0, "1"}}, Empty("TRUE"))},
+        {__LINE__,
+         "166 FALSE is copied",
+         Join({kAccount, Refund("1", N, N), {{166, 0, "FALSE"}}}),
          {{20312, 0, "FALSE"}, {20311, 0, "TRUE"}, {20295, 0, "甲銀行"}}},
     });
 }
@@ -222,18 +276,28 @@ TEST_F(KousAmounts, RefundAccountChoices)
 {
     const std::vector<RvCell> refund = Refund("10", N, N);
     Run({
-        {__LINE__, "deposit kinds 1 to 4", Join(refund, {{151, 0, "1"}}), {{20307, 0, "普通"}},
+        {__LINE__,
+         "deposit kinds 1 to 4",
+         Join(refund, {{151, 0, "1"}}),
+         {{20307, 0, "普通"}},
          {{{{151, 0, "2"}}, {{20307, 0, "当座"}}},
           {{{151, 0, "3"}}, {{20307, 0, "納税準備"}}},
           {{{151, 0, "4"}}, {{20307, 0, "貯蓄"}}},
           {{{151, 0, "5"}}, {{20307, 0, N}}},
           {{{152, 0, "通知"}}, {{20307, 0, "通知"}}},
           {{{151, 0, "6"}}, {{20307, 0, N}}}}},
-        {__LINE__, "a post-office account (146 = 1)", Join(refund, {{146, 0, "1"}, {154, 0, "9876"}}),
+        {__LINE__,
+         "a post-office account (146 = 1)",
+         Join(refund, {{146, 0, "1"}, {154, 0, "9876"}}),
          {{20308, 0, N}, {20309, 0, "9876"}}},
-        {__LINE__, "146 empty or 2: neither", Join(refund, {{154, 0, "9876"}}), {{20308, 0, N}, {20309, 0, N}},
+        {__LINE__,
+         "146 empty or 2: neither",
+         Join(refund, {{154, 0, "9876"}}),
+         {{20308, 0, N}, {20309, 0, N}},
          {{{{146, 0, "2"}}, {{20308, 0, N}, {20309, 0, N}}}}},
-        {__LINE__, "institution kinds", Join(refund, {{148, 0, "1"}, {150, 0, "3"}}),
+        {__LINE__,
+         "institution kinds",
+         Join(refund, {{148, 0, "1"}, {150, 0, "3"}}),
          {{20296, 0, "TRUE"}, {20297, 0, "FALSE"}, {20302, 0, "FALSE"}, {20304, 0, "TRUE"}},
          {{{{148, 0, "6"}}, {{20296, 0, "FALSE"}, {20300, 0, "FALSE"}}}}},
         {__LINE__, "165 empty is copied", refund, {{20311, 0, N}}},

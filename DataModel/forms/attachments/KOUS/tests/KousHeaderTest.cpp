@@ -43,7 +43,10 @@ TEST_F(KousHeader, NameGoesIntoOneField)
         {__LINE__, "a single-byte letter: long field", {{4, 0, "Yamada"}}, Names(N, "Yamada", N)},
         {__LINE__, "one short letter among kanji: long field", {{4, 0, "山田a"}}, Names(N, "山田a", N)},
         {__LINE__, "no name: both empty", {}, Names(N, N, N)},
-        {__LINE__, "a name entered then removed: both empty", {{4, 0, "山田"}}, Names("山田", N, N),
+        {__LINE__,
+         "a name entered then removed: both empty",
+         {{4, 0, "山田"}},
+         Names("山田", N, N),
          {{{{4, 0, N}}, Names(N, N, N)}}},
     });
 }
@@ -54,7 +57,9 @@ TEST_F(KousHeader, NameGoesIntoOneField)
 TEST_F(KousHeader, DeceasedPersonsReturn)
 {
     Run({
-        {__LINE__, "kind 410 selected", Join({{{4, 0, "山田太郎"}}, Selected({"410"})}),
+        {__LINE__,
+         "kind 410 selected",
+         Join({{{4, 0, "山田太郎"}}, Selected({"410"})}),
          Names(N, N, "被相続人 山田太郎"),
          {{{{371, 0, "FALSE"}}, Names("山田太郎", N, N)}}},
         {__LINE__, "a long name moves onto the line too", Join({{{4, 0, "Yamada Taro"}}, Selected({"50", "410"})}),
@@ -89,8 +94,8 @@ TEST_F(KousHeader, DeceasedLineFollowsTheConfigurationMode)
 // with every other code, no basis (a position outside the list) included.
 std::vector<RvCell> AddressSources()
 {
-    return {{25, 0, "100"},  {26, 0, "0001"}, {29, 0, "東京都"},   {30, 0, "千代田区1"}, {37, 0, "03-1111"},
-            {47, 0, "530"},  {48, 0, "0002"}, {51, 0, "大阪市"}, {52, 0, "北区2"},      {53, 0, "06-2222"}};
+    return {{25, 0, "100"}, {26, 0, "0001"}, {29, 0, "東京都"}, {30, 0, "千代田区1"}, {37, 0, "03-1111"},
+            {47, 0, "530"}, {48, 0, "0002"}, {51, 0, "大阪市"}, {52, 0, "北区2"},     {53, 0, "06-2222"}};
 }
 const std::vector<RvCell> kDomicile = {
     {20228, 0, "100"}, {20229, 0, "0001"}, {20230, 0, "東京都千代田区1"}, {20239, 0, "03-1111"}};
@@ -104,7 +109,9 @@ TEST_F(KousHeader, AddressByJurisdictionBasis)
         {__LINE__, "residence (1)", Join(AddressSources(), {{19, 0, "1"}}), kBusiness},
         {__LINE__, "business place (2)", Join(AddressSources(), {{19, 0, "2"}}), kBusiness},
         {__LINE__, "no basis (-1)", Join(AddressSources(), {{19, 0, "7"}}), kBusiness},
-        {__LINE__, "one of two address lines", {{19, 0, "0"}, {30, 0, "千代田区1"}},
+        {__LINE__,
+         "one of two address lines",
+         {{19, 0, "0"}, {30, 0, "千代田区1"}},
          {{20230, 0, "千代田区1"}, {20228, 0, N}}},
         {__LINE__, "neither address line: empty", {{19, 0, "0"}, {51, 0, "大阪市"}}, {{20230, 0, N}}},
     });
@@ -113,20 +120,32 @@ TEST_F(KousHeader, AddressByJurisdictionBasis)
 // Each print copy copies its source only while its option is TRUE.
 TEST_F(KousHeader, PrintCopiesFollowTheirOptions)
 {
-    const std::vector<RvCell> sources = {{3, 0, "ヤマダ"}, {4, 0, "山田"},  {24, 0, "123456789012"},
+    const std::vector<RvCell> sources = {{3, 0, "ヤマダ"},     {4, 0, "山田"},   {24, 0, "123456789012"},
                                          {191, 0, "税理士甲"}, {192, 0, "東京"}, {193, 0, "03-3333"},
                                          {182, 0, "03-4444"}};
     const std::vector<RvCell> none = {{20231, 0, N}, {20233, 0, N}, {20238, 0, N}, {20313, 0, N},
                                       {20314, 0, N}, {20315, 0, N}, {20317, 0, N}, {20316, 0, "03-4444"}};
     Run({
         {__LINE__, "every option FALSE", sources, none},
-        {__LINE__, "every option TRUE",
+        {__LINE__,
+         "every option TRUE",
          Join(sources, {{1036, 0, "TRUE"}, {1037, 0, "TRUE"}, {1038, 0, "TRUE"}, {1039, 0, "TRUE"}, {1040, 0, "TRUE"}}),
-         {{20231, 0, "ヤマダ"}, {20233, 0, "山田"}, {20235, 0, N}, {20237, 0, N}, {20238, 0, "123456789012"},
-          {20313, 0, "税理士甲"}, {20314, 0, "東京"}, {20315, 0, "03-3333"}, {20317, 0, "03-4444"}}},
-        {__LINE__, "option 1038: FALSE, TRUE, null", Join(sources, {{1038, 0, "FALSE"}}), {{20233, 0, N}},
+         {{20231, 0, "ヤマダ"},
+          {20233, 0, "山田"},
+          {20235, 0, N},
+          {20237, 0, N},
+          {20238, 0, "123456789012"},
+          {20313, 0, "税理士甲"},
+          {20314, 0, "東京"},
+          {20315, 0, "03-3333"},
+          {20317, 0, "03-4444"}}},
+        {__LINE__,
+         "option 1038: FALSE, TRUE, null",
+         Join(sources, {{1038, 0, "FALSE"}}),
+         {{20233, 0, N}},
          {{{{1038, 0, "TRUE"}}, {{20233, 0, "山田"}}}, {{{1038, 0, N}}, {{20233, 0, N}}}}},
-        {__LINE__, "the long name and the deceased line under 1038",
+        {__LINE__,
+         "the long name and the deceased line under 1038",
          Join({{{4, 0, "Yamada"}, {1038, 0, "TRUE"}}, Selected({"410"})}),
          {{20235, 0, N}, {20237, 0, "被相続人 Yamada"}},
          {{{{371, 0, "FALSE"}}, {{20235, 0, "Yamada"}, {20237, 0, N}}}}},
@@ -138,8 +157,10 @@ TEST_F(KousHeader, PrintCopiesFollowTheirOptions)
 TEST_F(KousHeader, IndividualNumberPrintsByDefault)
 {
     m_PrintOptionsOff = false;
-    CRvKitTest::Run({"KOUS"}, {{__LINE__, "option as it starts", {{24, 0, "123456789012"}},
-                                 {{1036, 0, "TRUE"}, {20238, 0, "123456789012"}}}});
+    CRvKitTest::Run({"KOUS"}, {{__LINE__,
+                                "option as it starts",
+                                {{24, 0, "123456789012"}},
+                                {{1036, 0, "TRUE"}, {20238, 0, "123456789012"}}}});
 }
 
 TEST_F(KousHeader, NoticeByETax)
@@ -148,8 +169,7 @@ TEST_F(KousHeader, NoticeByETax)
         "この手続に係る通知等がある場合、e-Taxによる通知を希望します。(□ 更正通知書等　□ 還付金振込)";
     Run({
         {__LINE__, "neither wish", {{2938, 0, "FALSE"}, {2935, 0, "FALSE"}}, {{20318, 0, N}}},
-        {__LINE__, "2935 TRUE", {{2935, 0, "TRUE"}}, {{20318, 0, kNotice}},
-         {{{{2935, 0, "FALSE"}}, {{20318, 0, N}}}}},
+        {__LINE__, "2935 TRUE", {{2935, 0, "TRUE"}}, {{20318, 0, kNotice}}, {{{{2935, 0, "FALSE"}}, {{20318, 0, N}}}}},
         {__LINE__, "2938 TRUE", {{2938, 0, "TRUE"}}, {{20318, 0, kNotice}}},
     });
     // The blank before the second box is a full-width blank (0x81 0x40), the
@@ -175,10 +195,12 @@ TEST_F(KousHeader, CommonDateCopies)
 {
     constexpr int kInput = 2;
     Run({
-        {__LINE__, "calculated",
+        {__LINE__,
+         "calculated",
          {{2926, 0, "5"}, {2927, 0, "7"}, {2928, 0, "3"}, {2929, 0, "15"}},
          {{20224, 0, "5"}, {20225, 0, "7"}, {20226, 0, "3"}, {20227, 0, "15"}}},
-        {__LINE__, "switched to input",
+        {__LINE__,
+         "switched to input",
          {{2927, 0, "7"}, {20225, 0, "8", kInput}},
          {{20225, 0, "8"}},
          {{{{2927, 0, "9"}}, {{20225, 0, "8"}}}}},
