@@ -5,6 +5,7 @@
 #include "DataModel/forms/kit/RvListBuilder.h"
 #include "DataModel/helpers/items/RvPriorYearMatch.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
+#include "fields/IDModeScope.h"
 #include "idlib/BrelIDHelper.h"
 
 #include <vector>
@@ -65,6 +66,9 @@ CRvZEHIMatchingCtrl::CRvZEHIMatchingCtrl(const CRvIdMap& map, int id, const int*
 
 int CRvZEHIMatchingCtrl::Calc()
 {
+    // A line's item or row that does not exist reads as empty (and drops
+    // out), whatever the registry's exception mode.
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
     // The lines of a table in its order; a constant name enters as a set text.
     auto read = [this](const RvZEHILines& table) {
         std::vector<KamokuData> lines;
@@ -115,6 +119,9 @@ void CRvZEHILayoutCtrl::CopyRow(int row, int line, int slot)
 
 int CRvZEHILayoutCtrl::Calc()
 {
+    // A matched row that does not exist leaves its slot empty, whatever the
+    // registry's exception mode.
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
     const RvZEHISection& s = *m_Section;
     const int n = RvRowCount(Id(s.matchingGroup));
     if (s.printGroup < 0) {
