@@ -32,8 +32,7 @@ int CRvZEHIFixedAmount::Calc()
     return 1;
 }
 
-CRvZEHIFixedText::CRvZEHIFixedText(const CRvIdMap& map, int id, const int* reads, int blue)
-    : CRvCalc(map), m_Blue(blue)
+CRvZEHIFixedText::CRvZEHIFixedText(const CRvIdMap& map, int id, const int* reads, int blue) : CRvCalc(map), m_Blue(blue)
 {
     Register(id, reads);
 }

@@ -86,37 +86,37 @@ RV_ITEM(CRvZEHI_020_01560, CRvZEHIFixedText, 19170, (9, 3958, 5064), 1);
 
 // --- named sections -----------------------------------------------------------------------------
 
-// Keihi
+// Keihi: the free expense lines (six print lines; the white statement has five).
 constexpr RvZEHILine k020KeihiBlue[] = {
-    {3921, 3922},
-    {3923, 3924},
-    {3925, 3926},
-    {3927, 3928},
-    {3929, 3930},
-    {3931, 3932},
+    {3921, 3922}, {3923, 3924}, {3925, 3926}, {3927, 3928}, {3929, 3930}, {3931, 3932},
 };
 constexpr RvZEHILine k020KeihiWhite[] = {
-    {5042, 5043},
-    {5044, 5045},
-    {5046, 5047},
-    {5048, 5049},
-    {5050, 5051},
+    {5042, 5043}, {5044, 5045}, {5046, 5047}, {5048, 5049}, {5050, 5051},
 };
 constexpr RvZEHILine k020KeihiPrior[] = {
-    {19171, 19172},
-    {19173, 19174},
-    {19175, 19176},
-    {19177, 19178},
-    {19179, 19180},
-    {19181, 19182},
+    {19171, 19172}, {19173, 19174}, {19175, 19176}, {19177, 19178}, {19179, 19180}, {19181, 19182},
 };
-constexpr RvZEHISection k020Keihi = {19258, 19255, 19256, 19257, 19224, {{19215, 19216, 19217, 19218, 19219, 19220, 19221, 19222, 19223}}, 6, {k020KeihiBlue, 6}, {k020KeihiWhite, 5}, {k020KeihiPrior, 6}};
-RV_ITEM(CRvZEHI_020_Keihi_Matching_Ctrl, CRvZEHIMatchingCtrl, 19208, (3921, 3922, 3923, 3924, 3925, 3926, 3927, 3928, 3929, 3930, 3931, 3932, 5042, 5043, 5044, 5045, 5046, 5047, 5048, 5049, 5050, 5051, 19171, 19172, 19173, 19174, 19175, 19176, 19177, 19178, 19179, 19180, 19181, 19182, 9), k020Keihi);
+constexpr RvZEHISection k020Keihi = {
+    .matchingGroup = 19258,
+    .matchName = 19255,
+    .matchPrior = 19256,
+    .matchCurrent = 19257,
+    .printGroup = 19224,
+    .print = {{19215, 19216, 19217, 19218, 19219, 19220, 19221, 19222, 19223}},
+    .lines = 6,
+    .blue = {k020KeihiBlue, 6},
+    .white = {k020KeihiWhite, 5},
+    .prior = {k020KeihiPrior, 6},
+};
+RV_ITEM(CRvZEHI_020_Keihi_Matching_Ctrl, CRvZEHIMatchingCtrl, 19208,
+        (3921, 3922, 3923, 3924, 3925, 3926, 3927, 3928, 3929, 3930, 3931, 3932, 5042, 5043, 5044, 5045, 5046, 5047,
+         5048, 5049, 5050, 5051, 19171, 19172, 19173, 19174, 19175, 19176, 19177, 19178, 19179, 19180, 19181, 19182, 9),
+        k020Keihi);
 RV_GROUP(CRvZEHI_020_Keihi_Matching_Struct, 19258, (19255, 19256, 19257));
 RV_ITEM(CRvZEHI_020_Keihi_Ctrl, CRvZEHILayoutCtrl, 19207, (19255, 19256, 19257, 19258, 19208), k020Keihi);
 RV_GROUP(CRvZEHI_020_Keihi_Struct, 19224, (19215, 19216, 19217, 19218, 19219, 19220, 19221, 19222, 19223));
 
-// KuriModoshi
+// KuriModoshi: the free reversal lines (two print lines; none on the white statement).
 constexpr RvZEHILine k020KuriModoshiBlue[] = {
     {3937, 3938},
     {3939, 3940},
@@ -125,13 +125,24 @@ constexpr RvZEHILine k020KuriModoshiPrior[] = {
     {19183, 19184},
     {19185, 19186},
 };
-constexpr RvZEHISection k020KuriModoshi = {19262, 19259, 19260, 19261, 19234, {{19225, 19226, 19227, 19228, 19229, 19230, 19231, 19232, 19233}}, 2, {k020KuriModoshiBlue, 2}, {}, {k020KuriModoshiPrior, 2}};
-RV_ITEM(CRvZEHI_020_KuriModoshi_Matching_Ctrl, CRvZEHIMatchingCtrl, 19210, (3937, 3938, 3939, 3940, 19183, 19184, 19185, 19186, 9), k020KuriModoshi);
+constexpr RvZEHISection k020KuriModoshi = {
+    .matchingGroup = 19262,
+    .matchName = 19259,
+    .matchPrior = 19260,
+    .matchCurrent = 19261,
+    .printGroup = 19234,
+    .print = {{19225, 19226, 19227, 19228, 19229, 19230, 19231, 19232, 19233}},
+    .lines = 2,
+    .blue = {k020KuriModoshiBlue, 2},
+    .prior = {k020KuriModoshiPrior, 2},
+};
+RV_ITEM(CRvZEHI_020_KuriModoshi_Matching_Ctrl, CRvZEHIMatchingCtrl, 19210,
+        (3937, 3938, 3939, 3940, 19183, 19184, 19185, 19186, 9), k020KuriModoshi);
 RV_GROUP(CRvZEHI_020_KuriModoshi_Matching_Struct, 19262, (19259, 19260, 19261));
 RV_ITEM(CRvZEHI_020_KuriModoshi_Ctrl, CRvZEHILayoutCtrl, 19209, (19259, 19260, 19261, 19262, 19210), k020KuriModoshi);
 RV_GROUP(CRvZEHI_020_KuriModoshi_Struct, 19234, (19225, 19226, 19227, 19228, 19229, 19230, 19231, 19232, 19233));
 
-// KuriIre
+// KuriIre: the free provision lines (two print lines; none on the white statement).
 constexpr RvZEHILine k020KuriIreBlue[] = {
     {3944, 3945},
     {3946, 3947},
@@ -140,28 +151,47 @@ constexpr RvZEHILine k020KuriIrePrior[] = {
     {19187, 19188},
     {19189, 19190},
 };
-constexpr RvZEHISection k020KuriIre = {19266, 19263, 19264, 19265, 19244, {{19235, 19236, 19237, 19238, 19239, 19240, 19241, 19242, 19243}}, 2, {k020KuriIreBlue, 2}, {}, {k020KuriIrePrior, 2}};
-RV_ITEM(CRvZEHI_020_KuriIre_Matching_Ctrl, CRvZEHIMatchingCtrl, 19212, (3944, 3945, 3946, 3947, 19187, 19188, 19189, 19190, 9), k020KuriIre);
+constexpr RvZEHISection k020KuriIre = {
+    .matchingGroup = 19266,
+    .matchName = 19263,
+    .matchPrior = 19264,
+    .matchCurrent = 19265,
+    .printGroup = 19244,
+    .print = {{19235, 19236, 19237, 19238, 19239, 19240, 19241, 19242, 19243}},
+    .lines = 2,
+    .blue = {k020KuriIreBlue, 2},
+    .prior = {k020KuriIrePrior, 2},
+};
+RV_ITEM(CRvZEHI_020_KuriIre_Matching_Ctrl, CRvZEHIMatchingCtrl, 19212,
+        (3944, 3945, 3946, 3947, 19187, 19188, 19189, 19190, 9), k020KuriIre);
 RV_GROUP(CRvZEHI_020_KuriIre_Matching_Struct, 19266, (19263, 19264, 19265));
 RV_ITEM(CRvZEHI_020_KuriIre_Ctrl, CRvZEHILayoutCtrl, 19211, (19263, 19264, 19265, 19266, 19212), k020KuriIre);
 RV_GROUP(CRvZEHI_020_KuriIre_Struct, 19244, (19235, 19236, 19237, 19238, 19239, 19240, 19241, 19242, 19243));
 
-// Sonota
+// Sonota: the other manufacturing costs (eight print lines); the statement has one line,
+// 4265/4266, read at rows 0 to 7 so that rows it does not have drop out.
 constexpr RvZEHILine k020SonotaBlue[] = {
     {4265, 4266, nullptr, 8},
 };
 constexpr RvZEHILine k020SonotaPrior[] = {
-    {19191, 19192},
-    {19193, 19194},
-    {19195, 19196},
-    {19197, 19198},
-    {19199, 19200},
-    {19201, 19202},
-    {19203, 19204},
-    {19205, 19206},
+    {19191, 19192}, {19193, 19194}, {19195, 19196}, {19197, 19198},
+    {19199, 19200}, {19201, 19202}, {19203, 19204}, {19205, 19206},
 };
-constexpr RvZEHISection k020Sonota = {19270, 19267, 19268, 19269, 19254, {{19245, 19246, 19247, 19248, 19249, 19250, 19251, 19252, 19253}}, 8, {k020SonotaBlue, 1}, {}, {k020SonotaPrior, 8}};
-RV_ITEM(CRvZEHI_020_Sonota_Matching_Ctrl, CRvZEHIMatchingCtrl, 19214, (4265, 4266, 19191, 19192, 19193, 19194, 19195, 19196, 19197, 19198, 19199, 19200, 19201, 19202, 19203, 19204, 19205, 19206, 9), k020Sonota);
+constexpr RvZEHISection k020Sonota = {
+    .matchingGroup = 19270,
+    .matchName = 19267,
+    .matchPrior = 19268,
+    .matchCurrent = 19269,
+    .printGroup = 19254,
+    .print = {{19245, 19246, 19247, 19248, 19249, 19250, 19251, 19252, 19253}},
+    .lines = 8,
+    .blue = {k020SonotaBlue, 1},
+    .prior = {k020SonotaPrior, 8},
+};
+RV_ITEM(CRvZEHI_020_Sonota_Matching_Ctrl, CRvZEHIMatchingCtrl, 19214,
+        (4265, 4266, 19191, 19192, 19193, 19194, 19195, 19196, 19197, 19198, 19199, 19200, 19201, 19202, 19203, 19204,
+         19205, 19206, 9),
+        k020Sonota);
 RV_GROUP(CRvZEHI_020_Sonota_Matching_Struct, 19270, (19267, 19268, 19269));
 RV_ITEM(CRvZEHI_020_Sonota_Ctrl, CRvZEHILayoutCtrl, 19213, (19267, 19268, 19269, 19270, 19214), k020Sonota);
 RV_GROUP(CRvZEHI_020_Sonota_Struct, 19254, (19245, 19246, 19247, 19248, 19249, 19250, 19251, 19252, 19253));

@@ -13,7 +13,6 @@
 #include "DataModel/forms/attachments/ZEHI/RvZEHI_Matching.h"
 #include "DataModel/forms/kit/RvKit.h"
 
-
 namespace {
 
 // --- heading ----------------------------------------------------------------------------------
@@ -90,7 +89,8 @@ RV_ITEM(CRvZEHI_040_01830, CRvZEHIFixedText, 19633, (9, 4646, 5475), 1);
 
 // --- named sections -----------------------------------------------------------------------------
 
-// Shunyu
+// Shunyu: the other income of the real-estate statement (one print line of nine single
+// items); the white statement has one amount under a constant name.
 constexpr RvZEHILine k040ShunyuBlue[] = {
     {4290, 4291},
 };
@@ -100,36 +100,55 @@ constexpr RvZEHILine k040ShunyuWhite[] = {
 constexpr RvZEHILine k040ShunyuPrior[] = {
     {19634, 19635},
 };
-constexpr RvZEHISection k040Shunyu = {19717, 19714, 19715, 19716, -1, {{19497, 19498, 19499, 19502, 19503, 19504, 19567, 19568, 19569}}, 1, {k040ShunyuBlue, 1}, {k040ShunyuWhite, 1}, {k040ShunyuPrior, 1}};
+constexpr RvZEHISection k040Shunyu = {
+    .matchingGroup = 19717,
+    .matchName = 19714,
+    .matchPrior = 19715,
+    .matchCurrent = 19716,
+    .printGroup = -1,
+    .print = {{19497, 19498, 19499, 19502, 19503, 19504, 19567, 19568, 19569}},
+    .lines = 1,
+    .blue = {k040ShunyuBlue, 1},
+    .white = {k040ShunyuWhite, 1},
+    .prior = {k040ShunyuPrior, 1},
+};
 RV_ITEM(CRvZEHI_040_Shunyu_Matching_Ctrl, CRvZEHIMatchingCtrl, 19665, (4290, 4291, 5212, 19634, 19635, 9), k040Shunyu);
 RV_GROUP(CRvZEHI_040_Shunyu_Matching_Struct, 19717, (19714, 19715, 19716));
 RV_ITEM(CRvZEHI_040_Shunyu_Ctrl, CRvZEHILayoutCtrl, 19664, (19714, 19715, 19716, 19717, 19665), k040Shunyu);
 
-// HitsuyouKeihi
+// HitsuyouKeihi: the other necessary expenses of the real-estate statement (five print lines).
 constexpr RvZEHILine k040HitsuyouKeihiBlue[] = {
-    {4300, 4301},
-    {4302, 4303},
-    {4304, 4305},
-    {4306, 4307},
-    {4308, 4309},
+    {4300, 4301}, {4302, 4303}, {4304, 4305}, {4306, 4307}, {4308, 4309},
 };
 constexpr RvZEHILine k040HitsuyouKeihiWhite[] = {
     {5223, 5224},
 };
 constexpr RvZEHILine k040HitsuyouKeihiPrior[] = {
-    {19636, 19637},
-    {19638, 19639},
-    {19640, 19641},
-    {19642, 19643},
-    {19644, 19645},
+    {19636, 19637}, {19638, 19639}, {19640, 19641}, {19642, 19643}, {19644, 19645},
 };
-constexpr RvZEHISection k040HitsuyouKeihi = {19721, 19718, 19719, 19720, 19683, {{19674, 19675, 19676, 19677, 19678, 19679, 19680, 19681, 19682}}, 5, {k040HitsuyouKeihiBlue, 5}, {k040HitsuyouKeihiWhite, 1}, {k040HitsuyouKeihiPrior, 5}};
-RV_ITEM(CRvZEHI_040_HitsuyouKeihi_Matching_Ctrl, CRvZEHIMatchingCtrl, 19667, (4300, 4301, 4302, 4303, 4304, 4305, 4306, 4307, 4308, 4309, 5223, 5224, 19636, 19637, 19638, 19639, 19640, 19641, 19642, 19643, 19644, 19645, 9), k040HitsuyouKeihi);
+constexpr RvZEHISection k040HitsuyouKeihi = {
+    .matchingGroup = 19721,
+    .matchName = 19718,
+    .matchPrior = 19719,
+    .matchCurrent = 19720,
+    .printGroup = 19683,
+    .print = {{19674, 19675, 19676, 19677, 19678, 19679, 19680, 19681, 19682}},
+    .lines = 5,
+    .blue = {k040HitsuyouKeihiBlue, 5},
+    .white = {k040HitsuyouKeihiWhite, 1},
+    .prior = {k040HitsuyouKeihiPrior, 5},
+};
+RV_ITEM(CRvZEHI_040_HitsuyouKeihi_Matching_Ctrl, CRvZEHIMatchingCtrl, 19667,
+        (4300, 4301, 4302, 4303, 4304, 4305, 4306, 4307, 4308, 4309, 5223, 5224, 19636, 19637, 19638, 19639, 19640,
+         19641, 19642, 19643, 19644, 19645, 9),
+        k040HitsuyouKeihi);
 RV_GROUP(CRvZEHI_040_HitsuyouKeihi_Matching_Struct, 19721, (19718, 19719, 19720));
-RV_ITEM(CRvZEHI_040_HitsuyouKeihi_Ctrl, CRvZEHILayoutCtrl, 19666, (19718, 19719, 19720, 19721, 19667), k040HitsuyouKeihi);
+RV_ITEM(CRvZEHI_040_HitsuyouKeihi_Ctrl, CRvZEHILayoutCtrl, 19666, (19718, 19719, 19720, 19721, 19667),
+        k040HitsuyouKeihi);
 RV_GROUP(CRvZEHI_040_HitsuyouKeihi_Struct, 19683, (19674, 19675, 19676, 19677, 19678, 19679, 19680, 19681, 19682));
 
-// Keihi
+// Keihi: the other expenses of the agricultural statement (five print lines); the white
+// statement's bad-debt amount comes first under a constant name.
 constexpr RvZEHILine k040KeihiBlue[] = {
     {4609, 4610},
     {4611, 4612},
@@ -137,26 +156,32 @@ constexpr RvZEHILine k040KeihiBlue[] = {
     {4615, 4616},
 };
 constexpr RvZEHILine k040KeihiWhite[] = {
-    {-1, 5436, "貸倒金"},
-    {5452, 5453},
-    {5454, 5455},
-    {5456, 5457},
-    {5458, 5459},
+    {-1, 5436, "貸倒金"}, {5452, 5453}, {5454, 5455}, {5456, 5457}, {5458, 5459},
 };
 constexpr RvZEHILine k040KeihiPrior[] = {
-    {19646, 19647},
-    {19648, 19649},
-    {19650, 19651},
-    {19652, 19653},
-    {19654, 19655},
+    {19646, 19647}, {19648, 19649}, {19650, 19651}, {19652, 19653}, {19654, 19655},
 };
-constexpr RvZEHISection k040Keihi = {19725, 19722, 19723, 19724, 19693, {{19684, 19685, 19686, 19687, 19688, 19689, 19690, 19691, 19692}}, 5, {k040KeihiBlue, 4}, {k040KeihiWhite, 5}, {k040KeihiPrior, 5}};
-RV_ITEM(CRvZEHI_040_Keihi_Matching_Ctrl, CRvZEHIMatchingCtrl, 19669, (4609, 4610, 4611, 4612, 4613, 4614, 4615, 4616, 5436, 5452, 5453, 5454, 5455, 5456, 5457, 5458, 5459, 19646, 19647, 19648, 19649, 19650, 19651, 19652, 19653, 19654, 19655, 9), k040Keihi);
+constexpr RvZEHISection k040Keihi = {
+    .matchingGroup = 19725,
+    .matchName = 19722,
+    .matchPrior = 19723,
+    .matchCurrent = 19724,
+    .printGroup = 19693,
+    .print = {{19684, 19685, 19686, 19687, 19688, 19689, 19690, 19691, 19692}},
+    .lines = 5,
+    .blue = {k040KeihiBlue, 4},
+    .white = {k040KeihiWhite, 5},
+    .prior = {k040KeihiPrior, 5},
+};
+RV_ITEM(CRvZEHI_040_Keihi_Matching_Ctrl, CRvZEHIMatchingCtrl, 19669,
+        (4609, 4610, 4611, 4612, 4613, 4614, 4615, 4616, 5436, 5452, 5453, 5454, 5455, 5456, 5457, 5458, 5459, 19646,
+         19647, 19648, 19649, 19650, 19651, 19652, 19653, 19654, 19655, 9),
+        k040Keihi);
 RV_GROUP(CRvZEHI_040_Keihi_Matching_Struct, 19725, (19722, 19723, 19724));
 RV_ITEM(CRvZEHI_040_Keihi_Ctrl, CRvZEHILayoutCtrl, 19668, (19722, 19723, 19724, 19725, 19669), k040Keihi);
 RV_GROUP(CRvZEHI_040_Keihi_Struct, 19693, (19684, 19685, 19686, 19687, 19688, 19689, 19690, 19691, 19692));
 
-// KuriModoshi
+// KuriModoshi: the free reversal lines of the agricultural statement (two print lines).
 constexpr RvZEHILine k040KuriModoshiBlue[] = {
     {4625, 4626},
     {4627, 4628},
@@ -165,13 +190,24 @@ constexpr RvZEHILine k040KuriModoshiPrior[] = {
     {19656, 19657},
     {19658, 19659},
 };
-constexpr RvZEHISection k040KuriModoshi = {19729, 19726, 19727, 19728, 19703, {{19694, 19695, 19696, 19697, 19698, 19699, 19700, 19701, 19702}}, 2, {k040KuriModoshiBlue, 2}, {}, {k040KuriModoshiPrior, 2}};
-RV_ITEM(CRvZEHI_040_KuriModoshi_Matching_Ctrl, CRvZEHIMatchingCtrl, 19671, (4625, 4626, 4627, 4628, 19656, 19657, 19658, 19659, 9), k040KuriModoshi);
+constexpr RvZEHISection k040KuriModoshi = {
+    .matchingGroup = 19729,
+    .matchName = 19726,
+    .matchPrior = 19727,
+    .matchCurrent = 19728,
+    .printGroup = 19703,
+    .print = {{19694, 19695, 19696, 19697, 19698, 19699, 19700, 19701, 19702}},
+    .lines = 2,
+    .blue = {k040KuriModoshiBlue, 2},
+    .prior = {k040KuriModoshiPrior, 2},
+};
+RV_ITEM(CRvZEHI_040_KuriModoshi_Matching_Ctrl, CRvZEHIMatchingCtrl, 19671,
+        (4625, 4626, 4627, 4628, 19656, 19657, 19658, 19659, 9), k040KuriModoshi);
 RV_GROUP(CRvZEHI_040_KuriModoshi_Matching_Struct, 19729, (19726, 19727, 19728));
 RV_ITEM(CRvZEHI_040_KuriModoshi_Ctrl, CRvZEHILayoutCtrl, 19670, (19726, 19727, 19728, 19729, 19671), k040KuriModoshi);
 RV_GROUP(CRvZEHI_040_KuriModoshi_Struct, 19703, (19694, 19695, 19696, 19697, 19698, 19699, 19700, 19701, 19702));
 
-// KuriIre
+// KuriIre: the free provision lines of the agricultural statement (two print lines).
 constexpr RvZEHILine k040KuriIreBlue[] = {
     {4632, 4633},
     {4634, 4635},
@@ -180,8 +216,19 @@ constexpr RvZEHILine k040KuriIrePrior[] = {
     {19660, 19661},
     {19662, 19663},
 };
-constexpr RvZEHISection k040KuriIre = {19733, 19730, 19731, 19732, 19713, {{19704, 19705, 19706, 19707, 19708, 19709, 19710, 19711, 19712}}, 2, {k040KuriIreBlue, 2}, {}, {k040KuriIrePrior, 2}};
-RV_ITEM(CRvZEHI_040_KuriIre_Matching_Ctrl, CRvZEHIMatchingCtrl, 19673, (4632, 4633, 4634, 4635, 19660, 19661, 19662, 19663, 9), k040KuriIre);
+constexpr RvZEHISection k040KuriIre = {
+    .matchingGroup = 19733,
+    .matchName = 19730,
+    .matchPrior = 19731,
+    .matchCurrent = 19732,
+    .printGroup = 19713,
+    .print = {{19704, 19705, 19706, 19707, 19708, 19709, 19710, 19711, 19712}},
+    .lines = 2,
+    .blue = {k040KuriIreBlue, 2},
+    .prior = {k040KuriIrePrior, 2},
+};
+RV_ITEM(CRvZEHI_040_KuriIre_Matching_Ctrl, CRvZEHIMatchingCtrl, 19673,
+        (4632, 4633, 4634, 4635, 19660, 19661, 19662, 19663, 9), k040KuriIre);
 RV_GROUP(CRvZEHI_040_KuriIre_Matching_Struct, 19733, (19730, 19731, 19732));
 RV_ITEM(CRvZEHI_040_KuriIre_Ctrl, CRvZEHILayoutCtrl, 19672, (19730, 19731, 19732, 19733, 19673), k040KuriIre);
 RV_GROUP(CRvZEHI_040_KuriIre_Struct, 19713, (19704, 19705, 19706, 19707, 19708, 19709, 19710, 19711, 19712));

@@ -88,8 +88,8 @@ inline std::vector<RvCell> Shown(const std::vector<Fixed>& lines, bool blue)
                 // the own line's white value: the white source of that line
                 for (const Fixed& o : lines)
                     if (f.white >= o.line && f.white < o.line + o.count)
-                        cells.push_back({line, 0,
-                                         o.rule == Rule::Sum ? Own(2 * o.white + 1) : Own(o.white + f.white - o.line)});
+                        cells.push_back(
+                            {line, 0, o.rule == Rule::Sum ? Own(2 * o.white + 1) : Own(o.white + f.white - o.line)});
                 break;
             }
             }

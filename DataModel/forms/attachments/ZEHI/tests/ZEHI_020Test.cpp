@@ -53,25 +53,39 @@ protected:
 TEST_F(ZEHI020, FixedLinesFollowTheBlueOrTheWhiteStatement)
 {
     Run({
-        {__LINE__, "blue: the blue statement", Join({{{9, 0, "0"}}, Filled(kLines)}), Shown(kLines, true),
+        {__LINE__,
+         "blue: the blue statement",
+         Join({{{9, 0, "0"}}, Filled(kLines)}),
+         Shown(kLines, true),
          {{{{9, 0, "1"}}, Shown(kLines, false)}}},
         {__LINE__, "no choice made: the white statement", Join({{{9, 0, N}}, Filled(kLines)}), Shown(kLines, false)},
-        {__LINE__, "nothing filled in: every line null", {{9, 0, "0"}}, Nulls(kLines), {{{{9, 0, "1"}}, Nulls(kLines)}}},
+        {__LINE__,
+         "nothing filled in: every line null",
+         {{9, 0, "0"}},
+         Nulls(kLines),
+         {{{{9, 0, "1"}}, Nulls(kLines)}}},
     });
 }
 
 TEST_F(ZEHI020, SumsAndOwnLines)
 {
     Run({
-        {__LINE__, "01280 white: one source null, the other; both null, null", {{9, 0, "1"}, {5059, 0, "500"}},
+        {__LINE__,
+         "01280 white: one source null, the other; both null, null",
+         {{9, 0, "1"}, {5059, 0, "500"}},
          {{19147, 0, "500"}, {19150, 0, "500"}},
          {{{{5059, 0, N}}, {{19147, 0, N}, {19150, 0, N}}},
           {{{5058, 0, "0"}}, {{19147, 0, "0"}, {19150, 0, "0"}}},
           {{{5058, 0, "-300"}, {5059, 0, "100"}}, {{19147, 0, "-200"}, {19150, 0, "-200"}}}}},
-        {__LINE__, "01280 blue: 3950 null and 3951 500", {{9, 0, "0"}, {3951, 0, "500"}, {3957, 0, "400"}},
+        {__LINE__,
+         "01280 blue: 3950 null and 3951 500",
+         {{9, 0, "0"}, {3951, 0, "500"}, {3957, 0, "400"}},
          {{19147, 0, "500"}, {19150, 0, "400"}}},
-        {__LINE__, "white 01260 follows 01210, and with it 5056", {{9, 0, "1"}, {5056, 0, "120"}, {3948, 0, "9"}},
-         {{19143, 0, "120"}, {19145, 0, "120"}}, {{{{5056, 0, N}}, {{19143, 0, N}, {19145, 0, N}}}}},
+        {__LINE__,
+         "white 01260 follows 01210, and with it 5056",
+         {{9, 0, "1"}, {5056, 0, "120"}, {3948, 0, "9"}},
+         {{19143, 0, "120"}, {19145, 0, "120"}},
+         {{{{5056, 0, N}}, {{19143, 0, N}, {19145, 0, N}}}}},
         {__LINE__, "a source 0 stays 0, not null", {{9, 0, "0"}, {3897, 0, "0"}}, {{19114, 0, "0"}}},
     });
 }
@@ -79,10 +93,14 @@ TEST_F(ZEHI020, SumsAndOwnLines)
 TEST_F(ZEHI020, HeadingAndLastYearsDate)
 {
     Run({
-        {__LINE__, "nothing entered: one blank and no date", {},
+        {__LINE__,
+         "nothing entered: one blank and no date",
+         {},
          {{19053, 0, " "}, {19054, 0, N}, {19055, 0, N}, {19056, 0, N}, {19057, 0, N}, {19058, 0, N}}},
         {__LINE__, "code and name", {{2, 0, "K001"}, {4, 0, "山田"}}, {{19053, 0, "K001 山田"}}},
-        {__LINE__, "a return of 2020: 2019 as Reiwa 1", {{10, 0, "20200630"}},
+        {__LINE__,
+         "a return of 2020: 2019 as Reiwa 1",
+         {{10, 0, "20200630"}},
          {{19054, 0, "20190101"}, {19055, 0, "5"}, {19056, 0, "1"}, {19057, 0, "1"}, {19058, 0, "1"}},
          {{{{10, 0, "20220101"}}, {{19054, 0, "20210101"}, {19055, 0, "5"}, {19056, 0, "3"}}},
           {{{10, 0, N}}, {{19054, 0, N}, {19055, 0, N}, {19056, 0, N}}}}},

@@ -43,7 +43,10 @@ const std::vector<Fixed> kLines = {
 
 // The business comparison's lines beside them.
 const std::vector<Fixed> kBusiness = {
-    {19114, 7, 3897, 5018}, {19121, 10, 3904, 5031}, {19138, 1, 3933, 5052}, {19147, 1, 3950, 5058, Rule::Sum},
+    {19114, 7, 3897, 5018},
+    {19121, 10, 3904, 5031},
+    {19138, 1, 3933, 5052},
+    {19147, 1, 3950, 5058, Rule::Sum},
     {19170, 1, 3958, 5064, Rule::Text},
 };
 
@@ -70,9 +73,15 @@ protected:
 TEST_F(ZEHI030, FixedLinesFollowTheOtherIncomeStatements)
 {
     Run({
-        {__LINE__, "blue: the blue statement", Join({{{9, 0, "0"}}, Filled(kLines)}), Shown(kLines, true),
+        {__LINE__,
+         "blue: the blue statement",
+         Join({{{9, 0, "0"}}, Filled(kLines)}),
+         Shown(kLines, true),
          {{{{9, 0, "1"}}, Shown(kLines, false)}, {{{9, 0, N}}, Shown(kLines, false)}}},
-        {__LINE__, "01280 blue: 6298 null and 6299 500", {{9, 0, "0"}, {6299, 0, "500"}}, {{19366, 0, "500"}},
+        {__LINE__,
+         "01280 blue: 6298 null and 6299 500",
+         {{9, 0, "0"}, {6299, 0, "500"}},
+         {{19366, 0, "500"}},
          {{{{6299, 0, N}}, {{19366, 0, N}}}}},
     });
 }
@@ -80,7 +89,8 @@ TEST_F(ZEHI030, FixedLinesFollowTheOtherIncomeStatements)
 TEST_F(ZEHI030, TheTwoComparisonsShareNoStatementLine)
 {
     Run({
-        {__LINE__, "the business statements filled: this sheet stays empty",
+        {__LINE__,
+         "the business statements filled: this sheet stays empty",
          Join({{{9, 0, "0"}, {3921, 0, "A"}, {3922, 0, "1"}}, Filled(kBusiness)}),
          Join({Shown(kBusiness, true), Nulls(kLines), {{19474, 0, "<no item>"}, {19255, 0, "A"}}}),
          {{{{9, 0, "1"}}, Join({Shown(kBusiness, false), Nulls(kLines)})}}},
@@ -93,20 +103,39 @@ TEST_F(ZEHI030, TheTwoComparisonsShareNoStatementLine)
 TEST_F(ZEHI030, NamedSectionsOnTheirOwnLines)
 {
     Run({
-        {__LINE__, "blue Keihi, six this year and six last year sharing one name: 11 rows",
-         {{9, 0, "0"},     {6269, 0, "A1"}, {6270, 0, "1"},  {6271, 0, "A2"}, {6272, 0, "2"},  {6273, 0, "A3"},
-          {6274, 0, "3"},  {6275, 0, "A4"}, {6276, 0, "4"},  {6277, 0, "A5"}, {6278, 0, "5"},  {6279, 0, "A6"},
-          {6280, 0, "6"},  {19390, 0, "A2"}, {19391, 0, "20"}, {19392, 0, "B1"}, {19394, 0, "B2"}, {19396, 0, "B3"},
+        {__LINE__,
+         "blue Keihi, six this year and six last year sharing one name: 11 rows",
+         {{9, 0, "0"},      {6269, 0, "A1"},  {6270, 0, "1"},   {6271, 0, "A2"},  {6272, 0, "2"},   {6273, 0, "A3"},
+          {6274, 0, "3"},   {6275, 0, "A4"},  {6276, 0, "4"},   {6277, 0, "A5"},  {6278, 0, "5"},   {6279, 0, "A6"},
+          {6280, 0, "6"},   {19390, 0, "A2"}, {19391, 0, "20"}, {19392, 0, "B1"}, {19394, 0, "B2"}, {19396, 0, "B3"},
           {19398, 0, "B4"}, {19400, 0, "B5"}, {19401, 0, "50"}},
-         {{19474, 1, "A2"}, {19475, 1, "20"}, {19476, 1, "2"}, {19474, 10, "B5"}, {19475, 10, "50"},
-          {19474, 11, "<no item>"}, {19435, 0, "A1"}, {19434, 1, "A2"}, {19436, 1, "A3"}, {19434, 5, "B4"},
-          {19436, 5, "B5"}, {19439, 5, "50"}, {19435, 6, "<no item>"}}},
-        {__LINE__, "white: the five white lines", {{9, 0, "1"}, {6269, 0, "A1"}, {6270, 0, "1"}, {6677, 0, "W5"}, {6678, 0, "5"}},
+         {{19474, 1, "A2"},
+          {19475, 1, "20"},
+          {19476, 1, "2"},
+          {19474, 10, "B5"},
+          {19475, 10, "50"},
+          {19474, 11, "<no item>"},
+          {19435, 0, "A1"},
+          {19434, 1, "A2"},
+          {19436, 1, "A3"},
+          {19434, 5, "B4"},
+          {19436, 5, "B5"},
+          {19439, 5, "50"},
+          {19435, 6, "<no item>"}}},
+        {__LINE__,
+         "white: the five white lines",
+         {{9, 0, "1"}, {6269, 0, "A1"}, {6270, 0, "1"}, {6677, 0, "W5"}, {6678, 0, "5"}},
          {{19474, 0, "W5"}, {19476, 0, "5"}, {19474, 1, "<no item>"}}},
-        {__LINE__, "Sonota: the one line of 6613/6614 against last year's",
+        {__LINE__,
+         "Sonota: the one line of 6613/6614 against last year's",
          {{9, 0, "0"}, {6613, 0, "S"}, {6614, 0, "7"}, {19424, 0, "S"}, {19425, 0, "70"}},
-         {{19486, 0, "S"}, {19487, 0, "70"}, {19488, 0, "7"}, {19486, 1, "<no item>"}, {19465, 0, "S"},
-          {19464, 7, N}, {19464, 8, "<no item>"}}},
+         {{19486, 0, "S"},
+          {19487, 0, "70"},
+          {19488, 0, "7"},
+          {19486, 1, "<no item>"},
+          {19465, 0, "S"},
+          {19464, 7, N},
+          {19464, 8, "<no item>"}}},
     });
 }
 
@@ -119,11 +148,16 @@ TEST_F(ZEHI030, ClassesAreTheNamesakesOfTheBusinessComparison)
         int id;
         const char* name;
     };
-    const Namesake kNames[] = {{19272, "CRvZEHI_030_00020"},        {19273, "CRvZEHI_030_00030"},
-                               {19333, "CRvZEHI_030_00860"},        {19366, "CRvZEHI_030_01280"},
-                               {19389, "CRvZEHI_030_01560"},        {19426, "CRvZEHI_030_Keihi_Ctrl"},
-                               {19427, "CRvZEHI_030_Keihi_Matching_Ctrl"}, {19443, "CRvZEHI_030_Keihi_Struct"},
-                               {19477, "CRvZEHI_030_Keihi_Matching_Struct"}, {19489, "CRvZEHI_030_Sonota_Matching_Struct"}};
+    const Namesake kNames[] = {{19272, "CRvZEHI_030_00020"},
+                               {19273, "CRvZEHI_030_00030"},
+                               {19333, "CRvZEHI_030_00860"},
+                               {19366, "CRvZEHI_030_01280"},
+                               {19389, "CRvZEHI_030_01560"},
+                               {19426, "CRvZEHI_030_Keihi_Ctrl"},
+                               {19427, "CRvZEHI_030_Keihi_Matching_Ctrl"},
+                               {19443, "CRvZEHI_030_Keihi_Struct"},
+                               {19477, "CRvZEHI_030_Keihi_Matching_Struct"},
+                               {19489, "CRvZEHI_030_Sonota_Matching_Struct"}};
     for (const Namesake& n : kNames) {
         CIDObject* o = CIDObject::zGetGrowIDObject(n.id);
         if (!o)
@@ -137,8 +171,14 @@ TEST_F(ZEHI030, ClassesAreTheNamesakesOfTheBusinessComparison)
 TEST_F(ZEHI030, HeadingAndLastYearsDate)
 {
     Run({
-        {__LINE__, "a return of 2020: 2019 as Reiwa 1", {{2, 0, "K9"}, {4, 0, "佐藤"}, {10, 0, "20201231"}},
-         {{19272, 0, "K9 佐藤"}, {19273, 0, "20190101"}, {19274, 0, "5"}, {19275, 0, "1"}, {19276, 0, "1"},
+        {__LINE__,
+         "a return of 2020: 2019 as Reiwa 1",
+         {{2, 0, "K9"}, {4, 0, "佐藤"}, {10, 0, "20201231"}},
+         {{19272, 0, "K9 佐藤"},
+          {19273, 0, "20190101"},
+          {19274, 0, "5"},
+          {19275, 0, "1"},
+          {19276, 0, "1"},
           {19277, 0, "1"}},
          {{{{10, 0, N}}, {{19273, 0, N}, {19274, 0, N}, {19275, 0, N}}}}},
     });

@@ -70,23 +70,38 @@ protected:
 TEST_F(ZEHI040, FixedLinesFollowTheBlueOrTheWhiteStatements)
 {
     Run({
-        {__LINE__, "blue: the blue statements", Join({{{9, 0, "0"}}, Filled(kLines)}), Shown(kLines, true),
+        {__LINE__,
+         "blue: the blue statements",
+         Join({{{9, 0, "0"}}, Filled(kLines)}),
+         Shown(kLines, true),
          {{{{9, 0, "1"}}, Shown(kLines, false)}}},
         {__LINE__, "no choice made: the white statements", Join({{{9, 0, N}}, Filled(kLines)}), Shown(kLines, false)},
-        {__LINE__, "nothing filled in: every line null", {{9, 0, "0"}}, Nulls(kLines), {{{{9, 0, "1"}}, Nulls(kLines)}}},
+        {__LINE__,
+         "nothing filled in: every line null",
+         {{9, 0, "0"}},
+         Nulls(kLines),
+         {{{{9, 0, "1"}}, Nulls(kLines)}}},
     });
 }
 
 TEST_F(ZEHI040, SumsAndOwnLinesOnAWhiteReturn)
 {
     Run({
-        {__LINE__, "01190 is 5230 + 5231 and 01220 follows it", {{9, 0, "1"}, {5231, 0, "800"}, {4321, 0, "1"}},
+        {__LINE__,
+         "01190 is 5230 + 5231 and 01220 follows it",
+         {{9, 0, "1"}, {5231, 0, "800"}, {4321, 0, "1"}},
          {{19582, 0, "800"}, {19585, 0, "800"}},
          {{{{5230, 0, "200"}}, {{19582, 0, "1000"}, {19585, 0, "1000"}}},
           {{{5230, 0, N}, {5231, 0, N}}, {{19582, 0, N}, {19585, 0, N}}}}},
-        {__LINE__, "01690 follows 01640, 01740 follows 01710; the blue-only lines null",
+        {__LINE__,
+         "01690 follows 01640, 01740 follows 01710; the blue-only lines null",
          {{9, 0, "1"}, {5467, 0, "60"}, {5470, 0, "90"}, {4618, 0, "1"}, {4643, 0, "1"}, {4320, 0, "1"}},
-         {{19621, 0, "60"}, {19623, 0, "60"}, {19625, 0, "90"}, {19628, 0, "90"}, {19613, 0, N}, {19627, 0, N},
+         {{19621, 0, "60"},
+          {19623, 0, "60"},
+          {19625, 0, "90"},
+          {19628, 0, "90"},
+          {19613, 0, N},
+          {19627, 0, N},
           {19584, 0, N}},
          {{{{9, 0, "0"}}, {{19623, 0, N}, {19628, 0, N}, {19613, 0, "1"}, {19627, 0, "1"}, {19584, 0, "1"}}}}},
     });
@@ -95,10 +110,18 @@ TEST_F(ZEHI040, SumsAndOwnLinesOnAWhiteReturn)
 TEST_F(ZEHI040, HeadingAndLastYearsDate)
 {
     Run({
-        {__LINE__, "nothing entered: one blank and no date", {},
+        {__LINE__,
+         "nothing entered: one blank and no date",
+         {},
          {{19491, 0, " "}, {19492, 0, N}, {19493, 0, N}, {19494, 0, N}, {19495, 0, N}, {19496, 0, N}}},
-        {__LINE__, "a return of 2020: 2019 as Reiwa 1", {{4, 0, "鈴木"}, {10, 0, "20200101"}},
-         {{19491, 0, " 鈴木"}, {19492, 0, "20190101"}, {19493, 0, "5"}, {19494, 0, "1"}, {19495, 0, "1"},
+        {__LINE__,
+         "a return of 2020: 2019 as Reiwa 1",
+         {{4, 0, "鈴木"}, {10, 0, "20200101"}},
+         {{19491, 0, " 鈴木"},
+          {19492, 0, "20190101"},
+          {19493, 0, "5"},
+          {19494, 0, "1"},
+          {19495, 0, "1"},
           {19496, 0, "1"}}},
     });
 }

@@ -151,7 +151,8 @@ TEST_F(ZEHISections, KeihiLayoutByTheNumberOfMatchedRows)
     for (const Layout& t : kKeihiLayouts) {
         const int current = t.rows < 6 ? t.rows : 6;
         const int prior = t.rows - current;
-        std::vector<RvCell> inputs = Join({{{9, 0, "0"}}, Named(3921, current, "C", 100), Named(19171, prior, "P", 10)});
+        std::vector<RvCell> inputs =
+            Join({{{9, 0, "0"}}, Named(3921, current, "C", 100), Named(19171, prior, "P", 10)});
         // Matched row r: C(r+1) with this year's amount, or P(r-current+1)
         // with last year's.
         auto slot = [&](int row, int line, int which, std::vector<RvCell>& out) {
@@ -185,7 +186,9 @@ TEST_F(ZEHISections, KeihiLayoutByTheNumberOfMatchedRows)
         expects.push_back({s.print[1], 6, kNoRow});
         expects.push_back({s.name, t.rows, kNoRow});
         if (t.rows > 0)
-            expects.push_back({s.name, t.rows - 1, t.rows > current ? Stored("P" + std::to_string(prior)) : Stored("C" + std::to_string(current))});
+            expects.push_back(
+                {s.name, t.rows - 1,
+                 t.rows > current ? Stored("P" + std::to_string(prior)) : Stored("C" + std::to_string(current))});
         Run(s.model, {{t.line, "layout", inputs, expects}});
     }
 }
@@ -226,7 +229,8 @@ TEST_F(ZEHISections, EverySectionHasRoomForAllItsLines)
                 for (int which = 0; which < 3; ++which)
                     if (ValueText(s.print[which], line) != "<null>")
                         shown.insert(ValueText(s.print[which], line));
-            EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()), names) << s.what << (blue ? " blue" : " white");
+            EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()), names)
+                << s.what << (blue ? " blue" : " white");
             EXPECT_EQ(shown.size(), names.size()) << s.what << (blue ? " blue" : " white");
         }
     }
@@ -237,37 +241,72 @@ TEST_F(ZEHISections, EverySectionHasRoomForAllItsLines)
 TEST_F(ZEHISections, MatchingByName)
 {
     const Section& s = Find("020 Keihi");
-    Run(s.model, {
-        {__LINE__, "six this year, six last year sharing one name: 11 rows, the shared one with both",
-         Join({{{9, 0, "0"}}, Named(3921, 6, "A", 100),
-               {{19171, 0, "X1"}, {19172, 0, "1"}, {19173, 0, "A3"}, {19174, 0, "30"}},
-               Named(19175, 4, "X", 1, 2)}),
-         Join({Row(s, 0, "A1", N, "100"), Row(s, 2, "A3", "30", "300"), Row(s, 5, "A6", N, "600"),
-               Row(s, 6, "X1", "1", N), Row(s, 10, "X5", "5", N), {{s.name, 11, kNoRow}},
-               // split index 1: row 0 whole, then 1/2 ... 9/10
-               {{s.print[1], 0, "A1"}, {s.print[0], 1, "A2"}, {s.print[2], 1, "A3"}, {s.print[5], 1, "30"},
-                {s.print[8], 1, "300"}, {s.print[0], 5, "X4"}, {s.print[2], 5, "X5"}}})},
-        {__LINE__, "two last-year lines of one name: the first pairs, the second comes after this year's rows",
-         {{9, 0, "0"}, {3921, 0, "旅費"}, {3922, 0, "500"}, {3923, 0, "通信費"}, {3924, 0, "300"},
-          {19171, 0, "旅費"}, {19172, 0, "50"}, {19173, 0, "旅費"}, {19174, 0, "60"}},
-         Join({Row(s, 0, "旅費", "50", "500"), Row(s, 1, "通信費", N, "300"), Row(s, 2, "旅費", "60", N),
-               {{s.name, 3, kNoRow}}})},
-        {__LINE__, "two of a name each year pair first with first",
-         {{9, 0, "0"}, {3921, 0, "X"}, {3922, 0, "1"}, {3923, 0, "X"}, {3924, 0, "2"},
-          {19171, 0, "X"}, {19172, 0, "10"}, {19173, 0, "X"}, {19174, 0, "20"}},
-         Join({Row(s, 0, "X", "10", "1"), Row(s, 1, "X", "20", "2"), {{s.name, 2, kNoRow}}})},
-        {__LINE__, "an amount without a name pairs with a nameless line; a line with neither is left out",
-         {{9, 0, "0"}, {3924, 0, "700"}, {19171, 0, "B"}, {19174, 0, "70"}},
-         Join({Row(s, 0, N, "70", "700"), Row(s, 1, "B", N, N), {{s.name, 2, kNoRow}}})},
-        {__LINE__, "a trailing blank makes another name",
-         {{9, 0, "0"}, {3921, 0, "交際費"}, {3922, 0, "100"}, {19171, 0, "交際費 "}, {19172, 0, "90"}},
-         Join({Row(s, 0, "交際費", N, "100"), Row(s, 1, "交際費 ", "90", N)})},
-        {__LINE__, "a 0 amount is an amount", {{9, 0, "0"}, {3922, 0, "0"}},
-         Join({Row(s, 0, N, N, "0"), {{s.name, 1, kNoRow}}})},
-        {__LINE__, "rows rebuilt from nothing: fewer lines, fewer rows",
-         Join({{{9, 0, "0"}}, Named(3921, 3, "A", 100)}), {{s.name, 2, "A3"}},
-         {{{{3925, 0, N}, {3926, 0, N}}, {{s.name, 2, kNoRow}, {s.print[1], 2, N}, {s.print[1], 1, "A2"}}}}},
-    });
+    Run(s.model,
+        {
+            {__LINE__, "six this year, six last year sharing one name: 11 rows, the shared one with both",
+             Join({{{9, 0, "0"}},
+                   Named(3921, 6, "A", 100),
+                   {{19171, 0, "X1"}, {19172, 0, "1"}, {19173, 0, "A3"}, {19174, 0, "30"}},
+                   Named(19175, 4, "X", 1, 2)}),
+             Join({Row(s, 0, "A1", N, "100"),
+                   Row(s, 2, "A3", "30", "300"),
+                   Row(s, 5, "A6", N, "600"),
+                   Row(s, 6, "X1", "1", N),
+                   Row(s, 10, "X5", "5", N),
+                   {{s.name, 11, kNoRow}},
+                   // split index 1: row 0 whole, then 1/2 ... 9/10
+                   {{s.print[1], 0, "A1"},
+                    {s.print[0], 1, "A2"},
+                    {s.print[2], 1, "A3"},
+                    {s.print[5], 1, "30"},
+                    {s.print[8], 1, "300"},
+                    {s.print[0], 5, "X4"},
+                    {s.print[2], 5, "X5"}}})},
+            {__LINE__,
+             "two last-year lines of one name: the first pairs, the second comes after this year's rows",
+             {{9, 0, "0"},
+              {3921, 0, "旅費"},
+              {3922, 0, "500"},
+              {3923, 0, "通信費"},
+              {3924, 0, "300"},
+              {19171, 0, "旅費"},
+              {19172, 0, "50"},
+              {19173, 0, "旅費"},
+              {19174, 0, "60"}},
+             Join({Row(s, 0, "旅費", "50", "500"),
+                   Row(s, 1, "通信費", N, "300"),
+                   Row(s, 2, "旅費", "60", N),
+                   {{s.name, 3, kNoRow}}})},
+            {__LINE__,
+             "two of a name each year pair first with first",
+             {{9, 0, "0"},
+              {3921, 0, "X"},
+              {3922, 0, "1"},
+              {3923, 0, "X"},
+              {3924, 0, "2"},
+              {19171, 0, "X"},
+              {19172, 0, "10"},
+              {19173, 0, "X"},
+              {19174, 0, "20"}},
+             Join({Row(s, 0, "X", "10", "1"), Row(s, 1, "X", "20", "2"), {{s.name, 2, kNoRow}}})},
+            {__LINE__,
+             "an amount without a name pairs with a nameless line; a line with neither is left out",
+             {{9, 0, "0"}, {3924, 0, "700"}, {19171, 0, "B"}, {19174, 0, "70"}},
+             Join({Row(s, 0, N, "70", "700"), Row(s, 1, "B", N, N), {{s.name, 2, kNoRow}}})},
+            {__LINE__,
+             "a trailing blank makes another name",
+             {{9, 0, "0"}, {3921, 0, "交際費"}, {3922, 0, "100"}, {19171, 0, "交際費 "}, {19172, 0, "90"}},
+             Join({Row(s, 0, "交際費", N, "100"), Row(s, 1, "交際費 ", "90", N)})},
+            {__LINE__,
+             "a 0 amount is an amount",
+             {{9, 0, "0"}, {3922, 0, "0"}},
+             Join({Row(s, 0, N, N, "0"), {{s.name, 1, kNoRow}}})},
+            {__LINE__,
+             "rows rebuilt from nothing: fewer lines, fewer rows",
+             Join({{{9, 0, "0"}}, Named(3921, 3, "A", 100)}),
+             {{s.name, 2, "A3"}},
+             {{{{3925, 0, N}, {3926, 0, N}}, {{s.name, 2, kNoRow}, {s.print[1], 2, N}, {s.print[1], 1, "A2"}}}}},
+        });
 }
 
 // A white return, or no choice made: the white lines, or last year's alone
@@ -277,47 +316,83 @@ TEST_F(ZEHISections, WhiteReturns)
     const Section& keihi = Find("020 Keihi");
     const Section& kuri = Find("020 KuriModoshi");
     const Section& sonota = Find("020 Sonota");
-    const std::vector<RvCell> both = {{3921, 0, "BLUE"}, {3922, 0, "1"}, {5042, 0, "W1"}, {5043, 0, "2"},
-                                      {5050, 0, "W5"}, {5051, 0, "3"}, {3937, 0, "BK"}, {3938, 0, "4"},
-                                      {19183, 0, "K"}, {19184, 0, "40"}, {4265, 0, "S"}, {4266, 0, "5"},
-                                      {19191, 0, "S"}, {19192, 0, "50"}};
-    Run(keihi.model, {
-        {__LINE__, "white: the white lines in order; reversals last year's only", Join({{{9, 0, "1"}}, both}),
-         Join({Row(keihi, 0, "W1", N, "2"), Row(keihi, 1, "W5", N, "3"), {{keihi.name, 2, kNoRow}},
-               Row(kuri, 0, "K", "40", N), {{kuri.name, 1, kNoRow}}, Row(sonota, 0, "S", "50", N),
-               {{sonota.name, 1, kNoRow}}})},
-        {__LINE__, "no choice made: as white", Join({{{9, 0, N}}, both}),
-         Join({Row(keihi, 0, "W1", N, "2"), Row(kuri, 0, "K", "40", N), Row(sonota, 0, "S", "50", N)}),
-         {{{{9, 0, "0"}},
-           Join({Row(keihi, 0, "BLUE", N, "1"), {{keihi.name, 1, kNoRow}}, Row(kuri, 0, "BK", N, "4"),
-                 Row(kuri, 1, "K", "40", N), Row(sonota, 0, "S", "50", "5"), {{sonota.name, 1, kNoRow}}})}}},
-    });
+    const std::vector<RvCell> both = {{3921, 0, "BLUE"}, {3922, 0, "1"},   {5042, 0, "W1"}, {5043, 0, "2"},
+                                      {5050, 0, "W5"},   {5051, 0, "3"},   {3937, 0, "BK"}, {3938, 0, "4"},
+                                      {19183, 0, "K"},   {19184, 0, "40"}, {4265, 0, "S"},  {4266, 0, "5"},
+                                      {19191, 0, "S"},   {19192, 0, "50"}};
+    Run(keihi.model,
+        {
+            {__LINE__, "white: the white lines in order; reversals last year's only", Join({{{9, 0, "1"}}, both}),
+             Join({Row(keihi, 0, "W1", N, "2"),
+                   Row(keihi, 1, "W5", N, "3"),
+                   {{keihi.name, 2, kNoRow}},
+                   Row(kuri, 0, "K", "40", N),
+                   {{kuri.name, 1, kNoRow}},
+                   Row(sonota, 0, "S", "50", N),
+                   {{sonota.name, 1, kNoRow}}})},
+            {__LINE__,
+             "no choice made: as white",
+             Join({{{9, 0, N}}, both}),
+             Join({Row(keihi, 0, "W1", N, "2"), Row(kuri, 0, "K", "40", N), Row(sonota, 0, "S", "50", N)}),
+             {{{{9, 0, "0"}},
+               Join({Row(keihi, 0, "BLUE", N, "1"),
+                     {{keihi.name, 1, kNoRow}},
+                     Row(kuri, 0, "BK", N, "4"),
+                     Row(kuri, 1, "K", "40", N),
+                     Row(sonota, 0, "S", "50", "5"),
+                     {{sonota.name, 1, kNoRow}}})}}},
+        });
 }
 
 TEST_F(ZEHISections, RealEstateAndAgriculturalWhiteLines)
 {
     const Section& keihi = Find("040 Keihi");
     const Section& shunyu = Find("040 Shunyu");
-    Run("RvZEHI_040", {
-        {__LINE__, "white: the bad-debt line first, then the four named lines",
-         {{9, 0, "1"}, {5436, 0, "800"}, {5452, 0, "E1"}, {5453, 0, "10"}, {19646, 0, "貸倒金"}, {19647, 0, "80"}},
-         Join({Row(keihi, 0, "貸倒金", "80", "800"), Row(keihi, 1, "E1", N, "10"), {{keihi.name, 2, kNoRow}}})},
-        {__LINE__, "white: other income under its constant name, paired by it",
-         {{9, 0, "1"}, {5212, 0, "300"}, {19634, 0, "名義書換料・その他"}, {19635, 0, "30"}},
-         Join({Row(shunyu, 0, "名義書換料・その他", "30", "300"), {{shunyu.name, 1, kNoRow}},
-               // one row on one print line: the whole-line slot
-               {{19498, 0, "名義書換料・その他"}, {19503, 0, "30"}, {19568, 0, "300"}, {19497, 0, N}, {19499, 0, N},
-                {19502, 0, N}, {19504, 0, N}, {19567, 0, N}, {19569, 0, N}}}),
-         // Another name last year: two rows, the line split; then one row
-         // again, and the split slots are put back.
-         {{{{19634, 0, "礼金"}}, {{19498, 0, N}, {19503, 0, N}, {19568, 0, N}, {19497, 0, "名義書換料・その他"},
-                                  {19567, 0, "300"}, {19502, 0, N}, {19499, 0, "礼金"}, {19504, 0, "30"},
-                                  {19569, 0, N}}},
-          {{{19635, 0, N}, {19634, 0, N}}, {{19498, 0, "名義書換料・その他"}, {19568, 0, "300"}, {19497, 0, N},
-                                          {19567, 0, N}, {19499, 0, N}, {19504, 0, N}}}}},
-        {__LINE__, "blue: the statement's named line, not the constant", {{9, 0, "0"}, {4290, 0, "駐車場"}, {4291, 0, "90"}, {5212, 0, "300"}},
-         Join({Row(shunyu, 0, "駐車場", N, "90"), {{shunyu.name, 1, kNoRow}}, {{19498, 0, "駐車場"}}})},
-    });
+    Run("RvZEHI_040",
+        {
+            {__LINE__,
+             "white: the bad-debt line first, then the four named lines",
+             {{9, 0, "1"}, {5436, 0, "800"}, {5452, 0, "E1"}, {5453, 0, "10"}, {19646, 0, "貸倒金"}, {19647, 0, "80"}},
+             Join({Row(keihi, 0, "貸倒金", "80", "800"), Row(keihi, 1, "E1", N, "10"), {{keihi.name, 2, kNoRow}}})},
+            {__LINE__,
+             "white: other income under its constant name, paired by it",
+             {{9, 0, "1"}, {5212, 0, "300"}, {19634, 0, "名義書換料・その他"}, {19635, 0, "30"}},
+             Join({Row(shunyu, 0, "名義書換料・その他", "30", "300"),
+                   {{shunyu.name, 1, kNoRow}},
+                   // one row on one print line: the whole-line slot
+                   {{19498, 0, "名義書換料・その他"},
+                    {19503, 0, "30"},
+                    {19568, 0, "300"},
+                    {19497, 0, N},
+                    {19499, 0, N},
+                    {19502, 0, N},
+                    {19504, 0, N},
+                    {19567, 0, N},
+                    {19569, 0, N}}}),
+             // Another name last year: two rows, the line split; then one row
+             // again, and the split slots are put back.
+             {{{{19634, 0, "礼金"}},
+               {{19498, 0, N},
+                {19503, 0, N},
+                {19568, 0, N},
+                {19497, 0, "名義書換料・その他"},
+                {19567, 0, "300"},
+                {19502, 0, N},
+                {19499, 0, "礼金"},
+                {19504, 0, "30"},
+                {19569, 0, N}}},
+              {{{19635, 0, N}, {19634, 0, N}},
+               {{19498, 0, "名義書換料・その他"},
+                {19568, 0, "300"},
+                {19497, 0, N},
+                {19567, 0, N},
+                {19499, 0, N},
+                {19504, 0, N}}}}},
+            {__LINE__,
+             "blue: the statement's named line, not the constant",
+             {{9, 0, "0"}, {4290, 0, "駐車場"}, {4291, 0, "90"}, {5212, 0, "300"}},
+             Join({Row(shunyu, 0, "駐車場", N, "90"), {{shunyu.name, 1, kNoRow}}, {{19498, 0, "駐車場"}}})},
+        });
 }
 
 }  // namespace
