@@ -615,17 +615,33 @@ public:
 protected:
     int Calc() override
     {
-        m_Rates.clear();
+        std::map<int, CCmxIsValueBCD> rates;
         const int codes[] = {Id(24539), -1};
-        if (CmxSelectMaxValue(codes, -1).IsNull())
-            return 1;
-        const int n = CIDObject::zGetArraySize(Id(24539));
-        for (int r = 0; r < n; ++r) {
-            const int code = NumAt(24539, r).GetInt();
-            if (code >= 0)
-                m_Rates[code] = NumAt(24497, r);
+        if (!CmxSelectMaxValue(codes, -1).IsNull()) {
+            const int n = CIDObject::zGetArraySize(Id(24539));
+            for (int r = 0; r < n; ++r) {
+                const int code = NumAt(24539, r).GetInt();
+                if (code >= 0)
+                    rates[code] = NumAt(24497, r);
+            }
         }
+        // A control's own value never changes, so its readers would keep
+        // their yen amounts; a changed table makes every converted row
+        // recalculate after this run.
+        const bool changed = !SameRates(rates, m_Rates);
+        m_Rates.swap(rates);
+        if (changed)
+            CIDObject::zSetNonFixedRelation(Id(24549), -1);
         return 1;
+    }
+    static bool SameRates(const std::map<int, CCmxIsValueBCD>& a, const std::map<int, CCmxIsValueBCD>& b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+            if (i->first != j->first || i->second.IsNull() != j->second.IsNull() || !(i->second == j->second))
+                return false;
+        return true;
     }
 
 private:
