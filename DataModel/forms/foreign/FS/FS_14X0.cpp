@@ -269,8 +269,7 @@ RV_ITEM(CRvFS_14X0_00090, CRvFS14WindowDays, 24489, (24490, 24467, 24472, 24479,
 
 // --- the choices -----------------------------------------------------------------------------------
 
-RV_ITEM(CRvFS_14X0_FD1410_KyojyuSel, CRvInput<CRvRows<CIDInputNumber>>, 24490, (),
-        RvxGetGaikokuKyojyukeitaiInitValue);
+RV_ITEM(CRvFS_14X0_FD1410_KyojyuSel, CRvInput<CRvRows<CIDInputNumber>>, 24490, (), RvxGetGaikokuKyojyukeitaiInitValue);
 RV_ITEM(CRvFS_14X0_00100, CRvFS14ChoiceText, 24491, (24490), RvxGetGaikokuKyojyukeitaiSentakuName);
 RV_ITEM(CRvFS_14X0_00110, CRvFS14GroupName, 24493, (24492));
 RV_ITEM(CRvFS_14X0_FD1410_SyugyoSel, CRvInput<CRvRows<CIDInputNumber>>, 24494, (), RvxGetGaikokuSyugyoInitValue);
@@ -521,8 +520,7 @@ public:
 protected:
     int Calc() override
     {
-        SetText("a x c / d = " + AmountText(V(24498)) + " x " + DaysText(V(24534)) + " / " + DaysText(V(24535)) +
-                " =");
+        SetText("a x c / d = " + AmountText(V(24498)) + " x " + DaysText(V(24534)) + " / " + DaysText(V(24535)) + " =");
         return 1;
     }
 };

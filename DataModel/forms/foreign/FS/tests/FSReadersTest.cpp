@@ -86,12 +86,8 @@ TEST_F(FsReaders, TheFormChangeListReadsTheSheetAtItsPosition)
     std::string why;
     // The allocation sheet created; the first of two sheets is an NR sheet,
     // the second a PR sheet.
-    for (const RvCell& cell : std::vector<RvCell>{{375, 0, "1040"},
-                                                  {371, 0, "FALSE"},
-                                                  {372, 0, "TRUE"},
-                                                  {24490, 0, "2"},
-                                                  {24490, 1, "1"},
-                                                  {24543, 0, "1"}})
+    for (const RvCell& cell : std::vector<RvCell>{
+             {375, 0, "1040"}, {371, 0, "FALSE"}, {372, 0, "TRUE"}, {24490, 0, "2"}, {24490, 1, "1"}, {24543, 0, "1"}})
         ASSERT_TRUE(SetValue(cell, why)) << why;
     EXPECT_EQ(ValueText(24491, 0), "NR");
     EXPECT_EQ(ValueText(1877, 0), "Comp Sheet");

@@ -64,11 +64,11 @@ TEST_F(Fs14X0NewRecord, OneSheetForTheYearWithItsCompensationRows)
         const char* value;
     };
     const Case cases[] = {
-        {__LINE__, 24466, "1"},        {__LINE__, 24492, "1"},     {__LINE__, 24539, "1"},
-        {__LINE__, 24468, "2024"},     {__LINE__, 24469, "1"},     {__LINE__, 24470, "1"},
-        {__LINE__, 24473, "2024"},     {__LINE__, 24474, "12"},    {__LINE__, 24475, "31"},
+        {__LINE__, 24466, "1"},        {__LINE__, 24492, "1"},        {__LINE__, 24539, "1"},
+        {__LINE__, 24468, "2024"},     {__LINE__, 24469, "1"},        {__LINE__, 24470, "1"},
+        {__LINE__, 24473, "2024"},     {__LINE__, 24474, "12"},       {__LINE__, 24475, "31"},
         {__LINE__, 24467, "20240101"}, {__LINE__, 24472, "20241231"}, {__LINE__, 24477, "366"},
-        {__LINE__, 24491, "NPR"},      {__LINE__, 24495, "EE"},    {__LINE__, 24493, "DIDO GROUP (1)"},
+        {__LINE__, 24491, "NPR"},      {__LINE__, 24495, "EE"},       {__LINE__, 24493, "DIDO GROUP (1)"},
         {__LINE__, 24498, "0"},        {__LINE__, 24499, "0"},
     };
     for (const Case& c : cases)

@@ -4,6 +4,7 @@
 // foreign-tax-credit box, the yen amounts at the row's or the master rate,
 // and the order of the sheets by number. Scenarios worked out by hand from
 // the sheet's rules; the window start comes from the resident-status sheet.
+#include "DataModel/helpers/items/RvRendoCodeETax.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 #include "fields/IDObject.h"
 
@@ -16,7 +17,7 @@ namespace {
 class Fs14X0 : public CRvKitTest {};
 
 // The period 2024-01-01 to 2024-12-31 (d = 366) of sheet 0.
-const std::vector<RvCell> kYear2024 = {{24468, 0, "2024"}, {24469, 0, "1"}, {24470, 0, "1"},
+const std::vector<RvCell> kYear2024 = {{24468, 0, "2024"}, {24469, 0, "1"},  {24470, 0, "1"},
                                        {24473, 0, "2024"}, {24474, 0, "12"}, {24475, 0, "31"}};
 
 // Entry on the resident-status sheet on 1 July 2024: the window starts on
@@ -26,9 +27,9 @@ const std::vector<RvCell> kEntryJuly = {{24130, 0, "2024"}, {24131, 0, "7"}, {24
 // Sheet 0 with internal code 1; one converted row of 20,000.00 at 150.00000
 // (3,000,000 yen) and one yen row of 660,000, both linked to code 1; the
 // days f = 3, g = 30 and i = 61 entered.
-const std::vector<RvCell> kCompensation = {{24539, 0, "1"},     {24547, 0, "20000"}, {24548, 0, "150"},
-                                           {24552, 0, "1"},     {24560, 0, "660000"}, {24562, 0, "1"},
-                                           {24506, 0, "3"},     {24507, 0, "30"},    {24518, 0, "61"}};
+const std::vector<RvCell> kCompensation = {{24539, 0, "1"}, {24547, 0, "20000"},  {24548, 0, "150"},
+                                           {24552, 0, "1"}, {24560, 0, "660000"}, {24562, 0, "1"},
+                                           {24506, 0, "3"}, {24507, 0, "30"},     {24518, 0, "61"}};
 
 std::vector<RvCell> Sheet2024() { return Join({kYear2024, kEntryJuly, kCompensation}); }
 
@@ -254,6 +255,8 @@ TEST_F(Fs14X0, SheetsStandInTheOrderOfTheirNumbers)
         EXPECT_EQ(ValueText(24498, r), totals[r]) << r;
         EXPECT_EQ(ValueText(24502, r), totals[r]) << r;
     }
+    // The largest internal code, whatever the order.
+    EXPECT_EQ(RvxGetKyuyotouSyunyuKeisanNaibuCode(), 30);
     // The compensation rows are not moved.
     EXPECT_EQ(ValueText(24552, 0), "30");
     EXPECT_EQ(ValueText(24549, 0), "300");
