@@ -25,7 +25,12 @@ namespace {
 // The longest day count a sheet shows.
 inline constexpr long kMaxDays = 9999;
 
-int OwnRow(const CIDObject& item) { return item.GetIdx() < 0 ? 0 : const_cast<CIDObject&>(item).GetIdx(); }
+// The row of a single item is 0.
+int OwnRow(const CIDObject& item)
+{
+    const int row = item.GetIdx();
+    return row < 0 ? 0 : row;
+}
 
 // The text of an amount in a formula (comma groups), empty for null.
 CString AmountText(const CCmxIsValueBCD& x) { return x.IsNull() ? CString() : x.GetString(64, -1, -1, -1, 0); }
@@ -300,7 +305,8 @@ RV_ITEM(CRvFS_14X0_00350, CRvInput<CRvRows<CIDInputNumber>>, 24518, (), "0");
 
 // --- the allocation and its texts ------------------------------------------------------------------
 
-// "c x e / d = c x e / d =" while e is not 0.
+// The text of line k, "c x e / d = " and the figures of c, e and d, while e
+// is not 0 (an empty e included).
 class CRvFS_14X0_00360 : public CRvFS14Text {
 public:
     static constexpr int kId = 24519;
@@ -335,7 +341,7 @@ protected:
     }
 };
 
-// "c - k = c - k =".
+// The text of line l, "c - k = " and the figures of c and k.
 class CRvFS_14X0_00380 : public CRvFS14Text {
 public:
     static constexpr int kId = 24521;
@@ -392,7 +398,7 @@ protected:
     }
 };
 
-// "l x i / (d-e) = l x i / (d-e) =".
+// The text of line n, "l x i / (d-e) = " and the figures of l, i and d - e.
 class CRvFS_14X0_00420 : public CRvFS14Text {
 public:
     static constexpr int kId = 24525;
@@ -426,7 +432,7 @@ protected:
     }
 };
 
-// "m + n = m + n =".
+// The text of line o, "m + n = " and the figures of m and n.
 class CRvFS_14X0_00440 : public CRvFS14Text {
 public:
     static constexpr int kId = 24527;
@@ -443,7 +449,8 @@ protected:
 
 RV_ITEM(CRvFS_14X0_00450, CRvChain<CRvRows<CIDInputCalcNumber>>, 24528, (24524, 24526), "++");
 
-// "c - o = c - o =" while c is not 0.
+// The text of line p, "c - o = " and the figures of c and o, while c is not
+// 0 (an empty c included).
 class CRvFS_14X0_00460 : public CRvFS14Text {
 public:
     static constexpr int kId = 24529;
@@ -510,7 +517,7 @@ protected:
 
 RV_ITEM(CRvFS_14X0_00490, CRvCopy<CRvRows<CIDCalcNumber>>, 24533, (24477));
 
-// "a x c / d = a x c / d =".
+// The text of the box, "a x c / d = " and the figures of its a, c and d.
 class CRvFS_14X0_00520 : public CRvFS14Text {
 public:
     static constexpr int kId = 24536;
