@@ -20,7 +20,7 @@
 
 namespace {
 
-// --- shared pieces ---------------------------------------------------------------------------------
+// --- shared helpers --------------------------------------------------------------------------------
 
 // The longest day count a sheet shows.
 inline constexpr long kMaxDays = 9999;
