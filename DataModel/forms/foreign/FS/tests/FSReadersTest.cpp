@@ -2,7 +2,8 @@
 // start of dialog FD1410 (the day after the date of entry), the days of
 // dialog FD1420 (the travel schedule's totals), the basic information's print
 // values (the entry date and the periods of page 1) and the e-filing test of
-// page 1 (its NPR and PR period parts).
+// page 1 (its NPR and PR period parts); the form-change lists of D0060, by
+// the residence type of the allocation sheet at the position 24543 names.
 #include "DataModel/helpers/sheets/RvForeignSheetChecks.h"
 #include "DataModel/tests/fixtures/HelperTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
@@ -77,6 +78,29 @@ TEST_F(FsReaders, ThePeriodPartsMakePageOneAnEFilingTarget)
     ASSERT_TRUE(SetValue({24146, 0, RV_NULL}, why)) << why;
     ASSERT_TRUE(SetValue({24140, 0, "4"}, why)) << why;  // the NR period does not count
     EXPECT_EQ(RvxIsEtaxTargetFS_1100(), 0);
+}
+
+TEST_F(FsReaders, TheFormChangeListReadsTheSheetAtItsPosition)
+{
+    MakeFamilies({"FS", "DLG"});
+    std::string why;
+    // The allocation sheet created; the first of two sheets is an NR sheet,
+    // the second a PR sheet.
+    for (const RvCell& cell : std::vector<RvCell>{
+             {375, 0, "1040"}, {371, 0, "FALSE"}, {372, 0, "TRUE"}, {24490, 0, "2"}, {24490, 1, "1"}, {24543, 0, "1"}})
+        ASSERT_TRUE(SetValue(cell, why)) << why;
+    EXPECT_EQ(ValueText(24491, 0), "NR");
+    EXPECT_EQ(ValueText(1877, 0), "Comp Sheet");
+    EXPECT_EQ(ValueText(1880, 0), "2");  // page 2 for NR
+    // Numbered 2 and 1, the PR sheet moves to the first position: page 1.
+    CIDObject::zSetBCDValue(24466, 1, CCmxIsValueBCD(1));
+    CIDObject::zSetBCDValue(24466, 0, CCmxIsValueBCD(2));
+    CIDObject::zCalcAll();
+    EXPECT_EQ(ValueText(24491, 0), "PR");
+    EXPECT_EQ(ValueText(1880, 0), "1");
+    // The second position: the NR sheet again.
+    ASSERT_TRUE(SetValue({24543, 0, "2"}, why)) << why;
+    EXPECT_EQ(ValueText(1880, 0), "2");
 }
 
 }  // namespace
