@@ -3,6 +3,7 @@
 // its units of 30,000, and the printed texts of the two housing-loan
 // category codes.
 #include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/helpers/tax/RvHousingLoanUnits.h"
 
 #include "idlib/CmxIDInput.h"
 #include "idlib/CmxIDItems.h"
@@ -57,10 +58,7 @@ public:
 protected:
     int Calc() override
     {
-        m_Value = CCmxIsValueBCD();
-        const CCmxIsValueBCD sum = Num(17592);
-        if (!sum.IsNull())
-            m_Value = CmxRoundBCD(sum / CCmxIsValueBCD("30000"), -3, CMX_ROUND_DOWN);
+        m_Value = RvxUnitsOf30000(Num(17592));
         return 1;
     }
 };

@@ -4,6 +4,7 @@
 // takes over an amount of the special-measure statement and adds a second
 // one; D4880 takes over one amount into another.
 #include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/helpers/tax/RvHousingLoanUnits.h"
 
 namespace {
 
@@ -141,10 +142,7 @@ public:
 protected:
     int Calc() override
     {
-        m_Value = CCmxIsValueBCD();
-        const CCmxIsValueBCD sum = Num(2695);
-        if (!sum.IsNull())
-            m_Value = CmxRoundBCD(sum / CCmxIsValueBCD("30000"), -3, CMX_ROUND_DOWN);
+        m_Value = RvxUnitsOf30000(Num(2695));
         return 1;
     }
 

@@ -20,30 +20,13 @@ constexpr int kAmount = 4, kText = 6, kFlag = 10, kAmountRows = 42;
 // The value a scenario expects of an item at a row that does not exist.
 constexpr const char* kNoRow = "<no item>";
 
-// The mode of an item's row that a scenario expects at its end.
-struct RvModeAt {
-    int id;
-    int row;
-    int mode;
-};
-
-// A scenario and the modes its items hold after its last step (and its
-// full recalculation).
-struct RvModeScenario {
-    RvScenario run;
-    std::vector<RvModeAt> modes;
-};
-
 class KitSharedBases : public CRvKitTest {
 protected:
     void RunWithModes(const std::function<void()>& make, const std::vector<RvModeScenario>& scenarios)
     {
         for (const RvModeScenario& s : scenarios) {
             RunOn(make, {s.run});
-            for (const RvModeAt& m : s.modes)
-                EXPECT_EQ(Mode(m.id, m.row), m.mode)
-                    << "item " << m.id << " row " << m.row << ", scenario at line " << s.run.line << " (" << s.run.name
-                    << ")";
+            ExpectModesOf(s);
         }
     }
 };

@@ -13,7 +13,11 @@ namespace {
 
 constexpr int kAmount = 4, kText = 6, kDate = 9, kAmountRows = 42, kFlagRows = 54;
 
-class KitStatements : public CRvKitTest {};
+class KitStatements : public CRvKitTest {
+protected:
+    // The document's rows, the list taken over from them and its controls.
+    void MakeLinkedList();
+};
 
 // --- texts ------------------------------------------------------------------------------------------
 
@@ -253,19 +257,24 @@ inline constexpr RvModeSwitch kLinkModes = {LinkState, kLinkTargets, RvModeRule:
 RV_ITEM(CTestLinkedModes, CRvModeSwitch<CCmxIDCtrl>, 63399, (375, 371), kLinkModes);
 RV_ITEM(CTestLock, CRvSheetLock<CIDCalcBOOL>, 63389, (375, 371), 3091);
 
+void KitStatements::MakeLinkedList()
+{
+    Input(375, kAmountRows);
+    Input(371, kFlagRows);
+    Input(63391, kAmountRows);
+    Input(63392, 43);
+    Keep(new CTestDocumentRows);
+    Keep(new CTestLinkedList);
+    Keep(new CTestLinkedAmount);
+    Keep(new CTestLinkedText);
+    Keep(new CTestLinkedRows);
+    Keep(new CTestLinkedModes);
+}
+
 TEST_F(KitStatements, ListTakenOverFromADocument)
 {
     auto make = [this] {
-        Input(375, kAmountRows);
-        Input(371, kFlagRows);
-        Input(63391, kAmountRows);
-        Input(63392, 43);
-        Keep(new CTestDocumentRows);
-        Keep(new CTestLinkedList);
-        Keep(new CTestLinkedAmount);
-        Keep(new CTestLinkedText);
-        Keep(new CTestLinkedRows);
-        Keep(new CTestLinkedModes);
+        MakeLinkedList();
         Keep(new CTestLock);
     };
     const std::vector<RvCell> document = {
@@ -288,16 +297,7 @@ TEST_F(KitStatements, ListTakenOverFromADocument)
 TEST_F(KitStatements, LinkedItemsTakeTheModeOfTheLink)
 {
     MakeFamilies({});
-    Input(375, kAmountRows);
-    Input(371, kFlagRows);
-    Input(63391, kAmountRows);
-    Input(63392, 43);
-    Keep(new CTestDocumentRows);
-    Keep(new CTestLinkedList);
-    Keep(new CTestLinkedAmount);
-    Keep(new CTestLinkedText);
-    Keep(new CTestLinkedRows);
-    Keep(new CTestLinkedModes);
+    MakeLinkedList();
     CIDObject::zCalcAll();
     for (const RvCell& c : Join({{{63391, 0, "10"}, {63391, 1, "20"}}, Selected({"3091"})})) {
         std::string why;

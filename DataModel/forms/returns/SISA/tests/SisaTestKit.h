@@ -16,20 +16,6 @@ namespace sisatest {
 
 using namespace kittest;
 
-// The mode of an item's row that a scenario expects at its end.
-struct RvModeAt {
-    int id;
-    int row;
-    int mode;
-};
-
-// A scenario and the modes its items hold after its last step (and its
-// full recalculation).
-struct RvModeScenario {
-    RvScenario run;
-    std::vector<RvModeAt> modes;
-};
-
 class CSisaTest : public CRvKitTest {
 protected:
     CSisaTest()
@@ -49,9 +35,7 @@ protected:
     {
         for (const RvModeScenario& s : scenarios) {
             Page({s.run});
-            for (const RvModeAt& m : s.modes)
-                EXPECT_EQ(Mode(m.id, m.row), m.mode) << "item " << m.id << " row " << m.row << ", scenario at line "
-                                                     << s.run.line << " (" << s.run.name << ")";
+            ExpectModesOf(s);
         }
     }
 
