@@ -36,7 +36,9 @@ protected:
     // they did before those items were calculated.
     ResidentIncome()
     {
-        m_StandInFirst = {7625};
+        // The tax calculation sheet's total income, separately taxed amounts and retirement amount, too.
+        m_StandInFirst = {7625, 14670, 14671, 14672, 14673, 14674, 14675, 14676, 14677,
+                          14678, 14679, 14680, 14681, 14682, 14805};
         StandInFirstPart(m_StandInFirst);
         StandInSectionsDAndE(m_StandInFirst);
     }
