@@ -12,7 +12,15 @@ namespace {
 
 constexpr const char* N = RV_NULL;
 
-class ResidentCredits : public CRvKitTest {};
+class ResidentCredits : public CRvKitTest {
+protected:
+    // The scenarios give the tax calculation sheet's levies, credits and housing-loan flag by hand: they stand in as plain inputs, as they
+    // did before those items were calculated.
+    ResidentCredits()
+    {
+        m_StandInFirst = {14735, 14737, 14738, 14739, 14740, 14757, 14759, 14760, 14761, 14762, 14802};
+    }
+};
 
 TEST_F(ResidentCredits, HousingLoanCredit)
 {
