@@ -14,12 +14,9 @@ constexpr const char* N = RV_NULL;
 
 class ResidentCredits : public CRvKitTest {
 protected:
-    // The scenarios give the tax calculation sheet's levies, credits and housing-loan flag by hand: they stand in as plain inputs, as they
-    // did before those items were calculated.
-    ResidentCredits()
-    {
-        m_StandInFirst = {14735, 14737, 14738, 14739, 14740, 14757, 14759, 14760, 14761, 14762, 14802};
-    }
+    // The scenarios give the tax calculation sheet's levies and credits by hand: they stand in as plain inputs, as they did before those
+    // items were calculated. The higher housing-loan limit 14802 is the sheet's own item, typed over (0 or 1).
+    ResidentCredits() { m_StandInFirst = {14735, 14737, 14738, 14739, 14740, 14757, 14759, 14760, 14761, 14762}; }
 };
 
 TEST_F(ResidentCredits, HousingLoanCredit)
@@ -28,8 +25,8 @@ TEST_F(ResidentCredits, HousingLoanCredit)
     Run({"SICM", "Kihon"},
         {
             {__LINE__, "within 97,500", Join({formA, {{8516, 0, "50000"}}}), {{7816, 0, "50000"}}},
-            {__LINE__, "the higher limit", Join({formA, {{8516, 0, "120000"}, {14802, 0, "TRUE"}}}),
-             {{7816, 0, "120000"}}, {{{{14802, 0, "FALSE"}}, {{7816, 0, "97500"}}}, {{{8510, 0, "1000000"}}, {{7816, 0, "50000"}}}}},
+            {__LINE__, "the higher limit", Join({formA, {{8516, 0, "120000"}, {14802, 0, "1", IDC_IC_INPUT}}}),
+             {{7816, 0, "120000"}}, {{{{14802, 0, "0"}}, {{7816, 0, "97500"}}}, {{{8510, 0, "1000000"}}, {{7816, 0, "50000"}}}}},
             {__LINE__, "the income tax takes the whole credit",
              Join({formA, {{8516, 0, "150000"}, {8512, 0, "200000"}}}), {{7816, 0, "0"}},
              {{{{8513, 0, "100000"}}, {{7816, 0, "50000"}}}}},
