@@ -41,19 +41,9 @@ protected:
     }
 };
 
-// The municipal per-capita levy: an input that starts at 3,000 when the
-// foreign module's configuration mode is 1 or 2 (read when the item is
-// made), else empty.
-class CRvNOKA_020_00770 : public CRvCalc<CIDInputNumber> {
-public:
-    static constexpr int kId = 14726;
-    static constexpr int kReads[] = {-1};
-    explicit CRvNOKA_020_00770(const CRvIdMap& map = kRvSameIds) : CRvCalc(map)
-    {
-        Register(kId, kReads);
-        SetInitialValue(RvxGetSichousonKintouwariInitValue());
-    }
-};
+// The municipal per-capita levy: an input that starts at 3,000 in the
+// foreign-tax add-on modes 1 and 2, else empty.
+RV_ITEM(CRvNOKA_020_00770, CRvNokaPerCapita, 14726, (), RvxGetSichousonKintouwariInitValue);
 
 constexpr RvNokaIncomeLevyRule kMunicipalIncomeLevy{14698, 14799, 7739};
 constexpr RvNokaLevyCopyRule kMunicipalShortTerm{14699, 7728, 7739};

@@ -147,3 +147,15 @@ protected:
 private:
     const RvNokaLevyCopyRule& m_Rule;
 };
+
+// A per-capita levy: an input whose initial value the settings give when the
+// item is made (3,000 municipal, 1,000 prefectural in the foreign-tax add-on
+// modes 1 and 2, else empty).
+class CRvNokaPerCapita : public CRvCalc<CIDInputNumber> {
+public:
+    CRvNokaPerCapita(const CRvIdMap& map, int id, const int* reads, CCmxIsValueBCD (*initial)()) : CRvCalc(map)
+    {
+        Register(id, reads);
+        SetInitialValue(initial());
+    }
+};
