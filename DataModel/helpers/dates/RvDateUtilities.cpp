@@ -160,7 +160,9 @@ int RvxIsTouNendo(int id, int row)
     const CCmxIsValueFmDate date = DateAt(id, row);
     if (date.IsNull())
         return 0;
-    return CCmxIsValueFmDate(20240101L) <= date && date <= CCmxIsValueFmDate(20241231L) ? 1 : 0;
+    return CCmxIsValueFmDate(kRvEditionTaxYear, 1, 1) <= date && date <= CCmxIsValueFmDate(kRvEditionTaxYear, 12, 31)
+               ? 1
+               : 0;
 }
 
 CCmxIsValueFmDate RvxGetDate_H31toR01(const CCmxIsValueFmDate& date)

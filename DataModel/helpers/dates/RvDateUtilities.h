@@ -41,6 +41,9 @@ int RvxRangeDateCheck(int dateID, int dateRow, CmxGENGO lowerEra, int lowerYear,
 // date, or all four are null; else 0 (also when only some are null).
 int RvxValidDate(int eraID, int yearID, int monthID, int dayID, int row);
 
+// The tax year of this edition.
+inline constexpr int kRvEditionTaxYear = 2024;
+
 // 1 when the item's date lies in the tax year of this edition, 2024-01-01 to
 // 2024-12-31; 0 for null.
 int RvxIsTouNendo(int id, int row);

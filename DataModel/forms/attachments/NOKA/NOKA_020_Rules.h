@@ -74,3 +74,88 @@ protected:
 private:
     Rule m_Rule;
 };
+
+// --- the resident tax's levies ----------------------------------------------------------------------
+
+// 1 when the return calculation finds that no resident income levy is due
+// (its exemption flag, item 7739, is TRUE).
+inline bool RvNokaLevyExempt(int exemptId) { return RvIsTrue(exemptId) == 1; }
+
+// The income levy on the taxable total income at a rate in percent.
+struct RvNokaIncomeLevyRule {
+    int base;  // the taxable total income
+    int rate;  // the rate item, in percent
+    int exempt;
+};
+
+// 0 under the exemption flag while the base holds a value; else the base
+// times the rate item over 100, cut to whole yen (a null rate counts 0);
+// null without the base.
+class CRvNokaIncomeLevy : public CRvCalc<CIDInputCalcNumber> {
+public:
+    CRvNokaIncomeLevy(const CRvIdMap& map, int id, const int* reads, const RvNokaIncomeLevyRule& rule)
+        : CRvCalc(map), m_Rule(rule)
+    {
+        Register(id, reads);
+    }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD base = Num(m_Rule.base);
+        if (base.IsNull())
+            return 1;
+        if (RvNokaLevyExempt(Id(m_Rule.exempt)))
+            m_Value = CCmxIsValueBCD(0);
+        else
+            m_Value = CmxRoundBCD(base * Num(m_Rule.rate) / CCmxIsValueBCD(100), 0, CMX_ROUND_DOWN);
+        return 1;
+    }
+
+private:
+    const RvNokaIncomeLevyRule& m_Rule;
+};
+
+// A levy that the return calculation computes: 0 under the exemption flag
+// while the gate amount holds a value, else a copy of the source.
+struct RvNokaLevyCopyRule {
+    int gate;
+    int source;
+    int exempt;
+};
+
+class CRvNokaLevyCopy : public CRvCalc<CIDInputCalcNumber> {
+public:
+    CRvNokaLevyCopy(const CRvIdMap& map, int id, const int* reads, const RvNokaLevyCopyRule& rule)
+        : CRvCalc(map), m_Rule(rule)
+    {
+        Register(id, reads);
+    }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        if (RvNokaLevyExempt(Id(m_Rule.exempt)) && !Num(m_Rule.gate).IsNull())
+            m_Value = CCmxIsValueBCD(0);
+        else
+            m_Value = Num(m_Rule.source);
+        return 1;
+    }
+
+private:
+    const RvNokaLevyCopyRule& m_Rule;
+};
+
+// A per-capita levy: an input whose initial value the settings give when the
+// item is made (3,000 municipal, 1,000 prefectural in the foreign-tax add-on
+// modes 1 and 2, else empty).
+class CRvNokaPerCapita : public CRvCalc<CIDInputNumber> {
+public:
+    CRvNokaPerCapita(const CRvIdMap& map, int id, const int* reads, CCmxIsValueBCD (*initial)()) : CRvCalc(map)
+    {
+        Register(id, reads);
+        SetInitialValue(initial());
+    }
+};

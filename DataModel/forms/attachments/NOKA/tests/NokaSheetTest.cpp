@@ -56,6 +56,17 @@ TEST_F(NokaSheet, StartingModes)
         {__LINE__, 14665, 0, IDC_IC_CALC}, {__LINE__, 14633, 0, -1},          {__LINE__, 14634, 0, -1},
         {__LINE__, 14642, 0, -1},          {__LINE__, 14644, 0, -1},          {__LINE__, 14649, 0, -1},
         {__LINE__, 14658, 0, -1},          {__LINE__, 14660, 0, -1},          {__LINE__, 14666, 0, -1},
+        // The resident tax.
+        {__LINE__, 14668, 0, IDC_IC_CALC}, {__LINE__, 14671, 0, IDC_IC_CALC}, {__LINE__, 14672, 0, IDC_IC_CALC},
+        {__LINE__, 14682, 0, IDC_IC_CALC}, {__LINE__, 14685, 0, IDC_IC_CALC}, {__LINE__, 14696, 0, IDC_IC_CALC},
+        {__LINE__, 14699, 0, IDC_IC_CALC}, {__LINE__, 14727, 0, IDC_IC_CALC}, {__LINE__, 14733, 0, IDC_IC_CALC},
+        {__LINE__, 14737, 0, IDC_IC_CALC}, {__LINE__, 14741, 0, IDC_IC_CALC}, {__LINE__, 14763, 0, IDC_IC_CALC},
+        {__LINE__, 14791, 0, IDC_IC_CALC}, {__LINE__, 14792, 0, IDC_IC_CALC}, {__LINE__, 14799, 0, IDC_IC_CALC},
+        {__LINE__, 14801, 0, IDC_IC_CALC}, {__LINE__, 14802, 0, IDC_IC_CALC}, {__LINE__, 14683, 0, -1},
+        {__LINE__, 14697, 0, -1},          {__LINE__, 14704, 0, -1},          {__LINE__, 14711, 0, -1},
+        {__LINE__, 14726, 0, -1},          {__LINE__, 14730, 0, -1},          {__LINE__, 14731, 0, -1},
+        {__LINE__, 14747, 0, -1},          {__LINE__, 14793, 0, -1},          {__LINE__, 14803, 0, -1},
+        {__LINE__, 14805, 0, -1},
     });
 }
 

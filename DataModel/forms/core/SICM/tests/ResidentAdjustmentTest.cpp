@@ -15,9 +15,12 @@ constexpr const char* N = RV_NULL;
 
 class ResidentAdjustment : public CRvKitTest {
 protected:
-    // The scenarios give the resident-tax total income and the income-by-kind sheet's amount by hand (7758, 7878): they stand in as plain inputs, as
-    // they did before those items were calculated.
-    ResidentAdjustment() { m_StandInFirst = {7758, 7878}; }
+    // The scenarios give the resident-tax total income and the income-by-kind sheet's amount by hand (7758, 7878), and the tax calculation
+    // sheet's deductions and taxable amounts: they stand in as plain inputs, as they did before those items were calculated.
+    ResidentAdjustment()
+    {
+        m_StandInFirst = {7758, 7878, 14687, 14688, 14689, 14690, 14691, 14692, 14693, 14698, 14720, 14722};
+    }
 };
 
 const std::vector<RvCell> kFormA = {{5, 0, "0"}};

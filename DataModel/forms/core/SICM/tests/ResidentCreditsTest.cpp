@@ -15,8 +15,14 @@ constexpr const char* N = RV_NULL;
 class ResidentCredits : public CRvKitTest {
 protected:
     // Page 1 of form A calculates the taxable income, its tax, the dividend
-    // and the housing-loan credits; the scenarios give them by hand.
-    ResidentCredits() { m_StandInFirst = {8510, 8512, 8513, 8516}; }
+    // and the housing-loan credits, and the tax calculation sheet its levies
+    // and credits; the scenarios give them by hand. The higher housing-loan
+    // limit 14802 is the sheet's own item, typed over (0 or 1).
+    ResidentCredits()
+    {
+        m_StandInFirst = {8510,  8512,  8513,  8516,  14735, 14737, 14738,
+                          14739, 14740, 14757, 14759, 14760, 14761, 14762};
+    }
 };
 
 TEST_F(ResidentCredits, HousingLoanCredit)
@@ -25,8 +31,8 @@ TEST_F(ResidentCredits, HousingLoanCredit)
     Run({"SICM", "Kihon"},
         {
             {__LINE__, "within 97,500", Join({formA, {{8516, 0, "50000"}}}), {{7816, 0, "50000"}}},
-            {__LINE__, "the higher limit", Join({formA, {{8516, 0, "120000"}, {14802, 0, "TRUE"}}}),
-             {{7816, 0, "120000"}}, {{{{14802, 0, "FALSE"}}, {{7816, 0, "97500"}}}, {{{8510, 0, "1000000"}}, {{7816, 0, "50000"}}}}},
+            {__LINE__, "the higher limit", Join({formA, {{8516, 0, "120000"}, {14802, 0, "1", IDC_IC_INPUT}}}),
+             {{7816, 0, "120000"}}, {{{{14802, 0, "0"}}, {{7816, 0, "97500"}}}, {{{8510, 0, "1000000"}}, {{7816, 0, "50000"}}}}},
             {__LINE__, "the income tax takes the whole credit",
              Join({formA, {{8516, 0, "150000"}, {8512, 0, "200000"}}}), {{7816, 0, "0"}},
              {{{{8513, 0, "100000"}}, {{7816, 0, "50000"}}}}},

@@ -36,9 +36,11 @@ protected:
     // they did before those items were calculated.
     ResidentIncome()
     {
-        // Page 1 of form A is built; the scenarios give its income lines and
-        // total by hand.
-        m_StandInFirst = {7625, 8458, 8459, 8465, 8467};
+        // Page 1 of form A is built, and the tax calculation sheet's total
+        // income, separately taxed amounts and retirement amount: the
+        // scenarios give them by hand.
+        m_StandInFirst = {7625,  8458,  8459,  8465,  8467,  14670, 14671, 14672, 14673, 14674,
+                          14675, 14676, 14677, 14678, 14679, 14680, 14681, 14682, 14805};
         StandInFirstPart(m_StandInFirst);
         StandInSectionsDAndE(m_StandInFirst);
     }

@@ -20,11 +20,12 @@ void StandInSectionsDAndE(std::vector<RvStandIn>& standIns)
 
 class ResidentShares : public CRvKitTest {
 protected:
-    // The scenarios give the total income and the flag of the return calculation's other part by hand (7625, 7805): they stand in as plain inputs, as
-    // they did before those items were calculated.
+    // The scenarios give the total income and the flag of the return calculation's other part by hand (7625, 7805), and the tax calculation
+    // sheet's amounts, levies and rates: they stand in as plain inputs, as they did before those items were calculated.
     ResidentShares()
     {
-        m_StandInFirst = {7625, 7805};
+        m_StandInFirst = {7625,  7805,  14671, 14674, 14687, 14688, 14701, 14703, 14705, 14706, 14708,
+                          14710, 14711, 14725, 14726, 14747, 14748, 14769, 14792, 14793, 14799, 14800};
         StandInSectionsDAndE(m_StandInFirst);
     }
 };
