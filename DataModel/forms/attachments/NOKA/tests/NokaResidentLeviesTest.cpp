@@ -31,8 +31,10 @@ class NokaResidentLevies : public CRvKitTest {
 protected:
     NokaResidentLevies()
     {
-        m_StandInFirst = {14697, 14698, 14699, 14704, 14711, 14716, 14718, 14720, 14722,
-                          7725,  7728,  7731,  7735,  7739};
+        // With the items of return form A's page 1 that the sheet reads (its
+        // family makes them calculated).
+        m_StandInFirst = {14697, 14698, 14699, 14704, 14711, 14716, 14718, 14720, 14722, 7725, 7728,
+                          7731,  7735,  7739,  8458,  8464,  8465,  8466,  8467};
     }
 };
 

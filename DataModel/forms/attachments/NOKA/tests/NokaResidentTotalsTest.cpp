@@ -119,6 +119,8 @@ namespace {
 // recalculation as after the first.
 TEST_F(NokaResidentTotals, SettlesWithTheReturnCalculation)
 {
+    // Form A's total income stands in by hand (its page makes it calculated).
+    m_StandInFirst = {8467};
     MakeFamilies({"NOKA", "SICM"});
     const std::vector<RvCell> inputs = {{5, 0, "0"}, {8467, 0, "3000000"}, {8808, 0, "10001"}};
     for (const RvCell& c : inputs) {
