@@ -2,6 +2,7 @@
 // statement, its loss annex, the futures statement and the distribution-time
 // foreign tax statement, through CRvSITE_SYOCalc.
 #include "DataModel/forms/core/SITE/tests/SiteSyoFixture.h"
+#include "DataModel/helpers/choices/RvTransferAccountLists.h"
 
 #include <string>
 #include <vector>
@@ -266,6 +267,24 @@ TEST_F(SiteSyoAttachments, ForeignTaxStatementNamesItselfAndReadsRowZero)
     EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0006(Kind(28), 18, "x")), "1200");
     EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0008(Kind(28), 18, "y")), "300");
     EXPECT_EQ(CRvSITE_SYOCalc::PageExists(Kind(28), 18), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SiteSyoAttachments, ShareStatementOverTheStatementsOwnItems)
+{
+    // The ordinary version's page-2 rows as the statement makes them: a row
+    // of the listed-share kind (code 2) carries the listed mark 11991.
+    const char* listed = Stored(std::to_string(RvxGetKabushikiKubunSelect(2)));
+    Given({375, 371, 12023, 12021, 12019, 11990, 11991, 12001, 12002, 12003, 12004},
+          {{12021, 0, "K"}, {12019, 0, listed}, {12001, 0, "甲"}, {12003, 0, "丙"}, {12004, 0, "100"}});
+    EXPECT_EQ(CRvSITE_SYOCalc::SourceDataExists(Kind(21), 13), 0);
+    EXPECT_EQ(CRvSITE_SYOCalc::SourceDataExists(Kind(22), 13), 1);
+    EXPECT_EQ(CRvSITE_SYOCalc::GetIndexes(Kind(22), 13), std::vector<int>{0});
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0002(Kind(22), 13, "K")), "甲丙");
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0006(Kind(22), 13, "K")), "100");
 }
 
 }  // namespace

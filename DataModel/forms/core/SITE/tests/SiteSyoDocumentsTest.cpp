@@ -364,3 +364,28 @@ TEST_F(SiteSyoDocuments, NoticeRowHoldingOnlyItsRowCodeIsEmpty)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SiteSyoDocuments, RetirementSlipAddsItsThreeLinesOverTheSlipsItems)
+{
+    // The slip's own items: amounts 17635 + 17638 + 17641, the payer texts,
+    // the date of payment; the screens show the second payer text.
+    Given({375, 371, 17691, 17689, 17684, 17685, 17635, 17638, 17641, 17637, 17640, 17643, 17650},
+          Join({Selected({"3021"}), {{17689, 0, "R"}, {17684, 0, "甲"}, {17685, 0, "乙"}, {17635, 0, "100"},
+                                     {17638, 0, "20"}, {17641, 0, "3"}, {17643, 0, "7"}, {17650, 0, "20240331"}}}));
+    EXPECT_EQ(CRvSITE_SYOCalc::SourceDataExists(Kind(25), 9), 1);
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0006(Kind(25), 9, "R")), "123");
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0008(Kind(25), 9, "R")), "7");
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0001(Kind(25), 9, "R")), "甲");
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetD4570_002(Kind(25), 9, 0)), "乙");
+    EXPECT_FALSE(CRvSITE_SYOCalc::GetItem0009(Kind(25), 9, "R").IsNull());
+    EXPECT_TRUE(CRvSITE_SYOCalc::GetD4570_003(Kind(25), 9, 0) == CIDObject::zGetDateValue(17650, 0));
+    // The retirement slip has pages of its own unit.
+    Input(61830, kTextRows);
+    Input(61831, kTextRows);
+    CRvSITE_SYOCalc::InitRendoPageList(Kind(25), 9, 61830, 61831);
+    EXPECT_EQ(Texts(61830), std::vector<std::string>{"1ページ目"});
+}
+
+}  // namespace
