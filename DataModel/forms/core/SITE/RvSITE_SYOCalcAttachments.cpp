@@ -230,7 +230,10 @@ constexpr Counterparty kOrdinary = {11967, 11968, 11972, 11973, 11974, 11979};
 constexpr Counterparty kRights = {12282, 12283, 12287, 12288, 12289, 12294};
 
 // A choice's text, null when empty.
-CCmxIsValueString NonEmpty(const CString& text) { return text.IsEmpty() ? CCmxIsValueString() : CCmxIsValueString(text); }
+CCmxIsValueString NonEmpty(const CString& text)
+{
+    return text.IsEmpty() ? CCmxIsValueString() : CCmxIsValueString(text);
+}
 
 }  // namespace
 
@@ -332,6 +335,9 @@ CCmxIsValueString CRvSITE_SYOCalcSITE_SZK::GetD4570_002(int row) { return GetIte
 int CRvSITE_SYOCalcSITE_BNG::DataExists() { return RvAxChkSinkokusyoKubun(490); }
 // The two texts read together name the statement.
 CCmxIsValueString CRvSITE_SYOCalcSITE_BNG::GetItem0001(int) { return CCmxIsValueString("明細書のとおり"); }
-CCmxIsValueString CRvSITE_SYOCalcSITE_BNG::GetItem0002(int) { return CCmxIsValueString("分配時調整外国税額相当額控除の"); }
+CCmxIsValueString CRvSITE_SYOCalcSITE_BNG::GetItem0002(int)
+{
+    return CCmxIsValueString("分配時調整外国税額相当額控除の");
+}
 CCmxIsValueBCD CRvSITE_SYOCalcSITE_BNG::GetItem0006(int row) { return A(11726, row); }
 CCmxIsValueBCD CRvSITE_SYOCalcSITE_BNG::GetItem0008(int row) { return A(11727, row); }

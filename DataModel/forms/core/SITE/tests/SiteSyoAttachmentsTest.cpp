@@ -32,8 +32,8 @@ class SiteSyoAttachments : public CSiteSyoTest {};
 
 // --- land and buildings -----------------------------------------------------------------------
 
-const RvStandIn kRegistration = {12744, {12742, 13035, 13049, 13060, 13074, 13085, 13099, 13246, 13282, 13269,
-                                         13298, 12750, 12751, 12752, 12792}};
+const RvStandIn kRegistration = {
+    12744, {12742, 13035, 13049, 13060, 13074, 13085, 13099, 13246, 13282, 13269, 13298, 12750, 12751, 12752, 12792}};
 
 TEST_F(SiteSyoAttachments, LandAndBuildingsAddTheColumnsOfTheirKind)
 {
@@ -41,9 +41,16 @@ TEST_F(SiteSyoAttachments, LandAndBuildingsAddTheColumnsOfTheirKind)
     // both of kind 14, the second column (13060) of kind 15. Row 1: nothing
     // chosen.
     m_StandInFirst = {kRegistration};
-    Given(kSelection, {{12742, 0, "T0"}, {13035, 0, Position(6, 14)}, {13049, 0, "1000000"},
-                       {13246, 0, Position(6, 14)}, {13282, 0, "500000"}, {13060, 0, Position(6, 15)},
-                       {13074, 0, "70"}, {12750, 0, "東京都"}, {12751, 0, "港区"}, {12742, 1, "T1"},
+    Given(kSelection, {{12742, 0, "T0"},
+                       {13035, 0, Position(6, 14)},
+                       {13049, 0, "1000000"},
+                       {13246, 0, Position(6, 14)},
+                       {13282, 0, "500000"},
+                       {13060, 0, Position(6, 15)},
+                       {13074, 0, "70"},
+                       {12750, 0, "東京都"},
+                       {12751, 0, "港区"},
+                       {12742, 1, "T1"},
                        {13049, 1, "5"}});
     EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0006(Kind(14), 11, "T0")), "1500000");
     EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0001(Kind(14), 11, "T0")), "東京都港区");
@@ -84,11 +91,21 @@ TEST_F(SiteSyoAttachments, GeneralTransfersReadTheSectionsOfTheirKind)
 {
     // The first section's choice (pattern 7) at kind 11, the second section's
     // (pattern 9) at kind 12.
-    m_StandInFirst = {{13893, {13891, 14053, 14074, 14177, 14196, 13915, 13925, 14063, 14065, 14067, 14084, 14086,
-                               14088, 14185, 14187, 14189, 14204, 14206, 14208}}};
-    Given(kSelection, {{13891, 0, "S"}, {13915, 0, "家財"}, {14053, 0, Position(7, 11)}, {14177, 0, Position(9, 12)},
-                       {14063, 0, "1000"}, {14065, 0, "10"}, {14067, 0, "20"}, {14185, 0, "2000"},
-                       {14187, 0, "30"}, {14189, 0, "40"}, {14204, 0, "9"}, {14084, 0, "8"}});
+    m_StandInFirst = {{13893,
+                       {13891, 14053, 14074, 14177, 14196, 13915, 13925, 14063, 14065, 14067, 14084, 14086, 14088,
+                        14185, 14187, 14189, 14204, 14206, 14208}}};
+    Given(kSelection, {{13891, 0, "S"},
+                       {13915, 0, "家財"},
+                       {14053, 0, Position(7, 11)},
+                       {14177, 0, Position(9, 12)},
+                       {14063, 0, "1000"},
+                       {14065, 0, "10"},
+                       {14067, 0, "20"},
+                       {14185, 0, "2000"},
+                       {14187, 0, "30"},
+                       {14189, 0, "40"},
+                       {14204, 0, "9"},
+                       {14084, 0, "8"}});
     EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0006(Kind(11), 10, "S")), "1000");
     EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0010(Kind(11), 10, "S")), "30");
     EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0006(Kind(12), 10, "S")), "2000");
@@ -171,7 +188,7 @@ TEST_F(SiteSyoAttachments, SpecifiedAccountRowsNameTheCounterparty)
     for (const NameCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.line);
         m_StandInFirst = {{11986, {11984, 11985, 11967, 11968, 11972, 11973, 11974, 11979, 11980, 11983}}};
-        std::vector<RvCell> cells = {{11984, 0, "M"}, {11967, 0, "甲"}, {11968, 0, c.kind}, {11973, 0, "乙"},
+        std::vector<RvCell> cells = {{11984, 0, "M"},          {11967, 0, "甲"}, {11968, 0, c.kind}, {11973, 0, "乙"},
                                      {11974, 0, c.branchKind}, {11980, 0, "50"}, {11983, 0, "5"}};
         if (c.kindText)
             cells.push_back({11972, 0, c.kindText});
@@ -218,8 +235,16 @@ TEST_F(SiteSyoAttachments, FuturesObjectsTakeTheRowsOfTheirDivision)
 {
     // Rows 0, 1, 2 of divisions 1, 2, 1, all filled.
     m_StandInFirst = {kFutures};
-    Given(kSelection, {{12535, 0, "F0"}, {12514, 0, "1"}, {12526, 0, "10"}, {12535, 1, "F1"}, {12514, 1, "2"},
-                       {12526, 1, "20"}, {12535, 2, "F2"}, {12514, 2, "1"}, {12526, 2, "30"}, {12515, 2, "日経"}});
+    Given(kSelection, {{12535, 0, "F0"},
+                       {12514, 0, "1"},
+                       {12526, 0, "10"},
+                       {12535, 1, "F1"},
+                       {12514, 1, "2"},
+                       {12526, 1, "20"},
+                       {12535, 2, "F2"},
+                       {12514, 2, "1"},
+                       {12526, 2, "30"},
+                       {12515, 2, "日経"}});
     Input(61830, kTextRows);
     Input(61831, kTextRows);
     EXPECT_EQ(CRvSITE_SYOCalc::GetIndexes(Kind(23), 14), (std::vector<int>{0, 2}));

@@ -103,8 +103,9 @@ TEST_F(SiteSyoDocuments, OtherPayersRetirementSlipsCountOnlyForKindTwo)
     // source of their own only when it is 2.
     for (const char* slipKind : {"1", "2"}) {
         SCOPED_TRACE(testing::Message() << "17634 = " << slipKind);
-        Given({375, 371, 17634, 17717, 17715, 17704, 17705},
-              Join({Selected({"3021"}), {{17634, 0, slipKind}, {17715, 0, "R"}, {17704, 0, "甲社"}, {17705, 0, "900"}}}));
+        Given(
+            {375, 371, 17634, 17717, 17715, 17704, 17705},
+            Join({Selected({"3021"}), {{17634, 0, slipKind}, {17715, 0, "R"}, {17704, 0, "甲社"}, {17705, 0, "900"}}}));
         const int two = std::string(slipKind) == "2";
         EXPECT_EQ(CRvSITE_SYOCalc::SourceDataExists(Kind(25), 19), two ? 1 : 0);
         EXPECT_EQ(CRvSITE_SYOCalc::GetIndexes(Kind(25), 19), two ? std::vector<int>{0} : std::vector<int>{});
@@ -166,9 +167,8 @@ TEST_F(SiteSyoDocuments, AnnualReportSplitsTheDividendsByTheirTaxation)
     for (const ReportCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.line);
         m_StandInFirst = AnnualReport();
-        std::vector<RvCell> cells = {{18166, 0, c.haitou}, {18254, 0, "K"},       {18194, 0, c.choice},
-                                     {18196, 0, "1"},      {18206, 0, "50000"},   {18220, 0, "20000"},
-                                     {18226, 0, "10000"}};
+        std::vector<RvCell> cells = {{18166, 0, c.haitou}, {18254, 0, "K"},     {18194, 0, c.choice}, {18196, 0, "1"},
+                                     {18206, 0, "50000"},  {18220, 0, "20000"}, {18226, 0, "10000"}};
         if (c.withheld)
             cells.push_back({18207, 0, c.withheld});
         Given(kSelection, Join({Selected({"3091"}), cells}));
@@ -250,7 +250,10 @@ TEST_F(SiteSyoDocuments, ListedShareNoticeRowsByKindCodeAndTaxation)
         SCOPED_TRACE(testing::Message() << "line " << c.line);
         m_StandInFirst = {18166, {18300, {18298, 18279, 18294, 18276}}};
         Given(kSelection, Join({Selected({"3101"}),
-                                {{18166, 0, c.haitou}, {18298, 0, "L"}, {18279, 0, c.code}, {18294, 0, c.choice},
+                                {{18166, 0, c.haitou},
+                                 {18298, 0, "L"},
+                                 {18279, 0, c.code},
+                                 {18294, 0, c.choice},
                                  {18276, 0, "4000"}}}));
         EXPECT_EQ(CRvSITE_SYOCalc::SourceDataExists(Kind(7), 5), c.sh ? 1 : 0);
         EXPECT_EQ(CRvSITE_SYOCalc::GetIndexes(Kind(7), 5), c.sh ? std::vector<int>{0} : std::vector<int>{});
@@ -268,8 +271,13 @@ TEST_F(SiteSyoDocuments, ListedShareNoticeDividendAndInterestRowsSplit)
     // dividends are a kind-7 row, the interest a kind-26 row.
     m_StandInFirst = {18166, {18300, {18298, 18279, 18294}}};
     Given(kSelection, Join({Selected({"3101"}),
-                            {{18166, 0, "0"}, {18298, 0, "L0"}, {18279, 0, "1"}, {18294, 0, "0"},
-                             {18298, 1, "L1"}, {18279, 1, "2"}, {18294, 1, "0"}}}));
+                            {{18166, 0, "0"},
+                             {18298, 0, "L0"},
+                             {18279, 0, "1"},
+                             {18294, 0, "0"},
+                             {18298, 1, "L1"},
+                             {18279, 1, "2"},
+                             {18294, 1, "0"}}}));
     EXPECT_EQ(CRvSITE_SYOCalc::GetIndexes(Kind(7), 5), std::vector<int>{0});
     EXPECT_EQ(CRvSITE_SYOCalc::GetIndexes(Kind(26), 5), std::vector<int>{1});
     EXPECT_EQ(Show(CRvSITE_SYOCalc::GetD4570_006(Kind(26), 5, 1)), "公社債の利子");
@@ -343,14 +351,13 @@ TEST_F(SiteSyoDocuments, OtherNoticesOfferFilledRowsByTaxation)
     for (const OtherNoticeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.line);
         m_StandInFirst = {18166, {c.group, {c.rowCode, c.choice, c.amount}}};
-        Given(kSelection, Join({Selected({"3101"}),
-                                {{18166, 0, c.haitou}, {c.rowCode, 0, "N"}, {c.choice, 0, c.choiceValue},
-                                 {c.amount, 0, "700"}}}));
+        Given(kSelection,
+              Join({Selected({"3101"}),
+                    {{18166, 0, c.haitou}, {c.rowCode, 0, "N"}, {c.choice, 0, c.choiceValue}, {c.amount, 0, "700"}}}));
         EXPECT_EQ(CRvSITE_SYOCalc::SourceDataExists(Kind(7), c.link), c.sh ? 1 : 0);
         EXPECT_EQ(CRvSITE_SYOCalc::GetIndexes(Kind(7), c.link), c.sh ? std::vector<int>{0} : std::vector<int>{});
         if (c.link != 8)
-            EXPECT_EQ(CRvSITE_SYOCalc::GetIndexes(Kind(26), c.link),
-                      c.bh ? std::vector<int>{0} : std::vector<int>{});
+            EXPECT_EQ(CRvSITE_SYOCalc::GetIndexes(Kind(26), c.link), c.bh ? std::vector<int>{0} : std::vector<int>{});
         EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0006(Kind(7), c.link, "N")), "700");
     }
 }
@@ -372,8 +379,15 @@ TEST_F(SiteSyoDocuments, RetirementSlipAddsItsThreeLinesOverTheSlipsItems)
     // The slip's own items: amounts 17635 + 17638 + 17641, the payer texts,
     // the date of payment; the screens show the second payer text.
     Given({375, 371, 17691, 17689, 17684, 17685, 17635, 17638, 17641, 17637, 17640, 17643, 17650},
-          Join({Selected({"3021"}), {{17689, 0, "R"}, {17684, 0, "甲"}, {17685, 0, "乙"}, {17635, 0, "100"},
-                                     {17638, 0, "20"}, {17641, 0, "3"}, {17643, 0, "7"}, {17650, 0, "20240331"}}}));
+          Join({Selected({"3021"}),
+                {{17689, 0, "R"},
+                 {17684, 0, "甲"},
+                 {17685, 0, "乙"},
+                 {17635, 0, "100"},
+                 {17638, 0, "20"},
+                 {17641, 0, "3"},
+                 {17643, 0, "7"},
+                 {17650, 0, "20240331"}}}));
     EXPECT_EQ(CRvSITE_SYOCalc::SourceDataExists(Kind(25), 9), 1);
     EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0006(Kind(25), 9, "R")), "123");
     EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0008(Kind(25), 9, "R")), "7");
