@@ -313,3 +313,39 @@ TEST_F(SiteSyoAttachments, ShareStatementOverTheStatementsOwnItems)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SiteSyoAttachments, SpecifiedAccountRowsOfTheRightsVersionWhileItIsSelected)
+{
+    // Both versions hold a row keyed "M"; with form kind 300 selected the
+    // name and amounts come from the rights version's items.
+    m_StandInFirst = {{11986, {11984, 11985, 11967, 11968, 11973, 11974, 11980, 11983}},
+                      {12301, {12299, 12300, 12282, 12283, 12287, 12288, 12289, 12294, 12295, 12298}}};
+    const std::vector<RvCell> rows = {{11984, 0, "M"},  {11967, 0, "甲"}, {11968, 0, "1"},  {11980, 0, "50"},
+                                      {12299, 0, "M"},  {12282, 0, "丁"}, {12283, 0, "3"},  {12287, 0, "信託"},
+                                      {12288, 0, "戊"}, {12289, 0, "1"},  {12295, 0, "70"}, {12298, 0, "7"}};
+    Given(kSelection, rows);
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0002(Kind(22), 12, "M")), "甲証券会社");
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0006(Kind(22), 12, "M")), "50");
+    Given(kSelection, Join({Selected({"300"}), rows}));
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0002(Kind(22), 12, "M")), "丁信託戊本店");
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0006(Kind(22), 12, "M")), "70");
+    EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0008(Kind(22), 12, "M")), "7");
+}
+
+TEST_F(SiteSyoAttachments, GeneralTransfersThirdSectionServesBothKinds)
+{
+    // The third section's choice (pattern 10) at kind 11, then at kind 12.
+    m_StandInFirst = {{13893, {13891, 14053, 14074, 14177, 14196, 13915, 14063, 14084, 14185, 14204, 14206, 14208}}};
+    for (int kind : {11, 12}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        Given(kSelection,
+              {{13891, 0, "S"}, {14196, 0, Position(10, kind)}, {14204, 0, "600"}, {14206, 0, "6"}, {14208, 0, "60"}});
+        EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0006(Kind(kind), 10, "S")), "600");
+        EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0010(Kind(kind), 10, "S")), "66");
+        EXPECT_EQ(Show(CRvSITE_SYOCalc::GetItem0006(Kind(23 - kind), 10, "S")), "<null>");
+    }
+}
+
+}  // namespace
