@@ -4,6 +4,8 @@
 // rows, and the row layouts.
 #include "DataModel/forms/core/SITE/RvSITE_SYOCalc.h"
 
+#include "DataModel/forms/core/SITE/RvSITE_SYOCalcAttachments.h"
+#include "DataModel/forms/core/SITE/RvSITE_SYOCalcDocuments.h"
 #include "DataModel/forms/core/SITE/RvSITE_SYOCalcStatements.h"
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/choices/RvNamedText.h"
@@ -207,6 +209,35 @@ CRvSITE_SYOCalcKUSN CRvSITE_SYOCalc::m_CalcKUSN;
 CRvSITE_SYOCalcKUAF CRvSITE_SYOCalc::m_CalcKUAF;
 CRvSITE_SYOCalcKUSF CRvSITE_SYOCalc::m_CalcKUSF;
 CRvSITE_SYOCalcKUSIZ CRvSITE_SYOCalc::m_CalcKUSIZ;
+CRvSITE_SYOCalcDAIS_010 CRvSITE_SYOCalc::m_CalcDAIS_010;
+CRvSITE_SYOCalcDAIS_030 CRvSITE_SYOCalc::m_CalcDAIS_030;
+CRvSITE_SYOCalcDAIS_020 CRvSITE_SYOCalc::m_CalcDAIS_020;
+CRvSITE_SYOCalcDAIS_020_2 CRvSITE_SYOCalc::m_CalcDAIS_020_2;
+CRvSITE_SYOCalcSHDAIS_090 CRvSITE_SYOCalc::m_CalcSHDAIS_090;
+CRvSITE_SYOCalcBHDAIS_090 CRvSITE_SYOCalc::m_CalcBHDAIS_090;
+CRvSITE_SYOCalcBJDAIS_090 CRvSITE_SYOCalc::m_CalcBJDAIS_090;
+CRvSITE_SYOCalcSHDAIS_101 CRvSITE_SYOCalc::m_CalcSHDAIS_101;
+CRvSITE_SYOCalcBHDAIS_101 CRvSITE_SYOCalc::m_CalcBHDAIS_101;
+CRvSITE_SYOCalcSHDAIS_102_1 CRvSITE_SYOCalc::m_CalcSHDAIS_102_1;
+CRvSITE_SYOCalcBHDAIS_102_1 CRvSITE_SYOCalc::m_CalcBHDAIS_102_1;
+CRvSITE_SYOCalcSHDAIS_102_2 CRvSITE_SYOCalc::m_CalcSHDAIS_102_2;
+CRvSITE_SYOCalcBHDAIS_102_2 CRvSITE_SYOCalc::m_CalcBHDAIS_102_2;
+CRvSITE_SYOCalcSHDAIS_102_3 CRvSITE_SYOCalc::m_CalcSHDAIS_102_3;
+CRvSITE_SYOCalcBTISITE_JYX CRvSITE_SYOCalc::m_CalcBTISITE_JYX;
+CRvSITE_SYOCalcBTKSITE_JYX CRvSITE_SYOCalc::m_CalcBTKSITE_JYX;
+CRvSITE_SYOCalcBCISITE_JYX CRvSITE_SYOCalc::m_CalcBCISITE_JYX;
+CRvSITE_SYOCalcBCTSITE_JYX CRvSITE_SYOCalc::m_CalcBCTSITE_JYX;
+CRvSITE_SYOCalcBCKSITE_JYX CRvSITE_SYOCalc::m_CalcBCKSITE_JYX;
+CRvSITE_SYOCalcSTSITE_SJX CRvSITE_SYOCalc::m_CalcSTSITE_SJX;
+CRvSITE_SYOCalcSCSITE_SJX CRvSITE_SYOCalc::m_CalcSCSITE_SJX;
+CRvSITE_SYOCalcBISITE_KI2 CRvSITE_SYOCalc::m_CalcBISITE_KI2;
+CRvSITE_SYOCalcBJSITE_KI2_1 CRvSITE_SYOCalc::m_CalcBJSITE_KI2_1;
+CRvSITE_SYOCalcBJSITE_KI2_2 CRvSITE_SYOCalc::m_CalcBJSITE_KI2_2;
+CRvSITE_SYOCalcBHSITE_KF1 CRvSITE_SYOCalc::m_CalcBHSITE_KF1;
+CRvSITE_SYOCalcSITE_SZK CRvSITE_SYOCalc::m_CalcSITE_SZK_JG(1);
+CRvSITE_SYOCalcSITE_SZK CRvSITE_SYOCalc::m_CalcSITE_SZK_JT(2);
+CRvSITE_SYOCalcSITE_SZK CRvSITE_SYOCalc::m_CalcSITE_SZK_ZT(3);
+CRvSITE_SYOCalcSITE_BNG CRvSITE_SYOCalc::m_CalcSITE_BNG;
 
 CRvSITE_SYOCalcItem* CRvSITE_SYOCalc::GetItem(RvSyotokuSyurui kind, RvSyotokuRendo link)
 {
@@ -226,6 +257,35 @@ CRvSITE_SYOCalcItem* CRvSITE_SYOCalc::GetItem(RvSyotokuSyurui kind, RvSyotokuRen
         {5, 2, &m_CalcKUAF},
         {5, 3, &m_CalcKUSF},
         {29, 3, &m_CalcKUSIZ},
+        {7, 4, &m_CalcSHDAIS_090},
+        {7, 5, &m_CalcSHDAIS_101},
+        {7, 6, &m_CalcSHDAIS_102_1},
+        {7, 7, &m_CalcSHDAIS_102_2},
+        {7, 8, &m_CalcSHDAIS_102_3},
+        {8, 9, &m_CalcDAIS_010},
+        {9, 9, &m_CalcDAIS_030},
+        {25, 9, &m_CalcDAIS_020},
+        {25, 19, &m_CalcDAIS_020_2},
+        {26, 4, &m_CalcBHDAIS_090},
+        {26, 5, &m_CalcBHDAIS_101},
+        {26, 6, &m_CalcBHDAIS_102_1},
+        {26, 7, &m_CalcBHDAIS_102_2},
+        {26, 17, &m_CalcBHSITE_KF1},
+        {22, 4, &m_CalcBJDAIS_090},
+        {22, 12, &m_CalcBJSITE_KI2_2},
+        {22, 13, &m_CalcBJSITE_KI2_1},
+        {21, 13, &m_CalcBISITE_KI2},
+        {11, 10, &m_CalcSTSITE_SJX},
+        {12, 10, &m_CalcSCSITE_SJX},
+        {14, 11, &m_CalcBTISITE_JYX},
+        {15, 11, &m_CalcBTKSITE_JYX},
+        {16, 11, &m_CalcBCISITE_JYX},
+        {17, 11, &m_CalcBCTSITE_JYX},
+        {18, 11, &m_CalcBCKSITE_JYX},
+        {23, 14, &m_CalcSITE_SZK_JG},
+        {23, 15, &m_CalcSITE_SZK_JT},
+        {23, 16, &m_CalcSITE_SZK_ZT},
+        {28, 18, &m_CalcSITE_BNG},
     };
     // clang-format on
     if (CRvSITE_SYOTestCalculator* t = TestCalculatorOf(kind, link))

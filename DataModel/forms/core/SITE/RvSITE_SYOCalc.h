@@ -135,6 +135,33 @@ class CRvSITE_SYOCalcKUSN;
 class CRvSITE_SYOCalcKUAF;
 class CRvSITE_SYOCalcKUSF;
 class CRvSITE_SYOCalcKUSIZ;
+class CRvSITE_SYOCalcDAIS_010;
+class CRvSITE_SYOCalcDAIS_030;
+class CRvSITE_SYOCalcDAIS_020;
+class CRvSITE_SYOCalcDAIS_020_2;
+class CRvSITE_SYOCalcSHDAIS_090;
+class CRvSITE_SYOCalcBHDAIS_090;
+class CRvSITE_SYOCalcBJDAIS_090;
+class CRvSITE_SYOCalcSHDAIS_101;
+class CRvSITE_SYOCalcBHDAIS_101;
+class CRvSITE_SYOCalcSHDAIS_102_1;
+class CRvSITE_SYOCalcBHDAIS_102_1;
+class CRvSITE_SYOCalcSHDAIS_102_2;
+class CRvSITE_SYOCalcBHDAIS_102_2;
+class CRvSITE_SYOCalcSHDAIS_102_3;
+class CRvSITE_SYOCalcBTISITE_JYX;
+class CRvSITE_SYOCalcBTKSITE_JYX;
+class CRvSITE_SYOCalcBCISITE_JYX;
+class CRvSITE_SYOCalcBCTSITE_JYX;
+class CRvSITE_SYOCalcBCKSITE_JYX;
+class CRvSITE_SYOCalcSTSITE_SJX;
+class CRvSITE_SYOCalcSCSITE_SJX;
+class CRvSITE_SYOCalcBISITE_KI2;
+class CRvSITE_SYOCalcBJSITE_KI2_1;
+class CRvSITE_SYOCalcBJSITE_KI2_2;
+class CRvSITE_SYOCalcBHSITE_KF1;
+class CRvSITE_SYOCalcSITE_SZK;
+class CRvSITE_SYOCalcSITE_BNG;
 
 class CRvSITE_SYOCalc {
 public:
@@ -262,6 +289,41 @@ private:
     static CRvSITE_SYOCalcKUAF m_CalcKUAF;
     static CRvSITE_SYOCalcKUSF m_CalcKUSF;
     static CRvSITE_SYOCalcKUSIZ m_CalcKUSIZ;
+
+    // The withholding slips, the annual report and the payment notices.
+    static CRvSITE_SYOCalcDAIS_010 m_CalcDAIS_010;
+    static CRvSITE_SYOCalcDAIS_030 m_CalcDAIS_030;
+    static CRvSITE_SYOCalcDAIS_020 m_CalcDAIS_020;
+    static CRvSITE_SYOCalcDAIS_020_2 m_CalcDAIS_020_2;
+    static CRvSITE_SYOCalcSHDAIS_090 m_CalcSHDAIS_090;
+    static CRvSITE_SYOCalcBHDAIS_090 m_CalcBHDAIS_090;
+    static CRvSITE_SYOCalcBJDAIS_090 m_CalcBJDAIS_090;
+    static CRvSITE_SYOCalcSHDAIS_101 m_CalcSHDAIS_101;
+    static CRvSITE_SYOCalcBHDAIS_101 m_CalcBHDAIS_101;
+    static CRvSITE_SYOCalcSHDAIS_102_1 m_CalcSHDAIS_102_1;
+    static CRvSITE_SYOCalcBHDAIS_102_1 m_CalcBHDAIS_102_1;
+    static CRvSITE_SYOCalcSHDAIS_102_2 m_CalcSHDAIS_102_2;
+    static CRvSITE_SYOCalcBHDAIS_102_2 m_CalcBHDAIS_102_2;
+    static CRvSITE_SYOCalcSHDAIS_102_3 m_CalcSHDAIS_102_3;
+
+    // The transfer breakdowns, the share-transfer statement and its loss
+    // annex, the futures statement by division (business, transfer and
+    // miscellaneous income) and the distribution-time foreign tax statement.
+    static CRvSITE_SYOCalcBTISITE_JYX m_CalcBTISITE_JYX;
+    static CRvSITE_SYOCalcBTKSITE_JYX m_CalcBTKSITE_JYX;
+    static CRvSITE_SYOCalcBCISITE_JYX m_CalcBCISITE_JYX;
+    static CRvSITE_SYOCalcBCTSITE_JYX m_CalcBCTSITE_JYX;
+    static CRvSITE_SYOCalcBCKSITE_JYX m_CalcBCKSITE_JYX;
+    static CRvSITE_SYOCalcSTSITE_SJX m_CalcSTSITE_SJX;
+    static CRvSITE_SYOCalcSCSITE_SJX m_CalcSCSITE_SJX;
+    static CRvSITE_SYOCalcBISITE_KI2 m_CalcBISITE_KI2;
+    static CRvSITE_SYOCalcBJSITE_KI2_1 m_CalcBJSITE_KI2_1;
+    static CRvSITE_SYOCalcBJSITE_KI2_2 m_CalcBJSITE_KI2_2;
+    static CRvSITE_SYOCalcBHSITE_KF1 m_CalcBHSITE_KF1;
+    static CRvSITE_SYOCalcSITE_SZK m_CalcSITE_SZK_JG;
+    static CRvSITE_SYOCalcSITE_SZK m_CalcSITE_SZK_JT;
+    static CRvSITE_SYOCalcSITE_SZK m_CalcSITE_SZK_ZT;
+    static CRvSITE_SYOCalcSITE_BNG m_CalcSITE_BNG;
 };
 
 // A calculator that tests put in place of the sources: while the object

@@ -393,7 +393,7 @@ TEST_F(SiteSyoRows, AStatementSourceListsNoPages)
     Input(61830, kTextRows);
     Input(61831, kTextRows);
     Put({{61830, 0, "a"}, {61830, 1, "b"}, {61831, 0, "A"}, {61831, 1, "B"}});
-    for (const std::pair<int, int>& pair : {std::pair{2, 1}, std::pair{7, 4}}) {
+    for (const std::pair<int, int>& pair : {std::pair{2, 1}, std::pair{7, 1}}) {
         CRvSITE_SYOCalc::InitRendoPageList(Kind(pair.first), pair.second, 61830, 61831);
         EXPECT_EQ(CIDObject::zGetArraySize(61830), 2) << "no calculator: nothing changes";
         EXPECT_EQ(ValueText(61831, 1), "B");

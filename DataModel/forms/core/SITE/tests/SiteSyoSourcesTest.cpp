@@ -48,17 +48,44 @@ const StatementPair kStatementPairs[] = {
     {__LINE__, 5, 2, "90"},  {__LINE__, 5, 3, "130"}, {__LINE__, 29, 3, "145"},
 };
 
-TEST_F(SiteSyoSources, OnlyTheNineStatementPairsHaveAStatementCalculator)
+// The other 29 pairs with a calculator, over the payer documents and the
+// attachments, each with whether its source has pages (all but the
+// distribution-time foreign tax statement).
+struct SourcePair {
+    int line;
+    int kind;
+    int link;
+    int pages;
+};
+const SourcePair kOtherPairs[] = {
+    {__LINE__, 7, 4, 1},   {__LINE__, 7, 5, 1},   {__LINE__, 7, 6, 1},   {__LINE__, 7, 7, 1},
+    {__LINE__, 7, 8, 1},   {__LINE__, 8, 9, 1},   {__LINE__, 9, 9, 1},   {__LINE__, 25, 9, 1},
+    {__LINE__, 25, 19, 1}, {__LINE__, 26, 4, 1},  {__LINE__, 26, 5, 1},  {__LINE__, 26, 6, 1},
+    {__LINE__, 26, 7, 1},  {__LINE__, 26, 17, 1}, {__LINE__, 22, 4, 1},  {__LINE__, 22, 12, 1},
+    {__LINE__, 22, 13, 1}, {__LINE__, 21, 13, 1}, {__LINE__, 11, 10, 1}, {__LINE__, 12, 10, 1},
+    {__LINE__, 14, 11, 1}, {__LINE__, 15, 11, 1}, {__LINE__, 16, 11, 1}, {__LINE__, 17, 11, 1},
+    {__LINE__, 18, 11, 1}, {__LINE__, 23, 14, 1}, {__LINE__, 23, 15, 1}, {__LINE__, 23, 16, 1},
+    {__LINE__, 28, 18, 0},
+};
+
+TEST_F(SiteSyoSources, OnlyTheThirtyEightPairsOfTheSourceTableHaveACalculator)
 {
-    // Nothing selected: a calculator over a statement says its statement holds
-    // no data; a pair without a calculator says 1 (the rows are kept).
+    // Nothing selected and no source rows: a calculator says its source holds
+    // no data; a pair without a calculator says 1 (the rows are kept). Only
+    // the documents and attachments with rows have pages.
     Given(kSelection, {});
     for (int kind = 0; kind <= 30; ++kind)
         for (int link = -1; link <= 20; ++link) {
             bool statement = false;
             for (const StatementPair& p : kStatementPairs)
                 statement = statement || (p.kind == kind && p.link == link);
-            EXPECT_EQ(CRvSITE_SYOCalc::SourceDataExists(Kind(kind), link), statement ? 0 : 1)
+            const SourcePair* other = nullptr;
+            for (const SourcePair& p : kOtherPairs)
+                if (p.kind == kind && p.link == link)
+                    other = &p;
+            EXPECT_EQ(CRvSITE_SYOCalc::SourceDataExists(Kind(kind), link), statement || other ? 0 : 1)
+                << "kind " << kind << ", linkage " << link;
+            EXPECT_EQ(CRvSITE_SYOCalc::PageExists(Kind(kind), link), other ? other->pages : 0)
                 << "kind " << kind << ", linkage " << link;
         }
 }
