@@ -2,6 +2,9 @@
 // by hand from the receipts' rules.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
+#include "DataModel/helpers/sheets/RvOtherPartyDocs.h"
+#include "fields/IDObject.h"
+
 #include <vector>
 
 using namespace kittest;
@@ -139,6 +142,39 @@ TEST_F(Dais070, TheSheetLockAndTheDisableFlags)
         {__LINE__, "both", Selected({"3070", "3071"}), {{18019, 0, "TRUE"}}},
     });
     // clang-format on
+}
+
+TEST_F(Dais070, BringingTheCreditStatementRowsTwiceRebuildsThePoliticalDonationRows)
+{
+    // The political-donation credit statement's rows (two name texts, the
+    // date and the amount) stand in as plain rows; the donation receipts are
+    // the real items.
+    RunOn(
+        [this] {
+            Input(11259, 43);
+            Input(11260, 43);
+            Input(11261, 44);
+            Input(11266, 42);
+            m_Factory->MakeFamilies({"DAIS"});
+        },
+        {{__LINE__, "no rows yet", {}, {{18064, 0, "<no item>"}}}});
+    for (int id : {11259, 11260, 11261, 11266})
+        CIDObject::zSetArraySize(id, 2);
+    CIDObject::zSetStringValue(11259, 0, CCmxIsValueString("自由"));
+    CIDObject::zSetStringValue(11260, 0, CCmxIsValueString("党"));
+    CIDObject::zSetBCDValue(11266, 0, CCmxIsValueBCD("10000"));
+    CIDObject::zSetStringValue(11260, 1, CCmxIsValueString("政治団体"));
+    CIDObject::zSetBCDValue(11266, 1, CCmxIsValueBCD("5000"));
+    RvxBringDais070Data();
+    RvxBringDais070Data();
+    EXPECT_EQ(CIDObject::zGetArraySize(18064), 2);
+    EXPECT_EQ(ValueText(18060, 0), "自由党");
+    EXPECT_EQ(ValueText(18060, 1), "政治団体");
+    EXPECT_EQ(ValueText(18061, 0), "10000");
+    EXPECT_EQ(ValueText(18061, 1), "5000");
+    CIDObject::zCalcAll();
+    EXPECT_EQ(ValueText(18037, 0), "15000");
+    EXPECT_EQ(ValueText(18063, 1), "2");
 }
 
 }  // namespace
