@@ -26,6 +26,11 @@ protected:
                           {10804, {10794, 10795, 10796, 10797, 10798, 10800, 10803}}};
         for (int group : {17847, 17852, 17857, 17862, 17867, 17872, 17877, 17882, 17887})
             m_StandInFirst.push_back({group, {group - 4, group - 3}});
+        // The certificates' totals and their parts from the slips are
+        // calculated by the certificates; the scenarios give them as inputs.
+        m_StandInFirst.push_back(17816);
+        for (int id = 17826; id <= 17842; ++id)
+            m_StandInFirst.push_back(id);
     }
     void Runs(const std::vector<RvScenario>& scenarios) { Run({"KUTE_HKN"}, {"RvKUTE_HKN"}, scenarios); }
 };
