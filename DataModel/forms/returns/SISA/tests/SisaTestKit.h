@@ -45,6 +45,13 @@ protected:
     // reads (the date parts of 8425) included, as an opened record has them.
     void Page(const std::vector<RvScenario>& scenarios) { Run({"SISA"}, {"RvSISA_100", "RvSISA_10P"}, scenarios); }
 
+    // The same for page 2 and its copy (page 1 made too: page 2 copies its
+    // header lines).
+    void Page2(const std::vector<RvScenario>& scenarios)
+    {
+        Run({"SISA"}, {"RvSISA_100", "RvSISA_10P", "RvSISA_200", "RvSISA_20P"}, scenarios);
+    }
+
     void PageWithModes(const std::vector<RvModeScenario>& scenarios)
     {
         for (const RvModeScenario& s : scenarios) {
