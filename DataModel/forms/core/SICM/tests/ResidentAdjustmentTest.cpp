@@ -17,7 +17,9 @@ class ResidentAdjustment : public CRvKitTest {
 protected:
     // The scenarios give the resident-tax total income and the income-by-kind sheet's amount by hand (7758, 7878): they stand in as plain inputs, as
     // they did before those items were calculated.
-    ResidentAdjustment() { m_StandInFirst = {7758, 7878}; }
+    // The person deductions of return form A's dialog D3360 are calculated
+    // there; the scenarios give them by hand.
+    ResidentAdjustment() { m_StandInFirst = {7758, 7878, 8818, 8819, 8820, 8821, 8822, 8823, 8824}; }
 };
 
 const std::vector<RvCell> kFormA = {{5, 0, "0"}};

@@ -9,7 +9,7 @@ using namespace sisatest;
 
 namespace {
 
-class SisaPage2Header : public CSisaTest {};
+class SisaPage2Header : public CSisaPage2Test {};
 
 const std::vector<RvCell> kTaxpayer = {{10, 0, "20241231"}, {29, 0, "東京都千代田区"}, {30, 0, "一番町1"},
                                        {3, 0, "ヤマダタロウ"}, {4, 0, "山田太郎"},       {20, 0, "N123"},

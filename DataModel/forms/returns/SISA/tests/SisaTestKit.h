@@ -35,10 +35,17 @@ protected:
     CSisaTest()
     {
         // Calculated items of other families that the page reads: the
-        // scenarios give them their figures.
-        m_StandInFirst = {87,   3022, 3032, 3041, 3075, 7548, 7549, 7577, 7578, 7579, 7581,
-                          7582, 7583, 7595, 7596, 7625, 7765, 7781, 7782, 7788, 7822, 7868,
-                          7873, 7881, 7885, 7888, 7892, 7893, 7896, 7900, 7903, 7907, 7977};
+        // scenarios give them their figures. Page 1's tests give the person
+        // deductions of page 2's dialog D3360 by hand too.
+        m_StandInFirst = OtherFamilies();
+        for (int id = 8818; id <= 8824; ++id)
+            m_StandInFirst.push_back(id);
+    }
+
+    static std::vector<RvStandIn> OtherFamilies()
+    {
+        return {87,   3022, 3032, 3041, 3075, 7548, 7549, 7577, 7578, 7579, 7581, 7582, 7583, 7595, 7596, 7625, 7765,
+                7781, 7782, 7788, 7822, 7868, 7873, 7881, 7885, 7888, 7892, 7893, 7896, 7900, 7903, 7907, 7977};
     }
 
     // Every item of the page and the copy, the plain inputs that no item
@@ -64,6 +71,12 @@ protected:
 
     // Settings of the test's own: no foreign-tax add-on unless a test says so.
     helpertest::SettingsFolder m_Settings;
+};
+
+// The tests of page 2: its own items calculate.
+class CSisaPage2Test : public CSisaTest {
+protected:
+    CSisaPage2Test() { m_StandInFirst = OtherFamilies(); }
 };
 
 }  // namespace sisatest
