@@ -1,8 +1,9 @@
 // Return form A, page 2: the income breakdown lines, the sums of the tax
 // withheld, the occasional income, the shared texts, the resident-tax marks
 // and lines 00260 and 00265. Scenarios worked out by hand from the page's
-// rules; the builder's columns and sums are given directly (the list builder
-// is tested on its own), the occasional income by hand.
+// rules; the list builder (tested on its own) makes the columns and sums
+// from the salary and pension figures; those and the occasional income are
+// given by hand.
 #include "DataModel/forms/returns/SISA/tests/SisaTestKit.h"
 
 using namespace sisatest;
@@ -15,6 +16,10 @@ protected:
     {
         m_StandInFirst.push_back(7962);
         m_StandInFirst.push_back(7963);
+        // The salary and pension figures of the income by kind, from which
+        // the list builder makes the lines.
+        for (int id : {7880, 7883, 7884, 7889, 7890})
+            m_StandInFirst.push_back(id);
     }
 };
 
@@ -24,21 +29,25 @@ const std::vector<RvCell> kThreeRows = {{8842, 2, RV_ROWS}, {8843, 2, RV_ROWS}, 
                                         {8850, 2, RV_ROWS}, {8851, 2, RV_ROWS}, {8852, 2, RV_ROWS},
                                         {8853, 2, RV_ROWS}};
 
+const std::vector<RvCell> kSalaryAndPension = {{8825, 0, "0"},       {7880, 0, "株式会社A"}, {7881, 0, "3000000"},
+                                               {7883, 0, "60000"},   {7884, 0, "50000"},     {7888, 0, "1200000"},
+                                               {7889, 0, "12000"},   {7890, 0, "10000"}};
+
 TEST_F(SisaPage2Income, TheLinesShowTheirColumnsRowByRow)
 {
     // clang-format off
     Page2({
-        {__LINE__, "two built lines and an empty third row",
-         Join(kThreeRows, {{8843, 0, "給与"}, {8847, 0, "株式会社A"}, {8849, 0, "東京支店"}, {8851, 0, "3000000"},
-                           {8853, 0, "50000"}, {8843, 1, "雑(年金等)"}, {8851, 1, "1200000"}, {8853, 1, "10000"},
-                           {8687, 0, "72000"}, {8690, 0, "60000"}}),
-         {{8842, 0, "給与"}, {8846, 0, "株式会社A"}, {8848, 0, "東京支店"}, {8850, 0, "3000000"}, {8852, 0, "50000"},
+        {__LINE__, "two built lines and an empty third row", Join(kThreeRows, kSalaryAndPension),
+         {{8842, 0, "給与"}, {8846, 0, "株式会社A"}, {8848, 0, RV_NULL}, {8850, 0, "3000000"}, {8852, 0, "50000"},
           {8842, 1, "雑(年金等)"}, {8846, 1, RV_NULL}, {8850, 1, "1200000"}, {8852, 1, "10000"},
           {8842, 2, RV_NULL}, {8850, 2, RV_NULL}, {8852, 2, RV_NULL},
-          {8686, 0, "72000"}, {8688, 0, "(               )"}, {8689, 0, "60000"}}},
-        {__LINE__, "an upper sum of 0 still prints the parenthesis", {{8687, 0, "0"}},
+          {8686, 0, "72000"}, {8688, 0, "(               )"}, {8689, 0, "60000"}},
+         // A typed line stands while the columns change.
+         {{{{8850, 1, "1000000", IDC_IC_INPUT}, {7888, 0, "1300000"}}, {{8850, 1, "1000000"}, {8851, 1, "1300000"}}}}},
+        {__LINE__, "an upper sum of 0 still prints the parenthesis",
+         Join(kThreeRows, {{8825, 0, "0"}, {7884, 0, "1000"}, {7883, 0, "0"}}),
          {{8686, 0, "0"}, {8688, 0, "(               )"}},
-         {{{{8687, 0, RV_NULL}}, {{8686, 0, RV_NULL}, {8688, 0, RV_NULL}}}}},
+         {{{{7883, 0, RV_NULL}}, {{8686, 0, RV_NULL}, {8688, 0, RV_NULL}}}}},
     });
     // clang-format on
     EXPECT_EQ(Mode(8686), IDC_IC_CALC_FIXED);
@@ -46,15 +55,15 @@ TEST_F(SisaPage2Income, TheLinesShowTheirColumnsRowByRow)
 
 TEST_F(SisaPage2Income, TheLowerSumByEntryMethod)
 {
-    const std::vector<RvCell> typed = Join(kThreeRows, {{8852, 0, "1000", IDC_IC_INPUT}, {8852, 1, RV_NULL, IDC_IC_INPUT},
-                                                        {8852, 2, "500", IDC_IC_INPUT}, {8690, 0, "60000"}});
+    const std::vector<RvCell> typed = Join({kThreeRows, kSalaryAndPension,
+                                            {{8852, 0, "1000", IDC_IC_INPUT}, {8852, 1, RV_NULL, IDC_IC_INPUT},
+                                             {8852, 2, "500", IDC_IC_INPUT}}});
     // clang-format off
     Page2({
         {__LINE__, "manual entry: the typed lines over all rows", Join(typed, {{8825, 0, "3"}}), {{8689, 0, "1500"}}},
-        {__LINE__, "method 0: the builder's sum, whatever the lines hold", Join(typed, {{8825, 0, "0"}}),
-         {{8689, 0, "60000"}},
-         {{{{8825, 0, "1"}}, {{8689, 0, "60000"}}}, {{{8825, 0, "2"}}, {{8689, 0, "60000"}}},
-          {{{8690, 0, RV_NULL}}, {{8689, 0, RV_NULL}}}}},
+        {__LINE__, "method 0: the builder's sum, whatever the lines hold", typed,
+         {{8689, 0, "60000"}, {8690, 0, "60000"}},
+         {{{{7890, 0, "20000"}}, {{8689, 0, "70000"}}}}},
         {__LINE__, "no valid method: null", Join(typed, {{8825, 0, "9"}}), {{8689, 0, RV_NULL}},
          {{{{8825, 0, RV_NULL}}, {{8689, 0, RV_NULL}}}}},
     });
