@@ -43,7 +43,33 @@ bool Counts(RvPage4 when, bool page4)
     return when == RvPage4::Any || (when == RvPage4::Selected) == page4;
 }
 
+// Return form B's kinds of income in its page's order: the occasional
+// income from page 4's set or the income by kind's by the selection of
+// page 4; the dividends and the dividends of the special account under the
+// distribution-time foreign tax statement from that statement.
+constexpr RvBreakdownSource kFormBSources[] = {
+    {2, 7834, 7835, 7836, 7840, 7841},
+    {4, 7843, 7844, 7845, 7849, 7850},
+    {6, 7860, 7861, 7862, 7863, 7864},
+    {7, 7866, 7867, 7868, 7870, 7871, RvPage4::Any, 11742, 11745},
+    {8, 7879, 7880, 7881, 7883, 7884},
+    {9, 7886, 7887, 7888, 7889, 7890},
+    {10, 7894, 7895, 7896, 7898, 7899},
+    {29, 7901, 7902, 7903, 7906, 7905},
+    {13, 8183, 8184, 8185, 8187, 8188, RvPage4::Selected},
+    {13, 7960, 7961, 7962, 7964, 7965, RvPage4::NotSelected},
+    {21, 8261, 8262, 8263, 8264, 8265},
+    {22, 8325, 8326, 8327, 8328, 8329},
+    {26, -1, 8338, 8339, 8342, 8341, RvPage4::Any, 11748, 11751},
+    {25, 8294, 8295, 8299, 8307, 8308},
+};
+constexpr int kFormBZeroIsNull[] = {11745, 11751, -1};
+
 }  // namespace
+
+const RvBreakdownLayout kRvFormBBreakdown = {
+    9528, 9552, 9554, 9556, 9558, 9560, 9562, 9302, 9305,
+    kFormBSources, static_cast<int>(std::size(kFormBSources)), kFormBZeroIsNull, RvOccasional::RevenueAtLeastOne};
 
 void RvSplitPayer(const CCmxIsValueString& payer, CCmxIsValueString& line1, CCmxIsValueString& line2)
 {

@@ -59,6 +59,10 @@ protected:
     const RvBreakdownLayout* m_Layout;
 };
 
+// The layout of return form B's page 2: its fourteen kinds of income, its
+// columns 9552 to 9562, sums 9302 and 9305 and entry method 9528.
+extern const RvBreakdownLayout kRvFormBBreakdown;
+
 // The payer text in two printed lines of at most 31 bytes each (a
 // double-byte character never split); what follows is dropped.
 void RvSplitPayer(const CCmxIsValueString& payer, CCmxIsValueString& line1, CCmxIsValueString& line2);
