@@ -66,3 +66,49 @@ extern const RvBreakdownLayout kRvFormBBreakdown;
 // The payer text in two printed lines of at most 31 bytes each (a
 // double-byte character never split); what follows is dropped.
 void RvSplitPayer(const CCmxIsValueString& payer, CCmxIsValueString& line1, CCmxIsValueString& line2);
+
+// --- the relatives list ----------------------------------------------------------------------------
+
+// A column of the page's relatives rows and the column of the shared list it
+// is copied from (row by row, in the target's value kind).
+struct RvRelativesColumn {
+    int target;
+    int source;
+};
+
+// Where a form's relatives copier reads and writes.
+struct RvRelativesLayout {
+    int rows;           // the page's relatives lines
+    int separateSheet;  // the choice that puts the relatives on a separate sheet
+    int group;          // the page's row group
+    int printRows;      // the copy's row item, sized to the lines
+    int name;           // the name column, which takes the reference texts
+    int sourceGroup;    // the shared list's row group
+    const RvRelativesColumn* columns;
+    int columnCount;
+    int sourceDate;     // the shared list's date of birth
+    int eraBoxes[5];    // the boxes of eras 1 to 5
+    int dateTexts[3];   // the date texts: screen, print, machine-read boxes
+};
+
+// The relatives copier (a control, no value of its own). Each run makes the
+// page's rows anew (initial values). With the separate sheet chosen only
+// "【別紙参照】" goes into the first line. Otherwise each listed relative is
+// copied with the era boxes and date texts of the date of birth; with more
+// relatives than lines, one line fewer is copied and the last copied line's
+// next row names the rest: "【別紙参照】他%d人".
+class CRvSISXRelativesCtrl : public CRvCalc<CCmxIDCtrl> {
+public:
+    CRvSISXRelativesCtrl(const CRvIdMap& map, int id, const int* reads, const RvRelativesLayout& layout);
+
+protected:
+    int Calc() override;
+
+    const RvRelativesLayout* m_Layout;
+};
+
+// The three texts of a date of birth from its era year, month and day: for
+// the screen "%02d・%02d・%02d", for print "%2d・%2d・%2d", for the
+// machine-read boxes "%2d  %2d  %2d". False (texts untouched) for a null
+// date or one outside the eras.
+bool RvRelativeDateTexts(const CCmxIsValueFmDate& date, int& era, CString texts[3]);
