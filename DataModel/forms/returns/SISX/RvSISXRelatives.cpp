@@ -4,6 +4,19 @@
 
 #include "DataModel/forms/kit/RvListBuilder.h"
 
+namespace {
+
+constexpr RvRelativesColumn kFormBColumns[] = {
+    {9589, 9663}, {9590, 9664}, {9591, 9665}, {9600, 9666}, {9601, 9667}, {9602, 9668},
+    {9603, 9669}, {9604, 9670}, {9605, 9671}, {9606, 9672}, {9607, 9673}, {9608, 9674},
+};
+
+}  // namespace
+
+const RvRelativesLayout kRvFormBRelatives = {
+    4,    9533, 9609, 9642, 9589, 9675, kFormBColumns, static_cast<int>(std::size(kFormBColumns)), 9666,
+    {9592, 9593, 9594, 9595, 9596}, {9597, 9598, 9599}};
+
 bool RvRelativeDateTexts(const CCmxIsValueFmDate& date, int& era, CString texts[3])
 {
     if (date.IsNull())

@@ -107,6 +107,11 @@ protected:
     const RvRelativesLayout* m_Layout;
 };
 
+// The layout of return form B's page 2: four lines (row group 9609, the
+// copy's 9642), the separate-sheet choice 9533, every column of the shared
+// list.
+extern const RvRelativesLayout kRvFormBRelatives;
+
 // The three texts of a date of birth from its era year, month and day: for
 // the screen "%02d・%02d・%02d", for print "%2d・%2d・%2d", for the
 // machine-read boxes "%2d  %2d  %2d". False (texts untouched) for a null
