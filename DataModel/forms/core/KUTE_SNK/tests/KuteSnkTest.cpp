@@ -15,7 +15,12 @@ namespace {
 
 constexpr const char* kNoRow = "<no item>";
 
-class KuteSnk : public CRvKitTest {};
+class KuteSnk : public CRvKitTest {
+protected:
+    // The person deductions of return form A's dialog D3360 are calculated
+    // there; the scenarios give them by hand.
+    KuteSnk() { m_StandInFirst = {8818, 8819}; }
+};
 
 const char* Text(const std::string& s)
 {

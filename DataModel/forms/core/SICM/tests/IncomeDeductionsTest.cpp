@@ -29,6 +29,9 @@ protected:
         // it calculates, are given by hand.
         for (int id : {8503, 8504, 8505, 8510})
             m_StandInFirst.push_back(id);
+        // Page 2 of form A: the premium lines that show their twins there.
+        for (int id : {8712, 8724, 8736, 8742})
+            m_StandInFirst.push_back(id);
     }
 };
 

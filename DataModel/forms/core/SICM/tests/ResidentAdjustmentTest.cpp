@@ -15,11 +15,15 @@ constexpr const char* N = RV_NULL;
 
 class ResidentAdjustment : public CRvKitTest {
 protected:
-    // The scenarios give the resident-tax total income and the income-by-kind sheet's amount by hand (7758, 7878), and the tax calculation
-    // sheet's deductions and taxable amounts: they stand in as plain inputs, as they did before those items were calculated.
+    // The scenarios give by hand what other families calculate: the
+    // resident-tax total income and the income-by-kind sheet's amount (7758,
+    // 7878), the tax calculation sheet's deductions and taxable amounts, and
+    // the person deductions of return form A's dialog D3360. They stand in as
+    // plain inputs, as they did before those items were calculated.
     ResidentAdjustment()
     {
-        m_StandInFirst = {7758, 7878, 14687, 14688, 14689, 14690, 14691, 14692, 14693, 14698, 14720, 14722};
+        m_StandInFirst = {7758,  7878,  8818,  8819,  8820,  8821,  8822,  8823,  8824,  14687,
+                          14688, 14689, 14690, 14691, 14692, 14693, 14698, 14720, 14722};
     }
 };
 

@@ -153,12 +153,13 @@ TEST_F(SisaHeader, EraCodeOfTheBirthDate)
 
 // An empty return: every amount and text of the page and the copy is null;
 // the flags that are never null are FALSE (the lock TRUE), the inputs hold
-// their initial values.
+// their initial values. The copies 8601 and 8602 of page 2's choice 8826 are
+// FALSE: that choice starts FALSE.
 TEST_F(SisaHeader, AnEmptyReturnLeavesThePageNullButForItsFlags)
 {
     std::vector<RvCell> expects;
     std::vector<int> falseFlags = {8419, 8420, 8437, 8438, 8439, 8440, 8441, 8442, 8519,
-                                   8520, 8521, 8598, 8610, 8611, 8622, 8629, 8630, 8631};
+                                   8520, 8521, 8598, 8601, 8602, 8610, 8611, 8622, 8629, 8630, 8631};
     for (int id = 8550; id <= 8583; ++id)
         if (id != 8560 && id != 8561 && id != 8572 && id != 8573)
             falseFlags.push_back(id);

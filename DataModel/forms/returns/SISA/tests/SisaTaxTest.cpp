@@ -127,7 +127,7 @@ TEST_F(SisaTax, TheDeductionsTotalByItsThreeRoutes)
         {{__LINE__, "choice on, then off again: the lines' sum, calculated and fixed",
           Join({lines, documents, {{8826, 0, "TRUE"}, {8826, 0, "FALSE"}}}), {{8500, 0, "2047"}}},
          {{8500, 0, 4}}},
-        {{__LINE__, "no choice at all counts as off", {{8696, 0, "7"}},
+        {{__LINE__, "a null choice counts as off", {{8826, 0, RV_NULL}, {8696, 0, "7"}},
           {{8500, 0, "7"}, {8601, 0, RV_NULL}, {8602, 0, RV_NULL}, {8603, 0, "TRUE"}}},
          {{8500, 0, 4}}},
     });

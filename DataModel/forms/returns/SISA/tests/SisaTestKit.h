@@ -21,15 +21,30 @@ protected:
     CSisaTest()
     {
         // Calculated items of other families that the page reads: the
-        // scenarios give them their figures.
-        m_StandInFirst = {87,   3022, 3032, 3041, 3075, 7548, 7549, 7577, 7578, 7579, 7581,
-                          7582, 7583, 7595, 7596, 7625, 7765, 7781, 7782, 7788, 7822, 7868,
-                          7873, 7881, 7885, 7888, 7892, 7893, 7896, 7900, 7903, 7907, 7977};
+        // scenarios give them their figures. Page 1's tests give the figures
+        // of page 2 that it reads by hand too: the tax withheld (8686, 8689)
+        // and the person deductions of dialog D3360.
+        m_StandInFirst = OtherFamilies();
+        for (int id : {8686, 8689, 8818, 8819, 8820, 8821, 8822, 8823, 8824})
+            m_StandInFirst.push_back(id);
+    }
+
+    static std::vector<RvStandIn> OtherFamilies()
+    {
+        return {87,   3022, 3032, 3041, 3075, 7548, 7549, 7577, 7578, 7579, 7581, 7582, 7583, 7595, 7596, 7625, 7765,
+                7781, 7782, 7788, 7822, 7868, 7873, 7881, 7885, 7888, 7892, 7893, 7896, 7900, 7903, 7907, 7977};
     }
 
     // Every item of the page and the copy, the plain inputs that no item
     // reads (the date parts of 8425) included, as an opened record has them.
     void Page(const std::vector<RvScenario>& scenarios) { Run({"SISA"}, {"RvSISA_100", "RvSISA_10P"}, scenarios); }
+
+    // The same for page 2 and its copy (page 1 made too: page 2 copies its
+    // header lines).
+    void Page2(const std::vector<RvScenario>& scenarios)
+    {
+        Run({"SISA"}, {"RvSISA_100", "RvSISA_10P", "RvSISA_200", "RvSISA_20P"}, scenarios);
+    }
 
     void PageWithModes(const std::vector<RvModeScenario>& scenarios)
     {
@@ -41,6 +56,12 @@ protected:
 
     // Settings of the test's own: no foreign-tax add-on unless a test says so.
     helpertest::SettingsFolder m_Settings;
+};
+
+// The tests of page 2: its own items calculate.
+class CSisaPage2Test : public CSisaTest {
+protected:
+    CSisaPage2Test() { m_StandInFirst = OtherFamilies(); }
 };
 
 }  // namespace sisatest
