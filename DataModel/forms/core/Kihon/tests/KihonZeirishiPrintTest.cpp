@@ -202,6 +202,8 @@ TEST_F(KihonPrint, TheAccountCopies)
 
 TEST_F(KihonPrint, TheEnglishPrintValues)
 {
+    // The prepayment base is calculated on the tax amount management table.
+    m_StandInFirst.push_back(14587);
     Run({"Kihon"},
         {
             {__LINE__,

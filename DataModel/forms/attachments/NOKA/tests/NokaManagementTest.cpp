@@ -1,0 +1,133 @@
+// The tax amount management table's single items, as scenarios worked out
+// by hand from its rules: the prepayments, the collection texts, the salary
+// months and the four ordinary instalments of the resident tax, the business
+// tax's two instalments, the copies and the two dates. The tax calculation
+// sheet's items that the table reads stand in, so that T, S and P are given
+// directly.
+#include "DataModel/tests/fixtures/HelperTestKit.h"
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+
+using namespace kittest;
+
+namespace {
+
+constexpr const char* N = RV_NULL;
+
+class NokaManagement : public CRvKitTest {
+protected:
+    NokaManagement() { m_StandInFirst = {14643, 14662, 14665, 14666, 14770, 14780, 14792, 14793}; }
+};
+
+TEST_F(NokaManagement, Prepayments)
+{
+    Run({"NOKA"},
+        {
+            {__LINE__, "below 150,000: both empty", {{5, 0, "1"}, {14643, 0, "149999"}},
+             {{14587, 0, "149999"}, {14588, 0, N}, {14589, 0, N}},
+             {{{{14643, 0, N}}, {{14587, 0, N}, {14588, 0, N}, {14589, 0, N}}}}},
+            {__LINE__, "150,000: a third each", {{5, 0, "1"}, {14643, 0, "150000"}},
+             {{14588, 0, "50000"}, {14589, 0, "50000"}},
+             {{{{14643, 0, "150100"}}, {{14588, 0, "50000"}, {14589, 0, "50000"}}},
+              {{{14643, 0, "300000"}}, {{14588, 0, "100000"}, {14589, 0, "100000"}}}}},
+            {__LINE__, "form B, a farmer: only the second, half of B",
+             {{5, 0, "1"}, {21, 0, "TRUE"}, {14643, 0, "300000"}}, {{14588, 0, N}, {14589, 0, "150000"}},
+             {{{{14643, 0, "300300"}}, {{14588, 0, N}, {14589, 0, "150100"}}},
+              {{{21, 0, "FALSE"}}, {{14588, 0, "100100"}, {14589, 0, "100100"}}}}},
+            {__LINE__, "form A, a farmer: a third each", {{5, 0, "0"}, {21, 0, "TRUE"}, {14643, 0, "300000"}},
+             {{14588, 0, "100000"}, {14589, 0, "100000"}}},
+        });
+}
+
+TEST_F(NokaManagement, CollectionTexts)
+{
+    Run({"NOKA"},
+        {
+            {__LINE__, "from salary; salary income from salary", {{3308, 0, "1"}, {3309, 0, "0"}},
+             {{14590, 0, "特別"}, {14591, 0, "特別"}},
+             {{{{3308, 0, "2"}, {3309, 0, "1"}}, {{14590, 0, "普通"}, {14591, 0, "普通"}}},
+              {{{3308, 0, "0"}, {3309, 0, "2"}}, {{14590, 0, "普通"}, {14591, 0, "一部特別"}}},
+              {{{3308, 0, N}, {3309, 0, N}}, {{14590, 0, "普通"}, {14591, 0, "一部特別"}}}}},
+        });
+}
+
+// T = 14793, S = 14780, P = 14770 + 14792.
+TEST_F(NokaManagement, ResidentTaxByCollection)
+{
+    auto cells = [](const char* c1, const char* c2, const char* t, const char* s, const char* p) {
+        return std::vector<RvCell>{{3308, 0, c1}, {3309, 0, c2}, {14793, 0, t}, {14780, 0, s}, {14770, 0, p}};
+    };
+    auto out = [](const char* m, const char* first, const char* later, const char* i1) {
+        return std::vector<RvCell>{{14597, 0, m},     {14596, 0, first}, {14593, 0, later},
+                                   {14594, 0, later}, {14595, 0, later}, {14592, 0, i1}};
+    };
+    Run({"NOKA"},
+        {
+            {__LINE__, "from salary: T in twelve months", cells("1", "0", "120000", N, "5000"),
+             out("10000", "10000", N, N)},
+            {__LINE__, "from salary: the first month takes the remainder", cells("1", "1", "125000", N, "0"),
+             out("10400", "10600", N, N)},
+            {__LINE__, "paid by the taxpayer, salary income from salary", cells("2", "0", "200000", "60000", "5000"),
+             out("5000", "5000", "35000", "35000")},
+            {__LINE__, "salary income's share 2 and none behave as from salary",
+             cells("2", "2", "200000", "60000", "5000"), out("5000", "5000", "35000", "35000"),
+             {{{{3309, 0, N}}, out("5000", "5000", "35000", "35000")}}},
+            {__LINE__, "all paid by the taxpayer", cells("2", "1", "110000", N, "0"), out(N, N, "27000", "29000")},
+            {__LINE__, "R not above P: the first instalment takes it all", cells("2", "1", "5000", N, "5000"),
+             out(N, N, N, "5000"), {{{{14770, 0, "4000"}, {14792, 0, "1000"}}, out(N, N, N, "5000")}}},
+            {__LINE__, "T of 0, negative or empty: the first instalment is T", cells("2", "1", "0", N, "0"),
+             out(N, N, N, "0"),
+             {{{{14793, 0, "-2000"}}, out(N, N, N, "-2000")},
+              {{{14793, 0, N}}, out(N, N, N, N)},
+              {{{3308, 0, "1"}, {14793, 0, "-2000"}}, out(N, N, N, "-2000")}}},
+            {__LINE__, "salary months from S with no S: empty months, R is T",
+             cells("2", "0", "100000", N, "0"), out(N, N, "25000", "25000")},
+            {__LINE__, "a negative S: months cleared", cells("2", "0", "100000", "-1200", "0"),
+             out(N, N, "25000", "25000")},
+            {__LINE__, "S larger than T: R cleared, nothing to pay", cells("2", "0", "60000", "120000", "0"),
+             out("10000", "10000", N, N)},
+        });
+}
+
+TEST_F(NokaManagement, BusinessTax)
+{
+    auto tax = [](const char* base, const char* rate) {
+        return std::vector<RvCell>{{14666, 0, "1"}, {14662, 0, base}, {14665, 0, rate}};
+    };
+    Run({"NOKA"},
+        {
+            {__LINE__, "C of 10,000: all in the first", tax("200000", "5"),
+             {{14598, 0, "200000"}, {14599, 0, "5"}, {14600, 0, "10000"}, {14601, 0, "0"}}},
+            {__LINE__, "C of 25,300", tax("506000", "5"), {{14600, 0, "13300"}, {14601, 0, "12000"}}},
+            {__LINE__, "C of 163,000", tax("4075000", "4"), {{14600, 0, "82000"}, {14601, 0, "81000"}}},
+            {__LINE__, "C rounded down to hundreds first", tax("1000050", "3"),
+             {{14600, 0, "15000"}, {14601, 0, "15000"}}},
+            {__LINE__, "no rate: C empty, the second 0", tax("200000", N), {{14600, 0, N}, {14601, 0, "0"}}},
+            {__LINE__, "no business tax: both empty", {{14662, 0, "4075000"}, {14665, 0, "4"}},
+             {{14600, 0, N}, {14601, 0, N}}},
+        });
+}
+
+TEST_F(NokaManagement, Dates)
+{
+    RunLoaded({"NOKA"}, {"RvNOKA_010"}, {},
+        {
+            {__LINE__, "the return date one year on, 1 January", {{10, 0, "20240315"}},
+             {{14582, 0, "20250101"}, {14583, 0, "5"}, {14584, 0, "7"}, {14585, 0, "1"}, {14586, 0, "1"},
+              {14609, 0, "20250101"}, {14610, 0, "5"}, {14611, 0, "7"}, {14612, 0, "1"}, {14613, 0, "1"}}},
+            {__LINE__, "no return date", {}, {{14582, 0, N}, {14584, 0, N}, {14609, 0, "20250101"}}},
+        });
+}
+
+// The business tax through the real sheet: taxable base and rate of the
+// sheet, its tax, and the two instalments.
+TEST_F(NokaManagement, BusinessTaxFromTheSheet)
+{
+    m_StandInFirst = {14643, 14770, 14780, 14792, 14793, 14662, 14665};
+    Run({"NOKA"},
+        {
+            {__LINE__, "the sheet's tax present", {{14662, 0, "4075000"}, {14665, 0, "4"}},
+             {{14666, 0, "163000"}, {14600, 0, "82000"}, {14601, 0, "81000"}}},
+        });
+}
+
+}  // namespace
