@@ -125,4 +125,26 @@ TEST_F(NokaPaymentRows, StoredTable)
         EXPECT_EQ(CIDObject::zGetArraySize(id), 15) << id;
 }
 
+// Kinds stored with the rows give way to the kinds by position at the full
+// recalculation after opening, and the columns follow.
+TEST_F(NokaPaymentRows, StoredKindsAreOverwritten)
+{
+    Fresh();
+    MakeFamilies({"NOKA"});
+    for (const auto& [id, n] : PaymentRows(3))
+        CIDObject::zSetArraySize(id, n);
+    for (int r = 0; r < 3; ++r)
+        CIDObject::zSetBCDValue(14617, r, CCmxIsValueBCD(7));
+    CIDObject::zSetBCDValue(14597, 0, CCmxIsValueBCD(1000));
+    ASSERT_EQ(ValueText(14617, 2), "7");
+    CIDObject::zSetNonFixedAll();
+    CIDObject::zCalcAll();
+    EXPECT_EQ(ValueText(14617, 0), "1");
+    EXPECT_EQ(ValueText(14617, 1), "2");
+    EXPECT_EQ(ValueText(14617, 2), "3");
+    // Kind 7 would have put the salary month into every row.
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(ValueText(14622, r), "<null>") << r;
+}
+
 }  // namespace
