@@ -31,8 +31,8 @@ std::vector<RvCell> Numbers(int sheets)
 // Allocation sheet `row` of residence type `type` (0 NPR, 1 PR, 2 NR), DIDO
 // group `group` (RV_NULL for none), o, p, a yen total (one yen row linked by
 // the internal code row + 1) and q.
-std::vector<RvCell> Sheet(int row, const char* type, const char* group, const char* o, const char* p,
-                          const char* yen, const char* q)
+std::vector<RvCell> Sheet(int row, const char* type, const char* group, const char* o, const char* p, const char* yen,
+                          const char* q)
 {
     std::vector<RvCell> cells = {{24490, row, type},
                                  {24539, row, Stored(std::to_string(row + 1))},
