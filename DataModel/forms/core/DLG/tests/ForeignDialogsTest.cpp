@@ -2,9 +2,10 @@
 // hand from the dialogs' rules. The items of the foreign-national sheets
 // that the dialogs read are given by hand: the day after the date of entry
 // 24129 and the travel schedule's business and leave days 24261 and 24262,
-// calculated on their sheets, stand in as inputs, and 24401 and 24406 are
-// stand-ins until their form lands (the chain with the real sheets is tested
-// beside the sheets); the basic information is real (the return's year 15
+// calculated on their sheets, stand in as inputs; the NR amount 24401 of the
+// compensation summary is entered in its input mode and its deduction 24406
+// is a plain input (the chain with the real sheets is tested beside the
+// sheets); the basic information is real (the return's year 15
 // comes from the return's date 10).
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/records/RvxToaList.h"
@@ -161,7 +162,7 @@ TEST_F(ForeignDialogs, DaysAbroadOfFD1210)
 
 TEST_F(ForeignDialogs, GrossUpOfFD1320)
 {
-    const std::vector<RvCell> amounts = {{24401, 0, "100000"}, {24406, 0, "5000"}};
+    const std::vector<RvCell> amounts = {{24401, 0, "100000", IDC_IC_INPUT}, {24406, 0, "5000"}};
     auto with = [&amounts](std::vector<RvCell> more) {
         more.insert(more.begin(), amounts.begin(), amounts.end());
         return more;

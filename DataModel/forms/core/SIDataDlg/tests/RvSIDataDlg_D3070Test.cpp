@@ -12,7 +12,9 @@ namespace {
 
 class SIDataDlgD3070 : public CRvSIDataDlgTest {
 protected:
-    void Salary(const std::vector<RvScenario>& scenarios) { Scenarios({}, scenarios, {{17622, 3}}); }
+    // The whole-year compensation 24396 of the foreign-national summary,
+    // calculated on its sheet, stands in.
+    void Salary(const std::vector<RvScenario>& scenarios) { Scenarios({24396}, scenarios, {{17622, 3}}); }
     // The sheet's public-pension income stands in.
     void Pensions(const std::vector<RvScenario>& scenarios) { Scenarios({7891}, scenarios, {{17786, 3}}); }
 

@@ -3,7 +3,10 @@
 // dialog FD1420 (the travel schedule's totals), the basic information's print
 // values (the entry date and the periods of page 1) and the e-filing test of
 // page 1 (its NPR and PR period parts); the form-change lists of D0060, by
-// the residence type of the allocation sheet at the position 24543 names.
+// the residence type of the allocation sheet at the position 24543 names;
+// the income details' salary of the foreign-national sheet (the whole-year
+// compensation 24396) and the gross-up of dialog FD1320 (the NR amount 24401
+// and its deduction 24406).
 #include "DataModel/helpers/sheets/RvForeignSheetChecks.h"
 #include "DataModel/tests/fixtures/HelperTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
@@ -101,6 +104,37 @@ TEST_F(FsReaders, TheFormChangeListReadsTheSheetAtItsPosition)
     // The second position: the NR sheet again.
     ASSERT_TRUE(SetValue({24543, 0, "2"}, why)) << why;
     EXPECT_EQ(ValueText(1880, 0), "2");
+}
+
+TEST_F(FsReaders, TheIncomeDetailsTakeTheWholeYearCompensation)
+{
+    // Return B with the salary form; salary mode 1 takes the sheet's salary:
+    // one PR allocation sheet (o = 800, p = 100) and no NPR sheet, so 24396 =
+    // 24322 (empty) + 900; the foreign-tax add-on is on.
+    helpertest::SettingsFolder folder;
+    folder.Machine("[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n");
+    // clang-format off
+    RunLoaded({"FS", "SIDataDlg"}, {{24540, 1}}, {
+        {__LINE__, "a PR sheet of 900",
+         {{5, 0, "1"}, {375, 0, "3011"}, {371, 0, "TRUE"}, {3008, 0, "2"}, {25812, 0, "1"}, {25283, 0, "社"},
+          {24490, 0, "1"}, {24528, 0, "800", IDC_IC_INPUT}, {24530, 0, "100", IDC_IC_INPUT}},
+         {{24396, 0, "900"}, {3011, 0, "900"}},
+         {{{{24530, 0, "200", IDC_IC_INPUT}}, {{24396, 0, "1000"}, {3011, 0, "1000"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(FsReaders, FD1320GrossesUpTheNonResidentAmount)
+{
+    // One NR allocation sheet whose foreign-tax-credit box is 1,000,000.
+    // clang-format off
+    RunLoaded({"FS", "DLG"}, {{24540, 1}}, {
+        {__LINE__, "the NR amount and the deduction",
+         {{24490, 0, "2"}, {24537, 0, "1000000", IDC_IC_INPUT}, {24406, 0, "5000"}, {2759, 0, "1"}},
+         {{24401, 0, "1000000"}, {2760, 0, "1000000"}, {2761, 0, "5000"}},
+         {{{{24537, 0, "2000000", IDC_IC_INPUT}}, {{24401, 0, "2000000"}, {2760, 0, "2000000"}}}}},
+    });
+    // clang-format on
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ class SisaPage2Dialog : public CSisaPage2Test {
 protected:
     SisaPage2Dialog()
     {
-        for (int id : {7584, 7585, 7586, 7587, 7590, 7591, 7592, 7966})
+        // 24416, the tax withheld of the foreign-national summary, is
+        // calculated on its sheet.
+        for (int id : {7584, 7585, 7586, 7587, 7590, 7591, 7592, 7966, 24416})
             m_StandInFirst.push_back(id);
     }
 };
