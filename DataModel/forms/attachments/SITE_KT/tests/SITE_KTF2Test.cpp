@@ -1,6 +1,6 @@
 // Page 2 of the attachment on specified investment share losses, made
 // through the kit's fixture: scenarios worked out by hand from the page's
-// rules. The statement for specified rights and the report are stand-ins;
+// rules. The statement's incomes are typed in and the report is a stand-in;
 // page 1's results come from page 1 or are typed in where a case needs them.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
@@ -8,7 +8,11 @@ using namespace kittest;
 
 namespace {
 
-class SpecifiedShareCarryForward : public CRvKitTest {};
+// The statement's general and listed incomes are typed in.
+class SpecifiedShareCarryForward : public CRvKitTest {
+protected:
+    SpecifiedShareCarryForward() { m_StandInFirst = {12103, 12175}; }
+};
 
 // Pools A 1,000 (general result), g 500 (listed income), a 300 (dividend
 // income left), and the losses carried of the third, second and first year
@@ -71,7 +75,7 @@ TEST_F(SpecifiedShareCarryForward, ThreePoolsThroughThreeYears)
 
 TEST_F(SpecifiedShareCarryForward, ThePoolStarts)
 {
-    m_StandInFirst = {12359};
+    m_StandInFirst.push_back(12359);
     m_StandInFirst.push_back({18258, {18178, 18189, 18190, 18191}});
     // clang-format off
     Run({"SITE_KT"}, {
@@ -93,7 +97,7 @@ TEST_F(SpecifiedShareCarryForward, ThePoolStarts)
 
 TEST_F(SpecifiedShareCarryForward, TheDividendOffset)
 {
-    m_StandInFirst = {12352};
+    m_StandInFirst.push_back(12352);
     // clang-format off
     Run({"SITE_KT"}, {
         {__LINE__, "the loss above the dividend income", {{12352, 0, "1000"}, {12455, 0, "400"}},

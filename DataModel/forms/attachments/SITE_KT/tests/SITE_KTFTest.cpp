@@ -1,6 +1,6 @@
 // Page 1 of the attachment on specified investment share losses, made
 // through the kit's fixture: scenarios worked out by hand from the page's
-// rules. The statement for specified rights, the annual trading report and
+// rules. The statement's results are typed in; the annual trading report and
 // the dividend detail rows are stand-ins.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
@@ -8,7 +8,11 @@ using namespace kittest;
 
 namespace {
 
-class SpecifiedShareLoss : public CRvKitTest {};
+// The statement's results and differences are typed in.
+class SpecifiedShareLoss : public CRvKitTest {
+protected:
+    SpecifiedShareLoss() { m_StandInFirst = {12101, 12123, 12170, 12172, 12173}; }
+};
 
 // The statement's results and differences the filing test reads: general
 // column A result, listed column A result, general column C difference,
