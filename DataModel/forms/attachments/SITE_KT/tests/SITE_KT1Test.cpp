@@ -1,7 +1,6 @@
 // Page 1 of the share transfer statement for specified rights and the halved
 // amounts of page 2, made through the kit's fixture: scenarios worked out by
-// hand from the page's rules. Page 2's list totals and product are
-// stand-ins; the attachment's deductions are typed in where a case needs them.
+// hand from the page's rules. Page 2's list totals are stand-ins; the attachment's deductions are typed in where a case needs them.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -104,7 +103,7 @@ TEST_F(RightsShareStatement, TheColumnsAndTheLinesFromPage2)
          {{12115, 0, "100"}, {12116, 0, "50"}, {12118, 0, "30"}, {12119, 0, "20"}, {12120, 0, "10"}, {12122, 0, "5"}},
          {{12117, 0, "150"}, {12121, 0, "60"}, {12123, 0, "85"}, {12124, 0, "85"}}},
         {__LINE__, "general column A from page 2, the product as its extra deduction",
-         {{12270, 0, "1000"}, {12271, 0, "300"}, {12272, 0, "100"}, {12258, 0, "50"}, {12100, 0, "20"}},
+         {{12270, 0, "1000"}, {12271, 0, "300"}, {12272, 0, "100"}, {12256, 0, "200"}, {12257, 0, "0.25"}, {12100, 0, "20"}},
          {{12091, 0, "1000"}, {12094, 0, "300"}, {12095, 0, "100"}, {12097, 0, "400"}, {12098, 0, "50"},
           {12099, 0, "550"}, {12101, 0, "530"}}},
         {__LINE__, "listed column A from both lists of page 2",
@@ -184,6 +183,24 @@ TEST_F(RightsShareStatementAndAttachment, TheWholeChain)
          Join({Selected({"300", "320"}), {{12096, 0, "300"}, {12092, 0, "100"}, {12142, 0, "500"}}}),
          {{12101, 0, "-200"}, {12346, 0, "FALSE"}, {12351, 0, RV_NULL}, {12359, 0, RV_NULL},
           {12175, 0, "500"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(RightsShareStatement, TheComputationBlock)
+{
+    // clang-format off
+    Run({"SITE_KT"}, {
+        {__LINE__, "the product, page 1's extra deduction", {{12256, 0, "1000"}, {12257, 0, "0.25"}},
+         {{12258, 0, "250"}, {12098, 0, "250"}, {12099, 0, "-250"}}},
+        {__LINE__, "the product rounded down", {{12256, 0, "1001"}, {12257, 0, "0.5"}}, {{12258, 0, "500"}}},
+        {__LINE__, "an empty factor counts as 0", {{12256, 0, RV_NULL}, {12257, 0, "3"}}, {{12258, 0, "0"}}},
+        {__LINE__, "no factors", {}, {{12258, 0, RV_NULL}, {12261, 0, RV_NULL}}},
+        {__LINE__, "the smaller of two", {{12259, 0, "500"}, {12260, 0, "300"}}, {{12261, 0, "300"}}},
+        {__LINE__, "a tie", {{12259, 0, "300"}, {12260, 0, "300"}}, {{12261, 0, "300"}}},
+        {__LINE__, "the first smaller", {{12259, 0, "200"}, {12260, 0, "300"}}, {{12261, 0, "200"}}},
+        {__LINE__, "the second empty", {{12259, 0, "500"}, {12260, 0, RV_NULL}}, {{12261, 0, RV_NULL}}},
+        {__LINE__, "the first empty", {{12259, 0, RV_NULL}, {12260, 0, "300"}}, {{12261, 0, RV_NULL}}},
     });
     // clang-format on
 }
