@@ -1,6 +1,7 @@
 // Page 1 of the share transfer statement for specified rights and the halved
 // amounts of page 2, made through the kit's fixture: scenarios worked out by
-// hand from the page's rules. Page 2's list totals are stand-ins; the attachment's deductions are typed in where a case needs them.
+// hand from the page's rules. Page 2's list totals are typed in (list 1's
+// are stand-ins); the attachment's deductions are typed in where a case needs them.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -9,7 +10,7 @@ namespace {
 
 class RightsShareStatement : public CRvKitTest {
 protected:
-    RightsShareStatement() { m_StandInFirst = {12359, 12422, 12423, 12424}; }
+    RightsShareStatement() { m_StandInFirst = {12359, 12422, 12423, 12424, 12270, 12271, 12272, 12273, 12274, 12275}; }
 };
 
 // A main column's result D and its halving column's result F, and what the
