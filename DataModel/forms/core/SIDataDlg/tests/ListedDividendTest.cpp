@@ -69,7 +69,7 @@ const std::vector<std::pair<int, int>> kFormRows = {{18258, 2}, {18300, 3}, {183
 // The attachment's dividend totals are typed in.
 class ListedDividend : public CRvKitTest {
 protected:
-    ListedDividend() { m_StandInFirst = {12033, 12034}; }
+    ListedDividend() { m_StandInFirst = {12033, 12034, 12353, 12354}; }
 };
 
 TEST_F(ListedDividend, FromTheInputForms)

@@ -20,6 +20,7 @@ const std::vector<int> kStandIns = {
     3275, 3276, 3277, 3278, 3279, 3282,                          // D3230
     8406, 8409, 8399, 8407, 8408,                                // the carry-forward deductions
     11900, 11940, 12036, 12037, 12078, 12081,                    // the share transfer statements' results
+    12105, 12178, 12365, 12366, 12422, 12423, 12424, 12427,      // the statement for specified rights and its attachment
 };
 
 class SectionE : public CRvKitTest {
