@@ -2,6 +2,10 @@
 // sheet selection, the blue/white kind, the taxpayer's sex, the custom mode
 // and the choices of the firm-customised foreign module.
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
+#include "DataModel/DataModelCtrl/RvSheetSelectTables.h"
+#include "DataModel/forms/core/SITE/RvSITE_SYOCalc.h"
+#include "DataModel/helpers/choices/RvIncomeKindLists.h"
+#include "DataModel/helpers/choices/RvStatementLists.h"
 
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/records/RvCustomMode.h"
@@ -122,13 +126,95 @@ void CRvDataModelCtrl::ModifiedForeignTaxAdjustCIMode(int open)
     }
 }
 
-// The re-mapping of the income-breakdown rows needs the breakdown's source
-// check, which the breakdown form provides; until it is in this library only
-// the document snapshot is taken, so that the next pass compares against it.
+namespace {
+
+// The conditions under which the income breakdown offers its income kinds
+// and linkages: the income-kind pattern, the blue (0) or white (1) kind and
+// the three document flags of the linkage lists.
+struct BreakdownConditions {
+    int pattern;
+    int aosiro;
+    int listedShares;  // annual report 3091 selected
+    int dividends;     // 3091 or the payment notices 3101 selected
+    int retirement;    // item 17634 holds 2
+};
+
+// The income-kind pattern: form A's (4) while sheet kind 10 is on, that of a
+// separate-taxation or loss return (3) while page 3 or page 4 is, else form
+// B's (5). on(kind) says whether a kind is on (created or selected).
+template <class On>
+int BreakdownPattern(On on)
+{
+    if (on(10))
+        return 4;
+    return on(50) || on(60) ? 3 : 5;
+}
+
+// Re-numbers the income kind and linkage of each detail row of the income
+// breakdown from the old conditions to the new ones, and resets a row whose
+// kind or linkage the new lists do not offer or whose source holds no data.
+void RemapBreakdownRows(const BreakdownConditions& was, const BreakdownConditions& now)
+{
+    constexpr int kRows = 10634, kAttribute = 10584, kKind = 10586, kLink = 10587;
+    const int n = CIDObject::zGetArraySize(kRows);
+    for (int row = 0; row < n; ++row) {
+        if (RvxGetGyouZokuseiValue(kAttribute, row) != 0)
+            continue;
+        const RvSyotokuSyurui kind = RvxGetSyotokuSyuruiSentaku(was.pattern, kKind, row);
+        const RvSyotokuRendo link = RvxGetRendoSetteiValue(kind, was.aosiro, was.listedShares, was.dividends,
+                                                           was.retirement, kLink, row);
+        const int pos = RvxGetSyotokuSyuruiSentakuIti(now.pattern, kind);
+        const int exists = CRvSITE_SYOCalc::SourceDataExists(kind, link);
+        const int sel =
+            RvxGetRendoSetteiSelect(kind, now.aosiro, now.listedShares, now.dividends, now.retirement, link);
+        if (sel < 0 || pos < 0 || !exists) {
+            Reset(kRows, row);
+            continue;
+        }
+        CIDObject::zSetBCDValue(kKind, row, CCmxIsValueBCD(pos));
+        CIDObject::zSetBCDValue(kLink, row, CCmxIsValueBCD(sel));
+    }
+}
+
+}  // namespace
+
+// Brings the income breakdown's rows in line with a change of the form
+// selection: the conditions the rows were chosen under are those of the
+// sheets created so far (marks 372) and of the document snapshot; the new
+// ones those of the selection (flags 371) and the current documents.
 void CRvDataModelCtrl::ModifiedAdjustSITE_SYO()
 {
     if (!m_bDocSelTaken)
         GetInputSheetSelJyoutai();
+
+    auto created = [](int kind) {
+        const int r = KindRow(kind);
+        return r >= 0 && static_cast<int>(CIDObject::zGetBOOLValue(372, r)) != 0;
+    };
+    auto selected = [](int kind) { return IsKindSelected(kind) != 0; };
+    auto snapshot = [this](int kind) {
+        for (int i = 0; i < 10; ++i)
+            if (g_RvDocSelKinds[i] == kind)
+                return m_bDocSelSnapshot[i] != 0;
+        return false;
+    };
+
+    BreakdownConditions was{};
+    was.pattern = BreakdownPattern(created);
+    was.aosiro = created(110) || created(120) || created(130) || created(140) ? 1 : 0;
+    was.listedShares = snapshot(3091) ? 1 : 0;
+    was.dividends = snapshot(3091) || snapshot(3101) ? 1 : 0;
+    was.retirement = m_bDocSelAmount2 ? 1 : 0;
+
+    const CCmxIsValueBCD amount = CIDObject::zGetBCDValue(17634, 0);
+    BreakdownConditions now{};
+    now.pattern = BreakdownPattern(selected);
+    now.aosiro = RvxGetAoSiroKubunSentaku(9, 0);
+    now.listedShares = selected(3091) ? 1 : 0;
+    now.dividends = selected(3091) || selected(3101) ? 1 : 0;
+    now.retirement = !amount.IsNull() && amount == CCmxIsValueBCD(2) ? 1 : 0;
+
+    RemapBreakdownRows(was, now);
 }
 
 // --- the firm-customised foreign module ------------------------------------------------------------

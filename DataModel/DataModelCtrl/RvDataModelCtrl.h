@@ -138,6 +138,9 @@ protected:
 
     // The sheet passes (progress on bar over span when bar and window are given).
     int _CreateSelectedSheet(int open, COrlithProcessingMsg* window, CProgressCtrl* bar, int span);
+    // Re-maps the income breakdown's rows to a changed form selection (inside
+    // the sheet pass, while the breakdown is created).
+    void ModifiedAdjustSITE_SYO();
     int _DestroySelectedSheet(COrlithProcessingMsg* window, CProgressCtrl* bar, int span);
     int _WriteSelectedSheet(COrlithProcessingMsg* window, CProgressCtrl* bar, int span);
 
@@ -172,7 +175,6 @@ private:
     void ModifiedForeignSheet(int kind);
     void ModifiedForeignTaxAddOn(int open);
     void ModifiedForeignTaxAdjustCIMode(int open);
-    void ModifiedAdjustSITE_SYO();
 
     CPravDataProperty m_DataProperty;
     int m_nSheetsForSyubetu = 0;

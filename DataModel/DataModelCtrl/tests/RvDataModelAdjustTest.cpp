@@ -3,6 +3,7 @@
 // firm-customised foreign module.
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 #include "DataModel/tests/fixtures/HelperTestKit.h"
+#include "idlib/CmxIDInput.h"
 
 #include <gtest/gtest.h>
 
@@ -94,4 +95,63 @@ TEST_F(Adjust, EmpDirChoiceUnchangedChangesNothing)
     Set(25281, 0, "0");
     ctrl.ZASK_AfterChangeEmpDirSentaku();
     EXPECT_EQ(At(25943, 0), "0");
+}
+
+namespace {
+
+// The controller with the breakdown's re-mapping at hand.
+class RemapCtrl : public CRvDataModelCtrl {
+public:
+    using CRvDataModelCtrl::CRvDataModelCtrl;
+    using CRvDataModelCtrl::ModifiedAdjustSITE_SYO;
+};
+
+}  // namespace
+
+// Form A's sheet (kind 10) was created; the selection now is form B without
+// pages 3 and 4. Income kind 10 stands at position 5 of form A's list and at
+// position 10 of form B's; linkage position 1 is hand entry, 0 the blank row,
+// both offered to kind 10 whatever the documents.
+TEST_F(Adjust, BreakdownRowsFollowTheNewFormSelection)
+{
+    struct Row {
+        const char* attribute;  // 10584: 0 detail, 1 subtotal
+        const char* kind;       // 10586
+        const char* link;       // 10587
+        const char* kindAfter;
+        const char* linkAfter;
+    };
+    const Row rows[] = {
+        {"0", "5", "1", "10", "1"},               // kind 10 entered by hand: re-numbered
+        {"1", "1", "0", "1", "0"},                // a subtotal row keeps its method
+        {"0", "5", "0", "10", "0"},               // kind 10, the blank linkage: re-numbered
+        {"0", "99", "1", "<null>", "<null>"},     // no income kind: the row is reset
+    };
+    const int kinds[][3] = {{10, 1, 0}, {150, 1, 1}};  // kind, created (372), selected (371)
+    Input(375, true);
+    for (int id : {371, 372})
+        Make(std::make_unique<CCmxIDGrowInputBOOL>(id));
+    for (int id : {375, 371, 372})
+        CIDObject::zSetArraySize(id, 2);
+    for (int i = 0; i < 2; ++i) {
+        Set(375, i, std::to_string(kinds[i][0]).c_str());
+        CIDObject::zSetBOOLValue(372, i, CCmxIsValueBOOL(kinds[i][1]));
+        CIDObject::zSetBOOLValue(371, i, CCmxIsValueBOOL(kinds[i][2]));
+    }
+    Number(9, "0");
+    for (int id : {10584, 10586, 10587})
+        Input(id, true);
+    Group(10634, {10584, 10586, 10587});
+    CIDObject::zSetArraySize(10634, 4);
+    for (int r = 0; r < 4; ++r) {
+        Set(10584, r, rows[r].attribute);
+        Set(10586, r, rows[r].kind);
+        Set(10587, r, rows[r].link);
+    }
+    RemapCtrl ctrl(0, "/nonexistent/Rv52Data.map");
+    ctrl.ModifiedAdjustSITE_SYO();
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(At(10586, r), rows[r].kindAfter) << "row " << r;
+        EXPECT_EQ(At(10587, r), rows[r].linkAfter) << "row " << r;
+    }
 }
