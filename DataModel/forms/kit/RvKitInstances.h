@@ -31,12 +31,14 @@
     X(Rule, CCmxIDInputCalcGroupDate) X(Rule, CRvRows<CCmxIDInputCalcGroupDate>) X(Rule, CCmxIDStruct)   \
     X(Rule, CCmxIDCalcZeroNum) X(Rule, CRvRows<CCmxIDCalcZeroNum>) X(Rule, CCmxIDCalcGroupDate)        \
     X(Rule, CCmxIDCalcFormatString) X(Rule, CCmxIDMaskNumber)
-// The row forms of generic items that an item class of its own derives from
-// (the parts of a row's date, the date itself and its formatted texts).
+// The generic items that an item class of its own derives from: the row
+// forms (the parts of a row's date, the date itself and its formatted texts)
+// and the single dates with their parts.
 #define RV_KIT_GENERIC_ROW_BASES(X, Rule)                                                                     \
     X(Rule, CRvRows<CCmxIDGroupDate>) X(Rule, CRvRows<CCmxIDInputGengo>) X(Rule, CRvRows<CCmxIDInputNen>)     \
     X(Rule, CRvRows<CCmxIDInputTuki>) X(Rule, CRvRows<CCmxIDInputHi>) X(Rule, CRvRows<CCmxIDCalcFormatString>) \
-    X(Rule, CRvRows<CCmxIDFormDate>)
+    X(Rule, CRvRows<CCmxIDFormDate>) X(Rule, CCmxIDGroupDate) X(Rule, CCmxIDInputGengo) X(Rule, CCmxIDInputNen)  \
+    X(Rule, CCmxIDInputTuki) X(Rule, CCmxIDInputHi)
 
 // The parts of a row date that follow the date's rows (their CRvItemBase is
 // among the generic row bases above).
