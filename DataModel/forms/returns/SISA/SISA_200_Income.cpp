@@ -128,5 +128,7 @@ protected:
 
 // The switch that empties line 00265.
 RV_MAKE(8809, CIDInputBOOL, CCmxIsValueBOOL(0))
+// The row number of the breakdown lines.
+RV_MAKE(8854, CCmxIDGrowAutoNumber, 0)
 
 #include "DataModel/forms/returns/SISA/SISA_200_Income.items.inc"

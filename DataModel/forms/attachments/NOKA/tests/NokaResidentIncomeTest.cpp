@@ -24,10 +24,10 @@ class NokaResidentIncome : public CRvKitTest {
 protected:
     NokaResidentIncome()
     {
-        // With the items of return form A's page 1 that the sheet reads (its
-        // family makes them calculated).
-        m_StandInFirst = {7757, 7759, 7796, 7797, 7798, 7799, 7800, 7801, 7802, 7803,
-                          7804, 7807, 7808, 7821, 8458, 8464, 8465, 8466, 8467};
+        // With the items of return form A's pages 1 and 2 that the sheet reads
+        // (its family makes them calculated).
+        m_StandInFirst = {7757, 7759, 7796, 7797, 7798, 7799, 7800, 7801, 7802, 7803, 7804,
+                          7807, 7808, 7821, 8458, 8464, 8465, 8466, 8467, 8696, 8700};
     }
 };
 

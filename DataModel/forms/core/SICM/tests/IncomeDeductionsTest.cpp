@@ -30,7 +30,7 @@ protected:
         for (int id : {8503, 8504, 8505, 8510})
             m_StandInFirst.push_back(id);
         // Page 2 of form A: the premium lines that show their twins there.
-        for (int id : {8712, 8724, 8736, 8742})
+        for (int id : {8706, 8712, 8718, 8724, 8730, 8736, 8742})
             m_StandInFirst.push_back(id);
     }
 };

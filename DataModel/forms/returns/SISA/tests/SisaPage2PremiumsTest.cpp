@@ -52,3 +52,63 @@ TEST_F(SisaPage2Premiums, ThePersonStatusMarks)
 }
 
 }  // namespace
+
+namespace {
+
+// Lines 1 and 2 repeat: a record brings the page's rows with its tables
+// (three rows each here), the shared lines bring theirs.
+class SisaPage2PremiumRows : public CSisaPage2Test {
+protected:
+    void Rows(const std::vector<RvScenario>& scenarios)
+    {
+        std::vector<std::pair<int, int>> rows;
+        for (int id = 8855; id <= 8868; ++id)
+            rows.push_back({id, 3});
+        RunLoaded({"SISA"}, {"RvSISA_100", "RvSISA_10P", "RvSISA_200", "RvSISA_20P"}, rows, scenarios);
+    }
+};
+
+TEST_F(SisaPage2PremiumRows, EachRowCopiesItsSharedRowAndTheTotalsSumTheRows)
+{
+    // clang-format off
+    Rows({
+        {__LINE__, "two social-insurance rows on a page of three",
+         {{9677, 0, "国民年金"}, {9677, 1, "国民健康保険"}, {9678, 0, "120000"}, {9678, 1, "30000"}, {9679, 0, "5000"}},
+         {{8856, 0, "国民年金"}, {8855, 0, "国民年金"}, {8856, 1, "国民健康保険"}, {8855, 1, "国民健康保険"},
+          {8858, 0, "120000"}, {8857, 0, "120000"}, {8858, 1, "30000"}, {8857, 1, "30000"}, {8858, 2, RV_NULL},
+          {8860, 0, "5000"}, {8859, 0, "5000"}, {8860, 1, RV_NULL},
+          {8697, 0, "150000"}, {8696, 0, "150000"}, {8699, 0, "5000"}, {8698, 0, "5000"},
+          {8861, 0, "1"}, {8861, 1, "2"}, {8861, 2, "3"}, {8701, 0, RV_NULL}, {8703, 0, RV_NULL}},
+         {{{{8858, 1, "50000", IDC_IC_INPUT}}, {{8857, 1, "50000"}, {8697, 0, "170000"}, {8696, 0, "170000"}}}}},
+        {__LINE__, "small-enterprise rows",
+         {{9680, 0, "小規模企業共済"}, {9681, 0, "10000"}, {9681, 2, "20000"}, {9682, 2, "700"}},
+         {{8863, 0, "小規模企業共済"}, {8862, 0, "小規模企業共済"}, {8865, 0, "10000"}, {8865, 1, RV_NULL},
+          {8864, 2, "20000"}, {8866, 2, "700"}, {8867, 0, RV_NULL},
+          {8701, 0, "30000"}, {8700, 0, "30000"}, {8703, 0, "700"}, {8702, 0, "700"}, {8868, 2, "3"},
+          {8697, 0, RV_NULL}}},
+        {__LINE__, "nothing entered: every total empty", {},
+         {{8697, 0, RV_NULL}, {8699, 0, RV_NULL}, {8701, 0, RV_NULL}, {8703, 0, RV_NULL}, {8856, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+TEST_F(SisaPage2Premiums, TheSingleLinesCopyRowZeroOfTheSharedLines)
+{
+    // clang-format off
+    Page2({
+        {__LINE__, "lines 3 to 9: the texts and amounts the earlier test does not cover",
+         {{9683, 0, "一般"}, {9684, 0, "80000"}, {9685, 0, "40000"}, {9688, 0, "12000"},
+          {9689, 0, "介護医療"}, {9690, 0, "60000"}, {9691, 0, "30000"}, {9694, 0, "9000"},
+          {9695, 0, "個人年金"}, {9696, 0, "70000"}, {9697, 0, "35000"}, {9700, 0, "2000"}, {9703, 0, "1000"}},
+         {{8705, 0, "一般"}, {8704, 0, "一般"}, {8707, 0, "80000"}, {8706, 0, "80000"}, {8709, 0, "40000"},
+          {8708, 0, "40000"}, {8715, 0, "12000"}, {8714, 0, "12000"}, {8717, 0, "介護医療"}, {8716, 0, "介護医療"},
+          {8719, 0, "60000"}, {8718, 0, "60000"}, {8721, 0, "30000"}, {8720, 0, "30000"}, {8727, 0, "9000"},
+          {8726, 0, "9000"}, {8729, 0, "個人年金"}, {8728, 0, "個人年金"}, {8731, 0, "70000"}, {8730, 0, "70000"},
+          {8733, 0, "35000"}, {8732, 0, "35000"}, {8739, 0, "2000"}, {8738, 0, "2000"}, {8745, 0, "1000"},
+          {8744, 0, "1000"}},
+         {{{{9684, 0, RV_NULL}, {9703, 0, "0"}}, {{8707, 0, RV_NULL}, {8706, 0, RV_NULL}, {8745, 0, "0"}}}}},
+    });
+    // clang-format on
+}
+
+}  // namespace

@@ -22,10 +22,11 @@ protected:
     {
         // Calculated items of other families that the page reads: the
         // scenarios give them their figures. Page 1's tests give the figures
-        // of page 2 that it reads by hand too: the tax withheld (8686, 8689)
-        // and the person deductions of dialog D3360.
+        // of page 2 that it reads by hand too: the tax withheld (8686, 8689),
+        // the premium totals (8696, 8700) and the person deductions of dialog
+        // D3360.
         m_StandInFirst = OtherFamilies();
-        for (int id : {8686, 8689, 8818, 8819, 8820, 8821, 8822, 8823, 8824})
+        for (int id : {8686, 8689, 8696, 8700, 8818, 8819, 8820, 8821, 8822, 8823, 8824})
             m_StandInFirst.push_back(id);
     }
 
