@@ -117,3 +117,74 @@ extern const RvRelativesLayout kRvFormBRelatives;
 // machine-read boxes "%2d  %2d  %2d". False (texts untouched) for a null
 // date or one outside the eras.
 bool RvRelativeDateTexts(const CCmxIsValueFmDate& date, int& era, CString texts[3]);
+
+// --- the casualty-loss and donation details ----------------------------------------------------------
+
+// The details that page 2 of both forms takes from the documents issued by
+// other parties while their sheets are in the return. Each starts as a fixed
+// input (mode 1); the page's controls switch it to calculation.
+//
+// The casualty items read the casualty-loss document's row group first, then
+// the seven columns that tell whether a row is in use, in this order: kind
+// code, first text, date of damage, second text, the two amounts, the loss. A
+// row is in use while one of them does not hold its initial value.
+
+// A casualty text: the source column's text of the first row in use; with a
+// second row in use, the text cut to length bytes (a double-byte character
+// never split) followed by " ほか". No row in use leaves it empty.
+class CRvSISXCasualtyText : public CRvCalc<CIDInputCalcString> {
+public:
+    CRvSISXCasualtyText(const CRvIdMap& map, int id, const int* reads, int source, int length);
+
+protected:
+    int Calc() override;
+
+    int m_Source;
+    int m_Length;
+};
+
+// The era, year, month and day items of a date.
+struct RvDateParts {
+    int era, year, month, day;
+};
+
+// The casualty date: the date of damage of the first row in use, empty when
+// no row is in use.
+class CRvSISXCasualtyDate : public CRvCalc<CCmxIDInputCalcGroupDate> {
+public:
+    CRvSISXCasualtyDate(const CRvIdMap& map, int id, const int* reads, RvDateParts parts);
+
+protected:
+    int Calc() override;
+};
+
+// The donee lines read the four donation groups in the order of their text:
+// the specified donations (row group, name, amount), then the political-party,
+// certified non-profit and public-interest groups (selector, row group, name,
+// amount each). A group with a selector takes part only while the selector
+// (row 0) is 0, taken as an income deduction. The text is the name of the
+// first row with an amount other than 0, followed by " 他" when a second such
+// row follows anywhere; the first line holds its first 26 bytes, the second
+// line the next 26 (a double-byte character never split), the rest is dropped.
+enum class RvDoneeLine { First, Second };
+class CRvSISXDoneeText : public CRvCalc<CIDInputCalcString> {
+public:
+    CRvSISXDoneeText(const CRvIdMap& map, int id, const int* reads, RvDoneeLine line);
+
+protected:
+    int Calc() override;
+
+    RvDoneeLine m_Line;
+};
+
+// The donation amount of the income deduction. Reads (specified-donation
+// total, then selector and total of the political-party, certified non-profit
+// and public-interest groups): the specified total plus each group's total
+// whose selector is 0; empty only when every amount taken is empty.
+class CRvSISXDonationAmount : public CRvCalc<CIDInputCalcNumber> {
+public:
+    CRvSISXDonationAmount(const CRvIdMap& map, int id, const int* reads);
+
+protected:
+    int Calc() override;
+};

@@ -89,11 +89,15 @@ TEST_F(SisaPage2Income, TheSingleLines)
     // clang-format on
 }
 
-TEST_F(SisaPage2Income, TheDividendsAndSecuritiesLineStartsAsAFixedEmptyInput)
+TEST_F(SisaPage2Income, TheDividendsAndSecuritiesLineIsAnInputWithoutTheDocuments)
 {
-    Page2({{__LINE__, "the dividend documents selected", Join(Selected({"3091"}), {{18227, 0, "1000"}}),
-            {{8808, 0, RV_NULL}}}});
+    // Without the account and dividend documents (flag 174 off) the line is a
+    // fixed input that starts empty; selecting them makes it calculate.
+    Page2({{__LINE__, "no documents: a fixed empty input", {{18227, 0, "1000"}}, {{8808, 0, RV_NULL}}}});
     EXPECT_EQ(Mode(8808), IDC_IC_INPUT_FIXED);
+    Page2({{__LINE__, "the dividend documents selected", Join(Selected({"3091"}), {{18227, 0, "1000"}}),
+            {{8808, 0, "1000"}}}});
+    EXPECT_EQ(Mode(8808), IDC_IC_CALC);
 }
 
 TEST_F(SisaPage2Income, TheDividendsAndSecuritiesAmount)

@@ -1,7 +1,10 @@
-// Return form A, page 2: the insurance-premium lines 00355 to 00390 and the
+// Return form A, page 2: the nine premium lines with their totals and the
 // person-status marks 00410 to 00460, each through its visible item too.
 // Scenarios worked out by hand from the page's rules; the widow and
 // working-student deductions are entered on dialog D3360 (switched to input).
+// The premium lines calculate while the social-insurance certificates (sheet
+// kind 3041) are in the return, which sets flag 173; without them the page's
+// control makes them inputs (tests of the controls).
 #include "DataModel/forms/returns/SISA/tests/SisaTestKit.h"
 
 using namespace sisatest;
@@ -10,13 +13,16 @@ namespace {
 
 class SisaPage2Premiums : public CSisaPage2Test {};
 
+// The social-insurance certificates in the return: the premium lines calculate.
+std::vector<RvCell> WithCertificates(const std::vector<RvCell>& cells) { return Join(Selected({"3041"}), cells); }
+
 TEST_F(SisaPage2Premiums, ThePremiumLinesCopyTheSharedItems)
 {
     // clang-format off
     Page2({
         {__LINE__, "four pairs, each twin and its visible item",
-         {{9686, 0, "生命保険"}, {9687, 0, "50000"}, {9692, 0, "個人年金"}, {9693, 0, "40000"},
-          {9698, 0, "地震保険"}, {9699, 0, "30000"}, {9701, 0, "旧長期"}, {9702, 0, "0"}},
+         WithCertificates({{9686, 0, "生命保険"}, {9687, 0, "50000"}, {9692, 0, "個人年金"}, {9693, 0, "40000"},
+                           {9698, 0, "地震保険"}, {9699, 0, "30000"}, {9701, 0, "旧長期"}, {9702, 0, "0"}}),
          {{8711, 0, "生命保険"}, {8710, 0, "生命保険"}, {8713, 0, "50000"}, {8712, 0, "50000"},
           {8723, 0, "個人年金"}, {8722, 0, "個人年金"}, {8725, 0, "40000"}, {8724, 0, "40000"},
           {8735, 0, "地震保険"}, {8734, 0, "地震保険"}, {8737, 0, "30000"}, {8736, 0, "30000"},
@@ -73,20 +79,24 @@ TEST_F(SisaPage2PremiumRows, EachRowCopiesItsSharedRowAndTheTotalsSumTheRows)
     // clang-format off
     Rows({
         {__LINE__, "two social-insurance rows on a page of three",
-         {{9677, 0, "国民年金"}, {9677, 1, "国民健康保険"}, {9678, 0, "120000"}, {9678, 1, "30000"}, {9679, 0, "5000"}},
+         WithCertificates({{9677, 0, "国民年金"}, {9677, 1, "国民健康保険"}, {9678, 0, "120000"}, {9678, 1, "30000"},
+                           {9679, 0, "5000"}}),
          {{8856, 0, "国民年金"}, {8855, 0, "国民年金"}, {8856, 1, "国民健康保険"}, {8855, 1, "国民健康保険"},
           {8858, 0, "120000"}, {8857, 0, "120000"}, {8858, 1, "30000"}, {8857, 1, "30000"}, {8858, 2, RV_NULL},
           {8860, 0, "5000"}, {8859, 0, "5000"}, {8860, 1, RV_NULL},
           {8697, 0, "150000"}, {8696, 0, "150000"}, {8699, 0, "5000"}, {8698, 0, "5000"},
-          {8861, 0, "1"}, {8861, 1, "2"}, {8861, 2, "3"}, {8701, 0, RV_NULL}, {8703, 0, RV_NULL}},
-         {{{{8858, 1, "50000", IDC_IC_INPUT}}, {{8857, 1, "50000"}, {8697, 0, "170000"}, {8696, 0, "170000"}}}}},
+          {8861, 0, "1"}, {8861, 1, "2"}, {8861, 2, "3"}, {8701, 0, RV_NULL}, {8703, 0, RV_NULL}}},
+        {__LINE__, "no documents: the rows are typed on the page and the totals add them up",
+         {{9678, 0, "999"}, {8858, 0, "120000"}, {8858, 1, "50000"}, {8865, 2, "7000"}},
+         {{8857, 0, "120000"}, {8857, 1, "50000"}, {8697, 0, "170000"}, {8696, 0, "170000"},
+          {8864, 2, "7000"}, {8701, 0, "7000"}, {8700, 0, "7000"}}},
         {__LINE__, "small-enterprise rows",
-         {{9680, 0, "小規模企業共済"}, {9681, 0, "10000"}, {9681, 2, "20000"}, {9682, 2, "700"}},
+         WithCertificates({{9680, 0, "小規模企業共済"}, {9681, 0, "10000"}, {9681, 2, "20000"}, {9682, 2, "700"}}),
          {{8863, 0, "小規模企業共済"}, {8862, 0, "小規模企業共済"}, {8865, 0, "10000"}, {8865, 1, RV_NULL},
           {8864, 2, "20000"}, {8866, 2, "700"}, {8867, 0, RV_NULL},
           {8701, 0, "30000"}, {8700, 0, "30000"}, {8703, 0, "700"}, {8702, 0, "700"}, {8868, 2, "3"},
           {8697, 0, RV_NULL}}},
-        {__LINE__, "nothing entered: every total empty", {},
+        {__LINE__, "nothing entered: every total empty", WithCertificates({}),
          {{8697, 0, RV_NULL}, {8699, 0, RV_NULL}, {8701, 0, RV_NULL}, {8703, 0, RV_NULL}, {8856, 0, RV_NULL}}},
     });
     // clang-format on
@@ -97,9 +107,10 @@ TEST_F(SisaPage2Premiums, TheSingleLinesCopyRowZeroOfTheSharedLines)
     // clang-format off
     Page2({
         {__LINE__, "lines 3 to 9: the texts and amounts the earlier test does not cover",
-         {{9683, 0, "一般"}, {9684, 0, "80000"}, {9685, 0, "40000"}, {9688, 0, "12000"},
-          {9689, 0, "介護医療"}, {9690, 0, "60000"}, {9691, 0, "30000"}, {9694, 0, "9000"},
-          {9695, 0, "個人年金"}, {9696, 0, "70000"}, {9697, 0, "35000"}, {9700, 0, "2000"}, {9703, 0, "1000"}},
+         WithCertificates({{9683, 0, "一般"}, {9684, 0, "80000"}, {9685, 0, "40000"}, {9688, 0, "12000"},
+                           {9689, 0, "介護医療"}, {9690, 0, "60000"}, {9691, 0, "30000"}, {9694, 0, "9000"},
+                           {9695, 0, "個人年金"}, {9696, 0, "70000"}, {9697, 0, "35000"}, {9700, 0, "2000"},
+                           {9703, 0, "1000"}}),
          {{8705, 0, "一般"}, {8704, 0, "一般"}, {8707, 0, "80000"}, {8706, 0, "80000"}, {8709, 0, "40000"},
           {8708, 0, "40000"}, {8715, 0, "12000"}, {8714, 0, "12000"}, {8717, 0, "介護医療"}, {8716, 0, "介護医療"},
           {8719, 0, "60000"}, {8718, 0, "60000"}, {8721, 0, "30000"}, {8720, 0, "30000"}, {8727, 0, "9000"},

@@ -1,0 +1,134 @@
+// The casualty-loss and donation details of page 2 of both forms: texts,
+// date and amount from the documents issued by other parties.
+#include "DataModel/forms/returns/SISX/RvSISXRules.h"
+
+#include "idlib/BrelIDHelper.h"
+#include "values/CmxStringEdit.h"
+
+namespace {
+
+// Starts as a fixed input; the page's control switches it to calculation.
+constexpr RvIC kStartsAsInput{IDC_IC_CALC, IDC_IC_INPUT_FIXED};
+
+// The casualty document's row group and the seven columns that tell whether
+// a row is in use, as a casualty item reads them.
+struct RvCasualtyReads {
+    int ids[8];
+};
+
+// The first row of the casualty document in use from row `from` on, -1 when
+// none is. A column is tested at a row while the others before it hold their
+// initial values.
+int NextRowInUse(const RvCasualtyReads& reads, int from)
+{
+    const int rows = CIDObject::zGetArraySize(reads.ids[0]);
+    for (int row = from; row < rows; ++row)
+        for (int c = 1; c < 8; ++c)
+            if (!CBrelIDHelper::IsInitialValue(reads.ids[c], row))
+                return row;
+    return -1;
+}
+
+// 1 when row 0 of the selector holds 0 (an empty selector does not).
+int TakenAsDeduction(int selector)
+{
+    const CCmxIsValueBCD v = CIDObject::zGetBCDValue(selector, 0);
+    return !v.IsNull() && v == CCmxIsValueBCD(0) ? 1 : 0;
+}
+
+}  // namespace
+
+// --- the casualty texts and date -------------------------------------------------------------------
+
+CRvSISXCasualtyText::CRvSISXCasualtyText(const CRvIdMap& map, int id, const int* reads, int source, int length)
+    : CRvCalc(map, kStartsAsInput), m_Source(source), m_Length(length)
+{
+    Register(id, reads);
+}
+
+int CRvSISXCasualtyText::Calc()
+{
+    m_Value = CCmxIsValueString();
+    RvCasualtyReads reads;
+    for (int i = 0; i < 8; ++i)
+        reads.ids[i] = ReadAt(i);
+    const int first = NextRowInUse(reads, 0);
+    if (first < 0)
+        return 1;
+    m_Value = CIDObject::zGetStringValue(Id(m_Source), first);
+    if (NextRowInUse(reads, first + 1) >= 0)
+        m_Value = zCmxCutString(m_Value, m_Length, 1) + " ほか";
+    return 1;
+}
+
+CRvSISXCasualtyDate::CRvSISXCasualtyDate(const CRvIdMap& map, int id, const int* reads, RvDateParts parts)
+    : CRvCalc(map, kStartsAsInput)
+{
+    Register(id, reads);
+    DateGroupEntry(Id(parts.era), Id(parts.year), Id(parts.month), Id(parts.day));
+}
+
+int CRvSISXCasualtyDate::Calc()
+{
+    m_Value = CCmxIsValueFmDate();
+    RvCasualtyReads reads;
+    for (int i = 0; i < 8; ++i)
+        reads.ids[i] = ReadAt(i);
+    const int first = NextRowInUse(reads, 0);
+    if (first >= 0)
+        m_Value = CIDObject::zGetDateValue(reads.ids[3], first);
+    return 1;
+}
+
+// --- the donee text and the donation amount --------------------------------------------------------
+
+CRvSISXDoneeText::CRvSISXDoneeText(const CRvIdMap& map, int id, const int* reads, RvDoneeLine line)
+    : CRvCalc(map, kStartsAsInput), m_Line(line)
+{
+    Register(id, reads);
+}
+
+int CRvSISXDoneeText::Calc()
+{
+    CCmxIsValueString text;
+    int count = 0;
+    // The groups by the position of their row group in the reads (the first
+    // has no selector; each other's selector stands just before it).
+    for (int group : {0, 4, 8, 12}) {
+        if (group > 0 && !TakenAsDeduction(ReadAt(group - 1)))
+            continue;
+        const int rows = CIDObject::zGetArraySize(ReadAt(group));
+        for (int row = 0; row < rows && count < 2; ++row) {
+            const CCmxIsValueBCD amount = CIDObject::zGetBCDValue(ReadAt(group + 2), row);
+            if (amount.IsNull() || amount == CCmxIsValueBCD(0))
+                continue;
+            if (++count == 1)
+                text = CIDObject::zGetStringValue(ReadAt(group + 1), row);
+            else
+                text = text + " 他";
+        }
+        if (count >= 2)
+            break;
+    }
+    m_Value = m_Line == RvDoneeLine::First ? zCmxCutString(text, 26, 1)
+                                           : zCmxCutString(zCmxCutString(text, 26, 0), 26, 1);
+    return 1;
+}
+
+CRvSISXDonationAmount::CRvSISXDonationAmount(const CRvIdMap& map, int id, const int* reads)
+    : CRvCalc(map, kStartsAsInput)
+{
+    Register(id, reads);
+}
+
+int CRvSISXDonationAmount::Calc()
+{
+    CCmxIsValueBCD total = CIDObject::zGetBCDValue(ReadAt(0), 0);
+    for (int selector : {1, 3, 5})
+        if (TakenAsDeduction(ReadAt(selector)))
+            total = total + CIDObject::zGetBCDValue(ReadAt(selector + 1), 0);
+    m_Value = total;
+    return 1;
+}
+
+#include "DataModel/forms/returns/SISX/RvSISXDocuments.items.inc"
