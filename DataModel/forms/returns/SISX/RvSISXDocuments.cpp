@@ -16,15 +16,28 @@ struct RvCasualtyReads {
     int ids[8];
 };
 
+// 1 while a column holds its initial value at the row. A calculated column
+// (the row's loss) has no initial value of its own: the registry answers "not
+// initial" for it whatever it holds, which would put every row in use, so it
+// counts as initial while it holds no value.
+int HoldsInitialValue(int id, int row)
+{
+    if (CIDObject::zGetKind(id) == IDC_KIND_CALC) {
+        CIDObject* obj = CIDObject::zGetIDObject(id, row);
+        return !obj || obj->IsEmpty() ? 1 : 0;
+    }
+    return CBrelIDHelper::IsInitialValue(id, row);
+}
+
 // The first row of the casualty document in use from row `from` on, -1 when
-// none is. A column is tested at a row while the others before it hold their
-// initial values.
+// none is. The columns are tested in their order; the first that does not
+// hold its initial value decides.
 int NextRowInUse(const RvCasualtyReads& reads, int from)
 {
     const int rows = CIDObject::zGetArraySize(reads.ids[0]);
     for (int row = from; row < rows; ++row)
         for (int c = 1; c < 8; ++c)
-            if (!CBrelIDHelper::IsInitialValue(reads.ids[c], row))
+            if (!HoldsInitialValue(reads.ids[c], row))
                 return row;
     return -1;
 }
