@@ -123,3 +123,60 @@ TEST_F(SisaPage2Premiums, TheSingleLinesCopyRowZeroOfTheSharedLines)
 }
 
 }  // namespace
+
+namespace {
+
+class SisaPage2PremiumModes : public SisaPage2PremiumRows {
+protected:
+    // The modes of the 27 premium items (every row of the repeating ones:
+    // line 1's three first, then line 2's, then the single lines) and of the
+    // four totals.
+    static std::vector<RvModeAt> Modes(int line1, int others, int totals1, int totals2)
+    {
+        std::vector<RvModeAt> m;
+        for (int id : {8856, 8858, 8860, 8863, 8865, 8867})
+            for (int row = 0; row < 3; ++row)
+                m.push_back({id, row, id < 8862 ? line1 : others});
+        for (int id = 8705; id <= 8745; id += 2)
+            m.push_back({id, 0, others});
+        for (int id : {8697, 8699})
+            m.push_back({id, 0, totals1});
+        for (int id : {8701, 8703})
+            m.push_back({id, 0, totals2});
+        return m;
+    }
+
+    void RowsWithModes(const std::vector<RvModeScenario>& scenarios)
+    {
+        for (const RvModeScenario& s : scenarios) {
+            Rows({s.run});
+            ExpectModesOf(s);
+        }
+    }
+};
+
+TEST_F(SisaPage2PremiumModes, TheDocumentsSwitchThePremiumLines)
+{
+    const std::vector<RvCell> shared = {{9678, 1, "30000"}, {9681, 0, "1000"}, {9684, 0, "80000"}};
+    // clang-format off
+    RowsWithModes({
+        {{__LINE__, "salary or social-insurance documents (173 TRUE): every item and total fixed calculations",
+          Join(Selected({"3041"}), shared), {{8858, 1, "30000"}, {8865, 0, "1000"}, {8707, 0, "80000"}}},
+         Modes(4, 4, 4, 4)},
+        {{__LINE__, "only the pension slips: line 1 calculated, the other lines inputs, emptied",
+          Join(Selected({"3031"}), shared),
+          {{8858, 1, "30000"}, {8697, 0, "30000"}, {8865, 0, RV_NULL}, {8707, 0, RV_NULL}, {8701, 0, RV_NULL}}},
+         Modes(4, 1, 4, 3)},
+        {{__LINE__, "no documents: every item an input, the totals calculated", shared,
+          {{8858, 1, RV_NULL}, {8707, 0, RV_NULL}, {8697, 0, RV_NULL}}},
+         Modes(1, 1, 3, 3)},
+        {{__LINE__, "documents deselected: every row of every line emptied",
+          Join(Selected({"3041"}), {{9680, 0, "甲"}, {9680, 1, "乙"}, {9681, 2, "500"}}),
+          {{8863, 1, "乙"}, {8865, 2, "500"}, {8701, 0, "500"}},
+          {{{{371, 0, "FALSE"}}, {{8863, 0, RV_NULL}, {8863, 1, RV_NULL}, {8865, 2, RV_NULL}, {8701, 0, RV_NULL}}}}},
+         Modes(1, 1, 3, 3)},
+    });
+    // clang-format on
+}
+
+}  // namespace
