@@ -132,7 +132,14 @@ TEST_F(DonationCredit, FiveReceiptsFillTwoLinesAndASummary)
           {11262, 0, "5"}, {11263, 0, "6"}, {11264, 0, "1"}, {11265, 0, "10"},
           {11259, 1, "政治団体B"}, {11261, 1, "20240220"}, {11266, 1, "20000"},
           {11259, 2, " 他3件"}, {11260, 2, RV_NULL}, {11261, 2, RV_NULL}, {11266, 2, "120000"},
-          {11247, 0, "150000"}, {11268, 0, "TRUE"}}},
+          {11247, 0, "150000"}, {11268, 0, "TRUE"}},
+         {{{{18060, 3, RV_NULL}, {18061, 3, RV_NULL}, {18060, 4, RV_NULL}, {18061, 4, RV_NULL}},
+           // two receipts emptied: three count, and the third line is the third receipt
+           {{11259, 2, "政治団体C"}, {11266, 2, "30000"}, {11247, 0, "60000"}}},
+          {{{18025, 0, "0"}},
+           // the receipts deducted from income: every line empties, its date too
+           {{11259, 0, RV_NULL}, {11261, 0, RV_NULL}, {11262, 0, RV_NULL}, {11266, 0, RV_NULL},
+            {11261, 1, RV_NULL}, {11259, 2, RV_NULL}, {11247, 0, RV_NULL}}}}},
     });
     // clang-format on
 }
