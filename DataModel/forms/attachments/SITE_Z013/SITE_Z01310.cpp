@@ -4,6 +4,7 @@
 // two totals (the net foreign tax of the year or the reduction excess), and
 // the setting of a reduction excess against the excess foreign tax carried in
 // from the three years before, oldest year first.
+#include "DataModel/forms/attachments/SITE_Z013/SITE_Z013_Rules.h"
 #include "DataModel/forms/kit/RvKitStatements.h"
 #include "DataModel/helpers/choices/RvPrintOutputLists.h"
 #include "DataModel/helpers/choices/RvTransferAccountLists.h"
@@ -232,23 +233,6 @@ protected:
         for (int i = 1; i < last; ++i)
             rest = rest - GetBCDValue(ReadAt(i));
         m_Value = rest > carried ? carried : rest;
-        return 1;
-    }
-};
-
-// What remains of one year's amount. Reads (amount, taken): null while the
-// amount is null, else amount - taken.
-class CRvZ013Remains : public CRvCalc<CIDCalcNumber> {
-public:
-    CRvZ013Remains(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBCD();
-        const CCmxIsValueBCD carried = GetBCDValue(ReadAt(0));
-        if (!carried.IsNull())
-            m_Value = carried - GetBCDValue(ReadAt(1));
         return 1;
     }
 };

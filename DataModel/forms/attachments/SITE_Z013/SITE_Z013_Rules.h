@@ -7,3 +7,20 @@
 // else b. A null amount orders below every value, so the result is null when
 // either is null. (Not RvxGetSmalKingaku, which counts a null as 0.)
 inline CCmxIsValueBCD RvZ013Smaller(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b) { return a < b ? a : b; }
+
+// What remains of an amount carried in. Reads (amount, taken): null while the
+// amount is null, else amount - taken.
+class CRvZ013Remains : public CRvCalc<CIDCalcNumber> {
+public:
+    CRvZ013Remains(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD carried = GetBCDValue(ReadAt(0));
+        if (!carried.IsNull())
+            m_Value = carried - GetBCDValue(ReadAt(1));
+        return 1;
+    }
+};
