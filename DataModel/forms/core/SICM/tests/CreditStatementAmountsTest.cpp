@@ -42,6 +42,9 @@ TEST_F(CreditStatementAmounts, IncomeTotalOfTheSalaryIncreaseCredit)
 
 TEST_F(CreditStatementAmounts, ForeignTaxCredits)
 {
+    // The residents' foreign tax credit statement's taxes and credits are
+    // given by hand.
+    m_StandInFirst.insert(m_StandInFirst.end(), {11538, 11539, 11661, 11662, 11663, 11664});
     Run({"SICM"},
         {
             {__LINE__, "nothing", {}, {{7792, 0, N}, {7793, 0, N}, {7794, 0, N}, {7795, 0, N}}},

@@ -21,7 +21,9 @@ protected:
     ResidentCredits()
     {
         m_StandInFirst = {8510,  8512,  8513,  8516,  14735, 14737, 14738,
-                          14739, 14740, 14757, 14759, 14760, 14761, 14762};
+                          14739, 14740, 14757, 14759, 14760, 14761, 14762,
+                          // the residents' foreign tax credit statement: its local limits, margins and credits
+                          11549, 11552, 11556, 11557, 11619, 11622, 11634, 11637};
     }
 };
 

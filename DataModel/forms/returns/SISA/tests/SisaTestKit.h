@@ -35,7 +35,9 @@ protected:
         return {87,   3022, 3032, 3041, 3075, 7548, 7549, 7577, 7578, 7579, 7581, 7582, 7583, 7595, 7596, 7625, 7765,
                 7781, 7782, 7788, 7822, 7868, 7873, 7881, 7885, 7888, 7892, 7893, 7896, 7900, 7903, 7907, 7977,
                 // the credits of the donation and the renovation statements
-                11258, 11284, 11309, 11328};
+                11258, 11284, 11309, 11328,
+                // the residents' foreign tax credit statement: its credits
+                11662, 11665};
     }
 
     // Every item of the page and the copy, the plain inputs that no item
