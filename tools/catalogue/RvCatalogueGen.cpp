@@ -568,7 +568,7 @@ private:
         static const char* const kRules[] = {"CRvItemBase", "CRvCalc", "CRvInput", "CRvConst", "CRvKeep", "CRvCopy",
                                              "CRvGatedCopy", "CRvFormat", "CRvChain", "CRvByLabel", "CRvListText",
                                              "CRvFlagOf", "CRvETaxText", "CRvETaxTooLong", "CRvByCode", "CRvCap",
-                                             "CRvHelper", "CRvDatePart", "CRvBySheet", "CRvTwoDigits",
+                                             "CRvHelper", "CRvDatePart", "CRvBySheet", "CRvByForm", "CRvTwoDigits",
                                              // the shared print copies, marks, flags and mode switches
                                              "CRvGatedFlag", "CRvSourceGatedCopy", "CRvMark", "CRvDisableFlag",
                                              "CRvModeSwitch", "CRvRowCodeCtrl",

@@ -519,6 +519,25 @@ protected:
     int m_Otherwise;
 };
 
+// The value of a line by the return layout. The return-kind item 5 decides:
+// RvxGetSinkokuKubunSentaku(5, 0) gives 0 for return form A; every other
+// result (-1 for an empty choice included) means form B. Each form has a
+// chain of the reads, one letter per read as CRvChain has them ('+' adds,
+// '-' subtracts, '.' is read only; a null result only when every operand is
+// null); a null chain gives null on that form. Item 5 itself is one of the
+// reads, marked '.'.
+inline constexpr int kRvReturnKindId = 5;
+template <class B>
+class CRvByForm : public CRvItemBase<B> {
+public:
+    CRvByForm(const CRvIdMap& map, int id, const int* reads, const char* formA, const char* formB, RvIC ic = {});
+
+protected:
+    int Calc() override;
+    const char* m_FormA;
+    const char* m_FormB;
+};
+
 // The value a helper function gives for an argument and the own row (the
 // depreciation functions take the row kind and the row).
 // The argument of a helper: a number as it stands, or an item ID

@@ -70,7 +70,7 @@
     RV_KIT_TEXT_BASES(X, CRvETaxText) RV_KIT_FLAG_BASES(X, CRvETaxTooLong)                     \
     RV_KIT_CALC_BASES(X, CRvByCode) RV_KIT_AMOUNT_BASES(X, CRvCap) RV_KIT_CALC_BASES(X, CRvHelper) \
     RV_KIT_DATE_PART_BASES(X, CRvDatePart) RV_KIT_INPUT_CALC_BASES(X, CRvKeep)                 \
-    RV_KIT_AMOUNT_BASES(X, CRvBySheet)                                                         \
+    RV_KIT_AMOUNT_BASES(X, CRvBySheet) RV_KIT_AMOUNT_BASES(X, CRvByForm)                       \
     X(CRvTwoDigits, CRvCopy<CIDInputCalcNumber>)                                               \
     X(CRvChain, CCmxIDCalcZeroClearNumber)                                                     \
     RV_KIT_ZERO_NUM_INPUT_BASES(X, CRvItemBase)                                                \

@@ -2,6 +2,7 @@
 // RvKitInstances.h.
 #include "DataModel/forms/kit/RvKit.h"
 
+#include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/items/RvRowCodes.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "DataModel/helpers/tax/RvKingakuCompare.h"
@@ -327,6 +328,30 @@ int CRvBySheet<B>::Calc()
 {
     const int from = RvAxChkSinkokusyoKubun(m_SheetKind) == 1 ? m_WhenSelected : m_Otherwise;
     this->m_Value = this->GetBCDValue(this->ReadAt(from));
+    return 1;
+}
+
+template <class B>
+CRvByForm<B>::CRvByForm(const CRvIdMap& map, int id, const int* reads, const char* formA, const char* formB,
+                        RvIC ic)
+    : CRvItemBase<B>(map, ic), m_FormA(formA), m_FormB(formB)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvByForm<B>::Calc()
+{
+    const char* ops = RvxGetSinkokuKubunSentaku(this->Id(kRvReturnKindId), 0) == 0 ? m_FormA : m_FormB;
+    CCmxIsValueBCD result;
+    const int n = this->ReadCount();
+    for (int i = 0; ops && i < n && ops[i]; ++i) {
+        if (ops[i] == '+')
+            result = result + this->GetBCDValue(this->ReadAt(i));
+        else if (ops[i] == '-')
+            result = result - this->GetBCDValue(this->ReadAt(i));
+    }
+    this->m_Value = result;
     return 1;
 }
 

@@ -211,6 +211,39 @@ TEST_F(KitRules, ByCodeAndCap)
     });
 }
 
+// --- lines by the return layout ------------------------------------------------------------------------
+
+// Form A: the first amount; form B: the second plus the third.
+RV_ITEM(CTestByFormSum, CRvByForm<CIDCalcNumber>, 60133, (5, 60130, 60131, 60132), ".+", "..++");
+// Null on form A, the first amount less the second on form B; input or
+// calculated, starting in calculation.
+RV_ITEM(CTestByFormOnlyB, CRvByForm<CIDInputCalcNumber>, 60134, (60130, 5, 60131), nullptr, "+.-");
+
+TEST_F(KitRules, ByFormTakesFormAOnlyAtCodeZero)
+{
+    auto make = [this] {
+        Input(5, kAmount);
+        Input(60130, kAmount);
+        Input(60131, kAmount);
+        Input(60132, kAmount);
+        Keep(new CTestByFormSum);
+        Keep(new CTestByFormOnlyB);
+    };
+    const std::vector<RvCell> amounts = {{60130, 0, "700"}, {60131, 0, "100"}, {60132, 0, "20"}};
+    RunOn(make, {
+        {__LINE__, "position 0 is form A", Join(amounts, {{5, 0, "0"}}), {{60133, 0, "700"}, {60134, 0, RV_NULL}}},
+        {__LINE__, "position 1 is form B", Join(amounts, {{5, 0, "1"}}), {{60133, 0, "120"}, {60134, 0, "600"}}},
+        {__LINE__, "an empty choice is form B", amounts, {{60133, 0, "120"}, {60134, 0, "600"}},
+         {{{{5, 0, "0"}}, {{60133, 0, "700"}, {60134, 0, RV_NULL}}}, {{{5, 0, RV_NULL}}, {{60133, 0, "120"}}}}},
+        {__LINE__, "a position outside the list is form B", Join(amounts, {{5, 0, "7"}}), {{60133, 0, "120"}}},
+        {__LINE__, "form B with one operand null", {{60132, 0, "20"}, {60130, 0, "5"}},
+         {{60133, 0, "20"}, {60134, 0, "5"}}},
+        {__LINE__, "form B, every operand null", {{60130, 0, "5"}, {5, 0, "1"}}, {{60133, 0, RV_NULL}}},
+        {__LINE__, "typed over, the entry stands", Join(amounts, {{60134, 0, "9", IDC_IC_INPUT}}), {{60134, 0, "9"}},
+         {{{{5, 0, "0"}}, {{60134, 0, "9"}, {60133, 0, "700"}}}}},
+    });
+}
+
 // --- the two-digit text form ---------------------------------------------------------------------------
 
 RV_ITEM(CTestTwoDigits, CRvTwoDigits<CRvCopy<CIDInputCalcNumber>>, 63101, (63100));

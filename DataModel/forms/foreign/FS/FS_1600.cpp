@@ -1,0 +1,134 @@
+// Page 1 of the foreign tax credit (FS_1600): the foreign taxes of the year
+// (total A of the first detail rows) compared with the reductions of foreign
+// tax in the year (total B of the second detail rows). The year's net foreign
+// tax when A is not below B; otherwise the excess of the reductions, which is
+// set off against the excess foreign tax carried from the three preceding
+// years, oldest first, with the three years shown as dates.
+#include "DataModel/forms/foreign/FS/RvFSRules.h"
+#include "DataModel/helpers/dates/RvDateUtilities.h"
+
+namespace {
+
+// The six lines of the comparison of d = A - B: A, B and d while d is 0 or
+// more; B, A and B - A while d is below 0. A null d (A and B both null)
+// counts as below 0.
+enum class RvFS16Line { NetA, NetB, Net, ExcessB, ExcessA, Excess };
+
+// Reads (A, B): its line of the comparison, null while the other case holds.
+class CRvFS16Compare : public CRvCalc<CIDCalcNumber> {
+protected:
+    CRvFS16Compare(const CRvIdMap& map, int id, const int* reads, RvFS16Line line) : CRvCalc(map), m_Line(line)
+    {
+        Register(id, reads);
+    }
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD a = GetBCDValue(ReadAt(0), nullptr);
+        const CCmxIsValueBCD b = GetBCDValue(ReadAt(1), nullptr);
+        const CCmxIsValueBCD d = a - b;
+        const bool net = !d.IsNull() && !(d < CCmxIsValueBCD(0));
+        switch (m_Line) {
+        case RvFS16Line::NetA: if (net) m_Value = a; break;
+        case RvFS16Line::NetB: if (net) m_Value = b; break;
+        case RvFS16Line::Net: if (net) m_Value = d; break;
+        case RvFS16Line::ExcessB: if (!net) m_Value = b; break;
+        case RvFS16Line::ExcessA: if (!net) m_Value = a; break;
+        case RvFS16Line::Excess: if (!net) m_Value = b - a; break;
+        }
+        return 1;
+    }
+    RvFS16Line m_Line;
+};
+
+// Reads (return date): the year `back` years before the return's, as the
+// date cut to its year; a year of 2019 is Reiwa 1. Null while the return
+// date is null. The date shows in its era, year, month and day items.
+class CRvFS16PriorYear : public CRvCalc<CCmxIDCalcGroupDate> {
+protected:
+    CRvFS16PriorYear(const CRvIdMap& map, int id, const int* reads, int back, RvFSDateGroup parts)
+        : CRvCalc(map), m_Back(back)
+    {
+        Register(id, reads);
+        DateGroupEntry(Id(parts.era), Id(parts.year), Id(parts.month), Id(parts.day));
+    }
+    int Calc() override
+    {
+        m_Value = CCmxIsValueFmDate();
+        CCmxIsValueFmDate date = CIDObject::zGetDateValue(ReadAt(0), 0);
+        if (date.IsNull())
+            return 1;
+        date.AddYear(-m_Back);
+        date.Truncate(2);
+        m_Value = RvxGetDate_H31toR01(date);
+        return 1;
+    }
+    int m_Back;
+};
+
+// Reads the amount carried from a year, the excess of the reductions and
+// the set-offs of the older years (the amount at position `carried`, the
+// excess at the other of the first two positions, the older set-offs after
+// them): null while nothing is carried; else the smaller of the amount
+// carried and what is left of the excess after the older set-offs. A null
+// rest (no excess) sets off nothing: null.
+class CRvFS16SetOff : public CRvCalc<CIDCalcNumber> {
+protected:
+    CRvFS16SetOff(const CRvIdMap& map, int id, const int* reads, int carried) : CRvCalc(map), m_Carried(carried)
+    {
+        Register(id, reads);
+    }
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD carried = GetBCDValue(ReadAt(m_Carried), nullptr);
+        if (carried.IsNull())
+            return 1;
+        CCmxIsValueBCD rest = GetBCDValue(ReadAt(1 - m_Carried), nullptr);
+        for (int i = 2; i < ReadCount(); ++i)
+            rest = rest - GetBCDValue(ReadAt(i), nullptr);
+        m_Value = rest > carried ? carried : rest;
+        return 1;
+    }
+    int m_Carried;
+};
+
+// --- the comparison of A and B ---------------------------------------------------------------------
+
+RV_ITEM(CRvFS_1600_00480, CRvFS16Compare, 24685, (24683, 24684), RvFS16Line::NetA);
+RV_ITEM(CRvFS_1600_00490, CRvFS16Compare, 24686, (24683, 24684), RvFS16Line::NetB);
+RV_ITEM(CRvFS_1600_00500, CRvFS16Compare, 24687, (24683, 24684), RvFS16Line::Net);
+RV_ITEM(CRvFS_1600_00510, CRvFS16Compare, 24688, (24683, 24684), RvFS16Line::ExcessB);
+RV_ITEM(CRvFS_1600_00520, CRvFS16Compare, 24689, (24683, 24684), RvFS16Line::ExcessA);
+RV_ITEM(CRvFS_1600_00530, CRvFS16Compare, 24690, (24683, 24684), RvFS16Line::Excess);
+
+// --- the three preceding years ---------------------------------------------------------------------
+
+RV_ITEM(CRvFS_1600_00790, CRvFS16PriorYear, 24691, (10), 3, RvFSDateGroup{24692, 24693, 24694, 24695});
+RV_ITEM(CRvFS_1600_00800, CRvFS16PriorYear, 24696, (10), 2, RvFSDateGroup{24697, 24698, 24699, 24700});
+RV_ITEM(CRvFS_1600_00810, CRvFS16PriorYear, 24701, (10), 1, RvFSDateGroup{24702, 24703, 24704, 24705});
+
+// --- the set-off, oldest year first ----------------------------------------------------------------
+
+RV_ITEM(CRvFS_1600_00580, CRvFS16SetOff, 24707, (24690, 24706), 1);
+RV_ITEM(CRvFS_1600_00590, CRvChain<CIDCalcNumber>, 24708, (24706, 24707), "+-");
+RV_ITEM(CRvFS_1600_00610, CRvFS16SetOff, 24710, (24709, 24690, 24707), 0);
+RV_ITEM(CRvFS_1600_00620, CRvChain<CIDCalcNumber>, 24711, (24709, 24710), "+-");
+RV_ITEM(CRvFS_1600_00640, CRvFS16SetOff, 24713, (24712, 24690, 24707, 24710), 0);
+RV_ITEM(CRvFS_1600_00650, CRvChain<CIDCalcNumber>, 24714, (24712, 24713), "+-");
+
+// --- the totals ------------------------------------------------------------------------------------
+
+RV_ITEM(CRvFS_1600_00660, CRvChain<CIDCalcNumber>, 24715, (24707, 24710, 24713), "+++");
+RV_ITEM(CRvFS_1600_00670, CRvCopy<CIDCalcNumber>, 24716, (24690));
+RV_ITEM(CRvFS_1600_00680, CRvCopy<CIDCalcNumber>, 24717, (24715));
+RV_ITEM(CRvFS_1600_00690, CRvChain<CIDCalcNumber>, 24718, (24716, 24717), "+-");
+
+}  // namespace
+
+// The eras of the three years, as two-kanji names.
+RV_MAKE(24692, CCmxIDInputGengo, 0)
+RV_MAKE(24697, CCmxIDInputGengo, 0)
+RV_MAKE(24702, CCmxIDInputGengo, 0)
+
+#include "DataModel/forms/foreign/FS/FS_1600.items.inc"
