@@ -182,8 +182,7 @@ protected:
 
 RV_ITEM(CRvSITE_IRY_Sentaku, CRvInput<CIDInputNumber>, 10739, (), RvxGetIRYKisaiHouhouInitValue);
 RV_ITEM(CRvSITE_IRY_RendoLock, CRvSheetLock<CIDCalcBOOL>, 10740, (375, 371), kReceiptsSheet);
-RV_ITEM(CRvSITE_IRY_Meisai_LastLock, CRvFlagOf<CIDCalcBOOL>, 10759, (10739), RvxGetIRYKisaiHouhouSentaku,
-        kMethodCodes);
+RV_ITEM(CRvSITE_IRY_Meisai_LastLock, CRvFlagOf<CIDCalcBOOL>, 10759, (10739), RvxGetIRYKisaiHouhouSentaku, kMethodCodes);
 
 // The mode control of the notice totals and the row columns.
 class CRvSITE_IRY_Rendo_CI_Ctrl : public CRvCalc<CCmxIDCtrl> {
@@ -214,11 +213,9 @@ protected:
 class CRvSITE_IRY_Meisai_RendoCtrl : public CRvCalc<CCmxIDCtrl> {
 public:
     static constexpr int kId = 10760;
-    static constexpr int kReads[] = {375, 371, 17923, 17924, 17925, 17926, 17928, 17930, 17932, 17934, 17935, 17940, -1};
-    explicit CRvSITE_IRY_Meisai_RendoCtrl(const CRvIdMap& map = kRvSameIds) : CRvCalc(map)
-    {
-        Register(kId, kReads);
-    }
+    static constexpr int kReads[] = {375,   371,   17923, 17924, 17925, 17926, 17928,
+                                     17930, 17932, 17934, 17935, 17940, -1};
+    explicit CRvSITE_IRY_Meisai_RendoCtrl(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override

@@ -136,9 +136,9 @@ protected:
             return 1;
         const int total = 1 + RvMedSheetsFor(beyond);
         for (int i = 0; i < pages; ++i)
-            numbers.Text(Id(m_PageNumbers), i,
-                         i < total ? CCmxIsValueString(CBrelStringHelper::Format("%d/%d", i + 1, total))
-                                   : CCmxIsValueString());
+            numbers.Text(
+                Id(m_PageNumbers), i,
+                i < total ? CCmxIsValueString(CBrelStringHelper::Format("%d/%d", i + 1, total)) : CCmxIsValueString());
         return 1;
     }
     int m_PageNumbers;

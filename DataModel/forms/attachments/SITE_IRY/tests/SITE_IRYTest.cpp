@@ -35,8 +35,8 @@ TEST_F(MedicalStatement, TheDeduction)
     // An empty value is left as the fresh item has it.
     auto rows = [](const char* paid0, const char* paid1, const char* compensated, const char* income) {
         std::vector<RvCell> cells;
-        for (const RvCell& c : {RvCell{10753, 0, paid0}, RvCell{10753, 1, paid1}, RvCell{10755, 1, compensated},
-                                RvCell{7724, 0, income}})
+        for (const RvCell& c :
+             {RvCell{10753, 0, paid0}, RvCell{10753, 1, paid1}, RvCell{10755, 1, compensated}, RvCell{7724, 0, income}})
             if (c.value)
                 cells.push_back(c);
         return cells;
@@ -93,7 +93,9 @@ TEST_F(MedicalStatement, TakeOverWithTheContinuationTotalRow)
     // row 15 the continuation total of receipts 15 to 19 (16,000 to 20,000),
     // which rows 16 to 20 hold.
     const std::vector<RvCell> inputs =
-        Join({{{10739, 0, "1"}}, Selected({"160", "3051"}), Receipts(20),
+        Join({{{10739, 0, "1"}},
+              Selected({"160", "3051"}),
+              Receipts(20),
               {{17926, 3, "TRUE"}, {17935, 16, "500"}, {17917, 0, "3000"}, {17918, 0, "20000"}, {17919, 0, "700"}}});
     // clang-format off
     const RvModeScenario s = {{__LINE__, "20 receipts, entry method 1", inputs,

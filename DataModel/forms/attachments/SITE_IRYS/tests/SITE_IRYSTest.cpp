@@ -74,8 +74,7 @@ TEST_F(SelfMedication, ContinuationTotalRow)
     // Row 17 in a calculating mode under entry method 1 shows "次葉合計" and
     // the totals of rows 18 to 29; the totals count those rows once. Written
     // into, the row refuses and its mirror stays empty.
-    const std::vector<RvCell> calculating = {
-        {10794, 17, RV_NULL, 4}, {10798, 17, RV_NULL, 4}, {10800, 17, RV_NULL, 4}};
+    const std::vector<RvCell> calculating = {{10794, 17, RV_NULL, 4}, {10798, 17, RV_NULL, 4}, {10800, 17, RV_NULL, 4}};
     // clang-format off
     Run({"SITE_IRYS"}, {
         {__LINE__, "entry method 1",
