@@ -181,6 +181,24 @@ TEST_F(MedicalStatement, ARowThatCalculatesKeepsItsMirror)
     // clang-format on
 }
 
+// A taken-over row is input (mode 2): a write stores the amount and its
+// mirror, until the next take-over rebuilds the rows (which a full
+// recalculation does while the receipts input sheet is selected, so the
+// scenario runs without one).
+TEST_F(MedicalStatement, ATakenOverRowTakesAWriteAndItsMirror)
+{
+    MakeFamilies({"SITE_IRY"});
+    std::string why;
+    for (const RvCell& c : Join({Selected({"160", "3051"}), Receipts(2)}))
+        ASSERT_TRUE(SetValue(c, why)) << why;
+    ASSERT_EQ(Mode(10753, 0), 2);
+    EXPECT_EQ(ValueText(10724, 0), "3000");
+    ASSERT_TRUE(SetValue({10753, 0, "5000"}, why)) << why;
+    EXPECT_EQ(ValueText(10753, 0), "5000");
+    EXPECT_EQ(ValueText(10754, 0), "5000");
+    EXPECT_EQ(ValueText(10724, 0), "7000");
+}
+
 TEST_F(MedicalStatement, PageNumbersAndContinuationSheets)
 {
     // clang-format off
