@@ -25,11 +25,12 @@ const std::vector<RvCell> kNoForm = {{5, 0, "2"}};
 class NokaIncomeTax : public CRvKitTest {
 protected:
     // 8349, and the items of return form A's page 1 that the sheet reads (its
-    // family makes them calculated), stand in by hand.
+    // family makes them calculated), stand in by hand; so does the averaging
+    // statement's occasional income 10827.
     NokaIncomeTax()
     {
         m_StandInFirst = {8349, 8464, 8466, 8467, 8509, 8513, 8516, 8518, 8523, 8534, 8540, 8594, 8595,
-                          8596, 8597};
+                          8596, 8597, 10827};
     }
 };
 

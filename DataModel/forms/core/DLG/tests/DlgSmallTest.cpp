@@ -140,9 +140,9 @@ TEST_F(DlgSmall, D4520PicksTheDeductionsStatement)
         return cells;
     };
     // The return calculation's automatic choice 7580 is given as an input,
-    // in every state the dialog may meet.
+    // in every state the dialog may meet, and so are the statements' totals.
     // clang-format off
-    m_StandInFirst = {7580};
+    m_StandInFirst = {7580, 10728, 10729, 10785, 10786};
     Run({"DLG"}, {
         {__LINE__, "0: the medical-expense statement", with("0"), {{2233, 0, "150000"}, {2234, 0, "20000"}}},
         {__LINE__, "1: the self-medication statement", with("1"), {{2233, 0, "48000"}, {2234, 0, "3000"}}},

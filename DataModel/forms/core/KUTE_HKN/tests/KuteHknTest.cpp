@@ -29,6 +29,9 @@ protected:
         // The certificates' totals and their parts from the slips are
         // calculated by the certificates; the scenarios give them as inputs.
         m_StandInFirst.push_back(17816);
+        // So are the statements' totals, which their statements calculate.
+        for (int id : {10726, 10727, 10785, 10786})
+            m_StandInFirst.push_back(id);
         for (int id = 17826; id <= 17842; ++id)
             m_StandInFirst.push_back(id);
     }

@@ -136,6 +136,8 @@ TEST_F(IncomeDeductions, TheMedicalChoices)
     // the dialog's choice 3311; 7581 by page 2's choice (8503 with form kind
     // 20, 9057 with 40).
     const std::vector<RvCell> both = Selected({"160", "170"});
+    // The statements' deductions are given as inputs.
+    m_StandInFirst = {10734, 10790};
     Run({"SICM"},
         {
             {__LINE__, "no statement", {}, {{7580, 0, "2"}, {7581, 0, "2"}}},

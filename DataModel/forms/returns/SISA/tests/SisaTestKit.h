@@ -37,7 +37,9 @@ protected:
                 // the credits of the donation and the renovation statements
                 11258, 11284, 11309, 11328,
                 // the residents' foreign tax credit statement: its credits
-                11662, 11665};
+                11662, 11665,
+                // the totals of the medical-expense and self-medication statements
+                10728, 10729, 10785, 10786};
     }
 
     // Every item of the page and the copy, the plain inputs that no item

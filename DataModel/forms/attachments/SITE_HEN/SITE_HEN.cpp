@@ -1,0 +1,310 @@
+// The calculation of the averaged taxation of fluctuating and occasional
+// income ("変動所得・臨時所得の平均課税の計算書", sheet kind 180): the fluctuating
+// and the occasional income row by row, the part of this year's fluctuating
+// income above the average of the two earlier years, the amount subject to
+// averaging, and the tax on the taxable total income under the averaging
+// rule, which the return takes over.
+//
+// The two lists are repeating items without a row group: the database layer
+// loads every repeating item of a list's table with the table's rows, and a
+// row added to a list is added to each of its items, so that the row's
+// income reads the amounts of its own row.
+#include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/helpers/tax/RvSokusanhyo.h"
+
+namespace {
+
+// A calculated amount that the base cuts to the unit 10 to the power of the
+// digit position (3: thousands, 0: whole units).
+class CRvSITE_HEN_Rounded : public CRvCalc<CCmxIDCalcRoundNumber> {
+protected:
+    CRvSITE_HEN_Rounded(const CRvIdMap& map, int id, const int* reads, int digits) : CRvCalc(map)
+    {
+        Register(id, reads);
+        Init(digits, 0);
+    }
+};
+
+// The amount subject to averaging (A) and the taxable total income (T)
+// that the split reads first; 1 when both are set.
+bool BothSet(const CCmxIsValueBCD& a, const CCmxIsValueBCD& t) { return !a.IsNull() && !t.IsNull(); }
+
+// --- the two lists -----------------------------------------------------------------------------------
+
+RV_ITEM(CRvSITE_HEN_00060, CRvChain<CRvRows<CIDInputCalcNumber>>, 10819, (10816, 10817, 10818), "+--");
+RV_ITEM(CRvSITE_HEN_00070, CRvRowSum, 10820, (10819));
+RV_ITEM(CRvSITE_HEN_00120, CRvChain<CRvRows<CIDInputCalcNumber>>, 10826, (10823, 10824, 10825), "+--");
+RV_ITEM(CRvSITE_HEN_00130, CRvRowSum, 10827, (10826));
+
+// --- the amount subject to averaging -----------------------------------------------------------------
+
+// This year's fluctuating income above the average of the two earlier years,
+// cut to whole yen: empty while both earlier years are, or while the average
+// is above this year's; the whole of this year's while the average is below 0.
+class CRvSITE_HEN_00180 : public CRvCalc<CIDInputCalcNumber> {
+public:
+    static constexpr int kId = 10833;
+    static constexpr int kReads[] = {10831, 10832, 10820, -1};
+    explicit CRvSITE_HEN_00180(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD first = Num(10831);
+        const CCmxIsValueBCD second = Num(10832);
+        if (first.IsNull() && second.IsNull())
+            return 1;
+        const CCmxIsValueBCD average = (first + second) / CCmxIsValueBCD(2);
+        const CCmxIsValueBCD fluctuating = Num(10820);
+        if (average < CCmxIsValueBCD(0))
+            m_Value = fluctuating;
+        else if (!(average > fluctuating))
+            m_Value = CmxRoundBCD(fluctuating - average, 0, CMX_ROUND_DOWN);
+        return 1;
+    }
+};
+
+// The whole of this year's fluctuating income while both earlier years are
+// empty, else empty.
+class CRvSITE_HEN_00185 : public CRvCalc<CIDCalcNumber> {
+public:
+    static constexpr int kId = 10834;
+    static constexpr int kReads[] = {10831, 10832, 10820, -1};
+    explicit CRvSITE_HEN_00185(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        if (Num(10831).IsNull() && Num(10832).IsNull())
+            m_Value = Num(10820);
+        return 1;
+    }
+};
+
+// The amount subject to averaging: the occasional income R, with the
+// fluctuating part V (above the average) or W (no earlier years) when it is
+// above 0; only R (or 0) while the average is above this year's fluctuating
+// income. An empty R, V or W counts as not above 0; all three empty, empty.
+class CRvSITE_HEN_00190 : public CRvCalc<CIDCalcNumber> {
+public:
+    static constexpr int kId = 10835;
+    static constexpr int kReads[] = {10827, 10833, 10834, 10831, 10832, 10820, -1};
+    explicit CRvSITE_HEN_00190(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD occasional = Num(10827);
+        const CCmxIsValueBCD aboveAverage = Num(10833);
+        const CCmxIsValueBCD whole = Num(10834);
+        if (occasional.IsNull() && aboveAverage.IsNull() && whole.IsNull())
+            return 1;
+        const CCmxIsValueBCD first = Num(10831);
+        const CCmxIsValueBCD second = Num(10832);
+        CCmxIsValueBCD average;
+        if (!first.IsNull() || !second.IsNull())
+            average = (first + second) / CCmxIsValueBCD(2);
+        const CCmxIsValueBCD zero(0);
+        const bool occasionalAbove = occasional > zero;
+        const bool aboveAbove = aboveAverage > zero;
+        const bool wholeAbove = whole > zero;
+        if (average > Num(10820))
+            m_Value = occasionalAbove ? occasional : zero;
+        else if (!occasionalAbove)
+            m_Value = aboveAbove ? aboveAverage : (wholeAbove ? whole : zero);
+        else
+            m_Value = aboveAbove ? occasional + aboveAverage : (wholeAbove ? occasional + whole : occasional);
+        return 1;
+    }
+};
+
+// --- the tax -----------------------------------------------------------------------------------------
+
+// The taxable total income: page 3's while it is part of the return (sheet
+// kind 50), else form B's.
+RV_ITEM(CRvSITE_HEN_00200, CRvBySheet<CIDInputCalcNumber>, 10836, (375, 371, 9761, 9064), 50, 2, 3);
+
+// The adjusted income while the taxable income T is above the amount A:
+// T - A × 4 / 5, cut to thousands.
+class CRvSITE_HEN_00230 : public CRvSITE_HEN_Rounded {
+public:
+    static constexpr int kId = 10837;
+    static constexpr int kReads[] = {10835, 10836, -1};
+    explicit CRvSITE_HEN_00230(const CRvIdMap& map = kRvSameIds) : CRvSITE_HEN_Rounded(map, kId, kReads, 3) {}
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD a = Num(10835);
+        const CCmxIsValueBCD t = Num(10836);
+        if (BothSet(a, t) && t > a)
+            m_Value = t - a * CCmxIsValueBCD(4) / CCmxIsValueBCD(5);
+        return 1;
+    }
+};
+
+// The special income while T is above A: T less the adjusted income.
+class CRvSITE_HEN_00260 : public CRvCalc<CIDCalcNumber> {
+public:
+    static constexpr int kId = 10838;
+    static constexpr int kReads[] = {10835, 10836, 10837, -1};
+    explicit CRvSITE_HEN_00260(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD a = Num(10835);
+        const CCmxIsValueBCD t = Num(10836);
+        if (BothSet(a, t) && t > a)
+            m_Value = t - Num(10837);
+        return 1;
+    }
+};
+
+// The adjusted income while T is not above A: T × 1 / 5, cut to thousands.
+class CRvSITE_HEN_00280 : public CRvSITE_HEN_Rounded {
+public:
+    static constexpr int kId = 10839;
+    static constexpr int kReads[] = {10835, 10836, -1};
+    explicit CRvSITE_HEN_00280(const CRvIdMap& map = kRvSameIds) : CRvSITE_HEN_Rounded(map, kId, kReads, 3) {}
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD a = Num(10835);
+        const CCmxIsValueBCD t = Num(10836);
+        if (BothSet(a, t) && !(t > a))
+            m_Value = t * CCmxIsValueBCD(1) / CCmxIsValueBCD(5);
+        return 1;
+    }
+};
+
+// The special income while T is not above A: T less the adjusted income.
+class CRvSITE_HEN_00310 : public CRvCalc<CIDCalcNumber> {
+public:
+    static constexpr int kId = 10840;
+    static constexpr int kReads[] = {10835, 10836, 10839, -1};
+    explicit CRvSITE_HEN_00310(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD a = Num(10835);
+        const CCmxIsValueBCD t = Num(10836);
+        if (BothSet(a, t) && !(t > a))
+            m_Value = t - Num(10839);
+        return 1;
+    }
+};
+
+// The tax on the adjusted income (whichever of the two is set) by the tax
+// table.
+class CRvSITE_HEN_00320 : public CRvCalc<CIDCalcNumber> {
+public:
+    static constexpr int kId = 10841;
+    static constexpr int kReads[] = {10835, 10836, 10837, 10839, -1};
+    explicit CRvSITE_HEN_00320(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        if (BothSet(Num(10835), Num(10836)))
+            m_Value = RvxGetSyotokuZeigakuAfterH27(Num(10837) + Num(10839));
+        return 1;
+    }
+};
+
+// The average rate in percent: the tax over the adjusted income × 100, cut
+// to whole percent; empty without an adjusted income or for one of 0.
+class CRvSITE_HEN_00330 : public CRvSITE_HEN_Rounded {
+public:
+    static constexpr int kId = 10842;
+    static constexpr int kReads[] = {10837, 10839, 10841, -1};
+    explicit CRvSITE_HEN_00330(const CRvIdMap& map = kRvSameIds) : CRvSITE_HEN_Rounded(map, kId, kReads, 0) {}
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD zero(0);
+        const CCmxIsValueBCD adjusted = Num(10837).IsNull() ? Num(10839) : Num(10837);
+        if (!adjusted.IsNull() && adjusted != zero)
+            m_Value = Num(10841) / adjusted * CCmxIsValueBCD(100);
+        return 1;
+    }
+};
+
+// The tax on the special income (whichever of the two is set) at the average
+// rate, cut to whole yen; an empty rate counts as 0.
+class CRvSITE_HEN_00360 : public CRvSITE_HEN_Rounded {
+public:
+    static constexpr int kId = 10843;
+    static constexpr int kReads[] = {10838, 10840, 10842, -1};
+    explicit CRvSITE_HEN_00360(const CRvIdMap& map = kRvSameIds) : CRvSITE_HEN_Rounded(map, kId, kReads, 0) {}
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD special = Num(10838).IsNull() ? Num(10840) : Num(10838);
+        if (!special.IsNull())
+            m_Value = special * Num(10842) / CCmxIsValueBCD(100);
+        return 1;
+    }
+};
+
+RV_ITEM(CRvSITE_HEN_00370, CRvChain<CIDCalcNumber>, 10844, (10841, 10843), "++");
+
+// --- the display amounts -----------------------------------------------------------------------------
+
+RV_ITEM(CRvSITE_HEN_00380, CRvCopy<CIDCalcNumber>, 10845, (10830));
+
+// The occasional income total while 10830 is empty.
+class CRvSITE_HEN_00390 : public CRvCalc<CIDCalcNumber> {
+public:
+    static constexpr int kId = 10846;
+    static constexpr int kReads[] = {10830, 10827, -1};
+    explicit CRvSITE_HEN_00390(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        if (Num(10830).IsNull())
+            m_Value = Num(10827);
+        return 1;
+    }
+};
+
+// 10829 while both 10830 and the occasional income total are empty.
+class CRvSITE_HEN_00400 : public CRvCalc<CIDCalcNumber> {
+public:
+    static constexpr int kId = 10847;
+    static constexpr int kReads[] = {10830, 10827, 10829, -1};
+    explicit CRvSITE_HEN_00400(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        if (Num(10830).IsNull() && Num(10827).IsNull())
+            m_Value = Num(10829);
+        return 1;
+    }
+};
+
+}  // namespace
+
+// The row numbers of the two lists.
+RV_MAKE(10821, CCmxIDGrowAutoNumber, 0)
+RV_MAKE(10828, CCmxIDGrowAutoNumber, 0)
+
+#include "DataModel/forms/attachments/SITE_HEN/SITE_HEN.items.inc"
