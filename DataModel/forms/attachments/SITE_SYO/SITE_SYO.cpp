@@ -138,13 +138,25 @@ protected:
 };
 
 // A relation control: its read list names the source items of a column; it
-// computes nothing.
+// computes nothing. The registry recalculates a reader only when one of its
+// reads changed its value, and a control holds no value of its own: so the
+// relation holds the number of its runs, and each run (a source changed)
+// recalculates every row of the items that read it.
 class CRvSyoRelation : public CRvCalc<CCmxIDCtrl> {
 public:
     CRvSyoRelation(const CRvIdMap& map, int id, const int* reads) : CRvCalc<CCmxIDCtrl>(map) { Register(id, reads); }
 
 protected:
     int Calc() override { return 1; }
+    int CallCalcFunc() override
+    {
+        const int result = Calc();
+        m_Value = CCmxIsValueBCD(++m_Runs);
+        return result;
+    }
+
+private:
+    int m_Runs = 0;
 };
 
 // --- the address lines ----------------------------------------------------------------------------
