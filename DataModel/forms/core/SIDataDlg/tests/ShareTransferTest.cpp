@@ -15,7 +15,7 @@ namespace {
 class ShareTransfer : public CRvKitTest {
 protected:
     // The share transfer statement's and its attachment's results are typed in.
-    ShareTransfer() { m_StandInFirst = {11892, 11899, 11912, 11938, 11957, 12032, 12352, 12358, 12093, 12103, 12123, 12146, 12175}; }
+    ShareTransfer() { m_StandInFirst = {11892, 11899, 11912, 11938, 11957, 12032, 12352, 12358, 12093, 12103, 12123, 12146, 12175, 12269}; }
     void Set(const std::vector<RvCell>& cells)
     {
         for (const RvCell& c : cells) {
