@@ -79,6 +79,20 @@ TEST_F(BreakdownStatement, ASalaryRowFromTheWithholdingSlip)
     Expect(__LINE__, {{10609, 0, "5100000"}, {10607, 0, "5100000"}});
 }
 
+// A futures row of return B with page 3: kind position 22 is the futures
+// (kind 23), linkage position 1 the futures statement's business division.
+TEST_F(BreakdownStatement, AFuturesRowFromTheFuturesStatement)
+{
+    m_StandInFirst = {12535, 12514, 12515, 12526};
+    MakeFamilies({"SITE_SYO"});
+    Set(Join({{{5, 0, "1"}},
+              Selected({"50"}),
+              {{12535, 0, "F1"}, {12514, 0, "1"}, {12515, 0, "先物A"}, {12526, 0, "800000"}},
+              Row(0, "22", "1", "F1")}));
+    CRvSITE_SYOCalc::UpdateSheetID(8, 0);
+    Expect(__LINE__, {{10588, 0, "先物取引"}, {10592, 0, "先物A"}, {10609, 0, "800000"}, {10607, 0, "800000"}});
+}
+
 // A calculator in place of the sources answers each column with its own
 // figure: the text columns with the column's name and the key, the amounts
 // with the column's number times 100, the date column with one date.
