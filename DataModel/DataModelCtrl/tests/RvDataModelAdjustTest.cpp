@@ -155,3 +155,55 @@ TEST_F(Adjust, BreakdownRowsFollowTheNewFormSelection)
         EXPECT_EQ(At(10587, r), rows[r].linkAfter) << "row " << r;
     }
 }
+
+// The same change of the form selection over rows linked to documents: the
+// salary slips (3011) are selected and hold a row, the distribution-time
+// foreign tax statement (490) is not. On form A salary is kind position 2 and
+// the distribution-time kind 28 position 7; on form B salary is position 7.
+// Linkage position 1 is the slip for salary and the statement for kind 28.
+TEST_F(Adjust, BreakdownRowsWithoutTheirSourceAreReset)
+{
+    struct Row {
+        const char* attribute;  // 10584: 0 detail, 1 subtotal
+        const char* kind;       // 10586
+        const char* link;       // 10587
+        const char* kindAfter;
+        const char* linkAfter;
+    };
+    const Row rows[] = {
+        {"0", "2", "1", "7", "1"},             // salary from the slips, which hold data: re-numbered
+        {"0", "7", "1", "<null>", "<null>"},   // kind 28 without its statement: reset
+        {"1", "1", "0", "1", "0"},             // a subtotal row keeps its method
+        {"0", "5", "1", "10", "1"},            // kind 10 entered by hand: re-numbered
+    };
+    const int kinds[][3] = {{10, 1, 0}, {150, 1, 1}, {3011, 0, 1}};  // kind, created (372), selected (371)
+    Input(375, true);
+    for (int id : {371, 372})
+        Make(std::make_unique<CCmxIDGrowInputBOOL>(id));
+    for (int id : {375, 371, 372})
+        CIDObject::zSetArraySize(id, 3);
+    for (int i = 0; i < 3; ++i) {
+        Set(375, i, std::to_string(kinds[i][0]).c_str());
+        CIDObject::zSetBOOLValue(372, i, CCmxIsValueBOOL(kinds[i][1]));
+        CIDObject::zSetBOOLValue(371, i, CCmxIsValueBOOL(kinds[i][2]));
+    }
+    Number(9, "0");
+    Texts(17620);
+    CIDObject::zSetArraySize(17620, 1);
+    CIDObject::zSetStringValue(17620, 0, CCmxIsValueString(CString("S1")));
+    for (int id : {10584, 10586, 10587})
+        Input(id, true);
+    Group(10634, {10584, 10586, 10587});
+    CIDObject::zSetArraySize(10634, 4);
+    for (int r = 0; r < 4; ++r) {
+        Set(10584, r, rows[r].attribute);
+        Set(10586, r, rows[r].kind);
+        Set(10587, r, rows[r].link);
+    }
+    RemapCtrl ctrl(0, "/nonexistent/Rv52Data.map");
+    ctrl.ModifiedAdjustSITE_SYO();
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(At(10586, r), rows[r].kindAfter) << "row " << r;
+        EXPECT_EQ(At(10587, r), rows[r].linkAfter) << "row " << r;
+    }
+}

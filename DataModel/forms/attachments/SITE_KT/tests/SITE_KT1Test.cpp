@@ -10,7 +10,10 @@ namespace {
 
 class RightsShareStatement : public CRvKitTest {
 protected:
-    RightsShareStatement() { m_StandInFirst = {12359, 12422, 12423, 12424, 12270, 12271, 12272, 12273, 12274, 12275}; }
+    RightsShareStatement()
+    {
+        m_StandInFirst = {12359, 12422, 12423, 12424, 12266, 12267, 12270, 12271, 12272, 12273, 12274, 12275};
+    }
 };
 
 // A main column's result D and its halving column's result F, and what the

@@ -4,6 +4,7 @@
 // figures, and the figures shown from sections B and D. The statement, the
 // breakdown and the sheet's sections are stand-in inputs.
 #include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/forms/core/SIDataDlg/tests/RvSIDataDlgTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -86,6 +87,7 @@ TEST_F(ComprehensiveTransfer, FromTheStatement)
 
 TEST_F(ComprehensiveTransfer, FromTheBreakdown)
 {
+    m_StandInFirst.push_back(sidlgtest::BreakdownStandIn());
     // Short-term transfer is position 11 of the breakdown's kind list,
     // long-term 12; row 1 is a subtotal row.
     const std::vector<RvCell> rows = Join({BreakdownRow(0, "11", "1000", "300", "A", "B"),
@@ -111,6 +113,7 @@ TEST_F(ComprehensiveTransfer, FromTheBreakdown)
 
 TEST_F(ComprehensiveTransfer, OccasionalIncome)
 {
+    m_StandInFirst.push_back(sidlgtest::BreakdownStandIn());
     // Occasional income: position 6 of the return A's kind list, 13 of the
     // longer list.
     const std::string t20(20, 'A');

@@ -6,6 +6,7 @@
 // item 174 is the basic information's own (true while one of the input
 // forms is selected).
 #include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/forms/core/SIDataDlg/tests/RvSIDataDlgTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -118,6 +119,7 @@ TEST_F(ListedDividend, ReportRowsOfTheWithheldTaxNotYetPaid)
 
 TEST_F(ListedDividend, FromTheBreakdownAndTheAppendices)
 {
+    m_StandInFirst.push_back(sidlgtest::BreakdownStandIn());
     // Listed-share dividends are position 21 of the breakdown's kind list.
     const std::vector<RvCell> row = {{10584, 0, "0"},  {10586, 0, "21"},   {10609, 0, "1000"}, {10613, 0, "100"},
                                      {10617, 0, "20"}, {10590, 0, "配当"}, {10592, 0, "A社"},  {10594, 0, "東京"},

@@ -4,6 +4,7 @@
 // periods and their overlaps, and section E's figures. The statements, the
 // breakdown, section E and the form selection are stand-in inputs.
 #include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/forms/core/SIDataDlg/tests/RvSIDataDlgTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -119,6 +120,7 @@ TEST_F(Retirement, OverlapYears)
 
 TEST_F(Retirement, FromTheBreakdownAndSectionE)
 {
+    m_StandInFirst.push_back(sidlgtest::BreakdownStandIn());
     // Retirement income is position 24 of the breakdown's kind list.
     const std::vector<RvCell> row = {{10584, 0, "0"},  {10586, 0, "24"},   {10609, 0, "5000000"}, {10613, 0, "100"},
                                      {10617, 0, "10"}, {10592, 0, "会社"}, {10594, 0, "東京"}};
@@ -286,6 +288,7 @@ TEST_F(Retirement, ThePayerTextOfTheStatementsWithin48Bytes)
 // rows alone.
 TEST_F(Retirement, TheBreakdownRowsOfRetirementIncome)
 {
+    m_StandInFirst.push_back(sidlgtest::BreakdownStandIn());
     // Retirement income is position 24 of the breakdown's kind list, general
     // shares 19.
     const std::vector<RvCell> rows = {{10584, 0, "0"},    {10586, 0, "24"}, {10590, 0, "退職"}, {10592, 0, "甲社"},

@@ -17,6 +17,14 @@ namespace sidlgtest {
 using kittest::Join;
 using kittest::RvCell;
 
+// The income breakdown's rows as the dialogs' tests give them: the row group
+// and the columns the dialogs read, plain inputs in place of the statement's
+// items (whose calculated columns would refuse a typed value).
+inline kittest::RvStandIn BreakdownStandIn()
+{
+    return {10634, {10584, 10586, 10590, 10592, 10594, 10609, 10613, 10617, 10625, 10627, 10629, 10631}};
+}
+
 inline constexpr const char* kNoRow = "<no item>";
 
 // The rows of the income breakdown that every scenario has; a row whose
@@ -32,6 +40,7 @@ protected:
                    std::initializer_list<std::pair<int, int>> groups = {})
     {
         m_StandInFirst.assign(standIns.begin(), standIns.end());
+        m_StandInFirst.push_back(BreakdownStandIn());
         std::vector<std::pair<int, int>> sized = {{10634, kBreakdownRows}};
         sized.insert(sized.end(), groups.begin(), groups.end());
         RunOn(

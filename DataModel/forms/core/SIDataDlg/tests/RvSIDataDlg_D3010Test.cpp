@@ -4,6 +4,7 @@
 // transferred, and the source that the dialog's choice names. The payer
 // texts and amounts of the dialogs stand in as plain inputs, so that the
 // overview is tested apart from the rules that calculate them.
+#include "DataModel/forms/core/SIDataDlg/tests/RvSIDataDlgTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 #include <initializer_list>
@@ -269,6 +270,7 @@ class SIDataDlgD3010Dialogs : public CRvKitTest {};
 
 TEST_F(SIDataDlgD3010Dialogs, TheInitialChoicesAndADialogsFigures)
 {
+    m_StandInFirst.push_back(sidlgtest::BreakdownStandIn());
     // clang-format off
     RunOn([this] {
         m_Factory->MakeFamilies({"SIDataDlg"});

@@ -4,6 +4,7 @@
 // control, and section E's figures. The statements, the report, the
 // breakdown and the form selection are stand-in inputs.
 #include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/forms/core/SIDataDlg/tests/RvSIDataDlgTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -14,7 +15,7 @@ namespace {
 class ShareTransfer : public CRvKitTest {
 protected:
     // The share transfer statement's and its attachment's results are typed in.
-    ShareTransfer() { m_StandInFirst = {11892, 11899, 11912, 11938, 11957, 12032, 12352, 12358, 12093, 12103, 12123, 12146, 12175}; }
+    ShareTransfer() { m_StandInFirst = {11892, 11899, 11912, 11938, 11957, 12032, 12352, 12358, 12093, 12103, 12123, 12146, 12175, 12269}; }
     void Set(const std::vector<RvCell>& cells)
     {
         for (const RvCell& c : cells) {
@@ -85,6 +86,7 @@ TEST_F(ShareTransfer, AnnualTradingReport)
 
 TEST_F(ShareTransfer, FromTheBreakdown)
 {
+    m_StandInFirst.push_back(sidlgtest::BreakdownStandIn());
     // General shares are position 19 of the breakdown's kind list, listed
     // shares 20.
     const std::vector<RvCell> rows = {{10584, 0, "0"},   {10586, 0, "20"}, {10592, 0, "P"},    {10594, 0, "Q"},
@@ -185,6 +187,7 @@ TEST_F(ShareTransfer, AnyOfTheFourteenReportAmountsMakesTheFirstRow)
 // rows.
 TEST_F(ShareTransfer, TheListedSharesKindTextAndTaxFromTheBreakdown)
 {
+    m_StandInFirst.push_back(sidlgtest::BreakdownStandIn());
     // General shares are position 19 of the breakdown's kind list, listed
     // shares 20.
     const std::vector<RvCell> rows = {{10584, 0, "0"},  {10586, 0, "20"}, {10590, 0, "上場"}, {10613, 0, "1"},
@@ -236,6 +239,7 @@ TEST_F(ShareTransfer, TheModeControlResetsTheDependentItemsOnlyOnAChange)
 // report's texts are cut as well.
 TEST_F(ShareTransfer, TheListedSharesPayerTextWithin48Bytes)
 {
+    m_StandInFirst.push_back(sidlgtest::BreakdownStandIn());
     const std::string p40(40, 'P'), p42(42, 'P'), p43(43, 'P'), q10(10, 'Q');
     const std::string p40q7 = p40 + " " + std::string(7, 'Q');
     const std::string p42Others = p42 + " 他2件";
