@@ -2,12 +2,15 @@
 
 #include "link/RvxMessage.h"
 #include "platform/process/LinkedWindow.h"
+#include "storage/BrelDataModelException.h"
+#include "storage/DbError.h"
 #include "platform/ui/UiHost.h"
 #include "values/util/CmxMessageBox.h"
 #include "values/version/GrauderClass.h"
 
 #include <climits>
 #include <cstdio>
+#include <exception>
 #include <unistd.h>
 
 const char* const kRvToKqExportFailedText = "XMLファイルの作成を完了できませんでした。";
@@ -38,9 +41,21 @@ int CRvToKqApp::CreateDataModelForRecord()
         model.DestroyDataModel();
         m_modelCreated = 0;
     }
-    if (model.CreateDataModel(m_server, m_database, m_dataKey)) {
-        m_modelCreated = 1;
-        return 1;
+    // A record that cannot be read ends the run with its reason, whether the
+    // data model says so by its result or by an exception (a corrupt record
+    // must not end the program by a signal, posting nothing to the caller).
+    DbClearError();
+    try {
+        if (model.CreateDataModel(m_server, m_database, m_dataKey)) {
+            m_modelCreated = 1;
+            return 1;
+        }
+        m_failure = CommCreateErrorInfo().message;
+    } catch (CBrelDataModelException* e) {
+        m_failure = e->GetMessage();
+        e->Delete();
+    } catch (const std::exception& e) {
+        m_failure = e.what();
     }
     model.DestroyDataModel();
     return 0;
@@ -61,6 +76,7 @@ int CRvToKqApp::Run(const char* commandLine)
     m_database.Empty();
     m_dataKey = 0;
     m_modelCreated = 0;
+    m_failure.Empty();
 
     CRvToKqDataModel& model = m_parts.DataModel();
     CLinkedWindowPort& windows = LinkedWindowGetPort();
@@ -120,11 +136,16 @@ int CRvToKqApp::Run(const char* commandLine)
 
     if (result == 0) {
         m_parts.StartProgress(owner);
+        DbClearError();
         const int exported = m_parts.Export(outputPath, m_mode);
         m_parts.EndProgress();
-        if (exported == 0)
+        if (exported == 0) {
             result = 2;
+            m_failure = CommCreateErrorInfo().message;
+        }
     }
+    if (!m_failure.IsEmpty())
+        std::fprintf(stderr, "Tavrix: %s\n", m_failure.GetString());
 
     if (linked) {
         windows.Activate(params.parentWnd);
@@ -136,6 +157,8 @@ int CRvToKqApp::Run(const char* commandLine)
         CString text = kRvToKqExportFailedText;
         if (!startupError.IsEmpty())
             text += CString("\n") + startupError;
+        else if (!m_failure.IsEmpty())
+            text += CString("\n") + m_failure;
         CmxMessageBox(text, GetMessageCaption(), MB_ICONSTOP | MB_OK);
     }
 

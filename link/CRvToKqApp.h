@@ -82,6 +82,8 @@ private:
     long m_dataKey = 0;
     int m_modelCreated = 0;
     std::string m_refusal;
+    // Why the record could not be opened or exported; empty when it was.
+    CString m_failure;
 };
 
 // The folder of the running program file, ending in "/".

@@ -1,9 +1,11 @@
 #include "link/CRvToKqExport.h"
 
+#include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/records/RvFilePaths.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "fields/IDObject.h"
 #include "interchange/CmTxReportHead.h"
+#include "storage/DbError.h"
 #include "values/CmxIsValueBCD.h"
 #include "values/CmxIsValueFmDate.h"
 #include "values/CmxIsValueString.h"
@@ -39,6 +41,23 @@ void Leaf(CWexleyTag1& parent, const char* name, const char* text)
 }
 
 bool IsBlue() { return RvAxGetAosiroKubun() == 0; }
+
+constexpr int kReturnKindId = 5;  // form A or form B
+constexpr int kBlueWhiteId = 9;   // blue or white return
+
+// The kind an item holds is one of its list (or none yet): a kind of
+// neither leaves the record without the statements the export reads, and
+// its file would say nothing while the caller is told it was written.
+bool KindInList(int id, const TRvxSentakuTbl* list)
+{
+    const CCmxIsValueBCD kind = CIDObject::zGetBCDValue(id, 0);
+    if (kind.IsNull())
+        return true;
+    for (const TRvxSentakuTbl* row = list; row->text != nullptr; ++row)
+        if (kind == CCmxIsValueBCD(row->position))
+            return true;
+    return false;
+}
 
 bool AnySelected(std::initializer_list<int> kinds)
 {
@@ -396,6 +415,12 @@ int CRvToKqExport::Export(const char* outputPath, int mode)
     m_mode = mode;
     if (!outputPath || !*outputPath)
         return 0;
+    if (!KindInList(kReturnKindId, RvxSentaku::SinkokuKubun))
+        return DB_FAIL("Tavrix", "the record's return form (item 5) is neither form A nor form B; nothing is exported",
+                       kRvToKqRecordRefused);
+    if (!KindInList(kBlueWhiteId, RvxSentaku::AoSiroKubun))
+        return DB_FAIL("Tavrix", "the record's return is neither blue nor white (item 9); nothing is exported",
+                       kRvToKqRecordRefused);
     CLPComm<CWexleyDocument1> document;
     CLPComm<CWexleyTag1> system, basic, data;
     if (!CmTxCreateReportHead(document, system, basic, data))

@@ -10,9 +10,14 @@
 
 #include <vector>
 
+// The error code of a record that the export refuses as it stands (a return
+// form or a blue/white kind that is none of its list).
+inline constexpr const char* kRvToKqRecordRefused = "EST010";
+
 class CRvToKqExport {
 public:
-    // 1 when the file was saved, 0 otherwise (an old file is left untouched).
+    // 1 when the file was saved, 0 otherwise (an old file is left untouched);
+    // a record refused as it stands records why as the thread's last error.
     int Export(const char* outputPath, int mode);
 
     int WriteSystem(CWexleyTag1& system);

@@ -81,7 +81,10 @@ int main(int argc, char** argv)
     {
         CWindowParts parts;
         CRvToKqApp app(parts);
-        if (app.Run(commandLine.c_str()) == -1) {
+        const int result = app.Run(commandLine.c_str());
+        if (result == 2)
+            status = 2;  // not written: whoever started the program learns it too
+        if (result == -1) {
             // A command line (or calling window) that is refused: no window
             // and nothing posted, but a word and a failure status for whoever
             // started the program.

@@ -250,7 +250,37 @@ int CBrelBaseModel::GetDataProperty(long dataKey, CPravDataProperty& property, C
 int CBrelBaseModel::SetDataProperty(long dataKey, CPravDataProperty property, CPravDTAccess1*)
 {
     CPravDatabase* db = OpenDb(*this);
-    return db ? db->SetDataProperty(dataKey, property) : 0;
+    if (!db)
+        return 0;
+    // The record-list properties (comment and flags) are a part of the
+    // record: they are written under the record's lock and move its
+    // revision, so that a program that has the record open and saves it
+    // later is refused as "changed by another program" rather than writing
+    // its older properties over these. Inside a write of this model, the
+    // write's own lock and commit serve.
+    CArnwSession1& s = *db->GetSession();
+    CGrauderPtr<CPravDataLock> lock;
+    if (s.TransactionDepth() == 0 && !db->LockForWrite(dataKey, lock.Out()))
+        return 0;
+    if (!s.Begin())
+        return 0;
+    long long before = -1;
+    long long after = -1;
+    const bool ok = db->GetRevision(dataKey, before) && db->SetDataProperty(dataKey, property) &&
+                    db->CountRevision(dataKey) && db->GetRevision(dataKey, after);
+    if (!ok) {
+        s.Doom();
+        s.Rollback();
+        return 0;
+    }
+    if (!s.Commit())
+        return 0;
+    // This model's own record, unchanged by others since it read it: what it
+    // holds is still the stored record.
+    Impl& d = impl();
+    if (s.TransactionDepth() == 0 && d.readRevisionKey == dataKey && d.readRevision == before)
+        d.readRevision = after;
+    return 1;
 }
 
 int CBrelBaseModel::DataOpen()

@@ -7,6 +7,7 @@
 #include "storage/GrauderPtr.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,10 @@ struct CBrelDataModel::Impl {
 
     // Created groups, in creation order, with the objects each made.
     std::vector<std::pair<std::string, std::vector<CIDObject*>>> created;
+    // The created groups whose objects were read from the record (open 1).
+    // A read while none of them is left is a new read of the record: it
+    // takes the revision it reads.
+    std::set<std::string> readGroups;
 
     std::string server;
     std::string database;

@@ -11,6 +11,9 @@ namespace {
 
 const char* const kModule = "Ombrel";
 
+// The most rows the registry keeps of one item ID (fields/IDObject.h).
+constexpr std::size_t kMaxRows = 0xFFFF;
+
 // The object an item's maker left in the registry: its row template, else
 // its object at row 0.
 CIDObject* ObjectOf(int itemId)
@@ -62,6 +65,13 @@ public:
                                DbCode::kEngine) -
                        1;
             number = statement.ColumnInt(m_numberAt);
+            // Rows are numbered from 1 (0 is the head row): a row numbered
+            // below 0 was not written by this layer, and taken in, the next
+            // save would renumber the record's rows.
+            if (number < 0)
+                return DB_FAIL(kModule, "a stored row number of the table " + m_table + " is below 0",
+                               DbCode::kEngine) -
+                       1;
         }
         if (m_any && number == m_last)
             return DB_FAIL(kModule, "the table " + m_table + " holds a row of the record twice", DbCode::kEngine) - 1;
@@ -155,6 +165,15 @@ bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l)
             head = std::move(values);
         else
             rows.push_back(std::move(values));
+        // A row group holds at most kMaxRows rows: a record with more is
+        // refused whole, since a save of the rows read would delete the rest.
+        if (rows.size() > kMaxRows) {
+            stmt->Reset();
+            return DB_FAIL(kModule,
+                           "the table " + r.name + " holds more than " + std::to_string(kMaxRows) +
+                               " rows of the record, more than a row group can hold",
+                           DbCode::kEngine);
+        }
     }
     stmt->Reset();
     if (head.empty() && rows.empty())
@@ -375,12 +394,18 @@ int CBrelDataModel::GroupModelCreate(const char* group, int open)
     }
 
     // The first read of the record's data fixes the revision that a later
-    // write is checked against (DataOpen refreshes it).
+    // write is checked against (DataOpen refreshes it); a group read while
+    // other groups read before are still created keeps that revision, since
+    // their objects are of that read. Once every group read is destroyed, a
+    // new read takes the revision it reads.
     // A record without its row (not made yet) has no revision: nothing to
     // check a write against, and no error of its own.
     if (d.db && d.dataKeySet) {
         const CCommErrorInfo before = CommCreateErrorInfo();
-        if (!d.RememberRevision(true)) {
+        bool othersRead = false;
+        for (const std::string& read : d.readGroups)
+            othersRead = othersRead || read != name;
+        if (!d.RememberRevision(othersRead)) {
             if (before.IsError())
                 DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
             else
@@ -407,6 +432,7 @@ int CBrelDataModel::GroupModelCreate(const char* group, int open)
             ExpThrow(e);
         }
     }
+    d.readGroups.insert(name);
     return 1;
 }
 
@@ -476,6 +502,7 @@ int CBrelDataModel::GroupModelDestroy(const char* group)
         return 0;
     std::vector<CIDObject*> objects = std::move(created->second);
     d.created.erase(created);
+    d.readGroups.erase(name);
     CIDModeScope quiet(CIDModeScope::IDException, 0);
     for (auto it = objects.rbegin(); it != objects.rend(); ++it)
         delete *it;

@@ -43,6 +43,12 @@ inline constexpr const char* kUsage = "ESA050";        // an operation in the wr
 // that a failing operation can end with `return DbFail(...)`.
 int DbFail(const char* module, const char* file, int line, const std::string& message, const char* code);
 
+// The text with every password it may carry masked: the password of a
+// server name "pg://user:password@host" and the value of a "password="
+// parameter read "***". Every message of the layer goes through it, since
+// a server name that the layer refuses is quoted as the user gave it.
+std::string DbMaskPasswords(const std::string& text);
+
 // Forgets the thread's last error information.
 void DbClearError();
 

@@ -752,6 +752,15 @@ int CPravDatabase::TouchSaved(long dataKey)
                : 0;
 }
 
+int CPravDatabase::CountRevision(long dataKey)
+{
+    return m_session->Execute("UPDATE " + Q(PravDataManageTable(m_product)) + " SET " + Q(kRevision) + " = COALESCE(" +
+                                  Q(kRevision) + ", 0) + 1 WHERE " + Q(kPravDataKeyColumn) + " = ?",
+                              {CArnwValue::Int(dataKey)})
+               ? 1
+               : 0;
+}
+
 int CPravDatabase::GetRevision(long dataKey, long long& revision)
 {
     revision = -1;

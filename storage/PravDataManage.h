@@ -198,6 +198,9 @@ public:
 
     // Marks the record saved now and counts its revision up by one.
     int TouchSaved(long dataKey);
+    // Counts the record's revision up by one (a change of its record-list
+    // properties, which is no save of its data).
+    int CountRevision(long dataKey);
     // The record's revision: 0 for a record never written, one more at every
     // write. 0 (ESD040) when there is no record.
     int GetRevision(long dataKey, long long& revision);

@@ -103,6 +103,10 @@ int CRvDataModelCtrl::SetDataProperty(long dataKey, CPravDataProperty property, 
     const int r = CBrelBaseModel::SetDataProperty(dataKey, property, access);
     if (!r)
         ExpThrow(new CBrelDataModelException(kSourceName, 2581));
+    // The open record's properties as now stored: its next save writes
+    // them, not the ones read when it was opened.
+    if (IsGroupModelCreated("MainData") && dataKey == GetDataKey())
+        m_DataProperty = property;
     return r;
 }
 

@@ -215,7 +215,16 @@ int CRvDataModelCtrl::OpenGroups(long dataKey, int withProgress)
             return 0;
         }
         CreateCommonData2(1);
-        GetDataManage();
+        // A record whose data-management row does not read whole is not
+        // opened: its items after the bad value would stay empty, and a
+        // save would store them empty over what is stored.
+        if (!GetDataManage()) {
+            GroupModelAllDestroy();
+            m_CreatedSheets.clear();
+            DBClose();
+            finish();
+            return 0;
+        }
         GetPropertyToMemory(dataKey, nullptr);
         CreateSheetSelectionData(1);
         if (withProgress)

@@ -2,6 +2,7 @@
 #include "link/tests/LinkTestKit.h"
 
 #include "fields/IDObject.h"
+#include "storage/DbError.h"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,46 @@ TEST_F(ExportTest, FailuresLeaveTheOldFile)
         EXPECT_EQ(old, "old") << c.name;
         if (c.removeVersion)
             std::ofstream(m_programDir / "Rv52.version") << "ProductVersion=52.1.3.40\n";
+    }
+}
+
+// A return form or a blue/white kind that is none of its list refuses the
+// export with the item named: a file without its statements was written and
+// reported as written. A kind of the list, or none yet, exports.
+TEST_F(ExportTest, AKindOutOfItsListRefusesTheExport)
+{
+    m_objects.push_back(std::make_unique<CIDInputNumber>(5));
+    Select({70});
+    const struct {
+        int line;
+        const char* returnForm;  // null: none
+        const char* blueWhite;
+        int result;
+        const char* named;  // in the message when refused
+    } cases[] = {
+        {__LINE__, "0", "0", 1, nullptr},
+        {__LINE__, "1", "1", 1, nullptr},
+        {__LINE__, nullptr, nullptr, 1, nullptr},
+        {__LINE__, "0", "7", 0, "item 9"},
+        {__LINE__, "0", "-1", 0, "item 9"},
+        {__LINE__, "2", "0", 0, "item 5"},
+        {__LINE__, "0", "0.5", 0, "item 9"},
+    };
+    const fs::path out = m_settings.Dir() / "out.XML";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        CIDObject::zSetBCDValue(5, 0, c.returnForm ? CCmxIsValueBCD(c.returnForm) : CCmxIsValueBCD());
+        CIDObject::zSetBCDValue(kBlueWhiteId, 0, c.blueWhite ? CCmxIsValueBCD(c.blueWhite) : CCmxIsValueBCD());
+        fs::remove(out);
+        DbClearError();
+        CRvToKqExport exporter;
+        EXPECT_EQ(c.result, exporter.Export(out.c_str(), 4));
+        EXPECT_EQ(c.result == 1, fs::exists(out));
+        if (c.named) {
+            const CCommErrorInfo error = CommCreateErrorInfo();
+            EXPECT_STREQ(kRvToKqRecordRefused, error.code.GetString());
+            EXPECT_NE(-1, error.message.Find(c.named)) << error.message.GetString();
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 #include "link/tests/LinkTestKit.h"
 #include "platform/process/LinkedWindow.h"
 #include "platform/ui/UiHost.h"
+#include "storage/BrelDataModelException.h"
+#include "storage/DbError.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,8 @@ struct ScriptedParts : CRvToKqParts, CRvToKqDataModel {
     int createResult = 1;
     int exportResult = 1;
     int initResult = 1;
+    bool createThrows = false;
+    std::string createError;  // recorded when the model is not created
     CString chosenPath = "/chosen/a.XML";
 
     struct Lock {
@@ -97,6 +101,11 @@ struct ScriptedParts : CRvToKqParts, CRvToKqDataModel {
     int CreateDataModel(const char* server, const char* database, long key) override
     {
         log.push_back(std::string("model ") + server + " " + database + " " + std::to_string(key));
+        if (createThrows)
+            throw new CBrelDataModelException(__FILE__, __LINE__, "ESD900",
+                                              "a stored flag of the record is out of its range");
+        if (!createResult && !createError.empty())
+            DbFail("Ombrel", __FILE__, __LINE__, createError, "ESD900");
         return createResult;
     }
     int DestroyDataModel() override
@@ -248,6 +257,56 @@ TEST_F(RunTest, AComponentThatCannotStartFailsTheRun)
         EXPECT_EQ(parts.log, (Log{"init 0 /opt/bin/Rv52Data.map", "uninit"}));
         ASSERT_EQ(host.Shown().size(), 1u);
         EXPECT_EQ(std::string(host.Shown()[0].text.GetString()).rfind(kRvToKqExportFailedText, 0), 0u);
+        UiSetHost(&m_host);
+    }
+}
+
+// A record that cannot be opened, by a result or by an exception (a corrupt
+// record), ends the run with its reason: linked mode posts the failure and
+// shows nothing, stand-alone mode says why under the failure text. Neither
+// ends by a signal.
+TEST_F(RunTest, ARecordThatCannotBeOpenedFailsTheRunWithItsReason)
+{
+    const struct {
+        int line;
+        bool throws;
+        const char* error;
+        const char* reason;  // the box's second line; null: none known, no second line
+    } cases[] = {
+        {__LINE__, true, "", "a stored flag of the record is out of its range"},
+        {__LINE__, false, "a stored amount of item 1 (CustomizeFlag) is not in its stored form",
+         "a stored amount of item 1 (CustomizeFlag) is not in its stored form"},
+        {__LINE__, false, "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        {
+            ScriptedParts parts;
+            parts.createResult = 0;
+            parts.createThrows = c.throws;
+            parts.createError = c.error;
+            CLinkedWindowRecorder windows;
+            windows.AddWindow(123);
+            LinkedWindowSetPort(&windows);
+            CRvToKqApp app(parts);
+            EXPECT_EQ(app.Run("123,1024,5,/x/a.XML"), 2);
+            const Log calls = {"enable 123 0", "activate 123", "enable 123 1", "post 123 1024 5 2"};
+            EXPECT_EQ(windows.Calls(), calls);
+            EXPECT_TRUE(m_host.Shown().empty());
+            EXPECT_EQ(std::find(parts.log.begin(), parts.log.end(), "export /x/a.XML 4"), parts.log.end());
+            LinkedWindowSetPort(&m_windows);
+        }
+        ScriptedParts parts;
+        parts.createResult = 0;
+        parts.createThrows = c.throws;
+        parts.createError = c.error;
+        CUiScriptedHost host;
+        UiSetHost(&host);
+        CRvToKqApp app(parts);
+        EXPECT_EQ(app.Run(""), 2);
+        ASSERT_EQ(host.Shown().size(), 1u);
+        EXPECT_EQ(std::string(host.Shown()[0].text.GetString()),
+                  std::string(kRvToKqExportFailedText) + (c.reason ? std::string("\n") + c.reason : ""));
         UiSetHost(&m_host);
     }
 }

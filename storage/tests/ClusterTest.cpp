@@ -3,9 +3,11 @@
 #include "DbTestKit.h"
 
 #include "storage/ArnwPostgres.h"
+#include "storage/ArnwEngine.h"
 #include "storage/ArnwSession.h"
 
 #include <cstdlib>
+#include <functional>
 #include <sys/stat.h>
 
 using namespace dbtest;
@@ -60,6 +62,53 @@ TEST(ClusterName, BecomesAServiceOrAHostAndNothingElse)
         EXPECT_EQ("bop1", target.Get("dbname")) << "line " << c.line;
         EXPECT_EQ("UTF8", target.Get("client_encoding")) << "line " << c.line;
         EXPECT_EQ("", target.Get("password")) << "line " << c.line;
+    }
+}
+
+// A name with a password is refused; the messages that quote it show the
+// password masked.
+TEST(ClusterName, AMessageNeverQuotesAPassword)
+{
+    const struct {
+        int line;
+        const char* text;
+        const char* masked;
+    } cases[] = {
+        {__LINE__, "\"pg://user:secret@db\" names no database server", "\"pg://user:***@db\" names no database server"},
+        {__LINE__, "the database pg://user:secret@db/bop1 does not exist", "the database pg://user:***@db/bop1 does not exist"},
+        {__LINE__, "pg://u:p@ss@db:5432", "pg://u:***@db:5432"},
+        {__LINE__, "\"pg://u:pa ss@db\"", "\"pg://u:***@db\""},
+        {__LINE__, "pg://a:x@h and pg://b:y@k", "pg://a:***@h and pg://b:***@k"},
+        {__LINE__, "\"pg:office Password=secret x\"", "\"pg:office Password=*** x\""},
+        // Nothing to mask: a user without a password, a port, a folder.
+        {__LINE__, "pg://user@db", "pg://user@db"},
+        {__LINE__, "pg://db:5432/bop1", "pg://db:5432/bop1"},
+        {__LINE__, "/srv/vanta:x@y", "/srv/vanta:x@y"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.masked, DbMaskPasswords(c.text)) << "line " << c.line;
+
+    // Every way in that quotes the server's name.
+    const std::string name = "pg://user:secret@db.office.example";
+    const struct {
+        int line;
+        std::function<int()> open;
+    } entries[] = {
+        {__LINE__, [&] { return CVorrCommonDatabase().Open(name.c_str(), 0); }},
+        {__LINE__, [&] { return CVorrCommonDatabase().Open(name.c_str(), 1); }},
+        {__LINE__,
+         [&] {
+             CGrauderPtr<CPravDatabase> db;
+             return CPravDatabase::Open(name, "bop1", "SYOTOKU", false, db.Out()) ? 1 : 0;
+         }},
+        {__LINE__, [&] { return ArnwCheckCluster(name); }},
+    };
+    for (const auto& e : entries) {
+        DbClearError();
+        EXPECT_EQ(0, e.open()) << "line " << e.line;
+        EXPECT_EQ(std::string::npos, LastMessage().find("secret")) << "line " << e.line << ": " << LastMessage();
+        EXPECT_NE(std::string::npos, LastMessage().find("pg://user:***@db.office.example"))
+            << "line " << e.line << ": " << LastMessage();
     }
 }
 

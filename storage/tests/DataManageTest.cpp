@@ -141,6 +141,42 @@ TEST_P(DataManage, ADateTimeOutOfItsFormIsRefusedNotCutToItsDay)
     }
 }
 
+// The record-list properties written by another program take part in the
+// record's revision: an editor that read the record before is refused as
+// "changed by another program" and the other program's comment stays; read
+// again, the editor saves. A model's change of the properties of its own
+// open record does not refuse its next save.
+TEST_P(DataManage, PropertiesWrittenByAnotherProgramAreNotSavedOver)
+{
+    WriteRecord();
+    ASSERT_EQ(1, model->GroupModelCreate("SheetSelData", 1)) << LastMessage();
+
+    auto other = NewModel();
+    ASSERT_EQ(1, other->DBOpen()) << LastMessage();
+    CPravDataProperty changed = property;
+    changed.m_strComment = "差戻し";
+    ASSERT_EQ(1, other->SetDataProperty(key, changed, nullptr)) << LastMessage();
+
+    EXPECT_EQ(0, model->StartTransaction());
+    EXPECT_EQ("ESD011", LastCode()) << LastMessage();
+    CPravDataProperty read;
+    ASSERT_EQ(1, other->GetDataProperty(key, read, nullptr)) << LastMessage();
+    EXPECT_TRUE(read == changed);
+
+    model->GroupModelAllDestroy();
+    ASSERT_EQ(1, model->GroupModelCreate("SheetSelData", 1)) << LastMessage();
+    CPravDataProperty own = changed;
+    own.m_nCompletionFlag = 3;
+    ASSERT_EQ(1, model->SetDataProperty(key, own, nullptr)) << LastMessage();
+    ASSERT_EQ(1, model->StartTransaction()) << LastMessage();
+    EXPECT_EQ(1, model->SetDataManage(own, 0)) << LastMessage();
+    EXPECT_EQ(1, model->Commit()) << LastMessage();
+    ASSERT_EQ(1, other->GetDataProperty(key, read, nullptr)) << LastMessage();
+    EXPECT_TRUE(read == own);
+    model->GroupModelAllDestroy();
+    other->DBClose();
+}
+
 // The data property's flags as another program left them: a whole number
 // beyond an int, or a text that is none, is refused with the column named,
 // never read cut to another figure.

@@ -65,6 +65,34 @@ Snapshot TakeMain()
     return s;
 }
 
+// The row numbers of the record's rows of RvRows, in order.
+std::string RowNumbers(CArnwSession1& s, long key)
+{
+    CArnwStatement* q = s.Prepare(
+        "SELECT \"RvRows_AutoNumber\" FROM \"RvRows\" WHERE \"VqDataKey\" = ? ORDER BY \"RvRows_AutoNumber\"");
+    if (!q)
+        return "?";
+    q->Reset();
+    q->Bind(1, CArnwValue::Int(key));
+    std::string numbers;
+    while (q->Step() == CArnwStatement::Row)
+        numbers += (numbers.empty() ? "" : " ") + std::to_string(q->ColumnInt(0));
+    q->Reset();
+    return numbers;
+}
+
+long long RowCount(CArnwSession1& s, long key)
+{
+    CArnwStatement* q = s.Prepare("SELECT COUNT(*) FROM \"RvRows\" WHERE \"VqDataKey\" = ?");
+    if (!q)
+        return -1;
+    q->Reset();
+    q->Bind(1, CArnwValue::Int(key));
+    const long long n = q->Step() == CArnwStatement::Row ? q->ColumnInt(0) : -1;
+    q->Reset();
+    return n;
+}
+
 }  // namespace
 
 class GroupModel : public EngineFixture {
@@ -543,6 +571,83 @@ TEST_P(GroupModel, ARowNumberThatIsNoWholeNumberIsRefused)
         m->DBClose();
         CIDObject::zInitializeIDObject();
     }
+}
+
+// A row number below 0 was not written by this layer: taken as the first
+// row, the next save renumbered the rows. Reading it is refused with the
+// table named, and the stored rows stay as they are.
+TEST_P(GroupModel, ARowNumberBelowZeroIsRefused)
+{
+    long key = 0;
+    StoreFullRecord(&key);
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    CArnwSession1& s = *m->GetSession();
+    ASSERT_TRUE(s.Execute("UPDATE \"RvRows\" SET \"RvRows_AutoNumber\" = -5 WHERE \"VqDataKey\" = ? AND "
+                          "\"RvRows_AutoNumber\" = 2",
+                          {CArnwValue::Int(key)}))
+        << LastMessage();
+    m->SetDataKey(key);
+    ExpectReadRefused(*m, "ESD900", "RvRows", [] { return std::to_string(CIDObject::zGetArraySize(400)) + " rows"; });
+    m->GroupModelAllDestroy();
+    EXPECT_EQ("-5 0 1 3", RowNumbers(s, key));
+    m->DBClose();
+}
+
+// A record with more rows in a table than a row group holds (65,535) is
+// refused whole: read cut to the first 65,535, a save deleted the others.
+TEST_P(GroupModel, MoreRowsThanARowGroupHoldsAreRefusedNotCut)
+{
+    long key = 0;
+    StoreFullRecord(&key);
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    CArnwSession1& s = *m->GetSession();
+    // Rows 4 to 65,536 after the three stored: 65,536 rows in all.
+    ASSERT_TRUE(s.Execute("WITH RECURSIVE n(x) AS (SELECT 4 UNION ALL SELECT x + 1 FROM n WHERE x < 65536) "
+                          "INSERT INTO \"RvRows\" (\"VqDataKey\", \"RvRows_AutoNumber\") SELECT ?, x FROM n",
+                          {CArnwValue::Int(key)}))
+        << LastMessage();
+    m->SetDataKey(key);
+    ExpectReadRefused(*m, "ESD900", "RvRows", [] { return std::to_string(CIDObject::zGetArraySize(400)) + " rows"; });
+    m->GroupModelAllDestroy();
+    EXPECT_EQ(65537, RowCount(s, key));  // the head row and 65,536 rows
+    // One row fewer is what a row group holds: the record opens whole.
+    ASSERT_TRUE(s.Execute("DELETE FROM \"RvRows\" WHERE \"VqDataKey\" = ? AND \"RvRows_AutoNumber\" = 65536",
+                          {CArnwValue::Int(key)}));
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+    EXPECT_EQ(65535, CIDObject::zGetArraySize(400));
+    m->GroupModelAllDestroy();
+    m->DBClose();
+}
+
+// A model that reads its groups again, once every group of its first read
+// is destroyed, takes the revision it reads: its next write is not refused
+// as "changed by another program". A group read while groups of the first
+// read are still there keeps the first read's revision.
+TEST_P(GroupModel, AReadAgainTakesTheRevisionItReads)
+{
+    long key = 0;
+    StoreFullRecord(&key);
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    m->SetDataKey(key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+    // Another program's write moves the record's revision.
+    ASSERT_TRUE(m->GetSession()->Execute(
+        "UPDATE \"Rv52_DataManage\" SET \"VqRevision\" = \"VqRevision\" + 1 WHERE \"VqDataKey\" = ?",
+        {CArnwValue::Int(key)}))
+        << LastMessage();
+    ASSERT_EQ(1, m->GroupModelCreate("SheetSelData", 1)) << LastMessage();
+    EXPECT_EQ(0, m->StartTransaction());
+    EXPECT_EQ("ESD011", LastCode()) << LastMessage();
+    m->GroupModelAllDestroy();
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+    CIDObject::zSetBCDValue(300, 0, Amount("5"));
+    EXPECT_EQ(1, Write(*m, "MainData")) << LastMessage();
+    m->GroupModelAllDestroy();
+    m->DBClose();
+    EXPECT_EQ("5", ReadBack(key).values[0]);
 }
 
 // A table that another program made without its primary key may hold a

@@ -251,6 +251,59 @@ TEST_P(Controller, ExceptionDuringLoadLeavesNothingBehind)
     }
 }
 
+// One malformed value in the record's data-management row refuses the open
+// with the column named, and nothing stored is lost: with the value mended,
+// the record opens with every stored value (a silent open used to leave the
+// items after the bad one empty, and a save stored them empty).
+TEST_P(Controller, ABadDataManagementValueRefusesTheOpenAndLosesNothing)
+{
+    const long key = StoreRecord("K001", "12.5");
+    const struct {
+        int line;
+        const char* column;
+        CArnwValue bad;
+        CArnwValue good;
+        bool onCluster;  // the cluster's typed column can hold the bad value
+    } cases[] = {
+        {__LINE__, "CustomizeFlag", CArnwValue::Str("abc"), CArnwValue(), false},
+        {__LINE__, "KomonsakiCode", CArnwValue::Str("K\xff\xfe" "1"), CArnwValue::Str("K001"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        if (GetParam() == dbtest::Engine::Postgres && !c.onCluster)
+            continue;  // a whole-number column, or text that is not UTF-8
+        auto update = [&](const CArnwValue& value) {
+            CRvDataModelCtrl raw(0, catalogue.c_str());
+            raw.DBInitialize(server.c_str(), "bop1");
+            ASSERT_EQ(1, raw.DBOpen()) << LastMessage();
+            ASSERT_TRUE(raw.GetSession()->Execute(
+                "UPDATE \"Rv52_DataManage\" SET \"" + std::string(c.column) + "\" = ? WHERE \"VqDataKey\" = ?",
+                {value, CArnwValue::Int(key)}))
+                << LastMessage();
+            raw.DBClose();
+        };
+        update(c.bad);
+        {
+            CRvDataModelCtrl ctrl(0, catalogue.c_str());
+            ctrl.DBInitialize(server.c_str(), "bop1");
+            EXPECT_EQ(0, ctrl.CreateOpenData(key));
+            EXPECT_NE(std::string::npos, LastMessage().find(c.column)) << LastMessage();
+            EXPECT_EQ(CreatedGroups(ctrl), 0);
+            EXPECT_EQ(ctrl.IsDBOpen(), 0);
+        }
+        CIDObject::zInitializeIDObject();
+        update(c.good);
+        CRvDataModelCtrl ctrl(0, catalogue.c_str());
+        ctrl.DBInitialize(server.c_str(), "bop1");
+        ASSERT_EQ(1, ctrl.CreateOpenData(key)) << LastMessage();
+        EXPECT_EQ("K001", Str(CIDObject::zGetStringValue(2, 0)));
+        EXPECT_EQ("Client", Str(CIDObject::zGetStringValue(4, 0)));
+        EXPECT_EQ("12.5", Str(CIDObject::zGetBCDValue(1923, 0)));
+        ctrl.DestroyAll();
+        CIDObject::zInitializeIDObject();
+    }
+}
+
 // A Calc that throws while the controller opens a record, re-creates its
 // sheets, destroys it or makes the search or batch model passes to the
 // caller, and every mode the step switched off is back as it was before the
