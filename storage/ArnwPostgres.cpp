@@ -518,6 +518,23 @@ public:
         return taken;
     }
 
+    int HoldsServerLock(long long id) override
+    {
+        if (PQstatus(m_conn) != CONNECTION_OK)
+            return 0;
+        // A lock of a bigint key shows its high half as classid and its low
+        // half as objid, with objsubid 1.
+        PGresult* r = Query("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND granted AND "
+                            "pid = pg_backend_pid() AND objsubid = 1 AND classid::bigint = ($1::bigint >> 32) AND "
+                            "objid::bigint = ($1::bigint & 4294967295)",
+                            std::to_string(id));
+        if (!r)
+            return 0;  // no answer: the connection is gone, and with it the lock
+        const int held = std::strcmp(PQgetvalue(r, 0, 0), "0") != 0 ? 1 : 0;
+        PQclear(r);
+        return held;
+    }
+
     void ServerUnlock(long long id) override
     {
         // Inside a transaction that failed the server refuses every

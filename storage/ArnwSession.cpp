@@ -704,6 +704,13 @@ int CArnwSession1::TryServerLock(long long id)
     return m_engine->TryServerLock(id);
 }
 
+int CArnwSession1::HoldsServerLock(long long id)
+{
+    if (!m_engine)
+        return 0;
+    return m_engine->HoldsServerLock(id);
+}
+
 void CArnwSession1::ServerUnlock(long long id)
 {
     if (m_engine)

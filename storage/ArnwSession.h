@@ -230,6 +230,9 @@ public:
     // An SQLite session has none (-1): its locks are bytes of the file.
     int TryServerLock(long long id);
     void ServerUnlock(long long id);
+    // 1 when the server still holds the lock for this session; 0 when it
+    // lets it go (the connection ended: a restart, an administrator).
+    int HoldsServerLock(long long id);
 
     // Schema questions, from the database itself.
     bool TableExists(const std::string& table);

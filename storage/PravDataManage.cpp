@@ -9,7 +9,9 @@
 #include <fcntl.h>
 #include <cstdint>
 #include <map>
+#include <vector>
 #include <sys/stat.h>
+#include <algorithm>
 #include <mutex>
 #include <unistd.h>
 
@@ -40,9 +42,10 @@ std::mutex& LockRegistryMutex()
     static std::mutex m;
     return m;
 }
-std::map<std::string, int>& LockRegistry()
+// The record locks this program holds, by database, product and key.
+std::map<std::string, std::vector<const CPravDataLock*>>& LockRegistry()
 {
-    static std::map<std::string, int> held;
+    static std::map<std::string, std::vector<const CPravDataLock*>> held;
     return held;
 }
 
@@ -50,6 +53,28 @@ bool HeldHere(const std::string& name)
 {
     std::lock_guard<std::mutex> guard(LockRegistryMutex());
     return LockRegistry().count(name) > 0;
+}
+
+// The lock of a record as this program holds it, when it still holds it: a
+// lock of the file holds while its object lives; a lock the server holds for
+// a session ends with the session's connection (a restart of the server, an
+// administrator), whatever this program noted.
+bool HeldAliveHere(const std::string& name)
+{
+    std::lock_guard<std::mutex> guard(LockRegistryMutex());
+    auto found = LockRegistry().find(name);
+    if (found == LockRegistry().end())
+        return false;
+    for (const CPravDataLock* lock : found->second)
+        if (lock->IsAlive())
+            return true;
+    return false;
+}
+
+void Register(const std::string& name, const CPravDataLock* lock)
+{
+    std::lock_guard<std::mutex> guard(LockRegistryMutex());
+    LockRegistry()[name].push_back(lock);
 }
 
 // Record locks are byte-range locks (open-file-description locks) on the
@@ -181,13 +206,24 @@ std::string PravAccessLogTable(const std::string& product) { return product + "_
 
 // --- locks ---------------------------------------------------------------------------
 
+bool CPravDataLock::IsAlive() const
+{
+    if (!m_session)
+        return m_fd >= 0;
+    return m_session->IsOpen() && m_session->GetSerial() == m_serial && m_session->HoldsServerLock(m_serverLock) == 1;
+}
+
 CPravDataLock::~CPravDataLock()
 {
     {
         std::lock_guard<std::mutex> guard(LockRegistryMutex());
         auto found = LockRegistry().find(m_name);
-        if (found != LockRegistry().end() && --found->second <= 0)
-            LockRegistry().erase(found);
+        if (found != LockRegistry().end()) {
+            auto& locks = found->second;
+            locks.erase(std::remove(locks.begin(), locks.end(), this), locks.end());
+            if (locks.empty())
+                LockRegistry().erase(found);
+        }
     }
     if (m_session) {
         // The server ended the lock already when the connection went.
@@ -489,19 +525,18 @@ int CPravDatabase::Lock(long dataKey, CPravDataLock** out, int)
         return DB_FAIL(kModule, "the record " + KeyText(dataKey) + " is in use by another program",
                        DbCode::kInUseOther);
     }
-    {
-        std::lock_guard<std::mutex> guard(LockRegistryMutex());
-        ++LockRegistry()[name];
-    }
     *out = new CPravDataLock(name, dataKey, fd, DbNativePath(m_lockFile), offset);
+    Register(name, *out);
     return 1;
 }
 
 int CPravDatabase::LockOnServer(const std::string& name, long dataKey, CPravDataLock** out)
 {
     // A session advisory lock is taken again by the session that holds it:
-    // the locks of this program are known first.
-    if (HeldHere(name))
+    // the locks of this program are known first. A lock whose connection
+    // ended is no longer held: it is taken anew, here, unless another
+    // program has taken it since.
+    if (HeldAliveHere(name))
         return DB_FAIL(kModule, "the record " + KeyText(dataKey) + " is locked by this program already",
                        DbCode::kInUseSelf);
     const long long id = ServerLockId(m_product, dataKey);
@@ -511,18 +546,15 @@ int CPravDatabase::LockOnServer(const std::string& name, long dataKey, CPravData
     if (r == 0)
         return DB_FAIL(kModule, "the record " + KeyText(dataKey) + " is in use by another program",
                        DbCode::kInUseOther);
-    {
-        std::lock_guard<std::mutex> guard(LockRegistryMutex());
-        ++LockRegistry()[name];
-    }
     *out = new CPravDataLock(name, dataKey, m_session, id);
+    Register(name, *out);
     return 1;
 }
 
 int CPravDatabase::LockForWrite(long dataKey, CPravDataLock** out)
 {
     *out = nullptr;
-    if (HeldHere(m_lockName + "#" + m_product + "#" + KeyText(dataKey)))
+    if (HeldAliveHere(m_lockName + "#" + m_product + "#" + KeyText(dataKey)))
         return 1;
     return Lock(dataKey, out);
 }

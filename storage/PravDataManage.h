@@ -69,6 +69,9 @@ class CPravDataLock : public CGrauderClass {
 public:
     ~CPravDataLock() override;
     long GetDataKey() const { return m_key; }
+    // False once the lock no longer holds: a lock the server held for a
+    // session whose connection ended.
+    bool IsAlive() const;
 
 private:
     friend class CPravDatabase;

@@ -296,3 +296,47 @@ TEST_F(FolderRecordLock, RemovingFilesBesideTheDatabaseFreesNoRecord)
 }
 
 VANTA_ON_BOTH_ENGINES(RecordLock);
+
+// What only a server does: it ends a lock with its connection.
+class ClusterRecordLock : public RecordLockFixture<EngineFixture> {};
+
+// The server ends the connections of the database (what a restart does) and
+// with them the record lock this program held. This program does not go on
+// trusting the lock it noted: reconnected, its write is refused while
+// another program has taken the record since, and takes the lock anew once
+// the record is free again.
+TEST_P(ClusterRecordLock, ALockLostWithItsConnectionIsTakenAgainOrTheWriteRefused)
+{
+    CGrauderPtr<CPravDataLock> lock;
+    ASSERT_EQ(1, db->Lock(key, lock.Out())) << LastMessage();
+    std::string why;
+    ASSERT_TRUE(PgTestCluster::Get().Admin(
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'bop1' AND pid <> pg_backend_pid()",
+        &why))
+        << why;
+    LockingChild child(server, key);
+    ASSERT_TRUE(child.Locked());
+
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    m->SetDataKey(key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+    CIDObject::zSetBCDValue(300, 0, CCmxIsValueBCD(7));
+    EXPECT_EQ(0, m->StartTransaction());
+    EXPECT_EQ("ESD010", LastCode()) << LastMessage();
+    EXPECT_EQ(1, m->RollBack());
+
+    child.Finish();
+    int started = 0;
+    for (int i = 0; i < 100 && !started; ++i) {
+        started = m->StartTransaction();
+        if (!started)
+            ::usleep(50 * 1000);
+    }
+    ASSERT_EQ(1, started) << LastMessage();
+    EXPECT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
+    EXPECT_EQ(1, m->Commit()) << LastMessage();
+    m->GroupModelAllDestroy();
+}
+
+VANTA_ON_CLUSTER(ClusterRecordLock);
