@@ -4,7 +4,8 @@
 // joint-debt annex sent to one column, the counted balances, the balances
 // that count with the split of column G, the two mode controls, and the
 // chain from the certificates to the limited total 10990. The annex's share
-// 11090 and balance 11092 are plain inputs until the annex is built.
+// 11090 and balance 11092 are switched to input and typed where a scenario
+// is about the columns alone.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -92,21 +93,21 @@ TEST_F(HousingLoanBalances, AnnexGoesToTheChosenColumn)
     const std::vector<RvCell> certificates = WithCertificates(Join({Certificate(0, 18119, "12000000"), Certificate(1, 18123, "8000000")}));
     // clang-format off
     Run({
-        {__LINE__, "choice 3: column G", Join(certificates, {{11092, 0, "15000000"}, {11090, 0, "50.00"}, {11034, 0, "3"}}),
+        {__LINE__, "choice 3: column G", Join(certificates, {{11092, 0, "15000000", 2}, {11090, 0, "50.00", 2}, {11034, 0, "3"}}),
          {{10971, 0, "50"}, {10972, 0, "50"}, {10973, 0, "00"}, {10974, 0, "15000000"},
           {10951, 0, N}, {10954, 0, N}, {10961, 0, N}, {10964, 0, N}, {10981, 0, N}, {10984, 0, N},
           {11029, 0, "FALSE"}, {11030, 0, "TRUE"}}},
-        {__LINE__, "choice 1: column E, share 33.33", Join(certificates, {{11092, 0, "15000000"}, {11090, 0, "33.33"}, {11034, 0, "1"}}),
+        {__LINE__, "choice 1: column E, share 33.33", Join(certificates, {{11092, 0, "15000000", 2}, {11090, 0, "33.33", 2}, {11034, 0, "1"}}),
          {{10951, 0, "33.33"}, {10952, 0, "33"}, {10953, 0, "33"}, {10954, 0, "15000000"}, {10971, 0, N}, {10974, 0, N}}},
-        {__LINE__, "choice 4: column H", Join(certificates, {{11092, 0, "15000000"}, {11090, 0, "50"}, {11034, 0, "4"}}),
+        {__LINE__, "choice 4: column H", Join(certificates, {{11092, 0, "15000000", 2}, {11090, 0, "50", 2}, {11034, 0, "4"}}),
          {{10981, 0, "50"}, {10984, 0, "15000000"}, {10951, 0, N}, {10954, 0, N}}},
         {__LINE__, "no annex balance: the certificates with 100, the annex's share ignored",
-         Join(certificates, {{11090, 0, "50"}, {11034, 0, "3"}}),
+         Join(certificates, {{11090, 0, "50", 2}, {11034, 0, "3"}}),
          {{10951, 0, "100"}, {10954, 0, "12000000"}, {10971, 0, "100"}, {10974, 0, "8000000"},
           {10961, 0, N}, {10964, 0, N}, {11029, 0, "TRUE"}, {11030, 0, "TRUE"}}},
-        {__LINE__, "annex balance and choice 0: locks open", Join(certificates, {{11092, 0, "15000000"}}),
+        {__LINE__, "annex balance and choice 0: locks open", Join(certificates, {{11092, 0, "15000000", 2}}),
          {{11029, 0, "FALSE"}, {11030, 0, "FALSE"}}},
-        {__LINE__, "annex balance and an empty choice: locked", Join(certificates, {{11092, 0, "15000000"}, {11034, 0, N}}),
+        {__LINE__, "annex balance and an empty choice: locked", Join(certificates, {{11092, 0, "15000000", 2}, {11034, 0, N}}),
          {{11030, 0, "TRUE"}, {10951, 0, N}, {10974, 0, N}}},
     });
     // clang-format on
@@ -193,16 +194,16 @@ TEST_F(HousingLoanBalances, AnnexModesFollowTheBalanceAndTheChoice)
     RunWithModes({{{__LINE__, "no annex balance: calculated", certificates, {{10951, 0, "100"}}}, all(4)}});
     // clang-format off
     RunWithModes({{{__LINE__, "annex balance with choice 0: entered by hand, emptied",
-                    Join(certificates, {{11092, 0, "15000000"}}), {{10951, 0, N}, {10954, 0, N}},
+                    Join(certificates, {{11092, 0, "15000000", 2}}), {{10951, 0, N}, {10954, 0, N}},
                     {{{{10954, 0, "7000000"}, {10883, 0, "30000000"}}, {{10955, 0, "7000000"}}}}},
                    all(1)}});
     RunWithModes({{{__LINE__, "choice 1 puts them back",
-                    Join(certificates, {{11092, 0, "15000000"}, {11090, 0, "50"}}), {{10951, 0, N}},
+                    Join(certificates, {{11092, 0, "15000000", 2}, {11090, 0, "50", 2}}), {{10951, 0, N}},
                     {{{{11034, 0, "1"}}, {{10951, 0, "50"}, {10954, 0, "15000000"}}}}},
                    all(4)}});
     RunWithModes({{{__LINE__, "the annex balance removed puts them back",
-                    Join(certificates, {{11092, 0, "15000000"}}), {{10954, 0, N}},
-                    {{{{11092, 0, N}}, {{10951, 0, "100"}, {10954, 0, "12000000"}}}}},
+                    Join(certificates, {{11092, 0, "15000000", 2}}), {{10954, 0, N}},
+                    {{{{11092, 0, N, 2}}, {{10951, 0, "100"}, {10954, 0, "12000000"}}}}},
                    all(4)}});
     // clang-format on
 }
