@@ -1,9 +1,9 @@
 // Sheet 1 of the housing-loan credit statement: the specified-renovation
 // portion, the credit amounts taken over from sheet 2, the certificate
 // choice with the e-filing wish and the same-year acquisition items, as
-// scenarios worked out by hand. Sheet 2's result amounts and its further
-// case's amount 11231 are plain inputs until sheet 2 is built; the limited
-// total 10990 is switched to input and typed where a scenario needs it.
+// scenarios worked out by hand. The credit amount from sheet 2's lines is
+// tested with sheet 2; the limited total 10990 and the credit 11008 are
+// switched to input and typed where a scenario needs it.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -65,13 +65,12 @@ TEST_F(HousingLoanCredits, CreditAmounts)
 {
     // clang-format off
     Run({
-        {__LINE__, "one result of sheet 2", {{11119, 0, "315000"}}, {{11008, 0, "315000"}, {11009, 0, "315000"}}},
-        {__LINE__, "a renovation result, masked below 100", {{11163, 0, "125050"}}, {{11008, 0, "125050"}, {11009, 0, "125000"}}},
-        {__LINE__, "the first and the last result", {{11119, 0, "1000"}, {11193, 0, "234"}}, {{11008, 0, "1234"}, {11009, 0, "1200"}}},
-        {__LINE__, "further case 1: sheet 2's amount", {{11041, 0, "1"}, {11231, 0, "80050"}},
+        // Sheet 2's lines are whole hundreds; a typed credit shows the mask.
+        {__LINE__, "typed credit, masked below 100", {{11008, 0, "125050", 2}}, {{11009, 0, "125000"}}},
+        {__LINE__, "further case 1: sheet 2's amount", {{11041, 0, "1"}, {11230, 0, "80050"}},
          {{11015, 0, "1"}, {11016, 0, "80050"}, {11017, 0, "80000"}}},
-        {__LINE__, "further case 0: nothing", {{11231, 0, "80000"}}, {{11041, 0, "0"}, {11015, 0, "0"}, {11016, 0, N}}},
-        {__LINE__, "further case 2: nothing", {{11041, 0, "2"}, {11231, 0, "80000"}}, {{11016, 0, N}}},
+        {__LINE__, "further case 0: nothing", {{11230, 0, "80000"}}, {{11041, 0, "0"}, {11015, 0, "0"}, {11016, 0, N}}},
+        {__LINE__, "further case 2: nothing", {{11041, 0, "2"}, {11230, 0, "80000"}}, {{11016, 0, N}}},
     });
     // clang-format on
 }
