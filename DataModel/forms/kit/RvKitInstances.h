@@ -30,7 +30,7 @@
     X(Rule, CRvRows<CCmxIDCalcPlusNumber>) X(Rule, CRvRows<CCmxIDCalcRoundNumber>)     \
     X(Rule, CCmxIDInputCalcGroupDate) X(Rule, CRvRows<CCmxIDInputCalcGroupDate>) X(Rule, CCmxIDStruct)   \
     X(Rule, CCmxIDCalcZeroNum) X(Rule, CRvRows<CCmxIDCalcZeroNum>) X(Rule, CCmxIDCalcGroupDate)        \
-    X(Rule, CCmxIDCalcFormatString) X(Rule, CCmxIDMaskNumber)
+    X(Rule, CCmxIDCalcFormatString) X(Rule, CCmxIDMaskNumber) X(Rule, CCmxIDCalcFlag)
 // The generic items that an item class of its own derives from: the row
 // forms (the parts of a row's date, the date itself and its formatted texts)
 // and the single dates with their parts.

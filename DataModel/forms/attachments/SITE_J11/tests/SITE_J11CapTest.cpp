@@ -3,7 +3,9 @@
 // limit tables: the period of the move-in date (the dwelling's, else the
 // extension's), the credit kind, the acquisition, special and tax-rate
 // codes; and the printed codes and rate marks. The column balances
-// 10959, 10969, 10979 and 10989 stand in as plain inputs.
+// 10959, 10969, 10979 and 10989 are given by hand (plain inputs in place of
+// the calculated columns); the chain from the certificates is tested with
+// the balances.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -14,6 +16,7 @@ constexpr const char* N = RV_NULL;
 
 class HousingLoanCap : public CRvKitTest {
 protected:
+    HousingLoanCap() { m_StandInFirst = {10959, 10969, 10979, 10989}; }
     void Run(const std::vector<RvScenario>& scenarios) { CRvKitTest::Run({"SITE_J11"}, scenarios); }
 };
 

@@ -7,7 +7,15 @@ using namespace sisatest;
 
 namespace {
 
-class SisaCredits : public CSisaTest {};
+// The housing-loan statement's credit amounts are given by hand.
+class SisaCredits : public CSisaTest {
+protected:
+    SisaCredits()
+    {
+        m_StandInFirst.push_back(11008);
+        m_StandInFirst.push_back(11016);
+    }
+};
 
 std::vector<RvCell> Documents(std::vector<RvCell> more) { return Join(Selected({"3011"}), more); }
 
