@@ -34,7 +34,7 @@ protected:
         return {87,   3022, 3032, 3041, 3075, 7548, 7549, 7577, 7578, 7579, 7581, 7582, 7583, 7595, 7596, 7625, 7765,
                 7781, 7782, 7788, 7822, 7868, 7873, 7881, 7885, 7888, 7892, 7893, 7896, 7900, 7903, 7907, 7977,
                 // the distribution-time foreign tax credit statement
-                11726, 11727, 11737, 11739};
+                11726, 11727, 11737, 11739, 11742, 11745};
     }
 
     // Every item of the page and the copy, the plain inputs that no item
