@@ -45,6 +45,9 @@ TEST_F(CreditStatementAmounts, ForeignTaxCredits)
     // The residents' foreign tax credit statement's taxes and credits are
     // given by hand.
     m_StandInFirst.insert(m_StandInFirst.end(), {11538, 11539, 11661, 11662, 11663, 11664});
+    // What is left after the credit at distribution (11736, 11738) is given
+    // by hand: it stands in for the statement's calculated items.
+    m_StandInFirst.insert(m_StandInFirst.end(), {11736, 11738});
     Run({"SICM"},
         {
             {__LINE__, "nothing", {}, {{7792, 0, N}, {7793, 0, N}, {7794, 0, N}, {7795, 0, N}}},

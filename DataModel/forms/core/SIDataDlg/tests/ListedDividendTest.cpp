@@ -67,10 +67,11 @@ const std::vector<RvCell> kForms = {
 
 const std::vector<std::pair<int, int>> kFormRows = {{18258, 2}, {18300, 3}, {18324, 1}, {18348, 1}};
 
-// The attachment's dividend totals are typed in.
+// The attachment's dividend totals are typed in, and so are the foreign tax
+// figures of dialog D4660 (11756, 11763).
 class ListedDividend : public CRvKitTest {
 protected:
-    ListedDividend() { m_StandInFirst = {12033, 12034, 12353, 12354}; }
+    ListedDividend() { m_StandInFirst = {12033, 12034, 12353, 12354, 11756, 11763}; }
 };
 
 TEST_F(ListedDividend, FromTheInputForms)

@@ -14,8 +14,9 @@ class SIDataDlgD3060 : public CRvSIDataDlgTest {
 protected:
     void Dividends(const std::vector<RvScenario>& scenarios)
     {
-        // The sheet's dividend income, foreign part and profit stand in.
-        Scenarios({7873, 7876, 7878}, scenarios, {{18258, 3}, {18300, 3}, {18324, 3}, {18348, 3}, {18374, 3}});
+        // The sheet's dividend income, foreign part and profit stand in, and
+        // so do the foreign tax figures of dialog D4660 (11753, 11760).
+        Scenarios({7873, 7876, 7878, 11753, 11760}, scenarios, {{18258, 3}, {18300, 3}, {18324, 3}, {18348, 3}, {18374, 3}});
     }
 
     helpertest::SettingsFolder m_Settings;

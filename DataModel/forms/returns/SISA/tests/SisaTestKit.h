@@ -39,7 +39,9 @@ protected:
                 // the residents' foreign tax credit statement: its credits
                 11662, 11665,
                 // the totals of the medical-expense and self-medication statements
-                10728, 10729, 10785, 10786};
+                10728, 10729, 10785, 10786,
+                // the distribution-time foreign tax credit statement
+                11726, 11727, 11737, 11739, 11742, 11745};
     }
 
     // Every item of the page and the copy, the plain inputs that no item
