@@ -42,6 +42,10 @@ TEST_F(CreditStatementAmounts, IncomeTotalOfTheSalaryIncreaseCredit)
 
 TEST_F(CreditStatementAmounts, ForeignTaxCredits)
 {
+    // The foreign-national sheet's taxes and credits (24802, 24803, 24925 to
+    // 24928) are given by hand: they stand in as plain inputs, as they did
+    // before that sheet calculated them.
+    m_StandInFirst.insert(m_StandInFirst.end(), {24802, 24803, 24925, 24926, 24927, 24928});
     Run({"SICM"},
         {
             {__LINE__, "nothing", {}, {{7792, 0, N}, {7793, 0, N}, {7794, 0, N}, {7795, 0, N}}},

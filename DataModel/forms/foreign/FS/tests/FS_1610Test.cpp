@@ -1,0 +1,110 @@
+// Page 2 of the foreign tax credit: the credit limits of the year and their
+// comparison with the foreign tax. Scenarios worked out by hand from the
+// page's rules.
+#include "DataModel/tests/fixtures/RvKitFixture.h"
+
+using namespace kittest;
+
+namespace {
+
+constexpr const char* N = RV_NULL;
+
+// The return's total income (7625), the calculation sheet's foreign-source
+// total (24667) and page 1's foreign tax of the year (24687) are given by
+// hand.
+class Fs1610Limits : public CRvKitTest {
+protected:
+    Fs1610Limits() { m_StandInFirst = {7625, 24667, 24687}; }
+};
+
+// Income tax 1,000,000 (form B's 9085 with nothing subtracted), reconstruction
+// tax 21,000, total income 10,000,000, foreign-source income 3,000,000, an
+// ordinary city and the switch off.
+const std::vector<RvCell> kBase = {{9085, 0, "1000000"}, {9093, 0, "21000"}, {7625, 0, "10000000"},
+                                   {24667, 0, "3000000"}};
+
+TEST_F(Fs1610Limits, TheLimitsOfTheYear)
+{
+    // clang-format off
+    Run({"FS"}, {
+        {__LINE__, "ordinary city: 12 % and 18 % of the national limit", kBase,
+         {{24802, 0, "1000000"}, {24803, 0, "21000"}, {24804, 0, "10000000"}, {24805, 0, "3000000"},
+          {24806, 0, "300000"}, {24807, 0, "6300"}, {24808, 0, "300000"}, {24809, 0, "6300"},
+          {24813, 0, "36000"}, {24816, 0, "54000"}, {24817, 0, "396300"},
+          {24811, 0, N}, {24812, 0, "TRUE"}, {24814, 0, N}, {24815, 0, "TRUE"}, {24932, 0, "TRUE"}}},
+        {__LINE__, "designated city: 6 % and 24 %", Join(kBase, {{36, 0, "TRUE"}}),
+         {{24813, 0, "18000"}, {24816, 0, "72000"}, {24817, 0, "396300"},
+          {24811, 0, "TRUE"}, {24812, 0, N}, {24814, 0, "TRUE"}, {24815, 0, N}}},
+        {__LINE__, "the switch set: both local limits 0, not null, and no marker",
+         Join(kBase, {{24810, 0, "TRUE"}, {36, 0, "TRUE"}}),
+         {{24806, 0, "300000"}, {24807, 0, "6300"}, {24813, 0, "0"}, {24816, 0, "0"}, {24817, 0, "306300"},
+          {24811, 0, N}, {24812, 0, N}, {24814, 0, N}, {24815, 0, N}, {24932, 0, "FALSE"}},
+         {{{{24810, 0, "FALSE"}}, {{24813, 0, "18000"}, {24817, 0, "396300"}, {24932, 0, "TRUE"}}}}},
+        {__LINE__, "total income below the foreign-source income: the ratio is 1",
+         Join(kBase, {{7625, 0, "2000000"}}),
+         {{24804, 0, "3000000"}, {24806, 0, "1000000"}, {24807, 0, "21000"}, {24813, 0, "120000"},
+          {24816, 0, "180000"}, {24817, 0, "1321000"}, {24812, 0, "TRUE"}, {24815, 0, "TRUE"}},
+         {{{{7625, 0, N}}, {{24804, 0, "3000000"}, {24806, 0, "1000000"}}}}},
+        {__LINE__, "total income 0 and no foreign-source income: nothing",
+         Join(kBase, {{7625, 0, "0"}, {24667, 0, N}}),
+         {{24804, 0, "0"}, {24805, 0, N}, {24806, 0, N}, {24807, 0, N}, {24808, 0, N}, {24813, 0, N},
+          {24816, 0, N}, {24817, 0, N}, {24811, 0, N}, {24812, 0, N}, {24814, 0, N}, {24815, 0, N}}},
+        {__LINE__, "every limit cut toward zero at units",
+         {{9085, 0, "1000001"}, {9093, 0, "21001"}, {7625, 0, "3"}, {24667, 0, "1"}},
+         {{24806, 0, "333333"}, {24807, 0, "7000"}, {24813, 0, "39999"}, {24816, 0, "59999"},
+          {24817, 0, "440331"}}},
+        {__LINE__, "an entered foreign-source total of 0 wins over the computed one",
+         Join(kBase, {{24668, 0, "0"}}),
+         {{24805, 0, "0"}, {24806, 0, "0"}, {24807, 0, "0"}, {24813, 0, "0"}, {24816, 0, "0"},
+          {24817, 0, "0"}, {24812, 0, "TRUE"}},
+         {{{{24668, 0, "1500000"}}, {{24805, 0, "1500000"}, {24806, 0, "150000"}, {24807, 0, "3150"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Fs1610Limits, TheTaxesOfTheYear)
+{
+    // clang-format off
+    Run({"FS"}, {
+        {__LINE__, "no distribution-time credit: form B's tax less its subtraction",
+         {{9085, 0, "1000000"}, {9086, 0, "100000"}, {11736, 0, "700000"}, {9093, 0, "18900"},
+          {11738, 0, "14000"}},
+         {{24802, 0, "900000"}, {24803, 0, "18900"}},
+         {{{{11731, 0, "0"}, {11737, 0, "0"}}, {{24802, 0, "900000"}, {24803, 0, "18900"}}},
+          {{{11731, 0, "1"}, {11737, 0, "1"}}, {{24802, 0, "700000"}, {24803, 0, "14000"}}},
+          {{{11731, 0, "0.5"}}, {{24802, 0, "900000"}, {24803, 0, "14000"}}}}},
+        {__LINE__, "a credit with nothing after it copies the empty tax",
+         {{9085, 0, "1000000"}, {11731, 0, "5000"}, {9093, 0, "21000"}},
+         {{24802, 0, N}, {24803, 0, "21000"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Fs1610Limits, TheForeignTaxAgainstTheLimits)
+{
+    // clang-format off
+    Run({"FS"}, {
+        {__LINE__, "foreign tax 250,000: every limit has an excess", Join(kBase, {{24687, 0, "250000"}}),
+         {{24818, 0, "250000"}, {24819, 0, "50000"}, {24820, 0, "36000"}, {24821, 0, "54000"},
+          {24822, 0, "140000"}, {24823, 0, N}}},
+        {__LINE__, "foreign tax 320,000: the national excess held at 0, the rest from the prefectural",
+         Join(kBase, {{24687, 0, "320000"}}),
+         {{24819, 0, "0"}, {24820, 0, "22300"}, {24821, 0, "54000"}, {24822, 0, "76300"}, {24823, 0, N}}},
+        {__LINE__, "foreign tax 350,000: the reconstruction limit is no excess",
+         Join(kBase, {{24687, 0, "350000"}}),
+         {{24819, 0, "0"}, {24820, 0, "0"}, {24821, 0, "46300"}, {24822, 0, "46300"}, {24823, 0, N}}},
+        {__LINE__, "foreign tax equal to the total limit: nothing on either side",
+         Join(kBase, {{24687, 0, "396300"}}),
+         {{24819, 0, N}, {24820, 0, N}, {24821, 0, N}, {24822, 0, N}, {24823, 0, N}}},
+        {__LINE__, "foreign tax 400,000: the excess foreign tax", Join(kBase, {{24687, 0, "400000"}}),
+         {{24819, 0, N}, {24820, 0, N}, {24821, 0, N}, {24822, 0, N}, {24823, 0, "3700"}}},
+        {__LINE__, "no foreign tax: the whole limits are excess", kBase,
+         {{24818, 0, N}, {24819, 0, "300000"}, {24820, 0, "36000"}, {24821, 0, "54000"},
+          {24822, 0, "390000"}, {24823, 0, N}}},
+        {__LINE__, "no limits and no foreign tax: every line null", {},
+         {{24817, 0, N}, {24819, 0, N}, {24820, 0, N}, {24821, 0, N}, {24822, 0, N}, {24823, 0, N}}},
+    });
+    // clang-format on
+}
+
+}  // namespace
