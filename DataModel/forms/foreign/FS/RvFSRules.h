@@ -450,20 +450,29 @@ inline CCmxIsValueBCD RvFSSmaller(const CCmxIsValueBCD& x, const CCmxIsValueBCD&
 }
 
 // Reads (x, y, then amounts subtracted from y): the smaller of x and y less
-// the others (RvFSSmaller; the difference by the amount rules).
-template <class B>
-class CRvFSSmaller : public CRvCalc<B> {
+// the others (RvFSSmaller; the difference by the amount rules). The second
+// class is the same rule for an input-or-calculated item (its modes given).
+class CRvFSSmaller : public CRvCalc<CIDCalcNumber> {
 protected:
-    CRvFSSmaller(const CRvIdMap& map, int id, const int* reads, RvIC ic = {}) : CRvCalc<B>(map, ic)
-    {
-        this->Register(id, reads);
-    }
+    CRvFSSmaller(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
     int Calc() override
     {
-        CCmxIsValueBCD y = this->GetBCDValue(this->ReadAt(1), nullptr);
-        for (int i = 2; i < this->ReadCount(); ++i)
-            y = y - this->GetBCDValue(this->ReadAt(i), nullptr);
-        this->m_Value = RvFSSmaller(this->GetBCDValue(this->ReadAt(0), nullptr), y);
+        CCmxIsValueBCD y = GetBCDValue(ReadAt(1), nullptr);
+        for (int i = 2; i < ReadCount(); ++i)
+            y = y - GetBCDValue(ReadAt(i), nullptr);
+        m_Value = RvFSSmaller(GetBCDValue(ReadAt(0), nullptr), y);
+        return 1;
+    }
+};
+class CRvFSSmallerIC : public CRvCalc<CIDInputCalcNumber> {
+protected:
+    CRvFSSmallerIC(const CRvIdMap& map, int id, const int* reads, RvIC ic) : CRvCalc(map, ic) { Register(id, reads); }
+    int Calc() override
+    {
+        CCmxIsValueBCD y = GetBCDValue(ReadAt(1), nullptr);
+        for (int i = 2; i < ReadCount(); ++i)
+            y = y - GetBCDValue(ReadAt(i), nullptr);
+        m_Value = RvFSSmaller(GetBCDValue(ReadAt(0), nullptr), y);
         return 1;
     }
 };

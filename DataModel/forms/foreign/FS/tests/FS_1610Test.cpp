@@ -1,7 +1,11 @@
 // Page 2 of the foreign tax credit: the credit limits of the year and their
-// comparison with the foreign tax. Scenarios worked out by hand from the
+// comparison with the foreign tax, the excess limits of the prior years and
+// the local-limit switch. Scenarios worked out by hand from the
 // page's rules.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "fields/IDObject.h"
+
+#include <string>
 
 using namespace kittest;
 
@@ -105,6 +109,110 @@ TEST_F(Fs1610Limits, TheForeignTaxAgainstTheLimits)
          {{24817, 0, N}, {24819, 0, N}, {24820, 0, N}, {24821, 0, N}, {24822, 0, N}, {24823, 0, N}}},
     });
     // clang-format on
+}
+
+// The year's excess foreign tax (24823) is given by hand.
+class Fs1610Prior : public CRvKitTest {
+protected:
+    Fs1610Prior() { m_StandInFirst = {24823}; }
+};
+
+TEST_F(Fs1610Prior, TheExcessForeignTaxUsesTheOldestYearFirst)
+{
+    // clang-format off
+    Run({"FS"}, {
+        {__LINE__, "100,000 against 30,000, 20,000, 10,000 and 50,000",
+         {{24823, 0, "100000"}, {24839, 0, "30000"}, {24841, 0, "20000"}, {24843, 0, "10000"},
+          {24847, 0, "50000"}},
+         {{24934, 0, "100000"}, {24840, 0, "30000"}, {24935, 0, "70000"}, {24842, 0, "20000"},
+          {24936, 0, "50000"}, {24844, 0, "10000"}, {24937, 0, "40000"}, {24848, 0, "40000"},
+          {24849, 0, "10000"}, {24938, 0, "0"}, {24851, 0, N}, {24852, 0, N}, {24939, 0, "0"},
+          {24940, 0, "0"}, {24941, 0, "0"},
+          {24845, 0, "30000"}, {24846, 0, "30000"}, {24856, 0, N}, {24857, 0, N}, {24858, 0, N},
+          {24871, 0, "80000"}, {24872, 0, "70000"}, {24873, 0, "10000"}, {24874, 0, "20000"},
+          {24875, 0, "20000"}, {24876, 0, N}, {24877, 0, "10000"}, {24878, 0, "10000"}, {24879, 0, N},
+          {24880, 0, "110000"}, {24881, 0, "100000"}, {24882, 0, "10000"}},
+         {{{{24859, 0, "1000"}, {24862, 0, "5000"}, {24865, 0, "7000"}},
+           {{24860, 0, "0"}, {24861, 0, "1000"}, {24863, 0, "0"}, {24864, 0, "5000"}, {24866, 0, "0"},
+            {24867, 0, "7000"}, {24868, 0, "12000"}, {24869, 0, "0"}, {24870, 0, "12000"},
+            {24873, 0, "11000"}, {24881, 0, "100000"}, {24882, 0, "23000"}}}}},
+        {__LINE__, "no excess foreign tax: nothing used, every carried amount left",
+         {{24839, 0, "30000"}, {24847, 0, "50000"}, {24862, 0, "5000"}},
+         {{24840, 0, N}, {24848, 0, N}, {24849, 0, "50000"}, {24863, 0, N}, {24864, 0, "5000"},
+          {24872, 0, N}, {24875, 0, N}, {24878, 0, N}, {24881, 0, N}, {24873, 0, "50000"},
+          {24882, 0, "55000"}, {24880, 0, "85000"}}},
+        {__LINE__, "only the first prior year carried: the last line takes what is left after the one before",
+         {{24823, 0, "8000"}, {24859, 0, "3000"}, {24862, 0, "2000"}, {24865, 0, "10000"}},
+         {{24840, 0, N}, {24940, 0, "8000"}, {24860, 0, "3000"}, {24861, 0, "0"}, {24941, 0, "5000"},
+          {24863, 0, "2000"}, {24864, 0, "0"}, {24866, 0, "3000"}, {24867, 0, "7000"}, {24881, 0, "8000"},
+          {24882, 0, "7000"}}},
+        {__LINE__, "what the third prior year does not use lapses",
+         {{24823, 0, "1000"}, {24839, 0, "5000"}, {24841, 0, "4000"}},
+         {{24840, 0, "1000"}, {24842, 0, "0"}, {24937, 0, "0"}, {24871, 0, "5000"}, {24873, 0, N},
+          {24876, 0, N}, {24882, 0, N}, {24881, 0, "1000"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Fs1610Prior, TheThreeYears)
+{
+    // clang-format off
+    Run({"FS"}, {"RvFS_1610"}, {
+        {__LINE__, "a return of 2024", {{10, 0, "20240315"}},
+         {{24824, 0, "20210101"}, {24825, 0, "5"}, {24826, 0, "3"}, {24827, 0, "1"}, {24828, 0, "1"},
+          {24829, 0, "20220101"}, {24831, 0, "4"}, {24834, 0, "20230101"}, {24835, 0, "5"}, {24836, 0, "5"}},
+         {{{{10, 0, RV_NULL}}, {{24824, 0, RV_NULL}, {24829, 0, RV_NULL}, {24834, 0, RV_NULL}}}}},
+        {__LINE__, "a return of 2022: the third year is Reiwa 1", {{10, 0, "20221231"}},
+         {{24824, 0, "20190101"}, {24825, 0, "5"}, {24826, 0, "1"}, {24829, 0, "20200101"}}},
+    });
+    // clang-format on
+}
+
+// The six inhabitant-tax used items, in the switch's order.
+constexpr int kLockable[] = {24842, 24844, 24851, 24854, 24863, 24866};
+
+TEST_F(Fs1610Prior, TheLocalLimitSwitchMakesTheUsedItemsEntries)
+{
+    MakeFamilies({"FS"});
+    for (int id : kLockable)
+        EXPECT_EQ(Mode(id), IDC_IC_CALC_FIXED) << id;
+    std::string why;
+    ASSERT_TRUE(SetValue({24823, 0, "3700"}, why)) << why;
+    ASSERT_TRUE(SetValue({24841, 0, "2000"}, why)) << why;
+    EXPECT_EQ(ValueText(24842, 0), "2000");
+    EXPECT_EQ(ValueText(24936, 0), "1700");
+
+    ASSERT_TRUE(SetValue({24810, 0, "TRUE"}, why)) << why;
+    for (int id : kLockable) {
+        EXPECT_EQ(Mode(id), IDC_IC_INPUT_FIXED) << id;
+        EXPECT_EQ(ValueText(id, 0), "<null>") << id;
+    }
+    EXPECT_EQ(ValueText(24936, 0), "3700");
+    ASSERT_TRUE(SetValue({24842, 0, "5000"}, why)) << why;
+    EXPECT_EQ(ValueText(24936, 0), "-1300");
+    EXPECT_EQ(ValueText(24875, 0), "5000");
+
+    ASSERT_TRUE(SetValue({24810, 0, "FALSE"}, why)) << why;
+    for (int id : kLockable)
+        EXPECT_EQ(Mode(id), IDC_IC_CALC_FIXED) << id;
+    EXPECT_EQ(ValueText(24842, 0), "2000");
+    EXPECT_EQ(ValueText(24936, 0), "1700");
+}
+
+TEST_F(Fs1610Prior, TheSwitchLeavesSwitchableItemsAlone)
+{
+    MakeFamilies({"FS"});
+    std::string why;
+    ASSERT_TRUE(SetValue({24844, 0, RV_NULL, IDC_IC_CALC}, why)) << why;
+    ASSERT_TRUE(SetValue({24851, 0, "100", IDC_IC_INPUT}, why)) << why;
+    ASSERT_TRUE(SetValue({24810, 0, "TRUE"}, why)) << why;
+    ExpectModes({{__LINE__, 24842, 0, IDC_IC_INPUT_FIXED}, {__LINE__, 24844, 0, IDC_IC_CALC},
+                 {__LINE__, 24851, 0, IDC_IC_INPUT}, {__LINE__, 24866, 0, IDC_IC_INPUT_FIXED}});
+    ASSERT_TRUE(SetValue({24844, 0, "7", IDC_IC_INPUT_FIXED}, why)) << why;
+    ASSERT_TRUE(SetValue({24810, 0, RV_NULL}, why)) << why;
+    ExpectModes({{__LINE__, 24842, 0, IDC_IC_CALC_FIXED}, {__LINE__, 24844, 0, IDC_IC_CALC_FIXED},
+                 {__LINE__, 24851, 0, IDC_IC_INPUT}, {__LINE__, 24866, 0, IDC_IC_CALC_FIXED}});
+    EXPECT_EQ(ValueText(24851, 0), "100");
 }
 
 }  // namespace
