@@ -2,7 +2,8 @@
 // start of dialog FD1410 (the day after the date of entry), the days of
 // dialog FD1420 (the travel schedule's totals), the basic information's print
 // values (the entry date and the periods of page 1) and the e-filing test of
-// page 1 (its NPR and PR period parts); the form-change lists of D0060, by
+// page 1 (its NPR and PR period parts) and of page 2 of the foreign tax
+// credit (its totals); the form-change lists of D0060, by
 // the residence type of the allocation sheet at the position 24543 names;
 // the income details' salary of the foreign-national sheet (the whole-year
 // compensation 24396) and the gross-up of dialog FD1320 (the NR amount 24401
@@ -81,6 +82,26 @@ TEST_F(FsReaders, ThePeriodPartsMakePageOneAnEFilingTarget)
     ASSERT_TRUE(SetValue({24146, 0, RV_NULL}, why)) << why;
     ASSERT_TRUE(SetValue({24140, 0, "4"}, why)) << why;  // the NR period does not count
     EXPECT_EQ(RvxIsEtaxTargetFS_1100(), 0);
+}
+
+TEST_F(FsReaders, TheTotalsOfPageTwoMakeItAnEFilingTarget)
+{
+    helpertest::SettingsFolder folder;
+    folder.Machine("[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n");
+    MakeFamilies({"FS"});
+    EXPECT_EQ(RvxIsEtaxTargetFS_1610(), 0);
+    std::string why;
+    // An excess limit carried from a prior year: the carried total 24880.
+    ASSERT_TRUE(SetValue({24839, 0, "1000"}, why)) << why;
+    EXPECT_EQ(ValueText(24880, 0), "1000");
+    EXPECT_EQ(RvxIsEtaxTargetFS_1610(), 1);
+    ASSERT_TRUE(SetValue({24839, 0, RV_NULL}, why)) << why;
+    EXPECT_EQ(RvxIsEtaxTargetFS_1610(), 0);
+    // A national limit without foreign tax: the year's excess limits 24892.
+    ASSERT_TRUE(SetValue({9085, 0, "100000"}, why)) << why;
+    ASSERT_TRUE(SetValue({24668, 0, "50000"}, why)) << why;
+    EXPECT_EQ(ValueText(24892, 0), "130000");  // 100,000 + 12,000 + 18,000
+    EXPECT_EQ(RvxIsEtaxTargetFS_1610(), 1);
 }
 
 TEST_F(FsReaders, TheFormChangeListReadsTheSheetAtItsPosition)

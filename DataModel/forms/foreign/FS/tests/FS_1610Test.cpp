@@ -1,6 +1,7 @@
 // Page 2 of the foreign tax credit: the credit limits of the year and their
-// comparison with the foreign tax, the excess limits of the prior years and
-// the local-limit switch. Scenarios worked out by hand from the
+// comparison with the foreign tax, the excess limits of the prior years, the
+// local-limit switch, and the prior years' excess foreign tax with the
+// carry-forward. Scenarios worked out by hand from the
 // page's rules.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 #include "fields/IDObject.h"
@@ -213,6 +214,77 @@ TEST_F(Fs1610Prior, TheSwitchLeavesSwitchableItemsAlone)
     ExpectModes({{__LINE__, 24842, 0, IDC_IC_CALC_FIXED}, {__LINE__, 24844, 0, IDC_IC_CALC_FIXED},
                  {__LINE__, 24851, 0, IDC_IC_INPUT}, {__LINE__, 24866, 0, IDC_IC_CALC_FIXED}});
     EXPECT_EQ(ValueText(24851, 0), "100");
+}
+
+// The year's excess limits (24819 to 24821), page 1's open excess foreign
+// tax of the three prior years (24708, 24711, 24714), the year's excess
+// foreign tax (24823) and the prior years' excess limits used (24881) are
+// given by hand.
+class Fs1610Carry : public CRvKitTest {
+protected:
+    Fs1610Carry() { m_StandInFirst = {24819, 24820, 24821, 24708, 24711, 24714, 24823, 24881}; }
+};
+
+// Excess limits of the year 50,000, 36,000 and 54,000.
+const std::vector<RvCell> kExcessLimits = {{24819, 0, "50000"}, {24820, 0, "36000"}, {24821, 0, "54000"}};
+
+TEST_F(Fs1610Carry, ThePriorYearsAreCreditedOldestFirst)
+{
+    // clang-format off
+    Run({"FS"}, {
+        {__LINE__, "60,000, 30,000 and 20,000 within 50,000, 36,000 and 54,000",
+         Join(kExcessLimits, {{24708, 0, "60000"}, {24711, 0, "30000"}, {24714, 0, "20000"}}),
+         {{24895, 0, "60000"}, {24897, 0, "30000"}, {24900, 0, "20000"},
+          {24942, 0, "50000"}, {24943, 0, "10000"}, {24944, 0, "10000"}, {24945, 0, "0"}, {24946, 0, "0"},
+          {24957, 0, "0"}, {24958, 0, "26000"}, {24959, 0, "54000"},
+          {24947, 0, "0"}, {24948, 0, "30000"}, {24949, 0, "26000"}, {24950, 0, "4000"}, {24951, 0, "4000"},
+          {24960, 0, "0"}, {24961, 0, "0"}, {24962, 0, "50000"},
+          {24952, 0, "0"}, {24953, 0, "20000"}, {24954, 0, "0"}, {24955, 0, "20000"}, {24956, 0, "20000"},
+          {24896, 0, "60000"}, {24898, 0, "30000"}, {24901, 0, "20000"}, {24899, 0, "0"}, {24902, 0, "0"},
+          {24883, 0, "50000"}, {24886, 0, "36000"}, {24889, 0, "54000"},
+          {24884, 0, "50000"}, {24887, 0, "36000"}, {24890, 0, "24000"},
+          {24885, 0, "0"}, {24888, 0, "0"}, {24891, 0, "30000"},
+          {24892, 0, "140000"}, {24893, 0, "110000"}, {24894, 0, "30000"},
+          {24903, 0, "110000"}, {24904, 0, "110000"}, {24905, 0, "0"}},
+         {{{{24895, 0, "10000", IDC_IC_INPUT}},
+           {{24942, 0, "10000"}, {24943, 0, "0"}, {24944, 0, "0"}, {24946, 0, "0"}, {24896, 0, "10000"},
+            {24957, 0, "40000"}, {24947, 0, "30000"}, {24960, 0, "10000"}, {24952, 0, "10000"},
+            {24954, 0, "10000"}, {24956, 0, "0"}, {24901, 0, "20000"},
+            {24884, 0, "50000"}, {24887, 0, "10000"}, {24890, 0, "0"}, {24891, 0, "54000"}}}}},
+        {__LINE__, "the third prior year above all three limits: the rest lapses, the later years get nothing",
+         {{24819, 0, "10000"}, {24820, 0, "5000"}, {24821, 0, "3000"},
+          {24708, 0, "50000"}, {24711, 0, "7000"}, {24714, 0, "4000"}},
+         {{24942, 0, "10000"}, {24944, 0, "5000"}, {24946, 0, "3000"}, {24896, 0, "18000"},
+          {24957, 0, "0"}, {24958, 0, "0"}, {24959, 0, "0"},
+          {24947, 0, "0"}, {24949, 0, "0"}, {24951, 0, "0"}, {24898, 0, "0"}, {24899, 0, "7000"},
+          {24952, 0, "0"}, {24954, 0, "0"}, {24956, 0, "0"}, {24901, 0, "0"}, {24902, 0, "4000"},
+          {24885, 0, "0"}, {24888, 0, "0"}, {24891, 0, "0"}, {24905, 0, "11000"}}},
+        {__LINE__, "no excess limits of the year: nothing credited, every amount left",
+         {{24708, 0, "60000"}, {24711, 0, "30000"}},
+         {{24942, 0, N}, {24943, 0, "60000"}, {24944, 0, N}, {24946, 0, N}, {24896, 0, N},
+          {24957, 0, N}, {24947, 0, N}, {24898, 0, N}, {24899, 0, "30000"}, {24901, 0, N}, {24902, 0, N},
+          {24884, 0, N}, {24885, 0, N}, {24888, 0, N}, {24891, 0, N}, {24904, 0, N}, {24905, 0, "30000"}}},
+        {__LINE__, "the third prior year empty: the limits pass on whole",
+         Join(kExcessLimits, {{24711, 0, "30000"}}),
+         {{24942, 0, N}, {24944, 0, N}, {24946, 0, N}, {24896, 0, N},
+          {24957, 0, "50000"}, {24958, 0, "36000"}, {24959, 0, "54000"},
+          {24947, 0, "30000"}, {24948, 0, "0"}, {24949, 0, "0"}, {24951, 0, "0"}, {24898, 0, "30000"},
+          {24899, 0, "0"}, {24960, 0, "20000"}, {24961, 0, "36000"}, {24962, 0, "54000"},
+          {24885, 0, "20000"}, {24888, 0, "36000"}, {24891, 0, "54000"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Fs1610Carry, TheYearsOwnExcessForeignTax)
+{
+    // clang-format off
+    Run({"FS"}, {
+        {__LINE__, "3,700 of which 3,000 absorbed: 700 carried", {{24823, 0, "3700"}, {24881, 0, "3000"}},
+         {{24906, 0, "3700"}, {24907, 0, "3000"}, {24908, 0, "700"}}},
+        {__LINE__, "nothing absorbed: all carried", {{24823, 0, "3700"}}, {{24908, 0, "3700"}}},
+        {__LINE__, "no excess foreign tax: nothing", {}, {{24906, 0, N}, {24907, 0, N}, {24908, 0, N}}},
+    });
+    // clang-format on
 }
 
 }  // namespace
