@@ -1,7 +1,8 @@
 // Page 2 of the foreign tax credit: the credit limits of the year and their
 // comparison with the foreign tax, the excess limits of the prior years, the
-// local-limit switch, and the prior years' excess foreign tax with the
-// carry-forward. Scenarios worked out by hand from the
+// local-limit switch, the prior years' excess foreign tax with the
+// carry-forward, the credits, the inhabitant-tax crediting order and the
+// city-kind entries. Scenarios worked out by hand from the
 // page's rules.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 #include "fields/IDObject.h"
@@ -108,6 +109,20 @@ TEST_F(Fs1610Limits, TheForeignTaxAgainstTheLimits)
           {24822, 0, "390000"}, {24823, 0, N}}},
         {__LINE__, "no limits and no foreign tax: every line null", {},
          {{24817, 0, N}, {24819, 0, N}, {24820, 0, N}, {24821, 0, N}, {24822, 0, N}, {24823, 0, N}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Fs1610Limits, TheInhabitantTaxCreditAvailable)
+{
+    // clang-format off
+    Run({"FS"}, {
+        {__LINE__, "foreign tax 320,000: the municipal limit has its whole excess, nothing used",
+         Join(kBase, {{24687, 0, "320000"}}),
+         {{24965, 0, "0"}, {24966, 0, "13700"}}},
+        {__LINE__, "foreign tax 400,000: no excess limit, both limits count as used",
+         Join(kBase, {{24687, 0, "400000"}}),
+         {{24965, 0, "54000"}, {24966, 0, "36000"}}},
     });
     // clang-format on
 }
@@ -283,6 +298,103 @@ TEST_F(Fs1610Carry, TheYearsOwnExcessForeignTax)
          {{24906, 0, "3700"}, {24907, 0, "3000"}, {24908, 0, "700"}}},
         {__LINE__, "nothing absorbed: all carried", {{24823, 0, "3700"}}, {{24908, 0, "3700"}}},
         {__LINE__, "no excess foreign tax: nothing", {}, {{24906, 0, N}, {24907, 0, N}, {24908, 0, N}}},
+    });
+    // clang-format on
+}
+
+// The limits and amounts of the earlier stages that the credits read
+// (24806, 24807, 24687, 24872, 24884, 24813, 24816, 24820, 24821, 24875,
+// 24878, 24887, 24890) and the tax calculation sheet's levies and credits
+// (14735, 14737 to 14740, 14757, 14759 to 14762) are given by hand.
+class Fs1610Credits : public CRvKitTest {
+protected:
+    Fs1610Credits()
+    {
+        m_StandInFirst = {24806, 24807, 24687, 24872, 24884, 24813, 24816, 24820, 24821, 24875, 24878, 24887, 24890,
+                          14735, 14737, 14738, 14739, 14740, 14757, 14759, 14760, 14761, 14762};
+    }
+};
+
+TEST_F(Fs1610Credits, TheCreditAgainstTheNationalTaxes)
+{
+    // National limit 300,000 and reconstruction limit 6,300.
+    const std::vector<RvCell> limits = {{24806, 0, "300000"}, {24807, 0, "6300"}};
+    // clang-format off
+    Run({"FS"}, {
+        {__LINE__, "limits capped by the taxes left; the rest of the foreign tax against the reconstruction tax",
+         Join(limits, {{11736, 0, "280000"}, {11738, 0, "5880"}, {24687, 0, "290000"}}),
+         {{24918, 0, "300000"}, {24919, 0, "6300"}, {24920, 0, "280000"}, {24921, 0, "5880"},
+          {24922, 0, "280000"}, {24923, 0, "5880"}, {24924, 0, "290000"}, {24925, 0, "280000"},
+          {24926, 0, "5880"}, {24927, 0, N}, {24928, 0, N}, {24929, 0, "285880"}, {24930, 0, N},
+          {24931, 0, "285880"}},
+         {{{{24872, 0, "2000"}, {24884, 0, "3000"}, {11739, 0, "1000"}},
+           {{24927, 0, "2000"}, {24928, 0, "3000"}, {24929, 0, "290880"}, {24930, 0, "1000"},
+            {24931, 0, "291880"}}}}},
+        {__LINE__, "no distribution-time statement: the limits uncapped",
+         Join(limits, {{24687, 0, "305000"}}),
+         {{24922, 0, "300000"}, {24923, 0, "6300"}, {24925, 0, "300000"}, {24926, 0, "5000"},
+          {24929, 0, "305000"}}},
+        {__LINE__, "foreign tax below the capped limit: no reconstruction credit",
+         Join(limits, {{11736, 0, "280000"}, {24687, 0, "200000"}}),
+         {{24925, 0, "200000"}, {24926, 0, N}, {24929, 0, "200000"}}},
+        {__LINE__, "no foreign tax: no credit", limits,
+         {{24925, 0, N}, {24926, 0, N}, {24929, 0, N}, {24931, 0, N}}},
+        {__LINE__, "nothing left after the distribution-time credit: both limits 0",
+         Join(limits, {{11736, 0, "0"}, {11738, 0, "0"}, {24687, 0, "290000"}}),
+         {{24922, 0, "0"}, {24923, 0, "0"}, {24925, 0, "0"}, {24926, 0, "0"}, {24929, 0, "0"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Fs1610Credits, TheInhabitantTaxCreditingOrder)
+{
+    // Municipal levy 100,000 less 20,000, 10,000, 15,000 and 5,000: 50,000
+    // left; credits 10,000, 30,000 and 20,000; 40,000 available.
+    const std::vector<RvCell> municipal = {{14735, 0, "100000"}, {14737, 0, "20000"}, {14738, 0, "10000"},
+                                           {14739, 0, "15000"},  {14740, 0, "5000"},  {24969, 0, "10000"},
+                                           {24971, 0, "30000"},  {24973, 0, "20000"}, {24816, 0, "40000"}};
+    // clang-format off
+    Run({"FS"}, {
+        {__LINE__, "municipal: the three credits first, the foreign tax credit gets nothing", municipal,
+         {{24963, 0, "50000"}, {24965, 0, "40000"},
+          {24981, 0, "10000"}, {24982, 0, "40000"}, {24983, 0, "30000"}, {24984, 0, "10000"},
+          {24985, 0, "10000"}, {24986, 0, "0"}, {24987, 0, "0"}, {24967, 0, "50000"},
+          {24975, 0, "0"}, {24977, 0, "10000"}, {24979, 0, "40000"}},
+         {{{{24969, 0, N}},
+           {{24981, 0, N}, {24982, 0, "50000"}, {24983, 0, "30000"}, {24984, 0, "20000"},
+            {24985, 0, "20000"}, {24986, 0, "0"}, {24987, 0, "0"}, {24967, 0, "50000"},
+            {24977, 0, "0"}}},
+          {{{24971, 0, N}, {24973, 0, N}},
+           {{24983, 0, N}, {24984, 0, "50000"}, {24985, 0, N}, {24986, 0, "50000"}, {24987, 0, "40000"},
+            {24967, 0, "40000"}, {24975, 0, N}, {24977, 0, N}, {24979, 0, "0"}}}}},
+        {__LINE__, "a levy below the credits before the foreign tax credit: 0 left, not negative",
+         Join(municipal, {{14735, 0, "10000"}}),
+         {{24963, 0, "0"}, {24981, 0, "0"}, {24983, 0, "0"}, {24987, 0, "0"}, {24967, 0, "0"},
+          {24975, 0, "30000"}, {24979, 0, "40000"}}},
+        {__LINE__, "prefectural: the available credit from the limit less its excess and the amounts used",
+         {{14757, 0, "60000"}, {14759, 0, "10000"}, {24970, 0, "5000"}, {24972, 0, "20000"},
+          {24813, 0, "36000"}, {24820, 0, "22300"}, {24875, 0, "1000"}, {24887, 0, "2000"}},
+         {{24964, 0, "50000"}, {24966, 0, "16700"},
+          {24988, 0, "5000"}, {24989, 0, "45000"}, {24990, 0, "20000"}, {24991, 0, "25000"},
+          {24992, 0, N}, {24993, 0, "25000"}, {24994, 0, "16700"}, {24968, 0, "41700"},
+          {24976, 0, "0"}, {24978, 0, N}, {24980, 0, "0"}, {24963, 0, N}, {24967, 0, N}}},
+    });
+    // clang-format on
+}
+
+TEST_F(Fs1610Credits, TheCityKindEntries)
+{
+    // clang-format off
+    Run({"FS"}, {
+        {__LINE__, "the blank position: no city kind", {{24995, 0, "1234"}},
+         {{24909, 0, "1234"}, {24910, 0, N}, {24911, 0, N}, {24913, 0, N}, {24914, 0, N},
+          {24916, 0, N}, {24917, 0, N}},
+         {{{{24996, 0, "1"}}, {{24910, 0, "TRUE"}, {24911, 0, N}}},
+          {{{24996, 0, "2"}}, {{24910, 0, N}, {24911, 0, "TRUE"}}},
+          {{{24996, 0, N}}, {{24910, 0, N}, {24911, 0, N}}}}},
+        {__LINE__, "the second and third entries", {{24997, 0, "10"}, {24998, 0, "1"}, {24999, 0, "20"}, {25000, 0, "2"}},
+         {{24912, 0, "10"}, {24913, 0, "TRUE"}, {24914, 0, N}, {24915, 0, "20"}, {24916, 0, N},
+          {24917, 0, "TRUE"}, {24910, 0, N}}},
     });
     // clang-format on
 }
