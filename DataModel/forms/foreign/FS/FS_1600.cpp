@@ -5,7 +5,6 @@
 // set off against the excess foreign tax carried from the three preceding
 // years, oldest first, with the three years shown as dates.
 #include "DataModel/forms/foreign/FS/RvFSRules.h"
-#include "DataModel/helpers/dates/RvDateUtilities.h"
 
 namespace {
 
@@ -39,31 +38,6 @@ protected:
         return 1;
     }
     RvFS16Line m_Line;
-};
-
-// Reads (return date): the year `back` years before the return's, as the
-// date cut to its year; a year of 2019 is Reiwa 1. Null while the return
-// date is null. The date shows in its era, year, month and day items.
-class CRvFS16PriorYear : public CRvCalc<CCmxIDCalcGroupDate> {
-protected:
-    CRvFS16PriorYear(const CRvIdMap& map, int id, const int* reads, int back, RvFSDateGroup parts)
-        : CRvCalc(map), m_Back(back)
-    {
-        Register(id, reads);
-        DateGroupEntry(Id(parts.era), Id(parts.year), Id(parts.month), Id(parts.day));
-    }
-    int Calc() override
-    {
-        m_Value = CCmxIsValueFmDate();
-        CCmxIsValueFmDate date = CIDObject::zGetDateValue(ReadAt(0), 0);
-        if (date.IsNull())
-            return 1;
-        date.AddYear(-m_Back);
-        date.Truncate(2);
-        m_Value = RvxGetDate_H31toR01(date);
-        return 1;
-    }
-    int m_Back;
 };
 
 // Reads the amount carried from a year, the excess of the reductions and
@@ -104,9 +78,9 @@ RV_ITEM(CRvFS_1600_00530, CRvFS16Compare, 24690, (24683, 24684), RvFS16Line::Exc
 
 // --- the three preceding years ---------------------------------------------------------------------
 
-RV_ITEM(CRvFS_1600_00790, CRvFS16PriorYear, 24691, (10), 3, RvFSDateGroup{24692, 24693, 24694, 24695});
-RV_ITEM(CRvFS_1600_00800, CRvFS16PriorYear, 24696, (10), 2, RvFSDateGroup{24697, 24698, 24699, 24700});
-RV_ITEM(CRvFS_1600_00810, CRvFS16PriorYear, 24701, (10), 1, RvFSDateGroup{24702, 24703, 24704, 24705});
+RV_ITEM(CRvFS_1600_00790, CRvFSPriorYear, 24691, (10), 3, RvFSDateGroup{24692, 24693, 24694, 24695});
+RV_ITEM(CRvFS_1600_00800, CRvFSPriorYear, 24696, (10), 2, RvFSDateGroup{24697, 24698, 24699, 24700});
+RV_ITEM(CRvFS_1600_00810, CRvFSPriorYear, 24701, (10), 1, RvFSDateGroup{24702, 24703, 24704, 24705});
 
 // --- the set-off, oldest year first ----------------------------------------------------------------
 

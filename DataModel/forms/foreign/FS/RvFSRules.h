@@ -9,6 +9,7 @@
 #pragma once
 
 #include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/helpers/dates/RvDateUtilities.h"
 #include "DataModel/helpers/dates/RvPeriodCalc.h"
 #include "fields/IDModeScope.h"
 #include "idlib/BrelIDHelper.h"
@@ -436,3 +437,96 @@ inline int CRvFSViewCtrl::Calc()
     }
     return 1;
 }
+
+// The smaller of two amounts as the foreign tax credit pages take it: x when
+// x is less than y, otherwise y, where null is less than every value; so the
+// result is null as soon as either is null. (RvxGetSmalKingaku, which counts
+// null as 0, is another rule.)
+inline CCmxIsValueBCD RvFSSmaller(const CCmxIsValueBCD& x, const CCmxIsValueBCD& y)
+{
+    if (x.IsNull() || y.IsNull())
+        return CCmxIsValueBCD();
+    return x < y ? x : y;
+}
+
+// Reads (x, y, then amounts subtracted from y): the smaller of x and y less
+// the others (RvFSSmaller; the difference by the amount rules). The second
+// class is the same rule for an input-or-calculated item (its modes given).
+class CRvFSSmaller : public CRvCalc<CIDCalcNumber> {
+protected:
+    CRvFSSmaller(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+    int Calc() override
+    {
+        CCmxIsValueBCD y = GetBCDValue(ReadAt(1), nullptr);
+        for (int i = 2; i < ReadCount(); ++i)
+            y = y - GetBCDValue(ReadAt(i), nullptr);
+        m_Value = RvFSSmaller(GetBCDValue(ReadAt(0), nullptr), y);
+        return 1;
+    }
+};
+class CRvFSSmallerIC : public CRvCalc<CIDInputCalcNumber> {
+protected:
+    CRvFSSmallerIC(const CRvIdMap& map, int id, const int* reads, RvIC ic) : CRvCalc(map, ic) { Register(id, reads); }
+    int Calc() override
+    {
+        CCmxIsValueBCD y = GetBCDValue(ReadAt(1), nullptr);
+        for (int i = 2; i < ReadCount(); ++i)
+            y = y - GetBCDValue(ReadAt(i), nullptr);
+        m_Value = RvFSSmaller(GetBCDValue(ReadAt(0), nullptr), y);
+        return 1;
+    }
+};
+
+// Reads (guard, ...): null while the read at position `guard` is null, else
+// the chain of the reads, one letter each ('+' adds, '-' subtracts, '.' is
+// read only; by the amount rules null only when every operand is null).
+class CRvFSWhenSet : public CRvCalc<CIDCalcNumber> {
+protected:
+    CRvFSWhenSet(const CRvIdMap& map, int id, const int* reads, int guard, const char* ops)
+        : CRvCalc(map), m_Guard(guard), m_Ops(ops)
+    {
+        Register(id, reads);
+    }
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        if (GetBCDValue(ReadAt(m_Guard), nullptr).IsNull())
+            return 1;
+        CCmxIsValueBCD sum;
+        for (int i = 0; i < ReadCount() && m_Ops[i]; ++i) {
+            if (m_Ops[i] == '+')
+                sum = sum + GetBCDValue(ReadAt(i), nullptr);
+            else if (m_Ops[i] == '-')
+                sum = sum - GetBCDValue(ReadAt(i), nullptr);
+        }
+        m_Value = sum;
+        return 1;
+    }
+    int m_Guard;
+    const char* m_Ops;
+};
+
+// Reads (return date): the year `back` years before the return's, as the
+// date cut to its year; a year of 2019 is Reiwa 1. Null while the return
+// date is null. The date shows in its era, year, month and day items.
+class CRvFSPriorYear : public CRvCalc<CCmxIDCalcGroupDate> {
+protected:
+    CRvFSPriorYear(const CRvIdMap& map, int id, const int* reads, int back, RvFSDateGroup parts)
+        : CRvCalc(map), m_Back(back)
+    {
+        Register(id, reads);
+        DateGroupEntry(Id(parts.era), Id(parts.year), Id(parts.month), Id(parts.day));
+    }
+    int Calc() override
+    {
+        m_Value = CCmxIsValueFmDate();
+        CCmxIsValueFmDate date = CIDObject::zGetDateValue(ReadAt(0), 0);
+        if (date.IsNull())
+            return 1;
+        date.AddYear(-m_Back);
+        date.Truncate(2);
+        m_Value = RvxGetDate_H31toR01(date);
+        return 1;
+    }
+    int m_Back;
+};

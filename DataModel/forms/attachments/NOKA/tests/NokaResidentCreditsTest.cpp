@@ -76,6 +76,9 @@ TEST_F(NokaResidentCredits, HousingLoanCreditsBehindTheDialog)
 TEST_F(NokaResidentCredits, ForeignTaxCreditByAddOnMode)
 {
     StandIn({14735, 14737, 14738, 14739, 14740, 14757, 14759, 14760, 14761, 14762});
+    // The foreign-national sheet's credits (24967, 24968) are given by hand,
+    // as they were before that sheet calculated them.
+    StandIn({24967, 24968});
     // The municipal levy 100,000 less credits of 30,000 leaves 70,000; the
     // prefectural 50,000 less 4,000 leaves 46,000.
     const std::vector<RvCell> levies = {

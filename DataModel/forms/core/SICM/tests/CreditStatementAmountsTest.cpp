@@ -48,6 +48,10 @@ TEST_F(CreditStatementAmounts, ForeignTaxCredits)
     // What is left after the credit at distribution (11736, 11738) is given
     // by hand: it stands in for the statement's calculated items.
     m_StandInFirst.insert(m_StandInFirst.end(), {11736, 11738});
+    // The foreign-national sheet's taxes and credits (24802, 24803, 24925 to
+    // 24928) are given by hand: they stand in as plain inputs, as they did
+    // before that sheet calculated them.
+    m_StandInFirst.insert(m_StandInFirst.end(), {24802, 24803, 24925, 24926, 24927, 24928});
     Run({"SICM"},
         {
             {__LINE__, "nothing", {}, {{7792, 0, N}, {7793, 0, N}, {7794, 0, N}, {7795, 0, N}}},

@@ -2,7 +2,9 @@
 // start of dialog FD1410 (the day after the date of entry), the days of
 // dialog FD1420 (the travel schedule's totals), the basic information's print
 // values (the entry date and the periods of page 1) and the e-filing test of
-// page 1 (its NPR and PR period parts); the form-change lists of D0060, by
+// page 1 (its NPR and PR period parts) and of page 2 of the foreign tax
+// credit (its totals), and the return calculation's foreign tax credit of
+// the foreign-national sheet (page 2's taxes and credits); the form-change lists of D0060, by
 // the residence type of the allocation sheet at the position 24543 names;
 // the income details' salary of the foreign-national sheet (the whole-year
 // compensation 24396) and the gross-up of dialog FD1320 (the NR amount 24401
@@ -81,6 +83,46 @@ TEST_F(FsReaders, ThePeriodPartsMakePageOneAnEFilingTarget)
     ASSERT_TRUE(SetValue({24146, 0, RV_NULL}, why)) << why;
     ASSERT_TRUE(SetValue({24140, 0, "4"}, why)) << why;  // the NR period does not count
     EXPECT_EQ(RvxIsEtaxTargetFS_1100(), 0);
+}
+
+TEST_F(FsReaders, TheTotalsOfPageTwoMakeItAnEFilingTarget)
+{
+    helpertest::SettingsFolder folder;
+    folder.Machine("[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n");
+    MakeFamilies({"FS"});
+    EXPECT_EQ(RvxIsEtaxTargetFS_1610(), 0);
+    std::string why;
+    // An excess limit carried from a prior year: the carried total 24880.
+    ASSERT_TRUE(SetValue({24839, 0, "1000"}, why)) << why;
+    EXPECT_EQ(ValueText(24880, 0), "1000");
+    EXPECT_EQ(RvxIsEtaxTargetFS_1610(), 1);
+    ASSERT_TRUE(SetValue({24839, 0, RV_NULL}, why)) << why;
+    EXPECT_EQ(RvxIsEtaxTargetFS_1610(), 0);
+    // A national limit without foreign tax: the year's excess limits 24892.
+    ASSERT_TRUE(SetValue({9085, 0, "100000"}, why)) << why;
+    ASSERT_TRUE(SetValue({24668, 0, "50000"}, why)) << why;
+    EXPECT_EQ(ValueText(24892, 0), "130000");  // 100,000 + 12,000 + 18,000
+    EXPECT_EQ(RvxIsEtaxTargetFS_1610(), 1);
+}
+
+TEST_F(FsReaders, TheReturnCalculationTakesTheCreditsOfPageTwo)
+{
+    // Income tax 1,000,000 and reconstruction tax 21,000 of form B; total
+    // income 10,000,000 of which 3,000,000 foreign-source: limits 300,000 and
+    // 6,300. Foreign tax 305,000: 300,000 against the income tax, 5,000
+    // against the reconstruction tax. The credit of the return calculation:
+    // 1,000,000 - 300,000 + (21,000 - 5,000), in whole hundreds.
+    m_StandInFirst = {7625, 24667, 24687};
+    // clang-format off
+    Run({"FS", "SICM"}, {
+        {__LINE__, "the foreign-national sheet's taxes and credits",
+         {{9085, 0, "1000000"}, {9093, 0, "21000"}, {7625, 0, "10000000"}, {24667, 0, "3000000"},
+          {24687, 0, "305000"}},
+         {{24802, 0, "1000000"}, {24803, 0, "21000"}, {24925, 0, "300000"}, {24926, 0, "5000"},
+          {24927, 0, RV_NULL}, {24928, 0, RV_NULL}, {7794, 0, "716000"}},
+         {{{{9089, 0, "40000"}}, {{7794, 0, "676000"}}}}},
+    });
+    // clang-format on
 }
 
 TEST_F(FsReaders, TheFormChangeListReadsTheSheetAtItsPosition)

@@ -9,7 +9,13 @@ using namespace sisatest;
 
 namespace {
 
-class SisaTax : public CSisaTest {};
+class SisaTax : public CSisaTest {
+protected:
+    // The foreign-national sheet's credits (24929, 24926) are given by hand:
+    // they stand in as plain inputs, as they did before that sheet
+    // calculated them.
+    SisaTax() { m_StandInFirst.insert(m_StandInFirst.end(), {24929, 24926}); }
+};
 
 // Salary income 3,000,000, dividend income 200,000, social insurance from
 // page 2 150,000, basic deduction 480,000, the documents' choice off.
