@@ -50,7 +50,23 @@ protected:
     }
 };
 
-RV_ITEM(CRvSITE_DKF_00100, CRvCopy<CIDInputCalcString>, 11817, (11825));
+// The representative heir: the name of the first heir row; null while
+// there is no row.
+class CRvSITE_DKF_00100 : public CRvCalc<CIDInputCalcString> {
+public:
+    static constexpr int kId = 11817;
+    static constexpr int kReads[] = {11825, -1};
+    explicit CRvSITE_DKF_00100(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value.Clear();
+        if (CIDObject::zGetArraySize(Id(11825)) > 0)
+            m_Value = TextAt(11825, 0);
+        return 1;
+    }
+};
 
 // The number of the sheets, "  1/  2".
 class CRvSITE_DKF_90300 : public CRvCalc<CCmxIDCalcFormatString> {
