@@ -49,6 +49,9 @@ TEST_F(SmallAmounts, SplitOfATotal)
 
 TEST_F(SmallAmounts, CopiesOfD5040AndD4880)
 {
+    // The wage-increase credit statement calculates its final credit; the
+    // scenario gives it, as a plain input.
+    m_StandInFirst = {22744};
     Run({"DLG"}, {
                          {__LINE__,
                           "the statement's amount taken over and added",

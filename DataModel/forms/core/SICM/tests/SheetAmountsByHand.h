@@ -36,6 +36,10 @@ protected:
         // calculates.
         for (int id : {8465, 8466, 8467})
             m_StandInFirst.push_back(id);
+        // And the household workers' statement's amounts, which that
+        // statement calculates from the statements and the income details.
+        for (int id = 20629; id <= 20637; ++id)
+            m_StandInFirst.push_back(id);
         RunOn(
             [this, &models] {
                 // The sheet's carried-forward rows bring in the carried-loss

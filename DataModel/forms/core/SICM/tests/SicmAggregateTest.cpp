@@ -152,6 +152,9 @@ TEST_F(SicmAggregate, ComparisonAmountOfPages3And4)
 
 TEST_F(SicmAggregate, HomeWorkerRule)
 {
+    // The household workers' statement calculates its amounts; the
+    // scenarios give them, as plain inputs.
+    m_StandInFirst = {20629, 20630, 20631, 20632, 20633, 20634, 20635, 20636, 20637};
     // clang-format off
     Run({"SICM"}, kModels, {
         {__LINE__, "the tested amount with the statement selected",

@@ -16,11 +16,12 @@ namespace {
 class Kuai010 : public CRvKitTest {
 protected:
     // The scenarios over the family, the return calculation's home-worker
-    // flag 7780 standing in as a plain input that they give by hand.
+    // flag 7780 standing in as a plain input that they give by hand, and so
+    // the household workers' statement's amounts and its link switch.
     Kuai010()
     {
         m_PrintOptionsOff = true;
-        m_StandInFirst = {7780};
+        m_StandInFirst = {7780, 20629, 20635, 20636, 20638};
     }
     void RunKuai(const std::vector<RvScenario>& scenarios) { Run({"KUAI"}, scenarios); }
 };

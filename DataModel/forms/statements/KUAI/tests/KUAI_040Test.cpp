@@ -20,8 +20,10 @@ namespace {
 
 class Kuai040 : public CRvKitTest {
 protected:
-    // The return calculation's home-worker flag 7780 is given by hand.
-    Kuai040() { m_StandInFirst = {7780}; }
+    // The return calculation's home-worker flag 7780 is given by hand, and so
+    // are the household workers' statement's amounts and its link switch
+    // (which that statement makes on).
+    Kuai040() { m_StandInFirst = {7780, 20629, 20635, 20636, 20638}; }
     // The family's items and the free lines' names, which no item reads.
     void MakePage()
     {

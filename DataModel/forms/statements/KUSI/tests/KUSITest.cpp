@@ -35,8 +35,9 @@ std::vector<RvCell> Rows(std::initializer_list<int> ids, int last)
 
 class KusiTest : public CRvKitTest {
 protected:
-    // The return calculation's home-worker flag 7780 is given by hand.
-    KusiTest() { m_StandInFirst = {7780}; }
+    // The return calculation's home-worker flag 7780 is given by hand, and so
+    // are the household workers' statement's amounts.
+    KusiTest() { m_StandInFirst = {7780, 20629, 20635, 20636}; }
     void Scenarios(const std::vector<RvScenario>& scenarios)
     {
         RunOn(
