@@ -175,8 +175,8 @@ TEST(LandBuildingPrintPairs, EveryPrintItemIsFilledOnceFromAnItemOfTheForm)
     for (const auto& [target, source] : property) {
         EXPECT_TRUE(source >= 12737 && source <= 13330 && source != 12744 && source != 12746)
             << "property source " << source << " of " << target;
-        // Pages 1 and 2 are built: their sources are repeating items of the form.
-        if (source <= 12892) {
+        // Pages 1 to 3 are built: their sources are repeating items of the form.
+        if (source <= 13114) {
             const CItemCatalogueEntry* line = catalogue.FindId(source);
             ASSERT_NE(line, nullptr) << "property source " << source;
             EXPECT_TRUE(line->repeating) << "property source " << source;
@@ -185,8 +185,8 @@ TEST(LandBuildingPrintPairs, EveryPrintItemIsFilledOnceFromAnItemOfTheForm)
     }
 }
 
-// Pages 3 and 4 are not built yet: their sources stand in as row inputs of
-// the value type their print item takes.
+// Page 4 is not built yet: its sources stand in as row inputs of the value
+// type their print item takes.
 constexpr int kNumberRows = 42, kTextRows = 43, kFlagRows = 54;
 
 class LandBuildingPrint : public CRvKitTest {
@@ -194,7 +194,7 @@ protected:
     void MakeForm()
     {
         for (const auto& [target, source] : PairsOf(kRvJY1PrintProperty)) {
-            if (source <= 12892)
+            if (source <= 13114)
                 continue;
             const CItemCatalogueEntry* line = InstalledCatalogue().FindId(target);
             ASSERT_NE(line, nullptr);
@@ -204,11 +204,12 @@ protected:
             Input(source, kind);
         }
         m_Factory->MakeFamilies({"SITE_JY"});
-        // The print items and the plain items of pages 1 and 2, as the opening
+        // The print items and the plain items of pages 1 to 3, as the opening
         // of a record makes every item of the form's tables; the basic
         // information's era and year.
         m_Factory->MakeModels({"RvSITE_JY1", "RvSITE_JY1_Touroku", "RvSITE_JY1_Print", "RvSITE_JY2_Meisai1",
-                               "RvSITE_JY2_Meisai2"});
+                               "RvSITE_JY2_Meisai2", "RvSITE_JY3_Meisai1", "RvSITE_JY3_Meisai2",
+                               "RvSITE_JY3_Meisai3"});
         for (int id : {4, 11, 12})
             m_Factory->Make(id);
     }
@@ -220,7 +221,7 @@ TEST_F(LandBuildingPrint, ThePropertyChosenIsCopiedIntoThePrintItems)
     const std::vector<RvCell> twoProperties = {
         {12746, 1, RV_ROWS},  {4, 0, "山田太郎"},    {12, 0, "6"},          {12750, 0, "甲市"},     {12750, 1, "乙市"},
         {12817, 1, "TRUE"},   {12842, 0, "1000000"}, {12842, 1, "30000000"}, {12843, 1, "abc"},     {12792, 1, "20240315"},
-        {12882, 1, "備考"},   {12893, 1, "p3 text"}, {12969, 1, "10000000"}, {12972, 1, "0.031"},   {13036, 1, "TRUE"},
+        {12882, 1, "備考"},   {12893, 1, "p3 text"}, {12939, 1, "10000000"}, {12972, 1, "0.031"},   {13035, 1, "1"},
         {13280, 1, "26000000"}, {13282, 1, "6240000"}, {13279, 1, "10％"}};
     const std::vector<RvCell> secondCopied = {
         {13333, 0, "2"},        {13346, 0, "3"},        {13347, 0, "令和"},     {13348, 0, "6"},

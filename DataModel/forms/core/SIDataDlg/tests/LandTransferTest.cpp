@@ -18,12 +18,21 @@ const std::vector<RvCell> kPage4 = {{375, 0, "60"}, {371, 0, "TRUE"}};
 
 class LandTransfer : public CRvKitTest {
 protected:
+    // The column figures that page 3 of the land and building breakdown
+    // calculates (proceeds, expenses and difference of its three columns); the
+    // scenarios give them by hand.
+    static std::vector<RvStandIn> ColumnFigures()
+    {
+        return {13049, 13053, 13055, 13074, 13078, 13080, 13099, 13103, 13105};
+    }
+    LandTransfer() { m_StandInFirst = ColumnFigures(); }
+
     // The scenarios over the family's items with the items of the
     // income-by-kind sheet given standing in as plain inputs (the cells set
     // them), as they did before the sheet was built.
     void RunWithSheet(const std::vector<RvCell>& sheet, const std::vector<RvScenario>& scenarios)
     {
-        m_StandInFirst.clear();
+        m_StandInFirst = ColumnFigures();
         for (const RvCell& c : sheet)
             m_StandInFirst.push_back(c.id);
         Run({"SIDataDlg"}, scenarios);
