@@ -81,8 +81,8 @@ RV_ITEM(CRvSITE_JY1_Touroku_RowCode_Ctrl, CRvRowCodeCtrl<CCmxIDCtrl>, 12709, (12
 RV_GROUP(CRvSITE_JY1_Touroku_Struct, 12744, (12737, 12738, 12739, 12740, 12741, 12742, 12743));
 
 // The property rows: the check item, the registration rows and the row
-// groups of pages 2 and 3 (page 4 joins when it is built).
-RV_GROUP(CRvSITE_JY1_Jyouto_Struct, 12746, (12745, 12744, 12835, 12889, 12986, 13033, 13111));
+// groups of pages 2, 3 and 4.
+RV_GROUP(CRvSITE_JY1_Jyouto_Struct, 12746, (12745, 12744, 12835, 12889, 12986, 13033, 13111, 13242, 13327));
 
 // --- print copy ---------------------------------------------------------------------------------------
 

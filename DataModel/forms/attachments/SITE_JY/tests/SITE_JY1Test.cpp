@@ -55,17 +55,18 @@ TEST_F(LandBuildingPage1, PropertiesGetTheirRowCodesInRowOrderAndNoCodeTwice)
 }
 
 // Row N of every page is property N: a property added through the property
-// rows gives the registration rows and both row groups of page 2 a row.
+// rows gives the registration rows and the row groups of pages 2 to 4 a row.
 TEST_F(LandBuildingPage1, APropertyIsARowOfEveryPage)
 {
     MakeFamilies({"SITE_JY"});
     CIDObject::zSetArraySize(12746, 3);
     CIDObject::zCalcAll();
-    for (int id : {12746, 12745, 12744, 12737, 12742, 12743, 12835, 12750, 12792, 12793, 12889, 12842, 12846})
+    for (int id : {12746, 12745, 12744, 12737, 12742, 12743, 12835, 12750, 12792, 12793, 12889, 12842, 12846, 12986,
+                   12893, 12898, 13033, 13029, 13111, 13049, 13242, 13116, 13240, 13327, 13283, 13325})
         EXPECT_EQ(CIDObject::zGetArraySize(id), 3) << "item " << id;
     CIDObject::zRemoveIDObject(12746, 1);
     CIDObject::zCalcAll();
-    for (int id : {12744, 12742, 12835, 12750, 12889, 12842})
+    for (int id : {12744, 12742, 12835, 12750, 12889, 12842, 12986, 12975, 13111, 13059, 13242, 13327, 13311})
         EXPECT_EQ(CIDObject::zGetArraySize(id), 2) << "item " << id;
     EXPECT_EQ(ValueText(12711, 0), "2");
 }
@@ -175,8 +176,8 @@ TEST(LandBuildingPrintPairs, EveryPrintItemIsFilledOnceFromAnItemOfTheForm)
     for (const auto& [target, source] : property) {
         EXPECT_TRUE(source >= 12737 && source <= 13330 && source != 12744 && source != 12746)
             << "property source " << source << " of " << target;
-        // Pages 1 to 3 are built: their sources are repeating items of the form.
-        if (source <= 13114) {
+        // Every source is a repeating item of the form.
+        {
             const CItemCatalogueEntry* line = catalogue.FindId(source);
             ASSERT_NE(line, nullptr) << "property source " << source;
             EXPECT_TRUE(line->repeating) << "property source " << source;
@@ -185,31 +186,17 @@ TEST(LandBuildingPrintPairs, EveryPrintItemIsFilledOnceFromAnItemOfTheForm)
     }
 }
 
-// Page 4 is not built yet: its sources stand in as row inputs of the value
-// type their print item takes.
-constexpr int kNumberRows = 42, kTextRows = 43, kFlagRows = 54;
-
 class LandBuildingPrint : public CRvKitTest {
 protected:
     void MakeForm()
     {
-        for (const auto& [target, source] : PairsOf(kRvJY1PrintProperty)) {
-            if (source <= 13114)
-                continue;
-            const CItemCatalogueEntry* line = InstalledCatalogue().FindId(target);
-            ASSERT_NE(line, nullptr);
-            const int kind = line->type == CatValueType::Text   ? kTextRows
-                             : line->type == CatValueType::Flag ? kFlagRows
-                                                                : kNumberRows;
-            Input(source, kind);
-        }
         m_Factory->MakeFamilies({"SITE_JY"});
-        // The print items and the plain items of pages 1 to 3, as the opening
+        // The print items and the plain items of pages 1 to 4, as the opening
         // of a record makes every item of the form's tables; the basic
         // information's era and year.
         m_Factory->MakeModels({"RvSITE_JY1", "RvSITE_JY1_Touroku", "RvSITE_JY1_Print", "RvSITE_JY2_Meisai1",
                                "RvSITE_JY2_Meisai2", "RvSITE_JY3_Meisai1", "RvSITE_JY3_Meisai2",
-                               "RvSITE_JY3_Meisai3"});
+                               "RvSITE_JY3_Meisai3", "RvSITE_JY4_Meisai1", "RvSITE_JY4_Meisai2"});
         for (int id : {4, 11, 12})
             m_Factory->Make(id);
     }
@@ -222,14 +209,15 @@ TEST_F(LandBuildingPrint, ThePropertyChosenIsCopiedIntoThePrintItems)
         {12746, 1, RV_ROWS},  {4, 0, "山田太郎"},    {12, 0, "6"},          {12750, 0, "甲市"},     {12750, 1, "乙市"},
         {12817, 1, "TRUE"},   {12842, 0, "1000000"}, {12842, 1, "30000000"}, {12843, 1, "abc"},     {12792, 1, "20240315"},
         {12882, 1, "備考"},   {12893, 1, "p3 text"}, {12939, 1, "10000000"}, {12972, 1, "0.031"},   {13035, 1, "1"},
-        {13280, 1, "26000000"}, {13282, 1, "6240000"}, {13279, 1, "10％"}};
+        {13281, 1, "26000000"}, {13246, 1, "3"}, {13269, 1, "3"}, {13325, 1, "0"}};
     const std::vector<RvCell> secondCopied = {
         {13333, 0, "2"},        {13346, 0, "3"},        {13347, 0, "令和"},     {13348, 0, "6"},
         {13340, 0, "山田太郎"}, {13349, 0, "FALSE"},    {13350, 0, "乙市"},     {13353, 0, "TRUE"},
         {13354, 0, "FALSE"},    {13417, 0, "30000000"}, {13418, 0, "abc"},      {13419, 0, "(          )"},
         {13387, 0, "5"},        {13388, 0, "6"},        {13389, 0, "3"},        {13390, 0, "15"},
         {13453, 0, "備考"},     {13454, 0, "p3 text"},  {13518, 0, "10000000"}, {13521, 0, "0.031"},
-        {13570, 0, "TRUE"},     {13714, 0, "26000000"}, {13715, 0, "6240000"},  {13750, 0, "10％"}};
+        {13570, 0, "TRUE"},     {13714, 0, "26000000"}, {13715, 0, "30000000"}, {13747, 0, "TRUE"},
+        {13748, 0, "10％"},     {13749, 0, RV_NULL},    {13750, 0, RV_NULL}};
     std::vector<RvCell> allCleared;
     for (int id = 13333; id <= 13750; ++id)
         allCleared.push_back({id, 0, RV_NULL});
