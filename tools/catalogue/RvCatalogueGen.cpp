@@ -582,7 +582,7 @@ private:
                                              "CRvFixedText", "CRvPhoneJoin", "CRvEraText", "CRvSmallerOf",
                                              "CRvChainUnless", "CRvProportion", "CRvPageRangeSum", "CRvPageOfRow",
                                              "CRvMarkTotal", "CRvYearBefore", "CRvLinkedRows",
-                                             "CRvSheetLock", "CRvRowDate", "CRvRowDatePart"};
+                                             "CRvSheetLock", "CRvRowDate", "CRvRowDatePart", "CRvPrintCopy"};
         if (base == "CRvGroup") {
             shape = {"none", true, false};
             return true;

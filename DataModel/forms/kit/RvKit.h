@@ -423,7 +423,11 @@ protected:
 // input-or-calculated one while it calculates. A code, once given, stays with
 // its row; a cleared code is not given back, so no code is given twice. The
 // control's own value is read by nobody.
-enum class RvRowTest { Initial, ByKind };
+//
+// With RvRowTest::Missing the reads are the row group alone and no code is
+// ever cleared: each run gives a code to every row, from row 0 on, whose code
+// is null (RvxUpdateRowCodeTorihiki), whatever the row holds.
+enum class RvRowTest { Initial, ByKind, Missing };
 template <class B>
 class CRvRowCodeCtrl : public CRvItemBase<B> {
 public:

@@ -491,6 +491,10 @@ CRvRowCodeCtrl<B>::CRvRowCodeCtrl(const CRvIdMap& map, int id, const int* reads,
 template <class B>
 int CRvRowCodeCtrl<B>::Calc()
 {
+    if (m_Test == RvRowTest::Missing) {
+        RvxUpdateRowCodeTorihiki(m_Group, m_Code, m_Counter, 0);
+        return 1;
+    }
     const CWordArray* reads = this->GetRelation();
     if (reads)
         RvxUpdateRowCodeAll(*reads, m_Group, m_Code, m_Counter, 0, m_Test == RvRowTest::Initial ? 1 : 0);

@@ -299,6 +299,73 @@ int CRvSheetLock<B>::Calc()
     return 1;
 }
 
+// --- print copies ---------------------------------------------------------------------------------------
+
+template <class B>
+CRvPrintCopy<B>::CRvPrintCopy(const CRvIdMap& map, int id, const int* reads, const RvPrintCopy& copy)
+    : CRvItemBase<B>(map), m_Copy(&copy)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+bool CRvPrintCopy<B>::IsSource(int id) const
+{
+    for (const RvPrintPairs* run : {m_Copy->header, m_Copy->rows})
+        for (const RvPrintPairs* p = run; p && p->target != -1; ++p)
+            for (int k = 0; k <= p->last - p->target; ++k)
+                if (this->Id(p->source + k * p->step) == id)
+                    return true;
+    return false;
+}
+
+template <class B>
+void CRvPrintCopy<B>::CopyRun(const RvPrintPairs* pairs, bool on, int row)
+{
+    // A source missing, or a row beyond its last, reads null whatever the
+    // registry's exception mode.
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    for (const RvPrintPairs* p = pairs; p && p->target != -1; ++p)
+        for (int k = 0; k <= p->last - p->target; ++k) {
+            const int target = this->Id(p->target + k);
+            const int source = this->Id(p->source + k * p->step);
+            if (!on) {
+                CIDObject::zClearValue(target, 0);
+                continue;
+            }
+            CIDObject* object = CIDObject::zGetIDObject(target, 0);
+            if (!object)
+                continue;
+            switch (object->GetDataType()) {
+            case CMX_VALUE_BCD:
+                CIDObject::zSetBCDValue(target, 0, CIDObject::zGetBCDValue(source, row));
+                break;
+            case CMX_VALUE_STRING:
+                CIDObject::zSetStringValue(target, 0, CIDObject::zGetStringValue(source, row));
+                break;
+            case CMX_VALUE_DATE:
+                CIDObject::zSetDateValue(target, 0, CIDObject::zGetDateValue(source, row));
+                break;
+            case CMX_VALUE_BOOL:
+                CIDObject::zSetBOOLValue(target, 0, CIDObject::zGetBOOLValue(source, row));
+                break;
+            default:
+                break;
+            }
+        }
+}
+
+template <class B>
+int CRvPrintCopy<B>::Calc()
+{
+    const CCmxIsValueBCD number = this->GetBCDValue(this->ReadAt(0));
+    const bool on = !number.IsNull() && number > CCmxIsValueBCD(0);
+    const int row = on ? number.GetInt() - 1 : 0;
+    CopyRun(m_Copy->header, on, 0);
+    CopyRun(m_Copy->rows, on, row);
+    return 1;
+}
+
 #define RV_KIT_STATEMENT_DEFINE(Rule, B) template class Rule<B>;
 RV_KIT_STATEMENT_INSTANCES(RV_KIT_STATEMENT_DEFINE)
 #undef RV_KIT_STATEMENT_DEFINE

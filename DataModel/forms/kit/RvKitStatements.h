@@ -234,6 +234,48 @@ protected:
     int m_SheetKind;
 };
 
+// --- print copies ---------------------------------------------------------------------------------------
+
+// A run of print pairs: the targets target to last, one after the other,
+// take the sources from source on, stepping by step (2: every second ID).
+struct RvPrintPairs {
+    int target;  // ended by target -1
+    int last;
+    int source;
+    int step;
+};
+
+// The print copy of one entry of a statement (a property, an asset): the
+// number of the entry to print and the pairs of flat print items, the
+// header's (sources read at row 0) and the entry's (sources read at the
+// entry's row, number - 1).
+struct RvPrintCopy {
+    const RvPrintPairs* header;
+    const RvPrintPairs* rows;
+};
+
+// The print control (_Print_Ctrl). Reads (number): while the number is above
+// 0 each target takes its source's value in the target's own value kind
+// (number, text, date or flag; a source of another kind converted as the
+// registry converts it), a missing row reading null; while it is null, 0 or
+// below, every target is cleared. The sources are no reads: the print items
+// keep what the last change of the number (or a full recalculation) copied.
+template <class B>
+class CRvPrintCopy : public CRvItemBase<B> {
+public:
+    CRvPrintCopy(const CRvIdMap& map, int id, const int* reads, const RvPrintCopy& copy);
+
+    // True when item id is the source of one of the pairs.
+    bool IsSource(int id) const;
+
+protected:
+    int Calc() override;
+    const RvPrintCopy* m_Copy;
+
+private:
+    void CopyRun(const RvPrintPairs* pairs, bool on, int row);
+};
+
 // --- instantiations compiled once in the kit's sources ----------------------------------------------
 
 // clang-format off
@@ -251,7 +293,7 @@ protected:
     X(CRvRowDate, CRvRows<CCmxIDGroupDate>) X(CRvRowDatePart, CRvRows<CCmxIDInputGengo>)                 \
     X(CRvRowDatePart, CRvRows<CCmxIDInputNen>) X(CRvRowDatePart, CRvRows<CCmxIDInputTuki>)              \
     X(CRvRowDatePart, CRvRows<CCmxIDInputHi>)                                                            \
-    X(CRvLinkedRows, CCmxIDCtrl) X(CRvSheetLock, CIDCalcBOOL)
+    X(CRvLinkedRows, CCmxIDCtrl) X(CRvSheetLock, CIDCalcBOOL) X(CRvPrintCopy, CCmxIDCtrl)
 // clang-format on
 
 #define RV_KIT_STATEMENT_EXTERN(Rule, B) extern template class Rule<B>;

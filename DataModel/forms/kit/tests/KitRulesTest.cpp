@@ -611,4 +611,37 @@ TEST_F(KitRules, ARowGetsItsCodeWhenItFirstHoldsInputAndNoCodeIsGivenTwice)
     // clang-format on
 }
 
+// The row codes of a list of entries that holds a code for every row, filled
+// or not: the control reads its row group only (12742, the land and building
+// breakdown's row-code item, which the row-code table lists under sheet kind
+// 230 and table number 01).
+RV_GROUP(CTestEntryRows, 61129, (61120, 12742));
+RV_ITEM(CTestEntryCodes, CRvRowCodeCtrl<CCmxIDCtrl>, 61130, (61129), 61129, 12742, 61125, RvRowTest::Missing);
+
+TEST_F(KitRules, EveryRowWithoutACodeGetsOneWhateverItHolds)
+{
+    auto make = [this] {
+        Input(61120, kAmountRows);
+        Input(12742, kTextRows);
+        Input(61125, kAmount);
+        Keep(new CTestEntryRows);
+        Keep(new CTestEntryCodes);
+    };
+    // clang-format off
+    RunOn(make, {
+        {__LINE__, "no rows: no code, the counter stays", {}, {{61125, 0, RV_NULL}}},
+        {__LINE__, "empty rows get codes in row order",
+         {{61129, 1, RV_ROWS}},
+         {{12742, 0, "00000023001000000001"}, {12742, 1, "00000023001000000002"}, {61125, 0, "2"}},
+         {{{{12742, 0, RV_NULL}, {61129, 2, RV_ROWS}},
+           {{12742, 0, "00000023001000000003"}, {12742, 1, "00000023001000000002"},
+            {12742, 2, "00000023001000000004"}, {61125, 0, "4"}}}}},
+        {__LINE__, "a row's input clears no code",
+         {{61129, 0, RV_ROWS}, {61120, 0, "5"}},
+         {{12742, 0, "00000023001000000001"}},
+         {{{{61120, 0, RV_NULL}}, {{12742, 0, "00000023001000000001"}, {61125, 0, "1"}}}}},
+    });
+    // clang-format on
+}
+
 }  // namespace

@@ -315,4 +315,56 @@ TEST_F(KitStatements, LinkedItemsTakeTheModeOfTheLink)
     EXPECT_EQ(ValueText(63396, 1), "<null>");
 }
 
+// --- print copies -----------------------------------------------------------------------------------------
+
+// A header pair (63410 from 63400, row 0) and entry pairs of each value kind
+// (63411 to 63414 from 63401 to 63404) and every second source (63415, 63416
+// from 63405 and 63407), read at the row of the entry to print (63409).
+inline constexpr RvPrintPairs kTestHeader[] = {{63410, 63410, 63400, 1}, {-1, -1, -1, 0}};
+inline constexpr RvPrintPairs kTestEntry[] = {{63411, 63414, 63401, 1}, {63415, 63416, 63405, 2}, {-1, -1, -1, 0}};
+inline constexpr RvPrintCopy kTestCopy = {kTestHeader, kTestEntry};
+RV_ITEM(CTestPrintCopy, CRvPrintCopy<CCmxIDCtrl>, 63419, (63409), kTestCopy);
+
+TEST_F(KitStatements, APrintCopyTakesTheChosenEntryInEachTargetsKind)
+{
+    auto make = [this] {
+        Input(63400, kText);
+        Input(63401, kAmountRows);
+        Input(63402, 43);
+        Input(63403, 44);
+        Input(63404, kFlagRows);
+        Input(63405, kAmountRows);
+        Input(63406, kAmountRows);
+        Input(63407, 43);
+        Input(63409, kAmount);
+        Input(63410, kText);
+        Input(63411, kAmount);
+        Input(63412, kText);
+        Input(63413, kDate);
+        Input(63414, 10);
+        Input(63415, kAmount);
+        Input(63416, kAmount);  // a number from a text
+        Keep(new CTestPrintCopy);
+    };
+    const std::vector<RvCell> entries = {{63400, 0, "head"},     {63401, 0, "10"},      {63401, 1, "20"},
+                                         {63402, 1, "second"},   {63403, 1, "20240102"}, {63404, 1, "TRUE"},
+                                         {63405, 1, "7"},        {63406, 1, "8"},        {63407, 1, "9"}};
+    const std::vector<RvCell> cleared = {{63410, 0, RV_NULL}, {63411, 0, RV_NULL}, {63412, 0, RV_NULL},
+                                         {63413, 0, RV_NULL}, {63414, 0, RV_NULL}, {63415, 0, RV_NULL},
+                                         {63416, 0, RV_NULL}};
+    // clang-format off
+    RunOn(make, {
+        {__LINE__, "entry 2", Join({entries, {{63409, 0, "2"}}}),
+         {{63410, 0, "head"}, {63411, 0, "20"}, {63412, 0, "second"}, {63413, 0, "20240102"}, {63414, 0, "TRUE"},
+          {63415, 0, "7"}, {63416, 0, "9"}},
+         {{{{63409, 0, "1"}}, {{63410, 0, "head"}, {63411, 0, "10"}, {63412, 0, RV_NULL}, {63414, 0, RV_NULL}}},
+          {{{63409, 0, "0"}}, cleared}}},
+        {__LINE__, "an entry beyond the rows: the entry's targets null",
+         Join({entries, {{63409, 0, "3"}}}), {{63410, 0, "head"}, {63411, 0, RV_NULL}, {63412, 0, RV_NULL}}},
+        {__LINE__, "no number", entries, cleared},
+        {__LINE__, "a negative number", Join({entries, {{63409, 0, "-2"}}}), cleared},
+    });
+    // clang-format on
+}
+
 }  // namespace

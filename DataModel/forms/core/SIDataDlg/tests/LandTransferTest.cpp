@@ -18,12 +18,24 @@ const std::vector<RvCell> kPage4 = {{375, 0, "60"}, {371, 0, "TRUE"}};
 
 class LandTransfer : public CRvKitTest {
 protected:
+    // The column figures that pages 3 and 4 of the land and building
+    // breakdown calculate (proceeds, expenses and difference of page 3's three
+    // columns) and the wrappers through which the dialogs read page 4's two
+    // sections (F, G, H, the further expenses and the reference texts); the
+    // scenarios give them by hand.
+    static std::vector<RvStandIn> ColumnFigures()
+    {
+        return {13049, 13053, 13055, 13074, 13078, 13080, 13099, 13103, 13105, 13260, 13262, 13264, 13266,
+                13282, 13286, 13290, 13294, 13298, 13302, 13306, 13310, 13312, 13314, 13316, 13318};
+    }
+    LandTransfer() { m_StandInFirst = ColumnFigures(); }
+
     // The scenarios over the family's items with the items of the
     // income-by-kind sheet given standing in as plain inputs (the cells set
     // them), as they did before the sheet was built.
     void RunWithSheet(const std::vector<RvCell>& sheet, const std::vector<RvScenario>& scenarios)
     {
-        m_StandInFirst.clear();
+        m_StandInFirst = ColumnFigures();
         for (const RvCell& c : sheet)
             m_StandInFirst.push_back(c.id);
         Run({"SIDataDlg"}, scenarios);
