@@ -204,6 +204,8 @@ TEST_F(KihonPrint, TheEnglishPrintValues)
 {
     // The prepayment base is calculated on the tax amount management table.
     m_StandInFirst.push_back(14587);
+    // The tax-agent line of the return's first page is calculated there.
+    m_StandInFirst.push_back(8928);
     Run({"Kihon"},
         {
             {__LINE__,

@@ -1,0 +1,53 @@
+// Rules that page 1 of both return forms shares, set up with each form's
+// items: the 1 January date line and the class code beside the salary line.
+#pragma once
+
+#include "DataModel/forms/kit/RvKit.h"
+
+// 1 January of the year after the tax year: the date of the first read (the
+// tax-year date group) one year on, cut to the start of its year
+// (Truncate(2)) and spread over the era, year, month and day parts. A null
+// tax-year date gives null.
+class CRvNewYearDate : public CRvCalc<CCmxIDCalcGroupDate> {
+public:
+    CRvNewYearDate(const CRvIdMap& map, int id, const int* reads, int era, int year, int month, int day)
+        : CRvCalc(map)
+    {
+        Register(id, reads);
+        DateGroupEntry(Id(era), Id(year), Id(month), Id(day));
+    }
+
+protected:
+    int Calc() override
+    {
+        CCmxIsValueFmDate date = CIDObject::zGetDateValue(ReadAt(0), 0);
+        date.AddYear(1);
+        date.Truncate(2);
+        m_Value = date;
+        return 1;
+    }
+};
+
+// The class code beside the salary line, from the two income adjustment
+// deductions of salary income (the reads H and I): 1 for H alone (I null or
+// 0, H 0 included), 2 for I above 0 alone, 3 for both, else null.
+class CRvSalaryClassCode : public CRvCalc<CIDCalcNumber> {
+public:
+    CRvSalaryClassCode(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+
+protected:
+    int Calc() override
+    {
+        const CCmxIsValueBCD zero(0);
+        const CCmxIsValueBCD h = GetBCDValue(ReadAt(0));
+        const CCmxIsValueBCD i = GetBCDValue(ReadAt(1));
+        m_Value = CCmxIsValueBCD();
+        if (!h.IsNull() && (i.IsNull() || i == zero))
+            m_Value = CCmxIsValueBCD(1);
+        else if (h.IsNull() && i > zero)
+            m_Value = CCmxIsValueBCD(2);
+        else if (!h.IsNull() && i > zero)
+            m_Value = CCmxIsValueBCD(3);
+        return 1;
+    }
+};
