@@ -9,7 +9,7 @@
 // shows the domicile. With the firm-customised foreign module (custom mode 2)
 // the second address block and the tax-agent line carry the module's texts
 // behind "Tax Agent:".
-#include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/forms/returns/SISB/RvSISBRules.h"
 #include "DataModel/forms/returns/SISX/RvReturnPage1.h"
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/dates/RvDateUtilities.h"
@@ -243,24 +243,6 @@ protected:
         m_Value = CCmxIsValueBOOL(RvAxGetAosiroKubun() == RvAosiroKubunAoiro ? 1 : 0);
         return 1;
     }
-};
-
-// TRUE while the form of the sheet kind is selected, else FALSE.
-class CRvSISBSelected : public CRvCalc<CIDCalcBOOL> {
-public:
-    CRvSISBSelected(const CRvIdMap& map, int id, const int* reads, int kind) : CRvCalc(map), m_Kind(kind)
-    {
-        Register(id, reads);
-    }
-
-protected:
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBOOL(RvAxChkSinkokusyoKubun(m_Kind) == 1 ? 1 : 0);
-        return 1;
-    }
-
-    int m_Kind;
 };
 
 // Item 8944: TRUE on an amended return (item 6 is 1), else FALSE.

@@ -17,6 +17,10 @@ protected:
     {
         m_StandInFirst = {9064, 9066, 9761, 9795, 9101, 9104, 9106, 147, 148, 149, 150, 151,
                           152,  153,  154,  146,  165,  166,  288,  280, 277, 279, 286};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9003, 9011, 9020})
+            m_StandInFirst.push_back(id);
     }
     void Run(const std::vector<RvScenario>& scenarios) { CRvKitTest::Run({"KOUS"}, scenarios); }
 };

@@ -30,6 +30,10 @@ protected:
     {
         m_StandInFirst = {8349, 8464, 8466, 8467, 8509, 8513, 8516, 8518, 8523, 8534, 8540, 8594, 8595,
                           8596, 8597};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9017, 9018, 9020})
+            m_StandInFirst.push_back(id);
     }
 };
 
