@@ -10,6 +10,7 @@
 // tax credit and the like 8533 and the withheld tax 8534 it is the balance,
 // shown as the tax to pay 8535 (whole hundreds) or the refund 8537.
 #include "DataModel/forms/returns/SISA/RvSISARules.h"
+#include "DataModel/forms/returns/SISX/RvReturnPage1.h"
 #include "DataModel/helpers/choices/RvInitialValues.h"
 #include "DataModel/helpers/records/RvCustomMode.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
@@ -68,26 +69,12 @@ RV_ITEM(CRvSISA_100_00500_CI_Ctrl, CRvModeSwitch<CCmxIDCtrl>, 8501, (8601, 375, 
 
 RV_ITEM(CRvSISA_100_00510, CRvCopy<CIDCalcNumber>, 8502, (7577));  // casualty-loss deduction
 
-// The medical-deduction kind 7581: 0 ordinary, 1 self-medication, -1 for
-// null or any other value.
-int MedicalKind(int id, int row)
-{
-    const CCmxIsValueBCD v = CIDObject::zGetBCDValue(id, row);
-    if (v.IsNull())
-        return -1;
-    if (v == CCmxIsValueBCD(0))
-        return 0;
-    if (v == CCmxIsValueBCD(1))
-        return 1;
-    return -1;
-}
-// Paid and made good: the medical-expense statement's figures for the
-// ordinary deduction, the self-medication statement's for self-medication.
-inline constexpr RvPick kMedicalStatement[] = {{0, 1}, {1, 2}, {-1, -1}};
-RV_ITEM(CRvSISA_100_D4520_00040, CRvByCode<CIDInputCalcNumber>, 8504, (7581, 10728, 10785), MedicalKind,
-        kMedicalStatement);
-RV_ITEM(CRvSISA_100_D4520_00050, CRvByCode<CIDInputCalcNumber>, 8505, (7581, 10729, 10786), MedicalKind,
-        kMedicalStatement);
+// Paid and made good, by the medical-deduction kind (the rule both forms
+// share).
+RV_ITEM(CRvSISA_100_D4520_00040, CRvByCode<CIDInputCalcNumber>, 8504, (7581, 10728, 10785), RvMedicalKind,
+        kRvMedicalStatement);
+RV_ITEM(CRvSISA_100_D4520_00050, CRvByCode<CIDInputCalcNumber>, 8505, (7581, 10729, 10786), RvMedicalKind,
+        kRvMedicalStatement);
 
 // Item 8506: 1 while the medical-expense deduction holds a value and is the
 // self-medication deduction, else null.

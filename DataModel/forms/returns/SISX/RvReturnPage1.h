@@ -51,3 +51,23 @@ protected:
         return 1;
     }
 };
+
+// The medical-deduction kind of the return calculation (7581) for the
+// figures of dialog D4520: 0 ordinary, 1 self-medication, -1 for null or any
+// other value.
+inline int RvMedicalKind(int id, int row)
+{
+    const CCmxIsValueBCD v = CIDObject::zGetBCDValue(id, row);
+    if (v.IsNull())
+        return -1;
+    if (v == CCmxIsValueBCD(0))
+        return 0;
+    if (v == CCmxIsValueBCD(1))
+        return 1;
+    return -1;
+}
+// Paid and made good (reads: kind, medical-expense statement's figure,
+// self-medication statement's figure): the medical-expense statement's
+// figure for the ordinary deduction, the self-medication statement's for
+// self-medication, null otherwise.
+inline constexpr RvPick kRvMedicalStatement[] = {{0, 1}, {1, 2}, {-1, -1}};

@@ -29,9 +29,7 @@ protected:
         m_StandInFirst = kFormAPage1;
         // Items of the return's first page (form B) that are calculated there;
         // the scenarios give them by hand.
-        for (int id : {8962, 8966, 8967, 8970, 8971, 8972, 8973, 8974, 8977, 8980, 8981, 8983, 8988,
-                       8990, 8995, 8997, 9003, 9005, 9007, 9008, 9009, 9011, 9012, 9014, 9016, 9017,
-                       9018, 9020, 9111})
+        for (int id : {8962, 8966, 8967, 8970, 8971, 8972, 8973, 8974, 8977, 8980, 8981, 8983, 8988, 8990, 8995, 8997, 9003, 9005, 9007, 9008, 9009, 9011, 9012, 9014, 9016, 9017, 9018, 9020, 9022, 9024, 9026, 9028, 9030, 9032, 9035, 9038, 9040, 9042, 9045, 9047, 9050, 9054, 9056, 9060, 9061, 9062, 9063, 9111})
             m_StandInFirst.push_back(id);
     }
     void Run(const std::vector<RvScenario>& scenarios) { CRvKitTest::Run({"ZEHI"}, scenarios); }
