@@ -295,25 +295,10 @@ protected:
 
 // --- the foreign tax credit, the donation credits and the extension of payment --------------------
 
-// A figure of the foreign tax credit by the foreign-tax add-on: the
-// foreign-national sheet's (first read) in mode 1, the firm module's
-// (second) in mode 2, the foreign tax credit statement's (third) otherwise.
-class CRvSISAByAddOn : public CRvCalc<CIDInputCalcNumber> {
-public:
-    CRvSISAByAddOn(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
-
-protected:
-    int Calc() override
-    {
-        const RvxCustomMode mode = RvxGetCustomMode();
-        const int read = mode == RvxCustomModeForeignTax ? 0 : mode == RvxCustomModeForeignTax02 ? 1 : 2;
-        m_Value = GetBCDValue(ReadAt(read));
-        return 1;
-    }
-};
-
-RV_ITEM(CRvSISA_100_D4220_Koujo, CRvSISAByAddOn, 8594, (24929, 26803, 11665));
-RV_ITEM(CRvSISA_100_D4220_FukkouKoujo, CRvSISAByAddOn, 8595, (24926, 26800, 11662));
+// The figures of dialog D4220 by the foreign-tax add-on (the rule both
+// forms share).
+RV_ITEM(CRvSISA_100_D4220_Koujo, CRvByAddOn, 8594, (24929, 26803, 11665));
+RV_ITEM(CRvSISA_100_D4220_FukkouKoujo, CRvByAddOn, 8595, (24926, 26800, 11662));
 RV_ITEM(CRvSISA_100_D4220_00060, CRvCopy<CIDInputCalcNumber>, 8596, (11739));
 RV_ITEM(CRvSISA_100_D4220_00080, CRvCopy<CIDInputCalcNumber>, 8597, (11737));
 
@@ -322,37 +307,9 @@ RV_ITEM(CRvSISA_100_D4220_00080, CRvCopy<CIDInputCalcNumber>, 8597, (11737));
 // by the deadline (8599).
 RV_ITEM(CRvSISA_100_D3320_Sentaku1, CRvInput<CIDInputBOOL>, 8598, (), RvxGetEnnouInitValue);
 
-class CRvSISA_100_D3320_Noufu : public CRvCalc<CIDCalcNumber> {
-public:
-    static constexpr int kId = 8599;
-    static constexpr int kReads[] = {8535, 8600, 8598, -1};
-    explicit CRvSISA_100_D3320_Noufu(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBCD();
-        if (IsTrue(8598))
-            m_Value = Num(8535) - Num(8600);
-        return 1;
-    }
-};
-
-class CRvSISA_100_D3320_Ennou : public CRvCalc<CIDInputCalcNumber> {
-public:
-    static constexpr int kId = 8600;
-    static constexpr int kReads[] = {8535, 8598, -1};
-    explicit CRvSISA_100_D3320_Ennou(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBCD();
-        if (IsTrue(8598) && !Num(8535).IsNull())
-            m_Value = CmxRoundBCD(Num(8535) / CCmxIsValueBCD(2), 3, CMX_ROUND_DOWN);
-        return 1;
-    }
-};
+// The amounts of the extension of payment (the rules both forms share).
+RV_ITEM(CRvSISA_100_D3320_Noufu, CRvPaidByDeadline, 8599, (8535, 8600, 8598));
+RV_ITEM(CRvSISA_100_D3320_Ennou, CRvDeferredAmount, 8600, (8535, 8598));
 
 RV_ITEM(CRvSISA_100_D4010_Seito, CRvCopy<CIDInputCalcNumber>, 8613, (11258));  // political-party donations
 RV_ITEM(CRvSISA_100_D4010_Npo, CRvCopy<CIDInputCalcNumber>, 8614, (11284));    // certified NPO donations

@@ -21,3 +21,15 @@ protected:
 
     int m_Kind;
 };
+
+// The printed figure of an amount: the source's amount cut to the digit
+// position (CCmxIDMaskNumber with rounding type 0). The view registers with
+// no read list of its own; the source it is set up with becomes its read.
+class CRvSISBView : public CRvCalc<CCmxIDMaskNumber> {
+public:
+    CRvSISBView(const CRvIdMap& map, int id, const int*, int source, int digits) : CRvCalc(map)
+    {
+        Register(id, nullptr);
+        Init(Id(source), digits, 0);
+    }
+};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/helpers/records/RvCustomMode.h"
 
 // 1 January of the year after the tax year: the date of the first read (the
 // tax-year date group) one year on, cut to the start of its year
@@ -71,3 +72,57 @@ inline int RvMedicalKind(int id, int row)
 // figure for the ordinary deduction, the self-medication statement's for
 // self-medication, null otherwise.
 inline constexpr RvPick kRvMedicalStatement[] = {{0, 1}, {1, 2}, {-1, -1}};
+
+// --- the dialogs of the foreign tax credit (D4220) and of the extension of
+// payment (D3320) -------------------------------------------------------------------------------
+
+// A figure of dialog D4220 by the foreign-tax add-on: the foreign-national
+// sheet's (first read) in custom mode 1, the firm module's (second) in mode
+// 2, the foreign tax credit statement's (third) otherwise.
+class CRvByAddOn : public CRvCalc<CIDInputCalcNumber> {
+public:
+    CRvByAddOn(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+
+protected:
+    int Calc() override
+    {
+        const RvxCustomMode mode = RvxGetCustomMode();
+        const int read = mode == RvxCustomModeForeignTax ? 0 : mode == RvxCustomModeForeignTax02 ? 1 : 2;
+        m_Value = GetBCDValue(ReadAt(read));
+        return 1;
+    }
+};
+
+// The deferred amount of an extension of payment. Reads (tax to pay, asked
+// for): while asked for, half the tax to pay in whole thousands (the part
+// below a thousand dropped); null otherwise or without a tax to pay.
+class CRvDeferredAmount : public CRvCalc<CIDInputCalcNumber> {
+public:
+    CRvDeferredAmount(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD tax = GetBCDValue(ReadAt(0));
+        if (CIDObject::zGetBOOLValue(ReadAt(1), 0) == CCmxIsValueBOOL(1) && !tax.IsNull())
+            m_Value = CmxRoundBCD(tax / CCmxIsValueBCD(2), 3, CMX_ROUND_DOWN);
+        return 1;
+    }
+};
+
+// The amount paid by the deadline. Reads (tax to pay, deferred amount, asked
+// for): while asked for, the tax to pay less the deferred amount; else null.
+class CRvPaidByDeadline : public CRvCalc<CIDCalcNumber> {
+public:
+    CRvPaidByDeadline(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        if (CIDObject::zGetBOOLValue(ReadAt(2), 0) == CCmxIsValueBOOL(1))
+            m_Value = GetBCDValue(ReadAt(0)) - GetBCDValue(ReadAt(1));
+        return 1;
+    }
+};

@@ -22,6 +22,10 @@ protected:
     {
         m_StandInFirst = {8510,  8512,  8513,  8516,  14735, 14737, 14738,
                           14739, 14740, 14757, 14759, 14760, 14761, 14762};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9064, 9066, 9067, 9070, 9073})
+            m_StandInFirst.push_back(id);
     }
 };
 
