@@ -126,3 +126,74 @@ protected:
         return 1;
     }
 };
+
+// --- the refund account -----------------------------------------------------------------------
+
+// Where a form's refund boxes find, in their read list, the basic
+// information's item, the refund that must exist for the box to show, and
+// the flag of the registered public-fund account that hides the boxes (-1:
+// the form has none).
+struct RvRefundReads {
+    int source;
+    int refund;
+    int publicFund;
+};
+// Form A reads (item, refund 8537); form B reads (166, item, refund 9104).
+inline constexpr RvRefundReads kRvRefundFormA{0, 1, -1};
+inline constexpr RvRefundReads kRvRefundFormB{1, 2, 0};
+
+// The account is shown while the refund holds a value and the public-fund
+// account (when the form has its flag) is not used; a null flag is not used.
+template <class Item>
+bool RvRefundShown(Item& item, const RvRefundReads& at)
+{
+    if (CIDObject::zIsEmpty(item.ReadAt(at.refund), 0))
+        return false;
+    return at.publicFund < 0 || CIDObject::zGetBOOLValue(item.ReadAt(at.publicFund), 0) != CCmxIsValueBOOL(1);
+}
+
+// A text of the account: the basic information's text while the account is
+// shown, else null.
+class CRvRefundText : public CRvCalc<CIDCalcString> {
+public:
+    CRvRefundText(const CRvIdMap& map, int id, const int* reads, const RvRefundReads& at) : CRvCalc(map), m_At(at)
+    {
+        Register(id, reads);
+    }
+    using CRvCalc::ReadAt;
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueString();
+        if (RvRefundShown(*this, m_At))
+            m_Value = CIDObject::zGetStringValue(ReadAt(m_At.source), 0);
+        return 1;
+    }
+
+    RvRefundReads m_At;
+};
+
+// A box of the account: TRUE while the account is shown and the basic
+// information's choice is the box's position, else FALSE.
+class CRvRefundBox : public CRvCalc<CIDCalcBOOL> {
+public:
+    CRvRefundBox(const CRvIdMap& map, int id, const int* reads, int position, const RvRefundReads& at)
+        : CRvCalc(map), m_Position(position), m_At(at)
+    {
+        Register(id, reads);
+    }
+    using CRvCalc::ReadAt;
+
+protected:
+    int Calc() override
+    {
+        const bool on = RvRefundShown(*this, m_At) &&
+                        CIDObject::zGetBCDValue(ReadAt(m_At.source), 0) == CCmxIsValueBCD(m_Position);
+        m_Value = CCmxIsValueBOOL(on ? 1 : 0);
+        return 1;
+    }
+
+    int m_Position;
+    RvRefundReads m_At;
+};

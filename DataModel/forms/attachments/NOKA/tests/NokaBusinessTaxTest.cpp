@@ -32,7 +32,7 @@ protected:
         m_StandInFirst = {2971};
         // Items of the return's first page (form B) that are calculated there;
         // the scenarios give them by hand.
-        for (int id : {9003, 9007})
+        for (int id : {9003, 9007, 9117, 9123})
             m_StandInFirst.push_back(id);
     }
 };

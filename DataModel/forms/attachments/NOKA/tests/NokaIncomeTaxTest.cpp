@@ -32,7 +32,7 @@ protected:
                           8596, 8597};
         // Items of the return's first page (form B) that are calculated there;
         // the scenarios give them by hand.
-        for (int id : {9017, 9018, 9020, 9063, 9067, 9070, 9073, 9075, 9081, 9097, 9187, 9188, 9189, 9190})
+        for (int id : {9017, 9018, 9020, 9063, 9067, 9070, 9073, 9075, 9081, 9097, 9119, 9187, 9188, 9189, 9190})
             m_StandInFirst.push_back(id);
     }
 };

@@ -18,7 +18,7 @@ protected:
     Noufu() { m_StandInFirst = {6, 194, 195, 197, 198, 200, 201, 202};
         // Items of the return's first page (form B) that are calculated there;
         // the scenarios give them by hand.
-        for (int id : {9101})
+        for (int id : {9101, 9108})
             m_StandInFirst.push_back(id); }
 };
 

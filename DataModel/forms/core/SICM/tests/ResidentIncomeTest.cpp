@@ -121,7 +121,7 @@ protected:
         StandInFirstPart(m_StandInFirst);
         StandInSectionsDAndE(m_StandInFirst);
         // The other items of form B's first page that are calculated there.
-        for (int id : {9003, 9007, 9008, 9009, 9012})
+        for (int id : {9003, 9007, 9008, 9009, 9012, 9123})
             m_StandInFirst.push_back(id);
     }
     void Runs(std::initializer_list<int> switchable, const std::vector<RvScenario>& scenarios)

@@ -8,7 +8,12 @@ using namespace sisbtest;
 
 namespace {
 
-class SisbIncome : public CSisbTest {};
+class SisbIncome : public CSisbTest {
+protected:
+    // The carried-forward loss deducted this year (the box 9123) comes from
+    // the loss carry-forward item 8398, which stands in.
+    SisbIncome() { m_StandInFirst.push_back(8398); }
+};
 
 TEST_F(SisbIncome, RevenuesAndIncomesAreCopies)
 {
@@ -106,13 +111,13 @@ TEST_F(SisbIncome, TheTotalOfIncomes)
     PageWithModes({
         {{__LINE__, "loss offsetting applies: the sum of the lines less the carried-forward loss",
           {{7842, 0, "1000"}, {7885, 0, "2000"}, {7865, 0, "10"}, {7832, 0, "999999"}, {7619, 0, "3010"},
-           {7620, 0, "-5"}, {8016, 0, "-1"}, {9123, 0, "100"}},
+           {7620, 0, "-5"}, {8016, 0, "-1"}, {8398, 0, "100"}},
           {{9021, 0, "2910"}, {9020, 0, "2910"}}}, {}},
         {{__LINE__, "offsetting needed, no box typed: the return calculation's total",
           {{7977, 0, "5"}, {7842, 0, "1000"}, {7832, 0, "7000000"}}, {{9021, 0, "7000000"}}}, {}},
         {{__LINE__, "a box typed (even the calculated figure): the sum of the boxes and the interest",
           {{7977, 0, "5"}, {7842, 0, "4000000"}, {9003, 0, "4000000", 2}, {7885, 0, "2000000"}, {7865, 0, "10000"},
-           {9123, 0, "50000"}, {7832, 0, "1"}},
+           {8398, 0, "50000"}, {7832, 0, "1"}},
           {{9021, 0, "5960000"}}}, {{9003, 0, 2}}},
         {{__LINE__, "page 4: null", Join({Selected({"60"}), {{7842, 0, "1000"}, {7832, 0, "5"}}}),
           {{9021, 0, RV_NULL}, {9020, 0, RV_NULL}}}, {}},
