@@ -26,8 +26,8 @@ protected:
                 7926, 7928, 7941, 7946, 7952, 7954, 7970, 7977, 7619, 7620, 8016, 8286, 8318};
     }
 
-    // Every item of the page, as an opened record has them.
-    void Page(const std::vector<RvScenario>& scenarios) { Run({"SISB"}, {"RvSISB_100"}, scenarios); }
+    // Every item of the page and of its copy, as an opened record has them.
+    void Page(const std::vector<RvScenario>& scenarios) { Run({"SISB"}, {"RvSISB_100", "RvSISB_10P"}, scenarios); }
 
     void PageWithModes(const std::vector<RvModeScenario>& scenarios)
     {
