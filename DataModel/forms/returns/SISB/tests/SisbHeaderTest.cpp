@@ -37,6 +37,22 @@ TEST_F(SisbHeader, TheJurisdictionChoosesTheAddress)
     // clang-format on
 }
 
+TEST_F(SisbHeader, AChangeOfTheJurisdictionRecalculatesTheFourteenItems)
+{
+    // clang-format off
+    Page({
+        {__LINE__, "domicile, then residence", Join(kPlaces, {{19, 0, "0"}}),
+         {{8905, 0, "100"}, {8909, 0, "FALSE"}},
+         {{{{19, 0, "1"}},
+           {{8905, 0, "530"}, {8907, 0, "0002"}, {8913, 0, "大阪市北区"}, {8915, 0, "梅田2"},
+            {8917, 0, "東京都千代田区"}, {8919, 0, "一番町1"}, {8954, 0, "06"}, {8956, 0, "3333"},
+            {8958, 0, "4444"}, {8948, 0, "FALSE"}, {8950, 0, "TRUE"}, {8952, 0, "FALSE"},
+            {8909, 0, "TRUE"}, {8911, 0, "FALSE"}}},
+          {{{19, 0, "2"}}, {{8909, 0, "FALSE"}, {8911, 0, "TRUE"}}}}},
+    });
+    // clang-format on
+}
+
 TEST_F(SisbHeader, TheForeignModuleFillsTheSecondBlock)
 {
     ForeignModule();
