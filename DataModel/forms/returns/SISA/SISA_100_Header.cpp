@@ -11,6 +11,7 @@
 // tax-agent or deceased-person line, the era code of the birth date and the
 // three telephone-kind flags.
 #include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/forms/returns/SISX/RvReturnPage1.h"
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/dates/RvDateUtilities.h"
 #include "DataModel/helpers/records/RvCustomMode.h"
@@ -49,28 +50,9 @@ RV_ITEM(CRvSISA_100_00100, CRvCopy<CIDCalcString>, 8423, (30));
 RV_ITEM(CRvSISA_100_00100_Prn, CRvGatedCopy<CIDCalcString>, 8424, (616, 8423));
 
 // Item 8425: 1 January of the year after the tax year (item 10), in the era
-// of that day; its era, year, month and day parts are 8426 to 8429. A null
-// tax-year date gives null.
-class CRvSISA_100_00110 : public CRvCalc<CCmxIDCalcGroupDate> {
-public:
-    static constexpr int kId = 8425;
-    static constexpr int kReads[] = {10, -1};
-    explicit CRvSISA_100_00110(const CRvIdMap& map = kRvSameIds) : CRvCalc(map)
-    {
-        Register(kId, kReads);
-        DateGroupEntry(Id(8426), Id(8427), Id(8428), Id(8429));
-    }
-
-protected:
-    int Calc() override
-    {
-        CCmxIsValueFmDate date = CIDObject::zGetDateValue(Id(10), 0);
-        date.AddYear(1);
-        date.Truncate(2);
-        m_Value = date;
-        return 1;
-    }
-};
+// of that day (the rule both forms share); its era, year, month and day
+// parts are 8426 to 8429.
+RV_ITEM(CRvSISA_100_00110, CRvNewYearDate, 8425, (10), 8426, 8427, 8428, 8429);
 
 // --- name reading, name line and name ------------------------------------------------------------
 

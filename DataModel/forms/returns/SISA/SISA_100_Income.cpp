@@ -12,6 +12,7 @@
 // take the deductions over from the documents is on, the control item 8616
 // puts every input-or-calculated twin back into calculation.
 #include "DataModel/forms/returns/SISA/RvSISARules.h"
+#include "DataModel/forms/returns/SISX/RvReturnPage1.h"
 
 namespace {
 
@@ -19,31 +20,9 @@ const CCmxIsValueBCD kZero(0);
 
 // --- the income amounts ----------------------------------------------------------------------------
 
-// Item 8447: the class code beside the salary line, from the two income
-// adjustment deductions of salary income (H 7548, I 7549): 1 for H alone
-// (I null or 0), 2 for I above 0 alone, 3 for both, else null.
-class CRvSISA_100_01360 : public CRvCalc<CIDCalcNumber> {
-public:
-    static constexpr int kId = 8447;
-    static constexpr int kReads[] = {7548, 7549, -1};
-    explicit CRvSISA_100_01360(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        const CCmxIsValueBCD h = Num(7548);
-        const CCmxIsValueBCD i = Num(7549);
-        if (!h.IsNull() && (i.IsNull() || i == kZero))
-            m_Value = CCmxIsValueBCD(1);
-        else if (h.IsNull() && i > kZero)
-            m_Value = CCmxIsValueBCD(2);
-        else if (!h.IsNull() && i > kZero)
-            m_Value = CCmxIsValueBCD(3);
-        else
-            m_Value = CCmxIsValueBCD();
-        return 1;
-    }
-};
+// Item 8447: the class code beside the salary line (the rule both forms
+// share), from the two income adjustment deductions of salary income.
+RV_ITEM(CRvSISA_100_01360, CRvSalaryClassCode, 8447, (7548, 7549));
 
 RV_ITEM(CRvSISA_100_00300, CRvCopy<CIDCalcNumber>, 8448, (7881));  // salary revenue
 RV_ITEM(CRvSISA_100_00310, CRvCopy<CIDCalcNumber>, 8449, (7888));  // public-pension revenue

@@ -8,6 +8,7 @@
 // return ends in a refund (8537 holds a value): its texts are null and its
 // boxes FALSE otherwise, whatever the basic information holds.
 #include "DataModel/forms/returns/SISA/RvSISARules.h"
+#include "DataModel/forms/returns/SISX/RvReturnPage1.h"
 
 namespace {
 
@@ -43,82 +44,47 @@ RV_ITEM(CRvSISA_100_00730_Prn, CRvGatedCopy<CIDCalcNumber>, 8547, (622, 8546));
 
 // --- the refund account ----------------------------------------------------------------------------
 
-// A text of the account (first read) while a refund exists, else null.
-class CRvSISARefundText : public CRvCalc<CIDCalcString> {
-public:
-    CRvSISARefundText(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = CCmxIsValueString();
-        if (!CIDObject::zIsEmpty(ReadAt(1), 0))
-            m_Value = CIDObject::zGetStringValue(ReadAt(0), 0);
-        return 1;
-    }
-};
-
-// A box of the account: TRUE while a refund exists and the choice (first
-// read, a stored position of the basic information's list) is the box's
-// position, else FALSE.
-class CRvSISARefundBox : public CRvCalc<CIDCalcBOOL> {
-public:
-    CRvSISARefundBox(const CRvIdMap& map, int id, const int* reads, int position) : CRvCalc(map), m_Position(position)
-    {
-        Register(id, reads);
-    }
-
-protected:
-    int Calc() override
-    {
-        const bool on =
-            !CIDObject::zIsEmpty(ReadAt(1), 0) && CIDObject::zGetBCDValue(ReadAt(0), 0) == CCmxIsValueBCD(m_Position);
-        m_Value = CCmxIsValueBOOL(on ? 1 : 0);
-        return 1;
-    }
-
-    int m_Position;
-};
-
-RV_ITEM(CRvSISA_100_00740, CRvSISARefundText, 8548, (147, 8537));  // institution name
+// The account's texts and boxes (the rules both forms share), shown while
+// the refund 8537 holds a value.
+RV_ITEM(CRvSISA_100_00740, CRvRefundText, 8548, (147, 8537), kRvRefundFormA);  // institution name
 RV_ITEM(CRvSISA_100_00740_Prn, CRvGatedCopy<CIDCalcString>, 8549, (623, 8548));
-RV_ITEM(CRvSISA_100_00750, CRvSISARefundBox, 8550, (148, 8537), 1);  // bank
+RV_ITEM(CRvSISA_100_00750, CRvRefundBox, 8550, (148, 8537), 1, kRvRefundFormA);  // bank
 RV_ITEM(CRvSISA_100_00750_Prn, CRvGatedFlag<CIDCalcBOOL>, 8551, (623, 8550));
-RV_ITEM(CRvSISA_100_00760, CRvSISARefundBox, 8552, (148, 8537), 2);  // shinkin bank
+RV_ITEM(CRvSISA_100_00760, CRvRefundBox, 8552, (148, 8537), 2, kRvRefundFormA);  // shinkin bank
 RV_ITEM(CRvSISA_100_00760_Prn, CRvGatedFlag<CIDCalcBOOL>, 8553, (623, 8552));
-RV_ITEM(CRvSISA_100_00770, CRvSISARefundBox, 8554, (148, 8537), 3);  // cooperative
+RV_ITEM(CRvSISA_100_00770, CRvRefundBox, 8554, (148, 8537), 3, kRvRefundFormA);  // cooperative
 RV_ITEM(CRvSISA_100_00770_Prn, CRvGatedFlag<CIDCalcBOOL>, 8555, (623, 8554));
-RV_ITEM(CRvSISA_100_00780, CRvSISARefundBox, 8556, (148, 8537), 4);  // agricultural cooperative
+RV_ITEM(CRvSISA_100_00780, CRvRefundBox, 8556, (148, 8537), 4, kRvRefundFormA);  // agricultural cooperative
 RV_ITEM(CRvSISA_100_00780_Prn, CRvGatedFlag<CIDCalcBOOL>, 8557, (623, 8556));
-RV_ITEM(CRvSISA_100_00790, CRvSISARefundBox, 8558, (148, 8537), 5);  // fishery cooperative
+RV_ITEM(CRvSISA_100_00790, CRvRefundBox, 8558, (148, 8537), 5, kRvRefundFormA);  // fishery cooperative
 RV_ITEM(CRvSISA_100_00790_Prn, CRvGatedFlag<CIDCalcBOOL>, 8559, (623, 8558));
-RV_ITEM(CRvSISA_100_00800, CRvSISARefundText, 8560, (149, 8537));  // branch name
+RV_ITEM(CRvSISA_100_00800, CRvRefundText, 8560, (149, 8537), kRvRefundFormA);  // branch name
 RV_ITEM(CRvSISA_100_00800_Prn, CRvGatedCopy<CIDCalcString>, 8561, (623, 8560));
-RV_ITEM(CRvSISA_100_00810, CRvSISARefundBox, 8562, (150, 8537), 1);  // head office
+RV_ITEM(CRvSISA_100_00810, CRvRefundBox, 8562, (150, 8537), 1, kRvRefundFormA);  // head office
 RV_ITEM(CRvSISA_100_00810_Prn, CRvGatedFlag<CIDCalcBOOL>, 8563, (623, 8562));
-RV_ITEM(CRvSISA_100_00820, CRvSISARefundBox, 8564, (150, 8537), 2);  // branch
+RV_ITEM(CRvSISA_100_00820, CRvRefundBox, 8564, (150, 8537), 2, kRvRefundFormA);  // branch
 RV_ITEM(CRvSISA_100_00820_Prn, CRvGatedFlag<CIDCalcBOOL>, 8565, (623, 8564));
-RV_ITEM(CRvSISA_100_00825, CRvSISARefundBox, 8566, (150, 8537), 3);  // sub-branch
+RV_ITEM(CRvSISA_100_00825, CRvRefundBox, 8566, (150, 8537), 3, kRvRefundFormA);  // sub-branch
 RV_ITEM(CRvSISA_100_00825_Prn, CRvGatedFlag<CIDCalcBOOL>, 8567, (623, 8566));
-RV_ITEM(CRvSISA_100_00830, CRvSISARefundBox, 8568, (150, 8537), 4);  // main office
+RV_ITEM(CRvSISA_100_00830, CRvRefundBox, 8568, (150, 8537), 4, kRvRefundFormA);  // main office
 RV_ITEM(CRvSISA_100_00830_Prn, CRvGatedFlag<CIDCalcBOOL>, 8569, (623, 8568));
-RV_ITEM(CRvSISA_100_00840, CRvSISARefundBox, 8570, (150, 8537), 5);  // local office
+RV_ITEM(CRvSISA_100_00840, CRvRefundBox, 8570, (150, 8537), 5, kRvRefundFormA);  // local office
 RV_ITEM(CRvSISA_100_00840_Prn, CRvGatedFlag<CIDCalcBOOL>, 8571, (623, 8570));
-RV_ITEM(CRvSISA_100_00850, CRvSISARefundText, 8572, (153, 8537));  // post-office name
+RV_ITEM(CRvSISA_100_00850, CRvRefundText, 8572, (153, 8537), kRvRefundFormA);  // post-office name
 RV_ITEM(CRvSISA_100_00850_Prn, CRvGatedCopy<CIDCalcString>, 8573, (623, 8572));
-RV_ITEM(CRvSISA_100_00860, CRvSISARefundBox, 8574, (151, 8537), 1);  // ordinary deposit
+RV_ITEM(CRvSISA_100_00860, CRvRefundBox, 8574, (151, 8537), 1, kRvRefundFormA);  // ordinary deposit
 RV_ITEM(CRvSISA_100_00860_Prn, CRvGatedFlag<CIDCalcBOOL>, 8575, (623, 8574));
-RV_ITEM(CRvSISA_100_00870, CRvSISARefundBox, 8576, (151, 8537), 2);  // current deposit
+RV_ITEM(CRvSISA_100_00870, CRvRefundBox, 8576, (151, 8537), 2, kRvRefundFormA);  // current deposit
 RV_ITEM(CRvSISA_100_00870_Prn, CRvGatedFlag<CIDCalcBOOL>, 8577, (623, 8576));
-RV_ITEM(CRvSISA_100_00880, CRvSISARefundBox, 8578, (151, 8537), 3);  // tax-payment reserve deposit
+RV_ITEM(CRvSISA_100_00880, CRvRefundBox, 8578, (151, 8537), 3, kRvRefundFormA);  // tax-payment reserve deposit
 RV_ITEM(CRvSISA_100_00880_Prn, CRvGatedFlag<CIDCalcBOOL>, 8579, (623, 8578));
-RV_ITEM(CRvSISA_100_00890, CRvSISARefundBox, 8580, (151, 8537), 4);  // savings deposit
+RV_ITEM(CRvSISA_100_00890, CRvRefundBox, 8580, (151, 8537), 4, kRvRefundFormA);  // savings deposit
 RV_ITEM(CRvSISA_100_00890_Prn, CRvGatedFlag<CIDCalcBOOL>, 8581, (623, 8580));
-RV_ITEM(CRvSISA_100_00900, CRvSISARefundBox, 8582, (151, 8537), 5);  // other deposit
+RV_ITEM(CRvSISA_100_00900, CRvRefundBox, 8582, (151, 8537), 5, kRvRefundFormA);  // other deposit
 RV_ITEM(CRvSISA_100_00900_Prn, CRvGatedFlag<CIDCalcBOOL>, 8583, (623, 8582));
-RV_ITEM(CRvSISA_100_00910, CRvSISARefundText, 8584, (152, 8537));  // other deposit kind
+RV_ITEM(CRvSISA_100_00910, CRvRefundText, 8584, (152, 8537), kRvRefundFormA);  // other deposit kind
 RV_ITEM(CRvSISA_100_00910_Prn, CRvGatedCopy<CIDCalcString>, 8585, (623, 8584));
-RV_ITEM(CRvSISA_100_00920, CRvSISARefundText, 8586, (154, 8537));  // account number
+RV_ITEM(CRvSISA_100_00920, CRvRefundText, 8586, (154, 8537), kRvRefundFormA);  // account number
 RV_ITEM(CRvSISA_100_00920_Prn, CRvGatedCopy<CIDCalcString>, 8587, (623, 8586));
 
 // The two texts printed under the account-transfer option.

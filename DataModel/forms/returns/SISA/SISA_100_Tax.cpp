@@ -10,6 +10,7 @@
 // tax credit and the like 8533 and the withheld tax 8534 it is the balance,
 // shown as the tax to pay 8535 (whole hundreds) or the refund 8537.
 #include "DataModel/forms/returns/SISA/RvSISARules.h"
+#include "DataModel/forms/returns/SISX/RvReturnPage1.h"
 #include "DataModel/helpers/choices/RvInitialValues.h"
 #include "DataModel/helpers/records/RvCustomMode.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
@@ -68,26 +69,12 @@ RV_ITEM(CRvSISA_100_00500_CI_Ctrl, CRvModeSwitch<CCmxIDCtrl>, 8501, (8601, 375, 
 
 RV_ITEM(CRvSISA_100_00510, CRvCopy<CIDCalcNumber>, 8502, (7577));  // casualty-loss deduction
 
-// The medical-deduction kind 7581: 0 ordinary, 1 self-medication, -1 for
-// null or any other value.
-int MedicalKind(int id, int row)
-{
-    const CCmxIsValueBCD v = CIDObject::zGetBCDValue(id, row);
-    if (v.IsNull())
-        return -1;
-    if (v == CCmxIsValueBCD(0))
-        return 0;
-    if (v == CCmxIsValueBCD(1))
-        return 1;
-    return -1;
-}
-// Paid and made good: the medical-expense statement's figures for the
-// ordinary deduction, the self-medication statement's for self-medication.
-inline constexpr RvPick kMedicalStatement[] = {{0, 1}, {1, 2}, {-1, -1}};
-RV_ITEM(CRvSISA_100_D4520_00040, CRvByCode<CIDInputCalcNumber>, 8504, (7581, 10728, 10785), MedicalKind,
-        kMedicalStatement);
-RV_ITEM(CRvSISA_100_D4520_00050, CRvByCode<CIDInputCalcNumber>, 8505, (7581, 10729, 10786), MedicalKind,
-        kMedicalStatement);
+// Paid and made good, by the medical-deduction kind (the rule both forms
+// share).
+RV_ITEM(CRvSISA_100_D4520_00040, CRvByCode<CIDInputCalcNumber>, 8504, (7581, 10728, 10785), RvMedicalKind,
+        kRvMedicalStatement);
+RV_ITEM(CRvSISA_100_D4520_00050, CRvByCode<CIDInputCalcNumber>, 8505, (7581, 10729, 10786), RvMedicalKind,
+        kRvMedicalStatement);
 
 // Item 8506: 1 while the medical-expense deduction holds a value and is the
 // self-medication deduction, else null.
@@ -308,25 +295,10 @@ protected:
 
 // --- the foreign tax credit, the donation credits and the extension of payment --------------------
 
-// A figure of the foreign tax credit by the foreign-tax add-on: the
-// foreign-national sheet's (first read) in mode 1, the firm module's
-// (second) in mode 2, the foreign tax credit statement's (third) otherwise.
-class CRvSISAByAddOn : public CRvCalc<CIDInputCalcNumber> {
-public:
-    CRvSISAByAddOn(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
-
-protected:
-    int Calc() override
-    {
-        const RvxCustomMode mode = RvxGetCustomMode();
-        const int read = mode == RvxCustomModeForeignTax ? 0 : mode == RvxCustomModeForeignTax02 ? 1 : 2;
-        m_Value = GetBCDValue(ReadAt(read));
-        return 1;
-    }
-};
-
-RV_ITEM(CRvSISA_100_D4220_Koujo, CRvSISAByAddOn, 8594, (24929, 26803, 11665));
-RV_ITEM(CRvSISA_100_D4220_FukkouKoujo, CRvSISAByAddOn, 8595, (24926, 26800, 11662));
+// The figures of dialog D4220 by the foreign-tax add-on (the rule both
+// forms share).
+RV_ITEM(CRvSISA_100_D4220_Koujo, CRvByAddOn, 8594, (24929, 26803, 11665));
+RV_ITEM(CRvSISA_100_D4220_FukkouKoujo, CRvByAddOn, 8595, (24926, 26800, 11662));
 RV_ITEM(CRvSISA_100_D4220_00060, CRvCopy<CIDInputCalcNumber>, 8596, (11739));
 RV_ITEM(CRvSISA_100_D4220_00080, CRvCopy<CIDInputCalcNumber>, 8597, (11737));
 
@@ -335,37 +307,9 @@ RV_ITEM(CRvSISA_100_D4220_00080, CRvCopy<CIDInputCalcNumber>, 8597, (11737));
 // by the deadline (8599).
 RV_ITEM(CRvSISA_100_D3320_Sentaku1, CRvInput<CIDInputBOOL>, 8598, (), RvxGetEnnouInitValue);
 
-class CRvSISA_100_D3320_Noufu : public CRvCalc<CIDCalcNumber> {
-public:
-    static constexpr int kId = 8599;
-    static constexpr int kReads[] = {8535, 8600, 8598, -1};
-    explicit CRvSISA_100_D3320_Noufu(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBCD();
-        if (IsTrue(8598))
-            m_Value = Num(8535) - Num(8600);
-        return 1;
-    }
-};
-
-class CRvSISA_100_D3320_Ennou : public CRvCalc<CIDInputCalcNumber> {
-public:
-    static constexpr int kId = 8600;
-    static constexpr int kReads[] = {8535, 8598, -1};
-    explicit CRvSISA_100_D3320_Ennou(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBCD();
-        if (IsTrue(8598) && !Num(8535).IsNull())
-            m_Value = CmxRoundBCD(Num(8535) / CCmxIsValueBCD(2), 3, CMX_ROUND_DOWN);
-        return 1;
-    }
-};
+// The amounts of the extension of payment (the rules both forms share).
+RV_ITEM(CRvSISA_100_D3320_Noufu, CRvPaidByDeadline, 8599, (8535, 8600, 8598));
+RV_ITEM(CRvSISA_100_D3320_Ennou, CRvDeferredAmount, 8600, (8535, 8598));
 
 RV_ITEM(CRvSISA_100_D4010_Seito, CRvCopy<CIDInputCalcNumber>, 8613, (11258));  // political-party donations
 RV_ITEM(CRvSISA_100_D4010_Npo, CRvCopy<CIDInputCalcNumber>, 8614, (11284));    // certified NPO donations

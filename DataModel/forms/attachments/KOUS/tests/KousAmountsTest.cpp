@@ -17,6 +17,12 @@ protected:
     {
         m_StandInFirst = {9064, 9066, 9761, 9795, 9101, 9104, 9106, 147, 148, 149, 150, 151,
                           152,  153,  154,  146,  165,  166,  288,  280, 277, 279, 286};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9003, 9011, 9020, 9022, 9024, 9026, 9028, 9030, 9032, 9035, 9042, 9047, 9050, 9054, 9056, 9061,
+                       9062, 9063, 9067, 9070, 9073, 9075, 9081, 9085, 9086, 9087, 9088, 9089, 9092, 9093, 9094, 9096,
+                       9097, 9098})
+            m_StandInFirst.push_back(id);
     }
     void Run(const std::vector<RvScenario>& scenarios) { CRvKitTest::Run({"KOUS"}, scenarios); }
 };

@@ -17,6 +17,10 @@ protected:
     {
         m_StandInFirst = {7633, 7637, 7638, 7639, 7640, 7641, 7695, 7696, 7697, 7698,
                           7699, 7702, 7703, 7704, 7707, 7711, 7712, 7713, 7714};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9002, 9003, 9005, 9006, 9007, 9008, 9009, 9011, 9012, 9013, 9014, 9015, 9016, 9018})
+            m_StandInFirst.push_back(id);
     }
     void Run(const std::vector<RvScenario>& scenarios) { CRvKitTest::Run({"KOUS"}, scenarios); }
 };

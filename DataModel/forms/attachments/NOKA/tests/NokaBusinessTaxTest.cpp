@@ -27,7 +27,14 @@ const std::vector<RvCell> kWhite = {{9, 0, "1"}};
 
 class NokaBusinessTax : public CRvKitTest {
 protected:
-    NokaBusinessTax() { m_StandInFirst = {2971}; }
+    NokaBusinessTax()
+    {
+        m_StandInFirst = {2971};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9003, 9007, 9117, 9123})
+            m_StandInFirst.push_back(id);
+    }
 };
 
 // The start or abolition (position of 9527) with its month and day.

@@ -26,7 +26,12 @@ std::vector<RvCell> Proposals(const char* applies, const char* higher)
     return {{14803, 0, applies}, {14804, 0, higher}, {14801, 0, applies}, {14802, 0, higher}};
 }
 
-class NokaHousingLoan : public CRvKitTest {};
+// Items of the return's first page (form B) that are calculated there;
+// the scenarios give them by hand.
+class NokaHousingLoan : public CRvKitTest {
+protected:
+    NokaHousingLoan() { m_StandInFirst = {9066, 9067, 9070, 9073}; }
+};
 
 TEST_F(NokaHousingLoan, FromTheStatement)
 {

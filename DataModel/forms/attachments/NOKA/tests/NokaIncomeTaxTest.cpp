@@ -31,6 +31,10 @@ protected:
     {
         m_StandInFirst = {8349, 8464, 8466, 8467, 8509, 8513, 8516, 8518, 8523, 8534, 8540, 8594, 8595,
                           8596, 8597, 10827};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9017, 9018, 9020, 9063, 9067, 9070, 9073, 9075, 9081, 9097, 9119, 9187, 9188, 9189, 9190})
+            m_StandInFirst.push_back(id);
     }
 };
 

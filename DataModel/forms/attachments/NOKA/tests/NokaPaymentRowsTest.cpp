@@ -28,6 +28,10 @@ protected:
     NokaPaymentRows()
     {
         m_StandInFirst = {14588, 14589, 14592, 14593, 14594, 14595, 14596, 14597, 14600, 14601};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9101, 9104, 9132, 9135, 9191})
+            m_StandInFirst.push_back(id);
     }
 };
 

@@ -31,6 +31,10 @@ protected:
     NokaResidentCredits()
     {
         m_StandInFirst = {7739, 7743, 7744, 7810, 7811, 7814, 7815, 7817, 7818, 7819, 7820, 7761, 7813};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9066, 9073})
+            m_StandInFirst.push_back(id);
     }
     void StandIn(std::initializer_list<int> ids)
     {

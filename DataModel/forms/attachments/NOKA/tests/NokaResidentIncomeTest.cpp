@@ -28,6 +28,10 @@ protected:
         // (its family makes them calculated).
         m_StandInFirst = {7757, 7759, 7796, 7797, 7798, 7799, 7800, 7801, 7802, 7803, 7804,
                           7807, 7808, 7821, 8458, 8464, 8465, 8466, 8467, 8696, 8700};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9009})
+            m_StandInFirst.push_back(id);
     }
 };
 

@@ -35,6 +35,10 @@ protected:
         // family makes them calculated).
         m_StandInFirst = {14697, 14698, 14699, 14704, 14711, 14716, 14718, 14720, 14722, 7725, 7728,
                           7731,  7735,  7739,  8458,  8464,  8465,  8466,  8467};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9011})
+            m_StandInFirst.push_back(id);
     }
 };
 

@@ -15,7 +15,13 @@ namespace {
 
 constexpr const char* N = RV_NULL;
 
-class NokaSheet : public CRvKitTest {};
+// The deductions total of the return's first page (form B) is calculated
+// there (an empty return still has its basic deduction); the sheet's
+// scenarios give it by hand.
+class NokaSheet : public CRvKitTest {
+protected:
+    NokaSheet() { m_StandInFirst = {9063}; }
+};
 
 // Nothing entered (form B, the initial choice): every amount is null but the
 // choices, the rate of the first business kind and the whole year.

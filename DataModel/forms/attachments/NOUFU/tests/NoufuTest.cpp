@@ -15,7 +15,11 @@ constexpr int kCalc = 3;   // switched back to calculation
 class Noufu : public CRvKitTest {
 protected:
     // The basic information's calculated items that the form copies.
-    Noufu() { m_StandInFirst = {6, 194, 195, 197, 198, 200, 201, 202}; }
+    Noufu() { m_StandInFirst = {6, 194, 195, 197, 198, 200, 201, 202};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9101, 9108})
+            m_StandInFirst.push_back(id); }
 };
 
 TEST_F(Noufu, CopiesAndFixedTexts)

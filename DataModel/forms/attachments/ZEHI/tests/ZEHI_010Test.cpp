@@ -24,7 +24,18 @@ const std::vector<RvStandIn> kFormAPage1 = {
 
 class ZEHI010 : public CRvKitTest {
 protected:
-    ZEHI010() { m_StandInFirst = kFormAPage1; }
+    ZEHI010()
+    {
+        m_StandInFirst = kFormAPage1;
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {8962, 8966, 8967, 8970, 8971, 8972, 8973, 8974, 8977, 8980, 8981, 8983, 8988, 8990, 8995, 8997,
+                       9003, 9005, 9007, 9008, 9009, 9011, 9012, 9014, 9016, 9017, 9018, 9020, 9022, 9024, 9026, 9028,
+                       9030, 9032, 9035, 9038, 9040, 9042, 9045, 9047, 9050, 9054, 9056, 9060, 9061, 9062, 9063, 9064,
+                       9066, 9067, 9070, 9072, 9073, 9075, 9081, 9085, 9086, 9087, 9089, 9092, 9093, 9094, 9096, 9097,
+                       9098, 9101, 9104, 9111, 9113, 9115, 9117, 9119, 9121, 9123, 9126, 9130, 9132, 9135})
+            m_StandInFirst.push_back(id);
+    }
     void Run(const std::vector<RvScenario>& scenarios) { CRvKitTest::Run({"ZEHI"}, scenarios); }
     // The same with every item of the sheet's model made, as opening the
     // sheet makes it: the era, year, month and day items of last year's date

@@ -7,7 +7,12 @@ using namespace kittest;
 
 namespace {
 
-class KuteTd1 : public CRvKitTest {};
+// The address lines and the tax-agent line of the return's first page are
+// calculated there; the scenarios give them by hand.
+class KuteTd1 : public CRvKitTest {
+protected:
+    KuteTd1() { m_StandInFirst = {8913, 8915, 8928}; }
+};
 
 const std::vector<RvCell> kHeader = {{3, 0, "ヤマダタロウ"},
                                      {4, 0, "山田太郎"},

@@ -204,6 +204,10 @@ TEST_F(KihonPrint, TheEnglishPrintValues)
 {
     // The prepayment base is calculated on the tax amount management table.
     m_StandInFirst.push_back(14587);
+    // The tax-agent line and the total of incomes of the return's first
+    // page are calculated there.
+    m_StandInFirst.push_back(8928);
+    m_StandInFirst.push_back(9020);
     Run({"Kihon"},
         {
             {__LINE__,

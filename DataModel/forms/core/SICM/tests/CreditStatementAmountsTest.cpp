@@ -15,7 +15,11 @@ class CreditStatementAmounts : public CRvKitTest {
 protected:
     // The scenarios give the income-by-kind sheet's incomes by hand (7842, 7851, 7859, 7865, 7873, 7885, 7893): they stand in as plain inputs, as
     // they did before those items were calculated.
-    CreditStatementAmounts() { m_StandInFirst = {7842, 7851, 7859, 7865, 7873, 7885, 7893}; }
+    CreditStatementAmounts() { m_StandInFirst = {7842, 7851, 7859, 7865, 7873, 7885, 7893};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9089, 9097})
+            m_StandInFirst.push_back(id); }
 };
 
 TEST_F(CreditStatementAmounts, IncomeTotalOfTheSalaryIncreaseCredit)

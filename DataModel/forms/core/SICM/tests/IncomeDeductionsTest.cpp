@@ -24,6 +24,10 @@ protected:
     IncomeDeductions()
     {
         m_StandInFirst = {7623, 7695, 7696, 7697, 7698, 7699, 7702, 7703, 7704, 7832, 7873, 7874, 7875, 7878};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9058, 9064})
+            m_StandInFirst.push_back(id);
         // Page 1 of form A: the medical choice (an input that starts at 0
         // there), the medical dialog's figures and the taxable income, which
         // it calculates, are given by hand.

@@ -19,6 +19,10 @@ protected:
     LossAndTransfer()
     {
         m_StandInFirst = {7915, 7916, 7941, 7942};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9003, 9005, 9007})
+            m_StandInFirst.push_back(id);
         for (int id = 8128; id <= 8349; ++id)
             m_StandInFirst.push_back(id);
     }

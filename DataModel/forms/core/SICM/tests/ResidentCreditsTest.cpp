@@ -24,6 +24,10 @@ protected:
                           14739, 14740, 14757, 14759, 14760, 14761, 14762,
                           // the residents' foreign tax credit statement: its local limits, margins and credits
                           11549, 11552, 11556, 11557, 11619, 11622, 11634, 11637};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9064, 9066, 9067, 9070, 9073})
+            m_StandInFirst.push_back(id);
     }
 };
 

@@ -41,6 +41,10 @@ protected:
         // scenarios give them by hand.
         m_StandInFirst = {7625,  8458,  8459,  8465,  8467,  14670, 14671, 14672, 14673, 14674,
                           14675, 14676, 14677, 14678, 14679, 14680, 14681, 14682, 14805};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9003, 9007, 9008, 9009, 9011, 9012, 9017, 9020})
+            m_StandInFirst.push_back(id);
         StandInFirstPart(m_StandInFirst);
         StandInSectionsDAndE(m_StandInFirst);
     }
@@ -116,6 +120,9 @@ protected:
     {
         StandInFirstPart(m_StandInFirst);
         StandInSectionsDAndE(m_StandInFirst);
+        // The other items of form B's first page that are calculated there.
+        for (int id : {9003, 9007, 9008, 9009, 9012, 9123})
+            m_StandInFirst.push_back(id);
     }
     void Runs(std::initializer_list<int> switchable, const std::vector<RvScenario>& scenarios)
     {

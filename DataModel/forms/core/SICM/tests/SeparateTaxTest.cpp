@@ -21,7 +21,13 @@ void StandInSectionsDAndE(std::vector<RvStandIn>& standIns)
 
 class LossReturnTaxes : public CRvKitTest {
 protected:
-    LossReturnTaxes() { StandInSectionsDAndE(m_StandInFirst); }
+    LossReturnTaxes()
+    {
+        StandInSectionsDAndE(m_StandInFirst);
+        // The deductions total of the return's first page (form B) is
+        // calculated there; the scenarios give it by hand.
+        m_StandInFirst.push_back(9063);
+    }
 };
 
 constexpr const char* N = RV_NULL;

@@ -40,6 +40,9 @@ protected:
         // statement calculates from the statements and the income details.
         for (int id = 20629; id <= 20637; ++id)
             m_StandInFirst.push_back(id);
+        // And those of page 1 of form B.
+        for (int id : {9003, 9005, 9007, 9008, 9009, 9011, 9012, 9014, 9016, 9017, 9018, 9020})
+            m_StandInFirst.push_back(id);
         RunOn(
             [this, &models] {
                 // The sheet's carried-forward rows bring in the carried-loss

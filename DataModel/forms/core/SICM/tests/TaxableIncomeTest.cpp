@@ -21,6 +21,10 @@ protected:
     TaxableIncome()
     {
         m_StandInFirst = {7623, 7666, 7832, 8032, 8038, 8041};
+        // Items of the return's first page (form B) that are calculated there;
+        // the scenarios give them by hand.
+        for (int id : {9020, 9063, 9085})
+            m_StandInFirst.push_back(id);
         // Page 1 of form A: its total income and tax after credits, which it
         // calculates, and its disaster-relief choice (an input that starts
         // at 1 there) are given by hand.
