@@ -9,7 +9,12 @@ using namespace kittest;
 
 namespace {
 
-class FuturesForestry : public CRvKitTest {};
+class FuturesForestry : public CRvKitTest {
+protected:
+    // The futures statement's totals and the appendix's deductions calculate:
+    // they stand in by hand.
+    FuturesForestry() { m_StandInFirst = {12503, 12510, 12612, 12620, 12629}; }
+};
 
 TEST_F(FuturesForestry, FuturesFiguresFollowTheSelectedForms)
 {
