@@ -71,7 +71,12 @@ const std::vector<std::pair<int, int>> kFormRows = {{18258, 2}, {18300, 3}, {183
 // figures of dialog D4660 (11756, 11763).
 class ListedDividend : public CRvKitTest {
 protected:
-    ListedDividend() { m_StandInFirst = {12033, 12034, 12353, 12354, 11756, 11763}; }
+    // The documents' calculated columns that the scenarios give stand in.
+    ListedDividend()
+    {
+        m_StandInFirst = {12033, 12034, 12353, 12354, 18194, 18206, 18207, 18220,
+                          18221, 18238, 18243, 18247, 18294, 18318, 18344, 11756, 11763};
+    }
 };
 
 TEST_F(ListedDividend, FromTheInputForms)

@@ -14,9 +14,12 @@ class SIDataDlgD3060 : public CRvSIDataDlgTest {
 protected:
     void Dividends(const std::vector<RvScenario>& scenarios)
     {
-        // The sheet's dividend income, foreign part and profit stand in, and
-        // so do the foreign tax figures of dialog D4660 (11753, 11760).
-        Scenarios({7873, 7876, 7878, 11753, 11760}, scenarios, {{18258, 3}, {18300, 3}, {18324, 3}, {18348, 3}, {18374, 3}});
+        // The sheet's dividend income, foreign part and profit stand in, and so
+        // do the documents' calculated columns that the scenarios give and the
+        // foreign tax figures of dialog D4660 (11753, 11760).
+        Scenarios({7873, 7876, 7878, 18194, 18206, 18207, 18234, 18235, 18236, 18238, 18243, 18247, 18294, 18318,
+                   18344, 18368, 11753, 11760},
+                  scenarios, {{18258, 3}, {18300, 3}, {18324, 3}, {18348, 3}, {18374, 3}});
     }
 
     helpertest::SettingsFolder m_Settings;

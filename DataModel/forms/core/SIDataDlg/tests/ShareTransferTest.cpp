@@ -15,7 +15,12 @@ namespace {
 class ShareTransfer : public CRvKitTest {
 protected:
     // The share transfer statement's and its attachment's results are typed in.
-    ShareTransfer() { m_StandInFirst = {11892, 11899, 11912, 11938, 11957, 12032, 12352, 12358, 12093, 12103, 12123, 12146, 12175, 12269}; }
+    // The annual report's calculated columns that the scenarios give stand in.
+    ShareTransfer()
+    {
+        m_StandInFirst = {11892, 11899, 11912, 11938, 11957, 12032, 12352, 12358, 12093, 12103, 12123,
+                          12146, 12175, 12269, 18189, 18190, 18191, 18243, 18247};
+    }
     void Set(const std::vector<RvCell>& cells)
     {
         for (const RvCell& c : cells) {
