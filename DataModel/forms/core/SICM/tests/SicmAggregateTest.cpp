@@ -77,12 +77,14 @@ TEST_F(SicmAggregate, GroupAfterTheStepsFromTheLossOffsetStatement)
 {
     // clang-format off
     RunWithSheetByHand(kModels, {
-        {__LINE__, "the statement selected: its amounts, even where they differ",
-         Join({Selected({"280"}), {{7842, 0, "100"}, {16544, 0, "777"}, {16545, 0, "888"}, {16546, 0, "999"}}}),
+        {__LINE__, "the statement selected: its amounts as entered on it, even where they differ",
+         Join({Selected({"280"}), {{7842, 0, "100"}, {16544, 0, "777", IDC_IC_INPUT}, {16545, 0, "888", IDC_IC_INPUT},
+                 {16546, 0, "999", IDC_IC_INPUT}}}),
          {{7825, 0, "100"}, {7826, 0, "777"}, {7827, 0, "777"}, {7828, 0, "888"}, {7829, 0, "888"},
           {7830, 0, "999"}, {7833, 0, "888"}}},
         {__LINE__, "the statement not selected: the after items",
-         {{7842, 0, "100"}, {16544, 0, "777"}, {16545, 0, "888"}, {16546, 0, "999"}},
+         {{7842, 0, "100"}, {16544, 0, "777", IDC_IC_INPUT}, {16545, 0, "888", IDC_IC_INPUT},
+                 {16546, 0, "999", IDC_IC_INPUT}},
          {{7826, 0, "100"}, {7828, 0, "100"}, {7830, 0, "100"}}},
     });
     // clang-format on

@@ -25,7 +25,12 @@ const std::vector<int> kStandIns = {
 
 class SectionE : public CRvKitTest {
 protected:
-    SectionE() { m_StandInFirst.assign(kStandIns.begin(), kStandIns.end()); }
+    SectionE()
+    {
+        m_StandInFirst.assign(kStandIns.begin(), kStandIns.end());
+        // The loss-offset statement's boxes are given by hand, as plain inputs.
+        m_StandInFirst.insert(m_StandInFirst.end(), {16563, 16565});
+    }
     void RunE(const std::vector<RvScenario>& scenarios)
     {
         RunOn(

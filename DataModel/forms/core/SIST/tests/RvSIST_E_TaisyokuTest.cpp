@@ -23,6 +23,8 @@ protected:
         // The return calculation's retirement incomes are built; the
         // scenarios give them, as plain inputs.
         m_StandInFirst.insert(m_StandInFirst.end(), {7770, 7771, 7772});
+        // The loss-offset statement's box is given by hand, as a plain input.
+        m_StandInFirst.push_back(16569);
     }
     void RunR(const std::vector<RvScenario>& scenarios)
     {

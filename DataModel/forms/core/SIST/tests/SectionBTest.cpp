@@ -23,6 +23,9 @@ protected:
     {
         m_StandInFirst = {7773, 7775};
         m_StandInFirst.insert(m_StandInFirst.end(), std::begin(kReadElsewhere), std::end(kReadElsewhere));
+        // The loss-offset statement's amounts are given by hand, as plain inputs.
+        m_StandInFirst.insert(m_StandInFirst.end(), {16533, 16535, 16549, 16550, 16551, 16537, 16539, 16554, 16555,
+                                                     16556, 16542, 16559, 16560, 16561});
     }
 
     // The scenarios over section B with the transfer statement holding the

@@ -13,7 +13,13 @@ constexpr const char* N = RV_NULL;
 
 class IncomeByKindSectionC : public CRvKitTest {
 protected:
-    IncomeByKindSectionC() { m_StandInFirst.assign(std::begin(kReadElsewhere), std::end(kReadElsewhere)); }
+    IncomeByKindSectionC()
+    {
+        m_StandInFirst.assign(std::begin(kReadElsewhere), std::end(kReadElsewhere));
+        // The loss-offset statement's amounts are given by hand, as plain inputs.
+        m_StandInFirst.insert(m_StandInFirst.end(),
+                              {16582, 16587, 16592, 16583, 16588, 16593, 16584, 16589, 16594});
+    }
     void Scenarios(const std::vector<RvScenario>& scenarios)
     {
         RunOn(
