@@ -72,4 +72,15 @@ TEST_F(Z018ReservesTest, DisasterPreventionPageRowsKeepToTheirRow)
     // clang-format on
 }
 
+// The era names: the two-kanji form on the exploration reserve, the
+// one-kanji form in the page rows of the disaster-prevention reserve.
+TEST_F(Z018ReservesTest, EraNamesOfTheDates)
+{
+    Run({"SITE_Z018"}, {{__LINE__, "a date of each statement",
+                         {{21153, 0, "20220315"}, {21268, 0, "20220315"}},
+                         {{21154, 0, "5"}, {21155, 0, "4"}, {21269, 0, "5"}, {21270, 0, "4"}}}});
+    EXPECT_STREQ(CIDObject::zGetStringValue(21154, 0).GetString(), "令和");
+    EXPECT_STREQ(CIDObject::zGetStringValue(21269, 0).GetString(), "令");
+}
+
 }  // namespace
