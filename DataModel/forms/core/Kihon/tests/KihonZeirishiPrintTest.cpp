@@ -202,8 +202,10 @@ TEST_F(KihonPrint, TheAccountCopies)
 
 TEST_F(KihonPrint, TheEnglishPrintValues)
 {
-    // The prepayment base is calculated on the tax amount management table.
+    // The prepayment base is calculated on the tax amount management table,
+    // the note text of the non-resident return on that sheet.
     m_StandInFirst.push_back(14587);
+    m_StandInFirst.push_back(25007);
     Run({"Kihon"},
         {
             {__LINE__,

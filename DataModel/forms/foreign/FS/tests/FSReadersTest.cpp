@@ -8,7 +8,8 @@
 // the residence type of the allocation sheet at the position 24543 names;
 // the income details' salary of the foreign-national sheet (the whole-year
 // compensation 24396) and the gross-up of dialog FD1320 (the NR amount 24401
-// and its deduction 24406).
+// and its deduction 24406); the basic information's print copy of the
+// non-resident return's note text (25007).
 #include "DataModel/helpers/sheets/RvForeignSheetChecks.h"
 #include "DataModel/tests/fixtures/HelperTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
@@ -175,6 +176,21 @@ TEST_F(FsReaders, FD1320GrossesUpTheNonResidentAmount)
          {{24490, 0, "2"}, {24537, 0, "1000000", IDC_IC_INPUT}, {24406, 0, "5000"}, {2759, 0, "1"}},
          {{24401, 0, "1000000"}, {2760, 0, "1000000"}, {2761, 0, "5000"}},
          {{{{24537, 0, "2000000", IDC_IC_INPUT}}, {{24401, 0, "2000000"}, {2760, 0, "2000000"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(FsReaders, TheBasicInformationPrintsTheNoteOfTheNonResidentReturn)
+{
+    // The return's two note texts stand in by hand; the sheet picks one by
+    // the return kind and the print value copies it.
+    m_StandInFirst = {8431, 8928};
+    // clang-format off
+    Run({"FS", "Kihon"}, {
+        {__LINE__, "form A's note", {{5, 0, "0"}, {8431, 0, "note A"}, {8928, 0, "note B"}},
+         {{25007, 0, "note A"}, {220, 0, "note A"}},
+         {{{{5, 0, "1"}}, {{25007, 0, "note B"}, {220, 0, "note B"}}},
+          {{{25007, 0, "typed", IDC_IC_INPUT}}, {{220, 0, "typed"}}}}},
     });
     // clang-format on
 }
