@@ -105,21 +105,6 @@ constexpr RvFSScheduleRow kRows[] = {
 // 25038, the payment method 25193, P (25194) with the provisional base 14587.
 constexpr RvFSSchedule kEnglish = {{15, 25191, 25192, 25038, 25193, 25194, 14587}, kRows};
 
-// Reads (payment method, month rows): under withholding from salary (code
-// 2) the withholdings of the month rows from row 4 (July) to the last; else
-// null.
-class CRvFS23JulyToMay : public CRvCalc<CIDCalcNumber> {
-protected:
-    CRvFS23JulyToMay(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBCD();
-        if (RvxGetCyousyuHouSentaku(ReadAt(0), 0) == 2)
-            m_Value = CmxSum(ReadAt(1), 4, -1);
-        return 1;
-    }
-};
-
 // --- the national tax of the tax year --------------------------------------------------------------
 
 RV_ITEM(CRvFS_2300_00020, CRvFSScheduleText, 25134, (25141, 25144, 15), kEnglish);
@@ -153,7 +138,7 @@ RV_ITEM(CRvFS_2300_00220, CRvFSScheduleText, 25158, (25193), kEnglish);
 RV_ITEM(CRvFS_2300_00230, CRvFSScheduleAmount, 25159, (25193, 14596), kEnglish);
 RV_ITEM(CRvFS_2300_00240, CRvFSScheduleAmount, 25160, (25193, 14597), kEnglish);
 RV_ITEM(CRvFS_2300_00250, CRvFSScheduleText, 25161, (25193), kEnglish);
-RV_ITEM(CRvFS_2300_00260, CRvFS23JulyToMay, 25162, (25193, 14622));
+RV_ITEM(CRvFS_2300_00260, CRvFSJulyToMay, 25162, (25193, 14622));
 RV_ITEM(CRvFS_2300_00270, CRvFSScheduleText, 25163, (25193), kEnglish);
 RV_ITEM(CRvFS_2300_00280, CRvFSScheduleAmount, 25164, (25193, 14606), kEnglish);
 RV_ITEM(CRvFS_2300_00290, CRvFSScheduleText, 25165, (25193), kEnglish);

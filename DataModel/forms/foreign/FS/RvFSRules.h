@@ -713,3 +713,18 @@ protected:
     const RvFSSchedule* m_Schedule;
     int m_Row;
 };
+
+// Reads (payment method, month rows of the tax amount management table):
+// under withholding from salary (code 2) the withholdings of the month rows
+// from row 4 (July) to the last; else null.
+class CRvFSJulyToMay : public CRvCalc<CIDCalcNumber> {
+protected:
+    CRvFSJulyToMay(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        if (RvxGetCyousyuHouSentaku(ReadAt(0), 0) == 2)
+            m_Value = CmxSum(ReadAt(1), 4, -1);
+        return 1;
+    }
+};
