@@ -10,6 +10,7 @@
 
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/dates/RvDateUtilities.h"
+#include "DataModel/helpers/choices/RvTaxAgentForeignLists.h"
 #include "DataModel/helpers/dates/RvPeriodCalc.h"
 #include "fields/IDModeScope.h"
 #include "idlib/BrelIDHelper.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 // Where the year, month and day of a date in parts stand in an item's read
@@ -529,4 +531,200 @@ protected:
         return 1;
     }
     int m_Back;
+};
+
+// --- payment schedules -----------------------------------------------------------------------------
+
+// The line that rules an amount on a printed schedule: 18 underscores.
+inline constexpr const char kRvFSUnderline[] = "__________________";
+
+// The switch of a schedule section.
+enum class RvFSSwitch {
+    None,  // no switch (the heading of the national taxes)
+    R,     // the resident's national tax: its choice equals 1
+    N,     // the non-resident's national tax: its choice equals 1 and the compensation is at least 1
+    P,     // the provisional tax: its choice is true and the base is at least 150,000
+    M,     // the local inhabitants tax: by the code of the payment method (0, 1, 2; else empty)
+};
+
+// A test on an amount after the switch (a null amount fails every
+// comparison).
+enum class RvFSTest {
+    None,
+    AtLeast0,
+    Below0,
+    Above0,
+    NotEmpty,        // the item exists and is not null
+    EitherNotEmpty,  // the item or the second one is not empty
+};
+
+// The value of a line: a text in which each "%4d" prints the tax year plus
+// `years[0]`, then plus `years[1]`, or the copy of an item. Neither: empty.
+struct RvFSPiece {
+    const char* text = nullptr;
+    int years[2] = {0, 0};
+    int copy = 0;
+};
+
+// The item IDs a schedule's switches and years read; the Japanese schedule
+// reads the English one's choices.
+struct RvFSSwitchIds {
+    int year;          // the tax year (Western), 0 when empty
+    int resident;      // choice of R
+    int nonResident;   // choice of N
+    int compensation;  // the non-resident's compensation, for N
+    int method;        // the payment method, for M
+    int provisional;   // choice of P
+    int base;          // the provisional tax base, for P
+};
+
+// One row of a schedule: the item, its switch and test, and its value (one
+// per payment method 0, 1, 2 under switch M, else the first). An item with
+// two rows takes the first whose switch and test hold.
+struct RvFSScheduleRow {
+    int id;
+    RvFSSwitch sw;
+    RvFSTest test;
+    int tested;
+    int tested2;
+    RvFSPiece value[3];
+};
+
+// A schedule: its switch items and its rows, ended by a row of id 0.
+struct RvFSSchedule {
+    RvFSSwitchIds ids;
+    const RvFSScheduleRow* rows;
+};
+
+// What a schedule line holds, found from its rows: the piece that applies,
+// or null when no row's switch and test hold.
+// `idOf` moves an item ID by the item's ID map.
+template <class IdOf>
+const RvFSPiece* RvFSSchedulePiece(IdOf idOf, const RvFSSchedule& schedule, int id)
+{
+    const RvFSSwitchIds& ids = schedule.ids;
+    const auto amount = [&idOf](int at) { return CIDObject::zGetBCDValue(idOf(at), 0); };
+    const auto isTrue = [&idOf](int at) {
+        const CCmxIsValueBOOL flag = CIDObject::zGetBOOLValue(idOf(at), 0);
+        return !flag.IsNull() && flag == 1;
+    };
+    const auto notEmpty = [&idOf](int at) { return CIDObject::zIsEmpty(idOf(at), 0) == 0; };
+    for (const RvFSScheduleRow* row = schedule.rows; row->id; ++row) {
+        if (row->id != id)
+            continue;
+        int column = 0;
+        switch (row->sw) {
+        case RvFSSwitch::None:
+            break;
+        case RvFSSwitch::R:
+            if (!isTrue(ids.resident))
+                continue;
+            break;
+        case RvFSSwitch::N: {
+            const CCmxIsValueBCD compensation = amount(ids.compensation);
+            if (!isTrue(ids.nonResident) || compensation.IsNull() || !(compensation >= CCmxIsValueBCD(1)))
+                continue;
+            break;
+        }
+        case RvFSSwitch::P: {
+            const CCmxIsValueBCD base = amount(ids.base);
+            if (!isTrue(ids.provisional) || base.IsNull() || !(base >= CCmxIsValueBCD("150000")))
+                continue;
+            break;
+        }
+        case RvFSSwitch::M:
+            column = RvxGetCyousyuHouSentaku(idOf(ids.method), 0);
+            if (column < 0 || column > 2)
+                continue;
+            break;
+        }
+        const CCmxIsValueBCD tested = row->test == RvFSTest::None ? CCmxIsValueBCD() : amount(row->tested);
+        bool holds = true;
+        switch (row->test) {
+        case RvFSTest::None:
+            break;
+        case RvFSTest::AtLeast0:
+            holds = !tested.IsNull() && tested >= CCmxIsValueBCD(0);
+            break;
+        case RvFSTest::Below0:
+            holds = !tested.IsNull() && tested < CCmxIsValueBCD(0);
+            break;
+        case RvFSTest::Above0:
+            holds = !tested.IsNull() && tested > CCmxIsValueBCD(0);
+            break;
+        case RvFSTest::NotEmpty:
+            holds = notEmpty(row->tested);
+            break;
+        case RvFSTest::EitherNotEmpty:
+            holds = notEmpty(row->tested) || notEmpty(row->tested2);
+            break;
+        }
+        if (!holds)
+            continue;
+        const RvFSPiece& piece = row->value[column];
+        return piece.text || piece.copy ? &piece : nullptr;
+    }
+    return nullptr;
+}
+
+// A text line of a schedule (see RvFSSchedulePiece): the piece's text with
+// the years printed "%4d", or null.
+class CRvFSScheduleText : public CRvCalc<CIDCalcString> {
+protected:
+    CRvFSScheduleText(const CRvIdMap& map, int id, const int* reads, const RvFSSchedule& schedule)
+        : CRvCalc(map), m_Schedule(&schedule), m_Row(id)
+    {
+        Register(id, reads);
+    }
+    int Calc() override
+    {
+        m_Value = CCmxIsValueString();
+        const RvFSPiece* piece = RvFSSchedulePiece([this](int at) { return Id(at); }, *m_Schedule, m_Row);
+        if (!piece || !piece->text)
+            return 1;
+        // Only a text that prints a year reads the year (an underline has none).
+        const int year =
+            std::strchr(piece->text, '%') ? CIDObject::zGetBCDValue(Id(m_Schedule->ids.year), 0).GetInt() : 0;
+        char text[256];
+        std::snprintf(text, sizeof text, piece->text, year + piece->years[0], year + piece->years[1]);
+        m_Value = CCmxIsValueString(CString(text));
+        return 1;
+    }
+    const RvFSSchedule* m_Schedule;
+    int m_Row;  // the item's own ID in the schedule's rows
+};
+
+// An amount line of a schedule: the copy of the piece's item, or null.
+class CRvFSScheduleAmount : public CRvCalc<CIDCalcNumber> {
+protected:
+    CRvFSScheduleAmount(const CRvIdMap& map, int id, const int* reads, const RvFSSchedule& schedule)
+        : CRvCalc(map), m_Schedule(&schedule), m_Row(id)
+    {
+        Register(id, reads);
+    }
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const RvFSPiece* piece = RvFSSchedulePiece([this](int at) { return Id(at); }, *m_Schedule, m_Row);
+        if (piece && piece->copy)
+            m_Value = CIDObject::zGetBCDValue(Id(piece->copy), 0);
+        return 1;
+    }
+    const RvFSSchedule* m_Schedule;
+    int m_Row;
+};
+
+// Reads (payment method, month rows of the tax amount management table):
+// under withholding from salary (code 2) the withholdings of the month rows
+// from row 4 (July) to the last; else null.
+class CRvFSJulyToMay : public CRvCalc<CIDCalcNumber> {
+protected:
+    CRvFSJulyToMay(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        if (RvxGetCyousyuHouSentaku(ReadAt(0), 0) == 2)
+            m_Value = CmxSum(ReadAt(1), 4, -1);
+        return 1;
+    }
 };

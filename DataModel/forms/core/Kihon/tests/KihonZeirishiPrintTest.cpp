@@ -202,12 +202,17 @@ TEST_F(KihonPrint, TheAccountCopies)
 
 TEST_F(KihonPrint, TheEnglishPrintValues)
 {
-    // The prepayment base is calculated on the tax amount management table.
+    // The prepayment base is calculated on the tax amount management table,
+    // the note text on the non-resident return and the amounts on the
+    // payment schedule.
     m_StandInFirst.push_back(14587);
     // The tax-agent line and the total of incomes of the return's first
     // page are calculated there.
     m_StandInFirst.push_back(8928);
     m_StandInFirst.push_back(9020);
+    m_StandInFirst.push_back(25007);
+    for (int id : {25141, 25144, 25167, 25170, 25171, 25172, 25175, 25185, 25188})
+        m_StandInFirst.push_back(id);
     Run({"Kihon"},
         {
             {__LINE__,

@@ -8,7 +8,9 @@
 // the residence type of the allocation sheet at the position 24543 names;
 // the income details' salary of the foreign-national sheet (the whole-year
 // compensation 24396) and the gross-up of dialog FD1320 (the NR amount 24401
-// and its deduction 24406).
+// and its deduction 24406); the basic information's print copy of the
+// non-resident return's note text (25007) and of the English payment
+// schedule's amounts by its payment method.
 #include "DataModel/helpers/sheets/RvForeignSheetChecks.h"
 #include "DataModel/tests/fixtures/HelperTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
@@ -175,6 +177,38 @@ TEST_F(FsReaders, FD1320GrossesUpTheNonResidentAmount)
          {{24490, 0, "2"}, {24537, 0, "1000000", IDC_IC_INPUT}, {24406, 0, "5000"}, {2759, 0, "1"}},
          {{24401, 0, "1000000"}, {2760, 0, "1000000"}, {2761, 0, "5000"}},
          {{{{24537, 0, "2000000", IDC_IC_INPUT}}, {{24401, 0, "2000000"}, {2760, 0, "2000000"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(FsReaders, TheBasicInformationPrintsTheNoteOfTheNonResidentReturn)
+{
+    // The return's two note texts stand in by hand; the sheet picks one by
+    // the return kind and the print value copies it.
+    m_StandInFirst = {8431, 8928};
+    // clang-format off
+    Run({"FS", "Kihon"}, {
+        {__LINE__, "form A's note", {{5, 0, "0"}, {8431, 0, "note A"}, {8928, 0, "note B"}},
+         {{25007, 0, "note A"}, {220, 0, "note A"}},
+         {{{{5, 0, "1"}}, {{25007, 0, "note B"}, {220, 0, "note B"}}},
+          {{{25007, 0, "typed", IDC_IC_INPUT}}, {{220, 0, "typed"}}}}},
+    });
+    // clang-format on
+}
+
+TEST_F(FsReaders, TheBasicInformationPrintsTheScheduleAmounts)
+{
+    // The national tax sheet's balance and the tax amount management table's
+    // figures stand in by hand.
+    m_StandInFirst = {25083, 14587, 14592, 14594, 14605};
+    // clang-format off
+    Run({"FS", "Kihon"}, {
+        {__LINE__, "the whole amount at once, then four instalments",
+         {{25083, 0, "7000"}, {14605, 0, "480000"}, {14594, 0, "120000"}, {14592, 0, "119000"}},
+         {{25141, 0, "7000"}, {206, 0, "7000"}, {25172, 0, "480000"}, {211, 0, "480000"}, {214, 0, RV_NULL},
+          {212, 0, RV_NULL}},
+         {{{{25193, 0, "1"}}, {{25172, 0, "120000"}, {211, 0, RV_NULL}, {214, 0, "120000"}, {212, 0, "119000"}}},
+          {{{25191, 0, "FALSE"}}, {{25141, 0, RV_NULL}, {206, 0, RV_NULL}}}}},
     });
     // clang-format on
 }
