@@ -57,6 +57,9 @@ public:
     int DestroySelectedSheet();
     int ReCreateCommonData1();
     int ReCreateSheetData();
+    // The selected or stored sheet kinds of the record that no group holds,
+    // found when it was opened (the user is told of them then).
+    const std::vector<int>& UnknownSheetKinds() const { return m_UnknownSheetKinds; }
     int CreateSearchData();
     int CreateSearchModel();
     int DestroySearchData();
@@ -175,6 +178,7 @@ private:
     void ModifiedForeignSheet(int kind);
     void ModifiedForeignTaxAddOn(int open);
     void ModifiedForeignTaxAdjustCIMode(int open);
+    void ReportUnknownSheetKinds();
 
     CPravDataProperty m_DataProperty;
     int m_nSheetsForSyubetu = 0;
@@ -188,4 +192,5 @@ private:
     int m_bDocSelAmount2 = 0;
     int m_bDocSelTaken = 0;
     std::vector<CString> m_CreatedSheets;
+    std::vector<int> m_UnknownSheetKinds;
 };

@@ -11,6 +11,7 @@
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDFunctions.h"
+#include "platform/ui/UiHost.h"
 #include "values/CmxStringEdit.h"
 
 #include <algorithm>
@@ -154,6 +155,8 @@ int CRvDataModelCtrl::_CreateSelectedSheet(int open, COrlithProcessingMsg* windo
 
     SheetWalk walk;
     int firmDone = 0, firmState = -1;
+    if (open == 1)
+        m_UnknownSheetKinds.clear();
     for (int i = 0; i < n; ++i) {
         const CCmxIsValueBCD fixKind = CIDObject::zGetBCDValue(360, i);
         if (fixKind.IsNull())
@@ -179,6 +182,8 @@ int CRvDataModelCtrl::_CreateSelectedSheet(int open, COrlithProcessingMsg* windo
         }
         if (firm)
             firmDone = 1;
+        if (group.IsEmpty() && open == 1 && (Flag(371, r) == 1 || Flag(373, r) == 1))
+            m_UnknownSheetKinds.push_back(kind);
         if (!group.IsEmpty()) {
             if (Flag(371, r) == 1 && Flag(372, r) == 0) {
                 if (open == 1)
@@ -246,7 +251,31 @@ int CRvDataModelCtrl::_CreateSelectedSheet(int open, COrlithProcessingMsg* windo
     ModifiedAdjustCIMode_SISX_100();
     if (progress)
         bar->SetPos(start + span);
+    if (open == 1 && !m_UnknownSheetKinds.empty())
+        ReportUnknownSheetKinds();
     return 1;
+}
+
+// A selected or stored sheet whose kind no group holds cannot be loaded: the
+// user is told which kinds, so that a record missing a statement is not
+// taken for a whole one. Their stored data stays as it is.
+void CRvDataModelCtrl::ReportUnknownSheetKinds()
+{
+    CString kinds;
+    for (int kind : m_UnknownSheetKinds) {
+        CString one;
+        one.Format(kinds.IsEmpty() ? "%d" : ", %d", kind);
+        kinds += one;
+    }
+    CString text = RvDxGetMessageText("RVMS_SHEET_UNKNOWN",
+                                      "次の帳票区分の帳票はこのプログラムで扱えないため、読み込みませんでした。\n"
+                                      "保存されている内容はそのまま残ります。\n帳票区分：");
+    text += kinds;
+    UiMessageBoxRequest box;
+    box.owner = UiGetHost().GetActiveWindow();
+    box.text = text;
+    box.style = MB_OK | MB_ICONWARNING;
+    UiGetHost().ShowMessageBox(box);
 }
 
 // Input-or-calculated modes of the return-form items after the sheets changed.

@@ -4,6 +4,7 @@
 #include "DataModel/DataModelCtrl/tests/fixtures/RvSheetTestKit.h"
 
 #include "DataModel/helpers/records/RvCustomMode.h"
+#include "platform/ui/UiHost.h"
 
 using namespace ctrltest;
 
@@ -82,6 +83,37 @@ TEST_F(SelectedSheets, OpeningCreatesSelectedAndDerivedGroupsAndReCreationFollow
     ctrl->DestroyAll();
     for (const Expect& e : groups)
         EXPECT_EQ(ctrl->IsGroupModelCreated(e.group), 0) << "destroyed " << e.group;
+}
+
+TEST_F(SelectedSheets, AStoredSheetOfAnUnknownKindIsReportedWhenTheRecordOpens)
+{
+    // Kind 9990 is in no group: its sheet can not be loaded, and the user is
+    // told so once, naming it; the known sheets open as usual.
+    CUiScriptedHost host;
+    UiSetHost(&host);
+    const long plain = StoreSheets(kRows, 0);
+    std::vector<SheetRow> rows = kRows;
+    rows.push_back({9990, 1});
+    rows.push_back({9991, 0});  // neither stored nor selected: nothing to say
+    const long unknown = StoreSheets(rows, 0);
+    {
+        auto ctrl = Open(plain);
+        EXPECT_TRUE(ctrl->UnknownSheetKinds().empty());
+        EXPECT_TRUE(host.Shown().empty());
+        ctrl->DestroyAll();
+    }
+    auto ctrl = Open(unknown);
+    EXPECT_EQ(ctrl->UnknownSheetKinds(), std::vector<int>{9990});
+    ASSERT_EQ(host.Shown().size(), 1u);
+    const std::string text = host.Shown()[0].text.GetString();
+    EXPECT_NE(text.find("9990"), std::string::npos) << text;
+    EXPECT_EQ(text.find("9991"), std::string::npos) << text;
+    EXPECT_TRUE(ctrl->IsGroupModelCreated("SinkokusyoA1"));
+    // A later pass over the same selection does not report it again.
+    ctrl->ReCreateSheetData();
+    EXPECT_EQ(host.Shown().size(), 1u);
+    ctrl->DestroyAll();
+    UiSetHost(nullptr);
 }
 
 TEST_F(SelectedSheets, SheetNameCustom)

@@ -11,13 +11,6 @@
 
 namespace {
 
-// The row of a single item is 0.
-int OwnRow(const CIDObject& item)
-{
-    const int row = item.GetIdx();
-    return row < 0 ? 0 : row;
-}
-
 // Reads (sheet number): "From Sheet%d" with the number; empty without one.
 class CRvFS1310SheetName : public CRvCalc<CRvRows<CIDCalcString>> {
 protected:

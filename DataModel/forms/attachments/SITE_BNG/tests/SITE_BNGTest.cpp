@@ -21,6 +21,8 @@ protected:
 
 TEST_F(BngStatement, RowsTotalsAndThePlainCredit)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9087, 9093});
     // clang-format off
     Run({"SITE_BNG"}, {
         {__LINE__, "one row of list 1, neither page 3 nor page 4",
@@ -56,6 +58,8 @@ const std::vector<RvCell> k700 = {{11775, 0, "1000"}, {11776, 0, "300"}};
 
 TEST_F(BngStatement, LimitsAndCreditsByTheDecidingPage)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9066, 9087, 9089, 9093});
     // clang-format off
     Run({"SITE_BNG"}, {
         {__LINE__, "page 3, no other credit taken",

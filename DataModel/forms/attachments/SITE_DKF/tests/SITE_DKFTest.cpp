@@ -24,6 +24,8 @@ const std::vector<RvCell> kFormB = {{5, 0, "1"}, {6, 0, "0"}};
 
 TEST_F(DeceasedPersonAttachment, TaxPayableOrRefundable)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9101, 9104, 9108});
     // clang-format off
     Run({"SITE_DKF"}, {
         {__LINE__, "form A, tax payable", Join({kFormA, {{8535, 0, "100000"}, {9101, 0, "7"}}}), {{11816, 0, "100000"}}},
@@ -79,6 +81,8 @@ const std::vector<RvCell> kAccount = {
 
 TEST_F(DeceasedPersonAttachment, RefundAccount)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9104});
     // clang-format off
     Run({"SITE_DKF"}, {
         {__LINE__, "a refund: the columns copy their inputs",

@@ -106,6 +106,8 @@ TEST_F(FuturesCarryForward, ResultsBySign)
 
 TEST_F(FuturesCarryForward, HeaderByTheJurisdictionBasis)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {8903});
     const std::vector<RvCell> texts = {
         {8903, 0, "確定"}, {29, 0, "東京都"}, {30, 0, "千代田区"}, {51, 0, "大阪市"}, {52, 0, "北区"}};
     // clang-format off

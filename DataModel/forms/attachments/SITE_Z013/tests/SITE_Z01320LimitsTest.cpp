@@ -24,6 +24,8 @@ const std::vector<RvCell> kBase = {{9087, 0, "1000000"}, {9093, 0, "21000"}, {76
 
 TEST_F(Z013LimitsTest, NationalAndLocalLimits)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9087, 9093});
     // clang-format off
     Run({"SITE_Z013"}, {
         {__LINE__, "ordinary rates", kBase,
@@ -65,6 +67,8 @@ TEST_F(Z013LimitsTest, NationalAndLocalLimits)
 
 TEST_F(Z013LimitsTest, TaxesAfterTheDistributionTimeCredit)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9087, 9093, 11731, 11736, 11737, 11738, 11739});
     // clang-format off
     Run({"SITE_Z013"}, {
         {__LINE__, "a credit of 1 yen or more: the taxes that statement leaves",
@@ -88,6 +92,8 @@ TEST_F(Z013LimitsTest, TaxesAfterTheDistributionTimeCredit)
 // 54,000 (total 396,300).
 TEST_F(Z013LimitsTest, MarginsExcessAndCreditOfTheYear)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9087, 9093});
     // clang-format off
     Run({"SITE_Z013"}, {
         {__LINE__, "350,000: only a municipal margin", Join(kBase, {{11491, 0, "350000"}}),

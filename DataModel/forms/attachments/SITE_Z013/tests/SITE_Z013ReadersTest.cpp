@@ -38,6 +38,8 @@ const std::vector<RvCell> kReturn = {{9087, 0, "1000000"}, {9093, 0, "21000"}, {
 
 TEST_F(Z013ReadersTest, CreditsReachTheReturnCalculation)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9087, 9089, 9093, 9097});
     // clang-format off
     Run({"SITE_Z013", "SICM"}, {
         // Foreign tax 400,000: excess 3,700, covered by the margins of year

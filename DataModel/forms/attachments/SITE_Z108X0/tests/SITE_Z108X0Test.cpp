@@ -27,6 +27,8 @@ const std::vector<RvCell> kNotSmall = {{22745, 0, "1"}};
 
 TEST_F(WageIncreaseCredit, SmallBusiness)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9066, 9067});
     // clang-format off
     Run(kSheets, {
         {__LINE__, "an increase of 3 percent: 0.15 plus 0.15, within the limit",
@@ -73,6 +75,8 @@ TEST_F(WageIncreaseCredit, SmallBusiness)
 
 TEST_F(WageIncreaseCredit, NotASmallBusiness)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9066, 9067});
     // clang-format off
     Run(kSheets, {
         {__LINE__, "third ratio 4 percent: 0.15 plus 0.1, the limit apportioned, a deduction taken off",
@@ -182,6 +186,8 @@ TEST_F(WageIncreaseCredit, AttachedSheetTwo)
 
 TEST_F(WageIncreaseCredit, LimitAndFinalCredit)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9066});
     // clang-format off
     Run(kSheets, {
         {__LINE__, "business income below 0: base 0, limit 0, credit 0",

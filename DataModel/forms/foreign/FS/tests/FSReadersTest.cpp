@@ -12,6 +12,7 @@
 // non-resident return's note text (25007) and of the English payment
 // schedule's amounts by its payment method.
 #include "DataModel/helpers/sheets/RvForeignSheetChecks.h"
+#include "DataModel/helpers/tax/RvJuuminzeiSynchro.h"
 #include "DataModel/tests/fixtures/HelperTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 #include "fields/IDObject.h"
@@ -89,6 +90,8 @@ TEST_F(FsReaders, ThePeriodPartsMakePageOneAnEFilingTarget)
 
 TEST_F(FsReaders, TheTotalsOfPageTwoMakeItAnEFilingTarget)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9085});
     helpertest::SettingsFolder folder;
     folder.Machine("[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n");
     MakeFamilies({"FS"});
@@ -115,6 +118,8 @@ TEST_F(FsReaders, TheReturnCalculationTakesTheCreditsOfPageTwo)
     // against the reconstruction tax. The credit of the return calculation:
     // 1,000,000 - 300,000 + (21,000 - 5,000), in whole hundreds.
     m_StandInFirst = {7625, 24667, 24687};
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9085, 9089, 9093});
     // clang-format off
     Run({"FS", "SICM"}, {
         {__LINE__, "the foreign-national sheet's taxes and credits",
@@ -211,6 +216,55 @@ TEST_F(FsReaders, TheBasicInformationPrintsTheScheduleAmounts)
           {{{25191, 0, "FALSE"}}, {{25141, 0, RV_NULL}, {206, 0, RV_NULL}}}}},
     });
     // clang-format on
+}
+
+TEST_F(FsReaders, TheResidentTaxCollectionChoicesKeepTheScheduleInStep)
+{
+    // With the foreign-tax add-on, the return's collection choices of dialog
+    // D3370 (3308, 3309) and the schedule's payment method 25193 follow each
+    // other; the English schedule's whole-amount line and the basic
+    // information's print value follow the method. The tax figures stand in.
+    helpertest::SettingsFolder settings;
+    settings.Machine("[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n");
+    m_StandInFirst = {25083, 14587, 14592, 14594, 14605};
+    MakeFamilies({"FS", "Kihon", "DLG"});
+    std::string why;
+    for (const RvCell& c : std::vector<RvCell>{{14605, 0, "480000"}, {14594, 0, "120000"}, {3309, 0, "0"}})
+        ASSERT_TRUE(SetValue(c, why)) << why;
+    auto recalc = [] {
+        CIDObject::zSetNonFixedAll();
+        CIDObject::zCalcAll();
+    };
+    recalc();
+    EXPECT_EQ(ValueText(25193, 0), "0");
+    EXPECT_EQ(ValueText(25172, 0), "480000");
+    EXPECT_EQ(ValueText(211, 0), "480000");
+
+    // The return leads: special collection from salary moves the schedule
+    // to "withheld from salary", which pays nothing at once.
+    ASSERT_EQ(RvDxJuuminzeiSynchroValue(1), 1);
+    recalc();
+    EXPECT_EQ(ValueText(25193, 0), "2");
+    EXPECT_EQ(ValueText(25172, 0), "<null>");
+    EXPECT_EQ(ValueText(211, 0), "<null>");
+
+    // Ordinary collection turns the method back to the whole amount at once.
+    ASSERT_TRUE(SetValue({3309, 0, "1"}, why)) << why;
+    ASSERT_EQ(RvDxJuuminzeiSynchroValue(1), 1);
+    recalc();
+    EXPECT_EQ(ValueText(25193, 0), "0");
+    EXPECT_EQ(ValueText(25172, 0), "480000");
+    EXPECT_EQ(ValueText(211, 0), "480000");
+
+    // The module leads: four instalments set the return to pay directly.
+    ASSERT_TRUE(SetValue({25193, 0, "1"}, why)) << why;
+    ASSERT_TRUE(SetValue({3308, 0, "1"}, why)) << why;
+    ASSERT_EQ(RvDxJuuminzeiSynchroValue(0), 1);
+    recalc();
+    EXPECT_EQ(ValueText(3308, 0), "2");
+    EXPECT_EQ(ValueText(3309, 0), "1");
+    EXPECT_EQ(ValueText(25172, 0), "120000");
+    EXPECT_EQ(ValueText(211, 0), "<null>");
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ const std::vector<RvCell> kFormB = {
 
 TEST_F(Fs1500, FormBLinesAndTotals)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9003, 9005, 9007, 9008, 9009, 9011, 9017});
     // clang-format off
     Run({"FS"}, {
         {__LINE__, "five lines and the salary on form B", kFormB,
@@ -70,6 +72,8 @@ TEST_F(Fs1500, FormBLinesAndTotals)
 
 TEST_F(Fs1500, FormALines)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9003, 9005, 9007, 9008, 9009, 9011, 9017});
     // clang-format off
     Run({"FS"}, {
         {__LINE__, "form A: the form-B lines are null, entries still add up",
@@ -92,6 +96,8 @@ TEST_F(Fs1500, FormALines)
 
 TEST_F(Fs1500, ProposalsGiveWayToAnEntry)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9003, 9005, 9007, 9008, 9009, 9011});
     // clang-format off
     Run({"FS"}, {
         {__LINE__, "interest and dividends typed over", Join(kFormB, {{24637, 0, "4000", IDC_IC_INPUT},
@@ -105,6 +111,8 @@ TEST_F(Fs1500, ProposalsGiveWayToAnEntry)
 
 TEST_F(Fs1500, SalarySplit)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9011});
     // clang-format off
     Run({"FS"}, {
         {__LINE__, "a third of the compensation abroad, cut toward zero",
@@ -137,6 +145,8 @@ TEST_F(Fs1500, LandAndBuildingsByTheSelectedPages)
 
 TEST_F(Fs1500, ForeignSourceFlag)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9011});
     // clang-format off
     Run({"FS"}, {
         {__LINE__, "only the salary line abroad",
@@ -171,6 +181,8 @@ TEST_F(Fs1500, YearLabelBytes)
 
 TEST_F(Fs1500, ExportedHelpersOverTheSheet)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9003, 9007});
     MakeFamilies({"FS"}, {"RvFS_1500"});
     std::string why;
     ASSERT_TRUE(SetValue({5, 0, "1"}, why)) << why;

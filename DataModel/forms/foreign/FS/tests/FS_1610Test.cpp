@@ -31,6 +31,8 @@ const std::vector<RvCell> kBase = {{9085, 0, "1000000"}, {9093, 0, "21000"}, {76
 
 TEST_F(Fs1610Limits, TheLimitsOfTheYear)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9085, 9093});
     // clang-format off
     Run({"FS"}, {
         {__LINE__, "ordinary city: 12 % and 18 % of the national limit", kBase,
@@ -72,6 +74,8 @@ TEST_F(Fs1610Limits, TheLimitsOfTheYear)
 
 TEST_F(Fs1610Limits, TheTaxesOfTheYear)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9085, 9086, 9093, 11731, 11736, 11737, 11738});
     // clang-format off
     Run({"FS"}, {
         {__LINE__, "no distribution-time credit: form B's tax less its subtraction",
@@ -90,6 +94,8 @@ TEST_F(Fs1610Limits, TheTaxesOfTheYear)
 
 TEST_F(Fs1610Limits, TheForeignTaxAgainstTheLimits)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9085, 9093});
     // clang-format off
     Run({"FS"}, {
         {__LINE__, "foreign tax 250,000: every limit has an excess", Join(kBase, {{24687, 0, "250000"}}),
@@ -117,6 +123,8 @@ TEST_F(Fs1610Limits, TheForeignTaxAgainstTheLimits)
 
 TEST_F(Fs1610Limits, TheInhabitantTaxCreditAvailable)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {9085, 9093});
     // clang-format off
     Run({"FS"}, {
         {__LINE__, "foreign tax 320,000: the municipal limit has its whole excess, nothing used",
@@ -319,6 +327,8 @@ protected:
 
 TEST_F(Fs1610Credits, TheCreditAgainstTheNationalTaxes)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {11736, 11738, 11739});
     // National limit 300,000 and reconstruction limit 6,300.
     const std::vector<RvCell> limits = {{24806, 0, "300000"}, {24807, 0, "6300"}};
     // clang-format off

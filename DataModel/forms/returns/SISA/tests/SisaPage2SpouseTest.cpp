@@ -66,3 +66,20 @@ TEST_F(SisaPage2Spouse, TheTaxpayersStatusBoxes)
 }
 
 }  // namespace
+
+TEST_F(SisaPage2Spouse, TheDateOfBirthTextsJoinTheirThreeParts)
+{
+    // The spouse line's switch is always off, so the three date parts are
+    // given by hand here to show the three text forms.
+    m_StandInFirst.insert(m_StandInFirst.end(), {8793, 8794, 8795});
+    // clang-format off
+    Page2({
+        {__LINE__, "era year 3, month 5, day 12", {{8793, 0, "3"}, {8794, 0, "5"}, {8795, 0, "12"}},
+         {{8792, 0, "03・05・12"}, {8796, 0, " 3・ 5・12"}, {8797, 0, " 3   5  12"}}},
+        {__LINE__, "a missing month leaves its width blank", {{8793, 0, "3"}, {8795, 0, "12"}},
+         {{8792, 0, "03・  ・12"}, {8796, 0, " 3・  ・12"}, {8797, 0, " 3      12"}}},
+        {__LINE__, "no date: blanks and the separators", {},
+         {{8792, 0, "  ・  ・  "}, {8796, 0, "  ・  ・  "}, {8797, 0, "          "}}},
+    });
+    // clang-format on
+}

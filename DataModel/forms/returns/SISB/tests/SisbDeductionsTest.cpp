@@ -133,6 +133,8 @@ TEST_F(SisbDeductions, DivisionCodeOfTheDependantsLine)
 
 TEST_F(SisbDeductions, TheMedicalFigures)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {10728, 10729, 10785, 10786});
     // clang-format off
     Page({
         {__LINE__, "ordinary deduction: the medical-expense statement",

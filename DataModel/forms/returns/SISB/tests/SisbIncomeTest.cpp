@@ -39,6 +39,8 @@ const std::vector<RvCell> kShortTerm = {{7977, 0, "500000"}, {7831, 0, "100000"}
 
 TEST_F(SisbIncome, TheShortTermTransferBoxes)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {16535, 16539, 16552, 16556});
     // clang-format off
     Page({
         {__LINE__, "J below 0 and not A: J after offsetting, M in parentheses",
@@ -69,6 +71,8 @@ TEST_F(SisbIncome, TheShortTermTransferBoxes)
 
 TEST_F(SisbIncome, TheLongTermAndTemporaryBoxes)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {16561});
     // clang-format off
     Page({
         {__LINE__, "long-term: J below 0 and not A",
@@ -87,6 +91,8 @@ TEST_F(SisbIncome, TheLongTermAndTemporaryBoxes)
 
 TEST_F(SisbIncome, TheTransferIncome)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {16535, 16539, 16552, 16557});
     // clang-format off
     Page({
         {__LINE__, "both boxes negative: their sum",

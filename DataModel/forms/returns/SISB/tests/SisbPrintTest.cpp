@@ -129,6 +129,8 @@ protected:
 
 TEST_F(SisbPrint, EveryCopyFollowsItsSourceUnderItsOwnOption)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {10835, 10847});
     MakeFamilies({"SISB"}, {"RvSISB_100", "RvSISB_10P"});
     Set(m_Return);
     Set({{695, 0, "TRUE"}});

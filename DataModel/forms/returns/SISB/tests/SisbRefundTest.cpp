@@ -77,6 +77,8 @@ TEST_F(SisbRefund, TheAmendedReturn)
 
 TEST_F(SisbRefund, OtherAmounts)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {10820, 10835, 10845, 10846, 10847});
     // clang-format off
     Page({
         {__LINE__, "spouse's income with code 1 and a spouse deduction",

@@ -42,6 +42,8 @@ TEST_F(SisbTax, TheChainToThePaymentOrTheRefund)
 
 TEST_F(SisbTax, TaxableIncomeAndTax)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {10844, 11258, 11284, 11309, 22744});
     // clang-format off
     Page({
         {__LINE__, "thousands dropped", {{7624, 0, "1234999"}}, {{9064, 0, "1234000"}}},
@@ -96,6 +98,8 @@ TEST_F(SisbTaxReduction, TheFixedAmountReduction)
 
 TEST_F(SisbTax, TheForeignTaxCreditAndTheTaxDue)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {11662, 11665, 11737, 11739});
     // clang-format off
     Page({
         {__LINE__, "code 3", {{11665, 0, "10000"}, {11662, 0, "500"}, {11739, 0, "200"}},
@@ -116,6 +120,8 @@ TEST_F(SisbTax, TheForeignTaxCreditAndTheTaxDue)
 
 TEST_F(SisbTax, TheForeignNationalSheetsFigures)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {11665, 11739, 24926, 24929});
     m_Settings.Machine("[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n");
     // clang-format off
     Page({
@@ -128,6 +134,8 @@ TEST_F(SisbTax, TheForeignNationalSheetsFigures)
 
 TEST_F(SisbTax, TheFirmModulesFigures)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {11739});
     ForeignModule();
     // clang-format off
     Page({
@@ -146,6 +154,8 @@ const std::vector<RvCell> kStatement2023 = {{10867, 0, "20230501"}, {10886, 0, "
 
 TEST_F(SisbTax, TheHousingLoanCreditFromTheStatement)
 {
+    // Items other forms calculate, given by hand here.
+    m_StandInFirst.insert(m_StandInFirst.end(), {11008, 11016});
     // clang-format off
     Page({
         {__LINE__, "kind 0 above twenty million: null", Join(kStatement2023, {{7625, 0, "25000000"}}),
