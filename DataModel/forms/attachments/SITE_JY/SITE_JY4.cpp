@@ -5,21 +5,11 @@
 // The entries, totals and results are shown and read through wrappers (each
 // just before its item); the rules below read the wrappers.
 #include "DataModel/forms/kit/RvKitStatements.h"
-#include "DataModel/helpers/choices/RvIncomeKindLists.h"
+#include "DataModel/forms/attachments/SITE_JY/SITE_JY_Kinds.h"
 #include "DataModel/helpers/choices/RvStatementLists.h"
 
 namespace {
 
-// The income kinds of the separately taxed transfers (pattern 6): position 0
-// "選択なし" (code 1), the short-term kinds 14 and 15, the long-term kinds 16
-// to 18.
-inline constexpr int kPattern = 6;
-inline constexpr int kNotChosen = 1;
-inline constexpr int kShortTerm[] = {14, 15, -1};
-inline constexpr int kLongTerm[] = {16, 17, 18, -1};
-int KindInitial() { return RvxGetSyotokuSyuruiInitValue(kPattern); }
-int KindCode(int id, int row) { return RvxGetSyotokuSyuruiSentaku(kPattern, id, row); }
-CString KindText(int position) { return RvxGetSyotokuSyuruiString(kPattern, position); }
 CString ExpropriationText(int position) { return RvxGetSyuuyouString(position); }
 
 // The expropriation choice "収用代替" (code 0).
@@ -66,7 +56,7 @@ protected:
     int Calc() override
     {
         m_Value = CCmxIsValueBCD();
-        if (KindCode(Id(13246), GetIdx()) == kNotChosen)
+        if (RvJyKindCode(Id(13246), GetIdx()) == kRvJyNotChosen)
             return 1;
         const CCmxIsValueBCD p = Num(12842);
         const CCmxIsValueBCD r = Num(13239);
@@ -94,7 +84,7 @@ protected:
     int Calc() override
     {
         m_Value = CCmxIsValueBCD();
-        if (KindCode(Id(13246), GetIdx()) == kNotChosen)
+        if (RvJyKindCode(Id(13246), GetIdx()) == kRvJyNotChosen)
             return 1;
         const CCmxIsValueBCD p = Num(12842);
         const CCmxIsValueBCD e = Num(13029);
@@ -132,7 +122,7 @@ protected:
     int Calc() override
     {
         m_Value = CCmxIsValueBCD();
-        if (KindCode(Id(13269), GetIdx()) == kNotChosen)
+        if (RvJyKindCode(Id(13269), GetIdx()) == kRvJyNotChosen)
             return 1;
         const CCmxIsValueBCD pct(Percentage(RvxGetWariaiSetteiSentaku(Id(13325), GetIdx())));
         const CCmxIsValueBCD hundred(100);
@@ -167,7 +157,7 @@ protected:
     int Calc() override
     {
         m_Value = CCmxIsValueBCD();
-        if (KindCode(Id(13269), GetIdx()) == kNotChosen)
+        if (RvJyKindCode(Id(13269), GetIdx()) == kRvJyNotChosen)
             return 1;
         const CCmxIsValueBCD pct(Percentage(RvxGetWariaiSetteiSentaku(Id(13325), GetIdx())));
         const CCmxIsValueBCD hundred(100);
@@ -212,7 +202,7 @@ const char* MarkerText(int code)
 }
 const char* Marker(int kindId, int ratioId, int row, const CCmxIsValueBCD& p, const CCmxIsValueBCD& r, RvCompare how)
 {
-    if (KindCode(kindId, row) == kNotChosen)
+    if (RvJyKindCode(kindId, row) == kRvJyNotChosen)
         return nullptr;
     const bool holds = how == RvCompare::NotAbove ? p <= r : p > r;
     return holds ? MarkerText(RvxGetWariaiSetteiSentaku(ratioId, row)) : nullptr;
@@ -337,21 +327,21 @@ private:
 
 RV_ITEM(CRvSITE_JY4_60440_Disable, CRvChain<CRvRows<CIDCalcNumber>>, 13240, (13174, 13211, 13187, 13200, 13224, 13237), "++++++");
 RV_ITEM(CRvSITE_JY4_ALL_Disable, CRvInput<CRvRows<CIDInputBOOL>>, 13243, (), RvInitial(false));
-RV_ITEM(CRvSITE_JY4_D3710_00010_List, CRvListText<CRvRows<CIDCalcString>>, 13245, (), KindText);
-RV_ITEM(CRvSITE_JY4_D3710_00010_Sel, CRvInput<CRvRows<CIDInputNumber>>, 13246, (), KindInitial);
+RV_ITEM(CRvSITE_JY4_D3710_00010_List, CRvListText<CRvRows<CIDCalcString>>, 13245, (), RvJyKindText);
+RV_ITEM(CRvSITE_JY4_D3710_00010_Sel, CRvInput<CRvRows<CIDInputNumber>>, 13246, (), RvJyKindInitial);
 RV_ITEM(CRvSITE_JY4_D3710_00060_List, CRvListText<CIDCalcString>, 13247, (), ExpropriationText);
 RV_ITEM(CRvSITE_JY4_D3710_00060_Sel, CRvInput<CRvRows<CIDInputNumber>>, 13248, (), RvxGetSyuuyouInitValue);
-RV_ITEM(CRvSITE_JY4_60442_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13250, (13246), KindCode, kShortTerm);
-RV_ITEM(CRvSITE_JY4_60443_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13252, (13246), KindCode, kLongTerm);
+RV_ITEM(CRvSITE_JY4_60442_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13250, (13246), RvJyKindCode, kRvJyShortTerm);
+RV_ITEM(CRvSITE_JY4_60443_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13252, (13246), RvJyKindCode, kRvJyLongTerm);
 RV_ITEM(CRvSITE_JY4_60444_Sentaku, CRvInput<CRvRows<CIDInputBOOL>>, 13253, (), RvInitial(false));
 RV_ITEM(CRvSITE_JY4_60444_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13255, (13253), RvTest::IsTrue);
 RV_ITEM(CRvSITE_JY4_60445_Sentaku, CRvInput<CRvRows<CIDInputBOOL>>, 13256, (), RvInitial(false));
 RV_ITEM(CRvSITE_JY4_60445_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13258, (13256), RvTest::IsTrue);
 RV_ITEM(CRvSITE_JY4_60800, CRvInput<CRvRows<CIDInputBOOL>>, 13259, (), RvInitial(false));
-RV_ITEM(CRvSITE_JY4_D3720_00010_List, CRvListText<CRvRows<CIDCalcString>>, 13268, (), KindText);
-RV_ITEM(CRvSITE_JY4_D3720_00010_Sel, CRvInput<CRvRows<CIDInputNumber>>, 13269, (), KindInitial);
-RV_ITEM(CRvSITE_JY4_60567_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13271, (13269), KindCode, kShortTerm);
-RV_ITEM(CRvSITE_JY4_60569_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13273, (13269), KindCode, kLongTerm);
+RV_ITEM(CRvSITE_JY4_D3720_00010_List, CRvListText<CRvRows<CIDCalcString>>, 13268, (), RvJyKindText);
+RV_ITEM(CRvSITE_JY4_D3720_00010_Sel, CRvInput<CRvRows<CIDInputNumber>>, 13269, (), RvJyKindInitial);
+RV_ITEM(CRvSITE_JY4_60567_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13271, (13269), RvJyKindCode, kRvJyShortTerm);
+RV_ITEM(CRvSITE_JY4_60569_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13273, (13269), RvJyKindCode, kRvJyLongTerm);
 RV_ITEM(CRvSITE_JY4_60560_Disable, CRvChain<CRvRows<CIDInputCalcNumber>>, 13295, (13282, 13290, 13286), "+--");
 RV_ITEM(CRvSITE_JY4_60670_Disable, CRvChain<CRvRows<CIDInputCalcNumber>>, 13311, (13298, 13306, 13302), "+--");
 RV_ITEM(CRvSITE_JY4_6_1_Disable, CRvInput<CRvRows<CIDInputBOOL>>, 13320, (), RvInitial(false));
