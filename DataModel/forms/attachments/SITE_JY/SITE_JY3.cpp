@@ -10,6 +10,24 @@
 
 namespace {
 
+// A column's amount while its income kind is chosen. Reads (the column's
+// kind choice, amounts...): the sum of the amounts in their order (null only
+// when all are null) while the kind holds any code but "選択なし"; else null.
+class CRvJY3WhenChosen : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
+protected:
+    CRvJY3WhenChosen(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        if (!RvJyKindChosen(ReadAt(0), GetIdx()))
+            return 1;
+        m_Value = GetBCDValue(ReadAt(1));
+        for (int i = 2; i < ReadCount(); ++i)
+            m_Value = m_Value + GetBCDValue(ReadAt(i));
+        return 1;
+    }
+};
+
 // --- depreciation -----------------------------------------------------------------------------------------
 
 // The depreciation equivalent of the building: ((P × 0.9) × R) × Y cut to the
@@ -78,42 +96,10 @@ RV_ITEM(CRvSITE_JY3_41870_Sentaku, CRvInput<CRvRows<CIDInputBOOL>>, 13040, (), R
 RV_ITEM(CRvSITE_JY3_41870, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13041, (13040), RvTest::IsTrue);
 RV_ITEM(CRvSITE_JY3_42400, CRvCopy<CRvRows<CIDCalcBOOL>>, 13043, (13042));
 // The proceeds of page 2 while the column's income kind is chosen.
-class CRvSITE_JY3_41910 : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
-public:
-    static constexpr int kId = 13049;
-    static constexpr int kReads[] = {13035, 12842, -1};
-    explicit CRvSITE_JY3_41910(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = RvJyKindChosen(Id(13035), GetIdx()) ? Num(12842) : CCmxIsValueBCD();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY3_41910(*m_Map); }
-};
-
+RV_ITEM(CRvSITE_JY3_41910, CRvJY3WhenChosen, 13049, (13035, 12842));
 // The acquisition cost, the additional expense amount and the transfer
 // expenses while the column's income kind is chosen.
-class CRvSITE_JY3_41950 : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
-public:
-    static constexpr int kId = 13053;
-    static constexpr int kReads[] = {13035, 12975, 12979, 13029, -1};
-    explicit CRvSITE_JY3_41950(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = RvJyKindChosen(Id(13035), GetIdx()) ? (Num(12975) + Num(12979)) + Num(13029) : CCmxIsValueBCD();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY3_41950(*m_Map); }
-};
-
+RV_ITEM(CRvSITE_JY3_41950, CRvJY3WhenChosen, 13053, (13035, 12975, 12979, 13029));
 RV_ITEM(CRvSITE_JY3_41970, CRvChain<CRvRows<CIDInputCalcNumber>>, 13055, (13049, 13051, 13053), "+--");
 RV_ITEM(CRvSITE_JY3_42010, CRvChain<CRvRows<CIDInputCalcNumber>>, 13059, (13055, 13057), "+-");
 RV_ITEM(CRvSITE_JY3_D3700_00010_Sel2, CRvInput<CRvRows<CIDInputNumber>>, 13060, (), RvJyKindInitial);
@@ -125,42 +111,10 @@ RV_ITEM(CRvSITE_JY3_42060_Sentaku, CRvInput<CRvRows<CIDInputBOOL>>, 13065, (), R
 RV_ITEM(CRvSITE_JY3_42060, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13066, (13065), RvTest::IsTrue);
 RV_ITEM(CRvSITE_JY3_42410, CRvCopy<CRvRows<CIDCalcBOOL>>, 13068, (13067));
 // The proceeds of page 2 while the column's income kind is chosen.
-class CRvSITE_JY3_42100 : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
-public:
-    static constexpr int kId = 13074;
-    static constexpr int kReads[] = {13060, 12842, -1};
-    explicit CRvSITE_JY3_42100(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = RvJyKindChosen(Id(13060), GetIdx()) ? Num(12842) : CCmxIsValueBCD();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY3_42100(*m_Map); }
-};
-
+RV_ITEM(CRvSITE_JY3_42100, CRvJY3WhenChosen, 13074, (13060, 12842));
 // The acquisition cost, the additional expense amount and the transfer
 // expenses while the column's income kind is chosen.
-class CRvSITE_JY3_42140 : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
-public:
-    static constexpr int kId = 13078;
-    static constexpr int kReads[] = {13060, 12975, 12979, 13029, -1};
-    explicit CRvSITE_JY3_42140(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = RvJyKindChosen(Id(13060), GetIdx()) ? (Num(12975) + Num(12979)) + Num(13029) : CCmxIsValueBCD();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY3_42140(*m_Map); }
-};
-
+RV_ITEM(CRvSITE_JY3_42140, CRvJY3WhenChosen, 13078, (13060, 12975, 12979, 13029));
 RV_ITEM(CRvSITE_JY3_42160, CRvChain<CRvRows<CIDInputCalcNumber>>, 13080, (13074, 13076, 13078), "+--");
 RV_ITEM(CRvSITE_JY3_42200, CRvChain<CRvRows<CIDInputCalcNumber>>, 13084, (13080, 13082), "+-");
 RV_ITEM(CRvSITE_JY3_D3700_00010_Sel3, CRvInput<CRvRows<CIDInputNumber>>, 13085, (), RvJyKindInitial);
@@ -172,42 +126,10 @@ RV_ITEM(CRvSITE_JY3_42250_Sentaku, CRvInput<CRvRows<CIDInputBOOL>>, 13090, (), R
 RV_ITEM(CRvSITE_JY3_42250, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13091, (13090), RvTest::IsTrue);
 RV_ITEM(CRvSITE_JY3_42420, CRvCopy<CRvRows<CIDCalcBOOL>>, 13093, (13092));
 // The proceeds of page 2 while the column's income kind is chosen.
-class CRvSITE_JY3_42290 : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
-public:
-    static constexpr int kId = 13099;
-    static constexpr int kReads[] = {13085, 12842, -1};
-    explicit CRvSITE_JY3_42290(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = RvJyKindChosen(Id(13085), GetIdx()) ? Num(12842) : CCmxIsValueBCD();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY3_42290(*m_Map); }
-};
-
+RV_ITEM(CRvSITE_JY3_42290, CRvJY3WhenChosen, 13099, (13085, 12842));
 // The acquisition cost, the additional expense amount and the transfer
 // expenses while the column's income kind is chosen.
-class CRvSITE_JY3_42330 : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
-public:
-    static constexpr int kId = 13103;
-    static constexpr int kReads[] = {13085, 12975, 12979, 13029, -1};
-    explicit CRvSITE_JY3_42330(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = RvJyKindChosen(Id(13085), GetIdx()) ? (Num(12975) + Num(12979)) + Num(13029) : CCmxIsValueBCD();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY3_42330(*m_Map); }
-};
-
+RV_ITEM(CRvSITE_JY3_42330, CRvJY3WhenChosen, 13103, (13085, 12975, 12979, 13029));
 RV_ITEM(CRvSITE_JY3_42350, CRvChain<CRvRows<CIDInputCalcNumber>>, 13105, (13099, 13101, 13103), "+--");
 RV_ITEM(CRvSITE_JY3_42390, CRvChain<CRvRows<CIDInputCalcNumber>>, 13109, (13105, 13107), "+-");
 
