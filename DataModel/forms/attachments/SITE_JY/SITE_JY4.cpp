@@ -208,120 +208,47 @@ const char* Marker(int kindId, int ratioId, int row, const CCmxIsValueBCD& p, co
     return holds ? MarkerText(RvxGetWariaiSetteiSentaku(ratioId, row)) : nullptr;
 }
 
-// Marker 13274: TRUE while P is not above R at a ratio other than 20/100.
-class CRvSITE_JY4_60820 : public CRvCalc<CRvRows<CIDCalcBOOL>> {
-public:
-    static constexpr int kId = 13274;
-    static constexpr int kReads[] = {12842, 13239, 13269, 13325, -1};
-    explicit CRvSITE_JY4_60820(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
+// A ratio marker: TRUE (CRvJY4MarkerFlag) or the percentage
+// (CRvJY4MarkerText) while P compares with R as `how` asks. Reads (P, R, the
+// section's income kind, the ratio choice).
+class CRvJY4MarkerFlag : public CRvCalc<CRvRows<CIDCalcBOOL>> {
 protected:
+    CRvJY4MarkerFlag(const CRvIdMap& map, int id, const int* reads, RvCompare how) : CRvCalc(map), m_How(how)
+    {
+        Register(id, reads);
+    }
     int Calc() override
     {
-        const char* marker = Marker(Id(13269), Id(13325), GetIdx(), Num(12842), Num(13239), RvCompare::NotAbove);
+        const char* marker =
+            Marker(ReadAt(2), ReadAt(3), GetIdx(), GetBCDValue(ReadAt(0)), GetBCDValue(ReadAt(1)), m_How);
         m_Value = marker ? CCmxIsValueBOOL(1) : CCmxIsValueBOOL();
         return 1;
     }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY4_60820(*m_Map); }
+    RvCompare m_How;
 };
-
-// Marker 13275: the percentage while P is not above R at a ratio other than 20/100.
-class CRvSITE_JY4_60830 : public CRvCalc<CRvRows<CIDCalcString>> {
-public:
-    static constexpr int kId = 13275;
-    static constexpr int kReads[] = {12842, 13239, 13269, 13325, -1};
-    explicit CRvSITE_JY4_60830(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
+class CRvJY4MarkerText : public CRvCalc<CRvRows<CIDCalcString>> {
 protected:
+    CRvJY4MarkerText(const CRvIdMap& map, int id, const int* reads, RvCompare how) : CRvCalc(map), m_How(how)
+    {
+        Register(id, reads);
+    }
     int Calc() override
     {
-        const char* marker = Marker(Id(13269), Id(13325), GetIdx(), Num(12842), Num(13239), RvCompare::NotAbove);
+        const char* marker =
+            Marker(ReadAt(2), ReadAt(3), GetIdx(), GetBCDValue(ReadAt(0)), GetBCDValue(ReadAt(1)), m_How);
         m_Value = marker ? CCmxIsValueString(CString(marker)) : CCmxIsValueString();
         return 1;
     }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY4_60830(*m_Map); }
+    RvCompare m_How;
 };
 
-// Marker 13276: TRUE while P is above R at a ratio other than 20/100.
-class CRvSITE_JY4_60840 : public CRvCalc<CRvRows<CIDCalcBOOL>> {
-public:
-    static constexpr int kId = 13276;
-    static constexpr int kReads[] = {12842, 13239, 13269, 13325, -1};
-    explicit CRvSITE_JY4_60840(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        const char* marker = Marker(Id(13269), Id(13325), GetIdx(), Num(12842), Num(13239), RvCompare::Above);
-        m_Value = marker ? CCmxIsValueBOOL(1) : CCmxIsValueBOOL();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY4_60840(*m_Map); }
-};
-
-// Marker 13277: the percentage while P is above R at a ratio other than 20/100.
-class CRvSITE_JY4_60850 : public CRvCalc<CRvRows<CIDCalcString>> {
-public:
-    static constexpr int kId = 13277;
-    static constexpr int kReads[] = {12842, 13239, 13269, 13325, -1};
-    explicit CRvSITE_JY4_60850(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        const char* marker = Marker(Id(13269), Id(13325), GetIdx(), Num(12842), Num(13239), RvCompare::Above);
-        m_Value = marker ? CCmxIsValueString(CString(marker)) : CCmxIsValueString();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY4_60850(*m_Map); }
-};
-
-// Marker 13278: TRUE while P is not above R at a ratio other than 20/100.
-class CRvSITE_JY4_60860 : public CRvCalc<CRvRows<CIDCalcBOOL>> {
-public:
-    static constexpr int kId = 13278;
-    static constexpr int kReads[] = {12842, 13239, 13269, 13325, -1};
-    explicit CRvSITE_JY4_60860(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        const char* marker = Marker(Id(13269), Id(13325), GetIdx(), Num(12842), Num(13239), RvCompare::NotAbove);
-        m_Value = marker ? CCmxIsValueBOOL(1) : CCmxIsValueBOOL();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY4_60860(*m_Map); }
-};
-
-// Marker 13279: the percentage while P is not above R at a ratio other than 20/100.
-class CRvSITE_JY4_60870 : public CRvCalc<CRvRows<CIDCalcString>> {
-public:
-    static constexpr int kId = 13279;
-    static constexpr int kReads[] = {12842, 13239, 13269, 13325, -1};
-    explicit CRvSITE_JY4_60870(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        const char* marker = Marker(Id(13269), Id(13325), GetIdx(), Num(12842), Num(13239), RvCompare::NotAbove);
-        m_Value = marker ? CCmxIsValueString(CString(marker)) : CCmxIsValueString();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY4_60870(*m_Map); }
-};
-
+#define RV_READS_Marker 12842, 13239, 13269, 13325
+RV_ITEM(CRvSITE_JY4_60820, CRvJY4MarkerFlag, 13274, (RV_READS_Marker), RvCompare::NotAbove);
+RV_ITEM(CRvSITE_JY4_60830, CRvJY4MarkerText, 13275, (RV_READS_Marker), RvCompare::NotAbove);
+RV_ITEM(CRvSITE_JY4_60840, CRvJY4MarkerFlag, 13276, (RV_READS_Marker), RvCompare::Above);
+RV_ITEM(CRvSITE_JY4_60850, CRvJY4MarkerText, 13277, (RV_READS_Marker), RvCompare::Above);
+RV_ITEM(CRvSITE_JY4_60860, CRvJY4MarkerFlag, 13278, (RV_READS_Marker), RvCompare::NotAbove);
+RV_ITEM(CRvSITE_JY4_60870, CRvJY4MarkerText, 13279, (RV_READS_Marker), RvCompare::NotAbove);
 
 // --- the rest of the page -------------------------------------------------------------------------------
 
