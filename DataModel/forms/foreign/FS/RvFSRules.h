@@ -452,17 +452,25 @@ inline CCmxIsValueBCD RvFSSmaller(const CCmxIsValueBCD& x, const CCmxIsValueBCD&
 }
 
 // Reads (x, y, then amounts subtracted from y): the smaller of x and y less
-// the others (RvFSSmaller; the difference by the amount rules). The second
-// class is the same rule for an input-or-calculated item (its modes given).
+// the others (RvFSSmaller; the difference by the amount rules). read(i)
+// gives the value of the read at position i.
+template <class Read>
+CCmxIsValueBCD RvFSSmallerLess(int count, Read read)
+{
+    CCmxIsValueBCD y = read(1);
+    for (int i = 2; i < count; ++i)
+        y = y - read(i);
+    return RvFSSmaller(read(0), y);
+}
+
+// The rule of RvFSSmallerLess; the second class is the same rule for an
+// input-or-calculated item (its modes given).
 class CRvFSSmaller : public CRvCalc<CIDCalcNumber> {
 protected:
     CRvFSSmaller(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
     int Calc() override
     {
-        CCmxIsValueBCD y = GetBCDValue(ReadAt(1), nullptr);
-        for (int i = 2; i < ReadCount(); ++i)
-            y = y - GetBCDValue(ReadAt(i), nullptr);
-        m_Value = RvFSSmaller(GetBCDValue(ReadAt(0), nullptr), y);
+        m_Value = RvFSSmallerLess(ReadCount(), [this](int i) { return GetBCDValue(ReadAt(i), nullptr); });
         return 1;
     }
 };
@@ -471,10 +479,7 @@ protected:
     CRvFSSmallerIC(const CRvIdMap& map, int id, const int* reads, RvIC ic) : CRvCalc(map, ic) { Register(id, reads); }
     int Calc() override
     {
-        CCmxIsValueBCD y = GetBCDValue(ReadAt(1), nullptr);
-        for (int i = 2; i < ReadCount(); ++i)
-            y = y - GetBCDValue(ReadAt(i), nullptr);
-        m_Value = RvFSSmaller(GetBCDValue(ReadAt(0), nullptr), y);
+        m_Value = RvFSSmallerLess(ReadCount(), [this](int i) { return GetBCDValue(ReadAt(i), nullptr); });
         return 1;
     }
 };
