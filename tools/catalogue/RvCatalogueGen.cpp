@@ -591,6 +591,10 @@ private:
             shape = {"amount", false, false};
             return true;
         }
+        if (base == "CRvRelay") {  // DataModel/forms/kit/RvKitRelay.h
+            shape = {"none", false, false};
+            return true;
+        }
         const std::size_t lt = base.find('<');
         if (lt != std::string::npos && base.back() == '>') {
             const std::string outer = base.substr(0, lt);

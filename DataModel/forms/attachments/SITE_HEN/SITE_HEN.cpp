@@ -29,6 +29,57 @@ protected:
 // that the split reads first; 1 when both are set.
 bool BothSet(const CCmxIsValueBCD& a, const CCmxIsValueBCD& t) { return !a.IsNull() && !t.IsNull(); }
 
+// The two sides of the split: T above A, and T not above A. An item of a
+// side is null while A or T is empty or T lies on the other side.
+enum class RvHenSide { Above, NotAbove };
+bool OnSide(const CCmxIsValueBCD& a, const CCmxIsValueBCD& t, RvHenSide side)
+{
+    return BothSet(a, t) && (t > a) == (side == RvHenSide::Above);
+}
+
+// The adjusted income of a side, cut to thousands. Reads (A, T): above,
+// T - A × 4 / 5; not above, T × 1 / 5.
+class CRvSITE_HEN_Adjusted : public CRvSITE_HEN_Rounded {
+protected:
+    CRvSITE_HEN_Adjusted(const CRvIdMap& map, int id, const int* reads, RvHenSide side)
+        : CRvSITE_HEN_Rounded(map, id, reads, 3), m_Side(side)
+    {
+    }
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD a = GetBCDValue(ReadAt(0));
+        const CCmxIsValueBCD t = GetBCDValue(ReadAt(1));
+        if (!OnSide(a, t, m_Side))
+            return 1;
+        if (m_Side == RvHenSide::Above)
+            m_Value = t - a * CCmxIsValueBCD(4) / CCmxIsValueBCD(5);
+        else
+            m_Value = t * CCmxIsValueBCD(1) / CCmxIsValueBCD(5);
+        return 1;
+    }
+    RvHenSide m_Side;
+};
+
+// The special income of a side: T less the side's adjusted income. Reads
+// (A, T, the side's adjusted income).
+class CRvSITE_HEN_Special : public CRvCalc<CIDCalcNumber> {
+protected:
+    CRvSITE_HEN_Special(const CRvIdMap& map, int id, const int* reads, RvHenSide side) : CRvCalc(map), m_Side(side)
+    {
+        Register(id, reads);
+    }
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD t = GetBCDValue(ReadAt(1));
+        if (OnSide(GetBCDValue(ReadAt(0)), t, m_Side))
+            m_Value = t - GetBCDValue(ReadAt(2));
+        return 1;
+    }
+    RvHenSide m_Side;
+};
+
 // --- the two lists -----------------------------------------------------------------------------------
 
 RV_ITEM(CRvSITE_HEN_00060, CRvChain<CRvRows<CIDInputCalcNumber>>, 10819, (10816, 10817, 10818), "+--");
@@ -127,82 +178,11 @@ protected:
 // kind 50), else form B's.
 RV_ITEM(CRvSITE_HEN_00200, CRvBySheet<CIDInputCalcNumber>, 10836, (375, 371, 9761, 9064), 50, 2, 3);
 
-// The adjusted income while the taxable income T is above the amount A:
-// T - A × 4 / 5, cut to thousands.
-class CRvSITE_HEN_00230 : public CRvSITE_HEN_Rounded {
-public:
-    static constexpr int kId = 10837;
-    static constexpr int kReads[] = {10835, 10836, -1};
-    explicit CRvSITE_HEN_00230(const CRvIdMap& map = kRvSameIds) : CRvSITE_HEN_Rounded(map, kId, kReads, 3) {}
-
-protected:
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBCD();
-        const CCmxIsValueBCD a = Num(10835);
-        const CCmxIsValueBCD t = Num(10836);
-        if (BothSet(a, t) && t > a)
-            m_Value = t - a * CCmxIsValueBCD(4) / CCmxIsValueBCD(5);
-        return 1;
-    }
-};
-
-// The special income while T is above A: T less the adjusted income.
-class CRvSITE_HEN_00260 : public CRvCalc<CIDCalcNumber> {
-public:
-    static constexpr int kId = 10838;
-    static constexpr int kReads[] = {10835, 10836, 10837, -1};
-    explicit CRvSITE_HEN_00260(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBCD();
-        const CCmxIsValueBCD a = Num(10835);
-        const CCmxIsValueBCD t = Num(10836);
-        if (BothSet(a, t) && t > a)
-            m_Value = t - Num(10837);
-        return 1;
-    }
-};
-
-// The adjusted income while T is not above A: T × 1 / 5, cut to thousands.
-class CRvSITE_HEN_00280 : public CRvSITE_HEN_Rounded {
-public:
-    static constexpr int kId = 10839;
-    static constexpr int kReads[] = {10835, 10836, -1};
-    explicit CRvSITE_HEN_00280(const CRvIdMap& map = kRvSameIds) : CRvSITE_HEN_Rounded(map, kId, kReads, 3) {}
-
-protected:
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBCD();
-        const CCmxIsValueBCD a = Num(10835);
-        const CCmxIsValueBCD t = Num(10836);
-        if (BothSet(a, t) && !(t > a))
-            m_Value = t * CCmxIsValueBCD(1) / CCmxIsValueBCD(5);
-        return 1;
-    }
-};
-
-// The special income while T is not above A: T less the adjusted income.
-class CRvSITE_HEN_00310 : public CRvCalc<CIDCalcNumber> {
-public:
-    static constexpr int kId = 10840;
-    static constexpr int kReads[] = {10835, 10836, 10839, -1};
-    explicit CRvSITE_HEN_00310(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBCD();
-        const CCmxIsValueBCD a = Num(10835);
-        const CCmxIsValueBCD t = Num(10836);
-        if (BothSet(a, t) && !(t > a))
-            m_Value = t - Num(10839);
-        return 1;
-    }
-};
+// The adjusted and the special income on each side of the split.
+RV_ITEM(CRvSITE_HEN_00230, CRvSITE_HEN_Adjusted, 10837, (10835, 10836), RvHenSide::Above);
+RV_ITEM(CRvSITE_HEN_00260, CRvSITE_HEN_Special, 10838, (10835, 10836, 10837), RvHenSide::Above);
+RV_ITEM(CRvSITE_HEN_00280, CRvSITE_HEN_Adjusted, 10839, (10835, 10836), RvHenSide::NotAbove);
+RV_ITEM(CRvSITE_HEN_00310, CRvSITE_HEN_Special, 10840, (10835, 10836, 10839), RvHenSide::NotAbove);
 
 // The tax on the adjusted income (whichever of the two is set) by the tax
 // table.

@@ -4,12 +4,10 @@
 // follow the check items of the input dialogs, and five bracket frames are
 // printed beside texts that hold a value.
 #include "DataModel/forms/kit/RvKitStatements.h"
+#include "DataModel/forms/attachments/SITE_JY/SITE_JY_Kinds.h"
 #include "DataModel/helpers/choices/RvInitialValues.h"
 
 namespace {
-
-// An opening parenthesis, ten blanks and a closing one.
-inline constexpr const char kFrame[] = "(          )";
 
 // The form checks: TRUE while the dialog check holds TRUE at the own row, else FALSE.
 RV_ITEM(CRvSITE_JY2_20245, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 12753, (12817), RvTest::IsTrue);
@@ -60,11 +58,11 @@ RV_ITEM(CRvSITE_JY2_D3520_Sentaku4, CRvInput<CRvRows<CIDInputBOOL>>, 12886, (), 
 RV_ITEM(CRvSITE_JY2_D3520_Sentaku5, CRvInput<CRvRows<CIDInputBOOL>>, 12887, (), RvxGetUriSonotaInitValue);
 
 // The bracket frames beside a text while it holds one.
-RV_ITEM(CRvSITE_JY2_20704, CRvFixedText<CRvRows<CIDCalcString>>, 12844, (12843), kFrame);
-RV_ITEM(CRvSITE_JY2_20724, CRvFixedText<CRvRows<CIDCalcString>>, 12852, (12851), kFrame);
-RV_ITEM(CRvSITE_JY2_20744, CRvFixedText<CRvRows<CIDCalcString>>, 12860, (12859), kFrame);
-RV_ITEM(CRvSITE_JY2_20764, CRvFixedText<CRvRows<CIDCalcString>>, 12868, (12867), kFrame);
-RV_ITEM(CRvSITE_JY2_20784, CRvFixedText<CRvRows<CIDCalcString>>, 12876, (12875), kFrame);
+RV_ITEM(CRvSITE_JY2_20704, CRvFixedText<CRvRows<CIDCalcString>>, 12844, (12843), kRvJyFrame);
+RV_ITEM(CRvSITE_JY2_20724, CRvFixedText<CRvRows<CIDCalcString>>, 12852, (12851), kRvJyFrame);
+RV_ITEM(CRvSITE_JY2_20744, CRvFixedText<CRvRows<CIDCalcString>>, 12860, (12859), kRvJyFrame);
+RV_ITEM(CRvSITE_JY2_20764, CRvFixedText<CRvRows<CIDCalcString>>, 12868, (12867), kRvJyFrame);
+RV_ITEM(CRvSITE_JY2_20784, CRvFixedText<CRvRows<CIDCalcString>>, 12876, (12875), kRvJyFrame);
 
 // The parts of the dates, no members of the row groups: each follows its date's rows.
 RV_ITEM(CRvSITE_JY2_12773, CRvDatePart<CRvRows<CCmxIDInputGengo>>, 12773, (), 12772, 0);

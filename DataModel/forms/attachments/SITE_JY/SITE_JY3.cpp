@@ -5,26 +5,28 @@
 // separately taxed income kind. Every item is a row item of the property's
 // row (the three row groups are members of the property rows of page 1).
 #include "DataModel/forms/kit/RvKitStatements.h"
-#include "DataModel/helpers/choices/RvIncomeKindLists.h"
+#include "DataModel/forms/attachments/SITE_JY/SITE_JY_Kinds.h"
 #include "DataModel/helpers/choices/RvInitialValues.h"
 
 namespace {
 
-// An opening parenthesis, ten blanks and a closing one.
-inline constexpr const char kFrame[] = "(          )";
-
-// The income kinds of the separately taxed transfers (pattern 6 of the
-// income-kind lists): position 0 "選択なし" (code 1), then the short-term
-// general and reduced (14, 15) and the long-term general, specified and
-// lightly taxed transfers (16, 17, 18).
-inline constexpr int kPattern = 6;
-inline constexpr int kNotChosen = 1;
-inline constexpr int kShortTerm[] = {14, 15, -1};
-inline constexpr int kLongTerm[] = {16, 17, 18, -1};
-int KindInitial() { return RvxGetSyotokuSyuruiInitValue(kPattern); }
-int KindCode(int id, int row) { return RvxGetSyotokuSyuruiSentaku(kPattern, id, row); }
-bool KindChosen(int id, int row) { return KindCode(id, row) != kNotChosen; }
-CString KindText(int position) { return RvxGetSyotokuSyuruiString(kPattern, position); }
+// A column's amount while its income kind is chosen. Reads (the column's
+// kind choice, amounts...): the sum of the amounts in their order (null only
+// when all are null) while the kind holds any code but "選択なし"; else null.
+class CRvJY3WhenChosen : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
+protected:
+    CRvJY3WhenChosen(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        if (!RvJyKindChosen(ReadAt(0), GetIdx()))
+            return 1;
+        m_Value = GetBCDValue(ReadAt(1));
+        for (int i = 2; i < ReadCount(); ++i)
+            m_Value = m_Value + GetBCDValue(ReadAt(i));
+        return 1;
+    }
+};
 
 // --- depreciation -----------------------------------------------------------------------------------------
 
@@ -77,158 +79,62 @@ RV_ITEM(CRvSITE_JY3_41050, CRvChain<CRvRows<CIDCalcNumber>>, 12969, (12939, 1295
 RV_ITEM(CRvSITE_JY3_41055, CRvInput<CRvRows<CIDInputBOOL>>, 12970, (), RvxGetHyoujunInitValue);
 RV_ITEM(CRvSITE_JY3_41060, CRvCopy<CRvRows<CIDInputCalcNumber>>, 12971, (12969));
 RV_ITEM(CRvSITE_JY3_41100, CRvChain<CRvRows<CIDInputCalcNumber>>, 12975, (12928, 12969, 12974), "++-", RvFloorAtZero);
-RV_ITEM(CRvSITE_JY3_41104, CRvFixedText<CRvRows<CIDCalcString>>, 12977, (12976), kFrame);
+RV_ITEM(CRvSITE_JY3_41104, CRvFixedText<CRvRows<CIDCalcString>>, 12977, (12976), kRvJyFrame);
 RV_ITEM(CRvSITE_JY3_D3530_Sentaku1, CRvInput<CRvRows<CIDInputBOOL>>, 12980, (), RvxGetMokuzouInitValue);
 RV_ITEM(CRvSITE_JY3_D3530_Sentaku2, CRvInput<CRvRows<CIDInputBOOL>>, 12981, (), RvxGetMokotuInitValue);
 RV_ITEM(CRvSITE_JY3_D3530_Sentaku3, CRvInput<CRvRows<CIDInputBOOL>>, 12982, (), RvxGetTekotuInitValue);
 RV_ITEM(CRvSITE_JY3_D3530_Sentaku4, CRvInput<CRvRows<CIDInputBOOL>>, 12983, (), RvxGetKinzokuInitValue);
 RV_ITEM(CRvSITE_JY3_D3530_Sentaku5, CRvInput<CRvRows<CIDInputBOOL>>, 12984, (), RvxGetKouzouSonotaInitValue);
 RV_ITEM(CRvSITE_JY3_41370, CRvChain<CRvRows<CIDInputCalcNumber>>, 13029, (12996, 13006, 13017, 13028), "++++");
-RV_ITEM(CRvSITE_JY3_41374, CRvFixedText<CRvRows<CIDCalcString>>, 13031, (13030), kFrame);
-RV_ITEM(CRvSITE_JY3_D3700_00010_Sel1, CRvInput<CRvRows<CIDInputNumber>>, 13035, (), KindInitial);
-RV_ITEM(CRvSITE_JY3_41840, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13036, (13035), KindCode, kShortTerm);
-RV_ITEM(CRvSITE_JY3_41850, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13037, (13035), KindCode, kLongTerm);
+RV_ITEM(CRvSITE_JY3_41374, CRvFixedText<CRvRows<CIDCalcString>>, 13031, (13030), kRvJyFrame);
+RV_ITEM(CRvSITE_JY3_D3700_00010_Sel1, CRvInput<CRvRows<CIDInputNumber>>, 13035, (), RvJyKindInitial);
+RV_ITEM(CRvSITE_JY3_41840, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13036, (13035), RvJyKindCode, kRvJyShortTerm);
+RV_ITEM(CRvSITE_JY3_41850, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13037, (13035), RvJyKindCode, kRvJyLongTerm);
 RV_ITEM(CRvSITE_JY3_41860_Sentaku, CRvInput<CRvRows<CIDInputBOOL>>, 13038, (), RvInitial(false));
 RV_ITEM(CRvSITE_JY3_41860, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13039, (13038), RvTest::IsTrue);
 RV_ITEM(CRvSITE_JY3_41870_Sentaku, CRvInput<CRvRows<CIDInputBOOL>>, 13040, (), RvInitial(false));
 RV_ITEM(CRvSITE_JY3_41870, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13041, (13040), RvTest::IsTrue);
 RV_ITEM(CRvSITE_JY3_42400, CRvCopy<CRvRows<CIDCalcBOOL>>, 13043, (13042));
 // The proceeds of page 2 while the column's income kind is chosen.
-class CRvSITE_JY3_41910 : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
-public:
-    static constexpr int kId = 13049;
-    static constexpr int kReads[] = {13035, 12842, -1};
-    explicit CRvSITE_JY3_41910(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = KindChosen(Id(13035), GetIdx()) ? Num(12842) : CCmxIsValueBCD();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY3_41910(*m_Map); }
-};
-
+RV_ITEM(CRvSITE_JY3_41910, CRvJY3WhenChosen, 13049, (13035, 12842));
 // The acquisition cost, the additional expense amount and the transfer
 // expenses while the column's income kind is chosen.
-class CRvSITE_JY3_41950 : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
-public:
-    static constexpr int kId = 13053;
-    static constexpr int kReads[] = {13035, 12975, 12979, 13029, -1};
-    explicit CRvSITE_JY3_41950(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = KindChosen(Id(13035), GetIdx()) ? (Num(12975) + Num(12979)) + Num(13029) : CCmxIsValueBCD();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY3_41950(*m_Map); }
-};
-
+RV_ITEM(CRvSITE_JY3_41950, CRvJY3WhenChosen, 13053, (13035, 12975, 12979, 13029));
 RV_ITEM(CRvSITE_JY3_41970, CRvChain<CRvRows<CIDInputCalcNumber>>, 13055, (13049, 13051, 13053), "+--");
 RV_ITEM(CRvSITE_JY3_42010, CRvChain<CRvRows<CIDInputCalcNumber>>, 13059, (13055, 13057), "+-");
-RV_ITEM(CRvSITE_JY3_D3700_00010_Sel2, CRvInput<CRvRows<CIDInputNumber>>, 13060, (), KindInitial);
-RV_ITEM(CRvSITE_JY3_42030, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13061, (13060), KindCode, kShortTerm);
-RV_ITEM(CRvSITE_JY3_42040, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13062, (13060), KindCode, kLongTerm);
+RV_ITEM(CRvSITE_JY3_D3700_00010_Sel2, CRvInput<CRvRows<CIDInputNumber>>, 13060, (), RvJyKindInitial);
+RV_ITEM(CRvSITE_JY3_42030, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13061, (13060), RvJyKindCode, kRvJyShortTerm);
+RV_ITEM(CRvSITE_JY3_42040, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13062, (13060), RvJyKindCode, kRvJyLongTerm);
 RV_ITEM(CRvSITE_JY3_42050_Sentaku, CRvInput<CRvRows<CIDInputBOOL>>, 13063, (), RvInitial(false));
 RV_ITEM(CRvSITE_JY3_42050, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13064, (13063), RvTest::IsTrue);
 RV_ITEM(CRvSITE_JY3_42060_Sentaku, CRvInput<CRvRows<CIDInputBOOL>>, 13065, (), RvInitial(false));
 RV_ITEM(CRvSITE_JY3_42060, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13066, (13065), RvTest::IsTrue);
 RV_ITEM(CRvSITE_JY3_42410, CRvCopy<CRvRows<CIDCalcBOOL>>, 13068, (13067));
 // The proceeds of page 2 while the column's income kind is chosen.
-class CRvSITE_JY3_42100 : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
-public:
-    static constexpr int kId = 13074;
-    static constexpr int kReads[] = {13060, 12842, -1};
-    explicit CRvSITE_JY3_42100(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = KindChosen(Id(13060), GetIdx()) ? Num(12842) : CCmxIsValueBCD();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY3_42100(*m_Map); }
-};
-
+RV_ITEM(CRvSITE_JY3_42100, CRvJY3WhenChosen, 13074, (13060, 12842));
 // The acquisition cost, the additional expense amount and the transfer
 // expenses while the column's income kind is chosen.
-class CRvSITE_JY3_42140 : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
-public:
-    static constexpr int kId = 13078;
-    static constexpr int kReads[] = {13060, 12975, 12979, 13029, -1};
-    explicit CRvSITE_JY3_42140(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = KindChosen(Id(13060), GetIdx()) ? (Num(12975) + Num(12979)) + Num(13029) : CCmxIsValueBCD();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY3_42140(*m_Map); }
-};
-
+RV_ITEM(CRvSITE_JY3_42140, CRvJY3WhenChosen, 13078, (13060, 12975, 12979, 13029));
 RV_ITEM(CRvSITE_JY3_42160, CRvChain<CRvRows<CIDInputCalcNumber>>, 13080, (13074, 13076, 13078), "+--");
 RV_ITEM(CRvSITE_JY3_42200, CRvChain<CRvRows<CIDInputCalcNumber>>, 13084, (13080, 13082), "+-");
-RV_ITEM(CRvSITE_JY3_D3700_00010_Sel3, CRvInput<CRvRows<CIDInputNumber>>, 13085, (), KindInitial);
-RV_ITEM(CRvSITE_JY3_42220, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13086, (13085), KindCode, kShortTerm);
-RV_ITEM(CRvSITE_JY3_42230, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13087, (13085), KindCode, kLongTerm);
+RV_ITEM(CRvSITE_JY3_D3700_00010_Sel3, CRvInput<CRvRows<CIDInputNumber>>, 13085, (), RvJyKindInitial);
+RV_ITEM(CRvSITE_JY3_42220, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13086, (13085), RvJyKindCode, kRvJyShortTerm);
+RV_ITEM(CRvSITE_JY3_42230, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13087, (13085), RvJyKindCode, kRvJyLongTerm);
 RV_ITEM(CRvSITE_JY3_42240_Sentaku, CRvInput<CRvRows<CIDInputBOOL>>, 13088, (), RvInitial(false));
 RV_ITEM(CRvSITE_JY3_42240, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13089, (13088), RvTest::IsTrue);
 RV_ITEM(CRvSITE_JY3_42250_Sentaku, CRvInput<CRvRows<CIDInputBOOL>>, 13090, (), RvInitial(false));
 RV_ITEM(CRvSITE_JY3_42250, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13091, (13090), RvTest::IsTrue);
 RV_ITEM(CRvSITE_JY3_42420, CRvCopy<CRvRows<CIDCalcBOOL>>, 13093, (13092));
 // The proceeds of page 2 while the column's income kind is chosen.
-class CRvSITE_JY3_42290 : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
-public:
-    static constexpr int kId = 13099;
-    static constexpr int kReads[] = {13085, 12842, -1};
-    explicit CRvSITE_JY3_42290(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = KindChosen(Id(13085), GetIdx()) ? Num(12842) : CCmxIsValueBCD();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY3_42290(*m_Map); }
-};
-
+RV_ITEM(CRvSITE_JY3_42290, CRvJY3WhenChosen, 13099, (13085, 12842));
 // The acquisition cost, the additional expense amount and the transfer
 // expenses while the column's income kind is chosen.
-class CRvSITE_JY3_42330 : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
-public:
-    static constexpr int kId = 13103;
-    static constexpr int kReads[] = {13085, 12975, 12979, 13029, -1};
-    explicit CRvSITE_JY3_42330(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        m_Value = KindChosen(Id(13085), GetIdx()) ? (Num(12975) + Num(12979)) + Num(13029) : CCmxIsValueBCD();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY3_42330(*m_Map); }
-};
-
+RV_ITEM(CRvSITE_JY3_42330, CRvJY3WhenChosen, 13103, (13085, 12975, 12979, 13029));
 RV_ITEM(CRvSITE_JY3_42350, CRvChain<CRvRows<CIDInputCalcNumber>>, 13105, (13099, 13101, 13103), "+--");
 RV_ITEM(CRvSITE_JY3_42390, CRvChain<CRvRows<CIDInputCalcNumber>>, 13109, (13105, 13107), "+-");
 
 // The texts of the income-kind list, row i the text of position i.
-RV_ITEM(CRvSITE_JY3_D3700_00010_List, CRvListText<CRvRows<CIDCalcString>>, 13034, (), KindText);
+RV_ITEM(CRvSITE_JY3_D3700_00010_List, CRvListText<CRvRows<CIDCalcString>>, 13034, (), RvJyKindText);
 
 // --- rows -------------------------------------------------------------------------------------------------
 

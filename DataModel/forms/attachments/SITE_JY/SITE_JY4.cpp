@@ -5,21 +5,11 @@
 // The entries, totals and results are shown and read through wrappers (each
 // just before its item); the rules below read the wrappers.
 #include "DataModel/forms/kit/RvKitStatements.h"
-#include "DataModel/helpers/choices/RvIncomeKindLists.h"
+#include "DataModel/forms/attachments/SITE_JY/SITE_JY_Kinds.h"
 #include "DataModel/helpers/choices/RvStatementLists.h"
 
 namespace {
 
-// The income kinds of the separately taxed transfers (pattern 6): position 0
-// "選択なし" (code 1), the short-term kinds 14 and 15, the long-term kinds 16
-// to 18.
-inline constexpr int kPattern = 6;
-inline constexpr int kNotChosen = 1;
-inline constexpr int kShortTerm[] = {14, 15, -1};
-inline constexpr int kLongTerm[] = {16, 17, 18, -1};
-int KindInitial() { return RvxGetSyotokuSyuruiInitValue(kPattern); }
-int KindCode(int id, int row) { return RvxGetSyotokuSyuruiSentaku(kPattern, id, row); }
-CString KindText(int position) { return RvxGetSyotokuSyuruiString(kPattern, position); }
 CString ExpropriationText(int position) { return RvxGetSyuuyouString(position); }
 
 // The expropriation choice "収用代替" (code 0).
@@ -66,7 +56,7 @@ protected:
     int Calc() override
     {
         m_Value = CCmxIsValueBCD();
-        if (KindCode(Id(13246), GetIdx()) == kNotChosen)
+        if (RvJyKindCode(Id(13246), GetIdx()) == kRvJyNotChosen)
             return 1;
         const CCmxIsValueBCD p = Num(12842);
         const CCmxIsValueBCD r = Num(13239);
@@ -94,7 +84,7 @@ protected:
     int Calc() override
     {
         m_Value = CCmxIsValueBCD();
-        if (KindCode(Id(13246), GetIdx()) == kNotChosen)
+        if (RvJyKindCode(Id(13246), GetIdx()) == kRvJyNotChosen)
             return 1;
         const CCmxIsValueBCD p = Num(12842);
         const CCmxIsValueBCD e = Num(13029);
@@ -132,7 +122,7 @@ protected:
     int Calc() override
     {
         m_Value = CCmxIsValueBCD();
-        if (KindCode(Id(13269), GetIdx()) == kNotChosen)
+        if (RvJyKindCode(Id(13269), GetIdx()) == kRvJyNotChosen)
             return 1;
         const CCmxIsValueBCD pct(Percentage(RvxGetWariaiSetteiSentaku(Id(13325), GetIdx())));
         const CCmxIsValueBCD hundred(100);
@@ -167,7 +157,7 @@ protected:
     int Calc() override
     {
         m_Value = CCmxIsValueBCD();
-        if (KindCode(Id(13269), GetIdx()) == kNotChosen)
+        if (RvJyKindCode(Id(13269), GetIdx()) == kRvJyNotChosen)
             return 1;
         const CCmxIsValueBCD pct(Percentage(RvxGetWariaiSetteiSentaku(Id(13325), GetIdx())));
         const CCmxIsValueBCD hundred(100);
@@ -212,146 +202,73 @@ const char* MarkerText(int code)
 }
 const char* Marker(int kindId, int ratioId, int row, const CCmxIsValueBCD& p, const CCmxIsValueBCD& r, RvCompare how)
 {
-    if (KindCode(kindId, row) == kNotChosen)
+    if (RvJyKindCode(kindId, row) == kRvJyNotChosen)
         return nullptr;
     const bool holds = how == RvCompare::NotAbove ? p <= r : p > r;
     return holds ? MarkerText(RvxGetWariaiSetteiSentaku(ratioId, row)) : nullptr;
 }
 
-// Marker 13274: TRUE while P is not above R at a ratio other than 20/100.
-class CRvSITE_JY4_60820 : public CRvCalc<CRvRows<CIDCalcBOOL>> {
-public:
-    static constexpr int kId = 13274;
-    static constexpr int kReads[] = {12842, 13239, 13269, 13325, -1};
-    explicit CRvSITE_JY4_60820(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
+// A ratio marker: TRUE (CRvJY4MarkerFlag) or the percentage
+// (CRvJY4MarkerText) while P compares with R as `how` asks. Reads (P, R, the
+// section's income kind, the ratio choice).
+class CRvJY4MarkerFlag : public CRvCalc<CRvRows<CIDCalcBOOL>> {
 protected:
+    CRvJY4MarkerFlag(const CRvIdMap& map, int id, const int* reads, RvCompare how) : CRvCalc(map), m_How(how)
+    {
+        Register(id, reads);
+    }
     int Calc() override
     {
-        const char* marker = Marker(Id(13269), Id(13325), GetIdx(), Num(12842), Num(13239), RvCompare::NotAbove);
+        const char* marker =
+            Marker(ReadAt(2), ReadAt(3), GetIdx(), GetBCDValue(ReadAt(0)), GetBCDValue(ReadAt(1)), m_How);
         m_Value = marker ? CCmxIsValueBOOL(1) : CCmxIsValueBOOL();
         return 1;
     }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY4_60820(*m_Map); }
+    RvCompare m_How;
 };
-
-// Marker 13275: the percentage while P is not above R at a ratio other than 20/100.
-class CRvSITE_JY4_60830 : public CRvCalc<CRvRows<CIDCalcString>> {
-public:
-    static constexpr int kId = 13275;
-    static constexpr int kReads[] = {12842, 13239, 13269, 13325, -1};
-    explicit CRvSITE_JY4_60830(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
+class CRvJY4MarkerText : public CRvCalc<CRvRows<CIDCalcString>> {
 protected:
+    CRvJY4MarkerText(const CRvIdMap& map, int id, const int* reads, RvCompare how) : CRvCalc(map), m_How(how)
+    {
+        Register(id, reads);
+    }
     int Calc() override
     {
-        const char* marker = Marker(Id(13269), Id(13325), GetIdx(), Num(12842), Num(13239), RvCompare::NotAbove);
+        const char* marker =
+            Marker(ReadAt(2), ReadAt(3), GetIdx(), GetBCDValue(ReadAt(0)), GetBCDValue(ReadAt(1)), m_How);
         m_Value = marker ? CCmxIsValueString(CString(marker)) : CCmxIsValueString();
         return 1;
     }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY4_60830(*m_Map); }
+    RvCompare m_How;
 };
 
-// Marker 13276: TRUE while P is above R at a ratio other than 20/100.
-class CRvSITE_JY4_60840 : public CRvCalc<CRvRows<CIDCalcBOOL>> {
-public:
-    static constexpr int kId = 13276;
-    static constexpr int kReads[] = {12842, 13239, 13269, 13325, -1};
-    explicit CRvSITE_JY4_60840(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        const char* marker = Marker(Id(13269), Id(13325), GetIdx(), Num(12842), Num(13239), RvCompare::Above);
-        m_Value = marker ? CCmxIsValueBOOL(1) : CCmxIsValueBOOL();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY4_60840(*m_Map); }
-};
-
-// Marker 13277: the percentage while P is above R at a ratio other than 20/100.
-class CRvSITE_JY4_60850 : public CRvCalc<CRvRows<CIDCalcString>> {
-public:
-    static constexpr int kId = 13277;
-    static constexpr int kReads[] = {12842, 13239, 13269, 13325, -1};
-    explicit CRvSITE_JY4_60850(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        const char* marker = Marker(Id(13269), Id(13325), GetIdx(), Num(12842), Num(13239), RvCompare::Above);
-        m_Value = marker ? CCmxIsValueString(CString(marker)) : CCmxIsValueString();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY4_60850(*m_Map); }
-};
-
-// Marker 13278: TRUE while P is not above R at a ratio other than 20/100.
-class CRvSITE_JY4_60860 : public CRvCalc<CRvRows<CIDCalcBOOL>> {
-public:
-    static constexpr int kId = 13278;
-    static constexpr int kReads[] = {12842, 13239, 13269, 13325, -1};
-    explicit CRvSITE_JY4_60860(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        const char* marker = Marker(Id(13269), Id(13325), GetIdx(), Num(12842), Num(13239), RvCompare::NotAbove);
-        m_Value = marker ? CCmxIsValueBOOL(1) : CCmxIsValueBOOL();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY4_60860(*m_Map); }
-};
-
-// Marker 13279: the percentage while P is not above R at a ratio other than 20/100.
-class CRvSITE_JY4_60870 : public CRvCalc<CRvRows<CIDCalcString>> {
-public:
-    static constexpr int kId = 13279;
-    static constexpr int kReads[] = {12842, 13239, 13269, 13325, -1};
-    explicit CRvSITE_JY4_60870(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
-
-protected:
-    int Calc() override
-    {
-        const char* marker = Marker(Id(13269), Id(13325), GetIdx(), Num(12842), Num(13239), RvCompare::NotAbove);
-        m_Value = marker ? CCmxIsValueString(CString(marker)) : CCmxIsValueString();
-        return 1;
-    }
-
-private:
-    CIDObject* CreateIDObject() override { return new CRvSITE_JY4_60870(*m_Map); }
-};
-
+#define RV_READS_Marker 12842, 13239, 13269, 13325
+RV_ITEM(CRvSITE_JY4_60820, CRvJY4MarkerFlag, 13274, (RV_READS_Marker), RvCompare::NotAbove);
+RV_ITEM(CRvSITE_JY4_60830, CRvJY4MarkerText, 13275, (RV_READS_Marker), RvCompare::NotAbove);
+RV_ITEM(CRvSITE_JY4_60840, CRvJY4MarkerFlag, 13276, (RV_READS_Marker), RvCompare::Above);
+RV_ITEM(CRvSITE_JY4_60850, CRvJY4MarkerText, 13277, (RV_READS_Marker), RvCompare::Above);
+RV_ITEM(CRvSITE_JY4_60860, CRvJY4MarkerFlag, 13278, (RV_READS_Marker), RvCompare::NotAbove);
+RV_ITEM(CRvSITE_JY4_60870, CRvJY4MarkerText, 13279, (RV_READS_Marker), RvCompare::NotAbove);
 
 // --- the rest of the page -------------------------------------------------------------------------------
 
 RV_ITEM(CRvSITE_JY4_60440_Disable, CRvChain<CRvRows<CIDCalcNumber>>, 13240, (13174, 13211, 13187, 13200, 13224, 13237), "++++++");
 RV_ITEM(CRvSITE_JY4_ALL_Disable, CRvInput<CRvRows<CIDInputBOOL>>, 13243, (), RvInitial(false));
-RV_ITEM(CRvSITE_JY4_D3710_00010_List, CRvListText<CRvRows<CIDCalcString>>, 13245, (), KindText);
-RV_ITEM(CRvSITE_JY4_D3710_00010_Sel, CRvInput<CRvRows<CIDInputNumber>>, 13246, (), KindInitial);
+RV_ITEM(CRvSITE_JY4_D3710_00010_List, CRvListText<CRvRows<CIDCalcString>>, 13245, (), RvJyKindText);
+RV_ITEM(CRvSITE_JY4_D3710_00010_Sel, CRvInput<CRvRows<CIDInputNumber>>, 13246, (), RvJyKindInitial);
 RV_ITEM(CRvSITE_JY4_D3710_00060_List, CRvListText<CIDCalcString>, 13247, (), ExpropriationText);
 RV_ITEM(CRvSITE_JY4_D3710_00060_Sel, CRvInput<CRvRows<CIDInputNumber>>, 13248, (), RvxGetSyuuyouInitValue);
-RV_ITEM(CRvSITE_JY4_60442_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13250, (13246), KindCode, kShortTerm);
-RV_ITEM(CRvSITE_JY4_60443_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13252, (13246), KindCode, kLongTerm);
+RV_ITEM(CRvSITE_JY4_60442_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13250, (13246), RvJyKindCode, kRvJyShortTerm);
+RV_ITEM(CRvSITE_JY4_60443_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13252, (13246), RvJyKindCode, kRvJyLongTerm);
 RV_ITEM(CRvSITE_JY4_60444_Sentaku, CRvInput<CRvRows<CIDInputBOOL>>, 13253, (), RvInitial(false));
 RV_ITEM(CRvSITE_JY4_60444_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13255, (13253), RvTest::IsTrue);
 RV_ITEM(CRvSITE_JY4_60445_Sentaku, CRvInput<CRvRows<CIDInputBOOL>>, 13256, (), RvInitial(false));
 RV_ITEM(CRvSITE_JY4_60445_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13258, (13256), RvTest::IsTrue);
 RV_ITEM(CRvSITE_JY4_60800, CRvInput<CRvRows<CIDInputBOOL>>, 13259, (), RvInitial(false));
-RV_ITEM(CRvSITE_JY4_D3720_00010_List, CRvListText<CRvRows<CIDCalcString>>, 13268, (), KindText);
-RV_ITEM(CRvSITE_JY4_D3720_00010_Sel, CRvInput<CRvRows<CIDInputNumber>>, 13269, (), KindInitial);
-RV_ITEM(CRvSITE_JY4_60567_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13271, (13269), KindCode, kShortTerm);
-RV_ITEM(CRvSITE_JY4_60569_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13273, (13269), KindCode, kLongTerm);
+RV_ITEM(CRvSITE_JY4_D3720_00010_List, CRvListText<CRvRows<CIDCalcString>>, 13268, (), RvJyKindText);
+RV_ITEM(CRvSITE_JY4_D3720_00010_Sel, CRvInput<CRvRows<CIDInputNumber>>, 13269, (), RvJyKindInitial);
+RV_ITEM(CRvSITE_JY4_60567_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13271, (13269), RvJyKindCode, kRvJyShortTerm);
+RV_ITEM(CRvSITE_JY4_60569_Disable, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13273, (13269), RvJyKindCode, kRvJyLongTerm);
 RV_ITEM(CRvSITE_JY4_60560_Disable, CRvChain<CRvRows<CIDInputCalcNumber>>, 13295, (13282, 13290, 13286), "+--");
 RV_ITEM(CRvSITE_JY4_60670_Disable, CRvChain<CRvRows<CIDInputCalcNumber>>, 13311, (13298, 13306, 13302), "+--");
 RV_ITEM(CRvSITE_JY4_6_1_Disable, CRvInput<CRvRows<CIDInputBOOL>>, 13320, (), RvInitial(false));

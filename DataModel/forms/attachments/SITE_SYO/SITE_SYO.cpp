@@ -13,6 +13,7 @@
 #include "DataModel/forms/core/SITE/RvSITE_SYOCalc.h"
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/forms/kit/RvKitControls.h"
+#include "DataModel/forms/kit/RvKitRelay.h"
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/choices/RvIncomeKindLists.h"
 #include "DataModel/helpers/choices/RvStatementLists.h"
@@ -137,28 +138,6 @@ protected:
     SyoDate m_Column;
 };
 
-// A relation control: its read list names the source items of a column; it
-// computes nothing. The registry recalculates a reader only when one of its
-// reads changed its value, and a control holds no value of its own: so the
-// relation holds the number of its runs, and each run (a source changed)
-// recalculates every row of the items that read it.
-class CRvSyoRelation : public CRvCalc<CCmxIDCtrl> {
-public:
-    CRvSyoRelation(const CRvIdMap& map, int id, const int* reads) : CRvCalc<CCmxIDCtrl>(map) { Register(id, reads); }
-
-protected:
-    int Calc() override { return 1; }
-    int CallCalcFunc() override
-    {
-        const int result = Calc();
-        m_Value = CCmxIsValueBCD(++m_Runs);
-        return result;
-    }
-
-private:
-    int m_Runs = 0;
-};
-
 // --- the address lines ----------------------------------------------------------------------------
 
 // Reads (19, domicile line, other place's line): the domicile's line while
@@ -253,21 +232,23 @@ protected:
 
 };
 
+// Each column's relay (CRvRelay) names the column's source items, so that a
+// source changed recalculates every row of the column that reads the relay.
 // clang-format off
-RV_ITEM(CRvSITE_SYO_00050_Relation, CRvSyoRelation, 10589, (18166, 18298, 18279));
+RV_ITEM(CRvSITE_SYO_00050_Relation, CRvRelay, 10589, (18166, 18298, 18279));
 RV_ITEM(CRvSITE_SYO_00060, CRvSyoTextColumn, 10590, (RV_READS_SyoRow, 10591),
         CRvSITE_SYOCalc::GetItem0014, Starts(IDC_IC_INPUT_FIXED));
-RV_ITEM(CRvSITE_SYO_00060_Relation, CRvSyoRelation, 10591, (17620, 17580, 17784, 17777));
+RV_ITEM(CRvSITE_SYO_00060_Relation, CRvRelay, 10591, (17620, 17580, 17784, 17777));
 RV_ITEM(CRvSITE_SYO_00080, CRvSyoTextColumn, 10592, (RV_READS_SyoRow, 10593),
         CRvSITE_SYOCalc::GetItem0002, Starts(IDC_IC_CALC));
-RV_ITEM(CRvSITE_SYO_00080_Relation, CRvSyoRelation, 10593,
+RV_ITEM(CRvSITE_SYO_00080_Relation, CRvRelay, 10593,
         (18254, 18253, 18243, 18247, 18298, 18275, 18322, 18301, 18346, 18325, 18372, 18356, 17620, 17616, 17784,
          17780, 12337, 12021, 375, 371, 12317, 12318, 12319, 12001, 12002, 12003, 12299, 11984, 12282, 12283, 12287,
          12288, 12289, 12294, 11967, 11968, 11972, 11973, 11974, 11979, 12460, 12453, 12535, 12515, 17689, 17685,
          17715, 17704));
 RV_ITEM(CRvSITE_SYO_00070, CRvSyoTextColumn, 10594, (RV_READS_SyoRow, 10595),
         CRvSITE_SYOCalc::GetItem0001, Starts(IDC_IC_CALC));
-RV_ITEM(CRvSITE_SYO_00070_Relation, CRvSyoRelation, 10595,
+RV_ITEM(CRvSITE_SYO_00070_Relation, CRvRelay, 10595,
         (3879, 3880, 4996, 4997, 6227, 6228, 6623, 6624, 4568, 4569, 5410, 5411, 5644, 5645, 3800, 3801, 3802, 3803,
          3804, 3805, 3806, 3808, 3809, 3810, 3813, 3814, 3815, 3817, 3818, 3819, 3820, 3822, 3823, 3825, 3826, 3828,
          3829, 3831, 3832, 3834, 3835, 3837, 3838, 18254, 18253, 18239, 18251, 18298, 18278, 18322, 18304, 18346,
@@ -295,23 +276,23 @@ protected:
 // clang-format off
 RV_ITEM(CRvSITE_SYO_00090_1, CRvSyoTextColumn, 10597, (RV_READS_SyoRow, 10598),
         CRvSITE_SYOCalc::GetItem0003_1, Starts(IDC_IC_INPUT_FIXED));
-RV_ITEM(CRvSITE_SYO_00090_1_Relation, CRvSyoRelation, 10598,
+RV_ITEM(CRvSITE_SYO_00090_1_Relation, CRvRelay, 10598,
         (18254, 18253, 18248, 18372, 18357, 17620, 17617, 17784, 17781, 17689, 17686));
 RV_ITEM(CRvSITE_SYO_00090_2, CRvSyoTextColumn, 10599, (RV_READS_SyoRow, 10600),
         CRvSITE_SYOCalc::GetItem0003_2, Starts(IDC_IC_INPUT_FIXED));
-RV_ITEM(CRvSITE_SYO_00090_2_Relation, CRvSyoRelation, 10600,
+RV_ITEM(CRvSITE_SYO_00090_2_Relation, CRvRelay, 10600,
         (18254, 18253, 18249, 18372, 18358, 17620, 17618, 17784, 17782, 17689, 17687));
 RV_ITEM(CRvSITE_SYO_00090_3, CRvSyoTextColumn, 10601, (RV_READS_SyoRow, 10602),
         CRvSITE_SYOCalc::GetItem0003_3, Starts(IDC_IC_INPUT_FIXED));
-RV_ITEM(CRvSITE_SYO_00090_3_Relation, CRvSyoRelation, 10602,
+RV_ITEM(CRvSITE_SYO_00090_3_Relation, CRvRelay, 10602,
         (18254, 18253, 18250, 18372, 18359, 17620, 17619, 17784, 17783, 17689, 17688));
 RV_ITEM(CRvSITE_SYO_00100, CRvSyoAmountColumn, 10603, (RV_READS_SyoRow, 10604),
         CRvSITE_SYOCalc::GetItem0004, Starts(IDC_IC_INPUT_FIXED));
-RV_ITEM(CRvSITE_SYO_00100_Relation, CRvSyoRelation, 10604,
+RV_ITEM(CRvSITE_SYO_00100_Relation, CRvRelay, 10604,
         (18298, 18288, 18322, 18312, 18346, 18338, 18372, 18361));
 RV_ITEM(CRvSITE_SYO_00110, CRvSyoTextColumn, 10605, (RV_READS_SyoRow, 10606),
         CRvSITE_SYOCalc::GetItem0005, Starts(IDC_IC_INPUT_FIXED));
-RV_ITEM(CRvSITE_SYO_00110_Relation, CRvSyoRelation, 10606,
+RV_ITEM(CRvSITE_SYO_00110_Relation, CRvRelay, 10606,
         (18298, 18287, 18322, 18311, 18346, 18337, 18372, 18360));
 // clang-format on
 
@@ -362,51 +343,51 @@ protected:
 
 // clang-format off
 RV_ITEM(CRvSITE_SYO_00120_Disp, CRvSyoShownAmount, 10607, (10608, 10586), 10609);
-RV_ITEM(CRvSITE_SYO_00120_Disp_Relation, CRvSyoRelation, 10608, (10609, 10584));
+RV_ITEM(CRvSITE_SYO_00120_Disp_Relation, CRvRelay, 10608, (10609, 10584));
 RV_ITEM(CRvSITE_SYO_00120, CRvSyoAmountColumn, 10609, (RV_READS_SyoRow, 10610),
         CRvSITE_SYOCalc::GetItem0006, Starts(IDC_IC_INPUT_FIXED));
-RV_ITEM(CRvSITE_SYO_00120_Relation, CRvSyoRelation, 10610,
+RV_ITEM(CRvSITE_SYO_00120_Relation, CRvRelay, 10610,
         (3897, 5018, 6245, 6645, 4590, 5432, 4292, 5214, 5666, 18254, 18166, 18206, 18220, 18253, 18189, 18298, 18276,
          18322, 18302, 18346, 18326, 18372, 18362, 17620, 17581, 17784, 17764, 17767, 17770, 17773, 13891, 14053, 14063,
          14074, 14084, 14177, 14185, 14196, 14204, 12742, 13035, 13060, 13085, 13246, 13269, 13049, 13074, 13099, 13282,
          13298, 12337, 12021, 375, 371, 12320, 12004, 12299, 11984, 12295, 11980, 12460, 12454, 12535, 12526, 17689,
          17635, 17638, 17641, 17715, 17705, 11726));
 RV_ITEM(CRvSITE_SYO_00130_Disp, CRvSyoShownAmount, 10611, (10612, 10586), 10613);
-RV_ITEM(CRvSITE_SYO_00130_Disp_Relation, CRvSyoRelation, 10612, (10613, 10584));
+RV_ITEM(CRvSITE_SYO_00130_Disp_Relation, CRvRelay, 10612, (10613, 10584));
 RV_ITEM(CRvSITE_SYO_00130, CRvSyoAmountColumn, 10613, (RV_READS_SyoRow, 10614),
         CRvSITE_SYOCalc::GetItem0007, Starts(IDC_IC_INPUT_FIXED));
-RV_ITEM(CRvSITE_SYO_00130_Relation, CRvSyoRelation, 10614,
+RV_ITEM(CRvSITE_SYO_00130_Relation, CRvRelay, 10614,
         (18298, 18289, 18322, 18313, 18346, 18339, 18372, 18363, 17620, 17583, 17784, 17765, 17768, 17771, 17774, 17689,
          17636, 17639, 17642));
 RV_ITEM(CRvSITE_SYO_00140_Disp, CRvSyoShownAmount, 10615, (10616, 10586), 10617);
-RV_ITEM(CRvSITE_SYO_00140_Disp_Relation, CRvSyoRelation, 10616, (10617, 10584));
+RV_ITEM(CRvSITE_SYO_00140_Disp_Relation, CRvRelay, 10616, (10617, 10584));
 RV_ITEM(CRvSITE_SYO_00140, CRvSyoAmountColumn, 10617, (RV_READS_SyoRow, 10618),
         CRvSITE_SYOCalc::GetItem0008, Starts(IDC_IC_CALC));
-RV_ITEM(CRvSITE_SYO_00140_Relation, CRvSyoRelation, 10618,
+RV_ITEM(CRvSITE_SYO_00140_Relation, CRvRelay, 10618,
         (18254, 18166, 18207, 18226, 18253, 18178, 18298, 18277, 18322, 18303, 18346, 18327, 18372, 18364, 17620, 17584,
          17784, 17766, 17769, 17772, 17775, 12299, 11984, 375, 371, 12298, 11983, 17689, 17637, 17640, 17643, 17715,
          17706, 11727));
 RV_ITEM(CRvSITE_SYO_00150, CRvSyoDateColumn, 10619, (RV_READS_SyoRow, 10620),
         CRvSITE_SYOCalc::GetItem0009, Starts(IDC_IC_CALC), 10621, 10622, 10623, 10624);
-RV_ITEM(CRvSITE_SYO_00150_Relation, CRvSyoRelation, 10620,
+RV_ITEM(CRvSITE_SYO_00150_Relation, CRvRelay, 10620,
         (18298, 18283, 18284, 18285, 18322, 18307, 18308, 18309, 18346, 18333, 18334, 18335, 18372, 18351, 18352, 18353,
          13891, 14053, 14074, 14177, 14196, 13925, 12742, 13035, 13060, 13085, 13246, 13269, 12792, 12337, 12021, 375,
          371, 12308, 11992, 12535, 12516, 17689, 17650, 17715, 17708));
 RV_ITEM(CRvSITE_SYO_Hitsuyokeihi, CRvSyoAmountColumn, 10625, (RV_READS_SyoRow, 10626),
         CRvSITE_SYOCalc::GetItem0010, Starts(IDC_IC_CALC));
-RV_ITEM(CRvSITE_SYO_Hitsuyokeihi_Relation, CRvSyoRelation, 10626,
+RV_ITEM(CRvSITE_SYO_Hitsuyokeihi_Relation, CRvRelay, 10626,
         (3902, 3934, 3941, 3942, 3948, 3956, 5023, 5054, 5061, 6250, 6282, 6289, 6290, 6296, 6304, 6650, 6681, 6688,
          4622, 4629, 4630, 4636, 5465, 4311, 5227, 5671, 5702, 13891, 14053, 14065, 14067, 14074, 14086, 14088, 14177,
          14187, 14189, 14196, 14206, 14208));
 RV_ITEM(CRvSITE_SYO_SenjyushaKojo, CRvSyoAmountColumn, 10627, (RV_READS_SyoRow, 10628),
         CRvSITE_SYOCalc::GetItem0011, Starts(IDC_IC_INPUT_FIXED));
-RV_ITEM(CRvSITE_SYO_SenjyushaKojo_Relation, CRvSyoRelation, 10628, (3942, 5056, 6290, 6683, 4630, 5467, 4313, 5229));
+RV_ITEM(CRvSITE_SYO_SenjyushaKojo_Relation, CRvRelay, 10628, (3942, 5056, 6290, 6683, 4630, 5467, 4313, 5229));
 RV_ITEM(CRvSITE_SYO_AoiroshinkokuTokubetsukojo, CRvSyoAmountColumn, 10629, (RV_READS_SyoRow, 10630),
         CRvSITE_SYOCalc::GetItem0012, Starts(IDC_IC_INPUT_FIXED));
-RV_ITEM(CRvSITE_SYO_AoiroshinkokuTokubetsukojo_Relation, CRvSyoRelation, 10630, (3955, 6303, 4643, 4320));
+RV_ITEM(CRvSITE_SYO_AoiroshinkokuTokubetsukojo_Relation, CRvRelay, 10630, (3955, 6303, 4643, 4320));
 RV_ITEM(CRvSITE_SYO_Fusairishigaku, CRvSyoAmountColumn, 10631, (RV_READS_SyoRow, 10632),
         CRvSITE_SYOCalc::GetItem0013, Starts(IDC_IC_INPUT_FIXED));
-RV_ITEM(CRvSITE_SYO_Fusairishigaku_Relation, CRvSyoRelation, 10632, (4322, 5235));
+RV_ITEM(CRvSITE_SYO_Fusairishigaku_Relation, CRvRelay, 10632, (4322, 5235));
 
 RV_GROUP(CRvSITE_SYO_Meisai_Struct, 10634,
          (10584, 10585, 10586, 10587, 10588, 10590, 10592, 10594, 10596, 10597, 10599, 10601, 10603, 10605, 10607,

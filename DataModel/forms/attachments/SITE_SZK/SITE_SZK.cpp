@@ -4,6 +4,7 @@
 // income-kind group, the row codes of the detail rows, the kind text and the
 // page items of the sheet.
 #include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/forms/kit/RvKitRelay.h"
 #include "DataModel/forms/kit/RvKitStatements.h"
 #include "DataModel/helpers/choices/RvTransferAccountLists.h"
 #include "idlib/CmxIDFunctions.h"
@@ -90,29 +91,6 @@ protected:
 
 // --- column totals of the income kinds ----------------------------------------------------------------
 
-// A relay of one column total: its read list names the kind code of the
-// income-kind rows, the kind of the detail rows and the summed column, and
-// its calculation computes nothing. The registry recalculates a reader only
-// when one of its reads changed value, and a control holds none of its own:
-// the relay holds the number of its runs, so that each run (a kind or a
-// column value changed in some row) makes the total it serves pending.
-class CRvSzkRelation : public CRvCalc<CCmxIDCtrl> {
-public:
-    CRvSzkRelation(const CRvIdMap& map, int id, const int* reads) : CRvCalc<CCmxIDCtrl>(map) { Register(id, reads); }
-
-protected:
-    int Calc() override { return 1; }
-    int CallCalcFunc() override
-    {
-        const int result = Calc();
-        m_Value = CCmxIsValueBCD(++m_Runs);
-        return result;
-    }
-
-private:
-    int m_Runs = 0;
-};
-
 // The total of one detail column over the detail rows whose kind equals the
 // kind code of the own income-kind row, added with the compound addition: a
 // kind without a row that has a value in the column has an empty total, not
@@ -142,19 +120,22 @@ private:
     int m_Column;
 };
 
+// The relay of each column total (CRvRelay) names the kind code of the
+// income-kind rows, the kind of the detail rows and the summed column, so
+// that a kind or a column value changed in some row makes the total pending.
 // clang-format off
-RV_ITEM(CRvSITE_SZK_00270_Relation, CRvSzkRelation, 12481, (12493, 12514, 12523));
-RV_ITEM(CRvSITE_SZK_00280_Relation, CRvSzkRelation, 12482, (12493, 12514, 12524));
-RV_ITEM(CRvSITE_SZK_00290_Relation, CRvSzkRelation, 12483, (12493, 12514, 12525));
-RV_ITEM(CRvSITE_SZK_00300_Relation, CRvSzkRelation, 12484, (12493, 12514, 12526));
-RV_ITEM(CRvSITE_SZK_00310_Relation, CRvSzkRelation, 12485, (12493, 12514, 12527));
-RV_ITEM(CRvSITE_SZK_00320_Relation, CRvSzkRelation, 12486, (12493, 12514, 12528));
-RV_ITEM(CRvSITE_SZK_00330_Relation, CRvSzkRelation, 12487, (12493, 12514, 12529));
-RV_ITEM(CRvSITE_SZK_00340_Relation, CRvSzkRelation, 12488, (12493, 12514, 12530));
-RV_ITEM(CRvSITE_SZK_00350_Relation, CRvSzkRelation, 12489, (12493, 12514, 12531));
-RV_ITEM(CRvSITE_SZK_00360_Relation, CRvSzkRelation, 12490, (12493, 12514, 12532));
-RV_ITEM(CRvSITE_SZK_00370_Relation, CRvSzkRelation, 12491, (12493, 12514, 12533));
-RV_ITEM(CRvSITE_SZK_00380_Relation, CRvSzkRelation, 12492, (12493, 12514, 12534));
+RV_ITEM(CRvSITE_SZK_00270_Relation, CRvRelay, 12481, (12493, 12514, 12523));
+RV_ITEM(CRvSITE_SZK_00280_Relation, CRvRelay, 12482, (12493, 12514, 12524));
+RV_ITEM(CRvSITE_SZK_00290_Relation, CRvRelay, 12483, (12493, 12514, 12525));
+RV_ITEM(CRvSITE_SZK_00300_Relation, CRvRelay, 12484, (12493, 12514, 12526));
+RV_ITEM(CRvSITE_SZK_00310_Relation, CRvRelay, 12485, (12493, 12514, 12527));
+RV_ITEM(CRvSITE_SZK_00320_Relation, CRvRelay, 12486, (12493, 12514, 12528));
+RV_ITEM(CRvSITE_SZK_00330_Relation, CRvRelay, 12487, (12493, 12514, 12529));
+RV_ITEM(CRvSITE_SZK_00340_Relation, CRvRelay, 12488, (12493, 12514, 12530));
+RV_ITEM(CRvSITE_SZK_00350_Relation, CRvRelay, 12489, (12493, 12514, 12531));
+RV_ITEM(CRvSITE_SZK_00360_Relation, CRvRelay, 12490, (12493, 12514, 12532));
+RV_ITEM(CRvSITE_SZK_00370_Relation, CRvRelay, 12491, (12493, 12514, 12533));
+RV_ITEM(CRvSITE_SZK_00380_Relation, CRvRelay, 12492, (12493, 12514, 12534));
 
 // --- the income-kind rows ----------------------------------------------------------------------------
 

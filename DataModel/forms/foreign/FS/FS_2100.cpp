@@ -65,13 +65,19 @@ protected:
     }
 };
 
-// Reads (kind, 375, 371, the seven page-3 amounts, the eight taxable amounts
-// of the separately taxed kinds of the tax calculation): null on form A; on
-// form B the page-3 sum while page 3 is selected, else the page-4 sum while
-// page 4 is, else null.
+// Reads (kind, 375, 371, the seven page-3 amounts, then the page-4 amounts
+// from position 10 to `page4Last`): null on form A; on form B the page-3 sum
+// while page 3 is selected, else the page-4 sum while page 4 is, else null.
+// The separately taxed amounts read the eight taxable amounts of the
+// separately taxed kinds of the tax calculation on page 4, the separately
+// taxed tax reads the form-B tax alone.
 class CRvFS21Separate : public CRvFS21Base {
 protected:
-    CRvFS21Separate(const CRvIdMap& map, int id, const int* reads) : CRvFS21Base(map) { Register(id, reads); }
+    CRvFS21Separate(const CRvIdMap& map, int id, const int* reads, int page4Last)
+        : CRvFS21Base(map), m_Page4Last(page4Last)
+    {
+        Register(id, reads);
+    }
     int Calc() override
     {
         m_Value = CCmxIsValueBCD();
@@ -80,9 +86,10 @@ protected:
         if (RvAxChkSinkokusyoKubun(50) == 1)
             m_Value = Sum(3, 9);
         else if (RvAxChkSinkokusyoKubun(60) == 1)
-            m_Value = Sum(10, 17);
+            m_Value = Sum(10, m_Page4Last);
         return 1;
     }
+    int m_Page4Last;
 };
 
 // Reads (kind, 375, 371, form-A tax, page-3 tax, averaging tax, form-B
@@ -108,25 +115,6 @@ protected:
             m_Value = At(5);
         else if (!At(6).IsNull())
             m_Value = RvxGetSyotokuZeigakuAfterH27(At(6));
-        return 1;
-    }
-};
-
-// Reads (kind, 375, 371, the seven page-3 taxes, form-B tax): null on form
-// A; on form B the page-3 sum while page 3 is selected, else the form-B tax
-// while page 4 is, else null.
-class CRvFS21SeparateTax : public CRvFS21Base {
-protected:
-    CRvFS21SeparateTax(const CRvIdMap& map, int id, const int* reads) : CRvFS21Base(map) { Register(id, reads); }
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBCD();
-        if (FormA())
-            return 1;
-        if (RvAxChkSinkokusyoKubun(50) == 1)
-            m_Value = Sum(3, 9);
-        else if (RvAxChkSinkokusyoKubun(60) == 1)
-            m_Value = At(10);
         return 1;
     }
 };
@@ -191,9 +179,9 @@ RV_ITEM(CRvFS_2100_00210, CRvByForm<CIDCalcNumber>, 25070, (5, 8509, 9063), ".+"
 
 RV_ITEM(CRvFS_2100_00220, CRvFS21Taxable, 25071, (5, 8510, 375, 371, 9761, 9064));
 RV_ITEM(CRvFS_2100_00230, CRvFS21Separate, 25072,
-        (5, 375, 371, 9767, 9775, 9781, 9784, 9787, 9790, 9793, 7695, 7696, 7697, 7698, 7699, 7702, 7703, 7704));
+        (5, 375, 371, 9767, 9775, 9781, 9784, 9787, 9790, 9793, 7695, 7696, 7697, 7698, 7699, 7702, 7703, 7704), 17);
 RV_ITEM(CRvFS_2100_00240, CRvFS21Tax, 25073, (5, 375, 371, 8512, 9795, 10844, 9064));
-RV_ITEM(CRvFS_2100_00250, CRvFS21SeparateTax, 25074, (5, 375, 371, 9796, 9797, 9798, 9799, 9800, 9801, 9802, 9066));
+RV_ITEM(CRvFS_2100_00250, CRvFS21Separate, 25074, (5, 375, 371, 9796, 9797, 9798, 9799, 9800, 9801, 9802, 9066), 10);
 RV_ITEM(CRvFS_2100_00260, CRvByForm<CIDCalcNumber>, 25075,
         (5, 8513, 8516, 8518, 8523, 8528, 9067, 9070, 9073, 9075, 9081, 9086, 9089), ".+++++", "......+++++++");
 RV_ITEM(CRvFS_2100_00340, CRvByForm<CIDCalcNumber>, 25076, (5, 8529, 9087), ".+", "..+");

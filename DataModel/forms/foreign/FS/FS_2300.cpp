@@ -8,22 +8,7 @@
 
 namespace {
 
-using enum RvFSSwitch;
-
-constexpr RvFSPiece T(const char* text, int year1 = 0, int year2 = 0) { return {text, {year1, year2}, 0}; }
-constexpr RvFSPiece C(int id) { return {nullptr, {0, 0}, id}; }
-constexpr RvFSPiece U = T(kRvFSUnderline);
-constexpr RvFSPiece E = {};
-
-constexpr RvFSScheduleRow Line(int id, RvFSSwitch sw, RvFSPiece value, RvFSTest test = RvFSTest::None, int tested = 0,
-                               int tested2 = 0)
-{
-    return {id, sw, test, tested, tested2, {value, E, E}};
-}
-constexpr RvFSScheduleRow ByMethod(int id, RvFSPiece whole, RvFSPiece instalments, RvFSPiece withheld)
-{
-    return {id, M, RvFSTest::None, 0, 0, {whole, instalments, withheld}};
-}
+using namespace RvFSRows;
 
 // The schedule's rows. The due dates stand in the texts; a new tax year's
 // dates change here alone. Columns of the payment method: the whole amount
@@ -101,9 +86,7 @@ constexpr RvFSScheduleRow kRows[] = {
     {},
 };
 
-// The tax year 15, the choices R (25191), N (25192) with the compensation
-// 25038, the payment method 25193, P (25194) with the provisional base 14587.
-constexpr RvFSSchedule kEnglish = {{15, 25191, 25192, 25038, 25193, 25194, 14587}, kRows};
+constexpr RvFSSchedule kEnglish = {kRvFSScheduleSwitches, kRows};
 
 // --- the national tax of the tax year --------------------------------------------------------------
 

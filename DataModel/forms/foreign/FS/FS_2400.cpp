@@ -7,22 +7,7 @@
 
 namespace {
 
-using enum RvFSSwitch;
-
-constexpr RvFSPiece T(const char* text, int year1 = 0, int year2 = 0) { return {text, {year1, year2}, 0}; }
-constexpr RvFSPiece C(int id) { return {nullptr, {0, 0}, id}; }
-constexpr RvFSPiece U = T(kRvFSUnderline);
-constexpr RvFSPiece E = {};
-
-constexpr RvFSScheduleRow Line(int id, RvFSSwitch sw, RvFSPiece value, RvFSTest test = RvFSTest::None, int tested = 0,
-                               int tested2 = 0)
-{
-    return {id, sw, test, tested, tested2, {value, E, E}};
-}
-constexpr RvFSScheduleRow ByMethod(int id, RvFSPiece whole, RvFSPiece instalments, RvFSPiece withheld)
-{
-    return {id, M, RvFSTest::None, 0, 0, {whole, instalments, withheld}};
-}
+using namespace RvFSRows;
 
 // The tax bill's notice, the same under the whole amount and instalments.
 constexpr const char kNotice[] = "今年度分住民税の税額決定通知書は、居住されている市区役所より6月初旬に送付されます。";
@@ -95,10 +80,8 @@ constexpr RvFSScheduleRow kRows[] = {
     {},
 };
 
-// The English schedule's choices and the same sources: the tax year 15, R
-// (25191), N (25192) with the compensation 25038, the payment method 25193,
-// P (25194) with the provisional base 14587.
-constexpr RvFSSchedule kJapanese = {{15, 25191, 25192, 25038, 25193, 25194, 14587}, kRows};
+// The English schedule's choices and the same sources.
+constexpr RvFSSchedule kJapanese = {kRvFSScheduleSwitches, kRows};
 
 // Reads (tax year): the tax year as a whole number plus `offset` (an empty
 // year counts as 0), whatever the sections show.

@@ -452,17 +452,25 @@ inline CCmxIsValueBCD RvFSSmaller(const CCmxIsValueBCD& x, const CCmxIsValueBCD&
 }
 
 // Reads (x, y, then amounts subtracted from y): the smaller of x and y less
-// the others (RvFSSmaller; the difference by the amount rules). The second
-// class is the same rule for an input-or-calculated item (its modes given).
+// the others (RvFSSmaller; the difference by the amount rules). read(i)
+// gives the value of the read at position i.
+template <class Read>
+CCmxIsValueBCD RvFSSmallerLess(int count, Read read)
+{
+    CCmxIsValueBCD y = read(1);
+    for (int i = 2; i < count; ++i)
+        y = y - read(i);
+    return RvFSSmaller(read(0), y);
+}
+
+// The rule of RvFSSmallerLess; the second class is the same rule for an
+// input-or-calculated item (its modes given).
 class CRvFSSmaller : public CRvCalc<CIDCalcNumber> {
 protected:
     CRvFSSmaller(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
     int Calc() override
     {
-        CCmxIsValueBCD y = GetBCDValue(ReadAt(1), nullptr);
-        for (int i = 2; i < ReadCount(); ++i)
-            y = y - GetBCDValue(ReadAt(i), nullptr);
-        m_Value = RvFSSmaller(GetBCDValue(ReadAt(0), nullptr), y);
+        m_Value = RvFSSmallerLess(ReadCount(), [this](int i) { return GetBCDValue(ReadAt(i), nullptr); });
         return 1;
     }
 };
@@ -471,10 +479,7 @@ protected:
     CRvFSSmallerIC(const CRvIdMap& map, int id, const int* reads, RvIC ic) : CRvCalc(map, ic) { Register(id, reads); }
     int Calc() override
     {
-        CCmxIsValueBCD y = GetBCDValue(ReadAt(1), nullptr);
-        for (int i = 2; i < ReadCount(); ++i)
-            y = y - GetBCDValue(ReadAt(i), nullptr);
-        m_Value = RvFSSmaller(GetBCDValue(ReadAt(0), nullptr), y);
+        m_Value = RvFSSmallerLess(ReadCount(), [this](int i) { return GetBCDValue(ReadAt(i), nullptr); });
         return 1;
     }
 };
@@ -595,6 +600,34 @@ struct RvFSSchedule {
     RvFSSwitchIds ids;
     const RvFSScheduleRow* rows;
 };
+
+// The switches and years of both schedules: the tax year 15, the choices R
+// (25191), N (25192) with the compensation 25038, the payment method 25193,
+// P (25194) with the provisional base 14587 (the choices are the English
+// schedule's items; the Japanese schedule reads them).
+inline constexpr RvFSSwitchIds kRvFSScheduleSwitches = {15, 25191, 25192, 25038, 25193, 25194, 14587};
+
+// The short names that a schedule's table of rows is written with: T a text
+// (its years added to the tax year), C the copy of an item, U the underline,
+// E empty; Line a row under one switch, ByMethod a row of the inhabitants
+// tax with its value under each payment method.
+namespace RvFSRows {
+using enum RvFSSwitch;
+constexpr RvFSPiece T(const char* text, int year1 = 0, int year2 = 0) { return {text, {year1, year2}, 0}; }
+constexpr RvFSPiece C(int id) { return {nullptr, {0, 0}, id}; }
+inline constexpr RvFSPiece U = T(kRvFSUnderline);
+inline constexpr RvFSPiece E = {};
+
+constexpr RvFSScheduleRow Line(int id, RvFSSwitch sw, RvFSPiece value, RvFSTest test = RvFSTest::None, int tested = 0,
+                               int tested2 = 0)
+{
+    return {id, sw, test, tested, tested2, {value, E, E}};
+}
+constexpr RvFSScheduleRow ByMethod(int id, RvFSPiece whole, RvFSPiece instalments, RvFSPiece withheld)
+{
+    return {id, M, RvFSTest::None, 0, 0, {whole, instalments, withheld}};
+}
+}  // namespace RvFSRows
 
 // What a schedule line holds, found from its rows: the piece that applies,
 // or null when no row's switch and test hold.

@@ -3,10 +3,8 @@
 // lists are loaded with their rows, every item of a list with the same rows,
 // as the database layer loads a list's table. The return's taxable incomes
 // 9064 (form B) and 9761 (page 3) stand in as inputs.
+#include "DataModel/tests/fixtures/RvItemClasses.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
-
-#include <string>
-#include <typeinfo>
 
 using namespace kittest;
 
@@ -131,15 +129,7 @@ TEST_F(Averaging, DisplayAmounts)
 TEST_F(Averaging, ItemClassesOfTheFamily)
 {
     MakeFamilies({"SITE_HEN"});
-    int classes = 0;
-    for (int id = 10815; id <= 10848; ++id) {
-        CIDObject* item = CIDObject::zGetIDObject(id, 0);
-        if (!item)
-            item = CIDObject::zGetGrowIDObject(id);
-        if (item && std::string(typeid(*item).name()).find("CRvSITE_HEN_") != std::string::npos)
-            ++classes;
-    }
-    EXPECT_EQ(classes, 19);
+    EXPECT_EQ(CountItemClasses(10815, 10848, "CRvSITE_HEN_").classes, 19);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 // through the kit's fixture: scenarios worked out by hand from the
 // statement's rules. The receipts input sheet is the real one; the return's
 // total income 7724 is given by hand.
+#include "DataModel/tests/fixtures/RvItemClasses.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 #include <string>
-#include <typeinfo>
 
 using namespace kittest;
 
@@ -243,26 +243,12 @@ TEST_F(MedicalStatement, PayeeLongerThanEfilingAllows)
 TEST_F(MedicalStatement, ItemClassesOfTheFamily)
 {
     MakeFamilies({"SITE_IRY"});
-    int classes[2] = {0, 0};
-    int readNothing[2] = {0, 0};
-    for (int id = 10719; id <= 10772; ++id) {
-        CIDObject* item = CIDObject::zGetIDObject(id, 0);
-        if (!item)
-            item = CIDObject::zGetGrowIDObject(id);
-        if (!item)
-            continue;
-        const std::string name = typeid(*item).name();
-        for (int k = 0; k < 2; ++k)
-            if (name.find(k == 0 ? "CRvSITE_IRY_" : "CRvSITE_IRZ_") != std::string::npos) {
-                ++classes[k];
-                if (!item->GetRelation() || item->GetRelation()->GetSize() == 0)
-                    ++readNothing[k];
-            }
-    }
-    EXPECT_EQ(classes[0], 34);
-    EXPECT_EQ(readNothing[0], 4);
-    EXPECT_EQ(classes[1], 2);
-    EXPECT_EQ(readNothing[1], 1);
+    const RvClassCount own = CountItemClasses(10719, 10772, "CRvSITE_IRY_");
+    EXPECT_EQ(own.classes, 34);
+    EXPECT_EQ(own.readNothing, 4);
+    const RvClassCount sheets = CountItemClasses(10719, 10772, "CRvSITE_IRZ_");
+    EXPECT_EQ(sheets.classes, 2);
+    EXPECT_EQ(sheets.readNothing, 1);
 }
 
 }  // namespace

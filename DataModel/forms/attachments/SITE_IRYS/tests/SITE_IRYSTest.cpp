@@ -1,10 +1,8 @@
 // The self-medication statement and its continuation sheets, made through
 // the kit's fixture: scenarios worked out by hand from the statement's rules;
 // and the return's choice of the medical deduction over both statements.
+#include "DataModel/tests/fixtures/RvItemClasses.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
-
-#include <string>
-#include <typeinfo>
 
 using namespace kittest;
 
@@ -119,26 +117,12 @@ TEST_F(SelfMedication, PagesAndContinuationSheets)
 TEST_F(SelfMedication, ItemClassesOfTheFamily)
 {
     MakeFamilies({"SITE_IRYS"});
-    int classes[2] = {0, 0};
-    int readNothing[2] = {0, 0};
-    for (int id = 10773; id <= 10814; ++id) {
-        CIDObject* item = CIDObject::zGetIDObject(id, 0);
-        if (!item)
-            item = CIDObject::zGetGrowIDObject(id);
-        if (!item)
-            continue;
-        const std::string name = typeid(*item).name();
-        for (int k = 0; k < 2; ++k)
-            if (name.find(k == 0 ? "CRvSITE_IRYS_" : "CRvSITE_IRZS_") != std::string::npos) {
-                ++classes[k];
-                if (!item->GetRelation() || item->GetRelation()->GetSize() == 0)
-                    ++readNothing[k];
-            }
-    }
-    EXPECT_EQ(classes[0], 15);
-    EXPECT_EQ(readNothing[0], 4);
-    EXPECT_EQ(classes[1], 2);
-    EXPECT_EQ(readNothing[1], 1);
+    const RvClassCount own = CountItemClasses(10773, 10814, "CRvSITE_IRYS_");
+    EXPECT_EQ(own.classes, 15);
+    EXPECT_EQ(own.readNothing, 4);
+    const RvClassCount sheets = CountItemClasses(10773, 10814, "CRvSITE_IRZS_");
+    EXPECT_EQ(sheets.classes, 2);
+    EXPECT_EQ(sheets.readNothing, 1);
 }
 
 // The return's choice of the medical deduction (7580) and the dialog's
