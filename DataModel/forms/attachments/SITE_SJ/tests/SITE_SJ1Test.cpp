@@ -222,7 +222,7 @@ TEST_F(TransferBreakdownPage1, TheShortTermAndLongTermColumns)
          {{{{13965, 0, "6000000"}}, {{14063, 0, "4000000"}, {14069, 0, "790000"}}}}},
         {__LINE__, "the column follows the choice of its own row",
          Join({kSale, {{13885, 1, RV_ROWS}, {13965, 1, "100"}, {14053, 1, "1"}}}),
-         {{14063, 0, RV_NULL}, {14063, 1, "100"}, {14067, 1, "100"}}},
+         {{14063, 0, RV_NULL}, {14063, 1, "100"}, {14067, 1, RV_NULL}, {14055, 0, "FALSE"}, {14055, 1, "TRUE"}}},
     });
     // clang-format on
 }
