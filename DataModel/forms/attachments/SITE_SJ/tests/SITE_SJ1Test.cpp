@@ -246,4 +246,24 @@ TEST_F(TransferBreakdownPage1, TheTotalsOverAllStatements)
     // clang-format on
 }
 
+// --- a reader of the return ---------------------------------------------------------------------------
+
+// The short-term dialog of the return takes, from the statement (its entry
+// method's initial choice), the short-term figures of every row: page 1's
+// column in row 0 and page 2's section 1 in row 1, as the form computes them.
+TEST_F(TransferBreakdownPage1, TheShortTermDialogSumsTheRowsOfItsKind)
+{
+    // clang-format off
+    Run({"SITE_SJ", "SIDataDlg"}, {
+        {__LINE__, "page 1's column in row 0, page 2's section 1 in row 1",
+         {{13885, 1, RV_ROWS}, {14053, 0, "1"}, {13965, 0, "1000000"}, {13976, 0, "600000"}, {14029, 0, "100000"},
+          {13911, 0, "土地"}, {13915, 0, "甲市"}, {14177, 1, "1"}, {13965, 1, "10000000"}, {14148, 1, "6000000"},
+          {13976, 1, "3600000"}, {14029, 1, "400000"}},
+         {{14063, 0, "1000000"}, {14067, 0, "700000"}, {14185, 1, "5200000"}, {14189, 1, "2080000"},
+          {3047, 0, "6200000"}, {3048, 0, "2780000"}, {3049, 0, "3420000"}, {3045, 0, "土地"}, {3046, 0, "甲市"},
+          {3059, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
 }  // namespace
