@@ -25,6 +25,10 @@ protected:
             m_StandInFirst.push_back(id);
         for (int id = 8128; id <= 8349; ++id)
             m_StandInFirst.push_back(id);
+        // The comprehensive-transfer breakdown's differences, calculated
+        // there; the scenarios give them by hand.
+        for (int id : {14069, 14090, 14191, 14210})
+            m_StandInFirst.push_back(id);
     }
 };
 

@@ -23,14 +23,21 @@ std::vector<RvCell> BreakdownRow(int row, const char* position, const char* reve
             {10625, row, expenses}, {10592, row, text2},    {10594, row, text1}};
 }
 
+// The statement's column figures that the scenarios give by hand in place of
+// the statement's own rules.
+const std::vector<RvStandIn> kStatementFigures = {14063, 14067, 14069, 14084, 14088, 14090,
+                                                  14185, 14189, 14191, 14204, 14208, 14210};
+
 class ComprehensiveTransfer : public CRvKitTest {
 protected:
+    ComprehensiveTransfer() { m_StandInFirst = kStatementFigures; }
+
     // The scenarios over the family's items with the items of the
     // income-by-kind sheet given standing in as plain inputs (the cells set
     // them), as they did before the sheet was built.
     void RunWithSheet(const std::vector<RvCell>& sheet, const std::vector<RvScenario>& scenarios)
     {
-        m_StandInFirst.clear();
+        m_StandInFirst = kStatementFigures;
         for (const RvCell& c : sheet)
             m_StandInFirst.push_back(c.id);
         Run({"SIDataDlg"}, scenarios);
