@@ -12,7 +12,8 @@ namespace {
 
 // The apportioned amount: (A ÷ N) × M, the quotient first, any remainder
 // raised to the next whole unit, below 0 raised to 0.
-inline constexpr RvProportion kOnRemaining = {RvProportionOrder::QuotientFirst, nullptr, 0, CMX_ROUND_UP, RvFloorAtZero};
+inline constexpr RvProportion kOnRemaining = {RvProportionOrder::QuotientFirst, nullptr, 0, CMX_ROUND_UP,
+                                              RvFloorAtZero};
 
 RV_ITEM(CRvSITE_Z06300_00010, CRvCopy<CIDInputCalcString>, 23702, (194));
 RV_ITEM(CRvSITE_Z06300_00020, CRvCopy<CIDInputCalcString>, 23703, (195));
@@ -39,8 +40,8 @@ RV_ITEM(CRvSITE_Z06300_00380, CRvChain<CRvRows<CIDInputCalcNumber>>, 23724, (237
 RV_ITEM(CRvSITE_Z06300_00400, CRvProportion<CRvRows<CIDInputCalcNumber>>, 23726, (23725, 23724, 23722), kOnRemaining);
 
 RV_GROUP(CRvSITE_Z06300_Page_Struct, 23728,
-         (23707, 23708, 23709, 23710, 23711, 23712, 23713, 23714, 23715, 23719, 23720, 23721, 23722, 23723,
-          23724, 23725, 23726, 23716, 23717, 23718, 23727));
+         (23707, 23708, 23709, 23710, 23711, 23712, 23713, 23714, 23715, 23719, 23720, 23721, 23722, 23723, 23724,
+          23725, 23726, 23716, 23717, 23718, 23727));
 
 // --- detail lines -------------------------------------------------------------------------------
 
