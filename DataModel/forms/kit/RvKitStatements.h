@@ -287,7 +287,8 @@ private:
     X(CRvChainUnless, CIDCalcNumber) X(CRvChainUnless, CIDInputCalcNumber) X(CRvChainUnless, CCmxIDCalcPlusNumber) \
     X(CRvProportion, CIDCalcNumber) X(CRvProportion, CIDInputCalcNumber) X(CRvProportion, CRvRows<CIDCalcNumber>) \
     X(CRvProportion, CRvRows<CIDInputCalcNumber>)                                                          \
-    X(CRvPageRangeSum, CRvRows<CIDCalcNumber>) X(CRvPageOfRow, CRvRows<CIDCalcNumber>)                     \
+    X(CRvPageRangeSum, CRvRows<CIDCalcNumber>) X(CRvPageRangeSum, CRvRows<CIDInputCalcNumber>)            \
+    X(CRvPageOfRow, CRvRows<CIDCalcNumber>)                                                                \
     X(CRvMarkTotal, CIDCalcNumber)                                                                         \
     X(CRvYearBefore, CCmxIDCalcGroupDate)                                                                  \
     X(CRvRowDate, CRvRows<CCmxIDGroupDate>) X(CRvRowDatePart, CRvRows<CCmxIDInputGengo>)                 \
