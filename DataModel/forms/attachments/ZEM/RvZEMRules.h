@@ -237,12 +237,14 @@ private:
 // The control of a block. Reads (tax item, designation); the other tax
 // name, the from and to dates and the free period text follow.
 //
-// The designation becomes what the tax item allows (RvxGetInitValue_Nenbunto):
-// writing it runs the control once more, and the second pass writes the
-// same value back, which changes nothing and ends it. Then the inputs that
-// the designation does not use are barred from entry: the other tax name
-// unless the tax item is "その他入力" (14), the dates and the free text by the
-// designation.
+// The designation becomes what the tax item allows (RvxGetInitValue_Nenbunto).
+// A designation outside the list gives 0 at first, and 0 gives the tax
+// item's own designation: the control writes the designation those passes
+// settle on at once, so that a further pass (the control reads what it
+// writes) writes the same value back, which changes nothing and ends it.
+// Then the inputs that the designation does not use are barred from entry:
+// the other tax name unless the tax item is "その他入力" (14), the dates and
+// the free text by the designation.
 class CRvZEMBlockCtrl : public CRvCalc<CCmxIDCtrl> {
 public:
     static constexpr int kOtherTaxItem = 14;
@@ -257,7 +259,7 @@ protected:
     {
         const int tax = RvxGetZeimuDairiZeimokuSentaku(ReadAt(0), 0);
         const int designation = RvxGetZeimuDairiNembuntoSentaku(ReadAt(1), 0);
-        const int n = RvxGetInitValue_Nenbunto(tax, designation);
+        const int n = RvxGetInitValue_Nenbunto(tax, RvxGetInitValue_Nenbunto(tax, designation));
         CIDObject::zSetBCDValue(ReadAt(1), 0, CCmxIsValueBCD(n));
         const CBrelIDDisableInputItem records[] = {
             {Id(m_OtherName), 0, tax == kOtherTaxItem ? 0 : 1},

@@ -98,7 +98,8 @@ TEST_F(PowerOfAttorney, AgentKind)
         {__LINE__, "second agent: tax accountant", {{16752, 0, "1"}}, {{16753, 0, "税理士"}}},
         {__LINE__, "second agent: corporation", {{16752, 0, "2"}}, {{16753, 0, "税理士法人"}}},
         {__LINE__, "second agent: none", {{16752, 0, "2"}, {16752, 0, "0"}}, {{16753, 0, N}}},
-        {__LINE__, "the agent list", {}, {{16616, 0, "該当なし"}}},
+        {__LINE__, "the agent list, one text a row", {{16616, 2, RV_ROWS}},
+         {{16616, 0, "該当なし"}, {16616, 1, "税理士"}, {16616, 2, "税理士法人"}}},
     });
     // clang-format on
 }

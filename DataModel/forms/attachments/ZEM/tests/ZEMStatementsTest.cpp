@@ -191,7 +191,8 @@ TEST_F(WrittenStatements, PreparationSectionHeadings)
         {__LINE__, "a position outside the list: the same", {{p.section, 0, "2"}},
          {{p.a, 0, "帳簿書類の名称"}},
          {{{{p.section, 0, "9"}}, {{p.heading, 0, N}, {p.a, 0, "帳簿書類の名称"}, {p.c, 0, "作成記入の基礎となった書類等"}}}}},
-        {__LINE__, "the section list", {}, {{17105, 0, "該当なし"}}},
+        {__LINE__, "the section list, one text a row", {{17105, 8, RV_ROWS}},
+         {{17105, 0, "該当なし"}, {17105, 4, "３ 計算し、整理した主な事項(2)"}, {17105, 8, "６ その他"}}},
     });
     // clang-format on
 }
@@ -211,7 +212,8 @@ TEST_F(WrittenStatements, ReviewSectionHeadings)
         {__LINE__, "section 6", {{p.section, 0, "6"}}, {{p.heading, 0, "４ 審査結果"}, {p.a, 0, N}, {p.c, 0, "審査結果"}}},
         {__LINE__, "the preparation's rows stay apart", {{p.section, 0, "3"}, {17104, 0, "1"}},
          {{p.a, 0, "区分"}, {p.d, 0, "備考"}, {17107, 0, N}, {17109, 0, "左記の帳簿書類以外の帳簿書類の名称"}}},
-        {__LINE__, "the section list", {}, {{17496, 0, "該当なし"}}},
+        {__LINE__, "the section list, one text a row", {{17496, 8, RV_ROWS}},
+         {{17496, 0, "該当なし"}, {17496, 1, "１ 相談を受けた事項"}, {17496, 7, "５ 総合所見"}}},
     });
     // clang-format on
 }
