@@ -333,28 +333,19 @@ protected:
         const int tax = RvxGetZeimuDairiZeimokuSentaku(ReadAt(9), 0);
         CString text;
         switch (designation) {
-        case 0:
-            return 1;
+        case 0: return 1;
         case 1:
             text.Format("自 %2s%2d年%2d月%2d日      至 %2s%2d年%2d月%2d日", fromEra.GetString(), fy, fm, fd,
                         toEra.GetString(), ty, tm, td);
             break;
-        case 2:
-            text.Format("%2s%2d年分", fromEra.GetString(), fy);
-            break;
-        case 3:
-            text.Format("%2s%2d年%2d月分", fromEra.GetString(), fy, fm);
-            break;
+        case 2: text.Format("%2s%2d年分", fromEra.GetString(), fy); break;
+        case 3: text.Format("%2s%2d年%2d月分", fromEra.GetString(), fy, fm); break;
         case 4:
             text.Format(tax == kInheritanceTax ? "%2s%2d年%2d月%2d日相続開始" : "%2s%2d年%2d月%2d日分",
                         fromEra.GetString(), fy, fm, fd);
             break;
-        case 5:
-            m_Value = CIDObject::zGetStringValue(ReadAt(10), 0);
-            return 1;
-        default:
-            text.Format("%2s%2d年%2d月%2d日", fromEra.GetString(), fy, fm, fd);
-            break;
+        case 5: m_Value = CIDObject::zGetStringValue(ReadAt(10), 0); return 1;
+        default: text.Format("%2s%2d年%2d月%2d日", fromEra.GetString(), fy, fm, fd); break;
         }
         m_Value = text;
         return 1;

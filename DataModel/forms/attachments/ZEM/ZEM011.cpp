@@ -126,8 +126,7 @@ protected:
 class CRvZEM011_01180 : public CRvCalc<CIDCalcString> {
 public:
     static constexpr int kId = 16743;
-    static constexpr int kReads[] = {16732, 16733, 16734, 16735, 16736, 16737,
-                                     16738, 16739, 16740, 16741, 16742, -1};
+    static constexpr int kReads[] = {16732, 16733, 16734, 16735, 16736, 16737, 16738, 16739, 16740, 16741, 16742, -1};
     explicit CRvZEM011_01180(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
