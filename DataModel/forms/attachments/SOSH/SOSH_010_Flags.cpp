@@ -42,7 +42,10 @@ class CRvSOSH_010_00220_BringFlag : public CRvSoshSteps {
 public:
     static constexpr int kId = 18400;
     static constexpr int kReads[] = {5, 2957, 375, 371, 3029, 18951, -1};
-    explicit CRvSOSH_010_00220_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map) { Register(kId, kReads); }
+    explicit CRvSOSH_010_00220_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map)
+    {
+        Register(kId, kReads);
+    }
 
 protected:
     bool Decide() override
@@ -65,7 +68,10 @@ class CRvSOSH_010_00960_BringFlag : public CRvSoshSteps {
 public:
     static constexpr int kId = 18428;
     static constexpr int kReads[] = {7581, 375, 371, -1};
-    explicit CRvSOSH_010_00960_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map) { Register(kId, kReads); }
+    explicit CRvSOSH_010_00960_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map)
+    {
+        Register(kId, kReads);
+    }
 
 protected:
     bool Decide() override
@@ -80,7 +86,10 @@ class CRvSOSH_010_00970_BringFlag : public CRvSoshSteps {
 public:
     static constexpr int kId = 18432;
     static constexpr int kReads[] = {7581, 5, 8507, 9061, 375, 371, -1};
-    explicit CRvSOSH_010_00970_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map) { Register(kId, kReads); }
+    explicit CRvSOSH_010_00970_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map)
+    {
+        Register(kId, kReads);
+    }
 
 protected:
     bool Decide() override
@@ -92,15 +101,18 @@ protected:
     }
 };
 
-RV_ITEM(CRvSOSH_010_01120_BringFlag, CRvSoshRule, 18430, (375, 371, 7581, 10721), {Medical(0), Sel(160), NotEmpty(10721)});
+RV_ITEM(CRvSOSH_010_01120_BringFlag, CRvSoshRule, 18430, (375, 371, 7581, 10721),
+        {Medical(0), Sel(160), NotEmpty(10721)});
 RV_ITEM(CRvSOSH_010_00990_BringFlag, CRvSoshRule, 18434, (375, 371), {NotSel(8010), Sel(3050)});
 RV_ITEM(CRvSOSH_010_01000_BringFlag, CRvSoshRule, 18436, (375, 371), {Sel(3050)});
 RV_ITEM(CRvSOSH_010_01020_BringFlag, CRvSoshRule, 18438, (7581, 375, 371), {Medical(1), Sel(170)});
-RV_ITEM(CRvSOSH_010_01030_BringFlag, CRvSoshRule, 18440, (5, 8507, 9061, 7581, 375, 371), {Claimed(), Medical(1), NotSel(170)});
+RV_ITEM(CRvSOSH_010_01030_BringFlag, CRvSoshRule, 18440, (5, 8507, 9061, 7581, 375, 371),
+        {Claimed(), Medical(1), NotSel(170)});
 
 // --- insurance premiums --------------------------------------------------------------------------
 
-RV_ITEM(CRvSOSH_010_00590_BringFlag, CRvSoshRule, 18443, (375, 371, 17843, 17844), {NotSel(8010), Sel(3040), Has(17843, 17844)});
+RV_ITEM(CRvSOSH_010_00590_BringFlag, CRvSoshRule, 18443, (375, 371, 17843, 17844),
+        {NotSel(8010), Sel(3040), Has(17843, 17844)});
 RV_ITEM(CRvSOSH_010_00620_BringFlag, CRvSoshRule, 18448, (375, 371, 17812, 17813, 17814),
         {NotSel(8010), Sel(3040), Has(17812, 17813, 17814)});
 RV_ITEM(CRvSOSH_010_00650_BringFlag, CRvSoshRule, 18453,
@@ -117,7 +129,10 @@ class CRvSOSH_010_00600_BringFlag : public CRvSoshSteps {
 public:
     static constexpr int kId = 18445;
     static constexpr int kReads[] = {375, 371, 9022, 9325, 17843, 17844, 9324, 9327, -1};
-    explicit CRvSOSH_010_00600_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map) { Register(kId, kReads); }
+    explicit CRvSOSH_010_00600_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map)
+    {
+        Register(kId, kReads);
+    }
 
 protected:
     bool Decide() override
@@ -147,7 +162,10 @@ class CRvSOSH_010_00630_BringFlag : public CRvSoshSteps {
 public:
     static constexpr int kId = 18450;
     static constexpr int kReads[] = {375, 371, 9024, 17812, 17813, 17814, 9347, -1};
-    explicit CRvSOSH_010_00630_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map) { Register(kId, kReads); }
+    explicit CRvSOSH_010_00630_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map)
+    {
+        Register(kId, kReads);
+    }
 
 protected:
     bool Decide() override
@@ -166,7 +184,10 @@ public:
     static constexpr int kReads[] = {375,   371,   9026,  9028,  17853, 17854, 17858, 17859, 17863,
                                      17864, 17868, 17869, 17873, 17874, 17878, 17879, 17883, 17884,
                                      9353,  9359,  9365,  9371,  9377,  9383,  9389,  -1};
-    explicit CRvSOSH_010_00660_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map) { Register(kId, kReads); }
+    explicit CRvSOSH_010_00660_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map)
+    {
+        Register(kId, kReads);
+    }
 
 protected:
     bool Decide() override
@@ -207,7 +228,10 @@ class CRvSOSH_010_00690_BringFlag : public CRvSoshSteps {
 public:
     static constexpr int kId = 18460;
     static constexpr int kReads[] = {375, 371, 8508, 8518, 9062, 9075, -1};
-    explicit CRvSOSH_010_00690_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map) { Register(kId, kReads); }
+    explicit CRvSOSH_010_00690_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map)
+    {
+        Register(kId, kReads);
+    }
 
 protected:
     bool Decide() override
@@ -232,9 +256,12 @@ protected:
 class CRvSOSH_010_00710_BringFlag : public CRvSoshSteps {
 public:
     static constexpr int kId = 18463;
-    static constexpr int kReads[] = {375,   371,   10867, 10900, 8516,  9073,  10921, 10922,
-                                     11234, 11235, 11236, 11237, 11238, 11239, 11240, 11241, -1};
-    explicit CRvSOSH_010_00710_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map) { Register(kId, kReads); }
+    static constexpr int kReads[] = {375,   371,   10867, 10900, 8516,  9073,  10921, 10922, 11234,
+                                     11235, 11236, 11237, 11238, 11239, 11240, 11241, -1};
+    explicit CRvSOSH_010_00710_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map)
+    {
+        Register(kId, kReads);
+    }
 
 protected:
     bool Decide() override
@@ -259,7 +286,10 @@ class CRvSOSH_010_00720_BringFlag : public CRvSoshSteps {
 public:
     static constexpr int kId = 18466;
     static constexpr int kReads[] = {375, 371, 9073, 10867, 10900, 9072, -1};
-    explicit CRvSOSH_010_00720_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map) { Register(kId, kReads); }
+    explicit CRvSOSH_010_00720_BringFlag(const CRvIdMap& map = kRvSameIds) : CRvSoshSteps(map)
+    {
+        Register(kId, kReads);
+    }
 
 protected:
     bool Decide() override

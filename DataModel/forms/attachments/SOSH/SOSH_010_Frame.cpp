@@ -9,10 +9,7 @@ namespace {
 RV_ITEM(CRvSOSH_010_D8170_00020_Lock, CRvFlagOf<CIDCalcBOOL>, 18383, (18382), RvTest::IsZero);
 
 // State 0 while the switch reads 0 as a whole number (null included), else 1.
-int SoshSwitchState(const int* reads)
-{
-    return CIDObject::zGetBCDValue(reads[0], 0).GetInt() == 0 ? 0 : 1;
-}
+int SoshSwitchState(const int* reads) { return CIDObject::zGetBCDValue(reads[0], 0).GetInt() == 0 ? 0 : 1; }
 inline constexpr RvModeSwitch kRvSoshSwitch = {SoshSwitchState, kRvSoshCells, RvModeRule::Common, RvOnInput::Keep};
 RV_ITEM(CRvSOSH_010_D8170_00020_Ctrl, CRvModeSwitch<CCmxIDCtrl>, 18384, (18382), kRvSoshSwitch);
 

@@ -20,7 +20,8 @@ RV_ITEM(CRvSOSH_010_S0006_Judge, CRvSoshRule, 18529, (375, 371), {AddOn(0, 3), S
 RV_ITEM(CRvSOSH_010_S0034_Judge, CRvSoshRule, 18537, (375, 371), {Sel(490)});
 RV_ITEM(CRvSOSH_010_S0007_Judge, CRvSoshRule, 18545, (375, 371), {Sel(280)});
 RV_ITEM(CRvSOSH_010_S0008_Judge, CRvSoshRule, 18553, (375, 371), {Sel(200)});
-RV_ITEM(CRvSOSH_010_S0009_Judge, CRvSoshRule, 18561, (375, 371, 9073, 9072), {NotNull(9073), NotOne(9072), NotSel(200)});
+RV_ITEM(CRvSOSH_010_S0009_Judge, CRvSoshRule, 18561, (375, 371, 9073, 9072),
+        {NotNull(9073), NotOne(9072), NotSel(200)});
 RV_ITEM(CRvSOSH_010_S0010_Judge, CRvSoshRule, 18569, (375, 371), {Sel(440)});
 RV_ITEM(CRvSOSH_010_S0011_Judge, CRvSoshRule, 18577, (375, 371), {Sel(450)});
 RV_ITEM(CRvSOSH_010_S0012_Judge, CRvSoshRule, 18585, (375, 371), {Sel(390)});
@@ -169,14 +170,16 @@ RV_MAKE(18614, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(18615, CIDInputBOOL, CCmxIsValueBOOL(1))
 RV_MAKE(18616, CIDInputBOOL, CCmxIsValueBOOL(1))
 RV_MAKE(18618, CIDInputString, CCmxIsValueString(CString("住宅耐震(特定)改修関係")))
-RV_MAKE(18619, CIDInputString, CCmxIsValueString(CString("住宅耐震改修特別控除額・住宅特定改修特別税額控除額の計算明細書")))
+RV_MAKE(18619, CIDInputString,
+        CCmxIsValueString(CString("住宅耐震改修特別控除額・住宅特定改修特別税額控除額の計算明細書")))
 RV_MAKE(18620, CIDInputBOOL, CCmxIsValueBOOL(1))
 RV_MAKE(18621, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(18622, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(18623, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(18624, CIDInputBOOL, CCmxIsValueBOOL(1))
 RV_MAKE(18626, CIDInputString, CCmxIsValueString(CString("住宅耐震(特定)改修関係書類")))
-RV_MAKE(18627, CIDInputString, CCmxIsValueString(CString("住宅耐震改修特別控除・住宅特定改修特別税額控除に関する書類等")))
+RV_MAKE(18627, CIDInputString,
+        CCmxIsValueString(CString("住宅耐震改修特別控除・住宅特定改修特別税額控除に関する書類等")))
 RV_MAKE(18628, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(18629, CIDInputBOOL, CCmxIsValueBOOL(1))
 RV_MAKE(18630, CIDInputBOOL, CCmxIsValueBOOL(0))
@@ -211,14 +214,16 @@ RV_MAKE(18662, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(18663, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(18664, CIDInputBOOL, CCmxIsValueBOOL(1))
 RV_MAKE(18666, CIDInputString, CCmxIsValueString(CString("譲渡所得関係")))
-RV_MAKE(18667, CIDInputString, CCmxIsValueString(CString("確定申告書付表(上場株式等に係る譲渡損失の損益通算及び繰越控除用)")))
+RV_MAKE(18667, CIDInputString,
+        CCmxIsValueString(CString("確定申告書付表(上場株式等に係る譲渡損失の損益通算及び繰越控除用)")))
 RV_MAKE(18668, CIDInputBOOL, CCmxIsValueBOOL(1))
 RV_MAKE(18669, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(18670, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(18671, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(18672, CIDInputBOOL, CCmxIsValueBOOL(1))
 RV_MAKE(18674, CIDInputString, CCmxIsValueString(CString("譲渡所得関係")))
-RV_MAKE(18675, CIDInputString, CCmxIsValueString(CString("確定申告書付表(特定投資株式に係る譲渡損失の損益計算及び繰越控除用)")))
+RV_MAKE(18675, CIDInputString,
+        CCmxIsValueString(CString("確定申告書付表(特定投資株式に係る譲渡損失の損益計算及び繰越控除用)")))
 RV_MAKE(18676, CIDInputBOOL, CCmxIsValueBOOL(1))
 RV_MAKE(18677, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(18678, CIDInputBOOL, CCmxIsValueBOOL(0))
@@ -246,7 +251,8 @@ RV_MAKE(18702, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(18703, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(18704, CIDInputBOOL, CCmxIsValueBOOL(1))
 RV_MAKE(18706, CIDInputString, CCmxIsValueString(CString("その他添付書類")))
-RV_MAKE(18707, CIDInputString, CCmxIsValueString(CString("譲渡所得の特例の適用を受ける場合の不動産に係る不動産番号等の明細書")))
+RV_MAKE(18707, CIDInputString,
+        CCmxIsValueString(CString("譲渡所得の特例の適用を受ける場合の不動産に係る不動産番号等の明細書")))
 RV_MAKE(18708, CIDInputBOOL, CCmxIsValueBOOL(1))
 RV_MAKE(18709, CIDInputBOOL, CCmxIsValueBOOL(0))
 RV_MAKE(18710, CIDInputBOOL, CCmxIsValueBOOL(0))

@@ -25,19 +25,19 @@
 namespace {
 
 enum class RvSoshOp {
-    End,         // no term
-    Sel,         // at least one of the form kinds is selected
-    NotSel,      // none of the form kinds is selected
-    FormB,       // the return is form B
-    Has,         // at least one of the items has a value (any row)
-    HasAt0,      // at least one of the items has a value at row 0
-    NotNull,     // at least one of the items is not null (row 0)
-    NotOne,      // the item (row 0) is not equal to the amount 1
-    AnyText,     // a row of one of the items holds a text that is not null
-    AddOn,       // the foreign-tax add-on mode is one of the modes
-    Medical,     // the kind of medical deduction (7581) is the number
-    Claimed,     // the medical deduction of the return's layout is not null
-    NotEmpty,    // the item (row 0) is not empty
+    End,       // no term
+    Sel,       // at least one of the form kinds is selected
+    NotSel,    // none of the form kinds is selected
+    FormB,     // the return is form B
+    Has,       // at least one of the items has a value (any row)
+    HasAt0,    // at least one of the items has a value at row 0
+    NotNull,   // at least one of the items is not null (row 0)
+    NotOne,    // the item (row 0) is not equal to the amount 1
+    AnyText,   // a row of one of the items holds a text that is not null
+    AddOn,     // the foreign-tax add-on mode is one of the modes
+    Medical,   // the kind of medical deduction (7581) is the number
+    Claimed,   // the medical deduction of the return's layout is not null
+    NotEmpty,  // the item (row 0) is not empty
 };
 
 // One term: its operation and its IDs, form kinds or numbers (0-ended).
@@ -47,22 +47,43 @@ struct RvSoshTerm {
 };
 
 template <class... I>
-constexpr RvSoshTerm Sel(I... kinds) { return {RvSoshOp::Sel, {kinds...}}; }
+constexpr RvSoshTerm Sel(I... kinds)
+{
+    return {RvSoshOp::Sel, {kinds...}};
+}
 template <class... I>
-constexpr RvSoshTerm NotSel(I... kinds) { return {RvSoshOp::NotSel, {kinds...}}; }
+constexpr RvSoshTerm NotSel(I... kinds)
+{
+    return {RvSoshOp::NotSel, {kinds...}};
+}
 constexpr RvSoshTerm FormB() { return {RvSoshOp::FormB, {}}; }
 template <class... I>
-constexpr RvSoshTerm Has(I... ids) { return {RvSoshOp::Has, {ids...}}; }
+constexpr RvSoshTerm Has(I... ids)
+{
+    return {RvSoshOp::Has, {ids...}};
+}
 template <class... I>
-constexpr RvSoshTerm HasAt0(I... ids) { return {RvSoshOp::HasAt0, {ids...}}; }
+constexpr RvSoshTerm HasAt0(I... ids)
+{
+    return {RvSoshOp::HasAt0, {ids...}};
+}
 template <class... I>
-constexpr RvSoshTerm NotNull(I... ids) { return {RvSoshOp::NotNull, {ids...}}; }
+constexpr RvSoshTerm NotNull(I... ids)
+{
+    return {RvSoshOp::NotNull, {ids...}};
+}
 constexpr RvSoshTerm NotOne(int id) { return {RvSoshOp::NotOne, {id}}; }
 template <class... I>
-constexpr RvSoshTerm AnyText(I... ids) { return {RvSoshOp::AnyText, {ids...}}; }
+constexpr RvSoshTerm AnyText(I... ids)
+{
+    return {RvSoshOp::AnyText, {ids...}};
+}
 // Modes are kept one up, so that mode 0 does not end the list.
 template <class... I>
-constexpr RvSoshTerm AddOn(I... modes) { return {RvSoshOp::AddOn, {(modes + 1)...}}; }
+constexpr RvSoshTerm AddOn(I... modes)
+{
+    return {RvSoshOp::AddOn, {(modes + 1)...}};
+}
 constexpr RvSoshTerm Medical(int kind) { return {RvSoshOp::Medical, {kind + 1}}; }
 constexpr RvSoshTerm Claimed() { return {RvSoshOp::Claimed, {}}; }
 constexpr RvSoshTerm NotEmpty(int id) { return {RvSoshOp::NotEmpty, {id}}; }
@@ -151,13 +172,13 @@ inline bool Holds(const RvSoshTerm& t)
 // first, 1 when all hold.
 class CRvSoshRule : public CRvCalc<CIDCalcBOOL> {
 public:
-    CRvSoshRule(const CRvIdMap& map, int id, const int* reads, std::initializer_list<RvSoshTerm> terms)
-        : CRvCalc(map)
+    CRvSoshRule(const CRvIdMap& map, int id, const int* reads, std::initializer_list<RvSoshTerm> terms) : CRvCalc(map)
     {
         Register(id, reads);
         int n = 0;
         for (const RvSoshTerm& t : terms)
-            m_Terms[n++] = t;
+            if (n < static_cast<int>(m_Terms.size()))
+                m_Terms[n++] = t;
     }
 
 protected:
@@ -197,17 +218,27 @@ namespace {
 // 1 (input, fixed) in manual mode (state 1); a cell keeps its value.
 inline constexpr IDC_IC_MODE kRvSoshAuto = IDC_IC_CALC_FIXED, kRvSoshManual = IDC_IC_INPUT_FIXED;
 inline constexpr RvModeTarget kRvSoshCells[] = {
-    {18388, {kRvSoshAuto, kRvSoshManual}}, {18390, {kRvSoshAuto, kRvSoshManual}}, {18391, {kRvSoshAuto, kRvSoshManual}}, {18393, {kRvSoshAuto, kRvSoshManual}},
-    {18394, {kRvSoshAuto, kRvSoshManual}}, {18396, {kRvSoshAuto, kRvSoshManual}}, {18397, {kRvSoshAuto, kRvSoshManual}}, {18399, {kRvSoshAuto, kRvSoshManual}},
-    {18401, {kRvSoshAuto, kRvSoshManual}}, {18403, {kRvSoshAuto, kRvSoshManual}}, {18405, {kRvSoshAuto, kRvSoshManual}}, {18407, {kRvSoshAuto, kRvSoshManual}},
-    {18409, {kRvSoshAuto, kRvSoshManual}}, {18411, {kRvSoshAuto, kRvSoshManual}}, {18413, {kRvSoshAuto, kRvSoshManual}}, {18415, {kRvSoshAuto, kRvSoshManual}},
-    {18417, {kRvSoshAuto, kRvSoshManual}}, {18419, {kRvSoshAuto, kRvSoshManual}}, {18421, {kRvSoshAuto, kRvSoshManual}}, {18423, {kRvSoshAuto, kRvSoshManual}},
-    {18427, {kRvSoshAuto, kRvSoshManual}}, {18429, {kRvSoshAuto, kRvSoshManual}}, {18431, {kRvSoshAuto, kRvSoshManual}}, {18433, {kRvSoshAuto, kRvSoshManual}},
-    {18435, {kRvSoshAuto, kRvSoshManual}}, {18437, {kRvSoshAuto, kRvSoshManual}}, {18439, {kRvSoshAuto, kRvSoshManual}}, {18441, {kRvSoshAuto, kRvSoshManual}},
-    {18442, {kRvSoshAuto, kRvSoshManual}}, {18444, {kRvSoshAuto, kRvSoshManual}}, {18446, {kRvSoshAuto, kRvSoshManual}}, {18447, {kRvSoshAuto, kRvSoshManual}},
-    {18449, {kRvSoshAuto, kRvSoshManual}}, {18451, {kRvSoshAuto, kRvSoshManual}}, {18452, {kRvSoshAuto, kRvSoshManual}}, {18454, {kRvSoshAuto, kRvSoshManual}},
-    {18456, {kRvSoshAuto, kRvSoshManual}}, {18457, {kRvSoshAuto, kRvSoshManual}}, {18459, {kRvSoshAuto, kRvSoshManual}}, {18461, {kRvSoshAuto, kRvSoshManual}},
-    {18462, {kRvSoshAuto, kRvSoshManual}}, {18464, {kRvSoshAuto, kRvSoshManual}}, {18465, {kRvSoshAuto, kRvSoshManual}},
-    {-1, {}}};
+    {18388, {kRvSoshAuto, kRvSoshManual}}, {18390, {kRvSoshAuto, kRvSoshManual}},
+    {18391, {kRvSoshAuto, kRvSoshManual}}, {18393, {kRvSoshAuto, kRvSoshManual}},
+    {18394, {kRvSoshAuto, kRvSoshManual}}, {18396, {kRvSoshAuto, kRvSoshManual}},
+    {18397, {kRvSoshAuto, kRvSoshManual}}, {18399, {kRvSoshAuto, kRvSoshManual}},
+    {18401, {kRvSoshAuto, kRvSoshManual}}, {18403, {kRvSoshAuto, kRvSoshManual}},
+    {18405, {kRvSoshAuto, kRvSoshManual}}, {18407, {kRvSoshAuto, kRvSoshManual}},
+    {18409, {kRvSoshAuto, kRvSoshManual}}, {18411, {kRvSoshAuto, kRvSoshManual}},
+    {18413, {kRvSoshAuto, kRvSoshManual}}, {18415, {kRvSoshAuto, kRvSoshManual}},
+    {18417, {kRvSoshAuto, kRvSoshManual}}, {18419, {kRvSoshAuto, kRvSoshManual}},
+    {18421, {kRvSoshAuto, kRvSoshManual}}, {18423, {kRvSoshAuto, kRvSoshManual}},
+    {18427, {kRvSoshAuto, kRvSoshManual}}, {18429, {kRvSoshAuto, kRvSoshManual}},
+    {18431, {kRvSoshAuto, kRvSoshManual}}, {18433, {kRvSoshAuto, kRvSoshManual}},
+    {18435, {kRvSoshAuto, kRvSoshManual}}, {18437, {kRvSoshAuto, kRvSoshManual}},
+    {18439, {kRvSoshAuto, kRvSoshManual}}, {18441, {kRvSoshAuto, kRvSoshManual}},
+    {18442, {kRvSoshAuto, kRvSoshManual}}, {18444, {kRvSoshAuto, kRvSoshManual}},
+    {18446, {kRvSoshAuto, kRvSoshManual}}, {18447, {kRvSoshAuto, kRvSoshManual}},
+    {18449, {kRvSoshAuto, kRvSoshManual}}, {18451, {kRvSoshAuto, kRvSoshManual}},
+    {18452, {kRvSoshAuto, kRvSoshManual}}, {18454, {kRvSoshAuto, kRvSoshManual}},
+    {18456, {kRvSoshAuto, kRvSoshManual}}, {18457, {kRvSoshAuto, kRvSoshManual}},
+    {18459, {kRvSoshAuto, kRvSoshManual}}, {18461, {kRvSoshAuto, kRvSoshManual}},
+    {18462, {kRvSoshAuto, kRvSoshManual}}, {18464, {kRvSoshAuto, kRvSoshManual}},
+    {18465, {kRvSoshAuto, kRvSoshManual}}, {-1, {}}};
 
 }  // namespace
