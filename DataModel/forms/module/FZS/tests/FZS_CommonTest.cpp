@@ -4,6 +4,10 @@
 // code held twice. The referring rows of the later sheets stand in as plain
 // row items. Scenarios worked out by hand from the controls' rules.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "fields/IDObject.h"
+
+#include <string>
+#include <vector>
 
 using namespace kittest;
 
@@ -102,6 +106,28 @@ TEST_F(FzsCommon, DetailRowsFollowTheApportionmentMaster)
           {{{25422, 0, "5"}}, {{25991, 0, RV_NULL}, {25992, 0, RV_NULL}, {26002, 0, RV_NULL}}}}},
     });
     // clang-format on
+}
+
+TEST_F(FzsCommon, DeletingAMasterRowResetsItsCodesAndThenTheirCopies)
+{
+    MakeFamilies({"FZS"});
+    std::string why;
+    for (const RvCell& c : Join({CopyRows(1), kRates,
+                                 {{25988, 0, "7"}, {26618, 0, "7"}, {26624, 0, "7"}, {26665, 0, "7"},
+                                  {26871, 0, "7"}, {25988, 1, "9"}}}))
+        ASSERT_TRUE(SetValue(c, why)) << why;
+    ASSERT_EQ(ValueText(25986, 0), "USD");
+    ASSERT_EQ(ValueText(26876, 0), "USD");
+
+    // The master row of code 7 goes; code 9 moves up to row 0.
+    CIDObject::zRemoveIDObject(25420, 0);
+    for (int id : {25988, 26618, 26624, 26665, 26871})
+        EXPECT_EQ(ValueText(id, 0), "<null>") << id;
+    for (int id : {25986, 25989, 25990, 26619, 26620, 26625, 26626, 26666, 26667, 26872, 26876, 26877, 26878})
+        EXPECT_EQ(ValueText(id, 0), "<null>") << id;
+    EXPECT_EQ(ValueText(25988, 1), "9");
+    EXPECT_EQ(ValueText(25986, 1), "EUR");
+    EXPECT_EQ(ValueText(25990, 1), "160");
 }
 
 }  // namespace
