@@ -45,9 +45,8 @@ TEST_F(FzdDialogs, TheDialogOfFourDates)
 }
 
 // The name parts, the employer's lines and the taxpayer's address lines.
-const std::vector<RvCell> kLetter = {{25275, 0, "A"},    {25272, 0, "B"},    {25271, 0, "C"},
-                                     {25283, 0, "Acme"}, {25284, 0, "Dock 1"}, {25285, 0, "Tokyo"},
-                                     {29, 0, "Home 1"},  {30, 0, "Home 2"}};
+const std::vector<RvCell> kLetter = {{25275, 0, "A"},      {25272, 0, "B"},     {25271, 0, "C"},   {25283, 0, "Acme"},
+                                     {25284, 0, "Dock 1"}, {25285, 0, "Tokyo"}, {29, 0, "Home 1"}, {30, 0, "Home 2"}};
 
 TEST_F(FzdDialogs, TheLetterAddress)
 {

@@ -28,20 +28,20 @@ protected:
 std::vector<RvCell> CopyRows(int last)
 {
     std::vector<RvCell> out;
-    for (int id : {25986, 25989, 25990, 25992, 26003, 26619, 26620, 26625, 26626, 26666, 26667, 26872, 26876, 26877,
-                   26878})
+    for (int id :
+         {25986, 25989, 25990, 25992, 26003, 26619, 26620, 26625, 26626, 26666, 26667, 26872, 26876, 26877, 26878})
         out.push_back({id, last, RV_ROWS});
     return out;
 }
 
 // Master rows with the internal codes 7 (shown 12, "USD", 150.5) and 9
 // (shown 20, "EUR", 160).
-const std::vector<RvCell> kRates = {{25394, 0, "7"},  {25395, 0, "12"},  {25396, 0, "USD"}, {25419, 0, "150.5"},
-                                    {25394, 1, "9"},  {25395, 1, "20"},  {25396, 1, "EUR"}, {25419, 1, "160"}};
+const std::vector<RvCell> kRates = {{25394, 0, "7"}, {25395, 0, "12"}, {25396, 0, "USD"}, {25419, 0, "150.5"},
+                                    {25394, 1, "9"}, {25395, 1, "20"}, {25396, 1, "EUR"}, {25419, 1, "160"}};
 
 // Stale copies in the rows 1 to 3 of the detail rows, which the controls
 // must overwrite or reset.
-const std::vector<RvCell> kStale = {{25986, 1, "old"}, {25989, 1, "1"}, {25990, 1, "1"}, {25986, 2, "old"},
+const std::vector<RvCell> kStale = {{25986, 1, "old"}, {25989, 1, "1"}, {25990, 1, "1"},   {25986, 2, "old"},
                                     {25989, 2, "1"},   {25990, 2, "1"}, {25986, 3, "old"}, {25990, 3, "1"}};
 
 TEST_F(FzsCommon, DetailRowsFollowTheExchangeRateMaster)
@@ -112,9 +112,10 @@ TEST_F(FzsCommon, DeletingAMasterRowResetsItsCodesAndThenTheirCopies)
 {
     MakeFamilies({"FZS"});
     std::string why;
-    for (const RvCell& c : Join({CopyRows(1), kRates,
-                                 {{25988, 0, "7"}, {26618, 0, "7"}, {26624, 0, "7"}, {26665, 0, "7"},
-                                  {26871, 0, "7"}, {25988, 1, "9"}}}))
+    for (const RvCell& c :
+         Join({CopyRows(1),
+               kRates,
+               {{25988, 0, "7"}, {26618, 0, "7"}, {26624, 0, "7"}, {26665, 0, "7"}, {26871, 0, "7"}, {25988, 1, "9"}}}))
         ASSERT_TRUE(SetValue(c, why)) << why;
     ASSERT_EQ(ValueText(25986, 0), "USD");
     ASSERT_EQ(ValueText(26876, 0), "USD");

@@ -132,7 +132,7 @@ TEST_F(FzsKihon, DaysOfTheDialogsPeriods) { Run({"FZD"}, PeriodScenarios(163)); 
 namespace {
 
 // The NP period 4/1/2024 to 12/31/2024 of the basic data.
-const std::vector<RvCell> kNpPeriod = {{25336, 0, "TRUE"}, {25338, 0, "4"},  {25339, 0, "1"},  {25340, 0, "2024"},
+const std::vector<RvCell> kNpPeriod = {{25336, 0, "TRUE"}, {25338, 0, "4"},  {25339, 0, "1"},   {25340, 0, "2024"},
                                        {25342, 0, "12"},   {25343, 0, "31"}, {25344, 0, "2024"}};
 
 }  // namespace
