@@ -107,6 +107,30 @@ TEST_F(SIDataDlgD3070, SalaryFromTheFirmModule)
     // clang-format on
 }
 
+// The place text in custom mode 2 over the foreign module's real basic
+// data: the employer's name typed there reaches the dialog.
+TEST_F(SIDataDlgD3070, SalaryPlaceFromTheFirmModulesBasicData)
+{
+    m_Settings.Machine("[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTax02AddOn\" = 1\n");
+    m_StandInFirst = {24396, BreakdownStandIn()};
+    // clang-format off
+    RunOn(
+        [this] {
+            m_Factory->MakeFamilies({"SIDataDlg", "FZS"});
+            for (const auto& [group, rows] : {std::pair{10634, kBreakdownRows}, std::pair{17622, 3}}) {
+                m_Factory->Make(group);
+                CIDObject::zSetArraySize(group, rows);
+            }
+        },
+        {
+            {__LINE__, "the employer's name of the basic data",
+             SalaryForms({{3008, 0, "2"}, {25818, 0, "300"}, {25283, 0, "Acme KK"}}),
+             {{3010, 0, "Acme KK"}, {25283, 0, "Acme KK"}},
+             {{{{25283, 0, RV_NULL}}, {{3010, 0, RV_NULL}}}}},
+        });
+    // clang-format on
+}
+
 // Return B, the pension form selected, pensions from the input forms.
 std::vector<RvCell> PensionForms(std::vector<RvCell> more)
 {
