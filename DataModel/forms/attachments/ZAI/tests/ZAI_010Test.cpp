@@ -14,6 +14,9 @@ namespace {
 
 class Zai010 : public CRvKitTest {
 protected:
+    // The statement's totals are given by hand, as the statement would give
+    // them; its own rules are the statement's tests.
+    Zai010() { m_StandInFirst = {19908, 19909, 19911, 19912}; }
     helpertest::SettingsFolder m_Settings;
 };
 
