@@ -83,6 +83,8 @@ TEST_F(Zai020, PagesAndTheContinuationSheet)
           {19985, 2, "<no item>"}}},
         {__LINE__, "10 lines and text in page row 2", Join({Lines(10), {{19988, 2, "x"}}}),
          {{19987, 0, "1"}, {19915, 0, "4"}, {19984, 0, "4"}, {19985, 0, "2"}, {19985, 1, "3"}, {19985, 2, "4"}}},
+        {__LINE__, "one page of lines and text in page row 0: two pages", Join({Lines(10), {{19988, 0, "x"}}}),
+         {{19915, 0, "2"}, {19984, 0, "2"}, {19985, 0, "2"}, {19985, 1, "<no item>"}}},
         {__LINE__, "page rows holding only their row number do not count", Join({Lines(10), {{19988, 1, RV_ROWS}}}),
          {{19915, 0, "1"}, {19984, 0, RV_NULL}, {19985, 0, RV_NULL}, {19985, 1, "<no item>"}}},
         {__LINE__, "five pages of lines and text in page row 0", Join({Lines(82), {{19989, 0, "x"}}}),

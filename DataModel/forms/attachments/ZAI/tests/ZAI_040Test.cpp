@@ -10,7 +10,11 @@ using namespace kittest;
 
 namespace {
 
-class Zai040 : public CRvKitTest {};
+class Zai040 : public CRvKitTest {
+protected:
+    // The statement's total is given by hand, as the statement would give it.
+    Zai040() { m_StandInFirst = {20170}; }
+};
 
 std::vector<RvCell> Row(int row, const char* category, const char* kind, const char* amount)
 {
