@@ -71,6 +71,24 @@ TEST_F(Zai020, StatementLinesWithSubtotalsAndTotals)
     });
 }
 
+// The summary tables take the statements' totals as the statements compute
+// them from the same rows.
+TEST_F(Zai020, TheSummaryTablesTakeTheStatementsTotals)
+{
+    Run({"ZAI"}, kModels, {
+        {__LINE__, "five rows", Join({Row(0, "1", "1", "1000000"), Row(1, "1", "1", "2000000"),
+                                      Row(2, "2", "5", "500000"), Row(3, "3", "26", "300000"), Row(4, "1", "2", RV_NULL)}),
+         {{19829, 0, "500000"}, {19830, 0, "3500000"}, {19831, 0, RV_NULL}, {19832, 0, RV_NULL},
+          {19836, 0, "300000"}, {20065, 0, "500000"}, {20091, 0, "500000"}}},
+        {__LINE__, "listed shares here and abroad", Join({Row(0, "1", "6", "1000"), {{19744, 0, "500"}},
+                                                          Row(1, "2", "6", "200")}),
+         {{19803, 0, "1000"}, {19804, 0, "500"}, {19909, 0, "200"}, {19831, 0, "200"}, {19832, 0, "1200"},
+          {20066, 0, "200"}}},
+        {__LINE__, "an empty category counts only in the total of assets", Join({Row(0, RV_NULL, "1", "70")}),
+         {{19911, 0, "70"}, {19830, 0, "70"}, {19798, 0, RV_NULL}, {19908, 0, RV_NULL}, {19917, 0, "<no item>"}}},
+    });
+}
+
 TEST_F(Zai020, PagesAndTheContinuationSheet)
 {
     Run({"ZAI"}, kModels, {
