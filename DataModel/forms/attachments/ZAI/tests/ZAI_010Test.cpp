@@ -4,11 +4,13 @@
 // statement is selected), the header block by the place-of-tax choice and
 // the custom mode, and the print items under their options.
 #include "DataModel/tests/fixtures/HelperTestKit.h"
+#include "DataModel/forms/attachments/ZAI/tests/ZaiTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 #include <vector>
 
 using namespace kittest;
+using namespace zaitest;
 
 namespace {
 
@@ -19,20 +21,6 @@ protected:
     Zai010() { m_StandInFirst = {19908, 19909, 19911, 19912}; }
     helpertest::SettingsFolder m_Settings;
 };
-
-// One detail row: category, kind code and amount (RV_NULL: no amount).
-std::vector<RvCell> Row(int row, const char* category, const char* kind, const char* amount)
-{
-    return {{19735, row, category}, {19736, row, kind}, {19745, row, amount}};
-}
-
-std::vector<RvCell> Join(std::vector<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
 
 // Two land rows and a building row of category 1, a foreign deposit and a
 // loan; the building has no amount.

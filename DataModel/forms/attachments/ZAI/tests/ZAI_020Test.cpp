@@ -2,12 +2,14 @@
 // print copies, made through the kit's fixture: the statement lines with
 // their subtotals, the four totals, the pages the lines need, the page
 // mechanism of the continuation sheet and the print items of the heading.
+#include "DataModel/forms/attachments/ZAI/tests/ZaiTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 #include <string>
 #include <vector>
 
 using namespace kittest;
+using namespace zaitest;
 
 namespace {
 
@@ -16,19 +18,6 @@ class Zai020 : public CRvKitTest {};
 // The plain items that the page control writes and no item reads exist as
 // in an opened record.
 const std::vector<std::string> kModels = {"RvZAI_020", "RvZAI_030", "RvZAI_030_Page"};
-
-std::vector<RvCell> Row(int row, const char* category, const char* kind, const char* amount)
-{
-    return {{19735, row, category}, {19736, row, kind}, {19745, row, amount}};
-}
-
-std::vector<RvCell> Join(std::vector<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
 
 // n asset rows whose kinds alternate (land, building), so that every row is
 // a group of its own and gives one line.

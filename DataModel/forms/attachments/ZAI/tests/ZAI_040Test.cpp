@@ -2,11 +2,13 @@
 // kit's fixture: the sums by kind of the foreign rows, the statement's total
 // (given by hand where the statement is selected), the header block under
 // this form's IDs and the print items under their options.
+#include "DataModel/forms/attachments/ZAI/tests/ZaiTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 #include <vector>
 
 using namespace kittest;
+using namespace zaitest;
 
 namespace {
 
@@ -15,19 +17,6 @@ protected:
     // The statement's total is given by hand, as the statement would give it.
     Zai040() { m_StandInFirst = {20170}; }
 };
-
-std::vector<RvCell> Row(int row, const char* category, const char* kind, const char* amount)
-{
-    return {{19735, row, category}, {19736, row, kind}, {19745, row, amount}};
-}
-
-std::vector<RvCell> Join(std::vector<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
 
 TEST_F(Zai040, SumsOfTheForeignRowsAndTheStatementsTotal)
 {

@@ -2,12 +2,14 @@
 // fixture: the lines of the foreign rows, the total, the pages the lines
 // need, the page mechanism with its page numbers 1 to n, the disable flag
 // and the header print items.
+#include "DataModel/forms/attachments/ZAI/tests/ZaiTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 #include <string>
 #include <vector>
 
 using namespace kittest;
+using namespace zaitest;
 
 namespace {
 
@@ -16,19 +18,6 @@ class Zai050 : public CRvKitTest {};
 // The plain items that the page control writes and no item reads exist as
 // in an opened record.
 const std::vector<std::string> kModels = {"RvZAI_050", "RvZAI_050_Page"};
-
-std::vector<RvCell> Row(int row, const char* category, const char* kind, const char* amount)
-{
-    return {{19735, row, category}, {19736, row, kind}, {19745, row, amount}};
-}
-
-std::vector<RvCell> Join(std::vector<std::vector<RvCell>> parts)
-{
-    std::vector<RvCell> all;
-    for (auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
 
 // n foreign rows whose kinds alternate, one line each.
 std::vector<RvCell> Lines(int n)
