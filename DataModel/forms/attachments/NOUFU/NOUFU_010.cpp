@@ -5,6 +5,12 @@
 // sheet and computed nowhere.
 #include "DataModel/forms/kit/RvKit.h"
 
+// The non-residents' payment form (FES_0200) is this form with every ID 12573
+// higher; only its tax to pay has a source of its own, written in
+// DataModel/forms/module/FES/FES_0200.cpp.
+RV_OFFSET_COPY(FES_0200, CRvNOUFU_010_, CRvFES_0200_, RV_SHIFT(14497, 14581, 12573), ,
+               RV_LEAVE_OUT(CRvNOUFU_010_00200) RV_INTO(FES));
+
 namespace {
 
 // A copy of the return date (item 10), null included; the user may type
