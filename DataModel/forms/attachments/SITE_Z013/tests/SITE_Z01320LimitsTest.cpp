@@ -120,6 +120,8 @@ TEST_F(Z013LimitsTest, MarginsExcessAndCreditOfTheYear)
 }
 
 // The adjusted foreign income with the foreign-tax add-on 3 and without it.
+// The foreign-source income sheet's total 27066 comes from its line 00050
+// (26989, copied to 26990), so that the real sheet feeds the statement.
 TEST_F(Z013LimitsTest, AdjustedForeignIncomeOfTheAddOn)
 {
     {
@@ -128,11 +130,11 @@ TEST_F(Z013LimitsTest, AdjustedForeignIncomeOfTheAddOn)
         // clang-format off
         Run({"SITE_Z013"}, {
             {__LINE__, "the sheet's total above the total income: the total income",
-             {{7625, 0, "10000000"}, {27066, 0, "12000000"}}, {{11541, 0, "10000000"}}},
+             {{7625, 0, "10000000"}, {26989, 0, "12000000"}}, {{11541, 0, "10000000"}}},
             {__LINE__, "below it: the sheet's total",
-             {{7625, 0, "10000000"}, {27066, 0, "2000000"}}, {{11541, 0, "2000000"}}},
+             {{7625, 0, "10000000"}, {26989, 0, "2000000"}}, {{11541, 0, "2000000"}}},
             {__LINE__, "a negative total income gives 0",
-             {{7625, 0, "-100"}, {27066, 0, "12000000"}}, {{11541, 0, "0"}}},
+             {{7625, 0, "-100"}, {26989, 0, "12000000"}}, {{11541, 0, "0"}}},
         });
         // clang-format on
         EXPECT_EQ(Mode(11541), IDC_IC_CALC);
@@ -145,7 +147,7 @@ TEST_F(Z013LimitsTest, AdjustedForeignIncomeOfTheAddOn)
         EXPECT_EQ(ValueText(11541, 0), "<null>");
     }
     // No add-on: an input that keeps what is entered.
-    Run({"SITE_Z013"}, {{__LINE__, "an input", {{7625, 0, "100"}, {27066, 0, "12000000"}, {11541, 0, "500"}},
+    Run({"SITE_Z013"}, {{__LINE__, "an input", {{7625, 0, "100"}, {26989, 0, "12000000"}, {11541, 0, "500"}},
                          {{11541, 0, "500"}}}});
     EXPECT_EQ(Mode(11541), IDC_IC_INPUT_FIXED);
 }
