@@ -84,7 +84,6 @@ protected:
     CRvFESApportionment(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
     int Calc() override
     {
-        m_Value = CCmxIsValueBCD();
         m_Value = RvFESApportion(GetBCDValue(ReadAt(0), nullptr), GetBCDValue(ReadAt(1), nullptr),
                                  GetBCDValue(ReadAt(2), nullptr));
         return 1;
@@ -95,7 +94,6 @@ protected:
     CRvFESApportionmentIC(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
     int Calc() override
     {
-        m_Value = CCmxIsValueBCD();
         m_Value = RvFESApportion(GetBCDValue(ReadAt(0), nullptr), GetBCDValue(ReadAt(1), nullptr),
                                  GetBCDValue(ReadAt(2), nullptr));
         return 1;
