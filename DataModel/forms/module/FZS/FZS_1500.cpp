@@ -68,7 +68,7 @@ protected:
     {
         const CCmxIsValueBCD amount = Payable(GetBCDValue(ReadAt(1)), GetBCDValue(ReadAt(2)));
         m_Value = GetBCDValue(ReadAt(0)).GetInt() == m_Choice && !amount.IsNull() ? AmountText(amount)
-                                                                                 : CCmxIsValueString("-");
+                                                                                  : CCmxIsValueString("-");
         return 1;
     }
     int m_Choice;
@@ -104,8 +104,8 @@ protected:
     CRvFZSNothingDue(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
     int Calc() override
     {
-        m_Value = CCmxIsValueBOOL(GetBCDValue(ReadAt(0)).IsNullOrZero() && GetBCDValue(ReadAt(1)).IsNullOrZero() ? 1
-                                                                                                                 : 0);
+        m_Value =
+            CCmxIsValueBOOL(GetBCDValue(ReadAt(0)).IsNullOrZero() && GetBCDValue(ReadAt(1)).IsNullOrZero() ? 1 : 0);
         return 1;
     }
 };
@@ -145,12 +145,8 @@ protected:
         const bool noId = GetStringValue(ReadAt(0)).IsNull();
         bool on = false;
         switch (m_Which) {
-        case RvFZSETax::NoId:
-            on = noId;
-            break;
-        case RvFZSETax::HasId:
-            on = !noId;
-            break;
+        case RvFZSETax::NoId: on = noId; break;
+        case RvFZSETax::HasId: on = !noId; break;
         case RvFZSETax::NoIdFlagOff:
         case RvFZSETax::NoIdFlagOn: {
             const CCmxIsValueBOOL flag = GetBOOLValue(ReadAt(1));

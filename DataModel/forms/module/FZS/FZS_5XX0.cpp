@@ -6,7 +6,9 @@
 // information. The other texts and flags of the notices are plain inputs.
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
-#include "DataModel/helpers/text/RvStringUtilities.h"
+#include "values/util/BrelStringHelper.h"
+
+#include <vector>
 
 namespace {
 
@@ -25,9 +27,9 @@ bool IsOneOf(const CCmxIsValueBCD& kind, const int (&kinds)[4])
 
 // Reads (notice kind, tax office's, ward office's, metropolitan office's
 // name field): the name field of the notice's office, null included.
-class CRvFZSAddressee : public CRvCalc<CIDCalcString> {
+class CRvFZSNoticeAddressee : public CRvCalc<CIDCalcString> {
 protected:
-    CRvFZSAddressee(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+    CRvFZSNoticeAddressee(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
     int Calc() override
     {
         const CCmxIsValueBCD kind = GetBCDValue(ReadAt(0));
@@ -67,19 +69,28 @@ protected:
     }
 };
 
-// Reads (the three parts of the telephone number): joined with hyphens.
+// Reads (the three parts of the telephone number): the parts joined with
+// hyphens, empty parts left out; null when every part is empty. (The return
+// forms' joining keeps both hyphens and pads a missing part with blanks; the
+// notices print only the parts given.)
 class CRvFZSTelephone : public CRvCalc<CIDCalcString> {
 protected:
     CRvFZSTelephone(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
     int Calc() override
     {
-        m_Value = RvxGetTelNoEditString(GetStringValue(ReadAt(0)), GetStringValue(ReadAt(1)), GetStringValue(ReadAt(2)));
+        m_Value = CCmxIsValueString();
+        std::vector<CString> parts;
+        for (int i = 0; i < 3; ++i)
+            parts.push_back(GetStringValue(ReadAt(i)));
+        const CString joined = CBrelStringHelper::Join(parts, "-", true);
+        if (!joined.IsEmpty())
+            m_Value = CCmxIsValueString(joined);
         return 1;
     }
 };
 
-RV_ITEM(CRvFZS_5XX0_00010, CRvFZSAddressee, 26958, (26957, 25366, 25370, 25372));
-RV_ITEM(CRvFZS_5XX0_00020, CRvFZSAddressee, 26959, (26957, 16, 25371, 25373));
+RV_ITEM(CRvFZS_5XX0_00010, CRvFZSNoticeAddressee, 26958, (26957, 25366, 25370, 25372));
+RV_ITEM(CRvFZS_5XX0_00020, CRvFZSNoticeAddressee, 26959, (26957, 16, 25371, 25373));
 RV_ITEM(CRvFZS_5XX0_00030, CRvFZSSexMark, 26960, (60), 1);
 RV_ITEM(CRvFZS_5XX0_00040, CRvFZSSexMark, 26961, (60), 2);
 RV_ITEM(CRvFZS_5XX0_00200, CRvFZSBirthDateText, 26962, (61));

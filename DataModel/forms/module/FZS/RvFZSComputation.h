@@ -45,8 +45,7 @@ class CRvFZSByCase : public CRvCalc<CIDCalcNumber> {
 protected:
     static constexpr int kMaxCases = 6;
 
-    CRvFZSByCase(const CRvIdMap& map, int id, const int* reads, std::initializer_list<RvFZSCase> cases)
-        : CRvCalc(map)
+    CRvFZSByCase(const CRvIdMap& map, int id, const int* reads, std::initializer_list<RvFZSCase> cases) : CRvCalc(map)
     {
         Register(id, reads);
         for (const RvFZSCase& c : cases)

@@ -19,7 +19,10 @@ class FzsNonResident : public CRvKitTest {};
 std::vector<RvCell> Row(int row, const char* text, const char* amount, const char* currency, const char* numerator,
                         const char* denominator)
 {
-    return {{26873, row, text}, {26874, row, amount}, {26875, row, currency}, {26879, row, numerator},
+    return {{26873, row, text},
+            {26874, row, amount},
+            {26875, row, currency},
+            {26879, row, numerator},
             {26880, row, denominator}};
 }
 
