@@ -64,10 +64,18 @@ bool AnyValidPage(RvxFZSSheet first, RvxFZSSheet last)
 RvFZSEntryShape SheetEntry(int kind)
 {
     switch (kind) {
-    case 4020: case 4030: case 4060: case 4080: case 4100: case 4110: case 4120: case 4130: case 4140:
-        return {true, 0x40, 10};
-    case 4010: case 4050: case 4070:
-        return {true, 0x1000, 200};
+    case 4020:
+    case 4030:
+    case 4060:
+    case 4080:
+    case 4100:
+    case 4110:
+    case 4120:
+    case 4130:
+    case 4140: return {true, 0x40, 10};
+    case 4010:
+    case 4050:
+    case 4070: return {true, 0x1000, 200};
     case 4040:
         return AnyValidPage(RvxFZSSheetCompFinalNprP1, RvxFZSSheetCompFinalPrP2) ? RvFZSEntryShape{true, 0x1000, 200}
                                                                                  : RvFZSEntryShape{};

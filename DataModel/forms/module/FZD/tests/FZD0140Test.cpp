@@ -28,15 +28,15 @@ std::vector<RvCell> Form(int row, const char* kind, bool created = true)
 std::vector<RvCell> Sheet(int row, const char* name, const char* kind, const char* first, const char* flag = "TRUE",
                           const char* number = "0")
 {
-    return {{25595, row, name}, {25596, row, kind}, {25597, row, first}, {25598, row, "10"},
-            {25593, row, flag}, {25594, row, number}};
+    return {{25595, row, name}, {25596, row, kind}, {25597, row, first},
+            {25598, row, "10"}, {25593, row, flag}, {25594, row, number}};
 }
 
 // An entry of the notice list at a row.
 std::vector<RvCell> Notice(int row, const char* name, const char* kind, const char* flag = "TRUE")
 {
-    return {{25608, row, name}, {25609, row, kind}, {25610, row, "10"}, {25611, row, "10"},
-            {25606, row, flag}, {25607, row, "0"}};
+    return {{25608, row, name}, {25609, row, kind}, {25610, row, "10"},
+            {25611, row, "10"}, {25606, row, flag}, {25607, row, "0"}};
 }
 
 // A company row (code 1, the kind given) and a detail row of company 1 with

@@ -36,8 +36,7 @@ std::vector<RvCell> Departure(const char* year, const char* month, const char* d
 }
 
 // The period of residence and its years, months and days.
-std::vector<RvCell> Period(const char* first, const char* last, const char* years, const char* months,
-                           const char* days)
+std::vector<RvCell> Period(const char* first, const char* last, const char* years, const char* months, const char* days)
 {
     return {{25858, 0, first}, {25859, 0, last}, {25868, 0, years}, {25869, 0, months}, {25870, 0, days}};
 }
