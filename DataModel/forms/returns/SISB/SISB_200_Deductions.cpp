@@ -80,10 +80,10 @@ RV_ITEM(CRvSISB_200_02230_Disable, CRvFlagOf<CIDCalcBOOL>, 9410, (68), WholeNumb
 // --- casualty loss -----------------------------------------------------------------------------
 
 // The first and second texts of the receipts' rows.
-RV_ITEM(CRvSISB_200_00320, CRvSISXCasualtyText, 9411, (17978, 17963, 17966, 17967, 17972, 17973, 17974, 17975),
-        17966, 17);
-RV_ITEM(CRvSISB_200_00340, CRvSISXCasualtyText, 9417, (17978, 17963, 17966, 17967, 17972, 17973, 17974, 17975),
-        17972, 25);
+RV_ITEM(CRvSISB_200_00320, CRvSISXCasualtyText, 9411, (17978, 17963, 17966, 17967, 17972, 17973, 17974, 17975), 17966,
+        17);
+RV_ITEM(CRvSISB_200_00340, CRvSISXCasualtyText, 9417, (17978, 17963, 17966, 17967, 17972, 17973, 17974, 17975), 17972,
+        25);
 // The date of damage, with its era, year, month and day items.
 RV_ITEM(CRvSISB_200_00330, CRvSISXCasualtyDate, 9412, (17978, 17963, 17966, 17967, 17972, 17973, 17974, 17975),
         RvDateParts{9413, 9414, 9415, 9416});

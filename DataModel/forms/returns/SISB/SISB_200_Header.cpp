@@ -28,8 +28,7 @@ enum class RvDeceasedMark {
 // while sheet kind 410 is selected, marked as the mark says.
 class CRvSISBDeceasedName : public CRvCalc<CIDCalcString> {
 public:
-    CRvSISBDeceasedName(const CRvIdMap& map, int id, const int* reads, RvDeceasedMark mark)
-        : CRvCalc(map), m_Mark(mark)
+    CRvSISBDeceasedName(const CRvIdMap& map, int id, const int* reads, RvDeceasedMark mark) : CRvCalc(map), m_Mark(mark)
     {
         Register(id, reads);
     }

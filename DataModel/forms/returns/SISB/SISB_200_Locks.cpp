@@ -42,8 +42,8 @@ inline constexpr RvModeTarget kInsuranceTargets[] = {
     {9362, {4, 1}}, {9364, {4, 1}}, {9366, {4, 1}}, {9368, {4, 1}}, {9370, {4, 1}}, {9372, {4, 1}},
     {9374, {4, 1}}, {9376, {4, 1}}, {9378, {4, 1}}, {9380, {4, 1}}, {9382, {4, 1}}, {9384, {4, 1}},
     {9386, {4, 1}}, {9388, {4, 1}}, {9390, {4, 1}}, {-1, {}}};
-inline constexpr RvModeSwitch kInsuranceSwitch = {FlagState, kInsuranceTargets, RvModeRule::Common,
-                                                  RvOnInput::Clear, RvModeRows::Every};
+inline constexpr RvModeSwitch kInsuranceSwitch = {FlagState, kInsuranceTargets, RvModeRule::Common, RvOnInput::Clear,
+                                                  RvModeRows::Every};
 RV_ITEM(CRvSISB_200_ShahoKojo_CI_Ctrl, CRvModeSwitch<CCmxIDCtrl>, 9544, (173), kInsuranceSwitch);
 
 // Item 9546: while the donation receipts are in the return, the donee lines
@@ -51,9 +51,8 @@ RV_ITEM(CRvSISB_200_ShahoKojo_CI_Ctrl, CRvModeSwitch<CCmxIDCtrl>, 9544, (173), k
 // and the four donation lines of the resident-tax section calculated and
 // fixed (4); otherwise all seven are fixed inputs (1).
 int DonationState(const int*) { return RvAxChkSinkokusyoKubun(3071) ? 0 : 1; }
-inline constexpr RvModeTarget kDonationTargets[] = {{9421, {3, 1}}, {9422, {3, 1}}, {9423, {4, 1}},
-                                                    {9472, {4, 1}}, {9473, {4, 1}}, {9474, {4, 1}},
-                                                    {9475, {4, 1}}, {-1, {}}};
+inline constexpr RvModeTarget kDonationTargets[] = {{9421, {3, 1}}, {9422, {3, 1}}, {9423, {4, 1}}, {9472, {4, 1}},
+                                                    {9473, {4, 1}}, {9474, {4, 1}}, {9475, {4, 1}}, {-1, {}}};
 inline constexpr RvModeSwitch kDonationSwitch = {DonationState, kDonationTargets};
 RV_ITEM(CRvSISB_200_KifukinKojo_CI_Ctrl, CRvModeSwitch<CCmxIDCtrl>, 9546, (375, 371), kDonationSwitch);
 

@@ -13,8 +13,8 @@ TEST_F(SisbPage2Header, TheHeadingRepeatsPageOneAndMarksADeceasedPersonsReturn)
 {
     for (int id : {8903, 8913, 8915, 8928})
         m_StandInFirst.push_back(id);
-    const std::vector<RvCell> page1 = {{8903, 0, "確定"}, {8913, 0, "東京都千代田区"}, {8915, 0, "一丁目1番"},
-                                       {8928, 0, "税理士　山田"}};
+    const std::vector<RvCell> page1 = {
+        {8903, 0, "確定"}, {8913, 0, "東京都千代田区"}, {8915, 0, "一丁目1番"}, {8928, 0, "税理士　山田"}};
     // clang-format off
     Page2({
         {__LINE__, "the page-1 lines and the names as they stand",

@@ -21,15 +21,21 @@ protected:
 // individual number, flags 90, 91, 93 TRUE; the rest as the scenario says.
 std::vector<RvCell> Spouse(const std::vector<RvCell>& more)
 {
-    return Join({{79, 0, "山田花子"}, {82, 0, "3"}, {83, 0, "50"}, {84, 0, "3"}, {85, 0, "5"},
-                 {78, 0, "123456789012"}, {90, 0, "TRUE"}, {91, 0, "TRUE"}, {93, 0, "TRUE"}},
+    return Join({{79, 0, "山田花子"},
+                 {82, 0, "3"},
+                 {83, 0, "50"},
+                 {84, 0, "3"},
+                 {85, 0, "5"},
+                 {78, 0, "123456789012"},
+                 {90, 0, "TRUE"},
+                 {91, 0, "TRUE"},
+                 {93, 0, "TRUE"}},
                 more);
 }
 
 // What a listed spouse's filled boxes show, gate by gate.
-const std::vector<RvCell> kNameAndDate = {{9430, 0, "山田花子"}, {9434, 0, "TRUE"}, {9432, 0, "FALSE"},
-                                          {9437, 0, "50"},       {9438, 0, "3"},    {9439, 0, "5"},
-                                          {9448, 0, "TRUE"}};
+const std::vector<RvCell> kNameAndDate = {{9430, 0, "山田花子"}, {9434, 0, "TRUE"}, {9432, 0, "FALSE"}, {9437, 0, "50"},
+                                          {9438, 0, "3"},        {9439, 0, "5"},    {9448, 0, "TRUE"}};
 const std::vector<RvCell> kNoNameOrDate = {{9430, 0, RV_NULL}, {9434, 0, "FALSE"}, {9437, 0, RV_NULL},
                                            {9438, 0, RV_NULL}, {9439, 0, RV_NULL}, {9448, 0, "FALSE"}};
 const std::vector<RvCell> kNumber = {{9431, 0, "123456789012"}};

@@ -60,10 +60,7 @@ class CSisbPage2Test : public CSisbTest {
 protected:
     CSisbPage2Test() { m_StandInFirst = OtherFamilies(); }
 
-    void Page2(const std::vector<RvScenario>& scenarios)
-    {
-        Run({"SISB"}, kPage2Models, scenarios);
-    }
+    void Page2(const std::vector<RvScenario>& scenarios) { Run({"SISB"}, kPage2Models, scenarios); }
 
     void Page2WithModes(const std::vector<RvModeScenario>& scenarios)
     {
@@ -73,9 +70,10 @@ protected:
         }
     }
 
-    static inline const std::vector<std::string> kPage2Models = {
-        "RvSISB_100",         "RvSISB_10P",           "RvSISB_200",           "RvSISB_200_Syotoku",
-        "RvSISB_200_SogoKazei", "RvSISB_200_SyakaiShokibo", "RvSISB_200_TitleBoard"};
+    static inline const std::vector<std::string> kPage2Models = {"RvSISB_100",           "RvSISB_10P",
+                                                                 "RvSISB_200",           "RvSISB_200_Syotoku",
+                                                                 "RvSISB_200_SogoKazei", "RvSISB_200_SyakaiShokibo",
+                                                                 "RvSISB_200_TitleBoard"};
 };
 
 }  // namespace sisbtest
