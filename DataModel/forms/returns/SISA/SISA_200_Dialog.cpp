@@ -13,9 +13,8 @@
 // Besides: the three flags that tell the screens which parts of the income
 // breakdown the user may edit, the sub-kind line 01520 (a row item over the
 // sub-kind column) and line 01530, the occasional income's balance.
-#include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/forms/returns/SISX/RvSISXRules.h"
 #include "DataModel/helpers/choices/RvPrintOutputLists.h"
-#include "DataModel/helpers/records/RvCustomMode.h"
 
 namespace {
 
@@ -56,44 +55,13 @@ RV_ITEM(CRvSISA_200_D3360_Huyou, CRvCopy<CIDInputCalcNumber>, 8824, (7592));
 
 // --- D3850: tax withheld of the foreign-national modules ---------------------------------------
 
-bool ForeignAddOn()
-{
-    const int mode = RvxGetCustomMode();
-    return mode == RvxCustomModeForeignTax || mode == RvxCustomModeForeignTax02;
-}
-int GensenChkInitial() { return ForeignAddOn() ? 0 : 1; }
-int KyuuyoChkInitial() { return ForeignAddOn() ? 1 : 0; }
+// Item 8830: the foreign-national sheet's or the firm module's tax withheld
+// (the shared rule); it starts as input, the controller switches it by the
+// check 8831 when it creates the sheets.
+RV_ITEM(CRvSISA_200_D3850_Gensen, CRvSISXForeignWithheld, 8830, (24416, 26889, 25321));
 
-// Item 8830: while calculated, the tax withheld of the foreign-national
-// sheet (add-on mode 1) or of the firm-customised module (mode 2, null while
-// the module's flag 25321 is TRUE); null without either. It starts as input;
-// the controller switches it by the check 8831 when it creates the sheets.
-class CRvSISA_200_D3850_Gensen : public CRvCalc<CIDInputCalcNumber> {
-public:
-    static constexpr int kId = 8830;
-    static constexpr int kReads[] = {24416, 26889, 25321, -1};
-    explicit CRvSISA_200_D3850_Gensen(const CRvIdMap& map = kRvSameIds)
-        : CRvCalc(map, RvIC{IDC_IC_CALC, IDC_IC_INPUT})
-    {
-        Register(kId, kReads);
-    }
-
-protected:
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBCD();
-        const int mode = RvxGetCustomMode();
-        if (mode == RvxCustomModeForeignTax)
-            m_Value = CIDObject::zGetBCDValue(Id(24416), 0);
-        else if (mode == RvxCustomModeForeignTax02 && !IsTrue(25321))
-            m_Value = CIDObject::zGetBCDValue(Id(26889), 0);
-        return 1;
-    }
-
-};
-
-RV_ITEM(CRvSISA_200_D3850_GensenChk, CRvInput<CIDInputBOOL>, 8831, (), GensenChkInitial);
-RV_ITEM(CRvSISA_200_D3850_KyuuyoChk, CRvInput<CIDInputBOOL>, 8829, (), KyuuyoChkInitial);
+RV_ITEM(CRvSISA_200_D3850_GensenChk, CRvInput<CIDInputBOOL>, 8831, (), RvSISXGensenChkInitial);
+RV_ITEM(CRvSISA_200_D3850_KyuuyoChk, CRvInput<CIDInputBOOL>, 8829, (), RvSISXKyuuyoChkInitial);
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 //   A: 8781 TRUE, 8804 not TRUE, and Cond3 (while 8826 is TRUE) or Cond1;
 //   B: 8781 TRUE and Cond4 (while 8826 is TRUE) or Cond2;
 //   C: 8781 TRUE, 8826 not TRUE, 8804 not TRUE and the same-household flag 92.
-#include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/forms/returns/SISX/RvSISXRules.h"
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 
 #include <string>
@@ -186,18 +186,9 @@ RV_ITEM(CRvSISA_200_00555, CRvSISASpouseEra, 8791, (8781, 8826, 8783, 8785, 82),
 
 // The date of birth as a text of its three parts: on screen, printed, and
 // printed for OCR.
-class CRvSISASpouseDate : public CRvCalc<CCmxIDCalcFormatString> {
-public:
-    CRvSISASpouseDate(const CRvIdMap& map, int id, const int* reads, const char* format) : CRvCalc(map)
-    {
-        Register(id, reads);
-        SetFormat(format, reads);
-    }
-};
-
-RV_ITEM(CRvSISA_200_00560, CRvSISASpouseDate, 8792, (8793, 8794, 8795), "%02D・%02D・%02D");
-RV_ITEM(CRvSISA_200_00560_Prn, CRvSISASpouseDate, 8796, (8793, 8794, 8795), "%2D・%2D・%2D");
-RV_ITEM(CRvSISA_200_00560_OCR_Prn, CRvSISASpouseDate, 8797, (8793, 8794, 8795), "%2D  %2D  %2D");
+RV_ITEM(CRvSISA_200_00560, CRvSISXDateText, 8792, (8793, 8794, 8795), "%02D・%02D・%02D");
+RV_ITEM(CRvSISA_200_00560_Prn, CRvSISXDateText, 8796, (8793, 8794, 8795), "%2D・%2D・%2D");
+RV_ITEM(CRvSISA_200_00560_OCR_Prn, CRvSISXDateText, 8797, (8793, 8794, 8795), "%2D  %2D  %2D");
 
 RV_ITEM(CRvSISA_20P_01130_Prn, CRvGatedCopy<CIDCalcString>, 8899, (663, 8787));
 

@@ -1,7 +1,9 @@
 // The casualty-loss and donation details of page 2 of both forms: texts,
-// date and amount from the documents issued by other parties.
+// date and amount from the documents issued by other parties; and the tax
+// withheld of dialog D3850 with the initial values of its checks.
 #include "DataModel/forms/returns/SISX/RvSISXRules.h"
 
+#include "DataModel/helpers/records/RvCustomMode.h"
 #include "idlib/BrelIDHelper.h"
 #include "values/CmxStringEdit.h"
 
@@ -145,3 +147,29 @@ int CRvSISXDonationAmount::Calc()
 }
 
 #include "DataModel/forms/returns/SISX/RvSISXDocuments.items.inc"
+
+// --- dialog D3850 ----------------------------------------------------------------------------------
+
+namespace {
+
+bool ForeignAddOn()
+{
+    const int mode = RvxGetCustomMode();
+    return mode == RvxCustomModeForeignTax || mode == RvxCustomModeForeignTax02;
+}
+
+}  // namespace
+
+int RvSISXGensenChkInitial() { return ForeignAddOn() ? 0 : 1; }
+int RvSISXKyuuyoChkInitial() { return ForeignAddOn() ? 1 : 0; }
+
+int CRvSISXForeignWithheld::Calc()
+{
+    m_Value = CCmxIsValueBCD();
+    const int mode = RvxGetCustomMode();
+    if (mode == RvxCustomModeForeignTax)
+        m_Value = CIDObject::zGetBCDValue(ReadAt(0), 0);
+    else if (mode == RvxCustomModeForeignTax02 && !RvIsTrue(ReadAt(2)))
+        m_Value = CIDObject::zGetBCDValue(ReadAt(1), 0);
+    return 1;
+}

@@ -188,3 +188,41 @@ public:
 protected:
     int Calc() override;
 };
+
+// --- the spouse's date of birth and dialog D3850 ---------------------------------------------------
+
+// A date of birth as a text of its three parts (era year, month, day; the
+// read list), in the format given: "%02D・%02D・%02D" on the screen,
+// "%2D・%2D・%2D" printed, "%2D  %2D  %2D" printed for the machine-read
+// boxes. The library's format item writes the text; it has no rule here.
+class CRvSISXDateText : public CRvCalc<CCmxIDCalcFormatString> {
+public:
+    CRvSISXDateText(const CRvIdMap& map, int id, const int* reads, const char* format) : CRvCalc(map)
+    {
+        Register(id, reads);
+        SetFormat(format, reads);
+    }
+};
+
+// The tax withheld of dialog D3850. Reads (the foreign-national sheet's
+// figure, the firm module's figure, the firm module's flag), each row 0.
+// While calculated: the sheet's figure under add-on mode 1, the module's
+// under mode 2 while its flag is not TRUE; null otherwise. It starts as input
+// (mode 2); the controller switches it by the page's withholding check.
+class CRvSISXForeignWithheld : public CRvCalc<CIDInputCalcNumber> {
+public:
+    CRvSISXForeignWithheld(const CRvIdMap& map, int id, const int* reads)
+        : CRvCalc(map, RvIC{IDC_IC_CALC, IDC_IC_INPUT})
+    {
+        Register(id, reads);
+    }
+
+protected:
+    int Calc() override;
+};
+
+// The initial values of the two checks of dialog D3850 by the foreign-tax
+// add-on (custom mode 1 or 2): the withholding check TRUE without it, FALSE
+// with it; the salary check the other way round.
+int RvSISXGensenChkInitial();
+int RvSISXKyuuyoChkInitial();

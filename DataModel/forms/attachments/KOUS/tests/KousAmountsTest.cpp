@@ -23,6 +23,10 @@ protected:
                        9062, 9063, 9067, 9070, 9073, 9075, 9081, 9085, 9086, 9087, 9088, 9089, 9092, 9093, 9094, 9096,
                        9097, 9098})
             m_StandInFirst.push_back(id);
+        // The person deductions of dialog D3360 of the return's second page
+        // (form B), calculated there.
+        for (int id : {9521, 9522})
+            m_StandInFirst.push_back(id);
     }
     void Run(const std::vector<RvScenario>& scenarios) { CRvKitTest::Run({"KOUS"}, scenarios); }
 };

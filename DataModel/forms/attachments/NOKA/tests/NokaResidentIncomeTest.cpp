@@ -32,6 +32,10 @@ protected:
         // the scenarios give them by hand.
         for (int id : {9009})
             m_StandInFirst.push_back(id);
+        // The premium boxes of the return's second page (form B), calculated
+        // there.
+        for (int id : {9341, 9345})
+            m_StandInFirst.push_back(id);
     }
 };
 

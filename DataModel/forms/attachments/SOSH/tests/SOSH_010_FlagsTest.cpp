@@ -7,7 +7,16 @@ using namespace soshtest;
 
 namespace {
 
-class SoshFlags : public CSoshTest {};
+// The premium lines and boxes of return form B's page 2 are calculated or
+// generic items there; the scenarios give them by hand.
+class SoshFlags : public CSoshTest {
+protected:
+    SoshFlags()
+    {
+        for (int id : {9324, 9325, 9327, 9347, 9353, 9377, 9389})
+            m_StandInFirst.push_back(id);
+    }
+};
 
 const char* const T = "TRUE";
 const char* const F = "FALSE";

@@ -15,7 +15,9 @@ constexpr const char* kNoRow = "<no item>";
 
 class KuteSen : public CRvKitTest {
 protected:
-    KuteSen() { m_StandInFirst = {{9617, {9611, 9612, 9613, 9614, 9615, 9616}}}; }
+    // The return's separate-sheet choice 9534 starts FALSE there; given by
+    // hand, a null choice asks for the whole list.
+    KuteSen() { m_StandInFirst = {{9617, {9611, 9612, 9613, 9614, 9615, 9616}}, 9534}; }
     void Runs(const std::vector<RvScenario>& scenarios) { Run({"KUTE_SEN"}, scenarios); }
 };
 

@@ -17,9 +17,9 @@ constexpr const char* kNoRow = "<no item>";
 
 class KuteSnk : public CRvKitTest {
 protected:
-    // The person deductions of return form A's dialog D3360 are calculated
-    // there; the scenarios give them by hand.
-    KuteSnk() { m_StandInFirst = {8818, 8819}; }
+    // The person deductions of dialog D3360 of both return forms are
+    // calculated there; the scenarios give them by hand.
+    KuteSnk() { m_StandInFirst = {8818, 8819, 9519, 9520}; }
 };
 
 const char* Text(const std::string& s)

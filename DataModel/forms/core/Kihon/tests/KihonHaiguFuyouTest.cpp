@@ -20,7 +20,16 @@ protected:
     KihonRules() { m_StandInFirst = {7588, 7625, 7881}; }
     void RunKihon(const std::vector<RvScenario>& scenarios) { Run({"Kihon"}, scenarios); }
 };
-class KihonHaigu : public KihonRules {};
+// The spouse deductions of return form B's dialog D3360 (9523, 9524) are
+// calculated there; the scenarios give them by hand.
+class KihonHaigu : public KihonRules {
+protected:
+    KihonHaigu()
+    {
+        m_StandInFirst.push_back(9523);
+        m_StandInFirst.push_back(9524);
+    }
+};
 class KihonFuyou : public KihonRules {};
 
 TEST_F(KihonHaigu, TheTitleTheIncomeAndTheSameLivelihood)

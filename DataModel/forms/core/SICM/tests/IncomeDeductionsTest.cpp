@@ -36,6 +36,10 @@ protected:
         // Page 2 of form A: the premium lines that show their twins there.
         for (int id : {8706, 8712, 8718, 8724, 8730, 8736, 8742})
             m_StandInFirst.push_back(id);
+        // Page 2 of form B: the insurance-premium boxes as shown and the
+        // casualty-loss and donation boxes, calculated there.
+        for (int id : {9351, 9357, 9375, 9381, 9418, 9420, 9423})
+            m_StandInFirst.push_back(id);
     }
 };
 

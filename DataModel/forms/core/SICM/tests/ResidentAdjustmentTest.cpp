@@ -24,6 +24,9 @@ protected:
     {
         m_StandInFirst = {7758,  7878,  8818,  8819,  8820,  8821,  8822,  8823,  8824,  14687,
                           14688, 14689, 14690, 14691, 14692, 14693, 14698, 14720, 14722};
+        // The widow deduction of dialog D3360 of return form B, calculated
+        // there.
+        m_StandInFirst.push_back(9519);
     }
 };
 

@@ -18,8 +18,11 @@ protected:
     // The medical dialog's figures on page 1 of form A (8504, 8505), which
     // that page calculates, are given by hand too, and so are the premium
     // lines of page 2 (8706, 8712, 8718, 8724, 8730, 8736, 8742), which show
-    // their twins there.
-    ResidentDeductions() { m_StandInFirst = {7758, 7761, 7832, 8504, 8505, 8706, 8712, 8718, 8724, 8730, 8736, 8742}; }
+    // their twins there, and the insurance-premium box 9357 of form B's page 2.
+    ResidentDeductions()
+    {
+        m_StandInFirst = {7758, 7761, 7832, 8504, 8505, 8706, 8712, 8718, 8724, 8730, 8736, 8742, 9357};
+    }
 };
 
 const std::vector<RvCell> kFormA = {{5, 0, "0"}};

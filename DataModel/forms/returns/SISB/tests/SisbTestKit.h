@@ -7,6 +7,7 @@
 #include "DataModel/tests/fixtures/HelperTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
+#include <string>
 #include <vector>
 
 namespace sisbtest {
@@ -15,7 +16,16 @@ using namespace kittest;
 
 class CSisbTest : public CRvKitTest {
 protected:
-    CSisbTest() { m_StandInFirst = OtherFamilies(); }
+    CSisbTest()
+    {
+        // Page 1's tests give the figures of page 2 that it reads by hand
+        // too: the withholding totals, the premium boxes as shown, the person
+        // deductions of dialog D3360 and the deduction switch 9531 (which
+        // starts FALSE on page 2; here it may be null).
+        m_StandInFirst = OtherFamilies();
+        for (int id : {9301, 9304, 9341, 9345, 9519, 9520, 9521, 9522, 9523, 9524, 9525, 9531})
+            m_StandInFirst.push_back(id);
+    }
 
     // Calculated items of other families that the page reads: the scenarios
     // give them their figures.
@@ -41,6 +51,29 @@ protected:
 
     // Settings of the test's own: no foreign-tax add-on unless a test says so.
     helpertest::SettingsFolder m_Settings;
+};
+
+// The tests of page 2: its own items calculate; page 1 and its copy are made
+// too (page 2 copies their heading lines), and every item of page 2's models,
+// as an opened record has them.
+class CSisbPage2Test : public CSisbTest {
+protected:
+    CSisbPage2Test() { m_StandInFirst = OtherFamilies(); }
+
+    void Page2(const std::vector<RvScenario>& scenarios) { Run({"SISB"}, kPage2Models, scenarios); }
+
+    void Page2WithModes(const std::vector<RvModeScenario>& scenarios)
+    {
+        for (const RvModeScenario& s : scenarios) {
+            Page2({s.run});
+            ExpectModesOf(s);
+        }
+    }
+
+    static inline const std::vector<std::string> kPage2Models = {"RvSISB_100",           "RvSISB_10P",
+                                                                 "RvSISB_200",           "RvSISB_200_Syotoku",
+                                                                 "RvSISB_200_SogoKazei", "RvSISB_200_SyakaiShokibo",
+                                                                 "RvSISB_200_TitleBoard"};
 };
 
 }  // namespace sisbtest
