@@ -44,7 +44,8 @@ protected:
 // else the other one (null included).
 class CRvSISC410Either : public CRvCalc<CCmxIDCalcZeroClearNumber> {
 public:
-    CRvSISC410Either(const CRvIdMap& map, int id, const int* reads, int preferred) : CRvCalc(map), m_Preferred(preferred)
+    CRvSISC410Either(const CRvIdMap& map, int id, const int* reads, int preferred)
+        : CRvCalc(map), m_Preferred(preferred)
     {
         Register(id, reads);
     }
@@ -253,8 +254,12 @@ constexpr RvSisc410Offset kOffset1{kEitherWay, kKeys1, kKinds1};
 
 // Second offsetting: the forestry income against column B.
 constexpr TRvxSyoriKoumokuTbl kKeys2[] = {{1, 7}, {1, 1}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, kEndKeys};
-constexpr TRvxSonekiKoumokuTbl kKinds2[] = {Kind(1, 9950, 9953), Kind(3, 9958, 9961), Kind(4, 9975, 9978),
-                                            Kind(5, 9967, 9970), Kind(6, 9983, 9986), Kind(7, 9989, 9991),
+constexpr TRvxSonekiKoumokuTbl kKinds2[] = {Kind(1, 9950, 9953),
+                                            Kind(3, 9958, 9961),
+                                            Kind(4, 9975, 9978),
+                                            Kind(5, 9967, 9970),
+                                            Kind(6, 9983, 9986),
+                                            Kind(7, 9989, 9991),
                                             kEndKinds};
 constexpr TRvxSyoriKoumokuTbl kKeys2Without[] = {{1, 7}, {1, 1}, {1, 3}, {1, 5}, {1, 6}, kEndKeys};
 constexpr TRvxSonekiKoumokuTbl kKinds2Without[] = {Kind(1, 9950, 9953), Kind(3, 9958, 9961), Kind(5, 9975, 9978),
@@ -263,12 +268,16 @@ constexpr RvSisc410Offset kOffset2{kEitherWay, kKeys2, kKinds2, 9967, 9970, kKey
 
 // Third offsetting: the retirement income, only an income, against column C.
 constexpr TRvxSyoriKoumokuTbl kKeys3[] = {{1, 8}, {1, 1}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, kEndKeys};
-constexpr TRvxSonekiKoumokuTbl kKinds3[] = {Kind(1, 9952, 9955), Kind(3, 9960, 9963), Kind(4, 9977, 9980),
-                                            Kind(5, 9969, 9972), Kind(6, 9985, 9988), Kind(7, 9990, 9993),
-                                            Kind(8, 9995, 9997), kEndKinds};
+constexpr TRvxSonekiKoumokuTbl kKinds3[] = {
+    Kind(1, 9952, 9955), Kind(3, 9960, 9963), Kind(4, 9977, 9980), Kind(5, 9969, 9972),
+    Kind(6, 9985, 9988), Kind(7, 9990, 9993), Kind(8, 9995, 9997), kEndKinds};
 constexpr TRvxSyoriKoumokuTbl kKeys3Without[] = {{1, 8}, {1, 1}, {1, 3}, {1, 5}, {1, 6}, {1, 7}, kEndKeys};
-constexpr TRvxSonekiKoumokuTbl kKinds3Without[] = {Kind(1, 9952, 9955), Kind(3, 9960, 9963), Kind(5, 9977, 9980),
-                                                   Kind(6, 9985, 9988), Kind(7, 9990, 9993), Kind(8, 9995, 9997),
+constexpr TRvxSonekiKoumokuTbl kKinds3Without[] = {Kind(1, 9952, 9955),
+                                                   Kind(3, 9960, 9963),
+                                                   Kind(5, 9977, 9980),
+                                                   Kind(6, 9985, 9988),
+                                                   Kind(7, 9990, 9993),
+                                                   Kind(8, 9995, 9997),
                                                    kEndKinds};
 constexpr RvSisc410Offset kOffset3{kIncomeOnly, kKeys3, kKinds3, 9969, 9972, kKeys3Without, kKinds3Without};
 
@@ -277,20 +286,27 @@ constexpr TRvxSonekiKoumokuTbl kKindsN1[] = {Kind(1, 10003, 10005), Kind(3, 1001
                                              Kind(5, 10019, 10021), Kind(6, 10035, 10037), kEndKinds};
 constexpr RvSisc410Offset kOffsetN1{kEitherWay, kKeys1, kKindsN1};
 
-constexpr TRvxSonekiKoumokuTbl kKindsN2[] = {Kind(1, 10004, 10007), Kind(3, 10012, 10015), Kind(4, 10028, 10031),
-                                             Kind(5, 10020, 10023), Kind(6, 10036, 10039), Kind(7, 10042, 10044),
+constexpr TRvxSonekiKoumokuTbl kKindsN2[] = {Kind(1, 10004, 10007),
+                                             Kind(3, 10012, 10015),
+                                             Kind(4, 10028, 10031),
+                                             Kind(5, 10020, 10023),
+                                             Kind(6, 10036, 10039),
+                                             Kind(7, 10042, 10044),
                                              kEndKinds};
-constexpr TRvxSonekiKoumokuTbl kKindsN2Without[] = {Kind(1, 10004, 10007), Kind(3, 10012, 10015),
-                                                    Kind(5, 10028, 10031), Kind(6, 10036, 10039),
-                                                    Kind(7, 10042, 10044), kEndKinds};
+constexpr TRvxSonekiKoumokuTbl kKindsN2Without[] = {Kind(1, 10004, 10007), Kind(3, 10012, 10015), Kind(5, 10028, 10031),
+                                                    Kind(6, 10036, 10039), Kind(7, 10042, 10044), kEndKinds};
 constexpr RvSisc410Offset kOffsetN2{kEitherWay, kKeys2, kKindsN2, 10020, 10023, kKeys2Without, kKindsN2Without};
 
-constexpr TRvxSonekiKoumokuTbl kKindsN3[] = {Kind(1, 10006, 10009), Kind(3, 10014, 10017), Kind(4, 10030, 10033),
-                                             Kind(5, 10022, 10025), Kind(6, 10038, 10041), Kind(7, 10043, 10046),
-                                             Kind(8, 10048, 10050), kEndKinds};
-constexpr TRvxSonekiKoumokuTbl kKindsN3Without[] = {Kind(1, 10006, 10009), Kind(3, 10014, 10017),
-                                                    Kind(5, 10030, 10033), Kind(6, 10038, 10041),
-                                                    Kind(7, 10043, 10046), Kind(8, 10048, 10050), kEndKinds};
+constexpr TRvxSonekiKoumokuTbl kKindsN3[] = {
+    Kind(1, 10006, 10009), Kind(3, 10014, 10017), Kind(4, 10030, 10033), Kind(5, 10022, 10025),
+    Kind(6, 10038, 10041), Kind(7, 10043, 10046), Kind(8, 10048, 10050), kEndKinds};
+constexpr TRvxSonekiKoumokuTbl kKindsN3Without[] = {Kind(1, 10006, 10009),
+                                                    Kind(3, 10014, 10017),
+                                                    Kind(5, 10030, 10033),
+                                                    Kind(6, 10038, 10041),
+                                                    Kind(7, 10043, 10046),
+                                                    Kind(8, 10048, 10050),
+                                                    kEndKinds};
 constexpr RvSisc410Offset kOffsetN3{kIncomeOnly, kKeys3, kKindsN3, 10022, 10025, kKeys3Without, kKindsN3Without};
 
 // --- the page's grid ----------------------------------------------------------------------------
@@ -338,8 +354,8 @@ RV_ITEM(CRvSISC_410_01140, CRvChain<CCmxIDCalcZeroClearNumber>, 9998, (9996), "+
 RV_ITEM(CRvSISC_410_01150, CRvChain<CIDCalcNumber>, 9999, (9956, 9964, 9973, 9981, 9994, 9998), "++++++");
 
 RV_ITEM(CRvSISC_410_Soneki1_Ctrl, CRvSISC410OffsetCtrl, 10000, (9949, 9957, 9965, 9974, 9982, 375, 371), kOffset1);
-RV_ITEM(CRvSISC_410_Soneki2_Ctrl, CRvSISC410OffsetCtrl, 10001,
-        (9950, 9958, 9967, 9975, 9983, 9989, 375, 371, 10000), kOffset2);
+RV_ITEM(CRvSISC_410_Soneki2_Ctrl, CRvSISC410OffsetCtrl, 10001, (9950, 9958, 9967, 9975, 9983, 9989, 375, 371, 10000),
+        kOffset2);
 RV_ITEM(CRvSISC_410_Soneki3_Ctrl, CRvSISC410OffsetCtrl, 10002,
         (9952, 9960, 9969, 9977, 9985, 9990, 9995, 375, 371, 10001), kOffset3);
 

@@ -184,7 +184,7 @@ TEST_F(ResidentIncomeWithoutTotal, NoPage1TotalObjectGivesNull)
 {
     StandInFirstPart(m_StandInFirst);
     StandInSectionsDAndE(m_StandInFirst);
-        StandInLossPage(m_StandInFirst);
+    StandInLossPage(m_StandInFirst);
     RunOn(
         [this] {
             m_Factory->MadeByTest(9020);

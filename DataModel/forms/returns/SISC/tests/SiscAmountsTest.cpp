@@ -34,12 +34,11 @@ struct Copy {
     int source;
 };
 constexpr Copy kAmountCopies[] = {
-    {9884, 8132}, {9885, 8133}, {9887, 8135}, {9889, 8137}, {9891, 8144}, {9893, 8147}, {9895, 8151},
-    {9899, 8160}, {9900, 8161}, {9902, 8163}, {9905, 8166}, {9908, 8174}, {9910, 8177}, {9912, 8181},
-    {9914, 8189}, {9915, 8191}, {9917, 8194}, {9919, 8278}, {9920, 8286}, {9924, 8296}, {9925, 8297},
-    {9926, 8298}, {9927, 8300}, {9928, 8302}, {9929, 8304}, {9930, 8309}, {9931, 8310}, {9932, 8311},
-    {9933, 8318}, {9934, 8263}, {9935, 8266}, {9936, 8327}, {9937, 8330}, {9944, 8271}, {9945, 8273},
-    {9947, 3207}, {9940, 8339}, {9941, 8340}, {9942, 8343}, {9943, 8345}};
+    {9884, 8132}, {9885, 8133}, {9887, 8135}, {9889, 8137}, {9891, 8144}, {9893, 8147}, {9895, 8151}, {9899, 8160},
+    {9900, 8161}, {9902, 8163}, {9905, 8166}, {9908, 8174}, {9910, 8177}, {9912, 8181}, {9914, 8189}, {9915, 8191},
+    {9917, 8194}, {9919, 8278}, {9920, 8286}, {9924, 8296}, {9925, 8297}, {9926, 8298}, {9927, 8300}, {9928, 8302},
+    {9929, 8304}, {9930, 8309}, {9931, 8310}, {9932, 8311}, {9933, 8318}, {9934, 8263}, {9935, 8266}, {9936, 8327},
+    {9937, 8330}, {9944, 8271}, {9945, 8273}, {9947, 3207}, {9940, 8339}, {9941, 8340}, {9942, 8343}, {9943, 8345}};
 constexpr Copy kTextCopies[] = {{9882, 8128}, {9883, 8130}, {9897, 8156}, {9898, 8158}, {9939, 8338}};
 
 TEST_F(SiscAmounts, CopiesOfTheIncomeByKindSheet)
@@ -77,24 +76,31 @@ struct Pair {
     int line;
     int item, x, y, second, brackets;
 };
-constexpr Pair kPairs[] = {
-    {__LINE__, 9886, 8134, 8135, 9887, 9888}, {__LINE__, 9890, 8142, 8144, 9891, 9892},
-    {__LINE__, 9894, 8148, 8151, 9895, 9896}, {__LINE__, 9901, 8162, 8163, 9902, 9903},
-    {__LINE__, 9904, 8165, 8166, 9905, 9906}, {__LINE__, 9907, 8172, 8174, 9908, 9909},
-    {__LINE__, 9911, 8178, 8181, 9912, 9913}, {__LINE__, 9916, 8192, 8194, 9917, 9918}};
+constexpr Pair kPairs[] = {{__LINE__, 9886, 8134, 8135, 9887, 9888}, {__LINE__, 9890, 8142, 8144, 9891, 9892},
+                           {__LINE__, 9894, 8148, 8151, 9895, 9896}, {__LINE__, 9901, 8162, 8163, 9902, 9903},
+                           {__LINE__, 9904, 8165, 8166, 9905, 9906}, {__LINE__, 9907, 8172, 8174, 9908, 9909},
+                           {__LINE__, 9911, 8178, 8181, 9912, 9913}, {__LINE__, 9916, 8192, 8194, 9917, 9918}};
 
 TEST_F(SiscAmounts, AmountsUnlessEqualAndTheirBrackets)
 {
     std::vector<RvScenario> scenarios;
     for (const Pair& p : kPairs) {
-        scenarios.push_back({p.line, "they differ: the amount, bracketed", {{p.x, 0, "100"}, {p.y, 0, "200"}},
+        scenarios.push_back({p.line,
+                             "they differ: the amount, bracketed",
+                             {{p.x, 0, "100"}, {p.y, 0, "200"}},
                              {{p.item, 0, "100"}, {p.second, 0, "200"}, {p.brackets, 0, kBrackets}}});
-        scenarios.push_back({p.line, "equal: cleared, no brackets", {{p.x, 0, "100"}, {p.y, 0, "100"}},
+        scenarios.push_back({p.line,
+                             "equal: cleared, no brackets",
+                             {{p.x, 0, "100"}, {p.y, 0, "100"}},
                              {{p.item, 0, N}, {p.second, 0, "100"}, {p.brackets, 0, N}}});
         scenarios.push_back({p.line, "both empty", {}, {{p.item, 0, N}, {p.second, 0, N}, {p.brackets, 0, N}}});
-        scenarios.push_back({p.line, "only the second amount", {{p.y, 0, "200"}},
+        scenarios.push_back({p.line,
+                             "only the second amount",
+                             {{p.y, 0, "200"}},
                              {{p.item, 0, N}, {p.second, 0, "200"}, {p.brackets, 0, N}}});
-        scenarios.push_back({p.line, "only the first amount: shown without brackets", {{p.x, 0, "0"}},
+        scenarios.push_back({p.line,
+                             "only the first amount: shown without brackets",
+                             {{p.x, 0, "0"}},
                              {{p.item, 0, "0"}, {p.second, 0, N}, {p.brackets, 0, N}}});
     }
     Page(scenarios);

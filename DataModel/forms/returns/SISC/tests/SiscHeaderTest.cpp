@@ -36,15 +36,17 @@ TEST_F(SiscHeader, TheJurisdictionChoosesTheAddress)
 
 TEST_F(SiscHeader, CopiesOfPage1)
 {
-    Page({{__LINE__, "return kind and agent line", {{8903, 0, "修正"}, {8928, 0, "Tax Agent:Smith"}},
+    Page({{__LINE__,
+           "return kind and agent line",
+           {{8903, 0, "修正"}, {8928, 0, "Tax Agent:Smith"}},
            {{9867, 0, "修正"}, {9878, 0, "Tax Agent:Smith"}}},
           {__LINE__, "both empty", {}, {{9867, 0, N}, {9878, 0, N}}}});
 }
 
 // Every particular of the heading set, the residence chosen.
-const std::vector<RvCell> kParticulars = {
-    {12, 0, "6"},  {8903, 0, "確定"}, {19, 0, "1"},       {51, 0, "大阪市北区"},
-    {52, 0, "梅田2"}, {3, 0, "ヤマダ"}, {4, 0, "山田太郎"}, {20, 0, "1234"}};
+const std::vector<RvCell> kParticulars = {{12, 0, "6"},          {8903, 0, "確定"}, {19, 0, "1"},
+                                          {51, 0, "大阪市北区"}, {52, 0, "梅田2"},  {3, 0, "ヤマダ"},
+                                          {4, 0, "山田太郎"},    {20, 0, "1234"}};
 
 TEST_F(SiscHeader, PrintCopiesFollowTheirOwnOptions)
 {

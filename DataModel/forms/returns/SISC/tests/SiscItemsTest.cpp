@@ -20,9 +20,9 @@ const std::set<int> kSlots = {9951,  9953,  9955,  9959,  9961,  9963,  9968,  9
 const std::set<int> kTexts = {9938, 9948, 10056};
 // The input-or-calculated items: texts of section 1, columns A of forestry
 // and retirement income and columns B to D of the page's grid.
-const std::set<int> kInputOrCalculated = {9882, 9883, 9897, 9898, 9921, 9922, 9923, 9950, 9952, 9954,
-                                          9958, 9960, 9962, 9967, 9969, 9971, 9975, 9977, 9979, 9983,
-                                          9985, 9987, 9989, 9990, 9992, 9995, 9996};
+const std::set<int> kInputOrCalculated = {9882, 9883, 9897, 9898, 9921, 9922, 9923, 9950, 9952,
+                                          9954, 9958, 9960, 9962, 9967, 9969, 9971, 9975, 9977,
+                                          9979, 9983, 9985, 9987, 9989, 9990, 9992, 9995, 9996};
 const std::set<int> kControls = {10000, 10001, 10002, 10053, 10054, 10055};
 
 TEST_F(SiscItems, EveryIdIsOneObjectOfItsKind)
