@@ -21,6 +21,10 @@ protected:
         // the scenarios give them by hand.
         for (int id : {9002, 9003, 9005, 9006, 9007, 9008, 9009, 9011, 9012, 9013, 9014, 9015, 9016, 9018})
             m_StandInFirst.push_back(id);
+        // The forestry and retirement incomes of the loss return's page 4 (1),
+        // calculated there; the scenarios give them by hand.
+        for (int id : {9920, 9933})
+            m_StandInFirst.push_back(id);
     }
     void Run(const std::vector<RvScenario>& scenarios) { CRvKitTest::Run({"KOUS"}, scenarios); }
 };

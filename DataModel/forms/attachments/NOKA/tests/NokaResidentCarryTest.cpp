@@ -27,6 +27,10 @@ protected:
         m_StandInFirst = {7757, 7796, 7797, 7798, 7799, 7800, 7801, 7802, 7803, 7804, 7807, 7808, 7821,
                           7673, 7674, 7676, 7677, 7678, 7680, 7681, 7682, 7683, 7751, 7752, 7754, 7756,
                           8270, 8277, 8293, 8337, 8349};
+        // The loss return's page 4 (1) amounts, calculated there; the
+        // scenarios give them by hand.
+        for (int id : {9889, 9905, 9920, 9935, 9937, 9943, 9945})
+            m_StandInFirst.push_back(id);
     }
 };
 

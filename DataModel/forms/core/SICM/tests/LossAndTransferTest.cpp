@@ -29,6 +29,10 @@ protected:
         // there; the scenarios give them by hand.
         for (int id : {14069, 14090, 14191, 14210})
             m_StandInFirst.push_back(id);
+        // The loss return's page 4 (1) amounts, calculated there; the
+        // scenarios give them by hand.
+        for (int id : {9881, 9894, 9895, 9920})
+            m_StandInFirst.push_back(id);
     }
 };
 

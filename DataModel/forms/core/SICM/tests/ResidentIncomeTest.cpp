@@ -30,6 +30,14 @@ void StandInSectionsDAndE(std::vector<RvStandIn>& standIns)
         standIns.push_back(id);
 }
 
+// The loss return's page 4 (1) is built; the scenarios give its amounts,
+// which stand in as plain inputs.
+void StandInLossPage(std::vector<RvStandIn>& standIns)
+{
+    for (int id : {9890, 9891, 9907, 9908, 9917, 9920, 9994, 9998, 9999})
+        standIns.push_back(id);
+}
+
 class ResidentIncome : public CRvKitTest {
 protected:
     // The scenarios give the return calculation's total income by hand (7625): they stand in as plain inputs, as
@@ -47,6 +55,7 @@ protected:
             m_StandInFirst.push_back(id);
         StandInFirstPart(m_StandInFirst);
         StandInSectionsDAndE(m_StandInFirst);
+        StandInLossPage(m_StandInFirst);
     }
 
     void RunSicm(const std::vector<RvScenario>& scenarios) { Run({"SICM"}, scenarios); }
@@ -120,6 +129,7 @@ protected:
     {
         StandInFirstPart(m_StandInFirst);
         StandInSectionsDAndE(m_StandInFirst);
+        StandInLossPage(m_StandInFirst);
         // The other items of form B's first page that are calculated there.
         for (int id : {9003, 9007, 9008, 9009, 9012, 9123})
             m_StandInFirst.push_back(id);
@@ -174,6 +184,7 @@ TEST_F(ResidentIncomeWithoutTotal, NoPage1TotalObjectGivesNull)
 {
     StandInFirstPart(m_StandInFirst);
     StandInSectionsDAndE(m_StandInFirst);
+    StandInLossPage(m_StandInFirst);
     RunOn(
         [this] {
             m_Factory->MadeByTest(9020);

@@ -18,6 +18,14 @@ void StandInSectionsDAndE(std::vector<RvStandIn>& standIns)
         standIns.push_back(id);
 }
 
+// The loss return's page 4 (1) is built; the scenarios give its amounts,
+// which stand in as plain inputs.
+void StandInLossPage(std::vector<RvStandIn>& standIns)
+{
+    for (int id : {9935})
+        standIns.push_back(id);
+}
+
 class ResidentShares : public CRvKitTest {
 protected:
     // The scenarios give the total income and the flag of the return calculation's other part by hand (7625, 7805), and the tax calculation
@@ -27,6 +35,7 @@ protected:
         m_StandInFirst = {7625,  7805,  14671, 14674, 14687, 14688, 14701, 14703, 14705, 14706, 14708,
                           14710, 14711, 14725, 14726, 14747, 14748, 14769, 14792, 14793, 14799, 14800};
         StandInSectionsDAndE(m_StandInFirst);
+        StandInLossPage(m_StandInFirst);
     }
 };
 
@@ -149,6 +158,7 @@ protected:
     {
         m_StandInFirst = {7745, 7746};
         StandInSectionsDAndE(m_StandInFirst);
+        StandInLossPage(m_StandInFirst);
     }
     void Runs(const std::vector<RvScenario>& scenarios) { Run({"SICM"}, scenarios); }
 };

@@ -19,11 +19,20 @@ void StandInSectionsDAndE(std::vector<RvStandIn>& standIns)
         standIns.push_back(id);
 }
 
+// The loss return's page 4 (1) is built; the scenarios give its amounts,
+// which stand in as plain inputs.
+void StandInLossPage(std::vector<RvStandIn>& standIns)
+{
+    for (int id : {9935, 9937, 9943, 9945})
+        standIns.push_back(id);
+}
+
 class LossReturnTaxes : public CRvKitTest {
 protected:
     LossReturnTaxes()
     {
         StandInSectionsDAndE(m_StandInFirst);
+        StandInLossPage(m_StandInFirst);
         // The deductions total of the return's first page (form B) is
         // calculated there; the scenarios give it by hand.
         m_StandInFirst.push_back(9063);
@@ -170,6 +179,7 @@ protected:
     {
         m_StandInFirst = {7695, 7697, 7698, 7699, 7702};
         StandInSectionsDAndE(m_StandInFirst);
+        StandInLossPage(m_StandInFirst);
     }
     void Runs(const std::vector<RvScenario>& scenarios) { Run({"SICM"}, scenarios); }
 };

@@ -19,11 +19,20 @@ void StandInSectionsDAndE(std::vector<RvStandIn>& standIns)
         standIns.push_back(id);
 }
 
+// The loss return's page 4 (1) is built; the scenarios give its amounts,
+// which stand in as plain inputs.
+void StandInLossPage(std::vector<RvStandIn>& standIns)
+{
+    for (int id : {9935, 9937, 9943, 9945, 9999})
+        standIns.push_back(id);
+}
+
 class LossReturnCategories : public CRvKitTest {
 protected:
     LossReturnCategories()
     {
         StandInSectionsDAndE(m_StandInFirst);
+        StandInLossPage(m_StandInFirst);
         // The deductions total of the return's first page (form B) is
         // calculated there; the scenarios give it by hand.
         m_StandInFirst.push_back(9063);

@@ -43,6 +43,9 @@ protected:
         // And those of page 1 of form B.
         for (int id : {9003, 9005, 9007, 9008, 9009, 9011, 9012, 9014, 9016, 9017, 9018, 9020})
             m_StandInFirst.push_back(id);
+        // And those of page 4 (1) of the loss return.
+        for (int id : {9935, 9937, 9994, 9998, 9999, 10051, 10052})
+            m_StandInFirst.push_back(id);
         RunOn(
             [this, &models] {
                 // The sheet's carried-forward rows bring in the carried-loss

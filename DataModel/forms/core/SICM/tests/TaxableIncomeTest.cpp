@@ -32,6 +32,8 @@ protected:
             m_StandInFirst.push_back(id);
         for (int id = 8128; id <= 8349; ++id)
             m_StandInFirst.push_back(id);
+        // The loss return's page 4 (1) amount, calculated there.
+        m_StandInFirst.push_back(9935);
     }
 };
 

@@ -16,7 +16,9 @@ namespace {
 // split's tests give it as an input in its place.
 class CarryOverItems : public CRvKitTest {
 protected:
-    CarryOverItems() { m_StandInFirst = {7762}; }
+    // The loss return's forestry loss 9994 is calculated on its page 4 (1);
+    // the scenarios give it by hand.
+    CarryOverItems() { m_StandInFirst = {7762, 9994}; }
     void Runs(const std::vector<RvScenario>& scenarios) { Run({"SIDataDlg"}, {"RvKurikosi"}, scenarios); }
 };
 

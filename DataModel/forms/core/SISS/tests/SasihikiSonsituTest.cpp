@@ -16,7 +16,12 @@ protected:
     // Section E of the income-by-kind sheet and the return calculation's
     // total income 7625 are built: the incomes these scenarios give them
     // stand in as plain inputs.
-    CarriedLossOnLossReturn() { m_StandInFirst = {7625, 8267, 8274, 8287, 8319, 8334, 8346}; }
+    // The loss return's page 4 (1) amounts (9889, 9904, 9905, 9994, 9998,
+    // 9999) are calculated there; the scenarios give them by hand.
+    CarriedLossOnLossReturn()
+    {
+        m_StandInFirst = {7625, 8267, 8274, 8287, 8319, 8334, 8346, 9889, 9904, 9905, 9994, 9998, 9999};
+    }
     void RunOverSectionE(const std::vector<std::string>& families, const std::vector<std::string>& models,
                          const std::vector<RvScenario>& scenarios)
     {

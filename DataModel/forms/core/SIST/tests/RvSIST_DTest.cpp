@@ -47,6 +47,9 @@ protected:
         // scenarios give by hand, too.
         m_StandInFirst.assign(standIns.begin(), standIns.end());
         m_StandInFirst.insert(m_StandInFirst.end(), {7774, 7776});
+        // The loss return's page 4 (1) texts that the section reads back,
+        // copies there of the section's own texts.
+        m_StandInFirst.insert(m_StandInFirst.end(), {9882, 9883, 9897, 9898});
         RunOn(
             [this, statementRows] {
                 // The return calculation's loss-offsetting controls are
