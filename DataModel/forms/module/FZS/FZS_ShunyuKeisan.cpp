@@ -66,4 +66,10 @@ private:
 
 }  // namespace
 
+std::vector<fzs::LeftOutRow> RvFZSGetLeftOutRows()
+{
+    const auto* engine = dynamic_cast<const CRvFZS_ShunyuKeisan_Ctrl*>(CIDObject::zGetIDObject(25811, 0));
+    return engine ? engine->LeftOutRows() : std::vector<fzs::LeftOutRow>();
+}
+
 #include "DataModel/forms/module/FZS/FZS_ShunyuKeisan.items.inc"

@@ -16,3 +16,9 @@ void RvFZSLoadAllocationStore(fzs::CRvFZSAllocationStore& store);
 fzs::ResidencyPeriods RvFZSLoadResidencyPeriods();
 // The amount remitted to Japan (basic data).
 fzs::Amount RvFZSLoadRemitted();
+
+// The compensation rows in use that the engine item (25811) left out of every
+// figure at its last recalculation, in row order, each with its reason (no
+// company, no exchange-rate row, no NPR or PR apportionment row), so that the
+// screen can tell the user; empty without the engine item.
+std::vector<fzs::LeftOutRow> RvFZSGetLeftOutRows();
