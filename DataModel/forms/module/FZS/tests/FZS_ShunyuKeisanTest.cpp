@@ -104,6 +104,28 @@ TEST_F(FzsEngine, Method4ByTheApportionmentMaster)
     // clang-format on
 }
 
+TEST_F(FzsEngine, ConvertedRowsAndThePrPart)
+{
+    // 1,000 at the master rate 110.5 with ratio 6/12 in NPR (method 1): 55,250
+    // Japan-source; the P part 6/12 by method 0: 55,250 foreign-source in PR.
+    // The rate is the row's copy 25990, which the consistency control takes
+    // from the first master row of code 2.
+    // clang-format off
+    Run({"FZS"}, {"RvFZS_ShunyuKeisan"}, {
+        {__LINE__, "a dollar row",
+         Join({kPeriods, {{25394, 0, "2"}, {25395, 0, "9"}, {25419, 0, "110.5"},
+                          {25394, 1, "2"}, {25395, 1, "4"}, {25419, 1, "100"}},
+               Row(0, "1000", "1", "1"),
+               {{25987, 0, "1"}, {25988, 0, "2"}, {25997, 0, "6"}, {25998, 0, "12"},
+                {26006, 0, "TRUE"}, {26008, 0, "6"}, {26009, 0, "12"}, {26011, 0, "0"}}}),
+         // No NPR column A: R5 and R6 are null.
+         {{25812, 0, "55250"}, {25814, 0, "55250"}, {25815, 0, "55250"}, {25816, 0, RV_NULL},
+          {25818, 0, RV_NULL}}},
+    });
+    // clang-format on
+    EXPECT_TRUE(RvFZSGetLeftOutRows().empty());
+}
+
 TEST_F(FzsEngine, RowsLeftOutAreListed)
 {
     // Row 0 names exchange-rate code 99 with currency kind 1, which no master
