@@ -73,8 +73,7 @@ protected:
         m_Value = CCmxIsValueBCD();
         if (!IsTrue(ReadAt(0)))
             return 1;
-        const CCmxIsValueBCD days =
-            RvxGetNissu(GetDateValue(ReadAt(1), nullptr), GetDateValue(ReadAt(2), nullptr), 1);
+        const CCmxIsValueBCD days = RvxGetNissu(GetDateValue(ReadAt(1), nullptr), GetDateValue(ReadAt(2), nullptr), 1);
         if (!days.IsNull() && days <= CCmxIsValueBCD(999))
             m_Value = days;
         return 1;

@@ -16,12 +16,11 @@ class CRvFZS_ShunyuKeisan_Ctrl : public CRvCalc<CCmxIDCtrl> {
 public:
     static constexpr int kId = 25811;
     static constexpr int kReads[] = {
-        375,   372,   25326, 25337, 25341, 25347, 25351, 25394, 25395, 25396, 25400, 25417, 25418, 25419, 25420,
-        25422, 25423, 25424, 25425, 25426, 25427, 25428, 25430, 25911, 25912, 25913, 25917, 25921, 25923, 25924,
-        25925, 25926, 25927, 25928, 25929, 25930, 25937, 25939, 25941, 25943, 25946, 25950, 25954, 25957, 25961,
-        25965, 25977, 25979, 25980, 25981, 25982, 25983, 25984, 25987, 25988, 25989, 25990, 25991, 25995, 25996,
-        25997, 25998, 26000, 26002, 26006, 26007, 26008, 26009, 26011, 26013, 25264, 25265, 25266, 25267, 25268,
-        -1};
+        375,   372,   25326, 25337, 25341, 25347, 25351, 25394, 25395, 25396, 25400, 25417, 25418, 25419, 25420, 25422,
+        25423, 25424, 25425, 25426, 25427, 25428, 25430, 25911, 25912, 25913, 25917, 25921, 25923, 25924, 25925, 25926,
+        25927, 25928, 25929, 25930, 25937, 25939, 25941, 25943, 25946, 25950, 25954, 25957, 25961, 25965, 25977, 25979,
+        25980, 25981, 25982, 25983, 25984, 25987, 25988, 25989, 25990, 25991, 25995, 25996, 25997, 25998, 26000, 26002,
+        26006, 26007, 26008, 26009, 26011, 26013, 25264, 25265, 25266, 25267, 25268, -1};
     explicit CRvFZS_ShunyuKeisan_Ctrl(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
     // The compensation rows in use that the last recalculation left out of
@@ -50,8 +49,8 @@ private:
     {
         const fzs::Figures& npr = m_Store.Section(fzs::kRvFZSNpr).figures;
         const fzs::Figures& pr = m_Store.Section(fzs::kRvFZSPr).figures;
-        const fzs::Amount results[] = {npr.columnB, npr.columnC, pr.total, pr.columnA,
-                                       pr.columnB,  pr.columnC,  m_Store.Remittance().r[6]};
+        const fzs::Amount results[] = {
+            npr.columnB, npr.columnC, pr.total, pr.columnA, pr.columnB, pr.columnC, m_Store.Remittance().r[6]};
         for (int i = 0; i < 7; ++i)
             CIDObject::zSetBCDValue(25812 + i, 0, results[i]);
     }

@@ -305,8 +305,11 @@ namespace {
 class CRvFZSPartAllocator {
 public:
     CRvFZSPartAllocator(CRvFZSAllocationStore& store, const ResidencyPeriods& periods, RvFZSPart part)
-        : m_Store(store), m_Part(part), m_Residency(RvFZSResidencyPeriod(periods, part)),
-          m_Rows(RefsOf(store.Compensations())), m_Trips(RefsOf(store.Trips()))
+        : m_Store(store),
+          m_Part(part),
+          m_Residency(RvFZSResidencyPeriod(periods, part)),
+          m_Rows(RefsOf(store.Compensations())),
+          m_Trips(RefsOf(store.Trips()))
     {
     }
 
@@ -345,8 +348,9 @@ private:
     {
         CompanyBlock& block = Append(m_Store.Section(m_Part).blocks);
         block.company = &company;
-        block.title = Text(CString(company.status != 0 ? "Compensation as a Director of Japanese Corp."
-                                                       : "Compensation as an Employee (Including Director of Foreign Corp.)"));
+        block.title =
+            Text(CString(company.status != 0 ? "Compensation as a Director of Japanese Corp."
+                                             : "Compensation as an Employee (Including Director of Foreign Corp.)"));
         block.companyLine = CString("　Company Name：") + company.name;
         block.periodLine = CString("　Residency Period：") + PeriodText(company) + CString("　TotalDays：") +
                            RvFZSPlainText(company.days[m_Part]);

@@ -53,7 +53,7 @@ using RefList = std::vector<const R*>;
 
 // One row of the exchange-rate master.
 struct ExchangeRateRecord {
-    Amount code;  // its int value is the lookup key
+    Amount code;    // its int value is the lookup key
     Amount number;  // sort key
     Text currency;
     Text rateCalcText;

@@ -153,7 +153,7 @@ TEST(FzsAllocationSteps, ResidencyAndEffectivePeriods)
         const ResidencyPeriods p{D(c.nprStart), D(c.nprEnd), D(c.prStart), D(c.prEnd)};
         const Period residency = RvFZSResidencyPeriod(p, kRvFZSNpr);
         const Period company = c.companyStart == 0 && c.companyEnd == 0 ? Period{D(c.nprStart), D(c.nprEnd)}
-                                                                       : Period{D(c.companyStart), D(c.companyEnd)};
+                                                                        : Period{D(c.companyStart), D(c.companyEnd)};
         const Period e = RvFZSEffectivePeriod(residency, company);
         EXPECT_EQ(N(e.low), c.low) << "line " << c.line;
         EXPECT_EQ(N(e.high), c.high) << "line " << c.line;
@@ -174,8 +174,7 @@ TEST(FzsAllocationStore, TripsLieWithinThePeriodWhole)
     };
     const Case cases[] = {
         {__LINE__, 20240131, 20240210, 3, true, false},  // the day after departure is the first day
-        {__LINE__, 20240130, 20240210, 3, false, false},
-        {__LINE__, 20240501, 20240531, 2, true, false},
+        {__LINE__, 20240130, 20240210, 3, false, false}, {__LINE__, 20240501, 20240531, 2, true, false},
         {__LINE__, 20240501, 20240601, 2, false, false},  // returns the day after the last day
         {__LINE__, 20240301, 0, 1, true, true},           // no return date: within any period
     };
@@ -256,8 +255,10 @@ TEST(FzsAllocationStore, CompensationSelections)
     rows[2].company = &other;
     const RefList<CompensationRecord> all{&rows[0], &rows[1], nullptr, &rows[2], &rows[3], &rows[4], &rows[5]};
     using C = RvFZSFinalCriterion;
-    EXPECT_EQ(SelectCompensation(all, &company, kRvFZSPr, C::AllocatedPaidAbroad1), (RefList<CompensationRecord>{&rows[0]}));
-    EXPECT_EQ(SelectCompensation(all, &company, kRvFZSPr, C::AllocatedPaidInJapan), (RefList<CompensationRecord>{&rows[1]}));
+    EXPECT_EQ(SelectCompensation(all, &company, kRvFZSPr, C::AllocatedPaidAbroad1),
+              (RefList<CompensationRecord>{&rows[0]}));
+    EXPECT_EQ(SelectCompensation(all, &company, kRvFZSPr, C::AllocatedPaidInJapan),
+              (RefList<CompensationRecord>{&rows[1]}));
     EXPECT_EQ(SelectCompensation(all, &company, kRvFZSPr, C::NotAllocated), (RefList<CompensationRecord>{&rows[3]}));
     EXPECT_EQ(SelectCompensation(all, &other, kRvFZSPr, C::NotAllocated), (RefList<CompensationRecord>{&rows[2]}));
     EXPECT_EQ(SelectCompensation(all, &company, kRvFZSPr, C::ZeroShare), (RefList<CompensationRecord>{&rows[3]}));

@@ -23,16 +23,16 @@ protected:
 // The NPR period 2024-01-01 to 06-30 with its flag, the PR period 07-01 to
 // 12-31; company row 0 takes them (code 1, an employee: 182 NP days).
 const std::vector<RvCell> kPeriods = {
-    {25336, 0, "TRUE"}, {25340, 0, "2024"}, {25338, 0, "1"}, {25339, 0, "1"}, {25344, 0, "2024"},
+    {25336, 0, "TRUE"}, {25340, 0, "2024"}, {25338, 0, "1"},    {25339, 0, "1"}, {25344, 0, "2024"},
     {25342, 0, "6"},    {25343, 0, "30"},   {25350, 0, "2024"}, {25348, 0, "7"}, {25349, 0, "1"},
-    {25354, 0, "2024"}, {25352, 0, "12"},  {25353, 0, "31"},   {25939, 0, "1"},
+    {25354, 0, "2024"}, {25352, 0, "12"},   {25353, 0, "31"},   {25939, 0, "1"},
 };
 
 // A trip in use of the category with its worked days and days 25927.
 std::vector<RvCell> Trip(int row, const char* from, const char* to, const char* category, const char* worked,
                          const char* days27)
 {
-    return {{25911, row, "TRUE"}, {25913, row, from},  {25917, row, to},
+    return {{25911, row, "TRUE"},   {25913, row, from},   {25917, row, to},
             {25923, row, category}, {25925, row, worked}, {25927, row, days27}};
 }
 
@@ -40,9 +40,8 @@ std::vector<RvCell> Trip(int row, const char* from, const char* to, const char* 
 // paid-abroad code starts at 0, the method at 3).
 std::vector<RvCell> Row(int row, const char* amount, const char* paidAbroad, const char* method)
 {
-    std::vector<RvCell> cells = {{25979, row, "1"}, {25981, row, "Salary"}, {25982, row, amount},
-                                 {25987, row, "0"}, {25995, row, "TRUE"},   {25997, row, "1"},
-                                 {25998, row, "1"}};
+    std::vector<RvCell> cells = {{25979, row, "1"},    {25981, row, "Salary"}, {25982, row, amount}, {25987, row, "0"},
+                                 {25995, row, "TRUE"}, {25997, row, "1"},      {25998, row, "1"}};
     if (std::string(paidAbroad) != "0")
         cells.push_back({25984, row, paidAbroad});
     if (std::string(method) != "3")
@@ -50,8 +49,8 @@ std::vector<RvCell> Row(int row, const char* amount, const char* paidAbroad, con
     return cells;
 }
 
-const std::vector<RvCell> kOnlyTheNprResults = {{25813, 0, RV_NULL}, {25814, 0, RV_NULL}, {25815, 0, RV_NULL},
-                                                {25816, 0, RV_NULL}, {25817, 0, RV_NULL}};
+const std::vector<RvCell> kOnlyTheNprResults = {
+    {25813, 0, RV_NULL}, {25814, 0, RV_NULL}, {25815, 0, RV_NULL}, {25816, 0, RV_NULL}, {25817, 0, RV_NULL}};
 
 TEST_F(FzsEngine, EmployeeMethod3WithARemittance)
 {
