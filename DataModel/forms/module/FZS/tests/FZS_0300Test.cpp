@@ -27,12 +27,11 @@ RvScenario Period(int line, const char* name, const PeriodItems& p, const char* 
                   const char* y1, const char* m1, const char* d1, bool flag, const char* start, const char* end,
                   const char* days, const char* text)
 {
-    std::vector<RvCell> inputs = OwnPeriods(0);
-    inputs.insert(
-        inputs.end(),
-        {{p.year0, 0, y0}, {p.month0, 0, m0}, {p.day0, 0, d0}, {p.year1, 0, y1}, {p.month1, 0, m1}, {p.day1, 0, d1}});
-    if (flag)
-        inputs.push_back({p.flag, 0, "TRUE"});
+    const std::vector<RvCell> flagOn = {{p.flag, 0, "TRUE"}};
+    const std::vector<RvCell> inputs = Join(
+        {OwnPeriods(0),
+         {{p.year0, 0, y0}, {p.month0, 0, m0}, {p.day0, 0, d0}, {p.year1, 0, y1}, {p.month1, 0, m1}, {p.day1, 0, d1}},
+         flag ? flagOn : std::vector<RvCell>{}});
     return {line, name, inputs, {{p.start, 0, start}, {p.end, 0, end}, {p.days, 0, days}, {p.text, 0, text}}};
 }
 

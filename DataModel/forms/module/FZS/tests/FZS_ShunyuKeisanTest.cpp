@@ -72,6 +72,24 @@ TEST_F(FzsEngine, EmployeeMethod3WithARemittance)
     // clang-format on
 }
 
+// The same through the travel schedule's own journey rows: 1 to 11 February
+// are 10 days, less 2 days of home leave, so 8 worked days abroad.
+class FzsEngineWithJourneys : public CRvKitTest {};
+
+TEST_F(FzsEngineWithJourneys, EmployeeMethod3)
+{
+    // clang-format off
+    Run({"FZS"}, {"RvFZS_ShunyuKeisan"}, {
+        {__LINE__, "a journey of the travel schedule",
+         Join({kPeriods,
+               {{25914, 0, "2024"}, {25915, 0, "2"}, {25916, 0, "1"}, {25918, 0, "2024"}, {25919, 0, "2"},
+                {25920, 0, "11"}, {25923, 0, "3"}, {25927, 0, "2"}},
+               Row(0, "1800000", "1", "3"), Row(1, "200000", "0", "1"), {{25326, 0, "1750000"}}}),
+         {{25911, 0, "TRUE"}, {25925, 0, "8"}, {25812, 0, "1920000"}, {25818, 0, "30000"}}},
+    });
+    // clang-format on
+}
+
 TEST_F(FzsEngine, DirectorMethod3AndThePrPart)
 {
     // Treaty share 1,800,000 × 18 ÷ 180 = 180,000 (column A), FTC share
