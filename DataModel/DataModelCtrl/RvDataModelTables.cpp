@@ -519,6 +519,10 @@ const RvTableRegistration g_RvTableRegistrations[] = {
     {"RvSITE_Z06800_Meisai", 2, "RvSITE_Z06800_Meisai_AutoNumber"},
     {"RvSITE_Z06900", 2, ""},
     {"RvSITE_Z06900_Meisai", 2, "RvSITE_Z06900_Meisai_AutoNumber"},
+    // The heading of the foreign module's compensation input sheet: the
+    // company code at its head and the heading text that the user types are
+    // kept with the record.
+    {"RvFZS_0300", 2, ""},
     {nullptr, 0, nullptr},
 };
 

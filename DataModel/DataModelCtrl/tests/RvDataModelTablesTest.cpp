@@ -33,7 +33,7 @@ std::vector<std::vector<std::string>> Groups()
 TEST(DataModelTables, TableCountsAndKinds)
 {
     const auto tables = Tables();
-    ASSERT_EQ(tables.size(), 516u);
+    ASSERT_EQ(tables.size(), 517u);
     int master = 0, withAuto = 0;
     std::set<std::string> names;
     for (std::size_t i = 0; i < tables.size(); ++i) {
@@ -45,7 +45,7 @@ TEST(DataModelTables, TableCountsAndKinds)
     }
     EXPECT_EQ(master, 6);
     EXPECT_EQ(withAuto, 308);
-    EXPECT_EQ(names.size(), 516u);
+    EXPECT_EQ(names.size(), 517u);
 }
 
 // Entry number (1-based), table, auto-number column.
@@ -68,6 +68,7 @@ TEST(DataModelTables, SampleTableRows)
         {168, "RvSISC_300_Bunri", "RvSISC_300_D3680_AutoNum"},
         {385, "RvSITE_Z01310_Page", "RvSITE_Z01310_Page_AutoNumber"},
         {516, "RvSITE_Z06900_Meisai", "RvSITE_Z06900_Meisai_AutoNumber"},
+        {517, "RvFZS_0300", ""},  // the compensation input sheet's heading, registered after the list
     };
     const auto tables = Tables();
     for (const Case& c : cases) {
@@ -99,15 +100,16 @@ TEST(DataModelTables, GroupCountsAndShapes)
         const bool shared = name == "RvKihonJouhou" || name == "RVCDlg" || name == "RvSICM";
         EXPECT_EQ(count, shared ? 3 : 1) << name;
     }
-    // Every table but RvSITE_Z01310_Page is a member: 515 table members, 598 others.
+    // Every table but RvSITE_Z01310_Page is a member: 516 table members (RvFZS_0300, a member of
+    // FZS_0300Group, among them), 597 others.
     std::set<std::string> tableNames;
     for (const auto& t : Tables())
         tableNames.insert(t.lpszTable);
     int tableMembers = 0;
     for (const auto& [name, count] : memberships)
         tableMembers += tableNames.count(name) ? 1 : 0;
-    EXPECT_EQ(tableMembers, 515);
-    EXPECT_EQ(memberships.size() - tableMembers, 598u);
+    EXPECT_EQ(tableMembers, 516);
+    EXPECT_EQ(memberships.size() - tableMembers, 597u);
     EXPECT_EQ(memberships.count("RvSITE_Z01310_Page"), 0u);
 }
 
