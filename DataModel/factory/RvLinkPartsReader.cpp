@@ -131,6 +131,8 @@ bool RvReadParts(const std::string& path, const std::string& text, RvPartsFile& 
     int lineNo = 0;
     int block = 0;
     bool blankSinceRow = false;
+    std::string blockOwn;  // the class (or prefix) of the current block's own rows
+    int blockPart = 0;     // the part of the current block's last row
     auto fail = [&](const std::string& message) { errors.push_back(path + ":" + std::to_string(lineNo) + ": " + message); };
     while (std::getline(in, raw)) {
         ++lineNo;
@@ -160,10 +162,6 @@ bool RvReadParts(const std::string& path, const std::string& text, RvPartsFile& 
         std::vector<std::string> f = Fields(line);
         RvPartsRow row;
         row.line = lineNo;
-        if (blankSinceRow)
-            ++block;
-        blankSinceRow = false;
-        row.block = block;
         row.generic = f.size() >= 2 && f[1] == "generic";
         if (row.generic && f.size() == 4) {
             fail("a generic row names only its IDs, <part> | generic | <ids>: the class and constants of a generic "
@@ -215,6 +213,18 @@ bool RvReadParts(const std::string& path, const std::string& text, RvPartsFile& 
             fail("the second field is \"own\" or \"generic\", not \"" + f[1] + "\"");
             continue;
         }
+        // A blank line starts the next block, except where the cut between two
+        // parts falls inside a family: its cases go on in the next part under
+        // the same own class, and the family stays one block.
+        if (blankSinceRow && (row.generic || row.className != blockOwn || row.part == blockPart)) {
+            ++block;
+            blockOwn.clear();
+        }
+        blankSinceRow = false;
+        row.block = block;
+        if (!row.generic)
+            blockOwn = row.className;
+        blockPart = row.part;
         // The IDs.
         std::string entry;
         std::istringstream ids(f[3]);

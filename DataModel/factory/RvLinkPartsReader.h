@@ -12,7 +12,10 @@
 //     <part> | own | <prefix or class> [!<prefix> ...] | <ids>
 //     <part> | generic | <ids>                     made by the RV_MAKE lines of their families
 // <ids> are IDs and inclusive ranges a-b, separated by commas. Rows that no
-// blank line separates are one block (one form family's cases); the IDs from
+// blank line separates are one block (one form family's cases); a family that
+// the cut between two parts splits stays one block: its first row after the
+// cut is an own row of the next part naming the class of its own rows before
+// the cut. The IDs from
 // the lowest to the highest of a block that none of the table's rows lists
 // are plain input items of the item-kind map. In an own row
 // whose class ends in `_` (a prefix) an entry may also be `<rest> <id>`: the
@@ -35,7 +38,7 @@ struct RvPartsRow {
     std::vector<std::string> excluded;  // own: prefixes of classes the row does not take
     std::vector<RvPartsId> ids;
     int line = 0;
-    int block = 0;  // counts from 0; a blank line before the row starts the next block
+    int block = 0;  // counts from 0; a blank line before the row starts the next block, but for a family split by the cut
 
     // Whether an own row takes the class of an ID (exact is the ID's named class, or empty).
     bool Takes(const std::string& madeClass, const std::string& exact) const;

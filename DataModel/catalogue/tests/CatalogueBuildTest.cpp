@@ -518,6 +518,51 @@ TEST(CatalogueBuild, APlainInputInsideALinkBlockNeedsItsCatalogueLine)
     }
 }
 
+// Where the cut between two switch parts falls inside a family, the family's
+// cases go on in the next part under the same own class: the IDs between its
+// last ID before the cut and its first after it are plain inputs of that
+// family too. A blank line before another class, a generic row, or the same
+// class within one part still starts a block of its own.
+TEST(CatalogueBuild, AFamilyThatTheCutSplitsIsOneBlock)
+{
+    struct Case {
+        int line;
+        const char* what;
+        const char* parts;
+        const char* message;  // empty when the step passes
+    };
+    const Case cases[] = {
+        {__LINE__, "the family goes on after the cut",
+         "link SetUpStatementObjects\n1 | own | CRvFam_ | 10\n1 | generic | 12\n\n2 | own | CRvFam_ | 15\n2 | generic | 14\n",
+         "DataModel/factory/RvStatementLink.parts:2: item 13 lies in this block (10 to 15) and no row lists it"},
+        {__LINE__, "another class after the cut",
+         "link SetUpStatementObjects\n1 | own | CRvFam_ | 10\n1 | generic | 12\n\n2 | own | CRvFam_15 | 15\n2 | generic | 14\n",
+         ""},
+        {__LINE__, "a generic row first after the cut",
+         "link SetUpStatementObjects\n1 | own | CRvFam_ | 10\n1 | generic | 12\n\n2 | generic | 14\n2 | own | CRvFam_ | 15\n",
+         ""},
+        {__LINE__, "the same class after a blank line within one part",
+         "link SetUpStatementObjects\n1 | own | CRvFam_ | 10\n1 | generic | 12\n\n1 | own | CRvFam_ | 15\n1 | generic | 14\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
+        Tree t;
+        t.files["DataModel/forms/core/fam/Page.map"] += "14 Made14 amount 1 RvF -\n15 CRvFam_15 amount 1 RvF -\n";
+        std::string& page = t.files["DataModel/forms/core/fam/Page.cpp"];
+        page.insert(page.find("}  // namespace"), "RV_ITEM(CRvFam_15, CRvChain<CIDCalcNumber>, 15, (11, 1), \"++\");\n");
+        page.insert(page.find("#include \"DataModel/forms/core/fam/Page.items.inc\""),
+                    "RV_MAKE(14, CIDInputNumber, CCmxIsValueBCD(\"0\"))\n");
+        t.files["DataModel/factory/RvStatementLink.parts"] = c.parts;
+        if (*c.message == 0) {
+            EXPECT_EQ(t.Run(), 0) << t.messages;
+        } else {
+            EXPECT_EQ(t.Run(), 1);
+            EXPECT_NE(t.messages.find(c.message), std::string::npos) << t.messages;
+        }
+    }
+}
+
 TEST(CatalogueBuild, EachFaultOfALinkPartsTableFailsWithFileAndLine)
 {
     const std::string parts = "DataModel/factory/RvCoreLink.parts";
