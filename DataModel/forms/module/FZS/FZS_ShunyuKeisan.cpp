@@ -8,6 +8,7 @@
 // out, with the reason, for the screen to show.
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/forms/module/FZS/RvFZSAllocationLoader.h"
+#include "DataModel/forms/module/FZS/RvFZSSheetWriters.h"
 #include "DataModel/helpers/sheets/RvOtherPartyDocs.h"
 
 namespace {
@@ -56,9 +57,9 @@ private:
     }
     // The summary sheet FZS_0400, the workpapers FZS_05X0 and FZS_06X0 and
     // the final sheets FZS_07X0 and FZS_08X0 (written with those sheets).
-    void WriteSummary() {}
-    void WriteWorkpapers() {}
-    void WriteFinalSheets() {}
+    void WriteSummary() { RvFZSWriteSummary(m_Store); }
+    void WriteWorkpapers() { RvFZSWriteWorkpapers(m_Store, RvFZSLoadResidencyPeriods()); }
+    void WriteFinalSheets() { RvFZSWriteFinalSheets(m_Store); }
 
     fzs::CRvFZSAllocationStore m_Store;
 };
