@@ -30,9 +30,9 @@ protected:
 // The NPR period 2024-01-01 to 06-30, the PR period 07-01 to 12-31, both
 // with their flags; the company rows take them (182 NP days, 184 P days).
 const std::vector<RvCell> kPeriods = {
-    {25336, 0, "TRUE"}, {25340, 0, "2024"}, {25338, 0, "1"},  {25339, 0, "1"},    {25344, 0, "2024"},
+    {25336, 0, "TRUE"}, {25340, 0, "2024"}, {25338, 0, "1"},    {25339, 0, "1"},    {25344, 0, "2024"},
     {25342, 0, "6"},    {25343, 0, "30"},   {25346, 0, "TRUE"}, {25350, 0, "2024"}, {25348, 0, "7"},
-    {25349, 0, "1"},    {25354, 0, "2024"}, {25352, 0, "12"}, {25353, 0, "31"},
+    {25349, 0, "1"},    {25354, 0, "2024"}, {25352, 0, "12"},   {25353, 0, "31"},
 };
 
 // The three sheet kinds, created.
@@ -88,10 +88,10 @@ std::vector<RvCell> Row(int row, const char* company, const char* amount, const 
 std::vector<RvCell> Trip(int row, const char* from, const char* to, const char* category, const char* worked,
                          const char* days27, const char* days29)
 {
-    std::vector<RvCell> cells = {{25911, row, "TRUE"},   {25912, row, Stored("trip " + std::to_string(row))},
-                                 {25913, row, from},     {25917, row, to},
-                                 {25921, row, "Paris"},  {25923, row, category},
-                                 {25925, row, worked},   {25924, row, worked}};
+    std::vector<RvCell> cells = {{25911, row, "TRUE"},  {25912, row, Stored("trip " + std::to_string(row))},
+                                 {25913, row, from},    {25917, row, to},
+                                 {25921, row, "Paris"}, {25923, row, category},
+                                 {25925, row, worked},  {25924, row, worked}};
     if (days27)
         cells.insert(cells.end(), {{25927, row, days27}, {25926, row, days27}});
     if (days29)
@@ -104,9 +104,13 @@ std::vector<RvCell> Trip(int row, const char* from, const char* to, const char* 
 // 80,000 foreign-source; row (b) 200,000 paid in Japan by method 1; remitted
 // 1,750,000. R0..R6 = 200,000, 1,750,000, 1,950,000, 1,920,000, 30,000,
 // 80,000, 30,000.
-const std::vector<RvCell> kEmployee =
-    Join({kPeriods, kAllCreated, Company(0, "1", "Alpha KK"), Trip(0, "20240201", "20240211", "3", "8", "2", nullptr),
-          Row(0, "1", "1800000", "1", "3"), Row(1, "1", "200000", "0", "1"), {{25326, 0, "1750000"}}});
+const std::vector<RvCell> kEmployee = Join({kPeriods,
+                                            kAllCreated,
+                                            Company(0, "1", "Alpha KK"),
+                                            Trip(0, "20240201", "20240211", "3", "8", "2", nullptr),
+                                            Row(0, "1", "1800000", "1", "3"),
+                                            Row(1, "1", "200000", "0", "1"),
+                                            {{25326, 0, "1750000"}}});
 
 const std::vector<RvCell> kOneEmptyEmployee = Join({kPeriods, kAllCreated, Company(0, "1", "Alpha KK")});
 
@@ -200,10 +204,9 @@ TEST_F(FzsSheets, WorkpaperLinesCompanyByCompany)
 // out of 250, 10 excluded) and code 8 (number 5: 70 days out); and two
 // exchange-rate rows, numbers 9 and 4.
 const std::vector<RvCell> kMasters = {
-    {25422, 0, "7"},    {25423, 0, "3"},   {25424, 0, "60"},  {25425, 0, "250"}, {25426, 0, "10"},
-    {25422, 1, "8"},    {25423, 1, "5"},   {25424, 1, "70"},  {25425, 1, "250"}, {25426, 1, "10"},
-    {25394, 0, "2"},    {25395, 0, "9"},   {25419, 0, "110"}, {25394, 1, "3"},   {25395, 1, "4"},
-    {25419, 1, "150"},
+    {25422, 0, "7"},   {25423, 0, "3"},  {25424, 0, "60"},  {25425, 0, "250"}, {25426, 0, "10"}, {25422, 1, "8"},
+    {25423, 1, "5"},   {25424, 1, "70"}, {25425, 1, "250"}, {25426, 1, "10"},  {25394, 0, "2"},  {25395, 0, "9"},
+    {25419, 0, "110"}, {25394, 1, "3"},  {25395, 1, "4"},   {25419, 1, "150"},
 };
 
 // Company Alpha (an employee, no trips): K = three rows paid in Japan by
