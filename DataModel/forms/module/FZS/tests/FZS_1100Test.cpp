@@ -43,6 +43,7 @@ TEST_F(FzsForeignTaxes, AmountsInYen)
          {{26627, 0, "10"}, {26625, 0, "99.5"}, {26668, 0, "3"}, {26666, 0, "0.333"}},
          {{26629, 0, "995"}, {26628, 0, "10"}, {26670, 0, "1"}, {26669, 0, "3"}, {26553, 0, "995"},
           {26554, 0, "1"}}},
+        {__LINE__, "converted, a rate and no amount: 0", {{26619, 0, "150"}}, {{26623, 0, "0"}, {26622, 0, RV_NULL}}},
         {__LINE__, "an exact product stays", {{26668, 0, "200"}, {26666, 0, "1.5"}}, {{26670, 0, "300"}}},
     });
     // clang-format on
@@ -190,6 +191,24 @@ TEST_F(FzsForeignTaxes, AbsorptionOldestYearFirst)
         {__LINE__, "nothing carried: nothing absorbed, all of it left", Reduced(0, "60000"),
          {{26577, 0, RV_NULL}, {26580, 0, RV_NULL}, {26583, 0, RV_NULL}, {26585, 0, RV_NULL},
           {26586, 0, "60000"}, {26587, 0, RV_NULL}, {26588, 0, "60000"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(FzsForeignTaxes, RatesFromTheExchangeRateMaster)
+{
+    // The module's common data made too: the reference control copies the
+    // master row's rate and currency into each block whose code names it.
+    const std::vector<RvCell> usd = {{25394, 0, "7"}, {25396, 0, "USD"}, {25419, 0, "150.5"}};
+    // clang-format off
+    Run({"FZS"}, {
+        {__LINE__, "a code of the master: its rate and currency, the yen amounts",
+         Join(usd, {{26618, 0, "7"}, {26621, 0, "1000"}, {26624, 0, "7"}, {26627, 0, "20"}, {26665, 0, "7"},
+                    {26668, 0, "2"}}),
+         {{26619, 0, "150.5"}, {26620, 0, "USD"}, {26623, 0, "150500"}, {26625, 0, "150.5"}, {26629, 0, "3010"},
+          {26666, 0, "150.5"}, {26667, 0, "USD"}, {26670, 0, "301"}, {26557, 0, "2709"}},
+         {{{{25419, 0, "151"}}, {{26619, 0, "151"}, {26623, 0, "151000"}, {26629, 0, "3020"}}},
+          {{{26618, 0, RV_NULL}}, {{26619, 0, RV_NULL}, {26620, 0, RV_NULL}, {26623, 0, "0"}}}}},
     });
     // clang-format on
 }
