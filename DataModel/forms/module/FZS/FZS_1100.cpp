@@ -118,9 +118,8 @@ protected:
     int Calc() override
     {
         const CCmxIsValueBCD amount = GetBCDValue(ReadAt(1));
-        m_Value = GetBCDValue(ReadAt(0)).GetInt() != 0
-                      ? CmxRoundBCD(amount * GetBCDValue(ReadAt(2)), 0, CMX_ROUND_UP)
-                      : amount;
+        m_Value = GetBCDValue(ReadAt(0)).GetInt() != 0 ? CmxRoundBCD(amount * GetBCDValue(ReadAt(2)), 0, CMX_ROUND_UP)
+                                                       : amount;
         return 1;
     }
 };
@@ -150,8 +149,7 @@ enum class RvFZS11Order { RestFirst, CarriedFirst };
 // given. The carried excess is the last read.
 class CRvFZS11Absorbed : public CRvCalc<CIDCalcNumber> {
 protected:
-    CRvFZS11Absorbed(const CRvIdMap& map, int id, const int* reads, RvFZS11Order order)
-        : CRvCalc(map), m_Order(order)
+    CRvFZS11Absorbed(const CRvIdMap& map, int id, const int* reads, RvFZS11Order order) : CRvCalc(map), m_Order(order)
     {
         Register(id, reads);
     }
@@ -165,7 +163,8 @@ protected:
         CCmxIsValueBCD rest = GetBCDValue(ReadAt(0));
         for (int i = 1; i < last; ++i)
             rest = rest - GetBCDValue(ReadAt(i));
-        m_Value = m_Order == RvFZS11Order::RestFirst ? RvxGetSmalKingaku(rest, carried) : RvxGetSmalKingaku(carried, rest);
+        m_Value =
+            m_Order == RvFZS11Order::RestFirst ? RvxGetSmalKingaku(rest, carried) : RvxGetSmalKingaku(carried, rest);
         return 1;
     }
     RvFZS11Order m_Order;
