@@ -8,38 +8,6 @@
 
 namespace {
 
-// The six lines of the comparison of d = A - B: A, B and d while d is 0 or
-// more; B, A and B - A while d is below 0. A null d (A and B both null)
-// counts as below 0.
-enum class RvFS16Line { NetA, NetB, Net, ExcessB, ExcessA, Excess };
-
-// Reads (A, B): its line of the comparison, null while the other case holds.
-class CRvFS16Compare : public CRvCalc<CIDCalcNumber> {
-protected:
-    CRvFS16Compare(const CRvIdMap& map, int id, const int* reads, RvFS16Line line) : CRvCalc(map), m_Line(line)
-    {
-        Register(id, reads);
-    }
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBCD();
-        const CCmxIsValueBCD a = GetBCDValue(ReadAt(0), nullptr);
-        const CCmxIsValueBCD b = GetBCDValue(ReadAt(1), nullptr);
-        const CCmxIsValueBCD d = a - b;
-        const bool net = !d.IsNull() && !(d < CCmxIsValueBCD(0));
-        switch (m_Line) {
-        case RvFS16Line::NetA: if (net) m_Value = a; break;
-        case RvFS16Line::NetB: if (net) m_Value = b; break;
-        case RvFS16Line::Net: if (net) m_Value = d; break;
-        case RvFS16Line::ExcessB: if (!net) m_Value = b; break;
-        case RvFS16Line::ExcessA: if (!net) m_Value = a; break;
-        case RvFS16Line::Excess: if (!net) m_Value = b - a; break;
-        }
-        return 1;
-    }
-    RvFS16Line m_Line;
-};
-
 // Reads the amount carried from a year, the excess of the reductions and
 // the set-offs of the older years (the amount at position `carried`, the
 // excess at the other of the first two positions, the older set-offs after
@@ -69,12 +37,12 @@ protected:
 
 // --- the comparison of A and B ---------------------------------------------------------------------
 
-RV_ITEM(CRvFS_1600_00480, CRvFS16Compare, 24685, (24683, 24684), RvFS16Line::NetA);
-RV_ITEM(CRvFS_1600_00490, CRvFS16Compare, 24686, (24683, 24684), RvFS16Line::NetB);
-RV_ITEM(CRvFS_1600_00500, CRvFS16Compare, 24687, (24683, 24684), RvFS16Line::Net);
-RV_ITEM(CRvFS_1600_00510, CRvFS16Compare, 24688, (24683, 24684), RvFS16Line::ExcessB);
-RV_ITEM(CRvFS_1600_00520, CRvFS16Compare, 24689, (24683, 24684), RvFS16Line::ExcessA);
-RV_ITEM(CRvFS_1600_00530, CRvFS16Compare, 24690, (24683, 24684), RvFS16Line::Excess);
+RV_ITEM(CRvFS_1600_00480, CRvFSCompare, 24685, (24683, 24684), RvFSCompareLine::NetA);
+RV_ITEM(CRvFS_1600_00490, CRvFSCompare, 24686, (24683, 24684), RvFSCompareLine::NetB);
+RV_ITEM(CRvFS_1600_00500, CRvFSCompare, 24687, (24683, 24684), RvFSCompareLine::Net);
+RV_ITEM(CRvFS_1600_00510, CRvFSCompare, 24688, (24683, 24684), RvFSCompareLine::ExcessB);
+RV_ITEM(CRvFS_1600_00520, CRvFSCompare, 24689, (24683, 24684), RvFSCompareLine::ExcessA);
+RV_ITEM(CRvFS_1600_00530, CRvFSCompare, 24690, (24683, 24684), RvFSCompareLine::Excess);
 
 // --- the three preceding years ---------------------------------------------------------------------
 

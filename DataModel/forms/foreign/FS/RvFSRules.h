@@ -513,6 +513,38 @@ protected:
     const char* m_Ops;
 };
 
+// The six lines of the comparison of d = A - B: A, B and d while d is 0 or
+// more; B, A and B - A while d is below 0. A null d (A and B both null)
+// counts as below 0.
+enum class RvFSCompareLine { NetA, NetB, Net, ExcessB, ExcessA, Excess };
+
+// Reads (A, B): its line of the comparison, null while the other case holds.
+class CRvFSCompare : public CRvCalc<CIDCalcNumber> {
+protected:
+    CRvFSCompare(const CRvIdMap& map, int id, const int* reads, RvFSCompareLine line) : CRvCalc(map), m_Line(line)
+    {
+        Register(id, reads);
+    }
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD a = GetBCDValue(ReadAt(0), nullptr);
+        const CCmxIsValueBCD b = GetBCDValue(ReadAt(1), nullptr);
+        const CCmxIsValueBCD d = a - b;
+        const bool net = !d.IsNull() && !(d < CCmxIsValueBCD(0));
+        switch (m_Line) {
+        case RvFSCompareLine::NetA: if (net) m_Value = a; break;
+        case RvFSCompareLine::NetB: if (net) m_Value = b; break;
+        case RvFSCompareLine::Net: if (net) m_Value = d; break;
+        case RvFSCompareLine::ExcessB: if (!net) m_Value = b; break;
+        case RvFSCompareLine::ExcessA: if (!net) m_Value = a; break;
+        case RvFSCompareLine::Excess: if (!net) m_Value = b - a; break;
+        }
+        return 1;
+    }
+    RvFSCompareLine m_Line;
+};
+
 // Reads (return date): the year `back` years before the return's, as the
 // date cut to its year; a year of 2019 is Reiwa 1. Null while the return
 // date is null. The date shows in its era, year, month and day items.
