@@ -14,19 +14,35 @@ namespace {
 // the source's text while the option's stored value, as a whole number (0
 // when null), is not 0. A source without the row (the printed family
 // employee with no printed row) reads null.
-template <class B>
-class CRvSISBNumberCopy : public CRvCalc<B> {
+CCmxIsValueString RvNumberCopy(CIDObject& item, int option, int source)
+{
+    if (static_cast<int>(CIDObject::zGetBOOLValue(option, 0)) == 0)
+        return CCmxIsValueString();
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    return item.GetStringValue(source);
+}
+
+class CRvSISBNumberCopy : public CRvCalc<CIDCalcString> {
 public:
-    CRvSISBNumberCopy(const CRvIdMap& map, int id, const int* reads) : CRvCalc<B>(map) { this->Register(id, reads); }
+    CRvSISBNumberCopy(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
 
 protected:
     int Calc() override
     {
-        this->m_Value = CCmxIsValueString();
-        if (static_cast<int>(CIDObject::zGetBOOLValue(this->ReadAt(0), 0)) == 0)
-            return 1;
-        CIDModeScope quiet(CIDModeScope::IDException, 0);
-        this->m_Value = this->GetStringValue(this->ReadAt(1));
+        m_Value = RvNumberCopy(*this, ReadAt(0), ReadAt(1));
+        return 1;
+    }
+};
+
+// The same for each line of the relatives.
+class CRvSISBNumberRows : public CRvCalc<CRvRows<CIDCalcString>> {
+public:
+    CRvSISBNumberRows(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = RvNumberCopy(*this, ReadAt(0), ReadAt(1));
         return 1;
     }
 };
@@ -42,10 +58,10 @@ RV_ITEM(CRvSISB_20P_00080_Prn, CRvGatedCopy<CIDCalcString>, 9637, (739, 9292));
 RV_ITEM(CRvSISB_20P_00960_Prn, CRvGatedCopy<CIDCalcString>, 9638, (740, 9321));
 RV_ITEM(CRvSISB_20P_00970_Prn, CRvGatedCopy<CIDCalcString>, 9639, (744, 9279));
 RV_ITEM(CRvSISB_20P_00990_Prn, CRvGatedCopy<CIDCalcString>, 9640, (743, 9295));
-RV_ITEM(CRvSISB_20P_01810_Prn, CRvSISBNumberCopy<CIDCalcString>, 9641, (745, 9431));
-RV_ITEM(CRvSISB_20P_01830_Prn, CRvSISBNumberCopy<CRvRows<CIDCalcString>>, 9642, (745, 9590));
-RV_ITEM(CRvSISB_20P_01850_Prn, CRvSISBNumberCopy<CIDCalcString>, 9643, (745, 9452));
-RV_ITEM(CRvSISB_20P_02460_Prn, CRvSISBNumberCopy<CIDCalcString>, 9644, (745, 9478));
+RV_ITEM(CRvSISB_20P_01810_Prn, CRvSISBNumberCopy, 9641, (745, 9431));
+RV_ITEM(CRvSISB_20P_01830_Prn, CRvSISBNumberRows, 9642, (745, 9590));
+RV_ITEM(CRvSISB_20P_01850_Prn, CRvSISBNumberCopy, 9643, (745, 9452));
+RV_ITEM(CRvSISB_20P_02460_Prn, CRvSISBNumberCopy, 9644, (745, 9478));
 RV_ITEM(CRvSISB_20P_02570_Prn, CRvGatedCopy<CIDCalcString>, 9645, (746, 191));
 RV_ITEM(CRvSISB_20P_02580_Prn, CRvGatedCopy<CIDCalcString>, 9646, (746, 192));
 RV_ITEM(CRvSISB_20P_02590_Prn, CRvGatedCopy<CIDCalcString>, 9647, (746, 193));
