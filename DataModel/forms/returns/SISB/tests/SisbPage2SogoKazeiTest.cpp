@@ -22,7 +22,8 @@ class SisbPage2SogoKazei : public CSisbPage2ListsTest {
 protected:
     SisbPage2SogoKazei()
     {
-        for (int id : {7929, 7910, 7911, 7915, 7916, 7955, 7936, 7937, 7941, 7942, 7978, 7962, 7963, 7966, 8152,
+        // 7915 and 7941 stand in for every test of page 2.
+        for (int id : {7929, 7910, 7911, 7916, 7955, 7936, 7937, 7942, 7978, 7962, 7963, 7966, 8152,
                        8140, 8141, 8144, 8145})
             m_StandInFirst.push_back(id);
     }
