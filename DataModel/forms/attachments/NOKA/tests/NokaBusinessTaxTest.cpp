@@ -34,6 +34,9 @@ protected:
         // the scenarios give them by hand.
         for (int id : {9003, 9007, 9117, 9123})
             m_StandInFirst.push_back(id);
+        // So are the figures of the return's second page that it reads.
+        for (int id : {9465, 9496, 9497})
+            m_StandInFirst.push_back(id);
     }
 };
 

@@ -37,6 +37,8 @@ std::vector<RvCell> Lines(std::initializer_list<std::array<const char*, 3>> rows
 
 TEST_F(SisbPage2Deductions, ThePremiumTotalsByDeductionKind)
 {
+    // The premium lines are given by hand in place of their builder.
+    m_StandInFirst.push_back(9323);
     // clang-format off
     Page2({
         {__LINE__, "kinds 1, 2, 1, 3",

@@ -48,6 +48,8 @@ TEST_F(SisbPage2Header, TheSharedLinesAndTheNumberLineUntilTyped)
 
 TEST_F(SisbPage2Header, TheColumnsShowTheBuildersLinesRowByRow)
 {
+    // The builder's lines are given by hand.
+    m_StandInFirst.push_back(9300);
     // clang-format off
     Page2({
         {__LINE__, "three lines, the second partly empty",
@@ -70,6 +72,8 @@ TEST_F(SisbPage2Header, TheColumnsShowTheBuildersLinesRowByRow)
 
 TEST_F(SisbPage2Header, TheTaxWithheldTotalFollowsTheEntryMethod)
 {
+    // The builder's total is given by hand.
+    m_StandInFirst.push_back(9300);
     const std::vector<RvCell> typed = {{9561, 2, RV_ROWS},
                                        {9561, 0, "1000", IDC_IC_INPUT},
                                        {9561, 1, RV_NULL, IDC_IC_INPUT},

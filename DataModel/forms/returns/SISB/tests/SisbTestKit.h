@@ -25,6 +25,10 @@ protected:
         m_StandInFirst = OtherFamilies();
         for (int id : {9301, 9304, 9341, 9345, 9519, 9520, 9521, 9522, 9523, 9524, 9525, 9531})
             m_StandInFirst.push_back(id);
+        // The family-employee total and the business-tax figures of page 2
+        // likewise.
+        for (int id : {9465, 9496})
+            m_StandInFirst.push_back(id);
     }
 
     // Calculated items of other families that the page reads: the scenarios
@@ -74,6 +78,26 @@ protected:
                                                                  "RvSISB_200",           "RvSISB_200_Syotoku",
                                                                  "RvSISB_200_SogoKazei", "RvSISB_200_SyakaiShokibo",
                                                                  "RvSISB_200_TitleBoard"};
+};
+
+// The tests of page 2's lists and copies: every model of the page's group,
+// the copy sheet and the list rows included.
+class CSisbPage2ListsTest : public CSisbPage2Test {
+protected:
+    void Lists(const std::vector<RvScenario>& scenarios) { Run({"SISB"}, kListModels, scenarios); }
+
+    void ListsWithModes(const std::vector<RvModeScenario>& scenarios)
+    {
+        for (const RvModeScenario& s : scenarios) {
+            Lists({s.run});
+            ExpectModesOf(s);
+        }
+    }
+
+    static inline const std::vector<std::string> kListModels = {
+        "RvSISB_100",           "RvSISB_10P",          "RvSISB_200",         "RvSISB_20P",
+        "RvSISB_200_Syotoku",   "RvSISB_200_SogoKazei", "RvSISB_200_SyakaiShokibo", "RvSISB_200_Syakai_List",
+        "RvSISB_200_Shokibo_List", "RvSISB_200_Shinzoku", "RvSISB_200_Senjusha", "RvSISB_200_TitleBoard"};
 };
 
 }  // namespace sisbtest
