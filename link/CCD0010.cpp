@@ -66,7 +66,8 @@ int CCD0010::OnInitDialog()
     RvxSetDialogColumnInfo(columns);
     CString sort;
     RvxGetSortInfo(&sort);
-    m_window.SetListColumnInfo(static_cast<int>(columns.GetSize()), columns, sort, CPravDataListFilter());
+    // The list has no export of its own: no export information.
+    m_window.SetListColumnInfo(static_cast<int>(columns.GetSize()), columns, sort, CPravDataListFilter(), nullptr);
     CPravDataListFilter filter;
     filter.SetFilterString("");
     m_window.SetFilter(filter);

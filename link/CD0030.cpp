@@ -1,5 +1,7 @@
 #include "link/CD0030.h"
 
+#include "link/OrlithProperty.h"
+
 #include "DataModel/helpers/dates/RvDateUtilities.h"
 #include "DataModel/helpers/choices/RvSearchConditionLists.h"
 #include "fields/IDModeScope.h"
@@ -175,6 +177,10 @@ CD0030::CD0030(const CVorrBopDBInfo& info, CD0030Window* window) : CRvxDialog(22
 
 int CD0030::InitDialog()
 {
+    COrlithMoveMode mode;
+    COrlithPropertyDlg::GetMoveMode("SYOTOKU", "Rv52", mode);
+    m_enterTab = mode.enterMove;
+    m_fullMoveDisabled = mode.fullMove ? 0 : 1;
     FillLists();
     RefreshDatabase();
     m_registeredOnly = FlagOn(RV_KENSAKU_REGISTERED_ONLY) ? 1 : 0;
@@ -311,6 +317,21 @@ void CD0030::ComputeState()
         m_state[kD0030Reserve1Condition + 2 * i].enabled = free;
         m_state[kD0030Reserve1Text + 2 * i].enabled = free && TakesValue(Position(condition));
     }
+
+    // Where Enter keeps its confirm: the remarks edit (a disabled one cannot
+    // have the focus, so always there), the "registered only" check box while
+    // it is on, and the remarks radios while the remarks edit is disabled (in
+    // each case the last control the keyboard reaches on the page).
+    m_state[kD0030RemarksText].enterTabOff = true;
+    m_state[kD0030RegisteredOnly].enterTabOff = !free;
+    m_state[kD0030RemarksCondition].enterTabOff = !m_state[kD0030RemarksText].enabled;
+}
+
+bool CD0030::EnterMovesLikeTab(D0030Control control) const
+{
+    if (!m_enterTab)
+        return false;
+    return control >= kD0030ControlCount || !m_state[control].enterTabOff;
 }
 
 // --- apply ----------------------------------------------------------------------------------

@@ -72,6 +72,9 @@ enum D0030Control {
 struct CD0030ControlState {
     bool enabled = true;
     bool shown = true;
+    // Enter keeps its confirm on this control even when the user's screen
+    // property makes Enter move like Tab.
+    bool enterTabOff = false;
 };
 
 // Item IDs of the search-dialog data.
@@ -145,6 +148,13 @@ public:
     void SetFocus(D0030Control control) { m_focus = control; }
     // F3 acts only while the focus is on the database name.
     bool IsReferenceKeyEnabled() const { return m_focus == kD0030DatabaseName; }
+    // Enter on the control moves the focus on like Tab (instead of
+    // confirming): the user's screen property asks for it and the control
+    // does not keep Enter as confirm.
+    bool EnterMovesLikeTab(D0030Control control) const;
+    // 1 while Tab passes read-only controls by (the screen property's
+    // full-move mode is off).
+    int IsFullMoveDisabled() const { return m_fullMoveDisabled; }
 
     const CD0030ControlState& GetControlState(D0030Control control) const { return m_state[control]; }
     // The title of reserve group 0 to 2.
@@ -182,6 +192,8 @@ private:
     CPravDataListFilter m_filter;
     std::vector<int> m_statusCodes;
     int m_registeredOnly = 0;
+    int m_enterTab = 0;
+    int m_fullMoveDisabled = 1;
     bool m_waiting = false;
     int m_page = 0;
     D0030Control m_focus = kD0030ClientCondition;

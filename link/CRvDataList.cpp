@@ -111,8 +111,12 @@ void CRvDataList::SetConnect(const char* server, const char* database)
 }
 
 void CRvDataList::SetListColumnInfo(int count, const CRvColumnArray& columns, const char* sortText,
-                                    const CPravDataListFilter& filter)
+                                    const CPravDataListFilter& filter, const CRvExportArray* exportInfo)
 {
+    m_export.RemoveAll();
+    if (exportInfo)
+        for (int i = 0; i < exportInfo->GetSize(); ++i)
+            m_export.Add((*exportInfo)[i]);
     m_columns.RemoveAll();
     m_read.clear();
     for (int i = 0; i < count && i < columns.GetSize(); ++i) {
@@ -149,6 +153,32 @@ void CRvDataList::SetListColumnInfo(int count, const CRvColumnArray& columns, co
     m_ascending = true;
     m_rows.clear();
     m_selected = -1;
+    m_order.clear();
+    for (int c = 0; c < GetColumnCount(); ++c)
+        m_order.push_back(c);
+}
+
+void CRvDataList::MoveColumn(int from, int to)
+{
+    const int count = static_cast<int>(m_order.size());
+    if (from < 0 || from >= count || to < 0 || to >= count || from == to)
+        return;
+    const int column = m_order[static_cast<std::size_t>(from)];
+    m_order.erase(m_order.begin() + from);
+    m_order.insert(m_order.begin() + to, column);
+}
+
+int CRvDataList::GetColumnAt(int position) const
+{
+    return position < 0 || position >= static_cast<int>(m_order.size()) ? -1 : m_order[static_cast<std::size_t>(position)];
+}
+
+int CRvDataList::GetColumnPosition(int column) const
+{
+    for (std::size_t p = 0; p < m_order.size(); ++p)
+        if (m_order[p] == column)
+            return static_cast<int>(p);
+    return -1;
 }
 
 int CRvDataList::GetConnect(CString& server, CString& database)

@@ -19,6 +19,7 @@
 #include <vector>
 
 using CRvColumnArray = CArray<stColumnInfo, const stColumnInfo&>;
+using CRvExportArray = CArray<stExpItemInfo, const stExpItemInfo&>;
 
 // The data-list dialog as the record list uses it.
 class CRvRecordListWindow {
@@ -28,10 +29,11 @@ public:
     // The list's own initialisation: the server and database it reads. 1
     // when both are known.
     virtual int InitDataList() = 0;
-    // The first count columns, the sort text ("field[ asc| desc],...") and
-    // the filter.
+    // The first count columns, the sort text ("field[ asc| desc],..."), the
+    // filter and the export information of the list's export (null: the list
+    // has no export).
     virtual void SetListColumnInfo(int count, const CRvColumnArray& columns, const char* sortText,
-                                   const CPravDataListFilter& filter) = 0;
+                                   const CPravDataListFilter& filter, const CRvExportArray* exportInfo) = 0;
     virtual void SetFilter(const CPravDataListFilter& filter) = 0;
     virtual CPravDataListFilter GetFilter() const = 0;
     virtual int GetConnect(CString& server, CString& database) = 0;
@@ -78,7 +80,9 @@ public:
     // product, else the server's default one, else the first listed.
     int InitDataList() override;
     void SetListColumnInfo(int count, const CRvColumnArray& columns, const char* sortText,
-                           const CPravDataListFilter& filter) override;
+                           const CPravDataListFilter& filter, const CRvExportArray* exportInfo) override;
+    // The export items the list was given (none when it has no export).
+    int GetExportItemCount() const { return static_cast<int>(m_export.GetSize()); }
     void SetFilter(const CPravDataListFilter& filter) override { m_filter = filter; }
     CPravDataListFilter GetFilter() const override { return m_filter; }
     int GetConnect(CString& server, CString& database) override;
@@ -121,6 +125,19 @@ public:
     int GetSortColumn() const { return m_sortColumn; }
     bool IsSortAscending() const { return m_ascending; }
 
+    // The order in which the columns are shown. A header dragged from
+    // position from and dropped on position to moves its column there, the
+    // columns between close up; positions outside the columns change nothing.
+    // The order stays over every later reading, sort, selection and change of
+    // database, until SetListColumnInfo sets new columns (shown in their
+    // given order). Columns keep their numbers: GetColumn, GetItemText and
+    // SortByColumn take column numbers, not positions.
+    void MoveColumn(int from, int to);
+    // The column shown at a position; -1 outside.
+    int GetColumnAt(int position) const;
+    // The position of a column; -1 outside.
+    int GetColumnPosition(int column) const;
+
 private:
     struct Row {
         long dataKey = 0;
@@ -152,6 +169,8 @@ private:
     bool m_firstReading = true;  // nothing read since the connection was made
     int m_sortColumn = -1;
     bool m_ascending = true;
+    std::vector<int> m_order;  // the column of each position
+    CRvExportArray m_export;
 };
 
 // The password check of the password dialog: the password is compared with

@@ -616,6 +616,59 @@ TEST_F(FilterTest, RegisteredOnlySearchesEveryBusinessOperator)
     EXPECT_EQ(dialog.GetFilter().GetCodeFilterList().GetSize(), 1);
 }
 
+// The user's screen property decides whether Enter moves on like Tab: only
+// "EnterMove" 1 does, and even then the remarks edit, the "registered only"
+// check box while it is on and the remarks radios while their edit is
+// disabled keep Enter as confirm. Full-move mode is off (Tab passes read-only
+// controls by) unless "FullMove" is 1.
+TEST_F(FilterTest, ScreenPropertyEnterAsTabAndFullMove)
+{
+    const std::string key = "[SYOTOKU\\Rv52]\n[SYOTOKU\\Rv52\\ScreenProperty]\n";
+    const std::string enter = key + "dword \"EnterMove\" = 1\n";
+    const std::string enter2 = key + "dword \"EnterMove\" = 2\n";
+    const std::string full = key + "dword \"FullMove\" = 1\n";
+    const std::string both = enter + "dword \"FullMove\" = 1\n";
+    struct Case {
+        int line;
+        std::string settings;
+        int registeredOnly;  // item 1111
+        int remarks;         // remarks condition 1131 (2 to 4 enable its edit)
+        D0030Control control;
+        bool moves;
+        int fullMoveDisabled;
+    };
+    const Case cases[] = {
+        {__LINE__, "", 0, 0, kD0030ClientCode, false, 1},  // no record: Enter confirms
+        {__LINE__, key, 0, 0, kD0030ClientCode, false, 1},
+        {__LINE__, enter, 0, 0, kD0030ClientCode, true, 1},
+        {__LINE__, enter, 0, 0, kD0030Status, true, 1},
+        {__LINE__, enter, 0, 0, kD0030OtherControl, true, 1},
+        {__LINE__, enter, 0, 3, kD0030RemarksText, false, 1},
+        {__LINE__, enter, 0, 0, kD0030RemarksCondition, false, 1},  // its edit disabled
+        {__LINE__, enter, 0, 3, kD0030RemarksCondition, true, 1},
+        {__LINE__, enter, 0, 3, kD0030Reserve1Condition, true, 1},
+        {__LINE__, enter, 1, 0, kD0030RegisteredOnly, false, 1},
+        {__LINE__, enter, 0, 0, kD0030RegisteredOnly, true, 1},
+        {__LINE__, enter2, 0, 0, kD0030ClientCode, false, 1},  // only 1 means Tab
+        {__LINE__, full, 0, 0, kD0030ClientCode, false, 0},
+        {__LINE__, both, 0, 3, kD0030Comment, true, 0},
+    };
+    for (const Case& c : cases) {
+        settings.WriteUser(c.settings);
+        TestDialog dialog(CVorrBopDBInfo(), &window);
+        ASSERT_EQ(1, dialog.OnInitDialog()) << "line " << c.line;
+        dialog.SetPage(1);
+        SetNumber(1131, c.remarks);
+        SetFlag(1111, c.registeredOnly);
+        dialog.NotifyControlChange();
+        EXPECT_EQ(dialog.EnterMovesLikeTab(c.control), c.moves) << "line " << c.line;
+        EXPECT_EQ(dialog.IsFullMoveDisabled(), c.fullMoveDisabled) << "line " << c.line;
+        dialog.OnDestroy();
+        SetFlag(1111, 0);
+        SetNumber(1131, 0);
+    }
+}
+
 TEST_F(FilterTest, ResetAsksAndPutsBackTheInitialValues)
 {
     TestDialog dialog(CVorrBopDBInfo(), &window);

@@ -43,7 +43,10 @@ struct ScriptedWindow : CRvRecordListWindow {
         return saveAnswer;
     }
     int InitDataList() override { return 1; }
-    void SetListColumnInfo(int, const CRvColumnArray&, const char*, const CPravDataListFilter&) override {}
+    void SetListColumnInfo(int, const CRvColumnArray&, const char*, const CPravDataListFilter&,
+                           const CRvExportArray*) override
+    {
+    }
     void SetFilter(const CPravDataListFilter&) override {}
     CPravDataListFilter GetFilter() const override { return CPravDataListFilter(); }
     int Reference() override { return 0; }

@@ -138,6 +138,7 @@ TEST_P(RecordListTest, OpensOnTheDefaultDatabaseWithTheRowsInTheSortTextOrder)
     EXPECT_EQ(S(database), "bop1");
     ASSERT_EQ(list.GetColumnCount(), 8);
     EXPECT_EQ(S(list.GetColumn(0).title), "個人コード");
+    EXPECT_EQ(list.GetExportItemCount(), 0);  // the record list has no export
     EXPECT_EQ(Order(list), (std::vector<int>{3, 4, 2, 1, 5}));
     EXPECT_TRUE(m_host.Shown().empty());
     // Shown through the converters: blue/white, return kind, return year.
@@ -189,6 +190,52 @@ TEST_P(RecordListTest, ColumnClicksAndTheDisplaySwitchSortTheRows)
         ASSERT_EQ(list.GetSelectedDataKey(key), 1) << s.what;
         EXPECT_EQ(key, Key(2)) << s.what;
     }
+}
+
+// Dragging a header moves its column; the order stays over sorting, reading
+// again and another database, and new columns start in their given order.
+TEST_P(RecordListTest, DraggedHeadersKeepTheirOrder)
+{
+    CRvDataList list("SYOTOKU", "Rv52");
+    std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+    CCD0010 dialog(RvxLinkLinked, list, *store);
+    ASSERT_EQ(dialog.OnInitDialog(), 1);
+    auto order = [&list] {
+        std::vector<int> columns;
+        for (int p = 0; p < list.GetColumnCount(); ++p)
+            columns.push_back(list.GetColumnAt(p));
+        return columns;
+    };
+    struct Move {
+        int line;
+        int from, to;
+        std::vector<int> order;
+    };
+    const Move moves[] = {
+        {__LINE__, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {__LINE__, 1, 4, {0, 2, 3, 4, 1, 5, 6, 7}},  // to the right: the ones between close up
+        {__LINE__, 7, 0, {7, 0, 2, 3, 4, 1, 5, 6}},  // the last to the front
+        {__LINE__, 2, 1, {7, 2, 0, 3, 4, 1, 5, 6}},
+        {__LINE__, 8, 0, {7, 2, 0, 3, 4, 1, 5, 6}},  // outside: nothing
+        {__LINE__, 0, -1, {7, 2, 0, 3, 4, 1, 5, 6}},
+    };
+    for (const Move& m : moves) {
+        list.MoveColumn(m.from, m.to);
+        EXPECT_EQ(order(), m.order) << "line " << m.line;
+    }
+    EXPECT_EQ(list.GetColumnPosition(2), 1);
+    EXPECT_EQ(list.GetColumnPosition(8), -1);
+    EXPECT_EQ(list.GetColumnAt(8), -1);
+    const std::vector<int> kept = order();
+    // Columns keep their numbers: sorting by the name still sorts by names.
+    list.SortByColumn(1);
+    EXPECT_EQ(Order(list), (std::vector<int>{1, 3, 4, 2, 5}));
+    list.RedrawDataList(1);
+    EXPECT_EQ(order(), kept);
+    list.SetConnect(m_serverName.c_str(), "bop1");
+    EXPECT_EQ(order(), kept);
+    dialog.OnInitDialog();  // the columns set again
+    EXPECT_EQ(order(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST_P(RecordListTest, ReadingAgainKeepsTheSelectionWhileItsRecordIsListed)

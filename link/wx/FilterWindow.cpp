@@ -62,6 +62,9 @@ CRvWxFilterDialog::CRvWxFilterDialog(const CVorrBopDBInfo& info, wxWindow* owner
     top->Add(m_pages, 1, wxEXPAND | wxALL, 6);
     BuildKeys(top);
     SetSizerAndFit(top);
+    // With the full-move mode off Tab passes the read-only database name by.
+    if (m_logic.IsFullMoveDisabled())
+        m_databaseName->DisableFocusFromKeyboard();
 
     m_pages->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
         if (m_showing)
@@ -493,10 +496,25 @@ void CRvWxFilterDialog::OnCharHook(wxKeyEvent& event)
     case WXK_F9: Reset(); return;
     case WXK_F12: return;  // "漢字" has no action
     case WXK_RETURN:
-    case WXK_NUMPAD_ENTER: Confirm(); return;
+    case WXK_NUMPAD_ENTER:
+        if (m_logic.EnterMovesLikeTab(m_logic.GetFocus()) && MoveLikeTab())
+            return;
+        Confirm();
+        return;
     case WXK_ESCAPE: EndModal(wxID_CANCEL); return;
     default: event.Skip(); return;
     }
+}
+
+bool CRvWxFilterDialog::MoveLikeTab()
+{
+    wxWindow* focused = wxWindow::FindFocus();
+    if (!focused || focused == this)
+        return false;
+    for (wxButton* key : m_keys)
+        if (focused == key)
+            return false;  // Enter on a function key is that key
+    return focused->Navigate(wxNavigationKeyEvent::IsForward);
 }
 
 void CRvWxFilterDialog::Confirm()

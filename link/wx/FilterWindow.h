@@ -93,6 +93,9 @@ private:
     void ShowFocus();
     wxWindow* FocusWindow(D0030Control control) const;
     void OnCharHook(wxKeyEvent& event);
+    // Enter as Tab: the focus goes on to the next control; false when there
+    // is no control to move from.
+    bool MoveLikeTab();
     void OnChildFocus(wxChildFocusEvent& event);
     void Confirm();
     void Reset();

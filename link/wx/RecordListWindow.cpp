@@ -14,6 +14,9 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
+#include <vector>
+
 // The rows are drawn from the data list when shown (a virtual list), so a
 // new reading or sort is shown by telling the control the number of rows.
 class CRvWxRecordListCtrl : public wxListCtrl {
@@ -27,9 +30,11 @@ public:
     bool showing = false;  // the control is being brought up to date: its events are ours
 
 protected:
-    wxString OnGetItemText(long item, long column) const override
+    // The control's columns are positions: each shows the list's column of
+    // that position.
+    wxString OnGetItemText(long item, long position) const override
     {
-        return UiWxText(m_list.GetItemText(static_cast<int>(item), static_cast<int>(column)));
+        return UiWxText(m_list.GetItemText(static_cast<int>(item), m_list.GetColumnAt(static_cast<int>(position))));
     }
 
 private:
@@ -60,13 +65,14 @@ CRvWxRecordListWindow::CRvWxRecordListWindow(CCD0010& logic, CRvDataList& list, 
 
     m_rows = new CRvWxRecordListCtrl(this, m_list);
     int width = 0;
-    for (int c = 0; c < m_list.GetColumnCount(); ++c) {
-        const stColumnInfo& column = m_list.GetColumn(c);
-        m_rows->InsertColumn(c, UiWxText(column.title), column.format == 2 ? wxLIST_FORMAT_CENTRE : wxLIST_FORMAT_LEFT,
+    for (int p = 0; p < m_list.GetColumnCount(); ++p) {
+        const stColumnInfo& column = m_list.GetColumn(m_list.GetColumnAt(p));
+        m_rows->InsertColumn(p, UiWxText(column.title), column.format == 2 ? wxLIST_FORMAT_CENTRE : wxLIST_FORMAT_LEFT,
                              column.width);
         width += column.width;
     }
     m_rows->SetMinSize(wxSize(width + 24, 320));
+    BindHeaderDrag();
 
     auto* keys = new wxBoxSizer(wxHORIZONTAL);
     for (const CCD0010::FunctionKey& key : m_logic.GetFunctionKeys()) {
@@ -103,7 +109,7 @@ CRvWxRecordListWindow::CRvWxRecordListWindow(CCD0010& logic, CRvDataList& list, 
             ShowRows();
     });
     m_rows->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& e) {
-        m_list.SortByColumn(e.GetColumn());
+        m_list.SortByColumn(m_list.GetColumnAt(e.GetColumn()));
         ShowRows();
     });
     SetEscapeId(wxID_NONE);
@@ -126,11 +132,102 @@ void CRvWxRecordListWindow::ShowRows()
         m_rows->EnsureVisible(selected);
     }
     if (m_list.GetSortColumn() >= 0)
-        m_rows->ShowSortIndicator(m_list.GetSortColumn(), m_list.IsSortAscending());
+        m_rows->ShowSortIndicator(m_list.GetColumnPosition(m_list.GetSortColumn()), m_list.IsSortAscending());
     else
         m_rows->RemoveSortIndicator();
     m_rows->Refresh();
     m_rows->showing = false;
+}
+
+// --- header drag-and-drop ----------------------------------------------------------------------
+//
+// The toolkit's list has no reorderable header on this platform, so the
+// header's presses are looked at first: a press near a column's border is the
+// header's own (resizing); any other press starts a drag, and its release
+// over another column moves the pressed column there, or over the same
+// column is a click (sorting).
+
+namespace {
+
+// Pixels either side of a column's right border that belong to resizing.
+constexpr int kBorderSlack = 4;
+
+}  // namespace
+
+int CRvWxRecordListWindow::HeaderPositionAt(int x, bool* onBorder) const
+{
+    int right = 0;
+    for (int p = 0; p < m_rows->GetColumnCount(); ++p) {
+        right += m_rows->GetColumnWidth(p);
+        if (onBorder && std::abs(x - right) <= kBorderSlack) {
+            *onBorder = true;
+            return p;
+        }
+        if (x < right)
+            return p;
+    }
+    return -1;
+}
+
+void CRvWxRecordListWindow::BindHeaderDrag()
+{
+    // The generic list's header window is one of its children.
+    wxWindow* header = nullptr;
+    for (wxWindow* child : m_rows->GetChildren())
+        if (static_cast<void*>(child) == static_cast<void*>(m_rows->m_headerWin))
+            header = child;
+    if (!header)
+        return;
+    header->Bind(wxEVT_LEFT_DOWN, [this, header](wxMouseEvent& event) {
+        bool onBorder = false;
+        const int position = HeaderPositionAt(event.GetX(), &onBorder);
+        if (onBorder || position < 0) {
+            event.Skip();
+            return;
+        }
+        m_dragFrom = position;
+        if (!header->HasCapture())
+            header->CaptureMouse();
+    });
+    header->Bind(wxEVT_LEFT_UP, [this, header](wxMouseEvent& event) {
+        if (m_dragFrom < 0) {
+            event.Skip();
+            return;
+        }
+        if (header->HasCapture())
+            header->ReleaseMouse();
+        const int from = m_dragFrom;
+        m_dragFrom = -1;
+        const int to = HeaderPositionAt(event.GetX(), nullptr);
+        if (to == from) {
+            m_list.SortByColumn(m_list.GetColumnAt(from));
+        } else if (to >= 0) {
+            MoveColumn(from, to);
+        } else {
+            return;  // dropped outside the columns
+        }
+        ShowRows();
+    });
+    header->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_dragFrom = -1; });
+}
+
+void CRvWxRecordListWindow::MoveColumn(int from, int to)
+{
+    // A column keeps the width it has now wherever it goes.
+    std::vector<int> widths(static_cast<std::size_t>(m_list.GetColumnCount()));
+    for (int p = 0; p < m_list.GetColumnCount(); ++p)
+        widths[static_cast<std::size_t>(m_list.GetColumnAt(p))] = m_rows->GetColumnWidth(p);
+    m_list.MoveColumn(from, to);
+    for (int p = 0; p < m_list.GetColumnCount(); ++p) {
+        const int c = m_list.GetColumnAt(p);
+        const stColumnInfo& column = m_list.GetColumn(c);
+        wxListItem item;
+        item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT | wxLIST_MASK_WIDTH);
+        item.SetText(UiWxText(column.title));
+        item.SetAlign(column.format == 2 ? wxLIST_FORMAT_CENTRE : wxLIST_FORMAT_LEFT);
+        item.SetWidth(widths[static_cast<std::size_t>(c)]);
+        m_rows->SetColumn(p, item);
+    }
 }
 
 void CRvWxRecordListWindow::OnFunctionKey(int key)

@@ -4,7 +4,8 @@
 // selected), and a row of function-key buttons at the bottom: F3 "参照",
 // F4 "表示切替", F5 "検索", Enter "確定", Esc "ｷｬﾝｾﾙ". The keys work
 // anywhere in the window; a double click on a row accepts it; a click on a
-// column header sorts by that column. The window shows what CCD0010 and the
+// column header sorts by that column, and a header dragged onto another
+// column's place moves its column there (the data list keeps the order). The window shows what CCD0010 and the
 // data list say and hands every key and click to them; it also opens the
 // windows the list asks for (password, save, filter, database list).
 //
@@ -37,8 +38,18 @@ private:
     void ShowRows();
     void OnCharHook(wxKeyEvent& event);
     void End(int result);
+    // Header drag-and-drop.
+    void BindHeaderDrag();
+    // The header position under x; -1 past the last column. With onBorder,
+    // a point within a few pixels of a column's right border gives that
+    // column with *onBorder set.
+    int HeaderPositionAt(int x, bool* onBorder) const;
+    // Moves the column of position from to position to and shows the headers
+    // in the new order.
+    void MoveColumn(int from, int to);
 
     CCD0010& m_logic;
     CRvDataList& m_list;
     CRvWxRecordListCtrl* m_rows = nullptr;
+    int m_dragFrom = -1;  // the header position pressed; -1 when no drag
 };

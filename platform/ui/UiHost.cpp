@@ -1,5 +1,7 @@
 #include "platform/ui/UiHost.h"
 
+#include <map>
+
 namespace {
 
 CUiHost g_windowless;
@@ -46,6 +48,13 @@ std::unique_ptr<COrlithProcessingMsg> CUiHost::CreateProcessingMsg(UiWindowId pa
     return std::make_unique<COrlithProcessingMsg>(parent);
 }
 
+std::unique_ptr<CUiEditWindow> CUiHost::CreateEdit(CUiEditEvents&, DWORD, const UiRect&, UiWindowId, UINT)
+{
+    return nullptr;
+}
+
+std::unique_ptr<CUiDialogWindow> CUiHost::CreateDialogWindow(UINT, UiWindowId) { return nullptr; }
+
 void CUiHost::BeginWaitCursor() {}
 
 void CUiHost::EndWaitCursor() {}
@@ -66,4 +75,25 @@ unsigned CUiScriptedHost::ShowMessageBox(const UiMessageBoxRequest& request)
     unsigned answer = m_answers.front();
     m_answers.pop_front();
     return answer;
+}
+
+namespace {
+
+std::map<UINT, UiDialogTemplate>& Templates()
+{
+    static std::map<UINT, UiDialogTemplate> templates;
+    return templates;
+}
+
+}  // namespace
+
+void UiRegisterDialogTemplate(UINT templateId, const UiDialogTemplate& dialogTemplate)
+{
+    Templates()[templateId] = dialogTemplate;
+}
+
+const UiDialogTemplate* UiFindDialogTemplate(UINT templateId)
+{
+    const auto found = Templates().find(templateId);
+    return found == Templates().end() ? nullptr : &found->second;
 }

@@ -9,6 +9,7 @@
 //
 // User-interface thread only; the installed host is read without a lock.
 
+#include "platform/ui/UiControls.h"
 #include "platform/ui/UiProgress.h"
 
 #include <memory>
@@ -94,6 +95,15 @@ public:
     // A progress window owned by parent (0: none), not yet shown: this host
     // makes the windowless one, a window toolkit's host its own that draws.
     virtual std::unique_ptr<COrlithProcessingMsg> CreateProcessingMsg(UiWindowId parent);
+    // The window of an edit control in parent (a dialog window of this
+    // host), with the style bits WS_* and ES_* and its control id; null when
+    // there is no such parent or no windows (this host).
+    virtual std::unique_ptr<CUiEditWindow> CreateEdit(CUiEditEvents& events, DWORD style, const UiRect& rect,
+                                                      UiWindowId parent, UINT id);
+    // A modeless dialog made from the numbered template, owned by parent (0:
+    // none), shown; null when the template is not registered or there are no
+    // windows (this host).
+    virtual std::unique_ptr<CUiDialogWindow> CreateDialogWindow(UINT templateId, UiWindowId parent);
 };
 
 // Installs a host (not owned); null puts back the host without windows.

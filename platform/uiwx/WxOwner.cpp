@@ -157,3 +157,5 @@ wxTopLevelWindow* UiWxFindOwnWindow(std::uint64_t window)
     }
     return nullptr;
 }
+
+std::uint64_t UiWxWindowIdOf(wxTopLevelWindow* window) { return window ? XWindowOf(window) : 0; }

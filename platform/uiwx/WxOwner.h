@@ -20,3 +20,7 @@ void UiWxAttachToOwner(wxTopLevelWindow* window);
 // Our shown top-level window whose X11 window is the one given; null when
 // none of ours is (a window of another program, or 0).
 wxTopLevelWindow* UiWxFindOwnWindow(std::uint64_t window);
+
+// The X11 window of one of our shown top-level windows; 0 when it has none
+// yet.
+std::uint64_t UiWxWindowIdOf(wxTopLevelWindow* window);

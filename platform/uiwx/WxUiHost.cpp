@@ -1,5 +1,6 @@
 #include "platform/uiwx/WxUiHost.h"
 
+#include "platform/uiwx/WxControls.h"
 #include "platform/uiwx/WxProgress.h"
 
 #include "platform/l10n/L10n.h"
@@ -181,4 +182,19 @@ void CUiWxHost::EndWaitCursor()
 std::unique_ptr<COrlithProcessingMsg> CUiWxHost::CreateProcessingMsg(UiWindowId parent)
 {
     return std::make_unique<CUiWxProcessingMsg>(parent);
+}
+
+std::unique_ptr<CUiEditWindow> CUiWxHost::CreateEdit(CUiEditEvents& events, DWORD style, const UiRect& rect,
+                                                     UiWindowId parent, UINT id)
+{
+    if (!UiWxIsRunning())
+        return nullptr;
+    return UiWxCreateEdit(events, style, rect, UiWxFindOwnWindow(parent), id);
+}
+
+std::unique_ptr<CUiDialogWindow> CUiWxHost::CreateDialogWindow(UINT templateId, UiWindowId parent)
+{
+    if (!UiWxIsRunning())
+        return nullptr;
+    return UiWxCreateDialogWindow(templateId, UiWxFindOwnWindow(parent));
 }

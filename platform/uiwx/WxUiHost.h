@@ -33,6 +33,12 @@ public:
     void EndWaitCursor() override;
     // The drawing progress window of the toolkit (CUiWxProcessingMsg).
     std::unique_ptr<COrlithProcessingMsg> CreateProcessingMsg(UiWindowId parent) override;
+    // The common controls' and the dialog base's windows (WxControls.h); the
+    // parent is one of our shown top-level windows. Null while the toolkit
+    // does not run.
+    std::unique_ptr<CUiEditWindow> CreateEdit(CUiEditEvents& events, DWORD style, const UiRect& rect,
+                                              UiWindowId parent, UINT id) override;
+    std::unique_ptr<CUiDialogWindow> CreateDialogWindow(UINT templateId, UiWindowId parent) override;
 
 private:
     int m_busy = 0;  // the busy cursors this host began and has not ended

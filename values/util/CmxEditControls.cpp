@@ -27,10 +27,37 @@ int Clamp(const CString& text, int pos)
 
 // ---------------------------------------------------------------- CCmxEditState
 
+CCmxEditState::CCmxEditState() = default;
+
+CCmxEditState::~CCmxEditState() = default;
+
+int CCmxEditState::Create(DWORD style, const UiRect& rect, UiWindowId parent, UINT id)
+{
+    m_window.reset();
+    m_id = id;
+    m_readOnly = (style & ES_READONLY) != 0;
+    m_window = UiGetHost().CreateEdit(*this, style, rect, parent, id);
+    ShowText();
+    return m_window ? 1 : 0;
+}
+
+void CCmxEditState::ShowText()
+{
+    if (m_window)
+        m_window->ShowText(m_text.GetString());
+}
+
+void CCmxEditState::OnEditTextChanged(const char* text)
+{
+    m_text = text ? text : "";
+    m_selStart = m_selEnd = m_text.GetLength();
+}
+
 void CCmxEditState::SetWindowText(const char* text)
 {
     m_text = text;
     m_selStart = m_selEnd = m_text.GetLength();
+    ShowText();
 }
 
 void CCmxEditState::SetSel(int start, int end)
@@ -50,6 +77,7 @@ void CCmxEditState::ReplaceSel(const char* text)
     }
     m_text = m_text.Left(m_selStart) + insert + m_text.Mid(m_selEnd);
     m_selStart = m_selEnd = m_selStart + insert.GetLength();
+    ShowText();
 }
 
 // ---------------------------------------------------------------- CCmxHyphenEdit

@@ -5,6 +5,11 @@
 // handling run when an event handler answers true, and mirrors the text with
 // SetWindowText.
 //
+// Create makes the control's window through the window host (the toolkit's
+// text control in a dialog of ours); the window reports the user's input to
+// the control's event handlers and shows the control's text. Without windows
+// (headless runs) Create gives 0 and the control works all the same.
+//
 // Input-method control (the conversion mode kept while the control has the
 // focus) has no counterpart on this platform: the mode is kept in the object
 // and nothing is switched.
@@ -12,6 +17,9 @@
 
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
+#include "platform/ui/UiHost.h"
+
+#include <memory>
 
 // Key codes of the keys the controls act on.
 constexpr unsigned CMX_KEY_BACK = 0x08;
@@ -19,9 +27,22 @@ constexpr unsigned CMX_KEY_INSERT = 0x2D;
 constexpr unsigned CMX_KEY_DELETE = 0x2E;
 
 // What a one-line edit control holds.
-class CCmxEditState {
+class CCmxEditState : public CUiEditEvents {
 public:
-    virtual ~CCmxEditState() = default;
+    CCmxEditState();
+    ~CCmxEditState() override;
+    CCmxEditState(const CCmxEditState&) = delete;
+    CCmxEditState& operator=(const CCmxEditState&) = delete;
+
+    // The edit control's create: its window in parent (a dialog window, see
+    // CBrelNormalControlDialog) with the style bits (WS_VISIBLE, WS_DISABLED,
+    // ES_READONLY, ...), the rectangle and the control id. 1 when the window
+    // was made; 0 without windows or without such a parent. A second Create
+    // replaces the first window.
+    int Create(DWORD style, const UiRect& rect, UiWindowId parent, UINT id);
+    // 1 while the control has a window.
+    int HasWindow() const { return m_window ? 1 : 0; }
+    UINT GetDlgCtrlID() const { return m_id; }
 
     // Sets the text; the caret goes to its end.
     virtual void SetWindowText(const char* text);
@@ -43,12 +64,27 @@ public:
     // caret goes after it.
     void ReplaceSel(const char* text);
 
+    // The window's reports (CUiEditEvents): by default every event gets the
+    // control's own handling, and a text the window changed is taken over.
+    bool OnEditChar(unsigned) override { return true; }
+    bool OnEditKeyDown(unsigned) override { return true; }
+    bool OnEditLButtonDown() override { return true; }
+    void OnEditTextChanged(const char* text) override;
+    CString GetEditText() const override { return m_text; }
+
 protected:
+    // Shows the text in the window, when there is one.
+    void ShowText();
+
     CString m_text;
     int m_selStart = 0;
     int m_selEnd = 0;
     bool m_readOnly = false;
     int m_limit = 0;
+
+private:
+    std::unique_ptr<CUiEditWindow> m_window;
+    UINT m_id = 0;
 };
 
 // An edit control that works as a check mark: "-" is checked, the empty text
@@ -69,6 +105,10 @@ public:
     // Toggles: empty becomes "-", "-" becomes empty, other texts stay; then
     // the default handling runs (true).
     bool OnLButtonDown();
+
+    bool OnEditChar(unsigned ch) override { return OnChar(ch); }
+    bool OnEditKeyDown(unsigned key) override { return OnKeyDown(key); }
+    bool OnEditLButtonDown() override { return OnLButtonDown(); }
 };
 
 // A text edit that refuses quote characters.
@@ -87,6 +127,8 @@ public:
     // Insert on an editable control sets the empty text (false); other keys,
     // and Insert on a read-only control, get the default handling (true).
     bool OnKeyDown(unsigned key);
+    bool OnEditChar(unsigned ch) override { return OnChar(ch); }
+    bool OnEditKeyDown(unsigned key) override { return OnKeyDown(key); }
     // Focus gained: the caret goes to the end of the trimmed text.
     void OnSetFocus();
     // Focus lost: the trimmed text is set back.

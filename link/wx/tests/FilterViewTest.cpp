@@ -102,6 +102,43 @@ TEST_F(FilterView, ClientConditionThroughTheControlsAndEnterGiveTheFilter)
     EXPECT_FALSE(filter.HasCodeFilter());
 }
 
+// With the user's screen property "EnterMove" 1, Enter in the client code
+// moves the focus on and leaves the dialog open; full-move mode off keeps Tab
+// off the read-only database name.
+TEST_F(FilterView, EnterMovesLikeTabWhenTheScreenPropertySaysSo)
+{
+    settings.WriteUser("[SYOTOKU\\Rv52]\n[SYOTOKU\\Rv52\\ScreenProperty]\ndword \"EnterMove\" = 1\n");
+    bool ran = false, focusedBefore = false, movedOn = false, stillOpen = false, nameByKeyboard = true;
+    WxTestRunLater(
+        [&] {
+            wxDialog* dialog = WxTestFindDialog("filterDialog");
+            ASSERT_NE(dialog, nullptr);
+            ran = true;
+            Choose(wxDynamicCast(dialog->FindWindow("clientCondition2"), wxRadioButton));
+            auto* code = wxDynamicCast(dialog->FindWindow("clientCode"), wxTextCtrl);
+            ASSERT_NE(code, nullptr);
+            code->SetFocus();
+            WxTestPump(200);
+            focusedBefore = wxWindow::FindFocus() == code;
+            WxTestPressKey(dialog, WXK_RETURN);
+            WxTestPump(200);
+            movedOn = wxWindow::FindFocus() != code;
+            stillOpen = dialog->IsModal();
+            nameByKeyboard = dialog->FindWindow("databaseName")->CanAcceptFocusFromKeyboard();
+            WxTestPressKey(dialog, WXK_ESCAPE);
+        },
+        300);
+    WxTestCancelLater("filterDialog", kWxTestPatienceMs);
+    CVorrBopDBInfo info;
+    CPravDataListFilter filter;
+    EXPECT_EQ(RvWxRunFilterDialog(info, nullptr, filter), 2);  // cancelled
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(focusedBefore);
+    EXPECT_TRUE(movedOn);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_FALSE(nameByKeyboard);
+}
+
 TEST_F(FilterView, EscapeLeavesTheFilterAsItWas)
 {
     WxTestRunLater(

@@ -136,6 +136,70 @@ TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
     EXPECT_EQ(lock, nullptr);
 }
 
+// A header dragged onto another column's place moves its column there, the
+// rows following; a press and release on one header still sorts by it.
+TEST(RecordListWindow, HeadersDraggedToAnotherPlaceMoveTheirColumns)
+{
+    LinkSettingsFolder settings;
+    CRvFixtureServer server((settings.Dir() / "server").string());
+    ASSERT_TRUE(server.IsReady()) << server.LastError();
+    ASSERT_TRUE(server.AddDatabase("bop1", "本社", 1)) << server.LastError();
+    for (const CRvFixtureRecord& r : {CRvFixtureRecord{"0002", "佐藤花子", 0, 1, 1, CCmxIsValueFmDate(2024, 3, 15)},
+                                      CRvFixtureRecord{"0001", "山田太郎", 0, 1, 0, CCmxIsValueFmDate(2023, 3, 15)}})
+        ASSERT_NE(server.AddRecord("bop1", r), 0) << server.LastError();
+    settings.WriteUser(server.SettingsText());
+
+    std::vector<std::string> titles, firstRow, afterClick;
+    WxTestRunLater([&] {
+        wxDialog* list = WxTestFindDialog("recordListDialog");
+        ASSERT_NE(list, nullptr);
+        auto* rows = wxDynamicCast(list->FindWindow("recordList"), wxListCtrl);
+        ASSERT_NE(rows, nullptr);
+        wxWindow* header = nullptr;
+        for (wxWindow* child : rows->GetChildren())
+            if (static_cast<void*>(child) == static_cast<void*>(rows->m_headerWin))
+                header = child;
+        ASSERT_NE(header, nullptr);
+        auto mouse = [header](wxEventType type, int x) {
+            wxMouseEvent event(type);
+            event.m_x = x;
+            event.m_y = 5;
+            event.SetEventObject(header);
+            header->GetEventHandler()->ProcessEvent(event);
+        };
+        auto middle = [rows](int position) {
+            int x = 0;
+            for (int p = 0; p < position; ++p)
+                x += rows->GetColumnWidth(p);
+            return x + rows->GetColumnWidth(position) / 2;
+        };
+        // The client code (position 0) dropped on the return year (position 2).
+        mouse(wxEVT_LEFT_DOWN, middle(0));
+        mouse(wxEVT_LEFT_UP, middle(2));
+        for (int p = 0; p < 3; ++p) {
+            wxListItem column;
+            column.SetMask(wxLIST_MASK_TEXT);
+            rows->GetColumn(p, column);
+            titles.push_back(WxTestCp932(column.GetText()));
+            firstRow.push_back(WxTestCp932(rows->GetItemText(0, p)));
+        }
+        // A press and release on the name (now position 0) sorts by names.
+        mouse(wxEVT_LEFT_DOWN, middle(0));
+        mouse(wxEVT_LEFT_UP, middle(0));
+        for (long i = 0; i < rows->GetItemCount(); ++i)
+            afterClick.push_back(WxTestCp932(rows->GetItemText(i, 0)));
+        WxTestPressKey(list, WXK_ESCAPE);
+    });
+    WxTestCancelLater("recordListDialog", kWxTestPatienceMs);
+    std::unique_ptr<CRvRecordListDialog> dialog = RvWxCreateRecordList(RvxLinkLinked, 0);
+    EXPECT_EQ(dialog->DoModal(), 2);
+    EXPECT_EQ(titles, (std::vector<std::string>{"氏名", "申告年度", "個人コード"}));
+    ASSERT_EQ(firstRow.size(), 3u);
+    EXPECT_EQ(firstRow[0], "山田太郎");  // the sort text's order: client code first
+    EXPECT_EQ(firstRow[2], "0001");
+    EXPECT_EQ(afterClick, (std::vector<std::string>{"佐藤花子", "山田太郎"}));
+}
+
 TEST(RecordListWindow, StandAloneAsksForTheFileAndACancelKeepsTheListOpen)
 {
     // The file dialog keeps its settings in memory: the test's X server has
