@@ -1,7 +1,7 @@
 // What the tests of return page 3 (separate taxation) share: the family's
 // items made through the item index with the page's row tables, every print
 // option off, and the figures of other families that the page reads given
-// by hand.
+// by hand (the family's stand-ins, SiscTestKit.h).
 #pragma once
 
 #include "DataModel/forms/returns/SISC/tests/SiscTestKit.h"
@@ -15,20 +15,6 @@ using namespace kittest;
 
 class CSisc300Test : public sisctest::CSiscTest {
 protected:
-    CSisc300Test()
-    {
-        // Besides what page 4 (1) reads: the land and building items of the
-        // income by kind, what the loss-offset test reads, pages 1 and 2 of
-        // form B, the averaging statement, the carry-forward annexes, the
-        // loss-offset statement, the futures dialog and the return
-        // calculation's transfer taxes.
-        for (int id = 7983; id < 8128; ++id)
-            m_StandInFirst.push_back(id);
-        for (int id : {7915, 7941, 7977, 7619, 7620, 8913, 8915, 9020, 9063, 9290, 9292, 10844, 12080, 12426, 12605,
-                       12635, 12636, 16567, 16571, 3220, 3223, 7626, 7721})
-            m_StandInFirst.push_back(id);
-    }
-
     // Every item of the family, the plain items of the page's tables
     // included, as an opened record has them.
     void Page3(const std::vector<RvScenario>& scenarios)
