@@ -23,6 +23,11 @@
 #define RV_READS_CHOKI_IPPAN 8020, 8021, 8023, 8040, 8032, 8041, 8031, 8037, 8038
 #define RV_READS_CHOKI_TOKUTEI 8056, 8057, 8059, 8076, 8068, 8077, 8067, 8073, 8074
 #define RV_READS_CHOKI_KEIKA 8092, 8093, 8095, 8112, 8104, 8113, 8103, 8109, 8110
+// What the loss-offset test (RvAxSonekiSyoriUmuHantei) reads.
+#define RV_READS_SONEKI 7915, 7941, 7977, 7619, 7620, 8286, 8318, 8016, 375, 371
+// The typed rows: kind text, first and second place text, expenses, adjusted
+// difference, difference, special deduction.
+#define RV_READS_HAND 9836, 9837, 9838, 9839, 9841, 9840, 9842
 
 namespace {
 
@@ -54,13 +59,13 @@ constexpr int kSecondGroupLines = 4;
 
 // One line of the list.
 struct _SISC_300_Syotoku_Tag {
-    CCmxIsValueString Syurui;     // kind text
-    CCmxIsValueString Basyo;      // place text
-    CCmxIsValueBCD Keihi;         // expenses
-    CCmxIsValueBCD SasihikiGo;    // adjusted difference (after a carried-forward loss or the offset)
-    CCmxIsValueBCD Sasihiki;      // difference of revenue and expenses
-    CCmxIsValueString Kakko;      // bracket text
-    CCmxIsValueBCD Koujo;         // special deduction
+    CCmxIsValueString Syurui;   // kind text
+    CCmxIsValueString Basyo;    // place text
+    CCmxIsValueBCD Keihi;       // expenses
+    CCmxIsValueBCD SasihikiGo;  // adjusted difference (after a carried-forward loss or the offset)
+    CCmxIsValueBCD Sasihiki;    // difference of revenue and expenses
+    CCmxIsValueString Kakko;    // bracket text
+    CCmxIsValueBCD Koujo;       // special deduction
 };
 using RvBunriLines = std::vector<_SISC_300_Syotoku_Tag>;
 
@@ -75,8 +80,8 @@ public:
                                      RV_READS_CHOKI_IPPAN,
                                      RV_READS_CHOKI_TOKUTEI,
                                      RV_READS_CHOKI_KEIKA,
-                                     7915, 7941, 7977, 7619, 7620, 8286, 8318, 8016, 375, 371,
-                                     9836, 9837, 9838, 9839, 9841, 9840, 9842,
+                                     RV_READS_SONEKI,
+                                     RV_READS_HAND,
                                      7601,
                                      -1};
     explicit CRvSISC_300_Bunri_Ctrl(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
@@ -88,14 +93,9 @@ protected:
         ClearGroup(kSecondGroup);
         RvBunriLines lines;
         switch (RvxGetBunriSentaku(Id(9830), 0)) {
-        case 0:
-            FromTheIncomes(lines);
-            break;
-        case 1:
-            FromTheTypedRows(lines);
-            break;
-        default:
-            break;
+        case 0: FromTheIncomes(lines); break;
+        case 1: FromTheTypedRows(lines); break;
+        default: break;
         }
         Place(lines);
         return 1;
@@ -145,8 +145,7 @@ private:
             _SISC_300_Syotoku_Tag line;
             line.Syurui = TextAt(kHandKind, i);
             if (!TextAt(kHandPlace1, i).IsNull() || !TextAt(kHandPlace2, i).IsNull())
-                line.Basyo =
-                    CCmxIsValueString(CmxFormatString("%24s", Id(kHandPlace1), i)) + TextAt(kHandPlace2, i);
+                line.Basyo = CCmxIsValueString(CmxFormatString("%24s", Id(kHandPlace1), i)) + TextAt(kHandPlace2, i);
             line.Keihi = NumAt(kHandExpenses, i);
             line.SasihikiGo = NumAt(kHandAdjusted, i);
             line.Sasihiki = NumAt(kHandDifference, i);

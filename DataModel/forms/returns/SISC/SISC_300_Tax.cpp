@@ -329,8 +329,7 @@ protected:
 
 RV_ITEM(CRvSISC_300_00480, CRvSISC300Bracket, 9801, (9790), RvxGetSyotokuZeigakuSanrinAfterH27);
 RV_ITEM(CRvSISC_300_00490, CRvSISC300Bracket, 9802, (9793), RvxGetSyotokuZeigakuAfterH27);
-RV_ITEM(CRvSISC_300_00500, CRvChain<CIDCalcNumber>, 9803, (9795, 9796, 9797, 9798, 9799, 9800, 9801, 9802),
-        "++++++++");
+RV_ITEM(CRvSISC_300_00500, CRvChain<CIDCalcNumber>, 9803, (9795, 9796, 9797, 9798, 9799, 9800, 9801, 9802), "++++++++");
 
 }  // namespace
 

@@ -14,9 +14,9 @@ class Sisc300Header : public CSisc300Test {};
 constexpr const char* N = RV_NULL;
 
 // Every particular of the heading set.
-const std::vector<RvCell> kParticulars = {{12, 0, "6"},          {8903, 0, "確定"}, {8913, 0, "東京都千代田区"},
-                                          {8915, 0, "一番町1"},  {9290, 0, "ヤマダ"}, {9292, 0, "山田太郎"},
-                                          {8928, 0, "Tax Agent"}, {20, 0, "1234"},    {46, 0, "山田商店"}};
+const std::vector<RvCell> kParticulars = {{12, 0, "6"},           {8903, 0, "確定"},   {8913, 0, "東京都千代田区"},
+                                          {8915, 0, "一番町1"},   {9290, 0, "ヤマダ"}, {9292, 0, "山田太郎"},
+                                          {8928, 0, "Tax Agent"}, {20, 0, "1234"},     {46, 0, "山田商店"}};
 
 std::vector<RvCell> OptionsOn(std::initializer_list<int> options)
 {

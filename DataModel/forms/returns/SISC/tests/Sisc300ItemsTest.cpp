@@ -17,9 +17,9 @@ class Sisc300Items : public CSisc300Test {};
 // The input-or-calculated items: the transfer incomes, the printed taxable
 // amounts and their masked aliases, the taxes 9795 to 9798 and the details
 // 9831 to 9835.
-const std::set<int> kInputOrCalculated = {9730, 9731, 9732, 9733, 9734, 9761, 9762, 9767, 9768, 9775, 9776,
-                                          9781, 9782, 9784, 9785, 9787, 9788, 9790, 9791, 9793, 9794, 9795,
-                                          9796, 9797, 9798, 9831, 9832, 9833, 9834, 9835};
+const std::set<int> kInputOrCalculated = {9730, 9731, 9732, 9733, 9734, 9761, 9762, 9767, 9768, 9775,
+                                          9776, 9781, 9782, 9784, 9785, 9787, 9788, 9790, 9791, 9793,
+                                          9794, 9795, 9796, 9797, 9798, 9831, 9832, 9833, 9834, 9835};
 // The row items of the list and of the special-provision rows.
 bool RowItem(int id) { return (id >= 9804 && id <= 9817) || (id >= 9836 && id <= 9855); }
 
