@@ -74,6 +74,22 @@ TEST_F(Sisc300Bunri, TheLinesFromTheIncomesAndTheirPlaces)
     // clang-format on
 }
 
+TEST_F(Sisc300Bunri, EveryRunStartsFromEmptyGroups)
+{
+    // clang-format off
+    Page3({
+        {__LINE__, "three lines, then the middle kind loses its income: two lines in the first group",
+         Join(GroupRows(), kThreeKinds), {{9811, 2, "長期"}},
+         {{{{8038, 0, N}},
+           Join({Line(9804, 0, {"短期", "A町", "100", "900", "1000", kBracket, "50"}),
+                 Line(9804, 1, {"軽課", "C町", "300", N, "3000", N, N}),
+                 Line(9811, 2, kEmpty), Line(9811, 3, kEmpty),
+                 {{9820, 0, "3900"}, {9821, 0, "50"}}})},
+          {{{9830, 0, "1"}}, Join({Line(9804, 0, kEmpty), Line(9804, 1, kEmpty), {{9819, 0, "FALSE"}}})}}},
+    });
+    // clang-format on
+}
+
 TEST_F(Sisc300Bunri, FiveLinesOrMoreEndWithTheirTotal)
 {
     // clang-format off
