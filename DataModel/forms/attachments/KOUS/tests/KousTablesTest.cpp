@@ -25,6 +25,10 @@ protected:
         // calculated there; the scenarios give them by hand.
         for (int id : {9920, 9933})
             m_StandInFirst.push_back(id);
+        // The incomes, taxable amounts and taxes of page 3, calculated there.
+        for (int id : {9730, 9731, 9732, 9733, 9734, 9735, 9736, 9739, 9740, 9743, 9747, 9748, 9751, 9755,
+                       9756, 9767, 9775, 9781, 9784, 9790, 9793, 9796, 9797, 9798, 9799, 9801, 9802})
+            m_StandInFirst.push_back(id);
     }
     void Run(const std::vector<RvScenario>& scenarios) { CRvKitTest::Run({"KOUS"}, scenarios); }
 };

@@ -31,6 +31,9 @@ protected:
         // scenarios give them by hand.
         for (int id : {9889, 9905, 9920, 9935, 9937, 9943, 9945})
             m_StandInFirst.push_back(id);
+        // The transfer incomes of page 3, calculated there.
+        for (int id : {9730, 9731, 9732, 9733, 9734})
+            m_StandInFirst.push_back(id);
     }
 };
 

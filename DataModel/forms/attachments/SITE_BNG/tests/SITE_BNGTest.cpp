@@ -16,7 +16,8 @@ constexpr const char* N = RV_NULL;
 // The return calculation's page-4 figures are given by hand.
 class BngStatement : public CRvKitTest {
 protected:
-    BngStatement() { m_StandInFirst = {7630, 7707, 7711, 7712, 7713, 7714}; }
+    // Besides, the taxes of page 3, calculated there.
+    BngStatement() { m_StandInFirst = {7630, 7707, 7711, 7712, 7713, 7714, 9795, 9796, 9799, 9802, 9803}; }
 };
 
 TEST_F(BngStatement, RowsTotalsAndThePlainCredit)

@@ -81,7 +81,7 @@ TEST_F(Averaging, AmountSubjectToAveraging)
 TEST_F(Averaging, TheAveragedTax)
 {
     // Items other forms calculate, given by hand here.
-    m_StandInFirst.insert(m_StandInFirst.end(), {9064});
+    m_StandInFirst.insert(m_StandInFirst.end(), {9064, 9761});
     // A (10835) is the occasional income alone; T (10836) is 9064 unless
     // page 3 (sheet kind 50) is selected.
     // clang-format off

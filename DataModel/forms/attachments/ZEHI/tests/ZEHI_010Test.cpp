@@ -35,6 +35,9 @@ protected:
                        9066, 9067, 9070, 9072, 9073, 9075, 9081, 9085, 9086, 9087, 9089, 9092, 9093, 9094, 9096, 9097,
                        9098, 9101, 9104, 9111, 9113, 9115, 9117, 9119, 9121, 9123, 9126, 9130, 9132, 9135})
             m_StandInFirst.push_back(id);
+        // The taxable amounts of the return's third sheet, calculated there.
+        for (int id : {9761, 9767, 9775, 9781, 9784, 9787, 9790, 9793})
+            m_StandInFirst.push_back(id);
     }
     void Run(const std::vector<RvScenario>& scenarios) { CRvKitTest::Run({"ZEHI"}, scenarios); }
     // The same with every item of the sheet's model made, as opening the

@@ -14,6 +14,18 @@ constexpr const char* N = RV_NULL;
 
 class ZEHI050 : public CRvKitTest {
 protected:
+    // The items of the return's third sheet that the comparison copies,
+    // calculated there.
+    ZEHI050()
+    {
+        for (int id = 9719; id <= 9734; ++id)
+            m_StandInFirst.push_back(id);
+        for (int id : {9735, 9736, 9739, 9740, 9743, 9744, 9747, 9748, 9751, 9752, 9755, 9756, 9759, 9760, 9761,
+                       9767, 9775, 9781, 9784, 9787, 9790, 9793, 9831, 9832, 9833, 9834, 9835})
+            m_StandInFirst.push_back(id);
+        for (int id = 9795; id <= 9803; ++id)
+            m_StandInFirst.push_back(id);
+    }
     void Run(const std::vector<RvScenario>& scenarios) { CRvKitTest::Run({"ZEHI"}, scenarios); }
     // The same with every item of the sheet's model made, as opening the
     // sheet makes it: the era, year, month and day items of last year's date

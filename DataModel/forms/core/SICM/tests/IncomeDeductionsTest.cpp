@@ -28,6 +28,9 @@ protected:
         // the scenarios give them by hand.
         for (int id : {9058, 9064})
             m_StandInFirst.push_back(id);
+        // The taxable amounts of page 3, calculated there.
+        for (int id : {9761, 9767, 9775, 9781, 9784, 9787})
+            m_StandInFirst.push_back(id);
         // Page 1 of form A: the medical choice (an input that starts at 0
         // there), the medical dialog's figures and the taxable income, which
         // it calculates, are given by hand.

@@ -28,6 +28,9 @@ protected:
         // the scenarios give them by hand.
         for (int id : {9064, 9066, 9067, 9070, 9073})
             m_StandInFirst.push_back(id);
+        // The taxable amounts of page 3, calculated there.
+        for (int id : {9761, 9790, 9793})
+            m_StandInFirst.push_back(id);
     }
 };
 

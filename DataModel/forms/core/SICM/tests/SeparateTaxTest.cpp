@@ -36,6 +36,8 @@ protected:
         // The deductions total of the return's first page (form B) is
         // calculated there; the scenarios give it by hand.
         m_StandInFirst.push_back(9063);
+        // The short-term amounts of page 3, calculated there.
+        m_StandInFirst.insert(m_StandInFirst.end(), {9764, 9766});
     }
 };
 

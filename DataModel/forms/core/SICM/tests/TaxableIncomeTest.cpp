@@ -34,6 +34,9 @@ protected:
             m_StandInFirst.push_back(id);
         // The loss return's page 4 (1) amount, calculated there.
         m_StandInFirst.push_back(9935);
+        // The long-term amounts of page 3, calculated there.
+        for (int id : {9770, 9772, 9774})
+            m_StandInFirst.push_back(id);
     }
 };
 

@@ -30,6 +30,8 @@ protected:
         m_StandInFirst.assign(kStandIns.begin(), kStandIns.end());
         // The loss-offset statement's boxes are given by hand, as plain inputs.
         m_StandInFirst.insert(m_StandInFirst.end(), {16563, 16565});
+        // The futures loss of page 3, calculated there.
+        m_StandInFirst.push_back(9834);
     }
     void RunE(const std::vector<RvScenario>& scenarios)
     {

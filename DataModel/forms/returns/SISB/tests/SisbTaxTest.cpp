@@ -14,6 +14,8 @@ protected:
     {
         for (int id : {7624, 7625, 7630, 7715, 7765, 7595, 7792, 7793, 7794, 7795, 10867, 10900, 11328})
             m_StandInFirst.push_back(id);
+        // The total tax of page 3, calculated there.
+        m_StandInFirst.push_back(9803);
     }
 };
 

@@ -24,6 +24,16 @@ protected:
         std::vector<RvStandIn> ids = {8903, 8928, 9003, 9005, 9007, 9008, 9009, 9011, 9017, 7900, 7907, 7540, 3207};
         for (int id = 8128; id <= 8349; ++id)
             ids.push_back(id);
+        // Page 3 of the family reads besides: the land and building items of
+        // the income by kind (section C), what the loss-offset test reads,
+        // pages 1 and 2 of form B, the averaging statement, the carry-forward
+        // annexes, the loss-offset statement, the futures dialog and the
+        // return calculation's transfer taxes.
+        for (int id = 7983; id < 8128; ++id)
+            ids.push_back(id);
+        for (int id : {7915,  7941,  7977,  7619,  7620,  8913,  8915,  9020, 9063, 9290, 9292, 10844,
+                       12080, 12426, 12605, 12635, 12636, 16567, 16571, 3220, 3223, 7626, 7721})
+            ids.push_back(id);
         return ids;
     }
 
