@@ -138,9 +138,9 @@ protected:
 
 // --- the total income after the carried losses ---------------------------------------------------------
 
-#define RV_READS_DEDUCTED                                                                                    \
-    10114, 10116, 10118, 10120, 10122, 10124, 10126, 10134, 10137, 10140, 10143, 10146, 10149, 10152, 10161, \
-        10164, 10167, 10170, 10173, 10176, 10179
+#define RV_READS_DEDUCTED                                                                                           \
+    10114, 10116, 10118, 10120, 10122, 10124, 10126, 10134, 10137, 10140, 10143, 10146, 10149, 10152, 10161, 10164, \
+        10167, 10170, 10173, 10176, 10179
 
 // The incomes of page 4 (1) (negative ones counting as 0), less the 21
 // deducted parts, the share annex's deductions (kind 320 before 310) and the
@@ -149,9 +149,9 @@ protected:
 class CRvSISC_420_00920 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 10184;
-    static constexpr int kReads[] = {375,   371,   9889,  9904,  9905,  9935,  9937,  9943,  9945,  9999,
-                                     RV_READS_DEDUCTED,   12383, 12389, 12395, 12402, 12409, 12416, 12059,
-                                     12065, 12072, 12079, 12425, 3223,  -1};
+    static constexpr int kReads[] = {
+        375,   371,   9889,  9904,  9905,  9935,  9937,  9943,  9945, 9999, RV_READS_DEDUCTED, 12383, 12389, 12395,
+        12402, 12409, 12416, 12059, 12065, 12072, 12079, 12425, 3223, -1};
     explicit CRvSISC_420_00920(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
@@ -171,8 +171,7 @@ private:
     CCmxIsValueBCD Income()
     {
         const CCmxIsValueBCD longTerm = Num(9904).IsNull() ? Num(9905) : Num(9904);
-        const CCmxIsValueBCD parts[] = {Num(9889), longTerm,  Num(9935), Num(9937),
-                                        Num(9943), Num(9945), Num(9999)};
+        const CCmxIsValueBCD parts[] = {Num(9889), longTerm, Num(9935), Num(9937), Num(9943), Num(9945), Num(9999)};
         CCmxIsValueBCD income;
         for (const CCmxIsValueBCD& part : parts)
             income = income + (!part.IsNull() && part < CCmxIsValueBCD(0) ? CCmxIsValueBCD(0) : part);
@@ -259,10 +258,7 @@ class CRvSISC_420_SasihikiRelation : public CRvCalc<CCmxIDCtrl> {
 public:
     static constexpr int kId = 10185;
     static constexpr int kReads[] = {-1};
-    explicit CRvSISC_420_SasihikiRelation(const CRvIdMap& map = kRvSameIds) : CRvCalc(map)
-    {
-        Register(kId, kReads);
-    }
+    explicit CRvSISC_420_SasihikiRelation(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override { return 1; }

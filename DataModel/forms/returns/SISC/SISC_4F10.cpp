@@ -107,11 +107,11 @@ struct RvLossSplit {
     int restNeeds[3];  // -1-ended
 };
 
-constexpr RvLossSplit kLoss7762 = {7762, {10335, 10336, 10349, 10361, -1}, {10337, 10338, 10350, 10362, -1},
-                                   10320, 10321, {-1}};
+constexpr RvLossSplit kLoss7762 = {
+    7762, {10335, 10336, 10349, 10361, -1}, {10337, 10338, 10350, 10362, -1}, 10320, 10321, {-1}};
 constexpr RvLossSplit kLoss7763 = {7763, {10361, -1}, {10362, -1}, 10364, 10365, {10360, -1}};
-constexpr RvLossSplit kLoss7764 = {7764, {10335, 10336, 10349, -1}, {10337, 10338, 10350, -1},
-                                   10368, 10369, {10334, 10348, -1}};
+constexpr RvLossSplit kLoss7764 = {7764,  {10335, 10336, 10349, -1}, {10337, 10338, 10350, -1}, 10368,
+                                   10369, {10334, 10348, -1}};
 
 enum class RvSplitPart { Whole, First, Second, Rest };
 
@@ -154,8 +154,8 @@ protected:
         case RvSplitPart::Second: {
             const CCmxIsValueBCD first = Num(m_Split->first);
             if (AnySet(m_Split->s2))
-                m_Value = NotAbove0(left + first >= Sum(m_Split->s2) ? CCmxIsValueBCD(0) - Sum(m_Split->s2)
-                                                                       : loss - first);
+                m_Value =
+                    NotAbove0(left + first >= Sum(m_Split->s2) ? CCmxIsValueBCD(0) - Sum(m_Split->s2) : loss - first);
             break;
         }
         default:
@@ -197,20 +197,20 @@ RV_ITEM(CRvSISC_4F10_00230, CRvSISC4F10Split, 10321,
         (10337, 10338, 10350, 10362, 10313, 10314, 10317, 10318, 10320, 7762), kLoss7762, RvSplitPart::Second);
 RV_ITEM(CRvSISC_4F10_00690, CRvSISC4F10Split, 10322, (10313, 10317, 7762), kLoss7762, RvSplitPart::Whole);
 
-RV_ITEM(CRvSISC_4F10_00490, CRvSISC4F10Split, 10363, (10313, 10317, 10314, 10318, 10360, 7763, 10364, 10365),
-        kLoss7763, RvSplitPart::Rest);
+RV_ITEM(CRvSISC_4F10_00490, CRvSISC4F10Split, 10363, (10313, 10317, 10314, 10318, 10360, 7763, 10364, 10365), kLoss7763,
+        RvSplitPart::Rest);
 RV_ITEM(CRvSISC_4F10_00740, CRvSISC4F10Split, 10364, (10313, 10314, 10317, 10318, 10361, 7763), kLoss7763,
         RvSplitPart::First);
 RV_ITEM(CRvSISC_4F10_00500, CRvSISC4F10Split, 10365, (10362, 10313, 10314, 10317, 10318, 10364, 7763), kLoss7763,
         RvSplitPart::Second);
 RV_ITEM(CRvSISC_4F10_00750, CRvSISC4F10Split, 10366, (10313, 10317, 7763), kLoss7763, RvSplitPart::Whole);
 
-RV_ITEM(CRvSISC_4F10_00520, CRvSISC4F10Split, 10367,
-        (10313, 10317, 10314, 10318, 10334, 10348, 7764, 10368, 10369), kLoss7764, RvSplitPart::Rest);
-RV_ITEM(CRvSISC_4F10_00760, CRvSISC4F10Split, 10368, (10313, 10314, 10317, 10318, 10335, 10336, 10349, 7764),
-        kLoss7764, RvSplitPart::First);
-RV_ITEM(CRvSISC_4F10_00530, CRvSISC4F10Split, 10369,
-        (10337, 10338, 10350, 10313, 10314, 10317, 10318, 10368, 7764), kLoss7764, RvSplitPart::Second);
+RV_ITEM(CRvSISC_4F10_00520, CRvSISC4F10Split, 10367, (10313, 10317, 10314, 10318, 10334, 10348, 7764, 10368, 10369),
+        kLoss7764, RvSplitPart::Rest);
+RV_ITEM(CRvSISC_4F10_00760, CRvSISC4F10Split, 10368, (10313, 10314, 10317, 10318, 10335, 10336, 10349, 7764), kLoss7764,
+        RvSplitPart::First);
+RV_ITEM(CRvSISC_4F10_00530, CRvSISC4F10Split, 10369, (10337, 10338, 10350, 10313, 10314, 10317, 10318, 10368, 7764),
+        kLoss7764, RvSplitPart::Second);
 RV_ITEM(CRvSISC_4F10_00770, CRvSISC4F10Split, 10370, (10313, 10317, 7764), kLoss7764, RvSplitPart::Whole);
 
 }  // namespace

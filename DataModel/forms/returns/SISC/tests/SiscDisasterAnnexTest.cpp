@@ -128,8 +128,9 @@ TEST_F(SiscDisasterAnnex, HeadingFollowsTheJurisdiction)
 }
 
 // Every particular of the heading set, the residence chosen.
-const std::vector<RvCell> kParticulars = {{12, 0, "6"}, {8903, 0, "確定"}, {19, 0, "1"}, {51, 0, "大阪市北区"},
-                                          {52, 0, "梅田2"}, {3, 0, "ヤマダ"}, {4, 0, "山田太郎"}, {20, 0, "1234"}};
+const std::vector<RvCell> kParticulars = {{12, 0, "6"},          {8903, 0, "確定"}, {19, 0, "1"},
+                                          {51, 0, "大阪市北区"}, {52, 0, "梅田2"},  {3, 0, "ヤマダ"},
+                                          {4, 0, "山田太郎"},    {20, 0, "1234"}};
 
 TEST_F(SiscDisasterAnnex, PrintCopies)
 {
