@@ -34,6 +34,10 @@ protected:
         // the scenarios give them by hand.
         for (int id : {9003, 9007, 9117, 9123})
             m_StandInFirst.push_back(id);
+        // Deducted parts of the loss return's page 4 (2), calculated there;
+        // the scenarios give them by hand.
+        for (int id : {10114, 10126, 10179})
+            m_StandInFirst.push_back(id);
     }
 };
 

@@ -34,6 +34,9 @@ protected:
             m_StandInFirst.push_back(id);
         // The loss return's page 4 (1) amount, calculated there.
         m_StandInFirst.push_back(9935);
+        // The total income after the carried losses of page 4 (2) is
+        // calculated there; the scenarios give it by hand.
+        m_StandInFirst.push_back(10184);
     }
 };
 

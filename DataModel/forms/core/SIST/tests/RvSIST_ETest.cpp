@@ -30,6 +30,9 @@ protected:
         m_StandInFirst.assign(kStandIns.begin(), kStandIns.end());
         // The loss-offset statement's boxes are given by hand, as plain inputs.
         m_StandInFirst.insert(m_StandInFirst.end(), {16563, 16565});
+        // The futures amount of the loss return's page 4 (2), calculated
+        // there; the scenarios give it by hand.
+        m_StandInFirst.push_back(10183);
     }
     void RunE(const std::vector<RvScenario>& scenarios)
     {
