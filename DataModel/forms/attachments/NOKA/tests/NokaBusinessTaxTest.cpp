@@ -37,6 +37,10 @@ protected:
         // So are the figures of the return's second page that it reads.
         for (int id : {9465, 9496, 9497})
             m_StandInFirst.push_back(id);
+        // Deducted parts of the loss return's page 4 (2), calculated there;
+        // the scenarios give them by hand.
+        for (int id : {10114, 10126, 10179})
+            m_StandInFirst.push_back(id);
     }
 };
 

@@ -33,6 +33,11 @@ protected:
         // scenarios give them by hand.
         for (int id : {9881, 9894, 9895, 9920})
             m_StandInFirst.push_back(id);
+        // The damage rows' net amounts and the loss copy of page 4 (2), and
+        // the disaster-loss annex's net amounts and loss splits, calculated
+        // there; the scenarios give them by hand.
+        for (int id : {10084, 10094, 10106, 10334, 10363, 10364, 10366})
+            m_StandInFirst.push_back(id);
     }
 };
 

@@ -56,6 +56,10 @@ protected:
         StandInFirstPart(m_StandInFirst);
         StandInSectionsDAndE(m_StandInFirst);
         StandInLossPage(m_StandInFirst);
+        // A damage row's net amount of page 4 (2) and of the disaster-loss
+        // annex, calculated there; the scenarios give them by hand.
+        for (int id : {10104, 10360})
+            m_StandInFirst.push_back(id);
     }
 
     void RunSicm(const std::vector<RvScenario>& scenarios) { Run({"SICM"}, scenarios); }

@@ -33,6 +33,9 @@ protected:
     {
         StandInSectionsDAndE(m_StandInFirst);
         StandInLossPage(m_StandInFirst);
+        // The total income after the carried losses of page 4 (2) is
+        // calculated there; the scenarios give it by hand.
+        m_StandInFirst.push_back(10184);
         // The deductions total of the return's first page (form B) is
         // calculated there; the scenarios give it by hand.
         m_StandInFirst.push_back(9063);

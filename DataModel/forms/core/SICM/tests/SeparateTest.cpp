@@ -33,6 +33,11 @@ protected:
     {
         StandInSectionsDAndE(m_StandInFirst);
         StandInLossPage(m_StandInFirst);
+        // Page 4 (2)'s deducted parts, futures amount and total income are
+        // calculated there; the scenarios give them by hand.
+        for (int id : {10114, 10116, 10118, 10120, 10122, 10124, 10126, 10134, 10137, 10140, 10143, 10146,
+                       10149, 10152, 10161, 10164, 10167, 10170, 10173, 10176, 10179, 10183, 10184})
+            m_StandInFirst.push_back(id);
         // The deductions total of the return's first page (form B) is
         // calculated there; the scenarios give it by hand.
         m_StandInFirst.push_back(9063);

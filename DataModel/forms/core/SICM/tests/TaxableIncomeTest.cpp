@@ -37,6 +37,9 @@ protected:
         // The long-term amounts of page 3, calculated there.
         for (int id : {9770, 9772, 9774})
             m_StandInFirst.push_back(id);
+        // The total income after the carried losses of page 4 (2) is
+        // calculated there; the scenarios give it by hand.
+        m_StandInFirst.push_back(10184);
     }
 };
 

@@ -18,7 +18,9 @@ class CarryOverItems : public CRvKitTest {
 protected:
     // The loss return's forestry loss 9994 is calculated on its page 4 (1);
     // the scenarios give it by hand.
-    CarryOverItems() { m_StandInFirst = {7762, 9994}; }
+    // The disaster-loss annex's splits of 7762 (10319 to 10321) are
+    // calculated there; the scenarios give them by hand.
+    CarryOverItems() { m_StandInFirst = {7762, 9994, 10319, 10320, 10321}; }
     void Runs(const std::vector<RvScenario>& scenarios) { Run({"SIDataDlg"}, {"RvKurikosi"}, scenarios); }
 };
 

@@ -32,6 +32,9 @@ protected:
         m_StandInFirst.insert(m_StandInFirst.end(), {16563, 16565});
         // The futures loss of page 3, calculated there.
         m_StandInFirst.push_back(9834);
+        // The futures amount of the loss return's page 4 (2), calculated
+        // there; the scenarios give it by hand.
+        m_StandInFirst.push_back(10183);
     }
     void RunE(const std::vector<RvScenario>& scenarios)
     {

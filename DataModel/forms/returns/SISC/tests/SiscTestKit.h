@@ -1,6 +1,6 @@
-// What the tests of page 4 (1) of the loss return share: the page's items and
-// its copy sheet made through the item index, with every print option off,
-// and the figures of other families that the page reads given by hand.
+// What the tests of the loss return's pages share: the pages' items and
+// their copy sheets made through the item index, with every print option off,
+// and the figures of other families that the pages read given by hand.
 #pragma once
 
 #include "DataModel/tests/fixtures/RvKitFixture.h"
@@ -15,13 +15,19 @@ class CSiscTest : public CRvKitTest {
 protected:
     CSiscTest() { m_StandInFirst = OtherFamilies(); }
 
-    // Calculated items of other families that the page reads: page 1 of form
+    // Calculated items of other families that the pages read: page 1 of form
     // B (return kind, tax-agent line, incomes), the income-by-kind sheet
     // (sections A, D and E), the return calculation's 7540 and the
-    // income-detail amount 3207. The scenarios give them their figures.
+    // income-detail amount 3207; for page 4 (2) and its annex also the return
+    // calculation's losses 7762 to 7764, the casualty losses of page 2 of
+    // form B, the futures loss of the dialog data and the figures of the
+    // futures and share annexes. The scenarios give them their figures.
     static std::vector<RvStandIn> OtherFamilies()
     {
-        std::vector<RvStandIn> ids = {8903, 8928, 9003, 9005, 9007, 9008, 9009, 9011, 9017, 7900, 7907, 7540, 3207};
+        std::vector<RvStandIn> ids = {8903,  8928,  9003,  9005,  9007,  9008,  9009,  9011,  9017,  7900,
+                                      7907,  7540,  3207,  7762,  7763,  7764,  9418,  9419,  9420,  3223,
+                                      12605, 12634, 12635, 12636, 12426, 12080, 12383, 12389, 12395, 12402,
+                                      12409, 12416, 12059, 12065, 12072, 12079, 12425};
         for (int id = 8128; id <= 8349; ++id)
             ids.push_back(id);
         // Page 3 of the family reads besides: the land and building items of
@@ -37,6 +43,16 @@ protected:
         return ids;
     }
 
+    // The return calculation's controls that three items of page 4 (1) name
+    // only to follow them, and the loss-deduction controls that page 4 (2)'s
+    // deducted parts name for the same reason (the scenarios give their
+    // remainders by hand): none is made.
+    void LeaveOutControls()
+    {
+        for (int id : {7601, 7613, 7615, 3423, 3424, 3425, 3426, 3456, 3457, 3458, 3459, 3489, 3490, 3491, 3492})
+            m_Factory->MadeByTest(id);
+    }
+
     // Every item of the page and of its copy sheet, as an opened record has
     // them. The return calculation's controls that three items name only to
     // follow them are left out: they read nothing here.
@@ -44,10 +60,34 @@ protected:
     {
         RunOn(
             [this] {
-                for (int id : {7601, 7613, 7615})
-                    m_Factory->MadeByTest(id);
+                LeaveOutControls();
                 m_Factory->MakeFamilies({"SISC"});
                 m_Factory->MakeModels({"RvSISC_410", "RvSISC_41P"});
+                CRvKitFactory::PrintOptionsOff();
+            },
+            scenarios);
+    }
+};
+
+// Page 4 (2) of the loss return, its annex (1) and their copy sheets, with
+// every print option off; page 4 (1)'s incomes that the total income reads
+// are given by hand too.
+class CSisc420Test : public CSiscTest {
+protected:
+    CSisc420Test()
+    {
+        for (int id : {9889, 9904, 9905, 9935, 9937, 9943, 9945, 9999})
+            m_StandInFirst.push_back(id);
+    }
+
+    void Pages(const std::vector<RvScenario>& scenarios)
+    {
+        RunOn(
+            [this] {
+                LeaveOutControls();
+                m_Factory->MakeFamilies({"SISC"});
+                m_Factory->MakeModels(
+                    {"RvSISC_420", "RvSISC_42P", "RvSISC_420_DisablePrint", "RvSISC_4F10", "RvSISC_4F1P"});
                 CRvKitFactory::PrintOptionsOff();
             },
             scenarios);
