@@ -27,6 +27,12 @@ int StatementPart(int part, int itemId)
     return MakeInPart(kRvLinkParts_SetUpStatementObjects, kRvLinkPartsCount_SetUpStatementObjects, part, itemId);
 }
 
+int ForeignModulePart(int part, int itemId)
+{
+    return MakeInPart(kRvLinkParts_SetUpForeignModuleObjects, kRvLinkPartsCount_SetUpForeignModuleObjects, part,
+                      itemId);
+}
+
 }  // namespace
 
 int SetUpCoreObjects1(int itemId) { return CorePart(1, itemId); }
@@ -60,11 +66,25 @@ int SetUpStatementObjects(int itemId)
                : 0;
 }
 
+// The foreign module: part 1 holds the common data, the masters, the dialogs
+// and the first sheets; parts 2 and 3, the module's later sheets, have no
+// rows in the table yet and answer 0.
+int SetUpForeignModuleObjects1(int itemId) { return ForeignModulePart(1, itemId); }
+int SetUpForeignModuleObjects2(int itemId) { return ForeignModulePart(2, itemId); }
+int SetUpForeignModuleObjects3(int itemId) { return ForeignModulePart(3, itemId); }
+
+int SetUpForeignModuleObjects(int itemId)
+{
+    return SetUpForeignModuleObjects1(itemId) || SetUpForeignModuleObjects2(itemId) ||
+                   SetUpForeignModuleObjects3(itemId)
+               ? 1
+               : 0;
+}
+
 // The links not written yet answer 0.
 int SetUpReturnFormObjects(int) { return 0; }
 int SetUpAttachmentObjects(int) { return 0; }
 int SetUpForeignSheetObjects(int) { return 0; }
-int SetUpForeignModuleObjects(int) { return 0; }
 int SetUpForeignIncomeObjects(int) { return 0; }
 
 const RvFactoryLink g_RvFactoryLinks[7] = {

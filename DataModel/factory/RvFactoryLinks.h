@@ -29,6 +29,12 @@ int SetUpStatementObjects2(int itemId);
 int SetUpStatementObjects3(int itemId);
 int SetUpStatementObjects4(int itemId);
 
+// The switch parts of the foreign module's link
+// (DataModel/factory/RvForeignModuleLink.parts).
+int SetUpForeignModuleObjects1(int itemId);
+int SetUpForeignModuleObjects2(int itemId);
+int SetUpForeignModuleObjects3(int itemId);
+
 // The chain after the kind map, in its final order.
 typedef int (*RvFactoryLink)(int itemId);
 extern const RvFactoryLink g_RvFactoryLinks[7];

@@ -15,6 +15,7 @@ struct RvLinkName {
 inline constexpr RvLinkName kRvLinkNames[] = {
     {"SetUpCoreObjects", 7},
     {"SetUpStatementObjects", 4},
+    {"SetUpForeignModuleObjects", 3},
 };
 
 // One item ID of a link and the part that holds it.

@@ -139,7 +139,7 @@ TEST_F(FactoryHead, NoItemIsMadeTwice)
 std::map<int, std::string> TableIds()
 {
     std::map<int, std::string> ids;
-    for (const char* file : {"RvCoreLink.parts", "RvStatementLink.parts"}) {
+    for (const char* file : {"RvCoreLink.parts", "RvStatementLink.parts", "RvForeignModuleLink.parts"}) {
         const std::string path = std::string(VANTA_LINK_PARTS_DIR) + "/" + file;
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
@@ -226,6 +226,30 @@ TEST_F(FactoryHead, TheStatementRangeIsTheStatementLinks)
             EXPECT_EQ(makers.size(), 1u) << "item " << id << " of " << table->second;
         }
     }
+}
+
+// The first part of the foreign module's range, 25262 to 26001, holds only
+// the module link's items and plain inputs: no other link answers there. The
+// module's link answers nowhere outside its range 25262 to 26965.
+TEST_F(FactoryHead, TheForeignModuleRangeIsTheModuleLinks)
+{
+    int made = 0;
+    for (int id = 1; id <= 27154; ++id) {
+        const bool inModule = id >= 25262 && id <= 26965;
+        if (!inModule) {
+            ASSERT_EQ(SetUpForeignModuleObjects(id), 0) << "item " << id;
+            continue;
+        }
+        if (id > 26001)
+            continue;
+        const std::vector<std::string> makers = MakersOf(id);
+        ASSERT_LE(makers.size(), 1u) << "item " << id;
+        EXPECT_TRUE(makers.empty() || makers[0] == "kind" || makers[0] == "SetUpForeignModuleObjects")
+            << "item " << id << ": " << makers[0];
+        if (!makers.empty() && makers[0] == "SetUpForeignModuleObjects")
+            ++made;
+    }
+    EXPECT_EQ(made, 500);
 }
 
 TEST_F(FactoryHead, SetUpObjectAnswers)

@@ -496,7 +496,9 @@ TEST_F(CoreLink, JurisdictionFlags)
 }
 
 // The note of the special-taxation statements holds its text after a
-// recalculation; the export-only items stay null until their rules come.
+// recalculation; the export-only items compute with their sources absent:
+// an absent refund choice and account type read as 0, so the account type is
+// "Ordinary", and every other export item is empty.
 TEST_F(CoreLink, NoteAndExportItems)
 {
     ASSERT_NE(Make(20340), nullptr);
@@ -505,7 +507,8 @@ TEST_F(CoreLink, NoteAndExportItems)
     CIDObject::zCalcAll();
     EXPECT_EQ(Plain(CIDObject::zGetStringValue(20340, 0)),
               "ご注意：当画面で入力・計算された結果は、他の帳票へ転記されません。");
-    for (int id : {16400, 16403, 16404, 16405, 16408})
+    EXPECT_EQ(Plain(CIDObject::zGetStringValue(16400, 0)), "Ordinary");
+    for (int id : {16403, 16404, 16405, 16408})
         EXPECT_EQ(Plain(CIDObject::zGetStringValue(id, 0)), "<null>") << id;
     for (int id : {16401, 16402, 16406, 16407})
         EXPECT_EQ(Plain(CIDObject::zGetBCDValue(id, 0)), "<null>") << id;
