@@ -10,13 +10,33 @@ function(vanta_library name)
   endif()
 endfunction()
 
-# vanta_test_program(NAME SOURCES ... [DEPS ...]): the GoogleTest program
-# itself, for the two kinds of test below.
+# The test programs' own code is compiled for a short build rather than a fast
+# run: light optimisation and line tables only (the libraries they test keep
+# the flags of the build type). Most of a test file's compile time went into
+# optimising and describing the inline code of the headers it includes.
+set(VANTA_TEST_COMPILE_OPTIONS -O1 -g1 CACHE STRING
+  "Compile options of the test programs' own sources, after the build type's")
+
+# vanta_test_program(NAME SOURCES ... [DEPS ...] [PCH header ...]): the
+# GoogleTest program itself, for the kinds of test below. A program of several
+# files parses GoogleTest, and the kit headers that nearly all of its files
+# include (PCH), once, in a precompiled header that each of its sources
+# includes first.
 function(vanta_test_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PCH" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_options(${name} PRIVATE ${VANTA_TEST_COMPILE_OPTIONS})
+  # A program of one or two files gains nothing from it.
+  list(LENGTH ARG_SOURCES count)
+  if(count GREATER 2)
+    set(headers <gtest/gtest.h>)
+    foreach(h ${ARG_PCH})
+      list(APPEND headers ${PROJECT_SOURCE_DIR}/${h})
+    endforeach()
+    target_precompile_headers(${name} PRIVATE ${headers})
+  endif()
 endfunction()
 
 # vanta_whole_program_test(NAME ENVIRONMENT [ARGS ...])
@@ -29,7 +49,7 @@ function(vanta_whole_program_test name env)
   set_tests_properties(${name}_whole PROPERTIES TIMEOUT 900 ENVIRONMENT "${env}")
 endfunction()
 
-# vanta_test(NAME SOURCES ... [DEPS ...])
+# vanta_test(NAME SOURCES ... [DEPS ...] [PCH header ...])
 # A GoogleTest program whose cases CTest lists one by one, and runs whole in
 # one process too (NAME_whole).
 function(vanta_test name)
@@ -45,7 +65,7 @@ function(vanta_test name)
   vanta_whole_program_test(${name} "VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys")
 endfunction()
 
-# vanta_engine_test(NAME SOURCES ... [DEPS ...])
+# vanta_engine_test(NAME SOURCES ... [DEPS ...] [PCH header ...])
 # A GoogleTest program whose cases run on both database engines
 # (VANTA_ON_BOTH_ENGINES of storage/tests/DbTestKit.h). CTest lists the cases
 # of SQLite (and those on no engine) one by one, as vanta_test does; the cases
@@ -57,8 +77,8 @@ function(vanta_engine_test name)
   if(NOT VANTA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  vanta_test_program(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} storage_pgtest)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PCH" ${ARGN})
+  vanta_test_program(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} storage_pgtest PCH ${ARG_PCH})
   set(env "VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys;VANTA_PG_TEST_DIR=${CMAKE_BINARY_DIR}/pg-test")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "-*/Postgres"
     PROPERTIES ENVIRONMENT "${env}")
@@ -70,7 +90,7 @@ function(vanta_engine_test name)
   vanta_whole_program_test(${name} "${env}" --gtest_filter=-*/Postgres)
 endfunction()
 
-# vanta_xvfb_test(NAME SOURCES ... [DEPS ...])
+# vanta_xvfb_test(NAME SOURCES ... [DEPS ...] [PCH header ...])
 # A GoogleTest program that shows real windows: CTest runs it whole, as one
 # test, on an X server of its own (scripts/with-xvfb.sh), so that tests with
 # windows never share a display. Screenshots it takes go to

@@ -12,7 +12,7 @@
 // mode is on, a lookup of a missing item throws, and they let it pass.
 #pragma once
 
-#include "DataModel/helpers/items/RvUIntArray.h"
+#include "platform/mfc/WideArrays.h"
 #include "fields/IDObject.h"
 
 // 1 when the item is a row group and all its members exist: the flattened

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Times a clean build and every test of one or more commits, the way CI runs
+# them (configure, build, ctest), and prints the ten dearest build steps of
+# each.
+#
+#   scripts/build-time.sh [-j JOBS] [--cores LIST] [--keep] [REV ...]
+#
+# -j JOBS       parallel jobs of the build and of ctest (default: nproc)
+# --cores LIST  pin every step to these cores (taskset -c LIST), e.g. 0,1 to
+#               see what a two-core machine takes
+# --keep        keep the clones (default: removed after the run)
+# REV           commits to time, one after the other (default: HEAD); each is
+#               cloned afresh into a temporary folder, so nothing of an earlier
+#               build is reused. ccache is switched off.
+#
+# The figures go to standard output and, with the dearest steps, to
+# build-time-<rev>.txt in the current folder.
+set -euo pipefail
+
+jobs="$(nproc)"
+cores=""
+keep=0
+revs=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -j) jobs="$2"; shift 2 ;;
+    -j*) jobs="${1#-j}"; shift ;;
+    --cores) cores="$2"; shift 2 ;;
+    --keep) keep=1; shift ;;
+    -h|--help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) revs+=("$1"); shift ;;
+  esac
+done
+[ ${#revs[@]} -gt 0 ] || revs=(HEAD)
+
+src="$(cd "$(dirname "$0")/.." && pwd)"
+pin=()
+[ -z "$cores" ] || pin=(taskset -c "$cores")
+
+# No compiler cache: a clean build compiles everything.
+unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
+export CCACHE_DISABLE=1
+
+# Seconds (with tenths) of wall time, user CPU and system CPU of a command.
+timed() {
+  local out="$1"; shift
+  /usr/bin/time -f "%e %U %S" -o "$out" "$@"
+}
+
+dearest_steps() {
+  # .ninja_log: start ms, end ms, mtime, output, hash; the last entry of an
+  # output wins.
+  awk -F'\t' 'NR > 1 { t[$4] = ($2 - $1) / 1000 } END { for (o in t) printf "%8.1f s  %s\n", t[o], o }' \
+    "$1/.ninja_log" | sort -rn | head -10
+}
+
+for rev in "${revs[@]}"; do
+  sha="$(git -C "$src" rev-parse --short "$rev")"
+  work="$(mktemp -d "${TMPDIR:-/tmp}/vanta-build-time.XXXXXX")"
+  git clone -q "$src" "$work/tree"
+  git -C "$work/tree" checkout -q "$sha"
+  report="build-time-$sha.txt"
+  (
+    cd "$work/tree"
+    timed "$work/configure" "${pin[@]}" cmake --preset default >/dev/null
+    timed "$work/build" "${pin[@]}" cmake --build --preset default -j "$jobs" >"$work/build.log"
+    steps="$(grep -c '^\[' "$work/build.log" || true)"
+    timed "$work/tests" "${pin[@]}" ctest --preset default -j "$jobs" >"$work/ctest.log" || {
+      tail -30 "$work/ctest.log"; echo "the tests failed" >&2; exit 1; }
+    passed="$(grep -Eo '[0-9]+ tests passed|[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$work/ctest.log" | tail -1)"
+    read -r cw cu cs <"$work/configure"
+    read -r bw bu bs <"$work/build"
+    read -r tw tu ts <"$work/tests"
+    {
+      echo "commit $sha, $jobs jobs${cores:+, cores $cores}, $(nproc) cores on the machine, $(date -u +%F)"
+      printf 'configure %8.0f s\n' "$cw"
+      printf 'build     %8.0f s   (CPU %.0f s user + %.0f s system, %s steps)\n' "$bw" "$bu" "$bs" "$steps"
+      printf 'tests     %8.0f s   (%s)\n' "$tw" "$passed"
+      awk -v a="$cw" -v b="$bw" -v c="$tw" 'BEGIN { printf "total     %8.1f min\n", (a + b + c) / 60 }'
+      echo "the ten dearest build steps:"
+      dearest_steps build
+    } | tee "$OLDPWD/$report"
+  )
+  [ "$keep" -eq 1 ] && echo "kept: $work/tree" || rm -rf "$work"
+done
