@@ -2,7 +2,9 @@
 # Installs the build into a temporary prefix (cmake --install), puts the build
 # folder out of reach and runs the installed programs from there: the link
 # program's check of its item map without a display, its refusals, the demo
-# server making its demo data, the versions and usages. The installed tree
+# server making its demo data, the versions and usages, and (with an X
+# server) the screen demo's window test on the installed demo, whose
+# resources then come from the installed data folder alone. The installed tree
 # must hold everything the programs need.
 #
 #   tests/install/install-test.sh BUILD_DIR
@@ -25,6 +27,11 @@ cleanup() {
 trap cleanup EXIT
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+# The screen demo's window test, kept out of the build folder, drives the
+# installed demo (on the installed libraries) when an X server can be made.
+if [ -x "$build/bin/wx_ScreenDemoTest" ] && command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  cp "$build/bin/wx_ScreenDemoTest" "$work/"
+fi
 
 here=$(cd "$(dirname "$0")" && pwd)
 if unshare --mount --map-root-user true 2>/dev/null; then

@@ -107,6 +107,20 @@ if run 0 "$work/amounts" "$prefix/bin/vanta-demo"; then
   contains "$work/amounts" "10 / 0"
 fi
 
+# The screen demo's window test on the installed program: it counts the
+# colours of the board layouts on screen, so the demo must have read its
+# resources from the data folder (those of the build are out of reach).
+if [ -x "$work/wx_ScreenDemoTest" ]; then
+  here=$(cd "$(dirname "$0")/../.." && pwd)
+  mkdir -p "$work/artifacts"
+  if ! VANTA_BIN_DIR=$prefix/bin VANTA_ARTIFACTS=$work/artifacts LD_LIBRARY_PATH=$libdir \
+    "$here/scripts/with-xvfb.sh" "$work/wx_ScreenDemoTest" >"$work/screen-demo.log" 2>&1; then
+    fail "the screen demo's window test on the installed demo: $(tail -30 "$work/screen-demo.log")"
+  fi
+else
+  echo "no X server or no window test program: the installed screen demo's window test is not run"
+fi
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) of the installed tree failed" >&2
   exit 1
