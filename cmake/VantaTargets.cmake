@@ -1,6 +1,9 @@
 # vanta_library(NAME SOURCES ... [DEPS ...])
 # One shared library; every source of the project includes from the top folder,
 # so headers are named by their path ("values/CmxIsValueBCD.h").
+# It carries the project's version (libNAME.so.0.1.0, soname libNAME.so.0.1:
+# before 1.0 a minor version may change the interface) and is installed in
+# the private library folder, where it finds the others beside itself.
 function(vanta_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
@@ -8,6 +11,24 @@ function(vanta_library name)
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
+  set_target_properties(${name} PROPERTIES
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}
+    INSTALL_RPATH "$ORIGIN")
+  install(TARGETS ${name} LIBRARY DESTINATION ${VANTA_INSTALL_LIBDIR} NAMELINK_SKIP)
+endfunction()
+
+# vanta_program(NAME)
+# An installed program: in bin, finding the libraries in the private library
+# folder relative to itself, with its version file beside it
+# (NAME.version, read by Verlan; values/version/VerlInfo.h), in the build's
+# bin folder as in the installed one.
+function(vanta_program name)
+  set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN/${VANTA_LIB_FROM_BIN}")
+  set(version_file ${CMAKE_BINARY_DIR}/bin/${name}.version)
+  file(GENERATE OUTPUT ${version_file} CONTENT "# The product version of ${name}.\nProductVersion=${PROJECT_VERSION}.0\n")
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${version_file} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
 # The test programs' own code is compiled for a short build rather than a fast

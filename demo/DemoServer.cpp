@@ -6,6 +6,7 @@
 #include "storage/PravDataManage.h"
 #include "storage/VorrBusinessOperator.h"
 #include "storage/VorrCommonDatabase.h"
+#include "platform/process/DataFolder.h"
 #include "platform/text/Convert.h"
 
 #include <algorithm>
@@ -73,15 +74,6 @@ CCmxIsValueString Text(const char* text)
     return value;
 }
 
-std::string ExeFolder()
-{
-    char buffer[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0)
-        return "./";
-    const std::string path(buffer, static_cast<std::size_t>(n));
-    return path.substr(0, path.rfind('/') + 1);
-}
 
 // The group of each statement kind, and the detail groups that hang on it.
 struct KindGroups {
@@ -424,7 +416,7 @@ bool VantaMakeDemoServer(const std::string& folder, std::string& error, const st
         error = "the folder " + final.string() + " exists and is not a demo folder; it is left as it is";
         return false;
     }
-    const std::string map = mapPath.empty() ? ExeFolder() + "Rv52Data.map" : mapPath;
+    const std::string map = mapPath.empty() ? ProcessDataFolder() + "Rv52Data.map" : mapPath;
     if (!fs::is_regular_file(map, ec)) {
         error = "the item map " + map + " is missing (build the project first)";
         return false;

@@ -26,7 +26,8 @@ std::string VantaDemoSettingsFolder(const std::string& folder);
 // (its settings file exists). The folder is made beside its place under a
 // temporary name and renamed into place, so that a failure leaves nothing
 // half made. mapPath is the item map of the data model; empty means
-// "Rv52Data.map" beside the running program. False with a message (English)
+// "Rv52Data.map" in the running program's data folder (the installed data
+// folder, or beside the program in the build tree). False with a message (English)
 // when it could not be made, or when the folder exists without being a demo
 // folder (it is left alone).
 bool VantaMakeDemoServer(const std::string& folder, std::string& error, const std::string& mapPath = "");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/text/Convert.h"
+#include "values/version/VerlCommandLine.h"
 #include "values/CmxIsValueBCD.h"
 #include "values/CmxIsValueString.h"
 
@@ -24,10 +25,19 @@ void Line(const char* label, const CCmxIsValueBCD& amount)
     std::printf("%s%*s %16s\n", utf8.c_str(), pad > 0 ? pad : 0, "", static_cast<const char*>(text));
 }
 
+const char kUsage[] =
+    "usage: vanta-demo [--help | --version]\n"
+    "Prints amounts of the value types as the income-tax data model computes them.\n";
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const int answered = VerlAnswerStandardOption(argc, argv, "vanta-demo", kUsage);
+    if (answered >= 0)
+        return answered;
+    if (argc > 1)
+        return VerlRefuseCommandLine("vanta-demo", (std::string("unknown argument ") + argv[1]).c_str(), kUsage);
     std::printf("Vanta demo: amounts as the income-tax data model computes them.\n\n");
 
     // Sales of three months, one not entered: null adds nothing.

@@ -1,6 +1,7 @@
 #include "link/CRvToKqApp.h"
 
 #include "link/RvxMessage.h"
+#include "platform/process/DataFolder.h"
 #include "platform/process/LinkedWindow.h"
 #include "storage/BrelDataModelException.h"
 #include "storage/DbError.h"
@@ -21,16 +22,7 @@ constexpr char kMapFileName[] = "Rv52Data.map";
 
 }  // namespace
 
-CString RvGetExeFolder()
-{
-    char buffer[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0)
-        return CString("./");
-    std::string path(buffer, static_cast<std::size_t>(n));
-    const std::size_t slash = path.rfind('/');
-    return CString(path.substr(0, slash + 1).c_str());
-}
+CString RvGetDataFolder() { return CString(ProcessDataFolder().c_str()); }
 
 CRvToKqApp::CRvToKqApp(CRvToKqParts& parts) : m_parts(parts) {}
 
@@ -103,7 +95,7 @@ int CRvToKqApp::Run(const char* commandLine)
     // without their items and export them as if complete: the run fails at
     // once, nothing is written, and linked mode posts code 2.
     CString startupError;
-    if (!model.ComponentInitialize(0, m_parts.GetExeFolder() + kMapFileName)) {
+    if (!model.ComponentInitialize(0, m_parts.GetDataFolder() + kMapFileName)) {
         startupError = CommCreateErrorInfo().message;
         if (startupError.IsEmpty())
             startupError = "the data model could not be started";

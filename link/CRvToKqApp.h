@@ -52,8 +52,9 @@ public:
     // The progress window shown while the export runs.
     virtual void StartProgress(std::uint64_t owner) = 0;
     virtual void EndProgress() = 0;
-    // The folder of the running program, ending in a separator.
-    virtual CString GetExeFolder() = 0;
+    // The folder of the program's data files (the item map), ending in a
+    // separator.
+    virtual CString GetDataFolder() = 0;
 };
 
 class CRvToKqApp {
@@ -86,8 +87,9 @@ private:
     CString m_failure;
 };
 
-// The folder of the running program file, ending in "/".
-CString RvGetExeFolder();
+// The folder of the running program's data files, ending in "/": the
+// installed data folder, or the program's own folder in the build tree.
+CString RvGetDataFolder();
 
 // The text of the error box shown in stand-alone mode when the file could not
 // be written.

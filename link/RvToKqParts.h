@@ -21,7 +21,7 @@ public:
     int Export(const char* outputPath, int mode) override;
     void StartProgress(std::uint64_t) override {}
     void EndProgress() override {}
-    CString GetExeFolder() override { return RvGetExeFolder(); }
+    CString GetDataFolder() override { return RvGetDataFolder(); }
 
 private:
     CRvToKqEntryPoints m_model;

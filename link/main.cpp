@@ -8,11 +8,43 @@
 #include "platform/uiwx/WxProgress.h"
 #include "platform/uiwx/WxUiHost.h"
 #include "platform/uiwx/X11LinkedWindow.h"
+#include "values/version/GrauderClass.h"
+#include "values/version/VerlCommandLine.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
+
+const char kUsage[] =
+    "usage: Tavrix [window,message,wParam,path]\n"
+    "       Tavrix --check | --help | --version\n"
+    "\n"
+    "Writes the business, real-estate and agricultural figures of one return as\n"
+    "an XML file for the consumption-tax application.\n"
+    "  (no argument)               stand-alone: choose a record, then the file\n"
+    "  window,message,wParam,path  linked: started by the calling program, whose\n"
+    "                              window is told the result\n"
+    "  --check    reads the item map of the data model, without a display\n"
+    "  --help     shows this text\n"
+    "  --version  shows the product version\n";
+
+// The data model started on the program's item map and stopped again: the
+// installed program finds its libraries and its data files.
+int CheckItemMap()
+{
+    const CString map = RvGetDataFolder() + "Rv52Data.map";
+    CRvToKqEntryPoints model;
+    if (!model.ComponentInitialize(0, map)) {
+        std::fprintf(stderr, "Tavrix: the item map %s cannot be read: %s\n", map.GetString(),
+                     CommCreateErrorInfo().message.GetString());
+        return 1;
+    }
+    model.ComponentUninitialize();
+    std::printf("Tavrix: the item map %s is read\n", map.GetString());
+    return 0;
+}
 
 // The installed program's parts with its windows.
 class CWindowParts : public CRvToKqProgramParts {
@@ -43,6 +75,13 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The program's own options; no command line of the calling program
+    // starts with "--".
+    const int answered = VerlAnswerStandardOption(argc, argv, "Tavrix", kUsage);
+    if (answered >= 0)
+        return answered;
+    if (argc == 2 && std::strcmp(argv[1], "--check") == 0)
+        return CheckItemMap();
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {
         if (i > 1)

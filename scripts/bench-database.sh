@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-vanta_install_packages
+vanta_install_packages tests
 vanta_test_user
 vanta_build
 

@@ -1,17 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
-# Sourced by the build scripts; runs apt-get as root, or through sudo otherwise.
-# libpq-dev is the client library of the PostgreSQL engine; postgresql gives
-# the tests initdb and pg_ctl for a throwaway cluster of their own (the
-# build and the tests go on without them, the PostgreSQL cases skipped).
+# Installs the Debian packages the build, the demos and the tests need, when
+# any is missing. Sourced by the build scripts; runs apt-get as root, or
+# through sudo otherwise. The package names are those of Debian 12
+# (bookworm).
+#
+#   vanta_install_packages           the build and the demos
+#   vanta_install_packages tests     and what only the tests use
+#
+# The build and the demos use libpq-dev, the client library of the PostgreSQL
+# engine, but no database server: the demo's databases are SQLite files. Only
+# the tests install postgresql, whose initdb and pg_ctl make a throwaway
+# cluster of the tests' own (the build and the tests go on without it, the
+# PostgreSQL cases skipped); the server package also starts a cluster of its
+# own at every boot, which a machine that only runs the demo does not want.
+# The tests also drive and read windows (xdotool, xprop of x11-utils) and make
+# the Debian package (dpkg-dev for the dependencies of the shared libraries,
+# file).
 set -euo pipefail
 
-vanta_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libsodium-dev libpq-dev postgresql libpugixml-dev libwxgtk3.2-dev libx11-dev xvfb xauth xdotool fonts-noto-cjk)
+vanta_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libsodium-dev libpq-dev libpugixml-dev libwxgtk3.2-dev libx11-dev xvfb xauth fonts-noto-cjk)
+vanta_test_packages=(postgresql xdotool x11-utils dpkg-dev file)
 
 vanta_install_packages() {
+  local wanted=("${vanta_packages[@]}")
+  if [ "${1:-}" = tests ]; then
+    wanted+=("${vanta_test_packages[@]}")
+  fi
   local missing=()
   local p
-  for p in "${vanta_packages[@]}"; do
+  for p in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$p")
     fi

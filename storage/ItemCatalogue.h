@@ -2,7 +2,7 @@
 // The item catalogue: every item ID of the data model with its name, value
 // type, whether it repeats, the model it belongs to and, for a plain input
 // item, its kind. It is read from a text file of our own format (installed as
-// "Rv52Data.map" beside the program; docs/database.md):
+// "Rv52Data.map" in the programs' data folder; docs/database.md):
 //
 //   # comment                      ('#' at the start, or after a blank)
 //   <id> <name> <type> <rows> <model> <kind>

@@ -14,7 +14,7 @@
 class CRvDataModelCtrl;
 
 // Creates the one controller (showProgress 0: no progress window; mapPath: the
-// item map, "Rv52Data.map" beside the program); returns 1. An item map that
+// item map, "Rv52Data.map" of the program's data folder); returns 1. An item map that
 // is missing, unreadable, malformed or not whole (empty, cut short) is a
 // start-up error: 0, no controller, and the thread's last error names the
 // file and the reason ("ESA040"). A controller that exists already is

@@ -76,7 +76,7 @@ struct ScriptedParts : CRvToKqParts, CRvToKqDataModel {
     }
     void StartProgress(std::uint64_t owner) override { log.push_back("progress " + std::to_string(owner)); }
     void EndProgress() override { log.push_back("progress end"); }
-    CString GetExeFolder() override { return "/opt/bin/"; }
+    CString GetDataFolder() override { return "/opt/bin/"; }
 
     int ComponentInitialize(int show, const char* map) override
     {

@@ -38,7 +38,7 @@ public:
     {
         return std::make_unique<Accepting>(this);
     }
-    CString GetExeFolder() override { return CString((m_folder + "/").c_str()); }
+    CString GetDataFolder() override { return CString((m_folder + "/").c_str()); }
 
 private:
     struct Accepting : CRvRecordListDialog {

@@ -6,6 +6,7 @@
 #include "link/wx/PasswordDialog.h"
 #include "link/wx/SaveAsDialog.h"
 #include "platform/ui/UiHost.h"
+#include "platform/uiwx/WxIcon.h"
 #include "platform/uiwx/WxText.h"
 
 #include <wx/button.h>
@@ -62,6 +63,7 @@ CRvWxRecordListWindow::CRvWxRecordListWindow(CCD0010& logic, CRvDataList& list, 
     m_logic.OnInitDialog();
     Create(nullptr, wxID_ANY, UiWxText(m_logic.GetWindowText()), wxDefaultPosition, wxDefaultSize,
            wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxDIALOG_NO_PARENT, "recordListDialog");
+    UiWxSetProgramIcon(*this);
 
     m_rows = new CRvWxRecordListCtrl(this, m_list);
     int width = 0;

@@ -1,5 +1,6 @@
 #include "platform/viewwx/WxViewFrame.h"
 
+#include "platform/uiwx/WxIcon.h"
 #include "platform/uiwx/WxText.h"
 #include "platform/uiwx/WxUiHost.h"
 #include "platform/view/ViewBars.h"
@@ -667,6 +668,7 @@ wxFrame* ViewWxCreateFrame(CWendalFrame* frame, const char* title)
     if (!frame->HasWindow())
         frame->Create();
     auto* window = new CFrameWindow(frame, UiWxText(title ? title : ""), pos, size);
+    UiWxSetProgramIcon(*window);
     if (cs.placed)
         frame->SetPlacement(ViewWindowPlacement{0, 0, ViewRect{cs.x, cs.y, cs.cx, cs.cy}});
     CWinApp* app = AfxGetApp();

@@ -6,11 +6,13 @@
 // screen-frame demo", lists its maps.
 //
 //   vanta-screen-demo [--values-out FILE]
+//   vanta-screen-demo --help | --version
 //
 // With --values-out the demo items are written at exit, one line
 // "<item> <row> <text>" each (UTF-8), every row of the row item.
 
 #include "fields/IDObject.h"
+#include "platform/process/DataFolder.h"
 #include "platform/text/Convert.h"
 #include "platform/view/ViewWnd.h"
 #include "platform/viewwx/WxViewFrame.h"
@@ -22,6 +24,7 @@
 #include "screen/HvWysiwygBoard.h"
 #include "values/CmxUpdateListener.h"
 #include "values/util/CmxWindow.h"
+#include "values/version/VerlCommandLine.h"
 
 #include <cstdio>
 #include <cstring>
@@ -418,7 +421,13 @@ public:
     {
         if (!CHvApp::InitInstance())
             return FALSE;
-        ViewSetResourceFolders({VANTA_SCREEN_DEMO_RESOURCES, VANTA_SCREEN_DEMO_PICTURES});
+        // The installed program's resources are in its data folder; in the
+        // build tree they are the source's and the build's own.
+        std::string data;
+        if (ProcessInstalledDataFolder(data))
+            ViewSetResourceFolders({data + "screen-demo/resources", data + "screen-demo/pictures"});
+        else
+            ViewSetResourceFolders({VANTA_SCREEN_DEMO_RESOURCES, VANTA_SCREEN_DEMO_PICTURES});
         GetIDConv()->Init(ViewFindResource("screen", 0, "map").c_str());
         m_items = std::make_unique<CDemoItems>();
         CIDObject::zSetArraySize(60010, 12);
@@ -498,11 +507,28 @@ private:
 
 }  // namespace
 
+namespace {
+
+const char kUsage[] =
+    "usage: vanta-screen-demo [--values-out FILE]\n"
+    "       vanta-screen-demo --help | --version\n"
+    "Shows the screen frame on a small form of its own.\n"
+    "  --values-out FILE  writes the demo's items to FILE at exit\n";
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
+    const int answered = VerlAnswerStandardOption(argc, argv, "vanta-screen-demo", kUsage);
+    if (answered >= 0)
+        return answered;
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--values-out") == 0 && i + 1 < argc)
             g_valuesOut = argv[++i];
+        else
+            return VerlRefuseCommandLine("vanta-screen-demo", (std::string("unknown argument ") + argv[i]).c_str(),
+                                         kUsage);
+    }
     static CDemoApp app;
     return ViewWxRunApp(1, argv);
 }
