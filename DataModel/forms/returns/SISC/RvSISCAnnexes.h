@@ -49,8 +49,8 @@ public:
 protected:
     int Calc() override
     {
-        const bool reset = m_When == RvSISCResetWhen::Closed ? IsTrue(ReadAt(0)) == 1
-                                                             : RvSISCReturnYear() < kRvSISCAnnexesClosedFrom;
+        const bool reset =
+            m_When == RvSISCResetWhen::Closed ? IsTrue(ReadAt(0)) == 1 : RvSISCReturnYear() < kRvSISCAnnexesClosedFrom;
         if (!reset)
             return 1;
         for (const int* item = m_Items; *item != -1; ++item)

@@ -20,9 +20,8 @@ namespace {
 // --- the closing flag and the heading ----------------------------------------------------------------
 
 RV_ITEM(CRvSISC_4F30_IsDisable, CRvSISCAnnexClosed, 10450, (15));
-inline constexpr int kDeducted[] = {10464, 10467, 10470, 10473, 10476, 10479, 10482, 10485,
-                                    10488, 10491, 10500, 10503, 10506, 10509, 10512, 10515,
-                                    10518, 10521, 10524, 10527, 10530, 10533, 10536, -1};
+inline constexpr int kDeducted[] = {10464, 10467, 10470, 10473, 10476, 10479, 10482, 10485, 10488, 10491, 10500, 10503,
+                                    10506, 10509, 10512, 10515, 10518, 10521, 10524, 10527, 10530, 10533, 10536, -1};
 RV_ITEM(CRvSISC_4F30_Disable_Ctrl, CRvSISCAnnexReset, 10451, (10450), kDeducted, RvSISCResetWhen::Closed);
 
 RV_ITEM(CRvSISC_4F30_00012_Prn, CRvCopy<CIDCalcNumber>, 10452, (12));
@@ -49,15 +48,15 @@ RV_ITEM(CRvSISC_4F30_00170, CRvSISCLossDeducted, 10473, (3457, 3551, 10472, 1045
 RV_ITEM(CRvSISC_4F30_00180, CRvSISCLossCarried, 10474, (10472, 10473, 10450));
 RV_ITEM(CRvSISC_4F30_00200, CRvSISCLossDeducted, 10476, (3457, 3552, 10475, 10450), 2, 1, 3);
 RV_ITEM(CRvSISC_4F30_00210, CRvSISCLossCarried, 10477, (10475, 10476, 10450));
-RV_ITEM(CRvSISC_4F30_00230, CRvSISCLossDeducted, 10479, (3460, 10478, 3555, 10450), 1, 2, 3);
+RV_ITEM(CRvSISC_4F30_00230, CRvSISCLossDeducted, 10479, (3460, 10478, 3555, 10450), 1, 2, 3, RvSISCLossSteps::Helper);
 RV_ITEM(CRvSISC_4F30_00240, CRvSISCLossCarried, 10480, (10478, 10479, 10450));
-RV_ITEM(CRvSISC_4F30_00260, CRvSISCLossDeducted, 10482, (3460, 10481, 3556, 10450), 1, 2, 3);
+RV_ITEM(CRvSISC_4F30_00260, CRvSISCLossDeducted, 10482, (3460, 10481, 3556, 10450), 1, 2, 3, RvSISCLossSteps::Helper);
 RV_ITEM(CRvSISC_4F30_00270, CRvSISCLossCarried, 10483, (10481, 10482, 10450));
 RV_ITEM(CRvSISC_4F30_00290, CRvSISCLossDeducted, 10485, (3458, 3553, 10484, 10450), 2, 1, 3);
 RV_ITEM(CRvSISC_4F30_00300, CRvSISCLossCarried, 10486, (10484, 10485, 10450));
 RV_ITEM(CRvSISC_4F30_00320, CRvSISCLossDeducted, 10488, (3459, 3554, 10487, 10450), 2, 1, 3);
 RV_ITEM(CRvSISC_4F30_00330, CRvSISCLossCarried, 10489, (10487, 10488, 10450));
-RV_ITEM(CRvSISC_4F30_00350, CRvSISCLossDeducted, 10491, (3460, 10490, 3557, 10450), 1, 2, 3);
+RV_ITEM(CRvSISC_4F30_00350, CRvSISCLossDeducted, 10491, (3460, 10490, 3557, 10450), 1, 2, 3, RvSISCLossSteps::Helper);
 RV_ITEM(CRvSISC_4F30_00360, CRvSISCLossCarried, 10492, (10490, 10491, 10450));
 
 RV_ITEM(CRvSISC_4F30_00370_View, CRvSISCEraYearText, 10493, (10495, 10496));
@@ -127,16 +126,16 @@ protected:
 class CRvSISC_4F30_00730 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 10541;
-    static constexpr int kReads[] = {375,  371,  9889, 9904, 9905, 9935, 9937, 9943, 9945, 9999, RV_READS_DEDUCTED_BOTH,
-                                     12079, 12425, 3223, 12422, 12423, 12424, 12078, -1};
+    static constexpr int kReads[] = {
+        375,   371,   9889, 9904,  9905,  9935,  9937,  9943, 9945, 9999, RV_READS_DEDUCTED_BOTH,
+        12079, 12425, 3223, 12422, 12423, 12424, 12078, -1};
     explicit CRvSISC_4F30_00730(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override
     {
         const bool shares320 = RvAxChkSinkokusyoKubun(320) == 1;
-        const CCmxIsValueBCD shares =
-            shares320 ? NumAt(12422, 0) + NumAt(12423, 0) + NumAt(12424, 0) : NumAt(12078, 0);
+        const CCmxIsValueBCD shares = shares320 ? NumAt(12422, 0) + NumAt(12423, 0) + NumAt(12424, 0) : NumAt(12078, 0);
         const CCmxIsValueBCD dividends = NumAt(shares320 ? 12425 : 12079, 0);
         m_Value = Income() - Deducted() - shares - dividends - Num(3223);
         if (m_Value == CCmxIsValueBCD(0))

@@ -191,8 +191,8 @@ protected:
             return 1;
         if (Num(10552).IsNull() && Num(10553).IsNull() && Num(10554).IsNull())
             return 1;
-        const CCmxIsValueBCD value = RvSISCHasIncome(Num(10541)) ? Num(10563) - Num(10564) - Num(10565)
-                                                                 : Num(10552) - Num(10553);
+        const CCmxIsValueBCD value =
+            RvSISCHasIncome(Num(10541)) ? Num(10563) - Num(10564) - Num(10565) : Num(10552) - Num(10553);
         m_Value = RvSISCFloored(value);
         return 1;
     }

@@ -7,8 +7,7 @@
 namespace {
 
 inline constexpr int kDialogAmounts[] = {10573, 10574, 10575, 10576, 10577, 10578, 10579, -1};
-RV_ITEM(CRvSISC_4FX0_Common_D4890_Ctrl, CRvSISCAnnexReset, 10580, (15), kDialogAmounts,
-        RvSISCResetWhen::BeforeClosed);
+RV_ITEM(CRvSISC_4FX0_Common_D4890_Ctrl, CRvSISCAnnexReset, 10580, (15), kDialogAmounts, RvSISCResetWhen::BeforeClosed);
 
 }  // namespace
 

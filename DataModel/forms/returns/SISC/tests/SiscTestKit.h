@@ -24,11 +24,10 @@ protected:
     // futures and share annexes. The scenarios give them their figures.
     static std::vector<RvStandIn> OtherFamilies()
     {
-        std::vector<RvStandIn> ids = {8903,  8928,  9003,  9005,  9007,  9008,  9009,  9011,  9017,  7900,
-                                      7907,  7540,  3207,  7762,  7763,  7764,  9418,  9419,  9420,  3223,
-                                      12605, 12634, 12635, 12636, 12426, 12080, 12383, 12389, 12395, 12402,
-                                      12409, 12416, 12059, 12065, 12072, 12079, 12425, 12078, 12422, 12423,
-                                      12424};
+        std::vector<RvStandIn> ids = {8903,  8928,  9003,  9005,  9007,  9008,  9009,  9011,  9017,  7900,  7907,
+                                      7540,  3207,  7762,  7763,  7764,  9418,  9419,  9420,  3223,  12605, 12634,
+                                      12635, 12636, 12426, 12080, 12383, 12389, 12395, 12402, 12409, 12416, 12059,
+                                      12065, 12072, 12079, 12425, 12078, 12422, 12423, 12424};
         for (int id = 8128; id <= 8349; ++id)
             ids.push_back(id);
         // Page 3 of the family reads besides: the land and building items of
@@ -39,8 +38,8 @@ protected:
         for (int id = 7983; id < 8128; ++id)
             ids.push_back(id);
         // (12080, 12426, 12605, 12635, 12636 and 3223 are in the list above.)
-        for (int id : {7915, 7941, 7977, 7619, 7620, 8913, 8915, 9020, 9063, 9290, 9292, 10844, 16567, 16571, 3220,
-                       7626, 7721})
+        for (int id :
+             {7915, 7941, 7977, 7619, 7620, 8913, 8915, 9020, 9063, 9290, 9292, 10844, 16567, 16571, 3220, 7626, 7721})
             ids.push_back(id);
         return ids;
     }
@@ -114,7 +113,8 @@ protected:
             [this] {
                 LeaveOutControls();
                 m_Factory->MakeFamilies({"SISC"});
-                m_Factory->MakeModels({"RvSISC_4F20", "RvSISC_4F2P", "RvSISC_4F30", "RvSISC_4F3P", "RvSISC_4FX0_Common"});
+                m_Factory->MakeModels(
+                    {"RvSISC_4F20", "RvSISC_4F2P", "RvSISC_4F30", "RvSISC_4F3P", "RvSISC_4FX0_Common"});
                 CRvKitFactory::PrintOptionsOff();
             },
             scenarios);
