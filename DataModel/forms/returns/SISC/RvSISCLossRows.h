@@ -4,6 +4,12 @@
 #pragma once
 
 #include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/helpers/engines/RvSonsituKoujyo.h"
+
+// Who takes the steps of a deducted part: the class itself, or the shared
+// loss-deduction helper (RvxSasihikiSonsituSasihikuKingaku), which takes the
+// same steps; the rows of the annexes that the helper serves name it.
+enum class RvSISCLossSteps { Own, Helper };
 
 // The part of a brought-in loss B deducted this year, from the remainder R
 // that the loss-deduction control of the row's group leaves of it (read at
@@ -14,8 +20,9 @@
 // writes R) only order the recalculation.
 class CRvSISCLossDeducted : public CRvCalc<CIDInputCalcNumber> {
 public:
-    CRvSISCLossDeducted(const CRvIdMap& map, int id, const int* reads, int loss, int remainder, int gate = -1)
-        : CRvCalc(map), m_Loss(loss), m_Remainder(remainder), m_Gate(gate)
+    CRvSISCLossDeducted(const CRvIdMap& map, int id, const int* reads, int loss, int remainder, int gate = -1,
+                        RvSISCLossSteps steps = RvSISCLossSteps::Own)
+        : CRvCalc(map), m_Loss(loss), m_Remainder(remainder), m_Gate(gate), m_Steps(steps)
     {
         Register(id, reads);
     }
@@ -26,6 +33,10 @@ protected:
         m_Value = CCmxIsValueBCD();
         if (Closed())
             return 1;
+        if (m_Steps == RvSISCLossSteps::Helper) {
+            m_Value = RvxSasihikiSonsituSasihikuKingaku(ReadAt(m_Loss), RowOf(ReadAt(m_Loss)), ReadAt(m_Remainder), 0);
+            return 1;
+        }
         const CCmxIsValueBCD remainder = CIDObject::zGetBCDValue(ReadAt(m_Remainder), 0);
         const CCmxIsValueBCD loss = GetBCDValue(ReadAt(m_Loss));
         if (loss.IsNull() || loss < CCmxIsValueBCD(0))
@@ -45,6 +56,7 @@ protected:
     int m_Loss;
     int m_Remainder;
     int m_Gate;
+    RvSISCLossSteps m_Steps;
 };
 
 // The part of a brought-in loss carried on. Reads (loss B, deducted part D

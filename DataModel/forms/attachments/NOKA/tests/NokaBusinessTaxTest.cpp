@@ -41,6 +41,9 @@ protected:
         // the scenarios give them by hand.
         for (int id : {10114, 10126, 10179})
             m_StandInFirst.push_back(id);
+        // So are those of the disaster-loss annexes (2) and (3).
+        for (int id : {10396, 10536})
+            m_StandInFirst.push_back(id);
     }
 };
 

@@ -38,6 +38,10 @@ protected:
         for (int id : {10114, 10116, 10118, 10120, 10122, 10124, 10126, 10134, 10137, 10140, 10143, 10146,
                        10149, 10152, 10161, 10164, 10167, 10170, 10173, 10176, 10179, 10183, 10184})
             m_StandInFirst.push_back(id);
+        // So are the deducted parts, futures amount and income after carried
+        // losses of the disaster-loss annexes (2) and (3) that they give.
+        for (int id : {10396, 10443, 10464, 10536, 10540, 10541})
+            m_StandInFirst.push_back(id);
         // The deductions total of the return's first page (form B) is
         // calculated there; the scenarios give it by hand.
         m_StandInFirst.push_back(9063);

@@ -40,6 +40,8 @@ protected:
         // The total income after the carried losses of page 4 (2) is
         // calculated there; the scenarios give it by hand.
         m_StandInFirst.push_back(10184);
+        // So is the income after carried losses of the disaster-loss annex (3).
+        m_StandInFirst.push_back(10541);
     }
 };
 

@@ -35,6 +35,8 @@ protected:
         // The futures amount of the loss return's page 4 (2), calculated
         // there; the scenarios give it by hand.
         m_StandInFirst.push_back(10183);
+        // So is the futures loss carried of the disaster-loss annex (3).
+        m_StandInFirst.push_back(10540);
     }
     void RunE(const std::vector<RvScenario>& scenarios)
     {
