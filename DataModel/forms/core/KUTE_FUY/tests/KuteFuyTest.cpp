@@ -18,7 +18,9 @@ protected:
     KuteFuy()
     {
         m_StandInFirst = {{9675, {9663, 9664, 9665, 9666, 9667, 9668, 9669, 9670, 9671, 9672, 9673, 9674}},
-                          {9628, {9620, 9621, 9622, 9623, 9624, 9625, 9626, 9627}}};
+                          {9628, {9620, 9621, 9622, 9623, 9624, 9625, 9626, 9627}},
+                          // The builders of those rows stand in as nothing.
+                          9676, 9618};
     }
     void Runs(const std::vector<RvScenario>& scenarios) { Run({"KUTE_FUY"}, scenarios); }
 };

@@ -203,6 +203,8 @@ TEST_F(PrnSelD0020, TheDetailListsAddTheirSheets)
     // clang-format off
     m_StandInFirst = {{9675, {9663, 9664, 9665, 9666, 9667, 9668, 9669, 9670, 9671, 9672, 9673, 9674}},
                       {9628, {9620, 9621, 9622, 9623, 9624, 9625, 9626, 9627}},
+                      // The builders of those rows stand in as nothing.
+                      9676, 9618,
                       {9617, {9611, 9612, 9613, 9614, 9615, 9616}},
                       // The separate-sheet choices of the second page, which
                       // start FALSE there: a null choice asks for the list.

@@ -1,8 +1,9 @@
 // Return form B, page 2: the page's print copies and the copy sheet SISB_20P,
 // each under its own print option (all options start off here). Scenarios
 // worked out by hand from the print-copy rules; the page-1 address lines, the
-// spouse's individual number and the printed family employee's rows are given
-// by hand.
+// spouse's individual number, the printed family employee's rows, the
+// relatives rows and the printed retirement-income person are given by hand
+// (their builders stand in as nothing).
 #include "DataModel/forms/returns/SISB/tests/SisbTestKit.h"
 
 using namespace sisbtest;
@@ -14,7 +15,7 @@ protected:
     SisbPage2Print()
     {
         m_PrintOptionsOff = true;
-        for (int id : {8913, 8915, 9431, 9464, 191, 184, 186})
+        for (int id : {8913, 8915, 9431, 9464, 9450, 9476, 191, 184, 186})
             m_StandInFirst.push_back(id);
     }
 };

@@ -7,7 +7,11 @@ using namespace kittest;
 
 namespace {
 
-class SisxItems : public CRvKitTest {};
+class SisxItems : public CRvKitTest {
+protected:
+    // The list's builder stands in as nothing: the rows are given by hand.
+    SisxItems() { m_StandInFirst.push_back(9676); }
+};
 
 TEST_F(SisxItems, RelativesRowsComeWithTheirGroup)
 {
