@@ -5,46 +5,11 @@
 // return; the inhabitant-tax credit taken after three other credits against
 // what is left of each inhabitant tax, municipal and prefectural; and three
 // entries of a city kind with an amount each.
-#include "DataModel/forms/foreign/FS/RvFSRules.h"
+#include "DataModel/forms/foreign/FS/RvFSCreditRules.h"
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/tax/RvKingakuCompare.h"
 
 namespace {
-
-// Reads (limit, tax left after the distribution-time credit): the limit while
-// no tax left is known, else the smaller of the two by RvxGetSmalKingaku
-// (null counted as 0), so that a limit never exceeds the tax left.
-class CRvFS1610Capped : public CRvCalc<CIDCalcNumber> {
-protected:
-    CRvFS1610Capped(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
-    int Calc() override
-    {
-        const CCmxIsValueBCD limit = GetBCDValue(ReadAt(0), nullptr);
-        const CCmxIsValueBCD left = GetBCDValue(ReadAt(1), nullptr);
-        m_Value = left.IsNull() ? limit : RvxGetSmalKingaku(limit, left);
-        return 1;
-    }
-};
-
-// Reads (capped national limit, capped reconstruction limit, foreign tax):
-// null unless the foreign tax is left over after the income-tax credit (the
-// national limit less than the foreign tax, a null limit being less than a
-// set tax); then the smaller of what is left over and the reconstruction
-// limit by RvxGetSmalKingaku.
-class CRvFS1610Reconstruction : public CRvCalc<CIDCalcNumber> {
-protected:
-    CRvFS1610Reconstruction(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
-    int Calc() override
-    {
-        m_Value = CCmxIsValueBCD();
-        const CCmxIsValueBCD national = GetBCDValue(ReadAt(0), nullptr);
-        const CCmxIsValueBCD tax = GetBCDValue(ReadAt(2), nullptr);
-        const bool leftOver = !tax.IsNull() && (national.IsNull() || national < tax);
-        if (leftOver)
-            m_Value = RvxGetSmalKingaku(tax - national, GetBCDValue(ReadAt(1), nullptr));
-        return 1;
-    }
-};
 
 // --- the credit against the national taxes ---------------------------------------------------------
 
@@ -52,11 +17,11 @@ RV_ITEM(CRvFS_1610_00800, CRvCopy<CIDCalcNumber>, 24918, (24806));
 RV_ITEM(CRvFS_1610_00940, CRvCopy<CIDCalcNumber>, 24919, (24807));
 RV_ITEM(CRvFS_1610_01230, CRvCopy<CIDCalcNumber>, 24920, (11736));
 RV_ITEM(CRvFS_1610_01240, CRvCopy<CIDCalcNumber>, 24921, (11738));
-RV_ITEM(CRvFS_1610_01250, CRvFS1610Capped, 24922, (24918, 24920));
-RV_ITEM(CRvFS_1610_01260, CRvFS1610Capped, 24923, (24919, 24921));
+RV_ITEM(CRvFS_1610_01250, CRvFSCreditCapped, 24922, (24918, 24920));
+RV_ITEM(CRvFS_1610_01260, CRvFSCreditCapped, 24923, (24919, 24921));
 RV_ITEM(CRvFS_1610_00810, CRvCopy<CIDCalcNumber>, 24924, (24687));
 RV_ITEM(CRvFS_1610_00820, CRvCap<CIDCalcNumber>, 24925, (24922, 24924), RvChainPlain);
-RV_ITEM(CRvFS_1610_00950, CRvFS1610Reconstruction, 24926, (24922, 24923, 24924));
+RV_ITEM(CRvFS_1610_00950, CRvFSCreditReconstruction, 24926, (24922, 24923, 24924));
 RV_ITEM(CRvFS_1610_00830, CRvCopy<CIDCalcNumber>, 24927, (24872));
 RV_ITEM(CRvFS_1610_00840, CRvCopy<CIDCalcNumber>, 24928, (24884));
 RV_ITEM(CRvFS_1610_00850, CRvChain<CIDCalcNumber>, 24929, (24925, 24927, 24928, 24926), "++++");

@@ -83,6 +83,9 @@ TEST_F(NokaResidentCredits, ForeignTaxCreditByAddOnMode)
     // The foreign-national sheet's credits (24967, 24968) are given by hand,
     // as they were before that sheet calculated them.
     StandIn({24967, 24968});
+    // So are the foreign module's limits and used amounts, which its credit
+    // sheet calculates now.
+    StandIn({26685, 26688, 26694, 26695, 26749, 26752, 26761, 26764});
     // The municipal levy 100,000 less credits of 30,000 leaves 70,000; the
     // prefectural 50,000 less 4,000 leaves 46,000.
     const std::vector<RvCell> levies = {

@@ -56,6 +56,9 @@ TEST_F(CreditStatementAmounts, ForeignTaxCredits)
     // 24928) are given by hand: they stand in as plain inputs, as they did
     // before that sheet calculated them.
     m_StandInFirst.insert(m_StandInFirst.end(), {24802, 24803, 24925, 24926, 24927, 24928});
+    // The same of the foreign module's credit sheet (26677, 26678, 26799 to
+    // 26802), which calculates them now.
+    m_StandInFirst.insert(m_StandInFirst.end(), {26677, 26678, 26799, 26800, 26801, 26802});
     Run({"SICM"},
         {
             {__LINE__, "nothing", {}, {{7792, 0, N}, {7793, 0, N}, {7794, 0, N}, {7795, 0, N}}},

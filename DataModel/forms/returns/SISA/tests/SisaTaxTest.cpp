@@ -14,7 +14,7 @@ protected:
     // The foreign-national sheet's credits (24929, 24926) are given by hand:
     // they stand in as plain inputs, as they did before that sheet
     // calculated them.
-    SisaTax() { m_StandInFirst.insert(m_StandInFirst.end(), {24929, 24926}); }
+    SisaTax() { m_StandInFirst.insert(m_StandInFirst.end(), {24929, 24926, 26803, 26800}); }
 };
 
 // Salary income 3,000,000, dividend income 200,000, social insurance from

@@ -137,7 +137,7 @@ TEST_F(SisbTax, TheForeignNationalSheetsFigures)
 TEST_F(SisbTax, TheFirmModulesFigures)
 {
     // Items other forms calculate, given by hand here.
-    m_StandInFirst.insert(m_StandInFirst.end(), {11739});
+    m_StandInFirst.insert(m_StandInFirst.end(), {11739, 26800, 26803});
     ForeignModule();
     // clang-format off
     Page({
