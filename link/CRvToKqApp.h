@@ -54,6 +54,15 @@ public:
     virtual void EndProgress() = 0;
     // The folder of the running program, ending in a separator.
     virtual CString GetExeFolder() = 0;
+    // Stand-alone: the save dialog once more after the file at failedPath
+    // could not be written, offering its name and folder. IDOK (1) with the
+    // chosen full path; IDCANCEL (2) otherwise, and for parts without one.
+    virtual int ChooseOutputFileAgain(const char* failedPath, CString& chosen)
+    {
+        (void)failedPath;
+        (void)chosen;
+        return 2;
+    }
 };
 
 class CRvToKqApp {
@@ -90,5 +99,6 @@ private:
 CString RvGetExeFolder();
 
 // The text of the error box shown in stand-alone mode when the file could not
-// be written.
+// be written; the path and the reason follow it on lines of their own when
+// the writer gave them.
 extern const char* const kRvToKqExportFailedText;
