@@ -374,7 +374,16 @@ bool WriteSettings(const fs::path& made, const fs::path& final, std::string& err
     std::ofstream(program / "Rv52", std::ios::binary) << "";
     std::ofstream(program / "Rv52.version", std::ios::binary) << "ProductVersion=52.1.0.1\n";
     std::ofstream out(settings / "user.settings", std::ios::binary);
-    out << "# The demo's settings: the suite's server and the product's folders.\n"
+    // The file is UTF-8, like every settings file.
+    const char* const loginName = reinterpret_cast<const char*>(u8"デモ 太郎");
+    out << "# The demo's settings: the suite's server, the product's folders, and the\n"
+        << "# cloud client installed and logged in (the business-operator database list\n"
+        << "# of the record list, F3, asks for both).\n"
+        << "[VESK\\Vesk]\n"
+        << "string \"TarnProductCode\" = \"VANTA-DEMO\"\n"
+        << "[VESK\\Vesk\\Login]\n"
+        << "dword \"State\" = 1\n"
+        << "string \"LoginName\" = " << Quoted(loginName) << "\n"
         << "[Common\\Vorrine]\n"
         << "string \"Server\" = " << Quoted((final / "server").string()) << "\n"
         << "[SYOTOKU\\Rv52]\n"

@@ -6,7 +6,8 @@
 // Layout of the demo folder:
 //   <folder>/server/    the server folder (common database, the database)
 //   <folder>/settings/  the settings (VANTA_SETTINGS_DIR): the suite's server,
-//                       the product's folders
+//                       the product's folders, the cloud client installed and
+//                       logged in
 //   <folder>/program/   the product's program folder with its version file
 
 #include <string>

@@ -210,11 +210,10 @@ int CCD0010::ChooseOutputFile()
     CString chosen;
     if (m_window.SaveAs(DefaultFileName(), GetExportFolder(), chosen) != static_cast<int>(IDOK))
         return 0;
+    // The folder is remembered once the file is written there (the
+    // program's run), not when it is chosen: a folder that cannot take the
+    // file is never offered again.
     m_outputPath = chosen;
-    const std::string path = chosen.GetString();
-    const std::size_t slash = path.rfind('/');
-    if (slash != std::string::npos)
-        SetExportFolder(path.substr(0, slash).c_str());
     return 1;
 }
 

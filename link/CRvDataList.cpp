@@ -5,6 +5,7 @@
 #include "storage/DbError.h"
 #include "storage/GrauderPtr.h"
 #include "storage/PravDataManage.h"
+#include "platform/l10n/L10n.h"
 #include "platform/ui/UiHost.h"
 #include "values/util/CmxMessageBox.h"
 #include "values/version/GrauderClass.h"
@@ -17,6 +18,13 @@
 namespace {
 
 constexpr unsigned kWarning = MB_ICONEXCLAMATION | MB_OK;
+
+// Shown when the suite's settings name no server of the common database: the
+// user, or whoever sets the desktop up, is told which setting to fill in.
+constexpr char kNoServerKey[] = "RVX_NO_COMMON_SERVER";
+constexpr char kNoServerText[] =
+    "共通データベースのサーバーが設定されていません。\n"
+    "（設定のキー「Common\\Vorrine」の値「Server」にサーバーを設定してください。）";
 
 std::string Trim(const std::string& s)
 {
@@ -95,8 +103,11 @@ int CRvDataList::InitDataList()
     if (!m_server.IsEmpty() && !m_database.IsEmpty())
         return 1;
     // Without a server (or its list of databases) the list stays empty: the
-    // user is told why.
-    ShowLastError();
+    // user is told why, in the program's own words when no server is set.
+    if (m_server.IsEmpty())
+        CmxMessageBox(L10nGetTextByKey(kNoServerKey, kNoServerText), "", kWarning);
+    else
+        ShowLastError();
     return 0;
 }
 

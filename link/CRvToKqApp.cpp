@@ -1,5 +1,7 @@
 #include "link/CRvToKqApp.h"
 
+#include "link/CCD0010.h"
+#include "link/CRvToKqExport.h"
 #include "link/RvxMessage.h"
 #include "platform/process/DataFolder.h"
 #include "platform/process/LinkedWindow.h"
@@ -12,6 +14,7 @@
 #include <climits>
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <unistd.h>
 
 const char* const kRvToKqExportFailedText = "XMLファイルの作成を完了できませんでした。";
@@ -19,6 +22,13 @@ const char* const kRvToKqExportFailedText = "XMLファイルの作成を完了�
 namespace {
 
 constexpr char kMapFileName[] = "Rv52Data.map";
+
+// The folder of a file's path, without the last separator; "" for a bare name.
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
 
 }  // namespace
 
@@ -126,32 +136,53 @@ int CRvToKqApp::Run(const char* commandLine)
         // keeps the record locked.
     }
 
-    if (result == 0) {
+    // Stand-alone: the failure is said once, so that the user does not take
+    // the end for a success.
+    bool told = false;
+    auto tell = [&](const CString& why) {
+        CString text = kRvToKqExportFailedText;
+        if (!why.IsEmpty())
+            text += CString("\n") + why;
+        CmxMessageBox(text, GetMessageCaption(), MB_ICONSTOP | MB_OK);
+        told = true;
+    };
+    while (result == 0) {
         m_parts.StartProgress(owner);
         DbClearError();
         const int exported = m_parts.Export(outputPath, m_mode);
         m_parts.EndProgress();
-        if (exported == 0) {
-            result = 2;
-            m_failure = CommCreateErrorInfo().message;
+        if (exported) {
+            // Only a folder the file was written to is offered next time.
+            if (!linked)
+                SetExportFolder(FolderOf(outputPath.GetString()).c_str());
+            m_failure.Empty();
+            break;
         }
+        const CCommErrorInfo error = CommCreateErrorInfo();
+        result = 2;
+        m_failure = error.message;
+        if (linked || error.code != kRvToKqWriteFailed)
+            break;
+        // The file could not be written where the user chose (a folder that
+        // does not take it): they are told where and why, and choose again.
+        std::fprintf(stderr, "Tavrix: %s\n", m_failure.GetString());
+        tell(m_failure);
+        CString again;
+        if (m_parts.ChooseOutputFileAgain(outputPath, again) != static_cast<int>(IDOK))
+            break;
+        outputPath = again;
+        m_failure.Empty();
+        result = 0;
     }
-    if (!m_failure.IsEmpty())
+    if (!m_failure.IsEmpty() && !told)
         std::fprintf(stderr, "Tavrix: %s\n", m_failure.GetString());
 
     if (linked) {
         windows.Activate(params.parentWnd);
         windows.Enable(params.parentWnd, true);
         windows.Post(params.parentWnd, params.message, params.wParam, result);
-    } else if (result == 2) {
-        // Stand-alone: say that the file was not written, so that the user
-        // does not take the silent end for a success.
-        CString text = kRvToKqExportFailedText;
-        if (!startupError.IsEmpty())
-            text += CString("\n") + startupError;
-        else if (!m_failure.IsEmpty())
-            text += CString("\n") + m_failure;
-        CmxMessageBox(text, GetMessageCaption(), MB_ICONSTOP | MB_OK);
+    } else if (result == 2 && !told) {
+        tell(!startupError.IsEmpty() ? startupError : m_failure);
     }
 
     DestroyDataModelIfCreated();

@@ -55,6 +55,15 @@ public:
     // The folder of the program's data files (the item map), ending in a
     // separator.
     virtual CString GetDataFolder() = 0;
+    // Stand-alone: the save dialog once more after the file at failedPath
+    // could not be written, offering its name and folder. IDOK (1) with the
+    // chosen full path; IDCANCEL (2) otherwise, and for parts without one.
+    virtual int ChooseOutputFileAgain(const char* failedPath, CString& chosen)
+    {
+        (void)failedPath;
+        (void)chosen;
+        return 2;
+    }
 };
 
 class CRvToKqApp {
@@ -92,5 +101,6 @@ private:
 CString RvGetDataFolder();
 
 // The text of the error box shown in stand-alone mode when the file could not
-// be written.
+// be written; the path and the reason follow it on lines of their own when
+// the writer gave them.
 extern const char* const kRvToKqExportFailedText;

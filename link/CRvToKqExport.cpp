@@ -427,5 +427,8 @@ int CRvToKqExport::Export(const char* outputPath, int mode)
         return 0;
     if (!WriteSystem(*system) || !WriteBasic(*basic) || !WriteData(*data))
         return 0;
-    return document->SaveFile(outputPath);
+    if (!document->SaveFile(outputPath))
+        return DB_FAIL("Tavrix", std::string(outputPath) + "\n" + document->GetLastError().message,
+                       kRvToKqWriteFailed);
+    return 1;
 }

@@ -13,11 +13,15 @@
 // The error code of a record that the export refuses as it stands (a return
 // form or a blue/white kind that is none of its list).
 inline constexpr const char* kRvToKqRecordRefused = "EST010";
+// The error code of a file that could not be written where it was asked for;
+// the message is the path, a line break and the file writer's reason.
+inline constexpr const char* kRvToKqWriteFailed = "EST020";
 
 class CRvToKqExport {
 public:
     // 1 when the file was saved, 0 otherwise (an old file is left untouched);
-    // a record refused as it stands records why as the thread's last error.
+    // a record refused as it stands, and a file that could not be written,
+    // record why as the thread's last error.
     int Export(const char* outputPath, int mode);
 
     int WriteSystem(CWexleyTag1& system);

@@ -3,9 +3,8 @@
 #include "link/CRvToKqApp.h"
 #include "link/RvToKqParts.h"
 #include "link/wx/FolderPicker.h"
-#include "link/wx/RecordListView.h"
+#include "link/wx/WindowParts.h"
 #include "platform/uiwx/WxApp.h"
-#include "platform/uiwx/WxProgress.h"
 #include "platform/uiwx/WxUiHost.h"
 #include "platform/uiwx/X11LinkedWindow.h"
 #include "values/version/GrauderClass.h"
@@ -45,31 +44,6 @@ int CheckItemMap()
     std::printf("Tavrix: the item map %s is read\n", map.GetString());
     return 0;
 }
-
-// The installed program's parts with its windows.
-class CWindowParts : public CRvToKqProgramParts {
-public:
-    std::unique_ptr<CRvRecordListDialog> CreateRecordList(int mode, std::uint64_t owner) override
-    {
-        return RvWxCreateRecordList(mode, owner);
-    }
-    // The progress window while the export runs, as the program shows it:
-    // StartProcessingMsg with 1, 1 and 0.
-    void StartProgress(std::uint64_t owner) override
-    {
-        m_progress = std::make_unique<CUiWxProcessingMsg>(owner);
-        m_progress->StartProcessingMsg(1, 1, 0);
-    }
-    void EndProgress() override
-    {
-        if (m_progress)
-            m_progress->EndProcessingMsg();
-        m_progress.reset();
-    }
-
-private:
-    std::unique_ptr<CUiWxProcessingMsg> m_progress;
-};
 
 }  // namespace
 
@@ -118,7 +92,7 @@ int main(int argc, char** argv)
     RvxSetFolderPicker(&folderPicker);
     int status = 0;
     {
-        CWindowParts parts;
+        CRvWxProgramParts parts;
         CRvToKqApp app(parts);
         const int result = app.Run(commandLine.c_str());
         if (result == 2)

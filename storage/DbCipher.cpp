@@ -2,6 +2,7 @@
 
 #include "storage/DbError.h"
 #include "storage/DbPath.h"
+#include "storage/DbKeyPlace.h"
 
 #include <cerrno>
 #include <cstring>
@@ -61,6 +62,34 @@ void CArnwEncryptionKey::Clear()
 
 namespace {
 
+std::string FolderOf(const std::string& file)
+{
+    const std::size_t slash = file.rfind('/');
+    return slash == std::string::npos ? std::string(".") : file.substr(0, slash == 0 ? 1 : slash);
+}
+
+// The machine's shared key folder as its administrator must have made it: a
+// folder, nobody's but the group's to write in, and where the group may
+// write, sticky, so that no member replaces a key another one made. Its
+// state in st.
+bool CheckSharedFolder(const std::string& nativeFolder, const std::string& keyFile, struct stat& st)
+{
+    if (::stat(nativeFolder.c_str(), &st) != 0)
+        return DB_FAIL(kModule,
+                       "the machine's key folder " + nativeFolder + " of the key file " + keyFile +
+                           " cannot be reached: " + std::strerror(errno) + " (the administrator makes it)",
+                       errno == EACCES || errno == EPERM ? DbCode::kNoAccess : DbCode::kKeyMissing);
+    const bool groupWrites = (st.st_mode & S_IWGRP) != 0;
+    if (!S_ISDIR(st.st_mode) || (st.st_mode & S_IWOTH) != 0 || (groupWrites && (st.st_mode & S_ISVTX) == 0) ||
+        (st.st_uid != 0 && st.st_uid != ::geteuid()))
+        return DB_FAIL(kModule,
+                       "the machine's key folder " + nativeFolder + " of the key file " + keyFile +
+                           " must be a folder of the administrator's, closed to others and sticky where its "
+                           "group may write (mode 3770)",
+                       DbCode::kKeyUnsafe);
+    return true;
+}
+
 // Makes the folder of a key file for its owner only when it is missing; the
 // folders above it, when missing too, are made as settings folders (0755).
 bool MakeKeyFolder(const std::string& keyFile)
@@ -103,14 +132,27 @@ bool CArnwEncryptionKey::SaveNewFile(const std::string& path) const
     if (!m_set)
         return DB_FAIL(kModule, "no key to save in " + path, DbCode::kKeyMissing);
     const std::string native = DbNativePath(path);
-    if (!MakeKeyFolder(native))
+    // A key of the machine's shared folder is readable by the folder's group;
+    // any other is its owner's alone.
+    const bool shared = DbIsSharedKeyFile(path);
+    struct stat folder;
+    if (shared ? !CheckSharedFolder(FolderOf(native), path, folder) : !MakeKeyFolder(native))
         return false;
-    const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const mode_t mode = shared ? 0640 : 0600;
+    const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0)
         return DB_FAIL(kModule, "cannot make the key file " + path + ": " + std::strerror(errno),
                        errno == EACCES || errno == EPERM ? DbCode::kNoAccess : DbCode::kEngine);
-    // The mode asked for is narrowed by the umask only; make it exact.
-    ::fchmod(fd, 0600);
+    // The mode asked for is narrowed by the umask only; make it exact. The
+    // shared folder's group reads it, whatever group its maker has.
+    if (shared && ::fchown(fd, static_cast<uid_t>(-1), folder.st_gid) != 0) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(native.c_str());
+        return DB_FAIL(kModule, "cannot give the key file " + path + " the group of its folder: " + std::strerror(err),
+                       DbCode::kNoAccess);
+    }
+    ::fchmod(fd, mode);
     const ssize_t written = ::write(fd, m_key.data(), m_key.size());
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
@@ -140,7 +182,28 @@ bool CArnwEncryptionKey::LoadFile(const std::string& path)
         ::close(fd);
         return DB_FAIL(kModule, "the key file " + path + " is not a regular file", DbCode::kKeyUnsafe);
     }
-    if ((st.st_mode & 077) != 0 || st.st_uid != ::geteuid()) {
+    if (DbIsSharedKeyFile(path)) {
+        // The machine's shared folder: readable by the folder's group and
+        // nobody else, written by nobody but its owner, and the owner this
+        // user, the administrator, or another member where the sticky
+        // folder keeps the key its maker's.
+        struct stat folder;
+        if (!CheckSharedFolder(FolderOf(native), path, folder)) {
+            ::close(fd);
+            return false;
+        }
+        const bool ownerTrusted = st.st_uid == ::geteuid() || st.st_uid == 0 ||
+                                  ((folder.st_mode & S_ISVTX) != 0 && st.st_gid == folder.st_gid);
+        if ((st.st_mode & 027) != 0 || ((st.st_mode & S_IRGRP) != 0 && st.st_gid != folder.st_gid) ||
+            !ownerTrusted) {
+            ::close(fd);
+            return DB_FAIL(kModule,
+                           "the key file " + path +
+                               " of the machine's key folder must be readable by the folder's group only and "
+                               "written by its owner only (mode 0640)",
+                           DbCode::kKeyUnsafe);
+        }
+    } else if ((st.st_mode & 077) != 0 || st.st_uid != ::geteuid()) {
         ::close(fd);
         return DB_FAIL(kModule, "the key file " + path + " must belong to this user and be readable by its owner only",
                        DbCode::kKeyUnsafe);

@@ -8,12 +8,12 @@
 // the box; its plain text is the value's UTF-8 text form. A value that does
 // not open with the key is an error, never garbage.
 //
-// The key is 32 random bytes in a key file of the machine settings folder
-// ("keys/<key ID>.key", DbPath.h), made when the database is made, mode 0600:
-// never in the server folder, so a copy of the folder does not carry it. A key file that is missing, of
-// another size, not a regular file or readable or writable by anyone but its
-// owner is refused with a clear error; no key is ever made for a database
-// that exists already, so a lost key never silently starts a second one.
+// The key is 32 random bytes in a key file of the key folder ("<key ID>.key", DbKeyPlace.h), made with the
+// database: 0600 and the user's in a folder of the user's own, 0640 with the folder's group in the machine's
+// shared folder; never in the server folder, so a copy of the folder does not carry it. A key file that is
+// missing, of another size, not a regular file, readable or writable beyond those modes or another user's
+// (in the shared folder: where the folder is not sticky or the key not of its group) is refused with a clear
+// error; no key is ever made for a database that exists already, so a lost key never starts a second one.
 //
 // Passwords are kept as crypto_pwhash_str texts (Argon2id, salted, with the
 // limits in the text); checking compares through crypto_pwhash_str_verify.

@@ -1,4 +1,5 @@
 #include "storage/DbPath.h"
+#include "storage/DbKeyPlace.h"
 
 #include "storage/ArnwEngine.h"
 #include "storage/DbError.h"
@@ -68,13 +69,31 @@ std::string DbDatabaseFile(const std::string& server, const std::string& databas
     return DbJoin(server, database + ".db");
 }
 
-std::string DbKeyFolder()
+DbKeyPlace DbKeyPlacement()
 {
     if (const char* dir = std::getenv("VANTA_KEY_DIR"); dir && dir[0])
-        return dir;
-    const std::string machine = SettingsFilePath(SettingsRoot::Machine);
-    const std::size_t slash = machine.rfind('/');
-    return (slash == std::string::npos ? std::string(".") : machine.substr(0, slash)) + "/keys";
+        return {dir, false};
+    CSettingsKey key;
+    CString shared;
+    if (key.Open("Common", "Arnwick") && key.GetMachineString("", "KeyFolder", shared) && shared.GetString()[0] == '/') {
+        std::string folder = shared.GetString();
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        return {folder, true};
+    }
+    if (const char* dir = std::getenv("VANTA_SETTINGS_DIR"); dir && dir[0])
+        return {std::string(dir) + "/keys", false};
+    const std::string data = SettingsUserDataFolder();
+    return {(data.empty() ? std::string(".") : data) + "/keys", false};
+}
+
+std::string DbKeyFolder() { return DbKeyPlacement().folder; }
+
+bool DbIsSharedKeyFile(const std::string& keyFile)
+{
+    const DbKeyPlace place = DbKeyPlacement();
+    const std::size_t slash = keyFile.rfind('/');
+    return place.shared && slash != std::string::npos && keyFile.substr(0, slash) == place.folder;
 }
 
 bool DbIsKeyId(std::string_view keyId)

@@ -18,14 +18,14 @@
 //
 // The layer makes the files of a server for their owner only (0600) and a
 // server folder it makes 0700. The key of a database's enciphered columns is
-// not in the server folder: it lies in the machine settings folder, by the
+// not in the server folder: it lies in a key folder (DbKeyPlace.h), by the
 // key ID the database records of itself ("KeyID" in its VqMeta), so a copied
 // server folder does not open its enciphered columns:
 //
-//   <machine settings folder>/keys/<key ID>.key   32 bytes, 0600 (folder 0700)
+//   <key folder>/<key ID>.key   32 bytes, 0600 (0640 in a shared folder)
 //
-// The environment variable VANTA_KEY_DIR names another key folder (tests,
-// a machine that keeps its keys apart).
+// The key folder is the user's own, or the machine's that a group shares;
+// VANTA_KEY_DIR names another one (tests, a machine that keeps keys apart).
 //
 // Paths inside the system are CP932; the file system gets their UTF-8 form.
 
@@ -66,8 +66,8 @@ std::string DbJoin(const std::string& server, const std::string& file);
 
 // "<server>/<database>.db" and its companions.
 std::string DbDatabaseFile(const std::string& server, const std::string& database);
-// The folder of the keys (the machine settings folder's "keys") and the key
-// file of a key ID (32 hexadecimal digits).
+// The folder of the keys (DbKeyPlacement, DbKeyPlace.h) and the key file of
+// a key ID (32 hexadecimal digits).
 std::string DbKeyFolder();
 std::string DbKeyFileOfId(const std::string& keyId);
 bool DbIsKeyId(std::string_view keyId);

@@ -5,10 +5,12 @@
 
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
 #include "link/CCD0010.h"
+#include "link/CD4430.h"
 #include "link/CRvToKqExport.h"
 #include "storage/PravDataManage.h"
 #include "storage/VorrBusinessOperator.h"
 #include "storage/VorrCommonDatabase.h"
+#include "platform/settings/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +139,18 @@ TEST_F(DemoServerTest, TheSettingsLeadToTheDefaultDatabase)
     EXPECT_STREQ("デモ事業者データベース", databases[0].m_strDispName.GetString());
     EXPECT_EQ(1, databases[0].m_nDefault);
     EXPECT_FALSE(fs::exists(Folder() + ".making-" + std::to_string(::getpid())));
+}
+
+// The record list's F3 (another business-operator database) asks the cloud
+// client first: the demo's settings have it installed and logged in.
+TEST_F(DemoServerTest, TheSettingsHaveTheCloudClientInstalledAndLoggedIn)
+{
+    EXPECT_EQ(7, GetTarnServiceState(0));
+    CSettingsKey key;
+    ASSERT_TRUE(key.Open("VESK", "Vesk"));
+    CString name;
+    ASSERT_TRUE(key.GetString("Login", "LoginName", name));
+    EXPECT_STREQ("デモ 太郎", name.GetString());
 }
 
 TEST_F(DemoServerTest, RecordsAreVariedAndTheirStatementsAsTheRecordCheckReadsThem)

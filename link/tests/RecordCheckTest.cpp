@@ -191,7 +191,9 @@ TEST_F(RecordCheckTest, ChecksShowTheirMessagesAndHoldNoLockOnFailure)
     }
 }
 
-TEST_F(RecordCheckTest, StandAloneAsksForTheFileAndRemembersItsFolder)
+// The folder is remembered only once the file is written there (the program's
+// run, RunTest), never by the choice alone.
+TEST_F(RecordCheckTest, StandAloneAsksForTheFileAndLeavesItsFolderToTheWrite)
 {
     m_settings.WriteUser(u8"[SYOTOKU\\Rv52\\Environment]\nstring \"ExportFolder\" = \"/home/u/last\"\n");
     for (int answer : {1, 2}) {
@@ -214,10 +216,8 @@ TEST_F(RecordCheckTest, StandAloneAsksForTheFileAndRemembersItsFolder)
         if (answer == 1) {
             EXPECT_EQ(std::string(window.offeredFolder.GetString()), "/home/u/last");
             EXPECT_EQ(std::string(dialog.OutputPath().GetString()), "/home/u/out/a.XML");
-            EXPECT_EQ(std::string(GetExportFolder().GetString()), "/home/u/out");
-        } else {
-            EXPECT_EQ(std::string(GetExportFolder().GetString()), "/home/u/out");
         }
+        EXPECT_EQ(std::string(GetExportFolder().GetString()), "/home/u/last") << answer;
     }
 }
 

@@ -411,10 +411,24 @@ TEST(RecordListWithoutServer, StaysEmptyAndSaysWhy)
     EXPECT_EQ(dialog.OnInitDialog(), 1);
     EXPECT_EQ(list.GetItemCount(), 0);
     ASSERT_EQ(host.Shown().size(), 1u);
-    EXPECT_NE(S(host.Shown()[0].text).find("Server"), std::string::npos) << S(host.Shown()[0].text);
+    // In Japanese, naming the setting to fill in.
+    EXPECT_EQ(S(host.Shown()[0].text),
+              "共通データベースのサーバーが設定されていません。\n"
+              "（設定のキー「Common\\Vorrine」の値「Server」にサーバーを設定してください。）");
+    EXPECT_EQ(host.Shown()[0].style, static_cast<unsigned>(MB_ICONEXCLAMATION | MB_OK));
     // Enter then does nothing more (no connection).
     EXPECT_EQ(dialog.OnFunctionKey(13), 0);
     EXPECT_EQ(host.Shown().size(), 1u);
+    // An installed catalogue gives the text in its own words.
+    {
+        LinkInstalledTexts texts(u8"key RVX_NO_COMMON_SERVER = \"No server (Common\\\\Vorrine, Server)\"\n");
+        ASSERT_TRUE(texts.Installed());
+        CRvDataList again("SYOTOKU", "Rv52");
+        CCD0010 next(RvxLinkLinked, again, *store);
+        EXPECT_EQ(next.OnInitDialog(), 1);
+        ASSERT_EQ(host.Shown().size(), 2u);
+        EXPECT_EQ(S(host.Shown()[1].text), "No server (Common\\Vorrine, Server)");
+    }
     UiSetHost(nullptr);
 }
 

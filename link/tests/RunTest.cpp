@@ -1,4 +1,6 @@
+#include "link/CCD0010.h"
 #include "link/CRvToKqApp.h"
+#include "link/CRvToKqExport.h"
 #include "link/tests/LinkTestKit.h"
 #include "platform/process/LinkedWindow.h"
 #include "platform/ui/UiHost.h"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,8 @@ struct ScriptedParts : CRvToKqParts, CRvToKqDataModel {
     bool createThrows = false;
     std::string createError;  // recorded when the model is not created
     CString chosenPath = "/chosen/a.XML";
+    std::set<std::string> unwritable;  // paths whose write fails as a folder that cannot take the file
+    std::vector<std::string> again;    // the answers of the save dialog offered again; "" cancels
 
     struct Lock {
         explicit Lock(std::vector<std::string>* l) : log(l) {}
@@ -72,7 +77,18 @@ struct ScriptedParts : CRvToKqParts, CRvToKqDataModel {
     int Export(const char* path, int mode) override
     {
         log.push_back(std::string("export ") + path + " " + std::to_string(mode));
+        if (unwritable.count(path))
+            return DbFail("Tavrix", __FILE__, __LINE__, std::string(path) + "\nPermission denied", kRvToKqWriteFailed);
         return exportResult;
+    }
+    int ChooseOutputFileAgain(const char* failedPath, CString& chosen) override
+    {
+        log.push_back(std::string("again ") + failedPath);
+        if (again.empty() || again.front().empty())
+            return 2;
+        chosen = again.front().c_str();
+        again.erase(again.begin());
+        return 1;
     }
     void StartProgress(std::uint64_t owner) override { log.push_back("progress " + std::to_string(owner)); }
     void EndProgress() override { log.push_back("progress end"); }
@@ -226,6 +242,86 @@ TEST_F(RunTest, StandAloneWritesToTheChosenFileAndSaysWhenItFails)
             EXPECT_EQ(host.Shown()[0].style, 0x10u) << c.name;
             EXPECT_EQ(std::string(host.Shown()[0].caption.GetString()), "所得税") << c.name;
         }
+    }
+}
+
+// A file that cannot be written where the user chose is said with its path
+// and the writer's reason, and the save dialog comes again with its name;
+// only a folder the file was written to is remembered. Linked mode posts the
+// failure and asks nothing.
+TEST_F(RunTest, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
+{
+    const std::string box = std::string(kRvToKqExportFailedText) + "\n/ro/a.XML\nPermission denied";
+    const std::string box2 = std::string(kRvToKqExportFailedText) + "\n/ro2/c.XML\nPermission denied";
+    const struct {
+        int line;
+        std::vector<std::string> again;
+        int code;
+        Log exports;  // the exports and the dialogs offered again, in order
+        std::vector<std::string> boxes;
+        const char* folder;  // remembered afterwards
+    } cases[] = {
+        {__LINE__, {"/ok/b.XML"}, 0, {"export /ro/a.XML 3", "again /ro/a.XML", "export /ok/b.XML 3"}, {box}, "/ok"},
+        {__LINE__, {""}, 2, {"export /ro/a.XML 3", "again /ro/a.XML"}, {box}, "/home/u/last"},
+        {__LINE__,
+         {"/ro2/c.XML", ""},
+         2,
+         {"export /ro/a.XML 3", "again /ro/a.XML", "export /ro2/c.XML 3", "again /ro2/c.XML"},
+         {box, box2},
+         "/home/u/last"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        m_settings.WriteUser(u8"[SYOTOKU\\Rv52]\nstring \"ProgramTitle\" = \"所得税\"\n"
+                             u8"[SYOTOKU\\Rv52\\Environment]\nstring \"ExportFolder\" = \"/home/u/last\"\n");
+        ScriptedParts parts;
+        parts.chosenPath = "/ro/a.XML";
+        parts.unwritable = {"/ro/a.XML", "/ro2/c.XML"};
+        parts.again = c.again;
+        CUiScriptedHost host;
+        UiSetHost(&host);
+        CRvToKqApp app(parts);
+        EXPECT_EQ(app.Run(""), c.code);
+        Log exports;
+        for (const std::string& entry : parts.log)
+            if (entry.rfind("export ", 0) == 0 || entry.rfind("again ", 0) == 0)
+                exports.push_back(entry);
+        EXPECT_EQ(exports, c.exports);
+        std::vector<std::string> shown;
+        for (const UiMessageBoxRequest& r : host.Shown()) {
+            shown.push_back(r.text.GetString());
+            EXPECT_EQ(r.style, 0x10u);
+        }
+        EXPECT_EQ(shown, c.boxes);
+        EXPECT_EQ(std::string(GetExportFolder().GetString()), c.folder);
+        // The record stays locked and loaded while the user chooses again.
+        EXPECT_EQ(parts.log.back(), "uninit");
+        EXPECT_EQ(parts.log[parts.log.size() - 2], "unlock");
+        UiSetHost(&m_host);
+    }
+    // A written file's folder is remembered.
+    {
+        ScriptedParts parts;
+        CRvToKqApp app(parts);
+        EXPECT_EQ(app.Run(""), 0);
+        EXPECT_EQ(std::string(GetExportFolder().GetString()), "/chosen");
+    }
+    // Linked: the failure is posted, nothing is asked or shown.
+    {
+        ScriptedParts parts;
+        parts.unwritable = {"/x/a.XML"};
+        CLinkedWindowRecorder windows;
+        windows.AddWindow(123);
+        LinkedWindowSetPort(&windows);
+        CRvToKqApp app(parts);
+        EXPECT_EQ(app.Run("123,1024,5,/x/a.XML"), 2);
+        EXPECT_EQ(windows.Calls().back(), "post 123 1024 5 2");
+        EXPECT_EQ(std::count(parts.log.begin(), parts.log.end(), "export /x/a.XML 4"), 1);
+        EXPECT_EQ(std::count_if(parts.log.begin(), parts.log.end(),
+                                [](const std::string& e) { return e.rfind("again", 0) == 0; }),
+                  0);
+        EXPECT_TRUE(m_host.Shown().empty());
+        LinkedWindowSetPort(&m_windows);
     }
 }
 

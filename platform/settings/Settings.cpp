@@ -5,6 +5,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Cp932.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -472,13 +473,17 @@ bool LoadFile(const std::string& path, Document& doc, SettingsError& err)
     return ParseDocument(text, path, doc, err);
 }
 
-// The temporary file of a write of path: ".<name>.tmp-XXXXXX" beside it (the
-// six characters mkstemp's), a name no other file of the folder has.
-std::string TemporaryPrefix(const std::string& path)
+// The temporary files that writes of path leave beside it when they are
+// killed before their rename: the file-system layer's ".<name>.XXXXXX", and
+// ".<name>.tmp-XXXXXX" of the store's writes of earlier versions.
+std::vector<std::string> TemporaryPrefixes(const std::string& path)
 {
+    std::string current = FsTemporaryPattern(path);
+    current.resize(current.size() - 6);  // without mkstemp's six characters
     const std::size_t slash = path.rfind('/');
-    return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "." +
-           path.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp-";
+    std::string earlier = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "." +
+                          path.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp-";
+    return {current, earlier};
 }
 
 // Removes the temporary files that writes of path killed before their rename
@@ -486,70 +491,35 @@ std::string TemporaryPrefix(const std::string& path)
 // temporary file of a write under way is taken.
 void RemoveOrphanTemporaries(const std::string& path)
 {
-    const std::string prefix = TemporaryPrefix(path);
-    const std::size_t slash = prefix.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : prefix.substr(0, slash);
-    const std::string start = prefix.substr(slash == std::string::npos ? 0 : slash + 1);
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string other = entry->d_name;
-        if (other.size() != start.size() + 6 || other.compare(0, start.size(), start) != 0)
+    for (const std::string& prefix : TemporaryPrefixes(path)) {
+        const std::size_t slash = prefix.rfind('/');
+        const std::string folder = slash == std::string::npos ? std::string(".") : prefix.substr(0, slash);
+        const std::string start = prefix.substr(slash == std::string::npos ? 0 : slash + 1);
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir)
             continue;
-        struct stat st;
-        const std::string full = folder + "/" + other;
-        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
-            ::unlink(full.c_str());
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string other = entry->d_name;
+            if (other.size() != start.size() + 6 || other.compare(0, start.size(), start) != 0)
+                continue;
+            struct stat st;
+            const std::string full = folder + "/" + other;
+            if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+                ::unlink(full.c_str());
+        }
+        ::closedir(dir);
     }
-    ::closedir(dir);
 }
 
-// Writes the text to a temporary file beside path and renames it into place.
-bool SaveFile(const std::string& path, const std::string& text, mode_t newMode, SettingsError& err)
+// Writes the text whole through the file-system layer's one writer (a
+// temporary file beside path, synced and renamed into place); a new file is
+// its owner's alone, a file that is there keeps its mode.
+bool SaveFile(const std::string& path, const std::string& text, SettingsError& err)
 {
     RemoveOrphanTemporaries(path);
-    std::string tmp = TemporaryPrefix(path) + "XXXXXX";
-    std::vector<char> name(tmp.begin(), tmp.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) {
-        err = SettingsError{path, 0, "can not create a temporary file beside it: " + ErrnoText(errno)};
-        return false;
-    }
-    auto fail = [&](const std::string& what) {
-        int e = errno;
-        ::close(fd);
-        ::unlink(name.data());
-        err = SettingsError{path, 0, what + ": " + ErrnoText(e)};
-        return false;
-    };
-    struct stat st;
-    mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : newMode;
-    if (::fchmod(fd, mode) != 0)
-        return fail("can not set the mode of the temporary file");
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail("can not write the temporary file");
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0)
-        return fail("can not flush the temporary file");
-    if (::close(fd) != 0) {
-        int e = errno;
-        ::unlink(name.data());
-        err = SettingsError{path, 0, "can not close the temporary file: " + ErrnoText(e)};
-        return false;
-    }
-    if (::rename(name.data(), path.c_str()) != 0) {
-        int e = errno;
-        ::unlink(name.data());
-        err = SettingsError{path, 0, "can not rename the temporary file into place: " + ErrnoText(e)};
+    std::string why;
+    if (!FsReplaceFile(path, text, FsNewFileMode::Private, &why)) {
+        err = SettingsError{path, 0, why};
         return false;
     }
     return true;
@@ -626,6 +596,41 @@ std::string UserConfigHome()
     return {};
 }
 
+std::string UserDataHome()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/')
+        return xdg;
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return std::string(home) + "/.local/share";
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
+        return std::string(pw->pw_dir) + "/.local/share";
+    return {};
+}
+
+// The folders of the machine's settings in their order of importance, as the
+// XDG base-directory rules give them: the absolute entries of XDG_CONFIG_DIRS
+// (relative ones are ignored), or /etc/xdg when it names none.
+std::vector<std::string> MachineConfigDirs()
+{
+    std::vector<std::string> dirs;
+    const char* list = std::getenv("XDG_CONFIG_DIRS");
+    const std::string text = list ? list : "";
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t colon = std::min(text.find(':', from), text.size());
+        std::string entry = text.substr(from, colon - from);
+        from = colon + 1;
+        while (entry.size() > 1 && entry.back() == '/')
+            entry.pop_back();
+        if (!entry.empty() && entry[0] == '/')
+            dirs.push_back(entry);
+    }
+    if (dirs.empty())
+        dirs.push_back("/etc/xdg");
+    return dirs;
+}
+
 std::string FilePathFor(SettingsRoot which, const std::string& root)
 {
     const char* fileName = which == SettingsRoot::Machine ? kMachineFile : kUserFile;
@@ -634,8 +639,22 @@ std::string FilePathFor(SettingsRoot which, const std::string& root)
         return std::string(dir) + "/" + fileName;
     std::string why;
     std::string folder = RootFolder(root, which == SettingsRoot::Machine ? kMachineHive : kUserHive, why);
-    std::string base = which == SettingsRoot::Machine ? std::string("/etc/xdg") : UserConfigHome();
-    if (folder.empty() || base.empty())
+    if (folder.empty())
+        return {};
+    if (which == SettingsRoot::Machine) {
+        // The first folder that holds the file; none holding it, the most
+        // important one.
+        const std::vector<std::string> dirs = MachineConfigDirs();
+        for (const std::string& base : dirs) {
+            const std::string path = base + "/" + folder + "/" + fileName;
+            struct stat st;
+            if (::stat(path.c_str(), &st) == 0)
+                return path;
+        }
+        return dirs.front() + "/" + folder + "/" + fileName;
+    }
+    const std::string base = UserConfigHome();
+    if (base.empty())
         return {};
     return base + "/" + folder + "/" + fileName;
 }
@@ -703,6 +722,22 @@ std::string SettingsFilePath(SettingsRoot root)
     return FilePathFor(root, root == SettingsRoot::Machine ? roots.machine : roots.user);
 }
 
+std::string SettingsUserDataFolder()
+{
+    std::string root;
+    {
+        Roots& roots = TheRoots();
+        std::lock_guard<std::mutex> lock(roots.mutex);
+        root = roots.user;
+    }
+    std::string why;
+    const std::string folder = RootFolder(root, kUserHive, why);
+    const std::string base = UserDataHome();
+    if (folder.empty() || base.empty())
+        return {};
+    return base + "/" + folder;
+}
+
 // ---------------------------------------------------------------- the key
 
 struct CSettingsKey::State {
@@ -731,14 +766,17 @@ struct CSettingsKey::State {
         return true;
     }
 
-    // The value as the user root, else the machine root, holds it.
-    const Value* Lookup(const char* subkey, const char* name) const
+    // The value as the user root, else the machine root, holds it; with
+    // machineOnly as the machine root holds it.
+    const Value* Lookup(const char* subkey, const char* name, bool machineOnly = false) const
     {
         CString folded;
         std::vector<CString> parts;
         if (!KeyPath(subkey, folded, parts) || !CheckName(name, "value name", error))
             return nullptr;
         for (const Document* doc : {&user, &machine}) {
+            if (machineOnly && doc == &user)
+                continue;
             if (const Key* k = doc->Find(folded)) {
                 if (const Value* v = const_cast<Key*>(k)->Find(CString(name)))
                     return v;
@@ -791,7 +829,7 @@ struct CSettingsKey::State {
             if (!ok)
                 err = SettingsError{userPath, 0, why};
             else
-                ok = SaveFile(userPath, text, 0600, err);
+                ok = SaveFile(userPath, text, err);
         }
         ::close(lockFd);  // releases the lock
         if (!ok)
@@ -851,6 +889,17 @@ bool CSettingsKey::IsOpen() const { return m_state->open; }
 bool CSettingsKey::GetString(const char* subkey, const char* name, CString& value) const
 {
     const Value* v = m_state->Lookup(subkey, name);
+    if (!v)
+        return false;
+    if (v->isDword)
+        return m_state->Fail(SettingsError{"", 0, "the value \"" + Shown(name) + "\" is a dword, not a string"});
+    value = v->text;
+    return true;
+}
+
+bool CSettingsKey::GetMachineString(const char* subkey, const char* name, CString& value) const
+{
+    const Value* v = m_state->Lookup(subkey, name, true);
     if (!v)
         return false;
     if (v->isDword)

@@ -17,10 +17,13 @@
 //
 // Where the files lie: with the environment variable VANTA_SETTINGS_DIR set,
 // both lie in that folder as "machine.settings" and "user.settings".
-// Otherwise the machine file is /etc/xdg/Orvelle/Vanta/machine.settings and
-// the user file $XDG_CONFIG_HOME/Orvelle/Vanta/user.settings (XDG_CONFIG_HOME
-// defaulting to ~/.config); the "Orvelle/Vanta" part comes from the root
-// texts, so other roots give other folders.
+// Otherwise the machine file is Orvelle/Vanta/machine.settings in the first
+// folder of XDG_CONFIG_DIRS that holds it (the XDG base-directory rules: the
+// list in its order of importance, relative entries ignored, /etc/xdg when
+// the list is unset or names none; with no folder holding it, the first one's
+// path), and the user file $XDG_CONFIG_HOME/Orvelle/Vanta/user.settings
+// (XDG_CONFIG_HOME defaulting to ~/.config); the "Orvelle/Vanta" part comes
+// from the root texts, so other roots give other folders.
 //
 // Reading looks in the user root first and then in the machine root: a value
 // present in the user root hides the machine one. Writing goes to the user
@@ -62,6 +65,11 @@ bool SettingsSetRoots(const char* machineRoot, const char* userRoot, SettingsErr
 // call).
 std::string SettingsFilePath(SettingsRoot root);
 
+// The user's own data folder of the user root: $XDG_DATA_HOME/Orvelle/Vanta
+// (XDG_DATA_HOME defaulting to ~/.local/share); empty when there is no home
+// folder.
+std::string SettingsUserDataFolder();
+
 // One opened key of a product, e.g. ("SYOTOKU", "Rv52"). Subkeys are
 // backslash paths below it ("Environment", "ExtendedFunction\Lumenboard");
 // "" or nullptr names the key itself. Key and value names compare without
@@ -84,6 +92,9 @@ public:
 
     bool GetString(const char* subkey, const char* name, CString& value) const;
     bool GetDWORD(const char* subkey, const char* name, DWORD& value) const;
+    // A string value as the machine root alone holds it: what the
+    // administrator set, which no user setting hides.
+    bool GetMachineString(const char* subkey, const char* name, CString& value) const;
     // True when the value exists in either root, whatever its type.
     bool Exists(const char* subkey, const char* name) const;
 

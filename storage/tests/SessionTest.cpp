@@ -427,10 +427,14 @@ TEST(Session, ServerFilesArePrivateAndTheKeyIsNotInTheServerFolder)
     EXPECT_EQ("old secret", plain);
 }
 
-// Without VANTA_KEY_DIR the keys lie in the folder of the machine settings.
-TEST(Session, KeysLieInTheMachineSettingsFolder)
+// Without VANTA_KEY_DIR and a shared folder, the keys lie in the folder of
+// the settings that VANTA_SETTINGS_DIR names (the other placements:
+// KeyPlaceTest.cpp).
+TEST(Session, KeysLieInTheNamedSettingsFolder)
 {
+    TempFolder folder;
     EnvScope keys("VANTA_KEY_DIR", nullptr);
+    EnvScope settings("VANTA_SETTINGS_DIR", folder.path.c_str());
     const std::string machine = SettingsFilePath(SettingsRoot::Machine);
     EXPECT_EQ(machine.substr(0, machine.rfind('/')) + "/keys", DbKeyFolder());
 }

@@ -141,6 +141,29 @@ TEST_F(LinkedRunTest, EnterWritesTheFileAndPostsCodeZeroEscapePostsCodeOne)
     }
 }
 
+// An output path whose folder cannot take the file: the caller gets code 2,
+// the program shows nothing of its own and ends with a failure status.
+TEST_F(LinkedRunTest, AFileThatCannotBeWrittenPostsCodeTwoAndFailsTheRun)
+{
+    const Rect callerRect{0, 784, 320, 240};
+    FakeCaller caller(callerRect.x, callerRect.y, callerRect.width, callerRect.height);
+    ASSERT_TRUE(caller.Ok());
+    const fs::path output = *s_root / "no-such-folder" / "out.XML";
+    std::unique_ptr<Child> program = StartLinked(caller, output);
+    ASSERT_TRUE(program->Started());
+    const std::optional<std::string> list = WaitForWindow(u8"開く", *program, kWxTestPatienceMs);
+    ASSERT_TRUE(list) << "the record list did not appear";
+    ASSERT_TRUE(PressKey(*list, "Return"));
+    const std::optional<std::array<long, 3>> message = caller.WaitForMessage();
+    ASSERT_TRUE(message) << "no result message";
+    EXPECT_EQ((std::array<long, 3>{1024, 5, 2}), *message);
+    const std::optional<int> status = program->Wait(kWxTestPatienceMs);
+    ASSERT_TRUE(status) << "the program did not end";
+    EXPECT_EQ(2, *status);
+    EXPECT_FALSE(fs::exists(output));
+    EXPECT_EQ(1u, caller.Messages().size());
+}
+
 TEST_F(LinkedRunTest, ACallerWindowThatDoesNotExistEndsTheProgramSilently)
 {
     // The destroyed window's connection stays open until the program has

@@ -331,6 +331,7 @@ TEST_F(Settings, APipeInPlaceOfAFileIsRefusedAtOnce)
 TEST_F(Settings, RootsChooseTheFolders)
 {
     ::unsetenv("VANTA_SETTINGS_DIR");
+    ::unsetenv("XDG_CONFIG_DIRS");
     const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
     std::optional<std::string> savedXdg = oldXdg ? std::optional<std::string>(oldXdg) : std::nullopt;
     ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
@@ -361,6 +362,58 @@ TEST_F(Settings, RootsChooseTheFolders)
                                  "HKEY_CURRENT_USER\\SOFTWARE\\Orvelle\\Vanta"));
     if (savedXdg)
         ::setenv("XDG_CONFIG_HOME", savedXdg->c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// The machine file is the first that the folders of XDG_CONFIG_DIRS hold, in
+// their order; relative entries are no folders; with none holding it, the
+// first folder's path, and /etc/xdg when the list names none. A machine value
+// read alone is the machine file's, whatever the user file holds.
+TEST_F(Settings, TheMachineFileIsSearchedInTheConfigFolders)
+{
+    ::unsetenv("VANTA_SETTINGS_DIR");
+    const char* oldHome = std::getenv("XDG_CONFIG_HOME");
+    const std::optional<std::string> savedHome = oldHome ? std::optional<std::string>(oldHome) : std::nullopt;
+    ::setenv("XDG_CONFIG_HOME", (dir / "home").c_str(), 1);
+    for (const char* sub : {"a", "b/Orvelle/Vanta", "c/Orvelle/Vanta", "home/Orvelle/Vanta"})
+        fs::create_directories(dir / sub);
+    WriteAll(dir / "b/Orvelle/Vanta/machine.settings", "[Common\\Arnwick]\nstring \"KeyFolder\" = \"/from-b\"\n");
+    WriteAll(dir / "c/Orvelle/Vanta/machine.settings", "[Common\\Arnwick]\nstring \"KeyFolder\" = \"/from-c\"\n");
+    WriteAll(dir / "home/Orvelle/Vanta/user.settings", "[Common\\Arnwick]\nstring \"KeyFolder\" = \"/mine\"\n");
+    const std::string a = (dir / "a").string(), b = (dir / "b").string(), c = (dir / "c").string();
+    const struct {
+        int line;
+        std::optional<std::string> dirs;  // none: unset
+        std::string file;
+    } cases[] = {
+        {__LINE__, std::nullopt, "/etc/xdg/Orvelle/Vanta/machine.settings"},
+        {__LINE__, "", "/etc/xdg/Orvelle/Vanta/machine.settings"},
+        {__LINE__, "relative:also/relative", "/etc/xdg/Orvelle/Vanta/machine.settings"},
+        {__LINE__, a + ":" + b + "/:" + c, b + "/Orvelle/Vanta/machine.settings"},
+        {__LINE__, "x:" + c + ":" + b, c + "/Orvelle/Vanta/machine.settings"},
+        {__LINE__, a, a + "/Orvelle/Vanta/machine.settings"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.line);
+        if (k.dirs)
+            ::setenv("XDG_CONFIG_DIRS", k.dirs->c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_DIRS");
+        EXPECT_EQ(k.file, SettingsFilePath(SettingsRoot::Machine));
+    }
+    ::setenv("XDG_CONFIG_DIRS", (a + ":" + b + ":" + c).c_str(), 1);
+    CSettingsKey key;
+    ASSERT_TRUE(key.Open("Common", "Arnwick")) << key.LastError().Describe();
+    CString value;
+    ASSERT_TRUE(key.GetString("", "KeyFolder", value));
+    EXPECT_EQ(std::string(value), "/mine");  // the user's hides the machine's
+    ASSERT_TRUE(key.GetMachineString("", "KeyFolder", value));
+    EXPECT_EQ(std::string(value), "/from-b");
+    EXPECT_FALSE(key.GetMachineString("", "Other", value));
+    ::unsetenv("XDG_CONFIG_DIRS");
+    if (savedHome)
+        ::setenv("XDG_CONFIG_HOME", savedHome->c_str(), 1);
     else
         ::unsetenv("XDG_CONFIG_HOME");
 }
@@ -413,7 +466,9 @@ TEST_F(Settings, TemporaryFilesOfKilledWritesGoWithTheNextWrite)
 {
     WriteAll(User(), "[SYOTOKU\\Rv52]\n");
     WriteAll(dir / "user.settings.backup", "mine");
-    WriteAll(dir / ".user.settings.tmp-abc123", "left by a kill");
+    WriteAll(dir / ".user.settings.tmp-abc123", "left by a kill");  // a write of an earlier version
+    WriteAll(dir / ".user.settings.Zq81xA", "left by a kill");      // the file-system layer's form
+    WriteAll(dir / ".user.settings.keep", "not a temporary name");
     for (int round = 0; round < 3; ++round) {
         const pid_t child = ::fork();
         if (child == 0) {
@@ -430,9 +485,14 @@ TEST_F(Settings, TemporaryFilesOfKilledWritesGoWithTheNextWrite)
     CSettingsKey key;
     ASSERT_TRUE(key.Open("SYOTOKU", "Rv52")) << key.LastError().Describe();  // the file is whole
     ASSERT_TRUE(key.SetString("", "After", "x"));
-    for (const auto& entry : fs::directory_iterator(dir))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << entry.path();
+        const bool temporary = name.rfind(".user.settings.", 0) == 0 && name.size() == 21 && name != ".user.settings.lock";
+        EXPECT_FALSE(temporary) << entry.path();
+    }
     EXPECT_EQ(ReadAll(dir / "user.settings.backup"), "mine");
+    EXPECT_EQ(ReadAll(dir / ".user.settings.keep"), "not a temporary name");
 }
 
 }  // namespace
