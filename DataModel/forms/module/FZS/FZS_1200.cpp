@@ -25,17 +25,9 @@ protected:
 
 // Reads (date): the Western year, month or day of the day after the date,
 // shown with `figures` integer digits; null for an empty date.
-class CRvFZSDayAfter : public CRvCalc<CCmxIDCalcZeroNum> {
+class CRvFZSDayAfter : public CRvFZSBirthPart {
 protected:
-    CRvFZSDayAfter(const CRvIdMap& map, int id, const int* reads, RvFZSPart part, int figures)
-        : CRvCalc(map), m_Part(part)
-    {
-        Register(id, reads);
-        SetIntegerFigure(figures);
-        SetDecimalFigure(0);
-        SetIntSuppressMode(0, 0);
-        SetDecSuppressMode(0, 0);
-    }
+    using CRvFZSBirthPart::CRvFZSBirthPart;
     int Calc() override
     {
         m_Value = CCmxIsValueBCD();
@@ -43,13 +35,9 @@ protected:
         if (date.IsNull())
             return 1;
         date += 1;
-        int year = 0, month = 0, day = 0;
-        if (!date.GetSeireki(year, month, day))
-            return 1;
-        m_Value = CCmxIsValueBCD(m_Part == RvFZSPart::Month ? month : m_Part == RvFZSPart::Day ? day : year);
+        m_Value = RvFZSPartOf(date, m_Part);
         return 1;
     }
-    RvFZSPart m_Part;
 };
 
 RV_ITEM(CRvFZS_1200_00500_Prn, CRvGatedCopy<CIDCalcString>, 26844, (1070, 24));

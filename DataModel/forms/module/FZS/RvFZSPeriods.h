@@ -30,12 +30,7 @@ protected:
     }
     int Calc() override
     {
-        m_Value = CCmxIsValueBCD();
-        const CCmxIsValueFmDate date = GetDateValue(ReadAt(0), nullptr);
-        int year = 0, month = 0, day = 0;
-        if (date.IsNull() || !date.GetSeireki(year, month, day))
-            return 1;
-        m_Value = CCmxIsValueBCD(m_Part == RvFZSPart::Year ? year : m_Part == RvFZSPart::Month ? month : day);
+        m_Value = RvFZSPartOf(GetDateValue(ReadAt(0), nullptr), m_Part);
         return 1;
     }
     int GetString(CCmxIsValueString& value) override

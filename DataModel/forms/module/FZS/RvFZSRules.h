@@ -70,6 +70,15 @@ protected:
 // Which part of a date an item takes.
 enum class RvFZSPart { Month, Day, Year };
 
+// The Western year, month or day of a date; null for an empty date.
+inline CCmxIsValueBCD RvFZSPartOf(const CCmxIsValueFmDate& date, RvFZSPart part)
+{
+    int year = 0, month = 0, day = 0;
+    if (date.IsNull() || !date.GetSeireki(year, month, day))
+        return CCmxIsValueBCD();
+    return CCmxIsValueBCD(part == RvFZSPart::Year ? year : part == RvFZSPart::Month ? month : day);
+}
+
 // Reads (date): the Western month, day or year of the date, shown with
 // `figures` integer digits; null for an empty date.
 class CRvFZSBirthPart : public CRvCalc<CCmxIDCalcZeroNum> {
@@ -85,12 +94,7 @@ protected:
     }
     int Calc() override
     {
-        m_Value = CCmxIsValueBCD();
-        const CCmxIsValueFmDate date = GetDateValue(ReadAt(0), nullptr);
-        int year = 0, month = 0, day = 0;
-        if (date.IsNull() || !date.GetSeireki(year, month, day))
-            return 1;
-        m_Value = CCmxIsValueBCD(m_Part == RvFZSPart::Month ? month : m_Part == RvFZSPart::Day ? day : year);
+        m_Value = RvFZSPartOf(GetDateValue(ReadAt(0), nullptr), m_Part);
         return 1;
     }
     RvFZSPart m_Part;
