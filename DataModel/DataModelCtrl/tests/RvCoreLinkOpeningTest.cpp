@@ -1,7 +1,7 @@
 // Opening a real record through the entry point with the installed catalogue:
 // the core link makes the items of the groups the opening creates, and the
 // whole record recalculates over them.
-#include "fixtures/RvSheetTestKit.h"
+#include "fixtures/RvInstalledCatalogueKit.h"
 
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
 #include "DataModel/DataModelCtrl/RvDataModelTables.h"
@@ -19,15 +19,6 @@ using namespace ctrltest;
 
 namespace {
 
-// The catalogue installed beside the test program.
-std::string InstalledCatalogueFile()
-{
-    char buf[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    std::string exe(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
-    return exe.substr(0, exe.rfind('/') + 1) + "Rv52Data.map";
-}
-
 // 1 when the core link makes the item: asked of a registry where it does
 // not exist yet, without keeping what is made.
 int CoreMakes(int id)
@@ -39,42 +30,7 @@ int CoreMakes(int id)
     return 1;
 }
 
-class CoreLinkOpening : public SheetFixture {
-protected:
-    void SetUp() override
-    {
-        SheetFixture::SetUp();
-        // The whole installed catalogue in place of the small test catalogue.
-        std::ifstream in(InstalledCatalogueFile(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        ASSERT_FALSE(text.str().empty());
-        std::ofstream(catalogue, std::ios::binary | std::ios::trunc) << text.str();
-        std::string error;
-        ASSERT_TRUE(installed.LoadText(text.str(), "Rv52Data.map", &error)) << error;
-    }
-    void TearDown() override
-    {
-        DataModelComponentUninitialize();
-        SheetFixture::TearDown();
-    }
-
-    // The item IDs of the models of a group, in the installed catalogue.
-    std::vector<int> ItemsOf(const char* group) const
-    {
-        std::vector<int> ids;
-        for (int g = 0; g_RvGroupModelTable[g][0]; ++g) {
-            if (std::strcmp(g_RvGroupModelTable[g][0], group) != 0)
-                continue;
-            for (int m = 1; m < RV_GROUP_RECORD_SIZE && g_RvGroupModelTable[g][m]; ++m)
-                if (const std::vector<int>* items = installed.ItemsOfModel(g_RvGroupModelTable[g][m]))
-                    ids.insert(ids.end(), items->begin(), items->end());
-        }
-        return ids;
-    }
-
-    CItemCatalogue installed;
-};
+class CoreLinkOpening : public InstalledCatalogueFixture {};
 
 // A record with the income-by-kind sheet (kind 30) and the loss return
 // (kind 60) selected: a loss return, so sections A, D and E of the sheet and

@@ -5,6 +5,7 @@
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 #include "DataModel/catalogue/RvKindMapTable.h"
 #include "DataModel/factory/RvFactoryLinks.h"
+#include "DataModel/tests/fixtures/RvItemClasses.h"
 #include "DataModel/factory/RvKindMap.h"
 #include "fields/IDObject.h"
 #include "storage/ItemCatalogue.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+using kittest::MadeObject;
+
 // The catalogue installed beside the test program.
 std::string InstalledCatalogue()
 {
@@ -31,12 +34,6 @@ std::string InstalledCatalogue()
 }
 
 // The object a maker left for an item ID, found whether it repeats or not.
-CIDObject* MadeObject(int id)
-{
-    CIDObject* o = CIDObject::zGetGrowIDObject(id);
-    return o ? o : CIDObject::zGetIDObject(id, 0);
-}
-
 class FactoryHead : public ::testing::Test {
 protected:
     void SetUp() override

@@ -3,7 +3,7 @@
 // of its selected sheets open, and the module's link makes every item of
 // them; in the other modes no item of the module's first range exists after
 // the opening.
-#include "fixtures/RvSheetTestKit.h"
+#include "fixtures/RvInstalledCatalogueKit.h"
 
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
 #include "DataModel/DataModelCtrl/RvDataModelTables.h"
@@ -18,14 +18,6 @@ using namespace ctrltest;
 
 namespace {
 
-std::string InstalledCatalogueFile()
-{
-    char buf[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    std::string exe(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
-    return exe.substr(0, exe.rfind('/') + 1) + "Rv52Data.map";
-}
-
 const char* const kModeSettings[] = {
     "",
     "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n",
@@ -33,40 +25,7 @@ const char* const kModeSettings[] = {
     "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTax03AddOn\" = 1\n",
 };
 
-class ForeignModuleOpening : public SheetFixture {
-protected:
-    void SetUp() override
-    {
-        SheetFixture::SetUp();
-        std::ifstream in(InstalledCatalogueFile(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        ASSERT_FALSE(text.str().empty());
-        std::ofstream(catalogue, std::ios::binary | std::ios::trunc) << text.str();
-        std::string error;
-        ASSERT_TRUE(installed.LoadText(text.str(), "Rv52Data.map", &error)) << error;
-    }
-    void TearDown() override
-    {
-        DataModelComponentUninitialize();
-        SheetFixture::TearDown();
-    }
-
-    std::vector<int> ItemsOf(const char* group) const
-    {
-        std::vector<int> ids;
-        for (int g = 0; g_RvGroupModelTable[g][0]; ++g) {
-            if (std::strcmp(g_RvGroupModelTable[g][0], group) != 0)
-                continue;
-            for (int m = 1; m < RV_GROUP_RECORD_SIZE && g_RvGroupModelTable[g][m]; ++m)
-                if (const std::vector<int>* items = installed.ItemsOfModel(g_RvGroupModelTable[g][m]))
-                    ids.insert(ids.end(), items->begin(), items->end());
-        }
-        return ids;
-    }
-
-    CItemCatalogue installed;
-};
+class ForeignModuleOpening : public InstalledCatalogueFixture {};
 
 // Stored in mode 2 with the resident-type (4010) and travel (4020) sheets
 // selected, the record opens in mode 2 with an object for every catalogue

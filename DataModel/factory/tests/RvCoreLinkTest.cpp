@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "DataModel/factory/RvFactoryLinks.h"
+#include "DataModel/tests/fixtures/RvItemClasses.h"
 #include "DataModel/factory/RvGenericMakersTable.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDInput.h"
@@ -25,6 +26,8 @@
 #include <vector>
 
 namespace {
+
+using kittest::MadeObject;
 
 using Part = int (*)(int);
 const Part kParts[7] = {SetUpCoreObjects1, SetUpCoreObjects2, SetUpCoreObjects3, SetUpCoreObjects4,
@@ -48,12 +51,6 @@ const RvPartsFile& Table()
 }
 
 // The object an item's maker left, found whether it repeats or not.
-CIDObject* MadeObject(int id)
-{
-    CIDObject* o = CIDObject::zGetGrowIDObject(id);
-    return o ? o : CIDObject::zGetIDObject(id, 0);
-}
-
 // The class of an object by its name, without namespaces.
 std::string ClassName(const CIDObject& o)
 {

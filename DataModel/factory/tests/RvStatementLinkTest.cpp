@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DataModel/factory/RvFactoryLinks.h"
+#include "DataModel/tests/fixtures/RvItemClasses.h"
 #include "DataModel/factory/RvGenericMakersTable.h"
 #include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
@@ -25,29 +26,12 @@
 
 namespace {
 
+using kittest::MadeObject;
+using kittest::ClassOf;
+
 typedef int (*Part)(int);
 const Part kParts[4] = {SetUpStatementObjects1, SetUpStatementObjects2, SetUpStatementObjects3,
                         SetUpStatementObjects4};
-
-CIDObject* MadeObject(int id)
-{
-    CIDObject* o = CIDObject::zGetGrowIDObject(id);
-    return o ? o : CIDObject::zGetIDObject(id, 0);
-}
-
-// The class name of an object, without the namespace of a source's own
-// classes.
-std::string ClassOf(const CIDObject& o)
-{
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(o).name(), nullptr, nullptr, &status);
-    std::string s = status == 0 && name ? name : typeid(o).name();
-    std::free(name);
-    const std::string anonymous = "(anonymous namespace)::";
-    if (s.rfind(anonymous, 0) == 0)
-        s = s.substr(anonymous.size());
-    return s;
-}
 
 // The generic classes of the maker-table lines, and the row form of each
 // single-value class (CIDInputNumber as CCmxIDGrowInputNumber,
