@@ -27,6 +27,28 @@ int StatementPart(int part, int itemId)
     return MakeInPart(kRvLinkParts_SetUpStatementObjects, kRvLinkPartsCount_SetUpStatementObjects, part, itemId);
 }
 
+int ReturnFormPart(int part, int itemId)
+{
+    return MakeInPart(kRvLinkParts_SetUpReturnFormObjects, kRvLinkPartsCount_SetUpReturnFormObjects, part, itemId);
+}
+
+int AttachmentPart(int part, int itemId)
+{
+    return MakeInPart(kRvLinkParts_SetUpAttachmentObjects, kRvLinkPartsCount_SetUpAttachmentObjects, part, itemId);
+}
+
+int ForeignSheetPart(int part, int itemId)
+{
+    return MakeInPart(kRvLinkParts_SetUpForeignSheetObjects, kRvLinkPartsCount_SetUpForeignSheetObjects, part,
+                      itemId);
+}
+
+int ForeignIncomePart(int part, int itemId)
+{
+    return MakeInPart(kRvLinkParts_SetUpForeignIncomeObjects, kRvLinkPartsCount_SetUpForeignIncomeObjects, part,
+                      itemId);
+}
+
 int ForeignModulePart(int part, int itemId)
 {
     return MakeInPart(kRvLinkParts_SetUpForeignModuleObjects, kRvLinkPartsCount_SetUpForeignModuleObjects, part,
@@ -81,11 +103,64 @@ int SetUpForeignModuleObjects(int itemId)
                : 0;
 }
 
-// The links not written yet answer 0.
-int SetUpReturnFormObjects(int) { return 0; }
-int SetUpAttachmentObjects(int) { return 0; }
-int SetUpForeignSheetObjects(int) { return 0; }
-int SetUpForeignIncomeObjects(int) { return 0; }
+// The return-form link: form A's pages 1 and 2 (with 3311), form B's pages 1
+// and 2, pages 2 to 4 with their print sheets, the loss-return annexes.
+int SetUpReturnFormObjects1(int itemId) { return ReturnFormPart(1, itemId); }
+int SetUpReturnFormObjects2(int itemId) { return ReturnFormPart(2, itemId); }
+int SetUpReturnFormObjects3(int itemId) { return ReturnFormPart(3, itemId); }
+int SetUpReturnFormObjects4(int itemId) { return ReturnFormPart(4, itemId); }
+
+int SetUpReturnFormObjects(int itemId)
+{
+    return SetUpReturnFormObjects1(itemId) || SetUpReturnFormObjects2(itemId) || SetUpReturnFormObjects3(itemId) ||
+                   SetUpReturnFormObjects4(itemId)
+               ? 1
+               : 0;
+}
+
+// The attachment link: twelve parts over the attachments and schedules from
+// 10581 to 24119, tried in the order of their numbers. A part whose rows the
+// table does not hold yet answers 0.
+int SetUpAttachmentObjects1(int itemId) { return AttachmentPart(1, itemId); }
+int SetUpAttachmentObjects2(int itemId) { return AttachmentPart(2, itemId); }
+int SetUpAttachmentObjects3(int itemId) { return AttachmentPart(3, itemId); }
+int SetUpAttachmentObjects4(int itemId) { return AttachmentPart(4, itemId); }
+int SetUpAttachmentObjects5(int itemId) { return AttachmentPart(5, itemId); }
+int SetUpAttachmentObjects6(int itemId) { return AttachmentPart(6, itemId); }
+int SetUpAttachmentObjects7(int itemId) { return AttachmentPart(7, itemId); }
+int SetUpAttachmentObjects8(int itemId) { return AttachmentPart(8, itemId); }
+int SetUpAttachmentObjects9(int itemId) { return AttachmentPart(9, itemId); }
+int SetUpAttachmentObjects10(int itemId) { return AttachmentPart(10, itemId); }
+int SetUpAttachmentObjects11(int itemId) { return AttachmentPart(11, itemId); }
+int SetUpAttachmentObjects12(int itemId) { return AttachmentPart(12, itemId); }
+
+int SetUpAttachmentObjects(int itemId)
+{
+    using Part = int (*)(int);
+    static constexpr Part kParts[] = {
+        SetUpAttachmentObjects1, SetUpAttachmentObjects2,  SetUpAttachmentObjects3,  SetUpAttachmentObjects4,
+        SetUpAttachmentObjects5, SetUpAttachmentObjects6,  SetUpAttachmentObjects7,  SetUpAttachmentObjects8,
+        SetUpAttachmentObjects9, SetUpAttachmentObjects10, SetUpAttachmentObjects11, SetUpAttachmentObjects12,
+    };
+    for (Part part : kParts)
+        if (part(itemId))
+            return 1;
+    return 0;
+}
+
+// The foreign-national sheets and the dialog FD0130.
+int SetUpForeignSheetObjects1(int itemId) { return ForeignSheetPart(1, itemId); }
+int SetUpForeignSheetObjects2(int itemId) { return ForeignSheetPart(2, itemId); }
+
+int SetUpForeignSheetObjects(int itemId)
+{
+    return SetUpForeignSheetObjects1(itemId) || SetUpForeignSheetObjects2(itemId) ? 1 : 0;
+}
+
+// The foreign-source income sheets of custom mode 3, the last link of the chain.
+int SetUpForeignIncomeObjects1(int itemId) { return ForeignIncomePart(1, itemId); }
+
+int SetUpForeignIncomeObjects(int itemId) { return SetUpForeignIncomeObjects1(itemId) ? 1 : 0; }
 
 const RvFactoryLink g_RvFactoryLinks[7] = {
     SetUpCoreObjects,         SetUpStatementObjects,     SetUpReturnFormObjects,    SetUpAttachmentObjects,

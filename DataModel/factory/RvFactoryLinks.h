@@ -3,7 +3,7 @@
 // SetUpObject tries them. Each creates the object of one of its own item IDs
 // and returns 1, or returns 0 for an ID that is not its own. A link with a
 // link-parts table (DataModel/factory/*.parts) asks its switch parts in
-// order; a link still to be written answers 0.
+// order; a part whose table holds no rows yet answers 0.
 
 int SetUpCoreObjects(int itemId);           // basic data, dialogs, print options, return calculation
 int SetUpStatementObjects(int itemId);      // blue and white statements
@@ -34,6 +34,37 @@ int SetUpStatementObjects4(int itemId);
 int SetUpForeignModuleObjects1(int itemId);
 int SetUpForeignModuleObjects2(int itemId);
 int SetUpForeignModuleObjects3(int itemId);
+
+// The switch parts of the return-form link
+// (DataModel/factory/RvReturnFormLink.parts).
+int SetUpReturnFormObjects1(int itemId);
+int SetUpReturnFormObjects2(int itemId);
+int SetUpReturnFormObjects3(int itemId);
+int SetUpReturnFormObjects4(int itemId);
+
+// The switch parts of the attachment link
+// (DataModel/factory/RvAttachmentLink.parts).
+int SetUpAttachmentObjects1(int itemId);
+int SetUpAttachmentObjects2(int itemId);
+int SetUpAttachmentObjects3(int itemId);
+int SetUpAttachmentObjects4(int itemId);
+int SetUpAttachmentObjects5(int itemId);
+int SetUpAttachmentObjects6(int itemId);
+int SetUpAttachmentObjects7(int itemId);
+int SetUpAttachmentObjects8(int itemId);
+int SetUpAttachmentObjects9(int itemId);
+int SetUpAttachmentObjects10(int itemId);
+int SetUpAttachmentObjects11(int itemId);
+int SetUpAttachmentObjects12(int itemId);
+
+// The switch parts of the foreign-sheet link
+// (DataModel/factory/RvForeignSheetLink.parts).
+int SetUpForeignSheetObjects1(int itemId);
+int SetUpForeignSheetObjects2(int itemId);
+
+// The one switch part of the foreign-income link
+// (DataModel/factory/RvForeignIncomeLink.parts).
+int SetUpForeignIncomeObjects1(int itemId);
 
 // The chain after the kind map, in its final order.
 typedef int (*RvFactoryLink)(int itemId);

@@ -15,7 +15,11 @@ struct RvLinkName {
 inline constexpr RvLinkName kRvLinkNames[] = {
     {"SetUpCoreObjects", 7},
     {"SetUpStatementObjects", 4},
+    {"SetUpReturnFormObjects", 4},
+    {"SetUpAttachmentObjects", 12},
+    {"SetUpForeignSheetObjects", 2},
     {"SetUpForeignModuleObjects", 3},
+    {"SetUpForeignIncomeObjects", 1},
 };
 
 // One item ID of a link and the part that holds it.

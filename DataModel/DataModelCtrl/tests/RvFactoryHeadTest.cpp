@@ -12,6 +12,7 @@
 #include "idlib/CmxIDInput.h"
 #include "DataModel/factory/RvLinkPartsReader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -132,12 +133,16 @@ TEST_F(FactoryHead, NoItemIsMadeTwice)
     }
 }
 
-// The IDs of the links' tables, each with its link's name.
+// The IDs of every link-parts table (DataModel/factory/*.parts), each with
+// its link's name.
 std::map<int, std::string> TableIds()
 {
     std::map<int, std::string> ids;
-    for (const char* file : {"RvCoreLink.parts", "RvStatementLink.parts", "RvForeignModuleLink.parts"}) {
-        const std::string path = std::string(VANTA_LINK_PARTS_DIR) + "/" + file;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(std::string(VANTA_LINK_PARTS_DIR))) {
+        if (entry.path().extension() != ".parts")
+            continue;
+        const std::string path = entry.path().string();
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
