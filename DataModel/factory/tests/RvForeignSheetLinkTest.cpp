@@ -221,9 +221,11 @@ TEST_F(ForeignSheetLink, GenericCasesAreMadeWithTheirClassAndConstants)
         }
     EXPECT_EQ(cases.size(), 48u);
     // No other generic row.
-    for (const auto& [id, e] : m_Ids)
-        if (e.generic)
+    for (const auto& [id, e] : m_Ids) {
+        if (e.generic) {
             EXPECT_TRUE(cases.count(id)) << "item " << id << " (table line " << e.line << ") is no generic case";
+        }
+    }
 }
 
 // The forms' blocks of the table from the lowest to the highest ID, with the
@@ -343,9 +345,11 @@ TEST_F(ForeignSheetLink, RowDatePartsFollowTheirRows)
 
     // The first detail rows with the parts of their first date.
     CIDObject::zSetStructAutoGrow(1);
-    for (int id = 24724; id <= 24760; ++id)
-        if (id != 24756 && id != 24757 && id != 24758)
+    for (int id = 24724; id <= 24760; ++id) {
+        if (id != 24756 && id != 24757 && id != 24758) {
             ASSERT_EQ(SetUpForeignSheetObjects(id), 1) << id;
+        }
+    }
     CIDObject::zSetArraySize(24759, 3);
     for (int id : {24727, 24728, 24729, 24730, 24731})
         EXPECT_EQ(CIDObject::zGetArraySize(id), 3) << id;
@@ -413,15 +417,17 @@ TEST_F(ForeignSheetLink, EndsGapsAndPlainInputs)
                 EXPECT_EQ(ClassOf(*o), c.className);
             });
             EXPECT_EQ(made, part == c.part ? 1 : 0) << "part " << part;
-            if (!made)
+            if (!made) {
                 EXPECT_EQ(AllocationCount(), before) << "part " << part;
+            }
         }
         const long before = AllocationCount();
         EXPECT_EQ(SetUpForeignSheetObjects(c.id), c.part ? 1 : 0);
-        if (c.part)
+        if (c.part) {
             delete MadeObject(c.id);
-        else
+        } else {
             EXPECT_EQ(AllocationCount(), before);
+        }
     }
 }
 
