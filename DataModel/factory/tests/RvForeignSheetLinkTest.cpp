@@ -10,6 +10,7 @@
 #include "DataModel/factory/RvFactoryLinks.h"
 #include "DataModel/factory/RvGenericMakersTable.h"
 #include "DataModel/factory/RvLinkPartsReader.h"
+#include "DataModel/tests/fixtures/RvLinkTestKit.h"
 #include "DataModel/tests/fixtures/AllocationCounter.h"
 #include "DataModel/tests/fixtures/RvItemClasses.h"
 #include "fields/IDObject.h"
@@ -18,7 +19,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -120,30 +120,18 @@ protected:
     {
         CIDObject::zInitializeIDObject();
         CIDObject::zSetIDExceptionMode(0);
-        const std::string path = std::string(VANTA_LINK_PARTS_DIR) + "/RvForeignSheetLink.parts";
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::vector<std::string> errors;
-        ASSERT_TRUE(RvReadParts(path, text.str(), m_File, errors)) << (errors.empty() ? "" : errors.front());
+        ASSERT_NO_FATAL_FAILURE(linktest::ReadLinkParts("RvForeignSheetLink.parts", m_File));
         for (const RvPartsRow& r : m_File.rows)
             for (const RvPartsId& x : r.ids)
                 m_Ids[x.id] = {r.part, r.generic, r.className, r.line};
     }
     void TearDown() override { CIDObject::zInitializeIDObject(); }
 
-    // Asks one part for the ID; what it made is checked by check and then
-    // deleted.
+    // Asks part 1 or 2 for the ID; what it made is checked by check.
     template <class Check>
     int Ask(int part, int id, Check check)
     {
-        const int made = kParts[part - 1](id);
-        if (made) {
-            CIDObject* o = MadeObject(id);
-            check(o);
-            delete o;
-        }
-        return made;
+        return linktest::AskPart(kParts[part - 1], id, check);
     }
 
     RvPartsFile m_File;
