@@ -1,6 +1,6 @@
 // A record with the foreign-national sheets in custom mode 1, over a real
 // business-operator database and the installed catalogue: opened, its eleven
-// sheet kinds chosen and a non-resident allocation sheet entered, stored, and
+// sheets opened and a non-resident allocation sheet entered, stored, and
 // opened again in a fresh registry, it has an object for every catalogue item
 // of the eleven groups, recalculates over them and chains its figures from
 // the allocation sheet through the summary and the non-resident return to
@@ -66,29 +66,42 @@ protected:
 
 TEST_F(ForeignSheetOpening, AStoredNonResidentRecordReopensAndChainsItsFigures)
 {
+    // A record of the year 2024 stored without the add-on, whose sheet list
+    // holds the eleven kinds.
+    long key = 0;
+    {
+        helpertest::SettingsFolder settings;
+        settings.Machine("");
+        key = StoreUnchosen();
+        ASSERT_EQ(1, DataModelComponentInitialize(0, catalogue.c_str()));
+        CRvDataModelCtrl* ctrl = GetDataModelCtrl();
+        ASSERT_NE(ctrl, nullptr);
+        ASSERT_EQ(1, CreateDataModel(server.c_str(), "bop1", key)) << LastMessage();
+        for (const Sheet& s : kSheets)
+            EXPECT_EQ(ctrl->IsGroupModelCreated(s.group), 0) << s.group;
+        CCmxIsValueFmDate returnDate;
+        returnDate.SetSeireki(2024, 12, 31);
+        CIDObject::zSetDateValue(10, 0, returnDate);
+        ASSERT_EQ(1, ctrl->WriteAll_Silent(0)) << LastMessage();
+        EXPECT_EQ(1, DestroyDataModel());
+        DataModelComponentUninitialize();
+        CIDObject::zInitializeIDObject();
+    }
     helpertest::SettingsFolder settings;
     settings.Machine(kModeOne);
-    const long key = StoreUnchosen();
 
-    // Opened: the return date in 2024, the eleven sheets chosen, and the
-    // allocation sheet the opening gave them made a non-resident's with one
-    // converted row and the day ratio of its foreign-tax-credit box.
+    // Opened with the add-on, the eleven sheets open with it, and the
+    // allocation sheet the opening gave them is made a non-resident's with
+    // one converted row and the day ratio of its foreign-tax-credit box.
     ASSERT_EQ(1, DataModelComponentInitialize(0, catalogue.c_str()));
     CRvDataModelCtrl* ctrl = GetDataModelCtrl();
     ASSERT_NE(ctrl, nullptr);
     ASSERT_EQ(1, CreateDataModel(server.c_str(), "bop1", key)) << LastMessage();
     for (const Sheet& s : kSheets)
-        EXPECT_EQ(ctrl->IsGroupModelCreated(s.group), 0) << s.group;
-    CCmxIsValueFmDate returnDate;
-    returnDate.SetSeireki(2024, 12, 31);
-    CIDObject::zSetDateValue(10, 0, returnDate);
-    for (const Sheet& s : kSheets)
-        CIDObject::zSetBOOLValue(371, CRvDataModelCtrl::KindRow(s.kind), CCmxIsValueBOOL(1));
-    ctrl->ReCreateSheetData();
-    for (const Sheet& s : kSheets)
         ASSERT_NE(ctrl->IsGroupModelCreated(s.group), 0) << s.group;
     ASSERT_EQ(CIDObject::zGetArraySize(24540), 1);
     EXPECT_EQ(Str(CIDObject::zGetBCDValue(24468, 0)), "2024");
+    EXPECT_EQ(Str(CIDObject::zGetBCDValue(24473, 0)), "2024");
     ASSERT_EQ(CIDObject::zGetArraySize(24553), 17);
     CIDObject::zSetBCDValue(24490, 0, CCmxIsValueBCD(2));
     CIDObject::zSetBCDValue(24547, 0, CCmxIsValueBCD("20000.00"));
@@ -157,13 +170,15 @@ TEST_F(ForeignSheetOpening, AStoredNonResidentRecordReopensAndChainsItsFigures)
     EXPECT_EQ(1, DestroyDataModel());
 }
 
-// A record of custom mode 1 with none of the sheets chosen: opening it asks
-// for no item of the sheets' range and makes none; the dialog items of the
-// common data (3323 to 3357) are made by the foreign-sheet link all the same.
+// A record opened without the add-on, whose sheet list holds the eleven
+// kinds: the sheets are not offered, and the opening asks for no item of
+// their range and makes none; the dialog items of the common data (3323 to
+// 3357) are made by the foreign-sheet link all the same. (With the add-on the
+// sheets are always chosen.)
 TEST_F(ForeignSheetOpening, ARecordWithoutTheSheetsMakesNoneOfTheirItems)
 {
     helpertest::SettingsFolder settings;
-    settings.Machine(kModeOne);
+    settings.Machine("");
     const long key = StoreUnchosen();
     AskedCtrl ctrl(0, catalogue.c_str());
     ctrl.DBInitialize(server.c_str(), "bop1");

@@ -23,6 +23,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -82,6 +84,25 @@ const std::vector<GenericCase>& GenericCases()
 // its date's, and so are the year, month and day parts after it, which the
 // cases leave to the kind map.
 const int kRowDateEras[] = {24728, 24733, 24739, 24744, 24765, 24771, 24776, 24781, 24788};
+
+// The generic classes of the cases by their names.
+std::type_index GenericType(const std::string& name)
+{
+    static const std::map<std::string, std::type_index> types = {
+        {"CIDInputBOOL", typeid(CIDInputBOOL)},
+        {"CIDInputNumber", typeid(CIDInputNumber)},
+        {"CCmxIDInputZeroNum", typeid(CCmxIDInputZeroNum)},
+        {"CCmxIDGrowInputZeroNum", typeid(CCmxIDGrowInputZeroNum)},
+        {"CCmxIDCalcFlag", typeid(CCmxIDCalcFlag)},
+        {"CCmxIDInputGengo", typeid(CCmxIDInputGengo)},
+        {"CCmxIDGrowAutoNumber", typeid(CCmxIDGrowAutoNumber)},
+        {"CCmxIDGrowDisable", typeid(CCmxIDGrowDisable)},
+        {"CCmxIDAlias", typeid(CCmxIDAlias)},
+        {"CCmxIDGrowValueNumber", typeid(CCmxIDGrowValueNumber)},
+    };
+    auto t = types.find(name);
+    return t == types.end() ? std::type_index(typeid(void)) : t->second;
+}
 
 // ID+k and ID-k of the arguments written as numbers.
 std::string Expand(const std::string& arguments, int id)
@@ -198,7 +219,7 @@ TEST_F(ForeignSheetLink, GenericCasesAreMadeWithTheirClassAndConstants)
             for (int part = 1; part <= 2; ++part) {
                 const int made = Ask(part, id, [&](CIDObject* o) {
                     ASSERT_NE(o, nullptr);
-                    EXPECT_EQ(ClassOf(*o), c.className);
+                    EXPECT_EQ(std::type_index(typeid(*o)), GenericType(c.className)) << ClassOf(*o);
                     EXPECT_EQ(CIDObject::zIsGrowType(id), std::string(c.className).rfind("CCmxIDGrow", 0) == 0 ? 1 : 0);
                     ExpectConstants(o, Words(arguments));
                 });
@@ -402,7 +423,11 @@ TEST_F(ForeignSheetLink, EndsGapsAndPlainInputs)
             const long before = AllocationCount();
             const int made = Ask(part, c.id, [&](CIDObject* o) {
                 ASSERT_NE(o, nullptr);
-                EXPECT_EQ(ClassOf(*o), c.className);
+                if (std::string(c.className).rfind("CRv", 0) == 0) {
+                    EXPECT_EQ(ClassOf(*o), c.className);
+                } else {
+                    EXPECT_EQ(std::type_index(typeid(*o)), GenericType(c.className)) << ClassOf(*o);
+                }
             });
             EXPECT_EQ(made, part == c.part ? 1 : 0) << "part " << part;
             if (!made) {
@@ -508,22 +533,24 @@ TEST_F(ForeignSheetLinkItems, TheDisableItemReadsItsTargetOnItsRow)
     EXPECT_EQ(d->GetTargetID(), 24510);
 }
 
-// 24556 shows the foreign amount 24547 of its own row; 24565 the yen amount
-// 24560 of its own row.
-TEST_F(ForeignSheetLinkItems, AliasesReadTheirSourceAtTheirRow)
+// 24556 shows the foreign amount 24547 and 24565 the yen amount 24560 of
+// the first compensation row: they are single items over the rows.
+TEST_F(ForeignSheetLinkItems, AliasesReadTheFirstRowOfTheirSource)
 {
     Make({24547, 24556, 24565});
     new CCmxIDGrowInputNumber(24560);
-    for (int id : {24547, 24556, 24560, 24565})
+    for (int id : {24547, 24560})
         CIDObject::zSetArraySize(id, 2);
-    CIDObject::zSetBCDValue(24547, 0, CCmxIsValueBCD("10.5"));
-    CIDObject::zSetBCDValue(24547, 1, CCmxIsValueBCD("1234.56"));
-    CIDObject::zSetBCDValue(24560, 1, CCmxIsValueBCD(80000));
+    CIDObject::zSetBCDValue(24547, 0, CCmxIsValueBCD("1234.56"));
+    CIDObject::zSetBCDValue(24547, 1, CCmxIsValueBCD("10.5"));
+    CIDObject::zSetBCDValue(24560, 0, CCmxIsValueBCD(80000));
     CIDObject::zCalcAll();
-    EXPECT_EQ(Amount(24556, 0), "10.5");
-    EXPECT_EQ(Amount(24556, 1), "1234.56");
-    EXPECT_EQ(Amount(24565, 1), "80000");
-    EXPECT_EQ(Amount(24565, 0), "<null>");
+    EXPECT_EQ(CIDObject::zIsGrowType(24556), 0);
+    EXPECT_EQ(Amount(24556, 0), "1234.56");
+    EXPECT_EQ(Amount(24565, 0), "80000");
+    CIDObject::zSetBCDValue(24547, 0, CCmxIsValueBCD("99.99"));
+    CIDObject::zCalcAll();
+    EXPECT_EQ(Amount(24556, 0), "99.99");
 }
 
 // What is written into the first totalled amount 24750 of a row is kept,
