@@ -183,10 +183,13 @@ TEST_F(ForeignSheetOpening, ARecordWithoutTheSheetsMakesNoneOfTheirItems)
     AskedCtrl ctrl(0, catalogue.c_str());
     ctrl.DBInitialize(server.c_str(), "bop1");
     ASSERT_EQ(1, ctrl.CreateOpenData(key)) << LastMessage();
-    int asked = 0;
-    for (int id : ctrl.asked)
+    int asked = 0, dialog = 0;
+    for (int id : ctrl.asked) {
         asked += id >= 24120 && id <= 25261 ? 1 : 0;
+        dialog += id >= 3323 && id <= 3357 ? 1 : 0;
+    }
     EXPECT_EQ(asked, 0);
+    EXPECT_EQ(dialog, 3357 - 3323 + 1);
     int made = 0;
     for (int id = 24120; id <= 25261; ++id)
         made += CRvDataModelCtrl::IDInstanceCheck(id);
