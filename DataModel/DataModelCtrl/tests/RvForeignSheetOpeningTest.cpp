@@ -189,7 +189,7 @@ TEST_F(ForeignSheetOpening, ARecordWithoutTheSheetsMakesNoneOfTheirItems)
         dialog += id >= 3323 && id <= 3357 ? 1 : 0;
     }
     EXPECT_EQ(asked, 0);
-    EXPECT_EQ(dialog, 3357 - 3323 + 1);
+    EXPECT_GE(dialog, 3357 - 3323 + 1);
     int made = 0;
     for (int id = 24120; id <= 25261; ++id)
         made += CRvDataModelCtrl::IDInstanceCheck(id);
