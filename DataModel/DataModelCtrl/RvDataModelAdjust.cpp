@@ -10,6 +10,7 @@
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/records/RvCustomMode.h"
 #include "DataModel/helpers/choices/RvPrintOutputLists.h"
+#include "DataModel/helpers/dates/RvDateUtilities.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "fields/IDObject.h"
 #include "idlib/BrelIDHelper.h"
@@ -80,7 +81,11 @@ void CRvDataModelCtrl::ModifiedForeignSheet(int kind)
     for (int id : {24540, 24553, 24563})
         CIDObject::zSetStructArraySize(id);
     if (CIDObject::zGetArraySize(24540) == 0) {
-        const int y = IntValue(15, 0);
+        // The return year, as item 15 takes it from the return date 10: read
+        // from the date itself, since a record that opens with the sheet
+        // creates it while loading, before item 15 is recalculated.
+        const CCmxIsValueBCD year = RvxGetYYYYFromDate(10, 0);
+        const int y = year.IsNull() ? 0 : year.GetInt();
         CIDObject::zSetArraySize(24540, 1);
         const int values[][2] = {{24466, 1}, {24492, 1},  {24468, y},  {24469, 1}, {24470, 1},
                                  {24473, y}, {24474, 12}, {24475, 31}, {24539, 1}};

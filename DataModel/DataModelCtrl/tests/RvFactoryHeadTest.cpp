@@ -287,4 +287,30 @@ TEST_F(FactoryHead, SetUpObjectAnswers)
     }
 }
 
+// The foreign-national sheets' range 24120 to 25261 and the dialog items 3323
+// to 3357 hold only the foreign-sheet link's items and plain inputs: every ID
+// of them has exactly one maker, but 24464 and 24465, which no form names
+// and nothing makes. The foreign-sheet link answers nowhere else.
+TEST_F(FactoryHead, TheForeignSheetRangesAreTheForeignSheetLinks)
+{
+    int made = 0;
+    for (int id = 1; id <= 27154; ++id) {
+        const bool inRange = (id >= 3323 && id <= 3357) || (id >= 24120 && id <= 25261);
+        if (!inRange) {
+            ASSERT_EQ(SetUpForeignSheetObjects(id), 0) << "item " << id;
+            continue;
+        }
+        const std::vector<std::string> makers = MakersOf(id);
+        if (id == 24464 || id == 24465) {
+            EXPECT_TRUE(makers.empty()) << "item " << id << ": " << makers[0];
+            continue;
+        }
+        ASSERT_EQ(makers.size(), 1u) << "item " << id;
+        EXPECT_TRUE(makers[0] == "kind" || makers[0] == "SetUpForeignSheetObjects") << "item " << id << ": " << makers[0];
+        if (makers[0] == "SetUpForeignSheetObjects")
+            ++made;
+    }
+    EXPECT_EQ(made, 842 + 27);
+}
+
 }  // namespace

@@ -102,4 +102,21 @@ TEST_F(Fs14X0NewRecord, AGroupWithSheetsGetsNothing)
     EXPECT_EQ(CIDObject::zGetArraySize(24563), 0);
 }
 
+// A record that opens with the sheet creates it while loading, before the
+// return year 15 is recalculated from the return date: the first sheet
+// still runs over the year of the return date.
+TEST_F(Fs14X0NewRecord, TheFirstSheetTakesTheYearOfTheReturnDateWhileLoading)
+{
+    CIDObject::zSetAutoCalc(0);
+    CCmxIsValueFmDate returnDate;
+    returnDate.SetSeireki(2023, 12, 31);
+    CIDObject::zSetDateValue(10, 0, returnDate);
+    CIDObject::zClearValue(15, 0);
+    m_Ctrl->_CreateSelectedSheet(0, nullptr, nullptr, 500);
+    ASSERT_EQ(CIDObject::zGetArraySize(24540), 1);
+    EXPECT_EQ(ValueText(24468, 0), "2023");
+    EXPECT_EQ(ValueText(24473, 0), "2023");
+    EXPECT_EQ(ValueText(24474, 0), "12");
+}
+
 }  // namespace
