@@ -313,4 +313,34 @@ TEST_F(FactoryHead, TheForeignSheetRangesAreTheForeignSheetLinks)
     EXPECT_EQ(made, 842 + 27);
 }
 
+// The return-form range, 3311 and 8414 to 10580: every ID has its catalogue
+// line and its one maker, the kind map for a plain input, the return-form
+// link for an item of kind - or ic; the return-form link answers nowhere
+// else.
+TEST_F(FactoryHead, TheReturnFormRangeIsTheReturnFormLink)
+{
+    CItemCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.LoadFile(InstalledCatalogue(), "Rv52Data.map", &error)) << error;
+    int made = 0;
+    for (int id = 1; id <= 27154; ++id) {
+        const bool inRange = id == 3311 || (id >= 8414 && id <= 10580);
+        if (!inRange) {
+            const int answer = SetUpReturnFormObjects(id);
+            if (answer)
+                delete MadeObject(id);
+            ASSERT_EQ(answer, 0) << "item " << id;
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "item " << id);
+        const CItemCatalogueEntry* line = catalogue.FindId(id);
+        ASSERT_NE(line, nullptr) << "no catalogue line";
+        const std::vector<std::string> makers = MakersOf(id);
+        ASSERT_EQ(makers.size(), 1u);
+        EXPECT_EQ(makers[0], line->kind ? "kind" : "SetUpReturnFormObjects");
+        made += makers[0] == "SetUpReturnFormObjects";
+    }
+    EXPECT_EQ(made, 1733);
+}
+
 }  // namespace

@@ -19,8 +19,8 @@ TEST_F(SisxItems, RelativesRowsComeWithTheirGroup)
     Run({"SISX"}, {
         {__LINE__, "three rows through the group: flags FALSE, the rest empty",
          {{9675, 2, RV_ROWS}, {9663, 1, "花子"}},
-         {{9667, 0, "FALSE"}, {9668, 1, "FALSE"}, {9670, 2, "FALSE"}, {9672, 2, "FALSE"}, {9673, 2, "FALSE"},
-          {9663, 1, "花子"}, {9663, 2, RV_NULL}, {9666, 2, RV_NULL}, {9669, 2, RV_NULL}, {9671, 2, RV_NULL},
+         {{9667, 0, "FALSE"}, {9668, 1, "FALSE"}, {9670, 2, "FALSE"}, {9671, 2, "FALSE"}, {9672, 2, "FALSE"},
+          {9673, 2, "FALSE"}, {9663, 1, "花子"}, {9663, 2, RV_NULL}, {9666, 2, RV_NULL}, {9669, 2, RV_NULL},
           {9674, 2, RV_NULL}}},
         {__LINE__, "a flag set on one row leaves the others FALSE",
          {{9675, 1, RV_ROWS}, {9667, 1, "TRUE"}},
