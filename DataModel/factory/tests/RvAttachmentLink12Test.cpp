@@ -950,7 +950,12 @@ TEST_F(AttachmentLinkOneTwo, EndsNeighboursAndPlainInputs)
             CIDObject* o = c.id > 0 ? MadeObject(c.id) : nullptr;
             EXPECT_EQ(o != nullptr, made == 1) << "part " << k;
             if (o && c.className) {
-                EXPECT_EQ(ClassOf(*o), c.className);
+                auto generic = GenericTypes().find(c.className);
+                if (generic != GenericTypes().end()) {
+                    EXPECT_EQ(std::type_index(typeid(*o)), generic->second) << ClassOf(*o);
+                } else {
+                    EXPECT_EQ(ClassOf(*o), c.className);
+                }
             }
             delete o;
         }
@@ -971,10 +976,12 @@ TEST_F(AttachmentLinkOneTwo, AskingTwiceBuildsTwoObjects)
         ASSERT_EQ(SetUpAttachmentObjects(id), 1);
         CIDObject* first = MadeObject(id);
         ASSERT_NE(first, nullptr);
+        // The second object enters the registry as a second row of the ID.
         ASSERT_EQ(SetUpAttachmentObjects(id), 1);
-        CIDObject* second = CIDObject::zGetIDObject(id, 0);
+        CIDObject* second = CIDObject::zGetIDObject(id, 1);
         EXPECT_NE(second, nullptr);
         EXPECT_NE(second, first);
+        EXPECT_EQ(CIDObject::zGetIDObject(id, 0), first);
         delete second;
         delete first;
     }
@@ -1037,7 +1044,9 @@ TEST_F(AttachmentLinkItems, FlagsFollowTheirChoice)
 // not TRUE, and 11232 shows 11231 cut to hundreds.
 TEST_F(AttachmentLinkItems, MaskedCopiesAndTheDisablePair)
 {
-    Make({11008, 11009, 11016, 11017});
+    new CIDInputNumber(11008);  // the sources as plain amounts
+    new CIDInputNumber(11016);
+    Make({11009, 11017});
     CIDObject::zSetBCDValue(11008, 0, CCmxIsValueBCD(123456));
     CIDObject::zSetBCDValue(11016, 0, CCmxIsValueBCD(98765));
     CIDObject::zCalcAll();
