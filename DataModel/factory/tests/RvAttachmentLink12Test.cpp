@@ -14,6 +14,7 @@
 #include "DataModel/factory/RvKindMap.h"
 #include "DataModel/factory/RvLinkPartsReader.h"
 #include "DataModel/tests/fixtures/RvItemClasses.h"
+#include "DataModel/tests/fixtures/RvLinkPartsKit.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDInput.h"
 #include "idlib/CmxIDItems.h"
@@ -581,22 +582,7 @@ std::vector<std::string> Words(const std::string& arguments)
     return out;
 }
 
-const RvPartsFile& Table()
-{
-    static const RvPartsFile* table = [] {
-        auto* t = new RvPartsFile;
-        const std::string path = std::string(VANTA_LINK_PARTS_DIR) + "/RvAttachmentLink.parts";
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::vector<std::string> errors;
-        EXPECT_TRUE(RvReadParts(path, text.str(), *t, errors));
-        for (const std::string& e : errors)
-            ADD_FAILURE() << e;
-        return t;
-    }();
-    return *table;
-}
+const RvPartsFile& Table() { return kittest::LinkPartsTable(VANTA_LINK_PARTS_DIR, "RvAttachmentLink.parts"); }
 
 class AttachmentLinkOneTwo : public ::testing::Test {
 protected:
