@@ -21,7 +21,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
