@@ -392,8 +392,11 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
             continue;
         // The data-key item is the table's filter column itself, and an item
         // named as the auto-number column is that column: the row number.
-        if (e->id == dataKeyId || e->name == r.keyColumn || e->name == r.autoNumber)
+        if (e->id == dataKeyId || e->name == r.keyColumn || e->name == r.autoNumber) {
+            if (e->name == r.autoNumber && e->repeating)
+                l.rowNumberItem = e->id;
             continue;
+        }
         CBrelColumn c;
         c.itemId = e->id;
         c.name = e->name;

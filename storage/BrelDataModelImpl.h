@@ -35,6 +35,9 @@ struct CBrelTableReg {
 struct CBrelTableLayout {
     const CBrelTableReg* reg = nullptr;
     std::vector<CBrelColumn> columns;
+    // A repeating item named as the auto-number column: the number of the
+    // rows, no column of its own; it is given the rows the table holds.
+    int rowNumberItem = -1;
     bool hasSingle = false;
     bool hasRepeating = false;
     std::string error;  // why the table cannot be stored; empty when it can

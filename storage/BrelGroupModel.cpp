@@ -178,6 +178,10 @@ bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l)
     stmt->Reset();
     if (head.empty() && rows.empty())
         return true;  // nothing stored yet: the objects keep their initial values
+    // The row number follows the rows read, as every repeating column does
+    // (a list without a row group has nothing else to give it its rows).
+    if (l.rowNumberItem != -1 && CIDObject::zGetGrowIDObject(l.rowNumberItem))
+        CIDObject::zSetArraySize(l.rowNumberItem, static_cast<int>(rows.size()));
 
     std::size_t at = 0;
     for (const CBrelColumn& c : l.columns) {

@@ -775,3 +775,65 @@ TEST_P(ClusterGroupModel, AConnectionLostInsideAWriteRollsBackAndSaysSo)
 }
 
 VANTA_ON_CLUSTER(ClusterGroupModel);
+
+// A list of rows without a row group whose row number is named as its
+// table's auto-number column (a repeating item, no column of the table):
+// read back, the row number has the rows of the table, as the list's other
+// items have.
+class ListRows : public GroupModel {};
+
+TEST_P(ListRows, TheRowNumberOfAListHasTheRowsOfItsTable)
+{
+    WriteFile(catalogue, CItemCatalogue::Seal(std::string(kCatalogue) +
+                                              "700  RvList_Amount          amount n RvList    42\n"
+                                              "701  RvList_AutoNumber      amount n RvList    -\n"));
+    class WithList : public TestModel {
+    public:
+        using TestModel::TestModel;
+        void Register()
+        {
+            const CmxFormatStringTag key[] = {{232, 0}, {-1, 0}};
+            TableInfoEntry("RvList", 2, "VqDataKey = %d", key, "RvList_AutoNumber");
+            AddGroup("ListData", {"RvCommon", "RvList"});
+        }
+        int SetUpObject(int id) override
+        {
+            if (id != 700 && id != 701)
+                return TestModel::SetUpObject(id);
+            new Grow<CIDInputNumber>(id);
+            return 1;
+        }
+    };
+    auto open = [&](long* key) {
+        auto m = std::make_unique<WithList>(catalogue);
+        m->Register();
+        m->DBInitialize(server.c_str(), "bop1");
+        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
+        if (!*key)
+            EXPECT_EQ(1, m->DataCreate(key)) << LastMessage();
+        m->SetDataKey(*key);
+        EXPECT_EQ(1, m->GroupModelCreate("ListData", 1)) << LastMessage();
+        return m;
+    };
+    long key = 0;
+    {
+        auto m = open(&key);
+        EXPECT_EQ(CIDObject::zGetArraySize(701), 0);  // nothing stored: no rows
+        for (int id : {700, 701})
+            CIDObject::zSetArraySize(id, 3);
+        for (int row = 0; row < 3; ++row)
+            CIDObject::zSetBCDValue(700, row, CCmxIsValueBCD((row + 1) * 100));
+        EXPECT_EQ(1, Write(*m, "ListData")) << LastMessage();
+        m->GroupModelAllDestroy();
+        m->DBClose();
+        CIDObject::zInitializeIDObject();
+    }
+    auto m = open(&key);
+    EXPECT_EQ(CIDObject::zGetArraySize(700), 3);
+    EXPECT_EQ(CIDObject::zGetArraySize(701), 3);
+    EXPECT_EQ(Str(CIDObject::zGetBCDValue(700, 2)), "300");
+    m->GroupModelAllDestroy();
+    m->DBClose();
+}
+
+VANTA_ON_BOTH_ENGINES(ListRows);

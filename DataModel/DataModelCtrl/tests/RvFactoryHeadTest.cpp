@@ -343,4 +343,37 @@ TEST_F(FactoryHead, TheReturnFormRangeIsTheReturnFormLink)
     EXPECT_EQ(made, 1733);
 }
 
+// The span of the attachment link's first two parts, 10581 to 11926: every ID
+// of it is catalogued and made by exactly one maker, the kind map or those two
+// parts (1000 items); the two parts answer nowhere else.
+TEST_F(FactoryHead, TheFirstAttachmentSpanIsPartsOneAndTwo)
+{
+    CItemCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.LoadFile(InstalledCatalogue(), "Rv52Data.map", &error)) << error;
+    std::map<int, bool> catalogued;
+    for (const CItemCatalogueEntry& item : catalogue.Items())
+        catalogued[item.id] = true;
+    int made = 0;
+    for (int id = 1; id <= 27155; ++id) {
+        int part = 0;
+        for (int k : {1, 2})
+            if ((k == 1 ? SetUpAttachmentObjects1 : SetUpAttachmentObjects2)(id)) {
+                delete MadeObject(id);
+                part = part ? -1 : k;
+            }
+        ASSERT_NE(part, -1) << "item " << id << " is made by both parts";
+        if (id < 10581 || id > 11926) {
+            ASSERT_EQ(part, 0) << "item " << id;
+            continue;
+        }
+        EXPECT_TRUE(catalogued.count(id)) << "item " << id;
+        const std::vector<std::string> makers = MakersOf(id);
+        ASSERT_EQ(makers.size(), 1u) << "item " << id;
+        EXPECT_EQ(makers[0], part ? "SetUpAttachmentObjects" : "kind") << "item " << id;
+        made += part ? 1 : 0;
+    }
+    EXPECT_EQ(made, 1000);
+}
+
 }  // namespace

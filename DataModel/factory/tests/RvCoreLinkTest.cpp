@@ -8,6 +8,7 @@
 
 #include "DataModel/factory/RvFactoryLinks.h"
 #include "DataModel/tests/fixtures/RvItemClasses.h"
+#include "DataModel/tests/fixtures/RvLinkPartsKit.h"
 #include "DataModel/factory/RvGenericMakersTable.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDInput.h"
@@ -33,22 +34,7 @@ using Part = int (*)(int);
 const Part kParts[7] = {SetUpCoreObjects1, SetUpCoreObjects2, SetUpCoreObjects3, SetUpCoreObjects4,
                         SetUpCoreObjects5, SetUpCoreObjects6, SetUpCoreObjects7};
 
-const RvPartsFile& Table()
-{
-    static const RvPartsFile* table = [] {
-        auto* t = new RvPartsFile;
-        const std::string path = std::string(VANTA_LINK_PARTS_DIR) + "/RvCoreLink.parts";
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::vector<std::string> errors;
-        EXPECT_TRUE(RvReadParts(path, text.str(), *t, errors));
-        for (const std::string& e : errors)
-            ADD_FAILURE() << e;
-        return t;
-    }();
-    return *table;
-}
+const RvPartsFile& Table() { return kittest::LinkPartsTable(VANTA_LINK_PARTS_DIR, "RvCoreLink.parts"); }
 
 // The object an item's maker left, found whether it repeats or not.
 // The class of an object by its name, without namespaces.

@@ -57,7 +57,8 @@ int MedicalChoice(const CCmxIsValueBCD& choice)
 // when its first item is not fixed as calculated (mode 4) and the row holds
 // something: on the medical-expense statement one of its texts and amounts
 // set or one of its flags changed, on the self-medication statement any
-// member but the row number 10803 changed.
+// member but the row number 10803 changed (the amounts' mirrors 10799 and
+// 10801 among them, which the readers therefore list).
 std::vector<int> CountedRows(int choice)
 {
     std::vector<int> rows;
@@ -89,8 +90,8 @@ std::vector<int> CountedRows(int choice)
 class CRvKUTE_HKN_00320 : public CRvCalc<CIDCalcString> {
 public:
     static constexpr int kId = 14895;
-    static constexpr int kReads[] = {7581,  10762, 10742, 10743, 10744, 10753, 10755, 10745, 10747, 10749,
-                                     10751, 10804, 10794, 10795, 10796, 10797, 10798, 10800, -1};
+    static constexpr int kReads[] = {7581,  10762, 10742, 10743, 10744, 10753, 10755, 10745, 10747, 10749, 10751,
+                                     10804, 10794, 10795, 10796, 10797, 10798, 10799, 10800, 10801, -1};
     explicit CRvKUTE_HKN_00320(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
@@ -111,8 +112,8 @@ protected:
 class CRvKUTE_HKN_00330 : public CRvCalc<CIDCalcString> {
 public:
     static constexpr int kId = 14896;
-    static constexpr int kReads[] = {7581,  10762, 10742, 10743, 10744, 10753, 10755, 10745, 10747, 10749,
-                                     10751, 10804, 10794, 10795, 10796, 10797, 10798, 10800, -1};
+    static constexpr int kReads[] = {7581,  10762, 10742, 10743, 10744, 10753, 10755, 10745, 10747, 10749, 10751,
+                                     10804, 10794, 10795, 10796, 10797, 10798, 10799, 10800, 10801, -1};
     explicit CRvKUTE_HKN_00330(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
