@@ -929,7 +929,12 @@ TEST_F(AttachmentLinkTen, EdgesAndSingleItems)
         for (int part = 10; part <= 12; ++part) {
             const int made = Ask(part, c.id, [&](CIDObject* o) {
                 ASSERT_NE(o, nullptr);
-                EXPECT_EQ(ClassOf(*o), c.className);
+                const std::type_index generic = GenericType(c.className);
+                if (generic != std::type_index(typeid(void))) {
+                    EXPECT_EQ(std::type_index(typeid(*o)), generic) << ClassOf(*o) << " for " << c.className;
+                } else {
+                    EXPECT_EQ(ClassOf(*o), c.className);
+                }
             });
             EXPECT_EQ(made, part == c.part ? 1 : 0) << "part " << part;
         }
@@ -946,8 +951,31 @@ TEST_F(AttachmentLinkTen, EdgesAndSingleItems)
     }
 }
 
+// Whether an item reads nothing: it registers no read list, or it is a row
+// group, whose registered IDs are its members, or a group date, whose
+// registered IDs are its era, year, month and day.
+bool ReadsNothing(const CIDObject& o, const std::string& className)
+{
+    const CWordArray* reads = o.GetRelation();
+    if (!reads || reads->GetSize() == 0)
+        return true;
+    if (className.size() > 7 && className.compare(className.size() - 7, 7, "_Struct") == 0)
+        return true;
+    const auto* date = dynamic_cast<const CCmxIDGroupDate*>(&o);
+    if (!date)
+        return false;
+    const std::vector<int> parts = date->GetDateParts().GetIDs();
+    if (static_cast<int>(parts.size()) != reads->GetSize())
+        return false;
+    for (int i = 0; i < reads->GetSize(); ++i)
+        if (static_cast<int>(reads->GetAt(i)) != parts[i])
+            return false;
+    return true;
+}
+
 // The classes of each family that these parts make, their first and last IDs,
-// and how many of them read nothing, as the families' lists count them.
+// and how many of them read nothing (the row groups and group dates among
+// them), as the families' lists count them.
 TEST_F(AttachmentLinkTen, FamiliesCountTheirClasses)
 {
     int classes = 0;
@@ -964,7 +992,7 @@ TEST_F(AttachmentLinkTen, FamiliesCountTheirClasses)
             ASSERT_EQ(SetUpAttachmentObjects(id), 1) << id;
             CIDObject* o = MadeObject(id);
             ASSERT_NE(o, nullptr) << id;
-            readNothing += !o->GetRelation() || o->GetRelation()->GetSize() == 0 ? 1 : 0;
+            readNothing += ReadsNothing(*o, e.className) ? 1 : 0;
             delete o;
         }
         EXPECT_EQ(n, f.classes) << prefix;
@@ -992,6 +1020,7 @@ TEST_F(AttachmentLinkTen, FlagsAnswerTheirAmount)
             for (const auto& [id, k] : f.flags)
                 CIDObject::zSetArraySize(id, 1);
         }
+        CIDObject::zSetNonFixedAll();
         CIDObject::zCalcAll();
         for (const auto& [id, k] : f.flags)
             EXPECT_EQ(Amount(id, 0), "0") << "item " << id << " over the initial 0";
