@@ -377,3 +377,54 @@ TEST_F(FactoryHead, TheFirstAttachmentSpanIsPartsOneAndTwo)
 }
 
 }  // namespace
+
+namespace {
+
+// The spans of the attachment link's parts 10 to 12, 20735 to 24119: every ID
+// there has a catalogue line and one maker, the kind map or the attachment
+// link, but part 9's eight rows in part 10's span while part 9's table has no
+// rows; parts 10 to 12 make 1,595 of them and answer for no ID outside.
+TEST_F(FactoryHead, TheLastAttachmentSpansHaveTheirMakers)
+{
+    CItemCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.LoadFile(InstalledCatalogue(), "Rv52Data.map", &error)) << error;
+    std::map<int, bool> catalogued;
+    for (const CItemCatalogueEntry& item : catalogue.Items())
+        catalogued[item.id] = true;
+    bool partNineLanded = false;
+    for (int id = 10581; id <= 24119 && !partNineLanded; ++id)
+        if (SetUpAttachmentObjects9(id)) {
+            partNineLanded = true;
+            delete MadeObject(id);
+        }
+    const std::vector<int> partNine = {20772, 20773, 20777, 20778, 20783, 20784, 20788, 20789};
+    int made = 0;
+    for (int id = 20735; id <= 24119; ++id) {
+        EXPECT_TRUE(catalogued.count(id)) << "item " << id << " has no catalogue line";
+        const std::vector<std::string> makers = MakersOf(id);
+        bool ofPartNine = false;
+        for (int row : partNine)
+            ofPartNine = ofPartNine || row == id;
+        if (ofPartNine && !partNineLanded) {
+            EXPECT_TRUE(makers.empty()) << "item " << id;
+            continue;
+        }
+        ASSERT_EQ(makers.size(), 1u) << "item " << id;
+        EXPECT_TRUE(makers[0] == "kind" || makers[0] == "SetUpAttachmentObjects") << "item " << id << ": " << makers[0];
+        for (auto part : {SetUpAttachmentObjects10, SetUpAttachmentObjects11, SetUpAttachmentObjects12})
+            if (part(id)) {
+                ++made;
+                delete MadeObject(id);
+            }
+    }
+    EXPECT_EQ(made, 1595);
+    for (int id = 1; id <= 27154; ++id) {
+        if (id >= 20735 && id <= 24119)
+            continue;
+        for (auto part : {SetUpAttachmentObjects10, SetUpAttachmentObjects11, SetUpAttachmentObjects12})
+            ASSERT_EQ(part(id), 0) << "item " << id;
+    }
+}
+
+}  // namespace
