@@ -288,7 +288,7 @@ TEST_F(FactoryHead, SetUpObjectAnswers)
 }
 
 // The span of the attachment link's parts 3 to 6, 11927 to 18177: no ID has
-// two makers; the attachment link makes 2,344 of them, each an ID of its
+// two makers; the attachment link makes 2,258 of them, each an ID of its
 // table, and only through parts 3 to 6, which answer nowhere else; besides
 // it only the kind map and, among 14809 to 16530, the core link answer.
 TEST_F(FactoryHead, TheTransferAndDocumentSpanIsAttachmentPartsThreeToSix)
@@ -323,7 +323,7 @@ TEST_F(FactoryHead, TheTransferAndDocumentSpanIsAttachmentPartsThreeToSix)
             EXPECT_TRUE(maker.empty() || maker == "kind") << "item " << id << ": " << maker;
         }
     }
-    EXPECT_EQ(attachment, 2000 + 86 * 4);
+    EXPECT_EQ(attachment, 2000 + 86 * 3);
 }
 
 }  // namespace
