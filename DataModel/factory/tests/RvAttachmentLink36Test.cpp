@@ -15,6 +15,7 @@
 #include "DataModel/factory/RvKindMap.h"
 #include "DataModel/factory/RvLinkPartsReader.h"
 #include "DataModel/tests/fixtures/AllocationCounter.h"
+#include "DataModel/tests/fixtures/RvGenericClasses.h"
 #include "DataModel/tests/fixtures/RvItemClasses.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDBases.h"
@@ -36,7 +37,10 @@
 namespace {
 
 using kittest::ClassOf;
+using kittest::GenericTypes;
+using kittest::IsGeneric;
 using kittest::MadeObject;
+using kittest::Plain;
 
 using Part = int (*)(int);
 const Part kParts[12] = {SetUpAttachmentObjects1, SetUpAttachmentObjects2,  SetUpAttachmentObjects3,
@@ -507,49 +511,6 @@ bool IsRowForm(int id)
             return true;
     return false;
 }
-
-// The generic classes of the cases, and the row form of a single class.
-const std::map<std::string, std::type_index>& GenericTypes()
-{
-    static const std::map<std::string, std::type_index> types = {
-        {"CIDInputNumber", typeid(CIDInputNumber)},
-        {"CIDInputBOOL", typeid(CIDInputBOOL)},
-        {"CCmxIDGrowInputNumber", typeid(CCmxIDGrowInputNumber)},
-        {"CCmxIDGrowInputBOOL", typeid(CCmxIDGrowInputBOOL)},
-        {"CCmxIDInputGengo", typeid(CCmxIDInputGengo)},
-        {"CCmxIDGrowInputGengo", typeid(CCmxIDGrowInputGengo)},
-        {"CCmxIDGroupDate", typeid(CCmxIDGroupDate)},
-        {"CCmxIDGrowGroupDate", typeid(CCmxIDGrowGroupDate)},
-        {"CCmxIDDisableInputGroupDate", typeid(CCmxIDDisableInputGroupDate)},
-        {"CCmxIDInputZeroNum", typeid(CCmxIDInputZeroNum)},
-        {"CCmxIDGrowInputZeroNum", typeid(CCmxIDGrowInputZeroNum)},
-        {"CCmxIDAutoNumber", typeid(CCmxIDAutoNumber)},
-        {"CCmxIDGrowAutoNumber", typeid(CCmxIDGrowAutoNumber)},
-        {"CCmxIDGrowValueNumber", typeid(CCmxIDGrowValueNumber)},
-        {"CCmxIDAlias", typeid(CCmxIDAlias)},
-        {"CCmxIDDisable", typeid(CCmxIDDisable)},
-        {"CCmxIDGrowDisable", typeid(CCmxIDGrowDisable)},
-        {"CCmxIDICDisable", typeid(CCmxIDICDisable)},
-        {"CCmxIDGrowICDisable", typeid(CCmxIDGrowICDisable)},
-        {"CCmxIDGrowCalcFlag", typeid(CCmxIDGrowCalcFlag)},
-        {"CCmxIDAutoSum", typeid(CCmxIDAutoSum)},
-    };
-    return types;
-}
-
-bool IsGeneric(const CIDObject& o)
-{
-    for (const auto& [name, type] : GenericTypes())
-        if (type == std::type_index(typeid(o)))
-            return true;
-    return false;
-}
-
-std::string Plain(const CCmxIsValueBCD& v)
-{
-    return v.IsNull() ? "<null>" : std::string(v.GetString(0x108, -1, -1, -1, 0).GetString());
-}
-std::string Plain(const CCmxIsValueBOOL& v) { return v.IsNull() ? "<null>" : std::to_string(static_cast<int>(v)); }
 
 // The value of row 0 right after creation (a repeating item is given one
 // row first), as Plain writes it.
