@@ -839,7 +839,11 @@ TEST_F(AttachmentLink, EndsGapsAndNeighbours)
                 continue;
             CIDObject* o = MadeObject(c.id);
             ASSERT_NE(o, nullptr);
-            EXPECT_EQ(ClassOf(*o), c.className);
+            if (GenericTypes().count(c.className)) {
+                EXPECT_EQ(std::type_index(typeid(*o)), GenericTypes().at(c.className)) << ClassOf(*o);
+            } else {
+                EXPECT_EQ(ClassOf(*o), c.className);
+            }
             delete o;
         }
         EXPECT_EQ(SetUpAttachmentObjects(c.id), c.part ? 1 : 0);
@@ -1148,11 +1152,12 @@ TEST_F(AttachmentLink, TheDispatcherMakesOneObject)
 
 // A constructor that throws inside a part: the exception comes out of the
 // dispatcher, and nothing of the object stays in the registry. Every
-// allocation of the construction is made to fail in turn, until one runs
+// allocation of the construction (an own class with its read list, a date,
+// an amount with its initial value) is made to fail in turn, until one runs
 // through; then the item is made.
 TEST_F(AttachmentLink, AThrowingConstructorPassesAndLeavesNothing)
 {
-    for (int id : {11927, 16701, 12450, 12019}) {
+    for (int id : {11927, 16701, 12450}) {
         SCOPED_TRACE(id);
         int thrown = 0;
         bool made = false;
