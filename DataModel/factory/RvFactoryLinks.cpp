@@ -3,6 +3,16 @@
 #include "DataModel/factory/RvLinkPartsTable.h"
 #include "DataModel/forms/kit/RvItemIndex.h"
 
+#include <iterator>
+
+int RvAskPartsInOrder(const RvFactoryLink* parts, int count, int itemId)
+{
+    for (int i = 0; i < count; ++i)
+        if (parts[i](itemId))
+            return 1;
+    return 0;
+}
+
 namespace {
 
 // Makes the item when the link's table puts its ID in the given part. The
@@ -136,16 +146,12 @@ int SetUpAttachmentObjects12(int itemId) { return AttachmentPart(12, itemId); }
 
 int SetUpAttachmentObjects(int itemId)
 {
-    using Part = int (*)(int);
-    static constexpr Part kParts[] = {
+    static constexpr RvFactoryLink kParts[] = {
         SetUpAttachmentObjects1, SetUpAttachmentObjects2,  SetUpAttachmentObjects3,  SetUpAttachmentObjects4,
         SetUpAttachmentObjects5, SetUpAttachmentObjects6,  SetUpAttachmentObjects7,  SetUpAttachmentObjects8,
         SetUpAttachmentObjects9, SetUpAttachmentObjects10, SetUpAttachmentObjects11, SetUpAttachmentObjects12,
     };
-    for (Part part : kParts)
-        if (part(itemId))
-            return 1;
-    return 0;
+    return RvAskPartsInOrder(kParts, static_cast<int>(std::size(kParts)), itemId);
 }
 
 // The foreign-national sheets and the dialog FD0130.

@@ -69,3 +69,9 @@ int SetUpForeignIncomeObjects1(int itemId);
 // The chain after the kind map, in its final order.
 typedef int (*RvFactoryLink)(int itemId);
 extern const RvFactoryLink g_RvFactoryLinks[7];
+
+// Asks count parts in their order with the item ID and answers 1 at the
+// first that answers non-zero, without asking the parts after it; 0 when
+// none does. Nothing is caught: what a part throws passes on, and the parts
+// after it are not asked.
+int RvAskPartsInOrder(const RvFactoryLink* parts, int count, int itemId);

@@ -427,4 +427,43 @@ TEST_F(FactoryHead, TheLastAttachmentSpansHaveTheirMakers)
     }
 }
 
+// The span of the attachment link's parts 3 to 6, 11927 to 18177: no ID has
+// two makers; the attachment link makes 2,258 of them, each an ID of its
+// table, and only through parts 3 to 6, which answer nowhere else; besides
+// it only the kind map and, among 14809 to 16530, the core link answer.
+TEST_F(FactoryHead, TheTransferAndDocumentSpanIsAttachmentPartsThreeToSix)
+{
+    const std::map<int, std::string> tables = TableIds();
+    const RvFactoryLink parts[4] = {SetUpAttachmentObjects3, SetUpAttachmentObjects4, SetUpAttachmentObjects5,
+                                    SetUpAttachmentObjects6};
+    int attachment = 0;
+    for (int id = 1; id <= 27154; ++id) {
+        const bool inSpan = id >= 11927 && id <= 18177;
+        int byParts = 0;
+        for (RvFactoryLink part : parts)
+            if (part(id)) {
+                ++byParts;
+                delete MadeObject(id);
+            }
+        if (!inSpan) {
+            ASSERT_EQ(byParts, 0) << "item " << id;
+            continue;
+        }
+        const std::vector<std::string> makers = MakersOf(id);
+        ASSERT_LE(makers.size(), 1u) << "item " << id;
+        const std::string maker = makers.empty() ? "" : makers[0];
+        EXPECT_EQ(byParts, maker == "SetUpAttachmentObjects" ? 1 : 0) << "item " << id;
+        if (maker == "SetUpAttachmentObjects") {
+            ++attachment;
+            auto table = tables.find(id);
+            EXPECT_TRUE(table != tables.end() && table->second == maker) << "item " << id;
+        } else if (maker == "SetUpCoreObjects") {
+            EXPECT_TRUE(id >= 14809 && id <= 16530) << "item " << id;
+        } else {
+            EXPECT_TRUE(maker.empty() || maker == "kind") << "item " << id << ": " << maker;
+        }
+    }
+    EXPECT_EQ(attachment, 2000 + 86 * 3);
+}
+
 }  // namespace
