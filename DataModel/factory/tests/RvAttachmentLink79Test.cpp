@@ -14,6 +14,7 @@
 #include "DataModel/factory/RvKindMap.h"
 #include "DataModel/factory/RvLinkPartsReader.h"
 #include "DataModel/helpers/sheets/RvOtherPartyDocs.h"
+#include "DataModel/tests/fixtures/RvGenericClasses.h"
 #include "DataModel/tests/fixtures/RvItemClasses.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDInput.h"
@@ -34,7 +35,10 @@
 namespace {
 
 using kittest::ClassOf;
+using kittest::GenericTypes;
+using kittest::IsGeneric;
 using kittest::MadeObject;
+using kittest::Plain;
 
 using Part = int (*)(int);
 const Part kParts[3] = {SetUpAttachmentObjects7, SetUpAttachmentObjects8, SetUpAttachmentObjects9};
@@ -304,42 +308,6 @@ const std::map<int, Expected>& Copy()
     }();
     return *copy;
 }
-
-// The generic classes of the three parts (several are names of one template
-// over a value type).
-const std::map<std::string, std::type_index>& GenericTypes()
-{
-    static const std::map<std::string, std::type_index> types = {
-        {"CIDInputBOOL", typeid(CIDInputBOOL)},
-        {"CIDInputString", typeid(CIDInputString)},
-        {"CIDInputNumber", typeid(CIDInputNumber)},
-        {"CCmxIDGrowInputNumber", typeid(CCmxIDGrowInputNumber)},
-        {"CCmxIDGrowInputBOOL", typeid(CCmxIDGrowInputBOOL)},
-        {"CCmxIDGrowAutoNumber", typeid(CCmxIDGrowAutoNumber)},
-        {"CCmxIDAutoNumber", typeid(CCmxIDAutoNumber)},
-        {"CCmxIDGrowGroupDate", typeid(CCmxIDGrowGroupDate)},
-        {"CCmxIDGroupDate", typeid(CCmxIDGroupDate)},
-        {"CCmxIDInputGengo", typeid(CCmxIDInputGengo)},
-        {"CCmxIDInputZeroNum", typeid(CCmxIDInputZeroNum)},
-        {"CCmxIDGrowCalcFlag", typeid(CCmxIDGrowCalcFlag)},
-    };
-    return types;
-}
-
-bool IsGeneric(const CIDObject& o)
-{
-    for (const auto& [name, type] : GenericTypes())
-        if (type == std::type_index(typeid(o)))
-            return true;
-    return false;
-}
-
-std::string Plain(const CCmxIsValueBCD& v)
-{
-    return v.IsNull() ? "<null>" : std::string(v.GetString(0x108, -1, -1, -1, 0).GetString());
-}
-std::string Plain(const CCmxIsValueBOOL& v) { return v.IsNull() ? "<null>" : std::to_string(static_cast<int>(v)); }
-std::string Plain(const CCmxIsValueString& v) { return v.IsNull() ? "<null>" : std::string(v.GetString()); }
 
 // The initial value of a single item, or of the first row of a repeating
 // one (which the row template makes).
