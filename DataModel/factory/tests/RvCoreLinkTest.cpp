@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "DataModel/factory/RvFactoryLinks.h"
+#include "DataModel/tests/fixtures/RvGenericClasses.h"
 #include "DataModel/tests/fixtures/RvItemClasses.h"
 #include "DataModel/factory/RvGenericMakersTable.h"
 #include "fields/IDObject.h"
@@ -27,7 +28,10 @@
 
 namespace {
 
+using kittest::GenericTypes;
+using kittest::IsGeneric;
 using kittest::MadeObject;
+using kittest::Plain;
 
 using Part = int (*)(int);
 const Part kParts[7] = {SetUpCoreObjects1, SetUpCoreObjects2, SetUpCoreObjects3, SetUpCoreObjects4,
@@ -63,40 +67,6 @@ std::string ClassName(const CIDObject& o)
         name.erase(at, anonymous.size());
     return name;
 }
-
-// The generic classes the tables name.
-const std::map<std::string, std::type_index>& GenericTypes()
-{
-    static const std::map<std::string, std::type_index> types = {
-        {"CIDInputNumber", typeid(CIDInputNumber)},
-        {"CIDInputBOOL", typeid(CIDInputBOOL)},
-        {"CIDInputString", typeid(CIDInputString)},
-        {"CCmxIDGrowInputNumber", typeid(CCmxIDGrowInputNumber)},
-        {"CCmxIDGrowInputBOOL", typeid(CCmxIDGrowInputBOOL)},
-        {"CCmxIDInputGengo", typeid(CCmxIDInputGengo)},
-        {"CCmxIDGroupDate", typeid(CCmxIDGroupDate)},
-        {"CCmxIDInputZeroNum", typeid(CCmxIDInputZeroNum)},
-        {"CCmxIDGrowInputZeroNum", typeid(CCmxIDGrowInputZeroNum)},
-        {"CCmxIDGrowAutoNumber", typeid(CCmxIDGrowAutoNumber)},
-        {"CCmxIDCalcFlag", typeid(CCmxIDCalcFlag)},
-    };
-    return types;
-}
-
-bool IsGeneric(const CIDObject& o)
-{
-    for (const auto& [name, type] : GenericTypes())
-        if (type == std::type_index(typeid(o)))
-            return true;
-    return false;
-}
-
-std::string Plain(const CCmxIsValueBCD& v)
-{
-    return v.IsNull() ? "<null>" : std::string(v.GetString(0x108, -1, -1, -1, 0).GetString());
-}
-std::string Plain(const CCmxIsValueString& v) { return v.IsNull() ? "<null>" : std::string(v.GetString()); }
-std::string Plain(const CCmxIsValueBOOL& v) { return v.IsNull() ? "<null>" : std::to_string(static_cast<int>(v)); }
 
 // The initial value a maker-table line gives, in the form Plain writes it, or
 // empty when it gives none: CCmxIsValueBCD("n") or (n) as the last argument
