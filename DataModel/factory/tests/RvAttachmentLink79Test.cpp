@@ -275,7 +275,6 @@ struct Expected {
     const GenericRow* row = nullptr;
     const char* text = nullptr;  // a checklist text
     int flag = -1;               // a checklist flag
-    int dateOf = 0;              // a part of this row date
     int line = 0;
 };
 
@@ -288,21 +287,21 @@ const std::map<int, Expected>& Copy()
             const std::vector<int> ids = Ids(r.ids);
             EXPECT_EQ(static_cast<int>(ids.size()), r.count) << "line " << r.line;
             for (int id : ids)
-                add(id, {r.part, false, r.prefix, nullptr, nullptr, -1, 0, r.line});
+                add(id, {r.part, false, r.prefix, nullptr, nullptr, -1, r.line});
         }
         for (const DateRow& d : kDates)
             for (int id = d.date + 1; id <= d.date + d.parts; ++id)
-                add(id, {d.part, false, d.prefix, nullptr, nullptr, -1, d.date, d.line});
+                add(id, {d.part, false, d.prefix, nullptr, nullptr, -1, d.line});
         for (const GenericRow& r : kGeneric)
             for (int id : Ids(r.ids))
-                add(id, {r.part, true, r.className, &r, nullptr, -1, 0, r.line});
+                add(id, {r.part, true, r.className, &r, nullptr, -1, r.line});
         for (const Group& g : kChecklist) {
             EXPECT_EQ(g.first, 18473 + 8 * g.k) << "line " << g.line;
-            add(g.first, {7, false, std::string("CRvSOSH_010_") + g.judge, nullptr, nullptr, -1, 0, g.line});
-            add(g.first + 1, {7, true, "CIDInputString", nullptr, g.title, -1, 0, g.line});
-            add(g.first + 2, {7, true, "CIDInputString", nullptr, g.document, -1, 0, g.line});
+            add(g.first, {7, false, std::string("CRvSOSH_010_") + g.judge, nullptr, nullptr, -1, g.line});
+            add(g.first + 1, {7, true, "CIDInputString", nullptr, g.title, -1, g.line});
+            add(g.first + 2, {7, true, "CIDInputString", nullptr, g.document, -1, g.line});
             for (int f = 0; f < 5; ++f)
-                add(g.first + 3 + f, {7, true, "CIDInputBOOL", nullptr, nullptr, g.flags[f], 0, g.line});
+                add(g.first + 3 + f, {7, true, "CIDInputBOOL", nullptr, nullptr, g.flags[f], g.line});
         }
         return c;
     }();
@@ -373,11 +372,11 @@ protected:
     }
 };
 
-// Every ID of the copy: the table holds it in its part, as an own class or a
-// generic item; its part makes it (the two other parts answer 0 and make
-// nothing), of the family or the class the copy names, with the constants
-// and the initial value it names; the dispatcher makes it once too.
-// One ID of the copy (a fault stops at this ID only).
+// One ID of the copy (a fault stops at this ID only): the table holds it in
+// its part, as an own class or a generic item; its part makes it (the two
+// other parts answer 0 and make nothing), of the family or the class the copy
+// names, with the constants and the initial value it names; the dispatcher
+// makes it too.
 void CheckId(int id, const Expected& e)
 {
     SCOPED_TRACE(testing::Message() << "item " << id << " (test line " << e.line << ")");
@@ -421,6 +420,7 @@ void CheckId(int id, const Expected& e)
     EXPECT_NE(MadeObject(id), nullptr);
 }
 
+// Every ID of the copy, as CheckId says.
 TEST_F(AttachmentLink79, EveryIdIsMadeByItsPartAsTheFormsTablesSay)
 {
     for (const auto& [id, e] : Copy()) {
@@ -609,7 +609,8 @@ TEST_F(AttachmentLink79List, EveryJudgedGroupIsListedInOrder)
 
 TEST_F(AttachmentLink79List, OnlyTheJudgedGroupsAreListed)
 {
-    // Groups 10 and 11 share their texts; 19 and 30 start with the second flag.
+    // Group 11 repeats group 10's texts with the fourth flag; 19 and 30 start
+    // with the second flag.
     const std::set<int> judged = {1, 11, 19, 30, 35};
     MakeChecklist([&](int k) { return judged.count(k) > 0; });
     std::vector<const Group*> expected;
