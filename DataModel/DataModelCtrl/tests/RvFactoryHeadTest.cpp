@@ -467,3 +467,57 @@ TEST_F(FactoryHead, TheTransferAndDocumentSpanIsAttachmentPartsThreeToSix)
 }
 
 }  // namespace
+
+namespace {
+
+// The span of the attachment link's parts 7 to 9, 18185 to 20789: each ID has
+// one maker at most, the kind map, the core link (20340 only) or the
+// attachment link through exactly one of parts 7 to 9, with 1,524 IDs for the
+// three parts and 1,047 for the kind map. The only other IDs are part 10's,
+// from 20735 on, which that part makes once it is in.
+TEST_F(FactoryHead, TheSpanOfAttachmentPartsSevenToNine)
+{
+    const RvFactoryLink sevenToNine[] = {SetUpAttachmentObjects7, SetUpAttachmentObjects8, SetUpAttachmentObjects9};
+    int parts = 0, kind = 0, core = 0, partTen = 0;
+    for (int id = 18185; id <= 20789; ++id) {
+        SCOPED_TRACE(testing::Message() << "item " << id);
+        int answered = 0;
+        for (RvFactoryLink part : sevenToNine)
+            if (part(id)) {
+                ++answered;
+                delete MadeObject(id);
+            }
+        ASSERT_LE(answered, 1);
+        const std::vector<std::string> makers = MakersOf(id);
+        ASSERT_LE(makers.size(), 1u);
+        if (answered) {
+            ASSERT_EQ(makers.size(), 1u);
+            EXPECT_EQ(makers[0], "SetUpAttachmentObjects");
+            ++parts;
+        } else if (id >= 20735 && (makers.empty() || makers[0] == "SetUpAttachmentObjects")) {
+            if (!makers.empty()) {
+                EXPECT_EQ(SetUpAttachmentObjects10(id), 1);
+                delete MadeObject(id);
+            }
+            ++partTen;
+        } else {
+            ASSERT_EQ(makers.size(), 1u) << "no maker";
+            if (makers[0] == "kind") {
+                ++kind;
+            } else {
+                EXPECT_EQ(makers[0], "SetUpCoreObjects");
+                EXPECT_EQ(id, 20340);
+                ++core;
+            }
+        }
+    }
+    EXPECT_EQ(parts, 1524);
+    EXPECT_EQ(kind, 1047);
+    EXPECT_EQ(core, 1);
+    // 20735 and 14 further cases up to 20768, the year, month and day of its
+    // page rows' three dates and of part 9's payment-row dates 20772, 20777
+    // and 20783.
+    EXPECT_EQ(partTen, 15 + 9 + 9);
+}
+
+}  // namespace
