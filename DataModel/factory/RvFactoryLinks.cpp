@@ -99,8 +99,10 @@ int SetUpStatementObjects(int itemId)
 }
 
 // The foreign module: part 1 holds the common data, the masters, the dialogs
-// and the first sheets; parts 2 and 3, the module's later sheets, have no
-// rows in the table yet and answer 0.
+// and the first sheets; part 2 the later sheets from the second half of the
+// compensation input sheet to the first part of the payment schedule; part 3
+// the rest of the payment schedule and the tax-agent notices. The first part
+// that makes the item ends the search.
 int SetUpForeignModuleObjects1(int itemId) { return ForeignModulePart(1, itemId); }
 int SetUpForeignModuleObjects2(int itemId) { return ForeignModulePart(2, itemId); }
 int SetUpForeignModuleObjects3(int itemId) { return ForeignModulePart(3, itemId); }

@@ -520,4 +520,62 @@ TEST_F(FactoryHead, TheSpanOfAttachmentPartsSevenToNine)
     EXPECT_EQ(partTen, 15 + 9 + 9);
 }
 
+// The foreign module's range 25262 to 26986 and the foreign-source income
+// sheets' 26987 to 27154: every ID has exactly one maker, the kind map or the
+// link of its range, and each part of the module's link makes its cases in
+// its own stretch only (part 1 up to 26001, part 2 from 26004 to 26947, part 3
+// from 26948 to 26965); the foreign-source link makes its 75 from 26988 on.
+// Neither link answers anywhere else, nor for 0, -1 or 27155. The module's
+// export items 16400 to 16409 are the core link's.
+TEST_F(FactoryHead, TheModuleAndForeignSourceRangesAreTheirLinks)
+{
+    using Part = int (*)(int);
+    const Part parts[4] = {SetUpForeignModuleObjects1, SetUpForeignModuleObjects2, SetUpForeignModuleObjects3,
+                           SetUpForeignIncomeObjects1};
+    struct Range {
+        int line;
+        int first;
+        int last;
+        int made[4];  // by the module's parts 1 to 3 and the foreign-source link
+    };
+    const Range ranges[] = {
+        {__LINE__, 25262, 26001, {500, 0, 0, 0}}, {__LINE__, 26002, 26003, {0, 0, 0, 0}},
+        {__LINE__, 26004, 26947, {0, 500, 0, 0}}, {__LINE__, 26948, 26965, {0, 0, 16, 0}},
+        {__LINE__, 26966, 26987, {0, 0, 0, 0}},   {__LINE__, 26988, 27154, {0, 0, 0, 75}},
+    };
+    for (const Range& r : ranges) {
+        SCOPED_TRACE(r.line);
+        int made[4] = {};
+        for (int id = r.first; id <= r.last; ++id) {
+            const std::vector<std::string> makers = MakersOf(id);
+            ASSERT_EQ(makers.size(), 1u) << "item " << id;
+            const std::string& maker = makers[0];
+            EXPECT_TRUE(maker == "kind" || maker == "SetUpForeignModuleObjects" || maker == "SetUpForeignIncomeObjects")
+                << "item " << id << ": " << maker;
+            int answered = 0;
+            for (int p = 0; p < 4; ++p)
+                if (parts[p](id)) {
+                    ++made[p];
+                    ++answered;
+                    delete MadeObject(id);
+                }
+            EXPECT_EQ(answered, maker == "kind" ? 0 : 1) << "item " << id;
+        }
+        for (int p = 0; p < 4; ++p)
+            EXPECT_EQ(made[p], r.made[p]) << "part " << p;
+    }
+    for (int id = 1; id <= 27155; ++id) {
+        if (id >= 25262 && id <= 27154)
+            continue;
+        ASSERT_EQ(SetUpForeignModuleObjects(id), 0) << "item " << id;
+        ASSERT_EQ(SetUpForeignIncomeObjects(id), 0) << "item " << id;
+    }
+    for (int id : {0, -1}) {
+        EXPECT_EQ(SetUpForeignModuleObjects(id), 0) << "item " << id;
+        EXPECT_EQ(SetUpForeignIncomeObjects(id), 0) << "item " << id;
+    }
+    for (int id = 16400; id <= 16409; ++id)
+        EXPECT_EQ(MakersOf(id), std::vector<std::string>{"SetUpCoreObjects"}) << "item " << id;
+}
+
 }  // namespace
