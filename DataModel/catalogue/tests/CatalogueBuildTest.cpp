@@ -4,6 +4,8 @@
 // step with the file and line of the fault.
 #include <gtest/gtest.h>
 
+#include "storage/ItemCatalogue.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -636,3 +638,61 @@ TEST(CatalogueBuild, EachFaultOfALinkPartsTableFailsWithFileAndLine)
 }
 
 }  // namespace
+
+// The copies of an enciphered item are stored enciphered: the build marks
+// "enc" in the installed catalogue each text item whose reads take an
+// enciphered item (by its name, its mark, or as such a copy itself), through
+// a class's read list or a generic item's RV_ID constants; a flag over the
+// same item is no copy. A fragment marks only a text the reads do not show.
+TEST(CatalogueBuild, TheCopiesOfAnEncipheredItemAreMarkedEnciphered)
+{
+    Tree t;
+    t.files["DataModel/catalogue/Base.map"] += "4 CmEN16_Name text 1 RvX 6\n";
+    t.files["DataModel/forms/core/fam/Page.map"] += "20 CRvFam_20 text 1 RvF -\n"
+                                                    "21 CRvFam_21 text 1 RvF -\n"
+                                                    "22 CRvFam_22 flag 1 RvF -\n"
+                                                    "23 Alias text 1 RvF -\n"
+                                                    "24 Written text n RvF 43 enc\n"
+                                                    "25 CRvFam_25 text 1 RvF -\n"
+                                                    "26 Plain text 1 RvF 6\n";
+    std::string& page = t.files["DataModel/forms/core/fam/Page.cpp"];
+    page.insert(page.find("}  // namespace"), "RV_ITEM(CRvFam_21, CRvGatedCopy<CIDCalcString>, 21, (11, 20));\n"
+                                              "RV_ITEM(CRvFam_20, CRvCopy<CIDCalcString>, 20, (4));\n"
+                                              "RV_ITEM(CRvFam_22, CRvFlagOf<CIDCalcBOOL>, 22, (4));\n"
+                                              "RV_ITEM(CRvFam_25, CRvCopy<CIDCalcString>, 25, (24));\n");
+    page.insert(page.find("#include \"DataModel/forms/core/fam/Page.items.inc\""),
+                "RV_MAKE(23, CCmxIDAlias, RV_ID(4), -1)\n");
+    ASSERT_EQ(t.Run(), 0) << t.messages;
+    CItemCatalogue installed;
+    std::string error;
+    std::ifstream in(t.root + "/Rv52Data.map");
+    std::ostringstream m;
+    m << in.rdbuf();
+    ASSERT_TRUE(installed.LoadText(m.str(), "Rv52Data.map", &error)) << error;
+    const struct {
+        int line;
+        int id;
+        bool enciphered;
+    } cases[] = {
+        {__LINE__, 20, true},  {__LINE__, 21, true},  // a copy, and a print copy of the copy
+        {__LINE__, 22, false},                        // a flag over the name
+        {__LINE__, 23, true},                         // an alias of the name
+        {__LINE__, 24, true},  {__LINE__, 25, true},  // marked by hand, and a copy of that
+        {__LINE__, 26, false}, {__LINE__, 4, false},  // a plain text; enciphered by its name alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_NE(installed.FindId(c.id), nullptr);
+        EXPECT_EQ(installed.FindId(c.id)->enciphered, c.enciphered) << c.id;
+    }
+
+    // A mark where the reads give it already is a second home of the fact.
+    std::string& map = t.files["DataModel/forms/core/fam/Page.map"];
+    map.replace(map.find("20 CRvFam_20 text 1 RvF -"), 25, "20 CRvFam_20 text 1 RvF - enc");
+    EXPECT_EQ(t.Run(), 1);
+    EXPECT_NE(t.messages.find("DataModel/forms/core/fam/Page.map:5: item 20 (CRvFam_20) reads item 4 (CmEN16_Name) at "
+                              "DataModel/forms/core/fam/Page.cpp:5, so the build enciphers it already: drop the mark "
+                              "\"enc\""),
+              std::string::npos)
+        << t.messages;
+}
