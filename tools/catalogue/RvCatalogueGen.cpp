@@ -360,6 +360,8 @@ private:
     // The items stored enciphered by their reads, each with the enciphered
     // item it reads.
     std::map<int, int> m_Enciphered;
+    // The items without a value that read one of them or an enciphered item.
+    std::map<int, int> m_Carriers;
     std::map<std::string, std::pair<std::string, bool>> m_ClassBase;
     std::vector<RvScannedItem> m_CopiedItems;  // stable storage of the copies' items
     std::vector<RvPartsFile> m_Parts;           // the link-parts tables
@@ -524,26 +526,33 @@ private:
     // text item whose rule reads an enciphered item (by its name, its mark or
     // as such a copy itself: a copy, a print copy, a join or a choice between
     // sources) holds, or may hold, that item's text, and is stored
-    // enciphered too. The reads show it; a fragment marks "enc" only what
-    // they do not show (a text that a control writes), so a mark that the
-    // reads give already is a second home of the fact.
+    // enciphered too. An item without a value that reads one (a control that
+    // writes a list of names, a relay, a row group) carries it to the items
+    // that read it. The reads show it; a fragment marks "enc" only what they
+    // do not show (a text that a control writes and nothing reads through
+    // the control), so a mark that the reads give already is a second home
+    // of the fact.
     void DeriveEnciphered()
     {
-        auto enciphered = [&](int id) {
+        auto carries = [&](int id) {
             auto l = m_Lines.find(id);
-            return l != m_Lines.end() && (CItemCatalogue::IsEncipheredName(l->second.entry.name) ||
-                                          l->second.entry.enciphered || m_Enciphered.count(id) > 0);
+            return l != m_Lines.end() &&
+                   (CItemCatalogue::IsEncipheredName(l->second.entry.name) || l->second.entry.enciphered ||
+                    m_Enciphered.count(id) > 0 || m_Carriers.count(id) > 0);
         };
         for (bool more = true; more;) {
             more = false;
             for (const auto& [id, makers] : m_Makers) {
                 auto line = m_Lines.find(id);
-                if (m_Enciphered.count(id) || line == m_Lines.end() || line->second.entry.type != CatValueType::Text ||
+                if (m_Enciphered.count(id) || m_Carriers.count(id) || line == m_Lines.end() ||
                     CItemCatalogue::IsEncipheredName(line->second.entry.name))
                     continue;
+                const CatValueType type = line->second.entry.type;
+                if (type != CatValueType::Text && type != CatValueType::None)
+                    continue;
                 for (int r : ReadsOf(makers.front()))
-                    if (enciphered(r)) {
-                        m_Enciphered[id] = r;
+                    if (carries(r)) {
+                        (type == CatValueType::Text ? m_Enciphered : m_Carriers)[id] = r;
                         more = true;
                         break;
                     }

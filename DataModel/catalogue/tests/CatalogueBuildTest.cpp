@@ -642,8 +642,9 @@ TEST(CatalogueBuild, EachFaultOfALinkPartsTableFailsWithFileAndLine)
 // The copies of an enciphered item are stored enciphered: the build marks
 // "enc" in the installed catalogue each text item whose reads take an
 // enciphered item (by its name, its mark, or as such a copy itself), through
-// a class's read list or a generic item's RV_ID constants; a flag over the
-// same item is no copy. A fragment marks only a text the reads do not show.
+// a class's read list, a generic item's RV_ID constants or an item without a
+// value that reads one (a relay, a control); a flag over the same item is no
+// copy. A fragment marks only a text the reads do not show.
 TEST(CatalogueBuild, TheCopiesOfAnEncipheredItemAreMarkedEnciphered)
 {
     Tree t;
@@ -654,12 +655,16 @@ TEST(CatalogueBuild, TheCopiesOfAnEncipheredItemAreMarkedEnciphered)
                                                     "23 Alias text 1 RvF -\n"
                                                     "24 Written text n RvF 43 enc\n"
                                                     "25 CRvFam_25 text 1 RvF -\n"
-                                                    "26 Plain text 1 RvF 6\n";
+                                                    "26 Plain text 1 RvF 6\n"
+                                                    "27 CRvFam_27 none 1 RvF -\n"
+                                                    "28 CRvFam_28 text 1 RvF -\n";
     std::string& page = t.files["DataModel/forms/core/fam/Page.cpp"];
     page.insert(page.find("}  // namespace"), "RV_ITEM(CRvFam_21, CRvGatedCopy<CIDCalcString>, 21, (11, 20));\n"
                                               "RV_ITEM(CRvFam_20, CRvCopy<CIDCalcString>, 20, (4));\n"
                                               "RV_ITEM(CRvFam_22, CRvFlagOf<CIDCalcBOOL>, 22, (4));\n"
-                                              "RV_ITEM(CRvFam_25, CRvCopy<CIDCalcString>, 25, (24));\n");
+                                              "RV_ITEM(CRvFam_25, CRvCopy<CIDCalcString>, 25, (24));\n"
+                                              "RV_ITEM(CRvFam_27, CRvRelay, 27, (11, 4));\n"
+                                              "RV_ITEM(CRvFam_28, CRvCopy<CIDCalcString>, 28, (27));\n");
     page.insert(page.find("#include \"DataModel/forms/core/fam/Page.items.inc\""),
                 "RV_MAKE(23, CCmxIDAlias, RV_ID(4), -1)\n");
     ASSERT_EQ(t.Run(), 0) << t.messages;
@@ -679,6 +684,7 @@ TEST(CatalogueBuild, TheCopiesOfAnEncipheredItemAreMarkedEnciphered)
         {__LINE__, 23, true},                         // an alias of the name
         {__LINE__, 24, true},  {__LINE__, 25, true},  // marked by hand, and a copy of that
         {__LINE__, 26, false}, {__LINE__, 4, false},  // a plain text; enciphered by its name alone
+        {__LINE__, 27, false}, {__LINE__, 28, true},  // a relay of the name holds nothing; a text over it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
