@@ -655,7 +655,7 @@ TEST(CatalogueBuild, TheCopiesOfAnEncipheredItemAreMarkedEnciphered)
                                                     "23 Alias text 1 RvF -\n"
                                                     "24 Written text n RvF 43 enc\n"
                                                     "25 CRvFam_25 text 1 RvF -\n"
-                                                    "26 Plain text 1 RvF 6\n"
+                                                    "26 Remark text 1 RvF 6\n"
                                                     "27 CRvFam_27 none 1 RvF -\n"
                                                     "28 CRvFam_28 text 1 RvF -\n";
     std::string& page = t.files["DataModel/forms/core/fam/Page.cpp"];
