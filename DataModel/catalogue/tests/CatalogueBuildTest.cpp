@@ -4,9 +4,8 @@
 // step with the file and line of the fault.
 #include <gtest/gtest.h>
 
-#include "storage/ItemCatalogue.h"
-
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -668,12 +667,12 @@ TEST(CatalogueBuild, TheCopiesOfAnEncipheredItemAreMarkedEnciphered)
     page.insert(page.find("#include \"DataModel/forms/core/fam/Page.items.inc\""),
                 "RV_MAKE(23, CCmxIDAlias, RV_ID(4), -1)\n");
     ASSERT_EQ(t.Run(), 0) << t.messages;
-    CItemCatalogue installed;
-    std::string error;
+    // The installed line of each item, by its ID.
+    std::map<int, std::string> installed;
     std::ifstream in(t.root + "/Rv52Data.map");
-    std::ostringstream m;
-    m << in.rdbuf();
-    ASSERT_TRUE(installed.LoadText(m.str(), "Rv52Data.map", &error)) << error;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#')
+            installed[std::atoi(line.c_str())] = line;
     const struct {
         int line;
         int id;
@@ -688,8 +687,9 @@ TEST(CatalogueBuild, TheCopiesOfAnEncipheredItemAreMarkedEnciphered)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        ASSERT_NE(installed.FindId(c.id), nullptr);
-        EXPECT_EQ(installed.FindId(c.id)->enciphered, c.enciphered) << c.id;
+        const std::string& line = installed[c.id];
+        ASSERT_FALSE(line.empty()) << c.id;
+        EXPECT_EQ(line.size() > 4 && line.compare(line.size() - 4, 4, " enc") == 0, c.enciphered) << line;
     }
 
     // A mark where the reads give it already is a second home of the fact.
