@@ -213,6 +213,18 @@ bool BrelDecodeValue(CArnwSession1& session, const CBrelColumn& column, const CA
     }
 }
 
+bool BrelDecodeStored(CArnwSession1& session, const CBrelColumn& column, const std::vector<CArnwValue>& row,
+                      std::size_t at, CIDObject* object)
+{
+    if (column.plainName.empty() || !row[at].IsNull())
+        return BrelDecodeValue(session, column, row[at], object);
+    const std::size_t plainAt = at + BrelColumnWidth(column) - 1;
+    CBrelColumn plain = column;
+    plain.name = column.plainName;
+    plain.plainName.clear();
+    return BrelDecodeValue(session, plain, row[plainAt], object);
+}
+
 // --- set-up --------------------------------------------------------------------------
 
 CBrelDataModel::CBrelDataModel() : m_impl(std::make_unique<Impl>()) {}
@@ -399,13 +411,15 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
         }
         CBrelColumn c;
         c.itemId = e->id;
-        c.name = e->name;
+        c.name = e->enciphered ? CItemCatalogue::EncipheredColumn(e->name) : e->name;
         c.type = e->type;
         c.repeating = e->repeating;
         c.inputCalc = e->inputCalc;
         c.integer = e->type == CatValueType::Flag;
         if (c.inputCalc)
-            c.modeColumn = "VqIC_" + c.name;
+            c.modeColumn = "VqIC_" + e->name;
+        if (e->enciphered)
+            c.plainName = e->name;
         if (c.repeating && r.autoNumber.empty()) {
             l.error = "the item " + std::to_string(c.itemId) + " (" + c.name + ") repeats, but the table " + table +
                       " has no auto-number column for its rows";
@@ -419,6 +433,8 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
             }
             names.push_back(c.modeColumn);
         }
+        if (!c.plainName.empty())
+            names.push_back(c.plainName);
         (c.repeating ? l.hasRepeating : l.hasSingle) = true;
         l.columns.push_back(std::move(c));
     }
@@ -464,6 +480,8 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
         addColumn(c.name, SqlTypeOf(c));
         if (!c.modeColumn.empty())
             addColumn(c.modeColumn, ArnwSqlInteger());
+        if (!c.plainName.empty())
+            addColumn(c.plainName, ArnwSqlText());
     }
     if (!pk.empty())
         def.PrimaryKey(pk);

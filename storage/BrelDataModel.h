@@ -21,7 +21,10 @@
 // Tables (docs/database.md): a registered table becomes an SQL table with its
 // filter column ("VqDataKey"), its auto-number column when it has one, and one
 // column per item of the model that has a value; an input-or-calculated item
-// has its mode beside it in "VqIC_<name>". Single items live in the row whose
+// has its mode beside it in "VqIC_<name>"; a copy of an enciphered item
+// (catalogue mark "enc") is stored enciphered in "CmENEA_<name>", its plain
+// column "<name>" read only while that is empty and emptied by every write.
+// Single items live in the row whose
 // auto-number is 0, the rows of repeating items in rows 1, 2, ... in row
 // order; a table without an auto-number column holds one row per record and
 // no repeating item. A master table (no filter) is shared by every record.

@@ -20,7 +20,21 @@ struct CBrelColumn {
     bool inputCalc = false;
     bool integer = false;    // stored as INTEGER (flags; integer data-management columns)
     std::string modeColumn;  // "VqIC_<name>" of an input-or-calculated item
+    // An item stored enciphered because it holds what an enciphered item
+    // holds (catalogue mark "enc"): its column is "CmENEA_<item name>" and
+    // this is its plain column "<item name>", where a database made before
+    // kept its text in clear. The plain column stays in the table, read when
+    // the enciphered one is empty and emptied by every write, so that the
+    // record's next save leaves nothing of it in clear.
+    std::string plainName;
 };
+
+// The number of stored values of a column in a row of its table: the value,
+// its mode, its plain column.
+inline std::size_t BrelColumnWidth(const CBrelColumn& c)
+{
+    return 1 + (c.modeColumn.empty() ? 0 : 1) + (c.plainName.empty() ? 0 : 1);
+}
 
 struct CBrelTableReg {
     std::string name;
@@ -141,4 +155,8 @@ struct CBrelDataModel::Impl {
 // item for messages (never its value).
 bool BrelEncodeValue(CArnwSession1& session, const CBrelColumn& column, CIDObject* object, CArnwValue& out);
 bool BrelDecodeValue(CArnwSession1& session, const CBrelColumn& column, const CArnwValue& stored, CIDObject* object);
+// The same for the values of a row from a column's first value on (at): the
+// value, or the plain column's when the value is empty.
+bool BrelDecodeStored(CArnwSession1& session, const CBrelColumn& column, const std::vector<CArnwValue>& row,
+                      std::size_t at, CIDObject* object);
 std::string BrelItemText(const CBrelColumn& column);

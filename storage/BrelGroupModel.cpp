@@ -87,6 +87,19 @@ private:
     long long m_last = 0;
 };
 
+// A value carried over for an item without an object, into a column that is
+// enciphered while a database made before kept the text in its plain column:
+// that text, sealed, so that it is kept and no longer stands in clear.
+bool CarryPlain(CArnwSession1& s, const CBrelColumn& c, const std::vector<CArnwValue>& old, std::size_t at,
+                CArnwValue& value)
+{
+    const CArnwValue& plain = old[at + BrelColumnWidth(c) - 1];
+    if (c.plainName.empty() || !value.IsNull() || plain.IsNull())
+        return true;
+    const std::string text = plain.GetKind() == CArnwValue::Integer ? std::to_string(plain.GetInt()) : plain.GetBytes();
+    return s.StoreText(c.name, text, value);
+}
+
 }  // namespace
 
 bool CBrelDataModel::Impl::FilterValue(const CBrelTableReg& reg, long long& value)
@@ -186,7 +199,7 @@ bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l)
     std::size_t at = 0;
     for (const CBrelColumn& c : l.columns) {
         const std::size_t valueAt = at;
-        at += c.modeColumn.empty() ? 1 : 2;
+        at += BrelColumnWidth(c);
         if (!c.repeating) {
             if (head.empty())
                 continue;
@@ -195,7 +208,7 @@ bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l)
                 continue;
             if (!c.modeColumn.empty() && !SetMode(object, head[valueAt + 1]))
                 return false;
-            if (!BrelDecodeValue(s, c, head[valueAt], object))
+            if (!BrelDecodeStored(s, c, head, valueAt, object))
                 return false;
             continue;
         }
@@ -207,7 +220,7 @@ bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l)
                 break;
             if (!c.modeColumn.empty() && !SetMode(object, rows[row][valueAt + 1]))
                 return false;
-            if (!BrelDecodeValue(s, c, rows[row][valueAt], object))
+            if (!BrelDecodeStored(s, c, rows[row], valueAt, object))
                 return false;
         }
     }
@@ -289,7 +302,7 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
         std::size_t at = 0;
         for (const CBrelColumn& c : l.columns) {
             const std::size_t valueAt = at;
-            at += c.modeColumn.empty() ? 1 : 2;
+            at += BrelColumnWidth(c);
             CArnwValue value, mode;
             const bool mine = (row < 0) != c.repeating;
             if (mine) {
@@ -307,12 +320,17 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
                         value = (*old)[valueAt];
                         if (!c.modeColumn.empty())
                             mode = (*old)[valueAt + 1];
+                        if (!CarryPlain(s, c, *old, valueAt, value))
+                            return false;
                     }
                 }
             }
             if (!insert->Bind(p++, value))
                 return false;
             if (!c.modeColumn.empty() && !insert->Bind(p++, mode))
+                return false;
+            // The plain column of an enciphered item is emptied.
+            if (!c.plainName.empty() && !insert->Bind(p++, CArnwValue()))
                 return false;
         }
         const bool ok = insert->Step() != CArnwStatement::Error;

@@ -121,6 +121,14 @@ const char* CItemCatalogue::TypeName(CatValueType type)
     }
 }
 
+bool CItemCatalogue::IsEncipheredName(std::string_view name)
+{
+    const std::string_view prefix = name.substr(0, 7);
+    return prefix == "CmEN64_" || prefix == "CmEN16_" || prefix == "CmENEA_";
+}
+
+std::string CItemCatalogue::EncipheredColumn(std::string_view name) { return "CmENEA_" + std::string(name); }
+
 bool CItemCatalogue::LoadFile(const std::string& nativePath, const std::string& displayName, std::string* error,
                               CatalogueForm form)
 {
@@ -210,8 +218,9 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
                 break;
             continue;
         }
-        if (f.size() != 6)
-            return fail("expected 6 fields (id name type rows model kind), found " + std::to_string(f.size()));
+        if (f.size() != 6 && f.size() != 7)
+            return fail("expected 6 fields (id name type rows model kind) and perhaps \"enc\", found " +
+                        std::to_string(f.size()));
 
         CItemCatalogueEntry e;
         e.line = lineNo;
@@ -247,6 +256,17 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
             if (type != e.type || repeating != e.repeating)
                 return fail("kind " + std::to_string(e.kind) + " makes a " + (repeating ? "repeating " : "") +
                             TypeName(type) + ", not a " + (e.repeating ? "repeating " : "") + TypeName(e.type));
+        }
+        if (f.size() == 7) {
+            if (f[6] != "enc")
+                return fail("the seventh field \"" + std::string(f[6]) + "\" is not \"enc\"");
+            if (e.type != CatValueType::Text)
+                return fail("only a text item is marked \"enc\" (enciphered), not a " + std::string(TypeName(e.type)));
+            if (IsEncipheredName(e.name))
+                return fail("the name " + e.name + " makes its item enciphered already: drop the mark \"enc\"");
+            if (EncipheredColumn(e.name).size() > 63)
+                return fail("the enciphered column " + EncipheredColumn(e.name) + " would be longer than 63 characters");
+            e.enciphered = true;
         }
         if (auto seen = lineOfId.find(e.id); seen != lineOfId.end())
             return fail("item ID " + std::to_string(e.id) + " is listed already on line " +

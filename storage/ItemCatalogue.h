@@ -5,7 +5,7 @@
 // "Rv52Data.map" in the programs' data folder; docs/database.md):
 //
 //   # comment                      ('#' at the start, or after a blank)
-//   <id> <name> <type> <rows> <model> <kind>
+//   <id> <name> <type> <rows> <model> <kind> [enc]
 //
 //   id     1 to 65535
 //   name   the item's name: its class name without the leading "C", the
@@ -18,6 +18,12 @@
 //          made from the kind alone; "-": the item's own class, made by a
 //          factory link; "ic": the same, an input-or-calculated item, whose
 //          mode is stored beside its value
+//   enc    (optional) a text item that holds what an enciphered item holds
+//          (a copy of a name, an address, a number): stored enciphered like
+//          the items whose names begin with "CmEN64_", "CmEN16_" or
+//          "CmENEA_", in the column "CmENEA_<name>" of its table. The build
+//          marks the copies it finds by their reads; a fragment marks only
+//          what the reads do not show
 //
 //   end <count>                    the closing line: the number of item lines
 //
@@ -50,6 +56,7 @@ struct CItemCatalogueEntry {
     std::string model;
     int kind = 0;            // kind-map kind of a plain input item; 0 for a factory item
     bool inputCalc = false;  // factory item that is input or calculated
+    bool enciphered = false;  // "enc": stored enciphered under "CmENEA_<name>"
     int line = 0;            // line of the catalogue file
 };
 
@@ -82,6 +89,11 @@ public:
     // does not know.
     static bool KindShape(int kind, CatValueType& type, bool& repeating);
     static const char* TypeName(CatValueType type);
+    // True for a name that makes its item's column enciphered by itself (it
+    // begins with "CmEN64_", "CmEN16_" or "CmENEA_").
+    static bool IsEncipheredName(std::string_view name);
+    // The column of an item marked "enc" in a table: "CmENEA_<name>".
+    static std::string EncipheredColumn(std::string_view name);
 
 private:
     std::vector<CItemCatalogueEntry> m_items;

@@ -11,12 +11,14 @@
 #include "storage/VorrBusinessOperator.h"
 #include "storage/VorrCommonDatabase.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Convert.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -335,6 +337,31 @@ TEST_F(DemoServerTest, AnExistingFolderIsKeptAsItIs)
     EXPECT_FALSE(VantaMakeDemoServer((*s_root / "x").string(), error, (*s_root / "no.map").string()));
     EXPECT_NE(std::string::npos, error.find("item map")) << error;
     EXPECT_FALSE(fs::exists(*s_root / "x"));
+}
+
+// The clients' names are enciphered wherever the records keep them: in the
+// record list and in the statements' copies of them (the taxpayer's name on
+// each statement's first page), so that no file of the server folder holds
+// one in clear.
+TEST_F(DemoServerTest, NoFileOfTheServerFolderHoldsAClientsName)
+{
+    std::vector<std::string> names;
+    for (const VantaDemoRecord& r : VantaDemoRecords()) {
+        std::string utf8;
+        ASSERT_TRUE(Cp932ToUtf8(r.name, utf8));
+        names.push_back(utf8);
+    }
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Server())) {
+        if (!entry.is_regular_file())
+            continue;
+        ++files;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const std::string& name : names)
+            EXPECT_EQ(std::string::npos, bytes.find(name)) << entry.path() << " holds " << name;
+    }
+    EXPECT_GT(files, 1);
 }
 
 }  // namespace

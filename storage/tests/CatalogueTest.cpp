@@ -302,3 +302,39 @@ TEST_F(RealCatalogue, ItsTablesCanBeStored)
         EXPECT_NE(cols.end(), std::find(cols.begin(), cols.end(), c)) << c;
     m.DBClose();
 }
+
+// A text item that holds what an enciphered item holds carries the mark
+// "enc" after its kind; the mark goes on a text item only, never on one whose
+// name enciphers it already, and its column "CmENEA_<name>" must be a name.
+TEST(CatalogueFormat, TheMarkOfAnEncipheredCopy)
+{
+    CItemCatalogue c;
+    std::string error;
+    ASSERT_TRUE(c.LoadText("1 Copy text 1 RvA - enc\n2 Rows text n RvA 43 enc\n3 Plain text 1 RvA ic\n", "cat.map",
+                           &error, CatalogueForm::Fragment))
+        << error;
+    EXPECT_TRUE(c.FindId(1)->enciphered);
+    EXPECT_TRUE(c.FindId(2)->enciphered);
+    EXPECT_EQ(43, c.FindId(2)->kind);
+    EXPECT_FALSE(c.FindId(3)->enciphered);
+    const std::string sixty(60, 'A');
+    const struct {
+        int line;
+        std::string text;
+        const char* words;
+    } cases[] = {
+        {__LINE__, "1 Copy amount 1 RvA - enc", "only a text item"},
+        {__LINE__, "1 Copy text 1 RvA - sealed", "is not \"enc\""},
+        {__LINE__, "1 CmENEA_Copy text 1 RvA - enc", "enciphered already"},
+        {__LINE__, "1 CmEN16_Copy text 1 RvA 6 enc", "enciphered already"},
+        {__LINE__, "1 " + sixty + " text 1 RvA - enc", "longer than 63"},
+        {__LINE__, "1 Copy text 1 RvA - enc x", "6 fields"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.line);
+        CItemCatalogue cat;
+        EXPECT_FALSE(cat.LoadText("# x\n" + k.text + "\n", "cat.map", &error, CatalogueForm::Fragment));
+        EXPECT_EQ(0u, error.find("cat.map:2: ")) << error;
+        EXPECT_NE(std::string::npos, error.find(k.words)) << error;
+    }
+}

@@ -6,7 +6,10 @@
 #include "storage/DbValueCodec.h"
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sys/wait.h>
 
 using namespace dbtest;
@@ -837,3 +840,203 @@ TEST_P(ListRows, TheRowNumberOfAListHasTheRowsOfItsTable)
 }
 
 VANTA_ON_BOTH_ENGINES(ListRows);
+
+// Items that hold what an enciphered item holds (catalogue mark "enc"): an
+// input-or-calculated address copy and a repeating name copy.
+namespace {
+
+const char* const kCopyLines = "307  RvCommon_AddressCopy   text   1 RvCommon  ic\n"
+                               "404  RvRows_NameCopy        text   n RvRows    43\n";
+
+// The catalogue of the tests with the two copies, marked "enc" or not.
+std::string CopyCatalogue(bool marked)
+{
+    std::string lines = kCopyLines;
+    if (marked)
+        for (std::size_t at = lines.find('\n'); at != std::string::npos; at = lines.find('\n', at + 5))
+            lines.insert(at, " enc");
+    return CItemCatalogue::Seal(std::string(kCatalogue) + lines);
+}
+
+// The test model with the copies; without rows, it does not make item 404,
+// as a program that does not load that page.
+class CopyModel : public TestModel {
+public:
+    CopyModel(const std::string& catalogue, bool rows) : TestModel(catalogue), m_rows(rows) {}
+    int SetUpObject(int id) override
+    {
+        if (id == 307) {
+            new IcText(id);
+            return 1;
+        }
+        if (id == 404) {
+            if (!m_rows)
+                return 0;
+            new Grow<CIDInputString>(id);
+            return 1;
+        }
+        return TestModel::SetUpObject(id);
+    }
+
+private:
+    bool m_rows;
+};
+
+// The texts of the copies as they are stored (UTF-8), in U8 form.
+const std::string kAddress = U8(u8"東京都港区秘匿1-2");
+const std::string kNames[] = {U8(u8"秘匿太郎"), U8(u8"秘匿花子")};
+
+// Every file of a folder holds none of the bytes of text.
+void ExpectNoFileHolds(const std::string& folder, const std::string& text)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(std::string::npos, bytes.find(text)) << entry.path();
+    }
+}
+
+}  // namespace
+
+class EncipheredCopies : public EngineFixture {
+protected:
+    std::unique_ptr<CopyModel> Model(bool rows = true)
+    {
+        auto m = std::make_unique<CopyModel>(catalogue, rows);
+        m->DBInitialize(server.c_str(), "bop1");
+        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
+        return m;
+    }
+    void UseCatalogue(bool marked) { WriteFile(catalogue, CopyCatalogue(marked)); }
+
+    // Writes the copies of a new record: the address typed over its
+    // calculation, two names.
+    long StoreCopies()
+    {
+        auto m = Model();
+        long key = 0;
+        EXPECT_EQ(1, m->DataCreate(&key)) << LastMessage();
+        m->SetDataKey(key);
+        EXPECT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+        dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(307, 0))->SetICMode(IDC_IC_INPUT);
+        CIDObject::zSetStringValue(307, 0, Text("東京都港区秘匿1-2"));
+        CIDObject::zSetArraySize(404, 2);
+        CIDObject::zSetStringValue(404, 0, Text("秘匿太郎"));
+        CIDObject::zSetStringValue(404, 1, Text("秘匿花子"));
+        m->StartTransaction();
+        EXPECT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
+        EXPECT_EQ(1, m->Commit()) << LastMessage();
+        m->GroupModelAllDestroy();
+        CIDObject::zInitializeIDObject();
+        return key;
+    }
+
+    // The stored values of a column of the record's rows of a table, in row
+    // order: "<null>", the text of a plain value, or "sealed" for a value
+    // that holds none of the copies' texts.
+    std::vector<std::string> Stored(long key, const char* table, const char* column)
+    {
+        auto m = Model();
+        CArnwStatement* q =
+            m->GetSession()->Prepare(std::string("SELECT \"") + column + "\" FROM \"" + table +
+                                     "\" WHERE \"VqDataKey\" = ?" +
+                                     (std::string(table) == "RvRows" ? " AND \"RvRows_AutoNumber\" > 0 ORDER BY "
+                                                                       "\"RvRows_AutoNumber\""
+                                                                     : ""));
+        std::vector<std::string> values;
+        if (!q) {
+            ADD_FAILURE() << LastMessage();
+            return values;
+        }
+        q->Reset();
+        q->Bind(1, CArnwValue::Int(key));
+        while (q->Step() == CArnwStatement::Row) {
+            const CArnwValue v = q->Column(0);
+            std::string shown = v.IsNull() ? "<null>" : v.GetBytes();
+            if (!v.IsNull() && v.GetKind() == CArnwValue::Blob) {
+                shown = "sealed";
+                for (const std::string& t : {kAddress, kNames[0], kNames[1]})
+                    if (v.GetBytes().find(t) != std::string::npos)
+                        shown = "holds " + t;
+            }
+            values.push_back(shown);
+        }
+        q->Reset();
+        return values;
+    }
+
+    // The copies as a model reads them: address, its mode, the names.
+    std::vector<std::string> ReadCopies(long key)
+    {
+        auto m = Model();
+        m->SetDataKey(key);
+        std::vector<std::string> read;
+        try {
+            EXPECT_EQ(1, m->GroupModelCreate("MainData", 1));
+        } catch (CBrelDataModelException* e) {
+            ADD_FAILURE() << e->GetMessage().GetString();
+            e->Delete();
+        }
+        read.push_back(Str(CIDObject::zGetStringValue(307, 0)));
+        read.push_back(std::to_string(dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(307, 0))->GetICMode()));
+        for (int r = 0; r < CIDObject::zGetArraySize(404); ++r)
+            read.push_back(Str(CIDObject::zGetStringValue(404, r)));
+        m->GroupModelAllDestroy();
+        CIDObject::zInitializeIDObject();
+        return read;
+    }
+
+    const std::vector<std::string> kRead = {"東京都港区秘匿1-2", std::to_string(IDC_IC_INPUT), "秘匿太郎", "秘匿花子"};
+};
+
+// A copy of an enciphered item is stored enciphered in its "CmENEA_" column,
+// its plain column empty, and reads back whole, the typed-over mode with it.
+// In a data folder no file holds the copies' texts.
+TEST_P(EncipheredCopies, ACopyOfAnEncipheredItemIsStoredEnciphered)
+{
+    UseCatalogue(true);
+    const long key = StoreCopies();
+    EXPECT_EQ(std::vector<std::string>{"sealed"}, Stored(key, "RvCommon", "CmENEA_RvCommon_AddressCopy"));
+    EXPECT_EQ(std::vector<std::string>{"<null>"}, Stored(key, "RvCommon", "RvCommon_AddressCopy"));
+    EXPECT_EQ((std::vector<std::string>{"sealed", "sealed"}), Stored(key, "RvRows", "CmENEA_RvRows_NameCopy"));
+    EXPECT_EQ((std::vector<std::string>{"<null>", "<null>"}), Stored(key, "RvRows", "RvRows_NameCopy"));
+    EXPECT_EQ(kRead, ReadCopies(key));
+    if (!OnCluster())
+        for (const std::string& t : {kAddress, kNames[0], kNames[1]})
+            ExpectNoFileHolds(folder.path, t);
+}
+
+// A database written before the items were marked keeps their texts in the
+// plain columns: the record reads them (the typed-over address with its
+// mode), and its next save seals them and empties the plain columns, also
+// the rows of an item the saving program does not make, which are carried
+// over sealed.
+TEST_P(EncipheredCopies, APlainCopyOfADatabaseMadeBeforeIsEncipheredByTheNextSave)
+{
+    UseCatalogue(false);
+    const long key = StoreCopies();
+    ASSERT_EQ(std::vector<std::string>{kAddress}, Stored(key, "RvCommon", "RvCommon_AddressCopy"));
+    ASSERT_EQ((std::vector<std::string>{kNames[0], kNames[1]}), Stored(key, "RvRows", "RvRows_NameCopy"));
+
+    UseCatalogue(true);
+    EXPECT_EQ(kRead, ReadCopies(key));
+    {
+        auto m = Model(false);
+        m->SetDataKey(key);
+        ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+        m->StartTransaction();
+        EXPECT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
+        EXPECT_EQ(1, m->Commit()) << LastMessage();
+        m->GroupModelAllDestroy();
+        CIDObject::zInitializeIDObject();
+    }
+    EXPECT_EQ(std::vector<std::string>{"sealed"}, Stored(key, "RvCommon", "CmENEA_RvCommon_AddressCopy"));
+    EXPECT_EQ(std::vector<std::string>{"<null>"}, Stored(key, "RvCommon", "RvCommon_AddressCopy"));
+    EXPECT_EQ((std::vector<std::string>{"sealed", "sealed"}), Stored(key, "RvRows", "CmENEA_RvRows_NameCopy"));
+    EXPECT_EQ((std::vector<std::string>{"<null>", "<null>"}), Stored(key, "RvRows", "RvRows_NameCopy"));
+    EXPECT_EQ(kRead, ReadCopies(key));
+}
+
+VANTA_ON_BOTH_ENGINES(EncipheredCopies);

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -324,6 +325,7 @@ public:
                      ") is made by a factory link, but no class or maker-table line of a family declares it");
         }
         CheckParts();
+        DeriveEnciphered();
     }
 
     bool WriteOutputs(const std::string& generated, const std::string& installed)
@@ -355,6 +357,11 @@ private:
     std::vector<RvScannedSource> m_Sources;
     std::vector<RvScannedSource> m_Headers;  // family headers: helper bases only
     std::map<int, std::vector<Maker>> m_Makers;
+    // The items stored enciphered by their reads, each with the enciphered
+    // item it reads.
+    std::map<int, int> m_Enciphered;
+    // The items without a value that read one of them or an enciphered item.
+    std::map<int, int> m_Carriers;
     std::map<std::string, std::pair<std::string, bool>> m_ClassBase;
     std::vector<RvScannedItem> m_CopiedItems;  // stable storage of the copies' items
     std::vector<RvPartsFile> m_Parts;           // the link-parts tables
@@ -498,6 +505,74 @@ private:
     }
 
     void AddMaker(int id, const Maker& m) { m_Makers[id].push_back(m); }
+
+    // The items a maker's rule reads: the read list of its class (moved by
+    // its copy), or the items its generic item's constants name (RV_ID).
+    static std::vector<int> ReadsOf(const Maker& m)
+    {
+        std::vector<int> reads;
+        if (m.item) {
+            for (int r : m.item->reads)
+                reads.push_back(m.copy ? m.copy->Map(r) : r);
+            return reads;
+        }
+        for (std::size_t at = m.arguments.find("RV_ID("); at != std::string::npos;
+             at = m.arguments.find("RV_ID(", at + 6))
+            reads.push_back(std::atoi(m.arguments.c_str() + at + 6));
+        return reads;
+    }
+
+    // What an enciphered item holds is enciphered wherever it is stored: a
+    // text item whose rule reads an enciphered item (by its name, its mark or
+    // as such a copy itself: a copy, a print copy, a join or a choice between
+    // sources) holds, or may hold, that item's text, and is stored
+    // enciphered too. An item without a value that reads one (a control that
+    // writes a list of names, a relay, a row group) carries it to the items
+    // that read it. The reads show it; a fragment marks "enc" only what they
+    // do not show (a text that a control writes and nothing reads through
+    // the control), so a mark that the reads give already is a second home
+    // of the fact.
+    void DeriveEnciphered()
+    {
+        auto carries = [&](int id) {
+            auto l = m_Lines.find(id);
+            return l != m_Lines.end() &&
+                   (CItemCatalogue::IsEncipheredName(l->second.entry.name) || l->second.entry.enciphered ||
+                    m_Enciphered.count(id) > 0 || m_Carriers.count(id) > 0);
+        };
+        for (bool more = true; more;) {
+            more = false;
+            for (const auto& [id, makers] : m_Makers) {
+                auto line = m_Lines.find(id);
+                if (m_Enciphered.count(id) || m_Carriers.count(id) || line == m_Lines.end() ||
+                    CItemCatalogue::IsEncipheredName(line->second.entry.name))
+                    continue;
+                const CatValueType type = line->second.entry.type;
+                if (type != CatValueType::Text && type != CatValueType::None)
+                    continue;
+                for (int r : ReadsOf(makers.front()))
+                    if (carries(r)) {
+                        (type == CatValueType::Text ? m_Enciphered : m_Carriers)[id] = r;
+                        more = true;
+                        break;
+                    }
+            }
+        }
+        for (const auto& [id, read] : m_Enciphered) {
+            const Line& l = m_Lines.at(id);
+            const std::string where = l.file + ":" + std::to_string(l.entry.line);
+            const Maker& m = m_Makers.at(id).front();
+            const std::string why = "item " + std::to_string(id) + " (" + l.entry.name + ") reads item " +
+                                    std::to_string(read) + " (" + m_Lines.at(read).entry.name + ") at " + m.source +
+                                    ":" + std::to_string(m.line);
+            if (l.entry.enciphered)
+                Fail(where, ": " + why + ", so the build enciphers it already: drop the mark \"enc\"");
+            else if (CItemCatalogue::EncipheredColumn(l.entry.name).size() > 63)
+                Fail(where, ": " + why + " and is stored enciphered, but its column " +
+                                CItemCatalogue::EncipheredColumn(l.entry.name) +
+                                " would be longer than 63 characters: give the item a shorter name");
+        }
+    }
 
     void AddCopy(const RvScannedSource& s, const RvScannedCopy& c)
     {
@@ -709,7 +784,7 @@ private:
         out << "# Rv52Data.map: the item catalogue of the income-tax data model.\n"
                "# Assembled at build time from DataModel/catalogue/*.map and the catalogue\n"
                "# fragments of the form families; docs/database.md describes the format.\n"
-               "# <id> <name> <type> <rows> <model> <kind>\n";
+               "# <id> <name> <type> <rows> <model> <kind> [enc]\n";
         for (const auto& [id, l] : m_Lines) {
             char buf[512];
             const char* kind = nullptr;
@@ -719,8 +794,10 @@ private:
             else
                 kindText = l.entry.inputCalc ? "ic" : "-";
             kind = kindText.c_str();
-            std::snprintf(buf, sizeof buf, "%-6d %-44s %-6s %s %-26s %s\n", id, l.entry.name.c_str(),
-                          TypeName(l.entry.type), l.entry.repeating ? "n" : "1", l.entry.model.c_str(), kind);
+            const bool enciphered = l.entry.enciphered || m_Enciphered.count(id) > 0;
+            std::snprintf(buf, sizeof buf, "%-6d %-44s %-6s %s %-26s %s%s\n", id, l.entry.name.c_str(),
+                          TypeName(l.entry.type), l.entry.repeating ? "n" : "1", l.entry.model.c_str(), kind,
+                          enciphered ? " enc" : "");
             out << buf;
         }
         return out.str();

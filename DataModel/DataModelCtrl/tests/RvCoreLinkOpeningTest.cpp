@@ -1,14 +1,22 @@
 // Opening a real record through the entry point with the installed catalogue:
 // the core link makes the items of the groups the opening creates, and the
-// whole record recalculates over them.
+// whole record recalculates over them; saved, it keeps what its enciphered
+// items hold out of every plain column.
 #include "fixtures/RvInstalledCatalogueKit.h"
 
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
 #include "DataModel/DataModelCtrl/RvDataModelTables.h"
 #include "DataModel/factory/RvFactoryLinks.h"
 #include "DataModel/factory/RvKindMap.h"
+#include "DataModel/DataModelCtrl/RvSheetKindTable.h"
+#include "storage/DbCipher.h"
+#include "storage/PravDataManage.h"
 
 #include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <set>
+#include <vector>
 #include <map>
 #include <fstream>
 #include <sstream>
@@ -85,5 +93,94 @@ TEST_F(CoreLinkOpening, ALossReturnWithTheIncomeSheetOpensItsGroups)
     EXPECT_NO_THROW(CIDObject::zCalcAll());
     EXPECT_EQ(1, DestroyDataModel());
 }
+
+// A record whose every enciphered item is typed (the marker and the item's
+// ID), every sheet of the sheet-kind table selected, saved as the
+// application saves it: no plain column of its database holds the marker,
+// on either engine, and in a data folder no file does. What an enciphered
+// item holds stands only in enciphered columns, the pages' copies of it too.
+class EncipheredRecord : public InstalledCatalogueFixture, public ::testing::WithParamInterface<dbtest::Engine> {
+protected:
+    dbtest::Engine TestEngine() const override { return GetParam(); }
+
+    // The tables of the record's database with each plain column that holds
+    // the marker: "table.column".
+    std::vector<std::string> PlainColumnsHolding(const std::string& marker)
+    {
+        std::vector<std::string> found;
+        CGrauderPtr<CPravDataManage> manage;
+        CGrauderPtr<CPravDatabase> db;
+        EXPECT_TRUE(PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()) && manage->OpenBusiness("SYOTOKU", "Rv52") &&
+                    manage->Connect(server.c_str(), 1) && manage->OpenDatabase("bop1", db.Out(), 0))
+            << LastMessage();
+        if (!db)
+            return {"(no database)"};
+        CArnwSession1& s = *db->GetSession();
+        CArnwStatement* list = s.Prepare(GetParam() == dbtest::Engine::Sqlite
+                                             ? "SELECT name FROM sqlite_master WHERE type = 'table'"
+                                             : "SELECT table_name FROM information_schema.tables WHERE "
+                                               "table_schema = current_schema()");
+        std::vector<std::string> tables;
+        for (list->Reset(); list->Step() == CArnwStatement::Row;)
+            tables.push_back(list->ColumnText(0));
+        list->Reset();
+        EXPECT_GT(tables.size(), 100u);
+        for (const std::string& table : tables) {
+            CArnwStatement* rows = s.Prepare("SELECT * FROM " + CArnwSession1::Quote(table));
+            if (!rows) {
+                ADD_FAILURE() << table << ": " << LastMessage();
+                continue;
+            }
+            std::set<std::string> columns;
+            for (rows->Reset(); rows->Step() == CArnwStatement::Row;)
+                for (int c = 0; c < rows->ColumnCount(); ++c) {
+                    const CArnwValue v = rows->Column(c);
+                    if (ArnwGetColumnKind(rows->ColumnName(c)) == 0 && !v.IsNull() &&
+                        v.GetBytes().find(marker) != std::string::npos)
+                        columns.insert(table + "." + rows->ColumnName(c));
+                }
+            rows->Reset();
+            found.insert(found.end(), columns.begin(), columns.end());
+        }
+        return found;
+    }
+};
+
+TEST_P(EncipheredRecord, NoPlainColumnHoldsWhatAnEncipheredItemHolds)
+{
+    std::vector<SheetRow> sheets;
+    for (const RvSheetKindGroup* k = g_RvSheetKindGroups; k->nKind != -1; ++k)
+        sheets.push_back({k->nKind, 1});
+    const long key = StoreSheets(sheets, 0);
+    ASSERT_EQ(1, DataModelComponentInitialize(0, catalogue.c_str()));
+    ASSERT_EQ(1, CreateDataModel(server.c_str(), "bop1", key)) << LastMessage();
+    int typed = 0;
+    for (const CItemCatalogueEntry& e : installed.Items()) {
+        CIDObject* object = CIDObject::zGetIDObject(e.id, 0);
+        if (!CItemCatalogue::IsEncipheredName(e.name) || !object)
+            continue;
+        if (auto* ic = dynamic_cast<CIDInputCalc*>(object))
+            ic->SetICMode(IDC_IC_INPUT);
+        const std::string text = "秘匿" + std::to_string(e.id);
+        CIDObject::zSetStringValue(e.id, 0, Text(text.c_str()));
+        typed += Str(CIDObject::zGetStringValue(e.id, 0)) == text ? 1 : 0;
+    }
+    EXPECT_GE(typed, 50);  // the basic information's inputs
+    CIDObject::zCalcAll();
+    ASSERT_NE(0, GetDataModelCtrl()->WriteAll(0)) << LastMessage();
+    EXPECT_EQ(1, DestroyDataModel());
+    DataModelComponentUninitialize();
+
+    const std::string marker = dbtest::U8(u8"秘匿");
+    EXPECT_EQ(std::vector<std::string>{}, PlainColumnsHolding(marker));
+    if (GetParam() == dbtest::Engine::Sqlite)
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(std::string::npos, bytes.find(marker)) << entry.path();
+        }
+}
+
+VANTA_ON_BOTH_ENGINES(EncipheredRecord);
 
 }  // namespace

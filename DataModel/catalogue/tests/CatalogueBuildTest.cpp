@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -636,3 +637,68 @@ TEST(CatalogueBuild, EachFaultOfALinkPartsTableFailsWithFileAndLine)
 }
 
 }  // namespace
+
+// The copies of an enciphered item are stored enciphered: the build marks
+// "enc" in the installed catalogue each text item whose reads take an
+// enciphered item (by its name, its mark, or as such a copy itself), through
+// a class's read list, a generic item's RV_ID constants or an item without a
+// value that reads one (a relay, a control); a flag over the same item is no
+// copy. A fragment marks only a text the reads do not show.
+TEST(CatalogueBuild, TheCopiesOfAnEncipheredItemAreMarkedEnciphered)
+{
+    Tree t;
+    t.files["DataModel/catalogue/Base.map"] += "4 CmEN16_Name text 1 RvX 6\n";
+    t.files["DataModel/forms/core/fam/Page.map"] += "20 CRvFam_20 text 1 RvF -\n"
+                                                    "21 CRvFam_21 text 1 RvF -\n"
+                                                    "22 CRvFam_22 flag 1 RvF -\n"
+                                                    "23 Alias text 1 RvF -\n"
+                                                    "24 Written text n RvF 43 enc\n"
+                                                    "25 CRvFam_25 text 1 RvF -\n"
+                                                    "26 Remark text 1 RvF 6\n"
+                                                    "27 CRvFam_27 none 1 RvF -\n"
+                                                    "28 CRvFam_28 text 1 RvF -\n";
+    std::string& page = t.files["DataModel/forms/core/fam/Page.cpp"];
+    page.insert(page.find("}  // namespace"), "RV_ITEM(CRvFam_21, CRvGatedCopy<CIDCalcString>, 21, (11, 20));\n"
+                                              "RV_ITEM(CRvFam_20, CRvCopy<CIDCalcString>, 20, (4));\n"
+                                              "RV_ITEM(CRvFam_22, CRvFlagOf<CIDCalcBOOL>, 22, (4));\n"
+                                              "RV_ITEM(CRvFam_25, CRvCopy<CIDCalcString>, 25, (24));\n"
+                                              "RV_ITEM(CRvFam_27, CRvRelay, 27, (11, 4));\n"
+                                              "RV_ITEM(CRvFam_28, CRvCopy<CIDCalcString>, 28, (27));\n");
+    page.insert(page.find("#include \"DataModel/forms/core/fam/Page.items.inc\""),
+                "RV_MAKE(23, CCmxIDAlias, RV_ID(4), -1)\n");
+    ASSERT_EQ(t.Run(), 0) << t.messages;
+    // The installed line of each item, by its ID.
+    std::map<int, std::string> installed;
+    std::ifstream in(t.root + "/Rv52Data.map");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#')
+            installed[std::atoi(line.c_str())] = line;
+    const struct {
+        int line;
+        int id;
+        bool enciphered;
+    } cases[] = {
+        {__LINE__, 20, true},  {__LINE__, 21, true},  // a copy, and a print copy of the copy
+        {__LINE__, 22, false},                        // a flag over the name
+        {__LINE__, 23, true},                         // an alias of the name
+        {__LINE__, 24, true},  {__LINE__, 25, true},  // marked by hand, and a copy of that
+        {__LINE__, 26, false}, {__LINE__, 4, false},  // a plain text; enciphered by its name alone
+        {__LINE__, 27, false}, {__LINE__, 28, true},  // a relay of the name holds nothing; a text over it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string& line = installed[c.id];
+        ASSERT_FALSE(line.empty()) << c.id;
+        EXPECT_EQ(line.size() > 4 && line.compare(line.size() - 4, 4, " enc") == 0, c.enciphered) << line;
+    }
+
+    // A mark where the reads give it already is a second home of the fact.
+    std::string& map = t.files["DataModel/forms/core/fam/Page.map"];
+    map.replace(map.find("20 CRvFam_20 text 1 RvF -"), 25, "20 CRvFam_20 text 1 RvF - enc");
+    EXPECT_EQ(t.Run(), 1);
+    EXPECT_NE(t.messages.find("DataModel/forms/core/fam/Page.map:5: item 20 (CRvFam_20) reads item 4 (CmEN16_Name) at "
+                              "DataModel/forms/core/fam/Page.cpp:5, so the build enciphers it already: drop the mark "
+                              "\"enc\""),
+              std::string::npos)
+        << t.messages;
+}
