@@ -26,6 +26,14 @@ std::string FsNativePath(std::string_view cp932Path)
     return std::string(cp932Path);
 }
 
+std::string FsSystemText(std::string_view nativeText)
+{
+    std::string cp932;
+    if (Utf8ToCp932(nativeText, cp932))
+        return cp932;
+    return std::string(nativeText);
+}
+
 std::string FsTemporaryPattern(const std::string& nativePath)
 {
     const std::size_t slash = nativePath.rfind('/');

@@ -26,6 +26,12 @@
 // valid CP932 is taken as it is (it may be UTF-8 already).
 std::string FsNativePath(std::string_view cp932Path);
 
+// The system's CP932 form of a text that the file system or the C library
+// gave in UTF-8 (a native path, a reason such as FsReplaceFile's), so that
+// it can stand in a message the system shows; ASCII unchanged. A text that is
+// not valid UTF-8, or holds a character CP932 lacks, is taken as it is.
+std::string FsSystemText(std::string_view nativeText);
+
 enum class FsNewFileMode {
     Public,   // 0644 less the umask, as an exported file
     Private,  // 0600: settings, intermediate files

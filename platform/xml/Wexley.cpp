@@ -669,7 +669,7 @@ int CWexleyDocument1::SaveFile(const char* path)
     // gets the path's UTF-8 form.
     std::string why;
     if (!FsReplaceFile(FsNativePath(file), bytes, FsNewFileMode::Public, &why)) {
-        m_error = {file, 0, "the file can not be written: " + why};
+        m_error = {file, 0, "the file can not be written: " + FsSystemText(why)};
         return 0;
     }
     m_error = {};

@@ -3,15 +3,23 @@
 // a password opens the password dialog, a wrong password there lets the user
 // try again, and cancelling it keeps the list open with the record unlocked.
 // In stand-alone mode Enter asks for the file in the save dialog; cancelling
-// that, too, keeps the list open and the record unlocked.
+// that, too, keeps the list open and the record unlocked. The program's
+// stand-alone run, with these windows, says why a file could not be written
+// and offers the save dialog again.
 #include "link/CCD0010.h"
+#include "link/CRvToKqApp.h"
+#include "link/RvxMessage.h"
 #include "link/tests/LinkTestKit.h"
 #include "link/tests/RecordFixtureKit.h"
 #include "link/wx/RecordListView.h"
 #include "link/wx/SaveAsDialog.h"
+#include "link/wx/WindowParts.h"
 #include "tests/fixtures/WxTestKit.h"
+#include "platform/ui/UiHost.h"
 #include "platform/uiwx/WxScreenshot.h"
 #include "platform/uiwx/WxText.h"
+#include "platform/uiwx/WxUiHost.h"
+#include "storage/BrelDataModel.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +27,18 @@
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -252,4 +268,213 @@ TEST(RecordListWindow, StandAloneAsksForTheFileAndACancelKeepsTheListOpen)
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(lockable);
     EXPECT_TRUE(dialog->GetOutputPath().IsEmpty());
+}
+
+namespace {
+
+std::string LinesAsSpaces(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+// Runs the step once ready() holds, looking again every 100 ms for as long as
+// the tests wait; nothing once the run is over (running false).
+void WhenReady(std::shared_ptr<bool> running, std::function<bool()> ready, std::function<void()> step,
+               int triesLeft = kWxTestPatienceMs / 100)
+{
+    WxTestRunLater(
+        [running, ready, step, triesLeft] {
+            if (!*running)
+                return;
+            if (ready())
+                step();
+            else if (triesLeft > 0)
+                WhenReady(running, ready, step, triesLeft - 1);
+        },
+        100);
+}
+
+// The shown text of our message box, its line breaks as spaces: the box
+// wraps long lines at spaces.
+std::string MessageBoxText(wxDialog* box)
+{
+    for (wxWindow* child : box->GetChildren())
+        if (auto* text = wxDynamicCast(child, wxStaticText))
+            return LinesAsSpaces(WxTestCp932(text->GetLabel()));
+    return {};
+}
+
+// Presses the box's one button (its OK) as a click does.
+void PressOnlyButton(wxDialog* box)
+{
+    for (wxWindow* child : box->GetChildren())
+        if (auto* button = wxDynamicCast(child, wxButton)) {
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->GetEventHandler()->ProcessEvent(click);
+            return;
+        }
+}
+
+std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+
+// Ends the innermost window of the run still shown after ms (the save dialog,
+// else a box, else the record list), and so on each second, so that a failed
+// step never leaves the run waiting; nothing once the run is over.
+void EndTheRunLater(std::shared_ptr<bool> running, int ms)
+{
+    WxTestRunLater(
+        [running] {
+            if (!*running)
+                return;
+            if (wxFileDialog* save = FindFileDialog())
+                save->EndModal(wxID_CANCEL);
+            else if (wxDialog* box = WxTestFindDialog("messageBox"))
+                box->EndModal(IDOK);
+            else if (wxDialog* list = WxTestFindDialog("recordListDialog"))
+                list->EndModal(wxID_CANCEL);
+            EndTheRunLater(running, 1000);
+        },
+        ms);
+}
+
+}  // namespace
+
+// The stand-alone run of the program, with its windows, on a fixture record:
+// the user moves the save dialog to a folder that cannot take the file (its
+// name is taken there by a folder), so the box says so with the path and the
+// writer's reason, and the save dialog comes again with the same name and
+// folder while the record stays loaded and locked. Cancelling there ends the
+// run as not written (2) with no folder remembered; another folder takes the
+// file and is remembered.
+TEST(StandAloneExport, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
+{
+    ::setenv("GSETTINGS_BACKEND", "memory", 0);
+    const struct {
+        int line;
+        bool chooseAnother;  // in the dialog offered again; else cancel it
+        int code;
+    } cases[] = {
+        {__LINE__, false, 2},
+        {__LINE__, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        LinkSettingsFolder settings;
+        CRvFixtureServer server((settings.Dir() / "server").string());
+        ASSERT_TRUE(server.IsReady()) << server.LastError();
+        ASSERT_TRUE(server.AddDatabase("bop1", "本社", 1)) << server.LastError();
+        const long key = server.AddRecord("bop1", {"0001", "山田太郎", 0, 1, 0, CCmxIsValueFmDate(2024, 3, 15)});
+        ASSERT_NE(key, 0) << server.LastError();
+        const std::filesystem::path last = settings.Dir() / "last", taken = settings.Dir() / "taken",
+                                    another = settings.Dir() / "another";
+        for (const std::filesystem::path& folder : {last, taken, another})
+            std::filesystem::create_directories(folder);
+        // The product's program file with its version, which the file names.
+        std::filesystem::create_directories(settings.Dir() / "prog");
+        std::ofstream(settings.Dir() / "prog" / "Rv52") << "";
+        std::ofstream(settings.Dir() / "prog" / "Rv52.version") << "ProductVersion=52.1.3.40\n";
+        settings.WriteUser(server.SettingsText() + "string \"ExportFolder\" = \"" + last.string() +
+                           "\"\n[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" + settings.Dir().string() +
+                           "\"\nstring \"ProgramFolder\" = \"prog\"\n");
+
+        // What each window showed, and the record's state behind the box and
+        // behind the dialog offered again.
+        struct Offer {
+            std::string name, folder, utf8Name;
+        } first, again;
+        std::string failedPath, boxText, boxCaption;
+        int boxes = 0;
+        bool lockedBehindTheBox = false, lockedBehindTheDialog = false, loadedBehindTheDialog = false;
+        auto lockedNow = [&] {
+            std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+            CRvRecordStore::Error error;
+            return store->Open(server.Folder().c_str(), "bop1", error) && store->Lock(key, error) == nullptr;
+        };
+        auto offer = [](wxFileDialog* save) {
+            return Offer{WxTestCp932(save->GetFilename()), WxTestCp932(save->GetDirectory()),
+                         Utf8(save->GetFilename())};
+        };
+        // The dialog is shown and in its folder: the toolkit's dialog answers
+        // the path of its name in its folder only from then.
+        auto saveShown = [] {
+            wxFileDialog* save = FindFileDialog();
+            return save && !save->GetDirectory().empty() &&
+                   save->GetPath() == save->GetDirectory() + "/" + save->GetFilename();
+        };
+        auto boxShown = [] { return WxTestFindDialog("messageBox") != nullptr; };
+        const auto running = std::make_shared<bool>(true);
+        // The user goes to the folder and saves there under the name offered.
+        auto saveIn = [running](wxFileDialog* save, const std::filesystem::path& folder) {
+            const std::string wanted = (folder / Utf8(save->GetFilename())).string();
+            save->SetDirectory(wxString::FromUTF8(folder.string()));
+            WhenReady(
+                running, [save, wanted] { return FindFileDialog() == save && Utf8(save->GetPath()) == wanted; },
+                [save] { save->EndModal(wxID_OK); });
+        };
+
+        WxTestRunLater([&] {
+            wxDialog* list = WxTestFindDialog("recordListDialog");
+            ASSERT_NE(list, nullptr);
+            WhenReady(running, saveShown, [&] {
+                wxFileDialog* save = FindFileDialog();
+                first = offer(save);
+                std::filesystem::create_directory(taken / first.utf8Name);
+                failedPath = taken.string() + "/" + first.name;
+                WhenReady(running, boxShown, [&] {
+                    wxDialog* box = WxTestFindDialog("messageBox");
+                    ++boxes;
+                    boxText = MessageBoxText(box);
+                    boxCaption = WxTestCp932(box->GetTitle());
+                    lockedBehindTheBox = lockedNow();
+                    WhenReady(running, saveShown, [&] {
+                        wxFileDialog* save = FindFileDialog();
+                        again = offer(save);
+                        lockedBehindTheDialog = lockedNow();
+                        loadedBehindTheDialog = CmxGetDataModel() != nullptr;
+                        if (c.chooseAnother)
+                            saveIn(save, another);
+                        else
+                            save->EndModal(wxID_CANCEL);
+                    });
+                    PressOnlyButton(box);
+                });
+                saveIn(save, taken);
+            });
+            WxTestPressKey(list, WXK_RETURN);
+        });
+        EndTheRunLater(running, kWxTestPatienceMs);
+
+        CUiWxHost host;
+        UiSetHost(&host);
+        CRvWxProgramParts parts;
+        CRvToKqApp app(parts);
+        const int code = app.Run("");
+        *running = false;
+        UiSetHost(nullptr);
+
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(first.folder, last.string());
+        EXPECT_EQ(first.name.rfind("0001山田太郎_", 0), 0u) << first.name;
+        EXPECT_EQ(boxes, 1);
+        EXPECT_EQ(boxCaption, std::string(GetMessageCaption().GetString()));
+        const std::string reason =
+            "the file can not be written: cannot replace " + failedPath + ": " + std::strerror(EISDIR);
+        EXPECT_EQ(boxText, LinesAsSpaces(std::string(kRvToKqExportFailedText) + "\n" + failedPath + "\n" + reason));
+        EXPECT_TRUE(lockedBehindTheBox);
+        EXPECT_EQ(again.name, first.name);
+        EXPECT_EQ(again.folder, taken.string());
+        EXPECT_TRUE(lockedBehindTheDialog);
+        EXPECT_TRUE(loadedBehindTheDialog);
+        EXPECT_FALSE(lockedNow()) << "the run ended with the record locked";
+        EXPECT_EQ(std::filesystem::exists(another / first.utf8Name), c.chooseAnother);
+        if (c.chooseAnother) {
+            // The record loaded before the failure is the one written.
+            std::ifstream in(another / first.utf8Name, std::ios::binary);
+            const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_NE(xml.find("<KOMONSAKINAME>山田太郎</KOMONSAKINAME>"), std::string::npos);
+        }
+        EXPECT_EQ(std::string(GetExportFolder().GetString()), c.chooseAnother ? another.string() : last.string());
+    }
 }

@@ -294,4 +294,17 @@ TEST_F(CsvFiles, Utf8FilesAreReadOrRefusedNeverMisread)
     }
 }
 
+// The writer's reason stands in the system's own text: the path in it is
+// CP932 as the caller gave it, never the file system's UTF-8.
+TEST_F(CsvFiles, AFailedSaveSaysWhyInTheSystemsText)
+{
+    CMavrelFile1 csv;
+    ASSERT_EQ(csv.SetCell(0, 0, "x"), 1);
+    const std::string cp932 = dir.string() + "/absent/" + "山田_令和6年分.csv";
+    EXPECT_EQ(csv.Save(cp932.c_str(), MAVREL_ENCODING_CP932, MAVREL_QUOTE_ALL), 0);
+    const std::string message = csv.GetLastError().message;
+    EXPECT_EQ(message.rfind("can not be written (", 0), 0u) << message;
+    EXPECT_NE(message.find(cp932), std::string::npos) << message;
+}
+
 }  // namespace

@@ -178,4 +178,27 @@ TEST_F(FsFolder, CP932PathsReachTheDiskAsUtf8)
     EXPECT_EQ("/plain/ascii.XML", FsNativePath("/plain/ascii.XML"));
 }
 
+// A reason the writer gives names the native (UTF-8) path; its CP932 form is
+// the path as the system has it, for a message it shows. A text that is no
+// UTF-8 (already CP932) or has a character CP932 lacks is kept as it is.
+TEST_F(FsFolder, TheWritersReasonTakesTheSystemsFormForAMessage)
+{
+    const std::string cp932 = m_dir.string() + "/absent/" + "山田_令和6年分.XML";
+    std::string error;
+    ASSERT_FALSE(FsReplaceFile(FsNativePath(cp932), "x", FsNewFileMode::Public, &error));
+    EXPECT_NE(std::string::npos, FsSystemText(error).find(cp932)) << error;
+
+    const struct {
+        int line;
+        std::string in, out;
+    } cases[] = {
+        {__LINE__, "cannot write /a.XML: No space left on device", "cannot write /a.XML: No space left on device"},
+        {__LINE__, reinterpret_cast<const char*>(u8"/山田.XML"), "/山田.XML"},
+        {__LINE__, "/山田.XML", "/山田.XML"},  // CP932 bytes, no UTF-8
+        {__LINE__, reinterpret_cast<const char*>(u8"/\U0001F600.XML"), reinterpret_cast<const char*>(u8"/\U0001F600.XML")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.out, FsSystemText(c.in)) << c.line;
+}
+
 }  // namespace

@@ -525,4 +525,17 @@ TEST_F(XmlFiles, DeepDocumentsAreSavedInLinearSpace)
     EXPECT_EQ(std::string(at->GetValue()), std::string("底"));
 }
 
+// A file that cannot be written says why in the system's own text: the path
+// in the reason is CP932 as the caller gave it, never the file system's UTF-8.
+TEST_F(XmlFiles, AFailedSaveSaysWhyInTheSystemsText)
+{
+    CLPComm<CWexleyTag1> root;
+    ASSERT_EQ(doc->CreateRootTag("Root", root), 1);
+    const std::string cp932 = dir.string() + "/absent/" + "1001山田 太郎_令和6年分.XML";
+    EXPECT_EQ(doc->SaveFile(cp932.c_str()), 0);
+    const std::string message = doc->GetLastError().message;
+    EXPECT_EQ(message.rfind("the file can not be written: ", 0), 0u) << message;
+    EXPECT_NE(message.find(cp932), std::string::npos) << message;
+}
+
 }  // namespace
