@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace {
 
@@ -438,19 +439,25 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
         (c.repeating ? l.hasRepeating : l.hasSingle) = true;
         l.columns.push_back(std::move(c));
     }
-    // Column names compare without regard to case in the engines.
-    for (std::size_t i = 0; i < names.size(); ++i)
-        for (std::size_t j = i + 1; j < names.size(); ++j) {
-            std::string a = names[i], b = names[j];
-            for (char& ch : a)
+    // Column names compare without regard to case in the engines. The clash
+    // named is that of the first name that comes again, counted once over the
+    // lower-cased names so that a wide table costs no more than its width.
+    {
+        std::unordered_map<std::string, int> seen;
+        seen.reserve(names.size());
+        std::vector<std::string> lower(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            lower[i] = names[i];
+            for (char& ch : lower[i])
                 ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-            for (char& ch : b)
-                ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-            if (a == b) {
+            ++seen[lower[i]];
+        }
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (seen[lower[i]] > 1) {
                 l.error = "the table " + table + " would have the column " + names[i] + " twice";
                 return l;
             }
-        }
+    }
 
     // Statements.
     const std::string dm = PravDataManageTable(Product());

@@ -74,6 +74,9 @@ TEST_P(Schema, ASchemaThatCannotBeStoredIsRefused)
     } cases[] = {
         {"repeating item without row numbers", "307 RvCommon_Rows amount n RvCommon 42\n", "307"},
         {"two columns of one name", "308 VqIC_RvCommon_Calc amount 1 RvCommon 4\n", "twice"},
+        // The engines fold case: the clash names the first of the two.
+        {"two columns of one name but for case", "309 vqic_rvcommon_calc amount 1 RvCommon 4\n",
+         "column VqIC_RvCommon_Calc twice"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
