@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <new>
 #include <set>
 #include <sstream>
 #include <string>
@@ -1096,6 +1097,57 @@ TEST_F(ForeignIncomeLink, EndsGapsAndPlainInputs)
         if (c.id >= 26987) {
             EXPECT_EQ(SetUpForeignModuleObjects(c.id), 0);
         }
+    }
+}
+
+// A constructor that throws inside the module's parts 2 and 3 or the
+// foreign-source link: the exception comes out of the link, and nothing of
+// the object stays in the registry. Every allocation of the construction (an
+// own class with its reads, a row template, a generic item with its constants
+// or initial value) is made to fail in turn, until one runs through; then the
+// item is made.
+TEST_F(ForeignModuleLink, AThrowingConstructorPassesAndLeavesNothing)
+{
+    struct Case {
+        int line;
+        int id;
+        int (*link)(int);
+    };
+    const Case cases[] = {
+        {__LINE__, 26004, SetUpForeignModuleObjects},  // part 2: an own class
+        {__LINE__, 26123, SetUpForeignModuleObjects},  // part 2: a row template
+        {__LINE__, 26552, SetUpForeignModuleObjects},  // part 2: a sum with its source
+        {__LINE__, 26948, SetUpForeignModuleObjects},  // part 3: an own class
+        {__LINE__, 26958, SetUpForeignModuleObjects},  // part 3: a notice's own class
+        {__LINE__, 26988, SetUpForeignIncomeObjects},  // an own class
+        {__LINE__, 27149, SetUpForeignIncomeObjects},  // a print row template
+        {__LINE__, 27080, SetUpForeignIncomeObjects},  // a choice with its initial value
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "item " << c.id << " (line " << c.line << ")");
+        int thrown = 0;
+        bool made = false;
+        for (long n = 1; n <= 1000 && !made; ++n) {
+            CIDObject::zInitializeIDObject();
+            int answer = -1;
+            FailAllocation(n);
+            try {
+                answer = c.link(c.id);
+            } catch (const std::bad_alloc&) {
+                answer = -2;
+            }
+            FailAllocation(0);
+            if (answer == -2) {
+                ++thrown;
+                EXPECT_EQ(MadeObject(c.id), nullptr) << "allocation " << n;
+                continue;
+            }
+            EXPECT_EQ(answer, 1) << "allocation " << n;
+            EXPECT_NE(MadeObject(c.id), nullptr);
+            made = true;
+        }
+        EXPECT_TRUE(made);
+        EXPECT_GT(thrown, 0);
     }
 }
 
