@@ -24,7 +24,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <new>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -1121,29 +1120,7 @@ TEST_F(AttachmentLink, AThrowingConstructorPassesAndLeavesNothing)
 {
     for (int id : {11927, 16701, 12450}) {
         SCOPED_TRACE(id);
-        int thrown = 0;
-        bool made = false;
-        for (long n = 1; n <= 1000 && !made; ++n) {
-            CIDObject::zInitializeIDObject();
-            int answer = -1;
-            FailAllocation(n);
-            try {
-                answer = SetUpAttachmentObjects(id);
-            } catch (const std::bad_alloc&) {
-                answer = -2;
-            }
-            FailAllocation(0);
-            if (answer == -2) {
-                ++thrown;
-                EXPECT_TRUE(Nothing(id)) << "allocation " << n;
-                continue;
-            }
-            EXPECT_EQ(answer, 1) << "allocation " << n;
-            EXPECT_NE(MadeObject(id), nullptr);
-            made = true;
-        }
-        EXPECT_TRUE(made);
-        EXPECT_GT(thrown, 0);
+        kittest::ExpectFailedAllocationsLeaveNothing(SetUpAttachmentObjects, id);
     }
 }
 

@@ -21,7 +21,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <new>
 #include <set>
 #include <sstream>
 #include <string>
@@ -1087,29 +1086,7 @@ TEST_F(ForeignModuleLink, AThrowingConstructorPassesAndLeavesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "item " << c.id << " (line " << c.line << ")");
-        int thrown = 0;
-        bool made = false;
-        for (long n = 1; n <= 1000 && !made; ++n) {
-            CIDObject::zInitializeIDObject();
-            int answer = -1;
-            FailAllocation(n);
-            try {
-                answer = c.link(c.id);
-            } catch (const std::bad_alloc&) {
-                answer = -2;
-            }
-            FailAllocation(0);
-            if (answer == -2) {
-                ++thrown;
-                EXPECT_EQ(MadeObject(c.id), nullptr) << "allocation " << n;
-                continue;
-            }
-            EXPECT_EQ(answer, 1) << "allocation " << n;
-            EXPECT_NE(MadeObject(c.id), nullptr);
-            made = true;
-        }
-        EXPECT_TRUE(made);
-        EXPECT_GT(thrown, 0);
+        kittest::ExpectFailedAllocationsLeaveNothing(c.link, c.id);
     }
 }
 
