@@ -78,11 +78,11 @@ int SetUpCoreObjects7(int itemId) { return CorePart(7, itemId); }
 // Each part in turn, the next only while those before it answered 0.
 int SetUpCoreObjects(int itemId)
 {
-    return SetUpCoreObjects1(itemId) || SetUpCoreObjects2(itemId) || SetUpCoreObjects3(itemId) ||
-                   SetUpCoreObjects4(itemId) || SetUpCoreObjects5(itemId) || SetUpCoreObjects6(itemId) ||
-                   SetUpCoreObjects7(itemId)
-               ? 1
-               : 0;
+    static constexpr RvFactoryLink kParts[] = {
+        SetUpCoreObjects1, SetUpCoreObjects2, SetUpCoreObjects3, SetUpCoreObjects4,
+        SetUpCoreObjects5, SetUpCoreObjects6, SetUpCoreObjects7,
+    };
+    return RvAskPartsInOrder(kParts, static_cast<int>(std::size(kParts)), itemId);
 }
 
 int SetUpStatementObjects1(int itemId) { return StatementPart(1, itemId); }
@@ -92,10 +92,13 @@ int SetUpStatementObjects4(int itemId) { return StatementPart(4, itemId); }
 
 int SetUpStatementObjects(int itemId)
 {
-    return SetUpStatementObjects1(itemId) || SetUpStatementObjects2(itemId) || SetUpStatementObjects3(itemId) ||
-                   SetUpStatementObjects4(itemId)
-               ? 1
-               : 0;
+    static constexpr RvFactoryLink kParts[] = {
+        SetUpStatementObjects1,
+        SetUpStatementObjects2,
+        SetUpStatementObjects3,
+        SetUpStatementObjects4,
+    };
+    return RvAskPartsInOrder(kParts, static_cast<int>(std::size(kParts)), itemId);
 }
 
 // The foreign module: part 1 holds the common data, the masters, the dialogs
@@ -109,10 +112,12 @@ int SetUpForeignModuleObjects3(int itemId) { return ForeignModulePart(3, itemId)
 
 int SetUpForeignModuleObjects(int itemId)
 {
-    return SetUpForeignModuleObjects1(itemId) || SetUpForeignModuleObjects2(itemId) ||
-                   SetUpForeignModuleObjects3(itemId)
-               ? 1
-               : 0;
+    static constexpr RvFactoryLink kParts[] = {
+        SetUpForeignModuleObjects1,
+        SetUpForeignModuleObjects2,
+        SetUpForeignModuleObjects3,
+    };
+    return RvAskPartsInOrder(kParts, static_cast<int>(std::size(kParts)), itemId);
 }
 
 // The return-form link: form A's pages 1 and 2 (with 3311), form B's pages 1
@@ -124,10 +129,13 @@ int SetUpReturnFormObjects4(int itemId) { return ReturnFormPart(4, itemId); }
 
 int SetUpReturnFormObjects(int itemId)
 {
-    return SetUpReturnFormObjects1(itemId) || SetUpReturnFormObjects2(itemId) || SetUpReturnFormObjects3(itemId) ||
-                   SetUpReturnFormObjects4(itemId)
-               ? 1
-               : 0;
+    static constexpr RvFactoryLink kParts[] = {
+        SetUpReturnFormObjects1,
+        SetUpReturnFormObjects2,
+        SetUpReturnFormObjects3,
+        SetUpReturnFormObjects4,
+    };
+    return RvAskPartsInOrder(kParts, static_cast<int>(std::size(kParts)), itemId);
 }
 
 // The attachment link: twelve parts over the attachments and schedules from
@@ -162,7 +170,8 @@ int SetUpForeignSheetObjects2(int itemId) { return ForeignSheetPart(2, itemId); 
 
 int SetUpForeignSheetObjects(int itemId)
 {
-    return SetUpForeignSheetObjects1(itemId) || SetUpForeignSheetObjects2(itemId) ? 1 : 0;
+    static constexpr RvFactoryLink kParts[] = {SetUpForeignSheetObjects1, SetUpForeignSheetObjects2};
+    return RvAskPartsInOrder(kParts, static_cast<int>(std::size(kParts)), itemId);
 }
 
 // The foreign-source income sheets of custom mode 3, the last link of the chain.

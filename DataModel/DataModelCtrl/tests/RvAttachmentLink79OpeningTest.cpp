@@ -18,18 +18,18 @@ using namespace ctrltest;
 
 namespace {
 
-// 1 when the kind map or one of parts 7 to 9 makes the item: asked of a
-// registry where it does not exist yet, without keeping what is made.
+// 1 when the kind map or the attachment link makes the item (the groups of
+// these forms hold items of parts 6 and 10 too): asked of a registry where it
+// does not exist yet, without keeping what is made.
 int MadeHere(int id)
 {
     if (RvGetItemKind(id) != RV_KIND_NONE)
         return 1;
-    for (int (*part)(int) : {SetUpAttachmentObjects7, SetUpAttachmentObjects8, SetUpAttachmentObjects9})
-        if (part(id)) {
-            CIDObject* o = CIDObject::zGetGrowIDObject(id);
-            delete (o ? o : CIDObject::zGetIDObject(id, 0));
-            return 1;
-        }
+    if (SetUpAttachmentObjects(id)) {
+        CIDObject* o = CIDObject::zGetGrowIDObject(id);
+        delete (o ? o : CIDObject::zGetIDObject(id, 0));
+        return 1;
+    }
     return 0;
 }
 
@@ -41,10 +41,10 @@ TEST_F(AttachmentLink79Opening, TheSelectedFormsOpenWithEveryItem)
         int line;
         int sheetKind;
         const char* name;
-        bool whole;  // false: the group holds items of parts not in this test (6 and 10)
+        bool whole;  // false: the group holds items that no maker makes
     };
     const Group groups[] = {
-        {__LINE__, 3091, "DAIS_09XGroup", false},  {__LINE__, 3101, "DAIS_10XGroup", true},
+        {__LINE__, 3091, "DAIS_09XGroup", true},   {__LINE__, 3101, "DAIS_10XGroup", true},
         {__LINE__, 3110, "DaisSoushinhyou", true}, {__LINE__, 370, "ZenkiHikaku", true},
         {__LINE__, 371, "ZEHI_050", true},         {__LINE__, 375, "ZEHI_020", true},
         {__LINE__, 376, "ZEHI_030", true},         {__LINE__, 377, "ZEHI_040", true},
@@ -55,9 +55,9 @@ TEST_F(AttachmentLink79Opening, TheSelectedFormsOpenWithEveryItem)
         {__LINE__, 7006, "Z00600Group", true},     {__LINE__, 7007, "Z007X0Group", true},
         {__LINE__, 7008, "Z00800Group", true},     {__LINE__, 7009, "Z00900Group", true},
         {__LINE__, 7010, "Z01000Group", true},     {__LINE__, 7011, "Z01100Group", true},
-        {__LINE__, 7012, "Z01200Group", true},     {__LINE__, 7100, "Z100X0Group", false},
+        {__LINE__, 7012, "Z01200Group", true},     {__LINE__, 7100, "Z100X0Group", true},
     };
-    // Which items the kind map and the three parts make, asked before
+    // Which items the kind map and the attachment link make, asked before
     // anything is open.
     std::map<int, int> made;
     std::vector<SheetRow> sheets;

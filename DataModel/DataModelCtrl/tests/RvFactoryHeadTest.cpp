@@ -579,3 +579,154 @@ TEST_F(FactoryHead, TheModuleAndForeignSourceRangesAreTheirLinks)
 }
 
 }  // namespace
+
+namespace {
+
+// The IDs of the attachment span that nothing makes: gaps among the data-hub
+// export items 14976 to 16271, and 16289, 16294, 16295, 16460 and 16597. No
+// maker answers for them; whether they are plain inputs is the catalogue's
+// question.
+struct IdRange {
+    int first;
+    int last;
+};
+const IdRange kUnmadeInAttachmentSpan[] = {
+    {14976, 14976}, {14978, 14978}, {14981, 14985}, {14987, 14987}, {14989, 14989}, {14991, 14991}, {14993, 14993},
+    {14995, 14995}, {14997, 14997}, {15000, 15000}, {15130, 15199}, {15225, 15235}, {15294, 15347}, {15352, 15414},
+    {15416, 15442}, {15468, 15471}, {15473, 15539}, {15565, 15565}, {15615, 15621}, {15647, 15649}, {15693, 15698},
+    {15700, 15707}, {15709, 15716}, {15718, 15723}, {15725, 15738}, {15740, 15779}, {15781, 15783}, {15785, 15787},
+    {15789, 15911}, {15919, 15920}, {15922, 15923}, {15925, 15928}, {15930, 15931}, {15933, 15934}, {16015, 16037},
+    {16092, 16095}, {16109, 16110}, {16137, 16143}, {16145, 16149}, {16151, 16159}, {16161, 16166}, {16168, 16173},
+    {16175, 16180}, {16182, 16187}, {16189, 16195}, {16197, 16202}, {16204, 16209}, {16211, 16219}, {16221, 16229},
+    {16231, 16239}, {16241, 16255}, {16257, 16262}, {16264, 16271}, {16289, 16289}, {16294, 16295}, {16460, 16460},
+    {16597, 16597},
+};
+
+bool UnmadeInAttachmentSpan(int id)
+{
+    for (const IdRange& r : kUnmadeInAttachmentSpan)
+        if (id >= r.first && id <= r.last)
+            return true;
+    return false;
+}
+
+// The number (1 to 12) of the one attachment part that answers for the ID,
+// 0 when none does, -1 when two do; what they made is deleted.
+int AttachmentPartOf(int id)
+{
+    static const RvFactoryLink kParts[12] = {
+        SetUpAttachmentObjects1, SetUpAttachmentObjects2,  SetUpAttachmentObjects3,  SetUpAttachmentObjects4,
+        SetUpAttachmentObjects5, SetUpAttachmentObjects6,  SetUpAttachmentObjects7,  SetUpAttachmentObjects8,
+        SetUpAttachmentObjects9, SetUpAttachmentObjects10, SetUpAttachmentObjects11, SetUpAttachmentObjects12,
+    };
+    int found = 0;
+    for (int k = 1; k <= 12; ++k)
+        if (kParts[k - 1](id)) {
+            delete MadeObject(id);
+            found = found ? -1 : k;
+        }
+    return found;
+}
+
+// The whole attachment span, 10581 to 24119: every ID has exactly one maker,
+// but the unmade IDs above, which have none. The maker is the kind map, the
+// core link (only among 14809 to 16530 and for 20340) or the attachment link,
+// and then exactly one of its twelve parts answers and the ID is in the
+// link's table. The parts make 6,377 items (their date parts among them,
+// which the kind map does not make), the kind map 6,059 and the core link
+// 405; no part answers outside the span.
+TEST_F(FactoryHead, EveryIdOfTheAttachmentSpanHasOneMaker)
+{
+    const std::map<int, std::string> tables = TableIds();
+    int byPart[13] = {};
+    int kind = 0, core = 0, unmade = 0;
+    for (int id = 10581; id <= 24119; ++id) {
+        SCOPED_TRACE(testing::Message() << "item " << id);
+        const int part = AttachmentPartOf(id);
+        ASSERT_NE(part, -1) << "two parts answer";
+        auto table = tables.find(id);
+        EXPECT_EQ(table != tables.end() && table->second == "SetUpAttachmentObjects", part != 0);
+        const std::vector<std::string> makers = MakersOf(id);
+        if (UnmadeInAttachmentSpan(id)) {
+            EXPECT_TRUE(makers.empty()) << makers[0];
+            EXPECT_EQ(part, 0);
+            ++unmade;
+            continue;
+        }
+        ASSERT_EQ(makers.size(), 1u);
+        const std::string& maker = makers[0];
+        if (maker == "SetUpAttachmentObjects") {
+            ASSERT_NE(part, 0);
+            ++byPart[part];
+            continue;
+        }
+        EXPECT_EQ(part, 0);
+        if (maker == "kind") {
+            ++kind;
+        } else if (maker == "SetUpCoreObjects") {
+            EXPECT_TRUE((id >= 14809 && id <= 16530) || id == 20340);
+            ++core;
+        } else {
+            ADD_FAILURE() << "made by " << maker;
+        }
+    }
+    const int expected[13] = {0, 500, 500, 518, 602, 572, 566, 512, 500, 512, 578, 653, 364};
+    int parts = 0;
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_EQ(byPart[k], expected[k]) << "part " << k;
+        parts += byPart[k];
+    }
+    EXPECT_EQ(parts, 6377);
+    EXPECT_EQ(kind, 6059);
+    EXPECT_EQ(core, 405);
+    EXPECT_EQ(unmade, 698);
+    EXPECT_EQ(parts + kind + core + unmade, 24119 - 10581 + 1);
+
+    for (int id = -1; id <= 27155; ++id) {
+        if (id < 10581 || id > 24119) {
+            ASSERT_EQ(AttachmentPartOf(id), 0) << "item " << id;
+        }
+    }
+
+    // The ends of the span and of the parts, and IDs of other makers or of
+    // none inside it: the part that answers, 0 for none.
+    struct Case {
+        int line;
+        int id;
+        int part;
+    };
+    const Case cases[] = {
+        {__LINE__, 10580, 0},  {__LINE__, 10581, 1}, {__LINE__, 11929, 0},  {__LINE__, 13894, 0},
+        {__LINE__, 15088, 0},  {__LINE__, 16597, 0}, {__LINE__, 18185, 7},  {__LINE__, 18900, 7},
+        {__LINE__, 18901, 8},  {__LINE__, 19933, 8}, {__LINE__, 19934, 9},  {__LINE__, 20340, 0},
+        {__LINE__, 20735, 10}, {__LINE__, 20789, 9}, {__LINE__, 22057, 11}, {__LINE__, 22077, 10},
+        {__LINE__, 24119, 12}, {__LINE__, 24120, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AttachmentPartOf(c.id), c.part) << "line " << c.line;
+}
+
+// 20975 and 20976, plain texts that two statements' descriptions claim, have
+// one catalogue line each, the extra depreciation statement's, and the kind
+// map makes them.
+TEST_F(FactoryHead, TheTwoClaimedTextsHaveOneLineEach)
+{
+    CItemCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.LoadFile(InstalledCatalogue(), "Rv52Data.map", &error)) << error;
+    for (int id : {20975, 20976}) {
+        SCOPED_TRACE(testing::Message() << "item " << id);
+        int lines = 0;
+        for (const CItemCatalogueEntry& item : catalogue.Items()) {
+            if (item.id != id)
+                continue;
+            ++lines;
+            EXPECT_EQ(item.model.rfind("RvSITE_Z01400_", 0), 0u) << item.model;
+            EXPECT_EQ(item.kind, 6);
+        }
+        EXPECT_EQ(lines, 1);
+        EXPECT_EQ(MakersOf(id), std::vector<std::string>{"kind"});
+    }
+}
+
+}  // namespace

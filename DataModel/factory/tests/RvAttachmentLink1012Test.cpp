@@ -18,16 +18,15 @@
 #include "DataModel/factory/RvKindMap.h"
 #include "DataModel/factory/RvLinkPartsReader.h"
 #include "DataModel/tests/fixtures/RvItemClasses.h"
+#include "DataModel/tests/fixtures/RvLinkTestKit.h"
 #include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDInput.h"
 #include "idlib/CmxIDItems.h"
 
 #include <climits>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -37,6 +36,7 @@
 namespace {
 
 using kittest::ClassOf;
+using kittest::GenericType;
 using kittest::MadeObject;
 
 typedef int (*Part)(int);
@@ -533,13 +533,7 @@ const Expectations& Tables()
 // generic.
 std::map<int, std::pair<int, bool>> TableRows(bool* partNine)
 {
-    const std::string path = std::string(VANTA_LINK_PARTS_DIR) + "/RvAttachmentLink.parts";
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    RvPartsFile file;
-    std::vector<std::string> errors;
-    EXPECT_TRUE(RvReadParts(path, text.str(), file, errors)) << (errors.empty() ? "" : errors.front());
+    const RvPartsFile& file = kittest::LinkPartsTable("RvAttachmentLink.parts");
     EXPECT_EQ(file.link, "SetUpAttachmentObjects");
     std::map<int, std::pair<int, bool>> rows;
     *partNine = false;
@@ -561,13 +555,7 @@ protected:
     template <class Check>
     static int Ask(int part, int id, Check check)
     {
-        const int made = kParts[part - 1](id);
-        if (made) {
-            CIDObject* o = MadeObject(id);
-            check(o);
-            delete o;
-        }
-        return made;
+        return kittest::AskPart(kParts[part - 1], id, check);
     }
     // A missing item reads as null.
     CIDModeScope m_Modes{CIDModeScope::IDException, 0};
@@ -578,27 +566,6 @@ protected:
         return v.IsNull() ? "<null>" : std::string(v.GetString(0x108, -1, -1, -1, 0).GetString());
     }
 };
-
-// The generic classes by name, for the exact class of a made object.
-std::type_index GenericType(const std::string& name)
-{
-    static const std::map<std::string, std::type_index> types = {
-        {"CCmxIDGroupDate", typeid(CCmxIDGroupDate)},
-        {"CCmxIDGrowGroupDate", typeid(CCmxIDGrowGroupDate)},
-        {"CCmxIDInputGengo", typeid(CCmxIDInputGengo)},
-        {"CCmxIDGrowInputGengo", typeid(CCmxIDGrowInputGengo)},
-        {"CCmxIDAutoNumber", typeid(CCmxIDAutoNumber)},
-        {"CCmxIDGrowAutoNumber", typeid(CCmxIDGrowAutoNumber)},
-        {"CCmxIDInputZeroNum", typeid(CCmxIDInputZeroNum)},
-        {"CCmxIDGrowInputZeroNum", typeid(CCmxIDGrowInputZeroNum)},
-        {"CCmxIDCalcFlag", typeid(CCmxIDCalcFlag)},
-        {"CCmxIDGrowCalcFlag", typeid(CCmxIDGrowCalcFlag)},
-        {"CIDInputNumber", typeid(CIDInputNumber)},
-        {"CCmxIDGrowInputNumber", typeid(CCmxIDGrowInputNumber)},
-    };
-    auto it = types.find(name);
-    return it == types.end() ? std::type_index(typeid(void)) : it->second;
-}
 
 // The constants a generic object holds, against the words of its table.
 void ExpectConstants(CIDObject* o, const Expect& e, int id)

@@ -14,7 +14,7 @@
 #include "DataModel/factory/RvKindMap.h"
 #include "DataModel/factory/RvLinkPartsReader.h"
 #include "DataModel/tests/fixtures/RvItemClasses.h"
-#include "DataModel/tests/fixtures/RvLinkPartsKit.h"
+#include "DataModel/tests/fixtures/RvLinkTestKit.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDInput.h"
 #include "idlib/CmxIDItems.h"
@@ -32,6 +32,8 @@
 namespace {
 
 using kittest::ClassOf;
+using kittest::GenericNamed;
+using kittest::GenericType;
 using kittest::MadeObject;
 
 using Part = int (*)(int);
@@ -499,34 +501,6 @@ std::string MadeClass(const Generic& g)
     return c;
 }
 
-const std::map<std::string, std::type_index>& GenericTypes()
-{
-    static const std::map<std::string, std::type_index> types = {
-        {"CIDInputNumber", typeid(CIDInputNumber)},
-        {"CIDInputBOOL", typeid(CIDInputBOOL)},
-        {"CCmxIDGrowInputNumber", typeid(CCmxIDGrowInputNumber)},
-        {"CCmxIDGrowInputBOOL", typeid(CCmxIDGrowInputBOOL)},
-        {"CCmxIDGrowInputZeroNum", typeid(CCmxIDGrowInputZeroNum)},
-        {"CCmxIDAutoNumber", typeid(CCmxIDAutoNumber)},
-        {"CCmxIDGrowAutoNumber", typeid(CCmxIDGrowAutoNumber)},
-        {"CCmxIDValueNumber", typeid(CCmxIDValueNumber)},
-        {"CCmxIDGrowValueNumber", typeid(CCmxIDGrowValueNumber)},
-        {"CCmxIDAutoSum", typeid(CCmxIDAutoSum)},
-        {"CCmxIDGrowPageSum", typeid(CCmxIDGrowPageSum)},
-        {"CCmxIDCalcFlag", typeid(CCmxIDCalcFlag)},
-        {"CCmxIDGrowCalcFlag", typeid(CCmxIDGrowCalcFlag)},
-        {"CCmxIDGroupDate", typeid(CCmxIDGroupDate)},
-        {"CCmxIDGrowGroupDate", typeid(CCmxIDGrowGroupDate)},
-        {"CCmxIDInputGengo", typeid(CCmxIDInputGengo)},
-        {"CCmxIDGrowInputGengo", typeid(CCmxIDGrowInputGengo)},
-        {"CCmxIDDisable", typeid(CCmxIDDisable)},
-        {"CCmxIDICDisable", typeid(CCmxIDICDisable)},
-        {"CCmxIDAliasMaskNumber", typeid(CCmxIDAliasMaskNumber)},
-        {"CCmxIDInputCalcAliasMaskNumber", typeid(CCmxIDInputCalcAliasMaskNumber)},
-    };
-    return types;
-}
-
 struct Own {
     int part;
     std::string form;
@@ -581,7 +555,7 @@ std::vector<std::string> Words(const std::string& arguments)
     return out;
 }
 
-const RvPartsFile& Table() { return kittest::LinkPartsTable(VANTA_LINK_PARTS_DIR, "RvAttachmentLink.parts"); }
+const RvPartsFile& Table() { return kittest::LinkPartsTable("RvAttachmentLink.parts"); }
 
 class AttachmentLinkOneTwo : public ::testing::Test {
 protected:
@@ -758,9 +732,9 @@ TEST_F(AttachmentLinkOneTwo, EachIdIsMadeByItsPartAsTheTablesSay)
         ASSERT_NE(maker, nullptr) << "no maker line";
         EXPECT_EQ(std::string(maker->className), made);
         EXPECT_EQ(std::string(maker->arguments), g.arguments);
-        ASSERT_EQ(GenericTypes().count(made), 1u) << made;
+        ASSERT_NE(GenericNamed(made), nullptr) << made;
         AskEveryPart(g.id, PartOf(g.id), [&](CIDObject* o) {
-            EXPECT_EQ(std::type_index(typeid(*o)), GenericTypes().at(made)) << ClassOf(*o);
+            EXPECT_EQ(std::type_index(typeid(*o)), GenericType(made)) << ClassOf(*o);
             EXPECT_EQ(CIDObject::zIsGrowType(g.id), made.find("Grow") != std::string::npos ? 1 : 0);
             ExpectConstants(o, g);
         });
@@ -935,9 +909,8 @@ TEST_F(AttachmentLinkOneTwo, EndsNeighboursAndPlainInputs)
             CIDObject* o = c.id > 0 ? MadeObject(c.id) : nullptr;
             EXPECT_EQ(o != nullptr, made == 1) << "part " << k;
             if (o && c.className) {
-                auto generic = GenericTypes().find(c.className);
-                if (generic != GenericTypes().end()) {
-                    EXPECT_EQ(std::type_index(typeid(*o)), generic->second) << ClassOf(*o);
+                if (const kittest::GenericClass* generic = GenericNamed(c.className)) {
+                    EXPECT_EQ(std::type_index(typeid(*o)), generic->type) << ClassOf(*o);
                 } else {
                     EXPECT_EQ(ClassOf(*o), c.className);
                 }

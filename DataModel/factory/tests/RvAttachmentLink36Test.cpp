@@ -15,17 +15,15 @@
 #include "DataModel/factory/RvKindMap.h"
 #include "DataModel/factory/RvLinkPartsReader.h"
 #include "DataModel/tests/fixtures/AllocationCounter.h"
-#include "DataModel/tests/fixtures/RvGenericClasses.h"
 #include "DataModel/tests/fixtures/RvItemClasses.h"
+#include "DataModel/tests/fixtures/RvLinkTestKit.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDBases.h"
 #include "idlib/CmxIDInput.h"
 #include "idlib/CmxIDItems.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <new>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -37,10 +35,13 @@
 namespace {
 
 using kittest::ClassOf;
-using kittest::GenericTypes;
+using kittest::GenericNamed;
+using kittest::GenericType;
+using kittest::Ids;
 using kittest::IsGeneric;
 using kittest::MadeObject;
 using kittest::Plain;
+using kittest::Words;
 
 using Part = int (*)(int);
 const Part kParts[12] = {SetUpAttachmentObjects1, SetUpAttachmentObjects2,  SetUpAttachmentObjects3,
@@ -391,21 +392,6 @@ const int kRowForms[] = {12512, 14625};
 
 // --- reading the cases -------------------------------------------------------------------------------
 
-std::vector<int> Ids(const std::string& text)
-{
-    std::vector<int> out;
-    std::stringstream in(text);
-    std::string word;
-    while (std::getline(in, word, ',')) {
-        const std::size_t dash = word.find('-');
-        const int first = std::atoi(word.substr(0, dash).c_str());
-        const int last = dash == std::string::npos ? first : std::atoi(word.substr(dash + 1).c_str());
-        for (int id = first; id <= last; ++id)
-            out.push_back(id);
-    }
-    return out;
-}
-
 // The arguments with ID+n and ID-n written as numbers.
 std::string Resolved(const std::string& arguments, int id)
 {
@@ -422,16 +408,6 @@ std::string Resolved(const std::string& arguments, int id)
         else
             out += word;
     }
-    return out;
-}
-
-std::vector<std::string> Words(const std::string& arguments)
-{
-    std::vector<std::string> out;
-    std::stringstream in(arguments);
-    std::string word;
-    while (std::getline(in, word, ','))
-        out.push_back(word);
     return out;
 }
 
@@ -596,22 +572,7 @@ void ExpectOwn(CIDObject* o, const ItemCase& c, int id)
     }
 }
 
-const RvPartsFile& Table()
-{
-    static const RvPartsFile* table = [] {
-        auto* t = new RvPartsFile;
-        const std::string path = std::string(VANTA_LINK_PARTS_DIR) + "/RvAttachmentLink.parts";
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::vector<std::string> errors;
-        EXPECT_TRUE(RvReadParts(path, text.str(), *t, errors));
-        for (const std::string& e : errors)
-            ADD_FAILURE() << e;
-        return t;
-    }();
-    return *table;
-}
+const RvPartsFile& Table() { return kittest::LinkPartsTable("RvAttachmentLink.parts"); }
 
 // The part of the link's table that holds the ID, or 0.
 int TablePart(int id)
@@ -677,8 +638,8 @@ TEST_F(AttachmentLink, EveryCaseIsMadeByItsPartAsTheCaseSays)
         } else {
             const bool rowForm = IsRowForm(id);
             const std::string made = rowForm ? "CCmxIDGrow" + c.className.substr(6) : c.className;
-            ASSERT_EQ(GenericTypes().count(made), 1u) << made;
-            EXPECT_EQ(std::type_index(typeid(*o)), GenericTypes().at(made)) << ClassOf(*o);
+            ASSERT_NE(GenericNamed(made), nullptr) << made;
+            EXPECT_EQ(std::type_index(typeid(*o)), GenericType(made)) << ClassOf(*o);
             EXPECT_EQ(CIDObject::zIsGrowType(id), made.find("Grow") != std::string::npos ? 1 : 0);
             const RvGenericMakerRow* maker = RvFindGenericMaker(id);
             ASSERT_NE(maker, nullptr) << "no maker-table line";
@@ -839,8 +800,8 @@ TEST_F(AttachmentLink, EndsGapsAndNeighbours)
                 continue;
             CIDObject* o = MadeObject(c.id);
             ASSERT_NE(o, nullptr);
-            if (GenericTypes().count(c.className)) {
-                EXPECT_EQ(std::type_index(typeid(*o)), GenericTypes().at(c.className)) << ClassOf(*o);
+            if (GenericNamed(c.className)) {
+                EXPECT_EQ(std::type_index(typeid(*o)), GenericType(c.className)) << ClassOf(*o);
             } else {
                 EXPECT_EQ(ClassOf(*o), c.className);
             }
@@ -1159,29 +1120,7 @@ TEST_F(AttachmentLink, AThrowingConstructorPassesAndLeavesNothing)
 {
     for (int id : {11927, 16701, 12450}) {
         SCOPED_TRACE(id);
-        int thrown = 0;
-        bool made = false;
-        for (long n = 1; n <= 1000 && !made; ++n) {
-            CIDObject::zInitializeIDObject();
-            int answer = -1;
-            FailAllocation(n);
-            try {
-                answer = SetUpAttachmentObjects(id);
-            } catch (const std::bad_alloc&) {
-                answer = -2;
-            }
-            FailAllocation(0);
-            if (answer == -2) {
-                ++thrown;
-                EXPECT_TRUE(Nothing(id)) << "allocation " << n;
-                continue;
-            }
-            EXPECT_EQ(answer, 1) << "allocation " << n;
-            EXPECT_NE(MadeObject(id), nullptr);
-            made = true;
-        }
-        EXPECT_TRUE(made);
-        EXPECT_GT(thrown, 0);
+        kittest::ExpectFailedAllocationsLeaveNothing(SetUpAttachmentObjects, id);
     }
 }
 

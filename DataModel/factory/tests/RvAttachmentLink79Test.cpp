@@ -14,15 +14,14 @@
 #include "DataModel/factory/RvKindMap.h"
 #include "DataModel/factory/RvLinkPartsReader.h"
 #include "DataModel/helpers/sheets/RvOtherPartyDocs.h"
-#include "DataModel/tests/fixtures/RvGenericClasses.h"
 #include "DataModel/tests/fixtures/RvItemClasses.h"
+#include "DataModel/tests/fixtures/RvLinkTestKit.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDInput.h"
 #include "idlib/CmxIDItems.h"
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -35,7 +34,9 @@
 namespace {
 
 using kittest::ClassOf;
-using kittest::GenericTypes;
+using kittest::GenericNamed;
+using kittest::GenericType;
+using kittest::Ids;
 using kittest::IsGeneric;
 using kittest::MadeObject;
 using kittest::Plain;
@@ -43,22 +44,6 @@ using kittest::Plain;
 using Part = int (*)(int);
 const Part kParts[3] = {SetUpAttachmentObjects7, SetUpAttachmentObjects8, SetUpAttachmentObjects9};
 Part PartNo(int k) { return kParts[k - 7]; }
-
-// The IDs of a list "a, b-c, ...".
-std::vector<int> Ids(const char* list)
-{
-    std::vector<int> out;
-    std::stringstream in(list);
-    std::string entry;
-    while (std::getline(in, entry, ',')) {
-        const std::size_t dash = entry.find('-');
-        const int first = std::atoi(entry.c_str());
-        const int last = dash == std::string::npos ? first : std::atoi(entry.c_str() + dash + 1);
-        for (int id = first; id <= last; ++id)
-            out.push_back(id);
-    }
-    return out;
-}
 
 // What the link-parts table says of an ID of parts 7 to 9.
 struct TableEntry {
@@ -72,15 +57,7 @@ const std::map<int, TableEntry>& Table()
 {
     static const std::map<int, TableEntry>* table = [] {
         auto* t = new std::map<int, TableEntry>;
-        const std::string path = std::string(VANTA_LINK_PARTS_DIR) + "/RvAttachmentLink.parts";
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        RvPartsFile file;
-        std::vector<std::string> errors;
-        EXPECT_TRUE(RvReadParts(path, text.str(), file, errors));
-        for (const std::string& e : errors)
-            ADD_FAILURE() << e;
+        const RvPartsFile& file = kittest::LinkPartsTable("RvAttachmentLink.parts");
         EXPECT_EQ(file.link, "SetUpAttachmentObjects");
         for (const RvPartsRow& r : file.rows) {
             if (r.part < 7 || r.part > 9)
@@ -404,8 +381,8 @@ void CheckId(int id, const Expected& e)
             EXPECT_EQ(made, e.className);
         EXPECT_FALSE(IsGeneric(*o)) << made;
     } else {
-        ASSERT_EQ(GenericTypes().count(e.className), 1u) << e.className;
-        EXPECT_EQ(std::type_index(typeid(*o)), GenericTypes().at(e.className)) << made;
+        ASSERT_NE(GenericNamed(e.className), nullptr) << e.className;
+        EXPECT_EQ(std::type_index(typeid(*o)), GenericType(e.className)) << made;
         EXPECT_EQ(CIDObject::zIsGrowType(id), e.className.find("Grow") != std::string::npos ? 1 : 0);
         if (e.row) {
             ExpectGeneric(*o, id, *e.row);

@@ -7,9 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "DataModel/factory/RvFactoryLinks.h"
-#include "DataModel/tests/fixtures/RvGenericClasses.h"
 #include "DataModel/tests/fixtures/RvItemClasses.h"
-#include "DataModel/tests/fixtures/RvLinkPartsKit.h"
+#include "DataModel/tests/fixtures/RvLinkTestKit.h"
 #include "DataModel/factory/RvGenericMakersTable.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDInput.h"
@@ -29,7 +28,8 @@
 
 namespace {
 
-using kittest::GenericTypes;
+using kittest::GenericNamed;
+using kittest::GenericType;
 using kittest::IsGeneric;
 using kittest::MadeObject;
 using kittest::Plain;
@@ -38,7 +38,7 @@ using Part = int (*)(int);
 const Part kParts[7] = {SetUpCoreObjects1, SetUpCoreObjects2, SetUpCoreObjects3, SetUpCoreObjects4,
                         SetUpCoreObjects5, SetUpCoreObjects6, SetUpCoreObjects7};
 
-const RvPartsFile& Table() { return kittest::LinkPartsTable(VANTA_LINK_PARTS_DIR, "RvCoreLink.parts"); }
+const RvPartsFile& Table() { return kittest::LinkPartsTable("RvCoreLink.parts"); }
 
 // The object an item's maker left, found whether it repeats or not.
 // The class of an object by its name, without namespaces.
@@ -134,8 +134,8 @@ TEST_F(CoreLink, EveryIdIsMadeByItsPartAsItsRowSays)
                 const RvGenericMakerRow* maker = RvFindGenericMaker(x.id);
                 ASSERT_NE(maker, nullptr) << "no maker-table line";
                 const std::string className = maker->className;
-                ASSERT_EQ(GenericTypes().count(className), 1u) << className;
-                EXPECT_EQ(std::type_index(typeid(*o)), GenericTypes().at(className)) << ClassName(*o);
+                ASSERT_NE(GenericNamed(className), nullptr) << className;
+                EXPECT_EQ(std::type_index(typeid(*o)), GenericType(className)) << ClassName(*o);
                 EXPECT_EQ(CIDObject::zIsGrowType(x.id), className.find("Grow") != std::string::npos ? 1 : 0);
                 if (const std::string initial = InitialOf(*maker); !initial.empty()) {
                     EXPECT_EQ(ValueOf(*o), initial);
@@ -299,8 +299,8 @@ TEST_F(CoreLink, BoundariesAndNamedClasses)
             const std::string name = ClassName(*o);
             if (std::string(c.className).back() == '_')
                 EXPECT_EQ(name.rfind(c.className, 0), 0u) << name;
-            else if (GenericTypes().count(c.className))
-                EXPECT_EQ(std::type_index(typeid(*o)), GenericTypes().at(c.className)) << name;
+            else if (GenericNamed(c.className))
+                EXPECT_EQ(std::type_index(typeid(*o)), GenericType(c.className)) << name;
             else
                 EXPECT_EQ(name, c.className);
             delete o;

@@ -20,7 +20,6 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -31,63 +30,35 @@
 
 namespace {
 
-using kittest::MadeObject;
 using kittest::ClassOf;
+using kittest::GenericClass;
+using kittest::GenericNamed;
+using kittest::MadeObject;
+using kittest::Words;
 
 typedef int (*Part)(int);
 const Part kParts[3] = {SetUpForeignModuleObjects1, SetUpForeignModuleObjects2, SetUpForeignModuleObjects3};
 
 // The generic classes the module's part makes, with the constant arguments
 // each may take (in the maker table's form: blanks removed, the source item
-// as its number), and the row form of a single-value class.
-struct Generic {
-    const char* name;
-    std::type_index type;
-    std::type_index rowForm;
-    std::vector<std::string> forms;  // empty: checked by the class's own test below
-};
-const std::vector<Generic>& Generics()
+// as its number; none: checked by the class's own test below).
+const std::map<std::string, std::vector<std::string>>& GenericForms()
 {
-    static const std::vector<Generic> g = {
-        {"CIDInputBOOL", typeid(CIDInputBOOL), typeid(CCmxIDGrowInputBOOL),
-         {"CCmxIsValueBOOL(0)", "CCmxIsValueBOOL(1)"}},
-        {"CIDInputNumber", typeid(CIDInputNumber), typeid(CCmxIDGrowInputNumber),
-         {"CCmxIsValueBCD(\"0\")", "CCmxIsValueBCD(\"1\")", "CCmxIsValueBCD(\"3\")"}},
-        {"CCmxIDInputZeroNum", typeid(CCmxIDInputZeroNum), typeid(CCmxIDGrowInputZeroNum),
-         {"2,0,0,0,1,0,0", "4,0,0,0,1,0,0"}},
-        {"CCmxIDGrowInputZeroNum", typeid(CCmxIDGrowInputZeroNum), typeid(CCmxIDGrowInputZeroNum),
-         {"2,0,0,0,1", "4,0,0,0,1", "3,4,1,0,1"}},
-        {"CCmxIDGrowInputNumber", typeid(CCmxIDGrowInputNumber), typeid(CCmxIDGrowInputNumber),
-         {"CCmxIsValueBCD(\"0\")", "CCmxIsValueBCD(\"1\")", "CCmxIsValueBCD(\"3\")"}},
-        {"CCmxIDGrowInputBOOL", typeid(CCmxIDGrowInputBOOL), typeid(CCmxIDGrowInputBOOL),
-         {"CCmxIsValueBOOL(0)", "CCmxIsValueBOOL(1)"}},
-        {"CCmxIDGrowAutoNumber", typeid(CCmxIDGrowAutoNumber), typeid(CCmxIDGrowAutoNumber), {"0"}},
-        {"CCmxIDCalcFlag", typeid(CCmxIDCalcFlag), typeid(CCmxIDCalcFlag), {}},
-        {"CCmxIDAutoSum", typeid(CCmxIDAutoSum), typeid(CCmxIDAutoSum), {}},
-        {"CCmxIDInputGengo", typeid(CCmxIDInputGengo), typeid(CCmxIDGrowInputGengo), {"0"}},
-        {"CCmxIDAutoNumber", typeid(CCmxIDAutoNumber), typeid(CCmxIDGrowAutoNumber), {"0"}},
-        {"CCmxIDAlias", typeid(CCmxIDAlias), typeid(CCmxIDAlias), {}},
+    static const std::map<std::string, std::vector<std::string>> forms = {
+        {"CIDInputBOOL", {"CCmxIsValueBOOL(0)", "CCmxIsValueBOOL(1)"}},
+        {"CIDInputNumber", {"CCmxIsValueBCD(\"0\")", "CCmxIsValueBCD(\"1\")", "CCmxIsValueBCD(\"3\")"}},
+        {"CCmxIDInputZeroNum", {"2,0,0,0,1,0,0", "4,0,0,0,1,0,0"}},
+        {"CCmxIDGrowInputZeroNum", {"2,0,0,0,1", "4,0,0,0,1", "3,4,1,0,1"}},
+        {"CCmxIDGrowInputNumber", {"CCmxIsValueBCD(\"0\")", "CCmxIsValueBCD(\"1\")", "CCmxIsValueBCD(\"3\")"}},
+        {"CCmxIDGrowInputBOOL", {"CCmxIsValueBOOL(0)", "CCmxIsValueBOOL(1)"}},
+        {"CCmxIDGrowAutoNumber", {"0"}},
+        {"CCmxIDInputGengo", {"0"}},
+        {"CCmxIDAutoNumber", {"0"}},
+        {"CCmxIDCalcFlag", {}},
+        {"CCmxIDAutoSum", {}},
+        {"CCmxIDAlias", {}},
     };
-    return g;
-}
-
-const Generic* GenericNamed(const std::string& name)
-{
-    for (const Generic& g : Generics())
-        if (name == g.name)
-            return &g;
-    return nullptr;
-}
-
-// The comma-separated words of the arguments.
-std::vector<std::string> Words(const std::string& arguments)
-{
-    std::vector<std::string> out;
-    std::stringstream in(arguments);
-    std::string word;
-    while (std::getline(in, word, ','))
-        out.push_back(word);
-    return out;
+    return forms;
 }
 
 struct Entry {
@@ -105,12 +76,7 @@ protected:
     {
         CIDObject::zInitializeIDObject();
         CIDObject::zSetIDExceptionMode(0);
-        const std::string path = std::string(VANTA_LINK_PARTS_DIR) + "/RvForeignModuleLink.parts";
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::vector<std::string> errors;
-        ASSERT_TRUE(RvReadParts(path, text.str(), m_File, errors)) << (errors.empty() ? "" : errors.front());
+        ASSERT_NO_FATAL_FAILURE(kittest::ReadLinkParts("RvForeignModuleLink.parts", m_File));
         for (const RvPartsRow& r : m_File.rows) {
             EXPECT_TRUE(r.part >= 1 && r.part <= 3) << "table line " << r.line;
             for (const RvPartsId& x : r.ids) {
@@ -131,13 +97,7 @@ protected:
     template <class Check>
     int Ask(int part, int id, Check check)
     {
-        const int made = kParts[part - 1](id);
-        if (made) {
-            CIDObject* o = MadeObject(id);
-            check(o);
-            delete o;
-        }
-        return made;
+        return kittest::AskPart(kParts[part - 1], id, check);
     }
 
     RvPartsFile m_File;
@@ -207,16 +167,18 @@ TEST_F(ForeignModuleLink, EachIdIsMadeByItsPartAsItsRowSays)
                     EXPECT_EQ(c.rfind(e.className, 0), 0u) << c;
                     return;
                 }
-                const Generic* g = GenericNamed(e.className);
+                const GenericClass* g = GenericNamed(e.className);
                 ASSERT_NE(g, nullptr) << e.className;
+                auto forms = GenericForms().find(e.className);
+                ASSERT_TRUE(forms != GenericForms().end()) << e.className;
                 const std::type_index made(typeid(*o));
                 if (made != g->type) {
                     EXPECT_EQ(made, g->rowForm) << c;
                     EXPECT_EQ(CIDObject::zIsGrowType(id), 1);
                 }
-                if (!g->forms.empty()) {
+                if (!forms->second.empty()) {
                     bool known = false;
-                    for (const std::string& f : g->forms)
+                    for (const std::string& f : forms->second)
                         known = known || f == e.arguments;
                     EXPECT_TRUE(known) << e.className << "(" << e.arguments << ")";
                 }
@@ -348,7 +310,7 @@ TEST_F(ForeignModuleLink, EndsPlainInputsAndSingleItems)
         for (int part = 1; part <= 3; ++part) {
             const int made = Ask(part, c.id, [&](CIDObject* o) {
                 ASSERT_NE(o, nullptr);
-                if (const Generic* g = c.className ? GenericNamed(c.className) : nullptr) {
+                if (const GenericClass* g = c.className ? GenericNamed(c.className) : nullptr) {
                     const std::type_index made(typeid(*o));
                     EXPECT_TRUE(made == g->type || made == g->rowForm) << ClassOf(*o) << " for " << c.className;
                 } else if (c.className) {
@@ -663,7 +625,7 @@ template <class Parts>
 void ExpectGenericCase(const GenericCase& c, int part, const std::map<int, Entry>& ids, const Parts& parts,
                        int (*link)(int))
 {
-    const Generic* g = GenericNamed(c.className);
+    const GenericClass* g = GenericNamed(c.className);
     ASSERT_NE(g, nullptr) << c.className;
     for (std::size_t k = 0; k < c.ids.size(); ++k) {
         const int id = c.ids[k];
@@ -679,7 +641,7 @@ void ExpectGenericCase(const GenericCase& c, int part, const std::map<int, Entry
         EXPECT_EQ(maker->arguments, arguments);
         const Entry expected{part, true, c.className, arguments, 0, 0};
         for (std::size_t p = 0; p < std::size(parts); ++p) {
-            const int made = linktest::AskPart(parts[p], id, [&](CIDObject* o) {
+            const int made = kittest::AskPart(parts[p], id, [&](CIDObject* o) {
                 ASSERT_NE(o, nullptr);
                 EXPECT_EQ(std::type_index(typeid(*o)), g->type) << ClassOf(*o);
                 EXPECT_EQ(CIDObject::zIsGrowType(id), std::string(c.className).rfind("CCmxIDGrow", 0) == 0 ? 1 : 0);
@@ -820,7 +782,7 @@ TEST_F(ForeignModuleLink, LaterSheetsEndsAndGaps)
                 ASSERT_NE(o, nullptr);
                 if (!c.className) {
                     ADD_FAILURE() << "made " << ClassOf(*o);
-                } else if (const Generic* g = GenericNamed(c.className)) {
+                } else if (const GenericClass* g = GenericNamed(c.className)) {
                     EXPECT_EQ(std::type_index(typeid(*o)), g->type) << ClassOf(*o);
                 } else {
                     EXPECT_EQ(ClassOf(*o), c.className);
@@ -987,7 +949,7 @@ protected:
     {
         CIDObject::zInitializeIDObject();
         CIDObject::zSetIDExceptionMode(0);
-        ASSERT_NO_FATAL_FAILURE(linktest::ReadLinkParts("RvForeignIncomeLink.parts", m_File));
+        ASSERT_NO_FATAL_FAILURE(kittest::ReadLinkParts("RvForeignIncomeLink.parts", m_File));
         for (const RvPartsRow& r : m_File.rows)
             for (const RvPartsId& x : r.ids)
                 m_Ids[x.id] = {r.part, r.generic, r.className, "", r.line, r.block};
@@ -1014,7 +976,7 @@ TEST_F(ForeignIncomeLink, EachCaseIsMadeAsTheSheetsSay)
             ASSERT_NE(e, m_Ids.end());
             EXPECT_FALSE(e->second.generic) << "table line " << e->second.line;
             EXPECT_EQ(e->second.part, 1);
-            const int made = linktest::AskPart(SetUpForeignIncomeObjects1, item.id, [&](CIDObject* o) {
+            const int made = kittest::AskPart(SetUpForeignIncomeObjects1, item.id, [&](CIDObject* o) {
                 ASSERT_NE(o, nullptr);
                 EXPECT_EQ(ClassOf(*o), className);
                 EXPECT_EQ(CIDObject::zIsGrowType(item.id), IsRowItem(item.id, className) ? 1 : 0);
@@ -1071,11 +1033,11 @@ TEST_F(ForeignIncomeLink, EndsGapsAndPlainInputs)
         SCOPED_TRACE(c.line);
         EXPECT_EQ(m_Ids.count(c.id), c.className ? 1u : 0u);
         long before = AllocationCount();
-        const int made = linktest::AskPart(SetUpForeignIncomeObjects1, c.id, [&](CIDObject* o) {
+        const int made = kittest::AskPart(SetUpForeignIncomeObjects1, c.id, [&](CIDObject* o) {
             ASSERT_NE(o, nullptr);
             if (!c.className) {
                 ADD_FAILURE() << "made " << ClassOf(*o);
-            } else if (const Generic* g = GenericNamed(c.className)) {
+            } else if (const GenericClass* g = GenericNamed(c.className)) {
                 EXPECT_EQ(std::type_index(typeid(*o)), g->type) << ClassOf(*o);
             } else {
                 EXPECT_EQ(ClassOf(*o), c.className);
@@ -1096,6 +1058,35 @@ TEST_F(ForeignIncomeLink, EndsGapsAndPlainInputs)
         if (c.id >= 26987) {
             EXPECT_EQ(SetUpForeignModuleObjects(c.id), 0);
         }
+    }
+}
+
+// A constructor that throws inside the module's parts 2 and 3 or the
+// foreign-source link: the exception comes out of the link, and nothing of
+// the object stays in the registry. Every allocation of the construction (an
+// own class with its reads, a row template, a generic item with its constants
+// or initial value) is made to fail in turn, until one runs through; then the
+// item is made.
+TEST_F(ForeignModuleLink, AThrowingConstructorPassesAndLeavesNothing)
+{
+    struct Case {
+        int line;
+        int id;
+        int (*link)(int);
+    };
+    const Case cases[] = {
+        {__LINE__, 26004, SetUpForeignModuleObjects},  // part 2: an own class
+        {__LINE__, 26123, SetUpForeignModuleObjects},  // part 2: a row template
+        {__LINE__, 26552, SetUpForeignModuleObjects},  // part 2: a sum with its source
+        {__LINE__, 26948, SetUpForeignModuleObjects},  // part 3: an own class
+        {__LINE__, 26958, SetUpForeignModuleObjects},  // part 3: a notice's own class
+        {__LINE__, 26988, SetUpForeignIncomeObjects},  // an own class
+        {__LINE__, 27149, SetUpForeignIncomeObjects},  // a print row template
+        {__LINE__, 27080, SetUpForeignIncomeObjects},  // a choice with its initial value
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "item " << c.id << " (line " << c.line << ")");
+        kittest::ExpectFailedAllocationsLeaveNothing(c.link, c.id);
     }
 }
 

@@ -30,7 +30,9 @@
 namespace {
 
 using kittest::ClassOf;
+using kittest::GenericType;
 using kittest::MadeObject;
+using kittest::Words;
 
 using Part = int (*)(int);
 const Part kParts[2] = {SetUpForeignSheetObjects1, SetUpForeignSheetObjects2};
@@ -85,25 +87,6 @@ const std::vector<GenericCase>& GenericCases()
 // cases leave to the kind map.
 const int kRowDateEras[] = {24728, 24733, 24739, 24744, 24765, 24771, 24776, 24781, 24788};
 
-// The generic classes of the cases by their names.
-std::type_index GenericType(const std::string& name)
-{
-    static const std::map<std::string, std::type_index> types = {
-        {"CIDInputBOOL", typeid(CIDInputBOOL)},
-        {"CIDInputNumber", typeid(CIDInputNumber)},
-        {"CCmxIDInputZeroNum", typeid(CCmxIDInputZeroNum)},
-        {"CCmxIDGrowInputZeroNum", typeid(CCmxIDGrowInputZeroNum)},
-        {"CCmxIDCalcFlag", typeid(CCmxIDCalcFlag)},
-        {"CCmxIDInputGengo", typeid(CCmxIDInputGengo)},
-        {"CCmxIDGrowAutoNumber", typeid(CCmxIDGrowAutoNumber)},
-        {"CCmxIDGrowDisable", typeid(CCmxIDGrowDisable)},
-        {"CCmxIDAlias", typeid(CCmxIDAlias)},
-        {"CCmxIDGrowValueNumber", typeid(CCmxIDGrowValueNumber)},
-    };
-    auto t = types.find(name);
-    return t == types.end() ? std::type_index(typeid(void)) : t->second;
-}
-
 // ID+k and ID-k of the arguments written as numbers.
 std::string Expand(const std::string& arguments, int id)
 {
@@ -124,24 +107,13 @@ std::string Expand(const std::string& arguments, int id)
     return out;
 }
 
-// The comma-separated words of the arguments.
-std::vector<std::string> Words(const std::string& arguments)
-{
-    std::vector<std::string> out;
-    std::stringstream in(arguments);
-    std::string word;
-    while (std::getline(in, word, ','))
-        out.push_back(word);
-    return out;
-}
-
 class ForeignSheetLink : public ::testing::Test {
 protected:
     void SetUp() override
     {
         CIDObject::zInitializeIDObject();
         CIDObject::zSetIDExceptionMode(0);
-        ASSERT_NO_FATAL_FAILURE(linktest::ReadLinkParts("RvForeignSheetLink.parts", m_File));
+        ASSERT_NO_FATAL_FAILURE(kittest::ReadLinkParts("RvForeignSheetLink.parts", m_File));
         for (const RvPartsRow& r : m_File.rows)
             for (const RvPartsId& x : r.ids)
                 m_Ids[x.id] = {r.part, r.generic, r.className, r.line};
@@ -152,7 +124,7 @@ protected:
     template <class Check>
     int Ask(int part, int id, Check check)
     {
-        return linktest::AskPart(kParts[part - 1], id, check);
+        return kittest::AskPart(kParts[part - 1], id, check);
     }
 
     RvPartsFile m_File;

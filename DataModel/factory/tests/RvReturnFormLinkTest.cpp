@@ -14,6 +14,7 @@
 #include "DataModel/tests/fixtures/AllocationCounter.h"
 #include "DataModel/tests/fixtures/RvItemClasses.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "DataModel/tests/fixtures/RvLinkTestKit.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDInput.h"
 #include "idlib/CmxIDItems.h"
@@ -23,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <new>
 #include <set>
@@ -36,8 +36,11 @@
 namespace {
 
 using kittest::ClassOf;
+using kittest::GenericClass;
+using kittest::GenericNamed;
 using kittest::InstalledCatalogue;
 using kittest::MadeObject;
+using kittest::Plain;
 
 using Link = int (*)(int);
 const Link kLinks[4] = {SetUpReturnFormObjects1, SetUpReturnFormObjects2, SetUpReturnFormObjects3,
@@ -732,15 +735,7 @@ const std::map<int, TableRow>& Table()
 {
     static const std::map<int, TableRow>* table = [] {
         auto* t = new std::map<int, TableRow>;
-        const std::string path = std::string(VANTA_LINK_PARTS_DIR) + "/RvReturnFormLink.parts";
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        RvPartsFile file;
-        std::vector<std::string> errors;
-        EXPECT_TRUE(RvReadParts(path, text.str(), file, errors));
-        for (const std::string& e : errors)
-            ADD_FAILURE() << e;
+        const RvPartsFile& file = kittest::LinkPartsTable("RvReturnFormLink.parts");
         EXPECT_EQ(file.link, "SetUpReturnFormObjects");
         for (const RvPartsRow& r : file.rows)
             for (const RvPartsId& x : r.ids)
@@ -750,46 +745,7 @@ const std::map<int, TableRow>& Table()
     return *table;
 }
 
-// The generic classes of the tables with their row forms: an item whose
-// catalogue line repeats is made with the row form and the same constants
-// (docs/decisions.md, "Row items made with constants").
-struct GenericClass {
-    const char* name;
-    std::type_index type;
-    std::type_index rowForm;
-};
-const GenericClass kGenericClasses[] = {
-    {"CCmxIDDisable", typeid(CCmxIDDisable), typeid(CCmxIDGrowDisable)},
-    {"CCmxIDICDisable", typeid(CCmxIDICDisable), typeid(CCmxIDGrowICDisable)},
-    {"CCmxIDMaskNumber", typeid(CCmxIDMaskNumber), typeid(CCmxIDMaskNumber)},
-    {"CCmxIDInputCalcAliasMaskNumber", typeid(CCmxIDInputCalcAliasMaskNumber),
-     typeid(CCmxIDInputCalcAliasMaskNumber)},
-    {"CCmxIDInputZeroNum", typeid(CCmxIDInputZeroNum), typeid(CCmxIDGrowInputZeroNum)},
-    {"CCmxIDInputGengo", typeid(CCmxIDInputGengo), typeid(CCmxIDGrowInputGengo)},
-    {"CCmxIDAutoNumber", typeid(CCmxIDAutoNumber), typeid(CCmxIDGrowAutoNumber)},
-    {"CCmxIDGroupDate", typeid(CCmxIDGroupDate), typeid(CCmxIDGrowGroupDate)},
-    {"CIDInputNumber", typeid(CIDInputNumber), typeid(CCmxIDGrowInputNumber)},
-    {"CIDInputBOOL", typeid(CIDInputBOOL), typeid(CCmxIDGrowInputBOOL)},
-    {"CIDInputString", typeid(CIDInputString), typeid(CCmxIDGrowInputString)},
-    {"CCmxIDGrowInputNumber", typeid(CCmxIDGrowInputNumber), typeid(CCmxIDGrowInputNumber)},
-    {"CCmxIDGrowInputBOOL", typeid(CCmxIDGrowInputBOOL), typeid(CCmxIDGrowInputBOOL)},
-    {"CCmxIDGrowInputString", typeid(CCmxIDGrowInputString), typeid(CCmxIDGrowInputString)},
-};
-
-const GenericClass* GenericNamed(const std::string& name)
-{
-    for (const GenericClass& g : kGenericClasses)
-        if (name == g.name)
-            return &g;
-    return nullptr;
-}
-
 int Number(const std::vector<std::string>& a, std::size_t i) { return i < a.size() ? std::atoi(a[i].c_str()) : -99; }
-
-std::string Plain(const CCmxIsValueBCD& v)
-{
-    return v.IsNull() ? "<null>" : std::string(v.GetString(0x108, -1, -1, -1, 0).GetString());
-}
 
 // 123456789 as a masked figure with the digit position and rounding type 0
 // keeps it: cut below 10^digits.

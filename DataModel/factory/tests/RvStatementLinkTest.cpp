@@ -6,6 +6,7 @@
 
 #include "DataModel/factory/RvFactoryLinks.h"
 #include "DataModel/tests/fixtures/RvItemClasses.h"
+#include "DataModel/tests/fixtures/RvLinkTestKit.h"
 #include "DataModel/factory/RvGenericMakersTable.h"
 #include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
@@ -16,7 +17,6 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -26,46 +26,13 @@
 
 namespace {
 
-using kittest::MadeObject;
 using kittest::ClassOf;
+using kittest::GenericNamed;
+using kittest::MadeObject;
 
 typedef int (*Part)(int);
 const Part kParts[4] = {SetUpStatementObjects1, SetUpStatementObjects2, SetUpStatementObjects3,
                         SetUpStatementObjects4};
-
-// The generic classes of the maker-table lines, and the row form of each
-// single-value class (CIDInputNumber as CCmxIDGrowInputNumber,
-// CCmxIDAutoNumber as CCmxIDGrowAutoNumber).
-struct Generic {
-    const char* name;
-    std::type_index type;
-    std::type_index rowForm;
-};
-const Generic kGenerics[] = {
-    {"CCmxIDInputZeroNum", typeid(CCmxIDInputZeroNum), typeid(CCmxIDGrowInputZeroNum)},
-    {"CCmxIDGrowInputZeroNum", typeid(CCmxIDGrowInputZeroNum), typeid(CCmxIDGrowInputZeroNum)},
-    {"CCmxIDInputGengo", typeid(CCmxIDInputGengo), typeid(CCmxIDGrowInputGengo)},
-    {"CCmxIDGrowInputGengo", typeid(CCmxIDGrowInputGengo), typeid(CCmxIDGrowInputGengo)},
-    {"CCmxIDGroupDate", typeid(CCmxIDGroupDate), typeid(CCmxIDGrowGroupDate)},
-    {"CCmxIDGrowGroupDate", typeid(CCmxIDGrowGroupDate), typeid(CCmxIDGrowGroupDate)},
-    {"CCmxIDAutoNumber", typeid(CCmxIDAutoNumber), typeid(CCmxIDGrowAutoNumber)},
-    {"CCmxIDGrowAutoNumber", typeid(CCmxIDGrowAutoNumber), typeid(CCmxIDGrowAutoNumber)},
-    {"CCmxIDAutoSum", typeid(CCmxIDAutoSum), typeid(CCmxIDAutoSum)},
-    {"CCmxIDDisable", typeid(CCmxIDDisable), typeid(CCmxIDDisable)},
-    {"CCmxIDGrowInputBOOL", typeid(CCmxIDGrowInputBOOL), typeid(CCmxIDGrowInputBOOL)},
-    {"CCmxIDGrowValueNumber", typeid(CCmxIDGrowValueNumber), typeid(CCmxIDGrowValueNumber)},
-    {"CIDInputNumber", typeid(CIDInputNumber), typeid(CCmxIDGrowInputNumber)},
-    {"CCmxIDGrowInputNumber", typeid(CCmxIDGrowInputNumber), typeid(CCmxIDGrowInputNumber)},
-    {"CIDInputBOOL", typeid(CIDInputBOOL), typeid(CCmxIDGrowInputBOOL)},
-};
-
-const Generic* GenericNamed(const std::string& name)
-{
-    for (const Generic& g : kGenerics)
-        if (name == g.name)
-            return &g;
-    return nullptr;
-}
 
 // The whole-number arguments of a row (ID+k read as the row's ID plus k).
 std::vector<int> Numbers(const std::string& arguments, int id)
@@ -111,12 +78,7 @@ protected:
     {
         CIDObject::zInitializeIDObject();
         CIDObject::zSetIDExceptionMode(0);
-        const std::string path = std::string(VANTA_LINK_PARTS_DIR) + "/RvStatementLink.parts";
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::vector<std::string> errors;
-        ASSERT_TRUE(RvReadParts(path, text.str(), m_File, errors)) << (errors.empty() ? "" : errors.front());
+        ASSERT_NO_FATAL_FAILURE(kittest::ReadLinkParts("RvStatementLink.parts", m_File));
         for (const RvPartsRow& r : m_File.rows)
             for (const RvPartsId& x : r.ids)
                 m_Ids[x.id] = r.generic ? GenericEntry(r, x.id) : Entry{r.part, false, r.className, r.excluded, "", r.line};
@@ -128,13 +90,7 @@ protected:
     template <class Check>
     int Ask(int part, int id, Check check)
     {
-        const int made = kParts[part - 1](id);
-        if (made) {
-            CIDObject* o = MadeObject(id);
-            check(o);
-            delete o;
-        }
-        return made;
+        return kittest::AskPart(kParts[part - 1], id, check);
     }
 
     RvPartsFile m_File;
@@ -161,7 +117,7 @@ TEST_F(StatementLink, EachIdIsMadeByItsPartOnlyAsItsRowSays)
                     return;
                 }
                 // A repeating item takes the row form of the named class.
-                const Generic* g = GenericNamed(e.className);
+                const kittest::GenericClass* g = GenericNamed(e.className);
                 ASSERT_NE(g, nullptr) << e.className;
                 const std::type_index made(typeid(*o));
                 if (made != g->type) {
