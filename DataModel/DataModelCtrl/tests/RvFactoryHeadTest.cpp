@@ -176,9 +176,8 @@ std::vector<std::string> MakersOf(int id)
 }
 
 // Every catalogue line has its one maker: a plain kind the kind map, an item
-// of a link's table (kind - or ic) that link; the other lines of kind - or ic
-// are items of the links still to come and no maker answers for them yet.
-// Every ID of the tables has a catalogue line.
+// of kind - or ic the link whose table holds it; a line of kind - or ic that
+// no table holds fails. Every ID of the tables has a catalogue line.
 TEST_F(FactoryHead, EveryCatalogueLineHasOneMaker)
 {
     CItemCatalogue catalogue;
@@ -196,11 +195,12 @@ TEST_F(FactoryHead, EveryCatalogueLineHasOneMaker)
             ASSERT_EQ(makers.size(), 1u);
             EXPECT_EQ(makers[0], "kind");
             EXPECT_EQ(table, tables.end());
-        } else if (table != tables.end()) {
+        } else if (table == tables.end()) {
+            ADD_FAILURE() << "item " << item.id << " (" << item.name << ") is made by a factory link, but no link's "
+                          << "table holds it";
+        } else {
             ASSERT_EQ(makers.size(), 1u);
             EXPECT_EQ(makers[0], table->second);
-        } else {
-            EXPECT_TRUE(makers.empty());
         }
     }
     for (const auto& [id, link] : tables)
