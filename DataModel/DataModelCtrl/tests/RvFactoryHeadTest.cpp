@@ -6,6 +6,7 @@
 #include "DataModel/DataModelCtrl/RvDataModelTables.h"
 #include "DataModel/catalogue/RvKindMapTable.h"
 #include "DataModel/factory/RvFactoryLinks.h"
+#include "DataModel/tests/fixtures/RvGenericClasses.h"
 #include "DataModel/tests/fixtures/RvItemClasses.h"
 #include "DataModel/factory/RvKindMap.h"
 #include "fields/IDObject.h"
@@ -667,9 +668,31 @@ std::vector<RvMade> HeadMakersOf(int id)
     return made;
 }
 
+// The name of a generic class as an object of it shows it (CIDInputNumber is
+// CIDInputField<CCmxIsValueBCD>); an own class's name as it stands.
+std::string ShownName(const std::string& className)
+{
+    // The generic classes of the links' cases, and those of the maker tables'
+    // lines that no case names.
+    static const std::map<std::string, std::type_index> types = [] {
+        std::map<std::string, std::type_index> t = kittest::GenericTypes();
+        t.emplace("CCmxIDGrowInputString", typeid(CCmxIDGrowInputString));
+        return t;
+    }();
+    auto generic = types.find(className);
+    if (generic == types.end())
+        return className;
+    int status = 0;
+    char* name = abi::__cxa_demangle(generic->second.name(), nullptr, nullptr, &status);
+    const std::string shown = status == 0 && name ? name : generic->second.name();
+    std::free(name);
+    return shown;
+}
+
 // The class that makes each catalogued item of kind - or ic, from the item
 // index for people (build/generated/item-index.tsv): its column "base" opens
-// with the class ("CRvX : base", "CRvX : copy of CRvY", "CIDInputNumber(...)").
+// with the class ("CRvX : base", "CRvX : copy of CRvY", "CIDInputNumber(...)"),
+// as an object of it shows its name.
 std::map<int, std::string> IndexedClasses()
 {
     std::map<int, std::string> classes;
@@ -683,7 +706,7 @@ std::map<int, std::string> IndexedClasses()
             fields.push_back(f);
         if (fields.size() < 8 || fields[7].rfind("plain input", 0) == 0)
             continue;
-        classes[std::atoi(fields[0].c_str())] = fields[7].substr(0, fields[7].find_first_of(" ("));
+        classes[std::atoi(fields[0].c_str())] = ShownName(fields[7].substr(0, fields[7].find_first_of(" (")));
     }
     return classes;
 }
