@@ -107,11 +107,15 @@ protected:
         const CCmxIsValueBOOL v = CIDObject::zGetBOOLValue(id, row);
         return v.IsNull() ? "<null>" : std::to_string(static_cast<int>(v));
     }
-    // Enters each amount as a user would.
+    // Enters each amount as a user would; an input that holds the amount
+    // already (its initial value) answers 0 and keeps it, so the test reads
+    // the amount back.
     static void SetAmounts(const std::vector<Cell>& cells)
     {
-        for (const Cell& c : cells)
-            ASSERT_EQ(1, CIDObject::zSetBCDValue(c.id, c.row, CCmxIsValueBCD(c.value))) << "line " << c.line;
+        for (const Cell& c : cells) {
+            CIDObject::zSetBCDValue(c.id, c.row, CCmxIsValueBCD(c.value));
+            ASSERT_EQ(Str(CIDObject::zGetBCDValue(c.id, c.row)), c.value) << "line " << c.line << ": item " << c.id;
+        }
     }
     static void ExpectAmounts(const std::vector<Cell>& cells)
     {
