@@ -160,14 +160,15 @@ std::map<int, std::string> TableIds()
     return ids;
 }
 
+// The links of the chain by their places.
+const char* const kNames[7] = {"SetUpCoreObjects",         "SetUpStatementObjects",    "SetUpReturnFormObjects",
+                               "SetUpAttachmentObjects",   "SetUpForeignSheetObjects", "SetUpForeignModuleObjects",
+                               "SetUpForeignIncomeObjects"};
+
 // The makers that answer 1 for an ID: the kind map (as "kind"), then each
 // link of the chain by its place; what they made is deleted.
 std::vector<std::string> MakersOf(int id)
 {
-    static const char* const kNames[7] = {"SetUpCoreObjects",         "SetUpStatementObjects",
-                                          "SetUpReturnFormObjects",   "SetUpAttachmentObjects",
-                                          "SetUpForeignSheetObjects", "SetUpForeignModuleObjects",
-                                          "SetUpForeignIncomeObjects"};
     std::vector<std::string> makers;
     if (RvGetItemKind(id) != RV_KIND_NONE)
         makers.push_back("kind");
@@ -652,10 +653,6 @@ std::vector<std::string> CoverageFaults(const CItemCatalogue& catalogue, const s
 // what they made is deleted.
 std::vector<RvMade> HeadMakersOf(int id)
 {
-    static const char* const kNames[7] = {"SetUpCoreObjects",         "SetUpStatementObjects",
-                                          "SetUpReturnFormObjects",   "SetUpAttachmentObjects",
-                                          "SetUpForeignSheetObjects", "SetUpForeignModuleObjects",
-                                          "SetUpForeignIncomeObjects"};
     std::vector<RvMade> made;
     if (RvGetItemKind(id) != RV_KIND_NONE)
         made.push_back({"kind", ""});
