@@ -84,7 +84,7 @@ const char* TypeName(CatValueType t) { return CItemCatalogue::TypeName(t); }
 struct Line {
     CItemCatalogueEntry entry;
     std::string file;
-    bool base = false;  // a line of the base catalogue (a family not built yet)
+    bool base = false;  // a line of the base catalogue (DataModel/catalogue/: the controller's items)
     std::string text;   // the line as written
     std::string caption;  // the trailing comment: the item's line or field as its form names it
 };
@@ -318,7 +318,7 @@ public:
             CheckReads(m, where);
         }
         for (const auto& [id, l] : m_Lines) {
-            if (l.base || l.entry.kind != 0 || m_Makers.count(id))
+            if (l.entry.kind != 0 || m_Makers.count(id))
                 continue;
             Fail(l.file + ":" + std::to_string(l.entry.line),
                  ": item " + std::to_string(id) + " (" + l.entry.name +
@@ -816,9 +816,7 @@ private:
             auto made = m_Makers.find(id);
             if (l.entry.kind != 0) {
                 base = "plain input of kind " + std::to_string(l.entry.kind);
-            } else if (made == m_Makers.end()) {
-                base = "stand-in (no family makes it yet)";
-            } else {
+            } else if (made != m_Makers.end()) {
                 const Maker& m = made->second.front();
                 family = m.family;
                 source = m.source + ":" + std::to_string(m.line);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
+#include "DataModel/DataModelCtrl/RvDataModelTables.h"
 #include "DataModel/catalogue/RvKindMapTable.h"
 #include "DataModel/factory/RvFactoryLinks.h"
+#include "DataModel/tests/fixtures/RvGenericClasses.h"
 #include "DataModel/tests/fixtures/RvItemClasses.h"
 #include "DataModel/factory/RvKindMap.h"
 #include "fields/IDObject.h"
@@ -14,7 +16,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <typeindex>
@@ -156,14 +160,15 @@ std::map<int, std::string> TableIds()
     return ids;
 }
 
+// The links of the chain by their places.
+const char* const kNames[7] = {"SetUpCoreObjects",         "SetUpStatementObjects",    "SetUpReturnFormObjects",
+                               "SetUpAttachmentObjects",   "SetUpForeignSheetObjects", "SetUpForeignModuleObjects",
+                               "SetUpForeignIncomeObjects"};
+
 // The makers that answer 1 for an ID: the kind map (as "kind"), then each
 // link of the chain by its place; what they made is deleted.
 std::vector<std::string> MakersOf(int id)
 {
-    static const char* const kNames[7] = {"SetUpCoreObjects",         "SetUpStatementObjects",
-                                          "SetUpReturnFormObjects",   "SetUpAttachmentObjects",
-                                          "SetUpForeignSheetObjects", "SetUpForeignModuleObjects",
-                                          "SetUpForeignIncomeObjects"};
     std::vector<std::string> makers;
     if (RvGetItemKind(id) != RV_KIND_NONE)
         makers.push_back("kind");
@@ -176,9 +181,8 @@ std::vector<std::string> MakersOf(int id)
 }
 
 // Every catalogue line has its one maker: a plain kind the kind map, an item
-// of a link's table (kind - or ic) that link; the other lines of kind - or ic
-// are items of the links still to come and no maker answers for them yet.
-// Every ID of the tables has a catalogue line.
+// of kind - or ic the link whose table holds it; a line of kind - or ic that
+// no table holds fails. Every ID of the tables has a catalogue line.
 TEST_F(FactoryHead, EveryCatalogueLineHasOneMaker)
 {
     CItemCatalogue catalogue;
@@ -196,11 +200,12 @@ TEST_F(FactoryHead, EveryCatalogueLineHasOneMaker)
             ASSERT_EQ(makers.size(), 1u);
             EXPECT_EQ(makers[0], "kind");
             EXPECT_EQ(table, tables.end());
-        } else if (table != tables.end()) {
+        } else if (table == tables.end()) {
+            ADD_FAILURE() << "item " << item.id << " (" << item.name << ") is made by a factory link, but no link's "
+                          << "table holds it";
+        } else {
             ASSERT_EQ(makers.size(), 1u);
             EXPECT_EQ(makers[0], table->second);
-        } else {
-            EXPECT_TRUE(makers.empty());
         }
     }
     for (const auto& [id, link] : tables)
@@ -582,33 +587,260 @@ TEST_F(FactoryHead, TheModuleAndForeignSourceRangesAreTheirLinks)
 
 namespace {
 
-// The IDs of the attachment span that nothing makes: gaps among the data-hub
-// export items 14976 to 16271, and 16289, 16294, 16295, 16460 and 16597. No
-// maker answers for them; whether they are plain inputs is the catalogue's
-// question.
-struct IdRange {
-    int first;
-    int last;
+// What made an item: "kind" (the kind map) or the link's name, and the class
+// of the object made ("" for the kind map).
+struct RvMade {
+    std::string maker;
+    std::string className;
 };
-const IdRange kUnmadeInAttachmentSpan[] = {
-    {14976, 14976}, {14978, 14978}, {14981, 14985}, {14987, 14987}, {14989, 14989}, {14991, 14991}, {14993, 14993},
-    {14995, 14995}, {14997, 14997}, {15000, 15000}, {15130, 15199}, {15225, 15235}, {15294, 15347}, {15352, 15414},
-    {15416, 15442}, {15468, 15471}, {15473, 15539}, {15565, 15565}, {15615, 15621}, {15647, 15649}, {15693, 15698},
-    {15700, 15707}, {15709, 15716}, {15718, 15723}, {15725, 15738}, {15740, 15779}, {15781, 15783}, {15785, 15787},
-    {15789, 15911}, {15919, 15920}, {15922, 15923}, {15925, 15928}, {15930, 15931}, {15933, 15934}, {16015, 16037},
-    {16092, 16095}, {16109, 16110}, {16137, 16143}, {16145, 16149}, {16151, 16159}, {16161, 16166}, {16168, 16173},
-    {16175, 16180}, {16182, 16187}, {16189, 16195}, {16197, 16202}, {16204, 16209}, {16211, 16219}, {16221, 16229},
-    {16231, 16239}, {16241, 16255}, {16257, 16262}, {16264, 16271}, {16289, 16289}, {16294, 16295}, {16460, 16460},
-    {16597, 16597},
-};
+using RvMakersOf = std::function<std::vector<RvMade>(int)>;
 
-bool UnmadeInAttachmentSpan(int id)
+// The coverage that holds for every ID of first to last:
+//   - a plain line: the kind map alone makes it, and no link's table holds it;
+//   - a line of kind - or ic: exactly one link makes it, the link whose table
+//     holds it, with the class that the item index names;
+//   - no line: no maker answers, and the ID is on the list of IDs that no form
+//     names.
+// One message per fault, each naming its ID.
+std::vector<std::string> CoverageFaults(const CItemCatalogue& catalogue, const std::map<int, std::string>& tables,
+                                        const std::map<int, std::string>& classes, const std::set<int>& unnamed,
+                                        int first, int last, const RvMakersOf& makersOf)
 {
-    for (const IdRange& r : kUnmadeInAttachmentSpan)
-        if (id >= r.first && id <= r.last)
-            return true;
-    return false;
+    std::vector<std::string> faults;
+    auto fault = [&](int id, const std::string& what) { faults.push_back("item " + std::to_string(id) + ": " + what); };
+    for (int id = first; id <= last; ++id) {
+        const std::vector<RvMade> made = makersOf(id);
+        std::string names;
+        for (const RvMade& m : made)
+            names += (names.empty() ? "" : ", ") + m.maker;
+        const CItemCatalogueEntry* line = catalogue.FindId(id);
+        auto table = tables.find(id);
+        if (!line) {
+            if (!made.empty())
+                fault(id, "has no catalogue line, but is made by " + names);
+            if (!unnamed.count(id))
+                fault(id, "has no catalogue line and is not on the list of IDs that no form names");
+            continue;
+        }
+        if (unnamed.count(id))
+            fault(id, "is catalogued, but stands on the list of IDs that no form names");
+        if (made.size() != 1) {
+            fault(id, made.empty() ? "is catalogued, but no maker makes it" : "is made by " + names);
+            continue;
+        }
+        if (line->kind) {
+            if (made[0].maker != "kind")
+                fault(id, "is a plain input, but is made by " + made[0].maker);
+            if (table != tables.end())
+                fault(id, "is a plain input, but the table of " + table->second + " holds it");
+            continue;
+        }
+        if (table == tables.end()) {
+            fault(id, "is made by a factory link, but no link's table holds it");
+            continue;
+        }
+        if (made[0].maker != table->second)
+            fault(id, "is made by " + made[0].maker + ", but the table of " + table->second + " holds it");
+        auto indexed = classes.find(id);
+        const std::string want = indexed == classes.end() ? "" : indexed->second;
+        if (made[0].className != want)
+            fault(id, "is made as " + made[0].className + ", but the item index names " + want);
+    }
+    return faults;
 }
+
+// The makers of the factory head for an ID, each with the class it made;
+// what they made is deleted.
+std::vector<RvMade> HeadMakersOf(int id)
+{
+    std::vector<RvMade> made;
+    if (RvGetItemKind(id) != RV_KIND_NONE)
+        made.push_back({"kind", ""});
+    for (int i = 0; i < 7; ++i)
+        if (g_RvFactoryLinks[i](id)) {
+            CIDObject* o = MadeObject(id);
+            made.push_back({kNames[i], o ? kittest::ClassOf(*o) : "nothing"});
+            delete o;
+        }
+    return made;
+}
+
+// The name of a generic class as an object of it shows it (CIDInputNumber is
+// CIDInputField<CCmxIsValueBCD>); an own class's name as it stands.
+std::string ShownName(const std::string& className)
+{
+    // The generic classes of the links' cases, and those of the maker tables'
+    // lines that no case names.
+    static const std::map<std::string, std::type_index> types = [] {
+        std::map<std::string, std::type_index> t = kittest::GenericTypes();
+        t.emplace("CCmxIDGrowInputString", typeid(CCmxIDGrowInputString));
+        return t;
+    }();
+    auto generic = types.find(className);
+    if (generic == types.end())
+        return className;
+    int status = 0;
+    char* name = abi::__cxa_demangle(generic->second.name(), nullptr, nullptr, &status);
+    const std::string shown = status == 0 && name ? name : generic->second.name();
+    std::free(name);
+    return shown;
+}
+
+// The class that makes each catalogued item of kind - or ic, from the item
+// index for people (build/generated/item-index.tsv): its column "base" opens
+// with the class ("CRvX : base", "CRvX : copy of CRvY", "CIDInputNumber(...)"),
+// as an object of it shows its name.
+std::map<int, std::string> IndexedClasses()
+{
+    std::map<int, std::string> classes;
+    std::ifstream in(VANTA_ITEM_INDEX);
+    std::string line;
+    std::getline(in, line);  // the names of the columns
+    while (std::getline(in, line)) {
+        std::vector<std::string> fields;
+        std::stringstream s(line);
+        for (std::string f; std::getline(s, f, '\t');)
+            fields.push_back(f);
+        if (fields.size() < 8 || fields[7].rfind("plain input", 0) == 0)
+            continue;
+        classes[std::atoi(fields[0].c_str())] = ShownName(fields[7].substr(0, fields[7].find_first_of(" (")));
+    }
+    return classes;
+}
+
+// The IDs on the list "IDs that no form names" of docs/decisions.md. Each
+// entry of the list opens with its IDs, up to its first colon: single IDs and
+// ranges "a to b", parted by commas and "and".
+std::set<int> IdsThatNoFormNames()
+{
+    std::ifstream in(std::string(VANTA_LINK_PARTS_DIR) + "/../../docs/decisions.md");
+    std::set<int> ids;
+    std::vector<std::string> entries;
+    bool inList = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("#", 0) == 0) {
+            inList = line == "### IDs that no form names";
+            continue;
+        }
+        if (!inList)
+            continue;
+        if (line.rfind("- ", 0) == 0)
+            entries.push_back(line.substr(2));
+        else if (line.rfind("  ", 0) == 0 && !entries.empty())
+            entries.back() += " " + line;
+    }
+    for (const std::string& entry : entries) {
+        std::istringstream words(entry.substr(0, entry.find(':')));
+        int last = 0;
+        bool range = false;
+        for (std::string w; words >> w;) {
+            if (w == "to") {
+                range = true;
+                continue;
+            }
+            const int id = std::atoi(w.c_str());
+            if (id <= 0)
+                continue;
+            for (int i = range ? last + 1 : id; i <= id; ++i)
+                ids.insert(i);
+            last = id;
+            range = false;
+        }
+    }
+    return ids;
+}
+
+// Every ID from 1 to 27154 is covered: its plain kind, its one link with the
+// class the item index names, or the list of IDs that no form names; 0,
+// negative IDs and 27155 answer 0 from every maker.
+TEST_F(FactoryHead, EveryIdHasItsOneMakerOrIsNamedByNoForm)
+{
+    CItemCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.LoadFile(InstalledCatalogue(), "Rv52Data.map", &error)) << error;
+    const std::map<int, std::string> classes = IndexedClasses();
+    ASSERT_FALSE(classes.empty()) << VANTA_ITEM_INDEX;
+    const std::set<int> unnamed = IdsThatNoFormNames();
+    ASSERT_FALSE(unnamed.empty()) << "the list of IDs that no form names was not found";
+    const std::vector<std::string> faults =
+        CoverageFaults(catalogue, TableIds(), classes, unnamed, 1, 27154, HeadMakersOf);
+    std::string shown;
+    for (std::size_t i = 0; i < faults.size() && i < 40; ++i)
+        shown += faults[i] + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first:\n" << shown;
+    for (int id : unnamed)
+        EXPECT_TRUE(id >= 1 && id <= 27154) << "item " << id << " on the list lies outside the IDs";
+    for (int id : {0, -1, -2, -27154, 27155, 27156, 65535}) {
+        EXPECT_TRUE(HeadMakersOf(id).empty()) << "item " << id;
+        EXPECT_EQ(MadeObject(id > 0 ? id : 0), nullptr) << "item " << id;
+    }
+}
+
+// The coverage check on a small broken catalogue: an ID with two makers, a
+// line of kind - that nothing makes, a line of kind - in no table, an ID
+// without a line that is not on the list, and a plain input that a link makes
+// each fail, naming the ID; the sound IDs among them pass.
+TEST_F(FactoryHead, ABrokenCatalogueFailsTheCoverageNamingTheId)
+{
+    CItemCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.LoadText("1 Plain amount 1 RvX 4\n"
+                                   "2 Twice amount 1 RvX -\n"
+                                   "3 Nobody amount 1 RvX -\n"
+                                   "4 Made amount 1 RvX ic\n"
+                                   "5 Untabled amount 1 RvX -\n"
+                                   "8 PlainMade amount 1 RvX 4\n"
+                                   "9 OtherClass amount 1 RvX -\n",
+                                   "broken.map", &error, CatalogueForm::Fragment))
+        << error;
+    const std::map<int, std::string> tables = {
+        {2, "LinkA"}, {3, "LinkA"}, {4, "LinkB"}, {8, "LinkA"}, {9, "LinkA"}};
+    const std::map<int, std::string> classes = {{2, "CRvX_2"}, {3, "CRvX_3"}, {4, "CRvX_4"}, {5, "CRvX_5"},
+                                                {9, "CRvX_9"}};
+    const std::set<int> unnamed = {6};
+    auto makersOf = [](int id) -> std::vector<RvMade> {
+        switch (id) {
+        case 1: return {{"kind", ""}};
+        case 2: return {{"LinkA", "CRvX_2"}, {"LinkB", "CRvX_2"}};
+        case 4: return {{"LinkB", "CRvX_4"}};
+        case 5: return {{"LinkA", "CRvX_5"}};
+        case 8: return {{"kind", ""}, {"LinkA", "CRvX_8"}};
+        case 9: return {{"LinkA", "CIDInputNumber"}};
+        default: return {};
+        }
+    };
+    const std::vector<std::string> faults = CoverageFaults(catalogue, tables, classes, unnamed, 1, 9, makersOf);
+    const std::vector<std::string> expected = {
+        "item 2: is made by LinkA, LinkB",
+        "item 3: is catalogued, but no maker makes it",
+        "item 5: is made by a factory link, but no link's table holds it",
+        "item 7: has no catalogue line and is not on the list of IDs that no form names",
+        "item 8: is made by kind, LinkA",
+        "item 9: is made as CIDInputNumber, but the item index names CRvX_9",
+    };
+    EXPECT_EQ(faults, expected);
+}
+
+// Every model that a catalogue line names is a member model of a group of
+// the controller's group table: no item is catalogued where no group makes it.
+TEST_F(FactoryHead, EveryCataloguedModelIsAGroupMember)
+{
+    std::set<std::string> members;
+    for (int g = 0; g_RvGroupModelTable[g][0]; ++g)
+        for (int m = 1; m < RV_GROUP_RECORD_SIZE && g_RvGroupModelTable[g][m]; ++m)
+            members.insert(g_RvGroupModelTable[g][m]);
+    CItemCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.LoadFile(InstalledCatalogue(), "Rv52Data.map", &error)) << error;
+    std::set<std::string> outside;
+    for (const CItemCatalogueEntry& item : catalogue.Items())
+        if (!members.count(item.model) && outside.insert(item.model).second)
+            ADD_FAILURE() << "item " << item.id << ": its model " << item.model << " is a member of no group";
+}
+
+}  // namespace
+
+namespace {
 
 // The number (1 to 12) of the one attachment part that answers for the ID,
 // 0 when none does, -1 when two do; what they made is deleted.
@@ -628,18 +860,18 @@ int AttachmentPartOf(int id)
     return found;
 }
 
-// The whole attachment span, 10581 to 24119: every ID has exactly one maker,
-// but the unmade IDs above, which have none. The maker is the kind map, the
+// The whole attachment span, 10581 to 24119: every ID has exactly one maker.
+// The maker is the kind map, the
 // core link (only among 14809 to 16530 and for 20340) or the attachment link,
 // and then exactly one of its twelve parts answers and the ID is in the
 // link's table. The parts make 6,377 items (their date parts among them,
-// which the kind map does not make), the kind map 6,059 and the core link
+// which the kind map does not make), the kind map 6,757 and the core link
 // 405; no part answers outside the span.
 TEST_F(FactoryHead, EveryIdOfTheAttachmentSpanHasOneMaker)
 {
     const std::map<int, std::string> tables = TableIds();
     int byPart[13] = {};
-    int kind = 0, core = 0, unmade = 0;
+    int kind = 0, core = 0;
     for (int id = 10581; id <= 24119; ++id) {
         SCOPED_TRACE(testing::Message() << "item " << id);
         const int part = AttachmentPartOf(id);
@@ -647,12 +879,6 @@ TEST_F(FactoryHead, EveryIdOfTheAttachmentSpanHasOneMaker)
         auto table = tables.find(id);
         EXPECT_EQ(table != tables.end() && table->second == "SetUpAttachmentObjects", part != 0);
         const std::vector<std::string> makers = MakersOf(id);
-        if (UnmadeInAttachmentSpan(id)) {
-            EXPECT_TRUE(makers.empty()) << makers[0];
-            EXPECT_EQ(part, 0);
-            ++unmade;
-            continue;
-        }
         ASSERT_EQ(makers.size(), 1u);
         const std::string& maker = makers[0];
         if (maker == "SetUpAttachmentObjects") {
@@ -677,10 +903,9 @@ TEST_F(FactoryHead, EveryIdOfTheAttachmentSpanHasOneMaker)
         parts += byPart[k];
     }
     EXPECT_EQ(parts, 6377);
-    EXPECT_EQ(kind, 6059);
+    EXPECT_EQ(kind, 6757);
     EXPECT_EQ(core, 405);
-    EXPECT_EQ(unmade, 698);
-    EXPECT_EQ(parts + kind + core + unmade, 24119 - 10581 + 1);
+    EXPECT_EQ(parts + kind + core, 24119 - 10581 + 1);
 
     for (int id = -1; id <= 27155; ++id) {
         if (id < 10581 || id > 24119) {

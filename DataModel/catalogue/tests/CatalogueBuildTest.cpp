@@ -36,7 +36,7 @@ public:
         files["DataModel/catalogue/Base.map"] =
             "# base\n"
             "1 Base amount 1 RvX 4\n"
-            "2 Later amount 1 RvX -\n";
+            "2 Later amount 1 RvX 4\n";
         files["DataModel/forms/core/fam/Page.map"] =
             "# the page\n"
             "10 CRvFam_10 amount 1 RvF -\n"
@@ -101,7 +101,7 @@ TEST(CatalogueBuild, ASoundTreeGivesTheCatalogueTheIndexAndTheItemsFiles)
     EXPECT_NE(index.find("{10, RvMake_10, 0}"), std::string::npos) << index;
     EXPECT_NE(index.find("{12, RvMake_12, 0}"), std::string::npos);
     EXPECT_EQ(index.find("RvMake_11"), std::string::npos);  // a plain input of the kind map
-    EXPECT_EQ(index.find("RvMake_2"), std::string::npos);   // a family not built yet
+    EXPECT_EQ(index.find("RvMake_2"), std::string::npos);   // a plain input of the base catalogue
     const std::string items = t.Generated("DataModel/forms/core/fam/Page.items.inc");
     EXPECT_NE(items.find("CIDObject* RvMake_10() { return new CRvFam_10; }"), std::string::npos) << items;
     EXPECT_EQ(items.find("RvMake_12"), std::string::npos);  // its maker-table line defines it
@@ -357,6 +357,14 @@ TEST(CatalogueBuild, EachFaultFailsWithFileAndLine)
          "DataModel/forms/core/fam/Page.map:2: item 10 is catalogued twice (also DataModel/catalogue/Base.map:4)"},
         {__LINE__, "a factory line that nothing makes", pageMap, "13 Orphan amount 1 RvF -\n", "", "",
          "DataModel/forms/core/fam/Page.map:5: item 13 (Orphan) is made by a factory link, but no class or maker-table "
+         "line of a family declares it"},
+        {__LINE__, "a factory line in the base catalogue that nothing makes (a stand-in)", base,
+         "3 StandIn amount 1 RvX -\n", "", "",
+         "DataModel/catalogue/Base.map:4: item 3 (StandIn) is made by a factory link, but no class or maker-table "
+         "line of a family declares it"},
+        {__LINE__, "an input-or-calculated line in the base catalogue that nothing makes", base,
+         "3 StandIn amount 1 RvX ic\n", "", "",
+         "DataModel/catalogue/Base.map:4: item 3 (StandIn) is made by a factory link, but no class or maker-table "
          "line of a family declares it"},
         {__LINE__, "a class without its line", page, "", "}  // namespace",
          "RV_ITEM(CRvFam_14, CRvCopy<CIDCalcNumber>, 14, (11));\n}  // namespace",
