@@ -6,7 +6,7 @@
 #include "DataModel/DataModelCtrl/RvDataModelTables.h"
 #include "DataModel/catalogue/RvKindMapTable.h"
 #include "DataModel/factory/RvFactoryLinks.h"
-#include "DataModel/tests/fixtures/RvGenericClasses.h"
+#include "DataModel/tests/fixtures/RvLinkTestKit.h"
 #include "DataModel/tests/fixtures/RvItemClasses.h"
 #include "DataModel/factory/RvKindMap.h"
 #include "fields/IDObject.h"
@@ -672,8 +672,9 @@ std::string ShownName(const std::string& className)
     // The generic classes of the links' cases, and those of the maker tables'
     // lines that no case names.
     static const std::map<std::string, std::type_index> types = [] {
-        std::map<std::string, std::type_index> t = kittest::GenericTypes();
-        t.emplace("CCmxIDGrowInputString", typeid(CCmxIDGrowInputString));
+        std::map<std::string, std::type_index> t;
+        for (const kittest::GenericClass& g : kittest::GenericClasses())
+            t.emplace(g.name, g.type);
         return t;
     }();
     auto generic = types.find(className);
