@@ -1,5 +1,6 @@
 #include "DataModel/helpers/records/RvFilePaths.h"
 
+#include "platform/process/DataFolder.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Convert.h"
@@ -150,15 +151,36 @@ CString RvxAdjustFolderPath(const char* path, RvLeadingSeparator leading, bool t
     return result;
 }
 
-int RvxGetProgramFilePath(CString* path)
+int RvxGetProgramFilePathFrom(const char* installedFolder, CString* path)
 {
     if (!path)
         return 0;
     CSettingsKey key;
-    if (!key.Open(kBusiness, kProduct))
+    const bool opened = key.Open(kBusiness, kProduct);
+    CString program;
+    if (opened && key.GetString(nullptr, "ProgramFolder", program)) {
+        *path = CurrentFolder(key) + Folder(program, RvLeadingSeparator::Remove);
+        return 1;
+    }
+    // No program folder in the settings: an installed program's files are in
+    // its data folder (a name the system's texts cannot hold is not used).
+    std::string installed;
+    if (installedFolder && *installedFolder && Utf8ToCp932(installedFolder, installed)) {
+        *path = Folder(CString(installed.c_str()), RvLeadingSeparator::Keep);
+        return 1;
+    }
+    if (!opened)
         return 0;
-    *path = CurrentFolder(key) + Folder(ReadString(key, nullptr, "ProgramFolder"), RvLeadingSeparator::Remove);
+    *path = CurrentFolder(key);
     return 1;
+}
+
+int RvxGetProgramFilePath(CString* path)
+{
+    std::string installed;
+    if (!ProcessInstalledDataFolder(installed))
+        installed.clear();
+    return RvxGetProgramFilePathFrom(installed.c_str(), path);
 }
 
 CString RvxGetProgramFilePath()

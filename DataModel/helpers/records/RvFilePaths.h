@@ -60,12 +60,20 @@ enum class RvLeadingSeparator { Keep, Add, Remove };
 CString RvxAdjustFolderPath(const char* path, RvLeadingSeparator leading, bool trailing);
 
 // "CurrentFolder" + "ProgramFolder" of the product key, each with one "/" at
-// its end and the program folder without a leading one. 0 and *path untouched
-// when path is null or the product key can not be opened; a missing value
-// counts as empty.
+// its end and the program folder without a leading one (an empty
+// "ProgramFolder" names "CurrentFolder" itself). Where the settings hold no
+// "ProgramFolder" (or the product key can not be opened), an installed
+// program's data folder (platform/process/DataFolder.h), where its item map
+// and other data files are installed; a program of the build tree has none
+// and gets what the settings give: "CurrentFolder" alone when the key opens,
+// or 0 and *path untouched when it does not. 0 and *path untouched when path
+// is null.
 int RvxGetProgramFilePath(CString* path);
 // The same text; empty on failure.
 CString RvxGetProgramFilePath();
+// The same rule for a program whose installed data folder is installedFolder
+// (the file system's UTF-8 name; null or "" for a program not installed).
+int RvxGetProgramFilePathFrom(const char* installedFolder, CString* path);
 
 // "CurrentFolder" + the resource folder of the kind under "Resource"; empty
 // when the key can not be opened. Stored when path is not null; always 1.
@@ -83,9 +91,9 @@ int RvxGetCoverLetterModelFilePath(RvxCoverLetterType kind, CString* path);
 
 // Files of the program folder ("Tornavex.exe", "TaxOfficeAddressList.toa",
 // "Rv52.chm", "Rv52" + the map, CSV or XML file of the kind). Always 1; the
-// name is stored only when path is not null; without a program folder the
-// bare name comes back. A map, CSV or XML kind outside its list gives
-// program folder + "Rv52".
+// name is stored only when path is not null; without a program folder (no
+// product key, in the build tree) the bare name comes back. A map, CSV or XML
+// kind outside its list gives program folder + "Rv52".
 int RvxGetCoverLetterUtilityFilePath(CString* path);
 int RvxGetCoverLetterAddressListFilePath(CString* path);
 int RvxGetHelpFileName(CString* path);

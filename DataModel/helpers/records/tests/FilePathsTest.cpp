@@ -254,4 +254,50 @@ TEST(ComputerName, ShortHostName)
     EXPECT_EQ(Str(name), std::string(buffer).substr(0, 15));
 }
 
+// The program folder of an installed program and of one in the build tree:
+// what the settings say holds; without "ProgramFolder" an installed program
+// has its data folder, a program of the build tree what it had before.
+TEST(FilePaths, ProgramFolderOfAnInstalledProgram)
+{
+    const std::string none;
+    const std::string currentOnly = "[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"/opt/apps\"\n";
+    const std::string program = currentOnly + "string \"ProgramFolder\" = \"Prog\"\n";
+    const std::string emptyProgram = currentOnly + "string \"ProgramFolder\" = \"\"\n";
+    const std::string numberProgram = currentOnly + "dword \"ProgramFolder\" = 3\n";
+    const char* const installed = "/usr/share/vanta/";
+    struct Case {
+        int line;
+        const std::string& settings;
+        const char* installedFolder;  // null: the build tree
+        int result;
+        std::string path;
+    };
+    const Case cases[] = {
+        {__LINE__, none, nullptr, 0, "untouched"},
+        {__LINE__, none, "", 0, "untouched"},
+        {__LINE__, none, installed, 1, "/usr/share/vanta/"},
+        {__LINE__, none, "/usr/share/vanta", 1, "/usr/share/vanta/"},
+        // The folder's UTF-8 name becomes the system's CP932 text.
+        {__LINE__, none, reinterpret_cast<const char*>(u8"/opt/申告表/share/vanta"), 1, "/opt/申告表/share/vanta/"},
+        {__LINE__, currentOnly, nullptr, 1, "/opt/apps/"},
+        {__LINE__, currentOnly, installed, 1, "/usr/share/vanta/"},
+        {__LINE__, numberProgram, nullptr, 1, "/opt/apps/"},
+        {__LINE__, numberProgram, installed, 1, "/usr/share/vanta/"},
+        {__LINE__, program, nullptr, 1, "/opt/apps/Prog/"},
+        {__LINE__, program, installed, 1, "/opt/apps/Prog/"},
+        {__LINE__, emptyProgram, nullptr, 1, "/opt/apps/"},
+        {__LINE__, emptyProgram, installed, 1, "/opt/apps/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        SettingsFolder folder;
+        if (!c.settings.empty())
+            folder.Machine(c.settings);
+        CString path = "untouched";
+        EXPECT_EQ(RvxGetProgramFilePathFrom(c.installedFolder, &path), c.result);
+        EXPECT_EQ(Hex(Str(path)), Hex(c.path));
+        EXPECT_EQ(RvxGetProgramFilePathFrom(c.installedFolder, nullptr), 0);
+    }
+}
+
 }  // namespace
