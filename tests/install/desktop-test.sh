@@ -56,7 +56,17 @@ check() {
   local class
   class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
   [ "$class" = "$wanted" ] || fail "$program: window class '$class', the desktop entry says '$wanted'"
-  xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "$program: the window has no icon of 48 x 48"
+  # The toolkit may set the icon a moment after the window shows: wait for it
+  # as for the window.
+  local icon=""
+  for i in $(seq 1 60); do
+    if xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (48 x 48)'; then
+      icon=yes
+      break
+    fi
+    sleep 0.5
+  done
+  [ -n "$icon" ] || fail "$program: the window has no icon of 48 x 48"
   kill "$pid" 2>/dev/null || true
 }
 

@@ -557,19 +557,8 @@ std::vector<std::string> Words(const std::string& arguments)
 
 const RvPartsFile& Table() { return kittest::LinkPartsTable("RvAttachmentLink.parts"); }
 
-class AttachmentLinkOneTwo : public ::testing::Test {
+class AttachmentLinkOneTwo : public kittest::LinkPartsTest {
 protected:
-    void SetUp() override
-    {
-        CIDObject::zInitializeIDObject();
-        CIDObject::zSetIDExceptionMode(0);
-        CIDObject::zSetAutoCalc(0);
-    }
-    void TearDown() override
-    {
-        CIDObject::zInitializeIDObject();
-        CIDObject::zSetAutoCalc(1);
-    }
 
     // Asks each of the twelve parts for the ID; the one that makes it must be
     // part (0: none), and what it made is checked by check and deleted.

@@ -584,19 +584,8 @@ int TablePart(int id)
     return 0;
 }
 
-class AttachmentLink : public ::testing::Test {
+class AttachmentLink : public kittest::LinkPartsTest {
 protected:
-    void SetUp() override
-    {
-        CIDObject::zInitializeIDObject();
-        CIDObject::zSetIDExceptionMode(0);
-        CIDObject::zSetAutoCalc(0);
-    }
-    void TearDown() override
-    {
-        CIDObject::zInitializeIDObject();
-        CIDObject::zSetAutoCalc(1);
-    }
 
     // The registry holds nothing under the ID.
     static bool Nothing(int id) { return id <= 0 || MadeObject(id) == nullptr; }

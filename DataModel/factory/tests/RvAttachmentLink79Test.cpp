@@ -334,19 +334,8 @@ void ExpectGeneric(CIDObject& o, int id, const GenericRow& r)
     }
 }
 
-class AttachmentLink79 : public ::testing::Test {
+class AttachmentLink79 : public kittest::LinkPartsTest {
 protected:
-    void SetUp() override
-    {
-        CIDObject::zInitializeIDObject();
-        CIDObject::zSetIDExceptionMode(0);
-        CIDObject::zSetAutoCalc(0);
-    }
-    void TearDown() override
-    {
-        CIDObject::zInitializeIDObject();
-        CIDObject::zSetAutoCalc(1);
-    }
 };
 
 // One ID of the copy (a fault stops at this ID only): the table holds it in

@@ -82,19 +82,8 @@ std::string ValueOf(CIDObject& o)
     return Plain(o.GetBCDValue());
 }
 
-class CoreLink : public ::testing::Test {
+class CoreLink : public kittest::LinkPartsTest {
 protected:
-    void SetUp() override
-    {
-        CIDObject::zInitializeIDObject();
-        CIDObject::zSetIDExceptionMode(0);
-        CIDObject::zSetAutoCalc(0);
-    }
-    void TearDown() override
-    {
-        CIDObject::zInitializeIDObject();
-        CIDObject::zSetAutoCalc(1);
-    }
 
     // Makes the item through the dispatcher and gives its object.
     static CIDObject* Make(int id)

@@ -848,19 +848,8 @@ void ExpectGeneric(CIDObject& o, int id, const Expected& e)
     }
 }
 
-class ReturnFormLink : public ::testing::Test {
+class ReturnFormLink : public kittest::LinkPartsTest {
 protected:
-    void SetUp() override
-    {
-        CIDObject::zInitializeIDObject();
-        CIDObject::zSetIDExceptionMode(0);
-        CIDObject::zSetAutoCalc(0);
-    }
-    void TearDown() override
-    {
-        CIDObject::zInitializeIDObject();
-        CIDObject::zSetAutoCalc(1);
-    }
 };
 
 // The link-parts table holds the IDs of the forms' tables, each in the part
