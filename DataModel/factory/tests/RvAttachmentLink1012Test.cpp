@@ -401,7 +401,7 @@ const Inputs kInputs[] = {
     {__LINE__, 12, false, {23796, 23947, 24043}},
 };
 
-// The families' counts of classes (Parts 0.18 and 0.20 of the forms): the
+// The families' counts of classes, as the forms list them: the
 // classes of a prefix that these parts make, their first and last IDs, and
 // how many read nothing (row groups among them).
 struct FamilyCount {
