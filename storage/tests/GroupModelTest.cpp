@@ -812,8 +812,9 @@ TEST_P(ListRows, TheRowNumberOfAListHasTheRowsOfItsTable)
         m->Register();
         m->DBInitialize(server.c_str(), "bop1");
         EXPECT_EQ(1, m->DBOpen()) << LastMessage();
-        if (!*key)
+        if (!*key) {
             EXPECT_EQ(1, m->DataCreate(key)) << LastMessage();
+        }
         m->SetDataKey(*key);
         EXPECT_EQ(1, m->GroupModelCreate("ListData", 1)) << LastMessage();
         return m;
