@@ -800,21 +800,9 @@ TEST_F(ForeignModuleLink, LaterSheetsEndsAndGaps)
 }
 
 // The generic items of the later sheets at work.
-class ForeignModuleLinkItems : public ::testing::Test {
+class ForeignModuleLinkItems : public kittest::LinkItemsTest {
 protected:
-    void SetUp() override
-    {
-        CIDObject::zInitializeIDObject();
-        CIDObject::zSetIDExceptionMode(0);
-        CIDObject::zSetAutoCalc(1);
-        CIDObject::zSetStructAutoGrow(1);
-    }
-    void TearDown() override { CIDObject::zInitializeIDObject(); }
-    static std::string Amount(int id, int row)
-    {
-        const CCmxIsValueBCD v = CIDObject::zGetBCDValue(id, row);
-        return v.IsNull() ? "<null>" : std::string(v.GetString(0x108, -1, -1, -1, 0).GetString());
-    }
+    static std::string Amount(int id, int row) { return kittest::Plain(CIDObject::zGetBCDValue(id, row)); }
     static std::string Text(int id, int row)
     {
         const CCmxIsValueString v = CIDObject::zGetStringValue(id, row);

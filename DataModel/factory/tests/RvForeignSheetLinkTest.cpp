@@ -417,21 +417,9 @@ TEST_F(ForeignSheetLink, EndsGapsAndPlainInputs)
 }
 
 // Single generic items at work.
-class ForeignSheetLinkItems : public ::testing::Test {
+class ForeignSheetLinkItems : public kittest::LinkItemsTest {
 protected:
-    void SetUp() override
-    {
-        CIDObject::zInitializeIDObject();
-        CIDObject::zSetIDExceptionMode(0);
-        CIDObject::zSetAutoCalc(1);
-        CIDObject::zSetStructAutoGrow(1);
-    }
-    void TearDown() override { CIDObject::zInitializeIDObject(); }
-    static std::string Amount(int id, int row)
-    {
-        const CCmxIsValueBCD v = CIDObject::zGetBCDValue(id, row);
-        return v.IsNull() ? "<null>" : std::string(v.GetString(0x108, -1, -1, -1, 0).GetString());
-    }
+    static std::string Amount(int id, int row) { return kittest::Plain(CIDObject::zGetBCDValue(id, row)); }
     static void Make(std::initializer_list<int> ids)
     {
         for (int id : ids)

@@ -282,16 +282,8 @@ TEST_F(StatementLink, AskingTwiceBuildsTwoObjects)
 }
 
 // Single generic items at work.
-class StatementLinkItems : public ::testing::Test {
+class StatementLinkItems : public kittest::LinkItemsTest {
 protected:
-    void SetUp() override
-    {
-        CIDObject::zInitializeIDObject();
-        CIDObject::zSetIDExceptionMode(0);
-        CIDObject::zSetAutoCalc(1);
-        CIDObject::zSetStructAutoGrow(1);
-    }
-    void TearDown() override { CIDObject::zInitializeIDObject(); }
     static std::string Amount(int id, int row)
     {
         const CCmxIsValueBCD v = CIDObject::zGetBCDValue(id, row);
