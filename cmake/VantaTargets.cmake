@@ -38,19 +38,71 @@ endfunction()
 set(VANTA_TEST_COMPILE_OPTIONS -O1 -g1 CACHE STRING
   "Compile options of the test programs' own sources, after the build type's")
 
+# Test files are compiled in batches of this many (1: each alone). A test file
+# of the form families costs a second or two before its first line: GoogleTest
+# and the kit headers leave templates pending that every compilation unit
+# instantiates again, precompiled header or not. A batch pays that once.
+set(VANTA_TEST_BATCH_SIZE 8 CACHE STRING "Test files compiled together in one unit (1: each alone)")
+
+# vanta_test_batches(OUT NAME SOURCES ...): the sources to compile for the test
+# program NAME: its test files (*Test.cpp) in batches of VANTA_TEST_BATCH_SIZE,
+# in the order given, each batch one generated unit (cmake/TestBatch.cmake),
+# and its other sources (fixtures, kits, and a test file whose source property
+# VANTA_TEST_ALONE is set) as they are.
+function(vanta_test_batches out name)
+  set(batchable "")
+  set(result "")
+  foreach(f ${ARGN})
+    get_source_file_property(alone ${f} VANTA_TEST_ALONE)
+    if(VANTA_TEST_BATCH_SIZE GREATER 1 AND f MATCHES "Test\\.cpp$" AND NOT alone)
+      list(APPEND batchable ${f})
+    else()
+      list(APPEND result ${f})
+    endif()
+  endforeach()
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches)
+  set(n 0)
+  list(LENGTH batchable left)
+  while(left GREATER 0)
+    set(members "")
+    set(text "")
+    foreach(i RANGE 1 ${VANTA_TEST_BATCH_SIZE})
+      if(left EQUAL 0)
+        break()
+      endif()
+      list(POP_FRONT batchable f)
+      get_filename_component(f ${f} ABSOLUTE)
+      list(APPEND members ${f})
+      string(APPEND text "${f}\n")
+      math(EXPR left "${left} - 1")
+    endforeach()
+    set(list_file ${dir}/batch${n}.txt)
+    set(unit ${dir}/batch${n}.cpp)
+    file(CONFIGURE OUTPUT ${list_file} CONTENT "${text}")
+    add_custom_command(OUTPUT ${unit}
+      COMMAND ${CMAKE_COMMAND} -DLIST=${list_file} -DOUT=${unit} -P ${PROJECT_SOURCE_DIR}/cmake/TestBatch.cmake
+      DEPENDS ${members} ${list_file} ${PROJECT_SOURCE_DIR}/cmake/TestBatch.cmake
+      COMMENT "Batching ${name}'s test files ${n}"
+      VERBATIM)
+    list(APPEND result ${unit})
+    math(EXPR n "${n} + 1")
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
 # vanta_test_program(NAME SOURCES ... [DEPS ...] [PCH header ...]): the
 # GoogleTest program itself, for the kinds of test below. A program of several
-# files parses GoogleTest, and the kit headers that nearly all of its files
-# include (PCH), once, in a precompiled header that each of its sources
-# includes first.
+# units parses GoogleTest, and the kit headers that nearly all of its files
+# include (PCH), once, in a precompiled header that each unit includes first.
 function(vanta_test_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PCH" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  vanta_test_batches(units ${name} ${ARG_SOURCES})
+  add_executable(${name} ${units})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_options(${name} PRIVATE ${VANTA_TEST_COMPILE_OPTIONS})
-  # A program of one or two files gains nothing from it.
-  list(LENGTH ARG_SOURCES count)
+  # A program of one or two units gains nothing from it.
+  list(LENGTH units count)
   if(count GREATER 2)
     set(headers <gtest/gtest.h>)
     foreach(h ${ARG_PCH})

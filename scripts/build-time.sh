@@ -54,6 +54,26 @@ dearest_steps() {
     "$1/.ninja_log" | sort -rn | head -10
 }
 
+steps_by_kind() {
+  # The seconds of the build's steps by what they build.
+  # A step of several outputs is counted once, under its first output.
+  awk -F'\t' 'NR > 1 { t[$4] = ($2 - $1) / 1000; step[$4] = $1 " " $2 " " $5 }
+    END {
+      for (o in t) {
+        if (seen[step[o]]++) continue
+        if (o ~ /Rv52DataModel\.dir\/forms\/kit\//) k = "the forms kit";
+        else if (o ~ /Rv52DataModel\.dir\/forms\//) k = "form family sources";
+        else if (o ~ /Rv52DataModel\.dir\//) k = "other data-model sources";
+        else if (o ~ /rv52_tests\.dir\//) k = "rv52_tests";
+        else if (o ~ /_tests?\.dir\/|\/wx_[A-Za-z0-9]*\.dir\//) k = "other test programs";
+        else if (o ~ /\.o$/ || o ~ /\.gch$/) k = "other sources";
+        else k = "links and generated files";
+        s[k] += t[o]; c[k]++
+      }
+      for (k in s) printf "%8.0f s  %5d steps  %5.1f s each  %s\n", s[k], c[k], s[k] / c[k], k
+    }' "$1/.ninja_log" | sort -rn
+}
+
 for rev in "${revs[@]}"; do
   sha="$(git -C "$src" rev-parse --short "$rev")"
   work="$(mktemp -d "${TMPDIR:-/tmp}/vanta-build-time.XXXXXX")"
@@ -79,6 +99,8 @@ for rev in "${revs[@]}"; do
       awk -v a="$cw" -v b="$bw" -v c="$tw" 'BEGIN { printf "total     %8.1f min\n", (a + b + c) / 60 }'
       echo "the ten dearest build steps:"
       dearest_steps build
+      echo "the build's steps by kind:"
+      steps_by_kind build
     } | tee "$OLDPWD/$report"
   )
   [ "$keep" -eq 1 ] && echo "kept: $work/tree" || rm -rf "$work"

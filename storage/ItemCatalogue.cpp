@@ -66,9 +66,20 @@ int ParseNumber(std::string_view text)
     return v;
 }
 
-std::vector<std::string_view> Fields(std::string_view line)
+// The fields of a catalogue line: at most kMaxFields are kept, and count says
+// how many the line has (a line of more is refused by its count).
+struct CatFields {
+    static constexpr std::size_t kMaxFields = 8;
+    std::string_view field[kMaxFields];
+    std::size_t count = 0;
+    bool empty() const { return count == 0; }
+    std::size_t size() const { return count; }
+    std::string_view operator[](std::size_t i) const { return field[i]; }
+};
+
+CatFields Fields(std::string_view line)
 {
-    std::vector<std::string_view> fields;
+    CatFields fields;
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
@@ -78,7 +89,9 @@ std::vector<std::string_view> Fields(std::string_view line)
         const std::size_t start = i;
         while (i < line.size() && line[i] != ' ' && line[i] != '\t')
             ++i;
-        fields.push_back(line.substr(start, i - start));
+        if (fields.count < CatFields::kMaxFields)
+            fields.field[fields.count] = line.substr(start, i - start);
+        ++fields.count;
     }
     return fields;
 }
@@ -176,8 +189,15 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
     bool ended = false;
     int endLine = 0;
     std::vector<CItemCatalogueEntry> items;
-    std::unordered_map<int, int> lineOfId;
+    // A line of the whole catalogue is mostly one item.
+    std::size_t lines = 1;
+    for (const char* at = text.data(); const void* nl = std::memchr(at, '\n', text.data() + text.size() - at);
+         at = static_cast<const char*>(nl) + 1)
+        ++lines;
+    items.reserve(lines);
+    std::vector<int> lineOfId(65536, 0);  // 0: not listed yet
     std::unordered_map<std::string, int> lineOfName;
+    lineOfName.reserve(lines);
     int lineNo = 0;
     auto fail = [&](const std::string& message) {
         if (error)
@@ -195,7 +215,7 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
         ++lineNo;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        const std::vector<std::string_view> f = Fields(line);
+        const CatFields f = Fields(line);
         if (f.empty()) {
             if (end == text.size())
                 break;
@@ -268,14 +288,11 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
                 return fail("the enciphered column " + EncipheredColumn(e.name) + " would be longer than 63 characters");
             e.enciphered = true;
         }
-        if (auto seen = lineOfId.find(e.id); seen != lineOfId.end())
-            return fail("item ID " + std::to_string(e.id) + " is listed already on line " +
-                        std::to_string(seen->second));
-        const std::string folded = Lower(e.name);
-        if (auto seen = lineOfName.find(folded); seen != lineOfName.end())
+        if (const int seen = lineOfId[static_cast<std::size_t>(e.id)]; seen != 0)
+            return fail("item ID " + std::to_string(e.id) + " is listed already on line " + std::to_string(seen));
+        if (auto [seen, added] = lineOfName.emplace(Lower(e.name), lineNo); !added)
             return fail("the name " + e.name + " is listed already on line " + std::to_string(seen->second));
-        lineOfId.emplace(e.id, lineNo);
-        lineOfName.emplace(folded, lineNo);
+        lineOfId[static_cast<std::size_t>(e.id)] = lineNo;
         items.push_back(std::move(e));
         if (end == text.size())
             break;
@@ -289,13 +306,24 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
         return false;
     }
 
-    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    // The whole catalogue lists its items in ID order already.
+    auto byId = [](const auto& a, const auto& b) { return a.id < b.id; };
+    if (!std::is_sorted(items.begin(), items.end(), byId))
+        std::sort(items.begin(), items.end(), byId);
     m_items = std::move(items);
     m_indexOfId.assign(m_items.empty() ? 0 : static_cast<std::size_t>(m_items.back().id) + 1, -1);
+    m_indexOfName.reserve(m_items.size());
+    // Items of one model mostly follow one another in ID order.
+    std::vector<int>* ofModel = nullptr;
+    const std::string* lastModel = nullptr;
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         m_indexOfId[static_cast<std::size_t>(m_items[i].id)] = static_cast<int>(i);
         m_indexOfName.emplace(m_items[i].name, static_cast<int>(i));
-        m_itemsOfModel[m_items[i].model].push_back(m_items[i].id);
+        if (!lastModel || *lastModel != m_items[i].model) {
+            ofModel = &m_itemsOfModel[m_items[i].model];
+            lastModel = &m_items[i].model;
+        }
+        ofModel->push_back(m_items[i].id);
     }
     return true;
 }

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <map>
 
-namespace fieldtest {
+using namespace fieldtest;
+
 namespace {
 
 // An amount field with a payload of Extra bytes, so that objects of several
@@ -140,4 +141,3 @@ TEST_F(Registry, FieldObjectsThatComeAndGoNeverShareMemory)
 }
 
 }  // namespace
-}  // namespace fieldtest

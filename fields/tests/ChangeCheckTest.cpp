@@ -8,7 +8,8 @@
 
 #include <type_traits>
 
-namespace fieldtest {
+using namespace fieldtest;
+
 namespace {
 
 // A field of the given class at ID 1 whose Calc stores `next` (and, for the
@@ -286,4 +287,3 @@ TEST_F(Registry, AnItemsOwnTextSlotDecidesWhetherItChanged)
 }
 
 }  // namespace
-}  // namespace fieldtest

@@ -5,7 +5,8 @@
 #include <set>
 #include <stdexcept>
 
-namespace fieldtest {
+using namespace fieldtest;
+
 namespace {
 
 // Runs the lookup and returns the exception it threw (null when none).
@@ -128,4 +129,3 @@ TEST_F(Registry, MemberAccessorsRejectIDsOutsideTheTables)
 }
 
 }  // namespace
-}  // namespace fieldtest

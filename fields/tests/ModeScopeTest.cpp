@@ -5,7 +5,8 @@
 
 #include <stdexcept>
 
-namespace fieldtest {
+using namespace fieldtest;
+
 namespace {
 
 using Modes = std::vector<int>;
@@ -151,4 +152,3 @@ TEST_F(Registry, ModeScopeRestoresEarlyOnRequest)
 }
 
 }  // namespace
-}  // namespace fieldtest

@@ -8,7 +8,8 @@
 
 #include <string>
 
-namespace fieldtest {
+using namespace fieldtest;
+
 namespace {
 
 class ReadGuard : public Registry {
@@ -255,4 +256,3 @@ TEST_F(ReadGuard, TheModeScopeHoldsTheGuard)
 }
 
 }  // namespace
-}  // namespace fieldtest

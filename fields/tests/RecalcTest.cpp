@@ -6,7 +6,8 @@
 #include <string>
 #include <stdexcept>
 
-namespace fieldtest {
+using namespace fieldtest;
+
 namespace {
 
 using Pairs = std::vector<std::pair<int, int>>;
@@ -474,4 +475,3 @@ TEST_F(Registry, ADestructorDoesNotLetAFailingCalculationOut)
 }
 
 }  // namespace
-}  // namespace fieldtest

@@ -3,7 +3,8 @@
 
 #include <stdexcept>
 
-namespace fieldtest {
+using namespace fieldtest;
+
 namespace {
 
 using Pairs = std::vector<std::pair<int, int>>;
@@ -594,4 +595,3 @@ TEST_F(Registry, TheRowRuleOfReadingAnotherItem)
 }
 
 }  // namespace
-}  // namespace fieldtest

@@ -1,7 +1,8 @@
 // Repeating rows, row groups and row-count links.
 #include "fields/tests/FieldTestKit.h"
 
-namespace fieldtest {
+using namespace fieldtest;
+
 namespace {
 
 using Pairs = std::vector<std::pair<int, int>>;
@@ -442,4 +443,3 @@ TEST_F(Registry, MarkingEveryRowFindsRowsThatCalculateLate)
 }
 
 }  // namespace
-}  // namespace fieldtest

@@ -6,7 +6,8 @@
 
 #include <type_traits>
 
-namespace fieldtest {
+using namespace fieldtest;
+
 namespace {
 
 std::string Str(const CCmxIsValueBOOL& b) { return b.IsNull() ? "<null>" : (static_cast<int>(b) ? "1" : "0"); }
@@ -440,4 +441,3 @@ TEST_F(Registry, CheckingTheValuesOfRowsAFieldReads)
 }
 
 }  // namespace
-}  // namespace fieldtest

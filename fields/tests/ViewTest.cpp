@@ -2,7 +2,8 @@
 // value from the screen.
 #include "fields/tests/FieldTestKit.h"
 
-namespace fieldtest {
+using namespace fieldtest;
+
 namespace {
 
 using Pairs = std::vector<std::pair<int, int>>;
@@ -180,4 +181,3 @@ TEST_F(Registry, ClearingAGroupClearsItsInputMembersAndCalculatesOnce)
 }
 
 }  // namespace
-}  // namespace fieldtest
