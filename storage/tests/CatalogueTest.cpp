@@ -47,6 +47,7 @@ TEST(CatalogueFormat, MalformedLinesNameFileAndLine)
         const char* words;
     } cases[] = {
         {"1 A amount 1 RvA", "6 fields"},
+        {"1 A text 1 RvA 6 enc x y z w", "found 11"},  // counted past the fields kept
         {"0 A amount 1 RvA 4", "1 to 65535"},
         {"65536 A amount 1 RvA 4", "1 to 65535"},
         {"x A amount 1 RvA 4", "item ID"},
