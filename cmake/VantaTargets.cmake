@@ -98,6 +98,8 @@ function(vanta_test_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PCH" ${ARGN})
   vanta_test_batches(units ${name} ${ARG_SOURCES})
   add_executable(${name} ${units})
+  list(LENGTH ARG_SOURCES files)
+  set_target_properties(${name} PROPERTIES VANTA_TEST_FILES ${files})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_options(${name} PRIVATE ${VANTA_TEST_COMPILE_OPTIONS})
@@ -112,6 +114,22 @@ function(vanta_test_program name)
   endif()
 endfunction()
 
+# vanta_program_run_cost(OUT NAME [EXTRA]): a rough cost of running the test
+# program NAME's cases in one process, for CTest's COST: one for each of its
+# test files, and EXTRA more (a PostgreSQL cluster to start). CTest starts
+# the dearest tests first where it has no times of an earlier run (a fresh
+# clone, as in CI), so that these long runs do not come last and leave the
+# other cores idle.
+function(vanta_program_run_cost out name)
+  get_target_property(files ${name} VANTA_TEST_FILES)
+  set(extra 0)
+  if(ARGC GREATER 2)
+    set(extra ${ARGV2})
+  endif()
+  math(EXPR cost "${files} + ${extra}")
+  set(${out} ${cost} PARENT_SCOPE)
+endfunction()
+
 # vanta_whole_program_test(NAME ENVIRONMENT [ARGS ...])
 # The program's cases once more, all in one process and in their order, as
 # NAME_whole: a case that passes only in a process of its own (it finds the
@@ -119,7 +137,8 @@ endfunction()
 # them) fails there, though it passes in its own run.
 function(vanta_whole_program_test name env)
   add_test(NAME ${name}_whole COMMAND $<TARGET_FILE:${name}> ${ARGN})
-  set_tests_properties(${name}_whole PROPERTIES TIMEOUT 900 ENVIRONMENT "${env}")
+  vanta_program_run_cost(cost ${name})
+  set_tests_properties(${name}_whole PROPERTIES TIMEOUT 900 ENVIRONMENT "${env}" COST ${cost})
 endfunction()
 
 # vanta_test(NAME SOURCES ... [DEPS ...] [PCH header ...])
@@ -158,7 +177,8 @@ function(vanta_engine_test name)
   add_test(NAME ${name}_postgres COMMAND $<TARGET_FILE:${name}> --gtest_filter=*/Postgres)
   # Without the PostgreSQL engine or the server's programs the cases skip,
   # and CTest reports the test as skipped (not passed).
-  set_tests_properties(${name}_postgres PROPERTIES TIMEOUT 900 ENVIRONMENT "${env}"
+  vanta_program_run_cost(cost ${name} 100)
+  set_tests_properties(${name}_postgres PROPERTIES TIMEOUT 900 ENVIRONMENT "${env}" COST ${cost}
     SKIP_REGULAR_EXPRESSION "no PostgreSQL test cluster on this machine")
   vanta_whole_program_test(${name} "${env}" --gtest_filter=-*/Postgres)
 endfunction()
@@ -174,7 +194,8 @@ function(vanta_xvfb_test name)
   endif()
   vanta_test_program(${name} ${ARGN})
   add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh $<TARGET_FILE:${name}>)
+  vanta_program_run_cost(cost ${name} 20)
   set_tests_properties(${name} PROPERTIES
-    TIMEOUT 300
+    TIMEOUT 300 COST ${cost}
     ENVIRONMENT "VANTA_ARTIFACTS=${CMAKE_BINARY_DIR}/artifacts;VANTA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys")
 endfunction()
