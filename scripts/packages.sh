@@ -30,7 +30,7 @@ vanta_install_packages() {
   local missing=()
   local p
   for p in "${wanted[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep 'install ok installed' >/dev/null; then
       missing+=("$p")
     fi
   done

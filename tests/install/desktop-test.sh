@@ -60,7 +60,9 @@ check() {
   # as for the window.
   local icon=""
   for i in $(seq 1 60); do
-    if xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (48 x 48)'; then
+    # The icon's pixels follow its size line: grep reads them all (not -q, whose
+    # early stop would break xprop's pipe and, under pipefail, fail the check).
+    if xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep 'Icon (48 x 48)' >/dev/null; then
       icon=yes
       break
     fi

@@ -55,7 +55,9 @@ for d in libc6 libstdc++6 libsqlite3 libwx; do
     *) fail "the dependencies lack $d: $depends" ;;
   esac
 done
-dpkg-deb -f "$deb" Description | grep -q 'income-tax' || fail "the package has no description"
+# Not grep -q: it would stop reading at the first match, and under pipefail
+# the writer's broken pipe would fail the check.
+dpkg-deb -f "$deb" Description | grep 'income-tax' >/dev/null || fail "the package has no description"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) of the package failed" >&2
