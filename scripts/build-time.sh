@@ -85,12 +85,13 @@ for rev in "${revs[@]}"; do
     timed "$work/configure" "${pin[@]}" cmake --preset default >/dev/null
     timed "$work/build" "${pin[@]}" cmake --build --preset default -j "$jobs" >"$work/build.log"
     steps="$(grep -c '^\[' "$work/build.log" || true)"
+    # A failing test is reported with the figures, which still stand.
     timed "$work/tests" "${pin[@]}" ctest --preset default -j "$jobs" >"$work/ctest.log" || {
-      tail -30 "$work/ctest.log"; echo "the tests failed" >&2; exit 1; }
-    passed="$(grep -Eo '[0-9]+ tests passed|[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$work/ctest.log" | tail -1)"
-    read -r cw cu cs <"$work/configure"
-    read -r bw bu bs <"$work/build"
-    read -r tw tu ts <"$work/tests"
+      sed -n '/tests FAILED:/,$p' "$work/ctest.log" >&2; }
+    passed="$(grep -Eo '[0-9]+ tests passed|[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$work/ctest.log" | tail -1)"
+    read -r cw cu cs < <(tail -1 "$work/configure")
+    read -r bw bu bs < <(tail -1 "$work/build")
+    read -r tw tu ts < <(tail -1 "$work/tests")  # after "Command exited ..." when a test failed
     {
       echo "commit $sha, $jobs jobs${cores:+, cores $cores}, $(nproc) cores on the machine, $(date -u +%F)"
       printf 'configure %8.0f s\n' "$cw"
