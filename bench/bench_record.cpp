@@ -332,10 +332,10 @@ private:
 };
 
 // The monotonic clock in nanoseconds (<chrono> does not compile to CP932).
-long long Now()
+long long Now(clockid_t clock = CLOCK_MONOTONIC)
 {
     struct timespec t;
-    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    ::clock_gettime(clock, &t);
     return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
@@ -366,7 +366,7 @@ std::size_t Resident()
 int OpenChild(const char* server, const char* key, const char* map)
 {
     const std::size_t heap = HeapInUse(), resident = Resident();
-    const long long start = Now();
+    const long long start = Now(), startCpu = Now(CLOCK_PROCESS_CPUTIME_ID);
     FreshRegistry();
     CRvDataModelCtrl ctrl(0, map);
     ctrl.DBInitialize(server, kVantaDemoDatabaseId);
@@ -374,18 +374,18 @@ int OpenChild(const char* server, const char* key, const char* map)
         std::fprintf(stderr, "the record does not open: %s\n", LastError().c_str());
         return 1;
     }
-    const long long end = Now();
+    const long long end = Now(), endCpu = Now(CLOCK_PROCESS_CPUTIME_ID);
     CWordArray ids;
     CIDObject::zGetInstanceID(ids);
-    std::printf("%lld %d %zu %zu\n", end - start, static_cast<int>(ids.GetSize()), HeapInUse() - heap,
-                Resident() - resident);
+    std::printf("%lld %lld %d %zu %zu\n", end - start, endCpu - startCpu, static_cast<int>(ids.GetSize()),
+                HeapInUse() - heap, Resident() - resident);
     std::fflush(stdout);
     std::_Exit(0);  // the process ends: nothing to destroy
 }
 
 // Runs the child on the record; its figures, or false.
 struct ChildFigures {
-    long long nanoseconds = 0;
+    long long nanoseconds = 0, cpuNanoseconds = 0;
     int objects = 0;
     std::size_t heap = 0, resident = 0;
     double processSeconds = 0;
@@ -419,7 +419,8 @@ bool RunChild(const FullRecord& r, ChildFigures& f)
     if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
     f.processSeconds = static_cast<double>(Now() - start) * 1e-9;
-    return std::sscanf(text.c_str(), "%lld %d %zu %zu", &f.nanoseconds, &f.objects, &f.heap, &f.resident) == 4;
+    return std::sscanf(text.c_str(), "%lld %lld %d %zu %zu", &f.nanoseconds, &f.cpuNanoseconds, &f.objects, &f.heap,
+                       &f.resident) == 5;
 }
 
 void BM_FirstOpen(benchmark::State& state)
@@ -428,7 +429,7 @@ void BM_FirstOpen(benchmark::State& state)
     if (!r)
         return;
     ChildFigures f;
-    double processTotal = 0;
+    double processTotal = 0, cpuTotal = 0;
     for (auto _ : state) {
         if (!RunChild(*r, f)) {
             state.SkipWithError("the child process did not open the record");
@@ -437,10 +438,12 @@ void BM_FirstOpen(benchmark::State& state)
         }
         state.SetIterationTime(static_cast<double>(f.nanoseconds) * 1e-9);
         processTotal += f.processSeconds;
+        cpuTotal += static_cast<double>(f.cpuNanoseconds) * 1e-9;
     }
     state.counters["objects"] = f.objects;
     state.counters["heap_MB"] = static_cast<double>(f.heap) / (1024.0 * 1024.0);
     state.counters["resident_MB"] = static_cast<double>(f.resident) / (1024.0 * 1024.0);
+    state.counters["cpu_ms"] = benchmark::Counter(cpuTotal * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["process_ms"] = benchmark::Counter(processTotal * 1e3, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FirstOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
