@@ -121,7 +121,8 @@ std::vector<VantaDemoInput> BlueInputs()
 
 // The stored full record; its demo folder goes when the program ends
 // (VANTA_BENCH_KEEP=1 keeps it and prints where it is, for a profile of the
-// child: bench_record --open-child <server> <key> <map>).
+// child: bench_record --open-child <server> <key> <map> [keystrokes|recalcs
+// <n>], see ProfiledSteps).
 struct FullRecord {
     std::string folder, server, map, database;
     long key = 0;
@@ -360,10 +361,30 @@ std::size_t Resident()
     return static_cast<std::size_t>(resident) * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
+// Steps after the opening, for a profile of them alone (valgrind
+// --tool=callgrind --toggle-collect='*ProfiledSteps*'): n keystrokes on the
+// sales amount with automatic calculation and view refresh on, or n full
+// recalculations.
+[[gnu::noinline]] void ProfiledSteps(const char* what, int n)
+{
+    if (std::strcmp(what, "keystrokes") == 0) {
+        CIDModeScope on(CIDModeScope::AutoCalc, 1);
+        CIDObject::zSetUpdateViewMode(1);
+        for (int i = 0; i < n; ++i)
+            CIDObject::zSetBCDValue(kSales, 0, CCmxIsValueBCD(i % 2 ? 1000000 : 1100000));
+        CIDObject::zSetUpdateViewMode(0);
+    } else if (std::strcmp(what, "recalcs") == 0) {
+        for (int i = 0; i < n; ++i) {
+            CIDObject::zSetNonFixedAll();
+            CIDObject::zCalcAll();
+        }
+    }
+}
+
 // The child: constructs the controller, opens the record, and writes the
 // nanoseconds from its start to the end of the opening, the objects made,
 // and the heap and resident memory the opening added.
-int OpenChild(const char* server, const char* key, const char* map)
+int OpenChild(const char* server, const char* key, const char* map, const char* steps = "", int n = 0)
 {
     const std::size_t heap = HeapInUse(), resident = Resident();
     const long long start = Now(), startCpu = Now(CLOCK_PROCESS_CPUTIME_ID);
@@ -375,6 +396,7 @@ int OpenChild(const char* server, const char* key, const char* map)
         return 1;
     }
     const long long end = Now(), endCpu = Now(CLOCK_PROCESS_CPUTIME_ID);
+    ProfiledSteps(steps, n);
     CWordArray ids;
     CIDObject::zGetInstanceID(ids);
     std::printf("%lld %lld %d %zu %zu\n", end - start, endCpu - startCpu, static_cast<int>(ids.GetSize()),
@@ -990,6 +1012,8 @@ int main(int argc, char** argv)
 {
     if (argc == 5 && std::strcmp(argv[1], "--open-child") == 0)
         return OpenChild(argv[2], argv[3], argv[4]);
+    if (argc == 7 && std::strcmp(argv[1], "--open-child") == 0)
+        return OpenChild(argv[2], argv[3], argv[4], argv[5], std::atoi(argv[6]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
