@@ -121,8 +121,8 @@ std::vector<VantaDemoInput> BlueInputs()
 
 // The stored full record; its demo folder goes when the program ends
 // (VANTA_BENCH_KEEP=1 keeps it and prints where it is, for a profile of the
-// child: bench_record --open-child <server> <key> <map> [keystrokes|recalcs
-// <n>], see ProfiledSteps).
+// child: bench_record --open-child <server> <key> <map>
+// [opens|keystrokes|recalcs <n>], see ProfiledSteps).
 struct FullRecord {
     std::string folder, server, map, database;
     long key = 0;
@@ -363,11 +363,16 @@ std::size_t Resident()
 
 // Steps after the opening, for a profile of them alone (valgrind
 // --tool=callgrind --toggle-collect='*ProfiledSteps*'): n keystrokes on the
-// sales amount with automatic calculation and view refresh on, or n full
-// recalculations.
-[[gnu::noinline]] void ProfiledSteps(const char* what, int n)
+// sales amount with automatic calculation and view refresh on, n full
+// recalculations, or n openings again (each after a DestroyAll).
+[[gnu::noinline]] void ProfiledSteps(const char* what, int n, CRvDataModelCtrl& ctrl, long key)
 {
-    if (std::strcmp(what, "keystrokes") == 0) {
+    if (std::strcmp(what, "opens") == 0) {
+        for (int i = 0; i < n; ++i) {
+            ctrl.DestroyAll();
+            ctrl.CreateOpenData(key);
+        }
+    } else if (std::strcmp(what, "keystrokes") == 0) {
         CIDModeScope on(CIDModeScope::AutoCalc, 1);
         CIDObject::zSetUpdateViewMode(1);
         for (int i = 0; i < n; ++i)
@@ -396,7 +401,7 @@ int OpenChild(const char* server, const char* key, const char* map, const char* 
         return 1;
     }
     const long long end = Now(), endCpu = Now(CLOCK_PROCESS_CPUTIME_ID);
-    ProfiledSteps(steps, n);
+    ProfiledSteps(steps, n, ctrl, std::atol(key));
     CWordArray ids;
     CIDObject::zGetInstanceID(ids);
     std::printf("%lld %lld %d %zu %zu\n", end - start, endCpu - startCpu, static_cast<int>(ids.GetSize()),
