@@ -52,6 +52,7 @@
 #include <ftw.h>
 #include <malloc.h>
 #include <map>
+#include <memory>
 #include <set>
 #include <spawn.h>
 #include <sstream>
@@ -332,6 +333,22 @@ private:
     bool m_open = false;
 };
 
+// The record opened for a benchmark, or null (the benchmark failed) when it
+// was not stored as described or does not open.
+std::unique_ptr<OpenRecord> OpenedRecord(benchmark::State& state)
+{
+    FullRecord* r = CheckedRecord(state);
+    if (!r)
+        return nullptr;
+    auto open = std::make_unique<OpenRecord>(*r);
+    if (!open->IsOpen()) {
+        state.SkipWithError("the record does not open");
+        g_failed = true;
+        return nullptr;
+    }
+    return open;
+}
+
 // The monotonic clock in nanoseconds (<chrono> does not compile to CP932).
 long long Now(clockid_t clock = CLOCK_MONOTONIC)
 {
@@ -509,14 +526,9 @@ BENCHMARK(BM_SecondOpen)->Unit(benchmark::kMillisecond);
 
 void BM_FullRecalc(benchmark::State& state)
 {
-    FullRecord* r = CheckedRecord(state);
-    if (!r)
+    const std::unique_ptr<OpenRecord> open = OpenedRecord(state);
+    if (!open)
         return;
-    OpenRecord open(*r);
-    if (!open.IsOpen()) {
-        state.SkipWithError("the record does not open");
-        return;
-    }
     const CCmxIsValueBCD tax = CIDObject::zGetBCDValue(kTaxDue, 0);
     for (auto _ : state) {
         CIDObject::zSetNonFixedAll();
@@ -552,14 +564,9 @@ public:
 
 void BM_Keystroke(benchmark::State& state)
 {
-    FullRecord* r = CheckedRecord(state);
-    if (!r)
+    const std::unique_ptr<OpenRecord> open = OpenedRecord(state);
+    if (!open)
         return;
-    OpenRecord open(*r);
-    if (!open.IsOpen()) {
-        state.SkipWithError("the record does not open");
-        return;
-    }
     CIDModeScope on(CIDModeScope::AutoCalc, 1);
     CIDObject::zSetUpdateViewMode(1);
     CountingView view;
@@ -591,16 +598,11 @@ BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
 
 void BM_Save(benchmark::State& state)
 {
-    FullRecord* r = CheckedRecord(state);
-    if (!r)
+    const std::unique_ptr<OpenRecord> open = OpenedRecord(state);
+    if (!open)
         return;
-    OpenRecord open(*r);
-    if (!open.IsOpen()) {
-        state.SkipWithError("the record does not open");
-        return;
-    }
     for (auto _ : state)
-        if (!open.Ctrl().WriteAll(0)) {
+        if (!open->Ctrl().WriteAll(0)) {
             state.SkipWithError(("the record is not saved: " + LastError()).c_str());
             g_failed = true;
             return;
@@ -610,15 +612,10 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
 void BM_Export(benchmark::State& state)
 {
-    FullRecord* r = CheckedRecord(state);
-    if (!r)
+    const std::unique_ptr<OpenRecord> open = OpenedRecord(state);
+    if (!open)
         return;
-    OpenRecord open(*r);
-    if (!open.IsOpen()) {
-        state.SkipWithError("the record does not open");
-        return;
-    }
-    const std::string path = r->folder + "/full.XML";
+    const std::string path = TheRecord().folder + "/full.XML";
     for (auto _ : state)
         if (!CRvToKqExport().Export(path.c_str(), 3)) {
             state.SkipWithError(("the record is not exported: " + LastError()).c_str());
@@ -737,6 +734,17 @@ FlatGraph TakeGraph()
     return g;
 }
 
+// The graph of the record as an opening leaves it; false (the benchmark
+// failed) when the record does not open.
+bool RecordGraph(benchmark::State& state, FlatGraph& g)
+{
+    const std::unique_ptr<OpenRecord> open = OpenedRecord(state);
+    if (!open)
+        return false;
+    g = TakeGraph();
+    return true;
+}
+
 // The calculated IDs that depend on id, in the order of calculation.
 std::vector<int> Dependents(const FlatGraph& g, int id)
 {
@@ -760,18 +768,9 @@ std::vector<int> Dependents(const FlatGraph& g, int id)
 
 void BM_FullRecalcLimit(benchmark::State& state)
 {
-    FullRecord* r = CheckedRecord(state);
-    if (!r)
-        return;
     FlatGraph g;
-    {
-        OpenRecord open(*r);
-        if (!open.IsOpen()) {
-            state.SkipWithError("the record does not open");
-            return;
-        }
-        g = TakeGraph();
-    }
+    if (!RecordGraph(state, g))
+        return;
     for (auto _ : state) {
         for (int id : g.order)
             g.CalcID(id);
@@ -788,18 +787,9 @@ BENCHMARK(BM_FullRecalcLimit)->Unit(benchmark::kMillisecond);
 
 void BM_KeystrokeLimit(benchmark::State& state)
 {
-    FullRecord* r = CheckedRecord(state);
-    if (!r)
-        return;
     FlatGraph g;
-    {
-        OpenRecord open(*r);
-        if (!open.IsOpen()) {
-            state.SkipWithError("the record does not open");
-            return;
-        }
-        g = TakeGraph();
-    }
+    if (!RecordGraph(state, g))
+        return;
     const std::vector<int> dependents = Dependents(g, kSales);
     bool totalReached = false;
     long calculations = 0;
@@ -945,27 +935,38 @@ bool WriteRows(sqlite3* db, const std::vector<TableRows>& tables, long key)
     return sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
 }
 
-sqlite3* OpenFile(const FullRecord& r)
+// A connection of its own to the record's database file, or null (the
+// benchmark failed); r the record.
+sqlite3* RecordFile(benchmark::State& state, FullRecord*& r)
 {
+    r = CheckedRecord(state);
+    if (!r)
+        return nullptr;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(r.database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(r->database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
+        state.SkipWithError("the database file does not open");
+        g_failed = true;
         return nullptr;
     }
     sqlite3_busy_timeout(db, 5000);
     return db;
 }
 
+long RowCount(const std::vector<TableRows>& tables)
+{
+    long rows = 0;
+    for (const TableRows& t : tables)
+        rows += static_cast<long>(t.rows.size());
+    return rows;
+}
+
 void BM_OpenLimit(benchmark::State& state)
 {
-    FullRecord* r = CheckedRecord(state);
-    if (!r)
+    FullRecord* r = nullptr;
+    sqlite3* db = RecordFile(state, r);
+    if (!db)
         return;
-    sqlite3* db = OpenFile(*r);
-    if (!db) {
-        state.SkipWithError("the database file does not open");
-        return;
-    }
     const std::vector<std::string> tables = RecordTables(db);
     long values = 0;
     for (auto _ : state)
@@ -978,19 +979,13 @@ BENCHMARK(BM_OpenLimit)->Unit(benchmark::kMillisecond);
 
 void BM_SaveLimit(benchmark::State& state)
 {
-    FullRecord* r = CheckedRecord(state);
-    if (!r)
+    FullRecord* r = nullptr;
+    sqlite3* db = RecordFile(state, r);
+    if (!db)
         return;
-    sqlite3* db = OpenFile(*r);
-    if (!db) {
-        state.SkipWithError("the database file does not open");
-        return;
-    }
     std::vector<TableRows> rows;
     ReadRows(db, RecordTables(db), r->key, &rows);
-    long stored = 0;
-    for (const TableRows& t : rows)
-        stored += static_cast<long>(t.rows.size());
+    const long stored = RowCount(rows);
     for (auto _ : state)
         if (!WriteRows(db, rows, r->key)) {
             state.SkipWithError(sqlite3_errmsg(db));
@@ -999,9 +994,7 @@ void BM_SaveLimit(benchmark::State& state)
     // What it wrote reads back as it was.
     std::vector<TableRows> back;
     ReadRows(db, RecordTables(db), r->key, &back);
-    long again = 0;
-    for (const TableRows& t : back)
-        again += static_cast<long>(t.rows.size());
+    const long again = RowCount(back);
     sqlite3_close(db);
     state.counters["rows"] = static_cast<double>(stored);
     if (again != stored) {
