@@ -154,6 +154,8 @@ void CIDRegistry::RemoveReader(int input, int reader)
                 WORD* words = s_PackedWords.data() + e.at + (e.reads > 0 ? e.reads : 0);
                 std::copy(words + i + 1, words + e.readers, words + i);
                 --e.readers;
+            } else {
+                s_PackedCurrent = false;
             }
             break;
         }
