@@ -96,7 +96,8 @@ public:
 
     // The name of the source that the code of a kind's choice takes the
     // figures from ("手入力" for manual input); empty for a kind without a
-    // dialog.
+    // dialog. The texts are looked up for the one call, or given.
+    static CString GetTenkiMotoString(int kind, int code) { return GetTenkiMotoString(kind, code, SourceTexts()); }
     static CString GetTenkiMotoString(int kind, int code, const SourceTexts& texts)
     {
         const CString& statement = texts.statement;
