@@ -21,6 +21,8 @@
 // error and the program ends with status 1.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSheetKit.h"
+
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 #include "DataModel/DataModelCtrl/RvDataModelTables.h"
 #include "DataModel/DataModelCtrl/RvSheetKindTable.h"
@@ -48,7 +50,10 @@
 namespace {
 
 constexpr int kItems = 27154;
-constexpr int kBlue = 0;  // the blue/white kind of the record (RvAosiroKubun)
+using bench_sheets::GroupMembers;
+using bench_sheets::kBlue;
+using bench_sheets::OpenedGroups;
+using bench_sheets::SheetGroups;
 
 // The sheet-list items: made by the controller's own kind-map chain.
 bool IsSheetListItem(int id) { return id == 359 || id == 360 || (id >= 371 && id <= 376 && id != 374); }
@@ -68,49 +73,6 @@ public:
         return 1;
     }
 };
-
-std::vector<std::string> GroupMembers(const char* group)
-{
-    std::vector<std::string> members;
-    for (int g = 0; g_RvGroupModelTable[g][0]; ++g)
-        if (std::string(g_RvGroupModelTable[g][0]) == group)
-            for (int m = 1; m < RV_GROUP_RECORD_SIZE && g_RvGroupModelTable[g][m]; ++m)
-                members.push_back(g_RvGroupModelTable[g][m]);
-    return members;
-}
-
-// Whether a blue return without a custom mode offers the sheet kind.
-bool KindOffered(int kind)
-{
-    if (!IsSheetKindAvailable(kind))
-        return false;
-    for (std::size_t i = 0; i < g_RvAosiroSheetCount; ++i)
-        if (g_RvAosiroSheets[i].nKind == kind && g_RvAosiroSheets[i].nAosiro != kBlue)
-            return false;
-    return true;
-}
-
-// The sheet groups that opening the record must create, in the order of the
-// sheet kinds.
-std::vector<std::string> SheetGroups()
-{
-    std::vector<std::string> groups;
-    std::set<std::string> seen;
-    for (const RvSheetKindGroup* r = g_RvSheetKindGroups; r->lpszGroup; ++r)
-        if (KindOffered(r->nKind) && seen.insert(r->lpszGroup).second)
-            groups.push_back(r->lpszGroup);
-    return groups;
-}
-
-// The groups opening creates, in order, the sheet groups last.
-std::vector<std::string> OpenedGroups()
-{
-    std::vector<std::string> groups = {"CommonData",   "CommonData2", "FixData",
-                                       "SheetSelData", "MainData",    "SinkokusyoX2"};
-    for (const std::string& g : SheetGroups())
-        groups.push_back(g);
-    return groups;
-}
 
 // The stored record; its folder goes when the program ends.
 struct Record {

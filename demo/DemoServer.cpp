@@ -127,6 +127,8 @@ bool SetInput(const VantaDemoInput& in, std::string& error)
 
 }  // namespace
 
+bool VantaSetDemoInput(const VantaDemoInput& input, std::string& error) { return SetInput(input, error); }
+
 const std::vector<VantaDemoInput>& VantaDemoBlueInputs()
 {
     static const std::vector<VantaDemoInput> inputs = [] {

@@ -49,6 +49,12 @@ struct VantaDemoInput {
 const std::vector<VantaDemoInput>& VantaDemoBlueInputs();
 const std::vector<VantaDemoInput>& VantaDemoWhiteInputs();
 
+// Sets one input of an open record as typed: the rows of a repeating item
+// come from its row group; an input-or-calculated item is switched to its
+// mode first. False with a message when the record has no such item or row,
+// or the item takes no figure or text.
+bool VantaSetDemoInput(const VantaDemoInput& input, std::string& error);
+
 // A record of the demo data: its record-list row, the statement kinds
 // selected, and the inputs of its statements.
 struct VantaDemoRecord {

@@ -3,6 +3,8 @@
 
 #include "fields/IDRegistry.h"
 
+#include <algorithm>
+
 // --- the tables ----------------------------------------------------------------
 
 std::vector<std::unique_ptr<CIDObjectArray>> CIDRegistry::m_xIDObjectTbl;
@@ -145,7 +147,16 @@ void CIDRegistry::RemoveReader(int input, int reader)
         if (readers[i] == reader) {
             readers.erase(readers.begin() + static_cast<std::ptrdiff_t>(i));
             --s_ListWords;
-            s_PackedCurrent = false;
+            if (s_PackedCurrent && static_cast<std::size_t>(input) < s_PackedIndex.size()) {
+                // The packed copy is the list word for word: the same word
+                // goes, and its room stays for a reader that comes back.
+                PackedLists& e = s_PackedIndex[input];
+                WORD* words = s_PackedWords.data() + e.at + (e.reads > 0 ? e.reads : 0);
+                std::copy(words + i + 1, words + e.readers, words + i);
+                --e.readers;
+            } else {
+                s_PackedCurrent = false;
+            }
             break;
         }
     }
@@ -186,6 +197,7 @@ void CIDRegistry::PackListsWhenDue()
             s_PackedWords.insert(s_PackedWords.end(), reads.data, reads.data + reads.size);
         const std::vector<WORD>& readers = m_xReferenceTbl[id];
         e.readers = static_cast<int>(readers.size());
+        e.room = e.readers;
         s_PackedWords.insert(s_PackedWords.end(), readers.begin(), readers.end());
     }
     s_UnpackedReads = 0;

@@ -171,10 +171,25 @@ public:
         s_UnpackedReads += readers.size() + 1;
         return WordSpan{readers.data(), static_cast<int>(readers.size())};
     }
+    // A reader added to or taken from a reverse list (an ID gaining its
+    // first row or losing its last) is added to or taken from the packed
+    // block too while that has room for it, so that the block stays current
+    // across row changes that leave every read list as it was (a reverse
+    // list emptied by rows that go and filled again by rows that come);
+    // otherwise the block is stale.
     static void AddReader(int input, int reader)
     {
         m_xReferenceTbl[input].push_back(static_cast<WORD>(reader));
         ++s_ListWords;
+        if (s_PackedCurrent && static_cast<std::size_t>(input) < s_PackedIndex.size()) {
+            PackedLists& e = s_PackedIndex[input];
+            if (e.readers < e.room) {
+                s_PackedWords[e.at + static_cast<std::uint32_t>(e.reads > 0 ? e.reads : 0) +
+                              static_cast<std::uint32_t>(e.readers)] = static_cast<WORD>(reader);
+                ++e.readers;
+                return;
+            }
+        }
         s_PackedCurrent = false;
     }
     static void RemoveReader(int input, int reader);
@@ -193,6 +208,7 @@ public:
         std::uint32_t at = 0;  // the read list's first word in s_PackedWords
         int reads = -1;        // its length, -1 without a read list
         int readers = 0;       // the reverse list's length; it follows the read list
+        int room = 0;          // the words the block holds for the reverse list (at least readers)
     };
     static std::vector<PackedLists> s_PackedIndex;
     static std::vector<WORD> s_PackedWords;

@@ -186,6 +186,9 @@ int CRvDataModelCtrl::OpenGroups(long dataKey, int withProgress)
     // through the end of the scope) and, on the ways handled here, with
     // progress, closes the window that this load opened.
     CIDModeScope load(CIDModeScope::AutoCalc | CIDModeScope::StructAutoGrow, 0);
+    // The configuration mode is read once for the whole load: the groups,
+    // the sheet list and the initial values ask for it hundreds of times.
+    const RvxCustomModeHold customMode;
     auto finish = [&] {
         load.Restore();
         if (withProgress) {

@@ -474,4 +474,56 @@ TEST_F(Registry, ADestructorDoesNotLetAFailingCalculationOut)
     EXPECT_EQ(Str(CIDObject::zGetBCDValue(2)), "<null>");
 }
 
+// Rows of a repeating reader that go and come again take it out of its
+// inputs' reverse lists and put it back: the packed copy follows both steps
+// and stays current, and the runs that read it mark and calculate what the
+// lists say (the other readers of the input included). The readers of an
+// input are marked in the order of its reverse list: 2 and 8 from their
+// registration, 6 and 7 from their first rows; a reader whose rows come
+// again is put back last.
+TEST_F(Registry, PackedListsStayCurrentWhenAReadersRowsGoAndComeAgain)
+{
+    Input(1);
+    Calc(2, std::vector<int>{1});
+    Calc(6, std::vector<int>{1}, nullptr, true);
+    Calc(7, std::vector<int>{1}, nullptr, true);
+    Calc(8, std::vector<int>{1});
+    CIDObject::zSetArraySize(6, 1);
+    CIDObject::zSetArraySize(7, 1);
+    for (int i = 0; i < 5000 && !Probe::ListsPacked(); ++i) {
+        CIDObject::zSetNonFixedAll();
+        CIDObject::zCalcAll();
+    }
+    ASSERT_TRUE(Probe::ListsPacked());
+
+    struct Step {
+        int line;
+        const char* change;
+        int id, rows;  // zSetArraySize(id, rows)
+        bool packed;   // the copy current afterwards
+        Pairs order;   // after item 1 is set anew
+    } steps[] = {
+        {__LINE__, "the first repeating reader's rows go", 6, 0, true, {{2, 0}, {8, 0}, {7, 0}}},
+        {__LINE__, "and come again, two of them", 6, 2, true, {{2, 0}, {8, 0}, {7, 0}, {6, 0}, {6, 1}}},
+        {__LINE__, "the second repeating reader's rows go", 7, 0, true, {{2, 0}, {8, 0}, {6, 0}, {6, 1}}},
+        {__LINE__, "and come again, three of them", 7, 3, true,
+         {{2, 0}, {8, 0}, {6, 0}, {6, 1}, {7, 0}, {7, 1}, {7, 2}}},
+    };
+    long v = 10;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "line " << step.line << ": " << step.change);
+        CIDObject::zSetArraySize(step.id, step.rows);
+        CIDObject::zCalcAll();
+        EXPECT_EQ(Probe::ListsPacked(), step.packed);
+        CalcLog().clear();
+        ++v;
+        EXPECT_EQ(CIDObject::zSetBCDValue(1, Amount(v)), 1);
+        EXPECT_EQ(Log(), step.order);
+        for (int id : {2, 8})
+            EXPECT_EQ(Str(CIDObject::zGetBCDValue(id)), std::to_string(v)) << id;
+        for (int row = 0; row < CIDObject::zGetArraySize(6); ++row)
+            EXPECT_EQ(Str(CIDObject::zGetBCDValue(6, row)), std::to_string(v)) << row;
+    }
+}
+
 }  // namespace

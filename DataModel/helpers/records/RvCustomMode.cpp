@@ -16,9 +16,10 @@ bool AddOnIsOne(const char* name)
     return key.GetDWORD("Environment", name, number) && number == 1;
 }
 
-}  // namespace
+int g_holds = 0;  // the holds alive
+RvxCustomMode g_held = RvxCustomModeNone;
 
-RvxCustomMode RvxGetCustomMode()
+RvxCustomMode ReadCustomMode()
 {
     RvxCustomMode mode = RvxCustomModeNone;
     int off = 1;
@@ -30,3 +31,16 @@ RvxCustomMode RvxGetCustomMode()
         mode = RvxCustomModeForeignTax03;
     return mode;
 }
+
+}  // namespace
+
+RvxCustomMode RvxGetCustomMode() { return g_holds ? g_held : ReadCustomMode(); }
+
+RvxCustomModeHold::RvxCustomModeHold()
+{
+    if (g_holds == 0)
+        g_held = ReadCustomMode();
+    ++g_holds;
+}
+
+RvxCustomModeHold::~RvxCustomModeHold() { --g_holds; }

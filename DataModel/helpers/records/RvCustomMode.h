@@ -17,5 +17,18 @@ enum RvxCustomMode : int {
 // Reads the three numbers afresh on every call, in the order above; the last
 // that reads 1 gives the mode, none gives RvxCustomModeNone. A value that is
 // missing, not a number or another number does not count, nor does a product
-// key that can not be opened.
+// key that can not be opened. While an RvxCustomModeHold lives, the mode it
+// read instead.
 RvxCustomMode RvxGetCustomMode();
+
+// Holds the mode for a step that asks for it many times (opening a record
+// asks some 600 times, each a read of both settings files): the mode is read
+// once when the outermost hold is made and answered until it goes. Holds
+// nest; a change of the settings is seen after the outermost one.
+class RvxCustomModeHold {
+public:
+    RvxCustomModeHold();
+    ~RvxCustomModeHold();
+    RvxCustomModeHold(const RvxCustomModeHold&) = delete;
+    RvxCustomModeHold& operator=(const RvxCustomModeHold&) = delete;
+};

@@ -82,17 +82,30 @@ public:
                                      3044, 3056, 3068, 3085, 3100, 3115, 3143, 3172, 3194, 3231, 3274, 3217, -1};
     explicit CRvSIDataDlg_D3010_Ctrl(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
+    // The names of the sources the figures are taken from, looked up once
+    // for a whole overview (a lookup of a localised text costs more than
+    // the rest of a row).
+    struct SourceTexts {
+        CString statement = RvDxGetNamedText("D3010_00010_101", "決算書より転記");
+        CString incomeStatement = RvDxGetNamedText("D3010_00010_102", "収支内訳書より転記");
+        CString breakdown = RvDxGetNamedText("D3010_00010_103", "所得内訳書より転記");
+        CString inputForms = RvDxGetNamedText("D3010_00010_104", "入力用帳票より転記");
+        CString calculation = RvDxGetNamedText("D3010_00010_105", "計算書より転記");
+        CString manual = RvDxGetNamedText("D3010_00010_106", "手入力");
+    };
+
     // The name of the source that the code of a kind's choice takes the
     // figures from ("手入力" for manual input); empty for a kind without a
-    // dialog.
-    static CString GetTenkiMotoString(int kind, int code)
+    // dialog. The texts are looked up for the one call, or given.
+    static CString GetTenkiMotoString(int kind, int code) { return GetTenkiMotoString(kind, code, SourceTexts()); }
+    static CString GetTenkiMotoString(int kind, int code, const SourceTexts& texts)
     {
-        const CString statement = RvDxGetNamedText("D3010_00010_101", "決算書より転記");
-        const CString incomeStatement = RvDxGetNamedText("D3010_00010_102", "収支内訳書より転記");
-        const CString breakdown = RvDxGetNamedText("D3010_00010_103", "所得内訳書より転記");
-        const CString inputForms = RvDxGetNamedText("D3010_00010_104", "入力用帳票より転記");
-        const CString calculation = RvDxGetNamedText("D3010_00010_105", "計算書より転記");
-        const CString manual = RvDxGetNamedText("D3010_00010_106", "手入力");
+        const CString& statement = texts.statement;
+        const CString& incomeStatement = texts.incomeStatement;
+        const CString& breakdown = texts.breakdown;
+        const CString& inputForms = texts.inputForms;
+        const CString& calculation = texts.calculation;
+        const CString& manual = texts.manual;
         switch (kind) {
         case 2:
         case 4:
@@ -136,8 +149,9 @@ protected:
         const RvSyotokuSyuruiPtn pattern = Pattern();
         const int n = RvxGetSyotokuSyuruiStringNumber(pattern);
         CIDObject::zSetArraySize(Id(kRows), n);
+        const SourceTexts texts;
         for (int i = 0; i < n; ++i)
-            WriteRow(i, pattern);
+            WriteRow(i, pattern, texts);
         return 1;
     }
 
@@ -151,7 +165,7 @@ private:
         return RvAxChkSinkokusyoKubun(50) || RvAxChkSinkokusyoKubun(60) ? 0 : 2;
     }
 
-    void WriteRow(int i, RvSyotokuSyuruiPtn pattern)
+    void WriteRow(int i, RvSyotokuSyuruiPtn pattern, const SourceTexts& texts)
     {
         CIDObject::zSetStringValue(Id(kCaption), i, CCmxIsValueString(RvxGetSyotokuSyuruiString(pattern, i)));
         const int kind = RvxGetSyotokuSyuruiSyubetu(pattern, i);
@@ -171,7 +185,7 @@ private:
             const bool transferred = d->code && code != d->manual;
             CIDObject::zSetBCDValue(Id(kTransferred), i, CCmxIsValueBCD(transferred ? 1 : 0));
         }
-        CIDObject::zSetStringValue(Id(kSourceText), i, CCmxIsValueString(GetTenkiMotoString(kind, code)));
+        CIDObject::zSetStringValue(Id(kSourceText), i, CCmxIsValueString(GetTenkiMotoString(kind, code, texts)));
     }
 };
 

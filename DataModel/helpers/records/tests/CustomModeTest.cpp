@@ -58,4 +58,24 @@ TEST(CustomMode, ReadsTheSettingsOnEveryCall)
     EXPECT_EQ(RvxGetCustomMode(), RvxCustomModeNone);
 }
 
+// A hold answers the mode it read when the outermost one was made, however
+// the settings change meanwhile; once the last hold goes the next call reads
+// the settings again.
+TEST(CustomMode, AHoldKeepsTheModeItReadUntilTheOutermostGoes)
+{
+    SettingsFolder folder;
+    folder.Machine("[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTax02AddOn\" = 1\n");
+    {
+        const RvxCustomModeHold outer;
+        folder.Machine("[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTax03AddOn\" = 1\n");
+        EXPECT_EQ(RvxGetCustomMode(), RvxCustomModeForeignTax02);
+        {
+            const RvxCustomModeHold inner;  // nested: reads nothing
+            EXPECT_EQ(RvxGetCustomMode(), RvxCustomModeForeignTax02);
+        }
+        EXPECT_EQ(RvxGetCustomMode(), RvxCustomModeForeignTax02);
+    }
+    EXPECT_EQ(RvxGetCustomMode(), RvxCustomModeForeignTax03);
+}
+
 }  // namespace
