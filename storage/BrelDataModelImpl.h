@@ -62,7 +62,8 @@ struct CBrelTableLayout {
     std::string insertSql;
     // SQL type of each stored column (beside columns, modes after them).
     std::vector<std::pair<std::string, std::string>> sqlColumns;
-    // The prepared statements of the session of serial `serial`.
+    // The prepared statements of the session of serial `serial` (the insert
+    // once a write has asked for it).
     unsigned long serial = 0;
     CArnwStatement* select = nullptr;
     CArnwStatement* insert = nullptr;
@@ -133,8 +134,9 @@ struct CBrelDataModel::Impl {
 
     std::string Product() const { return std::string(product.GetString()); }
     const CBrelTableLayout& Layout(const std::string& table);
-    // The layout's select and insert statements on the open session.
-    bool Statements(const CBrelTableLayout& layout, CArnwStatement*& select, CArnwStatement*& insert);
+    // The layout's select statement on the open session and, where insert
+    // is given, its insert statement too (prepared at the first write).
+    bool Statements(const CBrelTableLayout& layout, CArnwStatement*& select, CArnwStatement** insert);
     // Makes the layouts of every table and the data-management columns;
     // false with the error recorded when one cannot be stored.
     bool BuildSchema(std::string& signature);

@@ -120,18 +120,28 @@ bool CBrelDataModel::Impl::FilterValue(const CBrelTableReg& reg, long long& valu
     return true;
 }
 
-bool CBrelDataModel::Impl::Statements(const CBrelTableLayout& l, CArnwStatement*& select, CArnwStatement*& insert)
+bool CBrelDataModel::Impl::Statements(const CBrelTableLayout& l, CArnwStatement*& select, CArnwStatement** insert)
 {
     CArnwSession1& s = *db->GetSession();
     auto& cached = const_cast<CBrelTableLayout&>(l);
-    if (cached.serial != s.GetSerial() || !cached.select || !cached.insert) {
+    if (cached.serial != s.GetSerial() || !cached.select) {
         cached.select = s.Prepare(l.selectSql);
-        cached.insert = cached.select ? s.Prepare(l.insertSql) : nullptr;
-        cached.serial = cached.insert ? s.GetSerial() : 0;
+        // The insert of another session is no longer ours; it is prepared
+        // again when a write asks for it.
+        cached.insert = nullptr;
+        cached.serial = cached.select ? s.GetSerial() : 0;
     }
     select = cached.select;
-    insert = cached.insert;
-    return select && insert;
+    if (!select)
+        return false;
+    if (!insert)
+        return true;
+    // Only a write prepares the insert: opening a record reads its tables
+    // and never writes most of them.
+    if (!cached.insert)
+        cached.insert = s.Prepare(l.insertSql);
+    *insert = cached.insert;
+    return cached.insert != nullptr;
 }
 
 bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l)
@@ -141,8 +151,7 @@ bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l)
     CArnwSession1& s = *db->GetSession();
     const CBrelTableReg& r = *l.reg;
     CArnwStatement* stmt = nullptr;
-    CArnwStatement* unused = nullptr;
-    if (!Statements(l, stmt, unused))
+    if (!Statements(l, stmt, nullptr))
         return false;
     stmt->Reset();
     if (!r.keyColumn.empty()) {
@@ -254,7 +263,7 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
     const int first = (r.keyColumn.empty() ? 0 : 1) + (r.autoNumber.empty() ? 0 : 1);
     CArnwStatement* read = nullptr;
     CArnwStatement* insert = nullptr;
-    if (!Statements(l, read, insert))
+    if (!Statements(l, read, &insert))
         return false;
     if (missing) {
         read->Reset();
