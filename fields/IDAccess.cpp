@@ -1,6 +1,7 @@
 // Value access by ID and row, and the value slots that act on the value.
 #include "fields/IDObject.h"
 
+#include "fields/IDChangeHold.h"
 #include "fields/IDRegistry.h"
 
 #include <stdexcept>
@@ -83,7 +84,7 @@ int CIDObject::SetBCDValue(CCmxIsValueBCD value)
     CIDRegistry::NoteWrite(this);
     if (!SetBCD(value))
         return 0;
-    ChangeValue(m_ID, m_Idx);
+    WriteChanged();
     if (IsStruct())
         SetStructValue(-1);
     return 1;
@@ -94,7 +95,7 @@ int CIDObject::SetStringValue(CCmxIsValueString value)
     CIDRegistry::NoteWrite(this);
     if (!SetString(value))
         return 0;
-    ChangeValue(m_ID, m_Idx);
+    WriteChanged();
     if (IsStruct())
         SetStructValue(-1);
     return 1;
@@ -105,7 +106,7 @@ int CIDObject::SetBOOLValue(CCmxIsValueBOOL value)
     CIDRegistry::NoteWrite(this);
     if (!SetBOOL(value))
         return 0;
-    ChangeValue(m_ID, m_Idx);
+    WriteChanged();
     if (IsStruct())
         SetStructValue(-1);
     return 1;
@@ -116,7 +117,7 @@ int CIDObject::SetDateValue(CCmxIsValueFmDate value)
     CIDRegistry::NoteWrite(this);
     if (!SetDate(value))
         return 0;
-    ChangeValue(m_ID, m_Idx);
+    WriteChanged();
     if (IsStruct())
         SetStructValue(-1);
     return 1;
@@ -331,6 +332,8 @@ void CIDObject::InitializeValue()
     if (!Initialize())
         return;
     UpdateView(m_ID, m_Idx);
+    if (CIDChangeHold::Holds(this)) [[unlikely]]
+        return;
     ChangeIDIdxEntry(m_ID, m_Idx);
     ValueChangeFunc();
 }

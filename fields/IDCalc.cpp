@@ -1,11 +1,13 @@
 // Dependency marking and recalculation.
 #include "fields/IDObject.h"
 
+#include "fields/IDChangeHold.h"
 #include "fields/IDRegistry.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 
 namespace {
 
@@ -324,6 +326,74 @@ void CIDObject::ChangeValue(int id, int row)
     CIDRegistry::MarkValueChanged(id);
     if (CIDRegistry::m_IsAutoCalc && !CIDRegistry::m_IsCalcExecNow)
         zCalcAll();
+}
+
+void CIDObject::WriteChanged()
+{
+    if (CIDChangeHold::Holds(this)) [[unlikely]] {
+        UpdateView(m_ID, m_Idx);
+        return;
+    }
+    ChangeValue(m_ID, m_Idx);
+}
+
+// --- change holds -----------------------------------------------------------------------
+
+CIDChangeHold* CIDChangeHold::s_innermost = nullptr;
+
+CIDChangeHold::CIDChangeHold() : m_outer(s_innermost), m_unwinding(std::uncaught_exceptions())
+{
+    s_innermost = this;
+}
+
+void CIDChangeHold::Guard(int id, int row)
+{
+    CIDObject* obj = CIDRegistry::ValidID(id) ? CIDRegistry::ObjectAt(id, row) : nullptr;
+    if (!obj)
+        return;
+    for (const Guarded& g : m_guarded)
+        if (g.obj == obj)
+            return;
+    Guarded g{id, row, obj, {}};
+    obj->TakeChangeMark(g.before);
+    m_guarded.push_back(std::move(g));
+}
+
+bool CIDChangeHold::HoldsHere(const CIDObject* obj) const
+{
+    for (const CIDChangeHold* h = this; h; h = h->m_outer)
+        for (const Guarded& g : h->m_guarded)
+            if (g.obj == obj)
+                return true;
+    return false;
+}
+
+CIDChangeHold::~CIDChangeHold()
+{
+    s_innermost = m_outer;  // what follows is no longer held by this hold
+    bool handled = false;
+    for (Guarded& g : m_guarded) {
+        if (m_outer && m_outer->HoldsHere(g.obj))
+            continue;  // the outer hold compares it with the value it took
+        if (!CIDRegistry::ValidID(g.id))
+            continue;
+        // An object that is gone from its place (its rows were changed) is
+        // taken as changed: the row change did its own handling.
+        CIDObject* now = CIDRegistry::ObjectAt(g.id, g.row);
+        if (now == g.obj) {
+            CIDChangeMark after;
+            now->TakeChangeMark(after);
+            if (SameChangeMark(g.before, after))
+                continue;
+        }
+        CIDObject::SetNonFix(g.id, g.row, 1, 0);
+        CIDRegistry::MarkValueChanged(g.id);
+        handled = true;
+    }
+    // No recalculation while an exception leaves the hold's scope.
+    if (handled && std::uncaught_exceptions() == m_unwinding && CIDRegistry::m_IsAutoCalc &&
+        !CIDRegistry::m_IsCalcExecNow)
+        CIDObject::zCalcAll();
 }
 
 void CIDObject::SetCalcObject()

@@ -480,6 +480,7 @@ protected:
 
 private:
     friend class CIDRegistry;
+    friend class CIDChangeHold;  // the marks of the objects it guards, their change handling
 
     // The registry's read slots by ID (s_ReadSlotCount of them: every ID up
     // to the highest one registered), for the reads inlined above. Each
@@ -579,6 +580,9 @@ private:
     int IsOriginOf(int originID, int originRow);
 
     static void ChangeValue(int id, int row);
+    // The change handling of a write of this object that changed it; a
+    // write that a change hold guards is only reported to the view.
+    void WriteChanged();
     static int SetNonFix(int id, int row, int always, int forced);
     static void UpdateView(int id, int row);
     static void ChangeIDIdxEntry(int id, int row);

@@ -281,6 +281,8 @@ int CRvDataModelCtrl::RemoveIDObjectAll()
 
 int CRvDataModelCtrl::DestroyAll()
 {
+    // Closing asks for the mode for every sheet group, as opening does.
+    const RvxCustomModeHold customMode;
     CIDModeScope quiet(CIDModeScope::AutoCalc | CIDModeScope::UpdateView, 0);
     RemoveIDObjectAll();
     DestroySelectedSheet();

@@ -3,6 +3,8 @@
 #include "DataModel/factory/RvLinkPartsTable.h"
 #include "DataModel/forms/kit/RvItemIndex.h"
 
+#include <array>
+#include <cstddef>
 #include <iterator>
 
 int RvAskPartsInOrder(const RvFactoryLink* parts, int count, int itemId)
@@ -15,55 +17,94 @@ int RvAskPartsInOrder(const RvFactoryLink* parts, int count, int itemId)
 
 namespace {
 
-// Makes the item when the link's table puts its ID in the given part. The
-// lookup is a binary search over a constant array; an ID of another part or
-// of no part allocates nothing. The build has checked that every ID of the
-// table has its maker in the item index, of the class and constant arguments
-// the table gives.
-int MakeInPart(const RvLinkPart* table, int count, int part, int itemId)
+// The part of every ID of one link's table, one byte per ID from 0 to the
+// table's last ID, made from the sorted array when the library is compiled:
+// an opening asks every part of the links in turn for each of its twenty
+// thousand objects, and one look in this array answers what a binary search
+// over the table answers (RvLinkPartOf).
+template <std::size_t Size>
+struct PartIndex {
+    std::array<unsigned char, Size> parts{};
+
+    int PartOf(int itemId) const
+    {
+        return itemId >= 0 && static_cast<std::size_t>(itemId) < Size ? parts[static_cast<std::size_t>(itemId)] : 0;
+    }
+};
+
+constexpr std::size_t PartIndexSize(const RvLinkPart* table, int count)
 {
-    if (RvLinkPartOf(table, count, itemId) != part)
+    return count == 0 ? 0 : static_cast<std::size_t>(table[count - 1].id) + 1;
+}
+
+template <std::size_t Size>
+constexpr PartIndex<Size> MakePartIndex(const RvLinkPart* table, int count)
+{
+    PartIndex<Size> index;
+    for (int i = 0; i < count; ++i)
+        index.parts[static_cast<std::size_t>(table[i].id)] = static_cast<unsigned char>(table[i].part);
+    return index;
+}
+
+// Makes the item when the link's table puts its ID in the given part; an ID
+// of another part or of no part allocates nothing. The build has checked that
+// every ID of the table has its maker in the item index, of the class and
+// constant arguments the table gives.
+template <std::size_t Size>
+int MakeInPart(const PartIndex<Size>& index, int part, int itemId)
+{
+    if (index.PartOf(itemId) != part)
         return 0;
     return RvMakeItem(itemId) ? 1 : 0;
 }
 
+#define RV_LINK_PART_INDEX(link)                                                                       \
+    static constexpr auto index = MakePartIndex<PartIndexSize(kRvLinkParts_##link, kRvLinkPartsCount_##link)>( \
+        kRvLinkParts_##link, kRvLinkPartsCount_##link)
+
 int CorePart(int part, int itemId)
 {
-    return MakeInPart(kRvLinkParts_SetUpCoreObjects, kRvLinkPartsCount_SetUpCoreObjects, part, itemId);
+    RV_LINK_PART_INDEX(SetUpCoreObjects);
+    return MakeInPart(index, part, itemId);
 }
 
 int StatementPart(int part, int itemId)
 {
-    return MakeInPart(kRvLinkParts_SetUpStatementObjects, kRvLinkPartsCount_SetUpStatementObjects, part, itemId);
+    RV_LINK_PART_INDEX(SetUpStatementObjects);
+    return MakeInPart(index, part, itemId);
 }
 
 int ReturnFormPart(int part, int itemId)
 {
-    return MakeInPart(kRvLinkParts_SetUpReturnFormObjects, kRvLinkPartsCount_SetUpReturnFormObjects, part, itemId);
+    RV_LINK_PART_INDEX(SetUpReturnFormObjects);
+    return MakeInPart(index, part, itemId);
 }
 
 int AttachmentPart(int part, int itemId)
 {
-    return MakeInPart(kRvLinkParts_SetUpAttachmentObjects, kRvLinkPartsCount_SetUpAttachmentObjects, part, itemId);
+    RV_LINK_PART_INDEX(SetUpAttachmentObjects);
+    return MakeInPart(index, part, itemId);
 }
 
 int ForeignSheetPart(int part, int itemId)
 {
-    return MakeInPart(kRvLinkParts_SetUpForeignSheetObjects, kRvLinkPartsCount_SetUpForeignSheetObjects, part,
-                      itemId);
+    RV_LINK_PART_INDEX(SetUpForeignSheetObjects);
+    return MakeInPart(index, part, itemId);
 }
 
 int ForeignIncomePart(int part, int itemId)
 {
-    return MakeInPart(kRvLinkParts_SetUpForeignIncomeObjects, kRvLinkPartsCount_SetUpForeignIncomeObjects, part,
-                      itemId);
+    RV_LINK_PART_INDEX(SetUpForeignIncomeObjects);
+    return MakeInPart(index, part, itemId);
 }
 
 int ForeignModulePart(int part, int itemId)
 {
-    return MakeInPart(kRvLinkParts_SetUpForeignModuleObjects, kRvLinkPartsCount_SetUpForeignModuleObjects, part,
-                      itemId);
+    RV_LINK_PART_INDEX(SetUpForeignModuleObjects);
+    return MakeInPart(index, part, itemId);
 }
+
+#undef RV_LINK_PART_INDEX
 
 }  // namespace
 

@@ -1,17 +1,13 @@
 #include "DataModel/helpers/records/RvCustomMode.h"
 
-#include "DataModel/helpers/choices/RvNamedText.h"
 #include "platform/mfc/Types.h"
 #include "platform/settings/Settings.h"
 
 namespace {
 
-// True when the number under "Environment" reads 1.
-bool AddOnIsOne(const char* name)
+// True when the number under "Environment" of the open key reads 1.
+bool NumberIsOne(const CSettingsKey& key, const char* name)
 {
-    CSettingsKey key;
-    if (!key.Open("SYOTOKU", "Rv52"))
-        return false;
     DWORD number = 0;
     return key.GetDWORD("Environment", name, number) && number == 1;
 }
@@ -19,15 +15,21 @@ bool AddOnIsOne(const char* name)
 int g_holds = 0;  // the holds alive
 RvxCustomMode g_held = RvxCustomModeNone;
 
+// The three numbers are read from one opening of the product key: each
+// opening reads both settings files. That is what RvDxGetForeignTaxValue and
+// a look at each add-on number answer one by one: a key that does not open
+// gives none of them.
 RvxCustomMode ReadCustomMode()
 {
+    CSettingsKey key;
+    if (!key.Open("SYOTOKU", "Rv52"))
+        return RvxCustomModeNone;
     RvxCustomMode mode = RvxCustomModeNone;
-    int off = 1;
-    if (RvDxGetForeignTaxValue(off) != 0 && off == 0)
+    if (NumberIsOne(key, "ForeignTaxAddOn"))
         mode = RvxCustomModeForeignTax;
-    if (AddOnIsOne("ForeignTax02AddOn"))
+    if (NumberIsOne(key, "ForeignTax02AddOn"))
         mode = RvxCustomModeForeignTax02;
-    if (AddOnIsOne("ForeignTax03AddOn"))
+    if (NumberIsOne(key, "ForeignTax03AddOn"))
         mode = RvxCustomModeForeignTax03;
     return mode;
 }

@@ -7,6 +7,7 @@
 // 6. The controls run in one chain: each names the control before it first.
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/engines/RvSonsituKoujyo.h"
+#include "fields/IDChangeHold.h"
 
 namespace {
 
@@ -43,6 +44,13 @@ protected:
 
     int Calc() override
     {
+        // The targets are put back and written anew: most end where they
+        // began, and only those that do not mark their readers.
+        CIDChangeHold hold;
+        for (const TRvxSasihikiKoumokuTbl* item = m_Items; item->nKey != -1; ++item)
+            hold.Guard(item->nKekkaID, item->nKekkaIdx);
+        for (const TRvxSasihikiKurikosiSonsituDataTbl* r = m_Carried; r && r->nSyori != -1; ++r)
+            hold.Guard(r->nID, r->nIdx);
         for (const TRvxSasihikiKoumokuTbl* item = m_Items; item->nKey != -1; ++item)
             if (item->nID != item->nKekkaID)
                 CIDObject::zInitializeValue(item->nKekkaID, item->nKekkaIdx);
