@@ -713,6 +713,14 @@ CIDObject* CIDObject::zGetIDObject(int id, int row)
     return slot.At(row);
 }
 
+CIDObject* CIDObject::zFindIDObject(int id, int row)
+{
+    if (id < 0 || id > CIDRegistry::m_xIDMax || !CIDRegistry::m_xIDObjectTbl[id] || row < 0 ||
+        row >= CIDRegistry::m_xArrayCount[id])
+        return nullptr;
+    return CIDRegistry::s_RowSlots[id].At(row);
+}
+
 int CIDObject::ArraySizeOrFailure(int id)
 {
     if (id < 0 || id > CIDRegistry::m_xIDMax) {

@@ -290,6 +290,9 @@ public:
     // --- lookups ------------------------------------------------------------
     // The object at (id, row), or null (exception mode: CIDObjectException).
     static CIDObject* zGetIDObject(int id, int row);
+    // The object at (id, row), or null, whatever the exception mode: for the
+    // searches that walk rows and take a missing object as no match.
+    static CIDObject* zFindIDObject(int id, int row);
     // Row count, or -1 for an ID with neither rows nor a row template
     // (exception mode: CIDObjectException). A repeating ID with no rows: 0.
     static int zGetArraySize(int id)

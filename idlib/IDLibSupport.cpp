@@ -22,13 +22,7 @@ int ArraySize(int id)
     return CIDObject::zGetArraySize(id);
 }
 
-CIDObject* ObjectAt(int id, int row)
-{
-    if (id < 0 || row < 0)
-        return nullptr;
-    CIDModeScope quiet(CIDModeScope::IDException, 0);
-    return CIDObject::zGetIDObject(id, row);
-}
+CIDObject* ObjectAt(int id, int row) { return CIDObject::zFindIDObject(id, row); }
 
 CIDObject* AnyObject(int id)
 {

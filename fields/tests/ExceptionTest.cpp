@@ -31,10 +31,9 @@ TEST_F(Registry, EveryFailedLookupThrowsItsOwnReportInExceptionMode)
     CIDObject::zSetArraySize(3, 1);
     Input(4, true);  // repeating, no rows
     CIDObject::zSetArraySize(4, 0);
-    InputItem* twoRows = Input(5);
     Input(5);
+    InputItem* twoRows = Input(5);
     Calc(6, std::vector<int>{40});  // grows the tables to 40; nothing registered there
-    (void)twoRows;
 
     struct Case {
         const char* name;
@@ -62,6 +61,16 @@ TEST_F(Registry, EveryFailedLookupThrowsItsOwnReportInExceptionMode)
         e->Delete();
     }
     EXPECT_EQ(lines.size(), 5u);
+
+    // The searches' lookup answers the object lookups with null, in the mode
+    // too, and finds what is there.
+    for (const Case& c : cases) {
+        if (c.row >= 0)
+            EXPECT_EQ(Thrown([&c] { EXPECT_EQ(CIDObject::zFindIDObject(c.id, c.row), nullptr); }), nullptr) << c.name;
+    }
+    EXPECT_EQ(CIDObject::zFindIDObject(5, 1), twoRows);
+    EXPECT_EQ(CIDObject::zFindIDObject(-1, 0), nullptr);
+    EXPECT_EQ(CIDObject::zFindIDObject(5, -1), nullptr);
 
     // The same lookups without the mode.
     CIDObject::zSetIDExceptionMode(0);
