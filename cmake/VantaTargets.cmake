@@ -11,6 +11,12 @@ function(vanta_library name)
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
+  # A library's calls of its own functions (and its virtual tables' entries
+  # for them) are bound inside it when it is linked, not looked up by name
+  # when a program starts: every program and test process loads the data
+  # model's twenty thousand item classes. No program of ours replaces a
+  # library's function with one of its own.
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
   set_target_properties(${name} PROPERTIES
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}
