@@ -399,6 +399,10 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
     if (!r.autoNumber.empty())
         names.push_back(r.autoNumber);
     const std::vector<int>* items = catalogue ? catalogue->ItemsOfModel(table) : nullptr;
+    if (items) {
+        names.reserve(names.size() + 2 * items->size());
+        l.columns.reserve(items->size());
+    }
     for (std::size_t i = 0; items && i < items->size(); ++i) {
         const CItemCatalogueEntry* e = catalogue->FindId((*items)[i]);
         if (!e || e->type == CatValueType::None)
@@ -465,9 +469,12 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
     std::string marks;
     std::vector<std::string> pk;
     CArnwTableDef def(table);
+    l.sqlColumns.reserve(names.size());
     auto addColumn = [&](const std::string& name, const char* type) {
         l.sqlColumns.emplace_back(name, type);
-        cols += (cols.empty() ? "" : ", ") + Q(name);
+        if (!cols.empty())
+            cols += ", ";
+        cols += Q(name);
         marks += marks.empty() ? "?" : ", ?";
         ArnwType kind = ArnwType::Text;
         ArnwTypeOfWord(type, kind);
@@ -492,8 +499,8 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
     }
     if (!pk.empty())
         def.PrimaryKey(pk);
-    l.def = def;
-    l.createSql = def.Describe();
+    l.def = std::move(def);
+    l.createSql = l.def.Describe();
     l.selectSql = "SELECT " + cols + " FROM " + Q(table);
     l.deleteSql = "DELETE FROM " + Q(table);
     if (!r.keyColumn.empty()) {
