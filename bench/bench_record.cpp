@@ -877,6 +877,10 @@ long ReadRows(sqlite3* db, const std::vector<std::string>& tables, long key, std
                 case SQLITE_INTEGER: cell.integer = sqlite3_column_int64(st, c); break;
                 case SQLITE_FLOAT: cell.real = sqlite3_column_double(st, c); break;
                 case SQLITE_NULL: break;
+                case SQLITE_BLOB:  // an enciphered value: its bytes as they are
+                    cell.text.assign(static_cast<const char*>(sqlite3_column_blob(st, c)),
+                                     static_cast<std::size_t>(sqlite3_column_bytes(st, c)));
+                    break;
                 default:
                     cell.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
                                      static_cast<std::size_t>(sqlite3_column_bytes(st, c)));
@@ -923,6 +927,9 @@ bool WriteRows(sqlite3* db, const std::vector<TableRows>& tables, long key)
                 case SQLITE_INTEGER: sqlite3_bind_int64(ins, at, cell.integer); break;
                 case SQLITE_FLOAT: sqlite3_bind_double(ins, at, cell.real); break;
                 case SQLITE_NULL: sqlite3_bind_null(ins, at); break;
+                case SQLITE_BLOB:
+                    sqlite3_bind_blob(ins, at, cell.text.data(), static_cast<int>(cell.text.size()), SQLITE_STATIC);
+                    break;
                 default:
                     sqlite3_bind_text(ins, at, cell.text.data(), static_cast<int>(cell.text.size()), SQLITE_STATIC);
                 }
@@ -977,6 +984,29 @@ void BM_OpenLimit(benchmark::State& state)
 }
 BENCHMARK(BM_OpenLimit)->Unit(benchmark::kMillisecond);
 
+// True when both hold the same tables with the same cells, storage class and
+// value, row by row (the rows of a table in the order read).
+bool SameRows(const std::vector<TableRows>& a, const std::vector<TableRows>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t t = 0; t < a.size(); ++t) {
+        if (a[t].name != b[t].name || a[t].columns != b[t].columns || a[t].rows.size() != b[t].rows.size())
+            return false;
+        for (std::size_t i = 0; i < a[t].rows.size(); ++i) {
+            const std::vector<Cell>& x = a[t].rows[i];
+            const std::vector<Cell>& y = b[t].rows[i];
+            if (x.size() != y.size())
+                return false;
+            for (std::size_t c = 0; c < x.size(); ++c)
+                if (x[c].type != y[c].type || x[c].integer != y[c].integer || x[c].real != y[c].real ||
+                    x[c].text != y[c].text)
+                    return false;
+        }
+    }
+    return true;
+}
+
 void BM_SaveLimit(benchmark::State& state)
 {
     FullRecord* r = nullptr;
@@ -991,13 +1021,15 @@ void BM_SaveLimit(benchmark::State& state)
             state.SkipWithError(sqlite3_errmsg(db));
             break;
         }
-    // What it wrote reads back as it was.
+    // What it wrote reads back as it was, each value of its own storage
+    // class (an enciphered value stays a blob), so that the record opens
+    // after it.
     std::vector<TableRows> back;
     ReadRows(db, RecordTables(db), r->key, &back);
     const long again = RowCount(back);
     sqlite3_close(db);
     state.counters["rows"] = static_cast<double>(stored);
-    if (again != stored) {
+    if (again != stored || !SameRows(rows, back)) {
         state.SkipWithError("the loop's write does not read back the rows it wrote");
         g_failed = true;
     }
