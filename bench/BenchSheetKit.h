@@ -1,6 +1,9 @@
 // The sheet kinds and groups that a blue return without a custom mode
-// offers, as the controller's benchmarks set up and check their records.
+// offers, as the controller's benchmarks set up and check their records, and
+// the run of such a benchmark program.
 #pragma once
+
+#include <benchmark/benchmark.h>
 
 #include "DataModel/DataModelCtrl/RvDataModelTables.h"
 #include "DataModel/DataModelCtrl/RvSheetKindTable.h"
@@ -12,6 +15,18 @@
 #include <vector>
 
 namespace bench_sheets {
+
+// Runs the benchmarks the arguments name; 1 when an argument is unknown or a
+// benchmark's set-up found its record short (failed, read after the runs).
+inline int RunBenchmarks(int argc, char** argv, const bool& failed)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return failed ? 1 : 0;
+}
 
 constexpr int kBlue = 0;  // the blue/white kind of the record (RvAosiroKubun)
 

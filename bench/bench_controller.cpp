@@ -406,10 +406,5 @@ BENCHMARK(BM_CreateOpenData_BlueRecord)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return g_failed ? 1 : 0;
+    return bench_sheets::RunBenchmarks(argc, argv, g_failed);
 }

@@ -821,11 +821,13 @@ struct Cell {
     sqlite3_int64 integer = 0;
     double real = 0;
     std::string text;
+    bool operator==(const Cell&) const = default;
 };
 struct TableRows {
     std::string name;
     std::vector<std::string> columns;
     std::vector<std::vector<Cell>> rows;
+    bool operator==(const TableRows&) const = default;
 };
 
 // The record tables of the groups the opening creates, as they are in the
@@ -984,29 +986,6 @@ void BM_OpenLimit(benchmark::State& state)
 }
 BENCHMARK(BM_OpenLimit)->Unit(benchmark::kMillisecond);
 
-// True when both hold the same tables with the same cells, storage class and
-// value, row by row (the rows of a table in the order read).
-bool SameRows(const std::vector<TableRows>& a, const std::vector<TableRows>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t t = 0; t < a.size(); ++t) {
-        if (a[t].name != b[t].name || a[t].columns != b[t].columns || a[t].rows.size() != b[t].rows.size())
-            return false;
-        for (std::size_t i = 0; i < a[t].rows.size(); ++i) {
-            const std::vector<Cell>& x = a[t].rows[i];
-            const std::vector<Cell>& y = b[t].rows[i];
-            if (x.size() != y.size())
-                return false;
-            for (std::size_t c = 0; c < x.size(); ++c)
-                if (x[c].type != y[c].type || x[c].integer != y[c].integer || x[c].real != y[c].real ||
-                    x[c].text != y[c].text)
-                    return false;
-        }
-    }
-    return true;
-}
-
 void BM_SaveLimit(benchmark::State& state)
 {
     FullRecord* r = nullptr;
@@ -1021,15 +1000,14 @@ void BM_SaveLimit(benchmark::State& state)
             state.SkipWithError(sqlite3_errmsg(db));
             break;
         }
-    // What it wrote reads back as it was, each value of its own storage
-    // class (an enciphered value stays a blob), so that the record opens
-    // after it.
+    // What it wrote reads back as it was, table by table and row by row,
+    // each value of its own storage class (an enciphered value stays a
+    // blob), so that the record opens after it.
     std::vector<TableRows> back;
     ReadRows(db, RecordTables(db), r->key, &back);
-    const long again = RowCount(back);
     sqlite3_close(db);
     state.counters["rows"] = static_cast<double>(stored);
-    if (again != stored || !SameRows(rows, back)) {
+    if (back != rows) {
         state.SkipWithError("the loop's write does not read back the rows it wrote");
         g_failed = true;
     }
@@ -1044,10 +1022,5 @@ int main(int argc, char** argv)
         return OpenChild(argv[2], argv[3], argv[4]);
     if (argc == 7 && std::strcmp(argv[1], "--open-child") == 0)
         return OpenChild(argv[2], argv[3], argv[4], argv[5], std::atoi(argv[6]));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return g_failed ? 1 : 0;
+    return bench_sheets::RunBenchmarks(argc, argv, g_failed);
 }

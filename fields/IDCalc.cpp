@@ -348,7 +348,7 @@ CIDChangeHold::CIDChangeHold() : m_outer(s_innermost), m_unwinding(std::uncaught
 
 void CIDChangeHold::Guard(int id, int row)
 {
-    CIDObject* obj = CIDRegistry::ValidID(id) ? CIDRegistry::ObjectAt(id, row) : nullptr;
+    CIDObject* obj = CIDRegistry::ObjectAt(id, row);
     if (!obj)
         return;
     for (const Guarded& g : m_guarded)

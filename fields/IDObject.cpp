@@ -715,10 +715,7 @@ CIDObject* CIDObject::zGetIDObject(int id, int row)
 
 CIDObject* CIDObject::zFindIDObject(int id, int row)
 {
-    if (id < 0 || id > CIDRegistry::m_xIDMax || !CIDRegistry::m_xIDObjectTbl[id] || row < 0 ||
-        row >= CIDRegistry::m_xArrayCount[id])
-        return nullptr;
-    return CIDRegistry::s_RowSlots[id].At(row);
+    return CIDRegistry::ValidID(id) && CIDRegistry::m_xIDObjectTbl[id] ? CIDRegistry::ObjectAt(id, row) : nullptr;
 }
 
 int CIDObject::ArraySizeOrFailure(int id)

@@ -20,8 +20,7 @@ namespace {
 // The part of every ID of one link's table, one byte per ID from 0 to the
 // table's last ID, made from the sorted array when the library is compiled:
 // an opening asks every part of the links in turn for each of its twenty
-// thousand objects, and one look in this array answers what a binary search
-// over the table answers (RvLinkPartOf).
+// thousand objects, and one look in this array answers for each.
 template <std::size_t Size>
 struct PartIndex {
     std::array<unsigned char, Size> parts{};

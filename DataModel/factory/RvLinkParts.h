@@ -28,17 +28,3 @@ struct RvLinkPart {
     int part;
 };
 
-// The part (1 and up) of a link that holds the item ID, or 0: a binary search
-// over the link's array of count entries, ascending by ID. Allocates nothing.
-inline int RvLinkPartOf(const RvLinkPart* table, int count, int itemId)
-{
-    int lo = 0, hi = count;
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (table[mid].id < itemId)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo < count && table[lo].id == itemId ? table[lo].part : 0;
-}

@@ -23,9 +23,9 @@ RvxCustomMode RvxGetCustomMode();
 
 // Holds the mode for a step that asks for it many times (opening a record
 // asks some 600 times, closing it some 200, each a read of both settings
-// files): the mode is read
-// once when the outermost hold is made and answered until it goes. Holds
-// nest; a change of the settings is seen after the outermost one.
+// files): the mode is read once when the outermost hold is made and answered
+// until it goes. Holds nest; a change of the settings is seen after the
+// outermost one.
 class RvxCustomModeHold {
 public:
     RvxCustomModeHold();
