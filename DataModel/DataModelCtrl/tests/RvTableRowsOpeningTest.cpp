@@ -89,21 +89,6 @@ class TableRowsOpening : public InstalledCatalogueFixture, public ::testing::Wit
 protected:
     dbtest::Engine TestEngine() const override { return GetParam(); }
 
-    // Opens the record through the entry point in a fresh registry.
-    void Open(long key)
-    {
-        CIDObject::zInitializeIDObject();
-        ASSERT_EQ(1, DataModelComponentInitialize(0, catalogue.c_str()));
-        ASSERT_NE(GetDataModelCtrl(), nullptr);
-        ASSERT_EQ(1, CreateDataModel(server.c_str(), "bop1", key)) << LastMessage();
-    }
-    // Writes the open record in one transaction and closes it.
-    void StoreAndClose()
-    {
-        ASSERT_EQ(1, GetDataModelCtrl()->WriteAll_Silent(0)) << LastMessage();
-        EXPECT_EQ(1, DestroyDataModel());
-        DataModelComponentUninitialize();
-    }
     // Stores a record with every sheet kind selected.
     long StoreEverySheet(int aosiro)
     {
@@ -327,43 +312,61 @@ TEST_P(TableRowsOpening, APensionSlipsPremiumReachesTheDeduction)
     EXPECT_EQ(1, DestroyDataModel());
 }
 
-// An occasional income typed by hand (revenue 1,000,000, expenses 200,000):
-// page 2's comprehensive-taxation table shows it on line 0 of area 1 with
-// the kind "一時", the revenue, the expenses and the difference 800,000,
-// which has no bracketed second figure.
-TEST_P(TableRowsOpening, AnOccasionalIncomeIsPageTwosComprehensiveLine)
+// An income typed by hand reaches the first line of its page's table:
+// - an occasional income (revenue 1,000,000, expenses 200,000) is line 0 of
+//   area 1 of page 2's comprehensive-taxation table: the kind "一時", the
+//   revenue, the expenses and the difference 800,000, with no bracketed
+//   second figure (an occasional income has none); area 2 stays empty;
+// - a long-term land transfer on page 3 (revenue 30,000,000, expenses
+//   18,000,000) is line 0 of the transfer list's first group: the kind
+//   "長期・一般", the expenses and the difference 12,000,000; the list's total
+//   of differences is 12,000,000; the second group stays empty.
+TEST_P(TableRowsOpening, AnIncomeTypedByHandIsItsPagesFirstLine)
 {
-    ASSERT_NO_FATAL_FAILURE(Open(StoreSheets({{30, 1}, {40, 1}}, 0)));
-    Type(3068, 0, "1");  // typed by hand
-    Type(3071, 0, "1000000");
-    Type(3072, 0, "200000");
-    EXPECT_EQ(TextAt(9307, 0), "一時");
-    EXPECT_EQ(Amount(9308, 0), "1000000");
-    EXPECT_EQ(Amount(9309, 0), "200000");
-    EXPECT_EQ(Amount(9310, 0), "<null>");
-    EXPECT_EQ(Amount(9311, 0), "800000");
-    EXPECT_EQ(TextAt(9313, 0), "<null>");
-    EXPECT_EQ(1, DestroyDataModel());
-}
-
-// A long-term land transfer typed by hand on return form B with page 3:
-// revenue 30,000,000 and expenses 18,000,000. Line 0 of page 3's transfer
-// list (the first group) holds the kind "長期・一般", the expenses and the
-// difference 12,000,000; the list's total of differences is 12,000,000; the
-// second group stays empty.
-TEST_P(TableRowsOpening, ALongTermLandTransferIsPageThreesFirstLine)
-{
-    ASSERT_NO_FATAL_FAILURE(Open(StoreSheets({{30, 1}, {40, 1}, {50, 1}}, 0)));
-    Type(3115, 0, "1");  // typed by hand
-    Type(3117, 0, "30000000");
-    Type(3118, 0, "18000000");
-    EXPECT_EQ(TextAt(9804, 0), "長期・一般");
-    EXPECT_EQ(Amount(9806, 0), "18000000");
-    EXPECT_EQ(Amount(9808, 0), "12000000");
-    EXPECT_EQ(Amount(9820), "12000000");
-    EXPECT_EQ(TextAt(9804, 1), "<null>");
-    EXPECT_EQ(TextAt(9811, 0), "<null>");
-    EXPECT_EQ(1, DestroyDataModel());
+    struct Cell {
+        int id, row;
+        const char* value;
+        bool text;
+    };
+    const struct {
+        int line;
+        std::vector<SheetRow> sheets;
+        int method;  // the dialog's entry method, set to 1: typed by hand
+        std::vector<Cell> typed;
+        std::vector<Cell> expected;
+    } cases[] = {
+        {__LINE__,
+         {{30, 1}, {40, 1}},
+         3068,
+         {{3071, 0, "1000000", false}, {3072, 0, "200000", false}},
+         {{9307, 0, "一時", true},
+          {9308, 0, "1000000", false},
+          {9309, 0, "200000", false},
+          {9310, 0, "<null>", false},
+          {9311, 0, "800000", false},
+          {9313, 0, "<null>", true}}},
+        {__LINE__,
+         {{30, 1}, {40, 1}, {50, 1}},
+         3115,
+         {{3117, 0, "30000000", false}, {3118, 0, "18000000", false}},
+         {{9804, 0, "長期・一般", true},
+          {9806, 0, "18000000", false},
+          {9808, 0, "12000000", false},
+          {9820, 0, "12000000", false},
+          {9804, 1, "<null>", true},
+          {9811, 0, "<null>", true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line);
+        ASSERT_NO_FATAL_FAILURE(Open(StoreSheets(c.sheets, 0)));
+        Type(c.method, 0, "1");
+        for (const Cell& t : c.typed)
+            Type(t.id, t.row, t.value);
+        for (const Cell& e : c.expected)
+            EXPECT_EQ(e.text ? TextAt(e.id, e.row) : Amount(e.id, e.row), e.value) << "item " << e.id << " row " << e.row;
+        EXPECT_EQ(1, DestroyDataModel());
+        DataModelComponentUninitialize();
+    }
 }
 
 // The payment rows of the tax amount management table take the kinds of
