@@ -250,6 +250,50 @@ TEST_P(TableRowsOpening, TheSpouseAsAFamilyEmployeeReachesPageOne)
     }
 }
 
+// On a white statement the spouse, a family employee, worked 12 months in
+// the business. The first printed line names her and shows the 12 months;
+// with the entry switch set the total of months adds the printed lines:
+// 12. The same after saving and opening again.
+TEST_P(TableRowsOpening, TheSpouseAsAFamilyEmployeeOnAWhiteStatement)
+{
+    const struct {
+        int line;
+        int kind;        // the statement's sheet kind
+        int flag;        // the spouse counts on this statement
+        int months;      // the spouse's months in the basic information
+        int name;        // printed line: name
+        int monthsLine;  // printed line: months
+        int switchItem;  // the total adds the printed lines while it is not 0
+        int total;
+    } cases[] = {
+        {__LINE__, 110, 129, 130, 5093, 5096, 5077, 5076},  // general statement, three lines
+        {__LINE__, 130, 135, 136, 5294, 5297, 5261, 5259},  // real-estate statement, two lines
+        {__LINE__, 140, 138, 139, 5504, 5507, 5488, 5487},  // agricultural statement, four lines
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line);
+        const long key = StoreSheets({{30, 1}, {40, 1}, {c.kind, 1}}, 1);
+        ASSERT_NO_FATAL_FAILURE(Open(key));
+        TypeText(79, 0, "山田花子");
+        Type(98, 0, "1");  // relation: family employee
+        CIDObject::zSetBOOLValue(c.flag, 0, CCmxIsValueBOOL(1));
+        Type(c.months, 0, "12");
+        Type(c.switchItem, 0, "1");
+        for (const bool stored : {false, true}) {
+            SCOPED_TRACE(stored ? "stored" : "new");
+            if (stored) {
+                ASSERT_NO_FATAL_FAILURE(StoreAndClose());
+                ASSERT_NO_FATAL_FAILURE(Open(key));
+            }
+            EXPECT_EQ(TextAt(c.name, 0), "山田花子");
+            EXPECT_EQ(Amount(c.monthsLine, 0), "12");
+            EXPECT_EQ(Amount(c.total), "12");
+        }
+        EXPECT_EQ(1, DestroyDataModel());
+        DataModelComponentUninitialize();
+    }
+}
+
 // Premiums typed on page 2 of return form B: 870,000 of social insurance in
 // typed row 0, and 240,000 of small-enterprise mutual aid in typed row 5,
 // beyond the page's four lines. The typed rows go to the page's lines in
