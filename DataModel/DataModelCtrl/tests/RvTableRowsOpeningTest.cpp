@@ -207,8 +207,9 @@ TEST_P(TableRowsOpening, ATableWithoutItsCountIsFoundWithoutRows)
 
 // The spouse works in the business as a family employee: salary 1,200,000
 // and bonus 300,000 (basic information). The statement's first printed line
-// names her, its total is 1,500,000 and page 1 takes the total; the same
-// after saving and opening again.
+// names her, its total is 1,500,000 and page 1 takes the total; the return's
+// page 2 prints her on its first family-employee row with her salaries of
+// the blue statements, 1,500,000. The same after saving and opening again.
 TEST_P(TableRowsOpening, TheSpouseAsAFamilyEmployeeReachesPageOne)
 {
     const struct {
@@ -244,6 +245,9 @@ TEST_P(TableRowsOpening, TheSpouseAsAFamilyEmployeeReachesPageOne)
             EXPECT_EQ(TextAt(c.name, 1), "<null>");
             EXPECT_EQ(Amount(c.total), "1500000");
             EXPECT_EQ(Amount(c.pageOne), "1500000");
+            EXPECT_EQ(TextAt(9451, 0), "山田花子");
+            EXPECT_EQ(Amount(9463, 0), "1500000");
+            EXPECT_EQ(TextAt(9451, 1), "<null>");
         }
         EXPECT_EQ(1, DestroyDataModel());
         DataModelComponentUninitialize();
