@@ -11,6 +11,7 @@
 #include "fields/IDModeScope.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -143,6 +144,32 @@ protected:
         CIDObject::zSetStringValue(id, row, Text(text));
         ASSERT_EQ(TextAt(id, row), text) << "item " << id << " row " << row;
     }
+    // Opens the record, types the spouse into the basic information as a
+    // family employee who counts on the statement of the flag, and the rest
+    // of the input with type; then checks the open record, and again the
+    // record saved and opened anew, and closes it.
+    void SpouseAsFamilyEmployee(long key, int flag, const std::function<void()>& type,
+                                const std::function<void()>& check)
+    {
+        ASSERT_NO_FATAL_FAILURE(Open(key));
+        TypeText(79, 0, "山田花子");
+        Type(98, 0, "1");  // relation: family employee
+        CIDObject::zSetBOOLValue(flag, 0, CCmxIsValueBOOL(1));
+        type();
+        {
+            SCOPED_TRACE("new");
+            check();
+        }
+        ASSERT_NO_FATAL_FAILURE(StoreAndClose());
+        ASSERT_NO_FATAL_FAILURE(Open(key));
+        {
+            SCOPED_TRACE("stored");
+            check();
+        }
+        EXPECT_EQ(1, DestroyDataModel());
+        DataModelComponentUninitialize();
+    }
+
     // Gives a column of a user's list rows rows (through its row group when
     // it has one).
     static void Rows(int id, int rows)
@@ -227,30 +254,22 @@ TEST_P(TableRowsOpening, TheSpouseAsAFamilyEmployeeReachesPageOne)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.line);
-        const long key = StoreSheets({{30, 1}, {40, 1}, {c.kind, 1}}, 0);
-        ASSERT_NO_FATAL_FAILURE(Open(key));
-        TypeText(79, 0, "山田花子");
-        Type(98, 0, "1");  // relation: family employee
-        CIDObject::zSetBOOLValue(c.flag, 0, CCmxIsValueBOOL(1));
-        Type(c.salary, 0, "1200000");
-        Type(c.bonus, 0, "300000");
-        for (const bool stored : {false, true}) {
-            SCOPED_TRACE(stored ? "stored" : "new");
-            if (stored) {
-                ASSERT_NO_FATAL_FAILURE(StoreAndClose());
-                ASSERT_NO_FATAL_FAILURE(Open(key));
-            }
-            EXPECT_EQ(TextAt(c.name, 0), "山田花子");
-            EXPECT_EQ(Amount(c.lineTotal, 0), "1500000");
-            EXPECT_EQ(TextAt(c.name, 1), "<null>");
-            EXPECT_EQ(Amount(c.total), "1500000");
-            EXPECT_EQ(Amount(c.pageOne), "1500000");
-            EXPECT_EQ(TextAt(9451, 0), "山田花子");
-            EXPECT_EQ(Amount(9463, 0), "1500000");
-            EXPECT_EQ(TextAt(9451, 1), "<null>");
-        }
-        EXPECT_EQ(1, DestroyDataModel());
-        DataModelComponentUninitialize();
+        SpouseAsFamilyEmployee(
+            StoreSheets({{30, 1}, {40, 1}, {c.kind, 1}}, 0), c.flag,
+            [&] {
+                Type(c.salary, 0, "1200000");
+                Type(c.bonus, 0, "300000");
+            },
+            [&] {
+                EXPECT_EQ(TextAt(c.name, 0), "山田花子");
+                EXPECT_EQ(Amount(c.lineTotal, 0), "1500000");
+                EXPECT_EQ(TextAt(c.name, 1), "<null>");
+                EXPECT_EQ(Amount(c.total), "1500000");
+                EXPECT_EQ(Amount(c.pageOne), "1500000");
+                EXPECT_EQ(TextAt(9451, 0), "山田花子");
+                EXPECT_EQ(Amount(9463, 0), "1500000");
+                EXPECT_EQ(TextAt(9451, 1), "<null>");
+            });
     }
 }
 
@@ -276,25 +295,17 @@ TEST_P(TableRowsOpening, TheSpouseAsAFamilyEmployeeOnAWhiteStatement)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.line);
-        const long key = StoreSheets({{30, 1}, {40, 1}, {c.kind, 1}}, 1);
-        ASSERT_NO_FATAL_FAILURE(Open(key));
-        TypeText(79, 0, "山田花子");
-        Type(98, 0, "1");  // relation: family employee
-        CIDObject::zSetBOOLValue(c.flag, 0, CCmxIsValueBOOL(1));
-        Type(c.months, 0, "12");
-        Type(c.switchItem, 0, "1");
-        for (const bool stored : {false, true}) {
-            SCOPED_TRACE(stored ? "stored" : "new");
-            if (stored) {
-                ASSERT_NO_FATAL_FAILURE(StoreAndClose());
-                ASSERT_NO_FATAL_FAILURE(Open(key));
-            }
-            EXPECT_EQ(TextAt(c.name, 0), "山田花子");
-            EXPECT_EQ(Amount(c.monthsLine, 0), "12");
-            EXPECT_EQ(Amount(c.total), "12");
-        }
-        EXPECT_EQ(1, DestroyDataModel());
-        DataModelComponentUninitialize();
+        SpouseAsFamilyEmployee(
+            StoreSheets({{30, 1}, {40, 1}, {c.kind, 1}}, 1), c.flag,
+            [&] {
+                Type(c.months, 0, "12");
+                Type(c.switchItem, 0, "1");
+            },
+            [&] {
+                EXPECT_EQ(TextAt(c.name, 0), "山田花子");
+                EXPECT_EQ(Amount(c.monthsLine, 0), "12");
+                EXPECT_EQ(Amount(c.total), "12");
+            });
     }
 }
 
