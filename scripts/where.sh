@@ -29,9 +29,10 @@ awk -F'\t' -v term="$1" '
   NR == 1 { next }
   (how == "id" && $1 == term) || (how == "name" && ($2 == name || $2 == term)) ||
   (how == "word" && (index(tolower($3), word) || index(tolower($2), word))) {
-    rows = $5 == "n" ? "repeating" : "single"
+    rows = $5 == "1" ? "single" : "repeating"
+    least = $5 ~ /^n[0-9]+$/ ? ", " substr($5, 2) " rows at least" : ""
     printf "%s %s  # %s\n", $1, $2, ($3 == "" ? "(no caption)" : $3)
-    printf "    %s %s, family %s, %s\n", rows, $4, $6, $8
+    printf "    %s %s%s, family %s, %s\n", rows, $4, least, $6, $8
     if ($9 != "") printf "    reads %s\n", $9
     printf "    made at %s, catalogued at %s\n", $7, $10
     found++

@@ -252,12 +252,17 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
         e.name = std::string(f[1]);
         if (!ParseType(f[2], e.type))
             return fail("the type \"" + std::string(f[2]) + "\" is none of amount, text, date, flag, none");
-        if (f[3] == "1")
+        if (f[3] == "1") {
             e.repeating = false;
-        else if (f[3] == "n")
+        } else if (f[3] == "n") {
             e.repeating = true;
-        else
-            return fail("the rows \"" + std::string(f[3]) + "\" are neither 1 nor n");
+        } else {
+            const std::string_view count = f[3].substr(1);
+            e.fixedRows = f[3][0] == 'n' && !count.empty() && count[0] != '0' ? ParseNumber(count) : -1;
+            if (e.fixedRows < 1 || e.fixedRows > 65535)
+                return fail("the rows \"" + std::string(f[3]) + "\" are neither 1, n nor n<count> (count 1 to 65535)");
+            e.repeating = true;
+        }
         if (!IsIdentifier(f[4]))
             return fail("the model \"" + std::string(f[4]) + "\" is not an identifier");
         e.model = std::string(f[4]);

@@ -12,7 +12,10 @@
 //          name the system gives it, or its model name and ID
 //   type   amount | text | date | flag | none   (none: no value, a row group
 //          or a control)
-//   rows   1 (one value) | n (repeating rows)
+//   rows   1 (one value) | n (repeating rows) | n<count>, count 1 to 65535
+//          (repeating rows, of which an opened record has at least count:
+//          the printed lines of a page that a control fills only in the
+//          rows that exist; a stored record with more keeps them all)
 //   model  the table or table-less model the item belongs to
 //   kind   a kind number of the kind map: the item is a plain input object
 //          made from the kind alone; "-": the item's own class, made by a
@@ -53,6 +56,7 @@ struct CItemCatalogueEntry {
     std::string name;
     CatValueType type = CatValueType::None;
     bool repeating = false;
+    int fixedRows = 0;       // rows "n<count>": the count; 0 otherwise
     std::string model;
     int kind = 0;            // kind-map kind of a plain input item; 0 for a factory item
     bool inputCalc = false;  // factory item that is input or calculated

@@ -170,6 +170,7 @@ private:
     void ShowSheetMessage(COrlithProcessingMsg* window, int kind, const char* key, const char* def);
     void NoteCreated(const CString& group, int created);
     void DestroySyotokuData();
+    void GiveCatalogueRows();
     void AdjustReturnFormModes(int p3, int p4);
     int WriteSteps();
 

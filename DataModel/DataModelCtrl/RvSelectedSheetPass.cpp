@@ -6,12 +6,14 @@
 
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/items/RvConvItem.h"
+#include "DataModel/helpers/items/RvItemValueOps.h"
 #include "DataModel/helpers/choices/RvNamedText.h"
 #include "DataModel/helpers/choices/RvPrintOutputLists.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDFunctions.h"
 #include "platform/ui/UiHost.h"
+#include "storage/ItemCatalogue.h"
 #include "values/CmxStringEdit.h"
 
 #include <algorithm>
@@ -245,6 +247,7 @@ int CRvDataModelCtrl::_CreateSelectedSheet(int open, COrlithProcessingMsg* windo
         }
     }
 
+    GiveCatalogueRows();
     AdjustReturnFormModes(p3, p4);
     ModifiedForeignTaxAddOn(open);
     conv.RestoreAll();
@@ -276,6 +279,21 @@ void CRvDataModelCtrl::ReportUnknownSheetKinds()
     box.text = text;
     box.style = MB_OK | MB_ICONWARNING;
     UiGetHost().ShowMessageBox(box);
+}
+
+// Every existing item that the catalogue gives a count of rows (n<count>:
+// the printed lines of a page, which its control or line class fills only in
+// the rows that exist) has at least that many once the groups are made, in a
+// new record and in a stored one; a stored record with more rows keeps them.
+// It runs before the modes below are set row by row.
+void CRvDataModelCtrl::GiveCatalogueRows()
+{
+    const CItemCatalogue* catalogue = GetCatalogue();
+    if (!catalogue)
+        return;
+    for (const CItemCatalogueEntry& e : catalogue->Items())
+        if (e.fixedRows > 0)
+            RvxGiveRows(e.id, e.fixedRows);
 }
 
 // Input-or-calculated modes of the return-form items after the sheets changed.

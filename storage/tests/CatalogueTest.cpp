@@ -19,10 +19,11 @@ TEST(CatalogueFormat, ReadsCommentsBlanksAndEveryField)
     std::string error;
     ASSERT_TRUE(
         c.LoadText("# head\r\n\n20 Beta text n RvB 43  # trailing comment\r\n"
-                   "\t10\tAlpha\tamount\t1\tRvA\t4\n15 Gamma date 1 RvA ic\n16 Group none n RvB -",
+                   "\t10\tAlpha\tamount\t1\tRvA\t4\n15 Gamma date 1 RvA ic\n16 Group none n RvB -\n"
+                   "17 Lines amount n4 RvB 42",
                    "cat.map", &error, CatalogueForm::Fragment))
         << error;
-    ASSERT_EQ(4u, c.Items().size());
+    ASSERT_EQ(5u, c.Items().size());
     EXPECT_EQ(10, c.Items().front().id);  // ascending whatever the file order
     const CItemCatalogueEntry* beta = c.FindName("Beta");
     ASSERT_NE(nullptr, beta);
@@ -33,6 +34,11 @@ TEST(CatalogueFormat, ReadsCommentsBlanksAndEveryField)
     EXPECT_EQ(3, beta->line);
     EXPECT_TRUE(c.FindId(15)->inputCalc);
     EXPECT_EQ(0, c.FindId(16)->kind);
+    // A count of rows is a repeating item that opens with at least that many.
+    EXPECT_EQ(0, beta->fixedRows);
+    EXPECT_TRUE(c.FindId(17)->repeating);
+    EXPECT_EQ(4, c.FindId(17)->fixedRows);
+    EXPECT_EQ(42, c.FindId(17)->kind);
     EXPECT_EQ((std::vector<int>{10, 15}), *c.ItemsOfModel("RvA"));
     EXPECT_EQ(nullptr, c.ItemsOfModel("RvC"));
     EXPECT_EQ(nullptr, c.FindId(11));
@@ -54,6 +60,12 @@ TEST(CatalogueFormat, MalformedLinesNameFileAndLine)
         {"1 A-B amount 1 RvA 4", "identifier"},
         {"1 A number 1 RvA 4", "type"},
         {"1 A amount 2 RvA 4", "rows"},
+        {"1 A amount 4 RvA 42", "rows"},  // a count is written n<count>
+        {"1 A amount n0 RvA 42", "rows"},
+        {"1 A amount n04 RvA 42", "rows"},
+        {"1 A amount n65536 RvA 42", "rows"},
+        {"1 A amount n4x RvA 42", "rows"},
+        {"1 A amount n4 RvA 4", "kind 4 makes a amount, not a repeating amount"},
         {"1 A amount 1 Rv.A 4", "model"},
         {"1 A amount 1 RvA 93", "kind"},
         {"1 A amount 1 RvA 42", "repeating amount"},

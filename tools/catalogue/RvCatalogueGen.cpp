@@ -325,6 +325,7 @@ public:
                      ") is made by a factory link, but no class or maker-table line of a family declares it");
         }
         CheckParts();
+        CheckFixedRows();
         DeriveEnciphered();
     }
 
@@ -740,6 +741,65 @@ private:
                             " the kind " + (l.entry.inputCalc ? "ic" : "-"));
     }
 
+    // The rows a line gives: "1", "n" or "n<count>".
+    static std::string RowsText(const CItemCatalogueEntry& e)
+    {
+        if (!e.repeating)
+            return "1";
+        return e.fixedRows > 0 ? "n" + std::to_string(e.fixedRows) : "n";
+    }
+
+    // The count of rows an opened record gives a table's items has one home,
+    // the catalogue line (n<count>); the build checks what follows from it.
+    //  - The storage keeps the repeating items of one table in one set of
+    //    rows: a saved record gives each of them the rows of the longest. So
+    //    once one repeating item of a model has a count, every repeating
+    //    item of that model has the same count, or a new record would open
+    //    with other rows than the same record saved and opened again.
+    //  - A family line (CRvFamilyLine) fills the rows 0 to lines - 1 that
+    //    exist and no others: a repeating one has the count of its lines, so
+    //    that every printed line exists in an opened record.
+    void CheckFixedRows()
+    {
+        std::map<std::string, const Line*> counted;  // the first line of each model with a count
+        for (const auto& [id, l] : m_Lines)
+            if (l.entry.fixedRows > 0)
+                counted.emplace(l.entry.model, &l);
+        for (const auto& [id, l] : m_Lines) {
+            auto first = counted.find(l.entry.model);
+            if (!l.entry.repeating || first == counted.end() || first->second->entry.fixedRows == l.entry.fixedRows)
+                continue;
+            const Line& c = *first->second;
+            Fail(l.file + ":" + std::to_string(l.entry.line),
+                 ": item " + std::to_string(id) + " (" + l.entry.name + ") repeats with the rows " + RowsText(l.entry) +
+                     " in the table " + l.entry.model + ", but item " + std::to_string(c.entry.id) + " at " + c.file +
+                     ":" + std::to_string(c.entry.line) + " gives the table " + RowsText(c.entry) +
+                     ": the rows of a table are stored together, so every repeating item of it has the same rows");
+        }
+        for (const auto& [id, makers] : m_Makers) {
+            const Maker& m = makers.front();
+            auto line = m_Lines.find(id);
+            if (!m.item || m.item->base.rfind("CRvFamilyLine<", 0) != 0 || line == m_Lines.end() ||
+                !line->second.entry.repeating)
+                continue;
+            const std::string where = m.source + ":" + std::to_string(m.line);
+            const std::string lines = m.item->arguments.empty() ? "" : m.item->arguments.front();
+            const int count = lines.empty() || lines.size() > 5 || lines.find_first_not_of("0123456789") != std::string::npos
+                                  ? -1
+                                  : std::atoi(lines.c_str());
+            const Line& l = line->second;
+            if (count < 1) {
+                Fail(where, ": " + m.className + ": the printed lines of a family line are written as a number, not " +
+                                (lines.empty() ? std::string("left out") : lines));
+            } else if (l.entry.fixedRows != count) {
+                Fail(where, ": " + m.className + " fills " + std::to_string(count) + " printed lines, but " + l.file +
+                                ":" + std::to_string(l.entry.line) + " catalogues item " + std::to_string(id) +
+                                " with the rows " + RowsText(l.entry) + ": give it the rows n" + std::to_string(count) +
+                                ", so that every printed line exists in an opened record");
+            }
+        }
+    }
+
     void CheckReads(const Maker& m, const std::string& where)
     {
         if (!m.item)
@@ -796,7 +856,7 @@ private:
             kind = kindText.c_str();
             const bool enciphered = l.entry.enciphered || m_Enciphered.count(id) > 0;
             std::snprintf(buf, sizeof buf, "%-6d %-44s %-6s %s %-26s %s%s\n", id, l.entry.name.c_str(),
-                          TypeName(l.entry.type), l.entry.repeating ? "n" : "1", l.entry.model.c_str(), kind,
+                          TypeName(l.entry.type), RowsText(l.entry).c_str(), l.entry.model.c_str(), kind,
                           enciphered ? " enc" : "");
             out << buf;
         }
@@ -830,7 +890,7 @@ private:
                         reads += (reads.empty() ? "" : ",") + std::to_string(m.copy ? m.copy->Map(r) : r);
             }
             out << id << '\t' << l.entry.name << '\t' << l.caption << '\t' << TypeName(l.entry.type) << '\t'
-                << (l.entry.repeating ? "n" : "1") << '\t' << family << '\t' << source << '\t' << base << '\t'
+                << RowsText(l.entry) << '\t' << family << '\t' << source << '\t' << base << '\t'
                 << reads << '\t' << catalogued << '\n';
         }
         return out.str();

@@ -342,6 +342,7 @@ bool RvScanSource(const std::string& path, const std::string& text, const std::s
                     return fail(pos, "the item ID of " + item.className + " is not a number");
                 if (!ParseIntList(args[3], item.reads, lists))
                     return fail(pos, "the reads of " + item.className + " are not a list of item IDs in parentheses");
+                item.arguments.assign(args.begin() + 4, args.end());
                 if (item.base.rfind("CRvChain<", 0) == 0) {
                     item.chain = true;
                     item.chainOps = args.size() > 4 ? args[4] : "";

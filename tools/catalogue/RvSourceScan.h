@@ -19,6 +19,9 @@ struct RvScannedItem {
     // included ("\"++\""), or the argument as written when it is no literal.
     bool chain = false;
     std::string chainOps;
+    // An RV_ITEM line: its arguments after the reads, as written (a family
+    // line's count of printed lines first).
+    std::vector<std::string> arguments;
 };
 
 struct RvScannedMaker {

@@ -141,21 +141,6 @@ protected:
                 EXPECT_EQ(CRvDataModelCtrl::IDInstanceCheck(id), 1) << "item " << id;
         }
     }
-    // Opens the record through the entry point in a fresh registry.
-    void Open(long key)
-    {
-        CIDObject::zInitializeIDObject();
-        ASSERT_EQ(1, DataModelComponentInitialize(0, catalogue.c_str()));
-        ASSERT_NE(GetDataModelCtrl(), nullptr);
-        ASSERT_EQ(1, CreateDataModel(server.c_str(), "bop1", key)) << LastMessage();
-    }
-    // Writes the open record in one transaction and closes it.
-    void StoreAndClose()
-    {
-        ASSERT_EQ(1, GetDataModelCtrl()->WriteAll_Silent(0)) << LastMessage();
-        EXPECT_EQ(1, DestroyDataModel());
-        DataModelComponentUninitialize();
-    }
     // Gives a row group one row where it has none.
     static void OneRow(int group)
     {

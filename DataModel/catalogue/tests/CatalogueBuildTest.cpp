@@ -447,6 +447,86 @@ TEST(CatalogueBuild, EachFaultFailsWithFileAndLine)
     }
 }
 
+// A count of rows in a line (n<count>) is what an opened record gives the
+// item at least. The installed catalogue and the index carry it; every
+// repeating item of that table has the same count (the storage keeps a
+// table's rows together), and a family line has the count of the printed
+// lines it fills.
+TEST(CatalogueBuild, ATableOpensWithTheRowsItsLinesGive)
+{
+    const std::string page = "DataModel/forms/core/fam/Page.cpp", lines = "DataModel/forms/core/fam/Lines.map";
+    // Two printed columns of a family list (lines 20 and 21 of four rows), a
+    // typed column beside them and a total over one of them.
+    auto tree = [&](Tree& t) {
+        std::string& text = t.files[page];
+        text.insert(text.find("}  // namespace"),
+                    "RV_ITEM(CRvFam_20, CRvFamilyLine<CRvRows<CIDInputCalcString>>, 20, (11, 1), 4, "
+                    "RvFamilyColumn::Others, kRvCalcFixed);\n"
+                    "RV_ITEM(CRvFam_21, CRvFamilyLine<CRvRows<CIDInputCalcNumber>>, 21, (11, 1), 4, "
+                    "RvFamilyColumn::SumRest, kRvCalcFixed);\n"
+                    "RV_ITEM(CRvFam_23, CRvRowSum, 23, (21));\n");
+        t.files[lines] = "20 CRvFam_20 text   n4 RvL ic\n"
+                         "21 CRvFam_21 amount n4 RvL ic\n"
+                         "22 Typed     amount n4 RvL 42\n"
+                         "23 CRvFam_23 amount 1  RvL -\n";
+    };
+    {
+        Tree t;
+        tree(t);
+        ASSERT_EQ(t.Run(), 0) << t.messages;
+        std::ifstream in(t.root + "/Rv52Data.map");
+        std::ostringstream map;
+        map << in.rdbuf();
+        for (const char* id : {"20 ", "21 ", "22 "}) {
+            const std::size_t at = map.str().find(std::string("\n") + id);
+            ASSERT_NE(at, std::string::npos) << map.str();
+            const std::string line = map.str().substr(at + 1, map.str().find('\n', at + 1) - at - 1);
+            EXPECT_NE(line.find(" n4 "), std::string::npos) << line;
+        }
+        EXPECT_NE(t.Generated("item-index.tsv").find("22\tTyped\t\tamount\tn4\t"), std::string::npos)
+            << t.Generated("item-index.tsv");
+    }
+    struct Fault {
+        int line;
+        const char* what;
+        std::string file;
+        std::string from, to;
+        const char* message;
+    };
+    const Fault faults[] = {
+        {__LINE__, "a family line without a count", lines, "21 CRvFam_21 amount n4", "21 CRvFam_21 amount n ",
+         "DataModel/forms/core/fam/Page.cpp:5: CRvFam_21 fills 4 printed lines, but "
+         "DataModel/forms/core/fam/Lines.map:2 catalogues item 21 with the rows n: give it the rows n4"},
+        {__LINE__, "a family line with another count", lines, "n4 RvL ic\n21",
+         "n3 RvL ic\n21",
+         "DataModel/forms/core/fam/Page.cpp:4: CRvFam_20 fills 4 printed lines, but "
+         "DataModel/forms/core/fam/Lines.map:1 catalogues item 20 with the rows n3: give it the rows n4"},
+        {__LINE__, "the lines of a family line that are no number", page, ", 4, RvFamilyColumn::SumRest",
+         ", kLines, RvFamilyColumn::SumRest",
+         "DataModel/forms/core/fam/Page.cpp:5: CRvFam_21: the printed lines of a family line are written as a "
+         "number, not kLines"},
+        {__LINE__, "a repeating item of the table without the count", lines, "22 Typed     amount n4",
+         "22 Typed     amount n ",
+         "DataModel/forms/core/fam/Lines.map:3: item 22 (Typed) repeats with the rows n in the table RvL, but item 20 "
+         "at DataModel/forms/core/fam/Lines.map:1 gives the table n4"},
+        {__LINE__, "a repeating item of the table with another count", lines, "22 Typed     amount n4",
+         "22 Typed     amount n6",
+         "DataModel/forms/core/fam/Lines.map:3: item 22 (Typed) repeats with the rows n6 in the table RvL, but item 20 "
+         "at DataModel/forms/core/fam/Lines.map:1 gives the table n4"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(testing::Message() << "line " << f.line << ": " << f.what);
+        Tree t;
+        tree(t);
+        std::string& text = t.files[f.file];
+        const std::size_t at = text.find(f.from);
+        ASSERT_NE(at, std::string::npos) << text;
+        text.replace(at, f.from.size(), f.to);
+        EXPECT_EQ(t.Run(), 1);
+        EXPECT_NE(t.messages.find(f.message), std::string::npos) << t.messages;
+    }
+}
+
 // The link-parts tables: the build writes each link's sorted ID-to-part
 // array from them; a generic row names only IDs, whose class and constants are
 // their maker-table lines'.

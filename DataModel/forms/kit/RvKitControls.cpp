@@ -5,6 +5,7 @@
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/choices/RvPrintOutputLists.h"
 #include "DataModel/helpers/choices/RvStatementLists.h"
+#include "DataModel/helpers/items/RvItemValueOps.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "fields/IDModeScope.h"
 #include "idlib/BrelIDHelper.h"
@@ -63,21 +64,6 @@ void CopyCell(int to, int toRow, int from, int fromRow, int kind)
     case RvDateColumn: CIDObject::zSetDateValue(to, toRow, CIDObject::zGetDateValue(from, fromRow)); break;
     default: break;
     }
-}
-
-// Gives a repeating item at least n rows, through its row group when it is a
-// member of one; an ID without a repeating item is left alone.
-void GiveRows(int id, int n)
-{
-    CIDModeScope quiet(CIDModeScope::IDException, 0);
-    CIDObject* first = CIDObject::zGetGrowIDObject(id);
-    if (!first || RowCount(id) >= n)
-        return;
-    const int group = first->GetStructParent();
-    if (group == -1)
-        CIDObject::zSetArraySize(id, n);
-    else if (RowCount(group) < n)
-        CIDObject::zSetArraySize(group, n);
 }
 
 // The code of the entry-method choice (row 0): 0, 1, 2, or -1.
@@ -282,12 +268,12 @@ void CRvPageLines<B>::GiveLines()
 {
     const RvPageLines& p = *m_Lines;
     for (const RvColumn* c = p.columns; c->page != -1; ++c)
-        GiveRows(this->Id(c->page), p.lines);
+        RvxGiveRows(this->Id(c->page), p.lines);
     if (p.method)
-        GiveRows(this->Id(p.method->text), p.lines);
-    GiveRows(this->Id(p.sourceRow), p.lines);
+        RvxGiveRows(this->Id(p.method->text), p.lines);
+    RvxGiveRows(this->Id(p.sourceRow), p.lines);
     for (const int* i = p.lineItems; i && *i != -1; ++i)
-        GiveRows(this->Id(*i), p.lines);
+        RvxGiveRows(this->Id(*i), p.lines);
 }
 
 template <class B>

@@ -1,5 +1,6 @@
 #include "DataModel/helpers/items/RvItemValueOps.h"
 
+#include "fields/IDModeScope.h"
 #include "idlib/CmxIDBases.h"
 
 namespace {
@@ -157,6 +158,19 @@ int RvxGetStructMemberID(int id, CUIntArray* members)
 {
     CUIntArray scratch;
     return Flatten(id, members ? *members : scratch, 0);
+}
+
+void RvxGiveRows(int id, int rows)
+{
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    CIDObject* first = CIDObject::zGetGrowIDObject(id);
+    if (!first || CIDObject::zGetArraySize(id) >= rows)
+        return;
+    const int group = first->GetStructParent();
+    if (group == -1)
+        CIDObject::zSetArraySize(id, rows);
+    else if (CIDObject::zGetArraySize(group) < rows)
+        CIDObject::zSetArraySize(group, rows);
 }
 
 int RvxClear(int id, int row, const int* exceptions)

@@ -1,7 +1,8 @@
 // Operations on an item and everything below it: the flattened members of a
 // row group, resetting a row to its initial values, copying a row onto a row
-// of another item of the same shape, asking whether a row is untouched, and
-// switching items between input and calculation.
+// of another item of the same shape, asking whether a row is untouched,
+// giving an item its rows, and switching items between input and
+// calculation.
 //
 // A row group is an item whose field object is a structure; its members are
 // item IDs, and a member may itself be a row group. Flattening replaces each
@@ -47,6 +48,12 @@ int RvxCopy(int destID, int destRow, int srcID, int srcRow, int copyMode);
 int RvxIsInitialValue(int id, int row, const int* exceptions = nullptr);
 // 1 when every item of the -1-terminated list passes at the row.
 int RvxIsInitialValue(const int* ids, int row, const int* exceptions);
+
+// Gives a repeating item at least rows rows, through its row group when it
+// is a member of one (the group and every member grow together); an item
+// with more rows keeps them, and an ID without a repeating item is left
+// alone. Asked quietly, whatever the registry's exception mode.
+void RvxGiveRows(int id, int rows);
 
 // Sets the mode of an input-or-calculated item; leaving calculation (3, 4)
 // for input (1, 2) clears the value. Other items are left alone. Always 1.

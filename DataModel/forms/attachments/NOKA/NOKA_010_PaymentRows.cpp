@@ -9,12 +9,13 @@
 namespace {
 
 // The kind control: rows 1 to 15 carry the kinds 1 to 15 in order, any later
-// row kind 0, whatever kind was stored with the row. It reads nothing, so it
-// runs in the full recalculation after the record is opened.
+// row kind 0, whatever kind was stored with the row or typed into it. It
+// reads the kinds, so that it runs again whenever a row comes or goes or a
+// kind is changed, not only in a full recalculation.
 class CRvNOKA_010_Kubun_Ctrl : public CRvCalc<CCmxIDCtrl> {
 public:
     static constexpr int kId = 14618;
-    static constexpr int kReads[] = {-1};
+    static constexpr int kReads[] = {14617, -1};
     explicit CRvNOKA_010_Kubun_Ctrl(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:

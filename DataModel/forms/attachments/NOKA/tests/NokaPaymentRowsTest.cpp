@@ -3,6 +3,7 @@
 // income tax by return form, the row totals and the column totals.
 #include "DataModel/tests/fixtures/HelperTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "fields/IDModeScope.h"
 
 #include <string>
 
@@ -135,12 +136,16 @@ TEST_F(NokaPaymentRows, StoredKindsAreOverwritten)
 {
     Fresh();
     MakeFamilies({"NOKA"});
-    for (const auto& [id, n] : PaymentRows(3))
-        CIDObject::zSetArraySize(id, n);
-    for (int r = 0; r < 3; ++r)
-        CIDObject::zSetBCDValue(14617, r, CCmxIsValueBCD(7));
-    CIDObject::zSetBCDValue(14597, 0, CCmxIsValueBCD(1000));
-    ASSERT_EQ(ValueText(14617, 2), "7");
+    {
+        // Loaded as a record is, without automatic calculation.
+        CIDModeScope load(CIDModeScope::AutoCalc, 0);
+        for (const auto& [id, n] : PaymentRows(3))
+            CIDObject::zSetArraySize(id, n);
+        for (int r = 0; r < 3; ++r)
+            CIDObject::zSetBCDValue(14617, r, CCmxIsValueBCD(7));
+        CIDObject::zSetBCDValue(14597, 0, CCmxIsValueBCD(1000));
+        ASSERT_EQ(ValueText(14617, 2), "7");
+    }
     CIDObject::zSetNonFixedAll();
     CIDObject::zCalcAll();
     EXPECT_EQ(ValueText(14617, 0), "1");
