@@ -59,6 +59,10 @@ public:
     // True when the connection may be kept between openings of its database
     // within this process (the embedded engine).
     virtual bool Keepable() const { return false; }
+    // 1 when the database file starts with the header of a database, 0 when
+    // it does not (shorter, or other bytes), -1 when it cannot be read; read
+    // through the engine's own descriptor of the file. 1 on a cluster.
+    virtual int DatabaseHeader() { return 1; }
     // A number that changes with every change of the database's schema, by
     // any connection; -1 when the engine has none.
     virtual long long SchemaVersion() { return -1; }
@@ -74,8 +78,11 @@ public:
 };
 
 // The embedded engine on an SQLite file (native path); null with the error
-// recorded when the file does not open. file is the name messages use.
-std::unique_ptr<CArnwEngine> ArnwOpenSqlite(const std::string& file, const std::string& native);
+// recorded when the file does not open. file is the name messages use. An
+// existing file must start with a database header ("ESD320" otherwise): the
+// engine would take a file without one (empty, or cut short within it) for
+// a new database and make one in it.
+std::unique_ptr<CArnwEngine> ArnwOpenSqlite(const std::string& file, const std::string& native, bool existing);
 
 // A PostgreSQL engine connected to database of the cluster server; with
 // create, a missing database is made first (*made tells). Null with the

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
@@ -47,28 +48,6 @@ bool IdentityOf(const std::string& native, FileIdentity& id)
     return true;
 }
 
-// 1 when the file starts with the header of an SQLite database, 0 when it
-// does not (shorter, or other bytes), -1 when it cannot be read.
-int HasDatabaseHeader(const std::string& native)
-{
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return -1;
-    static const char header[16] = "SQLite format 3";  // with its closing zero byte
-    char head[16];
-    const bool ok = ::read(fd, head, sizeof head) == static_cast<ssize_t>(sizeof head) &&
-                    std::memcmp(head, header, sizeof head) == 0;
-    ::close(fd);
-    return ok ? 1 : 0;
-}
-
-// Readable and writable by this process, and starting with the header of
-// an SQLite database.
-bool StillUsable(const std::string& native)
-{
-    return ::access(native.c_str(), R_OK | W_OK) == 0 && HasDatabaseHeader(native) == 1;
-}
-
 // A connection kept between openings, with its prepared statements.
 struct KeptConnection {
     std::string native;
@@ -105,8 +84,11 @@ void CloseAllKept()
 }
 
 // An SQLite connection must not cross fork: the kept ones are closed before
-// it; connections in use stay with their sessions in the parent.
-void RegisterForkHandlers()
+// it; connections in use stay with their sessions in the parent. They are
+// closed when the program ends, too: the last connection of a database to
+// close checkpoints it and removes its -wal, so that the database file alone
+// holds every record (a copy of it is a backup).
+void RegisterKeptHandlers()
 {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -114,6 +96,7 @@ void RegisterForkHandlers()
             g_keptMutex.lock();
             CloseAllKept();
         }, [] { g_keptMutex.unlock(); }, [] { g_keptMutex.unlock(); });
+        std::atexit([] { CArnwSession1::CloseKeptConnections(); });
     });
 }
 
@@ -137,8 +120,12 @@ bool CArnwSession1::TakeKept(const std::string& native)
         taken = std::move(*it);
         kept.erase(it);
     }
+    // Still readable and writable by this process, and starting with a
+    // database header (read through the connection itself: see
+    // CArnwEngine::DatabaseHeader).
     FileIdentity now;
-    if (!IdentityOf(native, now) || !(now == taken.identity) || !StillUsable(native)) {
+    if (!IdentityOf(native, now) || !(now == taken.identity) || ::access(native.c_str(), R_OK | W_OK) != 0 ||
+        taken.engine->DatabaseHeader() != 1) {
         taken.Close();
         return false;
     }
@@ -169,7 +156,7 @@ void CArnwSession1::Keep()
     k.statements = std::move(m_statements);
     k.checkedVersion = m_checkedVersion;
     k.checked = std::move(m_checked);
-    RegisterForkHandlers();
+    RegisterKeptHandlers();
     std::lock_guard<std::mutex> guard(g_keptMutex);
     std::vector<KeptConnection>& kept = Kept();
     for (auto it = kept.begin(); it != kept.end(); ++it)
@@ -375,12 +362,8 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
         return DB_FAIL(kModule, "the database " + file + " does not exist", DbCode::kNoDatabase);
     const bool isNew = state == 0;
     const std::string native = DbNativePath(file);
-    // The engine would take a file without its header (empty, or cut short
-    // within it) for a new database and make one in it: such a file was
-    // damaged or is another's, and is left as it is.
-    if (!isNew && HasDatabaseHeader(native) == 0)
-        return DB_FAIL(kModule, "the file " + file + " is no database (it does not start with a database header)",
-                       DbCode::kNotDatabase);
+    // A file without a database header (empty, or cut short within it) was
+    // damaged or is another's: the engine refuses it and leaves it as it is.
     if (!isNew && keyed && TakeKept(native)) {
         m_file = file;
         m_native = native;
@@ -405,7 +388,8 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
     };
     if (isNew) {
         // The file is made for its owner only before the engine opens it; the
-        // engine gives its -wal and -shm files the same mode.
+        // engine gives its -wal and -shm files the same mode. The descriptor
+        // is closed before any connection of this process holds the file.
         const int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             const int err = errno;
@@ -417,7 +401,7 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
         ::fchmod(fd, 0600);
         ::close(fd);
     }
-    m_engine = ArnwOpenSqlite(file, native);
+    m_engine = ArnwOpenSqlite(file, native, !isNew);
     if (m_engine)
         m_file = file;
     if (!m_engine || !Opened(newKeyId)) {

@@ -1,0 +1,305 @@
+// Programs of an office on one database at once, each a process of its own
+// (the writer program of the storage tests, kit/DbWriterMain.cpp): one
+// program's openings never take the database from under another program's
+// connection, saves of different records go on together and leave every
+// record whole, and a program that has ended leaves its records in the
+// database file itself.
+#include "DbTestKit.h"
+
+#include "platform/process/Process.h"
+#include "storage/ArnwSession.h"
+#include "storage/tests/kit/RecordSaves.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace dbtest;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A run of the writer program, killed when it outlives its time or the test.
+class WriterRun {
+public:
+    explicit WriterRun(const std::vector<std::string>& args)
+    {
+        std::vector<std::string> argv = {VANTA_DB_WRITER};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::string error;
+        m_child = CChildProcess::Start(argv, &error);
+        if (!m_child)
+            ADD_FAILURE() << "the writer program does not start: " << error;
+    }
+    ~WriterRun()
+    {
+        if (m_child && !m_child->HasEnded()) {
+            ::kill(m_child->Id(), SIGKILL);
+            m_child->Wait();
+        }
+    }
+    WriterRun(const WriterRun&) = delete;
+    WriterRun& operator=(const WriterRun&) = delete;
+
+    // Its exit status once it has ended within seconds; -1 when it had to be killed.
+    int Finish(int seconds)
+    {
+        if (!m_child)
+            return -1;
+        const double end = MonotonicSeconds() + seconds;
+        while (!m_child->HasEnded()) {
+            if (MonotonicSeconds() > end) {
+                ::kill(m_child->Id(), SIGKILL);
+                m_child->Wait();
+                return -1;
+            }
+            ::usleep(20 * 1000);
+        }
+        return m_child->ExitCode();
+    }
+
+private:
+    std::unique_ptr<CChildProcess> m_child;
+};
+
+// What a writer's lines say: the saves committed, the last of them, and
+// every refusal with its reason.
+struct Outcome {
+    int saved = 0;
+    long last = 0;
+    std::vector<std::string> refused;
+};
+
+Outcome ReadOutcome(const std::string& file)
+{
+    Outcome o;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("saved ", 0) == 0) {
+            ++o.saved;
+            o.last = std::stol(line.substr(6));
+        } else {
+            o.refused.push_back(line);
+        }
+    }
+    return o;
+}
+
+long long Count(CArnwSession1& s, const std::string& table)
+{
+    CArnwStatement* st = s.Prepare("SELECT COUNT(*) FROM " + CArnwSession1::Quote(table));
+    if (!st)
+        return -1;
+    st->Reset();
+    const long long n = st->Step() == CArnwStatement::Row ? st->ColumnInt(0) : -1;
+    st->Reset();
+    return n;
+}
+
+// The rows of the first column of a question, as texts.
+std::vector<std::string> Answer(CArnwSession1& s, const std::string& sql)
+{
+    std::vector<std::string> rows;
+    CArnwStatement* st = s.Prepare(sql);
+    if (!st) {
+        rows.push_back("fails: " + LastMessage());
+        return rows;
+    }
+    st->Reset();
+    CArnwStatement::StepResult step;
+    while ((step = st->Step()) == CArnwStatement::Row)
+        rows.push_back(st->ColumnIsNull(0) ? "<null>" : st->ColumnText(0));
+    if (step == CArnwStatement::Error)
+        rows.push_back("fails: " + LastMessage());
+    st->Reset();
+    return rows;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// A data folder of the test's own.
+class ProgramsOnAFolder : public ServerFixture {};
+
+}  // namespace
+
+// A connection of this program holds the database while the layer opens
+// and closes it again in this program (a new connection beside it, a kept
+// one taken again), and another program then opens and closes it: that
+// program must not take itself for the last one on the file (it would
+// checkpoint and delete the -wal under the live connection, and what this
+// program commits afterwards would be lost to every other program).
+TEST_F(ProgramsOnAFolder, AConnectionKeepsTheDatabaseWhileThisProgramOpensItAgain)
+{
+    const std::string file = DbNativePath(DbDatabaseFile(server, "bop"));
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop", true)) << LastMessage();
+        ASSERT_TRUE(s.Execute("CREATE TABLE \"T\" (\"V\" INTEGER)")) << LastMessage();
+    }
+    CArnwSession1::CloseKeptConnections();
+
+    CArnwSession1 held;
+    ASSERT_TRUE(held.OpenDatabase(server, "bop", false)) << LastMessage();
+    ASSERT_TRUE(held.Execute("INSERT INTO \"T\" (\"V\") VALUES (1)")) << LastMessage();
+    // The layer's openings: a connection of its own (the first), then the
+    // kept one taken again.
+    for (int i = 0; i < 3; ++i) {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop", false)) << LastMessage();
+        EXPECT_EQ(i > 0, s.IsKeptConnection());
+        EXPECT_EQ(1, Count(s, "T"));
+    }
+    {
+        WriterRun other({"sqlite-insert", file});
+        ASSERT_EQ(0, other.Finish(30));
+    }
+    EXPECT_TRUE(Exists(file + "-wal")) << "the other program deleted the -wal of a live connection";
+    // What this program commits now reaches the other programs.
+    ASSERT_TRUE(held.Execute("INSERT INTO \"T\" (\"V\") VALUES (3)")) << LastMessage();
+    const std::string out = folder.File("count");
+    {
+        WriterRun reader({"sqlite-count", file, out});
+        ASSERT_EQ(0, reader.Finish(30));
+    }
+    std::ifstream in(out);
+    long long seen = -1;
+    in >> seen;
+    EXPECT_EQ(3, seen);
+    held.Close();
+    CArnwSession1::CloseKeptConnections();
+}
+
+// A program that saved a record and ended leaves it in the database file:
+// a copy of that one file (no -wal beside it) opens with the record whole.
+TEST_F(ProgramsOnAFolder, AProgramThatEndedLeavesItsRecordInTheDatabaseFile)
+{
+    long key = 0;
+    {
+        auto m = NewModel();
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        ASSERT_EQ(1, m->DataCreate(&key)) << LastMessage();
+        m->DBClose();
+    }
+    // Nothing of this program holds the file while the other one ends.
+    CArnwSession1::CloseKeptConnections();
+    const std::string out = folder.File("saves");
+    {
+        WriterRun writer({"save", server, catalogue, std::to_string(key), "0", "3", out});
+        ASSERT_EQ(0, writer.Finish(60));
+    }
+    const Outcome o = ReadOutcome(out);
+    ASSERT_EQ(1, o.saved) << (o.refused.empty() ? "" : o.refused[0]);
+
+    const std::string copy = folder.File("copy");
+    fs::create_directories(copy);
+    fs::copy_file(DbNativePath(DbDatabaseFile(server, "bop1")), DbNativePath(DbDatabaseFile(copy, "bop1")));
+    std::string why;
+    EXPECT_EQ(1, StoredSave(copy, catalogue, key, 3, why)) << why;
+    CArnwSession1::CloseKeptConnections();
+}
+
+// Programs each saving a record of its own, again and again, on one
+// database: no save is refused, none that was committed is lost, every
+// record is whole and the database sound (SQLite's integrity check; the
+// cluster's checks of its heaps and indexes).
+class ManyWriters : public EngineFixture {
+protected:
+    // Runs writers programs, each on a record of its own, for seconds; the
+    // outcome of each, the saves per second of all together in *rate.
+    std::vector<Outcome> RunWriters(int writers, int seconds, int rows, double* rate = nullptr)
+    {
+        std::vector<long> keys(static_cast<std::size_t>(writers));
+        {
+            auto m = NewModel();
+            EXPECT_EQ(1, m->DBOpen()) << LastMessage();
+            for (long& k : keys)
+                EXPECT_EQ(1, m->DataCreate(&k)) << LastMessage();
+            m->DBClose();
+        }
+        CArnwSession1::CloseKeptConnections();
+        std::vector<std::unique_ptr<WriterRun>> runs;
+        const std::string tag = std::to_string(++m_round);
+        const double start = MonotonicSeconds();
+        for (int i = 0; i < writers; ++i)
+            runs.push_back(std::make_unique<WriterRun>(
+                std::vector<std::string>{"save", server, catalogue, std::to_string(keys[i]), std::to_string(seconds),
+                                         std::to_string(rows), folder.File("saves-" + tag + "-" + std::to_string(i))}));
+        for (auto& r : runs)
+            EXPECT_EQ(0, r->Finish(seconds + 60));
+        const double elapsed = MonotonicSeconds() - start;
+        std::vector<Outcome> outcomes;
+        int saved = 0;
+        for (int i = 0; i < writers; ++i) {
+            outcomes.push_back(ReadOutcome(folder.File("saves-" + tag + "-" + std::to_string(i))));
+            const Outcome& o = outcomes.back();
+            saved += o.saved;
+            EXPECT_GT(o.saved, 0) << "writer " << i;
+            EXPECT_EQ(0u, o.refused.size()) << "writer " << i << ", first: " << o.refused[0];
+            std::string why;
+            EXPECT_EQ(o.last, StoredSave(server, catalogue, keys[i], rows, why)) << "writer " << i << ": " << why;
+        }
+        if (rate)
+            *rate = saved / elapsed;
+        return outcomes;
+    }
+
+    // The database's own checks: "ok" from each.
+    std::vector<std::string> Checks()
+    {
+        CArnwSession1 s;
+        if (!s.OpenDatabase(server, "bop1", false))
+            return {"does not open: " + LastMessage()};
+        if (!OnCluster())
+            return Answer(s, "PRAGMA integrity_check");
+        std::vector<std::string> found;
+        if (!s.Execute("CREATE EXTENSION IF NOT EXISTS amcheck"))
+            return {"no amcheck: " + LastMessage()};
+        // Every heap page, and every B-tree index with its heap.
+        for (const std::string& r : Answer(s,
+                                           "SELECT c.relname || ': ' || v.msg FROM pg_class c CROSS JOIN LATERAL "
+                                           "verify_heapam(c.oid) v WHERE c.relkind = 'r' AND c.relnamespace = "
+                                           "'public'::regnamespace"))
+            found.push_back(r);
+        for (const std::string& r : Answer(s,
+                                           "SELECT count(bt_index_parent_check(c.oid, true)) FROM pg_class c JOIN "
+                                           "pg_am a ON a.oid = c.relam WHERE c.relkind = 'i' AND a.amname = 'btree' "
+                                           "AND c.relnamespace = 'public'::regnamespace"))
+            if (r.rfind("fails", 0) == 0 || r == "0")
+                found.push_back("indexes: " + r);
+        return found.empty() ? std::vector<std::string>{"ok"} : found;
+    }
+
+    int m_round = 0;
+};
+
+TEST_P(ManyWriters, EachSavingItsOwnRecordLeaveEveryRecordWholeAndTheDatabaseSound)
+{
+    RunWriters(OnCluster() ? 8 : 6, 3, 20);
+    EXPECT_EQ(std::vector<std::string>{"ok"}, Checks());
+}
+
+// On a cluster the saves of different records do not wait for one another:
+// eight writers together save well more per second than one alone.
+TEST_P(ManyWriters, OnAClusterSavesOfDifferentRecordsGoOnTogether)
+{
+    if (!OnCluster())
+        GTEST_SKIP() << "a data folder has one writer at a time";
+    double one = 0, eight = 0;
+    RunWriters(1, 3, 200, &one);
+    RunWriters(8, 3, 200, &eight);
+    RecordProperty("saves_per_second_1", std::to_string(one));
+    RecordProperty("saves_per_second_8", std::to_string(eight));
+    std::printf("saves per second: 1 writer %.1f, 8 writers %.1f\n", one, eight);
+    EXPECT_GT(eight, 1.5 * one);
+    EXPECT_EQ(std::vector<std::string>{"ok"}, Checks());
+}
+
+VANTA_ON_BOTH_ENGINES(ManyWriters);
