@@ -35,8 +35,14 @@ public:
     virtual bool IsCluster() const = 0;
     // A statement of sql with "?" parameters; null with the error recorded.
     virtual std::unique_ptr<CArnwEngineStatement> Prepare(const std::string& sql) = 0;
-    // The outermost write transaction, with the database's write lock.
-    virtual bool BeginWrite() = 0;
+    // The outermost write transaction. With recordLock 0 a write of the
+    // whole database, with the database's write lock; otherwise a write of
+    // one record, with that record's write lock, so that writes of
+    // different records go on together (CArnwSession1::BeginRecord).
+    virtual bool BeginWrite(long long recordLock) = 0;
+    // Inside a write of one record, before a write of rows that several
+    // records share: their lock, held to the end of the transaction.
+    virtual bool LockSharedRows() { return true; }
     // A read-only transaction whose snapshot is fixed when this returns.
     virtual bool BeginRead() = 0;
     // Commits; false (recorded) when the commit failed, the work rolled back.

@@ -577,18 +577,38 @@ bool CArnwSession1::EndRead()
     return true;
 }
 
-bool CArnwSession1::Begin()
+bool CArnwSession1::Begin() { return BeginWrite(0); }
+
+bool CArnwSession1::BeginRecord(long long recordLock) { return BeginWrite(recordLock); }
+
+bool CArnwSession1::BeginWrite(long long recordLock)
 {
     if (!m_engine)
         return DB_FAIL(kModule, "no open database to begin a transaction on", DbCode::kNotOpen);
     if (m_readTransaction)
         return DB_FAIL(kModule, "a write cannot begin inside a read of one snapshot", DbCode::kUsage);
     if (m_depth == 0) {
-        if (!m_engine->BeginWrite())
+        if (!m_engine->BeginWrite(recordLock))
             return false;
         m_doomed = false;
+        m_recordWrite = recordLock != 0;
+        m_sharedRowsLocked = false;
     }
     ++m_depth;
+    return true;
+}
+
+bool CArnwSession1::LockSharedRows()
+{
+    if (!m_engine || m_depth == 0)
+        return DB_FAIL(kModule, "the rows of several records are locked only inside a write", DbCode::kUsage);
+    if (!m_recordWrite || m_sharedRowsLocked)
+        return true;
+    if (!m_engine->LockSharedRows()) {
+        Doom();
+        return false;
+    }
+    m_sharedRowsLocked = true;
     return true;
 }
 

@@ -13,10 +13,11 @@
 // quotes.
 //
 // A session caches its prepared statements and nests transactions: only the
-// outermost Begin and Commit reach the engine, and one write transaction of
-// a database runs at a time (SQLite's write lock; a transaction lock of the
-// database on PostgreSQL), so writers follow one another as they do on one
-// file. A failed write dooms the transaction: its Commit rolls back and
+// outermost Begin and Commit reach the engine. On SQLite one write
+// transaction of a database runs at a time (its write lock); on PostgreSQL
+// the writes of different records go on together and those of one record,
+// or of the whole database, follow one another (transaction locks of the
+// database, BeginRecord). A failed write dooms the transaction: its Commit rolls back and
 // answers false, so a record is written whole or not at all even when a
 // caller forgets to look at one result. On PostgreSQL any failed statement
 // of a transaction dooms it (the server refuses the rest of it).
@@ -191,6 +192,20 @@ public:
     // database at once (BEGIN IMMEDIATE). Commit of a doomed transaction rolls
     // back and answers false.
     bool Begin();
+    // The same for a write of one record, whose rows no other record shares:
+    // on PostgreSQL it takes the record's write lock (recordLock, from the
+    // data management) and the database's write lock in shared mode, so that
+    // writes of different records go on together, while the writes of one
+    // record, and those of the whole database (Begin: the schema, the list
+    // of records), follow one another. On SQLite it is Begin.
+    bool BeginRecord(long long recordLock);
+    // Inside a write of one record, before it writes rows that several
+    // records share (the database's own values of VqMeta, a master table):
+    // takes their one lock, held to the end of the transaction. The record's
+    // lock always comes first and this one last, so two writes never wait
+    // for each other in a circle. Nothing to do on SQLite or in a write of
+    // the whole database.
+    bool LockSharedRows();
     bool Commit();
     bool Rollback();
     int TransactionDepth() const { return m_depth; }
@@ -272,6 +287,7 @@ private:
     // After the engine is open: the serial, and for a new keyed database its key ID.
     bool Opened(const std::string& newKeyId);
 
+    bool BeginWrite(long long recordLock);
     // Takes a kept connection of the native file when the rules allow it.
     bool TakeKept(const std::string& native);
     // Keeps the connection when the rules allow it (from Close).
@@ -289,6 +305,8 @@ private:
     int m_depth = 0;
     int m_readDepth = 0;
     bool m_readTransaction = false;  // the outermost read began a transaction of its own
+    bool m_recordWrite = false;      // the outermost write is one record's
+    bool m_sharedRowsLocked = false;  // and it holds the lock of the shared rows
     bool m_doomed = false;
     bool m_keyed = true;
     unsigned long m_serial = 0;

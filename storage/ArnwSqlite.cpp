@@ -130,7 +130,8 @@ public:
         return std::make_unique<CSqliteStatement>(*this, stmt);
     }
 
-    bool BeginWrite() override
+    // One writer at a time on the file, whatever it writes.
+    bool BeginWrite(long long) override
     {
         if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
             return Fail("begin", "a transaction");

@@ -755,7 +755,7 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
     CGrauderPtr<CPravDataLock> lock;
     if (outermost && dataKeySet && !db->LockForWrite(dataKey, lock.Out()))
         return false;
-    if (!s.Begin())
+    if (!(outermost && dataKeySet ? db->BeginRecordWrite(dataKey) : s.Begin()))
         return false;
     // A failure after Begin leaves the transaction level it opened, doomed.
     auto fail = [&]() {
@@ -805,7 +805,7 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
     if (s.TransactionDepth() == 1 && ok && !s.IsDoomed() && recordWritten && dataKeySet) {
         // The record's saved time, its revision and the database's saved
         // time go with the same commit.
-        if (!db->TouchSaved(dataKey) || !db->GetRevision(dataKey, pendingRevision) ||
+        if (!db->TouchSaved(dataKey) || !db->GetRevision(dataKey, pendingRevision) || !s.LockSharedRows() ||
             !s.SetMeta("LastSaved", DbNowText()))
             s.Doom();
     }

@@ -245,6 +245,9 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
     long long key = 0;
     if (!r.keyColumn.empty() && !FilterValue(r, key))
         return false;
+    // A master table's rows are every record's.
+    if (r.keyColumn.empty() && !s.LockSharedRows())
+        return false;
 
     // Items whose objects do not exist keep what is stored: nothing that was
     // not loaded is overwritten with null.

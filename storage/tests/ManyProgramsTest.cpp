@@ -10,10 +10,13 @@
 #include "storage/ArnwSession.h"
 #include "storage/tests/kit/RecordSaves.h"
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace dbtest;
@@ -303,3 +306,103 @@ TEST_P(ManyWriters, OnAClusterSavesOfDifferentRecordsGoOnTogether)
 }
 
 VANTA_ON_BOTH_ENGINES(ManyWriters);
+
+// The write locks of a cluster, seen from two sessions of this program.
+class ClusterWrites : public EngineFixture {
+protected:
+    // Whether a write that second begins in a thread of its own waits for
+    // the write first holds: true when it had not begun after the time given
+    // and began once first committed.
+    static bool WaitsFor(CArnwSession1& first, CArnwSession1& second, const std::function<bool()>& begin,
+                         int milliseconds = 500)
+    {
+        std::atomic<int> state{0};  // 1 began, 2 refused
+        std::thread other([&] { state = begin() ? 1 : 2; });
+        ::usleep(static_cast<useconds_t>(milliseconds) * 1000);
+        const bool waited = state == 0;
+        EXPECT_TRUE(first.Commit()) << LastMessage();
+        other.join();
+        EXPECT_EQ(1, state.load());
+        if (state == 1)
+            EXPECT_TRUE(second.Commit());
+        return waited && state == 1;
+    }
+};
+
+// A save of another record goes on while a record's write is under way:
+// it does not wait for that write to end (which made saves of different
+// records queue behind one lock, and refused them after 5 seconds).
+TEST_P(ClusterWrites, ASaveOfAnotherRecordDoesNotWaitForAWriteUnderWay)
+{
+    long first = 0, second = 0;
+    auto writing = NewModel();
+    ASSERT_EQ(1, writing->DBOpen()) << LastMessage();
+    ASSERT_EQ(1, writing->DataCreate(&first)) << LastMessage();
+    ASSERT_EQ(1, writing->DataCreate(&second)) << LastMessage();
+    writing->SetDataKey(first);
+    ASSERT_EQ(1, writing->StartTransaction()) << LastMessage();
+    ASSERT_EQ(1, writing->SetDataManage(CPravDataProperty(), 0)) << LastMessage();
+
+    const double start = MonotonicSeconds();
+    {
+        TestModel other(catalogue);
+        other.DBInitialize(server.c_str(), "bop1");
+        EXPECT_EQ(1, SaveRecord(other, second, 1, 5)) << LastMessage();
+    }
+    EXPECT_LT(MonotonicSeconds() - start, 3.0);
+    CIDObject::zInitializeIDObject();
+    EXPECT_EQ(1, writing->Commit()) << LastMessage();
+    writing->DBClose();
+    std::string why;
+    EXPECT_EQ(1, StoredSave(server, catalogue, second, 5, why)) << why;
+}
+
+// Two writes of one record follow one another; so does a write of the whole
+// database after a record's write.
+TEST_P(ClusterWrites, WritesOfOneRecordAndOfTheWholeDatabaseWaitForAWriteUnderWay)
+{
+    const struct {
+        int line;
+        long long lock;  // of the second write; 0 for the whole database
+    } cases[] = {{__LINE__, 0x5651030000000007LL}, {__LINE__, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        CArnwSession1 first, second;
+        ASSERT_TRUE(first.OpenDatabase(server, "bop1", false)) << LastMessage();
+        ASSERT_TRUE(second.OpenDatabase(server, "bop1", false)) << LastMessage();
+        ASSERT_TRUE(first.BeginRecord(0x5651030000000007LL)) << LastMessage();
+        EXPECT_TRUE(WaitsFor(first, second, [&] {
+            return c.lock ? second.BeginRecord(c.lock) : second.Begin();
+        }));
+    }
+}
+
+// A save that must wait keeps waiting longer than any other lock of a
+// session waits (5 seconds), so that a large record's save under load is
+// not refused: a write of the whole database held 5.5 seconds.
+TEST_P(ClusterWrites, ASaveWaitsForTheWriteLocksLongerThanForOtherLocks)
+{
+    CArnwSession1 first, second;
+    ASSERT_TRUE(first.OpenDatabase(server, "bop1", false)) << LastMessage();
+    ASSERT_TRUE(second.OpenDatabase(server, "bop1", false)) << LastMessage();
+    ASSERT_TRUE(first.Begin()) << LastMessage();
+    EXPECT_TRUE(WaitsFor(first, second, [&] { return second.BeginRecord(0x5651030000000001LL); }, 5500));
+}
+
+// The rows that several records share are written by one record's write at
+// a time: two saves stamping the database's saved time together never
+// clash on its row.
+TEST_P(ClusterWrites, TheRowsOfSeveralRecordsAreWrittenByOneWriteAtATime)
+{
+    CArnwSession1 first, second;
+    ASSERT_TRUE(first.OpenDatabase(server, "bop1", false)) << LastMessage();
+    ASSERT_TRUE(second.OpenDatabase(server, "bop1", false)) << LastMessage();
+    ASSERT_TRUE(first.BeginRecord(0x5651030000000001LL)) << LastMessage();
+    ASSERT_TRUE(second.BeginRecord(0x5651030000000002LL)) << LastMessage();
+    ASSERT_TRUE(first.LockSharedRows()) << LastMessage();
+    ASSERT_TRUE(first.SetMeta("LastSaved", "first")) << LastMessage();
+    EXPECT_TRUE(WaitsFor(first, second, [&] { return second.LockSharedRows() && second.SetMeta("LastSaved", "second"); }));
+    EXPECT_EQ(std::vector<std::string>{"second"}, Answer(first, "SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = 'LastSaved'"));
+}
+
+VANTA_ON_CLUSTER(ClusterWrites);
