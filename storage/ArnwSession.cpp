@@ -362,6 +362,10 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
         return DB_FAIL(kModule, "the database " + file + " does not exist", DbCode::kNoDatabase);
     const bool isNew = state == 0;
     const std::string native = DbNativePath(file);
+    const std::size_t slash = file.rfind('/');
+    if (!DbCheckLocalFolder(slash == std::string::npos ? std::string(".") : file.substr(0, slash == 0 ? 1 : slash),
+                            kModule))
+        return false;
     // A file without a database header (empty, or cut short within it) was
     // damaged or is another's: the engine refuses it and leaves it as it is.
     if (!isNew && keyed && TakeKept(native)) {

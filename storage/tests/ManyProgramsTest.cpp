@@ -406,3 +406,67 @@ TEST_P(ClusterWrites, TheRowsOfSeveralRecordsAreWrittenByOneWriteAtATime)
 }
 
 VANTA_ON_CLUSTER(ClusterWrites);
+
+// A data folder on a network file system is refused at every opening, with
+// the folder named and the way an office shares its records: the desktops
+// of an office would otherwise use one database file over the network,
+// where neither the engine's shared memory nor its locks hold. The answer
+// of the file system is faked; a type that cannot be told is left to the
+// engine.
+TEST_F(ProgramsOnAFolder, ADataFolderOnANetworkFileSystemIsRefused)
+{
+    static long type = 0;
+    struct Faked {
+        Faked() { DbSetFileSystemProbe([](const std::string&) { return type; }); }
+        ~Faked() { DbSetFileSystemProbe(nullptr); }
+    };
+    auto faked = std::make_unique<Faked>();
+    const struct {
+        int line;
+        long type;
+        bool refused;
+    } cases[] = {
+        {__LINE__, 0x6969, true},       // NFS
+        {__LINE__, 0xFF534D42, true},   // CIFS
+        {__LINE__, 0xFE534D42, true},   // SMB2 and later
+        {__LINE__, 0x517B, true},       // SMB
+        {__LINE__, 0x01021997, true},   // 9P
+        {__LINE__, 0xEF53, false},      // ext2 to ext4
+        {__LINE__, 0x58465342, false},  // XFS
+        {__LINE__, 0x01021994, false},  // tmpfs
+        {__LINE__, -1, false},          // cannot be told
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        type = c.type;
+        const struct {
+            const char* what;
+            std::function<bool()> open;
+        } ways[] = {
+            {"the database", [&] { return CArnwSession1().OpenDatabase(server, "bop1", false); }},
+            {"the common database", [&] { return CVorrCommonDatabase().Open(server.c_str(), 0) == 1; }},
+            {"the server",
+             [&] {
+                 CGrauderPtr<CPravDataManage> manage;
+                 return PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()) && manage->OpenBusiness("SYOTOKU", "Rv52") &&
+                        manage->Connect(server.c_str(), 1);
+             }},
+            {"the file", [&] { return CArnwSession1().Open(DbDatabaseFile(server, "bop1"), false); }},
+        };
+        for (const auto& w : ways) {
+            CArnwSession1::CloseKeptConnections();
+            DbClearError();
+            EXPECT_EQ(!c.refused, w.open()) << w.what << ": " << LastMessage();
+            if (!c.refused)
+                continue;
+            EXPECT_EQ("ESD070", LastCode()) << w.what;
+            const std::string message = LastMessage();
+            EXPECT_NE(std::string::npos, message.find("「" + server + "」")) << w.what << ": " << message;
+            EXPECT_NE(std::string::npos, message.find("ネットワーク")) << w.what << ": " << message;
+            EXPECT_NE(std::string::npos, message.find("PostgreSQL のサーバー")) << w.what << ": " << message;
+        }
+    }
+    faked.reset();
+    CArnwSession1 s;
+    EXPECT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+}
