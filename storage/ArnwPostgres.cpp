@@ -53,6 +53,10 @@ const char* const kModule = "Arnwick";
 constexpr long long kWriteLock = 0x5651000000000001LL;
 constexpr long long kSharedRowsLock = 0x5651000000000002LL;
 
+// How long a session waits for a lock (as SQLite's busy timeout), outside
+// the writes.
+constexpr const char* kLockTimeout = "5s";
+
 // How long a write waits for its locks before it gives up: a full record's
 // save holds its locks some 0.6 s alone, several times that when eight
 // desktops save at once on a small server, and a write of the whole
@@ -421,6 +425,19 @@ public:
             return false;
         }
         return true;
+    }
+
+    bool RewriteTable(const std::string& table) override
+    {
+        // The rewrite takes the table from every other session while it
+        // runs; it waits for the writes under way as a write would.
+        const std::string sql = "VACUUM FULL " + CArnwSession1::Quote(table);
+        const std::string wait = std::string("SET lock_timeout = '") + kWriteLockTimeout + "'";
+        const bool ok = Simple(wait.c_str(), PGRES_COMMAND_OK) && Simple(sql.c_str(), PGRES_COMMAND_OK);
+        if (!ok)
+            Fail("run", sql);
+        Simple((std::string("SET lock_timeout = '") + kLockTimeout + "'").c_str(), PGRES_COMMAND_OK);
+        return ok;
     }
 
     bool LockSharedRows() override
@@ -803,7 +820,7 @@ std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const s
                 DbCode::kNotDatabase);
         return nullptr;
     }
-    if (!engine->Simple("SET lock_timeout = '5s'", PGRES_COMMAND_OK)) {
+    if (!engine->Simple((std::string("SET lock_timeout = '") + kLockTimeout + "'").c_str(), PGRES_COMMAND_OK)) {
         engine->Fail("set up", "the session");
         return nullptr;
     }

@@ -683,6 +683,15 @@ bool CArnwSession1::CreateTable(const CArnwTableDef& table, bool ifNotExists)
     return ok;
 }
 
+bool CArnwSession1::RewriteTable(const std::string& table)
+{
+    if (!m_engine)
+        return DB_FAIL(kModule, "no open database to rewrite the table " + table + " of", DbCode::kNotOpen);
+    if (m_depth > 0 || m_readTransaction)
+        return DB_FAIL(kModule, "the table " + table + " is rewritten only outside a transaction", DbCode::kUsage);
+    return m_engine->RewriteTable(table);
+}
+
 bool CArnwSession1::AddColumn(const std::string& table, const std::string& column, const std::string& typeWord)
 {
     if (!m_engine)

@@ -237,6 +237,11 @@ public:
     // Makes a table of its description (CREATE TABLE, IF NOT EXISTS when
     // asked) and adds a column of a kind ("INTEGER", "TEXT", "BLOB") to one.
     bool CreateTable(const CArnwTableDef& table, bool ifNotExists = true);
+    // Rewrites a table without the row versions that earlier writes deleted
+    // (VACUUM FULL on PostgreSQL, outside any transaction), so that what they
+    // held leaves the server's files. SQLite overwrites deleted rows itself
+    // (secure_delete): nothing to do there.
+    bool RewriteTable(const std::string& table);
     bool AddColumn(const std::string& table, const std::string& column, const std::string& typeWord);
 
     // Record locks that the server holds for this session and lets go when

@@ -319,7 +319,10 @@ std::unique_ptr<CArnwEngine> ArnwOpenSqlite(const std::string& file, const std::
         }
     }
     // The first statement reads the file: a file that is no database fails here.
-    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON", "PRAGMA synchronous=NORMAL"})
+    // Deleted rows are overwritten with zeros, whatever the library was built
+    // with: a save that seals a plain text leaves none in the file.
+    for (const char* pragma :
+         {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON", "PRAGMA synchronous=NORMAL", "PRAGMA secure_delete=ON"})
         if (sqlite3_exec(db, pragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
             engine->Fail("run", pragma);
             return nullptr;

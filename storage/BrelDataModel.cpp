@@ -770,6 +770,7 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
         recordChecked = false;
         recordWritten = false;
         pendingRevision = -1;
+        sealedTables.clear();
         // The record must still be as this model read it: with the lock held
         // and the write transaction open, nobody can change it after this.
         if (dataKeySet && readRevision >= 0 && readRevisionKey == dataKey) {
@@ -819,6 +820,19 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
     if (s.TransactionDepth() == 0) {
         writeLock.Reset();
         pendingRevision = -1;
+        // The old rows with the texts are gone from every snapshot now; the
+        // tables are rewritten without them. A rewrite that fails leaves the
+        // save as it is, committed.
+        if (committed && ok) {
+            const CCommErrorInfo before = CommCreateErrorInfo();
+            for (const std::string& table : sealedTables)
+                s.RewriteTable(table);
+            if (before.IsError())
+                DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
+            else
+                DbClearError();
+        }
+        sealedTables.clear();
     }
     return committed && ok;
 }

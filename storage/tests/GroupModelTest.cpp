@@ -1040,4 +1040,53 @@ TEST_P(EncipheredCopies, APlainCopyOfADatabaseMadeBeforeIsEncipheredByTheNextSav
     EXPECT_EQ(kRead, ReadCopies(key));
 }
 
+// The save that seals the plain texts of a database made before leaves
+// none of them in any file of the database: SQLite overwrites the rows it
+// deletes, and a cluster's tables are rewritten without their old rows
+// (the cluster's own log of changes, which held them as they were written,
+// is let go by its checkpoints: here at once, as a server does in time).
+TEST_P(EncipheredCopies, TheTextsASaveSealsLeaveTheFilesOfTheDatabase)
+{
+    UseCatalogue(false);
+    const long key = StoreCopies();
+    UseCatalogue(true);
+    {
+        auto m = Model();
+        m->SetDataKey(key);
+        ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+        m->StartTransaction();
+        EXPECT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
+        EXPECT_EQ(1, m->Commit()) << LastMessage();
+        m->GroupModelAllDestroy();
+        CIDObject::zInitializeIDObject();
+    }
+    EXPECT_EQ(kRead, ReadCopies(key));
+    std::string data = folder.path;
+    if (OnCluster()) {
+        PgTestCluster& cluster = PgTestCluster::Get();
+        data = cluster.Folder() + "/data";
+        std::string why;
+        // Segments of the log that checkpoints let go are removed, not kept
+        // for reuse with their old contents.
+        for (const char* sql : {"ALTER SYSTEM SET wal_recycle = off", "SELECT pg_reload_conf()", "CHECKPOINT",
+                                "SELECT pg_switch_wal()", "CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT"})
+            ASSERT_TRUE(cluster.Admin(sql, &why)) << sql << ": " << why;
+    } else {
+        // Whatever the library was built with, the connection overwrites
+        // what it deletes.
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        CArnwStatement* secure = s.Prepare("PRAGMA secure_delete");
+        ASSERT_NE(nullptr, secure) << LastMessage();
+        secure->Reset();
+        ASSERT_EQ(CArnwStatement::Row, secure->Step());
+        EXPECT_EQ(1, secure->ColumnInt(0));
+        secure->Reset();
+        s.Close();
+        CArnwSession1::CloseKeptConnections();  // the last connection checkpoints into the file
+    }
+    for (const std::string& t : {kAddress, kNames[0], kNames[1]})
+        ExpectNoFileHolds(data, t);
+}
+
 VANTA_ON_BOTH_ENGINES(EncipheredCopies);
