@@ -783,7 +783,7 @@ std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const s
     CArnwPgTarget target;
     std::string why;
     if (!ArnwPgTarget(server, database, target, why)) {
-        DB_FAIL(kModule, "\"" + server + "\" names no database server: " + why, DbCode::kBadName);
+        DB_FAIL(kModule, "\"" + DbServerForMessage(server) + "\" names no database server: " + why, DbCode::kBadName);
         return nullptr;
     }
     bool timedOut = false;
@@ -847,7 +847,7 @@ int ArnwCheckCluster(const std::string& server)
     CArnwPgTarget target;
     std::string why;
     if (!ArnwPgTarget(server, "postgres", target, why))
-        return DB_FAIL(kModule, "\"" + server + "\" names no database server: " + why, DbCode::kBadName);
+        return DB_FAIL(kModule, "\"" + DbServerForMessage(server) + "\" names no database server: " + why, DbCode::kBadName);
     if (target.Get("connect_timeout").empty())
         target.Set("connect_timeout", std::to_string(kDefaultConnectSeconds));
     // The TLS rule holds for the question too: it is asked of the same host.

@@ -273,7 +273,7 @@ bool CArnwSession1::OpenDatabase(const std::string& server, const std::string& n
                        DbCode::kBadName);
     if (DbIsClusterServer(server)) {
         if (name == DbClusterCommonDatabase())
-            return DB_FAIL(kModule, "\"" + name + "\" is the common database of the server " + server,
+            return DB_FAIL(kModule, "\"" + name + "\" is the common database of the server " + DbServerForMessage(server),
                            DbCode::kBadName);
         return OpenCluster(server, name, create, keyed);
     }
@@ -302,7 +302,8 @@ bool CArnwSession1::OpenCluster(const std::string& server, const std::string& na
 {
     m_keyed = keyed;
     if (!DbClusterAllowsName(name))
-        return DB_FAIL(kModule, "\"" + name + "\" cannot name a database of the server " + server, DbCode::kBadName);
+        return DB_FAIL(kModule, "\"" + name + "\" cannot name a database of the server " + DbServerForMessage(server),
+                       DbCode::kBadName);
     const std::string label = server + "/" + name;
     // The key comes first, as for a file: a database is never made without
     // its key. It is not needed when the database exists already.

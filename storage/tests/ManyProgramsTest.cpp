@@ -128,10 +128,10 @@ bool Exists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0;
 }
 
+}  // namespace
+
 // A data folder of the test's own.
 class ProgramsOnAFolder : public ServerFixture {};
-
-}  // namespace
 
 // A connection of this program holds the database while the layer opens
 // and closes it again in this program (a new connection beside it, a kept
@@ -323,8 +323,9 @@ protected:
         EXPECT_TRUE(first.Commit()) << LastMessage();
         other.join();
         EXPECT_EQ(1, state.load());
-        if (state == 1)
+        if (state == 1) {
             EXPECT_TRUE(second.Commit());
+        }
         return waited && state == 1;
     }
 };
