@@ -299,4 +299,36 @@ TEST_F(ExportTest, AKindOutOfItsListRefusesTheExport)
     }
 }
 
+// The return kind (item 6) is a final (0) or an amended (1) return: any
+// other figure refuses the export as the other kinds do, where it was
+// written as a final return and reported as written.
+TEST_F(ExportTest, AReturnKindOutOfItsListRefusesTheExport)
+{
+    m_objects.push_back(std::make_unique<CIDInputNumber>(6));
+    Select({70});
+    const struct {
+        int line;
+        const char* returnKind;  // null: none
+        int result;
+    } cases[] = {
+        {__LINE__, "0", 1}, {__LINE__, "1", 1},  {__LINE__, nullptr, 1}, {__LINE__, "-3", 0},
+        {__LINE__, "2", 0}, {__LINE__, "3", 0},  {__LINE__, "99", 0},    {__LINE__, "0.5", 0},
+    };
+    const fs::path out = m_settings.Dir() / "out.XML";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        CIDObject::zSetBCDValue(6, 0, c.returnKind ? CCmxIsValueBCD(c.returnKind) : CCmxIsValueBCD());
+        fs::remove(out);
+        DbClearError();
+        CRvToKqExport exporter;
+        EXPECT_EQ(c.result, exporter.Export(out.c_str(), 4));
+        EXPECT_EQ(c.result == 1, fs::exists(out));
+        if (c.result == 0) {
+            const CCommErrorInfo error = CommCreateErrorInfo();
+            EXPECT_STREQ(kRvToKqRecordRefused, error.code.GetString());
+            EXPECT_NE(-1, error.message.Find("item 6")) << error.message.GetString();
+        }
+    }
+}
+
 }  // namespace
