@@ -17,23 +17,29 @@
 // transaction of a database runs at a time (its write lock); on PostgreSQL
 // the writes of different records go on together and those of one record,
 // or of the whole database, follow one another (transaction locks of the
-// database, BeginRecord). A failed write dooms the transaction: its Commit rolls back and
-// answers false, so a record is written whole or not at all even when a
-// caller forgets to look at one result. On PostgreSQL any failed statement
-// of a transaction dooms it (the server refuses the rest of it).
+// database, BeginRecord), a write waiting up to 60 seconds for them. A failed
+// write dooms the transaction: its Commit rolls back and answers false, so
+// a record is written whole or not at all even when a caller forgets to
+// look at one result. On PostgreSQL any failed statement of a transaction
+// dooms it (the server refuses the rest of it).
 //
-// SQLite opens the file in WAL mode with foreign keys on and a busy timeout;
-// a PostgreSQL session waits as long for a lock (lock_timeout).
+// SQLite opens the file in WAL mode with foreign keys on, secure_delete
+// and a busy timeout; a PostgreSQL session waits as long for a lock
+// (lock_timeout). A data folder on a network file system is refused: the
+// desktops of an office share a PostgreSQL server instead.
 //
 // The SQLite connection of a business-operator database (keyed) is kept
 // when its session closes, with its prepared statements, so that the next
 // opening of the same file in this process does not connect and parse the
 // schema again. A kept connection is taken again only while the file is the
 // one it was (device, inode, size, modification time and mode as at the
-// close) and still readable and writable with a database header; it is kept
-// only outside transactions and reads, with every statement reset, and one
-// session at a time uses it. Kept connections are closed before the process
-// forks and never reach a child.
+// close) and still readable and writable with a database header (read
+// through the connection itself: no descriptor of a database file is ever
+// opened and closed beside a connection, since closing it would let go of
+// the process's locks of the file); it is kept only outside transactions and
+// reads, with every statement reset, and one session at a time uses it. Kept
+// connections are closed before the process forks, never reaching a child,
+// and when the process ends, so that the file holds every record then.
 
 #include "storage/ArnwSchema.h"
 #include "storage/DbCipher.h"
