@@ -115,6 +115,24 @@ protected:
         return bytes.str();
     }
 
+    // Exports in linked mode: the result expected, the file written only
+    // when it is 1; a refusal (named: the words its message holds) has the
+    // code of a refused record.
+    void ExpectExportedOrRefused(int result, const char* named)
+    {
+        const fs::path out = m_settings.Dir() / "out.XML";
+        fs::remove(out);
+        DbClearError();
+        CRvToKqExport exporter;
+        EXPECT_EQ(result, exporter.Export(out.c_str(), 4));
+        EXPECT_EQ(result == 1, fs::exists(out));
+        if (named) {
+            const CCommErrorInfo error = CommCreateErrorInfo();
+            EXPECT_STREQ(kRvToKqRecordRefused, error.code.GetString());
+            EXPECT_NE(-1, error.message.Find(named)) << error.message.GetString();
+        }
+    }
+
     // Compares with the golden file; VANTA_UPDATE_GOLDEN=1 rewrites it.
     static void ExpectGolden(const std::string& bytes, const char* name)
     {
@@ -281,21 +299,11 @@ TEST_F(ExportTest, AKindOutOfItsListRefusesTheExport)
         {__LINE__, "2", "0", 0, "item 5"},
         {__LINE__, "0", "0.5", 0, "item 9"},
     };
-    const fs::path out = m_settings.Dir() / "out.XML";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         CIDObject::zSetBCDValue(5, 0, c.returnForm ? CCmxIsValueBCD(c.returnForm) : CCmxIsValueBCD());
         CIDObject::zSetBCDValue(kBlueWhiteId, 0, c.blueWhite ? CCmxIsValueBCD(c.blueWhite) : CCmxIsValueBCD());
-        fs::remove(out);
-        DbClearError();
-        CRvToKqExport exporter;
-        EXPECT_EQ(c.result, exporter.Export(out.c_str(), 4));
-        EXPECT_EQ(c.result == 1, fs::exists(out));
-        if (c.named) {
-            const CCommErrorInfo error = CommCreateErrorInfo();
-            EXPECT_STREQ(kRvToKqRecordRefused, error.code.GetString());
-            EXPECT_NE(-1, error.message.Find(c.named)) << error.message.GetString();
-        }
+        ExpectExportedOrRefused(c.result, c.named);
     }
 }
 
@@ -314,20 +322,10 @@ TEST_F(ExportTest, AReturnKindOutOfItsListRefusesTheExport)
         {__LINE__, "0", 1}, {__LINE__, "1", 1},  {__LINE__, nullptr, 1}, {__LINE__, "-3", 0},
         {__LINE__, "2", 0}, {__LINE__, "3", 0},  {__LINE__, "99", 0},    {__LINE__, "0.5", 0},
     };
-    const fs::path out = m_settings.Dir() / "out.XML";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         CIDObject::zSetBCDValue(6, 0, c.returnKind ? CCmxIsValueBCD(c.returnKind) : CCmxIsValueBCD());
-        fs::remove(out);
-        DbClearError();
-        CRvToKqExport exporter;
-        EXPECT_EQ(c.result, exporter.Export(out.c_str(), 4));
-        EXPECT_EQ(c.result == 1, fs::exists(out));
-        if (c.result == 0) {
-            const CCommErrorInfo error = CommCreateErrorInfo();
-            EXPECT_STREQ(kRvToKqRecordRefused, error.code.GetString());
-            EXPECT_NE(-1, error.message.Find("item 6")) << error.message.GetString();
-        }
+        ExpectExportedOrRefused(c.result, c.result == 0 ? "item 6" : nullptr);
     }
 }
 

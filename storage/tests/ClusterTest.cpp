@@ -65,6 +65,46 @@ TEST(ClusterName, BecomesAServiceOrAHostAndNothingElse)
     }
 }
 
+namespace {
+
+// Every way in that quotes a refused server name fails and its message
+// holds the name as shown, never the secret in it.
+void ExpectEveryWayInQuotes(const std::string& server, const std::string& shown, const char* secret, int line)
+{
+    const struct {
+        int line;
+        std::function<int()> open;
+    } entries[] = {
+        {__LINE__, [&] { return CVorrCommonDatabase().Open(server.c_str(), 0); }},
+        {__LINE__, [&] { return CVorrCommonDatabase().Open(server.c_str(), 1); }},
+        {__LINE__,
+         [&] {
+             CGrauderPtr<CPravDatabase> db;
+             return CPravDatabase::Open(server, "bop1", "SYOTOKU", false, db.Out()) ? 1 : 0;
+         }},
+        {__LINE__, [&] { return ArnwCheckCluster(server); }},
+        {__LINE__, [&] { return CArnwSession1().OpenDatabase(server, "bop1", true) ? 1 : 0; }},
+        {__LINE__, [&] { return CArnwSession1().OpenDatabase(server, DbClusterCommonDatabase(), false) ? 1 : 0; }},
+        {__LINE__, [&] { return CArnwSession1().OpenDatabase(server, "template1", false) ? 1 : 0; }},
+        {__LINE__, [&] { return CArnwSession1().OpenCommon(server, true) ? 1 : 0; }},
+        {__LINE__,
+         [&] {
+             CGrauderPtr<CPravDataManage> manage;
+             return PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()) == 1 ? manage->Connect(server.c_str(), 1)
+                                                                             : -1;
+         }},
+    };
+    for (const auto& e : entries) {
+        DbClearError();
+        EXPECT_EQ(0, e.open()) << "lines " << line << ", " << e.line;
+        const std::string message = LastMessage();
+        EXPECT_EQ(std::string::npos, message.find(secret)) << "lines " << line << ", " << e.line << ": " << message;
+        EXPECT_NE(std::string::npos, message.find(shown)) << "lines " << line << ", " << e.line << ": " << message;
+    }
+}
+
+}  // namespace
+
 // A name with a password is refused; the messages that quote it show the
 // password masked.
 TEST(ClusterName, AMessageNeverQuotesAPassword)
@@ -89,27 +129,8 @@ TEST(ClusterName, AMessageNeverQuotesAPassword)
         EXPECT_EQ(c.masked, DbMaskPasswords(c.text)) << "line " << c.line;
 
     // Every way in that quotes the server's name.
-    const std::string name = "pg://user:secret@db.office.example";
-    const struct {
-        int line;
-        std::function<int()> open;
-    } entries[] = {
-        {__LINE__, [&] { return CVorrCommonDatabase().Open(name.c_str(), 0); }},
-        {__LINE__, [&] { return CVorrCommonDatabase().Open(name.c_str(), 1); }},
-        {__LINE__,
-         [&] {
-             CGrauderPtr<CPravDatabase> db;
-             return CPravDatabase::Open(name, "bop1", "SYOTOKU", false, db.Out()) ? 1 : 0;
-         }},
-        {__LINE__, [&] { return ArnwCheckCluster(name); }},
-    };
-    for (const auto& e : entries) {
-        DbClearError();
-        EXPECT_EQ(0, e.open()) << "line " << e.line;
-        EXPECT_EQ(std::string::npos, LastMessage().find("secret")) << "line " << e.line << ": " << LastMessage();
-        EXPECT_NE(std::string::npos, LastMessage().find("pg://user:***@db.office.example"))
-            << "line " << e.line << ": " << LastMessage();
-    }
+    ExpectEveryWayInQuotes("pg://user:secret@db.office.example", "pg://user:***@db.office.example", "secret",
+                           __LINE__);
 }
 
 // A password typed into a cluster's name in any place the form leaves for
@@ -136,37 +157,7 @@ TEST(ClusterName, NoMessageQuotesWhatFollowsTheServiceHostOrPort)
     };
     for (const auto& n : names) {
         EXPECT_EQ(n.shown, DbServerForMessage(n.server)) << "line " << n.line;
-        const std::string server = n.server;
-        const struct {
-            int line;
-            std::function<int()> open;
-        } entries[] = {
-            {__LINE__, [&] { return CVorrCommonDatabase().Open(server.c_str(), 0); }},
-            {__LINE__, [&] { return CVorrCommonDatabase().Open(server.c_str(), 1); }},
-            {__LINE__,
-             [&] {
-                 CGrauderPtr<CPravDatabase> db;
-                 return CPravDatabase::Open(server, "bop1", "SYOTOKU", false, db.Out()) ? 1 : 0;
-             }},
-            {__LINE__, [&] { return ArnwCheckCluster(server); }},
-            {__LINE__, [&] { return CArnwSession1().OpenDatabase(server, "bop1", true) ? 1 : 0; }},
-            {__LINE__, [&] { return CArnwSession1().OpenDatabase(server, DbClusterCommonDatabase(), false) ? 1 : 0; }},
-            {__LINE__, [&] { return CArnwSession1().OpenDatabase(server, "template1", false) ? 1 : 0; }},
-            {__LINE__, [&] { return CArnwSession1().OpenCommon(server, true) ? 1 : 0; }},
-            {__LINE__,
-             [&] {
-                 CGrauderPtr<CPravDataManage> manage;
-                 return PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()) == 1 ? manage->Connect(server.c_str(), 1)
-                                                                                 : -1;
-             }},
-        };
-        for (const auto& e : entries) {
-            DbClearError();
-            EXPECT_EQ(0, e.open()) << "lines " << n.line << ", " << e.line;
-            const std::string message = LastMessage();
-            EXPECT_EQ(std::string::npos, message.find("s3cret")) << "lines " << n.line << ", " << e.line << ": " << message;
-            EXPECT_NE(std::string::npos, message.find(n.shown)) << "lines " << n.line << ", " << e.line << ": " << message;
-        }
+        ExpectEveryWayInQuotes(n.server, n.shown, "s3cret", n.line);
     }
 
     // Names the form accepts are quoted whole, and so are folders.

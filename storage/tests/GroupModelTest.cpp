@@ -934,6 +934,20 @@ protected:
         return key;
     }
 
+    // Reads the record's main data and saves it again as it was read (with
+    // or without the model's row group).
+    void SaveAsRead(long key, bool rows = true)
+    {
+        auto m = Model(rows);
+        m->SetDataKey(key);
+        ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+        m->StartTransaction();
+        EXPECT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
+        EXPECT_EQ(1, m->Commit()) << LastMessage();
+        m->GroupModelAllDestroy();
+        CIDObject::zInitializeIDObject();
+    }
+
     // The stored values of a column of the record's rows of a table, in row
     // order: "<null>", the text of a plain value, or "sealed" for a value
     // that holds none of the copies' texts.
@@ -1023,16 +1037,7 @@ TEST_P(EncipheredCopies, APlainCopyOfADatabaseMadeBeforeIsEncipheredByTheNextSav
 
     UseCatalogue(true);
     EXPECT_EQ(kRead, ReadCopies(key));
-    {
-        auto m = Model(false);
-        m->SetDataKey(key);
-        ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
-        m->StartTransaction();
-        EXPECT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
-        EXPECT_EQ(1, m->Commit()) << LastMessage();
-        m->GroupModelAllDestroy();
-        CIDObject::zInitializeIDObject();
-    }
+    SaveAsRead(key, false);
     EXPECT_EQ(std::vector<std::string>{"sealed"}, Stored(key, "RvCommon", "CmENEA_RvCommon_AddressCopy"));
     EXPECT_EQ(std::vector<std::string>{"<null>"}, Stored(key, "RvCommon", "RvCommon_AddressCopy"));
     EXPECT_EQ((std::vector<std::string>{"sealed", "sealed"}), Stored(key, "RvRows", "CmENEA_RvRows_NameCopy"));
@@ -1050,16 +1055,7 @@ TEST_P(EncipheredCopies, TheTextsASaveSealsLeaveTheFilesOfTheDatabase)
     UseCatalogue(false);
     const long key = StoreCopies();
     UseCatalogue(true);
-    {
-        auto m = Model();
-        m->SetDataKey(key);
-        ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
-        m->StartTransaction();
-        EXPECT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
-        EXPECT_EQ(1, m->Commit()) << LastMessage();
-        m->GroupModelAllDestroy();
-        CIDObject::zInitializeIDObject();
-    }
+    SaveAsRead(key);
     EXPECT_EQ(kRead, ReadCopies(key));
     std::string data = folder.path;
     if (OnCluster()) {

@@ -92,17 +92,6 @@ Outcome ReadOutcome(const std::string& file)
     return o;
 }
 
-long long Count(CArnwSession1& s, const std::string& table)
-{
-    CArnwStatement* st = s.Prepare("SELECT COUNT(*) FROM " + CArnwSession1::Quote(table));
-    if (!st)
-        return -1;
-    st->Reset();
-    const long long n = st->Step() == CArnwStatement::Row ? st->ColumnInt(0) : -1;
-    st->Reset();
-    return n;
-}
-
 // The rows of the first column of a question, as texts.
 std::vector<std::string> Answer(CArnwSession1& s, const std::string& sql)
 {
@@ -158,7 +147,7 @@ TEST_F(ProgramsOnAFolder, AConnectionKeepsTheDatabaseWhileThisProgramOpensItAgai
         CArnwSession1 s;
         ASSERT_TRUE(s.OpenDatabase(server, "bop", false)) << LastMessage();
         EXPECT_EQ(i > 0, s.IsKeptConnection());
-        EXPECT_EQ(1, Count(s, "T"));
+        EXPECT_EQ(1, TableRowCount(s, "T"));
     }
     {
         WriterRun other({"sqlite-insert", file});
