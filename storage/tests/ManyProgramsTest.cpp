@@ -278,12 +278,15 @@ TEST_P(ManyWriters, EachSavingItsOwnRecordLeaveEveryRecordWholeAndTheDatabaseSou
     EXPECT_EQ(std::vector<std::string>{"ok"}, Checks());
 }
 
+VANTA_ON_BOTH_ENGINES(ManyWriters);
+
 // On a cluster the saves of different records do not wait for one another:
-// eight writers together save well more per second than one alone.
-TEST_P(ManyWriters, OnAClusterSavesOfDifferentRecordsGoOnTogether)
+// eight writers together save well more per second than one alone (a data
+// folder has one writer at a time).
+class ClusterWriters : public ManyWriters {};
+
+TEST_P(ClusterWriters, SavesOfDifferentRecordsGoOnTogether)
 {
-    if (!OnCluster())
-        GTEST_SKIP() << "a data folder has one writer at a time";
     double one = 0, eight = 0;
     RunWriters(1, 3, 200, &one);
     RunWriters(8, 3, 200, &eight);
@@ -294,7 +297,7 @@ TEST_P(ManyWriters, OnAClusterSavesOfDifferentRecordsGoOnTogether)
     EXPECT_EQ(std::vector<std::string>{"ok"}, Checks());
 }
 
-VANTA_ON_BOTH_ENGINES(ManyWriters);
+VANTA_ON_CLUSTER(ClusterWriters);
 
 // The write locks of a cluster, seen from two sessions of this program.
 class ClusterWrites : public EngineFixture {
