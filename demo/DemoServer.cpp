@@ -2,6 +2,7 @@
 
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 #include "fields/IDObject.h"
+#include "storage/ArnwSession.h"
 #include "storage/DbError.h"
 #include "storage/PravDataManage.h"
 #include "storage/VorrBusinessOperator.h"
@@ -476,6 +477,11 @@ bool VantaMakeDemoServer(const std::string& folder, std::string& error, const st
     if (ok)
         StoreBusinessOperators(server.string());
     ok = ok && WriteSettings(made, final, error);
+    // The connections this process keeps are closed before the folder
+    // moves: the last one writes the -wal into the database file and removes
+    // it under the folder's present name, so that the demo database is its
+    // file alone (as a copy of it is a backup).
+    CArnwSession1::CloseKeptConnections();
     if (ok) {
         fs::remove(final, ec);  // an empty folder of that name
         fs::rename(made, final, ec);

@@ -1,5 +1,7 @@
 #include "link/CRvToKqExport.h"
 
+#include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
+#include "DataModel/DataModelCtrl/RvDataModelEntry.h"
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/records/RvFilePaths.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
@@ -44,6 +46,7 @@ bool IsBlue() { return RvAxGetAosiroKubun() == 0; }
 
 constexpr int kReturnKindId = 5;  // form A or form B
 constexpr int kBlueWhiteId = 9;   // blue or white return
+constexpr int kFilingKindId = 6;  // final or amended return
 
 // The kind an item holds is one of its list (or none yet): a kind of
 // neither leaves the record without the statements the export reads, and
@@ -421,6 +424,24 @@ int CRvToKqExport::Export(const char* outputPath, int mode)
     if (!KindInList(kBlueWhiteId, RvxSentaku::AoSiroKubun))
         return DB_FAIL("Tavrix", "the record's return is neither blue nor white (item 9); nothing is exported",
                        kRvToKqRecordRefused);
+    if (!KindInList(kFilingKindId, RvxSentaku::SinkokuKubunText))
+        return DB_FAIL("Tavrix",
+                       "the record's return kind (item 6) is neither a final nor an amended return; nothing is "
+                       "exported",
+                       kRvToKqRecordRefused);
+    // A selected or stored sheet that the data model could not load (its
+    // kind is in no group) is missing from what the export reads: its file
+    // would be taken for the whole return. The user was told at the open
+    // only when a window was there to tell.
+    if (const CRvDataModelCtrl* ctrl = GetDataModelCtrl(); ctrl && !ctrl->UnknownSheetKinds().empty()) {
+        std::string kinds;
+        for (int kind : ctrl->UnknownSheetKinds())
+            kinds += (kinds.empty() ? "" : ", ") + std::to_string(kind);
+        return DB_FAIL("Tavrix",
+                       "the record holds sheets of kinds this program does not know (" + kinds +
+                           "); nothing is exported",
+                       kRvToKqRecordRefused);
+    }
     CLPComm<CWexleyDocument1> document;
     CLPComm<CWexleyTag1> system, basic, data;
     if (!CmTxCreateReportHead(document, system, basic, data))

@@ -35,8 +35,14 @@ public:
     virtual bool IsCluster() const = 0;
     // A statement of sql with "?" parameters; null with the error recorded.
     virtual std::unique_ptr<CArnwEngineStatement> Prepare(const std::string& sql) = 0;
-    // The outermost write transaction, with the database's write lock.
-    virtual bool BeginWrite() = 0;
+    // The outermost write transaction. With recordLock 0 a write of the
+    // whole database, with the database's write lock; otherwise a write of
+    // one record, with that record's write lock, so that writes of
+    // different records go on together (CArnwSession1::BeginRecord).
+    virtual bool BeginWrite(long long recordLock) = 0;
+    // Inside a write of one record, before a write of rows that several
+    // records share: their lock, held to the end of the transaction.
+    virtual bool LockSharedRows() { return true; }
     // A read-only transaction whose snapshot is fixed when this returns.
     virtual bool BeginRead() = 0;
     // Commits; false (recorded) when the commit failed, the work rolled back.
@@ -50,6 +56,9 @@ public:
     // Columns in order with their kinds in the layer's words ("INTEGER",
     // "TEXT", "BLOB"); empty when the table is missing.
     virtual std::vector<std::pair<std::string, std::string>> TableColumnTypes(const std::string& table) = 0;
+    // Rewrites a table without the row versions deleted before (outside a
+    // transaction); true where the engine leaves none in its files.
+    virtual bool RewriteTable(const std::string&) { return true; }
     // The engine's CREATE TABLE of a description, and its ADD COLUMN.
     virtual std::string CreateTableSql(const CArnwTableDef& table, bool ifNotExists) const = 0;
     virtual std::string AddColumnSql(const std::string& table, const std::string& column, ArnwType type) const = 0;
@@ -59,6 +68,10 @@ public:
     // True when the connection may be kept between openings of its database
     // within this process (the embedded engine).
     virtual bool Keepable() const { return false; }
+    // 1 when the database file starts with the header of a database, 0 when
+    // it does not (shorter, or other bytes), -1 when it cannot be read; read
+    // through the engine's own descriptor of the file. 1 on a cluster.
+    virtual int DatabaseHeader() { return 1; }
     // A number that changes with every change of the database's schema, by
     // any connection; -1 when the engine has none.
     virtual long long SchemaVersion() { return -1; }
@@ -74,8 +87,11 @@ public:
 };
 
 // The embedded engine on an SQLite file (native path); null with the error
-// recorded when the file does not open. file is the name messages use.
-std::unique_ptr<CArnwEngine> ArnwOpenSqlite(const std::string& file, const std::string& native);
+// recorded when the file does not open. file is the name messages use. An
+// existing file must start with a database header ("ESD320" otherwise): the
+// engine would take a file without one (empty, or cut short within it) for
+// a new database and make one in it.
+std::unique_ptr<CArnwEngine> ArnwOpenSqlite(const std::string& file, const std::string& native, bool existing);
 
 // A PostgreSQL engine connected to database of the cluster server; with
 // create, a missing database is made first (*made tells). Null with the

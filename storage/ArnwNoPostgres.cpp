@@ -12,7 +12,7 @@ const char* const kModule = "Arnwick";
 int Refuse(const std::string& server)
 {
     return DB_FAIL(kModule,
-                   "the server " + server + " is a PostgreSQL cluster, and this build has no PostgreSQL engine",
+                   "the server " + DbServerForMessage(server) + " is a PostgreSQL cluster, and this build has no PostgreSQL engine",
                    DbCode::kBadName);
 }
 

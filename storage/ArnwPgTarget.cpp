@@ -59,7 +59,7 @@ bool ArnwPgTarget(const std::string& server, const std::string& database, CArnwP
             host = std::string(hostPort.substr(1, close - 1));
             for (char c : host)
                 if (!(std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.')) {
-                    why = "\"" + host + "\" is no IPv6 address";
+                    why = "an IPv6 address is hexadecimal digits, ':' and '.'";
                     return false;
                 }
             hostPort.remove_prefix(close + 1);
@@ -84,7 +84,7 @@ bool ArnwPgTarget(const std::string& server, const std::string& database, CArnwP
             }
             for (char c : host)
                 if (!IsHostChar(c)) {
-                    why = "\"" + host + "\" is no host name (letters, digits, '.' and '-')";
+                    why = "a host name is letters, digits, '.' and '-'";
                     return false;
                 }
         }
@@ -109,7 +109,7 @@ bool ArnwPgTarget(const std::string& server, const std::string& database, CArnwP
         }
         for (char c : rest)
             if (!IsServiceChar(c)) {
-                why = "\"" + std::string(rest) + "\" is no service name (letters, digits, '_', '.' and '-')";
+                why = "a service name is letters, digits, '_', '.' and '-'";
                 return false;
             }
         target.Set("service", std::string(rest));

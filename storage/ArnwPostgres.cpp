@@ -9,10 +9,12 @@
 // statements, and run with their values bound: whole numbers and texts in
 // text form, sealed values as binary. Results are read whole.
 //
-// Transactions: a write begins with the database's write lock, a transaction
-// advisory lock of its own, so that writers follow one another as SQLite's
-// BEGIN IMMEDIATE makes them do; a read of one snapshot is REPEATABLE READ,
-// READ ONLY. After a failed statement the server refuses the rest of the
+// Transactions: a write begins with the write locks of the database,
+// transaction advisory locks of its own: a write of one record takes that
+// record's lock and the database's write lock shared, so that desktops
+// saving different records go on together; a write of the whole database
+// takes the database's write lock alone. A write waits 60 seconds for them.
+// A read of one snapshot is REPEATABLE READ, READ ONLY. After a failed statement the server refuses the rest of the
 // transaction: the session dooms it (CArnwSession1), and the first error is
 // the one reported.
 //
@@ -42,10 +44,24 @@ namespace {
 
 const char* const kModule = "Arnwick";
 
-// The lock that one write transaction of a database holds at a time, under
-// the tag of this program's locks. Record locks are the tag plus 2^40 and
-// more (PravDataManage.cpp), so no record's lock is ever this one.
+// The write locks of a database, transaction advisory locks under the tag
+// of this program's locks: the database's write lock, exclusive for a write
+// of the whole database and shared for a write of one record; the lock of
+// the rows that several records share. Record locks are the tag plus 2^40
+// and more, a record's write lock the tag plus 2^41 and more
+// (PravDataManage.cpp), so no record's lock is ever one of these.
 constexpr long long kWriteLock = 0x5651000000000001LL;
+constexpr long long kSharedRowsLock = 0x5651000000000002LL;
+
+// How long a session waits for a lock (as SQLite's busy timeout), outside
+// the writes.
+constexpr const char* kLockTimeout = "5s";
+
+// How long a write waits for its locks before it gives up: a full record's
+// save holds its locks some 0.6 s alone, several times that when eight
+// desktops save at once on a small server, and a write of the whole
+// database (the schema brought up to date) waits for every save under way.
+constexpr const char* kWriteLockTimeout = "60s";
 
 constexpr int kDefaultConnectSeconds = kArnwPgConnectSeconds;
 
@@ -395,14 +411,40 @@ public:
         return std::make_unique<CPgStatement>(*this, name, count);
     }
 
-    bool BeginWrite() override
+    bool BeginWrite(long long recordLock) override
     {
-        const std::string sql = "BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(kWriteLock) + ")";
+        std::string sql = std::string("BEGIN; SET LOCAL lock_timeout = '") + kWriteLockTimeout + "'; ";
+        if (recordLock == 0)
+            sql += "SELECT pg_advisory_xact_lock(" + std::to_string(kWriteLock) + ")";
+        else
+            sql += "SELECT pg_advisory_xact_lock_shared(" + std::to_string(kWriteLock) +
+                   "); SELECT pg_advisory_xact_lock(" + std::to_string(recordLock) + ")";
         if (!Simple(sql.c_str(), PGRES_TUPLES_OK)) {
             Fail("begin", "a transaction");
             Simple("ROLLBACK", PGRES_COMMAND_OK);
             return false;
         }
+        return true;
+    }
+
+    bool RewriteTable(const std::string& table) override
+    {
+        // The rewrite takes the table from every other session while it
+        // runs; it waits for the writes under way as a write would.
+        const std::string sql = "VACUUM FULL " + CArnwSession1::Quote(table);
+        const std::string wait = std::string("SET lock_timeout = '") + kWriteLockTimeout + "'";
+        const bool ok = Simple(wait.c_str(), PGRES_COMMAND_OK) && Simple(sql.c_str(), PGRES_COMMAND_OK);
+        if (!ok)
+            Fail("run", sql);
+        Simple((std::string("SET lock_timeout = '") + kLockTimeout + "'").c_str(), PGRES_COMMAND_OK);
+        return ok;
+    }
+
+    bool LockSharedRows() override
+    {
+        const std::string sql = "SELECT pg_advisory_xact_lock(" + std::to_string(kSharedRowsLock) + ")";
+        if (!Simple(sql.c_str(), PGRES_TUPLES_OK))
+            return Fail("lock", "the rows that several records share");
         return true;
     }
 
@@ -741,7 +783,7 @@ std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const s
     CArnwPgTarget target;
     std::string why;
     if (!ArnwPgTarget(server, database, target, why)) {
-        DB_FAIL(kModule, "\"" + server + "\" names no database server: " + why, DbCode::kBadName);
+        DB_FAIL(kModule, "\"" + DbServerForMessage(server) + "\" names no database server: " + why, DbCode::kBadName);
         return nullptr;
     }
     bool timedOut = false;
@@ -778,7 +820,7 @@ std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const s
                 DbCode::kNotDatabase);
         return nullptr;
     }
-    if (!engine->Simple("SET lock_timeout = '5s'", PGRES_COMMAND_OK)) {
+    if (!engine->Simple((std::string("SET lock_timeout = '") + kLockTimeout + "'").c_str(), PGRES_COMMAND_OK)) {
         engine->Fail("set up", "the session");
         return nullptr;
     }
@@ -805,7 +847,7 @@ int ArnwCheckCluster(const std::string& server)
     CArnwPgTarget target;
     std::string why;
     if (!ArnwPgTarget(server, "postgres", target, why))
-        return DB_FAIL(kModule, "\"" + server + "\" names no database server: " + why, DbCode::kBadName);
+        return DB_FAIL(kModule, "\"" + DbServerForMessage(server) + "\" names no database server: " + why, DbCode::kBadName);
     if (target.Get("connect_timeout").empty())
         target.Set("connect_timeout", std::to_string(kDefaultConnectSeconds));
     // The TLS rule holds for the question too: it is asked of the same host.

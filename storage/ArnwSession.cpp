@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
@@ -47,28 +48,6 @@ bool IdentityOf(const std::string& native, FileIdentity& id)
     return true;
 }
 
-// 1 when the file starts with the header of an SQLite database, 0 when it
-// does not (shorter, or other bytes), -1 when it cannot be read.
-int HasDatabaseHeader(const std::string& native)
-{
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return -1;
-    static const char header[16] = "SQLite format 3";  // with its closing zero byte
-    char head[16];
-    const bool ok = ::read(fd, head, sizeof head) == static_cast<ssize_t>(sizeof head) &&
-                    std::memcmp(head, header, sizeof head) == 0;
-    ::close(fd);
-    return ok ? 1 : 0;
-}
-
-// Readable and writable by this process, and starting with the header of
-// an SQLite database.
-bool StillUsable(const std::string& native)
-{
-    return ::access(native.c_str(), R_OK | W_OK) == 0 && HasDatabaseHeader(native) == 1;
-}
-
 // A connection kept between openings, with its prepared statements.
 struct KeptConnection {
     std::string native;
@@ -105,8 +84,11 @@ void CloseAllKept()
 }
 
 // An SQLite connection must not cross fork: the kept ones are closed before
-// it; connections in use stay with their sessions in the parent.
-void RegisterForkHandlers()
+// it; connections in use stay with their sessions in the parent. They are
+// closed when the program ends, too: the last connection of a database to
+// close checkpoints it and removes its -wal, so that the database file alone
+// holds every record (a copy of it is a backup).
+void RegisterKeptHandlers()
 {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -114,6 +96,7 @@ void RegisterForkHandlers()
             g_keptMutex.lock();
             CloseAllKept();
         }, [] { g_keptMutex.unlock(); }, [] { g_keptMutex.unlock(); });
+        std::atexit([] { CArnwSession1::CloseKeptConnections(); });
     });
 }
 
@@ -137,8 +120,12 @@ bool CArnwSession1::TakeKept(const std::string& native)
         taken = std::move(*it);
         kept.erase(it);
     }
+    // Still readable and writable by this process, and starting with a
+    // database header (read through the connection itself: see
+    // CArnwEngine::DatabaseHeader).
     FileIdentity now;
-    if (!IdentityOf(native, now) || !(now == taken.identity) || !StillUsable(native)) {
+    if (!IdentityOf(native, now) || !(now == taken.identity) || ::access(native.c_str(), R_OK | W_OK) != 0 ||
+        taken.engine->DatabaseHeader() != 1) {
         taken.Close();
         return false;
     }
@@ -169,7 +156,7 @@ void CArnwSession1::Keep()
     k.statements = std::move(m_statements);
     k.checkedVersion = m_checkedVersion;
     k.checked = std::move(m_checked);
-    RegisterForkHandlers();
+    RegisterKeptHandlers();
     std::lock_guard<std::mutex> guard(g_keptMutex);
     std::vector<KeptConnection>& kept = Kept();
     for (auto it = kept.begin(); it != kept.end(); ++it)
@@ -286,7 +273,7 @@ bool CArnwSession1::OpenDatabase(const std::string& server, const std::string& n
                        DbCode::kBadName);
     if (DbIsClusterServer(server)) {
         if (name == DbClusterCommonDatabase())
-            return DB_FAIL(kModule, "\"" + name + "\" is the common database of the server " + server,
+            return DB_FAIL(kModule, "\"" + name + "\" is the common database of the server " + DbServerForMessage(server),
                            DbCode::kBadName);
         return OpenCluster(server, name, create, keyed);
     }
@@ -315,7 +302,8 @@ bool CArnwSession1::OpenCluster(const std::string& server, const std::string& na
 {
     m_keyed = keyed;
     if (!DbClusterAllowsName(name))
-        return DB_FAIL(kModule, "\"" + name + "\" cannot name a database of the server " + server, DbCode::kBadName);
+        return DB_FAIL(kModule, "\"" + name + "\" cannot name a database of the server " + DbServerForMessage(server),
+                       DbCode::kBadName);
     const std::string label = server + "/" + name;
     // The key comes first, as for a file: a database is never made without
     // its key. It is not needed when the database exists already.
@@ -375,12 +363,12 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
         return DB_FAIL(kModule, "the database " + file + " does not exist", DbCode::kNoDatabase);
     const bool isNew = state == 0;
     const std::string native = DbNativePath(file);
-    // The engine would take a file without its header (empty, or cut short
-    // within it) for a new database and make one in it: such a file was
-    // damaged or is another's, and is left as it is.
-    if (!isNew && HasDatabaseHeader(native) == 0)
-        return DB_FAIL(kModule, "the file " + file + " is no database (it does not start with a database header)",
-                       DbCode::kNotDatabase);
+    const std::size_t slash = file.rfind('/');
+    if (!DbCheckLocalFolder(slash == std::string::npos ? std::string(".") : file.substr(0, slash == 0 ? 1 : slash),
+                            kModule))
+        return false;
+    // A file without a database header (empty, or cut short within it) was
+    // damaged or is another's: the engine refuses it and leaves it as it is.
     if (!isNew && keyed && TakeKept(native)) {
         m_file = file;
         m_native = native;
@@ -405,7 +393,8 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
     };
     if (isNew) {
         // The file is made for its owner only before the engine opens it; the
-        // engine gives its -wal and -shm files the same mode.
+        // engine gives its -wal and -shm files the same mode. The descriptor
+        // is closed before any connection of this process holds the file.
         const int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             const int err = errno;
@@ -417,7 +406,7 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
         ::fchmod(fd, 0600);
         ::close(fd);
     }
-    m_engine = ArnwOpenSqlite(file, native);
+    m_engine = ArnwOpenSqlite(file, native, !isNew);
     if (m_engine)
         m_file = file;
     if (!m_engine || !Opened(newKeyId)) {
@@ -593,18 +582,38 @@ bool CArnwSession1::EndRead()
     return true;
 }
 
-bool CArnwSession1::Begin()
+bool CArnwSession1::Begin() { return BeginWrite(0); }
+
+bool CArnwSession1::BeginRecord(long long recordLock) { return BeginWrite(recordLock); }
+
+bool CArnwSession1::BeginWrite(long long recordLock)
 {
     if (!m_engine)
         return DB_FAIL(kModule, "no open database to begin a transaction on", DbCode::kNotOpen);
     if (m_readTransaction)
         return DB_FAIL(kModule, "a write cannot begin inside a read of one snapshot", DbCode::kUsage);
     if (m_depth == 0) {
-        if (!m_engine->BeginWrite())
+        if (!m_engine->BeginWrite(recordLock))
             return false;
         m_doomed = false;
+        m_recordWrite = recordLock != 0;
+        m_sharedRowsLocked = false;
     }
     ++m_depth;
+    return true;
+}
+
+bool CArnwSession1::LockSharedRows()
+{
+    if (!m_engine || m_depth == 0)
+        return DB_FAIL(kModule, "the rows of several records are locked only inside a write", DbCode::kUsage);
+    if (!m_recordWrite || m_sharedRowsLocked)
+        return true;
+    if (!m_engine->LockSharedRows()) {
+        Doom();
+        return false;
+    }
+    m_sharedRowsLocked = true;
     return true;
 }
 
@@ -673,6 +682,15 @@ bool CArnwSession1::CreateTable(const CArnwTableDef& table, bool ifNotExists)
             Rollback();
     }
     return ok;
+}
+
+bool CArnwSession1::RewriteTable(const std::string& table)
+{
+    if (!m_engine)
+        return DB_FAIL(kModule, "no open database to rewrite the table " + table + " of", DbCode::kNotOpen);
+    if (m_depth > 0 || m_readTransaction)
+        return DB_FAIL(kModule, "the table " + table + " is rewritten only outside a transaction", DbCode::kUsage);
+    return m_engine->RewriteTable(table);
 }
 
 bool CArnwSession1::AddColumn(const std::string& table, const std::string& column, const std::string& typeWord)

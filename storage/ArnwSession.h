@@ -13,26 +13,33 @@
 // quotes.
 //
 // A session caches its prepared statements and nests transactions: only the
-// outermost Begin and Commit reach the engine, and one write transaction of
-// a database runs at a time (SQLite's write lock; a transaction lock of the
-// database on PostgreSQL), so writers follow one another as they do on one
-// file. A failed write dooms the transaction: its Commit rolls back and
-// answers false, so a record is written whole or not at all even when a
-// caller forgets to look at one result. On PostgreSQL any failed statement
-// of a transaction dooms it (the server refuses the rest of it).
+// outermost Begin and Commit reach the engine. On SQLite one write
+// transaction of a database runs at a time (its write lock); on PostgreSQL
+// the writes of different records go on together and those of one record,
+// or of the whole database, follow one another (transaction locks of the
+// database, BeginRecord), a write waiting up to 60 seconds for them. A failed
+// write dooms the transaction: its Commit rolls back and answers false, so
+// a record is written whole or not at all even when a caller forgets to
+// look at one result. On PostgreSQL any failed statement of a transaction
+// dooms it (the server refuses the rest of it).
 //
-// SQLite opens the file in WAL mode with foreign keys on and a busy timeout;
-// a PostgreSQL session waits as long for a lock (lock_timeout).
+// SQLite opens the file in WAL mode with foreign keys on, secure_delete
+// and a busy timeout; a PostgreSQL session waits as long for a lock
+// (lock_timeout). A data folder on a network file system is refused: the
+// desktops of an office share a PostgreSQL server instead.
 //
 // The SQLite connection of a business-operator database (keyed) is kept
 // when its session closes, with its prepared statements, so that the next
 // opening of the same file in this process does not connect and parse the
 // schema again. A kept connection is taken again only while the file is the
 // one it was (device, inode, size, modification time and mode as at the
-// close) and still readable and writable with a database header; it is kept
-// only outside transactions and reads, with every statement reset, and one
-// session at a time uses it. Kept connections are closed before the process
-// forks and never reach a child.
+// close) and still readable and writable with a database header (read
+// through the connection itself: no descriptor of a database file is ever
+// opened and closed beside a connection, since closing it would let go of
+// the process's locks of the file); it is kept only outside transactions and
+// reads, with every statement reset, and one session at a time uses it. Kept
+// connections are closed before the process forks, never reaching a child,
+// and when the process ends, so that the file holds every record then.
 
 #include "storage/ArnwSchema.h"
 #include "storage/DbCipher.h"
@@ -191,6 +198,20 @@ public:
     // database at once (BEGIN IMMEDIATE). Commit of a doomed transaction rolls
     // back and answers false.
     bool Begin();
+    // The same for a write of one record, whose rows no other record shares:
+    // on PostgreSQL it takes the record's write lock (recordLock, from the
+    // data management) and the database's write lock in shared mode, so that
+    // writes of different records go on together, while the writes of one
+    // record, and those of the whole database (Begin: the schema, the list
+    // of records), follow one another. On SQLite it is Begin.
+    bool BeginRecord(long long recordLock);
+    // Inside a write of one record, before it writes rows that several
+    // records share (the database's own values of VqMeta, a master table):
+    // takes their one lock, held to the end of the transaction. The record's
+    // lock always comes first and this one last, so two writes never wait
+    // for each other in a circle. Nothing to do on SQLite or in a write of
+    // the whole database.
+    bool LockSharedRows();
     bool Commit();
     bool Rollback();
     int TransactionDepth() const { return m_depth; }
@@ -222,6 +243,11 @@ public:
     // Makes a table of its description (CREATE TABLE, IF NOT EXISTS when
     // asked) and adds a column of a kind ("INTEGER", "TEXT", "BLOB") to one.
     bool CreateTable(const CArnwTableDef& table, bool ifNotExists = true);
+    // Rewrites a table without the row versions that earlier writes deleted
+    // (VACUUM FULL on PostgreSQL, outside any transaction), so that what they
+    // held leaves the server's files. SQLite overwrites deleted rows itself
+    // (secure_delete): nothing to do there.
+    bool RewriteTable(const std::string& table);
     bool AddColumn(const std::string& table, const std::string& column, const std::string& typeWord);
 
     // Record locks that the server holds for this session and lets go when
@@ -272,6 +298,7 @@ private:
     // After the engine is open: the serial, and for a new keyed database its key ID.
     bool Opened(const std::string& newKeyId);
 
+    bool BeginWrite(long long recordLock);
     // Takes a kept connection of the native file when the rules allow it.
     bool TakeKept(const std::string& native);
     // Keeps the connection when the rules allow it (from Close).
@@ -289,6 +316,8 @@ private:
     int m_depth = 0;
     int m_readDepth = 0;
     bool m_readTransaction = false;  // the outermost read began a transaction of its own
+    bool m_recordWrite = false;      // the outermost write is one record's
+    bool m_sharedRowsLocked = false;  // and it holds the lock of the shared rows
     bool m_doomed = false;
     bool m_keyed = true;
     unsigned long m_serial = 0;

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace {
 
 const char* const kModule = "Arnwick";
@@ -79,6 +81,26 @@ public:
     bool IsCluster() const override { return false; }
     bool Keepable() const override { return true; }
 
+    int DatabaseHeader() override
+    {
+        // The engine's own descriptor of the file: a descriptor of ours,
+        // opened and closed beside the connection, would drop the locks the
+        // engine holds on the file for this process (POSIX locks belong to
+        // the process and go with any close of the file), and another program
+        // would take itself for the last one on the database.
+        sqlite3_file* f = nullptr;
+        if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
+            return -1;
+        static const char header[16] = "SQLite format 3";  // with its closing zero byte
+        char head[sizeof header];
+        const int rc = f->pMethods->xRead(f, head, sizeof head, 0);
+        if (rc == SQLITE_IOERR_SHORT_READ)
+            return 0;
+        if (rc != SQLITE_OK)
+            return -1;
+        return std::memcmp(head, header, sizeof head) == 0 ? 1 : 0;
+    }
+
     long long SchemaVersion() override
     {
         if (!m_schemaVersion &&
@@ -108,7 +130,8 @@ public:
         return std::make_unique<CSqliteStatement>(*this, stmt);
     }
 
-    bool BeginWrite() override
+    // One writer at a time on the file, whatever it writes.
+    bool BeginWrite(long long) override
     {
         if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
             return Fail("begin", "a transaction");
@@ -262,7 +285,7 @@ CArnwValue CSqliteStatement::Column(int column) const
 
 }  // namespace
 
-std::unique_ptr<CArnwEngine> ArnwOpenSqlite(const std::string& file, const std::string& native)
+std::unique_ptr<CArnwEngine> ArnwOpenSqlite(const std::string& file, const std::string& native, bool existing)
 {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
@@ -281,8 +304,25 @@ std::unique_ptr<CArnwEngine> ArnwOpenSqlite(const std::string& file, const std::
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, static_cast<int*>(nullptr));
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, static_cast<int*>(nullptr));
     auto engine = std::make_unique<CSqliteEngine>(db, file);
+    // Opening reads nothing yet: the header is looked at before the first
+    // statement could write one.
+    if (existing) {
+        const int header = engine->DatabaseHeader();
+        if (header == 0) {
+            DB_FAIL(kModule, "the file " + file + " is no database (it does not start with a database header)",
+                    DbCode::kNotDatabase);
+            return nullptr;
+        }
+        if (header < 0) {
+            DB_FAIL(kModule, "the database " + file + " cannot be read", DbCode::kEngine);
+            return nullptr;
+        }
+    }
     // The first statement reads the file: a file that is no database fails here.
-    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON", "PRAGMA synchronous=NORMAL"})
+    // Deleted rows are overwritten with zeros, whatever the library was built
+    // with: a save that seals a plain text leaves none in the file.
+    for (const char* pragma :
+         {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON", "PRAGMA synchronous=NORMAL", "PRAGMA secure_delete=ON"})
         if (sqlite3_exec(db, pragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
             engine->Fail("run", pragma);
             return nullptr;

@@ -262,7 +262,7 @@ int CBrelBaseModel::SetDataProperty(long dataKey, CPravDataProperty property, CP
     CGrauderPtr<CPravDataLock> lock;
     if (s.TransactionDepth() == 0 && !db->LockForWrite(dataKey, lock.Out()))
         return 0;
-    if (!s.Begin())
+    if (!(s.TransactionDepth() == 0 ? db->BeginRecordWrite(dataKey) : s.Begin()))
         return 0;
     long long before = -1;
     long long after = -1;

@@ -755,7 +755,7 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
     CGrauderPtr<CPravDataLock> lock;
     if (outermost && dataKeySet && !db->LockForWrite(dataKey, lock.Out()))
         return false;
-    if (!s.Begin())
+    if (!(outermost && dataKeySet ? db->BeginRecordWrite(dataKey) : s.Begin()))
         return false;
     // A failure after Begin leaves the transaction level it opened, doomed.
     auto fail = [&]() {
@@ -770,6 +770,7 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
         recordChecked = false;
         recordWritten = false;
         pendingRevision = -1;
+        sealedTables.clear();
         // The record must still be as this model read it: with the lock held
         // and the write transaction open, nobody can change it after this.
         if (dataKeySet && readRevision >= 0 && readRevisionKey == dataKey) {
@@ -805,7 +806,7 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
     if (s.TransactionDepth() == 1 && ok && !s.IsDoomed() && recordWritten && dataKeySet) {
         // The record's saved time, its revision and the database's saved
         // time go with the same commit.
-        if (!db->TouchSaved(dataKey) || !db->GetRevision(dataKey, pendingRevision) ||
+        if (!db->TouchSaved(dataKey) || !db->GetRevision(dataKey, pendingRevision) || !s.LockSharedRows() ||
             !s.SetMeta("LastSaved", DbNowText()))
             s.Doom();
     }
@@ -819,6 +820,19 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
     if (s.TransactionDepth() == 0) {
         writeLock.Reset();
         pendingRevision = -1;
+        // The old rows with the texts are gone from every snapshot now; the
+        // tables are rewritten without them. A rewrite that fails leaves the
+        // save as it is, committed.
+        if (committed && ok) {
+            const CCommErrorInfo before = CommCreateErrorInfo();
+            for (const std::string& table : sealedTables)
+                s.RewriteTable(table);
+            if (before.IsError())
+                DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
+            else
+                DbClearError();
+        }
+        sealedTables.clear();
     }
     return committed && ok;
 }

@@ -122,6 +122,13 @@ struct CBrelDataModel::Impl {
     long readRevisionKey = 0;
     long long readRevision = -1;
     long long pendingRevision = -1;  // the revision the open write commits
+    // The tables whose rows the open write stored over plain texts of
+    // enciphered items (a database made before they were marked): rewritten
+    // once it has committed, so that the texts leave the server's files.
+    std::set<std::string> sealedTables;
+    // Whether the record's stored rows of the layout hold such a text; false
+    // with the error recorded when that cannot be asked.
+    bool HoldsPlainTexts(const CBrelTableLayout& layout, long long key, bool& holds);
     // Remembers the stored revision of the data key; with onlyFirst, only
     // when none is remembered for it.
     bool RememberRevision(bool onlyFirst);

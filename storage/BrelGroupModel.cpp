@@ -245,6 +245,9 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
     long long key = 0;
     if (!r.keyColumn.empty() && !FilterValue(r, key))
         return false;
+    // A master table's rows are every record's.
+    if (r.keyColumn.empty() && !s.LockSharedRows())
+        return false;
 
     // Items whose objects do not exist keep what is stored: nothing that was
     // not loaded is overwritten with null.
@@ -297,6 +300,13 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
     std::vector<CArnwValue> keyValues;
     if (!r.keyColumn.empty())
         keyValues.push_back(CArnwValue::Int(key));
+    // On a cluster the rows deleted stay in the table's files until the
+    // table is rewritten: plain texts that this write seals are noted.
+    bool plainTexts = false;
+    if (s.IsCluster() && !HoldsPlainTexts(l, key, plainTexts))
+        return false;
+    if (plainTexts)
+        sealedTables.insert(r.name);
     if (!s.Execute(l.deleteSql, keyValues))
         return false;
 
@@ -352,6 +362,32 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
         if (!writeRow(row))
             return false;
     return true;
+}
+
+bool CBrelDataModel::Impl::HoldsPlainTexts(const CBrelTableLayout& l, long long key, bool& holds)
+{
+    holds = false;
+    const CBrelTableReg& r = *l.reg;
+    std::string any;
+    for (const CBrelColumn& c : l.columns)
+        if (!c.plainName.empty())
+            any += (any.empty() ? "" : " OR ") + CArnwSession1::Quote(c.plainName) + " IS NOT NULL";
+    if (any.empty())
+        return true;
+    CArnwSession1& s = *db->GetSession();
+    const std::string sql = "SELECT 1 FROM " + CArnwSession1::Quote(r.name) + " WHERE " +
+                            (r.keyColumn.empty() ? std::string() : CArnwSession1::Quote(r.keyColumn) + " = ? AND ") + "(" + any +
+                            ") LIMIT 1";
+    CArnwStatement* ask = s.Prepare(sql);
+    if (!ask)
+        return false;
+    ask->Reset();
+    if (!r.keyColumn.empty())
+        ask->Bind(1, CArnwValue::Int(key));
+    const CArnwStatement::StepResult step = ask->Step();
+    ask->Reset();
+    holds = step == CArnwStatement::Row;
+    return step != CArnwStatement::Error;
 }
 
 bool CBrelDataModel::Impl::DeleteTable(const CBrelTableLayout& l)

@@ -11,6 +11,7 @@
 #include "values/version/GrauderClass.h"
 
 #include <string>
+#include <string_view>
 
 namespace DbCode {
 // Data management: records and their locks.
@@ -44,10 +45,18 @@ inline constexpr const char* kUsage = "ESA050";        // an operation in the wr
 int DbFail(const char* module, const char* file, int line, const std::string& message, const char* code);
 
 // The text with every password it may carry masked: the password of a
-// server name "pg://user:password@host" and the value of a "password="
-// parameter read "***". Every message of the layer goes through it, since
-// a server name that the layer refuses is quoted as the user gave it.
+// server name "pg://user:password@host", the value of a "password="
+// parameter and whatever follows the service, host or port of a cluster's
+// name "pg:..." where the name's form allows nothing more (a password after
+// "pg:service:") read "***". Every message of the layer goes through it.
 std::string DbMaskPasswords(const std::string& text);
+
+// A server name as a message quotes it: a folder, and a cluster's name that
+// has the form the layer accepts, as given; of any other cluster's name the
+// part up to its first character the form refuses, then "***" (of
+// "pg:office:secret", "pg:office***"), so that a password typed into the
+// name never shows.
+std::string DbServerForMessage(std::string_view server);
 
 // Forgets the thread's last error information.
 void DbClearError();

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 std::string DbNativePath(std::string_view cp932Path)
@@ -146,7 +147,56 @@ bool DbCheckServerFolder(const std::string& folder, const char* module)
         return DB_FAIL(module, "access to the server folder " + folder + " is denied", DbCode::kNoAccess);
     if (state == 0)
         return DB_FAIL(module, "the server folder \"" + folder + "\" does not exist", DbCode::kNoServer);
-    return true;
+    return DbCheckLocalFolder(folder, module);
+}
+
+namespace {
+
+long StatfsType(const std::string& nativeFolder)
+{
+    struct statfs fs;
+    if (::statfs(nativeFolder.c_str(), &fs) != 0)
+        return -1;
+    return static_cast<long>(fs.f_type);
+}
+
+DbFileSystemProbe g_fileSystemProbe = StatfsType;
+
+}  // namespace
+
+void DbSetFileSystemProbe(DbFileSystemProbe probe) { g_fileSystemProbe = probe ? probe : StatfsType; }
+
+bool DbIsNetworkFileSystem(long type)
+{
+    // The magic numbers of linux/magic.h and of the file systems' own sources.
+    switch (static_cast<unsigned long>(type) & 0xFFFFFFFFul) {
+    case 0x6969:      // NFS
+    case 0x517B:      // SMB
+    case 0xFF534D42:  // CIFS
+    case 0xFE534D42:  // SMB2 and later (the smb3 driver)
+    case 0x564C:      // NCP (NetWare)
+    case 0x73757245:  // Coda
+    case 0x5346414F:  // AFS
+    case 0x6B414653:  // kAFS
+    case 0x01021997:  // 9P (v9fs)
+    case 0x00C36400:  // Ceph
+    case 0x0BD00BD0:  // Lustre
+        return true;
+    default: return false;
+    }
+}
+
+bool DbCheckLocalFolder(const std::string& folder, const char* module)
+{
+    if (!DbIsNetworkFileSystem(g_fileSystemProbe(DbNativePath(folder.empty() ? "." : folder))))
+        return true;
+    return DB_FAIL(module,
+                   "データフォルダー「" + folder +
+                       "」はネットワーク上のファイルシステム（NFS、SMB など）にあります。"
+                       "このような場所のデータベースは複数のパソコンから使うと壊れるため、開けません。"
+                       "データフォルダーはこのパソコンのディスクに置いてください。"
+                       "複数のパソコンで記録を共有するには、PostgreSQL のサーバーを共有してください。",
+                   DbCode::kBadName);
 }
 
 bool DbCheckServer(const std::string& server, const char* module)

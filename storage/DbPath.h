@@ -41,9 +41,25 @@ const char* DbClusterCommonDatabase();
 // allows, at most 63 characters (the server's limit), and none of the
 // server's own databases (postgres, template0, template1).
 bool DbClusterAllowsName(std::string_view name);
-// Checks that a data folder exists and may be entered; false with "ESD060"
-// or "ESD310" recorded for module otherwise.
+// Checks that a data folder exists and may be entered and lies on this
+// machine's own disks; false with "ESD060", "ESD310" or "ESD070" recorded
+// for module otherwise.
 bool DbCheckServerFolder(const std::string& folder, const char* module);
+// Refuses a folder on a network file system (NFS, SMB/CIFS and the like):
+// the engine's write-ahead log needs memory that the programs of one
+// machine share, and its locks do not hold over such a file system, so
+// programs of several desktops on one database file would corrupt it.
+// False with "ESD070" and a message that names the folder and says that
+// desktops share a PostgreSQL server; true for a folder whose file system
+// cannot be told (left to the engine).
+bool DbCheckLocalFolder(const std::string& folder, const char* module);
+// True for the file-system types (statfs's f_type) of network file systems.
+bool DbIsNetworkFileSystem(long type);
+// The file-system type of a folder (native path) as statfs gives it, -1 when
+// it cannot be told. Tests put an answer of their own in its place (null
+// puts statfs back).
+using DbFileSystemProbe = long (*)(const std::string& nativeFolder);
+void DbSetFileSystemProbe(DbFileSystemProbe probe);
 // Checks a server of either kind: the folder as above, a cluster by asking
 // it whether it answers ("ESD060" when it cannot be reached, "ESD070" for a
 // name that names no cluster).

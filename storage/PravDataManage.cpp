@@ -117,6 +117,13 @@ long long ServerLockId(const std::string& product, long key)
     return 0x5651000000000000LL + static_cast<long long>(LockOffset(product, key));
 }
 
+// The transaction lock of a record's writes on a cluster (ArnwPostgres.cpp):
+// the record's lock moved by 2^40, so no lock of a record is another one's.
+long long RecordWriteLockId(const std::string& product, long key)
+{
+    return ServerLockId(product, key) + (1LL << 40);
+}
+
 // Descriptors of database files for the record locks. One is never closed
 // while the process lives: closing any descriptor of a file lets go of every
 // lock the engine holds on it for this process (they are process-wide POSIX
@@ -559,6 +566,11 @@ int CPravDatabase::LockForWrite(long dataKey, CPravDataLock** out)
     return Lock(dataKey, out);
 }
 
+bool CPravDatabase::BeginRecordWrite(long dataKey)
+{
+    return m_session->BeginRecord(RecordWriteLockId(m_product, dataKey));
+}
+
 int CPravDatabase::GetDataHeader(long dataKey, CPravDataHeader** out, int)
 {
     if (!out)
@@ -644,7 +656,7 @@ int CPravDatabase::DeleteData(long dataKey)
     if (!LockForWrite(dataKey, lock.Out()))
         return 0;
     CArnwSession1& s = *m_session.Get();
-    if (!s.Begin())
+    if (!BeginRecordWrite(dataKey))
         return 0;
     // The tables of the record's data refer to this row and go with it.
     if (!s.Execute("DELETE FROM " + Q(PravDataManageTable(m_product)) + " WHERE " + Q(kPravDataKeyColumn) + " = ?",

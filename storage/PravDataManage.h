@@ -178,6 +178,9 @@ public:
     // record, and stays null when it holds one already; 0 when another
     // process holds it.
     int LockForWrite(long dataKey, CPravDataLock** out);
+    // Begins the outermost write of the record on the session: writes of
+    // different records go on together (CArnwSession1::BeginRecord).
+    bool BeginRecordWrite(long dataKey);
     int GetDataHeader(long dataKey, CPravDataHeader** out, int flags = 0);
     int GetDataAccess(CPravDTAccess1** out);
 

@@ -21,6 +21,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -72,12 +73,17 @@ protected:
         std::string error;
         s_made = VantaMakeDemoServer((*s_root / "demo").string(), error);
         s_error = new std::string(error);
+        s_madeFiles = new std::set<std::string>();
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(Server(), ec))
+            s_madeFiles->insert(entry.path().filename().string());
     }
     static void TearDownTestSuite()
     {
         fs::remove_all(*s_root);
         delete s_root;
         delete s_error;
+        delete s_madeFiles;
     }
     void SetUp() override
     {
@@ -123,11 +129,21 @@ protected:
     static fs::path* s_root;
     static bool s_made;
     static std::string* s_error;
+    static std::set<std::string>* s_madeFiles;  // of the server folder, as the making left it
     std::unique_ptr<SettingsNamed> m_settings;
 };
 fs::path* DemoServerTest::s_root = nullptr;
 bool DemoServerTest::s_made = false;
 std::string* DemoServerTest::s_error = nullptr;
+std::set<std::string>* DemoServerTest::s_madeFiles = nullptr;
+
+// The making moves the folder into place at its end: the demo database is
+// its file alone by then (no -wal left behind under the new name, with the
+// records of the last saves in it).
+TEST_F(DemoServerTest, TheMadeDatabasesAreTheirFilesAlone)
+{
+    EXPECT_EQ((std::set<std::string>{"common.db", std::string(kVantaDemoDatabaseId) + ".db"}), *s_madeFiles);
+}
 
 TEST_F(DemoServerTest, TheSettingsLeadToTheDefaultDatabase)
 {

@@ -115,6 +115,24 @@ protected:
         return bytes.str();
     }
 
+    // Exports in linked mode: the result expected, the file written only
+    // when it is 1; a refusal (named: the words its message holds) has the
+    // code of a refused record.
+    void ExpectExportedOrRefused(int result, const char* named)
+    {
+        const fs::path out = m_settings.Dir() / "out.XML";
+        fs::remove(out);
+        DbClearError();
+        CRvToKqExport exporter;
+        EXPECT_EQ(result, exporter.Export(out.c_str(), 4));
+        EXPECT_EQ(result == 1, fs::exists(out));
+        if (named) {
+            const CCommErrorInfo error = CommCreateErrorInfo();
+            EXPECT_STREQ(kRvToKqRecordRefused, error.code.GetString());
+            EXPECT_NE(-1, error.message.Find(named)) << error.message.GetString();
+        }
+    }
+
     // Compares with the golden file; VANTA_UPDATE_GOLDEN=1 rewrites it.
     static void ExpectGolden(const std::string& bytes, const char* name)
     {
@@ -281,21 +299,33 @@ TEST_F(ExportTest, AKindOutOfItsListRefusesTheExport)
         {__LINE__, "2", "0", 0, "item 5"},
         {__LINE__, "0", "0.5", 0, "item 9"},
     };
-    const fs::path out = m_settings.Dir() / "out.XML";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         CIDObject::zSetBCDValue(5, 0, c.returnForm ? CCmxIsValueBCD(c.returnForm) : CCmxIsValueBCD());
         CIDObject::zSetBCDValue(kBlueWhiteId, 0, c.blueWhite ? CCmxIsValueBCD(c.blueWhite) : CCmxIsValueBCD());
-        fs::remove(out);
-        DbClearError();
-        CRvToKqExport exporter;
-        EXPECT_EQ(c.result, exporter.Export(out.c_str(), 4));
-        EXPECT_EQ(c.result == 1, fs::exists(out));
-        if (c.named) {
-            const CCommErrorInfo error = CommCreateErrorInfo();
-            EXPECT_STREQ(kRvToKqRecordRefused, error.code.GetString());
-            EXPECT_NE(-1, error.message.Find(c.named)) << error.message.GetString();
-        }
+        ExpectExportedOrRefused(c.result, c.named);
+    }
+}
+
+// The return kind (item 6) is a final (0) or an amended (1) return: any
+// other figure refuses the export as the other kinds do, where it was
+// written as a final return and reported as written.
+TEST_F(ExportTest, AReturnKindOutOfItsListRefusesTheExport)
+{
+    m_objects.push_back(std::make_unique<CIDInputNumber>(6));
+    Select({70});
+    const struct {
+        int line;
+        const char* returnKind;  // null: none
+        int result;
+    } cases[] = {
+        {__LINE__, "0", 1}, {__LINE__, "1", 1},  {__LINE__, nullptr, 1}, {__LINE__, "-3", 0},
+        {__LINE__, "2", 0}, {__LINE__, "3", 0},  {__LINE__, "99", 0},    {__LINE__, "0.5", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        CIDObject::zSetBCDValue(6, 0, c.returnKind ? CCmxIsValueBCD(c.returnKind) : CCmxIsValueBCD());
+        ExpectExportedOrRefused(c.result, c.result == 0 ? "item 6" : nullptr);
     }
 }
 

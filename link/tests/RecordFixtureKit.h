@@ -5,12 +5,13 @@
 // records with the data-management columns of a return (client code and
 // name, return kind, return information, blue or white, return date), an
 // optional password, and the sheet-selection rows that the record check
-// reads (one row per statement kind, selected or not).
+// reads (one row per statement kind, selected or not); and, when asked, the
+// database's form master (the sheet kinds a record walks when it opens).
 //
 // The tables are made by the data-model base from the same registrations as
-// the real data model (the data-management columns of the return, and the
-// sheet-selection table with the catalogue lines of its items), so a record
-// made here opens in the real data model too.
+// the real data model (the data-management columns of the return, the
+// sheet-selection table and the form master with the catalogue lines of
+// their items), so a record made here opens in the real data model too.
 //
 // Header only, with no test framework: failures answer false (or 0) and
 // LastError() tells why.
@@ -115,6 +116,28 @@ public:
         return ok ? key : 0;
     }
 
+    // Fills the form master of the database, shared by its records: one row
+    // per sheet kind, in order (the kinds the data model walks when it opens
+    // a record).
+    bool SetFormMaster(const char* database, const std::vector<int>& kinds)
+    {
+        CBrelDataModel model;
+        if (!Prepare(model, database))
+            return Remember();
+        CArnwSession1& s = *model.GetDatabase()->GetSession();
+        bool ok = s.Execute("DELETE FROM \"RvMaster_Cyouhyou\"", {});
+        long long row = 0;
+        for (int kind : kinds)
+            ok = ok && s.Execute("INSERT INTO \"RvMaster_Cyouhyou\" (\"RvMaster_Cyouhyou_AutoNum\", "
+                                 "\"RvMaster_Cyouhyou_359\", \"RvMaster_Cyouhyou_360\") VALUES (?, ?, ?)",
+                                 {CArnwValue::Int(++row), CArnwValue::Str("Sheet" + std::to_string(kind)),
+                                  CArnwValue::Str(std::to_string(kind))});
+        if (!ok)
+            Remember();
+        model.DBClose();
+        return ok;
+    }
+
     // The settings text (UTF-8, the format of the settings files) that points
     // the suite at this server and holds the product's keys.
     std::string SettingsText() const
@@ -124,9 +147,16 @@ public:
     }
 
 private:
-    // The catalogue lines of the sheet-selection table, as the data model has them.
+    // The catalogue lines of the sheet-selection table and of the form
+    // master, as the data model has them.
     static constexpr const char* kCatalogue =
         "232 VqDataKey amount 1 RvKihonJouhou 4\n"
+        "355 RvMaster_Cyouhyou_355 text n RvMaster_Cyouhyou 43\n"
+        "356 RvMaster_Cyouhyou_356 text n RvMaster_Cyouhyou 43\n"
+        "357 RvMaster_Cyouhyou_357 text n RvMaster_Cyouhyou 43\n"
+        "358 RvMaster_Cyouhyou_358 text n RvMaster_Cyouhyou 43\n"
+        "359 RvMaster_Cyouhyou_359 text n RvMaster_Cyouhyou 43\n"
+        "360 RvMaster_Cyouhyou_360 amount n RvMaster_Cyouhyou 42\n"
         "371 RvCyouhyou_SelectJyoutai_371 flag n RvCyouhyou_SelectJyoutai 54\n"
         "372 RvCyouhyou_SelectJyoutai_372 flag n RvCyouhyou_SelectJyoutai 54\n"
         "373 RvCyouhyouSelJyoutaiDB flag n RvCyouhyou_SelectJyoutai 54\n"
@@ -145,7 +175,9 @@ private:
         const CmxFormatStringTag key[] = {{232, 0}, {-1, 0}};
         model.SetPrefix("SYOTOKU", "Rv52");
         model.SetDataKeyID(232);
+        const CmxFormatStringTag none[] = {{-1, 0}};
         return loaded == 1 && model.DataManageInfoEntry(g_RvDataManageInfo) == 1 &&
+               model.TableInfoEntry("RvMaster_Cyouhyou", 1, "", none, "RvMaster_Cyouhyou_AutoNum") == 1 &&
                model.TableInfoEntry("RvCyouhyou_SelectJyoutai", 2, "VqDataKey = %d", key, "RvCyouhyouAutoNumber") ==
                    1 &&
                model.DBInitialize(m_folder.c_str(), database) == 1 && model.DBOpen() == 1;

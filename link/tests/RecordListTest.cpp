@@ -432,6 +432,28 @@ TEST(RecordListWithoutServer, StaysEmptyAndSaysWhy)
     UiSetHost(nullptr);
 }
 
+// The server set for the office carries a password after its service: the
+// box that says why the list stays empty quotes the name without it.
+TEST(RecordListWithoutServer, ShowsNoPasswordOfTheServerSet)
+{
+    for (const char* server : {"pg:probe_pw:Pw-s3cret-Probe", "pg:probe_pw Pw-s3cret-Probe"}) {
+        LinkSettingsFolder settings;
+        settings.WriteUser(std::string("[Common\\Vorrine]\nstring \"Server\" = \"") + server + "\"\n");
+        CUiScriptedHost host;
+        UiSetHost(&host);
+        CRvDataList list("SYOTOKU", "Rv52");
+        std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+        CCD0010 dialog(RvxLinkLinked, list, *store);
+        dialog.OnInitDialog();
+        EXPECT_EQ(list.GetItemCount(), 0) << server;
+        ASSERT_EQ(host.Shown().size(), 1u) << server;
+        const std::string shown = host.Shown()[0].text.GetString();
+        EXPECT_EQ(shown.find("s3cret"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("pg:probe_pw***"), std::string::npos) << shown;
+        UiSetHost(nullptr);
+    }
+}
+
 TEST(DefaultExtension, IsAddedOnlyToANameWithoutOne)
 {
     const std::vector<std::pair<const char*, const char*>> cases = {

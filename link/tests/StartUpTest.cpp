@@ -165,4 +165,40 @@ TEST_F(LinkedStartUp, ACatalogueThatIsNotWholeFailsAndWritesNothing)
     }
 }
 
+// A record the export refuses posts the failure code and leaves no file:
+// a return kind that is neither final nor amended, and sheets of a kind
+// the data model holds in no group (in the form master and selected or
+// stored, so the open passed them over: no one sees its box in linked mode).
+TEST_F(LinkedStartUp, ARecordTheExportRefusesPostsTheFailure)
+{
+    const std::string whole = ReadAll(LinkCatalogueBesideProgram());
+    ASSERT_TRUE(m_fixture->SetFormMaster("bop1", {10, 70, 9990})) << m_fixture->LastError();
+    const struct {
+        int line;
+        int returnKind;
+        std::vector<std::pair<int, bool>> sheets;
+        int code;
+    } cases[] = {
+        {__LINE__, 0, {{70, true}}, 0},
+        {__LINE__, 1, {{70, true}, {9990, false}}, 0},
+        {__LINE__, 2, {{70, true}}, 2},
+        {__LINE__, 0, {{70, true}, {9990, true}}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        CRvFixtureRecord record;
+        record.code = "1002";
+        record.name = "山田 花子";
+        record.returnKind = c.returnKind;
+        record.sheets = c.sheets;
+        m_key = m_fixture->AddRecord("bop1", record);
+        ASSERT_NE(0, m_key) << m_fixture->LastError();
+        fs::remove(Output());
+        EXPECT_EQ(c.code, Run(&whole));
+        EXPECT_EQ(c.code == 0, fs::exists(Output()));
+        ASSERT_FALSE(m_calls.empty());
+        EXPECT_EQ(m_calls.back(), "post 123 1024 5 " + std::to_string(c.code));
+    }
+}
+
 }  // namespace

@@ -65,6 +65,46 @@ TEST(ClusterName, BecomesAServiceOrAHostAndNothingElse)
     }
 }
 
+namespace {
+
+// Every way in that quotes a refused server name fails and its message
+// holds the name as shown, never the secret in it.
+void ExpectEveryWayInQuotes(const std::string& server, const std::string& shown, const char* secret, int line)
+{
+    const struct {
+        int line;
+        std::function<int()> open;
+    } entries[] = {
+        {__LINE__, [&] { return CVorrCommonDatabase().Open(server.c_str(), 0); }},
+        {__LINE__, [&] { return CVorrCommonDatabase().Open(server.c_str(), 1); }},
+        {__LINE__,
+         [&] {
+             CGrauderPtr<CPravDatabase> db;
+             return CPravDatabase::Open(server, "bop1", "SYOTOKU", false, db.Out()) ? 1 : 0;
+         }},
+        {__LINE__, [&] { return ArnwCheckCluster(server); }},
+        {__LINE__, [&] { return CArnwSession1().OpenDatabase(server, "bop1", true) ? 1 : 0; }},
+        {__LINE__, [&] { return CArnwSession1().OpenDatabase(server, DbClusterCommonDatabase(), false) ? 1 : 0; }},
+        {__LINE__, [&] { return CArnwSession1().OpenDatabase(server, "template1", false) ? 1 : 0; }},
+        {__LINE__, [&] { return CArnwSession1().OpenCommon(server, true) ? 1 : 0; }},
+        {__LINE__,
+         [&] {
+             CGrauderPtr<CPravDataManage> manage;
+             return PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()) == 1 ? manage->Connect(server.c_str(), 1)
+                                                                             : -1;
+         }},
+    };
+    for (const auto& e : entries) {
+        DbClearError();
+        EXPECT_EQ(0, e.open()) << "lines " << line << ", " << e.line;
+        const std::string message = LastMessage();
+        EXPECT_EQ(std::string::npos, message.find(secret)) << "lines " << line << ", " << e.line << ": " << message;
+        EXPECT_NE(std::string::npos, message.find(shown)) << "lines " << line << ", " << e.line << ": " << message;
+    }
+}
+
+}  // namespace
+
 // A name with a password is refused; the messages that quote it show the
 // password masked.
 TEST(ClusterName, AMessageNeverQuotesAPassword)
@@ -89,27 +129,68 @@ TEST(ClusterName, AMessageNeverQuotesAPassword)
         EXPECT_EQ(c.masked, DbMaskPasswords(c.text)) << "line " << c.line;
 
     // Every way in that quotes the server's name.
-    const std::string name = "pg://user:secret@db.office.example";
+    ExpectEveryWayInQuotes("pg://user:secret@db.office.example", "pg://user:***@db.office.example", "secret",
+                           __LINE__);
+}
+
+// A password typed into a cluster's name in any place the form leaves for
+// it: every message of every way in quotes the name only up to the first
+// character the form refuses.
+TEST(ClusterName, NoMessageQuotesWhatFollowsTheServiceHostOrPort)
+{
     const struct {
         int line;
-        std::function<int()> open;
-    } entries[] = {
-        {__LINE__, [&] { return CVorrCommonDatabase().Open(name.c_str(), 0); }},
-        {__LINE__, [&] { return CVorrCommonDatabase().Open(name.c_str(), 1); }},
-        {__LINE__,
-         [&] {
-             CGrauderPtr<CPravDatabase> db;
-             return CPravDatabase::Open(name, "bop1", "SYOTOKU", false, db.Out()) ? 1 : 0;
-         }},
-        {__LINE__, [&] { return ArnwCheckCluster(name); }},
+        const char* server;
+        const char* shown;  // the name as messages quote it
+    } names[] = {
+        {__LINE__, "pg:probe_pw:Pw-s3cret-Probe", "pg:probe_pw***"},
+        {__LINE__, "pg:probe_pw password=Pw-s3cret-Probe", "pg:probe_pw***"},
+        {__LINE__, "pg:probe_pw;Pw-s3cret-Probe", "pg:probe_pw***"},
+        {__LINE__, "pg:probe_pw/Pw-s3cret-Probe", "pg:probe_pw***"},
+        {__LINE__, "pg:probe_pw:Pw s3cret Probe", "pg:probe_pw***"},
+        {__LINE__, "pg://db.office.example:Pw-s3cret-Probe", "pg://db.office.example:***"},
+        {__LINE__, "pg://db.office.example:5432 Pw-s3cret-Probe", "pg://db.office.example:5432***"},
+        {__LINE__, "pg://db.office.example?password=Pw-s3cret-Probe", "pg://db.office.example***"},
+        {__LINE__, "pg://user:Pw-s3cret-Probe@db.office.example", "pg://user:***@db.office.example"},
+        {__LINE__, "pg://[::1]:Pw-s3cret-Probe", "pg://[::1]:***"},
+        {__LINE__, "pg://[::1;Pw-s3cret-Probe]:5432", "pg://[::1***"},
     };
-    for (const auto& e : entries) {
-        DbClearError();
-        EXPECT_EQ(0, e.open()) << "line " << e.line;
-        EXPECT_EQ(std::string::npos, LastMessage().find("secret")) << "line " << e.line << ": " << LastMessage();
-        EXPECT_NE(std::string::npos, LastMessage().find("pg://user:***@db.office.example"))
-            << "line " << e.line << ": " << LastMessage();
+    for (const auto& n : names) {
+        EXPECT_EQ(n.shown, DbServerForMessage(n.server)) << "line " << n.line;
+        ExpectEveryWayInQuotes(n.server, n.shown, "s3cret", n.line);
     }
+
+    // Names the form accepts are quoted whole, and so are folders.
+    for (const char* whole : {"pg:probe_pw", "pg://db.office.example:5432", "pg://[fe80::1]", "/srv/vanta:x;y"})
+        EXPECT_EQ(whole, DbServerForMessage(whole)) << whole;
+}
+
+// The last guard: a cluster's name in any message reads "***" after the part
+// its form allows, unless the message goes on there as a sentence does.
+TEST(ClusterName, AMessageMasksWhatFollowsTheServiceOfAName)
+{
+    const struct {
+        int line;
+        const char* text;
+        const char* masked;
+    } cases[] = {
+        {__LINE__, "\"pg:probe_pw:Pw-s3cret-Probe\" names no database server",
+         "\"pg:probe_pw***\" names no database server"},
+        {__LINE__, "the server pg:probe_pw:Pw-s3cret-Probe refuses it", "the server pg:probe_pw*** refuses it"},
+        {__LINE__, "'pg:probe_pw:Pw s3cret' is refused", "'pg:probe_pw***' is refused"},
+        {__LINE__, "pg://db:Pw-s3cret and pg://[::1]:Pw-s3cret", "pg://db:*** and pg://[::1]:***"},
+        {__LINE__, "\"pg://db;Pw-s3cret\"", "\"pg://db***\""},
+        {__LINE__, "pg://db?password=Pw-s3cret", "pg://db***"},
+        // Where the message goes on after the name, nothing is masked.
+        {__LINE__, "the server pg:office: connection refused", "the server pg:office: connection refused"},
+        {__LINE__, "(pg:office, pg://db:5432).", "(pg:office, pg://db:5432)."},
+        {__LINE__, "the database pg:office/bop1 does not exist", "the database pg:office/bop1 does not exist"},
+        {__LINE__, "\"pg:probe_pw***\" names no database server", "\"pg:probe_pw***\" names no database server"},
+        {__LINE__, "\"pg://db:***\"", "\"pg://db:***\""},
+        {__LINE__, "photo.jpg:3:x", "photo.jpg:3:x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.masked, DbMaskPasswords(c.text)) << "line " << c.line;
 }
 
 TEST(ClusterName, AHostThatIsNotThisMachineIsVerifiedUnlessTheServiceSaysOtherwise)

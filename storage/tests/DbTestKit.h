@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fields/IDObject.h"
+#include "storage/ArnwSession.h"
 #include "storage/BrelDataModel.h"
 #include "storage/DbError.h"
 #include "storage/DbPath.h"
@@ -129,6 +130,18 @@ inline std::string TestServer(Engine engine, const std::string& folder)
 
 inline std::string LastCode() { return CommCreateErrorInfo().code.GetString(); }
 inline std::string LastMessage() { return CommCreateErrorInfo().message.GetString(); }
+
+// The number of rows of a table, -1 when it cannot be counted.
+inline long long TableRowCount(CArnwSession1& s, const std::string& table)
+{
+    CArnwStatement* st = s.Prepare("SELECT COUNT(*) FROM " + CArnwSession1::Quote(table));
+    if (!st)
+        return -1;
+    st->Reset();
+    const long long n = st->Step() == CArnwStatement::Row ? st->ColumnInt(0) : -1;
+    st->Reset();
+    return n;
+}
 
 // The catalogue of the tests: a head model without a table, a record table
 // with one row per record, a table of repeating rows (with one single item in

@@ -934,6 +934,20 @@ protected:
         return key;
     }
 
+    // Reads the record's main data and saves it again as it was read (with
+    // or without the model's row group).
+    void SaveAsRead(long key, bool rows = true)
+    {
+        auto m = Model(rows);
+        m->SetDataKey(key);
+        ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+        m->StartTransaction();
+        EXPECT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
+        EXPECT_EQ(1, m->Commit()) << LastMessage();
+        m->GroupModelAllDestroy();
+        CIDObject::zInitializeIDObject();
+    }
+
     // The stored values of a column of the record's rows of a table, in row
     // order: "<null>", the text of a plain value, or "sealed" for a value
     // that holds none of the copies' texts.
@@ -1023,21 +1037,52 @@ TEST_P(EncipheredCopies, APlainCopyOfADatabaseMadeBeforeIsEncipheredByTheNextSav
 
     UseCatalogue(true);
     EXPECT_EQ(kRead, ReadCopies(key));
-    {
-        auto m = Model(false);
-        m->SetDataKey(key);
-        ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
-        m->StartTransaction();
-        EXPECT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
-        EXPECT_EQ(1, m->Commit()) << LastMessage();
-        m->GroupModelAllDestroy();
-        CIDObject::zInitializeIDObject();
-    }
+    SaveAsRead(key, false);
     EXPECT_EQ(std::vector<std::string>{"sealed"}, Stored(key, "RvCommon", "CmENEA_RvCommon_AddressCopy"));
     EXPECT_EQ(std::vector<std::string>{"<null>"}, Stored(key, "RvCommon", "RvCommon_AddressCopy"));
     EXPECT_EQ((std::vector<std::string>{"sealed", "sealed"}), Stored(key, "RvRows", "CmENEA_RvRows_NameCopy"));
     EXPECT_EQ((std::vector<std::string>{"<null>", "<null>"}), Stored(key, "RvRows", "RvRows_NameCopy"));
     EXPECT_EQ(kRead, ReadCopies(key));
+}
+
+// The save that seals the plain texts of a database made before leaves
+// none of them in any file of the database: SQLite overwrites the rows it
+// deletes, and a cluster's tables are rewritten without their old rows
+// (the cluster's own log of changes, which held them as they were written,
+// is let go by its checkpoints: here at once, as a server does in time).
+TEST_P(EncipheredCopies, TheTextsASaveSealsLeaveTheFilesOfTheDatabase)
+{
+    UseCatalogue(false);
+    const long key = StoreCopies();
+    UseCatalogue(true);
+    SaveAsRead(key);
+    EXPECT_EQ(kRead, ReadCopies(key));
+    std::string data = folder.path;
+    if (OnCluster()) {
+        PgTestCluster& cluster = PgTestCluster::Get();
+        data = cluster.Folder() + "/data";
+        std::string why;
+        // Segments of the log that checkpoints let go are removed, not kept
+        // for reuse with their old contents.
+        for (const char* sql : {"ALTER SYSTEM SET wal_recycle = off", "SELECT pg_reload_conf()", "CHECKPOINT",
+                                "SELECT pg_switch_wal()", "CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT"})
+            ASSERT_TRUE(cluster.Admin(sql, &why)) << sql << ": " << why;
+    } else {
+        // Whatever the library was built with, the connection overwrites
+        // what it deletes.
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        CArnwStatement* secure = s.Prepare("PRAGMA secure_delete");
+        ASSERT_NE(nullptr, secure) << LastMessage();
+        secure->Reset();
+        ASSERT_EQ(CArnwStatement::Row, secure->Step());
+        EXPECT_EQ(1, secure->ColumnInt(0));
+        secure->Reset();
+        s.Close();
+        CArnwSession1::CloseKeptConnections();  // the last connection checkpoints into the file
+    }
+    for (const std::string& t : {kAddress, kNames[0], kNames[1]})
+        ExpectNoFileHolds(data, t);
 }
 
 VANTA_ON_BOTH_ENGINES(EncipheredCopies);

@@ -18,17 +18,6 @@ using namespace dbtest;
 
 namespace {
 
-long long Count(CArnwSession1& s, const std::string& table)
-{
-    CArnwStatement* st = s.Prepare("SELECT COUNT(*) FROM " + CArnwSession1::Quote(table));
-    if (!st)
-        return -1;
-    st->Reset();
-    const long long n = st->Step() == CArnwStatement::Row ? st->ColumnInt(0) : -1;
-    st->Reset();
-    return n;
-}
-
 // A business-operator database "bop" with a table T of n rows.
 void MakeDatabase(const std::string& folder, int rows)
 {
@@ -114,13 +103,13 @@ TEST_F(KeptConnection, TakenAgainOnlyForTheSameUnchangedFile)
             CArnwSession1 s;
             ASSERT_TRUE(s.OpenDatabase(f.path, "bop", false)) << LastMessage();
             EXPECT_FALSE(s.IsKeptConnection());
-            EXPECT_EQ(3, Count(s, "T"));
+            EXPECT_EQ(3, TableRowCount(s, "T"));
         }
         c.change(file);
         CArnwSession1 s;
         ASSERT_TRUE(s.OpenDatabase(f.path, "bop", false)) << LastMessage();
         EXPECT_EQ(c.kept, s.IsKeptConnection());
-        EXPECT_EQ(3, Count(s, "T"));
+        EXPECT_EQ(3, TableRowCount(s, "T"));
         s.Close();
         CArnwSession1::CloseKeptConnections();
     }
@@ -181,7 +170,7 @@ TEST_F(KeptConnection, KeptOnlyOutsideTransactionsWithEveryStatementReset)
         ASSERT_TRUE(s.OpenDatabase(folder.path, "bop", false)) << LastMessage();
         ASSERT_TRUE(s.Begin());
         ASSERT_TRUE(s.Execute("INSERT INTO \"T\" (\"V\") VALUES (7)"));
-        EXPECT_EQ(4, Count(s, "T"));
+        EXPECT_EQ(4, TableRowCount(s, "T"));
     }
     {
         CArnwSession1 s;
@@ -189,7 +178,7 @@ TEST_F(KeptConnection, KeptOnlyOutsideTransactionsWithEveryStatementReset)
         EXPECT_TRUE(s.IsKeptConnection());
         EXPECT_EQ(0, s.TransactionDepth());
         EXPECT_EQ(0, s.ReadDepth());
-        EXPECT_EQ(3, Count(s, "T"));
+        EXPECT_EQ(3, TableRowCount(s, "T"));
         ASSERT_TRUE(s.BeginRead());
         // A statement left on its first row.
         CArnwStatement* rows = s.Prepare("SELECT \"V\" FROM \"T\" ORDER BY \"V\"");
@@ -211,7 +200,7 @@ TEST_F(KeptConnection, KeptOnlyOutsideTransactionsWithEveryStatementReset)
     CArnwSession1 s;
     ASSERT_TRUE(s.OpenDatabase(folder.path, "bop", false)) << LastMessage();
     EXPECT_TRUE(s.IsKeptConnection());
-    EXPECT_EQ(4, Count(s, "T"));
+    EXPECT_EQ(4, TableRowCount(s, "T"));
 }
 
 // Two sessions at once on one file: each has a connection of its own. A
@@ -226,13 +215,13 @@ TEST_F(KeptConnection, OneSessionAtATime)
     EXPECT_TRUE(first->IsKeptConnection());
     EXPECT_FALSE(second.IsKeptConnection());
     ASSERT_TRUE(first->Execute("INSERT INTO \"T\" (\"V\") VALUES (4)"));
-    EXPECT_EQ(4, Count(second, "T"));
+    EXPECT_EQ(4, TableRowCount(second, "T"));
     first.reset();  // kept
     ASSERT_TRUE(second.Execute("INSERT INTO \"T\" (\"V\") VALUES (5)"));
     CArnwSession1 third;
     ASSERT_TRUE(third.OpenDatabase(folder.path, "bop", false)) << LastMessage();
     EXPECT_TRUE(third.IsKeptConnection());
-    EXPECT_EQ(5, Count(third, "T"));
+    EXPECT_EQ(5, TableRowCount(third, "T"));
 }
 
 // A kept connection is closed before the process forks: neither the child
@@ -245,7 +234,7 @@ TEST_F(KeptConnection, ClosedBeforeFork)
     if (child == 0) {
         CArnwSession1 s;
         const bool opened = s.OpenDatabase(folder.path, "bop", false);
-        const int code = !opened ? 2 : s.IsKeptConnection() ? 3 : Count(s, "T") != 3 ? 4 : 0;
+        const int code = !opened ? 2 : s.IsKeptConnection() ? 3 : TableRowCount(s, "T") != 3 ? 4 : 0;
         s.Close();
         ::_exit(code);
     }
@@ -256,7 +245,7 @@ TEST_F(KeptConnection, ClosedBeforeFork)
     CArnwSession1 s;
     ASSERT_TRUE(s.OpenDatabase(folder.path, "bop", false)) << LastMessage();
     EXPECT_FALSE(s.IsKeptConnection());
-    EXPECT_EQ(3, Count(s, "T"));
+    EXPECT_EQ(3, TableRowCount(s, "T"));
 }
 
 // A check noted on a connection holds while it is kept, until the schema

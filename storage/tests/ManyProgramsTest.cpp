@@ -1,0 +1,465 @@
+// Programs of an office on one database at once, each a process of its own
+// (the writer program of the storage tests, kit/DbWriterMain.cpp): one
+// program's openings never take the database from under another program's
+// connection, saves of different records go on together and leave every
+// record whole, and a program that has ended leaves its records in the
+// database file itself.
+#include "DbTestKit.h"
+
+#include "platform/process/Process.h"
+#include "storage/ArnwSession.h"
+#include "storage/tests/kit/RecordSaves.h"
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace dbtest;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A run of the writer program, killed when it outlives its time or the test.
+class WriterRun {
+public:
+    explicit WriterRun(const std::vector<std::string>& args)
+    {
+        std::vector<std::string> argv = {VANTA_DB_WRITER};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::string error;
+        m_child = CChildProcess::Start(argv, &error);
+        if (!m_child)
+            ADD_FAILURE() << "the writer program does not start: " << error;
+    }
+    ~WriterRun()
+    {
+        if (m_child && !m_child->HasEnded()) {
+            ::kill(m_child->Id(), SIGKILL);
+            m_child->Wait();
+        }
+    }
+    WriterRun(const WriterRun&) = delete;
+    WriterRun& operator=(const WriterRun&) = delete;
+
+    // Its exit status once it has ended within seconds; -1 when it had to be killed.
+    int Finish(int seconds)
+    {
+        if (!m_child)
+            return -1;
+        const double end = MonotonicSeconds() + seconds;
+        while (!m_child->HasEnded()) {
+            if (MonotonicSeconds() > end) {
+                ::kill(m_child->Id(), SIGKILL);
+                m_child->Wait();
+                return -1;
+            }
+            ::usleep(20 * 1000);
+        }
+        return m_child->ExitCode();
+    }
+
+private:
+    std::unique_ptr<CChildProcess> m_child;
+};
+
+// What a writer's lines say: the saves committed, the last of them, and
+// every refusal with its reason.
+struct Outcome {
+    int saved = 0;
+    long last = 0;
+    std::vector<std::string> refused;
+};
+
+Outcome ReadOutcome(const std::string& file)
+{
+    Outcome o;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("saved ", 0) == 0) {
+            ++o.saved;
+            o.last = std::stol(line.substr(6));
+        } else {
+            o.refused.push_back(line);
+        }
+    }
+    return o;
+}
+
+// The rows of the first column of a question, as texts.
+std::vector<std::string> Answer(CArnwSession1& s, const std::string& sql)
+{
+    std::vector<std::string> rows;
+    CArnwStatement* st = s.Prepare(sql);
+    if (!st) {
+        rows.push_back("fails: " + LastMessage());
+        return rows;
+    }
+    st->Reset();
+    CArnwStatement::StepResult step;
+    while ((step = st->Step()) == CArnwStatement::Row)
+        rows.push_back(st->ColumnIsNull(0) ? "<null>" : st->ColumnText(0));
+    if (step == CArnwStatement::Error)
+        rows.push_back("fails: " + LastMessage());
+    st->Reset();
+    return rows;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+// A data folder of the test's own.
+class ProgramsOnAFolder : public ServerFixture {};
+
+// A connection of this program holds the database while the layer opens
+// and closes it again in this program (a new connection beside it, a kept
+// one taken again), and another program then opens and closes it: that
+// program must not take itself for the last one on the file (it would
+// checkpoint and delete the -wal under the live connection, and what this
+// program commits afterwards would be lost to every other program).
+TEST_F(ProgramsOnAFolder, AConnectionKeepsTheDatabaseWhileThisProgramOpensItAgain)
+{
+    const std::string file = DbNativePath(DbDatabaseFile(server, "bop"));
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop", true)) << LastMessage();
+        ASSERT_TRUE(s.Execute("CREATE TABLE \"T\" (\"V\" INTEGER)")) << LastMessage();
+    }
+    CArnwSession1::CloseKeptConnections();
+
+    CArnwSession1 held;
+    ASSERT_TRUE(held.OpenDatabase(server, "bop", false)) << LastMessage();
+    ASSERT_TRUE(held.Execute("INSERT INTO \"T\" (\"V\") VALUES (1)")) << LastMessage();
+    // The layer's openings: a connection of its own (the first), then the
+    // kept one taken again.
+    for (int i = 0; i < 3; ++i) {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop", false)) << LastMessage();
+        EXPECT_EQ(i > 0, s.IsKeptConnection());
+        EXPECT_EQ(1, TableRowCount(s, "T"));
+    }
+    {
+        WriterRun other({"sqlite-insert", file});
+        ASSERT_EQ(0, other.Finish(30));
+    }
+    EXPECT_TRUE(Exists(file + "-wal")) << "the other program deleted the -wal of a live connection";
+    // What this program commits now reaches the other programs.
+    ASSERT_TRUE(held.Execute("INSERT INTO \"T\" (\"V\") VALUES (3)")) << LastMessage();
+    const std::string out = folder.File("count");
+    {
+        WriterRun reader({"sqlite-count", file, out});
+        ASSERT_EQ(0, reader.Finish(30));
+    }
+    std::ifstream in(out);
+    long long seen = -1;
+    in >> seen;
+    EXPECT_EQ(3, seen);
+    held.Close();
+    CArnwSession1::CloseKeptConnections();
+}
+
+// A program that saved a record and ended leaves it in the database file:
+// a copy of that one file (no -wal beside it) opens with the record whole.
+TEST_F(ProgramsOnAFolder, AProgramThatEndedLeavesItsRecordInTheDatabaseFile)
+{
+    long key = 0;
+    {
+        auto m = NewModel();
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        ASSERT_EQ(1, m->DataCreate(&key)) << LastMessage();
+        m->DBClose();
+    }
+    // Nothing of this program holds the file while the other one ends.
+    CArnwSession1::CloseKeptConnections();
+    const std::string out = folder.File("saves");
+    {
+        WriterRun writer({"save", server, catalogue, std::to_string(key), "0", "3", out});
+        ASSERT_EQ(0, writer.Finish(60));
+    }
+    const Outcome o = ReadOutcome(out);
+    ASSERT_EQ(1, o.saved) << (o.refused.empty() ? "" : o.refused[0]);
+
+    const std::string copy = folder.File("copy");
+    fs::create_directories(copy);
+    fs::copy_file(DbNativePath(DbDatabaseFile(server, "bop1")), DbNativePath(DbDatabaseFile(copy, "bop1")));
+    std::string why;
+    EXPECT_EQ(1, StoredSave(copy, catalogue, key, 3, why)) << why;
+    CArnwSession1::CloseKeptConnections();
+}
+
+// Programs each saving a record of its own, again and again, on one
+// database: no save is refused, none that was committed is lost, every
+// record is whole and the database sound (SQLite's integrity check; the
+// cluster's checks of its heaps and indexes).
+class ManyWriters : public EngineFixture {
+protected:
+    // Runs writers programs, each on a record of its own, for seconds; the
+    // outcome of each, the saves per second of all together in *rate.
+    std::vector<Outcome> RunWriters(int writers, int seconds, int rows, double* rate = nullptr)
+    {
+        std::vector<long> keys(static_cast<std::size_t>(writers));
+        {
+            auto m = NewModel();
+            EXPECT_EQ(1, m->DBOpen()) << LastMessage();
+            for (long& k : keys)
+                EXPECT_EQ(1, m->DataCreate(&k)) << LastMessage();
+            m->DBClose();
+        }
+        CArnwSession1::CloseKeptConnections();
+        std::vector<std::unique_ptr<WriterRun>> runs;
+        const std::string tag = std::to_string(++m_round);
+        const double start = MonotonicSeconds();
+        for (int i = 0; i < writers; ++i)
+            runs.push_back(std::make_unique<WriterRun>(
+                std::vector<std::string>{"save", server, catalogue, std::to_string(keys[i]), std::to_string(seconds),
+                                         std::to_string(rows), folder.File("saves-" + tag + "-" + std::to_string(i))}));
+        for (auto& r : runs)
+            EXPECT_EQ(0, r->Finish(seconds + 60));
+        const double elapsed = MonotonicSeconds() - start;
+        std::vector<Outcome> outcomes;
+        int saved = 0;
+        for (int i = 0; i < writers; ++i) {
+            outcomes.push_back(ReadOutcome(folder.File("saves-" + tag + "-" + std::to_string(i))));
+            const Outcome& o = outcomes.back();
+            saved += o.saved;
+            EXPECT_GT(o.saved, 0) << "writer " << i;
+            EXPECT_EQ(0u, o.refused.size()) << "writer " << i << ", first: " << o.refused[0];
+            std::string why;
+            EXPECT_EQ(o.last, StoredSave(server, catalogue, keys[i], rows, why)) << "writer " << i << ": " << why;
+        }
+        if (rate)
+            *rate = saved / elapsed;
+        return outcomes;
+    }
+
+    // The database's own checks: "ok" from each.
+    std::vector<std::string> Checks()
+    {
+        CArnwSession1 s;
+        if (!s.OpenDatabase(server, "bop1", false))
+            return {"does not open: " + LastMessage()};
+        if (!OnCluster())
+            return Answer(s, "PRAGMA integrity_check");
+        std::vector<std::string> found;
+        if (!s.Execute("CREATE EXTENSION IF NOT EXISTS amcheck"))
+            return {"no amcheck: " + LastMessage()};
+        // Every heap page, and every B-tree index with its heap.
+        for (const std::string& r : Answer(s,
+                                           "SELECT c.relname || ': ' || v.msg FROM pg_class c CROSS JOIN LATERAL "
+                                           "verify_heapam(c.oid) v WHERE c.relkind = 'r' AND c.relnamespace = "
+                                           "'public'::regnamespace"))
+            found.push_back(r);
+        for (const std::string& r : Answer(s,
+                                           "SELECT count(bt_index_parent_check(c.oid, true)) FROM pg_class c JOIN "
+                                           "pg_am a ON a.oid = c.relam WHERE c.relkind = 'i' AND a.amname = 'btree' "
+                                           "AND c.relnamespace = 'public'::regnamespace"))
+            if (r.rfind("fails", 0) == 0 || r == "0")
+                found.push_back("indexes: " + r);
+        return found.empty() ? std::vector<std::string>{"ok"} : found;
+    }
+
+    int m_round = 0;
+};
+
+TEST_P(ManyWriters, EachSavingItsOwnRecordLeaveEveryRecordWholeAndTheDatabaseSound)
+{
+    RunWriters(OnCluster() ? 8 : 6, 3, 20);
+    EXPECT_EQ(std::vector<std::string>{"ok"}, Checks());
+}
+
+VANTA_ON_BOTH_ENGINES(ManyWriters);
+
+// On a cluster the saves of different records do not wait for one another:
+// eight writers together save well more per second than one alone (a data
+// folder has one writer at a time).
+class ClusterWriters : public ManyWriters {};
+
+TEST_P(ClusterWriters, SavesOfDifferentRecordsGoOnTogether)
+{
+    double one = 0, eight = 0;
+    RunWriters(1, 3, 200, &one);
+    RunWriters(8, 3, 200, &eight);
+    RecordProperty("saves_per_second_1", std::to_string(one));
+    RecordProperty("saves_per_second_8", std::to_string(eight));
+    std::printf("saves per second: 1 writer %.1f, 8 writers %.1f\n", one, eight);
+    EXPECT_GT(eight, 1.5 * one);
+    EXPECT_EQ(std::vector<std::string>{"ok"}, Checks());
+}
+
+VANTA_ON_CLUSTER(ClusterWriters);
+
+// The write locks of a cluster, seen from two sessions of this program.
+class ClusterWrites : public EngineFixture {
+protected:
+    // Whether a write that second begins in a thread of its own waits for
+    // the write first holds: true when it had not begun after the time given
+    // and began once first committed.
+    static bool WaitsFor(CArnwSession1& first, CArnwSession1& second, const std::function<bool()>& begin,
+                         int milliseconds = 500)
+    {
+        std::atomic<int> state{0};  // 1 began, 2 refused
+        std::thread other([&] { state = begin() ? 1 : 2; });
+        ::usleep(static_cast<useconds_t>(milliseconds) * 1000);
+        const bool waited = state == 0;
+        EXPECT_TRUE(first.Commit()) << LastMessage();
+        other.join();
+        EXPECT_EQ(1, state.load());
+        if (state == 1) {
+            EXPECT_TRUE(second.Commit());
+        }
+        return waited && state == 1;
+    }
+};
+
+// A save of another record goes on while a record's write is under way:
+// it does not wait for that write to end (which made saves of different
+// records queue behind one lock, and refused them after 5 seconds).
+TEST_P(ClusterWrites, ASaveOfAnotherRecordDoesNotWaitForAWriteUnderWay)
+{
+    long first = 0, second = 0;
+    auto writing = NewModel();
+    ASSERT_EQ(1, writing->DBOpen()) << LastMessage();
+    ASSERT_EQ(1, writing->DataCreate(&first)) << LastMessage();
+    ASSERT_EQ(1, writing->DataCreate(&second)) << LastMessage();
+    writing->SetDataKey(first);
+    ASSERT_EQ(1, writing->StartTransaction()) << LastMessage();
+    ASSERT_EQ(1, writing->SetDataManage(CPravDataProperty(), 0)) << LastMessage();
+
+    const double start = MonotonicSeconds();
+    {
+        TestModel other(catalogue);
+        other.DBInitialize(server.c_str(), "bop1");
+        EXPECT_EQ(1, SaveRecord(other, second, 1, 5)) << LastMessage();
+    }
+    EXPECT_LT(MonotonicSeconds() - start, 3.0);
+    CIDObject::zInitializeIDObject();
+    EXPECT_EQ(1, writing->Commit()) << LastMessage();
+    writing->DBClose();
+    std::string why;
+    EXPECT_EQ(1, StoredSave(server, catalogue, second, 5, why)) << why;
+}
+
+// Two writes of one record follow one another; so does a write of the whole
+// database after a record's write.
+TEST_P(ClusterWrites, WritesOfOneRecordAndOfTheWholeDatabaseWaitForAWriteUnderWay)
+{
+    const struct {
+        int line;
+        long long lock;  // of the second write; 0 for the whole database
+    } cases[] = {{__LINE__, 0x5651030000000007LL}, {__LINE__, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        CArnwSession1 first, second;
+        ASSERT_TRUE(first.OpenDatabase(server, "bop1", false)) << LastMessage();
+        ASSERT_TRUE(second.OpenDatabase(server, "bop1", false)) << LastMessage();
+        ASSERT_TRUE(first.BeginRecord(0x5651030000000007LL)) << LastMessage();
+        EXPECT_TRUE(WaitsFor(first, second, [&] {
+            return c.lock ? second.BeginRecord(c.lock) : second.Begin();
+        }));
+    }
+}
+
+// A save that must wait keeps waiting longer than any other lock of a
+// session waits (5 seconds), so that a large record's save under load is
+// not refused: a write of the whole database held 5.5 seconds.
+TEST_P(ClusterWrites, ASaveWaitsForTheWriteLocksLongerThanForOtherLocks)
+{
+    CArnwSession1 first, second;
+    ASSERT_TRUE(first.OpenDatabase(server, "bop1", false)) << LastMessage();
+    ASSERT_TRUE(second.OpenDatabase(server, "bop1", false)) << LastMessage();
+    ASSERT_TRUE(first.Begin()) << LastMessage();
+    EXPECT_TRUE(WaitsFor(first, second, [&] { return second.BeginRecord(0x5651030000000001LL); }, 5500));
+}
+
+// The rows that several records share are written by one record's write at
+// a time: two saves stamping the database's saved time together never
+// clash on its row.
+TEST_P(ClusterWrites, TheRowsOfSeveralRecordsAreWrittenByOneWriteAtATime)
+{
+    CArnwSession1 first, second;
+    ASSERT_TRUE(first.OpenDatabase(server, "bop1", false)) << LastMessage();
+    ASSERT_TRUE(second.OpenDatabase(server, "bop1", false)) << LastMessage();
+    ASSERT_TRUE(first.BeginRecord(0x5651030000000001LL)) << LastMessage();
+    ASSERT_TRUE(second.BeginRecord(0x5651030000000002LL)) << LastMessage();
+    ASSERT_TRUE(first.LockSharedRows()) << LastMessage();
+    ASSERT_TRUE(first.SetMeta("LastSaved", "first")) << LastMessage();
+    EXPECT_TRUE(WaitsFor(first, second, [&] { return second.LockSharedRows() && second.SetMeta("LastSaved", "second"); }));
+    EXPECT_EQ(std::vector<std::string>{"second"}, Answer(first, "SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = 'LastSaved'"));
+}
+
+VANTA_ON_CLUSTER(ClusterWrites);
+
+// A data folder on a network file system is refused at every opening, with
+// the folder named and the way an office shares its records: the desktops
+// of an office would otherwise use one database file over the network,
+// where neither the engine's shared memory nor its locks hold. The answer
+// of the file system is faked; a type that cannot be told is left to the
+// engine.
+TEST_F(ProgramsOnAFolder, ADataFolderOnANetworkFileSystemIsRefused)
+{
+    static long type = 0;
+    struct Faked {
+        Faked() { DbSetFileSystemProbe([](const std::string&) { return type; }); }
+        ~Faked() { DbSetFileSystemProbe(nullptr); }
+    };
+    auto faked = std::make_unique<Faked>();
+    const struct {
+        int line;
+        long type;
+        bool refused;
+    } cases[] = {
+        {__LINE__, 0x6969, true},       // NFS
+        {__LINE__, 0xFF534D42, true},   // CIFS
+        {__LINE__, 0xFE534D42, true},   // SMB2 and later
+        {__LINE__, 0x517B, true},       // SMB
+        {__LINE__, 0x01021997, true},   // 9P
+        {__LINE__, 0xEF53, false},      // ext2 to ext4
+        {__LINE__, 0x58465342, false},  // XFS
+        {__LINE__, 0x01021994, false},  // tmpfs
+        {__LINE__, -1, false},          // cannot be told
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        type = c.type;
+        const struct {
+            const char* what;
+            std::function<bool()> open;
+        } ways[] = {
+            {"the database", [&] { return CArnwSession1().OpenDatabase(server, "bop1", false); }},
+            {"the common database", [&] { return CVorrCommonDatabase().Open(server.c_str(), 0) == 1; }},
+            {"the server",
+             [&] {
+                 CGrauderPtr<CPravDataManage> manage;
+                 return PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()) && manage->OpenBusiness("SYOTOKU", "Rv52") &&
+                        manage->Connect(server.c_str(), 1);
+             }},
+            {"the file", [&] { return CArnwSession1().Open(DbDatabaseFile(server, "bop1"), false); }},
+        };
+        for (const auto& w : ways) {
+            CArnwSession1::CloseKeptConnections();
+            DbClearError();
+            EXPECT_EQ(!c.refused, w.open()) << w.what << ": " << LastMessage();
+            if (!c.refused)
+                continue;
+            EXPECT_EQ("ESD070", LastCode()) << w.what;
+            const std::string message = LastMessage();
+            EXPECT_NE(std::string::npos, message.find("「" + server + "」")) << w.what << ": " << message;
+            EXPECT_NE(std::string::npos, message.find("ネットワーク")) << w.what << ": " << message;
+            EXPECT_NE(std::string::npos, message.find("PostgreSQL のサーバー")) << w.what << ": " << message;
+        }
+    }
+    faked.reset();
+    CArnwSession1 s;
+    EXPECT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+}

@@ -1,0 +1,98 @@
+// The other programs of the storage tests: a program of its own that uses a
+// database while the test's program does, as the programs of an office do.
+//
+//   storage_test_writer save SERVER CATALOGUE KEY SECONDS ROWS OUT
+//       saves the record KEY of the database bop1 again and again for
+//       SECONDS (RecordSaves.h, save 1, 2, ...), and appends to the file OUT
+//       one line per save: "saved N" once it is committed, "refused CODE
+//       MESSAGE" when it is not; then ends as a program ends (exit).
+//   storage_test_writer sqlite-insert FILE
+//       opens the SQLite file with a connection of its own (no layer),
+//       adds a row to its table T, closes it and ends.
+//   storage_test_writer sqlite-count FILE OUT
+//       writes the number of rows of the table T of the SQLite file to OUT.
+//
+// Exit status 0 when it ran, 2 for a command line it does not know, 3 when
+// OUT cannot be written, 4 when the SQLite file cannot be used.
+#include "storage/tests/kit/RecordSaves.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+bool Append(int fd, const std::string& line)
+{
+    const std::string text = line + "\n";
+    return ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+}
+
+int Save(const std::string& server, const std::string& catalogue, long key, int seconds, int rows,
+         const std::string& out)
+{
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return 3;
+    dbtest::TestModel model(catalogue);
+    model.DBInitialize(server.c_str(), "bop1");
+    const double end = dbtest::MonotonicSeconds() + seconds;
+    long n = 0;
+    do {
+        ++n;
+        CIDObject::zInitializeIDObject();
+        if (dbtest::SaveRecord(model, key, n, rows))
+            Append(fd, "saved " + std::to_string(n));
+        else
+            Append(fd, "refused " + dbtest::LastCode() + " " + dbtest::LastMessage());
+    } while (dbtest::MonotonicSeconds() < end);
+    ::close(fd);
+    return 0;
+}
+
+int SqliteRun(const std::string& file, const char* sql, long long* count)
+{
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_stmt* stmt = nullptr;
+        rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(stmt);
+            if (rc == SQLITE_ROW && count)
+                *count = sqlite3_column_int64(stmt, 0);
+            rc = rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return rc == SQLITE_OK ? 0 : 4;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "save" && argc == 8)
+        return Save(argv[2], argv[3], std::atol(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), argv[7]);
+    if (command == "sqlite-insert" && argc == 3)
+        return SqliteRun(argv[2], "INSERT INTO \"T\" (\"V\") VALUES (1)", nullptr);
+    if (command == "sqlite-count" && argc == 4) {
+        long long count = -1;
+        const int status = SqliteRun(argv[2], "SELECT COUNT(*) FROM \"T\"", &count);
+        FILE* out = std::fopen(argv[3], "w");
+        if (!out)
+            return 3;
+        std::fprintf(out, "%lld\n", count);
+        std::fclose(out);
+        return status;
+    }
+    std::fprintf(stderr, "usage: storage_test_writer save|sqlite-insert|sqlite-count ...\n");
+    return 2;
+}
