@@ -641,24 +641,20 @@ private:
             why = "the class's bases run in a circle";
             return false;
         }
-        static const char* const kRules[] = {"CRvItemBase", "CRvCalc", "CRvInput", "CRvConst", "CRvKeep", "CRvCopy",
-                                             "CRvGatedCopy", "CRvFormat", "CRvChain", "CRvByLabel", "CRvListText",
-                                             "CRvFlagOf", "CRvETaxText", "CRvETaxTooLong", "CRvByCode", "CRvCap",
-                                             "CRvHelper", "CRvDatePart", "CRvBySheet", "CRvByForm", "CRvTwoDigits",
-                                             // the shared print copies, marks, flags and mode switches
-                                             "CRvGatedFlag", "CRvSourceGatedCopy", "CRvMark", "CRvDisableFlag",
-                                             "CRvModeSwitch", "CRvRowCodeCtrl",
-                                             // the page controls (RvKitControls.h)
-                                             "CRvFamilyList", "CRvFamilyLine", "CRvPageLines", "CRvSheetRows",
-                                             "CRvRowsNotKept", "CRvOrdinarySum", "CRvLineMark", "CRvCheckMark",
-                                             "CRvPageCount", "CRvPageNumber", "CRvClearList", "CRvClosingDate",
-                                             "CRvPageListViewCtrl", "CRvRatioShare", "CRvShareOfAmount",
-                                             "CRvDeemedExpenses",
-                                             // the statements' bases (RvKitStatements.h)
-                                             "CRvFixedText", "CRvPhoneJoin", "CRvEraText", "CRvSmallerOf",
-                                             "CRvChainUnless", "CRvProportion", "CRvPageRangeSum", "CRvPageOfRow",
-                                             "CRvMarkTotal", "CRvYearBefore", "CRvLinkedRows",
-                                             "CRvSheetLock", "CRvRowDate", "CRvRowDatePart", "CRvPrintCopy"};
+        static const char* const kRules[] = {
+            "CRvItemBase", "CRvCalc", "CRvInput", "CRvConst", "CRvKeep", "CRvCopy", "CRvGatedCopy", "CRvFormat",
+            "CRvChain", "CRvByLabel", "CRvListText", "CRvFlagOf", "CRvETaxText", "CRvETaxTooLong", "CRvByCode",
+            "CRvCap", "CRvHelper", "CRvDatePart", "CRvBySheet", "CRvByForm", "CRvTwoDigits",
+            // the shared print copies, marks, flags and mode switches
+            "CRvGatedFlag", "CRvSourceGatedCopy", "CRvMark", "CRvDisableFlag", "CRvModeSwitch", "CRvRowCodeCtrl",
+            // the page controls (RvKitControls.h)
+            "CRvFamilyList", "CRvFamilyLine", "CRvPageLines", "CRvSheetRows", "CRvRowsNotKept", "CRvOrdinarySum",
+            "CRvLineMark", "CRvCheckMark", "CRvPageCount", "CRvPageNumber", "CRvClearList", "CRvClosingDate",
+            "CRvPageListViewCtrl", "CRvRatioShare", "CRvShareOfAmount", "CRvDeemedExpenses",
+            // the statements' bases (RvKitStatements.h)
+            "CRvFixedText", "CRvPhoneJoin", "CRvEraText", "CRvSmallerOf", "CRvChainUnless", "CRvGainLessDeduction",
+            "CRvProportion", "CRvPageRangeSum", "CRvPageOfRow", "CRvMarkTotal", "CRvYearBefore", "CRvLinkedRows",
+            "CRvSheetLock", "CRvRowDate", "CRvRowDatePart", "CRvPrintCopy"};
         if (base == "CRvGroup") {
             shape = {"none", true, false};
             return true;

@@ -126,6 +126,28 @@ int CRvChainUnless<B>::Calc()
 }
 
 template <class B>
+CRvGainLessDeduction<B>::CRvGainLessDeduction(const CRvIdMap& map, int id, const int* reads, RvIC ic)
+    : CRvItemBase<B>(map, ic)
+{
+    this->Register(id, reads);
+}
+
+template <class B>
+int CRvGainLessDeduction<B>::Calc()
+{
+    const CCmxIsValueBCD difference = this->GetBCDValue(this->ReadAt(0));
+    const CCmxIsValueBCD deduction = this->GetBCDValue(this->ReadAt(1));
+    this->m_Value = CCmxIsValueBCD();
+    if (difference.IsNull() && deduction.IsNull())
+        return 1;
+    const CCmxIsValueBCD zero(0);
+    const CCmxIsValueBCD gain = difference.IsNull() || difference < zero ? zero : difference;
+    const CCmxIsValueBCD taken = deduction.IsNull() || deduction < zero ? zero : deduction;
+    this->m_Value = difference.NullToZero() - (taken > gain ? gain : taken);
+    return 1;
+}
+
+template <class B>
 CRvProportion<B>::CRvProportion(const CRvIdMap& map, int id, const int* reads, const RvProportion& rule, RvIC ic)
     : CRvItemBase<B>(map, ic), m_Rule(&rule)
 {

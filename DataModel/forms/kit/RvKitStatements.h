@@ -82,6 +82,20 @@ protected:
     unsigned m_Options;
 };
 
+// Reads (difference, deduction): the transfer income, the difference less
+// the special deduction, the deduction taken only up to the difference (none
+// while the difference is 0 or below, none when below 0): a deduction above
+// the gain leaves an income of 0, never a loss, and a loss stays as it is.
+// Null only while both are null.
+template <class B>
+class CRvGainLessDeduction : public CRvItemBase<B> {
+public:
+    CRvGainLessDeduction(const CRvIdMap& map, int id, const int* reads, RvIC ic = {});
+
+protected:
+    int Calc() override;
+};
+
 // How a proportional amount is worked out from its reads.
 enum class RvProportionOrder {
     ByRate,         // reads (amount): amount × rate
@@ -285,6 +299,7 @@ private:
     X(CRvEraText, CIDCalcString) X(CRvEraText, CRvRows<CIDCalcString>) X(CRvEraText, CRvRows<CIDInputCalcString>) \
     X(CRvSmallerOf, CIDCalcNumber) X(CRvSmallerOf, CIDInputCalcNumber)                                     \
     X(CRvChainUnless, CIDCalcNumber) X(CRvChainUnless, CIDInputCalcNumber) X(CRvChainUnless, CCmxIDCalcPlusNumber) \
+    X(CRvGainLessDeduction, CRvRows<CIDCalcNumber>) X(CRvGainLessDeduction, CRvRows<CIDInputCalcNumber>)  \
     X(CRvProportion, CIDCalcNumber) X(CRvProportion, CIDInputCalcNumber) X(CRvProportion, CRvRows<CIDCalcNumber>) \
     X(CRvProportion, CRvRows<CIDInputCalcNumber>)                                                          \
     X(CRvPageRangeSum, CRvRows<CIDCalcNumber>) X(CRvPageRangeSum, CRvRows<CIDInputCalcNumber>)            \

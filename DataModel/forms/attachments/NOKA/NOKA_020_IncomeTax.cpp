@@ -1,10 +1,10 @@
 // The income tax of the tax calculation sheet (NOKA_020): the deductions
 // from income of the return form in use, the taxable income, the tax on it
 // with the 15 % on the separately taxed dividends, the credits and the
-// reductions, and the income tax with the special reconstruction income tax,
-// rounded down to hundreds. The income it starts from (14632), the withheld
-// share (14640) and the reconstruction tax (14642) are in
-// NOKA_020_IncomeTaxBase.cpp.
+// reductions, and the income tax with the special reconstruction income tax
+// less the tax withheld, rounded down to hundreds. The income it starts from
+// (14632), the tax withheld (14640), the tax less it (14641) and the
+// reconstruction tax (14642) are in NOKA_020_IncomeTaxBase.cpp.
 #include "DataModel/forms/attachments/NOKA/NOKA_020_Rules.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "DataModel/helpers/tax/RvSokusanhyo.h"
@@ -90,10 +90,23 @@ RV_ITEM(CRvNOKA_020_00130, CRvNokaFormSum, 14638, (5, 8594, 8595, 8596, 8597, 91
 // Tax after reductions (the base stores 0 for a negative result).
 RV_ITEM(CRvNOKA_020_00140, CRvChain<CCmxIDCalcPlusNumber>, 14639, (14637, 14638), "+-");
 
-// Income tax and special reconstruction income tax: their sum, which the
-// base rounds down to hundreds.
-CCmxIsValueBCD IncomeAndReconstructionTax(const CCmxIsValueBCD (&v)[CRvNokaRounded::kMaxReads]) { return v[0] + v[1]; }
-RV_ITEM(CRvNOKA_020_00190, CRvNokaRounded, 14643, (14641, 14642), 2, 0, IncomeAndReconstructionTax);
+// Income tax and special reconstruction income tax less the tax withheld
+// (14641 + 14642), as page 1's tax due: rounded down to hundreds when 0 or
+// more, exact when below 0 (a refund).
+class CRvNOKA_020_00190 : public CRvCalc<CIDCalcNumber> {
+public:
+    static constexpr int kId = 14643;
+    static constexpr int kReads[] = {14641, 14642, -1};
+    explicit CRvNOKA_020_00190(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        const CCmxIsValueBCD due = Num(14641) + Num(14642);
+        m_Value = !due.IsNull() && due >= CCmxIsValueBCD(0) ? CmxRoundBCD(due, 2, CMX_ROUND_DOWN) : due;
+        return 1;
+    }
+};
 
 }  // namespace
 

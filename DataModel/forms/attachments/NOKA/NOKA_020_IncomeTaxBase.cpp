@@ -1,6 +1,8 @@
 // The income the income tax of the tax calculation sheet (NOKA_020) starts
-// from, the income-tax share of the tax withheld, the income tax less that
-// share and the special reconstruction income tax of 2.1 % on it.
+// from, the tax withheld that it counts, the income tax less that tax and
+// the special reconstruction income tax of 2.1 % on the income tax, as page
+// 1 of the return takes them: the reconstruction tax on the base income tax,
+// the tax withheld off the sum of both.
 #include "DataModel/forms/attachments/NOKA/NOKA_020_Rules.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "DataModel/helpers/text/RvStringUtilities.h"
@@ -35,9 +37,10 @@ protected:
     }
 };
 
-// The income-tax share of an amount of page 1 that holds the special
-// reconstruction income tax: (first - second) x 100 / 102.1, not below 0,
-// raised to whole yen; null when both amounts are null.
+// The tax withheld that the sheet counts: page 1's tax withheld less that of
+// the miscellaneous and occasional incomes (first - second), which already
+// holds the special reconstruction income tax; not below 0; null when both
+// amounts are null.
 class CRvNOKA_020_01300 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 14640;
@@ -53,25 +56,22 @@ protected:
         const CCmxIsValueBCD second = Num(formA ? 8540 : 9119);
         if (first.IsNull() && second.IsNull())
             return 1;
-        CCmxIsValueBCD share = ((first - second) * CCmxIsValueBCD("100")) / CCmxIsValueBCD("102.1");
-        if (share < CCmxIsValueBCD(0))
-            share = CCmxIsValueBCD(0);
-        m_Value = CmxRoundBCD(share, 0, CMX_ROUND_UP);
+        m_Value = (first - second).MinusToZero();
         return 1;
     }
 };
 
-// The income tax less the withheld share (the base stores 0 for a negative
-// result).
-RV_ITEM(CRvNOKA_020_01470, CRvChain<CCmxIDCalcPlusNumber>, 14641, (14639, 14640), "+-");
+// The income tax less the tax withheld: below 0 when more was withheld than
+// the tax, so that a refund reaches the total as a refund.
+RV_ITEM(CRvNOKA_020_01470, CRvChain<CIDCalcNumber>, 14641, (14639, 14640), "+-");
 
-// The special reconstruction income tax: 2.1 % of 14641, which the base
-// rounds down to whole yen; null without 14641.
+// The special reconstruction income tax: 2.1 % of the income tax 14639, which
+// the base rounds down to whole yen; null without 14639.
 CCmxIsValueBCD ReconstructionTax(const CCmxIsValueBCD (&v)[CRvNokaRounded::kMaxReads])
 {
     return v[0].IsNull() ? CCmxIsValueBCD() : v[0] * CCmxIsValueBCD("0.021");
 }
-RV_ITEM(CRvNOKA_020_01480, CRvNokaRounded, 14642, (14641), 0, 0, ReconstructionTax);
+RV_ITEM(CRvNOKA_020_01480, CRvNokaRounded, 14642, (14639), 0, 0, ReconstructionTax);
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 // municipal levies (on the taxable total income and on the short-term
 // transfers).
 #include "DataModel/forms/attachments/NOKA/NOKA_020_Rules.h"
-#include "DataModel/helpers/choices/RvInitialValues.h"
 
 namespace {
 
@@ -41,9 +40,9 @@ protected:
     }
 };
 
-// The municipal per-capita levy: an input that starts at 3,000 in the
-// foreign-tax add-on modes 1 and 2, else empty.
-RV_ITEM(CRvNOKA_020_00770, CRvNokaPerCapita, 14726, (), RvxGetSichousonKintouwariInitValue);
+// The municipal per-capita levy: an input that starts at 3,000.
+CCmxIsValueBCD MunicipalPerCapita() { return CCmxIsValueBCD("3000"); }
+RV_ITEM(CRvNOKA_020_00770, CRvNokaPerCapita, 14726, (), MunicipalPerCapita);
 
 constexpr RvNokaIncomeLevyRule kMunicipalIncomeLevy{14698, 14799, 7739};
 constexpr RvNokaLevyCopyRule kMunicipalShortTerm{14699, 7728, 7739};

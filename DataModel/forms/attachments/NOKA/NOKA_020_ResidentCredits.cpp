@@ -5,12 +5,12 @@
 // shares of the creditable dividend and share-transfer levies, the
 // prefectural per-capita levy and the resident tax of each column.
 //
-// The creditable levies go three fifths to the municipal column for every
-// taxpayer, the rest to the prefectural column. A column's resident tax may
+// The creditable levies go four fifths to the municipal column for a
+// resident of a designated city (flag 36), three fifths for anyone else, the
+// rest to the prefectural column. A column's resident tax may
 // come out negative: it is then the amount by which the creditable levies
 // exceed its tax.
 #include "DataModel/forms/attachments/NOKA/NOKA_020_Rules.h"
-#include "DataModel/helpers/choices/RvInitialValues.h"
 #include "DataModel/helpers/records/RvCustomMode.h"
 #include "DataModel/helpers/tax/RvJyuminzeiKoujo.h"
 #include "DataModel/helpers/tax/RvKingakuCompare.h"
@@ -177,18 +177,20 @@ RV_ITEM(CRvNOKA_020_01080, CRvChain<CCmxIDCalcPlusNumber>, 14766,
 // The creditable dividend levy of page 2 of the return form in use.
 inline int DividendLevyId(int formChoice) { return RvNokaFormCode(formChoice, 0) == 0 ? 8808 : 9468; }
 
-// Three fifths of an amount, null for a null amount.
-inline CCmxIsValueBCD ThreeFifths(const CCmxIsValueBCD& amount)
+// The municipal share of a creditable levy: four fifths in a designated city
+// (the flag holds 1), else three fifths; null for a null amount.
+inline CCmxIsValueBCD MunicipalShare(const CCmxIsValueBCD& amount, bool designatedCity)
 {
-    return amount.IsNull() ? CCmxIsValueBCD() : amount * CCmxIsValueBCD(3) / CCmxIsValueBCD(5);
+    return amount.IsNull() ? CCmxIsValueBCD()
+                           : amount * CCmxIsValueBCD(designatedCity ? 4 : 3) / CCmxIsValueBCD(5);
 }
 
-// The municipal share of the creditable dividend levy: three fifths, which
-// the base cuts to whole yen.
+// The municipal share of the creditable dividend levy, which the base cuts
+// to whole yen.
 class CRvNOKA_020_00923 : public CRvCalc<CCmxIDCalcRoundNumber> {
 public:
     static constexpr int kId = 14745;
-    static constexpr int kReads[] = {5, 8808, 9468, -1};
+    static constexpr int kReads[] = {5, 8808, 9468, 36, -1};
     explicit CRvNOKA_020_00923(const CRvIdMap& map = kRvSameIds) : CRvCalc(map)
     {
         Register(kId, kReads);
@@ -198,17 +200,17 @@ public:
 protected:
     int Calc() override
     {
-        m_Value = ThreeFifths(Num(DividendLevyId(Id(5))));
+        m_Value = MunicipalShare(Num(DividendLevyId(Id(5))), IsTrue(36) == 1);
         return 1;
     }
 };
 
-// The municipal share of the creditable share-transfer levy (form B only):
-// three fifths, which the base cuts to whole yen.
+// The municipal share of the creditable share-transfer levy (form B only),
+// which the base cuts to whole yen.
 class CRvNOKA_020_00926 : public CRvCalc<CCmxIDCalcRoundNumber> {
 public:
     static constexpr int kId = 14746;
-    static constexpr int kReads[] = {5, 9469, -1};
+    static constexpr int kReads[] = {5, 9469, 36, -1};
     explicit CRvNOKA_020_00926(const CRvIdMap& map = kRvSameIds) : CRvCalc(map)
     {
         Register(kId, kReads);
@@ -220,7 +222,7 @@ protected:
     {
         m_Value = CCmxIsValueBCD();
         if (RvNokaFormCode(Id(5), 0) != 0)
-            m_Value = ThreeFifths(Num(9469));
+            m_Value = MunicipalShare(Num(9469), IsTrue(36) == 1);
         return 1;
     }
 };
@@ -258,9 +260,9 @@ protected:
     }
 };
 
-// The prefectural per-capita levy: an input that starts at 1,000 in the
-// foreign-tax add-on modes 1 and 2, else empty.
-RV_ITEM(CRvNOKA_020_00940, CRvNokaPerCapita, 14748, (), RvxGetTodoufukenKintouwariInitValue);
+// The prefectural per-capita levy: an input that starts at 1,000.
+CCmxIsValueBCD PrefecturalPerCapita() { return CCmxIsValueBCD("1000"); }
+RV_ITEM(CRvNOKA_020_00940, CRvNokaPerCapita, 14748, (), PrefecturalPerCapita);
 
 // A column's resident tax: the per-capita levy plus the levy after credits
 // less the two creditable-levy shares; above 0 cut to hundreds, otherwise

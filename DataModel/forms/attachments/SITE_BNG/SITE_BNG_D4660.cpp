@@ -282,11 +282,13 @@ RV_ITEM(CRvSITE_BNG_D4660_00180, CRvCopy<CIDInputCalcNumber>, 11763, (11765), kS
 
 RV_ITEM(CRvSITE_BNG_D4660_00010, CRvCopy<CIDCalcNumber>, 11740, (7868));
 RV_ITEM(CRvSITE_BNG_D4660_00030, CRvChain<CIDCalcNumber>, 11742, (11740, 11741), "+-", RvFloorAtZero);
-RV_ITEM(CRvSITE_BNG_D4660_00040, CRvCopy<CIDCalcNumber>, 11743, (7871));
+// The tax withheld of the return's dividends and listed dividends: the
+// income by kind's "071" items (the dialogs' GensenUp).
+RV_ITEM(CRvSITE_BNG_D4660_00040, CRvCopy<CIDCalcNumber>, 11743, (7870));
 RV_ITEM(CRvSITE_BNG_D4660_00060, CRvChain<CIDCalcNumber>, 11745, (11743, 11744), "+-", RvFloorAtZero);
 RV_ITEM(CRvSITE_BNG_D4660_00070, CRvCopy<CIDCalcNumber>, 11746, (8339));
 RV_ITEM(CRvSITE_BNG_D4660_00090, CRvChain<CIDCalcNumber>, 11748, (11746, 11747), "+-", RvFloorAtZero);
-RV_ITEM(CRvSITE_BNG_D4660_00100, CRvCopy<CIDCalcNumber>, 11749, (8341));
+RV_ITEM(CRvSITE_BNG_D4660_00100, CRvCopy<CIDCalcNumber>, 11749, (8342));
 RV_ITEM(CRvSITE_BNG_D4660_00120, CRvChain<CIDCalcNumber>, 11751, (11749, 11750), "+-", RvFloorAtZero);
 RV_ITEM(CRvSITE_BNG_D4660_00130, CRvCopy<CIDCalcNumber>, 11752, (11726));
 // The withheld tax of both statement lists, every row.

@@ -101,7 +101,7 @@ RV_ITEM(CRvSITE_JY3_41910, CRvJY3WhenChosen, 13049, (13035, 12842));
 // expenses while the column's income kind is chosen.
 RV_ITEM(CRvSITE_JY3_41950, CRvJY3WhenChosen, 13053, (13035, 12975, 12979, 13029));
 RV_ITEM(CRvSITE_JY3_41970, CRvChain<CRvRows<CIDInputCalcNumber>>, 13055, (13049, 13051, 13053), "+--");
-RV_ITEM(CRvSITE_JY3_42010, CRvChain<CRvRows<CIDInputCalcNumber>>, 13059, (13055, 13057), "+-");
+RV_ITEM(CRvSITE_JY3_42010, CRvGainLessDeduction<CRvRows<CIDInputCalcNumber>>, 13059, (13055, 13057));
 RV_ITEM(CRvSITE_JY3_D3700_00010_Sel2, CRvInput<CRvRows<CIDInputNumber>>, 13060, (), RvJyKindInitial);
 RV_ITEM(CRvSITE_JY3_42030, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13061, (13060), RvJyKindCode, kRvJyShortTerm);
 RV_ITEM(CRvSITE_JY3_42040, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13062, (13060), RvJyKindCode, kRvJyLongTerm);
@@ -116,7 +116,7 @@ RV_ITEM(CRvSITE_JY3_42100, CRvJY3WhenChosen, 13074, (13060, 12842));
 // expenses while the column's income kind is chosen.
 RV_ITEM(CRvSITE_JY3_42140, CRvJY3WhenChosen, 13078, (13060, 12975, 12979, 13029));
 RV_ITEM(CRvSITE_JY3_42160, CRvChain<CRvRows<CIDInputCalcNumber>>, 13080, (13074, 13076, 13078), "+--");
-RV_ITEM(CRvSITE_JY3_42200, CRvChain<CRvRows<CIDInputCalcNumber>>, 13084, (13080, 13082), "+-");
+RV_ITEM(CRvSITE_JY3_42200, CRvGainLessDeduction<CRvRows<CIDInputCalcNumber>>, 13084, (13080, 13082));
 RV_ITEM(CRvSITE_JY3_D3700_00010_Sel3, CRvInput<CRvRows<CIDInputNumber>>, 13085, (), RvJyKindInitial);
 RV_ITEM(CRvSITE_JY3_42220, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13086, (13085), RvJyKindCode, kRvJyShortTerm);
 RV_ITEM(CRvSITE_JY3_42230, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 13087, (13085), RvJyKindCode, kRvJyLongTerm);
@@ -131,7 +131,7 @@ RV_ITEM(CRvSITE_JY3_42290, CRvJY3WhenChosen, 13099, (13085, 12842));
 // expenses while the column's income kind is chosen.
 RV_ITEM(CRvSITE_JY3_42330, CRvJY3WhenChosen, 13103, (13085, 12975, 12979, 13029));
 RV_ITEM(CRvSITE_JY3_42350, CRvChain<CRvRows<CIDInputCalcNumber>>, 13105, (13099, 13101, 13103), "+--");
-RV_ITEM(CRvSITE_JY3_42390, CRvChain<CRvRows<CIDInputCalcNumber>>, 13109, (13105, 13107), "+-");
+RV_ITEM(CRvSITE_JY3_42390, CRvGainLessDeduction<CRvRows<CIDInputCalcNumber>>, 13109, (13105, 13107));
 
 // The texts of the income-kind list, row i the text of position i.
 RV_ITEM(CRvSITE_JY3_D3700_00010_List, CRvListText<CRvRows<CIDCalcString>>, 13034, (), RvJyKindText);

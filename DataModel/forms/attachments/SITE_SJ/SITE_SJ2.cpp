@@ -173,11 +173,11 @@ RV_ITEM(CRvSITE_SJ2_20370, CRvChain<CRvRows<CIDCalcNumber>>, 14176, (14148, 1415
 RV_ITEM(CRvSITE_SJ2_20380, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 14178, (14177), Section1Kind, kShortTerm);
 RV_ITEM(CRvSITE_SJ2_20390, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 14179, (14177), Section1Kind, kLongTerm);
 RV_ITEM(CRvSITE_SJ2_20510, CRvChain<CRvRows<CIDInputCalcNumber>>, 14191, (14185, 14187, 14189), "+--");
-RV_ITEM(CRvSITE_SJ2_20550, CRvChain<CRvRows<CIDCalcNumber>>, 14195, (14191, 14193), "+-");
+RV_ITEM(CRvSITE_SJ2_20550, CRvGainLessDeduction<CRvRows<CIDCalcNumber>>, 14195, (14191, 14193));
 RV_ITEM(CRvSITE_SJ2_20560, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 14198, (14196), Section2Kind, kShortTerm);
 RV_ITEM(CRvSITE_SJ2_20570, CRvFlagOf<CRvRows<CIDCalcBOOL>>, 14199, (14196), Section2Kind, kLongTerm);
 RV_ITEM(CRvSITE_SJ2_20680, CRvChain<CRvRows<CIDInputCalcNumber>>, 14210, (14204, 14206, 14208), "+--");
-RV_ITEM(CRvSITE_SJ2_20720, CRvChain<CRvRows<CIDCalcNumber>>, 14214, (14210, 14212), "+-");
+RV_ITEM(CRvSITE_SJ2_20720, CRvGainLessDeduction<CRvRows<CIDCalcNumber>>, 14214, (14210, 14212));
 
 // --- rows ---------------------------------------------------------------------------------------------
 

@@ -63,8 +63,9 @@ protected:
 
 // A national credit limit. Reads include the total income 11540 and the
 // adjusted foreign income 11541; null unless the total income is set and not
-// 0, else tax x (11541 / 11540), the quotient formed first, cut to whole
-// yen. Neither the quotient nor the limit is capped.
+// 0, else tax x 11541 / 11540, the product formed first, cut to whole yen.
+// The foreign income counts between 0 and the total income, so that the
+// limit is never below 0 nor above the tax: a foreign loss gives no credit.
 class CRvZ013NationalLimit : public CRvCalc<CIDInputCalcNumber> {
 public:
     CRvZ013NationalLimit(const CRvIdMap& map, int id, const int* reads, int tax) : CRvCalc(map), m_Tax(tax)
@@ -79,8 +80,11 @@ protected:
         const CCmxIsValueBCD total = Num(11540);
         if (total.IsNull() || total == CCmxIsValueBCD(0))
             return 1;
-        const CCmxIsValueBCD quotient = Num(11541) / total;
-        m_Value = CmxRoundBCD(Num(m_Tax) * quotient, 0, CMX_ROUND_DOWN);
+        CCmxIsValueBCD foreign = Num(11541);
+        if (!foreign.IsNull() && foreign > total)
+            foreign = total;
+        foreign = foreign.MinusToZero();
+        m_Value = CmxRoundBCD(Num(m_Tax) * foreign / total, 0, CMX_ROUND_DOWN);
         return 1;
     }
 

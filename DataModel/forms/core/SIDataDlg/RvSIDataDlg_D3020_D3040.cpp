@@ -37,8 +37,8 @@ RV_ITEM(CRvSIDataDlg_D3020_Senjusya, CRvSIDlgAmount, 2959, (2954, 9, 3942, 5056,
         10627, RvSIStatement{kD3020FamilyBlue, kD3020FamilyWhite, 0});
 RV_ITEM(CRvSIDataDlg_D3020_Aoiro, CRvSIDlgAmount, 2960, (2954, 9, 3955, 6303, 2963, 10629), kD3020, 10629,
         RvSIStatement{kD3020BlueDeduction, nullptr, 0});
-RV_ITEM(CRvSIDataDlg_D3020_GensenUp, CRvSIDlgAmount, 2961, (2954, 2963, 10613), kD3020, 10613);
-RV_ITEM(CRvSIDataDlg_D3020_GensenDwn, CRvSIDlgAmount, 2962, (2954, 2963, 10617), kD3020, 10617);
+RV_ITEM(CRvSIDataDlg_D3020_GensenUp, CRvSIDlgAmount, 2961, (2954, 2963, 10617), kD3020, 10617);
+RV_ITEM(CRvSIDataDlg_D3020_GensenDwn, CRvSIDlgAmount, 2962, (2954, 2963, 10613), kD3020, 10613);
 RV_ITEM(CRvSIDataDlg_D3020_Ctrl, CRvSIDlgRowList, 2964, (10634, 10584, 10586), 2963, kD3020Kinds, RvSIPattern::Three);
 
 // The business-place text from the statements: the first statement's text
@@ -104,8 +104,8 @@ RV_ITEM(CRvSIDataDlg_D3030_Senjusya, CRvSIDlgAmount, 2970, (2965, 9, 4630, 5467,
         RvSIStatement{kD3030FamilyBlue, kD3030FamilyWhite, 0});
 RV_ITEM(CRvSIDataDlg_D3030_Aoiro, CRvSIDlgAmount, 2971, (2965, 9, 4643, 2974, 10629), kD3030, 10629,
         RvSIStatement{kD3030BlueDeduction, nullptr, 0});
-RV_ITEM(CRvSIDataDlg_D3030_GensenUp, CRvSIDlgAmount, 2972, (2965, 2974, 10613), kD3030, 10613);
-RV_ITEM(CRvSIDataDlg_D3030_GensenDwn, CRvSIDlgAmount, 2973, (2965, 2974, 10617), kD3030, 10617);
+RV_ITEM(CRvSIDataDlg_D3030_GensenUp, CRvSIDlgAmount, 2972, (2965, 2974, 10617), kD3030, 10617);
+RV_ITEM(CRvSIDataDlg_D3030_GensenDwn, CRvSIDlgAmount, 2973, (2965, 2974, 10613), kD3030, 10613);
 RV_ITEM(CRvSIDataDlg_D3030_Ctrl, CRvSIDlgRowList, 2975, (10634, 10584, 10586), 2974, kD3030Kinds, RvSIPattern::Three);
 
 // --- D3040, real estate -----------------------------------------------------------------------------

@@ -13,8 +13,8 @@ RV_ITEM(CRvSIDataDlg_D3050_Sentaku, CRvInput<CIDInputNumber>, 2986, (), RvxGetSI
 RV_ITEM(CRvSIDataDlg_D3050_Syumoku, CRvSIDlgText, 2987, (2986, 2992, 10590), kD3050, RvSIText::Kind);
 RV_ITEM(CRvSIDataDlg_D3050_Basyo, CRvSIDlgText, 2988, (2986, 2992, 10592, 10594), kD3050, RvSIText::Payer);
 RV_ITEM(CRvSIDataDlg_D3050_Kingaku, CRvSIDlgAmount, 2989, (2986, 2992, 10609), kD3050, 10609);
-RV_ITEM(CRvSIDataDlg_D3050_GensenUp, CRvSIDlgAmount, 2990, (2986, 2992, 10613), kD3050, 10613);
-RV_ITEM(CRvSIDataDlg_D3050_GensenDwn, CRvSIDlgAmount, 2991, (2986, 2992, 10617), kD3050, 10617);
+RV_ITEM(CRvSIDataDlg_D3050_GensenUp, CRvSIDlgAmount, 2990, (2986, 2992, 10617), kD3050, 10617);
+RV_ITEM(CRvSIDataDlg_D3050_GensenDwn, CRvSIDlgAmount, 2991, (2986, 2992, 10613), kD3050, 10613);
 RV_ITEM(CRvSIDataDlg_D3050_Ctrl, CRvSIDlgRowList, 2993, (10634, 10584, 10586), 2992, kD3050Kinds, RvSIPattern::Three);
 
 }  // namespace

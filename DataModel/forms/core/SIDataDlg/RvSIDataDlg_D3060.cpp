@@ -38,13 +38,15 @@ RvSIDividendForms FormsTakingPart()
 // The annual reports' rows.
 constexpr int kReportRows = 18258;
 constexpr int kReportAmount = 18206;
-constexpr int kReportUnpaid1 = 18207;
-constexpr int kReportUnpaid2 = 18226;
+// The tax withheld of a row is the smaller of these two.
+constexpr int kReportWithheld1 = 18207;
+constexpr int kReportWithheld2 = 18226;
 constexpr int kReportExpenses = 18238;
 constexpr int kReportClass[] = {18229, 18230, 18231};
 constexpr int kReportClassLess[] = {18234, 18235, 18236};
 
-// A table of the payment notices.
+// A table of the payment notices. Its withholding box holds the tax
+// withheld as its lower figure and the part not yet paid as its upper one.
 struct RvSINoticeTable {
     int rows;
     int amount;
@@ -59,10 +61,10 @@ struct RvSINoticeTable {
     bool listed;  // a row takes part only while its 18279 holds 1
 };
 
-constexpr RvSINoticeTable kListed{18300, 18276, 18289, 18277, 18291, 18296, {1, 2, 3}, 18275, 18278, 18294, true};
-constexpr RvSINoticeTable kOpen{18324, 18302, 18313, 18303, 18315, 18320, {1, 2, 3}, 18301, 18304, 18318, false};
-constexpr RvSINoticeTable kHaito{18348, 18326, 18339, 18327, 18341, 18330, {0, 0, 1}, 18325, 18328, 18344, false};
-constexpr RvSINoticeTable kUnlisted{18374, 18362, 18363, 18364, 18365, 18370, {1, 2, 3}, 18356, 18355, 18368, false};
+constexpr RvSINoticeTable kListed{18300, 18276, 18277, 18289, 18291, 18296, {1, 2, 3}, 18275, 18278, 18294, true};
+constexpr RvSINoticeTable kOpen{18324, 18302, 18303, 18313, 18315, 18320, {1, 2, 3}, 18301, 18304, 18318, false};
+constexpr RvSINoticeTable kHaito{18348, 18326, 18327, 18339, 18341, 18330, {0, 0, 1}, 18325, 18328, 18344, false};
+constexpr RvSINoticeTable kUnlisted{18374, 18362, 18364, 18363, 18365, 18370, {1, 2, 3}, 18356, 18355, 18368, false};
 
 bool TakesPart(const RvSINoticeTable& t, int row)
 {
@@ -121,16 +123,16 @@ CCmxIsValueBCD ReportValue(RvSIDividend role)
         return CmxSum(kReportAmount, 0, -1);
     if (role == RvSIDividend::Expenses)
         return CmxSum(kReportExpenses, 0, -1);
-    if (role == RvSIDividend::Withheld)
+    if (role == RvSIDividend::Unpaid)
         return CCmxIsValueBCD();
     CCmxIsValueBCD sum;
     const int n = RvSIRowCount(kReportRows);
     for (int r = 0; r < n; ++r) {
-        if (role == RvSIDividend::Unpaid) {
+        if (role == RvSIDividend::Withheld) {
             // The smaller of the two; a null is less than any value, so a
             // row in which either is null adds nothing.
-            const CCmxIsValueBCD a = CIDObject::zGetBCDValue(kReportUnpaid1, r);
-            const CCmxIsValueBCD b = CIDObject::zGetBCDValue(kReportUnpaid2, r);
+            const CCmxIsValueBCD a = CIDObject::zGetBCDValue(kReportWithheld1, r);
+            const CCmxIsValueBCD b = CIDObject::zGetBCDValue(kReportWithheld2, r);
             sum += a <= b ? a : b;
         } else {
             const int k = ClassIndex(role);
@@ -157,7 +159,7 @@ CCmxIsValueBCD FormsValue(RvSIDividend role)
 }
 
 // An amount of the dividend dialog. From the breakdown: the revenue with
-// 11753 added, the withheld tax, the unpaid tax with 11760 added (the
+// 11753 added, the withheld tax with 11760 added, the unpaid tax (the
 // additions also without a dividend row); the expenses and the first two
 // classes stay null. From the input forms: FormsValue. The foreign class
 // takes 7876 with any choice but the input forms while the foreign-tax
@@ -181,7 +183,7 @@ protected:
         const CCmxIsValueBCD fromBreakdown = CRvSIDlgAmount::Value(code);
         if (m_Role == RvSIDividend::Revenue)
             return fromBreakdown + NumAt(11753, 0);
-        if (m_Role == RvSIDividend::Unpaid)
+        if (m_Role == RvSIDividend::Withheld)
             return fromBreakdown + NumAt(11760, 0);
         return fromBreakdown;
     }
@@ -197,10 +199,10 @@ RV_ITEM(CRvSIDataDlg_D3060_Kingaku, CRvSIDividendAmount, 2997,
 RV_ITEM(CRvSIDataDlg_D3060_Keihi, CRvSIDividendAmount, 2998,
         (2994, 375, 371, 18166, 18238, 18300, 18279, 18291, 18315, 18341, 18365), RvSIDividend::Expenses);
 RV_ITEM(CRvSIDataDlg_D3060_GensenUp, CRvSIDividendAmount, 2999,
-        (2994, 375, 371, 18166, 18300, 18279, 18289, 18313, 18339, 18363, 3006, 10613), RvSIDividend::Withheld, 10613);
-RV_ITEM(CRvSIDataDlg_D3060_GensenDwn, CRvSIDividendAmount, 3000,
         (2994, 375, 371, 18166, 18258, 18207, 18226, 18300, 18279, 18277, 18303, 18327, 18364, 3006, 10617, 11760),
-        RvSIDividend::Unpaid, 10617);
+        RvSIDividend::Withheld, 10617);
+RV_ITEM(CRvSIDataDlg_D3060_GensenDwn, CRvSIDividendAmount, 3000,
+        (2994, 375, 371, 18166, 18300, 18279, 18289, 18313, 18339, 18363, 3006, 10613), RvSIDividend::Unpaid, 10613);
 RV_ITEM(CRvSIDataDlg_D3060_Syotoku, CRvCopy<CIDCalcNumber>, 3001, (7873));
 RV_ITEM(CRvSIDataDlg_D3060_Gaikaigai, CRvSIDividendAmount, 3002,
         (2994, 375, 371, 18166, 18258, 18229, 18234, 18300, 18279, 18296, 18276, 18291, 18324, 18320, 18302, 18315,

@@ -20,13 +20,15 @@ constexpr int kSalaryForm = 3011;
 constexpr int kSalaryRows = 17622;
 
 constexpr int kSalaryPaid[] = {17581, 0};
-constexpr int kSalaryWithheld[] = {17583, 0};
-constexpr int kSalaryUnpaid[] = {17584, 0};
+// The slip's withholding box: the tax withheld is its lower figure, the part
+// of it not yet paid its upper ("内") figure.
+constexpr int kSalaryWithheld[] = {17584, 0};
+constexpr int kSalaryUnpaid[] = {17583, 0};
 
 RV_ITEM(CRvSIDataDlg_D3070_Sentaku, CRvInput<CIDInputNumber>, 3008, (), RvxGetSIKyuyoKisaiHouhouInitValue);
-RV_ITEM(CRvSIDataDlg_D3070_GensenUp, CRvSIDlgAmount, 3013, (3008, 375, 371, 17583, 3015, 10613), kD3070, 10613,
+RV_ITEM(CRvSIDataDlg_D3070_GensenUp, CRvSIDlgAmount, 3013, (3008, 375, 371, 17584, 3015, 10617), kD3070, 10617,
         RvSIStatement{}, RvSIForms{kSalaryForm, kSalaryWithheld, kSalaryFromForms});
-RV_ITEM(CRvSIDataDlg_D3070_GensenDwn, CRvSIDlgAmount, 3014, (3008, 375, 371, 17584, 3015, 10617), kD3070, 10617,
+RV_ITEM(CRvSIDataDlg_D3070_GensenDwn, CRvSIDlgAmount, 3014, (3008, 375, 371, 17583, 3015, 10613), kD3070, 10613,
         RvSIStatement{}, RvSIForms{kSalaryForm, kSalaryUnpaid, kSalaryFromForms});
 RV_ITEM(CRvSIDataDlg_D3070_Ctrl, CRvSIDlgRowList, 3016, (10634, 10584, 5, 10586), 3015, kD3070Kinds,
         RvSIPattern::FourOnReturnA);
@@ -120,15 +122,17 @@ constexpr int kPensionForm = 3031;
 constexpr int kPensionRows = 17786;
 
 constexpr int kPensionPaid[] = {17764, 17767, 17770, 17773, 0};
-constexpr int kPensionWithheld[] = {17765, 17768, 17771, 17774, 0};
-constexpr int kPensionUnpaid[] = {17766, 17769, 17772, 17775, 0};
+// Each withholding box of the slip: the tax withheld its lower figure, the
+// part not yet paid its upper figure.
+constexpr int kPensionWithheld[] = {17766, 17769, 17772, 17775, 0};
+constexpr int kPensionUnpaid[] = {17765, 17768, 17771, 17774, 0};
 
 RV_ITEM(CRvSIDataDlg_D3080_Kingaku, CRvSIDlgAmount, 3020, (3017, 375, 371, 17764, 17767, 17770, 17773, 3024, 10609),
         kD3080, 10609, RvSIStatement{}, RvSIForms{kPensionForm, kPensionPaid, kPensionFromForms});
-RV_ITEM(CRvSIDataDlg_D3080_GensenUp, CRvSIDlgAmount, 3021, (3017, 375, 371, 17765, 17768, 17771, 17774, 3024, 10613),
-        kD3080, 10613, RvSIStatement{}, RvSIForms{kPensionForm, kPensionWithheld, kPensionFromForms});
-RV_ITEM(CRvSIDataDlg_D3080_GensenDwn, CRvSIDlgAmount, 3022, (3017, 375, 371, 17766, 17769, 17772, 17775, 3024, 10617),
-        kD3080, 10617, RvSIStatement{}, RvSIForms{kPensionForm, kPensionUnpaid, kPensionFromForms});
+RV_ITEM(CRvSIDataDlg_D3080_GensenUp, CRvSIDlgAmount, 3021, (3017, 375, 371, 17766, 17769, 17772, 17775, 3024, 10617),
+        kD3080, 10617, RvSIStatement{}, RvSIForms{kPensionForm, kPensionWithheld, kPensionFromForms});
+RV_ITEM(CRvSIDataDlg_D3080_GensenDwn, CRvSIDlgAmount, 3022, (3017, 375, 371, 17765, 17768, 17771, 17774, 3024, 10613),
+        kD3080, 10613, RvSIStatement{}, RvSIForms{kPensionForm, kPensionUnpaid, kPensionFromForms});
 RV_ITEM(CRvSIDataDlg_D3080_Shotoku, CRvCopy<CIDInputCalcNumber>, 3023, (7891));
 RV_ITEM(CRvSIDataDlg_D3080_Ctrl, CRvSIDlgRowList, 3025, (10634, 10584, 5, 10586), 3024, kD3080Kinds,
         RvSIPattern::FourOnReturnA);

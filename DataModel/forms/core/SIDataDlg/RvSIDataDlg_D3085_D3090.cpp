@@ -32,9 +32,9 @@ RV_ITEM(CRvSIDataDlg_D3085_Kingaku, CRvSIDlgAmount, 3029, (3026, 3033, 10609, 56
         RvSIStatement{kD3085Revenue, kD3085Revenue, kFromStatement});
 RV_ITEM(CRvSIDataDlg_D3085_Keihi, CRvSIDlgAmount, 3030, (3026, 3033, 10625, 5671, 5702), kD3085, 10625,
         RvSIStatement{kD3085Expenses, kD3085Expenses, kFromStatement});
-RV_ITEM(CRvSIDataDlg_D3085_GensenUp, CRvSIDlgAmount, 3031, (3026, 3033, 10613), kD3085, 10613, RvSIStatement{},
+RV_ITEM(CRvSIDataDlg_D3085_GensenUp, CRvSIDlgAmount, 3031, (3026, 3033, 10617), kD3085, 10617, RvSIStatement{},
         RvSIForms{}, kStartsAsInput);
-RV_ITEM(CRvSIDataDlg_D3085_GensenDwn, CRvSIDlgAmount, 3032, (3026, 3033, 10617), kD3085, 10617, RvSIStatement{},
+RV_ITEM(CRvSIDataDlg_D3085_GensenDwn, CRvSIDlgAmount, 3032, (3026, 3033, 10613), kD3085, 10613, RvSIStatement{},
         RvSIForms{}, kStartsAsInput);
 RV_ITEM(CRvSIDataDlg_D3085_Ctrl, CRvSIDlgRowList, 3034, (10634, 10584, 5, 10586), 3033, kD3085Kinds,
         RvSIPattern::FourOnReturnA);
@@ -49,8 +49,8 @@ RV_ITEM(CRvSIDataDlg_D3090_Syumoku, CRvSIDlgText, 3036, (3035, 3042, 10590), kD3
 RV_ITEM(CRvSIDataDlg_D3090_Basyo, CRvSIDlgText, 3037, (3035, 3042, 10592, 10594), kD3090, RvSIText::Payer);
 RV_ITEM(CRvSIDataDlg_D3090_Kingaku, CRvSIDlgAmount, 3038, (3035, 3042, 10609), kD3090, 10609);
 RV_ITEM(CRvSIDataDlg_D3090_Keihi, CRvSIDlgAmount, 3039, (3035, 3042, 10625), kD3090, 10625);
-RV_ITEM(CRvSIDataDlg_D3090_GensenUp, CRvSIDlgAmount, 3040, (3035, 3042, 10613), kD3090, 10613);
-RV_ITEM(CRvSIDataDlg_D3090_GensenDwn, CRvSIDlgAmount, 3041, (3035, 3042, 10617), kD3090, 10617);
+RV_ITEM(CRvSIDataDlg_D3090_GensenUp, CRvSIDlgAmount, 3040, (3035, 3042, 10617), kD3090, 10617);
+RV_ITEM(CRvSIDataDlg_D3090_GensenDwn, CRvSIDlgAmount, 3041, (3035, 3042, 10613), kD3090, 10613);
 RV_ITEM(CRvSIDataDlg_D3090_Ctrl, CRvSIDlgRowList, 3043, (10634, 10584, 5, 10586), 3042, kD3090Kinds,
         RvSIPattern::FourOnReturnA);
 

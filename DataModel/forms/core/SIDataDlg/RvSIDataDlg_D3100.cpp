@@ -287,8 +287,8 @@ RV_ITEM(CRvSIDataDlg_D3120_Syumoku, CRvSIItijiText, 3069, (3068, 3078, 10590), f
 RV_ITEM(CRvSIDataDlg_D3120_Basyo, CRvSIItijiText, 3070, (3068, 3078, 10592, 10594), true);
 RV_ITEM(CRvSIDataDlg_D3120_Kingaku, CRvSIItijiAmount, 3071, (3068, 3078, 10609), 10609);
 RV_ITEM(CRvSIDataDlg_D3120_Keihi, CRvSIItijiAmount, 3072, (3068, 3078, 10625), 10625);
-RV_ITEM(CRvSIDataDlg_D3120_GensenUp, CRvSIItijiAmount, 3074, (3068, 3078, 10613), 10613);
-RV_ITEM(CRvSIDataDlg_D3120_GensenDwn, CRvSIItijiAmount, 3075, (3068, 3078, 10617), 10617);
+RV_ITEM(CRvSIDataDlg_D3120_GensenUp, CRvSIItijiAmount, 3074, (3068, 3078, 10617), 10617);
+RV_ITEM(CRvSIDataDlg_D3120_GensenDwn, CRvSIItijiAmount, 3075, (3068, 3078, 10613), 10613);
 RV_ITEM(CRvSIDataDlg_D3120_Koujo, CRvByCode<CIDInputCalcNumber>, 3073, (375, 371, 8190, 7967), RvSIPage4,
         kRvSIPage4Second);
 RV_ITEM(CRvSIDataDlg_D3120_ShotokuF, CRvByCode<CIDCalcNumber>, 3076, (375, 371, 8194, 7977), RvSIPage4,

@@ -322,21 +322,33 @@ inline constexpr RvModeTarget kStatementTargets[] = {
 inline constexpr RvModeSwitch kStatementSwitch = {StatementModes, kStatementTargets, RvModeRule::Common,
                                                   RvOnInput::Initialize};
 
+// Column B's tax withheld (3206) calculates from the statements and starts
+// calculated; the part not yet paid (3207) starts as an entry. A record
+// stored while 3206 was the entry of the two may hold it in mode 1: each run
+// makes it calculate again, or, when it holds what the user typed, a
+// switchable entry that keeps it (mode 2).
 class CRvSIDataDlg_D3180_CI_Ctrl : public CRvModeSwitch<CCmxIDCtrl> {
 public:
     static constexpr int kId = 3216;
-    static constexpr int kReads[] = {3194, 375, 371, -1};
+    static constexpr int kReads[] = {3194, 375, 371, 3206, -1};
     explicit CRvSIDataDlg_D3180_CI_Ctrl(const CRvIdMap& map = kRvSameIds)
         : CRvModeSwitch(map, kId, kReads, kStatementSwitch)
     {
     }
 
 protected:
+    int Calc() override
+    {
+        if (CBrelIDHelper::GetICMode(3206, 0) == IDC_IC_INPUT_FIXED)
+            RvxSetCIMode(3206, 0, At0(3206).IsNull() ? IDC_IC_CALC : IDC_IC_INPUT);
+        return CRvModeSwitch::Calc();
+    }
+
     void Switched() override
     {
-        for (int id : {3202, 3203, 3206, 3208})
+        for (int id : {3202, 3203, 3207, 3208})
             CBrelIDHelper::InitializeValue(id, 0);
-        RvxSetCIMode(3207, 0, IDC_IC_CALC);
+        RvxSetCIMode(3206, 0, IDC_IC_CALC);
     }
 };
 
@@ -345,8 +357,10 @@ RV_ITEM(CRvSIDataDlg_D3180_SyumokuA, CRvD3180ListText, 3195, (3194, 3213, 10590)
 RV_ITEM(CRvSIDataDlg_D3180_BasyoA, CRvD3180ListText, 3196, (3194, 3213, 10592, 10594), kListA, true);
 RV_ITEM(CRvSIDataDlg_D3180_Kingaku, CRvD3180Pick, 3197, (3194, 375, 371, 12093, 11892, 3213, 10609), kListA, 10609,
         12093, 11892, -1);
-RV_ITEM(CRvSIDataDlg_D3180_GenUpA, CRvD3180ListSum, 3198, (3194, 3213, 10613), kListA, 10613, true);
-RV_ITEM(CRvSIDataDlg_D3180_GenDwnA, CRvD3180ListSum, 3199, (3194, 3213, 10617), kListA, 10617, true);
+// The breakdown's tax withheld is its lower figure, the part not yet paid its
+// upper one.
+RV_ITEM(CRvSIDataDlg_D3180_GenUpA, CRvD3180ListSum, 3198, (3194, 3213, 10617), kListA, 10617, true);
+RV_ITEM(CRvSIDataDlg_D3180_GenDwnA, CRvD3180ListSum, 3199, (3194, 3213, 10613), kListA, 10613, true);
 RV_ITEM(CRvSIDataDlg_D3180_SyotokuK, CRvByCode<CIDCalcNumber>, 3201, (375, 371, 8270), RvSIPage4, kRvSIWithoutPage4);
 RV_ITEM(CRvSIDataDlg_D3180_Kurikosi, CRvByCode<CIDInputCalcNumber>, 3202, (375, 371, 8268), RvSIPage4,
         kRvSIWithoutPage4);
@@ -355,11 +369,11 @@ RV_ITEM(CRvSIDataDlg_D3180_KingakuB, CRvD3180Pick, 3205,
         (3194, 375, 371, 12146, 11912, 18258, 18178, 18179, 18180, 18181, 18182, 18183, 18184, 18185, 18186, 18187,
          18188, 18189, 18190, 18191, 3214, 10609),
         kListB, 10609, 12146, 11912, 18189);
-RV_ITEM(CRvSIDataDlg_D3180_GenUpB, CRvD3180ListSum, 3206, (3194, 3214, 10613), kListB, 10613, false);
-RV_ITEM(CRvSIDataDlg_D3180_GenDwnB, CRvD3180Pick, 3207,
+RV_ITEM(CRvSIDataDlg_D3180_GenUpB, CRvD3180Pick, 3206,
         (3194, 3214, 10617, 375, 371, 12269, 11957, 18258, 18178, 18179, 18180, 18181, 18182, 18183, 18184, 18185,
          18186, 18187, 18188, 18189, 18190, 18191),
         kListB, 10617, 12269, 11957, 18178);
+RV_ITEM(CRvSIDataDlg_D3180_GenDwnB, CRvD3180ListSum, 3207, (3194, 3214, 10613), kListB, 10613, false);
 RV_ITEM(CRvSIDataDlg_D3180_KurikosiB, CRvByCode<CIDInputCalcNumber>, 3208, (375, 371, 8335), RvSIPage4,
         kRvSIWithoutPage4);
 RV_ITEM(CRvSIDataDlg_D3180_SyotokuHB, CRvCopy<CIDCalcNumber>, 3211, (8333));

@@ -406,8 +406,11 @@ protected:
 };
 
 inline constexpr int kPaid[] = {17635, 17638, 17641, 17705, -1};
-inline constexpr int kTaxUp[] = {17636, 17639, 17642, -1};
-inline constexpr int kTaxDown[] = {17637, 17640, 17643, 17706, -1};
+// The slips' withholding boxes: the tax withheld is each box's lower figure
+// (and the single figure of a payment list), the part not yet paid the upper
+// figure.
+inline constexpr int kTaxWithheld[] = {17637, 17640, 17643, 17706, -1};
+inline constexpr int kTaxUnpaid[] = {17636, 17639, 17642, -1};
 inline constexpr int kTankiPaid[] = {17657, 17709, -1};
 inline constexpr int kTokuteiPaid[] = {17661, 17712, -1};
 
@@ -417,10 +420,10 @@ RV_ITEM(CRvSIDataDlg_D3220_Basyo, CRvD3220Payer, 3233,
         (3231, 375, 371, 17691, 17635, 17638, 17641, 17685, 3258, 10592, 17684, 10594));
 RV_ITEM(CRvSIDataDlg_D3220_Kingaku, CRvD3220Amount, 3247, (3231, 375, 371, 17635, 17638, 17641, 3258, 10609, 17705),
         10609, kPaid);
-RV_ITEM(CRvSIDataDlg_D3220_GensenUp, CRvD3220Amount, 3252, (3231, 375, 371, 17636, 17639, 17642, 3258, 10613), 10613,
-        kTaxUp);
-RV_ITEM(CRvSIDataDlg_D3220_GensenDwn, CRvD3220Amount, 3253, (3231, 375, 371, 17637, 17640, 17643, 17706, 3258, 10617),
-        10617, kTaxDown);
+RV_ITEM(CRvSIDataDlg_D3220_GensenUp, CRvD3220Amount, 3252, (3231, 375, 371, 17637, 17640, 17643, 17706, 3258, 10617),
+        10617, kTaxWithheld);
+RV_ITEM(CRvSIDataDlg_D3220_GensenDwn, CRvD3220Amount, 3253, (3231, 375, 371, 17636, 17639, 17642, 3258, 10613), 10613,
+        kTaxUnpaid);
 RV_ITEM(CRvSIDataDlg_D3220_Kinzoku, CRvD3220Years, 3248, (3231, 375, 371, 17691, 17644, 17645, 17650),
         RvD3220Years::General);
 RV_ITEM(CRvSIDataDlg_D3220_Taisyoku, CRvD3220Marked, 3251, (3231, 375, 371, 17655));

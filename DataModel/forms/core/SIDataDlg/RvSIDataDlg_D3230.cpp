@@ -170,14 +170,15 @@ protected:
     }
 };
 
-// The withheld tax not yet paid.
-class CRvSIDataDlg_D3230_GensenDwn : public CRvCalc<CIDInputCalcNumber> {
+// The withheld income tax: the lower figure of the breakdown and of the
+// payers' documents.
+class CRvSIDataDlg_D3230_GensenUp : public CRvCalc<CIDInputCalcNumber> {
 public:
-    static constexpr int kId = 3278;
+    static constexpr int kId = 3279;
     static constexpr int kReads[] = {3274,  174,   18166, 375,   371,   18258, 18210, 18211, 18212, 18213,
                                      18214, 18215, 18216, 18217, 18218, 18219, 18220, 18221, 18207, 18226,
                                      18300, 18279, 18277, 18303, 18327, 3284,  10617, 11763, -1};
-    explicit CRvSIDataDlg_D3230_GensenDwn(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+    explicit CRvSIDataDlg_D3230_GensenUp(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override
@@ -218,12 +219,13 @@ protected:
     }
 };
 
-// The withheld income tax.
-class CRvSIDataDlg_D3230_GensenUp : public CRvCalc<CIDInputCalcNumber> {
+// The withheld tax not yet paid: the upper figure of the breakdown and of
+// the payment notices.
+class CRvSIDataDlg_D3230_GensenDwn : public CRvCalc<CIDInputCalcNumber> {
 public:
-    static constexpr int kId = 3279;
+    static constexpr int kId = 3278;
     static constexpr int kReads[] = {3274, 174, 18166, 375, 371, 18300, 18279, 18289, 18313, 18339, 3284, 10613, -1};
-    explicit CRvSIDataDlg_D3230_GensenUp(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+    explicit CRvSIDataDlg_D3230_GensenDwn(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override

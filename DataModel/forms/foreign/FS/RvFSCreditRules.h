@@ -13,8 +13,9 @@
 
 // Reads (credit of the distribution-time statement, tax after it, then the
 // return's amounts): the tax after the credit while the credit is 1 or more
-// (a null credit is not); otherwise the first return amount less the others.
-// The return items are read at row 0.
+// (a null credit is not); otherwise the first return amount less the others,
+// not below 0 (a disaster reduction above the tax leaves no tax to credit
+// against). The return items are read at row 0.
 class CRvFSCreditTax : public CRvCalc<CIDInputCalcNumber> {
 protected:
     CRvFSCreditTax(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
@@ -28,14 +29,16 @@ protected:
         CCmxIsValueBCD tax = NumAt(ReadAt(2), 0);
         for (int i = 3; i < ReadCount(); ++i)
             tax = tax - NumAt(ReadAt(i), 0);
-        m_Value = tax;
+        m_Value = tax.MinusToZero();
         return 1;
     }
 };
 
 // Reads (total income, tax, foreign-source income): tax x foreign-source
 // income / total income (the product first), cut toward zero at units;
-// null while the total income is null or 0.
+// null while the total income is null or 0. A foreign-source income below 0
+// counts as 0: a foreign loss gives a limit of 0, never a negative credit.
+// The readers hold the foreign-source income within the total income.
 class CRvFSCreditLimit : public CRvCalc<CIDInputCalcNumber> {
 protected:
     CRvFSCreditLimit(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
@@ -45,8 +48,8 @@ protected:
         const CCmxIsValueBCD total = GetBCDValue(ReadAt(0), nullptr);
         if (total.IsNull() || total == CCmxIsValueBCD(0))
             return 1;
-        m_Value =
-            CmxRoundBCD(GetBCDValue(ReadAt(1), nullptr) * GetBCDValue(ReadAt(2), nullptr) / total, 0, CMX_ROUND_DOWN);
+        const CCmxIsValueBCD foreign = GetBCDValue(ReadAt(2), nullptr).MinusToZero();
+        m_Value = CmxRoundBCD(GetBCDValue(ReadAt(1), nullptr) * foreign / total, 0, CMX_ROUND_DOWN);
         return 1;
     }
 };

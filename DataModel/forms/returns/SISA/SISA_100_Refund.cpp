@@ -32,8 +32,9 @@ protected:
     }
 };
 
-// The withheld tax of the four income-detail dialogs.
-RV_ITEM(CRvSISA_100_00700, CRvChain<CIDInputCalcNumber>, 8540, (3022, 3032, 3041, 3075), "++++");
+// The tax withheld (the GensenUp items) of the four income-detail dialogs of
+// pensions, miscellaneous and occasional incomes.
+RV_ITEM(CRvSISA_100_00700, CRvChain<CIDInputCalcNumber>, 8540, (3021, 3031, 3040, 3074), "++++");
 RV_ITEM(CRvSISA_100_00710, CRvCopy<CIDCalcNumber>, 8541, (8686));
 RV_ITEM(CRvSISA_100_00720, CRvCopy<CIDCalcNumber>, 8542, (8599));  // paid by the deadline
 RV_ITEM(CRvSISA_100_00720_View, CRvSISAView, 8543, (), 8542, 2);

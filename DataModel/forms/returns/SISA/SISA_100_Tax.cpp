@@ -172,7 +172,9 @@ RV_ITEM(CRvSISA_100_00630, CRvCopy<CIDCalcNumber>, 8528, (7765));  // disaster r
 
 // --- the tax tail --------------------------------------------------------------------------------
 
-RV_ITEM(CRvSISA_100_01270, CRvChain<CIDCalcNumber>, 8529, (8527, 8528), "+-");
+// The tax after the disaster reduction, not below 0: a reduction above the
+// tax leaves nothing to pay, never a negative tax.
+RV_ITEM(CRvSISA_100_01270, CRvChain<CIDCalcNumber>, 8529, (8527, 8528), "+-", RvFloorAtZero);
 
 // Item 8530: the reconstruction special income tax, 2.1 % of 8529 with the
 // part below one yen dropped; null while 8529 is null.

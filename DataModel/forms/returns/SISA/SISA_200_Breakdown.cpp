@@ -11,13 +11,13 @@ namespace {
 // dividends' revenue and lower figure from the distribution-time foreign tax
 // statement while that is selected.
 inline constexpr RvBreakdownSource kFormASources[] = {
-    {8, 7879, 7880, 7881, 7883, 7884},
-    {9, 7886, 7887, 7888, 7889, 7890},
-    {29, 7901, 7902, 7903, 7906, 7905},
-    {10, 7894, 7895, 7896, 7898, 7899},
-    {7, 7866, 7867, 7868, 7870, 7871, RvPage4::Any, 11742, 11745},
-    {13, 7960, 7961, 7962, 7964, 7965, RvPage4::NotSelected},
-    {13, 8183, 8184, 8185, 8187, 8188, RvPage4::Selected},
+    {8, 7879, 7880, 7881, 7884, 7883},
+    {9, 7886, 7887, 7888, 7890, 7889},
+    {29, 7901, 7902, 7903, 7905, 7906},
+    {10, 7894, 7895, 7896, 7899, 7898},
+    {7, 7866, 7867, 7868, 7871, 7870, RvPage4::Any, 11742, 11745},
+    {13, 7960, 7961, 7962, 7965, 7964, RvPage4::NotSelected},
+    {13, 8183, 8184, 8185, 8188, 8187, RvPage4::Selected},
 };
 inline constexpr int kFormAZeroIsNull[] = {11745, -1};
 inline constexpr RvBreakdownLayout kFormABreakdown = {

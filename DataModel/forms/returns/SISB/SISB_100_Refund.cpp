@@ -61,20 +61,21 @@ protected:
 
 RV_ITEM(CRvSISB_100_01020_Prn, CRvGatedCopy<CIDCalcNumber>, 9118, (681, 9117));
 
-// Item 9119: the withheld tax of the income-detail dialogs; 3253, 3199 and
-// 3207 count only while page 3 or page 4 is filed.
+// Item 9119: the tax withheld of the income-detail dialogs (their GensenUp
+// items) of pensions, miscellaneous, occasional, retirement and share
+// incomes; 3252, 3198 and 3206 count only while page 3 or page 4 is filed.
 class CRvSISB_100_01030 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 9119;
-    static constexpr int kReads[] = {3022, 3032, 3041, 3075, 3253, 375, 371, 3199, 3207, -1};
+    static constexpr int kReads[] = {3021, 3031, 3040, 3074, 3252, 375, 371, 3198, 3206, -1};
     explicit CRvSISB_100_01030(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override
     {
-        m_Value = Num(3022) + Num(3032) + Num(3041) + Num(3075);
+        m_Value = Num(3021) + Num(3031) + Num(3040) + Num(3074);
         if (RvAxChkSinkokusyoKubun(50) == 1 || RvAxChkSinkokusyoKubun(60) == 1)
-            m_Value = m_Value + Num(3253) + Num(3199) + Num(3207);
+            m_Value = m_Value + Num(3252) + Num(3198) + Num(3206);
         return 1;
     }
 };

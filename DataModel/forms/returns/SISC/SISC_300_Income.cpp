@@ -251,7 +251,8 @@ protected:
 
 // --- details -------------------------------------------------------------------------------------
 
-RV_ITEM(CRvSISC_300_00890, CRvCopy<CIDCalcNumber>, 9822, (3207));
+// The tax withheld of the listed-share transfers (the dialog's column B).
+RV_ITEM(CRvSISC_300_00890, CRvCopy<CIDCalcNumber>, 9822, (3206));
 RV_ITEM(CRvSISC_300_00900, CRvCopy<CIDCalcNumber>, 9823, (8296));
 RV_ITEM(CRvSISC_300_00910, CRvCopy<CIDCalcNumber>, 9824, (8297));
 RV_ITEM(CRvSISC_300_00830, CRvCopy<CIDCalcNumber>, 9825, (8298));

@@ -4,9 +4,10 @@
 // of each, and the page's total tax, which page 1 of form B takes.
 //
 // The deductions from income (page 1's 9063) go first to the aggregate
-// income, then to the separately taxed incomes in a fixed order that is not
-// the order of the boxes: the futures income takes its share before the
-// long-term specified and light transfers. The return calculation computes
+// income, then to the separately taxed incomes in the statute's order: the
+// short-term transfers, the long-term transfers as one amount (general,
+// specified, light), the shares, the listed dividends, the futures, the
+// forest and the retirement income. The return calculation computes
 // the taxes of the land and building transfers from the amounts per kind
 // here; the page copies them back.
 #include "DataModel/forms/kit/RvKit.h"
@@ -82,13 +83,13 @@ inline constexpr RvStep kSteps[] = {
     {9765, 9763, 9730, -1},    // short-term general transfers
     {9769, 9765, 9731, -1},    // short-term reduced transfers
     {9777, 9769, 9732, -1},    // long-term general transfers
-    {9779, 9777, 8270, -1},    // general shares
+    {9773, 9777, 9733, -1},    // long-term specified transfers
+    {9789, 9773, 9734, -1},    // long-term light transfers
+    {9779, 9789, 8270, -1},    // general shares
     {9783, 9779, 8337, -1},    // listed shares
     {9786, 9783, 8349, -1},    // listed dividends
     {9771, 9786, 8277, -1},    // futures
-    {9773, 9771, 9733, -1},    // long-term specified transfers
-    {9789, 9773, 9734, -1},    // long-term light transfers
-    {9792, 9789, 9751, 9752},  // forest: the adjusted income, else the plain one
+    {9792, 9771, 9751, 9752},  // forest: the adjusted income, else the plain one
 };
 
 // The deductions left after the step's income: the deductions before it less
@@ -126,13 +127,13 @@ RV_ITEM(CRvSISC_300_00370W_A1a, CRvSISC300Remainder, 9763, (9063, 9759));
 RV_ITEM(CRvSISC_300_00370W_A1b, CRvSISC300Remainder, 9765, (9730, 9763));
 RV_ITEM(CRvSISC_300_00380W_A2a, CRvSISC300Remainder, 9769, (9731, 9765));
 RV_ITEM(CRvSISC_300_00380W_A2b, CRvSISC300Remainder, 9771, (8277, 9786));
-RV_ITEM(CRvSISC_300_00380W_A2c, CRvSISC300Remainder, 9773, (9733, 9771));
+RV_ITEM(CRvSISC_300_00380W_A2c, CRvSISC300Remainder, 9773, (9733, 9777));
 RV_ITEM(CRvSISC_300_00390W_A3a, CRvSISC300Remainder, 9777, (9732, 9769));
-RV_ITEM(CRvSISC_300_00390W_A3b, CRvSISC300Remainder, 9779, (9777, 8270));
+RV_ITEM(CRvSISC_300_00390W_A3b, CRvSISC300Remainder, 9779, (9789, 8270));
 RV_ITEM(CRvSISC_300_00760W_A3c, CRvSISC300Remainder, 9783, (8337, 9779));
 RV_ITEM(CRvSISC_300_00400W_A4, CRvSISC300Remainder, 9786, (9783, 8349));
 RV_ITEM(CRvSISC_300_00410W_A5, CRvSISC300Remainder, 9789, (9773, 9734));
-RV_ITEM(CRvSISC_300_00420W_A6, CRvSISC300Remainder, 9792, (9751, 9752, 9789));
+RV_ITEM(CRvSISC_300_00420W_A6, CRvSISC300Remainder, 9792, (9751, 9752, 9771));
 
 // --- taxable amounts per kind ----------------------------------------------------------------------
 
@@ -146,9 +147,9 @@ inline constexpr RvTaxable kTaxables[] = {
     {9764, 9730, 9763},  // short-term general transfers
     {9766, 9731, 9765},  // short-term reduced transfers
     {9770, 9732, 9769},  // long-term general transfers
-    {9772, 9733, 9771},  // long-term specified transfers
+    {9772, 9733, 9777},  // long-term specified transfers
     {9774, 9734, 9773},  // long-term light transfers
-    {9778, 8270, 9777},  // general shares
+    {9778, 8270, 9789},  // general shares
     {9780, 8337, 9779},  // listed shares
 };
 
@@ -180,9 +181,9 @@ protected:
 RV_ITEM(CRvSISC_300_00370W_W59, CRvSISC300Taxable, 9764, (9730, 9763));
 RV_ITEM(CRvSISC_300_00370W_W60, CRvSISC300Taxable, 9766, (9731, 9765));
 RV_ITEM(CRvSISC_300_00380W_W61, CRvSISC300Taxable, 9770, (9732, 9769));
-RV_ITEM(CRvSISC_300_00380W_W62, CRvSISC300Taxable, 9772, (9733, 9771));
+RV_ITEM(CRvSISC_300_00380W_W62, CRvSISC300Taxable, 9772, (9733, 9777));
 RV_ITEM(CRvSISC_300_00380W_W63, CRvSISC300Taxable, 9774, (9734, 9773));
-RV_ITEM(CRvSISC_300_00390W_W64, CRvSISC300Taxable, 9778, (9777, 8270));
+RV_ITEM(CRvSISC_300_00390W_W64, CRvSISC300Taxable, 9778, (9789, 8270));
 RV_ITEM(CRvSISC_300_00390W_W65, CRvSISC300Taxable, 9780, (9779, 8337));
 
 // --- printed taxable amounts ---------------------------------------------------------------------
@@ -204,7 +205,7 @@ inline constexpr RvPrinted kPrinted[] = {
     {9781, {8270, 8337, -1}, {9778, 9780, -1}, -1, false},      // shares
     {9784, {8349, -1, -1}, {8349, -1, -1}, 9783, false},        // listed dividends
     {9787, {8277, -1, -1}, {8277, -1, -1}, 9786, false},        // futures
-    {9790, {9751, 9752, -1}, {-1, -1, -1}, 9789, true},         // forest
+    {9790, {9751, 9752, -1}, {-1, -1, -1}, 9771, true},         // forest
     {9793, {9755, 9756, -1}, {-1, -1, -1}, 9792, true},         // retirement
 };
 
@@ -248,7 +249,7 @@ RV_ITEM(CRvSISC_300_00380, CRvSISC300Printed, 9775, (9732, 9733, 9734, 9770, 977
 RV_ITEM(CRvSISC_300_00390, CRvSISC300Printed, 9781, (9778, 9780, 8270, 8337));
 RV_ITEM(CRvSISC_300_00760, CRvSISC300Printed, 9784, (8349, 9783));
 RV_ITEM(CRvSISC_300_00400, CRvSISC300Printed, 9787, (9786, 8277));
-RV_ITEM(CRvSISC_300_00410, CRvSISC300Printed, 9790, (9751, 9752, 9789));
+RV_ITEM(CRvSISC_300_00410, CRvSISC300Printed, 9790, (9751, 9752, 9771));
 RV_ITEM(CRvSISC_300_00420, CRvSISC300Printed, 9793, (9755, 9756, 9792));
 
 // --- taxes -----------------------------------------------------------------------------------------

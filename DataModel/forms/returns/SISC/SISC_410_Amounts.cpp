@@ -156,7 +156,8 @@ RV_ITEM(CRvSISC_410_00760, CRvCopy<CIDCalcNumber>, 9945, (8273));
 
 // The special deductions of the five separate-transfer categories.
 RV_ITEM(CRvSISC_410_01280, CRvChain<CIDCalcNumber>, 9946, (8202, 8213, 8224, 8239, 8254), "+++++");
-RV_ITEM(CRvSISC_410_01290, CRvCopy<CIDCalcNumber>, 9947, (3207));
+// The tax withheld of the listed-share transfers (the dialog's column B).
+RV_ITEM(CRvSISC_410_01290, CRvCopy<CIDCalcNumber>, 9947, (3206));
 
 }  // namespace
 

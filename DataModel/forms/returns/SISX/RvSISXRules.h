@@ -10,10 +10,11 @@ enum class RvPage4 { Any, Selected, NotSelected };
 
 // One kind of income of the income by kind, in the order the page lists
 // them: the kind (its text comes from the kind-name list), the items of its
-// sub-kind (-1: none), payer, revenue, upper and lower figure of the tax
-// withheld, and the revenue and lower figure that stand in their place while
-// the distribution-time foreign tax statement (sheet kind 490) is selected
-// (-1: no replacement).
+// sub-kind (-1: none), payer, revenue, the upper figure (the part of the tax
+// withheld not yet paid, the income by kind's "070" item) and the lower
+// figure (the tax withheld, its "071" item), and the revenue and lower figure
+// that stand in their place while the distribution-time foreign tax statement
+// (sheet kind 490) is selected (-1: no replacement).
 struct RvBreakdownSource {
     int kind;
     int subKind;

@@ -1,8 +1,8 @@
 // The income tax of the tax calculation sheet, as scenarios worked out by
 // hand from the sheet's rules: the income taxed, the deductions, the
 // progressive tax with 15 % on the separate dividends and the loss-return
-// gate, the credits and reductions, the withheld share and the special
-// reconstruction income tax.
+// gate, the credits and reductions, the tax withheld and the special
+// reconstruction income tax, taken as page 1 takes them.
 //
 // The return's pages are stand-ins (plain inputs); the separate dividends
 // 8349 of the income-by-kind sheet are given by hand. Item 5 holds the
@@ -42,19 +42,19 @@ TEST_F(NokaIncomeTax, WholeChainOnFormB)
 {
     // 14632: 5,000,000 + 1,000,000. 14635: ordinary 5,000,000, taxable
     // 3,500,000 at 20 % less 427,500 = 272,500; nothing left of the
-    // deductions, so 1,000,000 at 15 % = 150,000. 14640: 51,050 x 100 / 102.1.
-    // 14642: 272,500 x 0.021 = 5,722.5, cut to 5,722; 14643 278,222 cut to
-    // hundreds.
+    // deductions, so 1,000,000 at 15 % = 150,000. 14640: the 51,050 withheld;
+    // 14641: 322,500 - 51,050 = 271,450. 14642: 322,500 x 0.021 = 6,772.5, cut
+    // to 6,772; 14643: 278,222 cut to hundreds.
     const std::vector<RvCell> figures = {
         {14632, 0, "6000000"}, {14633, 0, "1500000"}, {14634, 0, "4500000"}, {14635, 0, "422500"},
         {14636, 0, "100000"},  {14637, 0, "322500"},  {14638, 0, N},         {14639, 0, "322500"},
-        {14640, 0, "50000"},   {14641, 0, "272500"},  {14642, 0, "5722"},    {14643, 0, "278200"},
+        {14640, 0, "51050"},   {14641, 0, "271450"},  {14642, 0, "6772"},    {14643, 0, "278200"},
     };
-    // With the loss return the income and its tax are 0; the differences
-    // below 0 are stored as 0.
+    // With the loss return the income and its tax are 0: the tax withheld
+    // comes back whole, a refund of 51,050.
     const std::vector<RvCell> lossReturn = {
-        {14632, 0, "0"}, {14634, 0, "0"}, {14635, 0, "0"},     {14637, 0, "0"}, {14639, 0, "0"},
-        {14640, 0, "50000"}, {14641, 0, "0"}, {14642, 0, "0"}, {14643, 0, "0"},
+        {14632, 0, "0"},     {14634, 0, "0"},      {14635, 0, "0"}, {14637, 0, "0"},      {14639, 0, "0"},
+        {14640, 0, "51050"}, {14641, 0, "-51050"}, {14642, 0, "0"}, {14643, 0, "-51050"},
     };
     Run({"NOKA"},
         {
@@ -138,19 +138,20 @@ TEST_F(NokaIncomeTax, DeductionsCreditsAndReductionsByForm)
         });
 }
 
-TEST_F(NokaIncomeTax, WithheldShare)
+TEST_F(NokaIncomeTax, TaxWithheld)
 {
     Run({"NOKA"},
         {
-            {__LINE__, "form B: 102,100 with its 2.1 %", Join({kFormB, {{9097, 0, "102100"}, {9119, 0, "0"}, {8534, 0, "9"}}}),
-             {{14640, 0, "100000"}}},
-            {__LINE__, "raised to whole yen", Join({kFormB, {{9097, 0, "10000"}}}), {{14640, 0, "9795"}}},
+            {__LINE__, "form B: 102,100 as withheld, its 2.1 % in it",
+             Join({kFormB, {{9097, 0, "102100"}, {9119, 0, "0"}, {8534, 0, "9"}}}), {{14640, 0, "102100"}}},
+            {__LINE__, "less the tax withheld from the other incomes",
+             Join({kFormB, {{9097, 0, "10000"}, {9119, 0, "2500"}}}), {{14640, 0, "7500"}}},
             {__LINE__, "not below 0", Join({kFormB, {{9097, 0, "5000"}, {9119, 0, "8000"}}}), {{14640, 0, "0"}}},
             {__LINE__, "nothing: null", Join({kFormB, {{8534, 0, "10000"}}}), {{14640, 0, N}}},
             {__LINE__, "form A's amounts", Join({kFormA, {{8534, 0, "10000"}, {8540, 0, "0"}, {9097, 0, "102100"}}}),
-             {{14640, 0, "9795"}}},
+             {{14640, 0, "10000"}}},
             {__LINE__, "no form chosen: form B's", Join({kNoForm, {{9097, 0, "102100"}, {8534, 0, "10000"}}}),
-             {{14640, 0, "100000"}}},
+             {{14640, 0, "102100"}}},
         });
 }
 
@@ -165,8 +166,17 @@ TEST_F(NokaIncomeTax, ReconstructionTaxAndTotal)
             {__LINE__, "the sum is cut to hundreds", tax("100099"), {{14642, 0, "2102"}, {14643, 0, "102200"}}},
             {__LINE__, "a sum of whole hundreds stays", tax("100000"), {{14642, 0, "2100"}, {14643, 0, "102100"}}},
             {__LINE__, "nothing: null", kFormB, {{14641, 0, N}, {14642, 0, N}, {14643, 0, N}}},
-            {__LINE__, "the withheld share above the tax: 0",
-             Join({tax("10000"), kFormB, {{9097, 0, "102100"}}}), {{14641, 0, "0"}, {14642, 0, "0"}, {14643, 0, "0"}}},
+            // As page 1: the tax 100,000 and its 2,100 less the 2,100 withheld.
+            {__LINE__, "tax 100,000, withheld 2,100: 100,000 due",
+             Join({tax("100000"), kFormB, {{9097, 0, "2100"}}}),
+             {{14640, 0, "2100"}, {14641, 0, "97900"}, {14642, 0, "2100"}, {14643, 0, "100000"}}},
+            // 50,000 + 1,050 - 102,100: a refund, exact to the yen.
+            {__LINE__, "tax 50,000, withheld 102,100: a refund of 51,050",
+             Join({tax("50000"), kFormB, {{9097, 0, "102100"}}}),
+             {{14641, 0, "-52100"}, {14642, 0, "1050"}, {14643, 0, "-51050"}}},
+            {__LINE__, "more withheld than the tax: a refund, not 0",
+             Join({tax("10000"), kFormB, {{9097, 0, "102100"}}}),
+             {{14641, 0, "-92100"}, {14642, 0, "210"}, {14643, 0, "-91890"}}},
         });
 }
 

@@ -1,8 +1,9 @@
 // The resident tax of the tax calculation sheet, credits and the tax of
 // each column, as scenarios worked out by hand from the sheet's rules: the
 // exemption gates, the housing-loan credits behind dialog D3930, the
-// foreign tax credit by the add-on mode, the levy after credits, the three
-// fifths of the creditable levies, the per-capita levies and the column tax
+// foreign tax credit by the add-on mode, the levy after credits, the
+// municipal share of the creditable levies (three fifths, four in a
+// designated city), the per-capita levies and the column tax
 // rounded down to hundreds only above 0.
 //
 // The return calculation's items stand in as plain inputs; each test stands
@@ -151,7 +152,11 @@ TEST_F(NokaResidentCredits, SharesOfTheCreditableLevies)
             {__LINE__, "form B: both levies",
              Join({kFormB, {{8808, 0, "1"}, {9468, 0, "10001"}, {9469, 0, "5000"}}}),
              {{14745, 0, "6000"}, {14767, 0, "4001"}, {14746, 0, "3000"}, {14768, 0, "2000"}},
-             {{{{36, 0, "TRUE"}}, {{14745, 0, "6000"}, {14767, 0, "4001"}}}}},
+             {{{{36, 0, "TRUE"}}, {{14745, 0, "8000"}, {14767, 0, "2001"}, {14746, 0, "4000"}, {14768, 0, "1000"}}},
+              {{{36, 0, "FALSE"}}, {{14745, 0, "6000"}, {14767, 0, "4001"}, {14746, 0, "3000"}}}}},
+            // 10,001 x 4 / 5 = 8,000.8, cut to 8,000; the prefecture the rest.
+            {__LINE__, "form A in a designated city: four fifths",
+             Join({kFormA, {{36, 0, "TRUE"}, {8808, 0, "10001"}}}), {{14745, 0, "8000"}, {14767, 0, "2001"}}},
             {__LINE__, "no levies: null", kFormB, {{14745, 0, N}, {14767, 0, N}, {14746, 0, N}, {14768, 0, N}}},
         });
 }
@@ -167,8 +172,11 @@ TEST_F(NokaResidentCredits, ColumnTax)
              {{14747, 0, "47000"}, {14769, 0, "30300"}},
              {{{{14744, 0, "0"}}, {{14747, 0, "-3000"}}}, {{{14746, 0, "50"}, {14744, 0, "3050"}}, {{14747, 0, "0"}}}}},
             {__LINE__, "a negative tax is not cut",
-             {{14744, 0, "1000"}, {14745, 0, "2050"}}, {{14747, 0, "-1050"}}},
-            {__LINE__, "nothing: null", {}, {{14747, 0, N}, {14769, 0, N}}},
+             {{14726, 0, N}, {14744, 0, "1000"}, {14745, 0, "2050"}}, {{14747, 0, "-1050"}}},
+            {__LINE__, "nothing but the per-capita levies they start with", {},
+             {{14747, 0, "3000"}, {14769, 0, "1000"}}},
+            {__LINE__, "nothing, the per-capita levies emptied: null", {{14726, 0, N}, {14748, 0, N}},
+             {{14747, 0, N}, {14769, 0, N}}},
         });
 }
 
@@ -181,10 +189,10 @@ TEST_F(NokaResidentCredits, PerCapitaLeviesByAddOnMode)
         const char* prefectural;
     };
     const Case cases[] = {
-        {__LINE__, nullptr, N, N},
+        {__LINE__, nullptr, "3000", "1000"},
         {__LINE__, kMode1, "3000", "1000"},
         {__LINE__, kMode2, "3000", "1000"},
-        {__LINE__, kMode3, N, N},
+        {__LINE__, kMode3, "3000", "1000"},
     };
     for (const Case& c : cases) {
         helpertest::SettingsFolder folder;

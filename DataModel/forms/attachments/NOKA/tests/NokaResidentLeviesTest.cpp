@@ -157,8 +157,8 @@ TEST_F(NokaResidentLevies, Sums)
         });
 }
 
-// The per-capita levy starts at 3,000 in add-on modes 1 and 2, read when the
-// sheet is made; empty otherwise. The user may type another amount.
+// The per-capita levy starts at 3,000 in every add-on mode and without one.
+// The user may type another amount.
 TEST_F(NokaResidentLevies, PerCapitaLevyByAddOnMode)
 {
     struct Case {
@@ -167,10 +167,10 @@ TEST_F(NokaResidentLevies, PerCapitaLevyByAddOnMode)
         const char* levy;
     };
     const Case cases[] = {
-        {__LINE__, nullptr, N},
+        {__LINE__, nullptr, "3000"},
         {__LINE__, "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTaxAddOn\" = 1\n", "3000"},
         {__LINE__, "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTax02AddOn\" = 1\n", "3000"},
-        {__LINE__, "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTax03AddOn\" = 1\n", N},
+        {__LINE__, "[SYOTOKU\\Rv52\\Environment]\ndword \"ForeignTax03AddOn\" = 1\n", "3000"},
     };
     for (const Case& c : cases) {
         helpertest::SettingsFolder folder;

@@ -78,6 +78,29 @@ TEST_F(LandBuildingPage3, TheColumnsByIncomeKind)
     // clang-format on
 }
 
+TEST_F(LandBuildingPage3, TheSpecialDeductionStopsAtTheColumnsGain)
+{
+    // Proceeds 40,000,000 and expenses 12,000,000 in every chosen column:
+    // column 1 with further expenses 180,000 gains 27,820,000, column 2
+    // 28,000,000, column 3 with further expenses 180,000 again 27,820,000.
+    const std::vector<RvCell> sale = Join({kSale, {{12842, 0, "40000000"}}});
+    // clang-format off
+    Run({"SITE_JY"}, {
+        {__LINE__, "deductions above, below and equal to the gain",
+         Join({sale, {{13035, 0, "3"}, {13051, 0, "180000"}, {13057, 0, "30000000"},
+                      {13060, 0, "4"}, {13082, 0, "27000000"},
+                      {13085, 0, "5"}, {13101, 0, "180000"}, {13107, 0, "27820000"}}}),
+         {{13055, 0, "27820000"}, {13059, 0, "0"}, {13080, 0, "28000000"}, {13084, 0, "1000000"},
+          {13105, 0, "27820000"}, {13109, 0, "0"}}},
+        {__LINE__, "a loss takes no deduction",
+         Join({kSale, {{13035, 0, "1"}, {12842, 0, "10000000"}, {13057, 0, "5000000"}}}),
+         {{13055, 0, "-2000000"}, {13059, 0, "-2000000"}}},
+        {__LINE__, "a deduction in a column not chosen: 0, no loss",
+         Join({kSale, {{13082, 0, "1000000"}}}), {{13080, 0, RV_NULL}, {13084, 0, "0"}}},
+    });
+    // clang-format on
+}
+
 TEST_F(LandBuildingPage3, TextsFlagsAndTheIncomeKindList)
 {
     const char* frame = "(          )";

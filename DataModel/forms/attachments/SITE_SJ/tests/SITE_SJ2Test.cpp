@@ -114,4 +114,34 @@ TEST_F(TransferBreakdownPage2, BothSectionsOff)
     // clang-format on
 }
 
+TEST_F(TransferBreakdownPage2, TheSpecialDeductionStopsAtTheGain)
+{
+    // Section 1 without acquired assets (ratio 1): 40,000,000 less the further
+    // expenses 180,000 and A + E 12,000,000 leaves a gain of 27,820,000.
+    // Section 2 by exchange: 8,000,000 - 5,000,000 = 3,000,000, costs
+    // 2,400,000 x 3/8 = 900,000, a gain of 2,100,000.
+    const std::vector<RvCell> gain1 =
+        Join({Statement("40000000", RV_NULL, "10000000", "2000000"), {{14177, 0, "2"}, {14187, 0, "180000"}}});
+    const std::vector<RvCell> gain2 =
+        Join({Statement("8000000", "5000000", "2000000", "400000"), {{14196, 0, "2"}, {14197, 0, "0"}}});
+    // clang-format off
+    Run({"SITE_SJ"}, {
+        {__LINE__, "a deduction of 30,000,000 against a gain of 27,820,000: 0, not -2,180,000",
+         Join({gain1, {{14193, 0, "30000000"}}}), {{14191, 0, "27820000"}, {14195, 0, "0"}}},
+        {__LINE__, "a deduction equal to the gain: 0",
+         Join({gain1, {{14193, 0, "27820000"}}}), {{14195, 0, "0"}}},
+        {__LINE__, "a deduction below the gain comes off in full",
+         Join({gain1, {{14193, 0, "27000000"}}}), {{14195, 0, "820000"}}},
+        {__LINE__, "section 2: 2,500,000 against 2,100,000 gives 0, not -400,000",
+         Join({gain2, {{14212, 0, "2500000"}}}), {{14210, 0, "2100000"}, {14214, 0, "0"}}},
+        {__LINE__, "a loss takes no deduction: it stays -100 and -50",
+         Join({Statement("8000000", "5000000", "2000000", "400000"),
+               {{14187, 0, "100"}, {14206, 0, "50"}, {14193, 0, "1000"}, {14212, 0, "1000"}}}),
+         {{14191, 0, "-100"}, {14195, 0, "-100"}, {14210, 0, "-50"}, {14214, 0, "-50"}}},
+        {__LINE__, "a deduction without any difference: 0",
+         {{13885, 0, RV_ROWS}, {14193, 0, "500000"}}, {{14191, 0, RV_NULL}, {14195, 0, "0"}}},
+    });
+    // clang-format on
+}
+
 }  // namespace

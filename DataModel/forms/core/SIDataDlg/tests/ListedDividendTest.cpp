@@ -87,13 +87,13 @@ TEST_F(ListedDividend, FromTheInputForms)
     RunLoaded({"SIDataDlg"}, kFormRows, {
         {__LINE__, "comprehensive taxation: code-2 rows, no expenses",
          Join({kForms, Selected({"3091", "3101"}), {{18166, 0, "0"}}}),
-         {{3276, 0, "157"}, {3277, 0, RV_NULL}, {3279, 0, "15"}, {3278, 0, "45"}, {3275, 0, "証券 他1件"}}},
+         {{3276, 0, "157"}, {3277, 0, RV_NULL}, {3279, 0, "45"}, {3278, 0, "15"}, {3275, 0, "証券 他1件"}}},
         {__LINE__, "separate taxation: every kind of row",
          Join({kForms, Selected({"3091", "3101"}), {{18166, 0, "1"}}}),
-         {{3276, 0, "8247"}, {3277, 0, "56"}, {3279, 0, "392"}, {3278, 0, "445"}, {3275, 0, "証券 他4件"}}},
+         {{3276, 0, "8247"}, {3277, 0, "56"}, {3279, 0, "445"}, {3278, 0, "392"}, {3275, 0, "証券 他4件"}}},
         {__LINE__, "comprehensive taxation, the report alone",
          Join({kForms, Selected({"3091"}), {{18166, 0, "0"}}}),
-         {{3276, 0, "7"}, {3279, 0, RV_NULL}, {3278, 0, "30"}, {3275, 0, "証券"}}},
+         {{3276, 0, "7"}, {3279, 0, "30"}, {3278, 0, RV_NULL}, {3275, 0, "証券"}}},
         {__LINE__, "one qualifying row: its name and second text whole",
          Join({Selected({"3101"}), {{18166, 0, "0"}, {18279, 0, "2"}, {18276, 0, "1"}, {18294, 0, "0"},
                {18275, 0, a40.c_str()}, {18278, 0, b30.c_str()}}}),
@@ -108,17 +108,17 @@ TEST_F(ListedDividend, FromTheInputForms)
     // clang-format on
 }
 
-TEST_F(ListedDividend, ReportRowsOfTheWithheldTaxNotYetPaid)
+TEST_F(ListedDividend, ReportRowsOfTheWithheldTax)
 {
     // clang-format off
     RunLoaded({"SIDataDlg"}, {{18258, 3}}, {
         {__LINE__, "18207 above 18226 adds 0, below adds the difference, a row without amounts nothing",
          Join({Selected({"3091"}), {{18166, 0, "0"}, {18215, 0, "1"}, {18207, 0, "100"}, {18226, 0, "80"},
                {18221, 1, "1"}, {18207, 1, "50"}, {18226, 1, "80"}, {18207, 2, "10"}, {18226, 2, "80"}}}),
-         {{3278, 0, "30"}}},
+         {{3279, 0, "30"}}},
         {__LINE__, "equal amounts add 0",
          Join({Selected({"3091"}), {{18166, 0, "0"}, {18215, 0, "1"}, {18207, 0, "80"}, {18226, 0, "80"}}}),
-         {{3278, 0, "0"}}},
+         {{3279, 0, "0"}}},
     });
     // clang-format on
 }
@@ -127,17 +127,17 @@ TEST_F(ListedDividend, FromTheBreakdownAndTheAppendices)
 {
     m_StandInFirst.push_back(sidlgtest::BreakdownStandIn());
     // Listed-share dividends are position 21 of the breakdown's kind list.
-    const std::vector<RvCell> row = {{10584, 0, "0"},  {10586, 0, "21"},   {10609, 0, "1000"}, {10613, 0, "100"},
-                                     {10617, 0, "20"}, {10590, 0, "配当"}, {10592, 0, "A社"},  {10594, 0, "東京"},
+    const std::vector<RvCell> row = {{10584, 0, "0"},  {10586, 0, "21"},   {10609, 0, "1000"}, {10617, 0, "100"},
+                                     {10613, 0, "20"}, {10590, 0, "配当"}, {10592, 0, "A社"},  {10594, 0, "東京"},
                                      {11756, 0, "5"},  {11763, 0, "2"},    {3274, 0, "1"}};
     // clang-format off
     RunLoaded({"SIDataDlg"}, {{10634, 1}}, {
         {__LINE__, "the breakdown with the foreign tax figures added", row,
-         {{3284, 0, "0"}, {3276, 0, "1005"}, {3278, 0, "22"}, {3279, 0, "100"}, {3277, 0, RV_NULL},
+         {{3284, 0, "0"}, {3276, 0, "1005"}, {3278, 0, "20"}, {3279, 0, "102"}, {3277, 0, RV_NULL},
           {3275, 0, "配当 A社東京"}}},
         {__LINE__, "no breakdown row of the kind: the foreign tax figures alone",
          Join({row, {{10586, 0, "20"}}}),
-         {{3284, 0, RV_NULL}, {3276, 0, "5"}, {3278, 0, "2"}, {3279, 0, RV_NULL}, {3275, 0, RV_NULL}}},
+         {{3284, 0, RV_NULL}, {3276, 0, "5"}, {3278, 0, RV_NULL}, {3279, 0, "2"}, {3275, 0, RV_NULL}}},
     });
     RunLoaded({"SIDataDlg"}, {{12462, 3}}, {
         {__LINE__, "the appendix 320 before 310; its rows' first text",
@@ -190,7 +190,7 @@ TEST_F(ListedDividend, TheModeControlOfTheWithheldTaxes)
 
     // An input form selected: calculated; a user's input stands while the
     // target is calculation.
-    set({{375, 1, "3101"}, {371, 1, "TRUE"}, {18166, 0, "1"}, {18313, 0, "4"}});
+    set({{375, 1, "3101"}, {371, 1, "TRUE"}, {18166, 0, "1"}, {18303, 0, "4"}});
     EXPECT_EQ(Mode(3279), IDC_IC_CALC);
     EXPECT_EQ(ValueText(3279, 0), "4");
     auto* tax = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(3279, 0));

@@ -36,11 +36,11 @@ TEST_F(SIDataDlgD3050, TheRowListTakesTheNormalRowsOfTheKindInOrder)
     Interest({
         {__LINE__, "normal, subtotal, no attribute, another kind, normal",
          Join({{{2986, 0, "0"}},
-               Breakdown(0, "0", kInterest, {{10609, "100"}, {10613, "15"}, {10590, "普通預金"}}),
+               Breakdown(0, "0", kInterest, {{10609, "100"}, {10617, "15"}, {10590, "普通預金"}}),
                Breakdown(1, "1", kInterest, {{10609, "1000"}}),
                Breakdown(2, RV_NULL, kInterest, {{10609, "2000"}}),
                Breakdown(3, "0", "6", {{10609, "3000"}}),
-               Breakdown(4, "0", kInterest, {{10609, "7"}, {10617, "2"}, {10590, "定期"}})}),
+               Breakdown(4, "0", kInterest, {{10609, "7"}, {10613, "2"}, {10590, "定期"}})}),
          {{2992, 0, "0"}, {2992, 1, "4"}, {2989, 0, "107"}, {2990, 0, "15"}, {2991, 0, "2"},
           {2987, 0, "普通預金"}, {2988, 0, " 他1件"}}},
         {__LINE__, "no interest row: one empty row, and nothing although the breakdown is chosen",

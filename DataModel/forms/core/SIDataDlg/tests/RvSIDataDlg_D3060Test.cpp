@@ -48,28 +48,32 @@ const std::vector<RvCell> kReports = {
 
 // A row in each table of the notices, a listed row that takes no part, and
 // a second row of 18348 of a class that gives nothing.
+// Each withholding box holds the tax withheld as its lower figure (18277,
+// 18303, 18327, 18364) and the part not yet paid as its upper one (18289,
+// 18313, 18339, 18363).
 const std::vector<RvCell> kNotices = {
-    {18279, 0, "1"},      {18276, 0, "1000"},   {18291, 0, "100"},  {18289, 0, "150"},    {18277, 0, "5"},
+    {18279, 0, "1"},      {18276, 0, "1000"},   {18291, 0, "100"},  {18277, 0, "150"},    {18289, 0, "5"},
     {18296, 0, "1"},      {18275, 0, "上場社"}, {18278, 0, "東京"}, {18279, 1, "0"},      {18276, 1, "9999"},
-    {18289, 1, "9999"},   {18296, 1, "1"},      {18275, 1, "外れ"}, {18302, 0, "200"},    {18315, 0, "20"},
-    {18313, 0, "30"},     {18303, 0, "2"},      {18320, 0, "2"},    {18301, 0, "投信"},   {18318, 0, "0"},
-    {18326, 0, "300"},    {18341, 0, "30"},     {18339, 0, "45"},   {18327, 0, "3"},      {18330, 0, "1"},
+    {18277, 1, "9999"},   {18296, 1, "1"},      {18275, 1, "外れ"}, {18302, 0, "200"},    {18315, 0, "20"},
+    {18303, 0, "30"},     {18313, 0, "2"},      {18320, 0, "2"},    {18301, 0, "投信"},   {18318, 0, "0"},
+    {18326, 0, "300"},    {18341, 0, "30"},     {18327, 0, "45"},   {18339, 0, "3"},      {18330, 0, "1"},
     {18325, 0, "配当社"}, {18326, 1, "50"},     {18330, 1, "2"},    {18362, 0, "400"},    {18365, 0, "40"},
-    {18363, 0, "60"},     {18364, 0, "4"},      {18370, 0, "3"},    {18356, 0, "非上場"}, {18355, 0, "大阪"},
+    {18364, 0, "60"},     {18363, 0, "4"},      {18370, 0, "3"},    {18356, 0, "非上場"}, {18355, 0, "大阪"},
 };
 
 TEST_F(SIDataDlgD3060, FromTheAnnualReports)
 {
-    // The unpaid tax takes per report the smaller of 18207 and 18226; a
-    // report with one of them empty adds nothing.
+    // The tax withheld takes per report the smaller of 18207 and 18226; a
+    // report with one of them empty adds nothing. A report gives no unpaid
+    // tax.
     // clang-format off
     Dividends({
         {__LINE__, "two reports", Forms("0", true, false, kReports),
-         {{2997, 0, "1500"}, {2998, 0, "30"}, {2999, 0, RV_NULL}, {3000, 0, "80"}, {3002, 0, "250"},
+         {{2997, 0, "1500"}, {2998, 0, "30"}, {2999, 0, "80"}, {3000, 0, RV_NULL}, {3002, 0, "250"},
           {3003, 0, RV_NULL}, {3004, 0, "200"}, {2996, 0, "A証券本店 他1件"}, {2995, 0, RV_NULL}}},
         {__LINE__, "the smaller is the first figure",
          Forms("0", true, false, {{18206, 0, "1"}, {18207, 0, "70"}, {18226, 0, "80"}, {18207, 1, "9"}}),
-         {{3000, 0, "70"}}},
+         {{2999, 0, "70"}}},
         {__LINE__, "one report with a second text", Forms("0", true, false, {{18206, 0, "1"}, {18243, 0, "B証券"},
                                                                              {18251, 0, "支店"}, {18239, 0, "口座"}}),
          {{2996, 0, "B証券 支店"}}},
@@ -93,7 +97,7 @@ TEST_F(SIDataDlgD3060, FromThePaymentNotices)
          {{2997, 0, "1950"}, {2998, 0, "190"}, {2999, 0, "285"}, {3000, 0, "14"}, {3002, 0, "900"},
           {3003, 0, "180"}, {3004, 0, "630"}, {2996, 0, "上場社 他4件"}}},
         {__LINE__, "reports and notices together", Forms("0", true, true, Join({kReports, kNotices})),
-         {{2997, 0, "3450"}, {2998, 0, "220"}, {2999, 0, "285"}, {3000, 0, "94"}, {3002, 0, "1150"},
+         {{2997, 0, "3450"}, {2998, 0, "220"}, {2999, 0, "365"}, {3000, 0, "14"}, {3002, 0, "1150"},
           {3003, 0, "180"}, {3004, 0, "830"}, {2996, 0, "A証券本店 他6件"}}},
         {__LINE__, "entry mode 1: only the unlisted shares", Forms("1", true, true, Join({kReports, kNotices})),
          {{2997, 0, "400"}, {2998, 0, "40"}, {2999, 0, "60"}, {3000, 0, "4"}, {3002, 0, RV_NULL},
@@ -114,24 +118,24 @@ TEST_F(SIDataDlgD3060, FromTheBreakdown)
     // Dividends are position 6 of the kind list on return B and position 1
     // on return A, where position 1 of return B's list is business.
     const std::vector<RvCell> rowB =
-        Breakdown(0, "0", "6", {{10609, "100"}, {10613, "10"}, {10617, "5"}, {10590, "株式"}, {10594, "A社"}});
+        Breakdown(0, "0", "6", {{10609, "100"}, {10617, "10"}, {10613, "5"}, {10590, "株式"}, {10594, "A社"}});
     const std::vector<RvCell> rowA = Breakdown(2, "0", "1", {{10609, "7"}});
     const std::vector<RvCell> foreign = {{11753, 0, "20"}, {11760, 0, "3"}};
     // clang-format off
     Dividends({
         {__LINE__, "return B: the row of position 6, with the foreign tax of distribution",
          Join({{{5, 0, "1"}, {2994, 0, "0"}}, rowB, rowA, foreign}),
-         {{3006, 0, "0"}, {2997, 0, "120"}, {2999, 0, "10"}, {3000, 0, "8"}, {2995, 0, "株式"}, {2996, 0, "A社"},
+         {{3006, 0, "0"}, {2997, 0, "120"}, {2999, 0, "13"}, {3000, 0, "5"}, {2995, 0, "株式"}, {2996, 0, "A社"},
           {2998, 0, RV_NULL}, {3002, 0, RV_NULL}, {3003, 0, RV_NULL}, {3004, 0, RV_NULL}}},
         {__LINE__, "return A: the row of position 1", Join({{{5, 0, "0"}, {2994, 0, "0"}}, rowB, rowA}),
          {{3006, 0, "2"}, {2997, 0, "7"}, {2999, 0, RV_NULL}, {2995, 0, RV_NULL}}},
         {__LINE__, "no dividend row: the foreign tax of distribution alone",
          Join({{{5, 0, "1"}, {2994, 0, "0"}}, rowA, foreign}),
-         {{3006, 0, RV_NULL}, {2997, 0, "20"}, {3000, 0, "3"}, {2999, 0, RV_NULL}}},
+         {{3006, 0, RV_NULL}, {2997, 0, "20"}, {2999, 0, "3"}, {3000, 0, RV_NULL}}},
         {__LINE__, "no dividend row and no foreign tax: nothing", {{5, 0, "1"}, {2994, 0, "0"}},
-         {{2997, 0, RV_NULL}, {3000, 0, RV_NULL}}},
+         {{2997, 0, RV_NULL}, {2999, 0, RV_NULL}}},
         {__LINE__, "manual", Join({{{5, 0, "1"}, {2994, 0, "1"}}, rowB, foreign}),
-         {{2997, 0, RV_NULL}, {3000, 0, RV_NULL}, {2996, 0, RV_NULL}}},
+         {{2997, 0, RV_NULL}, {2999, 0, RV_NULL}, {2996, 0, RV_NULL}}},
         {__LINE__, "the sheet's figures whatever the choice",
          {{2994, 0, "1"}, {7873, 0, "500"}, {7878, 0, "60"}, {7876, 0, "9"}},
          {{3001, 0, "500"}, {3005, 0, "60"}, {3004, 0, RV_NULL}}},

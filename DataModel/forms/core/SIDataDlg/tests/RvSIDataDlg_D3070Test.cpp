@@ -31,10 +31,12 @@ TEST_F(SIDataDlgD3070, SalaryFromTheWithholdingStatements)
 {
     // clang-format off
     Salary({
+        // The slip's tax withheld is the lower figure of its box (17584), the
+        // part not yet paid the upper one (17583).
         {__LINE__, "two statements",
          SalaryForms({{17581, 0, "5000000"}, {17616, 0, "甲社"}, {17615, 0, "東京"}, {17580, 0, "給料"},
-                      {17583, 0, "100"}, {17581, 1, "1200000"}, {17616, 1, "乙社"}, {17580, 1, "賞与"},
-                      {17583, 1, "20"}, {17584, 1, "5"}}),
+                      {17584, 0, "100"}, {17581, 1, "1200000"}, {17616, 1, "乙社"}, {17580, 1, "賞与"},
+                      {17584, 1, "20"}, {17583, 1, "5"}}),
          {{3011, 0, "6200000"}, {3010, 0, "甲社 他1件"}, {3009, 0, "給料"}, {3013, 0, "120"}, {3014, 0, "5"}}},
         {__LINE__, "one statement without a second text: the name alone",
          SalaryForms({{17581, 0, "100"}, {17616, 0, "甲社"}}), {{3010, 0, "甲社"}, {3009, 0, RV_NULL}}},
@@ -50,7 +52,7 @@ TEST_F(SIDataDlgD3070, SalaryFromTheWithholdingStatements)
          {{3010, 0, "乙社 他1件"}}},
         {__LINE__, "the salary form not selected: nothing",
          SalaryForms({{371, 0, "FALSE"}, {17581, 0, "100"}, {17616, 0, "甲社"}, {17580, 0, "給料"},
-                      {17583, 0, "7"}}),
+                      {17584, 0, "7"}}),
          {{3011, 0, RV_NULL}, {3010, 0, RV_NULL}, {3009, 0, RV_NULL}, {3013, 0, RV_NULL}}},
         {__LINE__, "manual: nothing",
          SalaryForms({{3008, 0, "1"}, {17581, 0, "100"}, {17616, 0, "甲社"}}),
@@ -67,7 +69,7 @@ TEST_F(SIDataDlgD3070, SalaryFromTheBreakdown)
     // Salary is position 7 of the kind list on return B (pattern 3) and
     // position 2 on return A (pattern 4), where position 7 is another kind.
     const std::vector<RvCell> rowB = Breakdown(0, "0", "7", {{10609, "300"}, {10590, "給与"}, {10594, "会社"}});
-    const std::vector<RvCell> rowA = Breakdown(1, "0", "2", {{10609, "40"}, {10613, "4"}});
+    const std::vector<RvCell> rowA = Breakdown(1, "0", "2", {{10609, "40"}, {10617, "4"}});
     // clang-format off
     Salary({
         {__LINE__, "return B", Join({{{5, 0, "1"}, {3008, 0, "0"}}, rowB, rowA}),
@@ -85,7 +87,7 @@ TEST_F(SIDataDlgD3070, SalaryFromTheForeignNationalSheet)
     // clang-format off
     Salary({
         {__LINE__, "mode 1: the sheet's salary, no texts or tax",
-         SalaryForms({{3008, 0, "2"}, {24396, 0, "900"}, {25812, 0, "1"}, {25283, 0, "社"}, {17583, 0, "5"}}),
+         SalaryForms({{3008, 0, "2"}, {24396, 0, "900"}, {25812, 0, "1"}, {25283, 0, "社"}, {17584, 0, "5"}}),
          {{3011, 0, "900"}, {3010, 0, RV_NULL}, {3009, 0, RV_NULL}, {3013, 0, RV_NULL}, {3014, 0, RV_NULL}}},
     });
     // clang-format on
@@ -142,7 +144,7 @@ TEST_F(SIDataDlgD3070, PensionsFromTheWithholdingStatements)
     // clang-format off
     Pensions({
         {__LINE__, "one statement: its four columns",
-         PensionForms({{17764, 0, "100"}, {17770, 0, "50"}, {17765, 0, "10"}, {17774, 0, "2"}, {17766, 0, "1"},
+         PensionForms({{17764, 0, "100"}, {17770, 0, "50"}, {17766, 0, "10"}, {17775, 0, "2"}, {17765, 0, "1"},
                        {17777, 0, "国民年金"}, {17780, 0, "年金機構"}, {17779, 0, "東京"}}),
          {{3020, 0, "150"}, {3021, 0, "12"}, {3022, 0, "1"}, {3018, 0, "国民年金"}, {3019, 0, "年金機構 東京"}}},
         {__LINE__, "the first second text before the other",
@@ -185,8 +187,8 @@ TEST_F(SIDataDlgD3070, PensionsFromTheBreakdown)
 
 TEST_F(SIDataDlgD3070, PensionsAddEveryColumnOfEveryStatement)
 {
-    // Each amount, withheld-tax and unpaid-tax column a power of two of its
-    // own, spread over two statements.
+    // Each amount, unpaid-tax (upper) and withheld-tax (lower) column a power
+    // of two of its own, spread over two statements.
     // clang-format off
     Pensions({
         {__LINE__, "the four columns of each figure",
@@ -194,7 +196,7 @@ TEST_F(SIDataDlgD3070, PensionsAddEveryColumnOfEveryStatement)
                        {17765, 1, "16"}, {17768, 0, "32"}, {17771, 1, "64"}, {17774, 0, "128"},
                        {17766, 0, "256"}, {17769, 1, "512"}, {17772, 0, "1024"}, {17775, 1, "2048"},
                        {17780, 0, "年金機構"}}),
-         {{3020, 0, "15"}, {3021, 0, "240"}, {3022, 0, "3840"}, {3019, 0, "年金機構 他1件"}}},
+         {{3020, 0, "15"}, {3021, 0, "3840"}, {3022, 0, "240"}, {3019, 0, "年金機構 他1件"}}},
         {__LINE__, "a statement with only its second amount counts for the texts",
          PensionForms({{17767, 0, "5"}, {17777, 0, "厚生年金"}, {17780, 0, "機構"}}),
          {{3018, 0, "厚生年金"}, {3019, 0, "機構"}, {3020, 0, "5"}}},

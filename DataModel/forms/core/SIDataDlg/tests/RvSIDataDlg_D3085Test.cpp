@@ -24,7 +24,7 @@ std::vector<RvCell> BusinessLikeRow(int row, const char* position)
 {
     return Breakdown(
         row, "0", position,
-        {{10590, "原稿料"}, {10592, "出版社"}, {10609, "300"}, {10625, "40"}, {10613, "30"}, {10617, "3"}});
+        {{10590, "原稿料"}, {10592, "出版社"}, {10609, "300"}, {10625, "40"}, {10617, "30"}, {10613, "3"}});
 }
 
 TEST_F(SIDataDlgD3085, BusinessLikeFromTheBreakdown)
@@ -76,8 +76,8 @@ TEST_F(SIDataDlgD3085, OtherMiscellaneousFromTheBreakdown)
 {
     auto rows = [](const char* position) {
         return Join({Breakdown(0, "0", position, {{10594, "講演"}, {10609, "10"}, {10625, "1"}, {10590, "謝礼"}}),
-                     Breakdown(2, "0", position, {{10609, "20"}, {10613, "2"}}),
-                     Breakdown(3, "0", position, {{10609, "30"}, {10617, "3"}})});
+                     Breakdown(2, "0", position, {{10609, "20"}, {10617, "2"}}),
+                     Breakdown(3, "0", position, {{10609, "30"}, {10613, "3"}})});
     };
     // clang-format off
     Miscellaneous({

@@ -6,6 +6,7 @@
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/forms/core/SIDataDlg/tests/RvSIDataDlgTestKit.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "fields/IDModeScope.h"
 
 using namespace kittest;
 
@@ -38,9 +39,9 @@ TEST_F(ShareTransfer, StatementsByPriority)
     // clang-format off
     Run({"SIDataDlg"}, {
         {__LINE__, "both statements: the specified-rights statement wins", Join({figures, Selected({"220", "300"})}),
-         {{3197, 0, "500"}, {3200, 0, "300"}, {3205, 0, "60"}, {3207, 0, "7"}, {3209, 0, "30"}}},
+         {{3197, 0, "500"}, {3200, 0, "300"}, {3205, 0, "60"}, {3206, 0, "7"}, {3209, 0, "30"}}},
         {__LINE__, "the ordinary statement alone", Join({figures, Selected({"220"})}),
-         {{3197, 0, "400"}, {3200, 0, "200"}, {3205, 0, "50"}, {3207, 0, "6"}, {3209, 0, "20"}}},
+         {{3197, 0, "400"}, {3200, 0, "200"}, {3205, 0, "50"}, {3206, 0, "6"}, {3209, 0, "20"}}},
         {__LINE__, "no statement selected: nothing", figures,
          {{3197, 0, RV_NULL}, {3200, 0, RV_NULL}, {3205, 0, RV_NULL}, {3209, 0, RV_NULL}}},
         {__LINE__, "manual choice: nothing", Join({figures, Selected({"220"}), {{3194, 0, "2"}}}),
@@ -76,7 +77,7 @@ TEST_F(ShareTransfer, AnnualTradingReport)
     // clang-format off
     RunLoaded({"SIDataDlg"}, {{18258, 2}}, {
         {__LINE__, "the first row with figures gives the listed-share figures", Join({row1, Selected({"3091"}), {{18251, 1, "X"}}}),
-         {{3205, 0, "900"}, {3209, 0, "-30"}, {3207, 0, "12"}, {3210, 0, "-30"}, {3204, 0, "証券支店 X"}}},
+         {{3205, 0, "900"}, {3209, 0, "-30"}, {3206, 0, "12"}, {3210, 0, "-30"}, {3204, 0, "証券支店 X"}}},
         {__LINE__, "the second text falls back to 18239", Join({row1, Selected({"3091"}), {{18239, 1, "Y"}}}),
          {{3204, 0, "証券支店 Y"}}},
         {__LINE__, "a listed income is no transfer loss",
@@ -95,17 +96,17 @@ TEST_F(ShareTransfer, FromTheBreakdown)
     // General shares are position 19 of the breakdown's kind list, listed
     // shares 20.
     const std::vector<RvCell> rows = {{10584, 0, "0"},   {10586, 0, "20"}, {10592, 0, "P"},    {10594, 0, "Q"},
-                                      {10609, 0, "100"}, {10613, 0, "5"},  {10617, 0, "2"},    {10590, 0, "上場"},
-                                      {10584, 1, "0"},   {10586, 1, "19"}, {10609, 1, "70"},   {10613, 1, "3"},
+                                      {10609, 0, "100"}, {10617, 0, "5"},  {10613, 0, "2"},    {10590, 0, "上場"},
+                                      {10584, 1, "0"},   {10586, 1, "19"}, {10609, 1, "70"},   {10617, 1, "3"},
                                       {10592, 1, "G"},   {10594, 1, "H"},  {10590, 1, "一般"}, {3194, 0, "1"}};
     // clang-format off
     RunLoaded({"SIDataDlg"}, {{10634, 3}}, {
         {__LINE__, "one row per column",
          rows,
          {{3213, 0, "1"}, {3214, 0, "0"}, {3197, 0, "70"}, {3205, 0, "100"}, {3195, 0, "一般"}, {3196, 0, "GH"},
-          {3198, 0, "3"}, {3199, 0, RV_NULL}, {3204, 0, "P Q"}, {3207, 0, "2"},
+          {3198, 0, "3"}, {3199, 0, RV_NULL}, {3204, 0, "P Q"}, {3206, 0, "5"},
           // these start as inputs and stay so
-          {3203, 0, RV_NULL}, {3206, 0, RV_NULL}}},
+          {3203, 0, RV_NULL}, {3207, 0, RV_NULL}}},
         {__LINE__, "three listed rows: the first row's 10592 with the suffix",
          Join({rows, {{10586, 1, "20"}, {10584, 2, "0"}, {10586, 2, "20"}}}),
          {{3214, 2, "2"}, {3204, 0, "P 他2件"}, {3213, 0, RV_NULL}, {3196, 0, RV_NULL}}},
@@ -138,16 +139,16 @@ TEST_F(ShareTransfer, TheModeControlFollowsTheStatements)
     for (int id : controlled)
         EXPECT_EQ(Mode(id), IDC_IC_CALC) << id;
     EXPECT_EQ(Mode(3203), IDC_IC_INPUT_FIXED);
-    EXPECT_EQ(Mode(3206), IDC_IC_INPUT_FIXED);
+    EXPECT_EQ(Mode(3207), IDC_IC_INPUT_FIXED);
 
     // The ordinary statement selected: inputs, put back to their initial
-    // (empty) values; the dependent items reset, 3207 calculated.
-    Set({{3202, 0, "5", IDC_IC_INPUT}, {3207, 0, "9", IDC_IC_INPUT}});
+    // (empty) values; the dependent items reset, 3206 calculated.
+    Set({{3202, 0, "5", IDC_IC_INPUT}, {3206, 0, "9", IDC_IC_INPUT}});
     Set(Selected({"220"}));
     for (int id : controlled)
         EXPECT_EQ(Mode(id), IDC_IC_INPUT_FIXED) << id;
     EXPECT_EQ(Mode(3202), IDC_IC_CALC);
-    EXPECT_EQ(Mode(3207), IDC_IC_CALC);
+    EXPECT_EQ(Mode(3206), IDC_IC_CALC);
 
     // Deselected: calculated again, but an item the user holds as input
     // stays so.
@@ -175,18 +176,18 @@ TEST_F(ShareTransfer, AnyOfTheFourteenReportAmountsMakesTheFirstRow)
     // clang-format off
     RunLoaded({"SIDataDlg"}, {{18258, 2}}, {
         {__LINE__, "row 0 holds 18179 alone", Join({row1, Selected({"3091"}), {{18179, 0, "5"}}}),
-         {{3205, 0, RV_NULL}, {3209, 0, RV_NULL}, {3207, 0, RV_NULL}, {3210, 0, RV_NULL}}},
+         {{3205, 0, RV_NULL}, {3209, 0, RV_NULL}, {3206, 0, RV_NULL}, {3210, 0, RV_NULL}}},
         {__LINE__, "row 0 holds 18184 alone", Join({row1, Selected({"3091"}), {{18184, 0, "5"}}}),
-         {{3205, 0, RV_NULL}, {3209, 0, RV_NULL}, {3207, 0, RV_NULL}}},
+         {{3205, 0, RV_NULL}, {3209, 0, RV_NULL}, {3206, 0, RV_NULL}}},
         {__LINE__, "row 0 holds 18190 alone", Join({row1, Selected({"3091"}), {{18190, 0, "5"}}}),
-         {{3205, 0, RV_NULL}, {3209, 0, RV_NULL}, {3207, 0, RV_NULL}}},
+         {{3205, 0, RV_NULL}, {3209, 0, RV_NULL}, {3206, 0, RV_NULL}}},
         {__LINE__, "row 0 holds no amount: row 1 gives the figures", Join({row1, Selected({"3091"})}),
-         {{3205, 0, "900"}, {3209, 0, "-30"}, {3207, 0, "12"}, {3210, 0, "-30"}}},
+         {{3205, 0, "900"}, {3209, 0, "-30"}, {3206, 0, "12"}, {3210, 0, "-30"}}},
     });
     // clang-format on
 }
 
-// The listed-share kind text and withheld tax start as inputs and are not
+// The listed-share kind text and tax not yet paid start as inputs and are not
 // switched by the mode control; once the dialog puts them to calculation
 // they take the first listed row's kind text and the sum over the listed
 // rows.
@@ -195,14 +196,14 @@ TEST_F(ShareTransfer, TheListedSharesKindTextAndTaxFromTheBreakdown)
     m_StandInFirst.push_back(sidlgtest::BreakdownStandIn());
     // General shares are position 19 of the breakdown's kind list, listed
     // shares 20.
-    const std::vector<RvCell> rows = {{10584, 0, "0"},  {10586, 0, "20"}, {10590, 0, "上場"}, {10613, 0, "1"},
-                                      {10617, 0, "8"},  {10584, 1, "0"},  {10586, 1, "19"},   {10590, 1, "一般"},
-                                      {10613, 1, "4"},  {10617, 1, "32"}, {10584, 2, "0"},    {10586, 2, "20"},
-                                      {10590, 2, "二"}, {10613, 2, "2"},  {10617, 2, "16"},   {3194, 0, "1"}};
+    const std::vector<RvCell> rows = {{10584, 0, "0"},  {10586, 0, "20"}, {10590, 0, "上場"}, {10617, 0, "1"},
+                                      {10613, 0, "8"},  {10584, 1, "0"},  {10586, 1, "19"},   {10590, 1, "一般"},
+                                      {10617, 1, "4"},  {10613, 1, "32"}, {10584, 2, "0"},    {10586, 2, "20"},
+                                      {10590, 2, "二"}, {10617, 2, "2"},  {10613, 2, "16"},   {3194, 0, "1"}};
     // clang-format off
     RunLoaded({"SIDataDlg"}, {{10634, 3}}, {
         {__LINE__, "put to calculation",
-         Join({rows, {{3203, 0, RV_NULL, IDC_IC_CALC}, {3206, 0, RV_NULL, IDC_IC_CALC}}}),
+         Join({rows, {{3203, 0, RV_NULL, IDC_IC_CALC}, {3207, 0, RV_NULL, IDC_IC_CALC}}}),
          {{3214, 0, "0"}, {3214, 1, "2"}, {3203, 0, "上場"}, {3206, 0, "3"}, {3207, 0, "24"},
           {3195, 0, "一般"}, {3198, 0, "4"}, {3199, 0, "32"}}},
     });
@@ -210,7 +211,7 @@ TEST_F(ShareTransfer, TheListedSharesKindTextAndTaxFromTheBreakdown)
 }
 
 // A change of the controlled modes puts the carry-forward figures and the
-// listed shares' kind text and withheld tax back to their initial values and
+// listed shares' kind text and tax not yet paid back to their initial values and
 // modes; a change of the selection that changes no mode leaves them.
 TEST_F(ShareTransfer, TheModeControlResetsTheDependentItemsOnlyOnAChange)
 {
@@ -218,7 +219,7 @@ TEST_F(ShareTransfer, TheModeControlResetsTheDependentItemsOnlyOnAChange)
     Set({{3208, 0, "5", IDC_IC_INPUT},
          {3202, 0, "7", IDC_IC_INPUT},
          {3203, 0, RV_NULL, IDC_IC_CALC},
-         {3206, 0, RV_NULL, IDC_IC_CALC}});
+         {3207, 0, RV_NULL, IDC_IC_CALC}});
     ASSERT_EQ(Mode(3208), IDC_IC_INPUT);
     ASSERT_EQ(Mode(3203), IDC_IC_CALC);
 
@@ -228,15 +229,15 @@ TEST_F(ShareTransfer, TheModeControlResetsTheDependentItemsOnlyOnAChange)
     EXPECT_EQ(ValueText(3208, 0), "<null>");
     EXPECT_EQ(Mode(3202), IDC_IC_CALC);
     EXPECT_EQ(Mode(3203), IDC_IC_INPUT_FIXED);
-    EXPECT_EQ(Mode(3206), IDC_IC_INPUT_FIXED);
+    EXPECT_EQ(Mode(3207), IDC_IC_INPUT_FIXED);
 
     // The specified-rights statement selected as well: every controlled item
     // is already an input, so nothing is reset.
-    Set({{3208, 0, "5", IDC_IC_INPUT}, {3206, 0, RV_NULL, IDC_IC_CALC}});
+    Set({{3208, 0, "5", IDC_IC_INPUT}, {3207, 0, RV_NULL, IDC_IC_CALC}});
     Set({{375, 1, "300"}, {371, 1, "TRUE"}});
     EXPECT_EQ(Mode(3208), IDC_IC_INPUT);
     EXPECT_EQ(ValueText(3208, 0), "5");
-    EXPECT_EQ(Mode(3206), IDC_IC_CALC);
+    EXPECT_EQ(Mode(3207), IDC_IC_CALC);
 }
 
 // The listed-share payer text stays within 48 bytes: a single row's joined
@@ -273,6 +274,45 @@ TEST_F(ShareTransfer, TheListedSharesPayerTextWithin48Bytes)
          {{3204, 0, reportCut.c_str()}}},
     });
     // clang-format on
+}
+
+// Column B's tax withheld calculates from the statement. A record kept while
+// it was the column's entry holds it as a fixed entry: opened again, an empty
+// one calculates, one holding the user's figure keeps it as an entry that
+// can be switched back.
+TEST_F(ShareTransfer, ATaxWithheldKeptAsAFixedEntryCalculatesAgain)
+{
+    struct Case {
+        int line;
+        const char* kept;
+        int mode;
+        const char* value;
+    };
+    const Case cases[] = {
+        {__LINE__, RV_NULL, IDC_IC_CALC, "6"},
+        {__LINE__, "40", IDC_IC_INPUT, "40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case at line " << c.line);
+        MakeFamilies({"SIDataDlg"});
+        Set({{11957, 0, "6"}});
+        Set(Selected({"220"}));
+        ASSERT_EQ(Mode(3206), IDC_IC_CALC);
+        ASSERT_EQ(ValueText(3206, 0), "6");
+        {
+            // As the record is read: no recalculation yet.
+            CIDModeScope reading(CIDModeScope::AutoCalc, 0);
+            Set({{3206, 0, c.kept, IDC_IC_INPUT_FIXED}});
+        }
+        ASSERT_EQ(Mode(3206), IDC_IC_INPUT_FIXED);
+        // Then the opening recalculates every calculated item.
+        CIDObject::zSetNonFixedAll();
+        CIDObject::zCalcAll();
+        EXPECT_EQ(Mode(3206), c.mode);
+        EXPECT_EQ(ValueText(3206, 0), c.value);
+        // The part not yet paid stays the entry it starts as.
+        EXPECT_EQ(Mode(3207), IDC_IC_INPUT_FIXED);
+    }
 }
 
 }  // namespace

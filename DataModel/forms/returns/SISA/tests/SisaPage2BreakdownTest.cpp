@@ -14,8 +14,8 @@ class SisaPage2Breakdown : public CSisaPage2Test {
 protected:
     SisaPage2Breakdown()
     {
-        for (int id : {7879, 7880, 7883, 7884, 7886, 7887, 7889, 7890, 7901, 7902, 7905, 7906, 7894, 7895, 7898,
-                       7899, 7866, 7867, 7870, 7871, 7960, 7961, 7962, 7964, 7965, 8183, 8184, 8185, 8187, 8188})
+        for (int id : {7879, 7880, 7884, 7883, 7886, 7887, 7890, 7889, 7901, 7902, 7906, 7905, 7894, 7895, 7899,
+                       7898, 7866, 7867, 7871, 7870, 7960, 7961, 7962, 7965, 7964, 8183, 8184, 8185, 8188, 8187})
             m_StandInFirst.push_back(id);
         // The statement's row group, over its members.
         m_StandInFirst.push_back({10634, {10584, 10588, 10590, 10592, 10594, 10609, 10613, 10617}});
@@ -39,17 +39,17 @@ std::vector<RvCell> Line(int row, const char* kind, const char* payer1, const ch
     return {{8843, row, kind}, {8847, row, payer1}, {8851, row, revenue}, {8853, row, lower}};
 }
 
-const std::vector<RvCell> kSalaryAndPension = {{7881, 0, "3000000"}, {7883, 0, "60000"}, {7884, 0, "50000"},
-                                               {7888, 0, "1200000"}, {7889, 0, "12000"}, {7890, 0, "10000"}};
+const std::vector<RvCell> kSalaryAndPension = {{7881, 0, "3000000"}, {7884, 0, "60000"}, {7883, 0, "50000"},
+                                               {7888, 0, "1200000"}, {7890, 0, "12000"}, {7889, 0, "10000"}};
 
 TEST_F(SisaPage2Breakdown, MethodZeroOneLinePerKindInThePagesOrder)
 {
     // clang-format off
     Page2({
         {__LINE__, "pension entered before salary: salary first",
-         Join({Rows(5), {{8825, 0, "0"}, {7890, 0, "10000"}, {7888, 0, "1200000"}, {7889, 0, "12000"},
-                         {7879, 0, "賞与"}, {7880, 0, "株式会社A"}, {7881, 0, "3000000"}, {7883, 0, "60000"},
-                         {7884, 0, "50000"}}}),
+         Join({Rows(5), {{8825, 0, "0"}, {7889, 0, "10000"}, {7888, 0, "1200000"}, {7890, 0, "12000"},
+                         {7879, 0, "賞与"}, {7880, 0, "株式会社A"}, {7881, 0, "3000000"}, {7884, 0, "60000"},
+                         {7883, 0, "50000"}}}),
          Join({Line(0, "給与", "株式会社A", "3000000", "50000"), Line(1, "雑(年金等)", N, "1200000", "10000"),
                Line(2, N, N, N, N),
                {{8845, 0, "賞与"}, {8849, 0, N}, {8687, 0, "72000"}, {8690, 0, "60000"}, {8689, 0, "60000"}}})},
@@ -59,12 +59,12 @@ TEST_F(SisaPage2Breakdown, MethodZeroOneLinePerKindInThePagesOrder)
         {__LINE__, "occasional revenue 0: no line", Join({Rows(5), kSalaryAndPension, {{7962, 0, "0"}}}),
          Line(2, N, N, N, N)},
         {__LINE__, "other kinds without a lower figure give no line",
-         Join({Rows(5), {{7896, 0, "400000"}, {7898, 0, "100"}, {7903, 0, "800000"}, {7905, 0, "8000"}}}),
+         Join({Rows(5), {{7896, 0, "400000"}, {7899, 0, "100"}, {7903, 0, "800000"}, {7906, 0, "8000"}}}),
          Join({Line(0, "雑(業務)", N, "800000", "8000"), Line(1, N, N, N, N), {{8687, 0, RV_NULL}},
                {{8690, 0, "8000"}}})},
         {__LINE__, "page 4 selected: the occasional income of page 4",
-         Join({Rows(5), Selected({"60"}), {{7962, 0, "500000"}, {7965, 0, "5000"}, {8185, 0, "700000"},
-                                           {8188, 0, "7000"}, {8187, 0, "70"}}}),
+         Join({Rows(5), Selected({"60"}), {{7962, 0, "500000"}, {7964, 0, "5000"}, {8185, 0, "700000"},
+                                           {8187, 0, "7000"}, {8188, 0, "70"}}}),
          Join({Line(0, "一時", N, "700000", "7000"), {{8687, 0, "70"}, {8690, 0, "7000"}}})},
     });
     // clang-format on
@@ -72,7 +72,7 @@ TEST_F(SisaPage2Breakdown, MethodZeroOneLinePerKindInThePagesOrder)
 
 TEST_F(SisaPage2Breakdown, MethodZeroUnderTheDistributionTimeStatement)
 {
-    const std::vector<RvCell> dividends = {{7868, 0, "100000"}, {7871, 0, "20000"}, {11742, 0, "90000"}};
+    const std::vector<RvCell> dividends = {{7868, 0, "100000"}, {7870, 0, "20000"}, {11742, 0, "90000"}};
     // clang-format off
     Page2({
         {__LINE__, "not selected: the dividends of the income by kind", Join({Rows(5), dividends, {{11745, 0, "15000"}}}),
@@ -102,12 +102,12 @@ TEST_F(SisaPage2Breakdown, ThePayerInTwoLinesOf31Bytes)
     // clang-format off
     Page2({
         {__LINE__, "40 single-byte characters: 31 and 9",
-         Join(Rows(5), {{7884, 0, "1"}, {7880, 0, a40.c_str()}}),
+         Join(Rows(5), {{7883, 0, "1"}, {7880, 0, a40.c_str()}}),
          {{8847, 0, std::string(31, 'a').c_str()}, {8849, 0, std::string(9, 'a').c_str()}}},
-        {__LINE__, "70: 31 and 31, the rest dropped", Join(Rows(5), {{7884, 0, "1"}, {7880, 0, a70.c_str()}}),
+        {__LINE__, "70: 31 and 31, the rest dropped", Join(Rows(5), {{7883, 0, "1"}, {7880, 0, a70.c_str()}}),
          {{8847, 0, std::string(31, 'b').c_str()}, {8849, 0, std::string(31, 'b').c_str()}}},
         {__LINE__, "a double-byte character at bytes 31 and 32 starts line 2",
-         Join(Rows(5), {{7884, 0, "1"}, {7880, 0, a30dbcs.c_str()}}),
+         Join(Rows(5), {{7883, 0, "1"}, {7880, 0, a30dbcs.c_str()}}),
          {{8847, 0, std::string(30, 'c').c_str()}, {8849, 0, "あい"}}},
     });
     // clang-format on

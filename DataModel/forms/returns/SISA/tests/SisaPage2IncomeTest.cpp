@@ -18,7 +18,7 @@ protected:
         m_StandInFirst.push_back(7963);
         // The salary and pension figures of the income by kind, from which
         // the list builder makes the lines.
-        for (int id : {7880, 7883, 7884, 7889, 7890})
+        for (int id : {7880, 7884, 7883, 7890, 7889})
             m_StandInFirst.push_back(id);
     }
 };
@@ -29,9 +29,9 @@ const std::vector<RvCell> kThreeRows = {{8842, 2, RV_ROWS}, {8843, 2, RV_ROWS}, 
                                         {8850, 2, RV_ROWS}, {8851, 2, RV_ROWS}, {8852, 2, RV_ROWS},
                                         {8853, 2, RV_ROWS}};
 
-const std::vector<RvCell> kSalaryAndPension = {{8825, 0, "0"},       {7880, 0, "株式会社A"}, {7881, 0, "3000000"},
-                                               {7883, 0, "60000"},   {7884, 0, "50000"},     {7888, 0, "1200000"},
-                                               {7889, 0, "12000"},   {7890, 0, "10000"}};
+const std::vector<RvCell> kSalaryAndPension = {{8825, 0, "0"},     {7880, 0, "株式会社A"}, {7881, 0, "3000000"},
+                                               {7884, 0, "60000"}, {7883, 0, "50000"},     {7888, 0, "1200000"},
+                                               {7890, 0, "12000"}, {7889, 0, "10000"}};
 
 TEST_F(SisaPage2Income, TheLinesShowTheirColumnsRowByRow)
 {
@@ -45,9 +45,9 @@ TEST_F(SisaPage2Income, TheLinesShowTheirColumnsRowByRow)
          // A typed line stands while the columns change.
          {{{{8850, 1, "1000000", IDC_IC_INPUT}, {7888, 0, "1300000"}}, {{8850, 1, "1000000"}, {8851, 1, "1300000"}}}}},
         {__LINE__, "an upper sum of 0 still prints the parenthesis",
-         Join(kThreeRows, {{8825, 0, "0"}, {7884, 0, "1000"}, {7883, 0, "0"}}),
+         Join(kThreeRows, {{8825, 0, "0"}, {7883, 0, "1000"}, {7884, 0, "0"}}),
          {{8686, 0, "0"}, {8688, 0, "(               )"}},
-         {{{{7883, 0, RV_NULL}}, {{8686, 0, RV_NULL}, {8688, 0, RV_NULL}}}}},
+         {{{{7884, 0, RV_NULL}}, {{8686, 0, RV_NULL}, {8688, 0, RV_NULL}}}}},
     });
     // clang-format on
     EXPECT_EQ(Mode(8686), IDC_IC_CALC_FIXED);
@@ -63,7 +63,7 @@ TEST_F(SisaPage2Income, TheLowerSumByEntryMethod)
         {__LINE__, "manual entry: the typed lines over all rows", Join(typed, {{8825, 0, "3"}}), {{8689, 0, "1500"}}},
         {__LINE__, "method 0: the builder's sum, whatever the lines hold", typed,
          {{8689, 0, "60000"}, {8690, 0, "60000"}},
-         {{{{7890, 0, "20000"}}, {{8689, 0, "70000"}}}}},
+         {{{{7889, 0, "20000"}}, {{8689, 0, "70000"}}}}},
         {__LINE__, "no valid method: null", Join(typed, {{8825, 0, "9"}}), {{8689, 0, RV_NULL}},
          {{{{8825, 0, RV_NULL}}, {{8689, 0, RV_NULL}}}}},
     });

@@ -18,16 +18,16 @@ protected:
     // Calculated items of other families that the pages read: page 1 of form
     // B (return kind, tax-agent line, incomes), the income-by-kind sheet
     // (sections A, D and E), the return calculation's 7540 and the
-    // income-detail amount 3207; for page 4 (2) and its annex also the return
+    // income-detail amounts 3206 and 3207; for page 4 (2) and its annex also the return
     // calculation's losses 7762 to 7764, the casualty losses of page 2 of
     // form B, the futures loss of the dialog data and the figures of the
     // futures and share annexes. The scenarios give them their figures.
     static std::vector<RvStandIn> OtherFamilies()
     {
         std::vector<RvStandIn> ids = {8903,  8928,  9003,  9005,  9007,  9008,  9009,  9011,  9017,  7900,  7907,
-                                      7540,  3207,  7762,  7763,  7764,  9418,  9419,  9420,  3223,  12605, 12634,
-                                      12635, 12636, 12426, 12080, 12383, 12389, 12395, 12402, 12409, 12416, 12059,
-                                      12065, 12072, 12079, 12425, 12078, 12422, 12423, 12424};
+                                      7540,  3206,  3207,  7762,  7763,  7764,  9418,  9419,  9420,  3223,  12605,
+                                      12634, 12635, 12636, 12426, 12080, 12383, 12389, 12395, 12402, 12409, 12416,
+                                      12059, 12065, 12072, 12079, 12425, 12078, 12422, 12423, 12424};
         for (int id = 8128; id <= 8349; ++id)
             ids.push_back(id);
         // Page 3 of the family reads besides: the land and building items of
