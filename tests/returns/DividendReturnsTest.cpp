@@ -1,6 +1,7 @@
 // Whole returns with dividends: listed-share dividends from the payment
 // notices, taxed with the other income (with the dividend credit) or
 // separately on page 3.
+#include "tests/returns/RvCommonCells.h"
 #include "tests/returns/RvReturnKit.h"
 
 using namespace returntest;
@@ -8,14 +9,6 @@ using namespace returntest;
 namespace {
 
 class DividendReturns : public CRvReturnTest {};
-
-// The return year 令和6年 (2024) and one salary slip: 6,000,000 paid,
-// 120,000 withheld, 880,000 social insurance. Salary income 4,360,000;
-// deductions 880,000 + 480,000 basic = 1,360,000.
-#define RV_SALARY_SLIP                                                                                            \
-    {__LINE__, 12, 0, "6"}, {__LINE__, 13, 0, "12"}, {__LINE__, 14, 0, "31"},                                     \
-        {__LINE__, 17580, 0, "給料・賞与"}, {__LINE__, 17581, 0, "6000000"}, {__LINE__, 17583, 0, "120000"},     \
-        {__LINE__, 17586, 0, "880000"}, {__LINE__, 17616, 0, "株式会社北辰"}
 
 TEST_F(DividendReturns, ListedDividendsTaxedWithTheOtherIncome)
 {

@@ -1,6 +1,7 @@
 // Whole returns of salaried employees: the salary from the withholding slip
 // (the payer document) or typed in the salary dialog, through form B's pages
 // 1 and 2 to the tax due.
+#include "tests/returns/RvCommonCells.h"
 #include "tests/returns/RvReturnKit.h"
 
 using namespace returntest;
@@ -8,9 +9,6 @@ using namespace returntest;
 namespace {
 
 class SalaryReturns : public CRvReturnTest {};
-
-// The return year 令和6年 (2024), typed on the basic information.
-#define RV_YEAR_2024 {__LINE__, 12, 0, "6"}, {__LINE__, 13, 0, "12"}, {__LINE__, 14, 0, "31"}
 
 TEST_F(SalaryReturns, OneSlipWithSocialInsuranceAndLifeInsurance)
 {

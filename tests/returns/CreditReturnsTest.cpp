@@ -1,0 +1,120 @@
+// Whole returns with tax credits: donations taken partly as the income
+// deduction and partly as the certified-NPO credit, from the donation
+// receipts; the housing-loan credit from the year-end balance certificate.
+#include "tests/returns/RvCommonCells.h"
+#include "tests/returns/RvReturnKit.h"
+
+using namespace returntest;
+
+namespace {
+
+class CreditReturns : public CRvReturnTest {};
+
+TEST_F(CreditReturns, DonationDeductionAndCertifiedNpoCredit)
+{
+    // The donation receipts: a hometown-tax donation of 30,000 to a
+    // municipality (specified donations, resident-tax code 2) and 100,000 to a
+    // certified NPO, the NPO donations taken as the tax credit (choice 1).
+    // Donation deduction: the specified donations only, 30,000 (within 40 % of
+    // the total income 4,360,000) less 2,000: 28,000.
+    // Deductions 1,360,000 + 28,000 = 1,388,000; taxable 2,972,000; tax
+    // 297,200 - 97,500 = 199,700.
+    // NPO credit: other donations 30,000 use up the 2,000 floor, so
+    // 100,000 x 40 % = 40,000; the tax cap 199,700 x 25 % = 49,925, 49,900 in
+    // hundreds: 40,000.
+    // 199,700 - 40,000 = 159,700; less the 30,000 reduction 129,700;
+    // reconstruction 129,700 x 2.1 % = 2,723.7, 2,723; 132,423 less 120,000
+    // withheld = 12,423, 12,400 due.
+    Run({__LINE__, "donation deduction and NPO credit", {30, 40, 3011, 3070, 3071, 450}, 1,
+         {
+             RV_SALARY_SLIP,
+             {__LINE__, 18047, 0, "北杜市"},
+             {__LINE__, 18048, 0, "2"},
+             {__LINE__, 18050, 0, "30000"},
+             {__LINE__, 18071, 0, "認定NPO法人みどりの森"},
+             {__LINE__, 18074, 0, "100000"},
+             {__LINE__, 18027, 0, "1"},
+         },
+         {
+             {__LINE__, 18024, 0, "30000"},
+             {__LINE__, 18032, 0, "30000"},
+             {__LINE__, 9421, 0, "北杜市"},
+             {__LINE__, 9423, 0, "30000"},
+             {__LINE__, 9062, 0, "28000"},
+             {__LINE__, 9063, 0, "1388000"},
+             {__LINE__, 9064, 0, "2972000"},
+             {__LINE__, 9066, 0, "199700"},
+             {__LINE__, 11285, 0, "認定NPO法人みどりの森"},
+             {__LINE__, 11292, 0, "100000"},
+             {__LINE__, 11272, 0, "100000"},
+             {__LINE__, 11273, 0, "30000"},
+             {__LINE__, 11279, 0, "0"},
+             {__LINE__, 11280, 0, "40000"},
+             {__LINE__, 11282, 0, "49900"},
+             {__LINE__, 11284, 0, "40000"},
+             {__LINE__, 9198, 0, "40000"},
+             {__LINE__, 9075, 0, "40000"},
+             {__LINE__, 9085, 0, "159700"},
+             {__LINE__, 9092, 0, "129700"},
+             {__LINE__, 9093, 0, "2723"},
+             {__LINE__, 9094, 0, "132423"},
+             {__LINE__, 9097, 0, "120000"},
+             {__LINE__, 9098, 0, "12400"},
+         }});
+}
+
+TEST_F(CreditReturns, HousingLoanCreditFromTheBalanceCertificate)
+{
+    // A new energy-saving dwelling (credit kind 4, acquisition code 1, no
+    // special code) bought for 35,000,000, 100 m2 all residential, moved into
+    // on 1 April 2024 (令和6年). One year-end balance certificate for the
+    // dwelling: 25,000,000.
+    // Column E: the balance 25,000,000 (share 100 %) against the net price
+    // 35,000,000: 25,000,000, times the residential ratio 100 %. The cap for
+    // this kind in 2024 is 30,000,000: 25,000,000.
+    // Credit 25,000,000 x 0.7 % = 175,000 (within 210,000). Total income
+    // 4,360,000 and 100 m2 pass the return's tests.
+    // Tax: taxable 3,000,000, 300,000 - 97,500 = 202,500; less 175,000:
+    // 27,500; the 30,000 reduction takes it to 0 (not below); no
+    // reconstruction tax; the 120,000 withheld is refunded in full.
+    Run({__LINE__, "housing-loan credit", {30, 40, 3011, 200, 3081}, 1,
+         {
+             RV_SALARY_SLIP,
+             {__LINE__, 10868, 0, "5"},
+             {__LINE__, 10869, 0, "6"},
+             {__LINE__, 10870, 0, "4"},
+             {__LINE__, 10871, 0, "1"},
+             {__LINE__, 10881, 0, "1"},
+             {__LINE__, 11038, 0, "4"},
+             {__LINE__, 10883, 0, "35000000"},
+             {__LINE__, 10886, 0, "100"},
+             {__LINE__, 10887, 0, "100"},
+             {__LINE__, 18119, 0, "TRUE"},
+             {__LINE__, 18125, 0, "25000000"},
+         },
+         {
+             {__LINE__, 10885, 0, "35000000"},
+             {__LINE__, 10927, 0, "35000000"},
+             {__LINE__, 10950, 0, "25000000"},
+             {__LINE__, 10954, 0, "25000000"},
+             {__LINE__, 10955, 0, "25000000"},
+             {__LINE__, 10959, 0, "25000000"},
+             {__LINE__, 10990, 0, "25000000"},
+             {__LINE__, 11118, 0, "25000000"},
+             {__LINE__, 11140, 0, "175000"},
+             {__LINE__, 11142, 0, RV_NULL},
+             {__LINE__, 11008, 0, "175000"},
+             {__LINE__, 9066, 0, "202500"},
+             {__LINE__, 9073, 0, "175000"},
+             {__LINE__, 9085, 0, "27500"},
+             {__LINE__, 9089, 0, "30000"},
+             {__LINE__, 9092, 0, "0"},
+             {__LINE__, 9093, 0, "0"},
+             {__LINE__, 9094, 0, "0"},
+             {__LINE__, 9097, 0, "120000"},
+             {__LINE__, 9098, 0, "-120000"},
+             {__LINE__, 9104, 0, "120000"},
+         }});
+}
+
+}  // namespace
