@@ -1,6 +1,7 @@
 // Whole returns with tax credits: donations taken partly as the income
 // deduction and partly as the certified-NPO credit, from the donation
-// receipts; the housing-loan credit from the year-end balance certificate.
+// receipts; the housing-loan credit from the year-end balance certificate;
+// the foreign tax credit on the residents' statement.
 #include "tests/returns/RvCommonCells.h"
 #include "tests/returns/RvReturnKit.h"
 
@@ -114,6 +115,61 @@ TEST_F(CreditReturns, HousingLoanCreditFromTheBalanceCertificate)
              {__LINE__, 9097, 0, "120000"},
              {__LINE__, 9098, 0, "-120000"},
              {__LINE__, 9104, 0, "120000"},
+         }});
+}
+
+TEST_F(CreditReturns, ForeignTaxCreditOfAResident)
+{
+    // A quarter of the salary income, 1,090,000 of 4,360,000, is foreign
+    // income (work done abroad), on which 60,000 of foreign income tax was
+    // paid.
+    // Income tax 202,500 (taxable 3,000,000); after the 30,000 reduction
+    // 172,500 and reconstruction tax 172,500 x 2.1 % = 3,622.5, 3,622.
+    // Limits, a quarter of each tax: income tax 50,625, reconstruction tax
+    // 905.5, 905; prefectural 50,625 x 12 % = 6,075, municipal 18 % =
+    // 9,112.5, 9,112 (not a designated city); in all 66,717.
+    // 60,000 against the limits: no excess; the margins: national 0,
+    // prefectural 0 (57,605 < 60,000), municipal 66,717 - 60,000 = 6,717.
+    // Credit: 50,625 against income tax, the rest 9,375 against the
+    // reconstruction tax up to its limit: 905; 51,530.
+    // Due: (202,500 - 50,625 - 30,000) + (3,622 - 905) - 120,000 = 4,592,
+    // 4,500.
+    Run({__LINE__, "foreign tax credit", {30, 40, 3011, 7013}, 1,
+         {
+             RV_SALARY_SLIP,
+             {__LINE__, 11541, 0, "1090000"},
+             {__LINE__, 11462, 0, "アメリカ合衆国"},
+             {__LINE__, 11463, 0, "連邦所得税"},
+             {__LINE__, 11491, 0, "60000"},
+         },
+         {
+             {__LINE__, 11420, 0, "60000"},
+             {__LINE__, 11424, 0, "60000"},
+             {__LINE__, 11538, 0, "202500"},
+             {__LINE__, 11539, 0, "3622"},
+             {__LINE__, 11540, 0, "4360000"},
+             {__LINE__, 11542, 0, "50625"},
+             {__LINE__, 11543, 0, "905"},
+             {__LINE__, 11549, 0, "6075"},
+             {__LINE__, 11552, 0, "9112"},
+             {__LINE__, 11553, 0, "66717"},
+             {__LINE__, 11555, 0, "0"},
+             {__LINE__, 11556, 0, "0"},
+             {__LINE__, 11557, 0, "6717"},
+             {__LINE__, 11558, 0, "6717"},
+             {__LINE__, 11559, 0, RV_NULL},
+             {__LINE__, 11661, 0, "50625"},
+             {__LINE__, 11662, 0, "905"},
+             {__LINE__, 11665, 0, "51530"},
+             {__LINE__, 9187, 0, "51530"},
+             {__LINE__, 9096, 0, "51530"},
+             {__LINE__, 9092, 0, "172500"},
+             {__LINE__, 9093, 0, "3622"},
+             {__LINE__, 9094, 0, "176122"},
+             {__LINE__, 9097, 0, "120000"},
+             {__LINE__, 7792, 0, "4500"},
+             {__LINE__, 9098, 0, "4500"},
+             {__LINE__, 9101, 0, "4500"},
          }});
 }
 
