@@ -21,9 +21,12 @@ TEST_F(SalaryReturns, OneSlipWithSocialInsuranceAndLifeInsurance)
     // fixed-amount reduction for the taxpayer alone 30,000 leaves 168,500;
     // reconstruction tax 168,500 x 2.1 % = 3,538.5, 3,538 (whole yen, down);
     // 172,038 less 120,000 withheld = 52,038, 52,000 due (hundreds, down).
+    // The export of the link program carries the taxpayer's name and the
+    // year of the return.
     Run({__LINE__, "one salary slip", {30, 40, 3011}, 1,
          {
              RV_YEAR_2024,
+             {__LINE__, 4, 0, "山田太郎"},
              {__LINE__, 17580, 0, "給料・賞与"},
              {__LINE__, 17581, 0, "6000000"},
              {__LINE__, 17583, 0, "120000"},
@@ -52,6 +55,10 @@ TEST_F(SalaryReturns, OneSlipWithSocialInsuranceAndLifeInsurance)
              {__LINE__, 9097, 0, "120000"},
              {__LINE__, 9098, 0, "52000"},
              {__LINE__, 9101, 0, "52000"},
+         },
+         {
+             {__LINE__, "<KOMONSAKINAME>山田太郎</KOMONSAKINAME>"},
+             {__LINE__, "<SINKOKUNENDO_SEIREKI>2024</SINKOKUNENDO_SEIREKI>"},
          }});
 }
 
