@@ -17,7 +17,8 @@ TEST_F(CreditReturns, DonationDeductionAndCertifiedNpoCredit)
     // municipality (specified donations, resident-tax code 2) and 100,000 to a
     // certified NPO, the NPO donations taken as the tax credit (choice 1).
     // Donation deduction: the specified donations only, 30,000 (within 40 % of
-    // the total income 4,360,000) less 2,000: 28,000.
+    // the total income 4,360,000) less 2,000: 28,000. The hometown-tax
+    // donation goes to page 2 as a donation for the resident-tax credit.
     // Deductions 1,360,000 + 28,000 = 1,388,000; taxable 2,972,000; tax
     // 297,200 - 97,500 = 199,700.
     // NPO credit: other donations 30,000 use up the 2,000 floor, so
@@ -39,6 +40,7 @@ TEST_F(CreditReturns, DonationDeductionAndCertifiedNpoCredit)
          {
              {__LINE__, 18024, 0, "30000"},
              {__LINE__, 18032, 0, "30000"},
+             {__LINE__, 9472, 0, "30000"},
              {__LINE__, 9421, 0, "北杜市"},
              {__LINE__, 9423, 0, "30000"},
              {__LINE__, 9062, 0, "28000"},
