@@ -56,12 +56,7 @@ protected:
     void SetUp() override
     {
         Reset();
-        m_programDir = m_settings.Dir() / "prog";
-        fs::create_directories(m_programDir);
-        std::ofstream(m_programDir / "Rv52") << "";
-        std::ofstream(m_programDir / "Rv52.version") << "ProductVersion=52.1.3.40\n";
-        m_settings.WriteUser("[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" + m_settings.Dir().string() +
-                             "\"\nstring \"ProgramFolder\" = \"prog\"\n");
+        m_programDir = LinkInstallProgramFolder(m_settings);
 
         const std::set<int> names = NameIds();
         for (const auto& [low, high] : kAmountRanges)
