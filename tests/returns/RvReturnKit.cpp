@@ -1,6 +1,7 @@
 #include "tests/returns/RvReturnKit.h"
 
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
+#include "DataModel/DataModelCtrl/RvSheetKindTable.h"
 #include "DataModel/tests/fixtures/RvItemCaptions.h"
 #include "link/CRvToKqExport.h"
 #include "link/tests/LinkTestKit.h"
@@ -50,9 +51,18 @@ void CRvReturnTest::TearDown()
 
 long CRvReturnTest::Store(const RvReturn& r)
 {
+    // The sheet list of a record holds every sheet kind the product knows;
+    // the return's kinds are the selected ones. (A document group shared by
+    // two kinds opens only when both rows are on the list.)
+    const std::set<int> selected(r.sheets.begin(), r.sheets.end());
+    std::set<int> listed;
     std::vector<ctrltest::SheetRow> rows;
+    for (const RvSheetKindGroup* k = g_RvSheetKindGroups; k->nKind != -1; ++k)
+        if (listed.insert(k->nKind).second)
+            rows.push_back({k->nKind, selected.count(k->nKind) ? 1 : 0});
     for (int kind : r.sheets)
-        rows.push_back({kind, 1});
+        if (listed.insert(kind).second)
+            rows.push_back({kind, 1});
     return StoreSheets(rows, r.aosiro);
 }
 

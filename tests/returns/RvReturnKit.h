@@ -6,9 +6,9 @@
 // leaves its export file holds, each cell, figure and leaf with its
 // __LINE__. Run():
 //
-//  1. stores a record with the sheet kinds selected (a server folder of the
-//     test's own, database "bop1", the catalogue installed beside the test
-//     program);
+//  1. stores a record whose sheet list holds every sheet kind the product
+//     knows, the return's kinds selected (a server folder of the test's own,
+//     database "bop1", the catalogue installed beside the test program);
 //  2. opens it through the entry point CreateDataModel in a fresh registry,
 //     as the application does, and checks that every sheet kind is selected
 //     and its group opened;
