@@ -2,6 +2,7 @@
 // salary and carried forward, and a net loss of the year before deducted from
 // this year's salary with the rest carried on, each to the refund of the tax
 // withheld.
+#include "tests/returns/RvCommonCells.h"
 #include "tests/returns/RvReturnKit.h"
 
 using namespace returntest;
@@ -9,11 +10,6 @@ using namespace returntest;
 namespace {
 
 class LossReturns : public CRvReturnTest {};
-
-#ifndef RV_YEAR_2024
-// The return year 令和6年 (2024), typed on the basic information.
-#define RV_YEAR_2024 {__LINE__, 12, 0, "6"}, {__LINE__, 13, 0, "12"}, {__LINE__, 14, 0, "31"}
-#endif
 
 TEST_F(LossReturns, BlueBusinessLossCarriedForward)
 {

@@ -3,6 +3,7 @@
 // the real-estate statement), the income-and-expenditure statement of a white
 // return and the agricultural statement, through form B's page 1 to the tax
 // due, and the link program's export of the statements' figures.
+#include "tests/returns/RvCommonCells.h"
 #include "tests/returns/RvReturnKit.h"
 
 using namespace returntest;
@@ -10,11 +11,6 @@ using namespace returntest;
 namespace {
 
 class StatementReturns : public CRvReturnTest {};
-
-#ifndef RV_YEAR_2024
-// The return year 令和6年 (2024), typed on the basic information.
-#define RV_YEAR_2024 {__LINE__, 12, 0, "6"}, {__LINE__, 13, 0, "12"}, {__LINE__, 14, 0, "31"}
-#endif
 
 // The spouse, named on the basic information as the taxpayer's wife.
 #define RV_SPOUSE {__LINE__, 79, 0, "山田花子"}, {__LINE__, 98, 0, "1"}

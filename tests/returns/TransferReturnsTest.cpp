@@ -2,6 +2,7 @@
 // earlier years deducted on the carry-forward attachment, and a long-term
 // land-and-building transfer, each beside a salary, through page 3's taxes
 // and page 1 to the tax due.
+#include "tests/returns/RvCommonCells.h"
 #include "tests/returns/RvReturnKit.h"
 
 #include <string>
@@ -11,11 +12,6 @@ using namespace returntest;
 namespace {
 
 class TransferReturns : public CRvReturnTest {};
-
-#ifndef RV_YEAR_2024
-// The return year 令和6年 (2024), typed on the basic information.
-#define RV_YEAR_2024 {__LINE__, 12, 0, "6"}, {__LINE__, 13, 0, "12"}, {__LINE__, 14, 0, "31"}
-#endif
 
 // The return year and one salary slip: 5,000,000 paid, 100,000 withheld, no
 // social insurance. Salary income 5,000,000 - (5,000,000 x 20 % + 440,000) =
