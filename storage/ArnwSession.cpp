@@ -370,16 +370,21 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
     m_keyed = keyed;
     const int state = DbFileState(file);
     if (state < 0)
-        return DB_FAIL(kModule, "access to the database " + file + " is denied", DbCode::kNoAccess);
+        return DB_FAIL(kModule, DbNoAccessToDatabaseText(file), DbCode::kNoAccess);
     if (state == 0 && !create)
-        return DB_FAIL(kModule, "the database " + file + " does not exist", DbCode::kNoDatabase);
+        return DB_FAIL(kModule,
+                       "データベース「" + file + "」がありません。サーバーのフォルダーとデータベースの名前を確かめてください。",
+                       DbCode::kNoDatabase);
     const bool isNew = state == 0;
     const std::string native = DbNativePath(file);
     // The engine would take a file without its header (empty, or cut short
     // within it) for a new database and make one in it: such a file was
     // damaged or is another's, and is left as it is.
     if (!isNew && HasDatabaseHeader(native) == 0)
-        return DB_FAIL(kModule, "the file " + file + " is no database (it does not start with a database header)",
+        return DB_FAIL(kModule,
+                       "ファイル「" + file +
+                           "」はデータベースではありません（データベースの見出しで始まっていません）。壊れているか、"
+                           "ほかのファイルです。サーバーのフォルダーのファイルを確かめてください。",
                        DbCode::kNotDatabase);
     if (!isNew && keyed && TakeKept(native)) {
         m_file = file;
@@ -748,7 +753,8 @@ const CArnwEncryptionKey* CArnwSession1::GetKey()
     }
     const std::string keyFile = GetKeyFile();
     if (keyFile.empty()) {
-        DB_FAIL(kModule, "the database " + m_file + " names no key of its enciphered columns (its key ID is missing)",
+        DB_FAIL(kModule,
+                "データベース「" + m_file + "」に暗号鍵の ID がありません。このシステムのデータベースか確かめてください。",
                 DbCode::kKeyMissing);
         return nullptr;
     }
@@ -785,13 +791,17 @@ bool CArnwSession1::LoadText(const std::string& column, const CArnwValue& stored
         return true;
     }
     if (stored.GetKind() != CArnwValue::Blob)
-        return DB_FAIL(kModule, "the enciphered column " + column + " holds a plain value", DbCode::kDecipher);
+        return DB_FAIL(kModule,
+                       "暗号化された列「" + column +
+                           "」に暗号化されていない値があります。データベースのファイルを確かめてください。",
+                       DbCode::kDecipher);
     const CArnwEncryptionKey* key = GetKey();
     if (!key)
         return false;
     if (!key->Decipher(stored.GetBytes(), utf8))
         return DB_FAIL(kModule,
-                       "a value of the enciphered column " + column + " does not open with the key of " + m_file,
+                       "暗号化された列「" + column + "」の値がデータベース「" + m_file +
+                           "」の鍵で開けません。鍵ファイルがこのデータベースのものか確かめてください。",
                        DbCode::kDecipher);
     return true;
 }

@@ -176,8 +176,7 @@ public:
         const std::string folder = slash == std::string::npos ? std::string() : m_file.substr(0, slash);
         const int state = DbFileState(DbDatabaseFile(folder, name));
         if (state < 0)
-            DB_FAIL(kModule, "access to the database " + DbDatabaseFile(folder, name) + " is denied",
-                    DbCode::kNoAccess);
+            DB_FAIL(kModule, DbNoAccessToDatabaseText(DbDatabaseFile(folder, name)), DbCode::kNoAccess);
         return state;
     }
 

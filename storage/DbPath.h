@@ -44,6 +44,9 @@ bool DbClusterAllowsName(std::string_view name);
 // Checks that a data folder exists and may be entered; false with "ESD060"
 // or "ESD310" recorded for module otherwise.
 bool DbCheckServerFolder(const std::string& folder, const char* module);
+// The message of a database file that the operating system keeps this user
+// from (ESD310).
+std::string DbNoAccessToDatabaseText(const std::string& databaseFile);
 // Checks a server of either kind: the folder as above, a cluster by asking
 // it whether it answers ("ESD060" when it cannot be reached, "ESD070" for a
 // name that names no cluster).
