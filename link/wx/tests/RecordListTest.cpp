@@ -84,6 +84,7 @@ TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
 
     std::string caption, firstTitle, f4Label;
     std::vector<std::string> codes, kinds;
+    int narrowest = 1 << 20;  // the least room a cell's text leaves in its column
     bool passwordShown = false, retryOffered = false, stillOpen = false, lockable = false;
     WxTestRunLater([&] {
         wxDialog* list = WxTestFindDialog("recordListDialog");
@@ -103,6 +104,12 @@ TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
             kinds.push_back(WxTestCp932(rows->GetItemText(i, 5)));
             if (codes.back() == "0003")
                 passwordRow = i;
+            // No text is cut: each fits its column with room to spare (the
+            // control draws a cell's text inset and cuts it short with "..."
+            // where it does not fit; the date and time of the last column
+            // did not).
+            for (int p = 0; p < rows->GetColumnCount(); ++p)
+                narrowest = std::min(narrowest, rows->GetColumnWidth(p) - rows->GetTextExtent(rows->GetItemText(i, p)).x);
         }
         ASSERT_GE(passwordRow, 0);
         SelectRow(rows, passwordRow);
@@ -138,6 +145,7 @@ TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
     EXPECT_EQ(dialog->DoModal(), 2);
 
     EXPECT_EQ(caption, "開く");
+    EXPECT_GE(narrowest, 8) << "a text of the list is cut";
     EXPECT_EQ(firstTitle, "個人コード");
     EXPECT_EQ(f4Label, "F4 表示切替");
     // Client code, then the later return year first.
@@ -459,8 +467,10 @@ TEST(StandAloneExport, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
         EXPECT_EQ(first.name.rfind("0001山田太郎_", 0), 0u) << first.name;
         EXPECT_EQ(boxes, 1);
         EXPECT_EQ(boxCaption, std::string(GetMessageCaption().GetString()));
-        const std::string reason =
-            "the file can not be written: cannot replace " + failedPath + ": " + std::strerror(EISDIR);
+        // Which file, why (the C library's reason, in the C locale here) and
+        // what to do, in the system's text.
+        const std::string reason = "ファイル「" + failedPath + "」を置き換えられません（" + std::strerror(EISDIR) +
+                                   "）。別の名前を付けるか、その名前のフォルダーやファイルを確かめてください。";
         EXPECT_EQ(boxText, LinesAsSpaces(std::string(kRvToKqExportFailedText) + "\n" + failedPath + "\n" + reason));
         EXPECT_TRUE(lockedBehindTheBox);
         EXPECT_EQ(again.name, first.name);
