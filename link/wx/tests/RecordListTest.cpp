@@ -14,6 +14,7 @@
 #include "link/wx/RecordListView.h"
 #include "link/wx/SaveAsDialog.h"
 #include "link/wx/WindowParts.h"
+#include "link/wx/tests/WindowStepsKit.h"
 #include "tests/fixtures/WxTestKit.h"
 #include "platform/ui/UiHost.h"
 #include "platform/uiwx/WxScreenshot.h"
@@ -53,12 +54,6 @@ void SelectRow(wxListCtrl* rows, long item)
     event.m_itemIndex = item;
     event.SetEventObject(rows);
     rows->GetEventHandler()->ProcessEvent(event);
-}
-
-wxFileDialog* FindFileDialog()
-{
-    wxFileDialog* d = RvWxShownSaveDialog();
-    return d && d->IsShown() ? d : nullptr;
 }
 
 }  // namespace
@@ -278,77 +273,6 @@ TEST(RecordListWindow, StandAloneAsksForTheFileAndACancelKeepsTheListOpen)
     EXPECT_TRUE(dialog->GetOutputPath().IsEmpty());
 }
 
-namespace {
-
-std::string LinesAsSpaces(std::string text)
-{
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
-}
-
-// Runs the step once ready() holds, looking again every 100 ms for as long as
-// the tests wait; nothing once the run is over (running false).
-void WhenReady(std::shared_ptr<bool> running, std::function<bool()> ready, std::function<void()> step,
-               int triesLeft = kWxTestPatienceMs / 100)
-{
-    WxTestRunLater(
-        [running, ready, step, triesLeft] {
-            if (!*running)
-                return;
-            if (ready())
-                step();
-            else if (triesLeft > 0)
-                WhenReady(running, ready, step, triesLeft - 1);
-        },
-        100);
-}
-
-// The shown text of our message box, its line breaks as spaces: the box
-// wraps long lines at spaces.
-std::string MessageBoxText(wxDialog* box)
-{
-    for (wxWindow* child : box->GetChildren())
-        if (auto* text = wxDynamicCast(child, wxStaticText))
-            return LinesAsSpaces(WxTestCp932(text->GetLabel()));
-    return {};
-}
-
-// Presses the box's one button (its OK) as a click does.
-void PressOnlyButton(wxDialog* box)
-{
-    for (wxWindow* child : box->GetChildren())
-        if (auto* button = wxDynamicCast(child, wxButton)) {
-            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-            click.SetEventObject(button);
-            button->GetEventHandler()->ProcessEvent(click);
-            return;
-        }
-}
-
-std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
-
-// Ends the innermost window of the run still shown after ms (the save dialog,
-// else a box, else the record list), and so on each second, so that a failed
-// step never leaves the run waiting; nothing once the run is over.
-void EndTheRunLater(std::shared_ptr<bool> running, int ms)
-{
-    WxTestRunLater(
-        [running] {
-            if (!*running)
-                return;
-            if (wxFileDialog* save = FindFileDialog())
-                save->EndModal(wxID_CANCEL);
-            else if (wxDialog* box = WxTestFindDialog("messageBox"))
-                box->EndModal(IDOK);
-            else if (wxDialog* list = WxTestFindDialog("recordListDialog"))
-                list->EndModal(wxID_CANCEL);
-            EndTheRunLater(running, 1000);
-        },
-        ms);
-}
-
-}  // namespace
-
 // The stand-alone run of the program, with its windows, on a fixture record:
 // the user moves the save dialog to a folder that cannot take the file (its
 // name is taken there by a folder), so the box says so with the path and the
@@ -404,28 +328,13 @@ TEST(StandAloneExport, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
             return Offer{WxTestCp932(save->GetFilename()), WxTestCp932(save->GetDirectory()),
                          Utf8(save->GetFilename())};
         };
-        // The dialog is shown and in its folder: the toolkit's dialog answers
-        // the path of its name in its folder only from then.
-        auto saveShown = [] {
-            wxFileDialog* save = FindFileDialog();
-            return save && !save->GetDirectory().empty() &&
-                   save->GetPath() == save->GetDirectory() + "/" + save->GetFilename();
-        };
         auto boxShown = [] { return WxTestFindDialog("messageBox") != nullptr; };
         const auto running = std::make_shared<bool>(true);
-        // The user goes to the folder and saves there under the name offered.
-        auto saveIn = [running](wxFileDialog* save, const std::filesystem::path& folder) {
-            const std::string wanted = (folder / Utf8(save->GetFilename())).string();
-            save->SetDirectory(wxString::FromUTF8(folder.string()));
-            WhenReady(
-                running, [save, wanted] { return FindFileDialog() == save && Utf8(save->GetPath()) == wanted; },
-                [save] { save->EndModal(wxID_OK); });
-        };
 
         WxTestRunLater([&] {
             wxDialog* list = WxTestFindDialog("recordListDialog");
             ASSERT_NE(list, nullptr);
-            WhenReady(running, saveShown, [&] {
+            WhenReady(running, SaveDialogReady, [&] {
                 wxFileDialog* save = FindFileDialog();
                 first = offer(save);
                 std::filesystem::create_directory(taken / first.utf8Name);
@@ -436,19 +345,19 @@ TEST(StandAloneExport, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
                     boxText = MessageBoxText(box);
                     boxCaption = WxTestCp932(box->GetTitle());
                     lockedBehindTheBox = lockedNow();
-                    WhenReady(running, saveShown, [&] {
+                    WhenReady(running, SaveDialogReady, [&] {
                         wxFileDialog* save = FindFileDialog();
                         again = offer(save);
                         lockedBehindTheDialog = lockedNow();
                         loadedBehindTheDialog = CmxGetDataModel() != nullptr;
                         if (c.chooseAnother)
-                            saveIn(save, another);
+                            SaveIn(running, save, another);
                         else
                             save->EndModal(wxID_CANCEL);
                     });
                     PressOnlyButton(box);
                 });
-                saveIn(save, taken);
+                SaveIn(running, save, taken);
             });
             WxTestPressKey(list, WXK_RETURN);
         });
