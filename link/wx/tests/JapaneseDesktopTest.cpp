@@ -111,12 +111,7 @@ TEST(JapaneseDesktop, TheSaveDialogSpeaksJapaneseAndAFailedWriteSaysWhyInJapanes
         << server.LastError();
     const fs::path taken = settings.Dir() / "taken";
     fs::create_directories(taken);
-    fs::create_directories(settings.Dir() / "prog");
-    std::ofstream(settings.Dir() / "prog" / "Rv52") << "";
-    std::ofstream(settings.Dir() / "prog" / "Rv52.version") << "ProductVersion=52.1.3.40\n";
-    settings.WriteUser(server.SettingsText() + "string \"ExportFolder\" = \"" + settings.Dir().string() +
-                       "\"\n[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" + settings.Dir().string() +
-                       "\"\nstring \"ProgramFolder\" = \"prog\"\n");
+    WriteStandAloneSettings(settings, server, settings.Dir());
 
     std::string cancelText, saveText, title, failedPath, boxText;
     const auto running = std::make_shared<bool>(true);
@@ -141,17 +136,7 @@ TEST(JapaneseDesktop, TheSaveDialogSpeaksJapaneseAndAFailedWriteSaysWhyInJapanes
         });
         WxTestPressKey(list, WXK_RETURN);
     });
-    EndTheRunLater(running, kWxTestPatienceMs);
-
-    CUiWxHost host;
-    UiSetHost(&host);
-    CRvWxProgramParts parts;
-    CRvToKqApp app(parts);
-    const int code = app.Run("");
-    *running = false;
-    UiSetHost(nullptr);
-
-    EXPECT_EQ(code, 2);
+    EXPECT_EQ(RunStandAlone(running), 2);
     // The toolkit's own buttons, from its Japanese catalogue ("C" and "S"
     // are their access keys); in the C locale they read "Cancel" and "Save".
     EXPECT_EQ(cancelText, reinterpret_cast<const char*>(u8"キャンセル(C)"));

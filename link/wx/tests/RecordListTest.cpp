@@ -304,12 +304,7 @@ TEST(StandAloneExport, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
         for (const std::filesystem::path& folder : {last, taken, another})
             std::filesystem::create_directories(folder);
         // The product's program file with its version, which the file names.
-        std::filesystem::create_directories(settings.Dir() / "prog");
-        std::ofstream(settings.Dir() / "prog" / "Rv52") << "";
-        std::ofstream(settings.Dir() / "prog" / "Rv52.version") << "ProductVersion=52.1.3.40\n";
-        settings.WriteUser(server.SettingsText() + "string \"ExportFolder\" = \"" + last.string() +
-                           "\"\n[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" + settings.Dir().string() +
-                           "\"\nstring \"ProgramFolder\" = \"prog\"\n");
+        WriteStandAloneSettings(settings, server, last);
 
         // What each window showed, and the record's state behind the box and
         // behind the dialog offered again.
@@ -361,15 +356,7 @@ TEST(StandAloneExport, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
             });
             WxTestPressKey(list, WXK_RETURN);
         });
-        EndTheRunLater(running, kWxTestPatienceMs);
-
-        CUiWxHost host;
-        UiSetHost(&host);
-        CRvWxProgramParts parts;
-        CRvToKqApp app(parts);
-        const int code = app.Run("");
-        *running = false;
-        UiSetHost(nullptr);
+        const int code = RunStandAlone(running);
 
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(first.folder, last.string());

@@ -2,10 +2,16 @@
 // Steps of the window tests that drive the link program's own windows in the
 // test's process while its run waits in their modal loops: the save dialog
 // while it is shown, a step run once something holds, our message box's text
-// and button, and an end to a run that a failed step would leave waiting.
+// and button, and an end to a run that a failed step would leave waiting;
+// and the stand-alone run itself, on a fixture server's settings.
 
+#include "link/CRvToKqApp.h"
+#include "link/tests/LinkTestKit.h"
+#include "link/tests/RecordFixtureKit.h"
 #include "link/wx/SaveAsDialog.h"
+#include "link/wx/WindowParts.h"
 #include "platform/ui/UiHost.h"
+#include "platform/uiwx/WxUiHost.h"
 #include "tests/fixtures/WxTestKit.h"
 
 #include <wx/button.h>
@@ -15,6 +21,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -111,4 +118,34 @@ inline void EndTheRunLater(std::shared_ptr<bool> running, int ms)
             EndTheRunLater(running, 1000);
         },
         ms);
+}
+
+// The settings of a stand-alone run on the fixture server: the folder the
+// save dialog offers first, and the product's program file with its version
+// (which the export writes) in a program folder of the test's.
+inline void WriteStandAloneSettings(LinkSettingsFolder& settings, const CRvFixtureServer& server,
+                                    const std::filesystem::path& exportFolder)
+{
+    std::filesystem::create_directories(settings.Dir() / "prog");
+    std::ofstream(settings.Dir() / "prog" / "Rv52") << "";
+    std::ofstream(settings.Dir() / "prog" / "Rv52.version") << "ProductVersion=52.1.3.40\n";
+    settings.WriteUser(server.SettingsText() + "string \"ExportFolder\" = \"" + exportFolder.string() +
+                       "\"\n[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" + settings.Dir().string() +
+                       "\"\nstring \"ProgramFolder\" = \"prog\"\n");
+}
+
+// Runs the program stand-alone with its windows, the steps given before
+// driving them (and any window left shown ended after the tests' patience);
+// its result code (0 written, 2 not).
+inline int RunStandAlone(std::shared_ptr<bool> running)
+{
+    EndTheRunLater(running, kWxTestPatienceMs);
+    CUiWxHost host;
+    UiSetHost(&host);
+    CRvWxProgramParts parts;
+    CRvToKqApp app(parts);
+    const int code = app.Run("");
+    *running = false;
+    UiSetHost(nullptr);
+    return code;
 }
