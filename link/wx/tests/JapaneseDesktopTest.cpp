@@ -51,11 +51,11 @@ bool JapaneseLocaleAvailable()
 
 // Skips where the Japanese locale is not there; else the program must have
 // taken it at start-up (the toolkit's start does it).
-#define REQUIRE_JAPANESE_DESKTOP()                                                                           \
-    do {                                                                                                     \
-        if (!JapaneseLocaleAvailable())                                                                      \
-            GTEST_SKIP() << "no Japanese locale here (tests/fixtures/make-test-locale.sh could not make it)"; \
-        const char* messages = std::setlocale(LC_MESSAGES, nullptr);                                         \
+#define REQUIRE_JAPANESE_DESKTOP()                                                                                \
+    do {                                                                                                          \
+        if (!JapaneseLocaleAvailable())                                                                           \
+            GTEST_SKIP() << "no Japanese locale here (tests/fixtures/make-test-locale.sh could not make it)";     \
+        const char* messages = std::setlocale(LC_MESSAGES, nullptr);                                              \
         ASSERT_EQ(std::string(messages ? messages : ""), std::getenv("LANG")) << "the program kept the C locale"; \
     } while (false)
 
@@ -66,7 +66,8 @@ std::string ToolkitButtonText(wxFileDialog* dialog, int response)
 {
     using Walk = void (*)(void*, void*);
     static auto forAll = reinterpret_cast<void (*)(void*, Walk, void*)>(dlsym(RTLD_DEFAULT, "gtk_container_forall"));
-    static auto isA = reinterpret_cast<int (*)(void*, unsigned long)>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+    static auto isA =
+        reinterpret_cast<int (*)(void*, unsigned long)>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
     static auto labelType = reinterpret_cast<unsigned long (*)()>(dlsym(RTLD_DEFAULT, "gtk_label_get_type"));
     static auto containerType = reinterpret_cast<unsigned long (*)()>(dlsym(RTLD_DEFAULT, "gtk_container_get_type"));
     static auto labelText = reinterpret_cast<const char* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_label_get_text"));
@@ -115,26 +116,18 @@ TEST(JapaneseDesktop, TheSaveDialogSpeaksJapaneseAndAFailedWriteSaysWhyInJapanes
 
     std::string cancelText, saveText, title, failedPath, boxText;
     const auto running = std::make_shared<bool>(true);
-    WxTestRunLater([&] {
-        wxDialog* list = WxTestFindDialog("recordListDialog");
-        ASSERT_NE(list, nullptr);
-        WhenReady(running, SaveDialogReady, [&] {
-            wxFileDialog* save = FindFileDialog();
-            cancelText = ToolkitButtonText(save, kGtkResponseCancel);
-            saveText = ToolkitButtonText(save, kGtkResponseAccept);
-            title = WxTestCp932(save->GetMessage());
-            fs::create_directory(taken / Utf8(save->GetFilename()));
-            failedPath = taken.string() + "/" + WxTestCp932(save->GetFilename());
-            WhenReady(
-                running, [] { return WxTestFindDialog("messageBox") != nullptr; },
-                [&] {
-                    boxText = MessageBoxText(WxTestFindDialog("messageBox"));
-                    WhenReady(running, SaveDialogReady, [] { FindFileDialog()->EndModal(wxID_CANCEL); });
-                    PressOnlyButton(WxTestFindDialog("messageBox"));
-                });
-            SaveIn(running, save, taken);
+    OnTheSaveDialogOfTheFirstRecord(running, [&](wxFileDialog* save) {
+        cancelText = ToolkitButtonText(save, kGtkResponseCancel);
+        saveText = ToolkitButtonText(save, kGtkResponseAccept);
+        title = WxTestCp932(save->GetMessage());
+        fs::create_directory(taken / Utf8(save->GetFilename()));
+        failedPath = taken.string() + "/" + WxTestCp932(save->GetFilename());
+        WhenReady(running, MessageBoxShown, [&] {
+            boxText = MessageBoxText(WxTestFindDialog("messageBox"));
+            WhenReady(running, SaveDialogReady, [] { FindFileDialog()->EndModal(wxID_CANCEL); });
+            PressOnlyButton(WxTestFindDialog("messageBox"));
         });
-        WxTestPressKey(list, WXK_RETURN);
+        SaveIn(running, save, taken);
     });
     EXPECT_EQ(RunStandAlone(running), 2);
     // The toolkit's own buttons, from its Japanese catalogue ("C" and "S"
@@ -165,24 +158,22 @@ TEST(JapaneseDesktop, TheDatabaseLayersReasonComesInABoxWithTheProgramsTitleAndI
     bool icon = false;
     long rows = -1;
     const auto running = std::make_shared<bool>(true);
-    WhenReady(
-        running, [] { return WxTestFindDialog("messageBox") != nullptr; },
-        [&] {
-            wxDialog* box = WxTestFindDialog("messageBox");
-            boxText = MessageBoxText(box);
-            boxCaption = WxTestCp932(box->GetTitle());
-            for (wxWindow* child : box->GetChildren())
-                icon = icon || wxDynamicCast(child, wxStaticBitmap) != nullptr;
-            WhenReady(
-                running, [] { return WxTestFindDialog("recordListDialog") != nullptr; },
-                [&] {
-                    wxDialog* list = WxTestFindDialog("recordListDialog");
-                    if (auto* control = wxDynamicCast(list->FindWindow("recordList"), wxListCtrl))
-                        rows = control->GetItemCount();
-                    WxTestPressKey(list, WXK_ESCAPE);
-                });
-            PressOnlyButton(box);
-        });
+    WhenReady(running, MessageBoxShown, [&] {
+        wxDialog* box = WxTestFindDialog("messageBox");
+        boxText = MessageBoxText(box);
+        boxCaption = WxTestCp932(box->GetTitle());
+        for (wxWindow* child : box->GetChildren())
+            icon = icon || wxDynamicCast(child, wxStaticBitmap) != nullptr;
+        WhenReady(
+            running, [] { return WxTestFindDialog("recordListDialog") != nullptr; },
+            [&] {
+                wxDialog* list = WxTestFindDialog("recordListDialog");
+                if (auto* control = wxDynamicCast(list->FindWindow("recordList"), wxListCtrl))
+                    rows = control->GetItemCount();
+                WxTestPressKey(list, WXK_ESCAPE);
+            });
+        PressOnlyButton(box);
+    });
     EndTheRunLater(running, kWxTestPatienceMs);
 
     CUiWxHost host;

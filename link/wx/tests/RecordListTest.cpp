@@ -323,38 +323,31 @@ TEST(StandAloneExport, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
             return Offer{WxTestCp932(save->GetFilename()), WxTestCp932(save->GetDirectory()),
                          Utf8(save->GetFilename())};
         };
-        auto boxShown = [] { return WxTestFindDialog("messageBox") != nullptr; };
         const auto running = std::make_shared<bool>(true);
 
-        WxTestRunLater([&] {
-            wxDialog* list = WxTestFindDialog("recordListDialog");
-            ASSERT_NE(list, nullptr);
-            WhenReady(running, SaveDialogReady, [&] {
-                wxFileDialog* save = FindFileDialog();
-                first = offer(save);
-                std::filesystem::create_directory(taken / first.utf8Name);
-                failedPath = taken.string() + "/" + first.name;
-                WhenReady(running, boxShown, [&] {
-                    wxDialog* box = WxTestFindDialog("messageBox");
-                    ++boxes;
-                    boxText = MessageBoxText(box);
-                    boxCaption = WxTestCp932(box->GetTitle());
-                    lockedBehindTheBox = lockedNow();
-                    WhenReady(running, SaveDialogReady, [&] {
-                        wxFileDialog* save = FindFileDialog();
-                        again = offer(save);
-                        lockedBehindTheDialog = lockedNow();
-                        loadedBehindTheDialog = CmxGetDataModel() != nullptr;
-                        if (c.chooseAnother)
-                            SaveIn(running, save, another);
-                        else
-                            save->EndModal(wxID_CANCEL);
-                    });
-                    PressOnlyButton(box);
+        OnTheSaveDialogOfTheFirstRecord(running, [&](wxFileDialog* save) {
+            first = offer(save);
+            std::filesystem::create_directory(taken / first.utf8Name);
+            failedPath = taken.string() + "/" + first.name;
+            WhenReady(running, MessageBoxShown, [&] {
+                wxDialog* box = WxTestFindDialog("messageBox");
+                ++boxes;
+                boxText = MessageBoxText(box);
+                boxCaption = WxTestCp932(box->GetTitle());
+                lockedBehindTheBox = lockedNow();
+                WhenReady(running, SaveDialogReady, [&] {
+                    wxFileDialog* save = FindFileDialog();
+                    again = offer(save);
+                    lockedBehindTheDialog = lockedNow();
+                    loadedBehindTheDialog = CmxGetDataModel() != nullptr;
+                    if (c.chooseAnother)
+                        SaveIn(running, save, another);
+                    else
+                        save->EndModal(wxID_CANCEL);
                 });
-                SaveIn(running, save, taken);
+                PressOnlyButton(box);
             });
-            WxTestPressKey(list, WXK_RETURN);
+            SaveIn(running, save, taken);
         });
         const int code = RunStandAlone(running);
 

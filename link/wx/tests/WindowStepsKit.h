@@ -14,6 +14,8 @@
 #include "platform/uiwx/WxUiHost.h"
 #include "tests/fixtures/WxTestKit.h"
 
+#include <gtest/gtest.h>
+
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
@@ -56,6 +58,8 @@ inline void WhenReady(std::shared_ptr<bool> running, std::function<bool()> ready
         100);
 }
 
+inline bool MessageBoxShown() { return WxTestFindDialog("messageBox") != nullptr; }
+
 // The shown text of our message box, its line breaks as spaces: the box
 // wraps long lines at spaces.
 inline std::string MessageBoxText(wxDialog* box)
@@ -85,8 +89,7 @@ inline std::string Utf8(const wxString& text) { return std::string(text.utf8_str
 inline bool SaveDialogReady()
 {
     wxFileDialog* save = FindFileDialog();
-    return save && !save->GetDirectory().empty() &&
-           save->GetPath() == save->GetDirectory() + "/" + save->GetFilename();
+    return save && !save->GetDirectory().empty() && save->GetPath() == save->GetDirectory() + "/" + save->GetFilename();
 }
 
 // The user goes to the folder in the save dialog and saves there under the
@@ -98,6 +101,18 @@ inline void SaveIn(std::shared_ptr<bool> running, wxFileDialog* save, const std:
     WhenReady(
         running, [save, wanted] { return FindFileDialog() == save && Utf8(save->GetPath()) == wanted; },
         [save] { save->EndModal(wxID_OK); });
+}
+
+// Takes the record selected first in the record list (Enter) and runs the
+// step on the save dialog once it is shown and in its folder.
+inline void OnTheSaveDialogOfTheFirstRecord(std::shared_ptr<bool> running, std::function<void(wxFileDialog*)> step)
+{
+    WxTestRunLater([running, step] {
+        wxDialog* list = WxTestFindDialog("recordListDialog");
+        ASSERT_NE(list, nullptr);
+        WhenReady(running, SaveDialogReady, [step] { step(FindFileDialog()); });
+        WxTestPressKey(list, WXK_RETURN);
+    });
 }
 
 // Ends the innermost window of the run still shown after ms (the save dialog,
