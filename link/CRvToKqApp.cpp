@@ -25,7 +25,10 @@ namespace {
 constexpr char kMapFileName[] = "Rv52Data.map";
 
 // A line of the program on its error stream, in the user's character set.
-void RvWriteErrorLine(const CString& text) { std::fprintf(stderr, "Tavrix: %s\n", TextForUser(text.GetString()).c_str()); }
+void RvWriteErrorLine(const CString& text)
+{
+    std::fprintf(stderr, "Tavrix: %s\n", TextForUser(text.GetString()).c_str());
+}
 
 // The folder of a file's path, without the last separator; "" for a bare name.
 std::string FolderOf(const std::string& path)

@@ -369,7 +369,8 @@ bool FileExists(const CString& cp932Path)
 std::string NoVersionText(const CString& program)
 {
     const CString versionFile = VerlVersionFilePath(program);
-    const char* const settings = "製品を入れ直すか、設定（キー「SYOTOKU\\Rv52」）の「CurrentFolder」と「ProgramFolder」を確かめてください。";
+    const char* const settings =
+        "製品を入れ直すか、設定（キー「SYOTOKU\\Rv52」）の「CurrentFolder」と「ProgramFolder」を確かめてください。";
     std::string text = std::string(CommCreateErrorInfo().message.GetString()) + "\n（";
     if (!FileExists(program))
         text += std::string("製品のプログラム「") + program.GetString() + "」がありません。" + settings;

@@ -289,8 +289,8 @@ TEST_F(ExportTest, AVersionThatCannotBeReadNamesTheFileAndWhatToDo)
          head + "製品のバージョンファイル「" + program +
              ".version」に正しい行「ProductVersion=a.b.c.d」がありません。製品を入れ直してください。）"},
         {__LINE__, [&] { m_settings.WriteUser(""); },
-         "製品のプログラムフォルダーがわかりません。設定（キー「SYOTOKU\\Rv52」）に「CurrentFolder」と「ProgramFolder」を"
-         "設定してください。"},
+         "製品のプログラムフォルダーがわかりません。設定（キー「SYOTOKU\\Rv52」）に「CurrentFolder」と"
+         "「ProgramFolder」を設定してください。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -82,8 +82,7 @@ bool FsReplaceFile(const std::string& nativePath, std::string_view bytes, FsNewF
     // there is never followed), mode 0600 until the mode is set below.
     const int fd = ::mkstemp(name.data());
     if (fd < 0)
-        return Fail(error, nativePath, "を作れません", errno,
-                    "書き込みのできるフォルダーか確かめてください。");
+        return Fail(error, nativePath, "を作れません", errno, "書き込みのできるフォルダーか確かめてください。");
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
 
     mode_t mode = 0600;
@@ -113,8 +112,7 @@ bool FsReplaceFile(const std::string& nativePath, std::string_view bytes, FsNewF
         err = errno;
     if (err) {
         ::unlink(name.data());
-        return Fail(error, nativePath, "を書き込めません", err,
-                    "ディスクの空きと書き込み先を確かめてください。");
+        return Fail(error, nativePath, "を書き込めません", err, "ディスクの空きと書き込み先を確かめてください。");
     }
     if (::rename(name.data(), nativePath.c_str()) != 0) {
         err = errno;

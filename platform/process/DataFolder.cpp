@@ -19,14 +19,16 @@ std::string ProcessExeFolder()
     return path.substr(0, path.rfind('/') + 1);
 }
 
-bool ProcessInstalledDataFolder(std::string& folder) { return ProcessInstalledDataFolderOf(ProcessExeFolder(), folder); }
+bool ProcessInstalledDataFolder(std::string& folder)
+{
+    return ProcessInstalledDataFolderOf(ProcessExeFolder(), folder);
+}
 
 bool ProcessInstalledDataFolderOf(const std::string& programFolder, std::string& folder)
 {
     if (programFolder.empty())
         return false;
-    const std::string candidate =
-        programFolder + (programFolder.back() == '/' ? "" : "/") + VANTA_DATA_FROM_BIN;
+    const std::string candidate = programFolder + (programFolder.back() == '/' ? "" : "/") + VANTA_DATA_FROM_BIN;
     struct stat st {};
     if (::stat(candidate.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;

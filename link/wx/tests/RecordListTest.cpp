@@ -104,7 +104,8 @@ TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
             // where it does not fit; the date and time of the last column
             // did not).
             for (int p = 0; p < rows->GetColumnCount(); ++p)
-                narrowest = std::min(narrowest, rows->GetColumnWidth(p) - rows->GetTextExtent(rows->GetItemText(i, p)).x);
+                narrowest =
+                    std::min(narrowest, rows->GetColumnWidth(p) - rows->GetTextExtent(rows->GetItemText(i, p)).x);
         }
         ASSERT_GE(passwordRow, 0);
         SelectRow(rows, passwordRow);

@@ -30,8 +30,14 @@ TEST(LocaleText, Cp932IntoACharacterSetAndBack)
         {__LINE__, "Permission denied", "EUC-JP", "Permission denied", true},
         {__LINE__, "\x82\xA0", "UTF-8", "\xE3\x81\x82", true},
         {__LINE__, "\x82\xA0", "EUC-JP", "\xA4\xA2", true},
-        {__LINE__, "a\x87\x40" "b", "EUC-JP", "a?b", false},
-        {__LINE__, "a\x87\x40" "b", "UTF-8", U8(u8"a①b"), true},
+        {__LINE__,
+         "a\x87\x40"
+         "b",
+         "EUC-JP", "a?b", false},
+        {__LINE__,
+         "a\x87\x40"
+         "b",
+         "UTF-8", U8(u8"a①b"), true},
         {__LINE__, "\x82\xA0z\x82", "UTF-8", "\xE3\x81\x82z?", false},  // a lead byte without its trail byte
         {__LINE__, "\x82\xA0\x82\xA0", "ISO-8859-1", "??", false},
         {__LINE__, "\x82\xA0", "NO-SUCH-SET", "\x82\xA0", false},
@@ -51,7 +57,10 @@ TEST(LocaleText, ACharacterCp932LacksBecomesAQuestionMark)
     EXPECT_EQ(TextCodesetToCp932(U8(u8"ディレクトリです"), "UTF-8"), "ディレクトリです");
     // An emoji of four bytes is one character: one "?".
     EXPECT_EQ(TextCodesetToCp932(U8(u8"a\U0001F600b"), "UTF-8"), "a?b");
-    EXPECT_EQ(TextCodesetToCp932("a\xFF" "b", "UTF-8"), "a?b");
+    EXPECT_EQ(TextCodesetToCp932("a\xFF"
+                                 "b",
+                                 "UTF-8"),
+              "a?b");
     EXPECT_EQ(TextCodesetToCp932("\xA4\xA2", "EUC-JP"), "\x82\xA0");
 }
 

@@ -157,10 +157,10 @@ TEST_F(VersionFiles, AProgramOfAnInstalledTreeHasItsVersionFileInTheDataFolder)
     Write(installed, "ProductVersion=0.1.0.0\n");
     struct Case {
         int line;
-        bool beside;         // a version file beside the program too
-        bool dataFolder;     // the tree has its data folder
+        bool beside;          // a version file beside the program too
+        bool dataFolder;      // the tree has its data folder
         const char* version;  // "" for a failure
-        std::string file;    // the version file named for the program
+        std::string file;     // the version file named for the program
     } cases[] = {
         {__LINE__, false, true, "0.1.0.0", installed},
         {__LINE__, true, true, "9.8.7.6", program + ".version"},
