@@ -415,6 +415,10 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
         const CCommErrorInfo error = CommCreateErrorInfo();
         Close();
         undoNew();
+        // A file that is no database was refused with a message for the
+        // user, which stands as it is; other failures say where they arose.
+        if (error.code == DbCode::kNotDatabase)
+            return DB_FAIL(kModule, error.message.GetString(), DbCode::kNotDatabase);
         return DB_FAIL(kModule, "cannot open the database " + file + ": " + error.message.GetString(),
                        error.code.IsEmpty() ? DbCode::kEngine : error.code.GetString());
     }
