@@ -26,15 +26,15 @@ endfunction()
 
 # vanta_program(NAME)
 # An installed program: in bin, finding the libraries in the private library
-# folder relative to itself, with its version file beside it
-# (NAME.version, read by Verlan; values/version/VerlInfo.h), in the build's
-# bin folder as in the installed one.
+# folder relative to itself, with its version file (NAME.version, read by
+# Verlan; values/version/VerlInfo.h) beside it in the build's bin folder and
+# in the data folder of the installed tree (no data file among the programs).
 function(vanta_program name)
   set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN/${VANTA_LIB_FROM_BIN}")
   set(version_file ${CMAKE_BINARY_DIR}/bin/${name}.version)
   file(GENERATE OUTPUT ${version_file} CONTENT "# The product version of ${name}.\nProductVersion=${PROJECT_VERSION}.0\n")
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${version_file} DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${version_file} DESTINATION ${VANTA_INSTALL_DATADIR})
 endfunction()
 
 # The test programs' own code is compiled for a short build rather than a fast

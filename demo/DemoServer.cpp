@@ -66,7 +66,14 @@ const int kAllKinds[] = {70, 80, 90, 100, 110, 120, 130, 140, 145};
 // Every record has a row for each statement kind the export carries (blue:
 // 70 business, 80 other business, 90 real estate, 100 agriculture; white: 110
 // to 145 likewise and 145 miscellaneous), selected or not.
-std::string LastError() { return CommCreateErrorInfo().message.GetString(); }
+// The database layer's reason in UTF-8, as the paths of the demo's own
+// messages are.
+std::string LastError()
+{
+    const std::string cp932 = CommCreateErrorInfo().message.GetString();
+    std::string utf8;
+    return Cp932ToUtf8(cp932, utf8) ? utf8 : cp932;
+}
 
 CCmxIsValueString Text(const char* text)
 {

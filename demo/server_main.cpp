@@ -2,6 +2,7 @@
 // missing (default build/demo-server, or the one argument) and prints where
 // its settings are.
 #include "demo/DemoServer.h"
+#include "platform/text/Locale.h"
 #include "values/version/VerlCommandLine.h"
 
 #include <cstdio>
@@ -20,6 +21,7 @@ const char kUsage[] =
 
 int main(int argc, char** argv)
 {
+    TextUseUserLocale();
     const int answered = VerlAnswerStandardOption(argc, argv, "vanta-demo-server", kUsage);
     if (answered >= 0)
         return answered;
@@ -32,7 +34,7 @@ int main(int argc, char** argv)
     const std::string folder = argc == 2 ? argv[1] : "build/demo-server";
     std::string error;
     if (!VantaMakeDemoServer(folder, error)) {
-        std::fprintf(stderr, "vanta-demo-server: %s\n", error.c_str());
+        std::fprintf(stderr, "vanta-demo-server: %s\n", TextForUser(TextCodesetToCp932(error, "UTF-8")).c_str());
         return 1;
     }
     std::printf("%s\n", VantaDemoSettingsFolder(folder).c_str());

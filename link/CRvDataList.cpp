@@ -1,11 +1,14 @@
 #include "link/CRvDataList.h"
 
+#include "link/CCD0010.h"
 #include "link/RvxCaption.h"
 #include "storage/BrelBopManager.h"
 #include "storage/DbError.h"
 #include "storage/GrauderPtr.h"
 #include "storage/PravDataManage.h"
+#include "platform/fs/FsFile.h"
 #include "platform/l10n/L10n.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/UiHost.h"
 #include "values/util/CmxMessageBox.h"
 #include "values/version/GrauderClass.h"
@@ -20,11 +23,14 @@ namespace {
 constexpr unsigned kWarning = MB_ICONEXCLAMATION | MB_OK;
 
 // Shown when the suite's settings name no server of the common database: the
-// user, or whoever sets the desktop up, is told which setting to fill in.
+// user, or whoever sets the desktop up, is told which setting to fill in and
+// in which file: the machine settings for every user of the desktop (as an
+// office sets it up), or the user's own.
 constexpr char kNoServerKey[] = "RVX_NO_COMMON_SERVER";
 constexpr char kNoServerText[] =
     "共通データベースのサーバーが設定されていません。\n"
-    "（設定のキー「Common\\Vorrine」の値「Server」にサーバーを設定してください。）";
+    "（設定ファイル「%s」のキー「Common\\Vorrine」の値「Server」にサーバーを設定してください。"
+    "このユーザーだけなら、設定ファイル「%s」に設定します。）";
 
 std::string Trim(const std::string& s)
 {
@@ -63,12 +69,22 @@ int CompareValues(unsigned short type, const CPravDataListValue& a, const CPravD
 }
 
 // The error of the last failed operation of the database layer, shown as
-// its own text.
+// its own text (which says what to do) in a box of the program's.
 void ShowLastError()
 {
     const CCommErrorInfo info = CommCreateErrorInfo();
     if (info.IsError())
-        CmxMessageBox(info.message, "", 0);
+        CmxMessageBox(info.message, GetLinkTitle(), kWarning);
+}
+
+// The message that no server is set, naming the two settings files.
+CString NoServerText()
+{
+    CString text;
+    text.Format(L10nGetFormatByKey(kNoServerKey, kNoServerText),
+                FsSystemText(SettingsFilePath(SettingsRoot::Machine)).c_str(),
+                FsSystemText(SettingsFilePath(SettingsRoot::User)).c_str());
+    return text;
 }
 
 bool OpenDatabase(const char* business, const char* product, const char* server, const char* database,
@@ -105,7 +121,7 @@ int CRvDataList::InitDataList()
     // Without a server (or its list of databases) the list stays empty: the
     // user is told why, in the program's own words when no server is set.
     if (m_server.IsEmpty())
-        CmxMessageBox(L10nGetTextByKey(kNoServerKey, kNoServerText), "", kWarning);
+        CmxMessageBox(NoServerText(), GetLinkTitle(), kWarning);
     else
         ShowLastError();
     return 0;

@@ -5,6 +5,7 @@
 #include "link/RvxMessage.h"
 #include "platform/process/DataFolder.h"
 #include "platform/process/LinkedWindow.h"
+#include "platform/text/Locale.h"
 #include "storage/BrelDataModelException.h"
 #include "storage/DbError.h"
 #include "platform/ui/UiHost.h"
@@ -22,6 +23,12 @@ const char* const kRvToKqExportFailedText = "XMLファイルの作成を完了�
 namespace {
 
 constexpr char kMapFileName[] = "Rv52Data.map";
+
+// A line of the program on its error stream, in the user's character set.
+void RvWriteErrorLine(const CString& text)
+{
+    std::fprintf(stderr, "Tavrix: %s\n", TextForUser(text.GetString()).c_str());
+}
 
 // The folder of a file's path, without the last separator; "" for a bare name.
 std::string FolderOf(const std::string& path)
@@ -109,7 +116,7 @@ int CRvToKqApp::Run(const char* commandLine)
         startupError = CommCreateErrorInfo().message;
         if (startupError.IsEmpty())
             startupError = "the data model could not be started";
-        std::fprintf(stderr, "Tavrix: %s\n", startupError.GetString());
+        RvWriteErrorLine(startupError);
     }
 
     // The program has no window of its own: in linked mode the caller's window
@@ -165,7 +172,7 @@ int CRvToKqApp::Run(const char* commandLine)
             break;
         // The file could not be written where the user chose (a folder that
         // does not take it): they are told where and why, and choose again.
-        std::fprintf(stderr, "Tavrix: %s\n", m_failure.GetString());
+        RvWriteErrorLine(m_failure);
         tell(m_failure);
         CString again;
         if (m_parts.ChooseOutputFileAgain(outputPath, again) != static_cast<int>(IDOK))
@@ -175,7 +182,7 @@ int CRvToKqApp::Run(const char* commandLine)
         result = 0;
     }
     if (!m_failure.IsEmpty() && !told)
-        std::fprintf(stderr, "Tavrix: %s\n", m_failure.GetString());
+        RvWriteErrorLine(m_failure);
 
     if (linked) {
         windows.Activate(params.parentWnd);

@@ -7,6 +7,7 @@
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "fields/IDObject.h"
 #include "interchange/CmTxReportHead.h"
+#include "platform/fs/FsFile.h"
 #include "storage/DbError.h"
 #include "values/CmxIsValueBCD.h"
 #include "values/CmxIsValueFmDate.h"
@@ -15,6 +16,7 @@
 
 #include <deque>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -356,19 +358,52 @@ CString GetProgramName()
     return name;
 }
 
+namespace {
+
+bool FileExists(const CString& cp932Path)
+{
+    struct stat st {};
+    return ::stat(FsNativePath(cp932Path.GetString()).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Why the version of the product's program could not be read, naming the
+// file that is missing or wrong and what to do, after the version library's
+// own text.
+std::string NoVersionText(const CString& program)
+{
+    const CString versionFile = VerlVersionFilePath(program);
+    const char* const settings =
+        "製品を入れ直すか、設定（キー「SYOTOKU\\Rv52」）の「CurrentFolder」と「ProgramFolder」を確かめてください。";
+    std::string text = std::string(CommCreateErrorInfo().message.GetString()) + "\n（";
+    if (!FileExists(program))
+        text += std::string("製品のプログラム「") + program.GetString() + "」がありません。" + settings;
+    else if (!FileExists(versionFile))
+        text += std::string("製品のバージョンファイル「") + versionFile.GetString() + "」がありません。" + settings;
+    else
+        text += std::string("製品のバージョンファイル「") + versionFile.GetString() +
+                "」に正しい行「ProductVersion=a.b.c.d」がありません。製品を入れ直してください。";
+    return text + "）";
+}
+
+}  // namespace
+
 int GetProgramVersion(CString& text)
 {
     CString folder;
     if (!RvxGetProgramFilePath(&folder))
-        return 0;
+        return DB_FAIL("Tavrix",
+                       "製品のプログラムフォルダーがわかりません。設定（キー「SYOTOKU\\Rv52」）に「CurrentFolder」と"
+                       "「ProgramFolder」を設定してください。",
+                       kRvToKqNoVersion);
     CGrauderClass* object = nullptr;
     if (!VerlCreateInstance(CIDVERLAN_INFO1, &object) || !object)
         return 0;
     CVerlProductVersion version;
-    const int ok = static_cast<CVerlInfo1*>(object)->GetApProductVersion(folder + "Rv52", version);
+    const CString program = folder + "Rv52";
+    const int ok = static_cast<CVerlInfo1*>(object)->GetApProductVersion(program, version);
     object->Release();
     if (!ok)
-        return 0;
+        return DB_FAIL("Tavrix", NoVersionText(program), kRvToKqNoVersion);
     text.Format("%d.%d.%d.%d", version.m_nMajor, version.m_nMinor, version.m_nRelease, version.m_nBuild);
     return 1;
 }

@@ -13,6 +13,9 @@
 // The error code of a record that the export refuses as it stands (a return
 // form or a blue/white kind that is none of its list).
 inline constexpr const char* kRvToKqRecordRefused = "EST010";
+// The error code of a product version that cannot be read (that of the
+// version library): the message names the file that is missing or wrong.
+inline constexpr const char* kRvToKqNoVersion = "ESP010";
 // The error code of a file that could not be written where it was asked for;
 // the message is the path, a line break and the file writer's reason.
 inline constexpr const char* kRvToKqWriteFailed = "EST020";
@@ -65,5 +68,6 @@ private:
 
 // "所得税のZelvo(<era and year of 2024>年分版)".
 CString GetProgramName();
-// "%d.%d.%d.%d" of the product's program file version; 0 when it can not be read.
+// "%d.%d.%d.%d" of the product's program file version; 0 when it can not be
+// read, with why (the file missing or wrong, or no program folder) recorded.
 int GetProgramVersion(CString& text);

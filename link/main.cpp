@@ -4,6 +4,7 @@
 #include "link/RvToKqParts.h"
 #include "link/wx/FolderPicker.h"
 #include "link/wx/WindowParts.h"
+#include "platform/text/Locale.h"
 #include "platform/uiwx/WxApp.h"
 #include "platform/uiwx/WxUiHost.h"
 #include "platform/uiwx/X11LinkedWindow.h"
@@ -36,12 +37,12 @@ int CheckItemMap()
     const CString map = RvGetDataFolder() + "Rv52Data.map";
     CRvToKqEntryPoints model;
     if (!model.ComponentInitialize(0, map)) {
-        std::fprintf(stderr, "Tavrix: the item map %s cannot be read: %s\n", map.GetString(),
-                     CommCreateErrorInfo().message.GetString());
+        std::fprintf(stderr, "Tavrix: the item map %s cannot be read: %s\n", TextForUser(map.GetString()).c_str(),
+                     TextForUser(CommCreateErrorInfo().message.GetString()).c_str());
         return 1;
     }
     model.ComponentUninitialize();
-    std::printf("Tavrix: the item map %s is read\n", map.GetString());
+    std::printf("Tavrix: the item map %s is read\n", TextForUser(map.GetString()).c_str());
     return 0;
 }
 
@@ -49,6 +50,9 @@ int CheckItemMap()
 
 int main(int argc, char** argv)
 {
+    // The user's language for the C library's reasons, and the character set
+    // of the lines written to the error stream.
+    TextUseUserLocale();
     // The program's own options; no command line of the calling program
     // starts with "--".
     const int answered = VerlAnswerStandardOption(argc, argv, "Tavrix", kUsage);
@@ -69,7 +73,7 @@ int main(int argc, char** argv)
         int mode = 0;
         std::string why;
         if (!ParseCommandLine(commandLine.c_str(), params, mode, &why)) {
-            std::fprintf(stderr, "Tavrix: %s\nusage: Tavrix [window,message,wParam,path]\n", why.c_str());
+            std::fprintf(stderr, "Tavrix: %s\nusage: Tavrix [window,message,wParam,path]\n", TextForUser(why).c_str());
             return 2;
         }
     }
@@ -101,7 +105,8 @@ int main(int argc, char** argv)
             // A command line (or calling window) that is refused: no window
             // and nothing posted, but a word and a failure status for whoever
             // started the program.
-            std::fprintf(stderr, "Tavrix: %s\nusage: Tavrix [window,message,wParam,path]\n", app.Refusal().c_str());
+            std::fprintf(stderr, "Tavrix: %s\nusage: Tavrix [window,message,wParam,path]\n",
+                         TextForUser(app.Refusal()).c_str());
             status = 2;
         }
     }

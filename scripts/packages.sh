@@ -13,14 +13,19 @@
 # cluster of the tests' own (the build and the tests go on without it, the
 # PostgreSQL cases skipped); the server package also starts a cluster of its
 # own at every boot, which a machine that only runs the demo does not want.
-# The tests also drive and read windows (xdotool, xprop of x11-utils), make
-# the Debian package (dpkg-dev for the dependencies of the shared libraries,
-# file) and check the decimal against python3's decimal module (the test
+# The tests also drive and read windows (xdotool, xprop and xmessage of
+# x11-utils), make the Debian package (dpkg-dev for the dependencies of the
+# shared libraries, file), check it as Debian does (lintian, and
+# desktop-file-validate of desktop-file-utils for its desktop entries),
+# install it into a fresh Debian root (debootstrap; the test skips without
+# root), run a window test under a Japanese locale that they make with
+# localedef (the locale sources and the C library's Japanese texts come with
+# locales) and check the decimal against python3's decimal module (the test
 # skips without python3).
 set -euo pipefail
 
 vanta_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libsodium-dev libpq-dev libpugixml-dev libwxgtk3.2-dev libx11-dev xvfb xauth fonts-noto-cjk)
-vanta_test_packages=(postgresql xdotool x11-utils dpkg-dev file python3)
+vanta_test_packages=(postgresql xdotool x11-utils dpkg-dev file python3 lintian desktop-file-utils debootstrap locales)
 
 vanta_install_packages() {
   local wanted=("${vanta_packages[@]}")

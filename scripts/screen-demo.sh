@@ -3,7 +3,8 @@
 # missing (build/screen-demo-settings: the program title and the cloud client
 # installed and logged in as "デモ 太郎") and starts the screen demo on it.
 # Arguments are passed on to the demo (--values-out FILE). The demo shows
-# windows: it needs an X display.
+# windows: on a desktop they come on its display; where no display is set the
+# demo runs on a virtual X server of its own (Xvfb), which ends with it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -24,8 +25,7 @@ SETTINGS
 fi
 echo "Settings: $settings"
 if [ -z "${DISPLAY:-}" ]; then
-  echo "screen-demo.sh: no display (DISPLAY is not set). The screen demo shows windows; run it" >&2
-  echo "  on a desktop, or on a virtual X server:  xvfb-run -a scripts/screen-demo.sh" >&2
-  exit 1
+  echo "No display is set: the screen demo runs on a virtual X server of its own (Ctrl+C ends both)."
+  VANTA_SETTINGS_DIR="$settings" exec scripts/with-xvfb.sh ./build/bin/vanta-screen-demo "$@"
 fi
 VANTA_SETTINGS_DIR="$settings" exec ./build/bin/vanta-screen-demo "$@"

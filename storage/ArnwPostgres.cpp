@@ -30,6 +30,7 @@
 #include "storage/ArnwEngine.h"
 #include "storage/DbError.h"
 #include "storage/DbPath.h"
+#include "platform/text/Locale.h"
 
 #include <libpq-fe.h>
 
@@ -242,6 +243,30 @@ int ListsDatabase(PGconn* conn, const std::string& database)
     return answer;
 }
 
+// The server's or the client library's own reason, in the user's language
+// where the client library has it (its messages come in the locale's
+// character set), as CP932.
+std::string ServerReason(const std::string& reason) { return TextCodesetToCp932(reason, TextUserCodeset().c_str()); }
+
+std::string UnreachableText(const std::string& server)
+{
+    return "データベースサーバー「" + server +
+           "」に接続できません。サーバーが動いているか、接続サービスファイル（pg_service.conf）のホストとポートを"
+           "確かめてください。";
+}
+
+std::string UnusableSettingsText(const std::string& server)
+{
+    return "データベースサーバー「" + server +
+           "」の接続設定が使えません。接続サービスファイル（pg_service.conf）のサービスを確かめてください。";
+}
+
+std::string NoServerNameText(const std::string& server, const std::string& why)
+{
+    return "「" + server + "」はデータベースサーバーの名前になっていません（" + why +
+           "）。設定のサーバーを「pg:サービス名」か「pg://ホスト:ポート」で書いてください。";
+}
+
 // Records why a connection to database failed; answers its code.
 const char* ConnectFailure(const std::string& server, const std::string& database, CArnwPgTarget target, PGconn* failed,
                            bool timedOut)
@@ -257,24 +282,29 @@ const char* ConnectFailure(const std::string& server, const std::string& databas
     std::string what;
     if (ping == PQPING_NO_RESPONSE || ping == PQPING_REJECT) {
         code = DbCode::kNoServer;
-        what = "the database server " + server + " cannot be reached";
+        what = UnreachableText(server);
     } else if (ping == PQPING_NO_ATTEMPT) {
         code = DbCode::kBadName;
-        what = "the connection settings of the server " + server + " cannot be used";
+        what = UnusableSettingsText(server);
     } else if (failed && PQconnectionNeedsPassword(failed)) {
         code = DbCode::kNoAccess;
-        what = "the server " + server + " asks for a password that neither the password file nor the service gives";
+        what = "データベースサーバー「" + server +
+               "」がパスワードを求めていますが、パスワードファイル（~/.pgpass、モード 0600）にも接続サービスにも"
+               "ありません。このユーザーのパスワードファイルに書いてください。";
     } else if (PGconn* probe = AnyConnection(target, database)) {
         const int listed = ListsDatabase(probe, database);
         PQfinish(probe);
         code = listed == 0 ? DbCode::kNoDatabase : DbCode::kNoAccess;
-        what = listed == 0 ? "the database " + label + " does not exist"
-                           : "the server " + server + " refuses the connection to " + database;
+        what = listed == 0 ? "データベース「" + label + "」がサーバーにありません。データベースの名前を確かめてください。"
+                           : "データベースサーバー「" + server + "」がデータベース「" + database +
+                                 "」への接続を断りました。管理者にロールの権限（CONNECT）と pg_hba.conf を確かめて"
+                                 "もらってください。";
     } else {
         code = DbCode::kNoAccess;
-        what = "the server " + server + " refuses the connection (user or password)";
+        what = "データベースサーバー「" + server +
+               "」が接続を断りました（ユーザーかパスワード）。管理者にロールと pg_hba.conf を確かめてもらってください。";
     }
-    DB_FAIL(kModule, what + ": " + reason, code);
+    DB_FAIL(kModule, what + "\n（" + ServerReason(reason) + "）", code);
     return code;
 }
 
@@ -783,7 +813,7 @@ std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const s
     CArnwPgTarget target;
     std::string why;
     if (!ArnwPgTarget(server, database, target, why)) {
-        DB_FAIL(kModule, "\"" + DbServerForMessage(server) + "\" names no database server: " + why, DbCode::kBadName);
+        DB_FAIL(kModule, NoServerNameText(DbServerForMessage(server), why), DbCode::kBadName);
         return nullptr;
     }
     bool timedOut = false;
@@ -810,13 +840,15 @@ std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const s
     auto engine = std::make_unique<CPgEngine>(conn, server + "/" + database);
     const char* encoding = PQparameterStatus(conn, "server_encoding");
     if (PQserverVersion(conn) < 100000) {
-        DB_FAIL(kModule, "the server " + server + " is older than PostgreSQL 10", DbCode::kEngine);
+        DB_FAIL(kModule,
+                "データベースサーバー「" + server + "」は PostgreSQL 10 より古い版です。PostgreSQL 10 以降にしてください。",
+                DbCode::kEngine);
         return nullptr;
     }
     if (!encoding || std::strcmp(encoding, "UTF8") != 0) {
         DB_FAIL(kModule,
-                "the database " + server + "/" + database + " keeps its texts in " + (encoding ? encoding : "?") +
-                    ", not UTF8",
+                "データベース「" + server + "/" + database + "」の文字コードが UTF8 ではありません（" +
+                    (encoding ? encoding : "?") + "）。UTF8 のデータベースを使ってください。",
                 DbCode::kNotDatabase);
         return nullptr;
     }
@@ -847,7 +879,7 @@ int ArnwCheckCluster(const std::string& server)
     CArnwPgTarget target;
     std::string why;
     if (!ArnwPgTarget(server, "postgres", target, why))
-        return DB_FAIL(kModule, "\"" + DbServerForMessage(server) + "\" names no database server: " + why, DbCode::kBadName);
+        return DB_FAIL(kModule, NoServerNameText(DbServerForMessage(server), why), DbCode::kBadName);
     if (target.Get("connect_timeout").empty())
         target.Set("connect_timeout", std::to_string(kDefaultConnectSeconds));
     // The TLS rule holds for the question too: it is asked of the same host.
@@ -855,9 +887,8 @@ int ArnwCheckCluster(const std::string& server)
     CParams p(target);
     const PGPing ping = PQpingParams(p.keys.data(), p.values.data(), 0);
     if (ping == PQPING_NO_ATTEMPT)
-        return DB_FAIL(kModule, "the connection settings of the server " + server + " cannot be used",
-                       DbCode::kBadName);
+        return DB_FAIL(kModule, UnusableSettingsText(server), DbCode::kBadName);
     if (ping != PQPING_OK)
-        return DB_FAIL(kModule, "the database server " + server + " cannot be reached", DbCode::kNoServer);
+        return DB_FAIL(kModule, UnreachableText(server), DbCode::kNoServer);
     return 1;
 }

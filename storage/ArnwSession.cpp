@@ -358,9 +358,11 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
     m_keyed = keyed;
     const int state = DbFileState(file);
     if (state < 0)
-        return DB_FAIL(kModule, "access to the database " + file + " is denied", DbCode::kNoAccess);
+        return DB_FAIL(kModule, DbNoAccessToDatabaseText(file), DbCode::kNoAccess);
     if (state == 0 && !create)
-        return DB_FAIL(kModule, "the database " + file + " does not exist", DbCode::kNoDatabase);
+        return DB_FAIL(kModule,
+                       "データベース「" + file + "」がありません。サーバーのフォルダーとデータベースの名前を確かめてください。",
+                       DbCode::kNoDatabase);
     const bool isNew = state == 0;
     const std::string native = DbNativePath(file);
     const std::size_t slash = file.rfind('/');
@@ -413,6 +415,10 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
         const CCommErrorInfo error = CommCreateErrorInfo();
         Close();
         undoNew();
+        // A file that is no database was refused with a message for the
+        // user, which stands as it is; other failures say where they arose.
+        if (error.code == DbCode::kNotDatabase)
+            return DB_FAIL(kModule, error.message.GetString(), DbCode::kNotDatabase);
         return DB_FAIL(kModule, "cannot open the database " + file + ": " + error.message.GetString(),
                        error.code.IsEmpty() ? DbCode::kEngine : error.code.GetString());
     }
@@ -766,7 +772,8 @@ const CArnwEncryptionKey* CArnwSession1::GetKey()
     }
     const std::string keyFile = GetKeyFile();
     if (keyFile.empty()) {
-        DB_FAIL(kModule, "the database " + m_file + " names no key of its enciphered columns (its key ID is missing)",
+        DB_FAIL(kModule,
+                "データベース「" + m_file + "」に暗号鍵の ID がありません。このシステムのデータベースか確かめてください。",
                 DbCode::kKeyMissing);
         return nullptr;
     }
@@ -803,13 +810,17 @@ bool CArnwSession1::LoadText(const std::string& column, const CArnwValue& stored
         return true;
     }
     if (stored.GetKind() != CArnwValue::Blob)
-        return DB_FAIL(kModule, "the enciphered column " + column + " holds a plain value", DbCode::kDecipher);
+        return DB_FAIL(kModule,
+                       "暗号化された列「" + column +
+                           "」に暗号化されていない値があります。データベースのファイルを確かめてください。",
+                       DbCode::kDecipher);
     const CArnwEncryptionKey* key = GetKey();
     if (!key)
         return false;
     if (!key->Decipher(stored.GetBytes(), utf8))
         return DB_FAIL(kModule,
-                       "a value of the enciphered column " + column + " does not open with the key of " + m_file,
+                       "暗号化された列「" + column + "」の値がデータベース「" + m_file +
+                           "」の鍵で開けません。鍵ファイルがこのデータベースのものか確かめてください。",
                        DbCode::kDecipher);
     return true;
 }

@@ -199,8 +199,7 @@ public:
         const std::string folder = slash == std::string::npos ? std::string() : m_file.substr(0, slash);
         const int state = DbFileState(DbDatabaseFile(folder, name));
         if (state < 0)
-            DB_FAIL(kModule, "access to the database " + DbDatabaseFile(folder, name) + " is denied",
-                    DbCode::kNoAccess);
+            DB_FAIL(kModule, DbNoAccessToDatabaseText(DbDatabaseFile(folder, name)), DbCode::kNoAccess);
         return state;
     }
 
@@ -309,7 +308,10 @@ std::unique_ptr<CArnwEngine> ArnwOpenSqlite(const std::string& file, const std::
     if (existing) {
         const int header = engine->DatabaseHeader();
         if (header == 0) {
-            DB_FAIL(kModule, "the file " + file + " is no database (it does not start with a database header)",
+            DB_FAIL(kModule,
+                    "ファイル「" + file +
+                        "」はデータベースではありません（データベースの見出しで始まっていません）。壊れているか、"
+                        "ほかのファイルです。サーバーのフォルダーのファイルを確かめてください。",
                     DbCode::kNotDatabase);
             return nullptr;
         }

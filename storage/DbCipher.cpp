@@ -3,6 +3,7 @@
 #include "storage/DbError.h"
 #include "storage/DbPath.h"
 #include "storage/DbKeyPlace.h"
+#include "platform/text/Locale.h"
 
 #include <cerrno>
 #include <cstring>
@@ -74,18 +75,21 @@ std::string FolderOf(const std::string& file)
 // state in st.
 bool CheckSharedFolder(const std::string& nativeFolder, const std::string& keyFile, struct stat& st)
 {
-    if (::stat(nativeFolder.c_str(), &st) != 0)
+    if (::stat(nativeFolder.c_str(), &st) != 0) {
+        const int err = errno;
         return DB_FAIL(kModule,
-                       "the machine's key folder " + nativeFolder + " of the key file " + keyFile +
-                           " cannot be reached: " + std::strerror(errno) + " (the administrator makes it)",
-                       errno == EACCES || errno == EPERM ? DbCode::kNoAccess : DbCode::kKeyMissing);
+                       "共有の鍵フォルダー「" + FolderOf(keyFile) + "」に入れません（" + TextSystemReason(err) +
+                           "）。管理者がこのフォルダーを作り、このユーザーを鍵フォルダーのグループに加えてください"
+                           "（鍵ファイル「" + keyFile + "」）。",
+                       err == EACCES || err == EPERM ? DbCode::kNoAccess : DbCode::kKeyMissing);
+    }
     const bool groupWrites = (st.st_mode & S_IWGRP) != 0;
     if (!S_ISDIR(st.st_mode) || (st.st_mode & S_IWOTH) != 0 || (groupWrites && (st.st_mode & S_ISVTX) == 0) ||
         (st.st_uid != 0 && st.st_uid != ::geteuid()))
         return DB_FAIL(kModule,
-                       "the machine's key folder " + nativeFolder + " of the key file " + keyFile +
-                           " must be a folder of the administrator's, closed to others and sticky where its "
-                           "group may write (mode 3770)",
+                       "共有の鍵フォルダー「" + FolderOf(keyFile) +
+                           "」は安全ではありません。管理者が root の持ち物のフォルダーにし、モード 3770"
+                           "（グループだけが書き込め、スティッキー）に直してください（鍵ファイル「" + keyFile + "」）。",
                        DbCode::kKeyUnsafe);
     return true;
 }
@@ -102,13 +106,20 @@ bool MakeKeyFolder(const std::string& keyFile)
         at = folder.find('/', at + 1);
         const std::string part = folder.substr(0, at);
         const bool last = at == std::string::npos;
-        if (::mkdir(part.c_str(), last ? 0700 : 0755) != 0 && errno != EEXIST)
-            return DB_FAIL(kModule, "cannot make the key folder " + part + ": " + std::strerror(errno),
-                           errno == EACCES || errno == EPERM ? DbCode::kNoAccess : DbCode::kEngine);
+        if (::mkdir(part.c_str(), last ? 0700 : 0755) != 0 && errno != EEXIST) {
+            const int err = errno;
+            return DB_FAIL(kModule,
+                           "鍵フォルダー「" + TextCodesetToCp932(part, "UTF-8") + "」を作れません（" +
+                               TextSystemReason(err) + "）。その場所に書き込めるか確かめてください。",
+                           err == EACCES || err == EPERM ? DbCode::kNoAccess : DbCode::kEngine);
+        }
     }
     struct stat st;
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return DB_FAIL(kModule, "the key folder " + folder + " is not a folder", DbCode::kKeyUnsafe);
+        return DB_FAIL(kModule,
+                       "鍵フォルダー「" + TextCodesetToCp932(folder, "UTF-8") +
+                           "」はフォルダーではありません。その名前のファイルをほかへ移してください。",
+                       DbCode::kKeyUnsafe);
     return true;
 }
 
@@ -140,16 +151,22 @@ bool CArnwEncryptionKey::SaveNewFile(const std::string& path) const
         return false;
     const mode_t mode = shared ? 0640 : 0600;
     const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd < 0)
-        return DB_FAIL(kModule, "cannot make the key file " + path + ": " + std::strerror(errno),
-                       errno == EACCES || errno == EPERM ? DbCode::kNoAccess : DbCode::kEngine);
+    if (fd < 0) {
+        const int err = errno;
+        return DB_FAIL(kModule,
+                       "鍵ファイル「" + path + "」を作れません（" + TextSystemReason(err) +
+                           "）。鍵フォルダーに書き込めるか確かめてください。",
+                       err == EACCES || err == EPERM ? DbCode::kNoAccess : DbCode::kEngine);
+    }
     // The mode asked for is narrowed by the umask only; make it exact. The
     // shared folder's group reads it, whatever group its maker has.
     if (shared && ::fchown(fd, static_cast<uid_t>(-1), folder.st_gid) != 0) {
         const int err = errno;
         ::close(fd);
         ::unlink(native.c_str());
-        return DB_FAIL(kModule, "cannot give the key file " + path + " the group of its folder: " + std::strerror(err),
+        return DB_FAIL(kModule,
+                       "鍵ファイル「" + path + "」に鍵フォルダーのグループを付けられません（" + TextSystemReason(err) +
+                           "）。このユーザーを鍵フォルダーのグループに加えてください。",
                        DbCode::kNoAccess);
     }
     ::fchmod(fd, mode);
@@ -158,7 +175,8 @@ bool CArnwEncryptionKey::SaveNewFile(const std::string& path) const
     ::close(fd);
     if (written != static_cast<ssize_t>(m_key.size()) || !synced) {
         ::unlink(native.c_str());
-        return DB_FAIL(kModule, "cannot write the key file " + path, DbCode::kEngine);
+        return DB_FAIL(kModule, "鍵ファイル「" + path + "」を書き込めません。ディスクの空きを確かめてください。",
+                       DbCode::kEngine);
     }
     return true;
 }
@@ -171,16 +189,29 @@ bool CArnwEncryptionKey::LoadFile(const std::string& path)
     const std::string native = DbNativePath(path);
     const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
-        if (errno == ENOENT)
-            return DB_FAIL(kModule, "the key file " + path + " of the database is missing", DbCode::kKeyMissing);
-        if (errno == EACCES || errno == EPERM)
-            return DB_FAIL(kModule, "the key file " + path + " cannot be read", DbCode::kNoAccess);
-        return DB_FAIL(kModule, "cannot open the key file " + path + ": " + std::strerror(errno), DbCode::kKeyUnsafe);
+        const int err = errno;
+        if (err == ENOENT)
+            return DB_FAIL(kModule,
+                           "データベースの鍵ファイル「" + path +
+                               "」がありません。このデータベースを作ったパソコンの鍵フォルダーから、同じ名前の鍵ファイル"
+                               "をここへコピーしてください。",
+                           DbCode::kKeyMissing);
+        if (err == EACCES || err == EPERM)
+            return DB_FAIL(kModule,
+                           "鍵ファイル「" + path +
+                               "」を読む権限がありません。管理者に鍵ファイルの持ち主とモードを確かめてもらってください。",
+                           DbCode::kNoAccess);
+        return DB_FAIL(kModule,
+                       "鍵ファイル「" + path + "」を開けません（" + TextSystemReason(err) + "）。鍵ファイルを確かめてください。",
+                       DbCode::kKeyUnsafe);
     }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return DB_FAIL(kModule, "the key file " + path + " is not a regular file", DbCode::kKeyUnsafe);
+        return DB_FAIL(kModule,
+                       "鍵ファイル「" + path +
+                           "」は普通のファイルではありません。このデータベースの鍵ファイルをコピーし直してください。",
+                       DbCode::kKeyUnsafe);
     }
     if (DbIsSharedKeyFile(path)) {
         // The machine's shared folder: readable by the folder's group and
@@ -198,25 +229,34 @@ bool CArnwEncryptionKey::LoadFile(const std::string& path)
             !ownerTrusted) {
             ::close(fd);
             return DB_FAIL(kModule,
-                           "the key file " + path +
-                               " of the machine's key folder must be readable by the folder's group only and "
-                               "written by its owner only (mode 0640)",
+                           "鍵ファイル「" + path +
+                               "」は安全ではありません。持ち主だけが書き込め、鍵フォルダーのグループだけが読めるように"
+                               "（モード 0640）直してください。",
                            DbCode::kKeyUnsafe);
         }
     } else if ((st.st_mode & 077) != 0 || st.st_uid != ::geteuid()) {
         ::close(fd);
-        return DB_FAIL(kModule, "the key file " + path + " must belong to this user and be readable by its owner only",
+        return DB_FAIL(kModule,
+                       "鍵ファイル「" + path +
+                           "」は安全ではありません。このユーザーの持ち物にし、持ち主だけが読めるように（モード 0600）"
+                           "直してください。",
                        DbCode::kKeyUnsafe);
     }
     if (st.st_size != static_cast<off_t>(kSize)) {
         ::close(fd);
-        return DB_FAIL(kModule, "the key file " + path + " does not hold a key", DbCode::kKeyUnsafe);
+        return DB_FAIL(kModule,
+                       "鍵ファイル「" + path +
+                           "」は鍵ではありません（32 バイトではありません）。このデータベースの鍵ファイルをコピーし直して"
+                           "ください。",
+                       DbCode::kKeyUnsafe);
     }
     const ssize_t got = ::read(fd, m_key.data(), m_key.size());
     ::close(fd);
     if (got != static_cast<ssize_t>(kSize)) {
         Clear();
-        return DB_FAIL(kModule, "cannot read the key file " + path, DbCode::kKeyUnsafe);
+        return DB_FAIL(kModule,
+                       "鍵ファイル「" + path + "」を読めません。このデータベースの鍵ファイルをコピーし直してください。",
+                       DbCode::kKeyUnsafe);
     }
     m_set = true;
     return true;
@@ -240,13 +280,16 @@ bool CArnwEncryptionKey::Decipher(std::string_view sealed, std::string& plain) c
     if (!m_set)
         return DB_FAIL(kModule, "no key for an enciphered column", DbCode::kKeyMissing);
     if (sealed.size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
-        return DB_FAIL(kModule, "an enciphered value is too short", DbCode::kDecipher);
+        return DB_FAIL(kModule, "暗号化された値が壊れています（短すぎます）。データベースのファイルを確かめてください。",
+                       DbCode::kDecipher);
     const unsigned char* in = reinterpret_cast<const unsigned char*>(sealed.data());
     const std::size_t boxSize = sealed.size() - crypto_secretbox_NONCEBYTES;
     std::string result(boxSize - crypto_secretbox_MACBYTES, '\0');
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(result.data()), in + crypto_secretbox_NONCEBYTES,
                                    boxSize, in, m_key.data()) != 0)
-        return DB_FAIL(kModule, "an enciphered value does not open with the key of the database", DbCode::kDecipher);
+        return DB_FAIL(kModule,
+                       "暗号化された値がデータベースの鍵で開けません。鍵ファイルがこのデータベースのものか確かめてください。",
+                       DbCode::kDecipher);
     plain = std::move(result);
     return true;
 }

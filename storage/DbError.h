@@ -4,9 +4,14 @@
 // Every failure of the layer is recorded as the thread's last error
 // information (CommCreateErrorInfo, values/version/GrauderClass.h) with one of
 // the codes below, so that callers tell failures apart by the code text, as
-// the link program does with "ESD040". Messages are English, name files,
-// tables, columns and item IDs, and never hold an item value, a password or a
-// personal number.
+// the link program does with "ESD040". Messages name files, tables, columns
+// and item IDs, and never hold an item value, a password or a personal
+// number. Those of the failures a user or an administrator meets and mends
+// (a server folder, a database file, a key file, the operating system's
+// access) reach the user in message boxes: they are Japanese, in the
+// system's text (CP932), with the C library's reason in the user's language
+// where there is one, and say what to do. The others are faults of the
+// program itself (SQL, schema, a call in the wrong state) and stay English.
 
 #include "values/version/GrauderClass.h"
 

@@ -144,9 +144,15 @@ bool DbCheckServerFolder(const std::string& folder, const char* module)
 {
     const int state = folder.empty() ? 0 : DbFolderState(folder);
     if (state < 0)
-        return DB_FAIL(module, "access to the server folder " + folder + " is denied", DbCode::kNoAccess);
+        return DB_FAIL(module,
+                       "サーバーのフォルダー「" + folder +
+                           "」に入る権限がありません。管理者にフォルダーの持ち主とモードを確かめてもらってください。",
+                       DbCode::kNoAccess);
     if (state == 0)
-        return DB_FAIL(module, "the server folder \"" + folder + "\" does not exist", DbCode::kNoServer);
+        return DB_FAIL(module,
+                       "サーバーのフォルダー「" + folder +
+                           "」がありません。設定のサーバー（キー「Common\\Vorrine」の値「Server」）を確かめてください。",
+                       DbCode::kNoServer);
     return DbCheckLocalFolder(folder, module);
 }
 
@@ -197,6 +203,12 @@ bool DbCheckLocalFolder(const std::string& folder, const char* module)
                        "データフォルダーはこのパソコンのディスクに置いてください。"
                        "複数のパソコンで記録を共有するには、PostgreSQL のサーバーを共有してください。",
                    DbCode::kBadName);
+}
+
+std::string DbNoAccessToDatabaseText(const std::string& databaseFile)
+{
+    return "データベース「" + databaseFile +
+           "」を読み書きする権限がありません。管理者にファイルの持ち主とモードを確かめてもらってください。";
 }
 
 bool DbCheckServer(const std::string& server, const char* module)

@@ -60,6 +60,9 @@ bool DbIsNetworkFileSystem(long type);
 // puts statfs back).
 using DbFileSystemProbe = long (*)(const std::string& nativeFolder);
 void DbSetFileSystemProbe(DbFileSystemProbe probe);
+// The message of a database file that the operating system keeps this user
+// from (ESD310).
+std::string DbNoAccessToDatabaseText(const std::string& databaseFile);
 // Checks a server of either kind: the folder as above, a cluster by asking
 // it whether it answers ("ESD060" when it cannot be reached, "ESD070" for a
 // name that names no cluster).

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -56,7 +57,7 @@ protected:
     void SetUp() override
     {
         Reset();
-        m_programDir = LinkInstallProgramFolder(m_settings);
+        WriteProgramFolder();
 
         const std::set<int> names = NameIds();
         for (const auto& [low, high] : kAmountRanges)
@@ -81,6 +82,9 @@ protected:
         CIDObject::zSetAutoCalc(1);
         CIDObject::zSetStructAutoGrow(1);
     }
+    // The product's program folder with the program and its version file,
+    // and the settings that name it.
+    void WriteProgramFolder() { m_programDir = LinkInstallProgramFolder(m_settings); }
 
     // Rows of the statement-kind table, each selected.
     void Select(std::initializer_list<int> kinds)
@@ -269,6 +273,44 @@ TEST_F(ExportTest, FailuresLeaveTheOldFile)
         EXPECT_EQ(old, "old") << c.name;
         if (c.removeVersion)
             std::ofstream(m_programDir / "Rv52.version") << "ProductVersion=52.1.3.40\n";
+    }
+}
+
+// A product version that cannot be read fails the export with the version
+// library's text, then the file that is missing or wrong (the version file,
+// or the program it belongs to) and what to do; without a program folder at
+// all, the settings to fill in.
+TEST_F(ExportTest, AVersionThatCannotBeReadNamesTheFileAndWhatToDo)
+{
+    Select({70});
+    const std::string program = (m_programDir / "Rv52").string();
+    const std::string head = "指定されたファイルのファイルバージョン情報が取得できませんでした。\n（";
+    const std::string settings =
+        "製品を入れ直すか、設定（キー「SYOTOKU\\Rv52」）の「CurrentFolder」と「ProgramFolder」を確かめてください。）";
+    const struct {
+        int line;
+        std::function<void()> spoil;
+        std::string message;
+    } cases[] = {
+        {__LINE__, [&] { fs::remove(program + ".version"); },
+         head + "製品のバージョンファイル「" + program + ".version」がありません。" + settings},
+        {__LINE__, [&] { fs::remove(program); }, head + "製品のプログラム「" + program + "」がありません。" + settings},
+        {__LINE__, [&] { std::ofstream(program + ".version") << "FileVersion=1.0.0.0\n"; },
+         head + "製品のバージョンファイル「" + program +
+             ".version」に正しい行「ProductVersion=a.b.c.d」がありません。製品を入れ直してください。）"},
+        {__LINE__, [&] { m_settings.WriteUser(""); },
+         "製品のプログラムフォルダーがわかりません。設定（キー「SYOTOKU\\Rv52」）に「CurrentFolder」と"
+         "「ProgramFolder」を設定してください。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteProgramFolder();
+        c.spoil();
+        DbClearError();
+        CRvToKqExport exporter;
+        EXPECT_EQ(exporter.Export((m_settings.Dir() / "out.XML").string().c_str(), 4), 0);
+        EXPECT_EQ(std::string(CommCreateErrorInfo().message.GetString()), c.message);
+        EXPECT_FALSE(fs::exists(m_settings.Dir() / "out.XML"));
     }
 }
 

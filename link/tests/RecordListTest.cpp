@@ -411,23 +411,33 @@ TEST(RecordListWithoutServer, StaysEmptyAndSaysWhy)
     EXPECT_EQ(dialog.OnInitDialog(), 1);
     EXPECT_EQ(list.GetItemCount(), 0);
     ASSERT_EQ(host.Shown().size(), 1u);
-    // In Japanese, naming the setting to fill in.
+    // In Japanese, naming the setting to fill in and the files that hold it:
+    // the machine's for every user of the desktop, or the user's own.
+    const std::string machineFile = (settings.Dir() / "machine.settings").string();
+    const std::string userFile = (settings.Dir() / "user.settings").string();
     EXPECT_EQ(S(host.Shown()[0].text),
               "共通データベースのサーバーが設定されていません。\n"
-              "（設定のキー「Common\\Vorrine」の値「Server」にサーバーを設定してください。）");
+              "（設定ファイル「" +
+                  machineFile +
+                  "」のキー「Common\\Vorrine」の値「Server」にサーバーを設定してください。"
+                  "このユーザーだけなら、設定ファイル「" +
+                  userFile + "」に設定します。）");
     EXPECT_EQ(host.Shown()[0].style, static_cast<unsigned>(MB_ICONEXCLAMATION | MB_OK));
+    EXPECT_EQ(S(host.Shown()[0].caption), S(GetLinkTitle()));
     // Enter then does nothing more (no connection).
     EXPECT_EQ(dialog.OnFunctionKey(13), 0);
     EXPECT_EQ(host.Shown().size(), 1u);
     // An installed catalogue gives the text in its own words.
     {
-        LinkInstalledTexts texts(u8"key RVX_NO_COMMON_SERVER = \"No server (Common\\\\Vorrine, Server)\"\n");
+        LinkInstalledTexts texts(
+            u8"key RVX_NO_COMMON_SERVER = \"No server: set Common\\\\Vorrine, Server in %s or %s\"\n");
         ASSERT_TRUE(texts.Installed());
         CRvDataList again("SYOTOKU", "Rv52");
         CCD0010 next(RvxLinkLinked, again, *store);
         EXPECT_EQ(next.OnInitDialog(), 1);
         ASSERT_EQ(host.Shown().size(), 2u);
-        EXPECT_EQ(S(host.Shown()[1].text), "No server (Common\\Vorrine, Server)");
+        EXPECT_EQ(S(host.Shown()[1].text),
+                  "No server: set Common\\Vorrine, Server in " + machineFile + " or " + userFile);
     }
     UiSetHost(nullptr);
 }

@@ -15,6 +15,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -71,8 +72,10 @@ CRvWxRecordListWindow::CRvWxRecordListWindow(CCD0010& logic, CRvDataList& list, 
         const stColumnInfo& column = m_list.GetColumn(m_list.GetColumnAt(p));
         m_rows->InsertColumn(p, UiWxText(column.title), column.format == 2 ? wxLIST_FORMAT_CENTRE : wxLIST_FORMAT_LEFT,
                              column.width);
-        width += column.width;
     }
+    FitColumns();
+    for (int p = 0; p < m_rows->GetColumnCount(); ++p)
+        width += m_rows->GetColumnWidth(p);
     m_rows->SetMinSize(wxSize(width + 24, 320));
     BindHeaderDrag();
 
@@ -121,10 +124,32 @@ CRvWxRecordListWindow::CRvWxRecordListWindow(CCD0010& logic, CRvDataList& list, 
 
 CRvWxRecordListWindow::~CRvWxRecordListWindow() { m_list.SetView(nullptr); }
 
+namespace {
+
+// Pixels a cell of the list keeps beside its text, and a header beside its
+// title (the sort mark).
+constexpr int kCellMargin = 16;
+constexpr int kHeaderMargin = 24;
+
+}  // namespace
+
+void CRvWxRecordListWindow::FitColumns()
+{
+    for (int p = 0; p < m_rows->GetColumnCount(); ++p) {
+        const int c = m_list.GetColumnAt(p);
+        int needed = m_rows->GetTextExtent(UiWxText(m_list.GetColumn(c).title)).x + kHeaderMargin;
+        for (int item = 0; item < m_list.GetItemCount(); ++item)
+            needed = std::max(needed, m_rows->GetTextExtent(UiWxText(m_list.GetItemText(item, c))).x + kCellMargin);
+        if (needed > m_rows->GetColumnWidth(p))
+            m_rows->SetColumnWidth(p, needed);
+    }
+}
+
 void CRvWxRecordListWindow::ShowRows()
 {
     m_rows->showing = true;
     m_rows->SetItemCount(m_list.GetItemCount());
+    FitColumns();
     for (long item = -1; (item = m_rows->GetNextItem(item, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1;)
         m_rows->SetItemState(item, 0, wxLIST_STATE_SELECTED);
     const int selected = m_list.GetSelectedItem();

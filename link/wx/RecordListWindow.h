@@ -1,7 +1,8 @@
 #pragma once
 // The record-list window ("開く"): the data list of the return records in a
 // report list (the columns' titles, widths and alignment, whole rows
-// selected), and a row of function-key buttons at the bottom: F3 "参照",
+// selected; a column is widened where its texts would be cut), and a row of
+// function-key buttons at the bottom: F3 "参照",
 // F4 "表示切替", F5 "検索", Enter "確定", Esc "ｷｬﾝｾﾙ". The keys work
 // anywhere in the window; a double click on a row accepts it; a click on a
 // column header sorts by that column, and a header dragged onto another
@@ -36,6 +37,9 @@ public:
 
 private:
     void ShowRows();
+    // Widens each column whose title or text would be cut (a column is never
+    // made narrower than its width: the list's own, or the user's).
+    void FitColumns();
     void OnCharHook(wxKeyEvent& event);
     void End(int result);
     // Header drag-and-drop.

@@ -262,7 +262,7 @@ int CMavrelFile1::Save(const char* path, int encoding, int quoting)
     // existing file keeps its permissions, a new one gets 0644 less the umask.
     std::string why;
     if (!FsReplaceFile(osPath, out, FsNewFileMode::Public, &why)) {
-        m_error.message = "can not be written (" + FsSystemText(why) + ")";
+        m_error.message = "can not be written (" + why + ")";
         return 0;
     }
     m_error = CMavrelError();

@@ -1,6 +1,7 @@
 #include "platform/fs/FsFile.h"
 
 #include "platform/text/Convert.h"
+#include "platform/text/Locale.h"
 
 #include <cerrno>
 #include <climits>
@@ -54,10 +55,14 @@ std::string FsTemporaryPattern(const std::string& nativePath)
 
 namespace {
 
-bool Fail(std::string* error, const std::string& what, int err)
+// The reason of a failed write for the user, in the system's text: the file
+// (its path as the system has it) and what could not be done with it, the C
+// library's reason in the user's language, and what to do:
+// "ファイル「/x/a.XML」を書き込めません（…）。…".
+bool Fail(std::string* error, const std::string& nativePath, const char* failed, int err, const char* todo)
 {
     if (error)
-        *error = what + ": " + std::strerror(err);
+        *error = "ファイル「" + FsSystemText(nativePath) + "」" + failed + "（" + TextSystemReason(err) + "）。" + todo;
     return false;
 }
 
@@ -65,8 +70,11 @@ bool Fail(std::string* error, const std::string& what, int err)
 
 bool FsReplaceFile(const std::string& nativePath, std::string_view bytes, FsNewFileMode newMode, std::string* error)
 {
-    if (nativePath.empty() || nativePath.back() == '/')
-        return Fail(error, "no file name", EINVAL);
+    if (nativePath.empty() || nativePath.back() == '/') {
+        if (error)
+            *error = "ファイル名がありません。ファイルの名前を付けてください。";
+        return false;
+    }
     std::string pattern = FsTemporaryPattern(nativePath);
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
@@ -74,7 +82,7 @@ bool FsReplaceFile(const std::string& nativePath, std::string_view bytes, FsNewF
     // there is never followed), mode 0600 until the mode is set below.
     const int fd = ::mkstemp(name.data());
     if (fd < 0)
-        return Fail(error, "cannot make a temporary file beside " + nativePath, errno);
+        return Fail(error, nativePath, "を作れません", errno, "書き込みのできるフォルダーか確かめてください。");
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
 
     mode_t mode = 0600;
@@ -104,12 +112,13 @@ bool FsReplaceFile(const std::string& nativePath, std::string_view bytes, FsNewF
         err = errno;
     if (err) {
         ::unlink(name.data());
-        return Fail(error, "cannot write " + nativePath, err);
+        return Fail(error, nativePath, "を書き込めません", err, "ディスクの空きと書き込み先を確かめてください。");
     }
     if (::rename(name.data(), nativePath.c_str()) != 0) {
         err = errno;
         ::unlink(name.data());
-        return Fail(error, "cannot replace " + nativePath, err);
+        return Fail(error, nativePath, "を置き換えられません", err,
+                    "別の名前を付けるか、その名前のフォルダーやファイルを確かめてください。");
     }
     return true;
 }

@@ -27,7 +27,7 @@
 std::string FsNativePath(std::string_view cp932Path);
 
 // The system's CP932 form of a text that the file system or the C library
-// gave in UTF-8 (a native path, a reason such as FsReplaceFile's), so that
+// gave in UTF-8 (a native path), so that
 // it can stand in a message the system shows; ASCII unchanged. A text that is
 // not valid UTF-8, or holds a character CP932 lacks, is taken as it is.
 std::string FsSystemText(std::string_view nativeText);
@@ -39,7 +39,10 @@ enum class FsNewFileMode {
 
 // Replaces the file at nativePath (the file system's form) by bytes. False
 // with the reason in *error (when given) on failure; the target is then as
-// it was and no temporary file is left.
+// it was and no temporary file is left. The reason is for the user, in the
+// system's text (CP932): the file or folder that failed with its path in the
+// system's form, the C library's reason in the user's language
+// (TextSystemReason, platform/text/Locale.h) and what to do.
 bool FsReplaceFile(const std::string& nativePath, std::string_view bytes, FsNewFileMode newMode,
                    std::string* error = nullptr);
 

@@ -21,7 +21,14 @@ std::string ProcessExeFolder()
 
 bool ProcessInstalledDataFolder(std::string& folder)
 {
-    const std::string candidate = ProcessExeFolder() + VANTA_DATA_FROM_BIN;
+    return ProcessInstalledDataFolderOf(ProcessExeFolder(), folder);
+}
+
+bool ProcessInstalledDataFolderOf(const std::string& programFolder, std::string& folder)
+{
+    if (programFolder.empty())
+        return false;
+    const std::string candidate = programFolder + (programFolder.back() == '/' ? "" : "/") + VANTA_DATA_FROM_BIN;
     struct stat st {};
     if (::stat(candidate.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;

@@ -14,6 +14,9 @@ std::string ProcessExeFolder();
 // The installed data folder with a "/" at the end, when the running program
 // is an installed one (the folder exists); false otherwise.
 bool ProcessInstalledDataFolder(std::string& folder);
+// The same for a program in programFolder (the file system's name, with or
+// without a "/" at the end).
+bool ProcessInstalledDataFolderOf(const std::string& programFolder, std::string& folder);
 
 // The installed data folder, or else the program's own folder.
 std::string ProcessDataFolder();

@@ -519,7 +519,10 @@ bool SaveFile(const std::string& path, const std::string& text, SettingsError& e
     RemoveOrphanTemporaries(path);
     std::string why;
     if (!FsReplaceFile(path, text, FsNewFileMode::Private, &why)) {
-        err = SettingsError{path, 0, why};
+        // The writer's reason is the system's text; a settings error is the
+        // file system's (UTF-8), as its path.
+        std::string native;
+        err = SettingsError{path, 0, Cp932ToUtf8(why, native) ? native : why};
         return false;
     }
     return true;

@@ -2,7 +2,9 @@
 
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/uilocale.h>
 
+#include <clocale>
 #include <cstdlib>
 
 namespace {
@@ -35,8 +37,17 @@ bool UiWxStart(int& argc, char** argv)
         wxEntryCleanup();
         return false;
     }
+    UiWxUseUserLocale();
     g_running = true;
     return true;
+}
+
+bool UiWxUseUserLocale()
+{
+    const bool used = wxUILocale::UseDefault();
+    // Amounts, settings and stored values are written and read as C texts.
+    std::setlocale(LC_NUMERIC, "C");
+    return used;
 }
 
 void UiWxStop()

@@ -1,5 +1,6 @@
 #include "platform/viewwx/WxViewFrame.h"
 
+#include "platform/uiwx/WxApp.h"
 #include "platform/uiwx/WxIcon.h"
 #include "platform/uiwx/WxText.h"
 #include "platform/uiwx/WxUiHost.h"
@@ -637,6 +638,7 @@ class CViewWxApp : public wxApp {
 public:
     bool OnInit() override
     {
+        UiWxUseUserLocale();
         ViewWxInstallSources();
         CWinApp* app = AfxGetApp();
         return app && app->InitInstance();

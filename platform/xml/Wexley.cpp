@@ -666,10 +666,11 @@ int CWexleyDocument1::SaveFile(const char* path)
     std::string bytes = Serialise(m_impl->Current());
     // Through a private temporary file beside the target (never a guessable
     // name, never through a link), whole or not at all; the file system
-    // gets the path's UTF-8 form.
+    // gets the path's UTF-8 form. Its reason is the user's: what failed,
+    // why, and what to do.
     std::string why;
     if (!FsReplaceFile(FsNativePath(file), bytes, FsNewFileMode::Public, &why)) {
-        m_error = {file, 0, "the file can not be written: " + FsSystemText(why)};
+        m_error = {file, 0, why};
         return 0;
     }
     m_error = {};

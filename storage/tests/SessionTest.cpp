@@ -258,6 +258,83 @@ TEST(Session, KeyFileProblemsAreClearErrors)
     }
 }
 
+// The failures that a user meets in the record list and an administrator
+// mends are told in the system's own text: which file or folder, what is
+// wrong with it and what to do.
+TEST(Session, TheFailuresAUserMeetsSayWhatAndWhatToDoInJapanese)
+{
+    TempFolder folder;
+    const std::string file = DbDatabaseFile(folder.path, "bop");
+    CArnwValue sealed;
+    std::string keyFile;
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.Open(file, true));
+        ASSERT_TRUE(s.StoreText("CmENEA_X", "secret", sealed));
+        keyFile = s.GetKeyFile();
+    }
+    const std::string missingServer = folder.path + "/gone";
+    const std::string notADatabase = DbDatabaseFile(folder.path, "plain");
+    WriteFile(notADatabase, "not a database at all");
+    struct Case {
+        int line;
+        std::function<bool()> fail;
+        const char* code;
+        std::string text;
+    } cases[] = {
+        {__LINE__,
+         [&] {
+             ::chmod(keyFile.c_str(), 0644);
+             CArnwSession1 s;
+             std::string back;
+             bool isNull;
+             return s.Open(file, false) && s.LoadText("CmENEA_X", sealed, back, isNull);
+         },
+         "ESE020",
+         "鍵ファイル「" + keyFile +
+             "」は安全ではありません。このユーザーの持ち物にし、持ち主だけが読めるように（モード 0600）直してください。"},
+        {__LINE__,
+         [&] {
+             ::unlink(keyFile.c_str());
+             CArnwSession1 s;
+             std::string back;
+             bool isNull;
+             return s.Open(file, false) && s.LoadText("CmENEA_X", sealed, back, isNull);
+         },
+         "ESE010",
+         "データベースの鍵ファイル「" + keyFile +
+             "」がありません。このデータベースを作ったパソコンの鍵フォルダーから、同じ名前の鍵ファイルをここへコピーして"
+             "ください。"},
+        {__LINE__, [&] { return DbCheckServerFolder(missingServer, "Test"); }, "ESD060",
+         "サーバーのフォルダー「" + missingServer +
+             "」がありません。設定のサーバー（キー「Common\\Vorrine」の値「Server」）を確かめてください。"},
+        {__LINE__,
+         [&] {
+             CArnwSession1 s;
+             return s.Open(DbDatabaseFile(folder.path, "absent"), false);
+         },
+         "ESD050",
+         "データベース「" + DbDatabaseFile(folder.path, "absent") +
+             "」がありません。サーバーのフォルダーとデータベースの名前を確かめてください。"},
+        {__LINE__,
+         [&] {
+             CArnwSession1 s;
+             return s.Open(notADatabase, false);
+         },
+         "ESD320",
+         "ファイル「" + notADatabase +
+             "」はデータベースではありません（データベースの見出しで始まっていません）。壊れているか、ほかのファイルです。"
+             "サーバーのフォルダーのファイルを確かめてください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        DbClearError();
+        EXPECT_FALSE(c.fail());
+        EXPECT_EQ(LastCode(), c.code);
+        EXPECT_EQ(LastMessage(), c.text);
+    }
+}
+
 TEST(Session, PasswordsAreSaltedHashes)
 {
     std::string a, b;

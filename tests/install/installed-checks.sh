@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The checks of install-test.sh on the installed tree PREFIX, run while the
-# build folder BUILD is out of reach; WORK is a scratch folder.
+# The checks of install-test.sh on the installed tree PREFIX (a copy of what
+# cmake --install wrote), run in a clean environment; WORK is a scratch
+# folder, BUILD the build folder, which the programs must not reach (hidden
+# from the checks when VANTA_BUILD_HIDDEN is 1).
 set -euo pipefail
 prefix=$1
 work=$2
@@ -12,7 +14,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-if [ -e "$build/CMakeCache.txt" ]; then
+if [ "${VANTA_BUILD_HIDDEN:-}" = 1 ] && [ -e "$build/CMakeCache.txt" ]; then
   echo "the build folder $build is still in reach" >&2
   exit 1
 fi
@@ -40,18 +42,35 @@ contains() {
   grep -qF -- "$2" "$1" || fail "$1 does not hold '$2': $(cat "$1")"
 }
 
-# The installed layout: programs in bin with their version files, the
-# versioned libraries in lib/vanta, the data files in share/vanta.
-libdir=$(dirname "$(ls -d "$prefix"/lib*/vanta/libRv52DataModel.so.* | head -1)")
-for f in bin/Tavrix bin/Tavrix.version bin/vanta-demo bin/vanta-demo-server bin/vanta-screen-demo \
+# The installed layout: the programs in bin, the versioned libraries in
+# lib/vanta (lib/<architecture>/vanta on a multiarch system), the data files
+# in share/vanta: the item map, the screen demo's resources, the programs'
+# version files and the product's program file with its version file.
+libfile=$(find "$prefix" -path '*/vanta/libRv52DataModel.so.*' -print -quit)
+if [ -z "$libfile" ]; then
+  fail "no data-model library is installed"
+  libfile=$prefix/lib/vanta/none
+fi
+libdir=$(dirname "$libfile")
+for f in bin/Tavrix bin/vanta-demo bin/vanta-demo-server bin/vanta-screen-demo \
+  share/vanta/Tavrix.version share/vanta/vanta-demo.version share/vanta/vanta-demo-server.version \
+  share/vanta/vanta-screen-demo.version share/vanta/Rv52 share/vanta/Rv52.version \
   share/vanta/Rv52Data.map share/vanta/screen-demo/resources/screen-0.map \
   share/vanta/screen-demo/resources/menu-1.menu share/vanta/screen-demo/pictures/board-100.layout \
   share/vanta/screen-demo/pictures/bitmap-1.png \
   share/applications/vanta-screen-demo.desktop share/applications/vanta-tavrix.desktop \
-  share/icons/hicolor/48x48/apps/vanta.xpm share/man/man1/Tavrix.1 share/doc/vanta/copyright \
-  share/doc/vanta/changelog; do
+  share/icons/hicolor/48x48/apps/vanta.xpm share/man/man1/Tavrix.1.gz share/doc/vanta/copyright \
+  share/doc/vanta/changelog.gz; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
+# Nothing but programs in bin.
+for f in "$prefix"/bin/*; do
+  [ -x "$f" ] || fail "$f in bin is no program"
+done
+if [ -f "$prefix/share/vanta/Rv52.version" ]; then
+  grep -qxE 'ProductVersion=[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+' "$prefix/share/vanta/Rv52.version" ||
+    fail "share/vanta/Rv52.version holds no product version: $(cat "$prefix/share/vanta/Rv52.version")"
+fi
 for lib in "$libdir"/lib*.so.*.*.*; do
   soname=$(readelf -d "$lib" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
   case "$soname" in
@@ -60,6 +79,36 @@ for lib in "$libdir"/lib*.so.*.*.*; do
   esac
   runpath=$(readelf -d "$lib" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
   [ "$runpath" = '$ORIGIN' ] || fail "$lib: RUNPATH '$runpath', not \$ORIGIN"
+done
+# No file of the tree names a folder to load libraries from but by its own
+# place: no RPATH, and each RUNPATH entry relative to the file ($ORIGIN).
+elf_files=0
+while IFS= read -r -d '' f; do
+  readelf -h "$f" >/dev/null 2>&1 || continue
+  elf_files=$((elf_files + 1))
+  rpath=$(readelf -d "$f" | sed -n 's/.*(RPATH).*\[\(.*\)\]/\1/p')
+  [ -z "$rpath" ] || fail "$f: RPATH '$rpath'"
+  runpath=$(readelf -d "$f" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+  IFS=: read -r -a entries <<<"$runpath"
+  for entry in "${entries[@]}"; do
+    case "$entry" in
+      '$ORIGIN' | '$ORIGIN/'*) ;;
+      *) fail "$f: the run path '$runpath' names $entry" ;;
+    esac
+  done
+done < <(find "$prefix" -type f -print0)
+[ "$elf_files" -gt 4 ] || fail "only $elf_files programs and libraries found in the tree"
+# The libraries each program loads: those of the tree come from its library
+# folder, none from the build folder, and none is missing.
+for p in Tavrix vanta-demo vanta-demo-server vanta-screen-demo; do
+  ldd "$prefix/bin/$p" >"$work/$p.ldd" 2>&1 || fail "ldd $p: $(cat "$work/$p.ldd")"
+  if grep -F "not found" "$work/$p.ldd"; then fail "$p: a library is not found"; fi
+  if grep -F -- "$build/" "$work/$p.ldd"; then fail "$p loads a library of the build folder"; fi
+  for lib in "$libdir"/lib*.so.*.*.*; do
+    soname=$(readelf -d "$lib" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+    loaded=$(sed -n "s|^[[:space:]]*$soname => \([^ ]*\) .*|\1|p" "$work/$p.ldd")
+    [ -z "$loaded" ] || [ "$(realpath -s "$loaded")" = "$libdir/$soname" ] || fail "$p loads $soname from $loaded"
+  done
 done
 for p in Tavrix vanta-demo vanta-demo-server vanta-screen-demo; do
   runpath=$(readelf -d "$prefix/bin/$p" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')

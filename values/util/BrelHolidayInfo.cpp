@@ -3,6 +3,7 @@
 #include "platform/csv/MavrelFile.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Convert.h"
+#include "platform/text/Locale.h"
 #include "values/util/BrelStringHelper.h"
 #include "values/util/CmxFileUtil.h"
 
@@ -59,10 +60,7 @@ void ReportOnce(const CMavrelError& error)
     if (reported)
         return;
     reported = true;
-    std::string text;
-    if (!Cp932ToUtf8(error.Describe(), text))
-        text = error.message;
-    std::fprintf(stderr, "holiday list not read: %s\n", text.c_str());
+    std::fprintf(stderr, "holiday list not read: %s\n", TextForUser(error.Describe()).c_str());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "values/version/VerlCommandLine.h"
 
 #include "values/version/VerlInfo.h"
+#include "platform/text/Locale.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,7 +27,8 @@ int VerlAnswerStandardOption(int argc, char** argv, const char* program, const c
     const CString why = info->GetCommErrorInfo().message;
     info->Release();
     if (!found) {
-        std::fprintf(stderr, "%s: the version of the program cannot be read: %s\n", program, why.GetString());
+        std::fprintf(stderr, "%s: the version of the program cannot be read: %s\n", program,
+                     TextForUser(why.GetString()).c_str());
         return 1;
     }
     std::printf("%s %s\n", program, version.GetVersion().GetString());
@@ -35,6 +37,6 @@ int VerlAnswerStandardOption(int argc, char** argv, const char* program, const c
 
 int VerlRefuseCommandLine(const char* program, const char* why, const char* usage)
 {
-    std::fprintf(stderr, "%s: %s\n%s", program, why, usage);
+    std::fprintf(stderr, "%s: %s\n%s", program, TextForUser(why ? why : "").c_str(), usage);
     return 2;
 }

@@ -1,6 +1,7 @@
 // Product version information library. Quorra links against it.
 #include "values/version/VerlInfo.h"
 
+#include "platform/process/DataFolder.h"
 #include "platform/process/Process.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Convert.h"
@@ -66,6 +67,20 @@ bool IsRegularFile(const std::string& osPath)
     return ::stat(osPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// The version file of a program file (the file system's name): beside it, or
+// in the data folder of the installed tree whose bin folder holds it.
+std::string VersionFileOf(const std::string& program)
+{
+    const std::string beside = program + ".version";
+    if (IsRegularFile(beside))
+        return beside;
+    const std::size_t slash = program.rfind('/');
+    std::string data;
+    if (slash != std::string::npos && ProcessInstalledDataFolderOf(program.substr(0, slash + 1), data))
+        return data + program.substr(slash + 1) + ".version";
+    return beside;
+}
+
 // The product version of a program file from its version file; false when
 // either file is missing or the version file holds no valid version.
 bool ReadVersionFile(std::string_view path, CVerlProductVersion& out)
@@ -73,7 +88,7 @@ bool ReadVersionFile(std::string_view path, CVerlProductVersion& out)
     std::string os;
     if (path.empty() || !Cp932ToUtf8(path, os) || !IsRegularFile(os))
         return false;
-    std::ifstream in(os + ".version", std::ios::binary);
+    std::ifstream in(VersionFileOf(os), std::ios::binary);
     if (!in)
         return false;
     std::string line;
@@ -208,6 +223,15 @@ CString CVerlInfo1::AdjustPathSeparator(const char* path)
     if (!(Cp932CharLength(s, last) == 1 && s[last] == '/'))
         result += '/';
     return result;
+}
+
+CString VerlVersionFilePath(const char* programFile)
+{
+    std::string os, cp932;
+    if (!programFile || !Cp932ToUtf8(programFile, os))
+        return CString(programFile ? programFile : "") + ".version";
+    const std::string file = VersionFileOf(os);
+    return CString(Utf8ToCp932(file, cp932) ? cp932.c_str() : file.c_str());
 }
 
 int VerlCreateInstance(CIDVERLAN id, CGrauderClass** object)

@@ -6,7 +6,10 @@
 // A Linux program has no version resource, so the version of a program file
 // is read from a small version file of our own beside it: the file's name with
 // ".version" appended ("/opt/vanta/bin/Rv52" -> "/opt/vanta/bin/Rv52.version"),
-// UTF-8 text with a line
+// or, where there is none beside it and the program's folder is the bin
+// folder of an installed tree, the same name in that tree's data folder
+// ("/usr/bin/Tavrix" -> "/usr/share/vanta/Tavrix.version": data files have no
+// place among the programs). It is UTF-8 text with a line
 //
 //   ProductVersion=1.2.10.0
 //
@@ -80,6 +83,12 @@ private:
     CVerlInfo1() = default;
     friend int VerlCreateInstance(CIDVERLAN id, CGrauderClass** object);
 };
+
+// The version file that holds the version of the program file at path (CP932),
+// by the rule above: the one beside it when it is there, else the installed
+// tree's where the program is in its bin folder, else the one beside it
+// (missing). For a message that names the file.
+CString VerlVersionFilePath(const char* programFile);
 
 // For CIDVERLAN_INFO1 a new CVerlInfo1 (one reference) in *object and 1; any
 // other id 0 with *object unchanged.

@@ -14,6 +14,7 @@
 #include "link/wx/RecordListView.h"
 #include "link/wx/SaveAsDialog.h"
 #include "link/wx/WindowParts.h"
+#include "link/wx/tests/WindowStepsKit.h"
 #include "tests/fixtures/WxTestKit.h"
 #include "platform/ui/UiHost.h"
 #include "platform/uiwx/WxScreenshot.h"
@@ -55,12 +56,6 @@ void SelectRow(wxListCtrl* rows, long item)
     rows->GetEventHandler()->ProcessEvent(event);
 }
 
-wxFileDialog* FindFileDialog()
-{
-    wxFileDialog* d = RvWxShownSaveDialog();
-    return d && d->IsShown() ? d : nullptr;
-}
-
 }  // namespace
 
 TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
@@ -84,6 +79,7 @@ TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
 
     std::string caption, firstTitle, f4Label;
     std::vector<std::string> codes, kinds;
+    int narrowest = 1 << 20;  // the least room a cell's text leaves in its column
     bool passwordShown = false, retryOffered = false, stillOpen = false, lockable = false;
     WxTestRunLater([&] {
         wxDialog* list = WxTestFindDialog("recordListDialog");
@@ -103,6 +99,13 @@ TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
             kinds.push_back(WxTestCp932(rows->GetItemText(i, 5)));
             if (codes.back() == "0003")
                 passwordRow = i;
+            // No text is cut: each fits its column with room to spare (the
+            // control draws a cell's text inset and cuts it short with "..."
+            // where it does not fit; the date and time of the last column
+            // did not).
+            for (int p = 0; p < rows->GetColumnCount(); ++p)
+                narrowest =
+                    std::min(narrowest, rows->GetColumnWidth(p) - rows->GetTextExtent(rows->GetItemText(i, p)).x);
         }
         ASSERT_GE(passwordRow, 0);
         SelectRow(rows, passwordRow);
@@ -138,6 +141,7 @@ TEST(RecordListWindow, ListsTheRecordsAndACancelledPasswordKeepsTheListOpen)
     EXPECT_EQ(dialog->DoModal(), 2);
 
     EXPECT_EQ(caption, "開く");
+    EXPECT_GE(narrowest, 8) << "a text of the list is cut";
     EXPECT_EQ(firstTitle, "個人コード");
     EXPECT_EQ(f4Label, "F4 表示切替");
     // Client code, then the later return year first.
@@ -270,77 +274,6 @@ TEST(RecordListWindow, StandAloneAsksForTheFileAndACancelKeepsTheListOpen)
     EXPECT_TRUE(dialog->GetOutputPath().IsEmpty());
 }
 
-namespace {
-
-std::string LinesAsSpaces(std::string text)
-{
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
-}
-
-// Runs the step once ready() holds, looking again every 100 ms for as long as
-// the tests wait; nothing once the run is over (running false).
-void WhenReady(std::shared_ptr<bool> running, std::function<bool()> ready, std::function<void()> step,
-               int triesLeft = kWxTestPatienceMs / 100)
-{
-    WxTestRunLater(
-        [running, ready, step, triesLeft] {
-            if (!*running)
-                return;
-            if (ready())
-                step();
-            else if (triesLeft > 0)
-                WhenReady(running, ready, step, triesLeft - 1);
-        },
-        100);
-}
-
-// The shown text of our message box, its line breaks as spaces: the box
-// wraps long lines at spaces.
-std::string MessageBoxText(wxDialog* box)
-{
-    for (wxWindow* child : box->GetChildren())
-        if (auto* text = wxDynamicCast(child, wxStaticText))
-            return LinesAsSpaces(WxTestCp932(text->GetLabel()));
-    return {};
-}
-
-// Presses the box's one button (its OK) as a click does.
-void PressOnlyButton(wxDialog* box)
-{
-    for (wxWindow* child : box->GetChildren())
-        if (auto* button = wxDynamicCast(child, wxButton)) {
-            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-            click.SetEventObject(button);
-            button->GetEventHandler()->ProcessEvent(click);
-            return;
-        }
-}
-
-std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
-
-// Ends the innermost window of the run still shown after ms (the save dialog,
-// else a box, else the record list), and so on each second, so that a failed
-// step never leaves the run waiting; nothing once the run is over.
-void EndTheRunLater(std::shared_ptr<bool> running, int ms)
-{
-    WxTestRunLater(
-        [running] {
-            if (!*running)
-                return;
-            if (wxFileDialog* save = FindFileDialog())
-                save->EndModal(wxID_CANCEL);
-            else if (wxDialog* box = WxTestFindDialog("messageBox"))
-                box->EndModal(IDOK);
-            else if (wxDialog* list = WxTestFindDialog("recordListDialog"))
-                list->EndModal(wxID_CANCEL);
-            EndTheRunLater(running, 1000);
-        },
-        ms);
-}
-
-}  // namespace
-
 // The stand-alone run of the program, with its windows, on a fixture record:
 // the user moves the save dialog to a folder that cannot take the file (its
 // name is taken there by a folder), so the box says so with the path and the
@@ -372,12 +305,7 @@ TEST(StandAloneExport, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
         for (const std::filesystem::path& folder : {last, taken, another})
             std::filesystem::create_directories(folder);
         // The product's program file with its version, which the file names.
-        std::filesystem::create_directories(settings.Dir() / "prog");
-        std::ofstream(settings.Dir() / "prog" / "Rv52") << "";
-        std::ofstream(settings.Dir() / "prog" / "Rv52.version") << "ProductVersion=52.1.3.40\n";
-        settings.WriteUser(server.SettingsText() + "string \"ExportFolder\" = \"" + last.string() +
-                           "\"\n[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" + settings.Dir().string() +
-                           "\"\nstring \"ProgramFolder\" = \"prog\"\n");
+        WriteStandAloneSettings(settings, server, last);
 
         // What each window showed, and the record's state behind the box and
         // behind the dialog offered again.
@@ -396,71 +324,43 @@ TEST(StandAloneExport, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
             return Offer{WxTestCp932(save->GetFilename()), WxTestCp932(save->GetDirectory()),
                          Utf8(save->GetFilename())};
         };
-        // The dialog is shown and in its folder: the toolkit's dialog answers
-        // the path of its name in its folder only from then.
-        auto saveShown = [] {
-            wxFileDialog* save = FindFileDialog();
-            return save && !save->GetDirectory().empty() &&
-                   save->GetPath() == save->GetDirectory() + "/" + save->GetFilename();
-        };
-        auto boxShown = [] { return WxTestFindDialog("messageBox") != nullptr; };
         const auto running = std::make_shared<bool>(true);
-        // The user goes to the folder and saves there under the name offered.
-        auto saveIn = [running](wxFileDialog* save, const std::filesystem::path& folder) {
-            const std::string wanted = (folder / Utf8(save->GetFilename())).string();
-            save->SetDirectory(wxString::FromUTF8(folder.string()));
-            WhenReady(
-                running, [save, wanted] { return FindFileDialog() == save && Utf8(save->GetPath()) == wanted; },
-                [save] { save->EndModal(wxID_OK); });
-        };
 
-        WxTestRunLater([&] {
-            wxDialog* list = WxTestFindDialog("recordListDialog");
-            ASSERT_NE(list, nullptr);
-            WhenReady(running, saveShown, [&] {
-                wxFileDialog* save = FindFileDialog();
-                first = offer(save);
-                std::filesystem::create_directory(taken / first.utf8Name);
-                failedPath = taken.string() + "/" + first.name;
-                WhenReady(running, boxShown, [&] {
-                    wxDialog* box = WxTestFindDialog("messageBox");
-                    ++boxes;
-                    boxText = MessageBoxText(box);
-                    boxCaption = WxTestCp932(box->GetTitle());
-                    lockedBehindTheBox = lockedNow();
-                    WhenReady(running, saveShown, [&] {
-                        wxFileDialog* save = FindFileDialog();
-                        again = offer(save);
-                        lockedBehindTheDialog = lockedNow();
-                        loadedBehindTheDialog = CmxGetDataModel() != nullptr;
-                        if (c.chooseAnother)
-                            saveIn(save, another);
-                        else
-                            save->EndModal(wxID_CANCEL);
-                    });
-                    PressOnlyButton(box);
+        OnTheSaveDialogOfTheFirstRecord(running, [&](wxFileDialog* save) {
+            first = offer(save);
+            std::filesystem::create_directory(taken / first.utf8Name);
+            failedPath = taken.string() + "/" + first.name;
+            WhenReady(running, MessageBoxShown, [&] {
+                wxDialog* box = WxTestFindDialog("messageBox");
+                ++boxes;
+                boxText = MessageBoxText(box);
+                boxCaption = WxTestCp932(box->GetTitle());
+                lockedBehindTheBox = lockedNow();
+                WhenReady(running, SaveDialogReady, [&] {
+                    wxFileDialog* save = FindFileDialog();
+                    again = offer(save);
+                    lockedBehindTheDialog = lockedNow();
+                    loadedBehindTheDialog = CmxGetDataModel() != nullptr;
+                    if (c.chooseAnother)
+                        SaveIn(running, save, another);
+                    else
+                        save->EndModal(wxID_CANCEL);
                 });
-                saveIn(save, taken);
+                PressOnlyButton(box);
             });
-            WxTestPressKey(list, WXK_RETURN);
+            SaveIn(running, save, taken);
         });
-        EndTheRunLater(running, kWxTestPatienceMs);
-
-        CUiWxHost host;
-        UiSetHost(&host);
-        CRvWxProgramParts parts;
-        CRvToKqApp app(parts);
-        const int code = app.Run("");
-        *running = false;
-        UiSetHost(nullptr);
+        const int code = RunStandAlone(running);
 
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(first.folder, last.string());
         EXPECT_EQ(first.name.rfind("0001山田太郎_", 0), 0u) << first.name;
         EXPECT_EQ(boxes, 1);
         EXPECT_EQ(boxCaption, std::string(GetMessageCaption().GetString()));
-        const std::string reason =
-            "the file can not be written: cannot replace " + failedPath + ": " + std::strerror(EISDIR);
+        // Which file, why (the C library's reason, in the C locale here) and
+        // what to do, in the system's text.
+        const std::string reason = "ファイル「" + failedPath + "」を置き換えられません（" + std::strerror(EISDIR) +
+                                   "）。別の名前を付けるか、その名前のフォルダーやファイルを確かめてください。";
         EXPECT_EQ(boxText, LinesAsSpaces(std::string(kRvToKqExportFailedText) + "\n" + failedPath + "\n" + reason));
         EXPECT_TRUE(lockedBehindTheBox);
         EXPECT_EQ(again.name, first.name);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -178,9 +179,10 @@ TEST_F(FsFolder, CP932PathsReachTheDiskAsUtf8)
     EXPECT_EQ("/plain/ascii.XML", FsNativePath("/plain/ascii.XML"));
 }
 
-// A reason the writer gives names the native (UTF-8) path; its CP932 form is
-// the path as the system has it, for a message it shows. A text that is no
-// UTF-8 (already CP932) or has a character CP932 lacks is kept as it is.
+// A reason the writer gives names the path as the system has it (CP932), for
+// a message it shows; FsSystemText gives that form of a native (UTF-8) text.
+// A text that is no UTF-8 (already CP932) or has a character CP932 lacks is
+// kept as it is.
 TEST_F(FsFolder, TheWritersReasonTakesTheSystemsFormForAMessage)
 {
     const std::string cp932 = m_dir.string() + "/absent/" + "山田_令和6年分.XML";
@@ -199,6 +201,37 @@ TEST_F(FsFolder, TheWritersReasonTakesTheSystemsFormForAMessage)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.out, FsSystemText(c.in)) << c.line;
+}
+
+// A failed write tells the user which file, what could not be done, the C
+// library's reason (in the user's language; these tests run in the C
+// locale) and what to do, all in the system's text.
+TEST_F(FsFolder, AFailedWriteSaysWhatWhyAndWhatToDoInTheSystemsText)
+{
+    fs::create_directory(m_dir / fs::path(u8"山田_令和6年分.XML"));
+    const std::string folder = m_dir.string() + "/";
+    const struct {
+        int line;
+        std::string cp932Path;
+        std::string expected;
+    } cases[] = {
+        {__LINE__, folder + "absent/a.XML",
+         "ファイル「" + folder + "absent/a.XML」を作れません（" + std::strerror(ENOENT) +
+             "）。書き込みのできるフォルダーか確かめてください。"},
+        // The name is taken by a folder: the temporary file is made, the
+        // rename fails, and the folder is named as the system has it.
+        {__LINE__, folder + "山田_令和6年分.XML",
+         "ファイル「" + folder + "山田_令和6年分.XML」を置き換えられません（" + std::strerror(EISDIR) +
+             "）。別の名前を付けるか、その名前のフォルダーやファイルを確かめてください。"},
+        {__LINE__, folder, "ファイル名がありません。ファイルの名前を付けてください。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line);
+        std::string error;
+        EXPECT_FALSE(FsReplaceFile(FsNativePath(c.cp932Path), "x", FsNewFileMode::Public, &error));
+        EXPECT_EQ(error, c.expected);
+    }
+    EXPECT_EQ(Entries(), 1u) << "a temporary file was left";
 }
 
 }  // namespace

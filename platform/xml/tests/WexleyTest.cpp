@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -525,8 +527,9 @@ TEST_F(XmlFiles, DeepDocumentsAreSavedInLinearSpace)
     EXPECT_EQ(std::string(at->GetValue()), std::string("底"));
 }
 
-// A file that cannot be written says why in the system's own text: the path
-// in the reason is CP932 as the caller gave it, never the file system's UTF-8.
+// A file that cannot be written says what, why and what to do in the system's
+// own text: the path in the reason is CP932 as the caller gave it, never the
+// file system's UTF-8.
 TEST_F(XmlFiles, AFailedSaveSaysWhyInTheSystemsText)
 {
     CLPComm<CWexleyTag1> root;
@@ -534,7 +537,8 @@ TEST_F(XmlFiles, AFailedSaveSaysWhyInTheSystemsText)
     const std::string cp932 = dir.string() + "/absent/" + "1001山田 太郎_令和6年分.XML";
     EXPECT_EQ(doc->SaveFile(cp932.c_str()), 0);
     const std::string message = doc->GetLastError().message;
-    EXPECT_EQ(message.rfind("the file can not be written: ", 0), 0u) << message;
+    EXPECT_EQ(message, "ファイル「" + cp932 + "」を作れません（" + std::strerror(ENOENT) +
+                           "）。書き込みのできるフォルダーか確かめてください。");
     EXPECT_NE(message.find(cp932), std::string::npos) << message;
 }
 

@@ -143,6 +143,45 @@ TEST_F(VersionFiles, VersionOfAFile)
     EXPECT_GT(e.line, 0);
 }
 
+// An installed tree keeps no data files among its programs: the version file
+// of a program in its bin folder lies in its data folder (share/vanta beside
+// bin), where the one beside the program is missing; the one beside it wins
+// where both are. Without the data folder only the one beside it counts.
+TEST_F(VersionFiles, AProgramOfAnInstalledTreeHasItsVersionFileInTheDataFolder)
+{
+    fs::create_directories(dir / "tree" / "bin");
+    fs::create_directories(dir / "tree" / "share" / "vanta");
+    const std::string program = (dir / "tree" / "bin" / "Tavrix").string();
+    const std::string installed = (dir / "tree" / "share" / "vanta" / "Tavrix.version").string();
+    Write(program, "");
+    Write(installed, "ProductVersion=0.1.0.0\n");
+    struct Case {
+        int line;
+        bool beside;          // a version file beside the program too
+        bool dataFolder;      // the tree has its data folder
+        const char* version;  // "" for a failure
+        std::string file;     // the version file named for the program
+    } cases[] = {
+        {__LINE__, false, true, "0.1.0.0", installed},
+        {__LINE__, true, true, "9.8.7.6", program + ".version"},
+        {__LINE__, false, false, "", program + ".version"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        fs::remove(program + ".version");
+        if (c.beside)
+            Write(program + ".version", "ProductVersion=9.8.7.6\n");
+        if (!c.dataFolder)
+            fs::rename(dir / "tree" / "share", dir / "tree" / "elsewhere");
+        V version;
+        EXPECT_EQ(info->GetApProductVersion(program.c_str(), version), *c.version ? 1 : 0);
+        EXPECT_EQ(Show(version), *c.version ? c.version : "-1.-1.-1.-1");
+        EXPECT_EQ(std::string(VerlVersionFilePath(program.c_str())), c.file);
+        if (!c.dataFolder)
+            fs::rename(dir / "tree" / "elsewhere", dir / "tree" / "share");
+    }
+}
+
 TEST_F(VersionFiles, VersionOfAProductThroughItsSettings)
 {
     Write(dir / "bin" / "Rv52", "");
