@@ -27,7 +27,7 @@ TEST_F(DividendReturns, ListedDividendsTaxedWithTheOtherIncome)
              {__LINE__, 18275, 0, "東邦電機株式会社"},
              {__LINE__, 18279, 0, "1"},
              {__LINE__, 18276, 0, "500000"},
-             {__LINE__, 18289, 0, "76575"},
+             {__LINE__, 18277, 0, "76575"},
          },
          {
              {__LINE__, 2997, 0, "500000"},
@@ -67,7 +67,7 @@ TEST_F(DividendReturns, ListedDividendsTaxedSeparatelyOnPageThree)
              {__LINE__, 18275, 0, "東邦電機株式会社"},
              {__LINE__, 18279, 0, "1"},
              {__LINE__, 18276, 0, "400000"},
-             {__LINE__, 18289, 0, "61260"},
+             {__LINE__, 18277, 0, "61260"},
          },
          {
              {__LINE__, 2997, 0, RV_NULL},

@@ -29,7 +29,7 @@ TEST_F(SalaryReturns, OneSlipWithSocialInsuranceAndLifeInsurance)
              {__LINE__, 4, 0, "山田太郎"},
              {__LINE__, 17580, 0, "給料・賞与"},
              {__LINE__, 17581, 0, "6000000"},
-             {__LINE__, 17583, 0, "120000"},
+             {__LINE__, 17584, 0, "120000"},
              {__LINE__, 17586, 0, "880000"},
              {__LINE__, 17594, 0, "100000"},
              {__LINE__, 17616, 0, "株式会社北辰"},

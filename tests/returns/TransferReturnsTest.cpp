@@ -19,7 +19,7 @@ class TransferReturns : public CRvReturnTest {};
 // aggregate income: 3,080,000 x 10 % - 97,500 = 210,500.
 #define RV_SLIP_5000000                                                                                  \
     RV_YEAR_2024, {__LINE__, 17580, 0, "給料・賞与"}, {__LINE__, 17581, 0, "5000000"},                   \
-        {__LINE__, 17583, 0, "100000"}, {__LINE__, 17616, 0, "株式会社北辰"}, {__LINE__, 17615, 0, "東京都千代田区"}
+        {__LINE__, 17584, 0, "100000"}, {__LINE__, 17616, 0, "株式会社北辰"}, {__LINE__, 17615, 0, "東京都千代田区"}
 
 // The bracket printed around the figure before a deduction: "(", blanks, ")".
 const std::string kPage3Bracket = "(" + std::string(12, ' ') + ")";
