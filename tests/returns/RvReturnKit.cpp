@@ -1,7 +1,9 @@
 #include "tests/returns/RvReturnKit.h"
 
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
+#include "DataModel/DataModelCtrl/RvDataModelTables.h"
 #include "DataModel/DataModelCtrl/RvSheetKindTable.h"
+#include "DataModel/helpers/items/RvItemValueOps.h"
 #include "DataModel/tests/fixtures/RvItemCaptions.h"
 #include "link/CRvToKqExport.h"
 #include "link/tests/LinkTestKit.h"
@@ -30,9 +32,27 @@ std::unique_ptr<LinkSettingsFolder>& Settings()
     return settings;
 }
 
-bool RowsOnly(const RvTyped& c) { return c.value && std::string(c.value) == RV_ROWS; }
+// A table the record stores (a table-less model is no table of a screen: its
+// repeating items are lists of their own).
+bool IsStoredTable(const std::string& model)
+{
+    for (const RvTableRegistration* t = g_RvTableRegistrations; t->lpszTable; ++t)
+        if (model == t->lpszTable)
+            return true;
+    return false;
+}
 
 }  // namespace
+
+void CRvReturnTest::GiveTableRows(int id, int row) const
+{
+    const CItemCatalogueEntry* typed = installed.FindId(id);
+    if (!typed || !typed->repeating || !IsStoredTable(typed->model))
+        return;
+    for (int other : *installed.ItemsOfModel(typed->model))
+        if (installed.FindId(other)->repeating)
+            RvxGiveRows(other, row + 1);
+}
 
 void CRvReturnTest::SetUp()
 {
@@ -94,6 +114,7 @@ void CRvReturnTest::Close()
 void CRvReturnTest::Type(const RvReturn& r, const std::vector<RvTyped>& cells)
 {
     for (const RvTyped& c : cells) {
+        GiveTableRows(c.id, c.row);
         std::string why;
         if (!kittest::SetValue({c.id, c.row, c.value, c.icMode}, why))
             ADD_FAILURE() << r.name << ", typed at line " << c.line << ": " << why;
@@ -112,7 +133,7 @@ void CRvReturnTest::CompareTyped(const RvReturn& r, const char* when)
     // The last value typed into each cell is what the record holds.
     std::set<std::pair<int, int>> seen;
     for (auto c = r.typed.rbegin(); c != r.typed.rend(); ++c) {
-        if (!seen.insert({c->id, c->row}).second || RowsOnly(*c))
+        if (!seen.insert({c->id, c->row}).second)
             continue;
         const std::string where = std::string(r.name) + ", typed at line " + std::to_string(c->line) + ": " +
                                   ItemLabel(c->id) + " row " + std::to_string(c->row) + ", " + when;

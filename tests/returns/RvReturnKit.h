@@ -13,7 +13,9 @@
 //     as the application does, and checks that every sheet kind is selected
 //     and its group opened;
 //  3. types the cells one by one with automatic calculation on, as on a
-//     screen: a cell that the registry refuses (a calculated item, an
+//     screen: a cell typed into row r of a table gives every repeating item
+//     of the table (its model, calculated items too) the rows up to r, as a
+//     screen shows a table's rows whole; a cell that the registry refuses (a calculated item, an
 //     input-or-calculated row in a calculating mode, also when it holds the
 //     value already), a row the set cannot reach, or a value that does not
 //     read back as typed fails the return with the cell's line and why
@@ -40,14 +42,12 @@
 namespace returntest {
 
 using kittest::RV_NULL;
-using kittest::RV_ROWS;
 
 // A cell as a user types it: the value as a scenario of the forms kit writes
 // it (an amount "-500000", a text as it stands, a flag "TRUE", a date
-// "YYYYMMDD"; RV_NULL empties the cell; RV_ROWS only gives the item's table
-// the rows up to the cell's row). icMode first switches an input-or-calculated
-// row to that mode (IDC_IC_INPUT to type over a calculated figure); a
-// calculating mode with RV_NULL only switches it back.
+// "YYYYMMDD"; RV_NULL empties the cell). icMode first switches an
+// input-or-calculated row to that mode (IDC_IC_INPUT to type over a
+// calculated figure); a calculating mode with RV_NULL only switches it back.
 struct RvTyped {
     int line;
     int id;
@@ -97,6 +97,10 @@ protected:
     bool Open(long key);
     void Close();
     void Type(const RvReturn& r, const std::vector<RvTyped>& cells);
+    // Gives every repeating item of the item's table the rows up to row, as a
+    // screen does when a user types into that row; an item of no stored
+    // table (a single item, a table-less model) is left to the set.
+    void GiveTableRows(int id, int row) const;
     void Compare(const RvReturn& r, const std::vector<RvFigure>& figures, const char* when);
     // Saves the open record as the application does; false when it failed.
     bool Save();

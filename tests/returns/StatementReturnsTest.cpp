@@ -76,9 +76,7 @@ TEST_F(StatementReturns, BlueBusinessWithRealEstateAndTheFullSpecialDeduction)
              {__LINE__, 3911, 0, "60000"},
              {__LINE__, 3913, 0, "90000"},
              {__LINE__, 3933, 0, "50000"},
-             // Wage rows: the table has no row group, so the row is added to
-             // the table as the screen adds it, then its cells are typed.
-             {__LINE__, 4040, 0, RV_ROWS},
+             // Wage rows.
              {__LINE__, 4035, 0, "佐藤一郎"},
              {__LINE__, 4038, 0, "2400000"},
              {__LINE__, 4039, 0, "200000"},
