@@ -20,12 +20,7 @@ protected:
     void SetUp() override
     {
         CRvKitTest::SetUp();
-        const std::filesystem::path program = m_settings.Dir() / "prog";
-        std::filesystem::create_directories(program);
-        std::ofstream(program / "Rv52") << "";
-        std::ofstream(program / "Rv52.version") << "ProductVersion=52.1.3.40\n";
-        m_settings.WriteUser("[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" + m_settings.Dir().string() +
-                             "\"\nstring \"ProgramFolder\" = \"prog\"\n");
+        LinkInstallProgramFolder(m_settings);
     }
 
     // Makes the items, sets the inputs one by one, then answers the bytes of

@@ -84,15 +84,7 @@ protected:
     }
     // The product's program folder with the program and its version file,
     // and the settings that name it.
-    void WriteProgramFolder()
-    {
-        m_programDir = m_settings.Dir() / "prog";
-        fs::create_directories(m_programDir);
-        std::ofstream(m_programDir / "Rv52") << "";
-        std::ofstream(m_programDir / "Rv52.version") << "ProductVersion=52.1.3.40\n";
-        m_settings.WriteUser("[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" + m_settings.Dir().string() +
-                             "\"\nstring \"ProgramFolder\" = \"prog\"\n");
-    }
+    void WriteProgramFolder() { m_programDir = LinkInstallProgramFolder(m_settings); }
 
     // Rows of the statement-kind table, each selected.
     void Select(std::initializer_list<int> kinds)

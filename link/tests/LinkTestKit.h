@@ -1,6 +1,6 @@
 #pragma once
 // Shared fixtures of the link program's tests: a settings folder of its own,
-// an installed text catalogue.
+// the program folder an export reads, an installed text catalogue.
 
 #include "platform/l10n/L10n.h"
 
@@ -48,6 +48,21 @@ private:
     bool m_hadBefore = false;
     std::string m_before;
 };
+
+// Points the settings folder's current folder at itself and writes a program
+// folder "prog" in it with the program and its version file, as an installed
+// product has them: what the export reads for its SYSTEM part. The program
+// folder is returned.
+inline std::filesystem::path LinkInstallProgramFolder(LinkSettingsFolder& settings)
+{
+    const std::filesystem::path program = settings.Dir() / "prog";
+    std::filesystem::create_directories(program);
+    std::ofstream(program / "Rv52") << "";
+    std::ofstream(program / "Rv52.version") << "ProductVersion=52.1.3.40\n";
+    settings.WriteUser("[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" + settings.Dir().string() +
+                       "\"\nstring \"ProgramFolder\" = \"prog\"\n");
+    return program;
+}
 
 // The item catalogue installed beside the running test program.
 inline std::string LinkCatalogueBesideProgram()

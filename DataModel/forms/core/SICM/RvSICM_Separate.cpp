@@ -78,13 +78,15 @@ RV_ITEM(CRvSICM_05062_wSouSyotoku, CRvSICMPage4Figure, 7720, (375, 371, 10184, 1
 // The total tax of the separately taxed categories: X1 + X2 + X4X + X5 + X6.
 RV_ITEM(CRvSICM_05060, CRvChain<CIDCalcNumber>, 7630, (7707, 7711, 7712, 7713, 7714), "+++++");
 
-// Item 7715: TRUE when some category keeps a separate income of at least 1
-// after the carried-forward losses (P, Q, R, S, T, U in this order); never
-// null.
+// Item 7715: TRUE when some income of at least 1 is left after the
+// carried-forward losses: a separately taxed category (P, Q, R, S, T, U in
+// this order) or the aggregate income (3482, what the deduction of the
+// carried-forward losses leaves of it); never null. Page 1 of a loss return
+// shows its deductions and its tax while it is TRUE.
 class CRvSICM_05061 : public CRvCalc<CIDCalcBOOL> {
 public:
     static constexpr int kId = 7715;
-    static constexpr int kReads[] = {7675, 7679, 7680, 7681, 7682, 7683, -1};
+    static constexpr int kReads[] = {7675, 7679, 7680, 7681, 7682, 7683, 3482, -1};
     explicit CRvSICM_05061(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:

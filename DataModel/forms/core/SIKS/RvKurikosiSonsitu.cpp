@@ -6,7 +6,7 @@
 // the chain 8410, 8411, 8412, 8413; every later control works in place on
 // the incomes the controls before it left. Each income then has its amount
 // after the deduction (8386 to 8397, written by the controls) and the amount
-// deducted from it (8398 to 8409, an empty box for 0).
+// deducted from it (8398 to 8409, 0 where an income with an amount lost nothing).
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/engines/RvSonsituKoujyo.h"
 
@@ -192,20 +192,21 @@ RV_ITEM(CRvSIKS_00113, CRvCopy<CIDCalcNumber>, 8384, (8346));  // E row 07
 RV_ITEM(CRvSIKS_00111, CRvCopy<CIDCalcNumber>, 8385, (8274));  // E row 03
 
 // --- the amounts deducted: the income's source less the income after the deduction -------------
-// (null only when both are null; a result of 0 is stored as null)
+// (null only when both are null; an income that lost nothing holds 0, so that page 3 and the
+// land list see a deduction of 0 as a deduction made and show the income after it)
 
-RV_ITEM(CRvSIKS_04101, CRvChain<CCmxIDCalcZeroClearNumber>, 8398, (7623, 8386, 8412), "+-.");
-RV_ITEM(CRvSIKS_04108, CRvChain<CCmxIDCalcZeroClearNumber>, 8399, (8387, 8287, 8412), "-+.");
-RV_ITEM(CRvSIKS_04109, CRvChain<CCmxIDCalcZeroClearNumber>, 8400, (8388, 8319, 8412), "-+.");
-RV_ITEM(CRvSIKS_04103, CRvChain<CCmxIDCalcZeroClearNumber>, 8401, (8389, 7990, 8412), "-+.");
-RV_ITEM(CRvSIKS_04104, CRvChain<CCmxIDCalcZeroClearNumber>, 8402, (8390, 8004, 8412), "-+.");
-RV_ITEM(CRvSIKS_04105, CRvChain<CCmxIDCalcZeroClearNumber>, 8403, (8391, 8032, 8412), "-+.");
-RV_ITEM(CRvSIKS_04106, CRvChain<CCmxIDCalcZeroClearNumber>, 8404, (8392, 8068, 8412), "-+.");
-RV_ITEM(CRvSIKS_04107, CRvChain<CCmxIDCalcZeroClearNumber>, 8405, (8393, 8104, 8412), "-+.");
-RV_ITEM(CRvSIKS_04110, CRvChain<CCmxIDCalcZeroClearNumber>, 8406, (8394, 8267, 8412), "-+.");
-RV_ITEM(CRvSIKS_04112, CRvChain<CCmxIDCalcZeroClearNumber>, 8407, (8334, 8395, 8412), "+-.");
-RV_ITEM(CRvSIKS_04113, CRvChain<CCmxIDCalcZeroClearNumber>, 8408, (8346, 8396, 8412), "+-.");
-RV_ITEM(CRvSIKS_04111, CRvChain<CCmxIDCalcZeroClearNumber>, 8409, (8397, 8274, 8412), "-+.");
+RV_ITEM(CRvSIKS_04101, CRvChain<CIDCalcNumber>, 8398, (7623, 8386, 8412), "+-.");
+RV_ITEM(CRvSIKS_04108, CRvChain<CIDCalcNumber>, 8399, (8387, 8287, 8412), "-+.");
+RV_ITEM(CRvSIKS_04109, CRvChain<CIDCalcNumber>, 8400, (8388, 8319, 8412), "-+.");
+RV_ITEM(CRvSIKS_04103, CRvChain<CIDCalcNumber>, 8401, (8389, 7990, 8412), "-+.");
+RV_ITEM(CRvSIKS_04104, CRvChain<CIDCalcNumber>, 8402, (8390, 8004, 8412), "-+.");
+RV_ITEM(CRvSIKS_04105, CRvChain<CIDCalcNumber>, 8403, (8391, 8032, 8412), "-+.");
+RV_ITEM(CRvSIKS_04106, CRvChain<CIDCalcNumber>, 8404, (8392, 8068, 8412), "-+.");
+RV_ITEM(CRvSIKS_04107, CRvChain<CIDCalcNumber>, 8405, (8393, 8104, 8412), "-+.");
+RV_ITEM(CRvSIKS_04110, CRvChain<CIDCalcNumber>, 8406, (8394, 8267, 8412), "-+.");
+RV_ITEM(CRvSIKS_04112, CRvChain<CIDCalcNumber>, 8407, (8334, 8395, 8412), "+-.");
+RV_ITEM(CRvSIKS_04113, CRvChain<CIDCalcNumber>, 8408, (8346, 8396, 8412), "+-.");
+RV_ITEM(CRvSIKS_04111, CRvChain<CIDCalcNumber>, 8409, (8397, 8274, 8412), "-+.");
 
 // --- the controls, in chain order ------------------------------------------------------------------
 // Each control after the first works in place on the incomes that the

@@ -92,12 +92,15 @@ bool StatementsOverTenMillion(const CCmxIsValueBCD& income)
 
 // --- taxable income, tax and credits ---------------------------------------------------------
 
-// Item 9064: the return calculation's taxable income 7624 (null with page 4),
-// in whole thousands.
+// Item 9064: the return calculation's taxable income 7624, in whole
+// thousands. With page 4 (and not page 3) page 1 has no total income: the
+// taxable income is then the aggregate income left after the carried-forward
+// losses (3482) less the deductions, not below 0, while some of it is left,
+// and null otherwise.
 class CRvSISB_100_00830 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 9064;
-    static constexpr int kReads[] = {375, 371, 7624, -1};
+    static constexpr int kReads[] = {375, 371, 7624, 3482, 9063, -1};
     explicit CRvSISB_100_00830(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
@@ -106,14 +109,20 @@ protected:
         m_Value = CCmxIsValueBCD();
         if (RvAxChkSinkokusyoKubun(60) != 1)
             m_Value = Num(7624);
+        else if (RvAxChkSinkokusyoKubun(50) != 1 && CCmxIsValueBCD(1) <= Num(3482)) {
+            const CCmxIsValueBCD rest = Num(3482) - Num(9063);
+            m_Value = rest < kZero ? kZero : rest;
+        }
         m_Value = CmxRoundBCD(m_Value, 3, CMX_ROUND_DOWN);
         return 1;
     }
 };
 
 // Item 9066: the tax of page 3 while it is filed; with page 4 0 while 7715
-// is off, else 7630; with the averaging statement its tax 10844; otherwise
-// the tax of the bracket table on the taxable income.
+// is off, else the tax of the separate categories 7630 and that of the
+// bracket table on the taxable income (the aggregate income left after the
+// carried-forward losses); with the averaging statement its tax 10844;
+// otherwise the tax of the bracket table on the taxable income.
 class CRvSISB_100_00840 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 9066;
@@ -127,12 +136,19 @@ protected:
         if (RvAxChkSinkokusyoKubun(50) == 1)
             m_Value = Num(9803);
         else if (RvAxChkSinkokusyoKubun(60) == 1)
-            m_Value = Num(7715).GetInt() == 0 ? CCmxIsValueBCD("0") : Num(7630);
+            m_Value = Num(7715).GetInt() == 0 ? CCmxIsValueBCD("0") : Num(7630) + AggregateTax();
         else if (RvAxChkSinkokusyoKubun(180) == 1)
             m_Value = Num(10844);
         else
             m_Value = RvxGetSyotokuZeigakuAfterH27(Num(9064));
         return 1;
+    }
+
+private:
+    CCmxIsValueBCD AggregateTax()
+    {
+        const CCmxIsValueBCD taxable = Num(9064);
+        return taxable.IsNull() ? taxable : RvxGetSyotokuZeigakuAfterH27(taxable);
     }
 };
 

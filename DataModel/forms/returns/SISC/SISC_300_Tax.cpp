@@ -30,17 +30,23 @@ CCmxIsValueBCD Thousands(const CCmxIsValueBCD& amount) { return CmxRoundBCD(amou
 // --- the aggregate part --------------------------------------------------------------------------
 
 // Item 9759: the total income of page 1 (9020), with the specified loss
-// (8016) added back while the loss offset is left to this return.
+// (8016) added back while the loss offset is left to this return. Page 1 of
+// a loss return (page 4) has no total income: the aggregate income is then
+// what the deduction of the carried-forward losses leaves of it (3482),
+// while some of it is left.
 class CRvSISC_300_00340 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 9759;
-    static constexpr int kReads[] = {RV_READS_SONEKI, 9020, 8016, -1};
+    static constexpr int kReads[] = {RV_READS_SONEKI, 9020, 8016, 3482, -1};
     explicit CRvSISC_300_00340(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override
     {
-        m_Value = RvAxSonekiSyoriUmuHantei() != 0 ? Num(9020) + Num(8016) : Num(9020);
+        if (RvAxChkSinkokusyoKubun(60) == 1 && CCmxIsValueBCD(1) <= Num(3482))
+            m_Value = Num(3482);
+        else
+            m_Value = RvAxSonekiSyoriUmuHantei() != 0 ? Num(9020) + Num(8016) : Num(9020);
         return 1;
     }
 };

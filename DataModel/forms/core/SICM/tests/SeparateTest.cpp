@@ -98,6 +98,10 @@ TEST_F(LossReturnCategories, RemainingIncomeFlag)
              {{7673, 0, "1000000"}, {7675, 0, "1000000"}, {7715, 0, "TRUE"}}},
             {__LINE__, "a long-term income less its special deduction below 1",
              {{8240, 0, "300000"}, {8239, 0, "300000"}}, {{7677, 0, "0"}, {7679, 0, "0"}, {7715, 0, "FALSE"}}},
+            // Page 4 (1)'s ordinary incomes, no carried-forward loss: the
+            // deduction leaves them whole.
+            {__LINE__, "aggregate income 1 left after the carried-forward losses", {{9999, 0, "1"}},
+             {{3482, 0, "1"}, {7715, 0, "TRUE"}}, {{{{9999, 0, "0.5"}}, {{3482, 0, "0.5"}, {7715, 0, "FALSE"}}}}},
         });
 }
 

@@ -2,7 +2,8 @@
 // scenarios worked out by hand from the order of the four controls. The
 // losses are the dialog amounts 3295 to 3306; the incomes the return
 // calculation's general income 7623 (a stand-in) and the stand-ins of
-// sections C and E. A deducted amount of 0 is an empty box (null).
+// sections C and E. An income with an amount that loses nothing has a
+// deducted amount of 0; an empty income leaves it empty.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 using namespace kittest;
@@ -68,6 +69,20 @@ std::vector<RvCell> Deducted(const Incomes& i)
             {8406, 0, i.e01},     {8407, 0, i.e06},    {8408, 0, i.e07},        {8409, 0, i.e03}};
 }
 
+// The deducted amounts of incomes that lose nothing: 0 for every income with
+// an amount, null for the empty ones.
+Incomes Untouched(const Incomes& given)
+{
+    Incomes i;
+    for (auto [from, to] : {std::pair{&given.general, &i.general}, {&given.forest, &i.forest},
+                            {&given.retirement, &i.retirement}, {&given.c01, &i.c01}, {&given.c02, &i.c02},
+                            {&given.c03, &i.c03}, {&given.c04, &i.c04}, {&given.c05, &i.c05},
+                            {&given.e01, &i.e01}, {&given.e06, &i.e06}, {&given.e07, &i.e07},
+                            {&given.e03, &i.e03}})
+        *to = *from ? "0" : N;
+    return i;
+}
+
 // Remaining losses: 00001 8362, 00005 8363, 00006 8364, 00007 8365, 00011
 // 8366, 00012 8367, 00013 8368, 00014 8369, 00008 8370, 00009 8371, 00015
 // 8372, 00010 8373.
@@ -106,12 +121,12 @@ TEST_F(CarriedLossWithoutLossReturn, Loss00006AndTheTotalIncome)
     deducted.c03 = "300000";
     deducted.c04 = "200000";
     deducted.c05 = "100000";
-    // Above the limit nothing is deducted: every box is empty.
-    Incomes none;
+    // Above the limit nothing is deducted: every income that has an amount
+    // shows a deduction of 0.
     const std::vector<RvCell> deducts =
         Join({After(after), Deducted(deducted), Remaining({N, N, "0", N, N, N, N, N, N, N, N, N})});
     const std::vector<RvCell> copies =
-        Join({After(kCRows), Deducted(none), Remaining({N, N, "1000000", N, N, N, N, N, N, N, N, N})});
+        Join({After(kCRows), Deducted(Untouched(kCRows)), Remaining({N, N, "1000000", N, N, N, N, N, N, N, N, N})});
     const std::vector<RvCell> loss = {{3297, 0, "1000000"}};
     RunWithIncome({"SIKS", "SISS"},
                   {
@@ -139,7 +154,8 @@ TEST_F(CarriedLossWithoutLossReturn, TheFourControlsInTurn)
     firstAfter.general = firstAfter.forest = firstAfter.retirement = "0";
     // 8412: 00007 1,000,000 takes general 100,000, C01 200,000, passes the
     // empty C02 and the negative C03, takes E01 300,000, E06 150,000 and
-    // 250,000 of E07 400,000; nothing is left for E03 and forest.
+    // 250,000 of E07 400,000; nothing is left for E03 and forest, which show
+    // a deduction of 0 as the negative C03 does.
     Incomes third;
     third.general = "100000";
     third.forest = "50000";
@@ -152,7 +168,7 @@ TEST_F(CarriedLossWithoutLossReturn, TheFourControlsInTurn)
     Incomes thirdAfter = third;
     thirdAfter.general = thirdAfter.c01 = thirdAfter.e01 = thirdAfter.e06 = "0";
     thirdAfter.e07 = "150000";
-    Incomes thirdDeducted;
+    Incomes thirdDeducted = Untouched(third);
     thirdDeducted.general = "100000";
     thirdDeducted.c01 = "200000";
     thirdDeducted.e01 = "300000";
@@ -212,7 +228,7 @@ TEST_F(CarriedLossWithoutLossReturn, TheLastControlAndTheTaxYear)
 TEST_F(CarriedLossWithoutLossReturn, ALossTypedAfterAYearBefore2025IsNeverDeducted)
 {
     const std::vector<RvCell> after = {{15, 0, "2024"}, {3298, 0, N}, {8354, 0, N}, {8386, 0, "1000000"},
-                                       {8398, 0, N},    {8366, 0, N}};
+                                       {8398, 0, "0"},  {8366, 0, N}};
     RunWithIncome({"SIKS", "SISS", "BKj"},
                   {{__LINE__, "a return of 2024 with a general income of 1,000,000",
                     {{10, 0, "20241231"}, {7623, 0, "1000000"}}, after}});
@@ -237,8 +253,9 @@ TEST_F(CarriedLossWithoutLossReturn, NoLossesAndEmptyIncomes)
     Incomes none;
     RunWithIncome({"SIKS", "SISS"},
                   {
-                      {__LINE__, "every income passes unchanged, nothing is deducted", Given(given),
-                       Join({After(given), Deducted(none), Remaining({N, N, N, N, N, N, N, N, N, N, N, N})})},
+                      {__LINE__, "every income passes unchanged, 0 is deducted, also from a negative one",
+                       Given(given),
+                       Join({After(given), Deducted(Untouched(given)), Remaining({N, N, N, N, N, N, N, N, N, N, N, N})})},
                       {__LINE__,
                        "no income at all",
                        {{3297, 0, "1000000"}},
@@ -254,7 +271,7 @@ TEST_F(CarriedLossWithoutLossReturn, WhereALossRunsOut)
     Incomes cAfter = kCRows;
     cAfter.c03 = cAfter.c04 = "0";
     cAfter.c05 = "50000";
-    Incomes cDeducted;
+    Incomes cDeducted = Untouched(kCRows);
     cDeducted.c03 = "300000";
     cDeducted.c04 = "200000";
     cDeducted.c05 = "50000";
@@ -280,7 +297,7 @@ TEST_F(CarriedLossWithoutLossReturn, WhereALossRunsOut)
     Incomes tailAfter = tail;
     tailAfter.c04 = tailAfter.c05 = tailAfter.e03 = "0";
     tailAfter.forest = "10000";
-    Incomes tailDeducted;
+    Incomes tailDeducted = Untouched(tail);
     tailDeducted.c04 = "40000";
     tailDeducted.c05 = "30000";
     tailDeducted.e03 = "10000";
@@ -355,7 +372,7 @@ TEST_F(CarriedLossWithoutLossReturn, AChangeRunsTheChainAgain)
              "the total income crosses the limit and back",
              Join({start, {{8032, 0, "60000"}}}),
              {{8386, 0, "460000"}, {8391, 0, "0"}, {8403, 0, "60000"}},
-             {{{{7625, 0, "40000000"}}, {{8386, 0, "500000"}, {8391, 0, "60000"}, {8403, 0, N}, {8364, 0, "100000"}}},
+             {{{{7625, 0, "40000000"}}, {{8386, 0, "500000"}, {8391, 0, "60000"}, {8403, 0, "0"}, {8364, 0, "100000"}}},
               {{{7625, 0, "1"}}, {{8386, 0, "460000"}, {8391, 0, "0"}, {8403, 0, "60000"}, {8364, 0, "0"}}}}},
         });
 }
@@ -403,7 +420,7 @@ TEST_F(CarriedLossWithoutLossReturn, WhereAPairOutrunsTheIncomes)
 // doubled at each further place), and the loss runs out half-way through one
 // place: the incomes before it are used up, the income at the cut keeps half
 // its amount and gives half, the incomes after it keep theirs and give
-// nothing. Moving any income one place on in the order changes the figures.
+// 0. Moving any income one place on in the order changes the figures.
 struct IncomeItems {
     int source;
     int after;
@@ -447,7 +464,7 @@ std::vector<RvScenario> CutScenarios(const LossOrder& loss, std::initializer_lis
             const char* own = kByPlace[place];
             inputs.push_back({income.source, 0, own});
             expects.push_back({income.after, 0, place < cut.place ? "0" : place == cut.place ? cut.kept : own});
-            expects.push_back({income.deducted, 0, place < cut.place ? own : place == cut.place ? cut.kept : N});
+            expects.push_back({income.deducted, 0, place < cut.place ? own : place == cut.place ? cut.kept : "0"});
         }
         scenarios.push_back({loss.line, Stored(std::string(loss.name) + ", line " + std::to_string(cut.line) + ": " +
                                                cut.loss),
@@ -496,7 +513,7 @@ TEST_F(CarriedLossWithoutLossReturn, EachLossMeetsTheIncomesInItsOrder)
 }
 
 // An income that goes empty takes no part any more: its target goes back to
-// empty, and so does its deducted amount, at each of the controls that first
+// empty, and so does its deducted amount (0 while it had an amount), at each of the controls that first
 // write an income (8410 general income and forest, 8411 the C rows, 8412 the
 // E rows).
 TEST_F(CarriedLossWithoutLossReturn, AnIncomeThatGoesEmpty)
@@ -511,11 +528,11 @@ TEST_F(CarriedLossWithoutLossReturn, AnIncomeThatGoesEmpty)
              {{8386, 0, "50000"},
               {8398, 0, "50000"},
               {8387, 0, "200000"},
-              {8399, 0, N},
+              {8399, 0, "0"},
               {8389, 0, "300000"},
-              {8401, 0, N},
+              {8401, 0, "0"},
               {8394, 0, "400000"},
-              {8406, 0, N},
+              {8406, 0, "0"},
               {8362, 0, "0"}},
              {{{{8287, 0, N}}, {{8387, 0, N}, {8399, 0, N}, {8386, 0, "50000"}}},
               {{{7990, 0, N}}, {{8389, 0, N}, {8401, 0, N}}},

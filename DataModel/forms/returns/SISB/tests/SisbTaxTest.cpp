@@ -71,6 +71,40 @@ TEST_F(SisbTax, TaxableIncomeAndTax)
     // clang-format on
 }
 
+// A loss return (page 4) that keeps aggregate income after its carried-
+// forward losses (3482) is taxed on it: page 1 takes it, less the
+// deductions, as its taxable income and adds its tax to the separate
+// categories' (7630).
+TEST_F(SisbTax, ALossReturnTaxesTheIncomeLeftAfterItsCarriedLosses)
+{
+    // The basic deduction of the return calculation and page 4 (1)'s total
+    // of the ordinary incomes, given by hand: with no carried-forward loss
+    // the deduction leaves it whole (3482).
+    m_StandInFirst.insert(m_StandInFirst.end(), {7596, 9999});
+    constexpr const char* N = RV_NULL;
+    // clang-format off
+    Page({
+        // 2,560,999 - (500,000 + 480,000) = 1,580,999, 1,580,000: 5 % =
+        // 79,000, and the categories' 777.
+        {__LINE__, "page 4: the income left less the deductions, its tax beside the categories'",
+         Join({Selected({"60"}), {{9999, 0, "2560999"}, {9341, 0, "500000"}, {7596, 0, "480000"}, {7715, 0, "TRUE"},
+                                  {7630, 0, "777"}, {7624, 0, "9000000"}}}),
+         {{9023, 0, "500000"}, {9063, 0, "980000"}, {9064, 0, "1580000"}, {9066, 0, "79777"}}},
+        {__LINE__, "page 4: deductions above the income left, taxable 0",
+         Join({Selected({"60"}), {{9999, 0, "300000"}, {9341, 0, "500000"}, {7596, 0, "480000"}, {7715, 0, "TRUE"},
+                                  {7630, 0, "777"}}}),
+         {{9064, 0, "0"}, {9066, 0, "777"}}},
+        {__LINE__, "page 4: less than 1 left, no taxable income",
+         Join({Selected({"60"}), {{9999, 0, "0.5"}, {7715, 0, "TRUE"}, {7630, 0, "777"}}}),
+         {{9064, 0, N}, {9066, 0, "777"}}},
+        {__LINE__, "pages 3 and 4: page 3 holds the taxable incomes",
+         Join({Selected({"50", "60"}), {{9999, 0, "2560000"}, {9803, 0, "555"}}}), {{9064, 0, N}, {9066, 0, "555"}}},
+        {__LINE__, "no page 4: the return calculation's taxable income", {{9999, 0, "2560000"}, {7624, 0, "1000000"}},
+         {{9064, 0, "1000000"}, {9066, 0, "50000"}}},
+    });
+    // clang-format on
+}
+
 // The statements' person counts stand in, with their row group.
 class SisbTaxReduction : public SisbTax {
 protected:

@@ -70,6 +70,27 @@ TEST_F(Sisc300Tax, TheDeductionsReachTheIncomesInTheirOrder)
     // clang-format on
 }
 
+// Page 1 of a loss return (page 4) has no total income: the aggregate
+// income is what the deduction of the carried-forward losses leaves of it
+// (3482), while some is left.
+TEST_F(Sisc300Tax, ALossReturnsAggregateIncomeIsWhatItsCarriedLossesLeave)
+{
+    // Page 4 (1)'s total of the ordinary incomes, given by hand: with no
+    // carried-forward loss the deduction leaves it whole (3482).
+    m_StandInFirst.push_back(9999);
+    // clang-format off
+    Page3({
+        // 2,560,000 - 980,000 = 1,580,000 taxable: 5 %, 79,000.
+        {__LINE__, "page 4: the income left",
+         Join(Selected({"60"}), {{9999, 0, "2560000"}, {9063, 0, "980000"}}),
+         {{9759, 0, "2560000"}, {9761, 0, "1580000"}, {9763, 0, N}, {9795, 0, "79000"}, {9803, 0, "79000"}}},
+        {__LINE__, "page 4: less than 1 left, page 1's empty total",
+         Join(Selected({"60"}), {{9999, 0, "0.5"}, {9063, 0, "980000"}}), {{9759, 0, N}, {9761, 0, N}}},
+        {__LINE__, "no page 4: page 1's total", {{9999, 0, "2560000"}, {9020, 0, "1000000"}}, {{9759, 0, "1000000"}}},
+    });
+    // clang-format on
+}
+
 TEST_F(Sisc300Tax, Taxes)
 {
     // clang-format off

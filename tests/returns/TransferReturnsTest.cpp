@@ -1,0 +1,193 @@
+// Whole returns with separately taxed transfers: listed shares with losses of
+// earlier years deducted on the carry-forward attachment, and a long-term
+// land-and-building transfer, each beside a salary, through page 3's taxes
+// and page 1 to the tax due.
+#include "tests/returns/RvCommonCells.h"
+#include "tests/returns/RvReturnKit.h"
+
+#include <string>
+
+using namespace returntest;
+
+namespace {
+
+class TransferReturns : public CRvReturnTest {};
+
+// The return year and one salary slip: 5,000,000 paid, 100,000 withheld, no
+// social insurance. Salary income 5,000,000 - (5,000,000 x 20 % + 440,000) =
+// 3,560,000; with the basic deduction alone, 3,080,000 taxed with the other
+// aggregate income: 3,080,000 x 10 % - 97,500 = 210,500.
+#define RV_SLIP_5000000                                                                                  \
+    RV_YEAR_2024, {__LINE__, 17580, 0, "給料・賞与"}, {__LINE__, 17581, 0, "5000000"},                   \
+        {__LINE__, 17584, 0, "100000"}, {__LINE__, 17616, 0, "株式会社北辰"}, {__LINE__, 17615, 0, "東京都千代田区"}
+
+// The bracket printed around the figure before a deduction: "(", blanks, ")".
+const std::string kPage3Bracket = "(" + std::string(12, ' ') + ")";
+const std::string kLandListBracket = "(" + std::string(15, ' ') + ")";
+
+TEST_F(TransferReturns, ListedSharesWithLossesOfEarlierYears)
+{
+    // Listed shares sold through a broker: 3,000,000 proceeds, 1,900,000
+    // cost, 100,000 fees: a gain of 1,000,000. The attachment brings forward
+    // listed-share losses of 令和4 (250,000) and 令和5 (150,000); both are
+    // deducted in full, the older first, and nothing is carried on: 400,000
+    // deducted, 600,000 left, taxed at 15 %: 90,000.
+    // No net loss is carried forward, so the carried-loss deduction of the
+    // share income is 0 (not empty), and page 3 shows the 600,000 after the
+    // deduction with the 1,000,000 before it in brackets.
+    // Page 3 and page 1: 210,500 + 90,000 = 300,500; the 2024 reduction
+    // 30,000: 270,500; reconstruction 270,500 x 2.1 % = 5,680.5, 5,680;
+    // 276,180 less 100,000 withheld = 176,180, 176,100 due.
+    Run({__LINE__, "listed shares and carried share losses", {30, 40, 50, 220, 310, 3011}, 1,
+         {
+             RV_SLIP_5000000,
+             {__LINE__, 12019, 0, "2"},
+             {__LINE__, 12001, 0, "丸の内証券"},
+             {__LINE__, 12004, 0, "3000000"},
+             {__LINE__, 12005, 0, "1900000"},
+             {__LINE__, 12006, 0, "100000"},
+             {__LINE__, 12064, 0, "250000"},
+             {__LINE__, 12071, 0, "150000"},
+         },
+         {
+             // The share statement.
+             {__LINE__, 11961, 0, "3000000"},
+             {__LINE__, 11962, 0, "1900000"},
+             {__LINE__, 11963, 0, "100000"},
+             {__LINE__, 11912, 0, "3000000"},
+             {__LINE__, 11928, 0, "2000000"},
+             {__LINE__, 11936, 0, "1000000"},
+             {__LINE__, 11938, 0, "1000000"},
+             // The carry-forward attachment.
+             {__LINE__, 12060, 0, "1000000"},
+             {__LINE__, 12065, 0, "250000"},
+             {__LINE__, 12070, 0, "0"},
+             {__LINE__, 12072, 0, "150000"},
+             {__LINE__, 12077, 0, "0"},
+             {__LINE__, 12078, 0, "400000"},
+             {__LINE__, 12080, 0, "0"},
+             {__LINE__, 11939, 0, "400000"},
+             {__LINE__, 11940, 0, "600000"},
+             // The share dialog and the income by kind.
+             {__LINE__, 3205, 0, "3000000"},
+             {__LINE__, 3209, 0, "1000000"},
+             {__LINE__, 8330, 0, "1000000"},
+             {__LINE__, 8334, 0, "600000"},
+             {__LINE__, 8395, 0, "600000"},
+             {__LINE__, 8407, 0, "0"},
+             {__LINE__, 8335, 0, "0"},
+             {__LINE__, 3208, 0, "0"},
+             {__LINE__, 8336, 0, "0"},
+             {__LINE__, 8337, 0, "600000"},
+             // Page 3.
+             {__LINE__, 9725, 0, "3000000"},
+             {__LINE__, 9739, 0, "600000"},
+             {__LINE__, 9740, 0, RV_NULL},
+             {__LINE__, 9741, 0, "1000000"},
+             {__LINE__, 9742, 0, kPage3Bracket.c_str()},
+             {__LINE__, 9831, 0, "400000"},
+             {__LINE__, 9759, 0, "3560000"},
+             {__LINE__, 9760, 0, "480000"},
+             {__LINE__, 9761, 0, "3080000"},
+             {__LINE__, 9780, 0, "600000"},
+             {__LINE__, 9781, 0, "600000"},
+             {__LINE__, 9795, 0, "210500"},
+             {__LINE__, 9798, 0, "90000"},
+             {__LINE__, 9803, 0, "300500"},
+             // Page 1.
+             {__LINE__, 8973, 0, "5000000"},
+             {__LINE__, 9011, 0, "3560000"},
+             {__LINE__, 9021, 0, "3560000"},
+             // Page 3 holds the taxable incomes; page 1's box stays empty.
+             {__LINE__, 9064, 0, RV_NULL},
+             {__LINE__, 9066, 0, "300500"},
+             {__LINE__, 9088, 0, "1"},
+             {__LINE__, 9089, 0, "30000"},
+             {__LINE__, 9092, 0, "270500"},
+             {__LINE__, 9093, 0, "5680"},
+             {__LINE__, 9094, 0, "276180"},
+             {__LINE__, 9097, 0, "100000"},
+             {__LINE__, 9098, 0, "176100"},
+         }});
+}
+
+TEST_F(TransferReturns, LongTermLandAndBuilding)
+{
+    // A house and its land, owned for more than five years, sold for
+    // 20,000,000. The land cost 8,000,000; the wooden house 6,000,000, used
+    // for living, 20 years at the rate 0.031: 6,000,000 x 0.9 x 0.031 x 20 =
+    // 3,348,000 of depreciation (below the cap of 95 %), 2,652,000 left; the
+    // acquisition cost 10,652,000; 1,000,000 of transfer expenses:
+    // 11,652,000 in all, a gain of 8,348,000 (long-term, general).
+    // No loss is carried forward, so the carried-loss deduction of the gain
+    // is 0 (not empty): the land list on page 3 shows the adjusted
+    // difference 8,348,000 with its bracket.
+    // Taxed at 15 %: 8,348,000 x 15 % = 1,252,200; with the salary's 210,500,
+    // 1,462,700; the 2024 reduction 30,000: 1,432,700; reconstruction
+    // 1,432,700 x 2.1 % = 30,086.7, 30,086; 1,462,786 less 100,000 withheld =
+    // 1,362,786, 1,362,700 due.
+    Run({__LINE__, "long-term land and building", {30, 40, 50, 230, 3011}, 1,
+         {
+             RV_SLIP_5000000,
+             {__LINE__, 12750, 0, "東京都世田谷区北沢"},
+             {__LINE__, 12842, 0, "20000000"},
+             {__LINE__, 12903, 0, "8000000"},
+             {__LINE__, 12939, 0, "6000000"},
+             {__LINE__, 12972, 0, "0.031"},
+             {__LINE__, 12973, 0, "20"},
+             {__LINE__, 12996, 0, "1000000"},
+             {__LINE__, 13035, 0, "3"},
+         },
+         {
+             // The land-and-building statement.
+             {__LINE__, 12928, 0, "8000000"},
+             {__LINE__, 12969, 0, "6000000"},
+             {__LINE__, 12974, 0, "3348000"},
+             {__LINE__, 12975, 0, "10652000"},
+             {__LINE__, 13029, 0, "1000000"},
+             {__LINE__, 13049, 0, "20000000"},
+             {__LINE__, 13053, 0, "11652000"},
+             {__LINE__, 13055, 0, "8348000"},
+             {__LINE__, 13059, 0, "8348000"},
+             // The transfer dialog and the income by kind.
+             {__LINE__, 3117, 0, "20000000"},
+             {__LINE__, 3118, 0, "11652000"},
+             {__LINE__, 3119, 0, "8348000"},
+             {__LINE__, 8022, 0, "20000000"},
+             {__LINE__, 8023, 0, "11652000"},
+             {__LINE__, 8031, 0, "8348000"},
+             {__LINE__, 8032, 0, "8348000"},
+             {__LINE__, 8403, 0, "0"},
+             {__LINE__, 8040, 0, "0"},
+             {__LINE__, 3123, 0, "0"},
+             {__LINE__, 8039, 0, "0"},
+             {__LINE__, 8041, 0, "8348000"},
+             {__LINE__, 8038, 0, "8348000"},
+             // Page 3 and its list of land and building transfers.
+             {__LINE__, 9721, 0, "20000000"},
+             {__LINE__, 9732, 0, "8348000"},
+             {__LINE__, 9770, 0, "8348000"},
+             {__LINE__, 9775, 0, "8348000"},
+             {__LINE__, 9795, 0, "210500"},
+             {__LINE__, 9797, 0, "1252200"},
+             {__LINE__, 9803, 0, "1462700"},
+             {__LINE__, 9805, 0, "東京都世田谷区北沢"},
+             {__LINE__, 9806, 0, "11652000"},
+             {__LINE__, 9807, 0, "8348000"},
+             {__LINE__, 9808, 0, "8348000"},
+             {__LINE__, 9809, 0, kLandListBracket.c_str()},
+             {__LINE__, 9820, 0, "8348000"},
+             // Page 1.
+             {__LINE__, 9021, 0, "3560000"},
+             {__LINE__, 9066, 0, "1462700"},
+             {__LINE__, 9088, 0, "1"},
+             {__LINE__, 9089, 0, "30000"},
+             {__LINE__, 9092, 0, "1432700"},
+             {__LINE__, 9093, 0, "30086"},
+             {__LINE__, 9094, 0, "1462786"},
+             {__LINE__, 9097, 0, "100000"},
+             {__LINE__, 9098, 0, "1362700"},
+         }});
+}
+
+}  // namespace
