@@ -316,6 +316,45 @@ TEST_F(RealCatalogue, ItsTablesCanBeStored)
     m.DBClose();
 }
 
+// An input stored nowhere carries its reason after its kind; the reason is
+// one of three words, and a line holds this mark or "enc", never both.
+TEST(CatalogueFormat, TheMarkOfAnUnstoredInput)
+{
+    CItemCatalogue c;
+    std::string error;
+    ASSERT_TRUE(c.LoadText("1 Shown amount 1 RvA 4 unstored:view\n2 Lines text n RvA 43 unstored:filled\n"
+                           "3 Choice amount 1 RvA ic unstored:working\n4 Kept amount 1 RvA 4\n",
+                           "cat.map", &error, CatalogueForm::Fragment))
+        << error;
+    EXPECT_EQ(CatUnstored::View, c.FindId(1)->unstored);
+    EXPECT_EQ(CatUnstored::Filled, c.FindId(2)->unstored);
+    EXPECT_EQ(43, c.FindId(2)->kind);
+    EXPECT_EQ(CatUnstored::Working, c.FindId(3)->unstored);
+    EXPECT_TRUE(c.FindId(3)->inputCalc);
+    EXPECT_EQ(CatUnstored::No, c.FindId(4)->unstored);
+    EXPECT_FALSE(c.FindId(1)->enciphered);
+    EXPECT_STREQ("working", CItemCatalogue::UnstoredName(CatUnstored::Working));
+    const struct {
+        int line;
+        const char* text;
+        const char* words;
+    } cases[] = {
+        {__LINE__, "1 A amount 1 RvA 4 unstored:", "none of view, filled, working"},
+        {__LINE__, "1 A amount 1 RvA 4 unstored:View", "none of view, filled, working"},
+        {__LINE__, "1 A amount 1 RvA 4 unstored:print", "none of view, filled, working"},
+        {__LINE__, "1 A amount 1 RvA 4 unstored", "is not \"enc\""},
+        {__LINE__, "1 A text 1 RvA 6 enc unstored:view", "found 8"},
+        {__LINE__, "1 A text 1 RvA 6 unstored:view enc", "found 8"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.line);
+        CItemCatalogue cat;
+        EXPECT_FALSE(cat.LoadText(std::string("# x\n") + k.text + "\n", "cat.map", &error, CatalogueForm::Fragment));
+        EXPECT_EQ(0u, error.find("cat.map:2: ")) << error;
+        EXPECT_NE(std::string::npos, error.find(k.words)) << error;
+    }
+}
+
 // A text item that holds what an enciphered item holds carries the mark
 // "enc" after its kind; the mark goes on a text item only, never on one whose
 // name enciphers it already, and its column "CmENEA_<name>" must be a name.
