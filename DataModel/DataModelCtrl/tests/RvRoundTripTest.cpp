@@ -15,7 +15,6 @@
 
 #include "DataModel/DataModelCtrl/RvDataManageInfoTable.h"
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
-#include "DataModel/DataModelCtrl/RvSheetKindTable.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
 #include <map>
@@ -112,14 +111,6 @@ using Cells = std::map<std::pair<int, int>, std::string>;
 class RoundTrip : public InstalledCatalogueFixture, public ::testing::WithParamInterface<dbtest::Engine> {
 protected:
     dbtest::Engine TestEngine() const override { return GetParam(); }
-
-    long StoreEverySheet(int aosiro)
-    {
-        std::vector<SheetRow> sheets;
-        for (const RvSheetKindGroup* k = g_RvSheetKindGroups; k->nKind != -1; ++k)
-            sheets.push_back({k->nKind, 1});
-        return StoreSheets(sheets, aosiro);
-    }
 
     // The items of the rules above.
     std::set<int> SetAtOpening() const
