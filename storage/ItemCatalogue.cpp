@@ -263,9 +263,10 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
             continue;
         }
         if (f.size() != 6 && f.size() != 7)
-            return fail("expected 6 fields (id name type rows model kind) and perhaps \"enc\" or "
-                        "\"unstored:<reason>\", found " +
-                        std::to_string(f.size()));
+            return fail(
+                "expected 6 fields (id name type rows model kind) and perhaps \"enc\" or "
+                "\"unstored:<reason>\", found " +
+                std::to_string(f.size()));
 
         CItemCatalogueEntry e;
         e.line = lineNo;

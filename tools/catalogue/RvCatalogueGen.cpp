@@ -434,8 +434,9 @@ private:
     void CheckStoredHomes()
     {
         if (m_TablesFile.empty()) {
-            Fail("rv52_catalogue_gen", ": the list names no source of the table registrations "
-                                       "(g_RvTableRegistrations), so no input can be checked for a stored home");
+            Fail("rv52_catalogue_gen",
+                 ": the list names no source of the table registrations "
+                 "(g_RvTableRegistrations), so no input can be checked for a stored home");
             return;
         }
         for (const auto& [id, l] : m_Lines) {
@@ -454,9 +455,9 @@ private:
                                     "needs none");
             } else if (stored) {
                 Fail(where, item + " is marked " + mark + ", but " +
-                                (m_Tables.count(e.model) ? "its model " + e.model + " is the table registered at " +
-                                                               m_Tables.at(e.model)
-                                                         : std::string("the record's data-management row or key holds it")) +
+                                (m_Tables.count(e.model)
+                                     ? "its model " + e.model + " is the table registered at " + m_Tables.at(e.model)
+                                     : std::string("the record's data-management row or key holds it")) +
                                 ": drop the mark");
             } else if (!typed) {
                 Fail(where, item + " is marked " + mark + ", but no user types it (its class is no input " +
@@ -951,8 +952,7 @@ private:
                                      : enciphered ? " enc"
                                                   : "";
             std::snprintf(buf, sizeof buf, "%-6d %-44s %-6s %s %-26s %s%s\n", id, l.entry.name.c_str(),
-                          TypeName(l.entry.type), RowsText(l.entry).c_str(), l.entry.model.c_str(), kind,
-                          mark.c_str());
+                          TypeName(l.entry.type), RowsText(l.entry).c_str(), l.entry.model.c_str(), kind, mark.c_str());
             out << buf;
         }
         return out.str();

@@ -68,7 +68,7 @@ TEST(DataModelTables, SampleTableRows)
         {168, "RvSISC_300_Bunri", "RvSISC_300_D3680_AutoNum"},
         {385, "RvSITE_Z01310_Page", "RvSITE_Z01310_Page_AutoNumber"},
         {516, "RvSITE_Z06900_Meisai", "RvSITE_Z06900_Meisai_AutoNumber"},
-        {517, "RvFZS_0300", ""},  // the compensation input sheet's heading, registered after the list
+        {517, "RvFZS_0300", ""},     // the compensation input sheet's heading, registered after the list
         {518, "RvPrintOption", ""},  // then the tables of what a user types that the list leaves without one
         {519, "RvFudousanDlg", "RvFudousanDlg_AutoNumber"},
         {592, "RvFZS_0910", ""},

@@ -69,8 +69,9 @@ const struct RvRuleAtOpening {
     {19984, 19985, nullptr, "its continuation pages: the same"},
     {20172, 20172, nullptr, "the statement of foreign assets: the same"},
     // What the foreign module writes at every recalculation.
-    {25593, 25599, nullptr, "the module's print list: written afresh from the selection, each entry's flag and "
-                            "number kept by its sheet kind"},
+    {25593, 25599, nullptr,
+     "the module's print list: written afresh from the selection, each entry's flag and "
+     "number kept by its sheet kind"},
     {25941, 25941, nullptr, "the compensation input's company names: copies of the module's company data"},
     {26058, 26108, nullptr, "the compensation summary: written by the allocation engine"},
     {26887, 26902, nullptr, "the non-resident computation: its tax and rows, written by its controls"},
@@ -238,13 +239,13 @@ TEST_P(RoundTrip, TheInputsThatHadNoHomeComeBack)
         int id;
         const char* typed;  // as the item's type reads it
     } cases[] = {
-        {__LINE__, "", 10638, "ABC"},          // a loose text of the relief sheet
-        {__LINE__, "", 17890, "1"},            // the insurance certificates sheet's choice
-        {__LINE__, "", 18104, "2"},            // the second donation receipts sheet's choice
-        {__LINE__, "", 21566, "きょう"},       // a title board of an attachment
-        {__LINE__, "", 5863, "閉じ"},          // the depreciation sheet's closing text
-        {__LINE__, "", 12430, "3"},            // the share statement's page count
-        {__LINE__, "", 400, "FALSE"},          // a print option (TRUE at first)
+        {__LINE__, "", 10638, "ABC"},            // a loose text of the relief sheet
+        {__LINE__, "", 17890, "1"},              // the insurance certificates sheet's choice
+        {__LINE__, "", 18104, "2"},              // the second donation receipts sheet's choice
+        {__LINE__, "", 21566, "きょう"},         // a title board of an attachment
+        {__LINE__, "", 5863, "閉じ"},            // the depreciation sheet's closing text
+        {__LINE__, "", 12430, "3"},              // the share statement's page count
+        {__LINE__, "", 400, "FALSE"},            // a print option (TRUE at first)
         {__LINE__, kForeignTax, 24265, "TRUE"},  // the travel schedule's yes/no item
         {__LINE__, kForeignTax, 24293, "2"},     // its page count
         {__LINE__, kForeignTax, 24566, "5"},     // a single item of the allocation sheet

@@ -90,7 +90,6 @@ class TableRowsOpening : public InstalledCatalogueFixture, public ::testing::Wit
 protected:
     dbtest::Engine TestEngine() const override { return GetParam(); }
 
-
     // What the open record lacks of the tables' rows, one line a fault: an
     // item that does not exist, another count of rows, a payment row
     // without the kind of its occasion.

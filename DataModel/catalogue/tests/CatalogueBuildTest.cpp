@@ -812,21 +812,23 @@ TEST(CatalogueBuild, AnInputWithoutAStoredHomeIsRefused)
     const std::string pageMap = "DataModel/forms/core/fam/Page.map", page = "DataModel/forms/core/fam/Page.cpp",
                       tables = "DataModel/DataModelCtrl/RvDataModelTables.cpp",
                       columns = "DataModel/DataModelCtrl/RvDataManageInfoTable.cpp";
-    const std::string fix = " has no table, so a save drops it: register a table for RvT in "
-                            "DataModel/DataModelCtrl/RvDataModelTables.cpp, move the line into a stored model of its "
-                            "group, or end it with unstored:view, unstored:filled or unstored:working";
+    const std::string fix =
+        " has no table, so a save drops it: register a table for RvT in "
+        "DataModel/DataModelCtrl/RvDataModelTables.cpp, move the line into a stored model of its "
+        "group, or end it with unstored:view, unstored:filled or unstored:working";
     struct Case {
         int line;
         const char* what;
         std::string file;
-        std::string from, to;  // a text of the file and what replaces it
-        const char* message;   // "" when the step passes
+        std::string from, to;    // a text of the file and what replaces it
+        const char* message;     // "" when the step passes
         bool tableless = false;  // item 10 moves into the model RvT, which has no table
     };
     const Case cases[] = {
         {__LINE__, "a plain input in a model without a table", pageMap, "11 Plain amount 1 RvF 4",
-         "11 Plain amount 1 RvT 4", "DataModel/forms/core/fam/Page.map:3: item 11 (Plain) takes what a user types, "
-                                    "but its model RvT"},
+         "11 Plain amount 1 RvT 4",
+         "DataModel/forms/core/fam/Page.map:3: item 11 (Plain) takes what a user types, "
+         "but its model RvT"},
         {__LINE__, "an input class made by a maker-table line", pageMap, "12 Made amount 1 RvF -",
          "12 Made amount 1 RvT -", "DataModel/forms/core/fam/Page.map:4: item 12 (Made) takes what a user types"},
         {__LINE__, "an input class of its own", page, "CRvChain<CIDCalcNumber>, 10, (11, 1), \"++\"",
@@ -844,7 +846,8 @@ TEST(CatalogueBuild, AnInputWithoutAStoredHomeIsRefused)
         {__LINE__, "an input class that a rule fills", pageMap, "12 Made amount 1 RvF -",
          "12 Made amount 1 RvT - unstored:filled # a copy", ""},
         {__LINE__, "an input of a data-management column", columns, "", "", ""},
-        {__LINE__, "a mark on a stored item", pageMap, "11 Plain amount 1 RvF 4", "11 Plain amount 1 RvF 4 unstored:view",
+        {__LINE__, "a mark on a stored item", pageMap, "11 Plain amount 1 RvF 4",
+         "11 Plain amount 1 RvF 4 unstored:view",
          "DataModel/forms/core/fam/Page.map:3: item 11 (Plain) is marked unstored:view, but its model RvF is the "
          "table registered at DataModel/DataModelCtrl/RvDataModelTables.cpp:3: drop the mark"},
         {__LINE__, "a mark on an item no user types", pageMap, "10 CRvFam_10 amount 1 RvF -",
@@ -859,8 +862,9 @@ TEST(CatalogueBuild, AnInputWithoutAStoredHomeIsRefused)
         std::string& text = t.files[c.file];
         if (c.file == columns) {
             // Item 11 fills a column of the record's row in the data list.
-            text = "const DataManageInfo g_RvDataManageInfo[] = {\n    {\"Plain\", BREL_ADO_INTEGER, 11, 0, 0},\n"
-                   "    {nullptr, 0, 0, 0, 0},\n};\n";
+            text =
+                "const DataManageInfo g_RvDataManageInfo[] = {\n    {\"Plain\", BREL_ADO_INTEGER, 11, 0, 0},\n"
+                "    {nullptr, 0, 0, 0, 0},\n};\n";
             std::string& map = t.files[pageMap];
             map.replace(map.find("11 Plain amount 1 RvF 4"), 23, "11 Plain amount 1 RvT 4");
         } else {

@@ -86,11 +86,11 @@ struct RvShapeCase {
     CIDObject* (*make)(int id);
 };
 
-#define RV_SHAPE_CASE_AS(Name, Class, ...)                                                 \
-    RvShapeCase                                                                            \
-    {                                                                                      \
-        Name, HeldType<Class>(), OwnType<Class>(), std::is_base_of_v<CIDInputCalc, Class>, \
-            kOwnInput<Class>, [](int id) -> CIDObject* { return new Class(id __VA_OPT__(, ) __VA_ARGS__); }  \
+#define RV_SHAPE_CASE_AS(Name, Class, ...)                                                                   \
+    RvShapeCase                                                                                              \
+    {                                                                                                        \
+        Name, HeldType<Class>(), OwnType<Class>(), std::is_base_of_v<CIDInputCalc, Class>, kOwnInput<Class>, \
+            [](int id) -> CIDObject* { return new Class(id __VA_OPT__(, ) __VA_ARGS__); }                    \
     }
 // RV_SHAPE_CASE(Class, arguments after the ID...): the case of a class, made
 // as RV_MAKE(id, Class, arguments...) makes it.
