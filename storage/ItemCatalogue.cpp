@@ -52,6 +52,22 @@ bool ParseType(std::string_view text, CatValueType& type)
     return false;
 }
 
+constexpr struct {
+    const char* name;
+    CatUnstored reason;
+} kUnstoredReasons[] = {
+    {"view", CatUnstored::View}, {"filled", CatUnstored::Filled}, {"working", CatUnstored::Working}};
+
+bool ParseUnstored(std::string_view text, CatUnstored& reason)
+{
+    for (const auto& r : kUnstoredReasons)
+        if (text == r.name) {
+            reason = r.reason;
+            return true;
+        }
+    return false;
+}
+
 // A decimal number of up to 5 digits without sign; -1 otherwise.
 int ParseNumber(std::string_view text)
 {
@@ -132,6 +148,14 @@ const char* CItemCatalogue::TypeName(CatValueType type)
     case CatValueType::Flag: return "flag";
     default: return "none";
     }
+}
+
+const char* CItemCatalogue::UnstoredName(CatUnstored reason)
+{
+    for (const auto& r : kUnstoredReasons)
+        if (r.reason == reason)
+            return r.name;
+    return "";
 }
 
 bool CItemCatalogue::IsEncipheredName(std::string_view name)
@@ -239,8 +263,10 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
             continue;
         }
         if (f.size() != 6 && f.size() != 7)
-            return fail("expected 6 fields (id name type rows model kind) and perhaps \"enc\", found " +
-                        std::to_string(f.size()));
+            return fail(
+                "expected 6 fields (id name type rows model kind) and perhaps \"enc\" or "
+                "\"unstored:<reason>\", found " +
+                std::to_string(f.size()));
 
         CItemCatalogueEntry e;
         e.line = lineNo;
@@ -282,9 +308,13 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
                 return fail("kind " + std::to_string(e.kind) + " makes a " + (repeating ? "repeating " : "") +
                             TypeName(type) + ", not a " + (e.repeating ? "repeating " : "") + TypeName(e.type));
         }
-        if (f.size() == 7) {
+        if (f.size() == 7 && f[6].substr(0, 9) == "unstored:") {
+            if (!ParseUnstored(f[6].substr(9), e.unstored))
+                return fail("the reason of \"" + std::string(f[6]) + "\" is none of view, filled, working");
+        } else if (f.size() == 7) {
             if (f[6] != "enc")
-                return fail("the seventh field \"" + std::string(f[6]) + "\" is not \"enc\"");
+                return fail("the seventh field \"" + std::string(f[6]) +
+                            "\" is not \"enc\" nor \"unstored:<view|filled|working>\"");
             if (e.type != CatValueType::Text)
                 return fail("only a text item is marked \"enc\" (enciphered), not a " + std::string(TypeName(e.type)));
             if (IsEncipheredName(e.name))

@@ -5,7 +5,7 @@
 // "Rv52Data.map" in the programs' data folder; docs/database.md):
 //
 //   # comment                      ('#' at the start, or after a blank)
-//   <id> <name> <type> <rows> <model> <kind> [enc]
+//   <id> <name> <type> <rows> <model> <kind> [enc | unstored:<reason>]
 //
 //   id     1 to 65535
 //   name   the item's name: its class name without the leading "C", the
@@ -27,6 +27,14 @@
 //          "CmENEA_", in the column "CmENEA_<name>" of its table. The build
 //          marks the copies it finds by their reads; a fragment marks only
 //          what the reads do not show
+//   unstored:<reason>
+//          (optional) an item a user can type that is stored nowhere, in a
+//          model without a table, and why: "view" (a second face of items
+//          stored elsewhere), "filled" (a copy or a print line that a rule
+//          fills again at every opening) or "working" (a dialog's or a
+//          run's working value, discarded when it closes). The build refuses
+//          an input of a table-less model that has no such mark, and a mark
+//          on an item that is stored or that no user can type
 //
 //   end <count>                    the closing line: the number of item lines
 //
@@ -50,6 +58,8 @@
 #include <vector>
 
 enum class CatValueType { Amount, Text, Date, Flag, None };
+// Why an input is stored nowhere ("unstored:<reason>"); No for every other item.
+enum class CatUnstored { No, View, Filled, Working };
 
 struct CItemCatalogueEntry {
     int id = -1;
@@ -61,6 +71,7 @@ struct CItemCatalogueEntry {
     int kind = 0;            // kind-map kind of a plain input item; 0 for a factory item
     bool inputCalc = false;  // factory item that is input or calculated
     bool enciphered = false;  // "enc": stored enciphered under "CmENEA_<name>"
+    CatUnstored unstored = CatUnstored::No;  // "unstored:<reason>"
     int line = 0;            // line of the catalogue file
 };
 
@@ -93,6 +104,8 @@ public:
     // does not know.
     static bool KindShape(int kind, CatValueType& type, bool& repeating);
     static const char* TypeName(CatValueType type);
+    // The reason word of a mark "unstored:<reason>"; "" for No.
+    static const char* UnstoredName(CatUnstored reason);
     // True for a name that makes its item's column enciphered by itself (it
     // begins with "CmEN64_", "CmEN16_" or "CmENEA_").
     static bool IsEncipheredName(std::string_view name);

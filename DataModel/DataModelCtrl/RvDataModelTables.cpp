@@ -523,6 +523,96 @@ const RvTableRegistration g_RvTableRegistrations[] = {
     // company code at its head and the heading text that the user types are
     // kept with the record.
     {"RvFZS_0300", 2, ""},
+    // The tables of what a user types that the list above leaves without a
+    // table; each keeps its model's items with the record.
+    // The first page's and the statements' print options; the rental row's dialog.
+    {"RvPrintOption", 2, ""},
+    {"RvFudousanDlg", 2, "RvFudousanDlg_AutoNumber"},
+    // The single items of the depreciation and rental separate sheets, the
+    // family-employee list and the mount sheet of the attached documents.
+    {"RvKUTE_GEN", 2, ""},
+    {"RvKUTE_AIS_GEN", 2, ""},
+    {"RvKUTE_AF_GEN", 2, ""},
+    {"RvKUTE_AN_GEN", 2, ""},
+    {"RvKUTE_SIE_GEN", 2, ""},
+    {"RvKUTE_SIS_GEN", 2, ""},
+    {"RvKUTE_SF_GEN", 2, ""},
+    {"RvKUTE_SN_GEN", 2, ""},
+    {"RvKUTE_SIZ_GEN", 2, ""},
+    {"RvKUTE_SYU", 2, ""},
+    {"RvKUTE_S_SYU", 2, ""},
+    {"RvKUTE_SEN", 2, ""},
+    {"RvKUTE_TD1", 2, ""},
+    // The shared text of page 2 of the return; the loose inputs of the
+    // relief sheet; the continuation page of the statement of assets.
+    {"RvSISX_200", 2, ""},
+    {"RvSITE_KNS", 2, ""},
+    {"RvZAI_030", 2, ""},
+    // The page counts and title boards of the share transfer statements and
+    // of the attachments' sheets.
+    {"RvSITE_KZ1_Page", 2, "RvSITE_KZ1_Page_AutoNumber"},
+    {"RvSITE_KZ1_TitleBoard", 2, ""},
+    {"RvSITE_KZ2_Page", 2, "RvSITE_KZ2_Page_AutoNumber"},
+    {"RvSITE_KZ2_TitleBoard", 2, ""},
+    {"RvSITE_T_KZ1_Page", 2, "RvSITE_T_KZ1_Page_AutoNumber"},
+    {"RvSITE_T_KZ1_TitleBoard", 2, ""},
+    {"RvSITE_T_KZ2_Page", 2, "RvSITE_T_KZ2_Page_AutoNumber"},
+    {"RvSITE_Z03300_TitleBoard", 2, ""},
+    {"RvSITE_Z03400_TitleBoard", 2, ""},
+    {"RvSITE_Z04700_TitleBoard", 2, ""},
+    {"RvSITE_Z04800_TitleBoard", 2, ""},
+    {"RvSITE_Z04900_TitleBoard", 2, ""},
+    {"RvSITE_Z05100_TitleBoard", 2, ""},
+    {"RvSITE_Z09500_TitleBoard", 2, ""},
+    {"RvSITE_Z09600_TitleBoard", 2, ""},
+    {"RvSITE_Z09800_TitleBoard", 2, ""},
+    {"RvSITE_Z09900_TitleBoard", 2, ""},
+    {"RvSITE_Z11000_TitleBoard", 2, ""},
+    {"RvSITE_Z11200_TitleBoard", 2, ""},
+    // The choices and texts of the document input sheets.
+    {"RvDAIS_041_Single", 2, ""},
+    {"RvDAIS_051_Single", 2, ""},
+    {"RvDAIS_061_Single", 2, ""},
+    {"RvDAIS_071", 2, ""},
+    {"RvDAIS_072", 2, ""},
+    {"RvDAIS_101", 2, ""},
+    // The foreign sheets' tax calculations.
+    {"RvFS_2100", 2, ""},
+    {"RvFS_2200", 2, ""},
+    // The foreign module's dialog tables ("FZS_CommonGroup").
+    {"RvFZD0010", 2, ""},
+    {"RvFZD0070", 2, ""},
+    {"RvFZD0080", 2, "RvFZD0080_AutoNumber"},
+    {"RvFZD0110", 2, ""},
+    {"RvFZD0140", 2, "RvFZD0140_AutoNumber"},
+    {"RvFZD1000", 2, ""},
+    {"RvFZD1010", 2, ""},
+    {"RvFZD1040", 2, "RvFZD1040_AutoNumber"},
+    {"RvFZD1050", 2, ""},
+    {"RvFZD1060", 2, ""},
+    {"RvFZD1090", 2, ""},
+    {"RvFZD1140", 2, ""},
+    {"RvFZD1150", 2, ""},
+    {"RvFZD1170", 2, ""},
+    {"RvFZD1180", 2, ""},
+    // The foreign module's sheets: the totals page, the compensation input's
+    // print copies, the summary, the workpapers' and final sheets' single
+    // items and title boards, and the tax sheet.
+    {"RvFZS_0200", 2, ""},
+    {"RvFZS_0300_Kaisha_Prn", 2, ""},
+    {"RvFZS_0300_Meisai_Prn", 2, "RvFZS_0300_Meisai_Prn_AutoNumber"},
+    {"RvFZS_0400", 2, ""},
+    {"RvFZS_0500_TitleBoard", 2, ""},
+    {"RvFZS_0510_TitleBoard", 2, ""},
+    {"RvFZS_0520", 2, ""},
+    {"RvFZS_0600_TitleBoard", 2, ""},
+    {"RvFZS_0610_TitleBoard", 2, ""},
+    {"RvFZS_0620", 2, ""},
+    {"RvFZS_0700_TitleBoard", 2, ""},
+    {"RvFZS_0710_TitleBoard", 2, ""},
+    {"RvFZS_0800_TitleBoard", 2, ""},
+    {"RvFZS_0810_TitleBoard", 2, ""},
+    {"RvFZS_0910", 2, ""},
     {nullptr, 0, nullptr},
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The schema of one income-tax return record, as the controller registers it
-// with the data-model base: 516 tables (6 master tables, then 510 record data
+// with the data-model base: 592 tables (6 master tables, then 586 record data
 // tables) and 198 group models, each in registration order.
 
 // One table: its name, kind (1 master, 2 record data) and auto-number column

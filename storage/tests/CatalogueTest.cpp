@@ -7,6 +7,8 @@
 #include "storage/CmxDataModelInf.h"
 
 #include <csignal>
+#include <initializer_list>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -316,6 +318,59 @@ TEST_F(RealCatalogue, ItsTablesCanBeStored)
     m.DBClose();
 }
 
+namespace {
+
+// Each line, the second of a fragment after a comment, is refused on that
+// line with the words of its case.
+struct RefusedLine {
+    int line;
+    std::string text;
+    const char* words;
+};
+void ExpectRefusedOnItsLine(std::initializer_list<RefusedLine> cases)
+{
+    for (const RefusedLine& k : cases) {
+        SCOPED_TRACE(k.line);
+        CItemCatalogue cat;
+        std::string error;
+        EXPECT_FALSE(cat.LoadText("# x\n" + k.text + "\n", "cat.map", &error, CatalogueForm::Fragment));
+        EXPECT_TRUE(cat.IsEmpty());
+        EXPECT_EQ(0u, error.find("cat.map:2: ")) << error;
+        EXPECT_NE(std::string::npos, error.find(k.words)) << error;
+    }
+}
+
+}  // namespace
+
+// An input stored nowhere carries its reason after its kind; the reason is
+// one of three words, and a line holds this mark or "enc", never both.
+TEST(CatalogueFormat, TheMarkOfAnUnstoredInput)
+{
+    CItemCatalogue c;
+    std::string error;
+    ASSERT_TRUE(
+        c.LoadText("1 Shown amount 1 RvA 4 unstored:view\n2 Lines text n RvA 43 unstored:filled\n"
+                   "3 Choice amount 1 RvA ic unstored:working\n4 Kept amount 1 RvA 4\n",
+                   "cat.map", &error, CatalogueForm::Fragment))
+        << error;
+    EXPECT_EQ(CatUnstored::View, c.FindId(1)->unstored);
+    EXPECT_EQ(CatUnstored::Filled, c.FindId(2)->unstored);
+    EXPECT_EQ(43, c.FindId(2)->kind);
+    EXPECT_EQ(CatUnstored::Working, c.FindId(3)->unstored);
+    EXPECT_TRUE(c.FindId(3)->inputCalc);
+    EXPECT_EQ(CatUnstored::No, c.FindId(4)->unstored);
+    EXPECT_FALSE(c.FindId(1)->enciphered);
+    EXPECT_STREQ("working", CItemCatalogue::UnstoredName(CatUnstored::Working));
+    ExpectRefusedOnItsLine({
+        {__LINE__, "1 A amount 1 RvA 4 unstored:", "none of view, filled, working"},
+        {__LINE__, "1 A amount 1 RvA 4 unstored:View", "none of view, filled, working"},
+        {__LINE__, "1 A amount 1 RvA 4 unstored:print", "none of view, filled, working"},
+        {__LINE__, "1 A amount 1 RvA 4 unstored", "is not \"enc\""},
+        {__LINE__, "1 A text 1 RvA 6 enc unstored:view", "found 8"},
+        {__LINE__, "1 A text 1 RvA 6 unstored:view enc", "found 8"},
+    });
+}
+
 // A text item that holds what an enciphered item holds carries the mark
 // "enc" after its kind; the mark goes on a text item only, never on one whose
 // name enciphers it already, and its column "CmENEA_<name>" must be a name.
@@ -331,23 +386,12 @@ TEST(CatalogueFormat, TheMarkOfAnEncipheredCopy)
     EXPECT_EQ(43, c.FindId(2)->kind);
     EXPECT_FALSE(c.FindId(3)->enciphered);
     const std::string sixty(60, 'A');
-    const struct {
-        int line;
-        std::string text;
-        const char* words;
-    } cases[] = {
+    ExpectRefusedOnItsLine({
         {__LINE__, "1 Copy amount 1 RvA - enc", "only a text item"},
         {__LINE__, "1 Copy text 1 RvA - sealed", "is not \"enc\""},
         {__LINE__, "1 CmENEA_Copy text 1 RvA - enc", "enciphered already"},
         {__LINE__, "1 CmEN16_Copy text 1 RvA 6 enc", "enciphered already"},
         {__LINE__, "1 " + sixty + " text 1 RvA - enc", "longer than 63"},
         {__LINE__, "1 Copy text 1 RvA - enc x", "6 fields"},
-    };
-    for (const auto& k : cases) {
-        SCOPED_TRACE(k.line);
-        CItemCatalogue cat;
-        EXPECT_FALSE(cat.LoadText("# x\n" + k.text + "\n", "cat.map", &error, CatalogueForm::Fragment));
-        EXPECT_EQ(0u, error.find("cat.map:2: ")) << error;
-        EXPECT_NE(std::string::npos, error.find(k.words)) << error;
-    }
+    });
 }

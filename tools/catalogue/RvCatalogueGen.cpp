@@ -8,11 +8,15 @@
 // DataModel/forms/<link>/<Family>/, the kit excepted) and the family headers (.h
 // there: the helper bases that several sources of a family share) and the
 // link-parts tables (.parts under DataModel/factory/: which IDs each switch
-// part of a factory link holds). The step
+// part of a factory link holds) and the sources of the record's schema
+// (DataModel/DataModelCtrl/: the table registrations with the data-key item
+// and the data-management columns). The step
 //   - reads every fragment with the rules the program reads the catalogue by,
 //   - reads the declarations of every family source (tools/catalogue/RvSourceScan.h),
 //   - checks that each fact has one home and that the homes agree,
 //   - checks every link-parts table against the item index (DataModel/factory/RvLinkPartsReader.h),
+//   - checks that every item a user types has a stored home (a table of its
+//     model or a data-management column) or a mark that says why it needs none,
 //   - writes the installed catalogue (every line, ascending by item ID), the
 //     kind map of the factory head, the item index, the ID-to-part arrays of
 //     the links and, for each family source, its items file (the makers of
@@ -31,6 +35,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -121,6 +126,7 @@ struct Shape {
     std::string type;
     bool rows = false;
     bool inputCalc = false;
+    bool input = false;  // its field takes what a user types
 };
 
 class Build {
@@ -248,6 +254,45 @@ public:
         return ok;
     }
 
+    // A source of the record's schema (DataModel/DataModelCtrl/): the table
+    // registrations (g_RvTableRegistrations) give the models that have a
+    // table, the data-management columns (g_RvDataManageInfo) the items that
+    // fill a column of the record's row in the data list, and the data-key
+    // item (RV_DATA_KEY_ITEM) is the filter column of every record table.
+    // Each entry stands on a line of its own, as those files write them.
+    bool LoadSchema(const std::string& root, const std::string& rel)
+    {
+        std::string text;
+        if (!ReadFile(root + "/" + rel, text)) {
+            Fail(rel, ": cannot read the source of the record's schema");
+            return false;
+        }
+        static const std::regex kTable(R"re(^\s*\{"(\w+)", \d+, "\w*"\},)re");
+        static const std::regex kColumn(R"re(^\s*\{"\w+", BREL_ADO_\w+, (\d+), )re");
+        static const std::regex kDataKey(R"re(RV_DATA_KEY_ITEM = (\d+);)re");
+        std::istringstream in(text);
+        std::string line;
+        enum { None, Tables, Columns } array = None;  // the array whose entries follow
+        std::smatch m;
+        for (int n = 1; std::getline(in, line); ++n) {
+            if (line.find("g_RvTableRegistrations[] = {") != std::string::npos) {
+                array = Tables;
+                m_TablesFile = rel;
+            } else if (line.find("g_RvDataManageInfo[] = {") != std::string::npos) {
+                array = Columns;
+            } else if (line.rfind("};", 0) == 0) {
+                array = None;
+            } else if (array == Tables && std::regex_search(line, m, kTable)) {
+                m_Tables.emplace(m[1], rel + ":" + std::to_string(n));
+            } else if (array == Columns && std::regex_search(line, m, kColumn)) {
+                m_DataManageItems.insert(std::stoi(m[1]));
+            } else if (std::regex_search(line, m, kDataKey)) {
+                m_DataManageItems.insert(std::stoi(m[1]));  // the record's key: the filter column of its tables
+            }
+        }
+        return true;
+    }
+
     static std::string ItemsInclude(const std::string& rel) { return rel.substr(0, rel.size() - 4) + ".items.inc"; }
 
     // The family of a source is its folder DataModel/forms/<link>/<Family>/.
@@ -326,6 +371,7 @@ public:
         }
         CheckParts();
         CheckFixedRows();
+        CheckStoredHomes();
         DeriveEnciphered();
     }
 
@@ -373,6 +419,52 @@ private:
         std::string where;
     };
     std::map<int, PartOfId> m_PartOfId;
+    std::map<std::string, std::string> m_Tables;  // each registered table with where it is registered
+    std::string m_TablesFile;                     // the source of the registrations
+    std::set<int> m_DataManageItems;              // the items of the data-management columns
+    std::set<int> m_InputClasses;                 // the items whose class is an input field
+
+    // What a user types is saved only where a table (or a data-management
+    // column) holds it: an item that takes what a user types (a plain input
+    // of the kind map, an input class, an input-or-calculated class) in a
+    // model without a table is lost at the next opening, so it either gets a
+    // stored home or its line says why it needs none ("unstored:<reason>").
+    // A mark where it changes nothing would hide a later move, so it is
+    // refused on a stored item and on one no user types.
+    void CheckStoredHomes()
+    {
+        if (m_TablesFile.empty()) {
+            Fail("rv52_catalogue_gen",
+                 ": the list names no source of the table registrations "
+                 "(g_RvTableRegistrations), so no input can be checked for a stored home");
+            return;
+        }
+        for (const auto& [id, l] : m_Lines) {
+            const CItemCatalogueEntry& e = l.entry;
+            const std::string where = l.file + ":" + std::to_string(e.line);
+            const std::string item = ": item " + std::to_string(id) + " (" + e.name + ")";
+            const bool typed = e.kind != 0 || e.inputCalc || m_InputClasses.count(id);
+            const bool stored = m_Tables.count(e.model) || m_DataManageItems.count(id);
+            const std::string mark = std::string("unstored:") + CItemCatalogue::UnstoredName(e.unstored);
+            if (e.unstored == CatUnstored::No) {
+                if (typed && !stored)
+                    Fail(where, item + " takes what a user types, but its model " + e.model +
+                                    " has no table, so a save drops it: register a table for " + e.model + " in " +
+                                    m_TablesFile + ", move the line into a stored model of its group, or end it " +
+                                    "with unstored:view, unstored:filled or unstored:working as the reason it " +
+                                    "needs none");
+            } else if (stored) {
+                Fail(where, item + " is marked " + mark + ", but " +
+                                (m_Tables.count(e.model)
+                                     ? "its model " + e.model + " is the table registered at " + m_Tables.at(e.model)
+                                     : std::string("the record's data-management row or key holds it")) +
+                                ": drop the mark");
+            } else if (!typed) {
+                Fail(where, item + " is marked " + mark + ", but no user types it (its class is no input " +
+                                "field): drop the mark");
+            }
+        }
+    }
 
     // Each ID of a table is in one row only and is made as its row says: an
     // own row by a class of the row's prefix (or the very class it names), a
@@ -684,7 +776,7 @@ private:
             return false;
         }
         if (const RvGenericShape* g = Generic(base)) {
-            shape = {g->type, g->rows, g->inputCalc};
+            shape = {g->type, g->rows, g->inputCalc, g->input};
             return true;
         }
         auto own = m_ClassBase.find(base);
@@ -707,7 +799,7 @@ private:
             const RvGenericShape* g = Generic(m.className);
             ok = g != nullptr;
             if (g)
-                shape = {g->type, g->rows, g->inputCalc};
+                shape = {g->type, g->rows, g->inputCalc, g->input};
             else
                 why = "the maker-table class " + m.className + " is not in DataModel/factory/RvGenericShapes.h";
         } else {
@@ -735,6 +827,8 @@ private:
             Fail(where, ": " + m.className + (shape.inputCalc ? " is" : " is not") +
                             " input or calculated, but " + lineWhere + " gives item " + std::to_string(l.entry.id) +
                             " the kind " + (l.entry.inputCalc ? "ic" : "-"));
+        if (shape.input)
+            m_InputClasses.insert(l.entry.id);
     }
 
     // The rows a line gives: "1", "n" or "n<count>".
@@ -840,7 +934,7 @@ private:
         out << "# Rv52Data.map: the item catalogue of the income-tax data model.\n"
                "# Assembled at build time from DataModel/catalogue/*.map and the catalogue\n"
                "# fragments of the form families; docs/database.md describes the format.\n"
-               "# <id> <name> <type> <rows> <model> <kind> [enc]\n";
+               "# <id> <name> <type> <rows> <model> <kind> [enc | unstored:<reason>]\n";
         for (const auto& [id, l] : m_Lines) {
             char buf[512];
             const char* kind = nullptr;
@@ -850,10 +944,15 @@ private:
             else
                 kindText = l.entry.inputCalc ? "ic" : "-";
             kind = kindText.c_str();
+            // An item stored nowhere has no column to encipher: its line
+            // carries its reason alone.
             const bool enciphered = l.entry.enciphered || m_Enciphered.count(id) > 0;
+            const std::string mark = l.entry.unstored != CatUnstored::No
+                                         ? std::string(" unstored:") + CItemCatalogue::UnstoredName(l.entry.unstored)
+                                     : enciphered ? " enc"
+                                                  : "";
             std::snprintf(buf, sizeof buf, "%-6d %-44s %-6s %s %-26s %s%s\n", id, l.entry.name.c_str(),
-                          TypeName(l.entry.type), RowsText(l.entry).c_str(), l.entry.model.c_str(), kind,
-                          enciphered ? " enc" : "");
+                          TypeName(l.entry.type), RowsText(l.entry).c_str(), l.entry.model.c_str(), kind, mark.c_str());
             out << buf;
         }
         return out.str();
@@ -1015,12 +1114,14 @@ int main(int argc, char** argv)
     Build build;
     std::istringstream in(list);
     std::string rel;
-    std::vector<std::string> fragments, sources, headers, parts;
+    std::vector<std::string> fragments, sources, headers, parts, schema;
     while (std::getline(in, rel)) {
         if (rel.empty())
             continue;
         if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".map") == 0)
             fragments.push_back(rel);
+        else if (rel.rfind("DataModel/DataModelCtrl/", 0) == 0)
+            schema.push_back(rel);
         else if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0)
             sources.push_back(rel);
         else if (rel.size() > 2 && rel.compare(rel.size() - 2, 2, ".h") == 0)
@@ -1040,6 +1141,8 @@ int main(int argc, char** argv)
     std::sort(parts.begin(), parts.end());
     for (const std::string& p : parts)
         build.LoadParts(root, p);
+    for (const std::string& f : schema)
+        build.LoadSchema(root, f);
     if (build.errors.empty())
         build.Check();
     if (!build.errors.empty()) {

@@ -130,9 +130,9 @@ TEST_P(Controller, OpenReadDestroyAndOpenAnother)
         EXPECT_EQ(Str(GetStringValue(4, 0)), "Client");
         EXPECT_EQ(Str(GetBCDValue(232, 0)), std::to_string(c.key));
         EXPECT_EQ(Str(GetBCDValue(1923, 0)), c.amount);
-        // SinkokusyoX2 holds table-less models: the object exists, nothing is stored.
+        // SinkokusyoX2's page items are stored in the table RvSISX_200.
         EXPECT_EQ(CRvDataModelCtrl::IDInstanceCheck(1931), 1);
-        EXPECT_EQ(Str(GetBCDValue(1931, 0)), "<null>");
+        EXPECT_EQ(Str(GetBCDValue(1931, 0)), "42");
         EXPECT_EQ(GetArraySize(260), 2);
         EXPECT_EQ(Str(GetStringValue(260, 1)), "second");
         EXPECT_EQ(Str(GetStringValue(260, 2)), "<null>");  // no such row

@@ -33,7 +33,7 @@ std::vector<std::vector<std::string>> Groups()
 TEST(DataModelTables, TableCountsAndKinds)
 {
     const auto tables = Tables();
-    ASSERT_EQ(tables.size(), 517u);
+    ASSERT_EQ(tables.size(), 592u);
     int master = 0, withAuto = 0;
     std::set<std::string> names;
     for (std::size_t i = 0; i < tables.size(); ++i) {
@@ -44,8 +44,8 @@ TEST(DataModelTables, TableCountsAndKinds)
         names.insert(tables[i].lpszTable);
     }
     EXPECT_EQ(master, 6);
-    EXPECT_EQ(withAuto, 308);
-    EXPECT_EQ(names.size(), 517u);
+    EXPECT_EQ(withAuto, 317);
+    EXPECT_EQ(names.size(), 592u);
 }
 
 // Entry number (1-based), table, auto-number column.
@@ -68,7 +68,10 @@ TEST(DataModelTables, SampleTableRows)
         {168, "RvSISC_300_Bunri", "RvSISC_300_D3680_AutoNum"},
         {385, "RvSITE_Z01310_Page", "RvSITE_Z01310_Page_AutoNumber"},
         {516, "RvSITE_Z06900_Meisai", "RvSITE_Z06900_Meisai_AutoNumber"},
-        {517, "RvFZS_0300", ""},  // the compensation input sheet's heading, registered after the list
+        {517, "RvFZS_0300", ""},     // the compensation input sheet's heading, registered after the list
+        {518, "RvPrintOption", ""},  // then the tables of what a user types that the list leaves without one
+        {519, "RvFudousanDlg", "RvFudousanDlg_AutoNumber"},
+        {592, "RvFZS_0910", ""},
     };
     const auto tables = Tables();
     for (const Case& c : cases) {
@@ -100,16 +103,16 @@ TEST(DataModelTables, GroupCountsAndShapes)
         const bool shared = name == "RvKihonJouhou" || name == "RVCDlg" || name == "RvSICM";
         EXPECT_EQ(count, shared ? 3 : 1) << name;
     }
-    // Every table but RvSITE_Z01310_Page is a member: 516 table members (RvFZS_0300, a member of
-    // FZS_0300Group, among them), 597 others.
+    // Every table but RvSITE_Z01310_Page is a member: 591 table members (RvFZS_0300, a member of
+    // FZS_0300Group, and the 75 tables of typed items after it among them), 522 others.
     std::set<std::string> tableNames;
     for (const auto& t : Tables())
         tableNames.insert(t.lpszTable);
     int tableMembers = 0;
     for (const auto& [name, count] : memberships)
         tableMembers += tableNames.count(name) ? 1 : 0;
-    EXPECT_EQ(tableMembers, 516);
-    EXPECT_EQ(memberships.size() - tableMembers, 597u);
+    EXPECT_EQ(tableMembers, 591);
+    EXPECT_EQ(memberships.size() - tableMembers, 522u);
     EXPECT_EQ(memberships.count("RvSITE_Z01310_Page"), 0u);
 }
 

@@ -90,15 +90,6 @@ class TableRowsOpening : public InstalledCatalogueFixture, public ::testing::Wit
 protected:
     dbtest::Engine TestEngine() const override { return GetParam(); }
 
-    // Stores a record with every sheet kind selected.
-    long StoreEverySheet(int aosiro)
-    {
-        std::vector<SheetRow> sheets;
-        for (const RvSheetKindGroup* k = g_RvSheetKindGroups; k->nKind != -1; ++k)
-            sheets.push_back({k->nKind, 1});
-        return StoreSheets(sheets, aosiro);
-    }
-
     // What the open record lacks of the tables' rows, one line a fault: an
     // item that does not exist, another count of rows, a payment row
     // without the kind of its occasion.

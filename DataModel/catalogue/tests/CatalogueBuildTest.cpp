@@ -49,6 +49,16 @@ public:
             "}  // namespace\n"                               // 4
             "RV_MAKE(12, CIDInputNumber, CCmxIsValueBCD(\"0\"))\n"  // 5
             "#include \"DataModel/forms/core/fam/Page.items.inc\"\n";   // 6
+        // The record's tables: every model of the sound tree has one.
+        files["DataModel/DataModelCtrl/RvDataModelTables.cpp"] =
+            "const RvTableRegistration g_RvTableRegistrations[] = {\n"
+            "    {\"RvX\", 2, \"\"},\n"
+            "    {\"RvF\", 2, \"\"},\n"
+            "    {\"RvG\", 2, \"RvG_AutoNumber\"},\n"
+            "    {\"RvL\", 2, \"\"},\n"
+            "    {\"RvZ\", 2, \"\"},\n"
+            "    {nullptr, 0, nullptr},\n"
+            "};\n";
     }
     ~Tree() { fs::remove_all(root); }
 
@@ -789,4 +799,101 @@ TEST(CatalogueBuild, TheCopiesOfAnEncipheredItemAreMarkedEnciphered)
                               "\"enc\""),
               std::string::npos)
         << t.messages;
+}
+
+// What a user types into an item of a model without a table is dropped by the
+// next save. The step finds every such input (a plain input of the kind map,
+// an input class, an input-or-calculated class) and names its line and the
+// ways out; a line that says why its item needs no home passes, and the
+// installed catalogue keeps the reason. A reason where nothing is lost (on a
+// stored item, on one no user types) is refused.
+TEST(CatalogueBuild, AnInputWithoutAStoredHomeIsRefused)
+{
+    const std::string pageMap = "DataModel/forms/core/fam/Page.map", page = "DataModel/forms/core/fam/Page.cpp",
+                      tables = "DataModel/DataModelCtrl/RvDataModelTables.cpp",
+                      columns = "DataModel/DataModelCtrl/RvDataManageInfoTable.cpp";
+    const std::string fix =
+        " has no table, so a save drops it: register a table for RvT in "
+        "DataModel/DataModelCtrl/RvDataModelTables.cpp, move the line into a stored model of its "
+        "group, or end it with unstored:view, unstored:filled or unstored:working";
+    struct Case {
+        int line;
+        const char* what;
+        std::string file;
+        std::string from, to;    // a text of the file and what replaces it
+        const char* message;     // "" when the step passes
+        bool tableless = false;  // item 10 moves into the model RvT, which has no table
+    };
+    const Case cases[] = {
+        {__LINE__, "a plain input in a model without a table", pageMap, "11 Plain amount 1 RvF 4",
+         "11 Plain amount 1 RvT 4",
+         "DataModel/forms/core/fam/Page.map:3: item 11 (Plain) takes what a user types, "
+         "but its model RvT"},
+        {__LINE__, "an input class made by a maker-table line", pageMap, "12 Made amount 1 RvF -",
+         "12 Made amount 1 RvT -", "DataModel/forms/core/fam/Page.map:4: item 12 (Made) takes what a user types"},
+        {__LINE__, "an input class of its own", page, "CRvChain<CIDCalcNumber>, 10, (11, 1), \"++\"",
+         "CRvInput<CIDInputNumber>, 10, (11, 1)", "DataModel/forms/core/fam/Page.map:2: item 10 (CRvFam_10) takes",
+         true},
+        {__LINE__, "an input-or-calculated class", page, "CRvChain<CIDCalcNumber>", "CRvChain<CIDInputCalcNumber>",
+         "DataModel/forms/core/fam/Page.map:2: item 10 (CRvFam_10) takes what a user types", true},
+        {__LINE__, "the table registered under another name", tables, "{\"RvF\", 2, \"\"}", "{\"RvFam\", 2, \"\"}",
+         "DataModel/forms/core/fam/Page.map:3: item 11 (Plain) takes what a user types, but its model RvF has no "
+         "table"},
+        {__LINE__, "a calculated class in a model without a table", pageMap, "10 CRvFam_10 amount 1 RvF -",
+         "10 CRvFam_10 amount 1 RvT -", ""},
+        {__LINE__, "an input that says it is a view", pageMap, "11 Plain amount 1 RvF 4",
+         "11 Plain amount 1 RvT 4 unstored:view", ""},
+        {__LINE__, "an input class that a rule fills", pageMap, "12 Made amount 1 RvF -",
+         "12 Made amount 1 RvT - unstored:filled # a copy", ""},
+        {__LINE__, "an input of a data-management column", columns, "", "", ""},
+        {__LINE__, "a mark on a stored item", pageMap, "11 Plain amount 1 RvF 4",
+         "11 Plain amount 1 RvF 4 unstored:view",
+         "DataModel/forms/core/fam/Page.map:3: item 11 (Plain) is marked unstored:view, but its model RvF is the "
+         "table registered at DataModel/DataModelCtrl/RvDataModelTables.cpp:3: drop the mark"},
+        {__LINE__, "a mark on an item no user types", pageMap, "10 CRvFam_10 amount 1 RvF -",
+         "10 CRvFam_10 amount 1 RvT - unstored:working",
+         "DataModel/forms/core/fam/Page.map:2: item 10 (CRvFam_10) is marked unstored:working, but no user types it"},
+        {__LINE__, "no table registrations", tables, "g_RvTableRegistrations", "g_RvOtherTables",
+         "the list names no source of the table registrations"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
+        Tree t;
+        std::string& text = t.files[c.file];
+        if (c.file == columns) {
+            // Item 11 fills a column of the record's row in the data list.
+            text =
+                "const DataManageInfo g_RvDataManageInfo[] = {\n    {\"Plain\", BREL_ADO_INTEGER, 11, 0, 0},\n"
+                "    {nullptr, 0, 0, 0, 0},\n};\n";
+            std::string& map = t.files[pageMap];
+            map.replace(map.find("11 Plain amount 1 RvF 4"), 23, "11 Plain amount 1 RvT 4");
+        } else {
+            const std::size_t at = text.find(c.from);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, c.from.size(), c.to);
+        }
+        if (c.tableless) {
+            std::string& map = t.files[pageMap];
+            const bool ic = c.to.find("InputCalc") != std::string::npos;
+            map.replace(map.find("10 CRvFam_10 amount 1 RvF -"), 27,
+                        ic ? "10 CRvFam_10 amount 1 RvT ic" : "10 CRvFam_10 amount 1 RvT -");
+        }
+        const std::string message = c.message;
+        EXPECT_EQ(t.Run(), message.empty() ? 0 : 1) << t.messages;
+        EXPECT_NE(t.messages.find(message), std::string::npos) << t.messages;
+        if (message.find("takes what a user types") != std::string::npos && message.find("RvT") != std::string::npos)
+            EXPECT_NE(t.messages.find(fix), std::string::npos) << t.messages;
+    }
+
+    // The installed catalogue keeps the reason, as the program reads it.
+    Tree t;
+    std::string& map = t.files[pageMap];
+    map.replace(map.find("11 Plain amount 1 RvF 4"), 23, "11 Plain amount 1 RvT 4 unstored:working");
+    ASSERT_EQ(t.Run(), 0) << t.messages;
+    std::ifstream in(t.root + "/Rv52Data.map");
+    std::string installed, line;
+    while (std::getline(in, line))
+        if (std::atoi(line.c_str()) == 11)
+            installed = line;
+    EXPECT_EQ(installed.substr(installed.size() - 17), " unstored:working") << installed;
 }

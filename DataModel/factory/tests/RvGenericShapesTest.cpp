@@ -4,14 +4,15 @@
 // Each row has one case here: the class and a maker of the class as a
 // maker-table line writes it (the item's ID, then constant arguments). When
 // this file compiles, every row must have exactly one case, and the value
-// type and input-or-calculated form the class's bases give must be the row's
-// (static_assert over the cases). When the tests run, each case makes one
-// object under a test ID and the object must give the row's constants: it
-// registers under the ID, is a row template exactly when the row says rows
-// (and its rows are objects of its class), is input or calculated exactly
-// when the row says so, and gives its values in the row's type (a class of
-// type source shows each value kind of the item it stands for). Every item
-// class that the headers of the ID-object library declare must have a row.
+// type, input-or-calculated form and input form that the class's bases give
+// must be the row's (static_assert over the cases). When the tests run, each
+// case makes one object under a test ID and the object must give the row's
+// constants: it registers under the ID, is a row template exactly when the
+// row says rows (and its rows are objects of its class), is input or
+// calculated and is an input exactly when the row says so, and gives its
+// values in the row's type (a class of type source shows each value kind of
+// the item it stands for). Every item class that the headers of the
+// ID-object library declare must have a row.
 #include <gtest/gtest.h>
 
 #include "DataModel/factory/RvGenericShapes.h"
@@ -39,6 +40,11 @@ template <class T, class V>
 inline constexpr bool kOwnField = std::is_base_of_v<CIDTypedField<V>, T>;
 template <class T, class V>
 inline constexpr bool kOwnSwitchable = std::is_base_of_v<CIDInputCalcField<V>, T>;
+// An input field of one of the four value types: what a user types is its value.
+template <class T>
+inline constexpr bool kOwnInput =
+    std::is_base_of_v<CIDInputField<CCmxIsValueBCD>, T> || std::is_base_of_v<CIDInputField<CCmxIsValueString>, T> ||
+    std::is_base_of_v<CIDInputField<CCmxIsValueFmDate>, T> || std::is_base_of_v<CIDInputField<CCmxIsValueBOOL>, T>;
 
 // The value type of the class's own field, as the catalogue names it.
 template <class T>
@@ -76,14 +82,15 @@ struct RvShapeCase {
     const char* type;  // HeldType
     const char* own;   // OwnType
     bool inputCalc;    // its bases: CIDInputCalc
+    bool input;        // its bases: an input field (kOwnInput)
     CIDObject* (*make)(int id);
 };
 
-#define RV_SHAPE_CASE_AS(Name, Class, ...)                                                 \
-    RvShapeCase                                                                            \
-    {                                                                                      \
-        Name, HeldType<Class>(), OwnType<Class>(), std::is_base_of_v<CIDInputCalc, Class>, \
-            [](int id) -> CIDObject* { return new Class(id __VA_OPT__(, ) __VA_ARGS__); }  \
+#define RV_SHAPE_CASE_AS(Name, Class, ...)                                                                   \
+    RvShapeCase                                                                                              \
+    {                                                                                                        \
+        Name, HeldType<Class>(), OwnType<Class>(), std::is_base_of_v<CIDInputCalc, Class>, kOwnInput<Class>, \
+            [](int id) -> CIDObject* { return new Class(id __VA_OPT__(, ) __VA_ARGS__); }                    \
     }
 // RV_SHAPE_CASE(Class, arguments after the ID...): the case of a class, made
 // as RV_MAKE(id, Class, arguments...) makes it.
@@ -190,6 +197,8 @@ constexpr const char* kTwoCases = "two cases name the row's class";
 constexpr const char* kOtherType = "the class's bases give another value type than the row";
 constexpr const char* kOtherInputCalc =
     "the class's bases are input or calculated where the row says not, or not where the row says so";
+constexpr const char* kOtherInput =
+    "the class's bases are an input field where the row says not, or not where the row says so";
 
 constexpr const char* Misfit(const RvGenericShape& row, std::span<const RvShapeCase> cases)
 {
@@ -207,6 +216,8 @@ constexpr const char* Misfit(const RvGenericShape& row, std::span<const RvShapeC
         return kOtherType;
     if (found->inputCalc != row.inputCalc)
         return kOtherInputCalc;
+    if (found->input != row.input)
+        return kOtherInput;
     return nullptr;
 }
 
@@ -264,6 +275,13 @@ constexpr RvWrongRow kWrongRows[] = {
     {__LINE__, {"CCmxIDICDisable", "source", false, false}, kOtherInputCalc},
     {__LINE__, {"CCmxIDDisable", "source", false, true}, kOtherInputCalc},
     {__LINE__, {"CCmxIDNoSuchClass", "amount", false, false}, kNoCase},
+    // What a user types: the build refuses an input without a stored home by this form.
+    {__LINE__, {"CIDInputNumber", "amount", false, false, false}, kOtherInput},
+    {__LINE__, {"CCmxIDGrowDisableInputBOOL", "flag", true, false, false}, kOtherInput},
+    {__LINE__, {"CCmxIDGroupDate", "date", false, false, false}, kOtherInput},  // a date of parts, typed whole too
+    {__LINE__, {"CIDCalcNumber", "amount", false, false, true}, kOtherInput},
+    {__LINE__, {"CIDInputCalcString", "text", false, true, true}, kOtherInput},  // its own kind
+    {__LINE__, {"CCmxIDCtrl", "none", false, false, true}, kOtherInput},
 };
 constexpr bool EveryWrongRowIsRefused()
 {
@@ -368,7 +386,7 @@ protected:
     // The faults of the object the case makes, against the row; "" when none.
     std::string MadeMisfit(const RvGenericShape& row, const RvShapeCase& c)
     {
-        std::string why;
+        std::string why, inputFault;
         const bool source = Same(row.type, "source");
         for (const RvShownItem& shown : kShownItems) {
             CIDObject* obj = MakeOver(c, shown, why);
@@ -379,6 +397,10 @@ protected:
             if ((dynamic_cast<CIDInputCalc*>(obj) != nullptr) != row.inputCalc ||
                 (obj->GetKind() == IDC_KIND_INPUTCALC) != row.inputCalc)
                 return row.inputCalc ? "the object is not input or calculated" : "the object is input or calculated";
+            // Whether it is an input is checked last, so that the other
+            // faults of a row are named as they are without it.
+            if ((obj->GetKind() == IDC_KIND_INPUT) != row.input)
+                inputFault = row.input ? "the object is no input" : "the object is an input";
             CIDObject* probe = RowZero(obj, row.rows, why);
             if (!probe)
                 return why;
@@ -399,9 +421,9 @@ protected:
                 if (probe->GetDataType() != KindOf(c.own))
                     return std::string("the object's field is not of the value type its bases give (") + c.own + ")";
             }
-            return "";  // the item it reads matters only to a class of type source
+            return inputFault;  // the item it reads matters only to a class of type source
         }
-        return "";
+        return inputFault;
     }
 
     static const RvShapeCase& CaseOf(const char* name)
@@ -492,6 +514,8 @@ TEST_F(GenericShapes, AWrongConstantIsRefused)
          "the object does not show its source's amount (it gives <null>)"},
         {__LINE__, {"CIDInputNumber", "none", false, false}, "the object holds a value"},
         {__LINE__, {"CIDCalcDate", "flag", false, false}, "the object does not give its value as flag"},
+        {__LINE__, {"CCmxIDDisableInputNumber", "amount", false, false, false}, "the object is an input"},
+        {__LINE__, {"CCmxIDAlias", "source", false, false, true}, "the object is no input"},
     };
     for (const auto& m : made)
         EXPECT_EQ(MadeMisfit(m.row, CaseOf(m.row.name)), m.fault) << "line " << m.line << ": " << m.row.name;
