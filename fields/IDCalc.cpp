@@ -197,7 +197,10 @@ std::vector<std::unique_ptr<CalcScratch>> s_scratchPool;
 std::size_t s_calcDepth = 0;
 
 // Takes the scratch of the current nesting level and restores the run flag
-// of the level above on the way out, also when a Calc body threw.
+// of the level above on the way out, also when a Calc body threw. Rows that
+// the run's calculations remove are kept until the outermost run (or the
+// write that started it) returns: a Calc body, the sweep and the caller may
+// still hold their objects.
 class CalcRun {
 public:
     explicit CalcRun(int& runFlag) : m_runFlag(runFlag), m_saved(runFlag)
@@ -219,6 +222,7 @@ public:
     CalcScratch& Scratch() { return *m_scratch; }
 
 private:
+    CIDRegistry::CKeepRows m_keep;  // destroyed last: the kept rows go after the flag is back
     int& m_runFlag;
     int m_saved;
     CalcScratch* m_scratch = nullptr;
@@ -341,9 +345,13 @@ void CIDObject::WriteChanged()
 
 CIDChangeHold* CIDChangeHold::s_innermost = nullptr;
 
+// A hold keeps the rows removed while it lives, so that the objects it
+// guards are never freed under it (and no new object takes the address of
+// one that went).
 CIDChangeHold::CIDChangeHold() : m_outer(s_innermost), m_unwinding(std::uncaught_exceptions())
 {
     s_innermost = this;
+    CIDRegistry::EnterKeep();
 }
 
 void CIDChangeHold::Guard(int id, int row)
@@ -394,6 +402,7 @@ CIDChangeHold::~CIDChangeHold()
     if (handled && std::uncaught_exceptions() == m_unwinding && CIDRegistry::m_IsAutoCalc &&
         !CIDRegistry::m_IsCalcExecNow)
         CIDObject::zCalcAll();
+    CIDRegistry::LeaveKeep();
 }
 
 void CIDObject::SetCalcObject()
@@ -529,6 +538,10 @@ int SameChangeMark(const CIDChangeMark& before, const CIDChangeMark& after)
 
 int CIDObject::CalcExec(int refresh, int* changed)
 {
+    // A Calc body that removes this very row (outside a run, where no run
+    // keeps it) leaves the object to the end of the call, and its changed
+    // text is reported for no row.
+    const CIDRegistry::CKeepObject self(this);
     // Up to date from here on, so that a read of this object from inside its
     // own calculation takes the value as it stands.
     auto run = [this]() __attribute__((always_inline)) {
@@ -563,7 +576,7 @@ int CIDObject::CalcExec(int refresh, int* changed)
         TakeChangeMark(after);
         isChanged = SameChangeMark(before, after) ? 0 : 1;
     }
-    if (isChanged && refresh)
+    if (isChanged && refresh && !self.Gone())
         CIDRegistry::ReportView(m_ID, m_Idx);
     if (changed)
         *changed = isChanged;
@@ -574,9 +587,10 @@ void CIDObject::CalcPendingNow()
 {
     if (!IsCalc() || IsCalculatingNow(this))
         return;
+    const CIDRegistry::CKeepObject self(this);
     int changed = 0;
     CalcExec(1, &changed);
-    if (changed)
+    if (changed && !self.Gone())
         ChangeValue(m_ID, m_Idx);
 }
 
