@@ -296,11 +296,13 @@ void WhenReady(std::shared_ptr<bool> running, std::function<bool()> ready, std::
 }
 
 // The shown text of our message box, its line breaks as spaces: the box
-// wraps long lines at spaces.
+// wraps long lines at spaces. The children are of several classes (the icon
+// is a bitmap): a plain dynamic_cast asks each, where the toolkit's cast
+// macro converts to the class asked for before it checks.
 std::string MessageBoxText(wxDialog* box)
 {
     for (wxWindow* child : box->GetChildren())
-        if (auto* text = wxDynamicCast(child, wxStaticText))
+        if (auto* text = dynamic_cast<wxStaticText*>(child))
             return LinesAsSpaces(WxTestCp932(text->GetLabel()));
     return {};
 }
@@ -309,7 +311,7 @@ std::string MessageBoxText(wxDialog* box)
 void PressOnlyButton(wxDialog* box)
 {
     for (wxWindow* child : box->GetChildren())
-        if (auto* button = wxDynamicCast(child, wxButton)) {
+        if (auto* button = dynamic_cast<wxButton*>(child)) {
             wxCommandEvent click(wxEVT_BUTTON, button->GetId());
             click.SetEventObject(button);
             button->GetEventHandler()->ProcessEvent(click);
