@@ -512,7 +512,7 @@ TEST_F(AttachmentLink79, EndsAndGaps)
                 } else {
                     ADD_FAILURE() << "nothing made";
                 }
-                CIDObject::zInitializeIDObject();
+                kittest::DeleteMadeObjects();
             }
             if (!c.part && id > 0) {
                 EXPECT_EQ(MadeObject(id), nullptr);
