@@ -321,6 +321,70 @@ void CIDObject::SetNonFix()
         zCalcAll();
 }
 
+// A change of mode reaches the items that read the mode, whether or not the
+// value changed: the object's readers are marked as for a change of its
+// value (a total that takes another calculation's figure until one of its
+// boxes is typed in follows a box switched to entry, though the figure the
+// box holds stays as it was). Switched to calculation the object is
+// recalculated first, forced, as SetNonFix() does. A reader of the
+// switchable kind may answer the mode it reads as its own (a box answers its
+// target's mode, Tosvik's CCmxIDICDisable), so the change passes on through
+// such readers to theirs. A row not placed at its ID (a row being made, a
+// row template) has no readers to tell of a switch to entry.
+void CIDRegistry::ModeChanged(CIDObject* obj, bool toCalculation)
+{
+    const int id = obj->m_ID;
+    if (!ValidID(id))
+        return;
+    if (toCalculation)
+        NoteCalculating(id);  // an item announcing that it calculates
+    else if (!IsPlaced(obj))
+        return;
+    CIDObject::SetNonFix(id, obj->m_Idx, 1, toCalculation ? 1 : 0);
+    MarkValueChanged(id);
+    MarkModeReaders(id);
+    if (m_IsAutoCalc && !m_IsCalcExecNow)
+        CIDObject::zCalcAll();
+}
+
+namespace {
+
+// The marks of the IDs a walk of MarkModeReaders has met (cleared after it).
+std::vector<BYTE> s_modeMet;
+
+}  // namespace
+
+void CIDRegistry::MarkModeReaders(int id)
+{
+    if (s_modeMet.size() < IDSlots())
+        s_modeMet.resize(IDSlots(), 0);
+    std::vector<int> met{id};
+    std::vector<int> next{id};
+    s_modeMet[static_cast<std::size_t>(id)] = 1;
+    while (!next.empty()) {
+        const int at = next.back();
+        next.pop_back();
+        const WordSpan readers = Readers(at);
+        for (int i = 0; i < readers.size; ++i) {
+            const int d = readers.data[i];
+            if (!ValidID(d) || s_modeMet[static_cast<std::size_t>(d)])
+                continue;
+            s_modeMet[static_cast<std::size_t>(d)] = 1;
+            met.push_back(d);
+            CIDObject* reader = AbstractObject(d);
+            if (!reader || reader->GetKind() != IDC_KIND_INPUTCALC)
+                continue;
+            // Such a box calculates (it follows what it shows), so it is
+            // pending with the switched object's readers; marked changed,
+            // its own readers recalculate too.
+            MarkValueChanged(d);
+            next.push_back(d);
+        }
+    }
+    for (int m : met)
+        s_modeMet[static_cast<std::size_t>(m)] = 0;
+}
+
 void CIDObject::ChangeValue(int id, int row)
 {
     if (!CIDRegistry::ValidID(id))

@@ -538,6 +538,14 @@ public:
     // removed (and is kept) is not, nor is an object never entered.
     static bool IsPlaced(const CIDObject* obj) { return ObjectAt(obj->m_ID, obj->m_Idx) == obj; }
 
+    // The mode of obj, a switchable object, changed (CIDInputCalc::SetICMode);
+    // toCalculation when it went from an entry mode to a calculating one
+    // (IDCalc.cpp).
+    static void ModeChanged(CIDObject* obj, bool toCalculation);
+    // Sets the value-changed byte of every reader of id of the switchable
+    // kind, and of such readers of theirs in turn.
+    static void MarkModeReaders(int id);
+
     // The rest of a write of obj whose slot changed the value (1), and of an
     // entry whose slot stored it (changed when the value changed): the
     // change handling and the row group's reaction, told apart from an
