@@ -10,8 +10,9 @@
 # (ROOT/tools/layers/layers.txt by default). Every .cpp and .h below ROOT is
 # read except the build folders build/ and build-*/ at its top (as .gitignore
 # has them: the generated sources of a build lie in no layer) and folders
-# named layer-fixtures (the check's own faulty trees). Only quoted includes with a path ("fields/IDObject.h") are checked;
-# a quoted include without a folder names a file beside the includer.
+# named layer-fixtures (the check's own faulty trees). Only quoted includes
+# with a path ("fields/IDObject.h") are checked; a quoted include without a
+# folder names a file beside the includer.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
