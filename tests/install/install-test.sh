@@ -46,7 +46,9 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 # The runs' environment: a search path for the system's programs, and the
 # test's own home (installed-checks.sh sets the rest).
-clean=(env -i "PATH=/usr/local/bin:/usr/bin:/bin" "HOME=$work/home" "TMPDIR=$work")
+source "$here/checker-env.sh"
+checker_env "$work" "$work"
+clean=(env -i "PATH=/usr/local/bin:/usr/bin:/bin" "HOME=$work/home" "TMPDIR=$work" "${checker_env[@]}")
 checks=(bash "$here/installed-checks.sh" "$prefix" "$work" "$build")
 hide='mount -t tmpfs -o size=1m,mode=0555 vanta-gone "$1" && shift && exec "$@"'
 if unshare --mount --map-root-user true 2>/dev/null; then

@@ -79,6 +79,8 @@ echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/vanta-test"
 echo 'Acquire::Languages "none";' >"$root/etc/apt/apt.conf.d/99vanta-test"
 cp "$deb" "$root/tmp/"
 mkdir -p "$root/tmp/.X11-unix" "$root/dev/shm"
+source "$(dirname "$0")/checker-env.sh"
+checker_env "$root/tmp" /tmp
 
 # in_root COMMAND...: runs a command in the root with a clean environment, the
 # system's folders mounted (/proc, the package cache, the X server's sockets).
@@ -91,7 +93,7 @@ in_root() {
     mount --bind "$cache/archives" "$root/var/cache/apt/archives"
     [ ! -d /tmp/.X11-unix ] || mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
     exec chroot "$root" "$@"' in-root "$root" "$cache" \
-    env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"
+    env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "${checker_env[@]}" "$@"
 }
 
 if ! in_root apt-get update >"$work/update.log" 2>&1; then
