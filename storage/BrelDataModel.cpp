@@ -398,7 +398,7 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
         names.push_back(r.keyColumn);
     if (!r.autoNumber.empty())
         names.push_back(r.autoNumber);
-    const std::vector<int>* items = catalogue ? catalogue->ItemsOfModel(table) : nullptr;
+    const CItemIdList* items = catalogue ? catalogue->ItemsOfModel(table) : nullptr;
     if (items) {
         names.reserve(names.size() + 2 * items->size());
         l.columns.reserve(items->size());
@@ -422,7 +422,7 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
         c.inputCalc = e->inputCalc;
         c.integer = e->type == CatValueType::Flag;
         if (c.inputCalc)
-            c.modeColumn = "VqIC_" + e->name;
+            c.modeColumn = "VqIC_" + std::string(e->name);
         if (e->enciphered)
             c.plainName = e->name;
         if (c.repeating && r.autoNumber.empty()) {

@@ -420,7 +420,7 @@ int CBrelDataModel::GroupModelCreate(const char* group, int open)
 
     CIDModeScope quiet(CIDModeScope::IDException, 0);
     for (const std::string& member : g.members) {
-        const std::vector<int>* items = d.catalogue ? d.catalogue->ItemsOfModel(member) : nullptr;
+        const CItemIdList* items = d.catalogue ? d.catalogue->ItemsOfModel(member) : nullptr;
         for (std::size_t i = 0; items && i < items->size(); ++i) {
             const int id = (*items)[i];
             if (ObjectOf(id))
