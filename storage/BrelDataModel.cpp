@@ -401,6 +401,7 @@ static void LayoutFromImage(CBrelTableLayout& l, const CBrelTableImage& t)
     l.hasSingle = t.hasSingle;
     l.hasRepeating = t.hasRepeating;
     l.selectSql = t.selectSql;
+    l.embeddedSelectSql = t.embeddedSelectSql;
     l.deleteSql = t.deleteSql;
     l.insertSql = t.insertSql;
     l.sqlColumns.reserve(t.sqlColumns.size());
@@ -497,13 +498,17 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
 
     // Statements.
     std::string cols;
+    std::string values;
     std::string marks;
     l.sqlColumns.reserve(names.size());
     auto addColumn = [&](const std::string& name, const char* type) {
         l.sqlColumns.emplace_back(name, type);
-        if (!cols.empty())
+        if (!cols.empty()) {
             cols += ", ";
+            values += ", ";
+        }
         cols += Q(name);
+        values += "+" + Q(name);
         marks += marks.empty() ? "?" : ", ?";
     };
     if (!r.keyColumn.empty())
@@ -518,14 +523,16 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
             addColumn(c.plainName, ArnwSqlText());
     }
     l.createSql = TableDef(l, PravDataManageTable(Product())).Describe();
-    l.selectSql = "SELECT " + cols + " FROM " + Q(table);
+    std::string rows = " FROM " + Q(table);
     l.deleteSql = "DELETE FROM " + Q(table);
     if (!r.keyColumn.empty()) {
-        l.selectSql += " WHERE " + Q(r.keyColumn) + " = ?";
+        rows += " WHERE " + Q(r.keyColumn) + " = ?";
         l.deleteSql += " WHERE " + Q(r.keyColumn) + " = ?";
     }
     if (!r.autoNumber.empty())
-        l.selectSql += " ORDER BY " + Q(r.autoNumber);
+        rows += " ORDER BY " + Q(r.autoNumber);
+    l.selectSql = "SELECT " + cols + rows;
+    l.embeddedSelectSql = "SELECT " + values + rows;
     l.insertSql = "INSERT INTO " + Q(table) + " (" + cols + ") VALUES (" + marks + ")";
     return l;
 }

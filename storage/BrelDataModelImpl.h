@@ -58,6 +58,12 @@ struct CBrelTableLayout {
     std::string error;  // why the table cannot be stored; empty when it can
     std::string createSql;  // the description in the layer's words (the schema's signature); empty from an image
     std::string selectSql;
+    // The same select for the embedded engine, each column read as a bare
+    // value (+"name"): the engine then makes no declared type and origin
+    // names of the columns when it prepares the statement, a large part of
+    // the preparing of a wide table. The cluster's engine has no unary plus
+    // on texts.
+    std::string embeddedSelectSql;
     std::string deleteSql;
     std::string insertSql;
     // SQL type of each stored column (beside columns, modes after them).

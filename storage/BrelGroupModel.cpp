@@ -125,7 +125,7 @@ bool CBrelDataModel::Impl::Statements(const CBrelTableLayout& l, CArnwStatement*
     CArnwSession1& s = *db->GetSession();
     auto& cached = const_cast<CBrelTableLayout&>(l);
     if (cached.serial != s.GetSerial() || !cached.select) {
-        cached.select = s.Prepare(l.selectSql);
+        cached.select = s.Prepare(s.IsCluster() ? l.selectSql : l.embeddedSelectSql);
         // The insert of another session is no longer ours; it is prepared
         // again when a write asks for it.
         cached.insert = nullptr;

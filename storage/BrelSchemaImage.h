@@ -46,6 +46,7 @@ struct CBrelTableImage {
     bool hasSingle;
     bool hasRepeating;
     std::string_view selectSql;
+    std::string_view embeddedSelectSql;
     std::string_view deleteSql;
     std::string_view insertSql;
     std::span<const CBrelSqlColumnImage> sqlColumns;

@@ -72,7 +72,8 @@ bool CBrelSchemaImageSource::Write(std::string_view catalogueSymbol, std::string
             sqlColumns << "    {" << Literal(name) << ", " << Literal(type) << "},\n";
         tables << "    {" << Literal(reg.name) << ", std::span<const CBrelColumnImage>(kColumns + " << columnAt << ", "
                << l.columns.size() << "), " << l.rowNumberItem << ", " << Bool(l.hasSingle) << ", "
-               << Bool(l.hasRepeating) << ",\n     " << Literal(l.selectSql) << ",\n     " << Literal(l.deleteSql)
+               << Bool(l.hasRepeating) << ",\n     " << Literal(l.selectSql) << ",\n     " << Literal(l.embeddedSelectSql)
+               << ",\n     " << Literal(l.deleteSql)
                << ",\n     " << Literal(l.insertSql) << ",\n     std::span<const CBrelSqlColumnImage>(kSqlColumns + "
                << sqlAt << ", " << l.sqlColumns.size() << ")},\n";
         columnAt += l.columns.size();

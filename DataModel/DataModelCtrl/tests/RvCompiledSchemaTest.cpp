@@ -96,6 +96,7 @@ TEST_F(CompiledSchema, EveryLayoutIsWhatTheStorageLayerMakes)
         const CBrelTableLayout& b = made.Inner().Layout(reg.name);
         EXPECT_EQ(a.error, b.error);
         EXPECT_EQ(a.selectSql, b.selectSql);
+        EXPECT_EQ(a.embeddedSelectSql, b.embeddedSelectSql);
         EXPECT_EQ(a.insertSql, b.insertSql);
         EXPECT_EQ(a.deleteSql, b.deleteSql);
         EXPECT_EQ(a.sqlColumns, b.sqlColumns);
