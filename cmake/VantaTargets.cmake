@@ -136,6 +136,18 @@ function(vanta_program_run_cost out name)
   set(${out} ${cost} PARENT_SCOPE)
 endfunction()
 
+# How many times the time a test may take in a plain build it may take here:
+# the programs of the checkers' build (CMakePresets.json) run several times
+# slower, the whole-program runs most.
+set(VANTA_TEST_TIME_SCALE 1 CACHE STRING "Factor on the time limits of the whole-program and window tests")
+
+# vanta_test_timeout(OUT SECONDS): the limit of a test that takes SECONDS in
+# a plain build.
+function(vanta_test_timeout out seconds)
+  math(EXPR limit "${seconds} * ${VANTA_TEST_TIME_SCALE}")
+  set(${out} ${limit} PARENT_SCOPE)
+endfunction()
+
 # vanta_whole_program_test(NAME ENVIRONMENT [ARGS ...])
 # The program's cases once more, all in one process and in their order, as
 # NAME_whole: a case that passes only in a process of its own (it finds the
@@ -144,7 +156,8 @@ endfunction()
 function(vanta_whole_program_test name env)
   add_test(NAME ${name}_whole COMMAND $<TARGET_FILE:${name}> ${ARGN})
   vanta_program_run_cost(cost ${name})
-  set_tests_properties(${name}_whole PROPERTIES TIMEOUT 900 ENVIRONMENT "${env}" COST ${cost})
+  vanta_test_timeout(timeout 900)
+  set_tests_properties(${name}_whole PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${env}" COST ${cost})
 endfunction()
 
 # vanta_test(NAME SOURCES ... [DEPS ...] [PCH header ...])
@@ -184,7 +197,8 @@ function(vanta_engine_test name)
   # Without the PostgreSQL engine or the server's programs the cases skip,
   # and CTest reports the test as skipped (not passed).
   vanta_program_run_cost(cost ${name} 100)
-  set_tests_properties(${name}_postgres PROPERTIES TIMEOUT 900 ENVIRONMENT "${env}" COST ${cost}
+  vanta_test_timeout(timeout 900)
+  set_tests_properties(${name}_postgres PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${env}" COST ${cost}
     SKIP_REGULAR_EXPRESSION "no PostgreSQL test cluster on this machine")
   vanta_whole_program_test(${name} "${env}" --gtest_filter=-*/Postgres)
 endfunction()
@@ -201,7 +215,8 @@ function(vanta_xvfb_test name)
   vanta_test_program(${name} ${ARGN})
   add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh $<TARGET_FILE:${name}>)
   vanta_program_run_cost(cost ${name} 20)
+  vanta_test_timeout(timeout 300)
   set_tests_properties(${name} PROPERTIES
-    TIMEOUT 300 COST ${cost}
+    TIMEOUT ${timeout} COST ${cost}
     ENVIRONMENT "VANTA_ARTIFACTS=${CMAKE_BINARY_DIR}/artifacts;VANTA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys")
 endfunction()

@@ -79,48 +79,42 @@ CCmxIsValue* CIDObject::GetIsValue(int* ok)
     return value;
 }
 
+// The rest of a write that changed the value: its change handling (the
+// recalculation included, automatic calculation on), then the reaction of a
+// row group to its own write. The recalculation may remove the written row
+// (a rule that sorts its rows makes them afresh): its object is kept until
+// the write returns, and a group whose row is gone no longer reacts.
+int CIDRegistry::FinishWrite(CIDObject* obj)
+{
+    const CKeepObject self(obj);
+    obj->WriteChanged();
+    if (obj->IsStruct() && !self.Gone())
+        obj->SetStructValue(-1);
+    return 1;
+}
+
 int CIDObject::SetBCDValue(CCmxIsValueBCD value)
 {
     CIDRegistry::NoteWrite(this);
-    if (!SetBCD(value))
-        return 0;
-    WriteChanged();
-    if (IsStruct())
-        SetStructValue(-1);
-    return 1;
+    return SetBCD(value) ? CIDRegistry::FinishWrite(this) : 0;
 }
 
 int CIDObject::SetStringValue(CCmxIsValueString value)
 {
     CIDRegistry::NoteWrite(this);
-    if (!SetString(value))
-        return 0;
-    WriteChanged();
-    if (IsStruct())
-        SetStructValue(-1);
-    return 1;
+    return SetString(value) ? CIDRegistry::FinishWrite(this) : 0;
 }
 
 int CIDObject::SetBOOLValue(CCmxIsValueBOOL value)
 {
     CIDRegistry::NoteWrite(this);
-    if (!SetBOOL(value))
-        return 0;
-    WriteChanged();
-    if (IsStruct())
-        SetStructValue(-1);
-    return 1;
+    return SetBOOL(value) ? CIDRegistry::FinishWrite(this) : 0;
 }
 
 int CIDObject::SetDateValue(CCmxIsValueFmDate value)
 {
     CIDRegistry::NoteWrite(this);
-    if (!SetDate(value))
-        return 0;
-    WriteChanged();
-    if (IsStruct())
-        SetStructValue(-1);
-    return 1;
+    return SetDate(value) ? CIDRegistry::FinishWrite(this) : 0;
 }
 
 // --- another ID, by the row rule --------------------------------------------------------
@@ -329,7 +323,10 @@ void CIDObject::ClearValue()
 void CIDObject::InitializeValue()
 {
     CIDRegistry::NoteWrite(this);
-    if (!Initialize())
+    // A switchable field takes its initial mode first, which may recalculate
+    // and so remove this row: then the row change did the handling.
+    const CIDRegistry::CKeepObject self(this);
+    if (!Initialize() || self.Gone())
         return;
     UpdateView(m_ID, m_Idx);
     if (CIDChangeHold::Holds(this)) [[unlikely]]

@@ -7,24 +7,28 @@
 //
 // A chunk keeps the blocks given back to it for its next allocations and
 // goes back to the system once the last of its objects is gone; the chunk
-// its class allocates from stays and starts afresh from its beginning. Objects too large for the size
-// classes come from the general heap. Single thread, as the registry.
+// its class allocates from stays and starts afresh from its beginning.
+// Objects too large for the size classes come from the general heap. Single
+// thread, as the registry.
+//
+// Built with the address checker (the checkers' build), every field object
+// takes an allocation of its own from the general heap instead: the checker
+// then reports a destroyed object that is used with the stacks of its
+// allocation and of its destruction, and the leak checker reports a field
+// object that nobody destroys (in a chunk it would stay reachable).
 #include "fields/IDObject.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
-// Under the address sanitizer the blocks not given out are poisoned, so that
-// a use of an object after its destruction is reported as on the heap.
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define FENNIX_POISON(at, bytes) ASAN_POISON_MEMORY_REGION((at), (bytes))
-#define FENNIX_UNPOISON(at, bytes) ASAN_UNPOISON_MEMORY_REGION((at), (bytes))
+
+void* CIDObject::operator new(std::size_t size) { return ::operator new(size); }
+
+void CIDObject::operator delete(void* block, std::size_t size) noexcept { ::operator delete(block, size); }
+
 #else
-#define FENNIX_POISON(at, bytes) ((void)(at), (void)(bytes))
-#define FENNIX_UNPOISON(at, bytes) ((void)(at), (void)(bytes))
-#endif
 
 namespace {
 
@@ -93,7 +97,6 @@ Chunk* NewChunk(std::size_t blockBytes)
         throw std::bad_alloc();
     Chunk* c = static_cast<Chunk*>(memory);
     *c = Chunk{blockBytes, 0, kFirstBlock, nullptr, nullptr, nullptr, false};
-    FENNIX_POISON(reinterpret_cast<char*>(c) + kFirstBlock, kChunkBytes - kFirstBlock);
     return c;
 }
 
@@ -105,11 +108,9 @@ void* TakeBlock(Chunk* c)
         void* block = reinterpret_cast<char*>(c) + c->bump;
         c->bump += c->blockBytes;
         ++c->live;
-        FENNIX_UNPOISON(block, c->blockBytes);
         return block;
     }
     if (FreeBlock* block = c->freeBlocks) {
-        FENNIX_UNPOISON(block, c->blockBytes);
         c->freeBlocks = block->next;
         ++c->live;
         return block;
@@ -152,7 +153,6 @@ void CIDObject::operator delete(void* block, std::size_t size) noexcept
     FreeBlock* freed = static_cast<FreeBlock*>(block);
     freed->next = c->freeBlocks;
     c->freeBlocks = freed;
-    FENNIX_POISON(block, c->blockBytes);
     --c->live;
     if (c == sc.current) {
         // Emptied: the next objects are carved from its start again, side
@@ -166,9 +166,10 @@ void CIDObject::operator delete(void* block, std::size_t size) noexcept
     if (c->live == 0) {
         if (c->spare)
             RemoveSpare(sc, c);
-        FENNIX_UNPOISON(c, kChunkBytes);
         std::free(c);
     } else if (!c->spare) {
         AddSpare(sc, c);
     }
 }
+
+#endif

@@ -197,7 +197,10 @@ std::vector<std::unique_ptr<CalcScratch>> s_scratchPool;
 std::size_t s_calcDepth = 0;
 
 // Takes the scratch of the current nesting level and restores the run flag
-// of the level above on the way out, also when a Calc body threw.
+// of the level above on the way out, also when a Calc body threw. Rows that
+// the run's calculations remove are kept until the outermost run (or the
+// write that started it) returns: a Calc body, the sweep and the caller may
+// still hold their objects.
 class CalcRun {
 public:
     explicit CalcRun(int& runFlag) : m_runFlag(runFlag), m_saved(runFlag)
@@ -219,6 +222,7 @@ public:
     CalcScratch& Scratch() { return *m_scratch; }
 
 private:
+    CIDRegistry::CKeepRows m_keep;  // destroyed last: the kept rows go after the flag is back
     int& m_runFlag;
     int m_saved;
     CalcScratch* m_scratch = nullptr;
@@ -317,6 +321,70 @@ void CIDObject::SetNonFix()
         zCalcAll();
 }
 
+// A change of mode reaches the items that read the mode, whether or not the
+// value changed: the object's readers are marked as for a change of its
+// value (a total that takes another calculation's figure until one of its
+// boxes is typed in follows a box switched to entry, though the figure the
+// box holds stays as it was). Switched to calculation the object is
+// recalculated first, forced, as SetNonFix() does. A reader of the
+// switchable kind may answer the mode it reads as its own (a box answers its
+// target's mode, Tosvik's CCmxIDICDisable), so the change passes on through
+// such readers to theirs. A row not placed at its ID (a row being made, a
+// row template) has no readers to tell of a switch to entry.
+void CIDRegistry::ModeChanged(CIDObject* obj, bool toCalculation)
+{
+    const int id = obj->m_ID;
+    if (!ValidID(id))
+        return;
+    if (toCalculation)
+        NoteCalculating(id);  // an item announcing that it calculates
+    else if (!IsPlaced(obj))
+        return;
+    CIDObject::SetNonFix(id, obj->m_Idx, 1, toCalculation ? 1 : 0);
+    MarkValueChanged(id);
+    MarkModeReaders(id);
+    if (m_IsAutoCalc && !m_IsCalcExecNow)
+        CIDObject::zCalcAll();
+}
+
+namespace {
+
+// The marks of the IDs a walk of MarkModeReaders has met (cleared after it).
+std::vector<BYTE> s_modeMet;
+
+}  // namespace
+
+void CIDRegistry::MarkModeReaders(int id)
+{
+    if (s_modeMet.size() < IDSlots())
+        s_modeMet.resize(IDSlots(), 0);
+    std::vector<int> met{id};
+    std::vector<int> next{id};
+    s_modeMet[static_cast<std::size_t>(id)] = 1;
+    while (!next.empty()) {
+        const int at = next.back();
+        next.pop_back();
+        const WordSpan readers = Readers(at);
+        for (int i = 0; i < readers.size; ++i) {
+            const int d = readers.data[i];
+            if (!ValidID(d) || s_modeMet[static_cast<std::size_t>(d)])
+                continue;
+            s_modeMet[static_cast<std::size_t>(d)] = 1;
+            met.push_back(d);
+            CIDObject* reader = AbstractObject(d);
+            if (!reader || reader->GetKind() != IDC_KIND_INPUTCALC)
+                continue;
+            // Such a box calculates (it follows what it shows), so it is
+            // pending with the switched object's readers; marked changed,
+            // its own readers recalculate too.
+            MarkValueChanged(d);
+            next.push_back(d);
+        }
+    }
+    for (int m : met)
+        s_modeMet[static_cast<std::size_t>(m)] = 0;
+}
+
 void CIDObject::ChangeValue(int id, int row)
 {
     if (!CIDRegistry::ValidID(id))
@@ -341,9 +409,13 @@ void CIDObject::WriteChanged()
 
 CIDChangeHold* CIDChangeHold::s_innermost = nullptr;
 
+// A hold keeps the rows removed while it lives, so that the objects it
+// guards are never freed under it (and no new object takes the address of
+// one that went).
 CIDChangeHold::CIDChangeHold() : m_outer(s_innermost), m_unwinding(std::uncaught_exceptions())
 {
     s_innermost = this;
+    CIDRegistry::EnterKeep();
 }
 
 void CIDChangeHold::Guard(int id, int row)
@@ -394,6 +466,7 @@ CIDChangeHold::~CIDChangeHold()
     if (handled && std::uncaught_exceptions() == m_unwinding && CIDRegistry::m_IsAutoCalc &&
         !CIDRegistry::m_IsCalcExecNow)
         CIDObject::zCalcAll();
+    CIDRegistry::LeaveKeep();
 }
 
 void CIDObject::SetCalcObject()
@@ -529,6 +602,10 @@ int SameChangeMark(const CIDChangeMark& before, const CIDChangeMark& after)
 
 int CIDObject::CalcExec(int refresh, int* changed)
 {
+    // A Calc body that removes this very row (outside a run, where no run
+    // keeps it) leaves the object to the end of the call, and its changed
+    // text is reported for no row.
+    const CIDRegistry::CKeepObject self(this);
     // Up to date from here on, so that a read of this object from inside its
     // own calculation takes the value as it stands.
     auto run = [this]() __attribute__((always_inline)) {
@@ -563,7 +640,7 @@ int CIDObject::CalcExec(int refresh, int* changed)
         TakeChangeMark(after);
         isChanged = SameChangeMark(before, after) ? 0 : 1;
     }
-    if (isChanged && refresh)
+    if (isChanged && refresh && !self.Gone())
         CIDRegistry::ReportView(m_ID, m_Idx);
     if (changed)
         *changed = isChanged;
@@ -574,9 +651,10 @@ void CIDObject::CalcPendingNow()
 {
     if (!IsCalc() || IsCalculatingNow(this))
         return;
+    const CIDRegistry::CKeepObject self(this);
     int changed = 0;
     CalcExec(1, &changed);
-    if (changed)
+    if (changed && !self.Gone())
         ChangeValue(m_ID, m_Idx);
 }
 

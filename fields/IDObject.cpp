@@ -55,6 +55,8 @@ bool CIDRegistry::s_PackedCurrent = false;
 std::size_t CIDRegistry::s_UnpackedReads = 0;
 std::size_t CIDRegistry::s_ListWords = 0;
 int CIDRegistry::s_WalkDepth = 0;
+int CIDRegistry::s_KeepDepth = 0;
+std::vector<CIDObject*> CIDRegistry::s_Kept;
 
 namespace {
 
@@ -235,6 +237,18 @@ std::unique_ptr<CIDObjectArray> CIDRegistry::TakeRows(int id)
     s_RowSlots[id].rows = nullptr;
     s_RowSlots[id].row0 = nullptr;
     return rows;
+}
+
+void CIDRegistry::DestroyKept()
+{
+    // A destructor that makes and removes rows of its own keeps nothing
+    // here (the depth is 0 again): its rows go at once.
+    while (!s_Kept.empty()) {
+        std::vector<CIDObject*> kept;
+        kept.swap(s_Kept);
+        for (CIDObject* obj : kept)
+            delete obj;
+    }
 }
 
 void CIDRegistry::QueueNonFix(int id)

@@ -482,12 +482,76 @@ public:
     static void TakeOutRows(int id, int start, int n, std::vector<CIDObject*>* removed);
     static void RemoveRow(int id, int row) { TakeOutRows(id, row, 1, nullptr); }
     static void RemoveReferences(int id);
-    // Destroys a row the registry took out of its list.
+    // Destroys a row the registry took out of its list: at once, or, while
+    // a call that keeps removed rows runs (CKeepRows), when the outermost
+    // such call returns.
     static void DestroyRow(CIDObject* obj)
     {
         obj->m_RegID = -1;  // nothing left to unregister
+        if (s_KeepDepth > 0) {
+            s_Kept.push_back(obj);
+            return;
+        }
         delete obj;
     }
+
+    // --- rows kept until a call returns ----------------------------------------
+    // A call that may still use a field object after it started a
+    // recalculation or ran an item's code (a write, an entry, a reset to
+    // the initial value or mode, a recalculation, a change hold) keeps the
+    // rows removed meanwhile: they leave the tables at once, so that no
+    // lookup finds them, and are destroyed when the outermost such call
+    // returns. The call then asks IsPlaced whether its object still stands
+    // in the tables before it goes on with it. Nests; cheap enough for every
+    // write.
+    static void EnterKeep() { ++s_KeepDepth; }
+    static void LeaveKeep()
+    {
+        if (--s_KeepDepth == 0 && !s_Kept.empty())
+            DestroyKept();
+    }
+    class CKeepRows {
+    public:
+        CKeepRows() { EnterKeep(); }
+        ~CKeepRows() { LeaveKeep(); }
+        CKeepRows(const CKeepRows&) = delete;
+        CKeepRows& operator=(const CKeepRows&) = delete;
+    };
+    // A call on one object: it keeps removed rows, and tells whether its
+    // object left the tables meanwhile.
+    class CKeepObject : public CKeepRows {
+    public:
+        explicit CKeepObject(const CIDObject* obj) : m_obj(obj), m_placed(IsPlaced(obj)) {}
+        // True when the object stood in the tables at the start and no
+        // longer does: its row was removed (the row change did its own
+        // change handling). An object that never stood there never goes.
+        bool Gone() const { return m_placed && !IsPlaced(m_obj); }
+
+    private:
+        const CIDObject* m_obj;
+        bool m_placed;
+    };
+    static int s_KeepDepth;
+    static std::vector<CIDObject*> s_Kept;
+    static void DestroyKept();
+    // True while obj is the object at its own ID and row: a row that was
+    // removed (and is kept) is not, nor is an object never entered.
+    static bool IsPlaced(const CIDObject* obj) { return ObjectAt(obj->m_ID, obj->m_Idx) == obj; }
+
+    // The mode of obj, a switchable object, changed (CIDInputCalc::SetICMode);
+    // toCalculation when it went from an entry mode to a calculating one
+    // (IDCalc.cpp).
+    static void ModeChanged(CIDObject* obj, bool toCalculation);
+    // Sets the value-changed byte of every reader of id of the switchable
+    // kind, and of such readers of theirs in turn.
+    static void MarkModeReaders(int id);
+
+    // The rest of a write of obj whose slot changed the value (1), and of an
+    // entry whose slot stored it (changed when the value changed): the
+    // change handling and the row group's reaction, told apart from an
+    // object that left the tables meanwhile (IDAccess.cpp, IDView.cpp).
+    static int FinishWrite(CIDObject* obj);
+    static int FinishEntry(CIDObject* obj, int changed, int originID, int originRow);
 
     static int AddIDObject(int id, int n);
     static int SetArraySize(int id, int n);

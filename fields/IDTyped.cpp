@@ -2,6 +2,7 @@
 #include "fields/IDObject.h"
 
 #include "fields/IDConvert.h"
+#include "fields/IDRegistry.h"
 #include "fields/IDSlot.h"
 #include "values/CmxStringEdit.h"
 
@@ -478,11 +479,12 @@ void CIDInputCalc::SetICMode(IDC_IC_MODE mode)
     if (mode < IDC_IC_INPUT_FIXED || mode > IDC_IC_CALC_FIXED)
         return;  // no such mode
     const IDC_IC_MODE old = m_ICMode;
+    if (old == mode)
+        return;
     m_ICMode = mode;
     const bool wasInput = old == IDC_IC_INPUT_FIXED || old == IDC_IC_INPUT;
     const bool nowCalc = mode == IDC_IC_CALC || mode == IDC_IC_CALC_FIXED;
-    if (wasInput && nowCalc)
-        SetNonFix();
+    CIDRegistry::ModeChanged(this, wasInput && nowCalc);
 }
 
 int CIDInputCalc::ChangeICMode(IDC_IC_MODE mode)

@@ -76,25 +76,30 @@ void CIDObject::ValueChangeFunc()
 
 int CIDObject::OutExec(CCmxIsValueBCD value, int originID, int originRow)
 {
-    const int changed = SetBCD(value);
-    if (changed && IsStruct())
-        SetStructValue(-1);
-    if (!OutExec(originID, originRow))
-        return 0;  // the value stays, without change handling
-    if (changed)
-        ChangeValue(m_ID, m_Idx);
-    return 1;
+    return CIDRegistry::FinishEntry(this, SetBCD(value), originID, originRow);
 }
 
 int CIDObject::OutExec(CCmxIsValueString value, int originID, int originRow)
 {
-    const int changed = SetString(value);
-    if (changed && IsStruct())
-        SetStructValue(-1);
-    if (!OutExec(originID, originRow))
-        return 0;
-    if (changed)
-        ChangeValue(m_ID, m_Idx);
+    return CIDRegistry::FinishEntry(this, SetString(value), originID, originRow);
+}
+
+// The rest of an entry once the slot stored the value (changed when the
+// value changed). The item code it runs (the group's reaction, the checks)
+// may write and so recalculate, and the recalculation may remove this row:
+// its object is kept until the entry returns, and an entry whose row is gone
+// is done (1), the row change having done the change handling.
+int CIDRegistry::FinishEntry(CIDObject* obj, int changed, int originID, int originRow)
+{
+    const CKeepObject self(obj);
+    if (changed && obj->IsStruct())
+        obj->SetStructValue(-1);
+    if (self.Gone())
+        return 1;
+    if (!obj->OutExec(originID, originRow))
+        return 0;  // the value stays, without change handling
+    if (changed && !self.Gone())
+        CIDObject::ChangeValue(obj->m_ID, obj->m_Idx);
     return 1;
 }
 
@@ -122,15 +127,23 @@ int CIDObject::OutExec(int originID, int originRow)
 {
     if (IsOriginOf(originID, originRow))
         return 1;  // the entry started here
+    // As in FinishEntry: a row removed by what the checks write is done.
+    const CIDRegistry::CKeepObject self(this);
     if (!ValueCheck())
         return 0;
+    if (self.Gone())
+        return 1;
     const CCmxIsValueString before = GetStringValue();
     ValueFixed();
+    if (self.Gone())
+        return 1;
     const int group = GetStructParent();
     if (group != -1) {
         if (CIDObject* g = CIDRegistry::ObjectAt(group, m_Idx)) {
             if (!g->OutExec(originID, originRow))
                 return 0;
+            if (self.Gone())
+                return 1;
         }
     }
     if (GetStringValue() != before)

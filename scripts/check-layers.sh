@@ -8,9 +8,11 @@
 #
 # ROOT is the tree to check (the project by default), LAYERS the layer file
 # (ROOT/tools/layers/layers.txt by default). Every .cpp and .h below ROOT is
-# read except build/ and folders named layer-fixtures (the check's own faulty
-# trees). Only quoted includes with a path ("fields/IDObject.h") are checked;
-# a quoted include without a folder names a file beside the includer.
+# read except the build folders build/ and build-*/ at its top (as .gitignore
+# has them: the generated sources of a build lie in no layer) and folders
+# named layer-fixtures (the check's own faulty trees). Only quoted includes
+# with a path ("fields/IDObject.h") are checked; a quoted include without a
+# folder names a file beside the includer.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -24,7 +26,7 @@ if [ ! -r "$layers" ]; then
 fi
 
 cd "$root"
-find . \( -path ./build -o -path ./.git -o -name layer-fixtures \) -prune -o \
+find . \( -path ./build -o \( -type d -path './build-*' \) -o -path ./.git -o -name layer-fixtures \) -prune -o \
   -type f \( -name '*.cpp' -o -name '*.h' \) -print |
   sed 's|^\./||' | LC_ALL=C sort |
   awk -v layers="$layers" '

@@ -79,6 +79,9 @@ void ExpectSound(const std::vector<Living>& living)
 
 TEST_F(Registry, FieldObjectsMadeOneAfterAnotherLieSideBySide)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "built with the address checker: each field object has an allocation of its own";
+#endif
     // 2,000 objects of a size no other test makes: each follows the one
     // before it at the block size (the object size rounded up to 16 bytes),
     // except where a chunk of 64 KB ends. Twice: the objects of the first

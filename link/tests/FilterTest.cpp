@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -801,7 +802,7 @@ TEST(FilterEscape, QuotePercentUnderscoreBackslashAndDoubleByteCharacters)
 TEST(StringEdit, InputKindAndLength)
 {
     CIDObject::zInitializeIDObject();
-    new CIDInputString(60001);
+    const auto item = std::make_unique<CIDInputString>(60001);
     CRvxStringEdit code, name, open;
     code.Init(60001, 0, 10, CRvxStringEdit::kInputCode, 0);
     name.Init(60001, 0, 32, CRvxStringEdit::kInputAny, 1);

@@ -46,7 +46,7 @@ protected:
         CIDObject::zInitializeIDObject();
         CIDObject::zSetIDExceptionMode(0);
     }
-    void TearDown() override { CIDObject::zInitializeIDObject(); }
+    void TearDown() override { kittest::DeleteMadeObjects(); }
 };
 
 TEST_F(FactoryHead, EveryKindMakesItsClass)

@@ -6,6 +6,9 @@
 #include "DataModel/helpers/records/RvCustomMode.h"
 #include "platform/ui/UiHost.h"
 
+#include <memory>
+#include <vector>
+
 using namespace ctrltest;
 
 namespace {
@@ -243,8 +246,9 @@ TEST_F(SelectedSheets, SummaryFlagsAndCustomizeFlagOnWriting)
         auto ctrl = Open(key);
         for (int k : c.selected)
             Select(k, 1);
+        std::unique_ptr<CIDInputNumber> item25047;
         if (c.item25047) {
-            new CIDInputNumber(25047);
+            item25047 = std::make_unique<CIDInputNumber>(25047);
             CIDObject::zSetBCDValue(25047, 0, CCmxIsValueBCD(c.item25047));
         }
         CIDObject::zSetBCDValue(1, 0, c.item1 ? CCmxIsValueBCD(c.item1) : CCmxIsValueBCD());
@@ -276,13 +280,15 @@ TEST_F(SelectedSheets, BusinessIncomeEntryMethodSetsModesAndWhiteClears)
     for (const Case& c : cases) {
         SCOPED_TRACE("case " + std::to_string(&c - cases));
         SheetCtrl ctrl(0, catalogue.c_str());
-        new CIDInputNumber(9);
+        std::vector<std::unique_ptr<CIDObject>> made;  // the test's own items
+        made.push_back(std::make_unique<CIDInputNumber>(9));
         CIDObject::zSetBCDValue(9, 0, CCmxIsValueBCD(c.aosiro));
         for (const auto& p : pairs) {
-            new CIDInputNumber(p[1]);
+            made.push_back(std::make_unique<CIDInputNumber>(p[1]));
             if (c.method)
                 CIDObject::zSetBCDValue(p[1], 0, CCmxIsValueBCD(c.method));
             auto* item = new CIDInputCalcNumber(p[0], 1);
+            made.emplace_back(item);
             CIDObject::zSetBCDValue(p[0], 0, CCmxIsValueBCD(7));
             item->SetICMode(c.start);
         }

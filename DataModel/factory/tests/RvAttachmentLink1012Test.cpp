@@ -548,7 +548,7 @@ std::map<int, std::pair<int, bool>> TableRows(bool* partNine)
 class AttachmentLinkTen : public ::testing::Test {
 protected:
     void SetUp() override { CIDObject::zInitializeIDObject(); }
-    void TearDown() override { CIDObject::zInitializeIDObject(); }
+    void TearDown() override { kittest::DeleteMadeObjects(); }
 
     // Asks one part for the ID; what it made is checked by check and then
     // deleted.
@@ -978,7 +978,7 @@ TEST_F(AttachmentLinkTen, FlagsAnswerTheirAmount)
 {
     for (const Flags& f : kFlags) {
         SCOPED_TRACE(f.line);
-        CIDObject::zInitializeIDObject();
+        kittest::DeleteMadeObjects();
         ASSERT_EQ(SetUpAttachmentObjects(f.source), 1);
         for (const auto& [id, k] : f.flags)
             ASSERT_EQ(SetUpAttachmentObjects(id), 1) << id;
@@ -1009,7 +1009,7 @@ TEST_F(AttachmentLinkTen, RowInputsStartAtZero)
             continue;
         SCOPED_TRACE(i.line);
         for (int id : i.ids) {
-            CIDObject::zInitializeIDObject();
+            kittest::DeleteMadeObjects();
             ASSERT_EQ(SetUpAttachmentObjects(id), 1) << id;
             CIDObject::zSetArraySize(id, 2);
             EXPECT_EQ(Amount(id, 0), "0") << id;
@@ -1034,7 +1034,7 @@ TEST_F(AttachmentLinkTen, RowDatesReadTheirOwnRowsParts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        CIDObject::zInitializeIDObject();
+        kittest::DeleteMadeObjects();
         for (int id = c.date; id <= c.date + 4; ++id)
             ASSERT_EQ(SetUpAttachmentObjects(id), 1) << id;
         CIDObject::zSetArraySize(c.date, 2);

@@ -943,7 +943,7 @@ protected:
         CIDObject::zSetIDExceptionMode(0);
         CIDObject::zSetAutoCalc(1);
     }
-    void TearDown() override { CIDObject::zInitializeIDObject(); }
+    void TearDown() override { kittest::DeleteMadeObjects(); }
     static void Make(std::initializer_list<int> ids)
     {
         for (int id : ids)

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -342,7 +343,8 @@ protected:
 // its part, as an own class or a generic item; its part makes it (the two
 // other parts answer 0 and make nothing), of the family or the class the copy
 // names, with the constants and the initial value it names; the dispatcher
-// makes it too.
+// makes it too. What the parts make is deleted here, as a group model deletes
+// its objects.
 void CheckId(int id, const Expected& e)
 {
     SCOPED_TRACE(testing::Message() << "item " << id << " (test line " << e.line << ")");
@@ -359,7 +361,8 @@ void CheckId(int id, const Expected& e)
         CIDObject::zInitializeIDObject();
     }
     ASSERT_EQ(PartNo(e.part)(id), 1);
-    CIDObject* o = MadeObject(id);
+    std::unique_ptr<CIDObject> owned(MadeObject(id));
+    CIDObject* o = owned.get();
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->GetID(), id);
     const std::string made = ClassOf(*o);
@@ -381,9 +384,11 @@ void CheckId(int id, const Expected& e)
             EXPECT_EQ(Plain(CIDObject::zGetBOOLValue(id, 0)), std::to_string(e.flag));
         }
     }
+    owned.reset();
     CIDObject::zInitializeIDObject();
     ASSERT_EQ(SetUpAttachmentObjects(id), 1);
-    EXPECT_NE(MadeObject(id), nullptr);
+    owned.reset(MadeObject(id));
+    EXPECT_NE(owned, nullptr);
 }
 
 // Every ID of the copy, as CheckId says.
@@ -507,7 +512,7 @@ TEST_F(AttachmentLink79, EndsAndGaps)
                 } else {
                     ADD_FAILURE() << "nothing made";
                 }
-                CIDObject::zInitializeIDObject();
+                kittest::DeleteMadeObjects();
             }
             if (!c.part && id > 0) {
                 EXPECT_EQ(MadeObject(id), nullptr);

@@ -90,7 +90,7 @@ protected:
             }
         }
     }
-    void TearDown() override { CIDObject::zInitializeIDObject(); }
+    void TearDown() override { kittest::DeleteMadeObjects(); }
 
     // Asks one part for the ID; what it made is checked by check and then
     // deleted.

@@ -118,7 +118,7 @@ protected:
             for (const RvPartsId& x : r.ids)
                 m_Ids[x.id] = {r.part, r.generic, r.className, r.line};
     }
-    void TearDown() override { CIDObject::zInitializeIDObject(); }
+    void TearDown() override { kittest::DeleteMadeObjects(); }
 
     // Asks part 1 or 2 for the ID; what it made is checked by check.
     template <class Check>

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -23,12 +24,14 @@ namespace fs = std::filesystem;
 // Runs step on the folder dialog once it is shown.
 void OnFolderDialog(std::function<void(wxDialog&)> step)
 {
+    // The look holds itself weakly: the waiting timer keeps it, and it goes
+    // with the last of them.
     auto look = std::make_shared<std::function<void(int)>>();
-    *look = [step, look](int triesLeft) {
+    *look = [step, self = std::weak_ptr<std::function<void(int)>>(look)](int triesLeft) {
         wxDialog* d = RvWxShownFolderDialog();
         if (!d || !d->IsShown()) {
             if (triesLeft > 0)
-                WxTestRunLater([look, triesLeft] { (*look)(triesLeft - 1); }, 100);
+                WxTestRunLater([look = self.lock(), triesLeft] { (*look)(triesLeft - 1); }, 100);
             return;
         }
         step(*d);

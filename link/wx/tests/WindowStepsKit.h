@@ -61,11 +61,13 @@ inline void WhenReady(std::shared_ptr<bool> running, std::function<bool()> ready
 inline bool MessageBoxShown() { return WxTestFindDialog("messageBox") != nullptr; }
 
 // The shown text of our message box, its line breaks as spaces: the box
-// wraps long lines at spaces.
+// wraps long lines at spaces. The children are of several classes (the icon
+// is a bitmap): a plain dynamic_cast asks each, where the toolkit's cast
+// macro converts to the class asked for before it checks.
 inline std::string MessageBoxText(wxDialog* box)
 {
     for (wxWindow* child : box->GetChildren())
-        if (auto* text = wxDynamicCast(child, wxStaticText))
+        if (auto* text = dynamic_cast<wxStaticText*>(child))
             return LinesAsSpaces(WxTestCp932(text->GetLabel()));
     return {};
 }
@@ -74,7 +76,7 @@ inline std::string MessageBoxText(wxDialog* box)
 inline void PressOnlyButton(wxDialog* box)
 {
     for (wxWindow* child : box->GetChildren())
-        if (auto* button = wxDynamicCast(child, wxButton)) {
+        if (auto* button = dynamic_cast<wxButton*>(child)) {
             wxCommandEvent click(wxEVT_BUTTON, button->GetId());
             click.SetEventObject(button);
             button->GetEventHandler()->ProcessEvent(click);

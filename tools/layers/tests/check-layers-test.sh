@@ -23,6 +23,15 @@ sed -i '/high\/High.h/d' "$work/low/Low.h" "$work/low/tests/LowTest.cpp"
 sed -i '/tests\/Kit.h/d' "$work/high/High.h"
 "$check" "$work" "$work/layers.txt" || { echo "mended tree refused"; exit 1; }
 
+# The build folders at the top (build/ and build-*/, as .gitignore has them)
+# are not read: their generated sources lie in no layer.
+for folder in build build-checkers; do
+  mkdir -p "$work/$folder/generated"
+  echo '#include "high/High.h"' > "$work/$folder/generated/Batch.cpp"
+done
+"$check" "$work" "$work/layers.txt" || { echo "a build folder was read"; exit 1; }
+rm -rf "$work/build" "$work/build-checkers"
+
 # A file outside every layer is an error too.
 mkdir -p "$work/elsewhere" && echo '#pragma once' > "$work/elsewhere/X.h"
 status=0

@@ -131,6 +131,26 @@ TEST_F(SisbIncome, TheTotalOfIncomes)
     // clang-format on
 }
 
+// A box switched to entry while it holds its figure changes no value, yet
+// the total follows at once: the sum of the boxes while one is typed in.
+// 9018 shows 9019 and answers its mode.
+TEST_F(SisbIncome, TheTotalFollowsABoxSwitchedWithItsFigure)
+{
+    // clang-format off
+    Page({
+        {__LINE__, "the business box switched to entry: 1,000,000 of 9003 alone",
+         {{7977, 0, "5"}, {7842, 0, "1000000"}, {7832, 0, "5000000"}},
+         {{9003, 0, "1000000"}, {9021, 0, "5000000"}},
+         {{{{9003, 0, "1000000", 2}}, {{9021, 0, "1000000"}, {9020, 0, "1000000"}}}}},
+        {__LINE__, "the transfer income switched to entry: 1,000,000 + 300,000 of 9018; back to calculation",
+         {{7977, 0, "5"}, {7842, 0, "1000000"}, {7832, 0, "5000000"}, {7824, 0, "300000"}},
+         {{9019, 0, "300000"}, {9018, 0, "300000"}, {9021, 0, "5000000"}},
+         {{{{9019, 0, "300000", 2}}, {{9021, 0, "1300000"}}},
+          {{{9019, 0, RV_NULL, 3}}, {{9021, 0, "5000000"}}}}},
+    });
+    // clang-format on
+}
+
 TEST_F(SisbIncome, DivisionCodesAndMarks)
 {
     // clang-format off
