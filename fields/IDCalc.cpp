@@ -671,8 +671,11 @@ int CIDObject::CalcExec(int refresh, int* changed)
         TakeChangeMark(after);
         isChanged = SameChangeMark(before, after) ? 0 : 1;
     }
-    if (isChanged && refresh && !self.Gone())
-        CIDRegistry::ReportView(m_ID, m_Idx);
+    if (isChanged && !self.Gone()) {
+        CIDRegistry::DropSearchIndex(m_ID);
+        if (refresh)
+            CIDRegistry::ReportView(m_ID, m_Idx);
+    }
     if (changed)
         *changed = isChanged;
     return result;

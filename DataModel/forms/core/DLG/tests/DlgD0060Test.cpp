@@ -3,8 +3,8 @@
 // created) and that have a name, in the lists' order, with name, sheet kind
 // and type; the firm module's pages also pass their display check.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "DataModel/tests/fixtures/ViewQueueKit.h"
 #include "fields/IDModeScope.h"
-#include "fields/IDObject.h"
 
 #include <set>
 #include <utility>
@@ -150,18 +150,8 @@ TEST_F(DlgD0060, AFormLeavingOrComingBackMidListMovesTheFormsAfterIt)
     // clang-format on
 }
 
-// The rows of the dialog's lists (items 1866 to 1916) that the view was told
-// of since the queue was last emptied.
-std::set<std::pair<int, int>> ListCellsReported()
-{
-    CIDIdxArray queued;
-    CIDObject::zGetUpdateViewData(queued);
-    std::set<std::pair<int, int>> cells;
-    for (INT_PTR i = 0; i < queued.GetSize(); ++i)
-        if (queued[i].GetID() >= 1866 && queued[i].GetID() <= 1916)
-            cells.insert({queued[i].GetID(), queued[i].GetIdx()});
-    return cells;
-}
+// The rows of the dialog's lists that the view was told of.
+std::set<std::pair<int, int>> ListCellsReported() { return QueuedForView(1866, 1916); }
 
 TEST_F(DlgD0060, ARebuildThatOffersTheSameFormsTellsTheViewOfNoRow)
 {

@@ -7,8 +7,8 @@
 #include "DataModel/forms/core/PrnSel/tests/PrnSelTestKit.h"
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
+#include "DataModel/tests/fixtures/ViewQueueKit.h"
 #include "fields/IDModeScope.h"
-#include "fields/IDObject.h"
 
 #include <set>
 #include <utility>
@@ -332,18 +332,8 @@ TEST_F(PrnSelD0020, AChangeOfTheFormSelectionRebuildsTheListsWithFreshChoices)
     EXPECT_EQ(ValueText(1543, 1), "<no item>");
 }
 
-// The items of the print-selection dialog (1517 to 1710) that the view was
-// told of since the queue was last emptied.
-std::set<std::pair<int, int>> DialogCellsReported()
-{
-    CIDIdxArray queued;
-    CIDObject::zGetUpdateViewData(queued);
-    std::set<std::pair<int, int>> cells;
-    for (INT_PTR i = 0; i < queued.GetSize(); ++i)
-        if (queued[i].GetID() >= 1517 && queued[i].GetID() <= 1710)
-            cells.insert({queued[i].GetID(), queued[i].GetIdx()});
-    return cells;
-}
+// The items of the print-selection dialog that the view was told of.
+std::set<std::pair<int, int>> DialogCellsReported() { return QueuedForView(1517, 1710); }
 
 TEST_F(PrnSelD0020, ARebuildOverTheSameSheetsTellsTheViewOnlyOfTheChoicesItResets)
 {
