@@ -27,6 +27,7 @@
 #include "DataModel/factory/RvLinkParts.h"
 #include "storage/ItemCatalogue.h"
 #include "DataModel/factory/RvLinkPartsReader.h"
+#include "tools/catalogue/RvGenFile.h"
 #include "tools/catalogue/RvSourceScan.h"
 
 #include <algorithm>
@@ -39,49 +40,9 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
-
-bool ReadFile(const std::string& path, std::string& text)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
-}
-
-// Writes text to path through a temporary file beside it, so that a failed
-// build never leaves half a file; an unchanged file is not touched, so that
-// nothing that includes it is rebuilt.
-bool WriteIfChanged(const std::string& path, const std::string& text)
-{
-    std::string current;
-    if (ReadFile(path, current) && current == text)
-        return true;
-    const std::size_t slash = path.rfind('/');
-    if (slash != std::string::npos) {
-        const std::string dir = path.substr(0, slash);
-        // Folders of the generated tree: made one level at a time.
-        for (std::size_t p = 1; p <= dir.size(); ++p)
-            if (p == dir.size() || dir[p] == '/') {
-                const std::string part = dir.substr(0, p);
-                ::mkdir(part.c_str(), 0777);
-            }
-    }
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush())
-            return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
-}
 
 const char* TypeName(CatValueType t) { return CItemCatalogue::TypeName(t); }
 
@@ -138,7 +99,7 @@ public:
     bool LoadFragment(const std::string& root, const std::string& rel)
     {
         std::string text;
-        if (!ReadFile(root + "/" + rel, text)) {
+        if (!RvReadFile(root + "/" + rel, text)) {
             Fail(rel, ": cannot read the fragment");
             return false;
         }
@@ -183,7 +144,7 @@ public:
     bool LoadSource(const std::string& root, const std::string& rel)
     {
         std::string text;
-        if (!ReadFile(root + "/" + rel, text)) {
+        if (!RvReadFile(root + "/" + rel, text)) {
             Fail(rel, ": cannot read the family source");
             return false;
         }
@@ -204,7 +165,7 @@ public:
     bool LoadHeader(const std::string& root, const std::string& rel)
     {
         std::string text;
-        if (!ReadFile(root + "/" + rel, text)) {
+        if (!RvReadFile(root + "/" + rel, text)) {
             Fail(rel, ": cannot read the family header");
             return false;
         }
@@ -229,7 +190,7 @@ public:
     bool LoadParts(const std::string& root, const std::string& rel)
     {
         std::string text;
-        if (!ReadFile(root + "/" + rel, text)) {
+        if (!RvReadFile(root + "/" + rel, text)) {
             Fail(rel, ": cannot read the link-parts table");
             return false;
         }
@@ -266,7 +227,7 @@ public:
     bool LoadSchema(const std::string& root, const std::string& rel)
     {
         std::string text;
-        if (!ReadFile(root + "/" + rel, text)) {
+        if (!RvReadFile(root + "/" + rel, text)) {
             Fail(rel, ": cannot read the source of the record's schema");
             return false;
         }
@@ -390,15 +351,15 @@ public:
             errors.push_back(error);
             return false;
         }
-        bool ok = WriteIfChanged(installed, whole);
-        ok = WriteIfChanged(generated + "/DataModel/catalogue/RvCompiledCatalogue.cpp", CompiledCatalogue(check)) && ok;
-        ok = WriteIfChanged(generated + "/DataModel/catalogue/RvKindMapTable.h", KindMap()) && ok;
-        ok = WriteIfChanged(generated + "/DataModel/forms/RvItemIndex.cpp", Index()) && ok;
-        ok = WriteIfChanged(generated + "/DataModel/factory/RvLinkPartsTable.h", PartsTable()) && ok;
-        ok = WriteIfChanged(generated + "/item-index.tsv", ItemIndexTable()) && ok;
-        ok = WriteIfChanged(generated + "/DataModel/factory/RvGenericMakersTable.h", GenericMakersTable()) && ok;
+        bool ok = RvWriteIfChanged(installed, whole);
+        ok = RvWriteIfChanged(generated + "/DataModel/catalogue/RvCompiledCatalogue.cpp", CompiledCatalogue(check)) && ok;
+        ok = RvWriteIfChanged(generated + "/DataModel/catalogue/RvKindMapTable.h", KindMap()) && ok;
+        ok = RvWriteIfChanged(generated + "/DataModel/forms/RvItemIndex.cpp", Index()) && ok;
+        ok = RvWriteIfChanged(generated + "/DataModel/factory/RvLinkPartsTable.h", PartsTable()) && ok;
+        ok = RvWriteIfChanged(generated + "/item-index.tsv", ItemIndexTable()) && ok;
+        ok = RvWriteIfChanged(generated + "/DataModel/factory/RvGenericMakersTable.h", GenericMakersTable()) && ok;
         for (const RvScannedSource& s : m_Sources)
-            ok = WriteIfChanged(generated + "/" + ItemsInclude(s.path), ItemsFile(s)) && ok;
+            ok = RvWriteIfChanged(generated + "/" + ItemsInclude(s.path), ItemsFile(s)) && ok;
         return ok;
     }
 
@@ -1203,7 +1164,7 @@ int main(int argc, char** argv)
     }
     const std::string root = argv[1];
     std::string list;
-    if (!ReadFile(argv[4], list)) {
+    if (!RvReadFile(argv[4], list)) {
         std::cerr << argv[4] << ": cannot read the list of fragments, family sources and headers\n";
         return 2;
     }

@@ -13,37 +13,10 @@
 #include "DataModel/DataModelCtrl/RvDataModelTables.h"
 #include "DataModel/DataModelCtrl/RvRecordSchema.h"
 #include "storage/BrelSchemaImageSource.h"
+#include "tools/catalogue/RvGenFile.h"
 
-#include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
-
-namespace {
-
-// Writes text to path through a temporary file beside it; an unchanged file
-// is not touched, so that nothing is compiled again.
-bool WriteIfChanged(const std::string& path, const std::string& text)
-{
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream current;
-        current << in.rdbuf();
-        if (in && current.str() == text)
-            return true;
-    }
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush())
-            return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -66,7 +39,7 @@ int main(int argc, char** argv)
                   << ": mend the table registration or the catalogue line it names\n";
         return 1;
     }
-    if (!WriteIfChanged(argv[2], source)) {
+    if (!RvWriteIfChanged(argv[2], source)) {
         std::cerr << argv[2] << ": cannot be written\n";
         return 1;
     }
