@@ -3,11 +3,12 @@
 // A search for the first row of an ID that holds a given amount or text
 // walks the rows in order and compares each row's value. For an ID searched
 // again and again (the sheet kinds of the form selection, the reference
-// tables), the registry keeps a map from each value of the ID's rows to the
-// first row that holds it: made at the first search of the ID, and dropped
-// whenever a row of the ID is written, calculated to another value, added or
-// removed, so that the next search makes it afresh. The answers are the
-// walk's: the first row in row order whose value equals the value by the
+// tables), the registry keeps the ID's rows sorted by a hash of their values:
+// made at the first search of the ID, and dropped whenever a row of the ID
+// is written, calculated to another value, added or removed, so that the
+// next search makes it afresh. A search compares only the rows whose value
+// has the searched value's hash, in row order, by the walk's own comparison,
+// and allocates nothing. The answers are the walk's: the first row in row order whose value equals the value by the
 // value type's equality (a null value matches only null; a row's text is
 // compared byte by byte, whole, with the text searched for up to its first
 // zero byte).
