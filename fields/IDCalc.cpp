@@ -367,6 +367,7 @@ void CIDRegistry::ModeChanged(CIDObject* obj, bool toCalculation)
     const int id = obj->m_ID;
     if (!ValidID(id))
         return;
+    DropSearchIndex(id);  // which of its rows calculate has changed
     if (toCalculation)
         NoteCalculating(id);  // an item announcing that it calculates
     else if (!IsPlaced(obj))

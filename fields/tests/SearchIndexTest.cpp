@@ -134,6 +134,36 @@ TEST_F(SearchIndex, AWriteThatChangesNothingKeepsTheMap)
     EXPECT_EQ(Find("1"), 0);
 }
 
+// An input or calculated amount, in input mode until switched; while it
+// calculates it takes 6.
+class Switchable : public CIDInputCalcNumber {
+public:
+    explicit Switchable(int id) : CIDInputCalcNumber(-1, IDC_IC_INPUT) { IDEntry(id, m_reads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = Amount(6);
+        return 1;
+    }
+
+private:
+    int m_reads[1] = {-1};
+};
+
+// A switch of mode changes which rows calculate: the map goes, though no
+// value changed, and a row that calculates now is walked as before.
+TEST_F(SearchIndex, ASwitchToCalculationDropsTheMap)
+{
+    auto* field = Make(std::make_unique<Switchable>(40));
+    field->SetBCDValue(Amount(5));
+    ASSERT_EQ(CIDSearchIndex::FirstRow(40, Amount(5)), 0);
+    CIDObject::zSetAutoCalc(0);  // the switch alone, no calculation yet
+    field->SetICMode(IDC_IC_CALC);
+    EXPECT_EQ(CIDSearchIndex::IsIndexed(40), 0);
+    EXPECT_EQ(CIDSearchIndex::FirstRow(40, Amount(5)), CIDSearchIndex::kNotIndexed);
+}
+
 // Rows that calculate are not indexed (their values may wait for their
 // calculation); nor is an ID without objects, nor a search of another type.
 TEST_F(SearchIndex, OnlyPlainRowsOfTheValuesTypeAreIndexed)
