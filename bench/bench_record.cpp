@@ -12,6 +12,11 @@
 //                      the child's own time is the manual time, the heap and
 //                      resident memory the opening added (one open record)
 //                      its counters
+//   BM_FirstOpenFloor  the floor of the first opening: a process of its own
+//                      (bench_record_floor.cpp) that loads SQLite alone and
+//                      reads every row of the tables the opening reads; the
+//                      first opening runs it beside each of its children and
+//                      compares the whole processes (floor_ratio)
 //   BM_SecondOpen      an opening after another in the same process (its
 //                      objects reuse the blocks the first one gave back)
 //   BM_FullRecalc      zSetNonFixedAll and zCalcAll over the open record
@@ -264,12 +269,36 @@ std::string CheckOpenRecord(const FullRecord& r, const CRvDataModelCtrl& ctrl)
     return "";
 }
 
+// The demo folder of the record, removed when the program ends (unless
+// VANTA_BENCH_KEEP=1). Made before the record and so destroyed after it: the
+// path it removes outlives everything that uses the folder.
+class DemoFolder {
+public:
+    ~DemoFolder()
+    {
+        if (!m_path.empty() && !m_keep)
+            RemoveTree(m_path);
+    }
+    void Set(const std::string& path, bool keep)
+    {
+        m_path = path;
+        m_keep = keep;
+    }
+
+private:
+    std::string m_path;
+    bool m_keep = false;
+};
+
 FullRecord& TheRecord()
 {
+    static DemoFolder folder;
     static FullRecord rec = [] {
         FullRecord r;
         r.map = ProgramFolder() + "Rv52Data.map";
         r.folder = "/tmp/vanta-bench-record-" + std::to_string(::getpid());
+        const char* keep = std::getenv("VANTA_BENCH_KEEP");
+        folder.Set(r.folder, keep && *keep == '1');
         std::string error;
         if (!VantaMakeDemoServer(r.folder, error, r.map)) {
             r.fault = "the demo folder cannot be made: " + error;
@@ -278,9 +307,6 @@ FullRecord& TheRecord()
         r.server = VantaDemoServerFolder(r.folder);
         r.database = r.server + "/" + kVantaDemoDatabaseId + ".db";
         ::setenv("VANTA_SETTINGS_DIR", VantaDemoSettingsFolder(r.folder).c_str(), 1);
-        const char* keep = std::getenv("VANTA_BENCH_KEEP");
-        if (!keep || *keep != '1')
-            std::atexit([] { RemoveTree(TheRecord().folder); });
         if (StoreHead(r) && StoreInputs(r)) {
             FreshRegistry();
             CRvDataModelCtrl ctrl(0, r.map.c_str());
@@ -427,6 +453,40 @@ int OpenChild(const char* server, const char* key, const char* map, const char* 
     std::_Exit(0);  // the process ends: nothing to destroy
 }
 
+// Runs a program of the build folder with the arguments (no shell) and takes
+// what it writes; false when it does not end with status 0. seconds: the
+// process's wall time, from its start to its end.
+bool RunProgram(const char* program, const std::vector<std::string>& args, std::string& text, double& seconds)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string exe = ProgramFolder() + program;
+    std::vector<char*> argv = {const_cast<char*>(exe.c_str())};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const long long start = Now();
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    text.clear();
+    char buf[256];
+    for (ssize_t n; spawned == 0 && (n = ::read(out[0], buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    seconds = static_cast<double>(Now() - start) * 1e-9;
+    return true;
+}
+
 // Runs the child on the record; its figures, or false.
 struct ChildFigures {
     long long nanoseconds = 0, cpuNanoseconds = 0;
@@ -437,43 +497,66 @@ struct ChildFigures {
 
 bool RunChild(const FullRecord& r, ChildFigures& f)
 {
-    int out[2];
-    if (::pipe(out) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string exe = ProgramFolder() + "bench_record";
-    const std::string key = std::to_string(r.key);
-    char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>("--open-child"),
-                    const_cast<char*>(r.server.c_str()), const_cast<char*>(key.c_str()),
-                    const_cast<char*>(r.map.c_str()), nullptr};
-    const long long start = Now();
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
     std::string text;
-    char buf[256];
-    for (ssize_t n; spawned == 0 && (n = ::read(out[0], buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<std::size_t>(n));
-    ::close(out[0]);
-    int status = 0;
-    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return false;
-    f.processSeconds = static_cast<double>(Now() - start) * 1e-9;
-    return std::sscanf(text.c_str(), "%lld %lld %d %zu %zu", &f.nanoseconds, &f.cpuNanoseconds, &f.objects, &f.heap,
+    return RunProgram("bench_record", {"--open-child", r.server, std::to_string(r.key), r.map}, text,
+                      f.processSeconds) &&
+           std::sscanf(text.c_str(), "%lld %lld %d %zu %zu", &f.nanoseconds, &f.cpuNanoseconds, &f.objects, &f.heap,
                        &f.resident) == 5;
 }
 
+// --- the floor of the first opening: the same tables read in a plain process ----
+
+std::vector<std::string> RecordTables(sqlite3* db);
+
+// The file that names the tables the opening reads, one a line, for the
+// floor's process (bench_record_floor.cpp); made once in the demo folder.
+// Empty when it cannot be made.
+const std::string& FloorTablesFile(const FullRecord& r)
+{
+    static const std::string path = [&r] {
+        sqlite3* db = nullptr;
+        std::vector<std::string> tables;
+        if (sqlite3_open_v2(r.database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+            tables = RecordTables(db);
+        sqlite3_close(db);
+        const std::string file = r.folder + "/floor-tables.txt";
+        std::ofstream out(file, std::ios::trunc);
+        for (const std::string& t : tables)
+            out << t << '\n';
+        return !tables.empty() && out.flush() ? file : std::string();
+    }();
+    return path;
+}
+
+struct FloorFigures {
+    long long nanoseconds = 0, cpuNanoseconds = 0;
+    long tables = 0;
+    long long values = 0, sum = 0;
+    double processSeconds = 0;
+};
+
+bool RunFloor(const FullRecord& r, FloorFigures& f)
+{
+    const std::string& tables = FloorTablesFile(r);
+    std::string text;
+    return !tables.empty() &&
+           RunProgram("bench_record_floor", {r.database, std::to_string(r.key), tables}, text, f.processSeconds) &&
+           std::sscanf(text.c_str(), "%lld %lld %ld %lld %lld", &f.nanoseconds, &f.cpuNanoseconds, &f.tables,
+                       &f.values, &f.sum) == 5;
+}
+
+// Each iteration opens the record in a child and, beside it, reads it in the
+// floor's process, so that the two processes are measured at the same times;
+// the manual time is the child's opening, process_ms its whole process and
+// floor_ratio that over the floor's whole process.
 void BM_FirstOpen(benchmark::State& state)
 {
     FullRecord* r = CheckedRecord(state);
     if (!r)
         return;
     ChildFigures f;
-    double processTotal = 0, cpuTotal = 0;
+    FloorFigures floor;
+    double processTotal = 0, cpuTotal = 0, floorTotal = 0;
     for (auto _ : state) {
         if (!RunChild(*r, f)) {
             state.SkipWithError("the child process did not open the record");
@@ -483,14 +566,50 @@ void BM_FirstOpen(benchmark::State& state)
         state.SetIterationTime(static_cast<double>(f.nanoseconds) * 1e-9);
         processTotal += f.processSeconds;
         cpuTotal += static_cast<double>(f.cpuNanoseconds) * 1e-9;
+        state.PauseTiming();
+        if (!RunFloor(*r, floor)) {
+            state.SkipWithError("the floor's process did not read the record");
+            g_failed = true;
+            return;
+        }
+        floorTotal += floor.processSeconds;
+        state.ResumeTiming();
     }
     state.counters["objects"] = f.objects;
     state.counters["heap_MB"] = static_cast<double>(f.heap) / (1024.0 * 1024.0);
     state.counters["resident_MB"] = static_cast<double>(f.resident) / (1024.0 * 1024.0);
     state.counters["cpu_ms"] = benchmark::Counter(cpuTotal * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["process_ms"] = benchmark::Counter(processTotal * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["floor_process_ms"] = benchmark::Counter(floorTotal * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["floor_ratio"] = floorTotal > 0 ? processTotal / floorTotal : 0;
 }
 BENCHMARK(BM_FirstOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The floor alone: its reading as the manual time, its whole process, the
+// tables and values it read.
+void BM_FirstOpenFloor(benchmark::State& state)
+{
+    FullRecord* r = CheckedRecord(state);
+    if (!r)
+        return;
+    FloorFigures f;
+    double processTotal = 0, cpuTotal = 0;
+    for (auto _ : state) {
+        if (!RunFloor(*r, f)) {
+            state.SkipWithError("the floor's process did not read the record");
+            g_failed = true;
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(f.nanoseconds) * 1e-9);
+        processTotal += f.processSeconds;
+        cpuTotal += static_cast<double>(f.cpuNanoseconds) * 1e-9;
+    }
+    state.counters["tables"] = static_cast<double>(f.tables);
+    state.counters["values"] = static_cast<double>(f.values);
+    state.counters["cpu_ms"] = benchmark::Counter(cpuTotal * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["process_ms"] = benchmark::Counter(processTotal * 1e3, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FirstOpenFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // --- in the same process -----------------------------------------------------------
 

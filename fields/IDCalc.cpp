@@ -1,6 +1,7 @@
 // Dependency marking and recalculation.
 #include "fields/IDObject.h"
 
+#include "fields/IDCalcRunHook.h"
 #include "fields/IDChangeHold.h"
 #include "fields/IDRegistry.h"
 
@@ -228,7 +229,37 @@ private:
     CalcScratch* m_scratch = nullptr;
 };
 
+CIDCalcRunHook s_runHook = nullptr;
+
+// Calls the run hook around the outermost run; the hook that saw the start
+// sees the end.
+class RunHookCall {
+public:
+    RunHookCall() : m_hook(s_calcDepth == 0 ? s_runHook : nullptr)
+    {
+        if (m_hook)
+            m_hook(1);
+    }
+    ~RunHookCall()
+    {
+        if (m_hook)
+            m_hook(0);
+    }
+    RunHookCall(const RunHookCall&) = delete;
+    RunHookCall& operator=(const RunHookCall&) = delete;
+
+private:
+    CIDCalcRunHook m_hook;
+};
+
 }  // namespace
+
+CIDCalcRunHook CIDSetCalcRunHook(CIDCalcRunHook hook)
+{
+    const CIDCalcRunHook before = s_runHook;
+    s_runHook = hook;
+    return before;
+}
 
 void CIDRegistry::NoteQueued(int id)
 {
@@ -336,6 +367,7 @@ void CIDRegistry::ModeChanged(CIDObject* obj, bool toCalculation)
     const int id = obj->m_ID;
     if (!ValidID(id))
         return;
+    DropSearchIndex(id);  // which of its rows calculate has changed
     if (toCalculation)
         NoteCalculating(id);  // an item announcing that it calculates
     else if (!IsPlaced(obj))
@@ -640,8 +672,11 @@ int CIDObject::CalcExec(int refresh, int* changed)
         TakeChangeMark(after);
         isChanged = SameChangeMark(before, after) ? 0 : 1;
     }
-    if (isChanged && refresh && !self.Gone())
-        CIDRegistry::ReportView(m_ID, m_Idx);
+    if (isChanged && !self.Gone()) {
+        CIDRegistry::DropSearchIndex(m_ID);
+        if (refresh)
+            CIDRegistry::ReportView(m_ID, m_Idx);
+    }
     if (changed)
         *changed = isChanged;
     return result;
@@ -954,6 +989,7 @@ void EndSweep(CalcScratch& s)
 
 void CIDObject::zCalcAll()
 {
+    const RunHookCall hook;
     if (s_calcDepth == 0)
         CIDRegistry::PackListsWhenDue();
     CalcRun run(CIDRegistry::m_IsCalcExecNow);

@@ -639,6 +639,7 @@ void CIDObject::zInitializeIDObject()
     // they are destroyed later, including the rows destroyed below.
     if (++CIDRegistry::s_Generation == 0)
         CIDRegistry::s_Generation = 1;
+    CIDRegistry::DropSearchIndexes();
 
     // Rows of repeating IDs belong to the registry, and after the reset
     // nothing could reach or free them.

@@ -126,6 +126,7 @@ public:
     {
         m_xArrayCount[id] = static_cast<WORD>(n);
         s_RowSlots[id].count = n;
+        DropSearchIndex(id);
     }
     static CIDObjectArray& CreateRows(int id);
     static void AddRow(int id, CIDObject* obj);
@@ -138,7 +139,20 @@ public:
         RowSlot& slot = s_RowSlots[id];
         slot.rows = rows && rows->GetSize() ? rows->Data() : nullptr;
         slot.row0 = rows && rows->GetSize() ? (*rows)[0] : nullptr;
+        DropSearchIndex(id);
     }
+
+    // The maps of the row searches (fields/IDSearchIndex.cpp): a byte per ID
+    // that has one. A row of the ID written, calculated to another value,
+    // added or removed drops it; emptying the registry drops them all.
+    static unsigned char s_SearchIndexed[0x10000];
+    static void DropSearchIndex(int id)
+    {
+        if (static_cast<unsigned>(id) < 0x10000u && s_SearchIndexed[id]) [[unlikely]]
+            DropSearchIndexNow(id);
+    }
+    static void DropSearchIndexNow(int id);
+    static void DropSearchIndexes();
 
     // The read list of every ID as a plain span (size -1: no list), kept
     // beside the lists by SetRelation.
@@ -432,6 +446,7 @@ public:
     // its field queues it.
     static void ReportView(int id, int row)
     {
+        DropSearchIndex(id);  // every change of a value is reported
         if (!m_IsCalcExecNow && m_xUpdateViewMode) {
             ReportViewNow(id, row);
             return;

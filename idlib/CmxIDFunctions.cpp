@@ -1,6 +1,7 @@
 // Tosvik: functions over items by ID and row.
 #include "idlib/CmxIDFunctions.h"
 
+#include "fields/IDSearchIndex.h"
 #include "idlib/IDLibSupport.h"
 
 #include <cstdio>
@@ -196,8 +197,27 @@ int FirstRow(const std::vector<const CBrelSearchValueInfo*>& conditions, int fir
 
 }  // namespace
 
+namespace {
+
+// The first row through the registry's index, or kNotIndexed.
+int IndexedRow(int id, const CCmxIDSearchKey& value)
+{
+    switch (value.GetType()) {
+    case CMX_VALUE_BCD: return CIDSearchIndex::FirstRow(id, value.GetBCD());
+    case CMX_VALUE_STRING: return CIDSearchIndex::FirstRow(id, value.GetText());
+    default: return CIDSearchIndex::kNotIndexed;
+    }
+}
+
+}  // namespace
+
 int CmxSearchValue(int id, const CCmxIDSearchKey& value, int first)
 {
+    if (first <= 0) {
+        const int row = IndexedRow(id, value);
+        if (row != CIDSearchIndex::kNotIndexed)
+            return row;
+    }
     const int count = ArraySize(id);
     for (int row = first < 0 ? 0 : first; row < count; ++row)
         if (value.Matches(ObjectAt(id, row)))

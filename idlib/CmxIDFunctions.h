@@ -63,6 +63,9 @@ public:
     CCmxIDSearchKey(const CCmxIsValueFmDate& value);
 
     CmxIsValueType GetType() const { return m_Type; }
+    // The value of an amount or text key.
+    const CCmxIsValueBCD& GetBCD() const { return m_BCD; }
+    const CCmxIsValueString& GetText() const { return m_Text; }
     // 1 when the object holds the value (a missing object: 0).
     int Matches(CIDObject* obj) const;
 
@@ -99,7 +102,9 @@ private:
 };
 
 // The first row from the given row on whose value equals the value; -1 when
-// none does (or the item does not exist).
+// none does (or the item does not exist). A search of an amount or a text
+// from row 0 asks the registry's index of the item (fields/IDSearchIndex.h),
+// which answers as the walk of the rows does.
 int CmxSearchValue(int id, const CCmxIDSearchKey& value, int first = 0);
 // The first row from the given row on where every condition holds (rows of
 // the first condition's target); -1 when none does.

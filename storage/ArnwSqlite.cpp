@@ -286,6 +286,12 @@ CArnwValue CSqliteStatement::Column(int column) const
 
 std::unique_ptr<CArnwEngine> ArnwOpenSqlite(const std::string& file, const std::string& native, bool existing)
 {
+    // The engine counts the memory it holds under a lock of the whole
+    // process at each allocation unless told not to before its first use;
+    // nothing here asks for the count. Once a use has begun (another part of
+    // the process) the engine refuses the setting and keeps counting.
+    static const bool uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)uncounted;
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(native.c_str(), &db, flags, nullptr);

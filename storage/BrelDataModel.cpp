@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <unordered_map>
 
 namespace {
@@ -255,14 +256,17 @@ void CBrelDataModel::SetPrefix(const char* business, const char* product)
 {
     m_impl->business = business;
     m_impl->product = product;
-    m_impl->layouts.clear();
-    m_impl->schemaChecked.clear();
+    m_impl->SchemaChanged();
 }
 
 const CString& CBrelDataModel::GetBusinessKey() const { return m_impl->business; }
 const CString& CBrelDataModel::GetProductCode() const { return m_impl->product; }
 
-void CBrelDataModel::SetDataKeyID(int itemId) { m_impl->dataKeyId = itemId; }
+void CBrelDataModel::SetDataKeyID(int itemId)
+{
+    m_impl->dataKeyId = itemId;
+    m_impl->SchemaChanged();
+}
 int CBrelDataModel::GetDataKeyID() const { return m_impl->dataKeyId; }
 
 int CBrelDataModel::LoadCatalogue(const char* mapPath)
@@ -274,8 +278,7 @@ int CBrelDataModel::LoadCatalogue(const char* mapPath)
     if (!catalogue)
         return DB_FAIL(kModule, error, DbCode::kCatalogue);
     d.catalogue = catalogue;
-    d.layouts.clear();
-    d.schemaChecked.clear();
+    d.SchemaChanged();
     return 1;
 }
 
@@ -305,8 +308,7 @@ int CBrelDataModel::TableInfoEntry(const char* table, int kind, const char* filt
         return DB_FAIL(kModule, "the table " + reg.name + " is registered already", DbCode::kSchema);
     d.tableIndex[reg.name] = d.tables.size();
     d.tables.push_back(std::move(reg));
-    d.layouts.clear();
-    d.schemaChecked.clear();
+    d.SchemaChanged();
     return 1;
 }
 
@@ -344,7 +346,7 @@ int CBrelDataModel::DataManageInfoEntry(const DataManageInfo* table)
         cols.push_back(std::move(c));
     }
     d.dataManage = std::move(cols);
-    d.schemaChecked.clear();
+    d.SchemaChanged();
     return 1;
 }
 
@@ -380,6 +382,33 @@ int CBrelDataModel::SetUpObject(int) { return 0; }
 
 // --- schema --------------------------------------------------------------------------
 
+// A layout as the image gives it (Layout made it so when the image was made).
+static void LayoutFromImage(CBrelTableLayout& l, const CBrelTableImage& t)
+{
+    l.columns.reserve(t.columns.size());
+    for (const CBrelColumnImage& c : t.columns) {
+        CBrelColumn& col = l.columns.emplace_back();
+        col.itemId = c.itemId;
+        col.name = c.name;
+        col.type = c.type;
+        col.repeating = c.repeating;
+        col.inputCalc = c.inputCalc;
+        col.integer = c.integer;
+        col.modeColumn = c.modeColumn;
+        col.plainName = c.plainName;
+    }
+    l.rowNumberItem = t.rowNumberItem;
+    l.hasSingle = t.hasSingle;
+    l.hasRepeating = t.hasRepeating;
+    l.selectSql = t.selectSql;
+    l.embeddedSelectSql = t.embeddedSelectSql;
+    l.deleteSql = t.deleteSql;
+    l.insertSql = t.insertSql;
+    l.sqlColumns.reserve(t.sqlColumns.size());
+    for (const CBrelSqlColumnImage& c : t.sqlColumns)
+        l.sqlColumns.emplace_back(c.name, c.type);
+}
+
 const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
 {
     auto found = layouts.find(table);
@@ -392,13 +421,17 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
         return l;
     }
     l.reg = &tables[reg->second];
+    if (const CBrelSchemaImage* im = Image()) {
+        LayoutFromImage(l, im->tables[reg->second]);
+        return l;
+    }
     const CBrelTableReg& r = *l.reg;
     std::vector<std::string> names;  // every column name, for clashes
     if (!r.keyColumn.empty())
         names.push_back(r.keyColumn);
     if (!r.autoNumber.empty())
         names.push_back(r.autoNumber);
-    const std::vector<int>* items = catalogue ? catalogue->ItemsOfModel(table) : nullptr;
+    const CItemIdList* items = catalogue ? catalogue->ItemsOfModel(table) : nullptr;
     if (items) {
         names.reserve(names.size() + 2 * items->size());
         l.columns.reserve(items->size());
@@ -422,7 +455,7 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
         c.inputCalc = e->inputCalc;
         c.integer = e->type == CatValueType::Flag;
         if (c.inputCalc)
-            c.modeColumn = "VqIC_" + e->name;
+            c.modeColumn = "VqIC_" + std::string(e->name);
         if (e->enciphered)
             c.plainName = e->name;
         if (c.repeating && r.autoNumber.empty()) {
@@ -464,32 +497,24 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
     }
 
     // Statements.
-    const std::string dm = PravDataManageTable(Product());
     std::string cols;
+    std::string values;
     std::string marks;
-    std::vector<std::string> pk;
-    CArnwTableDef def(table);
     l.sqlColumns.reserve(names.size());
     auto addColumn = [&](const std::string& name, const char* type) {
         l.sqlColumns.emplace_back(name, type);
-        if (!cols.empty())
+        if (!cols.empty()) {
             cols += ", ";
+            values += ", ";
+        }
         cols += Q(name);
+        values += "+" + Q(name);
         marks += marks.empty() ? "?" : ", ?";
-        ArnwType kind = ArnwType::Text;
-        ArnwTypeOfWord(type, kind);
-        def.Column(name, kind, name == r.keyColumn || name == r.autoNumber);
-        if (name == r.keyColumn && r.keyColumn == kPravDataKeyColumn)
-            def.References(dm);
     };
-    if (!r.keyColumn.empty()) {
+    if (!r.keyColumn.empty())
         addColumn(r.keyColumn, ArnwSqlInteger());
-        pk.push_back(r.keyColumn);
-    }
-    if (!r.autoNumber.empty()) {
+    if (!r.autoNumber.empty())
         addColumn(r.autoNumber, ArnwSqlInteger());
-        pk.push_back(r.autoNumber);
-    }
     for (const CBrelColumn& c : l.columns) {
         addColumn(c.name, SqlTypeOf(c));
         if (!c.modeColumn.empty())
@@ -497,21 +522,109 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
         if (!c.plainName.empty())
             addColumn(c.plainName, ArnwSqlText());
     }
-    if (!pk.empty())
-        def.PrimaryKey(pk);
-    l.def = std::move(def);
-    l.createSql = l.def.Describe();
-    l.selectSql = "SELECT " + cols + " FROM " + Q(table);
+    l.createSql = TableDef(l, PravDataManageTable(Product())).Describe();
+    std::string rows = " FROM " + Q(table);
     l.deleteSql = "DELETE FROM " + Q(table);
     if (!r.keyColumn.empty()) {
-        l.selectSql += " WHERE " + Q(r.keyColumn) + " = ?";
+        rows += " WHERE " + Q(r.keyColumn) + " = ?";
         l.deleteSql += " WHERE " + Q(r.keyColumn) + " = ?";
     }
     if (!r.autoNumber.empty())
-        l.selectSql += " ORDER BY " + Q(r.autoNumber);
+        rows += " ORDER BY " + Q(r.autoNumber);
+    l.selectSql = "SELECT " + cols + rows;
+    l.embeddedSelectSql = "SELECT " + values + rows;
     l.insertSql = "INSERT INTO " + Q(table) + " (" + cols + ") VALUES (" + marks + ")";
     return l;
 }
+
+CArnwTableDef CBrelDataModel::Impl::TableDef(const CBrelTableLayout& l, const std::string& dataManageTable)
+{
+    const CBrelTableReg& r = *l.reg;
+    CArnwTableDef def(r.name);
+    std::vector<std::string> pk;
+    for (const auto& [name, type] : l.sqlColumns) {
+        ArnwType kind = ArnwType::Text;
+        ArnwTypeOfWord(type, kind);
+        const bool key = name == r.keyColumn || name == r.autoNumber;
+        def.Column(name, kind, key);
+        if (name == r.keyColumn && r.keyColumn == kPravDataKeyColumn)
+            def.References(dataManageTable);
+        if (key)
+            pk.push_back(name);
+    }
+    if (!pk.empty())
+        def.PrimaryKey(pk);
+    return def;
+}
+
+void CBrelDataModel::Impl::SchemaChanged()
+{
+    layouts.clear();
+    schemaChecked.clear();
+    imageChosen = false;
+    image = nullptr;
+}
+
+std::string CBrelDataModel::Impl::RegistrationsText() const
+{
+    std::string text = Product() + " " + std::to_string(dataKeyId) + "\n";
+    for (const CBrelTableReg& r : tables) {
+        text += r.name + " " + std::to_string(r.kind) + " " + r.filter + " " + r.autoNumber;
+        for (const CmxFormatStringTag& a : r.args)
+            text += " " + std::to_string(a.nID) + ":" + std::to_string(a.nIdx);
+        text += "\n";
+    }
+    for (const CBrelDataManageCol& c : dataManage)
+        text += c.name + " " + std::to_string(c.adoType) + " " + std::to_string(c.itemId) + (c.key ? " key" : "") + "\n";
+    return text;
+}
+
+namespace {
+
+std::vector<const CBrelSchemaImage*>& SchemaImages()
+{
+    static std::vector<const CBrelSchemaImage*> images;
+    return images;
+}
+
+std::mutex& SchemaImagesLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+}  // namespace
+
+void BrelAddSchemaImage(const CBrelSchemaImage* image)
+{
+    std::lock_guard<std::mutex> guard(SchemaImagesLock());
+    SchemaImages().push_back(image);
+}
+
+const CBrelSchemaImage* CBrelDataModel::Impl::Image()
+{
+    if (imageChosen)
+        return image;
+    imageChosen = true;
+    image = nullptr;
+    const CItemCatalogueTables* compiled = catalogue ? catalogue->Compiled() : nullptr;
+    if (!compiled)
+        return nullptr;
+    std::string registered;
+    std::lock_guard<std::mutex> guard(SchemaImagesLock());
+    for (const CBrelSchemaImage* im : SchemaImages()) {
+        if (im->catalogue != compiled || im->tables.size() != tables.size())
+            continue;
+        if (registered.empty())
+            registered = RegistrationsText();
+        if (im->registrations == registered) {
+            image = im;
+            break;
+        }
+    }
+    return image;
+}
+
 
 void CBrelDataModel::Impl::ResolveDataManage()
 {
@@ -538,6 +651,10 @@ bool CBrelDataModel::Impl::BuildSchema(std::string& signature)
 {
     signature.clear();
     ResolveDataManage();
+    if (const CBrelSchemaImage* im = Image()) {
+        signature = im->signature;
+        return true;
+    }
     for (const CBrelTableReg& reg : tables) {
         const CBrelTableLayout& l = Layout(reg.name);
         if (!l.error.empty())
@@ -604,7 +721,7 @@ bool CBrelDataModel::Impl::EnsureSchema()
         if (l.sqlColumns.empty())
             continue;
         if (!s.TableExists(reg.name))
-            ok = s.CreateTable(l.def, false);
+            ok = s.CreateTable(TableDef(l, PravDataManageTable(Product())), false);
         else
             ok = ensureColumns(reg.name, l.sqlColumns);
     }

@@ -4,6 +4,7 @@
 
 #include "fields/IDModeScope.h"
 #include "storage/BrelDataModel.h"
+#include "storage/BrelSchemaImage.h"
 #include "storage/GrauderPtr.h"
 
 #include <map>
@@ -55,9 +56,14 @@ struct CBrelTableLayout {
     bool hasSingle = false;
     bool hasRepeating = false;
     std::string error;  // why the table cannot be stored; empty when it can
-    CArnwTableDef def{""};
-    std::string createSql;  // the description in the layer's words (the schema's fingerprint)
+    std::string createSql;  // the description in the layer's words (the schema's signature); empty from an image
     std::string selectSql;
+    // The same select for the embedded engine, each column read as a bare
+    // value (+"name"): the engine then makes no declared type and origin
+    // names of the columns when it prepares the statement, a large part of
+    // the preparing of a wide table. The cluster's engine has no unary plus
+    // on texts.
+    std::string embeddedSelectSql;
     std::string deleteSql;
     std::string insertSql;
     // SQL type of each stored column (beside columns, modes after them).
@@ -111,6 +117,8 @@ struct CBrelDataModel::Impl {
     CGrauderPtr<CPravDTAccess1> access;
     CPravDataUsage1 usage;
     std::string schemaChecked;  // signature of the schema brought up to date
+    const CBrelSchemaImage* image = nullptr;
+    bool imageChosen = false;  // image holds the choice for the present registrations
 
     // The transaction of a write.
     CGrauderPtr<CPravDataLock> writeLock;
@@ -140,7 +148,17 @@ struct CBrelDataModel::Impl {
     bool logEnabled = true;
 
     std::string Product() const { return std::string(product.GetString()); }
+    // What the layouts depend on changed: they are made again, and the
+    // database's schema checked again, on their next use.
+    void SchemaChanged();
+    // The compiled image of the registered schema (BrelSchemaImage.h), or
+    // null when none fits the catalogue and the registrations.
+    const CBrelSchemaImage* Image();
+    // The text of what was registered, that an image is made from.
+    std::string RegistrationsText() const;
     const CBrelTableLayout& Layout(const std::string& table);
+    // The table's description for the engines (CreateTable).
+    static CArnwTableDef TableDef(const CBrelTableLayout& layout, const std::string& dataManageTable);
     // The layout's select statement on the open session and, where insert
     // is given, its insert statement too (prepared at the first write).
     bool Statements(const CBrelTableLayout& layout, CArnwStatement*& select, CArnwStatement** insert);

@@ -125,7 +125,7 @@ bool CBrelDataModel::Impl::Statements(const CBrelTableLayout& l, CArnwStatement*
     CArnwSession1& s = *db->GetSession();
     auto& cached = const_cast<CBrelTableLayout&>(l);
     if (cached.serial != s.GetSerial() || !cached.select) {
-        cached.select = s.Prepare(l.selectSql);
+        cached.select = s.Prepare(s.IsCluster() ? l.selectSql : l.embeddedSelectSql);
         // The insert of another session is no longer ours; it is prepared
         // again when a write asks for it.
         cached.insert = nullptr;
@@ -420,7 +420,7 @@ int CBrelDataModel::GroupModelCreate(const char* group, int open)
 
     CIDModeScope quiet(CIDModeScope::IDException, 0);
     for (const std::string& member : g.members) {
-        const std::vector<int>* items = d.catalogue ? d.catalogue->ItemsOfModel(member) : nullptr;
+        const CItemIdList* items = d.catalogue ? d.catalogue->ItemsOfModel(member) : nullptr;
         for (std::size_t i = 0; items && i < items->size(); ++i) {
             const int id = (*items)[i];
             if (ObjectOf(id))

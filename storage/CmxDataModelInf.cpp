@@ -52,7 +52,7 @@ int CmxDataModelInf::GetDIDString(int id, CString& name) const
     const CItemCatalogueEntry* e = m_catalogue ? m_catalogue->FindId(id) : nullptr;
     if (!e)
         return 0;
-    name = e->name.c_str();
+    name = CString(e->name.data(), static_cast<int>(e->name.size()));
     return 1;
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <unordered_map>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -206,13 +207,63 @@ std::string CItemCatalogue::Seal(std::string_view fragment)
     return whole;
 }
 
-bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayName, std::string* error,
+struct CItemCatalogue::Owned {
+    std::string text;
+    std::vector<CItemCatalogueEntry> items;
+    std::vector<int> indexOfId;
+    std::vector<int> nameOrder;
+    std::vector<int> modelIds;
+    std::vector<CItemCatalogueModel> models;
+};
+
+namespace {
+
+// The compiled catalogues the libraries added (ItemCatalogueAddCompiled).
+std::vector<const CItemCatalogueTables*>& Compiled()
+{
+    static std::vector<const CItemCatalogueTables*> compiled;
+    return compiled;
+}
+
+std::mutex& CompiledLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+const CItemCatalogueTables* CompiledOf(std::string_view text)
+{
+    std::lock_guard<std::mutex> guard(CompiledLock());
+    for (const CItemCatalogueTables* t : Compiled())
+        if (t->text.size() == text.size() && std::memcmp(t->text.data(), text.data(), text.size()) == 0)
+            return t;
+    return nullptr;
+}
+
+}  // namespace
+
+void ItemCatalogueAddCompiled(const CItemCatalogueTables* tables)
+{
+    std::lock_guard<std::mutex> guard(CompiledLock());
+    Compiled().push_back(tables);
+}
+
+bool CItemCatalogue::LoadText(std::string_view source, const std::string& displayName, std::string* error,
                               CatalogueForm form)
 {
     *this = CItemCatalogue();
+    if (form == CatalogueForm::Whole)
+        if (const CItemCatalogueTables* compiled = CompiledOf(source)) {
+            m_tables = *compiled;
+            m_compiled = compiled;
+            return true;
+        }
+    auto owned = std::make_shared<Owned>();
+    owned->text.assign(source.data(), source.size());
+    const std::string_view text = owned->text;  // the entries' names and models are views of it
     bool ended = false;
     int endLine = 0;
-    std::vector<CItemCatalogueEntry> items;
+    std::vector<CItemCatalogueEntry>& items = owned->items;
     // A line of the whole catalogue is mostly one item.
     std::size_t lines = 1;
     for (const char* at = text.data(); const void* nl = std::memchr(at, '\n', text.data() + text.size() - at);
@@ -275,7 +326,7 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
             return fail("the item ID \"" + std::string(f[0]) + "\" is not a number from 1 to 65535");
         if (!IsIdentifier(f[1]))
             return fail("the name \"" + std::string(f[1]) + "\" is not an identifier (ASCII letters, digits, _)");
-        e.name = std::string(f[1]);
+        e.name = f[1];
         if (!ParseType(f[2], e.type))
             return fail("the type \"" + std::string(f[2]) + "\" is none of amount, text, date, flag, none");
         if (f[3] == "1") {
@@ -291,7 +342,7 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
         }
         if (!IsIdentifier(f[4]))
             return fail("the model \"" + std::string(f[4]) + "\" is not an identifier");
-        e.model = std::string(f[4]);
+        e.model = f[4];
         if (f[5] == "-") {
             e.kind = 0;
         } else if (f[5] == "ic") {
@@ -318,7 +369,7 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
             if (e.type != CatValueType::Text)
                 return fail("only a text item is marked \"enc\" (enciphered), not a " + std::string(TypeName(e.type)));
             if (IsEncipheredName(e.name))
-                return fail("the name " + e.name + " makes its item enciphered already: drop the mark \"enc\"");
+                return fail("the name " + std::string(e.name) + " makes its item enciphered already: drop the mark \"enc\"");
             if (EncipheredColumn(e.name).size() > 63)
                 return fail("the enciphered column " + EncipheredColumn(e.name) + " would be longer than 63 characters");
             e.enciphered = true;
@@ -326,9 +377,9 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
         if (const int seen = lineOfId[static_cast<std::size_t>(e.id)]; seen != 0)
             return fail("item ID " + std::to_string(e.id) + " is listed already on line " + std::to_string(seen));
         if (auto [seen, added] = lineOfName.emplace(Lower(e.name), lineNo); !added)
-            return fail("the name " + e.name + " is listed already on line " + std::to_string(seen->second));
+            return fail("the name " + std::string(e.name) + " is listed already on line " + std::to_string(seen->second));
         lineOfId[static_cast<std::size_t>(e.id)] = lineNo;
-        items.push_back(std::move(e));
+        items.push_back(e);
         if (end == text.size())
             break;
     }
@@ -345,41 +396,64 @@ bool CItemCatalogue::LoadText(std::string_view text, const std::string& displayN
     auto byId = [](const auto& a, const auto& b) { return a.id < b.id; };
     if (!std::is_sorted(items.begin(), items.end(), byId))
         std::sort(items.begin(), items.end(), byId);
-    m_items = std::move(items);
-    m_indexOfId.assign(m_items.empty() ? 0 : static_cast<std::size_t>(m_items.back().id) + 1, -1);
-    m_indexOfName.reserve(m_items.size());
-    // Items of one model mostly follow one another in ID order.
-    std::vector<int>* ofModel = nullptr;
-    const std::string* lastModel = nullptr;
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        m_indexOfId[static_cast<std::size_t>(m_items[i].id)] = static_cast<int>(i);
-        m_indexOfName.emplace(m_items[i].name, static_cast<int>(i));
-        if (!lastModel || *lastModel != m_items[i].model) {
-            ofModel = &m_itemsOfModel[m_items[i].model];
-            lastModel = &m_items[i].model;
-        }
-        ofModel->push_back(m_items[i].id);
+    owned->indexOfId.assign(items.empty() ? 0 : static_cast<std::size_t>(items.back().id) + 1, -1);
+    owned->nameOrder.resize(items.size());
+    std::vector<int> byModel(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        owned->indexOfId[static_cast<std::size_t>(items[i].id)] = static_cast<int>(i);
+        owned->nameOrder[i] = static_cast<int>(i);
+        byModel[i] = static_cast<int>(i);
     }
+    std::sort(owned->nameOrder.begin(), owned->nameOrder.end(),
+              [&](int a, int b) { return items[static_cast<std::size_t>(a)].name < items[static_cast<std::size_t>(b)].name; });
+    // Each model's items, ascending by ID, the models ascending by name.
+    std::stable_sort(byModel.begin(), byModel.end(), [&](int a, int b) {
+        return items[static_cast<std::size_t>(a)].model < items[static_cast<std::size_t>(b)].model;
+    });
+    owned->modelIds.reserve(items.size());
+    std::vector<std::pair<std::string_view, std::size_t>> starts;
+    for (int i : byModel) {
+        const CItemCatalogueEntry& e = items[static_cast<std::size_t>(i)];
+        if (starts.empty() || starts.back().first != e.model)
+            starts.emplace_back(e.model, owned->modelIds.size());
+        owned->modelIds.push_back(e.id);
+    }
+    owned->models.reserve(starts.size());
+    for (std::size_t m = 0; m < starts.size(); ++m) {
+        const std::size_t from = starts[m].second;
+        const std::size_t to = m + 1 < starts.size() ? starts[m + 1].second : owned->modelIds.size();
+        owned->models.push_back({starts[m].first, CItemIdList(owned->modelIds.data() + from, to - from)});
+    }
+    m_tables = CItemCatalogueTables{owned->text, owned->items, owned->indexOfId, owned->nameOrder, owned->models};
+    m_owned = std::move(owned);
     return true;
 }
 
 const CItemCatalogueEntry* CItemCatalogue::FindId(int id) const
 {
-    if (id < 0 || static_cast<std::size_t>(id) >= m_indexOfId.size() || m_indexOfId[static_cast<std::size_t>(id)] < 0)
+    const std::span<const int> index = m_tables.indexOfId;
+    if (id < 0 || static_cast<std::size_t>(id) >= index.size() || index[static_cast<std::size_t>(id)] < 0)
         return nullptr;
-    return &m_items[static_cast<std::size_t>(m_indexOfId[static_cast<std::size_t>(id)])];
+    return &m_tables.items[static_cast<std::size_t>(index[static_cast<std::size_t>(id)])];
 }
 
 const CItemCatalogueEntry* CItemCatalogue::FindName(std::string_view name) const
 {
-    auto found = m_indexOfName.find(std::string(name));
-    return found == m_indexOfName.end() ? nullptr : &m_items[static_cast<std::size_t>(found->second)];
+    const std::span<const int> order = m_tables.nameOrder;
+    const auto found = std::lower_bound(order.begin(), order.end(), name, [&](int i, std::string_view n) {
+        return m_tables.items[static_cast<std::size_t>(i)].name < n;
+    });
+    if (found == order.end() || m_tables.items[static_cast<std::size_t>(*found)].name != name)
+        return nullptr;
+    return &m_tables.items[static_cast<std::size_t>(*found)];
 }
 
-const std::vector<int>* CItemCatalogue::ItemsOfModel(std::string_view model) const
+const CItemIdList* CItemCatalogue::ItemsOfModel(std::string_view model) const
 {
-    auto found = m_itemsOfModel.find(std::string(model));
-    return found == m_itemsOfModel.end() ? nullptr : &found->second;
+    const std::span<const CItemCatalogueModel> models = m_tables.models;
+    const auto found = std::lower_bound(models.begin(), models.end(), model,
+                                        [](const CItemCatalogueModel& m, std::string_view n) { return m.name < n; });
+    return found == models.end() || found->name != model ? nullptr : &found->ids;
 }
 
 std::shared_ptr<const CItemCatalogue> ItemCatalogueShared(const std::string& nativePath, const std::string& displayName,

@@ -51,28 +51,76 @@
 // This file uses the standard library only, so that the build-time generator
 // of the kind map reads the catalogue with the same rules as the program.
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 enum class CatValueType { Amount, Text, Date, Flag, None };
 // Why an input is stored nowhere ("unstored:<reason>"); No for every other item.
 enum class CatUnstored { No, View, Filled, Working };
 
+// One line of the catalogue. Its name and model are views of the text the
+// catalogue was read from, which lives as long as the catalogue (or of the
+// library's compiled copy of it, which lives as long as the program).
 struct CItemCatalogueEntry {
     int id = -1;
-    std::string name;
+    std::string_view name;
     CatValueType type = CatValueType::None;
     bool repeating = false;
     int fixedRows = 0;       // rows "n<count>": the count; 0 otherwise
-    std::string model;
+    std::string_view model;
     int kind = 0;            // kind-map kind of a plain input item; 0 for a factory item
     bool inputCalc = false;  // factory item that is input or calculated
     bool enciphered = false;  // "enc": stored enciphered under "CmENEA_<name>"
     CatUnstored unstored = CatUnstored::No;  // "unstored:<reason>"
     int line = 0;            // line of the catalogue file
+};
+
+// Item IDs in ascending order (the items of one model).
+class CItemIdList {
+public:
+    using value_type = int;
+    using iterator = const int*;
+    using const_iterator = const int*;
+
+    constexpr CItemIdList() = default;
+    constexpr CItemIdList(const int* ids, std::size_t count) : m_ids(ids), m_count(count) {}
+    const int* begin() const { return m_ids; }
+    const int* end() const { return m_ids + m_count; }
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    int front() const { return m_ids[0]; }
+    int back() const { return m_ids[m_count - 1]; }
+    int operator[](std::size_t i) const { return m_ids[i]; }
+    friend bool operator==(const CItemIdList& a, const std::vector<int>& b)
+    {
+        return std::vector<int>(a.begin(), a.end()) == b;
+    }
+
+private:
+    const int* m_ids = nullptr;
+    std::size_t m_count = 0;
+};
+
+// The items of one model.
+struct CItemCatalogueModel {
+    std::string_view name;
+    CItemIdList ids;
+};
+
+// What a whole catalogue is read into: the build compiles the installed
+// catalogue into the data-model library in this form (constant data, made by
+// the catalogue's own reader at build time), and a reading of any other text
+// makes the same tables at run time.
+struct CItemCatalogueTables {
+    std::string_view text;                        // the whole text read
+    std::span<const CItemCatalogueEntry> items;   // ascending by item ID
+    std::span<const int> indexOfId;               // item ID -> index in items, -1 when absent
+    std::span<const int> nameOrder;               // indexes of items, ascending by name (bytes)
+    std::span<const CItemCatalogueModel> models;  // ascending by name (bytes)
 };
 
 // A whole catalogue ends with its closing line; a fragment (a source file
@@ -86,6 +134,9 @@ public:
     // "file: message") and the catalogue is empty.
     bool LoadFile(const std::string& nativePath, const std::string& displayName, std::string* error,
                   CatalogueForm form = CatalogueForm::Whole);
+    // A whole text that is byte for byte a compiled catalogue (see
+    // ItemCatalogueAddCompiled) takes that catalogue's tables instead of
+    // being read again: the same entries as a reading gives.
     bool LoadText(std::string_view text, const std::string& displayName, std::string* error,
                   CatalogueForm form = CatalogueForm::Whole);
     // The whole catalogue of a fragment: its text with the closing line
@@ -95,10 +146,15 @@ public:
     const CItemCatalogueEntry* FindId(int id) const;
     const CItemCatalogueEntry* FindName(std::string_view name) const;
     // The items of a model, ascending by item ID; null for a model no item names.
-    const std::vector<int>* ItemsOfModel(std::string_view model) const;
+    const CItemIdList* ItemsOfModel(std::string_view model) const;
     // Every item, ascending by item ID.
-    const std::vector<CItemCatalogueEntry>& Items() const { return m_items; }
-    bool IsEmpty() const { return m_items.empty(); }
+    std::span<const CItemCatalogueEntry> Items() const { return m_tables.items; }
+    bool IsEmpty() const { return m_tables.items.empty(); }
+    // The tables of the catalogue.
+    const CItemCatalogueTables& Tables() const { return m_tables; }
+    // The compiled catalogue whose tables these are (its text was read);
+    // null for a catalogue read from its text.
+    const CItemCatalogueTables* Compiled() const { return m_compiled; }
 
     // The type and rows a kind-map kind makes; false for a kind the factory
     // does not know.
@@ -113,11 +169,16 @@ public:
     static std::string EncipheredColumn(std::string_view name);
 
 private:
-    std::vector<CItemCatalogueEntry> m_items;
-    std::vector<int> m_indexOfId;  // item ID -> index in m_items, -1 when absent
-    std::unordered_map<std::string, int> m_indexOfName;
-    std::unordered_map<std::string, std::vector<int>> m_itemsOfModel;
+    struct Owned;  // the text and the tables of a reading
+    std::shared_ptr<const Owned> m_owned;
+    CItemCatalogueTables m_tables;
+    const CItemCatalogueTables* m_compiled = nullptr;
 };
+
+// Makes a catalogue compiled into a library known to the reader: a whole text
+// equal to tables->text is answered with these tables (which must live as
+// long as the program). The data-model library adds its own when it is loaded.
+void ItemCatalogueAddCompiled(const CItemCatalogueTables* tables);
 
 // The catalogue of a file, read once per process and path and shared; read
 // again when the file's size or modification time changed. Null with error

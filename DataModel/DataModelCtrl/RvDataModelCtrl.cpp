@@ -1,7 +1,7 @@
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 
-#include "DataModel/DataModelCtrl/RvDataManageInfoTable.h"
 #include "DataModel/DataModelCtrl/RvDataModelTables.h"
+#include "DataModel/DataModelCtrl/RvRecordSchema.h"
 #include "DataModel/DataModelCtrl/RvSheetKindTable.h"
 #include "DataModel/factory/RvFactoryLinks.h"
 #include "DataModel/factory/RvKindMap.h"
@@ -21,7 +21,7 @@ const stLogKeyDataInfo kLogKeyDataInfo = {RvxCreateLogKeyData};
 
 CRvDataModelCtrl::CRvDataModelCtrl(int showProgress, const char* mapPath) : CBrelBaseModel(mapPath)
 {
-    SetPrefix("SYOTOKU", "Rv52");
+    SetPrefix(RV_BUSINESS_KEY, RV_PRODUCT_CODE);
     SetDataKeyID(RV_DATA_KEY_ITEM);
     EntryDataManageInfo();
     EntryGroupModel();
@@ -61,27 +61,9 @@ int CRvDataModelCtrl::SetUpObject(int itemId)
 
 // --- schema ------------------------------------------------------------------------------
 
-void CRvDataModelCtrl::EntryDataManageInfo() { DataManageInfoEntry(g_RvDataManageInfo); }
+void CRvDataModelCtrl::EntryDataManageInfo() { RvEntryDataManageInfo(*this); }
 
-void CRvDataModelCtrl::EntryGroupModel()
-{
-    const CString noFilter;
-    const CString keyFilter(RV_DATA_TABLE_FILTER);
-    const CmxFormatStringTag noArgs[] = {{-1, 0}};
-    const CmxFormatStringTag keyArgs[] = {{RV_DATA_KEY_ITEM, 0}, {-1, 0}};
-    for (const RvTableRegistration* t = g_RvTableRegistrations; t->lpszTable; ++t) {
-        const bool master = t->nKind == 1;
-        TableInfoEntry(t->lpszTable, t->nKind, master ? noFilter.GetString() : keyFilter.GetString(),
-                       master ? noArgs : keyArgs, t->lpszAutoNumber);
-    }
-    CStringArray members;
-    for (int g = 0; g_RvGroupModelTable[g][0]; ++g) {
-        members.RemoveAll();
-        for (int m = 1; m < RV_GROUP_RECORD_SIZE && g_RvGroupModelTable[g][m]; ++m)
-            members.Add(g_RvGroupModelTable[g][m]);
-        GroupModelEntry(g_RvGroupModelTable[g][0], members);
-    }
-}
+void CRvDataModelCtrl::EntryGroupModel() { RvEntryGroupModel(*this); }
 
 int CRvDataModelCtrl::SheetKubunToGroupModelName(int kind, CString& group) const
 {

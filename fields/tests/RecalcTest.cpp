@@ -1,10 +1,12 @@
 // Dependency marking and zCalcAll.
+#include "fields/IDCalcRunHook.h"
 #include "fields/tests/FieldTestKit.h"
 
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <stdexcept>
+#include <vector>
 
 using namespace fieldtest;
 
@@ -402,6 +404,56 @@ TEST_F(Registry, ANestedRunLeavesTheOuterRunRunning)
     EXPECT_EQ(yCountInsideX, 0);
     EXPECT_EQ(y->calcCount, 1);
     EXPECT_EQ(Str(y->GetBCDValue()), "5");
+}
+
+// What the run hook was told, and the calculations between: 1 a start, 0 an
+// end, 2 a calculation.
+std::vector<int>& RunEvents()
+{
+    static std::vector<int> events;
+    return events;
+}
+
+TEST_F(Registry, TheRunHookSeesTheStartAndTheEndOfEachOutermostRun)
+{
+    const CIDCalcRunHook before = CIDSetCalcRunHook([](int starting) { RunEvents().push_back(starting); });
+    RunEvents().clear();
+    bool fail = false;
+    Input(1);
+    // A calculation that runs a nested recalculation and, on demand, fails.
+    Calc(2, std::vector<int>{1}, [&fail](CalcItem& self) {
+        RunEvents().push_back(2);
+        CIDObject::zCalcAll();
+        if (fail)
+            throw std::runtime_error("calculation failed");
+        return self.GetBCDValue(1);
+    });
+    Calc(3, std::vector<int>{2}, [](CalcItem& self) {
+        RunEvents().push_back(2);
+        return self.GetBCDValue(2);
+    });
+    CIDObject::zCalcAll();
+    EXPECT_EQ(RunEvents(), (std::vector<int>{1, 2, 2, 0})) << "one run, the nested one unseen";
+
+    RunEvents().clear();
+    CIDObject::zSetBCDValue(1, Amount(4));  // automatic calculation: a run of its own
+    EXPECT_EQ(RunEvents(), (std::vector<int>{1, 2, 2, 0}));
+
+    RunEvents().clear();
+    CIDObject::zCalcAll();  // nothing pending: a run all the same
+    EXPECT_EQ(RunEvents(), (std::vector<int>{1, 0}));
+
+    RunEvents().clear();
+    fail = true;
+    EXPECT_THROW(CIDObject::zSetBCDValue(1, Amount(5)), std::runtime_error);
+    EXPECT_EQ(RunEvents(), (std::vector<int>{1, 2, 0})) << "the end is told when a calculation throws";
+
+    CIDSetCalcRunHook(nullptr);
+    RunEvents().clear();
+    fail = false;
+    CIDObject::zCalcAll();
+    EXPECT_EQ(RunEvents(), (std::vector<int>{2, 2})) << "no hook, nothing told";
+    CIDSetCalcRunHook(before);
 }
 
 TEST_F(Registry, AFieldMarkedAgainDuringItsSweepIsCalculatedInTheNext)

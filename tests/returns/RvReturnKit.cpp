@@ -47,7 +47,7 @@ bool IsStoredTable(const std::string& model)
 void CRvReturnTest::GiveTableRows(int id, int row) const
 {
     const CItemCatalogueEntry* typed = installed.FindId(id);
-    if (!typed || !typed->repeating || !IsStoredTable(typed->model))
+    if (!typed || !typed->repeating || !IsStoredTable(std::string(typed->model)))
         return;
     for (int other : *installed.ItemsOfModel(typed->model))
         if (installed.FindId(other)->repeating)

@@ -27,6 +27,7 @@
 #include "DataModel/factory/RvLinkParts.h"
 #include "storage/ItemCatalogue.h"
 #include "DataModel/factory/RvLinkPartsReader.h"
+#include "tools/catalogue/RvGenFile.h"
 #include "tools/catalogue/RvSourceScan.h"
 
 #include <algorithm>
@@ -39,49 +40,9 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
-
-bool ReadFile(const std::string& path, std::string& text)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
-}
-
-// Writes text to path through a temporary file beside it, so that a failed
-// build never leaves half a file; an unchanged file is not touched, so that
-// nothing that includes it is rebuilt.
-bool WriteIfChanged(const std::string& path, const std::string& text)
-{
-    std::string current;
-    if (ReadFile(path, current) && current == text)
-        return true;
-    const std::size_t slash = path.rfind('/');
-    if (slash != std::string::npos) {
-        const std::string dir = path.substr(0, slash);
-        // Folders of the generated tree: made one level at a time.
-        for (std::size_t p = 1; p <= dir.size(); ++p)
-            if (p == dir.size() || dir[p] == '/') {
-                const std::string part = dir.substr(0, p);
-                ::mkdir(part.c_str(), 0777);
-            }
-    }
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush())
-            return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
-}
 
 const char* TypeName(CatValueType t) { return CItemCatalogue::TypeName(t); }
 
@@ -138,7 +99,7 @@ public:
     bool LoadFragment(const std::string& root, const std::string& rel)
     {
         std::string text;
-        if (!ReadFile(root + "/" + rel, text)) {
+        if (!RvReadFile(root + "/" + rel, text)) {
             Fail(rel, ": cannot read the fragment");
             return false;
         }
@@ -148,6 +109,9 @@ public:
             errors.push_back(error);
             return false;
         }
+        // The lines' names and models are views of the fragment's text, which
+        // its catalogue keeps.
+        m_Fragments.push_back(cat);
         const bool base = rel.rfind("DataModel/catalogue/", 0) == 0;
         if (!base)
             m_FragmentFamilies.insert(FamilyOf(rel));
@@ -180,7 +144,7 @@ public:
     bool LoadSource(const std::string& root, const std::string& rel)
     {
         std::string text;
-        if (!ReadFile(root + "/" + rel, text)) {
+        if (!RvReadFile(root + "/" + rel, text)) {
             Fail(rel, ": cannot read the family source");
             return false;
         }
@@ -201,7 +165,7 @@ public:
     bool LoadHeader(const std::string& root, const std::string& rel)
     {
         std::string text;
-        if (!ReadFile(root + "/" + rel, text)) {
+        if (!RvReadFile(root + "/" + rel, text)) {
             Fail(rel, ": cannot read the family header");
             return false;
         }
@@ -226,7 +190,7 @@ public:
     bool LoadParts(const std::string& root, const std::string& rel)
     {
         std::string text;
-        if (!ReadFile(root + "/" + rel, text)) {
+        if (!RvReadFile(root + "/" + rel, text)) {
             Fail(rel, ": cannot read the link-parts table");
             return false;
         }
@@ -263,7 +227,7 @@ public:
     bool LoadSchema(const std::string& root, const std::string& rel)
     {
         std::string text;
-        if (!ReadFile(root + "/" + rel, text)) {
+        if (!RvReadFile(root + "/" + rel, text)) {
             Fail(rel, ": cannot read the source of the record's schema");
             return false;
         }
@@ -366,7 +330,7 @@ public:
             if (l.entry.kind != 0 || m_Makers.count(id))
                 continue;
             Fail(l.file + ":" + std::to_string(l.entry.line),
-                 ": item " + std::to_string(id) + " (" + l.entry.name +
+                 ": item " + std::to_string(id) + " (" + std::string(l.entry.name) +
                      ") is made by a factory link, but no class or maker-table line of a family declares it");
         }
         CheckParts();
@@ -387,15 +351,107 @@ public:
             errors.push_back(error);
             return false;
         }
-        bool ok = WriteIfChanged(installed, whole);
-        ok = WriteIfChanged(generated + "/DataModel/catalogue/RvKindMapTable.h", KindMap()) && ok;
-        ok = WriteIfChanged(generated + "/DataModel/forms/RvItemIndex.cpp", Index()) && ok;
-        ok = WriteIfChanged(generated + "/DataModel/factory/RvLinkPartsTable.h", PartsTable()) && ok;
-        ok = WriteIfChanged(generated + "/item-index.tsv", ItemIndexTable()) && ok;
-        ok = WriteIfChanged(generated + "/DataModel/factory/RvGenericMakersTable.h", GenericMakersTable()) && ok;
+        bool ok = RvWriteIfChanged(installed, whole);
+        ok = RvWriteIfChanged(generated + "/DataModel/catalogue/RvCompiledCatalogue.cpp", CompiledCatalogue(check)) && ok;
+        ok = RvWriteIfChanged(generated + "/DataModel/catalogue/RvKindMapTable.h", KindMap()) && ok;
+        ok = RvWriteIfChanged(generated + "/DataModel/forms/RvItemIndex.cpp", Index()) && ok;
+        ok = RvWriteIfChanged(generated + "/DataModel/factory/RvLinkPartsTable.h", PartsTable()) && ok;
+        ok = RvWriteIfChanged(generated + "/item-index.tsv", ItemIndexTable()) && ok;
+        ok = RvWriteIfChanged(generated + "/DataModel/factory/RvGenericMakersTable.h", GenericMakersTable()) && ok;
         for (const RvScannedSource& s : m_Sources)
-            ok = WriteIfChanged(generated + "/" + ItemsInclude(s.path), ItemsFile(s)) && ok;
+            ok = RvWriteIfChanged(generated + "/" + ItemsInclude(s.path), ItemsFile(s)) && ok;
         return ok;
+    }
+
+    // The installed catalogue as constant data of the library: its text and
+    // the tables the program's own reader made of it (CItemCatalogueTables),
+    // the names and models as views of the text. A file the program is given
+    // that holds this text byte for byte is answered from these tables.
+    static std::string CompiledCatalogue(const CItemCatalogue& catalogue)
+    {
+        const CItemCatalogueTables& t = catalogue.Tables();
+        const char* const base = t.text.data();
+        auto view = [base](std::string_view v) {
+            return "T(" + std::to_string(v.data() - base) + ", " + std::to_string(v.size()) + ")";
+        };
+        std::ostringstream out;
+        out << "// Made by the catalogue step (tools/catalogue/RvCatalogueGen.cpp) from the\n"
+               "// installed catalogue: its text and the tables the catalogue's reader made of\n"
+               "// it. Not to be edited.\n"
+               "#include \"storage/ItemCatalogue.h\"\n\n"
+               "namespace {\n\n"
+               "constexpr char kText[] =\n";
+        // The text, one source line per line of the file; every byte outside
+        // printable ASCII, and the quote and the backslash, as an escape, so
+        // that the bytes are the file's whatever the execution character set.
+        std::string line = "    \"";
+        for (const char ch : t.text) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+                line += ch;
+            } else if (c == '\n') {
+                out << line << "\\n\"\n";
+                line = "    \"";
+                continue;
+            } else {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\%03o", c);
+                line += esc;
+            }
+        }
+        out << line << "\";\n\n"
+               "constexpr std::string_view T(std::size_t at, std::size_t n) { return std::string_view(kText + at, n); }\n\n"
+               "constexpr CItemCatalogueEntry kItems[] = {\n";
+        auto typeName = [](CatValueType type) {
+            switch (type) {
+            case CatValueType::Amount: return "Amount";
+            case CatValueType::Text: return "Text";
+            case CatValueType::Date: return "Date";
+            case CatValueType::Flag: return "Flag";
+            default: return "None";
+            }
+        };
+        auto unstoredName = [](CatUnstored u) {
+            switch (u) {
+            case CatUnstored::View: return "View";
+            case CatUnstored::Filled: return "Filled";
+            case CatUnstored::Working: return "Working";
+            default: return "No";
+            }
+        };
+        for (const CItemCatalogueEntry& e : t.items)
+            out << "    {" << e.id << ", " << view(e.name) << ", CatValueType::" << typeName(e.type) << ", "
+                << (e.repeating ? "true" : "false") << ", " << e.fixedRows << ", " << view(e.model) << ", " << e.kind
+                << ", " << (e.inputCalc ? "true" : "false") << ", " << (e.enciphered ? "true" : "false")
+                << ", CatUnstored::" << unstoredName(e.unstored) << ", " << e.line << "},\n";
+        auto ints = [&out](const char* name, auto begin, auto end) {
+            out << "};\n\nconstexpr int " << name << "[] = {";
+            int n = 0;
+            for (auto i = begin; i != end; ++i, ++n)
+                out << (n % 16 == 0 ? "\n    " : " ") << *i << ",";
+            out << "\n";
+        };
+        ints("kIndexOfId", t.indexOfId.begin(), t.indexOfId.end());
+        ints("kNameOrder", t.nameOrder.begin(), t.nameOrder.end());
+        std::vector<int> modelIds;
+        for (const CItemCatalogueModel& m : t.models)
+            modelIds.insert(modelIds.end(), m.ids.begin(), m.ids.end());
+        ints("kModelIds", modelIds.begin(), modelIds.end());
+        out << "};\n\nconstexpr CItemCatalogueModel kModels[] = {\n";
+        std::size_t at = 0;
+        for (const CItemCatalogueModel& m : t.models) {
+            out << "    {" << view(m.name) << ", CItemIdList(kModelIds + " << at << ", " << m.ids.size() << ")},\n";
+            at += m.ids.size();
+        }
+        out << "};\n\n"
+               "}  // namespace\n\n"
+               "extern const CItemCatalogueTables g_RvCompiledCatalogue = {\n"
+               "    std::string_view(kText, sizeof kText - 1), kItems, kIndexOfId, kNameOrder, kModels};\n\n"
+               "namespace {\n\n"
+               "// Known to the reader when the library is loaded.\n"
+               "[[maybe_unused]] const bool kAdded = (ItemCatalogueAddCompiled(&g_RvCompiledCatalogue), true);\n\n"
+               "}  // namespace\n";
+        return out.str();
     }
 
 private:
@@ -421,6 +477,7 @@ private:
     std::map<int, PartOfId> m_PartOfId;
     std::map<std::string, std::string> m_Tables;  // each registered table with where it is registered
     std::string m_TablesFile;                     // the source of the registrations
+    std::vector<CItemCatalogue> m_Fragments;      // every fragment read, for the texts its lines view
     std::set<int> m_DataManageItems;              // the items of the data-management columns
     std::set<int> m_InputClasses;                 // the items whose class is an input field
 
@@ -442,21 +499,21 @@ private:
         for (const auto& [id, l] : m_Lines) {
             const CItemCatalogueEntry& e = l.entry;
             const std::string where = l.file + ":" + std::to_string(e.line);
-            const std::string item = ": item " + std::to_string(id) + " (" + e.name + ")";
+            const std::string item = ": item " + std::to_string(id) + " (" + std::string(e.name) + ")";
             const bool typed = e.kind != 0 || e.inputCalc || m_InputClasses.count(id);
-            const bool stored = m_Tables.count(e.model) || m_DataManageItems.count(id);
+            const bool stored = m_Tables.count(std::string(e.model)) || m_DataManageItems.count(id);
             const std::string mark = std::string("unstored:") + CItemCatalogue::UnstoredName(e.unstored);
             if (e.unstored == CatUnstored::No) {
                 if (typed && !stored)
-                    Fail(where, item + " takes what a user types, but its model " + e.model +
-                                    " has no table, so a save drops it: register a table for " + e.model + " in " +
+                    Fail(where, item + " takes what a user types, but its model " + std::string(e.model) +
+                                    " has no table, so a save drops it: register a table for " + std::string(e.model) + " in " +
                                     m_TablesFile + ", move the line into a stored model of its group, or end it " +
                                     "with unstored:view, unstored:filled or unstored:working as the reason it " +
                                     "needs none");
             } else if (stored) {
                 Fail(where, item + " is marked " + mark + ", but " +
-                                (m_Tables.count(e.model)
-                                     ? "its model " + e.model + " is the table registered at " + m_Tables.at(e.model)
+                                (m_Tables.count(std::string(e.model))
+                                     ? "its model " + std::string(e.model) + " is the table registered at " + m_Tables.at(std::string(e.model))
                                      : std::string("the record's data-management row or key holds it")) +
                                 ": drop the mark");
             } else if (!typed) {
@@ -655,8 +712,8 @@ private:
             const Line& l = m_Lines.at(id);
             const std::string where = l.file + ":" + std::to_string(l.entry.line);
             const Maker& m = m_Makers.at(id).front();
-            const std::string why = "item " + std::to_string(id) + " (" + l.entry.name + ") reads item " +
-                                    std::to_string(read) + " (" + m_Lines.at(read).entry.name + ") at " + m.source +
+            const std::string why = "item " + std::to_string(id) + " (" + std::string(l.entry.name) + ") reads item " +
+                                    std::to_string(read) + " (" + std::string(m_Lines.at(read).entry.name) + ") at " + m.source +
                                     ":" + std::to_string(m.line);
             if (l.entry.enciphered)
                 Fail(where, ": " + why + ", so the build enciphers it already: drop the mark \"enc\"");
@@ -856,13 +913,13 @@ private:
             if (l.entry.fixedRows > 0)
                 counted.emplace(l.entry.model, &l);
         for (const auto& [id, l] : m_Lines) {
-            auto first = counted.find(l.entry.model);
+            auto first = counted.find(std::string(l.entry.model));
             if (!l.entry.repeating || first == counted.end() || first->second->entry.fixedRows == l.entry.fixedRows)
                 continue;
             const Line& c = *first->second;
             Fail(l.file + ":" + std::to_string(l.entry.line),
-                 ": item " + std::to_string(id) + " (" + l.entry.name + ") repeats with the rows " + RowsText(l.entry) +
-                     " in the table " + l.entry.model + ", but item " + std::to_string(c.entry.id) + " at " + c.file +
+                 ": item " + std::to_string(id) + " (" + std::string(l.entry.name) + ") repeats with the rows " + RowsText(l.entry) +
+                     " in the table " + std::string(l.entry.model) + ", but item " + std::to_string(c.entry.id) + " at " + c.file +
                      ":" + std::to_string(c.entry.line) + " gives the table " + RowsText(c.entry) +
                      ": the rows of a table are stored together, so every repeating item of it has the same rows");
         }
@@ -951,8 +1008,8 @@ private:
                                          ? std::string(" unstored:") + CItemCatalogue::UnstoredName(l.entry.unstored)
                                      : enciphered ? " enc"
                                                   : "";
-            std::snprintf(buf, sizeof buf, "%-6d %-44s %-6s %s %-26s %s%s\n", id, l.entry.name.c_str(),
-                          TypeName(l.entry.type), RowsText(l.entry).c_str(), l.entry.model.c_str(), kind, mark.c_str());
+            std::snprintf(buf, sizeof buf, "%-6d %-44s %-6s %s %-26s %s%s\n", id, std::string(l.entry.name).c_str(),
+                          TypeName(l.entry.type), RowsText(l.entry).c_str(), std::string(l.entry.model).c_str(), kind, mark.c_str());
             out << buf;
         }
         return out.str();
@@ -1107,7 +1164,7 @@ int main(int argc, char** argv)
     }
     const std::string root = argv[1];
     std::string list;
-    if (!ReadFile(argv[4], list)) {
+    if (!RvReadFile(argv[4], list)) {
         std::cerr << argv[4] << ": cannot read the list of fragments, family sources and headers\n";
         return 2;
     }

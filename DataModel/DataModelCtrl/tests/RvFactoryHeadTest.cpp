@@ -835,7 +835,7 @@ TEST_F(FactoryHead, EveryCataloguedModelIsAGroupMember)
     ASSERT_TRUE(catalogue.LoadFile(InstalledCatalogue(), "Rv52Data.map", &error)) << error;
     std::set<std::string> outside;
     for (const CItemCatalogueEntry& item : catalogue.Items())
-        if (!members.count(item.model) && outside.insert(item.model).second)
+        if (!members.count(std::string(item.model)) && outside.insert(std::string(item.model)).second)
             ADD_FAILURE() << "item " << item.id << ": its model " << item.model << " is a member of no group";
 }
 

@@ -147,7 +147,7 @@ protected:
             CIDObject* first = e.repeating ? CIDObject::zGetGrowIDObject(e.id) : CIDObject::zGetIDObject(e.id, 0);
             if (!first || !Typeable(first))
                 continue;
-            EXPECT_TRUE(tables.count(e.model) || columns.count(e.id))
+            EXPECT_TRUE(tables.count(std::string(e.model)) || columns.count(e.id))
                 << "item " << e.id << " (" << e.name << ") takes what a user types, but its model " << e.model
                 << " has no table";
             kept.push_back(&e);

@@ -2,6 +2,7 @@
 // listed at the end of RvKitControls.h.
 #include "DataModel/forms/kit/RvKitControls.h"
 
+#include "DataModel/forms/kit/RvListBuilder.h"
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/choices/RvPrintOutputLists.h"
 #include "DataModel/helpers/choices/RvStatementLists.h"
@@ -530,62 +531,59 @@ namespace {
 // The name of a sheet kind for the type, or false.
 bool NameOf(int kind, RvSinkokusyoType type, CString& name) { return RvxGetSinkokusyoName(kind, type, name) != 0; }
 
-// Appends a row to a list of sheets with the name and kind.
-void AddSheetRow(const RvSheetList& list, const CString& name, int kind)
+// Writes the next row of a list of sheets with the name and kind.
+void AddSheetRow(CRvKeptRows& list, const RvSheetList& members, const CString& name, int kind)
 {
-    CIDObject* row = CIDObject::zAddIDObject(list.list);
-    if (!row)
+    if (list.Next() < 0)
         return;
-    const int r = row->GetIdx();
-    CIDObject::zSetStringValue(list.name, r, TextOf(name));
-    CIDObject::zSetBCDValue(list.kind, r, CCmxIsValueBCD(kind));
+    list.Text(members.name, TextOf(name));
+    list.Number(members.kind, CCmxIsValueBCD(kind));
 }
 
-// Appends a row to a page list.
-void AddPageRow(const RvPageList& list, const CString& name, int page, int variant)
+// Writes the next row of a page list.
+void AddPageRow(CRvKeptRows& list, const RvPageList& members, const CString& name, int page, int variant)
 {
-    CIDObject* row = CIDObject::zAddIDObject(list.list);
-    if (!row)
+    if (list.Next() < 0)
         return;
-    const int r = row->GetIdx();
-    CIDObject::zSetStringValue(list.name, r, TextOf(name));
-    CIDObject::zSetBCDValue(list.page, r, CCmxIsValueBCD(page));
-    CIDObject::zSetBCDValue(list.variant, r, CCmxIsValueBCD(variant));
+    list.Text(members.name, TextOf(name));
+    list.Number(members.page, CCmxIsValueBCD(page));
+    list.Number(members.variant, CCmxIsValueBCD(variant));
 }
 
 // The statement's own rows; 1 when every page was listed.
-int ListStatement(const RvStatementPages& s)
+int ListStatement(const RvStatementPages& s, CRvKeptLists& lists)
 {
     CString title;
     if (!NameOf(s.kind, RvSinkokusyoTypeWhole, title))
         return 0;
-    AddSheetRow(s.statements, title, s.kind);
-    AddSheetRow(s.ocr, title, s.kind);
+    AddSheetRow(lists[s.statements.list], s.statements, title, s.kind);
+    AddSheetRow(lists[s.ocr.list], s.ocr, title, s.kind);
     static constexpr RvSinkokusyoType kPageTypes[] = {RvSinkokusyoTypeHikae1, RvSinkokusyoTypeHikae2,
                                                       RvSinkokusyoTypeHikae3, RvSinkokusyoTypeHikae4};
     for (int p = 0; p < s.pages && p < 4; ++p) {
         CString name;
         if (!NameOf(s.kind, kPageTypes[p], name))
             return 0;
-        AddPageRow(s.pageList, name, (p + 1) * 10, 10);
+        AddPageRow(lists[s.pageList.list], s.pageList, name, (p + 1) * 10, 10);
     }
     return 1;
 }
 
 }  // namespace
 
-int RvListStatementPages(const RvStatementPages& s)
+int RvListStatementPages(const RvStatementPages& s, CRvKeptLists& lists)
 {
-    if (!ListStatement(s))
+    if (!ListStatement(s, lists))
         return 0;
     CString title;
+    CRvKeptRows& pages = lists[s.pageList.list];
     if (s.annex.kind != -1 && NameOf(s.annex.kind, RvSinkokusyoTypeWhole, title))
-        AddPageRow(s.pageList, title, s.annex.page, s.annex.variant);
+        AddPageRow(pages, s.pageList, title, s.annex.page, s.annex.variant);
     for (const RvSeparateSheet& sheet : s.sheets) {
         if (sheet.rows == -1 || RvLastUsedSheetRow(sheet.rows, sheet.sourceRows, sheet.ignored) < 0)
             continue;
         if (NameOf(sheet.kind, RvSinkokusyoTypeWhole, title))
-            AddPageRow(s.pageList, title, 10, sheet.variant);
+            AddPageRow(pages, s.pageList, title, 10, sheet.variant);
     }
     return 1;
 }

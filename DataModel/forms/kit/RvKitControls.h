@@ -393,6 +393,8 @@ struct RvSeparateSheet {
     int variant;
 };
 
+class CRvKeptLists;
+
 struct RvStatementPages {
     int kind;   // the statement's sheet kind
     int pages;  // 4 for the blue statements, 2 for the white ones
@@ -409,8 +411,9 @@ struct RvStatementPages {
 // every page was listed; then the annex row (when the annex kind has a
 // title) and a row per separate sheet that is in use (RvLastUsedSheetRow 0
 // or more, and a title) follow, with page code 10 for a sheet. 0 otherwise,
-// and nothing more is listed.
-int RvListStatementPages(const RvStatementPages& statement);
+// and nothing more is listed. The rows are written into the control's kept
+// lists (RvListBuilder.h), which must hold the statement's three lists.
+int RvListStatementPages(const RvStatementPages& statement, CRvKeptLists& lists);
 
 // The position, counted from the sheet's first row, of the last sheet row
 // whose detail row is used: a member of the detail rows that is not

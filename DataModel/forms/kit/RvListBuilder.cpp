@@ -76,6 +76,114 @@ void CRvListBuilder::Copy(int member, int row, int source, int sourceRow)
     CBrelIDHelper::Copy(member, row, source, sourceRow, 1);
 }
 
+CRvKeptRows::CRvKeptRows(int list) : m_List(list), m_Held(RvRowCount(list))
+{
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    const CIDObject* group = m_Held > 0 ? CIDObject::zGetGrowIDObject(list) : nullptr;
+    // A calculated member needs no resetting: its calculation gives a kept
+    // row what it gives a new one.
+    auto take = [this](int member) {
+        if (CIDObject::zGetKind(member) != IDC_KIND_CALC)
+            m_Members.push_back(member);
+    };
+    if (const CWordArray* members = group ? group->GetStructMember() : nullptr)
+        for (INT_PTR i = 0; i < members->GetSize(); ++i)
+            take((*members)[i]);
+    else if (m_Held > 0)
+        take(list);  // a single repeating item
+}
+
+int CRvKeptRows::Next()
+{
+    Settle();
+    if (m_Next < m_Held) {
+        m_Row = m_Next++;
+        m_Unwritten = m_Members;
+        return m_Row;
+    }
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    m_Row = CIDObject::zAddIDObject(m_List) ? RvRowCount(m_List) - 1 : -1;
+    if (m_Row >= 0)
+        ++m_Next;
+    return m_Row;
+}
+
+void CRvKeptRows::Written(int member)
+{
+    for (auto it = m_Unwritten.begin(); it != m_Unwritten.end(); ++it)
+        if (*it == member) {
+            m_Unwritten.erase(it);
+            return;
+        }
+}
+
+void CRvKeptRows::Text(int member, const CCmxIsValueString& text)
+{
+    if (m_Row < 0)
+        return;
+    Written(member);
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    CIDObject::zSetStringValue(member, m_Row, text);
+}
+
+void CRvKeptRows::Number(int member, const CCmxIsValueBCD& value)
+{
+    if (m_Row < 0)
+        return;
+    Written(member);
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    CIDObject::zSetBCDValue(member, m_Row, value);
+}
+
+void CRvKeptRows::Null(int member)
+{
+    if (m_Row < 0)
+        return;
+    Written(member);
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    CIDObject::zClearValue(member, m_Row);
+}
+
+void CRvKeptRows::Settle()
+{
+    if (m_Unwritten.empty())
+        return;
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    for (int member : m_Unwritten)
+        CIDObject::zInitializeValue(member, m_Row);
+    m_Unwritten.clear();
+}
+
+void CRvKeptRows::End()
+{
+    Settle();
+    m_Row = -1;
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    for (int row = RvRowCount(m_List) - 1; row >= m_Next; --row)
+        CIDObject::zRemoveIDObject(m_List, row);
+    m_Held = m_Next;
+}
+
+CRvKeptLists::CRvKeptLists(std::initializer_list<int> lists)
+{
+    for (int list : lists)
+        m_Lists.emplace_back(list);
+}
+
+CRvKeptRows& CRvKeptLists::operator[](int list)
+{
+    for (CRvKeptRows& rows : m_Lists)
+        if (rows.List() == list)
+            return rows;
+    return m_Lists.emplace_back(list);
+}
+
+void CRvKeptLists::End()
+{
+    for (CRvKeptRows& rows : m_Lists)
+        rows.End();
+}
+
 int RvRowCount(int id)
 {
     CIDModeScope quiet(CIDModeScope::IDException, 0);

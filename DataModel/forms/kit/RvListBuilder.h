@@ -26,6 +26,10 @@
 #include "values/CmxIsValueFmDate.h"
 #include "values/CmxIsValueString.h"
 
+#include <deque>
+#include <initializer_list>
+#include <vector>
+
 class CRvListBuilder {
 public:
     // Removes every row of the list (a row group, whose members lose their
@@ -48,6 +52,71 @@ public:
 
 private:
     int m_List;
+};
+
+// A list that a control rebuilds in full at every calculation, written over
+// the rows it already holds. The control writes its rows in order as it
+// would into an emptied list; a row the list holds at that place is kept and
+// only the members whose values differ change (the items store an equal value
+// as no change), and the input members a kept row is not given return to
+// their initial values, as a new row has them. End removes the rows after the last
+// one written. The list then holds what a rebuild from nothing gives, in the
+// same order, while its readers and the view are told only of the rows that
+// differ: a rebuild that lists the same sheets changes nothing.
+//
+//     CRvKeptRows list(Id(1530));
+//     if (list.Next() >= 0) {
+//         list.Text(Id(1524), name);
+//         list.Number(Id(1522), kind);
+//     }
+//     list.End();
+class CRvKeptRows {
+public:
+    explicit CRvKeptRows(int list);
+
+    int List() const { return m_List; }
+    // Moves to the next row, the list's own or one appended, and gives its
+    // index; -1 when the list takes no further row.
+    int Next();
+    // Writes a member at the present row: a text, a number, or null.
+    void Text(int member, const CCmxIsValueString& text);
+    void Number(int member, const CCmxIsValueBCD& value);
+    void Null(int member);
+    // Removes the rows after the last one written.
+    void End();
+
+private:
+    // The members of a kept row that were not written take their initial
+    // values.
+    void Settle();
+    void Written(int member);
+
+    int m_List;
+    int m_Held = 0;   // the rows the list held
+    int m_Next = 0;   // the rows written
+    int m_Row = -1;   // the present row
+    std::vector<int> m_Members;
+    std::vector<int> m_Unwritten;  // of the present row, when it is a kept one
+};
+
+// The kept lists of one control, in the order in which End ends them; a list
+// asked for that was not given is added after them (the lists already given
+// stay where they are).
+class CRvKeptLists {
+public:
+    explicit CRvKeptLists(std::initializer_list<int> lists);
+    template <class Lists>
+    explicit CRvKeptLists(const Lists& lists)
+    {
+        for (int list : lists)
+            m_Lists.emplace_back(list);
+    }
+
+    CRvKeptRows& operator[](int list);
+    void End();
+
+private:
+    std::deque<CRvKeptRows> m_Lists;
 };
 
 // The row count of an item; 0 without an item.

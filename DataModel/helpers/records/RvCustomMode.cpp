@@ -1,5 +1,6 @@
 #include "DataModel/helpers/records/RvCustomMode.h"
 
+#include "fields/IDCalcRunHook.h"
 #include "platform/mfc/Types.h"
 #include "platform/settings/Settings.h"
 
@@ -14,6 +15,13 @@ bool NumberIsOne(const CSettingsKey& key, const char* name)
 
 int g_holds = 0;  // the holds alive
 RvxCustomMode g_held = RvxCustomModeNone;
+
+// The recalculation runs alive (the registry's outermost zCalcAll), and the
+// mode read at the first question of the outermost one. A run that asks
+// nothing reads nothing.
+int g_runs = 0;
+bool g_runRead = false;
+RvxCustomMode g_runMode = RvxCustomModeNone;
 
 // The three numbers are read from one opening of the product key: each
 // opening reads both settings files. That is what RvDxGetForeignTaxValue and
@@ -34,9 +42,34 @@ RvxCustomMode ReadCustomMode()
     return mode;
 }
 
+void HoldThroughRun(int starting)
+{
+    if (starting) {
+        if (g_runs++ == 0)
+            g_runRead = false;
+    } else if (g_runs > 0) {
+        --g_runs;
+    }
+}
+
+// Every recalculation of the process holds the mode: its calculations ask
+// for it some thirty times in a full recalculation.
+const bool g_runHook = (CIDSetCalcRunHook(&HoldThroughRun), true);
+
 }  // namespace
 
-RvxCustomMode RvxGetCustomMode() { return g_holds ? g_held : ReadCustomMode(); }
+RvxCustomMode RvxGetCustomMode()
+{
+    if (g_holds)
+        return g_held;
+    if (g_runs == 0)
+        return ReadCustomMode();
+    if (!g_runRead) {
+        g_runMode = ReadCustomMode();
+        g_runRead = true;
+    }
+    return g_runMode;
+}
 
 RvxCustomModeHold::RvxCustomModeHold()
 {

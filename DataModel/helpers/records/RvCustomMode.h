@@ -18,7 +18,9 @@ enum RvxCustomMode : int {
 // that reads 1 gives the mode, none gives RvxCustomModeNone. A value that is
 // missing, not a number or another number does not count, nor does a product
 // key that can not be opened. While an RvxCustomModeHold lives, the mode it
-// read instead.
+// read instead; while the registry recalculates (zCalcAll), the mode read at
+// the run's first question, so that a recalculation reads the settings once
+// at most and a change of them is seen by the next run.
 RvxCustomMode RvxGetCustomMode();
 
 // Holds the mode for a step that asks for it many times (opening a record

@@ -5,6 +5,7 @@
 // dialog, the residence form of the foreign-national sheets or the data
 // behind the firm module's display checks change.
 #include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/forms/kit/RvListBuilder.h"
 #include "DataModel/helpers/choices/RvTaxAgentForeignLists.h"
 #include "DataModel/helpers/sheets/RvFZSSheetValidity.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
@@ -99,6 +100,8 @@ struct RvFormList {
 // form-selection row of its kind has the list's flag (371 selected or 372
 // created) TRUE, a name exists for its kind and type and, for the firm
 // module, its page is to be shown; it is appended in the order of the lists.
+// Each list's rows are written over the rows it holds (CRvKeptRows), so that
+// a list that offers the same forms again tells the dialog of no change.
 class CRvCyohyoChgDlg_D0060_Ctrl : public CRvCalc<CCmxIDCtrl> {
 public:
     static constexpr int kId = 1917;
@@ -113,8 +116,14 @@ protected:
     {
         const RvSinkokusyoType compType = CompAllocationType();
         Rebuild({1876, 1872, 1874, 1875}, 372, StatementsOf(Integer(1871)), compType);
-        Rebuild({1870, 1866, 1868, 1869}, 371, kInputSheets, compType);
-        Offer({1870, 1866, 1868, 1869}, 372, kReturnForms, compType);
+        {
+            // The input sheets, then the return forms and attachments.
+            const RvFormList sheets = {1870, 1866, 1868, 1869};
+            CRvKeptRows rows(Id(sheets.group));
+            Offer(rows, sheets, 371, kInputSheets, compType);
+            Offer(rows, sheets, 372, kReturnForms, compType);
+            rows.End();
+        }
         Rebuild({1881, 1877, 1879, 1880}, 372, kForeignSheets, compType);
         Rebuild({1886, 1882, 1884, 1885}, 372, kNationalLocalTax, compType);
         Rebuild({1891, 1887, 1889, 1890}, 372, kFirmResident, compType);
@@ -162,11 +171,13 @@ private:
     void Rebuild(const RvFormList& list, int flag, std::span<const RvFormCandidate> candidates,
                  RvSinkokusyoType compType)
     {
-        CIDObject::zRemoveIDObjectAll(Id(list.group));
-        Offer(list, flag, candidates, compType);
+        CRvKeptRows rows(Id(list.group));
+        Offer(rows, list, flag, candidates, compType);
+        rows.End();
     }
 
-    void Offer(const RvFormList& list, int flag, std::span<const RvFormCandidate> candidates, RvSinkokusyoType compType)
+    void Offer(CRvKeptRows& rows, const RvFormList& list, int flag, std::span<const RvFormCandidate> candidates,
+               RvSinkokusyoType compType)
     {
         for (const RvFormCandidate& c : candidates) {
             const RvSinkokusyoType type = c.type == kCompAllocationType ? compType : c.type;
@@ -175,14 +186,13 @@ private:
                 continue;
             if (c.page >= 0 && !RvxIsValidFZSSheetDisplay(static_cast<RvxFZSSheet>(c.page)))
                 continue;
-            if (!CIDObject::zAddIDObject(Id(list.group)))
+            if (rows.Next() < 0)
                 continue;
-            const int row = CIDObject::zGetArraySize(Id(list.group)) - 1;
             CCmxIsValueString text;
             text = name;
-            CIDObject::zSetStringValue(Id(list.name), row, text);
-            CIDObject::zSetBCDValue(Id(list.kind), row, CCmxIsValueBCD(c.kind));
-            CIDObject::zSetBCDValue(Id(list.type), row, CCmxIsValueBCD(static_cast<int>(type)));
+            rows.Text(Id(list.name), text);
+            rows.Number(Id(list.kind), CCmxIsValueBCD(c.kind));
+            rows.Number(Id(list.type), CCmxIsValueBCD(static_cast<int>(type)));
         }
     }
 

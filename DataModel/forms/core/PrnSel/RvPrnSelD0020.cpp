@@ -12,6 +12,7 @@
 // their own (RvPrnSelD0020Docs.cpp); the settings, the OCR page sets and the
 // page views are in RvPrnSelD0020Settings.cpp.
 #include "DataModel/forms/kit/RvKitControls.h"
+#include "DataModel/forms/kit/RvListBuilder.h"
 #include "DataModel/helpers/choices/RvInitialValues.h"
 #include "DataModel/helpers/choices/RvNamedText.h"
 #include "DataModel/helpers/records/RvCustomMode.h"
@@ -19,6 +20,8 @@
 #include "fields/IDModeScope.h"
 #include "idlib/CmxIDFunctions.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -150,10 +153,15 @@ inline constexpr RvStatementPages kStatements[] = {
 };
 // clang-format on
 
-// The lists emptied at the start, in this order; the three OCR page sets
-// are reset at the end.
+// The lists rebuilt, in this order; the three OCR page sets are reset at the
+// end.
 inline constexpr int kListsEmptied[] = {1530, 1546, 1555, 1568, 1573, 1578, 1583, 1587, 1615, 1628, 1633,
                                         1638, 1643, 1648, 1655, 1674, 1681, 1695, 1702, 1708, 1667, 1688};
+// Of those, the lists that the pruning of empty pages and the page views
+// follow (RvPrnSelD0020Settings.cpp): the statement lists and the statements'
+// page lists. Every rebuild writes them from nothing, so that those controls
+// run after each rebuild, which gives the page flags they cleared back.
+inline constexpr int kListsFollowed[] = {1555, 1568, 1573, 1578, 1583, 1615, 1628, 1633, 1638, 1643, 1648};
 
 // The OCR page sets, whose rows are fixed: the blue statements' uncut and
 // cut pages and the white statements' pages.
@@ -187,10 +195,12 @@ bool TitleOf(int kind, CString& title) { return NameOf(kind, RvSinkokusyoTypeWho
 inline constexpr RvSinkokusyoType kPageTypes[] = {RvSinkokusyoTypeHikae1, RvSinkokusyoTypeHikae2,
                                                   RvSinkokusyoTypeHikae3};
 
-// Item 1516: rebuilds every list from scratch. Each list row is appended and
-// then written at the row it got; a new row's other members keep their
-// initial values (selected TRUE, icon 0), so the choices made in the rows
-// return to them at every rebuild.
+// Item 1516: rebuilds every list from scratch. The rows of a list that no
+// other control follows are written in order over the rows it holds
+// (CRvKeptRows): a row's members that it does not write take their initial
+// values (selected TRUE, icon 0), as in a new row, so the choices made in
+// the rows return to them at every rebuild, while a list that lists the same
+// sheets again tells the view of no change.
 class CRvDLG_D0020_Ctrl : public CRvCalc<CCmxIDCtrl> {
 public:
     static constexpr int kId = 1516;
@@ -208,8 +218,14 @@ protected:
     {
         // A list or item of a form that is not in the return reads as empty.
         CIDModeScope quiet(CIDModeScope::IDException, 0);
-        for (int list : kListsEmptied)
-            CIDObject::zRemoveIDObject(list, -1);
+        std::vector<int> rebuilt;
+        for (int list : kListsEmptied) {
+            if (std::find(std::begin(kListsFollowed), std::end(kListsFollowed), list) != std::end(kListsFollowed))
+                CIDObject::zRemoveIDObject(Id(list), -1);
+            rebuilt.push_back(Id(list));
+        }
+        CRvKeptLists lists(rebuilt);
+        m_Lists = &lists;
         m_Pending.clear();
         m_Returns = RvDxGetNamedText("D0020_01010_004", "申告書及び添付書類");
         m_InputForms = RvDxGetNamedText("D0020_01010_005", "入力用帳票");
@@ -240,16 +256,15 @@ protected:
         }
         if (RowCount(17761) > 0 && TitleOf(520, title))
             AddPrintRow(title, 520, 10, 10, m_InputForms, 1);
+        lists.End();
+        m_Lists = nullptr;
 
-        // The group headers have no icon.
-        const int printRows = RowCount(1530);
-        for (int r = 0; r < printRows; ++r)
-            if (NumAt(1529, r).GetInt() == 0)
-                CIDObject::zClearValue(Id(1527), r);
-
+        // Their rows as new rows have them.
         for (const RvFixedRows& f : kOcrPageSets) {
-            CIDObject::zRemoveIDObject(Id(f.list), -1);
-            CIDObject::zSetArraySize(Id(f.list), f.rows);
+            CRvKeptRows rows(Id(f.list));
+            for (int r = 0; r < f.rows; ++r)
+                rows.Next();
+            rows.End();
         }
         return 1;
     }
@@ -378,7 +393,7 @@ private:
     {
         for (const RvStatementPages& s : kStatements)
             if (s.kind == kind)
-                return RvListStatementPages(s);
+                return RvListStatementPages(s, *m_Lists);
         return 0;
     }
 
@@ -398,72 +413,73 @@ private:
             AddDocumentRow(kOtherDocumentList, name, 5020, 10, 10);
     }
 
-    // Appends a row to a list; the row it got, or -1.
-    int Append(int list)
+    // Moves to the next row of a list; false when it takes none.
+    CRvKeptRows* Next(int list)
     {
-        CIDObject* row = CIDObject::zAddIDObject(Id(list));
-        return row ? row->GetIdx() : -1;
+        CRvKeptRows& rows = (*m_Lists)[Id(list)];
+        return rows.Next() >= 0 ? &rows : nullptr;
     }
-    void SetText(int id, int row, const CString& text)
-    {
-        CIDObject::zSetStringValue(Id(id), row, CCmxIsValueString(text));
-    }
-    void SetNumber(int id, int row, int value) { CIDObject::zSetBCDValue(Id(id), row, CCmxIsValueBCD(value)); }
+    void SetText(CRvKeptRows& rows, int id, const CString& text) { rows.Text(Id(id), CCmxIsValueString(text)); }
+    void SetNumber(CRvKeptRows& rows, int id, int value) { rows.Number(Id(id), CCmxIsValueBCD(value)); }
 
     // A sheet of the print list under the first group title.
     void AddPrintRow(const CString& name, int kind, int page, int copy)
     {
         AddPrintRow(name, kind, page, copy, m_Returns, 1);
     }
-    // A print-list row under the group title, of the row kind (0 a header).
+    // A print-list row under the group title, of the row kind (0 a header,
+    // which has no icon).
     void AddPrintRow(const CString& name, int kind, int page, int copy, const CString& group, int rowKind)
     {
-        const int r = Append(1530);
-        if (r < 0)
+        CRvKeptRows* rows = Next(1530);
+        if (!rows)
             return;
-        SetText(1524, r, name);
-        SetNumber(1522, r, kind);
-        SetNumber(1525, r, page);
-        SetNumber(1526, r, copy);
-        SetText(1528, r, group);
-        SetNumber(1529, r, rowKind);
+        SetText(*rows, 1524, name);
+        SetNumber(*rows, 1522, kind);
+        SetNumber(*rows, 1525, page);
+        SetNumber(*rows, 1526, copy);
+        SetText(*rows, 1528, group);
+        SetNumber(*rows, 1529, rowKind);
+        if (rowKind == 0)
+            rows->Null(Id(1527));
     }
 
     void AddSubmissionRow(const CString& name, int kind, int page)
     {
-        const int r = Append(1546);
-        if (r < 0)
+        CRvKeptRows* rows = Next(1546);
+        if (!rows)
             return;
-        SetText(1543, r, name);
-        SetNumber(1542, r, kind);
-        SetNumber(1544, r, page);
+        SetText(*rows, 1543, name);
+        SetNumber(*rows, 1542, kind);
+        SetNumber(*rows, 1544, page);
     }
 
     void AddDocumentRow(const RvDocumentList& list, const CString& name, int kind, int page, int copy)
     {
-        const int r = Append(list.list);
-        if (r < 0)
+        CRvKeptRows* rows = Next(list.list);
+        if (!rows)
             return;
-        SetNumber(list.kind, r, kind);
-        SetText(list.name, r, name);
-        SetNumber(list.page, r, page);
-        SetNumber(list.copy, r, copy);
+        SetNumber(*rows, list.kind, kind);
+        SetText(*rows, list.name, name);
+        SetNumber(*rows, list.page, page);
+        SetNumber(*rows, list.copy, copy);
     }
 
     // The asset statements' submission copies: name, kind, page (no copy code).
     void AddAssetSubmission(const CString& name, int kind)
     {
-        const int r = Append(1708);
-        if (r < 0)
+        CRvKeptRows* rows = Next(1708);
+        if (!rows)
             return;
-        SetNumber(1703, r, kind);
-        SetText(1704, r, name);
-        SetNumber(1706, r, 10);
+        SetNumber(*rows, 1703, kind);
+        SetText(*rows, 1704, name);
+        SetNumber(*rows, 1706, 10);
     }
 
     CString m_Returns;     // the first group's title
     CString m_InputForms;  // the input forms' group title
     std::vector<Pending> m_Pending;
+    CRvKeptLists* m_Lists = nullptr;  // the lists of the running Calc
 };
 
 }  // namespace

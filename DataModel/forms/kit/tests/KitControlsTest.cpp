@@ -4,6 +4,7 @@
 // controls; the plain inputs stand in for the basic information, the detail
 // rows and the printed items of a statement page.
 #include "DataModel/forms/kit/RvKitControls.h"
+#include "DataModel/forms/kit/RvListBuilder.h"
 #include "DataModel/helpers/tax/RvIryouTokurei.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 #include "fields/IDModeScope.h"
@@ -686,8 +687,8 @@ inline constexpr RvStatementPages kListedStatements[] = {
 };
 inline constexpr int kFirstSheetIgnored[] = {60825, -1};
 
-// The dialog's own control, as a dialog family writes it: the lists emptied,
-// then the chosen statement listed.
+// The dialog's own control, as a dialog family writes it: the chosen
+// statement listed over the lists' rows.
 class CTestListBuilder : public CRvCalc<CCmxIDCtrl> {
 public:
     static constexpr int kId = 60840;
@@ -697,12 +698,12 @@ public:
 protected:
     int Calc() override
     {
-        for (int list : {60801, 60804, 60807})
-            CIDObject::zRemoveIDObject(list, -1);
+        CRvKeptLists lists({60801, 60804, 60807});
         const int kind = CIDObject::zGetBCDValue(60839, 0).GetInt();
         for (const RvStatementPages& s : kListedStatements)
             if (s.kind == kind)
-                CIDObject::zSetBCDValue(60841, 0, CCmxIsValueBCD(RvListStatementPages(s)));
+                CIDObject::zSetBCDValue(60841, 0, CCmxIsValueBCD(RvListStatementPages(s, lists)));
+        lists.End();
         return 1;
     }
 };

@@ -223,14 +223,14 @@ TEST_F(WrittenStatements, ReviewSectionHeadings)
 TEST_F(WrittenStatements, ReviewPageThreeHasFiftyThreeTexts)
 {
     const CItemCatalogue& catalogue = InstalledCatalogue();
-    const std::vector<int>* page3 = catalogue.ItemsOfModel("RvZEM080");
+    const CItemIdList* page3 = catalogue.ItemsOfModel("RvZEM080");
     ASSERT_NE(page3, nullptr);
     ASSERT_EQ(page3->size(), 55u);
     EXPECT_EQ(page3->front(), 17438);
     EXPECT_EQ(page3->back(), 17492);
     ASSERT_NE(catalogue.FindId(17493), nullptr);
     EXPECT_EQ(catalogue.FindId(17493)->model, "RvZEM090_Meisai");
-    const std::vector<int>* prep3 = catalogue.ItemsOfModel("RvZEM040");
+    const CItemIdList* prep3 = catalogue.ItemsOfModel("RvZEM040");
     ASSERT_NE(prep3, nullptr);
     EXPECT_EQ(prep3->size(), 81u);  // 79 texts on the preparation's page 3
 }

@@ -108,11 +108,11 @@ TEST_F(SmallDialogs, CarriedLossAmountsAreStoredWithTheRecord)
     for (int id = 3295; id <= 3306; ++id) {
         const CItemCatalogueEntry* e = InstalledCatalogue().FindId(id);
         ASSERT_NE(e, nullptr) << id;
-        EXPECT_TRUE(registered(e->model)) << id << " in " << e->model;
-        EXPECT_EQ(groupOf(e->model), "KurikosiSonsitu") << id;
+        EXPECT_TRUE(registered(std::string(e->model))) << id << " in " << e->model;
+        EXPECT_EQ(groupOf(std::string(e->model)), "KurikosiSonsitu") << id;
     }
-    EXPECT_TRUE(registered(InstalledCatalogue().FindId(3294)->model));
-    EXPECT_EQ(groupOf(InstalledCatalogue().FindId(3294)->model), "NouzeichiKubun");
+    EXPECT_TRUE(registered(std::string(InstalledCatalogue().FindId(3294)->model)));
+    EXPECT_EQ(groupOf(std::string(InstalledCatalogue().FindId(3294)->model)), "NouzeichiKubun");
 }
 
 TEST_F(SmallDialogs, ExportAndImportRowsTakeEveryMember)

@@ -3,6 +3,11 @@
 // created) and that have a name, in the lists' order, with name, sheet kind
 // and type; the firm module's pages also pass their display check.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "DataModel/tests/fixtures/ViewQueueKit.h"
+#include "fields/IDModeScope.h"
+
+#include <set>
+#include <utility>
 
 using namespace kittest;
 
@@ -116,6 +121,70 @@ TEST_F(DlgD0060, TheListsHoldTheOfferedFormsInOrder)
                ListRows(1882, {{"National Income Tax", "1080", "1"}, {"Japan Tax Payment Schedule(JPN)", "1200", "1"}})})},
     });
     // clang-format on
+}
+
+TEST_F(DlgD0060, AFormLeavingOrComingBackMidListMovesTheFormsAfterIt)
+{
+    const std::vector<RvCell> forms = Forms({{"30", "FALSE", "TRUE"}, {"3101", "TRUE", "FALSE"}, {"60", "TRUE", "TRUE"},
+                                             {"3071", "TRUE", "TRUE"}, {"7069", "FALSE", "TRUE"}});
+    // clang-format off
+    Run({"DLG"}, {
+        {__LINE__, "the dividend input sheet leaves the middle of 1870 and comes back; the first return form leaves",
+         forms,
+         ListRows(1866, {{"【入力用】寄附金の受領証等(1面)", "3071", "1"}, {"【入力用】寄附金の受領証等(2面)", "3071", "2"},
+                         {"【入力用】配当所得等に係る支払通知書(1面)", "3101", "1"},
+                         {"【入力用】配当所得等に係る支払通知書(2面)", "3101", "2"},
+                         {"申告書[第一表]", "30", "1"}, {"申告書[第四表(一)]", "60", "1"},
+                         {"申告書[第四表(二)]", "60", "2"}, {"山林所得収支内訳書(課税事業者用)", "7069", "1"}}),
+         {{{{371, 1, "FALSE"}},
+           ListRows(1866, {{"【入力用】寄附金の受領証等(1面)", "3071", "1"}, {"【入力用】寄附金の受領証等(2面)", "3071", "2"},
+                           {"申告書[第一表]", "30", "1"}, {"申告書[第四表(一)]", "60", "1"},
+                           {"申告書[第四表(二)]", "60", "2"}, {"山林所得収支内訳書(課税事業者用)", "7069", "1"}})},
+          {{{371, 1, "TRUE"}, {372, 0, "FALSE"}},
+           ListRows(1866, {{"【入力用】寄附金の受領証等(1面)", "3071", "1"}, {"【入力用】寄附金の受領証等(2面)", "3071", "2"},
+                           {"【入力用】配当所得等に係る支払通知書(1面)", "3101", "1"},
+                           {"【入力用】配当所得等に係る支払通知書(2面)", "3101", "2"},
+                           {"申告書[第四表(一)]", "60", "1"}, {"申告書[第四表(二)]", "60", "2"},
+                           {"山林所得収支内訳書(課税事業者用)", "7069", "1"}})}}},
+    });
+    // clang-format on
+}
+
+// The rows of the dialog's lists that the view was told of.
+std::set<std::pair<int, int>> ListCellsReported() { return QueuedForView(1866, 1916); }
+
+TEST_F(DlgD0060, ARebuildThatOffersTheSameFormsTellsTheViewOfNoRow)
+{
+    // The example with family 5. The white statement's selected flag is not
+    // what offers it (the statements go by the created flag): the lists are
+    // built again with the same forms. Then the white statement leaves the
+    // end of the statement list: the blue statement's four rows before it
+    // stay untold.
+    MakeFamilies({"DLG"});
+    // The view is told of nothing: what it would be told of stays queued.
+    CIDModeScope queued(CIDModeScope::UpdateView, 0);
+    std::string why;
+    for (const RvCell& c : Join({kExample, {{1871, 0, "5"}, {24543, 0, "1"}, {24490, 0, "2"}}}))
+        ASSERT_TRUE(SetValue(c, why)) << why;
+    const std::vector<RvCell> blue = ListRows(1872, {{"１ページ", "70", "1"}, {"２ページ", "70", "2"},
+                                                     {"３ページ", "70", "4"}, {"４ページ", "70", "8"}});
+    CIDObject::zClearUpdateViewData();
+    ASSERT_TRUE(SetValue({371, 1, "TRUE"}, why)) << why;
+    EXPECT_EQ(ListCellsReported(), (std::set<std::pair<int, int>>{}));
+    for (const RvCell& c : Join({ListRows(1872, {{"１ページ", "70", "1"}, {"２ページ", "70", "2"}, {"３ページ", "70", "4"},
+                                                 {"４ページ", "70", "8"}, {"１ページ", "110", "1"}, {"２ページ", "110", "2"}}),
+                                 ListRows(1866, {{"【入力用】給与所得の源泉徴収票", "3011", "1"}}),
+                                 ListRows(1877, {{"Comp Sheet", "1040", "2"}})}))
+        EXPECT_EQ(ValueText(c.id, c.row), ExpectedText(c.id, c.value)) << "item " << c.id << " row " << c.row;
+
+    CIDObject::zClearUpdateViewData();
+    ASSERT_TRUE(SetValue({372, 1, "FALSE"}, why)) << why;
+    for (const RvCell& c : blue)
+        EXPECT_EQ(ValueText(c.id, c.row), ExpectedText(c.id, c.value)) << "item " << c.id << " row " << c.row;
+    const std::set<std::pair<int, int>> told = ListCellsReported();
+    EXPECT_FALSE(told.empty());
+    for (const auto& [id, row] : told)
+        EXPECT_GE(row, 4) << "item " << id << " row " << row << " was told of";
 }
 
 TEST_F(DlgD0060, TheFirmModulesPagesPassTheirDisplayCheck)

@@ -150,10 +150,10 @@ TEST_F(PrintOptions, EveryOptionIsMadeOnceByItsClassWithItsInitialValue)
             ++(flag ? genericFlags : genericNumbers);
         } else {
             EXPECT_EQ(e->name.rfind("RvPrnOpt_", 0), 0u) << e->name;
-            EXPECT_NE(std::string(typeid(*o).name()).find("C" + e->name), std::string::npos)
+            EXPECT_NE(std::string(typeid(*o).name()).find("C" + std::string(e->name)), std::string::npos)
                 << typeid(*o).name() << " for " << e->name;
             // Only the selection method is a number among the named options.
-            EXPECT_EQ(EndsWith(e->name, "_Sentaku"), !flag) << e->name;
+            EXPECT_EQ(EndsWith(std::string(e->name), "_Sentaku"), !flag) << e->name;
             ++named;
             sentaku += flag ? 0 : 1;
         }
@@ -698,12 +698,12 @@ TEST_F(PrintOptions, NoItemReadsAnOptionThatGovernsNoField)
     const std::map<int, int> numbers = NumberOptionLines();
     auto unread = [&numbers](int id) {
         const CItemCatalogueEntry* e = InstalledCatalogue().FindId(id);
-        return numbers.count(id) != 0 || (e && EndsWith(e->name, "_ZenSent")) || (id >= 960 && id <= 971) ||
+        return numbers.count(id) != 0 || (e && EndsWith(std::string(e->name), "_ZenSent")) || (id >= 960 && id <= 971) ||
                (id >= 974 && id <= 985) || id == 1073 || (id >= 1076 && id <= 1087);
     };
     for (const auto& [e, options] : readers) {
         EXPECT_EQ(options.size(), 1u) << "item " << e->id << " (" << e->name << ")";
-        EXPECT_TRUE(EndsWith(e->name, "_Prn") || EndsWith(e->name, "_PrnStr")) << "item " << e->id << " " << e->name;
+        EXPECT_TRUE(EndsWith(std::string(e->name), "_Prn") || EndsWith(std::string(e->name), "_PrnStr")) << "item " << e->id << " " << e->name;
         for (int option : options)
             EXPECT_FALSE(unread(option)) << "item " << e->id << " (" << e->name << ") reads " << option;
     }
@@ -800,7 +800,7 @@ TEST_F(PrintOptions, EachStatementOptionGovernsTheCopiesOfItsOwnPage)
     std::map<int, std::set<std::string>> actual;
     for (const auto& [e, options] : MakeAllAndFindReaders())
         for (int option : options)
-            actual[option].insert(e->name);
+            actual[option].insert(std::string(e->name));
     for (const auto& [option, copies] : expected)
         EXPECT_EQ(actual[option], copies) << "option " << option << " of the case at line " << lineOf[option];
 }

@@ -7,6 +7,11 @@
 #include "DataModel/forms/core/PrnSel/tests/PrnSelTestKit.h"
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
+#include "DataModel/tests/fixtures/ViewQueueKit.h"
+#include "fields/IDModeScope.h"
+
+#include <set>
+#include <utility>
 
 using namespace kittest;
 using namespace prnseltest;
@@ -325,6 +330,74 @@ TEST_F(PrnSelD0020, AChangeOfTheFormSelectionRebuildsTheListsWithFreshChoices)
     EXPECT_EQ(ValueText(1524, 1), "申告書[第二表] (控用)");
     EXPECT_EQ(ValueText(1543, 0), "申告書[第二表] (提出用)");
     EXPECT_EQ(ValueText(1543, 1), "<no item>");
+}
+
+// The items of the print-selection dialog that the view was told of.
+std::set<std::pair<int, int>> DialogCellsReported() { return QueuedForView(1517, 1710); }
+
+TEST_F(PrnSelD0020, ARebuildOverTheSameSheetsTellsTheViewOnlyOfTheChoicesItResets)
+{
+    // A return page and its second table, the print list's third row (page
+    // 2, row 2) unticked and the attachment sheet's icon set. The selected
+    // flag of the return form's row is not what lists it: the control runs
+    // again and lists the same sheets, so that of all the rows of its lists
+    // only the two choices go back to TRUE and 0.
+    MakeFamilies({"PrnSel"});
+    // The view is told of nothing: what it would be told of stays queued.
+    CIDModeScope queued(CIDModeScope::UpdateView, 0);
+    std::string why;
+    for (const RvCell& c : Join({Forms({{30}, {40}}), {{1523, 2, "FALSE"}, {1527, 3, "2"}}}))
+        ASSERT_TRUE(SetValue(c, why)) << why;
+    CIDObject::zClearUpdateViewData();
+    ASSERT_TRUE(SetValue({371, 0, "FALSE"}, why)) << why;
+    const std::set<std::pair<int, int>> expected = {{1523, 2}, {1527, 3}};
+    EXPECT_EQ(DialogCellsReported(), expected);
+    for (const RvCell& c : Join({PrintList({Header(kReturns), {"申告書[第一表] (控用)", 30, 10, 10},
+                                            {"申告書[第二表] (控用)", 40, 10, 10}, Daishi()}),
+                                 SubmissionList({{"申告書[第一表] (提出用)", 30, 10}, {"申告書[第二表] (提出用)", 40, 10}}),
+                                 Documents(kOtherDocuments, ConfirmationSheets()), OcrPageSets()}))
+        EXPECT_EQ(ValueText(c.id, c.row), ExpectedText(c.id, c.value)) << "item " << c.id << " row " << c.row;
+
+    // Nothing changed since: a further run tells the view of nothing.
+    CIDObject::zClearUpdateViewData();
+    ASSERT_TRUE(SetValue({371, 0, "TRUE"}, why)) << why;
+    EXPECT_EQ(DialogCellsReported(), (std::set<std::pair<int, int>>{}));
+}
+
+TEST_F(PrnSelD0020, ASheetLeavingOrComingBackMidListMovesTheRowsAfterItWithFreshChoices)
+{
+    // Page 1, page 2 and page 4 (two pages) of the return. The choices made
+    // in rows 3 and 4 (page 4's two pages) before page 2 leaves must not stay
+    // with the rows that move up into their places, nor with the rows that
+    // come back.
+    const std::vector<PrintRow> page4 = {{"申告書[第四表(一)] (控用)", 60, 10, 10}, {"申告書[第四表(二)] (控用)", 60, 20, 10}};
+    const std::vector<SubmissionRow> page4Submitted = {{"申告書[第四表(一)] (提出用)", 60, 10},
+                                                       {"申告書[第四表(二)] (提出用)", 60, 20}};
+    const PrintRow page1 = {"申告書[第一表] (控用)", 30, 10, 10};
+    const PrintRow page2 = {"申告書[第二表] (控用)", 40, 10, 10};
+    const std::vector<RvCell> all =
+        Join({PrintList({Header(kReturns), page1, page2, page4[0], page4[1], Daishi()}),
+              SubmissionList({{"申告書[第一表] (提出用)", 30, 10}, {"申告書[第二表] (提出用)", 40, 10}, page4Submitted[0],
+                              page4Submitted[1]})});
+    const std::vector<RvCell> withoutPage2 =
+        Join({PrintList({Header(kReturns), page1, page4[0], page4[1], Daishi()}),
+              SubmissionList({{"申告書[第一表] (提出用)", 30, 10}, page4Submitted[0], page4Submitted[1]})});
+    // clang-format off
+    Run({"PrnSel"}, {
+        {__LINE__, "page 2 leaves the middle of the lists, then comes back",
+         Forms({{30}, {40}, {60}}), all,
+         {{{{1523, 3, "FALSE"}, {1527, 4, "2"}, {1545, 2, "1"}, {372, 1, "FALSE"}}, withoutPage2},
+          {{{1523, 2, "FALSE"}, {1527, 3, "1"}, {372, 1, "TRUE"}}, all}}},
+        {__LINE__, "a sheet comes in before the others and leaves again",
+         Forms({{40}, {60}}),
+         Join({PrintList({Header(kReturns), page2, page4[0], page4[1], Daishi()}),
+               SubmissionList({{"申告書[第二表] (提出用)", 40, 10}, page4Submitted[0], page4Submitted[1]})}),
+         {{Join({{{1523, 1, "FALSE"}}, Forms({{30}, {40}, {60}})}), all},
+          {{{1523, 1, "FALSE"}, {372, 0, "FALSE"}},
+           Join({PrintList({Header(kReturns), page2, page4[0], page4[1], Daishi()}),
+                 SubmissionList({{"申告書[第二表] (提出用)", 40, 10}, page4Submitted[0], page4Submitted[1]})})}}},
+    });
+    // clang-format on
 }
 
 // --- the statements ---------------------------------------------------------------------------------------

@@ -44,7 +44,7 @@ TEST_F(KuaiCopies, EveryBusinessItemHasItsTwinCataloguedAlike)
         ASSERT_NE(e, nullptr) << id;
         const CItemCatalogueEntry* t = catalogue.FindId(Twin(id));
         ASSERT_NE(t, nullptr) << Twin(id);
-        EXPECT_EQ(t->name, TwinName(e->name, id)) << id;
+        EXPECT_EQ(t->name, TwinName(std::string(e->name), id)) << id;
         EXPECT_EQ(t->type, e->type) << id;
         EXPECT_EQ(t->repeating, e->repeating) << id;
         EXPECT_EQ(t->kind, e->kind) << id;
@@ -73,12 +73,12 @@ TEST_F(KuaiCopies, EveryItemOfPages3And4HasItsTwinCataloguedAlike)
             continue;
         }
         ASSERT_NE(t, nullptr) << id + 2348;
-        EXPECT_EQ(t->name, TwinName(e->name, id)) << id;
+        EXPECT_EQ(t->name, TwinName(std::string(e->name), id)) << id;
         EXPECT_EQ(t->type, e->type) << id;
         EXPECT_EQ(t->repeating, e->repeating) << id;
         EXPECT_EQ(t->kind, e->kind) << id;
         EXPECT_EQ(t->inputCalc, e->inputCalc) << id;
-        EXPECT_EQ(t->model, "RvKUAI_S_" + e->model.substr(std::string("RvKUAI_").size())) << id;
+        EXPECT_EQ(t->model, "RvKUAI_S_" + std::string(e->model).substr(std::string("RvKUAI_").size())) << id;
         EXPECT_EQ(RvHasItemMaker(id + 2348), RvHasItemMaker(id)) << id;
     }
 }

@@ -490,7 +490,7 @@ TEST_F(DoctorsAttachment, TheWhitePageIsTheBluePageUnderTheMoveMap)
             const CItemCatalogueEntry* w = catalogue.FindId(white);
             ASSERT_NE(b, nullptr) << id;
             ASSERT_NE(w, nullptr) << white;
-            const std::string blueTail = b->name.substr(std::string("RvKUTE_IA1_").size());
+            const std::string blueTail = std::string(b->name).substr(std::string("RvKUTE_IA1_").size());
             std::string name = "RvKUTE_IS1_" + (blueTail == std::to_string(id) ? std::to_string(white) : blueTail);
             // The switches of the methods have names of their own.
             if (id == 6025)
@@ -617,7 +617,7 @@ TEST_F(DoctorsAttachment, TheWhiteOtherIncomeCopyMovesEveryIdBy140)
             EXPECT_EQ(twin, id + kWhiteShift);
             // A class's name moves to the copy's family; a plain input's and
             // a generic item's name carries its own ID.
-            std::string name = "RvKUTE_S_IS1_" + b->name.substr(std::string("RvKUTE_IS1_").size());
+            std::string name = "RvKUTE_S_IS1_" + std::string(b->name).substr(std::string("RvKUTE_IS1_").size());
             if (name == "RvKUTE_S_IS1_" + std::to_string(id))
                 name = "RvKUTE_S_IS1_" + std::to_string(twin);
             if (twin == 7484)
