@@ -75,7 +75,8 @@ public:
         const std::string errors = root + "/errors.txt";
         const pid_t pid = ::fork();
         if (pid == 0) {
-            std::freopen(errors.c_str(), "w", stderr);
+            if (!std::freopen(errors.c_str(), "w", stderr))
+                ::_exit(126);
             const std::string gen = root + "/generated", map = root + "/Rv52Data.map", lst = root + "/list.txt";
             ::execl(ToolPath().c_str(), "rv52_catalogue_gen", root.c_str(), gen.c_str(), map.c_str(), lst.c_str(),
                     static_cast<char*>(nullptr));
