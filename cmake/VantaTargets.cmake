@@ -38,10 +38,14 @@ function(vanta_program name)
 endfunction()
 
 # The test programs' own code is compiled for a short build rather than a fast
-# run: light optimisation and line tables only (the libraries they test keep
+# run: no optimisation and line tables only (the libraries they test keep
 # the flags of the build type). Most of a test file's compile time went into
-# optimising and describing the inline code of the headers it includes.
-set(VANTA_TEST_COMPILE_OPTIONS -O1 -g1 CACHE STRING
+# optimising and describing the inline code of the headers it includes; at
+# -O0 a batch of test files compiles in half its time at -O1, and
+# the tests, whose work is the libraries', run as fast. (The C library's
+# fortified calls need optimisation: the test programs' own code, never
+# shipped, goes without them; the checkers watch it instead.)
+set(VANTA_TEST_COMPILE_OPTIONS -O0 -g1 CACHE STRING
   "Compile options of the test programs' own sources, after the build type's")
 
 # Test files are compiled in batches of this many (1: each alone). A test file
