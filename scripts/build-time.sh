@@ -51,7 +51,7 @@ dearest_steps() {
   # .ninja_log: start ms, end ms, mtime, output, hash; the last entry of an
   # output wins.
   awk -F'\t' 'NR > 1 { t[$4] = ($2 - $1) / 1000 } END { for (o in t) printf "%8.1f s  %s\n", t[o], o }' \
-    "$1/.ninja_log" | sort -rn | head -10
+    "$1/.ninja_log" | sort -rn | sed -n 1,10p  # not head: sort would die of SIGPIPE
 }
 
 steps_by_kind() {
