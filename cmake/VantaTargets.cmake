@@ -38,10 +38,14 @@ function(vanta_program name)
 endfunction()
 
 # The test programs' own code is compiled for a short build rather than a fast
-# run: light optimisation and line tables only (the libraries they test keep
+# run: no optimisation and line tables only (the libraries they test keep
 # the flags of the build type). Most of a test file's compile time went into
-# optimising and describing the inline code of the headers it includes.
-set(VANTA_TEST_COMPILE_OPTIONS -O1 -g1 CACHE STRING
+# optimising and describing the inline code of the headers it includes; at
+# -O0 a batch of test files compiles in half its time at -O1, and
+# the tests, whose work is the libraries', run as fast. (The C library's
+# fortified calls need optimisation: the test programs' own code, never
+# shipped, goes without them; the checkers watch it instead.)
+set(VANTA_TEST_COMPILE_OPTIONS -O0 -g1 CACHE STRING
   "Compile options of the test programs' own sources, after the build type's")
 
 # Test files are compiled in batches of this many (1: each alone). A test file
@@ -148,59 +152,95 @@ function(vanta_test_timeout out seconds)
   set(${out} ${limit} PARENT_SCOPE)
 endfunction()
 
-# vanta_whole_program_test(NAME ENVIRONMENT [ARGS ...])
-# The program's cases once more, all in one process and in their order, as
-# NAME_whole: a case that passes only in a process of its own (it finds the
-# clock, the settings folder, a file or the registry as a case before it left
-# them) fails there, though it passes in its own run.
-function(vanta_whole_program_test name env)
-  add_test(NAME ${name}_whole COMMAND $<TARGET_FILE:${name}> ${ARGN})
-  vanta_program_run_cost(cost ${name})
-  vanta_test_timeout(timeout 900)
-  set_tests_properties(${name}_whole PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${env}" COST ${cost})
+# Each GoogleTest program below runs once: all its cases in one process (or,
+# for a long program, in SHARDS processes, each with its share of the cases as
+# GoogleTest's sharding deals them out), in an order shuffled afresh at every
+# run. GoogleTest prints the seed of the order on the run's first line
+# ("Randomizing tests' orders with a seed of N"); GTEST_RANDOM_SEED=N in the
+# environment of ctest or of the program gives that order again. A case that
+# passes only after another one (it finds the clock, the settings folder, a
+# file or the registry as an earlier case left them), or fails after one,
+# meets its neighbours in a different order at each run. A failing case is
+# named in the output CTest prints for a failed test ("[  FAILED  ] Suite.Case")
+# and in the run's report, test-reports/<test>.xml in the build folder.
+set(VANTA_TEST_REPORT_DIR ${CMAKE_BINARY_DIR}/test-reports)
+
+# vanta_test_shards(OUT NAME ARGS ...): ARGS without "SHARDS n", and the n
+# (1 when not given) in NAME_shards of the caller.
+macro(vanta_test_shards out prefix)
+  cmake_parse_arguments(VTS "" "SHARDS" "" ${ARGN})
+  set(${out} ${VTS_UNPARSED_ARGUMENTS})
+  set(${prefix}_shards 1)
+  if(VTS_SHARDS)
+    set(${prefix}_shards ${VTS_SHARDS})
+  endif()
+endmacro()
+
+# vanta_program_run(TEST NAME ENVIRONMENT COST SECONDS [ARGS ...]): the test
+# TEST runs the program NAME with ARGS, its order shuffled, its report
+# written; its time limit is SECONDS in a plain build.
+function(vanta_program_run test name env cost seconds)
+  add_test(NAME ${test} COMMAND $<TARGET_FILE:${name}> --gtest_shuffle
+    --gtest_output=xml:${VANTA_TEST_REPORT_DIR}/${test}.xml ${ARGN})
+  vanta_test_timeout(timeout ${seconds})
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${env}" COST ${cost})
 endfunction()
 
-# vanta_test(NAME SOURCES ... [DEPS ...] [PCH header ...])
-# A GoogleTest program whose cases CTest lists one by one, and runs whole in
-# one process too (NAME_whole).
+# vanta_whole_program_test(NAME ENVIRONMENT SHARDS [ARGS ...])
+# The program's cases as NAME_whole, or with SHARDS above 1 as NAME_shard1 to
+# NAME_shardN, each process its share (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX).
+function(vanta_whole_program_test name env shards)
+  vanta_program_run_cost(cost ${name})
+  if(shards LESS_EQUAL 1)
+    vanta_program_run(${name}_whole ${name} "${env}" ${cost} 900 ${ARGN})
+    return()
+  endif()
+  math(EXPR share_cost "(${cost} + ${shards} - 1) / ${shards}")
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    math(EXPR n "${i} + 1")
+    vanta_program_run(${name}_shard${n} ${name} "${env};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}"
+      ${share_cost} 900 ${ARGN})
+  endforeach()
+endfunction()
+
+# vanta_test(NAME SOURCES ... [DEPS ...] [PCH header ...] [SHARDS n])
+# A GoogleTest program whose cases run once, whole in one process (NAME_whole)
+# or in n shards.
 function(vanta_test name)
   if(NOT VANTA_BUILD_TESTS)
     return()
   endif()
-  vanta_test_program(${name} ${ARGN})
+  vanta_test_shards(args run ${ARGN})
+  vanta_test_program(${name} ${args})
   # The keys of the databases that tests make go to a key folder of the
   # build's own (VANTA_KEY_DIR), not the machine's, whatever settings folder
   # a test points to.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys")
-  vanta_whole_program_test(${name} "VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys")
+  vanta_whole_program_test(${name} "VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys" ${run_shards})
 endfunction()
 
-# vanta_engine_test(NAME SOURCES ... [DEPS ...] [PCH header ...])
+# vanta_engine_test(NAME SOURCES ... [DEPS ...] [PCH header ...] [SHARDS n])
 # A GoogleTest program whose cases run on both database engines
-# (VANTA_ON_BOTH_ENGINES of storage/tests/DbTestKit.h). CTest lists the cases
-# of SQLite (and those on no engine) one by one, as vanta_test does; the cases
-# of PostgreSQL ("*/Postgres") run as one test, NAME_postgres, so that the
+# (VANTA_ON_BOTH_ENGINES of storage/tests/DbTestKit.h). The cases of
+# PostgreSQL ("*/Postgres") run as one test, NAME_postgres, so that the
 # program starts its throwaway cluster (storage/tests/kit/PgTestCluster.h)
 # once, under ${CMAKE_BINARY_DIR}/pg-test, and stops it when it ends. The
-# other cases run whole in one process too (NAME_whole), as vanta_test's do.
+# other cases (SQLite's and those on no engine) run as vanta_test's do.
 function(vanta_engine_test name)
   if(NOT VANTA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PCH" ${ARGN})
+  vanta_test_shards(args run ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PCH" ${args})
   vanta_test_program(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} storage_pgtest PCH ${ARG_PCH})
   set(env "VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys;VANTA_PG_TEST_DIR=${CMAKE_BINARY_DIR}/pg-test")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "-*/Postgres"
-    PROPERTIES ENVIRONMENT "${env}")
-  add_test(NAME ${name}_postgres COMMAND $<TARGET_FILE:${name}> --gtest_filter=*/Postgres)
   # Without the PostgreSQL engine or the server's programs the cases skip,
   # and CTest reports the test as skipped (not passed).
   vanta_program_run_cost(cost ${name} 100)
-  vanta_test_timeout(timeout 900)
-  set_tests_properties(${name}_postgres PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${env}" COST ${cost}
+  vanta_program_run(${name}_postgres ${name} "${env}" ${cost} 900 --gtest_filter=*/Postgres)
+  set_tests_properties(${name}_postgres PROPERTIES
     SKIP_REGULAR_EXPRESSION "no PostgreSQL test cluster on this machine")
-  vanta_whole_program_test(${name} "${env}" --gtest_filter=-*/Postgres)
+  vanta_whole_program_test(${name} "${env}" ${run_shards} --gtest_filter=-*/Postgres)
 endfunction()
 
 # vanta_xvfb_test(NAME SOURCES ... [DEPS ...] [PCH header ...])

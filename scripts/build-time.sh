@@ -51,7 +51,7 @@ dearest_steps() {
   # .ninja_log: start ms, end ms, mtime, output, hash; the last entry of an
   # output wins.
   awk -F'\t' 'NR > 1 { t[$4] = ($2 - $1) / 1000 } END { for (o in t) printf "%8.1f s  %s\n", t[o], o }' \
-    "$1/.ninja_log" | sort -rn | head -10
+    "$1/.ninja_log" | sort -rn | sed -n 1,10p  # not head: sort would die of SIGPIPE
 }
 
 steps_by_kind() {
@@ -89,6 +89,11 @@ for rev in "${revs[@]}"; do
     timed "$work/tests" "${pin[@]}" ctest --preset default -j "$jobs" >"$work/ctest.log" || {
       sed -n '/tests FAILED:/,$p' "$work/ctest.log" >&2; }
     passed="$(grep -Eo '[0-9]+ tests passed|[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$work/ctest.log" | tail -1)"
+    # The GoogleTest cases run, from the programs' reports (a tree without
+    # them ran each case as a CTest test of its own, and twice).
+    cases="$(awk -F'"' '/<testsuites /{for (i = 1; i < NF; i++) if ($i ~ /(^| )tests=$/) s += $(i + 1)} END {print s + 0}' \
+      build/test-reports/*.xml 2>/dev/null || true)"
+    [ "${cases:-0}" -gt 0 ] && passed="$passed; $cases GoogleTest cases in build/test-reports"
     read -r cw cu cs < <(tail -1 "$work/configure")
     read -r bw bu bs < <(tail -1 "$work/build")
     read -r tw tu ts < <(tail -1 "$work/tests")  # after "Command exited ..." when a test failed

@@ -31,9 +31,10 @@ vanta_install_packages tests
 vanta_test_user
 
 # The test programs of the core, and their tests as CTest names them (every
-# case of a program in one process; the PostgreSQL cases of storage as one).
+# case of a program in one process, or in shards when it is long; the
+# PostgreSQL cases of storage as one).
 core_programs=(decimal_tests values_tests fields_tests storage_tests interchange_tests)
-core_tests="^($(IFS='|'; echo "${core_programs[*]}"))_(whole|postgres)\$"
+core_tests="^($(IFS='|'; echo "${core_programs[*]}"))_(whole|shard[0-9]+|postgres)\$"
 
 reports="$root/build-checkers/checker-reports"
 rm -rf "$reports"

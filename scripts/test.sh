@@ -9,5 +9,13 @@ source scripts/packages.sh
 vanta_install_packages tests
 vanta_test_user
 vanta_build
-ctest --preset default -j "$(nproc)"
+# Each test program writes its cases' report into build/test-reports; a
+# failed run names the failed cases from them at its end.
+rm -rf build/test-reports
+ctest --preset default -j "$(nproc)" || {
+  status=$?
+  echo "failed cases (reports in build/test-reports):"
+  bash scripts/failed-cases.sh build/test-reports
+  exit "$status"
+}
 bash scripts/checkers.sh core
