@@ -8,10 +8,10 @@
 // is written, calculated to another value, added or removed, so that the
 // next search makes it afresh. A search compares only the rows whose value
 // has the searched value's hash, in row order, by the walk's own comparison,
-// and allocates nothing. The answers are the walk's: the first row in row order whose value equals the value by the
-// value type's equality (a null value matches only null; a row's text is
-// compared byte by byte, whole, with the text searched for up to its first
-// zero byte).
+// and allocates nothing. The answers are the walk's: the first row in row
+// order whose value equals the value by the value type's equality (a null
+// value matches only null; a row's text is compared byte by byte, whole,
+// with the text searched for up to its first zero byte).
 //
 // Only an ID whose rows all exist and are objects of the value's type that
 // do not calculate is indexed; a search of any other ID answers kNotIndexed,
