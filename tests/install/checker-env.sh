@@ -9,26 +9,37 @@
 # the runs see as RUN_DIR, and the reports on the error stream, where the test
 # shows them (log_path dropped). Outside a checkers run it stays empty.
 checker_env() {
-  local host_dir=$1 run_dir=$2 option supp="" asan="" lsan="" ubsan=""
+  local host_dir=$1 run_dir=$2
   checker_env=()
   [ -n "${ASAN_OPTIONS:-}${LSAN_OPTIONS:-}${UBSAN_OPTIONS:-}" ] || return 0
-  local IFS=:
-  for option in ${ASAN_OPTIONS:-}; do
-    case "$option" in log_path=* | "") ;; *) asan+="${asan:+:}$option" ;; esac
-  done
-  for option in ${UBSAN_OPTIONS:-}; do
-    case "$option" in log_path=* | "") ;; *) ubsan+="${ubsan:+:}$option" ;; esac
-  done
-  for option in ${LSAN_OPTIONS:-}; do
-    case "$option" in
-      suppressions=*) supp=${option#suppressions=} ;;
-      "") ;;
-      *) lsan+="${lsan:+:}$option" ;;
-    esac
-  done
+  local supp
+  supp=$(checker_option "${LSAN_OPTIONS:-}" suppressions)
+  local lsan
+  lsan=$(checker_options_without "${LSAN_OPTIONS:-}" suppressions)
   if [ -n "$supp" ] && [ -f "$supp" ]; then
     cp "$supp" "$host_dir/leaks.supp"
     lsan="suppressions=$run_dir/leaks.supp${lsan:+:}$lsan"
   fi
-  checker_env=("ASAN_OPTIONS=$asan" "LSAN_OPTIONS=$lsan" "UBSAN_OPTIONS=$ubsan")
+  checker_env=("ASAN_OPTIONS=$(checker_options_without "${ASAN_OPTIONS:-}" log_path)"
+    "LSAN_OPTIONS=$lsan"
+    "UBSAN_OPTIONS=$(checker_options_without "${UBSAN_OPTIONS:-}" log_path)")
+}
+
+# checker_options_without OPTIONS NAME: the colon-separated OPTIONS without
+# NAME=... and empty entries.
+checker_options_without() {
+  local IFS=: option kept=""
+  for option in $1; do
+    case "$option" in "$2"=* | "") ;; *) kept+="${kept:+:}$option" ;; esac
+  done
+  echo "$kept"
+}
+
+# checker_option OPTIONS NAME: the last value of NAME in OPTIONS.
+checker_option() {
+  local IFS=: option value=""
+  for option in $1; do
+    case "$option" in "$2"=*) value=${option#"$2"=} ;; esac
+  done
+  echo "$value"
 }

@@ -108,38 +108,38 @@ int CRvKeptRows::Next()
     return m_Row;
 }
 
-void CRvKeptRows::Written(int member)
+bool CRvKeptRows::Writes(int member)
 {
+    if (m_Row < 0)
+        return false;
     for (auto it = m_Unwritten.begin(); it != m_Unwritten.end(); ++it)
         if (*it == member) {
             m_Unwritten.erase(it);
-            return;
+            break;
         }
+    return true;
 }
 
 void CRvKeptRows::Text(int member, const CCmxIsValueString& text)
 {
-    if (m_Row < 0)
+    if (!Writes(member))
         return;
-    Written(member);
     CIDModeScope quiet(CIDModeScope::IDException, 0);
     CIDObject::zSetStringValue(member, m_Row, text);
 }
 
 void CRvKeptRows::Number(int member, const CCmxIsValueBCD& value)
 {
-    if (m_Row < 0)
+    if (!Writes(member))
         return;
-    Written(member);
     CIDModeScope quiet(CIDModeScope::IDException, 0);
     CIDObject::zSetBCDValue(member, m_Row, value);
 }
 
 void CRvKeptRows::Null(int member)
 {
-    if (m_Row < 0)
+    if (!Writes(member))
         return;
-    Written(member);
     CIDModeScope quiet(CIDModeScope::IDException, 0);
     CIDObject::zClearValue(member, m_Row);
 }
@@ -164,7 +164,7 @@ void CRvKeptRows::End()
     m_Held = m_Next;
 }
 
-CRvKeptLists::CRvKeptLists(std::initializer_list<int> lists)
+CRvKeptLists::CRvKeptLists(std::span<const int> lists)
 {
     for (int list : lists)
         m_Lists.emplace_back(list);

@@ -28,6 +28,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 class CRvListBuilder {
@@ -89,7 +90,9 @@ private:
     // The members of a kept row that were not written take their initial
     // values.
     void Settle();
-    void Written(int member);
+    // Before a write of a member at the present row: false when there is
+    // none; else the member counts as written.
+    bool Writes(int member);
 
     int m_List;
     int m_Held = 0;   // the rows the list held
@@ -104,12 +107,10 @@ private:
 // stay where they are).
 class CRvKeptLists {
 public:
-    explicit CRvKeptLists(std::initializer_list<int> lists);
-    template <class Lists>
-    explicit CRvKeptLists(const Lists& lists)
+    explicit CRvKeptLists(std::span<const int> lists);
+    explicit CRvKeptLists(std::initializer_list<int> lists)
+        : CRvKeptLists(std::span<const int>(lists.begin(), lists.size()))
     {
-        for (int list : lists)
-            m_Lists.emplace_back(list);
     }
 
     CRvKeptRows& operator[](int list);
