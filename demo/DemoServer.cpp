@@ -129,16 +129,17 @@ bool SetInput(const VantaDemoInput& in, std::string& error)
     }
     if (!in.value)
         return true;  // the mode alone
+    int taken = 0;
     switch (obj->GetDataType()) {
-    case CMX_VALUE_BCD: CIDObject::zSetBCDValue(in.id, in.row, CCmxIsValueBCD(in.value)); break;
-    case CMX_VALUE_STRING: CIDObject::zSetStringValue(in.id, in.row, Text(in.value)); break;
+    case CMX_VALUE_BCD: taken = CIDObject::zSetBCDValue(in.id, in.row, CCmxIsValueBCD(in.value)); break;
+    case CMX_VALUE_STRING: taken = CIDObject::zSetStringValue(in.id, in.row, Text(in.value)); break;
     default: error = "item " + std::to_string(in.id) + " takes no figure or text"; return false;
     }
     // A value the item cannot hold is refused: the item keeps its value and
     // its mode, and the registry's message says what it takes.
     CIDIdx where;
     CString refusal;
-    if (CIDObject::zGetRefusal(where, refusal) && where == CIDIdx(in.id, in.row)) {
+    if (!taken && CIDObject::zGetRefusal(where, refusal)) {
         if (ic)
             ic->SetICMode(before);
         if (!Cp932ToUtf8(refusal.GetString(), error))

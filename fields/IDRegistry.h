@@ -600,11 +600,9 @@ public:
         if (!m_IsCalcExecNow)
             s_Refused = 0;
     }
-    // 1 when the entry into obj that just ran was refused.
-    static int RefusedEntry(const CIDObject* obj)
-    {
-        return s_Refused && !m_IsCalcExecNow && s_RefusedAt == CIDIdx(obj->m_ID, obj->m_Idx) ? 1 : 0;
-    }
+    // 1 when the entry that began last was refused: by its field, or by the
+    // field it forwards to (a disable item, a row amount's mirror).
+    static int RefusedEntry() { return s_Refused && !m_IsCalcExecNow ? 1 : 0; }
     // Refuses an entry into obj: notes it, or throws it in exception mode.
     // Returns 0, the answer of a Set slot that stored nothing.
     static int Refuse(const CIDObject* obj, const CString& message);

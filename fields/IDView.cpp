@@ -80,7 +80,7 @@ int CIDObject::OutExec(CCmxIsValueBCD value, int originID, int originRow)
 {
     CIDRegistry::BeginEntry();
     const int changed = SetBCD(value);
-    if (!changed && CIDRegistry::RefusedEntry(this))
+    if (!changed && CIDRegistry::RefusedEntry())
         return 0;
     return CIDRegistry::FinishEntry(this, changed, originID, originRow);
 }
@@ -89,7 +89,7 @@ int CIDObject::OutExec(CCmxIsValueString value, int originID, int originRow)
 {
     CIDRegistry::BeginEntry();
     const int changed = SetString(value);
-    if (!changed && CIDRegistry::RefusedEntry(this))
+    if (!changed && CIDRegistry::RefusedEntry())
         return 0;
     return CIDRegistry::FinishEntry(this, changed, originID, originRow);
 }

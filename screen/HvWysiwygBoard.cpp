@@ -152,7 +152,7 @@ int CHvWysiwygBoard::KillFocusFromControl(UINT ctrl, UINT)
     // which the board shows again, and pane 0 says what the item takes.
     CIDIdx where;
     CString refusal;
-    if (result == 0 && CIDObject::zGetRefusal(where, refusal) && where == CIDIdx(item, row))
+    if (result == 0 && CIDObject::zGetRefusal(where, refusal))
         CmxSetStatusBar(0, refusal.GetString());
     RedispBoard(item, row, 1);
     return result;
