@@ -116,21 +116,37 @@ bool SetInput(const VantaDemoInput& in, std::string& error)
         error = "item " + std::to_string(in.id) + " has no row " + std::to_string(in.row);
         return false;
     }
+    CIDInputCalc* ic = nullptr;
+    IDC_IC_MODE before = 0;
     if (in.mode) {
-        auto* ic = dynamic_cast<CIDInputCalc*>(obj);
+        ic = dynamic_cast<CIDInputCalc*>(obj);
         if (!ic) {
             error = "item " + std::to_string(in.id) + " is not input or calculated";
             return false;
         }
+        before = ic->GetICMode();
         ic->SetICMode(static_cast<IDC_IC_MODE>(in.mode));
     }
     if (!in.value)
         return true;  // the mode alone
+    int taken = 0;
     switch (obj->GetDataType()) {
-    case CMX_VALUE_BCD: CIDObject::zSetBCDValue(in.id, in.row, CCmxIsValueBCD(in.value)); return true;
-    case CMX_VALUE_STRING: CIDObject::zSetStringValue(in.id, in.row, Text(in.value)); return true;
+    case CMX_VALUE_BCD: taken = CIDObject::zSetBCDValue(in.id, in.row, CCmxIsValueBCD(in.value)); break;
+    case CMX_VALUE_STRING: taken = CIDObject::zSetStringValue(in.id, in.row, Text(in.value)); break;
     default: error = "item " + std::to_string(in.id) + " takes no figure or text"; return false;
     }
+    // A value the item cannot hold is refused: the item keeps its value and
+    // its mode, and the registry's message says what it takes.
+    CIDIdx where;
+    CString refusal;
+    if (!taken && CIDObject::zGetRefusal(where, refusal)) {
+        if (ic)
+            ic->SetICMode(before);
+        if (!Cp932ToUtf8(refusal.GetString(), error))
+            error = refusal.GetString();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ const std::vector<VantaDemoInput>& VantaDemoWhiteInputs();
 // Sets one input of an open record as typed: the rows of a repeating item
 // come from its row group; an input-or-calculated item is switched to its
 // mode first. False with a message when the record has no such item or row,
-// or the item takes no figure or text.
+// or the item takes no figure or text; false with the registry's message
+// (Japanese, UTF-8) when the item refuses the value as one it cannot hold
+// (it keeps its value and mode).
 bool VantaSetDemoInput(const VantaDemoInput& input, std::string& error);
 
 // A record of the demo data: its record-list row, the statement kinds

@@ -96,24 +96,28 @@ int CIDRegistry::FinishWrite(CIDObject* obj)
 int CIDObject::SetBCDValue(CCmxIsValueBCD value)
 {
     CIDRegistry::NoteWrite(this);
+    CIDRegistry::BeginEntry();
     return SetBCD(value) ? CIDRegistry::FinishWrite(this) : 0;
 }
 
 int CIDObject::SetStringValue(CCmxIsValueString value)
 {
     CIDRegistry::NoteWrite(this);
+    CIDRegistry::BeginEntry();
     return SetString(value) ? CIDRegistry::FinishWrite(this) : 0;
 }
 
 int CIDObject::SetBOOLValue(CCmxIsValueBOOL value)
 {
     CIDRegistry::NoteWrite(this);
+    CIDRegistry::BeginEntry();
     return SetBOOL(value) ? CIDRegistry::FinishWrite(this) : 0;
 }
 
 int CIDObject::SetDateValue(CCmxIsValueFmDate value)
 {
     CIDRegistry::NoteWrite(this);
+    CIDRegistry::BeginEntry();
     return SetDate(value) ? CIDRegistry::FinishWrite(this) : 0;
 }
 
@@ -221,6 +225,7 @@ CCmxIsValue* CIDObject::zGetIsValue(int id, int row, int* ok)
 int CIDObject::zSetBCDValue(int id, int row, CCmxIsValueBCD value)
 {
     CIDRegistry::NoteWriteOf(id);
+    CIDRegistry::BeginEntry();
     CIDObject* obj = zGetIDObject(id, row);
     return obj ? obj->SetBCDValue(value) : 0;
 }
@@ -228,6 +233,7 @@ int CIDObject::zSetBCDValue(int id, int row, CCmxIsValueBCD value)
 int CIDObject::zSetStringValue(int id, int row, CCmxIsValueString value)
 {
     CIDRegistry::NoteWriteOf(id);
+    CIDRegistry::BeginEntry();
     CIDObject* obj = zGetIDObject(id, row);
     return obj ? obj->SetStringValue(value) : 0;
 }
@@ -235,6 +241,7 @@ int CIDObject::zSetStringValue(int id, int row, CCmxIsValueString value)
 int CIDObject::zSetBOOLValue(int id, int row, CCmxIsValueBOOL value)
 {
     CIDRegistry::NoteWriteOf(id);
+    CIDRegistry::BeginEntry();
     CIDObject* obj = zGetIDObject(id, row);
     return obj ? obj->SetBOOLValue(value) : 0;
 }
@@ -242,6 +249,7 @@ int CIDObject::zSetBOOLValue(int id, int row, CCmxIsValueBOOL value)
 int CIDObject::zSetDateValue(int id, int row, CCmxIsValueFmDate value)
 {
     CIDRegistry::NoteWriteOf(id);
+    CIDRegistry::BeginEntry();
     CIDObject* obj = zGetIDObject(id, row);
     return obj ? obj->SetDateValue(value) : 0;
 }

@@ -671,6 +671,7 @@ void CIDObject::zInitializeIDObject()
     CIDRegistry::s_MayCalc.clear();
     CIDRegistry::s_Relations.clear();
     CIDRegistry::ForgetWriters();
+    CIDRegistry::ForgetRefusals();
     CIDRegistry::DropPackedLists();
     CIDRegistry::m_xNonFixIDArray.RemoveAll();
     CIDRegistry::m_xChangeIDIdx.RemoveAll();

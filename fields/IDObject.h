@@ -371,7 +371,8 @@ public:
     static void zGetUpdateViewData(CIDIdxArray& out);
 
     // A value entered on the screen: stored, checked (with the row group's
-    // check), then the change handling. 1 when accepted.
+    // check), then the change handling. 1 when accepted; 0 when a check
+    // failed or the field refused the value (refused entries, below).
     int OutExec(CCmxIsValueBCD value, int originID, int originRow);
     int OutExec(CCmxIsValueString value, int originID, int originRow);
     // The check chain of an entry.
@@ -462,6 +463,22 @@ public:
     // 0 when the object is missing.
     static int zIsInitialValue(int id, int row);
 
+    // --- refused entries ----------------------------------------------------
+    // A value entered into an input field from outside a calculation (typed,
+    // imported, loaded) that the field cannot hold is refused, and the field
+    // keeps its value and its mode: an amount beyond the amount's 26 integer
+    // digits (a text of more digits reads as an amount that overflowed), a
+    // text or an amount that reads as no date stored into a date field, a
+    // page count above the most pages its page set numbers
+    // (PageCountIDEntry). The setter answers 0, as for a value the field held
+    // already, and OutExec answers 0; in exception mode the refusal throws
+    // CIDObjectException with its message, the field's ID and row. What a
+    // Calc body writes is never refused.
+    // The refusal of the last entry: 1 with the field and the message (CP932)
+    // that says what the field takes; 0 when the last entry was not refused
+    // (every entry starts by forgetting the one before).
+    static int zGetRefusal(CIDIdx& where, CString& message);
+
 protected:
     // Registers the object under id; reads is the -1-terminated list of the IDs
     // its Calc reads (null for none). The first registration of an ID fixes
@@ -480,6 +497,19 @@ protected:
     void SetCalcObject();
     // Checks the values of the IDs this ID reads (RelationValueChk).
     int RelationValueCheck(RELATION_CHK check, int row);
+    // Item id is the page count of a page set this object makes (a row per
+    // page): an entry into it above most is refused (refused entries,
+    // above). Held until the registry is emptied.
+    void PageCountIDEntry(int id, int most);
+    // The checks of an entry, for the Set slots of the input classes: 1 when
+    // this field takes the amount as its own value, or the date that the
+    // typed amount or text made (nothing typed, a null value or a text of
+    // blanks, makes none; anything else must make one); else the refusal is
+    // noted (or thrown) and 0 returned. Inside a calculation every value is
+    // taken.
+    int AdmitAmount(const CCmxIsValueBCD& value);
+    int AdmitDate(const CCmxIsValueBCD& typed, const CCmxIsValueFmDate& date);
+    int AdmitDate(const CCmxIsValueString& typed, const CCmxIsValueFmDate& date);
 
 private:
     friend class CIDRegistry;

@@ -582,6 +582,33 @@ public:
     // Throws the registry's exception for a failed lookup.
     [[noreturn]] static void ThrowIDError(const char* file, int line, int id, int row);
 
+    // --- refused entries (IDRefusal.cpp) ----------------------------------------
+    // The most pages of each page count (PageCountIDEntry), by ID; 0: none.
+    static std::vector<int> s_PageCountMost;
+    static int PageCountMost(int id)
+    {
+        return static_cast<unsigned>(id) < s_PageCountMost.size() ? s_PageCountMost[static_cast<unsigned>(id)] : 0;
+    }
+    // The note of the last refusal (zGetRefusal).
+    static int s_Refused;
+    static CIDIdx s_RefusedAt;
+    static CString s_Refusal;
+    // An entry from outside a calculation starts: the note of the one before
+    // goes.
+    static void BeginEntry()
+    {
+        if (!m_IsCalcExecNow)
+            s_Refused = 0;
+    }
+    // 1 when the entry that began last was refused: by its field, or by the
+    // field it forwards to (a disable item, a row amount's mirror).
+    static int RefusedEntry() { return s_Refused && !m_IsCalcExecNow ? 1 : 0; }
+    // Refuses an entry into obj: notes it, or throws it in exception mode.
+    // Returns 0, the answer of a Set slot that stored nothing.
+    static int Refuse(const CIDObject* obj, const CString& message);
+    // Empties the bounds and the note (zInitializeIDObject).
+    static void ForgetRefusals();
+
     // Nesting depth of the recursive row-count walks; links that form a
     // cycle stop here instead of overflowing the stack.
     static int s_WalkDepth;

@@ -418,19 +418,29 @@ int CIDInputField<T>::StoreOwn(const T& value)
 // The own kind is stored when it differs (1). Another kind the type takes is
 // converted and stored through the own kind's slot, or, for a date, compared
 // with the date read as that kind first. A kind it does not take stores
-// nothing (0).
+// nothing (0). An entry the field cannot hold (an amount that overflowed, a
+// typed text or amount that makes no date) is refused (0) and stores
+// nothing.
 template <class T>
 template <class K>
 int CIDInputField<T>::Take(const K& value)
 {
     if constexpr (std::is_same_v<T, K>) {
+        if constexpr (std::is_same_v<T, CCmxIsValueBCD>) {
+            if (!this->AdmitAmount(value))
+                return 0;
+        }
         return StoreValue(this->m_Value, value);
     } else if constexpr (!kTakes<T, K>) {
         return 0;
     } else if constexpr (CValueKinds<T>::kComparesAsRead) {
         if (value == CurrentAs(*this, value))
             return 0;
-        CValueKinds<T>::Take(value, this->m_Value);
+        T converted;
+        CValueKinds<T>::Take(value, converted);
+        if (!this->AdmitDate(value, converted))
+            return 0;
+        this->m_Value = converted;
         return 1;
     } else {
         T converted;
@@ -582,13 +592,21 @@ int CIDInputCalcField<T>::Take(const K& value)
     if constexpr (std::is_same_v<T, K>) {
         if (Calculating(m_ICMode))
             return 0;
+        if constexpr (std::is_same_v<T, CCmxIsValueBCD>) {
+            if (!AdmitAmount(value))
+                return 0;
+        }
         return StoreValue(m_Value, value);
     } else if constexpr (!kTakes<T, K>) {
         return 0;
     } else if constexpr (CValueKinds<T>::kComparesAsRead) {
         if (Calculating(m_ICMode) || value == CurrentAs(*this, value))
             return 0;
-        CValueKinds<T>::Take(value, m_Value);
+        T converted;
+        CValueKinds<T>::Take(value, converted);
+        if (!AdmitDate(value, converted))
+            return 0;
+        m_Value = converted;
         return 1;
     } else {
         if (Calculating(m_ICMode))

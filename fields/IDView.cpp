@@ -74,14 +74,24 @@ void CIDObject::ValueChangeFunc()
 
 // --- entry ----------------------------------------------------------------------------
 
+// A value the field refuses (it cannot hold it) ends the entry at once: 0,
+// the field as it was, no check run.
 int CIDObject::OutExec(CCmxIsValueBCD value, int originID, int originRow)
 {
-    return CIDRegistry::FinishEntry(this, SetBCD(value), originID, originRow);
+    CIDRegistry::BeginEntry();
+    const int changed = SetBCD(value);
+    if (!changed && CIDRegistry::RefusedEntry())
+        return 0;
+    return CIDRegistry::FinishEntry(this, changed, originID, originRow);
 }
 
 int CIDObject::OutExec(CCmxIsValueString value, int originID, int originRow)
 {
-    return CIDRegistry::FinishEntry(this, SetString(value), originID, originRow);
+    CIDRegistry::BeginEntry();
+    const int changed = SetString(value);
+    if (!changed && CIDRegistry::RefusedEntry())
+        return 0;
+    return CIDRegistry::FinishEntry(this, changed, originID, originRow);
 }
 
 // The rest of an entry once the slot stored the value (changed when the

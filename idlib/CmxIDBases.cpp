@@ -333,7 +333,9 @@ int CCmxIDInputCalcGroupDate::SetBCD(CCmxIsValueBCD value)
     CCmxIsValueFmDate date;
     if (!value.IsNull())
         date.SetSeireki(value.GetLong());
-    return SetDate(date);
+    if (Calculates())
+        return 0;
+    return AdmitDate(value, date) ? SetDate(date) : 0;
 }
 
 int CCmxIDInputCalcGroupDate::SetString(CCmxIsValueString value)
@@ -341,7 +343,9 @@ int CCmxIDInputCalcGroupDate::SetString(CCmxIsValueString value)
     CCmxIsValueFmDate date;
     if (!value.IsNull() && !value.IsEmpty())
         date.SetSeireki(std::atol(value.GetString()));
-    return SetDate(date);
+    if (Calculates())
+        return 0;
+    return AdmitDate(value, date) ? SetDate(date) : 0;
 }
 
 int CCmxIDInputCalcGroupDate::CallCalcFunc()

@@ -611,7 +611,7 @@ int CCmxIDGroupDate::SetBCD(CCmxIsValueBCD value)
     CCmxIsValueFmDate date;
     if (!value.IsNull())
         date.SetSeireki(value.GetLong());  // no valid date leaves it null
-    return SetDate(date);
+    return AdmitDate(value, date) ? SetDate(date) : 0;
 }
 
 int CCmxIDGroupDate::SetString(CCmxIsValueString value)
@@ -619,7 +619,7 @@ int CCmxIDGroupDate::SetString(CCmxIsValueString value)
     CCmxIsValueFmDate date;
     if (!value.IsNull() && !value.IsEmpty())
         date.SetSeireki(std::atol(value.GetString()));
-    return SetDate(date);
+    return AdmitDate(value, date) ? SetDate(date) : 0;
 }
 
 int CCmxIDGroupDate::CallCalcFunc()

@@ -325,7 +325,8 @@ private:
 // it is written into the parts; a change of a part makes the date anew from
 // the parts (null while they make no valid date). The parts are its read
 // list, so it recalculates (IsCalc) although it is an input; while no part
-// object exists it keeps its value.
+// object exists it keeps its value. A text or an amount typed into it that
+// reads as no date (YYYYMMDD) is refused, as by every input date.
 class CCmxIDGroupDate : public CIDInputDate, public CCmxIDDisableInputState {
 public:
     // As a base: the derived class registers and then calls DateGroupEntry.

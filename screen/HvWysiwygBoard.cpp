@@ -148,6 +148,12 @@ int CHvWysiwygBoard::KillFocusFromControl(UINT ctrl, UINT)
             value = text;
         result = object->OutExec(value, -1, 0);
     }
+    // A value the item cannot hold is refused: the item keeps its value,
+    // which the board shows again, and pane 0 says what the item takes.
+    CIDIdx where;
+    CString refusal;
+    if (result == 0 && CIDObject::zGetRefusal(where, refusal))
+        CmxSetStatusBar(0, refusal.GetString());
     RedispBoard(item, row, 1);
     return result;
 }

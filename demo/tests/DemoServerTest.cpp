@@ -4,6 +4,7 @@
 #include "demo/DemoServer.h"
 
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
+#include "fields/IDObject.h"
 #include "link/CCD0010.h"
 #include "link/CD4430.h"
 #include "link/CRvToKqExport.h"
@@ -266,6 +267,35 @@ TEST_F(DemoServerTest, ARecordLoadsAndExportsAsTheLinkProgramDoesIt)
     bytes << in.rdbuf();
     EXPECT_NE(std::string::npos, bytes.str().find("Shift_JIS")) << bytes.str().substr(0, 200);
     EXPECT_NE(std::string::npos, bytes.str().find("<REPORT"));
+}
+
+// A figure typed beyond the amount's digits is refused with the registry's
+// message (UTF-8): the item keeps its figure and the mode it had before the
+// typing switched it.
+TEST_F(DemoServerTest, AFigureTheItemCannotHoldIsRefusedWithItsMessage)
+{
+    std::map<std::string, long> keys;
+    Records(&keys);
+    const std::string map = fs::path(VANTA_DEMO_BIN_DIR) / "Rv52Data.map";
+    DataModelComponentInitialize(0, map.c_str());
+    ASSERT_EQ(1, CreateDataModel(Server().c_str(), kVantaDemoDatabaseId, keys.at("1001")));
+    // 3918 was typed in mode 2; switched back to its rule, it calculates.
+    auto* item = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(3918, 0));
+    ASSERT_NE(item, nullptr);
+    item->SetICMode(IDC_IC_CALC);
+    const std::string calculated = CIDObject::zGetStringValue(3918, 0).GetString();
+    std::string error;
+    EXPECT_FALSE(VantaSetDemoInput({3918, 0, "123456789012345678901234567890", IDC_IC_INPUT}, error));
+    std::string said;
+    ASSERT_TRUE(Cp932ToUtf8("金額は整数部26桁までで入力してください", said));
+    EXPECT_NE(error.find(said), std::string::npos) << error;
+    EXPECT_EQ(item->GetICMode(), IDC_IC_CALC);
+    EXPECT_EQ(calculated, CIDObject::zGetStringValue(3918, 0).GetString());
+    // A figure it holds is taken.
+    EXPECT_TRUE(VantaSetDemoInput({3918, 0, "19000", IDC_IC_INPUT}, error)) << error;
+    EXPECT_STREQ("19000", CIDObject::zGetStringValue(3918, 0).GetString());
+    DestroyDataModel();
+    DataModelComponentUninitialize();
 }
 
 // The section of an export between <tag> and </tag>; empty when it has none.

@@ -82,6 +82,23 @@ TEST_F(GroupDate, StoredDateIsWrittenIntoTheParts)
     EXPECT_EQ(Parts(), "<null>/<null>/<null>/<null>");
 }
 
+// A text or an amount typed into the date that is no date is refused: the
+// date and its parts keep what they held. Nothing typed empties them.
+TEST_F(GroupDate, ATypedDateThatDoesNotExistIsRefused)
+{
+    CIDObject::zSetStringValue(10, Text("20240115"));
+    EXPECT_EQ(CIDObject::zSetStringValue(10, Text("20240230")), 0);
+    EXPECT_EQ(CIDObject::zSetBCDValue(10, Amount("20231301")), 0);
+    EXPECT_EQ(DateAt(10), "20240115");
+    EXPECT_EQ(Parts(), "5/6/1/15");
+    CIDIdx where;
+    CString message;
+    EXPECT_EQ(CIDObject::zGetRefusal(where, message), 1);
+    EXPECT_EQ(where, CIDIdx(10, 0));
+    EXPECT_EQ(CIDObject::zSetStringValue(10, CCmxIsValueString()), 1);
+    EXPECT_EQ(Parts(), "<null>/<null>/<null>/<null>");
+}
+
 // Readers of the date follow a change of a part.
 TEST_F(GroupDate, ReadersFollowThePartsThroughTheDate)
 {
@@ -223,6 +240,19 @@ TEST_F(Registry, InputOrCalculatedGroupDate)
     date->SetICMode(IDC_IC_CALC);
     EXPECT_EQ(Str(CIDObject::zGetDateValue(71)), "20000101");
     EXPECT_EQ(parts(), "4/12/1/1");
+}
+
+TEST_F(Registry, ATypedDateThatDoesNotExistIsRefusedInTheEntryModes)
+{
+    for (int id : {70, 72, 73, 74, 75})
+        Make<CIDInputNumber>(id);
+    auto* date = Make<SwitchedDate>();
+    date->SetICMode(IDC_IC_INPUT);
+    CIDObject::zSetStringValue(71, Text("20240115"));
+    EXPECT_EQ(CIDObject::zSetStringValue(71, Text("20230229")), 0);
+    EXPECT_EQ(CIDObject::zSetBCDValue(71, Amount("20230229")), 0);
+    EXPECT_EQ(Str(CIDObject::zGetDateValue(71)), "20240115");
+    EXPECT_EQ(date->GetICMode(), IDC_IC_INPUT);
 }
 
 // --- formatted texts --------------------------------------------------------------------------

@@ -29,7 +29,7 @@ constexpr Pow10Table kPow10;
 constexpr u128 kScale = kPow10.v[CZoltane::kScaleDigits];  // 10^12
 constexpr u64 kScale64 = static_cast<u64>(kScale);
 constexpr u128 kLimit = kPow10.v[38];  // magnitudes stay below this
-constexpr int kMaxIntDigits = 26;
+constexpr int kMaxIntDigits = CZoltane::kIntDigits;
 
 // Absolute value as unsigned; well defined for every __int128.
 constexpr u128 Magnitude(__int128 v) { return v < 0 ? u128(0) - static_cast<u128>(v) : static_cast<u128>(v); }

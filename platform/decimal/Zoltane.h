@@ -18,6 +18,8 @@ class CZoltane {
 public:
     // Fractional digits kept, and the scale 10^12 of the stored integer.
     static constexpr int kScaleDigits = 12;
+    // Integer digits an amount holds: |value| < 10^26.
+    static constexpr int kIntDigits = 26;
 
     // Mode words of Round.
     static constexpr short kRoundDown = 0x100;    // drop the part below the position (toward zero)

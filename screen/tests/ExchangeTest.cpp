@@ -110,6 +110,21 @@ TEST(HvBoardWriteBack, ARefusedValueIsNotReported)
     EXPECT_EQ(1001u, f.board.GetCurrentControlFocus());
 }
 
+// A figure beyond the amount's digits: refused, the item keeps its figure,
+// the control shows it again and pane 0 says what the item takes.
+TEST(HvBoardWriteBack, AFigureTheItemCannotHoldIsRefusedWithItsMessage)
+{
+    CScreenFixture f;
+    f.Type(1001, "1,234");
+    ASSERT_EQ(1, f.board.KillFocusFromControl(1001, 0));
+    f.Type(1001, "123456789012345678901234567890");
+    EXPECT_EQ(0, f.board.KillFocusFromControl(1001, 0));
+    EXPECT_TRUE(AmountIs(60001, "1234")) << ValueText(60001);
+    EXPECT_EQ(CString("1234"), f.board.GetItemString(1001));
+    EXPECT_NE(std::string(f.frame.GetStatusBarText(0).GetString()).find("金額は整数部26桁まで"), std::string::npos)
+        << f.frame.GetStatusBarText(0).GetString();
+}
+
 // A control whose disable condition holds writes nothing.
 TEST(HvBoardWriteBack, ADisabledControlWritesNothing)
 {

@@ -99,6 +99,14 @@ private:
 // The map of a family's first copy: every ID stays.
 inline constexpr CRvIdMap kRvSameIds{};
 
+// --- page sets --------------------------------------------------------------------------------
+
+// The most pages a page set of a statement numbers ("k/n", one row per
+// page). A page control registers its count with it
+// (CIDObject::PageCountIDEntry), so that a count typed above it is refused
+// with a message and the set keeps its rows, and never makes more rows.
+inline constexpr int kRvMaxPages = 999;
+
 // --- the item base ----------------------------------------------------------------------------
 
 // The modes of an input-or-calculated item: the mode it is made with and the

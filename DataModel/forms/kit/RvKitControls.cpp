@@ -21,10 +21,6 @@ namespace {
 
 #define RV_VALUE_TYPE std::remove_cvref_t<decltype(this->m_Value)>
 
-// The most rows an item can have: a count beyond it (a page count typed in)
-// is taken as this many rows.
-constexpr int kMaxRows = 65535;
-
 // The row count of an item; 0 for an ID without an item (asked quietly, so
 // that a missing item is no failure whatever the registry's exception mode).
 int RowCount(int id)
@@ -423,6 +419,7 @@ CRvPageCount<B>::CRvPageCount(const CRvIdMap& map, int id, const int* reads, int
     : CRvItemBase<B>(map), m_PageNumbers(pageNumbers), m_From(from)
 {
     this->Register(id, reads);
+    this->PageCountIDEntry(this->ReadAt(0), kRvMaxPages);
 }
 
 template <class B>
@@ -435,7 +432,7 @@ int CRvPageCount<B>::Calc()
         return 1;
     const bool numbered = m_From == RvPageRows::FromOnePage ? count >= CCmxIsValueBCD(1) : count > CCmxIsValueBCD(1);
     if (numbered)
-        CIDObject::zSetArraySize(pages, std::min(count.GetInt(), kMaxRows));
+        CIDObject::zSetArraySize(pages, std::min(count.GetInt(), kRvMaxPages));
     return 1;
 }
 

@@ -282,9 +282,9 @@ enum class RvPageRows {
 };
 
 // Reads (page count): the control that empties the page-number item and then
-// gives it one row per page (the count's whole number) while the count is
-// above 1, or from 1 on with RvPageRows::FromOnePage; a null count gives no
-// rows.
+// gives it one row per page (the count's whole number, at most kRvMaxPages,
+// the most its count takes) while the count is above 1, or from 1 on with
+// RvPageRows::FromOnePage; a null count gives no rows.
 template <class B>
 class CRvPageCount : public CRvItemBase<B> {
 public:

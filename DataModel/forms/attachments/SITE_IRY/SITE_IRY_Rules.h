@@ -11,6 +11,8 @@
 #include "DataModel/forms/kit/RvListBuilder.h"
 #include "values/util/BrelStringHelper.h"
 
+#include <algorithm>
+
 // The code of the entry method held by a choice item at a row: 1 puts the
 // continuation total into the last row of the first sheet.
 using RvMedMethodCode = int (*)(int id, int row);
@@ -109,7 +111,8 @@ protected:
 
 // Reads (page count, the columns whose content counts): the page numbers of
 // the statement. Every row of the page-number item goes; with a page count
-// above 1 the item gets that many rows, and while rows beyond the first sheet
+// above 1 the item gets that many rows (at most kRvMaxPages, the most its
+// count takes), and while rows beyond the first sheet
 // hold content, row i of the pages there are (the first sheet and the
 // continuation sheets up to the last row with content) shows "i+1/pages";
 // the other rows stay empty.
@@ -120,6 +123,7 @@ public:
         : CRvCalc(map), m_PageNumbers(pageNumbers), m_FirstSheetRows(firstSheetRows), m_LastRow(lastRow)
     {
         Register(id, reads);
+        PageCountIDEntry(ReadAt(0), kRvMaxPages);
     }
 
 protected:
@@ -129,7 +133,7 @@ protected:
         const CCmxIsValueBCD count = CIDObject::zGetBCDValue(ReadAt(0), 0);
         if (count.IsNull() || !(count > CCmxIsValueBCD(1)))
             return 1;
-        const int pages = count.GetInt();
+        const int pages = std::min(count.GetInt(), kRvMaxPages);
         numbers.Size(pages);
         const int beyond = m_LastRow() - (m_FirstSheetRows - 1);
         if (beyond <= 0)

@@ -157,6 +157,7 @@ public:
         : CRvCalc(map), m_Pages(pages)
     {
         Register(id, reads);
+        PageCountIDEntry(Id(m_Pages.pagesNeeded), kRvMaxPages);
     }
 
 protected:

@@ -279,19 +279,16 @@ protected:
 
 // --- page labels -----------------------------------------------------------------------------------
 
-// The most label rows a page count gives: a count above it (a mistyped one,
-// or one beyond the range of a whole number) gives this many rows, every
-// label of which is empty, since labels stop at 99 pages.
-inline constexpr int kRvFSMaxPages = 999;
-
 // Reads (page count): the control that empties the page labels and then
 // gives them one row per page while the count is above 1 (at most
-// kRvFSMaxPages); an empty count, 0 or 1 give no label.
+// kRvMaxPages, the most its count takes; every label above 99 pages is
+// empty); an empty count, 0 or 1 give no label.
 class CRvFSPageCtrl : public CRvCalc<CCmxIDCtrl> {
 protected:
     CRvFSPageCtrl(const CRvIdMap& map, int id, const int* reads, int labels) : CRvCalc(map), m_Labels(labels)
     {
         Register(id, reads);
+        PageCountIDEntry(ReadAt(0), kRvMaxPages);
     }
     int Calc() override;
     int m_Labels;
@@ -378,7 +375,7 @@ inline int CRvFSPageCtrl::Calc()
     const CCmxIsValueBCD count = CIDObject::zGetBCDValue(ReadAt(0), 0);
     if (count.IsNull() || !(count > CCmxIsValueBCD(1)))
         return 1;
-    const int pages = count > CCmxIsValueBCD(kRvFSMaxPages) ? kRvFSMaxPages : count.GetInt();
+    const int pages = count > CCmxIsValueBCD(kRvMaxPages) ? kRvMaxPages : count.GetInt();
     CIDObject::zSetArraySize(labels, pages);
     return 1;
 }

@@ -139,10 +139,12 @@ TEST_F(Fs1200, OneLabelPerPrintedPage)
         {__LINE__, "99 pages still have labels", {{24293, 0, "99"}}, {{24295, 98, "99/99"}, {24295, 99, kNoRow}}},
         {__LINE__, "100 pages: 100 empty labels", {{24293, 0, "100"}},
          {{24295, 0, RV_NULL}, {24295, 99, RV_NULL}, {24295, 100, kNoRow}}},
-        {__LINE__, "a mistyped count gives at most 999 empty labels", {{24293, 0, "5000000"}},
+        {__LINE__, "999 pages, the most a count takes: 999 empty labels", {{24293, 0, "999"}},
          {{24295, 0, RV_NULL}, {24295, 998, RV_NULL}, {24295, 999, kNoRow}}},
-        {__LINE__, "a count beyond the range of a whole number", {{24293, 0, "99999999999999"}},
-         {{24295, 998, RV_NULL}, {24295, 999, kNoRow}}},
+        {__LINE__, "a mistyped count is refused: the labels stay", {{24293, 0, "3"}, Refused(24293, 0, "5000000")},
+         {{24293, 0, "3"}, {24295, 2, " 3/ 3"}, {24295, 3, kNoRow}}},
+        {__LINE__, "a count beyond the range of a whole number is refused",
+         {{24293, 0, "3"}, Refused(24293, 0, "99999999999999")}, {{24293, 0, "3"}, {24295, 3, kNoRow}}},
     });
     // clang-format on
 }
