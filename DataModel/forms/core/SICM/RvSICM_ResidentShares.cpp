@@ -383,7 +383,13 @@ protected:
     }
 };
 
-RV_ITEM(CRvSICM_05161_A3a, CRvSICMDeductionsLeft, 7753, (14705, 14674));
+// The deductions left before the general-stock category: what the sheet's
+// carry (14709, the deductions left after the long-term "特定分") leaves
+// after the long-term "軽課分" (14676), the last of the land-and-building
+// categories, which take theirs before the shares (Local Tax Act art. 34 and
+// 314-2 with the separate-taxation articles of its supplementary provisions
+// and their orders, as the income tax does).
+RV_ITEM(CRvSICM_05161_A3a, CRvSICMDeductionsLeft, 7753, (14709, 14676));
 RV_ITEM(CRvSICM_05161_A3b, CRvSICMDeductionsLeft, 7754, (7753, 7755));
 
 // Reads (category income, deductions left before it): the income less the

@@ -32,8 +32,8 @@ protected:
     // sheet's amounts, levies and rates: they stand in as plain inputs, as they did before those items were calculated.
     ResidentShares()
     {
-        m_StandInFirst = {7625,  7805,  14671, 14674, 14687, 14688, 14701, 14703, 14705, 14706, 14708,
-                          14710, 14711, 14725, 14726, 14747, 14748, 14769, 14792, 14793, 14799, 14800};
+        m_StandInFirst = {7625,  7805,  14671, 14674, 14676, 14687, 14688, 14701, 14703, 14705, 14706, 14708,
+                          14709, 14710, 14711, 14725, 14726, 14747, 14748, 14769, 14792, 14793, 14799, 14800};
         StandInSectionsDAndE(m_StandInFirst);
         StandInLossPage(m_StandInFirst);
     }
@@ -191,7 +191,9 @@ TEST_F(ResidentPair, ANegativeSumIsEvenedOut)
 TEST_F(ResidentShares, StockTransferCategories)
 {
     const std::vector<RvCell> formB = {{5, 0, "1"}};
-    const std::vector<RvCell> left = {{14705, 0, "300000"}, {14674, 0, "100000"}};
+    // The sheet's carry after the long-term "特定分" and its long-term
+    // "軽課分", the last land-and-building category before the shares.
+    const std::vector<RvCell> left = {{14709, 0, "300000"}, {14676, 0, "100000"}};
     Run({"SICM"},
         {
             {__LINE__, "form B: the incomes by kind less the deductions left, cut to thousands",
@@ -203,10 +205,10 @@ TEST_F(ResidentShares, StockTransferCategories)
              {{7751, 0, "0"}, {7754, 0, "50000"}, {7752, 0, "30000"}},
              {{{{8270, 0, "-50000"}}, {{7751, 0, "0"}, {7754, 0, "200000"}, {7752, 0, "0"}}}}},
             {__LINE__, "the category before not positive takes nothing; at or above what is left, nothing is left",
-             Join({formB, {{14705, 0, "300000"}, {14674, 0, "0"}}}), {{7753, 0, "300000"}},
-             {{{{14674, 0, "-5"}}, {{7753, 0, "300000"}}},
-              {{{14674, 0, "300000"}}, {{7753, 0, N}}},
-              {{{14674, 0, N}, {14705, 0, N}}, {{7753, 0, N}}}}},
+             Join({formB, {{14709, 0, "300000"}, {14676, 0, "0"}}}), {{7753, 0, "300000"}},
+             {{{{14676, 0, "-5"}}, {{7753, 0, "300000"}}},
+              {{{14676, 0, "300000"}}, {{7753, 0, N}}},
+              {{{14676, 0, N}, {14709, 0, N}}, {{7753, 0, N}}}}},
             {__LINE__, "form A: no stock categories, the deductions pass on unchanged",
              Join({{{5, 0, "0"}}, left, {{8270, 0, "250500"}, {8337, 0, "1234567"}}}),
              {{7755, 0, N}, {7756, 0, N}, {7751, 0, N}, {7752, 0, N}, {7753, 0, "200000"}, {7754, 0, "200000"}}},
