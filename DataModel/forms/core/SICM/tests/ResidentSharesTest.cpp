@@ -84,8 +84,9 @@ TEST_F(ResidentShares, ExemptionByStatus)
              {{7758, 0, "1350000"}, {7740, 0, "TRUE"}, {7742, 0, "TRUE"}, {7739, 0, "TRUE"}},
              {{{{7625, 0, "1350001"}}, {{7740, 0, "FALSE"}, {7742, 0, "FALSE"}, {7739, 0, "FALSE"}}},
               {{{68, 0, "2"}, {7625, 0, "-1"}}, {{7740, 0, "TRUE"}}}}},
+            // An income of 0 owes no per-capita levy, below its threshold.
             {__LINE__, "no status: not exempt even with an income of 0",
-             {{68, 0, "0"}, {7625, 0, "0"}}, {{7740, 0, "FALSE"}, {7742, 0, "FALSE"}}},
+             {{68, 0, "0"}, {7625, 0, "0"}}, {{7740, 0, "FALSE"}, {7742, 0, "TRUE"}}},
             {__LINE__, "a status but no resident-tax total income: not exempt",
              {{68, 0, "1"}}, {{7758, 0, N}, {7740, 0, "FALSE"}}},
             {__LINE__, "a widow deduction present, 0 included",
@@ -123,6 +124,32 @@ TEST_F(ResidentShares, ExemptionByIncomeThreshold)
              {{286, 0, "0"}, {261, 1, "長女"}, {286, 1, "2"}, {14671, 0, "450001"}}, {{7741, 0, "FALSE"}},
              {{{{286, 1, "0"}}, {{7741, 0, "TRUE"}}},
               {{{14671, 0, "1120001"}}, {{7741, 0, "FALSE"}}}}},
+        });
+}
+
+// No per-capita levy, and so no forest environment levy, below the
+// per-capita threshold (Local Tax Act art. 295(3), its order art. 47-3, a
+// first-class municipality): 350,000 for each member of the household, the
+// taxpayer included, and 100,000, with 210,000 more for a spouse or
+// dependant; the resident-tax total income 7758 is the total income 7625
+// here.
+TEST_F(ResidentShares, NoPerCapitaLevyBelowTheThreshold)
+{
+    Run({"SICM"},
+        {
+            {__LINE__, "a single person at 450,000: 350,000 + 100,000",
+             {{7625, 0, "450000"}}, {{7758, 0, "450000"}, {7740, 0, "FALSE"}, {7742, 0, "TRUE"}},
+             {{{{7625, 0, "450001"}}, {{7742, 0, "FALSE"}}}}},
+            {__LINE__, "a couple at 1,010,000: 2 x 350,000 + 100,000 + 210,000",
+             {{7805, 0, "TRUE"}, {98, 0, "0"}, {7625, 0, "1010000"}}, {{7742, 0, "TRUE"}},
+             {{{{7625, 0, "1010001"}}, {{7742, 0, "FALSE"}}},
+              {{{7625, 0, "1010000"}, {7805, 0, "FALSE"}}, {{7742, 0, "FALSE"}}}}},
+            {__LINE__, "one dependant at 1,000,000",
+             {{261, 0, "長男"}, {286, 0, "0"}, {7625, 0, "1000000"}}, {{7742, 0, "TRUE"}},
+             {{{{7625, 0, "1010001"}}, {{7742, 0, "FALSE"}}},
+              {{{7625, 0, "1000000"}, {286, 0, "2"}}, {{7742, 0, "FALSE"}}}}},
+            {__LINE__, "no income and no status: the per-capita levy is not found waived", {},
+             {{7758, 0, N}, {7742, 0, "FALSE"}}},
         });
 }
 
