@@ -70,21 +70,20 @@ TEST_F(AveragingReturns, NothingSubjectToAveragingIsTaxedByTheTable)
     // 12,000,000 and 11,000,000: the average 11,500,000 is above this year's,
     // so no part of it is subject to averaging, and there is no occasional
     // income.
-    std::vector<RvTyped> typed = {RV_ROYALTIES};
-    typed.insert(typed.end(), {
-                                  {__LINE__, 10815, 0, "原稿料"},
-                                  {__LINE__, 10816, 0, "12000000"},
-                                  {__LINE__, 10817, 0, "1000000"},
-                                  {__LINE__, 10831, 0, "12000000"},
-                                  {__LINE__, 10832, 0, "11000000"},
-                              });
-    std::vector<RvFigure> figures = {
-        {__LINE__, 10819, 0, "11000000"},
-        {__LINE__, 10820, 0, "11000000"},
-        {__LINE__, 10833, 0, RV_NULL},
-        {__LINE__, 10834, 0, RV_NULL},
-    };
-    figures.insert(figures.end(), kTableTax.begin(), kTableTax.end());
+    const std::vector<RvTyped> typed = Join<RvTyped>({RV_ROYALTIES}, {
+                                                                         {__LINE__, 10815, 0, "原稿料"},
+                                                                         {__LINE__, 10816, 0, "12000000"},
+                                                                         {__LINE__, 10817, 0, "1000000"},
+                                                                         {__LINE__, 10831, 0, "12000000"},
+                                                                         {__LINE__, 10832, 0, "11000000"},
+                                                                     });
+    const std::vector<RvFigure> figures = Join<RvFigure>({
+                                                             {__LINE__, 10819, 0, "11000000"},
+                                                             {__LINE__, 10820, 0, "11000000"},
+                                                             {__LINE__, 10833, 0, RV_NULL},
+                                                             {__LINE__, 10834, 0, RV_NULL},
+                                                         },
+                                                         kTableTax);
     Run({__LINE__, "averaging: the earlier years' average above this year's", {30, 40, 180}, 1, typed, figures});
     // The attachment selected with nothing typed on it: the same tax.
     Run({__LINE__, "averaging: nothing typed on the attachment", {30, 40, 180}, 1, {RV_ROYALTIES}, kTableTax});

@@ -56,13 +56,6 @@ const std::vector<RvFigure> kResidentTax = {
     {__LINE__, 14730, 0, "60000"},   {__LINE__, 14752, 0, "40000"},   {__LINE__, 14774, 0, "100000"},
 };
 
-template <class T>
-std::vector<T> With(std::vector<T> a, const std::vector<T>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST_F(LeftoverDeductionsReturns, PageThreeAndTheResidentTax)
 {
     // Page 3 takes the deductions as page 1 does and taxes what is left.
@@ -72,7 +65,7 @@ TEST_F(LeftoverDeductionsReturns, PageThreeAndTheResidentTax)
         {__LINE__, 9803, 0, "292500"},
     };
     Run({__LINE__, "page 3 and the tax calculation sheet", {30, 40, 50, 220, 230, 340}, 1, {RV_LAND_AND_SHARES},
-         With(With(page3, kPage1), kResidentTax)});
+         Join(Join(page3, kPage1), kResidentTax)});
 }
 
 TEST_F(LeftoverDeductionsReturns, TheLossReturnsCategories)
@@ -91,7 +84,7 @@ TEST_F(LeftoverDeductionsReturns, TheLossReturnsCategories)
         {__LINE__, 7630, 0, "292500"},
     };
     Run({__LINE__, "page 4 and the tax calculation sheet", {30, 40, 60, 220, 230, 340}, 1, {RV_LAND_AND_SHARES},
-         With(With(page4, kPage1), kResidentTax)});
+         Join(Join(page4, kPage1), kResidentTax)});
 }
 
 }  // namespace

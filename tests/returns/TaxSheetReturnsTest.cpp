@@ -67,12 +67,6 @@ std::vector<RvTyped> Slip(const char* paid)
             {__LINE__, 17616, 0, "株式会社北辰"}};
 }
 
-std::vector<RvTyped> With(std::vector<RvTyped> a, const std::vector<RvTyped>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // The sheet's per-capita lines, the forest environment levy and the resident
 // tax: the per-capita levies municipal p and prefectural q, the forest levy
 // f, with nothing else to pay (the income levy 0 below its own threshold).
@@ -82,12 +76,6 @@ std::vector<RvFigure> PerCapitaLines(const char* p, const char* q, const char* t
     return {{__LINE__, 14747, 0, p},     {__LINE__, 14769, 0, q},     {__LINE__, 14770, 0, total},
             {__LINE__, 14791, 0, total}, {__LINE__, 14792, 0, f},     {__LINE__, 14793, 0, due},
             {__LINE__, 14727, 0, "0"},   {__LINE__, 14749, 0, "0"},   {__LINE__, 7739, 0, "TRUE"}};
-}
-
-std::vector<RvFigure> With(std::vector<RvFigure> a, const std::vector<RvFigure>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 // Below the per-capita threshold no per-capita levy is due (Local Tax Act
@@ -102,19 +90,19 @@ TEST_F(TaxSheetReturns, NoPerCapitaLevyBelowItsThreshold)
     // A single person paid 1,000,000: salary income 1,000,000 - 550,000 =
     // 450,000, at the threshold 350,000 + 100,000.
     Run({__LINE__, "single at 450,000", {30, 40, 3011, 340}, 1, Slip("1000000"),
-         With({{__LINE__, 7758, 0, "450000"}, {__LINE__, 7742, 0, "TRUE"}},
+         Join<RvFigure>({{__LINE__, 7758, 0, "450000"}, {__LINE__, 7742, 0, "TRUE"}},
               PerCapitaLines("0", "0", "0", "0", "0"))});
     // A couple, the wife without income, the husband paid 1,560,000: salary
     // income 1,010,000, at the threshold 2 x 350,000 + 100,000 + 210,000.
     Run({__LINE__, "a couple at 1,010,000", {30, 40, 3011, 340}, 1,
-         With(Slip("1560000"), {{__LINE__, 79, 0, "山田花子"}, {__LINE__, 98, 0, "0"}}),
-         With({{__LINE__, 7758, 0, "1010000"}, {__LINE__, 7805, 0, "TRUE"}, {__LINE__, 7742, 0, "TRUE"}},
+         Join<RvTyped>(Slip("1560000"), {{__LINE__, 79, 0, "山田花子"}, {__LINE__, 98, 0, "0"}}),
+         Join<RvFigure>({{__LINE__, 7758, 0, "1010000"}, {__LINE__, 7805, 0, "TRUE"}, {__LINE__, 7742, 0, "TRUE"}},
               PerCapitaLines("0", "0", "0", "0", "0"))});
     // One dependant, paid 1,550,000: salary income 1,000,000, within the
     // threshold 1,010,000.
     Run({__LINE__, "one dependant at 1,000,000", {30, 40, 3011, 340}, 1,
-         With(Slip("1550000"), {{__LINE__, 261, 0, "山田一郎"}, {__LINE__, 286, 0, "0"}}),
-         With({{__LINE__, 7758, 0, "1000000"}, {__LINE__, 7742, 0, "TRUE"}},
+         Join<RvTyped>(Slip("1550000"), {{__LINE__, 261, 0, "山田一郎"}, {__LINE__, 286, 0, "0"}}),
+         Join<RvFigure>({{__LINE__, 7758, 0, "1000000"}, {__LINE__, 7742, 0, "TRUE"}},
               PerCapitaLines("0", "0", "0", "0", "0"))});
     // A couple paid 1,650,000: salary income by the statute's table 1,650,000
     // / 4 = 412,500, 412,000 x 4 = 1,648,000 x 60 % + 100,000 = 1,088,800,
@@ -122,8 +110,8 @@ TEST_F(TaxSheetReturns, NoPerCapitaLevyBelowItsThreshold)
     // 1,120,000: the per-capita levies 3,000 and 1,000 and the forest levy
     // 1,000 are due, no income levy: 5,000.
     Run({__LINE__, "a couple at 1,088,800", {30, 40, 3011, 340}, 1,
-         With(Slip("1650000"), {{__LINE__, 79, 0, "山田花子"}, {__LINE__, 98, 0, "0"}}),
-         With({{__LINE__, 7758, 0, "1088800"}, {__LINE__, 7741, 0, "TRUE"}, {__LINE__, 7742, 0, "FALSE"}},
+         Join<RvTyped>(Slip("1650000"), {{__LINE__, 79, 0, "山田花子"}, {__LINE__, 98, 0, "0"}}),
+         Join<RvFigure>({{__LINE__, 7758, 0, "1088800"}, {__LINE__, 7741, 0, "TRUE"}, {__LINE__, 7742, 0, "FALSE"}},
               PerCapitaLines("3000", "1000", "4000", "1000", "5000"))});
 }
 
