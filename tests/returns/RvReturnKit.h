@@ -71,6 +71,14 @@ struct RvLeaf {
     const char* text;
 };
 
+// The cells or figures of a, then those of b.
+template <class T>
+std::vector<T> Join(std::vector<T> a, const std::vector<T>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 struct RvReturn {
     int line;
     const char* name;

@@ -115,4 +115,39 @@ TEST_F(SalaryReturns, SalaryTypedInTheDialogWithTheMedicalStatement)
          }});
 }
 
+TEST_F(SalaryReturns, FormATakesTheFixedAmountReduction)
+{
+    // Return form A with one slip: 3,000,000 paid, 20,000 withheld, nothing
+    // else deducted. Salary income 3,000,000 - (3,000,000 x 30 % + 80,000) =
+    // 2,020,000; less the basic deduction 480,000, 1,540,000 taxable; tax 5 %:
+    // 77,000. The 2024 fixed-amount reduction for the taxpayer alone (Special
+    // Taxation Measures Act art. 41-3-3) comes off as on form B: 47,000;
+    // reconstruction tax 47,000 x 2.1 % = 987; 47,987 (not 77,000 + 1,617 =
+    // 78,617) less 20,000 withheld = 27,987, 27,900 to pay.
+    Run({__LINE__, "form A, one salary slip", {10, 20, 3011}, 1,
+         {
+             RV_YEAR_2024,
+             {__LINE__, 5, 0, "0"},
+             {__LINE__, 17580, 0, "給料・賞与"},
+             {__LINE__, 17581, 0, "3000000"},
+             {__LINE__, 17584, 0, "20000"},
+             {__LINE__, 17616, 0, "株式会社北辰"},
+         },
+         {
+             {__LINE__, 8458, 0, "2020000"},
+             {__LINE__, 8467, 0, "2020000"},
+             {__LINE__, 8496, 0, "480000"},
+             {__LINE__, 8509, 0, "480000"},
+             {__LINE__, 8510, 0, "1540000"},
+             {__LINE__, 8512, 0, "77000"},
+             {__LINE__, 8527, 0, "77000"},
+             {__LINE__, 8529, 0, "47000"},
+             {__LINE__, 8530, 0, "987"},
+             {__LINE__, 8531, 0, "47987"},
+             {__LINE__, 8534, 0, "20000"},
+             {__LINE__, 8535, 0, "27900"},
+             {__LINE__, 8537, 0, RV_NULL},
+         }});
+}
+
 }  // namespace

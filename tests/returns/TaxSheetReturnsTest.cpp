@@ -58,4 +58,61 @@ TEST_F(TaxSheetReturns, ResidentTaxOfASalariedEmployee)
          }});
 }
 
+// A salary slip with nothing withheld, for the return year.
+std::vector<RvTyped> Slip(const char* paid)
+{
+    return {RV_YEAR_2024,
+            {__LINE__, 17580, 0, "給料・賞与"},
+            {__LINE__, 17581, 0, paid},
+            {__LINE__, 17616, 0, "株式会社北辰"}};
+}
+
+// The sheet's per-capita lines, the forest environment levy and the resident
+// tax: the per-capita levies municipal p and prefectural q, the forest levy
+// f, with nothing else to pay (the income levy 0 below its own threshold).
+std::vector<RvFigure> PerCapitaLines(const char* p, const char* q, const char* total, const char* f,
+                                     const char* due)
+{
+    return {{__LINE__, 14747, 0, p},     {__LINE__, 14769, 0, q},     {__LINE__, 14770, 0, total},
+            {__LINE__, 14791, 0, total}, {__LINE__, 14792, 0, f},     {__LINE__, 14793, 0, due},
+            {__LINE__, 14727, 0, "0"},   {__LINE__, 14749, 0, "0"},   {__LINE__, 7739, 0, "TRUE"}};
+}
+
+// Below the per-capita threshold no per-capita levy is due (Local Tax Act
+// art. 295(3) and its order art. 47-3, a first-class municipality: 350,000
+// for each member of the household, the taxpayer included, and 100,000,
+// with 210,000 more for a spouse or dependant), and so no forest environment
+// levy, which falls on those who owe the municipal per-capita levy (Forest
+// Environment Tax Act). The income levy is 0 below its own threshold
+// (supplementary provisions art. 3-3: 320,000 in place of 210,000).
+TEST_F(TaxSheetReturns, NoPerCapitaLevyBelowItsThreshold)
+{
+    // A single person paid 1,000,000: salary income 1,000,000 - 550,000 =
+    // 450,000, at the threshold 350,000 + 100,000.
+    Run({__LINE__, "single at 450,000", {30, 40, 3011, 340}, 1, Slip("1000000"),
+         Join<RvFigure>({{__LINE__, 7758, 0, "450000"}, {__LINE__, 7742, 0, "TRUE"}},
+              PerCapitaLines("0", "0", "0", "0", "0"))});
+    // A couple, the wife without income, the husband paid 1,560,000: salary
+    // income 1,010,000, at the threshold 2 x 350,000 + 100,000 + 210,000.
+    Run({__LINE__, "a couple at 1,010,000", {30, 40, 3011, 340}, 1,
+         Join<RvTyped>(Slip("1560000"), {{__LINE__, 79, 0, "山田花子"}, {__LINE__, 98, 0, "0"}}),
+         Join<RvFigure>({{__LINE__, 7758, 0, "1010000"}, {__LINE__, 7805, 0, "TRUE"}, {__LINE__, 7742, 0, "TRUE"}},
+              PerCapitaLines("0", "0", "0", "0", "0"))});
+    // One dependant, paid 1,550,000: salary income 1,000,000, within the
+    // threshold 1,010,000.
+    Run({__LINE__, "one dependant at 1,000,000", {30, 40, 3011, 340}, 1,
+         Join<RvTyped>(Slip("1550000"), {{__LINE__, 261, 0, "山田一郎"}, {__LINE__, 286, 0, "0"}}),
+         Join<RvFigure>({{__LINE__, 7758, 0, "1000000"}, {__LINE__, 7742, 0, "TRUE"}},
+              PerCapitaLines("0", "0", "0", "0", "0"))});
+    // A couple paid 1,650,000: salary income by the statute's table 1,650,000
+    // / 4 = 412,500, 412,000 x 4 = 1,648,000 x 60 % + 100,000 = 1,088,800,
+    // above the per-capita threshold 1,010,000 and within the income levy's
+    // 1,120,000: the per-capita levies 3,000 and 1,000 and the forest levy
+    // 1,000 are due, no income levy: 5,000.
+    Run({__LINE__, "a couple at 1,088,800", {30, 40, 3011, 340}, 1,
+         Join<RvTyped>(Slip("1650000"), {{__LINE__, 79, 0, "山田花子"}, {__LINE__, 98, 0, "0"}}),
+         Join<RvFigure>({{__LINE__, 7758, 0, "1088800"}, {__LINE__, 7741, 0, "TRUE"}, {__LINE__, 7742, 0, "FALSE"}},
+              PerCapitaLines("3000", "1000", "4000", "1000", "5000"))});
+}
+
 }  // namespace

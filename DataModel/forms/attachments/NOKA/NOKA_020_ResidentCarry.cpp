@@ -5,11 +5,17 @@
 // part (the amount less the carry before it, cut to thousands); the short-
 // term, long-term and share totals add up the taxable parts.
 //
-// The order of the carry: total income, short-term general (14672),
-// short-term reduced (14673), long-term general (14674), shares of the first
-// kind (14677), shares of the second kind (14678), dividends (14679), futures
-// (14680), long-term specified (14675), long-term light (14676), forestry
-// (14681), retirement (14682).
+// The order of the carry is the statute's (Local Tax Act art. 34 and 314-2
+// with the separate-taxation articles of its supplementary provisions and
+// their orders, as the income tax does): total income, short-term general
+// (14672), short-term reduced (14673), long-term general (14674), long-term
+// specified (14675), long-term light (14676), shares of the first kind
+// (14677), shares of the second kind (14678), dividends (14679), futures
+// (14680), forestry (14681), retirement (14682). Each work item keeps its
+// meaning, what is left
+// after its amount: 14712 after the long-term general, 14709 after the
+// specified, 14721 after the light, 14713 and 14717 after the shares, 14719
+// after the dividends, 14707 after the futures, 14723 after the forestry.
 #include "DataModel/forms/attachments/NOKA/NOKA_020_Rules.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "DataModel/helpers/text/RvStringUtilities.h"
@@ -259,13 +265,13 @@ protected:
 constexpr RvNokaCarryStep kStep14672{14672, 14700};
 constexpr RvNokaCarryStep kStep14673{14673, 14702};
 constexpr RvNokaCarryStep kStep14674{14674, 14705};
-constexpr RvNokaCarryStep kStep14677{14677, 14712, true};
+constexpr RvNokaCarryStep kStep14675{14675, 14712};
+constexpr RvNokaCarryStep kStep14676{14676, 14709};
+constexpr RvNokaCarryStep kStep14677{14677, 14721, true};
 constexpr RvNokaCarryStep kStep14678{14678, 14713, true};
 constexpr RvNokaCarryStep kStep14679{14679, 14717};
 constexpr RvNokaCarryStep kStep14680{14680, 14719};
-constexpr RvNokaCarryStep kStep14675{14675, 14707};
-constexpr RvNokaCarryStep kStep14676{14676, 14709};
-constexpr RvNokaCarryStep kStep14681{14681, 14721};
+constexpr RvNokaCarryStep kStep14681{14681, 14707};
 constexpr RvNokaCarryStep kStep14682{14682, 14723};
 
 RV_ITEM(CRvNOKA_020_00690W_Ti, CRvNokaTaxablePart, 14701, (14672, 14700), kStep14672);
@@ -274,8 +280,12 @@ RV_ITEM(CRvNOKA_020_00690W_Tk, CRvNokaTaxablePart, 14703, (14673, 14702), kStep1
 RV_ITEM(CRvNOKA_020_00700W_A2a, CRvNokaCarry, 14705, (14673, 14702), kStep14673);
 RV_ITEM(CRvNOKA_020_00700W_Ci, CRvNokaTaxablePart, 14706, (14674, 14705), kStep14674);
 RV_ITEM(CRvNOKA_020_00710W_A3c, CRvNokaCarry, 14712, (14674, 14705), kStep14674);
-RV_ITEM(CRvNOKA_020_00710W_Km, CRvNokaFlooredPart, 14714, (14677, 14712), kStep14677);
-RV_ITEM(CRvNOKA_020_00710W_A3d, CRvNokaCarry, 14713, (14677, 14712), kStep14677);
+RV_ITEM(CRvNOKA_020_00700W_Ct, CRvNokaTaxablePart, 14708, (14675, 14712), kStep14675);
+RV_ITEM(CRvNOKA_020_00700W_A2c, CRvNokaCarry, 14709, (14675, 14712), kStep14675);
+RV_ITEM(CRvNOKA_020_00700W_Ck, CRvNokaTaxablePart, 14710, (14676, 14709), kStep14676);
+RV_ITEM(CRvNOKA_020_00730W_A5, CRvNokaCarry, 14721, (14676, 14709), kStep14676);
+RV_ITEM(CRvNOKA_020_00710W_Km, CRvNokaFlooredPart, 14714, (14677, 14721), kStep14677);
+RV_ITEM(CRvNOKA_020_00710W_A3d, CRvNokaCarry, 14713, (14677, 14721), kStep14677);
 RV_ITEM(CRvNOKA_020_00710W_Kj, CRvNokaFlooredPart, 14715, (14678, 14713), kStep14678);
 
 // The carry left after the share transfers of the second kind: while both
@@ -307,12 +317,8 @@ RV_ITEM(CRvNOKA_020_01420, CRvNokaTaxablePart, 14716, (14717, 14679), kStep14679
 RV_ITEM(CRvNOKA_020_00720W_A4, CRvNokaCarry, 14719, (14679, 14717), kStep14679);
 RV_ITEM(CRvNOKA_020_00720, CRvNokaTaxablePart, 14718, (14680, 14719), kStep14680);
 RV_ITEM(CRvNOKA_020_00700W_A2b, CRvNokaCarry, 14707, (14680, 14719), kStep14680);
-RV_ITEM(CRvNOKA_020_00700W_Ct, CRvNokaTaxablePart, 14708, (14675, 14707), kStep14675);
-RV_ITEM(CRvNOKA_020_00700W_A2c, CRvNokaCarry, 14709, (14675, 14707), kStep14675);
-RV_ITEM(CRvNOKA_020_00700W_Ck, CRvNokaTaxablePart, 14710, (14676, 14709), kStep14676);
-RV_ITEM(CRvNOKA_020_00730W_A5, CRvNokaCarry, 14721, (14676, 14709), kStep14676);
-RV_ITEM(CRvNOKA_020_00730, CRvNokaTaxablePart, 14720, (14681, 14721), kStep14681);
-RV_ITEM(CRvNOKA_020_00740W_A6, CRvNokaCarry, 14723, (14681, 14721), kStep14681);
+RV_ITEM(CRvNOKA_020_00730, CRvNokaTaxablePart, 14720, (14681, 14707), kStep14681);
+RV_ITEM(CRvNOKA_020_00740W_A6, CRvNokaCarry, 14723, (14681, 14707), kStep14681);
 RV_ITEM(CRvNOKA_020_00740, CRvNokaTaxablePart, 14722, (14682, 14723), kStep14682);
 
 // --- the totals ------------------------------------------------------------------------------------

@@ -264,9 +264,10 @@ protected:
 CCmxIsValueBCD PrefecturalPerCapita() { return CCmxIsValueBCD("1000"); }
 RV_ITEM(CRvNOKA_020_00940, CRvNokaPerCapita, 14748, (), PrefecturalPerCapita);
 
-// A column's resident tax: the per-capita levy plus the levy after credits
-// less the two creditable-levy shares; above 0 cut to hundreds, otherwise
-// as it is (0, negative or null).
+// A column's resident tax: the per-capita levy owed (none while 7742 finds
+// the taxpayer owes none) plus the levy after credits less the two
+// creditable-levy shares; above 0 cut to hundreds, otherwise as it is (0,
+// negative or null).
 CCmxIsValueBCD ColumnTax(const CCmxIsValueBCD& perCapita, const CCmxIsValueBCD& levy,
                          const CCmxIsValueBCD& dividendShare, const CCmxIsValueBCD& shareTransferShare)
 {
@@ -279,13 +280,13 @@ CCmxIsValueBCD ColumnTax(const CCmxIsValueBCD& perCapita, const CCmxIsValueBCD& 
 class CRvNOKA_020_00930 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 14747;
-    static constexpr int kReads[] = {14726, 14744, 14745, 14746, -1};
+    static constexpr int kReads[] = {14726, 14744, 14745, 14746, 7742, -1};
     explicit CRvNOKA_020_00930(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override
     {
-        m_Value = ColumnTax(Num(14726), Num(14744), Num(14745), Num(14746));
+        m_Value = ColumnTax(RvNokaPerCapitaOwed(Num(14726), Id(7742)), Num(14744), Num(14745), Num(14746));
         return 1;
     }
 };
@@ -293,13 +294,13 @@ protected:
 class CRvNOKA_020_01100 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 14769;
-    static constexpr int kReads[] = {14748, 14766, 14767, 14768, -1};
+    static constexpr int kReads[] = {14748, 14766, 14767, 14768, 7742, -1};
     explicit CRvNOKA_020_01100(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override
     {
-        m_Value = ColumnTax(Num(14748), Num(14766), Num(14767), Num(14768));
+        m_Value = ColumnTax(RvNokaPerCapitaOwed(Num(14748), Id(7742)), Num(14766), Num(14767), Num(14768));
         return 1;
     }
 };

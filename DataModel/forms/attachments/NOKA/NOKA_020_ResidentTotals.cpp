@@ -9,7 +9,21 @@ namespace {
 
 // --- the total column --------------------------------------------------------------------------------
 
-RV_ITEM(CRvNOKA_020_01110, CRvChain<CIDCalcNumber>, 14770, (14726, 14748), "++");
+// The per-capita levies owed, municipal and prefectural: none while the
+// taxpayer owes no per-capita levy (7742).
+class CRvNOKA_020_01110 : public CRvCalc<CIDCalcNumber> {
+public:
+    static constexpr int kId = 14770;
+    static constexpr int kReads[] = {14726, 14748, 7742, -1};
+    explicit CRvNOKA_020_01110(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = RvNokaPerCapitaOwed(Num(14726), Id(7742)) + RvNokaPerCapitaOwed(Num(14748), Id(7742));
+        return 1;
+    }
+};
 RV_ITEM(CRvNOKA_020_01120, CRvChain<CIDCalcNumber>, 14771, (14727, 14749), "++");
 RV_ITEM(CRvNOKA_020_01130, CRvChain<CIDCalcNumber>, 14772, (14728, 14750), "++");
 RV_ITEM(CRvNOKA_020_01140, CRvChain<CIDCalcNumber>, 14773, (14729, 14751), "++");
@@ -35,8 +49,11 @@ RV_ITEM(CRvNOKA_020_01270, CRvChain<CIDInputCalcNumber>, 14791, (14747, 14769), 
 
 // --- the fixed levy, dates -------------------------------------------------------------------------
 
-// The fixed levy: 0 when the taxpayer owes no per-capita levy (7742), else
-// 1,000; the user may type another amount.
+// The fixed levy, the forest environment levy collected with the per-capita
+// levy: 0 when the taxpayer owes no per-capita levy (7742: exempt by status
+// or below the per-capita threshold; the levy falls only on those who owe
+// the municipal per-capita levy), else 1,000; the user may type another
+// amount.
 class CRvNOKA_020_01560 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 14792;

@@ -148,6 +148,16 @@ private:
     const RvNokaLevyCopyRule& m_Rule;
 };
 
+// The per-capita levy that the taxpayer owes: 0 while the return calculation
+// finds none due (item 7742: exempt by personal status or below the
+// per-capita threshold) and the levy holds a value, else the levy as the
+// sheet holds it (the municipality's or the prefecture's, typed or as it
+// started). The lines that charge a per-capita levy take it so.
+inline CCmxIsValueBCD RvNokaPerCapitaOwed(const CCmxIsValueBCD& levy, int noPerCapitaId)
+{
+    return RvIsTrue(noPerCapitaId) == 1 && !levy.IsNull() ? CCmxIsValueBCD(0) : levy;
+}
+
 // A per-capita levy: an input whose initial value the settings give when the
 // item is made (3,000 municipal, 1,000 prefectural in the foreign-tax add-on
 // modes 1 and 2, else empty).

@@ -137,7 +137,12 @@ protected:
 // The amount subject to averaging: the occasional income R, with the
 // fluctuating part V (above the average) or W (no earlier years) when it is
 // above 0; only R (or 0) while the average is above this year's fluctuating
-// income. An empty R, V or W counts as not above 0; all three empty, empty.
+// income. An empty R, V or W counts as not above 0. With nothing subject to
+// averaging (all three empty included) the amount is 0, not empty: the
+// averaging reaches only the fluctuating income above the average and the
+// occasional income (Income Tax Act art. 90), so the split below then puts
+// the whole taxable income into the adjusted income and the tax is the tax
+// table's (art. 89), which the return takes over.
 class CRvSITE_HEN_00190 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 10835;
@@ -147,12 +152,9 @@ public:
 protected:
     int Calc() override
     {
-        m_Value = CCmxIsValueBCD();
         const CCmxIsValueBCD occasional = Num(10827);
         const CCmxIsValueBCD aboveAverage = Num(10833);
         const CCmxIsValueBCD whole = Num(10834);
-        if (occasional.IsNull() && aboveAverage.IsNull() && whole.IsNull())
-            return 1;
         const CCmxIsValueBCD first = Num(10831);
         const CCmxIsValueBCD second = Num(10832);
         CCmxIsValueBCD average;

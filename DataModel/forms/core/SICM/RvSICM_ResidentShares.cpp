@@ -166,53 +166,85 @@ protected:
     }
 };
 
-// Item 7741: exempt by the income threshold: 350,000 for each person counted
-// (the taxpayer, a dependent spouse, each dependant of relation kind
-// "扶養" with a name), 320,000 more when anybody besides the taxpayer is
-// counted, and 100,000 more; a null resident-tax total income amount is not
-// exempt.
-class CRvSICM_05142 : public CRvCalc<CIDCalcBOOL> {
+// The household of the resident tax's two income thresholds: the dependent
+// spouse (7805 counts and the relation 98 is "扶養") and each dependant row
+// (333) with a name (261) and the relation "扶養" (286), besides the
+// taxpayer. The reads 7805, 98, 333, 261, 286 belong to the reader's list.
+class CRvSICMHouseholdTest : public CRvCalc<CIDCalcBOOL> {
+protected:
+    using CRvCalc::CRvCalc;
+
+    // The spouse and the dependants counted.
+    CCmxIsValueBCD Counted()
+    {
+        CCmxIsValueBCD counted(0);
+        const CCmxIsValueBOOL spouse = Flag(7805);
+        if (!spouse.IsNull() && static_cast<int>(spouse) != 0 && RvxGetHaigushaShinzokuKubunSentaku(Id(98), 0) == 0)
+            counted = CCmxIsValueBCD(1);
+        const int rows = CIDObject::zGetArraySize(Id(333));
+        for (int row = 0; row < rows; ++row)
+            if (!TextAt(261, row).IsNull() && RvxGetFuyoShinzokuKubunValue(Id(286), row) == 0)
+                counted = counted + CCmxIsValueBCD(1);
+        return counted;
+    }
+
+    // 350,000 for each member of the household, the taxpayer included, and
+    // 100,000, with the addition when anybody besides the taxpayer counts;
+    // TRUE while the amount holds a value and is at most that.
+    CCmxIsValueBOOL AtMost(const CCmxIsValueBCD& amount, const char* addition)
+    {
+        const CCmxIsValueBCD counted = Counted();
+        CCmxIsValueBCD threshold = (CCmxIsValueBCD(1) + counted) * CCmxIsValueBCD("350000") + CCmxIsValueBCD("100000");
+        if (counted > CCmxIsValueBCD(0))
+            threshold = threshold + CCmxIsValueBCD(addition);
+        return CCmxIsValueBOOL(!amount.IsNull() && amount <= threshold ? 1 : 0);
+    }
+};
+
+// Item 7741: exempt from the income levy by the income threshold (Local Tax
+// Act supplementary provisions art. 3-3): the resident-tax total income
+// amount at most 350,000 for each person counted (the taxpayer, a dependent
+// spouse, each dependant of relation kind "扶養" with a name), 320,000 more
+// when anybody besides the taxpayer is counted, and 100,000 more; a null
+// amount is not exempt.
+class CRvSICM_05142 : public CRvSICMHouseholdTest {
 public:
     static constexpr int kId = 7741;
     static constexpr int kReads[] = {333, 261, 286, 7761, 7805, 98, -1};
-    explicit CRvSICM_05142(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+    explicit CRvSICM_05142(const CRvIdMap& map = kRvSameIds) : CRvSICMHouseholdTest(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override
     {
-        CCmxIsValueBCD spouse(0);
-        const CCmxIsValueBOOL counted = Flag(7805);
-        if (!counted.IsNull() && static_cast<int>(counted) != 0 && RvxGetHaigushaShinzokuKubunSentaku(Id(98), 0) == 0)
-            spouse = CCmxIsValueBCD(1);
-        CCmxIsValueBCD dependants(0);
-        const int rows = CIDObject::zGetArraySize(Id(333));
-        for (int row = 0; row < rows; ++row)
-            if (!TextAt(261, row).IsNull() && RvxGetFuyoShinzokuKubunValue(Id(286), row) == 0)
-                dependants = dependants + CCmxIsValueBCD(1);
-        CCmxIsValueBCD threshold;
-        if (spouse + dependants > CCmxIsValueBCD(0))
-            threshold = ((CCmxIsValueBCD(1) + spouse) + dependants) * CCmxIsValueBCD("350000") +
-                        CCmxIsValueBCD("320000") + CCmxIsValueBCD("100000");
-        else
-            threshold = CCmxIsValueBCD("350000") + CCmxIsValueBCD("100000");
-        const CCmxIsValueBCD amount = Num(7761);
-        m_Value = CCmxIsValueBOOL(!amount.IsNull() && amount <= threshold ? 1 : 0);
+        m_Value = AtMost(Num(7761), "320000");
         return 1;
     }
 };
 
-// Item 7742: the status exemption again, for the sheet's 1,000-yen levy line.
-class CRvSICM_05143 : public CRvCalc<CIDCalcBOOL> {
+// Item 7742: the taxpayer owes no per-capita levy, and so no forest
+// environment levy (Forest Environment Tax Act: it is levied on those who
+// owe the municipal per-capita levy), which the sheet's 1,000-yen line and
+// its per-capita levies read: exempt by personal status (7740, Local Tax
+// Act art. 295(1)), or a resident-tax total income of at most the
+// per-capita threshold (art. 295(3) and its order art. 47-3): 350,000 for
+// each member of the household (the taxpayer, a dependent spouse, each
+// dependant, counted as for 7741), 100,000, and 210,000 more when anybody
+// besides the taxpayer is counted. These are the amounts of a first-class
+// municipality; the sheet knows no class of municipality, and its income-levy
+// test holds the same amounts everywhere. A null income is not exempt by
+// the threshold.
+class CRvSICM_05143 : public CRvSICMHouseholdTest {
 public:
     static constexpr int kId = 7742;
-    static constexpr int kReads[] = {7740, -1};
-    explicit CRvSICM_05143(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+    static constexpr int kReads[] = {7740, 7758, 333, 261, 286, 7805, 98, -1};
+    explicit CRvSICM_05143(const CRvIdMap& map = kRvSameIds) : CRvSICMHouseholdTest(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override
     {
         const CCmxIsValueBOOL status = Flag(7740);
-        m_Value = CCmxIsValueBOOL(!status.IsNull() && static_cast<int>(status) != 0 ? 1 : 0);
+        const bool byStatus = !status.IsNull() && static_cast<int>(status) != 0;
+        m_Value = byStatus ? CCmxIsValueBOOL(1) : AtMost(Num(7758), "210000");
         return 1;
     }
 };
@@ -383,7 +415,13 @@ protected:
     }
 };
 
-RV_ITEM(CRvSICM_05161_A3a, CRvSICMDeductionsLeft, 7753, (14705, 14674));
+// The deductions left before the general-stock category: what the sheet's
+// carry (14709, the deductions left after the long-term "特定分") leaves
+// after the long-term "軽課分" (14676), the last of the land-and-building
+// categories, which take theirs before the shares (Local Tax Act art. 34 and
+// 314-2 with the separate-taxation articles of its supplementary provisions
+// and their orders, as the income tax does).
+RV_ITEM(CRvSICM_05161_A3a, CRvSICMDeductionsLeft, 7753, (14709, 14676));
 RV_ITEM(CRvSICM_05161_A3b, CRvSICMDeductionsLeft, 7754, (7753, 7755));
 
 // Reads (category income, deductions left before it): the income less the

@@ -15,20 +15,23 @@ namespace {
 RV_ITEM(CRvSICM_05060_V1, CRvChain<CIDCalcNumber>, 7684, (7675, 7679, 7680, 7681, 7682, 7683, 7667), "++++++-",
         RvFloorAtZero);
 
-// The chain of the excess, in its order (not that of the codes): short-term
-// "一般分" and "軽減分" (their total V2 stands for both later), long-term
-// "一般分", general-stock transfers, listed-stock transfers, listed-stock
-// dividends, futures, then long-term "特定分" and "軽課分".
+// The chain of the excess, in the statute's order (Income Tax Act art. 87(2),
+// Special Taxation Measures Act art. 31(3) with their orders): the
+// short-term "一般分" and "軽減分" (their total V2 stands for both later),
+// the long-term "一般分", "特定分" and "軽課分", then the general-stock
+// transfers, the listed-stock transfers, the listed-stock dividends and the
+// futures. The long-term transfers take theirs before the shares and the
+// futures, as on page 3.
 RV_ITEM(CRvSICM_05060_V2I, CRvSICMShare, 7685, (7684, 7673));
 RV_ITEM(CRvSICM_05060_V2K, CRvSICMShare, 7686, (7684, 7685, 7674));
 RV_ITEM(CRvSICM_05060_V2, CRvChain<CIDCalcNumber>, 7687, (7685, 7686), "++");
 RV_ITEM(CRvSICM_05060_V3I, CRvSICMShare, 7688, (7684, 7687, 7676));
-RV_ITEM(CRvSICM_05060_V4, CRvSICMShare, 7691, (7684, 7687, 7688, 7680));
-RV_ITEM(CRvSICM_05060_V5, CRvSICMShare, 7692, (7684, 7687, 7688, 7691, 7681));
-RV_ITEM(CRvSICM_05060_V6, CRvSICMShare, 7693, (7684, 7687, 7688, 7691, 7692, 7682));
-RV_ITEM(CRvSICM_05060_V7, CRvSICMShare, 7694, (7684, 7687, 7688, 7691, 7692, 7693, 7683));
-RV_ITEM(CRvSICM_05060_V3T, CRvSICMShare, 7689, (7684, 7687, 7688, 7691, 7692, 7693, 7694, 7677));
-RV_ITEM(CRvSICM_05060_V3K, CRvSICMShare, 7690, (7684, 7687, 7688, 7691, 7692, 7693, 7694, 7689, 7678));
+RV_ITEM(CRvSICM_05060_V3T, CRvSICMShare, 7689, (7684, 7687, 7688, 7677));
+RV_ITEM(CRvSICM_05060_V3K, CRvSICMShare, 7690, (7684, 7687, 7688, 7689, 7678));
+RV_ITEM(CRvSICM_05060_V4, CRvSICMShare, 7691, (7684, 7687, 7688, 7689, 7690, 7680));
+RV_ITEM(CRvSICM_05060_V5, CRvSICMShare, 7692, (7684, 7687, 7688, 7689, 7690, 7691, 7681));
+RV_ITEM(CRvSICM_05060_V6, CRvSICMShare, 7693, (7684, 7687, 7688, 7689, 7690, 7691, 7692, 7682));
+RV_ITEM(CRvSICM_05060_V7, CRvSICMShare, 7694, (7684, 7687, 7688, 7689, 7690, 7691, 7692, 7693, 7683));
 
 // --- taxable amounts by category --------------------------------------------------------------
 

@@ -25,6 +25,22 @@ protected:
     }
 };
 
+// Reads (per-capita levy of the tax calculation sheet, no per-capita levy
+// due): the sheet's per-capita levy while the taxpayer owes one, 0 while the
+// return calculation finds none due (exempt by personal status or below the
+// per-capita threshold) and the levy holds a value; as the sheet's own
+// column tax and total line take it.
+class CRvFS22PerCapita : public CRvCalc<CIDCalcNumber> {
+protected:
+    CRvFS22PerCapita(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+    int Calc() override
+    {
+        const CCmxIsValueBCD levy = GetBCDValue(ReadAt(0), nullptr);
+        m_Value = RvIsTrue(ReadAt(1)) == 1 && !levy.IsNull() ? CCmxIsValueBCD(0) : levy;
+        return 1;
+    }
+};
+
 // Reads (levy on taxable income, levy on separately taxed income, adjustment
 // credit, dividend credit, foreign tax credit, further credits, housing-loan
 // credit, donation credit): the two levies less the credits, taken left to
@@ -86,7 +102,7 @@ RV_ITEM(CRvFS_2200_00450, CRvCopy<CIDCalcNumber>, 25114, (14762));
 RV_ITEM(CRvFS_2200_00280, CRvCopy<CIDCalcNumber>, 25115, (14763));
 RV_ITEM(CRvFS_2200_00290, CRvChain<CIDCalcNumber>, 25116, (14764, 14765, 14767, 14768), "++++");
 RV_ITEM(CRvFS_2200_00300, CRvFS22LevyAfterCredits, 25117, (25109, 25110, 25111, 25112, 25115, 25116, 25113, 25114));
-RV_ITEM(CRvFS_2200_00310, CRvCopy<CIDCalcNumber>, 25118, (14748));
+RV_ITEM(CRvFS_2200_00310, CRvFS22PerCapita, 25118, (14748, 7742));
 RV_ITEM(CRvFS_2200_00320, CRvCopy<CIDCalcNumber>, 25119, (14769));
 
 // --- the municipal column ------------------------------------------------------------------------
@@ -100,7 +116,7 @@ RV_ITEM(CRvFS_2200_00460, CRvCopy<CIDCalcNumber>, 25125, (14740));
 RV_ITEM(CRvFS_2200_00370, CRvCopy<CIDCalcNumber>, 25126, (14741));
 RV_ITEM(CRvFS_2200_00380, CRvChain<CIDCalcNumber>, 25127, (14742, 14743, 14745, 14746), "++++");
 RV_ITEM(CRvFS_2200_00390, CRvFS22LevyAfterCredits, 25128, (25120, 25121, 25122, 25123, 25126, 25127, 25124, 25125));
-RV_ITEM(CRvFS_2200_00400, CRvCopy<CIDCalcNumber>, 25129, (14726));
+RV_ITEM(CRvFS_2200_00400, CRvFS22PerCapita, 25129, (14726, 7742));
 RV_ITEM(CRvFS_2200_00410, CRvCopy<CIDCalcNumber>, 25130, (14747));
 
 // --- the totals ----------------------------------------------------------------------------------

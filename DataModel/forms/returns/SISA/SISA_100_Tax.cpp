@@ -6,9 +6,10 @@
 //
 // Figures run: total income 8467 less the deductions 8509 gives the taxable
 // income 8510; its tax 8512 less the credits gives 8527; less the disaster
-// reduction it is 8529, plus 2.1 % reconstruction tax 8531; less the foreign
-// tax credit and the like 8533 and the withheld tax 8534 it is the balance,
-// shown as the tax to pay 8535 (whole hundreds) or the refund 8537.
+// reduction and the 2024 fixed-amount reduction it is 8529, plus 2.1 %
+// reconstruction tax 8531; less the foreign tax credit and the like 8533 and
+// the withheld tax 8534 it is the balance, shown as the tax to pay 8535
+// (whole hundreds) or the refund 8537.
 #include "DataModel/forms/returns/SISA/RvSISARules.h"
 #include "DataModel/forms/returns/SISX/RvReturnPage1.h"
 #include "DataModel/helpers/choices/RvInitialValues.h"
@@ -172,9 +173,33 @@ RV_ITEM(CRvSISA_100_00630, CRvCopy<CIDCalcNumber>, 8528, (7765));  // disaster r
 
 // --- the tax tail --------------------------------------------------------------------------------
 
-// The tax after the disaster reduction, not below 0: a reduction above the
-// tax leaves nothing to pay, never a negative tax.
-RV_ITEM(CRvSISA_100_01270, CRvChain<CIDCalcNumber>, 8529, (8527, 8528), "+-", RvFloorAtZero);
+// Item 8529: the tax after the disaster reduction and the 2024 fixed-amount
+// reduction, the base income tax on which the reconstruction tax is
+// reckoned, not below 0: a reduction above the tax leaves nothing to pay,
+// never a negative tax. The fixed-amount reduction (Special Taxation
+// Measures Act art. 41-3-3) is taken here as on form B (9089): 30,000 for
+// each person that form B's rule counts, the deduction switch being this
+// form's 8601; form A has no line of its own for it. Null while the tax and
+// the disaster reduction are both null.
+class CRvSISA_100_01270 : public CRvCalc<CIDCalcNumber> {
+public:
+    static constexpr int kId = 8529;
+    static constexpr int kReads[] = {8527, 8528, 15, 7625, 8601, 96, 333, 284, 375, 371, 17593, -1};
+    explicit CRvSISA_100_01270(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = Num(8527) - Num(8528);
+        if (m_Value.IsNull())
+            return 1;
+        if (RvReductionYear(NumAt(15, 0), Num(7625)))
+            m_Value = m_Value - RvReductionPersons(Id(8601)) * CCmxIsValueBCD(kRvReductionPerPerson);
+        if (m_Value < kZero)
+            m_Value = kZero;
+        return 1;
+    }
+};
 
 // Item 8530: the reconstruction special income tax, 2.1 % of 8529 with the
 // part below one yen dropped; null while 8529 is null.

@@ -21,18 +21,6 @@ const CCmxIsValueBCD kZero(0);
 
 CCmxIsValueBCD Hundreds(const CCmxIsValueBCD& v) { return CmxRoundBCD(v, 2, CMX_ROUND_DOWN); }
 
-// The fixed-amount reduction holds for the tax year 2024 alone, for a total
-// income of at most 18,050,000, at 30,000 per person. Another tax year needs
-// these looked at again.
-const char* const kReductionYear = "2024";
-const char* const kReductionIncomeLimit = "18050000";
-const char* const kReductionPerPerson = "30000";
-
-bool ReductionYear(const CCmxIsValueBCD& year, const CCmxIsValueBCD& income)
-{
-    return year == CCmxIsValueBCD(kReductionYear) && income <= CCmxIsValueBCD(kReductionIncomeLimit);
-}
-
 // --- the housing-loan limits, shared by the credit and its two codes --------------------------
 
 const CCmxIsValueBCD kThirtyMillion("30000000");
@@ -415,9 +403,10 @@ RV_ITEM(CRvSISB_100_00920, CRvCopy<CIDCalcNumber>, 9086, (7765));  // disaster r
 RV_ITEM(CRvSISB_100_01680, CRvChain<CIDCalcNumber>, 9087, (9085, 9086), "+-", RvFloorAtZero);
 
 // Item 9088: the persons of the fixed-amount reduction (2024, total income
-// at most 18,050,000): with the deduction switch on and the withholding
-// statements in the return the sum of their person counts; otherwise the
-// taxpayer, the spouse (96 is 1) and every dependant whose flag 284 is 1.
+// at most 18,050,000; the rule that form A shares): with the deduction
+// switch 9201 on and the withholding statements in the return the sum of
+// their person counts; otherwise the taxpayer, the spouse (96 is 1) and
+// every dependant whose flag 284 is 1.
 class CRvSISB_100_02210 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 9088;
@@ -428,17 +417,8 @@ protected:
     int Calc() override
     {
         m_Value = CCmxIsValueBCD();
-        if (!ReductionYear(NumAt(15, 0), Num(7625)))
-            return 1;
-        if (IsTrue(9201) && RvAxChkSinkokusyoKubun(3011) == 1) {
-            m_Value = CmxRoundBCD(CmxSum(Id(17593), 0, -1), 0, CMX_ROUND_DOWN);
-            return 1;
-        }
-        int count = NumAt(96, 0) == CCmxIsValueBCD(1) ? 1 : 0;
-        for (int i = 0; i < CIDObject::zGetArraySize(Id(333)); ++i)
-            if (NumAt(284, i).GetInt() == 1)
-                ++count;
-        m_Value = CCmxIsValueBCD(count + 1);
+        if (RvReductionYear(NumAt(15, 0), Num(7625)))
+            m_Value = RvReductionPersons(Id(9201));
         return 1;
     }
 };
@@ -455,8 +435,8 @@ protected:
     int Calc() override
     {
         m_Value = CCmxIsValueBCD();
-        if (ReductionYear(NumAt(15, 0), Num(7625)) && !Num(9088).IsNull())
-            m_Value = Num(9088) * CCmxIsValueBCD(kReductionPerPerson);
+        if (RvReductionYear(NumAt(15, 0), Num(7625)) && !Num(9088).IsNull())
+            m_Value = Num(9088) * CCmxIsValueBCD(kRvReductionPerPerson);
         return 1;
     }
 };

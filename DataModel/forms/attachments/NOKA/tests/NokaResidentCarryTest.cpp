@@ -68,6 +68,17 @@ TEST_F(NokaResidentCarry, CarryOverTheShortAndLongTermAmounts)
 }
 
 // The whole carry in its order: 3,000,000 of deductions and no total income.
+// The order is the statute's (Local Tax Act art. 34 and 314-2 with the
+// separate-taxation articles of its supplementary provisions): the land and
+// buildings, short-term then long-term (general, specified, light), before the
+// shares, the dividends and the futures, then the forestry and the retirement
+// income. 3,000,000 less 100,000, 400,000, 150,000 and 1,000,999 leaves
+// 1,349,001 for the shares; less 500,000 and 300,000, 549,001 for the
+// dividends of 600,000, of which 50,999 is taxed (50,000 in thousands); the
+// futures 700,000, the forestry 2,345,678 (2,345,000) and the retirement
+// 500,500 (500,000) take none. The return calculation's carry past the
+// shares (7754: 1,349,001 less the first kind's 500,000) and its share totals
+// stand in.
 TEST_F(NokaResidentCarry, CarryInItsFixedOrder)
 {
     Run({"NOKA"},
@@ -75,16 +86,16 @@ TEST_F(NokaResidentCarry, CarryInItsFixedOrder)
             {__LINE__, "every amount in turn",
              Join({kFormB, Deductions("3000000", "0"),
                    {{9730, 0, "100000"}, {9732, 0, "400000"}, {8270, 0, "500000"}, {8337, 0, "300000"},
-                    {7754, 0, "2000000"}, {7756, 0, "300000"}, {8349, 0, "600000"}, {8277, 0, "700000"},
+                    {7754, 0, "849001"}, {7756, 0, "300000"}, {8349, 0, "600000"}, {8277, 0, "700000"},
                     {9733, 0, "150000"}, {9734, 0, "1000999"}, {8293, 0, "2345678"}, {14805, 0, "500500"},
                     {7751, 0, "1234567"}, {7752, 0, "100000"}}}),
              {{14700, 0, "3000000"}, {14702, 0, "2900000"}, {14705, 0, "2900000"}, {14712, 0, "2500000"},
-              {14713, 0, "2000000"}, {14717, 0, "1700000"}, {14719, 0, "1100000"}, {14707, 0, "400000"},
-              {14709, 0, "250000"},  {14721, 0, N},         {14723, 0, N},
-              {14701, 0, "0"},       {14703, 0, N},         {14706, 0, "0"},       {14714, 0, "0"},
-              {14715, 0, "0"},       {14716, 0, "0"},       {14718, 0, "0"},       {14708, 0, "0"},
-              {14710, 0, "750000"},  {14720, 0, "2345000"}, {14682, 0, "500500"},  {14722, 0, "500000"},
-              {14699, 0, "0"},       {14704, 0, "750000"},  {14711, 0, "1334000"}}},
+              {14709, 0, "2350000"}, {14721, 0, "1349001"}, {14713, 0, "849001"},  {14717, 0, "549001"},
+              {14719, 0, N},         {14707, 0, N},         {14723, 0, N},
+              {14701, 0, "0"},       {14703, 0, N},         {14706, 0, "0"},       {14708, 0, "0"},
+              {14710, 0, "0"},       {14714, 0, "0"},       {14715, 0, "0"},       {14716, 0, "50000"},
+              {14718, 0, "700000"},  {14720, 0, "2345000"}, {14682, 0, "500500"},  {14722, 0, "500000"},
+              {14699, 0, "0"},       {14704, 0, "0"},       {14711, 0, "1334000"}}},
         });
 }
 

@@ -163,7 +163,7 @@ TEST_F(NokaResidentCredits, SharesOfTheCreditableLevies)
 
 TEST_F(NokaResidentCredits, ColumnTax)
 {
-    StandIn({14744, 14745, 14746, 14766, 14767, 14768});
+    StandIn({14744, 14745, 14746, 14766, 14767, 14768, 7742});
     Run({"NOKA"},
         {
             {__LINE__, "above 0: cut to hundreds",
@@ -177,6 +177,13 @@ TEST_F(NokaResidentCredits, ColumnTax)
              {{14747, 0, "3000"}, {14769, 0, "1000"}}},
             {__LINE__, "nothing, the per-capita levies emptied: null", {{14726, 0, N}, {14748, 0, N}},
              {{14747, 0, N}, {14769, 0, N}}},
+            // A taxpayer who owes no per-capita levy (7742: exempt by status or
+            // below the per-capita threshold, Local Tax Act art. 295) is
+            // charged none; the levies keep the amounts typed.
+            {__LINE__, "no per-capita levy due: the columns leave it out",
+             {{14726, 0, "3000"}, {14748, 0, "1000"}, {7742, 0, "TRUE"}},
+             {{14747, 0, "0"}, {14769, 0, "0"}, {14726, 0, "3000"}, {14748, 0, "1000"}},
+             {{{{14744, 0, "5000"}}, {{14747, 0, "5000"}}}}},
         });
 }
 

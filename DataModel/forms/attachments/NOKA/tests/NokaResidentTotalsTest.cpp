@@ -45,6 +45,12 @@ TEST_F(NokaResidentTotals, TotalColumn)
               {14790, 0, "21021"}, {14791, 0, "22022"}, {14792, 0, "1000"},  {14793, 0, "23022"}}},
             {__LINE__, "both null: null; one 0 and one null: 0", {{14726, 0, N}, {14748, 0, N}, {14727, 0, "0"}},
              {{14770, 0, N}, {14771, 0, "0"}, {14791, 0, N}, {14793, 0, "1000"}}},
+            // No per-capita levy due (7742): the per-capita line and the
+            // forest environment levy are 0, though the levies hold amounts.
+            {__LINE__, "no per-capita levy due: nothing on the line, no fixed levy",
+             {{14726, 0, "3000"}, {14748, 0, "1000"}, {7742, 0, "TRUE"}},
+             {{14770, 0, "0"}, {14792, 0, "0"}},
+             {{{{7742, 0, "FALSE"}}, {{14770, 0, "4000"}, {14792, 0, "1000"}}}}},
             {__LINE__, "negative columns enter as they are", {{14747, 0, "-3000"}, {14769, 0, "-2000"}},
              {{14791, 0, "-5000"}, {14793, 0, "-4000"}},
              {{{{7742, 0, "TRUE"}}, {{14792, 0, "0"}, {14793, 0, "-5000"}}},

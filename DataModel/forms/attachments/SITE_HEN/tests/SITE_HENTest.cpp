@@ -73,7 +73,11 @@ TEST_F(Averaging, AmountSubjectToAveraging)
          {f("1000000"), {10831, 0, "1000001"}, {10832, 0, "0"}}, {{10833, 0, "499999"}}},
         {__LINE__, "a loss in F without earlier years: the occasional income alone",
          {{10817, 0, "100000"}, r("400000")}, {{10834, 0, "-100000"}, {10835, 0, "400000"}}},
-        {__LINE__, "nothing entered: empty", {}, {{10833, 0, RV_NULL}, {10834, 0, RV_NULL}, {10835, 0, RV_NULL}}},
+        // Nothing is subject to averaging (Income Tax Act art. 90): 0, so
+        // that the tax below is the tax table's.
+        {__LINE__, "nothing entered: 0", {}, {{10833, 0, RV_NULL}, {10834, 0, RV_NULL}, {10835, 0, "0"}}},
+        {__LINE__, "the average above F without occasional income: 0",
+         {f("2000000"), {10831, 0, "4000000"}, {10832, 0, "2000000"}}, {{10833, 0, RV_NULL}, {10835, 0, "0"}}},
     });
     // clang-format on
 }
@@ -95,10 +99,14 @@ TEST_F(Averaging, TheAveragedTax)
          {{10823, 0, "5000000"}, {9064, 0, "1234567"}},
          {{10837, 0, RV_NULL}, {10838, 0, RV_NULL}, {10839, 0, "246000"}, {10840, 0, "988567"},
           {10841, 0, "12300"}, {10842, 0, "5"}, {10843, 0, "49428"}, {10844, 0, "61728"}}},
-        {__LINE__, "no amount subject to averaging: nothing",
+        // Nothing subject to averaging: A is 0, the whole T is the adjusted
+        // income and the tax is the table's, 10,000,000 x 33 % - 1,536,000 =
+        // 1,764,000 (Income Tax Act art. 89, 90); the rate 17.64 cut to 17
+        // applies to a special income of 0.
+        {__LINE__, "no amount subject to averaging: the tax table's tax",
          {{9064, 0, "10000000"}},
-         {{10836, 0, "10000000"}, {10837, 0, RV_NULL}, {10838, 0, RV_NULL}, {10839, 0, RV_NULL},
-          {10840, 0, RV_NULL}, {10841, 0, RV_NULL}, {10842, 0, RV_NULL}, {10843, 0, RV_NULL}, {10844, 0, RV_NULL}}},
+         {{10835, 0, "0"}, {10836, 0, "10000000"}, {10837, 0, "10000000"}, {10838, 0, "0"}, {10839, 0, RV_NULL},
+          {10840, 0, RV_NULL}, {10841, 0, "1764000"}, {10842, 0, "17"}, {10843, 0, "0"}, {10844, 0, "1764000"}}},
         {__LINE__, "no taxable income: nothing",
          {{10823, 0, "2000000"}}, {{10837, 0, RV_NULL}, {10839, 0, RV_NULL}, {10844, 0, RV_NULL}}},
         {__LINE__, "an adjusted income of 0: no rate, and no tax on the special income",

@@ -32,8 +32,8 @@ protected:
     // sheet's amounts, levies and rates: they stand in as plain inputs, as they did before those items were calculated.
     ResidentShares()
     {
-        m_StandInFirst = {7625,  7805,  14671, 14674, 14687, 14688, 14701, 14703, 14705, 14706, 14708,
-                          14710, 14711, 14725, 14726, 14747, 14748, 14769, 14792, 14793, 14799, 14800};
+        m_StandInFirst = {7625,  7805,  14671, 14674, 14676, 14687, 14688, 14701, 14703, 14705, 14706, 14708,
+                          14709, 14710, 14711, 14725, 14726, 14747, 14748, 14769, 14792, 14793, 14799, 14800};
         StandInSectionsDAndE(m_StandInFirst);
         StandInLossPage(m_StandInFirst);
     }
@@ -84,8 +84,9 @@ TEST_F(ResidentShares, ExemptionByStatus)
              {{7758, 0, "1350000"}, {7740, 0, "TRUE"}, {7742, 0, "TRUE"}, {7739, 0, "TRUE"}},
              {{{{7625, 0, "1350001"}}, {{7740, 0, "FALSE"}, {7742, 0, "FALSE"}, {7739, 0, "FALSE"}}},
               {{{68, 0, "2"}, {7625, 0, "-1"}}, {{7740, 0, "TRUE"}}}}},
+            // An income of 0 owes no per-capita levy, below its threshold.
             {__LINE__, "no status: not exempt even with an income of 0",
-             {{68, 0, "0"}, {7625, 0, "0"}}, {{7740, 0, "FALSE"}, {7742, 0, "FALSE"}}},
+             {{68, 0, "0"}, {7625, 0, "0"}}, {{7740, 0, "FALSE"}, {7742, 0, "TRUE"}}},
             {__LINE__, "a status but no resident-tax total income: not exempt",
              {{68, 0, "1"}}, {{7758, 0, N}, {7740, 0, "FALSE"}}},
             {__LINE__, "a widow deduction present, 0 included",
@@ -123,6 +124,32 @@ TEST_F(ResidentShares, ExemptionByIncomeThreshold)
              {{286, 0, "0"}, {261, 1, "長女"}, {286, 1, "2"}, {14671, 0, "450001"}}, {{7741, 0, "FALSE"}},
              {{{{286, 1, "0"}}, {{7741, 0, "TRUE"}}},
               {{{14671, 0, "1120001"}}, {{7741, 0, "FALSE"}}}}},
+        });
+}
+
+// No per-capita levy, and so no forest environment levy, below the
+// per-capita threshold (Local Tax Act art. 295(3), its order art. 47-3, a
+// first-class municipality): 350,000 for each member of the household, the
+// taxpayer included, and 100,000, with 210,000 more for a spouse or
+// dependant; the resident-tax total income 7758 is the total income 7625
+// here.
+TEST_F(ResidentShares, NoPerCapitaLevyBelowTheThreshold)
+{
+    Run({"SICM"},
+        {
+            {__LINE__, "a single person at 450,000: 350,000 + 100,000",
+             {{7625, 0, "450000"}}, {{7758, 0, "450000"}, {7740, 0, "FALSE"}, {7742, 0, "TRUE"}},
+             {{{{7625, 0, "450001"}}, {{7742, 0, "FALSE"}}}}},
+            {__LINE__, "a couple at 1,010,000: 2 x 350,000 + 100,000 + 210,000",
+             {{7805, 0, "TRUE"}, {98, 0, "0"}, {7625, 0, "1010000"}}, {{7742, 0, "TRUE"}},
+             {{{{7625, 0, "1010001"}}, {{7742, 0, "FALSE"}}},
+              {{{7625, 0, "1010000"}, {7805, 0, "FALSE"}}, {{7742, 0, "FALSE"}}}}},
+            {__LINE__, "one dependant at 1,000,000",
+             {{261, 0, "長男"}, {286, 0, "0"}, {7625, 0, "1000000"}}, {{7742, 0, "TRUE"}},
+             {{{{7625, 0, "1010001"}}, {{7742, 0, "FALSE"}}},
+              {{{7625, 0, "1000000"}, {286, 0, "2"}}, {{7742, 0, "FALSE"}}}}},
+            {__LINE__, "no income and no status: the per-capita levy is not found waived", {},
+             {{7758, 0, N}, {7742, 0, "FALSE"}}},
         });
 }
 
@@ -191,7 +218,9 @@ TEST_F(ResidentPair, ANegativeSumIsEvenedOut)
 TEST_F(ResidentShares, StockTransferCategories)
 {
     const std::vector<RvCell> formB = {{5, 0, "1"}};
-    const std::vector<RvCell> left = {{14705, 0, "300000"}, {14674, 0, "100000"}};
+    // The sheet's carry after the long-term "特定分" and its long-term
+    // "軽課分", the last land-and-building category before the shares.
+    const std::vector<RvCell> left = {{14709, 0, "300000"}, {14676, 0, "100000"}};
     Run({"SICM"},
         {
             {__LINE__, "form B: the incomes by kind less the deductions left, cut to thousands",
@@ -203,10 +232,10 @@ TEST_F(ResidentShares, StockTransferCategories)
              {{7751, 0, "0"}, {7754, 0, "50000"}, {7752, 0, "30000"}},
              {{{{8270, 0, "-50000"}}, {{7751, 0, "0"}, {7754, 0, "200000"}, {7752, 0, "0"}}}}},
             {__LINE__, "the category before not positive takes nothing; at or above what is left, nothing is left",
-             Join({formB, {{14705, 0, "300000"}, {14674, 0, "0"}}}), {{7753, 0, "300000"}},
-             {{{{14674, 0, "-5"}}, {{7753, 0, "300000"}}},
-              {{{14674, 0, "300000"}}, {{7753, 0, N}}},
-              {{{14674, 0, N}, {14705, 0, N}}, {{7753, 0, N}}}}},
+             Join({formB, {{14709, 0, "300000"}, {14676, 0, "0"}}}), {{7753, 0, "300000"}},
+             {{{{14676, 0, "-5"}}, {{7753, 0, "300000"}}},
+              {{{14676, 0, "300000"}}, {{7753, 0, N}}},
+              {{{14676, 0, N}, {14709, 0, N}}, {{7753, 0, N}}}}},
             {__LINE__, "form A: no stock categories, the deductions pass on unchanged",
              Join({{{5, 0, "0"}}, left, {{8270, 0, "250500"}, {8337, 0, "1234567"}}}),
              {{7755, 0, N}, {7756, 0, N}, {7751, 0, N}, {7752, 0, N}, {7753, 0, "200000"}, {7754, 0, "200000"}}},

@@ -59,11 +59,11 @@ std::vector<RvCell> Incomes(std::initializer_list<const char*> values)
     return cells;
 }
 
-// The shares in the order of the spreading: V2I, V2K, V3I, V4, V5, V6, V7,
-// V3T, V3K.
+// The shares in the order of the spreading: V2I, V2K, V3I, V3T, V3K, V4,
+// V5, V6, V7.
 std::vector<RvCell> Shares(std::initializer_list<const char*> values)
 {
-    static constexpr int kIds[] = {7685, 7686, 7688, 7691, 7692, 7693, 7694, 7689, 7690};
+    static constexpr int kIds[] = {7685, 7686, 7688, 7689, 7690, 7691, 7692, 7693, 7694};
     std::vector<RvCell> cells;
     int i = 0;
     for (const char* v : values)
@@ -109,15 +109,21 @@ TEST_F(LossReturnTaxes, TheExcessSpreadInItsOrder)
             {__LINE__, "no deduction base: the excess is all nine incomes, each taken whole",
              nine,
              Join({{{7684, 0, "4500000"}, {7687, 0, "300000"}},
-                   Shares({"100000", "200000", "300000", "600000", "700000", "800000", "900000", "400000", "500000"}),
+                   Shares({"100000", "200000", "300000", "400000", "500000", "600000", "700000", "800000", "900000"}),
                    Taxable({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}),
                    Taxes({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}), {{7630, 0, "0"}, {7715, 0, "TRUE"}}})},
-            {__LINE__, "an excess of 3,500,000: the futures come before long-term \"特定分\" and \"軽課分\"",
+            // The statute's order (Income Tax Act art. 87(2), Special Taxation
+            // Measures Act art. 31(3)): the five land-and-building categories
+            // take 1,500,000, the two stock transfers 1,300,000, the
+            // dividends the 700,000 left of their 800,000; 100,000 of the
+            // dividends and the 900,000 of the futures are taxed at 15 %:
+            // 15,000 + 135,000 = 150,000.
+            {__LINE__, "an excess of 3,500,000: long-term \"特定分\" and \"軽課分\" come before the shares and futures",
              Join({nine, {{10184, 0, "1000000"}}}),
              Join({{{7667, 0, "1000000"}, {7684, 0, "3500000"}},
-                   Shares({"100000", "200000", "300000", "600000", "700000", "800000", "800000", "0", "0"}),
-                   Taxable({"0", "0", "0", "400000", "500000", "0", "0", "0", "0", "100000"}),
-                   Taxes({"0", "0", "0", "0", "40000", "50000", "90000", "0", "0", "15000"}), {{7630, 0, "105000"}}})},
+                   Shares({"100000", "200000", "300000", "400000", "500000", "600000", "700000", "700000", "0"}),
+                   Taxable({"0", "0", "0", "0", "0", "0", "0", "0", "100000", "900000"}),
+                   Taxes({"0", "0", "0", "0", "0", "0", "0", "0", "15000", "135000"}), {{7630, 0, "150000"}}})},
             {__LINE__, "income below the deduction base: every share 0, each amount cut to thousands",
              Join({Incomes({"1234567", N, N, N, N, "999", N, N, N}), {{10184, 0, "5000000"}}}),
              Join({{{7684, 0, "0"}},

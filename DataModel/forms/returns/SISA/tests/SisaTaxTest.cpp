@@ -92,6 +92,41 @@ TEST_F(SisaTax, TheBalanceIsATaxToPayOrARefund)
     // clang-format on
 }
 
+// The statements' person counts stand in, with their row group.
+class SisaTaxReduction : public SisaTax {
+protected:
+    SisaTaxReduction() { m_StandInFirst.push_back({17622, {17593}}); }
+};
+
+// The 2024 fixed-amount reduction (Special Taxation Measures Act art.
+// 41-3-3) comes off the tax after the disaster reduction as on form B: 30,000
+// for the taxpayer and each qualifying spouse and dependant, in 2024 for a
+// total income of at most 18,050,000, not below 0; the reconstruction tax is
+// 2.1 % of what is left.
+TEST_F(SisaTaxReduction, TheFixedAmountReduction)
+{
+    const RvCell tax{8527, 0, "100000", IDC_IC_INPUT};
+    // clang-format off
+    Page({
+        {__LINE__, "2023: none", {{10, 0, "20231231"}, {7625, 0, "1000"}, tax},
+         {{8529, 0, "100000"}, {8530, 0, "2100"}, {8531, 0, "102100"}}},
+        {__LINE__, "the taxpayer alone: 70,000 and 1,470", {{10, 0, "20241231"}, {7625, 0, "3000000"}, tax},
+         {{8529, 0, "70000"}, {8530, 0, "1470"}, {8531, 0, "71470"}}},
+        {__LINE__, "with the spouse, after a disaster reduction of 10,000: 30,000",
+         {{10, 0, "20241231"}, {96, 0, "1", 2}, {7765, 0, "10000"}, tax},
+         {{8528, 0, "10000"}, {8529, 0, "30000"}, {8530, 0, "630"}, {8531, 0, "30630"}}},
+        {__LINE__, "income one yen above the limit: none", {{10, 0, "20241231"}, {7625, 0, "18050001"}, tax},
+         {{8529, 0, "100000"}}},
+        {__LINE__, "the deduction switch on with the statements: their persons",
+         Join({Selected({"3011"}), {{10, 0, "20241231"}, {8826, 0, "TRUE"}, {17593, 0, "2"}, {17593, 1, "1"}, tax}}),
+         {{8529, 0, "10000"}, {8530, 0, "210"}}},
+        {__LINE__, "a reduction above the tax: 0, no reconstruction tax",
+         {{10, 0, "20241231"}, {8527, 0, "20000", IDC_IC_INPUT}}, {{8529, 0, "0"}, {8530, 0, "0"}, {8531, 0, "0"}}},
+        {__LINE__, "no tax: none", {{10, 0, "20241231"}}, {{8529, 0, RV_NULL}, {8531, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
 TEST_F(SisaTax, TheCreditsComeOffNotBelowZero)
 {
     // clang-format off
