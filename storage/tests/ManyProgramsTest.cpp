@@ -8,6 +8,7 @@
 
 #include "platform/process/Process.h"
 #include "storage/ArnwSession.h"
+#include "storage/DbCipher.h"
 #include "storage/tests/kit/RecordSaves.h"
 
 #include <atomic>
@@ -196,6 +197,57 @@ TEST_F(ProgramsOnAFolder, AProgramThatEndedLeavesItsRecordInTheDatabaseFile)
     std::string why;
     EXPECT_EQ(1, StoredSave(copy, catalogue, key, 3, why)) << why;
     CArnwSession1::CloseKeptConnections();
+}
+
+// A program that crashes with an enciphered database open leaves no key in
+// its core file: the key's memory is left out of core files, so a core
+// written for a bug report or found by another user does not open the
+// names and numbers of the database. Skipped where the system writes no
+// core file into the crashing program's folder.
+TEST_F(ProgramsOnAFolder, AProgramThatCrashesWithTheKeyLoadedLeavesNoKeyInItsCore)
+{
+    long key = 0;
+    {
+        auto m = NewModel();
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        ASSERT_EQ(1, m->DataCreate(&key)) << LastMessage();
+        m->DBClose();
+        ASSERT_EQ(1, SaveRecord(*m, key, 1, 3)) << LastMessage();
+    }
+    std::string keyFile;
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        keyFile = s.GetKeyFile();
+    }
+    CArnwSession1::CloseKeptConnections();
+    const std::string cores = folder.File("cores");
+    fs::create_directories(cores);
+    {
+        WriterRun crash({"crash", server, catalogue, std::to_string(key), cores});
+        ASSERT_EQ(128 + SIGABRT, crash.Finish(60)) << "the program did not read the record and abort";
+    }
+    std::string core;
+    for (const fs::directory_entry& e : fs::directory_iterator(cores))
+        if (e.is_regular_file() && e.path().filename().string().rfind("core", 0) == 0)
+            core = e.path().string();
+    if (core.empty()) {
+        std::ifstream pattern("/proc/sys/kernel/core_pattern");
+        std::string line;
+        std::getline(pattern, line);
+        GTEST_SKIP() << "the system wrote no core file into the program's folder (core_pattern \"" << line
+                     << "\", or core files not allowed)";
+    }
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string keyBytes = bytes(DbNativePath(keyFile));
+    ASSERT_EQ(CArnwEncryptionKey::kSize, keyBytes.size()) << keyFile;
+    const std::string dump = bytes(core);
+    // The core is the program's own: it holds the address the key opened.
+    EXPECT_NE(std::string::npos, dump.find(SaveText("address", 1)));
+    EXPECT_EQ(std::string::npos, dump.find(keyBytes)) << "the key of the database is in the core " << core;
 }
 
 // Programs each saving a record of its own, again and again, on one
