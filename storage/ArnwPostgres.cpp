@@ -263,8 +263,8 @@ std::string UnusableSettingsText(const std::string& server)
 
 std::string NoServerNameText(const std::string& server, const std::string& why)
 {
-    return "「" + server + "」はデータベースサーバーの名前になっていません（" + why +
-           "）。設定のサーバーを「pg:サービス名」か「pg://ホスト:ポート」で書いてください。";
+    return "「" + server + "」はデータベースサーバーの名前になっていません（" + why + "）。設定のサーバーを" +
+           DbClusterNameAdvice() + "で書いてください。";
 }
 
 // Records why a connection to database failed; answers its code.

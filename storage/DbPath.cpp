@@ -140,8 +140,23 @@ bool DbClusterAllowsName(std::string_view name)
            name != "template1";
 }
 
+std::string DbClusterNameAdvice()
+{
+    return "「pg:」に続けてサービス名（例「pg:office」）か、「pg://」に続けてホストとポート（例「pg://db.example:5432」）";
+}
+
 bool DbCheckServerFolder(const std::string& folder, const char* module)
 {
+    // A URI or libpq's parameters may carry a password: the name is quoted
+    // only up to the mark that shows it is no folder.
+    const std::string shown = DbServerForMessage(folder);
+    if (shown != folder)
+        return DB_FAIL(module,
+                       "サーバー「" + shown +
+                           "」はデータフォルダーの名前になりません（「://」か「=」を含む名前、「PG:」のように大文字で書いた「pg:」で始まる名前は"
+                           "フォルダーとみなしません）。設定のサーバーには、データフォルダーならそのパスを、データベースサーバー"
+                           "なら" + DbClusterNameAdvice() + "を書いてください。",
+                       DbCode::kBadName);
     const int state = folder.empty() ? 0 : DbFolderState(folder);
     if (state < 0)
         return DB_FAIL(module,

@@ -43,8 +43,13 @@ const char* DbClusterCommonDatabase();
 bool DbClusterAllowsName(std::string_view name);
 // Checks that a data folder exists and may be entered and lies on this
 // machine's own disks; false with "ESD060", "ESD310" or "ESD070" recorded
-// for module otherwise.
+// for module otherwise. A folder's name that is a server's name of another
+// form (holding "://" or "=", or "PG:" in capitals) is refused first
+// ("ESD070"), quoted as DbServerForMessage quotes it.
 bool DbCheckServerFolder(const std::string& folder, const char* module);
+// How the settings name a cluster, for the messages that refuse a name:
+// "「pg:」に続けてサービス名（例「pg:office」）か、…".
+std::string DbClusterNameAdvice();
 // Refuses a folder on a network file system (NFS, SMB/CIFS and the like):
 // the engine's write-ahead log needs memory that the programs of one
 // machine share, and its locks do not hold over such a file system, so
