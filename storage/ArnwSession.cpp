@@ -203,6 +203,16 @@ const char* ArnwSqlInteger() { return "INTEGER"; }
 const char* ArnwSqlText() { return "TEXT"; }
 const char* ArnwSqlBlob() { return "BLOB"; }
 
+namespace {
+
+constexpr int kWriteWaitMs = 60 * 1000;
+int g_writeWaitMs = kWriteWaitMs;
+
+}  // namespace
+
+int ArnwWriteWaitMilliseconds() { return g_writeWaitMs; }
+void ArnwSetWriteWaitMilliseconds(int milliseconds) { g_writeWaitMs = milliseconds > 0 ? milliseconds : kWriteWaitMs; }
+
 // --- statements ------------------------------------------------------------------
 
 CArnwStatement::CArnwStatement(CArnwSession1* session, std::unique_ptr<CArnwEngineStatement> stmt, std::string sql)

@@ -29,6 +29,7 @@ inline constexpr const char* kNoDatabase = "ESD050";   // the database is not on
 inline constexpr const char* kNoServer = "ESD060";     // the server folder does not exist
 inline constexpr const char* kBadName = "ESD070";      // a name or key that the layer refuses
 inline constexpr const char* kNotOpen = "ESD080";      // an operation before the open or connect it needs
+inline constexpr const char* kBusy = "ESD090";         // another program's write held the database past the wait
 inline constexpr const char* kNoAccess = "ESD310";     // the operating system denies access
 inline constexpr const char* kNotDatabase = "ESD320";  // the file is not a database of ours
 inline constexpr const char* kEngine = "ESD900";       // any other failure of the engine

@@ -226,6 +226,17 @@ std::string DbNoAccessToDatabaseText(const std::string& databaseFile)
            "」を読み書きする権限がありません。管理者にファイルの持ち主とモードを確かめてもらってください。";
 }
 
+std::string DbBusyText(const std::string& database, bool cluster, int seconds, bool writing)
+{
+    const std::string who = cluster ? "ほかのパソコンかプログラム" : "このデータフォルダーのほかのプログラム";
+    const std::string waited = std::to_string(seconds) + " 秒待っても";
+    if (writing)
+        return who + "がデータベース「" + database + "」に保存しているため、" + waited +
+               "書き込めませんでした。この保存はされていません。しばらくしてから、もう一度保存してください。";
+    return who + "がデータベース「" + database + "」を使っているため、" + waited +
+           "読めませんでした。しばらくしてから、もう一度やり直してください。";
+}
+
 bool DbCheckServer(const std::string& server, const char* module)
 {
     if (DbIsClusterServer(server))

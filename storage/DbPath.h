@@ -68,6 +68,10 @@ void DbSetFileSystemProbe(DbFileSystemProbe probe);
 // The message of a database file that the operating system keeps this user
 // from (ESD310).
 std::string DbNoAccessToDatabaseText(const std::string& databaseFile);
+// The message of a database that another program's write held longer than
+// this one waits (ESD090): a write refused ("save again"), or a read.
+// database is named as messages name it (the file, or server/database).
+std::string DbBusyText(const std::string& database, bool cluster, int seconds, bool writing);
 // Checks a server of either kind: the folder as above, a cluster by asking
 // it whether it answers ("ESD060" when it cannot be reached, "ESD070" for a
 // name that names no cluster).

@@ -7,6 +7,7 @@
 #include "DbTestKit.h"
 
 #include "platform/process/Process.h"
+#include "storage/ArnwEngine.h"
 #include "storage/ArnwSession.h"
 #include "storage/DbCipher.h"
 #include "storage/tests/kit/RecordSaves.h"
@@ -330,6 +331,17 @@ TEST_P(ManyWriters, EachSavingItsOwnRecordLeaveEveryRecordWholeAndTheDatabaseSou
     EXPECT_EQ(std::vector<std::string>{"ok"}, Checks());
 }
 
+// Sixteen programs each saving a large record of its own (5,000 rows),
+// again and again: a save that queues behind the others' is not refused. A
+// data folder has one writer at a time, and a queued save gave up after 5
+// seconds (SQLite's waiters do not take the lock in turn), most of the
+// programs' saves among them.
+TEST_P(ManyWriters, SixteenProgramsSavingLargeRecordsAreNoneRefused)
+{
+    RunWriters(16, 6, 5000);
+    EXPECT_EQ(std::vector<std::string>{"ok"}, Checks());
+}
+
 VANTA_ON_BOTH_ENGINES(ManyWriters);
 
 // On a cluster the saves of different records do not wait for one another:
@@ -451,6 +463,50 @@ TEST_P(ClusterWrites, TheRowsOfSeveralRecordsAreWrittenByOneWriteAtATime)
 }
 
 VANTA_ON_CLUSTER(ClusterWrites);
+
+// A save that another program's write holds off longer than a write waits
+// is refused in the user's words, with the layer's code, and leaves nothing
+// of itself; once the other write is done the save goes through. The wait
+// is shortened to a second here (60 seconds in the programs).
+class WriteWait : public EngineFixture {
+protected:
+    void TearDown() override
+    {
+        ArnwSetWriteWaitMilliseconds(0);
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_P(WriteWait, ASaveHeldOffPastTheWaitIsRefusedInTheUsersWords)
+{
+    long key = 0;
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    ASSERT_EQ(1, m->DataCreate(&key)) << LastMessage();
+    ArnwSetWriteWaitMilliseconds(1000);
+    CArnwSession1 other;
+    ASSERT_TRUE(other.OpenDatabase(server, "bop1", false)) << LastMessage();
+    ASSERT_TRUE(other.Begin()) << LastMessage();  // a write of the whole database
+    const double start = MonotonicSeconds();
+    EXPECT_EQ(0, SaveRecord(*m, key, 1, 3));
+    const double waited = MonotonicSeconds() - start;
+    EXPECT_EQ("ESD090", LastCode());
+    const std::string message = LastMessage();
+    const std::string database = OnCluster() ? server + "/bop1" : DbDatabaseFile(server, "bop1");
+    EXPECT_NE(std::string::npos, message.find("データベース「" + database + "」に保存している")) << message;
+    EXPECT_NE(std::string::npos, message.find("1 秒待っても")) << message;
+    EXPECT_TRUE(message.ends_with("もう一度保存してください。")) << message;
+    EXPECT_GE(waited, 0.9);
+    EXPECT_LT(waited, 30.0);
+    ASSERT_TRUE(other.Commit()) << LastMessage();
+    std::string why;
+    EXPECT_EQ(0, StoredSave(server, catalogue, key, 3, why)) << why;
+    EXPECT_EQ(1, SaveRecord(*m, key, 2, 3)) << LastMessage();
+    EXPECT_EQ(2, StoredSave(server, catalogue, key, 3, why)) << why;
+    m->DBClose();
+}
+
+VANTA_ON_BOTH_ENGINES(WriteWait);
 
 // A data folder on a network file system is refused at every opening, with
 // the folder named and the way an office shares its records: the desktops
