@@ -30,6 +30,14 @@ const char* CodeOf(int rc)
     }
 }
 
+// The message of a file that starts as a database but is damaged (cut short,
+// overwritten): the engine's reason, and what to do.
+std::string DamagedText(const std::string& file, const char* reason)
+{
+    return "データベース「" + file + "」は壊れていて開けません（" + reason +
+           "）。このデータフォルダーを使うプログラムをすべて終えてから、データベースをバックアップから戻してください。";
+}
+
 const char* SqliteTypeName(ArnwType type) { return ArnwTypeWord(type); }
 std::string SqliteNumberedKey(const std::string& quotedName) { return quotedName + " INTEGER PRIMARY KEY"; }
 
@@ -218,6 +226,8 @@ public:
         const int rc = sqlite3_extended_errcode(m_db);
         if ((rc & 0xFF) == SQLITE_BUSY)
             return DB_FAIL(kModule, DbBusyText(m_file, false, kBusyTimeoutMs / 1000, false), DbCode::kBusy);
+        if (CodeOf(rc) == DbCode::kNotDatabase)
+            return DB_FAIL(kModule, DamagedText(m_file, sqlite3_errmsg(m_db)), DbCode::kNotDatabase);
         // The statement text names tables and columns only; values are bound.
         return DB_FAIL(kModule, std::string("cannot ") + what + " \"" + detail + "\": " + sqlite3_errmsg(m_db),
                        CodeOf(rc));

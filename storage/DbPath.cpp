@@ -237,6 +237,14 @@ std::string DbBusyText(const std::string& database, bool cluster, int seconds, b
            "読めませんでした。しばらくしてから、もう一度やり直してください。";
 }
 
+std::string DbReadOnlyFolderText(const std::string& folder)
+{
+    return "データフォルダー「" + folder +
+           "」に書き込む権限がありません。データベースを開くとそのフォルダーに作業用のファイル（-wal、-shm）を作るため、"
+           "読み取りだけのデータフォルダーは開けません。管理者に、このユーザーがフォルダーに書き込めるようにしてもらって"
+           "ください。";
+}
+
 bool DbCheckServer(const std::string& server, const char* module)
 {
     if (DbIsClusterServer(server))

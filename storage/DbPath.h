@@ -68,6 +68,10 @@ void DbSetFileSystemProbe(DbFileSystemProbe probe);
 // The message of a database file that the operating system keeps this user
 // from (ESD310).
 std::string DbNoAccessToDatabaseText(const std::string& databaseFile);
+// The message of a data folder this user may not write in (ESD310): the
+// engine makes its files beside a database it opens, so a data folder
+// does not open for reading only.
+std::string DbReadOnlyFolderText(const std::string& folder);
 // The message of a database that another program's write held longer than
 // this one waits (ESD090): a write refused ("save again"), or a read.
 // database is named as messages name it (the file, or server/database).
