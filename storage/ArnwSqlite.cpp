@@ -34,7 +34,7 @@ const char* CodeOf(int rc)
 // overwritten): the engine's reason, and what to do.
 std::string DamagedText(const std::string& file, const char* reason)
 {
-    return "データベース「" + file + "」は壊れていて開けません（" + reason +
+    return "データベース「" + file + "」は壊れています（" + reason +
            "）。このデータフォルダーを使うプログラムをすべて終えてから、データベースをバックアップから戻してください。";
 }
 

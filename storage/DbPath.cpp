@@ -153,9 +153,10 @@ bool DbCheckServerFolder(const std::string& folder, const char* module)
     if (shown != folder)
         return DB_FAIL(module,
                        "サーバー「" + shown +
-                           "」はデータフォルダーの名前になりません（「://」か「=」を含む名前、「PG:」のように大文字で書いた「pg:」で始まる名前は"
-                           "フォルダーとみなしません）。設定のサーバーには、データフォルダーならそのパスを、データベースサーバー"
-                           "なら" + DbClusterNameAdvice() + "を書いてください。",
+                           "」はデータフォルダーの名前になりません（「://」か「=」を含む名前、「PG:」のように大文字で"
+                           "書いた「pg:」で始まる名前はフォルダーとみなしません）。設定のサーバーには、データフォルダー"
+                           "ならそのパスを、データベースサーバーなら" +
+                           DbClusterNameAdvice() + "を書いてください。",
                        DbCode::kBadName);
     const int state = folder.empty() ? 0 : DbFolderState(folder);
     if (state < 0)
@@ -234,7 +235,7 @@ std::string DbBusyText(const std::string& database, bool cluster, int seconds, b
         return who + "がデータベース「" + database + "」に保存しているため、" + waited +
                "書き込めませんでした。この保存はされていません。しばらくしてから、もう一度保存してください。";
     return who + "がデータベース「" + database + "」を使っているため、" + waited +
-           "読めませんでした。しばらくしてから、もう一度やり直してください。";
+           "続けられませんでした。しばらくしてから、もう一度やり直してください。";
 }
 
 std::string DbReadOnlyFolderText(const std::string& folder)

@@ -73,7 +73,8 @@ std::string DbNoAccessToDatabaseText(const std::string& databaseFile);
 // does not open for reading only.
 std::string DbReadOnlyFolderText(const std::string& folder);
 // The message of a database that another program's write held longer than
-// this one waits (ESD090): a write refused ("save again"), or a read.
+// this one waits (ESD090): a write refused ("save again"), or another
+// statement.
 // database is named as messages name it (the file, or server/database).
 std::string DbBusyText(const std::string& database, bool cluster, int seconds, bool writing);
 // Checks a server of either kind: the folder as above, a cluster by asking

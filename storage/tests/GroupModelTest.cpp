@@ -353,7 +353,8 @@ TEST_P(GroupModel, ATextWithAZeroByteIsStoredAndReadBackAsTyped)
     ASSERT_EQ(1, again->GetDataManage()) << LastMessage();
     for (const auto& i : items) {
         const CCmxIsValueString read = CIDObject::zGetStringValue(i.id, i.row);
-        EXPECT_EQ(typed, std::string(read.GetString(), static_cast<std::size_t>(read.GetLength()))) << "line " << i.line;
+        EXPECT_EQ(typed, std::string(read.GetString(), static_cast<std::size_t>(read.GetLength())))
+            << "line " << i.line;
     }
     EXPECT_EQ("7", Str(CIDObject::zGetBCDValue(300, 0)));
 }
