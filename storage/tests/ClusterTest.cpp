@@ -106,8 +106,9 @@ void ExpectEveryWayInQuotes(const std::string& server, const std::string& shown,
         const std::string message = LastMessage();
         EXPECT_EQ(std::string::npos, message.find(secret)) << "lines " << line << ", " << e.line << ": " << message;
         EXPECT_NE(std::string::npos, message.find(shown)) << "lines " << line << ", " << e.line << ": " << message;
-        if (advice && e.forUser)
+        if (advice && e.forUser) {
             EXPECT_TRUE(message.ends_with(advice)) << "lines " << line << ", " << e.line << ": " << message;
+        }
     }
 }
 
