@@ -86,6 +86,13 @@ public:
     virtual int Fail(const char* what, const std::string& detail) = 0;
 };
 
+// How long a write waits for the writes of other programs before it is
+// refused ("ESD090"), on both engines: 60 seconds, long enough for the
+// saves of a machine's or an office's programs queued behind a large
+// record's. Tests shorten it; 0 gives the 60 seconds back.
+int ArnwWriteWaitMilliseconds();
+void ArnwSetWriteWaitMilliseconds(int milliseconds);
+
 // The embedded engine on an SQLite file (native path); null with the error
 // recorded when the file does not open. file is the name messages use. An
 // existing file must start with a database header ("ESD320" otherwise): the

@@ -42,7 +42,7 @@ bool ArnwPgTarget(const std::string& server, const std::string& database, CArnwP
     target = CArnwPgTarget();
     const std::string_view rest = std::string_view(server).substr(server.rfind("pg:", 0) == 0 ? 3 : 0);
     if (server.rfind("pg:", 0) != 0) {
-        why = "a server of PostgreSQL is named pg:<service> or pg://host[:port]";
+        why = "a server of PostgreSQL is named pg:service or pg://host (pg://host:5432 with a port)";
         return false;
     }
     if (rest.substr(0, 2) == "//") {
@@ -79,7 +79,7 @@ bool ArnwPgTarget(const std::string& server, const std::string& database, CArnwP
                 hasPort = true;
             }
             if (host.empty() || host.size() > 253 || host.front() == '-' || host.front() == '.') {
-                why = "a server names its host: pg://host[:port]";
+                why = "a server names its host: pg://host or pg://host:5432";
                 return false;
             }
             for (char c : host)
@@ -104,7 +104,7 @@ bool ArnwPgTarget(const std::string& server, const std::string& database, CArnwP
         target.Set("connect_timeout", std::to_string(kDefaultConnectSeconds));
     } else {
         if (rest.empty() || rest.size() > 63) {
-            why = "a server of PostgreSQL names a service of the connection service file: pg:<service>";
+            why = "a server of PostgreSQL names a service of the connection service file: pg:service";
             return false;
         }
         for (char c : rest)

@@ -57,6 +57,7 @@ constexpr long long kSharedRowsLock = 0x5651000000000002LL;
 // How long a session waits for a lock (as SQLite's busy timeout), outside
 // the writes.
 constexpr const char* kLockTimeout = "5s";
+constexpr int kLockTimeoutSeconds = 5;  // the same, as messages say it
 
 // How long a write waits for its locks before it gives up: a full record's
 // save holds its locks some 0.6 s alone, several times that when eight
@@ -97,6 +98,8 @@ const char* CodeOfState(const std::string& state, bool connectionLost)
         return DbCode::kNoDatabase;
     if (state == "42P04")
         return DbCode::kExists;
+    if (state == "55P03")
+        return DbCode::kBusy;
     return DbCode::kEngine;
 }
 
@@ -263,8 +266,8 @@ std::string UnusableSettingsText(const std::string& server)
 
 std::string NoServerNameText(const std::string& server, const std::string& why)
 {
-    return "「" + server + "」はデータベースサーバーの名前になっていません（" + why +
-           "）。設定のサーバーを「pg:サービス名」か「pg://ホスト:ポート」で書いてください。";
+    return "「" + server + "」はデータベースサーバーの名前になっていません（" + why + "）。設定のサーバーを" +
+           DbClusterNameAdvice() + "で書いてください。";
 }
 
 // Records why a connection to database failed; answers its code.
@@ -443,7 +446,9 @@ public:
 
     bool BeginWrite(long long recordLock) override
     {
-        std::string sql = std::string("BEGIN; SET LOCAL lock_timeout = '") + kWriteLockTimeout + "'; ";
+        const int wait = ArnwWriteWaitMilliseconds();
+        m_writing = true;
+        std::string sql = "BEGIN; SET LOCAL lock_timeout = '" + std::to_string(wait) + "ms'; ";
         if (recordLock == 0)
             sql += "SELECT pg_advisory_xact_lock(" + std::to_string(kWriteLock) + ")";
         else
@@ -481,6 +486,7 @@ public:
     bool BeginRead() override
     {
         // The snapshot is taken by the first statement of the transaction.
+        m_writing = false;
         if (!Simple("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY; SELECT 1", PGRES_TUPLES_OK)) {
             Fail("begin", "a read transaction");
             Simple("ROLLBACK", PGRES_COMMAND_OK);
@@ -627,6 +633,13 @@ public:
         // rest of it: the first failure is the one to report.
         if (m_state == "25P02" && CommCreateErrorInfo().IsError())
             return 0;
+        // A lock that another desktop held past the wait: inside a write, the
+        // write's wait; elsewhere a statement's.
+        if (m_state == "55P03") {
+            const bool writing = m_writing && PQtransactionStatus(m_conn) != PQTRANS_IDLE;
+            const int seconds = writing ? ArnwWriteWaitMilliseconds() / 1000 : kLockTimeoutSeconds;
+            return DB_FAIL(kModule, DbBusyText(m_label, true, seconds, writing), DbCode::kBusy);
+        }
         const std::string message = m_message.empty() ? FirstLine(PQerrorMessage(m_conn)) : m_message;
         return DB_FAIL(kModule, std::string("cannot ") + what + " \"" + detail + "\" on " + m_label + ": " + message,
                        CodeOfState(m_state, lost));
@@ -698,6 +711,7 @@ private:
     std::string m_label;
     unsigned long m_statements = 0;
     std::vector<long long> m_pendingUnlocks;
+    bool m_writing = false;  // the transaction open or last begun is a write
     std::string m_state;
     std::string m_message;
 

@@ -203,6 +203,16 @@ const char* ArnwSqlInteger() { return "INTEGER"; }
 const char* ArnwSqlText() { return "TEXT"; }
 const char* ArnwSqlBlob() { return "BLOB"; }
 
+namespace {
+
+constexpr int kWriteWaitMs = 60 * 1000;
+int g_writeWaitMs = kWriteWaitMs;
+
+}  // namespace
+
+int ArnwWriteWaitMilliseconds() { return g_writeWaitMs; }
+void ArnwSetWriteWaitMilliseconds(int milliseconds) { g_writeWaitMs = milliseconds > 0 ? milliseconds : kWriteWaitMs; }
+
 // --- statements ------------------------------------------------------------------
 
 CArnwStatement::CArnwStatement(CArnwSession1* session, std::unique_ptr<CArnwEngineStatement> stmt, std::string sql)
@@ -366,9 +376,16 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
     const bool isNew = state == 0;
     const std::string native = DbNativePath(file);
     const std::size_t slash = file.rfind('/');
-    if (!DbCheckLocalFolder(slash == std::string::npos ? std::string(".") : file.substr(0, slash == 0 ? 1 : slash),
-                            kModule))
+    const std::string folder = slash == std::string::npos ? std::string(".") : file.substr(0, slash == 0 ? 1 : slash);
+    if (!DbCheckLocalFolder(folder, kModule))
         return false;
+    // The engine writes into the file and beside it (its -wal and -shm):
+    // one this user may only read would open for reading, and the first
+    // save would be refused in the engine's words.
+    if (::access(DbNativePath(folder).c_str(), W_OK | X_OK) != 0)
+        return DB_FAIL(kModule, DbReadOnlyFolderText(folder), DbCode::kNoAccess);
+    if (!isNew && ::access(native.c_str(), W_OK) != 0)
+        return DB_FAIL(kModule, DbNoAccessToDatabaseText(file), DbCode::kNoAccess);
     // A file without a database header (empty, or cut short within it) was
     // damaged or is another's: the engine refuses it and leaves it as it is.
     if (!isNew && keyed && TakeKept(native)) {

@@ -12,7 +12,8 @@ namespace {
 
 const char* const kModule = "Arnwick";
 
-// How long a session waits for another writer before it gives up.
+// How long a statement waits for another program's lock before it gives
+// up; a write waits for the write lock as long as ArnwWriteWaitMilliseconds.
 constexpr int kBusyTimeoutMs = 5000;
 
 const char* CodeOf(int rc)
@@ -24,8 +25,17 @@ const char* CodeOf(int rc)
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: return DbCode::kNotDatabase;
     case SQLITE_CANTOPEN: return DbCode::kNoDatabase;
+    case SQLITE_BUSY: return DbCode::kBusy;
     default: return DbCode::kEngine;
     }
+}
+
+// The message of a file that starts as a database but is damaged (cut short,
+// overwritten): the engine's reason, and what to do.
+std::string DamagedText(const std::string& file, const char* reason)
+{
+    return "データベース「" + file + "」は壊れています（" + reason +
+           "）。このデータフォルダーを使うプログラムをすべて終えてから、データベースをバックアップから戻してください。";
 }
 
 const char* SqliteTypeName(ArnwType type) { return ArnwTypeWord(type); }
@@ -130,10 +140,18 @@ public:
         return std::make_unique<CSqliteStatement>(*this, stmt);
     }
 
-    // One writer at a time on the file, whatever it writes.
+    // One writer at a time on the file, whatever it writes. The programs of
+    // a machine queue for it: a full record's save holds it a good part of
+    // a second, so a write waits as long as one on a cluster.
     bool BeginWrite(long long) override
     {
-        if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        const int wait = ArnwWriteWaitMilliseconds();
+        sqlite3_busy_timeout(m_db, wait);
+        const int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+        if ((rc & 0xFF) == SQLITE_BUSY)
+            return DB_FAIL(kModule, DbBusyText(m_file, false, wait / 1000, true), DbCode::kBusy);
+        if (rc != SQLITE_OK)
             return Fail("begin", "a transaction");
         m_inTransaction = true;
         return true;
@@ -206,6 +224,10 @@ public:
     int Fail(const char* what, const std::string& detail) override
     {
         const int rc = sqlite3_extended_errcode(m_db);
+        if ((rc & 0xFF) == SQLITE_BUSY)
+            return DB_FAIL(kModule, DbBusyText(m_file, false, kBusyTimeoutMs / 1000, false), DbCode::kBusy);
+        if (CodeOf(rc) == DbCode::kNotDatabase)
+            return DB_FAIL(kModule, DamagedText(m_file, sqlite3_errmsg(m_db)), DbCode::kNotDatabase);
         // The statement text names tables and columns only; values are bound.
         return DB_FAIL(kModule, std::string("cannot ") + what + " \"" + detail + "\": " + sqlite3_errmsg(m_db),
                        CodeOf(rc));

@@ -44,21 +44,36 @@ bool DbSodiumReady()
 
 CArnwEncryptionKey::~CArnwEncryptionKey() { Clear(); }
 
-CArnwEncryptionKey::CArnwEncryptionKey(const CArnwEncryptionKey& other) : m_key(other.m_key), m_set(other.m_set) {}
+CArnwEncryptionKey::CArnwEncryptionKey(const CArnwEncryptionKey& other) { *this = other; }
 
 CArnwEncryptionKey& CArnwEncryptionKey::operator=(const CArnwEncryptionKey& other)
 {
-    if (this != &other) {
-        m_key = other.m_key;
-        m_set = other.m_set;
+    if (this == &other)
+        return *this;
+    if (!other.IsSet()) {
+        Clear();
+    } else if (Allocate()) {
+        std::memcpy(m_key, other.m_key, kSize);
     }
     return *this;
 }
 
+bool CArnwEncryptionKey::Allocate()
+{
+    if (m_key)
+        return true;
+    if (!DbSodiumReady())
+        return false;
+    m_key = static_cast<unsigned char*>(sodium_malloc(kSize));
+    if (!m_key)
+        return DB_FAIL(kModule, "no memory for the key of a database (sodium_malloc)", DbCode::kCrypto);
+    return true;
+}
+
 void CArnwEncryptionKey::Clear()
 {
-    sodium_memzero(m_key.data(), m_key.size());
-    m_set = false;
+    sodium_free(m_key);  // zeroes it first
+    m_key = nullptr;
 }
 
 namespace {
@@ -127,10 +142,9 @@ bool MakeKeyFolder(const std::string& keyFile)
 
 bool CArnwEncryptionKey::CreateFile(const std::string& path)
 {
-    if (!DbSodiumReady())
+    if (!Allocate())
         return false;
-    randombytes_buf(m_key.data(), m_key.size());
-    m_set = true;
+    randombytes_buf(m_key, kSize);
     if (!SaveNewFile(path)) {
         Clear();
         return false;
@@ -140,7 +154,7 @@ bool CArnwEncryptionKey::CreateFile(const std::string& path)
 
 bool CArnwEncryptionKey::SaveNewFile(const std::string& path) const
 {
-    if (!m_set)
+    if (!IsSet())
         return DB_FAIL(kModule, "no key to save in " + path, DbCode::kKeyMissing);
     const std::string native = DbNativePath(path);
     // A key of the machine's shared folder is readable by the folder's group;
@@ -170,10 +184,10 @@ bool CArnwEncryptionKey::SaveNewFile(const std::string& path) const
                        DbCode::kNoAccess);
     }
     ::fchmod(fd, mode);
-    const ssize_t written = ::write(fd, m_key.data(), m_key.size());
+    const ssize_t written = ::write(fd, m_key, kSize);
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
-    if (written != static_cast<ssize_t>(m_key.size()) || !synced) {
+    if (written != static_cast<ssize_t>(kSize) || !synced) {
         ::unlink(native.c_str());
         return DB_FAIL(kModule, "鍵ファイル「" + path + "」を書き込めません。ディスクの空きを確かめてください。",
                        DbCode::kEngine);
@@ -250,7 +264,12 @@ bool CArnwEncryptionKey::LoadFile(const std::string& path)
                            "ください。",
                        DbCode::kKeyUnsafe);
     }
-    const ssize_t got = ::read(fd, m_key.data(), m_key.size());
+    // Read straight into the key's own memory: no buffer holds a copy.
+    if (!Allocate()) {
+        ::close(fd);
+        return false;
+    }
+    const ssize_t got = ::read(fd, m_key, kSize);
     ::close(fd);
     if (got != static_cast<ssize_t>(kSize)) {
         Clear();
@@ -258,26 +277,25 @@ bool CArnwEncryptionKey::LoadFile(const std::string& path)
                        "鍵ファイル「" + path + "」を読めません。このデータベースの鍵ファイルをコピーし直してください。",
                        DbCode::kKeyUnsafe);
     }
-    m_set = true;
     return true;
 }
 
 bool CArnwEncryptionKey::Encipher(std::string_view plain, std::string& sealed) const
 {
-    if (!m_set)
+    if (!IsSet())
         return DB_FAIL(kModule, "no key for an enciphered column", DbCode::kKeyMissing);
     sealed.assign(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
     unsigned char* out = reinterpret_cast<unsigned char*>(sealed.data());
     randombytes_buf(out, crypto_secretbox_NONCEBYTES);
     crypto_secretbox_easy(out + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.data()),
-                          plain.size(), out, m_key.data());
+                          plain.size(), out, m_key);
     return true;
 }
 
 bool CArnwEncryptionKey::Decipher(std::string_view sealed, std::string& plain) const
 {
     plain.clear();
-    if (!m_set)
+    if (!IsSet())
         return DB_FAIL(kModule, "no key for an enciphered column", DbCode::kKeyMissing);
     if (sealed.size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
         return DB_FAIL(kModule, "暗号化された値が壊れています（短すぎます）。データベースのファイルを確かめてください。",
@@ -286,7 +304,7 @@ bool CArnwEncryptionKey::Decipher(std::string_view sealed, std::string& plain) c
     const std::size_t boxSize = sealed.size() - crypto_secretbox_NONCEBYTES;
     std::string result(boxSize - crypto_secretbox_MACBYTES, '\0');
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(result.data()), in + crypto_secretbox_NONCEBYTES,
-                                   boxSize, in, m_key.data()) != 0)
+                                   boxSize, in, m_key) != 0)
         return DB_FAIL(kModule,
                        "暗号化された値がデータベースの鍵で開けません。鍵ファイルがこのデータベースのものか確かめてください。",
                        DbCode::kDecipher);

@@ -15,10 +15,16 @@
 // (in the shared folder: where the folder is not sticky or the key not of its group) is refused with a clear
 // error; no key is ever made for a database that exists already, so a lost key never starts a second one.
 //
+// A key in memory lies in memory of libsodium's secure allocator
+// (sodium_malloc): pages of their own that a core file leaves out
+// (MADV_DONTDUMP), locked out of the swap where the system lets them be,
+// and zeroed when the key goes. The key file is read straight into them, and
+// no other copy of the key is made: a program that crashes with a database
+// open leaves no key in its core.
+//
 // Passwords are kept as crypto_pwhash_str texts (Argon2id, salted, with the
 // limits in the text); checking compares through crypto_pwhash_str_verify.
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -37,7 +43,8 @@ public:
     CArnwEncryptionKey(const CArnwEncryptionKey& other);
     CArnwEncryptionKey& operator=(const CArnwEncryptionKey& other);
 
-    bool IsSet() const { return m_set; }
+    bool IsSet() const { return m_key != nullptr; }
+    // Forgets the key, zeroing its memory.
     void Clear();
 
     // Makes a new key and its file at path (CP932), the key's folder for its
@@ -54,8 +61,11 @@ public:
     bool Decipher(std::string_view sealed, std::string& plain) const;
 
 private:
-    std::array<unsigned char, kSize> m_key{};
-    bool m_set = false;
+    // Memory for a key (kept when there is some already); false with the
+    // error recorded when none can be had.
+    bool Allocate();
+
+    unsigned char* m_key = nullptr;  // kSize bytes of sodium_malloc, or none
 };
 
 // libsodium started once; false (error recorded) when it cannot start.

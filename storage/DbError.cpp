@@ -1,5 +1,8 @@
 #include "storage/DbError.h"
 
+#include "platform/text/Cp932.h"
+
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -20,15 +23,55 @@ CDbErrorSink& Sink()
 
 bool EndsToken(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '"' || c == '\''; }
 
-// Masks the password of each "pg://user:password@host" in text.
+// 「 and 」 in the system's text: a masked run ends at either, so that the
+// message after a quoted name stays whole.
+constexpr char kOpenQuote[] = "\x81\x75";
+constexpr char kCloseQuote[] = "\x81\x76";
+
+bool IsJapaneseQuote(const std::string& text, std::size_t at)
+{
+    return text.compare(at, 2, kOpenQuote) == 0 || text.compare(at, 2, kCloseQuote) == 0;
+}
+
+// A mark of a Japanese sentence at `at` (a character boundary): 「」（）、。
+// or the full-width blank. A name followed by one ends there.
+bool IsSentenceMark(const std::string& text, std::size_t at)
+{
+    if (at + 1 >= text.size() || static_cast<unsigned char>(text[at]) != 0x81 || text[at + 1] == '\0')
+        return false;
+    return std::strchr("\x40\x41\x42\x69\x6A\x75\x76", text[at + 1]) != nullptr;
+}
+
+// The end of the token that begins at start (a character boundary): the
+// first blank, quote or line end, 「 or 」, or the end of the text.
+std::size_t TokenEnd(const std::string& text, std::size_t start)
+{
+    std::size_t end = start;
+    while (end < text.size() && !EndsToken(text[end]) && !IsJapaneseQuote(text, end))
+        end += std::max<std::size_t>(1, Cp932CharLength(text, end));
+    return end;
+}
+
+// Whether text holds word at `at` without regard to the case of its ASCII
+// letters, beginning a character (not the trail byte of one).
+bool HoldsWordAt(const std::string& text, std::size_t at, std::string_view word)
+{
+    if (at + word.size() > text.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[at + i])) != word[i])
+            return false;
+    return Cp932IsCharBoundary(text, at);
+}
+
+// Masks the password of each "<scheme>://user:password@host" in text (the
+// layer's "pg://", libpq's "postgresql://" and "postgres://", any other).
 void MaskServerPasswords(std::string& text)
 {
-    const std::string scheme = "pg://";
+    const std::string scheme = "://";
     for (std::size_t at = text.find(scheme); at != std::string::npos; at = text.find(scheme, at + 1)) {
         const std::size_t start = at + scheme.size();
-        std::size_t end = start;
-        while (end < text.size() && !EndsToken(text[end]))
-            ++end;
+        const std::size_t end = TokenEnd(text, start);
         // The host follows the last '@' of the name (database names carry
         // none); a ':' before it ends the user and begins the password. A
         // password with a space or quote in it runs on to the next '@' of
@@ -49,21 +92,39 @@ void MaskServerPasswords(std::string& text)
     }
 }
 
-// Masks the value of each "password=" parameter in text.
+// Masks the value of each "password" parameter in text, in any of libpq's
+// ways to write one: "password=x", "password = x", "password='p w'" (a
+// quoted value, '\' taking the next character with it).
 void MaskPasswordParameters(std::string& text)
 {
-    const std::string key = "password=";
+    const std::string_view key = "password";
+    const auto blanks = [&](std::size_t i) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+        return i;
+    };
     for (std::size_t at = 0; at + key.size() <= text.size(); ++at) {
-        bool same = true;
-        for (std::size_t i = 0; same && i < key.size(); ++i)
-            same = std::tolower(static_cast<unsigned char>(text[at + i])) == key[i];
-        if (!same)
+        if (!HoldsWordAt(text, at, key))
             continue;
-        const std::size_t start = at + key.size();
-        std::size_t end = start;
-        while (end < text.size() && !EndsToken(text[end]))
-            ++end;
-        text.replace(start, end - start, "***");
+        std::size_t start = blanks(at + key.size());
+        if (start >= text.size() || text[start] != '=')
+            continue;
+        start = blanks(start + 1);
+        std::size_t end;
+        if (start < text.size() && text[start] == '\'') {
+            // To the closing quote; one that is missing runs to the line's
+            // end, or to 「 or 」.
+            end = ++start;
+            while (end < text.size() && text[end] != '\'' && text[end] != '\n' && !IsJapaneseQuote(text, end)) {
+                if (text[end] == '\\' && end + 1 < text.size())
+                    ++end;
+                end += std::max<std::size_t>(1, Cp932CharLength(text, end));
+            }
+        } else {
+            end = TokenEnd(text, start);
+        }
+        if (end > start)
+            text.replace(start, end - start, "***");
         at = start;
     }
 }
@@ -118,40 +179,50 @@ std::size_t FittingLength(std::string_view name)
 
 // Whether the text at `at` goes on as a message does after a name: the end,
 // a blank or quote, a database after '/' (".../bop1"), or marks of the
-// sentence followed by a blank, a quote or the end.
+// sentence followed by a blank, a quote or the end; or a mark of a Japanese
+// sentence.
 bool EndsName(const std::string& text, std::size_t at)
 {
     if (at < text.size() && text[at] == '/')
         return true;
     while (at < text.size() && std::strchr(":,;).", text[at]))
         ++at;
-    return at >= text.size() || EndsToken(text[at]);
+    return at >= text.size() || EndsToken(text[at]) || IsSentenceMark(text, at);
 }
 
-// Masks what follows the fitting part of each cluster's name in text that
-// the form does not allow: to the closing quote when the name is quoted,
-// else to the next blank.
+// Masks what follows the fitting part of each cluster's name in text ("pg:"
+// in any case) that the form does not allow: to the closing quote when the
+// name is quoted (' " or 「」), else to the end of its token.
 void MaskClusterNames(std::string& text)
 {
-    for (std::size_t at = text.find("pg:"); at != std::string::npos; at = text.find("pg:", at + 1)) {
-        const char before = at == 0 ? ' ' : text[at - 1];
+    for (std::size_t at = 0; at + 3 <= text.size(); ++at) {
+        if (!HoldsWordAt(text, at, "pg:"))
+            continue;
+        // The character before the name; a double-byte one is a Japanese
+        // quote or other text, never a letter of a longer word.
+        char before = ' ';
+        bool japaneseQuote = false;
+        if (at > 0) {
+            const std::size_t prev = Cp932CharStart(text, at - 1);
+            if (Cp932CharLength(text, prev) == 2)
+                japaneseQuote = text.compare(prev, 2, kOpenQuote) == 0;
+            else
+                before = text[at - 1];
+        }
         if (std::isalnum(static_cast<unsigned char>(before)) || before == '_')
             continue;
         const std::size_t cut = at + FittingLength(std::string_view(text).substr(at));
         if (EndsName(text, cut) || text.compare(cut, 3, "***") == 0 || text.compare(cut + 1, 3, "***") == 0)
             continue;
         std::size_t end = std::string::npos;
-        if (before == '"' || before == '\'') {
-            const std::size_t close = text.find(before, cut);
+        if (before == '"' || before == '\'' || japaneseQuote) {
+            const std::size_t close = japaneseQuote ? text.find(kCloseQuote, cut) : text.find(before, cut);
             const std::size_t line = text.find('\n', cut);
             if (close != std::string::npos && (line == std::string::npos || close < line))
                 end = close;
         }
-        if (end == std::string::npos) {
-            end = cut;
-            while (end < text.size() && !EndsToken(text[end]))
-                ++end;
-        }
+        if (end == std::string::npos)
+            end = TokenEnd(text, cut);
         text.replace(cut, end - cut, "***");
     }
 }
@@ -169,8 +240,16 @@ std::string DbMaskPasswords(const std::string& text)
 
 std::string DbServerForMessage(std::string_view server)
 {
-    if (server.substr(0, 3) != "pg:")
-        return std::string(server);
+    const std::string name(server);
+    if (!HoldsWordAt(name, 0, "pg:")) {
+        // A folder's name: whole, unless it is a server's name of another
+        // form (a URI, libpq's parameters), quoted up to its mark.
+        const std::size_t uri = name.find("://"), parameter = name.find('=');
+        if (uri == std::string::npos && parameter == std::string::npos)
+            return name;
+        const std::size_t mark = uri < parameter ? uri + 3 : parameter + 1;
+        return name.substr(0, mark) + "***";
+    }
     std::string masked(server);
     MaskServerPasswords(masked);
     const std::size_t fits = FittingLength(masked);

@@ -29,6 +29,7 @@ inline constexpr const char* kNoDatabase = "ESD050";   // the database is not on
 inline constexpr const char* kNoServer = "ESD060";     // the server folder does not exist
 inline constexpr const char* kBadName = "ESD070";      // a name or key that the layer refuses
 inline constexpr const char* kNotOpen = "ESD080";      // an operation before the open or connect it needs
+inline constexpr const char* kBusy = "ESD090";         // another program's write held the database past the wait
 inline constexpr const char* kNoAccess = "ESD310";     // the operating system denies access
 inline constexpr const char* kNotDatabase = "ESD320";  // the file is not a database of ours
 inline constexpr const char* kEngine = "ESD900";       // any other failure of the engine
@@ -50,17 +51,23 @@ inline constexpr const char* kUsage = "ESA050";        // an operation in the wr
 int DbFail(const char* module, const char* file, int line, const std::string& message, const char* code);
 
 // The text with every password it may carry masked: the password of a
-// server name "pg://user:password@host", the value of a "password="
-// parameter and whatever follows the service, host or port of a cluster's
-// name "pg:..." where the name's form allows nothing more (a password after
-// "pg:service:") read "***". Every message of the layer goes through it.
+// server name "<scheme>://user:password@host" (the layer's "pg://", libpq's
+// "postgresql://" and any other), the value of a "password" parameter
+// ("password=x", "password = x", "password='p w'") and whatever follows the
+// service, host or port of a cluster's name "pg:..." (in any case) where the
+// name's form allows nothing more (a password after "pg:service:") read
+// "***". A masked run ends at a blank, a quote, the line's end, 「 or 」, so
+// that the message after the name stays whole. Every message of the layer
+// goes through it.
 std::string DbMaskPasswords(const std::string& text);
 
 // A server name as a message quotes it: a folder, and a cluster's name that
-// has the form the layer accepts, as given; of any other cluster's name the
-// part up to its first character the form refuses, then "***" (of
-// "pg:office:secret", "pg:office***"), so that a password typed into the
-// name never shows.
+// has the form the layer accepts, as given; of any other cluster's name
+// ("pg:" in any case) the part up to its first character the form refuses,
+// then "***" (of "pg:office:secret", "pg:office***"); of a folder's name
+// that holds "://" or "=" (a server's name of libpq's forms), the part up to
+// that mark, then "***" ("postgresql://***"). A password typed into the name
+// never shows.
 std::string DbServerForMessage(std::string_view server);
 
 // Forgets the thread's last error information.

@@ -140,8 +140,24 @@ bool DbClusterAllowsName(std::string_view name)
            name != "template1";
 }
 
+std::string DbClusterNameAdvice()
+{
+    return "「pg:」に続けてサービス名（例「pg:office」）か、「pg://」に続けてホストとポート（例「pg://db.example:5432」）";
+}
+
 bool DbCheckServerFolder(const std::string& folder, const char* module)
 {
+    // A URI or libpq's parameters may carry a password: the name is quoted
+    // only up to the mark that shows it is no folder.
+    const std::string shown = DbServerForMessage(folder);
+    if (shown != folder)
+        return DB_FAIL(module,
+                       "サーバー「" + shown +
+                           "」はデータフォルダーの名前になりません（「://」か「=」を含む名前、「PG:」のように大文字で"
+                           "書いた「pg:」で始まる名前はフォルダーとみなしません）。設定のサーバーには、データフォルダー"
+                           "ならそのパスを、データベースサーバーなら" +
+                           DbClusterNameAdvice() + "を書いてください。",
+                       DbCode::kBadName);
     const int state = folder.empty() ? 0 : DbFolderState(folder);
     if (state < 0)
         return DB_FAIL(module,
@@ -209,6 +225,25 @@ std::string DbNoAccessToDatabaseText(const std::string& databaseFile)
 {
     return "データベース「" + databaseFile +
            "」を読み書きする権限がありません。管理者にファイルの持ち主とモードを確かめてもらってください。";
+}
+
+std::string DbBusyText(const std::string& database, bool cluster, int seconds, bool writing)
+{
+    const std::string who = cluster ? "ほかのパソコンかプログラム" : "このデータフォルダーのほかのプログラム";
+    const std::string waited = std::to_string(seconds) + " 秒待っても";
+    if (writing)
+        return who + "がデータベース「" + database + "」に保存しているため、" + waited +
+               "書き込めませんでした。この保存はされていません。しばらくしてから、もう一度保存してください。";
+    return who + "がデータベース「" + database + "」を使っているため、" + waited +
+           "続けられませんでした。しばらくしてから、もう一度やり直してください。";
+}
+
+std::string DbReadOnlyFolderText(const std::string& folder)
+{
+    return "データフォルダー「" + folder +
+           "」に書き込む権限がありません。データベースを開くとそのフォルダーに作業用のファイル（-wal、-shm）を作るため、"
+           "読み取りだけのデータフォルダーは開けません。管理者に、このユーザーがフォルダーに書き込めるようにしてもらって"
+           "ください。";
 }
 
 bool DbCheckServer(const std::string& server, const char* module)

@@ -43,8 +43,13 @@ const char* DbClusterCommonDatabase();
 bool DbClusterAllowsName(std::string_view name);
 // Checks that a data folder exists and may be entered and lies on this
 // machine's own disks; false with "ESD060", "ESD310" or "ESD070" recorded
-// for module otherwise.
+// for module otherwise. A folder's name that is a server's name of another
+// form (holding "://" or "=", or "PG:" in capitals) is refused first
+// ("ESD070"), quoted as DbServerForMessage quotes it.
 bool DbCheckServerFolder(const std::string& folder, const char* module);
+// How the settings name a cluster, for the messages that refuse a name:
+// "「pg:」に続けてサービス名（例「pg:office」）か、…".
+std::string DbClusterNameAdvice();
 // Refuses a folder on a network file system (NFS, SMB/CIFS and the like):
 // the engine's write-ahead log needs memory that the programs of one
 // machine share, and its locks do not hold over such a file system, so
@@ -63,6 +68,15 @@ void DbSetFileSystemProbe(DbFileSystemProbe probe);
 // The message of a database file that the operating system keeps this user
 // from (ESD310).
 std::string DbNoAccessToDatabaseText(const std::string& databaseFile);
+// The message of a data folder this user may not write in (ESD310): the
+// engine makes its files beside a database it opens, so a data folder
+// does not open for reading only.
+std::string DbReadOnlyFolderText(const std::string& folder);
+// The message of a database that another program's write held longer than
+// this one waits (ESD090): a write refused ("save again"), or another
+// statement.
+// database is named as messages name it (the file, or server/database).
+std::string DbBusyText(const std::string& database, bool cluster, int seconds, bool writing);
 // Checks a server of either kind: the folder as above, a cluster by asking
 // it whether it answers ("ESD060" when it cannot be reached, "ESD070" for a
 // name that names no cluster).

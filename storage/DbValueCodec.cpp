@@ -50,25 +50,54 @@ bool BadText(const std::string& kind, const std::string& what)
 
 }  // namespace
 
+namespace {
+
+// A zero byte of a text is stored as U+2400 (SYMBOL FOR NULL), a character
+// that no CP932 text converts to: PostgreSQL keeps no zero byte in a text,
+// and both engines then store and give back a text as it was typed.
+constexpr std::string_view kStoredZero = "\xE2\x90\x80";
+
+void StoreZeros(std::string& utf8)
+{
+    for (std::size_t at = utf8.find('\0'); at != std::string::npos; at = utf8.find('\0', at + kStoredZero.size()))
+        utf8.replace(at, 1, kStoredZero);
+}
+
+std::string ReadZeros(std::string_view utf8)
+{
+    std::string text(utf8);
+    for (std::size_t at = text.find(kStoredZero); at != std::string::npos; at = text.find(kStoredZero, at + 1))
+        text.replace(at, kStoredZero.size(), 1, '\0');
+    return text;
+}
+
+}  // namespace
+
 bool DbTextToUtf8(std::string_view cp932, std::string& utf8, const std::string& what)
 {
     if (IsAscii(cp932)) {
         utf8.assign(cp932.data(), cp932.size());
-        return true;
+    } else if (!Cp932ToUtf8(cp932, utf8)) {
+        return DB_FAIL(kModule, "the text of " + what + " is not CP932 and cannot be stored", DbCode::kEngine);
     }
-    if (Cp932ToUtf8(cp932, utf8))
-        return true;
-    return DB_FAIL(kModule, "the text of " + what + " is not CP932 and cannot be stored", DbCode::kEngine);
+    StoreZeros(utf8);
+    return true;
 }
 
-bool DbTextFromUtf8(std::string_view utf8, CString& cp932, const std::string& what)
+bool DbTextFromUtf8(std::string_view stored, CString& cp932, const std::string& what)
 {
-    if (IsAscii(utf8)) {
-        cp932 = CString(utf8.data(), static_cast<int>(utf8.size()));
+    std::string withZeros;
+    std::string_view text = stored;
+    if (stored.find(kStoredZero) != std::string_view::npos) {
+        withZeros = ReadZeros(stored);
+        text = withZeros;
+    }
+    if (IsAscii(text)) {
+        cp932 = CString(text.data(), static_cast<int>(text.size()));
         return true;
     }
     std::string out;
-    if (!Utf8ToCp932(utf8, out))
+    if (!Utf8ToCp932(text, out))
         return DB_FAIL(kModule, "the stored text of " + what + " has characters CP932 does not have", DbCode::kEngine);
     cp932 = CString(out.data(), static_cast<int>(out.size()));
     return true;

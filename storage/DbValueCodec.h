@@ -2,7 +2,9 @@
 // Stored forms of the value types, one rule for every table:
 //   amount  decimal text, plain form ("-1234.5": fractions kept, trailing
 //           zeros trimmed, no grouping)
-//   text    UTF-8, converted from and to the CP932 bytes inside the system
+//   text    UTF-8, converted from and to the CP932 bytes inside the system;
+//           a zero byte is U+2400 (SYMBOL FOR NULL), which no CP932 text
+//           has, so that a text typed with one is kept whole on both engines
 //   date    ISO text: "2024-03-15" for a whole date, "2024-03" for a year
 //           and month, "2024" for a year; a year or month that carries an
 //           explicit era other than the era of its first day (the year 2019

@@ -168,14 +168,22 @@ int CRvDataModelCtrl::CreateOpenData(long dataKey)
     const CUiWaitCursor wait;  // until the load returns or throws
     SetRange(0, 1000);
     SetPos(0);
-    DBOpen();
+    // A database that does not open ends the load with the reason of its
+    // open: the groups would be read from no database, and the host told
+    // only that the database is not open.
+    if (!DBOpen()) {
+        EndProcessingMsg();
+        m_bProgressStarted = 0;
+        return 0;
+    }
     OffsetPos(50);
     return OpenGroups(dataKey, 1);
 }
 
 int CRvDataModelCtrl::CreateOpenData_Silent(long dataKey)
 {
-    DBOpen();
+    if (!DBOpen())
+        return 0;
     return OpenGroups(dataKey, 0);
 }
 

@@ -1,11 +1,14 @@
 #include "link/CCD0010.h"
 #include "link/CRvToKqApp.h"
 #include "link/CRvToKqExport.h"
+#include "link/RvToKqParts.h"
 #include "link/tests/LinkTestKit.h"
+#include "link/tests/RecordFixtureKit.h"
 #include "platform/process/LinkedWindow.h"
 #include "platform/ui/UiHost.h"
 #include "storage/BrelDataModelException.h"
 #include "storage/DbError.h"
+#include "storage/tests/kit/OpenFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +30,8 @@ struct ScriptedParts : CRvToKqParts, CRvToKqDataModel {
     bool createThrows = false;
     std::string createError;  // recorded when the model is not created
     CString chosenPath = "/chosen/a.XML";
+    CString server = "srv", database = "db1";  // of the record the list gives
+    long key = 42;
     std::set<std::string> unwritable;  // paths whose write fails as a folder that cannot take the file
     std::vector<std::string> again;    // the answers of the save dialog offered again; "" cancels
 
@@ -49,13 +54,13 @@ struct ScriptedParts : CRvToKqParts, CRvToKqDataModel {
         }
         int GetConnect(CString& server, CString& database) override
         {
-            server = "srv";
-            database = "db1";
+            server = parts->server;
+            database = parts->database;
             return 1;
         }
         int GetSelectedDataKey(long& key) override
         {
-            key = 42;
+            key = parts->key;
             return 1;
         }
         int GetLock(std::shared_ptr<void>& out) override
@@ -404,6 +409,57 @@ TEST_F(RunTest, ARecordThatCannotBeOpenedFailsTheRunWithItsReason)
         EXPECT_EQ(std::string(host.Shown()[0].text.GetString()),
                   std::string(kRvToKqExportFailedText) + (c.reason ? std::string("\n") + c.reason : ""));
         UiSetHost(&m_host);
+    }
+}
+
+// The program's own data model behind the scripted record list: a record
+// whose data-folder database does not open (the cases of
+// dbtest::OpenFailures that its own user meets) ends a stand-alone run with
+// the box that names the database or folder and says what to do, in the
+// database layer's words; the box said that the database was not open.
+TEST_F(RunTest, ARecordWhoseDatabaseDoesNotOpenIsToldInTheLayersWords)
+{
+    struct OwnModelParts : ScriptedParts {
+        CRvToKqEntryPoints model;
+        CRvToKqDataModel& DataModel() override { return model; }
+        CString GetDataFolder() override
+        {
+            const std::string map = LinkCatalogueBesideProgram();
+            return map.substr(0, map.rfind('/') + 1).c_str();
+        }
+    };
+    dbtest::TempFolder folder;
+    CRvFixtureServer fixture(folder.path);
+    ASSERT_TRUE(fixture.IsReady() && fixture.AddDatabase("bop1", "Bop One", 1)) << fixture.LastError();
+    CRvFixtureRecord record;
+    record.code = "K001";
+    const long key = fixture.AddRecord("bop1", record);
+    ASSERT_GT(key, 0) << fixture.LastError();
+    const std::string file = DbDatabaseFile(folder.path, "bop1");
+    dbtest::SoundDatabase sound(folder.path, file);
+    ASSERT_TRUE(sound.Taken());
+    for (const dbtest::OpenFailure& f : dbtest::OpenFailures()) {
+        if (f.otherUser)
+            continue;  // the controller's tests open those as that user
+        SCOPED_TRACE(f.what);
+        OwnModelParts parts;
+        parts.server = folder.path.c_str();
+        parts.database = "bop1";
+        parts.key = key;
+        CUiScriptedHost host;
+        UiSetHost(&host);
+        sound.Make(f);
+        CRvToKqApp app(parts);
+        EXPECT_EQ(app.Run(""), 2);
+        sound.Restore();
+        UiSetHost(&m_host);
+        ASSERT_EQ(host.Shown().size(), 1u);
+        const std::string text = host.Shown()[0].text.GetString();
+        const std::string head = std::string(kRvToKqExportFailedText) + "\n";
+        ASSERT_EQ(text.substr(0, head.size()), head);
+        const std::string named = "「" + (f.namesFolder ? folder.path : file) + f.words;
+        EXPECT_NE(text.find(named, head.size()), std::string::npos) << text;
+        EXPECT_TRUE(text.ends_with("ください。")) << text;
     }
 }
 

@@ -68,12 +68,17 @@ TEST(ClusterName, BecomesAServiceOrAHostAndNothingElse)
 namespace {
 
 // Every way in that quotes a refused server name fails and its message
-// holds the name as shown, never the secret in it.
-void ExpectEveryWayInQuotes(const std::string& server, const std::string& shown, const char* secret, int line)
+// holds the name as shown, never the secret in it; with advice, each
+// message for the user still ends with it (nothing after the name was
+// masked away). The program's own faults (a database name that no caller
+// passes) are told in English, without advice.
+void ExpectEveryWayInQuotes(const std::string& server, const std::string& shown, const char* secret, int line,
+                            const char* advice = nullptr)
 {
     const struct {
         int line;
         std::function<int()> open;
+        bool forUser = true;
     } entries[] = {
         {__LINE__, [&] { return CVorrCommonDatabase().Open(server.c_str(), 0); }},
         {__LINE__, [&] { return CVorrCommonDatabase().Open(server.c_str(), 1); }},
@@ -84,8 +89,9 @@ void ExpectEveryWayInQuotes(const std::string& server, const std::string& shown,
          }},
         {__LINE__, [&] { return ArnwCheckCluster(server); }},
         {__LINE__, [&] { return CArnwSession1().OpenDatabase(server, "bop1", true) ? 1 : 0; }},
-        {__LINE__, [&] { return CArnwSession1().OpenDatabase(server, DbClusterCommonDatabase(), false) ? 1 : 0; }},
-        {__LINE__, [&] { return CArnwSession1().OpenDatabase(server, "template1", false) ? 1 : 0; }},
+        {__LINE__, [&] { return CArnwSession1().OpenDatabase(server, DbClusterCommonDatabase(), false) ? 1 : 0; },
+         false},
+        {__LINE__, [&] { return CArnwSession1().OpenDatabase(server, "template1", false) ? 1 : 0; }, false},
         {__LINE__, [&] { return CArnwSession1().OpenCommon(server, true) ? 1 : 0; }},
         {__LINE__,
          [&] {
@@ -100,6 +106,9 @@ void ExpectEveryWayInQuotes(const std::string& server, const std::string& shown,
         const std::string message = LastMessage();
         EXPECT_EQ(std::string::npos, message.find(secret)) << "lines " << line << ", " << e.line << ": " << message;
         EXPECT_NE(std::string::npos, message.find(shown)) << "lines " << line << ", " << e.line << ": " << message;
+        if (advice && e.forUser) {
+            EXPECT_TRUE(message.ends_with(advice)) << "lines " << line << ", " << e.line << ": " << message;
+        }
     }
 }
 
@@ -163,6 +172,46 @@ TEST(ClusterName, NoMessageQuotesWhatFollowsTheServiceHostOrPort)
     // Names the form accepts are quoted whole, and so are folders.
     for (const char* whole : {"pg:probe_pw", "pg://db.office.example:5432", "pg://[fe80::1]", "/srv/vanta:x;y"})
         EXPECT_EQ(whole, DbServerForMessage(whole)) << whole;
+}
+
+// The other forms a server name with a password may take: libpq's URIs and
+// parameters, and a cluster's name in capitals, which are taken for folders
+// and refused as such. Every message quotes them without the password and
+// still ends with what to do, and so does a message that quotes one whole
+// between 「」 (the last guard, DbMaskPasswords).
+TEST(ClusterName, EveryFormOfANameWithAPasswordIsQuotedWithoutItAndTheAdviceStays)
+{
+    const struct {
+        int line;
+        const char* server;
+        const char* shown;   // as messages quote it
+        const char* masked;  // as the last guard masks it between 「」
+    } names[] = {
+        {__LINE__, "postgresql://u:Pw-s3cret@db.example/bop1", "postgresql://***",
+         "postgresql://u:***@db.example/bop1"},
+        {__LINE__, "postgres://u:Pw-s3cret@db.example:5432/bop1", "postgres://***",
+         "postgres://u:***@db.example:5432/bop1"},
+        {__LINE__, "PG:probe_pw:Pw-s3cret", "PG:probe_pw***", "PG:probe_pw***"},
+        {__LINE__, "Pg://u:Pw-s3cret@db.example", "Pg://u:***@db.example", "Pg://u:***@db.example"},
+        {__LINE__, "host=db.example password = Pw-s3cret", "host=***", "host=db.example password = ***"},
+        {__LINE__, "password='Pw s3cret'", "password=***", "password='***'"},
+        {__LINE__, "pg:probe_pw password = Pw-s3cret", "pg:probe_pw***", "pg:probe_pw password = ***"},
+        {__LINE__, "pg:probe_pw password='Pw s3cret'", "pg:probe_pw***", "pg:probe_pw password='***'"},
+        {__LINE__, "pg:probe_pw:Pw-s3cret", "pg:probe_pw***", "pg:probe_pw***"},
+    };
+    const std::string advice = "ください。";
+    for (const auto& n : names) {
+        EXPECT_EQ(n.shown, DbServerForMessage(n.server)) << "line " << n.line;
+        const bool answered = ArnwHasPostgres() || !DbIsClusterServer(n.server);
+        ExpectEveryWayInQuotes(n.server, n.shown, "s3cret", n.line, answered ? advice.c_str() : nullptr);
+        const std::string tail = "」に接続できません。サーバーの設定を確かめてください。";
+        EXPECT_EQ("データベースサーバー「" + std::string(n.masked) + tail,
+                  DbMaskPasswords("データベースサーバー「" + std::string(n.server) + tail))
+            << "line " << n.line;
+    }
+    // A folder's name with neither mark is quoted whole, and opens as a folder.
+    EXPECT_EQ("/srv/vanta:x@y", DbServerForMessage("/srv/vanta:x@y"));
+    EXPECT_EQ("/srv/pg:x", DbServerForMessage("/srv/pg:x"));
 }
 
 // The last guard: a cluster's name in any message reads "***" after the part

@@ -305,6 +305,60 @@ TEST_P(GroupModel, StoredFormsAreThoseOfTheDocumentation)
     EXPECT_EQ((std::vector<std::string>{"0:NULL:title", "1:70:NULL", "2:NULL:NULL", "3:90:NULL"}), seen);
 }
 
+// A text typed with a zero byte in it (pasted from another program) is
+// stored and read back as typed on both engines, plain and enciphered, in a
+// table, a row and the record-list row; the rest of the save is not
+// refused for it (the cluster keeps no zero byte in a text, and refused the
+// whole save).
+TEST_P(GroupModel, ATextWithAZeroByteIsStoredAndReadBackAsTyped)
+{
+    const std::string typed("a\0b\0", 4);
+    const struct {
+        int line;
+        int id;
+        int row;
+    } items[] = {
+        {__LINE__, 2, 0},    // a record-list column
+        {__LINE__, 4, 0},    // an enciphered record-list column
+        {__LINE__, 301, 0},  // a table's text
+        {__LINE__, 304, 0},  // an enciphered text
+        {__LINE__, 401, 1},  // a row's text
+        {__LINE__, 403, 1},  // an enciphered row's text
+    };
+    long key = 0;
+    {
+        auto m = OpenRecord(&key);
+        ASSERT_EQ(1, m->GroupModelCreate("HeadData", 1));
+        ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+        for (int id : {400, 401, 403})
+            CIDObject::zSetArraySize(id, 2);
+        CCmxIsValueString text;
+        text = CString(typed.data(), static_cast<int>(typed.size()));
+        for (const auto& i : items)
+            CIDObject::zSetStringValue(i.id, i.row, text);
+        CIDObject::zSetBCDValue(300, 0, Amount("7"));
+        ASSERT_EQ(1, m->StartTransaction()) << LastMessage();
+        ASSERT_EQ(1, m->SetDataManage(CPravDataProperty(), 0)) << LastMessage();
+        ASSERT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
+        ASSERT_EQ(1, m->Commit()) << LastMessage();
+        m->GroupModelAllDestroy();
+        m->DBClose();
+    }
+    CIDObject::zInitializeIDObject();
+    auto again = NewModel();
+    ASSERT_EQ(1, again->DBOpen()) << LastMessage();
+    again->SetDataKey(key);
+    ASSERT_EQ(1, again->GroupModelCreate("HeadData", 1));
+    ASSERT_EQ(1, again->GroupModelCreate("MainData", 1));
+    ASSERT_EQ(1, again->GetDataManage()) << LastMessage();
+    for (const auto& i : items) {
+        const CCmxIsValueString read = CIDObject::zGetStringValue(i.id, i.row);
+        EXPECT_EQ(typed, std::string(read.GetString(), static_cast<std::size_t>(read.GetLength())))
+            << "line " << i.line;
+    }
+    EXPECT_EQ("7", Str(CIDObject::zGetBCDValue(300, 0)));
+}
+
 TEST_P(GroupModel, RewritingRenumbersTheRows)
 {
     long key = 0;

@@ -7,7 +7,9 @@
 #include "DbTestKit.h"
 
 #include "platform/process/Process.h"
+#include "storage/ArnwEngine.h"
 #include "storage/ArnwSession.h"
+#include "storage/DbCipher.h"
 #include "storage/tests/kit/RecordSaves.h"
 
 #include <atomic>
@@ -198,6 +200,57 @@ TEST_F(ProgramsOnAFolder, AProgramThatEndedLeavesItsRecordInTheDatabaseFile)
     CArnwSession1::CloseKeptConnections();
 }
 
+// A program that crashes with an enciphered database open leaves no key in
+// its core file: the key's memory is left out of core files, so a core
+// written for a bug report or found by another user does not open the
+// names and numbers of the database. Skipped where the system writes no
+// core file into the crashing program's folder.
+TEST_F(ProgramsOnAFolder, AProgramThatCrashesWithTheKeyLoadedLeavesNoKeyInItsCore)
+{
+    long key = 0;
+    {
+        auto m = NewModel();
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        ASSERT_EQ(1, m->DataCreate(&key)) << LastMessage();
+        m->DBClose();
+        ASSERT_EQ(1, SaveRecord(*m, key, 1, 3)) << LastMessage();
+    }
+    std::string keyFile;
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        keyFile = s.GetKeyFile();
+    }
+    CArnwSession1::CloseKeptConnections();
+    const std::string cores = folder.File("cores");
+    fs::create_directories(cores);
+    {
+        WriterRun crash({"crash", server, catalogue, std::to_string(key), cores});
+        ASSERT_EQ(128 + SIGABRT, crash.Finish(60)) << "the program did not read the record and abort";
+    }
+    std::string core;
+    for (const fs::directory_entry& e : fs::directory_iterator(cores))
+        if (e.is_regular_file() && e.path().filename().string().rfind("core", 0) == 0)
+            core = e.path().string();
+    if (core.empty()) {
+        std::ifstream pattern("/proc/sys/kernel/core_pattern");
+        std::string line;
+        std::getline(pattern, line);
+        GTEST_SKIP() << "the system wrote no core file into the program's folder (core_pattern \"" << line
+                     << "\", or core files not allowed)";
+    }
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string keyBytes = bytes(DbNativePath(keyFile));
+    ASSERT_EQ(CArnwEncryptionKey::kSize, keyBytes.size()) << keyFile;
+    const std::string dump = bytes(core);
+    // The core is the program's own: it holds the address the key opened.
+    EXPECT_NE(std::string::npos, dump.find(SaveText("address", 1)));
+    EXPECT_EQ(std::string::npos, dump.find(keyBytes)) << "the key of the database is in the core " << core;
+}
+
 // Programs each saving a record of its own, again and again, on one
 // database: no save is refused, none that was committed is lost, every
 // record is whole and the database sound (SQLite's integrity check; the
@@ -275,6 +328,17 @@ protected:
 TEST_P(ManyWriters, EachSavingItsOwnRecordLeaveEveryRecordWholeAndTheDatabaseSound)
 {
     RunWriters(OnCluster() ? 8 : 6, 3, 20);
+    EXPECT_EQ(std::vector<std::string>{"ok"}, Checks());
+}
+
+// Sixteen programs each saving a large record of its own (5,000 rows),
+// again and again: a save that queues behind the others' is not refused. A
+// data folder has one writer at a time, and a queued save gave up after 5
+// seconds (SQLite's waiters do not take the lock in turn), most of the
+// programs' saves among them.
+TEST_P(ManyWriters, SixteenProgramsSavingLargeRecordsAreNoneRefused)
+{
+    RunWriters(16, 6, 5000);
     EXPECT_EQ(std::vector<std::string>{"ok"}, Checks());
 }
 
@@ -399,6 +463,50 @@ TEST_P(ClusterWrites, TheRowsOfSeveralRecordsAreWrittenByOneWriteAtATime)
 }
 
 VANTA_ON_CLUSTER(ClusterWrites);
+
+// A save that another program's write holds off longer than a write waits
+// is refused in the user's words, with the layer's code, and leaves nothing
+// of itself; once the other write is done the save goes through. The wait
+// is shortened to a second here (60 seconds in the programs).
+class WriteWait : public EngineFixture {
+protected:
+    void TearDown() override
+    {
+        ArnwSetWriteWaitMilliseconds(0);
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_P(WriteWait, ASaveHeldOffPastTheWaitIsRefusedInTheUsersWords)
+{
+    long key = 0;
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    ASSERT_EQ(1, m->DataCreate(&key)) << LastMessage();
+    ArnwSetWriteWaitMilliseconds(1000);
+    CArnwSession1 other;
+    ASSERT_TRUE(other.OpenDatabase(server, "bop1", false)) << LastMessage();
+    ASSERT_TRUE(other.Begin()) << LastMessage();  // a write of the whole database
+    const double start = MonotonicSeconds();
+    EXPECT_EQ(0, SaveRecord(*m, key, 1, 3));
+    const double waited = MonotonicSeconds() - start;
+    EXPECT_EQ("ESD090", LastCode());
+    const std::string message = LastMessage();
+    const std::string database = OnCluster() ? server + "/bop1" : DbDatabaseFile(server, "bop1");
+    EXPECT_NE(std::string::npos, message.find("データベース「" + database + "」に保存している")) << message;
+    EXPECT_NE(std::string::npos, message.find("1 秒待っても")) << message;
+    EXPECT_TRUE(message.ends_with("もう一度保存してください。")) << message;
+    EXPECT_GE(waited, 0.9);
+    EXPECT_LT(waited, 30.0);
+    ASSERT_TRUE(other.Commit()) << LastMessage();
+    std::string why;
+    EXPECT_EQ(0, StoredSave(server, catalogue, key, 3, why)) << why;
+    EXPECT_EQ(1, SaveRecord(*m, key, 2, 3)) << LastMessage();
+    EXPECT_EQ(2, StoredSave(server, catalogue, key, 3, why)) << why;
+    m->DBClose();
+}
+
+VANTA_ON_BOTH_ENGINES(WriteWait);
 
 // A data folder on a network file system is refused at every opening, with
 // the folder named and the way an office shares its records: the desktops

@@ -1,6 +1,7 @@
 // The session on a database file: opening, the key file, transactions and the
 // stored forms of values.
 #include "DbTestKit.h"
+#include "storage/tests/kit/OpenFailures.h"
 
 #include "storage/ArnwSession.h"
 #include "storage/DbValueCodec.h"
@@ -333,6 +334,33 @@ TEST(Session, TheFailuresAUserMeetsSayWhatAndWhatToDoInJapanese)
         EXPECT_EQ(LastCode(), c.code);
         EXPECT_EQ(LastMessage(), c.text);
     }
+}
+
+// Each database of a data folder that does not open, through the data-model
+// base's open, is told in the layer's words: the file or folder named, what
+// is wrong and what to do, with its own code (the engine's English with no
+// file named, or the code of "not on the server", before).
+class DatabaseThatDoesNotOpen : public ServerFixture {};
+
+TEST_F(DatabaseThatDoesNotOpen, IsToldInTheUsersWordsByTheDataModelsOpen)
+{
+    const std::string file = DbDatabaseFile(server, "bop1");
+    SoundDatabase sound(folder.path, file);
+    ASSERT_TRUE(sound.Taken());
+    for (const OpenFailure& f : OpenFailures()) {
+        if (f.otherUser && ::geteuid() != 0) {
+            std::printf("skipped without root: %s\n", f.what);
+            continue;
+        }
+        auto m = NewModel();
+        sound.Make(f);
+        const OpenOutcome o = OpenInChild(f.otherUser, [&] { return std::to_string(m->DBOpen()); });
+        sound.Restore();
+        EXPECT_EQ("0", o.answer) << f.what;
+        ExpectOpenFailure(f, o, server, file);
+    }
+    // The sound database opens again.
+    EXPECT_EQ(1, NewModel()->DBOpen()) << LastMessage();
 }
 
 TEST(Session, PasswordsAreSaltedHashes)

@@ -2,6 +2,7 @@
 // groups, reading its values, destroying it and opening another; the failure
 // paths of opening; progress; data properties and queries.
 #include "fixtures/RvCtrlTestKit.h"
+#include "storage/tests/kit/OpenFailures.h"
 
 #include "DataModel/DataModelCtrl/RvDataManageInfoTable.h"
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
@@ -204,6 +205,56 @@ TEST_P(Controller, MissingRecordGivesZeroAndRestoresModes)
         DestroyDataModel();
         DataModelComponentUninitialize();
     }
+}
+
+// A database of a data folder that does not open ends the load at once with
+// the reason of the open, as the data-model base's open tells it (the
+// layer's code and words, each case of dbtest::OpenFailures): 0, no group
+// made, the database closed, the progress window closed and the modes as
+// before. The load went on and the host was told only "the database is not
+// open" by the first read.
+class ControllerOnAFolder : public ServerFixture {
+protected:
+    void TearDown() override
+    {
+        DataModelComponentUninitialize();
+        ServerFixture::TearDown();
+    }
+};
+
+TEST_F(ControllerOnAFolder, ADatabaseThatDoesNotOpenEndsTheLoadWithItsReason)
+{
+    const long key = StoreRecord("K001", "1");
+    ASSERT_EQ(1, DataModelComponentInitialize(1, catalogue.c_str()));
+    CRvDataModelCtrl* ctrl = GetDataModelCtrl();
+    const std::string file = DbDatabaseFile(server, "bop1");
+    dbtest::SoundDatabase sound(folder.path, file);
+    ASSERT_TRUE(sound.Taken());
+    for (const dbtest::OpenFailure& f : dbtest::OpenFailures()) {
+        if (f.otherUser && ::geteuid() != 0) {
+            std::printf("skipped without root: %s\n", f.what);
+            continue;
+        }
+        sound.Make(f);
+        const dbtest::OpenOutcome o = dbtest::OpenInChild(f.otherUser, [&] {
+            CIDObject::zSetAutoCalc(1);
+            CIDObject::zSetStructAutoGrow(0);
+            const int opened = CreateDataModel(server.c_str(), "bop1", key);
+            int groups = 0;
+            for (const char* g : kRecordGroups)
+                groups += ctrl->IsGroupModelCreated(g);
+            return std::to_string(opened) + " groups " + std::to_string(groups) + " open " +
+                   std::to_string(ctrl->IsDBOpen()) + " progress " + std::to_string(ctrl->GetProgressStarted()) +
+                   std::to_string(ctrl->GetProcessingMsg()->IsShown()) + " modes " +
+                   std::to_string(CIDObject::zIsAutoCalc()) + std::to_string(CIDObject::zIsStructAutoGrow());
+        });
+        sound.Restore();
+        EXPECT_EQ("0 groups 0 open 0 progress 00 modes 10", o.answer) << f.what;
+        dbtest::ExpectOpenFailure(f, o, server, file);
+    }
+    ASSERT_EQ(1, CreateDataModel(server.c_str(), "bop1", key)) << LastMessage();
+    EXPECT_EQ(Str(GetStringValue(2, 0)), "K001");
+    DestroyDataModel();
 }
 
 // An outside exception during the load: every group destroyed, the modes

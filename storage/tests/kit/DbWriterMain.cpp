@@ -11,9 +11,15 @@
 //       adds a row to its table T, closes it and ends.
 //   storage_test_writer sqlite-count FILE OUT
 //       writes the number of rows of the table T of the SQLite file to OUT.
+//   storage_test_writer crash SERVER CATALOGUE KEY FOLDER
+//       reads the record KEY of the database bop1 (its enciphered items
+//       with the database's key) and, the database still open, aborts in
+//       FOLDER with core files allowed up to the system's limit, so that
+//       the system may write its core there.
 //
 // Exit status 0 when it ran, 2 for a command line it does not know, 3 when
-// OUT cannot be written, 4 when the SQLite file cannot be used.
+// OUT (or FOLDER) cannot be written, 4 when the SQLite file (or the record)
+// cannot be used.
 #include "storage/tests/kit/RecordSaves.h"
 
 #include <sqlite3.h>
@@ -22,6 +28,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -52,6 +59,32 @@ int Save(const std::string& server, const std::string& catalogue, long key, int 
     } while (dbtest::MonotonicSeconds() < end);
     ::close(fd);
     return 0;
+}
+
+int Crash(const std::string& server, const std::string& catalogue, long key, const std::string& folder)
+{
+    rlimit core{};
+    if (::getrlimit(RLIMIT_CORE, &core) == 0) {
+        core.rlim_cur = core.rlim_max;
+        ::setrlimit(RLIMIT_CORE, &core);
+    }
+    if (::chdir(folder.c_str()) != 0)
+        return 3;
+    dbtest::TestModel model(catalogue);
+    model.DBInitialize(server.c_str(), "bop1");
+    if (model.DBOpen() != 1)
+        return 4;
+    model.SetDataKey(key);
+    try {
+        if (!model.GroupModelCreate("HeadData", 1) || !model.GroupModelCreate("MainData", 1))
+            return 4;
+    } catch (CBrelDataModelException* e) {
+        e->Delete();
+        return 4;
+    }
+    if (CIDObject::zGetStringValue(304, 0).IsEmpty())
+        return 4;  // the enciphered address did not open
+    std::abort();
 }
 
 int SqliteRun(const std::string& file, const char* sql, long long* count)
@@ -93,6 +126,8 @@ int main(int argc, char** argv)
         std::fclose(out);
         return status;
     }
-    std::fprintf(stderr, "usage: storage_test_writer save|sqlite-insert|sqlite-count ...\n");
+    if (command == "crash" && argc == 6)
+        return Crash(argv[2], argv[3], std::atol(argv[4]), argv[5]);
+    std::fprintf(stderr, "usage: storage_test_writer save|sqlite-insert|sqlite-count|crash ...\n");
     return 2;
 }
