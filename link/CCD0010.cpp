@@ -40,8 +40,11 @@ CString GetExportFolder()
 
 void SetExportFolder(const char* folder)
 {
+    // The product's key is made in the user's settings when it is not there
+    // yet: a desktop set up with the machine settings alone remembers the
+    // folder too.
     CSettingsKey key;
-    if (key.Open("SYOTOKU", "Rv52"))
+    if (key.Create("SYOTOKU", "Rv52"))
         key.SetString("Environment", "ExportFolder", folder ? folder : "");
 }
 
