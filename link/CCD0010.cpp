@@ -37,11 +37,12 @@ constexpr char kNothingToExport[] =
 // The statement kinds that the export writes, in the order they are asked.
 constexpr int kKinds[] = {70, 80, 90, 100, 110, 120, 130, 140, 145};
 
-// The in-use message of a lock refused with code on server.
-CString InUseText(const CString& code, const char* server)
+}  // namespace
+
+CString RvxInUseText(const char* code, const char* server)
 {
     CString text = kInUse;
-    if (code == DbCode::kInUseSelf) {
+    if (CString(code) == DbCode::kInUseSelf) {
         text += kHeldHere;
     } else if (DbIsClusterServer(server)) {
         CString held;
@@ -52,8 +53,6 @@ CString InUseText(const CString& code, const char* server)
     }
     return text;
 }
-
-}  // namespace
 
 CString GetLinkTitle() { return RvxCaption("D0010_LINK_TITLE", "消費税のZelvofrom") + GetProgramName(); }
 
@@ -171,7 +170,7 @@ int CCD0010::CheckSelectedRecord()
     m_lock = m_store.Lock(key, error);
     if (!m_lock) {
         if (error.code == DbCode::kInUseOther || error.code == DbCode::kInUseSelf)
-            CmxMessageBox(InUseText(error.code, server), m_caption, kWarning);
+            CmxMessageBox(RvxInUseText(error.code, server), m_caption, kWarning);
         else if (error.code == "ESD040")
             CmxMessageBox(kDeleted, m_caption, kWarning);
         else
