@@ -21,14 +21,14 @@
 # does (lintian, and
 # desktop-file-validate of desktop-file-utils for its desktop entries),
 # install it into a fresh Debian root (debootstrap; the test skips without
-# root), run a window test under a Japanese locale that they make with
+# root), run the documented backup and restore of a data folder (sqlite3), run a window test under a Japanese locale that they make with
 # localedef (the locale sources and the C library's Japanese texts come with
 # locales) and check the decimal against python3's decimal module (the test
 # skips without python3).
 set -euo pipefail
 
 vanta_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libsodium-dev libpq-dev libpugixml-dev libwxgtk3.2-dev libx11-dev xvfb xauth fonts-noto-cjk dpkg-dev)
-vanta_test_packages=(postgresql xdotool x11-utils file python3 lintian desktop-file-utils debootstrap locales)
+vanta_test_packages=(postgresql sqlite3 xdotool x11-utils file python3 lintian desktop-file-utils debootstrap locales)
 
 vanta_install_packages() {
   local wanted=("${vanta_packages[@]}")
