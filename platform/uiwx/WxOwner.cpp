@@ -89,49 +89,6 @@ void AddModalState(Display* display, Window window)
     XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
-// Ties the shown window to the calling window. The toolkit writes the
-// window's state afresh when it maps the window, so this runs once the window
-// is mapped; the toolkit maps asynchronously, so it looks again a few times.
-void TieToParent(wxTopLevelWindow* window, int attemptsLeft)
-{
-    Display* display = OwnDisplay();
-    const std::uint64_t parent = g_parent;
-    if (!display || parent == 0 || !window->IsShown())
-        return;
-    const Window own = XWindowOf(window);
-    bool viewable = false;
-    if (own) {
-        CUiX11ErrorTrap trap(display);
-        XWindowAttributes attributes;
-        viewable = XGetWindowAttributes(display, own, &attributes) && attributes.map_state == IsViewable;
-        if (trap.Failed())
-            viewable = false;
-    }
-    if (!viewable) {
-        if (attemptsLeft > 0) {
-            wxTimer* timer = new wxTimer;
-            timer->Bind(wxEVT_TIMER, [timer, window, attemptsLeft](wxTimerEvent&) {
-                timer->Stop();
-                // The window may be gone by now; only a window still shown is
-                // among the toplevel windows.
-                if (wxTopLevelWindows.Find(window))
-                    TieToParent(window, attemptsLeft - 1);
-                wxTheApp->CallAfter([timer] { delete timer; });
-            });
-            timer->StartOnce(20);
-        }
-        return;
-    }
-    CUiX11ErrorTrap trap(display);
-    XSetTransientForHint(display, own, static_cast<Window>(parent));
-    AddModalState(display, own);
-    if (!WindowManagerRuns(display)) {
-        XRaiseWindow(display, own);
-        XSetInputFocus(display, own, RevertToParent, CurrentTime);
-    }
-    trap.Failed();
-}
-
 // Runs step on the window once it is viewable, looking again every 20 ms a
 // few times (the toolkit maps a window asynchronously); nothing when the
 // window is gone or never comes.
@@ -158,11 +115,33 @@ void WhenViewable(wxTopLevelWindow* window, int attemptsLeft, void (*step)(wxTop
     wxTimer* timer = new wxTimer;
     timer->Bind(wxEVT_TIMER, [timer, window, attemptsLeft, step](wxTimerEvent&) {
         timer->Stop();
+        // The window may be gone by now; only a window still shown is among
+        // the toplevel windows.
         if (wxTopLevelWindows.Find(window))
             WhenViewable(window, attemptsLeft - 1, step);
         wxTheApp->CallAfter([timer] { delete timer; });
     });
     timer->StartOnce(20);
+}
+
+// Ties the shown window to the calling window. The toolkit writes the
+// window's state afresh when it maps the window, so this runs once the window
+// is mapped (WhenViewable).
+void TieToParent(wxTopLevelWindow* window)
+{
+    Display* display = OwnDisplay();
+    const std::uint64_t parent = g_parent;
+    const Window own = XWindowOf(window);
+    if (!display || parent == 0 || !own)
+        return;
+    CUiX11ErrorTrap trap(display);
+    XSetTransientForHint(display, own, static_cast<Window>(parent));
+    AddModalState(display, own);
+    if (!WindowManagerRuns(display)) {
+        XRaiseWindow(display, own);
+        XSetInputFocus(display, own, RevertToParent, CurrentTime);
+    }
+    trap.Failed();
 }
 
 // The window manager's frame around the window (left, right, top, bottom):
@@ -243,7 +222,7 @@ void UiWxAttachToOwner(wxTopLevelWindow* window)
     window->Bind(wxEVT_SHOW, [window](wxShowEvent& event) {
         event.Skip();
         if (event.IsShown())
-            window->CallAfter([window] { TieToParent(window, 50); });
+            window->CallAfter([window] { WhenViewable(window, 50, TieToParent); });
     });
 }
 

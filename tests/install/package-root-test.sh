@@ -131,11 +131,7 @@ fi
 # folder on one desktop" as it stands (the demo's records made there by a
 # user of the office's group), with sudo, as on a desktop; two users of the
 # group.
-setup=$(awk '$0 == "<!-- restore_data_folder: set-up -->" { found = 1; next }
-  found == 1 && /^```sh$/ { found = 2; next }
-  found == 2 && /^```$/ { exit }
-  found == 2 { print }' "$(dirname "$0")/../../docs/operations.md")
-[ -n "$setup" ] || { echo "docs/operations.md has no set-up block of a data folder" >&2; exit 1; }
+setup=$("$(dirname "$0")/doc-block.sh" "$(dirname "$0")/../.." set-up)
 if ! in_root apt-get install -y --no-install-recommends sudo >"$work/sudo.log" 2>&1; then
   tail -20 "$work/sudo.log" >&2
   echo "apt could not install sudo in the fresh root" >&2

@@ -33,20 +33,11 @@ for program in vanta-demo-server demo_test_record_dump; do
   [ -x "$build/bin/$program" ] || { echo "no $build/bin/$program: build first" >&2; exit 1; }
 done
 
-# The block of the document after the line "<!-- restore_data_folder: NAME -->".
-block() {
-  awk -v mark="<!-- restore_data_folder: $1 -->" '
-    $0 == mark { found = 1; next }
-    found == 1 && /^```sh$/ { found = 2; next }
-    found == 2 && /^```$/ { exit }
-    found == 2 { print }' "$source_dir/docs/operations.md"
-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/vanta-restore.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 chmod 0755 "$work"
 for name in set-up backup restore; do
-  block "$name" >"$work/$name.sh"
-  [ -s "$work/$name.sh" ] || { echo "docs/operations.md has no block \"restore_data_folder: $name\"" >&2; exit 1; }
+  "$(dirname "$0")/doc-block.sh" "$source_dir" "$name" >"$work/$name.sh"
 done
 
 export SOURCE_DIR=$source_dir BUILD=$build WORK=$work
