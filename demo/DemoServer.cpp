@@ -4,6 +4,7 @@
 #include "fields/IDObject.h"
 #include "storage/ArnwSession.h"
 #include "storage/DbError.h"
+#include "storage/DbPath.h"
 #include "storage/PravDataManage.h"
 #include "storage/VorrBusinessOperator.h"
 #include "storage/VorrCommonDatabase.h"
@@ -423,6 +424,35 @@ bool WriteSettings(const fs::path& made, const fs::path& final, std::string& err
     return true;
 }
 
+// Makes and lists the demo's business-operator database on the open common
+// database, with its records and business operators.
+bool MakeDemoDatabase(CVorrCommonDatabase& common, const std::string& map, int isDefault, std::string& error)
+{
+    const std::string server = common.GetServer().GetString();
+    if (!common.CreateDatabase(kVantaDemoDatabaseId, kVantaDemoDatabaseName, isDefault)) {
+        error = "cannot make the demo database: " + LastError();
+        return false;
+    }
+    for (const VantaDemoRecord& record : VantaDemoRecords()) {
+        long key = 0;
+        if (!VantaStoreDemoRecord(server, kVantaDemoDatabaseId, map, record, key, error))
+            return false;
+    }
+    StoreBusinessOperators(server);
+    return true;
+}
+
+// The item map the data model reads: the one given, else the installed one.
+bool ItemMap(const std::string& mapPath, std::string& map, std::string& error)
+{
+    std::error_code ec;
+    map = mapPath.empty() ? ProcessDataFolder() + "Rv52Data.map" : mapPath;
+    if (fs::is_regular_file(map, ec))
+        return true;
+    error = "the item map " + map + " is missing (build the project first)";
+    return false;
+}
+
 }  // namespace
 
 namespace {
@@ -451,11 +481,9 @@ bool VantaMakeDemoServer(const std::string& folder, std::string& error, const st
         error = "the folder " + final.string() + " exists and is not a demo folder; it is left as it is";
         return false;
     }
-    const std::string map = mapPath.empty() ? ProcessDataFolder() + "Rv52Data.map" : mapPath;
-    if (!fs::is_regular_file(map, ec)) {
-        error = "the item map " + map + " is missing (build the project first)";
+    std::string map;
+    if (!ItemMap(mapPath, map, error))
         return false;
-    }
     fs::create_directories(final.parent_path(), ec);
     const fs::path made = final.parent_path() / (final.filename().string() + ".making-" + std::to_string(::getpid()));
     fs::remove_all(made, ec);
@@ -487,18 +515,12 @@ bool VantaMakeDemoServer(const std::string& folder, std::string& error, const st
     bool ok = true;
     {
         CVorrCommonDatabase common;
-        if (!common.Open(server.c_str(), 1) ||
-            !common.CreateDatabase(kVantaDemoDatabaseId, kVantaDemoDatabaseName, 1)) {
+        if (!common.Open(server.c_str(), 1)) {
             error = "cannot make the demo database: " + LastError();
             ok = false;
         }
+        ok = ok && MakeDemoDatabase(common, map, 1, error);
     }
-    for (const VantaDemoRecord& record : VantaDemoRecords()) {
-        long key = 0;
-        ok = ok && VantaStoreDemoRecord(server.string(), kVantaDemoDatabaseId, map, record, key, error);
-    }
-    if (ok)
-        StoreBusinessOperators(server.string());
     ok = ok && WriteSettings(made, final, error);
     // The connections this process keeps are closed before the folder
     // moves: the last one writes the -wal into the database file and removes
@@ -515,5 +537,91 @@ bool VantaMakeDemoServer(const std::string& folder, std::string& error, const st
     }
     if (!ok)
         fs::remove_all(made, ec);
+    return ok;
+}
+
+namespace {
+
+// 1 when the server has its common database, 0 when it has none yet, -1 when
+// that cannot be told (the reason recorded).
+int CommonDatabaseExists(const std::string& server)
+{
+    CArnwSession1 common;
+    if (common.OpenCommon(server, false))
+        return 1;
+    if (std::string(CommCreateErrorInfo().code.GetString()) != DbCode::kNoDatabase)
+        return -1;
+    DbClearError();
+    return 0;
+}
+
+// The key file of the demo database, from the key ID the database records.
+std::string DemoKeyFile(const std::string& server)
+{
+    CArnwSession1 db;
+    if (!db.OpenDatabase(server, kVantaDemoDatabaseId, false))
+        return std::string();
+    CArnwStatement* read = db.Prepare("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = 'KeyID'");
+    std::string id;
+    if (read) {
+        read->Reset();
+        if (read->Step() == CArnwStatement::Row)
+            id = read->ColumnText(0);
+        read->Reset();
+    }
+    return id.empty() ? std::string() : DbKeyFileOfId(id);
+}
+
+}  // namespace
+
+bool VantaMakeDemoDatabases(const std::string& serverName, VantaDemoDatabases& result, std::string& error,
+                            const std::string& mapPath)
+{
+    error.clear();
+    result = VantaDemoDatabases();
+    if (serverName.empty()) {
+        error = "no server given";
+        return false;
+    }
+    // A data folder is named in the settings by its absolute path.
+    const std::string server = DbIsClusterServer(serverName) ? serverName : Absolute(serverName).string();
+    result.server = server;
+    std::string map;
+    if (!ItemMap(mapPath, map, error))
+        return false;
+    bool ok = true;
+    {
+        CVorrCommonDatabase common;
+        const int hadCommon = CommonDatabaseExists(server);
+        if (hadCommon < 0 || !common.Open(server.c_str(), 1)) {
+            error = "cannot open or make the common database of " + server + ": " + LastError();
+            ok = false;
+        }
+        result.madeCommon = ok && hadCommon == 0;
+        CArray<CVorrBopDBInfo> listed;
+        if (ok && !common.GetBopDBInfoArray(listed)) {
+            error = "cannot read the list of databases of " + server + ": " + LastError();
+            ok = false;
+        }
+        bool there = false;
+        for (INT_PTR i = 0; ok && i < listed.GetSize(); ++i)
+            there = there || listed[i].m_strDBName == kVantaDemoDatabaseId;
+        result.madeDatabase = ok && !there;
+        // The demo database is the default one of a server that lists no
+        // other; an office's own default stays its default.
+        if (ok && !there)
+            ok = MakeDemoDatabase(common, map, listed.GetSize() == 0 ? 1 : 0, error);
+    }
+    if (ok) {
+        result.keyFile = DemoKeyFile(server);
+        if (result.keyFile.empty()) {
+            error = "cannot read the key of the demo database of " + server + ": " + LastError();
+            ok = false;
+        }
+    }
+    CArnwSession1::CloseKeptConnections();
+    if (!ok && result.madeDatabase)
+        error += " (the demo database " + std::string(kVantaDemoDatabaseId) + " of " + server +
+                 " is made in part: remove it before the next try)";
     return ok;
 }

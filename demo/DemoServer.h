@@ -33,6 +33,25 @@ std::string VantaDemoSettingsFolder(const std::string& folder);
 // folder (it is left alone).
 bool VantaMakeDemoServer(const std::string& folder, std::string& error, const std::string& mapPath = "");
 
+// What VantaMakeDemoDatabases made.
+struct VantaDemoDatabases {
+    std::string server;         // as the settings name it (a data folder absolute)
+    bool madeCommon = false;    // the server had no common database before
+    bool madeDatabase = false;  // false: the demo database was there already, left as it is
+    std::string keyFile;        // the demo database's key file
+};
+
+// Makes the demo's databases on a server of the user's settings' form (a
+// data folder, or "pg:<service>" / "pg://host[:port]" of a PostgreSQL
+// cluster): the server's common database when it has none, and the demo's
+// business-operator database with its records and business operators,
+// listed there (the default database when the server lists no other),
+// its key in the user's key folder (storage/DbKeyPlace.h). A server that
+// lists the demo database already is left as it is. False with a message
+// (English) when it could not be made.
+bool VantaMakeDemoDatabases(const std::string& server, VantaDemoDatabases& result, std::string& error,
+                            const std::string& mapPath = "");
+
 // An input of a record's statements: the item, its row, the figure or text
 // as typed (null: none, the mode alone), and for an input-or-calculated item
 // the mode it is switched to (2 input, 3 calculated; 0 leaves it).

@@ -4,6 +4,8 @@
 #include "link/RvxCaption.h"
 #include "storage/ArnwRowset.h"
 #include "storage/BrelBopManager.h"
+#include "storage/DbError.h"
+#include "storage/DbPath.h"
 #include "storage/GrauderPtr.h"
 #include "storage/PravDataManage.h"
 #include "platform/settings/Settings.h"
@@ -19,6 +21,16 @@ constexpr char kNoSelection[] = "データが選択されていません。";
 constexpr char kNoAccess[] = "データにアクセスできません。\n(Norvikのログイン状況、アクセス権限を確認してください。)";
 constexpr char kDeleted[] = "データにアクセスできません。(削除された可能性があります。）";
 constexpr char kInUse[] = "選択したデータは現在使用中です。";
+// What the lock tells of its holder, and what the user does about it: the
+// holder lets go of the record when it closes it or ends (also when it dies).
+constexpr char kHeldOnThisComputer[] =
+    "\n（このコンピューターのほかのプログラム（所得税の申告アプリケーションや、ほかのユーザーの Tavrix "
+    "など）がこのデータを開いています。そのプログラムでデータを閉じるか、プログラムを終えてから、もう一度"
+    "選んでください。）";
+constexpr char kHeldOnTheServer[] =
+    "\n（データベースサーバー「%s」を使うほかのプログラム（ほかのコンピューターのものも含みます）がこのデータを"
+    "開いています。そのプログラムでデータを閉じるか、プログラムを終えてから、もう一度選んでください。）";
+constexpr char kHeldHere[] = "\n（このプログラムがこのデータをすでに開いています。）";
 constexpr char kNothingToExport[] =
     "エクスポートするデータが存在しません。\nエクスポートを実行することができませんでした。";
 
@@ -26,6 +38,21 @@ constexpr char kNothingToExport[] =
 constexpr int kKinds[] = {70, 80, 90, 100, 110, 120, 130, 140, 145};
 
 }  // namespace
+
+CString RvxInUseText(const char* code, const char* server)
+{
+    CString text = kInUse;
+    if (CString(code) == DbCode::kInUseSelf) {
+        text += kHeldHere;
+    } else if (DbIsClusterServer(server)) {
+        CString held;
+        held.Format(kHeldOnTheServer, server);
+        text += held;
+    } else {
+        text += kHeldOnThisComputer;
+    }
+    return text;
+}
 
 CString GetLinkTitle() { return RvxCaption("D0010_LINK_TITLE", "消費税のZelvofrom") + GetProgramName(); }
 
@@ -40,8 +67,11 @@ CString GetExportFolder()
 
 void SetExportFolder(const char* folder)
 {
+    // The product's key is made in the user's settings when it is not there
+    // yet: a desktop set up with the machine settings alone remembers the
+    // folder too.
     CSettingsKey key;
-    if (key.Open("SYOTOKU", "Rv52"))
+    if (key.Create("SYOTOKU", "Rv52"))
         key.SetString("Environment", "ExportFolder", folder ? folder : "");
 }
 
@@ -139,8 +169,8 @@ int CCD0010::CheckSelectedRecord()
     }
     m_lock = m_store.Lock(key, error);
     if (!m_lock) {
-        if (error.code == "ESD010" || error.code == "ESD020")
-            CmxMessageBox(kInUse, m_caption, kWarning);
+        if (error.code == DbCode::kInUseOther || error.code == DbCode::kInUseSelf)
+            CmxMessageBox(RvxInUseText(error.code, server), m_caption, kWarning);
         else if (error.code == "ESD040")
             CmxMessageBox(kDeleted, m_caption, kWarning);
         else

@@ -106,6 +106,10 @@ enum : int {
 
 // "消費税のZelvofrom" and the program name.
 CString GetLinkTitle();
+// The message of a record that is in use: the lock's code ("ESD010"
+// another program, "ESD020" this one) and the server tell who holds it; the
+// message says so and what to do.
+CString RvxInUseText(const char* code, const char* server);
 // The folder remembered for the save dialog (SYOTOKU\Rv52\Environment,
 // "ExportFolder"); empty when it can not be read.
 CString GetExportFolder();

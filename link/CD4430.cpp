@@ -105,7 +105,11 @@ int CD4430::OnDoubleClick(int row)
 
 int ChooseDatabase(CVorrBopDBInfo& info, CD4430Runner& runner)
 {
-    if (GetTarnServiceState(1) != 7)
+    // The databases are listed by the office's own server, which no cloud
+    // service stands before: a desktop without the cloud client is not sent
+    // to install one (no package provides it); an installed client's login
+    // is asked for.
+    if (CmxGetTarnInstallState() && GetTarnServiceState(1) != 7)
         return 0;
     CArray<CVorrBopDBInfo> databases;
     if (!CBrelBopManager::GetBopDBInfoArray(databases)) {

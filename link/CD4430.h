@@ -95,8 +95,9 @@ public:
     virtual int RunModal(CD4430& dialog) = 0;
 };
 
-// The filter dialog's database choice: the cloud service is checked (with
-// messages) and the list of databases read (message 19 when it cannot be);
+// The filter dialog's database choice: where the cloud client is installed,
+// the service is checked (with messages); the list of databases is read
+// from the server (message 19 when it cannot be);
 // then the list runs with a copy of info. On IDOK info becomes the chosen
 // database. 1 when the list was shown, whatever the user did; 0 when it was
 // not shown (info unchanged).

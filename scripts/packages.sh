@@ -13,19 +13,22 @@
 # cluster of the tests' own (the build and the tests go on without it, the
 # PostgreSQL cases skipped); the server package also starts a cluster of its
 # own at every boot, which a machine that only runs the demo does not want.
-# The tests also drive and read windows (xdotool, xprop and xmessage of
-# x11-utils), make the Debian package (dpkg-dev for the dependencies of the
-# shared libraries, file), check it as Debian does (lintian, and
+# The build takes Debian's hardening flags from dpkg-buildflags (dpkg-dev),
+# so that the first build, whichever script makes it, is the one the tests
+# check (dpkg-dev also gives the package the dependencies of its shared
+# libraries). The tests also drive and read windows (xdotool, xprop and
+# xmessage of x11-utils), make the Debian package (file), check it as Debian
+# does (lintian, and
 # desktop-file-validate of desktop-file-utils for its desktop entries),
 # install it into a fresh Debian root (debootstrap; the test skips without
-# root), run a window test under a Japanese locale that they make with
+# root), run the documented backup and restore of a data folder (sqlite3), run a window test under a Japanese locale that they make with
 # localedef (the locale sources and the C library's Japanese texts come with
 # locales) and check the decimal against python3's decimal module (the test
 # skips without python3).
 set -euo pipefail
 
-vanta_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libsodium-dev libpq-dev libpugixml-dev libwxgtk3.2-dev libx11-dev xvfb xauth fonts-noto-cjk)
-vanta_test_packages=(postgresql xdotool x11-utils dpkg-dev file python3 lintian desktop-file-utils debootstrap locales)
+vanta_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libsodium-dev libpq-dev libpugixml-dev libwxgtk3.2-dev libx11-dev xvfb xauth fonts-noto-cjk dpkg-dev)
+vanta_test_packages=(postgresql sqlite3 xdotool x11-utils file python3 lintian desktop-file-utils debootstrap locales)
 
 vanta_install_packages() {
   local wanted=("${vanta_packages[@]}")
@@ -47,8 +50,10 @@ vanta_install_packages() {
     sudo=(sudo)
   fi
   echo "Installing missing packages: ${missing[*]}"
+  # sudo starts apt-get with a clean environment (env_reset): the variable
+  # is given to apt-get itself, so that no package stops to ask.
   "${sudo[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${missing[@]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 }
 
 vanta_build() {

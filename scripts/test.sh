@@ -10,9 +10,10 @@ vanta_install_packages tests
 vanta_test_user
 vanta_build
 # Each test program writes its cases' report into build/test-reports; a
-# failed run names the failed cases from them at its end.
+# failed run names the failed cases from them at its end. CTEST_PARALLEL_LEVEL
+# sets how many tests run at once (every core when it is not set).
 rm -rf build/test-reports
-ctest --preset default -j "$(nproc)" || {
+ctest --preset default -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" || {
   status=$?
   echo "failed cases (reports in build/test-reports):"
   bash scripts/failed-cases.sh build/test-reports

@@ -270,6 +270,31 @@ std::string NoServerNameText(const std::string& server, const std::string& why)
            DbClusterNameAdvice() + "で書いてください。";
 }
 
+// The common database is missing: the server has none yet, and what makes one.
+std::string NoCommonDatabaseText(const std::string& server)
+{
+    return "データベースサーバー「" + server + "」には共通データベース（" + DbClusterCommonDatabase() +
+           "）がまだありません。共通データベースは、このサーバーに事業者データベースを作るときにできます（所得税の"
+           "申告アプリケーションが作ります。デモのデータで試すには vanta-demo-server --server " + server +
+           " を実行してください）。";
+}
+
+// The server refused the password that libpq sent: it came from the user's
+// password file, unless the connection's settings gave one (the service,
+// PGPASSWORD), and that is where to look.
+std::string PasswordRefusedText(const std::string& server, PGconn* failed)
+{
+    const std::string role = Option(failed, "user");
+    const std::string where = "ホスト「" + Option(failed, "host") + "」、ポート「" + Option(failed, "port") +
+                              "」、ロール「" + role + "」";
+    std::string text = "データベースサーバー「" + server + "」がロール「" + role + "」のパスワードを受け付けませんでした。";
+    if (!Option(failed, "password").empty())
+        return text + "接続サービスファイル（pg_service.conf）か環境変数 PGPASSWORD にある" + where +
+               "のパスワードを確かめてください。";
+    return text + "このユーザーのパスワードファイル「" + TextCodesetToCp932(Option(failed, "passfile"), "UTF-8") +
+           "」（モード 0600）の、" + where + "の行のパスワードを確かめてください。";
+}
+
 // Records why a connection to database failed; answers its code.
 const char* ConnectFailure(const std::string& server, const std::string& database, CArnwPgTarget target, PGconn* failed,
                            bool timedOut)
@@ -298,10 +323,17 @@ const char* ConnectFailure(const std::string& server, const std::string& databas
         const int listed = ListsDatabase(probe, database);
         PQfinish(probe);
         code = listed == 0 ? DbCode::kNoDatabase : DbCode::kNoAccess;
-        what = listed == 0 ? "データベース「" + label + "」がサーバーにありません。データベースの名前を確かめてください。"
-                           : "データベースサーバー「" + server + "」がデータベース「" + database +
-                                 "」への接続を断りました。管理者にロールの権限（CONNECT）と pg_hba.conf を確かめて"
-                                 "もらってください。";
+        if (listed == 0 && database == DbClusterCommonDatabase())
+            what = NoCommonDatabaseText(server);
+        else if (listed == 0)
+            what = "データベース「" + label + "」がサーバーにありません。データベースの名前を確かめてください。";
+        else
+            what = "データベースサーバー「" + server + "」がデータベース「" + database +
+                   "」への接続を断りました。管理者にロールの権限（CONNECT）と pg_hba.conf を確かめてもらってください。";
+    } else if (failed && PQconnectionUsedPassword(failed)) {
+        // No database of the cluster lets the role in with that password.
+        code = DbCode::kNoAccess;
+        what = PasswordRefusedText(server, failed);
     } else {
         code = DbCode::kNoAccess;
         what = "データベースサーバー「" + server +

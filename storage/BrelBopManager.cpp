@@ -99,8 +99,9 @@ int CBrelBopManager::GetDefSelectBopDatabase(const char* groupCode, const char* 
 void CBrelBopManager::SetDefSelectBopDatabase(const char* groupCode, const char* programCode,
                                               const CVorrBopDBInfo& info)
 {
+    // Made in the user's settings when the product's key is not there yet.
     CSettingsKey key;
-    if (!key.Open(groupCode, programCode))
+    if (!key.Create(groupCode, programCode))
         return;
     key.SetString("Data", "DefSelectBopDatabase", info.m_nDefault ? kDefault : info.m_strDispName.GetString());
 }

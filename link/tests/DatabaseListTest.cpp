@@ -231,6 +231,22 @@ TEST_P(ChooseDatabaseTest, CancelLeavesTheInfoButCountsAsShown)
     EXPECT_EQ(CString("first"), info.m_strDBName);
 }
 
+// An office's desktop has no cloud client: the server's own list is shown
+// all the same, with no word of the client.
+TEST_P(ChooseDatabaseTest, ShownWithoutACloudClientInstalled)
+{
+    settings.WriteUser(TarnSettings(false, 0, server));
+    CVorrBopDBInfo info = Info("first", "同じ名前");
+    ScriptedRunner runner([](CD4430& d) {
+        d.SetSelection(0);
+        return d.OnConfirm() ? static_cast<int>(IDOK) : static_cast<int>(IDCANCEL);
+    });
+    EXPECT_EQ(1, ChooseDatabase(info, runner));
+    EXPECT_EQ(1, runner.runs);
+    EXPECT_EQ(CString("本社"), info.m_strDispName);
+    EXPECT_TRUE(host.Shown().empty());
+}
+
 TEST_P(ChooseDatabaseTest, NotShownWhenTheServiceOrTheListIsNotThere)
 {
     struct Case {
@@ -239,10 +255,10 @@ TEST_P(ChooseDatabaseTest, NotShownWhenTheServiceOrTheListIsNotThere)
         int message;
     };
     const Case cases[] = {
-        {"client not installed", TarnSettings(false, 0, server), 33},
         {"not logged in", TarnSettings(true, 0, server), 18},
         {"previous login only", TarnSettings(true, 2, server), 56},
         {"no server set", TarnSettings(true, 1), 19},
+        {"no server set, no client", TarnSettings(false, 0), 19},
         {"server folder gone", TarnSettings(true, 1, server + "/missing"), 19},
     };
     for (const Case& c : cases) {

@@ -108,6 +108,7 @@ TEST_F(RecordCheckTest, ChecksShowTheirMessagesAndHoldNoLockOnFailure)
         std::string caption;
         unsigned style;
         int redraws;
+        CString server = "srv";
     };
     const std::vector<Case> cases = {
         {"accepted", true, "", "", false, 1, {70}, 1, "", "", 0, 0},
@@ -138,8 +139,46 @@ TEST_F(RecordCheckTest, ChecksShowTheirMessagesAndHoldNoLockOnFailure)
          48,
          1},
         {"other exists error", true, "ESD900", "", false, 1, {70}, 0, "own text of ESD900", "", 0, 1},
-        {"in use elsewhere", true, "", "ESD010", false, 1, {70}, 0, "選択したデータは現在使用中です。", title, 48, 1},
-        {"in use here", true, "", "ESD020", false, 1, {70}, 0, "選択したデータは現在使用中です。", title, 48, 1},
+        // Who holds the record, as far as the lock tells, and what to do.
+        {"in use elsewhere",
+         true,
+         "",
+         "ESD010",
+         false,
+         1,
+         {70},
+         0,
+         "選択したデータは現在使用中です。\n（このコンピューターのほかのプログラム（所得税の申告アプリケーションや、ほかのユーザーの "
+         "Tavrix など）がこのデータを開いています。そのプログラムでデータを閉じるか、プログラムを終えてから、もう一度選んでください。）",
+         title,
+         48,
+         1},
+        {"in use on the server",
+         true,
+         "",
+         "ESD010",
+         false,
+         1,
+         {70},
+         0,
+         "選択したデータは現在使用中です。\n（データベースサーバー「pg:office」を使うほかのプログラム（ほかのコンピューターのものも含みます）"
+         "がこのデータを開いています。そのプログラムでデータを閉じるか、プログラムを終えてから、もう一度選んでください。）",
+         title,
+         48,
+         1,
+         "pg:office"},
+        {"in use here",
+         true,
+         "",
+         "ESD020",
+         false,
+         1,
+         {70},
+         0,
+         "選択したデータは現在使用中です。\n（このプログラムがこのデータをすでに開いています。）",
+         title,
+         48,
+         1},
         {"deleted at lock",
          true,
          "",
@@ -169,6 +208,7 @@ TEST_F(RecordCheckTest, ChecksShowTheirMessagesAndHoldNoLockOnFailure)
     };
     for (const Case& c : cases) {
         ScriptedWindow window;
+        window.server = c.server;
         window.selected = c.selected;
         window.password = c.password;
         window.passwordAnswer = c.passwordAnswer;

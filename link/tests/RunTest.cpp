@@ -5,6 +5,7 @@
 #include "link/tests/LinkTestKit.h"
 #include "link/tests/RecordFixtureKit.h"
 #include "platform/process/LinkedWindow.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/UiHost.h"
 #include "storage/BrelDataModelException.h"
 #include "storage/DbError.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -328,6 +331,23 @@ TEST_F(RunTest, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
         EXPECT_TRUE(m_host.Shown().empty());
         LinkedWindowSetPort(&m_windows);
     }
+}
+
+// A desktop set up with the machine settings alone (no key of the product in
+// any settings file) remembers the folder of a written file all the same,
+// in the user's own settings.
+TEST_F(RunTest, TheFolderIsRememberedWithoutTheProductsKeyInTheSettings)
+{
+    std::filesystem::remove(m_settings.Dir() / "user.settings");
+    std::ofstream(m_settings.Dir() / "machine.settings") << "[Common\\Vorrine]\nstring \"Server\" = \"/srv/vanta/data\"\n";
+    ASSERT_TRUE(GetExportFolder().IsEmpty());
+    CRvToKqApp app(m_parts);
+    EXPECT_EQ(app.Run(""), 0);
+    EXPECT_EQ(std::string(GetExportFolder().GetString()), "/chosen");
+    CSettingsKey key;
+    ASSERT_TRUE(key.Open("SYOTOKU", "Rv52"));
+    CString folder;
+    EXPECT_FALSE(key.GetMachineString("Environment", "ExportFolder", folder)) << "the user's own";
 }
 
 // A data model that cannot start (its item catalogue is not whole) fails the

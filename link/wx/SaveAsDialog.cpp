@@ -25,6 +25,9 @@ int RvWxSaveAs(const char* defaultName, const char* folder, CString& chosen, wxW
         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     UiWxAttachToOwner(&dialog);
     for (;;) {
+        // GTK opens it at the size of its font, taller than a 1366 x 768
+        // screen with its buttons below it.
+        UiWxKeepInWorkArea(&dialog);
         g_shown = &dialog;
         const int answer = dialog.ShowModal();
         g_shown = nullptr;

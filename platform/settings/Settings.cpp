@@ -846,7 +846,11 @@ CSettingsKey::CSettingsKey() : m_state(std::make_unique<State>()) {}
 
 CSettingsKey::~CSettingsKey() = default;
 
-bool CSettingsKey::Open(const char* business, const char* product)
+bool CSettingsKey::Open(const char* business, const char* product) { return OpenKey(business, product, false); }
+
+bool CSettingsKey::Create(const char* business, const char* product) { return OpenKey(business, product, true); }
+
+bool CSettingsKey::OpenKey(const char* business, const char* product, bool create)
 {
     Close();
     State& st = *m_state;
@@ -867,7 +871,7 @@ bool CSettingsKey::Open(const char* business, const char* product)
         return st.Fail(err);
     }
     CString folded = FoldedPath(base);
-    if (!st.user.HasKeyOrBelow(folded) && !st.machine.HasKeyOrBelow(folded)) {
+    if (!create && !st.user.HasKeyOrBelow(folded) && !st.machine.HasKeyOrBelow(folded)) {
         st.machine.Clear();
         st.user.Clear();
         return st.Fail(

@@ -87,6 +87,11 @@ public:
     // not be read or parsed (the error names the file and the line), or when
     // neither root holds the key.
     bool Open(const char* business, const char* product);
+    // As Open, and a key that neither root holds yet is opened all the same:
+    // it reads as empty, and the first value written makes it in the user
+    // root (the product's key on a desktop whose settings hold nothing of
+    // the product yet).
+    bool Create(const char* business, const char* product);
     void Close();
     bool IsOpen() const;
 
@@ -107,5 +112,7 @@ public:
     struct State;
 
 private:
+    bool OpenKey(const char* business, const char* product, bool create);
+
     std::unique_ptr<State> m_state;
 };

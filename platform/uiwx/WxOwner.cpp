@@ -3,6 +3,7 @@
 #include "platform/uiwx/X11LinkedWindow.h"
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/event.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -12,6 +13,7 @@
 #include <X11/Xutil.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -87,14 +89,13 @@ void AddModalState(Display* display, Window window)
     XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
-// Ties the shown window to the calling window. The toolkit writes the
-// window's state afresh when it maps the window, so this runs once the window
-// is mapped; the toolkit maps asynchronously, so it looks again a few times.
-void TieToParent(wxTopLevelWindow* window, int attemptsLeft)
+// Runs step on the window once it is viewable, looking again every 20 ms a
+// few times (the toolkit maps a window asynchronously); nothing when the
+// window is gone or never comes.
+void WhenViewable(wxTopLevelWindow* window, int attemptsLeft, void (*step)(wxTopLevelWindow*))
 {
     Display* display = OwnDisplay();
-    const std::uint64_t parent = g_parent;
-    if (!display || parent == 0 || !window->IsShown())
+    if (!display || !window->IsShown())
         return;
     const Window own = XWindowOf(window);
     bool viewable = false;
@@ -105,21 +106,34 @@ void TieToParent(wxTopLevelWindow* window, int attemptsLeft)
         if (trap.Failed())
             viewable = false;
     }
-    if (!viewable) {
-        if (attemptsLeft > 0) {
-            wxTimer* timer = new wxTimer;
-            timer->Bind(wxEVT_TIMER, [timer, window, attemptsLeft](wxTimerEvent&) {
-                timer->Stop();
-                // The window may be gone by now; only a window still shown is
-                // among the toplevel windows.
-                if (wxTopLevelWindows.Find(window))
-                    TieToParent(window, attemptsLeft - 1);
-                wxTheApp->CallAfter([timer] { delete timer; });
-            });
-            timer->StartOnce(20);
-        }
+    if (viewable) {
+        step(window);
         return;
     }
+    if (attemptsLeft <= 0)
+        return;
+    wxTimer* timer = new wxTimer;
+    timer->Bind(wxEVT_TIMER, [timer, window, attemptsLeft, step](wxTimerEvent&) {
+        timer->Stop();
+        // The window may be gone by now; only a window still shown is among
+        // the toplevel windows.
+        if (wxTopLevelWindows.Find(window))
+            WhenViewable(window, attemptsLeft - 1, step);
+        wxTheApp->CallAfter([timer] { delete timer; });
+    });
+    timer->StartOnce(20);
+}
+
+// Ties the shown window to the calling window. The toolkit writes the
+// window's state afresh when it maps the window, so this runs once the window
+// is mapped (WhenViewable).
+void TieToParent(wxTopLevelWindow* window)
+{
+    Display* display = OwnDisplay();
+    const std::uint64_t parent = g_parent;
+    const Window own = XWindowOf(window);
+    if (!display || parent == 0 || !own)
+        return;
     CUiX11ErrorTrap trap(display);
     XSetTransientForHint(display, own, static_cast<Window>(parent));
     AddModalState(display, own);
@@ -130,7 +144,73 @@ void TieToParent(wxTopLevelWindow* window, int attemptsLeft)
     trap.Failed();
 }
 
+// The window manager's frame around the window (left, right, top, bottom):
+// what it says (_NET_FRAME_EXTENTS), else a title bar's worth above where a
+// window manager runs, else nothing.
+void FrameExtents(Display* display, Window window, long extents[4])
+{
+    extents[0] = extents[1] = extents[2] = extents[3] = 0;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    CUiX11ErrorTrap trap(display);
+    const Atom frame = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    if (XGetWindowProperty(display, window, frame, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        if (type == XA_CARDINAL && format == 32 && count == 4)
+            for (int i = 0; i < 4; ++i)
+                extents[i] = reinterpret_cast<long*>(data)[i];
+        XFree(data);
+        if (count == 4)
+            return;
+    }
+    trap.Failed();
+    if (WindowManagerRuns(display))
+        extents[2] = 40;
+}
+
+// Makes the window no larger than the work area of its display (with its
+// frame) and moves it inside, through the toolkit's window functions.
+void FitIntoWorkArea(wxTopLevelWindow* window)
+{
+    typedef void (*GetPairFn)(void*, int*, int*);
+    typedef void (*SetPairFn)(void*, int, int);
+    static const auto getSize = reinterpret_cast<GetPairFn>(dlsym(RTLD_DEFAULT, "gtk_window_get_size"));
+    static const auto resize = reinterpret_cast<SetPairFn>(dlsym(RTLD_DEFAULT, "gtk_window_resize"));
+    static const auto getPosition = reinterpret_cast<GetPairFn>(dlsym(RTLD_DEFAULT, "gtk_window_get_position"));
+    static const auto move = reinterpret_cast<SetPairFn>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
+    Display* display = OwnDisplay();
+    void* gtkWindow = window->GetHandle();
+    if (!getSize || !resize || !getPosition || !move || !display || !gtkWindow)
+        return;
+    int width = 0, height = 0, x = 0, y = 0;
+    getSize(gtkWindow, &width, &height);
+    getPosition(gtkWindow, &x, &y);
+    const int index = wxDisplay::GetFromPoint(wxPoint(x + width / 2, y + height / 2));
+    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    long frame[4];
+    FrameExtents(display, XWindowOf(window), frame);
+    const int frameWidth = static_cast<int>(frame[0] + frame[1]);
+    const int frameHeight = static_cast<int>(frame[2] + frame[3]);
+    const int fitWidth = std::min(width, area.GetWidth() - frameWidth);
+    const int fitHeight = std::min(height, area.GetHeight() - frameHeight);
+    if (fitWidth != width || fitHeight != height)
+        resize(gtkWindow, fitWidth, fitHeight);
+    const int fitX = std::max(area.GetLeft(), std::min(x, area.GetRight() + 1 - fitWidth - frameWidth));
+    const int fitY = std::max(area.GetTop(), std::min(y, area.GetBottom() + 1 - fitHeight - frameHeight));
+    if (fitX != x || fitY != y)
+        move(gtkWindow, fitX, fitY);
+}
+
 }  // namespace
+
+void UiWxKeepInWorkArea(wxTopLevelWindow* window)
+{
+    if (window)
+        window->CallAfter([window] { WhenViewable(window, 50, FitIntoWorkArea); });
+}
 
 void UiWxSetLinkedParent(std::uint64_t window) { g_parent = window; }
 std::uint64_t UiWxGetLinkedParent() { return g_parent; }
@@ -142,7 +222,7 @@ void UiWxAttachToOwner(wxTopLevelWindow* window)
     window->Bind(wxEVT_SHOW, [window](wxShowEvent& event) {
         event.Skip();
         if (event.IsShown())
-            window->CallAfter([window] { TieToParent(window, 50); });
+            window->CallAfter([window] { WhenViewable(window, 50, TieToParent); });
     });
 }
 

@@ -24,3 +24,9 @@ wxTopLevelWindow* UiWxFindOwnWindow(std::uint64_t window);
 // The X11 window of one of our shown top-level windows; 0 when it has none
 // yet.
 std::uint64_t UiWxWindowIdOf(wxTopLevelWindow* window);
+
+// Keeps a dialog of the toolkit's own that is about to be shown (the file
+// dialog, which GTK sizes by its font and the size it had last, and whose size
+// wx does not set) inside the work area of its display: once it is mapped it
+// is made smaller where it is larger, and moved where it reaches out.
+void UiWxKeepInWorkArea(wxTopLevelWindow* window);

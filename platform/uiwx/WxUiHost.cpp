@@ -4,6 +4,7 @@
 #include "platform/uiwx/WxProgress.h"
 
 #include "platform/l10n/L10n.h"
+#include "platform/ui/UiTextWrap.h"
 #include "platform/uiwx/WxApp.h"
 #include "platform/uiwx/WxOwner.h"
 #include "platform/uiwx/WxText.h"
@@ -11,12 +12,14 @@
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -58,6 +61,33 @@ wxArtID IconOf(unsigned style)
     }
 }
 
+// The widest line of a box's text: 480 pixels, less where the display's work
+// area is too narrow for that with the icon and the margins.
+int LineWidth(wxWindow* parent)
+{
+    const int index = parent ? wxDisplay::GetFromWindow(parent) : wxNOT_FOUND;
+    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    return std::max(160, std::min(480, area.GetWidth() - 160));
+}
+
+// The text in lines that fit the width in the font of the control: between
+// the characters of Japanese text as its line-breaking rules allow, at
+// spaces between words (platform/ui/UiTextWrap.h).
+wxString Wrapped(const wxString& text, const wxWindow& control, int width)
+{
+    const std::vector<std::wstring> lines = UiWrapText(
+        text.ToStdWstring(), width, [&control](const std::wstring& line) {
+            return control.GetTextExtent(wxString(line)).GetWidth();
+        });
+    wxString wrapped;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i)
+            wrapped += '\n';
+        wrapped += wxString(lines[i]);
+    }
+    return wrapped;
+}
+
 // The box: icon and text above, the buttons in a row below; each button ends
 // the dialog with its result.
 class CUiWxMessageDialog : public wxDialog {
@@ -73,8 +103,10 @@ public:
         if (!icon.empty())
             top->Add(new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(icon, wxART_MESSAGE_BOX)), 0,
                      wxALL | wxALIGN_TOP, 10);
-        auto* text = new wxStaticText(this, wxID_ANY, UiWxText(request.text));
-        text->Wrap(480);
+        auto* text = new wxStaticText(this, wxID_ANY, wxString());
+        text->SetName("messageText");
+        // The text as it is: no "&" is taken for a mnemonic.
+        text->SetLabelText(Wrapped(UiWxText(request.text), *text, LineWidth(parent)));
         top->Add(text, 1, wxALL | wxALIGN_CENTER_VERTICAL, 10);
 
         auto* row = new wxBoxSizer(wxHORIZONTAL);

@@ -109,6 +109,17 @@ TEST_P(BopManager, ThePickFollowsNameRecordAndRememberedChoice)
     EXPECT_EQ(COleDateTime::null, none.m_dtCreate.GetStatus());
 }
 
+// The choice is remembered on a desktop whose settings hold no key of the
+// product yet (the machine settings name the server and nothing else).
+TEST_P(BopManager, TheChoiceIsRememberedWithoutTheProductsKeyInTheSettings)
+{
+    std::remove(settings.File("user.settings").c_str());
+    WriteFile(settings.File("machine.settings"), "[Common\\Vorrine]\nstring \"Server\" = \"" + server + "\"\n");
+    CVorrBopDBInfo alpha = Pick("", "", "a1");
+    CBrelBopManager::SetDefSelectBopDatabase("SYOTOKU", "Rv52", alpha);
+    EXPECT_EQ(CString("a1"), Pick("", "", "").m_strDBName);
+}
+
 TEST_P(BopManager, ARememberedNameNoLongerListedGivesTheDefault)
 {
     CVorrBopDBInfo gone;

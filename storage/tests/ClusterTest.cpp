@@ -350,6 +350,12 @@ TEST_P(ClusterRefusal, PasswordsComeOnlyFromThePasswordFileThatOnlyItsOwnerReads
     EXPECT_NE(std::string::npos, LastMessage().find("password")) << LastMessage();
     UsePasswordFile("vanta-wrong", 0600);
     EXPECT_EQ("ESD310", OpenAsPasswordRole());
+    // The password libpq sent was refused: the message names the user's
+    // password file and the line to check, not the administrator's files.
+    EXPECT_NE(std::string::npos, LastMessage().find("パスワードを受け付けませんでした")) << LastMessage();
+    EXPECT_NE(std::string::npos, LastMessage().find("「" + folder.File("pgpass") + "」")) << LastMessage();
+    EXPECT_NE(std::string::npos, LastMessage().find("ロール「vanta_pw」の行")) << LastMessage();
+    EXPECT_EQ(std::string::npos, LastMessage().find("pg_hba.conf")) << LastMessage();
     // A password file that others may read is not used (libpq's rule).
     UsePasswordFile("vanta-right", 0644);
     EXPECT_EQ("ESD310", OpenAsPasswordRole());
@@ -388,6 +394,22 @@ TEST_P(ClusterRefusal, EachRefusalOfTheServerHasItsCode)
         EXPECT_EQ(c.code, LastCode()) << "line " << c.line << ": " << LastMessage();
         EXPECT_FALSE(LastMessage().empty()) << "line " << c.line;
     }
+}
+
+// A cluster without the common database says that it has none yet and what
+// makes one, not that the database's name may be wrong.
+TEST_P(ClusterRefusal, AMissingCommonDatabaseSaysWhatMakesOne)
+{
+    ASSERT_TRUE(PgTestCluster::Get().Admin("DROP DATABASE vanta_common WITH (FORCE)"));
+    CArnwSession1 s;
+    EXPECT_FALSE(s.OpenCommon(server, false));
+    EXPECT_EQ("ESD050", LastCode());
+    EXPECT_NE(std::string::npos, LastMessage().find("共通データベース（vanta_common）がまだありません")) << LastMessage();
+    EXPECT_NE(std::string::npos, LastMessage().find(" vanta-demo-server --server " + server + " ")) << LastMessage();
+    EXPECT_EQ(std::string::npos, LastMessage().find("名前を確かめて")) << LastMessage();
+    // A business-operator database that is missing still asks for its name.
+    EXPECT_FALSE(s.OpenDatabase(server, "bop9", false));
+    EXPECT_NE(std::string::npos, LastMessage().find("名前を確かめて")) << LastMessage();
 }
 
 VANTA_ON_CLUSTER(ClusterRefusal);

@@ -2,20 +2,22 @@
 # Installs the Debian package that package-test.sh made
 # (BUILD_DIR/package-test/vanta_*.deb) with apt into a fresh Debian 12 root,
 # as on a new desktop, and uses it there as an office would: a Japanese font
-# comes with it, and the office's data folder, set up as docs/operations.md
-# says (the server in the machine settings, the key in the machine's key
-# folder, a user of the office's group, no settings of the user's own), gives
-# an exported record through the installed link program. The program's
-# window is shown on the X server of the test (run under scripts/with-xvfb.sh)
-# and answered with xdotool, as a person would.
+# comes with it, and the office's data folder, set up by the block of
+# docs/operations.md as it stands (the server in the machine settings, the
+# key in the machine's key folder, no settings of the users' own), gives an
+# exported record through the installed link program to each of two users
+# of the office's group. The program's window is shown on the X server of
+# the test (run under scripts/with-xvfb.sh) and answered with xdotool, as a
+# person would.
 #
 #   scripts/with-xvfb.sh tests/install/package-root-test.sh BUILD_DIR
 #
 # The fresh root is made with debootstrap (minbase) from Debian's mirror
 # ($VANTA_DEBIAN_MIRROR, http://deb.debian.org/debian unless set), and kept
 # as a tar file with the downloaded packages in BUILD_DIR/fresh-root-cache,
-# so that a second run downloads nothing but apt's lists. Without root,
-# debootstrap or the mirror the test is not run (status 77). Everything it
+# so that a second run downloads nothing but apt's lists. Without root, a
+# mount namespace, debootstrap or the mirror the test is not run (status 77),
+# each said as such. Everything it
 # mounts is in a mount namespace of its own, gone with it, also when killed.
 set -euo pipefail
 
@@ -29,6 +31,8 @@ for tool in debootstrap unshare chroot xdotool xmessage; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 [ -n "${DISPLAY:-}" ] || skip "no X server (run it under scripts/with-xvfb.sh)"
+# Everything in the root runs in a mount namespace of the test's own.
+why=$(unshare --mount --fork true 2>&1) || skip "no mount namespace of its own here (unshare --mount: $why)"
 debs=("$build"/package-test/vanta_*.deb)
 [ -f "${debs[0]}" ] || { echo "no package in $build/package-test (the test debian_package makes it)" >&2; exit 1; }
 deb=${debs[0]}
@@ -123,72 +127,79 @@ else
   fail "fontconfig could not be installed: $(tail -5 "$work/fontconfig.log")"
 fi
 
-# The office's data, set up as docs/operations.md says. The records are the
-# demo's, made in a scratch folder and moved into the office's folders; the
-# scratch folder goes, so that nothing of the demo's remains.
-if ! in_root bash -c '
-  set -e
-  groupadd vanta-office
-  useradd --create-home --groups vanta-office kaori
-  VANTA_KEY_DIR=/root/try-keys vanta-demo-server /root/try >/dev/null
-  install -d -o root -g vanta-office -m 2770 /srv/vanta /srv/vanta/data
-  cp -R /root/try/server/. /srv/vanta/data/
-  chgrp -R vanta-office /srv/vanta/data
-  find /srv/vanta/data -type d -exec chmod 2770 {} +
-  find /srv/vanta/data -type f -exec chmod 0660 {} +
-  install -d -o root -g vanta-office -m 3770 /var/lib/vanta /var/lib/vanta/keys
-  install -o root -g vanta-office -m 0640 /root/try-keys/*.key /var/lib/vanta/keys/
-  install -d /etc/xdg/Orvelle/Vanta
-  printf "%s\n" "[Common\\Vorrine]" "string \"Server\" = \"/srv/vanta/data\"" \
-    "[Common\\Arnwick]" "string \"KeyFolder\" = \"/var/lib/vanta/keys\"" >/etc/xdg/Orvelle/Vanta/machine.settings
-  rm -rf /root/try /root/try-keys' >"$work/office.log" 2>&1; then
-  cat "$work/office.log" >&2
-  echo "the office's data could not be set up" >&2
+# The office's data, set up as docs/operations.md says: its block of "A data
+# folder on one desktop" as it stands (the demo's records made there by a
+# user of the office's group), with sudo, as on a desktop; two users of the
+# group.
+setup=$("$(dirname "$0")/doc-block.sh" "$(dirname "$0")/../.." set-up)
+if ! in_root apt-get install -y --no-install-recommends sudo >"$work/sudo.log" 2>&1; then
+  tail -20 "$work/sudo.log" >&2
+  echo "apt could not install sudo in the fresh root" >&2
   exit 1
 fi
+if ! in_root bash -euo pipefail -c '
+  useradd --create-home kaori
+  useradd --create-home haruto
+  '"$setup"'
+  usermod -aG vanta-office haruto' >"$work/office.log" 2>&1; then
+  cat "$work/office.log" >&2
+  echo "the office's data could not be set up as docs/operations.md says" >&2
+  exit 1
+fi
+echo "set up as docs/operations.md says: $(grep -c . "$work/office.log") lines of output"
 
 # The consumption-tax application's part: a window of its own (xmessage),
 # which starts the link program with "<window>,<message>,<wParam>,<path>".
-xmessage -title vanta-caller -geometry 320x100+0+900 "caller" &
-caller_pid=$!
-caller=""
-for _ in $(seq 1 100); do
-  caller=$(xdotool search --onlyvisible --name '^vanta-caller$' 2>/dev/null | head -1) && [ -n "$caller" ] && break
-  sleep 0.1
-done
-[ -n "$caller" ] || { echo "the caller's window did not appear" >&2; exit 1; }
-output=/home/kaori/export.xml
-in_root runuser -u kaori -- env "HOME=/home/kaori" "DISPLAY=$DISPLAY" GDK_BACKEND=x11 NO_AT_BRIDGE=1 \
-  Tavrix "$caller,1024,5,$output" >"$work/tavrix.log" 2>&1 &
-program_pid=$!
-list=""
-for _ in $(seq 1 120); do
-  list=$(xdotool search --onlyvisible --class '^Tavrix$' 2>/dev/null | head -1) && [ -n "$list" ] && break
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.5
-done
-if [ -z "$list" ]; then
-  fail "the installed link program showed no record list: $(cat "$work/tavrix.log")"
-else
-  xdotool windowfocus --sync "$list" key Return
-fi
-status=0
-for _ in $(seq 1 120); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.5
-done
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || fail "the link program ended with status $status: $(cat "$work/tavrix.log")"
-xml=$root$output
-if [ ! -f "$xml" ]; then
-  fail "no exported file $output"
-else
-  head -c 80 "$xml" | grep -q '^<?xml.*Shift_JIS' || fail "$output has no Shift_JIS declaration: $(head -c 80 "$xml")"
-  grep -q '<REPORT' "$xml" || fail "$output holds no REPORT element"
-  grep -q '</REPORT>' "$xml" || fail "$output is not whole"
-  echo "exported $(wc -c <"$xml") bytes from the office's data folder"
-fi
+# export_as USER: the user takes the first record of the list and the link
+# program writes it where the caller asked.
+export_as() {
+  local user=$1
+  xmessage -title vanta-caller -geometry 320x100+0+900 "caller" &
+  caller_pid=$!
+  local caller=""
+  for _ in $(seq 1 100); do
+    caller=$(xdotool search --onlyvisible --name '^vanta-caller$' 2>/dev/null | head -1) && [ -n "$caller" ] && break
+    sleep 0.1
+  done
+  [ -n "$caller" ] || { echo "the caller's window did not appear" >&2; exit 1; }
+  local output=/home/$user/export.xml
+  in_root runuser -u "$user" -- env "HOME=/home/$user" "DISPLAY=$DISPLAY" GDK_BACKEND=x11 NO_AT_BRIDGE=1 \
+    Tavrix "$caller,1024,5,$output" >"$work/tavrix-$user.log" 2>&1 &
+  program_pid=$!
+  local list=""
+  for _ in $(seq 1 120); do
+    list=$(xdotool search --onlyvisible --class '^Tavrix$' 2>/dev/null | head -1) && [ -n "$list" ] && break
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.5
+  done
+  if [ -z "$list" ]; then
+    fail "the installed link program showed $user no record list: $(cat "$work/tavrix-$user.log")"
+  else
+    xdotool windowfocus --sync "$list" key Return
+  fi
+  local status=0
+  for _ in $(seq 1 120); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.5
+  done
+  wait "$program_pid" || status=$?
+  program_pid=""
+  kill "$caller_pid" 2>/dev/null || true
+  wait "$caller_pid" 2>/dev/null || true
+  caller_pid=""
+  [ "$status" -eq 0 ] || fail "the link program of $user ended with status $status: $(cat "$work/tavrix-$user.log")"
+  local xml=$root$output
+  if [ ! -f "$xml" ]; then
+    fail "no exported file $output"
+  else
+    head -c 80 "$xml" | grep -q '^<?xml.*Shift_JIS' || fail "$output has no Shift_JIS declaration: $(head -c 80 "$xml")"
+    grep -q '<REPORT' "$xml" || fail "$output holds no REPORT element"
+    grep -q '</REPORT>' "$xml" || fail "$output is not whole"
+    echo "$user exported $(wc -c <"$xml") bytes from the office's data folder"
+  fi
+}
+export_as kaori
+export_as haruto
 echo "the fresh-root test took $((SECONDS - started)) s"
 
 if [ "$failures" -ne 0 ]; then

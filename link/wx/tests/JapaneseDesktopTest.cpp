@@ -138,7 +138,7 @@ TEST(JapaneseDesktop, TheSaveDialogSpeaksJapaneseAndAFailedWriteSaysWhyInJapanes
     EXPECT_EQ(title, "名前を付けて保存");
     // Which file, why ("Is a directory" in the C library's Japanese) and
     // what to do.
-    EXPECT_EQ(boxText, LinesAsSpaces(std::string(kRvToKqExportFailedText) + "\n" + failedPath + "\n" + "ファイル「" +
+    EXPECT_EQ(boxText, WithoutLineBreaks(std::string(kRvToKqExportFailedText) + "\n" + failedPath + "\n" + "ファイル「" +
                                      failedPath +
                                      "」を置き換えられません（ディレクトリです）。別の名前を付けるか、"
                                      "その名前のフォルダーやファイルを確かめてください。"));
@@ -183,7 +183,7 @@ TEST(JapaneseDesktop, TheDatabaseLayersReasonComesInABoxWithTheProgramsTitleAndI
     *running = false;
     UiSetHost(nullptr);
 
-    EXPECT_EQ(boxText, LinesAsSpaces("サーバーのフォルダー「" + missing +
+    EXPECT_EQ(boxText, WithoutLineBreaks("サーバーのフォルダー「" + missing +
                                      "」がありません。設定のサーバー（キー「Common\\Vorrine」の値「Server」）を"
                                      "確かめてください。"));
     EXPECT_EQ(boxCaption, std::string(GetLinkTitle().GetString()));

@@ -361,7 +361,7 @@ TEST(StandAloneExport, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
         // what to do, in the system's text.
         const std::string reason = "ファイル「" + failedPath + "」を置き換えられません（" + std::strerror(EISDIR) +
                                    "）。別の名前を付けるか、その名前のフォルダーやファイルを確かめてください。";
-        EXPECT_EQ(boxText, LinesAsSpaces(std::string(kRvToKqExportFailedText) + "\n" + failedPath + "\n" + reason));
+        EXPECT_EQ(boxText, WithoutLineBreaks(std::string(kRvToKqExportFailedText) + "\n" + failedPath + "\n" + reason));
         EXPECT_TRUE(lockedBehindTheBox);
         EXPECT_EQ(again.name, first.name);
         EXPECT_EQ(again.folder, taken.string());

@@ -35,9 +35,11 @@ inline wxFileDialog* FindFileDialog()
     return d && d->IsShown() ? d : nullptr;
 }
 
-inline std::string LinesAsSpaces(std::string text)
+// The text without its line breaks: the box breaks the lines of a text where
+// they fit and keeps every character, so the two are compared so.
+inline std::string WithoutLineBreaks(std::string text)
 {
-    std::replace(text.begin(), text.end(), '\n', ' ');
+    text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
     return text;
 }
 
@@ -60,15 +62,15 @@ inline void WhenReady(std::shared_ptr<bool> running, std::function<bool()> ready
 
 inline bool MessageBoxShown() { return WxTestFindDialog("messageBox") != nullptr; }
 
-// The shown text of our message box, its line breaks as spaces: the box
-// wraps long lines at spaces. The children are of several classes (the icon
-// is a bitmap): a plain dynamic_cast asks each, where the toolkit's cast
-// macro converts to the class asked for before it checks.
+// The shown text of our message box without its line breaks (see
+// WithoutLineBreaks). The children are of several classes (the icon is a
+// bitmap): a plain dynamic_cast asks each, where the toolkit's cast macro
+// converts to the class asked for before it checks.
 inline std::string MessageBoxText(wxDialog* box)
 {
     for (wxWindow* child : box->GetChildren())
         if (auto* text = dynamic_cast<wxStaticText*>(child))
-            return LinesAsSpaces(WxTestCp932(text->GetLabel()));
+            return WithoutLineBreaks(WxTestCp932(text->GetLabelText()));
     return {};
 }
 

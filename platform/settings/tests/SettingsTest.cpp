@@ -147,6 +147,35 @@ TEST_F(Settings, OpenNeedsTheKeyInOneRoot)
     EXPECT_FALSE(key.SetString("", "x", "y"));
 }
 
+// Create opens a key that neither root holds yet: nothing is written until a
+// value is, which then makes the key in the user root; a key there already
+// opens as Open opens it.
+TEST_F(Settings, CreateOpensAKeyThatNeitherRootHoldsYet)
+{
+    WriteAll(Machine(), U8(u8"[Common\\Vorrine]\nstring \"Server\" = \"/srv/vanta/data\"\n"));
+    CSettingsKey key;
+    ASSERT_TRUE(key.Create("SYOTOKU", "Rv52")) << key.LastError().Describe();
+    EXPECT_FALSE(fs::exists(User()));
+    CString out("untouched");
+    EXPECT_FALSE(key.GetString("Environment", "ExportFolder", out));
+    EXPECT_EQ(std::string(out), "untouched");
+    ASSERT_TRUE(key.SetString("Environment", "ExportFolder", "/home/kaori/export"));
+    EXPECT_NE(ReadAll(User()).find("\n[SYOTOKU\\Rv52\\Environment]\nstring \"ExportFolder\" = \"/home/kaori/export\"\n"),
+              std::string::npos)
+        << ReadAll(User());
+
+    CSettingsKey again;
+    ASSERT_TRUE(again.Open("SYOTOKU", "Rv52"));
+    ASSERT_TRUE(again.GetString("Environment", "ExportFolder", out));
+    EXPECT_EQ(std::string(out), "/home/kaori/export");
+    ASSERT_TRUE(again.Create("Common", "Vorrine"));
+    ASSERT_TRUE(again.GetString("", "Server", out));
+    EXPECT_EQ(std::string(out), "/srv/vanta/data");
+    // A file that cannot be read opens nothing, as for Open.
+    WriteAll(Machine(), "not a settings line\n");
+    EXPECT_FALSE(again.Create("SYOTOKU", "Rv52"));
+}
+
 TEST_F(Settings, WritesGoToTheUserRootAtomically)
 {
     WriteAll(Machine(), kMachine);
