@@ -22,6 +22,19 @@ struct RoundCase {
     const char* expected;  // plain text, or kOverflow
 };
 
+// A value as expected: its plain text, or 0 with the overflow indicator for
+// kOverflow.
+void ExpectValue(const CZoltane& z, const char* expected)
+{
+    if (std::string(expected) == kOverflow) {
+        EXPECT_EQ(z.IsOverflow(), 1);
+        EXPECT_EQ(z.IsZero(), 1);
+    } else {
+        EXPECT_EQ(z.IsOverflow(), 0);
+        EXPECT_EQ(PlainText(z), expected);
+    }
+}
+
 void CheckRound(const RoundCase* begin, const RoundCase* end)
 {
     for (const RoundCase* c = begin; c != end; ++c) {
@@ -30,13 +43,7 @@ void CheckRound(const RoundCase* begin, const RoundCase* end)
         ASSERT_EQ(z.IsOverflow(), 0);
         CZoltane& same = z.Round(c->mode, c->digits);
         EXPECT_EQ(&same, &z);
-        if (std::string(c->expected) == kOverflow) {
-            EXPECT_EQ(z.IsOverflow(), 1);
-            EXPECT_EQ(z.IsZero(), 1);
-        } else {
-            EXPECT_EQ(z.IsOverflow(), 0);
-            EXPECT_EQ(PlainText(z), c->expected);
-        }
+        ExpectValue(z, c->expected);
     }
 }
 
@@ -172,13 +179,7 @@ TEST(ZoltaneRound, MulDivRoundsTheExactProportion)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.line);
         const CZoltane z = CZoltane::MulDiv(CZoltane(c.a), CZoltane(c.b), CZoltane(c.c), c.mode, c.digits);
-        if (std::string(c.expected) == kOverflow) {
-            EXPECT_EQ(z.IsOverflow(), 1);
-            EXPECT_EQ(z.IsZero(), 1);
-        } else {
-            EXPECT_EQ(z.IsOverflow(), 0);
-            EXPECT_EQ(PlainText(z), c.expected);
-        }
+        ExpectValue(z, c.expected);
     }
     // An operand's indicator travels.
     const CZoltane broken = CZoltane(1) / CZoltane(0);
@@ -248,13 +249,7 @@ TEST(ZoltaneLongLong, SetTakesScalesFromZeroToTwelve)
         SCOPED_TRACE(std::to_string(c.v) + " at scale " + std::to_string(c.scale));
         CZoltane z = CZoltane(1) / CZoltane(0);  // a prior indicator must not linger
         z.SetLONGLONG(c.v, c.scale);
-        if (std::string(c.expected) == kOverflow) {
-            EXPECT_EQ(z.IsOverflow(), 1);
-            EXPECT_EQ(z.IsZero(), 1);
-        } else {
-            EXPECT_EQ(z.IsOverflow(), 0);
-            EXPECT_EQ(PlainText(z), c.expected);
-        }
+        ExpectValue(z, c.expected);
     }
 }
 
