@@ -25,7 +25,6 @@ class TransferReturns : public CRvReturnTest {};
 
 // The bracket printed around the figure before a deduction: "(", blanks, ")".
 const std::string kPage3Bracket = "(" + std::string(12, ' ') + ")";
-const std::string kLandListBracket = "(" + std::string(15, ' ') + ")";
 
 TEST_F(TransferReturns, ListedSharesWithLossesOfEarlierYears)
 {
@@ -122,8 +121,9 @@ TEST_F(TransferReturns, LongTermLandAndBuilding)
     // acquisition cost 10,652,000; 1,000,000 of transfer expenses:
     // 11,652,000 in all, a gain of 8,348,000 (long-term, general).
     // No loss is carried forward, so the carried-loss deduction of the gain
-    // is 0 (not empty): the land list on page 3 shows the adjusted
-    // difference 8,348,000 with its bracket.
+    // is 0 (not empty): the land list on page 3 shows the difference
+    // 8,348,000 alone, with no adjusted difference and no bracket (those
+    // are for a difference a carried loss reduced).
     // Taxed at 15 %: 8,348,000 x 15 % = 1,252,200; with the salary's 210,500,
     // 1,462,700; the 2024 reduction 30,000: 1,432,700; reconstruction
     // 1,432,700 x 2.1 % = 30,086.7, 30,086; 1,462,786 less 100,000 withheld =
@@ -175,9 +175,9 @@ TEST_F(TransferReturns, LongTermLandAndBuilding)
              {__LINE__, 9803, 0, "1462700"},
              {__LINE__, 9805, 0, "東京都世田谷区北沢"},
              {__LINE__, 9806, 0, "11652000"},
-             {__LINE__, 9807, 0, "8348000"},
+             {__LINE__, 9807, 0, RV_NULL},
              {__LINE__, 9808, 0, "8348000"},
-             {__LINE__, 9809, 0, kLandListBracket.c_str()},
+             {__LINE__, 9809, 0, RV_NULL},
              {__LINE__, 9820, 0, "8348000"},
              // Page 1.
              {__LINE__, 9021, 0, "3560000"},
