@@ -241,22 +241,40 @@ void CCmxIsValueBCD::SetLONGLONG(long long v, int scale)
 
 // --- free functions ----------------------------------------------------------
 
+namespace {
+
+// The decimal's mode word of a rounding mode; 0, which rounds nothing, for
+// another number.
+short RoundWord(CmxRoundType mode)
+{
+    switch (mode) {
+    case CMX_ROUND_DOWN: return CZoltane::kRoundDown;
+    case CMX_ROUND_UP: return CZoltane::kRoundUp;
+    case CMX_ROUND_HALF: return CZoltane::kRoundHalfUp;
+    }
+    return 0;
+}
+
+}  // namespace
+
 CCmxIsValueBCD CmxRoundBCD(CCmxIsValueBCD value, int digits, CmxRoundType mode)
 {
     CCmxIsValueBCD result;
     if (value.IsNull()) {
         return result;
     }
-    short word = 0;
-    switch (mode) {
-    case CMX_ROUND_DOWN: word = CZoltane::kRoundDown; break;
-    case CMX_ROUND_UP: word = CZoltane::kRoundUp; break;
-    case CMX_ROUND_HALF: word = CZoltane::kRoundHalfUp; break;
-    }
     CZoltane d = value;
-    d.Round(word, digits);
+    d.Round(RoundWord(mode), digits);
     result = d;
     return result;
+}
+
+CCmxIsValueBCD CmxMulDivBCD(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b, const CCmxIsValueBCD& c, int digits,
+                            CmxRoundType mode)
+{
+    if (a.IsNull() && b.IsNull() && c.IsNull())
+        return CCmxIsValueBCD();
+    return CCmxIsValueBCD(CZoltane::MulDiv(a, b, c, RoundWord(mode), digits));
 }
 
 CCmxIsValueBCD CmxGCD(CCmxIsValueBCD a, CCmxIsValueBCD b)

@@ -140,6 +140,17 @@ int operator>=(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b);
 // (0 whole units, 3 thousands, -2 hundredths); null stays null.
 CCmxIsValueBCD CmxRoundBCD(CCmxIsValueBCD value, int digits, CmxRoundType mode);
 
+// a * b / c rounded once at `digits` by `mode` (positions as CmxRoundBCD
+// counts them), from the exact value: the product is formed first and
+// nothing is cut before the rounding, so that a share of an amount comes to
+// the yen the proportion gives (3,650,000 x 100 / 365 is 1,000,000, where
+// the share 100 / 365 taken first gave 999,999). Null rules of a * b / c:
+// null only when all three are null, a null operand counting as 0, so that a
+// null or zero divisor gives 0 with the overflow indicator set, as the
+// division does; callers test the divisor first.
+CCmxIsValueBCD CmxMulDivBCD(const CCmxIsValueBCD& a, const CCmxIsValueBCD& b, const CCmxIsValueBCD& c, int digits,
+                            CmxRoundType mode);
+
 // Greatest common divisor by Euclid's algorithm on the amount remainder; null
 // when either operand is null.
 CCmxIsValueBCD CmxGCD(CCmxIsValueBCD a, CCmxIsValueBCD b);

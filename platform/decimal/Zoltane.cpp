@@ -469,6 +469,40 @@ CZoltane operator/(const CZoltane& a, const CZoltane& b)
     return CZoltane::Make(negative, q, false);
 }
 
+CZoltane CZoltane::MulDiv(const CZoltane& a, const CZoltane& b, const CZoltane& c, short mode, int digits)
+{
+    if (a.m_overflow || b.m_overflow || c.m_overflow || c.m_value == 0)
+        return Make(false, 0, true);
+    const bool negative = ((a.m_value < 0) != (b.m_value < 0)) != (c.m_value < 0);
+    // In units of 10^-12 the value is A * B / C of the stored integers: the
+    // scale of the product and that of the divisor cancel but once.
+    const u128 divisor = Magnitude(c.m_value);
+    u128 q, r;
+    if (!UInt256::Multiply(Magnitude(a.m_value), Magnitude(b.m_value)).DivideTo128(divisor, q, r) || q >= kLimit)
+        return Make(false, 0, true);
+    if (mode != kRoundDown && mode != kRoundUp && mode != kRoundHalfUp)
+        return Make(negative, q, false);
+    // The exact magnitude is q + r / divisor, r / divisor below one unit.
+    const long long place = (digits < -kScaleDigits ? -kScaleDigits : digits) + static_cast<long long>(kScaleDigits);
+    if (place > 38) {
+        // The unit is beyond every value, as in Round.
+        const bool any = q != 0 || r != 0;
+        return Make(negative, mode == kRoundUp && any ? kLimit : 0, false);
+    }
+    const u128 unit = kPow10.v[place];
+    const u128 rest = q % unit;
+    bool raise = false;
+    if (mode == kRoundUp)
+        raise = rest != 0 || r != 0;
+    else if (mode == kRoundHalfUp)
+        // At the last fractional digit the half lies in the remainder alone;
+        // above it the unit is even, and a remainder below one unit cannot
+        // carry rest across its half.
+        raise = place == 0 ? r >= divisor - r : rest >= unit - rest;
+    // q is below 10^38, so adding a unit of at most 10^38 does not wrap.
+    return Make(negative, q - rest + (raise ? unit : 0), false);
+}
+
 CZoltane CZoltane::Remainder(__int128 a, bool aOverflow, __int128 b, bool bOverflow)
 {
     if (aOverflow || bOverflow || b == 0)

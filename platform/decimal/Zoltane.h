@@ -140,6 +140,17 @@ public:
         return Remainder(a.m_value, a.m_overflow, b.m_value, b.m_overflow);
     }
 
+    // a * b / c rounded once at a digit position (counted as Round counts
+    // it) by a mode word of Round, from the exact value of a * b / c: neither
+    // the product nor the quotient is cut on the way, so 3,650,000 * 100 / 365
+    // is 1,000,000 (a share taken first, 100 / 365 at twelve places, gave
+    // 999,999.99999...), and a remainder below the last fractional digit still
+    // raises kRoundUp. Positions below -12 round at the last fractional
+    // digit; an unknown mode word cuts toward zero there. A divisor of 0, an
+    // operand whose indicator is set and a result that does not fit give 0
+    // with the overflow indicator set.
+    static CZoltane MulDiv(const CZoltane& a, const CZoltane& b, const CZoltane& c, short mode, int digits);
+
     CZoltane& operator+=(const CZoltane& b) { return *this = *this + b; }
     CZoltane& operator-=(const CZoltane& b) { return *this = *this - b; }
     CZoltane& operator*=(const CZoltane& b) { return *this = *this * b; }

@@ -1,7 +1,8 @@
 // Whole returns with tax credits: donations taken partly as the income
 // deduction and partly as the certified-NPO credit, from the donation
 // receipts; the housing-loan credit from the year-end balance certificate;
-// the foreign tax credit on the residents' statement.
+// the foreign tax credit on the residents' statement, limited by the tax
+// after the 2024 fixed-amount reduction.
 #include "tests/returns/RvCommonCells.h"
 #include "tests/returns/RvReturnKit.h"
 
@@ -127,15 +128,16 @@ TEST_F(CreditReturns, ForeignTaxCreditOfAResident)
     // paid.
     // Income tax 202,500 (taxable 3,000,000); after the 30,000 reduction
     // 172,500 and reconstruction tax 172,500 x 2.1 % = 3,622.5, 3,622.
-    // Limits, a quarter of each tax: income tax 50,625, reconstruction tax
-    // 905.5, 905; prefectural 50,625 x 12 % = 6,075, municipal 18 % =
-    // 9,112.5, 9,112 (not a designated city); in all 66,717.
-    // 60,000 against the limits: no excess; the margins: national 0,
-    // prefectural 0 (57,605 < 60,000), municipal 66,717 - 60,000 = 6,717.
-    // Credit: 50,625 against income tax, the rest 9,375 against the
-    // reconstruction tax up to its limit: 905; 51,530.
-    // Due: (202,500 - 50,625 - 30,000) + (3,622 - 905) - 120,000 = 4,592,
-    // 4,500.
+    // The credit comes off the tax after the 2024 reduction (Special
+    // Taxation Measures Act art. 41-3-3 and its order; Income Tax Act art.
+    // 95, Order art. 222), so the limits are a quarter of 172,500 and of
+    // 3,622: income tax 43,125, reconstruction tax 905.5, 905; prefectural
+    // 43,125 x 12 % = 5,175, municipal 18 % = 7,762.5, 7,762 (not a
+    // designated city); in all 56,967.
+    // 60,000 against the limits: 3,033 of foreign tax in excess, no margins.
+    // Credit: 43,125 against income tax, the rest 16,875 against the
+    // reconstruction tax up to its limit: 905; 44,030.
+    // Due: (172,500 - 43,125) + (3,622 - 905) - 120,000 = 12,092, 12,000.
     Run({__LINE__, "foreign tax credit", {30, 40, 3011, 7013}, 1,
          {
              RV_SALARY_SLIP,
@@ -147,31 +149,31 @@ TEST_F(CreditReturns, ForeignTaxCreditOfAResident)
          {
              {__LINE__, 11420, 0, "60000"},
              {__LINE__, 11424, 0, "60000"},
-             {__LINE__, 11538, 0, "202500"},
+             {__LINE__, 11538, 0, "172500"},
              {__LINE__, 11539, 0, "3622"},
              {__LINE__, 11540, 0, "4360000"},
-             {__LINE__, 11542, 0, "50625"},
+             {__LINE__, 11542, 0, "43125"},
              {__LINE__, 11543, 0, "905"},
-             {__LINE__, 11549, 0, "6075"},
-             {__LINE__, 11552, 0, "9112"},
-             {__LINE__, 11553, 0, "66717"},
-             {__LINE__, 11555, 0, "0"},
-             {__LINE__, 11556, 0, "0"},
-             {__LINE__, 11557, 0, "6717"},
-             {__LINE__, 11558, 0, "6717"},
-             {__LINE__, 11559, 0, RV_NULL},
-             {__LINE__, 11661, 0, "50625"},
+             {__LINE__, 11549, 0, "5175"},
+             {__LINE__, 11552, 0, "7762"},
+             {__LINE__, 11553, 0, "56967"},
+             {__LINE__, 11555, 0, RV_NULL},
+             {__LINE__, 11556, 0, RV_NULL},
+             {__LINE__, 11557, 0, RV_NULL},
+             {__LINE__, 11558, 0, RV_NULL},
+             {__LINE__, 11559, 0, "3033"},
+             {__LINE__, 11661, 0, "43125"},
              {__LINE__, 11662, 0, "905"},
-             {__LINE__, 11665, 0, "51530"},
-             {__LINE__, 9187, 0, "51530"},
-             {__LINE__, 9096, 0, "51530"},
+             {__LINE__, 11665, 0, "44030"},
+             {__LINE__, 9187, 0, "44030"},
+             {__LINE__, 9096, 0, "44030"},
              {__LINE__, 9092, 0, "172500"},
              {__LINE__, 9093, 0, "3622"},
              {__LINE__, 9094, 0, "176122"},
              {__LINE__, 9097, 0, "120000"},
-             {__LINE__, 7792, 0, "4500"},
-             {__LINE__, 9098, 0, "4500"},
-             {__LINE__, 9101, 0, "4500"},
+             {__LINE__, 7792, 0, "12000"},
+             {__LINE__, 9098, 0, "12000"},
+             {__LINE__, 9101, 0, "12000"},
          }});
 }
 

@@ -1,7 +1,9 @@
-// Whole returns with separately taxed transfers: listed shares with losses of
-// earlier years deducted on the carry-forward attachment, and a long-term
-// land-and-building transfer, each beside a salary, through page 3's taxes
-// and page 1 to the tax due.
+// Whole returns with transfers: listed shares with losses of earlier years
+// deducted on the carry-forward attachment, a long-term land-and-building
+// transfer, each beside a salary, through page 3's taxes and page 1 to the
+// tax due; two comprehensively taxed short-term transfers sharing the year's
+// special deduction; and the statements of an inherited asset's transfer,
+// the inheritance tax added to its cost and the proportional area.
 #include "tests/returns/RvCommonCells.h"
 #include "tests/returns/RvReturnKit.h"
 
@@ -23,7 +25,6 @@ class TransferReturns : public CRvReturnTest {};
 
 // The bracket printed around the figure before a deduction: "(", blanks, ")".
 const std::string kPage3Bracket = "(" + std::string(12, ' ') + ")";
-const std::string kLandListBracket = "(" + std::string(15, ' ') + ")";
 
 TEST_F(TransferReturns, ListedSharesWithLossesOfEarlierYears)
 {
@@ -120,8 +121,9 @@ TEST_F(TransferReturns, LongTermLandAndBuilding)
     // acquisition cost 10,652,000; 1,000,000 of transfer expenses:
     // 11,652,000 in all, a gain of 8,348,000 (long-term, general).
     // No loss is carried forward, so the carried-loss deduction of the gain
-    // is 0 (not empty): the land list on page 3 shows the adjusted
-    // difference 8,348,000 with its bracket.
+    // is 0 (not empty): the land list on page 3 shows the difference
+    // 8,348,000 alone, with no adjusted difference and no bracket (those
+    // are for a difference a carried loss reduced).
     // Taxed at 15 %: 8,348,000 x 15 % = 1,252,200; with the salary's 210,500,
     // 1,462,700; the 2024 reduction 30,000: 1,432,700; reconstruction
     // 1,432,700 x 2.1 % = 30,086.7, 30,086; 1,462,786 less 100,000 withheld =
@@ -173,9 +175,9 @@ TEST_F(TransferReturns, LongTermLandAndBuilding)
              {__LINE__, 9803, 0, "1462700"},
              {__LINE__, 9805, 0, "東京都世田谷区北沢"},
              {__LINE__, 9806, 0, "11652000"},
-             {__LINE__, 9807, 0, "8348000"},
+             {__LINE__, 9807, 0, RV_NULL},
              {__LINE__, 9808, 0, "8348000"},
-             {__LINE__, 9809, 0, kLandListBracket.c_str()},
+             {__LINE__, 9809, 0, RV_NULL},
              {__LINE__, 9820, 0, "8348000"},
              // Page 1.
              {__LINE__, 9021, 0, "3560000"},
@@ -187,6 +189,110 @@ TEST_F(TransferReturns, LongTermLandAndBuilding)
              {__LINE__, 9094, 0, "1462786"},
              {__LINE__, 9097, 0, "100000"},
              {__LINE__, 9098, 0, "1362700"},
+         }});
+}
+
+TEST_F(TransferReturns, ComprehensiveTransfersShareTheYearsSpecialDeduction)
+{
+    // Two assets held for less than five years (short-term, comprehensively
+    // taxed), each on a statement of the comprehensive-transfer breakdown: a
+    // painting sold for 3,000,000 that cost 1,500,000, a gain of 1,500,000,
+    // with 400,000 of special deduction typed; a golf membership sold for
+    // 2,000,000 that cost 1,200,000, a gain of 800,000, with 300,000 typed.
+    // The gains come to 2,300,000. Income Tax Act art. 33 (3) to (5): the
+    // special deduction is 500,000 a year over the short-term and long-term
+    // gains together (the short-term first), not 700,000: 1,800,000 of
+    // income, wholly in the total income beside the salary's 3,560,000:
+    // 5,360,000; less the basic deduction 480,000, 4,880,000 taxed:
+    // 4,880,000 x 20 % - 427,500 = 548,500; the 2024 reduction 30,000:
+    // 518,500; reconstruction 518,500 x 2.1 % = 10,888.5, 10,888; 529,388
+    // less 100,000 withheld = 429,388, 429,300 due.
+    // The figures are compared in the reopened record: the statements' rows
+    // typed into an open record reach the transfer dialog only once the
+    // record is saved and opened again (the rows of the statement's table,
+    // a mend of its own).
+    const RvReturn r{__LINE__, "two comprehensive transfers, 400,000 and 300,000 of special deduction",
+                     {30, 40, 235, 3011}, 1,
+         {
+             RV_SLIP_5000000,
+             {__LINE__, 13911, 0, "書画"},
+             {__LINE__, 13965, 0, "3000000"},
+             {__LINE__, 13976, 0, "1500000"},
+             {__LINE__, 14053, 0, "1"},
+             {__LINE__, 14071, 0, "400000"},
+             {__LINE__, 13911, 1, "ゴルフ会員権"},
+             {__LINE__, 13965, 1, "2000000"},
+             {__LINE__, 13976, 1, "1200000"},
+             {__LINE__, 14053, 1, "1"},
+             {__LINE__, 14071, 1, "300000"},
+         },
+         {
+             // The statements.
+             {__LINE__, 14018, 0, "1500000"},
+             {__LINE__, 14069, 0, "1500000"},
+             {__LINE__, 14018, 1, "1200000"},
+             {__LINE__, 14069, 1, "800000"},
+             {__LINE__, 13889, 0, "700000"},
+             // The short-term dialog and section B of the income by kind.
+             {__LINE__, 3047, 0, "5000000"},
+             {__LINE__, 3048, 0, "2700000"},
+             {__LINE__, 3049, 0, "2300000"},
+             {__LINE__, 7916, 0, "2300000"},
+             {__LINE__, 7917, 0, "500000"},
+             {__LINE__, 3051, 0, "500000"},
+             {__LINE__, 7927, 0, "1800000"},
+             {__LINE__, 7929, 0, "1800000"},
+             // Page 1.
+             {__LINE__, 7625, 0, "5360000"},
+             {__LINE__, 9063, 0, "480000"},
+             {__LINE__, 9064, 0, "4880000"},
+             {__LINE__, 9066, 0, "548500"},
+             {__LINE__, 9089, 0, "30000"},
+             {__LINE__, 9092, 0, "518500"},
+             {__LINE__, 9093, 0, "10888"},
+             {__LINE__, 9094, 0, "529388"},
+             {__LINE__, 9097, 0, "100000"},
+             {__LINE__, 9098, 0, "429300"},
+         }};
+    SCOPED_TRACE(testing::Message() << "return at line " << r.line << " (" << r.name << ")");
+    const long key = Store(r);
+    ASSERT_NE(key, 0);
+    ASSERT_TRUE(Open(key));
+    Type(r, r.typed);
+    ASSERT_TRUE(Save());
+    Close();
+    ASSERT_TRUE(Open(key));
+    CompareTyped(r, "after reopening");
+    Compare(r, r.figures, "after reopening");
+    Close();
+}
+
+TEST_F(TransferReturns, InheritedAssetsStatementsTakeExactShares)
+{
+    // The statement of the inheritance tax added to the acquisition cost
+    // (the 2015 version): the inheritance tax 3,000,000 on a taxable value of
+    // 30,000,000, of which the land sold was valued at 10,000,000. Special
+    // Taxation Measures Act art. 39 and its order: the tax times the asset's
+    // share, 3,000,000 x 10,000,000 / 30,000,000 = 1,000,000 added (the
+    // share taken first at twelve places gave 999,999).
+    // Page 5 of the land breakdown: a plot of 300 m2 (C) of which the part
+    // sold, A 100 m2, against D 200 m2 kept, B 3 m2: the proportional area
+    // C x A / (A + D) = 300 x 100 / 300 = 100.00 m2 (the steps C / B,
+    // A / (A + D), B x that, times the first, at twelve places gave 99.99).
+    Run({__LINE__, "inherited land: the tax added and the area sold", {30, 40, 3011, 470, 7090}, 1,
+         {
+             RV_SLIP_5000000,
+             {__LINE__, 23181, 0, "30000000"},
+             {__LINE__, 23182, 0, "3000000"},
+             {__LINE__, 23216, 0, "10000000"},
+             {__LINE__, 13776, 0, "100"},
+             {__LINE__, 13793, 0, "3"},
+             {__LINE__, 13794, 0, "300"},
+             {__LINE__, 13799, 0, "200"},
+         },
+         {
+             {__LINE__, 23220, 0, "1000000"},
+             {__LINE__, 13803, 0, "100"},
          }});
 }
 

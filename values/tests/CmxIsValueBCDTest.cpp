@@ -256,6 +256,39 @@ TEST(AmountRounding, PositionsModesAndSigns)
     }
 }
 
+// a x b / c from the exact value, with the null rules of the operators.
+TEST(AmountRounding, ProportionProductFirst)
+{
+    const struct {
+        int line;
+        Opt a, b, c;
+        int digits;
+        CmxRoundType mode;
+        const char* expected;
+    } cases[] = {
+        // The share taken first loses a yen: 100 / 365 x 3,650,000 is
+        // 999,999.99999... cut.
+        {__LINE__, "3650000", "100", "365", 0, CMX_ROUND_DOWN, "1000000"},
+        {__LINE__, "20000000", "24000000", "30000000", 0, CMX_ROUND_UP, "16000000"},
+        {__LINE__, "1000000", "1", "3", 0, CMX_ROUND_UP, "333334"},
+        {__LINE__, "1000000", "2", "3", 0, CMX_ROUND_HALF, "666667"},
+        {__LINE__, "30000000", "3.3", "99", 0, CMX_ROUND_DOWN, "1000000"},
+        {__LINE__, "-1000000", "1", "3", 3, CMX_ROUND_DOWN, "-333000"},
+        // Null counts as 0 unless all three are null.
+        {__LINE__, {}, "100", "365", 0, CMX_ROUND_DOWN, "0"},
+        {__LINE__, {}, {}, "365", 0, CMX_ROUND_DOWN, "0"},
+        {__LINE__, {}, {}, {}, 0, CMX_ROUND_DOWN, "null"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Show(CmxMulDivBCD(Make(c.a), Make(c.b), Make(c.c), c.digits, c.mode)), c.expected)
+            << "line " << c.line;
+    // A null or zero divisor: 0 with the overflow indicator, as the division.
+    const BCD byNull = CmxMulDivBCD(BCD(1), BCD(1), BCD(), 0, CMX_ROUND_DOWN);
+    EXPECT_FALSE(byNull.IsNull());
+    EXPECT_EQ(byNull.IsOverflow(), 1);
+    EXPECT_EQ(CmxMulDivBCD(BCD(1), BCD(1), BCD(0), 0, CMX_ROUND_DOWN).IsOverflow(), 1);
+}
+
 TEST(AmountDivisors, GcdLcmReduce)
 {
     EXPECT_EQ(Show(CmxGCD(BCD(12), BCD(18))), "6");

@@ -164,15 +164,15 @@ int CRvProportion<B>::Calc()
     if (r.order == RvProportionOrder::ByRate) {
         if (a.IsNull())
             return 1;
-        result = a * CCmxIsValueBCD(r.rate);
+        result = CmxRoundBCD(a * CCmxIsValueBCD(r.rate), r.digits, r.mode);
     } else {
         const CCmxIsValueBCD b = this->GetBCDValue(this->ReadAt(1));
         const CCmxIsValueBCD c = this->GetBCDValue(this->ReadAt(2));
         if (c.IsNull() || c == CCmxIsValueBCD(0))
             return 1;
-        result = r.order == RvProportionOrder::ProductFirst ? a * b / c : (a / c) * b;
+        result = CmxMulDivBCD(a, b, c, r.digits, r.mode);
     }
-    this->m_Value = Floored(CmxRoundBCD(result, r.digits, r.mode), r.options);
+    this->m_Value = Floored(result, r.options);
     return 1;
 }
 

@@ -98,9 +98,8 @@ protected:
 
 // How a proportional amount is worked out from its reads.
 enum class RvProportionOrder {
-    ByRate,         // reads (amount): amount × rate
-    ProductFirst,   // reads (a, b, c): a × b ÷ c
-    QuotientFirst,  // reads (a, b, c): (a ÷ c) × b
+    ByRate,        // reads (amount): amount × rate
+    ProductFirst,  // reads (a, b, c): a × b ÷ c, the exact share rounded once
 };
 struct RvProportion {
     RvProportionOrder order;

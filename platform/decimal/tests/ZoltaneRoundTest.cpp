@@ -22,6 +22,19 @@ struct RoundCase {
     const char* expected;  // plain text, or kOverflow
 };
 
+// A value as expected: its plain text, or 0 with the overflow indicator for
+// kOverflow.
+void ExpectValue(const CZoltane& z, const char* expected)
+{
+    if (std::string(expected) == kOverflow) {
+        EXPECT_EQ(z.IsOverflow(), 1);
+        EXPECT_EQ(z.IsZero(), 1);
+    } else {
+        EXPECT_EQ(z.IsOverflow(), 0);
+        EXPECT_EQ(PlainText(z), expected);
+    }
+}
+
 void CheckRound(const RoundCase* begin, const RoundCase* end)
 {
     for (const RoundCase* c = begin; c != end; ++c) {
@@ -30,13 +43,7 @@ void CheckRound(const RoundCase* begin, const RoundCase* end)
         ASSERT_EQ(z.IsOverflow(), 0);
         CZoltane& same = z.Round(c->mode, c->digits);
         EXPECT_EQ(&same, &z);
-        if (std::string(c->expected) == kOverflow) {
-            EXPECT_EQ(z.IsOverflow(), 1);
-            EXPECT_EQ(z.IsZero(), 1);
-        } else {
-            EXPECT_EQ(z.IsOverflow(), 0);
-            EXPECT_EQ(PlainText(z), c->expected);
-        }
+        ExpectValue(z, c->expected);
     }
 }
 
@@ -116,6 +123,70 @@ TEST(ZoltaneRound, UnknownModesChangeNothing)
     }
 }
 
+// a * b / c from the exact value, rounded once.
+TEST(ZoltaneRound, MulDivRoundsTheExactProportion)
+{
+    const struct {
+        int line;
+        const char* a;
+        const char* b;
+        const char* c;
+        short mode;
+        int digits;
+        const char* expected;  // plain text, or kOverflow
+    } cases[] = {
+        // A share that is whole: 100 / 365 first is 0.273972602739, and
+        // 3,650,000 times it 999,999.99999735 cut to 999,999.
+        {__LINE__, "3650000", "100", "365", kDown, 0, "1000000"},
+        {__LINE__, "3000000", "10000000", "30000000", kDown, 0, "1000000"},
+        {__LINE__, "100", "300", "300", kDown, -2, "100"},
+        // Not whole: cut, raised, rounded at the half.
+        {__LINE__, "1000000", "1", "3", kDown, 0, "333333"},
+        {__LINE__, "1000000", "1", "3", kUp, 0, "333334"},
+        {__LINE__, "1000000", "2", "3", kHalf, 0, "666667"},
+        {__LINE__, "1000000", "1", "3", kHalf, 0, "333333"},
+        {__LINE__, "5", "1", "2", kHalf, 0, "3"},
+        {__LINE__, "123456789", "7", "1000", kDown, 2, "864100"},
+        // A remainder below the twelfth digit still raises the rounding up,
+        // and decides the half at the last digit.
+        {__LINE__, "1", "1", "3000000000000", kUp, 0, "1"},
+        {__LINE__, "1", "1", "3000000000000", kDown, -12, "0"},
+        {__LINE__, "1", "1", "3000000000000", kUp, -12, "0.000000000001"},
+        {__LINE__, "2", "1", "3000000000000", kHalf, -12, "0.000000000001"},
+        {__LINE__, "1", "1", "3000000000000", kHalf, -13, "0"},
+        // Signs: the magnitude is rounded, as Round does.
+        {__LINE__, "-1000000", "1", "3", kUp, 0, "-333334"},
+        {__LINE__, "1000000", "-2", "3", kHalf, 0, "-666667"},
+        {__LINE__, "-1000000", "-1", "-3", kDown, 0, "-333333"},
+        {__LINE__, "-1", "1", "3", kDown, 0, "0"},
+        // Fractions on every side.
+        {__LINE__, "2.5", "0.021", "0.7", kDown, -3, "0.075"},
+        {__LINE__, "99.99", "3.3", "9.999", kHalf, -2, "33"},
+        // An unknown mode word cuts at the last digit.
+        {__LINE__, "1", "2", "3", 0x300, 0, "0.666666666666"},
+        // Intermediates beyond the range are fine while the result fits.
+        {__LINE__, kMaxText, "2", "4", kDown, 0, "49999999999999999999999999"},
+        {__LINE__, "99999999999999999999999999", "99999999999999999999999999", "99999999999999999999999999", kDown, 0,
+         "99999999999999999999999999"},
+        // Results that do not fit, and a divisor of 0.
+        {__LINE__, kMaxText, "2", "1", kDown, 0, kOverflow},
+        {__LINE__, kMaxText, "1", "0.1", kDown, 0, kOverflow},
+        {__LINE__, "99999999999999999999999999.5", "1", "1", kHalf, 0, kOverflow},
+        {__LINE__, "1", "1", "0", kDown, 0, kOverflow},
+        {__LINE__, "5", "1", "1", kUp, 26, kOverflow},
+        {__LINE__, "5", "1", "1", kDown, 26, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line);
+        const CZoltane z = CZoltane::MulDiv(CZoltane(c.a), CZoltane(c.b), CZoltane(c.c), c.mode, c.digits);
+        ExpectValue(z, c.expected);
+    }
+    // An operand's indicator travels.
+    const CZoltane broken = CZoltane(1) / CZoltane(0);
+    EXPECT_EQ(CZoltane::MulDiv(broken, CZoltane(1), CZoltane(1), kDown, 0).IsOverflow(), 1);
+    EXPECT_EQ(CZoltane::MulDiv(CZoltane(1), CZoltane(1), broken, kDown, 0).IsOverflow(), 1);
+}
+
 struct ToIntegerCase {
     const char* value;
     int scale;
@@ -178,13 +249,7 @@ TEST(ZoltaneLongLong, SetTakesScalesFromZeroToTwelve)
         SCOPED_TRACE(std::to_string(c.v) + " at scale " + std::to_string(c.scale));
         CZoltane z = CZoltane(1) / CZoltane(0);  // a prior indicator must not linger
         z.SetLONGLONG(c.v, c.scale);
-        if (std::string(c.expected) == kOverflow) {
-            EXPECT_EQ(z.IsOverflow(), 1);
-            EXPECT_EQ(z.IsZero(), 1);
-        } else {
-            EXPECT_EQ(z.IsOverflow(), 0);
-            EXPECT_EQ(PlainText(z), c.expected);
-        }
+        ExpectValue(z, c.expected);
     }
 }
 

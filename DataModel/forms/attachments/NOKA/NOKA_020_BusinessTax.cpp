@@ -56,16 +56,16 @@ protected:
 
 RV_ITEM(CRvNOKA_020_00350, CRvByCode<CIDCalcNumber>, 14659, (5, 9498), RvNokaFormAOrB, kRvNokaFormBOnly);
 
-// The business-owner deduction: the months divided by 12 first, then times
-// 2,900,000; the base raises it to whole thousands. Null without the income
-// 14651 or the months.
+// The business-owner deduction: 2,900,000 times the months over 12, the
+// product formed first; the base raises it to whole thousands. Null without
+// the income 14651 or the months.
 CCmxIsValueBCD OwnerDeduction(const CCmxIsValueBCD (&v)[CRvNokaRounded::kMaxReads])
 {
     const CCmxIsValueBCD& income = v[0];
     const CCmxIsValueBCD& months = v[1];
     if (income.IsNull() || months.IsNull())
         return CCmxIsValueBCD();
-    return (months / CCmxIsValueBCD(12)) * CCmxIsValueBCD("2900000");
+    return CCmxIsValueBCD("2900000") * months / CCmxIsValueBCD(12);
 }
 RV_ITEM(CRvNOKA_020_00360, CRvNokaRounded, 14660, (14651, 14644), 3, 1, OwnerDeduction);
 

@@ -16,7 +16,12 @@
 // The limit of the income-tax credit depends on the return page that holds
 // the tax: page 3 (separate taxation) when it is selected and one of its tax
 // amounts 9796 to 9800 is at least 1, else page 4 (the loss return) when it
-// is selected and its tax 7630 is at least 1, else the first page's tax 9087.
+// is selected and its tax 7630 is at least 1, else the first page's tax. In
+// each case it is the tax after the 2024 fixed-amount reduction (9089): the
+// credit comes off the tax that reduction leaves (Special Taxation Measures
+// Act art. 41-3-3 and its order; the 2024 form takes the foreign credits
+// after the reduction and the reconstruction tax), and what that tax cannot
+// take goes against the reconstruction tax.
 #include "DataModel/forms/kit/RvKitStatements.h"
 #include "DataModel/forms/kit/RvListBuilder.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
@@ -101,15 +106,18 @@ protected:
 // --- the credits ----------------------------------------------------------------------------------------
 
 // Item 11731: the credit against the income tax, the smaller of the adjusted
-// foreign tax 11728 and the limit of the case. Where the credits already
-// taken (D) exceed the page's tax, nothing is left to credit. A credit is
-// never below 0: the page-3 limit 11733 can be negative, and a negative
-// credit would raise the tax left (11736) above the return's tax.
+// foreign tax 11728 and the limit of the case: the first page's tax after
+// the fixed-amount reduction (11729), or the page's limit less that
+// reduction 9089, not below 0, as 11737 takes it for the reconstruction
+// tax. Where the credits already taken (D) exceed the page's tax, nothing is
+// left to credit. A credit is never below 0: the page-3 limit 11733 can be
+// negative, and a negative credit would raise the tax left (11736) above
+// the return's tax.
 class CRvSITE_BNG_00320 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 11731;
-    static constexpr int kReads[] = {375,  371,  9796, 9797,  9798, 9799,  9800,  9066,  9087,
-                                     11728, 11732, 9803, 11733, 7630, 11734, 11735, 11729, -1};
+    static constexpr int kReads[] = {375,   371,   9796, 9797,  9798, 9799,  9800,  9066,  9087, 11728,
+                                     11732, 9803, 11733, 7630, 11734, 11735, 11729, 9089, -1};
     explicit CRvSITE_BNG_00320(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
@@ -123,16 +131,23 @@ protected:
         } else {
             const bool page3 = which == RvLimitCase::Page3;
             if (Num(9066) == Num(9087))
-                credit = RvxGetSmalKingaku(total, Num(page3 ? 11732 : 11734));
+                credit = RvxGetSmalKingaku(total, AfterReduction(Num(page3 ? 11732 : 11734)));
             else if (TakenCredits() > Num(page3 ? 9803 : 7630))
                 credit = kZero;
             else
-                credit = RvxGetSmalKingaku(total, Num(page3 ? 11733 : 11735));
+                credit = RvxGetSmalKingaku(total, AfterReduction(Num(page3 ? 11733 : 11735)));
         }
         if (!credit.IsNull() && credit < kZero)
             credit = kZero;
         m_Value = credit;
         return 1;
+    }
+
+    // A page's limit less the fixed-amount reduction, not below 0; null
+    // while the limit is null.
+    CCmxIsValueBCD AfterReduction(const CCmxIsValueBCD& limit)
+    {
+        return limit.IsNull() ? limit : (limit - Num(9089)).MinusToZero();
     }
 };
 
@@ -186,7 +201,9 @@ RV_ITEM(CRvSITE_BNG_DisableFlag, CRvDisableFlag<CIDCalcBOOL>, 11719, (11718));
 RV_ITEM(CRvSITE_BNG_00270, CRvChain<CIDCalcNumber>, 11726, (11720, 11723), "++");
 RV_ITEM(CRvSITE_BNG_00280, CRvChain<CIDCalcNumber>, 11727, (11722, 11725), "++");
 RV_ITEM(CRvSITE_BNG_00290, CRvChain<CIDCalcNumber>, 11728, (11721, 11724), "++");
-RV_ITEM(CRvSITE_BNG_00300, CRvCopy<CIDCalcNumber>, 11729, (9087));
+// The income tax the credit comes off: the first page's after the 2024
+// fixed-amount reduction.
+RV_ITEM(CRvSITE_BNG_00300, CRvCopy<CIDCalcNumber>, 11729, (9092));
 RV_ITEM(CRvSITE_BNG_00310, CRvCopy<CIDCalcNumber>, 11730, (9093));
 RV_ITEM(CRvSITE_BNG_00320_A, CRvChain<CIDCalcNumber>, 11732, (9795, 9799, 9801, 9802), "++++");
 RV_ITEM(CRvSITE_BNG_00320_C, CRvCopy<CIDCalcNumber>, 11734, (7713));

@@ -221,8 +221,9 @@ protected:
 // counted balance 10975 times the ratio 10976 / 100; else the counted
 // balance split by the net amounts of the dwelling 10927 and of the land
 // 10932 in the net total 10935, each part times its own ratio (10956,
-// 10966) / 100. Each product is raised to the next whole yen; the division
-// by the net total comes first.
+// 10966) / 100. Each part is formed product first, balance x ratio x net
+// / (net total x 100), and any remainder of the exact share raised to the
+// next whole yen.
 class CRvSITE_J11_00500 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 10979;
@@ -251,7 +252,7 @@ private:
         const CCmxIsValueBCD total = Num(10935);
         if (balance.IsNull() || net.IsNull() || total.IsNull() || ratio.IsNull() || total == CCmxIsValueBCD(0))
             return CCmxIsValueBCD();
-        return CmxRoundBCD(balance * (net / total) * ratio / CCmxIsValueBCD("100"), 0, CMX_ROUND_UP);
+        return CmxMulDivBCD(balance * ratio, net, total * CCmxIsValueBCD("100"), 0, CMX_ROUND_UP);
     }
 };
 

@@ -43,8 +43,8 @@ public:
 // The share of an amount. Reads (amount, numerator, denominator), in modes 3
 // and 4: null while the amount is null; the amount itself while the
 // numerator or the denominator is empty; null for a denominator of 0; else
-// amount x (numerator / denominator), the division first, raised to the next
-// whole yen.
+// amount x numerator / denominator, the product formed first and any
+// remainder of the exact share raised to the next whole yen.
 class CRvJ11Share : public CRvCalc<CIDInputCalcNumber> {
 public:
     CRvJ11Share(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
@@ -64,7 +64,7 @@ protected:
         }
         if (denominator == CCmxIsValueBCD(0))
             return 1;
-        m_Value = CmxRoundBCD(amount * (numerator / denominator), 0, CMX_ROUND_UP);
+        m_Value = CmxMulDivBCD(amount, numerator, denominator, 0, CMX_ROUND_UP);
         return 1;
     }
 };

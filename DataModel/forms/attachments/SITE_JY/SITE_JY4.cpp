@@ -70,10 +70,10 @@ private:
     CIDObject* CreateIDObject() override { return new CRvSITE_JY4_60460_Disable(*m_Map); }
 };
 
-// The expenses G apportioned to F: for "収用代替" (A + K) × (F ÷ (P − E)), for
-// any other choice ((A + K) + E) × (F ÷ P), the quotient first; null while
-// the divisor is null or 0 or no income kind is chosen; raised to 0 when
-// below, then any remainder raised to the next yen.
+// The expenses G apportioned to F: for "収用代替" (A + K) × F ÷ (P − E), for
+// any other choice ((A + K) + E) × F ÷ P, the product formed first and any
+// remainder of the exact share raised to the next yen; null while the
+// divisor is null or 0 or no income kind is chosen; raised to 0 when below.
 class CRvSITE_JY4_60500_Disable : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
 public:
     static constexpr int kId = 13291;
@@ -94,11 +94,11 @@ protected:
         CCmxIsValueBCD g;
         if (RvxGetSyuuyouSentaku(Id(13248), GetIdx()) == kExpropriation) {
             if (!IsNullOrZero(d))
-                g = cost * (f / d);
+                g = CmxMulDivBCD(cost, f, d, 0, CMX_ROUND_UP);
         } else if (!IsNullOrZero(p)) {
-            g = (cost + e) * (f / p);
+            g = CmxMulDivBCD(cost + e, f, p, 0, CMX_ROUND_UP);
         }
-        m_Value = CmxRoundBCD(Floored(g), 0, CMX_ROUND_UP);
+        m_Value = Floored(g);
         return 1;
     }
 
@@ -144,9 +144,9 @@ private:
 };
 
 // The expenses G with S = (A + K) + E: S × p ÷ 100 while P is not above R,
-// else S × (F ÷ P) (the quotient first; null while P is null or 0); any
-// remainder raised to the next yen, no floor. Null while no income kind is
-// chosen.
+// else S × F ÷ P (the product formed first; null while P is null or 0); any
+// remainder of the exact share raised to the next yen, no floor. Null while
+// no income kind is chosen.
 class CRvSITE_JY4_60650_Disable : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
 public:
     static constexpr int kId = 13307;
@@ -164,14 +164,12 @@ protected:
         const CCmxIsValueBCD p = Num(12842);
         const CCmxIsValueBCD r = Num(13239);
         const CCmxIsValueBCD s = (Num(12975) + Num(12979)) + Num(13029);
-        CCmxIsValueBCD g;
         if (p.NullToZero() <= r.NullToZero()) {
             if (!s.IsNull())
-                g = (s * pct) / hundred;
+                m_Value = CmxMulDivBCD(s, pct, hundred, 0, CMX_ROUND_UP);
         } else if (!IsNullOrZero(p)) {
-            g = s * (Num(13298) / p);
+            m_Value = CmxMulDivBCD(s, Num(13298), p, 0, CMX_ROUND_UP);
         }
-        m_Value = CmxRoundBCD(g, 0, CMX_ROUND_UP);
         return 1;
     }
 

@@ -25,11 +25,12 @@ RV_ITEM(CRvSITE_JY5_00090, CRvByCode<CIDInputCalcString>, 13755, (19, 40, 56), A
 
 // --- proportional area -----------------------------------------------------------------------------------
 
-// The area of the sheet row in the proportion A ÷ (A + D), worked out step by
-// step as h = C ÷ B, s = A + D, m = A ÷ s, o = B × m, r = o × h (each
-// quotient at the amount type's precision), rounded down to hundredths and
-// raised to 0 when below. Null while A, B or C is null; null too while B or
-// A + D is 0, where no quotient exists (no division is made).
+// The area of the sheet row in the proportion A ÷ (A + D): the steps h =
+// C ÷ B, s = A + D, m = A ÷ s, o = B × m, r = o × h come to r = C × A ÷ s,
+// which is formed product first and rounded down once to hundredths (each
+// quotient cut at twelve places took 99.99 m2 for 100.00), then raised to 0
+// when below. Null while A, B or C is null; null too while B or A + D is 0,
+// where the steps have no quotient (no division is made).
 class CRvSITE_JY5_00550 : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
 public:
     static constexpr int kId = 13803;
@@ -48,14 +49,10 @@ protected:
         const CCmxIsValueBCD zero(0);
         if (b == zero)
             return 1;
-        const CCmxIsValueBCD h = c / b;
         const CCmxIsValueBCD s = a + Num(13799);
         if (s == zero)
             return 1;
-        const CCmxIsValueBCD m = a / s;
-        const CCmxIsValueBCD o = b * m;
-        const CCmxIsValueBCD r = o * h;
-        m_Value = RvxNotNullMinusValueToZero(CmxRoundBCD(r, -2, CMX_ROUND_DOWN));
+        m_Value = RvxNotNullMinusValueToZero(CmxMulDivBCD(c, a, s, -2, CMX_ROUND_DOWN));
         return 1;
     }
 

@@ -63,8 +63,8 @@ private:
 
 // The expenses of section 1, page 1's acquisition cost and transfer expenses
 // C apportioned like the income: while T covers P, 20/100 of C (null without
-// C); otherwise C × (income ÷ P), the quotient first, null while P is null or
-// 0; any remainder raised to the yen.
+// C); otherwise C × income ÷ P, the product formed first, null while P is
+// null or 0; any remainder of the exact share raised to the yen.
 class CRvSITE_SJ2_20490 : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
 public:
     static constexpr int kId = 14189;
@@ -80,14 +80,12 @@ protected:
         const CCmxIsValueBCD c = Num(14018) + Num(14052);
         const CCmxIsValueBCD p = Num(13965);
         const CCmxIsValueBCD t = Num(14176);
-        CCmxIsValueBCD expenses;
         if (p.NullToZero() <= t.NullToZero()) {
             if (!c.IsNull())
-                expenses = (c * kTwenty) / kHundred;
+                m_Value = CmxMulDivBCD(c, kTwenty, kHundred, 0, CMX_ROUND_UP);
         } else if (!p.IsNullOrZero()) {
-            expenses = c * (Num(14185) / p);
+            m_Value = CmxMulDivBCD(c, Num(14185), p, 0, CMX_ROUND_UP);
         }
-        m_Value = CmxRoundBCD(expenses, 0, CMX_ROUND_UP);
         return 1;
     }
 
@@ -129,10 +127,11 @@ private:
     CIDObject* CreateIDObject() override { return new CRvSITE_SJ2_20620(*m_Map); }
 };
 
-// The expenses of section 2: for an exchange (A + E) × (income ÷ P), null
-// while P is null or 0; otherwise A × (income ÷ (P - E)), null while P - E is
-// null or 0 (A the acquisition cost, E the transfer expenses); the quotient
-// first, below 0 raised to 0, any remainder raised to the yen.
+// The expenses of section 2: for an exchange (A + E) × income ÷ P, null
+// while P is null or 0; otherwise A × income ÷ (P - E), null while P - E is
+// null or 0 (A the acquisition cost, E the transfer expenses); the product
+// formed first, any remainder of the exact share raised to the yen, below 0
+// raised to 0.
 class CRvSITE_SJ2_20660 : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
 public:
     static constexpr int kId = 14208;
@@ -151,15 +150,13 @@ protected:
         CCmxIsValueBCD expenses;
         if (RvxGetTokureiSyousaiSentaku(Id(14197), GetIdx()) == kExchange) {
             if (!p.IsNullOrZero())
-                expenses = (a + e) * (Num(14204) / p);
+                expenses = CmxMulDivBCD(a + e, Num(14204), p, 0, CMX_ROUND_UP);
         } else {
             const CCmxIsValueBCD d = p - e;
             if (!d.IsNullOrZero())
-                expenses = a * (Num(14204) / d);
+                expenses = CmxMulDivBCD(a, Num(14204), d, 0, CMX_ROUND_UP);
         }
-        if (!expenses.IsNull() && expenses < CCmxIsValueBCD(0))
-            expenses = CCmxIsValueBCD(0);
-        m_Value = CmxRoundBCD(expenses, 0, CMX_ROUND_UP);
+        m_Value = expenses.MinusToZero();
         return 1;
     }
 

@@ -17,7 +17,11 @@ namespace {
 
 // A tax of the year. Reads (distribution-time credit, tax that statement
 // leaves, the return's tax): the tax that statement leaves while its credit
-// is at least 1 yen (a null credit is below), else the return's tax.
+// is at least 1 yen (a null credit is below), else the return's tax. Both
+// are taken after the 2024 fixed-amount reduction, which the foreign tax
+// credit comes after (Special Taxation Measures Act art. 41-3-3 and its
+// order): the income tax is page 1's 9092, so that the limits below are
+// shares of the tax the credit comes off.
 class CRvZ013TaxOfYear : public CRvCalc<CIDInputCalcNumber> {
 public:
     CRvZ013TaxOfYear(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
@@ -31,7 +35,7 @@ protected:
     }
 };
 
-RV_ITEM(CRvSITE_Z01320_00010, CRvZ013TaxOfYear, 11538, (11731, 11736, 9087));
+RV_ITEM(CRvSITE_Z01320_00010, CRvZ013TaxOfYear, 11538, (11731, 11736, 9092));
 RV_ITEM(CRvSITE_Z01320_00050, CRvZ013TaxOfYear, 11539, (11737, 11738, 9093));
 RV_ITEM(CRvSITE_Z01320_00020, CRvCopy<CIDInputCalcNumber>, 11540, (7625));
 

@@ -1,14 +1,15 @@
 // The limited liability partnership income statement, second sheet: one
 // amount apportioned by three shares, and the first share's part again by
-// two sub-shares. Each chain is worked out in its order and rounded once, at
+// two sub-shares. Each share is formed product first and rounded once, at
 // the end, to whole yen with the part below dropped.
 #include "DataModel/forms/kit/RvKitStatements.h"
 
 namespace {
 
 // Reads (amount, share, sub-share, sum of the sub-shares, sum of the
-// shares): amount × share ÷ sum × sub-share ÷ sum of the sub-shares; null
-// while either sum is null or 0.
+// shares): amount × share × sub-share ÷ (sum × sum of the sub-shares), the
+// products formed first and the exact share cut once; null while either sum
+// is null or 0.
 class CRvZ029SubShare : public CRvCalc<CIDInputCalcNumber> {
 public:
     CRvZ029SubShare(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
@@ -21,8 +22,8 @@ protected:
         const CCmxIsValueBCD shares = GetBCDValue(ReadAt(4));
         if (shares.IsNull() || shares == CCmxIsValueBCD(0) || subShares.IsNull() || subShares == CCmxIsValueBCD(0))
             return 1;
-        const CCmxIsValueBCD part = GetBCDValue(ReadAt(0)) * GetBCDValue(ReadAt(1)) / shares;
-        m_Value = CmxRoundBCD(part * GetBCDValue(ReadAt(2)) / subShares, 0, CMX_ROUND_DOWN);
+        m_Value = CmxMulDivBCD(GetBCDValue(ReadAt(0)) * GetBCDValue(ReadAt(1)), GetBCDValue(ReadAt(2)),
+                               shares * subShares, 0, CMX_ROUND_DOWN);
         return 1;
     }
 };

@@ -5,9 +5,8 @@
 // the amount at the rate for the months of the period split by the first
 // percentage, the same without months at the second percentage, that figure
 // at a further percentage for some months, a reduced figure, a remainder for
-// the other months, and the totals. The divisions by 12 and 100 come before
-// the products, in the order written, so that an inexact quotient enters as
-// the decimal type holds it; each figure is rounded once at the end.
+// the other months, and the totals. Each share is formed product first and
+// rounded once at the end, the divisions by 12, 100 and the whole last.
 #include "DataModel/forms/kit/RvKitStatements.h"
 
 namespace {
@@ -51,22 +50,23 @@ Bcd Percentage(const Bcd* v)
 {
     return IsZeroOrNull(v[0]) ? Bcd() : CmxRoundBCD(v[1] / v[0] * Bcd(100), -2, CMX_ROUND_HALF);
 }
+// The amounts below are shares of an amount, each formed product first and
+// cut once (CmxMulDivBCD): a quotient taken first at twelve places lost a
+// yen where the share is whole (30,000,000 on 99 m2 is 1,000,000 per 3.3
+// m2, not 999,999; 1,200,000 for 4 of 12 months 400,000, not 399,999).
 // (area, amount): the amount per 3.3 units of the area.
-Bcd PerArea(const Bcd* v) { return IsZeroOrNull(v[0]) ? Bcd() : CmxRoundBCD(v[1] / v[0] * Bcd("3.3"), 0, CMX_ROUND_DOWN); }
+Bcd PerArea(const Bcd* v) { return IsZeroOrNull(v[0]) ? Bcd() : CmxMulDivBCD(v[1], Bcd("3.3"), v[0], 0, CMX_ROUND_DOWN); }
 // (amount, rate, months, percentage): for the months, the percentage's share.
-Bcd ShareOfMonths(const Bcd* v) { return CmxRoundBCD(v[0] * v[1] * (v[2] / Bcd(12)) * (v[3] / Bcd(100)), 0, CMX_ROUND_DOWN); }
+Bcd ShareOfMonths(const Bcd* v) { return CmxMulDivBCD(v[0] * v[1] * v[3], v[2], Bcd(1200), 0, CMX_ROUND_DOWN); }
 // (amount, rate, months, percentage): for the months, the remaining share.
 Bcd RestOfMonths(const Bcd* v)
 {
-    return CmxRoundBCD(v[0] * v[1] * (v[2] / Bcd(12)) * (Bcd(1) - v[3] / Bcd(100)), 0, CMX_ROUND_DOWN);
+    return CmxMulDivBCD(v[0] * v[1] * (Bcd(100) - v[3]), v[2], Bcd(1200), 0, CMX_ROUND_DOWN);
 }
 // (amount, rate, percentage): the percentage's share, without months.
-Bcd ShareOfAmount(const Bcd* v) { return CmxRoundBCD(v[0] * v[1] * (v[2] / Bcd(100)), 0, CMX_ROUND_DOWN); }
+Bcd ShareOfAmount(const Bcd* v) { return CmxMulDivBCD(v[0] * v[1], v[2], Bcd(100), 0, CMX_ROUND_DOWN); }
 // (figure, percentage, months): the figure at the percentage for the months.
-Bcd AtPercentForMonths(const Bcd* v)
-{
-    return CmxRoundBCD(v[0] * (v[1] / Bcd(100)) * (v[2] / Bcd(12)), 0, CMX_ROUND_DOWN);
-}
+Bcd AtPercentForMonths(const Bcd* v) { return CmxMulDivBCD(v[0] * v[1], v[2], Bcd(1200), 0, CMX_ROUND_DOWN); }
 // (figure, part, whole): the figure less the part's share of the whole; the
 // figure as it is while the whole is null or 0; null while the figure is.
 Bcd Reduced(const Bcd* v)
@@ -75,13 +75,13 @@ Bcd Reduced(const Bcd* v)
         return Bcd();
     if (IsZeroOrNull(v[2]))
         return CmxRoundBCD(v[0], 0, CMX_ROUND_DOWN);
-    return CmxRoundBCD(v[0] * (Bcd(1) - v[1] / v[2]), 0, CMX_ROUND_DOWN);
+    return CmxMulDivBCD(v[0], v[2] - v[1], v[2], 0, CMX_ROUND_DOWN);
 }
 // (figure, months of the period, months taken): the figure for the other
 // months, not below 0.
 Bcd OtherMonths(const Bcd* v)
 {
-    const Bcd r = CmxRoundBCD(v[0] * (v[1] / Bcd(12) - v[2] / Bcd(12)), 0, CMX_ROUND_DOWN);
+    const Bcd r = CmxMulDivBCD(v[0], v[1] - v[2], Bcd(12), 0, CMX_ROUND_DOWN);
     return r < Bcd(0) ? Bcd(0) : r;
 }
 

@@ -10,9 +10,11 @@
 
 namespace {
 
-// The apportioned amount: (A ÷ N) × M, the quotient first, any remainder
-// raised to the next whole unit, below 0 raised to 0.
-inline constexpr RvProportion kOnRemaining = {RvProportionOrder::QuotientFirst, nullptr, 0, CMX_ROUND_UP,
+// The apportioned amount: A × M ÷ N, the product formed first and any
+// remainder of the exact share raised to the next whole unit (the quotient
+// A ÷ N taken first, at twelve places, could lose the unit where the share
+// is whole), below 0 raised to 0.
+inline constexpr RvProportion kOnRemaining = {RvProportionOrder::ProductFirst, nullptr, 0, CMX_ROUND_UP,
                                               RvFloorAtZero};
 
 RV_ITEM(CRvSITE_Z06300_00010, CRvCopy<CIDInputCalcString>, 23702, (194));
@@ -34,7 +36,7 @@ RV_ITEM(CRvSITE_Z06300_00440, CRvMark<CRvRows<CIDCalcBOOL>>, 23718, (23717), 1);
 RV_ITEM(CRvSITE_Z06300_00280, CRvPageRangeSum<CRvRows<CIDInputCalcNumber>>, 23720, (23734), 215);
 RV_ITEM(CRvSITE_Z06300_00350, CRvPageRangeSum<CRvRows<CIDInputCalcNumber>>, 23721, (23742), 216);
 
-// N - the subtracted number, below 0 raised to 0; then A ÷ N × M, null
+// N - the subtracted number, below 0 raised to 0; then A × M ÷ N, null
 // without a base number N.
 RV_ITEM(CRvSITE_Z06300_00380, CRvChain<CRvRows<CIDInputCalcNumber>>, 23724, (23722, 23723), "+-", RvFloorAtZero);
 RV_ITEM(CRvSITE_Z06300_00400, CRvProportion<CRvRows<CIDInputCalcNumber>>, 23726, (23725, 23724, 23722), kOnRemaining);

@@ -43,9 +43,10 @@ protected:
     }
 };
 
-// Reads (A, N, D): A × (N ÷ D) in whole units rounded down, the exact
-// quotient taken first; null while N is empty or D is empty or 0, 0 while A
-// is empty.
+// Reads (A, N, D): A × N ÷ D in whole units rounded down, the product
+// formed first and the exact share cut once (the quotient N ÷ D taken
+// first, at twelve places, lost a unit where the share is whole); null
+// while N is empty or D is empty or 0, 0 while A is empty.
 class CRvZ063PartByShare : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
 public:
     CRvZ063PartByShare(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
@@ -59,7 +60,7 @@ protected:
         const CCmxIsValueBCD d = GetBCDValue(ReadAt(2));
         if (n.IsNull() || d.IsNull() || d == CCmxIsValueBCD(0))
             return 1;
-        m_Value = CmxRoundBCD(amount * (n / d), 0, CMX_ROUND_DOWN);
+        m_Value = CmxMulDivBCD(amount, n, d, 0, CMX_ROUND_DOWN);
         return 1;
     }
 };

@@ -10,12 +10,13 @@
 
 // The addition of an asset row. Reads (asset amount, page divisor, page tax):
 // row r is printed on page r / n, n the lines on a page of the detail-sheet
-// kind, and reads the divisor and the tax of that page row. The amount is
-// divided by the divisor first and the tax multiplied by the quotient after,
-// cut to whole yen; so where the quotient is not exact in the decimal type
-// the result can fall a yen below the product taken first. Null while the
-// amount is null, or the divisor is null or 0 (a page row that does not exist
-// reads null).
+// kind, and reads the divisor and the tax of that page row. The addition is
+// tax x amount / divisor, the product formed first and cut once to whole
+// yen (Special Taxation Measures Act art. 39 and its order: the tax times
+// the asset's share of the taxable value), as the 2014 version forms it:
+// a tax of 3,000,000 on 10,000,000 of 30,000,000 adds 1,000,000 (the share
+// taken first gave 999,999). Null while the amount is null, or the divisor
+// is null or 0 (a page row that does not exist reads null).
 class CRvZ090AssetAddition : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
 public:
     CRvZ090AssetAddition(const CRvIdMap& map, int id, const int* reads, int detailKind)
@@ -36,8 +37,7 @@ protected:
         const CCmxIsValueBCD divisor = CIDObject::zGetBCDValue(ReadAt(1), page);
         if (divisor.IsNull() || divisor == CCmxIsValueBCD(0))
             return 1;
-        const CCmxIsValueBCD share = amount / divisor;
-        m_Value = CmxRoundBCD(CIDObject::zGetBCDValue(ReadAt(2), page) * share, 0, CMX_ROUND_DOWN);
+        m_Value = CmxMulDivBCD(CIDObject::zGetBCDValue(ReadAt(2), page), amount, divisor, 0, CMX_ROUND_DOWN);
         return 1;
     }
 

@@ -180,8 +180,9 @@ RV_ITEM(CRvSITE_Z10800_00880, CRvZ108Credit, 22739, (22719, 22733, 22737, 22738,
 
 // The tax base of the limit: the income tax less the dividend credit
 // (9066 − 9067) times the share of business and agricultural income
-// (7842 + 7851) in the total income 7791, the quotient first, cut to whole
-// yen; 0 while that income is below 0; null while 7791 is null or 0.
+// (7842 + 7851) in the total income 7791, the product formed first and cut
+// once to whole yen; 0 while that income is below 0; null while 7791 is null
+// or 0.
 class CRvSITE_Z10800_00220 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 22740;
@@ -200,7 +201,7 @@ protected:
         }
         const CCmxIsValueBCD total = Num(7791);
         if (!total.IsNull() && total != zero)
-            m_Value = z108::Whole((Num(9066) - Num(9067)) * (business / total));
+            m_Value = CmxMulDivBCD(Num(9066) - Num(9067), business, total, 0, CMX_ROUND_DOWN);
         return 1;
     }
 };

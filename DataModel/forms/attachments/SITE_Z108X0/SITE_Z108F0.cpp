@@ -23,7 +23,8 @@ protected:
     }
 };
 
-// (22789 ÷ 22790) × 22798, the quotient first, cut to whole yen; 0 while
+// 22789 × 22798 ÷ 22790, the product formed first and cut once to whole yen
+// (the quotient taken first lost a yen where the share is whole); 0 while
 // 22790 is 0; null while 22789 or 22790 is null.
 class CRvSITE_Z108F0_00140 : public CRvCalc<CIDCalcNumber> {
 public:
@@ -42,7 +43,7 @@ protected:
         if (divisor == CCmxIsValueBCD(0))
             m_Value = CCmxIsValueBCD(0);
         else
-            m_Value = z108::Whole((salaries / divisor) * Num(22798));
+            m_Value = CmxMulDivBCD(salaries, Num(22798), divisor, 0, CMX_ROUND_DOWN);
         return 1;
     }
 };

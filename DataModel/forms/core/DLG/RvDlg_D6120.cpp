@@ -95,8 +95,9 @@ protected:
     }
 
     // The amount to distribute D shared by the rows' amounts over their total
-    // T (the quotient first, then the product), adjusted to whole yen that add
-    // up to D; a line keeps the unadjusted share beside the adjusted one.
+    // T (D × amount ÷ T, the product first, so that a whole share stays
+    // whole), adjusted to whole yen that add up to D; a line keeps the
+    // unadjusted share beside the adjusted one.
     void MakeRowsAnbun()
     {
         const CCmxIsValueBCD total = NumAt(7509, 0);
@@ -106,7 +107,7 @@ protected:
         for (int i = 0; i < Rows(); ++i) {
             names.push_back(TextAt(7519, i));
             const CCmxIsValueBCD value = NumAt(7524, i);
-            shares.push_back(value.IsNull() ? CCmxIsValueBCD() : distributed * (value / total));
+            shares.push_back(value.IsNull() ? CCmxIsValueBCD() : distributed * value / total);
         }
         const std::vector<CCmxIsValueBCD> adjusted = RvxGetAnbunAdjustValue(distributed, shares);
         for (std::size_t i = 0; i < names.size(); ++i) {

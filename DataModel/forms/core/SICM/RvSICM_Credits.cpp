@@ -51,15 +51,18 @@ protected:
     }
 };
 
-// A foreign tax credit statement's roles: its credit R1 less R2 to R4, and
-// R5 less R6.
+// A foreign tax credit statement's roles: its income tax R1 less its credits
+// R2 to R4, and its reconstruction tax R5 less its credit R6.
 struct RvSICMForeignCredit {
     int r1, r2, r3, r4, r5, r6;
 };
 
-// The credit of the statement net of page 1 of form B: the credit less its
-// three parts, less 9089 while it is at least 1 (then not below 0), plus R5
-// less R6, less 9097; cut to whole hundreds when it is 0 or more.
+// The tax due with the credit of the statement: the income tax less its
+// three credits, plus the reconstruction tax less its credit, less the tax
+// withheld 9097; cut to whole hundreds when it is 0 or more. The statement's
+// taxes are those after the 2024 fixed-amount reduction, which its credits
+// come after (Special Taxation Measures Act art. 41-3-3), so the reduction
+// is not taken again here.
 class CRvSICMForeignCreditItem : public CRvCalc<CIDCalcNumber> {
 public:
     CRvSICMForeignCreditItem(const CRvIdMap& map, int id, const int* reads, const RvSICMForeignCredit& roles)
@@ -73,8 +76,7 @@ protected:
     {
         m_Value = CCmxIsValueBCD();
         const RvSICMForeignCredit& r = m_Roles;
-        const CCmxIsValueBCD b = At(Id(r.r1)) - ((At(Id(r.r2)) + At(Id(r.r3))) + At(Id(r.r4)));
-        const CCmxIsValueBCD c = b >= CCmxIsValueBCD(1) ? (b - At(Id(9089))).MinusToZero() : b;
+        const CCmxIsValueBCD c = At(Id(r.r1)) - ((At(Id(r.r2)) + At(Id(r.r3))) + At(Id(r.r4)));
         const CCmxIsValueBCD d = At(Id(r.r5)) - At(Id(r.r6));
         m_Value = Hundreds((c + d) - At(Id(9097)));
         return 1;
@@ -88,27 +90,27 @@ constexpr RvSICMForeignCredit kResident{11538, 11661, 11663, 11664, 11539, 11662
 constexpr RvSICMForeignCredit kForeignNational{24802, 24925, 24927, 24928, 24803, 24926};
 constexpr RvSICMForeignCredit kFirmModule{26677, 26799, 26801, 26802, 26678, 26800};
 
-RV_ITEM(CRvSICM_05810, CRvSICMForeignCreditItem, 7792, (11538, 11661, 11663, 11664, 11539, 11662, 9089, 9097), kResident);
-RV_ITEM(CRvSICM_05830, CRvSICMForeignCreditItem, 7794, (24802, 24925, 24927, 24928, 24803, 24926, 9089, 9097),
+RV_ITEM(CRvSICM_05810, CRvSICMForeignCreditItem, 7792, (11538, 11661, 11663, 11664, 11539, 11662, 9097), kResident);
+RV_ITEM(CRvSICM_05830, CRvSICMForeignCreditItem, 7794, (24802, 24925, 24927, 24928, 24803, 24926, 9097),
         kForeignNational);
-RV_ITEM(CRvSICM_05840, CRvSICMForeignCreditItem, 7795, (26677, 26799, 26801, 26802, 26678, 26800, 9089, 9097),
+RV_ITEM(CRvSICM_05840, CRvSICMForeignCreditItem, 7795, (26677, 26799, 26801, 26802, 26678, 26800, 9097),
         kFirmModule);
 
-// The credit for foreign tax at distribution net of page 1 of form B: the
-// statement's amount less 9089 (not below 0), plus its second amount, less
-// 9097; cut to whole hundreds when it is 0 or more.
+// The tax due with the credit for foreign tax at distribution: the income
+// tax and the reconstruction tax the statement leaves (both after the
+// fixed-amount reduction; the income tax not below 0), less 9097; cut to
+// whole hundreds when it is 0 or more.
 class CRvSICM_05820 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 7793;
-    static constexpr int kReads[] = {11736, 11738, 9089, 9097, -1};
+    static constexpr int kReads[] = {11736, 11738, 9097, -1};
     explicit CRvSICM_05820(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override
     {
         m_Value = CCmxIsValueBCD();
-        const CCmxIsValueBCD c = (At(11736) - At(9089)).MinusToZero();
-        m_Value = Hundreds((c + At(11738)) - At(9097));
+        m_Value = Hundreds((At(11736).MinusToZero() + At(11738)) - At(9097));
         return 1;
     }
 };

@@ -1,6 +1,6 @@
 // The special deduction of a comprehensively taxed transfer row, which
 // sections B and D of the income-by-kind sheet share: from the transfer
-// statement, or the row's balance within what the shared 500,000 leaves.
+// statement or the row's balance, within what the shared 500,000 leaves.
 #pragma once
 
 #include "DataModel/forms/kit/RvKit.h"
@@ -25,11 +25,13 @@ struct TRvSJDeductionColumn {
 // statement's row group, the three kind choices, the three deductions, the
 // row's balance at stage A2 and, for the long-term row, the short-term
 // deduction as its dialog holds it. From the statement: the sum of the
-// deductions of every column whose kind is the row's, row by row, not capped
-// (null when none counts). Otherwise the balance, at most what the shared
-// 500,000 leaves (all of it for the short-term row, what the short-term
-// deduction leaves for the long-term one); null while the balance is null.
-// The base stores 0 for a negative result.
+// deductions of every column whose kind is the row's, row by row (null when
+// none counts); otherwise the balance (null while it is null). Either is
+// taken only up to what the shared 500,000 of the year leaves: all of it for
+// the short-term row, what the short-term deduction leaves for the long-term
+// one (Income Tax Act art. 33 (4), (5): 500,000 a year over both terms,
+// the short-term gains first), so that statements with 400,000 and 300,000
+// give 500,000. The base stores 0 for a negative result.
 class CRvSISTTransferDeduction : public CRvItemBase<CCmxIDCalcPlusNumber> {
 public:
     CRvSISTTransferDeduction(const CRvIdMap& map, int id, const int* reads, RvSyotokuSyurui kind,
@@ -43,21 +45,27 @@ protected:
     int Calc() override
     {
         m_Value.Clear();
-        if (RvxGetSIZatuKisaiHouhouSentakuTankiCyouki(ReadAt(0), 0) == kFromTransferStatement) {
-            const int rows = CIDObject::zGetArraySize(ReadAt(1));
-            for (int i = 0; i < rows; ++i)
-                for (int c = 0; c < 3; ++c)
-                    if (RvxGetSyotokuSyuruiSentaku(m_Columns[c].pattern, Id(m_Columns[c].choice), i) == m_Kind)
-                        m_Value += NumAt(m_Columns[c].deduction, i);
-            return 1;
-        }
+        const CCmxIsValueBCD claimed =
+            RvxGetSIZatuKisaiHouhouSentakuTankiCyouki(ReadAt(0), 0) == kFromTransferStatement ? FromStatement()
+                                                                                               : GetBCDValue(ReadAt(8));
         CCmxIsValueBCD room(kSpecialDeduction);
         if (m_AfterShortTerm)
             room = room - GetBCDValue(ReadAt(9));
-        const CCmxIsValueBCD balance = GetBCDValue(ReadAt(8));
-        if (!balance.IsNull())
-            m_Value = balance < room ? balance : room;
+        if (!claimed.IsNull())
+            m_Value = claimed < room ? claimed : room;
         return 1;
+    }
+
+    // The statement's deductions of the row's kind; null when none counts.
+    CCmxIsValueBCD FromStatement()
+    {
+        CCmxIsValueBCD sum;
+        const int rows = CIDObject::zGetArraySize(ReadAt(1));
+        for (int i = 0; i < rows; ++i)
+            for (int c = 0; c < 3; ++c)
+                if (RvxGetSyotokuSyuruiSentaku(m_Columns[c].pattern, Id(m_Columns[c].choice), i) == m_Kind)
+                    sum += NumAt(m_Columns[c].deduction, i);
+        return sum;
     }
 
 private:

@@ -74,7 +74,7 @@ protected:
 
 // --- the taxes and incomes of the year -------------------------------------------------------------
 
-RV_ITEM(CRvFS_1610_00010, CRvFSCreditTax, 24802, (11731, 11736, 9085, 9086));
+RV_ITEM(CRvFS_1610_00010, CRvFSCreditTax, 24802, (11731, 11736, 9085, 9086, 9089));
 RV_ITEM(CRvFS_1610_00890, CRvFSCreditTax, 24803, (11737, 11738, 9093));
 RV_ITEM(CRvFS_1610_00020, CRvFS1610TotalIncome, 24804, (7625, 24805));
 RV_ITEM(CRvFS_1610_00030, CRvFS1610Override, 24805, (24667, 24668));

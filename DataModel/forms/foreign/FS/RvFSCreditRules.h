@@ -15,7 +15,9 @@
 // return's amounts): the tax after the credit while the credit is 1 or more
 // (a null credit is not); otherwise the first return amount less the others,
 // not below 0 (a disaster reduction above the tax leaves no tax to credit
-// against). The return items are read at row 0.
+// against; the income tax also takes off the 2024 fixed-amount reduction,
+// which the foreign tax credit comes after, Special Taxation Measures Act
+// art. 41-3-3). The return items are read at row 0.
 class CRvFSCreditTax : public CRvCalc<CIDInputCalcNumber> {
 protected:
     CRvFSCreditTax(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }

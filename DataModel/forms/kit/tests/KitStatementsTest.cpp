@@ -88,12 +88,12 @@ TEST_F(KitStatements, SmallerOfAndChainsWithAGuard)
 }
 
 inline constexpr RvProportion kProduct = {RvProportionOrder::ProductFirst, nullptr, 0, CMX_ROUND_DOWN};
-inline constexpr RvProportion kQuotient = {RvProportionOrder::QuotientFirst, nullptr, 0, CMX_ROUND_DOWN};
+inline constexpr RvProportion kRaised = {RvProportionOrder::ProductFirst, nullptr, 0, CMX_ROUND_UP};
 inline constexpr RvProportion kByRate = {RvProportionOrder::ByRate, "0.2", 0, CMX_ROUND_UP};
 inline constexpr RvProportion kFlooredThousands = {RvProportionOrder::ProductFirst, nullptr, 3, CMX_ROUND_DOWN,
                                                    RvFloorAtZero};
 RV_ITEM(CTestProduct, CRvProportion<CIDCalcNumber>, 63353, (63350, 63351, 63352), kProduct);
-RV_ITEM(CTestQuotient, CRvProportion<CIDCalcNumber>, 63354, (63350, 63351, 63352), kQuotient);
+RV_ITEM(CTestRaised, CRvProportion<CIDCalcNumber>, 63354, (63350, 63351, 63352), kRaised);
 RV_ITEM(CTestByRate, CRvProportion<CIDCalcNumber>, 63355, (63350), kByRate);
 RV_ITEM(CTestFloored, CRvProportion<CIDCalcNumber>, 63356, (63350, 63351, 63352), kFlooredThousands);
 
@@ -103,15 +103,20 @@ TEST_F(KitStatements, ProportionsRoundOnceAtTheEnd)
         for (int id : {63350, 63351, 63352})
             Input(id, kAmount);
         Keep(new CTestProduct);
-        Keep(new CTestQuotient);
+        Keep(new CTestRaised);
         Keep(new CTestByRate);
         Keep(new CTestFloored);
     };
     // clang-format off
     RunOn(make, {
-        {__LINE__, "12 × 7,000,000 ÷ 7 against (12 ÷ 7) × 7,000,000",
+        // The exact share: (12 ÷ 7) × 7,000,000 at twelve places gave 11,999,999.
+        {__LINE__, "12 × 7,000,000 ÷ 7, cut and raised alike",
          {{63350, 0, "12"}, {63351, 0, "7000000"}, {63352, 0, "7"}},
-         {{63353, 0, "12000000"}, {63354, 0, "11999999"}, {63356, 0, "12000000"}}},
+         {{63353, 0, "12000000"}, {63354, 0, "12000000"}, {63356, 0, "12000000"}}},
+        {__LINE__, "a remainder: cut, or raised to the next unit",
+         {{63350, 0, "1000000"}, {63351, 0, "1"}, {63352, 0, "3"}}, {{63353, 0, "333333"}, {63354, 0, "333334"}}},
+        {__LINE__, "a remainder far below the twelfth place still raises",
+         {{63350, 0, "1"}, {63351, 0, "1"}, {63352, 0, "3000000000000"}}, {{63353, 0, "0"}, {63354, 0, "1"}}},
         {__LINE__, "divisor 3", {{63350, 0, "12"}, {63351, 0, "7000000"}, {63352, 0, "3"}},
          {{63353, 0, "28000000"}, {63354, 0, "28000000"}}},
         {__LINE__, "divisor 0", {{63350, 0, "12"}, {63351, 0, "7000000"}, {63352, 0, "0"}},

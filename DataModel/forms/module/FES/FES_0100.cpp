@@ -194,9 +194,9 @@ RV_ITEM(CRvFES_0100_00240, CRvFESHalf, 27009, (27006, 27007, 27008), RvFloorAtZe
 // income.
 RV_ITEM(CRvFES_0100_00260, CRvChain<CIDCalcNumber>, 27011, (27010, 27013), "+-");
 
-// The other income that the pension table asks for: the sheet's total
-// without the pension line, the two miscellaneous differences floored at zero
-// together.
+// The sheet's total without the pension line, the two miscellaneous
+// differences floored at zero together (the pension line's band is chosen by
+// the return's other income, not by this part of it).
 class CRvFES_0100_KotekiCalc : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 27012;
@@ -215,18 +215,23 @@ protected:
 };
 
 // The pension income from the pension table: the foreign-source pension
-// revenue, the other income of the sheet and the taxpayer's age as a whole
-// number (0 while the age is empty).
+// revenue, the taxpayer's age as a whole number (0 while the age is empty)
+// and the band of the deduction. The band is chosen by the taxpayer's total
+// income other than public pensions, the return's 7788 (Income Tax Act
+// art. 35 (4): up to 10,000,000, up to 20,000,000, above), as the return's
+// own pension income takes it; the sheet's other foreign-source income
+// (27012) is only a part of it, and took the lowest band, the largest
+// deduction, for a taxpayer whose other income lies above 10,000,000.
 class CRvFES_0100_00270 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 27013;
-    static constexpr int kReads[] = {27010, 27012, 66, -1};
+    static constexpr int kReads[] = {27010, 7788, 66, -1};
     explicit CRvFES_0100_00270(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override
     {
-        m_Value = RvxGetKotekiNenkinZatsuShotoku(Num(27010), Num(27012), Num(66).GetInt());
+        m_Value = RvxGetKotekiNenkinZatsuShotoku(Num(27010), Num(7788), Num(66).GetInt());
         return 1;
     }
 };

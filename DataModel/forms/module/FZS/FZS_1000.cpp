@@ -119,11 +119,13 @@ RV_ITEM(CRvFZS_1000_00420, CRvCopy<CIDInputCalcNumber>, 26547, (26546));
 RV_ITEM(CRvFZS_1000_00430, CRvByForm<CIDInputCalcNumber>, 26548, (5, 8458, 9011), ".+.", "..+");
 RV_ITEM(CRvFZS_1000_00440, CRvChain<CIDInputCalcNumber>, 26549, (25812, 25818, 25814), "+++");
 
-// The foreign-source employment income: the foreign-source compensation
-// (26547) times the share of the employment income of the return (26548) in
-// the taxable compensation of the year (26549), the quotient formed first,
-// cut down to whole yen. Empty while the taxable compensation is empty or 0:
-// there is no share to take then (a division would overflow and give 0).
+// The foreign-source employment income: the employment income of the
+// return (26548) in the share of the foreign-source compensation (26547) in
+// the taxable compensation of the year (26549), 26547 x 26548 / 26549 with
+// the product formed first and cut once to whole yen (the quotient formed
+// first, at twelve places, lost a yen where the share is exact). Empty while
+// the taxable compensation is empty or 0: there is no share to take then (a
+// division would overflow and give 0).
 class CRvFZS_1000_00450 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 26550;
@@ -137,8 +139,7 @@ protected:
         const CCmxIsValueBCD taxable = Num(26549);
         if (taxable.IsNull() || taxable == CCmxIsValueBCD(0))
             return 1;
-        const CCmxIsValueBCD share = Num(26548) / taxable;
-        m_Value = CmxRoundBCD(Num(26547) * share, 0, CMX_ROUND_DOWN);
+        m_Value = CmxMulDivBCD(Num(26547), Num(26548), taxable, 0, CMX_ROUND_DOWN);
         return 1;
     }
 };

@@ -53,7 +53,7 @@ protected:
 
 // --- the taxes and incomes of the year -------------------------------------------------------------
 
-RV_ITEM(CRvFZS_1110_00010, CRvFSCreditTax, 26677, (11731, 11736, 9085, 9086));
+RV_ITEM(CRvFZS_1110_00010, CRvFSCreditTax, 26677, (11731, 11736, 9085, 9086, 9089));
 RV_ITEM(CRvFZS_1110_00890, CRvFSCreditTax, 26678, (11737, 11738, 9093));
 RV_ITEM(CRvFZS_1110_00020, CRvCopy<CIDInputCalcNumber>, 26679, (26538));
 // The foreign-source income, at most the total income (null while either is).

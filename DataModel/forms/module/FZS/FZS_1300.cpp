@@ -76,18 +76,20 @@ constexpr int kOutRows = 26903, kOutText = 26897, kOutCurrency = 26898, kOutAmou
               kOutRate = 26901, kOutYen = 26902;
 
 // The yen amount of input row i: null for a null or 0 denominator; else the
-// amount times the ratio (formed first), times the rate when the row is in
-// the master's currency (a null rate leaves it as it is), cut to the yen.
+// amount, times the rate when the row is in the master's currency (a null
+// rate leaves it as it is), times the numerator over the denominator, cut to
+// the yen. The product is formed before the division and nothing is cut
+// before the yen: 3,650,000 for 100 of 365 days is 1,000,000 (the ratio
+// formed first, at twelve places, gave 999,999).
 CCmxIsValueBCD YenAmount(int i, int currencySwitch)
 {
     const CCmxIsValueBCD denominator = CIDObject::zGetBCDValue(kInDenominator, i);
     if (denominator.IsNull() || denominator == CCmxIsValueBCD(0))
         return CCmxIsValueBCD();
-    const CCmxIsValueBCD ratio = CIDObject::zGetBCDValue(kInNumerator, i) / denominator;
-    CCmxIsValueBCD amount = CIDObject::zGetBCDValue(kInAmount, i) * ratio;
+    CCmxIsValueBCD amount = CIDObject::zGetBCDValue(kInAmount, i);
     if (currencySwitch != 0)
         amount *= CIDObject::zGetBCDValue(kInRate, i);
-    return CmxRoundBCD(amount, 0, CMX_ROUND_DOWN);
+    return CmxMulDivBCD(amount, CIDObject::zGetBCDValue(kInNumerator, i), denominator, 0, CMX_ROUND_DOWN);
 }
 
 // Rebuilds the computation's rows from the input rows with data.

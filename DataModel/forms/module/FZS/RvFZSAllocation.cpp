@@ -284,10 +284,8 @@ Amount RvFZSLineAmount(const CompensationRecord& row, RvFZSPart part)
     const PartColumns& p = row.part[part];
     if (p.denominator.IsNullOrZero())
         return Amount();
-    Amount x = row.amount * p.numerator / p.denominator;
-    if (row.currencyKind != 0)
-        x = x * row.rate;
-    return CmxRoundBCD(x, 0, CMX_ROUND_HALF);
+    const Amount x = row.currencyKind != 0 ? row.amount * row.rate : row.amount;
+    return CmxMulDivBCD(x, p.numerator, p.denominator, 0, CMX_ROUND_HALF);
 }
 
 Text RvFZSEnglishDate(const Date& date)

@@ -372,7 +372,9 @@ Period RvFZSResidencyPeriod(const ResidencyPeriods& periods, RvFZSPart part);
 // The company's own period cut to the residency period; a company period
 // that encloses the residency period gives the residency period.
 Period RvFZSEffectivePeriod(const Period& residency, const Period& company);
-// A compensation row's amount for the part in yen, rounded half away from
+// A compensation row's amount for the part in yen: the amount (times the
+// rate in a foreign currency) times the part's numerator over its
+// denominator, the product formed first and rounded once, half away from
 // zero; null for a null or 0 denominator.
 Amount RvFZSLineAmount(const CompensationRecord& row, RvFZSPart part);
 // The date as "MM/DD/YYYY", empty for a null date.

@@ -112,16 +112,23 @@ private:
                 CIDObject::zClearValue(Id(id), r);
     }
 
-    // One line per kind that has an income, in the order of the kinds.
+    // One line per kind that has an income, in the order of the kinds. The
+    // adjusted difference is the one after the carried-forward loss where a
+    // loss was carried (the loss deducted an amount other than 0); a
+    // deduction of 0 alone carries nothing, and the line then follows the
+    // rule of no deduction, so that no bracket stands beside a difference no
+    // carried loss reduced.
     void FromTheIncomes(RvBunriLines& lines)
     {
         const bool offsetHere = RvAxSonekiSyoriUmuHantei() == 1;
+        const CCmxIsValueBCD zero(0);
         for (const RvBunriSource& s : kSources) {
             if (NumAt(s.syotoku, 0).IsNull())
                 continue;
             _SISC_300_Syotoku_Tag line;
             line.Sasihiki = NumAt(s.sasihiki, 0);
-            if (!NumAt(s.kurikosi, 0).IsNull())
+            const CCmxIsValueBCD carried = NumAt(s.kurikosi, 0);
+            if (!carried.IsNull() && carried != zero)
                 line.SasihikiGo = NumAt(s.sasihikiGoKurikosi, 0);
             else if (!offsetHere && NumAt(s.sasihikiGoTuusan, 0) != line.Sasihiki)
                 line.SasihikiGo = NumAt(s.sasihikiGoTuusan, 0);

@@ -82,12 +82,19 @@ inline constexpr RvQuad kQuads[] = {
 enum class RvQuadPart { After, Plain, Before };
 
 // One part of a kind's incomes, its kind found by the item's own ID:
-//   after   N while R holds a value (0 included); for forest and retirement,
-//           else null with the loss-offset statement (form kind 280), else S
-//           while it differs from M (two nulls being equal);
+//   after   N where a loss was carried; for forest and retirement, else null
+//           with the loss-offset statement (form kind 280), else S while it
+//           differs from M (two nulls being equal);
 //   plain   while "after" is null: M, for forest and retirement L with the
 //           loss-offset statement and N without it; null otherwise;
 //   before  M while "after" holds a value.
+// A loss was carried where R holds an amount other than 0, or, for the
+// shares, the dividends and the futures, where R holds 0 and N still differs
+// from M: those kinds also take the losses of earlier years on their
+// carry-forward annexes between M and N (M - N is what page 3 shows as
+// deducted). A deduction of 0 alone carries nothing: the bracketed box
+// stays empty and the income stands in its plain box, as the form asks for
+// an income that no carried loss reduced.
 class CRvSISC300Quad : public CRvCalc<CIDCalcNumber> {
 public:
     CRvSISC300Quad(const CRvIdMap& map, int id, const int* reads, RvQuadPart part) : CRvCalc(map), m_Part(part)
@@ -106,7 +113,7 @@ protected:
         const bool adjusted = q.s >= 0;
         switch (m_Part) {
         case RvQuadPart::After:
-            if (!Num(q.r).IsNull())
+            if (LossCarried(q, adjusted))
                 m_Value = Num(q.n);
             else if (adjusted && !Selected(280) && Num(q.m) != Num(q.s))
                 m_Value = Num(q.s);
@@ -123,23 +130,35 @@ protected:
         return 1;
     }
 
+    // Whether a carried loss reduced the kind's income (see above): the
+    // forest and retirement incomes take none but R.
+    bool LossCarried(const RvQuad& q, bool adjusted)
+    {
+        const CCmxIsValueBCD r = Num(q.r);
+        if (r.IsNull())
+            return false;
+        if (r != kZero)
+            return true;
+        return !adjusted && Num(q.n) != Num(q.m);
+    }
+
     RvQuadPart m_Part;
     const RvQuad* m_Quad = nullptr;
 };
 
-RV_ITEM(CRvSISC_300_00268, CRvSISC300Quad, 9735, (8269, 8270), RvQuadPart::After);
+RV_ITEM(CRvSISC_300_00268, CRvSISC300Quad, 9735, (8269, 8270, 8266), RvQuadPart::After);
 RV_ITEM(CRvSISC_300_00270, CRvSISC300Quad, 9736, (9735, 8266), RvQuadPart::Plain);
 RV_ITEM(CRvSISC_300_00272, CRvSISC300Quad, 9737, (9735, 8266), RvQuadPart::Before);
 RV_ITEM(CRvSISC_300_00274, CRvFixedText<CIDCalcString>, 9738, (9737), kBracket);
-RV_ITEM(CRvSISC_300_00278, CRvSISC300Quad, 9739, (8336, 8337), RvQuadPart::After);
+RV_ITEM(CRvSISC_300_00278, CRvSISC300Quad, 9739, (8336, 8337, 8330), RvQuadPart::After);
 RV_ITEM(CRvSISC_300_00280, CRvSISC300Quad, 9740, (9739, 8330), RvQuadPart::Plain);
 RV_ITEM(CRvSISC_300_00282, CRvSISC300Quad, 9741, (9739, 8330), RvQuadPart::Before);
 RV_ITEM(CRvSISC_300_00284, CRvFixedText<CIDCalcString>, 9742, (9741), kBracket);
-RV_ITEM(CRvSISC_300_00750, CRvSISC300Quad, 9743, (8348, 8349), RvQuadPart::After);
+RV_ITEM(CRvSISC_300_00750, CRvSISC300Quad, 9743, (8348, 8349, 8345), RvQuadPart::After);
 RV_ITEM(CRvSISC_300_00752, CRvSISC300Quad, 9744, (9743, 8345), RvQuadPart::Plain);
 RV_ITEM(CRvSISC_300_00754, CRvSISC300Quad, 9745, (9743, 8345), RvQuadPart::Before);
 RV_ITEM(CRvSISC_300_00756, CRvFixedText<CIDCalcString>, 9746, (9745), kBracket);
-RV_ITEM(CRvSISC_300_00308, CRvSISC300Quad, 9747, (8276, 8277), RvQuadPart::After);
+RV_ITEM(CRvSISC_300_00308, CRvSISC300Quad, 9747, (8276, 8277, 8273), RvQuadPart::After);
 RV_ITEM(CRvSISC_300_00310, CRvSISC300Quad, 9748, (9747, 8273), RvQuadPart::Plain);
 RV_ITEM(CRvSISC_300_00312, CRvSISC300Quad, 9749, (8273, 9747), RvQuadPart::Before);
 RV_ITEM(CRvSISC_300_00314, CRvFixedText<CIDCalcString>, 9750, (9749), kBracket);

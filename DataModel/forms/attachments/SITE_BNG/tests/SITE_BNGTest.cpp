@@ -102,14 +102,27 @@ TEST_F(BngStatement, LimitsAndCreditsByTheDecidingPage)
          Join({k700, Selected({"50"}), {{9066, 0, "1000"}, {9087, 0, "1000"}, {9795, 0, "900"}, {9796, 0, "1"},
                                         {9093, 0, "21"}}}),
          {{11731, 0, "700"}, {11737, 0, N}, {11738, 0, "21"}}},
-        {__LINE__, "the second limit is the page's limit less the flat reduction, 2.1 %, cut",
+        // The 2024 fixed-amount reduction comes before the credit (Special
+        // Taxation Measures Act art. 41-3-3): both limits are the page's
+        // limit less the reduction, the second at 2.1 %, cut.
+        {__LINE__, "page 3, the fixed-amount reduction: 600 - 500 against the income tax, 2 against the second",
          Join({k700, Selected({"50"}), {{9066, 0, "1000"}, {9087, 0, "1000"}, {9795, 0, "600"}, {9796, 0, "1"},
                                         {9089, 0, "500"}}}),
-         {{11731, 0, "600"}, {11737, 0, "2"}}},
-        {__LINE__, "the flat reduction above the limit: the second limit is 0",
+         {{11731, 0, "100"}, {11737, 0, "2"}, {11739, 0, "102"}}},
+        {__LINE__, "page 3, the fixed-amount reduction above the limit: both limits 0",
          Join({k700, Selected({"50"}), {{9066, 0, "1000"}, {9087, 0, "1000"}, {9795, 0, "600"}, {9796, 0, "1"},
                                         {9089, 0, "800"}}}),
-         {{11731, 0, "600"}, {11737, 0, "0"}}},
+         {{11731, 0, "0"}, {11737, 0, "0"}}},
+        {__LINE__, "page 4, the fixed-amount reduction: 250 - 30",
+         Join({k700, Selected({"60"}), {{9066, 0, "1000"}, {9087, 0, "1000"}, {7630, 0, "350"}, {7713, 0, "250"},
+                                        {9089, 0, "30"}}}),
+         {{11734, 0, "250"}, {11731, 0, "220"}, {11737, 0, "4"}}},
+        // The tax 348,500 less the reduction 30,000 takes 318,500 of the
+        // 340,000; the 21,500 left against the reconstruction tax 6,688.
+        {__LINE__, "the plain case: the tax after the fixed-amount reduction, then the reconstruction tax",
+         {{11775, 0, "340000"}, {9066, 0, "348500"}, {9087, 0, "348500"}, {9089, 0, "30000"}, {9093, 0, "6688"}},
+         {{11729, 0, "318500"}, {11731, 0, "318500"}, {11736, 0, "0"}, {11737, 0, "6688"}, {11738, 0, "0"},
+          {11739, 0, "325188"}}},
         {__LINE__, "a limit without a value: both credits empty",
          Join({k700, Selected({"60"}), {{9066, 0, "1000"}, {9087, 0, "1000"}, {7630, 0, "5"}}}),
          {{11734, 0, N}, {11731, 0, N}, {11736, 0, "1000"}, {11737, 0, N}}},

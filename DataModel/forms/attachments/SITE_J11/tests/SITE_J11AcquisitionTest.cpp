@@ -1,6 +1,6 @@
 // The acquisition data of sheet 1 of the housing-loan credit statement, as
 // scenarios worked out by hand from the sheet's rules: price less
-// deduction, the shares (the division first, raised to the next yen), the
+// deduction, the shares (the product first, raised to the next yen), the
 // extension's net cost by the credit kind, the era marks, the printed parts
 // of the areas and the section totals. The credit kind 11038 stands in as a
 // plain input.
@@ -34,8 +34,8 @@ TEST_F(HousingLoanAcquisition, PriceLessDeduction)
     // clang-format on
 }
 
-// The share: price x (numerator / denominator), the division first, raised
-// to the next whole yen.
+// The share: price x numerator / denominator, the product first, any
+// remainder of the exact share raised to the next whole yen.
 TEST_F(HousingLoanAcquisition, Shares)
 {
     // clang-format off
@@ -43,8 +43,7 @@ TEST_F(HousingLoanAcquisition, Shares)
         {__LINE__, "1/2 of 29,000,000", {{10883, 0, "29000000"}, {10924, 0, "1"}, {10923, 0, "2"}}, {{10925, 0, "14500000"}}},
         {__LINE__, "1/2 of 29,000,001: 14,500,000.5 raised", {{10883, 0, "29000001"}, {10924, 0, "1"}, {10923, 0, "2"}},
          {{10925, 0, "14500001"}}},
-        // 1 / 3 is cut at the twelfth decimal: 0.333333333333 x 30,000,000 =
-        // 9,999,999.99999 raised to 10,000,000.
+        // 30,000,000 x 1 / 3 is 10,000,000 exactly: nothing to raise.
         {__LINE__, "1/3 of 30,000,000", {{10895, 0, "30000000"}, {10929, 0, "1"}, {10928, 0, "3"}}, {{10930, 0, "10000000"}}},
         {__LINE__, "numerator empty: the price", {{10883, 0, "29000000"}, {10923, 0, "2"}}, {{10925, 0, "29000000"}}},
         {__LINE__, "denominator empty: the price", {{10883, 0, "29000000"}, {10924, 0, "1"}}, {{10925, 0, "29000000"}}},

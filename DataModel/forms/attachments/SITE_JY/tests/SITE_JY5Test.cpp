@@ -47,9 +47,12 @@ const AreaCase kAreas[] = {
     {__LINE__, "B 0: no quotient", "200", "0", "500", "300", RV_NULL},
     {__LINE__, "A + D 0: no quotient", "100", "1000", "500", "-100", RV_NULL},
     {__LINE__, "A and D 0", "0", "1000", "500", "0", RV_NULL},
-    // h = 0.666666666666, m = 1, o = 3, r = 1.999999999998: cut to hundredths.
-    {__LINE__, "the quotient first, cut to hundredths", "1", "3", "2", RV_NULL, "1.99"},
-    // h = 0.5, m = 1/3 = 0.333333333333, o = 0.999999999999 × 500 ... r = 166.6666666665.
+    // C × A ÷ (A + D), the product first and cut once: the steps at twelve
+    // places (h = 0.666666666666, m = 1, o = 3, r = 1.999999999998) gave 1.99.
+    {__LINE__, "a whole area stays whole: 2 × 1 ÷ 1", "1", "3", "2", RV_NULL, "2"},
+    // h = 100, m = 0.333333333333, o = 0.999999999999, r = 99.9999999999 gave 99.99.
+    {__LINE__, "a third of 300 m2: 100.00", "100", "3", "300", "200", "100"},
+    // 500 × 100 ÷ 300 = 166.666...: cut to hundredths.
     {__LINE__, "a third", "100", "1000", "500", "200", "166.66"},
     {__LINE__, "two decimals entered", "12.34", "100", "50", RV_NULL, "50"},
     {__LINE__, "a negative area raised to 0", "200", "1000", "-500", "300", "0"},

@@ -47,7 +47,7 @@ TEST_F(Z063SmallCompanySharesTest, RemainingNumberAndApportionedAmount)
          {{23722, 0, "100"}}, {{23724, 0, "100"}, {23726, 0, "0"}}},
         {__LINE__, "N and the subtracted number both empty: null",
          {{23725, 0, "2000000"}}, {{23724, 0, N}, {23726, 0, N}}},
-        {__LINE__, "the quotient first, then raised: 333,333.333333... x 3 gives 1,000,000",
+        {__LINE__, "a whole share stays whole: 1,000,000 x 3 / 3 is 1,000,000, nothing raised",
          {{23722, 0, "3"}, {23723, 0, "0"}, {23725, 0, "1000000"}}, {{23724, 0, "3"}, {23726, 0, "1000000"}}},
         {__LINE__, "a remainder is raised to the next unit",
          {{23722, 0, "3"}, {23723, 0, "1"}, {23725, 0, "1000"}}, {{23724, 0, "2"}, {23726, 0, "667"}}},

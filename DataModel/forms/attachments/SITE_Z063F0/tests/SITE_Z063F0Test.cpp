@@ -64,8 +64,8 @@ TEST_F(Z063SheetTest, BlockOneByRoundedPercentages)
     // clang-format on
 }
 
-// Block 2: the sum, the percentages, and the parts by the exact quotient N ÷ D
-// taken first (not by the percentages).
+// Block 2: the sum, the percentages, and the parts by the exact share
+// A × N ÷ D, the product first (not by the percentages).
 TEST_F(Z063SheetTest, BlockTwoByExactShares)
 {
     // clang-format off
@@ -78,9 +78,10 @@ TEST_F(Z063SheetTest, BlockTwoByExactShares)
          {{23780, 0, "1"}, {23781, 0, "1"}, {23782, 0, "1"}, {23785, 0, "1000"}},
          {{23786, 0, "33.33"}, {23787, 0, "33.33"}, {23788, 0, "33.33"},
           {23789, 0, "333"}, {23790, 0, "333"}, {23791, 0, "333"}}},
-        {__LINE__, "the quotient first: 3 x 0.333333333333 rounds down to 0",
+        // 3 × 1 ÷ 3 is 1; the quotient 1 ÷ 3 taken first gave 3 × 0.333333333333, cut to 0.
+        {__LINE__, "a whole share stays whole: 3 x 1 / 3 = 1",
          {{23780, 0, "1"}, {23781, 0, "1"}, {23782, 0, "1"}, {23785, 0, "3"}},
-         {{23789, 0, "0"}, {23790, 0, "0"}, {23791, 0, "0"}}},
+         {{23789, 0, "1"}, {23790, 0, "1"}, {23791, 0, "1"}}},
         {__LINE__, "one number empty: its percentage and part null",
          {{23780, 0, "1"}, {23782, 0, "3"}, {23785, 0, "100"}},
          {{23783, 0, "4"}, {23787, 0, N}, {23790, 0, N}, {23786, 0, "25"}, {23789, 0, "25"}, {23791, 0, "75"}}},

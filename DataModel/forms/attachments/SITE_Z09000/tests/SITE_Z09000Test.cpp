@@ -41,19 +41,25 @@ protected:
 
 constexpr const char* N = RV_NULL;
 
-// The asset's addition: tax x (amount / divisor) of its page, the quotient
-// first, cut to whole yen; row r on page r / 3.
-TEST_F(Z09000InheritanceTest, AssetAdditionDividesFirst)
+// The asset's addition: tax x amount / divisor of its page, the product
+// first, cut once to whole yen (Special Taxation Measures Act art. 39 and
+// its order: the tax times the asset's share of the taxable value); row r
+// on page r / 3.
+TEST_F(Z09000InheritanceTest, AssetAdditionIsTheTaxTimesTheShare)
 {
     // clang-format off
     RunBoth({
-        {__LINE__, "10,000,000 / 30,000,000 x 3,000,000 falls a yen short: 999,999",
+        // The quotient taken first, 0.333333333333 x 3,000,000, gave 999,999.
+        {__LINE__, "3,000,000 x 10,000,000 / 30,000,000 = 1,000,000",
          {{23181, 0, "30000000"}, {23182, 0, "3000000"}, {23216, 0, "10000000"}},
-         {{23220, 0, "999999"}}},
+         {{23220, 0, "1000000"}}},
+        {__LINE__, "a share that is not whole is cut: 1,000,000 x 1 / 3 = 333,333",
+         {{23181, 0, "3"}, {23182, 0, "1000000"}, {23216, 0, "1"}},
+         {{23220, 0, "333333"}}},
         {__LINE__, "row 2 reads page row 0, row 3 page row 1",
          {{23181, 0, "1000000"}, {23182, 0, "100000"}, {23181, 1, "6000000"}, {23182, 1, "900000"},
           {23216, 2, "500000"}, {23216, 3, "2000000"}},
-         {{23220, 2, "50000"}, {23220, 3, "299999"}, {23220, 0, N}}},
+         {{23220, 2, "50000"}, {23220, 3, "300000"}, {23220, 0, N}}},
         {__LINE__, "an empty amount gives null, 0 gives 0",
          {{23181, 0, "1000000"}, {23182, 0, "100000"}, {23214, 0, "7"}, {23216, 1, "0"}},
          {{23220, 0, N}, {23220, 1, "0"}}},

@@ -1,7 +1,7 @@
 // The amounts that the credit statements take from the return calculation,
 // as scenarios worked out by hand: the income total of the salary-increase
 // credit (the incomes of section A, the dialogs' total transfers) and the
-// foreign tax credits net of page 1 of form B (9089, 9097). Every source is a
+// foreign tax credits net of page 1 of form B's tax withheld. Every source is a
 // stand-in.
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
@@ -64,25 +64,35 @@ TEST_F(CreditStatementAmounts, ForeignTaxCredits)
             {__LINE__, "nothing", {}, {{7792, 0, N}, {7793, 0, N}, {7794, 0, N}, {7795, 0, N}}},
             {__LINE__, "cut to whole hundreds", {{11538, 0, "12399"}}, {{7792, 0, "12300"}}},
             {__LINE__, "a negative amount stays as it is", {{11538, 0, "0"}, {11662, 0, "50"}}, {{7792, 0, "-50"}}},
-            {__LINE__, "a credit of 0 is not reduced by 9089",
+            {__LINE__, "a credit of the whole tax: nothing due",
              {{11538, 0, "100"}, {11661, 0, "100"}, {9089, 0, "5"}}, {{7792, 0, "0"}},
              {{{{11538, 0, "101"}}, {{7792, 0, "0"}}}}},
             {__LINE__, "a credit below 0 is not floored",
              {{11538, 0, "100"}, {11663, 0, "400"}, {9089, 0, "50"}, {9097, 0, "100"}}, {{7792, 0, "-400"}}},
+            // The statements' taxes are after the 2024 fixed-amount reduction
+            // (Special Taxation Measures Act art. 41-3-3): 9089 is not taken
+            // again. 202,500 - 30,000 = 172,500 with a quarter credited:
+            // (172,500 - 43,125) + (3,622 - 905) - 120,000 = 12,092.
+            {__LINE__, "the tax after the reduction less the credits and the tax withheld",
+             {{11538, 0, "172500"}, {11661, 0, "43125"}, {11539, 0, "3622"}, {11662, 0, "905"},
+              {9089, 0, "30000"}, {9097, 0, "120000"}},
+             {{7792, 0, "12000"}}},
             {__LINE__, "every role",
              {{11538, 0, "500000"}, {11661, 0, "10000"}, {11663, 0, "20000"}, {11664, 0, "30000"},
               {9089, 0, "40000"}, {11539, 0, "3000"}, {11662, 0, "1000"}, {9097, 0, "1550"}},
-             {{7792, 0, "400400"}}},
+             {{7792, 0, "440400"}}},
             {__LINE__, "the foreign-national sheet",
              {{24802, 0, "500000"}, {24925, 0, "10000"}, {24927, 0, "20000"}, {24928, 0, "30000"},
               {9089, 0, "40000"}, {24803, 0, "3000"}, {24926, 0, "1000"}, {9097, 0, "1550"}},
-             {{7794, 0, "400400"}, {7792, 0, "-1550"}}},
+             {{7794, 0, "440400"}, {7792, 0, "-1550"}}},
             {__LINE__, "the firm-customised module's sheet",
              {{26677, 0, "500000"}, {26799, 0, "10000"}, {26801, 0, "20000"}, {26802, 0, "30000"},
               {9089, 0, "40000"}, {26678, 0, "3000"}, {26800, 0, "1000"}, {9097, 0, "1550"}},
-             {{7795, 0, "400400"}}},
+             {{7795, 0, "440400"}}},
+            // What the statement leaves, both taxes after the reduction: the
+            // income tax is not floored below 0 twice, nor reduced again.
             {__LINE__, "at distribution", {{11736, 0, "10000"}, {9089, 0, "3000"}, {11738, 0, "555"}, {9097, 0, "100"}},
-             {{7793, 0, "7400"}}, {{{{11736, 0, "1000"}, {11738, 0, N}}, {{7793, 0, "-100"}}}}},
+             {{7793, 0, "10400"}}, {{{{11736, 0, "-500"}, {11738, 0, N}}, {{7793, 0, "-100"}}}}},
         });
 }
 

@@ -291,10 +291,14 @@ TEST_F(SectionD, DeductionsFromTheTransferStatement)
     // long-term.
     RunWith(kDialogs, 2,
             {
-                {__LINE__, "two short-term rows of column 1: 700,000, no limit",
+                // Income Tax Act art. 33 (4): 500,000 a year.
+                {__LINE__, "two short-term rows of column 1, 300,000 + 400,000: the year's 500,000",
                  {{3044, 0, kStatement}, {14053, 0, "1"}, {14071, 0, "300000"}, {14053, 1, "1"},
                   {14071, 1, "400000"}, {8142, 0, "100000"}},
-                 {{8146, 0, "700000"}}},
+                 {{8146, 0, "500000"}}},
+                {__LINE__, "long-term rows after a short-term deduction of 450,000: the 50,000 left",
+                 {{3056, 0, kStatement}, {14074, 0, "1"}, {14092, 0, "80000"}, {3051, 0, "450000"}},
+                 {{8176, 0, "50000"}}},
                 {__LINE__, "columns 3 and 4 count by their kind; a column without a kind for neither",
                  {{3044, 0, kStatement}, {3056, 0, kStatement},
                   {14053, 0, "1"}, {14071, 0, "300000"},           // row 0 column 1 short-term

@@ -1,6 +1,7 @@
 // Section B of the income-by-kind sheet, worked out by hand: the special
 // deduction of the transfers (500,000 shared, the short-term row first, or
-// the transfer statement's deductions without a cap), the incomes before the
+// the transfer statement's deductions within the same 500,000 of the year),
+// the incomes before the
 // later stages, the stages that follow the loss-offsetting statement while it
 // is selected and the plain amounts otherwise, and the occasional income.
 // The dialogs D3100 to D3120 and the return form stand in as plain inputs, so
@@ -108,12 +109,18 @@ TEST_F(IncomeByKindSectionB, TheDeductionFromTheTransferStatement)
                                            {7912, 0, "100000"}, {7938, 0, "100000"}};
     // clang-format off
     Scenarios({
-        {__LINE__, "short-term 300,000 + 400,000, not capped; long-term 50,000 + 20,000",
-         statement, Deductions("700000", "70000")},
+        // Income Tax Act art. 33 (4), (5): 500,000 a year over both terms,
+        // the short-term gains first.
+        {__LINE__, "short-term 300,000 + 400,000: the year's 500,000; long-term 50,000 + 20,000",
+         statement, Deductions("500000", "70000")},
+        {__LINE__, "the short-term dialog holding 470,000: the long-term row takes the 30,000 left",
+         Join({statement, {{3051, 0, "470000"}}}), Deductions("500000", "30000")},
+        {__LINE__, "the short-term dialog holding 500,000: nothing left for the long-term row",
+         Join({statement, {{3051, 0, "500000"}}}), Deductions("500000", "0")},
         {__LINE__, "a column changed to no kind drops out",
          Join({statement, {{14053, 0, "0"}}}), Deductions("400000", "70000")},
         {__LINE__, "the other row's choice not the statement: its balance capped as usual",
-         Join({statement, {{3056, 0, "1"}, {3051, 0, "700000"}}}), Deductions("700000", "0")},
+         Join({statement, {{3056, 0, "1"}, {3051, 0, "700000"}}}), Deductions("500000", "0")},
     }, 2);
     Scenarios({
         {__LINE__, "no column of the kind: null",

@@ -116,7 +116,11 @@ TEST_F(FsReaders, TheReturnCalculationTakesTheCreditsOfPageTwo)
     // income 10,000,000 of which 3,000,000 foreign-source: limits 300,000 and
     // 6,300. Foreign tax 305,000: 300,000 against the income tax, 5,000
     // against the reconstruction tax. The credit of the return calculation:
-    // 1,000,000 - 300,000 + (21,000 - 5,000), in whole hundreds.
+    // 1,000,000 - 300,000 + (21,000 - 5,000), in whole hundreds. With the
+    // 2024 fixed-amount reduction of 40,000 the credit comes off the tax
+    // after it (Special Taxation Measures Act art. 41-3-3): 960,000, limit
+    // 288,000, the 17,000 left against the reconstruction tax up to its
+    // 6,300; (960,000 - 288,000) + (21,000 - 6,300) = 686,700.
     m_StandInFirst = {7625, 24667, 24687};
     // Items other forms calculate, given by hand here.
     m_StandInFirst.insert(m_StandInFirst.end(), {9085, 9089, 9093});
@@ -127,7 +131,8 @@ TEST_F(FsReaders, TheReturnCalculationTakesTheCreditsOfPageTwo)
           {24687, 0, "305000"}},
          {{24802, 0, "1000000"}, {24803, 0, "21000"}, {24925, 0, "300000"}, {24926, 0, "5000"},
           {24927, 0, RV_NULL}, {24928, 0, RV_NULL}, {7794, 0, "716000"}},
-         {{{{9089, 0, "40000"}}, {{7794, 0, "676000"}}}}},
+         {{{{9089, 0, "40000"}},
+           {{24802, 0, "960000"}, {24925, 0, "288000"}, {24926, 0, "6300"}, {7794, 0, "686700"}}}}},
     });
     // clang-format on
 }

@@ -208,6 +208,9 @@ TEST_F(Fes0100, RealEstate)
 // other income of the sheet.
 TEST_F(Fes0100, Pension)
 {
+    // The return's total income other than public pensions, which chooses
+    // the band of the pension deduction, is given by hand.
+    m_StandInFirst.insert(m_StandInFirst.end(), {7788});
     Run({"FES"},
         {
             {__LINE__, "aged 70", {{27010, 0, "2000000"}, {66, 0, "70", kInput}},
@@ -216,10 +219,15 @@ TEST_F(Fes0100, Pension)
               {{{66, 0, "65"}}, {{27013, 0, "900000"}}},
               {{{66, 0, "64"}}, {{27013, 0, "1225000"}}},
               {{{66, 0, N}}, {{27013, 0, "1225000"}, {27011, 0, "775000"}}}}},
-            {__LINE__, "other income above 10,000,000",
-             {{27010, 0, "2000000"}, {66, 0, "70", kInput}, {26989, 0, "15000000"}},
-             {{27012, 0, "15000000"}, {27013, 0, "1000000"}, {27011, 0, "1000000"}, {27066, 0, "16000000"}},
-             {{{{26989, 0, "10000000"}}, {{27012, 0, "10000000"}, {27013, 0, "900000"}}}}},
+            // Income Tax Act art. 35 (4): the band by the taxpayer's other
+            // income (the return's), from 65 on 1,100,000 up to 10,000,000,
+            // 1,000,000 up to 20,000,000, 900,000 above; the sheet's own
+            // foreign-source income (500,000 here) does not choose it.
+            {__LINE__, "the return's other income above 10,000,000",
+             {{27010, 0, "2000000"}, {66, 0, "70", kInput}, {26989, 0, "500000"}, {7788, 0, "15000000"}},
+             {{27012, 0, "500000"}, {27013, 0, "1000000"}, {27011, 0, "1000000"}, {27066, 0, "1500000"}},
+             {{{{7788, 0, "10000000"}}, {{27013, 0, "900000"}, {27011, 0, "1100000"}}},
+              {{{7788, 0, "20000001"}}, {{27013, 0, "1100000"}, {27011, 0, "900000"}}}}},
             {__LINE__, "the pension income typed over", {{27010, 0, "2000000"}, {27013, 0, "500000", kInput}},
              {{27013, 0, "500000"}, {27011, 0, "1500000"}, {27066, 0, "500000"}}},
             {__LINE__, "no revenue", {{66, 0, "70", kInput}}, {{27013, 0, N}, {27011, 0, N}}},

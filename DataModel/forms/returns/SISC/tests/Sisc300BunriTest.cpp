@@ -37,12 +37,12 @@ std::vector<RvCell> Line(int first, int row, std::vector<const char*> values)
 const std::vector<const char*> kEmpty = {N, N, N, N, N, N, N};
 
 // Three kinds with an income: the short-term general one adjusted by the
-// offset, the long-term general one after a carried-forward loss of 0, the
-// long-term light one with an income of 0 and the offset leaving it as it
-// was.
+// offset, the long-term general one after a carried-forward loss of 1,300,
+// the long-term light one with an income of 0 and the offset leaving it as
+// it was.
 const std::vector<RvCell> kThreeKinds = {
     {7983, 0, "短期"}, {7984, 0, "A町"},  {7986, 0, "100"}, {7990, 0, "900"},  {7989, 0, "1000"}, {7991, 0, "50"},
-    {7993, 0, "1"},    {8020, 0, "長期"}, {8021, 0, "B町"}, {8023, 0, "200"},  {8040, 0, "0"},    {8041, 0, "700"},
+    {7993, 0, "1"},    {8020, 0, "長期"}, {8021, 0, "B町"}, {8023, 0, "200"},  {8040, 0, "1300"}, {8041, 0, "700"},
     {8031, 0, "2000"}, {8037, 0, "70"},   {8038, 0, "5"},   {8092, 0, "軽課"}, {8093, 0, "C町"},  {8095, 0, "300"},
     {8104, 0, "3000"}, {8103, 0, "3000"}, {8110, 0, "0"}};
 
@@ -57,6 +57,12 @@ TEST_F(Sisc300Bunri, TheLinesFromTheIncomesAndTheirPlaces)
                Line(9811, 2, {"長期", "B町", "200", "700", "2000", kBracket, "70"}),
                Line(9811, 3, {"軽課", "C町", "300", N, "3000", N, N}),
                {{9820, 0, "4600"}, {9821, 0, "120"}, {9819, 0, "TRUE"}}})},
+        // A deduction of 0 carries nothing: the line follows the rule of no
+        // deduction, the difference alone and no bracket beside it.
+        {__LINE__, "a carried-forward loss of 0: no adjusted difference, no bracket",
+         Join(GroupRows(), {{8038, 0, "2000"}, {8020, 0, "長期"}, {8040, 0, "0"}, {8041, 0, "2000"},
+                            {8032, 0, "2000"}, {8031, 0, "2000"}}),
+         Join({Line(9804, 0, {"長期", N, N, N, "2000", N, N}), Line(9804, 1, kEmpty), {{9820, 0, "2000"}}})},
         {__LINE__, "one line fills the first group's first row",
          Join(GroupRows(), {{8074, 0, "9"}, {8056, 0, "特定"}, {8067, 0, "400"}}),
          Join({Line(9804, 0, {"特定", N, N, N, "400", N, N}), Line(9804, 1, kEmpty), Line(9811, 0, kEmpty),
