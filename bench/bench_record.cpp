@@ -245,12 +245,25 @@ int RowGroupOf(int id)
     return group != -1 ? group : id;
 }
 
+// The amounts of the demo's repeating rows (wages, rents, the rental rows'
+// rent and key money), which the scaled record divides among the copies of
+// their rows.
+constexpr int kScaledAmounts[] = {4038, 4039, 4061, 3818, 3822};
+
+// An amount of the scaled record: the demo's divided by K (the rows' totals,
+// and with them the record's figures, stay as they are at every K).
+const char* Scaled(const char* amount) { return Kept(std::to_string(std::atol(amount) / g_rows)); }
+
+// The acquisition cost of a depreciation row of the scaled record.
+long AssetCost() { return 1200000L / g_rows; }
+
 // The inputs of the open record: the demo's blue ones, and with --rows=K
 // each repeating table's block of rows K times (the block's rows k x span
-// further down, span its rows in the demo) and 4 x K depreciation rows in
-// each blue statement's table (a straight-line asset bought in April of
-// Reiwa 6 with a life of 10 years, its cost by row). The row groups get
-// their rows first, so that the rows are not added one at a time.
+// further down, span its rows in the demo), its amounts divided by K, and
+// 4 x K depreciation rows in each blue statement's table (straight-line
+// assets bought in April of Reiwa 6 with a life of 10 years, of 1,200,000 / K
+// each). The row groups get their rows first, so that the rows are not added
+// one at a time.
 std::vector<VantaDemoInput> RecordInputs()
 {
     std::vector<VantaDemoInput> inputs = BlueInputs();
@@ -261,10 +274,18 @@ std::vector<VantaDemoInput> RecordInputs()
         if (CIDObject::zIsGrowType(in.id))
             span[RowGroupOf(in.id)] = std::max(span[RowGroupOf(in.id)], in.row + 1);
     const std::vector<VantaDemoInput> demo = inputs;
-    for (int k = 1; k < g_rows; ++k)
+    inputs.clear();
+    for (const VantaDemoInput& in : demo)
+        if (!CIDObject::zIsGrowType(in.id))
+            inputs.push_back(in);
+    for (int k = 0; k < g_rows; ++k)
         for (const VantaDemoInput& in : demo)
-            if (CIDObject::zIsGrowType(in.id))
-                inputs.push_back({in.id, in.row + k * span[RowGroupOf(in.id)], in.value, in.mode});
+            if (CIDObject::zIsGrowType(in.id)) {
+                const bool amount = std::find(std::begin(kScaledAmounts), std::end(kScaledAmounts), in.id) !=
+                                    std::end(kScaledAmounts);
+                inputs.push_back(
+                    {in.id, in.row + k * span[RowGroupOf(in.id)], amount ? Scaled(in.value) : in.value, in.mode});
+            }
     const int assets = kDepreciationRowsPerK * g_rows;
     for (int b : kDepreciationFamilies)
         for (int row = 0; row < assets; ++row) {
@@ -273,7 +294,7 @@ std::vector<VantaDemoInput> RecordInputs()
                 {b + 3, row, "5"},
                 {b + 4, row, "6"},
                 {b + 5, row, "4"},
-                {b + 7, row, Kept(std::to_string(1200000 + 10000 * row))},
+                {b + 7, row, Kept(std::to_string(AssetCost()))},
                 {b + 14, row, "10"},
                 {b + 11, row, "1"},
             };
@@ -563,12 +584,18 @@ std::size_t Resident()
 }
 
 // Types n new acquisition costs into the business statement's last
-// depreciation row, with automatic calculation and view refresh on.
+// depreciation row, a tenth more than the cost it was stored with and that
+// cost again by turns, with automatic calculation and view refresh as the
+// caller set them.
 void DepreciationKeystrokes(int n)
 {
     const int row = CIDObject::zGetArraySize(kDepreciationRows) - 1;
-    for (int i = 0; i < n; ++i)
-        CIDObject::zSetBCDValue(kDepreciationCost, row, CCmxIsValueBCD(i % 2 ? 2000000 : 2100000));
+    static const long stored = CIDObject::zGetBCDValue(kDepreciationCost, row).GetInt();
+    for (int i = 0; i < n; ++i) {
+        const long typed = stored + stored / 10;
+        const long now = CIDObject::zGetBCDValue(kDepreciationCost, row).GetInt();
+        CIDObject::zSetBCDValue(kDepreciationCost, row, CCmxIsValueBCD(now == typed ? stored : typed));
+    }
 }
 
 // Steps after the opening, for a profile of them alone (valgrind
@@ -1056,9 +1083,6 @@ void BM_KeystrokeDepreciation(benchmark::State& state)
     for (auto _ : state) {
         view.fields = 0;
         DepreciationKeystrokes(1);
-        state.PauseTiming();
-        DepreciationKeystrokes(2);  // the other cost, so that each timed one changes the row
-        state.ResumeTiming();
         fields = view.fields;
     }
     CIDObject::zSetUpdateViewMode(0);
