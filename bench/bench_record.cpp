@@ -835,6 +835,11 @@ long LoggedRoundTrips(const FullRecord& r, const char* program, const std::vecto
     long trips = 0;
     for (std::string line; std::getline(in, line);) {
         const std::size_t at = line.find("duration: ");
+        // The statement that ends the logging is logged too (its session
+        // began while the logging was on): the program's statements are
+        // those before it.
+        if (line.find("RESET log_min_duration_statement") != std::string::npos)
+            break;
         if (at == std::string::npos)
             continue;
         const std::string rest = line.substr(at);
