@@ -19,6 +19,8 @@
 // trips, and, with "write", the nanoseconds, CPU nanoseconds, rows and round
 // trips of the write (zeros without). Any failure ends it with status 1 and a
 // message.
+#include "bench/BenchFloorKit.h"
+
 #include <libpq-fe.h>
 
 #include <algorithm>
@@ -32,29 +34,8 @@
 
 namespace {
 
-long long Now(clockid_t clock)
-{
-    struct timespec t;
-    ::clock_gettime(clock, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
-
-bool ReadTables(const char* path, std::vector<std::string>& tables)
-{
-    std::FILE* f = std::fopen(path, "r");
-    if (!f)
-        return false;
-    char line[512];
-    while (std::fgets(line, sizeof line, f)) {
-        std::size_t n = std::strlen(line);
-        while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r'))
-            --n;
-        if (n > 0)
-            tables.emplace_back(line, n);
-    }
-    std::fclose(f);
-    return !tables.empty();
-}
+using bench_floor::Now;
+using bench_floor::ReadTables;
 
 [[noreturn]] void Fail(PGconn* conn, const std::string& what)
 {
