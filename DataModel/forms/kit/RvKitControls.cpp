@@ -161,6 +161,21 @@ void WriteLine(const RvColumn* columns, const RvMethodColumn* method, const CRvI
         CIDObject::zClearValue(text, line);
     else
         CIDObject::zSetStringValue(text, line, m.text);
+    // A cleared item of the line that is neither a column nor the method
+    // text is cleared as well.
+    auto written = [&](int id) {
+        if (id == text)
+            return true;
+        for (const RvColumn* c = columns; c->page != -1; ++c)
+            if (map(c->page) == id)
+                return true;
+        return false;
+    };
+    if (m.clearedMonth != -1 && !written(m.clearedMonth))
+        CIDObject::zClearValue(m.clearedMonth, line);
+    for (const int* c = m.spreadClears; c && *c != -1; ++c)
+        if (!written(map(*c)))
+            CIDObject::zClearValue(map(*c), line);
 }
 
 // The sum of the amounts over the ordinary rows (IDs as this copy has them).
