@@ -1,6 +1,7 @@
 // What the floor programs of bench_record share (bench_record_floor.cpp,
-// bench_record_pgfloor.cpp): their clock and the file of the tables they
-// read. Header only: each program loads its engine's library alone.
+// bench_record_pgfloor.cpp) and its own loops at the sqlite3 interface:
+// their clock, the file of the tables they read and the insert of a table's
+// row. Header only: each floor program loads its engine's library alone.
 #pragma once
 
 #include <cstdio>
@@ -36,6 +37,22 @@ inline bool ReadTables(const char* path, std::vector<std::string>& tables)
     }
     std::fclose(f);
     return !tables.empty();
+}
+
+// A quoted table or column name.
+inline std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
+// The insert of one row of a table into its columns, each value a
+// parameter: "?" for SQLite, "$1", "$2", ... numbered for PostgreSQL.
+inline std::string InsertStatement(const std::string& table, const std::vector<std::string>& columns, bool numbered)
+{
+    std::string sql = "INSERT INTO " + Quoted(table) + " (";
+    std::string marks;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        sql += (c ? ", " : "") + Quoted(columns[c]);
+        marks += (c ? ", " : "") + (numbered ? "$" + std::to_string(c + 1) : std::string("?"));
+    }
+    return sql + ") VALUES (" + marks + ")";
 }
 
 }  // namespace bench_floor

@@ -53,6 +53,7 @@
 // fault and the program ends with status 1.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFloorKit.h"
 #include "bench/BenchSheetKit.h"
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 #include "DataModel/forms/kit/RvListBuilder.h"
@@ -1352,7 +1353,7 @@ std::vector<std::string> RecordTables(sqlite3* db)
     return tables;
 }
 
-std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+using bench_floor::Quoted;
 
 // Reads every row of the key of each table, every column copied out.
 long ReadRows(sqlite3* db, const std::vector<std::string>& tables, long key, std::vector<TableRows>* keep)
@@ -1410,13 +1411,7 @@ bool WriteRows(sqlite3* db, const std::vector<TableRows>& tables, long key)
         sqlite3_finalize(del);
         if (t.rows.empty())
             continue;
-        std::string sql = "INSERT INTO " + Quoted(t.name) + " (";
-        std::string marks;
-        for (std::size_t c = 0; c < t.columns.size(); ++c) {
-            sql += (c ? ", " : "") + Quoted(t.columns[c]);
-            marks += c ? ", ?" : "?";
-        }
-        sql += ") VALUES (" + marks + ")";
+        const std::string sql = bench_floor::InsertStatement(t.name, t.columns, false);
         sqlite3_stmt* ins = nullptr;
         sqlite3_prepare_v2(db, sql.c_str(), -1, &ins, nullptr);
         for (const std::vector<Cell>& row : t.rows) {

@@ -44,7 +44,7 @@ using bench_floor::ReadTables;
     std::exit(1);
 }
 
-std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+using bench_floor::Quoted;
 
 // The rows of one table as the server gives them in text form (nullopt for
 // NULL).
@@ -114,13 +114,7 @@ long WriteRows(PGconn* conn, const std::vector<TableRows>& tables, const std::st
                     PGRES_COMMAND_OK));
         if (t.rows.empty())
             continue;
-        std::string sql = "INSERT INTO " + Quoted(t.name) + " (";
-        std::string marks;
-        for (std::size_t c = 0; c < t.columns.size(); ++c) {
-            sql += (c ? ", " : "") + Quoted(t.columns[c]);
-            marks += (c ? ", $" : "$") + std::to_string(c + 1);
-        }
-        sql += ") VALUES (" + marks + ")";
+        const std::string sql = bench_floor::InsertStatement(t.name, t.columns, true);
         std::vector<const char*> values(t.columns.size());
         for (const auto& row : t.rows) {
             for (std::size_t c = 0; c < row.size(); ++c)
