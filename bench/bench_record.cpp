@@ -32,27 +32,49 @@
 // the sqlite3 interface reading and writing the record's rows for the open
 // and the save.
 //
+// With --rows=K (before the benchmark's own arguments) the record holds K
+// times the demo's rows of its repeating tables (the wage, rent and rental
+// rows, each block repeated) and 4 x K depreciation rows in each of the four
+// blue statements' tables, and BM_KeystrokeDepreciation types the
+// acquisition cost of the business statement's last depreciation row.
+//
+// When VANTA_BENCH_PG_SERVER names a PostgreSQL cluster (pg:<service>,
+// scripts/bench-cluster.sh), the same record is stored there too, in a
+// database of this run's own, and the first opening, the second opening and
+// the save run on it as well (/Postgres), beside a plain libpq program that
+// reads and writes the same rows (bench_record_pgfloor.cpp). With
+// VANTA_BENCH_PG_LOG naming the server's log file, an untimed pass with the
+// record database's statements logged counts the round trips of an opening
+// and of a save (round_trips).
+//
 // Before anything is timed the stored record is opened and checked: the
 // sheet groups of every offered kind created, every catalogued item of every
 // created group's models made, the statements' recalculated income there. When it does not hold, every benchmark reports the
 // fault and the program ends with status 1.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFloorKit.h"
 #include "bench/BenchSheetKit.h"
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
+#include "DataModel/forms/kit/RvListBuilder.h"
 #include "demo/DemoServer.h"
 #include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
 #include "link/CRvToKqExport.h"
 #include "storage/DbError.h"
+#include "storage/VorrCommonDatabase.h"
 #include "values/CmxUpdateListener.h"
 
 #include <sqlite3.h>
+#if VANTA_BENCH_LIBPQ
+#include <libpq-fe.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <ftw.h>
 #include <malloc.h>
@@ -127,14 +149,31 @@ std::vector<VantaDemoInput> BlueInputs()
 
 // The stored full record; its demo folder goes when the program ends
 // (VANTA_BENCH_KEEP=1 keeps it and prints where it is, for a profile of the
-// child: bench_record --open-child <server> <key> <map>
-// [opens|keystrokes|recalcs <n>], see ProfiledSteps).
+// child: bench_record --open-child <server> <database> <key> <map>
+// [opens|keystrokes|deprkeys|recalcs|saves <n>], see ProfiledSteps).
 struct FullRecord {
-    std::string folder, server, map, database;
+    std::string folder, server, map;
+    std::string databaseId;  // the business-operator database
+    std::string database;    // SQLite: its file
+    bool postgres = false;
     long key = 0;
     int sheetRows = 0;
     std::string fault;  // empty when the record opens as described
 };
+
+// --rows=K: K times the demo's repeating rows and 4 x K depreciation rows per
+// blue statement; 0: the demo's record as it is.
+int g_rows = 0;
+
+// The depreciation row families of the four blue statements (the first item
+// of a row: its name), and the business statement's row group, acquisition
+// cost and separate sheet (the sheet's row group, the entry-method choice).
+constexpr int kDepreciationFamilies[] = {3590, 3626, 3662, 3698};
+constexpr int kDepreciationRowsPerK = 4;
+constexpr int kDepreciationRows = 3624;
+constexpr int kDepreciationCost = 3597;
+constexpr int kDepreciationSheet = 5850;
+constexpr int kDepreciationKept = 7;  // the rows page 3 keeps under code 0
 
 void FillSheetList(int rows)
 {
@@ -163,7 +202,7 @@ bool StoreHead(FullRecord& r)
 {
     FreshRegistry();
     CRvDataModelCtrl writer(0, r.map.c_str());
-    writer.DBInitialize(r.server.c_str(), kVantaDemoDatabaseId);
+    writer.DBInitialize(r.server.c_str(), r.databaseId.c_str());
     if (!writer.DBOpen() || !writer.DataCreate(&r.key)) {
         r.fault = "cannot make the record: " + LastError();
         return false;
@@ -192,19 +231,99 @@ bool StoreHead(FullRecord& r)
     return ok;
 }
 
+// A text that lives as long as the program (the inputs point at theirs).
+const char* Kept(const std::string& text)
+{
+    static std::deque<std::string> texts;
+    return texts.emplace_back(text).c_str();
+}
+
+// The row group an input's rows belong to (its own ID when it has none).
+int RowGroupOf(int id)
+{
+    const CIDObject* any = CIDObject::zGetGrowIDObject(id);
+    const int group = any ? any->GetStructParent() : -1;
+    return group != -1 ? group : id;
+}
+
+// The amounts of the demo's repeating rows (wages, rents, the rental rows'
+// rent and key money), which the scaled record divides among the copies of
+// their rows.
+constexpr int kScaledAmounts[] = {4038, 4039, 4061, 3818, 3822};
+
+// An amount of the scaled record: the demo's divided by K (the rows' totals,
+// and with them the record's figures, stay as they are at every K).
+const char* Scaled(const char* amount) { return Kept(std::to_string(std::atol(amount) / g_rows)); }
+
+// The acquisition cost of a depreciation row of the scaled record.
+long AssetCost() { return 1200000L / g_rows; }
+
+// The inputs of the open record: the demo's blue ones, and with --rows=K
+// each repeating table's block of rows K times (the block's rows k x span
+// further down, span its rows in the demo), its amounts divided by K, and
+// 4 x K depreciation rows in each blue statement's table (straight-line
+// assets bought in April of Reiwa 6 with a life of 10 years, of 1,200,000 / K
+// each). The row groups get their rows first, so that the rows are not added
+// one at a time.
+std::vector<VantaDemoInput> RecordInputs()
+{
+    std::vector<VantaDemoInput> inputs = BlueInputs();
+    if (g_rows <= 0)
+        return inputs;
+    std::map<int, int> span;  // by row group
+    for (const VantaDemoInput& in : inputs)
+        if (CIDObject::zIsGrowType(in.id))
+            span[RowGroupOf(in.id)] = std::max(span[RowGroupOf(in.id)], in.row + 1);
+    const std::vector<VantaDemoInput> demo = inputs;
+    inputs.clear();
+    for (const VantaDemoInput& in : demo)
+        if (!CIDObject::zIsGrowType(in.id))
+            inputs.push_back(in);
+    for (int k = 0; k < g_rows; ++k)
+        for (const VantaDemoInput& in : demo)
+            if (CIDObject::zIsGrowType(in.id)) {
+                const bool amount = std::find(std::begin(kScaledAmounts), std::end(kScaledAmounts), in.id) !=
+                                    std::end(kScaledAmounts);
+                inputs.push_back(
+                    {in.id, in.row + k * span[RowGroupOf(in.id)], amount ? Scaled(in.value) : in.value, in.mode});
+            }
+    const int assets = kDepreciationRowsPerK * g_rows;
+    for (int b : kDepreciationFamilies)
+        for (int row = 0; row < assets; ++row) {
+            const std::vector<VantaDemoInput> asset = {
+                {b, row, Kept("資産" + std::to_string(row))},
+                {b + 3, row, "5"},
+                {b + 4, row, "6"},
+                {b + 5, row, "4"},
+                {b + 7, row, Kept(std::to_string(AssetCost()))},
+                {b + 14, row, "10"},
+                {b + 11, row, "1"},
+            };
+            inputs.insert(inputs.end(), asset.begin(), asset.end());
+        }
+    std::map<int, int> rows;  // by row group
+    for (const VantaDemoInput& in : inputs)
+        if (CIDObject::zIsGrowType(in.id))
+            rows[RowGroupOf(in.id)] = std::max(rows[RowGroupOf(in.id)], in.row + 1);
+    for (const auto& [group, n] : rows)
+        if (CIDObject::zGetArraySize(group) < n)
+            CIDObject::zSetArraySize(group, n);
+    return inputs;
+}
+
 // Opens the record as a user would (every selected group made by the
-// controller), types the demo's blue inputs and saves it whole.
+// controller), types the inputs and saves it whole.
 bool StoreInputs(FullRecord& r)
 {
     FreshRegistry();
     CRvDataModelCtrl ctrl(0, r.map.c_str());
-    ctrl.DBInitialize(r.server.c_str(), kVantaDemoDatabaseId);
+    ctrl.DBInitialize(r.server.c_str(), r.databaseId.c_str());
     if (!ctrl.CreateOpenData(r.key)) {
         r.fault = "the stored record does not open: " + LastError();
         return false;
     }
     std::string error;
-    for (const VantaDemoInput& in : BlueInputs())
+    for (const VantaDemoInput& in : RecordInputs())
         if (!VantaSetDemoInput(in, error)) {
             r.fault = "an input of the demo cannot be typed: " + error;
             ctrl.DestroyAll();
@@ -233,6 +352,11 @@ std::map<std::string, std::vector<int>> ItemsByModel(const std::string& map)
     }
     return items;
 }
+
+// The rows of the business statement's depreciation table and of its
+// separate sheet that the record holds by its size.
+int DepreciationRows() { return kDepreciationRowsPerK * g_rows; }
+int DepreciationSheetRows() { return std::max(0, DepreciationRows() - kDepreciationKept); }
 
 // What the open record lacks of what the set-up describes; empty when
 // nothing.
@@ -263,6 +387,16 @@ std::string CheckOpenRecord(const FullRecord& r, const CRvDataModelCtrl& ctrl)
                 if (!CIDObject::zGetIDObject(id, 0) && !CIDObject::zGetGrowIDObject(id))
                     return "item " + std::to_string(id) + " of " + model + " (group " + g + ") is not made";
         }
+    if (g_rows > 0) {
+        // The figures of the scaled record are not worked out; its rows are
+        // counted instead.
+        if (CIDObject::zGetArraySize(kDepreciationRows) != DepreciationRows() ||
+            RvRowCount(kDepreciationSheet) != DepreciationSheetRows())
+            return "the business statement has " + std::to_string(CIDObject::zGetArraySize(kDepreciationRows)) +
+                   " depreciation rows and its separate sheet " + std::to_string(RvRowCount(kDepreciationSheet)) +
+                   ", not " + std::to_string(DepreciationRows()) + " and " + std::to_string(DepreciationSheetRows());
+        return "";
+    }
     if (CIDObject::zGetBCDValue(kBusinessIncome, 0).GetInt() != 1882567 ||
         CIDObject::zGetBCDValue(kRealEstateIncome, 0).GetInt() != 3113000)
         return "the statements' income is not recalculated from the inputs";
@@ -290,6 +424,36 @@ private:
     bool m_keep = false;
 };
 
+bool KeepRecord()
+{
+    const char* keep = std::getenv("VANTA_BENCH_KEEP");
+    return keep && *keep == '1';
+}
+
+// Stores the record's head and inputs and checks the record as it opens.
+void StoreAndCheck(FullRecord& r)
+{
+    if (StoreHead(r) && StoreInputs(r)) {
+        FreshRegistry();
+        CRvDataModelCtrl ctrl(0, r.map.c_str());
+        ctrl.DBInitialize(r.server.c_str(), r.databaseId.c_str());
+        if (!ctrl.CreateOpenData(r.key))
+            r.fault = "the stored record does not open: " + LastError();
+        else
+            r.fault = CheckOpenRecord(r, ctrl);
+        ctrl.DestroyAll();
+    }
+    if (KeepRecord())
+        std::fprintf(stderr, "bench_record: the record stays: VANTA_SETTINGS_DIR=%s bench_record --open-child %s %s %ld %s\n",
+                     std::getenv("VANTA_SETTINGS_DIR"), r.server.c_str(), r.databaseId.c_str(), r.key,
+                     r.map.c_str());
+    if (!r.fault.empty())
+        std::fprintf(stderr, "bench_record: the set-up does not open what it describes: %s\n", r.fault.c_str());
+    FreshRegistry();
+}
+
+// The record on the embedded database, in the demo folder (whose settings
+// every process of the run uses).
 FullRecord& TheRecord()
 {
     static DemoFolder folder;
@@ -297,8 +461,8 @@ FullRecord& TheRecord()
         FullRecord r;
         r.map = ProgramFolder() + "Rv52Data.map";
         r.folder = "/tmp/vanta-bench-record-" + std::to_string(::getpid());
-        const char* keep = std::getenv("VANTA_BENCH_KEEP");
-        folder.Set(r.folder, keep && *keep == '1');
+        r.databaseId = kVantaDemoDatabaseId;
+        folder.Set(r.folder, KeepRecord());
         std::string error;
         if (!VantaMakeDemoServer(r.folder, error, r.map)) {
             r.fault = "the demo folder cannot be made: " + error;
@@ -307,32 +471,48 @@ FullRecord& TheRecord()
         r.server = VantaDemoServerFolder(r.folder);
         r.database = r.server + "/" + kVantaDemoDatabaseId + ".db";
         ::setenv("VANTA_SETTINGS_DIR", VantaDemoSettingsFolder(r.folder).c_str(), 1);
-        if (StoreHead(r) && StoreInputs(r)) {
-            FreshRegistry();
-            CRvDataModelCtrl ctrl(0, r.map.c_str());
-            ctrl.DBInitialize(r.server.c_str(), kVantaDemoDatabaseId);
-            if (!ctrl.CreateOpenData(r.key))
-                r.fault = "the stored record does not open: " + LastError();
-            else
-                r.fault = CheckOpenRecord(r, ctrl);
-            ctrl.DestroyAll();
-        }
-        if (keep && *keep == '1')
-            std::fprintf(stderr, "bench_record: the record stays: VANTA_SETTINGS_DIR=%s bench_record --open-child %s %ld %s\n",
-                         VantaDemoSettingsFolder(r.folder).c_str(), r.server.c_str(), r.key, r.map.c_str());
-        if (!r.fault.empty())
-            std::fprintf(stderr, "bench_record: the set-up does not open what it describes: %s\n", r.fault.c_str());
-        FreshRegistry();
+        StoreAndCheck(r);
         return r;
     }();
     return rec;
 }
 
+// The same record on the cluster VANTA_BENCH_PG_SERVER names, in a database
+// of this run's own (its key in the demo folder's settings, as the embedded
+// database's).
+FullRecord& ClusterRecord()
+{
+    static FullRecord rec = [] {
+        FullRecord r;
+        const FullRecord& local = TheRecord();
+        r.map = local.map;
+        r.folder = local.folder;
+        r.postgres = true;
+        const char* server = std::getenv("VANTA_BENCH_PG_SERVER");
+        r.server = server ? server : "";
+        r.databaseId = "record_" + std::to_string(::getpid());
+        if (!local.fault.empty()) {
+            r.fault = local.fault;
+            return r;
+        }
+        CVorrCommonDatabase common;
+        if (!common.Open(r.server.c_str(), 1) || !common.CreateDatabase(r.databaseId.c_str(), "全帳票", 0)) {
+            r.fault = "the cluster's database cannot be made: " + LastError();
+            return r;
+        }
+        StoreAndCheck(r);
+        return r;
+    }();
+    return rec;
+}
+
+FullRecord& RecordOn(bool postgres) { return postgres ? ClusterRecord() : TheRecord(); }
+
 bool g_failed = false;
 
-FullRecord* CheckedRecord(benchmark::State& state)
+FullRecord* CheckedRecord(benchmark::State& state, bool postgres = false)
 {
-    FullRecord& r = TheRecord();
+    FullRecord& r = RecordOn(postgres);
     if (!r.fault.empty()) {
         state.SkipWithError(r.fault.c_str());
         g_failed = true;
@@ -347,7 +527,7 @@ public:
     explicit OpenRecord(const FullRecord& r) : m_ctrl(0, r.map.c_str())
     {
         FreshRegistry();
-        m_ctrl.DBInitialize(r.server.c_str(), kVantaDemoDatabaseId);
+        m_ctrl.DBInitialize(r.server.c_str(), r.databaseId.c_str());
         m_open = m_ctrl.CreateOpenData(r.key) != 0;
     }
     ~OpenRecord() { m_ctrl.DestroyAll(); }
@@ -361,9 +541,9 @@ private:
 
 // The record opened for a benchmark, or null (the benchmark failed) when it
 // was not stored as described or does not open.
-std::unique_ptr<OpenRecord> OpenedRecord(benchmark::State& state)
+std::unique_ptr<OpenRecord> OpenedRecord(benchmark::State& state, bool postgres = false)
 {
-    FullRecord* r = CheckedRecord(state);
+    FullRecord* r = CheckedRecord(state, postgres);
     if (!r)
         return nullptr;
     auto open = std::make_unique<OpenRecord>(*r);
@@ -404,10 +584,26 @@ std::size_t Resident()
     return static_cast<std::size_t>(resident) * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
+// Types n new acquisition costs into the business statement's last
+// depreciation row, a tenth more than the cost it was stored with and that
+// cost again by turns, with automatic calculation and view refresh as the
+// caller set them.
+void DepreciationKeystrokes(int n)
+{
+    const int row = CIDObject::zGetArraySize(kDepreciationRows) - 1;
+    static const long stored = CIDObject::zGetBCDValue(kDepreciationCost, row).GetInt();
+    for (int i = 0; i < n; ++i) {
+        const long typed = stored + stored / 10;
+        const long now = CIDObject::zGetBCDValue(kDepreciationCost, row).GetInt();
+        CIDObject::zSetBCDValue(kDepreciationCost, row, CCmxIsValueBCD(now == typed ? stored : typed));
+    }
+}
+
 // Steps after the opening, for a profile of them alone (valgrind
-// --tool=callgrind --toggle-collect='*ProfiledSteps*'): n keystrokes on the
-// sales amount with automatic calculation and view refresh on, n full
-// recalculations, or n openings again (each after a DestroyAll).
+// --tool=callgrind --toggle-collect='*ProfiledSteps*') or for the round
+// trips of a save: n keystrokes on the sales amount or on the last
+// depreciation row with automatic calculation and view refresh on, n full
+// recalculations, n openings again (each after a DestroyAll), or n saves.
 [[gnu::noinline]] void ProfiledSteps(const char* what, int n, CRvDataModelCtrl& ctrl, long key)
 {
     if (std::strcmp(what, "opens") == 0) {
@@ -415,30 +611,38 @@ std::size_t Resident()
             ctrl.DestroyAll();
             ctrl.CreateOpenData(key);
         }
-    } else if (std::strcmp(what, "keystrokes") == 0) {
+    } else if (std::strcmp(what, "keystrokes") == 0 || std::strcmp(what, "deprkeys") == 0) {
         CIDModeScope on(CIDModeScope::AutoCalc, 1);
         CIDObject::zSetUpdateViewMode(1);
-        for (int i = 0; i < n; ++i)
-            CIDObject::zSetBCDValue(kSales, 0, CCmxIsValueBCD(i % 2 ? 1000000 : 1100000));
+        if (what[0] == 'd')
+            DepreciationKeystrokes(n);
+        else
+            for (int i = 0; i < n; ++i)
+                CIDObject::zSetBCDValue(kSales, 0, CCmxIsValueBCD(i % 2 ? 1000000 : 1100000));
         CIDObject::zSetUpdateViewMode(0);
     } else if (std::strcmp(what, "recalcs") == 0) {
         for (int i = 0; i < n; ++i) {
             CIDObject::zSetNonFixedAll();
             CIDObject::zCalcAll();
         }
+    } else if (std::strcmp(what, "saves") == 0) {
+        for (int i = 0; i < n; ++i)
+            if (!ctrl.WriteAll(0))
+                std::fprintf(stderr, "the record is not saved: %s\n", LastError().c_str());
     }
 }
 
 // The child: constructs the controller, opens the record, and writes the
 // nanoseconds from its start to the end of the opening, the objects made,
 // and the heap and resident memory the opening added.
-int OpenChild(const char* server, const char* key, const char* map, const char* steps = "", int n = 0)
+int OpenChild(const char* server, const char* database, const char* key, const char* map, const char* steps = "",
+              int n = 0)
 {
     const std::size_t heap = HeapInUse(), resident = Resident();
     const long long start = Now(), startCpu = Now(CLOCK_PROCESS_CPUTIME_ID);
     FreshRegistry();
     CRvDataModelCtrl ctrl(0, map);
-    ctrl.DBInitialize(server, kVantaDemoDatabaseId);
+    ctrl.DBInitialize(server, database);
     if (!ctrl.CreateOpenData(std::atol(key))) {
         std::fprintf(stderr, "the record does not open: %s\n", LastError().c_str());
         return 1;
@@ -495,11 +699,15 @@ struct ChildFigures {
     double processSeconds = 0;
 };
 
+std::vector<std::string> ChildArguments(const FullRecord& r)
+{
+    return {"--open-child", r.server, r.databaseId, std::to_string(r.key), r.map};
+}
+
 bool RunChild(const FullRecord& r, ChildFigures& f)
 {
     std::string text;
-    return RunProgram("bench_record", {"--open-child", r.server, std::to_string(r.key), r.map}, text,
-                      f.processSeconds) &&
+    return RunProgram("bench_record", ChildArguments(r), text, f.processSeconds) &&
            std::sscanf(text.c_str(), "%lld %lld %d %zu %zu", &f.nanoseconds, &f.cpuNanoseconds, &f.objects, &f.heap,
                        &f.resident) == 5;
 }
@@ -509,11 +717,13 @@ bool RunChild(const FullRecord& r, ChildFigures& f)
 std::vector<std::string> RecordTables(sqlite3* db);
 
 // The file that names the tables the opening reads, one a line, for the
-// floor's process (bench_record_floor.cpp); made once in the demo folder.
-// Empty when it cannot be made.
-const std::string& FloorTablesFile(const FullRecord& r)
+// floors' processes (bench_record_floor.cpp, bench_record_pgfloor.cpp); made
+// once in the demo folder from the embedded database's file, whose tables
+// the cluster's database has too. Empty when it cannot be made.
+const std::string& FloorTablesFile()
 {
-    static const std::string path = [&r] {
+    static const std::string path = [] {
+        const FullRecord& r = TheRecord();
         sqlite3* db = nullptr;
         std::vector<std::string> tables;
         if (sqlite3_open_v2(r.database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
@@ -533,25 +743,146 @@ struct FloorFigures {
     long tables = 0;
     long long values = 0, sum = 0;
     double processSeconds = 0;
+    // The cluster's floor: its reading's round trips, and its write's time,
+    // rows and round trips.
+    long roundTrips = 0;
+    long long writeNanoseconds = 0, writeCpuNanoseconds = 0;
+    long rows = 0, writeRoundTrips = 0;
 };
 
-bool RunFloor(const FullRecord& r, FloorFigures& f)
+// The libpq connection string of the record's database on the cluster
+// (pg:<service> only); empty for another form.
+std::string ConnectionString(const FullRecord& r)
 {
-    const std::string& tables = FloorTablesFile(r);
+    if (r.server.rfind("pg:", 0) != 0 || r.server.rfind("pg://", 0) == 0)
+        return "";
+    return "service=" + r.server.substr(3) + " dbname=" + r.databaseId;
+}
+
+std::vector<std::string> FloorArguments(const FullRecord& r, bool write)
+{
+    if (!r.postgres)
+        return {r.database, std::to_string(r.key), FloorTablesFile()};
+    std::vector<std::string> args = {ConnectionString(r), std::to_string(r.key), FloorTablesFile()};
+    if (write)
+        args.push_back("write");
+    return args;
+}
+
+const char* FloorProgram(const FullRecord& r) { return r.postgres ? "bench_record_pgfloor" : "bench_record_floor"; }
+
+bool RunFloor(const FullRecord& r, FloorFigures& f, bool write = false)
+{
+    if (FloorTablesFile().empty() || (r.postgres && ConnectionString(r).empty()))
+        return false;
     std::string text;
-    return !tables.empty() &&
-           RunProgram("bench_record_floor", {r.database, std::to_string(r.key), tables}, text, f.processSeconds) &&
-           std::sscanf(text.c_str(), "%lld %lld %ld %lld %lld", &f.nanoseconds, &f.cpuNanoseconds, &f.tables,
-                       &f.values, &f.sum) == 5;
+    if (!RunProgram(FloorProgram(r), FloorArguments(r, write), text, f.processSeconds))
+        return false;
+    if (!r.postgres)
+        return std::sscanf(text.c_str(), "%lld %lld %ld %lld %lld", &f.nanoseconds, &f.cpuNanoseconds, &f.tables,
+                           &f.values, &f.sum) == 5;
+    return std::sscanf(text.c_str(), "%lld %lld %ld %lld %ld %lld %lld %ld %ld", &f.nanoseconds, &f.cpuNanoseconds,
+                       &f.tables, &f.values, &f.roundTrips, &f.writeNanoseconds, &f.writeCpuNanoseconds, &f.rows,
+                       &f.writeRoundTrips) == 9;
+}
+
+// --- round trips on the cluster, counted in the server's log --------------------
+
+// A statement on the record's database as its owner (the cluster's
+// superuser of the benchmark); false when it fails.
+bool RunOnCluster(const FullRecord& r, const std::string& sql)
+{
+#if VANTA_BENCH_LIBPQ
+    PGconn* conn = PQconnectdb(ConnectionString(r).c_str());
+    bool ok = PQstatus(conn) == CONNECTION_OK;
+    if (ok) {
+        PGresult* res = PQexec(conn, sql.c_str());
+        ok = PQresultStatus(res) == PGRES_COMMAND_OK;
+        PQclear(res);
+    }
+    PQfinish(conn);
+    return ok;
+#else
+    (void)r;
+    (void)sql;
+    return false;  // built without libpq
+#endif
+}
+
+// The round trips of a program's run on the record's database, from the
+// server's log (VANTA_BENCH_PG_LOG) with every statement of the database's
+// new sessions logged (log_min_duration_statement 0): each execution of a
+// prepared or unnamed statement ("execute"), each statement sent as text
+// ("statement:"), and each statement prepared by name ("parse" but for
+// <unnamed>, which goes with its execution in one message). The connection's
+// own start is not counted. -1 when it cannot be counted.
+long LoggedRoundTrips(const FullRecord& r, const char* program, const std::vector<std::string>& args)
+{
+    const char* log = std::getenv("VANTA_BENCH_PG_LOG");
+    const std::string database = "\"" + r.databaseId + "\"";
+    if (!log || !*log || ConnectionString(r).empty() ||
+        !RunOnCluster(r, "ALTER DATABASE " + database + " SET log_min_duration_statement = 0"))
+        return -1;
+    std::ifstream before(log, std::ios::ate);
+    const std::streamoff from = before ? static_cast<std::streamoff>(before.tellg()) : -1;
+    std::string text;
+    double seconds = 0;
+    const bool ran = from >= 0 && RunProgram(program, args, text, seconds);
+    RunOnCluster(r, "ALTER DATABASE " + database + " RESET log_min_duration_statement");
+    if (!ran)
+        return -1;
+    std::ifstream in(log);
+    in.seekg(from);
+    long trips = 0;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t at = line.find("duration: ");
+        // The statement that ends the logging is logged too (its session
+        // began while the logging was on): the program's statements are
+        // those before it.
+        if (line.find("RESET log_min_duration_statement") != std::string::npos)
+            break;
+        if (at == std::string::npos)
+            continue;
+        const std::string rest = line.substr(at);
+        if (rest.find(" ms  execute ") != std::string::npos || rest.find(" ms  statement: ") != std::string::npos ||
+            (rest.find(" ms  parse ") != std::string::npos && rest.find(" ms  parse <unnamed>") == std::string::npos))
+            ++trips;
+    }
+    return trips;
+}
+
+// The round trips of the data model's opening and save of the record on the
+// cluster (the save: an opening and a save, less the opening), and of the
+// floor's reading and write counted the same way as a check of the count;
+// each -1 when it cannot be counted.
+struct RoundTrips {
+    long open = -1, save = -1, floorRead = -1, floorWrite = -1;
+};
+
+const RoundTrips& ClusterRoundTrips(const FullRecord& r)
+{
+    static const RoundTrips trips = [&r] {
+        RoundTrips t;
+        std::vector<std::string> save = ChildArguments(r);
+        save.insert(save.end(), {"saves", "1"});
+        t.open = LoggedRoundTrips(r, "bench_record", ChildArguments(r));
+        const long both = LoggedRoundTrips(r, "bench_record", save);
+        t.save = t.open >= 0 && both >= 0 ? both - t.open : -1;
+        t.floorRead = LoggedRoundTrips(r, FloorProgram(r), FloorArguments(r, false));
+        const long floorBoth = LoggedRoundTrips(r, FloorProgram(r), FloorArguments(r, true));
+        t.floorWrite = t.floorRead >= 0 && floorBoth >= 0 ? floorBoth - 2 * t.floorRead : -1;
+        return t;
+    }();
+    return trips;
 }
 
 // Each iteration opens the record in a child and, beside it, reads it in the
 // floor's process, so that the two processes are measured at the same times;
 // the manual time is the child's opening, process_ms its whole process and
 // floor_ratio that over the floor's whole process.
-void BM_FirstOpen(benchmark::State& state)
+void BM_FirstOpen(benchmark::State& state, bool postgres)
 {
-    FullRecord* r = CheckedRecord(state);
+    FullRecord* r = CheckedRecord(state, postgres);
     if (!r)
         return;
     ChildFigures f;
@@ -582,14 +913,18 @@ void BM_FirstOpen(benchmark::State& state)
     state.counters["process_ms"] = benchmark::Counter(processTotal * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["floor_process_ms"] = benchmark::Counter(floorTotal * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["floor_ratio"] = floorTotal > 0 ? processTotal / floorTotal : 0;
+    if (postgres) {
+        state.counters["round_trips"] = static_cast<double>(ClusterRoundTrips(*r).open);
+        state.counters["floor_round_trips"] = static_cast<double>(floor.roundTrips);
+    }
 }
-BENCHMARK(BM_FirstOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The floor alone: its reading as the manual time, its whole process, the
-// tables and values it read.
-void BM_FirstOpenFloor(benchmark::State& state)
+// tables and values it read (and on the cluster its round trips, as it
+// counts them and as the server's log does).
+void BM_FirstOpenFloor(benchmark::State& state, bool postgres)
 {
-    FullRecord* r = CheckedRecord(state);
+    FullRecord* r = CheckedRecord(state, postgres);
     if (!r)
         return;
     FloorFigures f;
@@ -608,19 +943,47 @@ void BM_FirstOpenFloor(benchmark::State& state)
     state.counters["values"] = static_cast<double>(f.values);
     state.counters["cpu_ms"] = benchmark::Counter(cpuTotal * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["process_ms"] = benchmark::Counter(processTotal * 1e3, benchmark::Counter::kAvgIterations);
+    if (postgres) {
+        state.counters["round_trips"] = static_cast<double>(f.roundTrips);
+        state.counters["logged_round_trips"] = static_cast<double>(ClusterRoundTrips(*r).floorRead);
+    }
 }
-BENCHMARK(BM_FirstOpenFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The floor of the save on the cluster: the plain program's write of the
+// same rows (one transaction, a statement per table and per row), timed by
+// the program itself on its open connection.
+void BM_SaveFloor(benchmark::State& state)
+{
+    FullRecord* r = CheckedRecord(state, true);
+    if (!r)
+        return;
+    FloorFigures f;
+    double cpuTotal = 0;
+    for (auto _ : state) {
+        if (!RunFloor(*r, f, true)) {
+            state.SkipWithError("the floor's process did not write the record's rows back");
+            g_failed = true;
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(f.writeNanoseconds) * 1e-9);
+        cpuTotal += static_cast<double>(f.writeCpuNanoseconds) * 1e-9;
+    }
+    state.counters["rows"] = static_cast<double>(f.rows);
+    state.counters["cpu_ms"] = benchmark::Counter(cpuTotal * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["round_trips"] = static_cast<double>(f.writeRoundTrips);
+    state.counters["logged_round_trips"] = static_cast<double>(ClusterRoundTrips(*r).floorWrite);
+}
 
 // --- in the same process -----------------------------------------------------------
 
-void BM_SecondOpen(benchmark::State& state)
+void BM_SecondOpen(benchmark::State& state, bool postgres)
 {
-    FullRecord* r = CheckedRecord(state);
+    FullRecord* r = CheckedRecord(state, postgres);
     if (!r)
         return;
     FreshRegistry();
     CRvDataModelCtrl ctrl(0, r->map.c_str());
-    ctrl.DBInitialize(r->server.c_str(), kVantaDemoDatabaseId);
+    ctrl.DBInitialize(r->server.c_str(), r->databaseId.c_str());
     if (!ctrl.CreateOpenData(r->key)) {
         state.SkipWithError("the record does not open");
         return;
@@ -641,7 +1004,6 @@ void BM_SecondOpen(benchmark::State& state)
     }
     state.counters["objects"] = objects;
 }
-BENCHMARK(BM_SecondOpen)->Unit(benchmark::kMillisecond);
 
 void BM_FullRecalc(benchmark::State& state)
 {
@@ -658,7 +1020,6 @@ void BM_FullRecalc(benchmark::State& state)
         g_failed = true;
     }
 }
-BENCHMARK(BM_FullRecalc)->Unit(benchmark::kMillisecond);
 
 // The view of the benchmark: the fields it is told of, counted.
 class CountingView : public CCmxMessageL {
@@ -713,11 +1074,32 @@ void BM_Keystroke(benchmark::State& state)
         g_failed = true;
     }
 }
-BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
 
-void BM_Save(benchmark::State& state)
+// The view of a keystroke: counts the fields it is told of and the rows of
+// the business statement's separate sheet among them.
+void BM_KeystrokeDepreciation(benchmark::State& state)
 {
     const std::unique_ptr<OpenRecord> open = OpenedRecord(state);
+    if (!open)
+        return;
+    CIDModeScope on(CIDModeScope::AutoCalc, 1);
+    CIDObject::zSetUpdateViewMode(1);
+    CountingView view;
+    long fields = 0;
+    for (auto _ : state) {
+        view.fields = 0;
+        DepreciationKeystrokes(1);
+        fields = view.fields;
+    }
+    CIDObject::zSetUpdateViewMode(0);
+    state.counters["fields_changed"] = static_cast<double>(fields);
+    state.counters["depreciation_rows"] = CIDObject::zGetArraySize(kDepreciationRows);
+    state.counters["sheet_rows"] = RvRowCount(kDepreciationSheet);
+}
+
+void BM_Save(benchmark::State& state, bool postgres)
+{
+    const std::unique_ptr<OpenRecord> open = OpenedRecord(state, postgres);
     if (!open)
         return;
     for (auto _ : state)
@@ -726,8 +1108,9 @@ void BM_Save(benchmark::State& state)
             g_failed = true;
             return;
         }
+    if (postgres)
+        state.counters["round_trips"] = static_cast<double>(ClusterRoundTrips(*CheckedRecord(state, true)).save);
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
 void BM_Export(benchmark::State& state)
 {
@@ -744,7 +1127,6 @@ void BM_Export(benchmark::State& state)
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     state.counters["bytes"] = static_cast<double>(in.tellg());
 }
-BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond);
 
 // --- the limits of the calculation: the record's graph over flat arrays ------------
 
@@ -902,7 +1284,6 @@ void BM_FullRecalcLimit(benchmark::State& state)
     state.counters["calculations"] = static_cast<double>(g.calcObjects);
     state.counters["reads"] = static_cast<double>(reads);
 }
-BENCHMARK(BM_FullRecalcLimit)->Unit(benchmark::kMillisecond);
 
 void BM_KeystrokeLimit(benchmark::State& state)
 {
@@ -930,7 +1311,6 @@ void BM_KeystrokeLimit(benchmark::State& state)
         g_failed = true;
     }
 }
-BENCHMARK(BM_KeystrokeLimit)->Unit(benchmark::kMicrosecond);
 
 // --- the limits of the open and the save: a plain loop at the sqlite3 interface ----
 
@@ -973,7 +1353,7 @@ std::vector<std::string> RecordTables(sqlite3* db)
     return tables;
 }
 
-std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+using bench_floor::Quoted;
 
 // Reads every row of the key of each table, every column copied out.
 long ReadRows(sqlite3* db, const std::vector<std::string>& tables, long key, std::vector<TableRows>* keep)
@@ -1031,13 +1411,7 @@ bool WriteRows(sqlite3* db, const std::vector<TableRows>& tables, long key)
         sqlite3_finalize(del);
         if (t.rows.empty())
             continue;
-        std::string sql = "INSERT INTO " + Quoted(t.name) + " (";
-        std::string marks;
-        for (std::size_t c = 0; c < t.columns.size(); ++c) {
-            sql += (c ? ", " : "") + Quoted(t.columns[c]);
-            marks += c ? ", ?" : "?";
-        }
-        sql += ") VALUES (" + marks + ")";
+        const std::string sql = bench_floor::InsertStatement(t.name, t.columns, false);
         sqlite3_stmt* ins = nullptr;
         sqlite3_prepare_v2(db, sql.c_str(), -1, &ins, nullptr);
         for (const std::vector<Cell>& row : t.rows) {
@@ -1103,7 +1477,6 @@ void BM_OpenLimit(benchmark::State& state)
     state.counters["tables"] = static_cast<double>(tables.size());
     state.counters["values"] = static_cast<double>(values);
 }
-BENCHMARK(BM_OpenLimit)->Unit(benchmark::kMillisecond);
 
 void BM_SaveLimit(benchmark::State& state)
 {
@@ -1131,15 +1504,61 @@ void BM_SaveLimit(benchmark::State& state)
         g_failed = true;
     }
 }
-BENCHMARK(BM_SaveLimit)->Unit(benchmark::kMillisecond);
+
+// The benchmarks in the order they run: those of the cluster only when
+// VANTA_BENCH_PG_SERVER names one, the depreciation keystroke only in a
+// record with depreciation rows (--rows=K).
+void RegisterBenchmarks()
+{
+    using benchmark::RegisterBenchmark;
+    const char* pg = std::getenv("VANTA_BENCH_PG_SERVER");
+    const bool cluster = pg && *pg;
+    RegisterBenchmark("BM_FirstOpen", BM_FirstOpen, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("BM_FirstOpenFloor", BM_FirstOpenFloor, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("BM_SecondOpen", BM_SecondOpen, false)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("BM_FullRecalc", BM_FullRecalc)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("BM_Keystroke", BM_Keystroke)->Unit(benchmark::kMicrosecond);
+    if (g_rows > 0)
+        RegisterBenchmark("BM_KeystrokeDepreciation", BM_KeystrokeDepreciation)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("BM_Save", BM_Save, false)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("BM_Export", BM_Export)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("BM_FullRecalcLimit", BM_FullRecalcLimit)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("BM_KeystrokeLimit", BM_KeystrokeLimit)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("BM_OpenLimit", BM_OpenLimit)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("BM_SaveLimit", BM_SaveLimit)->Unit(benchmark::kMillisecond);
+    if (!cluster)
+        return;
+    RegisterBenchmark("BM_FirstOpen/Postgres", BM_FirstOpen, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("BM_FirstOpenFloor/Postgres", BM_FirstOpenFloor, true)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("BM_SecondOpen/Postgres", BM_SecondOpen, true)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("BM_Save/Postgres", BM_Save, true)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("BM_SaveFloor/Postgres", BM_SaveFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 5 && std::strcmp(argv[1], "--open-child") == 0)
-        return OpenChild(argv[2], argv[3], argv[4]);
-    if (argc == 7 && std::strcmp(argv[1], "--open-child") == 0)
-        return OpenChild(argv[2], argv[3], argv[4], argv[5], std::atoi(argv[6]));
+    if (argc == 6 && std::strcmp(argv[1], "--open-child") == 0)
+        return OpenChild(argv[2], argv[3], argv[4], argv[5]);
+    if (argc == 8 && std::strcmp(argv[1], "--open-child") == 0)
+        return OpenChild(argv[2], argv[3], argv[4], argv[5], argv[6], std::atoi(argv[7]));
+    // --rows=K, taken out before the benchmark's own arguments are read.
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rows=", 7) == 0) {
+            g_rows = std::atoi(argv[i] + 7);
+            if (g_rows < 1) {
+                std::fprintf(stderr, "bench_record: --rows takes a factor of 1 or more\n");
+                return 1;
+            }
+            continue;
+        }
+        argv[kept++] = argv[i];
+    }
+    argc = kept;
+    RegisterBenchmarks();
     return bench_sheets::RunBenchmarks(argc, argv, g_failed);
 }

@@ -12,6 +12,8 @@
 // start to the end of the reading, its CPU nanoseconds, the tables and the
 // values read, and the sum of the integers read. Any failure ends it with
 // status 1 and a message.
+#include "bench/BenchFloorKit.h"
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -23,29 +25,8 @@
 
 namespace {
 
-long long Now(clockid_t clock)
-{
-    struct timespec t;
-    ::clock_gettime(clock, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
-
-bool ReadTables(const char* path, std::vector<std::string>& tables)
-{
-    std::FILE* f = std::fopen(path, "r");
-    if (!f)
-        return false;
-    char line[512];
-    while (std::fgets(line, sizeof line, f)) {
-        std::size_t n = std::strlen(line);
-        while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r'))
-            --n;
-        if (n > 0)
-            tables.emplace_back(line, n);
-    }
-    std::fclose(f);
-    return !tables.empty();
-}
+using bench_floor::Now;
+using bench_floor::ReadTables;
 
 int Fail(sqlite3* db, const char* what)
 {

@@ -24,12 +24,24 @@ function(vanta_library name)
   install(TARGETS ${name} LIBRARY DESTINATION ${VANTA_INSTALL_LIBDIR} NAMELINK_SKIP)
 endfunction()
 
+# vanta_link_allocator(NAME): the program NAME allocates through the
+# programs' allocator (VANTA_MIMALLOC, top CMakeLists.txt) when there is one.
+# The library is kept among the program's needed libraries although the
+# program calls none of its functions by name, and so comes before the C
+# library, whose allocation functions it replaces.
+function(vanta_link_allocator name)
+  if(VANTA_MIMALLOC)
+    target_link_libraries(${name} PRIVATE -Wl,--push-state,--no-as-needed ${VANTA_MIMALLOC} -Wl,--pop-state)
+  endif()
+endfunction()
+
 # vanta_program(NAME)
 # An installed program: in bin, finding the libraries in the private library
 # folder relative to itself, with its version file (NAME.version, read by
 # Verlan; values/version/VerlInfo.h) beside it in the build's bin folder and
 # in the data folder of the installed tree (no data file among the programs).
 function(vanta_program name)
+  vanta_link_allocator(${name})
   set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN/${VANTA_LIB_FROM_BIN}")
   set(version_file ${CMAKE_BINARY_DIR}/bin/${name}.version)
   file(GENERATE OUTPUT ${version_file} CONTENT "# The product version of ${name}.\nProductVersion=${PROJECT_VERSION}.0\n")

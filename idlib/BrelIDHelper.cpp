@@ -1,6 +1,7 @@
 // Tosvik: the ID helpers, the row transaction and the saved rows.
 #include "idlib/BrelIDHelper.h"
 
+#include "idlib/CmxIDCast.h"
 #include "idlib/CmxIDInput.h"
 #include "idlib/CmxIDItems.h"
 
@@ -47,12 +48,12 @@ bool HasContent(int id, int row)
 // target.
 CIDInputCalc* SwitchOf(CIDObject* obj)
 {
-    if (auto* disable = dynamic_cast<CCmxIDICDisable*>(obj)) {
+    if (auto* disable = CmxCastOf<CCmxIDICDisable>(obj)) {
         CIDObject* target = ObjectAt(disable->GetTargetID(), disable->PeerRow(disable->GetTargetID()));
-        if (auto* calc = dynamic_cast<CIDInputCalc*>(target))
+        if (auto* calc = CmxCastOf<CIDInputCalc>(target))
             return calc;
     }
-    return dynamic_cast<CIDInputCalc*>(obj);
+    return CmxCastOf<CIDInputCalc>(obj);
 }
 
 }  // namespace
@@ -206,13 +207,13 @@ int CBrelIDHelper::DisableInputUpdateItem(const CBrelIDDisableInputItem* records
         }
         for (int id : ids) {
             for (int row : RowsOf(id, -1)) {
-                if (auto* state = dynamic_cast<CCmxIDDisableInputState*>(ObjectAt(id, row))) {
+                if (auto* state = CmxCastOf<CCmxIDDisableInputState>(ObjectAt(id, row))) {
                     state->SetDisableInput(r->nDisable);
                     ++done;
                 }
             }
             // The row template, so that rows made later start the same way.
-            if (auto* state = dynamic_cast<CCmxIDDisableInputState*>(CIDObject::zGetGrowIDObject(id)))
+            if (auto* state = CmxCastOf<CCmxIDDisableInputState>(CIDObject::zGetGrowIDObject(id)))
                 state->SetDisableInput(r->nDisable);
         }
     }
@@ -262,7 +263,7 @@ int CBrelIDObjectPushBackRow::Push(int row)
         CSaved& saved = m_Saved[i];
         saved.present = true;
         saved.value.Take(obj);
-        if (auto* calc = dynamic_cast<CIDInputCalc*>(obj))
+        if (auto* calc = CmxCastOf<CIDInputCalc>(obj))
             saved.mode = calc->GetICMode();
     }
     m_Pushed = true;
@@ -279,7 +280,7 @@ int CBrelIDObjectPushBackRow::Back(int row)
         CIDObject* obj = ObjectAt(m_Columns[i], row);
         if (!saved.present || !obj)
             continue;
-        auto* calc = dynamic_cast<CIDInputCalc*>(obj);
+        auto* calc = CmxCastOf<CIDInputCalc>(obj);
         if (calc && saved.mode != 0) {
             calc->SetICMode(saved.mode);
             if (saved.mode == IDC_IC_CALC || saved.mode == IDC_IC_CALC_FIXED)

@@ -7,8 +7,10 @@
 #   vanta_install_packages           the build and the demos
 #   vanta_install_packages tests     and what only the tests use
 #
-# The build and the demos use libpq-dev, the client library of the PostgreSQL
-# engine, but no database server: the demo's databases are SQLite files. Only
+# The programs allocate through mimalloc (libmimalloc-dev to build, the
+# package then depends on libmimalloc2.0). The build and the demos use
+# libpq-dev, the client library of the PostgreSQL engine, but no database
+# server: the demo's databases are SQLite files. Only
 # the tests install postgresql, whose initdb and pg_ctl make a throwaway
 # cluster of the tests' own (the build and the tests go on without it, the
 # PostgreSQL cases skipped); the server package also starts a cluster of its
@@ -27,7 +29,7 @@
 # skips without python3).
 set -euo pipefail
 
-vanta_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libsodium-dev libpq-dev libpugixml-dev libwxgtk3.2-dev libx11-dev xvfb xauth fonts-noto-cjk dpkg-dev)
+vanta_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libsodium-dev libpq-dev libmimalloc-dev libpugixml-dev libwxgtk3.2-dev libx11-dev xvfb xauth fonts-noto-cjk dpkg-dev)
 vanta_test_packages=(postgresql sqlite3 xdotool x11-utils file python3 lintian desktop-file-utils debootstrap locales)
 
 vanta_install_packages() {

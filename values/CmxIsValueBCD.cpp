@@ -216,15 +216,25 @@ long long ReadInteger(const CString& text, long long lo, long long hi)
 
 }  // namespace
 
-int CCmxIsValueBCD::GetInt() const
+namespace {
+
+// The integer form of the plain text of v, cut toward zero and held in
+// [lo, hi]. A set amount within 64 bits gives its integer part straight from
+// the decimal (the text's digits before the point); any other (null, an
+// overflow, a larger amount) is read from its text.
+long long IntegerPart(const CCmxIsValueBCD& v, long long lo, long long hi)
 {
-    return static_cast<int>(ReadInteger(GetString(kPlain, -1, -1, -1, 0), INT_MIN, INT_MAX));
+    long long whole = 0;
+    if (v.IsNull() || !v.GetLONGLONG(whole, 0))
+        return ReadInteger(v.GetString(kPlain, -1, -1, -1, 0), lo, hi);
+    return whole < lo ? lo : whole > hi ? hi : whole;
 }
 
-long CCmxIsValueBCD::GetLong() const
-{
-    return static_cast<long>(ReadInteger(GetString(kPlain, -1, -1, -1, 0), LONG_MIN, LONG_MAX));
-}
+}  // namespace
+
+int CCmxIsValueBCD::GetInt() const { return static_cast<int>(IntegerPart(*this, INT_MIN, INT_MAX)); }
+
+long CCmxIsValueBCD::GetLong() const { return static_cast<long>(IntegerPart(*this, LONG_MIN, LONG_MAX)); }
 
 double CCmxIsValueBCD::GetDouble() const
 {

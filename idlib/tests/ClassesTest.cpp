@@ -2,6 +2,7 @@
 // field kind and the base the callers rely on; row forms are row templates
 // whose rows are made with the same constructor arguments.
 #include "idlib/tests/IDLibTestKit.h"
+#include "idlib/CmxIDCast.h"
 
 #include <typeinfo>
 
@@ -164,6 +165,26 @@ TEST_P(Classes, RegisterUnderTheirIDWithTheirKindAndBase)
     EXPECT_EQ(typeid(*row), typeid(*obj));
     EXPECT_EQ(row->GetID(), id);
     EXPECT_EQ(CIDObject::zGetArraySize(id), 1);
+}
+
+// The casts the helpers make through CmxCastOf give what dynamic_cast gives,
+// at the first cast of a class and at the later ones its class answers
+// (among them a cast to a second base, CCmxIDDisableInputState, whose part
+// does not begin the object).
+TEST_P(Classes, CastsAnsweredByTheirClassAreThoseOfDynamicCast)
+{
+    const ClassCase& c = GetParam();
+    CIDObject* obj = c.make(500);
+    objects.emplace_back(obj);
+    CIDObject* other = c.make(600);
+    objects.emplace_back(other);
+    for (CIDObject* o : {obj, other, obj}) {
+        EXPECT_EQ(CmxCastOf<CIDInputCalc>(o), dynamic_cast<CIDInputCalc*>(o));
+        EXPECT_EQ(CmxCastOf<CCmxIDICDisable>(o), dynamic_cast<CCmxIDICDisable*>(o));
+        EXPECT_EQ(CmxCastOf<CCmxIDDisableInputState>(o), dynamic_cast<CCmxIDDisableInputState*>(o));
+        EXPECT_EQ(CmxCastOf<CCmxIDGroupDate>(o), dynamic_cast<CCmxIDGroupDate*>(o));
+    }
+    EXPECT_EQ(CmxCastOf<CIDInputCalc>(nullptr), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(KindMap, Classes, ::testing::ValuesIn(KindMapClasses()),

@@ -111,10 +111,17 @@ public:
 private:
     std::size_t Checked(INT_PTR nIndex) const
     {
-        if (nIndex < 0 || nIndex >= GetSize())
-            throw std::out_of_range("CArray: index " + std::to_string(nIndex) + " out of range (size " +
-                                    std::to_string(GetSize()) + ")");
+        if (nIndex < 0 || nIndex >= GetSize()) [[unlikely]]
+            OutOfRange(nIndex);
         return static_cast<std::size_t>(nIndex);
+    }
+    // Apart from the check, so that the check itself is inlined into every
+    // index (a recalculation reads the read lists by index some hundred
+    // thousand times).
+    [[noreturn, gnu::cold, gnu::noinline]] void OutOfRange(INT_PTR nIndex) const
+    {
+        throw std::out_of_range("CArray: index " + std::to_string(nIndex) + " out of range (size " +
+                                std::to_string(GetSize()) + ")");
     }
 
     std::vector<TYPE> m_items;

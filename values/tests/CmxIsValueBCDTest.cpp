@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -174,6 +176,49 @@ TEST(AmountQueries, TextAndIntegerForms)
     EXPECT_EQ(BCD("3000000000").GetLong(), 3000000000L);
     EXPECT_DOUBLE_EQ(BCD("0.25").GetDouble(), 0.25);
     EXPECT_EQ(BCD().GetDouble(), 0.0);
+}
+
+// The integer forms are those of the plain text read as an integer
+// (strtoll, cut toward zero), held in the target's range, whichever way they
+// are worked out: every row compares GetInt and GetLong with that reading.
+TEST(AmountQueries, IntegerFormsAreThoseOfThePlainText)
+{
+    struct Case {
+        int line;
+        const char* amount;  // null: a null amount
+    };
+    const Case cases[] = {
+        {__LINE__, nullptr},
+        {__LINE__, "0"},
+        {__LINE__, "-0.5"},
+        {__LINE__, "0.999999999999"},
+        {__LINE__, "-0.000000000001"},
+        {__LINE__, "7"},
+        {__LINE__, "-12.9"},
+        {__LINE__, "2147483647"},
+        {__LINE__, "2147483647.9"},
+        {__LINE__, "2147483648"},
+        {__LINE__, "-2147483648"},
+        {__LINE__, "-2147483649"},
+        {__LINE__, "9223372036854775807"},
+        {__LINE__, "9223372036854775808"},
+        {__LINE__, "-9223372036854775808"},
+        {__LINE__, "-9223372036854775809.5"},
+        {__LINE__, "123456789012345678"},
+        {__LINE__, "-999999999999999999"},
+    };
+    for (const Case& c : cases) {
+        const BCD v = c.amount ? BCD(c.amount) : BCD();
+        const long long read = std::strtoll(static_cast<const char*>(v.GetString(0x108, -1, -1, -1, 0)), nullptr, 10);
+        const long long asInt = std::clamp<long long>(read, INT_MIN, INT_MAX);
+        EXPECT_EQ(v.GetInt(), asInt) << "line " << c.line;
+        EXPECT_EQ(v.GetLong(), read) << "line " << c.line;
+    }
+    BCD overflow = BCD("1") / BCD("0");
+    ASSERT_TRUE(overflow.IsOverflow());
+    const long long read =
+        std::strtoll(static_cast<const char*>(overflow.GetString(0x108, -1, -1, -1, 0)), nullptr, 10);
+    EXPECT_EQ(overflow.GetLong(), read);
 }
 
 TEST(AmountQueries, SixtyFourBitForms)

@@ -89,33 +89,89 @@ RvxCalcGenkaIDKind DetailKindOf(int choice)
     return static_cast<RvxCalcGenkaIDKind>(-1);
 }
 
-// The method text of detail row `detail` written into line `line`, with the
-// clears of a lump-sum row and of a row in equal spreading.
-void WriteMethod(const RvMethodColumn& m, const CRvIdMap& map, int line, int detail)
+// What the method column gives a line for a detail row: its method text, and
+// the line's items that a lump-sum row (the month) and a row in equal
+// spreading (the listed items) leave empty.
+struct RvMethodOutcome {
+    CCmxIsValueString text;
+    int clearedMonth = -1;             // the month item, or -1
+    const int* spreadClears = nullptr;  // -1-ended, or null
+    // True when the line's item id is left empty.
+    bool Clears(int id, const CRvIdMap& map) const
+    {
+        if (id == clearedMonth)
+            return true;
+        for (const int* c = spreadClears; c && *c != -1; ++c)
+            if (map(*c) == id)
+                return true;
+        return false;
+    }
+};
+
+// The method text of detail row `detail`, with the clears of a lump-sum row
+// and of a row in equal spreading.
+RvMethodOutcome MethodOf(const RvMethodColumn& m, const CRvIdMap& map, int detail)
 {
+    RvMethodOutcome out;
     const int choice = map(m.choice);
     const int code = RvxGetSyoukyakuSentaku(choice, detail);
-    CCmxIsValueString text;
     switch (code) {
     case 0: break;
     case 1:
     case 2:
-    case 6: text = CIDObject::zGetStringValue(map(m.name), detail); break;
+    case 6: out.text = CIDObject::zGetStringValue(map(m.name), detail); break;
     case 3:
-        text = TextOf(RvxGetSyoukyakuShortString(3));
-        CIDObject::zClearValue(map(m.month), line);
+        out.text = TextOf(RvxGetSyoukyakuShortString(3));
+        out.clearedMonth = map(m.month);
         break;
-    default: text = TextOf(RvxGetSyoukyakuShortString(code)); break;
+    default: out.text = TextOf(RvxGetSyoukyakuShortString(code)); break;
     }
-    CIDObject::zSetStringValue(map(m.text), line, text);
     if (code == -1)
-        return;
+        return out;
     auto spreading = m.spreading ? m.spreading : RvxCalcGenkaGetKintouHantei;
     const CCmxIsValueBOOL spread = spreading(DetailKindOf(choice), detail);
-    if (spread.IsNull() || spread != 1)
+    if (!spread.IsNull() && spread == 1)
+        out.spreadClears = m.spreadClears;
+    return out;
+}
+
+// Line `line` of the items of the columns (and of the method text) written
+// from detail row `detail`, each item once with its final value: a column
+// that the method leaves empty is cleared rather than copied and cleared
+// after, so that an item already holding what the line shows changes
+// nothing (the items store an equal value as no change).
+void WriteLine(const RvColumn* columns, const RvMethodColumn* method, const CRvIdMap& map, int line, int detail)
+{
+    const RvMethodOutcome m = method ? MethodOf(*method, map, detail) : RvMethodOutcome();
+    for (const RvColumn* c = columns; c->page != -1; ++c) {
+        const int page = map(c->page);
+        if (m.Clears(page, map))
+            CIDObject::zClearValue(page, line);
+        else
+            CopyCell(page, line, map(c->detail), detail, c->kind);
+    }
+    if (!method)
         return;
-    for (const int* c = m.spreadClears; *c != -1; ++c)
-        CIDObject::zClearValue(map(*c), line);
+    const int text = map(method->text);
+    if (m.Clears(text, map))
+        CIDObject::zClearValue(text, line);
+    else
+        CIDObject::zSetStringValue(text, line, m.text);
+    // A cleared item of the line that is neither a column nor the method
+    // text is cleared as well.
+    auto written = [&](int id) {
+        if (id == text)
+            return true;
+        for (const RvColumn* c = columns; c->page != -1; ++c)
+            if (map(c->page) == id)
+                return true;
+        return false;
+    };
+    if (m.clearedMonth != -1 && !written(m.clearedMonth))
+        CIDObject::zClearValue(m.clearedMonth, line);
+    for (const int* c = m.spreadClears; c && *c != -1; ++c)
+        if (!written(map(*c)))
+            CIDObject::zClearValue(map(*c), line);
 }
 
 // The sum of the amounts over the ordinary rows (IDs as this copy has them).
@@ -277,10 +333,7 @@ template <class B>
 void CRvPageLines<B>::ShowRow(int row)
 {
     const RvPageLines& p = *m_Lines;
-    for (const RvColumn* c = p.columns; c->page != -1; ++c)
-        CopyCell(this->Id(c->page), row, this->Id(c->detail), row, c->kind);
-    if (p.method)
-        WriteMethod(*p.method, *this->m_Map, row, row);
+    WriteLine(p.columns, p.method, *this->m_Map, row, row);
     CIDObject::zSetBCDValue(this->Id(p.sourceRow), row, CCmxIsValueBCD(row));
 }
 
@@ -331,20 +384,51 @@ int CRvSheetRows<B>::Calc()
     if (kept < 0)
         return 1;  // no listed choice: the sheet keeps its rows
     const int detailRows = RowCount(this->Id(s.detailRows));
+    const int rows = detailRows > kept ? detailRows - kept : 0;
     const int sheet = this->Id(s.sheetRows);
-    CIDObject::zRemoveIDObject(sheet, -1);
-    if (detailRows <= kept)
-        return 1;
-    CIDObject::zSetArraySize(sheet, detailRows - kept);
-    for (int j = 0; j < detailRows - kept; ++j) {
+    const int had = RowCount(sheet);
+    const int held = std::min(had, rows);
+    if (rows == 0 && had > 0)
+        CIDObject::zRemoveIDObject(sheet, -1);
+    else if (rows > 0)
+        CIDObject::zSetArraySize(sheet, rows);
+    // A row the sheet held before is written over: only what differs from
+    // what it shows changes, and a member that no column writes takes its
+    // initial value, as a new row has it.
+    const std::vector<int> unwritten = held > 0 ? UnwrittenMembers() : std::vector<int>();
+    for (int j = 0; j < rows; ++j) {
+        if (j < held)
+            for (int member : unwritten)
+                CIDObject::zInitializeValue(member, j);
         const int d = kept + j;
-        for (const RvColumn* c = s.columns; c->page != -1; ++c)
-            CopyCell(this->Id(c->page), j, this->Id(c->detail), d, c->kind);
-        if (s.method)
-            WriteMethod(*s.method, *this->m_Map, j, d);
+        WriteLine(s.columns, s.method, *this->m_Map, j, d);
         CIDObject::zSetBCDValue(this->Id(s.sourceRow), j, CCmxIsValueBCD(d));
     }
     return 1;
+}
+
+template <class B>
+std::vector<int> CRvSheetRows<B>::UnwrittenMembers() const
+{
+    const RvSheetRows& s = *m_Rows;
+    std::vector<int> written = {this->Id(s.sourceRow)};
+    for (const RvColumn* c = s.columns; c->page != -1; ++c)
+        written.push_back(this->Id(c->page));
+    if (s.method)
+        written.push_back(this->Id(s.method->text));
+    std::vector<int> unwritten;
+    CIDModeScope quiet(CIDModeScope::IDException, 0);
+    const CIDObject* group = CIDObject::zGetGrowIDObject(this->Id(s.sheetRows));
+    const CWordArray* members = group ? group->GetStructMember() : nullptr;
+    for (INT_PTR i = 0; members && i < members->GetSize(); ++i) {
+        const int member = (*members)[i];
+        // A calculated member needs no resetting: its calculation gives a
+        // written row what it gives a new one.
+        if (CIDObject::zGetKind(member) != IDC_KIND_CALC &&
+            std::find(written.begin(), written.end(), member) == written.end())
+            unwritten.push_back(member);
+    }
+    return unwritten;
 }
 
 template <class B>

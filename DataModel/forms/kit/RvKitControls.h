@@ -29,6 +29,8 @@
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/engines/RvGenkaCalc.h"
 
+#include <vector>
+
 // --- family employees ------------------------------------------------------------------------------
 
 // One member of the family-employee list and the items it is copied from:
@@ -211,10 +213,14 @@ struct RvSheetRows {
     const RvMethodColumn* method = nullptr;  // depreciation sheets only
 };
 
-// The control that rebuilds the sheet's rows: every row goes; with N detail
-// rows and c kept on the page, the sheet gets N - c rows when N > c, and
-// sheet row j shows detail row c + j (its columns, its method text, the index
-// c + j).
+// The control that writes the sheet's rows: with N detail rows and c kept on
+// the page, the sheet has N - c rows when N > c (none otherwise), and sheet
+// row j shows detail row c + j (its columns, its method text, the index
+// c + j). The sheet ends as a rebuild from nothing would leave it, but the
+// rows it holds are written over rather than made anew: the rows beyond the
+// count go, the missing ones are added at the end, and a row that already
+// shows its detail row changes nothing, so that a change of one detail row
+// reaches the sheet's readers and the view through that row alone.
 template <class B>
 class CRvSheetRows : public CRvItemBase<B> {
 public:
@@ -223,6 +229,11 @@ public:
 protected:
     int Calc() override;
     const RvSheetRows* m_Rows;
+
+private:
+    // The members of the sheet's row group that are neither written by the
+    // control nor calculated.
+    std::vector<int> UnwrittenMembers() const;
 };
 
 // Reads (choice, amount): the sum of the amount over the detail rows that the

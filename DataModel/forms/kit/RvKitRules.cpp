@@ -10,6 +10,7 @@
 #include "DataModel/helpers/text/RvStringUtilities.h"
 #include "fields/IDModeScope.h"
 #include "idlib/BrelIDHelper.h"
+#include "idlib/CmxIDCast.h"
 #include "idlib/CmxIDFunctions.h"
 #include "values/CmxStringEdit.h"
 
@@ -691,7 +692,7 @@ bool CRvModeSwitch<B>::SwitchRow(int id, int row, IDC_IC_MODE wanted)
     CIDInputCalc* item = nullptr;
     {
         CIDModeScope quiet(CIDModeScope::IDException, 0);
-        item = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, row));
+        item = CmxCastOf<CIDInputCalc>(CIDObject::zGetIDObject(id, row));
     }
     if (!item)
         return false;

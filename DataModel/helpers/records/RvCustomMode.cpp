@@ -20,6 +20,7 @@ RvxCustomMode g_held = RvxCustomModeNone;
 // mode read at the first question of the outermost one. A run that asks
 // nothing reads nothing.
 int g_runs = 0;
+unsigned g_runSerial = 0;  // of the outermost run alive, or of the last one
 bool g_runRead = false;
 RvxCustomMode g_runMode = RvxCustomModeNone;
 
@@ -45,8 +46,10 @@ RvxCustomMode ReadCustomMode()
 void HoldThroughRun(int starting)
 {
     if (starting) {
-        if (g_runs++ == 0)
+        if (g_runs++ == 0) {
             g_runRead = false;
+            g_runSerial = g_runSerial + 1 == 0 ? 1 : g_runSerial + 1;
+        }
     } else if (g_runs > 0) {
         --g_runs;
     }
@@ -57,6 +60,8 @@ void HoldThroughRun(int starting)
 const bool g_runHook = (CIDSetCalcRunHook(&HoldThroughRun), true);
 
 }  // namespace
+
+unsigned RvxCalcRunSerial() { return g_runs > 0 ? g_runSerial : 0; }
 
 RvxCustomMode RvxGetCustomMode()
 {

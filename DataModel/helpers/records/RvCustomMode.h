@@ -23,6 +23,12 @@ enum RvxCustomMode : int {
 // at most and a change of them is seen by the next run.
 RvxCustomMode RvxGetCustomMode();
 
+// The recalculation the registry runs (its outermost zCalcAll), told apart
+// from the one before it: a number of its own from 1 on, 0 while none runs.
+// What the calculations of one run read from the settings, they may read
+// once for the run (the settings do not change while it runs).
+unsigned RvxCalcRunSerial();
+
 // Holds the mode for a step that asks for it many times (opening a record
 // asks some 600 times, closing it some 200, each a read of both settings
 // files): the mode is read once when the outermost hold is made and answered

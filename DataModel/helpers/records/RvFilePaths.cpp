@@ -1,5 +1,7 @@
 #include "DataModel/helpers/records/RvFilePaths.h"
 
+#include "DataModel/helpers/records/RvCustomMode.h"
+
 #include "platform/process/DataFolder.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Cp932.h"
@@ -151,10 +153,10 @@ CString RvxAdjustFolderPath(const char* path, RvLeadingSeparator leading, bool t
     return result;
 }
 
-int RvxGetProgramFilePathFrom(const char* installedFolder, CString* path)
+namespace {
+
+int ProgramFilePath(const char* installedFolder, CString* path)
 {
-    if (!path)
-        return 0;
     CSettingsKey key;
     const bool opened = key.Open(kBusiness, kProduct);
     CString program;
@@ -173,6 +175,35 @@ int RvxGetProgramFilePathFrom(const char* installedFolder, CString* path)
         return 0;
     *path = CurrentFolder(key);
     return 1;
+}
+
+// The program folder found during a recalculation, for the run's further
+// questions (the tax-office lists ask for it at every calculation of their
+// items): the settings are read once for the run.
+struct ProgramFolderOfRun {
+    unsigned run = 0;
+    std::string installed;
+    int found = 0;
+    CString path;
+};
+
+}  // namespace
+
+int RvxGetProgramFilePathFrom(const char* installedFolder, CString* path)
+{
+    if (!path)
+        return 0;
+    static ProgramFolderOfRun held;
+    const unsigned run = RvxCalcRunSerial();
+    const std::string installed = installedFolder ? installedFolder : "";
+    if (run == 0 || run != held.run || installed != held.installed) {
+        held.found = ProgramFilePath(installedFolder, &held.path);
+        held.run = run;
+        held.installed = installed;
+    }
+    if (held.found)
+        *path = held.path;
+    return held.found;
 }
 
 int RvxGetProgramFilePath(CString* path)

@@ -67,7 +67,8 @@ CString RvxAdjustFolderPath(const char* path, RvLeadingSeparator leading, bool t
 // and other data files are installed; a program of the build tree has none
 // and gets what the settings give: "CurrentFolder" alone when the key opens,
 // or 0 and *path untouched when it does not. 0 and *path untouched when path
-// is null.
+// is null. During a recalculation the settings are read at the run's first
+// question only (RvxCalcRunSerial).
 int RvxGetProgramFilePath(CString* path);
 // The same text; empty on failure.
 CString RvxGetProgramFilePath();

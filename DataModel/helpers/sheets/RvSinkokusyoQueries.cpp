@@ -6,6 +6,10 @@
 #include "fields/IDObject.h"
 #include "idlib/CmxIDFunctions.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 RvAosiroKubun RvAxGetAosiroKubun()
 {
     // The stored position is compared with each entry's position as an
@@ -41,12 +45,45 @@ RvSinkokuSyubetu RvAxGetSinkokuSyubetu()
     return RvSinkokuSyubetuIppan;
 }
 
+namespace {
+
+// The rows of the name table by kind, each kind's in table order: the
+// print lists ask for some 160 names at each rebuild, each a walk of the
+// whole table before.
+class CNameRowsByKind {
+public:
+    CNameRowsByKind()
+    {
+        const std::span<const TRvxSinkokusyoName> table = RvxGetSinkokusyoNameTable();
+        for (const TRvxSinkokusyoName& row : table)
+            m_rows.push_back(&row);
+        std::stable_sort(m_rows.begin(), m_rows.end(),
+                         [](const TRvxSinkokusyoName* a, const TRvxSinkokusyoName* b) { return a->kind < b->kind; });
+    }
+    // The rows of the kind, in table order.
+    std::span<const TRvxSinkokusyoName* const> Of(RvSinkokusyoKubun kind) const
+    {
+        const auto less = [](const TRvxSinkokusyoName* row, RvSinkokusyoKubun k) { return row->kind < k; };
+        const auto first = std::lower_bound(m_rows.begin(), m_rows.end(), kind, less);
+        auto last = first;
+        while (last != m_rows.end() && (*last)->kind == kind)
+            ++last;
+        return {first, last};
+    }
+
+private:
+    std::vector<const TRvxSinkokusyoName*> m_rows;
+};
+
+}  // namespace
+
 int RvxGetSinkokusyoName(RvSinkokusyoKubun kind, RvSinkokusyoType type, CString& out)
 {
+    static const CNameRowsByKind byKind;
     out.Empty();
-    for (const TRvxSinkokusyoName& row : RvxGetSinkokusyoNameTable()) {
-        if (row.kind == kind && (row.bits & type) != 0) {
-            out = RvDxGetNamedText(row.key, row.title);
+    for (const TRvxSinkokusyoName* row : byKind.Of(kind)) {
+        if ((row->bits & type) != 0) {
+            out = RvDxGetNamedText(row->key, row->title);
             return 1;
         }
     }

@@ -21,6 +21,8 @@
 #include "idlib/CmxIDFunctions.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <iterator>
 #include <vector>
 
@@ -195,6 +197,58 @@ bool TitleOf(int kind, CString& title) { return NameOf(kind, RvSinkokusyoTypeWho
 inline constexpr RvSinkokusyoType kPageTypes[] = {RvSinkokusyoTypeHikae1, RvSinkokusyoTypeHikae2,
                                                   RvSinkokusyoTypeHikae3};
 
+// The detail rows that the separate sheets continue: each family's first
+// and last item, its row group among them (not read itself).
+struct RvDetailRows {
+    int first;
+    int last;
+    int group;
+};
+inline constexpr RvDetailRows kSheetDetailRows[] = {{3590, 3625, 3624}, {3626, 3661, 3660}, {3662, 3697, 3696},
+                                                    {3698, 3733, 3732}, {3734, 3769, 3768}, {3800, 3839, 3838}};
+
+constexpr bool IsSheetDetailGroup(int group)
+{
+    for (const RvDetailRows& d : kSheetDetailRows)
+        if (d.group == group)
+            return true;
+    return false;
+}
+
+constexpr bool EverySheetsRowsListed()
+{
+    for (const RvStatementPages& s : kStatements)
+        for (const RvSeparateSheet& sheet : s.sheets)
+            if (sheet.rows != -1 && !IsSheetDetailGroup(sheet.rows))
+                return false;
+    return true;
+}
+static_assert(EverySheetsRowsListed(), "a separate sheet continues rows that kSheetDetailRows does not list");
+
+constexpr std::size_t kDetailReads = [] {
+    std::size_t n = 0;
+    for (const RvDetailRows& d : kSheetDetailRows)
+        n += static_cast<std::size_t>(d.last - d.first);  // every item but the group
+    return n;
+}();
+
+// A read list (-1-ended) of the given IDs followed by the members of the
+// detail rows.
+template <std::size_t N>
+constexpr std::array<int, N + kDetailReads + 1> WithDetailRows(const int (&own)[N])
+{
+    std::array<int, N + kDetailReads + 1> reads{};
+    std::size_t at = 0;
+    for (int id : own)
+        reads[at++] = id;
+    for (const RvDetailRows& d : kSheetDetailRows)
+        for (int id = d.first; id <= d.last; ++id)
+            if (id != d.group)
+                reads[at++] = id;
+    reads[at] = -1;
+    return reads;
+}
+
 // Item 1516: rebuilds every list from scratch. The rows of a list that no
 // other control follows are written in order over the rows it holds
 // (CRvKeptRows): a row's members that it does not write take their initial
@@ -207,11 +261,14 @@ public:
     // The form selection, the separate-sheet views, the relatives' and
     // family employees' lists, the retirement payers' list; then what the
     // views and lists write (the views' source rows, the lists' rows), since
-    // a control's run alone changes no value that would rebuild the lists.
-    static constexpr int kReads[] = {371,  372,  375,  6907, 6860, 6954, 14821, 14832, 9676,  5859,  7216,  14843,
-                                     7087, 6997, 7040, 7130, 7173, 5902, 17703, 17761, 14820, 14831, 14842, 5845,
-                                     6846, 6893, 6940, 6987, 7030, 7073, 7120,  7163,  5895,  7209,  -1};
-    explicit CRvDLG_D0020_Ctrl(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+    // a control's run alone changes no value that would rebuild the lists;
+    // then the members of the detail rows that the separate sheets continue,
+    // whose values tell whether a sheet is in use (RvLastUsedSheetRow).
+    static constexpr int kOwnReads[] = {371,  372,  375,  6907, 6860, 6954, 14821, 14832, 9676,  5859,  7216,  14843,
+                                        7087, 6997, 7040, 7130, 7173, 5902, 17703, 17761, 14820, 14831, 14842, 5845,
+                                        6846, 6893, 6940, 6987, 7030, 7073, 7120,  7163,  5895,  7209};
+    static constexpr auto kReads = WithDetailRows(kOwnReads);
+    explicit CRvDLG_D0020_Ctrl(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads.data()); }
 
 protected:
     int Calc() override

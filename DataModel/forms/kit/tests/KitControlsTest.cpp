@@ -7,7 +7,15 @@
 #include "DataModel/forms/kit/RvListBuilder.h"
 #include "DataModel/helpers/tax/RvIryouTokurei.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "DataModel/tests/fixtures/ViewQueueKit.h"
 #include "fields/IDModeScope.h"
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace kittest;
 
@@ -421,6 +429,111 @@ TEST_F(KitDepreciation, LinesWithoutRowsGetTheirRowsAndMissingDetailRowsReadNull
     EXPECT_EQ(ValueText(60529, 3), "3");
 }
 
+// A separate sheet of the tests: its row group, its members first to last
+// and its control.
+struct TestSheet {
+    int group;
+    int first;
+    int last;
+    int control;
+};
+constexpr TestSheet kTestDeprSheet = {60569, 60551, 60559, 60560};
+
+// Every member of the separate sheet's rows, row by row, as its text.
+std::vector<std::string> SheetCells(const TestSheet& sheet = kTestDeprSheet)
+{
+    std::vector<std::string> cells;
+    for (int row = 0; row < RvRowCount(sheet.group); ++row)
+        for (int id = sheet.first; id <= sheet.last; ++id)
+            cells.push_back(std::to_string(id) + " row " + std::to_string(row) + ": " + ValueText(id, row));
+    return cells;
+}
+
+// The sheet as a rebuild from nothing leaves it: every row removed, then the
+// control run again.
+std::vector<std::string> RebuiltSheetCells(const TestSheet& sheet = kTestDeprSheet)
+{
+    CIDObject::zRemoveIDObject(sheet.group, -1);
+    CIDObject::zSetNonFixed(sheet.control, 0);
+    CIDObject::zCalcAll();
+    return SheetCells(sheet);
+}
+
+TEST_F(KitDepreciation, TheSheetWrittenOverEndsAsARebuildWouldAndTellsTheViewOfWhatDiffers)
+{
+    // Nine detail rows under code 0: the page keeps rows 0 to 3, the sheet
+    // shows rows 4 to 8 as its rows 0 to 4. Each edit runs the control on
+    // the sheet it left (the one the rebuild of the step before left); the
+    // cells the view is told of are checked where one row or one column
+    // changes, and the sheet then against a rebuild from nothing.
+    Fresh();
+    MakePage();
+    std::vector<RvCell> nine = {{60540, 0, "0"}};
+    for (int r = 0; r < 9; ++r)
+        nine = Join(nine, Asset(r, Stored("資産" + std::to_string(r)), Stored(std::to_string(1000 * (r + 1))),
+                                Stored(std::to_string(100 * (r + 1)))));
+    std::string why;
+    for (const RvCell& c : nine)
+        ASSERT_TRUE(SetValue(c, why)) << why;
+    ASSERT_EQ(RvRowCount(60569), 5);
+    CIDModeScope queued(CIDModeScope::UpdateView, 0);
+    using Cells = std::set<std::pair<int, int>>;
+    struct Edit {
+        int line;
+        const char* what;
+        std::function<void()> edit;
+        std::optional<Cells> told;  // of the sheet's members; unset: not checked
+        int rows;                   // the sheet's rows after it
+    };
+    auto set = [](RvCell c) {
+        return [c] {
+            std::string why;
+            ASSERT_TRUE(SetValue(c, why)) << why;
+        };
+    };
+    // clang-format off
+    const std::vector<Edit> edits = {
+        {__LINE__, "a cost in a row the sheet shows: that cell alone", set({60502, 6, "6500"}), Cells{{60552, 2}}, 5},
+        {__LINE__, "a cost in a row the page keeps: nothing", set({60502, 1, "2500"}), Cells{}, 5},
+        {__LINE__, "a lump sum: the row's month cleared and its method text", set({60508, 7, "3"}),
+         Cells{{60553, 3}, {60558, 3}}, 5},
+        {__LINE__, "back to straight line: the month and the text back", set({60508, 7, "1"}),
+         Cells{{60553, 3}, {60558, 3}}, 5},
+        {__LINE__, "equal spreading: method text, life and rate cleared", set({60510, 8, "TRUE"}),
+         Cells{{60558, 4}, {60554, 4}, {60556, 4}}, 5},
+        {__LINE__, "a value typed into the sheet, then a cost: the run writes the typed cell back",
+         [&set] {
+             set({60557, 0, "999"})();
+             EXPECT_EQ(ValueText(60557, 0), "999");
+             set({60502, 5, "5500"})();
+         },
+         Cells{{60557, 0}, {60552, 1}}, 5},
+        {__LINE__, "a row removed in the middle: the rows after it move up, the last goes",
+         [] { CIDObject::zRemoveIDObject(60519, 5); }, std::nullopt, 4},
+        {__LINE__, "a row added at the end: a new last row", [] { CIDObject::zAddIDObject(60519); }, std::nullopt, 5},
+        {__LINE__, "the new row named", set({60501, 8, "追加"}), Cells{{60551, 4}}, 5},
+        {__LINE__, "a row moved from the sheet onto the page", [] { CIDObject::zMoveIDObject(60519, 7, 0); },
+         std::nullopt, 5},
+        {__LINE__, "code 1: the page keeps a row less, which joins the sheet", set({60540, 0, "1"}), std::nullopt, 6},
+        {__LINE__, "code 2: every row on the sheet", set({60540, 0, "2"}), std::nullopt, 9},
+        {__LINE__, "code 0: the rows the page keeps leave it", set({60540, 0, "0"}), std::nullopt, 5},
+        {__LINE__, "four rows left: the sheet empty", [] { CIDObject::zSetArraySize(60519, 4); }, std::nullopt, 0},
+        {__LINE__, "six rows again: two sheet rows", [] { CIDObject::zSetArraySize(60519, 6); }, std::nullopt, 2},
+    };
+    // clang-format on
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(testing::Message() << "edit at line " << e.line << " (" << e.what << ")");
+        CIDObject::zClearUpdateViewData();
+        e.edit();
+        if (e.told) {
+            EXPECT_EQ(QueuedForView(60551, 60559), *e.told);
+        }
+        EXPECT_EQ(RvRowCount(60569), e.rows);
+        const std::vector<std::string> written = SheetCells();
+        EXPECT_EQ(written, RebuiltSheetCells());
+    }
+}
+
 // --- page numbers of a separate sheet ------------------------------------------------------------------
 
 RV_ITEM(CTestPageCount, CRvPageCount<CCmxIDCtrl>, 60572, (60571), 60573);
@@ -527,6 +640,57 @@ std::vector<RvCell> RentalRows()
             {60602, 1, "20240201"}, {60603, 1, "200"},      {60604, 1, "30"},   {60605, 1, "0"},   {60601, 2, "貸家2"},
             {60603, 2, "300"},      {60605, 2, "0"},        {60601, 3, "小計"}, {60603, 3, "600"}, {60604, 3, "30"},
             {60605, 3, "1"},        {60601, 4, "貸家4"},    {60603, 4, "500"},  {60604, 4, "0"},   {60605, 4, "0"}};
+}
+
+TEST_F(KitRental, TheSheetWrittenOverEndsAsARebuildWouldAndItsSumsFollowTheRowsKinds)
+{
+    // Code 2: every rental row on the sheet; the rent total 60661 counts the
+    // ordinary rows (rows 0, 1, 2 and 4: 100 + 200 + 300 + 500). Each edit is
+    // checked against a rebuild from nothing, and the total by hand.
+    const TestSheet sheet = {60659, 60651, 60657, 60660};
+    Fresh();
+    MakePage();
+    std::string why;
+    for (const RvCell& c : Join({{{60640, 0, "2"}}, RentalRows()}))
+        ASSERT_TRUE(SetValue(c, why)) << why;
+    ASSERT_EQ(ValueText(60661, 0), "1100");
+    CIDModeScope queued(CIDModeScope::UpdateView, 0);
+    auto set = [](std::vector<RvCell> cells) {
+        return [cells] {
+            std::string why;
+            for (const RvCell& c : cells)
+                ASSERT_TRUE(SetValue(c, why)) << why;
+        };
+    };
+    struct Edit {
+        int line;
+        const char* what;
+        std::function<void()> edit;
+        int rows;          // the sheet's rows after it
+        const char* rent;  // the rent total after it
+    };
+    // clang-format off
+    const std::vector<Edit> edits = {
+        {__LINE__, "row 2 becomes a subtotal row: it leaves the total", set({{60605, 2, "1"}}), 5, "800"},
+        {__LINE__, "and an ordinary row again: it joins it", set({{60605, 2, "0"}}), 5, "1100"},
+        {__LINE__, "the subtotal row 3 removed: the rows after it move up",
+         [] { CIDObject::zRemoveIDObject(60619, 3); }, 4, "1100"},
+        {__LINE__, "a new last row with a date and a rent", set({{60601, 4, "貸家5"}, {60602, 4, "20240301"},
+                                                               {60603, 4, "70"}, {60605, 4, "0"}}), 5, "1170"},
+        {__LINE__, "the last row moved to the top", [] { CIDObject::zMoveIDObject(60619, 4, 0); }, 5, "1170"},
+        {__LINE__, "key money on row 0: its marks", set({{60604, 0, "10"}}), 5, "1170"},
+        {__LINE__, "code 0: the page keeps three rows, two stay on the sheet", set({{60640, 0, "0"}}), 2, "800"},
+    };
+    // clang-format on
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(testing::Message() << "edit at line " << e.line << " (" << e.what << ")");
+        e.edit();
+        EXPECT_EQ(RvRowCount(60659), e.rows);
+        EXPECT_EQ(ValueText(60661, 0), e.rent);
+        const std::vector<std::string> written = SheetCells(sheet);
+        EXPECT_EQ(written, RebuiltSheetCells(sheet));
+        EXPECT_EQ(ValueText(60661, 0), e.rent);
+    }
 }
 
 TEST_F(KitRental, TheLinesTheSheetAndTheTotalsOfOrdinaryRows)

@@ -512,6 +512,24 @@ TEST_F(PrnSelSeparateSheets, ASeparateSheetIsListedWhileItsRowsHoldAChangedInput
     // clang-format on
 }
 
+TEST_F(PrnSelSeparateSheets, AnInputOfARowTheSheetShowsListsItThoughTheSheetHasNoColumnOfIt)
+{
+    // The ordinary depreciation of a real-estate row (3685), typed in input
+    // mode, is a changed input of the row; the separate sheet prints no
+    // column of it and its view does not read it, so that nothing but the
+    // detail row tells the list of the change.
+    const std::vector<PageRow> pagesAndAnnex = With(BluePages(), {{"付表(国外中古建物の特例)", 10, 500, "FALSE"}});
+    const PageRow depreciation{"減価償却費の計算(別紙)", 10, 130};
+    // clang-format off
+    RunOn([this] { MakeDialog(); }, {
+        {__LINE__, "15 depreciation rows that hold nothing", Join({Forms({{90}}), {{3662, 14, RV_NULL}}}),
+         Pages(kPages90, pagesAndAnnex),
+         {{{{3685, 13, "50000", IDC_IC_INPUT}}, Pages(kPages90, With(pagesAndAnnex, {depreciation}))},
+          {{{3685, 13, RV_NULL, IDC_IC_CALC}}, Pages(kPages90, pagesAndAnnex)}}},  // calculated again: as it began
+    });
+    // clang-format on
+}
+
 TEST_F(PrnSelSeparateSheets, TheOtherStatementsSeparateSheets)
 {
     // The business rows 3624 continue on the blue sheet from row 7 and on the
