@@ -1049,7 +1049,9 @@ TEST_P(EncipheredCopies, APlainCopyOfADatabaseMadeBeforeIsEncipheredByTheNextSav
 // none of them in any file of the database: SQLite overwrites the rows it
 // deletes, and a cluster's tables are rewritten without their old rows
 // (the cluster's own log of changes, which held them as they were written,
-// is let go by its checkpoints: here at once, as a server does in time).
+// is let go by its checkpoints: here at once, as a server does in time; the
+// test cluster never reuses a segment of its log, which would keep what an
+// earlier test wrote there, the same texts among it).
 TEST_P(EncipheredCopies, TheTextsASaveSealsLeaveTheFilesOfTheDatabase)
 {
     UseCatalogue(false);
@@ -1062,10 +1064,10 @@ TEST_P(EncipheredCopies, TheTextsASaveSealsLeaveTheFilesOfTheDatabase)
         PgTestCluster& cluster = PgTestCluster::Get();
         data = cluster.Folder() + "/data";
         std::string why;
-        // Segments of the log that checkpoints let go are removed, not kept
-        // for reuse with their old contents.
-        for (const char* sql : {"ALTER SYSTEM SET wal_recycle = off", "SELECT pg_reload_conf()", "CHECKPOINT",
-                                "SELECT pg_switch_wal()", "CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT"})
+        // Two checkpoints, each after a switch to a new segment of the log,
+        // let go of every segment written before the save.
+        for (const char* sql :
+             {"CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT"})
             ASSERT_TRUE(cluster.Admin(sql, &why)) << sql << ": " << why;
     } else {
         // Whatever the library was built with, the connection overwrites
