@@ -225,6 +225,19 @@ bool CArnwStatement::Bind(int index, const CArnwValue& value)
 
 CArnwStatement::StepResult CArnwStatement::Step()
 {
+    // A doomed transaction runs nothing more until it is rolled back: where
+    // the engine has rolled it back by itself already, a statement would
+    // be committed on its own, a part of a write that failed.
+    CArnwSession1& s = *m_session;
+    if (s.m_depth > 0 && !s.m_doomed && s.m_engine->TransactionBroken())
+        s.Doom();
+    if (s.m_doomed) {
+        // The failure that doomed it is the one to report.
+        if (!CommCreateErrorInfo().IsError())
+            DB_FAIL(kModule, "a write of the transaction failed; nothing more runs in it until it is rolled back",
+                    DbCode::kWriteFailed);
+        return Error;
+    }
     const StepResult result = m_stmt->Step();
     if (result == Error) {
         Failed("run");

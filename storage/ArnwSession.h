@@ -21,7 +21,9 @@
 // write dooms the transaction: its Commit rolls back and answers false, so
 // a record is written whole or not at all even when a caller forgets to
 // look at one result. On PostgreSQL any failed statement of a transaction
-// dooms it (the server refuses the rest of it).
+// dooms it (the server refuses the rest of it), and so does one after which
+// SQLite rolled the transaction back by itself (a full disk, an I/O error).
+// A doomed transaction runs no statement more until it is rolled back.
 //
 // SQLite opens the file in WAL mode with foreign keys on, secure_delete
 // and a busy timeout; a PostgreSQL session waits as long for a lock
