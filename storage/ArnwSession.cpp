@@ -523,6 +523,8 @@ void CArnwSession1::Close()
     m_readDepth = 0;
     m_readTransaction = false;
     m_doomed = false;
+    m_writeRefusal.clear();
+    m_writeRefusalCode.clear();
     Keep();
     // Statements go before the engine they belong to.
     m_statements.clear();
@@ -611,6 +613,8 @@ bool CArnwSession1::BeginWrite(long long recordLock)
         return DB_FAIL(kModule, "no open database to begin a transaction on", DbCode::kNotOpen);
     if (m_readTransaction)
         return DB_FAIL(kModule, "a write cannot begin inside a read of one snapshot", DbCode::kUsage);
+    if (!m_writeRefusal.empty())
+        return DB_FAIL(kModule, m_writeRefusal, m_writeRefusalCode.c_str());
     if (m_depth == 0) {
         if (!m_engine->BeginWrite(recordLock))
             return false;

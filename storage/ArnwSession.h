@@ -214,6 +214,15 @@ public:
     // for each other in a circle. Nothing to do on SQLite or in a write of
     // the whole database.
     bool LockSharedRows();
+    // Refuses every write of this opening (Begin, BeginRecord) with the
+    // message and code given, until Close: a database that this program may
+    // read but must not write (one a newer version wrote).
+    void RefuseWrites(const std::string& message, const char* code)
+    {
+        m_writeRefusal = message;
+        m_writeRefusalCode = code;
+    }
+    bool RefusesWrites() const { return !m_writeRefusal.empty(); }
     bool Commit();
     bool Rollback();
     int TransactionDepth() const { return m_depth; }
@@ -321,6 +330,8 @@ private:
     bool m_recordWrite = false;      // the outermost write is one record's
     bool m_sharedRowsLocked = false;  // and it holds the lock of the shared rows
     bool m_doomed = false;
+    std::string m_writeRefusal;  // why every write is refused; empty when none is
+    std::string m_writeRefusalCode;
     bool m_keyed = true;
     unsigned long m_serial = 0;
     CArnwEncryptionKey m_key;

@@ -165,7 +165,17 @@ struct CBrelDataModel::Impl {
     // Makes the layouts of every table and the data-management columns;
     // false with the error recorded when one cannot be stored.
     bool BuildSchema(std::string& signature);
+    // Brings the database up to the registered schema, or leaves it to be
+    // read only when a newer program wrote it (the session refuses writes).
     bool EnsureSchema();
+    // The registered tables and columns the database lacks, made (inside
+    // the transaction of EnsureSchema).
+    bool BringSchemaUp();
+    // A value of VqMeta; found false when there is none.
+    bool ReadMeta(const std::string& name, std::string& value, bool& found);
+    // The first column of a registered table in the database that this
+    // program does not register.
+    bool UnknownColumn(std::string& table, std::string& column);
     void ResolveDataManage();
     // The value a filter argument gives; false when it has none.
     bool FilterValue(const CBrelTableReg& reg, long long& value);
