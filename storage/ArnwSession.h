@@ -256,8 +256,9 @@ public:
     bool CreateTable(const CArnwTableDef& table, bool ifNotExists = true);
     // Rewrites a table without the row versions that earlier writes deleted
     // (VACUUM FULL on PostgreSQL, outside any transaction), so that what they
-    // held leaves the server's files. SQLite overwrites deleted rows itself
-    // (secure_delete): nothing to do there.
+    // held leaves the server's files; false (recorded) when another session
+    // holds the table, after a glance's wait. SQLite overwrites deleted rows
+    // itself (secure_delete): nothing to do there.
     bool RewriteTable(const std::string& table);
     bool AddColumn(const std::string& table, const std::string& column, const std::string& typeWord);
 

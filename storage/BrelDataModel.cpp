@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace {
@@ -883,6 +884,7 @@ int CBrelDataModel::DBOpen()
     }
     d.db->GetDataAccess(d.access.Out());
     d.openCount = 1;
+    d.RewriteOwed();
     return 1;
 }
 
@@ -1027,6 +1029,16 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
             !s.SetMeta("LastSaved", DbNowText()))
             s.Doom();
     }
+    // The tables whose old rows hold the plain texts this write sealed owe a
+    // rewrite, noted with the same commit: whoever writes or opens the
+    // database next does it when this program cannot (cut, or the table held).
+    if (s.TransactionDepth() == 1 && ok && !s.IsDoomed() && !sealedTables.empty()) {
+        bool noted = s.LockSharedRows();
+        for (const std::string& table : sealedTables)
+            noted = noted && s.SetMeta(kOwedRewrite + table, OwedRewriteToken());
+        if (!noted)
+            s.Doom();
+    }
     const bool outermost = s.TransactionDepth() == 1;
     const bool committed = s.Commit();
     if (outermost && committed && ok && pendingRevision >= 0) {
@@ -1037,21 +1049,55 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
     if (s.TransactionDepth() == 0) {
         writeLock.Reset();
         pendingRevision = -1;
-        // The old rows with the texts are gone from every snapshot now; the
-        // tables are rewritten without them. A rewrite that fails leaves the
-        // save as it is, committed.
-        if (committed && ok) {
-            const CCommErrorInfo before = CommCreateErrorInfo();
-            for (const std::string& table : sealedTables)
-                s.RewriteTable(table);
-            if (before.IsError())
-                DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
-            else
-                DbClearError();
-        }
         sealedTables.clear();
+        // The old rows with the texts are gone from every snapshot now; the
+        // tables owed are rewritten without them, this write's and any
+        // other's still owed.
+        if (committed && ok)
+            RewriteOwed();
     }
     return committed && ok;
+}
+
+std::string CBrelDataModel::Impl::OwedRewriteToken()
+{
+    // Another write that seals the table again notes it anew: a rewrite
+    // clears only the note it read, never one written after it began.
+    static unsigned long count = 0;
+    return DbNowText() + " " + std::to_string(::getpid()) + " " + std::to_string(++count);
+}
+
+void CBrelDataModel::Impl::RewriteOwed()
+{
+    CArnwSession1& s = *db->GetSession();
+    if (!s.IsCluster() || s.RefusesWrites() || s.TransactionDepth() > 0 || s.ReadDepth() > 0)
+        return;
+    // Nothing of it fails the write or the opening it follows: their own
+    // result and error stand.
+    const CCommErrorInfo before = CommCreateErrorInfo();
+    std::vector<std::pair<std::string, std::string>> owed;
+    if (CArnwStatement* read =
+            s.Prepare("SELECT \"Name\", \"Value\" FROM \"VqMeta\" WHERE substr(\"Name\", 1, ?) = ? ORDER BY \"Name\"")) {
+        read->Reset();
+        read->Bind(1, CArnwValue::Int(static_cast<long long>(std::string(kOwedRewrite).size())));
+        read->Bind(2, CArnwValue::Str(kOwedRewrite));
+        while (read->Step() == CArnwStatement::Row)
+            owed.emplace_back(read->ColumnText(0), read->ColumnText(1));
+        read->Reset();
+    }
+    for (const auto& [name, token] : owed) {
+        const std::string table = name.substr(std::string(kOwedRewrite).size());
+        // A table in use stays owed, and so does the rest: this program does
+        // not wait for other sessions' locks, one glance each time.
+        if (DbIsIdentifier(table) && s.TableExists(table) && !s.RewriteTable(table))
+            break;
+        s.Execute("DELETE FROM \"VqMeta\" WHERE \"Name\" = ? AND \"Value\" = ?",
+                  {CArnwValue::Str(name), CArnwValue::Str(token)});
+    }
+    if (before.IsError())
+        DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
+    else
+        DbClearError();
 }
 
 int CBrelDataModel::StartTransaction() { return m_impl->BeginWrite(false) ? 1 : 0; }
