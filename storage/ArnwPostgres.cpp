@@ -470,10 +470,11 @@ public:
         // transaction may see: it is put off while another session of the
         // database is inside a transaction, or one this role may not look
         // into is connected. One that begins later sees the rows deleted.
-        PGresult* busy = Query("SELECT 1 FROM pg_catalog.pg_stat_activity WHERE datname = current_database() AND "
-                               "pid <> pg_backend_pid() AND backend_type = $1 AND (state IS NULL OR xact_start "
-                               "IS NOT NULL) LIMIT 1",
-                               "client backend");
+        PGresult* busy = Query(
+            "SELECT 1 FROM pg_catalog.pg_stat_activity WHERE datname = current_database() AND "
+            "pid <> pg_backend_pid() AND backend_type = $1 AND (state IS NULL OR xact_start "
+            "IS NOT NULL) LIMIT 1",
+            "client backend");
         const bool others = !busy || PQntuples(busy) > 0;
         PQclear(busy);
         if (others)

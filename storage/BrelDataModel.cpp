@@ -780,9 +780,9 @@ bool CBrelDataModel::Impl::EnsureSchema()
         }
         std::string table, column;
         if (m.hasSignature && version == BrelSchemaVersion() && UnknownColumn(table, column)) {
-            s.RefuseWrites("データベース「" + s.GetFile() + "」の表「" + table + "」には、このプログラムの知らない列「" +
-                               column + "」があります。新しい版のプログラム" + by + "で保存されたデータです。" + lost +
-                               "プログラムを新しい版に更新してください。",
+            s.RefuseWrites("データベース「" + s.GetFile() + "」の表「" + table +
+                               "」には、このプログラムの知らない列「" + column + "」があります。新しい版のプログラム" +
+                               by + "で保存されたデータです。" + lost + "プログラムを新しい版に更新してください。",
                            DbCode::kNewerSchema);
             return true;
         }
@@ -1076,8 +1076,8 @@ void CBrelDataModel::Impl::RewriteOwed()
     // result and error stand.
     const CCommErrorInfo before = CommCreateErrorInfo();
     std::vector<std::pair<std::string, std::string>> owed;
-    if (CArnwStatement* read =
-            s.Prepare("SELECT \"Name\", \"Value\" FROM \"VqMeta\" WHERE substr(\"Name\", 1, ?) = ? ORDER BY \"Name\"")) {
+    if (CArnwStatement* read = s.Prepare(
+            "SELECT \"Name\", \"Value\" FROM \"VqMeta\" WHERE substr(\"Name\", 1, ?) = ? ORDER BY \"Name\"")) {
         read->Reset();
         read->Bind(1, CArnwValue::Int(static_cast<long long>(std::string(kOwedRewrite).size())));
         read->Bind(2, CArnwValue::Str(kOwedRewrite));

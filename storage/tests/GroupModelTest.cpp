@@ -1152,4 +1152,3 @@ TEST_P(OwedRewrites, ARewriteThatCannotBeDoneIsDoneByTheNextProgram)
 }
 
 VANTA_ON_CLUSTER(OwedRewrites);
-

@@ -146,7 +146,7 @@ TEST_P(Schema, ADatabaseANewerProgramWroteIsReadAndNeverWritten)
     const struct {
         int line;
         const char* table;
-        const char* column;  // a column of the newer program ("" for none)
+        const char* column;   // a column of the newer program ("" for none)
         const char* version;  // the schema version stored ("" for this one)
         bool written;
         std::vector<std::string> words;  // of the refusal
@@ -194,8 +194,8 @@ TEST_P(Schema, ADatabaseANewerProgramWroteIsReadAndNeverWritten)
             ASSERT_TRUE(s.SetMeta("Rv52.Schema", "another"));
             ASSERT_TRUE(s.SetMeta("Rv52.SchemaProgram", "9.8.7.0"));
             ASSERT_TRUE(s.SetMeta("Rv52.SchemaVersion", std::string(c.version) == "newer" ? newer
-                                                        : *c.version                   ? c.version
-                                                                                       : same));
+                                                        : *c.version                      ? c.version
+                                                                                          : same));
             ASSERT_TRUE(s.Commit()) << LastMessage();
         }
         auto m = NewModel();
@@ -233,10 +233,11 @@ TEST_P(Schema, ADatabaseANewerProgramWroteIsReadAndNeverWritten)
             return v;
         };
         EXPECT_EQ(c.written ? "6" : "5", one("SELECT \"RvCommon_Amount\" FROM \"RvCommon\""));
-        if (*c.column && !c.written)
+        if (*c.column && !c.written) {
             EXPECT_EQ(c.table == std::string("RvRows") ? "3" : "1",
                       one("SELECT COUNT(*) FROM \"" + std::string(c.table) + "\" WHERE \"" + c.column + "\" = 'kept'"));
-        EXPECT_EQ(c.written ? same : std::string(c.version) == "newer" ? newer : same,
+        }
+        EXPECT_EQ(std::string(c.version) == "newer" ? newer : same,
                   one("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = 'Rv52.SchemaVersion'"));
         EXPECT_EQ(!c.written, one("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = 'Rv52.Schema'") == "another");
     }

@@ -191,15 +191,7 @@ TEST_P(SessionOnEngines, NothingRunsInATransactionThatTheEngineRolledBack)
     CArnwSession1 s;
     ASSERT_TRUE(s.OpenDatabase(server, "bop", true));
     ASSERT_TRUE(s.Execute("CREATE TABLE \"T\" (\"A\" INTEGER)"));
-    const std::vector<std::string> failing =
-        GetParam() == Engine::Postgres
-            ? std::vector<std::string>{"CREATE FUNCTION vq_test_fail() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN "
-                                       "RAISE EXCEPTION 'injected' USING ERRCODE = 'io_error'; END$$",
-                                       "CREATE TRIGGER vq_test_fail BEFORE INSERT ON \"T\" FOR EACH ROW WHEN "
-                                       "(NEW.\"A\" = 2) EXECUTE FUNCTION vq_test_fail()"}
-            : std::vector<std::string>{"CREATE TRIGGER vq_test_fail BEFORE INSERT ON \"T\" WHEN NEW.\"A\" = 2 "
-                                       "BEGIN SELECT RAISE(ROLLBACK, 'injected'); END"};
-    for (const std::string& sql : failing)
+    for (const std::string& sql : FailingInsertsSql(GetParam(), "T", "NEW.\"A\" = 2"))
         ASSERT_TRUE(s.Execute(sql)) << LastMessage();
     ASSERT_TRUE(s.Begin());
     CArnwStatement* insert = s.Prepare("INSERT INTO \"T\" VALUES (?)");

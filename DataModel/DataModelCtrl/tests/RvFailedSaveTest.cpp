@@ -13,7 +13,10 @@
 #include "storage/tests/kit/SqliteFaultFiles.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <sched.h>
 #include <set>
@@ -251,14 +254,7 @@ TEST_P(FailedSave, AStatementRefusedInTheMiddleOfTheSaveLeavesTheRecordAsItWas)
     {
         CArnwSession1 s;
         ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
-        const std::vector<std::string> failing =
-            GetParam() == dbtest::Engine::Postgres ? std::vector<std::string>{"CREATE FUNCTION vq_test_fail() RETURNS trigger LANGUAGE plpgsql AS "
-                                                   "$$BEGIN RAISE EXCEPTION 'injected' USING ERRCODE = 'io_error'; END$$",
-                                                   "CREATE TRIGGER vq_test_fail BEFORE INSERT ON \"RvKUAI_030\" FOR EACH "
-                                                   "ROW EXECUTE FUNCTION vq_test_fail()"}
-                        : std::vector<std::string>{"CREATE TRIGGER vq_test_fail BEFORE INSERT ON \"RvKUAI_030\" BEGIN "
-                                                   "SELECT RAISE(ROLLBACK, 'injected'); END"};
-        for (const std::string& sql : failing)
+        for (const std::string& sql : dbtest::FailingInsertsSql(GetParam(), "RvKUAI_030", ""))
             ASSERT_TRUE(s.Execute(sql)) << LastMessage();
     }
     SaveFailsAndChangesNothing(key, before);
