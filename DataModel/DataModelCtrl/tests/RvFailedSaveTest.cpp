@@ -116,6 +116,7 @@ public:
     }
     ~SmallFileSystem()
     {
+        CArnwSession1::CloseKeptConnections();  // none keeps a file of it
         if (m_mounted)
             ::umount2(m_at.c_str(), MNT_DETACH);
         if (m_unshared)
