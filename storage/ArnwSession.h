@@ -257,8 +257,9 @@ public:
     // Rewrites a table without the row versions that earlier writes deleted
     // (VACUUM FULL on PostgreSQL, outside any transaction), so that what they
     // held leaves the server's files; false (recorded) when another session
-    // holds the table, after a glance's wait. SQLite overwrites deleted rows
-    // itself (secure_delete): nothing to do there.
+    // holds the table (after a glance's wait) or is inside a transaction that
+    // may still see the old rows. SQLite overwrites deleted rows itself
+    // (secure_delete): nothing to do there.
     bool RewriteTable(const std::string& table);
     bool AddColumn(const std::string& table, const std::string& column, const std::string& typeWord);
 

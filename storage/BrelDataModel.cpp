@@ -1050,9 +1050,8 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
         writeLock.Reset();
         pendingRevision = -1;
         sealedTables.clear();
-        // The old rows with the texts are gone from every snapshot now; the
-        // tables owed are rewritten without them, this write's and any
-        // other's still owed.
+        // The tables owed are rewritten without their old rows, this
+        // write's and any other's still owed.
         if (committed && ok)
             RewriteOwed();
     }
