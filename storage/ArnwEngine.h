@@ -57,7 +57,9 @@ public:
     // "TEXT", "BLOB"); empty when the table is missing.
     virtual std::vector<std::pair<std::string, std::string>> TableColumnTypes(const std::string& table) = 0;
     // Rewrites a table without the row versions deleted before (outside a
-    // transaction); true where the engine leaves none in its files.
+    // transaction), without waiting for a table another session holds or a
+    // transaction that may still see them (false then); true where the
+    // engine leaves none in its files.
     virtual bool RewriteTable(const std::string&) { return true; }
     // The engine's CREATE TABLE of a description, and its ADD COLUMN.
     virtual std::string CreateTableSql(const CArnwTableDef& table, bool ifNotExists) const = 0;

@@ -65,6 +65,12 @@ constexpr int kLockTimeoutSeconds = 5;  // the same, as messages say it
 // database (the schema brought up to date) waits for every save under way.
 constexpr const char* kWriteLockTimeout = "60s";
 
+// How long the rewrite of a table waits for it: no longer than a glance. A
+// table that another session holds (a reader, a write under way, a backup
+// that dumps the database) is rewritten later, and whoever waits behind the
+// rewrite for that table waits no longer either.
+constexpr const char* kRewriteLockTimeout = "100ms";
+
 constexpr int kDefaultConnectSeconds = kArnwPgConnectSeconds;
 
 // PostgreSQL's type numbers of the columns the layer reads.
@@ -496,10 +502,27 @@ public:
 
     bool RewriteTable(const std::string& table) override
     {
+        // A transaction of another session that began before the rows were
+        // deleted may still see them, and the rewrite keeps what some
+        // transaction may see: it is put off while another session of the
+        // database is inside a transaction, or one this role may not look
+        // into is connected. One that begins later sees the rows deleted.
+        PGresult* busy = Query(
+            "SELECT 1 FROM pg_catalog.pg_stat_activity WHERE datname = current_database() AND "
+            "pid <> pg_backend_pid() AND backend_type = $1 AND (state IS NULL OR xact_start "
+            "IS NOT NULL) LIMIT 1",
+            "client backend");
+        const bool others = !busy || PQntuples(busy) > 0;
+        PQclear(busy);
+        if (others)
+            return DB_FAIL(kModule,
+                           "the table " + table + " of " + m_label +
+                               " is not rewritten while another session's transaction may still see its old rows",
+                           DbCode::kEngine);
         // The rewrite takes the table from every other session while it
-        // runs; it waits for the writes under way as a write would.
+        // runs; it does not wait for one that holds it.
         const std::string sql = "VACUUM FULL " + CArnwSession1::Quote(table);
-        const std::string wait = std::string("SET lock_timeout = '") + kWriteLockTimeout + "'";
+        const std::string wait = std::string("SET lock_timeout = '") + kRewriteLockTimeout + "'";
         const bool ok = Simple(wait.c_str(), PGRES_COMMAND_OK) && Simple(sql.c_str(), PGRES_COMMAND_OK);
         if (!ok)
             Fail("run", sql);

@@ -235,6 +235,19 @@ bool CArnwStatement::Bind(int index, const CArnwValue& value)
 
 CArnwStatement::StepResult CArnwStatement::Step()
 {
+    // A doomed transaction runs nothing more until it is rolled back: where
+    // the engine has rolled it back by itself already, a statement would
+    // be committed on its own, a part of a write that failed.
+    CArnwSession1& s = *m_session;
+    if (s.m_depth > 0 && !s.m_doomed && s.m_engine->TransactionBroken())
+        s.Doom();
+    if (s.m_doomed) {
+        // The failure that doomed it is the one to report.
+        if (!CommCreateErrorInfo().IsError())
+            DB_FAIL(kModule, "a write of the transaction failed; nothing more runs in it until it is rolled back",
+                    DbCode::kWriteFailed);
+        return Error;
+    }
     const StepResult result = m_stmt->Step();
     if (result == Error) {
         Failed("run");
@@ -527,6 +540,8 @@ void CArnwSession1::Close()
     m_readDepth = 0;
     m_readTransaction = false;
     m_doomed = false;
+    m_writeRefusal.clear();
+    m_writeRefusalCode.clear();
     Keep();
     // Statements go before the engine they belong to.
     m_statements.clear();
@@ -615,6 +630,8 @@ bool CArnwSession1::BeginWrite(long long recordLock)
         return DB_FAIL(kModule, "no open database to begin a transaction on", DbCode::kNotOpen);
     if (m_readTransaction)
         return DB_FAIL(kModule, "a write cannot begin inside a read of one snapshot", DbCode::kUsage);
+    if (!m_writeRefusal.empty())
+        return DB_FAIL(kModule, m_writeRefusal, m_writeRefusalCode.c_str());
     if (m_depth == 0) {
         if (!m_engine->BeginWrite(recordLock))
             return false;

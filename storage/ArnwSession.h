@@ -21,7 +21,9 @@
 // write dooms the transaction: its Commit rolls back and answers false, so
 // a record is written whole or not at all even when a caller forgets to
 // look at one result. On PostgreSQL any failed statement of a transaction
-// dooms it (the server refuses the rest of it).
+// dooms it (the server refuses the rest of it), and so does one after which
+// SQLite rolled the transaction back by itself (a full disk, an I/O error).
+// A doomed transaction runs no statement more until it is rolled back.
 //
 // SQLite opens the file in WAL mode with foreign keys on, secure_delete
 // and a busy timeout; a PostgreSQL session waits as long for a lock
@@ -212,6 +214,15 @@ public:
     // for each other in a circle. Nothing to do on SQLite or in a write of
     // the whole database.
     bool LockSharedRows();
+    // Refuses every write of this opening (Begin, BeginRecord) with the
+    // message and code given, until Close: a database that this program may
+    // read but must not write (one a newer version wrote).
+    void RefuseWrites(const std::string& message, const char* code)
+    {
+        m_writeRefusal = message;
+        m_writeRefusalCode = code;
+    }
+    bool RefusesWrites() const { return !m_writeRefusal.empty(); }
     bool Commit();
     bool Rollback();
     int TransactionDepth() const { return m_depth; }
@@ -245,7 +256,9 @@ public:
     bool CreateTable(const CArnwTableDef& table, bool ifNotExists = true);
     // Rewrites a table without the row versions that earlier writes deleted
     // (VACUUM FULL on PostgreSQL, outside any transaction), so that what they
-    // held leaves the server's files. SQLite overwrites deleted rows itself
+    // held leaves the server's files; false (recorded) when another session
+    // holds the table (after a glance's wait) or is inside a transaction that
+    // may still see the old rows. SQLite overwrites deleted rows itself
     // (secure_delete): nothing to do there.
     bool RewriteTable(const std::string& table);
     bool AddColumn(const std::string& table, const std::string& column, const std::string& typeWord);
@@ -319,6 +332,8 @@ private:
     bool m_recordWrite = false;      // the outermost write is one record's
     bool m_sharedRowsLocked = false;  // and it holds the lock of the shared rows
     bool m_doomed = false;
+    std::string m_writeRefusal;  // why every write is refused; empty when none is
+    std::string m_writeRefusalCode;
     bool m_keyed = true;
     unsigned long m_serial = 0;
     CArnwEncryptionKey m_key;

@@ -189,6 +189,11 @@ public:
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
+    // The engine rolls the whole transaction back by itself on some failures
+    // (a full disk, an I/O error, no memory, some busy cases) and goes on
+    // without one: every statement after it would be committed on its own.
+    bool TransactionBroken() const override { return m_inTransaction && sqlite3_get_autocommit(m_db) != 0; }
+
     bool TableExists(const std::string& table) override
     {
         return !Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", table).empty();

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace {
@@ -667,83 +668,183 @@ bool CBrelDataModel::Impl::BuildSchema(std::string& signature)
     return true;
 }
 
+int BrelSchemaVersion() { return 1; }
+
+namespace {
+
+// The product version of this program, named in the database beside the
+// schema version it brought the database up to.
+const char* ProgramVersion()
+{
+#ifdef VANTA_PRODUCT_VERSION
+    return VANTA_PRODUCT_VERSION;
+#else
+    return "";
+#endif
+}
+
+bool SameName(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+bool CBrelDataModel::Impl::ReadMeta(const std::string& name, std::string& value, bool& found)
+{
+    CArnwSession1& s = *db->GetSession();
+    CArnwStatement* read = s.Prepare("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = ?");
+    if (!read)
+        return false;
+    read->Reset();
+    read->Bind(1, CArnwValue::Str(name));
+    const CArnwStatement::StepResult step = read->Step();
+    found = step == CArnwStatement::Row;
+    value = found ? read->ColumnText(0) : std::string();
+    read->Reset();
+    return step != CArnwStatement::Error;
+}
+
+bool CBrelDataModel::Impl::UnknownColumn(std::string& table, std::string& column)
+{
+    CArnwSession1& s = *db->GetSession();
+    for (const CBrelTableReg& reg : tables) {
+        const CBrelTableLayout& l = Layout(reg.name);
+        if (l.sqlColumns.empty())
+            continue;
+        for (const std::string& have : s.TableColumns(reg.name)) {
+            bool known = false;
+            for (const auto& wanted : l.sqlColumns)
+                known = known || SameName(have, wanted.first);
+            if (!known) {
+                table = reg.name;
+                column = have;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool CBrelDataModel::Impl::EnsureSchema()
 {
     std::string signature;
     if (!BuildSchema(signature))
         return false;
-    // Once per connection (a kept one included), and again after any change
-    // of the database's schema.
     CArnwSession1& s = *db->GetSession();
     const std::string metaName = Product() + ".Schema";
-    const std::string note = metaName + " " + signature;
-    if (s.IsChecked(note)) {
+    const std::string versionName = Product() + ".SchemaVersion";
+    const std::string programName = Product() + ".SchemaProgram";
+    // What the database says of its schema, read at every opening (a newer
+    // program may have raised the version without changing a table): the
+    // signature, the schema version of the program that brought it up to
+    // that schema (none: before versions were kept, older than any) and that
+    // program's version.
+    struct Stored {
+        std::string signature, version, program;
+        bool hasSignature = false, hasVersion = false, hasProgram = false;
+        bool operator==(const Stored&) const = default;
+    };
+    auto read = [&](Stored& m) {
+        return ReadMeta(metaName, m.signature, m.hasSignature) && ReadMeta(versionName, m.version, m.hasVersion) &&
+               ReadMeta(programName, m.program, m.hasProgram);
+    };
+    const std::string lost =
+        "このプログラムでは読むことはできますが、保存すると新しい版の値が失われるため、保存はできません。";
+    for (int attempt = 0;; ++attempt) {
+        Stored m;
+        if (!read(m))
+            return false;
+        char* end = nullptr;
+        const long version = m.hasVersion ? std::strtol(m.version.c_str(), &end, 10) : 0;
+        const bool versionRead = !m.hasVersion || (!m.version.empty() && *end == '\0');
+        const std::string by = m.program.empty() ? std::string() : "（" + m.program + "）";
+        // A database of a newer version, or whose tables hold columns this
+        // program does not register (a newer program that kept the version),
+        // is read, never written: a save rewrites a record's rows with the
+        // columns it knows and would drop the others' values.
+        if (!versionRead || version > BrelSchemaVersion()) {
+            s.RefuseWrites("データベース「" + s.GetFile() + "」は、新しい版のプログラム" + by +
+                               "で保存されています（データの版 " + m.version + "、このプログラムは版 " +
+                               std::to_string(BrelSchemaVersion()) + "）。" + lost + "プログラムを" +
+                               (m.program.empty() ? std::string("新しい版") : m.program + " 以降") +
+                               "に更新してください。",
+                           DbCode::kNewerSchema);
+            return true;
+        }
+        if (m.hasSignature && m.signature == signature && version == BrelSchemaVersion()) {
+            schemaChecked = signature;
+            return true;
+        }
+        std::string table, column;
+        if (m.hasSignature && version == BrelSchemaVersion() && UnknownColumn(table, column)) {
+            s.RefuseWrites("データベース「" + s.GetFile() + "」の表「" + table +
+                               "」には、このプログラムの知らない列「" + column + "」があります。新しい版のプログラム" +
+                               by + "で保存されたデータです。" + lost + "プログラムを新しい版に更新してください。",
+                           DbCode::kNewerSchema);
+            return true;
+        }
+        if (!s.Begin())
+            return false;
+        // Another program may have brought the schema up meanwhile: what it
+        // wrote is looked at again.
+        Stored now;
+        if (!read(now)) {
+            s.Rollback();
+            return false;
+        }
+        if (!(now == m) && attempt < 2) {
+            s.Rollback();
+            continue;
+        }
+        const bool ok = BringSchemaUp() && s.SetMeta(metaName, signature) &&
+                        s.SetMeta(versionName, std::to_string(BrelSchemaVersion())) &&
+                        s.SetMeta(programName, ProgramVersion());
+        if (!ok) {
+            s.Rollback();
+            return false;
+        }
+        if (!s.Commit())
+            return false;
         schemaChecked = signature;
         return true;
     }
-    CArnwStatement* read = s.Prepare("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = ?");
-    if (!read)
-        return false;
-    read->Reset();
-    read->Bind(1, CArnwValue::Str(metaName));
-    const bool same = read->Step() == CArnwStatement::Row && read->ColumnText(0) == signature;
-    read->Reset();
-    if (same) {
-        schemaChecked = signature;
-        s.NoteChecked(note);
-        return true;
-    }
-    if (!s.Begin())
-        return false;
-    bool ok = true;
+}
+
+bool CBrelDataModel::Impl::BringSchemaUp()
+{
+    CArnwSession1& s = *db->GetSession();
     auto ensureColumns = [&](const std::string& table, const std::vector<std::pair<std::string, std::string>>& wanted) {
         std::vector<std::string> have = s.TableColumns(table);
         for (const auto& [name, type] : wanted) {
             bool found = false;
             for (const std::string& h : have)
-                if (h.size() == name.size() && std::equal(h.begin(), h.end(), name.begin(), [](char a, char b) {
-                        return std::tolower(static_cast<unsigned char>(a)) ==
-                               std::tolower(static_cast<unsigned char>(b));
-                    }))
-                    found = true;
+                found = found || SameName(h, name);
             if (!found && !s.AddColumn(table, name, type))
                 return false;
         }
         return true;
     };
     for (const CBrelTableReg& reg : tables) {
-        if (!ok)
-            break;
         const CBrelTableLayout& l = Layout(reg.name);
         // A registered table without a filter column, an auto-number column or
         // any catalogue item has nothing to store: no SQL table is made for it
         // (the engines refuse a table without columns).
         if (l.sqlColumns.empty())
             continue;
-        if (!s.TableExists(reg.name))
-            ok = s.CreateTable(TableDef(l, PravDataManageTable(Product())), false);
-        else
-            ok = ensureColumns(reg.name, l.sqlColumns);
+        if (!(s.TableExists(reg.name) ? ensureColumns(reg.name, l.sqlColumns)
+                                      : s.CreateTable(TableDef(l, PravDataManageTable(Product())), false)))
+            return false;
     }
-    if (ok) {
-        std::vector<std::pair<std::string, std::string>> wanted;
-        for (const CBrelDataManageCol& c : dataManage) {
-            wanted.emplace_back(c.name, SqlTypeOf(c.column));
-            if (!c.column.modeColumn.empty())
-                wanted.emplace_back(c.column.modeColumn, ArnwSqlInteger());
-        }
-        ok = ensureColumns(PravDataManageTable(Product()), wanted);
+    std::vector<std::pair<std::string, std::string>> wanted;
+    for (const CBrelDataManageCol& c : dataManage) {
+        wanted.emplace_back(c.name, SqlTypeOf(c.column));
+        if (!c.column.modeColumn.empty())
+            wanted.emplace_back(c.column.modeColumn, ArnwSqlInteger());
     }
-    ok = ok && s.SetMeta(metaName, signature);
-    if (!ok) {
-        s.Rollback();
-        return false;
-    }
-    if (!s.Commit())
-        return false;
-    schemaChecked = signature;
-    s.NoteChecked(note);
-    return true;
+    return ensureColumns(PravDataManageTable(Product()), wanted);
 }
 
 // --- database ------------------------------------------------------------------------
@@ -783,6 +884,7 @@ int CBrelDataModel::DBOpen()
     }
     d.db->GetDataAccess(d.access.Out());
     d.openCount = 1;
+    d.RewriteOwed();
     return 1;
 }
 
@@ -927,6 +1029,16 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
             !s.SetMeta("LastSaved", DbNowText()))
             s.Doom();
     }
+    // The tables whose old rows hold the plain texts this write sealed owe a
+    // rewrite, noted with the same commit: whoever writes or opens the
+    // database next does it when this program cannot (cut, or the table held).
+    if (s.TransactionDepth() == 1 && ok && !s.IsDoomed() && !sealedTables.empty()) {
+        bool noted = s.LockSharedRows();
+        for (const std::string& table : sealedTables)
+            noted = noted && s.SetMeta(kOwedRewrite + table, OwedRewriteToken());
+        if (!noted)
+            s.Doom();
+    }
     const bool outermost = s.TransactionDepth() == 1;
     const bool committed = s.Commit();
     if (outermost && committed && ok && pendingRevision >= 0) {
@@ -937,21 +1049,54 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
     if (s.TransactionDepth() == 0) {
         writeLock.Reset();
         pendingRevision = -1;
-        // The old rows with the texts are gone from every snapshot now; the
-        // tables are rewritten without them. A rewrite that fails leaves the
-        // save as it is, committed.
-        if (committed && ok) {
-            const CCommErrorInfo before = CommCreateErrorInfo();
-            for (const std::string& table : sealedTables)
-                s.RewriteTable(table);
-            if (before.IsError())
-                DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
-            else
-                DbClearError();
-        }
         sealedTables.clear();
+        // The tables owed are rewritten without their old rows, this
+        // write's and any other's still owed.
+        if (committed && ok)
+            RewriteOwed();
     }
     return committed && ok;
+}
+
+std::string CBrelDataModel::Impl::OwedRewriteToken()
+{
+    // Another write that seals the table again notes it anew: a rewrite
+    // clears only the note it read, never one written after it began.
+    static unsigned long count = 0;
+    return DbNowText() + " " + std::to_string(::getpid()) + " " + std::to_string(++count);
+}
+
+void CBrelDataModel::Impl::RewriteOwed()
+{
+    CArnwSession1& s = *db->GetSession();
+    if (!s.IsCluster() || s.RefusesWrites() || s.TransactionDepth() > 0 || s.ReadDepth() > 0)
+        return;
+    // Nothing of it fails the write or the opening it follows: their own
+    // result and error stand.
+    const CCommErrorInfo before = CommCreateErrorInfo();
+    std::vector<std::pair<std::string, std::string>> owed;
+    if (CArnwStatement* read = s.Prepare(
+            "SELECT \"Name\", \"Value\" FROM \"VqMeta\" WHERE substr(\"Name\", 1, ?) = ? ORDER BY \"Name\"")) {
+        read->Reset();
+        read->Bind(1, CArnwValue::Int(static_cast<long long>(std::string(kOwedRewrite).size())));
+        read->Bind(2, CArnwValue::Str(kOwedRewrite));
+        while (read->Step() == CArnwStatement::Row)
+            owed.emplace_back(read->ColumnText(0), read->ColumnText(1));
+        read->Reset();
+    }
+    for (const auto& [name, token] : owed) {
+        const std::string table = name.substr(std::string(kOwedRewrite).size());
+        // A table in use stays owed, and so does the rest: this program does
+        // not wait for other sessions' locks, one glance each time.
+        if (DbIsIdentifier(table) && s.TableExists(table) && !s.RewriteTable(table))
+            break;
+        s.Execute("DELETE FROM \"VqMeta\" WHERE \"Name\" = ? AND \"Value\" = ?",
+                  {CArnwValue::Str(name), CArnwValue::Str(token)});
+    }
+    if (before.IsError())
+        DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
+    else
+        DbClearError();
 }
 
 int CBrelDataModel::StartTransaction() { return m_impl->BeginWrite(false) ? 1 : 0; }

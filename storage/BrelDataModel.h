@@ -226,6 +226,16 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
+// The version of the stored schema that this program writes: the tables and
+// columns of its registrations and catalogue and the stored forms of their
+// values. A database records the version that brought it up last; one of a
+// higher version, or one of this version whose tables hold columns this
+// program does not register, is opened for reading only, its writes refused
+// ("ESA060"), so that no save drops what a newer program stored. A release
+// raises it when it stores something that the release before would not
+// keep (a new column, a changed stored form).
+int BrelSchemaVersion();
+
 // The current data model of the application: the model whose record the
 // program has open, which the log writer and the interchange's database fields
 // fall back on when no model is given them. The record's entry point names it

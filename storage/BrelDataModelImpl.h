@@ -131,9 +131,20 @@ struct CBrelDataModel::Impl {
     long long readRevision = -1;
     long long pendingRevision = -1;  // the revision the open write commits
     // The tables whose rows the open write stored over plain texts of
-    // enciphered items (a database made before they were marked): rewritten
-    // once it has committed, so that the texts leave the server's files.
+    // enciphered items (a database made before they were marked): noted in
+    // the database as owed a rewrite by the write's own commit, and
+    // rewritten once it has committed, so that the texts leave the server's
+    // files.
     std::set<std::string> sealedTables;
+    // The names in VqMeta of the tables owed a rewrite: this, then the
+    // table's name; the value tells one note from the next.
+    static constexpr const char* kOwedRewrite = "RewriteOwed.";
+    static std::string OwedRewriteToken();
+    // Rewrites every table owed a rewrite that no other session holds, on a
+    // cluster, and clears its note; run after every write and at the
+    // opening, so that a rewrite cut or put off is done by whoever comes
+    // next. Reports nothing.
+    void RewriteOwed();
     // Whether the record's stored rows of the layout hold such a text; false
     // with the error recorded when that cannot be asked.
     bool HoldsPlainTexts(const CBrelTableLayout& layout, long long key, bool& holds);
@@ -165,7 +176,17 @@ struct CBrelDataModel::Impl {
     // Makes the layouts of every table and the data-management columns;
     // false with the error recorded when one cannot be stored.
     bool BuildSchema(std::string& signature);
+    // Brings the database up to the registered schema, or leaves it to be
+    // read only when a newer program wrote it (the session refuses writes).
     bool EnsureSchema();
+    // The registered tables and columns the database lacks, made (inside
+    // the transaction of EnsureSchema).
+    bool BringSchemaUp();
+    // A value of VqMeta; found false when there is none.
+    bool ReadMeta(const std::string& name, std::string& value, bool& found);
+    // The first column of a registered table in the database that this
+    // program does not register.
+    bool UnknownColumn(std::string& table, std::string& column);
     void ResolveDataManage();
     // The value a filter argument gives; false when it has none.
     bool FilterValue(const CBrelTableReg& reg, long long& value);

@@ -44,6 +44,7 @@ inline constexpr const char* kSchema = "ESA020";       // registered tables and 
 inline constexpr const char* kWriteFailed = "ESA030";  // a write of the record failed; it is rolled back
 inline constexpr const char* kCatalogue = "ESA040";    // the item catalogue is missing or malformed
 inline constexpr const char* kUsage = "ESA050";        // an operation in the wrong state (no key, no group)
+inline constexpr const char* kNewerSchema = "ESA060";  // written by a newer version: read only
 }  // namespace DbCode
 
 // Records a failure as the thread's last error information and returns 0, so

@@ -69,14 +69,16 @@ CCmxIsValueBCD CRvDataModelCtrl::GetCustomizeFlagValue(int mode)
     }
 }
 
+// The first group that fails ends the write: its transaction is lost
+// whole, and nothing after it is written.
 int CRvDataModelCtrl::WriteMainData()
 {
-    int ok = 1;
     for (const char* g : {"CommonData2", "SheetSelData", "MainData", "SinkokusyoX2"})
-        ok &= GroupModelWrite(g) ? 1 : 0;
-    if (RvxGetCustomMode() == RvxCustomModeForeignTax02)
-        ok &= GroupModelWrite("FZS_CommonGroup") ? 1 : 0;
-    return ok;
+        if (!GroupModelWrite(g))
+            return 0;
+    if (RvxGetCustomMode() == RvxCustomModeForeignTax02 && !GroupModelWrite("FZS_CommonGroup"))
+        return 0;
+    return 1;
 }
 
 int CRvDataModelCtrl::WriteSelectedSheet()
@@ -93,12 +95,16 @@ int CRvDataModelCtrl::_WriteSelectedSheet(COrlithProcessingMsg* window, CProgres
     const int step = n > 0 ? span / n : 0;
     int ok = 1;
     // A group selected after the last sheet pass has nothing in memory to
-    // write; it is skipped rather than failing the whole record.
+    // write; it is skipped rather than failing the whole record. After a
+    // group that failed nothing more is written or deleted.
     auto write = [&](const char* g) {
-        if (IsGroupModelCreated(g))
-            ok &= WriteSheetData(g) ? 1 : 0;
+        if (ok && IsGroupModelCreated(g))
+            ok = WriteSheetData(g) ? 1 : 0;
     };
-    auto remove = [&](const char* g) { ok &= DeleteSheetData(g) ? 1 : 0; };
+    auto remove = [&](const char* g) {
+        if (ok)
+            ok = DeleteSheetData(g) ? 1 : 0;
+    };
 
     int rowsA[8], rowsB[8];
     for (int i = 0; i < 8; ++i)

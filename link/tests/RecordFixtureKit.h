@@ -21,6 +21,7 @@
 #include "storage/DbError.h"
 #include "storage/DbPath.h"
 #include "storage/DbValueCodec.h"
+#include "storage/GrauderPtr.h"
 #include "storage/PravDataManage.h"
 #include "storage/VorrCommonDatabase.h"
 #include "values/CmxIsValueFmDate.h"
@@ -80,12 +81,12 @@ public:
     // Makes the record in the database; its data key, 0 on failure.
     long AddRecord(const char* database, const CRvFixtureRecord& record)
     {
-        CBrelDataModel model;
-        if (!Prepare(model, database)) {
+        CGrauderPtr<CPravDatabase> opened;
+        if (!Open(database, opened)) {
             Remember();
             return 0;
         }
-        CPravDatabase& db = *model.GetDatabase();
+        CPravDatabase& db = *opened.Get();
         CArnwSession1& s = *db.GetSession();
         long key = 0;
         std::string code, name;
@@ -112,7 +113,6 @@ public:
             ok = db.SetPassword(key, record.password) == 1;
         if (!ok)
             Remember();
-        model.DBClose();
         return ok ? key : 0;
     }
 
@@ -121,10 +121,10 @@ public:
     // a record).
     bool SetFormMaster(const char* database, const std::vector<int>& kinds)
     {
-        CBrelDataModel model;
-        if (!Prepare(model, database))
+        CGrauderPtr<CPravDatabase> db;
+        if (!Open(database, db))
             return Remember();
-        CArnwSession1& s = *model.GetDatabase()->GetSession();
+        CArnwSession1& s = *db->GetSession();
         bool ok = s.Execute("DELETE FROM \"RvMaster_Cyouhyou\"", {});
         long long row = 0;
         for (int kind : kinds)
@@ -134,7 +134,6 @@ public:
                                   CArnwValue::Str(std::to_string(kind))});
         if (!ok)
             Remember();
-        model.DBClose();
         return ok;
     }
 
@@ -163,6 +162,27 @@ private:
         "374 RvCyouhyouName text n RvCyouhyou_SelectJyoutai -\n"
         "375 RvCyouhyouSinkokusyoKubun amount n RvCyouhyou_SelectJyoutai 42\n"
         "377 RvCyouhyou_SelectJyoutai_377 amount n RvCyouhyou_SelectJyoutai -\n";
+
+    // The database for the fixture's writes. A data model of the
+    // registrations below makes its tables the first time; once they are
+    // there the fixture writes through the data management alone: a database
+    // the real data model brought up has more columns and another schema
+    // signature than a model of this part of the schema registers, and such a
+    // model takes it for a newer program's and refuses to write.
+    bool Open(const char* database, CGrauderPtr<CPravDatabase>& db)
+    {
+        if (CPravDatabase::Open(m_folder, database, "Rv52", false, db.Out()) != 1)
+            return false;
+        if (db->GetSession()->TableExists("RvCyouhyou_SelectJyoutai") &&
+            db->GetSession()->TableExists("RvMaster_Cyouhyou"))
+            return true;
+        db.Reset();
+        CBrelDataModel model;
+        if (!Prepare(model, database))
+            return false;
+        model.DBClose();
+        return CPravDatabase::Open(m_folder, database, "Rv52", false, db.Out()) == 1;
+    }
 
     bool Prepare(CBrelDataModel& model, const char* database)
     {

@@ -143,6 +143,22 @@ inline long long TableRowCount(CArnwSession1& s, const std::string& table)
     return n;
 }
 
+// Statements that make an insert into a table fail, on the rows where the
+// condition holds (every row for ""), as an engine fails when it rolls the
+// transaction back by itself: a trigger's rollback on SQLite, an I/O error
+// reported by the server (its code 58030) on PostgreSQL. The message of the
+// failure holds "injected".
+inline std::vector<std::string> FailingInsertsSql(Engine engine, const std::string& table, const std::string& when)
+{
+    const std::string on = "CREATE TRIGGER vq_test_fail BEFORE INSERT ON " + CArnwSession1::Quote(table);
+    if (engine == Engine::Sqlite)
+        return {on + (when.empty() ? "" : " WHEN " + when) + " BEGIN SELECT RAISE(ROLLBACK, 'injected'); END"};
+    return {
+        "CREATE FUNCTION vq_test_fail() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION 'injected' "
+        "USING ERRCODE = 'io_error'; END$$",
+        on + " FOR EACH ROW" + (when.empty() ? "" : " WHEN (" + when + ")") + " EXECUTE FUNCTION vq_test_fail()"};
+}
+
 // The catalogue of the tests: a head model without a table, a record table
 // with one row per record, a table of repeating rows (with one single item in
 // its head row) and a master table.

@@ -4,12 +4,12 @@
 
 #include "fields/IDModeScope.h"
 #include "storage/DbValueCodec.h"
+#include "storage/tests/kit/RecordSaves.h"
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <sys/wait.h>
 
 using namespace dbtest;
@@ -941,15 +941,19 @@ private:
 const std::string kAddress = U8(u8"東京都港区秘匿1-2");
 const std::string kNames[] = {U8(u8"秘匿太郎"), U8(u8"秘匿花子")};
 
-// Every file of a folder holds none of the bytes of text.
-void ExpectNoFileHolds(const std::string& folder, const std::string& text)
+// Every file of a folder holds none of the bytes of the copies' texts (each
+// file read once, whole).
+void ExpectNoFileHoldsTheTexts(const std::string& folder)
 {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file())
             continue;
         std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(std::string::npos, bytes.find(text)) << entry.path();
+        std::string bytes(static_cast<std::size_t>(entry.file_size()), '\0');
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        for (const std::string& text : {kAddress, kNames[0], kNames[1]})
+            EXPECT_EQ(std::string::npos, bytes.find(text)) << entry.path();
     }
 }
 
@@ -1073,8 +1077,7 @@ TEST_P(EncipheredCopies, ACopyOfAnEncipheredItemIsStoredEnciphered)
     EXPECT_EQ((std::vector<std::string>{"<null>", "<null>"}), Stored(key, "RvRows", "RvRows_NameCopy"));
     EXPECT_EQ(kRead, ReadCopies(key));
     if (!OnCluster())
-        for (const std::string& t : {kAddress, kNames[0], kNames[1]})
-            ExpectNoFileHolds(folder.path, t);
+        ExpectNoFileHoldsTheTexts(folder.path);
 }
 
 // A database written before the items were marked keeps their texts in the
@@ -1103,7 +1106,9 @@ TEST_P(EncipheredCopies, APlainCopyOfADatabaseMadeBeforeIsEncipheredByTheNextSav
 // none of them in any file of the database: SQLite overwrites the rows it
 // deletes, and a cluster's tables are rewritten without their old rows
 // (the cluster's own log of changes, which held them as they were written,
-// is let go by its checkpoints: here at once, as a server does in time).
+// is let go by its checkpoints: here at once, as a server does in time; the
+// test cluster never reuses a segment of its log, which would keep what an
+// earlier test wrote there, the same texts among it).
 TEST_P(EncipheredCopies, TheTextsASaveSealsLeaveTheFilesOfTheDatabase)
 {
     UseCatalogue(false);
@@ -1116,10 +1121,10 @@ TEST_P(EncipheredCopies, TheTextsASaveSealsLeaveTheFilesOfTheDatabase)
         PgTestCluster& cluster = PgTestCluster::Get();
         data = cluster.Folder() + "/data";
         std::string why;
-        // Segments of the log that checkpoints let go are removed, not kept
-        // for reuse with their old contents.
-        for (const char* sql : {"ALTER SYSTEM SET wal_recycle = off", "SELECT pg_reload_conf()", "CHECKPOINT",
-                                "SELECT pg_switch_wal()", "CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT"})
+        // Two checkpoints, each after a switch to a new segment of the log,
+        // let go of every segment written before the save.
+        for (const char* sql :
+             {"CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT"})
             ASSERT_TRUE(cluster.Admin(sql, &why)) << sql << ": " << why;
     } else {
         // Whatever the library was built with, the connection overwrites
@@ -1135,8 +1140,69 @@ TEST_P(EncipheredCopies, TheTextsASaveSealsLeaveTheFilesOfTheDatabase)
         s.Close();
         CArnwSession1::CloseKeptConnections();  // the last connection checkpoints into the file
     }
-    for (const std::string& t : {kAddress, kNames[0], kNames[1]})
-        ExpectNoFileHolds(data, t);
+    ExpectNoFileHoldsTheTexts(data);
 }
 
 VANTA_ON_BOTH_ENGINES(EncipheredCopies);
+
+// A sealing save whose rewrite of its tables cannot be done (cut with the
+// program, or, here, a table held by a reader, as a backup's dump holds it,
+// whose snapshot would keep the old rows in the rewrite of any table) leaves
+// the rewrites owed in the database, noted by the save's own commit, and
+// does not wait for the reader. The next program that opens the database
+// once the reader is gone rewrites the tables and clears the notes; the old
+// texts then leave the cluster's files.
+class OwedRewrites : public EncipheredCopies {
+protected:
+    std::vector<std::string> Owed()
+    {
+        CArnwSession1 s;
+        std::vector<std::string> names;
+        if (!s.OpenDatabase(server, "bop1", false)) {
+            ADD_FAILURE() << LastMessage();
+            return names;
+        }
+        CArnwStatement* q =
+            s.Prepare("SELECT \"Name\" FROM \"VqMeta\" WHERE substr(\"Name\", 1, 12) = 'RewriteOwed.' ORDER BY 1");
+        q->Reset();
+        while (q->Step() == CArnwStatement::Row)
+            names.push_back(q->ColumnText(0));
+        q->Reset();
+        return names;
+    }
+};
+
+TEST_P(OwedRewrites, ARewriteThatCannotBeDoneIsDoneByTheNextProgram)
+{
+    UseCatalogue(false);
+    const long key = StoreCopies();
+    UseCatalogue(true);
+    Model();  // the tables gain the enciphered columns
+    CArnwSession1 reader;
+    ASSERT_TRUE(reader.OpenDatabase(server, "bop1", false)) << LastMessage();
+    ASSERT_TRUE(reader.BeginRead()) << LastMessage();
+    ASSERT_EQ(3, TableRowCount(reader, "RvRows"));  // the reader holds the table from here on
+    const double start = MonotonicSeconds();
+    SaveAsRead(key);
+    EXPECT_LT(MonotonicSeconds() - start, 10.0) << "the save waited for the reader";
+    const std::vector<std::string> owed = {"RewriteOwed.RvCommon", "RewriteOwed.RvRows"};
+    EXPECT_EQ(owed, Owed());
+    // Later saves find nothing to seal; the rewrites are still owed while the
+    // reader is there.
+    SaveAsRead(key);
+    EXPECT_EQ(owed, Owed());
+    reader.EndRead();
+    reader.Close();
+
+    Model();  // another program opens the database
+    EXPECT_EQ(std::vector<std::string>{}, Owed());
+    EXPECT_EQ(kRead, ReadCopies(key));
+    PgTestCluster& cluster = PgTestCluster::Get();
+    std::string why;
+    for (const char* sql :
+         {"CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT"})
+        ASSERT_TRUE(cluster.Admin(sql, &why)) << sql << ": " << why;
+    ExpectNoFileHoldsTheTexts(cluster.Folder() + "/data");
+}
+
+VANTA_ON_CLUSTER(OwedRewrites);

@@ -129,4 +129,118 @@ TEST_P(Schema, RegistrationsAreKeptInOrder)
     EXPECT_EQ(CString("RvView"), members[2]);
 }
 
+// A database that a newer program wrote is read, never written: a save
+// rewrites a record's rows with the columns this program knows and would
+// drop what the newer one keeps beside them. Newer is a higher schema
+// version (beside another signature), or a table with a column this program
+// does not register under its own version (a newer build that kept the
+// version). The record reads whole; every write is refused ("ESA060") with a
+// message that names the newer program or the column and says to update,
+// and the database keeps every value and its schema's record. A column that
+// a database of an older version holds beyond the schema is one this
+// program no longer uses: that database is brought up and written.
+TEST_P(Schema, ADatabaseANewerProgramWroteIsReadAndNeverWritten)
+{
+    const std::string newer = std::to_string(BrelSchemaVersion() + 1);
+    const std::string same = std::to_string(BrelSchemaVersion());
+    const struct {
+        int line;
+        const char* table;
+        const char* column;   // a column of the newer program ("" for none)
+        const char* version;  // the schema version stored ("" for this one)
+        bool written;
+        std::vector<std::string> words;  // of the refusal
+    } cases[] = {
+        {__LINE__, "RvCommon", "RvCommon_Newer", "", false, {"RvCommon", "RvCommon_Newer", "更新してください"}},
+        {__LINE__, "RvRows", "RvRows_Newer", "", false, {"RvRows", "RvRows_Newer", "9.8.7.0", "更新してください"}},
+        {__LINE__, "", "", "newer", false, {"9.8.7.0 以降に更新してください", "データの版 " + newer}},
+        {__LINE__, "RvCommon", "RvCommon_Retired", "0", true, {}},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line);
+        const std::string database = "bopv" + std::to_string(++made);
+        {
+            CVorrCommonDatabase common;
+            ASSERT_EQ(1, common.Open(server.c_str(), 0)) << LastMessage();
+            ASSERT_EQ(1, common.CreateDatabase(database.c_str(), "Newer", 0)) << LastMessage();
+        }
+        long key = 0;
+        {
+            auto m = NewModel();
+            m->DBInitialize(server.c_str(), database.c_str());
+            ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+            ASSERT_EQ(1, m->DataCreate(&key)) << LastMessage();
+            m->SetDataKey(key);
+            ASSERT_EQ(1, m->GroupModelCreate("MainData", 0));
+            CIDObject::zSetBCDValue(300, 0, CCmxIsValueBCD(5));
+            CIDObject::zSetArraySize(402, 2);
+            CIDObject::zSetStringValue(401, 0, Text("first"));
+            CIDObject::zSetStringValue(401, 1, Text("second"));
+            ASSERT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
+            m->GroupModelAllDestroy();
+            m->DBClose();
+            CIDObject::zInitializeIDObject();
+        }
+        // What the newer program made of it.
+        {
+            CArnwSession1 s;
+            ASSERT_TRUE(s.OpenDatabase(server, database, false)) << LastMessage();
+            ASSERT_TRUE(s.Begin());
+            if (*c.column) {
+                ASSERT_TRUE(s.AddColumn(c.table, c.column, "TEXT")) << LastMessage();
+                ASSERT_TRUE(s.Execute("UPDATE \"" + std::string(c.table) + "\" SET \"" + c.column + "\" = 'kept'"));
+            }
+            ASSERT_TRUE(s.SetMeta("Rv52.Schema", "another"));
+            ASSERT_TRUE(s.SetMeta("Rv52.SchemaProgram", "9.8.7.0"));
+            ASSERT_TRUE(s.SetMeta("Rv52.SchemaVersion", std::string(c.version) == "newer" ? newer
+                                                        : *c.version                      ? c.version
+                                                                                          : same));
+            ASSERT_TRUE(s.Commit()) << LastMessage();
+        }
+        auto m = NewModel();
+        m->DBInitialize(server.c_str(), database.c_str());
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        m->SetDataKey(key);
+        ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+        EXPECT_EQ("5", Str(CIDObject::zGetBCDValue(300, 0)));
+        ASSERT_EQ(2, CIDObject::zGetArraySize(401));
+        EXPECT_EQ("second", Str(CIDObject::zGetStringValue(401, 1)));
+        CIDObject::zSetBCDValue(300, 0, CCmxIsValueBCD(6));
+        EXPECT_EQ(c.written ? 1 : 0, m->GroupModelWrite("MainData"));
+        if (!c.written) {
+            EXPECT_EQ("ESA060", LastCode());
+            for (const std::string& w : c.words)
+                EXPECT_NE(std::string::npos, LastMessage().find(w)) << w << " in " << LastMessage();
+            long other = 0;
+            EXPECT_EQ(0, m->DataCreate(&other));
+            EXPECT_EQ(0, m->StartTransaction());
+            EXPECT_EQ("ESA060", LastCode());
+        }
+        m->GroupModelAllDestroy();
+        m->DBClose();
+        CIDObject::zInitializeIDObject();
+
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, database, false)) << LastMessage();
+        auto one = [&](const std::string& sql) {
+            CArnwStatement* q = s.Prepare(sql);
+            std::string v = "<none>";
+            if (q && (q->Reset(), q->Step() == CArnwStatement::Row))
+                v = q->ColumnText(0);
+            if (q)
+                q->Reset();
+            return v;
+        };
+        EXPECT_EQ(c.written ? "6" : "5", one("SELECT \"RvCommon_Amount\" FROM \"RvCommon\""));
+        if (*c.column && !c.written) {
+            EXPECT_EQ(c.table == std::string("RvRows") ? "3" : "1",
+                      one("SELECT COUNT(*) FROM \"" + std::string(c.table) + "\" WHERE \"" + c.column + "\" = 'kept'"));
+        }
+        EXPECT_EQ(std::string(c.version) == "newer" ? newer : same,
+                  one("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = 'Rv52.SchemaVersion'"));
+        EXPECT_EQ(!c.written, one("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = 'Rv52.Schema'") == "another");
+    }
+}
+
 VANTA_ON_BOTH_ENGINES(Schema);

@@ -181,6 +181,35 @@ TEST_P(SessionOnEngines, AFailedWriteDoomsTheTransaction)
     }
 }
 
+// A statement after which the engine rolled the transaction back by itself
+// (SQLite after an I/O error or a full disk, here at a trigger's word; the
+// server after any failure) dooms the transaction, also when the caller does
+// not look at its result. Nothing runs in it after that, where each
+// statement would be committed on its own, and its commit stores nothing.
+// The failure reported is the first one.
+TEST_P(SessionOnEngines, NothingRunsInATransactionThatTheEngineRolledBack)
+{
+    CArnwSession1 s;
+    ASSERT_TRUE(s.OpenDatabase(server, "bop", true));
+    ASSERT_TRUE(s.Execute("CREATE TABLE \"T\" (\"A\" INTEGER)"));
+    for (const std::string& sql : FailingInsertsSql(GetParam(), "T", "NEW.\"A\" = 2"))
+        ASSERT_TRUE(s.Execute(sql)) << LastMessage();
+    ASSERT_TRUE(s.Begin());
+    CArnwStatement* insert = s.Prepare("INSERT INTO \"T\" VALUES (?)");
+    ASSERT_NE(nullptr, insert) << LastMessage();
+    EXPECT_TRUE(insert->Run({CArnwValue::Int(1)}));
+    insert->Run({CArnwValue::Int(2)});
+    const std::string reason = LastMessage();
+    EXPECT_NE(std::string::npos, reason.find("injected")) << reason;
+    EXPECT_TRUE(s.IsDoomed());
+    EXPECT_FALSE(insert->Run({CArnwValue::Int(3)}));
+    EXPECT_FALSE(s.Execute("INSERT INTO \"T\" VALUES (4)"));
+    EXPECT_FALSE(s.Commit());
+    EXPECT_EQ(reason, LastMessage());
+    EXPECT_EQ(0, s.TransactionDepth());
+    EXPECT_EQ(0, Count(s, "T"));
+}
+
 TEST_P(SessionOnEngines, EncipheredColumnsAreSealedAndOpenAgain)
 {
     CArnwSession1 s;

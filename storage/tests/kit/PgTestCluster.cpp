@@ -244,10 +244,14 @@ bool PgTestCluster::Start()
         return false;
     }
     // Only a Unix socket in the cluster's folder; nothing kept safe on disk,
-    // since the cluster goes with the program.
+    // since the cluster goes with the program. Segments of the log that a
+    // checkpoint lets go are removed, never renamed for reuse: a reused
+    // segment keeps what it held until it is written over, so the texts of
+    // any test before would stay in the cluster's files (the tests that look
+    // for old texts in them).
     const std::string conf = "\nlisten_addresses = ''\nunix_socket_directories = " + ConfQuote(m_folder) +
                              "\nport = 5432\nfsync = off\nsynchronous_commit = off\nfull_page_writes = off\n"
-                             "max_connections = 200\n";
+                             "max_connections = 200\nwal_recycle = off\n";
     if (!WriteText(data + "/postgresql.conf", conf, true) ||
         !WriteText(data + "/pg_hba.conf", "local all vanta_pw scram-sha-256\nlocal all all peer\n", false)) {
         m_why = "cannot write the settings of the test cluster in " + data;
