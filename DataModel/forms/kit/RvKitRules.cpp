@@ -356,8 +356,8 @@ int CRvByForm<B>::Calc()
     return 1;
 }
 
-CRvByFormReduced::CRvByFormReduced(const CRvIdMap& map, int id, const int* reads, const char* formA,
-                                   const char* formB, char sign)
+CRvByFormReduced::CRvByFormReduced(const CRvIdMap& map, int id, const int* reads, const char* formA, const char* formB,
+                                   char sign)
     : CRvByForm<CIDCalcNumber>(map, id, reads, formA, formB), m_Sign(sign)
 {
 }
