@@ -7,6 +7,7 @@
 // DataModelComponentUninitialize (RvDataModelEntry.h).
 
 #include "DataModel/helpers/records/RvIDConvDataPath.h"
+#include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "storage/BrelDataModel.h"
 #include "storage/CmxDataModelInf.h"
 #include "platform/mfc/CString.h"
@@ -182,7 +183,7 @@ private:
     void ReportUnknownSheetKinds();
 
     CPravDataProperty m_DataProperty;
-    int m_nSheetsForSyubetu = 0;
+    RvSyotokuSections m_nSyotokuSections = 0;  // the income-data groups made by the last pass
     COrlithProcessingMsg* m_pProcessingMsg = nullptr;
     CProgressCtrl* m_pProgressCtrl = nullptr;
     int m_bProgressStarted = 0;

@@ -111,10 +111,10 @@ void CRvDataModelCtrl::NoteCreated(const CString& group, int created)
 
 void CRvDataModelCtrl::DestroySyotokuData()
 {
-    const int t = (m_nSheetsForSyubetu >= 0 && m_nSheetsForSyubetu <= 3) ? m_nSheetsForSyubetu : 0;
-    for (const char* const* g = g_RvSyotokuDataGroups[t]; *g; ++g)
-        DestroySheetData(*g);
-    m_nSheetsForSyubetu = 0;
+    for (std::size_t i = 0; i < g_RvSyotokuDataGroupCount; ++i)
+        if (m_nSyotokuSections & g_RvSyotokuDataGroups[i].nSection)
+            DestroySheetData(g_RvSyotokuDataGroups[i].lpszGroup);
+    m_nSyotokuSections = 0;
 }
 
 int CRvDataModelCtrl::_CreateSelectedSheet(int open, COrlithProcessingMsg* window, CProgressCtrl* bar, int span)
@@ -208,12 +208,14 @@ int CRvDataModelCtrl::_CreateSelectedSheet(int open, COrlithProcessingMsg* windo
             bar->OffsetPos(step);
     }
 
-    // Income-data groups: rebuilt for the return type on every pass.
+    // Income-data groups: rebuilt on every pass for the sections the
+    // selected pages open (the loss return's section D with page 4, beside
+    // the sections of page 3 when both are filed).
     DestroySyotokuData();
-    const int t = RvAxGetSinkokuSyubetu();
-    m_nSheetsForSyubetu = (t >= 0 && t <= 3) ? t : 0;
-    for (const char* const* g = g_RvSyotokuDataGroups[m_nSheetsForSyubetu]; *g; ++g)
-        CreateSheetData(*g, 0);
+    m_nSyotokuSections = RvAxGetSyotokuSections();
+    for (std::size_t i = 0; i < g_RvSyotokuDataGroupCount; ++i)
+        if (m_nSyotokuSections & g_RvSyotokuDataGroups[i].nSection)
+            CreateSheetData(g_RvSyotokuDataGroups[i].lpszGroup, 0);
 
     // Derived groups; every marker is read before any group changes.
     int markers[16] = {};

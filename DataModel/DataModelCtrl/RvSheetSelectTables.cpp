@@ -49,14 +49,11 @@ const RvCoupledKind g_RvZEHICoupling[] = {
 };
 const std::size_t g_RvZEHICouplingCount = std::size(g_RvZEHICoupling);
 
-namespace {
-const char* const kSyotokuNone[] = {nullptr};
-const char* const kSyotoku1[] = {"SyotokuDataA", "SyotokuDataB", nullptr};
-const char* const kSyotoku2[] = {"SyotokuDataA", "SyotokuDataB", "SyotokuDataC", "SyotokuDataE", nullptr};
-const char* const kSyotoku3[] = {"SyotokuDataA", "SyotokuDataD", "SyotokuDataE", nullptr};
-}  // namespace
-
-const char* const* const g_RvSyotokuDataGroups[4] = {kSyotokuNone, kSyotoku1, kSyotoku2, kSyotoku3};
+const RvSyotokuGroup g_RvSyotokuDataGroups[] = {
+    {RvSyotokuSectionA, "SyotokuDataA"}, {RvSyotokuSectionB, "SyotokuDataB"}, {RvSyotokuSectionC, "SyotokuDataC"},
+    {RvSyotokuSectionD, "SyotokuDataD"}, {RvSyotokuSectionE, "SyotokuDataE"},
+};
+const std::size_t g_RvSyotokuDataGroupCount = std::size(g_RvSyotokuDataGroups);
 
 const int g_RvDocSelKinds[10] = {3011, 3021, 3031, 3041, 3051, 3061, 3071, 3081, 3091, 3101};
 

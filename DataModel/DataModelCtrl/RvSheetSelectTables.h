@@ -5,6 +5,8 @@
 // pair of kinds, the derived groups with their marker items, and the kinds
 // whose selection follows from other kinds.
 
+#include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
+
 #include <cstddef>
 
 // A sheet kind of a custom mode and whether it is always selected there.
@@ -62,8 +64,15 @@ extern const std::size_t g_RvKUTE_KCTCouplingCount;
 extern const RvCoupledKind g_RvZEHICoupling[];
 extern const std::size_t g_RvZEHICouplingCount;
 
-// The income-data groups of each return type 0 to 3 (each list ended by null).
-extern const char* const* const g_RvSyotokuDataGroups[4];
+// The income-data groups, one per section of the income by kind, in the
+// order they are made and destroyed: those of the sections that the
+// selected pages open (RvAxGetSyotokuSections) exist.
+struct RvSyotokuGroup {
+    RvSyotokuSections nSection;
+    const char* lpszGroup;
+};
+extern const RvSyotokuGroup g_RvSyotokuDataGroups[];
+extern const std::size_t g_RvSyotokuDataGroupCount;
 
 // The document kinds of the document-selection snapshot.
 extern const int g_RvDocSelKinds[10];

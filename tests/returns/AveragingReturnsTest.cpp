@@ -89,4 +89,74 @@ TEST_F(AveragingReturns, NothingSubjectToAveragingIsTaxedByTheTable)
     Run({__LINE__, "averaging: nothing typed on the attachment", {30, 40, 180}, 1, {RV_ROYALTIES}, kTableTax});
 }
 
+// The averaging applies only where the fluctuating and the occasional income
+// of the year together (the occasional income alone while the fluctuating
+// income is not above half the two earlier years' together) are at least
+// 20 % of the total income (Income Tax Act art. 90(1)): here 20 % of
+// 11,000,000 = 2,200,000. Below it the tax is the table's (art. 89), the
+// figures of kTableTax with the amount subject to averaging 0; the part of
+// the fluctuating income above the average stays on the attachment.
+TEST_F(AveragingReturns, TheAveragingNeedsAFifthOfTheTotalIncome)
+{
+    // Of the 11,000,000, 2,000,000 are the royalties of a book (fluctuating
+    // income), the rest fees for manuscripts and lectures; the earlier years'
+    // fluctuating income 1,500,000 and 1,000,000, the average 1,250,000:
+    // 750,000 above it. 2,000,000 is below 2,200,000: no averaging (it gave
+    // the averaged tax 1,551,780: adjusted 9,666,000 - 750,000 x 4 / 5 =
+    // 9,066,000, taxed 1,455,780, 16 %; 600,000 x 16 % = 96,000).
+    const std::vector<RvTyped> below = Join<RvTyped>({RV_ROYALTIES}, {
+                                                                         {__LINE__, 10815, 0, "印税"},
+                                                                         {__LINE__, 10816, 0, "2000000"},
+                                                                         {__LINE__, 10831, 0, "1500000"},
+                                                                         {__LINE__, 10832, 0, "1000000"},
+                                                                     });
+    Run({__LINE__, "averaging: fluctuating income below a fifth of the total", {30, 40, 180}, 1, below,
+         Join<RvFigure>({{__LINE__, 10820, 0, "2000000"}, {__LINE__, 10833, 0, "750000"}}, kTableTax)});
+
+    // An occasional income of 1,500,000 (a lump sum for a three-year exclusive
+    // contract, part of the 11,000,000) beside a fluctuating income of
+    // 2,000,000 that is not above half the earlier years' 3,000,000 and
+    // 2,000,000 (2,500,000): the occasional income alone is tested, 1,500,000,
+    // below 2,200,000 (with the fluctuating income, 3,500,000, it would pass;
+    // the averaging of the 1,500,000 gave 1,491,180: adjusted 8,466,000,
+    // taxed 1,311,180, 15 %; 1,200,000 x 15 % = 180,000).
+    const std::vector<RvTyped> occasional = Join<RvTyped>({RV_ROYALTIES}, {
+                                                                              {__LINE__, 10815, 0, "印税"},
+                                                                              {__LINE__, 10816, 0, "2000000"},
+                                                                              {__LINE__, 10831, 0, "3000000"},
+                                                                              {__LINE__, 10832, 0, "2000000"},
+                                                                              {__LINE__, 10822, 0, "専属契約金"},
+                                                                              {__LINE__, 10823, 0, "1500000"},
+                                                                          });
+    Run({__LINE__, "averaging: the occasional income alone below a fifth", {30, 40, 180}, 1, occasional,
+         Join<RvFigure>({{__LINE__, 10827, 0, "1500000"}, {__LINE__, 10833, 0, RV_NULL}}, kTableTax)});
+
+    // The royalties 2,200,000, exactly a fifth: the averaging applies. Above
+    // the average 1,250,000: 950,000, the amount subject to averaging. The
+    // taxable income 9,666,000 splits into the adjusted income 9,666,000 -
+    // 950,000 x 4 / 5 = 8,906,000 and the special income 760,000. The table's
+    // tax on 8,906,000: 8,906,000 x 23 % - 636,000 = 2,048,380 - 636,000 =
+    // 1,412,380; the average rate 1,412,380 / 8,906,000 = 15.86 %, 15 in whole
+    // percent; 760,000 x 15 % = 114,000; the tax 1,526,380.
+    // Page 1: less the reduction 30,000, 1,496,380; reconstruction tax
+    // 1,496,380 x 2.1 % = 31,423.98, 31,423; 1,527,803 less 2,348,300
+    // withheld: a refund of 820,497.
+    const std::vector<RvTyped> fifth = Join<RvTyped>({RV_ROYALTIES}, {
+                                                                         {__LINE__, 10815, 0, "印税"},
+                                                                         {__LINE__, 10816, 0, "2200000"},
+                                                                         {__LINE__, 10831, 0, "1500000"},
+                                                                         {__LINE__, 10832, 0, "1000000"},
+                                                                     });
+    Run({__LINE__, "averaging: fluctuating income of a fifth of the total", {30, 40, 180}, 1, fifth,
+         {
+             {__LINE__, 9021, 0, "11000000"}, {__LINE__, 9064, 0, "9666000"},  {__LINE__, 10820, 0, "2200000"},
+             {__LINE__, 10833, 0, "950000"},  {__LINE__, 10835, 0, "950000"},   {__LINE__, 10836, 0, "9666000"},
+             {__LINE__, 10837, 0, "8906000"}, {__LINE__, 10838, 0, "760000"},   {__LINE__, 10841, 0, "1412380"},
+             {__LINE__, 10842, 0, "15"},      {__LINE__, 10843, 0, "114000"},   {__LINE__, 10844, 0, "1526380"},
+             {__LINE__, 9126, 0, "950000"},   {__LINE__, 9066, 0, "1526380"},   {__LINE__, 9089, 0, "30000"},
+             {__LINE__, 9092, 0, "1496380"},  {__LINE__, 9093, 0, "31423"},     {__LINE__, 9094, 0, "1527803"},
+             {__LINE__, 9097, 0, "2348300"},  {__LINE__, 9098, 0, "-820497"},   {__LINE__, 9104, 0, "820497"},
+         }});
+}
+
 }  // namespace

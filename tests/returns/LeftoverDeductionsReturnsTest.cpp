@@ -68,23 +68,52 @@ TEST_F(LeftoverDeductionsReturns, PageThreeAndTheResidentTax)
          Join(Join(page3, kPage1), kResidentTax)});
 }
 
-TEST_F(LeftoverDeductionsReturns, TheLossReturnsCategories)
+// The loss return of an office: page 4 filed with page 3, as a return with
+// separately taxed income files it, on both engines. Both pages take the
+// land transfer from the loss return's section of the income by kind, which
+// the record opens while page 4 is filed, with page 3 too.
+class LeftoverDeductionsLossReturn : public LeftoverDeductionsReturns,
+                                     public ::testing::WithParamInterface<dbtest::Engine> {
+protected:
+    dbtest::Engine TestEngine() const override { return GetParam(); }
+};
+
+TEST_P(LeftoverDeductionsLossReturn, TheLossReturnsCategories)
 {
-    // Page 4 filed alone, no loss to carry: the loss return's own categories
-    // spread what the deductions leave over the deduction base (the total
-    // income 3,000,000 less the deductions 1,050,000: 1,950,000; the
-    // separate incomes 3,000,000 exceed it by 1,050,000) in the same order:
-    // the specified transfer takes 1,000,000, the listed shares 50,000;
-    // taxed 0 and 1,950,000 x 15 % = 292,500. Page 1 takes that tax; the
-    // sheet takes the loss return's figures.
+    // Page 4, no loss to carry: the loss return's own categories spread what
+    // the deductions leave over the deduction base (the total income
+    // 3,000,000 less the deductions 1,050,000: 1,950,000; the separate
+    // incomes 3,000,000 exceed it by 1,050,000) in the statute's order: the
+    // specified transfer takes 1,000,000, the listed shares 50,000; taxed 0
+    // and 1,950,000 x 15 % = 292,500. Page 4 (1) shows the long-term
+    // transfer's income 1,000,000 (the dialog's balance after the offsetting,
+    // nothing to offset) and the listed shares' 2,000,000.
     const std::vector<RvFigure> page4 = {
         {__LINE__, 7677, 0, "1000000"}, {__LINE__, 7681, 0, "2000000"}, {__LINE__, 7684, 0, "1050000"},
         {__LINE__, 7689, 0, "1000000"}, {__LINE__, 7692, 0, "50000"},   {__LINE__, 7698, 0, "0"},
         {__LINE__, 7701, 0, "1950000"}, {__LINE__, 7709, 0, "0"},       {__LINE__, 7712, 0, "292500"},
-        {__LINE__, 7630, 0, "292500"},
+        {__LINE__, 7630, 0, "292500"},  {__LINE__, 3148, 0, "1000000"}, {__LINE__, 9905, 0, "1000000"},
+        {__LINE__, 9937, 0, "2000000"},
     };
+    // Page 3 filed too (the return type of a return with page 3): it takes
+    // the deductions as page 1 does and taxes what is left, the long-term
+    // specified income 1,000,000 among them; page 1 takes page 3's tax, the
+    // same 292,500. (The land transfer was lost with both pages: the dialog
+    // read the loss return's section, which the record did not open, so page
+    // 3 taxed the shares alone on 2,000,000 - 1,050,000 = 950,000: 142,500.)
+    const std::vector<RvFigure> page3 = {
+        {__LINE__, 9733, 0, "1000000"}, {__LINE__, 9760, 0, "1050000"}, {__LINE__, 9775, 0, "0"},
+        {__LINE__, 9781, 0, "1950000"}, {__LINE__, 9797, 0, "0"},       {__LINE__, 9798, 0, "292500"},
+        {__LINE__, 9803, 0, "292500"},
+    };
+    Run({__LINE__, "pages 3 and 4 and the tax calculation sheet", {30, 40, 50, 60, 220, 230, 340}, 1,
+         {RV_LAND_AND_SHARES}, Join(Join(Join(page4, page3), kPage1), kResidentTax)});
+    // Page 4 filed without page 3: the loss return's categories alone; page 1
+    // takes their tax, the sheet the loss return's figures.
     Run({__LINE__, "page 4 and the tax calculation sheet", {30, 40, 60, 220, 230, 340}, 1, {RV_LAND_AND_SHARES},
          Join(Join(page4, kPage1), kResidentTax)});
 }
+
+VANTA_ON_BOTH_ENGINES(LeftoverDeductionsLossReturn);
 
 }  // namespace

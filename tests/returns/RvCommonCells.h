@@ -11,3 +11,11 @@
 #define RV_SALARY_SLIP                                                                                            \
     RV_YEAR_2024, {__LINE__, 17580, 0, "給料・賞与"}, {__LINE__, 17581, 0, "6000000"},                            \
         {__LINE__, 17584, 0, "120000"}, {__LINE__, 17586, 0, "880000"}, {__LINE__, 17616, 0, "株式会社北辰"}
+
+// Return form A for the return year and one salary slip: 3,000,000 paid,
+// 20,000 withheld, nothing else deducted. Salary income 3,000,000 -
+// (3,000,000 x 30 % + 80,000) = 2,020,000; less the basic deduction 480,000,
+// 1,540,000 taxable; tax 5 %: 77,000.
+#define RV_FORM_A_SALARY_SLIP                                                                                      \
+    RV_YEAR_2024, {__LINE__, 5, 0, "0"}, {__LINE__, 17580, 0, "給料・賞与"}, {__LINE__, 17581, 0, "3000000"},     \
+        {__LINE__, 17584, 0, "20000"}, {__LINE__, 17616, 0, "株式会社北辰"}

@@ -61,6 +61,11 @@ void CRvReturnTest::SetUp()
     InstalledCatalogueFixture::SetUp();
 }
 
+void CRvReturnTest::Machine(const std::string& text) const
+{
+    std::ofstream(Settings()->Dir() / "machine.settings", std::ios::binary | std::ios::trunc) << text;
+}
+
 void CRvReturnTest::TearDown()
 {
     if (GetDataModelCtrl())

@@ -98,6 +98,11 @@ protected:
     // the return.
     void Run(const RvReturn& r);
 
+    // Writes the machine root of the settings (the settings format's text),
+    // as an office's installation has it: an add-on switched on for the
+    // returns run after it ("[SYOTOKU\\Rv52\\Environment]" with its number).
+    void Machine(const std::string& text) const;
+
     // The steps of Run, for a test that needs to act between them.
     long Store(const RvReturn& r);
     // Opens the record through the entry point in a fresh registry, with

@@ -125,14 +125,7 @@ TEST_F(SalaryReturns, FormATakesTheFixedAmountReduction)
     // reconstruction tax 47,000 x 2.1 % = 987; 47,987 (not 77,000 + 1,617 =
     // 78,617) less 20,000 withheld = 27,987, 27,900 to pay.
     Run({__LINE__, "form A, one salary slip", {10, 20, 3011}, 1,
-         {
-             RV_YEAR_2024,
-             {__LINE__, 5, 0, "0"},
-             {__LINE__, 17580, 0, "給料・賞与"},
-             {__LINE__, 17581, 0, "3000000"},
-             {__LINE__, 17584, 0, "20000"},
-             {__LINE__, 17616, 0, "株式会社北辰"},
-         },
+         {RV_FORM_A_SALARY_SLIP},
          {
              {__LINE__, 8458, 0, "2020000"},
              {__LINE__, 8467, 0, "2020000"},
@@ -148,6 +141,54 @@ TEST_F(SalaryReturns, FormATakesTheFixedAmountReduction)
              {__LINE__, 8535, 0, "27900"},
              {__LINE__, 8537, 0, RV_NULL},
          }});
+}
+
+// Form A's fixed-amount reduction on the sheets of the foreign-tax add-ons,
+// which show the return's tax line by line: the credits and reductions take
+// it on form A as on form B (form B's 9089; form A has no line of its own and
+// takes it within 8529), so that the tax less them is the base income tax.
+// The salary of FormATakesTheFixedAmountReduction, typed in the salary dialog
+// (with an add-on the dialog's salary comes from the add-on's sheets unless
+// typed): tax 77,000, the reduction 30,000, 47,000.
+TEST_F(SalaryReturns, FormAsReductionOnTheSheetsOfTheForeignTaxAddOns)
+{
+    const std::vector<RvTyped> slip = {
+        RV_YEAR_2024,
+        {__LINE__, 5, 0, "0"},
+        {__LINE__, 3008, 0, "1"},
+        {__LINE__, 3009, 0, "給料", IDC_IC_INPUT},
+        {__LINE__, 3010, 0, "株式会社北辰", IDC_IC_INPUT},
+        {__LINE__, 3011, 0, "3000000", IDC_IC_INPUT},
+        {__LINE__, 3013, 0, "20000", IDC_IC_INPUT},
+    };
+    // The foreign-national sheets (add-on 1), the income tax computation
+    // (sheet kind 1080): the tax 77,000, the credits and reductions 30,000
+    // (they were empty), the base income tax 47,000. The firm module (add-on
+    // 2), its computation (sheet kind 4050): the other credits and reductions
+    // taken off, -30,000 (they were empty), the total of the credits -30,000,
+    // the base income tax 47,000 = 77,000 - 30,000.
+    const struct {
+        int line;
+        const char* name;
+        const char* addOn;
+        int sheet;
+        std::vector<RvFigure> figures;
+    } addOns[] = {
+        {__LINE__, "form A, the foreign-national sheets", "ForeignTaxAddOn", 1080,
+         {{__LINE__, 8529, 0, "47000"},
+          {__LINE__, 25073, 0, "77000"},
+          {__LINE__, 25075, 0, "30000"},
+          {__LINE__, 25076, 0, "47000"}}},
+        {__LINE__, "form A, the firm module", "ForeignTax02AddOn", 4050,
+         {{__LINE__, 26427, 0, "77000"},
+          {__LINE__, 26432, 0, "-30000"},
+          {__LINE__, 26433, 0, "-30000"},
+          {__LINE__, 26434, 0, "47000"}}},
+    };
+    for (const auto& a : addOns) {
+        Machine(std::string("[SYOTOKU\\Rv52\\Environment]\ndword \"") + a.addOn + "\" = 1\n");
+        Run({a.line, a.name, {10, 20, 3011, a.sheet}, 1, slip, a.figures});
+    }
 }
 
 }  // namespace

@@ -58,6 +58,62 @@ TEST_F(TaxSheetReturns, ResidentTaxOfASalariedEmployee)
          }});
 }
 
+// The income tax of the tax calculation sheet (sheet kind 340) is page 1's:
+// it takes the disaster reduction and the 2024 fixed-amount reduction before
+// the reconstruction tax, as page 1 does, on either form.
+TEST_F(TaxSheetReturns, TheIncomeTaxTakesTheReductionsOfPageOne)
+{
+    // Form B, one slip: 8,000,000 paid, 300,000 withheld, 1,200,000 social
+    // insurance; the disaster reduction applies (the choice on page 1).
+    // Salary income 8,000,000 - (8,000,000 x 10 % + 1,100,000) = 6,100,000;
+    // deductions 1,200,000 + basic 480,000 = 1,680,000; taxable 4,420,000;
+    // tax 4,420,000 x 20 % - 427,500 = 456,500. The disaster reduction (Act
+    // on the Reduction of Taxes for Disaster Victims art. 2): a total income
+    // above 5,000,000 and at most 7,500,000 halves the tax, 228,250; left
+    // 228,250. The fixed-amount reduction for the taxpayer alone (Special
+    // Taxation Measures Act art. 41-3-3) 30,000: 198,250. Reconstruction tax
+    // 198,250 x 2.1 % = 4,163.25, 4,163; 202,413 less 300,000 withheld: a
+    // refund of 97,587. The sheet: the tax 456,500 less both reductions
+    // 198,250, less the 300,000 withheld -101,750, plus 4,163: -97,587, as
+    // page 1 (it took neither reduction: 456,500 - 300,000 + 9,586 = 166,086,
+    // 166,000 due).
+    Run({__LINE__, "form B with the disaster reduction", {30, 40, 3011, 340}, 1,
+         {
+             RV_YEAR_2024,
+             {__LINE__, 17580, 0, "給料・賞与"},
+             {__LINE__, 17581, 0, "8000000"},
+             {__LINE__, 17584, 0, "300000"},
+             {__LINE__, 17586, 0, "1200000"},
+             {__LINE__, 17616, 0, "株式会社北辰"},
+             {__LINE__, 9186, 0, "0"},
+         },
+         {
+             {__LINE__, 9021, 0, "6100000"}, {__LINE__, 9063, 0, "1680000"}, {__LINE__, 9064, 0, "4420000"},
+             {__LINE__, 9066, 0, "456500"},  {__LINE__, 9085, 0, "456500"},  {__LINE__, 9086, 0, "228250"},
+             {__LINE__, 9087, 0, "228250"},  {__LINE__, 9089, 0, "30000"},   {__LINE__, 9092, 0, "198250"},
+             {__LINE__, 9093, 0, "4163"},    {__LINE__, 9094, 0, "202413"},  {__LINE__, 9097, 0, "300000"},
+             {__LINE__, 9098, 0, "-97587"},  {__LINE__, 14632, 0, "6100000"}, {__LINE__, 14633, 0, "1680000"},
+             {__LINE__, 14634, 0, "4420000"}, {__LINE__, 14635, 0, "456500"}, {__LINE__, 14637, 0, "198250"},
+             {__LINE__, 14639, 0, "198250"}, {__LINE__, 14640, 0, "300000"}, {__LINE__, 14641, 0, "-101750"},
+             {__LINE__, 14642, 0, "4163"},   {__LINE__, 14643, 0, "-97587"},
+         }});
+    // Form A, one slip: 3,000,000 paid, 20,000 withheld. Salary income
+    // 2,020,000, taxable 1,540,000 (the basic deduction alone), tax 77,000;
+    // form A takes the fixed-amount reduction 30,000 within its 8529:
+    // 47,000, reconstruction tax 987, 47,987 less 20,000: 27,900 to pay. The
+    // sheet: 77,000 less the 30,000 of form A's rule, 47,000; less the 20,000
+    // withheld 27,000, plus 987: 27,987, 27,900 (it gave 77,000 - 20,000 +
+    // 1,617 = 58,617, 58,600).
+    Run({__LINE__, "form A", {10, 20, 3011, 340}, 1,
+         {RV_FORM_A_SALARY_SLIP},
+         {
+             {__LINE__, 8512, 0, "77000"},   {__LINE__, 8529, 0, "47000"},   {__LINE__, 8535, 0, "27900"},
+             {__LINE__, 14632, 0, "2020000"}, {__LINE__, 14634, 0, "1540000"}, {__LINE__, 14635, 0, "77000"},
+             {__LINE__, 14637, 0, "47000"},  {__LINE__, 14639, 0, "47000"},  {__LINE__, 14640, 0, "20000"},
+             {__LINE__, 14641, 0, "27000"},  {__LINE__, 14642, 0, "987"},    {__LINE__, 14643, 0, "27900"},
+         }});
+}
+
 // A salary slip with nothing withheld, for the return year.
 std::vector<RvTyped> Slip(const char* paid)
 {

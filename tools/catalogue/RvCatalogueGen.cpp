@@ -808,7 +808,7 @@ private:
             shape = {"none", true, false};
             return true;
         }
-        if (base == "CRvRowSum") {
+        if (base == "CRvRowSum" || base == "CRvByFormReduced") {  // both over CIDCalcNumber
             shape = {"amount", false, false};
             return true;
         }

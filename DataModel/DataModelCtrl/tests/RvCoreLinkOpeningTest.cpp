@@ -94,6 +94,35 @@ TEST_F(CoreLinkOpening, ALossReturnWithTheIncomeSheetOpensItsGroups)
     EXPECT_EQ(1, DestroyDataModel());
 }
 
+// The loss return filed with page 3 (kinds 30, 50 and 60): the sections of
+// page 3 (A, B, C and E) and the loss return's section D, which the income
+// details, pages 1, 2 and 4 and the return calculation read while page 4 is
+// filed; with page 4 deselected the pass drops section D again.
+TEST_F(CoreLinkOpening, PagesThreeAndFourOpenTheLossReturnsSectionBesidePageThrees)
+{
+    const long key = StoreSheets({{30, 1}, {50, 1}, {60, 1}}, 0);
+    ASSERT_EQ(1, DataModelComponentInitialize(0, catalogue.c_str()));
+    CRvDataModelCtrl* ctrl = GetDataModelCtrl();
+    ASSERT_NE(ctrl, nullptr);
+    ASSERT_EQ(1, CreateDataModel(server.c_str(), "bop1", key)) << LastMessage();
+    const char* const sections[] = {"SyotokuDataA", "SyotokuDataB", "SyotokuDataC", "SyotokuDataD", "SyotokuDataE"};
+    for (const char* g : sections)
+        EXPECT_NE(ctrl->IsGroupModelCreated(g), 0) << g;
+    // The long-term specified balance of section D that the income details
+    // show on such a return has its item.
+    EXPECT_EQ(CRvDataModelCtrl::IDInstanceCheck(8236), 1);
+
+    // Page 4 taken off the return: page 3's sections stay, D goes.
+    for (int r = 0; r < CIDObject::zGetArraySize(375); ++r)
+        if (CIDObject::zGetBCDValue(375, r) == CCmxIsValueBCD(60))
+            CIDObject::zSetBOOLValue(371, r, CCmxIsValueBOOL(FALSE));
+    ASSERT_EQ(1, ctrl->CreateSelectedSheet(0));
+    for (const char* g : sections)
+        EXPECT_EQ(ctrl->IsGroupModelCreated(g) != 0, std::strcmp(g, "SyotokuDataD") != 0) << g;
+    EXPECT_EQ(CRvDataModelCtrl::IDInstanceCheck(8236), 0);
+    EXPECT_EQ(1, DestroyDataModel());
+}
+
 // A record whose every enciphered item is typed (the marker and the item's
 // ID), every sheet of the sheet-kind table selected, saved as the
 // application saves it: no plain column of its database holds the marker,

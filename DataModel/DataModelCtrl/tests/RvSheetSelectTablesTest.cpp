@@ -7,6 +7,8 @@
 
 #include <cstring>
 #include <set>
+#include <string>
+#include <vector>
 
 TEST(SheetSelectTables, CountsAndForcedFlags)
 {
@@ -34,11 +36,37 @@ TEST(SheetSelectTables, CountsAndForcedFlags)
     EXPECT_EQ(groups.size(), g_RvDerivedGroupCount);
     EXPECT_EQ(g_RvDocSelKinds[0], 3011);
     EXPECT_EQ(g_RvDocSelKinds[9], 3101);
-    int lists = 0;
-    for (const char* const* g = g_RvSyotokuDataGroups[2]; *g; ++g)
-        ++lists;
-    EXPECT_EQ(lists, 4);
-    EXPECT_EQ(g_RvSyotokuDataGroups[0][0], nullptr);
+}
+
+// The income-data groups of each kind of return, in the order they are made:
+// those of its sections, section D also on a return with pages 3 and 4.
+TEST(SheetSelectTables, IncomeDataGroupsOfEachReturn)
+{
+    struct Case {
+        int line;
+        RvSinkokuSyubetu type;
+        int lossPage;
+        std::vector<std::string> groups;
+    };
+    const Case cases[] = {
+        {__LINE__, 0, 0, {}},
+        {__LINE__, RvSinkokuSyubetuIppan, 0, {"SyotokuDataA", "SyotokuDataB"}},
+        {__LINE__, RvSinkokuSyubetuBunri, 0, {"SyotokuDataA", "SyotokuDataB", "SyotokuDataC", "SyotokuDataE"}},
+        {__LINE__,
+         RvSinkokuSyubetuBunri,
+         1,
+         {"SyotokuDataA", "SyotokuDataB", "SyotokuDataC", "SyotokuDataD", "SyotokuDataE"}},
+        {__LINE__, RvSinkokuSyubetuSonsitu, 1, {"SyotokuDataA", "SyotokuDataD", "SyotokuDataE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const RvSyotokuSections open = RvxGetSyotokuSections(c.type, c.lossPage);
+        std::vector<std::string> groups;
+        for (std::size_t i = 0; i < g_RvSyotokuDataGroupCount; ++i)
+            if (open & g_RvSyotokuDataGroups[i].nSection)
+                groups.push_back(g_RvSyotokuDataGroups[i].lpszGroup);
+        EXPECT_EQ(groups, c.groups);
+    }
 }
 
 TEST(SheetSelectTables, AvailableAndForcedByMode)

@@ -550,6 +550,22 @@ protected:
     const char* m_FormB;
 };
 
+// A line by the return layout (CRvByForm) of the credits and reductions
+// that also takes the 2024 fixed-amount reduction on form A, where no item
+// holds it (form A's 8529 takes it off within): RvReductionAmount of form
+// A's deduction switch 8601, added with the sign given ('+' or '-') to the
+// form-A chain, as the form-B chain takes form B's reduction item 9089. The
+// reads of the reduction (15, 7625, 8601, 96, 333, 284, 375, 371, 17593)
+// end the read list, '.' in both chains.
+class CRvByFormReduced : public CRvByForm<CIDCalcNumber> {
+public:
+    CRvByFormReduced(const CRvIdMap& map, int id, const int* reads, const char* formA, const char* formB, char sign);
+
+protected:
+    int Calc() override;
+    char m_Sign;
+};
+
 // The value a helper function gives for an argument and the own row (the
 // depreciation functions take the row kind and the row).
 // The argument of a helper: a number as it stands, or an item ID

@@ -5,6 +5,7 @@
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/items/RvRowCodes.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
+#include "DataModel/helpers/tax/RvFixedReduction.h"
 #include "DataModel/helpers/tax/RvKingakuCompare.h"
 #include "DataModel/helpers/tax/RvWholeNumber.h"
 #include "DataModel/helpers/text/RvStringUtilities.h"
@@ -353,6 +354,23 @@ int CRvByForm<B>::Calc()
             result = result - this->GetBCDValue(this->ReadAt(i));
     }
     this->m_Value = result;
+    return 1;
+}
+
+CRvByFormReduced::CRvByFormReduced(const CRvIdMap& map, int id, const int* reads, const char* formA, const char* formB,
+                                   char sign)
+    : CRvByForm<CIDCalcNumber>(map, id, reads, formA, formB), m_Sign(sign)
+{
+}
+
+int CRvByFormReduced::Calc()
+{
+    CRvByForm<CIDCalcNumber>::Calc();
+    if (RvxGetSinkokuKubunSentaku(Id(kRvReturnKindId), 0) != 0)
+        return 1;
+    const CCmxIsValueBCD reduction = RvReductionAmount(Id(8601));
+    if (!reduction.IsNull())
+        m_Value = m_Sign == '-' ? m_Value - reduction : m_Value + reduction;
     return 1;
 }
 

@@ -7,17 +7,28 @@
 
 namespace {
 
-// For which return types a row takes part, by applicability key, in the
-// order the table is searched.
+// The section of the income by kind whose rows an applicability key names:
+// a row takes part while its section is open. Keys 0 and 1 take part in
+// every return (the ordinary incomes); 2 in types 1 and 2 (section B), 3 in
+// type 2 (C), 4 wherever the loss return's section D is (type 3, and type 2
+// with page 4), 5 in types 2 and 3 (E).
 struct TaisyouRow {
     int key;
-    int general;   // return type 1
-    int separate;  // return type 2
-    int loss;      // return type 3
+    RvSyotokuSections section;
 };
 constexpr TaisyouRow kTaisyou[] = {
-    {1, 1, 1, 1}, {2, 1, 1, 0}, {3, 0, 1, 0}, {4, 0, 0, 1}, {5, 0, 1, 1}, {0, 1, 1, 1},
+    {0, RvSyotokuSectionA}, {1, RvSyotokuSectionA}, {2, RvSyotokuSectionB},
+    {3, RvSyotokuSectionC}, {4, RvSyotokuSectionD}, {5, RvSyotokuSectionE},
 };
+
+// 1 when a row of the key takes part with the sections open.
+int TakesPart(int key, RvSyotokuSections open)
+{
+    for (const TaisyouRow& row : kTaisyou)
+        if (row.key == key)
+            return (row.section & open) != 0 ? 1 : 0;
+    return 0;
+}
 
 // The sheet kind whose selection makes the form offsetting unnecessary.
 constexpr RvSinkokusyoKubun kNoOffsetSheet = 280;
@@ -28,17 +39,7 @@ const CCmxIsValueBCD kZero(0);
 
 int RvxSonekiTuusanIsTarget(int key, int sinkokuSyubetu)
 {
-    for (const TaisyouRow& row : kTaisyou) {
-        if (row.key != key)
-            continue;
-        switch (sinkokuSyubetu) {
-        case RvSinkokuSyubetuIppan: return row.general;
-        case RvSinkokuSyubetuBunri: return row.separate;
-        case RvSinkokuSyubetuSonsitu: return row.loss;
-        default: return 0;
-        }
-    }
-    return 0;
+    return TakesPart(key, RvxGetSyotokuSections(sinkokuSyubetu, sinkokuSyubetu == RvSinkokuSyubetuSonsitu));
 }
 
 int RvxSonekiTuusanOffsetFirst(TRvxSonekiTuusanData& first, CRvxSonekiTuusanArray& elements, int houkou)
@@ -150,10 +151,10 @@ int RvAxSonekiTuusanKoumoku(const TRvxSonekiSyoriTbl* steps, const TRvxSyoriKoum
             CIDObject::zSetBCDValue(item->nKekkaID, item->nKekkaIdx, adjusted);
     }
 
-    const RvSinkokuSyubetu syubetu = RvAxGetSinkokuSyubetu();
+    const RvSyotokuSections open = RvAxGetSyotokuSections();
     CRvxActiveKoumokuArray entries;
     for (const TRvxSonekiKoumokuTbl* item = items; item && item->nKey != -1; ++item) {
-        if (!RvxSonekiTuusanIsTarget(item->nTaisyou, syubetu))
+        if (!TakesPart(item->nTaisyou, open))
             continue;
         const CCmxIsValueBCD amount =
             RvxGetSonekiTuusanValue(item->nChouseiID, item->nID, item->nChouseiIdx, item->nIdx);

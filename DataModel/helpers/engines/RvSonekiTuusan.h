@@ -21,7 +21,7 @@ struct TRvxSonekiKoumokuTbl {
     int nChouseiIdx;  // of the income item when it has a value
     int nKekkaID;     // result item and its row
     int nKekkaIdx;
-    int nTaisyou;  // applicability key 0 to 5: the return types taking part
+    int nTaisyou;  // applicability key 0 to 5: the section of the income by kind the row is of
 };
 
 // Processing table: one row per step, in the order the steps run.
@@ -66,7 +66,11 @@ typedef CArray<TRvxActiveKoumokuTbl, const TRvxActiveKoumokuTbl&> CRvxActiveKoum
 typedef CArray<TRvxSonekiTuusanData, const TRvxSonekiTuusanData&> CRvxSonekiTuusanArray;
 
 // Whether a row of applicability key `key` takes part in a return of type
-// `sinkokuSyubetu` (1 general, 2 separate taxation, 3 loss).
+// `sinkokuSyubetu` (1 general, 2 separate taxation, 3 loss): its section of
+// the income by kind is one of the type's (RvxGetSyotokuSections; type 2
+// without page 4). The offsetting itself takes the rows of the sections
+// that the selected pages open (RvAxGetSyotokuSections), so the rows of key
+// 4 take part on a return with pages 3 and 4 as well.
 int RvxSonekiTuusanIsTarget(int key, int sinkokuSyubetu);
 
 // Offsets the first kind against the elements; 1 when something changed.

@@ -77,6 +77,23 @@ private:
 
 }  // namespace
 
+RvSyotokuSections RvxGetSyotokuSections(RvSinkokuSyubetu type, int withLossPage)
+{
+    switch (type) {
+    case RvSinkokuSyubetuIppan: return RvSyotokuSectionA | RvSyotokuSectionB;
+    case RvSinkokuSyubetuBunri:
+        return RvSyotokuSectionA | RvSyotokuSectionB | RvSyotokuSectionC | RvSyotokuSectionE |
+               (withLossPage ? RvSyotokuSectionD : 0);
+    case RvSinkokuSyubetuSonsitu: return RvSyotokuSectionA | RvSyotokuSectionD | RvSyotokuSectionE;
+    default: return 0;
+    }
+}
+
+RvSyotokuSections RvAxGetSyotokuSections()
+{
+    return RvxGetSyotokuSections(RvAxGetSinkokuSyubetu(), RvAxChkSinkokusyoKubun(60));
+}
+
 int RvxGetSinkokusyoName(RvSinkokusyoKubun kind, RvSinkokusyoType type, CString& out)
 {
     static const CNameRowsByKind byKind;

@@ -69,6 +69,26 @@ int RvAxChkSinkokusyoKubun(RvSinkokusyoKubun kind, int kindID, int flagID);
 // is, else 1.
 RvSinkokuSyubetu RvAxGetSinkokuSyubetu();
 
+// The sections of the income by kind (the record's groups "SyotokuDataA" to
+// "SyotokuDataE"), as bits.
+typedef unsigned int RvSyotokuSections;
+inline constexpr RvSyotokuSections RvSyotokuSectionA = 0x1;   // the ordinary incomes
+inline constexpr RvSyotokuSections RvSyotokuSectionB = 0x2;   // comprehensive transfers, occasional income
+inline constexpr RvSyotokuSections RvSyotokuSectionC = 0x4;   // separately taxed land and buildings
+inline constexpr RvSyotokuSections RvSyotokuSectionD = 0x8;   // the loss return's transfers and occasional income
+inline constexpr RvSyotokuSections RvSyotokuSectionE = 0x10;  // shares, futures, forest, retirement, dividends
+
+// The sections of a return of the type (none for another type): 1 A and B;
+// 2 A, B, C and E, and D too when the loss return is filed with page 3
+// (withLossPage); 3 A, D and E.
+RvSyotokuSections RvxGetSyotokuSections(RvSinkokuSyubetu type, int withLossPage);
+// The sections of the selected pages: those of RvAxGetSinkokuSyubetu, with
+// section D whenever page 4 (kind 60) is selected, page 3 or not. Everything
+// that reads the loss return's figures reads section D while page 4 is
+// filed (the income details, pages 1, 2 and 4, the return calculation), so
+// the record has it then, beside the sections of page 3.
+RvSyotokuSections RvAxGetSyotokuSections();
+
 // The name of the first row of the sheet-name table with this kind whose
 // bits share a bit with the type: 1 and the name in out; 0 and an empty out
 // when no row fits.

@@ -1,14 +1,20 @@
 // The income tax of the tax calculation sheet (NOKA_020): the deductions
 // from income of the return form in use, the taxable income, the tax on it
-// with the 15 % on the separately taxed dividends, the credits and the
-// reductions, and the income tax with the special reconstruction income tax
+// with the 15 % on the separately taxed dividends, the credits, the disaster
+// reduction and the 2024 fixed-amount reduction, the further reductions, and
+// the income tax with the special reconstruction income tax
 // less the tax withheld, rounded down to hundreds. The income it starts from
 // (14632), the tax withheld (14640), the tax less it (14641) and the
 // reconstruction tax (14642) are in NOKA_020_IncomeTaxBase.cpp.
 #include "DataModel/forms/attachments/NOKA/NOKA_020_Rules.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
+#include "DataModel/helpers/tax/RvFixedReduction.h"
 #include "DataModel/helpers/tax/RvSokusanhyo.h"
 #include "DataModel/helpers/text/RvStringUtilities.h"
+
+// What the 2024 fixed-amount reduction of form A reads (RvReductionAmount of
+// form A's deduction switch 8601).
+#define RV_READS_REDUCTION_A 15, 7625, 8601, 96, 333, 284, 375, 371, 17593
 
 namespace {
 
@@ -81,8 +87,32 @@ protected:
 // Tax credits: form A's four or form B's five.
 RV_ITEM(CRvNOKA_020_00110, CRvNokaFormSum, 14636, (5, 8513, 8516, 8518, 8523, 9067, 9070, 9073, 9075, 9081),
         ".++++.....", ".....+++++");
-// Tax after credits (the base stores 0 for a negative result).
-RV_ITEM(CRvNOKA_020_00120, CRvChain<CCmxIDCalcPlusNumber>, 14637, (14635, 14636), "+-");
+// Tax after the credits and the reductions that page 1 takes before the
+// reconstruction tax: the disaster reduction (form A's 8528, form B's 9086)
+// and the fixed-amount reduction of 2024 (Special Taxation Measures Act art.
+// 41-3-3; form B's 9089, on form A 30,000 for each person of form A's rule,
+// as its 8529 takes it). Null while the tax and the credits are; the base
+// stores 0 for a negative result, as page 1 floors each step (9085, 9087,
+// 9092; 8527, 8529).
+class CRvNOKA_020_00120 : public CRvCalc<CCmxIDCalcPlusNumber> {
+public:
+    static constexpr int kId = 14637;
+    static constexpr int kReads[] = {14635, 14636, 5, 8528, 9086, 9089, RV_READS_REDUCTION_A, -1};
+    explicit CRvNOKA_020_00120(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = Num(14635) - Num(14636);
+        if (m_Value.IsNull())
+            return 1;
+        if (RvNokaFormAOrB(Id(5), 0) == 0)
+            m_Value = m_Value - Num(8528) - RvReductionAmount(Id(8601));
+        else
+            m_Value = m_Value - Num(9086) - Num(9089);
+        return 1;
+    }
+};
 // Further reductions: the two pairs of the return form in use, each the
 // reduction less its reconstruction-tax part.
 RV_ITEM(CRvNOKA_020_00130, CRvNokaFormSum, 14638, (5, 8594, 8595, 8596, 8597, 9187, 9188, 9189, 9190),

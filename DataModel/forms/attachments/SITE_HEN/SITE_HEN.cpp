@@ -143,10 +143,16 @@ protected:
 // occasional income (Income Tax Act art. 90), so the split below then puts
 // the whole taxable income into the adjusted income and the tax is the tax
 // table's (art. 89), which the return takes over.
+//
+// The averaging applies only where this year's fluctuating and occasional
+// income together (the occasional income alone while the fluctuating income
+// is not above half the two earlier years' together) are at least a fifth of
+// the total income (art. 90(1); the total income of page 1, 9020); below
+// that the amount is 0 as well, and the tax the table's.
 class CRvSITE_HEN_00190 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 10835;
-    static constexpr int kReads[] = {10827, 10833, 10834, 10831, 10832, 10820, -1};
+    static constexpr int kReads[] = {10827, 10833, 10834, 10831, 10832, 10820, 9020, -1};
     explicit CRvSITE_HEN_00190(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
@@ -170,7 +176,24 @@ protected:
             m_Value = aboveAbove ? aboveAverage : (wholeAbove ? whole : zero);
         else
             m_Value = aboveAbove ? occasional + aboveAverage : (wholeAbove ? occasional + whole : occasional);
+        if (!ReachesAFifth())
+            m_Value = zero;
         return 1;
+    }
+
+private:
+    // The test of art. 90(1): the fluctuating income F and the occasional
+    // income R of the year, or R alone while F is at most half of the two
+    // earlier years' fluctuating income (an empty year counts as 0), at
+    // least 20 % of the total income. Empty amounts count as 0.
+    bool ReachesAFifth()
+    {
+        const CCmxIsValueBCD zero(0);
+        const CCmxIsValueBCD fluctuating = Num(10820) + zero;
+        const CCmxIsValueBCD occasional = Num(10827) + zero;
+        const CCmxIsValueBCD halfEarlier = (Num(10831) + Num(10832) + zero) / CCmxIsValueBCD(2);
+        const CCmxIsValueBCD tested = fluctuating > halfEarlier ? fluctuating + occasional : occasional;
+        return tested >= (Num(9020) + zero) * CCmxIsValueBCD(20) / CCmxIsValueBCD(100);
     }
 };
 

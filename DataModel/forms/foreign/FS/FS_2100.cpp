@@ -9,6 +9,10 @@
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "DataModel/helpers/tax/RvSokusanhyo.h"
 
+// What the 2024 fixed-amount reduction of form A reads (RvReductionAmount of
+// form A's deduction switch 8601).
+#define RV_READS_REDUCTION_A 15, 7625, 8601, 96, 333, 284, 375, 371, 17593
+
 namespace {
 
 // The sum of the reads from position `first` to `last`, left to right (null
@@ -182,8 +186,11 @@ RV_ITEM(CRvFS_2100_00230, CRvFS21Separate, 25072,
         (5, 375, 371, 9767, 9775, 9781, 9784, 9787, 9790, 9793, 7695, 7696, 7697, 7698, 7699, 7702, 7703, 7704), 17);
 RV_ITEM(CRvFS_2100_00240, CRvFS21Tax, 25073, (5, 375, 371, 8512, 9795, 10844, 9064));
 RV_ITEM(CRvFS_2100_00250, CRvFS21Separate, 25074, (5, 375, 371, 9796, 9797, 9798, 9799, 9800, 9801, 9802, 9066), 10);
-RV_ITEM(CRvFS_2100_00260, CRvByForm<CIDCalcNumber>, 25075,
-        (5, 8513, 8516, 8518, 8523, 8528, 9067, 9070, 9073, 9075, 9081, 9086, 9089), ".+++++", "......+++++++");
+// The credits and reductions; on form A the 2024 fixed-amount reduction too,
+// which form A's 8529 takes off within, as form B's line has its 9089.
+RV_ITEM(CRvFS_2100_00260, CRvByFormReduced, 25075,
+        (5, 8513, 8516, 8518, 8523, 8528, 9067, 9070, 9073, 9075, 9081, 9086, 9089, RV_READS_REDUCTION_A),
+        ".+++++", "......+++++++", '+');
 RV_ITEM(CRvFS_2100_00340, CRvByForm<CIDCalcNumber>, 25076, (5, 8529, 9087), ".+", "..+");
 RV_ITEM(CRvFS_2100_00350, CRvByForm<CIDCalcNumber>, 25077, (5, 8530, 9093), ".+", "..+");
 RV_ITEM(CRvFS_2100_00360, CRvByForm<CIDCalcNumber>, 25078, (5, 8531, 9094), ".+", "..+");

@@ -12,6 +12,10 @@
 // first and is empty while it is TRUE (the local tax is not computed).
 #include "DataModel/forms/module/FZS/RvFZSComputation.h"
 
+// What the 2024 fixed-amount reduction of form A reads (RvReductionAmount of
+// form A's deduction switch 8601).
+#define RV_READS_REDUCTION_A 15, 7625, 8601, 96, 333, 284, 375, 371, 17593
+
 namespace {
 
 // --- income tax: lines 00030 to 00410 -------------------------------------------------------------
@@ -55,8 +59,11 @@ RV_ITEM(CRvFZS_0900_00280, CRvFZSByCase, 26428, (5, 375, 371, 26486), {{kFZSForm
 RV_ITEM(CRvFZS_0900_00290, CRvChain<CIDCalcNumber>, 26429, (26427, 26428), "++");
 RV_ITEM(CRvFZS_0900_00300, CRvByForm<CIDCalcNumber>, 26430, (5, 8516, 9073), ".-.", "..-");
 RV_ITEM(CRvFZS_0900_00310, CRvByForm<CIDCalcNumber>, 26431, (5, 8518, 9075), ".-.", "..-");
-RV_ITEM(CRvFZS_0900_00320, CRvByForm<CIDCalcNumber>, 26432, (5, 8513, 8523, 8528, 9067, 9070, 9081, 9086, 9089),
-        ".---.....", "....-----");
+// The other credits and the reductions, negated; on form A the 2024
+// fixed-amount reduction too, which form A's 8529 takes off within, as form
+// B's line has its 9089.
+RV_ITEM(CRvFZS_0900_00320, CRvByFormReduced, 26432,
+        (5, 8513, 8523, 8528, 9067, 9070, 9081, 9086, 9089, RV_READS_REDUCTION_A), ".---.....", "....-----", '-');
 RV_ITEM(CRvFZS_0900_00330, CRvChain<CIDCalcNumber>, 26433, (26430, 26431, 26432), "+++");
 RV_ITEM(CRvFZS_0900_00340, CRvByForm<CIDCalcNumber>, 26434, (5, 8529, 9087), ".+.", "..+");
 RV_ITEM(CRvFZS_0900_00350, CRvByForm<CIDCalcNumber>, 26435, (5, 8530, 9093), ".+.", "..+");

@@ -18,6 +18,10 @@
 #include "DataModel/helpers/tax/RvSokusanhyo.h"
 #include "idlib/CmxIDFunctions.h"
 
+// What the 2024 fixed-amount reduction of form A reads (RvReductionAmount of
+// form A's deduction switch 8601).
+#define RV_READS_REDUCTION_A 15, 7625, 8601, 96, 333, 284, 375, 371, 17593
+
 namespace {
 
 const CCmxIsValueBCD kZero(0);
@@ -184,7 +188,7 @@ RV_ITEM(CRvSISA_100_00630, CRvCopy<CIDCalcNumber>, 8528, (7765));  // disaster r
 class CRvSISA_100_01270 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 8529;
-    static constexpr int kReads[] = {8527, 8528, 15, 7625, 8601, 96, 333, 284, 375, 371, 17593, -1};
+    static constexpr int kReads[] = {8527, 8528, RV_READS_REDUCTION_A, -1};
     explicit CRvSISA_100_01270(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
@@ -193,8 +197,9 @@ protected:
         m_Value = Num(8527) - Num(8528);
         if (m_Value.IsNull())
             return 1;
-        if (RvReductionYear(NumAt(15, 0), Num(7625)))
-            m_Value = m_Value - RvReductionPersons(Id(8601)) * CCmxIsValueBCD(kRvReductionPerPerson);
+        const CCmxIsValueBCD reduction = RvReductionAmount(Id(8601));
+        if (!reduction.IsNull())
+            m_Value = m_Value - reduction;
         if (m_Value < kZero)
             m_Value = kZero;
         return 1;

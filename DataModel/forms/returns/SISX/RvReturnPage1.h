@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/helpers/tax/RvFixedReduction.h"
 #include "DataModel/helpers/records/RvCustomMode.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "idlib/CmxIDFunctions.h"
@@ -74,39 +75,6 @@ inline int RvMedicalKind(int id, int row)
 // figure for the ordinary deduction, the self-medication statement's for
 // self-medication, null otherwise.
 inline constexpr RvPick kRvMedicalStatement[] = {{0, 1}, {1, 2}, {-1, -1}};
-
-// --- the 2024 fixed-amount reduction ---------------------------------------------------------
-
-// The fixed-amount reduction of the income tax (Special Taxation Measures Act
-// art. 41-3-3) holds for the tax year 2024 alone, for a total income of at
-// most 18,050,000, at 30,000 per person: the taxpayer and each qualifying
-// spouse and dependant. Another tax year needs these looked at again.
-inline constexpr const char* kRvReductionYear = "2024";
-inline constexpr const char* kRvReductionIncomeLimit = "18050000";
-inline constexpr const char* kRvReductionPerPerson = "30000";
-
-// The return's year (item 15) and total income allow the reduction.
-inline bool RvReductionYear(const CCmxIsValueBCD& year, const CCmxIsValueBCD& totalIncome)
-{
-    return year == CCmxIsValueBCD(kRvReductionYear) && totalIncome <= CCmxIsValueBCD(kRvReductionIncomeLimit);
-}
-
-// The persons of the reduction, the same on both forms: with the form's
-// deduction switch on (the deductions taken over from the documents) and
-// the withholding statements (sheet kind 3011) in the return, the sum of the
-// statements' person counts (17593); otherwise the taxpayer, the spouse (96
-// is 1) and every dependant row whose choice 284 is 1. The reads 96, 333,
-// 284, 375, 371, 17593 and the switch belong to the reader's list.
-inline CCmxIsValueBCD RvReductionPersons(int deductionSwitch)
-{
-    if (RvIsTrue(deductionSwitch) && RvAxChkSinkokusyoKubun(3011) == 1)
-        return CmxRoundBCD(CmxSum(17593, 0, -1), 0, CMX_ROUND_DOWN);
-    int count = CIDObject::zGetBCDValue(96, 0) == CCmxIsValueBCD(1) ? 1 : 0;
-    for (int i = 0; i < CIDObject::zGetArraySize(333); ++i)
-        if (CIDObject::zGetBCDValue(284, i).GetInt() == 1)
-            ++count;
-    return CCmxIsValueBCD(count + 1);
-}
 
 // --- the dialogs of the foreign tax credit (D4220) and of the extension of
 // payment (D3320) -------------------------------------------------------------------------------

@@ -193,13 +193,15 @@ TEST_F(SonekiTuusan, ApplicabilityByReturnType)
     EXPECT_EQ(RvxSonekiTuusanIsTarget(0, 4), 0);
     EXPECT_EQ(RvxSonekiTuusanIsTarget(-1, 1), 0);
 
-    // A row of key 4 takes part only in a loss return (page 4 without page 3).
+    // A row of key 4 (the loss return's section) takes part while page 4 is
+    // filed, with page 3 or without it, and not without page 4.
     const struct {
         std::vector<SheetRow> sheets;
         Strings results;
     } cases[] = {
         {{}, {"<null>", "<null>"}},
-        {{{50, true}, {60, true}}, {"<null>", "<null>"}},
+        {{{50, true}, {60, false}}, {"<null>", "<null>"}},
+        {{{50, true}, {60, true}}, {"0", "-300"}},
         {{{50, false}, {60, true}}, {"0", "-300"}},
     };
     for (const auto& c : cases) {

@@ -29,11 +29,16 @@ protected:
     // statement's occasional income 10827.
     NokaIncomeTax()
     {
-        m_StandInFirst = {8349, 8464, 8466, 8467, 8509, 8513, 8516, 8518, 8523, 8534, 8540, 8594, 8595,
+        m_StandInFirst = {8349, 8464, 8466, 8467, 8509, 8513, 8516, 8518, 8523, 8528, 8534, 8540, 8594, 8595,
                           8596, 8597, 10827};
+        // What form A's fixed-amount reduction reads: the year, the total
+        // income and the spouse's flag (no dependant rows).
+        for (int id : {15, 7625, 96})
+            m_StandInFirst.push_back(id);
         // Items of the return's first page (form B) that are calculated there;
         // the scenarios give them by hand.
-        for (int id : {9017, 9018, 9020, 9063, 9067, 9070, 9073, 9075, 9081, 9097, 9119, 9187, 9188, 9189, 9190})
+        for (int id : {9017, 9018, 9020, 9063, 9067, 9070, 9073, 9075, 9081, 9086, 9089, 9097, 9119, 9187, 9188,
+                       9189, 9190})
             m_StandInFirst.push_back(id);
     }
 };
@@ -177,6 +182,36 @@ TEST_F(NokaIncomeTax, ReconstructionTaxAndTotal)
             {__LINE__, "more withheld than the tax: a refund, not 0",
              Join({tax("10000"), kFormB, {{9097, 0, "102100"}}}),
              {{14641, 0, "-92100"}, {14642, 0, "210"}, {14643, 0, "-91890"}}},
+        });
+}
+
+// The tax after the credits takes the reductions that page 1 takes before
+// the reconstruction tax: the disaster reduction and the 2024 fixed-amount
+// reduction (Special Taxation Measures Act art. 41-3-3): form B's 9086 and
+// 9089; on form A its 8528 and 30,000 for each person of form A's rule.
+TEST_F(NokaIncomeTax, TheDisasterAndTheFixedAmountReductions)
+{
+    auto tax = [](const char* v) { return RvCell{14635, 0, v, kInput}; };
+    const std::vector<RvCell> year2024 = {{15, 0, "2024"}, {7625, 0, "2020000"}};
+    Run({"NOKA"},
+        {
+            // 456,500 - 228,250 - 30,000 = 198,250; 2.1 %: 4,163.25, 4,163.
+            {__LINE__, "form B: both reductions before the reconstruction tax",
+             Join({kFormB, {tax("456500"), {9086, 0, "228250"}, {9089, 0, "30000"}}}),
+             {{14637, 0, "198250"}, {14639, 0, "198250"}, {14642, 0, "4163"}, {14643, 0, "202400"}}},
+            {__LINE__, "form B: a reduction above the tax leaves 0",
+             Join({kFormB, {tax("20000"), {9089, 0, "30000"}}}), {{14637, 0, "0"}, {14642, 0, "0"}}},
+            {__LINE__, "form B: a reduction without a tax gives no tax line", Join({kFormB, {{9089, 0, "30000"}}}),
+             {{14637, 0, N}, {14639, 0, N}}},
+            // The taxpayer and the spouse: 60,000; 77,000 - 1,000 - 60,000.
+            {__LINE__, "form A: its disaster reduction and 30,000 a person",
+             Join({kFormA, year2024, {tax("77000"), {8528, 0, "1000"}, {96, 0, "1"}, {9089, 0, "90000"}}}),
+             {{14637, 0, "16000"}}},
+            {__LINE__, "form A outside the reduction's year: the disaster reduction alone",
+             Join({kFormA, {{15, 0, "2025"}, {7625, 0, "2020000"}, tax("77000"), {8528, 0, "1000"}}}),
+             {{14637, 0, "76000"}}},
+            {__LINE__, "form A above the income limit of 18,050,000: no fixed-amount reduction",
+             Join({kFormA, {{15, 0, "2024"}, {7625, 0, "18050001"}, tax("77000")}}), {{14637, 0, "77000"}}},
         });
 }
 

@@ -2,7 +2,8 @@
 // fixture: scenarios worked out by hand from the statement's rules. The two
 // lists are loaded with their rows, every item of a list with the same rows,
 // as the database layer loads a list's table. The return's taxable incomes
-// 9064 (form B) and 9761 (page 3) stand in as inputs.
+// 9064 (form B) and 9761 (page 3) and page 1's total income 9020 stand in as
+// inputs.
 #include "DataModel/tests/fixtures/RvItemClasses.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
@@ -78,6 +79,35 @@ TEST_F(Averaging, AmountSubjectToAveraging)
         {__LINE__, "nothing entered: 0", {}, {{10833, 0, RV_NULL}, {10834, 0, RV_NULL}, {10835, 0, "0"}}},
         {__LINE__, "the average above F without occasional income: 0",
          {f("2000000"), {10831, 0, "4000000"}, {10832, 0, "2000000"}}, {{10833, 0, RV_NULL}, {10835, 0, "0"}}},
+    });
+    // clang-format on
+}
+
+// The averaging applies only where the fluctuating and the occasional income
+// of the year (the occasional income alone while the fluctuating income is
+// at most half the two earlier years' together) are at least 20 % of the
+// total income, page 1's 9020 (Income Tax Act art. 90(1)); below it the
+// amount subject to averaging is 0 and the tax the table's.
+TEST_F(Averaging, AFifthOfTheTotalIncome)
+{
+    m_StandInFirst.push_back(9020);
+    auto f = [](const char* amount) { return RvCell{10816, 0, amount}; };
+    auto r = [](const char* amount) { return RvCell{10823, 0, amount}; };
+    const RvCell p1{10831, 0, "1500000"}, p2{10832, 0, "1000000"};
+    // clang-format off
+    Runs({
+        {__LINE__, "F 2,000,000 just below 20 % of 10,000,001 (2,000,000.2): 0",
+         {f("2000000"), p1, p2, {9020, 0, "10000001"}}, {{10833, 0, "750000"}, {10835, 0, "0"}}},
+        {__LINE__, "F 2,000,000, exactly 20 % of 10,000,000: the part above the average",
+         {f("2000000"), p1, p2, {9020, 0, "10000000"}}, {{10833, 0, "750000"}, {10835, 0, "750000"}}},
+        {__LINE__, "F not above half the earlier years: R 500,000 alone, below 20 % of 2,600,000",
+         {f("2000000"), r("500000"), {10831, 0, "3000000"}, {10832, 0, "2000000"}, {9020, 0, "2600000"}},
+         {{10835, 0, "0"}}},
+        {__LINE__, "F equal to half the earlier years: R 400,000 alone, 20 % of 2,000,000",
+         {f("2000000"), r("400000"), {10831, 0, "2000000"}, {10832, 0, "2000000"}, {9020, 0, "2000000"}},
+         {{10833, 0, "0"}, {10835, 0, "400000"}}},
+        {__LINE__, "no earlier years: F and R together, 1,300,000 of 6,500,000",
+         {f("1000000"), r("300000"), {9020, 0, "6500000"}}, {{10835, 0, "1300000"}}},
     });
     // clang-format on
 }

@@ -1,6 +1,7 @@
 // The loss offsetting between income kinds, as scenarios worked out by hand
-// from the passes of each step: which rows take part by the return type
-// (page 3 selected: type 2; page 4 alone: type 3; neither: type 1), what the
+// from the passes of each step: which rows take part by the sections the
+// return has (page 3 selected: type 2, with the loss return's section too
+// when page 4 is; page 4 alone: type 3; neither: type 1), what the
 // targets show (every target that no pass changed shows its source), the
 // copies of steps 03 and 03S, the chains 05 to 07 and 08 to 10, and return
 // form A, on which no step changes anything.
@@ -41,11 +42,15 @@ TEST_F(SicmSteps, LandAndBuildingCategories)
         {__LINE__, "page 4 alone: the page-4 counterparts, and the copies of step 03S",
          Join({Selected({"60"}), {{8201, 0, "-500000"}, {8211, 0, "200000"}, {8222, 0, "1000000"}}}),
          {{8200, 0, "0"}, {8210, 0, "0"}, {8221, 0, "700000"}, {8236, 0, N}, {8199, 0, "0"}, {8208, 0, "0"}}},
-        {__LINE__, "pages 3 and 4: the page-4 counterparts do not take part",
+        // With page 3 the record keeps the loss return's section while page 4
+        // is filed, and its rows are offset as on page 4 alone: -500,000
+        // against 200,000 leaves -300,000 short-term, which the long-term
+        // 1,000,000 absorbs (700,000 left).
+        {__LINE__, "pages 3 and 4: the page-4 counterparts take part too",
          Join({Selected({"50", "60"}), {{8201, 0, "-500000"}, {8211, 0, "200000"}, {8222, 0, "1000000"}}}),
-         {{8200, 0, "-500000"}, {8210, 0, "200000"}, {8221, 0, "1000000"},
+         {{8200, 0, "0"}, {8210, 0, "0"}, {8221, 0, "700000"},
           // page 4 is selected too: step 03S copies
-          {8199, 0, "-500000"}, {8208, 0, "200000"}}},
+          {8199, 0, "0"}, {8208, 0, "0"}}},
     });
     // clang-format on
 }
