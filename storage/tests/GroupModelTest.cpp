@@ -312,8 +312,7 @@ TEST_P(GroupModel, RewritingRenumbersTheRows)
     ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
     FillMain();
     ASSERT_EQ(1, Write(*m, "MainData"));
-    for (int id : {400, 401, 403})
-        CIDObject::zRemoveIDObject(id, 0);  // the first row goes
+    CIDObject::zRemoveIDObject(400, 0);  // the first row of the table goes
     ASSERT_EQ(2, CIDObject::zGetArraySize(400));
     ASSERT_EQ(1, Write(*m, "MainData"));
     m->GroupModelDestroy("MainData");
