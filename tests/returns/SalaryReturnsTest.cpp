@@ -10,7 +10,7 @@ namespace {
 
 class SalaryReturns : public CRvReturnTest {};
 
-TEST_F(SalaryReturns, OneSlipWithSocialInsuranceAndLifeInsurance)
+TEST_P(SalaryReturns, OneSlipWithSocialInsuranceAndLifeInsurance)
 {
     // One slip: 6,000,000 paid, 120,000 withheld, 880,000 social insurance,
     // 100,000 of new-contract life premiums.
@@ -62,7 +62,7 @@ TEST_F(SalaryReturns, OneSlipWithSocialInsuranceAndLifeInsurance)
          }});
 }
 
-TEST_F(SalaryReturns, SalaryTypedInTheDialogWithTheMedicalStatement)
+TEST_P(SalaryReturns, SalaryTypedInTheDialogWithTheMedicalStatement)
 {
     // The salary typed in the salary dialog (choice 1, typed by hand): 5,123,456
     // paid, 98,000 withheld. Salary income by the statute's table: 5,123,456 / 4
@@ -114,5 +114,7 @@ TEST_F(SalaryReturns, SalaryTypedInTheDialogWithTheMedicalStatement)
              {__LINE__, 9101, 0, "2600"},
          }});
 }
+
+VANTA_ON_BOTH_ENGINES(SalaryReturns);
 
 }  // namespace

@@ -15,7 +15,7 @@ class StatementReturns : public CRvReturnTest {};
 // The spouse, named on the basic information as the taxpayer's wife.
 #define RV_SPOUSE {__LINE__, 79, 0, "山田花子"}, {__LINE__, 98, 0, "1"}
 
-TEST_F(StatementReturns, BlueBusinessWithRealEstateAndTheFullSpecialDeduction)
+TEST_P(StatementReturns, BlueBusinessWithRealEstateAndTheFullSpecialDeduction)
 {
     // A blue shop that also lets a flat, the 650,000 deduction chosen on both
     // statements; the wife works in the shop all year as a family employee.
@@ -196,7 +196,7 @@ TEST_F(StatementReturns, BlueBusinessWithRealEstateAndTheFullSpecialDeduction)
          }});
 }
 
-TEST_F(StatementReturns, WhiteBusiness)
+TEST_P(StatementReturns, WhiteBusiness)
 {
     // A white shop; the wife works in it all year as a family employee.
     // Sales 8,000,000; cost of sales 400,000 + 3,000,000 - 300,000 =
@@ -283,7 +283,7 @@ TEST_F(StatementReturns, WhiteBusiness)
          }});
 }
 
-TEST_F(StatementReturns, BlueAgricultureWithAFamilyEmployee)
+TEST_P(StatementReturns, BlueAgricultureWithAFamilyEmployee)
 {
     // A blue rice farm, the 650,000 deduction chosen; the wife works on the
     // farm all year as a family employee (1,200,000 + 300,000 bonus).
@@ -359,5 +359,7 @@ TEST_F(StatementReturns, BlueAgricultureWithAFamilyEmployee)
              {__LINE__, "<ZAPPI>300000</ZAPPI>"},
          }});
 }
+
+VANTA_ON_BOTH_ENGINES(StatementReturns);
 
 }  // namespace

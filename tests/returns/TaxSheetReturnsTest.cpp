@@ -10,7 +10,7 @@ namespace {
 
 class TaxSheetReturns : public CRvReturnTest {};
 
-TEST_F(TaxSheetReturns, ResidentTaxOfASalariedEmployee)
+TEST_P(TaxSheetReturns, ResidentTaxOfASalariedEmployee)
 {
     // The salary slip with 100,000 of new-contract life premiums; not a
     // designated city. Per-capita levies typed: municipal 3,000, prefectural
@@ -57,5 +57,7 @@ TEST_F(TaxSheetReturns, ResidentTaxOfASalariedEmployee)
              {__LINE__, 14793, 0, "304600"},
          }});
 }
+
+VANTA_ON_BOTH_ENGINES(TaxSheetReturns);
 
 }  // namespace

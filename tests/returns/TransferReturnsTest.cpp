@@ -25,7 +25,7 @@ class TransferReturns : public CRvReturnTest {};
 const std::string kPage3Bracket = "(" + std::string(12, ' ') + ")";
 const std::string kLandListBracket = "(" + std::string(15, ' ') + ")";
 
-TEST_F(TransferReturns, ListedSharesWithLossesOfEarlierYears)
+TEST_P(TransferReturns, ListedSharesWithLossesOfEarlierYears)
 {
     // Listed shares sold through a broker: 3,000,000 proceeds, 1,900,000
     // cost, 100,000 fees: a gain of 1,000,000. The attachment brings forward
@@ -111,7 +111,7 @@ TEST_F(TransferReturns, ListedSharesWithLossesOfEarlierYears)
          }});
 }
 
-TEST_F(TransferReturns, LongTermLandAndBuilding)
+TEST_P(TransferReturns, LongTermLandAndBuilding)
 {
     // A house and its land, owned for more than five years, sold for
     // 20,000,000. The land cost 8,000,000; the wooden house 6,000,000, used
@@ -189,5 +189,7 @@ TEST_F(TransferReturns, LongTermLandAndBuilding)
              {__LINE__, 9098, 0, "1362700"},
          }});
 }
+
+VANTA_ON_BOTH_ENGINES(TransferReturns);
 
 }  // namespace
