@@ -1,7 +1,8 @@
-// Whole returns with separately taxed transfers: listed shares with losses of
-// earlier years deducted on the carry-forward attachment, and a long-term
-// land-and-building transfer, each beside a salary, through page 3's taxes
-// and page 1 to the tax due.
+// Whole returns with transfers: listed shares with losses of earlier years
+// deducted on the carry-forward attachment, and a long-term land-and-building
+// transfer, each beside a salary, through page 3's taxes and page 1 to the tax
+// due; and short-term comprehensive transfers from the breakdown's
+// statements through section B to page 1.
 #include "tests/returns/RvCommonCells.h"
 #include "tests/returns/RvReturnKit.h"
 
@@ -187,6 +188,54 @@ TEST_P(TransferReturns, LongTermLandAndBuilding)
              {__LINE__, 9094, 0, "1462786"},
              {__LINE__, 9097, 0, "100000"},
              {__LINE__, 9098, 0, "1362700"},
+         }});
+}
+
+TEST_P(TransferReturns, ShortTermTransfersFromTwoStatements)
+{
+    // Two assets held less than five years, sold in 2024, each on a
+    // statement of the comprehensive-transfer breakdown (page 1, column 1
+    // short-term), each with the special deduction the user enters:
+    // 3,000,000 with 500,000 and 2,000,000 with 300,000. The short-term
+    // dialog takes its figures from the statement, chosen last, as a user
+    // may: revenue 5,000,000, no expenses, balance 5,000,000; section B's
+    // special deduction from the statement is the sum of the two, 800,000
+    // (no cap in this branch), and the short-term income counts whole:
+    // total income 4,200,000. Basic deduction 480,000: taxable 3,720,000;
+    // tax 3,720,000 x 20 % - 427,500 = 316,500; the 2024 reduction for the
+    // taxpayer alone 30,000 leaves 286,500; reconstruction 286,500 x 2.1 %
+    // = 6,016.5, 6,016; 292,516, 292,500 due (hundreds, down). The open
+    // record has these figures before any save, as the reopened one does.
+    Run({__LINE__, "two short-term statements, the dialog's choice last", {30, 40, 235}, 1,
+         {
+             RV_YEAR_2024,
+             {__LINE__, 14053, 0, "1"},
+             {__LINE__, 13965, 0, "3000000"},
+             {__LINE__, 14071, 0, "500000"},
+             {__LINE__, 14053, 1, "1"},
+             {__LINE__, 13965, 1, "2000000"},
+             {__LINE__, 14071, 1, "300000"},
+             {__LINE__, 3044, 0, "2"},
+         },
+         {
+             {__LINE__, 14063, 0, "3000000"},
+             {__LINE__, 14063, 1, "2000000"},
+             {__LINE__, 14069, 0, "3000000"},
+             {__LINE__, 14069, 1, "2000000"},
+             {__LINE__, 14073, 0, "2500000"},
+             {__LINE__, 14073, 1, "1700000"},
+             {__LINE__, 3047, 0, "5000000"},
+             {__LINE__, 3049, 0, "5000000"},
+             {__LINE__, 7916, 0, "5000000"},
+             {__LINE__, 7917, 0, "800000"},
+             {__LINE__, 7625, 0, "4200000"},
+             {__LINE__, 9064, 0, "3720000"},
+             {__LINE__, 9066, 0, "316500"},
+             {__LINE__, 9089, 0, "30000"},
+             {__LINE__, 9092, 0, "286500"},
+             {__LINE__, 9093, 0, "6016"},
+             {__LINE__, 9094, 0, "292516"},
+             {__LINE__, 9098, 0, "292500"},
          }});
 }
 
