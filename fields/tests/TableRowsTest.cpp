@@ -18,24 +18,6 @@ std::vector<int> CountsOf(std::initializer_list<int> ids)
     return counts;
 }
 
-// A row of a repeating input that copies the row count of another ID (the
-// parts of a row date).
-class Copier : public CIDInputNumber {
-public:
-    Copier(int id, int copied) : CIDInputNumber(-1), m_copied(copied)
-    {
-        IDEntry(id, nullptr);
-        ArraySizeCopyIDEntry(copied);
-    }
-
-protected:
-    int SetIsGrowType() override { return 1; }
-
-private:
-    CIDObject* CreateIDObject() override { return new Copier(GetID(), m_copied); }
-    int m_copied;
-};
-
 // A table: the row group 10 over 11 and 12, an ID of the table outside the
 // group (13), a copier of 11 (14) and a per-row total of 11 and 12 (15).
 class TableRows : public Registry {
@@ -47,7 +29,7 @@ protected:
         Input(12, true);
         Group(10, {11, 12});
         Input(13, true);
-        Make(std::make_unique<Copier>(14, 11));
+        Make(std::make_unique<CopierItem>(14, 11));
         Calc(15, Reads(std::vector<int>{11, 12}), nullptr, true);
     }
     static void Enter() { CIDObject::zTableRowsEntry(std::vector<int>{11, 12, 13, 14, 15, -1}.data()); }

@@ -110,6 +110,21 @@ protected:
         return m;
     }
 
+    // The model m on "bop1" with the record of *key (a new one, its key
+    // given back, when *key is 0) and the group made with its stored data.
+    template <class M>
+    std::unique_ptr<M> OpenGroup(std::unique_ptr<M> m, long* key, const char* group)
+    {
+        m->DBInitialize(server.c_str(), "bop1");
+        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
+        if (!*key) {
+            EXPECT_EQ(1, m->DataCreate(key)) << LastMessage();
+        }
+        m->SetDataKey(*key);
+        EXPECT_EQ(1, m->GroupModelCreate(group, 1)) << LastMessage();
+        return m;
+    }
+
     int Write(CBrelDataModel& m, const char* group)
     {
         m.StartTransaction();
@@ -809,14 +824,7 @@ TEST_P(ListRows, TheRowNumberOfAListHasTheRowsOfItsTable)
     auto open = [&](long* key) {
         auto m = std::make_unique<WithList>(catalogue);
         m->Register();
-        m->DBInitialize(server.c_str(), "bop1");
-        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
-        if (!*key) {
-            EXPECT_EQ(1, m->DataCreate(key)) << LastMessage();
-        }
-        m->SetDataKey(*key);
-        EXPECT_EQ(1, m->GroupModelCreate("ListData", 1)) << LastMessage();
-        return m;
+        return OpenGroup(std::move(m), key, "ListData");
     };
     long key = 0;
     {
@@ -884,14 +892,7 @@ protected:
         CIDObject::zSetStructAutoGrow(1);
         auto m = std::make_unique<Model>(catalogue);
         m->Register();
-        m->DBInitialize(server.c_str(), "bop1");
-        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
-        if (!*key) {
-            EXPECT_EQ(1, m->DataCreate(key)) << LastMessage();
-        }
-        m->SetDataKey(*key);
-        EXPECT_EQ(1, m->GroupModelCreate("RowsData", 1)) << LastMessage();
-        return m;
+        return OpenGroup(std::move(m), key, "RowsData");
     }
     void SaveAndClose(std::unique_ptr<Model> m)
     {
