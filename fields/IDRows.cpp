@@ -3,6 +3,8 @@
 // A repeating ID has one row template (never itself a row) and rows made by the
 // template's CreateIDObject. Row counts are linked parent to child: a row
 // group's members follow the group, and a copier follows the ID it copies.
+// The IDs of a stored table share their rows: an operation on one of them is
+// made on the tops of the table's links (zTableRowsEntry).
 // Every walk below reads the link lists afresh at each step, because making a
 // row runs the item's constructor, which may register further objects.
 #include "fields/IDObject.h"
@@ -421,8 +423,13 @@ int CIDObject::zSetArraySize(int id, int n)
 {
     if (n < 0 || zGetArraySize(id) == -1 || !CIDRegistry::CarriesTableRows(id))
         return CIDRegistry::SizeRows(id, n);
-    for (int top : CIDRegistry::TableTops(id))
-        CIDRegistry::SizeRows(top, n);
+    {
+        // No calculation sees the table half sized.
+        CIDModeScope hold(CIDModeScope::AutoCalc, 0);
+        for (int top : CIDRegistry::TableTops(id))
+            CIDRegistry::SizeRows(top, n);
+    }
+    ValueChangeFunc();
     return CIDRegistry::RowCount(id) == n ? 1 : 0;
 }
 
@@ -508,6 +515,7 @@ void CIDObject::zSetStructArraySizeAll()
     }
     // Each table once, from its lowest ID: every top takes the most rows an
     // ID of the table has, as a group takes the most rows of its members.
+    CIDModeScope hold(CIDModeScope::AutoCalc, 0);
     for (int id = 0; id <= CIDRegistry::m_xIDMax; ++id) {
         if (!CIDRegistry::InTable(id))
             continue;
@@ -524,6 +532,8 @@ void CIDObject::zSetStructArraySizeAll()
         for (int top : CIDRegistry::TableTops(id))
             CIDRegistry::SizeRows(top, rows);
     }
+    hold.Restore();
+    ValueChangeFunc();
 }
 
 void CIDObject::zTableRowsEntry(const int* ids)
