@@ -54,8 +54,9 @@ TEST_P(TypedValuesAtOpening, AValueThatAChoiceWouldClearReadsBackAfterTheReopeni
     for (const Typed& t : kTyped) {
         SCOPED_TRACE(testing::Message() << "line " << t.line << ": " << t.control);
         std::string why;
-        if (t.choice != -1)
+        if (t.choice != -1) {
             ASSERT_TRUE(kittest::SetValue({t.choice, 0, t.chosen}, why)) << why;
+        }
         RvxGiveRows(t.id, t.row + 1);
         ASSERT_TRUE(kittest::SetValue({t.id, t.row, t.value}, why)) << why;
     }
