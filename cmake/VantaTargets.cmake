@@ -231,13 +231,23 @@ function(vanta_test name)
   vanta_whole_program_test(${name} "VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys" ${run_shards})
 endfunction()
 
+# vanta_engine_run(TEST NAME ENVIRONMENT COST FILTER): the test TEST runs the
+# cases of the program NAME that FILTER (a --gtest_filter) selects. A run
+# whose filter selects no case fails: GoogleTest would run nothing and pass,
+# and the cases meant for the engine would never run unnoticed.
+function(vanta_engine_run test name env cost filter)
+  vanta_program_run(${test} ${name} "${env}" ${cost} 900 --gtest_filter=${filter})
+  set_tests_properties(${test} PROPERTIES FAIL_REGULAR_EXPRESSION "Running 0 tests from")
+endfunction()
+
 # vanta_engine_test(NAME SOURCES ... [DEPS ...] [PCH header ...] [SHARDS n])
 # A GoogleTest program whose cases run on both database engines
 # (VANTA_ON_BOTH_ENGINES of storage/tests/DbTestKit.h). The cases of
 # PostgreSQL ("*/Postgres") run as one test, NAME_postgres, so that the
 # program starts its throwaway cluster (storage/tests/kit/PgTestCluster.h)
-# once, under ${CMAKE_BINARY_DIR}/pg-test, and stops it when it ends. The
-# other cases (SQLite's and those on no engine) run as vanta_test's do.
+# once, under ${CMAKE_BINARY_DIR}/pg-test, and stops it when it ends; it fails
+# when the program has no such case (vanta_engine_run). The other cases
+# (SQLite's and those on no engine) run as vanta_test's do.
 function(vanta_engine_test name)
   if(NOT VANTA_BUILD_TESTS)
     return()
@@ -249,7 +259,7 @@ function(vanta_engine_test name)
   # Without the PostgreSQL engine or the server's programs the cases skip,
   # and CTest reports the test as skipped (not passed).
   vanta_program_run_cost(cost ${name} 100)
-  vanta_program_run(${name}_postgres ${name} "${env}" ${cost} 900 --gtest_filter=*/Postgres)
+  vanta_engine_run(${name}_postgres ${name} "${env}" ${cost} */Postgres)
   set_tests_properties(${name}_postgres PROPERTIES
     SKIP_REGULAR_EXPRESSION "no PostgreSQL test cluster on this machine")
   vanta_whole_program_test(${name} "${env}" ${run_shards} --gtest_filter=-*/Postgres)

@@ -19,6 +19,7 @@ std::vector<CID> CIDRegistry::m_xArraySizeReferenceTbl;
 std::vector<std::unique_ptr<CWordArray>> CIDRegistry::m_xStructRelationTbl;
 std::vector<CID> CIDRegistry::m_xStructReferenceTbl;
 std::vector<CID> CIDRegistry::m_xArraySizeCopyTbl;
+std::vector<CID> CIDRegistry::m_xTableRowsTbl;
 
 CWordArray CIDRegistry::m_xNonFixIDArray;
 CIDIdxArray CIDRegistry::m_xChangeIDIdx;
@@ -100,6 +101,7 @@ void CIDRegistry::Grow(int id)
         m_xStructRelationTbl.resize(size);
         m_xStructReferenceTbl.resize(size);
         m_xArraySizeCopyTbl.resize(size);
+        m_xTableRowsTbl.resize(size);
         s_RowSlots.resize(size);
         s_MayCalc.resize(size, 0);
         s_Relations.resize(size);
@@ -438,6 +440,8 @@ void CIDObject::IDDelete()
     };
 
     if (CIDRegistry::m_xGrowIDObjectTbl[id] == this) {
+        // The ID leaves its table first: its rows go, not the table's.
+        CIDRegistry::TableRowsDelete(id);
         // Removing the rows runs the change handling, whose calculations may
         // throw; the template is unregistered all the same.
         try {
@@ -666,6 +670,7 @@ void CIDObject::zInitializeIDObject()
     CIDRegistry::m_xStructRelationTbl.clear();
     CIDRegistry::m_xStructReferenceTbl.clear();
     CIDRegistry::m_xArraySizeCopyTbl.clear();
+    CIDRegistry::m_xTableRowsTbl.clear();
     CIDRegistry::s_RowSlots.clear();
     CIDRegistry::PublishReadSlots();
     CIDRegistry::s_MayCalc.clear();

@@ -361,7 +361,19 @@ public:
     static void zSetMemberArraySize(int id);
     static void zSetMemberArraySizeAll();
     static void zSetStructArraySize(int id);
+    // Every group that is no member sized to its members, then every table
+    // to the most rows one of its IDs has.
     static void zSetStructArraySizeAll();
+    // The repeating IDs of one stored table (ended by -1): the rows of a
+    // table are one. While automatic row growth is on and no calculation
+    // runs, a row added, removed or moved, or a row count set, on any of
+    // them is made on the top of each ID's row-count links (its row group
+    // above every group, the ID it copies, or the ID itself), so that every
+    // ID of the table has the same rows, whichever of them the screen, an
+    // import or a host sizes. A control's own row operations inside a
+    // calculation stay on the IDs it names. An ID entered again leaves its
+    // table for the new one; an ID whose row template goes leaves its table.
+    static void zTableRowsEntry(const int* ids);
 
     // --- view refresh -------------------------------------------------------
     // Reports the queued fields to the update listener, then empties the queue.

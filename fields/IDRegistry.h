@@ -384,6 +384,26 @@ public:
     static int GroupOf(int id) { return m_xStructReferenceTbl[id]; }
     static int CopiedOf(int id) { return m_xArraySizeCopyTbl[id]; }
 
+    // The tables of the storage (CIDObject::zTableRowsEntry): each ID of a
+    // table names the next ID of the same table, the last the first; -1 for
+    // an ID in no table.
+    static std::vector<CID> m_xTableRowsTbl;
+    static bool InTable(int id) { return ValidID(id) && m_xTableRowsTbl[id] != -1; }
+    // A row operation on id is made on its whole table: automatic row growth
+    // is on, no calculation runs (a control writes the rows of the lists it
+    // names) and id is in a table.
+    static bool CarriesTableRows(int id) { return m_IsStructAutoGrow && !m_IsCalcExecNow && InTable(id); }
+    // The top of id's row-count links: its row group above every group, the
+    // ID it copies, or id itself.
+    static int TopOf(int id);
+    // The tops of the IDs of id's table, each once, in the table's order.
+    static std::vector<int> TableTops(int id);
+    // Takes id out of its table.
+    static void TableRowsDelete(int id);
+    // Sizes id to n rows on its own, its followers following (the body of
+    // zSetArraySize).
+    static int SizeRows(int id, int n);
+
     // Number of ID slots of the tables.
     static std::size_t IDSlots() { return static_cast<std::size_t>(m_xIDMax + 1); }
 

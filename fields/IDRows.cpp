@@ -3,6 +3,8 @@
 // A repeating ID has one row template (never itself a row) and rows made by the
 // template's CreateIDObject. Row counts are linked parent to child: a row
 // group's members follow the group, and a copier follows the ID it copies.
+// The IDs of a stored table share their rows: an operation on one of them is
+// made on the tops of the table's links (zTableRowsEntry).
 // Every walk below reads the link lists afresh at each step, because making a
 // row runs the item's constructor, which may register further objects.
 #include "fields/IDObject.h"
@@ -24,7 +26,104 @@ bool EnterNewRow(CIDObject* obj, int id)
     return CIDRegistry::EnterRow(obj, id);
 }
 
+// Appends one row to id, or to id's table: every top of the table grows to
+// the rows id then has. True when id has the new row.
+bool AddOneRow(int id)
+{
+    if (!CIDRegistry::CarriesTableRows(id))
+        return CIDRegistry::AddIDObject(id, 1) != 0;
+    if (!CIDRegistry::Template(id))
+        return false;
+    const int n = CIDRegistry::RowCount(id) + 1;
+    for (int top : CIDRegistry::TableTops(id))
+        if (CIDRegistry::Template(top) && CIDRegistry::RowCount(top) < n)
+            CIDRegistry::AddIDObject(top, n - CIDRegistry::RowCount(top));
+    return CIDRegistry::RowCount(id) == n;
+}
+
+// The IDs whose rows a move of the tops' rows moves one by one: each top (a
+// group moves its members with it) and every copier that follows one,
+// directly or further down, and is no group member.
+std::vector<int> Movers(const std::vector<int>& tops)
+{
+    std::vector<int> movers, walk(tops.begin(), tops.end());
+    std::vector<bool> seen(CIDRegistry::IDSlots(), false);
+    for (int top : tops)
+        seen[static_cast<std::size_t>(top)] = true;
+    while (!walk.empty()) {
+        const int id = walk.back();
+        walk.pop_back();
+        const bool top = std::find(tops.begin(), tops.end(), id) != tops.end();
+        if (top || (CIDRegistry::CopiedOf(id) != -1 && CIDRegistry::GroupOf(id) == -1))
+            movers.push_back(id);
+        for (INT_PTR i = 0; CIDRegistry::Followers(id) && i < CIDRegistry::Followers(id)->GetSize(); ++i) {
+            const int c = (*CIDRegistry::Followers(id))[i];
+            if (!seen[static_cast<std::size_t>(c)]) {
+                seen[static_cast<std::size_t>(c)] = true;
+                walk.push_back(c);
+            }
+        }
+    }
+    return movers;
+}
+
 }  // namespace
+
+// Sizes id to n rows on its own (the body of zSetArraySize), its group
+// members following.
+int CIDRegistry::SizeRows(int id, int n)
+{
+    const int count = CIDObject::zGetArraySize(id);
+    if (count == -1)
+        return 0;
+    if (count == n)
+        return 1;
+    if (n < 0)
+        return 0;  // a negative count removes nothing
+    int result;
+    {
+        CIDModeScope hold(CIDModeScope::StructAutoGrow, 0);
+        result = n > count ? AddIDObject(id, n - count) : RemoveChild(id, n, count - n);
+    }
+    CIDObject::zSetMemberArraySize(id);
+    CIDObject::ValueChangeFunc();
+    return result;
+}
+
+int CIDRegistry::TopOf(int id)
+{
+    int top = id;
+    // Every step goes up a link; more steps than IDs would be a circle.
+    for (int steps = 0; ValidID(top) && Parent(top) != -1 && steps <= m_xIDMax; ++steps)
+        top = Parent(top);
+    return top;
+}
+
+std::vector<int> CIDRegistry::TableTops(int id)
+{
+    std::vector<int> tops;
+    if (!InTable(id))
+        return tops;
+    int m = id;
+    do {
+        const int top = TopOf(m);
+        if (std::find(tops.begin(), tops.end(), top) == tops.end())
+            tops.push_back(top);
+        m = m_xTableRowsTbl[m];
+    } while (m != id);
+    return tops;
+}
+
+void CIDRegistry::TableRowsDelete(int id)
+{
+    if (!InTable(id))
+        return;
+    int before = id;
+    while (m_xTableRowsTbl[before] != id)
+        before = m_xTableRowsTbl[before];
+    m_xTableRowsTbl[before] = before == id ? CID() : m_xTableRowsTbl[id];
+    m_xTableRowsTbl[id] = CID();
+}
 
 int CIDRegistry::AddIDObject(int id, int n)
 {
@@ -241,7 +340,7 @@ int CIDRegistry::MoveRow(int id, int from, int to)
 
 CIDObject* CIDObject::zAddIDObject(int id)
 {
-    if (!CIDRegistry::AddIDObject(id, 1))
+    if (!AddOneRow(id))
         return nullptr;
     const int row = CIDRegistry::RowCount(id) - 1;
     ValueChangeFunc();
@@ -250,7 +349,7 @@ CIDObject* CIDObject::zAddIDObject(int id)
 
 CIDObject* CIDObject::zAddIDObject(int id, CCmxIsValueBCD value)
 {
-    if (!CIDRegistry::AddIDObject(id, 1))
+    if (!AddOneRow(id))
         return nullptr;
     const int row = CIDRegistry::RowCount(id) - 1;
     // A value the new row already holds changes nothing, so its rows still
@@ -262,7 +361,7 @@ CIDObject* CIDObject::zAddIDObject(int id, CCmxIsValueBCD value)
 
 CIDObject* CIDObject::zAddIDObject(int id, CCmxIsValueString value)
 {
-    if (!CIDRegistry::AddIDObject(id, 1))
+    if (!AddOneRow(id))
         return nullptr;
     const int row = CIDRegistry::RowCount(id) - 1;
     if (value.IsNull() || !CIDRegistry::ObjectAt(id, row)->SetStringValue(value))
@@ -277,13 +376,26 @@ int CIDObject::zRemoveIDObject(int id, int row)
     const int count = CIDRegistry::RowCount(id);
     if (row < -1 || row >= count)
         return 0;
-    if (row == -1)
-        CIDRegistry::RemoveChild(id, 0, count);
-    else
-        CIDRegistry::RemoveChild(id, row, 1);
-    const int parent = CIDRegistry::Parent(id);
-    if (parent != -1 && CIDRegistry::Template(parent))
-        CIDRegistry::CopyChildArraySize(parent);
+    if (CIDRegistry::CarriesTableRows(id)) {
+        // The row goes from every top of the table, and so from every ID.
+        for (int top : CIDRegistry::TableTops(id)) {
+            const int rows = CIDRegistry::RowCount(top);
+            if (!CIDRegistry::Template(top))
+                continue;
+            if (row == -1)
+                CIDRegistry::RemoveChild(top, 0, rows);
+            else if (row < rows)
+                CIDRegistry::RemoveChild(top, row, 1);
+        }
+    } else {
+        if (row == -1)
+            CIDRegistry::RemoveChild(id, 0, count);
+        else
+            CIDRegistry::RemoveChild(id, row, 1);
+        const int parent = CIDRegistry::Parent(id);
+        if (parent != -1 && CIDRegistry::Template(parent))
+            CIDRegistry::CopyChildArraySize(parent);
+    }
     StartChangeIDIdx();
     ValueChangeFunc();
     return 1;
@@ -293,6 +405,12 @@ int CIDObject::zRemoveIDObjectAll(int id)
 {
     if (!CIDRegistry::Template(id))
         return 0;
+    if (CIDRegistry::CarriesTableRows(id)) {
+        for (int top : CIDRegistry::TableTops(id))
+            CIDRegistry::RemoveChildAll(top);
+        ValueChangeFunc();
+        return 1;
+    }
     CIDRegistry::RemoveChildAll(id);
     const int parent = CIDRegistry::Parent(id);
     if (parent != -1 && CIDRegistry::Template(parent))
@@ -303,28 +421,29 @@ int CIDObject::zRemoveIDObjectAll(int id)
 
 int CIDObject::zSetArraySize(int id, int n)
 {
-    const int count = zGetArraySize(id);
-    if (count == -1)
-        return 0;
-    if (count == n)
-        return 1;
-    if (n < 0)
-        return 0;  // a negative count removes nothing
-    int result;
+    if (n < 0 || zGetArraySize(id) == -1 || !CIDRegistry::CarriesTableRows(id))
+        return CIDRegistry::SizeRows(id, n);
     {
-        CIDModeScope hold(CIDModeScope::StructAutoGrow, 0);
-        result = n > count ? CIDRegistry::AddIDObject(id, n - count) : CIDRegistry::RemoveChild(id, n, count - n);
+        // No calculation sees the table half sized.
+        CIDModeScope hold(CIDModeScope::AutoCalc, 0);
+        for (int top : CIDRegistry::TableTops(id))
+            CIDRegistry::SizeRows(top, n);
     }
-    zSetMemberArraySize(id);
     ValueChangeFunc();
-    return result;
+    return CIDRegistry::RowCount(id) == n ? 1 : 0;
 }
 
 int CIDObject::zMoveIDObject(int id, int from, int to)
 {
     if (!CIDRegistry::Template(id))
         return 0;
-    const int result = CIDRegistry::MoveRow(id, from, to);
+    int result = 0;
+    if (CIDRegistry::CarriesTableRows(id)) {
+        for (int mover : Movers(CIDRegistry::TableTops(id)))
+            result = CIDRegistry::MoveRow(mover, from, to) || result;
+    } else {
+        result = CIDRegistry::MoveRow(id, from, to);
+    }
     ValueChangeFunc();
     return result;
 }
@@ -394,4 +513,39 @@ void CIDObject::zSetStructArraySizeAll()
         if (CIDRegistry::IsStructID(id) && CIDRegistry::GroupOf(id) == -1)
             zSetStructArraySize(id);
     }
+    // Each table once, from its lowest ID: every top takes the most rows an
+    // ID of the table has, as a group takes the most rows of its members.
+    CIDModeScope hold(CIDModeScope::AutoCalc, 0);
+    for (int id = 0; id <= CIDRegistry::m_xIDMax; ++id) {
+        if (!CIDRegistry::InTable(id))
+            continue;
+        int rows = 0;
+        bool lowest = true;
+        int m = id;
+        do {
+            lowest = lowest && m >= id;
+            rows = std::max(rows, CIDRegistry::ArraySizeOf(m));
+            m = CIDRegistry::m_xTableRowsTbl[m];
+        } while (m != id);
+        if (!lowest)
+            continue;
+        for (int top : CIDRegistry::TableTops(id))
+            CIDRegistry::SizeRows(top, rows);
+    }
+    hold.Restore();
+    ValueChangeFunc();
+}
+
+void CIDObject::zTableRowsEntry(const int* ids)
+{
+    std::vector<int> table;
+    for (const int* p = ids; p && *p != -1; ++p) {
+        if (!CIDRegistry::StorableID(*p) || std::find(table.begin(), table.end(), *p) != table.end())
+            continue;
+        CIDRegistry::Grow(*p);
+        CIDRegistry::TableRowsDelete(*p);
+        table.push_back(*p);
+    }
+    for (std::size_t i = 0; i < table.size(); ++i)
+        CIDRegistry::m_xTableRowsTbl[table[i]] = table[(i + 1) % table.size()];
 }

@@ -100,6 +100,24 @@ bool CarryPlain(CArnwSession1& s, const CBrelColumn& c, const std::vector<CArnwV
     return s.StoreText(c.name, text, value);
 }
 
+// The repeating items of a table whose objects exist, row groups included,
+// are the table's rows for the registry (CIDObject::zTableRowsEntry).
+void EnterTableRows(const CItemCatalogue& catalogue, const std::string& table)
+{
+    const CItemIdList* items = catalogue.ItemsOfModel(table);
+    if (!items)
+        return;
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < items->size(); ++i) {
+        const int id = (*items)[i];
+        const CItemCatalogueEntry* e = catalogue.FindId(id);
+        if (e && e->repeating && CIDObject::zGetGrowIDObject(id))
+            ids.push_back(id);
+    }
+    ids.push_back(-1);
+    CIDObject::zTableRowsEntry(ids.data());
+}
+
 }  // namespace
 
 bool CBrelDataModel::Impl::FilterValue(const CBrelTableReg& reg, long long& value)
@@ -250,7 +268,9 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
         return false;
 
     // Items whose objects do not exist keep what is stored: nothing that was
-    // not loaded is overwritten with null.
+    // not loaded is overwritten with null. The table's rows are those its
+    // repeating items share (the registry keeps them one); should one of
+    // them hold more, the longest, so that no row of it is lost.
     bool missing = false;
     int rowCount = -1;
     for (const CBrelColumn& c : l.columns) {
@@ -432,6 +452,11 @@ int CBrelDataModel::GroupModelCreate(const char* group, int open)
                 d.created[slot].second.push_back(object);
         }
     }
+    // The rows of each table of the group are one: whichever of its
+    // repeating items gains, loses or moves a row, every one of them does.
+    for (const std::string& member : g.members)
+        if (d.catalogue && d.tableIndex.count(member))
+            EnterTableRows(*d.catalogue, member);
     if (d.dataKeySet && d.dataKeyId >= 0)
         if (CIDObject* item = CIDObject::zGetIDObject(d.dataKeyId, 0))
             item->SetBCDValue(CCmxIsValueBCD(d.dataKey));

@@ -6,6 +6,7 @@
 
 #include "DataModel/helpers/records/RvBatProcMode.h"
 #include "DataModel/helpers/records/RvCustomMode.h"
+#include "DataModel/helpers/records/RvWholeRecalc.h"
 #include "DataModel/helpers/choices/RvNamedText.h"
 #include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
@@ -97,6 +98,7 @@ int CRvDataModelCtrl::ReCreateSheetData()
     const int r = CreateSelectedSheet(0);
     CIDObject::zCalcAll();
     InitializeDefaultSheetSelecte();
+    const CRvxWholeRecalc whole;
     CIDObject::zSetNonFixedAll();
     CIDObject::zCalcAll();
     return r;
@@ -251,8 +253,11 @@ int CRvDataModelCtrl::OpenGroups(long dataKey, int withProgress)
             SetMessageString(RvDxGetNamedText("CD1040_IDC_DORLITH_PROC2_MESSAGE_002", "計算中"));
         load.Restore(CIDModeScope::StructAutoGrow);
         CIDObject::zSetStructArraySizeAll();
-        CIDObject::zSetNonFixedAll();
-        CIDObject::zCalcAll();
+        {
+            const CRvxWholeRecalc whole;
+            CIDObject::zSetNonFixedAll();
+            CIDObject::zCalcAll();
+        }
         load.Restore(CIDModeScope::AutoCalc);
         if (withProgress)
             OffsetPos(200);

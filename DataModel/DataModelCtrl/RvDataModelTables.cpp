@@ -613,6 +613,10 @@ const RvTableRegistration g_RvTableRegistrations[] = {
     {"RvFZS_0800_TitleBoard", 2, ""},
     {"RvFZS_0810_TitleBoard", 2, ""},
     {"RvFZS_0910", 2, ""},
+    // The notice list of the foreign module's print selection: a list of its
+    // own, apart from the sheet list of RvFZD0140, as the rows of a table
+    // are one.
+    {"RvFZD0140_Notice", 2, "RvFZD0140_Notice_AutoNumber"},
     {nullptr, 0, nullptr},
 };
 
@@ -1050,7 +1054,7 @@ const char* const g_RvGroupModelTable[][RV_GROUP_RECORD_SIZE] = {
      "RvFZD0110",       "RvFZD0120",    "RvFZD0140",   "RvFZD0150",         "RvFZD1000",          "RvFZD1010",
      "RvFZD1020",       "RvFZD1030",    "RvFZD1040",   "RvFZD1050",         "RvFZD1060",          "RvFZD1070",
      "RvFZD1080",       "RvFZD1090",    "RvFZD1140",   "RvFZD1150",         "RvFZD1170",          "RvFZD1180",
-     "RvFZD1190",       nullptr},
+     "RvFZD1190",       "RvFZD0140_Notice", nullptr},
     {"FZS_01X0Group", "RvFZS_0100", "RvFZS_0100_Meisai", "RvFZS_0100_TitleBoard", "RvFZS_0110", "RvFZS_0110_KakoMeisai",
      "RvFZS_0110_SyotokuMeisai", "RvFZS_0110_TitleBoard", nullptr},
     {"FZS_0200Group", "RvFZS_0200", "RvFZS_0200_Meisai", "RvFZS_0200_TitleBoard", nullptr},

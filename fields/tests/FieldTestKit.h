@@ -106,6 +106,24 @@ private:
     bool m_rows;
 };
 
+// An input row copying the row count of another ID (the parts of a row
+// date copy their date's).
+class CopierItem : public CIDInputNumber {
+public:
+    CopierItem(int id, int copied) : CIDInputNumber(-1), m_copied(copied)
+    {
+        IDEntry(id, nullptr);
+        ArraySizeCopyIDEntry(copied);
+    }
+
+protected:
+    int SetIsGrowType() override { return 1; }
+
+private:
+    CIDObject* CreateIDObject() override { return new CopierItem(GetID(), m_copied); }
+    int m_copied;
+};
+
 // A row group over members; repeating when rows is true. It records the
 // members that reported to it through SetStructValue.
 class GroupItem : public CIDInputNumber {

@@ -24,23 +24,6 @@ std::vector<int> Indexes(int id)
     return rows;
 }
 
-// An input row copying the row count of another ID.
-class CopierItem : public CIDInputNumber {
-public:
-    CopierItem(int id, int copied) : CIDInputNumber(-1), m_copied(copied)
-    {
-        IDEntry(id, nullptr);
-        ArraySizeCopyIDEntry(copied);
-    }
-
-protected:
-    int SetIsGrowType() override { return 1; }
-
-private:
-    CIDObject* CreateIDObject() override { return new CopierItem(GetID(), m_copied); }
-    int m_copied;
-};
-
 TEST_F(Registry, AGroupTakesTheLargestMemberCount)
 {
     struct Case {

@@ -110,6 +110,21 @@ protected:
         return m;
     }
 
+    // The model m on "bop1" with the record of *key (a new one, its key
+    // given back, when *key is 0) and the group made with its stored data.
+    template <class M>
+    std::unique_ptr<M> OpenGroup(std::unique_ptr<M> m, long* key, const char* group)
+    {
+        m->DBInitialize(server.c_str(), "bop1");
+        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
+        if (!*key) {
+            EXPECT_EQ(1, m->DataCreate(key)) << LastMessage();
+        }
+        m->SetDataKey(*key);
+        EXPECT_EQ(1, m->GroupModelCreate(group, 1)) << LastMessage();
+        return m;
+    }
+
     int Write(CBrelDataModel& m, const char* group)
     {
         m.StartTransaction();
@@ -366,8 +381,7 @@ TEST_P(GroupModel, RewritingRenumbersTheRows)
     ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
     FillMain();
     ASSERT_EQ(1, Write(*m, "MainData"));
-    for (int id : {400, 401, 403})
-        CIDObject::zRemoveIDObject(id, 0);  // the first row goes
+    CIDObject::zRemoveIDObject(400, 0);  // the first row of the table goes
     ASSERT_EQ(2, CIDObject::zGetArraySize(400));
     ASSERT_EQ(1, Write(*m, "MainData"));
     m->GroupModelDestroy("MainData");
@@ -864,14 +878,7 @@ TEST_P(ListRows, TheRowNumberOfAListHasTheRowsOfItsTable)
     auto open = [&](long* key) {
         auto m = std::make_unique<WithList>(catalogue);
         m->Register();
-        m->DBInitialize(server.c_str(), "bop1");
-        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
-        if (!*key) {
-            EXPECT_EQ(1, m->DataCreate(key)) << LastMessage();
-        }
-        m->SetDataKey(*key);
-        EXPECT_EQ(1, m->GroupModelCreate("ListData", 1)) << LastMessage();
-        return m;
+        return OpenGroup(std::move(m), key, "ListData");
     };
     long key = 0;
     {
@@ -895,6 +902,122 @@ TEST_P(ListRows, TheRowNumberOfAListHasTheRowsOfItsTable)
 }
 
 VANTA_ON_BOTH_ENGINES(ListRows);
+
+// The rows of a table are one, in the open record and in the database: a
+// table whose row group (402 over 400, 401, 403) has a repeating item beside
+// it (405, a spare text), and a list without a row group (700, 701). A row
+// removed or added through any of a table's items is removed or added in
+// every one of them, so that the record reads back with the rows it had
+// when it was saved.
+class StoredTableRows : public GroupModel {
+protected:
+    class Model : public TestModel {
+    public:
+        using TestModel::TestModel;
+        void Register()
+        {
+            const CmxFormatStringTag key[] = {{232, 0}, {-1, 0}};
+            TableInfoEntry("RvList", 2, "VqDataKey = %d", key, "RvList_AutoNumber");
+            AddGroup("RowsData", {"RvCommon", "RvRows", "RvList"});
+        }
+        int SetUpObject(int id) override
+        {
+            switch (id) {
+            case 405: new Grow<CIDInputString>(id); return 1;
+            case 700:
+            case 701: new Grow<CIDInputNumber>(id); return 1;
+            default: return TestModel::SetUpObject(id);
+            }
+        }
+    };
+
+    void SetUp() override
+    {
+        GroupModel::SetUp();
+        WriteFile(catalogue, CItemCatalogue::Seal(std::string(kCatalogue) +
+                                                  "405  RvRows_Spare           text   n RvRows    43\n"
+                                                  "700  RvList_Amount          amount n RvList    42\n"
+                                                  "701  RvList_Other           amount n RvList    42\n"));
+    }
+
+    std::unique_ptr<Model> Open(long* key)
+    {
+        CIDObject::zInitializeIDObject();
+        CIDObject::zSetStructAutoGrow(1);
+        auto m = std::make_unique<Model>(catalogue);
+        m->Register();
+        return OpenGroup(std::move(m), key, "RowsData");
+    }
+    void SaveAndClose(std::unique_ptr<Model> m)
+    {
+        EXPECT_EQ(1, Write(*m, "RowsData")) << LastMessage();
+        m->GroupModelAllDestroy();
+        m->DBClose();
+    }
+    // Each item's rows, one text per row: "400: 1 2 3" ...
+    static std::string Rows()
+    {
+        std::string text;
+        for (int id : {400, 401, 403, 405, 700, 701}) {
+            text += (text.empty() ? "" : "; ") + std::to_string(id) + ":";
+            for (int r = 0; r < CIDObject::zGetArraySize(id); ++r)
+                text += " " + (id == 401 || id == 403 || id == 405 ? Str(CIDObject::zGetStringValue(id, r))
+                                                                   : Str(CIDObject::zGetBCDValue(id, r)));
+        }
+        return text;
+    }
+};
+
+TEST_P(StoredTableRows, ARowRemovedOrAddedThroughAnyItemIsTheTablesRow)
+{
+    const struct {
+        int line;
+        const char* what;
+        std::function<void()> change;
+        const char* rows;  // before the save and after the reopening
+    } cases[] = {
+        {__LINE__, "row 1 removed through the row group", [] { CIDObject::zRemoveIDObject(402, 1); },
+         "400: 1 3; 401: a c; 403: <null> <null>; 405: x z; 700: 10 20 30; 701: <null> <null> <null>"},
+        {__LINE__, "row 0 removed through the spare text beside the group", [] { CIDObject::zRemoveIDObject(405, 0); },
+         "400: 2 3; 401: b c; 403: <null> <null>; 405: y z; 700: 10 20 30; 701: <null> <null> <null>"},
+        {__LINE__, "row 2 removed through a list's item", [] { CIDObject::zRemoveIDObject(701, 2); },
+         "400: 1 2 3; 401: a b c; 403: <null> <null> <null>; 405: x y z; 700: 10 20; 701: <null> <null>"},
+        {__LINE__, "a row added through one member and one list item",
+         [] {
+             CIDObject::zSetArraySize(403, 4);
+             CIDObject::zSetStringValue(403, 3, Text("n"));
+             CIDObject::zAddIDObject(701, CCmxIsValueBCD(5));
+         },
+         "400: 1 2 3 <null>; 401: a b c <null>; 403: <null> <null> <null> n; 405: x y z <null>; "
+         "700: 10 20 30 <null>; 701: <null> <null> <null> 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
+        long key = 0;
+        {
+            auto m = Open(&key);
+            CIDObject::zSetArraySize(400, 3);
+            CIDObject::zSetArraySize(700, 3);
+            for (int r = 0; r < 3; ++r) {
+                CIDObject::zSetBCDValue(400, r, CCmxIsValueBCD(r + 1));
+                CIDObject::zSetStringValue(401, r, Text(std::string(1, static_cast<char>('a' + r)).c_str()));
+                CIDObject::zSetStringValue(405, r, Text(std::string(1, static_cast<char>('x' + r)).c_str()));
+                CIDObject::zSetBCDValue(700, r, CCmxIsValueBCD((r + 1) * 10));
+            }
+            SaveAndClose(std::move(m));
+        }
+        auto m = Open(&key);
+        c.change();
+        EXPECT_EQ(Rows(), c.rows) << "as changed";
+        SaveAndClose(std::move(m));
+        m = Open(&key);
+        EXPECT_EQ(Rows(), c.rows) << "after reopening";
+        m->GroupModelAllDestroy();
+        m->DBClose();
+    }
+}
+
+VANTA_ON_BOTH_ENGINES(StoredTableRows);
 
 // Items that hold what an enciphered item holds (catalogue mark "enc"): an
 // input-or-calculated address copy and a repeating name copy.

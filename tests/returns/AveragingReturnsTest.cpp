@@ -63,7 +63,7 @@ const std::vector<RvFigure> kTableTax = {
     {__LINE__, 9104, 0, "690421"},
 };
 
-TEST_F(AveragingReturns, NothingSubjectToAveragingIsTaxedByTheTable)
+TEST_P(AveragingReturns, NothingSubjectToAveragingIsTaxedByTheTable)
 {
     // The royalties entered as fluctuating income, 12,000,000 less 1,000,000:
     // 11,000,000; the earlier years' fluctuating income, as corrected,
@@ -96,7 +96,7 @@ TEST_F(AveragingReturns, NothingSubjectToAveragingIsTaxedByTheTable)
 // 11,000,000 = 2,200,000. Below it the tax is the table's (art. 89), the
 // figures of kTableTax with the amount subject to averaging 0; the part of
 // the fluctuating income above the average stays on the attachment.
-TEST_F(AveragingReturns, TheAveragingNeedsAFifthOfTheTotalIncome)
+TEST_P(AveragingReturns, TheAveragingNeedsAFifthOfTheTotalIncome)
 {
     // Of the 11,000,000, 2,000,000 are the royalties of a book (fluctuating
     // income), the rest fees for manuscripts and lectures; the earlier years'
@@ -158,5 +158,7 @@ TEST_F(AveragingReturns, TheAveragingNeedsAFifthOfTheTotalIncome)
              {__LINE__, 9097, 0, "2348300"},  {__LINE__, 9098, 0, "-820497"},   {__LINE__, 9104, 0, "820497"},
          }});
 }
+
+VANTA_ON_BOTH_ENGINES(AveragingReturns);
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 class CreditReturns : public CRvReturnTest {};
 
-TEST_F(CreditReturns, DonationDeductionAndCertifiedNpoCredit)
+TEST_P(CreditReturns, DonationDeductionAndCertifiedNpoCredit)
 {
     // The donation receipts: a hometown-tax donation of 30,000 to a
     // municipality (specified donations, resident-tax code 2) and 100,000 to a
@@ -67,7 +67,7 @@ TEST_F(CreditReturns, DonationDeductionAndCertifiedNpoCredit)
          }});
 }
 
-TEST_F(CreditReturns, HousingLoanCreditFromTheBalanceCertificate)
+TEST_P(CreditReturns, HousingLoanCreditFromTheBalanceCertificate)
 {
     // A new energy-saving dwelling (credit kind 4, acquisition code 1, no
     // special code) bought for 35,000,000, 100 m2 all residential, moved into
@@ -121,7 +121,7 @@ TEST_F(CreditReturns, HousingLoanCreditFromTheBalanceCertificate)
          }});
 }
 
-TEST_F(CreditReturns, ForeignTaxCreditOfAResident)
+TEST_P(CreditReturns, ForeignTaxCreditOfAResident)
 {
     // A quarter of the salary income, 1,090,000 of 4,360,000, is foreign
     // income (work done abroad), on which 60,000 of foreign income tax was
@@ -176,5 +176,7 @@ TEST_F(CreditReturns, ForeignTaxCreditOfAResident)
              {__LINE__, 9101, 0, "12000"},
          }});
 }
+
+VANTA_ON_BOTH_ENGINES(CreditReturns);
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 class DividendReturns : public CRvReturnTest {};
 
-TEST_F(DividendReturns, ListedDividendsTaxedWithTheOtherIncome)
+TEST_P(DividendReturns, ListedDividendsTaxedWithTheOtherIncome)
 {
     // A payment notice of listed-share dividends, 500,000 with 76,575 of
     // income tax withheld (15.315 %), taxed with the other income (the
@@ -49,7 +49,7 @@ TEST_F(DividendReturns, ListedDividendsTaxedWithTheOtherIncome)
          }});
 }
 
-TEST_F(DividendReturns, ListedDividendsTaxedSeparatelyOnPageThree)
+TEST_P(DividendReturns, ListedDividendsTaxedSeparatelyOnPageThree)
 {
     // The same slip and a notice of 400,000 of listed-share dividends with
     // 61,260 withheld (15.315 %), taxed separately (the documents' treatment
@@ -91,5 +91,7 @@ TEST_F(DividendReturns, ListedDividendsTaxedSeparatelyOnPageThree)
              {__LINE__, 9098, 0, "56100"},
          }});
 }
+
+VANTA_ON_BOTH_ENGINES(DividendReturns);
 
 }  // namespace

@@ -56,7 +56,7 @@ const std::vector<RvFigure> kResidentTax = {
     {__LINE__, 14730, 0, "60000"},   {__LINE__, 14752, 0, "40000"},   {__LINE__, 14774, 0, "100000"},
 };
 
-TEST_F(LeftoverDeductionsReturns, PageThreeAndTheResidentTax)
+TEST_P(LeftoverDeductionsReturns, PageThreeAndTheResidentTax)
 {
     // Page 3 takes the deductions as page 1 does and taxes what is left.
     const std::vector<RvFigure> page3 = {
@@ -72,11 +72,7 @@ TEST_F(LeftoverDeductionsReturns, PageThreeAndTheResidentTax)
 // separately taxed income files it, on both engines. Both pages take the
 // land transfer from the loss return's section of the income by kind, which
 // the record opens while page 4 is filed, with page 3 too.
-class LeftoverDeductionsLossReturn : public LeftoverDeductionsReturns,
-                                     public ::testing::WithParamInterface<dbtest::Engine> {
-protected:
-    dbtest::Engine TestEngine() const override { return GetParam(); }
-};
+class LeftoverDeductionsLossReturn : public LeftoverDeductionsReturns {};
 
 TEST_P(LeftoverDeductionsLossReturn, TheLossReturnsCategories)
 {
@@ -114,6 +110,7 @@ TEST_P(LeftoverDeductionsLossReturn, TheLossReturnsCategories)
          Join(Join(page4, kPage1), kResidentTax)});
 }
 
+VANTA_ON_BOTH_ENGINES(LeftoverDeductionsReturns);
 VANTA_ON_BOTH_ENGINES(LeftoverDeductionsLossReturn);
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 class LossReturns : public CRvReturnTest {};
 
-TEST_F(LossReturns, BlueBusinessLossCarriedForward)
+TEST_P(LossReturns, BlueBusinessLossCarriedForward)
 {
     // A blue shop that lost money, and a salary on the side.
     // Financial statement: sales 4 x 500,000 = 2,000,000; purchases
@@ -88,7 +88,7 @@ TEST_F(LossReturns, BlueBusinessLossCarriedForward)
          }});
 }
 
-TEST_F(LossReturns, NetLossOfTheYearBeforeDeducted)
+TEST_P(LossReturns, NetLossOfTheYearBeforeDeducted)
 {
     // The shop closed in 令和5 with a net loss of 5,000,000 on a blue return;
     // this year the taxpayer has only a salary and files page 4 to deduct
@@ -143,7 +143,7 @@ TEST_F(LossReturns, NetLossOfTheYearBeforeDeducted)
 
 // A loss return that deducts a carried net loss and keeps income after it
 // owes the tax on what is left, with page 3 filed or not.
-TEST_F(LossReturns, IncomeLeftAfterTheCarriedNetLossIsTaxed)
+TEST_P(LossReturns, IncomeLeftAfterTheCarriedNetLossIsTaxed)
 {
     // The shop closed in 令和5 with a net loss of 1,000,000 on a blue return;
     // this year a salary: 5,000,000 paid, 100,000 withheld, 500,000 social
@@ -204,5 +204,7 @@ TEST_F(LossReturns, IncomeLeftAfterTheCarriedNetLossIsTaxed)
              {__LINE__, 9064, 0, RV_NULL},
          })});
 }
+
+VANTA_ON_BOTH_ENGINES(LossReturns);
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 class PageThreeReturns : public CRvReturnTest {};
 
-TEST_F(PageThreeReturns, RetirementIncomeWithNoLossCarried)
+TEST_P(PageThreeReturns, RetirementIncomeWithNoLossCarried)
 {
     // A salary slip of 5,000,000 (100,000 withheld): salary income
     // 5,000,000 - (5,000,000 x 20 % + 440,000) = 3,560,000; with the basic
@@ -64,5 +64,7 @@ TEST_F(PageThreeReturns, RetirementIncomeWithNoLossCarried)
              {__LINE__, 9098, 0, "135300"},
          }});
 }
+
+VANTA_ON_BOTH_ENGINES(PageThreeReturns);
 
 }  // namespace

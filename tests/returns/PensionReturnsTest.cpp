@@ -9,7 +9,7 @@ namespace {
 
 class PensionReturns : public CRvReturnTest {};
 
-TEST_F(PensionReturns, PensionOverSixtyFiveWithSelfMedication)
+TEST_P(PensionReturns, PensionOverSixtyFiveWithSelfMedication)
 {
     // Born 10 May 1955 (昭和30年): 69 at the end of 2024. One public-pension
     // slip: 2,400,000 paid, 48,000 withheld, 120,000 of care-insurance
@@ -56,5 +56,7 @@ TEST_F(PensionReturns, PensionOverSixtyFiveWithSelfMedication)
              {__LINE__, 9104, 0, "44325"},
          }});
 }
+
+VANTA_ON_BOTH_ENGINES(PensionReturns);
 
 }  // namespace

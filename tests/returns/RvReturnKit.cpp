@@ -46,13 +46,14 @@ bool IsStoredTable(const std::string& model)
 
 void CRvReturnTest::GiveTableRows(int id, int row) const
 {
+    // The typed item alone gets the rows, as a screen that lists only it
+    // gives them: the record carries them to every item of its table.
     const CItemCatalogueEntry* typed = installed.FindId(id);
-    if (!typed || !typed->repeating || !IsStoredTable(std::string(typed->model)))
-        return;
-    for (int other : *installed.ItemsOfModel(typed->model))
-        if (installed.FindId(other)->repeating)
-            RvxGiveRows(other, row + 1);
+    if (typed && typed->repeating && IsStoredTable(std::string(typed->model)))
+        RvxGiveRows(id, row + 1);
 }
+
+dbtest::Engine CRvReturnTest::TestEngine() const { return GetParam(); }
 
 void CRvReturnTest::SetUp()
 {

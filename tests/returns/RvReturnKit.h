@@ -13,9 +13,9 @@
 //     as the application does, and checks that every sheet kind is selected
 //     and its group opened;
 //  3. types the cells one by one with automatic calculation on, as on a
-//     screen: a cell typed into row r of a table gives every repeating item
-//     of the table (its model, calculated items too) the rows up to r, as a
-//     screen shows a table's rows whole; a cell that the registry refuses (a calculated item, an
+//     screen: a cell typed into row r of a stored table gives that item the
+//     rows up to r, and the record gives them to every item of its table (the
+//     rows of a table are one); a cell that the registry refuses (a calculated item, an
 //     input-or-calculated row in a calculating mode, also when it holds the
 //     value already), a row the set cannot reach, or a value that does not
 //     read back as typed fails the return with the cell's line and why
@@ -30,7 +30,9 @@
 //     lists leaves, and looks for each leaf in the file's bytes (CP932).
 //
 // Nothing stands in: every item is the one the record's groups make, so a
-// figure that needs an item given by hand shows a fault to mend.
+// figure that needs an item given by hand shows a fault to mend. Each return
+// runs on both engines: the record stored in a data folder and on the test
+// cluster (TEST_P, VANTA_ON_BOTH_ENGINES).
 #pragma once
 
 #include "DataModel/DataModelCtrl/tests/fixtures/RvInstalledCatalogueKit.h"
@@ -89,8 +91,10 @@ struct RvReturn {
     std::vector<RvLeaf> exported = {};  // none: the return is not exported
 };
 
-class CRvReturnTest : public ctrltest::InstalledCatalogueFixture {
+class CRvReturnTest : public ctrltest::InstalledCatalogueFixture,
+                      public ::testing::WithParamInterface<dbtest::Engine> {
 protected:
+    dbtest::Engine TestEngine() const override;
     void SetUp() override;
     void TearDown() override;
 
@@ -110,9 +114,9 @@ protected:
     bool Open(long key);
     void Close();
     void Type(const RvReturn& r, const std::vector<RvTyped>& cells);
-    // Gives every repeating item of the item's table the rows up to row, as a
-    // screen does when a user types into that row; an item of no stored
-    // table (a single item, a table-less model) is left to the set.
+    // Gives the item of a stored table the rows up to row, as a screen does
+    // when a user types into that row; an item of no stored table (a single
+    // item, a table-less model) is left to the set.
     void GiveTableRows(int id, int row) const;
     void Compare(const RvReturn& r, const std::vector<RvFigure>& figures, const char* when);
     // Saves the open record as the application does; false when it failed.

@@ -10,7 +10,7 @@ namespace {
 
 class SalaryReturns : public CRvReturnTest {};
 
-TEST_F(SalaryReturns, OneSlipWithSocialInsuranceAndLifeInsurance)
+TEST_P(SalaryReturns, OneSlipWithSocialInsuranceAndLifeInsurance)
 {
     // One slip: 6,000,000 paid, 120,000 withheld, 880,000 social insurance,
     // 100,000 of new-contract life premiums.
@@ -62,7 +62,7 @@ TEST_F(SalaryReturns, OneSlipWithSocialInsuranceAndLifeInsurance)
          }});
 }
 
-TEST_F(SalaryReturns, SalaryTypedInTheDialogWithTheMedicalStatement)
+TEST_P(SalaryReturns, SalaryTypedInTheDialogWithTheMedicalStatement)
 {
     // The salary typed in the salary dialog (choice 1, typed by hand): 5,123,456
     // paid, 98,000 withheld. Salary income by the statute's table: 5,123,456 / 4
@@ -115,7 +115,7 @@ TEST_F(SalaryReturns, SalaryTypedInTheDialogWithTheMedicalStatement)
          }});
 }
 
-TEST_F(SalaryReturns, FormATakesTheFixedAmountReduction)
+TEST_P(SalaryReturns, FormATakesTheFixedAmountReduction)
 {
     // Return form A with one slip: 3,000,000 paid, 20,000 withheld, nothing
     // else deducted. Salary income 3,000,000 - (3,000,000 x 30 % + 80,000) =
@@ -150,7 +150,7 @@ TEST_F(SalaryReturns, FormATakesTheFixedAmountReduction)
 // The salary of FormATakesTheFixedAmountReduction, typed in the salary dialog
 // (with an add-on the dialog's salary comes from the add-on's sheets unless
 // typed): tax 77,000, the reduction 30,000, 47,000.
-TEST_F(SalaryReturns, FormAsReductionOnTheSheetsOfTheForeignTaxAddOns)
+TEST_P(SalaryReturns, FormAsReductionOnTheSheetsOfTheForeignTaxAddOns)
 {
     const std::vector<RvTyped> slip = {
         RV_YEAR_2024,
@@ -190,5 +190,7 @@ TEST_F(SalaryReturns, FormAsReductionOnTheSheetsOfTheForeignTaxAddOns)
         Run({a.line, a.name, {10, 20, 3011, a.sheet}, 1, slip, a.figures});
     }
 }
+
+VANTA_ON_BOTH_ENGINES(SalaryReturns);
 
 }  // namespace

@@ -15,7 +15,7 @@ class StatementReturns : public CRvReturnTest {};
 // The spouse, named on the basic information as the taxpayer's wife.
 #define RV_SPOUSE {__LINE__, 79, 0, "山田花子"}, {__LINE__, 98, 0, "1"}
 
-TEST_F(StatementReturns, BlueBusinessWithRealEstateAndTheFullSpecialDeduction)
+TEST_P(StatementReturns, BlueBusinessWithRealEstateAndTheFullSpecialDeduction)
 {
     // A blue shop that also lets a flat, the 650,000 deduction chosen on both
     // statements; the wife works in the shop all year as a family employee.
@@ -196,7 +196,59 @@ TEST_F(StatementReturns, BlueBusinessWithRealEstateAndTheFullSpecialDeduction)
          }});
 }
 
-TEST_F(StatementReturns, WhiteBusiness)
+TEST_P(StatementReturns, BlueWageRowsTypedRowByRow)
+{
+    // The wage rows of the blue statement's page 2 typed as a user types
+    // them, each cell sizing only its own column: 2,400,000 pay and 200,000
+    // bonus in row 0, 1,800,000 in row 1, then row 0's pay typed over with
+    // 2,500,000 and a third row of 1,000,000. Each row's total is its pay and
+    // bonus at once: 2,700,000, 1,800,000, 1,000,000; the wages total
+    // 5,500,000 goes to page 1. Sales 12,000,000 and no other expense:
+    // 12,000,000 - 5,500,000 = 6,500,000; the 650,000 special deduction
+    // leaves 5,850,000. Page 1: basic 480,000, taxable 5,370,000; tax
+    // 5,370,000 x 20 % - 427,500 = 646,500; the 2024 reduction for the
+    // taxpayer alone 30,000 leaves 616,500; reconstruction 616,500 x 2.1 % =
+    // 12,946.5, 12,946; 629,446, 629,400 due. The open record has these
+    // figures before any save, as the reopened one does.
+    Run({__LINE__, "blue business, wage rows typed row by row", {30, 40, 70}, 0,
+         {
+             RV_YEAR_2024,
+             {__LINE__, 3973, 0, "12000000"},
+             {__LINE__, 4035, 0, "佐藤一郎"},
+             {__LINE__, 4038, 0, "2400000"},
+             {__LINE__, 4039, 0, "200000"},
+             {__LINE__, 4035, 1, "鈴木次郎"},
+             {__LINE__, 4038, 1, "1800000"},
+             {__LINE__, 4038, 0, "2500000"},
+             {__LINE__, 4038, 2, "1000000"},
+             {__LINE__, 4028, 0, "1"},
+         },
+         {
+             {__LINE__, 3897, 0, "12000000"},
+             {__LINE__, 4040, 0, "2700000"},
+             {__LINE__, 4040, 1, "1800000"},
+             {__LINE__, 4040, 2, "1000000"},
+             {__LINE__, 4017, 0, "5300000"},
+             {__LINE__, 4018, 0, "200000"},
+             {__LINE__, 4019, 0, "5500000"},
+             {__LINE__, 3916, 0, "5500000"},
+             {__LINE__, 3934, 0, "5500000"},
+             {__LINE__, 3935, 0, "6500000"},
+             {__LINE__, 3953, 0, "6500000"},
+             {__LINE__, 4030, 0, "650000"},
+             {__LINE__, 3957, 0, "5850000"},
+             {__LINE__, 9021, 0, "5850000"},
+             {__LINE__, 9064, 0, "5370000"},
+             {__LINE__, 9066, 0, "646500"},
+             {__LINE__, 9089, 0, "30000"},
+             {__LINE__, 9092, 0, "616500"},
+             {__LINE__, 9093, 0, "12946"},
+             {__LINE__, 9094, 0, "629446"},
+             {__LINE__, 9098, 0, "629400"},
+         }});
+}
+
+TEST_P(StatementReturns, WhiteBusiness)
 {
     // A white shop; the wife works in it all year as a family employee.
     // Sales 8,000,000; cost of sales 400,000 + 3,000,000 - 300,000 =
@@ -283,7 +335,7 @@ TEST_F(StatementReturns, WhiteBusiness)
          }});
 }
 
-TEST_F(StatementReturns, BlueAgricultureWithAFamilyEmployee)
+TEST_P(StatementReturns, BlueAgricultureWithAFamilyEmployee)
 {
     // A blue rice farm, the 650,000 deduction chosen; the wife works on the
     // farm all year as a family employee (1,200,000 + 300,000 bonus).
@@ -359,5 +411,7 @@ TEST_F(StatementReturns, BlueAgricultureWithAFamilyEmployee)
              {__LINE__, "<ZAPPI>300000</ZAPPI>"},
          }});
 }
+
+VANTA_ON_BOTH_ENGINES(StatementReturns);
 
 }  // namespace

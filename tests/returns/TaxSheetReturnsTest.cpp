@@ -10,7 +10,7 @@ namespace {
 
 class TaxSheetReturns : public CRvReturnTest {};
 
-TEST_F(TaxSheetReturns, ResidentTaxOfASalariedEmployee)
+TEST_P(TaxSheetReturns, ResidentTaxOfASalariedEmployee)
 {
     // The salary slip with 100,000 of new-contract life premiums; not a
     // designated city. Per-capita levies typed: municipal 3,000, prefectural
@@ -61,7 +61,7 @@ TEST_F(TaxSheetReturns, ResidentTaxOfASalariedEmployee)
 // The income tax of the tax calculation sheet (sheet kind 340) is page 1's:
 // it takes the disaster reduction and the 2024 fixed-amount reduction before
 // the reconstruction tax, as page 1 does, on either form.
-TEST_F(TaxSheetReturns, TheIncomeTaxTakesTheReductionsOfPageOne)
+TEST_P(TaxSheetReturns, TheIncomeTaxTakesTheReductionsOfPageOne)
 {
     // Form B, one slip: 8,000,000 paid, 300,000 withheld, 1,200,000 social
     // insurance; the disaster reduction applies (the choice on page 1).
@@ -141,7 +141,7 @@ std::vector<RvFigure> PerCapitaLines(const char* p, const char* q, const char* t
 // levy, which falls on those who owe the municipal per-capita levy (Forest
 // Environment Tax Act). The income levy is 0 below its own threshold
 // (supplementary provisions art. 3-3: 320,000 in place of 210,000).
-TEST_F(TaxSheetReturns, NoPerCapitaLevyBelowItsThreshold)
+TEST_P(TaxSheetReturns, NoPerCapitaLevyBelowItsThreshold)
 {
     // A single person paid 1,000,000: salary income 1,000,000 - 550,000 =
     // 450,000, at the threshold 350,000 + 100,000.
@@ -170,5 +170,7 @@ TEST_F(TaxSheetReturns, NoPerCapitaLevyBelowItsThreshold)
          Join<RvFigure>({{__LINE__, 7758, 0, "1088800"}, {__LINE__, 7741, 0, "TRUE"}, {__LINE__, 7742, 0, "FALSE"}},
               PerCapitaLines("3000", "1000", "4000", "1000", "5000"))});
 }
+
+VANTA_ON_BOTH_ENGINES(TaxSheetReturns);
 
 }  // namespace

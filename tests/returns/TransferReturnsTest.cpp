@@ -1,9 +1,10 @@
 // Whole returns with transfers: listed shares with losses of earlier years
-// deducted on the carry-forward attachment, a long-term land-and-building
-// transfer, each beside a salary, through page 3's taxes and page 1 to the
-// tax due; two comprehensively taxed short-term transfers sharing the year's
-// special deduction; and the statements of an inherited asset's transfer,
-// the inheritance tax added to its cost and the proportional area.
+// deducted on the carry-forward attachment, and a long-term land-and-building
+// transfer, each beside a salary, through page 3's taxes and page 1 to the tax
+// due; short-term comprehensive transfers from the breakdown's statements
+// through section B to page 1, sharing the year's special deduction; and the
+// statements of an inherited asset's transfer, the inheritance tax added to
+// its cost and the proportional area.
 #include "tests/returns/RvCommonCells.h"
 #include "tests/returns/RvReturnKit.h"
 
@@ -26,7 +27,7 @@ class TransferReturns : public CRvReturnTest {};
 // The bracket printed around the figure before a deduction: "(", blanks, ")".
 const std::string kPage3Bracket = "(" + std::string(12, ' ') + ")";
 
-TEST_F(TransferReturns, ListedSharesWithLossesOfEarlierYears)
+TEST_P(TransferReturns, ListedSharesWithLossesOfEarlierYears)
 {
     // Listed shares sold through a broker: 3,000,000 proceeds, 1,900,000
     // cost, 100,000 fees: a gain of 1,000,000. The attachment brings forward
@@ -112,7 +113,7 @@ TEST_F(TransferReturns, ListedSharesWithLossesOfEarlierYears)
          }});
 }
 
-TEST_F(TransferReturns, LongTermLandAndBuilding)
+TEST_P(TransferReturns, LongTermLandAndBuilding)
 {
     // A house and its land, owned for more than five years, sold for
     // 20,000,000. The land cost 8,000,000; the wooden house 6,000,000, used
@@ -192,7 +193,7 @@ TEST_F(TransferReturns, LongTermLandAndBuilding)
          }});
 }
 
-TEST_F(TransferReturns, ComprehensiveTransfersShareTheYearsSpecialDeduction)
+TEST_P(TransferReturns, ComprehensiveTransfersShareTheYearsSpecialDeduction)
 {
     // Two assets held for less than five years (short-term, comprehensively
     // taxed), each on a statement of the comprehensive-transfer breakdown: a
@@ -207,10 +208,6 @@ TEST_F(TransferReturns, ComprehensiveTransfersShareTheYearsSpecialDeduction)
     // 4,880,000 x 20 % - 427,500 = 548,500; the 2024 reduction 30,000:
     // 518,500; reconstruction 518,500 x 2.1 % = 10,888.5, 10,888; 529,388
     // less 100,000 withheld = 429,388, 429,300 due.
-    // The figures are compared in the reopened record: the statements' rows
-    // typed into an open record reach the transfer dialog only once the
-    // record is saved and opened again (the rows of the statement's table,
-    // a mend of its own).
     const RvReturn r{__LINE__, "two comprehensive transfers, 400,000 and 300,000 of special deduction",
                      {30, 40, 235, 3011}, 1,
          {
@@ -254,20 +251,10 @@ TEST_F(TransferReturns, ComprehensiveTransfersShareTheYearsSpecialDeduction)
              {__LINE__, 9097, 0, "100000"},
              {__LINE__, 9098, 0, "429300"},
          }};
-    SCOPED_TRACE(testing::Message() << "return at line " << r.line << " (" << r.name << ")");
-    const long key = Store(r);
-    ASSERT_NE(key, 0);
-    ASSERT_TRUE(Open(key));
-    Type(r, r.typed);
-    ASSERT_TRUE(Save());
-    Close();
-    ASSERT_TRUE(Open(key));
-    CompareTyped(r, "after reopening");
-    Compare(r, r.figures, "after reopening");
-    Close();
+    Run(r);
 }
 
-TEST_F(TransferReturns, InheritedAssetsStatementsTakeExactShares)
+TEST_P(TransferReturns, InheritedAssetsStatementsTakeExactShares)
 {
     // The statement of the inheritance tax added to the acquisition cost
     // (the 2015 version): the inheritance tax 3,000,000 on a taxable value of
@@ -295,5 +282,57 @@ TEST_F(TransferReturns, InheritedAssetsStatementsTakeExactShares)
              {__LINE__, 13803, 0, "100"},
          }});
 }
+
+
+TEST_P(TransferReturns, ShortTermTransfersFromTwoStatements)
+{
+    // Two assets held less than five years, sold in 2024, each on a
+    // statement of the comprehensive-transfer breakdown (page 1, column 1
+    // short-term), each with the special deduction the user enters:
+    // 3,000,000 with 500,000 and 2,000,000 with 300,000. The short-term
+    // dialog takes its figures from the statement, chosen last, as a user
+    // may: revenue 5,000,000, no expenses, balance 5,000,000; section B's
+    // special deduction from the statements is the sum of the two, 800,000,
+    // held to the year's 500,000 (Income Tax Act art. 33 (4), (5)), and the
+    // short-term income counts whole: total income 4,500,000. Basic
+    // deduction 480,000: taxable 4,020,000; tax 4,020,000 x 20 % - 427,500 =
+    // 376,500; the 2024 reduction for the taxpayer alone 30,000 leaves
+    // 346,500; reconstruction 346,500 x 2.1 % = 7,276.5, 7,276; 353,776,
+    // 353,700 due (hundreds, down). The open record has these figures before
+    // any save, as the reopened one does.
+    Run({__LINE__, "two short-term statements, the dialog's choice last", {30, 40, 235}, 1,
+         {
+             RV_YEAR_2024,
+             {__LINE__, 14053, 0, "1"},
+             {__LINE__, 13965, 0, "3000000"},
+             {__LINE__, 14071, 0, "500000"},
+             {__LINE__, 14053, 1, "1"},
+             {__LINE__, 13965, 1, "2000000"},
+             {__LINE__, 14071, 1, "300000"},
+             {__LINE__, 3044, 0, "2"},
+         },
+         {
+             {__LINE__, 14063, 0, "3000000"},
+             {__LINE__, 14063, 1, "2000000"},
+             {__LINE__, 14069, 0, "3000000"},
+             {__LINE__, 14069, 1, "2000000"},
+             {__LINE__, 14073, 0, "2500000"},
+             {__LINE__, 14073, 1, "1700000"},
+             {__LINE__, 3047, 0, "5000000"},
+             {__LINE__, 3049, 0, "5000000"},
+             {__LINE__, 7916, 0, "5000000"},
+             {__LINE__, 7917, 0, "500000"},
+             {__LINE__, 7625, 0, "4500000"},
+             {__LINE__, 9064, 0, "4020000"},
+             {__LINE__, 9066, 0, "376500"},
+             {__LINE__, 9089, 0, "30000"},
+             {__LINE__, 9092, 0, "346500"},
+             {__LINE__, 9093, 0, "7276"},
+             {__LINE__, 9094, 0, "353776"},
+             {__LINE__, 9098, 0, "353700"},
+         }});
+}
+
+VANTA_ON_BOTH_ENGINES(TransferReturns);
 
 }  // namespace

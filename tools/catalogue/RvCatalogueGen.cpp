@@ -277,13 +277,17 @@ public:
         // Every class of every source and header, for the shapes of classes
         // over other classes.
         for (const RvScannedSource& h : m_Headers)
-            for (const RvScannedHelperClass& c : h.helpers)
+            for (const RvScannedHelperClass& c : h.helpers) {
                 m_ClassBase[c.className] = {c.base, c.rowsInBody};
+                m_ClassFollows[c.className] = {c.follows, c.followsRead};
+            }
         for (const RvScannedSource& s : m_Sources) {
             for (const RvScannedItem& i : s.items)
                 m_ClassBase[i.className] = {i.base, i.rowsInBody};
-            for (const RvScannedHelperClass& h : s.helpers)
+            for (const RvScannedHelperClass& h : s.helpers) {
                 m_ClassBase[h.className] = {h.base, h.rowsInBody};
+                m_ClassFollows[h.className] = {h.follows, h.followsRead};
+            }
         }
         for (const RvScannedSource& s : m_Sources) {
             if (!s.includesItemsFile && (!s.items.empty() || !s.makers.empty() || !s.copies.empty()))
@@ -335,6 +339,7 @@ public:
         }
         CheckParts();
         CheckFixedRows();
+        CheckTableRows();
         CheckStoredHomes();
         DeriveEnciphered();
     }
@@ -466,6 +471,8 @@ private:
     // The items without a value that read one of them or an enciphered item.
     std::map<int, int> m_Carriers;
     std::map<std::string, std::pair<std::string, bool>> m_ClassBase;
+    // The helper classes' ArraySizeCopyIDEntry: the ID, or the position of a read.
+    std::map<std::string, std::pair<int, int>> m_ClassFollows;
     std::vector<RvScannedItem> m_CopiedItems;  // stable storage of the copies' items
     std::vector<RvPartsFile> m_Parts;           // the link-parts tables
     // Each ID of a table: its link and part, and the row that holds it.
@@ -943,6 +950,172 @@ private:
                                 ":" + std::to_string(l.entry.line) + " catalogues item " + std::to_string(id) +
                                 " with the rows " + RowsText(l.entry) + ": give it the rows n" + std::to_string(count) +
                                 ", so that every printed line exists in an opened record");
+            }
+        }
+    }
+
+    // What the rows of an item follow: the row group that lists it as a
+    // member (the first such group), else the item whose row count it
+    // copies (ArraySizeCopyIDEntry in its class or a helper base, the date
+    // of a date part); -1 for neither.
+    std::map<int, int> RowParents() const
+    {
+        std::map<int, int> parents;
+        for (const auto& [id, makers] : m_Makers) {
+            const Maker& m = makers.front();
+            if (!m.item)
+                continue;
+            for (int member : m.item->members)
+                parents.emplace(m.copy ? m.copy->Map(member) : member, id);
+        }
+        for (const auto& [id, makers] : m_Makers) {
+            const Maker& m = makers.front();
+            if (!m.item || parents.count(id))
+                continue;
+            int follows = m.item->follows, read = m.item->followsRead;
+            for (std::string base = m.item->base; follows < 0 && read < 0;) {
+                auto helper = m_ClassFollows.find(base);
+                if (helper != m_ClassFollows.end()) {
+                    follows = helper->second.first;
+                    read = helper->second.second;
+                }
+                auto next = m_ClassBase.find(base);
+                if (next == m_ClassBase.end())
+                    break;
+                base = next->second.first;
+            }
+            if (follows < 0 && read >= 0 && static_cast<std::size_t>(read) < m.item->reads.size())
+                follows = m.item->reads[static_cast<std::size_t>(read)];
+            if (follows >= 0)
+                parents.emplace(id, m.copy ? m.copy->Map(follows) : follows);
+        }
+        return parents;
+    }
+
+    // The rows an item has, as a key: "group <G>" for an item under the row
+    // group G (a member, a member of a member, or following one's rows),
+    // "table <T>" for an item of a stored table that follows no group (the
+    // storage keeps such a table's rows one), else "item <I>" for the item I
+    // whose rows it has (itself, or the item it follows).
+    std::string RowsKey(int id, const std::map<int, int>& parents) const
+    {
+        int top = id;
+        bool grouped = false;
+        for (int steps = 0; steps < 64; ++steps) {
+            auto made = m_Makers.find(top);
+            grouped = grouped || (made != m_Makers.end() && made->second.front().item &&
+                                  !made->second.front().item->members.empty());
+            auto up = parents.find(top);
+            if (up == parents.end())
+                break;
+            top = up->second;
+        }
+        auto made = m_Makers.find(top);
+        grouped = grouped || (made != m_Makers.end() && made->second.front().item &&
+                              !made->second.front().item->members.empty());
+        if (grouped)
+            return "group " + std::to_string(top);
+        auto line = m_Lines.find(top);
+        if (line != m_Lines.end() && m_Tables.count(std::string(line->second.entry.model)))
+            return "table " + std::string(line->second.entry.model);
+        return "item " + std::to_string(top);
+    }
+
+    bool Stored(int id) const
+    {
+        auto line = m_Lines.find(id);
+        return line != m_Lines.end() && m_Tables.count(std::string(line->second.entry.model)) > 0;
+    }
+
+    std::string RowsOfKey(const std::string& key) const
+    {
+        if (key.rfind("group ", 0) == 0)
+            return "the rows of row group " + key.substr(6);
+        if (key.rfind("table ", 0) == 0)
+            return "the rows of the table " + key.substr(6);
+        return "the rows of item " + key.substr(5) + " alone";
+    }
+
+    // The rows of one table are one: the storage writes a table's rows
+    // together, and a row added to or removed from one of its items is added
+    // to or removed from each (CIDObject::zTableRowsEntry). So the repeating
+    // items of a stored table have one set of rows: those of the table when
+    // none follows a row group, else those of the table's row group, which
+    // every repeating item of the table is a member of or follows. And a
+    // per-row rule of the kit (a copy, a chain, a flag over a repeating
+    // item) reads another repeating item in its own row, which is the row it
+    // means only while both have the same rows: where either is stored, the
+    // two share a row group, or are items of one table without one. (The
+    // lists of models without a table are each filled afresh by the control
+    // that writes them, which gives every item it names its rows.)
+    void CheckTableRows()
+    {
+        const std::map<int, int> parents = RowParents();
+        std::map<std::string, std::map<std::string, std::vector<int>>> tables;  // table, rows key, items
+        for (const auto& [id, l] : m_Lines)
+            if (l.entry.repeating && m_Tables.count(std::string(l.entry.model)))
+                tables[std::string(l.entry.model)][RowsKey(id, parents)].push_back(id);
+        for (const auto& [table, keys] : tables) {
+            if (keys.size() < 2)
+                continue;
+            // The table's rows: its row group with the most items.
+            const std::pair<const std::string, std::vector<int>>* main = nullptr;
+            for (const auto& k : keys)
+                if (k.first.rfind("group ", 0) == 0 && (!main || k.second.size() > main->second.size()))
+                    main = &k;
+            if (!main)
+                main = &*keys.begin();
+            const std::string group = main->first.substr(main->first.find(' ') + 1);
+            for (const auto& [key, ids] : keys) {
+                if (&key == &main->first)
+                    continue;
+                for (int id : ids) {
+                    const Line& l = m_Lines.at(id);
+                    Fail(l.file + ":" + std::to_string(l.entry.line),
+                         ": item " + std::to_string(id) + " (" + std::string(l.entry.name) + ") repeats in the table " +
+                             table + ", whose rows are " + RowsOfKey(main->first) + ", but it has " + RowsOfKey(key) +
+                             ": the rows of a table are stored and kept as one, so make it a member of row group " +
+                             group + ", let it follow the rows of a member (a date part is a CRvDatePart line of " +
+                             "its date), or move its line out of the table");
+                }
+            }
+        }
+        static const char* const kPerRow[] = {"CRvCopy",         "CRvGatedCopy", "CRvSourceGatedCopy", "CRvChain",
+                                              "CRvFlagOf",       "CRvMark",      "CRvDisableFlag",     "CRvGatedFlag",
+                                              "CRvETaxText",     "CRvETaxTooLong", "CRvFormat",        "CRvByLabel",
+                                              "CRvByCode",       "CRvCap",       "CRvSmallerOf",       "CRvChainUnless",
+                                              "CRvGainLessDeduction", "CRvProportion", "CRvTwoDigits"};
+        for (const auto& [id, makers] : m_Makers) {
+            const Maker& m = makers.front();
+            auto line = m_Lines.find(id);
+            if (!m.item || m.item->handWritten || line == m_Lines.end() || !line->second.entry.repeating)
+                continue;
+            const std::string outer = m.item->base.substr(0, m.item->base.find('<'));
+            if (std::find_if(std::begin(kPerRow), std::end(kPerRow), [&](const char* b) { return outer == b; }) ==
+                std::end(kPerRow))
+                continue;
+            const std::string key = RowsKey(id, parents);
+            const std::string ops = m.item->chain && m.item->chainOps.size() >= 2
+                                        ? m.item->chainOps.substr(1, m.item->chainOps.size() - 2)
+                                        : "";
+            for (std::size_t k = 0; k < m.item->reads.size(); ++k) {
+                // A chain's S sums every row of its read; '.' only orders.
+                if (k < ops.size() && (ops[k] == 'S' || ops[k] == '.'))
+                    continue;
+                const int read = m.copy ? m.copy->Map(m.item->reads[k]) : m.item->reads[k];
+                auto r = m_Lines.find(read);
+                if (read == id || r == m_Lines.end() || !r->second.entry.repeating)
+                    continue;
+                const std::string readKey = RowsKey(read, parents);
+                // Lists of models without a table are written afresh, each
+                // by the control that fills it with the rows it names.
+                if (readKey == key || (!Stored(id) && !Stored(read)))
+                    continue;
+                Fail(m.source + ":" + std::to_string(m.line),
+                     ": " + m.className + " (item " + std::to_string(id) + ") reads item " + std::to_string(read) +
+                         " in its own row, but it has " + RowsOfKey(key) + " and item " + std::to_string(read) + " " +
+                         RowsOfKey(readKey) + ": a row of the one is then no row of the other; put both in one row " +
+                         "group, let the item follow the rows of what it reads, or read every row of it (a chain's S)");
             }
         }
     }

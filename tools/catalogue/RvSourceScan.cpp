@@ -79,6 +79,43 @@ std::string NoBlanks(const std::string& s)
     return out;
 }
 
+// The rows a class body follows: the argument of its ArraySizeCopyIDEntry
+// call (blanks removed) as an item ID ("263", "Id(333)") or as the position
+// of one of its reads ("ReadAt(0)", "Id(reads[0])"). False for an argument of
+// another form, and for a body without the call (both left at -1).
+bool FollowsOf(const std::string& flat, int& id, int& read)
+{
+    const std::string call = "ArraySizeCopyIDEntry(";
+    const std::size_t at = flat.find(call);
+    if (at == std::string::npos)
+        return true;
+    std::size_t end = at + call.size();
+    for (int depth = 1; end < flat.size() && depth > 0; ++end)
+        depth += flat[end] == '(' ? 1 : flat[end] == ')' ? -1 : 0;
+    std::string arg = flat.substr(at + call.size(), end - at - call.size() - 1);
+    if (arg.rfind("this->", 0) == 0)
+        arg = arg.substr(6);
+    auto inside = [&arg](const std::string& open, const std::string& close) {
+        return arg.size() > open.size() + close.size() && arg.rfind(open, 0) == 0 &&
+               arg.compare(arg.size() - close.size(), close.size(), close) == 0;
+    };
+    auto number = [](const std::string& text, int& out) {
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        out = std::atoi(text.c_str());
+        return true;
+    };
+    if (number(arg, id))
+        return true;
+    if (inside("Id(reads[", "])"))
+        return number(arg.substr(9, arg.size() - 11), read);
+    if (inside("ReadAt(", ")"))
+        return number(arg.substr(7, arg.size() - 8), read);
+    if (inside("Id(", ")"))
+        return number(arg.substr(3, arg.size() - 4), id);
+    return false;
+}
+
 class Scanner {
 public:
     Scanner(const std::string& path, const std::string& text) : m_Path(path), m_Text(BlankComments(text)) {}
@@ -347,6 +384,10 @@ bool RvScanSource(const std::string& path, const std::string& text, const std::s
                     item.chain = true;
                     item.chainOps = args.size() > 4 ? args[4] : "";
                 }
+                // A part of a row date follows the rows of its date.
+                if (item.base.rfind("CRvDatePart<", 0) == 0 &&
+                    (args.size() < 5 || !ParseInt(args[4], item.follows) || item.follows < 1))
+                    return fail(pos, "the date of the date part " + item.className + " is not an item ID");
                 out.items.push_back(item);
             } else if (word == "RV_GROUP") {
                 RvScannedItem item;
@@ -359,6 +400,7 @@ bool RvScanSource(const std::string& path, const std::string& text, const std::s
                     return fail(pos, "the item ID of " + item.className + " is not a number");
                 if (!ParseIntList(args[2], item.reads, lists) || item.reads.empty())
                     return fail(pos, "the members of " + item.className + " are not a list of item IDs in parentheses");
+                item.members = item.reads;
                 out.items.push_back(item);
             } else if (word == "RV_MAKE") {
                 RvScannedMaker maker;
@@ -435,9 +477,14 @@ bool RvScanSource(const std::string& path, const std::string& text, const std::s
             const std::string body = t.substr(open, close - open);
             const std::string flat = NoBlanks(body);
             const bool rowsInBody = flat.find("intSetIsGrowType()override{return1;}") != std::string::npos;
+            int follows = -1, followsRead = -1;
+            if (!FollowsOf(flat, follows, followsRead))
+                return fail(pos, "the class " + name +
+                                     " follows the rows of an item that is not written as its ID, Id(<ID>), "
+                                     "ReadAt(<n>) or Id(reads[<n>]) in its ArraySizeCopyIDEntry call");
             const std::size_t kIdAt = flat.find("staticconstexprintkId=");
             if (kIdAt == std::string::npos) {
-                out.helpers.push_back({name, base, rowsInBody});
+                out.helpers.push_back({name, base, rowsInBody, follows, followsRead});
                 pos = close + 1;
                 continue;
             }
@@ -447,6 +494,16 @@ bool RvScanSource(const std::string& path, const std::string& text, const std::s
             item.base = base;
             item.handWritten = true;
             item.rowsInBody = rowsInBody;
+            item.follows = follows;
+            item.followsRead = followsRead;
+            const std::size_t membersAt = flat.find("staticconstexprintkMembers[]=");
+            if (membersAt != std::string::npos) {
+                const std::size_t listStart = membersAt + std::string("staticconstexprintkMembers[]=").size();
+                const std::size_t listEnd = flat.find('}', listStart);
+                if (listEnd == std::string::npos ||
+                    !ParseIntList(flat.substr(listStart, listEnd - listStart + 1), item.members, lists))
+                    return fail(pos, "the kMembers of " + name + " is not a list of item IDs ended by -1");
+            }
             const std::size_t idStart = kIdAt + std::string("staticconstexprintkId=").size();
             const std::size_t idEnd = flat.find(';', idStart);
             if (idEnd == std::string::npos || !ParseInt(flat.substr(idStart, idEnd - idStart), item.id) || item.id < 1)

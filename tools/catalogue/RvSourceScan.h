@@ -22,6 +22,13 @@ struct RvScannedItem {
     // An RV_ITEM line: its arguments after the reads, as written (a family
     // line's count of printed lines first).
     std::vector<std::string> arguments;
+    // A row group: its members (RV_GROUP, or a class's kMembers).
+    std::vector<int> members;
+    // The rows it follows (ArraySizeCopyIDEntry in the class, or the date of
+    // a CRvDatePart line): that item's ID, or the position of that item in
+    // its reads; -1 for neither.
+    int follows = -1;
+    int followsRead = -1;
 };
 
 struct RvScannedMaker {
@@ -58,6 +65,9 @@ struct RvScannedHelperClass {
     std::string className;
     std::string base;
     bool rowsInBody = false;
+    // The rows its items follow, as RvScannedItem has them.
+    int follows = -1;
+    int followsRead = -1;
 };
 
 struct RvScannedSource {

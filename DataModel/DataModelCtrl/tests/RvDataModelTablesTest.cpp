@@ -33,7 +33,7 @@ std::vector<std::vector<std::string>> Groups()
 TEST(DataModelTables, TableCountsAndKinds)
 {
     const auto tables = Tables();
-    ASSERT_EQ(tables.size(), 592u);
+    ASSERT_EQ(tables.size(), 593u);
     int master = 0, withAuto = 0;
     std::set<std::string> names;
     for (std::size_t i = 0; i < tables.size(); ++i) {
@@ -44,8 +44,8 @@ TEST(DataModelTables, TableCountsAndKinds)
         names.insert(tables[i].lpszTable);
     }
     EXPECT_EQ(master, 6);
-    EXPECT_EQ(withAuto, 317);
-    EXPECT_EQ(names.size(), 592u);
+    EXPECT_EQ(withAuto, 318);
+    EXPECT_EQ(names.size(), 593u);
 }
 
 // Entry number (1-based), table, auto-number column.
@@ -72,6 +72,7 @@ TEST(DataModelTables, SampleTableRows)
         {518, "RvPrintOption", ""},  // then the tables of what a user types that the list leaves without one
         {519, "RvFudousanDlg", "RvFudousanDlg_AutoNumber"},
         {592, "RvFZS_0910", ""},
+        {593, "RvFZD0140_Notice", "RvFZD0140_Notice_AutoNumber"},  // the foreign module's notice list
     };
     const auto tables = Tables();
     for (const Case& c : cases) {
@@ -103,15 +104,15 @@ TEST(DataModelTables, GroupCountsAndShapes)
         const bool shared = name == "RvKihonJouhou" || name == "RVCDlg" || name == "RvSICM";
         EXPECT_EQ(count, shared ? 3 : 1) << name;
     }
-    // Every table but RvSITE_Z01310_Page is a member: 591 table members (RvFZS_0300, a member of
-    // FZS_0300Group, and the 75 tables of typed items after it among them), 522 others.
+    // Every table but RvSITE_Z01310_Page is a member: 592 table members (RvFZS_0300, a member of
+    // FZS_0300Group, and the 76 tables of typed items after it among them), 522 others.
     std::set<std::string> tableNames;
     for (const auto& t : Tables())
         tableNames.insert(t.lpszTable);
     int tableMembers = 0;
     for (const auto& [name, count] : memberships)
         tableMembers += tableNames.count(name) ? 1 : 0;
-    EXPECT_EQ(tableMembers, 591);
+    EXPECT_EQ(tableMembers, 592);
     EXPECT_EQ(memberships.size() - tableMembers, 522u);
     EXPECT_EQ(memberships.count("RvSITE_Z01310_Page"), 0u);
 }

@@ -350,7 +350,8 @@ TEST_F(FactoryHead, TheReturnFormRangeIsTheReturnFormLink)
 
 // The span of the attachment link's first two parts, 10581 to 11926: every ID
 // of it is catalogued and made by exactly one maker, the kind map or those two
-// parts (1000 items); the two parts answer nowhere else.
+// parts (1009 items: 1000 cases and the year, month and day of three row
+// dates); the two parts answer nowhere else.
 TEST_F(FactoryHead, TheFirstAttachmentSpanIsPartsOneAndTwo)
 {
     CItemCatalogue catalogue;
@@ -378,7 +379,7 @@ TEST_F(FactoryHead, TheFirstAttachmentSpanIsPartsOneAndTwo)
         EXPECT_EQ(makers[0], part ? "SetUpAttachmentObjects" : "kind") << "item " << id;
         made += part ? 1 : 0;
     }
-    EXPECT_EQ(made, 1000);
+    EXPECT_EQ(made, 1009);
 }
 
 }  // namespace
@@ -433,7 +434,7 @@ TEST_F(FactoryHead, TheLastAttachmentSpansHaveTheirMakers)
 }
 
 // The span of the attachment link's parts 3 to 6, 11927 to 18177: no ID has
-// two makers; the attachment link makes 2,258 of them, each an ID of its
+// two makers; the attachment link makes 2,261 of them, each an ID of its
 // table, and only through parts 3 to 6, which answer nowhere else; besides
 // it only the kind map and, among 14809 to 16530, the core link answer.
 TEST_F(FactoryHead, TheTransferAndDocumentSpanIsAttachmentPartsThreeToSix)
@@ -468,7 +469,7 @@ TEST_F(FactoryHead, TheTransferAndDocumentSpanIsAttachmentPartsThreeToSix)
             EXPECT_TRUE(maker.empty() || maker == "kind") << "item " << id << ": " << maker;
         }
     }
-    EXPECT_EQ(attachment, 2000 + 86 * 3);
+    EXPECT_EQ(attachment, 2000 + 87 * 3);
 }
 
 }  // namespace
@@ -865,8 +866,8 @@ int AttachmentPartOf(int id)
 // The maker is the kind map, the
 // core link (only among 14809 to 16530 and for 20340) or the attachment link,
 // and then exactly one of its twelve parts answers and the ID is in the
-// link's table. The parts make 6,377 items (their date parts among them,
-// which the kind map does not make), the kind map 6,757 and the core link
+// link's table. The parts make 6,389 items (their date parts among them,
+// which the kind map does not make), the kind map 6,745 and the core link
 // 405; no part answers outside the span.
 TEST_F(FactoryHead, EveryIdOfTheAttachmentSpanHasOneMaker)
 {
@@ -897,14 +898,14 @@ TEST_F(FactoryHead, EveryIdOfTheAttachmentSpanHasOneMaker)
             ADD_FAILURE() << "made by " << maker;
         }
     }
-    const int expected[13] = {0, 500, 500, 518, 602, 572, 566, 512, 500, 512, 578, 653, 364};
+    const int expected[13] = {0, 503, 506, 521, 602, 572, 566, 512, 500, 512, 578, 653, 364};
     int parts = 0;
     for (int k = 1; k <= 12; ++k) {
         EXPECT_EQ(byPart[k], expected[k]) << "part " << k;
         parts += byPart[k];
     }
-    EXPECT_EQ(parts, 6377);
-    EXPECT_EQ(kind, 6757);
+    EXPECT_EQ(parts, 6389);
+    EXPECT_EQ(kind, 6745);
     EXPECT_EQ(core, 405);
     EXPECT_EQ(parts + kind + core, 24119 - 10581 + 1);
 

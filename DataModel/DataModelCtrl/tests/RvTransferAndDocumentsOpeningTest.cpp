@@ -107,7 +107,7 @@ TEST_F(TransferAndDocumentsOpening, TheSelectedFormsOpenWithTheirItems)
         EXPECT_GT(made, 0);
     }
     // The groups hold every item of the four parts.
-    EXPECT_EQ(ours.size(), 2000u + 86 * 3);
+    EXPECT_EQ(ours.size(), 2000u + 87 * 3);
     EXPECT_NO_THROW(CIDObject::zCalcAll());
     EXPECT_EQ(1, DestroyDataModel());
 }

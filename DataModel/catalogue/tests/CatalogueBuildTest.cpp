@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -463,6 +464,33 @@ TEST(CatalogueBuild, EachFaultFailsWithFileAndLine)
 // repeating item of that table has the same count (the storage keeps a
 // table's rows together), and a family line has the count of the printed
 // lines it fills.
+// A fault made in a sound tree by replacing a text of one of its files, and
+// the message the step then fails with.
+struct ReplacedFault {
+    int line;
+    const char* what;
+    std::string file;
+    std::string from, to;
+    const char* message;
+};
+
+// Each fault on a fresh sound tree (made by sound): the step fails with the
+// fault's message.
+void ExpectFaults(const std::function<void(Tree&)>& sound, const std::vector<ReplacedFault>& faults)
+{
+    for (const ReplacedFault& f : faults) {
+        SCOPED_TRACE(testing::Message() << "line " << f.line << ": " << f.what);
+        Tree t;
+        sound(t);
+        std::string& text = t.files[f.file];
+        const std::size_t at = text.find(f.from);
+        ASSERT_NE(at, std::string::npos) << text;
+        text.replace(at, f.from.size(), f.to);
+        EXPECT_EQ(t.Run(), 1);
+        EXPECT_NE(t.messages.find(f.message), std::string::npos) << t.messages;
+    }
+}
+
 TEST(CatalogueBuild, ATableOpensWithTheRowsItsLinesGive)
 {
     const std::string page = "DataModel/forms/core/fam/Page.cpp", lines = "DataModel/forms/core/fam/Lines.map";
@@ -497,14 +525,7 @@ TEST(CatalogueBuild, ATableOpensWithTheRowsItsLinesGive)
         EXPECT_NE(t.Generated("item-index.tsv").find("22\tTyped\t\tamount\tn4\t"), std::string::npos)
             << t.Generated("item-index.tsv");
     }
-    struct Fault {
-        int line;
-        const char* what;
-        std::string file;
-        std::string from, to;
-        const char* message;
-    };
-    const Fault faults[] = {
+    ExpectFaults(tree, {
         {__LINE__, "a family line without a count", lines, "21 CRvFam_21 amount n4", "21 CRvFam_21 amount n ",
          "DataModel/forms/core/fam/Page.cpp:5: CRvFam_21 fills 4 printed lines, but "
          "DataModel/forms/core/fam/Lines.map:2 catalogues item 21 with the rows n: give it the rows n4"},
@@ -524,18 +545,66 @@ TEST(CatalogueBuild, ATableOpensWithTheRowsItsLinesGive)
          "22 Typed     amount n6",
          "DataModel/forms/core/fam/Lines.map:3: item 22 (Typed) repeats with the rows n6 in the table RvL, but item 20 "
          "at DataModel/forms/core/fam/Lines.map:1 gives the table n4"},
+    });
+}
+
+// The rows of a table are one: the repeating items of a stored table are
+// members of its row group or follow its rows (a table without a row group
+// is its own), and a per-row rule reads another repeating item in its own
+// row only where both have those rows.
+TEST(CatalogueBuild, TheItemsOfATableAndWhatAPerRowRuleReadsShareTheirRows)
+{
+    const std::string page = "DataModel/forms/core/fam/Page.cpp", rows = "DataModel/forms/core/fam/Rows.map";
+    // The table RvG: row group 30 over a typed column (31) and a per-row
+    // chain (32), which adds every row of a list of the table RvL (33); an
+    // item that follows the rows of 31 (34). The table RvZ: row group 37.
+    auto tree = [&](Tree& t) {
+        std::string& text = t.files[page];
+        text.insert(text.find("}  // namespace"),
+                    "RV_GROUP(CRvFam_30, 30, (31, 32));\n"
+                    "RV_GROUP(CRvFam_37, 37, (38));\n"
+                    "RV_ITEM(CRvFam_32, CRvChain<CRvRows<CIDCalcNumber>>, 32, (31, 33), \"+S\");\n"
+                    "class CRvFam_34 : public CRvRows<CIDInputNumber> {\n"
+                    "public:\n"
+                    "    static constexpr int kId = 34;\n"
+                    "    CRvFam_34() : CRvRows(-1) { IDEntry(kId, nullptr); ArraySizeCopyIDEntry(31); }\n"
+                    "};\n");
+        t.files[rows] = "30 CRvFam_30 none   n RvG -\n"
+                        "31 Typed     amount n RvG 42\n"
+                        "32 CRvFam_32 amount n RvG -\n"
+                        "33 Listed    amount n RvL 42\n"
+                        "34 CRvFam_34 amount n RvG -\n"
+                        "35 Alone     amount n RvL 42\n"
+                        "37 CRvFam_37 none   n RvZ -\n"
+                        "38 Second    amount n RvZ 42\n";
     };
-    for (const Fault& f : faults) {
-        SCOPED_TRACE(testing::Message() << "line " << f.line << ": " << f.what);
+    {
         Tree t;
         tree(t);
-        std::string& text = t.files[f.file];
-        const std::size_t at = text.find(f.from);
-        ASSERT_NE(at, std::string::npos) << text;
-        text.replace(at, f.from.size(), f.to);
-        EXPECT_EQ(t.Run(), 1);
-        EXPECT_NE(t.messages.find(f.message), std::string::npos) << t.messages;
+        ASSERT_EQ(t.Run(), 0) << t.messages;
     }
+    ExpectFaults(tree, {
+        {__LINE__, "a repeating item of the table beside its row group", rows, "33 Listed",
+         "36 Spare     text   n RvG 43\n33 Listed",
+         "DataModel/forms/core/fam/Rows.map:4: item 36 (Spare) repeats in the table RvG, whose rows are the rows of row "
+         "group 30, but it has the rows of the table RvG: the rows of a table are stored and kept as one, so make it a "
+         "member of row group 30, let it follow the rows of a member"},
+        {__LINE__, "a member of a second row group in the table", rows, "38 Second    amount n RvZ",
+         "38 Second    amount n RvG",
+         "DataModel/forms/core/fam/Rows.map:8: item 38 (Second) repeats in the table RvG, whose rows are the rows of "
+         "row group 30, but it has the rows of row group 37"},
+        {__LINE__, "an item that follows the rows of another table", page, "ArraySizeCopyIDEntry(31)",
+         "ArraySizeCopyIDEntry(Id(33))",
+         "DataModel/forms/core/fam/Rows.map:5: item 34 (CRvFam_34) repeats in the table RvG, whose rows are the rows "
+         "of row group 30, but it has the rows of the table RvL"},
+        {__LINE__, "a per-row rule that reads another table's list in its own row", page, "\"+S\"", "\"++\"",
+         "DataModel/forms/core/fam/Page.cpp:6: CRvFam_32 (item 32) reads item 33 in its own row, but it has the rows "
+         "of row group 30 and item 33 the rows of the table RvL: a row of the one is then no row of the other"},
+        {__LINE__, "the rows an item follows written in no form the step reads", page, "ArraySizeCopyIDEntry(31)",
+         "ArraySizeCopyIDEntry(kFollowed)",
+         "DataModel/forms/core/fam/Page.cpp:7: the class CRvFam_34 follows the rows of an item that is not written as "
+         "its ID, Id(<ID>), ReadAt(<n>) or Id(reads[<n>]) in its ArraySizeCopyIDEntry call"},
+    });
 }
 
 // The link-parts tables: the build writes each link's sorted ID-to-part

@@ -6,7 +6,12 @@
 // maker-table line writes them; the table of the link (read at run time with
 // the build's own reader) gives the parts exactly these IDs; the sizes, the
 // splits, the classes and the plain inputs of the spans; the ends and single
-// items at work.
+// items at work. Where the tables name a generic era and plain year, month
+// and day inputs for a row date that is no member of its row group (the
+// income breakdown's date column, the renovation list's payment date, the
+// reduction rows' further date), the four are the family's date parts, own
+// classes whose rows follow their date's (docs/decisions.md, "The rows of
+// one table are one").
 #include <gtest/gtest.h>
 
 #include "DataModel/factory/RvFactoryLinks.h"
@@ -64,6 +69,8 @@ const char* const kOwnClasses = R"(
 10630 CRvSITE_SYO_AoiroshinkokuTokubetsukojo_Relation 10631 CRvSITE_SYO_Fusairishigaku
 10632 CRvSITE_SYO_Fusairishigaku_Relation 10634 CRvSITE_SYO_Meisai_Struct 10636 CRvSITE_SYO_PageCtrl
 10637 CRvSITE_SYO_00160
+10621 CRvSITE_SYO_Meisai_10621 10622 CRvSITE_SYO_Meisai_10622 10623 CRvSITE_SYO_Meisai_10623
+10624 CRvSITE_SYO_Meisai_10624
 # 1 SITE_KNS
 10640 CRvSITE_KNS_00030 10641 CRvSITE_KNS_00040 10642 CRvSITE_KNS_00050 10643 CRvSITE_KNS_00060
 10644 CRvSITE_KNS_00070 10645 CRvSITE_KNS_00080 10646 CRvSITE_KNS_00090 10647 CRvSITE_KNS_00100
@@ -238,6 +245,8 @@ const char* const kOwnClasses = R"(
 11529 CRvSITE_Z01310_00460 11531 CRvSITE_Z01310_GengakuMeisai_Disable
 11532 CRvSITE_Z01310_GengakuMeisai_TopLock 11533 CRvSITE_Z01310_GengakuMeisai_LastLock
 11535 CRvSITE_Z01310_GengakuMeisai_Struct
+11518 CRvSITE_Z01310_GengakuMeisai_11518 11519 CRvSITE_Z01310_GengakuMeisai_11519
+11520 CRvSITE_Z01310_GengakuMeisai_11520 11521 CRvSITE_Z01310_GengakuMeisai_11521
 # 2 SITE_Z01320
 11538 CRvSITE_Z01320_00010 11539 CRvSITE_Z01320_00050 11540 CRvSITE_Z01320_00020 11541 CRvSITE_Z01320_00030
 11542 CRvSITE_Z01320_00040 11543 CRvSITE_Z01320_00080 11544 CRvSITE_Z01320_00090 11545 CRvSITE_Z01320_00100
@@ -299,6 +308,7 @@ const char* const kOwnClasses = R"(
 11787 CRvSITE_BNG_00180 11788 CRvSITE_BNG_00190 11789 CRvSITE_BNG_00200 11790 CRvSITE_BNG_00210
 11791 CRvSITE_BNG_00220 11796 CRvSITE_BNG_00230 11798 CRvSITE_BNG_Meisai2_Struct
 11799 CRvSITE_BNG_Meisai2_RendoLock 11800 CRvSITE_BNG_Meisai2_RendoCtrl 11801 CRvSITE_BNG_Meisai2_Rendo_CI_Ctrl
+11792 CRvSITE_BNG_11792 11793 CRvSITE_BNG_11793 11794 CRvSITE_BNG_11794 11795 CRvSITE_BNG_11795
 # 2 SITE_DKF
 11806 CRvSITE_DKF_Page_Disable 11807 CRvSITE_DKF_00580 11808 CRvSITE_DKF_00590 11809 CRvSITE_DKF_00020
 11810 CRvSITE_DKF_00030 11816 CRvSITE_DKF_00090 11817 CRvSITE_DKF_00100 11824 CRvSITE_DKF_00150_Prn
@@ -394,7 +404,6 @@ const Generic kGenerics[] = {
     {__LINE__, 11204, "CCmxIDInputGengo", "0"},
     {__LINE__, 11211, "CCmxIDInputGengo", "0"},
     {__LINE__, 11218, "CCmxIDInputGengo", "0"},
-    {__LINE__, 10621, "CCmxIDGrowInputGengo", "1"},
     {__LINE__, 10991, "CCmxIDDisable", "11032,10992,1"},
     {__LINE__, 10993, "CCmxIDDisable", "11032,10994,1"},
     {__LINE__, 10995, "CCmxIDDisable", "11032,10996,1"},
@@ -429,7 +438,6 @@ const Generic kGenerics[] = {
     {__LINE__, 11811, "CCmxIDGroupDate", "11812,11813,11814,11815"},
     {__LINE__, 11812, "CCmxIDInputGengo", "0"},
     {__LINE__, 11517, "CCmxIDGrowGroupDate", "11518,11519,11520,11521"},
-    {__LINE__, 11518, "CCmxIDGrowInputGengo", "0"},
     {__LINE__, 11262, "CCmxIDInputGengo", "1"},
     {__LINE__, 11288, "CCmxIDInputGengo", "1"},
     {__LINE__, 11313, "CCmxIDInputGengo", "1"},
@@ -439,7 +447,6 @@ const Generic kGenerics[] = {
     {__LINE__, 11561, "CCmxIDInputGengo", "0"},
     {__LINE__, 11576, "CCmxIDInputGengo", "0"},
     {__LINE__, 11596, "CCmxIDInputGengo", "0"},
-    {__LINE__, 11792, "CCmxIDGrowInputGengo", "0"},
     {__LINE__, 11267, "CCmxIDAutoNumber", "0"},
     {__LINE__, 11293, "CCmxIDAutoNumber", "0"},
     {__LINE__, 11318, "CCmxIDAutoNumber", "0"},
@@ -746,7 +753,9 @@ TEST_F(AttachmentLinkOneTwo, SizesSplitsAndCounts)
         int own;
         int generic;
     };
-    const Split splits[] = {{__LINE__, 1, 10581, 11223, 428, 72}, {__LINE__, 2, 11224, 11926, 429, 71}};
+    // The tables' 428 and 72, 429 and 71, with the date parts of three row
+    // dates made as own classes (an era, a year, a month and a day each).
+    const Split splits[] = {{__LINE__, 1, 10581, 11223, 428 + 4, 72 - 1}, {__LINE__, 2, 11224, 11926, 429 + 8, 71 - 2}};
     std::set<int> rowIds;
     for (const Split& s : splits) {
         SCOPED_TRACE(s.line);
@@ -778,16 +787,16 @@ TEST_F(AttachmentLinkOneTwo, SizesSplitsAndCounts)
         int classes;
     };
     const Form forms[] = {
-        {__LINE__, 1, "SITE_SYO", 47},   {__LINE__, 1, "SITE_KNS", 78},    {__LINE__, 1, "SITE_IRY", 34},
+        {__LINE__, 1, "SITE_SYO", 47 + 4},   {__LINE__, 1, "SITE_KNS", 78},    {__LINE__, 1, "SITE_IRY", 34},
         {__LINE__, 1, "SITE_IRZ", 2},    {__LINE__, 1, "SITE_IRYS", 15},   {__LINE__, 1, "SITE_IRZS", 2},
         {__LINE__, 1, "SITE_HEN", 19},   {__LINE__, 1, "SITE_J11", 132},   {__LINE__, 1, "SITE_J1P", 12},
         {__LINE__, 1, "SITE_J1J", 11},   {__LINE__, 1, "SITE_J1F", 25},    {__LINE__, 1, "SITE_J12", 51},
         {__LINE__, 2, "SITE_J12", 2},    {__LINE__, 2, "SITE_J2P", 1},     {__LINE__, 2, "SITE_J2J", 1},
         {__LINE__, 2, "SITE_STK", 19},   {__LINE__, 2, "SITE_NNK", 20},    {__LINE__, 2, "SITE_KSK", 19},
         {__LINE__, 2, "SITE_JTKC", 1},   {__LINE__, 2, "SITE_JTKC1", 4},   {__LINE__, 2, "SITE_JTKC2", 3},
-        {__LINE__, 2, "SITE_JTKC3", 2},  {__LINE__, 2, "SITE_JTKC4", 2},   {__LINE__, 2, "SITE_Z01310", 73},
+        {__LINE__, 2, "SITE_JTKC3", 2},  {__LINE__, 2, "SITE_JTKC4", 2},   {__LINE__, 2, "SITE_Z01310", 73 + 4},
         {__LINE__, 2, "SITE_Z01320", 140}, {__LINE__, 2, "SITE_Z013Z1", 2}, {__LINE__, 2, "SITE_Z013Z2", 2},
-        {__LINE__, 2, "SITE_BNG", 65},   {__LINE__, 2, "SITE_DKF", 42},    {__LINE__, 2, "SITE_KI1", 31},
+        {__LINE__, 2, "SITE_BNG", 65 + 4},   {__LINE__, 2, "SITE_DKF", 42},    {__LINE__, 2, "SITE_KI1", 31},
     };
     std::map<std::pair<int, std::string>, int> byForm;
     for (const auto& [id, o] : OwnClasses()) {
@@ -802,6 +811,7 @@ TEST_F(AttachmentLinkOneTwo, SizesSplitsAndCounts)
 
     // The row forms: part 1 moves the two averaging row numbers, part 2 the
     // three donation eras and the five donation and renovation row numbers.
+    // The row eras of three row dates are date parts (above).
     struct Count {
         int line;
         int part;
@@ -816,14 +826,14 @@ TEST_F(AttachmentLinkOneTwo, SizesSplitsAndCounts)
         {__LINE__, 1, "CCmxIDGrowPageSum", 4},        {__LINE__, 1, "CCmxIDGrowInputBOOL", 4},
         {__LINE__, 1, "CCmxIDICDisable", 3},          {__LINE__, 1, "CCmxIDGrowInputNumber", 3},
         {__LINE__, 1, "CCmxIDGrowAutoNumber", 3 + 2}, {__LINE__, 1, "CCmxIDValueNumber", 1},
-        {__LINE__, 1, "CCmxIDInputCalcAliasMaskNumber", 1}, {__LINE__, 1, "CCmxIDGrowInputGengo", 1},
+        {__LINE__, 1, "CCmxIDInputCalcAliasMaskNumber", 1},
         {__LINE__, 1, "CCmxIDAliasMaskNumber", 1},
         {__LINE__, 2, "CCmxIDAutoSum", 12},           {__LINE__, 2, "CCmxIDInputGengo", 11 - 3},
         {__LINE__, 2, "CIDInputBOOL", 9},             {__LINE__, 2, "CIDInputNumber", 6},
         {__LINE__, 2, "CCmxIDGrowAutoNumber", 5 + 5}, {__LINE__, 2, "CCmxIDValueNumber", 4},
         {__LINE__, 2, "CCmxIDGrowInputNumber", 4},    {__LINE__, 2, "CCmxIDGrowInputZeroNum", 3},
         {__LINE__, 2, "CCmxIDGrowValueNumber", 3},    {__LINE__, 2, "CCmxIDGroupDate", 2},
-        {__LINE__, 2, "CCmxIDGrowInputGengo", 2 + 3}, {__LINE__, 2, "CCmxIDGrowCalcFlag", 2},
+        {__LINE__, 2, "CCmxIDGrowInputGengo", 3},     {__LINE__, 2, "CCmxIDGrowCalcFlag", 2},
         {__LINE__, 2, "CCmxIDDisable", 1},            {__LINE__, 2, "CCmxIDAliasMaskNumber", 1},
         {__LINE__, 2, "CCmxIDGrowGroupDate", 1},
     };
@@ -839,14 +849,14 @@ TEST_F(AttachmentLinkOneTwo, SizesSplitsAndCounts)
     // The IDs of a span that are no rows are plain inputs of the kind map.
     // The averaging lists' columns (six amounts and two texts) repeat, as do
     // the donation lines' year, month and day parts (three of each) and the
-    // renovation tables' two texts.
+    // renovation tables' two texts; the year, month and day of the three row
+    // dates above are date parts, no plain inputs.
     const Count kinds[] = {
         {__LINE__, 1, "4", 95 - 6},  {__LINE__, 1, "6", 24 - 2},  {__LINE__, 1, "19", 6},  {__LINE__, 1, "20", 6},
-        {__LINE__, 1, "21", 6},      {__LINE__, 1, "24", 1},      {__LINE__, 1, "25", 1},  {__LINE__, 1, "26", 1},
-        {__LINE__, 1, "42", 0 + 6},  {__LINE__, 1, "43", 3 + 2},
+        {__LINE__, 1, "21", 6},      {__LINE__, 1, "42", 0 + 6},  {__LINE__, 1, "43", 3 + 2},
         {__LINE__, 2, "4", 85},      {__LINE__, 2, "6", 44 - 2},  {__LINE__, 2, "10", 3},  {__LINE__, 2, "19", 11 - 3},
-        {__LINE__, 2, "20", 11 - 3}, {__LINE__, 2, "21", 11 - 3}, {__LINE__, 2, "24", 2 + 3}, {__LINE__, 2, "25", 2 + 3},
-        {__LINE__, 2, "26", 2 + 3},  {__LINE__, 2, "42", 4},      {__LINE__, 2, "43", 28 + 2},
+        {__LINE__, 2, "20", 11 - 3}, {__LINE__, 2, "21", 11 - 3}, {__LINE__, 2, "24", 3}, {__LINE__, 2, "25", 3},
+        {__LINE__, 2, "26", 3},  {__LINE__, 2, "42", 4},      {__LINE__, 2, "43", 28 + 2},
     };
     std::map<std::pair<int, std::string>, int> byKind;
     for (const Split& s : splits)
@@ -882,7 +892,7 @@ TEST_F(AttachmentLinkOneTwo, EndsNeighboursAndPlainInputs)
         {__LINE__, 10585, 0, nullptr},   // the key of a breakdown row, a row text
         {__LINE__, 11227, 0, nullptr},   // a text of page 2 of the housing-loan statement
         {__LINE__, 11230, 0, nullptr},   // the amount that the disable item 11231 stands for
-        {__LINE__, 10622, 0, nullptr},   // the year of a breakdown row's date
+        {__LINE__, 10622, 1, "CRvSITE_SYO_Meisai_10622"},  // the year of a breakdown row's date: a date part
         {__LINE__, 10876, 0, nullptr},   // the year of a date of page 1
         {__LINE__, 0, 0, nullptr},
         {__LINE__, -1, 0, nullptr},
@@ -912,7 +922,7 @@ TEST_F(AttachmentLinkOneTwo, EndsNeighboursAndPlainInputs)
             EXPECT_EQ(SetUpAttachmentObjects(c.id), 0);
         }
     }
-    for (int id : {10585, 11227, 11230, 10622, 10876})
+    for (int id : {10585, 11227, 11230, 10876})
         EXPECT_NE(RvGetItemKind(id), RV_KIND_NONE) << id;
 }
 

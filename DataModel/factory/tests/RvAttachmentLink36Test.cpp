@@ -368,6 +368,7 @@ struct DatePartsRow {
 const DatePartsRow kDatePartRows[] = {
     {__LINE__, 3, "CRvSITE_KI2_", "11992, 12007, 12013"},
     {__LINE__, 3, "CRvSITE_KT2_", "12308, 12323, 12329"},
+    {__LINE__, 3, "CRvSITE_SZK_", "12516"},
     {__LINE__, 4, "CRvSITE_JY2_", "12772, 12777, 12787, 12792, 12845, 12853, 12861, 12869"},
     {__LINE__, 4, "CRvSITE_JY3_", "12897, 12909, 12921, 12933, 12945, 12957, 12991, 13001, 13012, 13023"},
     {__LINE__, 4, "CRvSITE_JY4_", "13125, 13130, 13135, 13150, 13155, 13160, 13169, 13182, 13195, 13206, 13219, 13232"},
@@ -683,7 +684,7 @@ TEST_F(AttachmentLink, PartSizesSplitsAndBounds)
         int lowest, highest;
     };
     const Expected expected[] = {
-        {__LINE__, 3, 434 + 6 * 4, 66 - 6, 11927, 12695},
+        {__LINE__, 3, 434 + 7 * 4, 66 - 7, 11927, 12695},
         {__LINE__, 4, 202 + 34 * 4, 298 - 34, 12696, 13893},
         {__LINE__, 5, 359 + 24 * 4, 141 - 24, 13895, 16701},
         {__LINE__, 6, 306 + 22 * 4, 194 - 22, 16702, 18177},
@@ -755,7 +756,7 @@ TEST_F(AttachmentLink, EndsGapsAndNeighbours)
         {__LINE__, 12707, 0, nullptr},
         {__LINE__, 13910, 0, nullptr},
         {__LINE__, 17580, 0, nullptr},
-        {__LINE__, 12518, 0, nullptr},
+        {__LINE__, 12521, 0, nullptr},
         {__LINE__, 16875, 0, nullptr},
         {__LINE__, 16877, 0, nullptr},
         {__LINE__, 16879, 0, nullptr},
@@ -802,7 +803,7 @@ TEST_F(AttachmentLink, EndsGapsAndNeighbours)
         EXPECT_TRUE(Nothing(c.id));
     }
     // The plain inputs are the kind map's; the core link's items its own.
-    for (int id : {13894, 18178, 11929, 12707, 13910, 17580, 12518, 16875, 16877, 16879, 14805})
+    for (int id : {13894, 18178, 11929, 12707, 13910, 17580, 12521, 16875, 16877, 16879, 14805})
         EXPECT_NE(RvGetItemKind(id), RV_KIND_NONE) << id;
     for (int id : {14809, 15088, 16530}) {
         EXPECT_EQ(SetUpCoreObjects(id), 1) << id;

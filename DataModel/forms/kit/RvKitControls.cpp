@@ -7,6 +7,7 @@
 #include "DataModel/helpers/choices/RvPrintOutputLists.h"
 #include "DataModel/helpers/choices/RvStatementLists.h"
 #include "DataModel/helpers/items/RvItemValueOps.h"
+#include "DataModel/helpers/records/RvWholeRecalc.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "fields/IDModeScope.h"
 #include "idlib/BrelIDHelper.h"
@@ -551,7 +552,9 @@ CRvClearList<B>::CRvClearList(const CRvIdMap& map, int id, const int* reads, con
 template <class B>
 int CRvClearList<B>::Calc()
 {
-    if (!IsTrueAt(this->ReadAt(0), 0))
+    // Reset when the switch changes; at a whole recalculation what the record
+    // holds stands (RvxIsWholeRecalc).
+    if (RvxIsWholeRecalc() || !IsTrueAt(this->ReadAt(0), 0))
         return 1;
     for (const int* p = m_Ids; *p != -1; ++p) {
         const int id = this->Id(*p);

@@ -6,6 +6,7 @@
 #include "DataModel/forms/attachments/DAIS/RvDaisPeriods.h"
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/forms/kit/RvListBuilder.h"
+#include "DataModel/helpers/records/RvWholeRecalc.h"
 
 #include "idlib/BrelIDHelper.h"
 #include "idlib/CmxIDInput.h"
@@ -103,6 +104,10 @@ protected:
         static constexpr int kKind2[] = {17638, 17639, 17640, 17672, 17673, 17675, 17676, 17678, 17679, 17681, 17682};
         static constexpr int kKind3[] = {17641, 17642, 17643};
         static constexpr int kOverlap[] = {17665, 17666};
+        // Reset when the choice changes; at a whole recalculation what the
+        // record holds stands (RvxIsWholeRecalc).
+        if (RvxIsWholeRecalc())
+            return 1;
         CBrelIDObjectTransaction step;
         const int kinds = Id(17634);
         const int rows = RvRowCount(kinds);

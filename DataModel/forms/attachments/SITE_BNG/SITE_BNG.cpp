@@ -483,7 +483,17 @@ RV_MAKE(11725, CCmxIDAutoSum, 0, -1, RV_ID(11796))
 RV_MAKE(11771, CCmxIDGrowCalcFlag, RV_ID(11770), CCmxIsValueBCD(1), 0)
 RV_MAKE(11772, CCmxIDGrowCalcFlag, RV_ID(11770), CCmxIsValueBCD(2), 0)
 RV_MAKE(11779, CCmxIDGrowAutoNumber, 0)
-RV_MAKE(11792, CCmxIDGrowInputGengo, 0)
 RV_MAKE(11797, CCmxIDGrowAutoNumber, 0)
+
+namespace {
+
+// The era, year, month and day of the date of the payment follow the rows of
+// their date (11791), so that each row's date has its own parts.
+RV_ITEM(CRvSITE_BNG_11792, CRvDatePart<CRvRows<CCmxIDInputGengo>>, 11792, (), 11791, 0);
+RV_ITEM(CRvSITE_BNG_11793, CRvDatePart<CRvRows<CCmxIDInputNen>>, 11793, (), 11791);
+RV_ITEM(CRvSITE_BNG_11794, CRvDatePart<CRvRows<CCmxIDInputTuki>>, 11794, (), 11791);
+RV_ITEM(CRvSITE_BNG_11795, CRvDatePart<CRvRows<CCmxIDInputHi>>, 11795, (), 11791);
+
+}  // namespace
 
 #include "DataModel/forms/attachments/SITE_BNG/SITE_BNG.items.inc"

@@ -7,6 +7,7 @@
 #include "DataModel/forms/attachments/SITE_J11/SITE_J11_Rules.h"
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/choices/RvStatementLists.h"
+#include "DataModel/helpers/records/RvWholeRecalc.h"
 #include "idlib/CmxIDFunctions.h"
 
 namespace {
@@ -132,7 +133,9 @@ public:
 protected:
     int Calc() override
     {
-        if (RvxGetShohizeiRitsuSentaku(Id(10941), 0) == 4)
+        // Reset when the choice changes; at a whole recalculation what the
+        // record holds stands (RvxIsWholeRecalc).
+        if (RvxGetShohizeiRitsuSentaku(Id(10941), 0) == 4 || RvxIsWholeRecalc())
             return 1;
         CIDObject::zInitializeValue(Id(11010), 0);
         CIDObject::zClearValue(Id(11013), 0);

@@ -406,7 +406,17 @@ RV_ITEM(CRvSITE_SYO_00160, CRvPageNumber<CRvRows<CIDCalcString>>, 10637, (), 106
 RV_MAKE(10584, CCmxIDGrowInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(10586, CCmxIDGrowInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(10587, CCmxIDGrowInputNumber, CCmxIsValueBCD("0"))
-RV_MAKE(10621, CCmxIDGrowInputGengo, 1)
 RV_MAKE(10633, CCmxIDGrowAutoNumber, 0)
+
+namespace {
+
+// The era, year, month and day of the date column follow the rows of
+// their date (10619), so that each row's date has its own parts.
+RV_ITEM(CRvSITE_SYO_Meisai_10621, CRvDatePart<CRvRows<CCmxIDInputGengo>>, 10621, (), 10619, 1);
+RV_ITEM(CRvSITE_SYO_Meisai_10622, CRvDatePart<CRvRows<CCmxIDInputNen>>, 10622, (), 10619);
+RV_ITEM(CRvSITE_SYO_Meisai_10623, CRvDatePart<CRvRows<CCmxIDInputTuki>>, 10623, (), 10619);
+RV_ITEM(CRvSITE_SYO_Meisai_10624, CRvDatePart<CRvRows<CCmxIDInputHi>>, 10624, (), 10619);
+
+}  // namespace
 
 #include "DataModel/forms/attachments/SITE_SYO/SITE_SYO.items.inc"

@@ -223,7 +223,6 @@ RV_MAKE(12472, CIDInputNumber, CCmxIsValueBCD("0"))
 RV_MAKE(12475, CIDInputNumber, CCmxIsValueBCD("1"))
 RV_MAKE(12512, CCmxIDGrowAutoNumber, 0)
 RV_MAKE(12516, CCmxIDGrowGroupDate, RV_ID(12517), RV_ID(12518), RV_ID(12519), RV_ID(12520))
-RV_MAKE(12517, CCmxIDGrowInputGengo, 0)
 RV_MAKE(12536, CCmxIDGrowAutoNumber, 0)
 // The mirrors of the detail columns.
 RV_MAKE(12538, CCmxIDAlias, RV_ID(12515), -1)
@@ -244,5 +243,16 @@ RV_MAKE(12552, CCmxIDAlias, RV_ID(12531), -1)
 RV_MAKE(12553, CCmxIDAlias, RV_ID(12532), -1)
 RV_MAKE(12554, CCmxIDAlias, RV_ID(12533), -1)
 RV_MAKE(12555, CCmxIDAlias, RV_ID(12534), -1)
+
+namespace {
+
+// The era, year, month and day of the detail rows' date follow the rows of
+// their date (12516), so that each row's date has its own parts.
+RV_ITEM(CRvSITE_SZK_Meisai_12517, CRvDatePart<CRvRows<CCmxIDInputGengo>>, 12517, (), 12516, 0);
+RV_ITEM(CRvSITE_SZK_Meisai_12518, CRvDatePart<CRvRows<CCmxIDInputNen>>, 12518, (), 12516);
+RV_ITEM(CRvSITE_SZK_Meisai_12519, CRvDatePart<CRvRows<CCmxIDInputTuki>>, 12519, (), 12516);
+RV_ITEM(CRvSITE_SZK_Meisai_12520, CRvDatePart<CRvRows<CCmxIDInputHi>>, 12520, (), 12516);
+
+}  // namespace
 
 #include "DataModel/forms/attachments/SITE_SZK/SITE_SZK.items.inc"

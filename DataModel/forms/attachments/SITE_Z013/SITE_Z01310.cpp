@@ -271,9 +271,19 @@ RV_MAKE(11490, CCmxIDGrowInputZeroNum, 10, 2, 1, 0, 1)
 RV_MAKE(11492, CCmxIDGrowValueNumber, RV_ID(11491))
 RV_MAKE(11496, CCmxIDGrowAutoNumber, 0)
 RV_MAKE(11517, CCmxIDGrowGroupDate, RV_ID(11518), RV_ID(11519), RV_ID(11520), RV_ID(11521))
-RV_MAKE(11518, CCmxIDGrowInputGengo, 0)
 RV_MAKE(11528, CCmxIDGrowInputZeroNum, 10, 2, 1, 0, 1)
 RV_MAKE(11530, CCmxIDGrowValueNumber, RV_ID(11529))
 RV_MAKE(11534, CCmxIDGrowAutoNumber, 0)
+
+namespace {
+
+// The era, year, month and day of the reduction rows' further date follow the rows of
+// their date (11517), so that each row's date has its own parts.
+RV_ITEM(CRvSITE_Z01310_GengakuMeisai_11518, CRvDatePart<CRvRows<CCmxIDInputGengo>>, 11518, (), 11517, 0);
+RV_ITEM(CRvSITE_Z01310_GengakuMeisai_11519, CRvDatePart<CRvRows<CCmxIDInputNen>>, 11519, (), 11517);
+RV_ITEM(CRvSITE_Z01310_GengakuMeisai_11520, CRvDatePart<CRvRows<CCmxIDInputTuki>>, 11520, (), 11517);
+RV_ITEM(CRvSITE_Z01310_GengakuMeisai_11521, CRvDatePart<CRvRows<CCmxIDInputHi>>, 11521, (), 11517);
+
+}  // namespace
 
 #include "DataModel/forms/attachments/SITE_Z013/SITE_Z01310.items.inc"

@@ -23,11 +23,12 @@ constexpr int kAdjustment = 3;
 bool HasName(const CCmxIsValueString& name) { return !name.IsNull() && !name.IsEmpty(); }
 
 // Item 333: the rows of the relatives. The date parts 264 to 267 and the lists
-// are not members; the parts follow the rows of the date of birth (263).
+// are not members; the parts follow the rows of the date of birth (263). The
+// spare text 290, stored with the rows, is one of the row's members.
 RV_GROUP(CRvKihon_FuyouStruct, 333,
          (260, 261, 262, 263, 268, 273, 274, 275, 276, 277, 278, 279, 280, 281, 282, 284, 286, 287, 288, 289, 292, 293,
           294, 295, 296, 297, 298, 299, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315,
-          316, 317, 318, 319, 320, 321, 322, 323, 324, 325, 326, 327, 328, 329, 330, 331, 332, 334));
+          316, 317, 318, 319, 320, 321, 322, 323, 324, 325, 326, 327, 328, 329, 330, 331, 332, 334, 290));
 
 // Item 338: a second row group over 335 to 337 with as many rows as 333.
 class CRvKihon_FUYOU_UTIWAKE_Struct : public CRvGroup {

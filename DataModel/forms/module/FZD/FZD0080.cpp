@@ -5,7 +5,8 @@
 
 namespace {
 
-RV_GROUP(CRvFZD0080_00010_Struct, 25573, (25570, 25571, 25572));
+// The row text 25577, stored with the letter rows, is one of their members.
+RV_GROUP(CRvFZD0080_00010_Struct, 25573, (25570, 25571, 25572, 25577));
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "DataModel/forms/returns/SISB/RvSISBRules.h"
 #include "DataModel/forms/returns/SISX/RvReturnPage1.h"
 #include "DataModel/helpers/choices/RvInitialValues.h"
+#include "DataModel/helpers/records/RvWholeRecalc.h"
 #include "idlib/BrelIDHelper.h"
 
 namespace {
@@ -251,7 +252,9 @@ public:
 protected:
     int Calc() override
     {
-        if (NotAmended())
+        // Reset when the choice changes; at a whole recalculation what the
+        // record holds stands (RvxIsWholeRecalc).
+        if (NotAmended() && !RvxIsWholeRecalc())
             CBrelIDHelper::InitializeValue(Id(9106), 0);
         return 1;
     }

@@ -12,6 +12,7 @@
 #include "DataModel/forms/returns/SISB/RvSISBRules.h"
 
 #include "DataModel/forms/kit/RvListBuilder.h"
+#include "DataModel/helpers/records/RvWholeRecalc.h"
 #include "idlib/BrelIDHelper.h"
 #include "idlib/CmxIDFunctions.h"
 
@@ -354,7 +355,9 @@ public:
 protected:
     int Calc() override
     {
-        if (!IsTrue(9540))
+        // Reset when the choice changes; at a whole recalculation what the
+        // record holds stands (RvxIsWholeRecalc).
+        if (!IsTrue(9540) || RvxIsWholeRecalc())
             return 1;
         CBrelIDObjectTransaction transaction;
         for (int id : {9572, 9573, 9574, 9575})

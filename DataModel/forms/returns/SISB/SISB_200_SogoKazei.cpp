@@ -8,6 +8,7 @@
 
 #include "DataModel/helpers/choices/RvPrintOutputLists.h"
 #include "DataModel/forms/kit/RvListBuilder.h"
+#include "DataModel/helpers/records/RvWholeRecalc.h"
 #include "idlib/BrelIDHelper.h"
 
 #include <vector>
@@ -141,7 +142,9 @@ public:
 protected:
     int Calc() override
     {
-        if (!IsTrue(9530))
+        // Reset when the choice changes; at a whole recalculation what the
+        // record holds stands (RvxIsWholeRecalc).
+        if (!IsTrue(9530) || RvxIsWholeRecalc())
             return 1;
         CBrelIDObjectTransaction transaction;
         for (int id : {9565, 9566, 9567, 9568, 9569})

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/helpers/records/RvWholeRecalc.h"
 #include "idlib/BrelIDHelper.h"
 #include "values/CmxStringEdit.h"
 
@@ -51,7 +52,9 @@ protected:
     {
         const bool reset =
             m_When == RvSISCResetWhen::Closed ? IsTrue(ReadAt(0)) == 1 : RvSISCReturnYear() < kRvSISCAnnexesClosedFrom;
-        if (!reset)
+        // Reset when the choice changes; at a whole recalculation what the
+        // record holds stands (RvxIsWholeRecalc).
+        if (!reset || RvxIsWholeRecalc())
             return 1;
         for (const int* item = m_Items; *item != -1; ++item)
             CBrelIDHelper::InitializeValue(Id(*item), 0);

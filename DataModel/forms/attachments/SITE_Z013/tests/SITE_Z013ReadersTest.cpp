@@ -92,7 +92,7 @@ TEST_F(Z013ReadersTest, ClassesOfTheFourPages)
             if (name.rfind(prefix, 0) == 0)
                 ++counts[prefix];
     }
-    EXPECT_EQ(counts["CRvSITE_Z01310_"], 73);
+    EXPECT_EQ(counts["CRvSITE_Z01310_"], 73 + 4);  // with the four date parts of the reduction rows
     EXPECT_EQ(counts["CRvSITE_Z01320_"], 140);
     EXPECT_EQ(counts["CRvSITE_Z013Z1_"], 2);
     EXPECT_EQ(counts["CRvSITE_Z013Z2_"], 2);

@@ -17,7 +17,7 @@ class Zai020 : public CRvKitTest {};
 
 // The plain items that the page control writes and no item reads exist as
 // in an opened record.
-const std::vector<std::string> kModels = {"RvZAI_020", "RvZAI_030", "RvZAI_030_Page"};
+const std::vector<std::string> kModels = {"RvZAI_020", "RvZAI_030", "RvZAI_030_Page", "RvZAI_03P"};
 
 // n asset rows whose kinds alternate (land, building), so that every row is
 // a group of its own and gives one line.

@@ -294,7 +294,7 @@ TEST_F(KihonRows, TheRelativesRowsGrowAndShrinkTogether)
     ASSERT_NE(CIDObject::zAddIDObject(333), nullptr);
     const CWordArray* members = CIDObject::zGetIDObject(333, 0)->GetStructMember();
     ASSERT_NE(members, nullptr);
-    EXPECT_EQ(members->GetSize(), 20 + 41 + 1);
+    EXPECT_EQ(members->GetSize(), 20 + 41 + 1 + 1);  // the spare text 290 among them
     for (INT_PTR i = 0; i < members->GetSize(); ++i) {
         const int id = (*members)[i];
         EXPECT_EQ(CIDObject::zGetArraySize(id), 2) << id;
