@@ -261,9 +261,14 @@ int CIDRegistry::RemoveChild(int id, int start, int n)
         CIDObject::UpdateView(id, i);
     CIDObject::ChangeIDIdxEntry(id, -1);
     const int newCount = RowCount(id);
+    // Every follower that had id's rows loses the same rows, a group's members
+    // also while row growth is off (a row removed while a record opens stays
+    // removed when the groups then take their members' rows); a follower with
+    // another count takes id's new one, which a member does not do while
+    // growth is off.
     for (INT_PTR i = 0; Followers(id) && i < Followers(id)->GetSize(); ++i) {
         const int c = (*Followers(id))[i];
-        if (!Template(c) || (!m_IsStructAutoGrow && GroupOf(c) != -1))
+        if (!Template(c))
             continue;
         if (RowCount(c) == newCount + n)
             RemoveChild(c, start, n);  // c had id's rows: the same rows go
@@ -293,7 +298,7 @@ int CIDRegistry::RemoveChildAll(int id)
         CIDObject::UpdateView(id, i);
     CIDObject::ChangeIDIdxEntry(id, -1);
     // Every follower that had the same rows loses them too, a group's members
-    // also while row growth is off (unlike removing some of the rows).
+    // also while row growth is off (as when some of the rows go).
     for (INT_PTR i = 0; Followers(id) && i < Followers(id)->GetSize(); ++i) {
         const int c = (*Followers(id))[i];
         if (!Template(c))

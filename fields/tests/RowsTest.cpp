@@ -121,6 +121,44 @@ TEST_F(Registry, RemovingEveryRowOfAGroupEmptiesItsMembersWhateverTheRowGrowth)
     }
 }
 
+// A row removed through a group while row growth is off (as while a record
+// opens) goes from every member that had the group's rows, and nested groups'
+// members in turn: when the groups then take their members' rows, the row
+// stays removed. A member with another count keeps it while growth is off.
+TEST_F(Registry, ARowRemovedThroughAGroupWhileRowGrowthIsOffStaysRemoved)
+{
+    struct Case {
+        int line;
+        int member12Rows;         // 12 set apart from its group, with growth off
+        std::vector<int> counts;  // 20 (a group of 10), 10 (a group of 11 and 12), 11, 12
+        std::vector<int> sized;   // the same after the groups take their members' rows
+    } cases[] = {
+        {__LINE__, 3, {2, 2, 2, 2}, {2, 2, 2, 2}},
+        {__LINE__, 5, {2, 2, 2, 5}, {5, 5, 5, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        objects.clear();
+        Reset();
+        Input(11, true);
+        Input(12, true);
+        Group(10, {11, 12});
+        Group(20, {10});
+        CIDObject::zSetArraySize(20, 3);
+        for (int r = 0; r < 3; ++r)
+            CIDObject::zSetBCDValue(11, r, Amount(r));
+        CIDObject::zSetStructAutoGrow(0);
+        CIDObject::zSetArraySize(12, c.member12Rows);
+
+        EXPECT_EQ(CIDObject::zRemoveIDObject(20, 1), 1);
+        EXPECT_EQ(Counts({20, 10, 11, 12}), c.counts);
+        EXPECT_EQ(Str(CIDObject::zGetBCDValue(11, 1)), "2");  // row 1 went, not the last
+        CIDObject::zSetStructAutoGrow(1);
+        CIDObject::zSetStructArraySizeAll();
+        EXPECT_EQ(Counts({20, 10, 11, 12}), c.sized);
+    }
+}
+
 TEST_F(Registry, RemovingARowOfAnIDWithFollowers)
 {
     struct Case {

@@ -131,6 +131,39 @@ TEST_P(TableRowsOne, ARowRemovedOrAddedThroughOneItemIsARowOfTheWholeTable)
     }
 }
 
+// The sheet pass removes the last row of the futures statement's dividend
+// rows (row group 12462, its name column 12453) when the share statement
+// (sheet kind 310, created) gives way to the other (320) and its filling
+// method 12038 puts the sheet total in the last row (1). Run while row growth
+// is off, as while a record opens, the row goes from every member of the
+// group too: when the groups then take their members' rows it does not come
+// back, and it stays removed once the record is saved and opened again.
+TEST_P(TableRowsOne, ARowTheSheetPassRemovesWhileRowGrowthIsOffStaysRemoved)
+{
+    const TableCase rows{__LINE__, "the futures statement's dividend rows", {310}, "RvSITE_KF1_Meisai", 12453, 12462,
+                         12453, {}, 12453, nullptr};
+    const long key = StoreWith(rows.sheets);
+    ASSERT_NO_FATAL_FAILURE(OpenAsTheScreen(key));
+    std::string why;
+    ASSERT_TRUE(kittest::SetValue({12038, 0, "1"}, why)) << why;
+    for (int r = 0; r < 6; ++r)
+        Type(rows.text, r, std::string(1, static_cast<char>('A' + r)).c_str());
+    EXPECT_EQ(Rows(rows, 6), " text: A B C D E F") << "typed";
+    {
+        CIDModeScope opening(CIDModeScope::StructAutoGrow, 0);
+        CIDObject::zSetBOOLValue(371, CRvDataModelCtrl::KindRow(310), CCmxIsValueBOOL(0));
+        CIDObject::zSetBOOLValue(371, CRvDataModelCtrl::KindRow(320), CCmxIsValueBOOL(1));
+        ASSERT_EQ(1, GetDataModelCtrl()->ReCreateSheetData());
+        opening.Restore();
+        CIDObject::zSetStructArraySizeAll();
+    }
+    EXPECT_EQ(Rows(rows, 5), " text: A B C D F") << "row 4 removed";
+    ASSERT_NO_FATAL_FAILURE(StoreAndClose());
+    ASSERT_NO_FATAL_FAILURE(OpenAsTheScreen(key));
+    EXPECT_EQ(Rows(rows, 5), " text: A B C D F") << "reopened after the removal";
+    EXPECT_EQ(1, DestroyDataModel());
+}
+
 VANTA_ON_BOTH_ENGINES(TableRowsOne);
 
 }  // namespace
