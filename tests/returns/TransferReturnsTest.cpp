@@ -1,10 +1,10 @@
 // Whole returns with transfers: listed shares with losses of earlier years
 // deducted on the carry-forward attachment, and a long-term land-and-building
 // transfer, each beside a salary, through page 3's taxes and page 1 to the tax
-// due; short-term comprehensive transfers from the breakdown's statements
-// through section B to page 1, sharing the year's special deduction; and the
-// statements of an inherited asset's transfer, the inheritance tax added to
-// its cost and the proportional area.
+// due; comprehensive transfers from the breakdown's statements through
+// section B to page 1, sharing the year's special deduction, which stops at
+// the gain of each term; and the statements of an inherited asset's
+// transfer, the inheritance tax added to its cost and the proportional area.
 #include "tests/returns/RvCommonCells.h"
 #include "tests/returns/RvReturnKit.h"
 
@@ -252,6 +252,64 @@ TEST_P(TransferReturns, ComprehensiveTransfersShareTheYearsSpecialDeduction)
              {__LINE__, 9098, 0, "429300"},
          }};
     Run(r);
+}
+
+TEST_P(TransferReturns, TheSpecialDeductionStopsAtTheGainTheShortTermFirst)
+{
+    // Two assets of the comprehensive-transfer breakdown, each with the
+    // year's whole special deduction typed on its statement: a painting held
+    // less than five years (short-term) sold for 1,000,000 that cost 700,000,
+    // a gain of 300,000, with 500,000 typed; a golf membership held longer
+    // (long-term) sold for 3,000,000 that cost 1,800,000, a gain of
+    // 1,200,000, with 500,000 typed. Income Tax Act art. 33 (3) to (5): the
+    // special deduction is at most the gain and 500,000 a year over both
+    // terms, the short-term gain first: 300,000 against the short-term gain
+    // (its income 0, not -200,000), the 200,000 left against the long-term
+    // one: 1,000,000, of which half counts (art. 22 (2)): 500,000. Total
+    // income 3,560,000 + 500,000 = 4,060,000; less the basic deduction
+    // 480,000, 3,580,000 taxed: 3,580,000 x 20 % - 427,500 = 288,500; the
+    // 2024 reduction 30,000: 258,500; reconstruction 258,500 x 2.1 % =
+    // 5,428.5, 5,428; 263,928 less 100,000 withheld = 163,928, 163,900 due.
+    Run({__LINE__, "500,000 typed against gains of 300,000 and 1,200,000", {30, 40, 235, 3011}, 1,
+         {
+             RV_SLIP_5000000,
+             {__LINE__, 13911, 0, "書画"},
+             {__LINE__, 13965, 0, "1000000"},
+             {__LINE__, 13976, 0, "700000"},
+             {__LINE__, 14053, 0, "1"},
+             {__LINE__, 14071, 0, "500000"},
+             {__LINE__, 13911, 1, "ゴルフ会員権"},
+             {__LINE__, 13965, 1, "3000000"},
+             {__LINE__, 13976, 1, "1800000"},
+             {__LINE__, 14074, 1, "1"},
+             {__LINE__, 14092, 1, "500000"},
+         },
+         {
+             // The statements.
+             {__LINE__, 14069, 0, "300000"},
+             {__LINE__, 14090, 1, "1200000"},
+             // Section B of the income by kind: the short-term row, then the
+             // long-term row with what the short-term deduction leaves.
+             {__LINE__, 7916, 0, "300000"},
+             {__LINE__, 7917, 0, "300000"},
+             {__LINE__, 3051, 0, "300000"},
+             {__LINE__, 7927, 0, "0"},
+             {__LINE__, 7942, 0, "1200000"},
+             {__LINE__, 7943, 0, "200000"},
+             {__LINE__, 3063, 0, "200000"},
+             {__LINE__, 7953, 0, "1000000"},
+             // Page 1.
+             {__LINE__, 7625, 0, "4060000"},
+             {__LINE__, 9063, 0, "480000"},
+             {__LINE__, 9064, 0, "3580000"},
+             {__LINE__, 9066, 0, "288500"},
+             {__LINE__, 9089, 0, "30000"},
+             {__LINE__, 9092, 0, "258500"},
+             {__LINE__, 9093, 0, "5428"},
+             {__LINE__, 9094, 0, "263928"},
+             {__LINE__, 9097, 0, "100000"},
+             {__LINE__, 9098, 0, "163900"},
+         }});
 }
 
 TEST_P(TransferReturns, InheritedAssetsStatementsTakeExactShares)

@@ -26,12 +26,15 @@ struct TRvSJDeductionColumn {
 // row's balance at stage A2 and, for the long-term row, the short-term
 // deduction as its dialog holds it. From the statement: the sum of the
 // deductions of every column whose kind is the row's, row by row (null when
-// none counts); otherwise the balance (null while it is null). Either is
-// taken only up to what the shared 500,000 of the year leaves: all of it for
-// the short-term row, what the short-term deduction leaves for the long-term
-// one (Income Tax Act art. 33 (4), (5): 500,000 a year over both terms,
-// the short-term gains first), so that statements with 400,000 and 300,000
-// give 500,000. The base stores 0 for a negative result.
+// none counts), taken only up to the balance (null while the balance is
+// null); otherwise the balance (null while it is null). Either is taken only
+// up to what the shared 500,000 of the year leaves: all of it for the
+// short-term row, what the short-term deduction leaves for the long-term one
+// (Income Tax Act art. 33 (3) to (5): at most the gain, 500,000 a year over
+// both terms, the short-term gains first), so that statements with 400,000
+// and 300,000 give 500,000, and 500,000 typed against a short-term gain of
+// 300,000 gives 300,000 and leaves 200,000 for the long-term row. The base
+// stores 0 for a negative result.
 class CRvSISTTransferDeduction : public CRvItemBase<CCmxIDCalcPlusNumber> {
 public:
     CRvSISTTransferDeduction(const CRvIdMap& map, int id, const int* reads, RvSyotokuSyurui kind,
@@ -45,9 +48,13 @@ protected:
     int Calc() override
     {
         m_Value.Clear();
-        const CCmxIsValueBCD claimed =
-            RvxGetSIZatuKisaiHouhouSentakuTankiCyouki(ReadAt(0), 0) == kFromTransferStatement ? FromStatement()
-                                                                                               : GetBCDValue(ReadAt(8));
+        const CCmxIsValueBCD balance = GetBCDValue(ReadAt(8));
+        CCmxIsValueBCD claimed = balance;
+        if (RvxGetSIZatuKisaiHouhouSentakuTankiCyouki(ReadAt(0), 0) == kFromTransferStatement) {
+            claimed = FromStatement();
+            if (!claimed.IsNull())
+                claimed = balance < claimed ? balance : claimed;
+        }
         CCmxIsValueBCD room(kSpecialDeduction);
         if (m_AfterShortTerm)
             room = room - GetBCDValue(ReadAt(9));
