@@ -41,18 +41,15 @@ constexpr char kCloseItYourself[] =
     "そのプログラムでデータを閉じるか、プログラムを終えてから、もう一度選んでください。）";
 constexpr char kAskTheUser[] =
     "ユーザー「%s」に、そのプログラムでデータを閉じるか、プログラムを終えてもらってから、もう一度選んでください。）";
-constexpr char kAskWhoeverUsesIt[] = "そのプログラムを使っている人に、データを閉じるか、プログラムを終えてもらってから、"
-                                     "もう一度選んでください。）";
+constexpr char kAskWhoeverUsesIt[] =
+    "そのプログラムを使っている人に、データを閉じるか、プログラムを終えてもらってから、"
+    "もう一度選んでください。）";
 constexpr char kLetGoSince[] = "\n（データを開いていたプログラムは、いまデータを閉じました。もう一度選んでください。）";
 constexpr char kNothingToExport[] =
     "エクスポートするデータが存在しません。\nエクスポートを実行することができませんでした。";
 
 // The statement kinds that the export writes, in the order they are asked.
 constexpr int kKinds[] = {70, 80, 90, 100, 110, 120, 130, 140, 145};
-
-}  // namespace
-
-namespace {
 
 // A session that holds a record, as far as the server shows it: its
 // computer, its user, its program and its role.

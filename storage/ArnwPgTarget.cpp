@@ -167,8 +167,7 @@ bool ArnwPgSplitApplicationName(const std::string& name, std::string& program, s
     // A host name has no '@', a login name may ("kaori@office.example").
     const std::size_t blank = name.rfind(' ');
     const std::size_t at = name.rfind('@');
-    if (blank == std::string::npos || blank == 0 || at == std::string::npos || at < blank + 2 ||
-        at + 1 >= name.size())
+    if (blank == std::string::npos || blank == 0 || at == std::string::npos || at < blank + 2 || at + 1 >= name.size())
         return false;
     program = name.substr(0, blank);
     login = name.substr(blank + 1, at - blank - 1);

@@ -665,13 +665,14 @@ public:
         // another lock). Every role sees who holds a lock, its role and its
         // application name; the client's address only where it may see the
         // session's activity (its own role, pg_read_all_stats).
-        PGresult* r = Query("SELECT a.usename, a.application_name, host(a.client_addr) "
-                            "FROM pg_catalog.pg_locks l LEFT JOIN pg_catalog.pg_stat_activity a ON a.pid = l.pid "
-                            "WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 AND l.database = "
-                            "(SELECT oid FROM pg_catalog.pg_database WHERE datname = current_database()) AND "
-                            "l.classid::bigint = ($1::bigint >> 32) AND l.objid::bigint = ($1::bigint & 4294967295) "
-                            "AND l.pid IS DISTINCT FROM pg_backend_pid() LIMIT 1",
-                            std::to_string(id));
+        PGresult* r = Query(
+            "SELECT a.usename, a.application_name, host(a.client_addr) "
+            "FROM pg_catalog.pg_locks l LEFT JOIN pg_catalog.pg_stat_activity a ON a.pid = l.pid "
+            "WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 AND l.database = "
+            "(SELECT oid FROM pg_catalog.pg_database WHERE datname = current_database()) AND "
+            "l.classid::bigint = ($1::bigint >> 32) AND l.objid::bigint = ($1::bigint & 4294967295) "
+            "AND l.pid IS DISTINCT FROM pg_backend_pid() LIMIT 1",
+            std::to_string(id));
         if (!r) {
             Fail("ask who holds", "a record lock");
             return -1;

@@ -52,8 +52,7 @@ bool ArnwPgTarget(const std::string& server, const std::string& database, CArnwP
 std::string ArnwPgApplicationName();
 // The parts of an application name of that form; false (the parts empty)
 // for a name of any other form.
-bool ArnwPgSplitApplicationName(const std::string& name, std::string& program, std::string& login,
-                                std::string& host);
+bool ArnwPgSplitApplicationName(const std::string& name, std::string& program, std::string& login, std::string& host);
 
 // True when every host of a libpq host (or hostaddr) list is this machine.
 bool ArnwPgIsLocal(std::string_view hosts);

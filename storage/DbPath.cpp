@@ -259,9 +259,9 @@ std::string DbNoCommonDatabaseText(const std::string& server)
             argument += c == '\'' ? std::string("'\\''") : std::string(1, c);
         argument += "'";
     }
-    return std::string(cluster ? "データベースサーバー「" : "データフォルダー「") + server + "」には共通データベース（" +
-           (cluster ? DbClusterCommonDatabase() : "common.db") + "）がまだありません。共通データベースは、この" +
-           (cluster ? "サーバー" : "フォルダー") +
+    return std::string(cluster ? "データベースサーバー「" : "データフォルダー「") + server +
+           "」には共通データベース（" + (cluster ? DbClusterCommonDatabase() : "common.db") +
+           "）がまだありません。共通データベースは、この" + (cluster ? "サーバー" : "フォルダー") +
            "に事業者データベースを作るときにできます（所得税の申告アプリケーションが作ります。デモのデータで試すには "
            "vanta-demo-server --server " +
            argument + " を実行してください）。";

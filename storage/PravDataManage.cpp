@@ -300,10 +300,9 @@ int FolderLockHolder(const std::string& databaseFile, off_t offset, off_t range,
     const std::string native = DbNativePath(databaseFile);
     const int fd = TakeDescriptor(native);
     if (fd < 0)
-        return DB_FAIL(kModule,
-                       "cannot open the database " + databaseFile + " to ask who holds a record: " +
-                           std::strerror(errno),
-                       errno == EACCES || errno == EPERM ? DbCode::kNoAccess : DbCode::kEngine);
+        return DB_FAIL(
+            kModule, "cannot open the database " + databaseFile + " to ask who holds a record: " + std::strerror(errno),
+            errno == EACCES || errno == EPERM ? DbCode::kNoAccess : DbCode::kEngine);
     struct flock record {};
     record.l_type = F_WRLCK;
     record.l_whence = SEEK_SET;
