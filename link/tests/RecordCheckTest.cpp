@@ -348,20 +348,28 @@ TEST_F(RecordCheckTest, StandAloneAsksForTheFileAndLeavesItsFolderToTheWrite)
 
 namespace {
 
-// On a data folder and on the program's PostgreSQL test cluster.
-class PravStoreTest : public dbtest::EngineFixture {};
+// A record of bop1, on a data folder and on the program's PostgreSQL test
+// cluster.
+class PravStoreTest : public dbtest::EngineFixture {
+protected:
+    void SetUp() override
+    {
+        dbtest::EngineFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CGrauderPtr<CPravDataManage> manage;
+        CGrauderPtr<CPravDatabase> db;
+        ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()));
+        ASSERT_EQ(1, manage->OpenBusiness("SYOTOKU", "Rv52"));
+        ASSERT_EQ(1, manage->Connect(server.c_str()));
+        ASSERT_EQ(1, manage->OpenDatabase("bop1", db.Out()));
+        ASSERT_EQ(1, db->CreateData(&key));
+    }
+    long key = 0;
+};
 
 TEST_P(PravStoreTest, MissingAndLockedRecordsGiveTheirCodes)
 {
-    CGrauderPtr<CPravDataManage> manage;
-    CGrauderPtr<CPravDatabase> db;
-    long key = 0;
-    ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()));
-    ASSERT_EQ(1, manage->OpenBusiness("SYOTOKU", "Rv52"));
-    ASSERT_EQ(1, manage->Connect(server.c_str()));
-    ASSERT_EQ(1, manage->OpenDatabase("bop1", db.Out()));
-    ASSERT_EQ(1, db->CreateData(&key));
-
     std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
     CRvRecordStore::Error error;
     ASSERT_TRUE(store->Open(server.c_str(), "bop1", error)) << error.message.GetString();
@@ -386,14 +394,6 @@ TEST_P(PravStoreTest, MissingAndLockedRecordsGiveTheirCodes)
 // user, program and role on a cluster.
 TEST_P(PravStoreTest, TheRecordChecksMessageNamesTheProgramThatHoldsTheRecord)
 {
-    CGrauderPtr<CPravDataManage> manage;
-    CGrauderPtr<CPravDatabase> db;
-    long key = 0;
-    ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()));
-    ASSERT_EQ(1, manage->OpenBusiness("SYOTOKU", "Rv52"));
-    ASSERT_EQ(1, manage->Connect(server.c_str()));
-    ASSERT_EQ(1, manage->OpenDatabase("bop1", db.Out()));
-    ASSERT_EQ(1, db->CreateData(&key));
     dbtest::LockingChild child(server, key);
     ASSERT_TRUE(child.Locked());
 
