@@ -124,15 +124,15 @@ RV_ITEM(CRvSIST_D_04100SA, CRvCopy<CIDCalcNumber>, 8178, (8179, 7604));
 RV_ITEM(CRvSIST_D_04100, CRvCopy<CIDCalcNumber>, 8182, (8178));
 
 // Item 8146: the short-term special deduction. From the transfer statement
-// (choice 2) the statement's deductions of its short-term columns, otherwise
-// the balance after step 1; either up to 500000.
+// (choice 2) the statement's deductions of its short-term columns up to the
+// balance after step 1, otherwise that balance; either up to 500000.
 RV_ITEM(CRvSIST_D_02090, CRvSISTTransferDeduction, 8146, (3044, 13885, 14053, 14177, 14196, 14071, 14193, 14212, 8145),
         RvSyotokuSyuruiSougouTanki, kShortTermColumns, false);
 
 // Item 8176: the long-term special deduction. From the transfer statement its
-// long-term columns' deductions, otherwise the balance after step 1; either
-// up to what the short-term deduction, as the dialog holds it, leaves of
-// 500000.
+// long-term columns' deductions up to the balance after step 1, otherwise
+// that balance; either up to what the short-term deduction, as the dialog
+// holds it, leaves of 500000.
 RV_ITEM(CRvSIST_D_04090, CRvSISTTransferDeduction, 8176,
         (3056, 13885, 14074, 14177, 14196, 14092, 14193, 14212, 8175, 8147), RvSyotokuSyuruiSougouCyouki,
         kLongTermColumns, true);

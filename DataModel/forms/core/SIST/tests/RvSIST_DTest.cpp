@@ -294,10 +294,15 @@ TEST_F(SectionD, DeductionsFromTheTransferStatement)
                 // Income Tax Act art. 33 (4): 500,000 a year.
                 {__LINE__, "two short-term rows of column 1, 300,000 + 400,000: the year's 500,000",
                  {{3044, 0, kStatement}, {14053, 0, "1"}, {14071, 0, "300000"}, {14053, 1, "1"},
-                  {14071, 1, "400000"}, {8142, 0, "100000"}},
+                  {14071, 1, "400000"}, {8142, 0, "2000000"}},
                  {{8146, 0, "500000"}}},
+                {__LINE__, "the same against a gain of 100,000 after step 1: the gain (art. 33 (3))",
+                 {{3044, 0, kStatement}, {14053, 0, "1"}, {14071, 0, "300000"}, {14053, 1, "1"},
+                  {14071, 1, "400000"}, {8142, 0, "100000"}},
+                 {{8146, 0, "100000"}}},
                 {__LINE__, "long-term rows after a short-term deduction of 450,000: the 50,000 left",
-                 {{3056, 0, kStatement}, {14074, 0, "1"}, {14092, 0, "80000"}, {3051, 0, "450000"}},
+                 {{3056, 0, kStatement}, {14074, 0, "1"}, {14092, 0, "80000"}, {3051, 0, "450000"},
+                  {8172, 0, "2000000"}},
                  {{8176, 0, "50000"}}},
                 {__LINE__, "columns 3 and 4 count by their kind; a column without a kind for neither",
                  {{3044, 0, kStatement}, {3056, 0, kStatement},
@@ -306,7 +311,8 @@ TEST_F(SectionD, DeductionsFromTheTransferStatement)
                   {14196, 0, "0"}, {14212, 0, "99999"},            // row 0 column 4 no kind
                   {14074, 1, "1"}, {14092, 1, "80000"},            // row 1 column 2 long-term
                   {14177, 1, "1"}, {14193, 1, "10000"},            // row 1 column 3 short-term
-                  {14196, 1, "2"}, {14212, 1, "20000"}},           // row 1 column 4 long-term
+                  {14196, 1, "2"}, {14212, 1, "20000"},            // row 1 column 4 long-term
+                  {8142, 0, "2000000"}, {8172, 0, "2000000"}},
                  {{8146, 0, "310000"}, {8176, 0, "150000"}}},
                 {__LINE__, "a column of kind 1 with a deduction: the long-term column 2 chosen without a term",
                  {{3056, 0, kStatement}, {14074, 0, "0"}, {14092, 0, "80000"}},
@@ -323,7 +329,8 @@ TEST_F(SectionD, DeductionsFromTheTransferStatement)
                  {{3044, 0, kStatement}, {3056, 0, kStatement},
                   {14196, 0, "1"}, {14212, 0, "40000"},            // row 0 column 4 short-term
                   {14053, 1, "1"}, {14071, 1, "100"},              // row 1 column 1 short-term
-                  {14196, 1, "1"}, {14212, 1, "2000"}},            // row 1 column 4 short-term
+                  {14196, 1, "1"}, {14212, 1, "2000"},             // row 1 column 4 short-term
+                  {8142, 0, "2000000"}, {8172, 0, "2000000"}},
                  {{8146, 0, "42100"}, {8176, 0, N}}},
             });
     RunWith(kDialogs, 0,

@@ -106,13 +106,19 @@ TEST_F(IncomeByKindSectionB, TheDeductionFromTheTransferStatement)
                                            {14196, 0, "0"},     {14212, 0, "999"},     // no kind: counts for neither
                                            {14177, 1, "1"},     {14193, 1, "400000"},  // short-term
                                            {14196, 1, "2"},     {14212, 1, "20000"},   // long-term
-                                           {7912, 0, "100000"}, {7938, 0, "100000"}};
+                                           {7912, 0, "2000000"}, {7938, 0, "2000000"}};
     // clang-format off
     Scenarios({
-        // Income Tax Act art. 33 (4), (5): 500,000 a year over both terms,
-        // the short-term gains first.
+        // Income Tax Act art. 33 (3) to (5): at most the gain of the term,
+        // 500,000 a year over both terms, the short-term gains first.
         {__LINE__, "short-term 300,000 + 400,000: the year's 500,000; long-term 50,000 + 20,000",
          statement, Deductions("500000", "70000")},
+        {__LINE__, "gains of 250,000 and 40,000 below the statements' deductions: the gains",
+         Join({statement, {{7912, 0, "250000"}, {7938, 0, "40000"}}}), Deductions("250000", "40000")},
+        {__LINE__, "a short-term loss takes no deduction",
+         Join({statement, {{7912, 0, "-100000"}}}), Deductions("0", "70000")},
+        {__LINE__, "no short-term balance: no deduction",
+         Join({statement, {{7912, 0, N}}}), Deductions(N, "70000")},
         {__LINE__, "the short-term dialog holding 470,000: the long-term row takes the 30,000 left",
          Join({statement, {{3051, 0, "470000"}}}), Deductions("500000", "30000")},
         {__LINE__, "the short-term dialog holding 500,000: nothing left for the long-term row",
