@@ -72,6 +72,56 @@ TEST_P(TypedValuesAtOpening, AValueThatAChoiceWouldClearReadsBackAfterTheReopeni
     EXPECT_EQ(1, DestroyDataModel());
 }
 
+// An amount that the user switched from calculation to input (mode 2) and
+// typed reads back, still an input, after the record is saved and opened
+// again, where the control of a section puts the section back to its
+// calculation because of the selected sheets: the opening changes no
+// selection. Recalculated whole on request, the control still puts each
+// back to calculation.
+struct Switched {
+    int line;
+    const char* control;
+    int id;
+    const char* value;
+};
+
+const Switched kSwitched[] = {
+    {__LINE__, "12597, the futures carry-forward table's sections (an amount of section 1 of page 4)", 12643, "300"},
+    {__LINE__, "12597, the futures carry-forward table's sections (a result of section 1 of page 4)", 12645, "140"},
+};
+
+CIDInputCalc* InputCalc(int id) { return dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, 0)); }
+
+TEST_P(TypedValuesAtOpening, AnAmountSwitchedToInputReadsBackAfterTheReopening)
+{
+    const long key = StoreEverySheet(0);
+    ASSERT_NO_FATAL_FAILURE(Open(key));
+    CIDObject::zSetAutoCalc(1);
+    CIDObject::zSetStructAutoGrow(1);
+    for (const Switched& t : kSwitched) {
+        SCOPED_TRACE(testing::Message() << "line " << t.line << ": " << t.control);
+        CIDInputCalc* item = InputCalc(t.id);
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(item->GetICMode(), IDC_IC_CALC);
+        item->ChangeICMode(IDC_IC_INPUT);
+        std::string why;
+        ASSERT_TRUE(kittest::SetValue({t.id, 0, t.value}, why)) << why;
+    }
+    ASSERT_NO_FATAL_FAILURE(StoreAndClose());
+    ASSERT_NO_FATAL_FAILURE(Open(key));
+    for (const Switched& t : kSwitched) {
+        SCOPED_TRACE(testing::Message() << "line " << t.line << ": " << t.control);
+        EXPECT_EQ(kittest::ValueText(t.id, 0), t.value);
+        ASSERT_NE(InputCalc(t.id), nullptr);
+        EXPECT_EQ(InputCalc(t.id)->GetICMode(), IDC_IC_INPUT);
+    }
+    CIDObject::zSetNonFixedAll();
+    CIDObject::zCalcAll();
+    for (const Switched& t : kSwitched)
+        EXPECT_EQ(InputCalc(t.id)->GetICMode(), IDC_IC_CALC) << "line " << t.line << ": " << t.control;
+    EXPECT_EQ(1, DestroyDataModel());
+}
+
 VANTA_ON_BOTH_ENGINES(TypedValuesAtOpening);
 
 }  // namespace

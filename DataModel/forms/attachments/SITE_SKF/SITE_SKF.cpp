@@ -8,6 +8,7 @@
 #include "DataModel/forms/attachments/SITE_SKF/SITE_SKF_Rules.h"
 #include "DataModel/forms/kit/RvKitStatements.h"
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
+#include "DataModel/helpers/records/RvWholeRecalc.h"
 #include "idlib/BrelIDHelper.h"
 
 namespace {
@@ -27,6 +28,13 @@ inline constexpr int kBResults[] = {12671, 12679, 12687, 12695, 12703, -1};
 
 CIDInputCalc* Switchable(int id) { return dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, 0)); }
 
+// The sections are emptied and reset when page 4, its annex or the choice
+// change. At a whole recalculation (as the record opens) nothing has
+// changed: what the record holds stands, an amount the user switched to
+// input (2) and typed included (RvxIsWholeRecalc); the modes of the other
+// items are still set, so that a record without these rows gets them.
+bool Changing() { return !RvxIsWholeRecalc(); }
+
 // Sets the item to the mode when it is in the mode `from` (any mode other
 // than the wanted one when from is 0); clears it when `clear` says so and it
 // is then in input mode 1.
@@ -34,11 +42,11 @@ void SetMode(const int* ids, IDC_IC_MODE from, IDC_IC_MODE wanted, bool clear = 
 {
     for (const int* id = ids; *id != -1; ++id) {
         CIDInputCalc* item = Switchable(*id);
-        if (!item)
+        if (!item || (!Changing() && item->GetICMode() == IDC_IC_INPUT))
             continue;
         if (item->GetICMode() != wanted && (from == 0 || item->GetICMode() == from))
             item->SetICMode(wanted);
-        if (clear && item->GetICMode() == IDC_IC_INPUT_FIXED)
+        if (clear && Changing() && item->GetICMode() == IDC_IC_INPUT_FIXED)
             CIDObject::zClearValue(*id, 0);
     }
 }
@@ -46,7 +54,7 @@ void SetMode(const int* ids, IDC_IC_MODE from, IDC_IC_MODE wanted, bool clear = 
 // Clears every input in mode 1.
 void ClearInputs(const int* ids)
 {
-    for (const int* id = ids; *id != -1; ++id) {
+    for (const int* id = ids; Changing() && *id != -1; ++id) {
         CIDInputCalc* item = Switchable(*id);
         if (item && item->GetICMode() == IDC_IC_INPUT_FIXED)
             CIDObject::zClearValue(*id, 0);
@@ -56,7 +64,7 @@ void ClearInputs(const int* ids)
 // Puts the results back to their initial calculated state.
 void Reset(const int* ids)
 {
-    for (const int* id = ids; *id != -1; ++id)
+    for (const int* id = ids; Changing() && *id != -1; ++id)
         CBrelIDHelper::InitializeValue(*id, 0);
 }
 
