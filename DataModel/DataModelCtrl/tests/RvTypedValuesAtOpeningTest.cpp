@@ -86,8 +86,8 @@ struct Switched {
 };
 
 const Switched kSwitched[] = {
-    {__LINE__, "12597, the futures carry-forward table's sections (an amount of section 1 of page 4)", 12643, "300"},
-    {__LINE__, "12597, the futures carry-forward table's sections (a result of section 1 of page 4)", 12645, "140"},
+    {__LINE__, "12597, the futures carry-forward table's sections (an amount of section 2)", 12643, "300"},
+    {__LINE__, "12597, the futures carry-forward table's sections (a result of section 2)", 12645, "140"},
 };
 
 CIDInputCalc* InputCalc(int id) { return dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, 0)); }

@@ -100,12 +100,12 @@ TEST_F(IncomeByKindSectionB, TheDeductionFromTheTransferStatement)
     // Kind positions: column 1 (14053) 0 none, 1 short-term; column 2
     // (14074) 0 none, 1 long-term; columns 3 and 4 (14177, 14196) 0 none,
     // 1 short-term, 2 long-term.
-    const std::vector<RvCell> statement = {{3044, 0, "2"},      {3056, 0, "2"},
-                                           {14053, 0, "1"},     {14071, 0, "300000"},  // short-term
-                                           {14074, 0, "1"},     {14092, 0, "50000"},   // long-term
-                                           {14196, 0, "0"},     {14212, 0, "999"},     // no kind: counts for neither
-                                           {14177, 1, "1"},     {14193, 1, "400000"},  // short-term
-                                           {14196, 1, "2"},     {14212, 1, "20000"},   // long-term
+    const std::vector<RvCell> statement = {{3044, 0, "2"},       {3056, 0, "2"},
+                                           {14053, 0, "1"},      {14071, 0, "300000"},  // short-term
+                                           {14074, 0, "1"},      {14092, 0, "50000"},   // long-term
+                                           {14196, 0, "0"},      {14212, 0, "999"},     // no kind: counts for neither
+                                           {14177, 1, "1"},      {14193, 1, "400000"},  // short-term
+                                           {14196, 1, "2"},      {14212, 1, "20000"},   // long-term
                                            {7912, 0, "2000000"}, {7938, 0, "2000000"}};
     // clang-format off
     Scenarios({
