@@ -705,7 +705,9 @@ CIDChangeHold::~CIDChangeHold() noexcept(false)
             failed = std::current_exception();
         }
     }
-    if (failed)
+    // A failure while an exception leaves the scope (no calculation then,
+    // only marking) is not thrown: a second exception would end the program.
+    if (failed && !unwinding)
         std::rethrow_exception(failed);
     // No recalculation while an exception leaves the hold's scope.
     if (handled && !unwinding && CIDRegistry::m_IsAutoCalc && !CIDRegistry::m_IsCalcExecNow)
