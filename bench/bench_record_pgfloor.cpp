@@ -158,8 +158,9 @@ int main(int argc, char** argv)
         return RunStatement(argv[1], argv[3]);
     const bool write = argc == 5 && std::strcmp(argv[4], "write") == 0;
     if (argc != 4 && !write) {
-        std::fprintf(stderr, "usage: bench_record_pgfloor <connection string> <data key> <tables file> [write]\n"
-                             "       bench_record_pgfloor <connection string> sql <statement>\n");
+        std::fprintf(stderr,
+                     "usage: bench_record_pgfloor <connection string> <data key> <tables file> [write]\n"
+                     "       bench_record_pgfloor <connection string> sql <statement>\n");
         return 1;
     }
     std::vector<std::string> tables;

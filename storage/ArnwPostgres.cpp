@@ -51,10 +51,11 @@ const char* const kModule = "Arnwick";
 // The layer does not link PostgreSQL's client library: every process would
 // load it at its start, with the twenty-odd libraries it needs (TLS,
 // Kerberos, LDAP and theirs), whether it opens a cluster or not; on SQLite
-// alone that was some 20 million instructions of the loader's work before
+// alone that was some 17 million instructions of the loader's work before
 // `main`. The engine loads it at its first use of a cluster and calls it
 // through the pointers below, named as libpq names its functions, with the
 // types of libpq's own header.
+// clang-format off
 #define ARNW_LIBPQ_FUNCTIONS(X)                                                                                    \
     X(PQclear) X(PQcmdStatus) X(PQconnectPoll) X(PQconnectStartParams) X(PQconnectionNeedsPassword)               \
     X(PQconnectionUsedPassword) X(PQconninfo) X(PQconninfoFree) X(PQdescribePrepared) X(PQerrorMessage) X(PQexec) \
@@ -62,6 +63,7 @@ const char* const kModule = "Arnwick";
     X(PQgetlength) X(PQgetvalue) X(PQnfields) X(PQntuples) X(PQparameterStatus) X(PQping) X(PQpingParams)       \
     X(PQprepare) X(PQresultErrorField) X(PQresultStatus) X(PQserverVersion) X(PQsetNoticeProcessor) X(PQsocket)  \
     X(PQstatus) X(PQtransactionStatus) X(PQunescapeBytea)
+// clang-format on
 
 namespace pq {
 #define ARNW_LIBPQ_POINTER(name) decltype(&::name) name = nullptr;
@@ -72,31 +74,6 @@ ARNW_LIBPQ_FUNCTIONS(ARNW_LIBPQ_POINTER)
 // The library's name as the loader finds it: libpq's interface version,
 // the same since PostgreSQL 8.0.
 constexpr const char* kLibpq = "libpq.so.5";
-
-// Loads the client library and finds its functions, once for the process
-// (it stays loaded); false, with the failure reported, when it cannot.
-bool LoadLibpq()
-{
-    static const std::string failure = []() -> std::string {
-        void* library = ::dlopen(kLibpq, RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            return ::dlerror();
-#define ARNW_LIBPQ_FIND(name)                                                 \
-    pq::name = reinterpret_cast<decltype(pq::name)>(::dlsym(library, #name)); \
-    if (!pq::name)                                                            \
-        return std::string(kLibpq) + ": " #name " not found";
-        ARNW_LIBPQ_FUNCTIONS(ARNW_LIBPQ_FIND)
-#undef ARNW_LIBPQ_FIND
-        return "";
-    }();
-    if (failure.empty())
-        return true;
-    DB_FAIL(kModule,
-            "PostgreSQL のクライアントライブラリ（" + std::string(kLibpq) + "）を読み込めません（" + failure +
-                "）。パッケージ libpq5 を入れてください。",
-            DbCode::kEngine);
-    return false;
-}
 
 // The write locks of a database, transaction advisory locks under the tag
 // of this program's locks: the database's write lock, exclusive for a write
@@ -299,7 +276,7 @@ int ListsDatabase(PGconn* conn, const std::string& database)
 {
     const char* values[] = {database.c_str()};
     PGresult* r = pq::PQexecParams(conn, "SELECT 1 FROM pg_catalog.pg_database WHERE datname = $1", 1, nullptr, values,
-                               nullptr, nullptr, 0);
+                                   nullptr, nullptr, 0);
     const int answer = pq::PQresultStatus(r) != PGRES_TUPLES_OK ? -1 : pq::PQntuples(r) > 0 ? 1 : 0;
     pq::PQclear(r);
     return answer;
@@ -309,6 +286,31 @@ int ListsDatabase(PGconn* conn, const std::string& database)
 // where the client library has it (its messages come in the locale's
 // character set), as CP932.
 std::string ServerReason(const std::string& reason) { return TextCodesetToCp932(reason, TextUserCodeset().c_str()); }
+
+// Loads the client library and finds its functions, once for the process
+// (it stays loaded); false, with the failure reported, when it cannot.
+bool LoadLibpq()
+{
+    static const std::string failure = []() -> std::string {
+        void* library = ::dlopen(kLibpq, RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return ::dlerror();
+#define ARNW_LIBPQ_FIND(name)                                                 \
+    pq::name = reinterpret_cast<decltype(pq::name)>(::dlsym(library, #name)); \
+    if (!pq::name)                                                            \
+        return std::string(kLibpq) + ": " #name " not found";
+        ARNW_LIBPQ_FUNCTIONS(ARNW_LIBPQ_FIND)
+#undef ARNW_LIBPQ_FIND
+        return "";
+    }();
+    if (failure.empty())
+        return true;
+    DB_FAIL(kModule,
+            "PostgreSQL のクライアントライブラリ（" + std::string(kLibpq) + "）を読み込めません（" +
+                ServerReason(failure) + "）。パッケージ libpq5 を入れてください。",
+            DbCode::kEngine);
+    return false;
+}
 
 std::string UnreachableText(const std::string& server)
 {
@@ -483,7 +485,8 @@ public:
 private:
     bool Here(int column) const
     {
-        return m_result && m_row >= 0 && m_row < pq::PQntuples(m_result) && column >= 0 && column < pq::PQnfields(m_result);
+        return m_result && m_row >= 0 && m_row < pq::PQntuples(m_result) && column >= 0 &&
+               column < pq::PQnfields(m_result);
     }
     void Describe();
 
@@ -892,8 +895,8 @@ CArnwStatement::StepResult CPgStatement::Step()
             values[i] = m_isNull[i] ? nullptr : m_values[i].c_str();
             lengths[i] = static_cast<int>(m_values[i].size());
         }
-        PGresult* r = pq::PQexecPrepared(m_engine.Conn(), m_name.c_str(), static_cast<int>(values.size()), values.data(),
-                                     lengths.data(), m_formats.data(), 0);
+        PGresult* r = pq::PQexecPrepared(m_engine.Conn(), m_name.c_str(), static_cast<int>(values.size()),
+                                         values.data(), lengths.data(), m_formats.data(), 0);
         const ExecStatusType status = pq::PQresultStatus(r);
         if (status == PGRES_COMMAND_OK) {
             pq::PQclear(r);
@@ -941,7 +944,8 @@ CArnwValue CPgStatement::Column(int column) const
         pq::PQfreemem(bytes);
         return v;
     }
-    default: return CArnwValue::Str(std::string(text, static_cast<std::size_t>(pq::PQgetlength(m_result, m_row, column))));
+    default:
+        return CArnwValue::Str(std::string(text, static_cast<std::size_t>(pq::PQgetlength(m_result, m_row, column))));
     }
 }
 
