@@ -66,9 +66,6 @@
 #include "values/CmxUpdateListener.h"
 
 #include <sqlite3.h>
-#if VANTA_BENCH_LIBPQ
-#include <libpq-fe.h>
-#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -789,24 +786,14 @@ bool RunFloor(const FullRecord& r, FloorFigures& f, bool write = false)
 // --- round trips on the cluster, counted in the server's log --------------------
 
 // A statement on the record's database as its owner (the cluster's
-// superuser of the benchmark); false when it fails.
+// superuser of the benchmark), run by the cluster's floor program; false
+// when it fails. This program does not load libpq: its child's first opening
+// on SQLite would pay for loading it.
 bool RunOnCluster(const FullRecord& r, const std::string& sql)
 {
-#if VANTA_BENCH_LIBPQ
-    PGconn* conn = PQconnectdb(ConnectionString(r).c_str());
-    bool ok = PQstatus(conn) == CONNECTION_OK;
-    if (ok) {
-        PGresult* res = PQexec(conn, sql.c_str());
-        ok = PQresultStatus(res) == PGRES_COMMAND_OK;
-        PQclear(res);
-    }
-    PQfinish(conn);
-    return ok;
-#else
-    (void)r;
-    (void)sql;
-    return false;  // built without libpq
-#endif
+    std::string text;
+    double seconds = 0;
+    return RunProgram("bench_record_pgfloor", {ConnectionString(r), "sql", sql}, text, seconds);
 }
 
 // The round trips of a program's run on the record's database, from the

@@ -10,6 +10,11 @@
 // as bench_record_floor stands beside the embedded database's.
 //
 //   bench_record_pgfloor <connection string> <data key> <tables file> [write]
+//   bench_record_pgfloor <connection string> sql <statement>
+//
+// The second form runs one statement that returns no rows (bench_record
+// sets the database's statement logging with it, so that it need not load
+// libpq itself: its child's first opening on SQLite is measured without it).
 //
 // Every statement is sent with its parameters in one message and waits for
 // its answer: one round trip each (libpq counts none; the program counts the
@@ -127,14 +132,35 @@ long WriteRows(PGconn* conn, const std::vector<TableRows>& tables, const std::st
     return rows;
 }
 
+// One statement that returns no rows, on its own connection: status 0 when
+// it succeeds.
+int RunStatement(const char* connection, const char* sql)
+{
+    PGconn* conn = PQconnectdb(connection);
+    bool ok = PQstatus(conn) == CONNECTION_OK;
+    if (ok) {
+        PGresult* res = PQexec(conn, sql);
+        ok = PQresultStatus(res) == PGRES_COMMAND_OK;
+        PQclear(res);
+    }
+    if (!ok)
+        std::fprintf(stderr, "bench_record_pgfloor: %s", PQerrorMessage(conn));
+    PQfinish(conn);
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const long long start = Now(CLOCK_MONOTONIC), startCpu = Now(CLOCK_PROCESS_CPUTIME_ID);
+    if (argc == 4 && std::strcmp(argv[2], "sql") == 0)
+        return RunStatement(argv[1], argv[3]);
     const bool write = argc == 5 && std::strcmp(argv[4], "write") == 0;
     if (argc != 4 && !write) {
-        std::fprintf(stderr, "usage: bench_record_pgfloor <connection string> <data key> <tables file> [write]\n");
+        std::fprintf(stderr,
+                     "usage: bench_record_pgfloor <connection string> <data key> <tables file> [write]\n"
+                     "       bench_record_pgfloor <connection string> sql <statement>\n");
         return 1;
     }
     std::vector<std::string> tables;

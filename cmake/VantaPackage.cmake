@@ -71,6 +71,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # package that provides a Japanese gothic font), added to what the libraries
 # need.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-japanese-gothic")
+# The database layer loads PostgreSQL's client library when it first meets a
+# cluster (storage/CMakeLists.txt), so the shared libraries do not name it.
+get_property(vanta_loads_libpq GLOBAL PROPERTY VANTA_LOADS_LIBPQ)
+if(vanta_loads_libpq)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libpq5")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Stripped as Debian's packaging tools strip: no symbols but those the

@@ -72,6 +72,7 @@ struct CalcScratch {
     enum Phase { Idle, Collecting, Passes } phase = Idle;
     int current = -1;  // position of the ID being handled
     int rowPos = -1;   // collected row being calculated, -1 before any
+    bool brokeCycle = false;  // a pass of this sweep let an entry go before its inputs
     // ID slots of the tables when the current sweep began; IDs the sweep's
     // calculations register beyond them take no part in it.
     std::size_t slots = 0;
@@ -155,6 +156,31 @@ struct CalcScratch {
         --thisCount;
         thisFrom = p;
         return p;
+    }
+
+    // True when the rows of id that a marking of row (-1: every row)
+    // reaches wait in this sweep's passes: collected, neither handled nor
+    // being handled, and not marked again. Such an entry is calculated in
+    // its turn when an input changed as the sweep sees it (its snapshot
+    // byte), and so are the entries after it that read it: the sweep
+    // collected every pending reader of a pending row with it, and each
+    // waits for the entries it reads. Once a cycle was broken an entry may
+    // have gone before one it reads, and nothing counts as waiting.
+    bool Waits(int id, int row) const
+    {
+        if (phase != Passes || brokeCycle || static_cast<std::size_t>(id) >= slots || !inMap[id] ||
+            CIDRegistry::m_xNonFixTbl[id] != 0 || current < 0 || work[static_cast<std::size_t>(current)] == id)
+            return false;
+        const int n = rowCount[id];
+        if (n == CIDRegistry::RowCount(id))
+            return true;  // every row collected
+        if (row < 0)
+            return false;
+        const CollectedRow* first = rows.data() + rowStart[id];
+        const CollectedRow* last = first + n;
+        const CollectedRow* at =
+            std::lower_bound(first, last, row, [](const CollectedRow& c, int r) { return c.row < r; });
+        return at != last && at->row == row;
     }
 
     void SetSnapshot(int id)
@@ -305,21 +331,14 @@ bool MarkID(int id, int& row, int forced, bool allRows)
     return marked;
 }
 
-}  // namespace
-
-int CIDObject::SetNonFix(int id, int row, int always, int forced)
+// Marks the readers of (id, row) and theirs, depth-first over the reverse
+// lists, in list order, as a recursion over the dependents would go; a
+// dependent that was already pending (or does not calculate) ends its
+// branch, since its own dependents were marked when it became pending. True
+// when some dependent was newly marked.
+bool MarkReaders(int id, int row, bool allRows)
 {
-    if (!CIDRegistry::ValidID(id))
-        return 0;
-    const bool allRows = CIDRegistry::m_RelationAllCalc != 0;
-    int result = MarkID(id, row, forced, allRows) ? 1 : 0;
-    if (!result && !always)
-        return 0;
-
-    // Depth-first over the reverse lists, in list order, as a recursion over
-    // the dependents would go; a dependent that was already pending (or does
-    // not calculate) ends its branch, since its own dependents were marked
-    // when it became pending.
+    bool result = false;
     const std::size_t base = s_markStack.size();
     s_markStack.push_back(MarkFrame{id, row, CIDRegistry::Readers(id), 0});
     while (s_markStack.size() > base) {
@@ -335,10 +354,24 @@ int CIDObject::SetNonFix(int id, int row, int always, int forced)
         int r = CIDRegistry::RowCount(d) == CIDRegistry::RowCount(top.id) ? top.row : -1;
         if (!MarkID(d, r, 0, allRows))
             continue;
-        result = 1;
+        result = true;
         s_markStack.push_back(MarkFrame{d, r, CIDRegistry::Readers(d), 0});
     }
     return result;
+}
+
+}  // namespace
+
+int CIDObject::SetNonFix(int id, int row, int always, int forced)
+{
+    if (!CIDRegistry::ValidID(id))
+        return 0;
+    const bool allRows = CIDRegistry::m_RelationAllCalc != 0;
+    int result = MarkID(id, row, forced, allRows) ? 1 : 0;
+    if (!result && !always)
+        return 0;
+
+    return MarkReaders(id, row, allRows) ? 1 : result;
 }
 
 void CIDObject::SetNonFix()
@@ -417,6 +450,173 @@ void CIDRegistry::MarkModeReaders(int id)
         s_modeMet[static_cast<std::size_t>(m)] = 0;
 }
 
+namespace {
+
+// The sweep whose passes run in the outermost run, or null.
+CalcScratch* RunningSweep()
+{
+    if (s_calcDepth != 1)
+        return nullptr;
+    CalcScratch& s = *s_scratchPool[0];
+    return s.phase == CalcScratch::Passes ? &s : nullptr;
+}
+
+// A change made while a sweep's passes run.
+//
+// A change of an item's value marks its readers and theirs pending, and the
+// sweep leaves every one of them it holds for a sweep after it. When the
+// change is final for the sweep (its item is no calculating object that is
+// itself marked again, so nothing will change it but another write, which
+// does its own marking), its readers need no later sweep:
+// - a reader still waiting in the sweep (CalcScratch::Waits) is calculated
+//   in its turn, since the sweep takes the item as changed (its snapshot
+//   byte), and the readers after it that read it follow it there;
+// - a reader the sweep does not hold, not pending, whose inputs are all up
+//   to date and none waiting in the sweep, is calculated on the spot, with
+//   what a later sweep would read; its change is handled in turn the same
+//   way;
+// - any other reader is marked with its readers, as before.
+// A loss control of the chain changes an income that the whole rest of the
+// return reads, through copies that no calculation of the sweep reaches:
+// each control's change cost one more sweep over that rest.
+//
+// An item is calculated on the spot once for one change (a cycle of such
+// readers is left to a later sweep), and at most kSpotDepth readers deep.
+constexpr int kSpotDepth = 32;
+std::vector<unsigned> s_spotStamp;  // per ID: the change that calculated it on the spot
+unsigned s_spotChange = 0;
+std::vector<WORD> s_spotReaders;  // the reverse lists walked, one above the other
+int s_spotDepth = 0;
+
+bool InWork(const CalcScratch& s, int id)
+{
+    const std::size_t p = static_cast<std::size_t>(s.position[static_cast<std::size_t>(id)]);
+    return p < s.work.size() && s.work[p] == id;
+}
+
+// Whether every input of id is up to date and final for the sweep.
+bool InputsSettled(const CalcScratch& s, int id)
+{
+    const CIDRegistry::WordSpan reads = CIDRegistry::Relation(id);
+    for (int i = 0; i < reads.size; ++i) {
+        const int r = reads.data[i];
+        if (!CIDRegistry::ValidID(r))
+            continue;
+        if (CIDRegistry::m_xNonFixTbl[r] != 0)
+            return false;
+        if (static_cast<std::size_t>(r) < s.slots && s.inMap[r] && InWork(s, r))
+            return false;
+    }
+    return true;
+}
+
+bool ReachReaders(CalcScratch& s, int id, int row, bool allRows);
+
+// Calculates the rows of d that a change reaching (d, row) marks (-1: every
+// row) on the spot, when d may be: false, nothing calculated, when it may
+// not. A row whose value changed reaches its own readers.
+bool CalcOnTheSpot(CalcScratch& s, int d, int row, bool allRows)
+{
+    if (static_cast<std::size_t>(d) >= s.slots || CIDRegistry::m_xNonFixTbl[d] != 0 || InWork(s, d) ||
+        s_spotDepth >= kSpotDepth)
+        return false;
+    if (s_spotStamp.size() < s.slots)
+        s_spotStamp.resize(s.slots, 0);
+    if (s_spotStamp[static_cast<std::size_t>(d)] == s_spotChange || !InputsSettled(s, d))
+        return false;
+    const int count = CIDRegistry::RowCount(d);
+    const int first = row < 0 ? 0 : row;
+    const int last = row < 0 ? count : std::min(row + 1, count);
+    if (!CIDRegistry::MayCalculate(d))
+        return true;  // no row calculates: nothing to mark
+    for (int i = first; i < last; ++i)
+        if (CIDRegistry::GetMode(CIDRegistry::ObjectAt(d, i)) != IDVALUE_FIX)
+            return false;
+    s_spotStamp[static_cast<std::size_t>(d)] = s_spotChange;
+    ++s_spotDepth;
+    struct Depth {
+        ~Depth() { --s_spotDepth; }
+    } depth;
+    for (int i = first; i < last && i < CIDRegistry::RowCount(d); ++i) {
+        CIDObject* obj = CIDRegistry::ObjectAt(d, i);
+        if (!obj->IsCalc())
+            continue;
+        const CIDRegistry::CKeepObject keep(obj);
+        int changed = 0;
+        obj->CalcExec(1, &changed);
+        if (changed && !keep.Gone())
+            ReachReaders(s, d, i, allRows);
+    }
+    return true;
+}
+
+// The readers of a final change of (id, row) within the sweep s, as above;
+// true when some reader was marked for a later sweep. Should a calculation
+// on the spot throw, every reader not yet reached is marked, so that no
+// change is lost for the run's next start.
+bool ReachReaders(CalcScratch& s, int id, int row, bool allRows)
+{
+    s.SetSnapshot(id);
+    // The list is copied: a calculation on the spot may change the lists.
+    const std::size_t base = s_spotReaders.size();
+    const CIDRegistry::WordSpan readers = CIDRegistry::Readers(id);
+    s_spotReaders.insert(s_spotReaders.end(), readers.data, readers.data + readers.size);
+    const std::size_t end = s_spotReaders.size();
+    bool marked = false;
+    try {
+        for (std::size_t k = base; k < end; ++k) {
+            const int d = s_spotReaders[k];
+            if (!CIDRegistry::ValidID(d))
+                continue;
+            int r = allRows || CIDRegistry::RowCount(d) != CIDRegistry::RowCount(id) ? -1 : row;
+            if (s.Waits(d, r) || CalcOnTheSpot(s, d, r, allRows))
+                continue;
+            if (MarkID(d, r, 0, allRows)) {
+                marked = true;
+                MarkReaders(d, r, allRows);
+            }
+        }
+    } catch (...) {
+        s_spotReaders.resize(base);
+        MarkReaders(id, row, allRows);
+        CIDRegistry::MarkValueChanged(id);
+        throw;
+    }
+    s_spotReaders.resize(base);
+    // A later sweep takes up what was marked, and sees the change too.
+    if (marked)
+        CIDRegistry::MarkValueChanged(id);
+    return marked;
+}
+
+// The marking of a held change of (id, row), an ID of the tables: as a
+// write's (SetNonFix (id, row, 1, 0) with its value-changed byte set), or,
+// while a sweep's passes run and the change is final, as ReachReaders; the
+// calculation that made the change has done its writes (so that a reader
+// calculated on the spot reads none of its figures half made). Without
+// calculate (the hold's scope left by an exception, or after a calculation
+// on the spot threw), only as a write's.
+void MarkHeldChange(int id, int row, bool calculate)
+{
+    const bool allRows = CIDRegistry::m_RelationAllCalc != 0;
+    const bool self = MarkID(id, row, 0, allRows);
+    // An object marked here or pending already (a calculating one) is
+    // calculated again in a later sweep, and all its readers with it. With
+    // the loop-break mode a sweep keeps no change for the next one.
+    const bool final = !self && CIDRegistry::m_xNonFixTbl[id] == 0;
+    CalcScratch* sweep = final && calculate && !CIDRegistry::m_xCalcLoopBreakMode ? RunningSweep() : nullptr;
+    if (!sweep || static_cast<std::size_t>(id) >= sweep->slots) {
+        MarkReaders(id, row, allRows);
+        CIDRegistry::MarkValueChanged(id);
+        return;
+    }
+    if (s_spotDepth == 0)
+        ++s_spotChange;  // a hold ending inside a calculation on the spot continues its change
+    ReachReaders(*sweep, id, row, allRows);
+}
+
+}  // namespace
+
 void CIDObject::ChangeValue(int id, int row)
 {
     if (!CIDRegistry::ValidID(id))
@@ -472,9 +672,15 @@ bool CIDChangeHold::HoldsHere(const CIDObject* obj) const
     return false;
 }
 
-CIDChangeHold::~CIDChangeHold()
+CIDChangeHold::~CIDChangeHold() noexcept(false)
 {
     s_innermost = m_outer;  // what follows is no longer held by this hold
+    // The kept rows go last, whatever throws.
+    struct Leave {
+        ~Leave() { CIDRegistry::LeaveKeep(); }
+    } leave;
+    const bool unwinding = std::uncaught_exceptions() != m_unwinding;
+    std::exception_ptr failed;  // a calculation on the spot that threw
     bool handled = false;
     for (Guarded& g : m_guarded) {
         if (m_outer && m_outer->HoldsHere(g.obj))
@@ -490,15 +696,22 @@ CIDChangeHold::~CIDChangeHold()
             if (SameChangeMark(g.before, after))
                 continue;
         }
-        CIDObject::SetNonFix(g.id, g.row, 1, 0);
-        CIDRegistry::MarkValueChanged(g.id);
         handled = true;
+        // Nothing is calculated while an exception leaves the hold's scope;
+        // after a failure the other targets are only marked.
+        try {
+            MarkHeldChange(g.id, g.row, !unwinding && !failed);
+        } catch (...) {
+            failed = std::current_exception();
+        }
     }
+    // A failure while an exception leaves the scope (no calculation then,
+    // only marking) is not thrown: a second exception would end the program.
+    if (failed && !unwinding)
+        std::rethrow_exception(failed);
     // No recalculation while an exception leaves the hold's scope.
-    if (handled && std::uncaught_exceptions() == m_unwinding && CIDRegistry::m_IsAutoCalc &&
-        !CIDRegistry::m_IsCalcExecNow)
+    if (handled && !unwinding && CIDRegistry::m_IsAutoCalc && !CIDRegistry::m_IsCalcExecNow)
         CIDObject::zCalcAll();
-    CIDRegistry::LeaveKeep();
 }
 
 void CIDObject::SetCalcObject()
@@ -914,6 +1127,7 @@ bool HandleEntry(CalcScratch& s, int p)
 // let go as if its inputs were done.
 void BreakCycle(CalcScratch& s, std::size_t& first)
 {
+    s.brokeCycle = true;
     while (!s.inMap[s.work[first]])
         ++first;
     s.inputCount[s.work[first]] = 0;
@@ -946,6 +1160,7 @@ std::size_t RunPass(CalcScratch& s)
 void RunPasses(CalcScratch& s)
 {
     s.phase = CalcScratch::Passes;
+    s.brokeCycle = false;
     s.StartSchedule(s.work.size());
     for (std::size_t p = 0; p < s.work.size(); ++p) {
         const int id = s.work[p];

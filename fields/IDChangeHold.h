@@ -34,7 +34,9 @@
 class CIDChangeHold {
 public:
     CIDChangeHold();
-    ~CIDChangeHold();
+    // May throw what a calculation at the end throws (never while an
+    // exception leaves the hold's scope).
+    ~CIDChangeHold() noexcept(false);
     CIDChangeHold(const CIDChangeHold&) = delete;
     CIDChangeHold& operator=(const CIDChangeHold&) = delete;
 

@@ -38,12 +38,42 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <poll.h>
 #include <time.h>
 
 namespace {
 
 const char* const kModule = "Arnwick";
+
+// --- the client library, loaded when a cluster is first met -----------------------------
+//
+// The layer does not link PostgreSQL's client library: every process would
+// load it at its start, with the twenty-odd libraries it needs (TLS,
+// Kerberos, LDAP and theirs), whether it opens a cluster or not; on SQLite
+// alone that was some 17 million instructions of the loader's work before
+// `main`. The engine loads it at its first use of a cluster and calls it
+// through the pointers below, named as libpq names its functions, with the
+// types of libpq's own header.
+// clang-format off
+#define ARNW_LIBPQ_FUNCTIONS(X)                                                                                    \
+    X(PQclear) X(PQcmdStatus) X(PQconnectPoll) X(PQconnectStartParams) X(PQconnectionNeedsPassword)               \
+    X(PQconnectionUsedPassword) X(PQconninfo) X(PQconninfoFree) X(PQdescribePrepared) X(PQerrorMessage) X(PQexec) \
+    X(PQexecParams) X(PQexecPrepared) X(PQfinish) X(PQfname) X(PQfreemem) X(PQftype) X(PQgetisnull)             \
+    X(PQgetlength) X(PQgetvalue) X(PQnfields) X(PQntuples) X(PQparameterStatus) X(PQping) X(PQpingParams)       \
+    X(PQprepare) X(PQresultErrorField) X(PQresultStatus) X(PQserverVersion) X(PQsetNoticeProcessor) X(PQsocket)  \
+    X(PQstatus) X(PQtransactionStatus) X(PQunescapeBytea)
+// clang-format on
+
+namespace pq {
+#define ARNW_LIBPQ_POINTER(name) decltype(&::name) name = nullptr;
+ARNW_LIBPQ_FUNCTIONS(ARNW_LIBPQ_POINTER)
+#undef ARNW_LIBPQ_POINTER
+}  // namespace pq
+
+// The library's name as the loader finds it: libpq's interface version,
+// the same since PostgreSQL 8.0.
+constexpr const char* kLibpq = "libpq.so.5";
 
 // The write locks of a database, transaction advisory locks under the tag
 // of this program's locks: the database's write lock, exclusive for a write
@@ -125,11 +155,11 @@ struct CParams {
 std::string Option(PGconn* conn, const char* name)
 {
     std::string value;
-    PQconninfoOption* options = PQconninfo(conn);
+    PQconninfoOption* options = pq::PQconninfo(conn);
     for (PQconninfoOption* o = options; o && o->keyword; ++o)
         if (std::strcmp(o->keyword, name) == 0 && o->val)
             value = o->val;
-    PQconninfoFree(options);
+    pq::PQconninfoFree(options);
     return value;
 }
 
@@ -154,13 +184,13 @@ bool Complete(PGconn* conn, int seconds)
         const long long left = deadline - now();
         if (left <= 0)
             return false;
-        pollfd fd{PQsocket(conn), static_cast<short>(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        pollfd fd{pq::PQsocket(conn), static_cast<short>(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
         const int r = ::poll(&fd, 1, static_cast<int>(left));
         if (r < 0 && errno != EINTR)
             return true;
         if (r == 0)
             return false;
-        state = PQconnectPoll(conn);
+        state = pq::PQconnectPoll(conn);
     }
 }
 
@@ -171,22 +201,22 @@ PGconn* Connect(CArnwPgTarget& target, bool& timedOut)
     timedOut = false;
     for (int attempt = 0;; ++attempt) {
         CParams p(target);
-        PGconn* conn = PQconnectStartParams(p.keys.data(), p.values.data(), 0);
-        if (!conn || PQstatus(conn) == CONNECTION_BAD)
+        PGconn* conn = pq::PQconnectStartParams(p.keys.data(), p.values.data(), 0);
+        if (!conn || pq::PQstatus(conn) == CONNECTION_BAD)
             return conn;
         // What the service and the environment gave is known now, before
         // anything is sent to the server.
         const std::string force =
             ArnwPgSslModeToForce(Option(conn, "host"), Option(conn, "hostaddr"), Option(conn, "sslmode"));
         if (!force.empty() && attempt == 0) {
-            PQfinish(conn);
+            pq::PQfinish(conn);
             target.Set("sslmode", force);
             continue;
         }
         const int seconds = std::atoi(Option(conn, "connect_timeout").c_str());
         if (!Complete(conn, seconds > 0 ? seconds : kDefaultConnectSeconds)) {
             timedOut = true;
-            PQfinish(conn);
+            pq::PQfinish(conn);
             return nullptr;
         }
         return conn;
@@ -198,14 +228,14 @@ PGconn* Connect(CArnwPgTarget& target, bool& timedOut)
 void ApplyTlsRule(CArnwPgTarget& target)
 {
     CParams p(target);
-    PGconn* conn = PQconnectStartParams(p.keys.data(), p.values.data(), 0);
-    if (conn && PQstatus(conn) != CONNECTION_BAD) {
+    PGconn* conn = pq::PQconnectStartParams(p.keys.data(), p.values.data(), 0);
+    if (conn && pq::PQstatus(conn) != CONNECTION_BAD) {
         const std::string force =
             ArnwPgSslModeToForce(Option(conn, "host"), Option(conn, "hostaddr"), Option(conn, "sslmode"));
         if (!force.empty())
             target.Set("sslmode", force);
     }
-    PQfinish(conn);
+    pq::PQfinish(conn);
 }
 
 // The connection target with another database of the same cluster.
@@ -220,12 +250,12 @@ PGconn* ConnectOk(CArnwPgTarget target)
 {
     bool timedOut = false;
     PGconn* conn = Connect(target, timedOut);
-    if (conn && PQstatus(conn) != CONNECTION_OK) {
-        PQfinish(conn);
+    if (conn && pq::PQstatus(conn) != CONNECTION_OK) {
+        pq::PQfinish(conn);
         return nullptr;
     }
     if (conn)
-        PQsetNoticeProcessor(conn, Quiet, nullptr);
+        pq::PQsetNoticeProcessor(conn, Quiet, nullptr);
     return conn;
 }
 
@@ -245,10 +275,10 @@ PGconn* AnyConnection(const CArnwPgTarget& target, const std::string& database)
 int ListsDatabase(PGconn* conn, const std::string& database)
 {
     const char* values[] = {database.c_str()};
-    PGresult* r = PQexecParams(conn, "SELECT 1 FROM pg_catalog.pg_database WHERE datname = $1", 1, nullptr, values,
-                               nullptr, nullptr, 0);
-    const int answer = PQresultStatus(r) != PGRES_TUPLES_OK ? -1 : PQntuples(r) > 0 ? 1 : 0;
-    PQclear(r);
+    PGresult* r = pq::PQexecParams(conn, "SELECT 1 FROM pg_catalog.pg_database WHERE datname = $1", 1, nullptr, values,
+                                   nullptr, nullptr, 0);
+    const int answer = pq::PQresultStatus(r) != PGRES_TUPLES_OK ? -1 : pq::PQntuples(r) > 0 ? 1 : 0;
+    pq::PQclear(r);
     return answer;
 }
 
@@ -256,6 +286,31 @@ int ListsDatabase(PGconn* conn, const std::string& database)
 // where the client library has it (its messages come in the locale's
 // character set), as CP932.
 std::string ServerReason(const std::string& reason) { return TextCodesetToCp932(reason, TextUserCodeset().c_str()); }
+
+// Loads the client library and finds its functions, once for the process
+// (it stays loaded); false, with the failure reported, when it cannot.
+bool LoadLibpq()
+{
+    static const std::string failure = []() -> std::string {
+        void* library = ::dlopen(kLibpq, RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return ::dlerror();
+#define ARNW_LIBPQ_FIND(name)                                                 \
+    pq::name = reinterpret_cast<decltype(pq::name)>(::dlsym(library, #name)); \
+    if (!pq::name)                                                            \
+        return std::string(kLibpq) + ": " #name " not found";
+        ARNW_LIBPQ_FUNCTIONS(ARNW_LIBPQ_FIND)
+#undef ARNW_LIBPQ_FIND
+        return "";
+    }();
+    if (failure.empty())
+        return true;
+    DB_FAIL(kModule,
+            "PostgreSQL のクライアントライブラリ（" + std::string(kLibpq) + "）を読み込めません（" +
+                ServerReason(failure) + "）。パッケージ libpq5 を入れてください。",
+            DbCode::kEngine);
+    return false;
+}
 
 std::string UnreachableText(const std::string& server)
 {
@@ -298,11 +353,11 @@ const char* ConnectFailure(const std::string& server, const std::string& databas
 {
     const std::string label = server + "/" + database;
     const std::string reason =
-        timedOut ? std::string("no answer in time") : FirstLine(failed ? PQerrorMessage(failed) : "out of memory");
+        timedOut ? std::string("no answer in time") : FirstLine(failed ? pq::PQerrorMessage(failed) : "out of memory");
     if (target.Get("connect_timeout").empty())
         target.Set("connect_timeout", std::to_string(kDefaultConnectSeconds));
     CParams p(target);
-    const PGPing ping = PQpingParams(p.keys.data(), p.values.data(), 0);
+    const PGPing ping = pq::PQpingParams(p.keys.data(), p.values.data(), 0);
     const char* code = DbCode::kEngine;
     std::string what;
     if (ping == PQPING_NO_RESPONSE || ping == PQPING_REJECT) {
@@ -311,14 +366,14 @@ const char* ConnectFailure(const std::string& server, const std::string& databas
     } else if (ping == PQPING_NO_ATTEMPT) {
         code = DbCode::kBadName;
         what = UnusableSettingsText(server);
-    } else if (failed && PQconnectionNeedsPassword(failed)) {
+    } else if (failed && pq::PQconnectionNeedsPassword(failed)) {
         code = DbCode::kNoAccess;
         what = "データベースサーバー「" + server +
                "」がパスワードを求めていますが、パスワードファイル（~/.pgpass、モード 0600）にも接続サービスにも"
                "ありません。このユーザーのパスワードファイルに書いてください。";
     } else if (PGconn* probe = AnyConnection(target, database)) {
         const int listed = ListsDatabase(probe, database);
-        PQfinish(probe);
+        pq::PQfinish(probe);
         code = listed == 0 ? DbCode::kNoDatabase : DbCode::kNoAccess;
         if (listed == 0 && database == DbClusterCommonDatabase())
             what = DbNoCommonDatabaseText(server);
@@ -327,7 +382,7 @@ const char* ConnectFailure(const std::string& server, const std::string& databas
         else
             what = "データベースサーバー「" + server + "」がデータベース「" + database +
                    "」への接続を断りました。管理者にロールの権限（CONNECT）と pg_hba.conf を確かめてもらってください。";
-    } else if (failed && PQconnectionUsedPassword(failed)) {
+    } else if (failed && pq::PQconnectionUsedPassword(failed)) {
         // No database of the cluster lets the role in with that password.
         code = DbCode::kNoAccess;
         what = PasswordRefusedText(server, failed);
@@ -354,25 +409,25 @@ bool CreateDatabase(const std::string& server, const CArnwPgTarget& target, cons
     // as SQLite compares them.
     const std::string sql =
         "CREATE DATABASE \"" + database + "\" TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'";
-    PGresult* r = PQexec(conn, sql.c_str());
-    bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PGresult* r = pq::PQexec(conn, sql.c_str());
+    bool ok = pq::PQresultStatus(r) == PGRES_COMMAND_OK;
     if (ok) {
         made = true;
     } else {
-        const char* s = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        const char* s = pq::PQresultErrorField(r, PG_DIAG_SQLSTATE);
         const std::string state = s ? s : "";
         if (state == "42P04") {
             ok = true;  // made by another program since it was found missing
         } else {
-            const char* code = CodeOfState(state, PQstatus(conn) == CONNECTION_BAD);
+            const char* code = CodeOfState(state, pq::PQstatus(conn) == CONNECTION_BAD);
             DB_FAIL(kModule,
                     "cannot make the database " + server + "/" + database + ": " +
-                        FirstLine(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY)),
+                        FirstLine(pq::PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY)),
                     state == "42501" ? DbCode::kNoAccess : code);
         }
     }
-    PQclear(r);
-    PQfinish(conn);
+    pq::PQclear(r);
+    pq::PQfinish(conn);
     return ok;
 }
 
@@ -392,7 +447,7 @@ public:
     CArnwStatement::StepResult Step() override;
     void Reset() override
     {
-        PQclear(m_result);
+        pq::PQclear(m_result);
         m_result = nullptr;
         m_row = -1;
         m_isNull.assign(m_isNull.size(), true);
@@ -400,26 +455,26 @@ public:
     int ColumnCount() override
     {
         if (m_result)
-            return PQnfields(m_result);
+            return pq::PQnfields(m_result);
         Describe();
         return static_cast<int>(m_names.size());
     }
     std::string ColumnName(int column) override
     {
         if (m_result)
-            return PQfname(m_result, column);
+            return pq::PQfname(m_result, column);
         Describe();
         return column >= 0 && static_cast<std::size_t>(column) < m_names.size() ? m_names[column] : std::string();
     }
     CArnwValue Column(int column) const override;
-    bool ColumnIsNull(int column) const override { return !Here(column) || PQgetisnull(m_result, m_row, column); }
+    bool ColumnIsNull(int column) const override { return !Here(column) || pq::PQgetisnull(m_result, m_row, column); }
     long long ColumnInt(int column) const override
     {
         if (ColumnIsNull(column))
             return 0;
-        if (PQftype(m_result, column) == kBool)
-            return PQgetvalue(m_result, m_row, column)[0] == 't' ? 1 : 0;
-        return std::strtoll(PQgetvalue(m_result, m_row, column), nullptr, 10);
+        if (pq::PQftype(m_result, column) == kBool)
+            return pq::PQgetvalue(m_result, m_row, column)[0] == 't' ? 1 : 0;
+        return std::strtoll(pq::PQgetvalue(m_result, m_row, column), nullptr, 10);
     }
     std::string ColumnText(int column) const override
     {
@@ -430,7 +485,8 @@ public:
 private:
     bool Here(int column) const
     {
-        return m_result && m_row >= 0 && m_row < PQntuples(m_result) && column >= 0 && column < PQnfields(m_result);
+        return m_result && m_row >= 0 && m_row < pq::PQntuples(m_result) && column >= 0 &&
+               column < pq::PQnfields(m_result);
     }
     void Describe();
 
@@ -452,7 +508,7 @@ public:
     {
         // Ending the connection ends its transaction (rolled back) and lets
         // go of its locks on the server.
-        PQfinish(m_conn);
+        pq::PQfinish(m_conn);
     }
 
     PGconn* Conn() const { return m_conn; }
@@ -463,9 +519,9 @@ public:
         int count = 0;
         const std::string text = ArnwPgNumberParameters(sql, &count);
         const std::string name = "vq" + std::to_string(++m_statements);
-        PGresult* r = PQprepare(m_conn, name.c_str(), text.c_str(), 0, nullptr);
+        PGresult* r = pq::PQprepare(m_conn, name.c_str(), text.c_str(), 0, nullptr);
         const bool ok = Keep(r, PGRES_COMMAND_OK);
-        PQclear(r);
+        pq::PQclear(r);
         if (!ok) {
             Fail("prepare", sql);
             return nullptr;
@@ -503,8 +559,8 @@ public:
             "pid <> pg_backend_pid() AND backend_type = $1 AND (state IS NULL OR xact_start "
             "IS NOT NULL) LIMIT 1",
             "client backend");
-        const bool others = !busy || PQntuples(busy) > 0;
-        PQclear(busy);
+        const bool others = !busy || pq::PQntuples(busy) > 0;
+        pq::PQclear(busy);
         if (others)
             return DB_FAIL(kModule,
                            "the table " + table + " of " + m_label +
@@ -550,12 +606,12 @@ public:
                 DB_FAIL(kModule, "a statement of the transaction failed; it was rolled back", DbCode::kWriteFailed);
             return false;
         }
-        PGresult* r = PQexec(m_conn, "COMMIT");
+        PGresult* r = pq::PQexec(m_conn, "COMMIT");
         // A transaction the server had given up answers COMMIT with ROLLBACK.
-        const bool ok = Keep(r, PGRES_COMMAND_OK) && std::strcmp(PQcmdStatus(r), "COMMIT") == 0;
-        PQclear(r);
+        const bool ok = Keep(r, PGRES_COMMAND_OK) && std::strcmp(pq::PQcmdStatus(r), "COMMIT") == 0;
+        pq::PQclear(r);
         if (!ok) {
-            if (m_state.empty() && PQstatus(m_conn) == CONNECTION_OK)
+            if (m_state.empty() && pq::PQstatus(m_conn) == CONNECTION_OK)
                 m_message = "the server rolled the transaction back";
             Fail("commit", "a transaction");
             Simple("ROLLBACK", PGRES_COMMAND_OK);
@@ -572,7 +628,7 @@ public:
 
     bool TransactionBroken() const override
     {
-        return PQstatus(m_conn) != CONNECTION_OK || PQtransactionStatus(m_conn) == PQTRANS_INERROR;
+        return pq::PQstatus(m_conn) != CONNECTION_OK || pq::PQtransactionStatus(m_conn) == PQTRANS_INERROR;
     }
 
     bool TableExists(const std::string& table) override
@@ -582,8 +638,8 @@ public:
             "c.relnamespace WHERE n.nspname = current_schema() AND c.relname = $1 AND c.relkind "
             "IN ('r', 'p')",
             table);
-        const bool found = r && PQntuples(r) > 0;
-        PQclear(r);
+        const bool found = r && pq::PQntuples(r) > 0;
+        pq::PQclear(r);
         return found;
     }
 
@@ -597,16 +653,16 @@ public:
             "c.relname = $1 AND c.relkind IN ('r', 'p') AND a.attnum > 0 AND NOT a.attisdropped "
             "ORDER BY a.attnum",
             table);
-        for (int i = 0; r && i < PQntuples(r); ++i) {
-            const std::string type = PQgetvalue(r, i, 1);
+        for (int i = 0; r && i < pq::PQntuples(r); ++i) {
+            const std::string type = pq::PQgetvalue(r, i, 1);
             // The layer's words for the kinds it makes (ArnwSchema.h).
             const char* word = type == "int8" || type == "int4" || type == "int2" || type == "bool" ? "INTEGER"
                                : type == "bytea"                                                    ? "BLOB"
                                : type == "text" || type == "varchar"                                ? "TEXT"
                                                                                                     : type.c_str();
-            columns.emplace_back(PQgetvalue(r, i, 0), word);
+            columns.emplace_back(pq::PQgetvalue(r, i, 0), word);
         }
-        PQclear(r);
+        pq::PQclear(r);
         return columns;
     }
 
@@ -637,14 +693,14 @@ public:
             Fail("take", "a record lock");
             return -1;
         }
-        const int taken = PQgetvalue(r, 0, 0)[0] == 't' ? 1 : 0;
-        PQclear(r);
+        const int taken = pq::PQgetvalue(r, 0, 0)[0] == 't' ? 1 : 0;
+        pq::PQclear(r);
         return taken;
     }
 
     int HoldsServerLock(long long id) override
     {
-        if (PQstatus(m_conn) != CONNECTION_OK)
+        if (pq::PQstatus(m_conn) != CONNECTION_OK)
             return 0;
         // A lock of a bigint key shows its high half as classid and its low
         // half as objid, with objsubid 1.
@@ -654,8 +710,8 @@ public:
                             std::to_string(id));
         if (!r)
             return 0;  // no answer: the connection is gone, and with it the lock
-        const int held = std::strcmp(PQgetvalue(r, 0, 0), "0") != 0 ? 1 : 0;
-        PQclear(r);
+        const int held = std::strcmp(pq::PQgetvalue(r, 0, 0), "0") != 0 ? 1 : 0;
+        pq::PQclear(r);
         return held;
     }
 
@@ -678,9 +734,9 @@ public:
             return -1;
         }
         const auto text = [&](int column) {
-            return PQgetisnull(r, 0, column) ? std::string() : std::string(PQgetvalue(r, 0, column));
+            return pq::PQgetisnull(r, 0, column) ? std::string() : std::string(pq::PQgetvalue(r, 0, column));
         };
-        if (PQntuples(r) > 0) {
+        if (pq::PQntuples(r) > 0) {
             holder.held = true;
             holder.role = text(0);
             holder.address = text(2);
@@ -688,7 +744,7 @@ public:
             if (!ArnwPgSplitApplicationName(application, holder.program, holder.login, holder.host))
                 holder.program = application;
         }
-        PQclear(r);
+        pq::PQclear(r);
         return 1;
     }
 
@@ -696,16 +752,16 @@ public:
     {
         // Inside a transaction that failed the server refuses every
         // statement: the lock goes when the transaction has ended.
-        if (PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
+        if (pq::PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
             m_pendingUnlocks.push_back(id);
             return;
         }
-        PQclear(Query("SELECT pg_advisory_unlock($1::bigint)", std::to_string(id)));
+        pq::PQclear(Query("SELECT pg_advisory_unlock($1::bigint)", std::to_string(id)));
     }
 
     int Fail(const char* what, const std::string& detail) override
     {
-        const bool lost = PQstatus(m_conn) != CONNECTION_OK;
+        const bool lost = pq::PQstatus(m_conn) != CONNECTION_OK;
         if (lost && m_message.empty())
             m_message = "the connection to the server was lost";
         // After the first failure of a transaction the server refuses the
@@ -715,11 +771,11 @@ public:
         // A lock that another desktop held past the wait: inside a write, the
         // write's wait; elsewhere a statement's.
         if (m_state == "55P03") {
-            const bool writing = m_writing && PQtransactionStatus(m_conn) != PQTRANS_IDLE;
+            const bool writing = m_writing && pq::PQtransactionStatus(m_conn) != PQTRANS_IDLE;
             const int seconds = writing ? ArnwWriteWaitMilliseconds() / 1000 : kLockTimeoutSeconds;
             return DB_FAIL(kModule, DbBusyText(m_label, true, seconds, writing), DbCode::kBusy);
         }
-        const std::string message = m_message.empty() ? FirstLine(PQerrorMessage(m_conn)) : m_message;
+        const std::string message = m_message.empty() ? FirstLine(pq::PQerrorMessage(m_conn)) : m_message;
         return DB_FAIL(kModule, std::string("cannot ") + what + " \"" + detail + "\" on " + m_label + ": " + message,
                        CodeOfState(m_state, lost));
     }
@@ -729,25 +785,25 @@ public:
     {
         m_state.clear();
         m_message.clear();
-        if (r && PQresultStatus(r) == wanted)
+        if (r && pq::PQresultStatus(r) == wanted)
             return true;
         if (r) {
-            const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
-            const char* primary = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+            const char* state = pq::PQresultErrorField(r, PG_DIAG_SQLSTATE);
+            const char* primary = pq::PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
             m_state = state ? state : "";
             // Only the primary message: its detail lines may quote values.
             m_message = primary ? primary : "";
         }
         if (m_message.empty())
-            m_message = FirstLine(PQerrorMessage(m_conn));
+            m_message = FirstLine(pq::PQerrorMessage(m_conn));
         return false;
     }
 
     bool Simple(const char* sql, ExecStatusType wanted)
     {
-        PGresult* r = PQexec(m_conn, sql);
+        PGresult* r = pq::PQexec(m_conn, sql);
         const bool ok = Keep(r, wanted);
-        PQclear(r);
+        pq::PQclear(r);
         return ok;
     }
 
@@ -770,9 +826,9 @@ private:
     PGresult* Query(const char* sql, const std::string& argument)
     {
         const char* values[] = {argument.c_str()};
-        PGresult* r = PQexecParams(m_conn, sql, 1, nullptr, values, nullptr, nullptr, 0);
+        PGresult* r = pq::PQexecParams(m_conn, sql, 1, nullptr, values, nullptr, nullptr, 0);
         if (!Keep(r, PGRES_TUPLES_OK)) {
-            PQclear(r);
+            pq::PQclear(r);
             return nullptr;
         }
         return r;
@@ -798,7 +854,7 @@ private:
 };
 
 // The prepared statement on the server goes with the connection.
-CPgStatement::~CPgStatement() { PQclear(m_result); }
+CPgStatement::~CPgStatement() { pq::PQclear(m_result); }
 
 bool CPgStatement::Bind(int index, const CArnwValue& value)
 {
@@ -839,24 +895,24 @@ CArnwStatement::StepResult CPgStatement::Step()
             values[i] = m_isNull[i] ? nullptr : m_values[i].c_str();
             lengths[i] = static_cast<int>(m_values[i].size());
         }
-        PGresult* r = PQexecPrepared(m_engine.Conn(), m_name.c_str(), static_cast<int>(values.size()), values.data(),
-                                     lengths.data(), m_formats.data(), 0);
-        const ExecStatusType status = PQresultStatus(r);
+        PGresult* r = pq::PQexecPrepared(m_engine.Conn(), m_name.c_str(), static_cast<int>(values.size()),
+                                         values.data(), lengths.data(), m_formats.data(), 0);
+        const ExecStatusType status = pq::PQresultStatus(r);
         if (status == PGRES_COMMAND_OK) {
-            PQclear(r);
+            pq::PQclear(r);
             m_engine.m_state.clear();
             return CArnwStatement::Done;
         }
         if (!m_engine.Keep(r, PGRES_TUPLES_OK)) {
-            PQclear(r);
+            pq::PQclear(r);
             return CArnwStatement::Error;
         }
         m_result = r;
         m_row = -1;
     }
-    if (m_row < PQntuples(m_result))
+    if (m_row < pq::PQntuples(m_result))
         ++m_row;
-    return m_row < PQntuples(m_result) ? CArnwStatement::Row : CArnwStatement::Done;
+    return m_row < pq::PQntuples(m_result) ? CArnwStatement::Row : CArnwStatement::Done;
 }
 
 void CPgStatement::Describe()
@@ -864,31 +920,32 @@ void CPgStatement::Describe()
     if (m_described)
         return;
     m_described = true;
-    PGresult* r = PQdescribePrepared(m_engine.Conn(), m_name.c_str());
-    if (PQresultStatus(r) == PGRES_COMMAND_OK)
-        for (int c = 0; c < PQnfields(r); ++c)
-            m_names.emplace_back(PQfname(r, c));
-    PQclear(r);
+    PGresult* r = pq::PQdescribePrepared(m_engine.Conn(), m_name.c_str());
+    if (pq::PQresultStatus(r) == PGRES_COMMAND_OK)
+        for (int c = 0; c < pq::PQnfields(r); ++c)
+            m_names.emplace_back(pq::PQfname(r, c));
+    pq::PQclear(r);
 }
 
 CArnwValue CPgStatement::Column(int column) const
 {
     if (ColumnIsNull(column))
         return CArnwValue();
-    const char* text = PQgetvalue(m_result, m_row, column);
-    switch (PQftype(m_result, column)) {
+    const char* text = pq::PQgetvalue(m_result, m_row, column);
+    switch (pq::PQftype(m_result, column)) {
     case kInt8:
     case kInt4:
     case kInt2: return CArnwValue::Int(std::strtoll(text, nullptr, 10));
     case kBool: return CArnwValue::Int(text[0] == 't' ? 1 : 0);
     case kBytea: {
         std::size_t size = 0;
-        unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
+        unsigned char* bytes = pq::PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
         CArnwValue v = CArnwValue::Bytes(bytes ? std::string(reinterpret_cast<const char*>(bytes), size) : "");
-        PQfreemem(bytes);
+        pq::PQfreemem(bytes);
         return v;
     }
-    default: return CArnwValue::Str(std::string(text, static_cast<std::size_t>(PQgetlength(m_result, m_row, column))));
+    default:
+        return CArnwValue::Str(std::string(text, static_cast<std::size_t>(pq::PQgetlength(m_result, m_row, column))));
     }
 }
 
@@ -909,19 +966,21 @@ std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const s
         DB_FAIL(kModule, NoServerNameText(DbServerForMessage(server), why), DbCode::kBadName);
         return nullptr;
     }
+    if (!LoadLibpq())
+        return nullptr;
     bool timedOut = false;
     PGconn* conn = Connect(target, timedOut);
-    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+    if (!conn || pq::PQstatus(conn) != CONNECTION_OK) {
         const char* code = ConnectFailure(server, database, target, conn, timedOut);
-        PQfinish(conn);
+        pq::PQfinish(conn);
         conn = nullptr;
         bool madeNow = false;
         if (!create || code != DbCode::kNoDatabase || !CreateDatabase(server, target, database, madeNow))
             return nullptr;
         conn = Connect(target, timedOut);
-        if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        if (!conn || pq::PQstatus(conn) != CONNECTION_OK) {
             ConnectFailure(server, database, target, conn, timedOut);
-            PQfinish(conn);
+            pq::PQfinish(conn);
             if (madeNow)
                 ArnwDropPostgres(server, database);
             return nullptr;
@@ -929,10 +988,10 @@ std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const s
         if (made)
             *made = madeNow;
     }
-    PQsetNoticeProcessor(conn, Quiet, nullptr);
+    pq::PQsetNoticeProcessor(conn, Quiet, nullptr);
     auto engine = std::make_unique<CPgEngine>(conn, server + "/" + database);
-    const char* encoding = PQparameterStatus(conn, "server_encoding");
-    if (PQserverVersion(conn) < 100000) {
+    const char* encoding = pq::PQparameterStatus(conn, "server_encoding");
+    if (pq::PQserverVersion(conn) < 100000) {
         DB_FAIL(kModule,
                 "データベースサーバー「" + server + "」は PostgreSQL 10 より古い版です。PostgreSQL 10 以降にしてください。",
                 DbCode::kEngine);
@@ -959,9 +1018,9 @@ void ArnwDropPostgres(const std::string& server, const std::string& database)
     if (!DbClusterAllowsName(database) || !ArnwPgTarget(server, database, target, why))
         return;
     const CCommErrorInfo before = CommCreateErrorInfo();
-    if (PGconn* conn = AnyConnection(target, database)) {
-        PQclear(PQexec(conn, ("DROP DATABASE IF EXISTS \"" + database + "\"").c_str()));
-        PQfinish(conn);
+    if (PGconn* conn = LoadLibpq() ? AnyConnection(target, database) : nullptr) {
+        pq::PQclear(pq::PQexec(conn, ("DROP DATABASE IF EXISTS \"" + database + "\"").c_str()));
+        pq::PQfinish(conn);
     }
     if (before.IsError())
         DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
@@ -973,12 +1032,14 @@ int ArnwCheckCluster(const std::string& server)
     std::string why;
     if (!ArnwPgTarget(server, "postgres", target, why))
         return DB_FAIL(kModule, NoServerNameText(DbServerForMessage(server), why), DbCode::kBadName);
+    if (!LoadLibpq())
+        return 0;
     if (target.Get("connect_timeout").empty())
         target.Set("connect_timeout", std::to_string(kDefaultConnectSeconds));
     // The TLS rule holds for the question too: it is asked of the same host.
     ApplyTlsRule(target);
     CParams p(target);
-    const PGPing ping = PQpingParams(p.keys.data(), p.values.data(), 0);
+    const PGPing ping = pq::PQpingParams(p.keys.data(), p.values.data(), 0);
     if (ping == PQPING_NO_ATTEMPT)
         return DB_FAIL(kModule, UnusableSettingsText(server), DbCode::kBadName);
     if (ping != PQPING_OK)

@@ -179,4 +179,131 @@ TEST_F(ChangeHold, AnOuterHoldComparesWithWhatItTook)
     EXPECT_EQ(Str(CIDObject::zGetBCDValue(kReadsMoved, 0)), "5");
 }
 
+// A chain of held controls, as the loss stages are: each control writes its
+// target under a hold, a copy reads the target, and the next control reads
+// the copy (and names the control before it, so that it comes after it);
+// the total reads the typed source and the end of the chain. The copies are
+// read by nothing the typed source reaches, so the sweep holds none of them.
+class HeldChain : public Registry {
+protected:
+    static constexpr int kFirstTarget = 2;
+    static constexpr int kSecondTarget = 3;
+    static constexpr int kFirstControl = 10;
+    static constexpr int kFirstCopy = 11;
+    static constexpr int kSecondControl = 12;
+    static constexpr int kSecondCopy = 13;
+    static constexpr int kTotal = 14;
+    static constexpr int kAfterTotal = 15;
+
+    // A control reading reads that puts its target back and writes what
+    // body gives, under a hold over the target.
+    CalcItem* Control(int id, std::vector<int> reads, int target, std::function<CCmxIsValueBCD(CalcItem&)> body)
+    {
+        return Calc(id, std::move(reads), [target, body](CalcItem& self) {
+            CIDChangeHold hold;
+            hold.Guard(target, 0);
+            CIDObject::zInitializeValue(target, 0);
+            CIDObject::zSetBCDValue(target, 0, body(self));
+            return CCmxIsValueBCD();
+        });
+    }
+
+    void Build()
+    {
+        Input(kSource);
+        Input(kFirstTarget);
+        Input(kSecondTarget);
+        Control(kFirstControl, {kSource}, kFirstTarget, [](CalcItem& self) { return self.GetBCDValue(kSource); });
+        firstCopy = Calc(kFirstCopy, std::vector<int>{kFirstTarget}, [this](CalcItem& self) {
+            if (failing)
+                throw std::runtime_error("a failing copy");
+            return self.GetBCDValue(kFirstTarget);
+        });
+        Control(kSecondControl, {kFirstControl, kFirstCopy}, kSecondTarget,
+                [](CalcItem& self) { return self.GetBCDValue(kFirstCopy) + Amount(1); });
+        Calc(kSecondCopy, std::vector<int>{kSecondTarget});
+        total = Calc(kTotal, std::vector<int>{kSource, kSecondCopy});
+        afterTotal = Calc(kAfterTotal, std::vector<int>{kTotal});
+        CIDObject::zCalcAll();
+    }
+
+    // The figures of the chain after the source s was typed: each copy the
+    // target before it, the second target one more than the first copy.
+    void ExpectFigures(long s)
+    {
+        EXPECT_EQ(Str(CIDObject::zGetBCDValue(kFirstCopy, 0)), Str(Amount(s)));
+        EXPECT_EQ(Str(CIDObject::zGetBCDValue(kSecondTarget, 0)), Str(Amount(s + 1)));
+        EXPECT_EQ(Str(CIDObject::zGetBCDValue(kSecondCopy, 0)), Str(Amount(s + 1)));
+        EXPECT_EQ(Str(CIDObject::zGetBCDValue(kTotal, 0)), Str(Amount(2 * s + 1)));
+        EXPECT_EQ(Str(CIDObject::zGetBCDValue(kAfterTotal, 0)), Str(Amount(2 * s + 1)));
+    }
+
+    CalcItem* firstCopy = nullptr;
+    CalcItem* total = nullptr;
+    CalcItem* afterTotal = nullptr;
+    bool failing = false;
+};
+
+// The readers of each control's change are calculated within the sweep that
+// calculates the control: the total, which the typed source reaches first,
+// waits in that sweep and is calculated once with the end of the chain, not
+// first with the chain's old end and again in a sweep after each control.
+TEST_F(HeldChain, EachChangeReachesTheReadersWithinTheSweep)
+{
+    Build();
+    for (const long typed : {5L, 8L, 0L}) {
+        SCOPED_TRACE(::testing::Message() << "typed " << typed);
+        const int totalBefore = total->calcCount;
+        const int afterBefore = afterTotal->calcCount;
+        CIDObject::zSetBCDValue(kSource, 0, Amount(typed));
+        ExpectFigures(typed);
+        EXPECT_EQ(total->calcCount - totalBefore, 1);
+        EXPECT_EQ(afterTotal->calcCount - afterBefore, 1);
+        EXPECT_TRUE(Probe::Pending().empty());
+    }
+}
+
+// A calculation that throws at the end of a hold leaves the run as a
+// failing calculation does: the exception reaches the caller, and what the
+// change reaches is still pending, so that the next run gives the figures.
+TEST_F(HeldChain, ACalculationThatThrowsAtTheEndLosesNothing)
+{
+    Build();
+    CIDObject::zSetBCDValue(kSource, 0, Amount(5));
+    failing = true;
+    EXPECT_THROW(CIDObject::zSetBCDValue(kSource, 0, Amount(7)), std::runtime_error);
+    failing = false;
+    CIDObject::zCalcAll();
+    ExpectFigures(7);
+}
+
+// A reader of a held target that the sweep calculated before the control
+// (it reads the source too, and comes first) is calculated again after it,
+// and so is a reader of that reader which still waits in the sweep for the
+// control: its figure follows the reader's new figure. The early reader's
+// first calculation finds its figure unchanged, so that the follower has no
+// changed input in the first sweep and reads nothing on demand.
+TEST_F(ChangeHold, AReaderCalculatedBeforeTheChangeTakesItsReadersAlong)
+{
+    constexpr int kEarly = 20;     // reads the source, takes the moved target
+    constexpr int kFollower = 21;  // reads the early reader and the control
+    Input(kSource);
+    Input(kMoved);
+    Calc(kEarly, std::vector<int>{kSource, kMoved}, [](CalcItem& self) { return self.GetBCDValue(kMoved); });
+    Calc(kControl, std::vector<int>{kSource}, [](CalcItem& self) {
+        CIDChangeHold hold;
+        hold.Guard(kMoved, 0);
+        CIDObject::zSetBCDValue(kMoved, 0, self.GetBCDValue(kSource) + self.GetBCDValue(kSource));
+        return CCmxIsValueBCD();
+    });
+    Calc(kFollower, std::vector<int>{kEarly, kControl});
+    CIDObject::zCalcAll();
+    for (const long typed : {5L, 9L}) {
+        SCOPED_TRACE(::testing::Message() << "typed " << typed);
+        CIDObject::zSetBCDValue(kSource, 0, Amount(typed));
+        EXPECT_EQ(Str(CIDObject::zGetBCDValue(kEarly, 0)), Str(Amount(2 * typed)));
+        EXPECT_EQ(Str(CIDObject::zGetBCDValue(kFollower, 0)), Str(Amount(2 * typed)));
+    }
+}
+
 }  // namespace

@@ -63,7 +63,9 @@ grep -q '^/usr/lib[^ ]*/vanta/libRv52DataModel\.so\.[0-9]*\.[0-9]*\.[0-9]*$' "$w
 [ "$(dpkg-deb -f "$deb" Package)" = vanta ] || fail "the package is not named vanta"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for d in libc6 libstdc++6 libsqlite3 libwx; do
+# libpq5 too: the database layer loads it at run time, and the package
+# names it itself, as no library of ours needs it by name.
+for d in libc6 libstdc++6 libsqlite3 libwx libpq5; do
   case "$depends" in
     *"$d"*) ;;
     *) fail "the dependencies lack $d: $depends" ;;
