@@ -31,21 +31,79 @@ constexpr char kHeldOnTheServer[] =
     "\n（データベースサーバー「%s」を使うほかのプログラム（ほかのコンピューターのものも含みます）がこのデータを"
     "開いています。そのプログラムでデータを閉じるか、プログラムを終えてから、もう一度選んでください。）";
 constexpr char kHeldHere[] = "\n（このプログラムがこのデータをすでに開いています。）";
+// The holder as the lock names it: a process of this computer (a data
+// folder), a session of the server; then what to do, by whether the holder
+// is this user's.
+constexpr char kHeldByProcess[] =
+    "\n（このコンピューターのユーザー「%s」のプログラム「%s」（プロセス番号 %ld）がこのデータを開いています。";
+constexpr char kHeldBySession[] = "\n（データベースサーバー「%s」で、%sがこのデータを開いています。";
+constexpr char kCloseItYourself[] =
+    "そのプログラムでデータを閉じるか、プログラムを終えてから、もう一度選んでください。）";
+constexpr char kAskTheUser[] =
+    "ユーザー「%s」に、そのプログラムでデータを閉じるか、プログラムを終えてもらってから、もう一度選んでください。）";
+constexpr char kAskWhoeverUsesIt[] =
+    "そのプログラムを使っている人に、データを閉じるか、プログラムを終えてもらってから、"
+    "もう一度選んでください。）";
+constexpr char kLetGoSince[] = "\n（データを開いていたプログラムは、いまデータを閉じました。もう一度選んでください。）";
 constexpr char kNothingToExport[] =
     "エクスポートするデータが存在しません。\nエクスポートを実行することができませんでした。";
 
 // The statement kinds that the export writes, in the order they are asked.
 constexpr int kKinds[] = {70, 80, 90, 100, 110, 120, 130, 140, 145};
 
+// A session that holds a record, as far as the server shows it: its
+// computer, its user, its program and its role.
+CString SessionText(const CPravLockHolder& holder)
+{
+    CString text;
+    if (!holder.computer.IsEmpty()) {
+        text += CString("コンピューター「") + holder.computer + "」";
+        if (!holder.address.IsEmpty())
+            text += CString("（アドレス ") + holder.address + "）";
+        text += "の";
+    } else if (!holder.address.IsEmpty()) {
+        text += CString("アドレス ") + holder.address + " のコンピューターの";
+    }
+    if (!holder.login.IsEmpty())
+        text += CString("ユーザー「") + holder.login + "」の";
+    else if (holder.user.IsEmpty() && holder.program.IsEmpty())
+        text += "ほかのユーザーの";  // a session the server does not show to this role
+    text += holder.program.IsEmpty() ? CString("プログラム") : CString("プログラム「") + holder.program + "」";
+    if (!holder.user.IsEmpty())
+        text += CString("（ロール「") + holder.user + "」）";
+    return text;
+}
+
+// What the user does about a holder: close the record there when the holder
+// is the user's own, else ask whoever holds it.
+CString WhatToDo(const CPravLockHolder& holder, const CString& user)
+{
+    if (holder.sameUser)
+        return kCloseItYourself;
+    if (user.IsEmpty())
+        return kAskWhoeverUsesIt;
+    CString text;
+    text.Format(kAskTheUser, user.GetString());
+    return text;
+}
+
 }  // namespace
 
-CString RvxInUseText(const char* code, const char* server)
+CString RvxInUseText(const char* code, const char* server, const CPravLockHolder& holder)
 {
     CString text = kInUse;
-    if (CString(code) == DbCode::kInUseSelf) {
+    CString held;
+    if (CString(code) == DbCode::kInUseSelf || holder.kind == CPravLockHolder::kThisProgram) {
         text += kHeldHere;
+    } else if (holder.kind == CPravLockHolder::kFree) {
+        text += kLetGoSince;
+    } else if (holder.kind == CPravLockHolder::kProcess) {
+        held.Format(kHeldByProcess, holder.user.GetString(), holder.program.GetString(), holder.pid);
+        text += held + WhatToDo(holder, holder.user);
+    } else if (holder.kind == CPravLockHolder::kSession) {
+        held.Format(kHeldBySession, server, SessionText(holder).GetString());
+        text += held + WhatToDo(holder, holder.login);
     } else if (DbIsClusterServer(server)) {
-        CString held;
         held.Format(kHeldOnTheServer, server);
         text += held;
     } else {
@@ -170,7 +228,7 @@ int CCD0010::CheckSelectedRecord()
     m_lock = m_store.Lock(key, error);
     if (!m_lock) {
         if (error.code == DbCode::kInUseOther || error.code == DbCode::kInUseSelf)
-            CmxMessageBox(RvxInUseText(error.code, server), m_caption, kWarning);
+            CmxMessageBox(RvxInUseText(error.code, server, error.holder), m_caption, kWarning);
         else if (error.code == "ESD040")
             CmxMessageBox(kDeleted, m_caption, kWarning);
         else
@@ -274,6 +332,9 @@ public:
         CPravDataLock* lock = nullptr;
         if (!m_db || !m_db->Lock(dataKey, &lock, 0) || !lock) {
             Fail(error);
+            // Who holds it, for the message; unknown when that cannot be asked.
+            if (m_db && (error.code == DbCode::kInUseOther || error.code == DbCode::kInUseSelf))
+                m_db->GetLockHolder(dataKey, error.holder);
             return nullptr;
         }
         return std::shared_ptr<void>(lock, [](void* p) { static_cast<CPravDataLock*>(p)->Release(); });

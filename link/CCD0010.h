@@ -13,6 +13,7 @@
 #include "link/CRvDataList.h"
 #include "link/CRvToKqApp.h"
 #include "platform/mfc/CString.h"
+#include "storage/PravDataManage.h"
 #include "values/CmxIsValueFmDate.h"
 
 #include <memory>
@@ -26,6 +27,9 @@ public:
         bool recorded = false;
         CString code;
         CString message;
+        // Of a record in use ("ESD010", "ESD020"): who holds it, as far as
+        // the lock tells.
+        CPravLockHolder holder;
     };
     // Opens the server and database; false with the error on failure.
     virtual bool Open(const char* server, const char* database, Error& error) = 0;
@@ -107,9 +111,10 @@ enum : int {
 // "消費税のZelvofrom" and the program name.
 CString GetLinkTitle();
 // The message of a record that is in use: the lock's code ("ESD010"
-// another program, "ESD020" this one) and the server tell who holds it; the
-// message says so and what to do.
-CString RvxInUseText(const char* code, const char* server);
+// another program, "ESD020" this one), the server and what the lock tells of
+// its holder say who holds it (the user, the computer, the program as far as
+// they are known); the message names it and says what to do.
+CString RvxInUseText(const char* code, const char* server, const CPravLockHolder& holder = CPravLockHolder());
 // The folder remembered for the save dialog (SYOTOKU\Rv52\Environment,
 // "ExportFolder"); empty when it can not be read.
 CString GetExportFolder();

@@ -100,6 +100,8 @@ public:
     // 1 when the server still holds the lock for this session, 0 when it
     // does not (or the connection is gone), -1 when it cannot be asked.
     virtual int HoldsServerLock(long long) { return -1; }
+    // The other session that holds the lock (CArnwSession1::ServerLockHolder).
+    virtual int ServerLockHolder(long long, CArnwLockSession&) { return -1; }
 
     // Records the engine's last error with a message naming what was done.
     virtual int Fail(const char* what, const std::string& detail) = 0;

@@ -2,8 +2,12 @@
 // the TLS rule: plain text work, no connection made (ArnwPostgres.h).
 #include "storage/ArnwPostgres.h"
 
+#include "storage/DbPath.h"
+
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +19,21 @@ bool IsHostChar(char c)
 }
 
 bool IsServiceChar(char c) { return IsHostChar(c) || c == '_'; }
+
+// What the server keeps of an application name: printable ASCII; '?' for
+// anything else, and for a blank where the name's form has none.
+std::string Printable(std::string_view text, bool blanks)
+{
+    std::string out;
+    for (char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        out += u >= 0x20 && u < 0x7F && (blanks || c != ' ') ? c : '?';
+    }
+    return out;
+}
+
+// The most an application name holds on the server (NAMEDATALEN - 1).
+constexpr std::size_t kApplicationNameBytes = 63;
 
 }  // namespace
 
@@ -116,7 +135,43 @@ bool ArnwPgTarget(const std::string& server, const std::string& database, CArnwP
     }
     target.Set("dbname", database);
     target.Set("client_encoding", "UTF8");
-    target.Set("application_name", "Vanta");
+    // Taken only where neither the service nor PGAPPNAME names one.
+    target.Set("fallback_application_name", ArnwPgApplicationName());
+    return true;
+}
+
+std::string ArnwPgApplicationName()
+{
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0)
+        host[0] = '\0';
+    const std::string tail = " " + Printable(DbLoginName(::geteuid()), false) + "@" + Printable(host, false);
+    std::string program = Printable(program_invocation_short_name, true);
+    // The login and the host are kept whole before the program's name.
+    const std::size_t room = tail.size() < kApplicationNameBytes ? kApplicationNameBytes - tail.size() : 1;
+    if (program.empty())
+        program = "?";
+    if (program.size() > room)
+        program.resize(room);
+    std::string name = program + tail;
+    if (name.size() > kApplicationNameBytes)
+        name.resize(kApplicationNameBytes);
+    return name;
+}
+
+bool ArnwPgSplitApplicationName(const std::string& name, std::string& program, std::string& login, std::string& host)
+{
+    program.clear();
+    login.clear();
+    host.clear();
+    // A host name has no '@', a login name may ("kaori@office.example").
+    const std::size_t blank = name.rfind(' ');
+    const std::size_t at = name.rfind('@');
+    if (blank == std::string::npos || blank == 0 || at == std::string::npos || at < blank + 2 || at + 1 >= name.size())
+        return false;
+    program = name.substr(0, blank);
+    login = name.substr(blank + 1, at - blank - 1);
+    host = name.substr(at + 1);
     return true;
 }
 

@@ -278,15 +278,6 @@ std::string NoServerNameText(const std::string& server, const std::string& why)
            DbClusterNameAdvice() + "で書いてください。";
 }
 
-// The common database is missing: the server has none yet, and what makes one.
-std::string NoCommonDatabaseText(const std::string& server)
-{
-    return "データベースサーバー「" + server + "」には共通データベース（" + DbClusterCommonDatabase() +
-           "）がまだありません。共通データベースは、このサーバーに事業者データベースを作るときにできます（所得税の"
-           "申告アプリケーションが作ります。デモのデータで試すには vanta-demo-server --server " + server +
-           " を実行してください）。";
-}
-
 // The server refused the password that libpq sent: it came from the user's
 // password file, unless the connection's settings gave one (the service,
 // PGPASSWORD), and that is where to look.
@@ -332,7 +323,7 @@ const char* ConnectFailure(const std::string& server, const std::string& databas
         PQfinish(probe);
         code = listed == 0 ? DbCode::kNoDatabase : DbCode::kNoAccess;
         if (listed == 0 && database == DbClusterCommonDatabase())
-            what = NoCommonDatabaseText(server);
+            what = DbNoCommonDatabaseText(server);
         else if (listed == 0)
             what = "データベース「" + label + "」がサーバーにありません。データベースの名前を確かめてください。";
         else
@@ -786,6 +777,39 @@ public:
         const int held = std::strcmp(PQgetvalue(r, 0, 0), "0") != 0 ? 1 : 0;
         PQclear(r);
         return held;
+    }
+
+    int ServerLockHolder(long long id, CArnwLockSession& holder) override
+    {
+        // The lock of this database (the same key in another database is
+        // another lock). Every role sees who holds a lock, its role and its
+        // application name; the client's address only where it may see the
+        // session's activity (its own role, pg_read_all_stats).
+        PGresult* r = Query(
+            "SELECT a.usename, a.application_name, host(a.client_addr) "
+            "FROM pg_catalog.pg_locks l LEFT JOIN pg_catalog.pg_stat_activity a ON a.pid = l.pid "
+            "WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 AND l.database = "
+            "(SELECT oid FROM pg_catalog.pg_database WHERE datname = current_database()) AND "
+            "l.classid::bigint = ($1::bigint >> 32) AND l.objid::bigint = ($1::bigint & 4294967295) "
+            "AND l.pid IS DISTINCT FROM pg_backend_pid() LIMIT 1",
+            std::to_string(id));
+        if (!r) {
+            Fail("ask who holds", "a record lock");
+            return -1;
+        }
+        const auto text = [&](int column) {
+            return PQgetisnull(r, 0, column) ? std::string() : std::string(PQgetvalue(r, 0, column));
+        };
+        if (PQntuples(r) > 0) {
+            holder.held = true;
+            holder.role = text(0);
+            holder.address = text(2);
+            const std::string application = text(1);
+            if (!ArnwPgSplitApplicationName(application, holder.program, holder.login, holder.host))
+                holder.program = application;
+        }
+        PQclear(r);
+        return 1;
     }
 
     void ServerUnlock(long long id) override

@@ -7,9 +7,12 @@
 //                      (PGSERVICEFILE, ~/.pg_service.conf, the system's one)
 //   pg://host[:port]   host and port; the user is the login name (or PGUSER)
 //
-// Every connection names its database (dbname), client_encoding UTF8 and
-// application_name "Vanta"; a pg:// connection gives up after 10 seconds
-// (connect_timeout), a service one as the service says (else after 10).
+// Every connection names its database (dbname) and client_encoding UTF8,
+// and, unless the service or PGAPPNAME names one, the application name
+// "<program> <login>@<host>" (ArnwPgApplicationName), by which another
+// desktop is told who holds a record; a pg:// connection gives up after 10
+// seconds (connect_timeout), a service one as the service says (else after
+// 10).
 // No password is ever part of a server name or of the settings: libpq finds
 // it in its password file (PGPASSFILE or ~/.pgpass, refused by libpq when
 // others may read it), or the server does not ask (peer, certificates).
@@ -41,6 +44,15 @@ struct CArnwPgTarget {
 // The connection parameters of a cluster's server name and a database;
 // false with why set when the name is not of one of the two forms.
 bool ArnwPgTarget(const std::string& server, const std::string& database, CArnwPgTarget& target, std::string& why);
+
+// The application name of this program's connections: its name, the login
+// name of its user and the computer's host name, "Tavrix kaori@desk3", in
+// the printable ASCII that the server keeps ('?' for anything else) and cut
+// to the 63 bytes it keeps.
+std::string ArnwPgApplicationName();
+// The parts of an application name of that form; false (the parts empty)
+// for a name of any other form.
+bool ArnwPgSplitApplicationName(const std::string& name, std::string& program, std::string& login, std::string& host);
 
 // True when every host of a libpq host (or hostaddr) list is this machine.
 bool ArnwPgIsLocal(std::string_view hosts);

@@ -396,6 +396,9 @@ bool CArnwSession1::OpenCommon(const std::string& server, bool create)
         return OpenCluster(server, DbClusterCommonDatabase(), create, false);
     if (!DbCheckServerFolder(server, kModule))
         return false;
+    // A folder without its common database has none yet: not a wrong name.
+    if (!create && DbFileState(DbCommonFile(server)) == 0)
+        return DB_FAIL(kModule, DbNoCommonDatabaseText(server), DbCode::kNoDatabase);
     if (!Open(DbCommonFile(server), create, false))
         return false;
     m_server = server;
@@ -898,6 +901,16 @@ int CArnwSession1::HoldsServerLock(long long id)
     if (!m_engine)
         return 0;
     return m_engine->HoldsServerLock(id);
+}
+
+int CArnwSession1::ServerLockHolder(long long id, CArnwLockSession& holder)
+{
+    holder = CArnwLockSession();
+    if (!m_engine) {
+        DB_FAIL(kModule, "no open database to ask the server", DbCode::kNotOpen);
+        return -1;
+    }
+    return m_engine->ServerLockHolder(id, holder);
 }
 
 void CArnwSession1::ServerUnlock(long long id)

@@ -108,6 +108,21 @@ private:
 
 class CArnwSession1;
 
+// Another session of the server that holds a record lock (UTF-8 texts):
+// what the server shows of it, empty where it shows nothing (the client's
+// address of another role's session, to a role without the right to see
+// it). The program, login and host are those its application name gives in
+// this program's form (ArnwPgApplicationName); another application name is
+// the program.
+struct CArnwLockSession {
+    bool held = false;
+    std::string role;
+    std::string program;
+    std::string login;
+    std::string host;
+    std::string address;
+};
+
 // A prepared statement of a session (owned by the session's cache).
 class CArnwStatement {
 public:
@@ -308,6 +323,10 @@ public:
     // 1 when the server still holds the lock for this session; 0 when it
     // lets it go (the connection ended: a restart, an administrator).
     int HoldsServerLock(long long id);
+    // The session that holds a record lock of the server, as the server
+    // shows it to this session's role. 1 answered (holder.held false when no
+    // other session holds it now), -1 when it cannot be asked (recorded).
+    int ServerLockHolder(long long id, CArnwLockSession& holder);
 
     // Schema questions, from the database itself.
     bool TableExists(const std::string& table);

@@ -9,9 +9,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <vector>
 
 std::string DbNativePath(std::string_view cp932Path)
 {
@@ -255,9 +257,39 @@ std::string DbReadOnlyFolderText(const std::string& folder)
            "ください。";
 }
 
+std::string DbNoCommonDatabaseText(const std::string& server)
+{
+    const bool cluster = DbIsClusterServer(server);
+    std::string argument = server;
+    if (argument.empty() || argument.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                       "0123456789/._-:+,=@") != std::string::npos) {
+        argument = "'";
+        for (char c : server)
+            argument += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        argument += "'";
+    }
+    return std::string(cluster ? "データベースサーバー「" : "データフォルダー「") + server +
+           "」には共通データベース（" + (cluster ? DbClusterCommonDatabase() : "common.db") +
+           "）がまだありません。共通データベースは、この" + (cluster ? "サーバー" : "フォルダー") +
+           "に事業者データベースを作るときにできます（所得税の申告アプリケーションが作ります。デモのデータで試すには "
+           "vanta-demo-server --server " +
+           argument + " を実行してください）。";
+}
+
 bool DbCheckServer(const std::string& server, const char* module)
 {
     if (DbIsClusterServer(server))
         return ArnwCheckCluster(server) != 0;
     return DbCheckServerFolder(server, module);
+}
+
+std::string DbLoginName(unsigned long uid)
+{
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(static_cast<uid_t>(uid), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_name && *found->pw_name)
+        return found->pw_name;
+    return std::to_string(uid);
 }

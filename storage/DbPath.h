@@ -72,6 +72,12 @@ std::string DbNoAccessToDatabaseText(const std::string& databaseFile);
 // engine makes its files beside a database it opens, so a data folder
 // does not open for reading only.
 std::string DbReadOnlyFolderText(const std::string& folder);
+// The message of a server without its common database (ESD050): a data
+// folder without common.db, a cluster without vanta_common. It is made with
+// the server's first business-operator database; the demo's command that
+// makes one on that server is named, the server quoted for the shell where
+// it needs to be.
+std::string DbNoCommonDatabaseText(const std::string& server);
 // The message of a database that another program's write held longer than
 // this one waits (ESD090): a write refused ("save again"), or another
 // statement.
@@ -116,3 +122,7 @@ std::string DbCommonFile(const std::string& server);
 int DbFolderState(const std::string& folder);
 // 1 when the file exists, 0 when it does not, -1 when access is denied.
 int DbFileState(const std::string& file);
+
+// The login name of a user ID as the system's user database gives it (in
+// the system's character set), or the ID's number when it has no entry.
+std::string DbLoginName(unsigned long uid);

@@ -1,11 +1,15 @@
 #include "storage/PravDataManage.h"
 
+#include "storage/ArnwPostgres.h"
 #include "storage/DbError.h"
 #include "storage/DbPath.h"
 #include "storage/DbValueCodec.h"
+#include "platform/text/Locale.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <cstdint>
 #include <map>
@@ -101,12 +105,31 @@ bool ReadKeyCounter(const std::string& text, long long& next)
     return next >= 1 && next <= kDataKeyLimit;
 }
 
-off_t LockOffset(const std::string& product, long key)
+// The product's slot: 8 bits of the FNV-1a hash of its code.
+off_t ProductSlot(const std::string& product)
 {
-    std::uint32_t slot = 2166136261u;  // FNV-1a of the product code, 8 bits of it
+    std::uint32_t slot = 2166136261u;
     for (char c : product)
         slot = (slot ^ static_cast<unsigned char>(c)) * 16777619u;
-    return (static_cast<off_t>(1) << 40) + (static_cast<off_t>(slot & 0xFF) << 32) + static_cast<off_t>(key);
+    return static_cast<off_t>(slot & 0xFF);
+}
+
+off_t LockOffset(const std::string& product, long key)
+{
+    return (static_cast<off_t>(1) << 40) + (ProductSlot(product) << 32) + static_cast<off_t>(key);
+}
+
+// An open file description lock tells nobody which process holds it
+// (F_OFD_GETLK answers -1 for its pid), so the holder of a record's lock
+// says who it is by a second byte it locks: in a range of 2^22 bytes (as
+// many as there can be process IDs) for each product slot and data key,
+// from 2^62 on, the byte at the place of its process ID. The last byte of
+// the last range is the last byte a file's locks reach (2^63 - 1).
+constexpr int kPidBits = 22;
+
+off_t HolderRange(const std::string& product, long key)
+{
+    return (static_cast<off_t>(1) << 62) + (ProductSlot(product) << 54) + (static_cast<off_t>(key) << kPidBits);
 }
 
 // The advisory lock of a record on a cluster: the same place, under a tag of
@@ -150,6 +173,15 @@ int TakeDescriptor(const std::string& native)
 {
     {
         std::lock_guard<std::mutex> guard(PoolMutex());
+        // A child process forked from the one that kept them shares their
+        // open file descriptions, and with them the locks taken on them: it
+        // never uses them (they stay open, as above), or its lock and its
+        // parent's would be one.
+        static pid_t keeper = ::getpid();
+        if (keeper != ::getpid()) {
+            Pool().clear();
+            keeper = ::getpid();
+        }
         std::vector<int>& free = Pool()[native];
         while (!free.empty()) {
             const int fd = free.back();
@@ -167,6 +199,133 @@ void GiveBack(const std::string& native, int fd)
 {
     std::lock_guard<std::mutex> guard(PoolMutex());
     Pool()[native].push_back(fd);
+}
+
+bool SetByteLock(int fd, off_t byte, short type)
+{
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = byte;
+    fl.l_len = 1;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+// Locks the byte of range that tells this process's ID, beside a record's
+// lock on fd; its place, or 0 when the ID has none.
+off_t TellHolder(int fd, off_t range)
+{
+    const pid_t pid = ::getpid();
+    if (pid <= 0 || pid >= (static_cast<pid_t>(1) << kPidBits))
+        return 0;
+    return SetByteLock(fd, range + pid, F_WRLCK) ? range + pid : 0;
+}
+
+// 1 when a lock of the process's descriptor file (the fdinfo of one) is of
+// the byte alone.
+bool LocksByte(const std::string& fdinfo, off_t byte)
+{
+    std::FILE* f = std::fopen(fdinfo.c_str(), "re");
+    if (!f)
+        return false;
+    // "lock:\t1: OFDLCK ADVISORY  WRITE -1 fe:00:1234 START END"
+    const std::string place = " " + std::to_string(byte) + " " + std::to_string(byte) + "\n";
+    bool found = false;
+    char line[512];
+    while (!found && std::fgets(line, sizeof line, f)) {
+        const std::string text = line;
+        found = text.rfind("lock:", 0) == 0 && text.size() > place.size() &&
+                text.compare(text.size() - place.size(), place.size(), place) == 0;
+    }
+    std::fclose(f);
+    return found;
+}
+
+// 1 when the process (its folder of /proc) has the file open with a lock of
+// the byte, 0 when it has not, -1 when this user may not look into it.
+int ProcessLocksByte(const std::string& proc, const std::string& native, off_t byte)
+{
+    struct stat file;
+    if (::stat(native.c_str(), &file) != 0)
+        return -1;
+    DIR* fds = ::opendir((proc + "/fd").c_str());
+    if (!fds)
+        return -1;
+    int found = 0;
+    while (const dirent* entry = ::readdir(fds)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        struct stat target;
+        if (::stat((proc + "/fd/" + entry->d_name).c_str(), &target) == 0 && target.st_dev == file.st_dev &&
+            target.st_ino == file.st_ino && LocksByte(proc + "/fdinfo/" + entry->d_name, byte)) {
+            found = 1;
+            break;
+        }
+    }
+    ::closedir(fds);
+    return found;
+}
+
+// The process pid that the byte of the file names as a record's holder:
+// its user and name as the system shows them. Where this user may look into
+// the process (its own, or as root), it must hold that byte itself: the ID
+// of a process of another PID namespace names nobody here. A process that
+// is gone, or hidden from this user, leaves the holder unknown.
+void DescribeProcess(long pid, const std::string& native, off_t byte, CPravLockHolder& holder)
+{
+    const std::string proc = "/proc/" + std::to_string(pid);
+    struct stat owner;
+    if (::stat(proc.c_str(), &owner) != 0 || ProcessLocksByte(proc, native, byte) == 0)
+        return;
+    std::string name;
+    if (std::FILE* f = std::fopen((proc + "/comm").c_str(), "re")) {
+        char text[64] = {};
+        if (std::fgets(text, sizeof text, f))
+            name = text;
+        std::fclose(f);
+    }
+    while (!name.empty() && (name.back() == '\n' || name.back() == ' '))
+        name.pop_back();
+    holder.kind = CPravLockHolder::kProcess;
+    holder.pid = pid;
+    holder.sameUser = owner.st_uid == ::geteuid();
+    holder.user = TextCodesetToCp932(DbLoginName(owner.st_uid), "UTF-8").c_str();
+    holder.program = TextCodesetToCp932(name, "UTF-8").c_str();
+}
+
+// Who holds the lock of the byte offset of the database file, by the byte
+// of range that tells its process ID. 1 answered, 0 failure (recorded).
+int FolderLockHolder(const std::string& databaseFile, off_t offset, off_t range, CPravLockHolder& holder)
+{
+    const std::string native = DbNativePath(databaseFile);
+    const int fd = TakeDescriptor(native);
+    if (fd < 0)
+        return DB_FAIL(
+            kModule, "cannot open the database " + databaseFile + " to ask who holds a record: " + std::strerror(errno),
+            errno == EACCES || errno == EPERM ? DbCode::kNoAccess : DbCode::kEngine);
+    struct flock record {};
+    record.l_type = F_WRLCK;
+    record.l_whence = SEEK_SET;
+    record.l_start = offset;
+    record.l_len = 1;
+    struct flock teller = record;
+    teller.l_start = range;
+    teller.l_len = static_cast<off_t>(1) << kPidBits;
+    const bool asked = ::fcntl(fd, F_OFD_GETLK, &record) == 0 && ::fcntl(fd, F_OFD_GETLK, &teller) == 0;
+    const int err = errno;
+    GiveBack(native, fd);
+    if (!asked)
+        return DB_FAIL(kModule, "cannot ask who holds a record in " + databaseFile + ": " + std::strerror(err),
+                       DbCode::kEngine);
+    if (record.l_type == F_UNLCK) {
+        holder.kind = CPravLockHolder::kFree;
+        return 1;
+    }
+    // A holder that tells its ID locks one byte as an open file
+    // description lock (pid -1); any other lock there tells nothing.
+    if (teller.l_type != F_UNLCK && teller.l_pid == -1 && teller.l_len == 1)
+        DescribeProcess(static_cast<long>(teller.l_start - range), native, teller.l_start, holder);
+    return 1;
 }
 
 // 1 locked (fd set), 0 held elsewhere, -1 failure (error recorded).
@@ -239,12 +398,11 @@ CPravDataLock::~CPravDataLock()
         return;
     }
     if (m_fd >= 0) {
-        struct flock fl {};
-        fl.l_type = F_UNLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = m_offset;
-        fl.l_len = 1;
-        ::fcntl(m_fd, F_OFD_SETLK, &fl);
+        // The byte that tells the holder goes first: it never names a
+        // process that no longer holds the record.
+        if (m_holderOffset > 0)
+            SetByteLock(m_fd, m_holderOffset, F_UNLCK);
+        SetByteLock(m_fd, m_offset, F_UNLCK);
         GiveBack(m_native, m_fd);
     }
 }
@@ -532,8 +690,44 @@ int CPravDatabase::Lock(long dataKey, CPravDataLock** out, int)
         return DB_FAIL(kModule, "the record " + KeyText(dataKey) + " is in use by another program",
                        DbCode::kInUseOther);
     }
-    *out = new CPravDataLock(name, dataKey, fd, DbNativePath(m_lockFile), offset);
+    const off_t holder = TellHolder(fd, HolderRange(m_product, dataKey));
+    *out = new CPravDataLock(name, dataKey, fd, DbNativePath(m_lockFile), offset, holder);
     Register(name, *out);
+    return 1;
+}
+
+int CPravDatabase::GetLockHolder(long dataKey, CPravLockHolder& holder)
+{
+    holder = CPravLockHolder();
+    if (dataKey < 0 || dataKey >= kDataKeyLimit)
+        return DB_FAIL(kModule, "a data key is never negative nor beyond " + std::to_string(kDataKeyLimit - 1),
+                       DbCode::kBadName);
+    const std::string name = m_lockName + "#" + m_product + "#" + KeyText(dataKey);
+    if (m_session->IsCluster() ? HeldAliveHere(name) : HeldHere(name)) {
+        holder.kind = CPravLockHolder::kThisProgram;
+        return 1;
+    }
+    if (!m_session->IsCluster())
+        return FolderLockHolder(m_lockFile, LockOffset(m_product, dataKey), HolderRange(m_product, dataKey), holder);
+    CArnwLockSession session;
+    if (m_session->ServerLockHolder(ServerLockId(m_product, dataKey), session) < 0)
+        return 0;
+    if (!session.held) {
+        holder.kind = CPravLockHolder::kFree;
+        return 1;
+    }
+    // The holder is this program's user on this computer when its
+    // application name says so.
+    std::string program, login, host;
+    ArnwPgSplitApplicationName(ArnwPgApplicationName(), program, login, host);
+    const auto text = [](const std::string& utf8) { return CString(TextCodesetToCp932(utf8, "UTF-8").c_str()); };
+    holder.kind = CPravLockHolder::kSession;
+    holder.sameUser = !session.login.empty() && session.login == login && session.host == host;
+    holder.user = text(session.role);
+    holder.program = text(session.program);
+    holder.login = text(session.login);
+    holder.computer = text(session.host);
+    holder.address = text(session.address);
     return 1;
 }
 

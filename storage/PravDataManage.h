@@ -31,6 +31,15 @@
 // them go when that connection ends, whoever ends it, so they hold between
 // desktops too.
 //
+// Who holds a record's lock is asked with CPravDatabase::GetLockHolder: in a
+// data folder the lock tells its holder's process ID (the holder also locks
+// a byte of its record's range of the file at the place of its process ID,
+// since an open file description lock tells no process), and the system the
+// user and the name of that process; on a cluster the server tells the
+// holding session's role, its application name (this program's name, its
+// user's login and the computer, ArnwPgApplicationName) and, where this
+// role may see it, the client's address.
+//
 // Failures are reported by result 0 and the thread's last error information
 // (CommCreateErrorInfo) with the codes of DbError.h.
 
@@ -65,6 +74,26 @@ extern const char* const kPravDataKeyColumn;  // "VqDataKey"
 
 class CPravDatabase;
 
+// Who holds a record's lock, as far as the lock and the system tell it;
+// nothing is guessed. Texts are CP932.
+struct CPravLockHolder {
+    enum Kind {
+        kUnknown,      // held, and nothing more is known of the holder
+        kFree,         // held no longer: the holder let it go since
+        kThisProgram,  // another lock of this program
+        kProcess,      // a process of this computer (a data folder): pid, user, program
+        kSession,      // a session of the cluster: role, program, login, computer, address as shown
+    };
+    int kind = kUnknown;
+    bool sameUser = false;  // the process runs as this program's user; the session is this user's on this computer
+    long pid = 0;
+    CString user;      // the login name of the process's user; the session's role
+    CString program;   // the process's name; the program the session's application name gives
+    CString login;     // the session's login name on its computer, as its application name gives it
+    CString computer;  // the session's computer, as its application name gives it
+    CString address;   // the session's client address, where this role may see it
+};
+
 class CPravDataLock : public CGrauderClass {
 public:
     ~CPravDataLock() override;
@@ -75,8 +104,13 @@ public:
 
 private:
     friend class CPravDatabase;
-    CPravDataLock(std::string name, long key, int fd, std::string native, off_t offset)
-        : m_name(std::move(name)), m_key(key), m_fd(fd), m_native(std::move(native)), m_offset(offset)
+    CPravDataLock(std::string name, long key, int fd, std::string native, off_t offset, off_t holderOffset)
+        : m_name(std::move(name)),
+          m_key(key),
+          m_fd(fd),
+          m_native(std::move(native)),
+          m_offset(offset),
+          m_holderOffset(holderOffset)
     {
     }
     // A lock the server holds for the session's connection.
@@ -95,6 +129,7 @@ private:
     int m_fd;
     std::string m_native;  // the database file as the file system names it
     off_t m_offset;        // the locked byte
+    off_t m_holderOffset = 0;  // the byte that tells the holder's process ID; 0 when none
     CGrauderPtr<CArnwSession1> m_session;
     unsigned long m_serial = 0;
     long long m_serverLock = 0;
@@ -174,6 +209,9 @@ public:
     int Exists(long dataKey, int flags = 0);
     // Locks the record (it must exist); the lock holds while *out lives.
     int Lock(long dataKey, CPravDataLock** out, int flags = 0);
+    // Who holds the lock of the record now (after "ESD010" or "ESD020");
+    // 0 with the error when that cannot be asked.
+    int GetLockHolder(long dataKey, CPravLockHolder& holder);
     // For a writer: *out becomes a lock when this process holds none on the
     // record, and stays null when it holds one already; 0 when another
     // process holds it.

@@ -14,6 +14,7 @@ namespace {
 struct ScriptedWindow : CRvRecordListWindow {
     CString server = "srv", database = "db1";
     bool selected = true;
+    long key = 7;
     bool password = false;
     int passwordAnswer = 1;
     int saveAnswer = 1;
@@ -27,9 +28,9 @@ struct ScriptedWindow : CRvRecordListWindow {
         d = database;
         return 1;
     }
-    int GetSelectedDataKey(long& key) override
+    int GetSelectedDataKey(long& selectedKey) override
     {
-        key = 7;
+        selectedKey = key;
         return selected ? 1 : 0;
     }
     void RedrawDataList(int) override { ++redraws; }
@@ -231,6 +232,81 @@ TEST_F(RecordCheckTest, ChecksShowTheirMessagesAndHoldNoLockOnFailure)
     }
 }
 
+// Who holds the record, as the lock tells it, and what the user does: close
+// it there when the holder is the user's own, else ask its user.
+TEST_F(RecordCheckTest, TheInUseMessageNamesTheHolderAsTheLockTellsIt)
+{
+    const auto process = [](const char* user, const char* program, long pid, bool sameUser) {
+        CPravLockHolder h;
+        h.kind = CPravLockHolder::kProcess;
+        h.user = user;
+        h.program = program;
+        h.pid = pid;
+        h.sameUser = sameUser;
+        return h;
+    };
+    const auto session = [](const char* role, const char* program, const char* login, const char* computer,
+                            const char* address, bool sameUser) {
+        CPravLockHolder h;
+        h.kind = CPravLockHolder::kSession;
+        h.user = role;
+        h.program = program;
+        h.login = login;
+        h.computer = computer;
+        h.address = address;
+        h.sameUser = sameUser;
+        return h;
+    };
+    CPravLockHolder free;
+    free.kind = CPravLockHolder::kFree;
+    CPravLockHolder here;
+    here.kind = CPravLockHolder::kThisProgram;
+    const std::string first = "選択したデータは現在使用中です。\n";
+    const std::string closeIt = "そのプログラムでデータを閉じるか、プログラムを終えてから、もう一度選んでください。）";
+    const struct {
+        int line;
+        const char* server;
+        CPravLockHolder holder;
+        std::string text;
+    } cases[] = {
+        {__LINE__, "/srv/vanta/data", process("kaori", "Tavrix", 4242, true),
+         "（このコンピューターのユーザー「kaori」のプログラム「Tavrix」（プロセス番号 4242）がこのデータを開いています。" +
+             closeIt},
+        {__LINE__, "/srv/vanta/data", process("taro", "income-tax", 17, false),
+         "（このコンピューターのユーザー「taro」のプログラム「income-tax」（プロセス番号 17）がこのデータを開いています。"
+         "ユーザー「taro」に、そのプログラムでデータを閉じるか、プログラムを終えてもらってから、もう一度選んでください。）"},
+        {__LINE__, "pg:office", session("vanta_office", "Tavrix", "taro", "desk3", "192.168.1.23", false),
+         "（データベースサーバー「pg:office」で、コンピューター「desk3」（アドレス 192.168.1.23）のユーザー「taro」の"
+         "プログラム「Tavrix」（ロール「vanta_office」）がこのデータを開いています。ユーザー「taro」に、そのプログラムで"
+         "データを閉じるか、プログラムを終えてもらってから、もう一度選んでください。）"},
+        {__LINE__, "pg:office", session("vanta_office", "Tavrix", "kaori", "desk1", "", true),
+         "（データベースサーバー「pg:office」で、コンピューター「desk1」のユーザー「kaori」のプログラム「Tavrix」（ロール"
+         "「vanta_office」）がこのデータを開いています。" +
+             closeIt},
+        // Settings that name the program otherwise: neither user nor
+        // computer is read into the name.
+        {__LINE__, "pg:office", session("admin", "office tool", "", "", "10.0.0.5", false),
+         "（データベースサーバー「pg:office」で、アドレス 10.0.0.5 のコンピューターのプログラム「office tool」（ロール"
+         "「admin」）がこのデータを開いています。そのプログラムを使っている人に、データを閉じるか、プログラムを終えて"
+         "もらってから、もう一度選んでください。）"},
+        // A session the server shows nothing of.
+        {__LINE__, "pg:office", session("", "", "", "", "", false),
+         "（データベースサーバー「pg:office」で、ほかのユーザーのプログラムがこのデータを開いています。そのプログラムを"
+         "使っている人に、データを閉じるか、プログラムを終えてもらってから、もう一度選んでください。）"},
+        {__LINE__, "/srv/vanta/data", free,
+         "（データを開いていたプログラムは、いまデータを閉じました。もう一度選んでください。）"},
+        {__LINE__, "pg:office", here, "（このプログラムがこのデータをすでに開いています。）"},
+        // Nothing more known: who may hold it.
+        {__LINE__, "/srv/vanta/data", CPravLockHolder(),
+         "（このコンピューターのほかのプログラム（所得税の申告アプリケーションや、ほかのユーザーの Tavrix など）がこの"
+         "データを開いています。" +
+             closeIt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(RvxInUseText("ESD010", c.server, c.holder).GetString()), first + c.text)
+            << "line " << c.line;
+}
+
 // The folder is remembered only once the file is written there (the program's
 // run, RunTest), never by the choice alone.
 TEST_F(RecordCheckTest, StandAloneAsksForTheFileAndLeavesItsFolderToTheWrite)
@@ -266,23 +342,34 @@ TEST_F(RecordCheckTest, StandAloneAsksForTheFileAndLeavesItsFolderToTheWrite)
 // The store over a real test database: a missing record and a record that
 // another lock holds give the codes the check turns into its messages.
 #include "storage/tests/DbTestKit.h"
+#include "storage/tests/kit/LockingChild.h"
+
+#include <unistd.h>
 
 namespace {
 
-// On a data folder and on the program's PostgreSQL test cluster.
-class PravStoreTest : public dbtest::EngineFixture {};
+// A record of bop1, on a data folder and on the program's PostgreSQL test
+// cluster.
+class PravStoreTest : public dbtest::EngineFixture {
+protected:
+    void SetUp() override
+    {
+        dbtest::EngineFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CGrauderPtr<CPravDataManage> manage;
+        CGrauderPtr<CPravDatabase> db;
+        ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()));
+        ASSERT_EQ(1, manage->OpenBusiness("SYOTOKU", "Rv52"));
+        ASSERT_EQ(1, manage->Connect(server.c_str()));
+        ASSERT_EQ(1, manage->OpenDatabase("bop1", db.Out()));
+        ASSERT_EQ(1, db->CreateData(&key));
+    }
+    long key = 0;
+};
 
 TEST_P(PravStoreTest, MissingAndLockedRecordsGiveTheirCodes)
 {
-    CGrauderPtr<CPravDataManage> manage;
-    CGrauderPtr<CPravDatabase> db;
-    long key = 0;
-    ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()));
-    ASSERT_EQ(1, manage->OpenBusiness("SYOTOKU", "Rv52"));
-    ASSERT_EQ(1, manage->Connect(server.c_str()));
-    ASSERT_EQ(1, manage->OpenDatabase("bop1", db.Out()));
-    ASSERT_EQ(1, db->CreateData(&key));
-
     std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
     CRvRecordStore::Error error;
     ASSERT_TRUE(store->Open(server.c_str(), "bop1", error)) << error.message.GetString();
@@ -300,6 +387,41 @@ TEST_P(PravStoreTest, MissingAndLockedRecordsGiveTheirCodes)
     CRvRecordStore::Error openError;
     EXPECT_FALSE(store->Open(server.c_str(), "nosuch", openError));
     EXPECT_TRUE(openError.recorded);
+}
+
+// Another program holds the record: the record check's message names it, by
+// its user, its program and its process in a data folder, by its computer,
+// user, program and role on a cluster.
+TEST_P(PravStoreTest, TheRecordChecksMessageNamesTheProgramThatHoldsTheRecord)
+{
+    dbtest::LockingChild child(server, key);
+    ASSERT_TRUE(child.Locked());
+
+    const std::string login = DbLoginName(::geteuid());
+    char host[256] = {};
+    ASSERT_EQ(0, ::gethostname(host, sizeof host - 1));
+    const std::string program = program_invocation_short_name;
+    const std::string holder =
+        OnCluster() ? "（データベースサーバー「" + server + "」で、コンピューター「" + host + "」のユーザー「" + login +
+                          "」のプログラム「" + program + "」（ロール「" + login + "」）がこのデータを開いています。"
+                    : "（このコンピューターのユーザー「" + login + "」のプログラム「" + program + "」（プロセス番号 " +
+                          std::to_string(child.Pid()) + "）がこのデータを開いています。";
+
+    ScriptedWindow window;
+    window.server = server.c_str();
+    window.database = "bop1";
+    window.key = key;
+    std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+    CUiScriptedHost ui;
+    UiSetHost(&ui);
+    CCD0010 dialog(RvxLinkLinked, window, *store);
+    EXPECT_EQ(0, dialog.CheckSelectedRecord());
+    UiSetHost(nullptr);
+    EXPECT_FALSE(dialog.HoldsLock());
+    ASSERT_EQ(1u, ui.Shown().size());
+    EXPECT_EQ("選択したデータは現在使用中です。\n" + holder +
+                  "そのプログラムでデータを閉じるか、プログラムを終えてから、もう一度選んでください。）",
+              std::string(ui.Shown()[0].text.GetString()));
 }
 
 VANTA_ON_BOTH_ENGINES(PravStoreTest);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -463,6 +464,43 @@ TEST(RecordListWithoutServer, ShowsNoPasswordOfTheServerSet)
         UiSetHost(nullptr);
     }
 }
+
+// A server that has no common database yet (a data folder without
+// common.db, a cluster without vanta_common): the record list stays empty
+// and says so, with the command that makes one there, the folder quoted for
+// the shell where it needs to be; not that a name may be wrong.
+class RecordListWithoutCommonDatabase : public ::testing::TestWithParam<dbtest::Engine> {};
+
+TEST_P(RecordListWithoutCommonDatabase, SaysThatTheServerHasNoneYetAndWhatMakesOne)
+{
+    VANTA_SKIP_WITHOUT_CLUSTER(GetParam());
+    const bool cluster = GetParam() == dbtest::Engine::Postgres;
+    dbtest::TempFolder folder;
+    const std::string data = folder.File("office data");
+    ASSERT_EQ(0, ::mkdir(data.c_str(), 0700));
+    const std::string server = dbtest::TestServer(GetParam(), data);
+    LinkSettingsFolder settings;
+    settings.WriteUser("[Common\\Vorrine]\nstring \"Server\" = \"" + server + "\"\n");
+    CUiScriptedHost host;
+    UiSetHost(&host);
+    CRvDataList list("SYOTOKU", "Rv52");
+    std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+    CCD0010 dialog(RvxLinkStandAlone, list, *store);
+    EXPECT_EQ(dialog.OnInitDialog(), 1);
+    UiSetHost(nullptr);
+    EXPECT_EQ(list.GetItemCount(), 0);
+    ASSERT_EQ(host.Shown().size(), 1u);
+    const std::string text = S(host.Shown()[0].text);
+    const std::string place = cluster ? "データベースサーバー「" + server + "」には共通データベース（vanta_common）"
+                                      : "データフォルダー「" + server + "」には共通データベース（common.db）";
+    EXPECT_EQ(text.rfind(place + "がまだありません。", 0), 0u) << text;
+    const std::string argument = cluster ? server : "'" + server + "'";
+    EXPECT_NE(text.find(" vanta-demo-server --server " + argument + " を実行してください"), std::string::npos) << text;
+    EXPECT_EQ(text.find("名前を確かめて"), std::string::npos) << text;
+    EXPECT_EQ(S(host.Shown()[0].caption), S(GetLinkTitle()));
+}
+
+VANTA_ON_BOTH_ENGINES(RecordListWithoutCommonDatabase);
 
 TEST(DefaultExtension, IsAddedOnlyToANameWithoutOne)
 {

@@ -62,6 +62,49 @@ TEST(ClusterName, BecomesAServiceOrAHostAndNothingElse)
         EXPECT_EQ("bop1", target.Get("dbname")) << "line " << c.line;
         EXPECT_EQ("UTF8", target.Get("client_encoding")) << "line " << c.line;
         EXPECT_EQ("", target.Get("password")) << "line " << c.line;
+        // The program's own name only where the settings give none.
+        EXPECT_EQ("", target.Get("application_name")) << "line " << c.line;
+        EXPECT_EQ(ArnwPgApplicationName(), target.Get("fallback_application_name")) << "line " << c.line;
+    }
+}
+
+// The application name tells another desktop the program, its user and its
+// computer, in what the server keeps of a name; a name of another form is
+// no such three.
+TEST(ClusterName, TheApplicationNameTellsTheProgramItsUserAndItsComputer)
+{
+    const std::string name = ArnwPgApplicationName();
+    EXPECT_LE(name.size(), 63u) << name;
+    for (char c : name)
+        EXPECT_TRUE(c >= 0x20 && c < 0x7F) << name;
+    char host[256] = {};
+    ASSERT_EQ(0, ::gethostname(host, sizeof host - 1));
+    std::string program, login, computer;
+    ASSERT_TRUE(ArnwPgSplitApplicationName(name, program, login, computer)) << name;
+    EXPECT_EQ(program_invocation_short_name, program);
+    EXPECT_EQ(DbLoginName(::geteuid()), login);
+    EXPECT_EQ(host, computer);
+
+    const struct {
+        int line;
+        const char* name;
+        bool split;
+        const char *program, *login, *host;
+    } cases[] = {
+        {__LINE__, "Tavrix kaori@desk3", true, "Tavrix", "kaori", "desk3"},
+        {__LINE__, "income tax kaori@office.example@desk3", true, "income tax", "kaori@office.example", "desk3"},
+        {__LINE__, "psql", false, "", "", ""},
+        {__LINE__, "office tool", false, "", "", ""},
+        {__LINE__, " kaori@desk3", false, "", "", ""},
+        {__LINE__, "Tavrix @desk3", false, "", "", ""},
+        {__LINE__, "Tavrix kaori@", false, "", "", ""},
+        {__LINE__, "Tavrix kaori desk3", false, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.split, ArnwPgSplitApplicationName(c.name, program, login, computer)) << "line " << c.line;
+        EXPECT_EQ(c.program, program) << "line " << c.line;
+        EXPECT_EQ(c.login, login) << "line " << c.line;
+        EXPECT_EQ(c.host, computer) << "line " << c.line;
     }
 }
 

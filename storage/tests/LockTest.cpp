@@ -1,87 +1,14 @@
 // Record locks between processes: a held lock keeps others away, a dead
-// holder's lock is taken over. The other process is a forked child that
-// opens the database on its own.
+// holder's lock is taken over, and the lock tells who holds it. The other
+// process is a forked child that opens the database on its own.
 #include "DbTestKit.h"
+#include "storage/tests/kit/LockingChild.h"
 
-#include <csignal>
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 using namespace dbtest;
-
-namespace {
-
-// A child that locks a record, says so through a pipe and then waits until
-// it is told to go (or killed).
-class LockingChild {
-public:
-    LockingChild(const std::string& server, long key)
-    {
-        int up[2], down[2];
-        if (::pipe(up) != 0 || ::pipe(down) != 0)
-            return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::close(up[0]);
-            ::close(down[1]);
-            CGrauderPtr<CPravDataManage> manage;
-            CGrauderPtr<CPravDatabase> db;
-            CGrauderPtr<CPravDataLock> lock;
-            char state = 'x';
-            if (PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()) && manage->OpenBusiness("SYOTOKU", "Rv52") &&
-                manage->Connect(server.c_str()) && manage->OpenDatabase("bop1", db.Out()) && db->Lock(key, lock.Out()))
-                state = 'L';
-            (void)!::write(up[1], &state, 1);
-            char go;
-            (void)!::read(down[0], &go, 1);
-            lock.Reset();
-            ::_exit(0);
-        }
-        ::close(up[1]);
-        ::close(down[0]);
-        m_up = up[0];
-        m_down = down[1];
-        char state = 0;
-        m_locked = ::read(m_up, &state, 1) == 1 && state == 'L';
-    }
-    ~LockingChild()
-    {
-        Finish();
-        if (m_up >= 0)
-            ::close(m_up);
-    }
-    bool Locked() const { return m_locked; }
-    void Kill()
-    {
-        ::kill(m_pid, SIGKILL);
-        Reap();
-    }
-    void Finish()
-    {
-        if (m_down >= 0) {
-            ::close(m_down);  // the child reads end-of-file and goes
-            m_down = -1;
-        }
-        Reap();
-    }
-
-private:
-    void Reap()
-    {
-        if (m_pid > 0) {
-            int status;
-            ::waitpid(m_pid, &status, 0);
-            m_pid = -1;
-        }
-    }
-    pid_t m_pid = -1;
-    int m_up = -1;
-    int m_down = -1;
-    bool m_locked = false;
-};
-
-}  // namespace
 
 // A record of "bop1" and the database object of this program on it.
 template <class Base>
@@ -178,6 +105,106 @@ TEST_P(RecordLock, TheLockOfAKilledHolderIsTakenOver)
     EXPECT_EQ("ESD010", LastCode());
     child.Kill();
     EXPECT_EQ(1, LockOnceFree(lock)) << LastMessage();
+}
+
+// A program keeps the descriptors of its unlocked records for the next
+// lock; a child forked from it shares them, and a lock taken on one of them
+// would be its parent's too. The child's lock keeps the parent away, as any
+// other program's.
+TEST_P(RecordLock, AChildOfAProgramThatLockedBeforeIsAnotherProgram)
+{
+    {
+        CGrauderPtr<CPravDataLock> before;
+        ASSERT_EQ(1, db->Lock(key, before.Out())) << LastMessage();
+    }
+    LockingChild child(server, key);
+    ASSERT_TRUE(child.Locked());
+    CGrauderPtr<CPravDataLock> lock;
+    EXPECT_EQ(0, db->Lock(key, lock.Out()));
+    EXPECT_EQ("ESD010", LastCode());
+}
+
+// The lock tells who holds it: in a data folder the holder's process, its
+// user and its name; on a cluster the holding session's role and the
+// program, login and computer its application name gives. Nobody once the
+// holder has let go; a lock of this program as this program's.
+TEST_P(RecordLock, TheLockTellsWhoHoldsIt)
+{
+    const std::string login = DbLoginName(::geteuid());
+    char host[256] = {};
+    ASSERT_EQ(0, ::gethostname(host, sizeof host - 1));
+    CPravLockHolder holder;
+    {
+        LockingChild child(server, key);
+        ASSERT_TRUE(child.Locked());
+        ASSERT_EQ(1, db->GetLockHolder(key, holder)) << LastMessage();
+        EXPECT_TRUE(holder.sameUser);
+        EXPECT_STREQ(program_invocation_short_name, holder.program.GetString());
+        if (OnCluster()) {
+            EXPECT_EQ(CPravLockHolder::kSession, holder.kind);
+            EXPECT_STREQ(login.c_str(), holder.user.GetString());  // the test cluster's role is this login's name
+            EXPECT_STREQ(login.c_str(), holder.login.GetString());
+            EXPECT_STREQ(host, holder.computer.GetString());
+            EXPECT_STREQ("", holder.address.GetString());  // a Unix socket has no address
+        } else {
+            EXPECT_EQ(CPravLockHolder::kProcess, holder.kind);
+            EXPECT_EQ(static_cast<long>(child.Pid()), holder.pid);
+            EXPECT_STREQ(login.c_str(), holder.user.GetString());
+        }
+        child.Finish();
+        for (int i = 0; i < 100 && holder.kind != CPravLockHolder::kFree; ++i) {
+            ::usleep(20 * 1000);
+            ASSERT_EQ(1, db->GetLockHolder(key, holder)) << LastMessage();
+        }
+        EXPECT_EQ(CPravLockHolder::kFree, holder.kind);
+    }
+    CGrauderPtr<CPravDataLock> mine;
+    ASSERT_EQ(1, db->Lock(key, mine.Out()));
+    ASSERT_EQ(1, db->GetLockHolder(key, holder)) << LastMessage();
+    EXPECT_EQ(CPravLockHolder::kThisProgram, holder.kind);
+}
+
+// Another user's program is named by its user, whether this user may look
+// into that process (as root) or not (as that other user, of root's).
+TEST_F(FolderRecordLock, AnotherUsersProgramIsNamedByItsUser)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    constexpr uid_t kNobody = 65534;
+    const auto becomeNobody = [] { return ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0; };
+    // Both may open the database.
+    ::chmod(folder.path.c_str(), 0777);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+        ::chmod(entry.path().c_str(), 0666);
+    {
+        LockingChild nobody(server, key, becomeNobody);
+        ASSERT_TRUE(nobody.Locked());
+        CPravLockHolder holder;
+        ASSERT_EQ(1, db->GetLockHolder(key, holder)) << LastMessage();
+        EXPECT_EQ(CPravLockHolder::kProcess, holder.kind);
+        EXPECT_EQ(static_cast<long>(nobody.Pid()), holder.pid);
+        EXPECT_STREQ(DbLoginName(kNobody).c_str(), holder.user.GetString());
+        EXPECT_FALSE(holder.sameUser);
+    }
+    LockingChild rootsProgram(server, key);
+    ASSERT_TRUE(rootsProgram.Locked());
+    const pid_t asker = ::fork();
+    if (asker == 0) {
+        CGrauderPtr<CPravDataManage> manage2;
+        CGrauderPtr<CPravDatabase> db2;
+        CPravLockHolder holder;
+        if (!becomeNobody() || !PravCreateInstance(PRAV_IF_DATAMANAGE, manage2.Out()) ||
+            !manage2->OpenBusiness("SYOTOKU", "Rv52") || !manage2->Connect(folder.path.c_str()) ||
+            !manage2->OpenDatabase("bop1", db2.Out()) || db2->GetLockHolder(key, holder) != 1)
+            ::_exit(2);
+        const bool named = holder.kind == CPravLockHolder::kProcess && holder.pid == rootsProgram.Pid() &&
+                           holder.user == DbLoginName(0).c_str() && !holder.sameUser;
+        ::_exit(named ? 0 : 3);
+    }
+    int status = 0;
+    ::waitpid(asker, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status));
 }
 
 TEST_P(RecordLock, AWriterUsesTheLockItsProgramHolds)
@@ -337,6 +364,22 @@ TEST_P(ClusterRecordLock, ALockLostWithItsConnectionIsTakenAgainOrTheWriteRefuse
     EXPECT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
     EXPECT_EQ(1, m->Commit()) << LastMessage();
     m->GroupModelAllDestroy();
+}
+
+// The name a connection's settings give is the program's (libpq's
+// PGAPPNAME or the service's application_name): told as it stands, with no
+// login or computer read into it.
+TEST_P(ClusterRecordLock, ASessionNamedByItsSettingsIsToldByThatName)
+{
+    LockingChild child(server, key, [] { return ::setenv("PGAPPNAME", "office tool", 1) == 0; });
+    ASSERT_TRUE(child.Locked());
+    CPravLockHolder holder;
+    ASSERT_EQ(1, db->GetLockHolder(key, holder)) << LastMessage();
+    EXPECT_EQ(CPravLockHolder::kSession, holder.kind);
+    EXPECT_STREQ("office tool", holder.program.GetString());
+    EXPECT_STREQ("", holder.login.GetString());
+    EXPECT_STREQ("", holder.computer.GetString());
+    EXPECT_FALSE(holder.sameUser);
 }
 
 VANTA_ON_CLUSTER(ClusterRecordLock);

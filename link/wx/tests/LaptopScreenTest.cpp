@@ -137,6 +137,21 @@ TEST(LaptopScreen, EachLongMessageFitsTheScreenInLinesThatKeepTheRules)
     for (const char* code : {"ESD010", "ESD020"})
         for (const char* server : {"/srv/vanta/data", "pg:office"})
             texts.push_back(RvxInUseText(code, server).GetString());
+    // The holder named as fully as the lock can tell it.
+    CPravLockHolder process;
+    process.kind = CPravLockHolder::kProcess;
+    process.user = "kaori.yamamoto";
+    process.program = "vanta-demo-serv";
+    process.pid = 4194303;
+    texts.push_back(RvxInUseText("ESD010", "/srv/vanta/data", process).GetString());
+    CPravLockHolder session;
+    session.kind = CPravLockHolder::kSession;
+    session.user = "vanta_office";
+    session.program = "vanta-demo-server";
+    session.login = "kaori.yamamoto";
+    session.computer = "desk-accounting-03";
+    session.address = "2001:db8:1234:5678::23";
+    texts.push_back(RvxInUseText("ESD010", "pg:office", session).GetString());
     for (int id : {18, 19, 33, 54, 56, 71})
         texts.push_back(GetMessageText(id).GetString());
     texts.push_back(std::string(kRvToKqExportFailedText) + "\n/home/kaori/" + std::string(60, 'x') +
