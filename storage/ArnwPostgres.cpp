@@ -576,11 +576,15 @@ public:
         else
             sql += "SELECT pg_advisory_xact_lock_shared(" + std::to_string(kWriteLock) +
                    "); SELECT pg_advisory_xact_lock(" + std::to_string(recordLock) + ")";
+        // A begin that fails is the save's failure: told as a save not made.
+        m_beginningWrite = true;
         if (!Simple(sql.c_str(), PGRES_TUPLES_OK)) {
             Fail("begin", "a transaction");
+            m_beginningWrite = false;
             Simple("ROLLBACK", PGRES_COMMAND_OK);
             return false;
         }
+        m_beginningWrite = false;
         m_inTransaction = true;
         return true;
     }
@@ -841,7 +845,8 @@ public:
         if (m_state == "25P02" && CommCreateErrorInfo().IsError())
             return 0;
         // A write's statement, or the begin of a write that its locks held off.
-        const bool writing = m_writing && (m_inTransaction || (!lost && PQtransactionStatus(m_conn) != PQTRANS_IDLE));
+        const bool writing = m_writing && (m_inTransaction || m_beginningWrite ||
+                                           (!lost && PQtransactionStatus(m_conn) != PQTRANS_IDLE));
         // A lock that another desktop held past the wait: inside a write, the
         // write's wait; elsewhere a statement's.
         if (m_state == "55P03") {
@@ -1058,6 +1063,7 @@ private:
     std::multiset<long long> m_heldLocks;  // the session's record locks on the server
     bool m_writing = false;  // the transaction open or last begun is a write
     bool m_inTransaction = false;
+    bool m_beginningWrite = false;  // inside BeginWrite
     std::string m_state;
     std::string m_message;
     std::string m_failedSql;  // the statement sent ahead whose failure m_state and m_message hold

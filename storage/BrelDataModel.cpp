@@ -675,7 +675,9 @@ bool CBrelDataModel::Impl::BuildSchema(std::string& signature)
     return true;
 }
 
-int BrelSchemaVersion() { return 1; }
+// 2: the record list keeps, with each record, the tables that hold its rows
+// (VqRowTables, of the revision VqRowTablesRevision).
+int BrelSchemaVersion() { return 2; }
 
 namespace {
 
