@@ -35,6 +35,7 @@
 #include <libpq-fe.h>
 
 #include <cctype>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +45,11 @@
 #include <time.h>
 
 namespace {
+
+std::atomic<long long> g_roundTrips{0};
+
+// One more round trip to a server.
+void RoundTrip() { g_roundTrips.fetch_add(1, std::memory_order_relaxed); }
 
 const char* const kModule = "Arnwick";
 
@@ -247,6 +253,7 @@ PGconn* AnyConnection(const CArnwPgTarget& target, const std::string& database)
 int ListsDatabase(PGconn* conn, const std::string& database)
 {
     const char* values[] = {database.c_str()};
+    RoundTrip();
     PGresult* r = PQexecParams(conn, "SELECT 1 FROM pg_catalog.pg_database WHERE datname = $1", 1, nullptr, values,
                                nullptr, nullptr, 0);
     const int answer = PQresultStatus(r) != PGRES_TUPLES_OK ? -1 : PQntuples(r) > 0 ? 1 : 0;
@@ -356,6 +363,7 @@ bool CreateDatabase(const std::string& server, const CArnwPgTarget& target, cons
     // as SQLite compares them.
     const std::string sql =
         "CREATE DATABASE \"" + database + "\" TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'";
+    RoundTrip();
     PGresult* r = PQexec(conn, sql.c_str());
     bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
     if (ok) {
@@ -510,6 +518,7 @@ public:
             return true;
         }
         m_recorded = false;
+        RoundTrip();
         bool reading = PQpipelineSync(m_conn) == 1;
         bool ok = true;
         std::string failedSql;
@@ -649,6 +658,7 @@ public:
                 DB_FAIL(kModule, "a statement of the transaction failed; it was rolled back", DbCode::kWriteFailed);
             return false;
         }
+        RoundTrip();
         PGresult* r = PQexec(m_conn, "COMMIT");
         // A transaction the server had given up answers COMMIT with ROLLBACK.
         const bool ok = Keep(r, PGRES_COMMAND_OK) && std::strcmp(PQcmdStatus(r), "COMMIT") == 0;
@@ -883,6 +893,7 @@ public:
     {
         if (!Ready())
             return false;
+        RoundTrip();
         PGresult* r = PQexec(m_conn, sql);
         const bool ok = Keep(r, wanted);
         PQclear(r);
@@ -1036,6 +1047,7 @@ private:
         if (!Ready())
             return nullptr;
         const char* values[] = {argument.c_str()};
+        RoundTrip();
         PGresult* r = PQexecParams(m_conn, sql, 1, nullptr, values, nullptr, nullptr, 0);
         if (!Keep(r, PGRES_TUPLES_OK)) {
             PQclear(r);
@@ -1087,6 +1099,7 @@ bool CPgStatement::PrepareNow()
         return true;
     if (!m_engine.Ready())
         return false;
+    RoundTrip();
     PGresult* r = PQprepare(m_engine.Conn(), m_name.c_str(), m_text.c_str(), 0, nullptr);
     const bool ok = m_engine.Keep(r, PGRES_COMMAND_OK);
     PQclear(r);
@@ -1171,6 +1184,7 @@ void CPgStatement::Describe()
     m_described = true;
     if (!PrepareNow() || !m_engine.Ready())
         return;
+    RoundTrip();
     PGresult* r = PQdescribePrepared(m_engine.Conn(), m_name.c_str());
     if (PQresultStatus(r) == PGRES_COMMAND_OK)
         for (int c = 0; c < PQnfields(r); ++c)
@@ -1204,6 +1218,8 @@ CArnwValue CPgStatement::Column(int column) const
 // --- the engine's start -------------------------------------------------------------------
 
 bool ArnwHasPostgres() { return true; }
+
+long long ArnwPgRoundTrips() { return g_roundTrips.load(std::memory_order_relaxed); }
 
 std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const std::string& database, bool create,
                                               bool* made)
