@@ -112,57 +112,42 @@ void CArnwSession1::CloseKeptConnections()
     CloseAllKept();
 }
 
-bool CArnwSession1::TakeKept(const std::string& native)
+namespace {
+
+// Takes the kept connection of the native file (cluster false) or of the
+// cluster's database (its label) out of the kept ones; false when none.
+bool TakeOut(const std::string& native, bool cluster, KeptConnection& taken)
 {
-    KeptConnection taken;
-    {
-        std::lock_guard<std::mutex> guard(g_keptMutex);
-        std::vector<KeptConnection>& kept = Kept();
-        auto it = std::find_if(kept.begin(), kept.end(),
-                               [&](const KeptConnection& k) { return !k.cluster && k.native == native; });
-        if (it == kept.end())
-            return false;
-        taken = std::move(*it);
-        kept.erase(it);
-    }
-    // Still readable and writable by this process, and starting with a
-    // database header (read through the connection itself: see
-    // CArnwEngine::DatabaseHeader).
-    FileIdentity now;
-    if (!IdentityOf(native, now) || !(now == taken.identity) || ::access(native.c_str(), R_OK | W_OK) != 0 ||
-        taken.engine->DatabaseHeader() != 1) {
-        taken.Close();
+    std::lock_guard<std::mutex> guard(g_keptMutex);
+    std::vector<KeptConnection>& kept = Kept();
+    auto it = std::find_if(kept.begin(), kept.end(),
+                           [&](const KeptConnection& k) { return k.cluster == cluster && k.native == native; });
+    if (it == kept.end())
         return false;
-    }
-    m_engine = std::move(taken.engine);
-    m_statements = std::move(taken.statements);
-    for (auto& entry : m_statements)
-        entry.second->m_session = this;
-    m_checkedVersion = taken.checkedVersion;
-    m_checked = std::move(taken.checked);
-    m_keyId = std::move(taken.keyId);
-    m_keptConnection = true;
-    m_openDev = now.dev;
-    m_openIno = now.ino;
+    taken = std::move(*it);
+    kept.erase(it);
     return true;
 }
 
-bool CArnwSession1::TakeKeptCluster(const std::string& label)
+}  // namespace
+
+bool CArnwSession1::TakeKept(const std::string& native, bool cluster)
 {
     KeptConnection taken;
-    {
-        std::lock_guard<std::mutex> guard(g_keptMutex);
-        std::vector<KeptConnection>& kept = Kept();
-        auto it = std::find_if(kept.begin(), kept.end(),
-                               [&](const KeptConnection& k) { return k.cluster && k.native == label; });
-        if (it == kept.end())
-            return false;
-        taken = std::move(*it);
-        kept.erase(it);
-    }
-    // The server ended it while it lay unused (a restart, an administrator),
-    // or is about to: a new connection serves instead.
-    if (!taken.engine->StillUsable()) {
+    if (!TakeOut(native, cluster, taken))
+        return false;
+    // A file: still the same one, readable and writable by this process, and
+    // starting with a database header (read through the connection itself:
+    // see CArnwEngine::DatabaseHeader). A cluster's database: nothing came
+    // from the server while the connection lay unused; where the server
+    // ended it (a restart, an administrator) or is about to, a new
+    // connection serves instead.
+    FileIdentity now;
+    const bool usable =
+        cluster ? taken.engine->StillUsable()
+                : IdentityOf(native, now) && now == taken.identity && ::access(native.c_str(), R_OK | W_OK) == 0 &&
+                      taken.engine->DatabaseHeader() == 1;
+    if (!usable) {
         taken.Close();
         return false;
     }
@@ -174,6 +159,10 @@ bool CArnwSession1::TakeKeptCluster(const std::string& label)
     m_checked = std::move(taken.checked);
     m_keyId = std::move(taken.keyId);
     m_keptConnection = true;
+    if (!cluster) {
+        m_openDev = now.dev;
+        m_openIno = now.ino;
+    }
     return true;
 }
 
@@ -412,7 +401,7 @@ bool CArnwSession1::OpenCluster(const std::string& server, const std::string& na
         return DB_FAIL(kModule, "\"" + name + "\" cannot name a database of the server " + DbServerForMessage(server),
                        DbCode::kBadName);
     const std::string label = server + "/" + name;
-    if (keyed && TakeKeptCluster(label)) {
+    if (keyed && TakeKept(label, true)) {
         m_file = label;
         m_server = server;
         Opened("");

@@ -367,10 +367,9 @@ private:
     bool Opened(const std::string& newKeyId);
 
     bool BeginWrite(long long recordLock);
-    // Takes a kept connection of the native file (of a cluster's database,
-    // by its label) when the rules allow it.
-    bool TakeKept(const std::string& native);
-    bool TakeKeptCluster(const std::string& label);
+    // Takes a kept connection of the native file (with cluster, of a
+    // cluster's database, by its label) when the rules allow it.
+    bool TakeKept(const std::string& native, bool cluster = false);
     // Keeps the connection when the rules allow it (from Close).
     void Keep();
 

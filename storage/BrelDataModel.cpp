@@ -951,6 +951,34 @@ int CBrelDataModel::ReadEnd()
 const char* const kBrelRowTablesColumn = "VqRowTables";
 const char* const kBrelRowTablesRevisionColumn = "VqRowTablesRevision";
 
+namespace {
+
+// The names of a record's list of tables with rows (separated by spaces).
+std::unordered_set<std::string> RowTableNames(const std::string& names)
+{
+    std::unordered_set<std::string> tables;
+    for (std::size_t at = 0; at < names.size();) {
+        const std::size_t end = std::min(names.find(' ', at), names.size());
+        if (end > at)
+            tables.emplace(names, at, end - at);
+        at = end + 1;
+    }
+    return tables;
+}
+
+}  // namespace
+
+void CBrelDataModel::Impl::KnowRecordState(long long revision, bool listed, std::unordered_set<std::string> listedTables)
+{
+    if (rowTables.key == dataKey && rowTables.revision == revision)
+        return;  // what was seen at that revision still holds
+    rowTables = CBrelRowTables();
+    rowTables.key = dataKey;
+    rowTables.revision = revision;
+    rowTables.listed = listed;
+    rowTables.tables = std::move(listedTables);
+}
+
 bool CBrelDataModel::Impl::ReadRecordState(long long& revision, bool& found, bool& listed,
                                            std::unordered_set<std::string>& listedTables)
 {
@@ -978,15 +1006,8 @@ bool CBrelDataModel::Impl::ReadRecordState(long long& revision, bool& found, boo
         // a program that keeps none (an older one) moves the revision and
         // leaves it behind.
         listed = withList && !stmt->ColumnIsNull(1) && !stmt->ColumnIsNull(2) && stmt->ColumnInt(1) == revision;
-        if (listed) {
-            const std::string names = stmt->ColumnText(2);
-            for (std::size_t at = 0; at < names.size();) {
-                const std::size_t end = std::min(names.find(' ', at), names.size());
-                if (end > at)
-                    listedTables.emplace(names, at, end - at);
-                at = end + 1;
-            }
-        }
+        if (listed)
+            listedTables = RowTableNames(stmt->ColumnText(2));
     }
     stmt->Reset();
     return step != CArnwStatement::Error;
@@ -1014,13 +1035,7 @@ bool CBrelDataModel::Impl::RememberRevision(bool onlyFirst)
         readRevisionKey = dataKey;
         readRevision = revision;
     }
-    if (rowTables.key != dataKey || rowTables.revision != revision) {
-        rowTables = CBrelRowTables();
-        rowTables.key = dataKey;
-        rowTables.revision = revision;
-        rowTables.listed = listed;
-        rowTables.tables = std::move(listedTables);
-    }
+    KnowRecordState(revision, listed, std::move(listedTables));
     rowTables.snapshot = inSnapshot ? s.GetTransactionSerial() : 0;
     return true;
 }
@@ -1141,13 +1156,7 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
             }
             if (found) {
                 writeBaseRevision = stored;
-                if (rowTables.key != dataKey || rowTables.revision != stored) {
-                    rowTables = CBrelRowTables();
-                    rowTables.key = dataKey;
-                    rowTables.revision = stored;
-                    rowTables.listed = listed;
-                    rowTables.tables = std::move(listedTables);
-                }
+                KnowRecordState(stored, listed, std::move(listedTables));
                 rowTables.snapshot = s.GetTransactionSerial();
             }
         }
@@ -1212,16 +1221,7 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
         // written is of its revision.
         readRevisionKey = dataKey;
         readRevision = pendingRevision;
-        rowTables = CBrelRowTables();
-        rowTables.key = dataKey;
-        rowTables.revision = pendingRevision;
-        rowTables.listed = true;
-        for (std::size_t at = 0; at < rowTablesList.size();) {
-            const std::size_t end = std::min(rowTablesList.find(' ', at), rowTablesList.size());
-            if (end > at)
-                rowTables.tables.emplace(rowTablesList, at, end - at);
-            at = end + 1;
-        }
+        KnowRecordState(pendingRevision, true, RowTableNames(rowTablesList));
     }
     if (s.TransactionDepth() == 0) {
         writeLock.Reset();

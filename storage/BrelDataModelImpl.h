@@ -197,6 +197,9 @@ struct CBrelDataModel::Impl {
     // The stored revision of the record and its list of tables with rows;
     // found false when there is no record of the key.
     bool ReadRecordState(long long& revision, bool& found, bool& listed, std::unordered_set<std::string>& tables);
+    // Takes the record's list of that revision into rowTables, unless
+    // rowTables is of that revision already.
+    void KnowRecordState(long long revision, bool listed, std::unordered_set<std::string> tables);
     // What is known of the record's tables with rows, and, in the open
     // write, what the write leaves in each table it wrote or emptied.
     CBrelRowTables rowTables;
