@@ -87,8 +87,10 @@ void CloseAllKept()
     Kept().clear();
 }
 
-// An SQLite connection must not cross fork: the kept ones are closed before
-// it; connections in use stay with their sessions in the parent. They are
+// A kept connection must not cross fork (an SQLite connection may not, and
+// a cluster's socket would be shared with the child): the kept ones are
+// closed before it; connections in use stay with their sessions in the
+// parent. They are
 // closed when the program ends, too: the last connection of a database to
 // close checkpoints it and removes its -wal, so that the database file alone
 // holds every record (a copy of it is a backup).
