@@ -1098,6 +1098,25 @@ long CBrelDataModel::GetDataKey() const { return m_impl->dataKey; }
 
 // --- transactions --------------------------------------------------------------------
 
+namespace {
+
+// The server ended the connection while a write took its record lock: the
+// lock is taken only to write, so the user is told that the save was not
+// made, with the server's reason. Answers false.
+bool SaveNotMade(CArnwSession1& s)
+{
+    const CCommErrorInfo e = CommCreateErrorInfo();
+    if (!s.IsCluster() || std::string(e.code.GetString()) != DbCode::kNoServer)
+        return false;
+    const std::string message = e.message.GetString();
+    const std::size_t reason = message.find('\n');
+    DB_FAIL(kModule, DbConnectionLostText(s.GetFile(), true) + (reason == std::string::npos ? "" : message.substr(reason)),
+            DbCode::kNoServer);
+    return false;
+}
+
+}  // namespace
+
 bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
 {
     if (!db)
@@ -1109,7 +1128,7 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
     const bool outermost = s.TransactionDepth() == 0;
     CGrauderPtr<CPravDataLock> lock;
     if (outermost && dataKeySet && !db->LockForWrite(dataKey, lock.Out()))
-        return false;
+        return SaveNotMade(s);
     if (!(outermost && dataKeySet ? db->BeginRecordWrite(dataKey) : s.Begin()))
         return false;
     // A failure after Begin leaves the transaction level it opened, doomed.

@@ -1079,6 +1079,52 @@ TEST_P(KeptClusterConnection, TakenAgainAndMadeAnewWhenTheServerEndedIt)
     }
 }
 
+// A connection is kept only with nothing left on it: a transaction the
+// layer did not begin (the server's status is what counts) or a record lock
+// of the session leaves it out, and the next opening makes a new one.
+TEST_P(KeptClusterConnection, NeverKeptWithATransactionOrARecordLockLeftOnIt)
+{
+    const struct {
+        int line;
+        const char* what;
+        std::function<bool(CArnwSession1&)> leave;
+        bool kept;
+    } cases[] = {
+        {__LINE__, "nothing", [](CArnwSession1&) { return true; }, true},
+        {__LINE__, "a transaction begun outside the layer", [](CArnwSession1& s) { return s.Execute("BEGIN"); },
+         false},
+        {__LINE__, "a record lock of the session", [](CArnwSession1& s) { return s.TryServerLock(4242) == 1; }, false},
+    };
+    const auto backend = [](CArnwSession1& s) {
+        CArnwStatement* q = s.Prepare("SELECT pg_backend_pid()");
+        long long pid = -1;
+        if (q && (q->Reset(), q->Step() == CArnwStatement::Row))
+            pid = q->ColumnInt(0);
+        if (q)
+            q->Reset();
+        return pid;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
+        CArnwSession1::CloseKeptConnections();
+        long long first = -1;
+        {
+            CArnwSession1 s;
+            ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+            first = backend(s);
+            ASSERT_TRUE(c.leave(s)) << LastMessage();
+        }
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        EXPECT_EQ(c.kept, backend(s) == first);
+        // The lock went with its connection (once the server has seen it go).
+        int taken = 0;
+        for (int i = 0; i < 100 && (taken = s.TryServerLock(4242)) == 0; ++i)
+            ::usleep(20 * 1000);
+        EXPECT_EQ(1, taken) << LastMessage();
+    }
+}
+
 // Two programs save their own records over and over, each on its own kept
 // connection, while the server ends every connection of the database now
 // and then: only a save under way at such an end is refused, told as a save
