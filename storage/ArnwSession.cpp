@@ -645,7 +645,11 @@ int CArnwSession1::EngineFail(const char* what, const std::string& detail)
     return m_engine->Fail(what, detail);
 }
 
-CArnwStatement* CArnwSession1::Prepare(const std::string& sql)
+CArnwStatement* CArnwSession1::Prepare(const std::string& sql) { return Prepared(sql, false); }
+
+CArnwStatement* CArnwSession1::PrepareLater(const std::string& sql) { return Prepared(sql, true); }
+
+CArnwStatement* CArnwSession1::Prepared(const std::string& sql, bool later)
 {
     if (!m_engine) {
         DB_FAIL(kModule, "no open database for \"" + sql + "\"", DbCode::kNotOpen);
@@ -654,30 +658,12 @@ CArnwStatement* CArnwSession1::Prepare(const std::string& sql)
     auto found = m_statements.find(sql);
     if (found != m_statements.end())
         return found->second.get();
-    std::unique_ptr<CArnwEngineStatement> stmt = m_engine->Prepare(sql);
+    std::unique_ptr<CArnwEngineStatement> stmt = later ? m_engine->PrepareLater(sql) : m_engine->Prepare(sql);
     if (!stmt) {
         if (m_engine->TransactionBroken())
             Doom();
         return nullptr;
     }
-    auto owned = std::unique_ptr<CArnwStatement>(new CArnwStatement(this, std::move(stmt), sql));
-    CArnwStatement* result = owned.get();
-    m_statements.emplace(sql, std::move(owned));
-    return result;
-}
-
-CArnwStatement* CArnwSession1::PrepareLater(const std::string& sql)
-{
-    if (!m_engine) {
-        DB_FAIL(kModule, "no open database for \"" + sql + "\"", DbCode::kNotOpen);
-        return nullptr;
-    }
-    auto found = m_statements.find(sql);
-    if (found != m_statements.end())
-        return found->second.get();
-    std::unique_ptr<CArnwEngineStatement> stmt = m_engine->PrepareLater(sql);
-    if (!stmt)
-        return nullptr;
     auto owned = std::unique_ptr<CArnwStatement>(new CArnwStatement(this, std::move(stmt), sql));
     CArnwStatement* result = owned.get();
     m_statements.emplace(sql, std::move(owned));

@@ -370,6 +370,8 @@ private:
     // Takes a kept connection of the native file (with cluster, of a
     // cluster's database, by its label) when the rules allow it.
     bool TakeKept(const std::string& native, bool cluster = false);
+    // Prepare (later false) and PrepareLater.
+    CArnwStatement* Prepared(const std::string& sql, bool later);
     // Keeps the connection when the rules allow it (from Close).
     void Keep();
 

@@ -1010,10 +1010,10 @@ protected:
         CArnwSession1::CloseKeptConnections();
         GroupModel::TearDown();
     }
-    // The server's process of the model's connection.
-    static long long Backend(CBrelDataModel& m)
+    // The server's process of the session's connection.
+    static long long Backend(CArnwSession1& s)
     {
-        CArnwStatement* q = m.GetSession()->Prepare("SELECT pg_backend_pid()");
+        CArnwStatement* q = s.Prepare("SELECT pg_backend_pid()");
         if (!q)
             return -1;
         q->Reset();
@@ -1056,7 +1056,7 @@ TEST_P(KeptClusterConnection, TakenAgainAndMadeAnewWhenTheServerEndedIt)
             ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
             FillMain();
             ASSERT_EQ(1, Write(*m, "MainData")) << LastMessage();
-            first = Backend(*m);
+            first = Backend(*m->GetSession());
             m->GroupModelAllDestroy();
             m->DBClose();
         }
@@ -1068,7 +1068,7 @@ TEST_P(KeptClusterConnection, TakenAgainAndMadeAnewWhenTheServerEndedIt)
             ASSERT_EQ(1, m->DBOpen()) << LastMessage();
             m->SetDataKey(key);
             ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
-            EXPECT_EQ(c.kept, Backend(*m) == first);
+            EXPECT_EQ(c.kept, Backend(*m->GetSession()) == first);
             ChangeMain();
             ASSERT_EQ(1, Write(*m, "MainData")) << LastMessage();
             saved = TakeMain();
@@ -1095,15 +1095,6 @@ TEST_P(KeptClusterConnection, NeverKeptWithATransactionOrARecordLockLeftOnIt)
          false},
         {__LINE__, "a record lock of the session", [](CArnwSession1& s) { return s.TryServerLock(4242) == 1; }, false},
     };
-    const auto backend = [](CArnwSession1& s) {
-        CArnwStatement* q = s.Prepare("SELECT pg_backend_pid()");
-        long long pid = -1;
-        if (q && (q->Reset(), q->Step() == CArnwStatement::Row))
-            pid = q->ColumnInt(0);
-        if (q)
-            q->Reset();
-        return pid;
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
         CArnwSession1::CloseKeptConnections();
@@ -1111,12 +1102,12 @@ TEST_P(KeptClusterConnection, NeverKeptWithATransactionOrARecordLockLeftOnIt)
         {
             CArnwSession1 s;
             ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
-            first = backend(s);
+            first = Backend(s);
             ASSERT_TRUE(c.leave(s)) << LastMessage();
         }
         CArnwSession1 s;
         ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
-        EXPECT_EQ(c.kept, backend(s) == first);
+        EXPECT_EQ(c.kept, Backend(s) == first);
         // The lock went with its connection (once the server has seen it go).
         int taken = 0;
         for (int i = 0; i < 100 && (taken = s.TryServerLock(4242)) == 0; ++i)
