@@ -61,6 +61,7 @@
 #include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
 #include "link/CRvToKqExport.h"
+#include "storage/ArnwPostgres.h"
 #include "storage/DbError.h"
 #include "storage/VorrCommonDatabase.h"
 #include "values/CmxUpdateListener.h"
@@ -636,6 +637,7 @@ int OpenChild(const char* server, const char* database, const char* key, const c
               int n = 0)
 {
     const std::size_t heap = HeapInUse(), resident = Resident();
+    const long long trips = ArnwPgRoundTrips();
     const long long start = Now(), startCpu = Now(CLOCK_PROCESS_CPUTIME_ID);
     FreshRegistry();
     CRvDataModelCtrl ctrl(0, map);
@@ -645,11 +647,12 @@ int OpenChild(const char* server, const char* database, const char* key, const c
         return 1;
     }
     const long long end = Now(), endCpu = Now(CLOCK_PROCESS_CPUTIME_ID);
+    const long long openTrips = ArnwPgRoundTrips() - trips;
     ProfiledSteps(steps, n, ctrl, std::atol(key));
     CWordArray ids;
     CIDObject::zGetInstanceID(ids);
-    std::printf("%lld %lld %d %zu %zu\n", end - start, endCpu - startCpu, static_cast<int>(ids.GetSize()),
-                HeapInUse() - heap, Resident() - resident);
+    std::printf("%lld %lld %d %zu %zu %lld\n", end - start, endCpu - startCpu, static_cast<int>(ids.GetSize()),
+                HeapInUse() - heap, Resident() - resident, openTrips);
     std::fflush(stdout);
     std::_Exit(0);  // the process ends: nothing to destroy
 }
@@ -694,6 +697,7 @@ struct ChildFigures {
     int objects = 0;
     std::size_t heap = 0, resident = 0;
     double processSeconds = 0;
+    long long roundTrips = 0;  // of the opening, on a cluster (ArnwPgRoundTrips)
 };
 
 std::vector<std::string> ChildArguments(const FullRecord& r)
@@ -705,8 +709,8 @@ bool RunChild(const FullRecord& r, ChildFigures& f)
 {
     std::string text;
     return RunProgram("bench_record", ChildArguments(r), text, f.processSeconds) &&
-           std::sscanf(text.c_str(), "%lld %lld %d %zu %zu", &f.nanoseconds, &f.cpuNanoseconds, &f.objects, &f.heap,
-                       &f.resident) == 5;
+           std::sscanf(text.c_str(), "%lld %lld %d %zu %zu %lld", &f.nanoseconds, &f.cpuNanoseconds, &f.objects,
+                       &f.heap, &f.resident, &f.roundTrips) == 6;
 }
 
 // --- the floor of the first opening: the same tables read in a plain process ----
@@ -901,7 +905,8 @@ void BM_FirstOpen(benchmark::State& state, bool postgres)
     state.counters["floor_process_ms"] = benchmark::Counter(floorTotal * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["floor_ratio"] = floorTotal > 0 ? processTotal / floorTotal : 0;
     if (postgres) {
-        state.counters["round_trips"] = static_cast<double>(ClusterRoundTrips(*r).open);
+        state.counters["round_trips"] = static_cast<double>(f.roundTrips);
+        state.counters["logged_statements"] = static_cast<double>(ClusterRoundTrips(*r).open);
         state.counters["floor_round_trips"] = static_cast<double>(floor.roundTrips);
     }
 }
@@ -1089,14 +1094,21 @@ void BM_Save(benchmark::State& state, bool postgres)
     const std::unique_ptr<OpenRecord> open = OpenedRecord(state, postgres);
     if (!open)
         return;
-    for (auto _ : state)
+    long long trips = 0;
+    for (auto _ : state) {
+        const long long before = ArnwPgRoundTrips();
         if (!open->Ctrl().WriteAll(0)) {
             state.SkipWithError(("the record is not saved: " + LastError()).c_str());
             g_failed = true;
             return;
         }
-    if (postgres)
-        state.counters["round_trips"] = static_cast<double>(ClusterRoundTrips(*CheckedRecord(state, true)).save);
+        trips = ArnwPgRoundTrips() - before;
+    }
+    if (postgres) {
+        state.counters["round_trips"] = static_cast<double>(trips);
+        state.counters["logged_statements"] =
+            static_cast<double>(ClusterRoundTrips(*CheckedRecord(state, true)).save);
+    }
 }
 
 void BM_Export(benchmark::State& state)

@@ -26,6 +26,12 @@ public:
     virtual bool ColumnIsNull(int column) const = 0;
     virtual long long ColumnInt(int column) const = 0;
     virtual std::string ColumnText(int column) const = 0;
+    // Sends the statement with its bound values without waiting for its
+    // outcome: 1 sent (with rows, its rows are read by the next Step; without,
+    // its failure is told by the next statement that waits, or by Flush), 0
+    // failed (error kept for Fail), -1 when the engine sends nothing ahead
+    // (the statement runs at its Step, as always).
+    virtual int Send(bool) { return -1; }
 };
 
 class CArnwEngine {
@@ -35,6 +41,12 @@ public:
     virtual bool IsCluster() const = 0;
     // A statement of sql with "?" parameters; null with the error recorded.
     virtual std::unique_ptr<CArnwEngineStatement> Prepare(const std::string& sql) = 0;
+    // The same, made ready on the server together with its first run where
+    // the engine can (a statement that does not prepare fails at its run).
+    virtual std::unique_ptr<CArnwEngineStatement> PrepareLater(const std::string& sql) { return Prepare(sql); }
+    // Waits for every statement sent ahead (CArnwEngineStatement::Send);
+    // false at the first that failed, its error kept for Fail.
+    virtual bool Flush() { return true; }
     // The outermost write transaction. With recordLock 0 a write of the
     // whole database, with the database's write lock; otherwise a write of
     // one record, with that record's write lock, so that writes of
@@ -68,8 +80,13 @@ public:
     virtual int HasDatabase(const std::string& name) = 0;
 
     // True when the connection may be kept between openings of its database
-    // within this process (the embedded engine).
+    // within this process: nothing of a transaction, a lock of the session or
+    // a statement sent ahead is left on it.
     virtual bool Keepable() const { return false; }
+    // For a kept connection about to be taken again: false when it can no
+    // longer serve (the server ended it, or something came from the server
+    // while it lay unused), so that a new one is made instead.
+    virtual bool StillUsable() { return true; }
     // 1 when the database file starts with the header of a database, 0 when
     // it does not (shorter, or other bytes), -1 when it cannot be read; read
     // through the engine's own descriptor of the file. 1 on a cluster.

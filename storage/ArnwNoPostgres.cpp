@@ -20,6 +20,8 @@ int Refuse(const std::string& server)
 
 bool ArnwHasPostgres() { return false; }
 
+long long ArnwPgRoundTrips() { return 0; }
+
 std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const std::string&, bool, bool* made)
 {
     if (made)

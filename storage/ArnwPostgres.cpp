@@ -35,14 +35,22 @@
 #include <libpq-fe.h>
 
 #include <cctype>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <dlfcn.h>
 #include <poll.h>
+#include <set>
 #include <time.h>
 
 namespace {
+
+std::atomic<long long> g_roundTrips{0};
+
+// One more round trip to a server.
+void RoundTrip() { g_roundTrips.fetch_add(1, std::memory_order_relaxed); }
 
 const char* const kModule = "Arnwick";
 
@@ -62,7 +70,8 @@ const char* const kModule = "Arnwick";
     X(PQexecParams) X(PQexecPrepared) X(PQfinish) X(PQfname) X(PQfreemem) X(PQftype) X(PQgetisnull)             \
     X(PQgetlength) X(PQgetvalue) X(PQnfields) X(PQntuples) X(PQparameterStatus) X(PQping) X(PQpingParams)       \
     X(PQprepare) X(PQresultErrorField) X(PQresultStatus) X(PQserverVersion) X(PQsetNoticeProcessor) X(PQsocket)  \
-    X(PQstatus) X(PQtransactionStatus) X(PQunescapeBytea)
+    X(PQstatus) X(PQtransactionStatus) X(PQunescapeBytea) X(PQenterPipelineMode) X(PQexitPipelineMode)           \
+    X(PQgetResult) X(PQpipelineStatus) X(PQpipelineSync) X(PQsendPrepare) X(PQsendQueryPrepared)
 // clang-format on
 
 namespace pq {
@@ -275,8 +284,9 @@ PGconn* AnyConnection(const CArnwPgTarget& target, const std::string& database)
 int ListsDatabase(PGconn* conn, const std::string& database)
 {
     const char* values[] = {database.c_str()};
+    RoundTrip();
     PGresult* r = pq::PQexecParams(conn, "SELECT 1 FROM pg_catalog.pg_database WHERE datname = $1", 1, nullptr, values,
-                                   nullptr, nullptr, 0);
+                               nullptr, nullptr, 0);
     const int answer = pq::PQresultStatus(r) != PGRES_TUPLES_OK ? -1 : pq::PQntuples(r) > 0 ? 1 : 0;
     pq::PQclear(r);
     return answer;
@@ -409,6 +419,7 @@ bool CreateDatabase(const std::string& server, const CArnwPgTarget& target, cons
     // as SQLite compares them.
     const std::string sql =
         "CREATE DATABASE \"" + database + "\" TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'";
+    RoundTrip();
     PGresult* r = pq::PQexec(conn, sql.c_str());
     bool ok = pq::PQresultStatus(r) == PGRES_COMMAND_OK;
     if (ok) {
@@ -433,10 +444,16 @@ bool CreateDatabase(const std::string& server, const CArnwPgTarget& target, cons
 
 class CPgEngine;
 
+// A statement of the layer on the server: a named prepared statement, made
+// on the server before its first run (PrepareNow) or in the same round trip
+// as its first run (PrepareLater), and kept for the connection's life.
 class CPgStatement : public CArnwEngineStatement {
 public:
-    CPgStatement(CPgEngine& engine, std::string name, int count) : m_engine(engine), m_name(std::move(name))
+    CPgStatement(CPgEngine& engine, std::string name, std::string sql, int count)
+        : m_engine(engine), m_name(std::move(name)), m_sql(std::move(sql))
     {
+        int numbered = 0;
+        m_text = ArnwPgNumberParameters(m_sql, &numbered);
         m_values.resize(static_cast<std::size_t>(count));
         m_isNull.assign(static_cast<std::size_t>(count), true);
         m_formats.assign(static_cast<std::size_t>(count), 0);
@@ -445,11 +462,10 @@ public:
 
     bool Bind(int index, const CArnwValue& value) override;
     CArnwStatement::StepResult Step() override;
+    int Send(bool rows) override;
     void Reset() override
     {
-        pq::PQclear(m_result);
-        m_result = nullptr;
-        m_row = -1;
+        ForgetRun();
         m_isNull.assign(m_isNull.size(), true);
     }
     int ColumnCount() override
@@ -482,21 +498,42 @@ public:
         return v.GetKind() == CArnwValue::Integer ? std::to_string(v.GetInt()) : v.GetBytes();
     }
 
+    // Makes the statement on the server now (one round trip); false with
+    // the error kept.
+    bool PrepareNow();
+
 private:
+    friend class CPgEngine;
     bool Here(int column) const
     {
-        return m_result && m_row >= 0 && m_row < pq::PQntuples(m_result) && column >= 0 &&
-               column < pq::PQnfields(m_result);
+        return m_result && m_row >= 0 && m_row < pq::PQntuples(m_result) && column >= 0 && column < pq::PQnfields(m_result);
     }
     void Describe();
+    // The outcome of the last run goes; one still on its way is dropped when
+    // it comes.
+    void ForgetRun()
+    {
+        pq::PQclear(m_result);
+        m_result = nullptr;
+        m_row = -1;
+        m_ran = false;
+        m_failed = false;
+        m_awaiting = 0;
+    }
 
     CPgEngine& m_engine;
     std::string m_name;
+    std::string m_sql;   // as the layer wrote it, for messages
+    std::string m_text;  // with numbered parameters, until the server has it
+    bool m_prepared = false;  // the server has it (or has it on its way)
     std::vector<std::string> m_values;
     std::vector<bool> m_isNull;
     std::vector<int> m_formats;
     PGresult* m_result = nullptr;
     int m_row = -1;
+    bool m_ran = false;     // run, and it gives no rows
+    bool m_failed = false;  // run, and it failed (the error is recorded)
+    unsigned long long m_awaiting = 0;  // the run sent ahead whose outcome this waits for
     bool m_described = false;
     std::vector<std::string> m_names;
 };
@@ -516,17 +553,82 @@ public:
 
     std::unique_ptr<CArnwEngineStatement> Prepare(const std::string& sql) override
     {
-        int count = 0;
-        const std::string text = ArnwPgNumberParameters(sql, &count);
-        const std::string name = "vq" + std::to_string(++m_statements);
-        PGresult* r = pq::PQprepare(m_conn, name.c_str(), text.c_str(), 0, nullptr);
-        const bool ok = Keep(r, PGRES_COMMAND_OK);
-        pq::PQclear(r);
-        if (!ok) {
+        auto stmt = NewStatement(sql);
+        if (!stmt->PrepareNow()) {
             Fail("prepare", sql);
             return nullptr;
         }
-        return std::make_unique<CPgStatement>(*this, name, count);
+        return stmt;
+    }
+
+    std::unique_ptr<CArnwEngineStatement> PrepareLater(const std::string& sql) override { return NewStatement(sql); }
+
+    // The statements sent ahead are waited for: each outcome goes to the
+    // statement that waits for its rows, and the first failure is recorded
+    // (the server then leaves the rest of them undone, and a transaction
+    // that was open is lost whole).
+    bool Flush() override
+    {
+        if (m_pending.empty()) {
+            LeavePipeline();
+            return true;
+        }
+        m_recorded = false;
+        RoundTrip();
+        bool reading = pq::PQpipelineSync(m_conn) == 1;
+        bool ok = true;
+        std::string failedSql;
+        auto failed = [&](PGresult* r, const Pending& p) {
+            if (!ok)
+                return;
+            ok = false;
+            KeepError(r);
+            failedSql = p.sql;
+        };
+        while (!m_pending.empty()) {
+            Pending p = std::move(m_pending.front());
+            m_pending.pop_front();
+            PGresult* r = reading ? pq::PQgetResult(m_conn) : nullptr;
+            if (!r) {
+                // The connection is gone: nothing more comes.
+                reading = false;
+                failed(nullptr, p);
+                Deliver(p, nullptr, false);
+                continue;
+            }
+            const ExecStatusType status = pq::PQresultStatus(r);
+            if (p.prepare) {
+                if (status != PGRES_COMMAND_OK) {
+                    if (status != PGRES_PIPELINE_ABORTED)
+                        failed(r, p);
+                    if (p.to)
+                        p.to->m_prepared = false;
+                } else if (p.to) {
+                    p.to->m_text.clear();
+                    p.to->m_text.shrink_to_fit();
+                }
+                pq::PQclear(r);
+            } else {
+                const bool good = status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK;
+                if (!good)
+                    failed(r, p);
+                Deliver(p, good ? r : nullptr, status == PGRES_TUPLES_OK);
+                if (!good)
+                    pq::PQclear(r);
+            }
+            // Each statement's results end with a null.
+            for (PGresult* more; reading && (more = pq::PQgetResult(m_conn)) != nullptr;)
+                pq::PQclear(more);
+        }
+        if (reading && pq::PQstatus(m_conn) == CONNECTION_OK)
+            pq::PQclear(pq::PQgetResult(m_conn));  // the end of the pipeline (PGRES_PIPELINE_SYNC)
+        LeavePipeline();
+        if (!ok) {
+            m_failedSql = failedSql;
+            Fail("run", failedSql);
+            m_recorded = true;
+        }
+        return ok;
     }
 
     bool BeginWrite(long long recordLock) override
@@ -539,11 +641,16 @@ public:
         else
             sql += "SELECT pg_advisory_xact_lock_shared(" + std::to_string(kWriteLock) +
                    "); SELECT pg_advisory_xact_lock(" + std::to_string(recordLock) + ")";
+        // A begin that fails is the save's failure: told as a save not made.
+        m_beginningWrite = true;
         if (!Simple(sql.c_str(), PGRES_TUPLES_OK)) {
             Fail("begin", "a transaction");
+            m_beginningWrite = false;
             Simple("ROLLBACK", PGRES_COMMAND_OK);
             return false;
         }
+        m_beginningWrite = false;
+        m_inTransaction = true;
         return true;
     }
 
@@ -594,18 +701,20 @@ public:
             Simple("ROLLBACK", PGRES_COMMAND_OK);
             return false;
         }
+        m_inTransaction = true;
         return true;
     }
 
     bool CommitWork() override
     {
-        if (TransactionBroken()) {
+        if (!Flush() || TransactionBroken()) {
             Simple("ROLLBACK", PGRES_COMMAND_OK);
             AfterTransaction();
             if (!CommCreateErrorInfo().IsError())
                 DB_FAIL(kModule, "a statement of the transaction failed; it was rolled back", DbCode::kWriteFailed);
             return false;
         }
+        RoundTrip();
         PGresult* r = pq::PQexec(m_conn, "COMMIT");
         // A transaction the server had given up answers COMMIT with ROLLBACK.
         const bool ok = Keep(r, PGRES_COMMAND_OK) && std::strcmp(pq::PQcmdStatus(r), "COMMIT") == 0;
@@ -622,13 +731,34 @@ public:
 
     void RollbackWork() override
     {
+        Flush();
         Simple("ROLLBACK", PGRES_COMMAND_OK);
         AfterTransaction();
     }
 
     bool TransactionBroken() const override
     {
-        return pq::PQstatus(m_conn) != CONNECTION_OK || pq::PQtransactionStatus(m_conn) == PQTRANS_INERROR;
+        return pq::PQstatus(m_conn) != CONNECTION_OK ||
+               (pq::PQpipelineStatus(m_conn) == PQ_PIPELINE_OFF && pq::PQtransactionStatus(m_conn) == PQTRANS_INERROR);
+    }
+
+    bool Keepable() const override
+    {
+        return pq::PQstatus(m_conn) == CONNECTION_OK && m_pending.empty() && pq::PQpipelineStatus(m_conn) == PQ_PIPELINE_OFF &&
+               pq::PQtransactionStatus(m_conn) == PQTRANS_IDLE && !m_inTransaction && m_heldLocks.empty() &&
+               m_pendingUnlocks.empty();
+    }
+
+    bool StillUsable() override
+    {
+        // A connection that lay unused has nothing to read: whatever came
+        // meanwhile is the server ending it (a restart, an administrator's
+        // pg_terminate_backend) or about to, and a new one is made.
+        if (!Keepable() || pq::PQsocket(m_conn) < 0)
+            return false;
+        pollfd fd{pq::PQsocket(m_conn), POLLIN, 0};
+        const int r = ::poll(&fd, 1, 0);
+        return r == 0;
     }
 
     bool TableExists(const std::string& table) override
@@ -679,6 +809,8 @@ public:
 
     int HasDatabase(const std::string& name) override
     {
+        Ready();
+        m_recorded = false;
         const int listed = ListsDatabase(m_conn, name);
         if (listed < 0)
             Fail("ask for", "the databases of the server");
@@ -695,6 +827,8 @@ public:
         }
         const int taken = pq::PQgetvalue(r, 0, 0)[0] == 't' ? 1 : 0;
         pq::PQclear(r);
+        if (taken)
+            m_heldLocks.insert(id);
         return taken;
     }
 
@@ -752,58 +886,139 @@ public:
     {
         // Inside a transaction that failed the server refuses every
         // statement: the lock goes when the transaction has ended.
+        Ready();
         if (pq::PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
             m_pendingUnlocks.push_back(id);
             return;
         }
         pq::PQclear(Query("SELECT pg_advisory_unlock($1::bigint)", std::to_string(id)));
+        const auto held = m_heldLocks.find(id);
+        if (held != m_heldLocks.end())
+            m_heldLocks.erase(held);
     }
 
     int Fail(const char* what, const std::string& detail) override
     {
+        // A failure that the wait for the statements sent ahead recorded
+        // already is the one to report, whoever asks next.
+        if (m_recorded) {
+            m_recorded = false;
+            return 0;
+        }
         const bool lost = pq::PQstatus(m_conn) != CONNECTION_OK;
-        if (lost && m_message.empty())
-            m_message = "the connection to the server was lost";
         // After the first failure of a transaction the server refuses the
         // rest of it: the first failure is the one to report.
         if (m_state == "25P02" && CommCreateErrorInfo().IsError())
             return 0;
+        // A write's statement, or the begin of a write that its locks held off.
+        const bool writing = m_writing && (m_inTransaction || m_beginningWrite ||
+                                           (!lost && pq::PQtransactionStatus(m_conn) != PQTRANS_IDLE));
         // A lock that another desktop held past the wait: inside a write, the
         // write's wait; elsewhere a statement's.
         if (m_state == "55P03") {
-            const bool writing = m_writing && pq::PQtransactionStatus(m_conn) != PQTRANS_IDLE;
             const int seconds = writing ? ArnwWriteWaitMilliseconds() / 1000 : kLockTimeoutSeconds;
             return DB_FAIL(kModule, DbBusyText(m_label, true, seconds, writing), DbCode::kBusy);
         }
+        // The server ended the connection (a restart, an administrator, a
+        // lost network): told in the user's words, with the server's reason.
+        if (lost || CodeOfState(m_state, false) == DbCode::kNoServer) {
+            const std::string reason = m_message.empty() ? FirstLine(pq::PQerrorMessage(m_conn)) : m_message;
+            return DB_FAIL(kModule, DbConnectionLostText(m_label, writing) + "\n（" + ServerReason(reason) + "）",
+                           DbCode::kNoServer);
+        }
         const std::string message = m_message.empty() ? FirstLine(pq::PQerrorMessage(m_conn)) : m_message;
-        return DB_FAIL(kModule, std::string("cannot ") + what + " \"" + detail + "\" on " + m_label + ": " + message,
+        const std::string& sql = m_failedSql.empty() ? detail : m_failedSql;
+        return DB_FAIL(kModule, std::string("cannot ") + what + " \"" + sql + "\" on " + m_label + ": " + message,
                        CodeOfState(m_state, lost));
     }
 
     // Keeps the error of a result that is not of the status wanted.
     bool Keep(PGresult* r, ExecStatusType wanted)
     {
+        m_recorded = false;
         m_state.clear();
         m_message.clear();
+        m_failedSql.clear();
         if (r && pq::PQresultStatus(r) == wanted)
             return true;
-        if (r) {
-            const char* state = pq::PQresultErrorField(r, PG_DIAG_SQLSTATE);
-            const char* primary = pq::PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
-            m_state = state ? state : "";
-            // Only the primary message: its detail lines may quote values.
-            m_message = primary ? primary : "";
-        }
-        if (m_message.empty())
-            m_message = FirstLine(pq::PQerrorMessage(m_conn));
+        KeepError(r);
         return false;
     }
 
     bool Simple(const char* sql, ExecStatusType wanted)
     {
+        if (!Ready())
+            return false;
+        RoundTrip();
         PGresult* r = pq::PQexec(m_conn, sql);
         const bool ok = Keep(r, wanted);
         pq::PQclear(r);
+        return ok;
+    }
+
+    // Sends a run of the statement (its making first, when the server has
+    // it not yet); with rows, its outcome goes to the statement when the
+    // pipeline is waited for. False (error kept) when it cannot be sent.
+    bool SendStatement(CPgStatement& st, bool rows)
+    {
+        m_recorded = false;
+        m_state.clear();
+        m_message.clear();
+        m_failedSql.clear();
+        if (pq::PQstatus(m_conn) != CONNECTION_OK) {
+            m_message = "the connection to the server was lost";
+            return false;
+        }
+        if (pq::PQpipelineStatus(m_conn) == PQ_PIPELINE_OFF && !pq::PQenterPipelineMode(m_conn)) {
+            KeepError(nullptr);
+            return false;
+        }
+        if (!st.m_prepared) {
+            if (!pq::PQsendPrepare(m_conn, st.m_name.c_str(), st.m_text.c_str(), 0, nullptr)) {
+                KeepError(nullptr);
+                return false;
+            }
+            m_pending.push_back({++m_seq, &st, true, st.m_sql});
+            st.m_prepared = true;
+        }
+        std::vector<const char*> values(st.m_values.size());
+        std::vector<int> lengths(st.m_values.size());
+        for (std::size_t i = 0; i < st.m_values.size(); ++i) {
+            values[i] = st.m_isNull[i] ? nullptr : st.m_values[i].c_str();
+            lengths[i] = static_cast<int>(st.m_values[i].size());
+        }
+        if (!pq::PQsendQueryPrepared(m_conn, st.m_name.c_str(), static_cast<int>(values.size()), values.data(),
+                                 lengths.data(), st.m_formats.data(), 0)) {
+            KeepError(nullptr);
+            return false;
+        }
+        m_pending.push_back({++m_seq, rows ? &st : nullptr, false, st.m_sql});
+        if (rows)
+            st.m_awaiting = m_seq;
+        // The server's answers wait in the client's memory until they are
+        // read: a long run of statements is waited for now and then.
+        if (m_pending.size() >= kMaxPending)
+            Flush();
+        return true;
+    }
+
+    // A statement that goes away takes no outcome any more.
+    void Forget(const CPgStatement* st)
+    {
+        for (Pending& p : m_pending)
+            if (p.to == st)
+                p.to = nullptr;
+    }
+
+    bool InTransaction() const { return m_inTransaction; }
+
+    // Waits for what was sent ahead and leaves the pipeline, before a
+    // statement that waits for its answer at once; false when what was sent
+    // failed (recorded).
+    bool Ready()
+    {
+        const bool ok = Flush();
+        LeavePipeline();
         return ok;
     }
 
@@ -822,10 +1037,73 @@ private:
         return quotedName + " BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY";
     }
 
+    std::unique_ptr<CPgStatement> NewStatement(const std::string& sql)
+    {
+        int count = 0;
+        ArnwPgNumberParameters(sql, &count);
+        return std::make_unique<CPgStatement>(*this, "vq" + std::to_string(++m_statements), sql, count);
+    }
+
+    // A statement sent ahead: a run (to: the statement waiting for its
+    // rows, if any) or the making of one (to: that statement).
+    struct Pending {
+        unsigned long long seq;
+        CPgStatement* to;
+        bool prepare;
+        std::string sql;
+    };
+
+    // The outcome of a run, to the statement that waits for it; r (kept by
+    // the statement when rows is true and it waits) null for a failure.
+    void Deliver(const Pending& p, PGresult* r, bool rows)
+    {
+        CPgStatement* st = p.to;
+        if (!st || st->m_awaiting != p.seq) {
+            pq::PQclear(r);
+            return;
+        }
+        st->m_awaiting = 0;
+        if (!r) {
+            st->m_failed = true;
+            return;
+        }
+        if (rows) {
+            st->m_result = r;
+            st->m_row = -1;
+            return;
+        }
+        st->m_ran = true;
+        pq::PQclear(r);
+    }
+
+    void KeepError(PGresult* r)
+    {
+        m_state.clear();
+        m_message.clear();
+        if (r) {
+            const char* state = pq::PQresultErrorField(r, PG_DIAG_SQLSTATE);
+            const char* primary = pq::PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+            m_state = state ? state : "";
+            // Only the primary message: its detail lines may quote values.
+            m_message = primary ? primary : "";
+        }
+        if (m_message.empty())
+            m_message = FirstLine(pq::PQerrorMessage(m_conn));
+    }
+
+    void LeavePipeline()
+    {
+        if (pq::PQpipelineStatus(m_conn) != PQ_PIPELINE_OFF && pq::PQstatus(m_conn) == CONNECTION_OK)
+            pq::PQexitPipelineMode(m_conn);
+    }
+
     // A one-parameter question; null (error kept) when it fails.
     PGresult* Query(const char* sql, const std::string& argument)
     {
+        if (!Ready())
+            return nullptr;
         const char* values[] = {argument.c_str()};
+        RoundTrip();
         PGresult* r = pq::PQexecParams(m_conn, sql, 1, nullptr, values, nullptr, nullptr, 0);
         if (!Keep(r, PGRES_TUPLES_OK)) {
             pq::PQclear(r);
@@ -836,25 +1114,58 @@ private:
 
     void AfterTransaction()
     {
+        m_inTransaction = false;
         std::vector<long long> pending;
         pending.swap(m_pendingUnlocks);
         for (long long id : pending)
             ServerUnlock(id);
     }
 
+    // At most this many statements sent ahead before they are waited for.
+    static constexpr std::size_t kMaxPending = 4096;
+
     PGconn* m_conn;
     std::string m_label;
     unsigned long m_statements = 0;
     std::vector<long long> m_pendingUnlocks;
+    std::multiset<long long> m_heldLocks;  // the session's record locks on the server
     bool m_writing = false;  // the transaction open or last begun is a write
+    bool m_inTransaction = false;
+    bool m_beginningWrite = false;  // inside BeginWrite
     std::string m_state;
     std::string m_message;
+    std::string m_failedSql;  // the statement sent ahead whose failure m_state and m_message hold
+    bool m_recorded = false;  // that failure is recorded already
+    std::deque<Pending> m_pending;
+    unsigned long long m_seq = 0;
 
     friend class CPgStatement;
 };
 
-// The prepared statement on the server goes with the connection.
-CPgStatement::~CPgStatement() { pq::PQclear(m_result); }
+CPgStatement::~CPgStatement()
+{
+    // The prepared statement on the server goes with the connection.
+    m_engine.Forget(this);
+    pq::PQclear(m_result);
+}
+
+bool CPgStatement::PrepareNow()
+{
+    if (m_prepared)
+        return true;
+    if (!m_engine.Ready())
+        return false;
+    RoundTrip();
+    PGresult* r = pq::PQprepare(m_engine.Conn(), m_name.c_str(), m_text.c_str(), 0, nullptr);
+    const bool ok = m_engine.Keep(r, PGRES_COMMAND_OK);
+    pq::PQclear(r);
+    if (ok) {
+        m_prepared = true;
+        m_text.clear();
+        m_text.shrink_to_fit();
+    }
+    return ok;
+}
 
 bool CPgStatement::Bind(int index, const CArnwValue& value)
 {
@@ -886,30 +1197,37 @@ bool CPgStatement::Bind(int index, const CArnwValue& value)
     return true;
 }
 
+int CPgStatement::Send(bool rows)
+{
+    // Outside a transaction each statement is its own and runs at once: sent
+    // ahead, several would become one.
+    if (!rows && !m_engine.InTransaction())
+        return -1;
+    ForgetRun();
+    return m_engine.SendStatement(*this, rows) ? 1 : 0;
+}
+
 CArnwStatement::StepResult CPgStatement::Step()
 {
-    if (!m_result) {
-        std::vector<const char*> values(m_values.size());
-        std::vector<int> lengths(m_values.size());
-        for (std::size_t i = 0; i < m_values.size(); ++i) {
-            values[i] = m_isNull[i] ? nullptr : m_values[i].c_str();
-            lengths[i] = static_cast<int>(m_values[i].size());
+    if (!m_result && !m_ran && !m_failed) {
+        if (m_awaiting == 0) {
+            // What was sent before this is waited for first: a failure of
+            // it is the one to report.
+            if (!m_engine.Ready())
+                return CArnwStatement::Error;
+            if (!m_engine.SendStatement(*this, true))
+                return CArnwStatement::Error;
         }
-        PGresult* r = pq::PQexecPrepared(m_engine.Conn(), m_name.c_str(), static_cast<int>(values.size()),
-                                         values.data(), lengths.data(), m_formats.data(), 0);
-        const ExecStatusType status = pq::PQresultStatus(r);
-        if (status == PGRES_COMMAND_OK) {
-            pq::PQclear(r);
-            m_engine.m_state.clear();
-            return CArnwStatement::Done;
+        m_engine.Flush();
+        if (m_awaiting != 0) {  // no outcome came: the connection is gone
+            m_awaiting = 0;
+            m_failed = true;
         }
-        if (!m_engine.Keep(r, PGRES_TUPLES_OK)) {
-            pq::PQclear(r);
-            return CArnwStatement::Error;
-        }
-        m_result = r;
-        m_row = -1;
     }
+    if (m_failed)
+        return CArnwStatement::Error;
+    if (m_ran)
+        return CArnwStatement::Done;
     if (m_row < pq::PQntuples(m_result))
         ++m_row;
     return m_row < pq::PQntuples(m_result) ? CArnwStatement::Row : CArnwStatement::Done;
@@ -920,6 +1238,9 @@ void CPgStatement::Describe()
     if (m_described)
         return;
     m_described = true;
+    if (!PrepareNow() || !m_engine.Ready())
+        return;
+    RoundTrip();
     PGresult* r = pq::PQdescribePrepared(m_engine.Conn(), m_name.c_str());
     if (pq::PQresultStatus(r) == PGRES_COMMAND_OK)
         for (int c = 0; c < pq::PQnfields(r); ++c)
@@ -944,8 +1265,7 @@ CArnwValue CPgStatement::Column(int column) const
         pq::PQfreemem(bytes);
         return v;
     }
-    default:
-        return CArnwValue::Str(std::string(text, static_cast<std::size_t>(pq::PQgetlength(m_result, m_row, column))));
+    default: return CArnwValue::Str(std::string(text, static_cast<std::size_t>(pq::PQgetlength(m_result, m_row, column))));
     }
 }
 
@@ -954,6 +1274,8 @@ CArnwValue CPgStatement::Column(int column) const
 // --- the engine's start -------------------------------------------------------------------
 
 bool ArnwHasPostgres() { return true; }
+
+long long ArnwPgRoundTrips() { return g_roundTrips.load(std::memory_order_relaxed); }
 
 std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const std::string& database, bool create,
                                               bool* made)

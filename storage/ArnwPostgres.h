@@ -32,6 +32,11 @@ inline constexpr int kArnwPgConnectSeconds = 10;
 // True when this build has the PostgreSQL engine (built with libpq); without
 // it a server named as a cluster is refused with a message that says so.
 bool ArnwHasPostgres();
+// The round trips this process has made to servers on the connections of
+// the layer: each statement or question waited for, and each run of
+// statements sent ahead together (connecting not counted). For the
+// benchmarks; 0 without the engine.
+long long ArnwPgRoundTrips();
 
 struct CArnwPgTarget {
     std::vector<std::string> keys;

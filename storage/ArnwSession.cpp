@@ -48,10 +48,14 @@ bool IdentityOf(const std::string& native, FileIdentity& id)
     return true;
 }
 
-// A connection kept between openings, with its prepared statements.
+// A connection kept between openings, with its prepared statements: of an
+// SQLite file (native, identity) or of a cluster's database (cluster, its
+// label in native).
 struct KeptConnection {
     std::string native;
+    bool cluster = false;
     FileIdentity identity;
+    std::string keyId;  // the key ID the database records, once read
     std::unique_ptr<CArnwEngine> engine;
     std::unordered_map<std::string, std::unique_ptr<CArnwStatement>> statements;
     long long checkedVersion = -1;
@@ -83,8 +87,10 @@ void CloseAllKept()
     Kept().clear();
 }
 
-// An SQLite connection must not cross fork: the kept ones are closed before
-// it; connections in use stay with their sessions in the parent. They are
+// A kept connection must not cross fork (an SQLite connection may not, and
+// a cluster's socket would be shared with the child): the kept ones are
+// closed before it; connections in use stay with their sessions in the
+// parent. They are
 // closed when the program ends, too: the last connection of a database to
 // close checkpoints it and removes its -wal, so that the database file alone
 // holds every record (a copy of it is a backup).
@@ -108,24 +114,42 @@ void CArnwSession1::CloseKeptConnections()
     CloseAllKept();
 }
 
-bool CArnwSession1::TakeKept(const std::string& native)
+namespace {
+
+// Takes the kept connection of the native file (cluster false) or of the
+// cluster's database (its label) out of the kept ones; false when none.
+bool TakeOut(const std::string& native, bool cluster, KeptConnection& taken)
+{
+    std::lock_guard<std::mutex> guard(g_keptMutex);
+    std::vector<KeptConnection>& kept = Kept();
+    auto it = std::find_if(kept.begin(), kept.end(),
+                           [&](const KeptConnection& k) { return k.cluster == cluster && k.native == native; });
+    if (it == kept.end())
+        return false;
+    taken = std::move(*it);
+    kept.erase(it);
+    return true;
+}
+
+}  // namespace
+
+bool CArnwSession1::TakeKept(const std::string& native, bool cluster)
 {
     KeptConnection taken;
-    {
-        std::lock_guard<std::mutex> guard(g_keptMutex);
-        std::vector<KeptConnection>& kept = Kept();
-        auto it = std::find_if(kept.begin(), kept.end(), [&](const KeptConnection& k) { return k.native == native; });
-        if (it == kept.end())
-            return false;
-        taken = std::move(*it);
-        kept.erase(it);
-    }
-    // Still readable and writable by this process, and starting with a
-    // database header (read through the connection itself: see
-    // CArnwEngine::DatabaseHeader).
+    if (!TakeOut(native, cluster, taken))
+        return false;
+    // A file: still the same one, readable and writable by this process, and
+    // starting with a database header (read through the connection itself:
+    // see CArnwEngine::DatabaseHeader). A cluster's database: nothing came
+    // from the server while the connection lay unused; where the server
+    // ended it (a restart, an administrator) or is about to, a new
+    // connection serves instead.
     FileIdentity now;
-    if (!IdentityOf(native, now) || !(now == taken.identity) || ::access(native.c_str(), R_OK | W_OK) != 0 ||
-        taken.engine->DatabaseHeader() != 1) {
+    const bool usable =
+        cluster ? taken.engine->StillUsable()
+                : IdentityOf(native, now) && now == taken.identity && ::access(native.c_str(), R_OK | W_OK) == 0 &&
+                      taken.engine->DatabaseHeader() == 1;
+    if (!usable) {
         taken.Close();
         return false;
     }
@@ -135,23 +159,31 @@ bool CArnwSession1::TakeKept(const std::string& native)
         entry.second->m_session = this;
     m_checkedVersion = taken.checkedVersion;
     m_checked = std::move(taken.checked);
+    m_keyId = std::move(taken.keyId);
     m_keptConnection = true;
-    m_openDev = now.dev;
-    m_openIno = now.ino;
+    if (!cluster) {
+        m_openDev = now.dev;
+        m_openIno = now.ino;
+    }
     return true;
 }
 
 void CArnwSession1::Keep()
 {
-    if (!m_engine || !m_engine->Keepable() || !m_keyed || m_native.empty() || m_depth > 0 || m_readTransaction)
+    if (!m_engine || !m_engine->Keepable() || !m_keyed || m_depth > 0 || m_readTransaction)
+        return;
+    const bool cluster = m_engine->IsCluster();
+    if (!cluster && m_native.empty())
         return;
     KeptConnection k;
     // A file replaced since the opening is not the one the connection reads.
-    if (!IdentityOf(m_native, k.identity) || k.identity.dev != m_openDev || k.identity.ino != m_openIno)
+    if (!cluster && (!IdentityOf(m_native, k.identity) || k.identity.dev != m_openDev || k.identity.ino != m_openIno))
         return;
     for (auto& entry : m_statements)
         entry.second->Reset();
-    k.native = m_native;
+    k.native = cluster ? m_file : m_native;
+    k.cluster = cluster;
+    k.keyId = m_keyId;
     k.engine = std::move(m_engine);
     k.statements = std::move(m_statements);
     k.checkedVersion = m_checkedVersion;
@@ -160,7 +192,7 @@ void CArnwSession1::Keep()
     std::lock_guard<std::mutex> guard(g_keptMutex);
     std::vector<KeptConnection>& kept = Kept();
     for (auto it = kept.begin(); it != kept.end(); ++it)
-        if (it->native == k.native) {  // one kept connection per file: the newer one
+        if (it->native == k.native && it->cluster == k.cluster) {  // one kept connection per database: the newer one
             it->Close();
             kept.erase(it);
             break;
@@ -237,17 +269,10 @@ CArnwStatement::StepResult CArnwStatement::Step()
 {
     // A doomed transaction runs nothing more until it is rolled back: where
     // the engine has rolled it back by itself already, a statement would
-    // be committed on its own, a part of a write that failed.
-    CArnwSession1& s = *m_session;
-    if (s.m_depth > 0 && !s.m_doomed && s.m_engine->TransactionBroken())
-        s.Doom();
-    if (s.m_doomed) {
-        // The failure that doomed it is the one to report.
-        if (!CommCreateErrorInfo().IsError())
-            DB_FAIL(kModule, "a write of the transaction failed; nothing more runs in it until it is rolled back",
-                    DbCode::kWriteFailed);
+    // be committed on its own, a part of a write that failed. The failure
+    // that doomed it is the one to report.
+    if (Refused())
         return Error;
-    }
     const StepResult result = m_stmt->Step();
     if (result == Error) {
         Failed("run");
@@ -266,6 +291,53 @@ CArnwValue CArnwStatement::Column(int column) const { return m_stmt->Column(colu
 bool CArnwStatement::ColumnIsNull(int column) const { return m_stmt->ColumnIsNull(column); }
 long long CArnwStatement::ColumnInt(int column) const { return m_stmt->ColumnInt(column); }
 std::string CArnwStatement::ColumnText(int column) const { return m_stmt->ColumnText(column); }
+
+bool CArnwStatement::Refused()
+{
+    CArnwSession1& s = *m_session;
+    if (s.m_depth > 0 && !s.m_doomed && s.m_engine->TransactionBroken())
+        s.Doom();
+    if (!s.m_doomed)
+        return false;
+    if (!CommCreateErrorInfo().IsError())
+        DB_FAIL(kModule, "a write of the transaction failed; nothing more runs in it until it is rolled back",
+                DbCode::kWriteFailed);
+    return true;
+}
+
+bool CArnwStatement::Send()
+{
+    if (Refused()) {
+        Reset();
+        return false;
+    }
+    const int sent = m_stmt->Send(false);
+    if (sent < 0) {
+        const StepResult result = Step();
+        Reset();
+        return result != Error;
+    }
+    if (sent == 0) {
+        Failed("send");
+        if (m_session->m_engine->TransactionBroken())
+            m_session->Doom();
+    }
+    Reset();
+    return sent > 0;
+}
+
+bool CArnwStatement::Prefetch()
+{
+    if (Refused())
+        return false;
+    const int sent = m_stmt->Send(true);
+    if (sent == 0) {
+        Failed("send");
+        if (m_session->m_engine->TransactionBroken())
+            m_session->Doom();
+    }
+    return sent != 0;
+}
 
 bool CArnwStatement::Run(const std::vector<CArnwValue>& values)
 {
@@ -331,6 +403,12 @@ bool CArnwSession1::OpenCluster(const std::string& server, const std::string& na
         return DB_FAIL(kModule, "\"" + name + "\" cannot name a database of the server " + DbServerForMessage(server),
                        DbCode::kBadName);
     const std::string label = server + "/" + name;
+    if (keyed && TakeKept(label, true)) {
+        m_file = label;
+        m_server = server;
+        Opened("");
+        return true;
+    }
     // The key comes first, as for a file: a database is never made without
     // its key. It is not needed when the database exists already.
     std::string newKeyId;
@@ -567,7 +645,11 @@ int CArnwSession1::EngineFail(const char* what, const std::string& detail)
     return m_engine->Fail(what, detail);
 }
 
-CArnwStatement* CArnwSession1::Prepare(const std::string& sql)
+CArnwStatement* CArnwSession1::Prepare(const std::string& sql) { return Prepared(sql, false); }
+
+CArnwStatement* CArnwSession1::PrepareLater(const std::string& sql) { return Prepared(sql, true); }
+
+CArnwStatement* CArnwSession1::Prepared(const std::string& sql, bool later)
 {
     if (!m_engine) {
         DB_FAIL(kModule, "no open database for \"" + sql + "\"", DbCode::kNotOpen);
@@ -576,7 +658,7 @@ CArnwStatement* CArnwSession1::Prepare(const std::string& sql)
     auto found = m_statements.find(sql);
     if (found != m_statements.end())
         return found->second.get();
-    std::unique_ptr<CArnwEngineStatement> stmt = m_engine->Prepare(sql);
+    std::unique_ptr<CArnwEngineStatement> stmt = later ? m_engine->PrepareLater(sql) : m_engine->Prepare(sql);
     if (!stmt) {
         if (m_engine->TransactionBroken())
             Doom();
@@ -586,6 +668,29 @@ CArnwStatement* CArnwSession1::Prepare(const std::string& sql)
     CArnwStatement* result = owned.get();
     m_statements.emplace(sql, std::move(owned));
     return result;
+}
+
+bool CArnwSession1::Queue(const std::string& sql, const std::vector<CArnwValue>& values)
+{
+    CArnwStatement* stmt = PrepareLater(sql);
+    bool ok = stmt != nullptr;
+    if (ok) {
+        stmt->Reset();
+        for (std::size_t i = 0; ok && i < values.size(); ++i)
+            ok = stmt->Bind(static_cast<int>(i) + 1, values[i]);
+        ok = ok ? stmt->Send() : (stmt->Reset(), false);
+    }
+    if (!ok)
+        Doom();
+    return ok;
+}
+
+bool CArnwSession1::Flush()
+{
+    if (!m_engine || m_engine->Flush())
+        return true;
+    Doom();
+    return false;
 }
 
 bool CArnwSession1::Execute(const std::string& sql, const std::vector<CArnwValue>& values)
@@ -606,6 +711,7 @@ bool CArnwSession1::BeginRead()
         if (!m_engine->BeginRead())
             return false;
         m_readTransaction = true;
+        ++m_transactionSerial;
     }
     ++m_readDepth;
     return true;
@@ -638,6 +744,7 @@ bool CArnwSession1::BeginWrite(long long recordLock)
     if (m_depth == 0) {
         if (!m_engine->BeginWrite(recordLock))
             return false;
+        ++m_transactionSerial;
         m_doomed = false;
         m_recordWrite = recordLock != 0;
         m_sharedRowsLocked = false;
@@ -664,7 +771,8 @@ bool CArnwSession1::Commit()
 {
     if (!m_engine || m_depth == 0)
         return DB_FAIL(kModule, "commit without a transaction", DbCode::kNotOpen);
-    if (m_engine->TransactionBroken())
+    // What was sent ahead belongs to this level: a failure of it fails it.
+    if (!m_engine->Flush() || m_engine->TransactionBroken())
         m_doomed = true;
     if (--m_depth > 0)
         return !m_doomed;
@@ -701,9 +809,9 @@ CArnwTableDef CArnwSession1::MetaTable()
 
 bool CArnwSession1::SetMeta(const std::string& name, const std::string& value)
 {
-    return Execute("DELETE FROM \"VqMeta\" WHERE \"Name\" = ?", {CArnwValue::Str(name)}) &&
-           Execute("INSERT INTO \"VqMeta\" (\"Name\", \"Value\") VALUES (?, ?)",
-                   {CArnwValue::Str(name), CArnwValue::Str(value)});
+    return Queue("DELETE FROM \"VqMeta\" WHERE \"Name\" = ?", {CArnwValue::Str(name)}) &&
+           Queue("INSERT INTO \"VqMeta\" (\"Name\", \"Value\") VALUES (?, ?)",
+                 {CArnwValue::Str(name), CArnwValue::Str(value)});
 }
 
 bool CArnwSession1::CreateTable(const CArnwTableDef& table, bool ifNotExists)

@@ -30,10 +30,14 @@
 // (lock_timeout). A data folder on a network file system is refused: the
 // desktops of an office share a PostgreSQL server instead.
 //
-// The SQLite connection of a business-operator database (keyed) is kept
-// when its session closes, with its prepared statements, so that the next
-// opening of the same file in this process does not connect and parse the
-// schema again. A kept connection is taken again only while the file is the
+// The connection of a business-operator database (keyed) is kept when its
+// session closes, with its prepared statements, so that the next opening of
+// the same database in this process does not connect and prepare them (nor,
+// on SQLite, parse the schema) again. A cluster's connection is taken again
+// only while the server has sent nothing on it since (a connection the
+// server ended, by a restart or an administrator, is made anew) and kept
+// only with no transaction, no statement sent ahead and no record lock of
+// the session left on it. A kept connection is taken again only while the file is the
 // one it was (device, inode, size, modification time and mode as at the
 // close) and still readable and writable with a database header (read
 // through the connection itself: no descriptor of a database file is ever
@@ -145,10 +149,27 @@ public:
     // the error recorded on failure.
     bool Run(const std::vector<CArnwValue>& values);
 
+    // A statement that gives no rows, with the values bound, run without
+    // waiting for its outcome where the engine can (on a cluster, inside a
+    // transaction: sent with the statements around it, many to a round
+    // trip); its failure dooms the transaction and is reported by the next
+    // statement that waits for the server, by Flush or by Commit. Elsewhere
+    // it runs at once. The bindings are cleared. False when it is known to
+    // have failed (recorded).
+    bool Send();
+    // A query, with its values bound, sent ahead where the engine can (a
+    // cluster): its rows come with the round trip of the next statement that
+    // waits, and Step reads them; elsewhere it runs at its first Step. For a
+    // read: on the embedded engine it sees what is written between this and
+    // that Step.
+    bool Prefetch();
+
 private:
     friend class CArnwSession1;
     CArnwStatement(CArnwSession1* session, std::unique_ptr<CArnwEngineStatement> stmt, std::string sql);
     bool Failed(const char* what);
+    // True (the failure recorded) when the session's transaction is doomed.
+    bool Refused();
 
     CArnwSession1* m_session;
     std::unique_ptr<CArnwEngineStatement> m_stmt;
@@ -208,12 +229,23 @@ public:
     // Statement of sql, prepared once per session; null with the error
     // recorded when it does not prepare.
     CArnwStatement* Prepare(const std::string& sql);
+    // The same, made ready on a cluster's server with its first run, in the
+    // same round trip (a statement that does not prepare then fails at its
+    // run); on the embedded engine as Prepare.
+    CArnwStatement* PrepareLater(const std::string& sql);
     // Runs sql with the values bound (no rows expected).
     bool Execute(const std::string& sql, const std::vector<CArnwValue>& values = {});
+    // The same through CArnwStatement::Send: inside a transaction on a
+    // cluster, without waiting for its outcome.
+    bool Queue(const std::string& sql, const std::vector<CArnwValue>& values = {});
+    // Waits for every statement sent ahead (Send, Prefetch); false at the
+    // first that failed (recorded), the transaction doomed.
+    bool Flush();
 
     // Transactions. Begin of the outermost level takes the write lock of the
     // database at once (BEGIN IMMEDIATE). Commit of a doomed transaction rolls
-    // back and answers false.
+    // back and answers false. Commit at every level waits for the statements
+    // sent ahead first, so that a failure among them fails that level.
     bool Begin();
     // The same for a write of one record, whose rows no other record shares:
     // on PostgreSQL it takes the record's write lock (recordLock, from the
@@ -241,6 +273,9 @@ public:
     bool Commit();
     bool Rollback();
     int TransactionDepth() const { return m_depth; }
+    // A number of its own for every outermost transaction or read of one
+    // snapshot: what was read under one number was read in one snapshot.
+    unsigned long long GetTransactionSerial() const { return m_transactionSerial; }
 
     // A read of one snapshot: every statement between BeginRead and EndRead
     // sees the database as one committed state, whatever other sessions
@@ -261,7 +296,8 @@ public:
     bool IsDoomed() const { return m_doomed; }
 
     // Sets one value of the database's own table "VqMeta" (made by the data
-    // management), in the words both engines speak: delete, then insert.
+    // management), in the words both engines speak: delete, then insert
+    // (Queue: inside a transaction on a cluster, without waiting).
     bool SetMeta(const std::string& name, const std::string& value);
     // The database's own table "VqMeta" (Name, Value).
     static CArnwTableDef MetaTable();
@@ -331,8 +367,11 @@ private:
     bool Opened(const std::string& newKeyId);
 
     bool BeginWrite(long long recordLock);
-    // Takes a kept connection of the native file when the rules allow it.
-    bool TakeKept(const std::string& native);
+    // Takes a kept connection of the native file (with cluster, of a
+    // cluster's database, by its label) when the rules allow it.
+    bool TakeKept(const std::string& native, bool cluster = false);
+    // Prepare (later false) and PrepareLater.
+    CArnwStatement* Prepared(const std::string& sql, bool later);
     // Keeps the connection when the rules allow it (from Close).
     void Keep();
 
@@ -351,6 +390,7 @@ private:
     bool m_recordWrite = false;      // the outermost write is one record's
     bool m_sharedRowsLocked = false;  // and it holds the lock of the shared rows
     bool m_doomed = false;
+    unsigned long long m_transactionSerial = 0;
     std::string m_writeRefusal;  // why every write is refused; empty when none is
     std::string m_writeRefusalCode;
     bool m_keyed = true;

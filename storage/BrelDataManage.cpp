@@ -266,8 +266,15 @@ int CBrelBaseModel::SetDataProperty(long dataKey, CPravDataProperty property, CP
         return 0;
     long long before = -1;
     long long after = -1;
+    // The properties are no rows of the record's tables: its list of the
+    // tables that hold rows goes on to the new revision when it was of the
+    // one before.
     const bool ok = db->GetRevision(dataKey, before) && db->SetDataProperty(dataKey, property) &&
-                    db->CountRevision(dataKey) && db->GetRevision(dataKey, after);
+                    db->CountRevision(dataKey) && db->GetRevision(dataKey, after) &&
+                    s.Queue("UPDATE " + Q(PravDataManageTable(GetProductCode().GetString())) + " SET " +
+                                Q(kBrelRowTablesRevisionColumn) + " = ? WHERE " + Q(kPravDataKeyColumn) + " = ? AND " +
+                                Q(kBrelRowTablesRevisionColumn) + " = ?",
+                            {CArnwValue::Int(after), CArnwValue::Int(dataKey), CArnwValue::Int(before)});
     if (!ok) {
         s.Doom();
         s.Rollback();
@@ -280,6 +287,10 @@ int CBrelBaseModel::SetDataProperty(long dataKey, CPravDataProperty property, CP
     Impl& d = impl();
     if (s.TransactionDepth() == 0 && d.readRevisionKey == dataKey && d.readRevision == before)
         d.readRevision = after;
+    if (d.rowTables.key == dataKey && d.rowTables.revision == before)
+        d.rowTables.revision = after;
+    if (d.writeBaseRevision == before)
+        d.writeBaseRevision = after;
     return 1;
 }
 

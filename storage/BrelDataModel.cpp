@@ -648,6 +648,11 @@ void CBrelDataModel::Impl::ResolveDataManage()
     }
 }
 
+std::vector<std::pair<std::string, std::string>> CBrelDataModel::Impl::RowTablesColumns()
+{
+    return {{kBrelRowTablesColumn, ArnwSqlText()}, {kBrelRowTablesRevisionColumn, ArnwSqlInteger()}};
+}
+
 bool CBrelDataModel::Impl::BuildSchema(std::string& signature)
 {
     signature.clear();
@@ -664,11 +669,15 @@ bool CBrelDataModel::Impl::BuildSchema(std::string& signature)
     }
     for (const CBrelDataManageCol& c : dataManage)
         signature += c.name + " " + SqlTypeOf(c.column) + (c.column.modeColumn.empty() ? "" : " ic") + ";";
+    for (const auto& [name, type] : RowTablesColumns())
+        signature += name + " " + type + ";";
     signature = Fingerprint(signature);
     return true;
 }
 
-int BrelSchemaVersion() { return 1; }
+// 2: the record list keeps, with each record, the tables that hold its rows
+// (VqRowTables, of the revision VqRowTablesRevision).
+int BrelSchemaVersion() { return 2; }
 
 namespace {
 
@@ -691,21 +700,6 @@ bool SameName(const std::string& a, const std::string& b)
 }
 
 }  // namespace
-
-bool CBrelDataModel::Impl::ReadMeta(const std::string& name, std::string& value, bool& found)
-{
-    CArnwSession1& s = *db->GetSession();
-    CArnwStatement* read = s.Prepare("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = ?");
-    if (!read)
-        return false;
-    read->Reset();
-    read->Bind(1, CArnwValue::Str(name));
-    const CArnwStatement::StepResult step = read->Step();
-    found = step == CArnwStatement::Row;
-    value = found ? read->ColumnText(0) : std::string();
-    read->Reset();
-    return step != CArnwStatement::Error;
-}
 
 bool CBrelDataModel::Impl::UnknownColumn(std::string& table, std::string& column)
 {
@@ -747,9 +741,30 @@ bool CBrelDataModel::Impl::EnsureSchema()
         bool hasSignature = false, hasVersion = false, hasProgram = false;
         bool operator==(const Stored&) const = default;
     };
+    // The three in one question.
     auto read = [&](Stored& m) {
-        return ReadMeta(metaName, m.signature, m.hasSignature) && ReadMeta(versionName, m.version, m.hasVersion) &&
-               ReadMeta(programName, m.program, m.hasProgram);
+        m = Stored();
+        CArnwStatement* stmt =
+            s.PrepareLater("SELECT \"Name\", \"Value\" FROM \"VqMeta\" WHERE \"Name\" = ? OR \"Name\" = ? OR \"Name\" = ?");
+        if (!stmt)
+            return false;
+        stmt->Reset();
+        stmt->Bind(1, CArnwValue::Str(metaName));
+        stmt->Bind(2, CArnwValue::Str(versionName));
+        stmt->Bind(3, CArnwValue::Str(programName));
+        CArnwStatement::StepResult step;
+        while ((step = stmt->Step()) == CArnwStatement::Row) {
+            const std::string name = stmt->ColumnText(0);
+            const std::string value = stmt->ColumnText(1);
+            if (name == metaName)
+                m.signature = value, m.hasSignature = true;
+            else if (name == versionName)
+                m.version = value, m.hasVersion = true;
+            else if (name == programName)
+                m.program = value, m.hasProgram = true;
+        }
+        stmt->Reset();
+        return step != CArnwStatement::Error;
     };
     const std::string lost =
         "このプログラムでは読むことはできますが、保存すると新しい版の値が失われるため、保存はできません。";
@@ -844,6 +859,8 @@ bool CBrelDataModel::Impl::BringSchemaUp()
         if (!c.column.modeColumn.empty())
             wanted.emplace_back(c.column.modeColumn, ArnwSqlInteger());
     }
+    for (const auto& column : RowTablesColumns())
+        wanted.push_back(column);
     return ensureColumns(PravDataManageTable(Product()), wanted);
 }
 
@@ -858,6 +875,7 @@ int CBrelDataModel::DBInitialize(const char* server, const char* database)
     d.database = Str(database);
     d.schemaChecked.clear();
     d.readRevision = -1;
+    d.rowTables = CBrelRowTables();
     return 1;
 }
 
@@ -930,18 +948,136 @@ int CBrelDataModel::ReadEnd()
     return s->EndRead() ? 1 : 0;
 }
 
+const char* const kBrelRowTablesColumn = "VqRowTables";
+const char* const kBrelRowTablesRevisionColumn = "VqRowTablesRevision";
+
+namespace {
+
+// The names of a record's list of tables with rows (separated by spaces).
+std::unordered_set<std::string> RowTableNames(const std::string& names)
+{
+    std::unordered_set<std::string> tables;
+    for (std::size_t at = 0; at < names.size();) {
+        const std::size_t end = std::min(names.find(' ', at), names.size());
+        if (end > at)
+            tables.emplace(names, at, end - at);
+        at = end + 1;
+    }
+    return tables;
+}
+
+}  // namespace
+
+void CBrelDataModel::Impl::KnowRecordState(long long revision, bool listed, std::unordered_set<std::string> listedTables)
+{
+    if (rowTables.key == dataKey && rowTables.revision == revision)
+        return;  // what was seen at that revision still holds
+    rowTables = CBrelRowTables();
+    rowTables.key = dataKey;
+    rowTables.revision = revision;
+    rowTables.listed = listed;
+    rowTables.tables = std::move(listedTables);
+}
+
+bool CBrelDataModel::Impl::ReadRecordState(long long& revision, bool& found, bool& listed,
+                                           std::unordered_set<std::string>& listedTables)
+{
+    revision = -1;
+    found = listed = false;
+    listedTables.clear();
+    CArnwSession1& s = *db->GetSession();
+    const std::string table = Q(PravDataManageTable(Product()));
+    // A database a newer program wrote is read whole: its list may mean
+    // what this program does not know.
+    const bool withList = !s.RefusesWrites();
+    const std::string sql = "SELECT \"VqRevision\"" +
+                            (withList ? ", " + Q(kBrelRowTablesRevisionColumn) + ", " + Q(kBrelRowTablesColumn) : "") +
+                            " FROM " + table + " WHERE " + Q(kPravDataKeyColumn) + " = ?";
+    CArnwStatement* stmt = s.PrepareLater(sql);
+    if (!stmt)
+        return false;
+    stmt->Reset();
+    stmt->Bind(1, CArnwValue::Int(dataKey));
+    const CArnwStatement::StepResult step = stmt->Step();
+    found = step == CArnwStatement::Row;
+    if (found) {
+        revision = stmt->ColumnIsNull(0) ? 0 : stmt->ColumnInt(0);
+        // The list holds for the revision it was written with: a write of
+        // a program that keeps none (an older one) moves the revision and
+        // leaves it behind.
+        listed = withList && !stmt->ColumnIsNull(1) && !stmt->ColumnIsNull(2) && stmt->ColumnInt(1) == revision;
+        if (listed)
+            listedTables = RowTableNames(stmt->ColumnText(2));
+    }
+    stmt->Reset();
+    return step != CArnwStatement::Error;
+}
+
 bool CBrelDataModel::Impl::RememberRevision(bool onlyFirst)
 {
     if (!db || !dataKeySet)
         return false;
-    if (onlyFirst && readRevision >= 0 && readRevisionKey == dataKey)
+    CArnwSession1& s = *db->GetSession();
+    const bool inSnapshot = s.ReadDepth() > 0 || s.TransactionDepth() > 0;
+    const bool knownHere = inSnapshot && rowTables.key == dataKey && rowTables.snapshot != 0 &&
+                           rowTables.snapshot == s.GetTransactionSerial();
+    const bool revisionKept = onlyFirst && readRevision >= 0 && readRevisionKey == dataKey;
+    if (revisionKept && knownHere)
         return true;
     long long revision = -1;
-    if (!db->GetRevision(dataKey, revision))
+    bool found = false, listed = false;
+    std::unordered_set<std::string> listedTables;
+    if (!ReadRecordState(revision, found, listed, listedTables))
         return false;
-    readRevisionKey = dataKey;
-    readRevision = revision;
+    if (!found)
+        return DB_FAIL(kModule, "there is no record with the data key " + std::to_string(dataKey), DbCode::kDeleted);
+    if (!revisionKept) {
+        readRevisionKey = dataKey;
+        readRevision = revision;
+    }
+    KnowRecordState(revision, listed, std::move(listedTables));
+    rowTables.snapshot = inSnapshot ? s.GetTransactionSerial() : 0;
     return true;
+}
+
+bool CBrelDataModel::Impl::KeyedByRecord(const CBrelTableReg& reg) const
+{
+    return !reg.keyColumn.empty() && reg.args.size() == 1 && reg.args.front().nID == dataKeyId && dataKeyId >= 0;
+}
+
+bool CBrelDataModel::Impl::MayHoldRows(const CBrelTableReg& reg)
+{
+    if (!db || !dataKeySet || !KeyedByRecord(reg))
+        return true;
+    CArnwSession1& s = *db->GetSession();
+    // Only inside the snapshot in which the list was read, and never for a
+    // database that a newer program wrote.
+    if (s.RefusesWrites() || rowTables.key != dataKey || rowTables.revision < 0 || rowTables.snapshot == 0 ||
+        rowTables.snapshot != s.GetTransactionSerial() || (s.ReadDepth() == 0 && s.TransactionDepth() == 0))
+        return true;
+    if (s.TransactionDepth() > 0) {
+        const auto written = rowTablesWritten.find(reg.name);
+        if (written != rowTablesWritten.end())
+            return written->second;
+    }
+    return rowTables.MayHold(reg.name);
+}
+
+std::string CBrelDataModel::Impl::RowTablesAfterWrite(long long storedRevision) const
+{
+    // What this model knows of the record as the write found it, with what
+    // the write did; a table known of neither way may hold rows.
+    const bool known = storedRevision >= 0 && rowTables.key == dataKey && rowTables.revision == storedRevision;
+    std::string list;
+    for (const CBrelTableReg& reg : tables) {
+        if (!KeyedByRecord(reg))
+            continue;
+        const auto written = rowTablesWritten.find(reg.name);
+        const bool holds = written != rowTablesWritten.end() ? written->second : !known || rowTables.MayHold(reg.name);
+        if (holds)
+            list += (list.empty() ? "" : " ") + reg.name;
+    }
+    return list;
 }
 
 void CBrelDataModel::SetDataKey(long dataKey)
@@ -962,6 +1098,25 @@ long CBrelDataModel::GetDataKey() const { return m_impl->dataKey; }
 
 // --- transactions --------------------------------------------------------------------
 
+namespace {
+
+// The server ended the connection while a write took its record lock: the
+// lock is taken only to write, so the user is told that the save was not
+// made, with the server's reason. Answers false.
+bool SaveNotMade(CArnwSession1& s)
+{
+    const CCommErrorInfo e = CommCreateErrorInfo();
+    if (!s.IsCluster() || std::string(e.code.GetString()) != DbCode::kNoServer)
+        return false;
+    const std::string message = e.message.GetString();
+    const std::size_t reason = message.find('\n');
+    DB_FAIL(kModule, DbConnectionLostText(s.GetFile(), true) + (reason == std::string::npos ? "" : message.substr(reason)),
+            DbCode::kNoServer);
+    return false;
+}
+
+}  // namespace
+
 bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
 {
     if (!db)
@@ -973,7 +1128,7 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
     const bool outermost = s.TransactionDepth() == 0;
     CGrauderPtr<CPravDataLock> lock;
     if (outermost && dataKeySet && !db->LockForWrite(dataKey, lock.Out()))
-        return false;
+        return SaveNotMade(s);
     if (!(outermost && dataKeySet ? db->BeginRecordWrite(dataKey) : s.Begin()))
         return false;
     // A failure after Begin leaves the transaction level it opened, doomed.
@@ -989,19 +1144,39 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
         recordChecked = false;
         recordWritten = false;
         pendingRevision = -1;
+        writeBaseRevision = -1;
         sealedTables.clear();
-        // The record must still be as this model read it: with the lock held
-        // and the write transaction open, nobody can change it after this.
-        if (dataKeySet && readRevision >= 0 && readRevisionKey == dataKey) {
+        plainTextAsks.clear();
+        rowTablesWritten.clear();
+        if (dataKeySet) {
+            // The record as the write finds it: its revision, and its list of
+            // the tables that hold its rows.
             long long stored = -1;
-            if (!db->GetRevision(dataKey, stored))
+            bool found = false, listed = false;
+            std::unordered_set<std::string> listedTables;
+            if (!ReadRecordState(stored, found, listed, listedTables))
                 return fail();
-            if (stored != readRevision) {
-                DB_FAIL(kModule,
-                        "the record " + std::to_string(dataKey) +
-                            " was changed by another program since it was read; open it again to write it",
-                        DbCode::kChanged);
-                return fail();
+            // The record must still be as this model read it: with the lock
+            // held and the write transaction open, nobody can change it after
+            // this.
+            if (readRevision >= 0 && readRevisionKey == dataKey) {
+                if (!found) {
+                    DB_FAIL(kModule, "there is no record with the data key " + std::to_string(dataKey),
+                            DbCode::kDeleted);
+                    return fail();
+                }
+                if (stored != readRevision) {
+                    DB_FAIL(kModule,
+                            "the record " + std::to_string(dataKey) +
+                                " was changed by another program since it was read; open it again to write it",
+                            DbCode::kChanged);
+                    return fail();
+                }
+            }
+            if (found) {
+                writeBaseRevision = stored;
+                KnowRecordState(stored, listed, std::move(listedTables));
+                rowTables.snapshot = s.GetTransactionSerial();
             }
         }
     }
@@ -1020,13 +1195,32 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
 bool CBrelDataModel::Impl::EndWrite(bool ok)
 {
     CArnwSession1& s = *db->GetSession();
+    // What the write sent ahead is waited for: a failure of it fails the
+    // write here, at the write that sent it.
+    if (ok && !s.Flush())
+        ok = false;
+    if (ok) {
+        ok = AnswerPlainTextAsks();
+    } else {
+        for (const auto& asked : plainTextAsks)
+            asked.second->Reset();
+        plainTextAsks.clear();
+    }
     if (!ok)
         s.Doom();
+    std::string rowTablesList;
     if (s.TransactionDepth() == 1 && ok && !s.IsDoomed() && recordWritten && dataKeySet) {
-        // The record's saved time, its revision and the database's saved
-        // time go with the same commit.
-        if (!db->TouchSaved(dataKey) || !db->GetRevision(dataKey, pendingRevision) || !s.LockSharedRows() ||
-            !s.SetMeta("LastSaved", DbNowText()))
+        // The record's saved time, its revision, the list of the tables its
+        // rows are in (of that revision) and the database's saved time go
+        // with the same commit.
+        rowTablesList = RowTablesAfterWrite(writeBaseRevision);
+        const std::string now = DbNowText();
+        const std::string revision = "COALESCE(\"VqRevision\", 0) + 1";
+        if (!s.Queue("UPDATE " + Q(PravDataManageTable(Product())) + " SET \"VqUpdated\" = ?, \"VqRevision\" = " +
+                         revision + ", " + Q(kBrelRowTablesColumn) + " = ?, " + Q(kBrelRowTablesRevisionColumn) +
+                         " = " + revision + " WHERE " + Q(kPravDataKeyColumn) + " = ?",
+                     {CArnwValue::Str(now), CArnwValue::Str(rowTablesList), CArnwValue::Int(dataKey)}) ||
+            !db->GetRevision(dataKey, pendingRevision) || !s.LockSharedRows() || !s.SetMeta("LastSaved", now))
             s.Doom();
     }
     // The tables whose old rows hold the plain texts this write sealed owe a
@@ -1042,13 +1236,17 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
     const bool outermost = s.TransactionDepth() == 1;
     const bool committed = s.Commit();
     if (outermost && committed && ok && pendingRevision >= 0) {
-        // What this model holds is now the stored record.
+        // What this model holds is now the stored record, and the list
+        // written is of its revision.
         readRevisionKey = dataKey;
         readRevision = pendingRevision;
+        KnowRecordState(pendingRevision, true, RowTableNames(rowTablesList));
     }
     if (s.TransactionDepth() == 0) {
         writeLock.Reset();
         pendingRevision = -1;
+        writeBaseRevision = -1;
+        rowTablesWritten.clear();
         sealedTables.clear();
         // The tables owed are rewritten without their old rows, this
         // write's and any other's still owed.

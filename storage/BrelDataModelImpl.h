@@ -10,6 +10,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // One stored column of a table or of the data-management row.
@@ -75,6 +77,37 @@ struct CBrelTableLayout {
     CArnwStatement* insert = nullptr;
 };
 
+// What this model knows of the tables that hold rows of a record, at one
+// stored revision of it: the record's own list (the columns VqRowTables and
+// VqRowTablesRevision of its record-list row, written by every save of this
+// version with the save's revision) when it is of that revision, and the
+// tables read or written at that revision. A table neither listed nor seen
+// holding rows holds none; without a list of that revision every table may.
+struct CBrelRowTables {
+    long key = 0;
+    long long revision = -1;  // the stored revision this is of; -1 nothing known
+    // The session's transaction or snapshot in which it was read (0: none
+    // open now): a read uses it only inside that one.
+    unsigned long long snapshot = 0;
+    bool listed = false;  // the record's list was of that revision
+    std::unordered_set<std::string> tables;  // the list: the tables that may hold rows
+    std::unordered_map<std::string, bool> seen;  // tables read at that revision: whether they held rows
+
+    // Whether the table may hold rows of the record at that revision.
+    bool MayHold(const std::string& table) const
+    {
+        const auto s = seen.find(table);
+        if (s != seen.end())
+            return s->second;
+        return !listed || tables.count(table) != 0;
+    }
+};
+
+// The names in the record-list row of the list of the tables that hold the
+// record's rows and of the revision it is of.
+extern const char* const kBrelRowTablesColumn;          // "VqRowTables"
+extern const char* const kBrelRowTablesRevisionColumn;  // "VqRowTablesRevision"
+
 struct CBrelGroupReg {
     std::string name;
     std::vector<std::string> members;
@@ -130,6 +163,13 @@ struct CBrelDataModel::Impl {
     long readRevisionKey = 0;
     long long readRevision = -1;
     long long pendingRevision = -1;  // the revision the open write commits
+    long long writeBaseRevision = -1;  // the revision the open write found
+    // On a cluster, the questions whether a table's stored rows hold plain
+    // texts of enciphered items, sent ahead with the table's write and
+    // answered when the write is waited for (the rows are asked before they
+    // are deleted).
+    std::vector<std::pair<std::string, CArnwStatement*>> plainTextAsks;
+    bool AnswerPlainTextAsks();
     // The tables whose rows the open write stored over plain texts of
     // enciphered items (a database made before they were marked): noted in
     // the database as owed a rewrite by the write's own commit, and
@@ -145,12 +185,37 @@ struct CBrelDataModel::Impl {
     // opening, so that a rewrite cut or put off is done by whoever comes
     // next. Reports nothing.
     void RewriteOwed();
-    // Whether the record's stored rows of the layout hold such a text; false
-    // with the error recorded when that cannot be asked.
-    bool HoldsPlainTexts(const CBrelTableLayout& layout, long long key, bool& holds);
+    // Asks, sent ahead, whether the record's stored rows of the layout hold
+    // such a text (plainTextAsks); false with the error recorded when that
+    // cannot be asked.
+    bool AskPlainTexts(const CBrelTableLayout& layout, long long key);
     // Remembers the stored revision of the data key; with onlyFirst, only
-    // when none is remembered for it.
+    // when none is remembered for it. Reads the record's list of tables with
+    // rows with it, into rowTables, unless that was read in this snapshot
+    // already.
     bool RememberRevision(bool onlyFirst);
+    // The stored revision of the record and its list of tables with rows;
+    // found false when there is no record of the key.
+    bool ReadRecordState(long long& revision, bool& found, bool& listed, std::unordered_set<std::string>& tables);
+    // Takes the record's list of that revision into rowTables, unless
+    // rowTables is of that revision already.
+    void KnowRecordState(long long revision, bool listed, std::unordered_set<std::string> tables);
+    // What is known of the record's tables with rows, and, in the open
+    // write, what the write leaves in each table it wrote or emptied.
+    CBrelRowTables rowTables;
+    std::unordered_map<std::string, bool> rowTablesWritten;
+    // Whether a read of the table of the open snapshot may find rows of the
+    // record; false only when the record's list or this model's reads at the
+    // same revision say it holds none.
+    bool MayHoldRows(const CBrelTableReg& reg);
+    // A table whose rows are filtered by the record's data key: the tables
+    // the list names.
+    bool KeyedByRecord(const CBrelTableReg& reg) const;
+    // The record-list columns of the list, with their kinds.
+    static std::vector<std::pair<std::string, std::string>> RowTablesColumns();
+    // The list of the tables the record's rows are in after the open write,
+    // written with the write's stamp of the record.
+    std::string RowTablesAfterWrite(long long storedRevision) const;
 
     const stLogKeyDataInfo* logKey = nullptr;
     stLogKeyDataInfo logKeyCopy{};
@@ -182,15 +247,18 @@ struct CBrelDataModel::Impl {
     // The registered tables and columns the database lacks, made (inside
     // the transaction of EnsureSchema).
     bool BringSchemaUp();
-    // A value of VqMeta; found false when there is none.
-    bool ReadMeta(const std::string& name, std::string& value, bool& found);
     // The first column of a registered table in the database that this
     // program does not register.
     bool UnknownColumn(std::string& table, std::string& column);
     void ResolveDataManage();
     // The value a filter argument gives; false when it has none.
     bool FilterValue(const CBrelTableReg& reg, long long& value);
-    bool ReadTable(const CBrelTableLayout& layout);
+    // Reads the data key's rows of the table into its objects; prefetched:
+    // its select was bound and sent ahead (Prefetch).
+    bool ReadTable(const CBrelTableLayout& layout, bool prefetched = false);
+    // Binds and sends ahead the select of the table's rows; false when it
+    // has nothing to read.
+    bool PrefetchTable(const CBrelTableLayout& layout);
     bool WriteTable(const CBrelTableLayout& layout);
     bool DeleteTable(const CBrelTableLayout& layout);
     // Opens a write: a transaction (nested when one is open) with the record

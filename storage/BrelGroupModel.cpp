@@ -143,7 +143,7 @@ bool CBrelDataModel::Impl::Statements(const CBrelTableLayout& l, CArnwStatement*
     CArnwSession1& s = *db->GetSession();
     auto& cached = const_cast<CBrelTableLayout&>(l);
     if (cached.serial != s.GetSerial() || !cached.select) {
-        cached.select = s.Prepare(s.IsCluster() ? l.selectSql : l.embeddedSelectSql);
+        cached.select = s.PrepareLater(s.IsCluster() ? l.selectSql : l.embeddedSelectSql);
         // The insert of another session is no longer ours; it is prepared
         // again when a write asks for it.
         cached.insert = nullptr;
@@ -157,26 +157,53 @@ bool CBrelDataModel::Impl::Statements(const CBrelTableLayout& l, CArnwStatement*
     // Only a write prepares the insert: opening a record reads its tables
     // and never writes most of them.
     if (!cached.insert)
-        cached.insert = s.Prepare(l.insertSql);
+        cached.insert = s.PrepareLater(l.insertSql);
     *insert = cached.insert;
     return cached.insert != nullptr;
 }
 
-bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l)
+bool CBrelDataModel::Impl::PrefetchTable(const CBrelTableLayout& l)
 {
-    if (l.columns.empty())
-        return true;  // no item of the table is stored
-    CArnwSession1& s = *db->GetSession();
-    const CBrelTableReg& r = *l.reg;
+    if (l.columns.empty() || !MayHoldRows(*l.reg))
+        return false;
     CArnwStatement* stmt = nullptr;
     if (!Statements(l, stmt, nullptr))
         return false;
     stmt->Reset();
+    const CBrelTableReg& r = *l.reg;
     if (!r.keyColumn.empty()) {
         long long key = 0;
-        if (!FilterValue(r, key))
+        if (!FilterValue(r, key)) {
+            DbClearError();  // the read of the table tells
             return false;
+        }
         stmt->Bind(1, CArnwValue::Int(key));
+    }
+    return stmt->Prefetch();
+}
+
+bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l, bool prefetched)
+{
+    if (l.columns.empty())
+        return true;  // no item of the table is stored
+    const CBrelTableReg& r = *l.reg;
+    // A table that holds no row of the record (its list says so, or this
+    // model saw it empty at the same revision) is not read: its objects keep
+    // their initial values, as after a read that finds no row.
+    if (!prefetched && !MayHoldRows(r))
+        return true;
+    CArnwSession1& s = *db->GetSession();
+    CArnwStatement* stmt = nullptr;
+    if (!Statements(l, stmt, nullptr))
+        return false;
+    if (!prefetched) {
+        stmt->Reset();
+        if (!r.keyColumn.empty()) {
+            long long key = 0;
+            if (!FilterValue(r, key))
+                return false;
+            stmt->Bind(1, CArnwValue::Int(key));
+        }
     }
     const int first = (r.keyColumn.empty() ? 0 : 1) + (r.autoNumber.empty() ? 0 : 1);
     const int autoAt = r.autoNumber.empty() ? -1 : first - 1;
@@ -216,6 +243,10 @@ bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l)
         }
     }
     stmt->Reset();
+    // What a read of the record's snapshot saw is known at its revision.
+    if (KeyedByRecord(r) && s.TransactionDepth() == 0 && rowTables.key == dataKey && rowTables.snapshot != 0 &&
+        rowTables.snapshot == s.GetTransactionSerial())
+        rowTables.seen[r.name] = !head.empty() || !rows.empty();
     if (head.empty() && rows.empty())
         return true;  // nothing stored yet: the objects keep their initial values
     // The row number follows the rows read, as every repeating column does
@@ -321,13 +352,14 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
     if (!r.keyColumn.empty())
         keyValues.push_back(CArnwValue::Int(key));
     // On a cluster the rows deleted stay in the table's files until the
-    // table is rewritten: plain texts that this write seals are noted.
-    bool plainTexts = false;
-    if (s.IsCluster() && !HoldsPlainTexts(l, key, plainTexts))
+    // table is rewritten: plain texts that this write seals are noted (asked
+    // before the delete, answered when the write is waited for).
+    if (s.IsCluster() && !AskPlainTexts(l, key))
         return false;
-    if (plainTexts)
-        sealedTables.insert(r.name);
-    if (!s.Execute(l.deleteSql, keyValues))
+    // The delete and the inserts go without waiting, many to a round trip
+    // on a cluster; a failure among them fails the write when it is waited
+    // for (GroupModelWrite, Commit).
+    if (!s.Queue(l.deleteSql, keyValues))
         return false;
 
     auto writeRow = [&](int row) -> bool {
@@ -372,21 +404,20 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
             if (!c.plainName.empty() && !insert->Bind(p++, CArnwValue()))
                 return false;
         }
-        const bool ok = insert->Step() != CArnwStatement::Error;
-        insert->Reset();
-        return ok;
+        return insert->Send();
     };
     if (l.hasSingle && !writeRow(-1))
         return false;
     for (int row = 0; row < rowCount; ++row)
         if (!writeRow(row))
             return false;
+    if (KeyedByRecord(r))
+        rowTablesWritten[r.name] = l.hasSingle || rowCount > 0;
     return true;
 }
 
-bool CBrelDataModel::Impl::HoldsPlainTexts(const CBrelTableLayout& l, long long key, bool& holds)
+bool CBrelDataModel::Impl::AskPlainTexts(const CBrelTableLayout& l, long long key)
 {
-    holds = false;
     const CBrelTableReg& r = *l.reg;
     std::string any;
     for (const CBrelColumn& c : l.columns)
@@ -398,16 +429,33 @@ bool CBrelDataModel::Impl::HoldsPlainTexts(const CBrelTableLayout& l, long long 
     const std::string sql = "SELECT 1 FROM " + CArnwSession1::Quote(r.name) + " WHERE " +
                             (r.keyColumn.empty() ? std::string() : CArnwSession1::Quote(r.keyColumn) + " = ? AND ") + "(" + any +
                             ") LIMIT 1";
-    CArnwStatement* ask = s.Prepare(sql);
+    CArnwStatement* ask = s.PrepareLater(sql);
     if (!ask)
         return false;
+    for (const auto& asked : plainTextAsks)
+        if (asked.second == ask && !AnswerPlainTextAsks())  // the table written twice: the first answer first
+            return false;
     ask->Reset();
     if (!r.keyColumn.empty())
         ask->Bind(1, CArnwValue::Int(key));
-    const CArnwStatement::StepResult step = ask->Step();
-    ask->Reset();
-    holds = step == CArnwStatement::Row;
-    return step != CArnwStatement::Error;
+    if (!ask->Prefetch())
+        return false;
+    plainTextAsks.emplace_back(r.name, ask);
+    return true;
+}
+
+bool CBrelDataModel::Impl::AnswerPlainTextAsks()
+{
+    bool ok = true;
+    for (const auto& [table, ask] : plainTextAsks) {
+        const CArnwStatement::StepResult step = ok ? ask->Step() : CArnwStatement::Error;
+        ask->Reset();
+        ok = step != CArnwStatement::Error;
+        if (step == CArnwStatement::Row)
+            sealedTables.insert(table);
+    }
+    plainTextAsks.clear();
+    return ok;
 }
 
 bool CBrelDataModel::Impl::DeleteTable(const CBrelTableLayout& l)
@@ -418,7 +466,11 @@ bool CBrelDataModel::Impl::DeleteTable(const CBrelTableLayout& l)
     long long key = 0;
     if (!FilterValue(r, key))
         return false;
-    return db->GetSession()->Execute(l.deleteSql, {CArnwValue::Int(key)});
+    if (!db->GetSession()->Queue(l.deleteSql, {CArnwValue::Int(key)}))
+        return false;
+    if (KeyedByRecord(r))
+        rowTablesWritten[r.name] = false;
+    return true;
 }
 
 // --- group models --------------------------------------------------------------------
@@ -505,7 +557,16 @@ int CBrelDataModel::GroupModelCreate(const char* group, int open)
         }
     }
 
-    for (const std::string& member : g.members) {
+    // The selects of the group's tables go together, in one round trip on
+    // a cluster; each table's rows are then taken in member order.
+    std::vector<char> prefetched(g.members.size(), 0);
+    for (std::size_t m = 0; d.db && m < g.members.size(); ++m)
+        if (d.tableIndex.count(g.members[m])) {
+            const CBrelTableLayout& l = d.Layout(g.members[m]);
+            prefetched[m] = l.error.empty() && d.PrefetchTable(l);
+        }
+    for (std::size_t m = 0; m < g.members.size(); ++m) {
+        const std::string& member = g.members[m];
         if (!d.tableIndex.count(member))
             continue;
         bool ok = false;
@@ -513,7 +574,7 @@ int CBrelDataModel::GroupModelCreate(const char* group, int open)
             DB_FAIL(kModule, "the database is not open (DBOpen) to read the group model " + name, DbCode::kNotOpen);
         } else {
             const CBrelTableLayout& l = d.Layout(member);
-            ok = l.error.empty() ? d.ReadTable(l) : DB_FAIL(kModule, l.error, DbCode::kSchema) != 0;
+            ok = l.error.empty() ? d.ReadTable(l, prefetched[m] != 0) : DB_FAIL(kModule, l.error, DbCode::kSchema) != 0;
         }
         if (!ok) {
             const CCommErrorInfo cause = CommCreateErrorInfo();

@@ -240,6 +240,15 @@ std::string DbBusyText(const std::string& database, bool cluster, int seconds, b
            "続けられませんでした。しばらくしてから、もう一度やり直してください。";
 }
 
+std::string DbConnectionLostText(const std::string& database, bool writing)
+{
+    const std::string lost = "データベースサーバーとの接続が切れたため、データベース「" + database + "」";
+    if (writing)
+        return lost + "に保存できませんでした。この保存はされていません。サーバーが動いているか確かめてから、もう一度保存し"
+                      "てください。";
+    return lost + "での処理を続けられませんでした。サーバーが動いているか確かめてから、もう一度やり直してください。";
+}
+
 std::string DbReadOnlyFolderText(const std::string& folder)
 {
     return "データフォルダー「" + folder +

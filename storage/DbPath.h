@@ -83,6 +83,10 @@ std::string DbNoCommonDatabaseText(const std::string& server);
 // statement.
 // database is named as messages name it (the file, or server/database).
 std::string DbBusyText(const std::string& database, bool cluster, int seconds, bool writing);
+// The message of a connection to a cluster that the server ended under a
+// statement (ESD060: a restart, an administrator, a lost network): a save
+// refused ("nothing was saved; save again"), or another operation.
+std::string DbConnectionLostText(const std::string& database, bool writing);
 // Checks a server of either kind: the folder as above, a cluster by asking
 // it whether it answers ("ESD060" when it cannot be reached, "ESD070" for a
 // name that names no cluster).

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <sstream>
 #include <sys/wait.h>
 
 using namespace dbtest;
@@ -846,6 +848,380 @@ TEST_P(ClusterGroupModel, AConnectionLostInsideAWriteRollsBackAndSaysSo)
 }
 
 VANTA_ON_CLUSTER(ClusterGroupModel);
+
+// The record keeps the tables that hold its rows (VqRowTables, of the
+// revision VqRowTablesRevision), written by every save; an opening reads only
+// those. A list of another revision (a write of a program that keeps none),
+// a record without one and a database of the schema version before read
+// every table.
+class RecordRowTables : public GroupModel {
+protected:
+    // The record of key opened with MainData and SheetSelData; the rows of
+    // the separate-sheet table as read.
+    std::string OpenSheetRows(long key)
+    {
+        CIDObject::zInitializeIDObject();
+        auto m = NewModel();
+        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
+        m->SetDataKey(key);
+        EXPECT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+        EXPECT_EQ(1, m->GroupModelCreate("SheetSelData", 1)) << LastMessage();
+        std::string rows;
+        for (int r = 0; r < CIDObject::zGetArraySize(375); ++r)
+            rows += (rows.empty() ? "" : " ") + Str(CIDObject::zGetBCDValue(375, r));
+        m->GroupModelAllDestroy();
+        m->DBClose();
+        return rows;
+    }
+    // The record list's value of a column for key ("<null>" when null).
+    std::string Listed(long key, const char* column)
+    {
+        CArnwSession1 s;
+        EXPECT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        CArnwStatement* q =
+            s.Prepare("SELECT \"" + std::string(column) + "\" FROM \"Rv52_DataManage\" WHERE \"VqDataKey\" = ?");
+        std::string v = "<none>";
+        if (q) {
+            q->Reset();
+            q->Bind(1, CArnwValue::Int(key));
+            if (q->Step() == CArnwStatement::Row)
+                v = q->ColumnIsNull(0) ? "<null>" : q->ColumnText(0);
+            q->Reset();
+        }
+        return v;
+    }
+    void Raw(const std::vector<std::string>& sql)
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        for (const std::string& q : sql)
+            ASSERT_TRUE(s.Execute(q)) << q << ": " << LastMessage();
+    }
+};
+
+// Each save writes the list of what the record holds after it: a table
+// written with rows, a table emptied, a table the save did not touch as the
+// list before said.
+TEST_P(RecordRowTables, EverySaveListsTheTablesThatHoldTheRecordsRows)
+{
+    long key = 0;
+    auto m = OpenRecord(&key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+    ASSERT_EQ(1, m->GroupModelCreate("SheetSelData", 1));
+    const struct {
+        int line;
+        const char* group;  // the group saved
+        int sheetRows;      // the separate-sheet rows before the save
+        const char* list;
+    } steps[] = {
+        // The new record's tables were read empty: the first save knows
+        // the separate-sheet table holds no rows though it did not write it.
+        {__LINE__, "MainData", 0, "RvCommon RvRows"},
+        {__LINE__, "SheetSelData", 2, "RvCommon RvRows RvCyouhyou_SelectJyoutai"},
+        {__LINE__, "MainData", 2, "RvCommon RvRows RvCyouhyou_SelectJyoutai"},
+        {__LINE__, "SheetSelData", 0, "RvCommon RvRows"},
+        {__LINE__, "MainData", 0, "RvCommon RvRows"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << "line " << step.line);
+        CIDObject::zSetArraySize(375, step.sheetRows);
+        for (int r = 0; r < step.sheetRows; ++r)
+            CIDObject::zSetBCDValue(375, r, CCmxIsValueBCD(r + 1));
+        ASSERT_EQ(1, Write(*m, step.group)) << LastMessage();
+        EXPECT_EQ(step.list, Listed(key, "VqRowTables"));
+        EXPECT_EQ(Listed(key, "VqRevision"), Listed(key, "VqRowTablesRevision"));
+    }
+    m->GroupModelAllDestroy();
+    m->DBClose();
+}
+
+// The opening follows the list only where it is of the record's revision in
+// a database of this version: a table it leaves out is not read (here a
+// table that does hold rows, taken out of the list behind the program's back,
+// reads as empty); otherwise every table is read.
+TEST_P(RecordRowTables, OnlyTheListedTablesAreReadWhereTheListHolds)
+{
+    const struct {
+        int line;
+        const char* what;
+        std::vector<std::string> sql;  // after the list is made to leave the table out
+        const char* rows;
+    } cases[] = {
+        {__LINE__, "the list of the revision", {}, ""},
+        {__LINE__, "a write that keeps no list moved the revision",
+         {"UPDATE \"Rv52_DataManage\" SET \"VqRevision\" = \"VqRevision\" + 1"}, "7 8"},
+        {__LINE__, "a record without a list", {"UPDATE \"Rv52_DataManage\" SET \"VqRowTables\" = NULL"}, "7 8"},
+        {__LINE__, "a database of the schema version before",
+         {"ALTER TABLE \"Rv52_DataManage\" DROP COLUMN \"VqRowTables\"",
+          "ALTER TABLE \"Rv52_DataManage\" DROP COLUMN \"VqRowTablesRevision\"",
+          "UPDATE \"VqMeta\" SET \"Value\" = '1' WHERE \"Name\" = 'Rv52.SchemaVersion'",
+          "UPDATE \"VqMeta\" SET \"Value\" = 'before' WHERE \"Name\" = 'Rv52.Schema'"},
+         "7 8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
+        long key = 0;
+        {
+            auto m = OpenRecord(&key);
+            ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+            ASSERT_EQ(1, m->GroupModelCreate("SheetSelData", 1));
+            CIDObject::zSetArraySize(375, 2);
+            CIDObject::zSetBCDValue(375, 0, CCmxIsValueBCD(7));
+            CIDObject::zSetBCDValue(375, 1, CCmxIsValueBCD(8));
+            ASSERT_EQ(1, Write(*m, "SheetSelData")) << LastMessage();
+            m->GroupModelAllDestroy();
+            m->DBClose();
+        }
+        ASSERT_EQ("7 8", OpenSheetRows(key));
+        std::vector<std::string> sql = {"UPDATE \"Rv52_DataManage\" SET \"VqRowTables\" = 'RvCommon RvRows'"};
+        sql.insert(sql.end(), c.sql.begin(), c.sql.end());
+        Raw(sql);
+        CArnwSession1::CloseKeptConnections();  // a connection that knew the columns before
+        EXPECT_EQ(c.rows, OpenSheetRows(key));
+        // The database is of this version again, its list column back.
+        EXPECT_EQ(std::to_string(BrelSchemaVersion()), [&] {
+            CArnwSession1 s;
+            EXPECT_TRUE(s.OpenDatabase(server, "bop1", false));
+            CArnwStatement* q = s.Prepare("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = 'Rv52.SchemaVersion'");
+            q->Reset();
+            const std::string v = q->Step() == CArnwStatement::Row ? q->ColumnText(0) : "<none>";
+            q->Reset();
+            return v;
+        }());
+        EXPECT_NE("<none>", Listed(key, "VqRowTables"));
+    }
+}
+
+VANTA_ON_BOTH_ENGINES(RecordRowTables);
+
+// The program's connection to the cluster is kept between its openings and
+// saves and taken again; one that the server ended while it lay unused (an
+// administrator's pg_terminate_backend, a restart of the server) is made
+// anew: the next opening and save go through and nothing is lost.
+class KeptClusterConnection : public GroupModel {
+protected:
+    void SetUp() override
+    {
+        CArnwSession1::CloseKeptConnections();
+        GroupModel::SetUp();
+    }
+    void TearDown() override
+    {
+        CArnwSession1::CloseKeptConnections();
+        GroupModel::TearDown();
+    }
+    // The server's process of the session's connection.
+    static long long Backend(CArnwSession1& s)
+    {
+        CArnwStatement* q = s.Prepare("SELECT pg_backend_pid()");
+        if (!q)
+            return -1;
+        q->Reset();
+        const long long pid = q->Step() == CArnwStatement::Row ? q->ColumnInt(0) : -1;
+        q->Reset();
+        return pid;
+    }
+};
+
+TEST_P(KeptClusterConnection, TakenAgainAndMadeAnewWhenTheServerEndedIt)
+{
+    const auto terminate = [] {
+        std::string why;
+        // Waits for each session's end (at most 10 s).
+        ASSERT_TRUE(PgTestCluster::Get().Admin("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE "
+                                               "datname = 'bop1' AND pid <> pg_backend_pid()",
+                                               &why))
+            << why;
+    };
+    const auto restart = [] {
+        std::string why;
+        ASSERT_TRUE(PgTestCluster::Get().Restart(&why)) << why;
+    };
+    const struct {
+        int line;
+        const char* what;
+        std::function<void()> between;  // between the two saves
+        bool kept;                      // the second save on the first one's connection
+    } cases[] = {
+        {__LINE__, "nothing", [] {}, true},
+        {__LINE__, "the server ended the connection", terminate, false},
+        {__LINE__, "the server restarted", restart, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
+        long key = 0;
+        long long first = -1;
+        {
+            auto m = OpenRecord(&key);
+            ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+            FillMain();
+            ASSERT_EQ(1, Write(*m, "MainData")) << LastMessage();
+            first = Backend(*m->GetSession());
+            m->GroupModelAllDestroy();
+            m->DBClose();
+        }
+        c.between();
+        Snapshot saved;
+        {
+            CIDObject::zInitializeIDObject();
+            auto m = NewModel();
+            ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+            m->SetDataKey(key);
+            ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+            EXPECT_EQ(c.kept, Backend(*m->GetSession()) == first);
+            ChangeMain();
+            ASSERT_EQ(1, Write(*m, "MainData")) << LastMessage();
+            saved = TakeMain();
+            m->GroupModelAllDestroy();
+            m->DBClose();
+        }
+        EXPECT_EQ(saved, ReadBack(key));
+    }
+}
+
+// A connection is kept only with nothing left on it: a transaction the
+// layer did not begin (the server's status is what counts) or a record lock
+// of the session leaves it out, and the next opening makes a new one.
+TEST_P(KeptClusterConnection, NeverKeptWithATransactionOrARecordLockLeftOnIt)
+{
+    const struct {
+        int line;
+        const char* what;
+        std::function<bool(CArnwSession1&)> leave;
+        bool kept;
+    } cases[] = {
+        {__LINE__, "nothing", [](CArnwSession1&) { return true; }, true},
+        {__LINE__, "a transaction begun outside the layer", [](CArnwSession1& s) { return s.Execute("BEGIN"); },
+         false},
+        {__LINE__, "a record lock of the session", [](CArnwSession1& s) { return s.TryServerLock(4242) == 1; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
+        CArnwSession1::CloseKeptConnections();
+        long long first = -1;
+        {
+            CArnwSession1 s;
+            ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+            first = Backend(s);
+            ASSERT_TRUE(c.leave(s)) << LastMessage();
+        }
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        EXPECT_EQ(c.kept, Backend(s) == first);
+        // The lock went with its connection (once the server has seen it go).
+        int taken = 0;
+        for (int i = 0; i < 100 && (taken = s.TryServerLock(4242)) == 0; ++i)
+            ::usleep(20 * 1000);
+        EXPECT_EQ(1, taken) << LastMessage();
+    }
+}
+
+// Two programs save their own records over and over, each on its own kept
+// connection, while the server ends every connection of the database now
+// and then: only a save under way at such an end is refused, told as a save
+// not made, and every other save goes through; each record reads back as
+// its last save that went through left it.
+TEST_P(KeptClusterConnection, TwoProgramsSavingWhileTheServerEndsTheirConnections)
+{
+    constexpr int kSaves = 12;
+    long keys[2] = {0, 0};
+    for (long& key : keys)
+        StoreFullRecord(&key);
+    int pipes[2][2];
+    pid_t children[2];
+    for (int p = 0; p < 2; ++p) {
+        ASSERT_EQ(0, ::pipe(pipes[p]));
+        children[p] = ::fork();
+        ASSERT_GE(children[p], 0);
+        if (children[p] == 0) {
+            ::close(pipes[p][0]);
+            // Each save: a new opening of the record (the kept connection
+            // taken again), a change, the save. A refused save is reported
+            // on the pipe with its code and whether it says the save was not
+            // made; the child then goes on.
+            // An opening under way at an end fails too ("o"): it is no save.
+            std::string report;
+            int last = -1;
+            for (int i = 0; i < kSaves; ++i) {
+                CIDObject::zInitializeIDObject();
+                auto m = NewModel();
+                bool opened = m->DBOpen() == 1;
+                if (opened) {
+                    m->SetDataKey(keys[p]);
+                    try {
+                        opened = m->GroupModelCreate("MainData", 1) == 1;
+                    } catch (CBrelDataModelException* e) {
+                        e->Delete();
+                        opened = false;
+                    }
+                }
+                if (!opened) {
+                    report += "o ";
+                } else {
+                    CIDObject::zSetBCDValue(300, 0, CCmxIsValueBCD(100 * (p + 1) + i));
+                    bool saved = m->StartTransaction() == 1;
+                    if (saved && !(saved = m->GroupModelWrite("MainData") == 1))
+                        m->RollBack();
+                    else if (saved)
+                        saved = m->Commit() == 1;
+                    if (saved)
+                        last = i;
+                    else
+                        report += std::to_string(i) + ":" + LastCode() +
+                                  (LastMessage().find("保存はされていません") != std::string::npos ? "+" : "-") + " ";
+                }
+                m->GroupModelAllDestroy();
+                m->DBClose();
+                ::usleep(20 * 1000);
+            }
+            report = std::to_string(last) + " " + report;
+            const ssize_t written = ::write(pipes[p][1], report.data(), report.size());
+            ::_exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
+        }
+        ::close(pipes[p][1]);
+    }
+    for (int k = 0; k < 4; ++k) {
+        ::usleep(60 * 1000);
+        PgTestCluster::Get().Admin("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'bop1' "
+                                   "AND pid <> pg_backend_pid()");
+    }
+    for (int p = 0; p < 2; ++p) {
+        std::string report;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(pipes[p][0], buffer, sizeof buffer)) > 0;)
+            report.append(buffer, static_cast<std::size_t>(n));
+        ::close(pipes[p][0]);
+        int status = 0;
+        ASSERT_EQ(children[p], ::waitpid(children[p], &status, 0));
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        SCOPED_TRACE(testing::Message() << "program " << p << ": " << report);
+        std::istringstream in(report);
+        int last = -1;
+        in >> last;
+        // Only a save the server ended under, told as not made; at most one
+        // opening or save under way at each of the server's ends. A save
+        // whose commit the server had done as it ended the connection is
+        // told as not made too (its answer never came): the record reads as
+        // the last save that went through or as such a later one.
+        int refused = 0;
+        std::set<std::string> stored = {std::to_string(100 * (p + 1) + last)};
+        for (std::string failure; in >> failure; ++refused) {
+            if (failure == "o")
+                continue;
+            const std::size_t colon = failure.find(':');
+            ASSERT_NE(std::string::npos, colon) << failure;
+            EXPECT_EQ("ESD060+", failure.substr(colon + 1));
+            const int i = std::stoi(failure.substr(0, colon));
+            if (i > last)
+                stored.insert(std::to_string(100 * (p + 1) + i));
+        }
+        EXPECT_LE(refused, 4);
+        ASSERT_GE(last, 0);
+        EXPECT_EQ(1u, stored.count(ReadBack(keys[p]).values[0])) << ReadBack(keys[p]).values[0];
+    }
+}
+
+VANTA_ON_CLUSTER(KeptClusterConnection);
 
 // A list of rows without a row group whose row number is named as its
 // table's auto-number column (a repeating item, no column of the table):

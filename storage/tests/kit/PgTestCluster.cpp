@@ -283,6 +283,24 @@ bool PgTestCluster::Start()
 #endif
 }
 
+bool PgTestCluster::Restart(std::string* why)
+{
+#if !VANTA_PG_TEST_LIBPQ
+    if (why)
+        *why = m_why;
+    return false;
+#else
+    const std::string log = m_folder + "/tools.log";
+    if (m_ok && Run({Tool("pg_ctl"), "restart", "-D", m_folder + "/data", "-m", "fast", "-l", m_folder + "/server.log",
+                     "-w", "-t", "60", "-s"},
+                    ServerUser(), log, true) == 0)
+        return true;
+    if (why)
+        *why = "pg_ctl restart failed:\n" + Tail(log) + Tail(m_folder + "/server.log");
+    return false;
+#endif
+}
+
 bool PgTestCluster::Admin(const std::string& sql, std::string* why)
 {
 #if !VANTA_PG_TEST_LIBPQ

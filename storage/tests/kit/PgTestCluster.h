@@ -47,6 +47,9 @@ public:
     bool Reset(std::string* why = nullptr);
     // Runs one SQL command as the superuser on the database postgres.
     bool Admin(const std::string& sql, std::string* why = nullptr);
+    // Restarts the server (pg_ctl restart, fast: every session ended), as an
+    // administrator's restart does; false with why when it does not come back.
+    bool Restart(std::string* why = nullptr);
 
     PgTestCluster(const PgTestCluster&) = delete;
     PgTestCluster& operator=(const PgTestCluster&) = delete;
