@@ -710,12 +710,12 @@ std::map<int, std::string> IndexedClasses()
     return classes;
 }
 
-// The IDs on the list "IDs that no form names" of docs/decisions.md. Each
+// The IDs on the list "IDs that no form names" of docs/decisions/forms.md. Each
 // entry of the list opens with its IDs, up to its first colon: single IDs and
 // ranges "a to b", parted by commas and "and".
 std::set<int> IdsThatNoFormNames()
 {
-    std::ifstream in(std::string(VANTA_LINK_PARTS_DIR) + "/../../docs/decisions.md");
+    std::ifstream in(std::string(VANTA_LINK_PARTS_DIR) + "/../../docs/decisions/forms.md");
     std::set<int> ids;
     std::vector<std::string> entries;
     bool inList = false;
