@@ -194,9 +194,22 @@ public:
     // without one: every statement after it would be committed on its own.
     bool TransactionBroken() const override { return m_inTransaction && sqlite3_get_autocommit(m_db) != 0; }
 
+    // A table of the main schema under this exact name (as the schema's own
+    // rows compare it: case counts), not a view. The table list looks the
+    // name up in the schema SQLite holds in memory; a select on the schema's
+    // rows would read all of them, some 500,000 instructions for the 500
+    // tables of a full database at every question. The schema's own table is
+    // in the list but not among the schema's rows; an SQLite without the
+    // list asks the rows.
     bool TableExists(const std::string& table) override
     {
-        return !Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", table).empty();
+        std::vector<std::pair<std::string, std::string>> listed;
+        if (!QueryOrFail("SELECT name, type FROM pragma_table_list(?) WHERE schema = 'main'", table, listed))
+            return !Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", table).empty();
+        for (const auto& [name, type] : listed)
+            if (name == table && type != "view" && name != "sqlite_schema" && name != "sqlite_master")
+                return true;
+        return false;
     }
 
     std::vector<std::pair<std::string, std::string>> TableColumnTypes(const std::string& table) override
@@ -242,10 +255,19 @@ public:
     std::vector<std::pair<std::string, std::string>> Query(const char* sql, const std::string& argument)
     {
         std::vector<std::pair<std::string, std::string>> rows;
+        QueryOrFail(sql, argument, rows);
+        return rows;
+    }
+
+    // The rows of a query of one text argument, each with its first two
+    // columns; false, with no rows, when the query does not compile.
+    bool QueryOrFail(const char* sql, const std::string& argument, std::vector<std::pair<std::string, std::string>>& rows)
+    {
+        rows.clear();
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
             sqlite3_finalize(stmt);
-            return rows;
+            return false;
         }
         sqlite3_bind_text(stmt, 1, argument.data(), static_cast<int>(argument.size()), SQLITE_TRANSIENT);
         const int n = sqlite3_column_count(stmt);
@@ -257,7 +279,7 @@ public:
             rows.emplace_back(text(0), n > 1 ? text(1) : std::string());
         }
         sqlite3_finalize(stmt);
-        return rows;
+        return true;
     }
 
 private:

@@ -113,6 +113,14 @@ int CCmxIsValueFmDate::GetSeireki(long& yyyymmdd) const
         yyyymmdd = 0;
         return 0;
     }
+    // A date of the years 1 to 9999 with a two-digit month and day writes
+    // its number digit by digit: the number is the parts' own. Anything
+    // else takes the written form's number as it stands.
+    const CDateData& part = m_date.GetDateData();
+    if (part.GetYear() >= 1 && part.GetYear() <= 9999 && part.GetMonth() <= 99 && part.GetDay() <= 99) {
+        yyyymmdd = part.GetNumber();
+        return 1;
+    }
     yyyymmdd = std::atol(m_date.GetFormat("YYYYMMDD", 0, 1, 1));
     return 1;
 }

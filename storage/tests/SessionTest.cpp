@@ -149,6 +149,43 @@ TEST_P(SessionOnEngines, NestedTransactionsCommitOnlyAtTheOutermostLevel)
     EXPECT_EQ(1, Count(s, "T"));
 }
 
+// A table exists under its exact name only, and a view is no table; on
+// SQLite the engine's own tables count as its schema lists them (the
+// sequence table is among its rows, the schema table itself is not), and a
+// table of the session's temporary schema is not one of the database's.
+TEST_P(SessionOnEngines, ATableExistsUnderItsExactNameAndAViewIsNone)
+{
+    const bool sqlite = GetParam() == Engine::Sqlite;
+    CArnwSession1 s;
+    ASSERT_TRUE(s.OpenDatabase(server, "bop", true));
+    ASSERT_TRUE(s.Execute("CREATE TABLE \"RvShown\" (\"A\" INTEGER)"));
+    ASSERT_TRUE(s.Execute("CREATE VIEW \"RvSeen\" AS SELECT \"A\" FROM \"RvShown\""));
+    if (sqlite) {
+        ASSERT_TRUE(s.Execute("CREATE TABLE \"RvNumbered\" (\"N\" INTEGER PRIMARY KEY AUTOINCREMENT)"));
+        ASSERT_TRUE(s.Execute("CREATE TEMP TABLE \"RvPassing\" (\"A\" INTEGER)"));
+    }
+    const struct {
+        int line;
+        const char* name;
+        bool onSqlite, onCluster;
+    } cases[] = {
+        {__LINE__, "RvShown", true, true},
+        {__LINE__, "rvshown", false, false},
+        {__LINE__, "RVSHOWN", false, false},
+        {__LINE__, "RvSeen", false, false},
+        {__LINE__, "RvMissing", false, false},
+        {__LINE__, "", false, false},
+        {__LINE__, "sqlite_sequence", true, false},
+        {__LINE__, "sqlite_master", false, false},
+        {__LINE__, "sqlite_schema", false, false},
+        {__LINE__, "RvPassing", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.name);
+        EXPECT_EQ(sqlite ? c.onSqlite : c.onCluster, s.TableExists(c.name));
+    }
+}
+
 // A failed write, or an inner rollback, dooms the whole transaction: the
 // outer commit rolls back and says so.
 TEST_P(SessionOnEngines, AFailedWriteDoomsTheTransaction)
