@@ -21,15 +21,14 @@ constexpr char kNoSelection[] = "データが選択されていません。";
 constexpr char kNoAccess[] = "データにアクセスできません。\n(Norvikのログイン状況、アクセス権限を確認してください。)";
 constexpr char kDeleted[] = "データにアクセスできません。(削除された可能性があります。）";
 constexpr char kInUse[] = "選択したデータは現在使用中です。";
-// What the lock tells of its holder, and what the user does about it: the
+// What the lock tells of its holder (then what the user does about it): the
 // holder lets go of the record when it closes it or ends (also when it dies).
 constexpr char kHeldOnThisComputer[] =
     "\n（このコンピューターのほかのプログラム（所得税の申告アプリケーションや、ほかのユーザーの Tavrix "
-    "など）がこのデータを開いています。そのプログラムでデータを閉じるか、プログラムを終えてから、もう一度"
-    "選んでください。）";
+    "など）がこのデータを開いています。";
 constexpr char kHeldOnTheServer[] =
     "\n（データベースサーバー「%s」を使うほかのプログラム（ほかのコンピューターのものも含みます）がこのデータを"
-    "開いています。そのプログラムでデータを閉じるか、プログラムを終えてから、もう一度選んでください。）";
+    "開いています。";
 constexpr char kHeldHere[] = "\n（このプログラムがこのデータをすでに開いています。）";
 // The holder as the lock names it: a process of this computer (a data
 // folder), a session of the server; then what to do, by whether the holder
@@ -105,9 +104,9 @@ CString RvxInUseText(const char* code, const char* server, const CPravLockHolder
         text += held + WhatToDo(holder, holder.login);
     } else if (DbIsClusterServer(server)) {
         held.Format(kHeldOnTheServer, server);
-        text += held;
+        text += held + kCloseItYourself;
     } else {
-        text += kHeldOnThisComputer;
+        text += CString(kHeldOnThisComputer) + kCloseItYourself;
     }
     return text;
 }

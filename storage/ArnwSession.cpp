@@ -305,6 +305,13 @@ bool CArnwStatement::Refused()
     return true;
 }
 
+void CArnwStatement::SendFailed()
+{
+    Failed("send");
+    if (m_session->m_engine->TransactionBroken())
+        m_session->Doom();
+}
+
 bool CArnwStatement::Send()
 {
     if (Refused()) {
@@ -317,11 +324,8 @@ bool CArnwStatement::Send()
         Reset();
         return result != Error;
     }
-    if (sent == 0) {
-        Failed("send");
-        if (m_session->m_engine->TransactionBroken())
-            m_session->Doom();
-    }
+    if (sent == 0)
+        SendFailed();
     Reset();
     return sent > 0;
 }
@@ -331,11 +335,8 @@ bool CArnwStatement::Prefetch()
     if (Refused())
         return false;
     const int sent = m_stmt->Send(true);
-    if (sent == 0) {
-        Failed("send");
-        if (m_session->m_engine->TransactionBroken())
-            m_session->Doom();
-    }
+    if (sent == 0)
+        SendFailed();
     return sent != 0;
 }
 

@@ -170,6 +170,9 @@ private:
     bool Failed(const char* what);
     // True (the failure recorded) when the session's transaction is doomed.
     bool Refused();
+    // Records a statement the engine could not send, and dooms the
+    // transaction where the engine has ended it.
+    void SendFailed();
 
     CArnwSession1* m_session;
     std::unique_ptr<CArnwEngineStatement> m_stmt;

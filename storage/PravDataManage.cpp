@@ -980,16 +980,6 @@ int CPravDatabase::GetPasswordHash(long dataKey, CString& hash)
     return 1;
 }
 
-int CPravDatabase::TouchSaved(long dataKey)
-{
-    return m_session->Execute("UPDATE " + Q(PravDataManageTable(m_product)) + " SET " + Q(kUpdated) + " = ?, " +
-                                  Q(kRevision) + " = COALESCE(" + Q(kRevision) + ", 0) + 1 WHERE " +
-                                  Q(kPravDataKeyColumn) + " = ?",
-                              {CArnwValue::Str(DbNowText()), CArnwValue::Int(dataKey)})
-               ? 1
-               : 0;
-}
-
 int CPravDatabase::CountRevision(long dataKey)
 {
     return m_session->Execute("UPDATE " + Q(PravDataManageTable(m_product)) + " SET " + Q(kRevision) + " = COALESCE(" +

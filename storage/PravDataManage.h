@@ -240,8 +240,6 @@ public:
     // The stored hash text (empty when none), never the password.
     int GetPasswordHash(long dataKey, CString& hash);
 
-    // Marks the record saved now and counts its revision up by one.
-    int TouchSaved(long dataKey);
     // Counts the record's revision up by one (a change of its record-list
     // properties, which is no save of its data).
     int CountRevision(long dataKey);
