@@ -105,7 +105,16 @@ public:
 
     // Records the engine's last error with a message naming what was done.
     virtual int Fail(const char* what, const std::string& detail) = 0;
+
+    // In a process forked from the one that opened the engine: makes ready
+    // to be destroyed here without a word to the server or a change to the
+    // file's locks (true), or answers false when nothing of it may be
+    // destroyed here, and it is left as it is (its memory stays).
+    virtual bool Abandon() { return false; }
 };
+
+// This process's ID, kept up to date across fork.
+long ArnwThisProcess();
 
 // How long a write waits for the writes of other programs before it is
 // refused ("ESD090"), on both engines: 60 seconds, long enough for the

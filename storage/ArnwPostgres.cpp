@@ -41,9 +41,11 @@
 #include <cstring>
 #include <deque>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <set>
 #include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -550,6 +552,25 @@ public:
 
     PGconn* Conn() const { return m_conn; }
     bool IsCluster() const override { return true; }
+
+    bool Abandon() override
+    {
+        // The socket here is a copy of the parent's: what went down it would
+        // reach the parent's session, and the end of the connection (its
+        // closing message, a TLS close) would end that session and its
+        // locks. The copy is pointed at the null device first, so that ending
+        // the connection here frees its memory and closes the copy, and the
+        // server hears nothing.
+        const int socket = pq::PQsocket(m_conn);
+        if (socket < 0)
+            return true;
+        const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (null < 0)
+            return false;
+        const bool moved = ::dup3(null, socket, O_CLOEXEC) == socket;
+        ::close(null);
+        return moved;
+    }
 
     std::unique_ptr<CArnwEngineStatement> Prepare(const std::string& sql) override
     {

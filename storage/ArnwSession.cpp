@@ -170,7 +170,7 @@ bool CArnwSession1::TakeKept(const std::string& native, bool cluster)
 
 void CArnwSession1::Keep()
 {
-    if (!m_engine || !m_engine->Keepable() || !m_keyed || m_depth > 0 || m_readTransaction)
+    if (!m_engine || Foreign() || !m_engine->Keepable() || !m_keyed || m_depth > 0 || m_readTransaction)
         return;
     const bool cluster = m_engine->IsCluster();
     if (!cluster && m_native.empty())
@@ -206,7 +206,7 @@ void CArnwSession1::Keep()
 
 bool CArnwSession1::IsChecked(const std::string& what)
 {
-    if (!m_engine || m_checked.empty())
+    if (!m_engine || m_checked.empty() || Foreign())
         return false;
     const long long version = m_engine->SchemaVersion();
     if (version < 0 || version != m_checkedVersion) {
@@ -218,7 +218,7 @@ bool CArnwSession1::IsChecked(const std::string& what)
 
 void CArnwSession1::NoteChecked(const std::string& what)
 {
-    if (!m_engine)
+    if (!m_engine || Foreign())
         return;
     const long long version = m_engine->SchemaVersion();
     if (version < 0)
@@ -229,6 +229,51 @@ void CArnwSession1::NoteChecked(const std::string& what)
     }
     if (std::find(m_checked.begin(), m_checked.end(), what) == m_checked.end())
         m_checked.push_back(what);
+}
+
+namespace {
+
+// The ID of this process, read again in a forked child before it returns
+// from fork: a session compares it at every statement, and asking the
+// system each time would cost a call into the kernel.
+long& ProcessSlot()
+{
+    static long pid = (::pthread_atfork(nullptr, nullptr, [] { ProcessSlot() = static_cast<long>(::getpid()); }),
+                       static_cast<long>(::getpid()));
+    return pid;
+}
+
+}  // namespace
+
+long ArnwThisProcess() { return ProcessSlot(); }
+
+bool CArnwSession1::IsOpen() const { return m_engine != nullptr && !Foreign(); }
+
+bool CArnwSession1::Foreign() const { return m_engine != nullptr && m_process != ArnwThisProcess(); }
+
+bool CArnwSession1::OtherProcess() const
+{
+    if (!Foreign())
+        return false;
+    DB_FAIL(kModule,
+            "the database " + m_file +
+                " was opened by the process this one was forked from: its connection is that process's, and a "
+                "forked process opens the database anew with a connection of its own",
+            DbCode::kNotOpen);
+    return true;
+}
+
+void CArnwSession1::LetGoOfParentsEngine()
+{
+    // The connection is the parent's too: a cluster's socket is shared with
+    // it, and an SQLite connection's state (its locks, the log's index) is
+    // the parent's as it was at fork. Nothing of it is rolled back, kept or
+    // ended here; an engine that cannot go quietly stays as it is.
+    if (m_engine->Abandon())
+        return;
+    for (auto& entry : m_statements)
+        (void)entry.second->m_stmt.release();
+    (void)m_engine.release();
 }
 
 const char* ArnwSqlInteger() { return "INTEGER"; }
@@ -283,7 +328,11 @@ CArnwStatement::StepResult CArnwStatement::Step()
     return result;
 }
 
-void CArnwStatement::Reset() { m_stmt->Reset(); }
+void CArnwStatement::Reset()
+{
+    if (!m_session->Foreign())
+        m_stmt->Reset();
+}
 
 int CArnwStatement::ColumnCount() const { return m_stmt->ColumnCount(); }
 std::string CArnwStatement::ColumnName(int column) const { return m_stmt->ColumnName(column); }
@@ -295,6 +344,8 @@ std::string CArnwStatement::ColumnText(int column) const { return m_stmt->Column
 bool CArnwStatement::Refused()
 {
     CArnwSession1& s = *m_session;
+    if (s.OtherProcess())
+        return true;
     if (s.m_depth > 0 && !s.m_doomed && s.m_engine->TransactionBroken())
         s.Doom();
     if (!s.m_doomed)
@@ -450,6 +501,7 @@ bool CArnwSession1::Opened(const std::string& newKeyId)
 {
     static unsigned long serials = 0;
     m_serial = ++serials;
+    m_process = ArnwThisProcess();
     if (newKeyId.empty())
         return true;
     m_keyId = newKeyId;
@@ -604,7 +656,7 @@ void CArnwSession1::MoveLegacyKey()
 
 std::string CArnwSession1::GetKeyFile()
 {
-    if (m_keyId.empty() && m_engine && m_keyed) {
+    if (m_keyId.empty() && m_engine && m_keyed && !Foreign()) {
         std::string id;
         if (ReadKeyId(id) && DbIsKeyId(id))
             m_keyId = id;
@@ -616,7 +668,9 @@ void CArnwSession1::Close()
 {
     if (!m_engine)
         return;
-    if (m_depth > 0 || m_readTransaction)
+    if (Foreign())
+        LetGoOfParentsEngine();
+    else if (m_depth > 0 || m_readTransaction)
         m_engine->RollbackWork();
     m_depth = 0;
     m_readDepth = 0;
@@ -652,6 +706,8 @@ CArnwStatement* CArnwSession1::PrepareLater(const std::string& sql) { return Pre
 
 CArnwStatement* CArnwSession1::Prepared(const std::string& sql, bool later)
 {
+    if (OtherProcess())
+        return nullptr;
     if (!m_engine) {
         DB_FAIL(kModule, "no open database for \"" + sql + "\"", DbCode::kNotOpen);
         return nullptr;
@@ -688,6 +744,8 @@ bool CArnwSession1::Queue(const std::string& sql, const std::vector<CArnwValue>&
 
 bool CArnwSession1::Flush()
 {
+    if (OtherProcess())
+        return false;
     if (!m_engine || m_engine->Flush())
         return true;
     Doom();
@@ -706,6 +764,8 @@ bool CArnwSession1::Execute(const std::string& sql, const std::vector<CArnwValue
 
 bool CArnwSession1::BeginRead()
 {
+    if (OtherProcess())
+        return false;
     if (!m_engine)
         return DB_FAIL(kModule, "no open database to read from", DbCode::kNotOpen);
     if (m_readDepth == 0 && m_depth == 0) {
@@ -720,6 +780,8 @@ bool CArnwSession1::BeginRead()
 
 bool CArnwSession1::EndRead()
 {
+    if (OtherProcess())
+        return false;
     if (!m_engine || m_readDepth == 0)
         return DB_FAIL(kModule, "the end of a read that did not begin", DbCode::kUsage);
     if (--m_readDepth == 0 && m_readTransaction) {
@@ -736,6 +798,8 @@ bool CArnwSession1::BeginRecord(long long recordLock) { return BeginWrite(record
 
 bool CArnwSession1::BeginWrite(long long recordLock)
 {
+    if (OtherProcess())
+        return false;
     if (!m_engine)
         return DB_FAIL(kModule, "no open database to begin a transaction on", DbCode::kNotOpen);
     if (m_readTransaction)
@@ -756,6 +820,8 @@ bool CArnwSession1::BeginWrite(long long recordLock)
 
 bool CArnwSession1::LockSharedRows()
 {
+    if (OtherProcess())
+        return false;
     if (!m_engine || m_depth == 0)
         return DB_FAIL(kModule, "the rows of several records are locked only inside a write", DbCode::kUsage);
     if (!m_recordWrite || m_sharedRowsLocked)
@@ -770,6 +836,8 @@ bool CArnwSession1::LockSharedRows()
 
 bool CArnwSession1::Commit()
 {
+    if (OtherProcess())
+        return false;
     if (!m_engine || m_depth == 0)
         return DB_FAIL(kModule, "commit without a transaction", DbCode::kNotOpen);
     // What was sent ahead belongs to this level: a failure of it fails it.
@@ -791,6 +859,8 @@ bool CArnwSession1::Commit()
 
 bool CArnwSession1::Rollback()
 {
+    if (OtherProcess())
+        return false;
     if (!m_engine || m_depth == 0)
         return DB_FAIL(kModule, "rollback without a transaction", DbCode::kNotOpen);
     if (--m_depth > 0) {
@@ -817,6 +887,8 @@ bool CArnwSession1::SetMeta(const std::string& name, const std::string& value)
 
 bool CArnwSession1::CreateTable(const CArnwTableDef& table, bool ifNotExists)
 {
+    if (OtherProcess())
+        return false;
     if (!m_engine)
         return DB_FAIL(kModule, "no open database to make the table " + table.Name() + " in", DbCode::kNotOpen);
     if (ifNotExists && TableExists(table.Name()))
@@ -838,6 +910,8 @@ bool CArnwSession1::CreateTable(const CArnwTableDef& table, bool ifNotExists)
 
 bool CArnwSession1::RewriteTable(const std::string& table)
 {
+    if (OtherProcess())
+        return false;
     if (!m_engine)
         return DB_FAIL(kModule, "no open database to rewrite the table " + table + " of", DbCode::kNotOpen);
     if (m_depth > 0 || m_readTransaction)
@@ -847,6 +921,8 @@ bool CArnwSession1::RewriteTable(const std::string& table)
 
 bool CArnwSession1::AddColumn(const std::string& table, const std::string& column, const std::string& typeWord)
 {
+    if (OtherProcess())
+        return false;
     if (!m_engine)
         return DB_FAIL(kModule, "no open database to add a column to " + table, DbCode::kNotOpen);
     ArnwType type;
@@ -858,6 +934,8 @@ bool CArnwSession1::AddColumn(const std::string& table, const std::string& colum
 
 int CArnwSession1::HasDatabase(const std::string& name)
 {
+    if (OtherProcess())
+        return -1;
     if (!m_engine) {
         DB_FAIL(kModule, "no open database to ask the server", DbCode::kNotOpen);
         return -1;
@@ -867,6 +945,8 @@ int CArnwSession1::HasDatabase(const std::string& name)
 
 int CArnwSession1::TryServerLock(long long id)
 {
+    if (OtherProcess())
+        return -1;
     if (!m_engine) {
         DB_FAIL(kModule, "no open database to lock in", DbCode::kNotOpen);
         return -1;
@@ -876,7 +956,8 @@ int CArnwSession1::TryServerLock(long long id)
 
 int CArnwSession1::HoldsServerLock(long long id)
 {
-    if (!m_engine)
+    // A lock held for another process's session is not this process's.
+    if (!m_engine || Foreign())
         return 0;
     return m_engine->HoldsServerLock(id);
 }
@@ -884,6 +965,8 @@ int CArnwSession1::HoldsServerLock(long long id)
 int CArnwSession1::ServerLockHolder(long long id, CArnwLockSession& holder)
 {
     holder = CArnwLockSession();
+    if (OtherProcess())
+        return -1;
     if (!m_engine) {
         DB_FAIL(kModule, "no open database to ask the server", DbCode::kNotOpen);
         return -1;
@@ -893,11 +976,14 @@ int CArnwSession1::ServerLockHolder(long long id, CArnwLockSession& holder)
 
 void CArnwSession1::ServerUnlock(long long id)
 {
-    if (m_engine)
+    if (m_engine && !Foreign())
         m_engine->ServerUnlock(id);
 }
 
-bool CArnwSession1::TableExists(const std::string& table) { return m_engine && m_engine->TableExists(table); }
+bool CArnwSession1::TableExists(const std::string& table)
+{
+    return m_engine && !OtherProcess() && m_engine->TableExists(table);
+}
 
 std::vector<std::string> CArnwSession1::TableColumns(const std::string& table)
 {
@@ -909,7 +995,7 @@ std::vector<std::string> CArnwSession1::TableColumns(const std::string& table)
 
 std::vector<std::pair<std::string, std::string>> CArnwSession1::TableColumnTypes(const std::string& table)
 {
-    if (!m_engine)
+    if (!m_engine || OtherProcess())
         return {};
     return m_engine->TableColumnTypes(table);
 }

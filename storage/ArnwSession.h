@@ -46,6 +46,14 @@
 // reads, with every statement reset, and one session at a time uses it. Kept
 // connections are closed before the process forks, never reaching a child,
 // and when the process ends, so that the file holds every record then.
+//
+// A session belongs to the process that opened it. In a process forked from
+// that one it is not open (IsOpen false): every statement, transaction, lock
+// and schema question on it is refused ("ESD080") without a byte sent down
+// the connection, which is still the parent's, and its Close lets go of the
+// child's copy of the connection without ending it for the parent (no word
+// to the server; an SQLite connection is left untouched). The child opens
+// the database anew, with a connection of its own.
 
 #include "storage/ArnwSchema.h"
 #include "storage/DbCipher.h"
@@ -205,7 +213,8 @@ public:
     // beside the file, is moved into the key folder.
     bool Open(const std::string& file, bool create, bool keyed = true);
     void Close();
-    bool IsOpen() const { return m_engine != nullptr; }
+    // Open in this process (see above: not in a child forked after the opening).
+    bool IsOpen() const;
     // The SQLite file, or "<server>/<database>" of a cluster: what messages name.
     const std::string& GetFile() const { return m_file; }
     // The server the database was opened on (empty for a file opened by its path).
@@ -370,6 +379,12 @@ private:
     bool Opened(const std::string& newKeyId);
 
     bool BeginWrite(long long recordLock);
+    // True when the session was opened by another process (the one this
+    // process was forked from); OtherProcess records the refusal too.
+    bool Foreign() const;
+    bool OtherProcess() const;
+    // From Close in another process: the engine goes without a word to the server.
+    void LetGoOfParentsEngine();
     // Takes a kept connection of the native file (with cluster, of a
     // cluster's database, by its label) when the rules allow it.
     bool TakeKept(const std::string& native, bool cluster = false);
@@ -398,6 +413,7 @@ private:
     std::string m_writeRefusalCode;
     bool m_keyed = true;
     unsigned long m_serial = 0;
+    long m_process = 0;  // the process that opened the session
     CArnwEncryptionKey m_key;
     std::unordered_map<std::string, std::unique_ptr<CArnwStatement>> m_statements;
 };

@@ -46,10 +46,17 @@ std::mutex& LockRegistryMutex()
     static std::mutex m;
     return m;
 }
-// The record locks this program holds, by database, product and key.
+// The record locks this program holds, by database, product and key. A
+// child process forked from the program starts with none: the locks of its
+// parent are not its own (it finds them held by another program).
 std::map<std::string, std::vector<const CPravDataLock*>>& LockRegistry()
 {
     static std::map<std::string, std::vector<const CPravDataLock*>> held;
+    static pid_t keeper = ::getpid();
+    if (keeper != ::getpid()) {
+        held.clear();
+        keeper = ::getpid();
+    }
     return held;
 }
 
@@ -374,6 +381,8 @@ std::string PravAccessLogTable(const std::string& product) { return product + "_
 
 bool CPravDataLock::IsAlive() const
 {
+    if (m_process != ::getpid())
+        return false;  // the parent's lock, in a child forked from it
     if (!m_session)
         return m_fd >= 0;
     return m_session->IsOpen() && m_session->GetSerial() == m_serial && m_session->HoldsServerLock(m_serverLock) == 1;
@@ -381,6 +390,12 @@ bool CPravDataLock::IsAlive() const
 
 CPravDataLock::~CPravDataLock()
 {
+    // In a child forked from the holder the lock is its parent's: a lock of
+    // the file is let go through the description the child shares with it,
+    // and a lock of the server would be asked for down the parent's
+    // connection. It stays as it is.
+    if (m_process != ::getpid())
+        return;
     {
         std::lock_guard<std::mutex> guard(LockRegistryMutex());
         auto found = LockRegistry().find(m_name);

@@ -50,6 +50,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <unistd.h>
 #include <vector>
 
 // The data property of a record: its completion status, comment, whether it
@@ -133,6 +134,7 @@ private:
     CGrauderPtr<CArnwSession1> m_session;
     unsigned long m_serial = 0;
     long long m_serverLock = 0;
+    pid_t m_process = ::getpid();  // the process that holds the lock
 };
 
 class CPravDataHeader : public CGrauderClass {

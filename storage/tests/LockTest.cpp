@@ -124,6 +124,67 @@ TEST_P(RecordLock, AChildOfAProgramThatLockedBeforeIsAnotherProgram)
     EXPECT_EQ("ESD010", LastCode());
 }
 
+// A child forked while this program holds a record shares its connection
+// (on a cluster, the session that holds the lock) and its lock objects. The
+// child is another program all the same: what it inherited refuses to run,
+// its own opening finds the record held by another program, and letting go
+// of what it inherited ends neither the parent's lock nor its connection
+// (nothing went down it). The child's exit code names the first check that
+// failed.
+TEST_P(RecordLock, AChildForkedFromTheHolderIsAnotherProgram)
+{
+    CGrauderPtr<CPravDataLock> lock;
+    ASSERT_EQ(1, db->Lock(key, lock.Out())) << LastMessage();
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int failed = 0;
+        const auto check = [&failed](int step, bool ok) {
+            if (!failed && !ok)
+                failed = step;
+        };
+        // What it inherited: the parent's lock is not its own, and no
+        // statement runs on the parent's connection.
+        check(1, !lock->IsAlive());
+        CGrauderPtr<CPravDataLock> again;
+        check(2, db->Lock(key, again.Out()) == 0 && LastCode() == "ESD080" && !again);
+        long other = 0;
+        check(3, db->CreateData(&other) == 0 && LastCode() == "ESD080");
+        // Its own opening: the record is another program's.
+        {
+            CGrauderPtr<CPravDataManage> ownManage;
+            CGrauderPtr<CPravDatabase> own;
+            CGrauderPtr<CPravDataLock> ownLock;
+            check(4, PravCreateInstance(PRAV_IF_DATAMANAGE, ownManage.Out()) &&
+                         ownManage->OpenBusiness("SYOTOKU", "Rv52") && ownManage->Connect(server.c_str()) &&
+                         ownManage->OpenDatabase("bop1", own.Out()));
+            check(5, !own || (own->Lock(key, ownLock.Out()) == 0 && LastCode() == "ESD010"));
+            check(6, !own || (own->LockForWrite(key, ownLock.Out()) == 0 && LastCode() == "ESD010"));
+            check(7, !own || own->Exists(key) == 1);
+        }
+        // Letting go of what it inherited, as a child that returns would.
+        lock.Reset();
+        db.Reset();
+        manage.Reset();
+        ::_exit(failed);
+    }
+    int status = 0;
+    ASSERT_EQ(pid, ::waitpid(pid, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status)) << "the child's first failed check";
+    // The parent's connection answers, and the server still holds its lock.
+    EXPECT_TRUE(lock->IsAlive());
+    EXPECT_EQ(1, db->Exists(key)) << LastMessage();
+    LockingChild another(server, key);
+    EXPECT_FALSE(another.Locked());
+    another.Finish();
+    long other = 0;
+    EXPECT_EQ(1, db->CreateData(&other)) << LastMessage();
+    CGrauderPtr<CPravDataLock> again;
+    EXPECT_EQ(0, db->Lock(key, again.Out()));
+    EXPECT_EQ("ESD020", LastCode());
+}
+
 // The lock tells who holds it: in a data folder the holder's process, its
 // user and its name; on a cluster the holding session's role and the
 // program, login and computer its application name gives. Nobody once the

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace dbtest;
 
@@ -532,6 +534,60 @@ TEST_P(SessionOnEngines, AReadOfOneSnapshotDoesNotSeeLaterCommits)
     EXPECT_FALSE(reader.EndRead());
     EXPECT_TRUE(reader.Begin()) << LastMessage();
     EXPECT_TRUE(reader.Commit());
+}
+
+// A child forked from a program in the middle of a write inherits its
+// session: on a cluster the very connection, with the parent's insert sent
+// ahead and not yet answered. Nothing of it serves the child, and nothing
+// the child does with it reaches the server or ends the parent's session:
+// the parent commits its write after the child has gone. The same session
+// object opened again in the child has a connection of its own. The
+// child's exit code is the line of the first check that failed.
+TEST_P(SessionOnEngines, AForkedChildNeitherUsesNorEndsItsParentsSession)
+{
+    CArnwSession1 s;
+    ASSERT_TRUE(s.OpenDatabase(server, "bop", true)) << LastMessage();
+    ASSERT_TRUE(s.Execute("CREATE TABLE \"T\" (\"V\" INTEGER)"));
+    CArnwStatement* count = s.Prepare("SELECT COUNT(*) FROM \"T\"");
+    ASSERT_TRUE(count);
+    ASSERT_TRUE(s.Begin());
+    ASSERT_TRUE(s.Queue("INSERT INTO \"T\" (\"V\") VALUES (?)", {CArnwValue::Int(1)}));
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int failed = 0;
+        const auto refused = [&failed](int line, bool ok) {
+            if (!failed && !(ok && LastCode() == "ESD080"))
+                failed = line % 256 ? line % 256 : 255;
+        };
+        if (s.IsOpen())
+            failed = __LINE__ % 256;
+        refused(__LINE__, !s.Execute("INSERT INTO \"T\" (\"V\") VALUES (2)"));
+        refused(__LINE__, count->Step() == CArnwStatement::Error);
+        refused(__LINE__, !s.Prepare("SELECT 1"));
+        refused(__LINE__, !s.Flush());
+        refused(__LINE__, !s.Commit());
+        refused(__LINE__, !s.Rollback());
+        refused(__LINE__, !s.TableExists("T"));
+        refused(__LINE__, s.TryServerLock(77) == -1);
+        if (!failed && s.HoldsServerLock(77) != 0)
+            failed = __LINE__ % 256;
+        s.Close();
+        // Opened anew: the parent's write is not committed yet.
+        if (!failed && !s.OpenDatabase(server, "bop", false))
+            failed = __LINE__ % 256;
+        if (!failed && Count(s, "T") != 0)
+            failed = __LINE__ % 256;
+        s.Close();
+        ::_exit(failed);
+    }
+    int status = 0;
+    ASSERT_EQ(pid, ::waitpid(pid, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status)) << "the line (modulo 256) of the child's first failed check";
+    EXPECT_TRUE(s.IsOpen());
+    EXPECT_TRUE(s.Commit()) << LastMessage();
+    EXPECT_EQ(1, Count(s, "T"));
 }
 
 // The layer makes a database and its companions for their owner only, and
