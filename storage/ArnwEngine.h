@@ -123,6 +123,15 @@ long ArnwThisProcess();
 int ArnwWriteWaitMilliseconds();
 void ArnwSetWriteWaitMilliseconds(int milliseconds);
 
+// The bound of a data folder's database log (its -wal file): 64 MiB. After a
+// commit that leaves the log beyond it, the log is written into the database
+// and emptied, waiting for the reads of other programs a tenth of the write
+// wait at most; a log started again from its beginning is cut back to it
+// (journal_size_limit). Tests lower it before they open a database; 0 gives
+// the 64 MiB back.
+long long ArnwLogBoundBytes();
+void ArnwSetLogBoundBytes(long long bytes);
+
 // The embedded engine on an SQLite file (native path); null with the error
 // recorded when the file does not open. file is the name messages use. An
 // existing file must start with a database header ("ESD320" otherwise): the

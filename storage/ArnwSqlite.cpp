@@ -7,6 +7,8 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <sys/stat.h>
+#include <time.h>
 
 namespace {
 
@@ -15,6 +17,29 @@ const char* const kModule = "Arnwick";
 // How long a statement waits for another program's lock before it gives
 // up; a write waits for the write lock as long as ArnwWriteWaitMilliseconds.
 constexpr int kBusyTimeoutMs = 5000;
+
+// The bound of a database's log (its -wal file), 64 MiB; tests lower it.
+constexpr long long kLogBoundBytes = 64LL * 1024 * 1024;
+long long g_logBoundBytes = kLogBoundBytes;
+
+long long NowMilliseconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// The busy handler of a checkpoint: it waits, a few milliseconds at a
+// time, until its moment (milliseconds of NowMilliseconds) has come.
+int WaitUntil(void* until, int)
+{
+    const long long left = *static_cast<const long long*>(until) - NowMilliseconds();
+    if (left <= 0)
+        return 0;
+    const timespec pause{0, (left < 5 ? left : 5) * 1000000L};
+    ::nanosleep(&pause, nullptr);
+    return 1;
+}
 
 const char* CodeOf(int rc)
 {
@@ -78,7 +103,12 @@ private:
 
 class CSqliteEngine : public CArnwEngine {
 public:
-    CSqliteEngine(sqlite3* db, std::string file) : m_db(db), m_file(std::move(file)) {}
+    CSqliteEngine(sqlite3* db, std::string file) : m_db(db), m_file(std::move(file))
+    {
+        const char* name = sqlite3_db_filename(m_db, "main");
+        if (name && *name)
+            m_log = sqlite3_filename_wal(name);
+    }
     ~CSqliteEngine() override
     {
         if (m_inTransaction)
@@ -180,7 +210,35 @@ public:
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;
         }
+        BoundLog();
         return true;
+    }
+
+    // After a commit: a log past its bound is written into the database and
+    // emptied. The engine's own checkpoints (a thousand pages) copy what
+    // they may without waiting, but start the log again from its beginning
+    // only at a moment when no program reads from it, and with the programs
+    // of a machine working on one database some program always does: the
+    // log grew by gigabytes. This checkpoint waits for those reads to end
+    // (new ones read the database itself then) and cuts the log to nothing.
+    // It holds the database's write lock while it waits, so it waits a
+    // tenth of a write's wait at most: a save of another program queued
+    // behind it keeps nearly all of its own wait, and this program's save,
+    // committed already, returns that much later at most. When the time
+    // passes the log stays as it is (a read that outlasts it, a program
+    // that hangs in one), and this connection tries again once the log has
+    // grown by another bound: the saves meanwhile do not wait each time.
+    void BoundLog()
+    {
+        struct stat st;
+        if (m_log.empty() || ::stat(m_log.c_str(), &st) != 0 || st.st_size <= g_logBoundBytes ||
+            st.st_size <= m_nextLogCheckpoint)
+            return;
+        long long until = NowMilliseconds() + ArnwWriteWaitMilliseconds() / 10;
+        sqlite3_busy_handler(m_db, WaitUntil, &until);
+        const int rc = sqlite3_wal_checkpoint_v2(m_db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+        m_nextLogCheckpoint = rc == SQLITE_OK ? 0 : static_cast<long long>(st.st_size) + g_logBoundBytes;
     }
 
     void RollbackWork() override
@@ -285,6 +343,8 @@ public:
 private:
     sqlite3* m_db;
     std::string m_file;
+    std::string m_log;  // the log beside the file (its -wal), as the file system names it
+    long long m_nextLogCheckpoint = 0;  // after a checkpoint that could not empty the log: the size to try again at
     bool m_inTransaction = false;
     sqlite3_stmt* m_schemaVersion = nullptr;
 };
@@ -378,11 +438,17 @@ std::unique_ptr<CArnwEngine> ArnwOpenSqlite(const std::string& file, const std::
     // The first statement reads the file: a file that is no database fails here.
     // Deleted rows are overwritten with zeros, whatever the library was built
     // with: a save that seals a plain text leaves none in the file.
-    for (const char* pragma :
-         {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON", "PRAGMA synchronous=NORMAL", "PRAGMA secure_delete=ON"})
+    // A log started again from its beginning is cut back to its bound (the
+    // engine keeps the file's size otherwise).
+    const std::string limit = "PRAGMA journal_size_limit=" + std::to_string(g_logBoundBytes);
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON", "PRAGMA synchronous=NORMAL",
+                               "PRAGMA secure_delete=ON", limit.c_str()})
         if (sqlite3_exec(db, pragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
             engine->Fail("run", pragma);
             return nullptr;
         }
     return engine;
 }
+
+long long ArnwLogBoundBytes() { return g_logBoundBytes; }
+void ArnwSetLogBoundBytes(long long bytes) { g_logBoundBytes = bytes > 0 ? bytes : kLogBoundBytes; }

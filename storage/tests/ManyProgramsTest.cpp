@@ -12,6 +12,7 @@
 #include "storage/DbCipher.h"
 #include "storage/tests/kit/RecordSaves.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <filesystem>
@@ -49,6 +50,7 @@ public:
     WriterRun(const WriterRun&) = delete;
     WriterRun& operator=(const WriterRun&) = delete;
 
+    bool HasEnded() const { return !m_child || m_child->HasEnded(); }
     // Its exit status once it has ended within seconds; -1 when it had to be killed.
     int Finish(int seconds)
     {
@@ -197,6 +199,59 @@ TEST_F(ProgramsOnAFolder, AProgramThatEndedLeavesItsRecordInTheDatabaseFile)
     fs::copy_file(DbNativePath(DbDatabaseFile(server, "bop1")), DbNativePath(DbDatabaseFile(copy, "bop1")));
     std::string why;
     EXPECT_EQ(1, StoredSave(copy, catalogue, key, 3, why)) << why;
+    CArnwSession1::CloseKeptConnections();
+}
+
+// Programs saving records of their own on one data folder, again and again,
+// while this program holds the database open (a desktop keeps it open all
+// day, so its log stays beside it): some program is nearly always reading,
+// and the engine's own checkpoints never started the log again from its
+// beginning (it grew by some 1.5 MB a save, to gigabytes in a day). After
+// a commit past the bound the log is emptied; it ends within the bound, and
+// while the programs work it grows past it by what the saves of a moment
+// add at most, never to many times the bound.
+TEST_F(ProgramsOnAFolder, TheLogOfADatabaseStaysWithinItsBoundWhileProgramsSave)
+{
+    const long long bound = 1 << 20;
+    const int writers = 4, seconds = 3, rows = 400;
+    std::vector<long> keys(writers);
+    {
+        auto m = NewModel();
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        for (long& k : keys)
+            ASSERT_EQ(1, m->DataCreate(&k)) << LastMessage();
+        m->DBClose();
+    }
+    CArnwSession1::CloseKeptConnections();
+    CArnwSession1 desktop;
+    ASSERT_TRUE(desktop.OpenDatabase(server, "bop1", false)) << LastMessage();
+    const std::string log = DbNativePath(DbDatabaseFile(server, "bop1")) + "-wal";
+    std::vector<std::unique_ptr<WriterRun>> runs;
+    for (int i = 0; i < writers; ++i)
+        runs.push_back(std::make_unique<WriterRun>(std::vector<std::string>{
+            "save", server, catalogue, std::to_string(keys[i]), std::to_string(seconds), std::to_string(rows),
+            folder.File("saves-" + std::to_string(i)), std::to_string(bound)}));
+    const auto logSize = [&log] {
+        struct stat st;
+        return ::stat(log.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : 0LL;
+    };
+    long long largest = 0;
+    const double end = MonotonicSeconds() + seconds + 60;
+    while (MonotonicSeconds() < end &&
+           std::any_of(runs.begin(), runs.end(), [](const auto& r) { return !r->HasEnded(); })) {
+        largest = std::max(largest, logSize());
+        ::usleep(10 * 1000);
+    }
+    for (int i = 0; i < writers; ++i) {
+        EXPECT_EQ(0, runs[i]->Finish(1));
+        const Outcome o = ReadOutcome(folder.File("saves-" + std::to_string(i)));
+        EXPECT_GT(o.saved, 0) << "writer " << i;
+        EXPECT_EQ(0u, o.refused.size()) << "writer " << i << ", first: " << o.refused[0];
+        std::string why;
+        EXPECT_EQ(o.last, StoredSave(server, catalogue, keys[i], rows, why)) << "writer " << i << ": " << why;
+    }
+    EXPECT_LE(logSize(), bound);
+    EXPECT_LT(largest, 4 * bound);
     CArnwSession1::CloseKeptConnections();
 }
 

@@ -2,7 +2,9 @@
 // stored forms of values.
 #include "DbTestKit.h"
 #include "storage/tests/kit/OpenFailures.h"
+#include "storage/tests/kit/RecordSaves.h"
 
+#include "storage/ArnwEngine.h"
 #include "storage/ArnwSession.h"
 #include "storage/DbValueCodec.h"
 #include "platform/settings/Settings.h"
@@ -588,6 +590,61 @@ TEST_P(SessionOnEngines, AForkedChildNeitherUsesNorEndsItsParentsSession)
     EXPECT_TRUE(s.IsOpen());
     EXPECT_TRUE(s.Commit()) << LastMessage();
     EXPECT_EQ(1, Count(s, "T"));
+}
+
+// A data folder's log (the -wal beside a database) past its bound is
+// emptied after a commit once no read holds it. A read of one snapshot that
+// does hold it (here another connection of this program) delays the commit
+// a tenth of the write wait, no more; the log stays, and the commits after
+// it do not wait again until the log has grown by another bound.
+class LogBound : public ::testing::Test {
+protected:
+    void SetUp() override { CArnwSession1::CloseKeptConnections(); }
+    void TearDown() override
+    {
+        CArnwSession1::CloseKeptConnections();
+        ArnwSetLogBoundBytes(0);
+        ArnwSetWriteWaitMilliseconds(0);
+    }
+    TempFolder folder;
+};
+
+TEST_F(LogBound, ALogPastItsBoundIsEmptiedAfterACommitThatNoReadHoldsOff)
+{
+    const long long bound = 256 * 1024;
+    ArnwSetLogBoundBytes(bound);
+    ArnwSetWriteWaitMilliseconds(3000);  // a checkpoint waits 0.3 seconds at most
+    CArnwSession1 writer, reader;
+    ASSERT_TRUE(writer.OpenDatabase(folder.path, "bop", true)) << LastMessage();
+    ASSERT_TRUE(writer.Execute("CREATE TABLE \"T\" (\"V\" TEXT)"));
+    ASSERT_TRUE(reader.OpenDatabase(folder.path, "bop", false)) << LastMessage();
+    const std::string log = DbNativePath(DbDatabaseFile(folder.path, "bop")) + "-wal";
+    const auto logSize = [&log] {
+        struct stat st;
+        return ::stat(log.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1LL;
+    };
+    // Rows of 2,000 bytes in one write; the seconds its commit took.
+    const auto write = [&writer](int rows) {
+        EXPECT_TRUE(writer.Begin()) << LastMessage();
+        for (int i = 0; i < rows; ++i)
+            EXPECT_TRUE(
+                writer.Execute("INSERT INTO \"T\" (\"V\") VALUES (?)", {CArnwValue::Str(std::string(2000, 'v'))}));
+        const double start = MonotonicSeconds();
+        EXPECT_TRUE(writer.Commit()) << LastMessage();
+        return MonotonicSeconds() - start;
+    };
+    ASSERT_TRUE(reader.BeginRead()) << LastMessage();
+    EXPECT_EQ(0, Count(reader, "T"));
+    const double heldOff = write(200);  // some 400 KB of pages: past the bound
+    EXPECT_GE(heldOff, 0.25);
+    EXPECT_LT(heldOff, 2.0);
+    EXPECT_GT(logSize(), bound);
+    EXPECT_LT(write(1), 0.25);
+    EXPECT_GT(logSize(), bound);
+    ASSERT_TRUE(reader.EndRead());
+    write(200);  // the log has grown by another bound, and nothing holds it
+    EXPECT_EQ(0, logSize());
+    EXPECT_EQ(401, Count(reader, "T"));
 }
 
 // The layer makes a database and its companions for their owner only, and

@@ -1,11 +1,12 @@
 // The other programs of the storage tests: a program of its own that uses a
 // database while the test's program does, as the programs of an office do.
 //
-//   storage_test_writer save SERVER CATALOGUE KEY SECONDS ROWS OUT
+//   storage_test_writer save SERVER CATALOGUE KEY SECONDS ROWS OUT [LOGBOUND]
 //       saves the record KEY of the database bop1 again and again for
 //       SECONDS (RecordSaves.h, save 1, 2, ...), and appends to the file OUT
 //       one line per save: "saved N" once it is committed, "refused CODE
-//       MESSAGE" when it is not; then ends as a program ends (exit).
+//       MESSAGE" when it is not; then ends as a program ends (exit). With
+//       LOGBOUND, the bound of a data folder's log is that many bytes.
 //   storage_test_writer sqlite-insert FILE
 //       opens the SQLite file with a connection of its own (no layer),
 //       adds a row to its table T, closes it and ends.
@@ -21,6 +22,8 @@
 // OUT (or FOLDER) cannot be written, 4 when the SQLite file (or the record)
 // cannot be used.
 #include "storage/tests/kit/RecordSaves.h"
+
+#include "storage/ArnwEngine.h"
 
 #include <sqlite3.h>
 
@@ -112,7 +115,9 @@ int SqliteRun(const std::string& file, const char* sql, long long* count)
 int main(int argc, char** argv)
 {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "save" && argc == 8)
+    if (command == "save" && argc == 9)
+        ArnwSetLogBoundBytes(std::atoll(argv[8]));
+    if (command == "save" && (argc == 8 || argc == 9))
         return Save(argv[2], argv[3], std::atol(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), argv[7]);
     if (command == "sqlite-insert" && argc == 3)
         return SqliteRun(argv[2], "INSERT INTO \"T\" (\"V\") VALUES (1)", nullptr);
