@@ -231,8 +231,13 @@ public:
     void BoundLog()
     {
         struct stat st;
-        if (m_log.empty() || ::stat(m_log.c_str(), &st) != 0 || st.st_size <= g_logBoundBytes ||
-            st.st_size <= m_nextLogCheckpoint)
+        if (m_log.empty() || ::stat(m_log.c_str(), &st) != 0)
+            return;
+        if (st.st_size <= g_logBoundBytes) {
+            m_nextLogCheckpoint = 0;  // emptied meanwhile, by this program or another
+            return;
+        }
+        if (st.st_size <= m_nextLogCheckpoint)
             return;
         long long until = NowMilliseconds() + ArnwWriteWaitMilliseconds() / 10;
         sqlite3_busy_handler(m_db, WaitUntil, &until);
