@@ -127,7 +127,16 @@ TEST_P(LandCarriedLossReturns, TheResidenceLossPassesOverACoveredShortTermGain)
     // 100,000 withheld: a refund of 17,810. (Taken from the short-term
     // balance, the loss left the category at -1,000,000 and the salary taxed
     // whole: 3,080,000, 210,500.)
-    Run({__LINE__, "a covered short-term gain, a residence loss carried", {30, 40, 50, 230, 3011}, 1,
+    // The resident tax likewise (Local Tax Act art. 313 and its
+    // supplementary provisions for the residence loss): the total
+    // income 2,560,000; the basic deduction 430,000 (art. 314-2); taxable
+    // 2,130,000; the income levy 6 % and 4 % (art. 314-3, 35): 127,800 and
+    // 85,200; the adjustment deduction at its minimum, the taxable income
+    // above 2,000,000 by more than the 50,000 of differences (art. 314-6,
+    // 37): 1,500 and 1,000; the per-capita levies 3,000 and 1,000: 129,300
+    // and 85,200, 214,500 (the loss taken from the land category left
+    // 3,130,000 taxable, 100,000 more levy).
+    Run({__LINE__, "a covered short-term gain, a residence loss carried", {30, 40, 50, 230, 3011, 340}, 1,
          Join<RvTyped>({RV_YEAR_2024,
                         {__LINE__, 17580, 0, "給料・賞与"},
                         {__LINE__, 17581, 0, "5000000"},
@@ -155,6 +164,10 @@ TEST_P(LandCarriedLossReturns, TheResidenceLossPassesOverACoveredShortTermGain)
              {__LINE__, 9094, 0, "82190"},
              {__LINE__, 9097, 0, "100000"},
              {__LINE__, 9098, 0, "-17810"},
+             // The resident tax on the tax calculation sheet.
+             {__LINE__, 14671, 0, "2560000"},
+             {__LINE__, 14698, 0, "2130000"},
+             {__LINE__, 14791, 0, "214500"},
          }});
 }
 
