@@ -57,9 +57,8 @@ TEST_P(PrepaymentReturns, ThePrepaymentsAreWorkedBeforeTheFixedAmountReduction)
     // with its 2.1 % 63,170 (63,170.1), less the 2,000,000 withheld:
     // 1,071,270. Each prepayment a third (art. 104(1)): 357,090, cut to
     // hundreds (art. 119(1)): 357,000 (from the sheet's 1,040,600 it was
-    // 346,800). The table's fifth row (the first prepayment in July) and the
-    // schedule's lines show it (the foreign-national sheets are the add-on
-    // 1, below).
+    // 346,800). The table's fifth and ninth rows (the prepayments of July
+    // and November) show them.
     Run({__LINE__, "2,000,000 withheld", {30, 40, 3011, 340, 330}, 1, HighSalary("2000000"),
          Join<RvFigure>(TaxBeforeWithholding(),
                         {
@@ -76,7 +75,7 @@ TEST_P(PrepaymentReturns, ThePrepaymentsAreWorkedBeforeTheFixedAmountReduction)
                         })});
     // 2,900,000 withheld. Page 1: 3,040,640 - 2,900,000 = 140,640, 140,600.
     // The base: 3,071,270 - 2,900,000 = 171,270, at least 150,000 (art.
-    // 105), so prepayments are due: 57,090 each, 57,000 (the sheet's 140,600
+    // 104(1)), so prepayments are due: 57,090 each, 57,000 (the sheet's 140,600
     // was below 150,000 and gave none).
     Run({__LINE__, "2,900,000 withheld", {30, 40, 3011, 340, 330}, 1, HighSalary("2900000"),
          Join<RvFigure>(TaxBeforeWithholding(),
