@@ -74,7 +74,35 @@ protected:
 
 // --- income-tax prepayments ------------------------------------------------------------------------
 
-RV_ITEM(CRvNOKA_010_00040, CRvCopy<CIDCalcNumber>, 14587, (14643));
+// The base of the next year's prepayments (Income Tax Act art. 104(1), the
+// special reconstruction income tax's art. 16): the income tax as the
+// sheet's tax 14635 less the credits 14636 and the foreign credits 14638,
+// each step not below 0, with its 2.1 % cut to the yen, less the tax
+// withheld 14640. Unlike the sheet's 14643, which agrees with page 1, it
+// takes neither the disaster reduction nor the 2024 fixed-amount reduction
+// off: the one-year reduction of 2024 is kept out of the 2025 prepayment
+// base by its own amendment, and the disaster reduction reduces only the
+// year's tax. Not cut to hundreds: each prepayment is. Null while the tax
+// and the credits are.
+class CRvNOKA_010_00040 : public CRvCalc<CIDCalcNumber> {
+public:
+    static constexpr int kId = 14587;
+    static constexpr int kReads[] = {14635, 14636, 14638, 14640, -1};
+    explicit CRvNOKA_010_00040(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const CCmxIsValueBCD afterCredits = Num(14635) - Num(14636);
+        if (afterCredits.IsNull())
+            return 1;
+        const CCmxIsValueBCD tax = (afterCredits.MinusToZero() - Num(14638)).MinusToZero();
+        const CCmxIsValueBCD reconstruction = CmxRoundBCD(tax * CCmxIsValueBCD("0.021"), 0, CMX_ROUND_DOWN);
+        m_Value = tax + reconstruction - Num(14640);
+        return 1;
+    }
+};
 
 // A prepayment from the base B (14587): empty below 150,000; on form B of a
 // farmer (item 21) the first is empty and the second half of B; else a third

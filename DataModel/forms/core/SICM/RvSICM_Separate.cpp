@@ -7,6 +7,7 @@
 // category taxes (RvSICM_SeparateTax.cpp).
 #include "DataModel/forms/core/SICM/RvSICM_SeparateRules.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
+#include "DataModel/helpers/tax/RvSpecialDeduction.h"
 
 namespace {
 
@@ -147,15 +148,39 @@ RV_ITEM(CRvSICM_05060_K1C, CRvChain<CIDCalcNumber>, 7646, (7717, 7644, 7645), "+
 RV_ITEM(CRvSICM_05060_K1D, CRvChain<CIDCalcNumber>, 7647, (7719, 3223), "+-");
 RV_ITEM(CRvSICM_05060_K1, CRvChain<CCmxIDCalcPlusNumber>, 7648, (7642, 7643, 7646, 7647), "+---");
 
+// A share of the pool: reads (the pool, the earlier shares..., the category
+// amount, its special deduction). The pool is set against the category's
+// income, its amount less its special deduction (taken only up to the
+// amount), not against the amount before the deduction: a category its
+// deduction covers takes nothing, and the pool goes on to the next. A
+// category amount of 0 or below is its own cap, as before.
+class CRvSICMLandShare : public CRvCalc<CIDCalcNumber> {
+public:
+    CRvSICMLandShare(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+
+protected:
+    int Calc() override
+    {
+        const int amount = ReadCount() - 2;
+        CCmxIsValueBCD left = GetBCDValue(ReadAt(0));
+        for (int i = 1; i < amount; ++i)
+            left = left - GetBCDValue(ReadAt(i));
+        const CCmxIsValueBCD income =
+            RvxGetIncomeAfterSpecialDeduction(GetBCDValue(ReadAt(amount)), GetBCDValue(ReadAt(amount + 1)));
+        m_Value = RvxGetSmalKingaku(left, income);
+        return 1;
+    }
+};
+
 // The chain of the pool, in its order: short-term "一般分" and "軽減分" (their
 // total K2 stands for both in the later steps), long-term "一般分", "特定分"
 // and "軽課分".
-RV_ITEM(CRvSICM_05060_K2I, CRvSICMShare, 7649, (7648, 7631));
-RV_ITEM(CRvSICM_05060_K2K, CRvSICMShare, 7650, (7648, 7649, 7632));
+RV_ITEM(CRvSICM_05060_K2I, CRvSICMLandShare, 7649, (7648, 7631, 7657));
+RV_ITEM(CRvSICM_05060_K2K, CRvSICMLandShare, 7650, (7648, 7649, 7632, 7658));
 RV_ITEM(CRvSICM_05060_K2, CRvChain<CIDCalcNumber>, 7651, (7649, 7650), "++");
-RV_ITEM(CRvSICM_05060_K3I, CRvSICMShare, 7652, (7648, 7651, 7634));
-RV_ITEM(CRvSICM_05060_K3T, CRvSICMShare, 7653, (7648, 7651, 7652, 7635));
-RV_ITEM(CRvSICM_05060_K3K, CRvSICMShare, 7654, (7648, 7651, 7652, 7653, 7636));
+RV_ITEM(CRvSICM_05060_K3I, CRvSICMLandShare, 7652, (7648, 7651, 7634, 7660));
+RV_ITEM(CRvSICM_05060_K3T, CRvSICMLandShare, 7653, (7648, 7651, 7652, 7635, 7661));
+RV_ITEM(CRvSICM_05060_K3K, CRvSICMLandShare, 7654, (7648, 7651, 7652, 7653, 7636, 7662));
 RV_ITEM(CRvSICM_05060_K3, CRvChain<CIDCalcNumber>, 7655, (7652, 7653, 7654), "+++");
 
 // Remaining separate income: the category amount less its share of the pool

@@ -9,6 +9,7 @@
 // deducted from it (8398 to 8409, 0 where an income with an amount lost nothing).
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/engines/RvSonsituKoujyo.h"
+#include "DataModel/helpers/tax/RvSpecialDeduction.h"
 
 namespace {
 
@@ -181,11 +182,28 @@ RV_ITEM(CRvSIKS_00010, CRvCopy<CIDCalcNumber>, 8361, (3306));
 RV_ITEM(CRvSIKS_00101, CRvCopy<CIDCalcNumber>, 8374, (7623));  // general income
 RV_ITEM(CRvSIKS_00108, CRvCopy<CIDCalcNumber>, 8375, (8287));  // E row 04, forest
 RV_ITEM(CRvSIKS_00109, CRvCopy<CIDCalcNumber>, 8376, (8319));  // E row 05, retirement
-RV_ITEM(CRvSIKS_00103, CRvCopy<CIDCalcNumber>, 8377, (7990));  // C row 01
-RV_ITEM(CRvSIKS_00104, CRvCopy<CIDCalcNumber>, 8378, (8004));  // C row 02
-RV_ITEM(CRvSIKS_00105, CRvCopy<CIDCalcNumber>, 8379, (8032));  // C row 03
-RV_ITEM(CRvSIKS_00106, CRvCopy<CIDCalcNumber>, 8380, (8068));  // C row 04
-RV_ITEM(CRvSIKS_00107, CRvCopy<CIDCalcNumber>, 8381, (8104));  // C row 05
+// A land and building category of section C: reads (its balance after the
+// offsetting 080, its special deduction 090). The losses are set against
+// the category's income, its balance less its special deduction (taken only
+// up to the balance), not against the balance: a gain its deduction covers
+// takes no loss, which goes on to the other incomes.
+class CRvKurikosiLandIncome : public CRvCalc<CIDCalcNumber> {
+public:
+    CRvKurikosiLandIncome(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = RvxGetIncomeAfterSpecialDeduction(GetBCDValue(ReadAt(0)), GetBCDValue(ReadAt(1)));
+        return 1;
+    }
+};
+
+RV_ITEM(CRvSIKS_00103, CRvKurikosiLandIncome, 8377, (7990, 7991));  // C row 01
+RV_ITEM(CRvSIKS_00104, CRvKurikosiLandIncome, 8378, (8004, 8005));  // C row 02
+RV_ITEM(CRvSIKS_00105, CRvKurikosiLandIncome, 8379, (8032, 8037));  // C row 03
+RV_ITEM(CRvSIKS_00106, CRvKurikosiLandIncome, 8380, (8068, 8073));  // C row 04
+RV_ITEM(CRvSIKS_00107, CRvKurikosiLandIncome, 8381, (8104, 8109));  // C row 05
 RV_ITEM(CRvSIKS_00110, CRvCopy<CIDCalcNumber>, 8382, (8267));  // E row 01
 RV_ITEM(CRvSIKS_00112, CRvCopy<CIDCalcNumber>, 8383, (8334));  // E row 06
 RV_ITEM(CRvSIKS_00113, CRvCopy<CIDCalcNumber>, 8384, (8346));  // E row 07
@@ -198,11 +216,12 @@ RV_ITEM(CRvSIKS_00111, CRvCopy<CIDCalcNumber>, 8385, (8274));  // E row 03
 RV_ITEM(CRvSIKS_04101, CRvChain<CIDCalcNumber>, 8398, (7623, 8386, 8412), "+-.");
 RV_ITEM(CRvSIKS_04108, CRvChain<CIDCalcNumber>, 8399, (8387, 8287, 8412), "-+.");
 RV_ITEM(CRvSIKS_04109, CRvChain<CIDCalcNumber>, 8400, (8388, 8319, 8412), "-+.");
-RV_ITEM(CRvSIKS_04103, CRvChain<CIDCalcNumber>, 8401, (8389, 7990, 8412), "-+.");
-RV_ITEM(CRvSIKS_04104, CRvChain<CIDCalcNumber>, 8402, (8390, 8004, 8412), "-+.");
-RV_ITEM(CRvSIKS_04105, CRvChain<CIDCalcNumber>, 8403, (8391, 8032, 8412), "-+.");
-RV_ITEM(CRvSIKS_04106, CRvChain<CIDCalcNumber>, 8404, (8392, 8068, 8412), "-+.");
-RV_ITEM(CRvSIKS_04107, CRvChain<CIDCalcNumber>, 8405, (8393, 8104, 8412), "-+.");
+// (the land categories' source is their income after the special deduction)
+RV_ITEM(CRvSIKS_04103, CRvChain<CIDCalcNumber>, 8401, (8389, 8377, 8412), "-+.");
+RV_ITEM(CRvSIKS_04104, CRvChain<CIDCalcNumber>, 8402, (8390, 8378, 8412), "-+.");
+RV_ITEM(CRvSIKS_04105, CRvChain<CIDCalcNumber>, 8403, (8391, 8379, 8412), "-+.");
+RV_ITEM(CRvSIKS_04106, CRvChain<CIDCalcNumber>, 8404, (8392, 8380, 8412), "-+.");
+RV_ITEM(CRvSIKS_04107, CRvChain<CIDCalcNumber>, 8405, (8393, 8381, 8412), "-+.");
 RV_ITEM(CRvSIKS_04110, CRvChain<CIDCalcNumber>, 8406, (8394, 8267, 8412), "-+.");
 RV_ITEM(CRvSIKS_04112, CRvChain<CIDCalcNumber>, 8407, (8334, 8395, 8412), "+-.");
 RV_ITEM(CRvSIKS_04113, CRvChain<CIDCalcNumber>, 8408, (8346, 8396, 8412), "+-.");

@@ -6,6 +6,7 @@
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/engines/RvSonekiTuusan.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
+#include "DataModel/helpers/tax/RvSpecialDeduction.h"
 #include "DataModel/helpers/text/RvStringUtilities.h"
 
 namespace {
@@ -78,20 +79,29 @@ RV_ITEM(CRvSISS_90035, CRvSISSFloored, 3362, (8267, 8334), "++");  // general an
 RV_ITEM(CRvSISS_90036, CRvSISSFloored, 3364, (8274), "+");         // futures
 RV_ITEM(CRvSISS_90037, CRvSISSFloored, 3363, (8346), "+");         // listed dividends
 
-// Kind 4, the separately taxed land and buildings: the first sheet's amount
-// 9889 and the first of 9904 and 9905 that holds an amount, each counted as
-// 0 when empty or negative.
+// Kind 4, the separately taxed land and buildings: the first sheet's
+// short-term amount 9889 and the first of its long-term amounts 9904 and
+// 9905 that holds an amount, each counted as 0 when empty or negative, less
+// the special deductions of their categories (section D's 090: 8202 and
+// 8213 short-term, 8224, 8239 and 8254 long-term), not below 0. The losses
+// are set against the categories' income after their special deductions,
+// so that a gain a deduction covers takes no loss and the loss is carried
+// on.
 class CRvSISS_90034 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 3361;
-    static constexpr int kReads[] = {9889, 9904, 9905, -1};
+    static constexpr int kReads[] = {9889, 9904, 9905, 8202, 8213, 8224, 8239, 8254, -1};
     explicit CRvSISS_90034(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override
     {
-        m_Value = RvxGetMinus_NulltoZero(Num(9889)) +
-                  RvxGetMinus_NulltoZero(RvxGetSonekiTuusanValue(Id(9904), Id(9905), 0, 0));
+        const CCmxIsValueBCD shortTerm = RvxGetMinus_NulltoZero(Num(9889));
+        const CCmxIsValueBCD longTerm = RvxGetMinus_NulltoZero(RvxGetSonekiTuusanValue(Id(9904), Id(9905), 0, 0));
+        const CCmxIsValueBCD shortDeductions = Num(8202) + Num(8213);
+        const CCmxIsValueBCD longDeductions = (Num(8224) + Num(8239)) + Num(8254);
+        m_Value = RvxGetIncomeAfterSpecialDeduction(shortTerm, shortDeductions) +
+                  RvxGetIncomeAfterSpecialDeduction(longTerm, longDeductions);
         return 1;
     }
 };

@@ -18,23 +18,52 @@ protected:
     NokaManagement() { m_StandInFirst = {14643, 14662, 14665, 14666, 14770, 14780, 14792, 14793}; }
 };
 
+// The prepayments from their base B, given directly.
 TEST_F(NokaManagement, Prepayments)
 {
+    m_StandInFirst = {14587};
     Run({"NOKA"},
         {
-            {__LINE__, "below 150,000: both empty", {{5, 0, "1"}, {14643, 0, "149999"}},
-             {{14587, 0, "149999"}, {14588, 0, N}, {14589, 0, N}},
-             {{{{14643, 0, N}}, {{14587, 0, N}, {14588, 0, N}, {14589, 0, N}}}}},
-            {__LINE__, "150,000: a third each", {{5, 0, "1"}, {14643, 0, "150000"}},
+            {__LINE__, "below 150,000: both empty", {{5, 0, "1"}, {14587, 0, "149999"}},
+             {{14588, 0, N}, {14589, 0, N}},
+             {{{{14587, 0, N}}, {{14588, 0, N}, {14589, 0, N}}}}},
+            {__LINE__, "150,000: a third each", {{5, 0, "1"}, {14587, 0, "150000"}},
              {{14588, 0, "50000"}, {14589, 0, "50000"}},
-             {{{{14643, 0, "150100"}}, {{14588, 0, "50000"}, {14589, 0, "50000"}}},
-              {{{14643, 0, "300000"}}, {{14588, 0, "100000"}, {14589, 0, "100000"}}}}},
+             {{{{14587, 0, "150100"}}, {{14588, 0, "50000"}, {14589, 0, "50000"}}},
+              {{{14587, 0, "300000"}}, {{14588, 0, "100000"}, {14589, 0, "100000"}}}}},
             {__LINE__, "form B, a farmer: only the second, half of B",
-             {{5, 0, "1"}, {21, 0, "TRUE"}, {14643, 0, "300000"}}, {{14588, 0, N}, {14589, 0, "150000"}},
-             {{{{14643, 0, "300300"}}, {{14588, 0, N}, {14589, 0, "150100"}}},
+             {{5, 0, "1"}, {21, 0, "TRUE"}, {14587, 0, "300000"}}, {{14588, 0, N}, {14589, 0, "150000"}},
+             {{{{14587, 0, "300300"}}, {{14588, 0, N}, {14589, 0, "150100"}}},
               {{{21, 0, "FALSE"}}, {{14588, 0, "100100"}, {14589, 0, "100100"}}}}},
-            {__LINE__, "form A, a farmer: a third each", {{5, 0, "0"}, {21, 0, "TRUE"}, {14643, 0, "300000"}},
+            {__LINE__, "form A, a farmer: a third each", {{5, 0, "0"}, {21, 0, "TRUE"}, {14587, 0, "300000"}},
              {{14588, 0, "100000"}, {14589, 0, "100000"}}},
+        });
+}
+
+// The base B (14587): the sheet's tax 14635 less the credits 14636 and the
+// foreign credits 14638, each step not below 0, with 2.1 % of it cut to the
+// yen, less the tax withheld 14640; not cut to hundreds; the reductions the
+// sheet's 14637 takes are not read.
+TEST_F(NokaManagement, PrepaymentBase)
+{
+    m_StandInFirst = {14635, 14636, 14638, 14640};
+    auto cells = [](const char* tax, const char* credits, const char* foreign, const char* withheld) {
+        return std::vector<RvCell>{{14635, 0, tax}, {14636, 0, credits}, {14638, 0, foreign}, {14640, 0, withheld}};
+    };
+    Run({"NOKA"},
+        {
+            // 3,008,100 + 63,170 (63,170.1) - 2,000,000.
+            {__LINE__, "the tax with its 2.1 % less the withheld", cells("3008100", N, N, "2000000"),
+             {{14587, 0, "1071270"}}},
+            // 800,000 - 100,000 = 700,000; 14,700; nothing withheld.
+            {__LINE__, "credits and foreign credits come off", cells("1000000", "200000", "100000", N),
+             {{14587, 0, "714700"}}},
+            // The credits leave 0, the foreign credit takes nothing more: -10,000.
+            {__LINE__, "credits above the tax leave 0 before the withheld", cells("100000", "150000", "5000", "10000"),
+             {{14587, 0, "-10000"}}},
+            // 12,345 + 259 (259.245).
+            {__LINE__, "the yen are kept", cells("12345", N, N, N), {{14587, 0, "12604"}}},
+            {__LINE__, "no tax and no credits: null", cells(N, N, N, "10000"), {{14587, 0, N}}},
         });
 }
 

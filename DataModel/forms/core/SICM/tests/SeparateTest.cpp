@@ -169,13 +169,23 @@ TEST_F(LossReturnCategories, LossPoolOverTheLandCategories)
                                       {8334, 0, "100000"},    {10183, 0, "700000"}, {3223, 0, "300000", IDC_IC_INPUT}};
     Run({"SICM"},
         {
-            {__LINE__, "the pool larger than all five categories: each takes its amount, less its deduction remains",
+            // Each category takes its income after its special deduction:
+            // 1,000,000 - 100,000, 2,000,000, 3,000,000, 1,500,000 - 200,000
+            // and 500,000, 7,700,000 of the pool; nothing remains.
+            {__LINE__, "the pool larger than all five categories: each takes its income after its deduction",
              Join({pool, Categories("1000000", "2000000", "3000000", "1500000", "500000"),
                    {{8202, 0, "100000"}, {8239, 0, "200000"}}}),
              Join({{{7642, 0, "12000000"}, {7643, 0, "1000000"}, {7644, 0, "200000"}, {7645, 0, "0"},
                     {7646, 0, "600000"}, {7647, 0, "400000"}, {7648, 0, "10000000"}},
-                   Shares({"1000000", "2000000", "3000000", "3000000", "1500000", "500000", "5000000"}),
-                   Remaining({"-100000", "0", "-100000", "0", "-200000", "0", "-200000"})})},
+                   Shares({"900000", "2000000", "2900000", "3000000", "1300000", "500000", "4800000"}),
+                   Remaining({"0", "0", "0", "0", "0", "0", "0"})})},
+            // A category its deduction covers takes nothing; the pool goes on
+            // to the next (1,000,000 less 1,000,000 takes 0, the long-term
+            // general category the 1,000,000).
+            {__LINE__, "a category its deduction covers takes none of the pool",
+             Join({{{10114, 0, "1000000"}}, Categories("1000000", N, "1000000", N, N), {{8202, 0, "1000000"}}}),
+             Join({Shares({"0", N, "0", "1000000", "0", "0", "1000000"}),
+                   Remaining({"0", N, "0", "0", "0", "0", "0"})})},
             {__LINE__, "the pool equal to the first category: the tie takes the pool, the next gets 0",
              Join({{{10114, 0, "2000000"}}, Categories("2000000", "500000", N, N, N)}),
              Join({{{7648, 0, "2000000"}},
