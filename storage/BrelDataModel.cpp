@@ -1116,22 +1116,28 @@ bool CBrelDataModel::Impl::UnreadBehindList(const std::string& table) const
            !rowTables.seen.count(table);
 }
 
-void CBrelDataModel::Impl::ForgetListAfterRefusal()
+void CBrelDataModel::Impl::ListUnreadAfterRefusal()
 {
     if (unreadFound.empty() || !db)
         return;
+    const std::vector<std::string> found = std::move(unreadFound);
     unreadFound.clear();
     CArnwSession1& s = *db->GetSession();
     const CCommErrorInfo refusal = CommCreateErrorInfo();
-    // Under the record's lock still, and only the list of the revision the
-    // refused write found: the revision stays, so that no program that has
-    // the record open is refused for it.
-    if (rowTables.key == dataKey && rowTables.revision >= 0) {
-        s.Execute("UPDATE " + Q(PravDataManageTable(Product())) + " SET " + Q(kBrelRowTablesRevisionColumn) +
-                      " = NULL WHERE " + Q(kPravDataKeyColumn) + " = ? AND " + Q(kBrelRowTablesRevisionColumn) +
-                      " = ?",
-                  {CArnwValue::Int(dataKey), CArnwValue::Int(rowTables.revision)});
-        rowTables.listed = false;
+    // Under the record's lock still, and only onto the list of the revision
+    // the refused write found; the revision stays, so that no program that
+    // has the record open is refused for it.
+    if (rowTables.key == dataKey && rowTables.revision >= 0 && rowTables.listed) {
+        for (const std::string& table : found) {
+            if (rowTables.tables.count(table))
+                continue;
+            if (s.Execute("UPDATE " + Q(PravDataManageTable(Product())) + " SET " + Q(kBrelRowTablesColumn) + " = " +
+                              Q(kBrelRowTablesColumn) + " || ? WHERE " + Q(kPravDataKeyColumn) + " = ? AND " +
+                              Q(kBrelRowTablesRevisionColumn) + " = ?",
+                          {CArnwValue::Str(" " + table), CArnwValue::Int(dataKey),
+                           CArnwValue::Int(rowTables.revision)}))
+                rowTables.tables.insert(table);
+        }
     }
     DbFail(refusal.module, refusal.file, refusal.line, refusal.message.GetString(), refusal.code);
 }
@@ -1315,7 +1321,7 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
         rowTables.seen = std::move(seen);
     }
     if (s.TransactionDepth() == 0) {
-        ForgetListAfterRefusal();
+        ListUnreadAfterRefusal();
         writeLock.Reset();
         pendingRevision = -1;
         writeBaseRevision = -1;
@@ -1389,7 +1395,7 @@ int CBrelDataModel::RollBack()
         return 1;  // nothing to undo; the error of the failure before stays
     s->Rollback();
     if (s->TransactionDepth() == 0) {
-        d.ForgetListAfterRefusal();
+        d.ListUnreadAfterRefusal();
         d.writeLock.Reset();
     }
     return 1;

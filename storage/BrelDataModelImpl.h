@@ -243,10 +243,10 @@ struct CBrelDataModel::Impl {
     bool RefuseUnreadRows(const std::string& table);
     std::vector<std::pair<std::string, CArnwStatement*>> unreadAsks;
     std::vector<std::string> unreadFound;  // tables the open write found holding rows unread
-    // Once the refused write has ended, the record's list is let go (not
-    // trusted by any program from then on, until a save writes one again),
-    // so that every opening reads the rows that were behind it.
-    void ForgetListAfterRefusal();
+    // Once the refused write has ended, the tables it found holding unread
+    // rows are added to the record's list, so that every opening from then
+    // on reads those rows.
+    void ListUnreadAfterRefusal();
 
     const stLogKeyDataInfo* logKey = nullptr;
     stLogKeyDataInfo logKeyCopy{};
