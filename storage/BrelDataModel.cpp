@@ -1361,16 +1361,37 @@ void CBrelDataModel::Impl::RewriteOwed()
             owed.emplace_back(read->ColumnText(0), read->ColumnText(1));
         read->Reset();
     }
+    // The first table this role could not rewrite (it does not own it), in
+    // the user's words, and how many more.
+    std::string notOwned;
+    int moreNotOwned = 0;
     for (const auto& [name, token] : owed) {
         const std::string table = name.substr(std::string(kOwedRewrite).size());
-        // A table in use stays owed, and so does the rest: this program does
-        // not wait for other sessions' locks, one glance each time.
-        if (DbIsIdentifier(table) && s.TableExists(table) && !s.RewriteTable(table))
+        if (DbIsIdentifier(table) && s.TableExists(table) && !s.RewriteTable(table)) {
+            // A table this role does not own stays owed until its owner
+            // (or an administrator) rewrites it; the others are tried.
+            const CCommErrorInfo why = CommCreateErrorInfo();
+            if (std::string(why.code.GetString()) == DbCode::kRewriteNotOwner) {
+                if (notOwned.empty())
+                    notOwned = why.message.GetString();
+                else
+                    ++moreNotOwned;
+                continue;
+            }
+            // A table in use stays owed, and so does the rest: this program
+            // does not wait for other sessions' locks, one glance each time.
             break;
+        }
         s.Execute("DELETE FROM \"VqMeta\" WHERE \"Name\" = ? AND \"Value\" = ?",
                   {CArnwValue::Str(name), CArnwValue::Str(token)});
     }
-    if (before.IsError())
+    // The write or the opening went through; what it leaves undone is told
+    // in the error information the program reads after it.
+    if (!notOwned.empty())
+        DB_FAIL(kModule,
+                notOwned + (moreNotOwned > 0 ? "ほかに " + std::to_string(moreNotOwned) + " 表も同じです。" : ""),
+                DbCode::kRewriteNotOwner);
+    else if (before.IsError())
         DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
     else
         DbClearError();

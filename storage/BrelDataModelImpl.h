@@ -183,7 +183,10 @@ struct CBrelDataModel::Impl {
     // Rewrites every table owed a rewrite that no other session holds, on a
     // cluster, and clears its note; run after every write and at the
     // opening, so that a rewrite cut or put off is done by whoever comes
-    // next. Reports nothing.
+    // next. Fails nothing; where this role does not own a table owed (the
+    // server skips its rewrite), the note stays and the error information
+    // tells it (kRewriteNotOwner) after the write or opening that went
+    // through.
     void RewriteOwed();
     // Asks, sent ahead, whether the record's stored rows of the layout hold
     // such a text (plainTextAsks); false with the error recorded when that
