@@ -694,15 +694,55 @@ public:
                            "the table " + table + " of " + m_label +
                                " is not rewritten while another session's transaction may still see its old rows",
                            DbCode::kEngine);
+        // The server skips the rewrite of a table whose owner this role is
+        // not, with a warning only: a rewrite is told from one skipped by
+        // the table's file, which every rewrite replaces.
+        std::string fileBefore, owner, role;
+        if (!RelationFile(table, fileBefore, owner, role))
+            return false;
         // The rewrite takes the table from every other session while it
         // runs; it does not wait for one that holds it.
         const std::string sql = "VACUUM FULL " + CArnwSession1::Quote(table);
         const std::string wait = std::string("SET lock_timeout = '") + kRewriteLockTimeout + "'";
-        const bool ok = Simple(wait.c_str(), PGRES_COMMAND_OK) && Simple(sql.c_str(), PGRES_COMMAND_OK);
+        bool ok = Simple(wait.c_str(), PGRES_COMMAND_OK) && Simple(sql.c_str(), PGRES_COMMAND_OK);
         if (!ok)
             Fail("run", sql);
         Simple((std::string("SET lock_timeout = '") + kLockTimeout + "'").c_str(), PGRES_COMMAND_OK);
+        std::string fileAfter;
+        if (ok && !RelationFile(table, fileAfter, owner, role))
+            return false;
+        if (ok && fileAfter == fileBefore)
+            return DB_FAIL(kModule,
+                           "データベース「" + m_label + "」の表「" + table + "」は、所有者のロール「" + owner +
+                               "」でないロール「" + role +
+                               "」からは書き直せないため、暗号化する前の古い平文がサーバーのファイルに残っています。"
+                               "表の所有者のロール「" +
+                               owner + "」で保存するか、管理者に「VACUUM FULL」を実行してもらってください。",
+                           DbCode::kRewriteNotOwner);
         return ok;
+    }
+
+    // The file of the table (pg_relation_filenode), its owner's role and
+    // the session's role; false with the error recorded.
+    bool RelationFile(const std::string& table, std::string& file, std::string& owner, std::string& role)
+    {
+        PGresult* r = Query(
+            "SELECT pg_relation_filenode(c.oid)::text, pg_get_userbyid(c.relowner), current_user::text FROM "
+            "pg_catalog.pg_class c WHERE c.oid = to_regclass($1)",
+            CArnwSession1::Quote(table));
+        if (!r)
+            return false;
+        const bool found = pq::PQntuples(r) == 1;
+        if (found) {
+            file = pq::PQgetisnull(r, 0, 0) ? std::string() : pq::PQgetvalue(r, 0, 0);
+            owner = pq::PQgetvalue(r, 0, 1);
+            role = pq::PQgetvalue(r, 0, 2);
+        }
+        pq::PQclear(r);
+        if (!found)
+            return DB_FAIL(kModule, "the table " + table + " of " + m_label + " is not there to rewrite",
+                           DbCode::kEngine);
+        return true;
     }
 
     bool LockSharedRows() override

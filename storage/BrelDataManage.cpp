@@ -313,7 +313,32 @@ int CBrelBaseModel::DataClose() { return 1; }
 int CBrelBaseModel::DataCreate(long* dataKey)
 {
     CPravDatabase* db = OpenDb(*this);
-    return db ? db->CreateData(dataKey) : 0;
+    if (!db)
+        return 0;
+    CArnwSession1& s = *db->GetSession();
+    if (s.RefusesWrites())
+        return db->CreateData(dataKey);
+    // A new record holds no row in any table, which every program can vouch
+    // for: its list of tables with rows is made empty with it, of its first
+    // revision, so that its saves keep a list from the start (a save that
+    // finds none writes none).
+    long key = 0;
+    if (!s.Begin())
+        return 0;
+    const std::string dm = Q(PravDataManageTable(GetProductCode().GetString()));
+    if (!db->CreateData(&key) ||
+        !s.Execute("UPDATE " + dm + " SET " + Q(kBrelRowTablesColumn) + " = '', " + Q(kBrelRowTablesRevisionColumn) +
+                       " = COALESCE(\"VqRevision\", 0) WHERE " + Q(kPravDataKeyColumn) + " = ?",
+                   {CArnwValue::Int(key)})) {
+        s.Doom();
+        s.Rollback();
+        return 0;
+    }
+    if (!s.Commit())
+        return 0;
+    if (dataKey)
+        *dataKey = key;
+    return 1;
 }
 
 int CBrelBaseModel::DataDelete(long dataKey)

@@ -1063,21 +1063,83 @@ bool CBrelDataModel::Impl::MayHoldRows(const CBrelTableReg& reg)
     return rowTables.MayHold(reg.name);
 }
 
-std::string CBrelDataModel::Impl::RowTablesAfterWrite(long long storedRevision) const
+bool CBrelDataModel::Impl::RowTablesAfterWrite(long long storedRevision, std::string& list) const
 {
-    // What this model knows of the record as the write found it, with what
-    // the write did; a table known of neither way may hold rows.
+    list.clear();
+    // The list is a promise: it changes only by what this write did. A
+    // table the write did not touch stays as the list found it (a table this
+    // program does not register among them: a build of another day keeps
+    // its rows there).
     const bool known = storedRevision >= 0 && rowTables.key == dataKey && rowTables.revision == storedRevision;
-    std::string list;
+    if (!known || !rowTables.listed)
+        return false;
+    std::unordered_set<std::string> mine;
     for (const CBrelTableReg& reg : tables) {
         if (!KeyedByRecord(reg))
             continue;
+        mine.insert(reg.name);
         const auto written = rowTablesWritten.find(reg.name);
-        const bool holds = written != rowTablesWritten.end() ? written->second : !known || rowTables.MayHold(reg.name);
+        const bool holds =
+            written != rowTablesWritten.end() ? written->second : rowTables.tables.count(reg.name) != 0;
         if (holds)
             list += (list.empty() ? "" : " ") + reg.name;
     }
-    return list;
+    std::vector<std::string> others;
+    for (const std::string& name : rowTables.tables)
+        if (!mine.count(name))
+            others.push_back(name);
+    std::sort(others.begin(), others.end());
+    for (const std::string& name : others)
+        list += (list.empty() ? "" : " ") + name;
+    return true;
+}
+
+bool CBrelDataModel::Impl::WriteBaseKnown() const
+{
+    return writeBaseRevision >= 0 && rowTables.key == dataKey && rowTables.revision == writeBaseRevision;
+}
+
+bool CBrelDataModel::Impl::HoldsNoRowsInWrite(const std::string& table) const
+{
+    const auto written = rowTablesWritten.find(table);
+    if (written != rowTablesWritten.end())
+        return !written->second;
+    if (!WriteBaseKnown() || !rowTables.listed || rowTables.tables.count(table))
+        return false;
+    const auto seen = rowTables.seen.find(table);
+    return seen == rowTables.seen.end() || !seen->second;
+}
+
+bool CBrelDataModel::Impl::UnreadBehindList(const std::string& table) const
+{
+    return !rowTablesWritten.count(table) && WriteBaseKnown() && rowTables.listed && !rowTables.tables.count(table) &&
+           !rowTables.seen.count(table);
+}
+
+void CBrelDataModel::Impl::ListUnreadAfterRefusal()
+{
+    if (unreadFound.empty() || !db)
+        return;
+    const std::vector<std::string> found = std::move(unreadFound);
+    unreadFound.clear();
+    CArnwSession1& s = *db->GetSession();
+    const CCommErrorInfo refusal = CommCreateErrorInfo();
+    // Under the record's lock still, and only onto the list of the revision
+    // the refused write found; the revision stays, so that no program that
+    // has the record open is refused for it.
+    if (rowTables.key == dataKey && rowTables.revision >= 0 && rowTables.listed) {
+        for (const std::string& table : found) {
+            if (rowTables.tables.count(table))
+                continue;
+            if (s.Execute("UPDATE " + Q(PravDataManageTable(Product())) + " SET " + Q(kBrelRowTablesColumn) + " = " +
+                              Q(kBrelRowTablesColumn) + " || ? WHERE " + Q(kPravDataKeyColumn) + " = ? AND " +
+                              Q(kBrelRowTablesRevisionColumn) + " = ?",
+                          {CArnwValue::Str(" " + table), CArnwValue::Int(dataKey),
+                           CArnwValue::Int(rowTables.revision)}))
+                rowTables.tables.insert(table);
+        }
+    }
+    DbFail(refusal.module, refusal.file, refusal.line, refusal.message.GetString(), refusal.code);
 }
 
 void CBrelDataModel::SetDataKey(long dataKey)
@@ -1147,6 +1209,8 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
         writeBaseRevision = -1;
         sealedTables.clear();
         plainTextAsks.clear();
+        unreadAsks.clear();
+        unreadFound.clear();
         rowTablesWritten.clear();
         if (dataKeySet) {
             // The record as the write finds it: its revision, and its list of
@@ -1200,26 +1264,32 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
     if (ok && !s.Flush())
         ok = false;
     if (ok) {
-        ok = AnswerPlainTextAsks();
+        ok = AnswerPlainTextAsks() && AnswerUnreadAsks();
     } else {
         for (const auto& asked : plainTextAsks)
             asked.second->Reset();
         plainTextAsks.clear();
     }
+    for (const auto& asked : unreadAsks)
+        asked.second->Reset();
+    unreadAsks.clear();
     if (!ok)
         s.Doom();
     std::string rowTablesList;
+    bool listWritten = false;
     if (s.TransactionDepth() == 1 && ok && !s.IsDoomed() && recordWritten && dataKeySet) {
         // The record's saved time, its revision, the list of the tables its
         // rows are in (of that revision) and the database's saved time go
         // with the same commit.
-        rowTablesList = RowTablesAfterWrite(writeBaseRevision);
+        listWritten = RowTablesAfterWrite(writeBaseRevision, rowTablesList);
         const std::string now = DbNowText();
         const std::string revision = "COALESCE(\"VqRevision\", 0) + 1";
         if (!s.Queue("UPDATE " + Q(PravDataManageTable(Product())) + " SET \"VqUpdated\" = ?, \"VqRevision\" = " +
                          revision + ", " + Q(kBrelRowTablesColumn) + " = ?, " + Q(kBrelRowTablesRevisionColumn) +
-                         " = " + revision + " WHERE " + Q(kPravDataKeyColumn) + " = ?",
-                     {CArnwValue::Str(now), CArnwValue::Str(rowTablesList), CArnwValue::Int(dataKey)}) ||
+                         " = " + (listWritten ? revision : std::string("NULL")) + " WHERE " +
+                         Q(kPravDataKeyColumn) + " = ?",
+                     {CArnwValue::Str(now), listWritten ? CArnwValue::Str(rowTablesList) : CArnwValue(),
+                      CArnwValue::Int(dataKey)}) ||
             !db->GetRevision(dataKey, pendingRevision) || !s.LockSharedRows() || !s.SetMeta("LastSaved", now))
             s.Doom();
     }
@@ -1240,9 +1310,18 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
         // written is of its revision.
         readRevisionKey = dataKey;
         readRevision = pendingRevision;
-        KnowRecordState(pendingRevision, true, RowTableNames(rowTablesList));
+        // What this model read of the tables the write did not touch, and
+        // what the write left in those it did, holds at the new revision.
+        std::unordered_map<std::string, bool> seen;
+        if (WriteBaseKnown())
+            seen = rowTables.seen;
+        for (const auto& [table, holds] : rowTablesWritten)
+            seen[table] = holds;
+        KnowRecordState(pendingRevision, listWritten, RowTableNames(rowTablesList));
+        rowTables.seen = std::move(seen);
     }
     if (s.TransactionDepth() == 0) {
+        ListUnreadAfterRefusal();
         writeLock.Reset();
         pendingRevision = -1;
         writeBaseRevision = -1;
@@ -1282,16 +1361,37 @@ void CBrelDataModel::Impl::RewriteOwed()
             owed.emplace_back(read->ColumnText(0), read->ColumnText(1));
         read->Reset();
     }
+    // The first table this role could not rewrite (it does not own it), in
+    // the user's words, and how many more.
+    std::string notOwned;
+    int moreNotOwned = 0;
     for (const auto& [name, token] : owed) {
         const std::string table = name.substr(std::string(kOwedRewrite).size());
-        // A table in use stays owed, and so does the rest: this program does
-        // not wait for other sessions' locks, one glance each time.
-        if (DbIsIdentifier(table) && s.TableExists(table) && !s.RewriteTable(table))
+        if (DbIsIdentifier(table) && s.TableExists(table) && !s.RewriteTable(table)) {
+            // A table this role does not own stays owed until its owner
+            // (or an administrator) rewrites it; the others are tried.
+            const CCommErrorInfo why = CommCreateErrorInfo();
+            if (std::string(why.code.GetString()) == DbCode::kRewriteNotOwner) {
+                if (notOwned.empty())
+                    notOwned = why.message.GetString();
+                else
+                    ++moreNotOwned;
+                continue;
+            }
+            // A table in use stays owed, and so does the rest: this program
+            // does not wait for other sessions' locks, one glance each time.
             break;
+        }
         s.Execute("DELETE FROM \"VqMeta\" WHERE \"Name\" = ? AND \"Value\" = ?",
                   {CArnwValue::Str(name), CArnwValue::Str(token)});
     }
-    if (before.IsError())
+    // The write or the opening went through; what it leaves undone is told
+    // in the error information the program reads after it.
+    if (!notOwned.empty())
+        DB_FAIL(kModule,
+                notOwned + (moreNotOwned > 0 ? "ほかに " + std::to_string(moreNotOwned) + " 表も同じです。" : ""),
+                DbCode::kRewriteNotOwner);
+    else if (before.IsError())
         DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
     else
         DbClearError();
@@ -1315,8 +1415,10 @@ int CBrelDataModel::RollBack()
     if (!s || s->TransactionDepth() == 0)
         return 1;  // nothing to undo; the error of the failure before stays
     s->Rollback();
-    if (s->TransactionDepth() == 0)
+    if (s->TransactionDepth() == 0) {
+        d.ListUnreadAfterRefusal();
         d.writeLock.Reset();
+    }
     return 1;
 }
 

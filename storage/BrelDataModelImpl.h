@@ -183,7 +183,10 @@ struct CBrelDataModel::Impl {
     // Rewrites every table owed a rewrite that no other session holds, on a
     // cluster, and clears its note; run after every write and at the
     // opening, so that a rewrite cut or put off is done by whoever comes
-    // next. Reports nothing.
+    // next. Fails nothing; where this role does not own a table owed (the
+    // server skips its rewrite), the note stays and the error information
+    // tells it (kRewriteNotOwner) after the write or opening that went
+    // through.
     void RewriteOwed();
     // Asks, sent ahead, whether the record's stored rows of the layout hold
     // such a text (plainTextAsks); false with the error recorded when that
@@ -214,8 +217,39 @@ struct CBrelDataModel::Impl {
     // The record-list columns of the list, with their kinds.
     static std::vector<std::pair<std::string, std::string>> RowTablesColumns();
     // The list of the tables the record's rows are in after the open write,
-    // written with the write's stamp of the record.
-    std::string RowTablesAfterWrite(long long storedRevision) const;
+    // written with the write's stamp of the record: the list the write found
+    // (of the revision it found) with the changes the write made, the names
+    // this program does not register kept as they were. False when the write
+    // found no list of that revision: no program can then vouch for the
+    // tables it does not know, and none is written.
+    bool RowTablesAfterWrite(long long storedRevision, std::string& list) const;
+    // Whether rowTables is of the revision the open write found.
+    bool WriteBaseKnown() const;
+    // Whether the table holds no row of the record as the open write found
+    // it and after what the write did to it so far, by the record's list and
+    // this model's reads: a write that leaves it empty leaves it alone.
+    bool HoldsNoRowsInWrite(const std::string& table) const;
+    // Whether the record's list says the table holds no row while this model
+    // never read it at that revision: rows written behind the list (a table
+    // restored or imported with the engine's own tools, an older program's
+    // save that dropped the table's name) would be deleted unseen by a write
+    // of the table, which asks first (unreadAsks).
+    bool UnreadBehindList(const std::string& table) const;
+    // Asks, before the table's rows are deleted, whether the record holds
+    // rows of it (on a cluster sent ahead and answered with the write).
+    bool AskUnreadRows(const CBrelTableLayout& layout, long long key);
+    // Answers the asks; false with the user's message when a table holds
+    // rows this model did not read (the write is then refused).
+    bool AnswerUnreadAsks();
+    // Records the refusal of the open write for the table's unread rows, in
+    // the user's words; false.
+    bool RefuseUnreadRows(const std::string& table);
+    std::vector<std::pair<std::string, CArnwStatement*>> unreadAsks;
+    std::vector<std::string> unreadFound;  // tables the open write found holding rows unread
+    // Once the refused write has ended, the tables it found holding unread
+    // rows are added to the record's list, so that every opening from then
+    // on reads those rows.
+    void ListUnreadAfterRefusal();
 
     const stLogKeyDataInfo* logKey = nullptr;
     stLogKeyDataInfo logKeyCopy{};

@@ -303,12 +303,14 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
     // repeating items share (the registry keeps them one); should one of
     // them hold more, the longest, so that no row of it is lost.
     bool missing = false;
+    bool anyObject = false;
     int rowCount = -1;
     for (const CBrelColumn& c : l.columns) {
         if (!ObjectOf(c.itemId)) {
             missing = true;
             continue;
         }
+        anyObject = true;
         if (c.repeating)
             rowCount = std::max(rowCount, std::max(0, CIDObject::zGetArraySize(c.itemId)));
     }
@@ -347,6 +349,27 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
     }
     if (rowCount < 0)
         rowCount = 0;
+
+    if (KeyedByRecord(r)) {
+        const bool writesRows = l.hasSingle || rowCount > 0;
+        // A table that holds no row of the record and gets none is left
+        // alone: nothing to delete, and rows that came behind the record's
+        // list stay where they are.
+        if (!writesRows && HoldsNoRowsInWrite(r.name))
+            return true;
+        // Rows this model never read are never deleted by the write: where
+        // the list says there are none, the write asks before its delete
+        // (the rows the write read itself for items without objects tell
+        // at once), and a table that holds some refuses the write.
+        if (writesRows && anyObject && UnreadBehindList(r.name)) {
+            if (missing) {
+                if (!oldHead.empty() || !oldRows.empty())
+                    return RefuseUnreadRows(r.name);
+            } else if (!AskUnreadRows(l, key)) {
+                return false;
+            }
+        }
+    }
 
     std::vector<CArnwValue> keyValues;
     if (!r.keyColumn.empty())
@@ -442,6 +465,58 @@ bool CBrelDataModel::Impl::AskPlainTexts(const CBrelTableLayout& l, long long ke
         return false;
     plainTextAsks.emplace_back(r.name, ask);
     return true;
+}
+
+bool CBrelDataModel::Impl::AskUnreadRows(const CBrelTableLayout& l, long long key)
+{
+    const CBrelTableReg& r = *l.reg;
+    CArnwSession1& s = *db->GetSession();
+    CArnwStatement* ask = s.PrepareLater("SELECT 1 FROM " + CArnwSession1::Quote(r.name) + " WHERE " +
+                                         CArnwSession1::Quote(r.keyColumn) + " = ? LIMIT 1");
+    if (!ask)
+        return false;
+    ask->Reset();
+    ask->Bind(1, CArnwValue::Int(key));
+    if (s.IsCluster()) {
+        // Sent with the delete after it, answered when the write is waited for.
+        if (!ask->Prefetch())
+            return false;
+        unreadAsks.emplace_back(r.name, ask);
+        return true;
+    }
+    const CArnwStatement::StepResult step = ask->Step();
+    ask->Reset();
+    if (step == CArnwStatement::Error)
+        return false;
+    return step == CArnwStatement::Row ? RefuseUnreadRows(r.name) : true;
+}
+
+bool CBrelDataModel::Impl::AnswerUnreadAsks()
+{
+    bool ok = true;
+    std::string found;
+    for (const auto& [table, ask] : unreadAsks) {
+        const CArnwStatement::StepResult step = ok ? ask->Step() : CArnwStatement::Error;
+        ask->Reset();
+        ok = ok && step != CArnwStatement::Error;
+        if (ok && step == CArnwStatement::Row && found.empty())
+            found = table;
+    }
+    unreadAsks.clear();
+    if (!ok)
+        return false;
+    return found.empty() ? true : RefuseUnreadRows(found);
+}
+
+bool CBrelDataModel::Impl::RefuseUnreadRows(const std::string& table)
+{
+    unreadFound.push_back(table);
+    return DB_FAIL(kModule,
+                   "データベース「" + db->GetSession()->GetFile() + "」の表「" + table +
+                       "」に、この記録を開いたときに読まれなかった行があります（データベースの道具で戻された行か、"
+                       "別の版のプログラムが保存した行です）。保存するとその行が失われるため、保存しませんでした。"
+                       "記録を閉じて開き直し、入力し直してから保存してください。",
+                   DbCode::kUnreadRows);
 }
 
 bool CBrelDataModel::Impl::AnswerPlainTextAsks()

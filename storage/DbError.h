@@ -45,6 +45,8 @@ inline constexpr const char* kWriteFailed = "ESA030";  // a write of the record 
 inline constexpr const char* kCatalogue = "ESA040";    // the item catalogue is missing or malformed
 inline constexpr const char* kUsage = "ESA050";        // an operation in the wrong state (no key, no group)
 inline constexpr const char* kNewerSchema = "ESA060";  // written by a newer version: read only
+inline constexpr const char* kUnreadRows = "ESA070";       // a save would delete rows it did not read
+inline constexpr const char* kRewriteNotOwner = "ESA071";  // a rewrite owed skipped: not the table's owner
 }  // namespace DbCode
 
 // Records a failure as the thread's last error information and returns 0, so

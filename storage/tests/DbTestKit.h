@@ -272,10 +272,12 @@ private:
 };
 
 // A model over the test catalogue; SetUpObject makes the item classes above
-// by item ID and counts its calls.
+// by item ID and counts its calls. Without sheets it is a build of another
+// day of the same schema version that does not register the separate-sheet
+// table (nor its group), though the catalogue names its items.
 class TestModel : public CBrelBaseModel {
 public:
-    explicit TestModel(const std::string& catalogue) : CBrelBaseModel(catalogue.c_str())
+    explicit TestModel(const std::string& catalogue, bool sheets = true) : CBrelBaseModel(catalogue.c_str())
     {
         SetPrefix("SYOTOKU", "Rv52");
         SetDataKeyID(232);
@@ -296,11 +298,13 @@ public:
         TableInfoEntry("RvMaster", 1, "", none, "RvMaster_AutoNum");
         TableInfoEntry("RvCommon", 2, "VqDataKey = %d", key, "");
         TableInfoEntry("RvRows", 2, "VqDataKey = %d", key, "RvRows_AutoNumber");
-        TableInfoEntry("RvCyouhyou_SelectJyoutai", 2, "VqDataKey = %d", key, "RvCyouhyouAutoNumber");
+        if (sheets)
+            TableInfoEntry("RvCyouhyou_SelectJyoutai", 2, "VqDataKey = %d", key, "RvCyouhyouAutoNumber");
         AddGroup("HeadData", {"RvHead"});
         AddGroup("MainData", {"RvCommon", "RvRows", "RvView"});
         AddGroup("FixData", {"RvMaster"});
-        AddGroup("SheetSelData", {"RvCyouhyou_SelectJyoutai"});
+        if (sheets)
+            AddGroup("SheetSelData", {"RvCyouhyou_SelectJyoutai"});
     }
 
     void AddGroup(const char* name, std::vector<const char*> members)

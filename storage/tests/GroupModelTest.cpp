@@ -12,6 +12,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 using namespace dbtest;
@@ -1694,6 +1695,83 @@ TEST_P(OwedRewrites, ARewriteThatCannotBeDoneIsDoneByTheNextProgram)
     reader.Close();
 
     Model();  // another program opens the database
+    EXPECT_EQ(std::vector<std::string>{}, Owed());
+    EXPECT_EQ(kRead, ReadCopies(key));
+    PgTestCluster& cluster = PgTestCluster::Get();
+    std::string why;
+    for (const char* sql :
+         {"CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT"})
+        ASSERT_TRUE(cluster.Admin(sql, &why)) << sql << ": " << why;
+    ExpectNoFileHoldsTheTexts(cluster.Folder() + "/data");
+}
+
+// An office that gives a desktop a role of its own, with every right on the
+// tables but not their owner (the role vanta_pw of the test cluster): the
+// server skips that role's rewrite of a table, with a warning only. Its
+// sealing save goes through, the rewrites stay owed, and the error
+// information after the save tells the user that the old plain texts stay
+// in the server's files and what to do; the owner's next save does the
+// rewrites and clears the notes.
+TEST_P(OwedRewrites, ARewriteThatTheRoleMayNotDoStaysOwedAndIsTold)
+{
+    UseCatalogue(false);
+    const long key = StoreCopies();
+    UseCatalogue(true);
+    {
+        auto owner = Model();  // the owner brings the tables up to the enciphered columns
+        for (const char* sql : {"GRANT USAGE ON SCHEMA public TO vanta_pw",
+                                "GRANT ALL ON ALL TABLES IN SCHEMA public TO vanta_pw",
+                                "GRANT ALL ON ALL SEQUENCES IN SCHEMA public TO vanta_pw"})
+            ASSERT_TRUE(owner->GetSession()->Execute(sql)) << sql << ": " << LastMessage();
+    }
+    // No session of the owner stays on the database: the role could not
+    // tell whether one is inside a transaction, and would put the rewrite
+    // off for it.
+    CArnwSession1::CloseKeptConnections();
+    const std::string passwords = folder.File("pgpass");
+    WriteFile(passwords, "*:*:*:vanta_pw:vanta-right\n");
+    ::chmod(passwords.c_str(), 0600);
+    const std::string passwordsBefore = std::getenv("PGPASSFILE") ? std::getenv("PGPASSFILE") : "";
+    ::setenv("PGPASSFILE", passwords.c_str(), 1);
+    const std::string ownerServer = server;
+    server = "pg:vanta_pw";
+    const std::vector<std::string> owed = {"RewriteOwed.RvCommon", "RewriteOwed.RvRows"};
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(testing::Message() << "the role's save " << save);
+        {
+            auto m = Model();
+            m->SetDataKey(key);
+            ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+            m->StartTransaction();
+            ASSERT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
+            ASSERT_EQ(1, m->Commit()) << LastMessage();
+            EXPECT_EQ("ESA071", LastCode()) << LastMessage();
+            const std::string told = LastMessage();
+            EXPECT_NE(std::string::npos, told.find("表「RvCommon」")) << told;
+            EXPECT_NE(std::string::npos, told.find("ロール「vanta_pw」")) << told;
+            EXPECT_NE(std::string::npos, told.find("古い平文がサーバーのファイルに残っています")) << told;
+            EXPECT_NE(std::string::npos, told.find("VACUUM FULL")) << told;
+            EXPECT_NE(std::string::npos, told.find("ほかに 1 表")) << told;
+            m->GroupModelAllDestroy();
+            CIDObject::zInitializeIDObject();
+        }
+        CArnwSession1::CloseKeptConnections();
+        server = ownerServer;
+        EXPECT_EQ(owed, Owed());
+        CArnwSession1::CloseKeptConnections();
+        server = "pg:vanta_pw";
+    }
+    EXPECT_EQ(kRead, ReadCopies(key));
+    CArnwSession1::CloseKeptConnections();
+    if (passwordsBefore.empty())
+        ::unsetenv("PGPASSFILE");
+    else
+        ::setenv("PGPASSFILE", passwordsBefore.c_str(), 1);
+
+    server = ownerServer;
+    DbClearError();
+    SaveAsRead(key);  // the owner saves the record
+    EXPECT_EQ("", LastCode()) << LastMessage();
     EXPECT_EQ(std::vector<std::string>{}, Owed());
     EXPECT_EQ(kRead, ReadCopies(key));
     PgTestCluster& cluster = PgTestCluster::Get();

@@ -626,3 +626,198 @@ TEST_F(ProgramsOnAFolder, ADataFolderOnANetworkFileSystemIsRefused)
     CArnwSession1 s;
     EXPECT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
 }
+
+// Builds of different days on one database (an office updates its desktops
+// on different days): this program registers the separate-sheet table, the
+// writer's other build, of the same schema version, does not. Whatever the
+// other build saves, the rows of the table it does not know stay, and every
+// opening of this build reads them; a save never deletes rows it did not
+// read, also rows put behind the record's list with the engine's own tools.
+class BuildsOfDifferentDays : public EngineFixture {
+protected:
+    // A new record, nothing saved in it.
+    long NewRecord()
+    {
+        long key = 0;
+        auto m = NewModel();
+        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
+        EXPECT_EQ(1, m->DataCreate(&key)) << LastMessage();
+        m->DBClose();
+        return key;
+    }
+    // This build opens the record the way the controller does and saves it
+    // as opened, with the separate-sheet rows typed over when given (each
+    // row's figure of item 375). 1 when saved, 0 with the layer's error.
+    int SaveAsOpened(long key, const std::vector<int>* typed = nullptr)
+    {
+        CIDObject::zInitializeIDObject();
+        auto m = NewModel();
+        int ok = m->DBOpen();
+        m->SetDataKey(key);
+        ok = ok && m->GroupModelCreate("MainData", 1) && m->GroupModelCreate("SheetSelData", 1);
+        if (ok && typed) {
+            CIDObject::zSetArraySize(375, static_cast<int>(typed->size()));
+            for (std::size_t r = 0; r < typed->size(); ++r)
+                CIDObject::zSetBCDValue(375, static_cast<int>(r), CCmxIsValueBCD((*typed)[r]));
+        }
+        ok = ok && m->StartTransaction() && m->GroupModelWrite("MainData") && m->GroupModelWrite("SheetSelData");
+        ok = ok ? m->Commit() : (m->RollBack(), 0);
+        m->GroupModelAllDestroy();
+        m->DBClose();
+        return ok;
+    }
+    // The separate-sheet rows (item 375) and the item 300 as this build
+    // opens them.
+    std::string Opened(long key, std::string* amount = nullptr)
+    {
+        CIDObject::zInitializeIDObject();
+        auto m = NewModel();
+        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
+        m->SetDataKey(key);
+        EXPECT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+        EXPECT_EQ(1, m->GroupModelCreate("SheetSelData", 1)) << LastMessage();
+        std::string rows;
+        for (int r = 0; r < CIDObject::zGetArraySize(375); ++r)
+            rows += (rows.empty() ? "" : " ") + Str(CIDObject::zGetBCDValue(375, r));
+        if (amount)
+            *amount = Str(CIDObject::zGetBCDValue(300, 0));
+        m->GroupModelAllDestroy();
+        m->DBClose();
+        return rows;
+    }
+    // The stored separate-sheet figures of the record, in row order.
+    std::string Stored(long key)
+    {
+        CArnwSession1 s;
+        EXPECT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        std::string rows;
+        for (const std::string& v :
+             Answer(s, "SELECT \"RvCyouhyouSinkokusyoKubun\" FROM \"RvCyouhyou_SelectJyoutai\" WHERE \"VqDataKey\" = " +
+                           std::to_string(key) + " ORDER BY \"RvCyouhyouAutoNumber\""))
+            rows += (rows.empty() ? "" : " ") + v;
+        return rows;
+    }
+    // The record's list of tables with rows ("<null>": none), and whether it
+    // is of the record's revision ("" when it is, " (revision R of S)" when
+    // not).
+    std::string Listed(long key)
+    {
+        CArnwSession1 s;
+        EXPECT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        const std::string where = " FROM \"Rv52_DataManage\" WHERE \"VqDataKey\" = " + std::to_string(key);
+        const auto list = Answer(s, "SELECT \"VqRowTables\"" + where);
+        const auto of = Answer(s, "SELECT \"VqRowTablesRevision\"" + where);
+        const auto revision = Answer(s, "SELECT \"VqRevision\"" + where);
+        if (list.size() != 1 || of.size() != 1 || revision.size() != 1)
+            return "?";
+        if (list[0] == "<null>" && of[0] == "<null>")
+            return list[0];
+        return list[0] + (of[0] == revision[0] ? "" : " (revision " + of[0] + " of " + revision[0] + ")");
+    }
+    void Raw(const std::string& sql)
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        ASSERT_TRUE(s.Execute(sql)) << sql << ": " << LastMessage();
+    }
+    // The other build opens and saves the record, a program of its own.
+    std::string OtherBuildSaves(long key)
+    {
+        const std::string out = folder.File("other-build.out");
+        WriterRun writer({"other-build", server, catalogue, std::to_string(key), out});
+        EXPECT_EQ(0, writer.Finish(60));
+        std::ifstream in(out);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    }
+};
+
+TEST_P(BuildsOfDifferentDays, TheRowsOfATableTheOtherBuildDoesNotKnowStay)
+{
+    std::vector<int> forty;
+    std::string fortyText;
+    for (int r = 1; r <= 40; ++r) {
+        forty.push_back(r);
+        fortyText += (r > 1 ? " " : "") + std::to_string(r);
+    }
+    const struct {
+        int line;
+        const char* what;
+        const char* sql;             // run on the record before the other build's save ("": none)
+        const char* listAfterOther;  // the list after the other build's save
+        const char* listAfterThis;   // the list after this build's save as opened
+    } cases[] = {
+        // The other build keeps the name it does not register; its own
+        // tables hold rows (the head rows of RvCommon and RvRows).
+        {__LINE__, "the record's list of its revision", "", "RvCommon RvRows RvCyouhyou_SelectJyoutai",
+         "RvCommon RvRows RvCyouhyou_SelectJyoutai"},
+        // A record without a list (a program that keeps none saved it last):
+        // no program can vouch for the tables it does not know, and none
+        // writes a list.
+        {__LINE__, "a record without a list",
+         "UPDATE \"Rv52_DataManage\" SET \"VqRowTables\" = NULL, \"VqRowTablesRevision\" = NULL", "<null>",
+         "<null>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
+        const long key = NewRecord();
+        ASSERT_EQ(1, SaveAsOpened(key, &forty)) << LastMessage();
+        ASSERT_EQ(fortyText, Stored(key));
+        ASSERT_EQ("RvCommon RvRows RvCyouhyou_SelectJyoutai", Listed(key));
+        if (*c.sql)
+            Raw(c.sql);
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(testing::Message() << "round " << round);
+            EXPECT_EQ("saved 1", OtherBuildSaves(key));
+            EXPECT_EQ(c.listAfterOther, Listed(key));
+            std::string amount;
+            EXPECT_EQ(fortyText, Opened(key, &amount));
+            EXPECT_EQ("77", amount);  // this build reads the other build's save
+            ASSERT_EQ(1, SaveAsOpened(key)) << LastMessage();
+            EXPECT_EQ(fortyText, Stored(key));
+            EXPECT_EQ(c.listAfterThis, Listed(key));
+            EXPECT_EQ(fortyText, Opened(key));
+        }
+    }
+}
+
+// Rows put into a table behind the record's list, without moving its
+// revision (restored or imported with the engine's own tools), are hidden
+// from an opening that trusts the list, but no save deletes them: a save
+// that leaves the table empty leaves it alone, and a save that would write
+// rows over them is refused in the user's words; the table is then added to
+// the list, and the next opening reads the rows.
+TEST_P(BuildsOfDifferentDays, RowsBehindTheListAreNeverDeletedUnread)
+{
+    const long key = NewRecord();
+    ASSERT_EQ(1, SaveAsOpened(key)) << LastMessage();
+    ASSERT_EQ("RvCommon RvRows", Listed(key));
+    const std::string k = std::to_string(key);
+    Raw("INSERT INTO \"RvCyouhyou_SelectJyoutai\" (\"VqDataKey\", \"RvCyouhyouAutoNumber\", "
+        "\"RvCyouhyouSinkokusyoKubun\") VALUES (" +
+        k + ", 1, 7), (" + k + ", 2, 8)");
+
+    EXPECT_EQ("", Opened(key));  // the list says the table holds none
+    ASSERT_EQ(1, SaveAsOpened(key)) << LastMessage();
+    EXPECT_EQ("7 8", Stored(key));
+    EXPECT_EQ("RvCommon RvRows", Listed(key));
+
+    const std::vector<int> typed = {9};
+    EXPECT_EQ(0, SaveAsOpened(key, &typed));
+    EXPECT_EQ("ESA070", LastCode()) << LastMessage();
+    EXPECT_NE(std::string::npos, LastMessage().find("表「RvCyouhyou_SelectJyoutai」")) << LastMessage();
+    EXPECT_NE(std::string::npos, LastMessage().find("開き直し")) << LastMessage();
+    EXPECT_EQ("7 8", Stored(key));
+    EXPECT_EQ("RvCommon RvRows RvCyouhyou_SelectJyoutai", Listed(key));
+
+    // A program that opens the record now reads the rows, and its save of
+    // them with one more goes through.
+    EXPECT_EQ("7 8", Opened(key));
+    const std::vector<int> more = {7, 8, 9};
+    ASSERT_EQ(1, SaveAsOpened(key, &more)) << LastMessage();
+    EXPECT_EQ("7 8 9", Stored(key));
+    EXPECT_EQ("RvCommon RvRows RvCyouhyou_SelectJyoutai", Listed(key));
+}
+
+VANTA_ON_BOTH_ENGINES(BuildsOfDifferentDays);

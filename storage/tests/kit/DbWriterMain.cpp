@@ -7,6 +7,12 @@
 //       one line per save: "saved N" once it is committed, "refused CODE
 //       MESSAGE" when it is not; then ends as a program ends (exit). With
 //       LOGBOUND, the bound of a data folder's log is that many bytes.
+//   storage_test_writer other-build SERVER CATALOGUE KEY OUT
+//       a build of another day of the same schema version, which does not
+//       register the separate-sheet table: opens the record KEY of bop1 the
+//       way the controller does (HeadData, MainData), puts 77 in its item
+//       300, saves MainData and writes "saved 1" to OUT, or "refused CODE
+//       MESSAGE".
 //   storage_test_writer sqlite-insert FILE
 //       opens the SQLite file with a connection of its own (no layer),
 //       adds a row to its table T, closes it and ends.
@@ -60,6 +66,36 @@ int Save(const std::string& server, const std::string& catalogue, long key, int 
         else
             Append(fd, "refused " + dbtest::LastCode() + " " + dbtest::LastMessage());
     } while (dbtest::MonotonicSeconds() < end);
+    ::close(fd);
+    return 0;
+}
+
+int OtherBuild(const std::string& server, const std::string& catalogue, long key, const std::string& out)
+{
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return 3;
+    dbtest::TestModel model(catalogue, false);
+    model.DBInitialize(server.c_str(), "bop1");
+    int ok = model.DBOpen();
+    if (ok) {
+        model.SetDataKey(key);
+        try {
+            ok = model.GroupModelCreate("HeadData", 1) && model.GroupModelCreate("MainData", 1);
+        } catch (CBrelDataModelException* e) {
+            DbFail("test", __FILE__, __LINE__, e->GetMessage().GetString(), e->GetErrorCode().GetString());
+            e->Delete();
+            ok = 0;
+        }
+    }
+    if (ok) {
+        CIDObject::zSetBCDValue(300, 0, CCmxIsValueBCD(77));
+        ok = model.StartTransaction() && model.GroupModelWrite("MainData");
+        ok = ok ? model.Commit() : (model.RollBack(), 0);
+    }
+    Append(fd, ok ? std::string("saved 1") : "refused " + dbtest::LastCode() + " " + dbtest::LastMessage());
+    model.GroupModelAllDestroy();
+    model.DBClose();
     ::close(fd);
     return 0;
 }
@@ -131,8 +167,10 @@ int main(int argc, char** argv)
         std::fclose(out);
         return status;
     }
+    if (command == "other-build" && argc == 6)
+        return OtherBuild(argv[2], argv[3], std::atol(argv[4]), argv[5]);
     if (command == "crash" && argc == 6)
         return Crash(argv[2], argv[3], std::atol(argv[4]), argv[5]);
-    std::fprintf(stderr, "usage: storage_test_writer save|sqlite-insert|sqlite-count|crash ...\n");
+    std::fprintf(stderr, "usage: storage_test_writer save|other-build|sqlite-insert|sqlite-count|crash ...\n");
     return 2;
 }
