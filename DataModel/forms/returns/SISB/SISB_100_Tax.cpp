@@ -351,14 +351,15 @@ RV_ITEM(CRvSISB_100_00920, CRvCopy<CIDCalcNumber>, 9086, (7765));  // disaster r
 RV_ITEM(CRvSISB_100_01680, CRvChain<CIDCalcNumber>, 9087, (9085, 9086), "+-", RvFloorAtZero);
 
 // Item 9088: the persons of the fixed-amount reduction (2024, total income
-// at most 18,050,000; the rule that form A shares): with the deduction
-// switch 9201 on and the withholding statements in the return the sum of
-// their person counts; otherwise the taxpayer, the spouse (96 is 1) and
-// every dependant whose flag 284 is 1.
+// at most 18,050,000; the rule that form A shares): 0 on a non-resident's
+// return; with the deduction switch 9201 on and the withholding statements
+// in the return the sum of their person counts; otherwise the taxpayer, the
+// spouse (96 is 1) and every dependant whose flag 284 is 1.
 class CRvSISB_100_02210 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 9088;
-    static constexpr int kReads[] = {15, 96, 333, 284, 7625, 9201, 375, 371, 17593, -1};
+    static constexpr int kReads[] = {15,    7625,  9201,  96,    333,   284,   375,   371,   17593, 24140, 24141,
+                                     24142, 24143, 24144, 24145, 24146, 24147, 24148, 24149, 24150, 24151, -1};
     explicit CRvSISB_100_02210(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
