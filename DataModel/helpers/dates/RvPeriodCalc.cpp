@@ -203,8 +203,7 @@ CCmxIsValueBCD RvxGetRaiseYear_Union(std::vector<RvxPeriod> periods)
                   periods.end());
     if (periods.empty())
         return CCmxIsValueBCD();
-    std::sort(periods.begin(), periods.end(),
-              [](const RvxPeriod& a, const RvxPeriod& b) { return a.first < b.first; });
+    std::sort(periods.begin(), periods.end(), [](const RvxPeriod& a, const RvxPeriod& b) { return a.first < b.first; });
     // Join the periods that overlap or adjoin, so that each day counts once
     // and a period without a break is measured whole.
     std::vector<RvxPeriod> joined{periods.front()};

@@ -6,8 +6,7 @@ CCmxIsValueBCD RvSlipCasualtyPart(const CCmxIsValueBCD& casualty)
 {
     if (casualty.IsNull() || casualty <= CCmxIsValueBCD("10000"))
         return casualty;
-    const CCmxIsValueBCD part =
-        CmxRoundBCD(casualty * CCmxIsValueBCD("0.5") + CCmxIsValueBCD("5000"), 0, CMX_ROUND_UP);
+    const CCmxIsValueBCD part = CmxRoundBCD(casualty * CCmxIsValueBCD("0.5") + CCmxIsValueBCD("5000"), 0, CMX_ROUND_UP);
     return part > CCmxIsValueBCD("15000") ? CCmxIsValueBCD("15000") : part;
 }
 
@@ -20,8 +19,7 @@ CCmxIsValueBCD RvSlipEarthquakePremiums(int paid, int deduction, int casualty, i
             total += given;
             continue;
         }
-        total += CIDObject::zGetBCDValue(deduction, row) -
-                 RvSlipCasualtyPart(CIDObject::zGetBCDValue(casualty, row));
+        total += CIDObject::zGetBCDValue(deduction, row) - RvSlipCasualtyPart(CIDObject::zGetBCDValue(casualty, row));
     }
     return total;
 }

@@ -192,7 +192,8 @@ std::vector<RvxPeriod> PeriodsOf(std::initializer_list<std::pair<int, int>> pair
         const int rows = CIDObject::zGetArraySize(start);
         for (int r = 0; r < rows; ++r) {
             if (numbers)
-                periods.emplace_back(DateOf(CIDObject::zGetBCDValue(start, r)), DateOf(CIDObject::zGetBCDValue(end, r)));
+                periods.emplace_back(DateOf(CIDObject::zGetBCDValue(start, r)),
+                                     DateOf(CIDObject::zGetBCDValue(end, r)));
             else
                 periods.emplace_back(CIDObject::zGetDateValue(start, r), CIDObject::zGetDateValue(end, r));
         }

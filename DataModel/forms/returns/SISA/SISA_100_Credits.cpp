@@ -43,8 +43,8 @@ bool Qualifies(int dateId)
 class CRvSISA_100_00580 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 8516;
-    static constexpr int kReads[] = {7625,  10867, 10900, 11038, 11008, 11016, 375,   371,   17622, 17604,
-                                     17612, 17599, 17607, 17606, 17588, 10886, 10918, -1};
+    static constexpr int kReads[] = {7625,  10867, 10900, 11038, 11008, 11016, 375,   371,   17622,
+                                     17604, 17612, 17599, 17607, 17606, 17588, 10886, 10918, -1};
     explicit CRvSISA_100_00580(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
@@ -55,7 +55,8 @@ protected:
         if (Qualifies(Id(10867)) || Qualifies(Id(10900)))
             m_Value = ByStatement(total);
         else if (total <= kIncomeLimit && RvAxChkSinkokusyoKubun(3011) &&
-                 !rvhousingloan::StatementsOverTwentyMillion(total) && !rvhousingloan::StatementsOverTenMillion(total)) {
+                 !rvhousingloan::StatementsOverTwentyMillion(total) &&
+                 !rvhousingloan::StatementsOverTenMillion(total)) {
             const CCmxIsValueBCD preferred = CmxSum(Id(17606), 0, -1);
             m_Value = !preferred.IsNull() ? preferred : CmxSum(Id(17588), 0, -1);
         }
