@@ -555,8 +555,9 @@ protected:
 // holds it (form A's 8529 takes it off within): RvReductionAmount of form
 // A's deduction switch 8601, added with the sign given ('+' or '-') to the
 // form-A chain, as the form-B chain takes form B's reduction item 9089. The
-// reads of the reduction (15, 7625, 8601, 96, 333, 284, 375, 371, 17593)
-// end the read list, '.' in both chains.
+// reads of the reduction (15, 7625, 8601 and the persons' reads that
+// DataModel/helpers/tax/RvFixedReduction.h names) end the read list, '.' in
+// both chains.
 class CRvByFormReduced : public CRvByForm<CIDCalcNumber> {
 public:
     CRvByFormReduced(const CRvIdMap& map, int id, const int* reads, const char* formA, const char* formB, char sign);

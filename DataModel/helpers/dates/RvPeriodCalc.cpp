@@ -196,6 +196,41 @@ CCmxIsValueBCD RvxGetRaiseYear_Kikan2(const CCmxIsValueFmDate& start1, const CCm
     return CCmxIsValueBCD(years + (months != 0 || days != 0 ? 1 : 0));
 }
 
+CCmxIsValueBCD RvxGetRaiseYear_Union(std::vector<RvxPeriod> periods)
+{
+    periods.erase(std::remove_if(periods.begin(), periods.end(),
+                                 [](const RvxPeriod& p) { return !HasBoth(p.first, p.second) || p.first > p.second; }),
+                  periods.end());
+    if (periods.empty())
+        return CCmxIsValueBCD();
+    std::sort(periods.begin(), periods.end(), [](const RvxPeriod& a, const RvxPeriod& b) { return a.first < b.first; });
+    // Join the periods that overlap or adjoin, so that each day counts once
+    // and a period without a break is measured whole.
+    std::vector<RvxPeriod> joined{periods.front()};
+    for (size_t i = 1; i < periods.size(); ++i) {
+        RvxPeriod& last = joined.back();
+        if (periods[i].first <= last.second + 1) {
+            if (periods[i].second > last.second)
+                last.second = periods[i].second;
+        } else {
+            joined.push_back(periods[i]);
+        }
+    }
+    int years = 0, months = 0, days = 0;
+    for (const RvxPeriod& p : joined) {
+        TPeriod part;
+        Period(p.first, p.second, part);
+        years += part.years;
+        months += part.months;
+        days += part.days;
+    }
+    months += days / 30;
+    days %= 30;
+    years += months / 12;
+    months %= 12;
+    return CCmxIsValueBCD(years + (months != 0 || days != 0 ? 1 : 0));
+}
+
 int RvxGetTravelScheduleKikanState(int yearID, int startID, int endID)
 {
     const CCmxIsValueFmDate start = CIDObject::zGetDateValue(startID, 0);

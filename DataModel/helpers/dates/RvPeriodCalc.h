@@ -10,6 +10,9 @@
 #include "values/CmxIsValueFmDate.h"
 #include "values/CmxIsValueString.h"
 
+#include <utility>
+#include <vector>
+
 // The period from start to end: whole months from the start day to the day
 // before it in a later month, and the days after the last whole month (a
 // period that starts on the 1st and ends on a month's last day is whole
@@ -34,6 +37,15 @@ CCmxIsValueBCD RvxGetRaiseYear_Kikan1(const CCmxIsValueFmDate& start, const CCmx
 // neither pair has both dates.
 CCmxIsValueBCD RvxGetRaiseYear_Kikan2(const CCmxIsValueFmDate& start1, const CCmxIsValueFmDate& end1,
                                       const CCmxIsValueFmDate& start2, const CCmxIsValueFmDate& end2);
+
+// A period from its first to its last day.
+using RvxPeriod = std::pair<CCmxIsValueFmDate, CCmxIsValueFmDate>;
+// The periods together, each day counted once: the periods that overlap or
+// adjoin are joined, the lengths of what remains added (30 days to a month,
+// 12 months to a year) and raised to whole years, so that a gap between two
+// periods does not count. A period with a null date, or whose start is after
+// its end, counts as none; null when none is left.
+CCmxIsValueBCD RvxGetRaiseYear_Union(std::vector<RvxPeriod> periods);
 
 // Where the travel period (the start and end items) lies against the
 // calendar year of the year item, all at row 0:

@@ -17,16 +17,32 @@ inline constexpr const char* kRvReductionPerPerson = "30000";
 // The return's year (item 15) and total income allow the reduction.
 bool RvReductionYear(const CCmxIsValueBCD& year, const CCmxIsValueBCD& totalIncome);
 
-// The persons of the reduction: with the form's deduction switch on (the
-// deductions taken over from the documents) and the withholding statements
-// (sheet kind 3011) in the return, the sum of the statements' person counts
-// (17593); otherwise the taxpayer, the spouse (96 is 1) and every dependant
-// row whose choice 284 is 1. The reads 96, 333, 284, 375, 371, 17593 and the
-// switch belong to the reader's list.
+// The reads of the persons of the reduction (RvReductionPersons), which its
+// readers list with the year, the total income and their form's deduction
+// switch (the read guard checks them): the spouse 96, the dependants 333 and
+// 284, the sheet selection 375 and 371, the statements' person counts 17593
+// and the resident-status sheet's periods 24140 to 24151 (non-resident,
+// non-permanent and permanent resident, four parts each).
+
+// The return is a non-resident's, whom the reduction does not reach (it is
+// given to residents, Special Taxation Measures Act art. 41-3-3 (1)): the
+// firm module's non-resident return (sheet kind 4120) is selected, or the
+// resident-status sheet of the foreign-national sheets (kind 1010) gives a
+// non-resident period and neither a non-permanent nor a permanent
+// resident's one. (The foreign-national sheets are selected all together,
+// their non-resident return, kind 1070, among them: it tells nothing.)
+bool RvReductionNonResident();
+
+// The persons of the reduction: none on a non-resident's return; with the
+// form's deduction switch on (the deductions taken over from the documents)
+// and the withholding statements (sheet kind 3011) in the return, the sum of
+// the statements' person counts (17593); otherwise the taxpayer, the spouse
+// (96 is 1) and every dependant row whose choice 284 is 1. The reads
+// reads above and the switch belong to the reader's list.
 CCmxIsValueBCD RvReductionPersons(int deductionSwitch);
 
 // The reduction of the form whose deduction switch is given: 30,000 for each
 // of its persons while the year (item 15) and the total income (7625) allow
-// it, else null. A reader lists 15, 7625, the switch, 96, 333, 284, 375, 371
-// and 17593.
+// it, else null. A reader lists 15, 7625, the switch and the persons' reads
+// above.
 CCmxIsValueBCD RvReductionAmount(int deductionSwitch);

@@ -6,6 +6,7 @@
 #include "DataModel/forms/attachments/DAIS/RvDaisSheetLock.h"
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
+#include "DataModel/helpers/tax/RvSlipEarthquake.h"
 
 #include "idlib/CmxIDFunctions.h"
 #include "idlib/CmxIDInput.h"
@@ -105,10 +106,10 @@ bool EarthquakePremiumsUnknown(int paid, int deduction, int group)
     return full;
 }
 
-// Earthquake premiums from the slips: the premiums paid where the slips give
-// them; else, unless a slip shows the full deduction, each slip's
-// earthquake deduction less its old long-term casualty part (the premium up
-// to 10,000, above it half of it plus 5,000, rounded up, at most 15,000).
+// Earthquake premiums from the slips, unless a slip shows the full deduction
+// while none gives the premiums paid: each slip's premiums paid where it
+// gives them, else its earthquake deduction less its old long-term casualty
+// part, summed over every slip.
 class CRvDAIS_040_10190 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 17839;
@@ -119,26 +120,9 @@ protected:
     int Calc() override
     {
         m_Value = CCmxIsValueBCD();
-        if (!SalarySlipsSelected())
+        if (!SalarySlipsSelected() || EarthquakePremiumsUnknown(Id(17589), Id(17587), Id(17622)))
             return 1;
-        const CCmxIsValueBCD paid = CmxSum(Id(17589), 0, -1);
-        if (!paid.IsNull()) {
-            m_Value = paid;
-            return 1;
-        }
-        if (EarthquakePremiumsUnknown(Id(17589), Id(17587), Id(17622)))
-            return 1;
-        const int rows = CIDObject::zGetArraySize(Id(17622));
-        for (int row = 0; row < rows; ++row) {
-            const CCmxIsValueBCD casualty = NumAt(17614, row);
-            CCmxIsValueBCD part = casualty;
-            if (casualty > CCmxIsValueBCD("10000")) {
-                part = CmxRoundBCD(casualty * CCmxIsValueBCD("0.5") + CCmxIsValueBCD("5000"), 0, CMX_ROUND_UP);
-                if (part > CCmxIsValueBCD("15000"))
-                    part = CCmxIsValueBCD("15000");
-            }
-            m_Value += NumAt(17587, row) - part;
-        }
+        m_Value = RvSlipEarthquakePremiums(Id(17589), Id(17587), Id(17614), CIDObject::zGetArraySize(Id(17622)));
         return 1;
     }
 };

@@ -41,13 +41,18 @@ int FirstReportRow()
     return -1;
 }
 
+// The amount summed over every report row: the listed shares of all the
+// specified accounts are one income, each account's report giving its part
+// (Special Taxation Measures Act art. 37-11, 37-11-3). Null when no row
+// holds it.
 CCmxIsValueBCD ReportAmount(int id)
 {
-    const int r = FirstReportRow();
-    if (r < 0)
-        return CCmxIsValueBCD();
     CIDModeScope quiet(CIDModeScope::IDException, 0);
-    return CIDObject::zGetBCDValue(id, r);
+    CCmxIsValueBCD sum;
+    const int n = RvSIRowCount(kReportRows);
+    for (int r = 0; r < n; ++r)
+        sum += CIDObject::zGetBCDValue(id, r);
+    return sum;
 }
 
 CCmxIsValueBCD At0(int id)
@@ -128,7 +133,7 @@ protected:
 
 // An amount of the breakdown (the column over the list) or of the statements:
 // the specified-rights statement's item, else the ordinary one's, else (when
-// a report column is given) the first report row's.
+// a report column is given) its sum over the report rows.
 class CRvD3180Pick : public CRvCalc<CIDInputCalcNumber> {
 public:
     CRvD3180Pick(const CRvIdMap& map, int id, const int* reads, int list, int column, int rights, int ordinary,
@@ -198,7 +203,7 @@ protected:
 };
 
 // Income B from the statements: a loss becomes 0 while the statement's
-// check amount is 0 or more; else the first report row's income.
+// check amount is 0 or more; else the income of the report rows together.
 class CRvSIDataDlg_D3180_SyotokuB : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 3209;

@@ -17,6 +17,8 @@
 #include "fields/IDModeScope.h"
 #include "idlib/CmxIDFunctions.h"
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,16 +56,6 @@ CCmxIsValueFmDate DateOf(const CCmxIsValueBCD& number)
     if (!number.IsNull())
         date.SetSeireki(number.GetLong());
     return date;
-}
-
-// The whole years from start to end, a started year counting whole; null
-// when a date is missing or the period fails.
-CCmxIsValueBCD Years(const CCmxIsValueFmDate& start, const CCmxIsValueFmDate& end)
-{
-    int years = 0, months = 0, days = 0;
-    if (start.IsNull() || end.IsNull() || !RvxGetKikanCalc(start, end, years, months, days))
-        return CCmxIsValueBCD();
-    return CCmxIsValueBCD(years + (months > 0 || days > 0 ? 1 : 0));
 }
 
 CCmxIsValueFmDate DateAt(int id)
@@ -191,7 +183,30 @@ protected:
     }
 };
 
-// Years of service, by the part of the statements.
+// The periods of every row of each (start, end) pair of items, the dates
+// read as dates, or (numbers) as yyyymmdd numbers.
+std::vector<RvxPeriod> PeriodsOf(std::initializer_list<std::pair<int, int>> pairs, bool numbers)
+{
+    std::vector<RvxPeriod> periods;
+    for (const auto& [start, end] : pairs) {
+        const int rows = CIDObject::zGetArraySize(start);
+        for (int r = 0; r < rows; ++r) {
+            if (numbers)
+                periods.emplace_back(DateOf(CIDObject::zGetBCDValue(start, r)),
+                                     DateOf(CIDObject::zGetBCDValue(end, r)));
+            else
+                periods.emplace_back(CIDObject::zGetDateValue(start, r), CIDObject::zGetDateValue(end, r));
+        }
+    }
+    return periods;
+}
+
+// Years of service, by the part of the statements. Of several allowances of
+// the year the years are those of the longest period with the parts of the
+// others outside it (Income Tax Order art. 69 (1) (ii)): the periods
+// together, each day once, a gap between them not counted, a started year
+// counting whole (art. 69 (2)). The general part of a single statement is
+// the years it shows.
 enum class RvD3220Years { General, ShortTerm, Officer };
 
 class CRvD3220Years : public CRvCalc<CIDInputCalcNumber> {
@@ -209,28 +224,18 @@ protected:
             return 1;
         CIDModeScope quiet(CIDModeScope::IDException, 0);
         switch (m_Part) {
-        case RvD3220Years::General: {
-            if (RvSIRowCount(kStatements) == 1) {
+        case RvD3220Years::General:
+            if (RvSIRowCount(kStatements) == 1)
                 m_Value = NumAt(17644, 0);
-                break;
-            }
-            static constexpr int kStart[] = {17645, -1};
-            static constexpr int kEnd[] = {17650, -1};
-            m_Value = Years(DateOf(CmxSelectMinValue(kStart, -1)), DateOf(CmxSelectMaxValue(kEnd, -1)));
+            else
+                m_Value = RvxGetRaiseYear_Union(PeriodsOf({{17645, 17650}}, true));
             break;
-        }
-        case RvD3220Years::ShortTerm: {
-            static constexpr int kStart[] = {17658, 17710, -1};
-            static constexpr int kEnd[] = {17659, 17711, -1};
-            m_Value = RvxGetRaiseYear_Kikan1(RvxGetMinDate(kStart, -1), RvxGetMaxDate(kEnd, -1));
+        case RvD3220Years::ShortTerm:
+            m_Value = RvxGetRaiseYear_Union(PeriodsOf({{17658, 17659}, {17710, 17711}}, false));
             break;
-        }
-        case RvD3220Years::Officer: {
-            static constexpr int kStart[] = {17662, 17713, -1};
-            static constexpr int kEnd[] = {17663, 17714, -1};
-            m_Value = Years(DateOf(CmxSelectMinValue(kStart, -1)), DateOf(CmxSelectMaxValue(kEnd, -1)));
+        case RvD3220Years::Officer:
+            m_Value = RvxGetRaiseYear_Union(PeriodsOf({{17662, 17663}, {17713, 17714}}, false));
             break;
-        }
         }
         return 1;
     }

@@ -9,6 +9,7 @@
 // (the quake-proofing statement's and two entered on the page), each with a
 // flag, a kind code for the form and their total.
 #include "DataModel/forms/kit/RvKit.h"
+#include "DataModel/forms/returns/SISX/RvHousingLoanLimits.h"
 #include "DataModel/helpers/dates/RvDateUtilities.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "idlib/CmxIDFunctions.h"
@@ -29,16 +30,21 @@ bool Qualifies(int dateId)
 }
 
 // Item 8516: the housing-loan credit. Statement route (a qualifying date):
-// none above a total income of 30,000,000 or without either floor area; with
-// both floor areas below 50 only up to a total income of 10,000,000, else
-// when one of them is at least 50; the statement's alternative amount 11016
-// when it holds one, else its credit 11008. Document route: up to a total
-// income of 30,000,000 while the documents are in the return, the sum of the
-// rows' preferred amounts 17606, else of 17588. Whole hundreds.
+// none above a total income of 30,000,000, nor above 20,000,000 for a
+// move-in from 2022 on (but for the statement's kinds 2, 6 and 11), nor
+// without either floor area; with both floor areas below 50 only up to a
+// total income of 10,000,000, else when one of them is at least 50; the
+// statement's alternative amount 11016 when it holds one, else its credit
+// 11008. Document route: up to a total income of 30,000,000 while the
+// documents are in the return and pass their twenty- and ten-million tests,
+// the sum of the rows' preferred amounts 17606, else of 17588. Whole
+// hundreds. The limits are form B's (Special Taxation Measures Act art. 41
+// as amended in 2022).
 class CRvSISA_100_00580 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 8516;
-    static constexpr int kReads[] = {7625, 10867, 10900, 11008, 11016, 375, 371, 17606, 17588, 10886, 10918, -1};
+    static constexpr int kReads[] = {7625,  10867, 10900, 11038, 11008, 11016, 375,   371,   17622,
+                                     17604, 17612, 17599, 17607, 17606, 17588, 10886, 10918, -1};
     explicit CRvSISA_100_00580(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
@@ -48,7 +54,9 @@ protected:
         const CCmxIsValueBCD total = Num(7625);
         if (Qualifies(Id(10867)) || Qualifies(Id(10900)))
             m_Value = ByStatement(total);
-        else if (total <= kIncomeLimit && RvAxChkSinkokusyoKubun(3011)) {
+        else if (total <= kIncomeLimit && RvAxChkSinkokusyoKubun(3011) &&
+                 !rvhousingloan::StatementsOverTwentyMillion(total) &&
+                 !rvhousingloan::StatementsOverTenMillion(total)) {
             const CCmxIsValueBCD preferred = CmxSum(Id(17606), 0, -1);
             m_Value = !preferred.IsNull() ? preferred : CmxSum(Id(17588), 0, -1);
         }
@@ -61,14 +69,15 @@ private:
     {
         if (total > kIncomeLimit)
             return CCmxIsValueBCD();
+        const bool from2022 = rvhousingloan::From2022(Id(10867), 0) || rvhousingloan::From2022(Id(10900), 0);
+        if (from2022 && !rvhousingloan::OutsideTwentyMillionTest(Num(11038).GetInt()) &&
+            total > rvhousingloan::kTwentyMillion)
+            return CCmxIsValueBCD();
         const CCmxIsValueBCD s1 = NumAt(10886, 0);
         const CCmxIsValueBCD s2 = NumAt(10918, 0);
         if (s1.IsNull() && s2.IsNull())
             return CCmxIsValueBCD();
-        const CCmxIsValueBCD fifty(50);
-        const bool applies =
-            (s1 < fifty && s2 < fifty && total <= CCmxIsValueBCD("10000000")) || s1 >= fifty || s2 >= fifty;
-        if (!applies)
+        if (!rvhousingloan::AreaQualifies(s1, s2, total))
             return CCmxIsValueBCD();
         const CCmxIsValueBCD alternative = NumAt(11016, 0);
         return !alternative.IsNull() ? alternative : Num(11008);

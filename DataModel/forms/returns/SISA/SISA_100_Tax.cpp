@@ -19,8 +19,11 @@
 #include "idlib/CmxIDFunctions.h"
 
 // What the 2024 fixed-amount reduction of form A reads (RvReductionAmount of
-// form A's deduction switch 8601).
-#define RV_READS_REDUCTION_A 15, 7625, 8601, 96, 333, 284, 375, 371, 17593
+// form A's deduction switch 8601, with the persons' reads that
+// DataModel/helpers/tax/RvFixedReduction.h names).
+#define RV_READS_REDUCTION_A                                                                                      \
+    15, 7625, 8601, 96, 333, 284, 375, 371, 17593, 24140, 24141, 24142, 24143, 24144, 24145, 24146, 24147,   \
+        24148, 24149, 24150, 24151
 
 namespace {
 

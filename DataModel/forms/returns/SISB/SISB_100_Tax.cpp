@@ -9,6 +9,7 @@
 // Rounding drops the part below the position (CmxRoundBCD type 0): whole
 // thousands for the taxable income, whole hundreds for the tax amounts.
 #include "DataModel/forms/returns/SISB/RvSISBRules.h"
+#include "DataModel/forms/returns/SISX/RvHousingLoanLimits.h"
 #include "DataModel/forms/returns/SISX/RvReturnPage1.h"
 #include "DataModel/helpers/dates/RvDateUtilities.h"
 #include "DataModel/helpers/records/RvCustomMode.h"
@@ -23,60 +24,7 @@ CCmxIsValueBCD Hundreds(const CCmxIsValueBCD& v) { return CmxRoundBCD(v, 2, CMX_
 
 // --- the housing-loan limits, shared by the credit and its two codes --------------------------
 
-const CCmxIsValueBCD kThirtyMillion("30000000");
-const CCmxIsValueBCD kTwentyMillion("20000000");
-const CCmxIsValueBCD kTenMillion("10000000");
-const CCmxIsValueBCD kFifty("50");
-
-// The residence date at the row is on or after 1 January 2022 (Reiwa 4).
-bool From2022(int id, int row) { return RvxAfterDateCheck(id, row, CMX_GENGO_REIWA, 4, 1, 1) == 1; }
-
-// The housing-loan statement's kinds 2, 6 and 11 are not held to the
-// twenty-million limit.
-bool OutsideTwentyMillionTest(int k) { return k == 2 || k == 6 || k == 11; }
-
-// The floor-area test of the statement: an area of 50 or more, or both below
-// 50 (a null area is below) and a total income of at most ten million.
-bool AreaQualifies(const CCmxIsValueBCD& f, const CCmxIsValueBCD& e, const CCmxIsValueBCD& income)
-{
-    return f >= kFifty || e >= kFifty || (f < kFifty && e < kFifty && income <= kTenMillion);
-}
-
-bool SpecialCode(int code) { return code == 12 || code == 13 || code == 14; }
-
-// The twenty-million test over the withholding statements' rows (row group
-// 17622): a row is new while one of its pairs (date 17599 with code 17604,
-// date 17607 with code 17612) has a date from 2022 on and a code other than
-// 12, 13 and 14. True when some row is new and the income is above twenty
-// million.
-bool StatementsOverTwentyMillion(const CCmxIsValueBCD& income)
-{
-    const int rows = CIDObject::zGetArraySize(17622);
-    for (int i = 0; i < rows; ++i) {
-        const bool a = From2022(17599, i) && !SpecialCode(CIDObject::zGetBCDValue(17604, i).GetInt());
-        const bool b = From2022(17607, i) && !SpecialCode(CIDObject::zGetBCDValue(17612, i).GetInt());
-        if ((a || b) && income > kTwentyMillion)
-            return true;
-    }
-    return false;
-}
-
-// Some row of 17604, or of 17612, holds one of the codes (-1-ended).
-bool StatementsHoldCode(std::initializer_list<int> codes)
-{
-    for (int id : {17604, 17612})
-        for (int code : codes)
-            if (CmxSearchValue(id, CCmxIDSearchKey(code), 0) > -1)
-                return true;
-    return false;
-}
-
-// The ten-million test: a code 15 to 20 anywhere and the income above ten
-// million.
-bool StatementsOverTenMillion(const CCmxIsValueBCD& income)
-{
-    return StatementsHoldCode({15, 16, 17, 18, 19, 20}) && income > kTenMillion;
-}
+using namespace rvhousingloan;
 
 // --- taxable income, tax and credits ---------------------------------------------------------
 
@@ -403,14 +351,15 @@ RV_ITEM(CRvSISB_100_00920, CRvCopy<CIDCalcNumber>, 9086, (7765));  // disaster r
 RV_ITEM(CRvSISB_100_01680, CRvChain<CIDCalcNumber>, 9087, (9085, 9086), "+-", RvFloorAtZero);
 
 // Item 9088: the persons of the fixed-amount reduction (2024, total income
-// at most 18,050,000; the rule that form A shares): with the deduction
-// switch 9201 on and the withholding statements in the return the sum of
-// their person counts; otherwise the taxpayer, the spouse (96 is 1) and
-// every dependant whose flag 284 is 1.
+// at most 18,050,000; the rule that form A shares): 0 on a non-resident's
+// return; with the deduction switch 9201 on and the withholding statements
+// in the return the sum of their person counts; otherwise the taxpayer, the
+// spouse (96 is 1) and every dependant whose flag 284 is 1.
 class CRvSISB_100_02210 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 9088;
-    static constexpr int kReads[] = {15, 96, 333, 284, 7625, 9201, 375, 371, 17593, -1};
+    static constexpr int kReads[] = {15,    7625,  9201,  96,    333,   284,   375,   371,   17593, 24140, 24141,
+                                     24142, 24143, 24144, 24145, 24146, 24147, 24148, 24149, 24150, 24151, -1};
     explicit CRvSISB_100_02210(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:

@@ -5,6 +5,7 @@
 #include "DataModel/forms/kit/RvKit.h"
 
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
+#include "DataModel/helpers/tax/RvSlipEarthquake.h"
 #include "idlib/CmxIDFunctions.h"
 
 namespace {
@@ -243,9 +244,11 @@ private:
         return false;
     }
 
-    // Earthquake premiums: from the statements the premiums paid, else the
-    // deduction less the old long-term damage part of each statement (half
-    // of it plus 5,000, whole yen raised, at most 15,000, when above 10,000).
+    // Earthquake premiums from the statements: each statement's premiums
+    // paid where it gives them, else its deduction less its old long-term
+    // damage part (half of it plus 5,000, whole yen raised, at most 15,000,
+    // when above 10,000), summed over every statement; unknown while none
+    // gives the premiums paid and one shows the full deduction.
     void Earthquake()
     {
         const RvPremiumLine& line = kEarthquake.line;
@@ -260,29 +263,11 @@ private:
         }
         if (Sum(17587).IsNull())
             return;
-        const CCmxIsValueBCD paid = Sum(17589);
-        if (!paid.IsNull()) {
-            Withheld(line, paid);
-            return;
-        }
-        if (AnyStatementFrom50000()) {
+        if (Sum(17589).IsNull() && AnyStatementFrom50000()) {
             CIDObject::zSetStringValue(Id(line.text), 0, CCmxIsValueString(CString(kWithheld)));
             return;
         }
-        CCmxIsValueBCD total;
-        const int rows = CIDObject::zGetArraySize(Id(17587));
-        for (int i = 0; i < rows; ++i) {
-            CCmxIsValueBCD x = NumAt(17614, i);
-            if (x.IsNull() || x <= CCmxIsValueBCD("10000")) {
-                total += NumAt(17587, i) - (x.IsNull() ? CCmxIsValueBCD(0) : x);
-                continue;
-            }
-            x = CmxRoundBCD(x * CCmxIsValueBCD("0.5") + CCmxIsValueBCD("5000"), 0, CMX_ROUND_UP);
-            if (x > CCmxIsValueBCD("15000"))
-                x = CCmxIsValueBCD("15000");
-            total += NumAt(17587, i) - x;
-        }
-        Withheld(line, total);
+        Withheld(line, RvSlipEarthquakePremiums(Id(17589), Id(17587), Id(17614), CIDObject::zGetArraySize(Id(17587))));
     }
 
     bool m_Certificates = false;

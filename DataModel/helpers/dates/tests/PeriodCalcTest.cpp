@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DataModel/helpers/dates/RvPeriodCalc.h"
 #include "DataModel/tests/fixtures/ItemOpsKit.h"
@@ -104,6 +106,44 @@ TEST(Period, RaisedYears)
     };
     for (const Case2& c : two)
         EXPECT_EQ(fieldtest::Str(RvxGetRaiseYear_Kikan2(D(c.s1), D(c.e1), D(c.s2), D(c.e2))), c.want) << c.s1;
+}
+
+// The periods of several allowances together: each day once, the gaps not
+// counted.
+TEST(Period, RaisedYearsOfPeriodsTogether)
+{
+    struct Case {
+        int line;
+        std::vector<std::pair<long, long>> periods;  // 0: null
+        const char* want;
+    };
+    const Case cases[] = {
+        // 5 years and 9 years apart: 14, not the 24 years of the span.
+        {__LINE__, {{20150401, 20240331}, {20000401, 20050331}}, "14"},
+        // Overlapping: 1 April 2000 to 31 March 2010, 10 years.
+        {__LINE__, {{20000401, 20080331}, {20050401, 20100331}}, "10"},
+        // One period within another adds nothing.
+        {__LINE__, {{20000401, 20100331}, {20030101, 20041231}}, "10"},
+        // Adjoining periods are one: 15 April 2000 to 14 April 2002, 2 years,
+        // where 9 months 27 days and 1 year 2 months 4 days apart add up to
+        // 2 years and a day.
+        {__LINE__, {{20000415, 20010210}, {20010211, 20020414}}, "2"},
+        {__LINE__, {{20000401, 20030331}, {20030401, 20060331}}, "6"},
+        // Six months twice, a year apart: a year.
+        {__LINE__, {{20200101, 20200630}, {20210101, 20210630}}, "1"},
+        // A third period joins the first two across the gap.
+        {__LINE__, {{20000401, 20020331}, {20040401, 20060331}, {20010401, 20050331}}, "6"},
+        // A pair with a null date or backwards counts as none.
+        {__LINE__, {{20000401, 0}, {20100401, 20120331}, {20150401, 20140401}}, "2"},
+        {__LINE__, {{0, 20120331}}, "<null>"},
+        {__LINE__, {}, "<null>"},
+    };
+    for (const Case& c : cases) {
+        std::vector<RvxPeriod> periods;
+        for (const auto& [start, end] : c.periods)
+            periods.emplace_back(D(start), D(end));
+        EXPECT_EQ(fieldtest::Str(RvxGetRaiseYear_Union(periods)), c.want) << "line " << c.line;
+    }
 }
 
 TEST_F(PeriodItems, TravelPeriodAgainstTheYear)

@@ -111,9 +111,14 @@ TEST_F(Dais040, TheEarthquakePartFromTheSlips)
         {__LINE__, "two slips add their parts",
          Join(kSalarySlips, {{17587, 0, "42000"}, {17614, 0, "14000"}, {17587, 1, "20000"}}),
          {{17839, 0, "50000"}, {17840, 0, "50000"}}},
+        // Every slip counts: the first slip's deduction, 50,000, and the
+        // second's premiums paid, 40,000 (a deduction of 50,000 all the same).
         {__LINE__, "a full deduction on one slip and the premiums paid on another",
          Join(kSalarySlips, {{17587, 0, "50000"}, {17587, 1, "30000"}, {17589, 1, "40000"}}),
-         {{17839, 0, "40000"}, {17840, 0, "40000"}}},
+         {{17839, 0, "90000"}, {17840, 0, "90000"}}},
+        {__LINE__, "the premiums paid on one slip and a deduction on another",
+         Join(kSalarySlips, {{17587, 0, "20000"}, {17589, 0, "20000"}, {17587, 1, "42000"}, {17614, 1, "14000"}}),
+         {{17839, 0, "50000"}, {17840, 0, "50000"}}},
         {__LINE__, "a full deduction on the second slip only",
          Join(kSalarySlips, {{17587, 0, "30000"}, {17587, 1, "50000"}, {17879, 0, "1000"}}),
          {{17839, 0, RV_NULL}, {17840, 0, RV_NULL}}},

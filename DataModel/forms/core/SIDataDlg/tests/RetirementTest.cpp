@@ -46,23 +46,48 @@ TEST_F(Retirement, FromTheStatements)
          {{3237, 0, "100"}, {3242, 0, "9"}, {3247, 0, RV_NULL}}},
     });
     RunLoaded({"SIDataDlg"}, {{17691, 2}}, {
-        {__LINE__, "two statements from 1 April 2001 to 31 March 2024: 23 years, two payers",
+        // 1 April 2001 to 1 January 2005, 3 years 9 months 1 day, and 1
+        // January 2010 to 31 March 2024, 14 years 3 months: 18 years and a
+        // day, 19 years; the five years between them do not count.
+        {__LINE__, "two statements with a gap between them: 19 years, two payers",
          Join({kStatementForm, {{17645, 0, "20010401"}, {17645, 1, "20100101"}, {17650, 0, "20050101"},
                {17650, 1, "20240331"}, {17644, 0, "3"}, {17635, 0, "1"}, {17641, 1, "2"}, {17685, 0, "A"},
                {17685, 1, "B"}, {17684, 0, "X"}}}),
-         {{3248, 0, "23"}, {3233, 0, "A 他1件"}, {3247, 0, "3"}}},
+         {{3248, 0, "19"}, {3233, 0, "A 他1件"}, {3247, 0, "3"}}},
         {__LINE__, "the first counting row without a name: the next one's name",
          Join({kStatementForm, {{17635, 0, "1"}, {17638, 1, "2"}, {17685, 1, "B"}, {17684, 1, "Y"}}}),
          {{3233, 0, "B 他1件"}}},
         {__LINE__, "a row without payments does not count",
          Join({kStatementForm, {{17635, 1, "2"}, {17685, 0, "A"}, {17685, 1, "B"}, {17684, 1, "Y"}}}),
          {{3233, 0, "B Y"}}},
-        {__LINE__, "short-term years: the earliest start to the latest end of both kinds of rows",
-         Join({kStatementForm, {{17658, 0, "20200101"}, {17710, 0, "20190601"}, {17659, 0, "20221231"}}}),
+        // 1 June 2019 to 30 June 2020 and 1 January 2020 to 31 December 2022
+        // overlap: 1 June 2019 to 31 December 2022, 3 years 7 months.
+        {__LINE__, "short-term years: overlapping periods of both kinds of rows joined",
+         Join({kStatementForm, {{17658, 0, "20200101"}, {17710, 0, "20190601"}, {17659, 0, "20221231"},
+               {17711, 0, "20200630"}}}),
          {{3238, 0, "4"}}},
+        // 1 April 2015 to 31 March 2016, one year, and 1 January 2020 to 31
+        // December 2022, three: 4 years, the gap not counted.
+        {__LINE__, "short-term years: a gap between the periods does not count",
+         Join({kStatementForm, {{17658, 0, "20200101"}, {17659, 0, "20221231"}, {17710, 1, "20150401"},
+               {17711, 1, "20160331"}}}),
+         {{3238, 0, "4"}}},
+        // A period without its end is none: the statement row's start alone
+        // leaves the payer row's 1 January 2020 to 31 March 2021.
+        {__LINE__, "short-term years: a start without its end is no period",
+         Join({kStatementForm, {{17658, 0, "20150101"}, {17710, 0, "20200101"}, {17711, 0, "20210331"}}}),
+         {{3238, 0, "2"}}},
+        // 1 January 2016 to 31 March 2020, 4 years 3 months (the second
+        // statement's start has no end).
         {__LINE__, "officer years from whole years and a started one",
          Join({kStatementForm, {{17662, 1, "20150401"}, {17713, 0, "20160101"}, {17714, 0, "20200331"}}}),
          {{3243, 0, "5"}}},
+        // 1 April 2010 to 31 March 2013 and 1 April 2013 to 31 March 2016
+        // adjoin: one period of 6 whole years.
+        {__LINE__, "officer years: adjoining periods are one",
+         Join({kStatementForm, {{17662, 0, "20100401"}, {17663, 0, "20130331"}, {17662, 1, "20130401"},
+               {17663, 1, "20160331"}}}),
+         {{3243, 0, "6"}}},
     });
     // clang-format on
 }
@@ -197,7 +222,8 @@ TEST_F(Retirement, EverySourceOfTheStatementSums)
 
 // The service periods take the earliest start and the latest end over the
 // statement rows and the further payer rows together; each case lets the
-// other kind of row hold the extreme date.
+// other kind of row hold the extreme date. The years count the rows'
+// periods together.
 TEST_F(Retirement, ServicePeriodsOverBothKindsOfRows)
 {
     // The statement rows' general service period is calculated from their
@@ -231,8 +257,11 @@ TEST_F(Retirement, ServicePeriodsOverBothKindsOfRows)
         {__LINE__, "the statement rows hold the extremes", Join({kStatementForm, statementRowsWin}),
          {{3260, 0, "20010101"}, {3261, 0, "20160101"}, {3262, 0, "20050101"}, {3263, 0, "20091231"},
           {3264, 0, "20060101"}, {3265, 0, "20101231"},
-          // 1 January 2005 to 31 December 2009; 1 January 2006 to 31 December 2010
-          {3238, 0, "5"}, {3243, 0, "5"}}},
+          // The years count each row's period: the statement rows' dates
+          // here are a start without its end or an end without its start,
+          // so the payer row's periods alone count, 1 October 2005 to 30
+          // June 2009 and 1 July 2006 to 31 March 2010.
+          {3238, 0, "4"}, {3243, 0, "4"}}},
     });
     // clang-format on
 }

@@ -167,22 +167,26 @@ TEST_F(ShareTransfer, TheModeControlFollowsTheStatements)
     EXPECT_EQ(Mode(3195), IDC_IC_CALC);
 }
 
-// Any of the fourteen amounts of a report row makes it the first row with
-// figures, the first and the last but one included: the listed-share
-// figures of a later row are then not taken.
-TEST_F(ShareTransfer, AnyOfTheFourteenReportAmountsMakesTheFirstRow)
+// The listed-share figures of the report are those of every report row
+// together (each specified account's report gives its part of one income);
+// the payer text stays the first row's with an amount, which any of the
+// fourteen amounts makes so.
+TEST_F(ShareTransfer, TheReportRowsAreSummed)
 {
-    const std::vector<RvCell> row1 = {{18189, 1, "900"}, {18191, 1, "-30"}, {18178, 1, "12"}};
+    const std::vector<RvCell> row1 = {{18189, 1, "900"}, {18191, 1, "-30"}, {18178, 1, "12"}, {18243, 1, "証券"}};
     // clang-format off
     RunLoaded({"SIDataDlg"}, {{18258, 2}}, {
-        {__LINE__, "row 0 holds 18179 alone", Join({row1, Selected({"3091"}), {{18179, 0, "5"}}}),
-         {{3205, 0, RV_NULL}, {3209, 0, RV_NULL}, {3206, 0, RV_NULL}, {3210, 0, RV_NULL}}},
-        {__LINE__, "row 0 holds 18184 alone", Join({row1, Selected({"3091"}), {{18184, 0, "5"}}}),
-         {{3205, 0, RV_NULL}, {3209, 0, RV_NULL}, {3206, 0, RV_NULL}}},
-        {__LINE__, "row 0 holds 18190 alone", Join({row1, Selected({"3091"}), {{18190, 0, "5"}}}),
-         {{3205, 0, RV_NULL}, {3209, 0, RV_NULL}, {3206, 0, RV_NULL}}},
-        {__LINE__, "row 0 holds no amount: row 1 gives the figures", Join({row1, Selected({"3091"})}),
-         {{3205, 0, "900"}, {3209, 0, "-30"}, {3206, 0, "12"}, {3210, 0, "-30"}}},
+        {__LINE__, "row 0 holds 18179 alone: row 1's figures, row 0's text",
+         Join({row1, Selected({"3091"}), {{18179, 0, "5"}, {18243, 0, "銀行"}}}),
+         {{3205, 0, "900"}, {3209, 0, "-30"}, {3206, 0, "12"}, {3210, 0, "-30"}, {3204, 0, "銀行"}}},
+        {__LINE__, "row 0 holds no amount: row 1 gives the figures and the text", Join({row1, Selected({"3091"})}),
+         {{3205, 0, "900"}, {3209, 0, "-30"}, {3206, 0, "12"}, {3210, 0, "-30"}, {3204, 0, "証券"}}},
+        {__LINE__, "a gain and a loss: the income is their balance, no loss",
+         Join({row1, Selected({"3091"}), {{18189, 0, "2000"}, {18191, 0, "200"}, {18178, 0, "30"}}}),
+         {{3205, 0, "2900"}, {3209, 0, "170"}, {3206, 0, "42"}, {3210, 0, RV_NULL}}},
+        {__LINE__, "two losses: their sum is the loss",
+         Join({row1, Selected({"3091"}), {{18189, 0, "100"}, {18191, 0, "-20"}}}),
+         {{3205, 0, "1000"}, {3209, 0, "-50"}, {3206, 0, "12"}, {3210, 0, "-50"}}},
     });
     // clang-format on
 }

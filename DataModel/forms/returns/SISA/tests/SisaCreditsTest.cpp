@@ -73,6 +73,39 @@ TEST_F(SisaCredits, TheHousingLoanCreditFromTheStatement)
     // clang-format on
 }
 
+// Move-ins from 2022 on: the credit stops above a total income of
+// 20,000,000 on both routes, as on form B, but for the statement's kinds 2,
+// 6 and 11 and the documents' codes 12 to 14; the documents' codes 15 to 20
+// (the small dwellings) stop above 10,000,000.
+TEST_F(SisaCredits, TheLimitsOfTheMoveInsFrom2022)
+{
+    const std::vector<RvCell> statement = {{10886, 0, "60"}, {11038, 0, "4"}, {11008, 0, "100000"}};
+    const std::vector<RvCell> slip = {{17588, 0, "80000"}, {17599, 0, "20220101"}, {17604, 0, "1"}};
+    // clang-format off
+    Page({
+        {__LINE__, "statement, 2023, at 20,000,000", Join(statement, {{10867, 0, "20230401"}, {7625, 0, "20000000"}}),
+         {{8516, 0, "100000"}}},
+        {__LINE__, "statement, 2023, above 20,000,000", Join(statement, {{10867, 0, "20230401"}, {7625, 0, "20000001"}}),
+         {{8516, 0, RV_NULL}}},
+        {__LINE__, "statement, the second date of 2022 decides",
+         Join(statement, {{10867, 0, "20150601"}, {10900, 0, "20220101"}, {7625, 0, "25000000"}}),
+         {{8516, 0, RV_NULL}}},
+        {__LINE__, "statement, 2021, at 25,000,000", Join(statement, {{10867, 0, "20211231"}, {7625, 0, "25000000"}}),
+         {{8516, 0, "100000"}}},
+        {__LINE__, "statement, kind 2 outside the test",
+         Join(statement, {{10867, 0, "20230401"}, {7625, 0, "25000000"}, {11038, 0, "2"}}), {{8516, 0, "100000"}}},
+        {__LINE__, "slip, 2022, at 20,000,000", Documents(Join(slip, {{7625, 0, "20000000"}})), {{8516, 0, "80000"}}},
+        {__LINE__, "slip, 2022, above 20,000,000", Documents(Join(slip, {{7625, 0, "20000001"}})), {{8516, 0, RV_NULL}}},
+        {__LINE__, "slip, code 12 outside the test",
+         Documents(Join(slip, {{7625, 0, "25000000"}, {17604, 0, "12"}})), {{8516, 0, "80000"}}},
+        {__LINE__, "slip, 2021, at 25,000,000",
+         Documents(Join(slip, {{7625, 0, "25000000"}, {17599, 0, "20211231"}})), {{8516, 0, "80000"}}},
+        {__LINE__, "slip, code 15 above 10,000,000",
+         Documents(Join(slip, {{7625, 0, "10000001"}, {17604, 0, "15"}})), {{8516, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
 TEST_F(SisaCredits, WhichResidenceDatesQualify)
 {
     // A statement amount that only the statement route takes.

@@ -70,6 +70,11 @@ TEST_F(SisxPremiums, EarthquakeFromTheStatements)
         {__LINE__, "premiums paid given: they are the total",
          {{17587, 0, "50000"}, {17589, 0, "70000"}}, {{9698, 0, kW}, {9699, 0, "70000"}}},
         {__LINE__, "no deduction: nothing", {{17589, 0, "70000"}}, {{9698, 0, RV_NULL}, {9699, 0, RV_NULL}}},
+        {__LINE__, "premiums paid on one statement, the deduction of the other added",
+         {{17587, 0, "20000"}, {17589, 0, "20000"}, {17587, 1, "42000"}, {17614, 1, "14000"}},
+         {{9698, 0, kW}, {9699, 0, "50000"}}},
+        {__LINE__, "premiums paid on one statement, a full deduction on the other",
+         {{17587, 0, "50000"}, {17587, 1, "30000"}, {17589, 1, "40000"}}, {{9698, 0, kW}, {9699, 0, "90000"}}},
     });
     // clang-format on
 }
