@@ -212,6 +212,37 @@ void UiWxKeepInWorkArea(wxTopLevelWindow* window)
         window->CallAfter([window] { WhenViewable(window, 50, FitIntoWorkArea); });
 }
 
+namespace {
+
+void CentreInWorkArea(wxTopLevelWindow* window)
+{
+    typedef void (*GetPairFn)(void*, int*, int*);
+    typedef void (*SetPairFn)(void*, int, int);
+    static const auto getSize = reinterpret_cast<GetPairFn>(dlsym(RTLD_DEFAULT, "gtk_window_get_size"));
+    static const auto move = reinterpret_cast<SetPairFn>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
+    Display* display = OwnDisplay();
+    void* gtkWindow = window->GetHandle();
+    if (!getSize || !move || !display || !gtkWindow)
+        return;
+    int width = 0, height = 0;
+    getSize(gtkWindow, &width, &height);
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    long frame[4];
+    FrameExtents(display, XWindowOf(window), frame);
+    const int outerWidth = width + static_cast<int>(frame[0] + frame[1]);
+    const int outerHeight = height + static_cast<int>(frame[2] + frame[3]);
+    move(gtkWindow, area.GetLeft() + std::max(0, (area.GetWidth() - outerWidth) / 2),
+         area.GetTop() + std::max(0, (area.GetHeight() - outerHeight) / 2));
+}
+
+}  // namespace
+
+void UiWxCentreInWorkArea(wxTopLevelWindow* window)
+{
+    if (window)
+        window->CallAfter([window] { WhenViewable(window, 50, CentreInWorkArea); });
+}
+
 void UiWxSetLinkedParent(std::uint64_t window) { g_parent = window; }
 std::uint64_t UiWxGetLinkedParent() { return g_parent; }
 

@@ -30,3 +30,7 @@ std::uint64_t UiWxWindowIdOf(wxTopLevelWindow* window);
 // wx does not set) inside the work area of its display: once it is mapped it
 // is made smaller where it is larger, and moved where it reaches out.
 void UiWxKeepInWorkArea(wxTopLevelWindow* window);
+// Once the window is shown, puts it in the middle of the work area of its
+// display, as a dialog over a window in the middle is: for a dialog that has
+// no window of ours to stand over (the toolkit would leave it in a corner).
+void UiWxCentreInWorkArea(wxTopLevelWindow* window);
