@@ -34,3 +34,8 @@ void UiWxKeepInWorkArea(wxTopLevelWindow* window);
 // display, as a dialog over a window in the middle is: for a dialog that has
 // no window of ours to stand over (the toolkit would leave it in a corner).
 void UiWxCentreInWorkArea(wxTopLevelWindow* window);
+// Once the window is shown, moves it down and to the right (32 pixels at a
+// time, within the work area) while a window of the same class of another
+// program stands where it is: a second start of a program opens beside the
+// first, not exactly on it.
+void UiWxStepAsideFromOtherPrograms(wxTopLevelWindow* window);
