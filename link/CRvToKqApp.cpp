@@ -125,24 +125,6 @@ int CRvToKqApp::Run(const char* commandLine)
 
     CString outputPath = params.outputPath;
     int result = startupError.IsEmpty() ? 1 : 2;
-    if (startupError.IsEmpty()) {
-        model.CreateSearchModel();
-        std::unique_ptr<CRvRecordListDialog> dialog = m_parts.CreateRecordList(m_mode, owner);
-        const int answer = dialog->DoModal();
-        model.DestroySearchModel();
-
-        if (answer == static_cast<int>(IDOK)) {
-            dialog->GetConnect(m_server, m_database);
-            dialog->GetSelectedDataKey(m_dataKey);
-            dialog->GetLock(m_lock);
-            if (!linked)
-                outputPath = dialog->GetOutputPath();
-            result = CreateDataModelForRecord() ? 0 : 2;
-        }
-        // Destroying the dialog releases its own reference to the lock; ours
-        // keeps the record locked.
-    }
-
     // Stand-alone: the failure is said once, so that the user does not take
     // the end for a success.
     bool told = false;
@@ -153,33 +135,64 @@ int CRvToKqApp::Run(const char* commandLine)
         CmxMessageBox(text, GetMessageCaption(), MB_ICONSTOP | MB_OK);
         told = true;
     };
-    while (result == 0) {
-        m_parts.StartProgress(owner);
-        DbClearError();
-        const int exported = m_parts.Export(outputPath, m_mode);
-        m_parts.EndProgress();
-        if (exported) {
-            // Only a folder the file was written to is offered next time.
+    // The record list, and the export of the record chosen there. Esc in the
+    // save dialog offered again after a failed write goes back to the record
+    // list, as Esc in the first one does.
+    for (bool again = startupError.IsEmpty(); again;) {
+        again = false;
+        model.CreateSearchModel();
+        std::unique_ptr<CRvRecordListDialog> dialog = m_parts.CreateRecordList(m_mode, owner);
+        const int answer = dialog->DoModal();
+        model.DestroySearchModel();
+
+        result = 1;
+        if (answer == static_cast<int>(IDOK)) {
+            dialog->GetConnect(m_server, m_database);
+            dialog->GetSelectedDataKey(m_dataKey);
+            dialog->GetLock(m_lock);
             if (!linked)
-                SetExportFolder(FolderOf(outputPath.GetString()).c_str());
-            m_failure.Empty();
-            break;
+                outputPath = dialog->GetOutputPath();
+            result = CreateDataModelForRecord() ? 0 : 2;
         }
-        const CCommErrorInfo error = CommCreateErrorInfo();
-        result = 2;
-        m_failure = error.message;
-        if (linked || error.code != kRvToKqWriteFailed)
-            break;
-        // The file could not be written where the user chose (a folder that
-        // does not take it): they are told where and why, and choose again.
-        RvWriteErrorLine(m_failure);
-        tell(m_failure);
-        CString again;
-        if (m_parts.ChooseOutputFileAgain(outputPath, again) != static_cast<int>(IDOK))
-            break;
-        outputPath = again;
-        m_failure.Empty();
-        result = 0;
+        // Destroying the dialog releases its own reference to the lock; ours
+        // keeps the record locked.
+        dialog.reset();
+
+        while (result == 0) {
+            m_parts.StartProgress(owner);
+            DbClearError();
+            const int exported = m_parts.Export(outputPath, m_mode);
+            m_parts.EndProgress();
+            if (exported) {
+                // Only a folder the file was written to is offered next time.
+                if (!linked)
+                    SetExportFolder(FolderOf(outputPath.GetString()).c_str());
+                m_failure.Empty();
+                break;
+            }
+            const CCommErrorInfo error = CommCreateErrorInfo();
+            result = 2;
+            m_failure = error.message;
+            if (linked || error.code != kRvToKqWriteFailed)
+                break;
+            // The file could not be written where the user chose (a folder
+            // that does not take it): they are told where and why, and choose
+            // again; Esc there goes back to the record list, the record let go.
+            RvWriteErrorLine(m_failure);
+            tell(m_failure);
+            CString chosen;
+            if (m_parts.ChooseOutputFileAgain(outputPath, chosen) != static_cast<int>(IDOK)) {
+                DestroyDataModelIfCreated();
+                m_lock.reset();
+                m_failure.Empty();
+                told = false;
+                again = true;
+                break;
+            }
+            outputPath = chosen;
+            m_failure.Empty();
+            result = 0;
+        }
     }
     if (!m_failure.IsEmpty() && !told)
         RvWriteErrorLine(m_failure);

@@ -483,8 +483,12 @@ int CRvToKqExport::Export(const char* outputPath, int mode)
         return 0;
     if (!WriteSystem(*system) || !WriteBasic(*basic) || !WriteData(*data))
         return 0;
-    if (!document->SaveFile(outputPath))
-        return DB_FAIL("Tavrix", std::string(outputPath) + "\n" + document->GetLastError().message,
-                       kRvToKqWriteFailed);
+    if (!document->SaveFile(outputPath)) {
+        // The writer's reason names the file ("ファイル「…」を書き込めません…"):
+        // the path is said once, before a reason that does not name it.
+        const std::string reason = document->GetLastError().message;
+        const bool named = reason.find(outputPath) != std::string::npos;
+        return DB_FAIL("Tavrix", named ? reason : std::string(outputPath) + "\n" + reason, kRvToKqWriteFailed);
+    }
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "link/RvxMessage.h"
 
+#include "link/CCD0010.h"
 #include "platform/l10n/L10n.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/UiHost.h"
@@ -59,11 +60,14 @@ unsigned GetMessageStyle(int id)
 
 CString GetMessageCaption()
 {
+    // The office's machine settings and the demo's set no "ProgramTitle":
+    // the boxes then carry the title of the record list's own boxes, never
+    // none.
     CSettingsKey key;
     CString title;
-    if (key.Open("SYOTOKU", "Rv52") && key.GetString(nullptr, "ProgramTitle", title))
+    if (key.Open("SYOTOKU", "Rv52") && key.GetString(nullptr, "ProgramTitle", title) && !title.IsEmpty())
         return title;
-    return CString();
+    return GetLinkTitle();
 }
 
 int ShowMessage(int id)

@@ -20,7 +20,8 @@ const TRvxMessage* FindMessageRow(int id);
 CString GetMessageText(int id);
 // Icon bits by icon kind OR the row's button bits; 0 when no row has the id.
 unsigned GetMessageStyle(int id);
-// The program title from the settings; empty when the key or value is missing.
+// The program title from the settings ("ProgramTitle" of the product's
+// key); the record list's title (GetLinkTitle) where it is missing or empty.
 CString GetMessageCaption();
 // Shows the message (an empty OK box without icon for an unknown id) and gives
 // the button pressed (IDOK = 1 for OK).

@@ -60,6 +60,13 @@ int main(int argc, char** argv)
         return answered;
     if (argc == 2 && std::strcmp(argv[1], "--check") == 0)
         return CheckItemMap();
+    // Any other option is one this program does not know, not a command
+    // line of a calling program.
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--", 2) == 0) {
+            std::fprintf(stderr, "Tavrix: unknown option \"%s\"\n%s", argv[i], kUsage);
+            return 2;
+        }
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {
         if (i > 1)

@@ -17,9 +17,12 @@
 # own at every boot, which a machine that only runs the demo does not want.
 # The build takes Debian's hardening flags from dpkg-buildflags (dpkg-dev),
 # so that the first build, whichever script makes it, is the one the tests
-# check (dpkg-dev also gives the package the dependencies of its shared
-# libraries). The tests also drive and read windows (xdotool, xprop and
-# xmessage of x11-utils), make the Debian package (file), check it as Debian
+# check. The build's package target (cmake --build build --target package)
+# finds the dependencies of the shared libraries with dpkg-shlibdeps
+# (dpkg-dev), and CPack picks the files to ask it about with file: both
+# come with the build's packages, so that every target of the build has its
+# tools. The tests also drive and read windows (xdotool, xprop and
+# xmessage of x11-utils), check the Debian package as Debian
 # does (lintian, and
 # desktop-file-validate of desktop-file-utils for its desktop entries),
 # install it into a fresh Debian root (debootstrap; the test skips without
@@ -29,8 +32,8 @@
 # skips without python3).
 set -euo pipefail
 
-vanta_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libsodium-dev libpq-dev libmimalloc-dev libpugixml-dev libwxgtk3.2-dev libx11-dev xvfb xauth fonts-noto-cjk dpkg-dev)
-vanta_test_packages=(postgresql sqlite3 xdotool x11-utils file python3 lintian desktop-file-utils debootstrap locales)
+vanta_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libsodium-dev libpq-dev libmimalloc-dev libpugixml-dev libwxgtk3.2-dev libx11-dev xvfb xauth fonts-noto-cjk dpkg-dev file)
+vanta_test_packages=(postgresql sqlite3 xdotool x11-utils python3 lintian desktop-file-utils debootstrap locales)
 
 vanta_install_packages() {
   local wanted=("${vanta_packages[@]}")

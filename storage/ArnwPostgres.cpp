@@ -44,6 +44,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <set>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -359,20 +360,169 @@ std::string PasswordRefusedText(const std::string& server, PGconn* failed)
            "」（モード 0600）の、" + where + "の行のパスワードを確かめてください。";
 }
 
-// Records why a connection to database failed; answers its code.
+// The text of the server's message after `before` up to the next double
+// quote ("no pg_hba.conf entry for host \"192.168.1.23\", ..."); empty when
+// the message has none.
+std::string QuotedAfter(const std::string& message, const char* before)
+{
+    const std::size_t at = message.find(before);
+    if (at == std::string::npos)
+        return std::string();
+    const std::size_t from = at + std::strlen(before);
+    const std::size_t end = message.find('"', from);
+    return end == std::string::npos ? std::string() : message.substr(from, end - from);
+}
+
+// What the server said when it turned the connection away, in the user's
+// words, with its code; false when its message is none of these. The
+// server's messages of the start of a connection carry no SQLSTATE that
+// libpq gives back, so they are told by their text (the server's own,
+// untranslated: lc_messages C; another language falls to the guesses
+// after this).
+bool ServerRefusal(const std::string& server, const std::string& database, PGconn* failed, const char*& code,
+                   std::string& what)
+{
+    if (!failed)
+        return false;
+    const std::string message = pq::PQerrorMessage(failed);
+    const std::string role = Option(failed, "user");
+    if (message.find("is not permitted to log in") != std::string::npos) {
+        code = DbCode::kRoleNoLogin;
+        what = "データベースサーバー「" + server + "」では、ロール「" + role +
+               "」はログインできません（ロールに LOGIN の権限がありません）。接続サービスのユーザー（user）が"
+               "事務所のロールかを確かめ、そうであれば管理者に ALTER ROLE " + role +
+               " LOGIN でログインを許してもらってください。";
+        return true;
+    }
+    const bool ofDatabase = message.find("too many connections for database") != std::string::npos;
+    const bool ofRole = message.find("too many connections for role") != std::string::npos;
+    if (ofDatabase || ofRole || message.find("too many clients already") != std::string::npos ||
+        message.find("remaining connection slots are reserved") != std::string::npos) {
+        code = DbCode::kConnectLimit;
+        const std::string limit = ofDatabase ? "データベース「" + database + "」の接続の上限（CONNECTION LIMIT）"
+                                  : ofRole   ? "ロール「" + role + "」の接続の上限（CONNECTION LIMIT）"
+                                             : std::string("サーバーの接続の上限（max_connections）");
+        what = "データベースサーバー「" + server + "」への接続の数が、" + limit +
+               "に達しています。ほかのデスクトップが作業を終えてから、もう一度開いてください。続くときは、管理者に" +
+               limit + "を確かめてもらってください。";
+        return true;
+    }
+    std::string address = QuotedAfter(message, "no pg_hba.conf entry for host \"");
+    if (address.empty())
+        address = QuotedAfter(message, "pg_hba.conf rejects connection for host \"");
+    if (!address.empty()) {
+        code = DbCode::kHostNotLetIn;
+        const bool plain = message.find("no encryption") != std::string::npos ||
+                           message.find("SSL off") != std::string::npos;
+        const std::string from = address == "[local]" ? std::string("このコンピューター（ローカルのソケット）")
+                                                      : "このコンピューター（アドレス " + address + "）";
+        what = "データベースサーバー「" + server + "」の pg_hba.conf には、" + from + "からロール「" + role +
+               "」でデータベース「" + database + "」に" + (plain ? "暗号化なしで" : "") +
+               "接続してよいという行がありません。管理者に、pg_hba.conf へ" +
+               (address == "[local]" ? std::string("この接続") : "このアドレス（または事務所のネットワーク）") +
+               "の hostssl の行を加えてもらってください" +
+               (plain ? std::string("。接続サービスの sslmode が TLS を使うもの（verify-full）かも確かめてください") : "") +
+               "。";
+        return true;
+    }
+    return false;
+}
+
+// The user's password file is not used because others may read it (or it
+// is no plain file): libpq passes over it and says so only on its standard
+// error. False when that is not why no password was sent.
+bool PassFileIgnored(const std::string& server, PGconn* failed, std::string& what)
+{
+    if (!failed || !pq::PQconnectionNeedsPassword(failed) || !Option(failed, "password").empty())
+        return false;
+    const std::string file = Option(failed, "passfile");
+    struct stat st {};
+    if (file.empty() || ::stat(file.c_str(), &st) != 0)
+        return false;
+    const std::string shown = TextCodesetToCp932(file, "UTF-8");
+    if (!S_ISREG(st.st_mode)) {
+        what = "このユーザーのパスワードファイル「" + shown +
+               "」は通常のファイルではないため、使われていません。データベースサーバー「" + server +
+               "」のパスワードは、通常のファイル（モード 0600）に書いてください。";
+        return true;
+    }
+    if ((st.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+        return false;
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    what = "このユーザーのパスワードファイル「" + shown + "」は、ほかのユーザーも読めるモード（" + mode +
+           "）のため使われていません。データベースサーバー「" + server + "」のパスワードはそこにありますが、" +
+           "chmod 0600 " + shown + " でこのユーザーだけが読めるようにしてください。";
+    return true;
+}
+
+// Under sslmode verify-full or verify-ca a certificate that cannot be
+// checked looks to a ping like a server that does not answer. The server is
+// asked once more over TLS without the check, with a password of no use
+// (never the user's: the server is not known to be the office's), and
+// neither the user's password file; true, with what to check, when it
+// answers then.
+bool CertificateNotChecked(const std::string& server, CArnwPgTarget target, PGconn* failed, std::string& what)
+{
+    const std::string mode = failed ? Option(failed, "sslmode") : target.Get("sslmode");
+    if (mode != "verify-full" && mode != "verify-ca")
+        return false;
+    std::string root = failed ? Option(failed, "sslrootcert") : target.Get("sslrootcert");
+    if (root.empty()) {
+        const char* home = std::getenv("HOME");
+        root = std::string(home ? home : "~") + "/.postgresql/root.crt";
+    }
+    const std::string host = failed ? Option(failed, "host") : target.Get("host");
+    target.Set("sslmode", "require");
+    // With a root certificate at hand, require checks the chain as well.
+    target.Set("sslrootcert", "/nonexistent/vanta-unchecked-root.crt");
+    target.Set("password", "vanta-unchecked");
+    target.Set("passfile", "/nonexistent/vanta-unchecked-passfile");
+    CParams p(target);
+    const PGPing ping = pq::PQpingParams(p.keys.data(), p.values.data(), 0);
+    if (ping != PQPING_OK && ping != PQPING_REJECT)
+        return false;
+    const std::string shownRoot = TextCodesetToCp932(root, "UTF-8");
+    struct stat st {};
+    const bool rootThere = ::stat(root.c_str(), &st) == 0;
+    what = "データベースサーバー「" + server + "」は応答していますが、その証明書を確かめられませんでした。";
+    if (!rootThere)
+        what += "接続サービスの sslrootcert にあるルート証明書「" + shownRoot +
+                "」がありません。サーバーの証明書（または事務所の認証局の証明書）の写しをそこに置いてください。";
+    else
+        what += "接続サービスの host「" + TextCodesetToCp932(host, "UTF-8") +
+                "」がサーバーの証明書にある名前か（アドレスではなく名前で書きます）、sslrootcert の「" + shownRoot +
+                "」がそのサーバーの証明書（または事務所の認証局の証明書）の写しかを確かめてください。";
+    what += "（docs/operations.md「A PostgreSQL server that the desktops share」の手順 5）";
+    return true;
+}
+
+// Records why a connection to database failed; answers its code. The
+// server's own reason is read first; the rest is told apart by asking the
+// server (a ping, a connection to another database of the cluster).
 const char* ConnectFailure(const std::string& server, const std::string& database, CArnwPgTarget target, PGconn* failed,
                            bool timedOut)
 {
     const std::string label = server + "/" + database;
     const std::string reason =
         timedOut ? std::string("no answer in time") : FirstLine(failed ? pq::PQerrorMessage(failed) : "out of memory");
+    const char* code = DbCode::kEngine;
+    std::string what;
+    if (!timedOut && ServerRefusal(server, database, failed, code, what)) {
+        DB_FAIL(kModule, what + "\n（" + ServerReason(reason) + "）", code);
+        return code;
+    }
+    if (!timedOut && PassFileIgnored(server, failed, what)) {
+        DB_FAIL(kModule, what + "\n（" + ServerReason(reason) + "）", DbCode::kPassFileMode);
+        return DbCode::kPassFileMode;
+    }
     if (target.Get("connect_timeout").empty())
         target.Set("connect_timeout", std::to_string(kDefaultConnectSeconds));
     CParams p(target);
     const PGPing ping = pq::PQpingParams(p.keys.data(), p.values.data(), 0);
-    const char* code = DbCode::kEngine;
-    std::string what;
-    if (ping == PQPING_NO_RESPONSE || ping == PQPING_REJECT) {
+    if (ping == PQPING_NO_RESPONSE && CertificateNotChecked(server, target, failed, what)) {
+        code = DbCode::kCertificate;
+    } else if (ping == PQPING_NO_RESPONSE || ping == PQPING_REJECT) {
         code = DbCode::kNoServer;
         what = UnreachableText(server);
     } else if (ping == PQPING_NO_ATTEMPT) {

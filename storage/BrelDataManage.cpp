@@ -38,10 +38,15 @@ int CBrelDataModel::GetDataManage()
     d.ResolveDataManage();
     CArnwSession1& s = *d.db->GetSession();
     std::string sql = "SELECT " + Q(kPravDataKeyColumn);
+    // A column that an older schema lacks reads as empty.
+    const std::string table = PravDataManageTable(d.Product());
+    auto column = [&](const std::string& name) {
+        return !d.schemaOwed || d.HeldColumn(table, name) ? Q(name) : std::string("NULL");
+    };
     for (const CBrelDataManageCol& c : d.dataManage) {
-        sql += ", " + Q(c.name);
+        sql += ", " + column(c.name);
         if (!c.column.modeColumn.empty())
-            sql += ", " + Q(c.column.modeColumn);
+            sql += ", " + column(c.column.modeColumn);
     }
     sql += " FROM " + Q(PravDataManageTable(d.Product())) + " WHERE " + Q(kPravDataKeyColumn) + " = ?";
     CArnwStatement* stmt = s.Prepare(sql);

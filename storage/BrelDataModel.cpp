@@ -722,8 +722,10 @@ bool CBrelDataModel::Impl::UnknownColumn(std::string& table, std::string& column
     return false;
 }
 
-bool CBrelDataModel::Impl::EnsureSchema()
+bool CBrelDataModel::Impl::EnsureSchema(bool bringUp)
 {
+    schemaOwed = false;
+    heldColumns.clear();
     std::string signature;
     if (!BuildSchema(signature))
         return false;
@@ -801,6 +803,13 @@ bool CBrelDataModel::Impl::EnsureSchema()
                            DbCode::kNewerSchema);
             return true;
         }
+        // An opening leaves a schema that a program made as it is, for the
+        // first write to bring up; only a database that holds none of the
+        // product yet (just made) gets its tables now.
+        if (!bringUp && (m.hasSignature || m.hasVersion)) {
+            schemaOwed = true;
+            return true;
+        }
         if (!s.Begin())
             return false;
         // Another program may have brought the schema up meanwhile: what it
@@ -826,6 +835,66 @@ bool CBrelDataModel::Impl::EnsureSchema()
         schemaChecked = signature;
         return true;
     }
+}
+
+bool CBrelDataModel::Impl::BringUpOwedSchema()
+{
+    CArnwSession1& s = *db->GetSession();
+    if (!schemaOwed || s.RefusesWrites())
+        return true;  // a refused write is told by its Begin
+    if (!EnsureSchema(true)) {
+        schemaOwed = true;  // the next write tries again
+        return false;
+    }
+    // The selects of the schema as it was are made again over every column.
+    for (auto& [name, layout] : layouts) {
+        layout.select = layout.insert = nullptr;
+        layout.serial = 0;
+    }
+    return true;
+}
+
+bool CBrelDataModel::Impl::HeldTable(const std::string& table)
+{
+    auto found = heldColumns.find(table);
+    if (found == heldColumns.end()) {
+        CArnwSession1& s = *db->GetSession();
+        std::optional<std::unordered_set<std::string>> columns;
+        if (s.TableExists(table)) {
+            columns.emplace();
+            for (std::string c : s.TableColumns(table)) {
+                for (char& ch : c)
+                    ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                columns->insert(std::move(c));
+            }
+        }
+        found = heldColumns.emplace(table, std::move(columns)).first;
+    }
+    return found->second.has_value();
+}
+
+bool CBrelDataModel::Impl::HeldColumn(const std::string& table, const std::string& column)
+{
+    if (!HeldTable(table))
+        return false;
+    std::string lower = column;
+    for (char& ch : lower)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return heldColumns[table]->count(lower) != 0;
+}
+
+std::string CBrelDataModel::Impl::HeldSelect(const CBrelTableLayout& l)
+{
+    const CBrelTableReg& r = *l.reg;
+    std::string cols;
+    for (const auto& column : l.sqlColumns)
+        cols += (cols.empty() ? "" : ", ") + (HeldColumn(r.name, column.first) ? Q(column.first) : "NULL");
+    std::string sql = "SELECT " + cols + " FROM " + Q(r.name);
+    if (!r.keyColumn.empty())
+        sql += " WHERE " + Q(r.keyColumn) + " = ?";
+    if (!r.autoNumber.empty())
+        sql += " ORDER BY " + Q(r.autoNumber);
+    return sql;
 }
 
 bool CBrelDataModel::Impl::BringSchemaUp()
@@ -896,7 +965,7 @@ int CBrelDataModel::DBOpen()
     if (!CPravDatabase::Open(d.server, d.database, d.Product(), false, db.Out()))
         return 0;
     d.db = db;
-    if (!d.EnsureSchema()) {
+    if (!d.EnsureSchema(false)) {
         d.db.Reset();
         return 0;
     }
@@ -989,7 +1058,10 @@ bool CBrelDataModel::Impl::ReadRecordState(long long& revision, bool& found, boo
     const std::string table = Q(PravDataManageTable(Product()));
     // A database a newer program wrote is read whole: its list may mean
     // what this program does not know.
-    const bool withList = !s.RefusesWrites();
+    // One of an older schema may hold no list yet.
+    const std::string dm = PravDataManageTable(Product());
+    const bool withList = !s.RefusesWrites() && (!schemaOwed || (HeldColumn(dm, kBrelRowTablesColumn) &&
+                                                                 HeldColumn(dm, kBrelRowTablesRevisionColumn)));
     const std::string sql = "SELECT \"VqRevision\"" +
                             (withList ? ", " + Q(kBrelRowTablesRevisionColumn) + ", " + Q(kBrelRowTablesColumn) : "") +
                             " FROM " + table + " WHERE " + Q(kPravDataKeyColumn) + " = ?";
@@ -1188,6 +1260,10 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
     // at once that the record is in use, rather than waiting for the first
     // one's commit and then writing over it.
     const bool outermost = s.TransactionDepth() == 0;
+    // The first write brings an older schema up, before the record's lock
+    // and transaction: in a write of the whole database of its own.
+    if (outermost && !BringUpOwedSchema())
+        return SaveNotMade(s);
     CGrauderPtr<CPravDataLock> lock;
     if (outermost && dataKeySet && !db->LockForWrite(dataKey, lock.Out()))
         return SaveNotMade(s);

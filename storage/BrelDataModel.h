@@ -28,8 +28,9 @@
 // auto-number is 0, the rows of repeating items in rows 1, 2, ... in row
 // order; a table without an auto-number column holds one row per record and
 // no repeating item. A master table (no filter) is shared by every record.
-// Tables gain the columns of new catalogue items when the database is opened;
-// nothing is dropped.
+// Tables gain the columns of new catalogue items at the first write after
+// the database is opened (an opening only reads, the columns it lacks as
+// empty); nothing is dropped.
 //
 // Writing: every write runs inside a transaction (its own when none is
 // open). A write that fails dooms the transaction: Commit then rolls back and

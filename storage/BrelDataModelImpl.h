@@ -8,6 +8,7 @@
 #include "storage/GrauderPtr.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -75,6 +76,8 @@ struct CBrelTableLayout {
     unsigned long serial = 0;
     CArnwStatement* select = nullptr;
     CArnwStatement* insert = nullptr;
+    // The select prepared is that of a schema not yet brought up (HeldSelect).
+    bool heldSelect = false;
 };
 
 // What this model knows of the tables that hold rows of a record, at one
@@ -150,6 +153,16 @@ struct CBrelDataModel::Impl {
     CGrauderPtr<CPravDTAccess1> access;
     CPravDataUsage1 usage;
     std::string schemaChecked;  // signature of the schema brought up to date
+    // The database holds the schema of an older program, or lacks columns
+    // of this one's catalogue: it is read as it stands, the columns it lacks
+    // read as empty, and brought up by this program's first write. An
+    // opening never changes a schema that another program made: desktops of
+    // an office that only read (the link program, a look at a record) leave
+    // the database as the other desktops know it.
+    bool schemaOwed = false;
+    // Of an owed schema, the columns each table holds in the database
+    // (lower-cased), read once per opening; none for a table it lacks.
+    std::map<std::string, std::optional<std::unordered_set<std::string>>> heldColumns;
     const CBrelSchemaImage* image = nullptr;
     bool imageChosen = false;  // image holds the choice for the present registrations
 
@@ -275,9 +288,21 @@ struct CBrelDataModel::Impl {
     // Makes the layouts of every table and the data-management columns;
     // false with the error recorded when one cannot be stored.
     bool BuildSchema(std::string& signature);
-    // Brings the database up to the registered schema, or leaves it to be
-    // read only when a newer program wrote it (the session refuses writes).
-    bool EnsureSchema();
+    // Checks the database's schema against the registered one: leaves it to
+    // be read only when a newer program wrote it (the session refuses
+    // writes); otherwise, where it is older, brings it up with bringUp (a
+    // write), or notes it owed (an opening; a database that holds no schema
+    // of the product yet is made at once).
+    bool EnsureSchema(bool bringUp);
+    // Before a write: brings an owed schema up, in a transaction of its own.
+    bool BringUpOwedSchema();
+    // Of an owed schema: whether the database holds the table, and the
+    // column of it.
+    bool HeldTable(const std::string& table);
+    bool HeldColumn(const std::string& table, const std::string& column);
+    // The layout's select over the columns the database holds, empty for
+    // those it lacks.
+    std::string HeldSelect(const CBrelTableLayout& layout);
     // The registered tables and columns the database lacks, made (inside
     // the transaction of EnsureSchema).
     bool BringSchemaUp();

@@ -142,8 +142,9 @@ bool CBrelDataModel::Impl::Statements(const CBrelTableLayout& l, CArnwStatement*
 {
     CArnwSession1& s = *db->GetSession();
     auto& cached = const_cast<CBrelTableLayout&>(l);
-    if (cached.serial != s.GetSerial() || !cached.select) {
-        cached.select = s.PrepareLater(s.IsCluster() ? l.selectSql : l.embeddedSelectSql);
+    if (cached.serial != s.GetSerial() || !cached.select || cached.heldSelect != schemaOwed) {
+        cached.heldSelect = schemaOwed;
+        cached.select = s.PrepareLater(schemaOwed ? HeldSelect(l) : s.IsCluster() ? l.selectSql : l.embeddedSelectSql);
         // The insert of another session is no longer ours; it is prepared
         // again when a write asks for it.
         cached.insert = nullptr;
@@ -164,7 +165,7 @@ bool CBrelDataModel::Impl::Statements(const CBrelTableLayout& l, CArnwStatement*
 
 bool CBrelDataModel::Impl::PrefetchTable(const CBrelTableLayout& l)
 {
-    if (l.columns.empty() || !MayHoldRows(*l.reg))
+    if (l.columns.empty() || !MayHoldRows(*l.reg) || (schemaOwed && !HeldTable(l.reg->name)))
         return false;
     CArnwStatement* stmt = nullptr;
     if (!Statements(l, stmt, nullptr))
@@ -191,6 +192,9 @@ bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l, bool prefetched)
     // model saw it empty at the same revision) is not read: its objects keep
     // their initial values, as after a read that finds no row.
     if (!prefetched && !MayHoldRows(r))
+        return true;
+    // A table of this program that an older one did not make holds nothing.
+    if (schemaOwed && !HeldTable(r.name))
         return true;
     CArnwSession1& s = *db->GetSession();
     CArnwStatement* stmt = nullptr;

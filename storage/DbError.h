@@ -30,6 +30,12 @@ inline constexpr const char* kNoServer = "ESD060";     // the server folder does
 inline constexpr const char* kBadName = "ESD070";      // a name or key that the layer refuses
 inline constexpr const char* kNotOpen = "ESD080";      // an operation before the open or connect it needs
 inline constexpr const char* kBusy = "ESD090";         // another program's write held the database past the wait
+// A cluster that does not let the connection in, told by the cause.
+inline constexpr const char* kPassFileMode = "ESD200";    // the password file is not used: others may read it
+inline constexpr const char* kCertificate = "ESD201";     // the server answers; its certificate could not be checked
+inline constexpr const char* kRoleNoLogin = "ESD202";     // the role may not log in
+inline constexpr const char* kConnectLimit = "ESD203";    // the database, role or server is at its connection limit
+inline constexpr const char* kHostNotLetIn = "ESD204";    // pg_hba.conf has no line for this computer's address
 inline constexpr const char* kNoAccess = "ESD310";     // the operating system denies access
 inline constexpr const char* kNotDatabase = "ESD320";  // the file is not a database of ours
 inline constexpr const char* kEngine = "ESD900";       // any other failure of the engine

@@ -255,11 +255,12 @@ TEST_F(ExportTest, FailuresLeaveTheOldFile)
         const char* name;
         bool removeVersion;
         std::string path;
+        bool written;  // the file's write failed: its reason names the path, once
     };
     const std::vector<Case> cases = {
-        {"no version file", true, out.string()},
-        {"folder missing", false, (m_settings.Dir() / "missing" / "a.XML").string()},
-        {"empty path", false, ""},
+        {"no version file", true, out.string(), false},
+        {"folder missing", false, (m_settings.Dir() / "missing" / "a.XML").string(), true},
+        {"empty path", false, "", false},
     };
     for (const Case& c : cases) {
         std::ofstream(out, std::ios::binary) << "old";
@@ -267,6 +268,15 @@ TEST_F(ExportTest, FailuresLeaveTheOldFile)
             fs::remove(m_programDir / "Rv52.version");
         CRvToKqExport exporter;
         EXPECT_EQ(exporter.Export(c.path.c_str(), 4), 0) << c.name;
+        if (c.written) {
+            const CCommErrorInfo error = CommCreateErrorInfo();
+            const std::string message = error.message.GetString();
+            EXPECT_EQ(std::string(error.code.GetString()), kRvToKqWriteFailed) << c.name;
+            std::size_t times = 0;
+            for (std::size_t at = message.find(c.path); at != std::string::npos; at = message.find(c.path, at + 1))
+                ++times;
+            EXPECT_EQ(times, 1u) << c.name << ": " << message;
+        }
         std::ifstream in(out, std::ios::binary);
         std::string old;
         in >> old;

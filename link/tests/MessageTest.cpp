@@ -1,3 +1,4 @@
+#include "link/CCD0010.h"
 #include "link/RvxMessage.h"
 #include "link/tests/LinkTestKit.h"
 #include "platform/ui/UiHost.h"
@@ -50,19 +51,28 @@ TEST_F(MessageTest, ShowsTextStyleAndCaption)
     }
 }
 
-TEST_F(MessageTest, CaptionIsEmptyWithoutProgramTitle)
+// The office's machine settings and the demo's set no program title: the
+// boxes then carry the record list's title, never none.
+TEST_F(MessageTest, CaptionIsTheRecordListsTitleWithoutProgramTitle)
 {
-    const std::vector<std::u8string> files = {
-        u8"",                                               // no key at all
-        u8"[SYOTOKU\\Rv52]\nstring \"Other\" = \"x\"\n",    // key without the value
-        u8"[SYOTOKU\\Rv52]\ndword \"ProgramTitle\" = 1\n",  // value of the other type
+    const std::string listTitle = GetLinkTitle().GetString();
+    ASSERT_FALSE(listTitle.empty());
+    const struct {
+        int line;
+        std::u8string file;
+    } cases[] = {
+        {__LINE__, u8""},                                               // no key at all
+        {__LINE__, u8"[SYOTOKU\\Rv52]\nstring \"Other\" = \"x\"\n"},    // key without the value
+        {__LINE__, u8"[SYOTOKU\\Rv52]\ndword \"ProgramTitle\" = 1\n"},  // value of the other type
+        {__LINE__, u8"[SYOTOKU\\Rv52]\nstring \"ProgramTitle\" = \"\"\n"},  // empty
     };
-    for (const std::u8string& file : files) {
-        m_settings.WriteUser(file.c_str());
-        EXPECT_EQ(std::string(GetMessageCaption().GetString()), "") << files.size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        m_settings.WriteUser(c.file.c_str());
+        EXPECT_EQ(std::string(GetMessageCaption().GetString()), listTitle);
         m_host.Answer(IDOK);
         ShowMessage(209);
-        EXPECT_EQ(std::string(m_host.Shown().back().caption.GetString()), "") << files.size();
+        EXPECT_EQ(std::string(m_host.Shown().back().caption.GetString()), listTitle);
     }
 }
 

@@ -37,6 +37,10 @@ struct ScriptedParts : CRvToKqParts, CRvToKqDataModel {
     long key = 42;
     std::set<std::string> unwritable;  // paths whose write fails as a folder that cannot take the file
     std::vector<std::string> again;    // the answers of the save dialog offered again; "" cancels
+    // The record lists shown after the first: each one's answer and the path
+    // its save dialog gives; a list beyond them is cancelled.
+    std::vector<std::pair<int, std::string>> laterLists;
+    int lists = 0;
 
     struct Lock {
         explicit Lock(std::vector<std::string>* l) : log(l) {}
@@ -51,9 +55,18 @@ struct ScriptedParts : CRvToKqParts, CRvToKqDataModel {
         int DoModal() override
         {
             parts->log.push_back("dialog");
-            if (parts->dialogAnswer == 1)
+            int answer = parts->dialogAnswer;
+            if (parts->lists++ > 0) {
+                answer = 2;
+                if (!parts->laterLists.empty()) {
+                    answer = parts->laterLists.front().first;
+                    parts->chosenPath = parts->laterLists.front().second.c_str();
+                    parts->laterLists.erase(parts->laterLists.begin());
+                }
+            }
+            if (answer == 1)
                 lock = std::make_shared<Lock>(&parts->log);
-            return parts->dialogAnswer;
+            return answer;
         }
         int GetConnect(CString& server, CString& database) override
         {
@@ -255,28 +268,45 @@ TEST_F(RunTest, StandAloneWritesToTheChosenFileAndSaysWhenItFails)
 
 // A file that cannot be written where the user chose is said with its path
 // and the writer's reason, and the save dialog comes again with its name;
-// only a folder the file was written to is remembered. Linked mode posts the
-// failure and asks nothing.
+// Esc there goes back to the record list, the record let go, as Esc in the
+// first save dialog does. Only a folder the file was written to is
+// remembered. Linked mode posts the failure and asks nothing.
 TEST_F(RunTest, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
 {
     const std::string box = std::string(kRvToKqExportFailedText) + "\n/ro/a.XML\nPermission denied";
     const std::string box2 = std::string(kRvToKqExportFailedText) + "\n/ro2/c.XML\nPermission denied";
+    const std::vector<std::string> unlockedThenListed = {"model gone", "unlock", "search", "new dialog 3 0", "dialog"};
     const struct {
         int line;
         std::vector<std::string> again;
+        std::vector<std::pair<int, std::string>> laterLists;
         int code;
         Log exports;  // the exports and the dialogs offered again, in order
         std::vector<std::string> boxes;
         const char* folder;  // remembered afterwards
+        int lists;           // record lists shown
     } cases[] = {
-        {__LINE__, {"/ok/b.XML"}, 0, {"export /ro/a.XML 3", "again /ro/a.XML", "export /ok/b.XML 3"}, {box}, "/ok"},
-        {__LINE__, {""}, 2, {"export /ro/a.XML 3", "again /ro/a.XML"}, {box}, "/home/u/last"},
+        {__LINE__, {"/ok/b.XML"}, {}, 0, {"export /ro/a.XML 3", "again /ro/a.XML", "export /ok/b.XML 3"}, {box}, "/ok", 1},
+        // Esc in the dialog offered again, then in the record list: cancelled,
+        // as Esc in the first save dialog and then in the list.
+        {__LINE__, {""}, {}, 1, {"export /ro/a.XML 3", "again /ro/a.XML"}, {box}, "/home/u/last", 2},
         {__LINE__,
          {"/ro2/c.XML", ""},
-         2,
+         {},
+         1,
          {"export /ro/a.XML 3", "again /ro/a.XML", "export /ro2/c.XML 3", "again /ro2/c.XML"},
          {box, box2},
-         "/home/u/last"},
+         "/home/u/last",
+         2},
+        // Back in the list, the record is taken again and written elsewhere.
+        {__LINE__,
+         {""},
+         {{1, "/ok/d.XML"}},
+         0,
+         {"export /ro/a.XML 3", "again /ro/a.XML", "export /ok/d.XML 3"},
+         {box},
+         "/ok",
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -286,6 +316,7 @@ TEST_F(RunTest, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
         parts.chosenPath = "/ro/a.XML";
         parts.unwritable = {"/ro/a.XML", "/ro2/c.XML"};
         parts.again = c.again;
+        parts.laterLists = c.laterLists;
         CUiScriptedHost host;
         UiSetHost(&host);
         CRvToKqApp app(parts);
@@ -299,12 +330,23 @@ TEST_F(RunTest, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
         for (const UiMessageBoxRequest& r : host.Shown()) {
             shown.push_back(r.text.GetString());
             EXPECT_EQ(r.style, 0x10u);
+            EXPECT_EQ(std::string(r.caption.GetString()), "所得税");
         }
         EXPECT_EQ(shown, c.boxes);
         EXPECT_EQ(std::string(GetExportFolder().GetString()), c.folder);
-        // The record stays locked and loaded while the user chooses again.
+        EXPECT_EQ(parts.lists, c.lists);
+        // The record stays locked and loaded while the user chooses again;
+        // going back to the list lets it go first.
+        if (c.lists > 1) {
+            const auto last = std::find_if(parts.log.rbegin(), parts.log.rend(),
+                                           [](const std::string& e) { return e.rfind("again ", 0) == 0; });
+            ASSERT_NE(last, parts.log.rend());
+            const auto again = std::prev(last.base());
+            const Log after(again + 1, again + 1 + static_cast<long>(std::min<std::size_t>(
+                                                        unlockedThenListed.size(), parts.log.end() - again - 1)));
+            EXPECT_EQ(after, unlockedThenListed);
+        }
         EXPECT_EQ(parts.log.back(), "uninit");
-        EXPECT_EQ(parts.log[parts.log.size() - 2], "unlock");
         UiSetHost(&m_host);
     }
     // A written file's folder is remembered.

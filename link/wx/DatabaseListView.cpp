@@ -11,7 +11,12 @@
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 namespace {
+
+// What a cell of the list takes beside its text (its margins in GTK's list).
+constexpr int kCellPadding = 16;
 
 // The list window over CD4430: the list of databases and the row of function
 // keys; Enter (or a double click on a row) confirms, Esc cancels.
@@ -26,17 +31,29 @@ public:
 
         m_list = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN, wxDefaultValidator, "databaseList");
-        int width = 0;
         const std::vector<CD4430Column> columns = CD4430::GetColumns();
-        for (std::size_t c = 0; c < columns.size(); ++c) {
+        for (std::size_t c = 0; c < columns.size(); ++c)
             m_list->InsertColumn(static_cast<long>(c), UiWxText(columns[c].title),
                                  columns[c].align == 2 ? wxLIST_FORMAT_CENTRE : wxLIST_FORMAT_LEFT, columns[c].width);
-            width += columns[c].width;
-        }
         for (int r = 0; r < m_logic.GetRowCount(); ++r) {
             const long item = m_list->InsertItem(r, UiWxText(m_logic.GetRowText(r, 0)));
             m_list->SetItemData(item, r);
             m_list->SetItem(item, 1, UiWxText(m_logic.GetRowText(r, 1)));
+        }
+        // The widths are those of the system's own font; the toolkit's font
+        // is wider, and a column is widened to its widest text (the saved
+        // date-time was cut), never made narrower.
+        int width = 0;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            int wanted = columns[c].width;
+            auto fit = [&](const CString& text) {
+                wanted = std::max(wanted, m_list->GetTextExtent(UiWxText(text)).GetWidth() + kCellPadding);
+            };
+            fit(columns[c].title);
+            for (int r = 0; r < m_logic.GetRowCount(); ++r)
+                fit(m_logic.GetRowText(r, static_cast<int>(c)));
+            m_list->SetColumnWidth(static_cast<long>(c), wanted);
+            width += wanted;
         }
         m_list->SetMinSize(wxSize(width + 24, 220));
 

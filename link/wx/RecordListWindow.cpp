@@ -7,6 +7,7 @@
 #include "link/wx/SaveAsDialog.h"
 #include "platform/ui/UiHost.h"
 #include "platform/uiwx/WxIcon.h"
+#include "platform/uiwx/WxOwner.h"
 #include "platform/uiwx/WxText.h"
 
 #include <wx/button.h>
@@ -93,6 +94,8 @@ CRvWxRecordListWindow::CRvWxRecordListWindow(CCD0010& logic, CRvDataList& list, 
     all->Add(keys, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(all);
     Centre();
+    // A second start of the program opens its list beside the first one's.
+    UiWxStepAsideFromOtherPrograms(this);
     ShowRows();
     m_rows->SetFocus();
     if (ownTaskBarEntry)

@@ -24,6 +24,10 @@ int RvWxSaveAs(const char* defaultName, const char* folder, CString& chosen, wxW
         UiWxText(RvxCaption("SAVEAS_FILE_TYPES", "エクスポートファイル(*.XML)|*.XML|すべてのファイル(*.*)|*.*")),
         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     UiWxAttachToOwner(&dialog);
+    // Without the record list under it (offered again after a failed
+    // write), where the first one stood: in the middle of the screen.
+    if (!owner)
+        UiWxCentreInWorkArea(&dialog);
     for (;;) {
         // GTK opens it at the size of its font, taller than a 1366 x 768
         // screen with its buttons below it.

@@ -15,6 +15,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -210,6 +214,163 @@ void UiWxKeepInWorkArea(wxTopLevelWindow* window)
 {
     if (window)
         window->CallAfter([window] { WhenViewable(window, 50, FitIntoWorkArea); });
+}
+
+namespace {
+
+void CentreInWorkArea(wxTopLevelWindow* window)
+{
+    typedef void (*GetPairFn)(void*, int*, int*);
+    typedef void (*SetPairFn)(void*, int, int);
+    static const auto getSize = reinterpret_cast<GetPairFn>(dlsym(RTLD_DEFAULT, "gtk_window_get_size"));
+    static const auto move = reinterpret_cast<SetPairFn>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
+    Display* display = OwnDisplay();
+    void* gtkWindow = window->GetHandle();
+    if (!getSize || !move || !display || !gtkWindow)
+        return;
+    int width = 0, height = 0;
+    getSize(gtkWindow, &width, &height);
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    long frame[4];
+    FrameExtents(display, XWindowOf(window), frame);
+    const int outerWidth = width + static_cast<int>(frame[0] + frame[1]);
+    const int outerHeight = height + static_cast<int>(frame[2] + frame[3]);
+    move(gtkWindow, area.GetLeft() + std::max(0, (area.GetWidth() - outerWidth) / 2),
+         area.GetTop() + std::max(0, (area.GetHeight() - outerHeight) / 2));
+}
+
+// The class (WM_CLASS) of a window; empty when it has none.
+std::string ClassOf(Display* display, Window window)
+{
+    XClassHint hint = {};
+    std::string name;
+    if (XGetClassHint(display, window, &hint)) {
+        if (hint.res_class)
+            name = hint.res_class;
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    return name;
+}
+
+// The process that a window says it is of (_NET_WM_PID); 0 when it says none.
+long ProcessOf(Display* display, Window window)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data) == Success &&
+        data) {
+        if (type == XA_CARDINAL && format == 32 && count == 1)
+            pid = reinterpret_cast<long*>(data)[0];
+        XFree(data);
+    }
+    return pid;
+}
+
+// Where the viewable windows of class name of other processes stand on the
+// screen: the root's children, and their children (a window manager's frames
+// hold the programs' windows).
+std::vector<std::pair<int, int>> OthersOfClass(Display* display, const std::string& name, long ownProcess)
+{
+    std::vector<std::pair<int, int>> found;
+    const Window root = DefaultRootWindow(display);
+    auto look = [&](Window w) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, w, &attributes) || attributes.map_state != IsViewable)
+            return;
+        if (ClassOf(display, w) != name || ProcessOf(display, w) == ownProcess)
+            return;
+        int x = 0, y = 0;
+        Window child = 0;
+        if (XTranslateCoordinates(display, w, root, 0, 0, &x, &y, &child))
+            found.emplace_back(x, y);
+    };
+    Window rootBack = 0, parent = 0;
+    Window* top = nullptr;
+    unsigned int topCount = 0;
+    if (!XQueryTree(display, root, &rootBack, &parent, &top, &topCount))
+        return found;
+    for (unsigned int i = 0; i < topCount; ++i) {
+        look(top[i]);
+        Window* inner = nullptr;
+        unsigned int innerCount = 0;
+        if (XQueryTree(display, top[i], &rootBack, &parent, &inner, &innerCount)) {
+            for (unsigned int j = 0; j < innerCount; ++j)
+                look(inner[j]);
+            if (inner)
+                XFree(inner);
+        }
+    }
+    if (top)
+        XFree(top);
+    return found;
+}
+
+void StepAside(wxTopLevelWindow* window)
+{
+    typedef void (*GetPairFn)(void*, int*, int*);
+    typedef void (*SetPairFn)(void*, int, int);
+    static const auto getSize = reinterpret_cast<GetPairFn>(dlsym(RTLD_DEFAULT, "gtk_window_get_size"));
+    static const auto getPosition = reinterpret_cast<GetPairFn>(dlsym(RTLD_DEFAULT, "gtk_window_get_position"));
+    static const auto move = reinterpret_cast<SetPairFn>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
+    Display* display = OwnDisplay();
+    void* gtkWindow = window->GetHandle();
+    const Window own = XWindowOf(window);
+    if (!getSize || !getPosition || !move || !display || !gtkWindow || !own)
+        return;
+    CUiX11ErrorTrap trap(display);
+    const std::string name = ClassOf(display, own);
+    int x = 0, y = 0;
+    Window child = 0;
+    if (name.empty() || !XTranslateCoordinates(display, own, DefaultRootWindow(display), 0, 0, &x, &y, &child)) {
+        trap.Failed();
+        return;
+    }
+    const std::vector<std::pair<int, int>> others = OthersOfClass(display, name, static_cast<long>(::getpid()));
+    trap.Failed();
+    int width = 0, height = 0, gx = 0, gy = 0;
+    getSize(gtkWindow, &width, &height);
+    getPosition(gtkWindow, &gx, &gy);
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    constexpr int kStep = 32;
+    auto taken = [&](int atX, int atY) {
+        for (const auto& [ox, oy] : others)
+            if (std::abs(ox - atX) < kStep / 2 && std::abs(oy - atY) < kStep / 2)
+                return true;
+        return false;
+    };
+    int dx = 0;
+    for (int steps = 0; steps < 10 && taken(x + dx, y + dx); ++steps) {
+        if (gx + dx + kStep + width > area.GetRight() + 1 || gy + dx + kStep + height > area.GetBottom() + 1)
+            break;
+        dx += kStep;
+    }
+    if (dx > 0)
+        move(gtkWindow, gx + dx, gy + dx);
+}
+
+}  // namespace
+
+void UiWxStepAsideFromOtherPrograms(wxTopLevelWindow* window)
+{
+    if (!window)
+        return;
+    // At each showing (a modal window is shown well after it is made).
+    window->Bind(wxEVT_SHOW, [window](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            window->CallAfter([window] { WhenViewable(window, 50, StepAside); });
+    });
+}
+
+void UiWxCentreInWorkArea(wxTopLevelWindow* window)
+{
+    if (window)
+        window->CallAfter([window] { WhenViewable(window, 50, CentreInWorkArea); });
 }
 
 void UiWxSetLinkedParent(std::uint64_t window) { g_parent = window; }

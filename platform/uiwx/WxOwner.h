@@ -30,3 +30,12 @@ std::uint64_t UiWxWindowIdOf(wxTopLevelWindow* window);
 // wx does not set) inside the work area of its display: once it is mapped it
 // is made smaller where it is larger, and moved where it reaches out.
 void UiWxKeepInWorkArea(wxTopLevelWindow* window);
+// Once the window is shown, puts it in the middle of the work area of its
+// display, as a dialog over a window in the middle is: for a dialog that has
+// no window of ours to stand over (the toolkit would leave it in a corner).
+void UiWxCentreInWorkArea(wxTopLevelWindow* window);
+// Once the window is shown, moves it down and to the right (32 pixels at a
+// time, within the work area) while a window of the same class of another
+// program stands where it is: a second start of a program opens beside the
+// first, not exactly on it.
+void UiWxStepAsideFromOtherPrograms(wxTopLevelWindow* window);

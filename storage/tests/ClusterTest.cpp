@@ -399,9 +399,15 @@ TEST_P(ClusterRefusal, PasswordsComeOnlyFromThePasswordFileThatOnlyItsOwnerReads
     EXPECT_NE(std::string::npos, LastMessage().find("「" + folder.File("pgpass") + "」")) << LastMessage();
     EXPECT_NE(std::string::npos, LastMessage().find("ロール「vanta_pw」の行")) << LastMessage();
     EXPECT_EQ(std::string::npos, LastMessage().find("pg_hba.conf")) << LastMessage();
-    // A password file that others may read is not used (libpq's rule).
+    // A password file that others may read is not used (libpq's rule, told
+    // only on its standard error): the message says so, with the file and
+    // what makes it used, rather than that the password is nowhere.
     UsePasswordFile("vanta-right", 0644);
-    EXPECT_EQ("ESD310", OpenAsPasswordRole());
+    EXPECT_EQ("ESD200", OpenAsPasswordRole());
+    for (const std::string& word : {"「" + folder.File("pgpass") + "」", std::string("（0644）"),
+                                    "chmod 0600 " + folder.File("pgpass")})
+        EXPECT_NE(std::string::npos, LastMessage().find(word)) << word << " in " << LastMessage();
+    EXPECT_EQ(std::string::npos, LastMessage().find("にもありません")) << LastMessage();
     UsePasswordFile("vanta-right", 0600);
     EXPECT_EQ("", OpenAsPasswordRole()) << LastMessage();
 }
@@ -436,6 +442,90 @@ TEST_P(ClusterRefusal, EachRefusalOfTheServerHasItsCode)
         EXPECT_FALSE(session.OpenDatabase(c.server, c.database, false)) << "line " << c.line;
         EXPECT_EQ(c.code, LastCode()) << "line " << c.line << ": " << LastMessage();
         EXPECT_FALSE(LastMessage().empty()) << "line " << c.line;
+    }
+}
+
+// The server's own reason for turning a connection away is read before any
+// guess from what else answers: each is told by its cause with a code of its
+// own, in Japanese, the library's reason in brackets after it.
+TEST_P(ClusterRefusal, TheServersOwnReasonComesBeforeAGuess)
+{
+    UsePasswordFile("vanta-right", 0600);
+    struct Case {
+        int line;
+        const char* change;  // as the superuser; undone after the case
+        const char* undo;
+        const char* code;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        // Not "the password is wrong": the password was right.
+        {__LINE__, "ALTER ROLE vanta_pw NOLOGIN", "ALTER ROLE vanta_pw LOGIN", "ESD202",
+         {"ロール「vanta_pw」はログインできません", "ALTER ROLE vanta_pw LOGIN", "not permitted to log in）"}},
+        // Not "check the role's rights and pg_hba.conf".
+        {__LINE__, "ALTER DATABASE bop1 CONNECTION LIMIT 0", "ALTER DATABASE bop1 CONNECTION LIMIT -1", "ESD203",
+         {"データベース「bop1」の接続の上限（CONNECTION LIMIT）に達しています", "too many connections for database"}},
+        {__LINE__, "ALTER ROLE vanta_pw CONNECTION LIMIT 0", "ALTER ROLE vanta_pw CONNECTION LIMIT -1", "ESD203",
+         {"ロール「vanta_pw」の接続の上限（CONNECTION LIMIT）に達しています", "too many connections for role"}},
+    };
+    PgTestCluster& cluster = PgTestCluster::Get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line);
+        std::string why;
+        ASSERT_TRUE(cluster.Admin(c.change, &why)) << why;
+        const std::string code = OpenAsPasswordRole();
+        const std::string message = LastMessage();
+        ASSERT_TRUE(cluster.Admin(c.undo, &why)) << why;
+        EXPECT_EQ(c.code, code) << message;
+        for (const std::string& w : c.words)
+            EXPECT_NE(std::string::npos, message.find(w)) << w << " in " << message;
+        EXPECT_NE(std::string::npos, message.find("\n（")) << message;
+        EXPECT_EQ(std::string::npos, message.find("パスワード")) << message;
+    }
+    EXPECT_EQ("", OpenAsPasswordRole()) << LastMessage();
+}
+
+// Over TCP with TLS, as an office's server: a certificate that cannot be
+// checked is told as such (the server answers), not as a server that is not
+// running; an address that pg_hba.conf does not let in is named.
+TEST_P(ClusterRefusal, ACertificateNotCheckedAndAnAddressNotLetInAreToldAsSuch)
+{
+    std::string address, why;
+    if (!PgTestCluster::Get().EnableTls(&address, &why))
+        GTEST_SKIP() << "no TLS on the test cluster: " << why;
+    UsePasswordFile("vanta-right", 0600);
+    const std::string folderOfCluster = PgTestCluster::Get().Folder();
+    struct Case {
+        int line;
+        const char* server;
+        const char* code;  // "" when it opens
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {__LINE__, "pg:vanta_tls", "", {}},
+        // The certificate names localhost; the service's host is the address.
+        {__LINE__, "pg:vanta_tls_addr", "ESD201",
+         {"応答していますが、その証明書を確かめられませんでした", "host「" + address + "」", "手順 5"}},
+        {__LINE__, "pg:vanta_tls_noroot", "ESD201",
+         {"応答していますが", "ルート証明書「" + folderOfCluster + "/no-root.crt」がありません", "手順 5"}},
+        // Only TLS is let in from there.
+        {__LINE__, "pg:vanta_tls_plain", "ESD204",
+         {"このコンピューター（アドレス 127.", "ロール「vanta_pw」", "データベース「bop1」",
+          "暗号化なしで", "hostssl", "no pg_hba.conf entry"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line);
+        CArnwSession1 s;
+        const bool opened = s.OpenDatabase(c.server, "bop1", false);
+        const std::string message = opened ? std::string() : LastMessage();
+        EXPECT_EQ(c.code, opened ? "" : LastCode()) << message;
+        for (const std::string& w : c.words)
+            EXPECT_NE(std::string::npos, message.find(w)) << w << " in " << message;
+        if (!opened) {
+            EXPECT_NE(std::string::npos, message.find("\n（")) << message;
+            EXPECT_EQ(std::string::npos, message.find("サーバーが動いているか")) << message;
+            EXPECT_EQ(std::string::npos, message.find("vanta-right")) << message;
+        }
     }
 }
 

@@ -947,6 +947,7 @@ TEST_P(RecordRowTables, OnlyTheListedTablesAreReadWhereTheListHolds)
         const char* what;
         std::vector<std::string> sql;  // after the list is made to leave the table out
         const char* rows;
+        const char* version = nullptr;  // the schema version the database keeps until a save; null: this one
     } cases[] = {
         {__LINE__, "the list of the revision", {}, ""},
         {__LINE__, "a write that keeps no list moved the revision",
@@ -957,7 +958,7 @@ TEST_P(RecordRowTables, OnlyTheListedTablesAreReadWhereTheListHolds)
           "ALTER TABLE \"Rv52_DataManage\" DROP COLUMN \"VqRowTablesRevision\"",
           "UPDATE \"VqMeta\" SET \"Value\" = '1' WHERE \"Name\" = 'Rv52.SchemaVersion'",
           "UPDATE \"VqMeta\" SET \"Value\" = 'before' WHERE \"Name\" = 'Rv52.Schema'"},
-         "7 8"},
+         "7 8", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
@@ -979,8 +980,7 @@ TEST_P(RecordRowTables, OnlyTheListedTablesAreReadWhereTheListHolds)
         Raw(sql);
         CArnwSession1::CloseKeptConnections();  // a connection that knew the columns before
         EXPECT_EQ(c.rows, OpenSheetRows(key));
-        // The database is of this version again, its list column back.
-        EXPECT_EQ(std::to_string(BrelSchemaVersion()), [&] {
+        auto version = [&] {
             CArnwSession1 s;
             EXPECT_TRUE(s.OpenDatabase(server, "bop1", false));
             CArnwStatement* q = s.Prepare("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = 'Rv52.SchemaVersion'");
@@ -988,8 +988,24 @@ TEST_P(RecordRowTables, OnlyTheListedTablesAreReadWhereTheListHolds)
             const std::string v = q->Step() == CArnwStatement::Row ? q->ColumnText(0) : "<none>";
             q->Reset();
             return v;
-        }());
+        };
+        // An opening only reads: a database of the version before stays of
+        // it, for the desktops still of that version, until a save.
+        EXPECT_EQ(c.version ? c.version : std::to_string(BrelSchemaVersion()), version());
+        {
+            auto m = NewModel();
+            ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+            m->SetDataKey(key);
+            ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+            ASSERT_EQ(1, m->GroupModelCreate("SheetSelData", 1));
+            ASSERT_EQ(1, Write(*m, "MainData")) << LastMessage();
+            m->GroupModelAllDestroy();
+            m->DBClose();
+        }
+        // The save brought it to this version, its list column back.
+        EXPECT_EQ(std::to_string(BrelSchemaVersion()), version());
         EXPECT_NE("<none>", Listed(key, "VqRowTables"));
+        EXPECT_EQ(c.rows, OpenSheetRows(key));
     }
 }
 
@@ -1677,7 +1693,13 @@ TEST_P(OwedRewrites, ARewriteThatCannotBeDoneIsDoneByTheNextProgram)
     UseCatalogue(false);
     const long key = StoreCopies();
     UseCatalogue(true);
-    Model();  // the tables gain the enciphered columns
+    {
+        // The first write of the catalogue that marks them gives the tables
+        // the enciphered columns (an opening only reads).
+        auto m = Model();
+        ASSERT_EQ(1, m->StartTransaction()) << LastMessage();
+        ASSERT_EQ(1, m->Commit()) << LastMessage();
+    }
     CArnwSession1 reader;
     ASSERT_TRUE(reader.OpenDatabase(server, "bop1", false)) << LastMessage();
     ASSERT_TRUE(reader.BeginRead()) << LastMessage();

@@ -563,6 +563,88 @@ TEST_P(WriteWait, ASaveHeldOffPastTheWaitIsRefusedInTheUsersWords)
 
 VANTA_ON_BOTH_ENGINES(WriteWait);
 
+// Desktops of an office on two builds of the program share one database: a
+// desktop of the newer build (a catalogue with an item more, a column the
+// older build does not know) that only reads a record leaves the schema as
+// the older build knows it, so the older desktops go on saving; the newer
+// build's first save brings the schema up, and from then on the older build
+// reads the database but saves nothing into it ("ESA060", update the
+// program), as written in the decisions on storage.
+class NewerBuild : public EngineFixture {};
+
+TEST_P(NewerBuild, ReadingADatabaseLeavesItsSchemaAndTheFirstSaveMovesItOn)
+{
+    long key = 0;
+    {
+        auto m = NewModel();
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        ASSERT_EQ(1, m->DataCreate(&key)) << LastMessage();
+        m->DBClose();
+        ASSERT_EQ(1, SaveRecord(*m, key, 1, 3)) << LastMessage();
+    }
+    const std::string newer = folder.File("newer.map");
+    WriteFile(newer, CItemCatalogue::Seal(std::string(kCatalogue) + "307  RvCommon_Newer  text 1 RvCommon 6\n"));
+    auto columns = [&] {
+        CArnwSession1 s;
+        EXPECT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        const std::vector<std::string> c = s.TableColumns("RvCommon");
+        return std::find(c.begin(), c.end(), "RvCommon_Newer") != c.end();
+    };
+    auto signature = [&] {
+        CArnwSession1 s;
+        EXPECT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        const std::vector<std::string> v = Answer(s, "SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = 'Rv52.Schema'");
+        return v.empty() ? std::string("<none>") : v.front();
+    };
+    const std::string before = signature();
+    CArnwSession1::CloseKeptConnections();
+
+    // The newer build reads the record, twice (a kept connection the second
+    // time on a cluster would be the same program; these are two).
+    for (int run = 0; run < 2; ++run) {
+        const std::string out = folder.File("read" + std::to_string(run));
+        WriterRun reader({"read", server, newer, std::to_string(key), "3", out});
+        ASSERT_EQ(0, reader.Finish(60));
+        std::ifstream in(out);
+        std::string line;
+        std::getline(in, line);
+        EXPECT_EQ("read 1", line);
+    }
+    EXPECT_FALSE(columns()) << "an opening that only reads added a column";
+    EXPECT_EQ(before, signature());
+
+    // The older build still saves, and its save reads back whole.
+    {
+        auto m = NewModel();
+        ASSERT_EQ(1, SaveRecord(*m, key, 2, 3)) << LastCode() << " " << LastMessage();
+    }
+    std::string why;
+    EXPECT_EQ(2, StoredSave(server, catalogue, key, 3, why)) << why;
+    CArnwSession1::CloseKeptConnections();
+
+    // The newer build's first save brings the schema up.
+    {
+        const std::string out = folder.File("saves");
+        WriterRun writer({"save", server, newer, std::to_string(key), "0", "3", out});
+        ASSERT_EQ(0, writer.Finish(60));
+        const Outcome o = ReadOutcome(out);
+        ASSERT_EQ(1, o.saved) << (o.refused.empty() ? "" : o.refused[0]);
+    }
+    EXPECT_TRUE(columns());
+    EXPECT_NE(before, signature());
+    // The older build reads what the newer one saved, and is refused a save.
+    EXPECT_EQ(1, StoredSave(server, catalogue, key, 3, why)) << why;
+    {
+        auto m = NewModel();
+        EXPECT_EQ(0, SaveRecord(*m, key, 3, 3));
+        EXPECT_EQ("ESA060", LastCode()) << LastMessage();
+    }
+    EXPECT_EQ(1, StoredSave(server, newer, key, 3, why)) << why;
+    CArnwSession1::CloseKeptConnections();
+}
+
+VANTA_ON_BOTH_ENGINES(NewerBuild);
+
 // A data folder on a network file system is refused at every opening, with
 // the folder named and the way an office shares its records: the desktops
 // of an office would otherwise use one database file over the network,

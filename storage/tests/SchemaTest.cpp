@@ -40,7 +40,10 @@ TEST_P(Schema, RegisteredTablesGetTheirKeyAutoNumberAndItemColumns)
     m->DBClose();
 }
 
-TEST_P(Schema, NewCatalogueItemsAddColumnsWithoutLosingData)
+// A newer catalogue's items get their columns at the program's first write,
+// never at an opening: one that only reads leaves the tables as the older
+// programs of the office know them, and reads the new items as empty.
+TEST_P(Schema, NewCatalogueItemsAddColumnsAtTheFirstWriteWithoutLosingData)
 {
     {
         auto m = NewModel();
@@ -52,6 +55,13 @@ TEST_P(Schema, NewCatalogueItemsAddColumnsWithoutLosingData)
     WriteFile(catalogue, CItemCatalogue::Seal(std::string(kCatalogue) + "502  RvMaster_Note  text n RvMaster 43\n"));
     auto m = NewModel();
     ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    ASSERT_EQ(1, m->GroupModelCreate("FixData", 1)) << LastMessage();
+    EXPECT_EQ("70", Str(CIDObject::zGetBCDValue(500, 0)));
+    EXPECT_TRUE(CIDObject::zGetStringValue(502, 0).IsEmpty());
+    EXPECT_NE("RvMaster_Note", Columns(*m, "RvMaster").back());
+    m->GroupModelAllDestroy();
+    ASSERT_EQ(1, m->StartTransaction()) << LastMessage();
+    ASSERT_EQ(1, m->Commit()) << LastMessage();
     const std::vector<std::string> cols = Columns(*m, "RvMaster");
     EXPECT_EQ("RvMaster_Note", cols.back());
     CArnwStatement* st = m->GetSession()->Prepare("SELECT \"RvMaster_Kind\", \"RvMaster_Note\" FROM \"RvMaster\"");

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -138,6 +139,52 @@ TEST_F(CompiledSchema, ADatabaseMadeUnderTheImageIsUpToDateUnderTheLayouts)
     EXPECT_EQ(StoredSignature(made), signature);
     EXPECT_EQ(TablesOf(made), tables);
     made.DBClose();
+}
+
+// A database of the schema version before, opened by the controller under
+// the image as the link program opens it: the opening leaves its schema as
+// it is (the desktops still of that version go on saving), and the first
+// write brings it up.
+TEST_F(CompiledSchema, AnOpeningLeavesAnOlderSchemaAndTheFirstWriteBringsItUp)
+{
+    auto meta = [](CRvDataModelCtrl& ctrl, const char* name) {
+        CArnwStatement* q = ctrl.GetSession()->Prepare("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = ?");
+        q->Reset();
+        q->Bind(1, CArnwValue::Str(name));
+        const std::string v = q->Step() == CArnwStatement::Row ? q->ColumnText(0) : "<none>";
+        q->Reset();
+        return v;
+    };
+    auto listed = [](CRvDataModelCtrl& ctrl) {
+        const std::vector<std::string> c = ctrl.GetSession()->TableColumns("Rv52_DataManage");
+        return std::find(c.begin(), c.end(), "VqRowTables") != c.end();
+    };
+    {
+        ProbedCtrl made(0, installed.c_str());
+        made.DBInitialize(server.c_str(), "bop1");
+        ASSERT_EQ(1, made.DBOpen()) << LastMessage();
+        // What a program of version 1 left.
+        CArnwSession1& s = *made.GetSession();
+        for (const char* sql : {"ALTER TABLE \"Rv52_DataManage\" DROP COLUMN \"VqRowTables\"",
+                                "ALTER TABLE \"Rv52_DataManage\" DROP COLUMN \"VqRowTablesRevision\"",
+                                "UPDATE \"VqMeta\" SET \"Value\" = '1' WHERE \"Name\" = 'Rv52.SchemaVersion'",
+                                "UPDATE \"VqMeta\" SET \"Value\" = 'before' WHERE \"Name\" = 'Rv52.Schema'"})
+            ASSERT_TRUE(s.Execute(sql)) << sql << ": " << LastMessage();
+        made.DBClose();
+    }
+    CArnwSession1::CloseKeptConnections();
+    ProbedCtrl ctrl(0, installed.c_str());
+    ctrl.DBInitialize(server.c_str(), "bop1");
+    ASSERT_EQ(1, ctrl.DBOpen()) << LastMessage();
+    EXPECT_EQ("1", meta(ctrl, "Rv52.SchemaVersion"));
+    EXPECT_EQ("before", meta(ctrl, "Rv52.Schema"));
+    EXPECT_FALSE(listed(ctrl));
+    ASSERT_EQ(1, ctrl.StartTransaction()) << LastMessage();
+    ASSERT_EQ(1, ctrl.Commit()) << LastMessage();
+    EXPECT_EQ(std::to_string(BrelSchemaVersion()), meta(ctrl, "Rv52.SchemaVersion"));
+    EXPECT_NE("before", meta(ctrl, "Rv52.Schema"));
+    EXPECT_TRUE(listed(ctrl));
+    ctrl.DBClose();
 }
 
 }  // namespace

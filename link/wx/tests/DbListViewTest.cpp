@@ -20,6 +20,7 @@
 #include <wx/listctrl.h>
 #include <wx/statbmp.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ TEST(DbListView, ShowsTheRowsAndEnterConfirmsThePreselectedRow)
     UiSetHost(&host);
 
     std::vector<std::string> headers, rows;
+    std::vector<int> widths;
+    std::vector<bool> fits;
     long selected = -2;
     std::string title;
     WxTestRunLater([&] {
@@ -52,8 +55,14 @@ TEST(DbListView, ShowsTheRowsAndEnterConfirmsThePreselectedRow)
             wxListItem column;
             column.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT);
             list->GetColumn(c, column);
-            headers.push_back(WxTestCp932(column.GetText()) + "|" + std::to_string(list->GetColumnWidth(c)) +
+            headers.push_back(WxTestCp932(column.GetText()) +
                               (column.GetAlign() == wxLIST_FORMAT_CENTRE ? "|centre" : "|left"));
+            widths.push_back(list->GetColumnWidth(c));
+            // Every text of the column fits it, with room for the cell's margins.
+            int widest = list->GetTextExtent(column.GetText()).GetWidth();
+            for (int r = 0; r < list->GetItemCount(); ++r)
+                widest = std::max(widest, list->GetTextExtent(list->GetItemText(r, c)).GetWidth());
+            fits.push_back(widest + 8 <= list->GetColumnWidth(c));
         }
         for (int r = 0; r < list->GetItemCount(); ++r)
             rows.push_back(WxTestCp932(list->GetItemText(r, 0)) + "|" + WxTestCp932(list->GetItemText(r, 1)));
@@ -69,7 +78,12 @@ TEST(DbListView, ShowsTheRowsAndEnterConfirmsThePreselectedRow)
     UiSetHost(nullptr);
 
     EXPECT_EQ("事業者データベース一覧", title);
-    EXPECT_EQ((std::vector<std::string>{"データベース名称|242|left", "最終保存年月日|126|centre"}), headers);
+    EXPECT_EQ((std::vector<std::string>{"データベース名称|left", "最終保存年月日|centre"}), headers);
+    // The system's widths, widened where the toolkit's font needs more.
+    ASSERT_EQ(2u, widths.size());
+    EXPECT_GE(widths[0], 242);
+    EXPECT_GE(widths[1], 126);
+    EXPECT_EQ((std::vector<bool>{true, true}), fits) << widths[0] << " " << widths[1];
     EXPECT_EQ((std::vector<std::string>{"本社|", "同じ名前|", "同じ名前|2024/11/30 18:00:05"}), rows);
     EXPECT_EQ(2, selected);
     EXPECT_EQ(CString("second"), info.m_strDBName);

@@ -99,7 +99,7 @@ constexpr int kGtkResponseAccept = -3;
 // toolkit's Japanese buttons around the system's own title; the user saves in
 // a folder where a folder already has the file's name, and the box says so
 // with the C library's Japanese reason; the dialog offered again is
-// cancelled.
+// cancelled, and then the record list.
 TEST(JapaneseDesktop, TheSaveDialogSpeaksJapaneseAndAFailedWriteSaysWhyInJapanese)
 {
     REQUIRE_JAPANESE_DESKTOP();
@@ -124,22 +124,28 @@ TEST(JapaneseDesktop, TheSaveDialogSpeaksJapaneseAndAFailedWriteSaysWhyInJapanes
         failedPath = taken.string() + "/" + WxTestCp932(save->GetFilename());
         WhenReady(running, MessageBoxShown, [&] {
             boxText = MessageBoxText(WxTestFindDialog("messageBox"));
-            WhenReady(running, SaveDialogReady, [] { FindFileDialog()->EndModal(wxID_CANCEL); });
+            // Esc in the dialog offered again goes back to the record list,
+            // and Esc there ends the run.
+            WhenReady(running, SaveDialogReady, [running] {
+                FindFileDialog()->EndModal(wxID_CANCEL);
+                WhenReady(
+                    running, [] { return !FindFileDialog() && WxTestFindDialog("recordListDialog"); },
+                    [] { WxTestPressKey(WxTestFindDialog("recordListDialog"), WXK_ESCAPE); });
+            });
             PressOnlyButton(WxTestFindDialog("messageBox"));
         });
         SaveIn(running, save, taken);
     });
-    EXPECT_EQ(RunStandAlone(running), 2);
+    EXPECT_EQ(RunStandAlone(running), 1);
     // The toolkit's own buttons, from its Japanese catalogue ("C" and "S"
     // are their access keys); in the C locale they read "Cancel" and "Save".
     EXPECT_EQ(cancelText, reinterpret_cast<const char*>(u8"キャンセル(C)"));
     EXPECT_EQ(saveText, reinterpret_cast<const char*>(u8"保存(S)"));
     // The system's own title, as it stands.
     EXPECT_EQ(title, "名前を付けて保存");
-    // Which file, why ("Is a directory" in the C library's Japanese) and
-    // what to do.
-    EXPECT_EQ(boxText, WithoutLineBreaks(std::string(kRvToKqExportFailedText) + "\n" + failedPath + "\n" + "ファイル「" +
-                                     failedPath +
+    // Which file (once), why ("Is a directory" in the C library's Japanese)
+    // and what to do.
+    EXPECT_EQ(boxText, WithoutLineBreaks(std::string(kRvToKqExportFailedText) + "\n" + "ファイル「" + failedPath +
                                      "」を置き換えられません（ディレクトリです）。別の名前を付けるか、"
                                      "その名前のフォルダーやファイルを確かめてください。"));
 }
@@ -223,7 +229,8 @@ TEST(JapaneseDesktop, TheErrorStreamCarriesUtf8)
     // UTF-8 bytes, as the terminal and the journal of a Japanese desktop read
     // them (u8 literals keep them UTF-8 in this CP932-compiled source).
     const std::string path = output.string();
-    const std::string expected = "Tavrix: " + path + "\n" + reinterpret_cast<const char*>(u8"ファイル「") + path +
+    // The path once: the writer's reason names it.
+    const std::string expected = "Tavrix: " + std::string(reinterpret_cast<const char*>(u8"ファイル「")) + path +
                                  reinterpret_cast<const char*>(
                                      u8"」を作れません（そのようなファイルやディレクトリはありません）。"
                                      u8"書き込みのできるフォルダーか確かめてください。\n");

@@ -278,4 +278,68 @@ TEST(LaptopScreen, TheSaveDialogFitsTheScreen)
     EXPECT_GE(placement.height, 400u) << Describe(placement);
 }
 
+// A write that fails: the box carries a title though the settings set no
+// program title, and the save dialog offered again, which has no record
+// list under it, stands where the first one stood (not in the screen's
+// corner); Esc there goes back to the record list, as Esc in the first one
+// does, and Esc in the list then ends the run as cancelled.
+TEST(LaptopScreen, TheSaveDialogOfferedAgainStandsAsTheFirstAndEscGoesBackToTheList)
+{
+    ExpectTheLaptopScreen();
+    ::setenv("GSETTINGS_BACKEND", "memory", 0);
+    LinkSettingsFolder settings;
+    CRvFixtureServer server((settings.Dir() / "server").string());
+    ASSERT_TRUE(server.IsReady()) << server.LastError();
+    ASSERT_TRUE(server.AddDatabase("bop1", "本社", 1)) << server.LastError();
+    ASSERT_NE(0, server.AddRecord("bop1", {"0001", "山田太郎", 0, 1, 0, CCmxIsValueFmDate(2024, 3, 15)}));
+    const fs::path taken = settings.Dir() / "taken";
+    fs::create_directories(taken);
+    WriteStandAloneSettings(settings, server, settings.Dir());
+
+    const auto running = std::make_shared<bool>(true);
+    Placement first, second;
+    std::string boxTitle;
+    bool listAgain = false;
+    // Where the shown save dialog stands once it fits the screen.
+    auto placed = [](Placement& where) {
+        return [&where] {
+            wxFileDialog* save = FindFileDialog();
+            const Placement now = save ? PlacementOf(UiWxWindowIdOf(save)) : Placement();
+            where = now;
+            return OnTheScreen(now);
+        };
+    };
+    OnTheSaveDialogOfTheFirstRecord(running, [&](wxFileDialog* save) {
+        fs::create_directory(taken / Utf8(save->GetFilename()));
+        WhenReady(running, placed(first), [&, save] {
+            WhenReady(running, MessageBoxShown, [&] {
+                wxDialog* box = WxTestFindDialog("messageBox");
+                boxTitle = WxTestCp932(box->GetTitle());
+                WhenReady(running, SaveDialogReady, [&] {
+                    // Moved where it belongs once shown: give it the time.
+                    WxTestPump(500);
+                    WhenReady(running, placed(second), [&] {
+                        FindFileDialog()->EndModal(wxID_CANCEL);
+                        WhenReady(
+                            running, [] { return !FindFileDialog() && WxTestFindDialog("recordListDialog"); },
+                            [&] {
+                                listAgain = true;
+                                WxTestPressKey(WxTestFindDialog("recordListDialog"), WXK_ESCAPE);
+                            });
+                    });
+                });
+                PressOnlyButton(box);
+            });
+            SaveIn(running, save, taken);
+        });
+    });
+    const int code = RunStandAlone(running);
+    EXPECT_EQ(code, 1);  // cancelled, as Esc in the first save dialog and then in the list
+    EXPECT_TRUE(listAgain) << "the record list did not come back";
+    EXPECT_EQ(boxTitle, std::string(GetLinkTitle().GetString()));
+    ASSERT_TRUE(first.known && second.known) << Describe(first) << " / " << Describe(second);
+    EXPECT_LE(std::abs(first.x - second.x), 40) << Describe(first) << " / " << Describe(second);
+    EXPECT_LE(std::abs(first.y - second.y), 40) << Describe(first) << " / " << Describe(second);
+}
+
 }  // namespace

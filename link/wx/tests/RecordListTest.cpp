@@ -278,9 +278,10 @@ TEST(RecordListWindow, StandAloneAsksForTheFileAndACancelKeepsTheListOpen)
 // the user moves the save dialog to a folder that cannot take the file (its
 // name is taken there by a folder), so the box says so with the path and the
 // writer's reason, and the save dialog comes again with the same name and
-// folder while the record stays loaded and locked. Cancelling there ends the
-// run as not written (2) with no folder remembered; another folder takes the
-// file and is remembered.
+// folder while the record stays loaded and locked. Cancelling there goes
+// back to the record list with the record let go, as cancelling the first
+// save dialog does, and Esc in the list ends the run as cancelled (1) with
+// no folder remembered; another folder takes the file and is remembered.
 TEST(StandAloneExport, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
 {
     ::setenv("GSETTINGS_BACKEND", "memory", 0);
@@ -289,7 +290,7 @@ TEST(StandAloneExport, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
         bool chooseAnother;  // in the dialog offered again; else cancel it
         int code;
     } cases[] = {
-        {__LINE__, false, 2},
+        {__LINE__, false, 1},
         {__LINE__, true, 0},
     };
     for (const auto& c : cases) {
@@ -315,6 +316,7 @@ TEST(StandAloneExport, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
         std::string failedPath, boxText, boxCaption;
         int boxes = 0;
         bool lockedBehindTheBox = false, lockedBehindTheDialog = false, loadedBehindTheDialog = false;
+        bool listAgain = false, lockedBehindTheListAgain = true;
         auto lockedNow = [&] {
             std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
             CRvRecordStore::Error error;
@@ -341,10 +343,20 @@ TEST(StandAloneExport, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
                     again = offer(save);
                     lockedBehindTheDialog = lockedNow();
                     loadedBehindTheDialog = CmxGetDataModel() != nullptr;
-                    if (c.chooseAnother)
+                    if (c.chooseAnother) {
                         SaveIn(running, save, another);
-                    else
+                    } else {
+                        // Esc goes back to the record list, the record let
+                        // go; Esc there ends the run.
                         save->EndModal(wxID_CANCEL);
+                        WhenReady(
+                            running, [] { return !FindFileDialog() && WxTestFindDialog("recordListDialog"); },
+                            [&] {
+                                listAgain = true;
+                                lockedBehindTheListAgain = lockedNow();
+                                WxTestPressKey(WxTestFindDialog("recordListDialog"), WXK_ESCAPE);
+                            });
+                    }
                 });
                 PressOnlyButton(box);
             });
@@ -361,7 +373,10 @@ TEST(StandAloneExport, AFileThatCannotBeWrittenIsSaidAndTheSaveDialogComesAgain)
         // what to do, in the system's text.
         const std::string reason = "ファイル「" + failedPath + "」を置き換えられません（" + std::strerror(EISDIR) +
                                    "）。別の名前を付けるか、その名前のフォルダーやファイルを確かめてください。";
-        EXPECT_EQ(boxText, WithoutLineBreaks(std::string(kRvToKqExportFailedText) + "\n" + failedPath + "\n" + reason));
+        EXPECT_EQ(boxText, WithoutLineBreaks(std::string(kRvToKqExportFailedText) + "\n" + reason));
+        EXPECT_EQ(listAgain, !c.chooseAnother);
+        if (!c.chooseAnother)
+            EXPECT_FALSE(lockedBehindTheListAgain) << "the record stayed locked behind the record list";
         EXPECT_TRUE(lockedBehindTheBox);
         EXPECT_EQ(again.name, first.name);
         EXPECT_EQ(again.folder, taken.string());

@@ -9,6 +9,7 @@
 
 #include "link/wx/tests/X11CallerKit.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -79,6 +80,58 @@ TEST(StandAloneRun, F3OpensTheDatabaseListOnTheDemoData)
     ASSERT_TRUE(program.Running()) << "Esc in the database list ended the program";
     ASSERT_TRUE(PressKey(*list, "Escape"));
     EXPECT_TRUE(program.Wait(kWxTestPatienceMs)) << "the program did not end";
+}
+
+// The shown window of the program's own (the record list: its other
+// windows are not mapped), once there; nullopt when none comes in time.
+std::optional<std::string> ShownWindowOf(Child& program)
+{
+    for (int waited = 0; waited <= kWxTestPatienceMs && program.Running(); waited += 100) {
+        const std::optional<std::string> found =
+            Xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(program.Id()), "--class", "Tavrix"});
+        if (found && !found->empty())
+            return found->substr(0, found->find('\n'));
+        SleepMs(100);
+    }
+    return std::nullopt;
+}
+
+// A user who starts the program a second time (two records at once) finds
+// the second record list beside the first, not exactly on it, so that both
+// can be seen and told apart.
+TEST(StandAloneRun, ASecondStartOpensItsRecordListBesideTheFirst)
+{
+    const fs::path root = fs::temp_directory_path() / ("vanta-stand-alone-twice-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    struct Cleanup {
+        fs::path path;
+        ~Cleanup() { fs::remove_all(path); }
+    } cleanup{root};
+    const std::string settings = MakeDemoData((root / "demo").string());
+    ASSERT_FALSE(settings.empty()) << "the demo data could not be made";
+
+    Child first({WxTestBinDir() + "/Tavrix"}, {"VANTA_SETTINGS_DIR=" + settings});
+    ASSERT_TRUE(first.Started());
+    ASSERT_TRUE(WaitForWindow(u8"開く", first, kWxTestPatienceMs)) << "the first record list did not appear";
+    const std::optional<std::string> firstList = ShownWindowOf(first);
+    ASSERT_TRUE(firstList);
+    SleepMs(300);
+    Child second({WxTestBinDir() + "/Tavrix"}, {"VANTA_SETTINGS_DIR=" + settings});
+    ASSERT_TRUE(second.Started());
+    const std::optional<std::string> secondList = ShownWindowOf(second);
+    ASSERT_TRUE(secondList) << "the second record list did not appear";
+    ASSERT_NE(*firstList, *secondList);
+    SleepMs(500);  // moved aside once shown
+    const std::optional<Rect> a = Geometry(*firstList);
+    const std::optional<Rect> b = Geometry(*secondList);
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(std::abs(a->x - b->x) >= 16 || std::abs(a->y - b->y) >= 16)
+        << "both at " << a->x << "," << a->y << " and " << b->x << "," << b->y;
+    EXPECT_TRUE(UiSaveScreenshot((fs::path(WxTestArtifacts()) / "record-list-twice.png").c_str()));
+    ASSERT_TRUE(PressKey(*secondList, "Escape"));
+    EXPECT_TRUE(second.Wait(kWxTestPatienceMs)) << "the second program did not end";
+    ASSERT_TRUE(PressKey(*firstList, "Escape"));
+    EXPECT_TRUE(first.Wait(kWxTestPatienceMs)) << "the first program did not end";
 }
 
 }  // namespace

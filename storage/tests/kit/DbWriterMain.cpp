@@ -13,6 +13,10 @@
 //       way the controller does (HeadData, MainData), puts 77 in its item
 //       300, saves MainData and writes "saved 1" to OUT, or "refused CODE
 //       MESSAGE".
+//   storage_test_writer read SERVER CATALOGUE KEY ROWS OUT
+//       reads the record KEY of the database bop1 (RecordSaves.h,
+//       StoredSave) and writes to OUT "read N", N the save it holds, or
+//       "refused WHY"; it saves nothing.
 //   storage_test_writer sqlite-insert FILE
 //       opens the SQLite file with a connection of its own (no layer),
 //       adds a row to its table T, closes it and ends.
@@ -100,6 +104,19 @@ int OtherBuild(const std::string& server, const std::string& catalogue, long key
     return 0;
 }
 
+int Read(const std::string& server, const std::string& catalogue, long key, int rows, const std::string& out)
+{
+    std::string why;
+    const long n = dbtest::StoredSave(server, catalogue, key, rows, why);
+    FILE* file = std::fopen(out.c_str(), "w");
+    if (!file)
+        return 3;
+    const std::string line = n >= 0 ? "read " + std::to_string(n) : "refused " + why;
+    std::fprintf(file, "%s\n", line.c_str());
+    std::fclose(file);
+    return 0;
+}
+
 int Crash(const std::string& server, const std::string& catalogue, long key, const std::string& folder)
 {
     rlimit core{};
@@ -155,6 +172,8 @@ int main(int argc, char** argv)
         ArnwSetLogBoundBytes(std::atoll(argv[8]));
     if (command == "save" && (argc == 8 || argc == 9))
         return Save(argv[2], argv[3], std::atol(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), argv[7]);
+    if (command == "read" && argc == 7)
+        return Read(argv[2], argv[3], std::atol(argv[4]), std::atoi(argv[5]), argv[6]);
     if (command == "sqlite-insert" && argc == 3)
         return SqliteRun(argv[2], "INSERT INTO \"T\" (\"V\") VALUES (1)", nullptr);
     if (command == "sqlite-count" && argc == 4) {
@@ -171,6 +190,6 @@ int main(int argc, char** argv)
         return OtherBuild(argv[2], argv[3], std::atol(argv[4]), argv[5]);
     if (command == "crash" && argc == 6)
         return Crash(argv[2], argv[3], std::atol(argv[4]), argv[5]);
-    std::fprintf(stderr, "usage: storage_test_writer save|other-build|sqlite-insert|sqlite-count|crash ...\n");
+    std::fprintf(stderr, "usage: storage_test_writer save|read|other-build|sqlite-insert|sqlite-count|crash ...\n");
     return 2;
 }

@@ -104,6 +104,14 @@ std::string Tail(const std::string& path)
     return all.size() > 2000 ? all.substr(all.size() - 2000) : all;
 }
 
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 bool WriteText(const std::string& path, const std::string& text, bool append)
 {
     std::ofstream out(path, append ? std::ios::app : std::ios::trunc);
@@ -298,6 +306,82 @@ bool PgTestCluster::Restart(std::string* why)
     if (why)
         *why = "pg_ctl restart failed:\n" + Tail(log) + Tail(m_folder + "/server.log");
     return false;
+#endif
+}
+
+bool PgTestCluster::EnableTls(std::string* address, std::string* why)
+{
+#if !VANTA_PG_TEST_LIBPQ
+    if (why)
+        *why = m_why;
+    (void)address;
+    return false;
+#else
+    if (!m_ok) {
+        if (why)
+            *why = m_why;
+        return false;
+    }
+    if (!m_tlsAddress.empty()) {
+        *address = m_tlsAddress;
+        return true;
+    }
+    const std::string user = ServerUser();
+    const std::string data = m_folder + "/data";
+    const std::string log = m_folder + "/tools.log";
+    const std::string root = m_folder + "/root.crt";
+    // A certificate that names localhost, its own root.
+    if (Run({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+             "-keyout", data + "/server.key", "-out", data + "/server.crt", "-days", "2", "-subj", "/CN=localhost",
+             "-addext", "subjectAltName=DNS:localhost"},
+            "", log) != 0) {
+        if (why)
+            *why = "openssl could not make the server's certificate:\n" + Tail(log);
+        return false;
+    }
+    ::chmod((data + "/server.key").c_str(), 0600);
+    GiveTo(data + "/server.key", user);
+    GiveTo(data + "/server.crt", user);
+    {
+        std::ifstream in(data + "/server.crt", std::ios::binary);
+        std::ofstream out(root, std::ios::binary | std::ios::trunc);
+        out << in.rdbuf();
+    }
+    // A loopback address of this program's own, so that no other server of
+    // the machine holds its port.
+    const unsigned n = static_cast<unsigned>(::getpid());
+    const std::string listen = "127." + std::to_string(1 + n % 250) + "." + std::to_string((n / 250) % 250 + 1) + "." +
+                               std::to_string(2 + (n / 62500) % 250);
+    const std::string conf = data + "/postgresql.conf";
+    const std::string hba = data + "/pg_hba.conf";
+    const std::string confBefore = ReadText(conf);
+    const std::string hbaBefore = ReadText(hba);
+    if (!WriteText(conf, "listen_addresses = " + ConfQuote(listen) + "\nssl = on\n", true) ||
+        !WriteText(hba, "hostssl all vanta_pw 127.0.0.0/8 scram-sha-256\n", true)) {
+        if (why)
+            *why = "cannot write the settings of the test cluster in " + data;
+        return false;
+    }
+    std::string restartWhy;
+    if (!Restart(&restartWhy)) {
+        WriteText(conf, confBefore, false);
+        WriteText(hba, hbaBefore, false);
+        Restart();
+        if (why)
+            *why = "the test cluster does not listen on " + listen + " with TLS: " + restartWhy;
+        return false;
+    }
+    const std::string services = m_folder + "/pg_service.conf";
+    const std::string at = "host=localhost\nhostaddr=" + listen + "\nport=5432\nuser=vanta_pw\n";
+    WriteText(services,
+              "\n[vanta_tls]\n" + at + "sslmode=verify-full\nsslrootcert=" + root + "\n\n[vanta_tls_addr]\nhost=" + listen +
+                  "\nport=5432\nuser=vanta_pw\nsslmode=verify-full\nsslrootcert=" + root + "\n\n[vanta_tls_noroot]\n" +
+                  at + "sslmode=verify-full\nsslrootcert=" + m_folder + "/no-root.crt\n\n[vanta_tls_plain]\n" + at +
+                  "sslmode=disable\n",
+              true);
+    m_tlsAddress = listen;
+    *address = listen;
+    return true;
 #endif
 }
 

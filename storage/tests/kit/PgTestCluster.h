@@ -50,6 +50,23 @@ public:
     // Restarts the server (pg_ctl restart, fast: every session ended), as an
     // administrator's restart does; false with why when it does not come back.
     bool Restart(std::string* why = nullptr);
+    // Lets the cluster in over TCP as well, with TLS, as an office's server
+    // (once; later calls answer the same): a certificate for the name
+    // "localhost" made with openssl, the server listening on a loopback
+    // address of its own (127.x.y.z, port 5432), pg_hba.conf letting
+    // vanta_pw in from the loopback network only over TLS with its
+    // password. The services then:
+    //
+    //   vanta_tls         localhost at that address, verify-full, the root
+    //                     certificate at hand (connects)
+    //   vanta_tls_addr    the address itself as host, verify-full (the
+    //                     certificate names localhost)
+    //   vanta_tls_noroot  as vanta_tls, sslrootcert a file that is not there
+    //   vanta_tls_plain   as vanta_tls without TLS (sslmode disable)
+    //
+    // False with why when it cannot (no openssl, no address to listen on);
+    // the cluster is then as before. *address is the address listened on.
+    bool EnableTls(std::string* address, std::string* why);
 
     PgTestCluster(const PgTestCluster&) = delete;
     PgTestCluster& operator=(const PgTestCluster&) = delete;
@@ -65,6 +82,7 @@ private:
     std::string m_folder;
     int m_watchdog = -1;  // write end of the watchdog's pipe
     int m_watchdogPid = -1;
+    std::string m_tlsAddress;  // the loopback address of EnableTls, once it ran
 };
 
 }  // namespace dbtest
