@@ -1740,7 +1740,11 @@ TEST_P(OwedRewrites, ARewriteThatTheRoleMayNotDoStaysOwedAndIsTold)
     const long key = StoreCopies();
     UseCatalogue(true);
     {
-        auto owner = Model();  // the owner brings the tables up to the enciphered columns
+        // The owner's first write brings the tables up to the enciphered
+        // columns (an opening only reads).
+        auto owner = Model();
+        ASSERT_EQ(1, owner->StartTransaction()) << LastMessage();
+        ASSERT_EQ(1, owner->Commit()) << LastMessage();
         for (const char* sql : {"GRANT USAGE ON SCHEMA public TO vanta_pw",
                                 "GRANT ALL ON ALL TABLES IN SCHEMA public TO vanta_pw",
                                 "GRANT ALL ON ALL SEQUENCES IN SCHEMA public TO vanta_pw"})
