@@ -332,6 +332,26 @@ TEST_P(ServerFailure, AFullDiskOfTheServerIsToldAsSuch)
     EXPECT_EQ("before", ReadBack(key));
 }
 
+// The connection is lost before the key of the enciphered columns is first
+// needed: the failed read of the database's key ID tells the lost
+// connection, not a database without a key ("ESE010", which sends the user
+// to check that the database is one of this system's).
+TEST_P(ServerFailure, AKeyIdThatCannotBeReadIsToldAsTheReadsOwnFailure)
+{
+    CArnwSession1::CloseKeptConnections();
+    CArnwSession1 s;
+    ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+    std::string why;
+    ASSERT_TRUE(PgTestCluster::Get().Admin("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE "
+                                           "datname = 'bop1' AND pid <> pg_backend_pid()",
+                                           &why))
+        << why;
+    DbClearError();
+    EXPECT_EQ(nullptr, s.GetKey());
+    EXPECT_EQ("ESD060", LastCode()) << LastMessage();
+    EXPECT_NE(std::string::npos, LastMessage().find("接続が切れた")) << LastMessage();
+}
+
 VANTA_ON_CLUSTER(ServerFailure);
 
 }  // namespace
