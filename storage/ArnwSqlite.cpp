@@ -246,6 +246,12 @@ public:
             return DB_FAIL(kModule, DbBusyText(m_file, false, kBusyTimeoutMs / 1000, false), DbCode::kBusy);
         if (CodeOf(rc) == DbCode::kNotDatabase)
             return DB_FAIL(kModule, DamagedText(m_file, sqlite3_errmsg(m_db)), DbCode::kNotDatabase);
+        // The disk of the data folder is full: told in the user's words,
+        // with where to free space, and no statement.
+        if ((rc & 0xFF) == SQLITE_FULL)
+            return DB_FAIL(kModule,
+                           DbDiskFullText(m_file, false, m_inTransaction || std::strcmp(what, "commit") == 0),
+                           DbCode::kDiskFull);
         // The statement text names tables and columns only; values are bound.
         return DB_FAIL(kModule, std::string("cannot ") + what + " \"" + detail + "\": " + sqlite3_errmsg(m_db),
                        CodeOf(rc));
