@@ -164,9 +164,12 @@ TEST_P(RecordLock, TheLockTellsWhoHoldsIt)
     EXPECT_EQ(CPravLockHolder::kThisProgram, holder.kind);
 }
 
-// Another user's program is named by its user, whether this user may look
-// into that process (as root) or not (as that other user, of root's).
-TEST_F(FolderRecordLock, AnotherUsersProgramIsNamedByItsUser)
+// Another user's program is named by its process and user where this user
+// may look into that process and see it hold the lock (as root); where it
+// may not (as that other user, of root's), the process is only the one the
+// lock names, which anyone who may write the database file could have made
+// it name: it is told as unconfirmed (kClaimed), with the user the lock names.
+TEST_F(FolderRecordLock, AnotherUsersProgramIsNamedOnlyWhereItCanBeConfirmed)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to act as another user";
@@ -197,8 +200,8 @@ TEST_F(FolderRecordLock, AnotherUsersProgramIsNamedByItsUser)
             !manage2->OpenBusiness("SYOTOKU", "Rv52") || !manage2->Connect(folder.path.c_str()) ||
             !manage2->OpenDatabase("bop1", db2.Out()) || db2->GetLockHolder(key, holder) != 1)
             ::_exit(2);
-        const bool named = holder.kind == CPravLockHolder::kProcess && holder.pid == rootsProgram.Pid() &&
-                           holder.user == DbLoginName(0).c_str() && !holder.sameUser;
+        const bool named = holder.kind == CPravLockHolder::kClaimed && holder.pid == rootsProgram.Pid() &&
+                           holder.user == DbLoginName(0).c_str() && holder.program.IsEmpty() && !holder.sameUser;
         ::_exit(named ? 0 : 3);
     }
     int status = 0;
