@@ -8,6 +8,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstring>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -350,6 +353,71 @@ TEST_P(ServerFailure, AKeyIdThatCannotBeReadIsToldAsTheReadsOwnFailure)
     EXPECT_EQ(nullptr, s.GetKey());
     EXPECT_EQ("ESD060", LastCode()) << LastMessage();
     EXPECT_NE(std::string::npos, LastMessage().find("接続が切れた")) << LastMessage();
+}
+
+// Whatever a lost connection leaves is given back: a program whose session
+// the server ends under 20 of its saves (as an office's server under load,
+// a restart, an administrator) holds at most 2 MB more of the heap after
+// them than one that makes the same 20 openings and saves untroubled. Each
+// runs in a child process of its own, after a few rounds to warm up.
+TEST_P(ServerFailure, MemoryThatALostConnectionLeavesIsGivenBack)
+{
+    const long key = StoreRecord();
+    CArnwSession1::CloseKeptConnections();
+    const auto grows = [&](bool endSessions) -> long long {
+        int pipe[2];
+        if (::pipe(pipe) != 0)
+            return -1;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipe[0]);
+            const auto inUse = [] {
+                const struct mallinfo2 m = ::mallinfo2();
+                return static_cast<long long>(m.uordblks + m.hblkhd);
+            };
+            long long before = 0;
+            int failed = 0;
+            for (int round = 0; round < 25; ++round) {
+                if (round == 5)
+                    before = inUse();
+                CIDObject::zInitializeIDObject();
+                auto m = OpenChanged(key);
+                CIDObject::zSetStringValue(301, 0, Text(("round " + std::to_string(round)).c_str()));
+                bool saved = m->StartTransaction() && m->GroupModelWrite("MainData");
+                if (endSessions)
+                    PgTestCluster::Get().Admin("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity "
+                                               "WHERE datname = 'bop1' AND pid <> pg_backend_pid()");
+                saved = saved && m->Commit();
+                if (!saved) {
+                    m->RollBack();
+                    ++failed;
+                }
+                m->GroupModelAllDestroy();
+                m->DBClose();
+                m.reset();
+            }
+            CIDObject::zInitializeIDObject();
+            // Saves refused where sessions were ended, none elsewhere.
+            const bool asMeant = endSessions ? failed >= 20 : failed == 0;
+            const long long grown = asMeant ? inUse() - before : -1;
+            const ssize_t n = ::write(pipe[1], &grown, sizeof grown);
+            ::_exit(n == static_cast<ssize_t>(sizeof grown) ? 0 : 1);
+        }
+        ::close(pipe[1]);
+        long long grown = -1;
+        if (::read(pipe[0], &grown, sizeof grown) != static_cast<ssize_t>(sizeof grown))
+            grown = -1;
+        ::close(pipe[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return grown;
+    };
+    const long long untroubled = grows(false);
+    const long long ended = grows(true);
+    ASSERT_GE(untroubled, -(64LL << 20)) << "the untroubled program's saves failed";
+    ASSERT_NE(ended, -1) << "the saves under ended sessions were not refused as they should be";
+    EXPECT_LE(ended - untroubled, 2LL << 20) << "untroubled " << untroubled << " bytes, ended " << ended << " bytes";
+    std::printf("heap grown: untroubled %lld bytes, sessions ended %lld bytes\n", untroubled, ended);
 }
 
 VANTA_ON_CLUSTER(ServerFailure);
