@@ -43,6 +43,8 @@
 #include <dlfcn.h>
 #include <poll.h>
 #include <set>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <time.h>
 
@@ -116,17 +118,22 @@ constexpr const char* kRewriteLockTimeout = "100ms";
 constexpr int kDefaultConnectSeconds = kArnwPgConnectSeconds;
 
 // What a connection over TCP is given unless its service or the
-// environment sets it: keepalives that find a server gone silent while the
-// connection lies unused (after 30 s idle, every 10 s, given up after 3
-// unanswered), and how long what was sent may stay unacknowledged before
-// the connection is given up (tcp_user_timeout, milliseconds). Over a Unix
-// socket libpq takes none of them: the wait for each answer has a deadline
-// of its own (AwaitAnswer).
-constexpr const char* kTcpSettings[][2] = {{"keepalives", "1"},
-                                           {"keepalives_idle", "30"},
-                                           {"keepalives_interval", "10"},
-                                           {"keepalives_count", "3"},
-                                           {"tcp_user_timeout", "60000"}};
+// environment sets it (libpq's keepalives_idle, keepalives_interval,
+// keepalives_count and tcp_user_timeout): keepalives that find a server
+// gone silent while the connection lies unused (after 30 s idle, every
+// 10 s, given up after 3 unanswered), and how long what was sent may stay
+// unacknowledged before the connection is given up (60 s). They are set on
+// the socket once connected, so that a service's own settings stand and
+// nothing more is asked of the server. A Unix socket has none of them: the
+// wait for each answer has a deadline of its own (AwaitAnswer).
+struct CTcpSetting {
+    const char* parameter;
+    int level, option, value;
+};
+constexpr CTcpSetting kTcpSettings[] = {{"keepalives_idle", IPPROTO_TCP, TCP_KEEPIDLE, 30},
+                                        {"keepalives_interval", IPPROTO_TCP, TCP_KEEPINTVL, 10},
+                                        {"keepalives_count", IPPROTO_TCP, TCP_KEEPCNT, 3},
+                                        {"tcp_user_timeout", IPPROTO_TCP, TCP_USER_TIMEOUT, 60000}};
 
 // How much longer than a write's wait for its locks the layer waits for an
 // answer of the server before it takes the server for gone.
@@ -231,6 +238,26 @@ bool Complete(PGconn* conn, int seconds)
     }
 }
 
+// Gives a connection over TCP the keepalives and the user timeout above
+// where its settings name none (keepalives=0 in them turns keepalives off,
+// and they stay off).
+void ApplyTcpSettings(PGconn* conn)
+{
+    const int fd = pq::PQsocket(conn);
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (fd < 0 || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        (address.ss_family != AF_INET && address.ss_family != AF_INET6))
+        return;
+    if (Option(conn, "keepalives") == "0")
+        return;
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    for (const CTcpSetting& setting : kTcpSettings)
+        if (Option(conn, setting.parameter).empty())
+            ::setsockopt(fd, setting.level, setting.option, &setting.value, sizeof setting.value);
+}
+
 // Connects to target: the TLS rule applied to what libpq resolved. Answers
 // the connection (maybe failed: PQstatus) and the parameters it was made with.
 PGconn* Connect(CArnwPgTarget& target, bool& timedOut)
@@ -245,18 +272,9 @@ PGconn* Connect(CArnwPgTarget& target, bool& timedOut)
         // anything is sent to the server.
         const std::string force =
             ArnwPgSslModeToForce(Option(conn, "host"), Option(conn, "hostaddr"), Option(conn, "sslmode"));
-        bool again = false;
         if (!force.empty() && attempt == 0) {
-            target.Set("sslmode", force);
-            again = true;
-        }
-        for (const auto& setting : kTcpSettings)
-            if (attempt == 0 && Option(conn, setting[0]).empty()) {
-                target.Set(setting[0], setting[1]);
-                again = true;
-            }
-        if (again) {
             pq::PQfinish(conn);
+            target.Set("sslmode", force);
             continue;
         }
         const int seconds = std::atoi(Option(conn, "connect_timeout").c_str());
@@ -265,6 +283,8 @@ PGconn* Connect(CArnwPgTarget& target, bool& timedOut)
             pq::PQfinish(conn);
             return nullptr;
         }
+        if (pq::PQstatus(conn) == CONNECTION_OK)
+            ApplyTcpSettings(conn);
         return conn;
     }
 }
