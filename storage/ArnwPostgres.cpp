@@ -697,6 +697,7 @@ public:
     {
         const int wait = ArnwWriteWaitMilliseconds();
         m_writing = true;
+        m_recordWrite = recordLock != 0;
         std::string sql = "BEGIN; SET LOCAL lock_timeout = '" + std::to_string(wait) + "ms'; ";
         if (recordLock == 0)
             sql += "SELECT pg_advisory_xact_lock(" + std::to_string(kWriteLock) + ")";
@@ -980,31 +981,36 @@ public:
         // A write's statement, or the begin of a write that its locks held off.
         const bool writing = m_writing && (m_inTransaction || m_beginningWrite ||
                                            (!lost && pq::PQtransactionStatus(m_conn) != PQTRANS_IDLE));
+        // The wording follows the operation: a write of one record is a save
+        // ("this save was not made"); a write of the whole database (an
+        // opening that makes or brings up its tables, a new record, the
+        // common database) is not.
+        const bool saving = writing && m_recordWrite;
         // A lock that another desktop held past the wait: inside a write, the
         // write's wait; elsewhere a statement's.
         if (m_state == "55P03") {
             const int seconds = writing ? ArnwWriteWaitMilliseconds() / 1000 : kLockTimeoutSeconds;
-            return DB_FAIL(kModule, DbBusyText(m_label, true, seconds, writing), DbCode::kBusy);
+            return DB_FAIL(kModule, DbBusyText(m_label, true, seconds, saving), DbCode::kBusy);
         }
-        // The commit was sent and its answer never came: the save may have
+        // The commit was sent and its answer never came: the write may have
         // been made or not.
         if (m_commitSent && (lost || CodeOfState(m_state, false) == DbCode::kNoServer))
-            return DB_FAIL(kModule, DbOutcomeUnknownText(m_label), DbCode::kOutcomeUnknown);
+            return DB_FAIL(kModule, DbOutcomeUnknownText(m_label, m_recordWrite), DbCode::kOutcomeUnknown);
         // The server gave no answer in time: the connection was dropped.
         if (m_silent)
-            return DB_FAIL(kModule, DbNoAnswerText(m_label, writing, AnswerWaitMs() / 1000), DbCode::kNoAnswer);
+            return DB_FAIL(kModule, DbNoAnswerText(m_label, saving, AnswerWaitMs() / 1000), DbCode::kNoAnswer);
         // The server ended the connection (a restart, an administrator, a
         // lost network): told in the user's words, with the server's reason.
         if (lost || CodeOfState(m_state, false) == DbCode::kNoServer) {
             const std::string reason = m_message.empty() ? FirstLine(pq::PQerrorMessage(m_conn)) : m_message;
-            return DB_FAIL(kModule, DbConnectionLostText(m_label, writing) + "\n（" + ServerReason(reason) + "）",
+            return DB_FAIL(kModule, DbConnectionLostText(m_label, saving) + "\n（" + ServerReason(reason) + "）",
                            DbCode::kNoServer);
         }
         const std::string message = m_message.empty() ? FirstLine(pq::PQerrorMessage(m_conn)) : m_message;
         // A refusal of the server for a reason of its own: in the user's
         // words, by its SQLSTATE, with the server's reason after it and no
         // statement.
-        const std::string refusal = RefusalText(writing);
+        const std::string refusal = RefusalText(saving);
         if (!refusal.empty())
             return DB_FAIL(kModule, refusal + "\n（" + ServerReason(message) + "）", RefusalCode());
         const std::string& sql = m_failedSql.empty() ? detail : m_failedSql;
@@ -1348,6 +1354,7 @@ private:
     std::vector<long long> m_pendingUnlocks;
     std::multiset<long long> m_heldLocks;  // the session's record locks on the server
     bool m_writing = false;  // the transaction open or last begun is a write
+    bool m_recordWrite = false;  // that write is of one record (a save), not of the whole database
     bool m_inTransaction = false;
     bool m_beginningWrite = false;  // inside BeginWrite
     std::string m_state;

@@ -267,11 +267,15 @@ std::string DbNoAnswerText(const std::string& database, bool writing, int second
            NotMade(writing, "サーバーが動いているか、ネットワークがつながっているかを確かめてから");
 }
 
-std::string DbOutcomeUnknownText(const std::string& database)
+std::string DbOutcomeUnknownText(const std::string& database, bool saving)
 {
-    return "データベース「" + database +
-           "」への保存の確定をサーバーに送ったあと、サーバーとの接続が切れたか答えがなくなったため、この保存がされたか"
-           "どうか分かりません。サーバーが動いているか確かめてから、レコードを開き直して、保存された内容を確かめてください。";
+    const std::string sent = "データベース「" + database + "」への" + (saving ? "保存" : "書き込み") +
+                             "の確定をサーバーに送ったあと、サーバーとの接続が切れたか答えがなくなったため、";
+    if (saving)
+        return sent + "この保存がされたかどうか分かりません。サーバーが動いているか確かめてから、レコードを開き直して、"
+                      "保存された内容を確かめてください。";
+    return sent + "この書き込みがされたかどうか分かりません。サーバーが動いているか確かめてから、もう一度やり直してく"
+                  "ださい。";
 }
 
 std::string DbStatementTimeoutText(const std::string& database, bool writing, long long milliseconds)

@@ -89,12 +89,14 @@ std::string DbBusyText(const std::string& database, bool cluster, int seconds, b
 std::string DbConnectionLostText(const std::string& database, bool writing);
 // The message of a server that stayed silent past the wait for its answer
 // (ESD100): the connection is dropped; a save refused ("nothing was saved;
-// save again"), or another operation.
+// save again"), or another operation. The messages of a lost connection,
+// a busy database and the server's refusals word a failure as a save's
+// only for a write of one record, never for an opening's write.
 std::string DbNoAnswerText(const std::string& database, bool writing, int seconds);
-// The message of a save whose commit was sent but whose answer never came
+// The message of a write whose commit was sent but whose answer never came
 // (ESD101: the server went silent or the connection was lost): whether it
-// was made is not known, and the record is to be opened again to see.
-std::string DbOutcomeUnknownText(const std::string& database);
+// was made is not known; a save's record is to be opened again to see.
+std::string DbOutcomeUnknownText(const std::string& database, bool saving);
 // The messages of a statement that the server refused for a reason of its
 // own, each with what to do; writing: a save's statement ("nothing was
 // saved"). The time limit of the server's statements (ESD110), a cancel by

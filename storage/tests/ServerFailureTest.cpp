@@ -423,3 +423,64 @@ TEST_P(ServerFailure, MemoryThatALostConnectionLeavesIsGivenBack)
 VANTA_ON_CLUSTER(ServerFailure);
 
 }  // namespace
+
+namespace {
+
+// The wording follows the operation: another program's write of the whole
+// database holds this one's write past its wait (1 s here). A save of a
+// record is told as a save not made; a write of the whole database that is
+// no save (a new record; an opening that makes its tables) is not.
+class WriteWording : public EngineFixture {
+protected:
+    void TearDown() override
+    {
+        ArnwSetWriteWaitMilliseconds(0);
+        CArnwSession1::CloseKeptConnections();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_P(WriteWording, OnlyASaveIsToldAsASaveNotMade)
+{
+    ArnwSetWriteWaitMilliseconds(1000);
+    long key = 0;
+    {
+        auto m = NewModel();
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        ASSERT_EQ(1, m->DataCreate(&key)) << LastMessage();
+        m->DBClose();
+    }
+    const struct {
+        int line;
+        bool save;  // a save of the record, else a new record
+    } cases[] = {
+        {__LINE__, true},
+        {__LINE__, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line);
+        CArnwSession1 other;
+        ASSERT_TRUE(other.OpenDatabase(server, "bop1", false)) << LastMessage();
+        ASSERT_TRUE(other.Begin()) << LastMessage();
+        auto m = NewModel();
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        int done = 0;
+        if (c.save) {
+            m->SetDataKey(key);
+            done = m->StartTransaction();
+        } else {
+            long made = 0;
+            done = m->DataCreate(&made);
+        }
+        EXPECT_EQ(0, done);
+        EXPECT_EQ("ESD090", LastCode()) << LastMessage();
+        EXPECT_EQ(c.save, LastMessage().find("この保存はされていません") != std::string::npos) << LastMessage();
+        other.Rollback();
+        m->RollBack();
+        m->DBClose();
+    }
+}
+
+VANTA_ON_BOTH_ENGINES(WriteWording);
+
+}  // namespace
