@@ -168,38 +168,56 @@ TEST_P(ServerFailure, ASilentServerEndsTheSaveAtItsDeadline)
 }
 
 // The server's process stops once everything of a write but its commit is
-// answered: the commit's outcome is not known, and the user is told so and
-// to open the record again. It was on its way: the server, going on, finds
-// it and makes the write, so "not saved" would have been false.
+// answered: the commit's outcome is not known, and the user is told so and,
+// for a record's save, to open the record again. It was on its way: the
+// server, going on, finds it and makes the write, so "not saved" would have
+// been false.
 TEST_P(ServerFailure, ACommitThatIsNeverAnsweredIsToldAsOfUnknownOutcome)
 {
     ArnwSetWriteWaitMilliseconds(1000);
     ArnwPgSetAnswerMarginMilliseconds(1000);
-    CArnwSession1 s;
-    ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
-    ASSERT_TRUE(RunOnSession(s, "CREATE TABLE vq_test_rows (x BIGINT)")) << LastMessage();
-    ASSERT_TRUE(s.Begin()) << LastMessage();
-    ASSERT_TRUE(RunOnSession(s, "INSERT INTO vq_test_rows VALUES (1)")) << LastMessage();
-    const long long pid = ServerProcessOf(s);  // everything before the commit answered
-    ASSERT_GT(pid, 0) << LastMessage();
-    if (::kill(static_cast<pid_t>(pid), SIGSTOP) != 0)
-        GTEST_SKIP() << "the server's process cannot be stopped by this user: " << std::strerror(errno);
-    const long long start = MonotonicSeconds();
-    const bool committed = s.Commit();
-    const std::string code = LastCode(), message = LastMessage();
-    const long long waited = MonotonicSeconds() - start;
-    ::kill(static_cast<pid_t>(pid), SIGCONT);
-    EXPECT_FALSE(committed);
-    EXPECT_EQ("ESD101", code) << message;
-    EXPECT_LE(waited, 6) << "the deadline is 2 s";
-    ExpectInUsersWords(message);
-    EXPECT_NE(std::string::npos, message.find("開き直して")) << message;
-    EXPECT_EQ(std::string::npos, message.find("この保存はされていません")) << message;
-    for (int i = 0; i < 100 && ::kill(static_cast<pid_t>(pid), 0) == 0; ++i)
-        ::usleep(50 * 1000);
-    CArnwSession1 other;
-    ASSERT_TRUE(other.OpenDatabase(server, "bop1", false)) << LastMessage();
-    EXPECT_EQ(1, TableRowCount(other, "vq_test_rows"));
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        ASSERT_TRUE(RunOnSession(s, "CREATE TABLE vq_test_rows (x BIGINT)")) << LastMessage();
+    }
+    const struct {
+        int line;
+        long long recordLock;  // a record's write (a save), or 0: the whole database's
+        const char* advice;
+    } cases[] = {
+        {__LINE__, (1LL << 41) + 7, "レコードを開き直して"},
+        {__LINE__, 0, "もう一度やり直して"},
+    };
+    long long rows = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line);
+        CArnwSession1::CloseKeptConnections();
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        ASSERT_TRUE(c.recordLock ? s.BeginRecord(c.recordLock) : s.Begin()) << LastMessage();
+        ASSERT_TRUE(RunOnSession(s, "INSERT INTO vq_test_rows VALUES (1)")) << LastMessage();
+        const long long pid = ServerProcessOf(s);  // everything before the commit answered
+        ASSERT_GT(pid, 0) << LastMessage();
+        if (::kill(static_cast<pid_t>(pid), SIGSTOP) != 0)
+            GTEST_SKIP() << "the server's process cannot be stopped by this user: " << std::strerror(errno);
+        const long long start = MonotonicSeconds();
+        const bool committed = s.Commit();
+        const std::string code = LastCode(), message = LastMessage();
+        const long long waited = MonotonicSeconds() - start;
+        ::kill(static_cast<pid_t>(pid), SIGCONT);
+        EXPECT_FALSE(committed);
+        EXPECT_EQ("ESD101", code) << message;
+        EXPECT_LE(waited, 6) << "the deadline is 2 s";
+        ExpectInUsersWords(message);
+        EXPECT_NE(std::string::npos, message.find(c.advice)) << message;
+        EXPECT_EQ(std::string::npos, message.find("されていません")) << message;
+        for (int i = 0; i < 100 && ::kill(static_cast<pid_t>(pid), 0) == 0; ++i)
+            ::usleep(50 * 1000);
+        CArnwSession1 other;
+        ASSERT_TRUE(other.OpenDatabase(server, "bop1", false)) << LastMessage();
+        EXPECT_EQ(++rows, TableRowCount(other, "vq_test_rows"));
+    }
 }
 
 // The server refuses a save's statement for a reason of its own: its time
