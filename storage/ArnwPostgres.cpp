@@ -22,6 +22,11 @@
 // the session ends, however it ends (a closed connection, a killed process,
 // a lost network), so no lock outlives its holder.
 //
+// No wait is without an end: the connection does not block, and every
+// answer is waited for with a deadline (ArnwPgAnswerWaitMilliseconds), past
+// which a silent server's connection is dropped; over TCP the socket also
+// gets keepalives and a user timeout where the settings name none.
+//
 // Errors are the layer's codes by the server's SQLSTATE, never by its
 // (translated) message texts; a connection that fails is told apart by asking
 // the server (PQping, then the cluster's list of databases).
