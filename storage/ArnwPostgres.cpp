@@ -929,7 +929,7 @@ public:
         // application name; the client's address only where it may see the
         // session's activity (its own role, pg_read_all_stats).
         PGresult* r = Query(
-            "SELECT a.usename, a.application_name, host(a.client_addr) "
+            "SELECT a.usename, a.application_name, host(a.client_addr), a.usename = current_user "
             "FROM pg_catalog.pg_locks l LEFT JOIN pg_catalog.pg_stat_activity a ON a.pid = l.pid "
             "WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 AND l.database = "
             "(SELECT oid FROM pg_catalog.pg_database WHERE datname = current_database()) AND "
@@ -947,6 +947,7 @@ public:
             holder.held = true;
             holder.role = text(0);
             holder.address = text(2);
+            holder.sameRole = text(3) == "t";
             const std::string application = text(1);
             if (!ArnwPgSplitApplicationName(application, holder.program, holder.login, holder.host))
                 holder.program = application;

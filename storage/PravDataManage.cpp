@@ -728,12 +728,14 @@ int CPravDatabase::GetLockHolder(long dataKey, CPravLockHolder& holder)
         return 1;
     }
     // The holder is this program's user on this computer when its
-    // application name says so.
+    // application name says so and the server shows it signed in as this
+    // program's role: a session of another role can name itself anything,
+    // and its user is not told to close the record "yourself".
     std::string program, login, host;
     ArnwPgSplitApplicationName(ArnwPgApplicationName(), program, login, host);
     const auto text = [](const std::string& utf8) { return CString(TextCodesetToCp932(utf8, "UTF-8").c_str()); };
     holder.kind = CPravLockHolder::kSession;
-    holder.sameUser = !session.login.empty() && session.login == login && session.host == host;
+    holder.sameUser = session.sameRole && !session.login.empty() && session.login == login && session.host == host;
     holder.user = text(session.role);
     holder.program = text(session.program);
     holder.login = text(session.login);
