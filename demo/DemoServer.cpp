@@ -583,9 +583,21 @@ bool VantaMakeDemoDatabases(const std::string& serverName, VantaDemoDatabases& r
         error = "no server given";
         return false;
     }
+    // A name of libpq's forms (a URI, parameters) may carry a password and
+    // is no folder: refused before it is made absolute, while the layer's
+    // masking still knows it, and quoted only as far as its mark.
+    if (!DbIsClusterServer(serverName) && DbServerForMessage(serverName) != serverName) {
+        error = "the server " + DbServerForMessage(serverName) +
+                " is not a data folder (a name holding \"://\" or \"=\" is not taken for one); name a data "
+                "folder by its path, a PostgreSQL server as pg:SERVICE or pg://HOST[:PORT]";
+        return false;
+    }
     // A data folder is named in the settings by its absolute path.
     const std::string server = DbIsClusterServer(serverName) ? serverName : Absolute(serverName).string();
     result.server = server;
+    // Messages quote the server only through the layer's masking: a
+    // password typed into a cluster's name never shows.
+    const std::string shown = DbServerForMessage(server);
     std::string map;
     if (!ItemMap(mapPath, map, error))
         return false;
@@ -594,13 +606,13 @@ bool VantaMakeDemoDatabases(const std::string& serverName, VantaDemoDatabases& r
         CVorrCommonDatabase common;
         const int hadCommon = CommonDatabaseExists(server);
         if (hadCommon < 0 || !common.Open(server.c_str(), 1)) {
-            error = "cannot open or make the common database of " + server + ": " + LastError();
+            error = "cannot open or make the common database of " + shown + ": " + LastError();
             ok = false;
         }
         result.madeCommon = ok && hadCommon == 0;
         CArray<CVorrBopDBInfo> listed;
         if (ok && !common.GetBopDBInfoArray(listed)) {
-            error = "cannot read the list of databases of " + server + ": " + LastError();
+            error = "cannot read the list of databases of " + shown + ": " + LastError();
             ok = false;
         }
         bool there = false;
@@ -615,13 +627,13 @@ bool VantaMakeDemoDatabases(const std::string& serverName, VantaDemoDatabases& r
     if (ok) {
         result.keyFile = DemoKeyFile(server);
         if (result.keyFile.empty()) {
-            error = "cannot read the key of the demo database of " + server + ": " + LastError();
+            error = "cannot read the key of the demo database of " + shown + ": " + LastError();
             ok = false;
         }
     }
     CArnwSession1::CloseKeptConnections();
     if (!ok && result.madeDatabase)
-        error += " (the demo database " + std::string(kVantaDemoDatabaseId) + " of " + server +
+        error += " (the demo database " + std::string(kVantaDemoDatabaseId) + " of " + shown +
                  " is made in part: remove it before the next try)";
     return ok;
 }

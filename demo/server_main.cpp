@@ -4,6 +4,7 @@
 // of the user's own settings and prints the key file of the demo database.
 #include "demo/DemoServer.h"
 #include "platform/text/Locale.h"
+#include "storage/DbError.h"
 #include "values/version/VerlCommandLine.h"
 
 #include <cstdio>
@@ -41,14 +42,15 @@ int MakeOnServer(const char* server)
     if (!VantaMakeDemoDatabases(server, made, error))
         return Fail(error);
     const std::string database = kVantaDemoDatabaseId;
+    const std::string shown = DbServerForMessage(made.server);
     if (made.madeCommon)
-        std::fprintf(stderr, "%s: made the common database of %s\n", kProgram, made.server.c_str());
+        std::fprintf(stderr, "%s: made the common database of %s\n", kProgram, shown.c_str());
     if (made.madeDatabase)
         std::fprintf(stderr, "%s: made the demo database %s of %s with its records; its key is the file below\n",
-                     kProgram, database.c_str(), made.server.c_str());
+                     kProgram, database.c_str(), shown.c_str());
     else
         std::fprintf(stderr, "%s: %s holds the demo database %s already; it is left as it is\n", kProgram,
-                     made.server.c_str(), database.c_str());
+                     shown.c_str(), database.c_str());
     std::printf("%s\n", made.keyFile.c_str());
     return 0;
 }

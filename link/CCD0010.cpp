@@ -35,6 +35,11 @@ constexpr char kHeldHere[] = "\n（このプログラムがこのデータをす
 // is this user's.
 constexpr char kHeldByProcess[] =
     "\n（このコンピューターのユーザー「%s」のプログラム「%s」（プロセス番号 %ld）がこのデータを開いています。";
+// A process of another user that the lock names but that could not be
+// confirmed: told as another user's, the lock's naming as unconfirmed.
+constexpr char kHeldByClaimed[] =
+    "\n（このコンピューターのほかのユーザーのプログラムがこのデータを開いています（ロックにはユーザー「%s」のプロセス"
+    "番号 %ld とありますが、確かめられません）。";
 constexpr char kHeldBySession[] = "\n（データベースサーバー「%s」で、%sがこのデータを開いています。";
 constexpr char kCloseItYourself[] =
     "そのプログラムでデータを閉じるか、プログラムを終えてから、もう一度選んでください。）";
@@ -99,6 +104,9 @@ CString RvxInUseText(const char* code, const char* server, const CPravLockHolder
     } else if (holder.kind == CPravLockHolder::kProcess) {
         held.Format(kHeldByProcess, holder.user.GetString(), holder.program.GetString(), holder.pid);
         text += held + WhatToDo(holder, holder.user);
+    } else if (holder.kind == CPravLockHolder::kClaimed) {
+        held.Format(kHeldByClaimed, holder.user.GetString(), holder.pid);
+        text += held + kAskWhoeverUsesIt;
     } else if (holder.kind == CPravLockHolder::kSession) {
         held.Format(kHeldBySession, server, SessionText(holder).GetString());
         text += held + WhatToDo(holder, holder.login);

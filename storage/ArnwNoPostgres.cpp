@@ -22,6 +22,9 @@ bool ArnwHasPostgres() { return false; }
 
 long long ArnwPgRoundTrips() { return 0; }
 
+int ArnwPgAnswerWaitMilliseconds() { return ArnwWriteWaitMilliseconds(); }
+void ArnwPgSetAnswerMarginMilliseconds(int) {}
+
 std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const std::string&, bool, bool* made)
 {
     if (made)

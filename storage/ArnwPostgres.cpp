@@ -22,6 +22,11 @@
 // the session ends, however it ends (a closed connection, a killed process,
 // a lost network), so no lock outlives its holder.
 //
+// No wait is without an end: the connection does not block, and every
+// answer is waited for with a deadline (ArnwPgAnswerWaitMilliseconds), past
+// which a silent server's connection is dropped; over TCP the socket also
+// gets keepalives and a user timeout where the settings name none.
+//
 // Errors are the layer's codes by the server's SQLSTATE, never by its
 // (translated) message texts; a connection that fails is told apart by asking
 // the server (PQping, then the cluster's list of databases).
@@ -45,6 +50,9 @@
 #include <poll.h>
 #include <set>
 #include <sys/stat.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -74,7 +82,9 @@ const char* const kModule = "Arnwick";
     X(PQgetlength) X(PQgetvalue) X(PQnfields) X(PQntuples) X(PQparameterStatus) X(PQping) X(PQpingParams)       \
     X(PQprepare) X(PQresultErrorField) X(PQresultStatus) X(PQserverVersion) X(PQsetNoticeProcessor) X(PQsocket)  \
     X(PQstatus) X(PQtransactionStatus) X(PQunescapeBytea) X(PQenterPipelineMode) X(PQexitPipelineMode)           \
-    X(PQgetResult) X(PQpipelineStatus) X(PQpipelineSync) X(PQsendPrepare) X(PQsendQueryPrepared)
+    X(PQgetResult) X(PQpipelineStatus) X(PQpipelineSync) X(PQsendPrepare) X(PQsendQueryPrepared)                \
+    X(PQconsumeInput) X(PQflush) X(PQisBusy) X(PQsendQuery) X(PQsendQueryParams) X(PQsendDescribePrepared)      \
+    X(PQsetnonblocking)
 // clang-format on
 
 namespace pq {
@@ -114,6 +124,36 @@ constexpr const char* kWriteLockTimeout = "60s";
 constexpr const char* kRewriteLockTimeout = "100ms";
 
 constexpr int kDefaultConnectSeconds = kArnwPgConnectSeconds;
+
+// What a connection over TCP is given unless its service or the
+// environment sets it (libpq's keepalives_idle, keepalives_interval,
+// keepalives_count and tcp_user_timeout): keepalives that find a server
+// gone silent while the connection lies unused (after 30 s idle, every
+// 10 s, given up after 3 unanswered), and how long what was sent may stay
+// unacknowledged before the connection is given up (60 s). They are set on
+// the socket once connected, so that a service's own settings stand and
+// nothing more is asked of the server. A Unix socket has none of them: the
+// wait for each answer has a deadline of its own (AwaitAnswer).
+struct CTcpSetting {
+    const char* parameter;
+    int level, option, value;
+};
+constexpr CTcpSetting kTcpSettings[] = {{"keepalives_idle", IPPROTO_TCP, TCP_KEEPIDLE, 30},
+                                        {"keepalives_interval", IPPROTO_TCP, TCP_KEEPINTVL, 10},
+                                        {"keepalives_count", IPPROTO_TCP, TCP_KEEPCNT, 3},
+                                        {"tcp_user_timeout", IPPROTO_TCP, TCP_USER_TIMEOUT, 60000}};
+
+// How much longer than a write's wait for its locks the layer waits for an
+// answer of the server before it takes the server for gone.
+constexpr int kAnswerMarginMs = 30 * 1000;
+int g_answerMarginMs = kAnswerMarginMs;
+
+long long NowMs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 // PostgreSQL's type numbers of the columns the layer reads.
 enum : Oid { kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23 };
@@ -206,6 +246,26 @@ bool Complete(PGconn* conn, int seconds)
     }
 }
 
+// Gives a connection over TCP the keepalives and the user timeout above
+// where its settings name none (keepalives=0 in them turns keepalives off,
+// and they stay off).
+void ApplyTcpSettings(PGconn* conn)
+{
+    const int fd = pq::PQsocket(conn);
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (fd < 0 || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        (address.ss_family != AF_INET && address.ss_family != AF_INET6))
+        return;
+    if (Option(conn, "keepalives") == "0")
+        return;
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    for (const CTcpSetting& setting : kTcpSettings)
+        if (Option(conn, setting.parameter).empty())
+            ::setsockopt(fd, setting.level, setting.option, &setting.value, sizeof setting.value);
+}
+
 // Connects to target: the TLS rule applied to what libpq resolved. Answers
 // the connection (maybe failed: PQstatus) and the parameters it was made with.
 PGconn* Connect(CArnwPgTarget& target, bool& timedOut)
@@ -231,6 +291,8 @@ PGconn* Connect(CArnwPgTarget& target, bool& timedOut)
             pq::PQfinish(conn);
             return nullptr;
         }
+        if (pq::PQstatus(conn) == CONNECTION_OK)
+            ApplyTcpSettings(conn);
         return conn;
     }
 }
@@ -692,7 +754,12 @@ private:
 
 class CPgEngine : public CArnwEngine {
 public:
-    CPgEngine(PGconn* conn, std::string label) : m_conn(conn), m_label(std::move(label)) {}
+    CPgEngine(PGconn* conn, std::string label) : m_conn(conn), m_label(std::move(label))
+    {
+        // What is sent never blocks: a server that stops reading holds the
+        // sends no longer than the wait for its answer (AwaitAnswer).
+        pq::PQsetnonblocking(m_conn, 1);
+    }
     ~CPgEngine() override
     {
         // Ending the connection ends its transaction (rolled back) and lets
@@ -759,7 +826,7 @@ public:
         while (!m_pending.empty()) {
             Pending p = std::move(m_pending.front());
             m_pending.pop_front();
-            PGresult* r = reading ? pq::PQgetResult(m_conn) : nullptr;
+            PGresult* r = reading ? GetResult() : nullptr;
             if (!r) {
                 // The connection is gone: nothing more comes.
                 reading = false;
@@ -788,11 +855,11 @@ public:
                     pq::PQclear(r);
             }
             // Each statement's results end with a null.
-            for (PGresult* more; reading && (more = pq::PQgetResult(m_conn)) != nullptr;)
+            for (PGresult* more; reading && (more = GetResult()) != nullptr;)
                 pq::PQclear(more);
         }
         if (reading && pq::PQstatus(m_conn) == CONNECTION_OK)
-            pq::PQclear(pq::PQgetResult(m_conn));  // the end of the pipeline (PGRES_PIPELINE_SYNC)
+            pq::PQclear(GetResult());  // the end of the pipeline (PGRES_PIPELINE_SYNC)
         LeavePipeline();
         if (!ok) {
             m_failedSql = failedSql;
@@ -806,6 +873,7 @@ public:
     {
         const int wait = ArnwWriteWaitMilliseconds();
         m_writing = true;
+        m_recordWrite = recordLock != 0;
         std::string sql = "BEGIN; SET LOCAL lock_timeout = '" + std::to_string(wait) + "ms'; ";
         if (recordLock == 0)
             sql += "SELECT pg_advisory_xact_lock(" + std::to_string(kWriteLock) + ")";
@@ -926,7 +994,10 @@ public:
             return false;
         }
         RoundTrip();
-        PGresult* r = pq::PQexec(m_conn, "COMMIT");
+        // Once COMMIT is sent, an answer that never comes leaves the save's
+        // outcome unknown: the server may have made it.
+        m_commitSent = true;
+        PGresult* r = Exec("COMMIT");
         // A transaction the server had given up answers COMMIT with ROLLBACK.
         const bool ok = Keep(r, PGRES_COMMAND_OK) && std::strcmp(pq::PQcmdStatus(r), "COMMIT") == 0;
         pq::PQclear(r);
@@ -934,8 +1005,10 @@ public:
             if (m_state.empty() && pq::PQstatus(m_conn) == CONNECTION_OK)
                 m_message = "the server rolled the transaction back";
             Fail("commit", "a transaction");
+            m_commitSent = false;
             Simple("ROLLBACK", PGRES_COMMAND_OK);
         }
+        m_commitSent = false;
         AfterTransaction();
         return ok;
     }
@@ -1020,9 +1093,9 @@ public:
 
     int HasDatabase(const std::string& name) override
     {
-        Ready();
-        m_recorded = false;
-        const int listed = ListsDatabase(m_conn, name);
+        PGresult* r = Query("SELECT 1 FROM pg_catalog.pg_database WHERE datname = $1", name);
+        const int listed = !r ? -1 : pq::PQntuples(r) > 0 ? 1 : 0;
+        pq::PQclear(r);
         if (listed < 0)
             Fail("ask for", "the databases of the server");
         return listed;
@@ -1067,7 +1140,7 @@ public:
         // application name; the client's address only where it may see the
         // session's activity (its own role, pg_read_all_stats).
         PGresult* r = Query(
-            "SELECT a.usename, a.application_name, host(a.client_addr) "
+            "SELECT a.usename, a.application_name, host(a.client_addr), a.usename = current_user "
             "FROM pg_catalog.pg_locks l LEFT JOIN pg_catalog.pg_stat_activity a ON a.pid = l.pid "
             "WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 AND l.database = "
             "(SELECT oid FROM pg_catalog.pg_database WHERE datname = current_database()) AND "
@@ -1085,6 +1158,7 @@ public:
             holder.held = true;
             holder.role = text(0);
             holder.address = text(2);
+            holder.sameRole = text(3) == "t";
             const std::string application = text(1);
             if (!ArnwPgSplitApplicationName(application, holder.program, holder.login, holder.host))
                 holder.program = application;
@@ -1124,20 +1198,38 @@ public:
         // A write's statement, or the begin of a write that its locks held off.
         const bool writing = m_writing && (m_inTransaction || m_beginningWrite ||
                                            (!lost && pq::PQtransactionStatus(m_conn) != PQTRANS_IDLE));
+        // The wording follows the operation: a write of one record is a save
+        // ("this save was not made"); a write of the whole database (an
+        // opening that makes or brings up its tables, a new record, the
+        // common database) is not.
+        const bool saving = writing && m_recordWrite;
         // A lock that another desktop held past the wait: inside a write, the
         // write's wait; elsewhere a statement's.
         if (m_state == "55P03") {
             const int seconds = writing ? ArnwWriteWaitMilliseconds() / 1000 : kLockTimeoutSeconds;
-            return DB_FAIL(kModule, DbBusyText(m_label, true, seconds, writing), DbCode::kBusy);
+            return DB_FAIL(kModule, DbBusyText(m_label, true, seconds, saving), DbCode::kBusy);
         }
+        // The commit was sent and its answer never came: the write may have
+        // been made or not.
+        if (m_commitSent && (lost || CodeOfState(m_state, false) == DbCode::kNoServer))
+            return DB_FAIL(kModule, DbOutcomeUnknownText(m_label, m_recordWrite), DbCode::kOutcomeUnknown);
+        // The server gave no answer in time: the connection was dropped.
+        if (m_silent)
+            return DB_FAIL(kModule, DbNoAnswerText(m_label, saving, AnswerWaitMs() / 1000), DbCode::kNoAnswer);
         // The server ended the connection (a restart, an administrator, a
         // lost network): told in the user's words, with the server's reason.
         if (lost || CodeOfState(m_state, false) == DbCode::kNoServer) {
             const std::string reason = m_message.empty() ? FirstLine(pq::PQerrorMessage(m_conn)) : m_message;
-            return DB_FAIL(kModule, DbConnectionLostText(m_label, writing) + "\n（" + ServerReason(reason) + "）",
+            return DB_FAIL(kModule, DbConnectionLostText(m_label, saving) + "\n（" + ServerReason(reason) + "）",
                            DbCode::kNoServer);
         }
         const std::string message = m_message.empty() ? FirstLine(pq::PQerrorMessage(m_conn)) : m_message;
+        // A refusal of the server for a reason of its own: in the user's
+        // words, by its SQLSTATE, with the server's reason after it and no
+        // statement.
+        const std::string refusal = RefusalText(saving);
+        if (!refusal.empty())
+            return DB_FAIL(kModule, refusal + "\n（" + ServerReason(message) + "）", RefusalCode());
         const std::string& sql = m_failedSql.empty() ? detail : m_failedSql;
         return DB_FAIL(kModule, std::string("cannot ") + what + " \"" + sql + "\" on " + m_label + ": " + message,
                        CodeOfState(m_state, lost));
@@ -1161,7 +1253,7 @@ public:
         if (!Ready())
             return false;
         RoundTrip();
-        PGresult* r = pq::PQexec(m_conn, sql);
+        PGresult* r = Exec(sql);
         const bool ok = Keep(r, wanted);
         pq::PQclear(r);
         return ok;
@@ -1184,6 +1276,8 @@ public:
             KeepError(nullptr);
             return false;
         }
+        if (m_pending.empty())
+            m_runStarted = NowMs();
         if (!st.m_prepared) {
             if (!pq::PQsendPrepare(m_conn, st.m_name.c_str(), st.m_text.c_str(), 0, nullptr)) {
                 KeepError(nullptr);
@@ -1315,7 +1409,8 @@ private:
             return nullptr;
         const char* values[] = {argument.c_str()};
         RoundTrip();
-        PGresult* r = pq::PQexecParams(m_conn, sql, 1, nullptr, values, nullptr, nullptr, 0);
+        m_runStarted = NowMs();
+        PGresult* r = pq::PQsendQueryParams(m_conn, sql, 1, nullptr, values, nullptr, nullptr, 0) ? Collect() : nullptr;
         if (!Keep(r, PGRES_TUPLES_OK)) {
             pq::PQclear(r);
             return nullptr;
@@ -1323,6 +1418,141 @@ private:
         return r;
     }
 
+public:
+    // The answer of what was sent with PQsend... (each result waited for
+    // with the deadline): the first failed result, else the last; null when
+    // none came (the connection is gone).
+    PGresult* Collect()
+    {
+        PGresult* kept = nullptr;
+        for (PGresult* r; (r = GetResult()) != nullptr;) {
+            const ExecStatusType was = kept ? pq::PQresultStatus(kept) : PGRES_COMMAND_OK;
+            if (was != PGRES_COMMAND_OK && was != PGRES_TUPLES_OK) {
+                pq::PQclear(r);
+                continue;
+            }
+            pq::PQclear(kept);
+            kept = r;
+        }
+        return kept;
+    }
+
+    // One statement (or several, in one text) run at once, as PQexec runs
+    // it, but with the deadline on its answer.
+    PGresult* Exec(const char* sql)
+    {
+        m_runStarted = NowMs();
+        return pq::PQsendQuery(m_conn, sql) ? Collect() : nullptr;
+    }
+
+    PGresult* PrepareOnServer(const char* name, const char* text)
+    {
+        m_runStarted = NowMs();
+        return pq::PQsendPrepare(m_conn, name, text, 0, nullptr) ? Collect() : nullptr;
+    }
+
+    PGresult* DescribeOnServer(const char* name)
+    {
+        m_runStarted = NowMs();
+        return pq::PQsendDescribePrepared(m_conn, name) ? Collect() : nullptr;
+    }
+
+private:
+    // The next result of the connection, waited for with the deadline; null
+    // when none comes (the connection is gone, or dropped as silent).
+    PGresult* GetResult()
+    {
+        AwaitAnswer();
+        return pq::PQgetResult(m_conn);
+    }
+
+    static int AnswerWaitMs() { return ArnwPgAnswerWaitMilliseconds(); }
+
+    // Waits until the server's next answer is here whole, sending what is
+    // still to be sent meanwhile. The server may stay silent (its process
+    // stopped, a network cut without a reset, over TCP or a Unix socket)
+    // no longer than the write's wait for its locks and a margin, from the
+    // last bytes that came: then the connection is dropped, and what waits
+    // for the answer finds it gone.
+    void AwaitAnswer()
+    {
+        long long deadline = NowMs() + AnswerWaitMs();
+        for (;;) {
+            if (pq::PQstatus(m_conn) != CONNECTION_OK)
+                return;
+            const int unsent = pq::PQflush(m_conn);
+            if (unsent < 0 || (unsent == 0 && !pq::PQisBusy(m_conn)))
+                return;
+            const int fd = pq::PQsocket(m_conn);
+            const long long left = deadline - NowMs();
+            if (fd < 0)
+                return;
+            if (left <= 0) {
+                Drop();
+                return;
+            }
+            pollfd wait{fd, static_cast<short>(POLLIN | (unsent > 0 ? POLLOUT : 0)), 0};
+            const int ready = ::poll(&wait, 1, static_cast<int>(left));
+            if (ready < 0 && errno != EINTR)
+                return;
+            if (ready > 0 && (wait.revents & (POLLIN | POLLERR | POLLHUP))) {
+                if (!pq::PQconsumeInput(m_conn))
+                    return;  // the connection failed: PQgetResult tells
+                deadline = NowMs() + AnswerWaitMs();
+            }
+        }
+    }
+
+    // Gives up a connection whose server went silent: the socket is shut,
+    // so that libpq finds the connection ended; the server, when it wakes,
+    // finds it gone and rolls back what was under way.
+    void Drop()
+    {
+        m_silent = true;
+        ::shutdown(pq::PQsocket(m_conn), SHUT_RDWR);
+        pq::PQconsumeInput(m_conn);
+    }
+
+    // The user's words for a refusal of the server by its SQLSTATE; empty
+    // for any other failure.
+    std::string RefusalText(bool writing) const
+    {
+        if (m_state == "57014")
+            return TimedOut() ? DbStatementTimeoutText(m_label, writing, m_statementTimeoutMs)
+                              : DbCanceledText(m_label, writing);
+        if (m_state == "53100")
+            return DbDiskFullText(m_label, true, writing);
+        if (m_state.rfind("53", 0) == 0)
+            return DbServerResourcesText(m_label, writing);
+        if (m_state.rfind("23", 0) == 0 || m_state.rfind("27", 0) == 0 || m_state.rfind("P0", 0) == 0 ||
+            m_state.rfind("39", 0) == 0)
+            return DbServerRuleText(m_label, writing);
+        return std::string();
+    }
+    const char* RefusalCode() const
+    {
+        if (m_state == "57014")
+            return TimedOut() ? DbCode::kStatementTimeout : DbCode::kCanceled;
+        if (m_state == "53100")
+            return DbCode::kDiskFull;
+        if (m_state.rfind("53", 0) == 0)
+            return DbCode::kServerResources;
+        return DbCode::kServerRule;
+    }
+    // A statement cancelled (57014) by the server's own time limit rather
+    // than by another session: the limit is set, and the run took as long.
+    // Both come with the same SQLSTATE, and the layer never reads the
+    // server's (translated) message texts.
+    bool TimedOut() const
+    {
+        return m_statementTimeoutMs > 0 && NowMs() - m_runStarted + 50 >= m_statementTimeoutMs;
+    }
+
+public:
+    // The server's statement_timeout of this session, read when it starts.
+    long long m_statementTimeoutMs = 0;
+
+private:
     void AfterTransaction()
     {
         m_inTransaction = false;
@@ -1341,12 +1571,16 @@ private:
     std::vector<long long> m_pendingUnlocks;
     std::multiset<long long> m_heldLocks;  // the session's record locks on the server
     bool m_writing = false;  // the transaction open or last begun is a write
+    bool m_recordWrite = false;  // that write is of one record (a save), not of the whole database
     bool m_inTransaction = false;
     bool m_beginningWrite = false;  // inside BeginWrite
     std::string m_state;
     std::string m_message;
     std::string m_failedSql;  // the statement sent ahead whose failure m_state and m_message hold
     bool m_recorded = false;  // that failure is recorded already
+    bool m_silent = false;       // the server stayed silent past the deadline: the connection was dropped
+    bool m_commitSent = false;   // COMMIT is sent and its answer not yet read
+    long long m_runStarted = 0;  // when the statements waited for now were sent (NowMs)
     std::deque<Pending> m_pending;
     unsigned long long m_seq = 0;
 
@@ -1367,7 +1601,7 @@ bool CPgStatement::PrepareNow()
     if (!m_engine.Ready())
         return false;
     RoundTrip();
-    PGresult* r = pq::PQprepare(m_engine.Conn(), m_name.c_str(), m_text.c_str(), 0, nullptr);
+    PGresult* r = m_engine.PrepareOnServer(m_name.c_str(), m_text.c_str());
     const bool ok = m_engine.Keep(r, PGRES_COMMAND_OK);
     pq::PQclear(r);
     if (ok) {
@@ -1452,7 +1686,7 @@ void CPgStatement::Describe()
     if (!PrepareNow() || !m_engine.Ready())
         return;
     RoundTrip();
-    PGresult* r = pq::PQdescribePrepared(m_engine.Conn(), m_name.c_str());
+    PGresult* r = m_engine.DescribeOnServer(m_name.c_str());
     if (pq::PQresultStatus(r) == PGRES_COMMAND_OK)
         for (int c = 0; c < pq::PQnfields(r); ++c)
             m_names.emplace_back(pq::PQfname(r, c));
@@ -1485,6 +1719,12 @@ CArnwValue CPgStatement::Column(int column) const
 // --- the engine's start -------------------------------------------------------------------
 
 bool ArnwHasPostgres() { return true; }
+
+int ArnwPgAnswerWaitMilliseconds() { return ArnwWriteWaitMilliseconds() + g_answerMarginMs; }
+void ArnwPgSetAnswerMarginMilliseconds(int milliseconds)
+{
+    g_answerMarginMs = milliseconds > 0 ? milliseconds : kAnswerMarginMs;
+}
 
 long long ArnwPgRoundTrips() { return g_roundTrips.load(std::memory_order_relaxed); }
 
@@ -1537,7 +1777,17 @@ std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const s
                 DbCode::kNotDatabase);
         return nullptr;
     }
-    if (!engine->Simple((std::string("SET lock_timeout = '") + kLockTimeout + "'").c_str(), PGRES_COMMAND_OK)) {
+    // The server's time limit of a statement, if it has one (milliseconds):
+    // a statement it cancels is told apart from one another session cancels.
+    const std::string setUp = std::string("SET lock_timeout = '") + kLockTimeout +
+                              "'; SELECT setting FROM pg_catalog.pg_settings WHERE name = 'statement_timeout'";
+    RoundTrip();
+    PGresult* r = engine->Exec(setUp.c_str());
+    const bool ok = engine->Keep(r, PGRES_TUPLES_OK);
+    if (ok && pq::PQntuples(r) > 0)
+        engine->m_statementTimeoutMs = std::atoll(pq::PQgetvalue(r, 0, 0));
+    pq::PQclear(r);
+    if (!ok) {
         engine->Fail("set up", "the session");
         return nullptr;
     }

@@ -38,6 +38,14 @@ bool ArnwHasPostgres();
 // benchmarks; 0 without the engine.
 long long ArnwPgRoundTrips();
 
+// How long a connection waits for each answer of the server, from the
+// last bytes that came, before it takes the server for gone and drops the
+// connection ("ESD100"; "ESD101" when it was a commit's answer): the wait
+// of a write for its locks (ArnwWriteWaitMilliseconds) and a margin of 30
+// seconds. Tests shorten the margin; 0 gives the 30 seconds back.
+int ArnwPgAnswerWaitMilliseconds();
+void ArnwPgSetAnswerMarginMilliseconds(int milliseconds);
+
 struct CArnwPgTarget {
     std::vector<std::string> keys;
     std::vector<std::string> values;

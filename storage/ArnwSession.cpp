@@ -612,8 +612,15 @@ bool CArnwSession1::NewKeyId(std::string& id)
 bool CArnwSession1::ReadKeyId(std::string& id)
 {
     id.clear();
-    if (!TableExists("VqMeta"))
+    if (!TableExists("VqMeta")) {
+        // No answer is no proof that the table is missing: a connection
+        // lost under the question tells its own failure.
+        if (m_engine && m_engine->TransactionBroken()) {
+            EngineFail("read", "the key ID of the database");
+            return false;
+        }
         return true;
+    }
     CArnwStatement* read = Prepare("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = ?");
     if (!read)
         return false;
@@ -1012,6 +1019,11 @@ const CArnwEncryptionKey* CArnwSession1::GetKey()
         DB_FAIL(kModule, "the database " + m_file + " has no key for enciphered columns", DbCode::kKeyMissing);
         return nullptr;
     }
+    // A read of the key ID that fails (the connection lost under it) is
+    // told as it is, not as a database without a key.
+    std::string id;
+    if (m_keyId.empty() && !ReadKeyId(id))
+        return nullptr;
     const std::string keyFile = GetKeyFile();
     if (keyFile.empty()) {
         DB_FAIL(kModule,

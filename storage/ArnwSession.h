@@ -129,6 +129,7 @@ struct CArnwLockSession {
     std::string login;
     std::string host;
     std::string address;
+    bool sameRole = false;  // the server's role of that session is this session's (the server vouches for it)
 };
 
 // A prepared statement of a session (owned by the session's cache).

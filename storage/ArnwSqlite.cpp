@@ -173,14 +173,18 @@ public:
     // One writer at a time on the file, whatever it writes. The programs of
     // a machine queue for it: a full record's save holds it a good part of
     // a second, so a write waits as long as one on a cluster.
-    bool BeginWrite(long long) override
+    bool BeginWrite(long long recordLock) override
     {
+        // A write of one record is a save; one of the whole database (an
+        // opening that makes its tables, a new record) is not, and is not
+        // worded as one.
+        m_recordWrite = recordLock != 0;
         const int wait = ArnwWriteWaitMilliseconds();
         sqlite3_busy_timeout(m_db, wait);
         const int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
         if ((rc & 0xFF) == SQLITE_BUSY)
-            return DB_FAIL(kModule, DbBusyText(m_file, false, wait / 1000, true), DbCode::kBusy);
+            return DB_FAIL(kModule, DbBusyText(m_file, false, wait / 1000, m_recordWrite), DbCode::kBusy);
         if (rc != SQLITE_OK)
             return Fail("begin", "a transaction");
         m_inTransaction = true;
@@ -189,6 +193,7 @@ public:
 
     bool BeginRead() override
     {
+        m_recordWrite = false;
         // A deferred transaction takes its snapshot at its first read: read
         // at once, so that the snapshot is the state of now.
         if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -309,6 +314,13 @@ public:
             return DB_FAIL(kModule, DbBusyText(m_file, false, kBusyTimeoutMs / 1000, false), DbCode::kBusy);
         if (CodeOf(rc) == DbCode::kNotDatabase)
             return DB_FAIL(kModule, DamagedText(m_file, sqlite3_errmsg(m_db)), DbCode::kNotDatabase);
+        // The disk of the data folder is full: told in the user's words,
+        // with where to free space, and no statement.
+        if ((rc & 0xFF) == SQLITE_FULL)
+            return DB_FAIL(kModule,
+                           DbDiskFullText(m_file, false,
+                                          m_recordWrite && (m_inTransaction || std::strcmp(what, "commit") == 0)),
+                           DbCode::kDiskFull);
         // The statement text names tables and columns only; values are bound.
         return DB_FAIL(kModule, std::string("cannot ") + what + " \"" + detail + "\": " + sqlite3_errmsg(m_db),
                        CodeOf(rc));
@@ -351,6 +363,7 @@ private:
     std::string m_log;  // the log beside the file (its -wal), as the file system names it
     long long m_nextLogCheckpoint = 0;  // after a checkpoint that could not empty the log: the size to try again at
     bool m_inTransaction = false;
+    bool m_recordWrite = false;  // the write open or last begun is of one record
     sqlite3_stmt* m_schemaVersion = nullptr;
 };
 

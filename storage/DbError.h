@@ -30,6 +30,15 @@ inline constexpr const char* kNoServer = "ESD060";     // the server folder does
 inline constexpr const char* kBadName = "ESD070";      // a name or key that the layer refuses
 inline constexpr const char* kNotOpen = "ESD080";      // an operation before the open or connect it needs
 inline constexpr const char* kBusy = "ESD090";         // another program's write held the database past the wait
+// The server or the disk refused or failed a statement (the layer's words
+// for the engine's reason).
+inline constexpr const char* kNoAnswer = "ESD100";         // the server stayed silent past the wait; dropped
+inline constexpr const char* kOutcomeUnknown = "ESD101";   // the commit was sent, its answer never came
+inline constexpr const char* kStatementTimeout = "ESD110"; // the server's statement_timeout ended the statement
+inline constexpr const char* kCanceled = "ESD111";         // another session cancelled the statement
+inline constexpr const char* kDiskFull = "ESD112";         // the server's disk, or the desktop's, is full
+inline constexpr const char* kServerResources = "ESD113";  // the server is out of memory or another resource
+inline constexpr const char* kServerRule = "ESD114";       // a constraint or trigger of the server refused it
 // A cluster that does not let the connection in, told by the cause.
 inline constexpr const char* kPassFileMode = "ESD200";    // the password file is not used: others may read it
 inline constexpr const char* kCertificate = "ESD201";     // the server answers; its certificate could not be checked

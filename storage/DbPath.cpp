@@ -249,6 +249,71 @@ std::string DbConnectionLostText(const std::string& database, bool writing)
     return lost + "での処理を続けられませんでした。サーバーが動いているか確かめてから、もう一度やり直してください。";
 }
 
+namespace {
+
+// The end of a message of a failure under a save or another operation.
+std::string NotMade(bool writing, const std::string& advice)
+{
+    return writing ? "この保存はされていません。" + advice + "、もう一度保存してください。"
+                   : advice + "、もう一度やり直してください。";
+}
+
+}  // namespace
+
+std::string DbNoAnswerText(const std::string& database, bool writing, int seconds)
+{
+    return "データベースサーバーが " + std::to_string(seconds) + " 秒待っても答えないため、データベース「" + database +
+           "」との接続を切りました。" +
+           NotMade(writing, "サーバーが動いているか、ネットワークがつながっているかを確かめてから");
+}
+
+std::string DbOutcomeUnknownText(const std::string& database, bool saving)
+{
+    const std::string sent = "データベース「" + database + "」への" + (saving ? "保存" : "書き込み") +
+                             "の確定をサーバーに送ったあと、サーバーとの接続が切れたか答えがなくなったため、";
+    if (saving)
+        return sent + "この保存がされたかどうか分かりません。サーバーが動いているか確かめてから、レコードを開き直して、"
+                      "保存された内容を確かめてください。";
+    return sent + "この書き込みがされたかどうか分かりません。サーバーが動いているか確かめてから、もう一度やり直してく"
+                  "ださい。";
+}
+
+std::string DbStatementTimeoutText(const std::string& database, bool writing, long long milliseconds)
+{
+    const long long seconds = (milliseconds + 999) / 1000;
+    return "データベース「" + database + "」での処理が、サーバーの決めた時間（statement_timeout、" +
+           std::to_string(seconds) + " 秒）を超えたため、サーバーに取り消されました。" +
+           NotMade(writing, "混み合っていないときにやり直すか、管理者にこの時間を延ばしてもらってから");
+}
+
+std::string DbCanceledText(const std::string& database, bool writing)
+{
+    return "データベース「" + database + "」での処理が、ほかの接続（管理者など）からの取り消しで止められました。" +
+           NotMade(writing, "管理者に取り消した理由を確かめてから");
+}
+
+std::string DbDiskFullText(const std::string& database, bool cluster, bool writing)
+{
+    if (cluster)
+        return "データベースサーバーのディスクがいっぱいのため、データベース「" + database + "」に書き込めませんでした。" +
+               NotMade(writing, "管理者にサーバーのディスクの空きを作ってもらってから");
+    return "ディスクがいっぱいのため、データベース「" + database + "」に書き込めませんでした。" +
+           NotMade(writing, "データフォルダーのあるディスクの要らないファイルを消して空きを作ってから");
+}
+
+std::string DbServerResourcesText(const std::string& database, bool writing)
+{
+    return "データベースサーバーのメモリーなどの資源が足りないため、データベース「" + database +
+           "」での処理を続けられませんでした。" + NotMade(writing, "管理者にサーバーの状態を確かめてもらってから");
+}
+
+std::string DbServerRuleText(const std::string& database, bool writing)
+{
+    return "データベース「" + database +
+           "」のサーバー側の制約かトリガーが、この処理を断りました。" +
+           NotMade(writing, "管理者に、データベースに足された制約とトリガーを確かめてもらってから");
+}
+
 std::string DbReadOnlyFolderText(const std::string& folder)
 {
     return "データフォルダー「" + folder +

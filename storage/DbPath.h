@@ -87,6 +87,28 @@ std::string DbBusyText(const std::string& database, bool cluster, int seconds, b
 // statement (ESD060: a restart, an administrator, a lost network): a save
 // refused ("nothing was saved; save again"), or another operation.
 std::string DbConnectionLostText(const std::string& database, bool writing);
+// The message of a server that stayed silent past the wait for its answer
+// (ESD100): the connection is dropped; a save refused ("nothing was saved;
+// save again"), or another operation. The messages of a lost connection,
+// a busy database and the server's refusals word a failure as a save's
+// only for a write of one record, never for an opening's write.
+std::string DbNoAnswerText(const std::string& database, bool writing, int seconds);
+// The message of a write whose commit was sent but whose answer never came
+// (ESD101: the server went silent or the connection was lost): whether it
+// was made is not known; a save's record is to be opened again to see.
+std::string DbOutcomeUnknownText(const std::string& database, bool saving);
+// The messages of a statement that the server refused for a reason of its
+// own, each with what to do; writing: a save's statement ("nothing was
+// saved"). The time limit of the server's statements (ESD110), a cancel by
+// another session or an administrator (ESD111), a full disk of the server
+// or of this computer (ESD112; cluster tells which), the server out of
+// memory or another of its limits (ESD113), a constraint or trigger of the
+// server (ESD114).
+std::string DbStatementTimeoutText(const std::string& database, bool writing, long long milliseconds);
+std::string DbCanceledText(const std::string& database, bool writing);
+std::string DbDiskFullText(const std::string& database, bool cluster, bool writing);
+std::string DbServerResourcesText(const std::string& database, bool writing);
+std::string DbServerRuleText(const std::string& database, bool writing);
 // Checks a server of either kind: the folder as above, a cluster by asking
 // it whether it answers ("ESD060" when it cannot be reached, "ESD070" for a
 // name that names no cluster).

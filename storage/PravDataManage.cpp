@@ -276,14 +276,25 @@ int ProcessLocksByte(const std::string& proc, const std::string& native, off_t b
 // The process pid that the byte of the file names as a record's holder:
 // its user and name as the system shows them. Where this user may look into
 // the process (its own, or as root), it must hold that byte itself: the ID
-// of a process of another PID namespace names nobody here. A process that
-// is gone, or hidden from this user, leaves the holder unknown.
+// of a process of another PID namespace names nobody here, and anyone who
+// may write the file may lock the byte of any process's ID. A process this
+// user may not look into is named only as the lock names it, unconfirmed
+// (kClaimed); one that is gone, or hidden, leaves the holder unknown.
 void DescribeProcess(long pid, const std::string& native, off_t byte, CPravLockHolder& holder)
 {
     const std::string proc = "/proc/" + std::to_string(pid);
     struct stat owner;
-    if (::stat(proc.c_str(), &owner) != 0 || ProcessLocksByte(proc, native, byte) == 0)
+    if (::stat(proc.c_str(), &owner) != 0)
         return;
+    const int locks = ProcessLocksByte(proc, native, byte);
+    if (locks == 0)
+        return;
+    if (locks < 0) {
+        holder.kind = CPravLockHolder::kClaimed;
+        holder.pid = pid;
+        holder.user = TextCodesetToCp932(DbLoginName(owner.st_uid), "UTF-8").c_str();
+        return;
+    }
     std::string name;
     if (std::FILE* f = std::fopen((proc + "/comm").c_str(), "re")) {
         char text[64] = {};
@@ -732,12 +743,14 @@ int CPravDatabase::GetLockHolder(long dataKey, CPravLockHolder& holder)
         return 1;
     }
     // The holder is this program's user on this computer when its
-    // application name says so.
+    // application name says so and the server shows it signed in as this
+    // program's role: a session of another role can name itself anything,
+    // and its user is not told to close the record "yourself".
     std::string program, login, host;
     ArnwPgSplitApplicationName(ArnwPgApplicationName(), program, login, host);
     const auto text = [](const std::string& utf8) { return CString(TextCodesetToCp932(utf8, "UTF-8").c_str()); };
     holder.kind = CPravLockHolder::kSession;
-    holder.sameUser = !session.login.empty() && session.login == login && session.host == host;
+    holder.sameUser = session.sameRole && !session.login.empty() && session.login == login && session.host == host;
     holder.user = text(session.role);
     holder.program = text(session.program);
     holder.login = text(session.login);

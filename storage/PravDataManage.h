@@ -84,6 +84,9 @@ struct CPravLockHolder {
         kThisProgram,  // another lock of this program
         kProcess,      // a process of this computer (a data folder): pid, user, program
         kSession,      // a session of the cluster: role, program, login, computer, address as shown
+        kClaimed,      // the lock names a process of another user that this user may not look into:
+                       // pid and user as the lock names them, not confirmed (anyone who may write
+                       // the database file may name any process)
     };
     int kind = kUnknown;
     bool sameUser = false;  // the process runs as this program's user; the session is this user's on this computer

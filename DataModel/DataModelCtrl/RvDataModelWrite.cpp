@@ -247,12 +247,14 @@ int CRvDataModelCtrl::WriteAll(int checkOpen)
     SetPos(0);
 
     const StoredSelection before;
-    DBOpen();
+    // A database that does not open ends the save with its own error (the
+    // server gone, the file missing): the steps would find no database.
+    const int opened = DBOpen();
     OffsetPos(50);
     // A write that cannot begin (the record in use, changed by another
     // program, the server gone) writes nothing: its steps would otherwise
     // each commit on their own, and the record be stored in pieces.
-    const int ok = StartTransaction() && WriteSteps() ? 1 : 0;
+    const int ok = opened && StartTransaction() && WriteSteps() ? 1 : 0;
     int r = 0;
     bool rolledBack = false;
     if (ok && checkOpen && !DataOpen()) {
@@ -285,7 +287,8 @@ int CRvDataModelCtrl::WriteAll(int checkOpen)
     }
     if (rolledBack)
         before.Restore();
-    DBClose();
+    if (opened)
+        DBClose();
     OffsetPos(50);
     SetPos(900);
     EndProcessingMsg();
@@ -299,9 +302,9 @@ int CRvDataModelCtrl::WriteAll_Silent(int checkOpen)
         CIDObject::zSetBCDValue(1, 0, GetCustomizeFlagValue(RvxGetCustomMode()));
     ClearWriteState();
     const StoredSelection before;
-    DBOpen();
+    const int opened = DBOpen();
     int result = 0;
-    if (StartTransaction() && WriteSteps() && (!checkOpen || DataOpen())) {
+    if (opened && StartTransaction() && WriteSteps() && (!checkOpen || DataOpen())) {
         // The log goes through this controller: the helper has no global one.
         RvAxWriteLog(kLogOperation, kLogDetail, 0, GetSession(), this);
         result = Commit() ? 1 : 0;
@@ -310,6 +313,7 @@ int CRvDataModelCtrl::WriteAll_Silent(int checkOpen)
     }
     if (!result)
         before.Restore();
-    DBClose();
+    if (opened)
+        DBClose();
     return result;
 }

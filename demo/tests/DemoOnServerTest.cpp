@@ -145,6 +145,37 @@ TEST_P(DemoOnServerTest, AServerThatIsNotThereIsRefused)
     EXPECT_TRUE(run.out.empty()) << run.out;
 }
 
+// A password typed into the server's name shows nowhere in what the
+// command prints: a cluster's name that goes on past its service or host,
+// and the names of libpq's forms, which are no folder and are refused before
+// the command makes them absolute (the layer's masking would no longer know
+// them then). Nothing is made in the working folder either.
+TEST(DemoOnServerName, APasswordTypedIntoTheNameIsNeverPrinted)
+{
+    const struct {
+        int line;
+        const char* server;
+    } cases[] = {
+        {__LINE__, "pg:vanta_nowhere:Hunter2secret"},
+        {__LINE__, "pg://kaori:Hunter2secret@db.invalid"},
+        {__LINE__, "postgresql://kaori:Hunter2secret@db.invalid/office"},
+        {__LINE__, "host=db.invalid password=Hunter2secret"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line << ": " << c.server);
+        dbtest::TempFolder scratch, work;
+        const fs::path before = fs::current_path();
+        fs::current_path(work.path);
+        const CommandRun run = MakeOnServer(c.server, scratch.path);
+        fs::current_path(before);
+        EXPECT_EQ(1, run.status) << run.err;
+        EXPECT_FALSE(run.err.empty());
+        EXPECT_EQ(std::string::npos, run.err.find("Hunter2")) << run.err;
+        EXPECT_EQ(std::string::npos, run.out.find("Hunter2")) << run.out;
+        EXPECT_TRUE(fs::is_empty(work.path)) << "something was made in the working folder";
+    }
+}
+
 VANTA_ON_BOTH_ENGINES(DemoOnServerTest);
 
 }  // namespace

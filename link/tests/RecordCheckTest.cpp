@@ -259,6 +259,10 @@ TEST_F(RecordCheckTest, TheInUseMessageNamesTheHolderAsTheLockTellsIt)
     };
     CPravLockHolder free;
     free.kind = CPravLockHolder::kFree;
+    CPravLockHolder claimed;
+    claimed.kind = CPravLockHolder::kClaimed;
+    claimed.user = "root";
+    claimed.pid = 1;
     CPravLockHolder here;
     here.kind = CPravLockHolder::kThisProgram;
     const std::string first = "選択したデータは現在使用中です。\n";
@@ -293,6 +297,12 @@ TEST_F(RecordCheckTest, TheInUseMessageNamesTheHolderAsTheLockTellsIt)
         {__LINE__, "pg:office", session("", "", "", "", "", false),
          "（データベースサーバー「pg:office」で、ほかのユーザーのプログラムがこのデータを開いています。そのプログラムを"
          "使っている人に、データを閉じるか、プログラムを終えてもらってから、もう一度選んでください。）"},
+        // A process of another user that this user may not look into: the
+        // lock's naming is no proof of who holds it.
+        {__LINE__, "/srv/vanta/data", claimed,
+         "（このコンピューターのほかのユーザーのプログラムがこのデータを開いています（ロックにはユーザー「root」のプロセス"
+         "番号 1 とありますが、確かめられません）。そのプログラムを使っている人に、データを閉じるか、プログラムを終えて"
+         "もらってから、もう一度選んでください。）"},
         {__LINE__, "/srv/vanta/data", free,
          "（データを開いていたプログラムは、いまデータを閉じました。もう一度選んでください。）"},
         {__LINE__, "pg:office", here, "（このプログラムがこのデータをすでに開いています。）"},

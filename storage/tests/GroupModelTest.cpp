@@ -1215,11 +1215,11 @@ TEST_P(KeptClusterConnection, TwoProgramsSavingWhileTheServerEndsTheirConnection
         std::istringstream in(report);
         int last = -1;
         in >> last;
-        // Only a save the server ended under, told as not made; at most one
-        // opening or save under way at each of the server's ends. A save
-        // whose commit the server had done as it ended the connection is
-        // told as not made too (its answer never came): the record reads as
-        // the last save that went through or as such a later one.
+        // Only a save the server ended under, told as not made, or, when the
+        // end came after its commit was sent, as of unknown outcome (its
+        // answer never came; the server may have made it); at most one
+        // opening or save under way at each of the server's ends. The record
+        // reads as the last save that went through or as such a later one.
         int refused = 0;
         std::set<std::string> stored = {std::to_string(100 * (p + 1) + last)};
         for (std::string failure; in >> failure; ++refused) {
@@ -1227,7 +1227,8 @@ TEST_P(KeptClusterConnection, TwoProgramsSavingWhileTheServerEndsTheirConnection
                 continue;
             const std::size_t colon = failure.find(':');
             ASSERT_NE(std::string::npos, colon) << failure;
-            EXPECT_EQ("ESD060+", failure.substr(colon + 1));
+            const std::string told = failure.substr(colon + 1);
+            EXPECT_TRUE(told == "ESD060+" || told == "ESD101-") << failure;
             const int i = std::stoi(failure.substr(0, colon));
             if (i > last)
                 stored.insert(std::to_string(100 * (p + 1) + i));

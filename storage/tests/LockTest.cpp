@@ -2,6 +2,7 @@
 // holder's lock is taken over, and the lock tells who holds it. The other
 // process is a forked child that opens the database on its own.
 #include "DbTestKit.h"
+#include "storage/ArnwPostgres.h"
 #include "storage/tests/kit/LockingChild.h"
 
 #include <filesystem>
@@ -225,9 +226,12 @@ TEST_P(RecordLock, TheLockTellsWhoHoldsIt)
     EXPECT_EQ(CPravLockHolder::kThisProgram, holder.kind);
 }
 
-// Another user's program is named by its user, whether this user may look
-// into that process (as root) or not (as that other user, of root's).
-TEST_F(FolderRecordLock, AnotherUsersProgramIsNamedByItsUser)
+// Another user's program is named by its process and user where this user
+// may look into that process and see it hold the lock (as root); where it
+// may not (as that other user, of root's), the process is only the one the
+// lock names, which anyone who may write the database file could have made
+// it name: it is told as unconfirmed (kClaimed), with the user the lock names.
+TEST_F(FolderRecordLock, AnotherUsersProgramIsNamedOnlyWhereItCanBeConfirmed)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to act as another user";
@@ -258,8 +262,8 @@ TEST_F(FolderRecordLock, AnotherUsersProgramIsNamedByItsUser)
             !manage2->OpenBusiness("SYOTOKU", "Rv52") || !manage2->Connect(folder.path.c_str()) ||
             !manage2->OpenDatabase("bop1", db2.Out()) || db2->GetLockHolder(key, holder) != 1)
             ::_exit(2);
-        const bool named = holder.kind == CPravLockHolder::kProcess && holder.pid == rootsProgram.Pid() &&
-                           holder.user == DbLoginName(0).c_str() && !holder.sameUser;
+        const bool named = holder.kind == CPravLockHolder::kClaimed && holder.pid == rootsProgram.Pid() &&
+                           holder.user == DbLoginName(0).c_str() && holder.program.IsEmpty() && !holder.sameUser;
         ::_exit(named ? 0 : 3);
     }
     int status = 0;
@@ -440,6 +444,43 @@ TEST_P(ClusterRecordLock, ASessionNamedByItsSettingsIsToldByThatName)
     EXPECT_STREQ("office tool", holder.program.GetString());
     EXPECT_STREQ("", holder.login.GetString());
     EXPECT_STREQ("", holder.computer.GetString());
+    EXPECT_FALSE(holder.sameUser);
+}
+
+// A session of another role that names itself as this program, its user
+// and computer (any client may choose its application name) is not taken
+// for this user's own: the server vouches for the role alone, and the user
+// is not told to close the record "yourself".
+TEST_P(ClusterRecordLock, AnotherRolesSessionIsNotThisUsersWhateverItCallsItself)
+{
+    TempFolder place;
+    const std::string passFile = place.File("pgpass");
+    WriteFile(passFile, "*:*:*:vanta_pw:vanta-right\n");
+    ::chmod(passFile.c_str(), 0600);
+    EnvScope password("PGPASSFILE", passFile.c_str());
+    const std::string ownName = ArnwPgApplicationName();
+    EnvScope posing("PGAPPNAME", ownName.c_str());
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        ASSERT_TRUE(s.Execute("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO vanta_pw"))
+            << LastMessage();
+    }
+    CGrauderPtr<CPravDataManage> otherManage;
+    CGrauderPtr<CPravDatabase> otherDb;
+    ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, otherManage.Out()));
+    ASSERT_EQ(1, otherManage->OpenBusiness("SYOTOKU", "Rv52"));
+    ASSERT_EQ(1, otherManage->Connect("pg:vanta_pw"));
+    ASSERT_EQ(1, otherManage->OpenDatabase("bop1", otherDb.Out())) << LastMessage();
+    CGrauderPtr<CPravDataLock> held;
+    ASSERT_EQ(1, otherDb->Lock(key, held.Out())) << LastMessage();
+    CPravLockHolder holder;
+    ASSERT_EQ(1, db->GetLockHolder(key, holder)) << LastMessage();
+    EXPECT_EQ(CPravLockHolder::kSession, holder.kind);
+    EXPECT_STREQ("vanta_pw", holder.user.GetString());
+    std::string program, login, host;
+    ASSERT_TRUE(ArnwPgSplitApplicationName(ownName, program, login, host));
+    EXPECT_STREQ(login.c_str(), holder.login.GetString());  // as it calls itself
     EXPECT_FALSE(holder.sameUser);
 }
 

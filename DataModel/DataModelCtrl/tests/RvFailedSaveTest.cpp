@@ -225,7 +225,9 @@ protected:
 
     // Generation 2 typed over the stored record and saved: the save must
     // fail, and leave the database as generation 1 left it.
-    void SaveFailsAndChangesNothing(long key, const Tables& before, const std::function<void()>& arm = {})
+    // code: the code the refusal must give, when the test knows it.
+    void SaveFailsAndChangesNothing(long key, const Tables& before, const std::function<void()>& arm = {},
+                                    const char* code = nullptr)
     {
         ASSERT_NO_FATAL_FAILURE(Open(key));
         TypeEveryInput(2);
@@ -235,6 +237,14 @@ protected:
         // Refused with the reason for the user.
         EXPECT_FALSE(CommCreateErrorInfo().code.IsEmpty());
         EXPECT_FALSE(LastMessage().empty());
+        if (code) {
+            EXPECT_EQ(code, dbtest::LastCode()) << LastMessage();
+            // In the user's words: what happened and that nothing was saved,
+            // no statement of the engine.
+            EXPECT_NE(std::string::npos, LastMessage().find("この保存はされていません")) << LastMessage();
+            for (const char* statement : {"INSERT", "UPDATE", "COMMIT", "transaction"})
+                EXPECT_EQ(std::string::npos, LastMessage().find(statement)) << LastMessage();
+        }
         EXPECT_EQ(1, DestroyDataModel());
         DataModelComponentUninitialize();
         CArnwSession1::CloseKeptConnections();
@@ -281,7 +291,7 @@ TEST_P(FailedSaveInAFolder, ADiskTooSmallForTheSaveLeavesTheRecordAsItWas)
     CArnwSession1::CloseKeptConnections();
     const Tables before = ReadEveryCell(server);
     ASSERT_TRUE(small.LeaveFree(256 << 10));
-    SaveFailsAndChangesNothing(key, before);
+    SaveFailsAndChangesNothing(key, before, {}, "ESD112");
 }
 
 // The disk fails the first write of the save's pages. The save changes
@@ -312,6 +322,47 @@ TEST_P(FailedSaveInAFolder, AnIoErrorInTheMiddleOfTheSaveLeavesTheRecordAsItWas)
     const Tables before = ReadEveryCell(server);
     SaveFailsAndChangesNothing(key, before, [&] { faults.Arm(1); });
     EXPECT_TRUE(faults.Failed());
+}
+
+// The database does not open for the save (dropped from the server, its
+// file gone): the save ends with the opening's own error, not with the
+// write's "not open" that would follow it, in either form of the save.
+TEST_P(FailedSave, ADatabaseThatDoesNotOpenEndsTheSaveWithTheOpeningsError)
+{
+    const struct {
+        int line;
+        int (CRvDataModelCtrl::*save)(int);
+    } cases[] = {
+        {__LINE__, &CRvDataModelCtrl::WriteAll},
+        {__LINE__, &CRvDataModelCtrl::WriteAll_Silent},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line);
+        const long key = StoreEverySheet(0);
+        ASSERT_NO_FATAL_FAILURE(Open(key));
+        CArnwSession1::CloseKeptConnections();
+        std::string why;
+        if (GetParam() == dbtest::Engine::Postgres) {
+            ASSERT_TRUE(dbtest::PgTestCluster::Get().Admin("DROP DATABASE bop1 WITH (FORCE)", &why)) << why;
+        } else {
+            const std::string file = DbNativePath(DbDatabaseFile(server, "bop1"));
+            ASSERT_EQ(0, ::rename(file.c_str(), (file + ".away").c_str())) << std::strerror(errno);
+        }
+        DbClearError();
+        EXPECT_EQ(0, (GetDataModelCtrl()->*c.save)(0));
+        EXPECT_EQ("ESD050", dbtest::LastCode()) << LastMessage();
+        EXPECT_EQ(1, DestroyDataModel());
+        DataModelComponentUninitialize();
+        CArnwSession1::CloseKeptConnections();
+        // The next case on a database of its own.
+        if (GetParam() == dbtest::Engine::Sqlite) {
+            const std::string file = DbNativePath(DbDatabaseFile(server, "bop1"));
+            ::rename((file + ".away").c_str(), file.c_str());
+        } else {
+            CArnwSession1 made;
+            ASSERT_TRUE(made.OpenDatabase(server, "bop1", true)) << LastMessage();
+        }
+    }
 }
 
 VANTA_ON_BOTH_ENGINES(FailedSave);
