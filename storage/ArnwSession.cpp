@@ -57,7 +57,7 @@ struct KeptConnection {
     FileIdentity identity;
     std::string keyId;  // the key ID the database records, once read
     std::unique_ptr<CArnwEngine> engine;
-    std::unordered_map<std::string, std::unique_ptr<CArnwStatement>> statements;
+    CArnwStatementMap statements;
     long long checkedVersion = -1;
     std::vector<std::string> checked;
 
@@ -284,6 +284,8 @@ CArnwStatement::StepResult CArnwStatement::Step()
 }
 
 void CArnwStatement::Reset() { m_stmt->Reset(); }
+
+void CArnwStatement::Release() { m_stmt->Release(); }
 
 int CArnwStatement::ColumnCount() const { return m_stmt->ColumnCount(); }
 std::string CArnwStatement::ColumnName(int column) const { return m_stmt->ColumnName(column); }
@@ -646,19 +648,20 @@ int CArnwSession1::EngineFail(const char* what, const std::string& detail)
     return m_engine->Fail(what, detail);
 }
 
-CArnwStatement* CArnwSession1::Prepare(const std::string& sql) { return Prepared(sql, false); }
+CArnwStatement* CArnwSession1::Prepare(std::string_view sql) { return Prepared(sql, false); }
 
-CArnwStatement* CArnwSession1::PrepareLater(const std::string& sql) { return Prepared(sql, true); }
+CArnwStatement* CArnwSession1::PrepareLater(std::string_view sql) { return Prepared(sql, true); }
 
-CArnwStatement* CArnwSession1::Prepared(const std::string& sql, bool later)
+CArnwStatement* CArnwSession1::Prepared(std::string_view view, bool later)
 {
     if (!m_engine) {
-        DB_FAIL(kModule, "no open database for \"" + sql + "\"", DbCode::kNotOpen);
+        DB_FAIL(kModule, "no open database for \"" + std::string(view) + "\"", DbCode::kNotOpen);
         return nullptr;
     }
-    auto found = m_statements.find(sql);
+    auto found = m_statements.find(view);
     if (found != m_statements.end())
         return found->second.get();
+    const std::string sql(view);
     std::unique_ptr<CArnwEngineStatement> stmt = later ? m_engine->PrepareLater(sql) : m_engine->Prepare(sql);
     if (!stmt) {
         if (m_engine->TransactionBroken())
@@ -671,7 +674,7 @@ CArnwStatement* CArnwSession1::Prepared(const std::string& sql, bool later)
     return result;
 }
 
-bool CArnwSession1::Queue(const std::string& sql, const std::vector<CArnwValue>& values)
+bool CArnwSession1::Queue(std::string_view sql, const std::vector<CArnwValue>& values)
 {
     CArnwStatement* stmt = PrepareLater(sql);
     bool ok = stmt != nullptr;
@@ -938,7 +941,7 @@ const CArnwEncryptionKey* CArnwSession1::GetKey()
     return &m_key;
 }
 
-bool CArnwSession1::StoreText(const std::string& column, const std::string& utf8, CArnwValue& out)
+bool CArnwSession1::StoreText(std::string_view column, const std::string& utf8, CArnwValue& out)
 {
     if (ArnwGetColumnKind(column) == 0) {
         out = CArnwValue::Str(utf8);
@@ -952,7 +955,7 @@ bool CArnwSession1::StoreText(const std::string& column, const std::string& utf8
     return true;
 }
 
-bool CArnwSession1::LoadText(const std::string& column, const CArnwValue& stored, std::string& utf8, bool& isNull)
+bool CArnwSession1::LoadText(std::string_view column, const CArnwValue& stored, std::string& utf8, bool& isNull)
 {
     utf8.clear();
     isNull = stored.IsNull();
@@ -967,7 +970,7 @@ bool CArnwSession1::LoadText(const std::string& column, const CArnwValue& stored
     }
     if (stored.GetKind() != CArnwValue::Blob)
         return DB_FAIL(kModule,
-                       "暗号化された列「" + column +
+                       "暗号化された列「" + std::string(column) +
                            "」に暗号化されていない値があります。データベースのファイルを確かめてください。",
                        DbCode::kDecipher);
     const CArnwEncryptionKey* key = GetKey();
@@ -975,7 +978,7 @@ bool CArnwSession1::LoadText(const std::string& column, const CArnwValue& stored
         return false;
     if (!key->Decipher(stored.GetBytes(), utf8))
         return DB_FAIL(kModule,
-                       "暗号化された列「" + column + "」の値がデータベース「" + m_file +
+                       "暗号化された列「" + std::string(column) + "」の値がデータベース「" + m_file +
                            "」の鍵で開けません。鍵ファイルがこのデータベースのものか確かめてください。",
                        DbCode::kDecipher);
     return true;

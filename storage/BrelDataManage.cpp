@@ -13,7 +13,7 @@ namespace {
 
 const char* const kModule = "Ombrel";
 
-std::string Q(const std::string& name) { return CArnwSession1::Quote(name); }
+std::string Q(std::string_view name) { return CArnwSession1::Quote(name); }
 
 // The login name of the user running the program, for the access log.
 std::string UserName()
