@@ -285,7 +285,7 @@ CArnwStatement::StepResult CArnwStatement::Step()
 
 void CArnwStatement::Reset() { m_stmt->Reset(); }
 
-void CArnwStatement::Release() { m_stmt->Release(); }
+void CArnwStatement::Release() { m_stmt->Release(m_sql); }
 
 int CArnwStatement::ColumnCount() const { return m_stmt->ColumnCount(); }
 std::string CArnwStatement::ColumnName(int column) const { return m_stmt->ColumnName(column); }
@@ -670,7 +670,7 @@ CArnwStatement* CArnwSession1::Prepared(std::string_view view, bool later)
     }
     auto owned = std::unique_ptr<CArnwStatement>(new CArnwStatement(this, std::move(stmt), sql));
     CArnwStatement* result = owned.get();
-    m_statements.emplace(sql, std::move(owned));
+    m_statements.emplace(result->m_sql, std::move(owned));  // the key views the statement's own text
     return result;
 }
 

@@ -52,7 +52,6 @@
 #include "values/version/GrauderClass.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -185,12 +184,9 @@ private:
     std::string m_sql;
 };
 
-// A session's prepared statements by their SQL, found by a view of it.
-struct CArnwSqlHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view sql) const { return std::hash<std::string_view>{}(sql); }
-};
-using CArnwStatementMap = std::unordered_map<std::string, std::unique_ptr<CArnwStatement>, CArnwSqlHash, std::equal_to<>>;
+// A session's prepared statements by their SQL (each key a view of its
+// statement's own text).
+using CArnwStatementMap = std::unordered_map<std::string_view, std::unique_ptr<CArnwStatement>>;
 
 class CArnwSession1 : public CGrauderClass {
     friend class CArnwStatement;

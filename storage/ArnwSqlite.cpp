@@ -57,12 +57,10 @@ public:
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
     }
-    // The prepared program goes, its text kept; the next use prepares it again.
-    void Release() override
+    // The prepared program goes; the next use prepares it again.
+    void Release(const std::string& sql) override
     {
-        if (!m_stmt)
-            return;
-        m_sql = sqlite3_sql(m_stmt);
+        m_sql = &sql;
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
     }
@@ -90,7 +88,7 @@ private:
 
     CSqliteEngine& m_engine;
     sqlite3_stmt* m_stmt;
-    std::string m_sql;  // of a released program
+    const std::string* m_sql = nullptr;  // the text of a released program
 };
 
 class CSqliteEngine : public CArnwEngine {
@@ -319,11 +317,10 @@ bool CSqliteStatement::Ready()
 {
     if (m_stmt)
         return true;
-    m_stmt = m_engine.Program(m_sql);
-    if (!m_stmt)
+    if (!m_sql)
         return false;
-    std::string().swap(m_sql);
-    return true;
+    m_stmt = m_engine.Program(*m_sql);
+    return m_stmt != nullptr;
 }
 
 bool CSqliteStatement::Bind(int index, const CArnwValue& value)

@@ -7,7 +7,7 @@
 #include "storage/BrelSchemaImage.h"
 #include "storage/GrauderPtr.h"
 
-#include <deque>
+#include <forward_list>
 #include <map>
 #include <set>
 #include <span>
@@ -73,8 +73,8 @@ struct CBrelTableLayout {
     // What a layout made here holds: the views above point into it.
     std::vector<CBrelColumn> ownColumns;
     std::vector<CBrelSqlColumnImage> ownSqlColumns;
-    std::deque<std::string> texts;  // never moves a text it holds
-    std::string_view Keep(std::string text) { return texts.emplace_back(std::move(text)); }
+    std::forward_list<std::string> texts;  // never moves a text it holds
+    std::string_view Keep(std::string text) { return texts.emplace_front(std::move(text)); }
 };
 
 // What this model knows of the tables that hold rows of a record, at one
