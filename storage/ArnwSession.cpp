@@ -191,12 +191,10 @@ void CArnwSession1::Keep()
     RegisterKeptHandlers();
     std::lock_guard<std::mutex> guard(g_keptMutex);
     std::vector<KeptConnection>& kept = Kept();
-    for (auto it = kept.begin(); it != kept.end(); ++it)
-        if (it->native == k.native && it->cluster == k.cluster) {  // one kept connection per database: the newer one
-            it->Close();
-            kept.erase(it);
-            break;
-        }
+    // Each session that closes keeps its connection, also beside another of
+    // the same database: a program that holds two sessions on one database
+    // at once (the record list's and the open record's) finds a connection
+    // for each at its next openings.
     if (kept.size() >= kMaxKept) {
         kept.front().Close();
         kept.erase(kept.begin());

@@ -33,7 +33,8 @@
 // The connection of a business-operator database (keyed) is kept when its
 // session closes, with its prepared statements, so that the next opening of
 // the same database in this process does not connect and prepare them (nor,
-// on SQLite, parse the schema) again. A cluster's connection is taken again
+// on SQLite, parse the schema) again; sessions held at once on one database
+// keep one each (a few in all). A cluster's connection is taken again
 // only while the server has sent nothing on it since (a connection the
 // server ended, by a restart or an administrator, is made anew) and kept
 // only with no transaction, no statement sent ahead and no record lock of

@@ -248,6 +248,43 @@ TEST_P(SessionOnEngines, AReleasedStatementRunsAgainAsItWas)
     EXPECT_EQ(0, Count(s, "U"));
 }
 
+// Two sessions held at once on one database keep a connection each when
+// they close, and two sessions opened at once again take both, each seeing
+// what the other wrote: neither connects anew.
+TEST_P(SessionOnEngines, SessionsHeldAtOnceOnADatabaseKeepAConnectionEach)
+{
+    CArnwSession1::CloseKeptConnections();
+    {
+        CArnwSession1 made;
+        ASSERT_TRUE(made.OpenDatabase(server, "bop", true)) << LastMessage();
+        ASSERT_TRUE(made.Execute("CREATE TABLE \"T\" (\"A\" INTEGER)"));
+    }
+    CArnwSession1::CloseKeptConnections();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        auto list = std::make_unique<CArnwSession1>();
+        auto record = std::make_unique<CArnwSession1>();
+        ASSERT_TRUE(list->OpenDatabase(server, "bop", false)) << LastMessage();
+        ASSERT_TRUE(record->OpenDatabase(server, "bop", false)) << LastMessage();
+        EXPECT_EQ(round > 0, list->IsKeptConnection());
+        EXPECT_EQ(round > 0, record->IsKeptConnection());
+        ASSERT_TRUE(record->Execute("INSERT INTO \"T\" VALUES (?)", {CArnwValue::Int(round)}));
+        EXPECT_EQ(round + 1, Count(*list, "T"));
+        ASSERT_TRUE(list->Execute("INSERT INTO \"T\" VALUES (?)", {CArnwValue::Int(10 + round)}));
+        EXPECT_EQ(round + 2, Count(*record, "T"));
+        ASSERT_TRUE(list->Execute("DELETE FROM \"T\" WHERE \"A\" >= 10"));
+        // Closed in either order, each keeps its own.
+        if (round % 2 == 0) {
+            record.reset();
+            list.reset();
+        } else {
+            list.reset();
+            record.reset();
+        }
+    }
+    CArnwSession1::CloseKeptConnections();
+}
+
 // A failed write, or an inner rollback, dooms the whole transaction: the
 // outer commit rolls back and says so.
 TEST_P(SessionOnEngines, AFailedWriteDoomsTheTransaction)
