@@ -57,7 +57,7 @@ struct KeptConnection {
     FileIdentity identity;
     std::string keyId;  // the key ID the database records, once read
     std::unique_ptr<CArnwEngine> engine;
-    std::unordered_map<std::string, std::unique_ptr<CArnwStatement>> statements;
+    CArnwStatementMap statements;
     long long checkedVersion = -1;
     std::vector<std::string> checked;
 
@@ -191,12 +191,10 @@ void CArnwSession1::Keep()
     RegisterKeptHandlers();
     std::lock_guard<std::mutex> guard(g_keptMutex);
     std::vector<KeptConnection>& kept = Kept();
-    for (auto it = kept.begin(); it != kept.end(); ++it)
-        if (it->native == k.native && it->cluster == k.cluster) {  // one kept connection per database: the newer one
-            it->Close();
-            kept.erase(it);
-            break;
-        }
+    // Each session that closes keeps its connection, also beside another of
+    // the same database: a program that holds two sessions on one database
+    // at once (the record list's and the open record's) finds a connection
+    // for each at its next openings.
     if (kept.size() >= kMaxKept) {
         kept.front().Close();
         kept.erase(kept.begin());
@@ -333,6 +331,8 @@ void CArnwStatement::Reset()
     if (!m_session->Foreign())
         m_stmt->Reset();
 }
+
+void CArnwStatement::Release() { m_stmt->Release(m_sql); }
 
 int CArnwStatement::ColumnCount() const { return m_stmt->ColumnCount(); }
 std::string CArnwStatement::ColumnName(int column) const { return m_stmt->ColumnName(column); }
@@ -707,21 +707,22 @@ int CArnwSession1::EngineFail(const char* what, const std::string& detail)
     return m_engine->Fail(what, detail);
 }
 
-CArnwStatement* CArnwSession1::Prepare(const std::string& sql) { return Prepared(sql, false); }
+CArnwStatement* CArnwSession1::Prepare(std::string_view sql) { return Prepared(sql, false); }
 
-CArnwStatement* CArnwSession1::PrepareLater(const std::string& sql) { return Prepared(sql, true); }
+CArnwStatement* CArnwSession1::PrepareLater(std::string_view sql) { return Prepared(sql, true); }
 
-CArnwStatement* CArnwSession1::Prepared(const std::string& sql, bool later)
+CArnwStatement* CArnwSession1::Prepared(std::string_view view, bool later)
 {
     if (OtherProcess())
         return nullptr;
     if (!m_engine) {
-        DB_FAIL(kModule, "no open database for \"" + sql + "\"", DbCode::kNotOpen);
+        DB_FAIL(kModule, "no open database for \"" + std::string(view) + "\"", DbCode::kNotOpen);
         return nullptr;
     }
-    auto found = m_statements.find(sql);
+    auto found = m_statements.find(view);
     if (found != m_statements.end())
         return found->second.get();
+    const std::string sql(view);
     std::unique_ptr<CArnwEngineStatement> stmt = later ? m_engine->PrepareLater(sql) : m_engine->Prepare(sql);
     if (!stmt) {
         if (m_engine->TransactionBroken())
@@ -730,11 +731,11 @@ CArnwStatement* CArnwSession1::Prepared(const std::string& sql, bool later)
     }
     auto owned = std::unique_ptr<CArnwStatement>(new CArnwStatement(this, std::move(stmt), sql));
     CArnwStatement* result = owned.get();
-    m_statements.emplace(sql, std::move(owned));
+    m_statements.emplace(result->m_sql, std::move(owned));  // the key views the statement's own text
     return result;
 }
 
-bool CArnwSession1::Queue(const std::string& sql, const std::vector<CArnwValue>& values)
+bool CArnwSession1::Queue(std::string_view sql, const std::vector<CArnwValue>& values)
 {
     CArnwStatement* stmt = PrepareLater(sql);
     bool ok = stmt != nullptr;
@@ -1036,7 +1037,7 @@ const CArnwEncryptionKey* CArnwSession1::GetKey()
     return &m_key;
 }
 
-bool CArnwSession1::StoreText(const std::string& column, const std::string& utf8, CArnwValue& out)
+bool CArnwSession1::StoreText(std::string_view column, const std::string& utf8, CArnwValue& out)
 {
     if (ArnwGetColumnKind(column) == 0) {
         out = CArnwValue::Str(utf8);
@@ -1050,7 +1051,7 @@ bool CArnwSession1::StoreText(const std::string& column, const std::string& utf8
     return true;
 }
 
-bool CArnwSession1::LoadText(const std::string& column, const CArnwValue& stored, std::string& utf8, bool& isNull)
+bool CArnwSession1::LoadText(std::string_view column, const CArnwValue& stored, std::string& utf8, bool& isNull)
 {
     utf8.clear();
     isNull = stored.IsNull();
@@ -1065,7 +1066,7 @@ bool CArnwSession1::LoadText(const std::string& column, const CArnwValue& stored
     }
     if (stored.GetKind() != CArnwValue::Blob)
         return DB_FAIL(kModule,
-                       "暗号化された列「" + column +
+                       "暗号化された列「" + std::string(column) +
                            "」に暗号化されていない値があります。データベースのファイルを確かめてください。",
                        DbCode::kDecipher);
     const CArnwEncryptionKey* key = GetKey();
@@ -1073,7 +1074,7 @@ bool CArnwSession1::LoadText(const std::string& column, const CArnwValue& stored
         return false;
     if (!key->Decipher(stored.GetBytes(), utf8))
         return DB_FAIL(kModule,
-                       "暗号化された列「" + column + "」の値がデータベース「" + m_file +
+                       "暗号化された列「" + std::string(column) + "」の値がデータベース「" + m_file +
                            "」の鍵で開けません。鍵ファイルがこのデータベースのものか確かめてください。",
                        DbCode::kDecipher);
     return true;

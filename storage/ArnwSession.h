@@ -33,7 +33,8 @@
 // The connection of a business-operator database (keyed) is kept when its
 // session closes, with its prepared statements, so that the next opening of
 // the same database in this process does not connect and prepare them (nor,
-// on SQLite, parse the schema) again. A cluster's connection is taken again
+// on SQLite, parse the schema) again; sessions held at once on one database
+// keep one each (a few in all). A cluster's connection is taken again
 // only while the server has sent nothing on it since (a connection the
 // server ended, by a restart or an administrator, is made anew) and kept
 // only with no transaction, no statement sent ahead and no record lock of
@@ -172,6 +173,11 @@ public:
     // read: on the embedded engine it sees what is written between this and
     // that Step.
     bool Prefetch();
+    // Done with the statement for a while (a table read at an opening): the
+    // embedded engine frees its prepared program, as large as the table is
+    // wide, and prepares it again at the next use; a cluster's statement
+    // stays prepared on its server. The statement stays valid.
+    void Release();
 
 private:
     friend class CArnwSession1;
@@ -187,6 +193,10 @@ private:
     std::unique_ptr<CArnwEngineStatement> m_stmt;
     std::string m_sql;
 };
+
+// A session's prepared statements by their SQL (each key a view of its
+// statement's own text).
+using CArnwStatementMap = std::unordered_map<std::string_view, std::unique_ptr<CArnwStatement>>;
 
 class CArnwSession1 : public CGrauderClass {
     friend class CArnwStatement;
@@ -241,16 +251,16 @@ public:
 
     // Statement of sql, prepared once per session; null with the error
     // recorded when it does not prepare.
-    CArnwStatement* Prepare(const std::string& sql);
+    CArnwStatement* Prepare(std::string_view sql);
     // The same, made ready on a cluster's server with its first run, in the
     // same round trip (a statement that does not prepare then fails at its
     // run); on the embedded engine as Prepare.
-    CArnwStatement* PrepareLater(const std::string& sql);
+    CArnwStatement* PrepareLater(std::string_view sql);
     // Runs sql with the values bound (no rows expected).
     bool Execute(const std::string& sql, const std::vector<CArnwValue>& values = {});
     // The same through CArnwStatement::Send: inside a transaction on a
     // cluster, without waiting for its outcome.
-    bool Queue(const std::string& sql, const std::vector<CArnwValue>& values = {});
+    bool Queue(std::string_view sql, const std::vector<CArnwValue>& values = {});
     // Waits for every statement sent ahead (Send, Prefetch); false at the
     // first that failed (recorded), the transaction doomed.
     bool Flush();
@@ -349,16 +359,24 @@ public:
     std::vector<std::pair<std::string, std::string>> TableColumnTypes(const std::string& table);
 
     // "\"name\"" for a checked identifier.
-    static std::string Quote(const std::string& name) { return "\"" + name + "\""; }
+    static std::string Quote(std::string_view name)
+    {
+        std::string quoted;
+        quoted.reserve(name.size() + 2);
+        quoted += '"';
+        quoted += name;
+        quoted += '"';
+        return quoted;
+    }
 
     // Text form of a column value for storage: a plain column keeps the UTF-8
     // text; an enciphered column (ArnwGetColumnKind > 0) gets its sealed
     // bytes. Null stays null. False with the error recorded when the key is
     // missing.
-    bool StoreText(const std::string& column, const std::string& utf8, CArnwValue& out);
+    bool StoreText(std::string_view column, const std::string& utf8, CArnwValue& out);
     // The UTF-8 text of a stored value of column: a sealed value is opened.
     // False with the error recorded when it does not open or the key is lost.
-    bool LoadText(const std::string& column, const CArnwValue& stored, std::string& utf8, bool& isNull);
+    bool LoadText(std::string_view column, const CArnwValue& stored, std::string& utf8, bool& isNull);
 
     // The key of the enciphered columns, loaded from the key file on first
     // use; null with the error recorded when it cannot be loaded.
@@ -390,7 +408,7 @@ private:
     // cluster's database, by its label) when the rules allow it.
     bool TakeKept(const std::string& native, bool cluster = false);
     // Prepare (later false) and PrepareLater.
-    CArnwStatement* Prepared(const std::string& sql, bool later);
+    CArnwStatement* Prepared(std::string_view sql, bool later);
     // Keeps the connection when the rules allow it (from Close).
     void Keep();
 
@@ -416,7 +434,7 @@ private:
     unsigned long m_serial = 0;
     long m_process = 0;  // the process that opened the session
     CArnwEncryptionKey m_key;
-    std::unordered_map<std::string, std::unique_ptr<CArnwStatement>> m_statements;
+    CArnwStatementMap m_statements;
 };
 
 // Column types of the engine for the layer's value kinds.

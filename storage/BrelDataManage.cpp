@@ -13,7 +13,7 @@ namespace {
 
 const char* const kModule = "Ombrel";
 
-std::string Q(const std::string& name) { return CArnwSession1::Quote(name); }
+std::string Q(std::string_view name) { return CArnwSession1::Quote(name); }
 
 // The login name of the user running the program, for the access log.
 std::string UserName()
@@ -40,7 +40,7 @@ int CBrelDataModel::GetDataManage()
     std::string sql = "SELECT " + Q(kPravDataKeyColumn);
     // A column that an older schema lacks reads as empty.
     const std::string table = PravDataManageTable(d.Product());
-    auto column = [&](const std::string& name) {
+    auto column = [&](std::string_view name) {
         return !d.schemaOwed || d.HeldColumn(table, name) ? Q(name) : std::string("NULL");
     };
     for (const CBrelDataManageCol& c : d.dataManage) {

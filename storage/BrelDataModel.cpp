@@ -19,7 +19,7 @@ namespace {
 
 const char* const kModule = "Ombrel";
 
-std::string Q(const std::string& name) { return CArnwSession1::Quote(name); }
+std::string Q(std::string_view name) { return CArnwSession1::Quote(name); }
 
 std::string Str(const char* text) { return text ? std::string(text) : std::string(); }
 
@@ -75,7 +75,7 @@ const char* SqlTypeOf(const CBrelColumn& c)
 
 std::string BrelItemText(const CBrelColumn& column)
 {
-    return "item " + std::to_string(column.itemId) + " (" + column.name + ")";
+    return "item " + std::to_string(column.itemId) + " (" + std::string(column.name) + ")";
 }
 
 bool BrelEncodeValue(CArnwSession1& session, const CBrelColumn& column, CIDObject* object, CArnwValue& out)
@@ -224,7 +224,7 @@ bool BrelDecodeStored(CArnwSession1& session, const CBrelColumn& column, const s
     const std::size_t plainAt = at + BrelColumnWidth(column) - 1;
     CBrelColumn plain = column;
     plain.name = column.plainName;
-    plain.plainName.clear();
+    plain.plainName = std::string_view();
     return BrelDecodeValue(session, plain, row[plainAt], object);
 }
 
@@ -383,21 +383,11 @@ int CBrelDataModel::SetUpObject(int) { return 0; }
 
 // --- schema --------------------------------------------------------------------------
 
-// A layout as the image gives it (Layout made it so when the image was made).
+// A layout as the image gives it (Layout made it so when the image was
+// made): views of the library's read-only data, nothing copied.
 static void LayoutFromImage(CBrelTableLayout& l, const CBrelTableImage& t)
 {
-    l.columns.reserve(t.columns.size());
-    for (const CBrelColumnImage& c : t.columns) {
-        CBrelColumn& col = l.columns.emplace_back();
-        col.itemId = c.itemId;
-        col.name = c.name;
-        col.type = c.type;
-        col.repeating = c.repeating;
-        col.inputCalc = c.inputCalc;
-        col.integer = c.integer;
-        col.modeColumn = c.modeColumn;
-        col.plainName = c.plainName;
-    }
+    l.columns = t.columns;
     l.rowNumberItem = t.rowNumberItem;
     l.hasSingle = t.hasSingle;
     l.hasRepeating = t.hasRepeating;
@@ -405,9 +395,7 @@ static void LayoutFromImage(CBrelTableLayout& l, const CBrelTableImage& t)
     l.embeddedSelectSql = t.embeddedSelectSql;
     l.deleteSql = t.deleteSql;
     l.insertSql = t.insertSql;
-    l.sqlColumns.reserve(t.sqlColumns.size());
-    for (const CBrelSqlColumnImage& c : t.sqlColumns)
-        l.sqlColumns.emplace_back(c.name, c.type);
+    l.sqlColumns = t.sqlColumns;
 }
 
 const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
@@ -435,7 +423,7 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
     const CItemIdList* items = catalogue ? catalogue->ItemsOfModel(table) : nullptr;
     if (items) {
         names.reserve(names.size() + 2 * items->size());
-        l.columns.reserve(items->size());
+        l.ownColumns.reserve(items->size());
     }
     for (std::size_t i = 0; items && i < items->size(); ++i) {
         const CItemCatalogueEntry* e = catalogue->FindId((*items)[i]);
@@ -450,33 +438,34 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
         }
         CBrelColumn c;
         c.itemId = e->id;
-        c.name = e->enciphered ? CItemCatalogue::EncipheredColumn(e->name) : e->name;
+        c.name = l.Keep(e->enciphered ? CItemCatalogue::EncipheredColumn(e->name) : std::string(e->name));
         c.type = e->type;
         c.repeating = e->repeating;
         c.inputCalc = e->inputCalc;
         c.integer = e->type == CatValueType::Flag;
         if (c.inputCalc)
-            c.modeColumn = "VqIC_" + std::string(e->name);
+            c.modeColumn = l.Keep("VqIC_" + std::string(e->name));
         if (e->enciphered)
-            c.plainName = e->name;
+            c.plainName = l.Keep(std::string(e->name));
         if (c.repeating && r.autoNumber.empty()) {
-            l.error = "the item " + std::to_string(c.itemId) + " (" + c.name + ") repeats, but the table " + table +
+            l.error = "the item " + std::to_string(c.itemId) + " (" + std::string(c.name) + ") repeats, but the table " + table +
                       " has no auto-number column for its rows";
             return l;
         }
-        names.push_back(c.name);
+        names.emplace_back(c.name);
         if (!c.modeColumn.empty()) {
             if (!DbIsIdentifier(c.modeColumn)) {
                 l.error = "the mode column of item " + std::to_string(c.itemId) + " would be longer than 63 characters";
                 return l;
             }
-            names.push_back(c.modeColumn);
+            names.emplace_back(c.modeColumn);
         }
         if (!c.plainName.empty())
-            names.push_back(c.plainName);
+            names.emplace_back(c.plainName);
         (c.repeating ? l.hasRepeating : l.hasSingle) = true;
-        l.columns.push_back(std::move(c));
+        l.ownColumns.push_back(c);
     }
+    l.columns = l.ownColumns;
     // Column names compare without regard to case in the engines. The clash
     // named is that of the first name that comes again, counted once over the
     // lower-cased names so that a wide table costs no more than its width.
@@ -501,9 +490,9 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
     std::string cols;
     std::string values;
     std::string marks;
-    l.sqlColumns.reserve(names.size());
-    auto addColumn = [&](const std::string& name, const char* type) {
-        l.sqlColumns.emplace_back(name, type);
+    l.ownSqlColumns.reserve(names.size());
+    auto addColumn = [&](std::string_view name, const char* type) {
+        l.ownSqlColumns.push_back({l.Keep(std::string(name)), type});
         if (!cols.empty()) {
             cols += ", ";
             values += ", ";
@@ -523,18 +512,20 @@ const CBrelTableLayout& CBrelDataModel::Impl::Layout(const std::string& table)
         if (!c.plainName.empty())
             addColumn(c.plainName, ArnwSqlText());
     }
+    l.sqlColumns = l.ownSqlColumns;
     l.createSql = TableDef(l, PravDataManageTable(Product())).Describe();
     std::string rows = " FROM " + Q(table);
-    l.deleteSql = "DELETE FROM " + Q(table);
+    std::string deleteSql = "DELETE FROM " + Q(table);
     if (!r.keyColumn.empty()) {
         rows += " WHERE " + Q(r.keyColumn) + " = ?";
-        l.deleteSql += " WHERE " + Q(r.keyColumn) + " = ?";
+        deleteSql += " WHERE " + Q(r.keyColumn) + " = ?";
     }
     if (!r.autoNumber.empty())
         rows += " ORDER BY " + Q(r.autoNumber);
-    l.selectSql = "SELECT " + cols + rows;
-    l.embeddedSelectSql = "SELECT " + values + rows;
-    l.insertSql = "INSERT INTO " + Q(table) + " (" + cols + ") VALUES (" + marks + ")";
+    l.deleteSql = l.Keep(std::move(deleteSql));
+    l.selectSql = l.Keep("SELECT " + cols + rows);
+    l.embeddedSelectSql = l.Keep("SELECT " + values + rows);
+    l.insertSql = l.Keep("INSERT INTO " + Q(table) + " (" + cols + ") VALUES (" + marks + ")");
     return l;
 }
 
@@ -545,13 +536,13 @@ CArnwTableDef CBrelDataModel::Impl::TableDef(const CBrelTableLayout& l, const st
     std::vector<std::string> pk;
     for (const auto& [name, type] : l.sqlColumns) {
         ArnwType kind = ArnwType::Text;
-        ArnwTypeOfWord(type, kind);
+        ArnwTypeOfWord(std::string(type), kind);
         const bool key = name == r.keyColumn || name == r.autoNumber;
-        def.Column(name, kind, key);
+        def.Column(std::string(name), kind, key);
         if (name == r.keyColumn && r.keyColumn == kPravDataKeyColumn)
             def.References(dataManageTable);
         if (key)
-            pk.push_back(name);
+            pk.emplace_back(name);
     }
     if (!pk.empty())
         def.PrimaryKey(pk);
@@ -644,7 +635,8 @@ void CBrelDataModel::Impl::ResolveDataManage()
                                                         : CatValueType::Amount;
         }
         col.integer = c.adoType == BREL_ADO_INTEGER || c.adoType == BREL_ADO_FLAG;
-        col.modeColumn = col.inputCalc ? "VqIC_" + col.name : std::string();
+        c.modeName = col.inputCalc ? "VqIC_" + c.name : std::string();
+        col.modeColumn = c.modeName;
     }
 }
 
@@ -692,7 +684,7 @@ const char* ProgramVersion()
 #endif
 }
 
-bool SameName(const std::string& a, const std::string& b)
+bool SameName(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -711,7 +703,7 @@ bool CBrelDataModel::Impl::UnknownColumn(std::string& table, std::string& column
         for (const std::string& have : s.TableColumns(reg.name)) {
             bool known = false;
             for (const auto& wanted : l.sqlColumns)
-                known = known || SameName(have, wanted.first);
+                known = known || SameName(have, wanted.name);
             if (!known) {
                 table = reg.name;
                 column = have;
@@ -873,11 +865,11 @@ bool CBrelDataModel::Impl::HeldTable(const std::string& table)
     return found->second.has_value();
 }
 
-bool CBrelDataModel::Impl::HeldColumn(const std::string& table, const std::string& column)
+bool CBrelDataModel::Impl::HeldColumn(const std::string& table, std::string_view column)
 {
     if (!HeldTable(table))
         return false;
-    std::string lower = column;
+    std::string lower(column);
     for (char& ch : lower)
         ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return heldColumns[table]->count(lower) != 0;
@@ -888,7 +880,7 @@ std::string CBrelDataModel::Impl::HeldSelect(const CBrelTableLayout& l)
     const CBrelTableReg& r = *l.reg;
     std::string cols;
     for (const auto& column : l.sqlColumns)
-        cols += (cols.empty() ? "" : ", ") + (HeldColumn(r.name, column.first) ? Q(column.first) : "NULL");
+        cols += (cols.empty() ? "" : ", ") + (HeldColumn(r.name, column.name) ? Q(column.name) : "NULL");
     std::string sql = "SELECT " + cols + " FROM " + Q(r.name);
     if (!r.keyColumn.empty())
         sql += " WHERE " + Q(r.keyColumn) + " = ?";
@@ -900,13 +892,14 @@ std::string CBrelDataModel::Impl::HeldSelect(const CBrelTableLayout& l)
 bool CBrelDataModel::Impl::BringSchemaUp()
 {
     CArnwSession1& s = *db->GetSession();
-    auto ensureColumns = [&](const std::string& table, const std::vector<std::pair<std::string, std::string>>& wanted) {
+    // wanted: pairs of a column's name and type word (texts or views).
+    auto ensureColumns = [&](const std::string& table, const auto& wanted) {
         std::vector<std::string> have = s.TableColumns(table);
         for (const auto& [name, type] : wanted) {
             bool found = false;
             for (const std::string& h : have)
                 found = found || SameName(h, name);
-            if (!found && !s.AddColumn(table, name, type))
+            if (!found && !s.AddColumn(table, std::string(name), std::string(type)))
                 return false;
         }
         return true;

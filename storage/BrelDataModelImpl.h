@@ -7,31 +7,19 @@
 #include "storage/BrelSchemaImage.h"
 #include "storage/GrauderPtr.h"
 
+#include <forward_list>
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 // One stored column of a table or of the data-management row.
-struct CBrelColumn {
-    int itemId = -1;
-    std::string name;
-    CatValueType type = CatValueType::None;
-    bool repeating = false;
-    bool inputCalc = false;
-    bool integer = false;    // stored as INTEGER (flags; integer data-management columns)
-    std::string modeColumn;  // "VqIC_<name>" of an input-or-calculated item
-    // An item stored enciphered because it holds what an enciphered item
-    // holds (catalogue mark "enc"): its column is "CmENEA_<item name>" and
-    // this is its plain column "<item name>", where a database made before
-    // kept its text in clear. The plain column stays in the table, read when
-    // the enciphered one is empty and emptied by every write, so that the
-    // record's next save leaves nothing of it in clear.
-    std::string plainName;
-};
+using CBrelColumn = CBrelColumnImage;
 
 // The number of stored values of a column in a row of its table: the value,
 // its mode, its plain column.
@@ -49,10 +37,16 @@ struct CBrelTableReg {
     std::string autoNumber;
 };
 
-// The stored form of a registered table under the catalogue.
+// The stored form of a registered table under the catalogue. A layout from
+// the schema image points into the library's read-only data; one made here
+// keeps its columns and texts itself.
 struct CBrelTableLayout {
+    CBrelTableLayout() = default;
+    CBrelTableLayout(const CBrelTableLayout&) = delete;
+    CBrelTableLayout& operator=(const CBrelTableLayout&) = delete;
+
     const CBrelTableReg* reg = nullptr;
-    std::vector<CBrelColumn> columns;
+    std::span<const CBrelColumn> columns;
     // A repeating item named as the auto-number column: the number of the
     // rows, no column of its own; it is given the rows the table holds.
     int rowNumberItem = -1;
@@ -60,17 +54,17 @@ struct CBrelTableLayout {
     bool hasRepeating = false;
     std::string error;  // why the table cannot be stored; empty when it can
     std::string createSql;  // the description in the layer's words (the schema's signature); empty from an image
-    std::string selectSql;
+    std::string_view selectSql;
     // The same select for the embedded engine, each column read as a bare
     // value (+"name"): the engine then makes no declared type and origin
     // names of the columns when it prepares the statement, a large part of
     // the preparing of a wide table. The cluster's engine has no unary plus
     // on texts.
-    std::string embeddedSelectSql;
-    std::string deleteSql;
-    std::string insertSql;
+    std::string_view embeddedSelectSql;
+    std::string_view deleteSql;
+    std::string_view insertSql;
     // SQL type of each stored column (beside columns, modes after them).
-    std::vector<std::pair<std::string, std::string>> sqlColumns;
+    std::span<const CBrelSqlColumnImage> sqlColumns;
     // The prepared statements of the session of serial `serial` (the insert
     // once a write has asked for it).
     unsigned long serial = 0;
@@ -78,6 +72,12 @@ struct CBrelTableLayout {
     CArnwStatement* insert = nullptr;
     // The select prepared is that of a schema not yet brought up (HeldSelect).
     bool heldSelect = false;
+
+    // What a layout made here holds: the views above point into it.
+    std::vector<CBrelColumn> ownColumns;
+    std::vector<CBrelSqlColumnImage> ownSqlColumns;
+    std::forward_list<std::string> texts;  // never moves a text it holds
+    std::string_view Keep(std::string text) { return texts.emplace_front(std::move(text)); }
 };
 
 // What this model knows of the tables that hold rows of a record, at one
@@ -118,6 +118,7 @@ struct CBrelGroupReg {
 
 struct CBrelDataManageCol {
     std::string name;
+    std::string modeName;  // what column.modeColumn shows
     int adoType = 0;
     int itemId = -1;
     bool key = false;
@@ -299,7 +300,7 @@ struct CBrelDataModel::Impl {
     // Of an owed schema: whether the database holds the table, and the
     // column of it.
     bool HeldTable(const std::string& table);
-    bool HeldColumn(const std::string& table, const std::string& column);
+    bool HeldColumn(const std::string& table, std::string_view column);
     // The layout's select over the columns the database holds, empty for
     // those it lacks.
     std::string HeldSelect(const CBrelTableLayout& layout);

@@ -247,6 +247,9 @@ bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l, bool prefetched)
         }
     }
     stmt->Reset();
+    // An opening reads each table once: its prepared select is not kept
+    // beside the record (a save that needs it again makes it again).
+    stmt->Release();
     // What a read of the record's snapshot saw is known at its revision.
     if (KeyedByRecord(r) && s.TransactionDepth() == 0 && rowTables.key == dataKey && rowTables.snapshot != 0 &&
         rowTables.snapshot == s.GetTransactionSerial())
@@ -569,6 +572,11 @@ int CBrelDataModel::GroupModelCreate(const char* group, int open)
     }
     const std::size_t slot = static_cast<std::size_t>(created - d.created.begin());
 
+    // The registry's tables by ID are made once at the catalogue's size, not
+    // grown a step at a time as the objects come (only before its first
+    // object; an ID beyond the catalogue still grows them).
+    if (d.catalogue)
+        CIDObject::InitializeEnvironment(static_cast<int>(d.catalogue->Tables().indexOfId.size()), 0);
     CIDModeScope quiet(CIDModeScope::IDException, 0);
     for (const std::string& member : g.members) {
         const CItemIdList* items = d.catalogue ? d.catalogue->ItemsOfModel(member) : nullptr;

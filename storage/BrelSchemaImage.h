@@ -22,14 +22,22 @@
 #include <string>
 #include <string_view>
 
+// One stored column of a table (the data model's CBrelColumn): its names
+// are views of the library's read-only data, or of texts its layout keeps.
 struct CBrelColumnImage {
-    int itemId;
+    int itemId = -1;
     std::string_view name;
-    CatValueType type;
-    bool repeating;
-    bool inputCalc;
-    bool integer;
-    std::string_view modeColumn;
+    CatValueType type = CatValueType::None;
+    bool repeating = false;
+    bool inputCalc = false;
+    bool integer = false;           // stored as INTEGER (flags; integer data-management columns)
+    std::string_view modeColumn;    // "VqIC_<name>" of an input-or-calculated item
+    // An item stored enciphered because it holds what an enciphered item
+    // holds (catalogue mark "enc"): its column is "CmENEA_<item name>" and
+    // this is its plain column "<item name>", where a database made before
+    // kept its text in clear. The plain column stays in the table, read when
+    // the enciphered one is empty and emptied by every write, so that the
+    // record's next save leaves nothing of it in clear.
     std::string_view plainName;
 };
 

@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 #include <pwd.h>
+#include <set>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -343,9 +345,24 @@ std::string DbNoCommonDatabaseText(const std::string& server)
 
 bool DbCheckServer(const std::string& server, const char* module)
 {
-    if (DbIsClusterServer(server))
-        return ArnwCheckCluster(server) != 0;
-    return DbCheckServerFolder(server, module);
+    if (!DbIsClusterServer(server))
+        return DbCheckServerFolder(server, module);
+    // A cluster is asked once per program whether it answers: the question
+    // is a whole signed-in connection of its own, and a server that stops
+    // answering later is told by the opening that cannot reach it. A server
+    // that did not answer is asked again.
+    static std::mutex lock;
+    static std::set<std::string> answered;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (answered.count(server) != 0)
+            return true;
+    }
+    if (ArnwCheckCluster(server) == 0)
+        return false;
+    std::lock_guard<std::mutex> guard(lock);
+    answered.insert(server);
+    return true;
 }
 
 std::string DbLoginName(unsigned long uid)

@@ -111,7 +111,7 @@ std::string DbServerResourcesText(const std::string& database, bool writing);
 std::string DbServerRuleText(const std::string& database, bool writing);
 // Checks a server of either kind: the folder as above, a cluster by asking
 // it whether it answers ("ESD060" when it cannot be reached, "ESD070" for a
-// name that names no cluster).
+// name that names no cluster), once per program for a cluster that answered.
 bool DbCheckServer(const std::string& server, const char* module);
 
 // The UTF-8 form of a CP932 path; the bytes unchanged when they are not CP932.

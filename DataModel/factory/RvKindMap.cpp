@@ -3,41 +3,48 @@
 #include "DataModel/catalogue/RvKindMapTable.h"
 #include "fields/IDObject.h"
 #include "idlib/CmxIDInput.h"
-#include "platform/mfc/Collections.h"
+
+#include <algorithm>
+#include <cstddef>
 
 namespace {
 
-typedef CMap<int, int, int, int> RvKindMapType;
-
-// Built on first use from the generated table, never changed afterwards.
-const RvKindMapType& KindMap()
+// The generated table is the map itself: read-only data of the library,
+// ascending by item ID with each ID once (the generator makes it so), ended
+// by (-1, 0). A lookup is a binary search; nothing is built on the heap.
+constexpr std::size_t KindMapCount()
 {
-    static const RvKindMapType* map = [] {
-        auto* m = new RvKindMapType;
-        for (const auto& pair : kRvKindMapTable) {
-            if (pair[0] == -1)
-                break;
-            m->SetAt(pair[0], pair[1]);
-        }
-        return m;
-    }();
-    return *map;
+    std::size_t n = 0;
+    while (kRvKindMapTable[n][0] != -1)
+        ++n;
+    return n;
 }
 
-// Built when the library is loaded.
-const RvKindMapType& s_kindMapAtLoad = KindMap();
+constexpr std::size_t kKindMapCount = KindMapCount();
+
+constexpr bool KindMapAscends()
+{
+    for (std::size_t i = 1; i < kKindMapCount; ++i)
+        if (kRvKindMapTable[i - 1][0] >= kRvKindMapTable[i][0])
+            return false;
+    return true;
+}
+static_assert(KindMapAscends(), "the kind map must ascend by item ID, each ID once");
 
 }  // namespace
 
 int RvGetItemKind(int itemId)
 {
-    int kind = RV_KIND_NONE;
-    if (!KindMap().Lookup(itemId, kind))
+    const auto* first = kRvKindMapTable;
+    const auto* last = kRvKindMapTable + kKindMapCount;
+    const auto* found =
+        std::lower_bound(first, last, itemId, [](const int(&pair)[2], int id) { return pair[0] < id; });
+    if (found == last || (*found)[0] != itemId)
         return RV_KIND_NONE;
-    return kind;
+    return (*found)[1];
 }
 
-int RvGetKindMapCount() { return static_cast<int>(KindMap().GetCount()); }
+int RvGetKindMapCount() { return static_cast<int>(kKindMapCount); }
 
 int RvCreateKindObject(int kind, int id)
 {

@@ -141,6 +141,12 @@ bool FsReadWholeFile(const std::string& nativePath, std::string& bytes, FsReadEr
         ::close(fd);
         return fail(FsReadError::kNotRegular, err);
     }
+    // The whole file in one block of its size (one byte more, for the read
+    // that finds its end), not grown as it comes: the catalogue is megabytes.
+    // A file that grows meanwhile is still read to its end.
+    constexpr off_t kReserveLimit = off_t(1) << 30;
+    if (st.st_size > 0 && st.st_size < kReserveLimit)
+        bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);

@@ -529,6 +529,20 @@ TEST_P(ClusterRefusal, ACertificateNotCheckedAndAnAddressNotLetInAreToldAsSuch)
     }
 }
 
+// A server is asked whether it answers once per program; one that did not
+// answer is asked again at every connection, and refused each time.
+TEST_P(ClusterRefusal, AServerThatDidNotAnswerIsAskedAgain)
+{
+    for (int round = 0; round < 2; ++round) {
+        CGrauderPtr<CPravDataManage> manage;
+        ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, manage.Out()));
+        DbClearError();
+        EXPECT_EQ(0, manage->Connect("pg:vanta_nowhere", 1)) << round;
+        EXPECT_EQ("ESD060", LastCode()) << round;
+        EXPECT_EQ(1, manage->Connect(server.c_str(), 1)) << round << ": " << LastMessage();
+    }
+}
+
 // A cluster without the common database says that it has none yet and what
 // makes one, not that the database's name may be wrong.
 TEST_P(ClusterRefusal, AMissingCommonDatabaseSaysWhatMakesOne)

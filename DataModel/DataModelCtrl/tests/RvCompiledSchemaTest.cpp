@@ -100,7 +100,13 @@ TEST_F(CompiledSchema, EveryLayoutIsWhatTheStorageLayerMakes)
         EXPECT_EQ(a.embeddedSelectSql, b.embeddedSelectSql);
         EXPECT_EQ(a.insertSql, b.insertSql);
         EXPECT_EQ(a.deleteSql, b.deleteSql);
-        EXPECT_EQ(a.sqlColumns, b.sqlColumns);
+        auto sqlColumns = [](const CBrelTableLayout& l) {
+            std::vector<std::pair<std::string_view, std::string_view>> named;
+            for (const CBrelSqlColumnImage& c : l.sqlColumns)
+                named.emplace_back(c.name, c.type);
+            return named;
+        };
+        EXPECT_EQ(sqlColumns(a), sqlColumns(b));
         EXPECT_EQ(a.rowNumberItem, b.rowNumberItem);
         EXPECT_EQ(a.hasSingle, b.hasSingle);
         EXPECT_EQ(a.hasRepeating, b.hasRepeating);
