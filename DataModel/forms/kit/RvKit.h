@@ -655,6 +655,10 @@ enum class RvModeRule {
     // mode.
     Force,
 };
+// Under either rule, while the record is recalculated whole (it opens, its
+// sheets are made again: RvxIsWholeRecalc), an item the user holds in input
+// (mode 2, where the switch never wants 2) keeps its mode and its figure:
+// nothing the user chose has changed then.
 
 // What an item loses when it is set to mode 1 (an item the user holds in
 // input, mode 2, loses nothing: it is an input already; mode 2 is the user's

@@ -4,6 +4,7 @@
 
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/items/RvRowCodes.h"
+#include "DataModel/helpers/records/RvWholeRecalc.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "DataModel/helpers/tax/RvFixedReduction.h"
 #include "DataModel/helpers/tax/RvKingakuCompare.h"
@@ -732,11 +733,15 @@ bool CRvModeSwitch<B>::SwitchRow(const RvModeTarget& target, int id, int row, ID
     const IDC_IC_MODE now = item->GetICMode();
     if (now == wanted || (m_Modes->rule == RvModeRule::Common && now == IDC_IC_INPUT && wanted == IDC_IC_CALC))
         return false;
-    item->SetICMode(wanted);
-    // A row the user holds in input (mode 2 of a target that the switch
-    // never sets to 2) is an input already: set to the input the switch
-    // wants, it keeps the figure the user typed.
+    // A row the user holds in input: mode 2 of a target that the switch never
+    // sets to 2. While the record is recalculated whole (as it opens) nothing
+    // the user chose has changed, so no rule takes it back to calculation.
     const bool usersInput = now == IDC_IC_INPUT && !SwitchesToInput(target);
+    if (usersInput && wanted != IDC_IC_INPUT_FIXED && RvxIsWholeRecalc())
+        return false;
+    item->SetICMode(wanted);
+    // Set to the input the switch wants, the user's row is an input already
+    // and keeps the figure the user typed.
     if (wanted != IDC_IC_INPUT_FIXED || usersInput)
         return true;
     if (m_Modes->onInput == RvOnInput::Clear)
