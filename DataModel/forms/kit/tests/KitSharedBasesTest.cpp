@@ -438,8 +438,9 @@ TEST_F(KitSharedBases, APageCountFromOnePageNumbersASinglePage)
           {{{62801, 0, RV_NULL}}, {{62811, 0, kNoRow}}}}},
         {__LINE__, "no page count", {}, {{62811, 0, kNoRow}}},
         {__LINE__, "a count of 0", {{62801, 0, "0"}}, {{62811, 0, kNoRow}}},
-        {__LINE__, "a count below 1", {{62801, 0, "0.5"}}, {{62811, 0, kNoRow}}},
-        {__LINE__, "a negative count", {{62801, 0, "-2"}}, {{62811, 0, kNoRow}}},
+        {__LINE__, "a count that is no whole number is refused", {Refused(62801, 0, "0.5")},
+         {{62801, 0, RV_NULL}, {62811, 0, kNoRow}}},
+        {__LINE__, "a negative count is refused", {Refused(62801, 0, "-2")}, {{62801, 0, RV_NULL}, {62811, 0, kNoRow}}},
     });
     // clang-format on
 }
