@@ -599,21 +599,29 @@ bool CCmxIDDateParts::CanBeDate(const CIDObject& date, int part, const CCmxIsVal
     // leap year among them).
     if (!year)
         return true;
-    // With the year: some era, month and day still empty must make a date.
+    // With the year: some era, month and day still empty must make a date
+    // (an era without the year, or a month of the era without it, is passed
+    // over whole).
     const int eraFrom = era ? era : CMX_GENGO_MEIJI, eraTo = era ? era : CMX_GENGO_REIWA;
-    const int monthFrom = m_Month < 0 ? 0 : month ? month : 1, monthTo = m_Month < 0 ? 0 : month ? month : 12;
-    const int dayFrom = m_Day < 0 ? 0 : day ? day : 1, dayTo = m_Day < 0 ? 0 : day ? day : 31;
-    for (int e = eraFrom; e <= eraTo; ++e)
-        for (int m = monthFrom; m <= monthTo; ++m)
-            for (int d = dayFrom; d <= dayTo; ++d) {
-                CCmxIsValueFmDate probe;
-                const CmxGENGO g = static_cast<CmxGENGO>(e);
-                const int made = m_Month < 0 ? probe.SetWareki(g, year, FMDATE_FLAG_NONE)
-                                 : m_Day < 0 ? probe.SetWareki(g, year, m, FMDATE_FLAG_NONE)
-                                             : probe.SetWareki(g, year, m, d, FMDATE_FLAG_NONE);
-                if (made)
+    const int monthFrom = month ? month : 1, monthTo = month ? month : 12;
+    const int dayFrom = day ? day : 1, dayTo = day ? day : 31;
+    CCmxIsValueFmDate probe;
+    for (int e = eraFrom; e <= eraTo; ++e) {
+        const CmxGENGO g = static_cast<CmxGENGO>(e);
+        if (!probe.SetWareki(g, year, FMDATE_FLAG_NONE))
+            continue;
+        if (m_Month < 0)
+            return true;
+        for (int m = monthFrom; m <= monthTo; ++m) {
+            if (!probe.SetWareki(g, year, m, FMDATE_FLAG_NONE))
+                continue;
+            if (m_Day < 0)
+                return true;
+            for (int d = dayFrom; d <= dayTo; ++d)
+                if (probe.SetWareki(g, year, m, d, FMDATE_FLAG_NONE))
                     return true;
-            }
+        }
+    }
     return false;
 }
 
