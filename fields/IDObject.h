@@ -481,9 +481,11 @@ public:
     // keeps its value and its mode: an amount beyond the amount's 26 integer
     // digits (a text of more digits reads as an amount that overflowed), a
     // text or an amount that reads as no date stored into a date field, a
-    // page count above the most pages its page set numbers
-    // (PageCountIDEntry). The setter answers 0, as for a value the field held
-    // already, and OutExec answers 0; in exception mode the refusal throws
+    // part of a date that with the other parts can make no date
+    // (DatePartIDEntry), a page count that is not a whole number from 0 to
+    // the most pages its page set numbers (PageCountIDEntry). The setter
+    // answers 0, as for a value the field held already, and OutExec answers
+    // 0; in exception mode the refusal throws
     // CIDObjectException with its message, the field's ID and row. What a
     // Calc body writes is never refused.
     // The refusal of the last entry: 1 with the field and the message (CP932)
@@ -510,9 +512,17 @@ protected:
     // Checks the values of the IDs this ID reads (RelationValueChk).
     int RelationValueCheck(RELATION_CHK check, int row);
     // Item id is the page count of a page set this object makes (a row per
-    // page): an entry into it above most is refused (refused entries,
-    // above). Held until the registry is emptied.
+    // page): an entry into it that is no whole number from 0 to most is
+    // refused (refused entries, above). Held until the registry is emptied.
     void PageCountIDEntry(int id, int most);
+    // Item part (an amount: era, year, month or day) is a part of the date
+    // this object is: an amount typed into the part is refused, as a date
+    // that does not exist, when AdmitDatePart of the date at the part's row
+    // answers 0. Held until the registry is emptied.
+    void DatePartIDEntry(int part);
+    // Whether the date, with value typed into its part, can still make a
+    // date; 1 here (a date class with parts answers).
+    virtual int AdmitDatePart(int part, const CCmxIsValueBCD& value);
     // The checks of an entry, for the Set slots of the input classes: 1 when
     // this field takes the amount as its own value, or the date that the
     // typed amount or text made (nothing typed, a null value or a text of

@@ -6,6 +6,7 @@
 #include "fields/IDRegistry.h"
 
 std::vector<int> CIDRegistry::s_PageCountMost;
+std::vector<int> CIDRegistry::s_DateOfPart;
 int CIDRegistry::s_Refused = 0;
 CIDIdx CIDRegistry::s_RefusedAt;
 CString CIDRegistry::s_Refusal;
@@ -17,6 +18,7 @@ constexpr char kAmountTooLong[] = "金額の桁数が多すぎます。金額は
 constexpr char kNoSuchDate[] =
     "存在しない日付です。1868年以降の存在する日付を、西暦の年月日8桁（例 20240229）で入力してください。";
 constexpr char kTooManyPages[] = "ページ数が多すぎます。ページ数は%dまでで入力してください。";
+constexpr char kNotAPageCount[] = "ページ数が正しくありません。ページ数は%dから%dまでの整数で入力してください。";
 
 // Something was typed: a text with a character other than a blank.
 bool Typed(const CCmxIsValueString& text)
@@ -50,6 +52,18 @@ void CIDObject::PageCountIDEntry(int id, int most)
     bounds[static_cast<std::size_t>(id)] = most;
 }
 
+void CIDObject::DatePartIDEntry(int part)
+{
+    if (!CIDRegistry::StorableID(part) || !CIDRegistry::StorableID(m_ID))
+        return;
+    std::vector<int>& dates = CIDRegistry::s_DateOfPart;
+    if (dates.size() <= static_cast<std::size_t>(part))
+        dates.resize(static_cast<std::size_t>(part) + 1, 0);
+    dates[static_cast<std::size_t>(part)] = m_ID + 1;
+}
+
+int CIDObject::AdmitDatePart(int, const CCmxIsValueBCD&) { return 1; }
+
 int CIDObject::AdmitAmount(const CCmxIsValueBCD& value)
 {
     if (CIDRegistry::m_IsCalcExecNow || value.IsNull())
@@ -63,6 +77,18 @@ int CIDObject::AdmitAmount(const CCmxIsValueBCD& value)
     if (most > 0 && value > CCmxIsValueBCD(most)) {
         message.Format(kTooManyPages, most);
         return CIDRegistry::Refuse(this, message);
+    }
+    // A page count is a whole number of pages: no page at all (0) at least.
+    if (most > 0 && (value < CCmxIsValueBCD(0) || !(value == CCmxIsValueBCD(value.GetLong())))) {
+        message.Format(kNotAPageCount, 0, most);
+        return CIDRegistry::Refuse(this, message);
+    }
+    // A part of a date: the date, with this part, must still be able to be
+    // one (the other parts may be empty yet).
+    if (const int date = CIDRegistry::DateOfPart(m_ID); date >= 0) {
+        CIDObject* whole = CIDRegistry::ObjectAt(date, PeerRow(date));
+        if (whole && !whole->AdmitDatePart(m_ID, value))
+            return CIDRegistry::Refuse(this, kNoSuchDate);
     }
     return 1;
 }
@@ -97,6 +123,7 @@ int CIDRegistry::Refuse(const CIDObject* obj, const CString& message)
 void CIDRegistry::ForgetRefusals()
 {
     s_PageCountMost.clear();
+    s_DateOfPart.clear();
     s_Refused = 0;
     s_RefusedAt = CIDIdx();
     s_Refusal = CString();

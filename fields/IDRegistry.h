@@ -609,6 +609,13 @@ public:
     {
         return static_cast<unsigned>(id) < s_PageCountMost.size() ? s_PageCountMost[static_cast<unsigned>(id)] : 0;
     }
+    // The date of each date part (DatePartIDEntry), by the part's ID: the
+    // date's ID + 1; 0: none.
+    static std::vector<int> s_DateOfPart;
+    static int DateOfPart(int id)
+    {
+        return static_cast<unsigned>(id) < s_DateOfPart.size() ? s_DateOfPart[static_cast<unsigned>(id)] - 1 : -1;
+    }
     // The note of the last refusal (zGetRefusal).
     static int s_Refused;
     static CIDIdx s_RefusedAt;

@@ -562,6 +562,69 @@ CCmxIsValueFmDate CCmxIDDateParts::Read(const CIDObject& date) const
     return value;
 }
 
+namespace {
+
+// The days of a month in a leap year.
+int MostDays(int month)
+{
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return kDays[month - 1];
+}
+
+}  // namespace
+
+bool CCmxIDDateParts::CanBeDate(const CIDObject& date, int part, const CCmxIsValueBCD& value) const
+{
+    if (!IsSet())
+        return true;
+    // Each part's number, 0 while it is empty (any number may come yet).
+    const int ids[] = {m_Era, m_Year, m_Month, m_Day};
+    int n[] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        if (ids[i] < 0)
+            continue;
+        if (ids[i] == part) {
+            const long whole = value.GetLong();
+            if (!(value == CCmxIsValueBCD(whole)) || whole < 1 || whole > 100000)
+                return false;
+            n[i] = static_cast<int>(whole);
+        } else if (!(i == 0 ? EraPart(date, ids[i], n[i]) : WholePart(date, ids[i], n[i])) || n[i] < 1) {
+            n[i] = 0;
+        }
+    }
+    const int era = n[0], year = n[1], month = n[2], day = n[3];
+    if (era > CMX_GENGO_REIWA || month > 12 || day > 31 || (month && day > MostDays(month)))
+        return false;
+    // Without the year, a year of any era makes the month and the day (a
+    // leap year among them).
+    if (!year)
+        return true;
+    // With the year: some era, month and day still empty must make a date
+    // (an era without the year, or a month of the era without it, is passed
+    // over whole).
+    const int eraFrom = era ? era : CMX_GENGO_MEIJI, eraTo = era ? era : CMX_GENGO_REIWA;
+    const int monthFrom = month ? month : 1, monthTo = month ? month : 12;
+    const int dayFrom = day ? day : 1, dayTo = day ? day : 31;
+    CCmxIsValueFmDate probe;
+    for (int e = eraFrom; e <= eraTo; ++e) {
+        const CmxGENGO g = static_cast<CmxGENGO>(e);
+        if (!probe.SetWareki(g, year, FMDATE_FLAG_NONE))
+            continue;
+        if (m_Month < 0)
+            return true;
+        for (int m = monthFrom; m <= monthTo; ++m) {
+            if (!probe.SetWareki(g, year, m, FMDATE_FLAG_NONE))
+                continue;
+            if (m_Day < 0)
+                return true;
+            for (int d = dayFrom; d <= dayTo; ++d)
+                if (probe.SetWareki(g, year, m, d, FMDATE_FLAG_NONE))
+                    return true;
+        }
+    }
+    return false;
+}
+
 void CCmxIDDateParts::Write(const CIDObject& date, const CCmxIsValueFmDate& value) const
 {
     CmxGENGO era = CMX_GENGO_NONE;
@@ -589,12 +652,27 @@ CCmxIDGroupDate::CCmxIDGroupDate(int id, int era, int year, int month, int day) 
     m_Parts.Set(era, year, month, day);
     const std::vector<int> reads = Terminated(m_Parts.GetIDs());
     IDEntry(id, reads.data());
+    EnterParts();
 }
 
 void CCmxIDGroupDate::DateGroupEntry(int era, int year, int month, int day)
 {
     m_Parts.Set(era, year, month, day);
     AddReads(m_Parts.GetIDs(), GetRelation(), [this](const std::vector<int>& list) { CalcRelationEntry(list.data()); });
+    EnterParts();
+}
+
+void CCmxIDGroupDate::EnterParts()
+{
+    if (GetID() < 0)
+        return;
+    for (int part : m_Parts.GetIDs())
+        DatePartIDEntry(part);
+}
+
+int CCmxIDGroupDate::AdmitDatePart(int part, const CCmxIsValueBCD& value)
+{
+    return m_WritingParts || m_Parts.CanBeDate(*this, part, value) ? 1 : 0;
 }
 
 int CCmxIDGroupDate::SetDate(CCmxIsValueFmDate value)
@@ -602,7 +680,14 @@ int CCmxIDGroupDate::SetDate(CCmxIsValueFmDate value)
     if (m_Value == value)
         return 0;
     m_Value = value;
-    m_Parts.Write(*this, value);
+    m_WritingParts = true;
+    try {
+        m_Parts.Write(*this, value);
+    } catch (...) {
+        m_WritingParts = false;
+        throw;
+    }
+    m_WritingParts = false;
     return 1;
 }
 
@@ -644,6 +729,7 @@ CCmxIDGrowGroupDate::CCmxIDGrowGroupDate(int id, int era, int year, int month, i
     m_Parts.Set(era, year, month, day);
     const std::vector<int> reads = Terminated(m_Parts.GetIDs());
     IDEntry(id, reads.data());
+    EnterParts();
 }
 
 CIDObject* CCmxIDGrowGroupDate::CreateIDObject()
@@ -658,4 +744,5 @@ CCmxIDDisableInputGroupDate::CCmxIDDisableInputGroupDate(int id, int era, int ye
     m_Parts.Set(era, year, month, day);
     const std::vector<int> reads = Terminated(m_Parts.GetIDs());
     IDEntry(id, reads.data());
+    EnterParts();
 }

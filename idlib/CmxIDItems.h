@@ -308,6 +308,13 @@ public:
     // The date the parts make; null when a part is null, not a whole number
     // or out of range, or when they make no valid date of that era.
     CCmxIsValueFmDate Read(const CIDObject& date) const;
+    // Whether the parts, with value typed into the part with that ID, can
+    // still make a date once the parts left empty are typed: false for a
+    // part that is no whole number above 0, an era outside Meiji to Reiwa, a
+    // month above 12, a day above 31 or past its month (29 February
+    // possible), and a combination that no date of the era has (2023-02-29,
+    // 令和6年4月31日, 平成32年).
+    bool CanBeDate(const CIDObject& date, int part, const CCmxIsValueBCD& value) const;
     // Writes the date into the parts (a null date empties them), with
     // automatic recalculation held until all four are written.
     void Write(const CIDObject& date, const CCmxIsValueFmDate& value) const;
@@ -326,7 +333,9 @@ private:
 // the parts (null while they make no valid date). The parts are its read
 // list, so it recalculates (IsCalc) although it is an input; while no part
 // object exists it keeps its value. A text or an amount typed into it that
-// reads as no date (YYYYMMDD) is refused, as by every input date.
+// reads as no date (YYYYMMDD) is refused, as by every input date, and so is
+// an amount typed into a part that with the other parts can make no date
+// (CanBeDate; a part typed while others are empty is taken).
 class CCmxIDGroupDate : public CIDInputDate, public CCmxIDDisableInputState {
 public:
     // As a base: the derived class registers and then calls DateGroupEntry.
@@ -346,8 +355,14 @@ protected:
     int SetBCD(CCmxIsValueBCD value) override;
     int SetString(CCmxIsValueString value) override;
     int CallCalcFunc() override;
+    int AdmitDatePart(int part, const CCmxIsValueBCD& value) override;
+    // Names the parts to the registry as this date's (after registration).
+    void EnterParts();
 
     CCmxIDDateParts m_Parts;
+    // While the date writes itself into its parts: each part is taken,
+    // whatever the ones not written yet hold.
+    bool m_WritingParts = false;
 };
 
 class CCmxIDGrowGroupDate : public CCmxIDGroupDate {

@@ -114,8 +114,16 @@ void CRvDataModelCtrl::ModifiedForeignTaxAdjustCIMode(int open)
     if (CIDObject::zGetIDObject(flagItem, 0))
         if (CIDInputCalc* o = ICObject(target, 0))
             o->SetICMode(static_cast<int>(CIDObject::zGetBOOLValue(flagItem, 0)) ? 2 : 3);
-    if (CIDInputCalc* o = ICObject(3004, 0); o && m != RvxCustomModeForeignTax)
-        o->SetICMode(RvxGetSIHaitoKisaiHouhouSentaku(2994, 0) == 2 ? 3 : 1);
+    // The foreign class of the dividend dialog calculates from the input
+    // forms, else is an input; a figure the user typed over the calculation
+    // (mode 2) stays, as every mode switch keeps it: the sheet pass runs at
+    // each opening and after each change of the sheets, when nothing the
+    // user typed it over changed.
+    if (CIDInputCalc* o = ICObject(3004, 0); o && m != RvxCustomModeForeignTax) {
+        const IDC_IC_MODE wanted = RvxGetSIHaitoKisaiHouhouSentaku(2994, 0) == 2 ? IDC_IC_CALC : IDC_IC_INPUT_FIXED;
+        if (!(wanted == IDC_IC_CALC && o->GetICMode() == IDC_IC_INPUT))
+            o->SetICMode(wanted);
+    }
     if (open == 0) {
         static const int kFormA[] = {8842, 8844, 8846, 8848, 8850, 8852, 8686};
         static const int kFormB[] = {9551, 9553, 9555, 9557, 9559, 9561, 9301};

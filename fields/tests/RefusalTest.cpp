@@ -152,16 +152,25 @@ TEST_F(Registry, ATextOfBlanksEmptiesADate)
 }
 
 // Item 10 is the page count of a set of at most 999 pages; item 20 has no
-// bound.
-TEST_F(Registry, APageCountAboveItsPagesIsRefused)
+// bound. A count is a whole number of pages from 0 to the most.
+TEST_F(Registry, APageCountOutsideItsPagesIsRefused)
 {
     const struct {
         int line;
         const char* typed;
-        bool refused;
+        const char* says;  // null: taken
     } cases[] = {
-        {__LINE__, "999", false},  {__LINE__, "1000", true}, {__LINE__, "424242", true},
-        {__LINE__, "999.5", true}, {__LINE__, "0", false},   {__LINE__, "-3", false},
+        {__LINE__, "999", nullptr},
+        {__LINE__, "1000", "ページ数は999まで"},
+        {__LINE__, "424242", "ページ数は999まで"},
+        {__LINE__, "999.5", "ページ数は999まで"},
+        {__LINE__, "0", nullptr},
+        {__LINE__, "1", nullptr},
+        {__LINE__, "-3", "0から999までの整数"},
+        {__LINE__, "-1", "0から999までの整数"},
+        {__LINE__, "0.5", "0から999までの整数"},
+        {__LINE__, "2.5", "0から999までの整数"},
+        {__LINE__, "-0.5", "0から999までの整数"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.typed);
@@ -170,12 +179,13 @@ TEST_F(Registry, APageCountAboveItsPagesIsRefused)
         Input(10)->SetBCDValue(Amount(3));
         Input(20)->SetBCDValue(Amount(3));
         Make(std::make_unique<PageControl>(11, 10, 999));
-        EXPECT_EQ(CIDObject::zSetStringValue(10, Text(c.typed)), c.refused ? 0 : 1);
-        EXPECT_EQ(Str(CIDObject::zGetBCDValue(10, 0)), c.refused ? "3" : Str(CCmxIsValueBCD(c.typed)));
+        const bool refused = c.says != nullptr;
+        EXPECT_EQ(CIDObject::zSetStringValue(10, Text(c.typed)), refused ? 0 : 1);
+        EXPECT_EQ(Str(CIDObject::zGetBCDValue(10, 0)), refused ? "3" : Str(CCmxIsValueBCD(c.typed)));
         CString message;
-        EXPECT_EQ(RefusedAt(message), c.refused ? CIDIdx(10, 0) : CIDIdx(-1, -1));
-        if (c.refused) {
-            EXPECT_TRUE(Says(message, "ページ数は999まで")) << message.GetString();
+        EXPECT_EQ(RefusedAt(message), refused ? CIDIdx(10, 0) : CIDIdx(-1, -1));
+        if (refused) {
+            EXPECT_TRUE(Says(message, c.says)) << message.GetString();
         }
         EXPECT_EQ(CIDObject::zSetStringValue(20, Text(c.typed)), 1);
     }

@@ -18,11 +18,24 @@ protected:
         Make<CCmxIDInputTuki>(13);
         Make<CCmxIDInputHi>(14);
     }
+    // Types a date afresh, part by part: the parts emptied, then era, year,
+    // month and day in that order ("" leaves a part empty).
     static void SetParts(const char* era, const char* year, const char* month, const char* day)
     {
+        for (int id = 14; id >= 11; --id)
+            CIDObject::zSetBCDValue(id, CCmxIsValueBCD());
         const char* values[] = {era, year, month, day};
         for (int i = 0; i < 4; ++i)
-            CIDObject::zSetBCDValue(11 + i, values[i][0] ? Amount(values[i]) : CCmxIsValueBCD());
+            if (values[i][0])
+                CIDObject::zSetBCDValue(11 + i, Amount(values[i]));
+    }
+    static std::string Refusal()
+    {
+        CIDIdx where;
+        CString message;
+        if (!CIDObject::zGetRefusal(where, message))
+            return "";
+        return std::to_string(where.GetID()) + ": " + message.GetString();
     }
     static std::string Parts() { return At(11) + "/" + At(12) + "/" + At(13) + "/" + At(14); }
     static std::string DateAt(int id, int row = 0) { return Str(CIDObject::zGetDateValue(id, row)); }
@@ -59,13 +72,79 @@ TEST_F(GroupDate, PartsMakeTheDate)
     }
 }
 
-TEST_F(GroupDate, InvalidPartsStayAsEntered)
+// A part typed that, with the parts already there, can make no date is
+// refused with the message of a whole date that does not exist, and the
+// part and the date keep what they held; a part typed while others are still
+// empty is taken when some date can still come of it.
+TEST_F(GroupDate, APartThatMakesNoDateWithTheOthersIsRefused)
 {
-    SetParts("5", "6", "2", "30");
-    EXPECT_EQ(DateAt(10), "<null>");
-    EXPECT_EQ(Parts(), "5/6/2/30");
-    CIDObject::zSetBCDValue(14, Amount("29"));
+    const std::string noSuchDate =
+        "存在しない日付です。1868年以降の存在する日付を、西暦の年月日8桁（例 20240229）で入力してください。";
+    const struct {
+        int line;
+        const char *era, *year, *month, *day;  // typed first, from empty parts
+        int part;
+        const char* typed;
+        bool taken;
+        const char* parts;  // after the typing
+        const char* date;
+    } cases[] = {
+        {__LINE__, "5", "5", "2", "", 14, "29", false, "5/5/2/<null>", "<null>"},          // 2023-02-29
+        {__LINE__, "5", "6", "2", "", 14, "29", true, "5/6/2/29", "20240229"},             // a leap year
+        {__LINE__, "5", "6", "4", "", 14, "31", false, "5/6/4/<null>", "<null>"},          // 令和6年4月31日
+        {__LINE__, "5", "6", "", "", 13, "13", false, "5/6/<null>/<null>", "<null>"},      // month 13
+        {__LINE__, "5", "6", "4", "", 14, "0", false, "5/6/4/<null>", "<null>"},           // day 0
+        {__LINE__, "5", "6", "4", "", 14, "32", false, "5/6/4/<null>", "<null>"},
+        {__LINE__, "5", "6", "4", "", 14, "1.5", false, "5/6/4/<null>", "<null>"},         // no whole day
+        {__LINE__, "4", "", "", "", 12, "32", false, "4/<null>/<null>/<null>", "<null>"},  // 平成32年
+        {__LINE__, "4", "", "", "", 12, "31", true, "4/31/<null>/<null>", "<null>"},      // 平成31年 began
+        {__LINE__, "4", "31", "", "", 13, "5", false, "4/31/<null>/<null>", "<null>"},    // 平成 ended in April
+        {__LINE__, "3", "64", "1", "", 14, "8", false, "3/64/1/<null>", "<null>"},        // 昭和 ended on the 7th
+        {__LINE__, "5", "1", "", "", 13, "4", false, "5/1/<null>/<null>", "<null>"},      // 令和 began in May
+        {__LINE__, "", "", "", "", 11, "9", false, "<null>/<null>/<null>/<null>", "<null>"},  // no such era
+        {__LINE__, "", "", "", "", 12, "0", false, "<null>/<null>/<null>/<null>", "<null>"},
+        {__LINE__, "", "", "", "", 12, "-3", false, "<null>/<null>/<null>/<null>", "<null>"},
+        // Parts typed while others are empty, which some date can still follow.
+        {__LINE__, "", "", "", "", 14, "31", true, "<null>/<null>/<null>/31", "<null>"},
+        {__LINE__, "", "", "2", "", 14, "29", true, "<null>/<null>/2/29", "<null>"},      // some year is a leap year
+        {__LINE__, "", "", "2", "", 14, "30", false, "<null>/<null>/2/<null>", "<null>"},  // no February has it
+        {__LINE__, "", "31", "2", "29", 11, "4", false, "<null>/31/2/29", "<null>"},      // 2019 is no leap year
+        {__LINE__, "", "31", "2", "29", 11, "3", true, "3/31/2/29", "19560229"},
+        {__LINE__, "5", "6", "", "31", 13, "4", false, "5/6/<null>/31", "<null>"},
+        {__LINE__, "5", "6", "", "31", 13, "5", true, "5/6/5/31", "20240531"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line);
+        SetParts(c.era, c.year, c.month, c.day);
+        const std::string dateBefore = DateAt(10);
+        const int answer = CIDObject::zSetBCDValue(c.part, Amount(c.typed));
+        EXPECT_EQ(answer, c.taken ? 1 : 0);
+        EXPECT_EQ(Parts(), c.parts);
+        EXPECT_EQ(DateAt(10), c.taken ? c.date : dateBefore);
+        EXPECT_EQ(Refusal(), c.taken ? "" : std::to_string(c.part) + ": " + noSuchDate);
+    }
+}
+
+// A whole date that was there stays when a part typed over it makes no
+// date: the parts are changed in an order in which each step is a date.
+TEST_F(GroupDate, ADateChangedPartByPartKeepsADateAtEachStep)
+{
+    SetParts("5", "6", "3", "31");
+    ASSERT_EQ(DateAt(10), "20240331");
+    EXPECT_EQ(CIDObject::zSetBCDValue(13, Amount("2")), 0);  // 令和6年2月31日
+    EXPECT_EQ(Parts(), "5/6/3/31");
+    EXPECT_EQ(DateAt(10), "20240331");
+    EXPECT_EQ(CIDObject::zSetBCDValue(14, Amount("29")), 1);
+    EXPECT_EQ(CIDObject::zSetBCDValue(13, Amount("2")), 1);
     EXPECT_EQ(DateAt(10), "20240229");
+    // The date typed whole writes its parts, whatever they held.
+    EXPECT_EQ(CIDObject::zSetStringValue(10, Text("20230131")), 1);
+    EXPECT_EQ(Parts(), "5/5/1/31");
+    EXPECT_EQ(CIDObject::zSetDateValue(10, CCmxIsValueFmDate(20190430L)), 1);
+    EXPECT_EQ(Parts(), "4/31/4/30");
+    // An era name typed into the era part is checked as its number.
+    EXPECT_EQ(CIDObject::zSetStringValue(11, Text("大正")), 0);  // 大正 ended in its 15th year
+    EXPECT_EQ(Parts(), "4/31/4/30");
 }
 
 TEST_F(GroupDate, StoredDateIsWrittenIntoTheParts)
@@ -161,6 +240,15 @@ TEST_F(Registry, GroupDateOverGapsAndRows)
     CIDObject::zSetBCDValue(53, 0, Amount("3"));
     CIDObject::zSetBCDValue(54, 0, Amount("4"));
     EXPECT_EQ(Str(CIDObject::zGetDateValue(50, 0)), "19900304");
+    EXPECT_EQ(Str(CIDObject::zGetDateValue(50, 1)), "20200229");
+    // A part of a row is checked with the parts of its own row: 平成2年 had
+    // no 29 February, 令和2年 had one.
+    EXPECT_EQ(CIDObject::zSetBCDValue(53, 0, Amount("2")), 1);
+    EXPECT_EQ(CIDObject::zSetBCDValue(54, 0, Amount("29")), 0);
+    EXPECT_EQ(At(54, 0), "4");
+    EXPECT_EQ(Str(CIDObject::zGetDateValue(50, 0)), "19900204");
+    EXPECT_EQ(CIDObject::zSetBCDValue(54, 1, Amount("28")), 1);
+    EXPECT_EQ(CIDObject::zSetBCDValue(54, 1, Amount("29")), 1);
     EXPECT_EQ(Str(CIDObject::zGetDateValue(50, 1)), "20200229");
 }
 
@@ -337,7 +425,10 @@ TEST_F(GroupDate, FormDateByTheDateParts)
     SetParts("5", "7", "1", "6");
     EXPECT_EQ(TextAt(90), "令和 7・ 1・ 6");
     EXPECT_EQ(TextAt(91), "070106 20250106");
-    CIDObject::zSetBCDValue(13, Amount("13"));
+    // Month 13 is refused: the date and its texts stay.
+    EXPECT_EQ(CIDObject::zSetBCDValue(13, Amount("13")), 0);
+    EXPECT_EQ(TextAt(90), "令和 7・ 1・ 6");
+    SetParts("5", "7", "", "6");
     EXPECT_EQ(TextAt(90), "      ・  ・  ");
 }
 

@@ -92,6 +92,95 @@ TEST_P(DividendReturns, ListedDividendsTaxedSeparatelyOnPageThree)
          }});
 }
 
+// Listed-share dividends declared separately on the listed-share loss
+// attachment, with no annual report or payment notice in the return: the
+// dividend dialog takes the revenue from the attachment, and its withheld
+// income tax 3279 is an input (item 174 false) that the user types. The same
+// slip as above and 1,000,000 of dividends with 153,150 withheld (15.315 %).
+// Page 3: the aggregate taxable income 3,000,000, tax 3,000,000 x 10 % -
+// 97,500 = 202,500 (Income Tax Act art. 89); the dividends taxed separately
+// at 15 %, 150,000 (Special Taxation Measures Act art. 8-4); 352,500, no
+// dividend credit; less the 2024 reduction of 30,000: 322,500;
+// reconstruction 322,500 x 2.1 % = 6,772.5, 6,772; 329,272 less 120,000 +
+// 153,150 withheld = 56,122, 56,100 due. Without the 153,150 it would be
+// 209,272, 209,200 due.
+const std::vector<RvTyped> kAttachmentDividends = {
+    RV_SALARY_SLIP,
+    {__LINE__, 12453, 0, "東邦電機株式会社"},
+    {__LINE__, 12454, 0, "1000000"},
+};
+
+const std::vector<RvFigure> kAttachmentFigures = {
+    {__LINE__, 12033, 0, "1000000"},
+    {__LINE__, 174, 0, "FALSE"},
+    {__LINE__, 3276, 0, "1000000"},
+    {__LINE__, 3279, 0, "153150"},
+    {__LINE__, 9726, 0, "1000000"},
+    {__LINE__, 9761, 0, "3000000"},
+    {__LINE__, 9795, 0, "202500"},
+    {__LINE__, 9784, 0, "1000000"},
+    {__LINE__, 9799, 0, "150000"},
+    {__LINE__, 9803, 0, "352500"},
+    {__LINE__, 9066, 0, "352500"},
+    {__LINE__, 9092, 0, "322500"},
+    {__LINE__, 9093, 0, "6772"},
+    {__LINE__, 9094, 0, "329272"},
+    {__LINE__, 9097, 0, "273150"},
+    {__LINE__, 9098, 0, "56100"},
+};
+
+TEST_P(DividendReturns, AWithheldTaxTypedIntoTheDividendDialogStaysThroughTheReopening)
+{
+    const RvReturn r = {__LINE__, "dividends on the share-loss attachment", {30, 40, 50, 310, 3011}, 1,
+                        Join(kAttachmentDividends, {{__LINE__, 3279, 0, "153150"}}), kAttachmentFigures};
+    const long key = Store(r);
+    ASSERT_NE(key, 0);
+    ASSERT_TRUE(Open(key));
+    // Before anything is typed the withheld taxes are inputs, empty: the
+    // user types into them without a switch (mode 1 takes no toggle).
+    EXPECT_EQ(kittest::Mode(3279), IDC_IC_INPUT_FIXED);
+    EXPECT_EQ(kittest::Mode(3278), IDC_IC_INPUT_FIXED);
+    EXPECT_EQ(kittest::ValueText(3279, 0), "<null>");
+    Type(r, r.typed);
+    Compare(r, r.figures, "as typed");
+    ASSERT_TRUE(Save());
+    Close();
+    ASSERT_TRUE(Open(key));
+    CompareTyped(r, "after reopening");
+    Compare(r, r.figures, "after reopening");
+    EXPECT_EQ(kittest::Mode(3279), IDC_IC_INPUT_FIXED);
+    // A full recalculation on request changes nothing the user typed either.
+    CIDObject::zSetNonFixedAll();
+    CIDObject::zCalcAll();
+    Compare(r, r.figures, "recalculated whole");
+    Close();
+}
+
+TEST_P(DividendReturns, AWithheldTaxHeldInTheUsersInputModeStaysThroughTheReopening)
+{
+    // A record that holds the withheld tax in mode 2 (switched to input and
+    // typed over a calculated figure, as an older program left it): the
+    // dialog's switch wants an input, so the row keeps the user's figure and
+    // becomes the input the dialog asks for.
+    const RvReturn r = {__LINE__, "dividends on the share-loss attachment, mode 2", {30, 40, 50, 310, 3011}, 1,
+                        kAttachmentDividends, kAttachmentFigures};
+    const long key = Store(r);
+    ASSERT_NE(key, 0);
+    ASSERT_TRUE(Open(key));
+    Type(r, r.typed);
+    auto* withheld = dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(3279, 0));
+    ASSERT_NE(withheld, nullptr);
+    withheld->SetICMode(IDC_IC_INPUT);
+    Type(r, {{__LINE__, 3279, 0, "153150"}});
+    ASSERT_EQ(kittest::Mode(3279), IDC_IC_INPUT);
+    ASSERT_TRUE(Save());
+    Close();
+    ASSERT_TRUE(Open(key));
+    Compare(r, r.figures, "after reopening");
+    EXPECT_EQ(kittest::Mode(3279), IDC_IC_INPUT_FIXED);
+    Close();
+}
+
 VANTA_ON_BOTH_ENGINES(DividendReturns);
 
 }  // namespace

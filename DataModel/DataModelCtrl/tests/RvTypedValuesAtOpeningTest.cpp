@@ -10,6 +10,7 @@
 #include "DataModel/helpers/items/RvItemValueOps.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,114 @@ TEST_P(TypedValuesAtOpening, AnAmountSwitchedToInputReadsBackAfterTheReopening)
     for (const Switched& t : kSwitched)
         EXPECT_EQ(InputCalc(t.id)->GetICMode(), IDC_IC_CALC) << "line " << t.line << ": " << t.control;
     EXPECT_EQ(1, DestroyDataModel());
+}
+
+// The mode controls whose targets start calculated: in a stored record, a
+// target typed as a user types it (switched from calculation to input with
+// the user's toggle, or typed straight into an input the control made)
+// reads back after the reopening, in the mode it was typed in. Each record
+// is one set of sheets and choices; the choices are made before anything is
+// typed, as a user would.
+struct ModeTarget {
+    int line;
+    const char* control;
+    int id;
+    const char* value;
+};
+
+struct CensusRecord {
+    int line;
+    const char* name;
+    int aosiro;                       // 0 blue, 1 white
+    std::vector<int> without;         // sheet kinds left out of the selection
+    std::vector<kittest::RvCell> chosen;
+    std::vector<ModeTarget> targets;
+};
+
+// The input forms of the documents (slips, notices, certificates).
+const std::vector<int> kDocuments = {3011, 3021, 3031, 3040, 3041, 3050, 3051, 3060,
+                                     3061, 3070, 3071, 3080, 3081, 3091, 3101, 3110};
+
+const CensusRecord kCensus[] = {
+    {__LINE__, "every sheet, blue", 0, {}, {},
+     {
+         {__LINE__, "3288, the listed-dividend dialog (input forms: calculated)", 3279, "153150"},
+         {__LINE__, "3288, the listed-dividend dialog, the unpaid part", 3278, "1200"},
+         {__LINE__, "3216, the share-transfer dialog", 3198, "4500"},
+         {__LINE__, "the sheet pass, the dividend dialog's foreign class (input forms: calculated)", 3004, "7000"},
+         {__LINE__, "9549, page 2's dividend credit", 9468, "5000"},
+         {__LINE__, "9550, page 2's listed-share credit", 9469, "6000"},
+         {__LINE__, "11028, the housing-loan credit's certificate", 10950, "2500000"},
+     }},
+    {__LINE__, "every sheet but the documents' input forms, blue", 0, kDocuments, {},
+     {
+         {__LINE__, "9548, page 2's casualty deduction", 9411, "40000"},
+         {__LINE__, "11094, the housing-loan credit's certificate (second sheet)", 11082, "2700000"},
+         {__LINE__, "11766, the distribution-time foreign tax (aggregate)", 11753, "800"},
+         {__LINE__, "11767, the distribution-time foreign tax (separate)", 11756, "900"},
+         {__LINE__, "3288, the listed-dividend dialog (no input form: an input)", 3279, "153150"},
+     }},
+    {__LINE__, "every sheet, return form A, deductions from the documents", 0, {}, {{5, 0, "0"}, {8826, 0, "TRUE"}},
+     {
+         {__LINE__, "8616, form A's deductions while taken from the documents (the forcing rule)", 8469, "600000"},
+         {__LINE__, "8501, form A's deductions total", 8500, "1400000"},
+         {__LINE__, "8841, form A's dividend credit", 8808, "5000"},
+     }},
+    {__LINE__, "every sheet but page 4, blue", 0, {60}, {},
+     {
+         {__LINE__, "the sheet pass, the share dialog's carried loss (page 4 not selected)", 3202, "11000"},
+         {__LINE__, "the sheet pass, the share dialog's second carried loss", 3208, "12000"},
+     }},
+    {__LINE__, "every sheet, blue, page 2's deduction switch on", 0, {}, {{9531, 0, "TRUE"}},
+     {
+         {__LINE__, "9200, page 1's incomes while the deduction switch is on (the forcing rule)", 9023, "700000"},
+         {__LINE__, "9055, page 1's deductions subtotal (the switch on, the slips in the return)", 9054, "1500000"},
+     }},
+    {__LINE__, "every sheet but the documents' input forms, return form A", 0, kDocuments, {{5, 0, "0"}},
+     {
+         {__LINE__, "8840, form A's casualty deduction", 8766, "40000"},
+     }},
+};
+
+TEST_P(TypedValuesAtOpening, ATargetOfAModeControlTypedAsAUserTypesItReadsBackAfterTheReopening)
+{
+    for (const CensusRecord& rec : kCensus) {
+        SCOPED_TRACE(testing::Message() << "record at line " << rec.line << ": " << rec.name);
+        std::vector<SheetRow> sheets;
+        for (const RvSheetKindGroup* k = g_RvSheetKindGroups; k->nKind != -1; ++k) {
+            const bool left = std::find(rec.without.begin(), rec.without.end(), k->nKind) != rec.without.end();
+            sheets.push_back({k->nKind, left ? 0 : 1});
+        }
+        const long key = StoreSheets(sheets, rec.aosiro);
+        ASSERT_NO_FATAL_FAILURE(Open(key));
+        CIDObject::zSetAutoCalc(1);
+        CIDObject::zSetStructAutoGrow(1);
+        std::string why;
+        for (const kittest::RvCell& c : rec.chosen)
+            ASSERT_TRUE(kittest::SetValue(c, why)) << why;
+        std::vector<int> typedIn;
+        for (const ModeTarget& t : rec.targets) {
+            SCOPED_TRACE(testing::Message() << "line " << t.line << ": " << t.control);
+            CIDInputCalc* item = InputCalc(t.id);
+            ASSERT_NE(item, nullptr);
+            // The user's toggle takes a calculated figure to input; an input
+            // the control made takes the figure as it is.
+            if (item->GetICMode() == IDC_IC_CALC)
+                ASSERT_EQ(item->ChangeICMode(IDC_IC_INPUT), 1);
+            typedIn.push_back(item->GetICMode());
+            EXPECT_TRUE(item->GetICMode() == IDC_IC_INPUT || item->GetICMode() == IDC_IC_INPUT_FIXED)
+                << "mode " << item->GetICMode() << ": the user cannot type into it in this record";
+            EXPECT_TRUE(kittest::SetValue({t.id, 0, t.value}, why)) << why;
+        }
+        ASSERT_NO_FATAL_FAILURE(StoreAndClose());
+        ASSERT_NO_FATAL_FAILURE(Open(key));
+        for (std::size_t i = 0; i < rec.targets.size(); ++i) {
+            const ModeTarget& t = rec.targets[i];
+            EXPECT_EQ(kittest::ValueText(t.id, 0), t.value) << "line " << t.line << ": " << t.control;
+            EXPECT_EQ(kittest::Mode(t.id), typedIn[i]) << "line " << t.line << ": " << t.control;
+        }
+        EXPECT_EQ(1, DestroyDataModel());
+    }
 }
 
 VANTA_ON_BOTH_ENGINES(TypedValuesAtOpening);

@@ -656,12 +656,18 @@ enum class RvModeRule {
     // mode.
     Force,
 };
+// Under either rule, while the record is recalculated whole (it opens, its
+// sheets are made again: RvxIsWholeRecalc), an item the user holds in input
+// (mode 2, where the switch never wants 2) keeps its mode and its figure:
+// nothing the user chose has changed then.
 
-// What an item loses when it is set to mode 1.
+// What an item loses when it is set to mode 1 (an item the user holds in
+// input, mode 2, loses nothing: it is an input already; mode 2 is the user's
+// where the switch never sets it).
 enum class RvOnInput {
     Keep,        // nothing: its value stays
     Clear,       // its value (zClearValue)
-    Initialize,  // its value and mode: it goes back to its initial value and mode
+    Initialize,  // its value: it goes back to its initial value, and stays in mode 1
 };
 
 // Which rows of each item are set.
@@ -690,8 +696,9 @@ int RvIsTrue(int id, int row = 0);
 // targets in their order (and their rows in order): a row without an
 // input-or-calculated object, or whose wanted mode is 0, is passed over; the
 // rule decides whether the row is set; a row set to mode 1 then loses what
-// onInput says. A row already in the wanted mode is never set, so that a
-// run changes nothing twice. The targets are no reads: a change of a target
+// onInput says, unless the user held it in input (mode 2, where no state of
+// the target wants 2): that row keeps its figure. A row already in the
+// wanted mode is never set, so that a run changes nothing twice. The targets are no reads: a change of a target
 // alone does not run the switch. After a run that set at least one row,
 // Switched() runs (for the items that a family resets after a switch).
 template <class B>
@@ -706,7 +713,9 @@ protected:
 
 private:
     // Sets the row as the rule says; true when its mode was set.
-    bool SwitchRow(int id, int row, IDC_IC_MODE wanted);
+    bool SwitchRow(const RvModeTarget& target, int id, int row, IDC_IC_MODE wanted);
+    // Puts a row set to mode 1 back to its initial value, in mode 1.
+    void InitializeAsInput(int id, int row);
 };
 
 // --- one-line items ---------------------------------------------------------------------------

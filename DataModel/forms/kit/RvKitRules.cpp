@@ -4,6 +4,7 @@
 
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/items/RvRowCodes.h"
+#include "DataModel/helpers/records/RvWholeRecalc.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "DataModel/helpers/tax/RvFixedReduction.h"
 #include "DataModel/helpers/tax/RvKingakuCompare.h"
@@ -697,15 +698,30 @@ int CRvModeSwitch<B>::Calc()
             rows = CIDObject::zGetArraySize(id);
         }
         for (int r = 0; r < rows; ++r)
-            changed = SwitchRow(id, r, wanted) || changed;
+            changed = SwitchRow(*t, id, r, wanted) || changed;
     }
     if (changed)
         Switched();
     return 1;
 }
 
+namespace {
+
+// Whether the switch itself puts the target into mode 2 in some state (a
+// list linked to a document is an input the switch fills): then mode 2 is
+// the switch's, not a figure the user typed.
+bool SwitchesToInput(const RvModeTarget& target)
+{
+    for (IDC_IC_MODE mode : target.modes)
+        if (mode == IDC_IC_INPUT)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 template <class B>
-bool CRvModeSwitch<B>::SwitchRow(int id, int row, IDC_IC_MODE wanted)
+bool CRvModeSwitch<B>::SwitchRow(const RvModeTarget& target, int id, int row, IDC_IC_MODE wanted)
 {
     CIDInputCalc* item = nullptr;
     {
@@ -717,14 +733,42 @@ bool CRvModeSwitch<B>::SwitchRow(int id, int row, IDC_IC_MODE wanted)
     const IDC_IC_MODE now = item->GetICMode();
     if (now == wanted || (m_Modes->rule == RvModeRule::Common && now == IDC_IC_INPUT && wanted == IDC_IC_CALC))
         return false;
+    // A row the user holds in input: mode 2 of a target that the switch never
+    // sets to 2. While the record is recalculated whole (as it opens) nothing
+    // the user chose has changed, so no rule takes it back to calculation.
+    const bool usersInput = now == IDC_IC_INPUT && !SwitchesToInput(target);
+    if (usersInput && wanted != IDC_IC_INPUT_FIXED && RvxIsWholeRecalc())
+        return false;
     item->SetICMode(wanted);
-    if (wanted == IDC_IC_INPUT_FIXED) {
-        if (m_Modes->onInput == RvOnInput::Clear)
-            CIDObject::zClearValue(id, row);
-        else if (m_Modes->onInput == RvOnInput::Initialize)
-            CBrelIDHelper::InitializeValue(id, row);
-    }
+    // Set to the input the switch wants, the user's row is an input already
+    // and keeps the figure the user typed.
+    if (wanted != IDC_IC_INPUT_FIXED || usersInput)
+        return true;
+    if (m_Modes->onInput == RvOnInput::Clear)
+        CIDObject::zClearValue(id, row);
+    else if (m_Modes->onInput == RvOnInput::Initialize)
+        InitializeAsInput(id, row);
     return true;
+}
+
+template <class B>
+void CRvModeSwitch<B>::InitializeAsInput(int id, int row)
+{
+    // The value and the mode go back to the initial ones. An item whose
+    // initial mode calculates takes no value in it: the row is set back to
+    // the input the switch wants, empty, so that the user types into it.
+    CBrelIDHelper::InitializeValue(id, row);
+    CIDInputCalc* item = nullptr;
+    {
+        CIDModeScope quiet(CIDModeScope::IDException, 0);
+        item = CmxCastOf<CIDInputCalc>(CIDObject::zGetIDObject(id, row));
+    }
+    if (!item || item->GetICMode() == IDC_IC_INPUT_FIXED)
+        return;
+    const bool calculated = item->GetICMode() == IDC_IC_CALC || item->GetICMode() == IDC_IC_CALC_FIXED;
+    item->SetICMode(IDC_IC_INPUT_FIXED);
+    if (calculated)
+        CIDObject::zClearValue(id, row);
 }
 
 #define RV_KIT_DEFINE(Rule, B) template class Rule<B>;

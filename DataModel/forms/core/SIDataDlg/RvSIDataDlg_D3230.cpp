@@ -345,10 +345,13 @@ protected:
 };
 
 // While code 0 holds, the withheld taxes are calculated from the input forms
-// (174 true) and inputs for the appendices; an item the user switched to
-// input stays so, one made input goes back to its initial value. A change
-// resets the payer text and the carry-forward figure.
-int WithheldModes(const int*) { return Code() != 0 ? -1 : InputForms() ? 0 : 1; }
+// (174 true) and inputs for the appendices, which give none; an item the user
+// switched to input stays so, with its figure, one made input from
+// calculation goes back to its initial value. Under any other code they are
+// calculated (from the breakdown, or empty while manual), so that an input
+// made for the appendices does not stay one when the breakdown is chosen. A
+// change resets the payer text and the carry-forward figure.
+int WithheldModes(const int*) { return Code() != 0 || InputForms() ? 0 : 1; }
 inline constexpr RvModeTarget kWithheldTargets[] = {{3279, {3, 1}}, {3278, {3, 1}}, {-1, {}}};
 inline constexpr RvModeSwitch kWithheldSwitch = {WithheldModes, kWithheldTargets, RvModeRule::Common,
                                                  RvOnInput::Initialize};

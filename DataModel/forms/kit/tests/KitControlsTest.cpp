@@ -552,7 +552,7 @@ TEST_F(KitControls, PageNumbersOnePerPageFromTwoPagesOn)
          {{{{60571, 0, "2"}}, {{60573, 0, "1/2"}, {60573, 1, "2/2"}, {60573, 2, kNoRow}}},
           {{{60571, 0, "1"}}, {{60573, 0, kNoRow}}}}},
         {__LINE__, "no page count", {}, {{60573, 0, kNoRow}}},
-        {__LINE__, "a negative count", {{60571, 0, "-4"}}, {{60573, 0, kNoRow}}},
+        {__LINE__, "a negative count is refused", {Refused(60571, 0, "-4")}, {{60571, 0, RV_NULL}, {60573, 0, kNoRow}}},
     });
     // clang-format on
 }

@@ -88,9 +88,13 @@ TEST_F(KitSharedBases, TheCommonRuleKeepsTheUsersInputAndEmptiesWhatBecomesInput
           Join(sources, typedOver), {{62010, 0, "90"}},
           {{{{62005, 0, "200"}}, {{62010, 0, "90"}}}}},
          {{62010, 0, 2}}},
-        {{__LINE__, "on without documents: both input fixed and emptied, mode 2 included",
-          Join({sources, typedOver, {{62002, 0, "FALSE"}}}), {{62010, 0, RV_NULL}, {62011, 0, RV_NULL}},
+        {{__LINE__, "on without documents: both input fixed; the calculated text emptied, the user's 90 kept",
+          Join({sources, typedOver, {{62002, 0, "FALSE"}}}), {{62010, 0, "90"}, {62011, 0, RV_NULL}},
           {{{{62010, 0, "50"}, {62011, 0, "手"}}, {{62010, 0, "50"}, {62011, 0, "手"}}}}},  // not emptied again
+         {{62010, 0, 1}, {62011, 0, 1}}},
+        {{__LINE__, "on without documents from calculation: the total input fixed and emptied",
+          Join(sources, {{62001, 0, "TRUE"}, {62002, 0, "TRUE"}, {62002, 0, "FALSE"}}),
+          {{62010, 0, RV_NULL}, {62011, 0, RV_NULL}}},
          {{62010, 0, 1}, {62011, 0, 1}}},
         {{__LINE__, "off again: the total calculated from its source, the text left as input",
           Join({sources, {{62001, 0, "TRUE"}}, {{62010, 0, "50"}, {62011, 0, "手"}, {62001, 0, "FALSE"}}}),
@@ -233,6 +237,46 @@ TEST_F(KitSharedBases, EveryRowOrRowZeroAndTheInitialValueOfWhatBecomesInput)
           {{62332, 0, "0"}, {62332, 1, "0"}, {62332, 2, "0"}, {62333, 0, RV_NULL}, {62333, 1, "6"}}},
          {{62332, 0, 1}, {62332, 1, 1}, {62332, 2, 1}, {62333, 0, 1}, {62333, 1, 1}}},
         {{__LINE__, "without rows nothing is switched", {{62341, 0, "TRUE"}}, {{62332, 0, kNoRow}}}, {}},
+    });
+    // clang-format on
+}
+
+// --- an item made calculated, put back to its initial value as an input -----------------------------------------
+// While the flag 62451 is TRUE the switch 62460 wants 62450 (a copy of 62455,
+// made in mode 3 with mode 3 its initial mode) calculated, else an input
+// (mode 1) put back to its initial value. The initial mode calculates, so the
+// switch sets the input again after the value is put back: the item stays an
+// input that the user types into, and a later run keeps what is typed.
+
+int WithheldState(const int* reads) { return RvIsTrue(reads[0]) ? 0 : 1; }
+inline constexpr RvModeTarget kWithheldTargets[] = {{62450, {3, 1}}, {-1, {}}};
+inline constexpr RvModeSwitch kWithheldSwitch = {WithheldState, kWithheldTargets, RvModeRule::Common,
+                                                 RvOnInput::Initialize};
+RV_ITEM(CTestWithheld, CRvCopy<CIDInputCalcNumber>, 62450, (62455));
+RV_ITEM(CTestWithheldCtrl, CRvModeSwitch<CCmxIDCtrl>, 62460, (62451), kWithheldSwitch);
+
+TEST_F(KitSharedBases, AnItemMadeCalculatedStaysAnInputOnceItsValueIsPutBack)
+{
+    auto make = [this] {
+        Input(62451, kFlag);
+        Input(62455, kAmount);
+        Keep(new CTestWithheld);
+        Keep(new CTestWithheldCtrl);
+    };
+    const std::vector<RvCell> calculated = {{62455, 0, "300"}, {62451, 0, "TRUE"}};
+    // clang-format off
+    RunWithModes(make, {
+        {{__LINE__, "calculated while the flag is TRUE", calculated, {{62450, 0, "300"}}}, {{62450, 0, 3}}},
+        {{__LINE__, "the flag off: an input, emptied; what is typed then stands through later runs",
+          Join(calculated, {{62451, 0, "FALSE"}}), {{62450, 0, RV_NULL}},
+          {{{{62450, 0, "153150"}}, {{62450, 0, "153150"}}},
+           {{{62455, 0, "400"}}, {{62450, 0, "153150"}}}}},
+         {{62450, 0, 1}}},
+        {{__LINE__, "the user's input (mode 2) when the flag goes off: an input with the user's figure",
+          Join(calculated, {{62450, 0, "90", IDC_IC_INPUT}, {62451, 0, "FALSE"}}), {{62450, 0, "90"}}},
+         {{62450, 0, 1}}},
+        {{__LINE__, "no flag at all from the start: an input, empty", {{62455, 0, "300"}}, {{62450, 0, RV_NULL}}},
+         {{62450, 0, 1}}},
     });
     // clang-format on
 }
@@ -394,8 +438,9 @@ TEST_F(KitSharedBases, APageCountFromOnePageNumbersASinglePage)
           {{{62801, 0, RV_NULL}}, {{62811, 0, kNoRow}}}}},
         {__LINE__, "no page count", {}, {{62811, 0, kNoRow}}},
         {__LINE__, "a count of 0", {{62801, 0, "0"}}, {{62811, 0, kNoRow}}},
-        {__LINE__, "a count below 1", {{62801, 0, "0.5"}}, {{62811, 0, kNoRow}}},
-        {__LINE__, "a negative count", {{62801, 0, "-2"}}, {{62811, 0, kNoRow}}},
+        {__LINE__, "a count that is no whole number is refused", {Refused(62801, 0, "0.5")},
+         {{62801, 0, RV_NULL}, {62811, 0, kNoRow}}},
+        {__LINE__, "a negative count is refused", {Refused(62801, 0, "-2")}, {{62801, 0, RV_NULL}, {62811, 0, kNoRow}}},
     });
     // clang-format on
 }

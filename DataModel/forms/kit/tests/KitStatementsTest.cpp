@@ -234,8 +234,9 @@ TEST_F(KitStatements, RowDatesKeepTheirPartsInStep)
         {__LINE__, "parts make the date of their row",
          {{63402, 0, "4"}, {63403, 0, "30"}, {63404, 0, "4"}, {63405, 0, "30"}},
          {{63401, 0, "20180430"}}},
-        {__LINE__, "a day outside the era's month: no date",
-         {{63402, 0, "4"}, {63403, 0, "30"}, {63404, 0, "2"}, {63405, 0, "30"}}, {{63401, 0, RV_NULL}}},
+        {__LINE__, "a day outside the era's month is refused: no date, the day empty",
+         {{63402, 0, "4"}, {63403, 0, "30"}, {63404, 0, "2"}, Refused(63405, 0, "30")},
+         {{63401, 0, RV_NULL}, {63405, 0, RV_NULL}}},
     });
     // clang-format on
 }

@@ -169,10 +169,13 @@ TEST_F(HousingLoanBalances, CertificateModesFollowTheSelection)
     RunWithModes({{{__LINE__, "not selected: entered by hand", {}, {}}, {{10950, 0, 1}, {10960, 0, 1}, {10970, 0, 1}, {10980, 0, 1}}}});
     RunWithModes({{{__LINE__, "selected: calculated", Selected({"3081"}), {}}, {{10950, 0, 3}, {10960, 0, 3}, {10970, 0, 3}, {10980, 0, 3}}}});
     // clang-format off
-    RunWithModes({{{__LINE__, "a user's input stays while selected; deselecting empties it",
+    // Deselected, the certificates leave an input: the user's figure stays
+    // in it (as the annex's balance reads it), an input the user holds being
+    // no figure to reset.
+    RunWithModes({{{__LINE__, "a user's input stays while selected and when deselected",
                     WithCertificates(Certificate(0, 18119, "12000000")), {{10950, 0, "12000000"}},
                     {{{{10950, 0, "5000000", 2}, {375, 1, "3080"}, {371, 1, "TRUE"}}, {{10950, 0, "5000000"}, {10954, 0, "5000000"}}},
-                     {{{371, 0, "FALSE"}}, {{10950, 0, N}, {10954, 0, N}}}}},
+                     {{{371, 0, "FALSE"}}, {{10950, 0, "5000000"}, {10954, 0, "5000000"}}}}},
                    {{10950, 0, 1}, {10960, 0, 1}}}});
     RunWithModes({{{__LINE__, "a user's input stays while selected",
                     WithCertificates(Certificate(0, 18119, "12000000")), {},

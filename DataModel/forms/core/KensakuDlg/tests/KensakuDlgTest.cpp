@@ -62,24 +62,27 @@ TEST_F(KensakuItems, ConditionsStartAtTheFirstChoice)
 
 TEST_F(KensakuItems, DatesFollowTheirParts)
 {
-    // The return year is a year of an era: Reiwa 6 is 2024, Reiwa 1 and Heisei 31 are 2019.
+    // The return year is a year of an era: Reiwa 6 is 2024, Reiwa 1 and Heisei 31 are 2019;
+    // Heisei 32 is no year and is refused, the year staying Heisei 31.
     const struct {
         int era, year;
         long date;
-    } years[] = {{5, 6, 20240101}, {5, 1, 20190101}, {4, 31, 20190101}, {4, 32, 0}};
+    } years[] = {{5, 6, 20240101}, {5, 1, 20190101}, {4, 31, 20190101}, {4, 32, 20190101}};
     for (const auto& c : years) {
         Set(1100, c.era);
         Set(1101, c.year);
         EXPECT_EQ(Year(1099), c.date) << c.era << "/" << c.year;
     }
+    EXPECT_EQ(CIDObject::zGetBCDValue(1101, 0).GetLong(), 31);
     // The engagement dates are whole dates of four parts.
     Set(1115, 5);
     Set(1116, 6);
     Set(1117, 4);
     Set(1118, 1);
     EXPECT_EQ(Year(1114), 20240401);
-    Set(1118, 31);  // 31 April
-    EXPECT_EQ(Year(1114), 0);
+    Set(1118, 31);  // 31 April: refused, the date stays
+    EXPECT_EQ(Year(1114), 20240401);
+    EXPECT_EQ(CIDObject::zGetBCDValue(1118, 0).GetLong(), 1);
     // A date stored into the item goes into its parts; clearing it empties them.
     CIDObject::zSetDateValue(1120, 0, CCmxIsValueFmDate(2018, 12, 31));
     EXPECT_EQ(CIDObject::zGetBCDValue(1121, 0).GetLong(), 4);

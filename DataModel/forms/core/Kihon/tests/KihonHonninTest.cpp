@@ -76,7 +76,8 @@ TEST_F(KihonHonnin, TheHeaderFollowsTheFormSelectionAndTheYearDate)
              "the date from its parts, Heisei 31",
              {{11, 0, "4"}, {12, 0, "31"}, {13, 0, "4"}, {14, 0, "30"}},
              {{10, 0, "20190430"}, {15, 0, "2019"}}},
-            {__LINE__, "a date the parts do not make", {{12, 0, "6"}, {13, 0, "2"}, {14, 0, "30"}}, {{15, 0, RV_NULL}}},
+            {__LINE__, "a day the parts do not make is refused", {{12, 0, "6"}, {13, 0, "2"}, Refused(14, 0, "30")},
+             {{14, 0, RV_NULL}, {15, 0, RV_NULL}}},
         });
 }
 

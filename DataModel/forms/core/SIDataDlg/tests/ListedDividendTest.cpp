@@ -180,13 +180,14 @@ TEST_F(ListedDividend, TheModeControlOfTheWithheldTaxes)
             EXPECT_TRUE(SetValue(c, why)) << why;
         }
     };
-    // No input form selected: put to input and back to their initial
-    // value, which gives them back their calculated starting mode; they are
-    // empty under the appendices.
-    EXPECT_EQ(Mode(3279), IDC_IC_CALC);
-    EXPECT_EQ(Mode(3278), IDC_IC_CALC);
+    // No input form selected: inputs (mode 1) put back to their initial
+    // value; they stay inputs, empty under the appendices, for the user to
+    // type into.
+    EXPECT_EQ(Mode(3279), IDC_IC_INPUT_FIXED);
+    EXPECT_EQ(Mode(3278), IDC_IC_INPUT_FIXED);
     set(Selected({"310"}));
     EXPECT_EQ(ValueText(3279, 0), "<null>");
+    EXPECT_EQ(Mode(3279), IDC_IC_INPUT_FIXED);
 
     // An input form selected: calculated; a user's input stands while the
     // target is calculation.
@@ -200,10 +201,16 @@ TEST_F(ListedDividend, TheModeControlOfTheWithheldTaxes)
     EXPECT_EQ(Mode(3279), IDC_IC_INPUT);
     EXPECT_EQ(ValueText(3279, 0), "12");
 
-    // Back to the appendices: the user's figure goes, the items calculate.
+    // Back to the appendices: inputs again; the figure the user holds in
+    // input stays, the calculated 3278 goes back to its initial value.
     set({{371, 1, "FALSE"}});
+    EXPECT_EQ(Mode(3279), IDC_IC_INPUT_FIXED);
+    EXPECT_EQ(ValueText(3279, 0), "12");
+    EXPECT_EQ(Mode(3278), IDC_IC_INPUT_FIXED);
+    EXPECT_EQ(ValueText(3278, 0), "<null>");
+    // The breakdown chosen: calculated from it, the user's input replaced.
+    set({{3274, 0, "1"}});
     EXPECT_EQ(Mode(3279), IDC_IC_CALC);
-    EXPECT_EQ(ValueText(3279, 0), "<null>");
     for (int id = 3289; id <= 3293; ++id)
         EXPECT_EQ(ValueText(id, 0), "TRUE") << id;
 }

@@ -159,10 +159,10 @@ TEST_F(SisbPage2Dialog, TheDonationSwitch)
         {{__LINE__, "the donation receipts: donee lines calculated, the amounts fixed",
           Join(Selected({"3071"}), {{18047, 0, "甲"}, {18050, 0, "10000"}}), {{9421, 0, "甲"}, {9423, 0, "10000"}}},
          Both(Modes({9421, 9422}, 3), Modes({9423}, 4))},
-        {{__LINE__, "a donee box in input (2) stays input; deselected, all inputs and empty",
+        {{__LINE__, "a donee box in input (2) stays input; deselected, all inputs: the typed box kept, the others empty",
           Join(Selected({"3071"}), {{18047, 0, "甲"}, {18050, 0, "10000"}, {9421, 0, "手書き", IDC_IC_INPUT}}),
           {{9421, 0, "手書き"}},
-          {{{{371, 0, "FALSE"}}, {{9421, 0, RV_NULL}, {9423, 0, RV_NULL}}}}},
+          {{{{371, 0, "FALSE"}}, {{9421, 0, "手書き"}, {9423, 0, RV_NULL}}}}},
          Modes({9421, 9422, 9423}, 1)},
     });
     // clang-format on
