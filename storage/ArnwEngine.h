@@ -32,10 +32,6 @@ public:
     // failed (error kept for Fail), -1 when the engine sends nothing ahead
     // (the statement runs at its Step, as always).
     virtual int Send(bool) { return -1; }
-    // Frees what the engine holds for the statement until its next use, which
-    // makes it again from sql, the statement's text, which lives as long as
-    // the statement (nothing where that would cost a round trip).
-    virtual void Release(const std::string& /*sql*/) {}
 };
 
 class CArnwEngine {

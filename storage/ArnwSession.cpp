@@ -332,8 +332,6 @@ void CArnwStatement::Reset()
         m_stmt->Reset();
 }
 
-void CArnwStatement::Release() { m_stmt->Release(m_sql); }
-
 int CArnwStatement::ColumnCount() const { return m_stmt->ColumnCount(); }
 std::string CArnwStatement::ColumnName(int column) const { return m_stmt->ColumnName(column); }
 CArnwValue CArnwStatement::Column(int column) const { return m_stmt->Column(column); }

@@ -173,11 +173,6 @@ public:
     // read: on the embedded engine it sees what is written between this and
     // that Step.
     bool Prefetch();
-    // Done with the statement for a while (a table read at an opening): the
-    // embedded engine frees its prepared program, as large as the table is
-    // wide, and prepares it again at the next use; a cluster's statement
-    // stays prepared on its server. The statement stays valid.
-    void Release();
 
 private:
     friend class CArnwSession1;

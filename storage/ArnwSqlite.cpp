@@ -77,25 +77,15 @@ public:
     CArnwStatement::StepResult Step() override;
     void Reset() override
     {
-        if (!m_stmt)
-            return;
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
     }
-    // The prepared program goes; the next use prepares it again.
-    void Release(const std::string& sql) override
-    {
-        m_sql = &sql;
-        sqlite3_finalize(m_stmt);
-        m_stmt = nullptr;
-    }
-    int ColumnCount() override { return Ready() ? sqlite3_column_count(m_stmt) : 0; }
+    int ColumnCount() override { return sqlite3_column_count(m_stmt); }
     std::string ColumnName(int column) override
     {
-        const char* name = Ready() ? sqlite3_column_name(m_stmt, column) : nullptr;
+        const char* name = sqlite3_column_name(m_stmt, column);
         return name ? name : "";
     }
-    // The column readers follow a step, which made the program.
     CArnwValue Column(int column) const override;
     bool ColumnIsNull(int column) const override { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
     long long ColumnInt(int column) const override { return sqlite3_column_int64(m_stmt, column); }
@@ -107,13 +97,8 @@ public:
     }
 
 private:
-    // The prepared program, made again after a Release; false (recorded)
-    // when it does not prepare now.
-    bool Ready();
-
     CSqliteEngine& m_engine;
     sqlite3_stmt* m_stmt;
-    const std::string* m_sql = nullptr;  // the text of a released program
 };
 
 class CSqliteEngine : public CArnwEngine {
@@ -173,15 +158,6 @@ public:
 
     std::unique_ptr<CArnwEngineStatement> Prepare(const std::string& sql) override
     {
-        sqlite3_stmt* stmt = Program(sql);
-        if (!stmt)
-            return nullptr;
-        return std::make_unique<CSqliteStatement>(*this, stmt);
-    }
-
-    // The prepared program of sql; null with the failure recorded.
-    sqlite3_stmt* Program(const std::string& sql)
-    {
         sqlite3_stmt* stmt = nullptr;
         const char* tail = nullptr;
         const int rc = sqlite3_prepare_v3(m_db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
@@ -191,7 +167,7 @@ public:
             Fail("prepare", sql);
             return nullptr;
         }
-        return stmt;
+        return std::make_unique<CSqliteStatement>(*this, stmt);
     }
 
     // One writer at a time on the file, whatever it writes. The programs of
@@ -391,20 +367,8 @@ private:
     sqlite3_stmt* m_schemaVersion = nullptr;
 };
 
-bool CSqliteStatement::Ready()
-{
-    if (m_stmt)
-        return true;
-    if (!m_sql)
-        return false;
-    m_stmt = m_engine.Program(*m_sql);
-    return m_stmt != nullptr;
-}
-
 bool CSqliteStatement::Bind(int index, const CArnwValue& value)
 {
-    if (!Ready())
-        return false;
     int rc = SQLITE_OK;
     switch (value.GetKind()) {
     case CArnwValue::Null: rc = sqlite3_bind_null(m_stmt, index); break;
@@ -423,8 +387,6 @@ bool CSqliteStatement::Bind(int index, const CArnwValue& value)
 
 CArnwStatement::StepResult CSqliteStatement::Step()
 {
-    if (!Ready())
-        return CArnwStatement::Error;
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return CArnwStatement::Row;

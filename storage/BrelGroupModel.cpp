@@ -247,9 +247,6 @@ bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l, bool prefetched)
         }
     }
     stmt->Reset();
-    // An opening reads each table once: its prepared select is not kept
-    // beside the record (a save that needs it again makes it again).
-    stmt->Release();
     // What a read of the record's snapshot saw is known at its revision.
     if (KeyedByRecord(r) && s.TransactionDepth() == 0 && rowTables.key == dataKey && rowTables.snapshot != 0 &&
         rowTables.snapshot == s.GetTransactionSerial())

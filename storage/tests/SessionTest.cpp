@@ -190,68 +190,6 @@ TEST_P(SessionOnEngines, ATableExistsUnderItsExactNameAndAViewIsNone)
     }
 }
 
-// A statement released between its runs (as an opening does with each
-// table's select) runs again as it was: with new bindings, inside a
-// transaction that sees its own writes, after the table gained a column, and
-// after its connection was kept and taken again. Once its table is gone it
-// fails with the reason recorded, and the session goes on.
-TEST_P(SessionOnEngines, AReleasedStatementRunsAgainAsItWas)
-{
-    CArnwSession1 s;
-    ASSERT_TRUE(s.OpenDatabase(server, "bop", true));
-    ASSERT_TRUE(s.Execute("CREATE TABLE \"T\" (\"K\" INTEGER, \"A\" INTEGER, \"B\" TEXT)"));
-    for (int k = 1; k <= 2; ++k)
-        for (int a = 1; a <= 3; ++a)
-            ASSERT_TRUE(s.Execute("INSERT INTO \"T\" VALUES (?, ?, ?)",
-                                  {CArnwValue::Int(k), CArnwValue::Int(10 * k + a), CArnwValue::Str("b" + std::to_string(a))}));
-    const std::string sql = "SELECT \"A\", \"B\" FROM \"T\" WHERE \"K\" = ? ORDER BY \"A\"";
-    CArnwStatement* select = s.Prepare(sql);
-    ASSERT_NE(nullptr, select) << LastMessage();
-    auto rows = [&](long long key) {
-        std::string seen;
-        select->Reset();
-        if (!select->Bind(1, CArnwValue::Int(key)))
-            return std::string("bind failed: ") + LastMessage();
-        CArnwStatement::StepResult step;
-        while ((step = select->Step()) == CArnwStatement::Row)
-            seen += std::to_string(select->ColumnInt(0)) + select->ColumnText(1) + ";";
-        select->Reset();
-        return step == CArnwStatement::Done ? seen : "failed: " + LastMessage();
-    };
-    EXPECT_EQ("11b1;12b2;13b3;", rows(1));
-    select->Release();
-    select->Release();  // a second release in a row changes nothing
-    EXPECT_EQ(select, s.Prepare(sql));  // the same statement stays the session's
-    EXPECT_EQ("21b1;22b2;23b3;", rows(2));
-    EXPECT_EQ(2, select->ColumnCount());
-    EXPECT_EQ("B", select->ColumnName(1));
-
-    ASSERT_TRUE(s.Begin());
-    ASSERT_TRUE(s.Execute("INSERT INTO \"T\" VALUES (1, 14, 'b4')"));
-    select->Release();
-    EXPECT_EQ("11b1;12b2;13b3;14b4;", rows(1));
-    ASSERT_TRUE(s.Commit());
-
-    ASSERT_TRUE(s.AddColumn("T", "C", ArnwSqlText()));
-    select->Release();
-    EXPECT_EQ("11b1;12b2;13b3;14b4;", rows(1));
-
-    select->Release();
-    s.Close();
-    ASSERT_TRUE(s.OpenDatabase(server, "bop", false)) << LastMessage();
-    select = s.Prepare(sql);
-    ASSERT_NE(nullptr, select) << LastMessage();
-    EXPECT_EQ("21b1;22b2;23b3;", rows(2));
-
-    select->Release();
-    ASSERT_TRUE(s.Execute("DROP TABLE \"T\""));
-    const std::string gone = rows(1);
-    EXPECT_NE(std::string::npos, gone.find("failed: ")) << gone;  // at its binding or its run
-    EXPECT_NE(std::string::npos, gone.find("\"T\"")) << gone;
-    EXPECT_TRUE(s.Execute("CREATE TABLE \"U\" (\"A\" INTEGER)")) << LastMessage();
-    EXPECT_EQ(0, Count(s, "U"));
-}
-
 // Two sessions held at once on one database keep a connection each when
 // they close, and two sessions opened at once again take both, each seeing
 // what the other wrote: neither connects anew.
