@@ -1487,6 +1487,16 @@ protected:
     }
     void UseCatalogue(bool marked) { WriteFile(catalogue, CopyCatalogue(marked)); }
 
+    // The first write of the catalogue that marks them gives the tables the
+    // enciphered columns (an opening only reads); the model stays open.
+    std::unique_ptr<CopyModel> BroughtUp()
+    {
+        auto m = Model();
+        EXPECT_EQ(1, m->StartTransaction()) << LastMessage();
+        EXPECT_EQ(1, m->Commit()) << LastMessage();
+        return m;
+    }
+
     // Writes the copies of a new record: the address typed over its
     // calculation, two names.
     long StoreCopies()
@@ -1694,13 +1704,7 @@ TEST_P(OwedRewrites, ARewriteThatCannotBeDoneIsDoneByTheNextProgram)
     UseCatalogue(false);
     const long key = StoreCopies();
     UseCatalogue(true);
-    {
-        // The first write of the catalogue that marks them gives the tables
-        // the enciphered columns (an opening only reads).
-        auto m = Model();
-        ASSERT_EQ(1, m->StartTransaction()) << LastMessage();
-        ASSERT_EQ(1, m->Commit()) << LastMessage();
-    }
+    BroughtUp();
     CArnwSession1 reader;
     ASSERT_TRUE(reader.OpenDatabase(server, "bop1", false)) << LastMessage();
     ASSERT_TRUE(reader.BeginRead()) << LastMessage();
@@ -1741,11 +1745,7 @@ TEST_P(OwedRewrites, ARewriteThatTheRoleMayNotDoStaysOwedAndIsTold)
     const long key = StoreCopies();
     UseCatalogue(true);
     {
-        // The owner's first write brings the tables up to the enciphered
-        // columns (an opening only reads).
-        auto owner = Model();
-        ASSERT_EQ(1, owner->StartTransaction()) << LastMessage();
-        ASSERT_EQ(1, owner->Commit()) << LastMessage();
+        auto owner = BroughtUp();  // the owner's first write
         for (const char* sql : {"GRANT USAGE ON SCHEMA public TO vanta_pw",
                                 "GRANT ALL ON ALL TABLES IN SCHEMA public TO vanta_pw",
                                 "GRANT ALL ON ALL SEQUENCES IN SCHEMA public TO vanta_pw"})

@@ -154,20 +154,17 @@ RV_ITEM(CRvSICM_05060_K1, CRvChain<CCmxIDCalcPlusNumber>, 7648, (7642, 7643, 764
 // amount), not against the amount before the deduction: a category its
 // deduction covers takes nothing, and the pool goes on to the next. A
 // category amount of 0 or below is its own cap, as before.
-class CRvSICMLandShare : public CRvCalc<CIDCalcNumber> {
+class CRvSICMLandShare : public CRvSICMShare {
 public:
-    CRvSICMLandShare(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+    using CRvSICMShare::CRvSICMShare;
 
 protected:
     int Calc() override
     {
         const int amount = ReadCount() - 2;
-        CCmxIsValueBCD left = GetBCDValue(ReadAt(0));
-        for (int i = 1; i < amount; ++i)
-            left = left - GetBCDValue(ReadAt(i));
         const CCmxIsValueBCD income =
             RvxGetIncomeAfterSpecialDeduction(GetBCDValue(ReadAt(amount)), GetBCDValue(ReadAt(amount + 1)));
-        m_Value = RvxGetSmalKingaku(left, income);
+        m_Value = RvxGetSmalKingaku(PoolLeft(amount), income);
         return 1;
     }
 };

@@ -30,10 +30,17 @@ protected:
     int Calc() override
     {
         const int last = ReadCount() - 1;
-        CCmxIsValueBCD left = GetBCDValue(ReadAt(0));
-        for (int i = 1; i < last; ++i)
-            left = left - GetBCDValue(ReadAt(i));
-        m_Value = RvxGetSmalKingaku(left, GetBCDValue(ReadAt(last)));
+        m_Value = RvxGetSmalKingaku(PoolLeft(last), GetBCDValue(ReadAt(last)));
         return 1;
+    }
+
+    // The amount to spread (read 0) less each earlier share (reads 1 to
+    // end - 1).
+    CCmxIsValueBCD PoolLeft(int end)
+    {
+        CCmxIsValueBCD left = GetBCDValue(ReadAt(0));
+        for (int i = 1; i < end; ++i)
+            left = left - GetBCDValue(ReadAt(i));
+        return left;
     }
 };
