@@ -444,7 +444,11 @@ public:
         m_frame = new CDemoFrame;
         m_pMainWnd = m_frame;
         m_frame->Create();
-        ViewWxCreateFrame(m_frame, m_frame->GetProgramTitle());
+        // Settings that name no "ProgramTitle" still give the frame a title.
+        CString title = m_frame->GetProgramTitle();
+        if (title.IsEmpty())
+            title = "画面フレームのデモ";
+        ViewWxCreateFrame(m_frame, title);
         static const CHvFrame::HvToolBarInfo bar[] = {{kZoomIn}, {kZoomOut}, {-1}, {kBusinessMenu}, {-2}};
         m_frame->CreateToolBar(1, 2, bar, 16, 16, 0xFF00FF, 0, 0);
         CArray<TMenuData> pictures;

@@ -30,9 +30,9 @@ protected:
     {
         m_dir = std::filesystem::temp_directory_path() / ("vanta-screendemo-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_dir);
-        // Logged in as "デモ 太郎", the window placed at (100, 80), 1000 by 700.
+        // Logged in as "デモ 太郎", the window placed at (100, 80), 1000 by 700;
+        // no "ProgramTitle": the frame is found by the title it then has.
         std::ofstream(m_dir / "user.settings", std::ios::binary) << reinterpret_cast<const char*>(
-            u8"[VESK\\ScreenDemo]\nstring \"ProgramTitle\" = \"画面フレームのデモ\"\n"
             u8"[VESK\\ScreenDemo\\WinInf\\WindowSize]\ndword \"DefWindowSize\" = 0\n"
             u8"dword \"WindowPositionX\" = 100\ndword \"WindowPositionY\" = 80\n"
             u8"dword \"WindowLengthX\" = 1000\ndword \"WindowLengthY\" = 700\n"
