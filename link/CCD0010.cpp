@@ -73,6 +73,11 @@ CString SessionText(const CPravLockHolder& holder)
     else if (holder.user.IsEmpty() && holder.program.IsEmpty())
         text += "ほかのユーザーの";  // a session the server does not show to this role
     text += holder.program.IsEmpty() ? CString("プログラム") : CString("プログラム「") + holder.program + "」";
+    if (holder.pid > 0) {
+        CString pid;
+        pid.Format("（プロセス番号 %ld）", holder.pid);
+        text += pid;
+    }
     if (!holder.user.IsEmpty())
         text += CString("（ロール「") + holder.user + "」）";
     return text;

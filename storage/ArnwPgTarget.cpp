@@ -145,7 +145,10 @@ std::string ArnwPgApplicationName()
     char host[256] = {};
     if (::gethostname(host, sizeof host - 1) != 0)
         host[0] = '\0';
-    const std::string tail = " " + Printable(DbLoginName(::geteuid()), false) + "@" + Printable(host, false);
+    // The process ID beside the program's name tells one of a user's two
+    // windows on one computer from the other.
+    const std::string tail = "[" + std::to_string(static_cast<long>(::getpid())) + "] " +
+                             Printable(DbLoginName(::geteuid()), false) + "@" + Printable(host, false);
     std::string program = Printable(program_invocation_short_name, true);
     // The login and the host are kept whole before the program's name.
     const std::size_t room = tail.size() < kApplicationNameBytes ? kApplicationNameBytes - tail.size() : 1;
@@ -159,11 +162,14 @@ std::string ArnwPgApplicationName()
     return name;
 }
 
-bool ArnwPgSplitApplicationName(const std::string& name, std::string& program, std::string& login, std::string& host)
+bool ArnwPgSplitApplicationName(const std::string& name, std::string& program, std::string& login, std::string& host,
+                                long* pid)
 {
     program.clear();
     login.clear();
     host.clear();
+    if (pid)
+        *pid = 0;
     // A host name has no '@', a login name may ("kaori@office.example").
     const std::size_t blank = name.rfind(' ');
     const std::size_t at = name.rfind('@');
@@ -172,6 +178,15 @@ bool ArnwPgSplitApplicationName(const std::string& name, std::string& program, s
     program = name.substr(0, blank);
     login = name.substr(blank + 1, at - blank - 1);
     host = name.substr(at + 1);
+    // "Tavrix[4242]": the program and its process ID (a name of an older
+    // build has none).
+    const std::size_t open = program.rfind('[');
+    if (open != std::string::npos && open > 0 && program.back() == ']' && open + 2 < program.size() &&
+        program.find_first_not_of("0123456789", open + 1) == program.size() - 1 && program.size() - open - 2 <= 9) {
+        if (pid)
+            *pid = std::stol(program.substr(open + 1, program.size() - open - 2));
+        program.resize(open);
+    }
     return true;
 }
 

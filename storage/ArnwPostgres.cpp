@@ -1160,7 +1160,7 @@ public:
             holder.address = text(2);
             holder.sameRole = text(3) == "t";
             const std::string application = text(1);
-            if (!ArnwPgSplitApplicationName(application, holder.program, holder.login, holder.host))
+            if (!ArnwPgSplitApplicationName(application, holder.program, holder.login, holder.host, &holder.pid))
                 holder.program = application;
         }
         pq::PQclear(r);

@@ -58,14 +58,17 @@ struct CArnwPgTarget {
 // false with why set when the name is not of one of the two forms.
 bool ArnwPgTarget(const std::string& server, const std::string& database, CArnwPgTarget& target, std::string& why);
 
-// The application name of this program's connections: its name, the login
-// name of its user and the computer's host name, "Tavrix kaori@desk3", in
+// The application name of this program's connections: its name and process
+// ID, the login name of its user and the computer's host name,
+// "Tavrix[4242] kaori@desk3", in
 // the printable ASCII that the server keeps ('?' for anything else) and cut
 // to the 63 bytes it keeps.
 std::string ArnwPgApplicationName();
-// The parts of an application name of that form; false (the parts empty)
-// for a name of any other form.
-bool ArnwPgSplitApplicationName(const std::string& name, std::string& program, std::string& login, std::string& host);
+// The parts of an application name of that form (the process ID 0 where the
+// name has none, as an older build's); false (the parts empty) for a name of
+// any other form.
+bool ArnwPgSplitApplicationName(const std::string& name, std::string& program, std::string& login, std::string& host,
+                                long* pid = nullptr);
 
 // True when every host of a libpq host (or hostaddr) list is this machine.
 bool ArnwPgIsLocal(std::string_view hosts);

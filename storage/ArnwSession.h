@@ -130,6 +130,7 @@ struct CArnwLockSession {
     std::string login;
     std::string host;
     std::string address;
+    long pid = 0;  // the process ID its application name gives; 0: none
     bool sameRole = false;  // the server's role of that session is this session's (the server vouches for it)
 };
 

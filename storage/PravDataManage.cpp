@@ -756,6 +756,7 @@ int CPravDatabase::GetLockHolder(long dataKey, CPravLockHolder& holder)
     holder.login = text(session.login);
     holder.computer = text(session.host);
     holder.address = text(session.address);
+    holder.pid = session.pid;
     return 1;
 }
 

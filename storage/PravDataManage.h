@@ -90,7 +90,7 @@ struct CPravLockHolder {
     };
     int kind = kUnknown;
     bool sameUser = false;  // the process runs as this program's user; the session is this user's on this computer
-    long pid = 0;
+    long pid = 0;      // the process; the session's process as its application name gives it (0: none)
     CString user;      // the login name of the process's user; the session's role
     CString program;   // the process's name; the program the session's application name gives
     CString login;     // the session's login name on its computer, as its application name gives it

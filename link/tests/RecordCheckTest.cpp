@@ -246,8 +246,9 @@ TEST_F(RecordCheckTest, TheInUseMessageNamesTheHolderAsTheLockTellsIt)
         return h;
     };
     const auto session = [](const char* role, const char* program, const char* login, const char* computer,
-                            const char* address, bool sameUser) {
+                            const char* address, bool sameUser, long pid = 0) {
         CPravLockHolder h;
+        h.pid = pid;
         h.kind = CPravLockHolder::kSession;
         h.user = role;
         h.program = program;
@@ -286,6 +287,11 @@ TEST_F(RecordCheckTest, TheInUseMessageNamesTheHolderAsTheLockTellsIt)
         {__LINE__, "pg:office", session("vanta_office", "Tavrix", "kaori", "desk1", "", true),
          "（データベースサーバー「pg:office」で、コンピューター「desk1」のユーザー「kaori」のプログラム「Tavrix」（ロール"
          "「vanta_office」）がこのデータを開いています。" +
+             closeIt},
+        // The user's own other window on this computer, told by its process.
+        {__LINE__, "pg:office", session("vanta_office", "Tavrix", "kaori", "desk1", "", true, 4242),
+         "（データベースサーバー「pg:office」で、コンピューター「desk1」のユーザー「kaori」のプログラム「Tavrix」（プロセス"
+         "番号 4242）（ロール「vanta_office」）がこのデータを開いています。" +
              closeIt},
         // Settings that name the program otherwise: neither user nor
         // computer is read into the name.
@@ -401,7 +407,8 @@ TEST_P(PravStoreTest, MissingAndLockedRecordsGiveTheirCodes)
 
 // Another program holds the record: the record check's message names it, by
 // its user, its program and its process in a data folder, by its computer,
-// user, program and role on a cluster.
+// user, program, process and role on a cluster (so that a user with two
+// windows of the program can tell which one holds it).
 TEST_P(PravStoreTest, TheRecordChecksMessageNamesTheProgramThatHoldsTheRecord)
 {
     dbtest::LockingChild child(server, key);
@@ -413,7 +420,8 @@ TEST_P(PravStoreTest, TheRecordChecksMessageNamesTheProgramThatHoldsTheRecord)
     const std::string program = program_invocation_short_name;
     const std::string holder =
         OnCluster() ? "（データベースサーバー「" + server + "」で、コンピューター「" + host + "」のユーザー「" + login +
-                          "」のプログラム「" + program + "」（ロール「" + login + "」）がこのデータを開いています。"
+                          "」のプログラム「" + program + "」（プロセス番号 " + std::to_string(child.Pid()) +
+                          "）（ロール「" + login + "」）がこのデータを開いています。"
                     : "（このコンピューターのユーザー「" + login + "」のプログラム「" + program + "」（プロセス番号 " +
                           std::to_string(child.Pid()) + "）がこのデータを開いています。";
 

@@ -68,9 +68,9 @@ TEST(ClusterName, BecomesAServiceOrAHostAndNothingElse)
     }
 }
 
-// The application name tells another desktop the program, its user and its
-// computer, in what the server keeps of a name; a name of another form is
-// no such three.
+// The application name tells another desktop the program and its process,
+// its user and its computer, in what the server keeps of a name; a name of
+// another form is no such three, and an older build's name has no process.
 TEST(ClusterName, TheApplicationNameTellsTheProgramItsUserAndItsComputer)
 {
     const std::string name = ArnwPgApplicationName();
@@ -80,8 +80,10 @@ TEST(ClusterName, TheApplicationNameTellsTheProgramItsUserAndItsComputer)
     char host[256] = {};
     ASSERT_EQ(0, ::gethostname(host, sizeof host - 1));
     std::string program, login, computer;
-    ASSERT_TRUE(ArnwPgSplitApplicationName(name, program, login, computer)) << name;
+    long pid = -1;
+    ASSERT_TRUE(ArnwPgSplitApplicationName(name, program, login, computer, &pid)) << name;
     EXPECT_EQ(program_invocation_short_name, program);
+    EXPECT_EQ(static_cast<long>(::getpid()), pid);
     EXPECT_EQ(DbLoginName(::geteuid()), login);
     EXPECT_EQ(host, computer);
 
@@ -90,7 +92,15 @@ TEST(ClusterName, TheApplicationNameTellsTheProgramItsUserAndItsComputer)
         const char* name;
         bool split;
         const char *program, *login, *host;
+        long pid = 0;
     } cases[] = {
+        {__LINE__, "Tavrix[4242] kaori@desk3", true, "Tavrix", "kaori", "desk3", 4242},
+        {__LINE__, "income tax[7] kaori@desk3", true, "income tax", "kaori", "desk3", 7},
+        // Not a process ID: the program's name as it stands.
+        {__LINE__, "Tavrix[x1] kaori@desk3", true, "Tavrix[x1]", "kaori", "desk3"},
+        {__LINE__, "Tavrix[] kaori@desk3", true, "Tavrix[]", "kaori", "desk3"},
+        {__LINE__, "[42] kaori@desk3", true, "[42]", "kaori", "desk3"},
+        {__LINE__, "Tavrix[12345678901] kaori@desk3", true, "Tavrix[12345678901]", "kaori", "desk3"},
         {__LINE__, "Tavrix kaori@desk3", true, "Tavrix", "kaori", "desk3"},
         {__LINE__, "income tax kaori@office.example@desk3", true, "income tax", "kaori@office.example", "desk3"},
         {__LINE__, "psql", false, "", "", ""},
@@ -101,8 +111,9 @@ TEST(ClusterName, TheApplicationNameTellsTheProgramItsUserAndItsComputer)
         {__LINE__, "Tavrix kaori desk3", false, "", "", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.split, ArnwPgSplitApplicationName(c.name, program, login, computer)) << "line " << c.line;
+        EXPECT_EQ(c.split, ArnwPgSplitApplicationName(c.name, program, login, computer, &pid)) << "line " << c.line;
         EXPECT_EQ(c.program, program) << "line " << c.line;
+        EXPECT_EQ(c.pid, pid) << "line " << c.line;
         EXPECT_EQ(c.login, login) << "line " << c.line;
         EXPECT_EQ(c.host, computer) << "line " << c.line;
     }

@@ -208,6 +208,7 @@ TEST_P(RecordLock, TheLockTellsWhoHoldsIt)
             EXPECT_STREQ(login.c_str(), holder.login.GetString());
             EXPECT_STREQ(host, holder.computer.GetString());
             EXPECT_STREQ("", holder.address.GetString());  // a Unix socket has no address
+            EXPECT_EQ(static_cast<long>(child.Pid()), holder.pid);  // which of the user's programs
         } else {
             EXPECT_EQ(CPravLockHolder::kProcess, holder.kind);
             EXPECT_EQ(static_cast<long>(child.Pid()), holder.pid);
