@@ -19,16 +19,24 @@ namespace {
 namespace fs = std::filesystem;
 using namespace x11kit;
 
+// The demo data in a folder of this test's own, removed at the end.
+struct DemoFolder {
+    explicit DemoFolder(const std::string& name)
+        : root(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid())))
+    {
+        fs::remove_all(root);
+        settings = MakeDemoData((root / "demo").string());
+    }
+    ~DemoFolder() { fs::remove_all(root); }
+    fs::path root;
+    std::string settings;  // empty: the demo data could not be made
+};
+
 TEST(StandAloneRun, RecordListThenFilterDialogThenEscBothEndsTheProgram)
 {
-    const fs::path root = fs::temp_directory_path() / ("vanta-stand-alone-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    struct Cleanup {
-        fs::path path;
-        ~Cleanup() { fs::remove_all(path); }
-    } cleanup{root};
+    const DemoFolder demo("vanta-stand-alone");
     const fs::path artifacts = WxTestArtifacts();
-    const std::string settings = MakeDemoData((root / "demo").string());
+    const std::string& settings = demo.settings;
     ASSERT_FALSE(settings.empty()) << "the demo data could not be made";
 
     Child program({WxTestBinDir() + "/Tavrix"}, {"VANTA_SETTINGS_DIR=" + settings});
@@ -56,13 +64,8 @@ TEST(StandAloneRun, RecordListThenFilterDialogThenEscBothEndsTheProgram)
 // Esc closes it and leaves the record list open.
 TEST(StandAloneRun, F3OpensTheDatabaseListOnTheDemoData)
 {
-    const fs::path root = fs::temp_directory_path() / ("vanta-stand-alone-f3-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    struct Cleanup {
-        fs::path path;
-        ~Cleanup() { fs::remove_all(path); }
-    } cleanup{root};
-    const std::string settings = MakeDemoData((root / "demo").string());
+    const DemoFolder demo("vanta-stand-alone-f3");
+    const std::string& settings = demo.settings;
     ASSERT_FALSE(settings.empty()) << "the demo data could not be made";
 
     Child program({WxTestBinDir() + "/Tavrix"}, {"VANTA_SETTINGS_DIR=" + settings});
@@ -101,13 +104,8 @@ std::optional<std::string> ShownWindowOf(Child& program)
 // can be seen and told apart.
 TEST(StandAloneRun, ASecondStartOpensItsRecordListBesideTheFirst)
 {
-    const fs::path root = fs::temp_directory_path() / ("vanta-stand-alone-twice-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    struct Cleanup {
-        fs::path path;
-        ~Cleanup() { fs::remove_all(path); }
-    } cleanup{root};
-    const std::string settings = MakeDemoData((root / "demo").string());
+    const DemoFolder demo("vanta-stand-alone-twice");
+    const std::string& settings = demo.settings;
     ASSERT_FALSE(settings.empty()) << "the demo data could not be made";
 
     Child first({WxTestBinDir() + "/Tavrix"}, {"VANTA_SETTINGS_DIR=" + settings});
