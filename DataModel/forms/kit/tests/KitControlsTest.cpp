@@ -508,6 +508,20 @@ TEST_F(KitDepreciation, TheSheetWrittenOverEndsAsARebuildWouldAndTellsTheViewOfW
              set({60502, 5, "5500"})();
          },
          Cells{{60557, 0}, {60552, 1}}, 5},
+        {__LINE__, "a whole recalculation, as at an opening: nothing on the sheet changes",
+         [] {
+             CIDObject::zSetNonFixedAll();
+             CIDObject::zCalcAll();
+         },
+         Cells{}, 5},
+        {__LINE__, "a value typed into the sheet, then a whole recalculation: the typed cell written back",
+         [&set] {
+             set({60552, 1, "1"})();
+             EXPECT_EQ(ValueText(60552, 1), "1");
+             CIDObject::zSetNonFixedAll();
+             CIDObject::zCalcAll();
+         },
+         Cells{{60552, 1}}, 5},
         {__LINE__, "a row removed in the middle: the rows after it move up, the last goes",
          [] { CIDObject::zRemoveIDObject(60519, 5); }, std::nullopt, 4},
         {__LINE__, "a row added at the end: a new last row", [] { CIDObject::zAddIDObject(60519); }, std::nullopt, 5},
