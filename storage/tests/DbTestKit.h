@@ -131,6 +131,19 @@ inline std::string TestServer(Engine engine, const std::string& folder)
 inline std::string LastCode() { return CommCreateErrorInfo().code.GetString(); }
 inline std::string LastMessage() { return CommCreateErrorInfo().message.GetString(); }
 
+// The server's process of a session's cluster connection; -1 where it
+// cannot be asked.
+inline long long ServerProcessOf(CArnwSession1& s)
+{
+    CArnwStatement* q = s.Prepare("SELECT pg_backend_pid()");
+    if (!q)
+        return -1;
+    q->Reset();
+    const long long pid = q->Step() == CArnwStatement::Row ? q->ColumnInt(0) : -1;
+    q->Reset();
+    return pid;
+}
+
 // The number of rows of a table, -1 when it cannot be counted.
 inline long long TableRowCount(CArnwSession1& s, const std::string& table)
 {

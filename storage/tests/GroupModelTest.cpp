@@ -1027,17 +1027,6 @@ protected:
         CArnwSession1::CloseKeptConnections();
         GroupModel::TearDown();
     }
-    // The server's process of the session's connection.
-    static long long Backend(CArnwSession1& s)
-    {
-        CArnwStatement* q = s.Prepare("SELECT pg_backend_pid()");
-        if (!q)
-            return -1;
-        q->Reset();
-        const long long pid = q->Step() == CArnwStatement::Row ? q->ColumnInt(0) : -1;
-        q->Reset();
-        return pid;
-    }
 };
 
 TEST_P(KeptClusterConnection, TakenAgainAndMadeAnewWhenTheServerEndedIt)
@@ -1073,7 +1062,7 @@ TEST_P(KeptClusterConnection, TakenAgainAndMadeAnewWhenTheServerEndedIt)
             ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
             FillMain();
             ASSERT_EQ(1, Write(*m, "MainData")) << LastMessage();
-            first = Backend(*m->GetSession());
+            first = ServerProcessOf(*m->GetSession());
             m->GroupModelAllDestroy();
             m->DBClose();
         }
@@ -1085,7 +1074,7 @@ TEST_P(KeptClusterConnection, TakenAgainAndMadeAnewWhenTheServerEndedIt)
             ASSERT_EQ(1, m->DBOpen()) << LastMessage();
             m->SetDataKey(key);
             ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
-            EXPECT_EQ(c.kept, Backend(*m->GetSession()) == first);
+            EXPECT_EQ(c.kept, ServerProcessOf(*m->GetSession()) == first);
             ChangeMain();
             ASSERT_EQ(1, Write(*m, "MainData")) << LastMessage();
             saved = TakeMain();
@@ -1119,12 +1108,12 @@ TEST_P(KeptClusterConnection, NeverKeptWithATransactionOrARecordLockLeftOnIt)
         {
             CArnwSession1 s;
             ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
-            first = Backend(s);
+            first = ServerProcessOf(s);
             ASSERT_TRUE(c.leave(s)) << LastMessage();
         }
         CArnwSession1 s;
         ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
-        EXPECT_EQ(c.kept, Backend(s) == first);
+        EXPECT_EQ(c.kept, ServerProcessOf(s) == first);
         // The lock went with its connection (once the server has seen it go).
         int taken = 0;
         for (int i = 0; i < 100 && (taken = s.TryServerLock(4242)) == 0; ++i)
@@ -1474,6 +1463,19 @@ void ExpectNoFileHoldsTheTexts(const std::string& folder)
     }
 }
 
+// The cluster's data files hold none of the copies' texts once two
+// checkpoints, each after a switch to a new segment of the log, have let go
+// of every segment written before.
+void ExpectNoClusterFileHoldsTheTexts()
+{
+    PgTestCluster& cluster = PgTestCluster::Get();
+    std::string why;
+    for (const char* sql :
+         {"CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT"})
+        ASSERT_TRUE(cluster.Admin(sql, &why)) << sql << ": " << why;
+    ExpectNoFileHoldsTheTexts(cluster.Folder() + "/data");
+}
+
 }  // namespace
 
 class EncipheredCopies : public EngineFixture {
@@ -1643,16 +1645,8 @@ TEST_P(EncipheredCopies, TheTextsASaveSealsLeaveTheFilesOfTheDatabase)
     UseCatalogue(true);
     SaveAsRead(key);
     EXPECT_EQ(kRead, ReadCopies(key));
-    std::string data = folder.path;
     if (OnCluster()) {
-        PgTestCluster& cluster = PgTestCluster::Get();
-        data = cluster.Folder() + "/data";
-        std::string why;
-        // Two checkpoints, each after a switch to a new segment of the log,
-        // let go of every segment written before the save.
-        for (const char* sql :
-             {"CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT"})
-            ASSERT_TRUE(cluster.Admin(sql, &why)) << sql << ": " << why;
+        ExpectNoClusterFileHoldsTheTexts();
     } else {
         // Whatever the library was built with, the connection overwrites
         // what it deletes.
@@ -1666,8 +1660,8 @@ TEST_P(EncipheredCopies, TheTextsASaveSealsLeaveTheFilesOfTheDatabase)
         secure->Reset();
         s.Close();
         CArnwSession1::CloseKeptConnections();  // the last connection checkpoints into the file
+        ExpectNoFileHoldsTheTexts(folder.path);
     }
-    ExpectNoFileHoldsTheTexts(data);
 }
 
 VANTA_ON_BOTH_ENGINES(EncipheredCopies);
@@ -1724,12 +1718,7 @@ TEST_P(OwedRewrites, ARewriteThatCannotBeDoneIsDoneByTheNextProgram)
     Model();  // another program opens the database
     EXPECT_EQ(std::vector<std::string>{}, Owed());
     EXPECT_EQ(kRead, ReadCopies(key));
-    PgTestCluster& cluster = PgTestCluster::Get();
-    std::string why;
-    for (const char* sql :
-         {"CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT"})
-        ASSERT_TRUE(cluster.Admin(sql, &why)) << sql << ": " << why;
-    ExpectNoFileHoldsTheTexts(cluster.Folder() + "/data");
+    ExpectNoClusterFileHoldsTheTexts();
 }
 
 // An office that gives a desktop a role of its own, with every right on the
@@ -1801,12 +1790,7 @@ TEST_P(OwedRewrites, ARewriteThatTheRoleMayNotDoStaysOwedAndIsTold)
     EXPECT_EQ("", LastCode()) << LastMessage();
     EXPECT_EQ(std::vector<std::string>{}, Owed());
     EXPECT_EQ(kRead, ReadCopies(key));
-    PgTestCluster& cluster = PgTestCluster::Get();
-    std::string why;
-    for (const char* sql :
-         {"CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT", "SELECT pg_switch_wal()", "CHECKPOINT"})
-        ASSERT_TRUE(cluster.Admin(sql, &why)) << sql << ": " << why;
-    ExpectNoFileHoldsTheTexts(cluster.Folder() + "/data");
+    ExpectNoClusterFileHoldsTheTexts();
 }
 
 VANTA_ON_CLUSTER(OwedRewrites);

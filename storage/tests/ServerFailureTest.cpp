@@ -28,18 +28,6 @@ long long MonotonicSeconds()
     return static_cast<long long>(t.tv_sec);
 }
 
-// The server's process of a session's connection.
-long long ServerProcessOf(CArnwSession1& s)
-{
-    CArnwStatement* q = s.Prepare("SELECT pg_backend_pid()");
-    if (!q)
-        return -1;
-    q->Reset();
-    const long long pid = q->Step() == CArnwStatement::Row ? q->ColumnInt(0) : -1;
-    q->Reset();
-    return pid;
-}
-
 // Runs one statement on the session; false when it fails.
 bool RunOnSession(CArnwSession1& s, const std::string& sql)
 {

@@ -24,6 +24,12 @@ class FormAHousingLoanReturns : public CRvReturnTest {};
     RV_YEAR_2024, {__LINE__, 5, 0, "0"}, {__LINE__, 17580, 0, "給料・賞与"}, {__LINE__, 17581, 0, "26950000"},    \
         {__LINE__, 17584, 0, "6000000"}, {__LINE__, 17616, 0, "株式会社北辰"}
 
+// The slip's housing-loan credit of 250,000 for a move-in on 1 April 2023
+// (令和5年, category code 1).
+#define RV_SLIP_CREDIT_2023                                                                                    \
+    {__LINE__, 17588, 0, "250000"}, {__LINE__, 17600, 0, "5"}, {__LINE__, 17601, 0, "5"},                     \
+        {__LINE__, 17602, 0, "4"}, {__LINE__, 17603, 0, "1"}, {__LINE__, 17604, 0, "1"}
+
 const std::vector<RvFigure> kNoCreditAt25000000 = {
     {__LINE__, 8458, 0, "25000000"}, {__LINE__, 8496, 0, "160000"}, {__LINE__, 8510, 0, "24840000"},
     {__LINE__, 8512, 0, "7140000"},  {__LINE__, 8516, 0, RV_NULL},  {__LINE__, 8527, 0, "7140000"},
@@ -62,12 +68,7 @@ TEST_P(FormAHousingLoanReturns, TheSlipsCreditStopsAboveTwentyMillion)
     Run({__LINE__, "form A, the slip's credit at 25,000,000", {10, 20, 3011}, 1,
          {
              RV_FORM_A_SLIP_25000000,
-             {__LINE__, 17588, 0, "250000"},
-             {__LINE__, 17600, 0, "5"},
-             {__LINE__, 17601, 0, "5"},
-             {__LINE__, 17602, 0, "4"},
-             {__LINE__, 17603, 0, "1"},
-             {__LINE__, 17604, 0, "1"},
+             RV_SLIP_CREDIT_2023,
          },
          kNoCreditAt25000000});
 }
@@ -89,12 +90,7 @@ TEST_P(FormAHousingLoanReturns, TheSlipsCreditAtTwentyMillion)
              {__LINE__, 17581, 0, "21950000"},
              {__LINE__, 17584, 0, "4800000"},
              {__LINE__, 17616, 0, "株式会社北辰"},
-             {__LINE__, 17588, 0, "250000"},
-             {__LINE__, 17600, 0, "5"},
-             {__LINE__, 17601, 0, "5"},
-             {__LINE__, 17602, 0, "4"},
-             {__LINE__, 17603, 0, "1"},
-             {__LINE__, 17604, 0, "1"},
+             RV_SLIP_CREDIT_2023,
          },
          {
              {__LINE__, 8458, 0, "20000000"},

@@ -7,7 +7,7 @@
 // category taxes (RvSICM_SeparateTax.cpp).
 #include "DataModel/forms/core/SICM/RvSICM_SeparateRules.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
-#include "DataModel/helpers/tax/RvSpecialDeduction.h"
+#include "DataModel/helpers/tax/RvIncomeAfterDeduction.h"
 
 namespace {
 

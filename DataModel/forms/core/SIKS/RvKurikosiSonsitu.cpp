@@ -9,7 +9,7 @@
 // deducted from it (8398 to 8409, 0 where an income with an amount lost nothing).
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/engines/RvSonsituKoujyo.h"
-#include "DataModel/helpers/tax/RvSpecialDeduction.h"
+#include "DataModel/helpers/tax/RvIncomeAfterDeduction.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "DataModel/forms/kit/RvKit.h"
 #include "DataModel/helpers/engines/RvSonekiTuusan.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
-#include "DataModel/helpers/tax/RvSpecialDeduction.h"
+#include "DataModel/helpers/tax/RvIncomeAfterDeduction.h"
 #include "DataModel/helpers/text/RvStringUtilities.h"
 
 namespace {

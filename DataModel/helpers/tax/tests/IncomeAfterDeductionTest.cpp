@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "DataModel/helpers/tax/RvSpecialDeduction.h"
+#include "DataModel/helpers/tax/RvIncomeAfterDeduction.h"
 #include "DataModel/tests/fixtures/HelperTestKit.h"
 
 namespace {
