@@ -60,6 +60,7 @@
 #include "demo/DemoServer.h"
 #include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
+#include "link/CCD0010.h"
 #include "link/CRvToKqExport.h"
 #include "storage/ArnwPostgres.h"
 #include "storage/DbError.h"
@@ -74,6 +75,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <ftw.h>
 #include <malloc.h>
 #include <map>
@@ -657,10 +659,15 @@ int OpenChild(const char* server, const char* database, const char* key, const c
     std::_Exit(0);  // the process ends: nothing to destroy
 }
 
-// Runs a program of the build folder with the arguments (no shell) and takes
-// what it writes; false when it does not end with status 0. seconds: the
-// process's wall time, from its start to its end.
-bool RunProgram(const char* program, const std::vector<std::string>& args, std::string& text, double& seconds)
+// A program of the build folder started with the arguments (no shell), its
+// standard output on a pipe.
+struct StartedProgram {
+    pid_t pid = 0;
+    int out = -1;
+    long long start = 0;
+};
+
+bool StartProgram(const char* program, const std::vector<std::string>& args, StartedProgram& p)
 {
     int out[2];
     if (::pipe(out) != 0)
@@ -674,21 +681,41 @@ bool RunProgram(const char* program, const std::vector<std::string>& args, std::
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    const long long start = Now();
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+    p.start = Now();
+    const int spawned = ::posix_spawn(&p.pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
+    if (spawned != 0) {
+        ::close(out[0]);
+        return false;
+    }
+    p.out = out[0];
+    return true;
+}
+
+// Takes what the started program writes and waits for its end; false when it
+// does not end with status 0. seconds: the process's wall time, from its
+// start to its end.
+bool FinishProgram(StartedProgram& p, std::string& text, double& seconds)
+{
     text.clear();
     char buf[256];
-    for (ssize_t n; spawned == 0 && (n = ::read(out[0], buf, sizeof buf)) > 0;)
+    for (ssize_t n; (n = ::read(p.out, buf, sizeof buf)) > 0;)
         text.append(buf, static_cast<std::size_t>(n));
-    ::close(out[0]);
+    ::close(p.out);
     int status = 0;
-    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (::waitpid(p.pid, &status, 0) != p.pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
-    seconds = static_cast<double>(Now() - start) * 1e-9;
+    seconds = static_cast<double>(Now() - p.start) * 1e-9;
     return true;
+}
+
+// Runs a program of the build folder with the arguments and takes what it
+// writes; false when it does not end with status 0.
+bool RunProgram(const char* program, const std::vector<std::string>& args, std::string& text, double& seconds)
+{
+    StartedProgram p;
+    return StartProgram(program, args, p) && FinishProgram(p, text, seconds);
 }
 
 // Runs the child on the record; its figures, or false.
@@ -1504,6 +1531,194 @@ void BM_SaveLimit(benchmark::State& state)
     }
 }
 
+// --- an office's saves on one server ----------------------------------------------
+
+// One desktop of an office: takes the record as the programs do (the record
+// list's store opened on the database and the record locked through it),
+// opens it, types the business statement's sales, saves it and closes it,
+// again and again until `until` (CLOCK_MONOTONIC nanoseconds, one clock for
+// every process of the machine). Writes the records saved whose save ended
+// within [from, until], every record taken, and its CPU nanoseconds.
+int OfficeChild(const char* server, const char* database, const char* key, const char* map, long long from,
+                long long until)
+{
+    FreshRegistry();
+    const std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+    CRvDataModelCtrl ctrl(0, map);
+    ctrl.DBInitialize(server, database);
+    const long dataKey = std::atol(key);
+    long saved = 0, taken = 0;
+    while (Now() < until) {
+        CRvRecordStore::Error error;
+        std::shared_ptr<void> lock;
+        if (!store->Open(server, database, error) || !(lock = store->Lock(dataKey, error))) {
+            std::fprintf(stderr, "the record is not taken: %s\n", error.message.GetString());
+            return 1;
+        }
+        if (!ctrl.CreateOpenData(dataKey)) {
+            std::fprintf(stderr, "the record does not open: %s\n", LastError().c_str());
+            return 1;
+        }
+        {
+            CIDModeScope on(CIDModeScope::AutoCalc, 1);
+            CIDObject::zSetBCDValue(kSales, 0, CCmxIsValueBCD(taken % 2 ? 1000000 : 1100000));
+        }
+        if (!ctrl.WriteAll(0)) {
+            std::fprintf(stderr, "the record is not saved: %s\n", LastError().c_str());
+            return 1;
+        }
+        ctrl.DestroyAll();
+        ++taken;
+        const long long end = Now();
+        saved += end >= from && end <= until;
+    }
+    std::printf("%ld %ld %lld\n", saved, taken, Now(CLOCK_PROCESS_CPUTIME_ID));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// The CPU seconds of the server's processes that have ended (its main
+// process's children's, from /proc), or -1 when the server is not known
+// (VANTA_BENCH_PG_PIDFILE, scripts/bench-cluster.sh).
+double ServerChildrenSeconds()
+{
+    const char* pidFile = std::getenv("VANTA_BENCH_PG_PIDFILE");
+    long pid = 0;
+    if (!pidFile || !(std::ifstream(pidFile) >> pid) || pid <= 0)
+        return -1;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t after = stat.rfind(')');
+    if (after == std::string::npos)
+        return -1;
+    // After the name: state, then fields 4 to 17 of proc(5), cutime and
+    // cstime the last two.
+    std::istringstream fields(stat.substr(after + 2));
+    std::string field;
+    long long ticks = 0;
+    for (int i = 3; i <= 17 && fields >> field; ++i)
+        if (i >= 16)
+            ticks += std::atoll(field.c_str());
+    return static_cast<double>(ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// The connections the server has let in since `from` (a place in its log;
+// log_connections on), or -1.
+long LoggedConnections(std::streamoff from)
+{
+    const char* log = std::getenv("VANTA_BENCH_PG_LOG");
+    std::ifstream in(log ? log : "");
+    if (!in || from < 0)
+        return -1;
+    in.seekg(from);
+    long n = 0;
+    for (std::string line; std::getline(in, line);)
+        n += line.find("connection authorized") != std::string::npos;
+    return n;
+}
+
+std::streamoff LogEnd()
+{
+    const char* log = std::getenv("VANTA_BENCH_PG_LOG");
+    std::ifstream in(log ? log : "", std::ios::ate);
+    return in ? static_cast<std::streamoff>(in.tellg()) : -1;
+}
+
+struct OfficeFigures {
+    long saved = 0, taken = 0;
+    double clientSeconds = 0, serverSeconds = -1;
+    long connections = -1;
+};
+
+// N programs at once, each on a record of its own, counting from `warmUp`
+// seconds after their start for `seconds`: the data model's desktops, or
+// the plain client's (bench_record_pgfloor ... office).
+bool RunOfficeRound(const std::vector<FullRecord>& records, std::size_t n, bool plain, int seconds,
+                    OfficeFigures& f)
+{
+    constexpr long long kWarmUp = 3000000000LL;
+    const long long from = Now() + kWarmUp, until = from + seconds * 1000000000LL;
+    const double serverBefore = ServerChildrenSeconds();
+    const std::streamoff logFrom = LogEnd();
+    std::vector<StartedProgram> programs(n);
+    bool ok = true;
+    for (std::size_t i = 0; i < n && ok; ++i) {
+        const FullRecord& r = records[i];
+        std::vector<std::string> args =
+            plain ? std::vector<std::string>{ConnectionString(r), std::to_string(r.key), FloorTablesFile(), "office"}
+                  : std::vector<std::string>{"--office-child", r.server, r.databaseId, std::to_string(r.key), r.map};
+        args.push_back(std::to_string(from));
+        args.push_back(std::to_string(until));
+        ok = StartProgram(plain ? "bench_record_pgfloor" : "bench_record", args, programs[i]);
+        if (!ok)
+            programs.resize(i);
+    }
+    f = OfficeFigures();
+    for (StartedProgram& p : programs) {
+        std::string text;
+        double wall = 0;
+        long saved = 0, taken = 0;
+        long long cpu = 0;
+        ok = FinishProgram(p, text, wall) && std::sscanf(text.c_str(), "%ld %ld %lld", &saved, &taken, &cpu) == 3 && ok;
+        f.saved += saved;
+        f.taken += taken;
+        f.clientSeconds += static_cast<double>(cpu) * 1e-9;
+    }
+    // The server's processes of the round end with their connections.
+    ::usleep(500000);
+    const double serverAfter = ServerChildrenSeconds();
+    if (serverBefore >= 0 && serverAfter >= 0)
+        f.serverSeconds = serverAfter - serverBefore;
+    f.connections = LoggedConnections(logFrom);
+    return ok;
+}
+
+// --office=4,8,16: the saves per second of an office's desktops on the
+// cluster, each desktop a process taking, typing and saving a record of its
+// own as fast as it can, against as many plain clients reading and writing
+// the same rows (one connection each, kept); the rounds interleaved.
+int RunOffice(const std::vector<int>& sizes, int seconds, int rounds)
+{
+    const char* pg = std::getenv("VANTA_BENCH_PG_SERVER");
+    if (!pg || !*pg) {
+        std::fprintf(stderr, "bench_record: --office needs a cluster (scripts/bench-cluster.sh)\n");
+        return 1;
+    }
+    const std::size_t most = static_cast<std::size_t>(*std::max_element(sizes.begin(), sizes.end()));
+    std::vector<FullRecord> records = {ClusterRecord()};
+    while (records.back().fault.empty() && records.size() < most) {
+        FullRecord r = ClusterRecord();
+        r.key = 0;
+        StoreAndCheck(r);
+        records.push_back(r);
+    }
+    if (!records.back().fault.empty() || FloorTablesFile().empty() || ConnectionString(records[0]).empty()) {
+        std::fprintf(stderr, "bench_record: the office's records cannot be made\n");
+        return 1;
+    }
+    std::printf("%-8s %-6s %8s %8s %8s %12s %12s %14s\n", "desktops", "round", "records", "saves/s", "plain/s",
+                "ratio", "server s/rec", "connections/rec");
+    for (int n : sizes)
+        for (int round = 0; round < rounds; ++round) {
+            OfficeFigures ours, plain;
+            if (!RunOfficeRound(records, static_cast<std::size_t>(n), false, seconds, ours) ||
+                !RunOfficeRound(records, static_cast<std::size_t>(n), true, seconds, plain)) {
+                std::fprintf(stderr, "bench_record: a round of %d desktops failed\n", n);
+                return 1;
+            }
+            const double rate = static_cast<double>(ours.saved) / seconds;
+            const double plainRate = static_cast<double>(plain.saved) / seconds;
+            std::printf("%-8d %-6d %8ld %8.1f %8.1f %12.2f %6.3f/%-5.3f %7.2f/%-6.2f\n", n, round + 1, ours.saved,
+                        rate, plainRate, plainRate > 0 ? rate / plainRate : 0.0,
+                        ours.serverSeconds / static_cast<double>(ours.taken),
+                        plain.serverSeconds / static_cast<double>(plain.taken),
+                        static_cast<double>(ours.connections) / static_cast<double>(ours.taken),
+                        static_cast<double>(plain.connections) / static_cast<double>(plain.taken));
+            std::fflush(stdout);
+        }
+    return 0;
+}
+
 // The benchmarks in the order they run: those of the cluster only when
 // VANTA_BENCH_PG_SERVER names one, the depreciation keystroke only in a
 // record with depreciation rows (--rows=K).
@@ -1544,9 +1759,38 @@ int main(int argc, char** argv)
         return OpenChild(argv[2], argv[3], argv[4], argv[5]);
     if (argc == 8 && std::strcmp(argv[1], "--open-child") == 0)
         return OpenChild(argv[2], argv[3], argv[4], argv[5], argv[6], std::atoi(argv[7]));
-    // --rows=K, taken out before the benchmark's own arguments are read.
+    if (argc == 8 && std::strcmp(argv[1], "--office-child") == 0)
+        return OfficeChild(argv[2], argv[3], argv[4], argv[5], std::atoll(argv[6]), std::atoll(argv[7]));
+    // --rows=K and the office's options, taken out before the benchmark's
+    // own arguments are read.
+    std::vector<int> office;
+    int officeSeconds = 10, officeRounds = 1;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--office=", 9) == 0) {
+            for (const char* at = argv[i] + 9; *at;) {
+                char* end = nullptr;
+                const long n = std::strtol(at, &end, 10);
+                if (end == at || n < 1 || (*end && *end != ',')) {
+                    std::fprintf(stderr, "bench_record: --office takes numbers of desktops, as --office=4,8,16\n");
+                    return 1;
+                }
+                office.push_back(static_cast<int>(n));
+                at = *end ? end + 1 : end;
+            }
+            continue;
+        }
+        int* count = std::strncmp(argv[i], "--office-seconds=", 17) == 0  ? &officeSeconds
+                     : std::strncmp(argv[i], "--office-rounds=", 16) == 0 ? &officeRounds
+                                                                           : nullptr;
+        if (count) {
+            *count = std::atoi(std::strchr(argv[i], '=') + 1);
+            if (*count < 1) {
+                std::fprintf(stderr, "bench_record: %s takes 1 or more\n", argv[i]);
+                return 1;
+            }
+            continue;
+        }
         if (std::strncmp(argv[i], "--rows=", 7) == 0) {
             g_rows = std::atoi(argv[i] + 7);
             if (g_rows < 1) {
@@ -1558,6 +1802,8 @@ int main(int argc, char** argv)
         argv[kept++] = argv[i];
     }
     argc = kept;
+    if (!office.empty())
+        return RunOffice(office, officeSeconds, officeRounds);
     RegisterBenchmarks();
     return bench_sheets::RunBenchmarks(argc, argv, g_failed);
 }

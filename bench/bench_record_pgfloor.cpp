@@ -10,7 +10,14 @@
 // as bench_record_floor stands beside the embedded database's.
 //
 //   bench_record_pgfloor <connection string> <data key> <tables file> [write]
+//   bench_record_pgfloor <connection string> <data key> <tables file> office <from> <until>
 //   bench_record_pgfloor <connection string> sql <statement>
+//
+// With "office" it is one of an office's plain clients (bench_record
+// --office): on one connection kept, it reads the rows and writes them again
+// as above, again and again until <until> (CLOCK_MONOTONIC nanoseconds), and
+// writes the writes that ended within [<from>, <until>], every write, and its
+// CPU nanoseconds.
 //
 // The second form runs one statement that returns no rows (bench_record
 // sets the database's statement logging with it, so that it need not load
@@ -149,6 +156,24 @@ int RunStatement(const char* connection, const char* sql)
     return ok ? 0 : 1;
 }
 
+// The office's plain client (see the head of this file).
+int Office(PGconn* conn, const std::vector<std::string>& tables, const std::string& key, long long from,
+           long long until)
+{
+    long written = 0, taken = 0;
+    std::vector<TableRows> rows;
+    while (Now(CLOCK_MONOTONIC) < until) {
+        ReadRows(conn, tables, key, rows);
+        WriteRows(conn, rows, key);
+        ++taken;
+        const long long end = Now(CLOCK_MONOTONIC);
+        written += end >= from && end <= until;
+    }
+    PQfinish(conn);
+    std::printf("%ld %ld %lld\n", written, taken, Now(CLOCK_PROCESS_CPUTIME_ID));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -157,9 +182,11 @@ int main(int argc, char** argv)
     if (argc == 4 && std::strcmp(argv[2], "sql") == 0)
         return RunStatement(argv[1], argv[3]);
     const bool write = argc == 5 && std::strcmp(argv[4], "write") == 0;
-    if (argc != 4 && !write) {
+    const bool office = argc == 7 && std::strcmp(argv[4], "office") == 0;
+    if (argc != 4 && !write && !office) {
         std::fprintf(stderr,
                      "usage: bench_record_pgfloor <connection string> <data key> <tables file> [write]\n"
+                     "       bench_record_pgfloor <connection string> <data key> <tables file> office <from> <until>\n"
                      "       bench_record_pgfloor <connection string> sql <statement>\n");
         return 1;
     }
@@ -173,6 +200,8 @@ int main(int argc, char** argv)
     if (PQstatus(conn) != CONNECTION_OK)
         Fail(conn, "the database does not connect");
     std::vector<TableRows> rows;
+    if (office)
+        return Office(conn, tables, key, std::atoll(argv[5]), std::atoll(argv[6]));
     const long long values = ReadRows(conn, tables, key, rows);
     const long long readEnd = Now(CLOCK_MONOTONIC), readEndCpu = Now(CLOCK_PROCESS_CPUTIME_ID);
     const long readTrips = g_roundTrips;
