@@ -75,8 +75,8 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
-#include <iterator>
 #include <ftw.h>
+#include <iterator>
 #include <malloc.h>
 #include <map>
 #include <memory>
