@@ -131,29 +131,26 @@ inline std::string TestServer(Engine engine, const std::string& folder)
 inline std::string LastCode() { return CommCreateErrorInfo().code.GetString(); }
 inline std::string LastMessage() { return CommCreateErrorInfo().message.GetString(); }
 
-// The server's process of a session's cluster connection; -1 where it
-// cannot be asked.
-inline long long ServerProcessOf(CArnwSession1& s)
+// The integer a query of one row and column gives; -1 where it gives none.
+inline long long QueryInteger(CArnwSession1& s, const std::string& sql)
 {
-    CArnwStatement* q = s.Prepare("SELECT pg_backend_pid()");
+    CArnwStatement* q = s.Prepare(sql);
     if (!q)
         return -1;
     q->Reset();
-    const long long pid = q->Step() == CArnwStatement::Row ? q->ColumnInt(0) : -1;
+    const long long n = q->Step() == CArnwStatement::Row ? q->ColumnInt(0) : -1;
     q->Reset();
-    return pid;
+    return n;
 }
+
+// The server's process of a session's cluster connection; -1 where it
+// cannot be asked.
+inline long long ServerProcessOf(CArnwSession1& s) { return QueryInteger(s, "SELECT pg_backend_pid()"); }
 
 // The number of rows of a table, -1 when it cannot be counted.
 inline long long TableRowCount(CArnwSession1& s, const std::string& table)
 {
-    CArnwStatement* st = s.Prepare("SELECT COUNT(*) FROM " + CArnwSession1::Quote(table));
-    if (!st)
-        return -1;
-    st->Reset();
-    const long long n = st->Step() == CArnwStatement::Row ? st->ColumnInt(0) : -1;
-    st->Reset();
-    return n;
+    return QueryInteger(s, "SELECT COUNT(*) FROM " + CArnwSession1::Quote(table));
 }
 
 // Statements that make an insert into a table fail, on the rows where the
@@ -364,6 +361,20 @@ public:
     int setUpCalls = 0;
 };
 
+inline std::string U8(const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); }
+
+inline CCmxIsValueString Text(const char* t)
+{
+    CCmxIsValueString s;
+    s = t;
+    return s;
+}
+inline std::string Str(const CCmxIsValueBCD& v)
+{
+    return v.IsNull() ? "<null>" : std::string(v.GetString(0x108, -1, -1, -1, 0).GetString());
+}
+inline std::string Str(const CCmxIsValueString& v) { return v.IsNull() ? "<null>" : std::string(v.GetString()); }
+
 // A server with one business-operator database "bop1", the catalogue file
 // (in a folder of the test's own) and a model on it. The field-object
 // registry starts empty. The server is a data folder, or the test cluster
@@ -396,6 +407,36 @@ protected:
         m->DBInitialize(server.c_str(), "bop1");
         return m;
     }
+    // A new record of bop1, nothing saved in it; its key.
+    long NewRecord()
+    {
+        long key = 0;
+        auto m = NewModel();
+        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
+        EXPECT_EQ(1, m->DataCreate(&key)) << LastMessage();
+        m->DBClose();
+        return key;
+    }
+    // The record opened with MainData and SheetSelData as the controller
+    // opens it: the separate-sheet rows (item 375) as read, and with amount
+    // the item 300.
+    std::string OpenSheetRows(long key, std::string* amount = nullptr)
+    {
+        CIDObject::zInitializeIDObject();
+        auto m = NewModel();
+        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
+        m->SetDataKey(key);
+        EXPECT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+        EXPECT_EQ(1, m->GroupModelCreate("SheetSelData", 1)) << LastMessage();
+        std::string rows;
+        for (int r = 0; r < CIDObject::zGetArraySize(375); ++r)
+            rows += (rows.empty() ? "" : " ") + Str(CIDObject::zGetBCDValue(375, r));
+        if (amount)
+            *amount = Str(CIDObject::zGetBCDValue(300, 0));
+        m->GroupModelAllDestroy();
+        m->DBClose();
+        return rows;
+    }
 
     TempFolder folder;
     std::string server;
@@ -408,19 +449,5 @@ class EngineFixture : public ServerFixture, public ::testing::WithParamInterface
 protected:
     Engine TestEngine() const override { return GetParam(); }
 };
-
-inline std::string U8(const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); }
-
-inline CCmxIsValueString Text(const char* t)
-{
-    CCmxIsValueString s;
-    s = t;
-    return s;
-}
-inline std::string Str(const CCmxIsValueBCD& v)
-{
-    return v.IsNull() ? "<null>" : std::string(v.GetString(0x108, -1, -1, -1, 0).GetString());
-}
-inline std::string Str(const CCmxIsValueString& v) { return v.IsNull() ? "<null>" : std::string(v.GetString()); }
 
 }  // namespace dbtest

@@ -857,23 +857,6 @@ VANTA_ON_CLUSTER(ClusterGroupModel);
 // every table.
 class RecordRowTables : public GroupModel {
 protected:
-    // The record of key opened with MainData and SheetSelData; the rows of
-    // the separate-sheet table as read.
-    std::string OpenSheetRows(long key)
-    {
-        CIDObject::zInitializeIDObject();
-        auto m = NewModel();
-        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
-        m->SetDataKey(key);
-        EXPECT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
-        EXPECT_EQ(1, m->GroupModelCreate("SheetSelData", 1)) << LastMessage();
-        std::string rows;
-        for (int r = 0; r < CIDObject::zGetArraySize(375); ++r)
-            rows += (rows.empty() ? "" : " ") + Str(CIDObject::zGetBCDValue(375, r));
-        m->GroupModelAllDestroy();
-        m->DBClose();
-        return rows;
-    }
     // The record list's value of a column for key ("<null>" when null).
     std::string Listed(long key, const char* column)
     {

@@ -177,13 +177,8 @@ TEST_F(ProgramsOnAFolder, AConnectionKeepsTheDatabaseWhileThisProgramOpensItAgai
 // a copy of that one file (no -wal beside it) opens with the record whole.
 TEST_F(ProgramsOnAFolder, AProgramThatEndedLeavesItsRecordInTheDatabaseFile)
 {
-    long key = 0;
-    {
-        auto m = NewModel();
-        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
-        ASSERT_EQ(1, m->DataCreate(&key)) << LastMessage();
-        m->DBClose();
-    }
+    const long key = NewRecord();
+    ASSERT_NE(0, key);
     // Nothing of this program holds the file while the other one ends.
     CArnwSession1::CloseKeptConnections();
     const std::string out = folder.File("saves");
@@ -262,14 +257,9 @@ TEST_F(ProgramsOnAFolder, TheLogOfADatabaseStaysWithinItsBoundWhileProgramsSave)
 // core file into the crashing program's folder.
 TEST_F(ProgramsOnAFolder, AProgramThatCrashesWithTheKeyLoadedLeavesNoKeyInItsCore)
 {
-    long key = 0;
-    {
-        auto m = NewModel();
-        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
-        ASSERT_EQ(1, m->DataCreate(&key)) << LastMessage();
-        m->DBClose();
-        ASSERT_EQ(1, SaveRecord(*m, key, 1, 3)) << LastMessage();
-    }
+    const long key = NewRecord();
+    ASSERT_NE(0, key);
+    ASSERT_EQ(1, SaveRecord(*NewModel(), key, 1, 3)) << LastMessage();
     std::string keyFile;
     {
         CArnwSession1 s;
@@ -574,14 +564,9 @@ class NewerBuild : public EngineFixture {};
 
 TEST_P(NewerBuild, ReadingADatabaseLeavesItsSchemaAndTheFirstSaveMovesItOn)
 {
-    long key = 0;
-    {
-        auto m = NewModel();
-        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
-        ASSERT_EQ(1, m->DataCreate(&key)) << LastMessage();
-        m->DBClose();
-        ASSERT_EQ(1, SaveRecord(*m, key, 1, 3)) << LastMessage();
-    }
+    const long key = NewRecord();
+    ASSERT_NE(0, key);
+    ASSERT_EQ(1, SaveRecord(*NewModel(), key, 1, 3)) << LastMessage();
     const std::string newer = folder.File("newer.map");
     WriteFile(newer, CItemCatalogue::Seal(std::string(kCatalogue) + "307  RvCommon_Newer  text 1 RvCommon 6\n"));
     auto columns = [&] {
@@ -717,16 +702,6 @@ TEST_F(ProgramsOnAFolder, ADataFolderOnANetworkFileSystemIsRefused)
 // read, also rows put behind the record's list with the engine's own tools.
 class BuildsOfDifferentDays : public EngineFixture {
 protected:
-    // A new record, nothing saved in it.
-    long NewRecord()
-    {
-        long key = 0;
-        auto m = NewModel();
-        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
-        EXPECT_EQ(1, m->DataCreate(&key)) << LastMessage();
-        m->DBClose();
-        return key;
-    }
     // This build opens the record the way the controller does and saves it
     // as opened, with the separate-sheet rows typed over when given (each
     // row's figure of item 375). 1 when saved, 0 with the layer's error.
@@ -747,25 +722,6 @@ protected:
         m->GroupModelAllDestroy();
         m->DBClose();
         return ok;
-    }
-    // The separate-sheet rows (item 375) and the item 300 as this build
-    // opens them.
-    std::string Opened(long key, std::string* amount = nullptr)
-    {
-        CIDObject::zInitializeIDObject();
-        auto m = NewModel();
-        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
-        m->SetDataKey(key);
-        EXPECT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
-        EXPECT_EQ(1, m->GroupModelCreate("SheetSelData", 1)) << LastMessage();
-        std::string rows;
-        for (int r = 0; r < CIDObject::zGetArraySize(375); ++r)
-            rows += (rows.empty() ? "" : " ") + Str(CIDObject::zGetBCDValue(375, r));
-        if (amount)
-            *amount = Str(CIDObject::zGetBCDValue(300, 0));
-        m->GroupModelAllDestroy();
-        m->DBClose();
-        return rows;
     }
     // The stored separate-sheet figures of the record, in row order.
     std::string Stored(long key)
@@ -854,12 +810,12 @@ TEST_P(BuildsOfDifferentDays, TheRowsOfATableTheOtherBuildDoesNotKnowStay)
             EXPECT_EQ("saved 1", OtherBuildSaves(key));
             EXPECT_EQ(c.listAfterOther, Listed(key));
             std::string amount;
-            EXPECT_EQ(fortyText, Opened(key, &amount));
+            EXPECT_EQ(fortyText, OpenSheetRows(key, &amount));
             EXPECT_EQ("77", amount);  // this build reads the other build's save
             ASSERT_EQ(1, SaveAsOpened(key)) << LastMessage();
             EXPECT_EQ(fortyText, Stored(key));
             EXPECT_EQ(c.listAfterThis, Listed(key));
-            EXPECT_EQ(fortyText, Opened(key));
+            EXPECT_EQ(fortyText, OpenSheetRows(key));
         }
     }
 }
@@ -880,7 +836,7 @@ TEST_P(BuildsOfDifferentDays, RowsBehindTheListAreNeverDeletedUnread)
         "\"RvCyouhyouSinkokusyoKubun\") VALUES (" +
         k + ", 1, 7), (" + k + ", 2, 8)");
 
-    EXPECT_EQ("", Opened(key));  // the list says the table holds none
+    EXPECT_EQ("", OpenSheetRows(key));  // the list says the table holds none
     ASSERT_EQ(1, SaveAsOpened(key)) << LastMessage();
     EXPECT_EQ("7 8", Stored(key));
     EXPECT_EQ("RvCommon RvRows", Listed(key));
@@ -895,7 +851,7 @@ TEST_P(BuildsOfDifferentDays, RowsBehindTheListAreNeverDeletedUnread)
 
     // A program that opens the record now reads the rows, and its save of
     // them with one more goes through.
-    EXPECT_EQ("7 8", Opened(key));
+    EXPECT_EQ("7 8", OpenSheetRows(key));
     const std::vector<int> more = {7, 8, 9};
     ASSERT_EQ(1, SaveAsOpened(key, &more)) << LastMessage();
     EXPECT_EQ("7 8 9", Stored(key));

@@ -449,13 +449,8 @@ protected:
 TEST_P(WriteWording, OnlyASaveIsToldAsASaveNotMade)
 {
     ArnwSetWriteWaitMilliseconds(1000);
-    long key = 0;
-    {
-        auto m = NewModel();
-        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
-        ASSERT_EQ(1, m->DataCreate(&key)) << LastMessage();
-        m->DBClose();
-    }
+    const long key = NewRecord();
+    ASSERT_NE(0, key);
     const struct {
         int line;
         bool save;  // a save of the record, else a new record

@@ -27,15 +27,6 @@ std::string Pragma(CArnwSession1& s, const char* name)
     return v;
 }
 
-long long Count(CArnwSession1& s, const std::string& table)
-{
-    CArnwStatement* st = s.Prepare("SELECT COUNT(*) FROM " + CArnwSession1::Quote(table));
-    st->Reset();
-    long long n = st->Step() == CArnwStatement::Row ? st->ColumnInt(0) : -1;
-    st->Reset();
-    return n;
-}
-
 }  // namespace
 
 // Sessions on both engines, each on a database of its own.
@@ -150,7 +141,7 @@ TEST_P(SessionOnEngines, NestedTransactionsCommitOnlyAtTheOutermostLevel)
     EXPECT_TRUE(s.Commit());
     EXPECT_EQ(1, s.TransactionDepth());
     EXPECT_TRUE(s.Commit());
-    EXPECT_EQ(1, Count(s, "T"));
+    EXPECT_EQ(1, TableRowCount(s, "T"));
 }
 
 // A table exists under its exact name only, and a view is no table; on
@@ -211,9 +202,9 @@ TEST_P(SessionOnEngines, SessionsHeldAtOnceOnADatabaseKeepAConnectionEach)
         EXPECT_EQ(round > 0, list->IsKeptConnection());
         EXPECT_EQ(round > 0, record->IsKeptConnection());
         ASSERT_TRUE(record->Execute("INSERT INTO \"T\" VALUES (?)", {CArnwValue::Int(round)}));
-        EXPECT_EQ(round + 1, Count(*list, "T"));
+        EXPECT_EQ(round + 1, TableRowCount(*list, "T"));
         ASSERT_TRUE(list->Execute("INSERT INTO \"T\" VALUES (?)", {CArnwValue::Int(10 + round)}));
-        EXPECT_EQ(round + 2, Count(*record, "T"));
+        EXPECT_EQ(round + 2, TableRowCount(*record, "T"));
         ASSERT_TRUE(list->Execute("DELETE FROM \"T\" WHERE \"A\" >= 10"));
         // Closed in either order, each keeps its own.
         if (round % 2 == 0) {
@@ -255,7 +246,7 @@ TEST_P(SessionOnEngines, AFailedWriteDoomsTheTransaction)
         EXPECT_TRUE(s.IsDoomed());
         EXPECT_FALSE(s.Commit());
         EXPECT_EQ(0, s.TransactionDepth());
-        EXPECT_EQ(0, Count(s, "T"));
+        EXPECT_EQ(0, TableRowCount(s, "T"));
     }
 }
 
@@ -285,7 +276,7 @@ TEST_P(SessionOnEngines, NothingRunsInATransactionThatTheEngineRolledBack)
     EXPECT_FALSE(s.Commit());
     EXPECT_EQ(reason, LastMessage());
     EXPECT_EQ(0, s.TransactionDepth());
-    EXPECT_EQ(0, Count(s, "T"));
+    EXPECT_EQ(0, TableRowCount(s, "T"));
 }
 
 TEST_P(SessionOnEngines, EncipheredColumnsAreSealedAndOpenAgain)
@@ -561,15 +552,15 @@ TEST_P(SessionOnEngines, AReadOfOneSnapshotDoesNotSeeLaterCommits)
 
     ASSERT_TRUE(reader.BeginRead()) << LastMessage();
     ASSERT_TRUE(writer.Execute("INSERT INTO \"T\" (\"V\") VALUES (2)"));  // after the snapshot began
-    EXPECT_EQ(1, Count(reader, "T"));
+    EXPECT_EQ(1, TableRowCount(reader, "T"));
     EXPECT_FALSE(reader.Begin());
     EXPECT_EQ("ESA050", LastCode());
     ASSERT_TRUE(reader.BeginRead());  // nested: the same snapshot
-    EXPECT_EQ(1, Count(reader, "T"));
+    EXPECT_EQ(1, TableRowCount(reader, "T"));
     ASSERT_TRUE(reader.EndRead());
-    EXPECT_EQ(1, Count(reader, "T"));
+    EXPECT_EQ(1, TableRowCount(reader, "T"));
     ASSERT_TRUE(reader.EndRead());
-    EXPECT_EQ(2, Count(reader, "T"));
+    EXPECT_EQ(2, TableRowCount(reader, "T"));
     EXPECT_FALSE(reader.EndRead());
     EXPECT_TRUE(reader.Begin()) << LastMessage();
     EXPECT_TRUE(reader.Commit());
@@ -615,7 +606,7 @@ TEST_P(SessionOnEngines, AForkedChildNeitherUsesNorEndsItsParentsSession)
         // Opened anew: the parent's write is not committed yet.
         if (!failed && !s.OpenDatabase(server, "bop", false))
             failed = __LINE__ % 256;
-        if (!failed && Count(s, "T") != 0)
+        if (!failed && TableRowCount(s, "T") != 0)
             failed = __LINE__ % 256;
         s.Close();
         ::_exit(failed);
@@ -626,7 +617,7 @@ TEST_P(SessionOnEngines, AForkedChildNeitherUsesNorEndsItsParentsSession)
     EXPECT_EQ(0, WEXITSTATUS(status)) << "the line (modulo 256) of the child's first failed check";
     EXPECT_TRUE(s.IsOpen());
     EXPECT_TRUE(s.Commit()) << LastMessage();
-    EXPECT_EQ(1, Count(s, "T"));
+    EXPECT_EQ(1, TableRowCount(s, "T"));
 }
 
 // A data folder's log (the -wal beside a database) past its bound is
@@ -671,7 +662,7 @@ TEST_F(LogBound, ALogPastItsBoundIsEmptiedAfterACommitThatNoReadHoldsOff)
         return MonotonicSeconds() - start;
     };
     ASSERT_TRUE(reader.BeginRead()) << LastMessage();
-    EXPECT_EQ(0, Count(reader, "T"));
+    EXPECT_EQ(0, TableRowCount(reader, "T"));
     const double heldOff = write(200);  // some 400 KB of pages: past the bound
     EXPECT_GE(heldOff, 0.25);
     EXPECT_LT(heldOff, 2.0);
@@ -681,7 +672,7 @@ TEST_F(LogBound, ALogPastItsBoundIsEmptiedAfterACommitThatNoReadHoldsOff)
     ASSERT_TRUE(reader.EndRead());
     write(200);  // the log has grown by another bound, and nothing holds it
     EXPECT_EQ(0, logSize());
-    EXPECT_EQ(401, Count(reader, "T"));
+    EXPECT_EQ(401, TableRowCount(reader, "T"));
 }
 
 // The layer makes a database and its companions for their owner only, and

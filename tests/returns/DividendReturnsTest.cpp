@@ -141,13 +141,7 @@ TEST_P(DividendReturns, AWithheldTaxTypedIntoTheDividendDialogStaysThroughTheReo
     EXPECT_EQ(kittest::Mode(3279), IDC_IC_INPUT_FIXED);
     EXPECT_EQ(kittest::Mode(3278), IDC_IC_INPUT_FIXED);
     EXPECT_EQ(kittest::ValueText(3279, 0), "<null>");
-    Type(r, r.typed);
-    Compare(r, r.figures, "as typed");
-    ASSERT_TRUE(Save());
-    Close();
-    ASSERT_TRUE(Open(key));
-    CompareTyped(r, "after reopening");
-    Compare(r, r.figures, "after reopening");
+    ASSERT_NO_FATAL_FAILURE(TypeSaveAndReopen(r, key));
     EXPECT_EQ(kittest::Mode(3279), IDC_IC_INPUT_FIXED);
     // A full recalculation on request changes nothing the user typed either.
     CIDObject::zSetNonFixedAll();

@@ -180,6 +180,17 @@ void CRvReturnTest::CompareExport(const RvReturn& r, const std::string& bytes)
             << r.name << ", leaf at line " << l.line << " not in the export file: " << l.text;
 }
 
+void CRvReturnTest::TypeSaveAndReopen(const RvReturn& r, long key)
+{
+    Type(r, r.typed);
+    Compare(r, r.figures, "as typed");
+    ASSERT_TRUE(Save());
+    Close();
+    ASSERT_TRUE(Open(key));
+    CompareTyped(r, "after reopening");
+    Compare(r, r.figures, "after reopening");
+}
+
 void CRvReturnTest::Run(const RvReturn& r)
 {
     SCOPED_TRACE(testing::Message() << "return at line " << r.line << " (" << r.name << ")");
@@ -195,13 +206,7 @@ void CRvReturnTest::Run(const RvReturn& r)
         ASSERT_NE(GetDataModelCtrl()->IsGroupModelCreated(group.GetString()), 0)
             << "sheet kind " << kind << ": its group " << group.GetString() << " is not open";
     }
-    Type(r, r.typed);
-    Compare(r, r.figures, "as typed");
-    ASSERT_TRUE(Save());
-    Close();
-    ASSERT_TRUE(Open(key));
-    CompareTyped(r, "after reopening");
-    Compare(r, r.figures, "after reopening");
+    ASSERT_NO_FATAL_FAILURE(TypeSaveAndReopen(r, key));
     if (!r.exported.empty())
         CompareExport(r, Export());
     Close();

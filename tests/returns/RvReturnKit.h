@@ -123,6 +123,10 @@ protected:
     bool Save();
     // What a user typed reads back, in the mode it was typed in.
     void CompareTyped(const RvReturn& r, const char* when);
+    // Types the return's cells into the open record of key and compares its
+    // figures, saves, closes and opens it again, and compares what was typed
+    // and the figures once more (a fatal failure ends it).
+    void TypeSaveAndReopen(const RvReturn& r, long key);
     // The bytes of the export file of the open record.
     std::string Export();
     void CompareExport(const RvReturn& r, const std::string& bytes);

@@ -81,17 +81,7 @@ int OtherBuild(const std::string& server, const std::string& catalogue, long key
         return 3;
     dbtest::TestModel model(catalogue, false);
     model.DBInitialize(server.c_str(), "bop1");
-    int ok = model.DBOpen();
-    if (ok) {
-        model.SetDataKey(key);
-        try {
-            ok = model.GroupModelCreate("HeadData", 1) && model.GroupModelCreate("MainData", 1);
-        } catch (CBrelDataModelException* e) {
-            DbFail("test", __FILE__, __LINE__, e->GetMessage().GetString(), e->GetErrorCode().GetString());
-            e->Delete();
-            ok = 0;
-        }
-    }
+    int ok = model.DBOpen() && dbtest::OpenHeadAndMain(model, key);
     if (ok) {
         CIDObject::zSetBCDValue(300, 0, CCmxIsValueBCD(77));
         ok = model.StartTransaction() && model.GroupModelWrite("MainData");

@@ -34,21 +34,28 @@ inline std::string SaveText(const char* what, long n, int row = -1)
     return what + std::to_string(n) + (row < 0 ? std::string() : "-" + std::to_string(row));
 }
 
+// Opens the head and main groups of the record key through model m (its
+// database open), as a save does; a refusal the layer throws is recorded
+// as its error. 1 when both are open.
+inline int OpenHeadAndMain(TestModel& m, long key)
+{
+    m.SetDataKey(key);
+    try {
+        return m.GroupModelCreate("HeadData", 1) && m.GroupModelCreate("MainData", 1);
+    } catch (CBrelDataModelException* e) {
+        DbFail("test", __FILE__, __LINE__, e->GetMessage().GetString(), e->GetErrorCode().GetString());
+        e->Delete();
+        return 0;
+    }
+}
+
 // Save n of the record key through model m (its database initialised). 1
 // when committed; 0 with the layer's error when refused.
 inline int SaveRecord(TestModel& m, long key, long n, int rows)
 {
     if (m.DBOpen() != 1)
         return 0;
-    m.SetDataKey(key);
-    int ok = 0;
-    try {
-        ok = m.GroupModelCreate("HeadData", 1) && m.GroupModelCreate("MainData", 1);
-    } catch (CBrelDataModelException* e) {
-        DbFail("test", __FILE__, __LINE__, e->GetMessage().GetString(), e->GetErrorCode().GetString());
-        e->Delete();
-        ok = 0;
-    }
+    int ok = OpenHeadAndMain(m, key);
     if (ok) {
         CIDObject::zSetStringValue(2, 0, Text(SaveText("c", n).c_str()));
         CIDObject::zSetStringValue(4, 0, Text(SaveText("name", n).c_str()));
