@@ -1538,7 +1538,7 @@ void BM_SaveLimit(benchmark::State& state)
 // opens it, types the business statement's sales, saves it and closes it,
 // again and again until `until` (CLOCK_MONOTONIC nanoseconds, one clock for
 // every process of the machine). Writes the records saved whose save ended
-// within [from, until], every record taken, and its CPU nanoseconds.
+// within [from, until] and every record taken.
 int OfficeChild(const char* server, const char* database, const char* key, const char* map, long long from,
                 long long until)
 {
@@ -1572,7 +1572,7 @@ int OfficeChild(const char* server, const char* database, const char* key, const
         const long long end = Now();
         saved += end >= from && end <= until;
     }
-    std::printf("%ld %ld %lld\n", saved, taken, Now(CLOCK_PROCESS_CPUTIME_ID));
+    std::printf("%ld %ld\n", saved, taken);
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -1626,7 +1626,7 @@ std::streamoff LogEnd()
 
 struct OfficeFigures {
     long saved = 0, taken = 0;
-    double clientSeconds = 0, serverSeconds = -1;
+    double serverSeconds = -1;
     long connections = -1;
 };
 
@@ -1658,11 +1658,9 @@ bool RunOfficeRound(const std::vector<FullRecord>& records, std::size_t n, bool 
         std::string text;
         double wall = 0;
         long saved = 0, taken = 0;
-        long long cpu = 0;
-        ok = FinishProgram(p, text, wall) && std::sscanf(text.c_str(), "%ld %ld %lld", &saved, &taken, &cpu) == 3 && ok;
+        ok = FinishProgram(p, text, wall) && std::sscanf(text.c_str(), "%ld %ld", &saved, &taken) == 2 && ok;
         f.saved += saved;
         f.taken += taken;
-        f.clientSeconds += static_cast<double>(cpu) * 1e-9;
     }
     // The server's processes of the round end with their connections.
     ::usleep(500000);

@@ -16,8 +16,7 @@
 // With "office" it is one of an office's plain clients (bench_record
 // --office): on one connection kept, it reads the rows and writes them again
 // as above, again and again until <until> (CLOCK_MONOTONIC nanoseconds), and
-// writes the writes that ended within [<from>, <until>], every write, and its
-// CPU nanoseconds.
+// writes the writes that ended within [<from>, <until>] and every write.
 //
 // The second form runs one statement that returns no rows (bench_record
 // sets the database's statement logging with it, so that it need not load
@@ -170,7 +169,7 @@ int Office(PGconn* conn, const std::vector<std::string>& tables, const std::stri
         written += end >= from && end <= until;
     }
     PQfinish(conn);
-    std::printf("%ld %ld %lld\n", written, taken, Now(CLOCK_PROCESS_CPUTIME_ID));
+    std::printf("%ld %ld\n", written, taken);
     return 0;
 }
 
