@@ -50,7 +50,7 @@ std::string BaseName(const std::string& name)
 // database; empty when the name is no identifier or there is no such table.
 std::vector<std::pair<std::string, std::string>> SchemaColumns(CArnwSession1& session, const std::string& table)
 {
-    if (!DbIsIdentifier(table) || !session.TableExists(table))
+    if (!DbIsIdentifier(table) || session.TableExists(table) != ArnwAnswer::Yes)
         return {};
     return session.TableColumnTypes(table);
 }

@@ -357,7 +357,7 @@ int CCmTxDataConvCtrl::WriteLogInternal(Side& side, const char* title, const cha
     if (session == nullptr || !side.access)
         return 0;
     const std::string table = PravAccessLogTable(Std(side.product));
-    if (!DbIsIdentifier(table) || !session->TableExists(table))
+    if (!DbIsIdentifier(table) || session->TableExists(table) != ArnwAnswer::Yes)
         return 0;
     std::string titleUtf8, textUtf8, userUtf8;
     if (!Cp932ToUtf8(title ? title : "", titleUtf8) || !Cp932ToUtf8(text ? text : "", textUtf8) ||

@@ -228,9 +228,9 @@ int CCD0010::CheckSelectedRecord()
         return 0;
     }
     if (!m_store.Exists(key, error)) {
-        if (error.code == "ESD310")
+        if (error.code == DbCode::kNoAccess)
             CmxMessageBox(kNoAccess, m_caption, kWarning);
-        else if (error.code == "ESD040")
+        else if (error.code == DbCode::kDeleted)
             CmxMessageBox(kDeleted, m_caption, kWarning);
         else
             CmxMessageBox(error.message, "", 0);
@@ -241,7 +241,7 @@ int CCD0010::CheckSelectedRecord()
     if (!m_lock) {
         if (error.code == DbCode::kInUseOther || error.code == DbCode::kInUseSelf)
             CmxMessageBox(RvxInUseText(error.code, server, error.holder), m_caption, kWarning);
-        else if (error.code == "ESD040")
+        else if (error.code == DbCode::kDeleted)
             CmxMessageBox(kDeleted, m_caption, kWarning);
         else
             CmxMessageBox(error.message, "", 0);

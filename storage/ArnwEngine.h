@@ -64,7 +64,8 @@ public:
     // transaction (PostgreSQL after a failed statement).
     virtual bool TransactionBroken() const { return false; }
 
-    virtual bool TableExists(const std::string& table) = 0;
+    // Failed, with the failure recorded, when the question fails.
+    virtual ArnwAnswer TableExists(const std::string& table) = 0;
     // Columns in order with their kinds in the layer's words ("INTEGER",
     // "TEXT", "BLOB"); empty when the table is missing.
     virtual std::vector<std::pair<std::string, std::string>> TableColumnTypes(const std::string& table) = 0;

@@ -35,6 +35,7 @@
 #include "storage/ArnwEngine.h"
 #include "storage/DbError.h"
 #include "storage/DbPath.h"
+#include "platform/text/Convert.h"
 #include "platform/text/Locale.h"
 
 #include <libpq-fe.h>
@@ -84,7 +85,7 @@ const char* const kModule = "Arnwick";
     X(PQstatus) X(PQtransactionStatus) X(PQunescapeBytea) X(PQenterPipelineMode) X(PQexitPipelineMode)           \
     X(PQgetResult) X(PQpipelineStatus) X(PQpipelineSync) X(PQsendPrepare) X(PQsendQueryPrepared)                \
     X(PQconsumeInput) X(PQflush) X(PQisBusy) X(PQsendQuery) X(PQsendQueryParams) X(PQsendDescribePrepared)      \
-    X(PQsetnonblocking)
+    X(PQsetnonblocking) X(PQsetErrorVerbosity)
 // clang-format on
 
 namespace pq {
@@ -124,6 +125,10 @@ constexpr const char* kWriteLockTimeout = "60s";
 constexpr const char* kRewriteLockTimeout = "100ms";
 
 constexpr int kDefaultConnectSeconds = kArnwPgConnectSeconds;
+
+// How long a first connection that failed without a cause of the server's
+// waits before it is tried once more (WorthRetrying).
+constexpr int kRetryPauseMs = 1000;
 
 // What a connection over TCP is given unless its service or the
 // environment sets it (libpq's keepalives_idle, keepalives_interval,
@@ -175,20 +180,81 @@ std::string FirstLine(const char* message)
     return text.empty() ? std::string("no reason given") : text;
 }
 
+// How the layer tells a state of the server.
+enum class PgKind {
+    Lost,          // the connection ended under the operation
+    Starting,      // the server is starting up or shutting down
+    Busy,          // a lock held past the wait
+    Canceled,      // a cancel, or the server's time limit of a statement
+    DiskFull,      // the server's disk
+    Resources,     // its memory or another of its limits
+    ConnectLimit,  // its connection limits, at a connection
+    Rule,          // a constraint or a trigger
+    Io,            // a file of the server that does not read or write
+    NoPrivilege,   // a right the role lacks
+    Password,      // a password refused, at a connection
+    NotLetIn,      // a role or an address not let in, at a connection
+    NoDatabase,    // no such database
+    Exists,        // a database made meanwhile by another program
+    Aborted,       // the transaction failed before (the first failure is told)
+};
+
+// What the layer makes of the server's SQLSTATEs, wherever a connection or a
+// statement fails: the entry of the whole code, else the one of its class
+// (its first two characters). A state of no entry is a fault of the program
+// itself ("ESD900", told with the statement). The states come with every
+// error of the server, in any language it speaks; its texts are read only
+// where one state covers several causes (at a connection: NotLetIn,
+// ConnectLimit).
+struct CPgState {
+    const char* state;
+    const char* code;
+    PgKind kind;
+};
+constexpr CPgState kPgStates[] = {
+    {"57P03", DbCode::kStarting, PgKind::Starting},      // cannot connect now: starting up, shutting down, recovery
+    {"57P01", DbCode::kNoServer, PgKind::Lost},          // an administrator's shutdown or pg_terminate_backend
+    {"57P02", DbCode::kNoServer, PgKind::Lost},          // the server's crash
+    {"57014", DbCode::kCanceled, PgKind::Canceled},      // a cancel, or statement_timeout (told apart by time)
+    {"08", DbCode::kNoServer, PgKind::Lost},             // connection exceptions
+    {"55P03", DbCode::kBusy, PgKind::Busy},              // lock not available: lock_timeout passed
+    {"53100", DbCode::kDiskFull, PgKind::DiskFull},      // disk full
+    {"53300", DbCode::kConnectLimit, PgKind::ConnectLimit},  // too many connections (database, role, server)
+    {"53", DbCode::kServerResources, PgKind::Resources},  // out of memory, of shared memory, of another limit
+    {"58", DbCode::kIoError, PgKind::Io},                // a file of the server: I/O error, missing, duplicate
+    {"42501", DbCode::kNoAccess, PgKind::NoPrivilege},   // insufficient privilege (also a server's file it may not open)
+    {"28P01", DbCode::kNoAccess, PgKind::Password},      // invalid password
+    {"28", DbCode::kServerRefused, PgKind::NotLetIn},    // invalid authorization: NOLOGIN, pg_hba.conf
+    {"3D000", DbCode::kNoDatabase, PgKind::NoDatabase},  // no such database
+    {"42P04", DbCode::kExists, PgKind::Exists},          // the database exists
+    {"23", DbCode::kServerRule, PgKind::Rule},           // integrity constraints
+    {"27", DbCode::kServerRule, PgKind::Rule},           // triggered data change
+    {"39", DbCode::kServerRule, PgKind::Rule},           // external routine invocation (a trigger's)
+    {"P0", DbCode::kServerRule, PgKind::Rule},           // PL/pgSQL: a trigger's RAISE
+    {"25P02", DbCode::kEngine, PgKind::Aborted},         // in a failed transaction
+};
+
+// The entry of a state, null for none (or no state).
+const CPgState* StateOf(std::string_view state)
+{
+    if (state.size() != 5)
+        return nullptr;
+    for (const CPgState& s : kPgStates)
+        if (std::strlen(s.state) == 5 && state == s.state)
+            return &s;
+    for (const CPgState& s : kPgStates)
+        if (std::strlen(s.state) == 2 && state.substr(0, 2) == s.state)
+            return &s;
+    return nullptr;
+}
+
 // The layer's code of a server error.
 const char* CodeOfState(const std::string& state, bool connectionLost)
 {
-    if (connectionLost || state.rfind("08", 0) == 0 || state == "57P01" || state == "57P02" || state == "57P03")
+    if (connectionLost)
         return DbCode::kNoServer;
-    if (state == "42501" || state.rfind("28", 0) == 0)
-        return DbCode::kNoAccess;
-    if (state == "3D000")
-        return DbCode::kNoDatabase;
-    if (state == "42P04")
-        return DbCode::kExists;
-    if (state == "55P03")
-        return DbCode::kBusy;
-    return DbCode::kEngine;
+    const CPgState* s = StateOf(state);
+    return s ? s->code : DbCode::kEngine;
 }
 
 struct CParams {
@@ -276,6 +342,9 @@ PGconn* Connect(CArnwPgTarget& target, bool& timedOut)
         PGconn* conn = pq::PQconnectStartParams(p.keys.data(), p.values.data(), 0);
         if (!conn || pq::PQstatus(conn) == CONNECTION_BAD)
             return conn;
+        // A refusal of the server then carries its SQLSTATE in the message,
+        // in any language the server speaks (ConnectFailure).
+        pq::PQsetErrorVerbosity(conn, PQERRORS_VERBOSE);
         // What the service and the environment gave is known now, before
         // anything is sent to the server.
         const std::string force =
@@ -344,23 +413,45 @@ PGconn* AnyConnection(const CArnwPgTarget& target, const std::string& database)
     return nullptr;
 }
 
-// 1 when the cluster lists database, 0 when it does not, -1 when that
-// cannot be asked.
-int ListsDatabase(PGconn* conn, const std::string& database)
-{
-    const char* values[] = {database.c_str()};
-    RoundTrip();
-    PGresult* r = pq::PQexecParams(conn, "SELECT 1 FROM pg_catalog.pg_database WHERE datname = $1", 1, nullptr, values,
-                               nullptr, nullptr, 0);
-    const int answer = pq::PQresultStatus(r) != PGRES_TUPLES_OK ? -1 : pq::PQntuples(r) > 0 ? 1 : 0;
-    pq::PQclear(r);
-    return answer;
-}
-
 // The server's or the client library's own reason, in the user's language
 // where the client library has it (its messages come in the locale's
 // character set), as CP932.
-std::string ServerReason(const std::string& reason) { return TextCodesetToCp932(reason, TextUserCodeset().c_str()); }
+// A text that is UTF-8 (the server's messages at the start of a connection,
+// sent before any encoding is agreed, are in its own: UTF-8 for a database of
+// this system) is taken as such.
+std::string ServerReason(const std::string& reason)
+{
+    std::string cp932;
+    if (Utf8ToCp932(reason, cp932))
+        return cp932;
+    return TextCodesetToCp932(reason, TextUserCodeset().c_str());
+}
+
+// The SQLSTATE that a verbose message of the server carries after its
+// severity ("FATAL:  28000: ...", or in another language of the server
+// "致命的エラー:  28000: ..."), and the primary message after it; false for a
+// message that carries none (libpq's own, a network's failure).
+bool StateOfMessage(const std::string& message, std::string& state, std::string& primary)
+{
+    const auto stateChar = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t at = message.find(":  "); at != std::string::npos; at = message.find(":  ", at + 1)) {
+        const std::size_t code = at + 3;
+        if (code + 7 > message.size() || message[code + 5] != ':' || message[code + 6] != ' ')
+            continue;
+        bool fits = true;
+        for (std::size_t i = code; i < code + 5; ++i)
+            fits = fits && stateChar(message[i]);
+        if (!fits)
+            continue;
+        state = message.substr(code, 5);
+        const std::size_t end = message.find('\n', code + 7);
+        primary = message.substr(code + 7, end == std::string::npos ? std::string::npos : end - code - 7);
+        while (!primary.empty() && (primary.back() == ' ' || primary.back() == '\r'))
+            primary.pop_back();
+        return true;
+    }
+    return false;
+}
 
 // Loads the client library and finds its functions, once for the process
 // (it stays loaded); false, with the failure reported, when it cannot.
@@ -394,6 +485,11 @@ std::string UnreachableText(const std::string& server)
            "確かめてください。";
 }
 
+std::string StartingText(const std::string& server)
+{
+    return "データベースサーバー「" + server + "」は起動しているところか止まるところで、接続を受け付けていません。";
+}
+
 std::string UnusableSettingsText(const std::string& server)
 {
     return "データベースサーバー「" + server +
@@ -409,17 +505,21 @@ std::string NoServerNameText(const std::string& server, const std::string& why)
 // The server refused the password that libpq sent: it came from the user's
 // password file, unless the connection's settings gave one (the service,
 // PGPASSWORD), and that is where to look.
-std::string PasswordRefusedText(const std::string& server, PGconn* failed)
+DbFailure PasswordRefused(const std::string& server, PGconn* failed)
 {
     const std::string role = Option(failed, "user");
     const std::string where = "ホスト「" + Option(failed, "host") + "」、ポート「" + Option(failed, "port") +
                               "」、ロール「" + role + "」";
-    std::string text = "データベースサーバー「" + server + "」がロール「" + role + "」のパスワードを受け付けませんでした。";
+    DbFailure f;
+    f.code = DbCode::kNoAccess;
+    f.text = "データベースサーバー「" + server + "」がロール「" + role + "」のパスワードを受け付けませんでした。";
     if (!Option(failed, "password").empty())
-        return text + "接続サービスファイル（pg_service.conf）か環境変数 PGPASSWORD にある" + where +
-               "のパスワードを確かめてください。";
-    return text + "このユーザーのパスワードファイル「" + TextCodesetToCp932(Option(failed, "passfile"), "UTF-8") +
-           "」（モード 0600）の、" + where + "の行のパスワードを確かめてください。";
+        f.advice = "接続サービスファイル（pg_service.conf）か環境変数 PGPASSWORD にある" + where +
+                   "のパスワードを確かめてください。";
+    else
+        f.advice = "このユーザーのパスワードファイル「" + TextCodesetToCp932(Option(failed, "passfile"), "UTF-8") +
+                   "」（モード 0600）の、" + where + "の行のパスワードを確かめてください。";
+    return f;
 }
 
 // The text of the server's message after `before` up to the next double
@@ -435,59 +535,117 @@ std::string QuotedAfter(const std::string& message, const char* before)
     return end == std::string::npos ? std::string() : message.substr(from, end - from);
 }
 
-// What the server said when it turned the connection away, in the user's
-// words, with its code; false when its message is none of these. The
-// server's messages of the start of a connection carry no SQLSTATE that
-// libpq gives back, so they are told by their text (the server's own,
-// untranslated: lc_messages C; another language falls to the guesses
-// after this).
-bool ServerRefusal(const std::string& server, const std::string& database, PGconn* failed, const char*& code,
-                   std::string& what)
+// A role or an address that the server does not let in (a state of class
+// 28 other than a refused password): the role may not log in, or
+// pg_hba.conf has no line for this computer. The state covers both; the
+// server's text tells which only in English. In another language of the
+// server the failure is told as a refusal whose reason follows, with where
+// the administrator looks.
+DbFailure NotLetIn(const std::string& server, const std::string& database, const std::string& role,
+                   const std::string& message, const std::string& state)
 {
-    if (!failed)
-        return false;
-    const std::string message = pq::PQerrorMessage(failed);
-    const std::string role = Option(failed, "user");
+    DbFailure f;
     if (message.find("is not permitted to log in") != std::string::npos) {
-        code = DbCode::kRoleNoLogin;
-        what = "データベースサーバー「" + server + "」では、ロール「" + role +
-               "」はログインできません（ロールに LOGIN の権限がありません）。接続サービスのユーザー（user）が"
-               "事務所のロールかを確かめ、そうであれば管理者に ALTER ROLE " + role +
-               " LOGIN でログインを許してもらってください。";
-        return true;
-    }
-    const bool ofDatabase = message.find("too many connections for database") != std::string::npos;
-    const bool ofRole = message.find("too many connections for role") != std::string::npos;
-    if (ofDatabase || ofRole || message.find("too many clients already") != std::string::npos ||
-        message.find("remaining connection slots are reserved") != std::string::npos) {
-        code = DbCode::kConnectLimit;
-        const std::string limit = ofDatabase ? "データベース「" + database + "」の接続の上限（CONNECTION LIMIT）"
-                                  : ofRole   ? "ロール「" + role + "」の接続の上限（CONNECTION LIMIT）"
-                                             : std::string("サーバーの接続の上限（max_connections）");
-        what = "データベースサーバー「" + server + "」への接続の数が、" + limit +
-               "に達しています。ほかのデスクトップが作業を終えてから、もう一度開いてください。続くときは、管理者に" +
-               limit + "を確かめてもらってください。";
-        return true;
+        f.code = DbCode::kRoleNoLogin;
+        f.text = "データベースサーバー「" + server + "」では、ロール「" + role +
+                 "」はログインできません（ロールに LOGIN の権限がありません）。";
+        f.advice = "接続サービスのユーザー（user）が事務所のロールかを確かめ、そうであれば管理者に ALTER ROLE " + role +
+                   " LOGIN でログインを許してもらってください。";
+        return f;
     }
     std::string address = QuotedAfter(message, "no pg_hba.conf entry for host \"");
     if (address.empty())
         address = QuotedAfter(message, "pg_hba.conf rejects connection for host \"");
     if (!address.empty()) {
-        code = DbCode::kHostNotLetIn;
+        f.code = DbCode::kHostNotLetIn;
         const bool plain = message.find("no encryption") != std::string::npos ||
                            message.find("SSL off") != std::string::npos;
         const std::string from = address == "[local]" ? std::string("このコンピューター（ローカルのソケット）")
                                                       : "このコンピューター（アドレス " + address + "）";
-        what = "データベースサーバー「" + server + "」の pg_hba.conf には、" + from + "からロール「" + role +
-               "」でデータベース「" + database + "」に" + (plain ? "暗号化なしで" : "") +
-               "接続してよいという行がありません。管理者に、pg_hba.conf へ" +
-               (address == "[local]" ? std::string("この接続") : "このアドレス（または事務所のネットワーク）") +
-               "の hostssl の行を加えてもらってください" +
-               (plain ? std::string("。接続サービスの sslmode が TLS を使うもの（verify-full）かも確かめてください") : "") +
-               "。";
+        f.text = "データベースサーバー「" + server + "」の pg_hba.conf には、" + from + "からロール「" + role +
+                 "」でデータベース「" + database + "」に" + (plain ? "暗号化なしで" : "") +
+                 "接続してよいという行がありません。";
+        f.advice = "管理者に、pg_hba.conf へ" +
+                   (address == "[local]" ? std::string("この接続") : "このアドレス（または事務所のネットワーク）") +
+                   "の hostssl の行を加えてもらってください" +
+                   (plain ? std::string("。接続サービスの sslmode が TLS を使うもの（verify-full）かも確かめてください")
+                          : "") +
+                   "。";
+        return f;
+    }
+    f.code = DbCode::kServerRefused;
+    f.text = "データベースサーバー「" + server + "」が、ロール「" + role + "」のデータベース「" + database +
+             "」への接続を断りました（SQLSTATE " + state + "）。理由はサーバーの言葉で下にあります。";
+    f.advice = "管理者に、ロールのログインの権限（LOGIN）と、pg_hba.conf にこのコンピューターからの接続の行があるかを"
+               "確かめてもらってください。";
+    return f;
+}
+
+// The server's connection limits (53300): the database's, the role's or
+// the server's own; the server's English text tells which.
+DbFailure ConnectLimit(const std::string& server, const std::string& database, const std::string& role,
+                       const std::string& message)
+{
+    const bool ofDatabase = message.find("too many connections for database") != std::string::npos;
+    const bool ofRole = message.find("too many connections for role") != std::string::npos;
+    const bool ofServer = message.find("too many clients already") != std::string::npos ||
+                          message.find("remaining connection slots are reserved") != std::string::npos;
+    const std::string limit =
+        ofDatabase ? "データベース「" + database + "」の接続の上限（CONNECTION LIMIT）"
+        : ofRole   ? "ロール「" + role + "」の接続の上限（CONNECTION LIMIT）"
+        : ofServer ? std::string("サーバーの接続の上限（max_connections）")
+                   : "接続の上限（データベース「" + database + "」かロール「" + role +
+                         "」の CONNECTION LIMIT、またはサーバーの max_connections）";
+    DbFailure f;
+    f.code = DbCode::kConnectLimit;
+    f.text = "データベースサーバー「" + server + "」への接続の数が、" + limit + "に達しています。";
+    f.advice = "ほかのデスクトップが作業を終えてから、もう一度開いてください。続くときは、管理者に" + limit +
+               "を確かめてもらってください。";
+    return f;
+}
+
+// What the server said when it turned the connection away, by the SQLSTATE
+// that its message carries (the connection's errors are verbose), in the
+// user's words; false when the message carries none (libpq's own failure,
+// a network's). message: libpq's whole message of the failure.
+bool ServerRefusal(const std::string& server, const std::string& database, PGconn* failed,
+                   const std::string& message, const std::string& state, DbFailure& f)
+{
+    if (state.empty())
+        return false;
+    const std::string role = failed ? Option(failed, "user") : std::string();
+    const CPgState* known = StateOf(state);
+    switch (known ? known->kind : PgKind::Aborted) {
+    case PgKind::Starting:
+        f.code = DbCode::kStarting;
+        f.text = StartingText(server);
+        f.advice = "少し待ってから、もう一度やり直してください。";
+        return true;
+    case PgKind::Password: f = PasswordRefused(server, failed); return true;
+    case PgKind::NotLetIn: f = NotLetIn(server, database, role, message, state); return true;
+    case PgKind::ConnectLimit: f = ConnectLimit(server, database, role, message); return true;
+    case PgKind::NoDatabase:
+        f.code = DbCode::kNoDatabase;
+        if (database == DbClusterCommonDatabase()) {
+            f.text = DbNoCommonDatabaseText(server);
+        } else {
+            f.text = "データベース「" + server + "/" + database + "」がサーバーにありません。";
+            f.advice = "データベースの名前を確かめてください。";
+        }
+        return true;
+    case PgKind::NoPrivilege:
+        f.code = DbCode::kNoAccess;
+        f.text = "データベースサーバー「" + server + "」が、ロール「" + role + "」にはデータベース「" + database +
+                 "」に接続する権限がないとして断りました。";
+        f.advice = "管理者に、ロールのデータベースへの権限（CONNECT）を確かめてもらってください。";
+        return true;
+    default:
+        f.code = DbCode::kServerRefused;
+        f.text = "データベースサーバー「" + server + "」が接続を断りました（SQLSTATE " + state +
+                 "）。理由はサーバーの言葉で下にあります。";
+        f.advice = "続くときは、管理者にこの理由を確かめてもらってください。";
         return true;
     }
-    return false;
 }
 
 // The user's password file is not used because others may read it (or it
@@ -559,64 +717,104 @@ bool CertificateNotChecked(const std::string& server, CArnwPgTarget target, PGco
     return true;
 }
 
+// The state and the reason of a failed connection: the SQLSTATE its
+// message carries (empty for none), and the reason shown after the user's
+// words (the server's primary message with its state, or libpq's first line).
+struct CConnectError {
+    std::string message;  // libpq's whole message
+    std::string state;
+    std::string reason;
+};
+
+CConnectError ConnectErrorOf(PGconn* failed, bool timedOut)
+{
+    CConnectError e;
+    if (timedOut) {
+        e.reason = "接続の時間内に答えがありませんでした";
+        return e;
+    }
+    e.message = failed ? pq::PQerrorMessage(failed) : "out of memory";
+    std::string primary;
+    if (StateOfMessage(e.message, e.state, primary))
+        e.reason = "SQLSTATE " + e.state + ": " + ServerReason(primary);
+    else
+        e.reason = ServerReason(FirstLine(e.message.c_str()));
+    return e;
+}
+
+// Whether a connection that failed so is worth one more try before its
+// cause is named: a server starting up a moment ago lets the next one in,
+// and one that failed without a word of the server's (a network's or TLS's
+// failure on the way) may not fail again. A refusal of the server for a
+// cause of its own (a password, a role, a limit, a missing database) and a
+// connection that ran out of time are not tried again.
+bool WorthRetrying(PGconn* failed, bool timedOut)
+{
+    if (timedOut || !failed)
+        return false;
+    const CConnectError e = ConnectErrorOf(failed, false);
+    if (e.state.empty())
+        return !pq::PQconnectionNeedsPassword(failed);
+    const CPgState* known = StateOf(e.state);
+    return known && known->kind == PgKind::Starting;
+}
+
 // Records why a connection to database failed; answers its code. The
-// server's own reason is read first; the rest is told apart by asking the
-// server (a ping, a connection to another database of the cluster).
+// server's own refusal is told by its SQLSTATE first; the rest is told apart
+// by asking the server (a ping).
 const char* ConnectFailure(const std::string& server, const std::string& database, CArnwPgTarget target, PGconn* failed,
                            bool timedOut)
 {
-    const std::string label = server + "/" + database;
-    const std::string reason =
-        timedOut ? std::string("no answer in time") : FirstLine(failed ? pq::PQerrorMessage(failed) : "out of memory");
-    const char* code = DbCode::kEngine;
+    const CConnectError e = ConnectErrorOf(failed, timedOut);
+    DbFailure f;
+    f.reason = e.reason;
     std::string what;
-    if (!timedOut && ServerRefusal(server, database, failed, code, what)) {
-        DB_FAIL(kModule, what + "\n（" + ServerReason(reason) + "）", code);
-        return code;
+    if (!timedOut && ServerRefusal(server, database, failed, e.message, e.state, f)) {
+        f.reason = e.reason;
+        DB_FAILURE(kModule, f);
+        return f.code;
     }
     if (!timedOut && PassFileIgnored(server, failed, what)) {
-        DB_FAIL(kModule, what + "\n（" + ServerReason(reason) + "）", DbCode::kPassFileMode);
-        return DbCode::kPassFileMode;
+        f.code = DbCode::kPassFileMode;
+        f.text = what;
+        DB_FAILURE(kModule, f);
+        return f.code;
     }
     if (target.Get("connect_timeout").empty())
         target.Set("connect_timeout", std::to_string(kDefaultConnectSeconds));
     CParams p(target);
     const PGPing ping = pq::PQpingParams(p.keys.data(), p.values.data(), 0);
     if (ping == PQPING_NO_RESPONSE && CertificateNotChecked(server, target, failed, what)) {
-        code = DbCode::kCertificate;
-    } else if (ping == PQPING_NO_RESPONSE || ping == PQPING_REJECT) {
-        code = DbCode::kNoServer;
-        what = UnreachableText(server);
+        f.code = DbCode::kCertificate;
+        f.text = what;
+    } else if (ping == PQPING_NO_RESPONSE) {
+        f.code = DbCode::kNoServer;
+        f.text = UnreachableText(server);
+    } else if (ping == PQPING_REJECT) {
+        // The server answers but lets nobody in: it is starting up, shutting
+        // down or recovering.
+        f.code = DbCode::kStarting;
+        f.text = StartingText(server);
+        f.advice = "少し待ってから、もう一度やり直してください。";
     } else if (ping == PQPING_NO_ATTEMPT) {
-        code = DbCode::kBadName;
-        what = UnusableSettingsText(server);
+        f.code = DbCode::kBadName;
+        f.text = UnusableSettingsText(server);
     } else if (failed && pq::PQconnectionNeedsPassword(failed)) {
-        code = DbCode::kNoAccess;
-        what = "データベースサーバー「" + server +
-               "」がパスワードを求めていますが、パスワードファイル（~/.pgpass、モード 0600）にも接続サービスにも"
-               "ありません。このユーザーのパスワードファイルに書いてください。";
-    } else if (PGconn* probe = AnyConnection(target, database)) {
-        const int listed = ListsDatabase(probe, database);
-        pq::PQfinish(probe);
-        code = listed == 0 ? DbCode::kNoDatabase : DbCode::kNoAccess;
-        if (listed == 0 && database == DbClusterCommonDatabase())
-            what = DbNoCommonDatabaseText(server);
-        else if (listed == 0)
-            what = "データベース「" + label + "」がサーバーにありません。データベースの名前を確かめてください。";
-        else
-            what = "データベースサーバー「" + server + "」がデータベース「" + database +
-                   "」への接続を断りました。管理者にロールの権限（CONNECT）と pg_hba.conf を確かめてもらってください。";
-    } else if (failed && pq::PQconnectionUsedPassword(failed)) {
-        // No database of the cluster lets the role in with that password.
-        code = DbCode::kNoAccess;
-        what = PasswordRefusedText(server, failed);
+        f.code = DbCode::kNoAccess;
+        f.text = "データベースサーバー「" + server +
+                 "」がパスワードを求めていますが、パスワードファイル（~/.pgpass、モード 0600）にも接続サービスにも"
+                 "ありません。";
+        f.advice = "このユーザーのパスワードファイルに書いてください。";
     } else {
-        code = DbCode::kNoAccess;
-        what = "データベースサーバー「" + server +
-               "」が接続を断りました（ユーザーかパスワード）。管理者にロールと pg_hba.conf を確かめてもらってください。";
+        // The server answers, and the connection failed without a word of
+        // its own: told as it came, without a guess at its cause.
+        f.code = DbCode::kServerRefused;
+        f.text = "データベースサーバー「" + server + "」のデータベース「" + database +
+                 "」に接続できませんでした。理由は下にあります。";
+        f.advice = "続くときは、管理者にこの理由を確かめてもらってください。";
     }
-    DB_FAIL(kModule, what + "\n（" + ServerReason(reason) + "）", code);
-    return code;
+    DB_FAILURE(kModule, f);
+    return f.code;
 }
 
 // Makes database on the cluster; made false when another program made it
@@ -1045,16 +1243,20 @@ public:
         return r == 0;
     }
 
-    bool TableExists(const std::string& table) override
+    ArnwAnswer TableExists(const std::string& table) override
     {
         PGresult* r = Query(
             "SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = "
             "c.relnamespace WHERE n.nspname = current_schema() AND c.relname = $1 AND c.relkind "
             "IN ('r', 'p')",
             table);
-        const bool found = r && pq::PQntuples(r) > 0;
+        if (!r) {
+            Fail("ask for", "the table " + table);
+            return ArnwAnswer::Failed;
+        }
+        const bool found = pq::PQntuples(r) > 0;
         pq::PQclear(r);
-        return found;
+        return found ? ArnwAnswer::Yes : ArnwAnswer::No;
     }
 
     std::vector<std::pair<std::string, std::string>> TableColumnTypes(const std::string& table) override
@@ -1191,9 +1393,11 @@ public:
             return 0;
         }
         const bool lost = pq::PQstatus(m_conn) != CONNECTION_OK;
+        const CPgState* known = StateOf(m_state);
+        const PgKind kind = lost ? PgKind::Lost : known ? known->kind : PgKind::Aborted;
         // After the first failure of a transaction the server refuses the
         // rest of it: the first failure is the one to report.
-        if (m_state == "25P02" && CommCreateErrorInfo().IsError())
+        if (!lost && known && kind == PgKind::Aborted && CommCreateErrorInfo().IsError())
             return 0;
         // A write's statement, or the begin of a write that its locks held off.
         const bool writing = m_writing && (m_inTransaction || m_beginningWrite ||
@@ -1201,38 +1405,52 @@ public:
         // The wording follows the operation: a write of one record is a save
         // ("this save was not made"); a write of the whole database (an
         // opening that makes or brings up its tables, a new record, the
-        // common database) is not.
+        // common database) is not, unless it runs for a save under way
+        // (DbSaveScope).
         const bool saving = writing && m_recordWrite;
-        // A lock that another desktop held past the wait: inside a write, the
-        // write's wait; elsewhere a statement's.
-        if (m_state == "55P03") {
-            const int seconds = writing ? ArnwWriteWaitMilliseconds() / 1000 : kLockTimeoutSeconds;
-            return DB_FAIL(kModule, DbBusyText(m_label, true, seconds, saving), DbCode::kBusy);
-        }
-        // The commit was sent and its answer never came: the write may have
-        // been made or not.
-        if (m_commitSent && (lost || CodeOfState(m_state, false) == DbCode::kNoServer))
-            return DB_FAIL(kModule, DbOutcomeUnknownText(m_label, m_recordWrite), DbCode::kOutcomeUnknown);
-        // The server gave no answer in time: the connection was dropped.
-        if (m_silent)
-            return DB_FAIL(kModule, DbNoAnswerText(m_label, saving, AnswerWaitMs() / 1000), DbCode::kNoAnswer);
-        // The server ended the connection (a restart, an administrator, a
-        // lost network): told in the user's words, with the server's reason.
-        if (lost || CodeOfState(m_state, false) == DbCode::kNoServer) {
-            const std::string reason = m_message.empty() ? FirstLine(pq::PQerrorMessage(m_conn)) : m_message;
-            return DB_FAIL(kModule, DbConnectionLostText(m_label, saving) + "\n（" + ServerReason(reason) + "）",
-                           DbCode::kNoServer);
-        }
         const std::string message = m_message.empty() ? FirstLine(pq::PQerrorMessage(m_conn)) : m_message;
+        DbFailure f;
+        switch (kind) {
+        case PgKind::Busy: {
+            // A lock that another desktop held past the wait: inside a write,
+            // the write's wait; elsewhere a statement's.
+            const int seconds = writing ? ArnwWriteWaitMilliseconds() / 1000 : kLockTimeoutSeconds;
+            return DB_FAILURE(kModule, DbBusyFailure(m_label, true, seconds, saving));
+        }
+        case PgKind::Lost:
+        case PgKind::Starting:
+            // The commit was sent and its answer never came: the write may
+            // have been made or not.
+            if (m_commitSent)
+                return DB_FAILURE(kModule, DbOutcomeUnknownFailure(m_label, m_recordWrite));
+            // The server gave no answer in time: the connection was dropped.
+            if (m_silent)
+                return DB_FAILURE(kModule, DbNoAnswerFailure(m_label, saving, AnswerWaitMs() / 1000));
+            // The server ended the connection (a restart, an administrator, a
+            // lost network): told in the user's words, with its reason.
+            return DB_FAILURE(kModule, DbConnectionLostFailure(m_label, saving, ServerReason(message)));
+        case PgKind::Canceled:
+            f = TimedOut() ? DbStatementTimeoutFailure(m_label, saving, m_statementTimeoutMs)
+                           : DbCanceledFailure(m_label, saving);
+            break;
+        case PgKind::DiskFull: f = DbDiskFullFailure(m_label, true, saving); break;
+        case PgKind::Resources:
+        case PgKind::ConnectLimit: f = DbServerResourcesFailure(m_label, saving); break;
+        case PgKind::Rule: f = DbServerRuleFailure(m_label, saving); break;
+        case PgKind::Io: f = DbIoFailure(m_label, true, saving); break;
+        case PgKind::NoPrivilege: f = DbNoPrivilegeFailure(m_label, Option(m_conn, "user"), saving); break;
+        default: {
+            // A fault of the program's own: the statement is named, for the log.
+            const std::string& sql = m_failedSql.empty() ? detail : m_failedSql;
+            return DB_FAIL(kModule, std::string("cannot ") + what + " \"" + sql + "\" on " + m_label + ": " + message,
+                           CodeOfState(m_state, false));
+        }
+        }
         // A refusal of the server for a reason of its own: in the user's
         // words, by its SQLSTATE, with the server's reason after it and no
         // statement.
-        const std::string refusal = RefusalText(saving);
-        if (!refusal.empty())
-            return DB_FAIL(kModule, refusal + "\n（" + ServerReason(message) + "）", RefusalCode());
-        const std::string& sql = m_failedSql.empty() ? detail : m_failedSql;
-        return DB_FAIL(kModule, std::string("cannot ") + what + " \"" + sql + "\" on " + m_label + ": " + message,
-                       CodeOfState(m_state, lost));
+        f.reason = ServerReason(message);
+        return DB_FAILURE(kModule, f);
     }
 
     // Keeps the error of a result that is not of the status wanted.
@@ -1513,32 +1731,6 @@ private:
         pq::PQconsumeInput(m_conn);
     }
 
-    // The user's words for a refusal of the server by its SQLSTATE; empty
-    // for any other failure.
-    std::string RefusalText(bool writing) const
-    {
-        if (m_state == "57014")
-            return TimedOut() ? DbStatementTimeoutText(m_label, writing, m_statementTimeoutMs)
-                              : DbCanceledText(m_label, writing);
-        if (m_state == "53100")
-            return DbDiskFullText(m_label, true, writing);
-        if (m_state.rfind("53", 0) == 0)
-            return DbServerResourcesText(m_label, writing);
-        if (m_state.rfind("23", 0) == 0 || m_state.rfind("27", 0) == 0 || m_state.rfind("P0", 0) == 0 ||
-            m_state.rfind("39", 0) == 0)
-            return DbServerRuleText(m_label, writing);
-        return std::string();
-    }
-    const char* RefusalCode() const
-    {
-        if (m_state == "57014")
-            return TimedOut() ? DbCode::kStatementTimeout : DbCode::kCanceled;
-        if (m_state == "53100")
-            return DbCode::kDiskFull;
-        if (m_state.rfind("53", 0) == 0)
-            return DbCode::kServerResources;
-        return DbCode::kServerRule;
-    }
     // A statement cancelled (57014) by the server's own time limit rather
     // than by another session: the limit is set, and the run took as long.
     // Both come with the same SQLSTATE, and the layer never reads the
@@ -1743,6 +1935,13 @@ std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const s
         return nullptr;
     bool timedOut = false;
     PGconn* conn = Connect(target, timedOut);
+    if (conn && pq::PQstatus(conn) != CONNECTION_OK && WorthRetrying(conn, timedOut)) {
+        // Tried once more before any cause is named: a server that was
+        // starting up or restarting a moment ago lets this one in.
+        pq::PQfinish(conn);
+        ::usleep(kRetryPauseMs * 1000);
+        conn = Connect(target, timedOut);
+    }
     if (!conn || pq::PQstatus(conn) != CONNECTION_OK) {
         const char* code = ConnectFailure(server, database, target, conn, timedOut);
         pq::PQfinish(conn);

@@ -410,6 +410,25 @@ CArnwSession1::~CArnwSession1() { Close(); }
 
 bool CArnwSession1::IsCluster() const { return m_engine && m_engine->IsCluster(); }
 
+namespace {
+
+// The failure of an opening after the engine's own failure: one told in the
+// user's words (a file that is no database, a failing or full disk, a lost
+// connection: any code but the engine's own) stands as it is; a fault of
+// the engine says where it arose.
+bool OpeningFailed(const std::string& file, const CCommErrorInfo& error, const DbFailure& parts)
+{
+    const std::string code = error.code.IsEmpty() ? DbCode::kEngine : error.code.GetString();
+    if (code != DbCode::kEngine) {
+        if (parts.code)
+            return DB_FAILURE(kModule, parts);
+        return DB_FAIL(kModule, error.message.GetString(), error.code.GetString());
+    }
+    return DB_FAIL(kModule, "cannot open the database " + file + ": " + error.message.GetString(), DbCode::kEngine);
+}
+
+}  // namespace
+
 bool CArnwSession1::OpenDatabase(const std::string& server, const std::string& name, bool create, bool keyed)
 {
     Close();
@@ -483,14 +502,14 @@ bool CArnwSession1::OpenCluster(const std::string& server, const std::string& na
         m_key = newKey;
     if (!Opened(newKeyId)) {
         const CCommErrorInfo error = CommCreateErrorInfo();
+        const DbFailure parts = DbLastFailure();
         Close();
         if (made) {
             ArnwDropPostgres(server, name);
             if (!newKeyId.empty())
                 ::unlink(DbNativePath(DbKeyFileOfId(newKeyId)).c_str());
         }
-        return DB_FAIL(kModule, "cannot open the database " + label + ": " + error.message.GetString(),
-                       error.code.IsEmpty() ? DbCode::kEngine : error.code.GetString());
+        return OpeningFailed(label, error, parts);
     }
     return true;
 }
@@ -575,14 +594,10 @@ bool CArnwSession1::Open(const std::string& file, bool create, bool keyed)
         m_file = file;
     if (!m_engine || !Opened(newKeyId)) {
         const CCommErrorInfo error = CommCreateErrorInfo();
+        const DbFailure parts = DbLastFailure();
         Close();
         undoNew();
-        // A file that is no database was refused with a message for the
-        // user, which stands as it is; other failures say where they arose.
-        if (error.code == DbCode::kNotDatabase)
-            return DB_FAIL(kModule, error.message.GetString(), DbCode::kNotDatabase);
-        return DB_FAIL(kModule, "cannot open the database " + file + ": " + error.message.GetString(),
-                       error.code.IsEmpty() ? DbCode::kEngine : error.code.GetString());
+        return OpeningFailed(file, error, parts);
     }
     FileIdentity opened;
     if (IdentityOf(native, opened)) {  // from here on the connection may be kept at its close
@@ -610,15 +625,11 @@ bool CArnwSession1::NewKeyId(std::string& id)
 bool CArnwSession1::ReadKeyId(std::string& id)
 {
     id.clear();
-    if (!TableExists("VqMeta")) {
-        // No answer is no proof that the table is missing: a connection
-        // lost under the question tells its own failure.
-        if (m_engine && m_engine->TransactionBroken()) {
-            EngineFail("read", "the key ID of the database");
-            return false;
-        }
-        return true;
-    }
+    // A question that failed (a connection lost under it) tells its own
+    // failure: it is no proof that the table is missing.
+    const ArnwAnswer meta = TableExists("VqMeta");
+    if (meta != ArnwAnswer::Yes)
+        return meta == ArnwAnswer::No;
     CArnwStatement* read = Prepare("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = ?");
     if (!read)
         return false;
@@ -860,7 +871,10 @@ bool CArnwSession1::Commit()
             DB_FAIL(kModule, "a write of the transaction failed; it was rolled back", DbCode::kWriteFailed);
         return false;
     }
-    return m_engine->CommitWork();
+    if (!m_engine->CommitWork())
+        return false;
+    DbSaveScope::NoteCommitted();
+    return true;
 }
 
 bool CArnwSession1::Rollback()
@@ -897,14 +911,24 @@ bool CArnwSession1::CreateTable(const CArnwTableDef& table, bool ifNotExists)
         return false;
     if (!m_engine)
         return DB_FAIL(kModule, "no open database to make the table " + table.Name() + " in", DbCode::kNotOpen);
-    if (ifNotExists && TableExists(table.Name()))
-        return true;
+    if (ifNotExists) {
+        const ArnwAnswer there = TableExists(table.Name());
+        if (there != ArnwAnswer::No)
+            return there == ArnwAnswer::Yes;
+    }
     // Made in a transaction of its own when none is open, so that two
     // programs making it at once follow one another.
     const bool own = m_depth == 0 && !m_readTransaction;
     if (own && !Begin())
         return false;
-    bool ok = (ifNotExists && TableExists(table.Name())) || Execute(m_engine->CreateTableSql(table, ifNotExists));
+    bool ok;
+    const ArnwAnswer there = ifNotExists ? TableExists(table.Name()) : ArnwAnswer::No;
+    if (there == ArnwAnswer::No)
+        ok = Execute(m_engine->CreateTableSql(table, ifNotExists));
+    else
+        ok = there == ArnwAnswer::Yes;
+    if (!ok)
+        Doom();
     if (own) {
         if (ok)
             ok = Commit();
@@ -986,9 +1010,19 @@ void CArnwSession1::ServerUnlock(long long id)
         m_engine->ServerUnlock(id);
 }
 
-bool CArnwSession1::TableExists(const std::string& table)
+ArnwAnswer CArnwSession1::TableExists(const std::string& table)
 {
-    return m_engine && !OtherProcess() && m_engine->TableExists(table);
+    if (OtherProcess())
+        return ArnwAnswer::Failed;
+    if (!m_engine) {
+        DB_FAIL(kModule, "no open database to look for the table " + table + " in", DbCode::kNotOpen);
+        return ArnwAnswer::Failed;
+    }
+    const ArnwAnswer answer = m_engine->TableExists(table);
+    // A question that failed inside a transaction may have ended it.
+    if (answer == ArnwAnswer::Failed && m_engine->TransactionBroken())
+        Doom();
+    return answer;
 }
 
 std::vector<std::string> CArnwSession1::TableColumns(const std::string& table)

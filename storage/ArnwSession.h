@@ -117,6 +117,12 @@ private:
 
 class CArnwSession1;
 
+// The answer of the database to a yes-or-no question of its schema. A
+// question that could not be asked or answered (a lost connection, a failing
+// disk) is neither yes nor no: its failure is recorded and passed on by the
+// caller, never taken for "no".
+enum class ArnwAnswer { No, Yes, Failed };
+
 // Another session of the server that holds a record lock (UTF-8 texts):
 // what the server shows of it, empty where it shows nothing (the client's
 // address of another role's session, to a role without the right to see
@@ -347,8 +353,9 @@ public:
     // other session holds it now), -1 when it cannot be asked (recorded).
     int ServerLockHolder(long long id, CArnwLockSession& holder);
 
-    // Schema questions, from the database itself.
-    bool TableExists(const std::string& table);
+    // Schema questions, from the database itself. Failed (recorded) when the
+    // question failed.
+    ArnwAnswer TableExists(const std::string& table);
     // The table's columns in their order; empty when the table is missing.
     std::vector<std::string> TableColumns(const std::string& table);
     // The same with the declared type of each column ("INTEGER", "TEXT", "BLOB").

@@ -50,6 +50,8 @@ const char* CodeOf(int rc)
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: return DbCode::kNotDatabase;
     case SQLITE_CANTOPEN: return DbCode::kNoDatabase;
+    case SQLITE_IOERR: return DbCode::kIoError;
+    case SQLITE_FULL: return DbCode::kDiskFull;
     case SQLITE_BUSY: return DbCode::kBusy;
     default: return DbCode::kEngine;
     }
@@ -184,7 +186,7 @@ public:
         const int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
         if ((rc & 0xFF) == SQLITE_BUSY)
-            return DB_FAIL(kModule, DbBusyText(m_file, false, wait / 1000, m_recordWrite), DbCode::kBusy);
+            return DB_FAILURE(kModule, DbBusyFailure(m_file, false, wait / 1000, m_recordWrite));
         if (rc != SQLITE_OK)
             return Fail("begin", "a transaction");
         m_inTransaction = true;
@@ -269,15 +271,25 @@ public:
     // tables of a full database at every question. The schema's own table is
     // in the list but not among the schema's rows; an SQLite without the
     // list asks the rows.
-    bool TableExists(const std::string& table) override
+    ArnwAnswer TableExists(const std::string& table) override
     {
         std::vector<std::pair<std::string, std::string>> listed;
-        if (!QueryOrFail("SELECT name, type FROM pragma_table_list(?) WHERE schema = 'main'", table, listed))
-            return !Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", table).empty();
+        const int asked = QueryOrFail("SELECT name, type FROM pragma_table_list(?) WHERE schema = 'main'", table, listed);
+        if (asked < 0) {
+            if (QueryOrFail("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", table, listed) <= 0) {
+                Fail("ask for", "the table " + table);
+                return ArnwAnswer::Failed;
+            }
+            return listed.empty() ? ArnwAnswer::No : ArnwAnswer::Yes;
+        }
+        if (asked == 0) {
+            Fail("ask for", "the table " + table);
+            return ArnwAnswer::Failed;
+        }
         for (const auto& [name, type] : listed)
             if (name == table && type != "view" && name != "sqlite_schema" && name != "sqlite_master")
-                return true;
-        return false;
+                return ArnwAnswer::Yes;
+        return ArnwAnswer::No;
     }
 
     std::vector<std::pair<std::string, std::string>> TableColumnTypes(const std::string& table) override
@@ -311,16 +323,21 @@ public:
     {
         const int rc = sqlite3_extended_errcode(m_db);
         if ((rc & 0xFF) == SQLITE_BUSY)
-            return DB_FAIL(kModule, DbBusyText(m_file, false, kBusyTimeoutMs / 1000, false), DbCode::kBusy);
+            return DB_FAILURE(kModule, DbBusyFailure(m_file, false, kBusyTimeoutMs / 1000, false));
         if (CodeOf(rc) == DbCode::kNotDatabase)
             return DB_FAIL(kModule, DamagedText(m_file, sqlite3_errmsg(m_db)), DbCode::kNotDatabase);
-        // The disk of the data folder is full: told in the user's words,
-        // with where to free space, and no statement.
-        if ((rc & 0xFF) == SQLITE_FULL)
-            return DB_FAIL(kModule,
-                           DbDiskFullText(m_file, false,
-                                          m_recordWrite && (m_inTransaction || std::strcmp(what, "commit") == 0)),
-                           DbCode::kDiskFull);
+        // A save's statement or its commit.
+        const bool saving = m_recordWrite && (m_inTransaction || std::strcmp(what, "commit") == 0);
+        // The disk of the data folder is full, or it fails to read or write
+        // (at any step: a statement, the commit, the opening's settings):
+        // told in the user's words, with what to do, the engine's reason
+        // after it and no statement.
+        if ((rc & 0xFF) == SQLITE_FULL || (rc & 0xFF) == SQLITE_IOERR) {
+            DbFailure f = (rc & 0xFF) == SQLITE_FULL ? DbDiskFullFailure(m_file, false, saving)
+                                                     : DbIoFailure(m_file, false, saving);
+            f.reason = sqlite3_errmsg(m_db);
+            return DB_FAILURE(kModule, f);
+        }
         // The statement text names tables and columns only; values are bound.
         return DB_FAIL(kModule, std::string("cannot ") + what + " \"" + detail + "\": " + sqlite3_errmsg(m_db),
                        CodeOf(rc));
@@ -335,18 +352,25 @@ public:
     }
 
     // The rows of a query of one text argument, each with its first two
-    // columns; false, with no rows, when the query does not compile.
-    bool QueryOrFail(const char* sql, const std::string& argument, std::vector<std::pair<std::string, std::string>>& rows)
+    // columns: 1 read, -1 (no rows) when the query does not compile (an
+    // engine without what it asks), 0 (no rows) when it failed while it ran
+    // (a failing disk, a lock held past the wait): the engine's error is then
+    // the last.
+    int QueryOrFail(const char* sql, const std::string& argument, std::vector<std::pair<std::string, std::string>>& rows)
     {
         rows.clear();
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            // A schema that cannot be read fails here too: not for want of
+            // the question.
+            const int rc = sqlite3_errcode(m_db);
             sqlite3_finalize(stmt);
-            return false;
+            return rc == SQLITE_ERROR ? -1 : 0;
         }
         sqlite3_bind_text(stmt, 1, argument.data(), static_cast<int>(argument.size()), SQLITE_TRANSIENT);
         const int n = sqlite3_column_count(stmt);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             auto text = [&](int c) {
                 const unsigned char* t = sqlite3_column_text(stmt, c);
                 return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
@@ -354,7 +378,11 @@ public:
             rows.emplace_back(text(0), n > 1 ? text(1) : std::string());
         }
         sqlite3_finalize(stmt);
-        return true;
+        if (rc != SQLITE_DONE) {
+            rows.clear();
+            return 0;
+        }
+        return 1;
     }
 
 private:
@@ -425,6 +453,12 @@ std::unique_ptr<CArnwEngine> ArnwOpenSqlite(const std::string& file, const std::
     if (rc != SQLITE_OK) {
         const std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
+        if ((rc & 0xFF) == SQLITE_IOERR || (rc & 0xFF) == SQLITE_FULL) {
+            DbFailure f = (rc & 0xFF) == SQLITE_FULL ? DbDiskFullFailure(file, false, false) : DbIoFailure(file, false, false);
+            f.reason = reason;
+            DB_FAILURE(kModule, f);
+            return nullptr;
+        }
         DB_FAIL(kModule, "cannot open the database " + file + ": " + reason, CodeOf(rc));
         return nullptr;
     }

@@ -198,7 +198,12 @@ int CBrelDataModel::ForcedWriteLog(const char* operation, const char* detail, Pr
                       "the log key"))
         return 0;
     const std::string table = PravAccessLogTable(d.Product());
-    if (!s->TableExists(table))
+    // A question that failed (the connection lost in a save) is that
+    // failure, not a database without its log.
+    const ArnwAnswer there = s->TableExists(table);
+    if (there == ArnwAnswer::Failed)
+        return 0;
+    if (there == ArnwAnswer::No)
         return DB_FAIL(kModule, "the database has no access log " + table, DbCode::kNotDatabase);
     return s->Execute(
                "INSERT INTO " + Q(table) +

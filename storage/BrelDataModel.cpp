@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -852,7 +853,12 @@ bool CBrelDataModel::Impl::HeldTable(const std::string& table)
     if (found == heldColumns.end()) {
         CArnwSession1& s = *db->GetSession();
         std::optional<std::unordered_set<std::string>> columns;
-        if (s.TableExists(table)) {
+        const ArnwAnswer there = s.TableExists(table);
+        // A question that failed is not kept: the table is taken as held,
+        // and the statement on it tells the failure (the connection lost).
+        if (there == ArnwAnswer::Failed)
+            return true;
+        if (there == ArnwAnswer::Yes) {
             columns.emplace();
             for (std::string c : s.TableColumns(table)) {
                 for (char& ch : c)
@@ -911,8 +917,10 @@ bool CBrelDataModel::Impl::BringSchemaUp()
         // (the engines refuse a table without columns).
         if (l.sqlColumns.empty())
             continue;
-        if (!(s.TableExists(reg.name) ? ensureColumns(reg.name, l.sqlColumns)
-                                      : s.CreateTable(TableDef(l, PravDataManageTable(Product())), false)))
+        const ArnwAnswer there = s.TableExists(reg.name);
+        if (there == ArnwAnswer::Failed ||
+            !(there == ArnwAnswer::Yes ? ensureColumns(reg.name, l.sqlColumns)
+                                       : s.CreateTable(TableDef(l, PravDataManageTable(Product())), false)))
             return false;
     }
     std::vector<std::pair<std::string, std::string>> wanted;
@@ -1225,25 +1233,6 @@ long CBrelDataModel::GetDataKey() const { return m_impl->dataKey; }
 
 // --- transactions --------------------------------------------------------------------
 
-namespace {
-
-// The server ended the connection while a write took its record lock: the
-// lock is taken only to write, so the user is told that the save was not
-// made, with the server's reason. Answers false.
-bool SaveNotMade(CArnwSession1& s)
-{
-    const CCommErrorInfo e = CommCreateErrorInfo();
-    if (!s.IsCluster() || std::string(e.code.GetString()) != DbCode::kNoServer)
-        return false;
-    const std::string message = e.message.GetString();
-    const std::size_t reason = message.find('\n');
-    DB_FAIL(kModule, DbConnectionLostText(s.GetFile(), true) + (reason == std::string::npos ? "" : message.substr(reason)),
-            DbCode::kNoServer);
-    return false;
-}
-
-}  // namespace
-
 bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
 {
     if (!db)
@@ -1253,15 +1242,23 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
     // at once that the record is in use, rather than waiting for the first
     // one's commit and then writing over it.
     const bool outermost = s.TransactionDepth() == 0;
-    // The first write brings an older schema up, before the record's lock
-    // and transaction: in a write of the whole database of its own.
-    if (outermost && !BringUpOwedSchema())
-        return SaveNotMade(s);
     CGrauderPtr<CPravDataLock> lock;
-    if (outermost && dataKeySet && !db->LockForWrite(dataKey, lock.Out()))
-        return SaveNotMade(s);
-    if (!(outermost && dataKeySet ? db->BeginRecordWrite(dataKey) : s.Begin()))
-        return false;
+    {
+        // What fails before the record's write begins (the schema brought
+        // up, the record's lock, the write's begin) is the save's failure
+        // when the write is a record's: told as a save not made.
+        std::optional<DbSaveScope> save;
+        if (outermost && dataKeySet)
+            save.emplace();
+        // The first write brings an older schema up, before the record's lock
+        // and transaction: in a write of the whole database of its own.
+        if (outermost && !BringUpOwedSchema())
+            return false;
+        if (outermost && dataKeySet && !db->LockForWrite(dataKey, lock.Out()))
+            return false;
+        if (!(outermost && dataKeySet ? db->BeginRecordWrite(dataKey) : s.Begin()))
+            return false;
+    }
     // A failure after Begin leaves the transaction level it opened, doomed.
     auto fail = [&]() {
         s.Doom();
@@ -1436,7 +1433,11 @@ void CBrelDataModel::Impl::RewriteOwed()
     int moreNotOwned = 0;
     for (const auto& [name, token] : owed) {
         const std::string table = name.substr(std::string(kOwedRewrite).size());
-        if (DbIsIdentifier(table) && s.TableExists(table) && !s.RewriteTable(table)) {
+        const ArnwAnswer there = DbIsIdentifier(table) ? s.TableExists(table) : ArnwAnswer::No;
+        // A table that cannot be asked for stays owed, and so does the rest.
+        if (there == ArnwAnswer::Failed)
+            break;
+        if (there == ArnwAnswer::Yes && !s.RewriteTable(table)) {
             // A table this role does not own stays owed until its owner
             // (or an administrator) rewrites it; the others are tried.
             const CCommErrorInfo why = CommCreateErrorInfo();

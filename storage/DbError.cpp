@@ -256,10 +256,113 @@ std::string DbServerForMessage(std::string_view server)
     return fits == masked.size() ? masked : masked.substr(0, fits) + "***";
 }
 
-int DbFail(const char* module, const char* file, int line, const std::string& message, const char* code)
+namespace {
+
+// What a message says of a save's outcome, in the system's text.
+constexpr char kNotMade[] = "この保存はされていません。";
+constexpr char kUnknown[] = "保存がされたかどうか分かりません";
+
+// The parts of the last failure the layer recorded on this thread, and the
+// message they were joined into (to tell whether it is still the last).
+struct LastFailure {
+    DbFailure parts;
+    std::string message;
+};
+
+LastFailure& Last()
 {
-    Sink().SetCommErrorInfo(module, file, line, DbMaskPasswords(message).c_str(), code);
+    thread_local LastFailure last;
+    return last;
+}
+
+// The saves under way on this thread: how many scopes are open, and whether
+// the innermost one's save has committed.
+struct SaveState {
+    int depth = 0;
+    bool committed = false;
+};
+
+SaveState& Saves()
+{
+    thread_local SaveState state;
+    return state;
+}
+
+int Record(const char* module, const char* file, int line, DbFailure failure, std::string message)
+{
+    if (!failure.code)
+        failure.code = DbCode::kEngine;
+    message = DbMaskPasswords(message);
+    for (std::string* part : {&failure.text, &failure.advice, &failure.reason})
+        *part = DbMaskPasswords(*part);
+    Sink().SetCommErrorInfo(module, file, line, message.c_str(), failure.code);
+    Last().parts = std::move(failure);
+    Last().message = std::move(message);
     return 0;
 }
 
+}  // namespace
+
+std::string DbFailure::Joined() const
+{
+    std::string joined = text;
+    if (outcome == DbSaveOutcome::NotMade)
+        joined += kNotMade;
+    joined += advice;
+    if (!reason.empty())
+        joined += "\n（" + reason + "）";
+    return joined;
+}
+
+int DbFail(const char* module, const char* file, int line, DbFailure failure)
+{
+    if (failure.outcome == DbSaveOutcome::None && DbSaveScope::Saving() &&
+        std::strcmp(failure.code ? failure.code : "", DbCode::kOutcomeUnknown) != 0)
+        failure.outcome = DbSaveOutcome::NotMade;
+    std::string message = failure.Joined();
+    return Record(module, file, line, std::move(failure), std::move(message));
+}
+
+int DbFail(const char* module, const char* file, int line, const std::string& message, const char* code)
+{
+    DbFailure failure;
+    failure.code = code;
+    failure.text = message;
+    // A message that tells the save's outcome already (one recorded again
+    // as it was) is not told it twice.
+    if (message.find(kNotMade) != std::string::npos || message.find(kUnknown) != std::string::npos)
+        return Record(module, file, line, std::move(failure), message);
+    return DbFail(module, file, line, std::move(failure));
+}
+
+DbFailure DbLastFailure()
+{
+    const CCommErrorInfo now = CommCreateErrorInfo();
+    const LastFailure& last = Last();
+    if (!now.IsError() || !last.parts.code || last.message != now.message.GetString() ||
+        std::strcmp(last.parts.code, now.code.GetString()) != 0)
+        return DbFailure();
+    return last.parts;
+}
+
 void DbClearError() { Sink().ClearCommErrorInfo(); }
+
+DbSaveScope::DbSaveScope() : m_outerCommitted(Saves().committed)
+{
+    ++Saves().depth;
+    Saves().committed = false;
+}
+
+DbSaveScope::~DbSaveScope()
+{
+    --Saves().depth;
+    Saves().committed = m_outerCommitted;
+}
+
+bool DbSaveScope::Saving() { return Saves().depth > 0 && !Saves().committed; }
+
+void DbSaveScope::NoteCommitted()
+{
+    if (Saves().depth > 0)
+        Saves().committed = true;
+}

@@ -231,89 +231,132 @@ std::string DbNoAccessToDatabaseText(const std::string& databaseFile)
            "」を読み書きする権限がありません。管理者にファイルの持ち主とモードを確かめてもらってください。";
 }
 
-std::string DbBusyText(const std::string& database, bool cluster, int seconds, bool writing)
-{
-    const std::string who = cluster ? "ほかのパソコンかプログラム" : "このデータフォルダーのほかのプログラム";
-    const std::string waited = std::to_string(seconds) + " 秒待っても";
-    if (writing)
-        return who + "がデータベース「" + database + "」に保存しているため、" + waited +
-               "書き込めませんでした。この保存はされていません。しばらくしてから、もう一度保存してください。";
-    return who + "がデータベース「" + database + "」を使っているため、" + waited +
-           "続けられませんでした。しばらくしてから、もう一度やり直してください。";
-}
-
-std::string DbConnectionLostText(const std::string& database, bool writing)
-{
-    const std::string lost = "データベースサーバーとの接続が切れたため、データベース「" + database + "」";
-    if (writing)
-        return lost + "に保存できませんでした。この保存はされていません。サーバーが動いているか確かめてから、もう一度保存し"
-                      "てください。";
-    return lost + "での処理を続けられませんでした。サーバーが動いているか確かめてから、もう一度やり直してください。";
-}
-
 namespace {
 
-// The end of a message of a failure under a save or another operation.
-std::string NotMade(bool writing, const std::string& advice)
+// Whether a failure is told as a save's: the write of one record, or
+// anything that fails inside a save under way.
+bool Saving(bool saving) { return saving || DbSaveScope::Saving(); }
+
+// A failure of a save (not made, "save again") or of another operation
+// ("do it again"): text, then what to do before it is done again (a clause
+// ending in "てから", or empty).
+DbFailure Refused(const char* code, std::string text, bool saving, const std::string& before)
 {
-    return writing ? "この保存はされていません。" + advice + "、もう一度保存してください。"
-                   : advice + "、もう一度やり直してください。";
+    DbFailure f;
+    f.code = code;
+    f.text = std::move(text);
+    saving = Saving(saving);
+    f.outcome = saving ? DbSaveOutcome::NotMade : DbSaveOutcome::None;
+    f.advice = before + (before.empty() ? "もう一度" : "、もう一度") + (saving ? "保存してください。" : "やり直してください。");
+    return f;
 }
 
 }  // namespace
 
-std::string DbNoAnswerText(const std::string& database, bool writing, int seconds)
+DbFailure DbBusyFailure(const std::string& database, bool cluster, int seconds, bool saving)
 {
-    return "データベースサーバーが " + std::to_string(seconds) + " 秒待っても答えないため、データベース「" + database +
-           "」との接続を切りました。" +
-           NotMade(writing, "サーバーが動いているか、ネットワークがつながっているかを確かめてから");
-}
-
-std::string DbOutcomeUnknownText(const std::string& database, bool saving)
-{
-    const std::string sent = "データベース「" + database + "」への" + (saving ? "保存" : "書き込み") +
-                             "の確定をサーバーに送ったあと、サーバーとの接続が切れたか答えがなくなったため、";
+    const std::string who = cluster ? "ほかのパソコンかプログラム" : "このデータフォルダーのほかのプログラム";
+    const std::string waited = std::to_string(seconds) + " 秒待っても";
     if (saving)
-        return sent + "この保存がされたかどうか分かりません。サーバーが動いているか確かめてから、レコードを開き直して、"
-                      "保存された内容を確かめてください。";
-    return sent + "この書き込みがされたかどうか分かりません。サーバーが動いているか確かめてから、もう一度やり直してく"
-                  "ださい。";
+        return Refused(DbCode::kBusy,
+                       who + "がデータベース「" + database + "」に保存しているため、" + waited + "書き込めませんでした。",
+                       true, "しばらくしてから");
+    return Refused(DbCode::kBusy,
+                   who + "がデータベース「" + database + "」を使っているため、" + waited + "続けられませんでした。",
+                   false, "しばらくしてから");
 }
 
-std::string DbStatementTimeoutText(const std::string& database, bool writing, long long milliseconds)
+DbFailure DbConnectionLostFailure(const std::string& database, bool saving, const std::string& reason)
+{
+    const std::string lost = "データベースサーバーとの接続が切れたため、データベース「" + database + "」";
+    DbFailure f = Refused(DbCode::kNoServer,
+                          lost + (Saving(saving) ? "に保存できませんでした。" : "での処理を続けられませんでした。"),
+                          saving, "サーバーが動いているか確かめてから");
+    f.reason = reason;
+    return f;
+}
+
+DbFailure DbNoAnswerFailure(const std::string& database, bool saving, int seconds)
+{
+    return Refused(DbCode::kNoAnswer,
+                   "データベースサーバーが " + std::to_string(seconds) + " 秒待っても答えないため、データベース「" +
+                       database + "」との接続を切りました。",
+                   saving, "サーバーが動いているか、ネットワークがつながっているかを確かめてから");
+}
+
+DbFailure DbOutcomeUnknownFailure(const std::string& database, bool saving)
+{
+    saving = Saving(saving);
+    DbFailure f;
+    f.code = DbCode::kOutcomeUnknown;
+    f.outcome = DbSaveOutcome::Unknown;
+    f.text = "データベース「" + database + "」への" + (saving ? "保存" : "書き込み") +
+             "の確定をサーバーに送ったあと、サーバーとの接続が切れたか答えがなくなったため、" +
+             (saving ? "この保存がされたかどうか分かりません。" : "この書き込みがされたかどうか分かりません。");
+    f.advice = saving ? "サーバーが動いているか確かめてから、レコードを開き直して、保存された内容を確かめてください。"
+                      : "サーバーが動いているか確かめてから、もう一度やり直してください。";
+    return f;
+}
+
+DbFailure DbStatementTimeoutFailure(const std::string& database, bool saving, long long milliseconds)
 {
     const long long seconds = (milliseconds + 999) / 1000;
-    return "データベース「" + database + "」での処理が、サーバーの決めた時間（statement_timeout、" +
-           std::to_string(seconds) + " 秒）を超えたため、サーバーに取り消されました。" +
-           NotMade(writing, "混み合っていないときにやり直すか、管理者にこの時間を延ばしてもらってから");
+    return Refused(DbCode::kStatementTimeout,
+                   "データベース「" + database + "」での処理が、サーバーの決めた時間（statement_timeout、" +
+                       std::to_string(seconds) + " 秒）を超えたため、サーバーに取り消されました。",
+                   saving, "混み合っていないときにやり直すか、管理者にこの時間を延ばしてもらってから");
 }
 
-std::string DbCanceledText(const std::string& database, bool writing)
+DbFailure DbCanceledFailure(const std::string& database, bool saving)
 {
-    return "データベース「" + database + "」での処理が、ほかの接続（管理者など）からの取り消しで止められました。" +
-           NotMade(writing, "管理者に取り消した理由を確かめてから");
+    return Refused(DbCode::kCanceled,
+                   "データベース「" + database + "」での処理が、ほかの接続（管理者など）からの取り消しで止められました。",
+                   saving, "管理者に取り消した理由を確かめてから");
 }
 
-std::string DbDiskFullText(const std::string& database, bool cluster, bool writing)
+DbFailure DbDiskFullFailure(const std::string& database, bool cluster, bool saving)
 {
     if (cluster)
-        return "データベースサーバーのディスクがいっぱいのため、データベース「" + database + "」に書き込めませんでした。" +
-               NotMade(writing, "管理者にサーバーのディスクの空きを作ってもらってから");
-    return "ディスクがいっぱいのため、データベース「" + database + "」に書き込めませんでした。" +
-           NotMade(writing, "データフォルダーのあるディスクの要らないファイルを消して空きを作ってから");
+        return Refused(DbCode::kDiskFull,
+                       "データベースサーバーのディスクがいっぱいのため、データベース「" + database + "」に書き込めませんでした。",
+                       saving, "管理者にサーバーのディスクの空きを作ってもらってから");
+    return Refused(DbCode::kDiskFull, "ディスクがいっぱいのため、データベース「" + database + "」に書き込めませんでした。",
+                   saving, "データフォルダーのあるディスクの要らないファイルを消して空きを作ってから");
 }
 
-std::string DbServerResourcesText(const std::string& database, bool writing)
+DbFailure DbServerResourcesFailure(const std::string& database, bool saving)
 {
-    return "データベースサーバーのメモリーなどの資源が足りないため、データベース「" + database +
-           "」での処理を続けられませんでした。" + NotMade(writing, "管理者にサーバーの状態を確かめてもらってから");
+    return Refused(DbCode::kServerResources,
+                   "データベースサーバーのメモリーなどの資源が足りないため、データベース「" + database +
+                       "」での処理を続けられませんでした。",
+                   saving, "管理者にサーバーの状態を確かめてもらってから");
 }
 
-std::string DbServerRuleText(const std::string& database, bool writing)
+DbFailure DbServerRuleFailure(const std::string& database, bool saving)
 {
-    return "データベース「" + database +
-           "」のサーバー側の制約かトリガーが、この処理を断りました。" +
-           NotMade(writing, "管理者に、データベースに足された制約とトリガーを確かめてもらってから");
+    return Refused(DbCode::kServerRule,
+                   "データベース「" + database + "」のサーバー側の制約かトリガーが、この処理を断りました。", saving,
+                   "管理者に、データベースに足された制約とトリガーを確かめてもらってから");
+}
+
+DbFailure DbIoFailure(const std::string& database, bool cluster, bool saving)
+{
+    if (cluster)
+        return Refused(DbCode::kIoError,
+                       "データベースサーバーのディスクの読み書きに失敗したため、データベース「" + database +
+                           "」での処理を続けられませんでした。",
+                       saving, "管理者にサーバーのディスクとデータベースのファイルを確かめてもらってから");
+    return Refused(DbCode::kIoError,
+                   "ディスクの読み書きに失敗したため、データベース「" + database + "」での処理を続けられませんでした。",
+                   saving, "データフォルダーのあるディスクに空きがあるか、ディスクが壊れていないかを確かめてから");
+}
+
+DbFailure DbNoPrivilegeFailure(const std::string& database, const std::string& role, bool saving)
+{
+    return Refused(DbCode::kNoAccess,
+                   "データベースサーバーが、ロール「" + role + "」にはデータベース「" + database +
+                       "」でのこの処理の権限がないとして断りました。",
+                   saving, "管理者に、事務所のロールの表への権限（GRANT）と、サーバーのファイルの持ち主を確かめてもらってから");
 }
 
 std::string DbReadOnlyFolderText(const std::string& folder)

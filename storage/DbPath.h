@@ -29,6 +29,8 @@
 //
 // Paths inside the system are CP932; the file system gets their UTF-8 form.
 
+#include "storage/DbError.h"
+
 #include <string>
 #include <string_view>
 
@@ -78,37 +80,38 @@ std::string DbReadOnlyFolderText(const std::string& folder);
 // makes one on that server is named, the server quoted for the shell where
 // it needs to be.
 std::string DbNoCommonDatabaseText(const std::string& server);
-// The message of a database that another program's write held longer than
-// this one waits (ESD090): a write refused ("save again"), or another
-// statement.
+// The failures of an operation that a user meets, each in the user's words
+// with what to do (DbFailure, DbError.h). saving: a failure of a save (the
+// write of one record; also whatever fails inside a DbSaveScope): told as a
+// save not made, with "save again", else as an operation to do again.
 // database is named as messages name it (the file, or server/database).
-std::string DbBusyText(const std::string& database, bool cluster, int seconds, bool writing);
-// The message of a connection to a cluster that the server ended under a
-// statement (ESD060: a restart, an administrator, a lost network): a save
-// refused ("nothing was saved; save again"), or another operation.
-std::string DbConnectionLostText(const std::string& database, bool writing);
-// The message of a server that stayed silent past the wait for its answer
-// (ESD100): the connection is dropped; a save refused ("nothing was saved;
-// save again"), or another operation. The messages of a lost connection,
-// a busy database and the server's refusals word a failure as a save's
-// only for a write of one record, never for an opening's write.
-std::string DbNoAnswerText(const std::string& database, bool writing, int seconds);
-// The message of a write whose commit was sent but whose answer never came
-// (ESD101: the server went silent or the connection was lost): whether it
+//
+// Another program's write held the database longer than this one waits
+// (ESD090).
+DbFailure DbBusyFailure(const std::string& database, bool cluster, int seconds, bool saving);
+// The server ended the connection under a statement (ESD060: a restart, an
+// administrator, a lost network); reason: the server's or libpq's words.
+DbFailure DbConnectionLostFailure(const std::string& database, bool saving, const std::string& reason);
+// The server stayed silent past the wait for its answer (ESD100): the
+// connection was dropped.
+DbFailure DbNoAnswerFailure(const std::string& database, bool saving, int seconds);
+// A commit was sent but its answer never came (ESD101): whether the write
 // was made is not known; a save's record is to be opened again to see.
-std::string DbOutcomeUnknownText(const std::string& database, bool saving);
-// The messages of a statement that the server refused for a reason of its
-// own, each with what to do; writing: a save's statement ("nothing was
-// saved"). The time limit of the server's statements (ESD110), a cancel by
-// another session or an administrator (ESD111), a full disk of the server
-// or of this computer (ESD112; cluster tells which), the server out of
-// memory or another of its limits (ESD113), a constraint or trigger of the
-// server (ESD114).
-std::string DbStatementTimeoutText(const std::string& database, bool writing, long long milliseconds);
-std::string DbCanceledText(const std::string& database, bool writing);
-std::string DbDiskFullText(const std::string& database, bool cluster, bool writing);
-std::string DbServerResourcesText(const std::string& database, bool writing);
-std::string DbServerRuleText(const std::string& database, bool writing);
+DbFailure DbOutcomeUnknownFailure(const std::string& database, bool saving);
+// The server refused a statement for a reason of its own: the time limit of
+// its statements (ESD110), a cancel by another session or an administrator
+// (ESD111), a full disk of the server or of this computer (ESD112; cluster
+// tells which), the server out of memory or another of its limits (ESD113),
+// a constraint or trigger of the server (ESD114), a disk of the server or of
+// the data folder that fails to read or write (ESD115), a right the
+// session's role lacks (ESD310; role names it).
+DbFailure DbStatementTimeoutFailure(const std::string& database, bool saving, long long milliseconds);
+DbFailure DbCanceledFailure(const std::string& database, bool saving);
+DbFailure DbDiskFullFailure(const std::string& database, bool cluster, bool saving);
+DbFailure DbServerResourcesFailure(const std::string& database, bool saving);
+DbFailure DbServerRuleFailure(const std::string& database, bool saving);
+DbFailure DbIoFailure(const std::string& database, bool cluster, bool saving);
+DbFailure DbNoPrivilegeFailure(const std::string& database, const std::string& role, bool saving);
 // Checks a server of either kind: the folder as above, a cluster by asking
 // it whether it answers ("ESD060" when it cannot be reached, "ESD070" for a
 // name that names no cluster), once per program for a cluster that answered.

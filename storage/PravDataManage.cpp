@@ -479,7 +479,10 @@ int CPravDTAccess1::OpenRecordset(const CPravQuery& query, CArnwRowset1** out)
         return DB_FAIL(kModule, "no place for the rowset", DbCode::kUsage);
     *out = nullptr;
     CArnwSession1* session = m_session.Get();
-    if (!DbIsIdentifier(query.m_table) || !session->TableExists(query.m_table))
+    const ArnwAnswer there = DbIsIdentifier(query.m_table) ? session->TableExists(query.m_table) : ArnwAnswer::No;
+    if (there == ArnwAnswer::Failed)
+        return 0;
+    if (there == ArnwAnswer::No)
         return DB_FAIL(kModule, "the table \"" + query.m_table + "\" is not in the database", DbCode::kBadName);
     const std::vector<std::pair<std::string, std::string>> columns = session->TableColumnTypes(query.m_table);
     auto typeOf = [&](const std::string& name) -> const std::string* {
@@ -615,7 +618,16 @@ int CPravDatabase::EnsureTables()
     const std::string note = "tables " + m_product;
     if (s.IsChecked(note))
         return 1;
-    if (s.TableExists("VqMeta") && s.TableExists(dm) && s.TableExists(log) && hasRevision()) {
+    // A question that fails (the connection lost under it) fails the
+    // opening; a table that is missing is made.
+    bool all = true;
+    for (const std::string& table : {std::string("VqMeta"), dm, log}) {
+        const ArnwAnswer there = s.TableExists(table);
+        if (there == ArnwAnswer::Failed)
+            return 0;
+        all = all && there == ArnwAnswer::Yes;
+    }
+    if (all && hasRevision()) {
         s.NoteChecked(note);
         return 1;
     }

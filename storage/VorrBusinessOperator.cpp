@@ -190,8 +190,9 @@ int VorrSearchBusinessOperators(const char* server, const char* database, const 
     if (!OpenDatabase(server, database, s))
         return 0;
     // A database nobody registered a business operator in has none.
-    if (!s.TableExists(kTable))
-        return 1;
+    const ArnwAnswer registered = s.TableExists(kTable);
+    if (registered != ArnwAnswer::Yes)
+        return registered == ArnwAnswer::No ? 1 : 0;
     CArnwStatement* stmt =
         s.Prepare("SELECT " + Q(kCode) + " FROM " + Q(kTable) + " WHERE 1 = 1" + where + " ORDER BY " + Q(kCode));
     if (!stmt)
@@ -225,7 +226,10 @@ int VorrGetReserveFieldNames(const char* server, const char* database, CString n
         return 0;
     CString read[3];
     bool any = false;
-    if (s.TableExists("VqMeta")) {
+    const ArnwAnswer meta = s.TableExists("VqMeta");
+    if (meta == ArnwAnswer::Failed)
+        return 0;
+    if (meta == ArnwAnswer::Yes) {
         CArnwStatement* stmt = s.Prepare("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = ?");
         if (!stmt)
             return 0;
@@ -289,7 +293,10 @@ int VorrGetBusinessOperator(const char* server, const char* database, const char
     std::string key;
     if (!DbTextToUtf8(code ? code : "", key, "the code of a business operator"))
         return 0;
-    if (!s.TableExists(kTable))
+    const ArnwAnswer registered = s.TableExists(kTable);
+    if (registered == ArnwAnswer::Failed)
+        return 0;
+    if (registered == ArnwAnswer::No)
         return DB_FAIL(kModule, "the database " + s.GetFile() + " has no business operators", DbCode::kDeleted);
     CArnwStatement* stmt = s.Prepare("SELECT " + Q(kCode) + ", " + Q(kName) + ", " + Q(kStart) + ", " + Q(kEnd) + ", " +
                                      Q(kReserve[0]) + ", " + Q(kReserve[1]) + ", " + Q(kReserve[2]) + ", " +

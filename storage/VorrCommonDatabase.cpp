@@ -20,7 +20,7 @@ COleDateTime LastSaved(const std::string& server, const std::string& id)
     result.SetStatus(COleDateTime::null);
     CArnwSession1 db;
     const CCommErrorInfo before = CommCreateErrorInfo();
-    if (db.OpenDatabase(server, id, false) && db.TableExists("VqMeta")) {
+    if (db.OpenDatabase(server, id, false) && db.TableExists("VqMeta") == ArnwAnswer::Yes) {
         if (CArnwStatement* read = db.Prepare("SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = 'LastSaved'")) {
             read->Reset();
             if (read->Step() == CArnwStatement::Row) {

@@ -379,7 +379,7 @@ int CVorrMasterDataSource::FindTaxOffice(const CCmxCMDRequest& request, CVorrTax
 
 int CVorrMasterDataSource::ShowTaxRate(const CCmxCMDRequest&, CString& errorCode)
 {
-    errorCode = kVorrNoWindow;
+    errorCode = DbCode::kNoWindow;
     return 0;
 }
 

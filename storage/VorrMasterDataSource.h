@@ -15,8 +15,6 @@
 #include "storage/VorrCommonDatabase.h"
 #include "values/util/CmxCommonMasterData.h"
 
-// The error code of the tax-rate window, which this host cannot show.
-inline constexpr const char* kVorrNoWindow = "ESD340";
 // The error code of a lookup given nothing to search by.
 inline constexpr const char* kVorrTooLittle = "ESC411";
 
@@ -57,7 +55,7 @@ public:
     // it. Answer 1 found (the first by code), 0 not found.
     int FindTaxOffice(const CCmxCMDRequest& request, CVorrTaxOfficeData& out, int& answerKind,
                       CString& errorCode) override;
-    // This host has no window to show the tax rates in: 0 with kVorrNoWindow.
+    // This host has no window to show the tax rates in: 0 with DbCode::kNoWindow.
     int ShowTaxRate(const CCmxCMDRequest& request, CString& errorCode) override;
 
 private:

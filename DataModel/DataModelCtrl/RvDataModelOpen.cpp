@@ -11,6 +11,7 @@
 #include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
 #include "platform/ui/UiHost.h"
+#include "storage/DbError.h"
 
 namespace {
 
@@ -275,7 +276,7 @@ int CRvDataModelCtrl::OpenGroups(long dataKey, int withProgress)
         // they were before the call and no progress window left open.
         DBClose();
         finish();
-        if (e->GetErrorCode() == "ESA010") {
+        if (e->GetErrorCode() == DbCode::kOpenFailed) {
             e->Delete();
             return 0;
         }

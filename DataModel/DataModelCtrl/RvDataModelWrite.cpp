@@ -11,6 +11,7 @@
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "fields/IDObject.h"
 #include "platform/ui/UiHost.h"
+#include "storage/DbError.h"
 
 #include <vector>
 
@@ -218,6 +219,10 @@ int CRvDataModelCtrl::WriteSteps()
 
 int CRvDataModelCtrl::WriteAll(int checkOpen)
 {
+    // Whatever fails from here to the commit (the database's opening, the
+    // record's lock, a statement, the access log, the commit itself) is told
+    // as a failure of this save.
+    const DbSaveScope save;
     CIDObject::zSetBOOLValue(170, 0, CCmxIsValueBOOL(RvAxChkSinkokusyoKubun(410)));
     int junkakutei = 0;
     switch (RvxGetCustomMode()) {
@@ -298,6 +303,7 @@ int CRvDataModelCtrl::WriteAll(int checkOpen)
 
 int CRvDataModelCtrl::WriteAll_Silent(int checkOpen)
 {
+    const DbSaveScope save;
     if (CIDObject::zIsEmpty(1, 0))
         CIDObject::zSetBCDValue(1, 0, GetCustomizeFlagValue(RvxGetCustomMode()));
     ClearWriteState();

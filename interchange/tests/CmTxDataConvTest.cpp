@@ -208,7 +208,7 @@ TEST_F(DataConvTest, DefinitionFaultsAreReportedWithTheirTexts)
     EXPECT_EQ(0, conv.Convert(""));
     EXPECT_EQ("[書式エラー]\n移行先カラムが定義されていません。\n移行先テーブル名\t： NewRows", Error(conv));
     EXPECT_TRUE(Rows("NewHead").empty());
-    EXPECT_TRUE(m_old.TableExists("OldRows"));
+    EXPECT_EQ(ArnwAnswer::Yes, m_old.TableExists("OldRows"));
 }
 
 TEST_F(DataConvTest, ColumnsPairByBaseNameAcrossEncipheredPrefixes)

@@ -173,8 +173,8 @@ private:
     {
         if (CPravDatabase::Open(m_folder, database, "Rv52", false, db.Out()) != 1)
             return false;
-        if (db->GetSession()->TableExists("RvCyouhyou_SelectJyoutai") &&
-            db->GetSession()->TableExists("RvMaster_Cyouhyou"))
+        if (db->GetSession()->TableExists("RvCyouhyou_SelectJyoutai") == ArnwAnswer::Yes &&
+            db->GetSession()->TableExists("RvMaster_Cyouhyou") == ArnwAnswer::Yes)
             return true;
         db.Reset();
         CBrelDataModel model;

@@ -242,7 +242,7 @@ TEST_P(ValueStore, OnlyAStoreTableIsUsed)
     }
     CArnwSession1 s;
     ASSERT_TRUE(s.OpenDatabase(server, "bop1", false));
-    EXPECT_TRUE(s.TableExists("RvOther"));
+    EXPECT_EQ(ArnwAnswer::Yes, s.TableExists("RvOther"));
 }
 
 TEST_P(ValueStore, ACallersSessionIsNeverCommittedHere)

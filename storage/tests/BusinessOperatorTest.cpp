@@ -170,7 +170,7 @@ TEST_P(BusinessOperators, ADatabaseWithoutOperatorsFindsNoneAndIsNotChanged)
     EXPECT_EQ(0, codes.GetSize());
     CArnwSession1 s;
     ASSERT_TRUE(s.OpenDatabase(server, "bare", false));
-    EXPECT_FALSE(s.TableExists("VqBusinessOperator"));
+    EXPECT_EQ(ArnwAnswer::No, s.TableExists("VqBusinessOperator"));
 }
 
 TEST_P(BusinessOperators, PutStoresEveryFieldReplacesByCodeAndEnciphersTheName)

@@ -324,7 +324,7 @@ TEST_P(MasterDataFixture, FailuresGiveTheLayersCode)
     EXPECT_EQ(LastCode(), "ESD060");
     // The tax-rate window cannot be shown here.
     EXPECT_EQ(0, source.ShowTaxRate(Request(1, "", "", "", ""), code));
-    EXPECT_EQ(std::string(code), kVorrNoWindow);
+    EXPECT_EQ(std::string(code), DbCode::kNoWindow);
 }
 
 // The lookups of values/util/CmxCommonMasterData.h with the source installed for

@@ -177,7 +177,7 @@ TEST_P(SessionOnEngines, ATableExistsUnderItsExactNameAndAViewIsNone)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.name);
-        EXPECT_EQ(sqlite ? c.onSqlite : c.onCluster, s.TableExists(c.name));
+        EXPECT_EQ(sqlite ? c.onSqlite : c.onCluster, s.TableExists(c.name) == ArnwAnswer::Yes);
     }
 }
 
@@ -598,7 +598,7 @@ TEST_P(SessionOnEngines, AForkedChildNeitherUsesNorEndsItsParentsSession)
         refused(__LINE__, !s.Flush());
         refused(__LINE__, !s.Commit());
         refused(__LINE__, !s.Rollback());
-        refused(__LINE__, !s.TableExists("T"));
+        refused(__LINE__, s.TableExists("T") == ArnwAnswer::Failed);
         refused(__LINE__, s.TryServerLock(77) == -1);
         if (!failed && s.HoldsServerLock(77) != 0)
             failed = __LINE__ % 256;

@@ -47,7 +47,7 @@ Tables ReadEveryCell(const std::string& server)
     for (const RvTableRegistration* t = g_RvTableRegistrations; t->lpszTable; ++t)
         names.push_back(t->lpszTable);
     for (const std::string& name : names) {
-        if (!s.TableExists(name))
+        if (s.TableExists(name) != ArnwAnswer::Yes)
             continue;
         CArnwStatement* read = s.Prepare("SELECT * FROM " + CArnwSession1::Quote(name));
         if (!read) {
