@@ -261,6 +261,12 @@ DbFailure DbBusyFailure(const std::string& database, bool cluster, int seconds, 
         return Refused(DbCode::kBusy,
                        who + "がデータベース「" + database + "」に保存しているため、" + waited + "書き込めませんでした。",
                        true, "しばらくしてから");
+    // A write for a save under way that is not the record's own (the schema
+    // brought up first) waited for whatever held the database.
+    if (Saving(false))
+        return Refused(DbCode::kBusy,
+                       who + "がデータベース「" + database + "」を使っているため、" + waited + "書き込めませんでした。",
+                       true, "しばらくしてから");
     return Refused(DbCode::kBusy,
                    who + "がデータベース「" + database + "」を使っているため、" + waited + "続けられませんでした。",
                    false, "しばらくしてから");

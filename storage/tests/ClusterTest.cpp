@@ -496,6 +496,130 @@ TEST_P(ClusterRefusal, TheServersOwnReasonComesBeforeAGuess)
     EXPECT_EQ("", OpenAsPasswordRole()) << LastMessage();
 }
 
+// The reason that follows a message, in brackets on its last line.
+std::string ReasonOf(const std::string& message)
+{
+    const std::size_t at = message.rfind("\n（");
+    return at == std::string::npos ? std::string() : message.substr(at);
+}
+
+// A server that speaks Japanese (lc_messages ja_JP.UTF-8, which Debian's
+// server takes from a Japanese machine's locale): its refusals of a
+// connection are told by the SQLSTATE their messages carry, in any language
+// of the server; none is told as a wrong password, and none names a cause
+// that the server's words do not show.
+TEST_P(ClusterRefusal, TheRefusalsOfAServerThatSpeaksJapaneseAreToldByTheirCodes)
+{
+    UsePasswordFile("vanta-right", 0600);
+    PgTestCluster& cluster = PgTestCluster::Get();
+    std::string tlsAddress, tlsWhy;
+    const bool tls = cluster.EnableTls(&tlsAddress, &tlsWhy);
+    std::string why;
+    if (!cluster.Admin("ALTER SYSTEM SET lc_messages = 'ja_JP.UTF-8'", &why))
+        GTEST_SKIP() << "the test cluster cannot speak Japanese here (the locale ja_JP.UTF-8: LOCPATH, package "
+                        "locales): "
+                     << why;
+    struct English {
+        ~English()
+        {
+            PgTestCluster::Get().Admin("ALTER SYSTEM RESET lc_messages");
+            PgTestCluster::Get().Admin("SELECT pg_reload_conf()");
+        }
+    } english;
+    ASSERT_TRUE(cluster.Admin("SELECT pg_reload_conf()", &why)) << why;
+    // The server's own words of a missing database, once a new session
+    // takes the setting: Japanese where the server has its Japanese texts.
+    bool japanese = false;
+    for (int i = 0; i < 50 && !japanese; ++i) {
+        OpenAsPasswordRole("bop9");
+        const std::string reason = ReasonOf(LastMessage());
+        japanese = reason.find("SQLSTATE 3D000") != std::string::npos &&
+                   reason.find("does not exist") == std::string::npos;
+        if (!japanese)
+            ::usleep(100 * 1000);
+    }
+    if (!japanese)
+        GTEST_SKIP() << "the server's messages did not turn Japanese (no Japanese texts of the server installed): "
+                     << LastMessage();
+    struct Case {
+        int line;
+        const char* change;  // as the superuser; undone after the case
+        const char* undo;
+        const char* server;
+        const char* code;
+        const char* state;
+    };
+    std::vector<Case> cases = {
+        {__LINE__, "ALTER ROLE vanta_pw NOLOGIN", "ALTER ROLE vanta_pw LOGIN", "pg:vanta_pw", "ESD205", "28000"},
+        {__LINE__, "ALTER DATABASE bop1 CONNECTION LIMIT 0", "ALTER DATABASE bop1 CONNECTION LIMIT -1", "pg:vanta_pw",
+         "ESD203", "53300"},
+    };
+    // Only TLS is let in from there: pg_hba.conf has no line for it.
+    if (tls)
+        cases.push_back({__LINE__, nullptr, nullptr, "pg:vanta_tls_plain", "ESD205", "28000"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line);
+        if (c.change) {
+            ASSERT_TRUE(cluster.Admin(c.change, &why)) << why;
+        }
+        CArnwSession1 s;
+        const bool opened = s.OpenDatabase(c.server, "bop1", false);
+        const std::string code = LastCode(), message = LastMessage();
+        if (c.undo) {
+            ASSERT_TRUE(cluster.Admin(c.undo, &why)) << why;
+        }
+        ASSERT_FALSE(opened);
+        EXPECT_EQ(c.code, code) << message;
+        EXPECT_NE(std::string::npos, message.find(std::string("SQLSTATE ") + c.state)) << message;
+        EXPECT_EQ(std::string::npos, message.find("パスワードを受け付けません")) << message;
+        EXPECT_EQ(std::string::npos, message.find("パスワードファイル")) << message;
+        // The server's Japanese words are shown as they came.
+        EXPECT_NE(std::string::npos, message.find("\n（")) << message;
+    }
+    if (!tls)
+        std::printf("pg_hba.conf's case not run: %s\n", tlsWhy.c_str());
+    EXPECT_EQ("", OpenAsPasswordRole()) << LastMessage();
+}
+
+// A server that is shutting down lets no connection in (57P03): the opening
+// tries once more, then tells the user that the server is starting up or
+// shutting down and to try again in a moment, not that a right or a line of
+// pg_hba.conf is missing.
+TEST_P(ClusterRefusal, AServerShuttingDownIsToldAsSuch)
+{
+    PgTestCluster& cluster = PgTestCluster::Get();
+    CArnwSession1::CloseKeptConnections();
+    struct Back {
+        ~Back()
+        {
+            CArnwSession1::CloseKeptConnections();
+            std::string why;
+            EXPECT_TRUE(PgTestCluster::Get().Restart(&why)) << why;
+        }
+    } back;
+    {
+        // The session the shutdown waits for.
+        CArnwSession1 holding;
+        ASSERT_TRUE(holding.OpenDatabase(server, "bop1", false)) << LastMessage();
+        std::string why;
+        ASSERT_TRUE(cluster.BeginSmartShutdown(&why)) << why;
+        CArnwSession1 s;
+        bool refused = false;
+        for (int i = 0; i < 50 && !refused; ++i) {
+            refused = !s.OpenDatabase(server, "bop1", false) && LastCode() != "ESD060";
+            s.Close();
+        }
+        ASSERT_TRUE(refused) << LastMessage();
+        EXPECT_EQ("ESD061", LastCode()) << LastMessage();
+        for (const char* words : {"起動しているところか止まるところ", "少し待ってから", "SQLSTATE 57P03"})
+            EXPECT_NE(std::string::npos, LastMessage().find(words)) << words << " in " << LastMessage();
+        for (const char* words : {"CONNECT", "pg_hba.conf", "権限"})
+            EXPECT_EQ(std::string::npos, LastMessage().find(words)) << words << " in " << LastMessage();
+        holding.Close();
+        CArnwSession1::CloseKeptConnections();
+    }
+}
+
 // Over TCP with TLS, as an office's server: a certificate that cannot be
 // checked is told as such (the server answers), not as a server that is not
 // running; an address that pg_hba.conf does not let in is named.

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <csignal>
 #include <malloc.h>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstring>
@@ -370,10 +371,12 @@ TEST_P(ServerFailure, MemoryThatALostConnectionLeavesIsGivenBack)
 {
     const long key = StoreRecord();
     CArnwSession1::CloseKeptConnections();
-    const auto grows = [&](bool endSessions) -> long long {
+    // What the heap grew by in the child; none when its saves did not go as
+    // meant (or it did not report).
+    const auto grows = [&](bool endSessions) -> std::optional<long long> {
         int pipe[2];
         if (::pipe(pipe) != 0)
-            return -1;
+            return std::nullopt;
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(pipe[0]);
@@ -405,25 +408,26 @@ TEST_P(ServerFailure, MemoryThatALostConnectionLeavesIsGivenBack)
             CIDObject::zInitializeIDObject();
             // Saves refused where sessions were ended, none elsewhere.
             const bool asMeant = endSessions ? failed >= 20 : failed == 0;
-            const long long grown = asMeant ? inUse() - before : -1;
+            const long long grown = inUse() - before;
             const ssize_t n = ::write(pipe[1], &grown, sizeof grown);
-            ::_exit(n == static_cast<ssize_t>(sizeof grown) ? 0 : 1);
+            ::_exit(n == static_cast<ssize_t>(sizeof grown) && asMeant ? 0 : 2);
         }
         ::close(pipe[1]);
-        long long grown = -1;
-        if (::read(pipe[0], &grown, sizeof grown) != static_cast<ssize_t>(sizeof grown))
-            grown = -1;
+        long long grown = 0;
+        const bool read = ::read(pipe[0], &grown, sizeof grown) == static_cast<ssize_t>(sizeof grown);
         ::close(pipe[0]);
         int status = 0;
         ::waitpid(child, &status, 0);
+        if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return std::nullopt;
         return grown;
     };
-    const long long untroubled = grows(false);
-    const long long ended = grows(true);
-    ASSERT_GE(untroubled, -(64LL << 20)) << "the untroubled program's saves failed";
-    ASSERT_NE(ended, -1) << "the saves under ended sessions were not refused as they should be";
-    EXPECT_LE(ended - untroubled, 2LL << 20) << "untroubled " << untroubled << " bytes, ended " << ended << " bytes";
-    std::printf("heap grown: untroubled %lld bytes, sessions ended %lld bytes\n", untroubled, ended);
+    const std::optional<long long> untroubled = grows(false);
+    const std::optional<long long> ended = grows(true);
+    ASSERT_TRUE(untroubled) << "the untroubled program's saves failed";
+    ASSERT_TRUE(ended) << "the saves under ended sessions were not refused as they should be";
+    EXPECT_LE(*ended - *untroubled, 2LL << 20) << "untroubled " << *untroubled << " bytes, ended " << *ended << " bytes";
+    std::printf("heap grown: untroubled %lld bytes, sessions ended %lld bytes\n", *untroubled, *ended);
 }
 
 VANTA_ON_CLUSTER(ServerFailure);

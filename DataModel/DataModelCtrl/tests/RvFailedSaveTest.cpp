@@ -10,9 +10,11 @@
 
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
 #include "DataModel/DataModelCtrl/RvDataModelTables.h"
+#include "storage/ArnwEngine.h"
 #include "storage/tests/kit/SqliteFaultFiles.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,6 +22,7 @@
 #include <map>
 #include <sched.h>
 #include <set>
+#include <thread>
 #include <string>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -361,6 +364,115 @@ TEST_P(FailedSave, ADatabaseThatDoesNotOpenEndsTheSaveWithTheOpeningsError)
         } else {
             CArnwSession1 made;
             ASSERT_TRUE(made.OpenDatabase(server, "bop1", true)) << LastMessage();
+        }
+    }
+}
+
+// Every failure of a save is told as the save's: not made (or, once its
+// commit was sent, of unknown outcome), whatever step failed, never in the
+// words of an opening or of the connection alone, and never as a database
+// without its access log because the question for it failed. On a cluster
+// the session ends at each step in turn (its own trigger ends it, or the
+// test ends it while it waits for the database's write lock); the database
+// that does not open again fails on both engines.
+TEST_P(FailedSave, EveryFailureOfASaveIsToldAsTheSaves)
+{
+    const bool cluster = GetParam() == dbtest::Engine::Postgres;
+    // A trigger function that ends its own session, as a lost connection does.
+    const std::string ending = "CREATE OR REPLACE FUNCTION vq_test_end() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN "
+                               "PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(5); RETURN NULL; END$$";
+    const std::string log = CArnwSession1::Quote(PravAccessLogTable("Rv52"));
+    enum Step { Reopen, WriteLock, Deletes, AccessLog, Commit };
+    const struct {
+        int line;
+        Step step;
+        bool onSqlite;
+        std::vector<std::string> sql;  // on the database before the save
+        const char* code;
+        const char* words;
+    } cases[] = {
+        {__LINE__, Reopen, true, {}, "ESD050", "この保存はされていません"},
+        {__LINE__, WriteLock, false, {}, "ESD060", "この保存はされていません"},
+        {__LINE__, Deletes, false,
+         {ending, "CREATE TRIGGER vq_test_end BEFORE DELETE ON \"RvKUAI_030\" FOR EACH STATEMENT EXECUTE FUNCTION "
+                  "vq_test_end()"},
+         "ESD060", "この保存はされていません"},
+        {__LINE__, AccessLog, false,
+         {ending, "CREATE TRIGGER vq_test_end BEFORE INSERT ON " + log + " FOR EACH ROW EXECUTE FUNCTION vq_test_end()"},
+         "ESD060", "この保存はされていません"},
+        {__LINE__, Commit, false,
+         {ending, "CREATE CONSTRAINT TRIGGER vq_test_end AFTER INSERT ON " + log +
+                      " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION vq_test_end()"},
+         "ESD101", "保存がされたかどうか分かりません"},
+    };
+    for (const auto& c : cases) {
+        if (!cluster && !c.onSqlite)
+            continue;
+        SCOPED_TRACE(::testing::Message() << "line " << c.line);
+        const long key = StoreEverySheet(0);
+        ASSERT_NO_FATAL_FAILURE(Open(key));
+        TypeEveryInput(2);
+        CArnwSession1::CloseKeptConnections();
+        {
+            CArnwSession1 s;
+            ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+            for (const std::string& sql : c.sql)
+                ASSERT_TRUE(s.Execute(sql)) << sql << ": " << LastMessage();
+        }
+        std::string why;
+        const std::string file = DbNativePath(DbDatabaseFile(server, "bop1"));
+        if (c.step == Reopen) {
+            if (cluster) {
+                ASSERT_TRUE(dbtest::PgTestCluster::Get().Admin("DROP DATABASE bop1 WITH (FORCE)", &why)) << why;
+            } else {
+                ASSERT_EQ(0, ::rename(file.c_str(), (file + ".away").c_str())) << std::strerror(errno);
+            }
+        }
+        // Another desktop's write of the whole database holds the save at
+        // its write lock, where the test ends the save's session.
+        CArnwSession1 holder;
+        std::atomic<bool> done{false};
+        std::thread ender;
+        if (c.step == WriteLock) {
+            ArnwSetWriteWaitMilliseconds(20000);
+            ASSERT_TRUE(holder.OpenDatabase(server, "bop1", false)) << LastMessage();
+            ASSERT_TRUE(holder.Begin()) << LastMessage();
+            ender = std::thread([&] {
+                for (int i = 0; i < 100 && !done; ++i) {
+                    ::usleep(100 * 1000);
+                    dbtest::PgTestCluster::Get().Admin(
+                        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'bop1' AND "
+                        "wait_event_type = 'Lock' AND wait_event = 'advisory'");
+                }
+            });
+        }
+        DbClearError();
+        EXPECT_EQ(0, GetDataModelCtrl()->WriteAll(0));
+        done = true;
+        if (ender.joinable())
+            ender.join();
+        ArnwSetWriteWaitMilliseconds(0);
+        holder.Close();
+        const std::string code = dbtest::LastCode(), message = LastMessage();
+        EXPECT_EQ(c.code, code) << message;
+        EXPECT_NE(std::string::npos, message.find(c.words)) << message;
+        EXPECT_NE(std::string::npos, message.find("保存")) << message;
+        for (const char* other : {"接続できません", "処理を続けられませんでした", "access log", "INSERT", "DELETE"})
+            EXPECT_EQ(std::string::npos, message.find(other)) << other << " in " << message;
+        EXPECT_EQ(1, DestroyDataModel());
+        DataModelComponentUninitialize();
+        CArnwSession1::CloseKeptConnections();
+        // The next case on a database as it was.
+        if (c.step == Reopen && !cluster) {
+            ::rename((file + ".away").c_str(), file.c_str());
+        } else if (c.step == Reopen) {
+            CArnwSession1 made;
+            ASSERT_TRUE(made.OpenDatabase(server, "bop1", true)) << LastMessage();
+        } else {
+            CArnwSession1 s;
+            ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+            for (const std::string& table : {std::string("\"RvKUAI_030\""), log})
+                ASSERT_TRUE(s.Execute("DROP TRIGGER IF EXISTS vq_test_end ON " + table)) << LastMessage();
         }
     }
 }

@@ -309,6 +309,23 @@ bool PgTestCluster::Restart(std::string* why)
 #endif
 }
 
+bool PgTestCluster::BeginSmartShutdown(std::string* why)
+{
+#if !VANTA_PG_TEST_LIBPQ
+    if (why)
+        *why = m_why;
+    return false;
+#else
+    const std::string log = m_folder + "/tools.log";
+    if (m_ok && Run({Tool("pg_ctl"), "stop", "-D", m_folder + "/data", "-m", "smart", "-W", "-s"}, ServerUser(), log,
+                    true) == 0)
+        return true;
+    if (why)
+        *why = "pg_ctl stop -m smart failed:\n" + Tail(log) + Tail(m_folder + "/server.log");
+    return false;
+#endif
+}
+
 bool PgTestCluster::EnableTls(std::string* address, std::string* why)
 {
 #if !VANTA_PG_TEST_LIBPQ

@@ -50,6 +50,11 @@ public:
     // Restarts the server (pg_ctl restart, fast: every session ended), as an
     // administrator's restart does; false with why when it does not come back.
     bool Restart(std::string* why = nullptr);
+    // Begins a smart shutdown (pg_ctl stop -m smart, not waited for): the
+    // server lets no new connection in ("the database system is shutting
+    // down", 57P03) and stops when its last session ends. Restart brings it
+    // back.
+    bool BeginSmartShutdown(std::string* why = nullptr);
     // Lets the cluster in over TCP as well, with TLS, as an office's server
     // (once; later calls answer the same): a certificate for the name
     // "localhost" made with openssl, the server listening on a loopback
