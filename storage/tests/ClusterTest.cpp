@@ -620,6 +620,68 @@ TEST_P(ClusterRefusal, AServerShuttingDownIsToldAsSuch)
     }
 }
 
+// The office's role loses a right under a kept connection (an
+// administrator's REVOKE while the desktop works): the next read and the
+// next save are told in the user's words, naming the role and whom to ask,
+// with no statement, the save as not made.
+TEST_P(ClusterRefusal, ARightTakenAwayUnderAKeptConnectionIsToldInTheUsersWords)
+{
+    UsePasswordFile("vanta-right", 0600);
+    {
+        CArnwSession1 owner;
+        ASSERT_TRUE(owner.OpenDatabase(server, "bop1", false)) << LastMessage();
+        for (const char* sql : {"CREATE TABLE vq_test_rows (x BIGINT)", "GRANT ALL ON vq_test_rows TO vanta_pw"})
+            ASSERT_TRUE(owner.Execute(sql)) << sql << ": " << LastMessage();
+    }
+    CArnwSession1::CloseKeptConnections();
+    const auto read = [](CArnwSession1& s) {
+        CArnwStatement* st = s.Prepare("SELECT count(*) FROM vq_test_rows");
+        if (!st)
+            return false;
+        st->Reset();
+        const bool ok = st->Step() == CArnwStatement::Row;
+        st->Reset();
+        return ok;
+    };
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase("pg:vanta_pw", "bop1", false)) << LastMessage();
+        ASSERT_TRUE(read(s)) << LastMessage();
+    }
+    std::string why;
+    {
+        CArnwSession1 owner;
+        ASSERT_TRUE(owner.OpenDatabase(server, "bop1", false)) << LastMessage();
+        ASSERT_TRUE(owner.Execute("REVOKE ALL ON vq_test_rows FROM vanta_pw")) << LastMessage();
+    }
+    const struct {
+        int line;
+        bool save;
+    } cases[] = {{__LINE__, false}, {__LINE__, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line);
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase("pg:vanta_pw", "bop1", false)) << LastMessage();
+        EXPECT_TRUE(s.IsKeptConnection());
+        bool failed;
+        if (c.save) {
+            ASSERT_TRUE(s.BeginRecord((1LL << 41) + 5)) << LastMessage();
+            s.Queue("INSERT INTO vq_test_rows VALUES (1)");
+            failed = !s.Commit();
+        } else {
+            failed = !read(s);
+        }
+        ASSERT_TRUE(failed);
+        const std::string message = LastMessage();
+        EXPECT_EQ("ESD310", LastCode()) << message;
+        for (const char* words : {"ロール「vanta_pw」", "権限", "管理者に"})
+            EXPECT_NE(std::string::npos, message.find(words)) << words << " in " << message;
+        for (const char* statement : {"SELECT", "INSERT", "cannot"})
+            EXPECT_EQ(std::string::npos, message.find(statement)) << statement << " in " << message;
+        EXPECT_EQ(c.save, message.find("この保存はされていません") != std::string::npos) << message;
+    }
+}
+
 // Over TCP with TLS, as an office's server: a certificate that cannot be
 // checked is told as such (the server answers), not as a server that is not
 // running; an address that pg_hba.conf does not let in is named.

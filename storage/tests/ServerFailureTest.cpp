@@ -5,6 +5,7 @@
 
 #include "storage/ArnwPostgres.h"
 #include "storage/ArnwEngine.h"
+#include "storage/tests/kit/SqliteFaultFiles.h"
 
 #include <atomic>
 #include <csignal>
@@ -362,6 +363,75 @@ TEST_P(ServerFailure, AKeyIdThatCannotBeReadIsToldAsTheReadsOwnFailure)
     EXPECT_NE(std::string::npos, LastMessage().find("接続が切れた")) << LastMessage();
 }
 
+// A question of the schema whose connection the server ended is neither a
+// table that is there nor one that is missing: it fails with the lost
+// connection, and nothing is made on the strength of it.
+TEST_P(ServerFailure, ASchemaQuestionThatFailsIsNeitherYesNorNo)
+{
+    CArnwSession1::CloseKeptConnections();
+    CArnwSession1 s;
+    ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+    ASSERT_EQ(ArnwAnswer::Yes, s.TableExists("VqMeta")) << LastMessage();
+    ASSERT_EQ(ArnwAnswer::No, s.TableExists("vq_test_new")) << LastMessage();
+    std::string why;
+    ASSERT_TRUE(PgTestCluster::Get().Admin("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE "
+                                           "datname = 'bop1' AND pid <> pg_backend_pid()",
+                                           &why))
+        << why;
+    const struct {
+        int line;
+        const char* table;
+    } cases[] = {{__LINE__, "VqMeta"}, {__LINE__, "vq_test_new"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line);
+        DbClearError();
+        EXPECT_EQ(ArnwAnswer::Failed, s.TableExists(c.table));
+        EXPECT_EQ("ESD060", LastCode()) << LastMessage();
+        DbClearError();
+        EXPECT_FALSE(s.CreateTable(CArnwTableDef(c.table).Column("x", ArnwType::Integer)));
+        EXPECT_EQ("ESD060", LastCode()) << LastMessage();
+    }
+}
+
+// A file of the server that does not read or write (SQLSTATE class 58: here
+// a table's file gone from under the server) fails a save in the user's
+// words, with what to do and no statement: not "cannot run INSERT".
+TEST_P(ServerFailure, AServerFileThatFailsIsToldInTheUsersWords)
+{
+    StoreRecord();
+    CArnwSession1::CloseKeptConnections();
+    std::string file;
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        CArnwStatement* path = s.Prepare("SELECT pg_relation_filepath('\"RvCommon\"')");
+        ASSERT_NE(nullptr, path) << LastMessage();
+        path->Reset();
+        ASSERT_EQ(CArnwStatement::Row, path->Step()) << LastMessage();
+        file = PgTestCluster::Get().Folder() + "/data/" + path->ColumnText(0);
+        path->Reset();
+    }
+    CArnwSession1::CloseKeptConnections();
+    // Nothing of the table waits to be written into its file, and the file
+    // comes back after the save: the server's checkpoints go on as before.
+    std::string why;
+    ASSERT_TRUE(PgTestCluster::Get().Admin("CHECKPOINT", &why)) << why;
+    ASSERT_EQ(0, ::rename(file.c_str(), (file + ".away").c_str())) << file << ": " << std::strerror(errno);
+    struct Back {
+        std::string file;
+        ~Back() { ::rename((file + ".away").c_str(), file.c_str()); }
+    } back{file};
+    CArnwSession1 s;
+    ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+    ASSERT_TRUE(s.BeginRecord((1LL << 41) + 9)) << LastMessage();
+    s.Queue("DELETE FROM \"RvCommon\"");
+    EXPECT_FALSE(s.Commit());
+    EXPECT_EQ("ESD115", LastCode()) << LastMessage();
+    ExpectInUsersWords(LastMessage());
+    for (const char* words : {"この保存はされていません", "ディスク", "could not open file"})
+        EXPECT_NE(std::string::npos, LastMessage().find(words)) << words << " in " << LastMessage();
+}
+
 // Whatever a lost connection leaves is given back: a program whose session
 // the server ends under 20 of its saves (as an office's server under load,
 // a restart, an administrator) holds at most 2 MB more of the heap after
@@ -487,5 +557,63 @@ TEST_P(WriteWording, OnlyASaveIsToldAsASaveNotMade)
 }
 
 VANTA_ON_BOTH_ENGINES(WriteWording);
+
+}  // namespace
+
+namespace {
+
+// A data folder's disk that fails to read or write is told in the user's
+// words at every step, the opening's settings among them: the database and
+// what to do are named, no statement of the engine, and a save is told as
+// not made.
+class DiskFailure : public EngineFixture {};
+
+TEST_P(DiskFailure, AnIoErrorAtAnyStepIsToldInTheUsersWords)
+{
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        ASSERT_TRUE(s.Execute("CREATE TABLE vq_test_rows (x INTEGER)")) << LastMessage();
+    }
+    enum Step { Opening, Commit };
+    const struct {
+        int line;
+        Step step;
+        bool saving;
+    } cases[] = {
+        {__LINE__, Opening, false},
+        {__LINE__, Commit, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line);
+        SqliteFaultFiles faults;
+        CArnwSession1 s;
+        bool failed = false;
+        if (c.step == Opening) {
+            faults.FailSharedMemory(true);
+            failed = !s.OpenDatabase(server, "bop1", false);
+            faults.FailSharedMemory(false);
+        } else {
+            ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+            ASSERT_TRUE(s.BeginRecord(77)) << LastMessage();
+            ASSERT_TRUE(s.Execute("INSERT INTO vq_test_rows VALUES (1)")) << LastMessage();
+            faults.Arm(1);
+            failed = !s.Commit();
+        }
+        ASSERT_TRUE(failed);
+        const std::string message = LastMessage();
+        EXPECT_EQ("ESD115", LastCode()) << message;
+        ExpectInUsersWords(message);
+        for (const char* engine : {"PRAGMA", "journal_mode", "transaction", "cannot"})
+            EXPECT_EQ(std::string::npos, message.find(engine)) << engine << " in " << message;
+        EXPECT_NE(std::string::npos, message.find("ディスク")) << message;
+        EXPECT_EQ(c.saving, message.find("この保存はされていません") != std::string::npos) << message;
+    }
+    CArnwSession1 s;
+    ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+    EXPECT_EQ(0, TableRowCount(s, "vq_test_rows"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DiskFailure, ::testing::Values(Engine::Sqlite), EngineName);
 
 }  // namespace

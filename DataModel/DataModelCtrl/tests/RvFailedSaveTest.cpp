@@ -323,7 +323,7 @@ TEST_P(FailedSaveInAFolder, AnIoErrorInTheMiddleOfTheSaveLeavesTheRecordAsItWas)
         ASSERT_GT(pages * pageSize, cacheBytes) << "the save fits in the page cache: its pages go at its commit only";
     }
     const Tables before = ReadEveryCell(server);
-    SaveFailsAndChangesNothing(key, before, [&] { faults.Arm(1); });
+    SaveFailsAndChangesNothing(key, before, [&] { faults.Arm(1); }, "ESD115");
     EXPECT_TRUE(faults.Failed());
 }
 

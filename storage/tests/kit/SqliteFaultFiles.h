@@ -34,6 +34,7 @@ public:
         st.writes = 0;
         st.failAt = 0;
         st.failed = false;
+        st.failShm = false;
         sqlite3_vfs_register(&st.vfs, 1);
     }
     ~SqliteFaultFiles()
@@ -41,6 +42,7 @@ public:
         CArnwSession1::CloseKeptConnections();
         State& st = Get();
         st.failAt = 0;
+        st.failShm = false;
         sqlite3_vfs_unregister(&st.vfs);
         sqlite3_vfs_register(st.real, 1);
     }
@@ -56,6 +58,10 @@ public:
         Get().failAt = fail;
     }
     int Writes() const { return Get().writes; }
+    // While on, the engine cannot map the shared memory of a log (its -shm
+    // file), as on a disk too full to grow it: the first read of a
+    // connection fails with an I/O error.
+    void FailSharedMemory(bool on) { Get().failShm = on; }
     bool Failed() const { return Get().failed; }
 
 private:
@@ -65,6 +71,7 @@ private:
         std::atomic<int> writes{0};
         std::atomic<int> failAt{0};
         std::atomic<bool> failed{false};
+        std::atomic<bool> failShm{false};
     };
     static State& Get()
     {
@@ -123,6 +130,10 @@ private:
             [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
             [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
             [](sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+                if (Get().failShm) {
+                    *out = nullptr;
+                    return SQLITE_IOERR_SHMSIZE;
+                }
                 return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
             },
             [](sqlite3_file* f, int offset, int n, int flags) {
