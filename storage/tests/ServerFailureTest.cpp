@@ -432,6 +432,39 @@ TEST_P(ServerFailure, AServerFileThatFailsIsToldInTheUsersWords)
         EXPECT_NE(std::string::npos, LastMessage().find(words)) << words << " in " << LastMessage();
 }
 
+// A session reads the tables as pg_dump does (each table locked for reading
+// in one snapshot of its own) while a desktop of a newer build makes its
+// first save: the schema step that the save begins with waits the write's
+// wait and is refused, and the user is told that the save was not made and
+// to save again; once the reading ends, the save goes through.
+TEST_P(ServerFailure, ASaveHeldOffByABackupIsToldAsASaveNotMade)
+{
+    ArnwSetWriteWaitMilliseconds(1000);
+    const long key = StoreRecord();
+    const std::string newer = folder.File("newer.map");
+    WriteFile(newer, CItemCatalogue::Seal(std::string(kCatalogue) + "307  RvCommon_Newer  text 1 RvCommon 6\n"));
+    CArnwSession1 dump;
+    ASSERT_TRUE(dump.OpenDatabase(server, "bop1", false)) << LastMessage();
+    ASSERT_TRUE(dump.BeginRead()) << LastMessage();
+    ASSERT_TRUE(dump.Execute("LOCK TABLE \"RvCommon\" IN ACCESS SHARE MODE")) << LastMessage();
+    TestModel m(newer);
+    m.DBInitialize(server.c_str(), "bop1");
+    ASSERT_EQ(1, m.DBOpen()) << LastMessage();
+    m.SetDataKey(key);
+    ASSERT_EQ(1, m.GroupModelCreate("MainData", 1)) << LastMessage();
+    CIDObject::zSetStringValue(301, 0, Text("after"));
+    EXPECT_EQ(0, Save(m));
+    EXPECT_EQ("ESD090", LastCode()) << LastMessage();
+    ExpectInUsersWords(LastMessage());
+    for (const char* words : {"この保存はされていません", "もう一度保存してください"})
+        EXPECT_NE(std::string::npos, LastMessage().find(words)) << words << " in " << LastMessage();
+    ASSERT_TRUE(dump.EndRead()) << LastMessage();
+    EXPECT_EQ(1, Save(m)) << LastMessage();
+    m.GroupModelAllDestroy();
+    m.DBClose();
+    EXPECT_EQ("after", ReadBack(key));
+}
+
 // Whatever a lost connection leaves is given back: a program whose session
 // the server ends under 20 of its saves (as an office's server under load,
 // a restart, an administrator) holds at most 2 MB more of the heap after
