@@ -291,39 +291,35 @@ bool PgTestCluster::Start()
 #endif
 }
 
-bool PgTestCluster::Restart(std::string* why)
+bool PgTestCluster::PgCtl(const std::vector<std::string>& args, std::string* why)
 {
 #if !VANTA_PG_TEST_LIBPQ
+    (void)args;
     if (why)
         *why = m_why;
     return false;
 #else
+    std::vector<std::string> command = {Tool("pg_ctl")};
+    command.insert(command.end(), args.begin(), args.end());
     const std::string log = m_folder + "/tools.log";
-    if (m_ok && Run({Tool("pg_ctl"), "restart", "-D", m_folder + "/data", "-m", "fast", "-l", m_folder + "/server.log",
-                     "-w", "-t", "60", "-s"},
-                    ServerUser(), log, true) == 0)
+    if (m_ok && Run(command, ServerUser(), log, true) == 0)
         return true;
     if (why)
-        *why = "pg_ctl restart failed:\n" + Tail(log) + Tail(m_folder + "/server.log");
+        *why = "pg_ctl " + args.front() + " failed:\n" + Tail(log) + Tail(m_folder + "/server.log");
     return false;
 #endif
 }
 
+bool PgTestCluster::Restart(std::string* why)
+{
+    return PgCtl({"restart", "-D", m_folder + "/data", "-m", "fast", "-l", m_folder + "/server.log", "-w", "-t", "60",
+                  "-s"},
+                 why);
+}
+
 bool PgTestCluster::BeginSmartShutdown(std::string* why)
 {
-#if !VANTA_PG_TEST_LIBPQ
-    if (why)
-        *why = m_why;
-    return false;
-#else
-    const std::string log = m_folder + "/tools.log";
-    if (m_ok && Run({Tool("pg_ctl"), "stop", "-D", m_folder + "/data", "-m", "smart", "-W", "-s"}, ServerUser(), log,
-                    true) == 0)
-        return true;
-    if (why)
-        *why = "pg_ctl stop -m smart failed:\n" + Tail(log) + Tail(m_folder + "/server.log");
-    return false;
-#endif
+    return PgCtl({"stop", "-D", m_folder + "/data", "-m", "smart", "-W", "-s"}, why);
 }
 
 bool PgTestCluster::EnableTls(std::string* address, std::string* why)

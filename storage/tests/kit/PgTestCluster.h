@@ -22,6 +22,7 @@
 //   vanta_pw        the cluster as vanta_pw
 //   vanta_nowhere   a socket folder with no server in it
 #include <string>
+#include <vector>
 
 namespace dbtest {
 
@@ -80,6 +81,9 @@ private:
     PgTestCluster();
     ~PgTestCluster();
     bool Start();
+    // Runs pg_ctl with args as the server's user; false with why (the
+    // tool's and the server's logs) when it fails.
+    bool PgCtl(const std::vector<std::string>& args, std::string* why);
 
     bool m_ok = false;
     bool m_unavailable = false;
