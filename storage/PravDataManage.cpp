@@ -6,21 +6,21 @@
 #include "storage/DbValueCodec.h"
 #include "platform/text/Locale.h"
 
-#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <cstdint>
 #include <ifaddrs.h>
 #include <map>
-#include <mutex>
 #include <netinet/in.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
+#include <sys/stat.h>
+#include <algorithm>
+#include <mutex>
+#include <unistd.h>
 
 const char* const kPravDataKeyColumn = "VqDataKey";
 
@@ -426,7 +426,8 @@ bool ProcessUser(const std::string& proc, uid_t& user)
     while (!found && std::fgets(line, sizeof line, f)) {
         unsigned long real = 0, effective = 0;
         found = std::sscanf(line, "Uid: %lu %lu", &real, &effective) == 2;
-        user = static_cast<uid_t>(effective);
+        if (found)
+            user = static_cast<uid_t>(effective);
     }
     std::fclose(f);
     return found;

@@ -41,9 +41,10 @@
 // role may see it, its connection. The application name is only what the
 // session says of itself (any client may choose it, and every role sees the
 // names of the others to copy): the holder is this user's own only when
-// this computer confirms it (the process it names runs here as this user
-// and is the program it names) and the server shows the session from this
-// computer (PravSessionFromHere).
+// the server shows it signed in as this program's role, this computer
+// confirms what it names (the process runs here as this user and is the
+// program it names) and the server shows the session from this computer
+// (PravSessionFromHere).
 //
 // Failures are reported by result 0 and the thread's last error information
 // (CommCreateErrorInfo) with the codes of DbError.h.
