@@ -40,7 +40,16 @@ constexpr char kHeldByProcess[] =
 constexpr char kHeldByClaimed[] =
     "\n（このコンピューターのほかのユーザーのプログラムがこのデータを開いています（ロックにはユーザー「%s」のプロセス"
     "番号 %ld とありますが、確かめられません）。";
+// A session of the server: the role and the address are the server's word;
+// the computer, user and program are what the session's application name
+// says, which any client may choose, told as its claim unless this computer
+// confirmed them (the process runs here as this user, and the server shows
+// the session from here).
 constexpr char kHeldBySession[] = "\n（データベースサーバー「%s」で、%sがこのデータを開いています。";
+constexpr char kHeldByOwnSession[] =
+    "\n（データベースサーバー「%s」で、このコンピューターのユーザー「%s」の%sがこのデータを開いています。";
+constexpr char kSessionClaims[] = "そのプログラムは%sだと名乗っていますが、確かめられません。";
+constexpr char kSessionIsNamed[] = "そのプログラムは「%s」と名乗っていますが、確かめられません。";
 constexpr char kCloseItYourself[] =
     "そのプログラムでデータを閉じるか、プログラムを終えてから、もう一度選んでください。）";
 constexpr char kAskTheUser[] =
@@ -55,31 +64,49 @@ constexpr char kNothingToExport[] =
 // The statement kinds that the export writes, in the order they are asked.
 constexpr int kKinds[] = {70, 80, 90, 100, 110, 120, 130, 140, 145};
 
-// A session that holds a record, as far as the server shows it: its
-// computer, its user, its program and its role.
-CString SessionText(const CPravLockHolder& holder)
+// The program of a session and its process, when it gives one.
+CString ProgramText(const CPravLockHolder& holder)
 {
-    CString text;
-    if (!holder.computer.IsEmpty()) {
-        text += CString("コンピューター「") + holder.computer + "」";
-        if (!holder.address.IsEmpty())
-            text += CString("（アドレス ") + holder.address + "）";
-        text += "の";
-    } else if (!holder.address.IsEmpty()) {
-        text += CString("アドレス ") + holder.address + " のコンピューターの";
-    }
-    if (!holder.login.IsEmpty())
-        text += CString("ユーザー「") + holder.login + "」の";
-    else if (holder.user.IsEmpty() && holder.program.IsEmpty())
-        text += "ほかのユーザーの";  // a session the server does not show to this role
-    text += holder.program.IsEmpty() ? CString("プログラム") : CString("プログラム「") + holder.program + "」";
+    CString text = CString("プログラム「") + holder.program + "」";
     if (holder.pid > 0) {
         CString pid;
         pid.Format("（プロセス番号 %ld）", holder.pid);
         text += pid;
     }
-    if (!holder.user.IsEmpty())
-        text += CString("（ロール「") + holder.user + "」）";
+    return text;
+}
+
+// A session that holds a record, as the server shows it: its role and its
+// address.
+CString SessionText(const CPravLockHolder& holder)
+{
+    if (holder.user.IsEmpty())
+        return holder.address.IsEmpty() ? CString("ほかのユーザーのプログラム")
+                                        : CString("アドレス ") + holder.address + " から接続しているプログラム";
+    CString text = CString("ロール「") + holder.user + "」で";
+    if (!holder.address.IsEmpty())
+        text += CString("アドレス ") + holder.address + " から";
+    return text + "接続しているプログラム";
+}
+
+// What the session says of itself: the computer, user and program (and its
+// process) its application name gives, or the name as it stands; empty when
+// it says nothing.
+CString SessionClaim(const CPravLockHolder& holder)
+{
+    if (holder.program.IsEmpty())
+        return CString();
+    CString text;
+    if (holder.login.IsEmpty() && holder.computer.IsEmpty()) {
+        text.Format(kSessionIsNamed, holder.program.GetString());
+        return text;
+    }
+    CString who;
+    if (!holder.computer.IsEmpty())
+        who += CString("、コンピューター「") + holder.computer + "」の";
+    if (!holder.login.IsEmpty())
+        who += CString(who.IsEmpty() ? "、" : "") + "ユーザー「" + holder.login + "」の";
+    text.Format(kSessionClaims, (who + ProgramText(holder)).GetString());
     return text;
 }
 
@@ -112,9 +139,12 @@ CString RvxInUseText(const char* code, const char* server, const CPravLockHolder
     } else if (holder.kind == CPravLockHolder::kClaimed) {
         held.Format(kHeldByClaimed, holder.user.GetString(), holder.pid);
         text += held + kAskWhoeverUsesIt;
+    } else if (holder.kind == CPravLockHolder::kSession && holder.sameUser) {
+        held.Format(kHeldByOwnSession, server, holder.login.GetString(), ProgramText(holder).GetString());
+        text += held + kCloseItYourself;
     } else if (holder.kind == CPravLockHolder::kSession) {
         held.Format(kHeldBySession, server, SessionText(holder).GetString());
-        text += held + WhatToDo(holder, holder.login);
+        text += held + SessionClaim(holder) + kAskWhoeverUsesIt;
     } else if (DbIsClusterServer(server)) {
         held.Format(kHeldOnTheServer, server);
         text += held + kCloseItYourself;

@@ -113,7 +113,9 @@ CString GetLinkTitle();
 // The message of a record that is in use: the lock's code ("ESD010"
 // another program, "ESD020" this one), the server and what the lock tells of
 // its holder say who holds it (the user, the computer, the program as far as
-// they are known); the message names it and says what to do.
+// they are known); the message names it and says what to do. Of a session of
+// a cluster that is not confirmed as the user's own, the computer, user and
+// program are told as what the session says it is, never as facts.
 CString RvxInUseText(const char* code, const char* server, const CPravLockHolder& holder = CPravLockHolder());
 // The folder remembered for the save dialog (SYOTOKU\Rv52\Environment,
 // "ExportFolder"); empty when it can not be read.

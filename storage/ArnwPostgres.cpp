@@ -1339,10 +1339,13 @@ public:
     {
         // The lock of this database (the same key in another database is
         // another lock). Every role sees who holds a lock, its role and its
-        // application name; the client's address only where it may see the
-        // session's activity (its own role, pg_read_all_stats).
+        // application name; its connection (client_port: -1 over the Unix
+        // socket, else the port of its client address) only where it may
+        // see the session's activity (its own role, pg_read_all_stats), and
+        // always this session's own (inet_client_addr: none over the socket).
         PGresult* r = Query(
-            "SELECT a.usename, a.application_name, host(a.client_addr), a.usename = current_user "
+            "SELECT a.usename, a.application_name, host(a.client_addr), a.client_port, host(inet_client_addr()), "
+            "a.usename = current_user "
             "FROM pg_catalog.pg_locks l LEFT JOIN pg_catalog.pg_stat_activity a ON a.pid = l.pid "
             "WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 AND l.database = "
             "(SELECT oid FROM pg_catalog.pg_database WHERE datname = current_database()) AND "
@@ -1359,11 +1362,19 @@ public:
         if (pq::PQntuples(r) > 0) {
             holder.held = true;
             holder.role = text(0);
+            holder.application = text(1);
             holder.address = text(2);
-            holder.sameRole = text(3) == "t";
-            const std::string application = text(1);
-            if (!ArnwPgSplitApplicationName(application, holder.program, holder.login, holder.host, &holder.pid))
-                holder.program = application;
+            const std::string port = text(3);
+            if (port == "-1")
+                holder.path = CArnwLockSession::kSocket;
+            else if (!port.empty() && !holder.address.empty())
+                holder.path = CArnwLockSession::kTcp;
+            holder.ownAddress = text(4);
+            holder.ownPath = holder.ownAddress.empty() ? CArnwLockSession::kSocket : CArnwLockSession::kTcp;
+            holder.sameRole = text(5) == "t";
+            if (!ArnwPgSplitApplicationName(holder.application, holder.program, holder.login, holder.host,
+                                            &holder.pid))
+                holder.program = holder.application;
         }
         pq::PQclear(r);
         return 1;

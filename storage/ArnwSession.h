@@ -128,16 +128,30 @@ enum class ArnwAnswer { No, Yes, Failed };
 // address of another role's session, to a role without the right to see
 // it). The program, login and host are those its application name gives in
 // this program's form (ArnwPgApplicationName); another application name is
-// the program.
+// the program. The role and the connection are the server's word; the
+// application name is what the session says of itself, which any client
+// may choose.
 struct CArnwLockSession {
+    // How the server shows a session's connection to this session.
+    enum Path {
+        kNotShown,  // not at all (another role's session, to a role without pg_read_all_stats)
+        kSocket,    // over the server's Unix socket
+        kTcp,       // over TCP, from its client address
+    };
     bool held = false;
     std::string role;
     std::string program;
     std::string login;
     std::string host;
-    std::string address;
-    long pid = 0;  // the process ID its application name gives; 0: none
+    std::string address;  // its client address (kTcp)
+    long pid = 0;         // the process ID its application name gives; 0: none
+    std::string application;  // its application name, as the server shows it
     bool sameRole = false;  // the server's role of that session is this session's (the server vouches for it)
+    int path = kNotShown;
+    // This session's own connection as the server sees it (the server
+    // always shows a session its own): kSocket, or kTcp from ownAddress.
+    int ownPath = kNotShown;
+    std::string ownAddress;
 };
 
 // A prepared statement of a session (owned by the session's cache).

@@ -6,13 +6,16 @@
 #include "storage/DbValueCodec.h"
 #include "platform/text/Locale.h"
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <cstdint>
+#include <ifaddrs.h>
 #include <map>
+#include <netinet/in.h>
 #include <vector>
 #include <sys/stat.h>
 #include <algorithm>
@@ -383,10 +386,156 @@ int TryLock(const std::string& databaseFile, off_t offset, int& fd)
     return 1;
 }
 
+// --- who holds a record on a cluster ---------------------------------------------------
+
+// The most the server keeps of an application name (NAMEDATALEN - 1): a
+// name of that length may have its program's name cut (ArnwPgApplicationName).
+constexpr std::size_t kApplicationNameBytes = 63;
+
+// The program's name as its process started it: the last part of the first
+// word of its command line (what program_invocation_short_name is made of),
+// with the bytes an application name cannot hold as '?'. Empty when the
+// process may not be read.
+std::string CommandName(const std::string& proc)
+{
+    std::string first;
+    if (std::FILE* f = std::fopen((proc + "/cmdline").c_str(), "re")) {
+        for (int c = std::fgetc(f); c != EOF && c != '\0'; c = std::fgetc(f))
+            first += static_cast<char>(c);
+        std::fclose(f);
+    }
+    const std::size_t slash = first.rfind('/');
+    if (slash != std::string::npos)
+        first.erase(0, slash + 1);
+    for (char& c : first)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F)
+            c = '?';
+    return first;
+}
+
+// The effective user of a process, as its status tells it (the owner of
+// /proc/<pid> is root for a process that may not be dumped, whoever runs
+// it); false when there is no such process.
+bool ProcessUser(const std::string& proc, uid_t& user)
+{
+    std::FILE* f = std::fopen((proc + "/status").c_str(), "re");
+    if (!f)
+        return false;
+    bool found = false;
+    char line[256];
+    while (!found && std::fgets(line, sizeof line, f)) {
+        unsigned long real = 0, effective = 0;
+        found = std::sscanf(line, "Uid: %lu %lu", &real, &effective) == 2;
+        if (found)
+            user = static_cast<uid_t>(effective);
+    }
+    std::fclose(f);
+    return found;
+}
+
+// The process that the session's application name gives runs on this
+// computer as this user, and is the program the name gives: its effective
+// user is this program's and it was started as that program. A name with no
+// process ID (an older build's, or any other) names none.
+bool ProcessRunsHere(const CArnwLockSession& session)
+{
+    if (session.pid <= 0 || session.program.empty())
+        return false;
+    const std::string proc = "/proc/" + std::to_string(session.pid);
+    uid_t user = 0;
+    if (!ProcessUser(proc, user) || user != ::geteuid())
+        return false;
+    const std::string started = CommandName(proc);
+    if (started.empty())
+        return false;
+    if (started == session.program)
+        return true;
+    // The program's name cut to make room for the login and the computer.
+    return session.application.size() >= kApplicationNameBytes && started.size() > session.program.size() &&
+           started.compare(0, session.program.size(), session.program) == 0;
+}
+
+// An address as the server or the system writes it, as its bytes: an IPv4
+// address that an IPv6 socket shows mapped (::ffff:a.b.c.d) as IPv4.
+struct HostAddress {
+    bool ok = false;
+    bool v6 = false;
+    unsigned char bytes[16] = {};
+
+    explicit HostAddress(const std::string& text)
+    {
+        if (::inet_pton(AF_INET, text.c_str(), bytes) == 1) {
+            ok = true;
+        } else if (::inet_pton(AF_INET6, text.c_str(), bytes) == 1) {
+            ok = true;
+            static const unsigned char mapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+            v6 = std::memcmp(bytes, mapped, sizeof mapped) != 0;
+            if (!v6)
+                std::memmove(bytes, bytes + 12, 4);
+        }
+    }
+    bool Loopback() const
+    {
+        static const unsigned char one[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+        return ok && (v6 ? std::memcmp(bytes, one, 16) == 0 : bytes[0] == 127);
+    }
+    bool operator==(const HostAddress& other) const
+    {
+        return ok && other.ok && v6 == other.v6 && std::memcmp(bytes, other.bytes, v6 ? 16 : 4) == 0;
+    }
+};
+
+// One of this computer's addresses, loopback ones aside.
+bool IsHere(const HostAddress& address, const std::vector<std::string>& here)
+{
+    if (!address.ok || address.Loopback())
+        return false;
+    return std::any_of(here.begin(), here.end(), [&](const std::string& text) { return HostAddress(text) == address; });
+}
+
 }  // namespace
 
 std::string PravDataManageTable(const std::string& product) { return product + "_DataManage"; }
 std::string PravAccessLogTable(const std::string& product) { return product + "_AccessLog"; }
+
+bool PravSessionFromHere(const CArnwLockSession& session, const std::vector<std::string>& here)
+{
+    if (session.path == CArnwLockSession::kSocket)
+        return session.ownPath == CArnwLockSession::kSocket;
+    if (session.path != CArnwLockSession::kTcp)
+        return false;  // the server does not show this role where the session comes from
+    const HostAddress holder(session.address);
+    const HostAddress own(session.ownPath == CArnwLockSession::kTcp ? session.ownAddress : std::string());
+    if (holder == own)
+        return true;
+    // This computer's addresses are the server's view of it only where
+    // nothing between translates them: another computer of a network
+    // behind a translating router may have the same private address.
+    const bool seenUntranslated = session.ownPath == CArnwLockSession::kSocket || IsHere(own, here);
+    return seenUntranslated && IsHere(holder, here);
+}
+
+std::vector<std::string> PravThisComputersAddresses()
+{
+    std::vector<std::string> addresses;
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0)
+        return addresses;
+    for (const ifaddrs* a = list; a; a = a->ifa_next) {
+        char text[INET6_ADDRSTRLEN] = {};
+        if (!a->ifa_addr)
+            continue;
+        if (a->ifa_addr->sa_family == AF_INET &&
+            ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a->ifa_addr)->sin_addr, text, sizeof text))
+            addresses.push_back(text);
+        else if (a->ifa_addr->sa_family == AF_INET6 &&
+                 ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(a->ifa_addr)->sin6_addr, text,
+                             sizeof text))
+            addresses.push_back(text);
+    }
+    ::freeifaddrs(list);
+    return addresses;
+}
 
 // --- locks ---------------------------------------------------------------------------
 
@@ -754,15 +903,19 @@ int CPravDatabase::GetLockHolder(long dataKey, CPravLockHolder& holder)
         holder.kind = CPravLockHolder::kFree;
         return 1;
     }
-    // The holder is this program's user on this computer when its
-    // application name says so and the server shows it signed in as this
-    // program's role: a session of another role can name itself anything,
-    // and its user is not told to close the record "yourself".
+    // The holder is this program's user on this computer only when the
+    // server shows it signed in as this program's role and this computer
+    // confirms what its application name says (any client may choose it,
+    // and every role may read the names of the others to copy): the process
+    // it names runs here as this user and is that program, and the server
+    // shows the session from here. The role alone vouches for nothing where
+    // the desktops of an office all sign in with one.
     std::string program, login, host;
     ArnwPgSplitApplicationName(ArnwPgApplicationName(), program, login, host);
     const auto text = [](const std::string& utf8) { return CString(TextCodesetToCp932(utf8, "UTF-8").c_str()); };
     holder.kind = CPravLockHolder::kSession;
-    holder.sameUser = session.sameRole && !session.login.empty() && session.login == login && session.host == host;
+    holder.sameUser = session.sameRole && !session.login.empty() && session.login == login && session.host == host &&
+                      ProcessRunsHere(session) && PravSessionFromHere(session, PravThisComputersAddresses());
     holder.user = text(session.role);
     holder.program = text(session.program);
     holder.login = text(session.login);

@@ -38,7 +38,13 @@
 // user and the name of that process; on a cluster the server tells the
 // holding session's role, its application name (this program's name, its
 // user's login and the computer, ArnwPgApplicationName) and, where this
-// role may see it, the client's address.
+// role may see it, its connection. The application name is only what the
+// session says of itself (any client may choose it, and every role sees the
+// names of the others to copy): the holder is this user's own only when
+// the server shows it signed in as this program's role, this computer
+// confirms what it names (the process runs here as this user and is the
+// program it names) and the server shows the session from this computer
+// (PravSessionFromHere).
 //
 // Failures are reported by result 0 and the thread's last error information
 // (CommCreateErrorInfo) with the codes of DbError.h.
@@ -83,13 +89,17 @@ struct CPravLockHolder {
         kFree,         // held no longer: the holder let it go since
         kThisProgram,  // another lock of this program
         kProcess,      // a process of this computer (a data folder): pid, user, program
-        kSession,      // a session of the cluster: role, program, login, computer, address as shown
+        kSession,      // a session of the cluster: its role and address as the server shows them, its
+                       // program, login, computer and process as it names itself (confirmed: sameUser)
         kClaimed,      // the lock names a process of another user that this user may not look into:
                        // pid and user as the lock names them, not confirmed (anyone who may write
                        // the database file may name any process)
     };
     int kind = kUnknown;
-    bool sameUser = false;  // the process runs as this program's user; the session is this user's on this computer
+    // The process runs as this program's user; the session is confirmed as
+    // this user's on this computer (its process and its connection are
+    // seen here), and what it names itself is then so.
+    bool sameUser = false;
     long pid = 0;      // the process; the session's process as its application name gives it (0: none)
     CString user;      // the login name of the process's user; the session's role
     CString program;   // the process's name; the program the session's application name gives
@@ -97,6 +107,19 @@ struct CPravLockHolder {
     CString computer;  // the session's computer, as its application name gives it
     CString address;   // the session's client address, where this role may see it
 };
+
+// Whether the server shows the session that holds a record from this
+// computer: over the server's Unix socket when this session is on it too;
+// over TCP from the client address at which the server sees this session,
+// or from one of this computer's addresses (here: the addresses of its
+// network interfaces) where the server sees this session itself untranslated
+// (on its socket, or at one of those addresses). A loopback address is the
+// server's computer, and whatever relays to it (a tunnel, a pooler): only
+// this session's own counts. Never where the server does not show the
+// connection.
+bool PravSessionFromHere(const CArnwLockSession& session, const std::vector<std::string>& here);
+// The addresses of this computer's network interfaces, as text.
+std::vector<std::string> PravThisComputersAddresses();
 
 class CPravDataLock : public CGrauderClass {
 public:

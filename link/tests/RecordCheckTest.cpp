@@ -268,6 +268,8 @@ TEST_F(RecordCheckTest, TheInUseMessageNamesTheHolderAsTheLockTellsIt)
     here.kind = CPravLockHolder::kThisProgram;
     const std::string first = "選択したデータは現在使用中です。\n";
     const std::string closeIt = "そのプログラムでデータを閉じるか、プログラムを終えてから、もう一度選んでください。）";
+    const std::string askWhoever =
+        "そのプログラムを使っている人に、データを閉じるか、プログラムを終えてもらってから、もう一度選んでください。）";
     const struct {
         int line;
         const char* server;
@@ -280,25 +282,36 @@ TEST_F(RecordCheckTest, TheInUseMessageNamesTheHolderAsTheLockTellsIt)
         {__LINE__, "/srv/vanta/data", process("taro", "income-tax", 17, false),
          "（このコンピューターのユーザー「taro」のプログラム「income-tax」（プロセス番号 17）がこのデータを開いています。"
          "ユーザー「taro」に、そのプログラムでデータを閉じるか、プログラムを終えてもらってから、もう一度選んでください。）"},
+        // A session of the server: its role and address as the server shows
+        // them, the rest as what it says of itself.
         {__LINE__, "pg:office", session("vanta_office", "Tavrix", "taro", "desk3", "192.168.1.23", false),
-         "（データベースサーバー「pg:office」で、コンピューター「desk3」（アドレス 192.168.1.23）のユーザー「taro」の"
-         "プログラム「Tavrix」（ロール「vanta_office」）がこのデータを開いています。ユーザー「taro」に、そのプログラムで"
-         "データを閉じるか、プログラムを終えてもらってから、もう一度選んでください。）"},
-        {__LINE__, "pg:office", session("vanta_office", "Tavrix", "kaori", "desk1", "", true),
-         "（データベースサーバー「pg:office」で、コンピューター「desk1」のユーザー「kaori」のプログラム「Tavrix」（ロール"
-         "「vanta_office」）がこのデータを開いています。" +
-             closeIt},
-        // The user's own other window on this computer, told by its process.
+         "（データベースサーバー「pg:office」で、ロール「vanta_office」でアドレス 192.168.1.23 から接続しているプログラム"
+         "がこのデータを開いています。そのプログラムは、コンピューター「desk3」のユーザー「taro」のプログラム「Tavrix」"
+         "だと名乗っていますが、確かめられません。" +
+             askWhoever},
+        // One that names itself as this user's other window, not confirmed
+        // here: the user is not told to close it there.
+        {__LINE__, "pg:office", session("vanta_office", "Tavrix", "kaori", "desk1", "", false, 4242),
+         "（データベースサーバー「pg:office」で、ロール「vanta_office」で接続しているプログラムがこのデータを開いています。"
+         "そのプログラムは、コンピューター「desk1」のユーザー「kaori」のプログラム「Tavrix」（プロセス番号 4242）だと"
+         "名乗っていますが、確かめられません。" +
+             askWhoever},
+        // The user's own other window on this computer, confirmed: told by
+        // its process.
         {__LINE__, "pg:office", session("vanta_office", "Tavrix", "kaori", "desk1", "", true, 4242),
-         "（データベースサーバー「pg:office」で、コンピューター「desk1」のユーザー「kaori」のプログラム「Tavrix」（プロセス"
-         "番号 4242）（ロール「vanta_office」）がこのデータを開いています。" +
+         "（データベースサーバー「pg:office」で、このコンピューターのユーザー「kaori」のプログラム「Tavrix」（プロセス番号"
+         " 4242）がこのデータを開いています。" +
+             closeIt},
+        {__LINE__, "pg:office", session("vanta_office", "Tavrix", "kaori", "desk1", "", true),
+         "（データベースサーバー「pg:office」で、このコンピューターのユーザー「kaori」のプログラム「Tavrix」がこのデータを"
+         "開いています。" +
              closeIt},
         // Settings that name the program otherwise: neither user nor
         // computer is read into the name.
         {__LINE__, "pg:office", session("admin", "office tool", "", "", "10.0.0.5", false),
-         "（データベースサーバー「pg:office」で、アドレス 10.0.0.5 のコンピューターのプログラム「office tool」（ロール"
-         "「admin」）がこのデータを開いています。そのプログラムを使っている人に、データを閉じるか、プログラムを終えて"
-         "もらってから、もう一度選んでください。）"},
+         "（データベースサーバー「pg:office」で、ロール「admin」でアドレス 10.0.0.5 から接続しているプログラムがこの"
+         "データを開いています。そのプログラムは「office tool」と名乗っていますが、確かめられません。" +
+             askWhoever},
         // A session the server shows nothing of.
         {__LINE__, "pg:office", session("", "", "", "", "", false),
          "（データベースサーバー「pg:office」で、ほかのユーザーのプログラムがこのデータを開いています。そのプログラムを"
@@ -405,26 +418,9 @@ TEST_P(PravStoreTest, MissingAndLockedRecordsGiveTheirCodes)
     EXPECT_TRUE(openError.recorded);
 }
 
-// Another program holds the record: the record check's message names it, by
-// its user, its program and its process in a data folder, by its computer,
-// user, program, process and role on a cluster (so that a user with two
-// windows of the program can tell which one holds it).
-TEST_P(PravStoreTest, TheRecordChecksMessageNamesTheProgramThatHoldsTheRecord)
+// The message the record check shows of a record that another program holds.
+std::string InUseMessageOf(const std::string& server, long key)
 {
-    dbtest::LockingChild child(server, key);
-    ASSERT_TRUE(child.Locked());
-
-    const std::string login = DbLoginName(::geteuid());
-    char host[256] = {};
-    ASSERT_EQ(0, ::gethostname(host, sizeof host - 1));
-    const std::string program = program_invocation_short_name;
-    const std::string holder =
-        OnCluster() ? "（データベースサーバー「" + server + "」で、コンピューター「" + host + "」のユーザー「" + login +
-                          "」のプログラム「" + program + "」（プロセス番号 " + std::to_string(child.Pid()) +
-                          "）（ロール「" + login + "」）がこのデータを開いています。"
-                    : "（このコンピューターのユーザー「" + login + "」のプログラム「" + program + "」（プロセス番号 " +
-                          std::to_string(child.Pid()) + "）がこのデータを開いています。";
-
     ScriptedWindow window;
     window.server = server.c_str();
     window.database = "bop1";
@@ -436,12 +432,58 @@ TEST_P(PravStoreTest, TheRecordChecksMessageNamesTheProgramThatHoldsTheRecord)
     EXPECT_EQ(0, dialog.CheckSelectedRecord());
     UiSetHost(nullptr);
     EXPECT_FALSE(dialog.HoldsLock());
-    ASSERT_EQ(1u, ui.Shown().size());
-    EXPECT_EQ("選択したデータは現在使用中です。\n" + holder +
-                  "そのプログラムでデータを閉じるか、プログラムを終えてから、もう一度選んでください。）",
-              std::string(ui.Shown()[0].text.GetString()));
+    EXPECT_EQ(1u, ui.Shown().size());
+    return ui.Shown().empty() ? std::string() : std::string(ui.Shown()[0].text.GetString());
+}
+
+// Another program of the user holds the record: the record check's message
+// names it by its user, its program and its process (so that a user with two
+// windows of the program can tell which one holds it), on a cluster once
+// this computer confirmed the process the session names.
+TEST_P(PravStoreTest, TheRecordChecksMessageNamesTheProgramThatHoldsTheRecord)
+{
+    dbtest::LockingChild child(server, key);
+    ASSERT_TRUE(child.Locked());
+
+    const std::string login = DbLoginName(::geteuid());
+    const std::string program = program_invocation_short_name;
+    const std::string where = OnCluster() ? "（データベースサーバー「" + server + "」で、" : std::string("（");
+    EXPECT_EQ("選択したデータは現在使用中です。\n" + where + "このコンピューターのユーザー「" + login +
+                  "」のプログラム「" + program + "」（プロセス番号 " + std::to_string(child.Pid()) +
+                  "）がこのデータを開いています。そのプログラムでデータを閉じるか、プログラムを終えてから、もう一度選んで"
+                  "ください。）",
+              InUseMessageOf(server, key));
 }
 
 VANTA_ON_BOTH_ENGINES(PravStoreTest);
+
+class PravStoreClusterTest : public PravStoreTest {};
+
+// A session that names itself as another program of the user's on this
+// computer, whose process this computer does not confirm (the process ID
+// is of a program that has ended): its role is told as the server's word,
+// the rest as what it says it is, and the user is told to ask whoever uses
+// it, not to close it "there".
+TEST_P(PravStoreClusterTest, ASessionThatIsNotConfirmedIsToldAsWhatItSaysItIs)
+{
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string login = DbLoginName(::geteuid());
+    char host[256] = {};
+    ASSERT_EQ(0, ::gethostname(host, sizeof host - 1));
+    const std::string claim = "Tavrix[" + std::to_string(gone) + "] " + login + "@" + host;
+    dbtest::LockingChild child(server, key, [&] { return ::setenv("PGAPPNAME", claim.c_str(), 1) == 0; });
+    ASSERT_TRUE(child.Locked());
+    EXPECT_EQ("選択したデータは現在使用中です。\n（データベースサーバー「" + server + "」で、ロール「" + login +
+                  "」で接続しているプログラムがこのデータを開いています。そのプログラムは、コンピューター「" + host +
+                  "」のユーザー「" + login + "」のプログラム「Tavrix」（プロセス番号 " + std::to_string(gone) +
+                  "）だと名乗っていますが、確かめられません。そのプログラムを使っている人に、データを閉じるか、プログラムを"
+                  "終えてもらってから、もう一度選んでください。）",
+              InUseMessageOf(server, key));
+}
+
+VANTA_ON_CLUSTER(PravStoreClusterTest);
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "storage/ArnwPostgres.h"
 #include "storage/tests/kit/LockingChild.h"
 
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -486,3 +489,381 @@ TEST_P(ClusterRecordLock, AnotherRolesSessionIsNotThisUsersWhateverItCallsItself
 }
 
 VANTA_ON_CLUSTER(ClusterRecordLock);
+
+// --- who holds a record on a cluster: the user's own only where this computer confirms it ---
+
+namespace {
+
+// Runs a command (an argument vector, its output dropped); its exit status,
+// 127 when it cannot be run.
+int RunQuietly(const std::vector<std::string>& args)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
+        std::vector<char*> argv;
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid)
+        return 127;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 127;
+}
+
+// A process that stays until the test lets it go: a copy of this program
+// (as the user's other window is), or another program once it runs.
+class IdleProcess {
+public:
+    // As another user (root may be one): uid.
+    explicit IdleProcess(const char* program = nullptr, uid_t uid = ::geteuid())
+    {
+        int started[2];
+        if (::pipe2(started, O_CLOEXEC) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            if (program) {
+                ::execlp(program, program, "600", static_cast<char*>(nullptr));
+            } else if (uid == ::geteuid() || (::setgid(uid) == 0 && ::setuid(uid) == 0)) {
+                ::close(started[1]);
+                ::pause();
+            }
+            ::_exit(127);
+        }
+        ::close(started[1]);
+        char c;
+        (void)!::read(started[0], &c, 1);  // nothing comes: the end once it runs (or it failed to)
+        ::close(started[0]);
+    }
+    ~IdleProcess()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    IdleProcess(const IdleProcess&) = delete;
+    IdleProcess& operator=(const IdleProcess&) = delete;
+
+    pid_t Pid() const { return m_pid; }
+    bool Running() const { return m_pid > 0 && ::waitpid(m_pid, nullptr, WNOHANG) == 0; }
+
+private:
+    pid_t m_pid = -1;
+};
+
+// The ID of a process of this user that has ended.
+pid_t GonePid()
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+// Another computer, as far as addresses go: a network namespace joined to
+// this machine's by a pair of virtual Ethernet devices, 10.x.y.2 there and
+// 10.x.y.1 here (a network of this program's own). A process that enters it
+// reaches this machine from an address that is none of this machine's.
+// Needs root and the ip command; Why says what was missing.
+class OtherComputer {
+public:
+    OtherComputer()
+    {
+        if (::geteuid() != 0) {
+            m_why = "needs root to make a network namespace";
+            return;
+        }
+        const unsigned n = static_cast<unsigned>(::getpid());
+        const std::string net = "10." + std::to_string(200 + (n >> 16) % 50) + "." + std::to_string((n >> 8) & 255) + ".";
+        const unsigned base = (n & 63) * 4;
+        m_here = net + std::to_string(base + 1);
+        m_there = net + std::to_string(base + 2);
+        m_network = net + std::to_string(base) + "/30";
+        const std::string name = "vanta-desk-" + std::to_string(n);
+        const std::string device = "vd" + std::to_string(n);
+        if (RunQuietly({"ip", "netns", "add", name}) != 0) {
+            m_why = "cannot make a network namespace (ip netns add)";
+            return;
+        }
+        m_name = name;
+        const std::vector<std::vector<std::string>> steps = {
+            {"ip", "link", "add", device + "h", "type", "veth", "peer", "name", device + "c", "netns", name},
+            {"ip", "addr", "add", m_here + "/30", "dev", device + "h"},
+            {"ip", "link", "set", device + "h", "up"},
+            {"ip", "-n", name, "addr", "add", m_there + "/30", "dev", device + "c"},
+            {"ip", "-n", name, "link", "set", device + "c", "up"},
+            {"ip", "-n", name, "link", "set", "lo", "up"},
+        };
+        for (const auto& step : steps)
+            if (RunQuietly(step) != 0) {
+                m_why = "cannot join a network namespace to this machine's (ip " + step[1] + " " + step[2] + ")";
+                return;
+            }
+        m_ok = true;
+    }
+    // The namespace goes, and its device with the one here.
+    ~OtherComputer()
+    {
+        if (!m_name.empty())
+            RunQuietly({"ip", "netns", "del", m_name});
+    }
+    OtherComputer(const OtherComputer&) = delete;
+    OtherComputer& operator=(const OtherComputer&) = delete;
+
+    bool Ok() const { return m_ok; }
+    const std::string& Why() const { return m_why; }
+    const std::string& Here() const { return m_here; }        // this machine's end
+    const std::string& There() const { return m_there; }      // the other computer's
+    const std::string& Network() const { return m_network; }  // the two
+    // Moves the calling process (a child's) onto the other computer.
+    bool Enter() const
+    {
+        const int fd = ::open(("/run/netns/" + m_name).c_str(), O_RDONLY | O_CLOEXEC);
+        const bool entered = fd >= 0 && ::setns(fd, CLONE_NEWNET) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return entered;
+    }
+
+private:
+    bool m_ok = false;
+    std::string m_why;
+    std::string m_name;
+    std::string m_here, m_there, m_network;
+};
+
+// What a holder's session says it is: its own name (this program names its
+// connections so), or one that claims this program, this user and this
+// computer.
+enum class Claim {
+    kItsOwn,
+    kOtherWindow,   // the process of the user's other window of this program, running
+    kOtherUsers,    // a process of this program that another user runs (root only)
+    kOtherProgram,  // a running process of this user's that is another program
+    kGone,          // a process of this user's that has ended
+    kNoProcess,     // no process (the form of an older build)
+    kElsewhere,     // the other window's process, on another computer by name
+};
+
+struct HolderCase {
+    int line;
+    const char* holder;  // the server of the holding session
+    Claim claim;
+    bool elsewhere;      // the holder connects from another computer (OtherComputer)
+    const char* asker;   // the server of the session that asks
+    bool own;            // the holder is taken for the user's own
+};
+
+}  // namespace
+
+// The record-lock fixture, the role vanta_pw let into bop1 with its
+// password, and the cases of who holds a record run through the cluster.
+class ClusterLockHolder : public RecordLockFixture<EngineFixture> {
+protected:
+    void SetUp() override
+    {
+        RecordLockFixture<EngineFixture>::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        WriteFile(passFile, "*:*:*:vanta_pw:vanta-right\n");
+        ::chmod(passFile.c_str(), 0600);
+        // After the cluster started: it points the variable elsewhere.
+        password = std::make_unique<EnvScope>("PGPASSFILE", passFile.c_str());
+    }
+    // The role vanta_pw may use bop1's tables (after a restart of the
+    // server: its own session).
+    void LetThePasswordRoleIn()
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        ASSERT_TRUE(s.Execute("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO vanta_pw"))
+            << LastMessage();
+    }
+    void ExpectHolders(const std::vector<HolderCase>& cases, const OtherComputer* other = nullptr)
+    {
+        IdleProcess window;
+        IdleProcess sleeper("sleep");
+        IdleProcess othersWindow(nullptr, ::geteuid() == 0 ? 65534 : ::geteuid());
+        ASSERT_TRUE(window.Running());
+        ASSERT_TRUE(sleeper.Running()) << "no sleep program to run";
+        const pid_t gone = GonePid();
+        std::string program, login, host;
+        ASSERT_TRUE(ArnwPgSplitApplicationName(ArnwPgApplicationName(), program, login, host));
+        const auto named = [&](long pid, const std::string& computer) {
+            return program + (pid ? "[" + std::to_string(pid) + "]" : std::string()) + " " + login + "@" + computer;
+        };
+        for (const HolderCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << "line " << c.line);
+            std::string claim;
+            switch (c.claim) {
+            case Claim::kItsOwn: break;
+            case Claim::kOtherWindow: claim = named(window.Pid(), host); break;
+            case Claim::kOtherUsers: claim = named(othersWindow.Pid(), host); break;
+            case Claim::kOtherProgram: claim = named(sleeper.Pid(), host); break;
+            case Claim::kGone: claim = named(gone, host); break;
+            case Claim::kNoProcess: claim = named(0, host); break;
+            case Claim::kElsewhere: claim = named(window.Pid(), "desk-elsewhere"); break;
+            }
+            LockingChild child(c.holder, key, [&] {
+                return (!c.elsewhere || (other && other->Enter())) &&
+                       (claim.empty() || ::setenv("PGAPPNAME", claim.c_str(), 1) == 0);
+            });
+            ASSERT_TRUE(child.Locked());
+            CGrauderPtr<CPravDataManage> askerManage;
+            CGrauderPtr<CPravDatabase> asker;
+            ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, askerManage.Out()));
+            ASSERT_EQ(1, askerManage->OpenBusiness("SYOTOKU", "Rv52"));
+            ASSERT_EQ(1, askerManage->Connect(c.asker));
+            ASSERT_EQ(1, askerManage->OpenDatabase("bop1", asker.Out())) << LastMessage();
+            CPravLockHolder holder;
+            ASSERT_EQ(1, asker->GetLockHolder(key, holder)) << LastMessage();
+            EXPECT_EQ(CPravLockHolder::kSession, holder.kind);
+            EXPECT_EQ(c.own, holder.sameUser);
+            // What it says of itself stands, confirmed or not.
+            EXPECT_STREQ(login.c_str(), holder.login.GetString());
+            EXPECT_STREQ(program.c_str(), holder.program.GetString());
+        }
+    }
+
+    TempFolder place;
+    const std::string passFile = place.File("pgpass");
+    std::unique_ptr<EnvScope> password;
+};
+
+// Over the server's Unix socket, the holder is the user's own only when the
+// process its application name gives runs on this computer as this user
+// and is the program it names, and the server shows it to this session's
+// role: a name that any client may give itself is not enough.
+TEST_P(ClusterLockHolder, OnTheServersSocketTheProcessItNamesMustRunHereAsThatProgram)
+{
+    LetThePasswordRoleIn();
+    std::vector<HolderCase> cases = {
+        {__LINE__, "pg:vanta_test", Claim::kItsOwn, false, "pg:vanta_test", true},
+        {__LINE__, "pg:vanta_test", Claim::kOtherProgram, false, "pg:vanta_test", false},
+        {__LINE__, "pg:vanta_test", Claim::kGone, false, "pg:vanta_test", false},
+        {__LINE__, "pg:vanta_test", Claim::kNoProcess, false, "pg:vanta_test", false},
+        {__LINE__, "pg:vanta_test", Claim::kElsewhere, false, "pg:vanta_test", false},
+        // Another role's session: the server shows that role nothing of
+        // where it comes from.
+        {__LINE__, "pg:vanta_test", Claim::kItsOwn, false, "pg:vanta_pw", false},
+    };
+    // This program as another user: only root can run it so.
+    if (::geteuid() == 0)
+        cases.push_back({__LINE__, "pg:vanta_test", Claim::kOtherUsers, false, "pg:vanta_test", false});
+    ExpectHolders(cases);
+}
+
+// Over TCP the holder is the user's own from this session's own address as
+// the server sees it; a session on the server's socket is not, to one over
+// TCP (the server's computer may be another), nor one from a loopback
+// address to a session on the socket (a tunnel or a pooler on the server's
+// computer comes from there too).
+TEST_P(ClusterLockHolder, OverTcpTheHolderMustComeFromThisSessionsAddress)
+{
+    std::string address, why;
+    if (!PgTestCluster::Get().EnableTls(&address, &why))
+        GTEST_SKIP() << "no TCP on the test cluster: " << why;
+    LetThePasswordRoleIn();
+    ExpectHolders({
+        {__LINE__, "pg:vanta_tls", Claim::kItsOwn, false, "pg:vanta_tls", true},
+        {__LINE__, "pg:vanta_pw", Claim::kItsOwn, false, "pg:vanta_pw", true},
+        {__LINE__, "pg:vanta_pw", Claim::kOtherWindow, false, "pg:vanta_tls", false},
+        {__LINE__, "pg:vanta_pw", Claim::kItsOwn, false, "pg:vanta_tls", false},
+        {__LINE__, "pg:vanta_tls", Claim::kItsOwn, false, "pg:vanta_pw", false},
+    });
+}
+
+// A desktop of the office whose session signs in with the same role and
+// names itself as the user's other window on this computer (every role may
+// read that name in pg_stat_activity to copy it, process ID and all) is not
+// the user's own: the server shows it from an address that is none of this
+// computer's. The user's own program from one of this computer's addresses
+// is.
+TEST_P(ClusterLockHolder, ASessionFromAnotherComputerIsNotTheUsersOwnWhateverItCallsItself)
+{
+    OtherComputer other;
+    if (!other.Ok())
+        GTEST_SKIP() << "no other computer: " << other.Why();
+    std::string address, why;
+    if (!PgTestCluster::Get().EnableTls(&address, &why))
+        GTEST_SKIP() << "no TCP on the test cluster: " << why;
+    ASSERT_TRUE(PgTestCluster::Get().ListenAlso(other.Here(), other.Network(), &why)) << why;
+    struct Back {
+        ~Back() { PgTestCluster::Get().ListenAsBefore(); }
+    } back;
+    LetThePasswordRoleIn();
+    ExpectHolders(
+        {
+            {__LINE__, "pg:vanta_also", Claim::kOtherWindow, true, "pg:vanta_pw", false},
+            {__LINE__, "pg:vanta_also", Claim::kOtherWindow, true, "pg:vanta_also", false},
+            {__LINE__, "pg:vanta_also", Claim::kOtherWindow, true, "pg:vanta_tls", false},
+            {__LINE__, "pg:vanta_also", Claim::kItsOwn, false, "pg:vanta_pw", true},
+            {__LINE__, "pg:vanta_also", Claim::kItsOwn, false, "pg:vanta_also", true},
+        },
+        &other);
+}
+
+VANTA_ON_CLUSTER(ClusterLockHolder);
+
+// Where the server shows a holding session from, against this session's own
+// connection and this computer's addresses: this computer's only where the
+// server cannot show another computer so.
+TEST(LockHolderAddress, ASessionIsFromHereOnlyWhereTheServerShowsIt)
+{
+    const std::vector<std::string> here = {"127.0.0.1", "::1", "192.0.2.2", "fd00::2"};
+    constexpr int kNone = CArnwLockSession::kNotShown, kSocket = CArnwLockSession::kSocket,
+                  kTcp = CArnwLockSession::kTcp;
+    const struct {
+        int line;
+        int path;
+        const char* address;
+        int ownPath;
+        const char* ownAddress;
+        bool fromHere;
+    } cases[] = {
+        {__LINE__, kNone, "", kSocket, "", false},
+        {__LINE__, kNone, "", kTcp, "192.0.2.2", false},
+        {__LINE__, kSocket, "", kSocket, "", true},
+        {__LINE__, kSocket, "", kTcp, "192.0.2.2", false},
+        {__LINE__, kSocket, "", kTcp, "127.0.0.1", false},
+        // This session's own address, whatever it is (a router that
+        // translates both alike).
+        {__LINE__, kTcp, "198.51.100.7", kTcp, "198.51.100.7", true},
+        {__LINE__, kTcp, "2001:db8::5", kTcp, "2001:db8:0:0::5", true},
+        {__LINE__, kTcp, "::ffff:192.0.2.2", kTcp, "192.0.2.2", true},
+        {__LINE__, kTcp, "127.0.0.1", kTcp, "127.0.0.1", true},
+        // Another of this computer's addresses, where the server sees this
+        // session untranslated.
+        {__LINE__, kTcp, "fd00::2", kTcp, "192.0.2.2", true},
+        {__LINE__, kTcp, "192.0.2.2", kSocket, "", true},
+        {__LINE__, kTcp, "192.0.2.2", kTcp, "198.51.100.7", false},
+        {__LINE__, kTcp, "192.0.2.2", kTcp, "127.0.0.1", false},
+        // A loopback address is the server's computer, or what relays to it.
+        {__LINE__, kTcp, "127.0.0.1", kSocket, "", false},
+        {__LINE__, kTcp, "127.0.0.1", kTcp, "192.0.2.2", false},
+        {__LINE__, kTcp, "::1", kTcp, "127.0.0.1", false},
+        // Other computers.
+        {__LINE__, kTcp, "192.0.2.20", kTcp, "192.0.2.2", false},
+        {__LINE__, kTcp, "203.0.113.9", kSocket, "", false},
+        {__LINE__, kTcp, "", kSocket, "", false},
+        {__LINE__, kTcp, "", kTcp, "", false},
+    };
+    for (const auto& c : cases) {
+        CArnwLockSession session;
+        session.held = true;
+        session.path = c.path;
+        session.address = c.address;
+        session.ownPath = c.ownPath;
+        session.ownAddress = c.ownAddress;
+        EXPECT_EQ(c.fromHere, PravSessionFromHere(session, here)) << "line " << c.line;
+    }
+}
+

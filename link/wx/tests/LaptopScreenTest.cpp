@@ -151,6 +151,7 @@ TEST(LaptopScreen, EachLongMessageFitsTheScreenInLinesThatKeepTheRules)
     session.login = "kaori.yamamoto";
     session.computer = "desk-accounting-03";
     session.address = "2001:db8:1234:5678::23";
+    session.pid = 4194303;
     texts.push_back(RvxInUseText("ESD010", "pg:office", session).GetString());
     for (int id : {18, 19, 33, 54, 56, 71})
         texts.push_back(GetMessageText(id).GetString());

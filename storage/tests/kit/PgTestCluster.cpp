@@ -398,6 +398,66 @@ bool PgTestCluster::EnableTls(std::string* address, std::string* why)
 #endif
 }
 
+bool PgTestCluster::ListenAlso(const std::string& address, const std::string& network, std::string* why)
+{
+#if !VANTA_PG_TEST_LIBPQ
+    if (why)
+        *why = m_why;
+    (void)address;
+    (void)network;
+    return false;
+#else
+    if (m_tlsAddress.empty() || m_listensAlso) {
+        if (why)
+            *why = m_tlsAddress.empty() ? "the test cluster listens on no address yet (EnableTls)"
+                                        : "the test cluster listens on another address already";
+        return false;
+    }
+    const std::string data = m_folder + "/data";
+    const std::string conf = data + "/postgresql.conf";
+    const std::string hba = data + "/pg_hba.conf";
+    const std::string services = m_folder + "/pg_service.conf";
+    m_confBefore = ReadText(conf);
+    m_hbaBefore = ReadText(hba);
+    m_servicesBefore = ReadText(services);
+    m_listensAlso = true;
+    if (!WriteText(conf, "listen_addresses = " + ConfQuote(m_tlsAddress + "," + address) + "\n", true) ||
+        !WriteText(hba, "host all vanta_pw " + network + " scram-sha-256\n", true)) {
+        ListenAsBefore();
+        if (why)
+            *why = "cannot write the settings of the test cluster in " + data;
+        return false;
+    }
+    std::string restartWhy;
+    if (!Restart(&restartWhy)) {
+        ListenAsBefore();
+        if (why)
+            *why = "the test cluster does not listen on " + address + ": " + restartWhy;
+        return false;
+    }
+    WriteText(services, "\n[vanta_also]\nhost=" + address + "\nport=5432\nuser=vanta_pw\nsslmode=require\n", true);
+    return true;
+#endif
+}
+
+bool PgTestCluster::ListenAsBefore(std::string* why)
+{
+#if !VANTA_PG_TEST_LIBPQ
+    if (why)
+        *why = m_why;
+    return false;
+#else
+    if (!m_listensAlso)
+        return true;
+    m_listensAlso = false;
+    const std::string data = m_folder + "/data";
+    WriteText(data + "/postgresql.conf", m_confBefore, false);
+    WriteText(data + "/pg_hba.conf", m_hbaBefore, false);
+    WriteText(m_folder + "/pg_service.conf", m_servicesBefore, false);
+    return Restart(why);
+#endif
+}
+
 bool PgTestCluster::Admin(const std::string& sql, std::string* why)
 {
 #if !VANTA_PG_TEST_LIBPQ

@@ -73,6 +73,14 @@ public:
     // False with why when it cannot (no openssl, no address to listen on);
     // the cluster is then as before. *address is the address listened on.
     bool EnableTls(std::string* address, std::string* why);
+    // Lets vanta_pw in over TCP at one more address of this machine (after
+    // EnableTls), from the clients of network ("10.1.2.0/30") with its
+    // password: the service vanta_also is that address (TLS, the certificate
+    // not checked). ListenAsBefore goes back to the addresses of EnableTls.
+    // Each restarts the server (every session ends); false with why when it
+    // does not come back so.
+    bool ListenAlso(const std::string& address, const std::string& network, std::string* why);
+    bool ListenAsBefore(std::string* why = nullptr);
 
     PgTestCluster(const PgTestCluster&) = delete;
     PgTestCluster& operator=(const PgTestCluster&) = delete;
@@ -92,6 +100,9 @@ private:
     int m_watchdog = -1;  // write end of the watchdog's pipe
     int m_watchdogPid = -1;
     std::string m_tlsAddress;  // the loopback address of EnableTls, once it ran
+    // The settings and services before ListenAlso, while it holds.
+    std::string m_confBefore, m_hbaBefore, m_servicesBefore;
+    bool m_listensAlso = false;
 };
 
 }  // namespace dbtest
