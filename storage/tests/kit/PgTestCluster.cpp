@@ -356,7 +356,7 @@ bool PgTestCluster::EnableTls(std::string* address, std::string* why)
     const std::string hba = data + "/pg_hba.conf";
     const std::string confBefore = ReadText(conf);
     const std::string hbaBefore = ReadText(hba);
-    if (!WriteText(conf, "listen_addresses = " + ConfQuote(listen) + "\nssl = on\n", true) ||
+    if (!WriteText(conf, ListenLine(listen) + "ssl = on\n", true) ||
         !WriteText(hba, "hostssl all vanta_pw 127.0.0.0/8 scram-sha-256\n", true)) {
         if (why)
             *why = "cannot write the settings of the test cluster in " + data;
@@ -382,6 +382,105 @@ bool PgTestCluster::EnableTls(std::string* address, std::string* why)
     m_tlsAddress = listen;
     *address = listen;
     return true;
+#endif
+}
+
+std::string PgTestCluster::ListenLine(const std::string& extra) const
+{
+    std::string list = extra;
+    if (!m_tlsAddress.empty() && m_tlsAddress != extra)
+        list += (list.empty() ? "" : ",") + m_tlsAddress;
+    for (const Listening& l : m_listening)
+        if (l.address != extra)
+            list += (list.empty() ? "" : ",") + l.address;
+    return "listen_addresses = " + ConfQuote(list) + "\n";
+}
+
+bool PgTestCluster::ListenOn(const std::string& address, const std::string& client, std::string* service,
+                             std::string* why)
+{
+#if !VANTA_PG_TEST_LIBPQ
+    if (why)
+        *why = m_why;
+    (void)address;
+    (void)client;
+    (void)service;
+    return false;
+#else
+    if (!m_ok) {
+        if (why)
+            *why = m_why;
+        return false;
+    }
+    // Nothing but an address goes into the settings.
+    const auto plain = [](const std::string& text, const char* allowed) {
+        return !text.empty() && text.find_first_not_of(allowed) == std::string::npos;
+    };
+    if (!plain(address, "0123456789abcdefABCDEF.:") || !plain(client, "0123456789abcdefABCDEF.:/") ||
+        client.find('/') == std::string::npos) {
+        if (why)
+            *why = "\"" + address + "\" is no address or \"" + client + "\" no network";
+        return false;
+    }
+    std::string name = "vanta_at_" + address;
+    std::replace_if(name.begin(), name.end(), [](char c) { return c == '.' || c == ':'; }, '_');
+    for (const Listening& l : m_listening)
+        if (l.address == address) {
+            *service = name;
+            return true;
+        }
+    const std::string data = m_folder + "/data";
+    const std::string conf = data + "/postgresql.conf";
+    const std::string hba = data + "/pg_hba.conf";
+    const std::string confBefore = ReadText(conf);
+    const std::string hbaBefore = ReadText(hba);
+    const std::string line = "host all " + LoginName() + " " + client + " trust\n";
+    if (!WriteText(conf, ListenLine(address), true) || !WriteText(hba, line, true)) {
+        if (why)
+            *why = "cannot write the settings of the test cluster in " + data;
+        return false;
+    }
+    std::string restartWhy;
+    if (!Restart(&restartWhy)) {
+        WriteText(conf, confBefore, false);
+        WriteText(hba, hbaBefore, false);
+        Restart();
+        if (why)
+            *why = "the test cluster does not listen on " + address + ": " + restartWhy;
+        return false;
+    }
+    m_listening.push_back({address, line});
+    WriteText(m_folder + "/pg_service.conf",
+              "\n[" + name + "]\nhost=" + address + "\nport=5432\nsslmode=disable\n", true);
+    *service = name;
+    return true;
+#endif
+}
+
+bool PgTestCluster::StopListeningOn(const std::string& address, std::string* why)
+{
+#if !VANTA_PG_TEST_LIBPQ
+    if (why)
+        *why = m_why;
+    (void)address;
+    return false;
+#else
+    const auto found = std::find_if(m_listening.begin(), m_listening.end(),
+                                    [&](const Listening& l) { return l.address == address; });
+    if (found == m_listening.end())
+        return true;
+    const std::string data = m_folder + "/data";
+    std::string hbaText = ReadText(data + "/pg_hba.conf");
+    const std::size_t at = hbaText.find(found->hbaLine);
+    if (at != std::string::npos)
+        hbaText.erase(at, found->hbaLine.size());
+    m_listening.erase(found);
+    if (!WriteText(data + "/postgresql.conf", ListenLine(""), true) || !WriteText(data + "/pg_hba.conf", hbaText, false)) {
+        if (why)
+            *why = "cannot write the settings of the test cluster in " + data;
+        return false;
+    }
+    return Restart(why);
 #endif
 }
 

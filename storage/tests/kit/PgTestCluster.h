@@ -22,6 +22,7 @@
 //   vanta_pw        the cluster as vanta_pw
 //   vanta_nowhere   a socket folder with no server in it
 #include <string>
+#include <vector>
 
 namespace dbtest {
 
@@ -67,6 +68,27 @@ public:
     // False with why when it cannot (no openssl, no address to listen on);
     // the cluster is then as before. *address is the address listened on.
     bool EnableTls(std::string* address, std::string* why);
+    // Lets the cluster in over TCP from a network of a test's own (a network
+    // namespace whose link to this machine the test can cut), as an office's
+    // desktops come in: the server also listens on address (port 5432; an
+    // address of this machine, the test's end of the link), and pg_hba.conf
+    // lets this login in from the network client (127.0.0.0/8; one address
+    // as 169.254.7.2/32) without a password or TLS, nothing but the test's
+    // link reaching the address. The service then:
+    //
+    //   vanta_at_<address>   the cluster at that address as this login
+    //                        (dots and colons as _), sslmode disable: the
+    //                        TLS rule would ask a host that is not this
+    //                        machine for verify-full
+    //
+    // *service is its name. Every call restarts the server (its sessions
+    // end). False with why when the server does not come back listening
+    // there; the cluster is then as before.
+    bool ListenOn(const std::string& address, const std::string& client, std::string* service, std::string* why);
+    // Undoes ListenOn (the server restarted): a server that listens on an
+    // address no longer there (its link removed) would not start again
+    // unless it had another to listen on.
+    bool StopListeningOn(const std::string& address, std::string* why = nullptr);
 
     PgTestCluster(const PgTestCluster&) = delete;
     PgTestCluster& operator=(const PgTestCluster&) = delete;
@@ -83,6 +105,14 @@ private:
     int m_watchdog = -1;  // write end of the watchdog's pipe
     int m_watchdogPid = -1;
     std::string m_tlsAddress;  // the loopback address of EnableTls, once it ran
+    struct Listening {
+        std::string address;
+        std::string hbaLine;
+    };
+    std::vector<Listening> m_listening;  // of ListenOn
+    // The listen_addresses line of the addresses of EnableTls and ListenOn,
+    // with extra among them.
+    std::string ListenLine(const std::string& extra) const;
 };
 
 }  // namespace dbtest
