@@ -435,16 +435,30 @@ std::pair<std::string, long> CutRefusal(const std::string& line)
     return {code, seconds};
 }
 
-class NetworkCut : public ServerEnd {};
+// True when a refusal (its code, its line) tells the user that the
+// connection to the server was lost or gave no answer, with the layer's
+// code of that (or of the read it failed, with those words).
+bool ToldConnectionGone(const std::string& code, const std::string& line)
+{
+    if (code == "ESD060" || code == "ESD100" || code == "ESD101")
+        return true;
+    return code == "ESA010" && line.find("接続が切れた") != std::string::npos;
+}
+
+class NetworkCut : public ServerEnd {
+protected:
+    // How long the cut lasts.
+    static constexpr int kCutSeconds = 100;
+};
 
 // Every packet between two desktops and the server is dropped for 100 s
 // (their Wi-Fi or VPN gone), while one desktop holds a record open and the
 // other is inside a save of another record (its writes on the server, not
 // committed; it commits as the cut begins). Within two minutes of the cut's
-// start the server has let go of both sessions (their keepalives found
-// nobody), a third desktop takes and saves both records, and the record's
-// tables are rewritten (VACUUM FULL, which no open transaction of a cut
-// desktop holds off). Once the network is back, the cut desktops have been
+// start, and while it lasts, the server has let go of both sessions (their
+// keepalives found nobody), a third desktop takes and saves both records,
+// and the record's tables are rewritten (VACUUM FULL, which no open
+// transaction of a cut desktop holds off). Once the network is back, the cut desktops have been
 // told (their operations on the cut sessions fail with the layer's codes,
 // in the time the layer gives them) and open and save again.
 TEST_P(NetworkCut, TheServerLetsGoOfCutDesktopsWithinTwoMinutes)
@@ -488,23 +502,19 @@ TEST_P(NetworkCut, TheServerLetsGoOfCutDesktopsWithinTwoMinutes)
     ASSERT_TRUE(network.Cut(&why)) << why;
     const double cutAt = MonotonicSeconds();
     const auto since = [&] { return MonotonicSeconds() - cutAt; };
-    bool restored = false;
-    const auto restoreAt100 = [&] {
-        if (!restored && since() >= 100) {
-            EXPECT_TRUE(network.Restore(&why)) << why;
-            restored = true;
-        }
-    };
     WriteFile(now, "");
+    // Gone while the cut lasts: once the network is back, a segment that
+    // the server sent into the cut and sends again may meet the desktop's
+    // reset and end the session, whatever the server's settings.
     double gone = -1;
-    while (gone < 0 && since() < 120) {
-        restoreAt100();
+    while (gone < 0 && since() < kCutSeconds) {
         if (QueryInteger(watch, cutSessions) == 0)
             gone = since();
         else
             ::usleep(250 * 1000);
     }
-    EXPECT_GE(gone, 0) << "the server still holds the cut desktops' sessions 120 s after the cut began";
+    EXPECT_GE(gone, 0) << "the server still holds the cut desktops' sessions " << kCutSeconds
+                       << " s after the cut began";
 
     // The third desktop, on this machine's own socket.
     {
@@ -520,20 +530,17 @@ TEST_P(NetworkCut, TheServerLetsGoOfCutDesktopsWithinTwoMinutes)
         CIDObject::zInitializeIDObject();
     }
     const std::string tables[] = {"RvCommon", "RvRows", PravDataManageTable("Rv52")};
-    for (const std::string& table : tables) {
-        restoreAt100();
+    for (const std::string& table : tables)
         EXPECT_TRUE(watch.RewriteTable(table)) << table << ": " << LastCode() << " " << LastMessage();
-    }
     const double done = since();
     EXPECT_LE(done, 120) << "the third desktop's saves and rewrites were done " << done << " s after the cut began";
     for (long k = 0; k < 2; ++k) {
         EXPECT_EQ(31 + k, StoredSave(server, catalogue, keys[k], rows, why)) << why;
     }
 
-    while (!restored) {
+    while (since() < kCutSeconds)
         ::usleep(100 * 1000);
-        restoreAt100();
-    }
+    ASSERT_TRUE(network.Restore(&why)) << why;
     const double restoredAt = since();
     WriteFile(back, "");
     EXPECT_EQ(0, holder.Finish(150));
@@ -541,15 +548,15 @@ TEST_P(NetworkCut, TheServerLetsGoOfCutDesktopsWithinTwoMinutes)
     const std::vector<std::string> held = Lines(holderOut), saving = Lines(saverOut);
     ASSERT_EQ(3u, held.size()) << testing::PrintToString(held);
     ASSERT_EQ(3u, saving.size()) << testing::PrintToString(saving);
-    const std::set<std::string> told = {"ESD060", "ESD100", "ESD101"};
     // The commit in the cut: told once the desktop's user timeout or the
     // wait for the answer ends (60 s, 90 s); the save of the record it held,
-    // after the cut, at once.
+    // after the cut, at once (the read of the record that opens the save
+    // fails, "ESA010", for the connection lost).
     const auto [saverCode, saverSeconds] = CutRefusal(saving[1]);
-    EXPECT_EQ(1u, told.count(saverCode)) << saving[1];
+    EXPECT_TRUE(ToldConnectionGone(saverCode, saving[1])) << saving[1];
     EXPECT_LE(saverSeconds, ArnwPgAnswerWaitMilliseconds() / 1000 + 5) << saving[1];
     const auto [holderCode, holderSeconds] = CutRefusal(held[1]);
-    EXPECT_EQ(1u, told.count(holderCode)) << held[1];
+    EXPECT_TRUE(ToldConnectionGone(holderCode, held[1])) << held[1];
     EXPECT_LE(holderSeconds, 10) << held[1];
     EXPECT_EQ("again saved 11", held[2]);
     EXPECT_EQ("again saved 22", saving[2]);
