@@ -166,9 +166,9 @@ private:
 
     bool Blackhole(bool on, std::string* why)
     {
-        std::vector<std::vector<std::string>> commands = {{m_tc, "qdisc", on ? "add" : "del", "dev", m_hostLink, "root"},
-                                                          {m_tc, "-n", m_name, "qdisc", on ? "add" : "del", "dev",
-                                                           m_guestLink, "root"}};
+        std::vector<std::vector<std::string>> commands = {
+            {m_tc, "qdisc", on ? "add" : "del", "dev", m_hostLink, "root"},
+            {m_tc, "-n", m_name, "qdisc", on ? "add" : "del", "dev", m_guestLink, "root"}};
         bool ok = true;
         std::string out;
         for (auto& command : commands) {
@@ -184,7 +184,8 @@ private:
     }
 
     // A process of its own session that waits for this process to end (the
-    // end of a pipe) and then removes the namespace and the link.
+    // end of a pipe) and then ends the programs left in the namespace and
+    // removes it and the link.
     bool StartWatchdog()
     {
         int ends[2];
@@ -192,6 +193,7 @@ private:
             return false;
         const char* script =
             "cat >/dev/null\n"
+            "\"$1\" netns pids \"$2\" 2>/dev/null | xargs -r kill -9 2>/dev/null\n"
             "\"$1\" netns delete \"$2\" 2>/dev/null\n"
             "\"$1\" link delete \"$3\" 2>/dev/null\n"
             "exit 0\n";
@@ -290,7 +292,8 @@ TEST_P(ServerEnd, EachSessionGivesTheServersEndTheDesktopsKeepalivesAndAnIdleLim
 {
     const unsigned n = static_cast<unsigned>(::getpid());
     // A loopback address of this program's own (EnableTls's end in 2 to 251).
-    const std::string address = "127." + std::to_string(1 + n % 250) + "." + std::to_string((n / 250) % 250 + 1) + ".253";
+    const std::string address =
+        "127." + std::to_string(1 + n % 250) + "." + std::to_string((n / 250) % 250 + 1) + ".253";
     Listening listening;
     std::string service, why;
     ASSERT_TRUE(listening.On(address, "127.0.0.0/8", &service, &why)) << why;
@@ -301,9 +304,11 @@ TEST_P(ServerEnd, EachSessionGivesTheServersEndTheDesktopsKeepalivesAndAnIdleLim
     std::stringstream services;
     services << in.rdbuf();
     const std::string at = "host=" + address + "\nport=5432\nsslmode=disable\n";
-    services << "\n[vq_own]\n" << at << "keepalives_idle=20\nkeepalives_interval=5\nkeepalives_count=2\n"
-             << "tcp_user_timeout=45000\n\n[vq_off]\n" << at << "keepalives=0\n\n[vq_nouser]\n" << at
-             << "tcp_user_timeout=0\n";
+    services << "\n[vq_own]\n"
+             << at << "keepalives_idle=20\nkeepalives_interval=5\nkeepalives_count=2\n"
+             << "tcp_user_timeout=45000\n\n[vq_off]\n"
+             << at << "keepalives=0\n\n[vq_nouser]\n"
+             << at << "tcp_user_timeout=0\n";
     const std::string file = folder.File("pg_service.conf");
     WriteFile(file, services.str());
     EnvScope serviceFile("PGSERVICEFILE", file.c_str());
@@ -458,9 +463,10 @@ protected:
 // start, and while it lasts, the server has let go of both sessions (their
 // keepalives found nobody), a third desktop takes and saves both records,
 // and the record's tables are rewritten (VACUUM FULL, which no open
-// transaction of a cut desktop holds off). Once the network is back, the cut desktops have been
-// told (their operations on the cut sessions fail with the layer's codes,
-// in the time the layer gives them) and open and save again.
+// transaction of a cut desktop holds off). Once the network is back, the
+// cut desktops have been told (their operations on the cut sessions fail
+// with the layer's codes, in the time the layer gives them) and open and
+// save again.
 TEST_P(NetworkCut, TheServerLetsGoOfCutDesktopsWithinTwoMinutes)
 {
     TestNetwork network;
@@ -485,9 +491,9 @@ TEST_P(NetworkCut, TheServerLetsGoOfCutDesktopsWithinTwoMinutes)
     const std::string now = folder.File("now"), back = folder.File("back");
     WriterRun holder({"hold", cutServer, catalogue, std::to_string(keys[0]), std::to_string(rows), holderOut, back},
                      network.Inside());
-    WriterRun saver({"inside-save", cutServer, catalogue, std::to_string(keys[1]), std::to_string(rows), saverOut,
-                     now, back},
-                    network.Inside());
+    WriterRun saver(
+        {"inside-save", cutServer, catalogue, std::to_string(keys[1]), std::to_string(rows), saverOut, now, back},
+        network.Inside());
     CArnwSession1 watch;
     ASSERT_TRUE(watch.OpenDatabase(server, "bop1", false)) << LastMessage();
     const std::string cutSessions =
@@ -562,10 +568,11 @@ TEST_P(NetworkCut, TheServerLetsGoOfCutDesktopsWithinTwoMinutes)
     EXPECT_EQ("again saved 22", saving[2]);
     EXPECT_EQ(11, StoredSave(server, catalogue, keys[0], rows, why)) << why;
     EXPECT_EQ(22, StoredSave(server, catalogue, keys[1], rows, why)) << why;
-    std::printf("cut at 0 s: the server let go of both sessions at %.1f s, the third desktop was done at %.1f s, "
-                "the network back at %.1f s; the commit in the cut told %s after %ld s, the holder's save after "
-                "it %s after %ld s\n",
-                gone, done, restoredAt, saverCode.c_str(), saverSeconds, holderCode.c_str(), holderSeconds);
+    std::printf(
+        "cut at 0 s: the server let go of both sessions at %.1f s, the third desktop was done at %.1f s, "
+        "the network back at %.1f s; the commit in the cut told %s after %ld s, the holder's save after "
+        "it %s after %ld s\n",
+        gone, done, restoredAt, saverCode.c_str(), saverSeconds, holderCode.c_str(), holderSeconds);
 }
 
 VANTA_ON_CLUSTER(NetworkCut);
