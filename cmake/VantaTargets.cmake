@@ -240,26 +240,43 @@ function(vanta_engine_run test name env cost filter)
   set_tests_properties(${test} PROPERTIES FAIL_REGULAR_EXPRESSION "Running 0 tests from")
 endfunction()
 
-# vanta_engine_test(NAME SOURCES ... [DEPS ...] [PCH header ...] [SHARDS n])
+# vanta_engine_test(NAME SOURCES ... [DEPS ...] [PCH header ...] [SHARDS n]
+#                   [APART fixture ...])
 # A GoogleTest program whose cases run on both database engines
 # (VANTA_ON_BOTH_ENGINES of storage/tests/DbTestKit.h). The cases of
 # PostgreSQL ("*/Postgres") run as one test, NAME_postgres, so that the
 # program starts its throwaway cluster (storage/tests/kit/PgTestCluster.h)
 # once, under ${CMAKE_BINARY_DIR}/pg-test, and stops it when it ends; it fails
-# when the program has no such case (vanta_engine_run). The other cases
-# (SQLite's and those on no engine) run as vanta_test's do.
+# when the program has no such case (vanta_engine_run). The PostgreSQL cases
+# of each fixture named APART (cases of minutes, that mostly wait) run as a
+# test of their own, NAME_<fixture>, with a cluster of their own, beside the
+# others rather than after them; a case there that prints "not run: ..."
+# (root or a tool missing) has CTest report the test as not run. The other
+# cases (SQLite's and those on no engine) run as vanta_test's do.
 function(vanta_engine_test name)
   if(NOT VANTA_BUILD_TESTS)
     return()
   endif()
   vanta_test_shards(args run ${ARGN})
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PCH" ${args})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PCH;APART" ${args})
   vanta_test_program(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} storage_pgtest PCH ${ARG_PCH})
   set(env "VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys;VANTA_PG_TEST_DIR=${CMAKE_BINARY_DIR}/pg-test")
   # Without the PostgreSQL engine or the server's programs the cases skip,
   # and CTest reports the test as skipped (not passed).
   vanta_program_run_cost(cost ${name} 100)
-  vanta_engine_run(${name}_postgres ${name} "${env}" ${cost} */Postgres)
+  set(apart "")
+  foreach(fixture ${ARG_APART})
+    list(APPEND apart "Engines/${fixture}.*")
+    vanta_engine_run(${name}_${fixture} ${name} "${env}" 150 Engines/${fixture}.*/Postgres)
+    set_tests_properties(${name}_${fixture} PROPERTIES
+      SKIP_REGULAR_EXPRESSION "no PostgreSQL test cluster on this machine;not run: ")
+  endforeach()
+  set(postgres "*/Postgres")
+  if(apart)
+    list(JOIN apart ":" apart)
+    string(APPEND postgres "-${apart}")
+  endif()
+  vanta_engine_run(${name}_postgres ${name} "${env}" ${cost} ${postgres})
   set_tests_properties(${name}_postgres PROPERTIES
     SKIP_REGULAR_EXPRESSION "no PostgreSQL test cluster on this machine")
   vanta_whole_program_test(${name} "${env}" ${run_shards} --gtest_filter=-*/Postgres)

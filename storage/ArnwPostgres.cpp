@@ -25,7 +25,11 @@
 // No wait is without an end: the connection does not block, and every
 // answer is waited for with a deadline (ArnwPgAnswerWaitMilliseconds), past
 // which a silent server's connection is dropped; over TCP the socket also
-// gets keepalives and a user timeout where the settings name none.
+// gets keepalives and a user timeout where the settings name none. The
+// server's end of the session is given the same, and a limit for lying
+// idle inside a transaction, so that the server lets go of a desktop cut
+// off from it (its record locks, its transaction's locks) within about as
+// long as the desktop takes to find the server gone.
 //
 // Errors are the layer's codes by the server's SQLSTATE, never by its
 // (translated) message texts; a connection that fails is told apart by asking
@@ -139,14 +143,29 @@ constexpr int kRetryPauseMs = 1000;
 // the socket once connected, so that a service's own settings stand and
 // nothing more is asked of the server. A Unix socket has none of them: the
 // wait for each answer has a deadline of its own (AwaitAnswer).
+//
+// The server's end of the session gets the same values, as the desktop's
+// socket has them (ServerEndSettings): the server's setting of that name
+// (tcp_user_timeout from PostgreSQL 12 on), in the same unit.
 struct CTcpSetting {
     const char* parameter;
     int level, option, value;
+    const char* serverSetting;
+    int serverVersion;  // the first version of the server that has it
 };
-constexpr CTcpSetting kTcpSettings[] = {{"keepalives_idle", IPPROTO_TCP, TCP_KEEPIDLE, 30},
-                                        {"keepalives_interval", IPPROTO_TCP, TCP_KEEPINTVL, 10},
-                                        {"keepalives_count", IPPROTO_TCP, TCP_KEEPCNT, 3},
-                                        {"tcp_user_timeout", IPPROTO_TCP, TCP_USER_TIMEOUT, 60000}};
+constexpr CTcpSetting kTcpSettings[] = {
+    {"keepalives_idle", IPPROTO_TCP, TCP_KEEPIDLE, 30, "tcp_keepalives_idle", 0},
+    {"keepalives_interval", IPPROTO_TCP, TCP_KEEPINTVL, 10, "tcp_keepalives_interval", 0},
+    {"keepalives_count", IPPROTO_TCP, TCP_KEEPCNT, 3, "tcp_keepalives_count", 0},
+    {"tcp_user_timeout", IPPROTO_TCP, TCP_USER_TIMEOUT, 60000, "tcp_user_timeout", 120000}};
+
+// How much longer than the longest wait of a transaction of the program
+// (the wait for an answer, ArnwPgAnswerWaitMilliseconds) the server lets a
+// session of the program lie idle inside a transaction before it ends the
+// session (idle_in_transaction_session_timeout): a program that goes no
+// further inside a transaction (stopped, cut off where no keepalive tells)
+// holds its locks no longer than that.
+constexpr int kIdleInTransactionMarginMs = 10 * 1000;
 
 // How much longer than a write's wait for its locks the layer waits for an
 // answer of the server before it takes the server for gone.
@@ -183,6 +202,7 @@ std::string FirstLine(const char* message)
 // How the layer tells a state of the server.
 enum class PgKind {
     Lost,          // the connection ended under the operation
+    IdleEnded,     // the server ended the session idle in a transaction: before a commit it did not see
     Starting,      // the server is starting up or shutting down
     Busy,          // a lock held past the wait
     Canceled,      // a cancel, or the server's time limit of a statement
@@ -215,6 +235,7 @@ constexpr CPgState kPgStates[] = {
     {"57P03", DbCode::kStarting, PgKind::Starting},      // cannot connect now: starting up, shutting down, recovery
     {"57P01", DbCode::kNoServer, PgKind::Lost},          // an administrator's shutdown or pg_terminate_backend
     {"57P02", DbCode::kNoServer, PgKind::Lost},          // the server's crash
+    {"25P03", DbCode::kNoServer, PgKind::IdleEnded},     // idle_in_transaction_session_timeout
     {"57014", DbCode::kCanceled, PgKind::Canceled},      // a cancel, or statement_timeout (told apart by time)
     {"08", DbCode::kNoServer, PgKind::Lost},             // connection exceptions
     {"55P03", DbCode::kBusy, PgKind::Busy},              // lock not available: lock_timeout passed
@@ -312,24 +333,68 @@ bool Complete(PGconn* conn, int seconds)
     }
 }
 
-// Gives a connection over TCP the keepalives and the user timeout above
-// where its settings name none (keepalives=0 in them turns keepalives off,
-// and they stay off).
-void ApplyTcpSettings(PGconn* conn)
+// True when the connection goes over TCP (not a Unix socket).
+bool OverTcp(PGconn* conn)
 {
     const int fd = pq::PQsocket(conn);
     sockaddr_storage address{};
     socklen_t length = sizeof address;
-    if (fd < 0 || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        (address.ss_family != AF_INET && address.ss_family != AF_INET6))
+    return fd >= 0 && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+           (address.ss_family == AF_INET || address.ss_family == AF_INET6);
+}
+
+// Gives a connection over TCP the keepalives and the user timeout above
+// where its settings name none (keepalives=0 in them turns keepalives off,
+// and they stay off; the user timeout is given all the same).
+void ApplyTcpSettings(PGconn* conn)
+{
+    if (!OverTcp(conn))
         return;
-    if (Option(conn, "keepalives") == "0")
-        return;
+    const int fd = pq::PQsocket(conn);
+    const bool keepalives = Option(conn, "keepalives") != "0";
     const int on = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    if (keepalives)
+        ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
     for (const CTcpSetting& setting : kTcpSettings)
-        if (Option(conn, setting.parameter).empty())
+        if ((keepalives || setting.option == TCP_USER_TIMEOUT) && Option(conn, setting.parameter).empty())
             ::setsockopt(fd, setting.level, setting.option, &setting.value, sizeof setting.value);
+}
+
+// The statement that gives the server's end of the session what the
+// desktop's end has (its keepalives and user timeout, as its socket has
+// them now: the service's own settings where it names them, else the
+// layer's), and a time limit for lying idle inside a transaction a little
+// past the program's longest wait there. A setting that the server has
+// shorter already (its postgresql.conf, ALTER ROLE or ALTER DATABASE, an
+// administrator's choice) stands; 0 on the server is none and is set.
+// Keepalives that the desktop's end has off (keepalives=0 in the service)
+// leave the server's as they are, and so does a user timeout of 0 there.
+// Over a Unix socket only the time limit is set.
+std::string ServerEndSettings(PGconn* conn)
+{
+    std::vector<std::pair<const char*, long long>> wanted;
+    const int fd = pq::PQsocket(conn);
+    if (OverTcp(conn)) {
+        int keepalive = 0;
+        socklen_t size = sizeof keepalive;
+        const bool probes = ::getsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &keepalive, &size) == 0 && keepalive != 0;
+        for (const CTcpSetting& setting : kTcpSettings) {
+            if (pq::PQserverVersion(conn) < setting.serverVersion || (setting.option != TCP_USER_TIMEOUT && !probes))
+                continue;
+            int value = 0;
+            size = sizeof value;
+            if (::getsockopt(fd, setting.level, setting.option, &value, &size) == 0 && value > 0)
+                wanted.emplace_back(setting.serverSetting, value);
+        }
+    }
+    wanted.emplace_back("idle_in_transaction_session_timeout",
+                        static_cast<long long>(ArnwPgAnswerWaitMilliseconds()) + kIdleInTransactionMarginMs);
+    std::string values;
+    for (const auto& [name, value] : wanted)
+        values += std::string(values.empty() ? "" : ", ") + "('" + name + "', " + std::to_string(value) + ")";
+    return "SELECT pg_catalog.set_config(w.name, w.value::text, false) FROM (VALUES " + values +
+           ") AS w(name, value) JOIN pg_catalog.pg_settings s ON s.name = w.name WHERE s.setting::bigint = 0 OR "
+           "s.setting::bigint > w.value; ";
 }
 
 // Connects to target: the TLS rule applied to what libpq resolved. Answers
@@ -1405,7 +1470,10 @@ public:
         }
         const bool lost = pq::PQstatus(m_conn) != CONNECTION_OK;
         const CPgState* known = StateOf(m_state);
-        const PgKind kind = lost ? PgKind::Lost : known ? known->kind : PgKind::Aborted;
+        const PgKind kind = known && known->kind == PgKind::IdleEnded ? PgKind::IdleEnded
+                            : lost                                     ? PgKind::Lost
+                            : known                                    ? known->kind
+                                                                       : PgKind::Aborted;
         // After the first failure of a transaction the server refuses the
         // rest of it: the first failure is the one to report.
         if (!lost && known && kind == PgKind::Aborted && CommCreateErrorInfo().IsError())
@@ -1430,9 +1498,11 @@ public:
         }
         case PgKind::Lost:
         case PgKind::Starting:
+        case PgKind::IdleEnded:
             // The commit was sent and its answer never came: the write may
-            // have been made or not.
-            if (m_commitSent)
+            // have been made or not. A session the server ended for idling in
+            // its transaction ended before the commit came: nothing was made.
+            if (m_commitSent && kind != PgKind::IdleEnded)
                 return DB_FAILURE(kModule, DbOutcomeUnknownFailure(m_label, m_recordWrite));
             // The server gave no answer in time: the connection was dropped.
             if (m_silent)
@@ -1987,10 +2057,13 @@ std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const s
                 DbCode::kNotDatabase);
         return nullptr;
     }
-    // The server's time limit of a statement, if it has one (milliseconds):
-    // a statement it cancels is told apart from one another session cancels.
-    const std::string setUp = std::string("SET lock_timeout = '") + kLockTimeout +
-                              "'; SELECT setting FROM pg_catalog.pg_settings WHERE name = 'statement_timeout'";
+    // In the one round trip of the set-up: the wait for a lock, the server's
+    // end of the session given the desktop's keepalives and a limit for
+    // lying idle in a transaction (ServerEndSettings), and the server's time
+    // limit of a statement, if it has one (milliseconds): a statement it
+    // cancels is told apart from one another session cancels.
+    const std::string setUp = std::string("SET lock_timeout = '") + kLockTimeout + "'; " + ServerEndSettings(conn) +
+                              "SELECT setting FROM pg_catalog.pg_settings WHERE name = 'statement_timeout'";
     RoundTrip();
     PGresult* r = engine->Exec(setUp.c_str());
     const bool ok = engine->Keep(r, PGRES_TUPLES_OK);

@@ -195,4 +195,9 @@ private:
     int m_bDocSelTaken = 0;
     std::vector<CString> m_CreatedSheets;
     std::vector<int> m_UnknownSheetKinds;
+    // While an opening reads the record: the sheet pass leaves the report of
+    // unknown sheet kinds to the opening, which shows it once its reads (and
+    // their snapshot) have ended, so that no message box waits for the user
+    // with the database's tables held.
+    bool m_ReportSheetsAfterReads = false;
 };

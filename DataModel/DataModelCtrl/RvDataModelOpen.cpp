@@ -209,16 +209,30 @@ int CRvDataModelCtrl::OpenGroups(long dataKey, int withProgress)
     };
     // Every read of the record, its record-list row and every table, sees
     // one snapshot: a write of another program between two tables never
-    // mixes two versions of the record. The snapshot ends with the reads.
+    // mixes two versions of the record. The snapshot ends with the reads,
+    // before the recalculation and before any message waits for the user:
+    // on a cluster the snapshot holds the tables it read.
     struct Snapshot {
         CRvDataModelCtrl& ctrl;
+        bool reading = false;
         explicit Snapshot(CRvDataModelCtrl& c) : ctrl(c)
         {
             if (ctrl.IsDBOpen())
-                ctrl.ReadBegin();
+                reading = ctrl.ReadBegin() != 0;
         }
-        ~Snapshot() { ctrl.ReadEnd(); }
+        void End()
+        {
+            if (reading)
+                ctrl.ReadEnd();
+            reading = false;
+        }
+        ~Snapshot() { End(); }
     } snapshot(*this);
+    struct ReportLater {
+        CRvDataModelCtrl& ctrl;
+        explicit ReportLater(CRvDataModelCtrl& c) : ctrl(c) { ctrl.m_ReportSheetsAfterReads = true; }
+        ~ReportLater() { ctrl.m_ReportSheetsAfterReads = false; }
+    };
     try {
         CreateCommonData1();
         SetDataKey(dataKey);
@@ -249,7 +263,13 @@ int CRvDataModelCtrl::OpenGroups(long dataKey, int withProgress)
         AdjustSheetSelect(0);
         if (withProgress)
             OffsetPos(100);
-        CreateSelectedSheet(1);
+        {
+            const ReportLater later(*this);
+            CreateSelectedSheet(1);
+        }
+        snapshot.End();
+        if (!m_UnknownSheetKinds.empty())
+            ReportUnknownSheetKinds();
         if (withProgress)
             SetMessageString(RvDxGetNamedText("CD1040_IDC_DORLITH_PROC2_MESSAGE_002", "計算中"));
         load.Restore(CIDModeScope::StructAutoGrow);

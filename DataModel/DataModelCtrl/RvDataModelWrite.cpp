@@ -268,8 +268,16 @@ int CRvDataModelCtrl::WriteAll(int checkOpen)
         rolledBack = true;
     } else {
         OffsetPos(200);
+        bool rolledBackFirst = false;
         if (ok) {
             r = WriteLog(kLogOperation, kLogDetail, 0, GetSession());
+            // A save whose log cannot be written is lost whole: it is rolled
+            // back before the message, which waits for the user, so that the
+            // record's and the database's write locks are not held meanwhile.
+            if (!r) {
+                RollBack();
+                rolledBackFirst = true;
+            }
             if (!r && m_bShowProgress) {
                 PauseProcessingMsg(1);
                 UiMessageBoxRequest box;
@@ -286,7 +294,7 @@ int CRvDataModelCtrl::WriteAll(int checkOpen)
         // Commit then rolls back and answers 0, and so does the write.
         if (ok && r)
             r = Commit() ? r : 0;
-        else
+        else if (!rolledBackFirst)
             RollBack();
         rolledBack = r == 0;
     }

@@ -256,7 +256,7 @@ int CRvDataModelCtrl::_CreateSelectedSheet(int open, COrlithProcessingMsg* windo
     ModifiedAdjustCIMode_SISX_100();
     if (progress)
         bar->SetPos(start + span);
-    if (open == 1 && !m_UnknownSheetKinds.empty())
+    if (open == 1 && !m_UnknownSheetKinds.empty() && !m_ReportSheetsAfterReads)
         ReportUnknownSheetKinds();
     return 1;
 }

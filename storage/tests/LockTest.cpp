@@ -655,10 +655,10 @@ enum class Claim {
 
 struct HolderCase {
     int line;
-    const char* holder;  // the server of the holding session
+    std::string holder;  // the server of the holding session
     Claim claim;
     bool elsewhere;      // the holder connects from another computer (OtherComputer)
-    const char* asker;   // the server of the session that asks
+    std::string asker;   // the server of the session that asks
     bool own;            // the holder is taken for the user's own
 };
 
@@ -721,7 +721,7 @@ protected:
             CGrauderPtr<CPravDatabase> asker;
             ASSERT_EQ(1, PravCreateInstance(PRAV_IF_DATAMANAGE, askerManage.Out()));
             ASSERT_EQ(1, askerManage->OpenBusiness("SYOTOKU", "Rv52"));
-            ASSERT_EQ(1, askerManage->Connect(c.asker));
+            ASSERT_EQ(1, askerManage->Connect(c.asker.c_str()));
             ASSERT_EQ(1, askerManage->OpenDatabase("bop1", asker.Out())) << LastMessage();
             CPravLockHolder holder;
             ASSERT_EQ(1, asker->GetLockHolder(key, holder)) << LastMessage();
@@ -795,18 +795,21 @@ TEST_P(ClusterLockHolder, ASessionFromAnotherComputerIsNotTheUsersOwnWhateverItC
     std::string address, why;
     if (!PgTestCluster::Get().EnableTls(&address, &why))
         GTEST_SKIP() << "no TCP on the test cluster: " << why;
-    ASSERT_TRUE(PgTestCluster::Get().ListenAlso(other.Here(), other.Network(), &why)) << why;
+    std::string service;
+    ASSERT_TRUE(PgTestCluster::Get().ListenOn(other.Here(), other.Network(), &service, &why, "vanta_pw")) << why;
     struct Back {
-        ~Back() { PgTestCluster::Get().ListenAsBefore(); }
-    } back;
+        std::string address;
+        ~Back() { PgTestCluster::Get().StopListeningOn(address); }
+    } back{other.Here()};
+    const std::string also = "pg:" + service;
     LetThePasswordRoleIn();
     ExpectHolders(
         {
-            {__LINE__, "pg:vanta_also", Claim::kOtherWindow, true, "pg:vanta_pw", false},
-            {__LINE__, "pg:vanta_also", Claim::kOtherWindow, true, "pg:vanta_also", false},
-            {__LINE__, "pg:vanta_also", Claim::kOtherWindow, true, "pg:vanta_tls", false},
-            {__LINE__, "pg:vanta_also", Claim::kItsOwn, false, "pg:vanta_pw", true},
-            {__LINE__, "pg:vanta_also", Claim::kItsOwn, false, "pg:vanta_also", true},
+            {__LINE__, also, Claim::kOtherWindow, true, "pg:vanta_pw", false},
+            {__LINE__, also, Claim::kOtherWindow, true, also, false},
+            {__LINE__, also, Claim::kOtherWindow, true, "pg:vanta_tls", false},
+            {__LINE__, also, Claim::kItsOwn, false, "pg:vanta_pw", true},
+            {__LINE__, also, Claim::kItsOwn, false, also, true},
         },
         &other);
 }

@@ -11,6 +11,7 @@
 #include "storage/ArnwSession.h"
 #include "storage/DbCipher.h"
 #include "storage/tests/kit/RecordSaves.h"
+#include "storage/tests/kit/WriterRun.h"
 
 #include <algorithm>
 #include <atomic>
@@ -27,50 +28,6 @@ using namespace dbtest;
 namespace {
 
 namespace fs = std::filesystem;
-
-// A run of the writer program, killed when it outlives its time or the test.
-class WriterRun {
-public:
-    explicit WriterRun(const std::vector<std::string>& args)
-    {
-        std::vector<std::string> argv = {VANTA_DB_WRITER};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::string error;
-        m_child = CChildProcess::Start(argv, &error);
-        if (!m_child)
-            ADD_FAILURE() << "the writer program does not start: " << error;
-    }
-    ~WriterRun()
-    {
-        if (m_child && !m_child->HasEnded()) {
-            ::kill(m_child->Id(), SIGKILL);
-            m_child->Wait();
-        }
-    }
-    WriterRun(const WriterRun&) = delete;
-    WriterRun& operator=(const WriterRun&) = delete;
-
-    bool HasEnded() const { return !m_child || m_child->HasEnded(); }
-    // Its exit status once it has ended within seconds; -1 when it had to be killed.
-    int Finish(int seconds)
-    {
-        if (!m_child)
-            return -1;
-        const double end = MonotonicSeconds() + seconds;
-        while (!m_child->HasEnded()) {
-            if (MonotonicSeconds() > end) {
-                ::kill(m_child->Id(), SIGKILL);
-                m_child->Wait();
-                return -1;
-            }
-            ::usleep(20 * 1000);
-        }
-        return m_child->ExitCode();
-    }
-
-private:
-    std::unique_ptr<CChildProcess> m_child;
-};
 
 // What a writer's lines say: the saves committed, the last of them, and
 // every refusal with its reason.

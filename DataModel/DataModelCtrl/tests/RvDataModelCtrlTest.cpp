@@ -494,6 +494,51 @@ TEST_P(Controller, OpeningAndWritingShowTheWaitCursor)
     }
 }
 
+// A save whose access log cannot be written is lost whole: it is rolled
+// back before the message that says so, which waits for the user, so that
+// nothing of the database is held while the message shows; the record is
+// as it was.
+TEST_P(Controller, ASaveWhoseLogFailsIsRolledBackBeforeItsMessage)
+{
+    const long key = StoreRecord("K001", "1");
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        for (const std::string& sql : dbtest::FailingInsertsSql(GetParam(), PravAccessLogTable("Rv52"), ""))
+            ASSERT_TRUE(s.Execute(sql)) << LastMessage();
+    }
+    struct Looking : CUiScriptedHost {
+        std::function<void()> onShow;
+        unsigned ShowMessageBox(const UiMessageBoxRequest& request) override
+        {
+            if (onShow)
+                onShow();
+            return CUiScriptedHost::ShowMessageBox(request);
+        }
+    } host;
+    UiSetHost(&host);
+    {
+        TestCtrl ctrl(1, catalogue);
+        ctrl.DBInitialize(server.c_str(), "bop1");
+        ASSERT_EQ(1, ctrl.CreateOpenData(key)) << LastMessage();
+        CIDObject::zSetStringValue(2, 0, Text("K002"));
+        int depthAtTheBox = -1;
+        host.onShow = [&] { depthAtTheBox = ctrl.GetSession() ? ctrl.GetSession()->TransactionDepth() : -1; };
+        EXPECT_EQ(0, ctrl.WriteAll(0));
+        ASSERT_EQ(1u, host.Shown().size());
+        EXPECT_NE(std::string::npos, std::string(host.Shown()[0].text.GetString()).find("アクセスログの書き込みに失敗"));
+        EXPECT_EQ(0, depthAtTheBox);
+        ctrl.DestroyAll();
+    }
+    UiSetHost(nullptr);
+    CIDObject::zInitializeIDObject();
+    TestCtrl reader(0, catalogue);
+    reader.DBInitialize(server.c_str(), "bop1");
+    ASSERT_EQ(1, reader.CreateOpenData(key)) << LastMessage();
+    EXPECT_EQ(Str(GetStringValue(2, 0)), "K001");
+    reader.DestroyAll();
+}
+
 TEST_P(Controller, BatchModeKeepsCommonData)
 {
     const long key = StoreRecord("K001", "1");

@@ -6,6 +6,7 @@
 #include "DataModel/helpers/records/RvCustomMode.h"
 #include "platform/ui/UiHost.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -91,8 +92,18 @@ TEST_F(SelectedSheets, OpeningCreatesSelectedAndDerivedGroupsAndReCreationFollow
 TEST_F(SelectedSheets, AStoredSheetOfAnUnknownKindIsReportedWhenTheRecordOpens)
 {
     // Kind 9990 is in no group: its sheet can not be loaded, and the user is
-    // told so once, naming it; the known sheets open as usual.
-    CUiScriptedHost host;
+    // told so once, naming it; the known sheets open as usual. The box waits
+    // for the user with nothing of the database held: the record's reads,
+    // and their snapshot, have ended when it shows.
+    struct Looking : CUiScriptedHost {
+        std::function<void()> onShow;
+        unsigned ShowMessageBox(const UiMessageBoxRequest& request) override
+        {
+            if (onShow)
+                onShow();
+            return CUiScriptedHost::ShowMessageBox(request);
+        }
+    } host;
     UiSetHost(&host);
     const long plain = StoreSheets(kRows, 0);
     std::vector<SheetRow> rows = kRows;
@@ -105,7 +116,12 @@ TEST_F(SelectedSheets, AStoredSheetOfAnUnknownKindIsReportedWhenTheRecordOpens)
         EXPECT_TRUE(host.Shown().empty());
         ctrl->DestroyAll();
     }
-    auto ctrl = Open(unknown);
+    auto ctrl = std::make_unique<SheetCtrl>(0, catalogue.c_str());
+    ctrl->DBInitialize(folder.path.c_str(), "bop1");
+    int readsAtTheBox = -1;
+    host.onShow = [&] { readsAtTheBox = ctrl->GetSession() ? ctrl->GetSession()->ReadDepth() : -1; };
+    ASSERT_EQ(1, ctrl->CreateOpenData(unknown)) << LastMessage();
+    EXPECT_EQ(0, readsAtTheBox);
     EXPECT_EQ(ctrl->UnknownSheetKinds(), std::vector<int>{9990});
     ASSERT_EQ(host.Shown().size(), 1u);
     const std::string text = host.Shown()[0].text.GetString();

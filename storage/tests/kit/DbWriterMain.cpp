@@ -17,6 +17,21 @@
 //       reads the record KEY of the database bop1 (RecordSaves.h,
 //       StoredSave) and writes to OUT "read N", N the save it holds, or
 //       "refused WHY"; it saves nothing.
+//   storage_test_writer hold SERVER CATALOGUE KEY ROWS OUT AGAIN
+//       a desktop that has the record KEY of bop1 open (holds its record
+//       lock) when it is cut off from the server: writes "held" to OUT once
+//       it holds the lock, waits for the file AGAIN (at most 10 minutes),
+//       saves the record on the session that held the lock ("cut saved", or
+//       "cut refused CODE SECONDS MESSAGE", SECONDS what the refusal took),
+//       lets go of it and saves it again on a session of its own (save 11:
+//       "again saved 11" or "again refused CODE MESSAGE").
+//   storage_test_writer inside-save SERVER CATALOGUE KEY ROWS OUT NOW AGAIN
+//       a desktop inside a save of the record KEY of bop1 when it is cut
+//       off: writes save 21 in a transaction, waits for the server to have
+//       every write, writes "in save" to OUT, waits for the file NOW,
+//       commits ("cut saved" or "cut refused CODE SECONDS MESSAGE"), then
+//       waits for the file AGAIN and saves the record on a session of its
+//       own (save 22: "again saved 22" or "again refused CODE MESSAGE").
 //   storage_test_writer sqlite-insert FILE
 //       opens the SQLite file with a connection of its own (no layer),
 //       adds a row to its table T, closes it and ends.
@@ -70,6 +85,122 @@ int Save(const std::string& server, const std::string& catalogue, long key, int 
         else
             Append(fd, "refused " + dbtest::LastCode() + " " + dbtest::LastMessage());
     } while (dbtest::MonotonicSeconds() < end);
+    ::close(fd);
+    return 0;
+}
+
+// The layer's last error as a line: its code and message, the message on
+// one line.
+std::string Refusal()
+{
+    std::string message = dbtest::LastMessage();
+    for (char& c : message)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return dbtest::LastCode() + " " + message;
+}
+
+// Waits for the file path to be there; false when it is not within 10
+// minutes (the test that was to make it has gone).
+bool AwaitFile(const std::string& path)
+{
+    const double end = dbtest::MonotonicSeconds() + 600;
+    while (::access(path.c_str(), F_OK) != 0) {
+        if (dbtest::MonotonicSeconds() > end)
+            return false;
+        ::usleep(50 * 1000);
+    }
+    return true;
+}
+
+// The outcome of an operation on a session that was cut off: "cut saved",
+// or "cut refused CODE SECONDS MESSAGE".
+std::string CutOutcome(int saved, double start)
+{
+    if (saved)
+        return "cut saved";
+    const long seconds = static_cast<long>(dbtest::MonotonicSeconds() - start + 0.5);
+    std::string refusal = Refusal();
+    const std::size_t blank = refusal.find(' ');
+    return "cut refused " + refusal.substr(0, blank) + " " + std::to_string(seconds) +
+           (blank == std::string::npos ? std::string() : refusal.substr(blank));
+}
+
+// A save of the record on a session of its own, once more: "again saved N"
+// or "again refused CODE MESSAGE".
+std::string SaveAgain(const std::string& server, const std::string& catalogue, long key, long n, int rows)
+{
+    CIDObject::zInitializeIDObject();
+    dbtest::TestModel model(catalogue);
+    model.DBInitialize(server.c_str(), "bop1");
+    return dbtest::SaveRecord(model, key, n, rows) ? "again saved " + std::to_string(n) : "again refused " + Refusal();
+}
+
+int Hold(const std::string& server, const std::string& catalogue, long key, int rows, const std::string& out,
+         const std::string& again)
+{
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return 3;
+    {
+        dbtest::TestModel model(catalogue);
+        model.DBInitialize(server.c_str(), "bop1");
+        CGrauderPtr<CPravDataLock> lock;
+        if (model.DBOpen() != 1 || !model.GetDatabase()->Lock(key, lock.Out())) {
+            Append(fd, "refused " + Refusal());
+            ::close(fd);
+            return 0;
+        }
+        Append(fd, "held");
+        if (!AwaitFile(again)) {
+            ::close(fd);
+            return 0;
+        }
+        const double start = dbtest::MonotonicSeconds();
+        CIDObject::zInitializeIDObject();
+        Append(fd, CutOutcome(dbtest::SaveRecord(model, key, 1, rows), start));
+        lock.Reset();
+        model.DBClose();
+    }
+    Append(fd, SaveAgain(server, catalogue, key, 11, rows));
+    ::close(fd);
+    return 0;
+}
+
+int InsideSave(const std::string& server, const std::string& catalogue, long key, int rows, const std::string& out,
+               const std::string& now, const std::string& again)
+{
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return 3;
+    {
+        dbtest::TestModel model(catalogue);
+        model.DBInitialize(server.c_str(), "bop1");
+        int ok = model.DBOpen() == 1 && dbtest::OpenHeadAndMain(model, key);
+        if (ok) {
+            dbtest::PutSave(21, rows);
+            ok = dbtest::WriteSave(model) && model.GetSession()->Flush();
+        }
+        if (!ok) {
+            Append(fd, "refused " + Refusal());
+            ::close(fd);
+            return 0;
+        }
+        Append(fd, "in save");
+        if (!AwaitFile(now)) {
+            ::close(fd);
+            return 0;
+        }
+        const double start = dbtest::MonotonicSeconds();
+        const int committed = model.Commit();
+        Append(fd, CutOutcome(committed, start));
+        if (!committed)
+            model.RollBack();
+        model.GroupModelAllDestroy();
+        model.DBClose();
+    }
+    if (AwaitFile(again))
+        Append(fd, SaveAgain(server, catalogue, key, 22, rows));
     ::close(fd);
     return 0;
 }
@@ -164,6 +295,10 @@ int main(int argc, char** argv)
         return Save(argv[2], argv[3], std::atol(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), argv[7]);
     if (command == "read" && argc == 7)
         return Read(argv[2], argv[3], std::atol(argv[4]), std::atoi(argv[5]), argv[6]);
+    if (command == "hold" && argc == 8)
+        return Hold(argv[2], argv[3], std::atol(argv[4]), std::atoi(argv[5]), argv[6], argv[7]);
+    if (command == "inside-save" && argc == 9)
+        return InsideSave(argv[2], argv[3], std::atol(argv[4]), std::atoi(argv[5]), argv[6], argv[7], argv[8]);
     if (command == "sqlite-insert" && argc == 3)
         return SqliteRun(argv[2], "INSERT INTO \"T\" (\"V\") VALUES (1)", nullptr);
     if (command == "sqlite-count" && argc == 4) {
@@ -180,6 +315,8 @@ int main(int argc, char** argv)
         return OtherBuild(argv[2], argv[3], std::atol(argv[4]), argv[5]);
     if (command == "crash" && argc == 6)
         return Crash(argv[2], argv[3], std::atol(argv[4]), argv[5]);
-    std::fprintf(stderr, "usage: storage_test_writer save|read|other-build|sqlite-insert|sqlite-count|crash ...\n");
+    std::fprintf(stderr,
+                 "usage: storage_test_writer save|read|other-build|hold|inside-save|sqlite-insert|sqlite-count|crash "
+                 "...\n");
     return 2;
 }

@@ -369,7 +369,7 @@ bool PgTestCluster::EnableTls(std::string* address, std::string* why)
     const std::string hba = data + "/pg_hba.conf";
     const std::string confBefore = ReadText(conf);
     const std::string hbaBefore = ReadText(hba);
-    if (!WriteText(conf, "listen_addresses = " + ConfQuote(listen) + "\nssl = on\n", true) ||
+    if (!WriteText(conf, ListenLine(listen) + "ssl = on\n", true) ||
         !WriteText(hba, "hostssl all vanta_pw 127.0.0.0/8 scram-sha-256\n", true)) {
         if (why)
             *why = "cannot write the settings of the test cluster in " + data;
@@ -398,62 +398,113 @@ bool PgTestCluster::EnableTls(std::string* address, std::string* why)
 #endif
 }
 
-bool PgTestCluster::ListenAlso(const std::string& address, const std::string& network, std::string* why)
+std::string PgTestCluster::ListenLine(const std::string& extra) const
+{
+    std::string list = extra;
+    if (!m_tlsAddress.empty() && m_tlsAddress != extra)
+        list += (list.empty() ? "" : ",") + m_tlsAddress;
+    for (const Listening& l : m_listening)
+        if (l.address != extra)
+            list += (list.empty() ? "" : ",") + l.address;
+    return "listen_addresses = " + ConfQuote(list) + "\n";
+}
+
+bool PgTestCluster::ListenOn(const std::string& address, const std::string& client, std::string* service,
+                             std::string* why, const std::string& passwordRole)
 {
 #if !VANTA_PG_TEST_LIBPQ
     if (why)
         *why = m_why;
     (void)address;
-    (void)network;
+    (void)client;
+    (void)service;
     return false;
 #else
-    if (m_tlsAddress.empty() || m_listensAlso) {
+    if (!m_ok) {
         if (why)
-            *why = m_tlsAddress.empty() ? "the test cluster listens on no address yet (EnableTls)"
-                                        : "the test cluster listens on another address already";
+            *why = m_why;
         return false;
     }
+    // Nothing but an address goes into the settings.
+    const auto plain = [](const std::string& text, const char* allowed) {
+        return !text.empty() && text.find_first_not_of(allowed) == std::string::npos;
+    };
+    if (!plain(address, "0123456789abcdefABCDEF.:") || !plain(client, "0123456789abcdefABCDEF.:/") ||
+        client.find('/') == std::string::npos) {
+        if (why)
+            *why = "\"" + address + "\" is no address or \"" + client + "\" no network";
+        return false;
+    }
+    const bool password = !passwordRole.empty();
+    if (password && (passwordRole != "vanta_pw" || m_tlsAddress.empty())) {
+        if (why)
+            *why = m_tlsAddress.empty() ? "the test cluster has no TLS yet (EnableTls)"
+                                        : "no role " + passwordRole + " with a password";
+        return false;
+    }
+    std::string name = (password ? passwordRole : std::string("vanta")) + "_at_" + address;
+    std::replace_if(name.begin(), name.end(), [](char c) { return c == '.' || c == ':'; }, '_');
+    // This login without a password, or the role with its password over TLS.
+    const std::string line = password ? "host all " + passwordRole + " " + client + " scram-sha-256\n"
+                                      : "host all " + LoginName() + " " + client + " trust\n";
+    for (const Listening& l : m_listening)
+        if (l.address == address && l.hbaLine == line) {
+            *service = name;
+            return true;
+        }
     const std::string data = m_folder + "/data";
     const std::string conf = data + "/postgresql.conf";
     const std::string hba = data + "/pg_hba.conf";
-    const std::string services = m_folder + "/pg_service.conf";
-    m_confBefore = ReadText(conf);
-    m_hbaBefore = ReadText(hba);
-    m_servicesBefore = ReadText(services);
-    m_listensAlso = true;
-    if (!WriteText(conf, "listen_addresses = " + ConfQuote(m_tlsAddress + "," + address) + "\n", true) ||
-        !WriteText(hba, "host all vanta_pw " + network + " scram-sha-256\n", true)) {
-        ListenAsBefore();
+    const std::string confBefore = ReadText(conf);
+    const std::string hbaBefore = ReadText(hba);
+    if (!WriteText(conf, ListenLine(address), true) || !WriteText(hba, line, true)) {
         if (why)
             *why = "cannot write the settings of the test cluster in " + data;
         return false;
     }
     std::string restartWhy;
     if (!Restart(&restartWhy)) {
-        ListenAsBefore();
+        WriteText(conf, confBefore, false);
+        WriteText(hba, hbaBefore, false);
+        Restart();
         if (why)
             *why = "the test cluster does not listen on " + address + ": " + restartWhy;
         return false;
     }
-    WriteText(services, "\n[vanta_also]\nhost=" + address + "\nport=5432\nuser=vanta_pw\nsslmode=require\n", true);
+    m_listening.push_back({address, line});
+    WriteText(m_folder + "/pg_service.conf",
+              "\n[" + name + "]\nhost=" + address + "\nport=5432\n" +
+                  (password ? "user=" + passwordRole + "\nsslmode=require\n" : std::string("sslmode=disable\n")),
+              true);
+    *service = name;
     return true;
 #endif
 }
 
-bool PgTestCluster::ListenAsBefore(std::string* why)
+bool PgTestCluster::StopListeningOn(const std::string& address, std::string* why)
 {
 #if !VANTA_PG_TEST_LIBPQ
     if (why)
         *why = m_why;
+    (void)address;
     return false;
 #else
-    if (!m_listensAlso)
+    const auto at = [&](const Listening& l) { return l.address == address; };
+    if (std::none_of(m_listening.begin(), m_listening.end(), at))
         return true;
-    m_listensAlso = false;
     const std::string data = m_folder + "/data";
-    WriteText(data + "/postgresql.conf", m_confBefore, false);
-    WriteText(data + "/pg_hba.conf", m_hbaBefore, false);
-    WriteText(m_folder + "/pg_service.conf", m_servicesBefore, false);
+    std::string hbaText = ReadText(data + "/pg_hba.conf");
+    for (const Listening& l : m_listening) {
+        const std::size_t line = at(l) ? hbaText.find(l.hbaLine) : std::string::npos;
+        if (line != std::string::npos)
+            hbaText.erase(line, l.hbaLine.size());
+    }
+    m_listening.erase(std::remove_if(m_listening.begin(), m_listening.end(), at), m_listening.end());
+    if (!WriteText(data + "/postgresql.conf", ListenLine(""), true) || !WriteText(data + "/pg_hba.conf", hbaText, false)) {
+        if (why)
+            *why = "cannot write the settings of the test cluster in " + data;
+        return false;
+    }
     return Restart(why);
 #endif
 }

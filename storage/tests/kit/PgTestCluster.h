@@ -73,14 +73,31 @@ public:
     // False with why when it cannot (no openssl, no address to listen on);
     // the cluster is then as before. *address is the address listened on.
     bool EnableTls(std::string* address, std::string* why);
-    // Lets vanta_pw in over TCP at one more address of this machine (after
-    // EnableTls), from the clients of network ("10.1.2.0/30") with its
-    // password: the service vanta_also is that address (TLS, the certificate
-    // not checked). ListenAsBefore goes back to the addresses of EnableTls.
-    // Each restarts the server (every session ends); false with why when it
-    // does not come back so.
-    bool ListenAlso(const std::string& address, const std::string& network, std::string* why);
-    bool ListenAsBefore(std::string* why = nullptr);
+    // Lets the cluster in over TCP from a network of a test's own (a network
+    // namespace whose link to this machine the test can cut), as an office's
+    // desktops come in: the server also listens on address (port 5432; an
+    // address of this machine, the test's end of the link), and pg_hba.conf
+    // lets this login in from the network client (127.0.0.0/8; one address
+    // as 169.254.7.2/32) without a password or TLS, nothing but the test's
+    // link reaching the address. The service then:
+    //
+    //   vanta_at_<address>   the cluster at that address as this login
+    //                        (dots and colons as _), sslmode disable: the
+    //                        TLS rule would ask a host that is not this
+    //                        machine for verify-full
+    //
+    // *service is its name. Every call restarts the server (its sessions
+    // end). False with why when the server does not come back listening
+    // there; the cluster is then as before.
+    // With passwordRole ("vanta_pw", after EnableTls) it is that role that
+    // is let in from client, with its password over TLS, and the service
+    // <role>_at_<address> connects as it with sslmode require.
+    bool ListenOn(const std::string& address, const std::string& client, std::string* service, std::string* why,
+                  const std::string& passwordRole = std::string());
+    // Undoes ListenOn (the server restarted): a server that listens on an
+    // address no longer there (its link removed) would not start again
+    // unless it had another to listen on.
+    bool StopListeningOn(const std::string& address, std::string* why = nullptr);
 
     PgTestCluster(const PgTestCluster&) = delete;
     PgTestCluster& operator=(const PgTestCluster&) = delete;
@@ -100,9 +117,14 @@ private:
     int m_watchdog = -1;  // write end of the watchdog's pipe
     int m_watchdogPid = -1;
     std::string m_tlsAddress;  // the loopback address of EnableTls, once it ran
-    // The settings and services before ListenAlso, while it holds.
-    std::string m_confBefore, m_hbaBefore, m_servicesBefore;
-    bool m_listensAlso = false;
+    struct Listening {
+        std::string address;
+        std::string hbaLine;
+    };
+    std::vector<Listening> m_listening;  // of ListenOn
+    // The listen_addresses line of the addresses of EnableTls and ListenOn,
+    // with extra among them.
+    std::string ListenLine(const std::string& extra) const;
 };
 
 }  // namespace dbtest

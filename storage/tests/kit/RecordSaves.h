@@ -49,6 +49,34 @@ inline int OpenHeadAndMain(TestModel& m, long key)
     }
 }
 
+// The values of save n in the record open (its head and main groups).
+inline void PutSave(long n, int rows)
+{
+    CIDObject::zSetStringValue(2, 0, Text(SaveText("c", n).c_str()));
+    CIDObject::zSetStringValue(4, 0, Text(SaveText("name", n).c_str()));
+    CIDObject::zSetBCDValue(5, 0, CCmxIsValueBCD(n % 2));
+    CIDObject::zSetBCDValue(300, 0, CCmxIsValueBCD(n));
+    CIDObject::zSetStringValue(301, 0, Text(SaveText("t", n).c_str()));
+    CIDObject::zSetStringValue(304, 0, Text(SaveText("address", n).c_str()));
+    CIDObject::zSetStringValue(410, 0, Text(SaveText("title", n).c_str()));
+    const int count = SaveRows(n, rows);
+    for (int id : {400, 401, 403})
+        CIDObject::zSetArraySize(id, count);
+    for (int r = 0; r < count; ++r) {
+        CIDObject::zSetBCDValue(400, r, CCmxIsValueBCD(n));
+        CIDObject::zSetStringValue(401, r, Text(SaveText("row", n, r).c_str()));
+        CIDObject::zSetStringValue(403, r, Text(SaveText("note", n, r).c_str()));
+    }
+}
+
+// The writes of a save through model m, its transaction begun and left
+// open: 1 when every write is sent; 0 with the layer's error (the
+// transaction still to be rolled back).
+inline int WriteSave(TestModel& m)
+{
+    return m.StartTransaction() && m.SetDataManage(CPravDataProperty(), 0) && m.GroupModelWrite("MainData");
+}
+
 // Save n of the record key through model m (its database initialised). 1
 // when committed; 0 with the layer's error when refused.
 inline int SaveRecord(TestModel& m, long key, long n, int rows)
@@ -57,22 +85,8 @@ inline int SaveRecord(TestModel& m, long key, long n, int rows)
         return 0;
     int ok = OpenHeadAndMain(m, key);
     if (ok) {
-        CIDObject::zSetStringValue(2, 0, Text(SaveText("c", n).c_str()));
-        CIDObject::zSetStringValue(4, 0, Text(SaveText("name", n).c_str()));
-        CIDObject::zSetBCDValue(5, 0, CCmxIsValueBCD(n % 2));
-        CIDObject::zSetBCDValue(300, 0, CCmxIsValueBCD(n));
-        CIDObject::zSetStringValue(301, 0, Text(SaveText("t", n).c_str()));
-        CIDObject::zSetStringValue(304, 0, Text(SaveText("address", n).c_str()));
-        CIDObject::zSetStringValue(410, 0, Text(SaveText("title", n).c_str()));
-        const int count = SaveRows(n, rows);
-        for (int id : {400, 401, 403})
-            CIDObject::zSetArraySize(id, count);
-        for (int r = 0; r < count; ++r) {
-            CIDObject::zSetBCDValue(400, r, CCmxIsValueBCD(n));
-            CIDObject::zSetStringValue(401, r, Text(SaveText("row", n, r).c_str()));
-            CIDObject::zSetStringValue(403, r, Text(SaveText("note", n, r).c_str()));
-        }
-        ok = m.StartTransaction() && m.SetDataManage(CPravDataProperty(), 0) && m.GroupModelWrite("MainData");
+        PutSave(n, rows);
+        ok = WriteSave(m);
         ok = ok ? m.Commit() : (m.RollBack(), 0);
     }
     m.GroupModelAllDestroy();
