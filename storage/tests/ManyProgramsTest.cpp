@@ -799,7 +799,8 @@ TEST_F(FolderWriters, EightProgramsSavingForAMinuteWaitTwoSecondsAtMost)
 // taken, so that the writer that came last, asking most often, took it
 // first. A write that comes while they wait goes behind them, also at the
 // moment the turn is let go (the writer served takes it within half a
-// millisecond).
+// millisecond). The order of the writes is the order of the rows they
+// inserted (SQLite numbers a table's new rows after its highest).
 TEST_F(FolderWriters, WritersThatWaitTakeTheirTurnsInTheOrderTheyCame)
 {
     const int writers = 5;
@@ -813,18 +814,16 @@ TEST_F(FolderWriters, WritersThatWaitTakeTheirTurnsInTheOrderTheyCame)
     }
     ASSERT_TRUE(holder->Commit()) << LastMessage();
     ASSERT_TRUE(holder->Begin()) << LastMessage();
-    const double began = MonotonicSeconds() * 1000;
+    EXPECT_EQ(std::vector<std::string>{std::to_string(writers)},
+              Answer(*holder, "SELECT COUNT(DISTINCT \"VqDataKey\") FROM \"RvRows\""))
+        << "a write that came later went before writers that waited";
     ASSERT_TRUE(holder->Commit()) << LastMessage();
-    const std::vector<Outcome> outcomes = Outcomes(runs, "saves-", 60);
-    for (int i = 0; i < writers; ++i)
-        EXPECT_LT(outcomes[i].ended.at(0), began) << "writer " << i << " saved after a write that came later";
-    std::vector<int> order(writers);
-    for (int i = 0; i < writers; ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        return outcomes[a].ended.at(0) < outcomes[b].ended.at(0);
-    });
-    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), order) << "the writers in the order their saves ended";
+    Outcomes(runs, "saves-", 60);
+    std::vector<std::string> order;
+    for (long k : keys)
+        order.push_back(std::to_string(k));
+    EXPECT_EQ(order, Answer(*holder, "SELECT \"VqDataKey\" FROM \"RvRows\" GROUP BY \"VqDataKey\" ORDER BY MIN(rowid)"))
+        << "the records in the order they were written";
 }
 
 // A program killed (SIGKILL) while it holds its turn or while it waits for
