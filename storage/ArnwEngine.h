@@ -120,14 +120,26 @@ long ArnwThisProcess();
 // How long a write waits for the writes of other programs before it is
 // refused ("ESD090"), on both engines: 60 seconds, long enough for the
 // saves of a machine's or an office's programs queued behind a large
-// record's. Tests shorten it; 0 gives the 60 seconds back.
+// record's. On a data folder it counts the wait for the write's turn in the
+// database's writers' queue and for SQLite's write lock together. Tests
+// shorten it; 0 gives the 60 seconds back.
 int ArnwWriteWaitMilliseconds();
 void ArnwSetWriteWaitMilliseconds(int milliseconds);
 
+// The writers' queue of a data folder's database (the SQLite file native):
+// the file beside it that orders the machine's writes ("<native>-queue",
+// there while a connection that wrote the database is open), and the
+// writers that hold or wait for their turn in it now; -1 when there is no
+// such file or it cannot be read (for tests and a look at a busy folder).
+std::string ArnwWriterQueueFile(const std::string& native);
+int ArnwQueuedWriters(const std::string& native);
+
 // The bound of a data folder's database log (its -wal file): 64 MiB. After a
 // commit that leaves the log beyond it, the log is written into the database
-// and emptied, waiting for the reads of other programs a tenth of the write
-// wait at most; a log started again from its beginning is cut back to it
+// and emptied when no read of another program holds it; a checkpoint that a
+// read holds off gives up at once (it holds the database's write lock) and
+// no program of the database tries again for a fifth of a second. A log
+// started again from its beginning is cut back to the bound
 // (journal_size_limit). Tests lower it before they open a database; 0 gives
 // the 64 MiB back.
 long long ArnwLogBoundBytes();

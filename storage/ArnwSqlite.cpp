@@ -1,4 +1,40 @@
 // The embedded engine: one SQLite file per database.
+//
+// The writes of a database go one at a time (SQLite's write lock), in the
+// order the programs of the machine came to them. The rules, and the
+// function that keeps each:
+//
+// 1. A write waits for its turn in the writers' queue of the database, a
+//    file of the layer's own beside it ("<database>.db-queue"), and then for
+//    SQLite's write lock (BEGIN IMMEDIATE); the two waits together last the
+//    write wait at most (ArnwWriteWaitMilliseconds), then the write is
+//    refused ("ESD090") (CSqliteEngine::BeginWrite). SQLite's own wait
+//    sleeps and tries again, so that a writer that came later took the lock
+//    between the tries of one that waited, and a save now and then waited
+//    seconds behind saves of a few milliseconds.
+// 2. The queue is a ticket counter: a writer that finds others waiting or
+//    writing draws the next ticket and waits until the ticket served is its
+//    own and the turn is let go. It holds a lock of a byte of its ticket
+//    while it waits and of the turn's byte while it writes, so that a
+//    writer that died or gave up (its lock gone) is passed over by whoever
+//    looks next (CWriterQueue::WaitTurn). A turn that has not moved for a
+//    tenth of the write wait (a program stopped in a debugger, a write of
+//    minutes) is passed over too: the queue only orders the writers and
+//    SQLite's lock keeps them apart, so a writer that goes past a live one
+//    waits for SQLite's lock as before.
+// 3. The turn is held across the write, its commit and the log's
+//    checkpoint after it, and let go at the commit or the rollback, or when
+//    the connection closes (CWriterQueue::LetGo).
+// 4. A queue file that cannot be opened or made, or whose locks the file
+//    system refuses, means no queue: the write waits for SQLite's lock
+//    alone, as programs that do not use the queue (an older build, the
+//    sqlite3 tool) always do beside the others (CWriterQueue::Open).
+// 5. The last connection of the machine that used the queue removes the
+//    file when it closes, as the engine removes the -wal (CWriterQueue::Close).
+// 6. Nothing waits while it holds SQLite's write lock: the checkpoint after
+//    a commit gives up at once when it cannot empty the log, and the
+//    database's programs leave the log alone for a moment after a try that
+//    failed, whoever made it (CSqliteEngine::BoundLog).
 #include "storage/ArnwEngine.h"
 
 #include "storage/DbError.h"
@@ -6,9 +42,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,17 +70,407 @@ long long NowMilliseconds()
     return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-// The busy handler of a checkpoint: it waits, a few milliseconds at a
-// time, until its moment (milliseconds of NowMilliseconds) has come.
-int WaitUntil(void* until, int)
+void SleepMicroseconds(long microseconds)
 {
-    const long long left = *static_cast<const long long*>(until) - NowMilliseconds();
-    if (left <= 0)
-        return 0;
-    const timespec pause{0, (left < 5 ? left : 5) * 1000000L};
+    const timespec pause{0, microseconds * 1000L};
     ::nanosleep(&pause, nullptr);
-    return 1;
 }
+
+// After a checkpoint that could not empty the log (a read holds it), no
+// program of the database tries again for this long, whoever tried: a try
+// holds the write lock while it copies what no read holds, and every
+// program tried after each of its saves. The read's end is seen by the
+// first commit this long after the last try at most, so that the log is
+// emptied within a fifth of a second and a save of the read's end (a few
+// saves of the machine's programs), while a read of minutes costs five
+// tries a second.
+constexpr long long kCheckpointRetryMs = 200;
+
+// The writers' queue of a database: the file beside it ("-queue"), shared
+// by the connections of the machine's programs that write it (rules 1 to 5
+// at the top of this file). Its bytes, each with its lock:
+//
+// - the turn: locked by the writer whose turn it is, from its turn to the
+//   end of its write;
+// - waiting: a shared lock of every writer that waits for its turn;
+// - the header: the next ticket, the ticket served (the writer that takes
+//   the turn next) and the moment of the last checkpoint that could not
+//   empty the log, read and written under its lock, held for microseconds;
+// - one byte per ticket, locked by its writer from its ticket to its turn;
+// - present: a shared lock of every connection that has the file open.
+//
+// A write that finds the turn free and nobody waiting takes it at once
+// (two system calls, and one to let go). Otherwise it waits as a ticket:
+// the ticket served looks at the turn every half millisecond and takes it
+// when it is let go, then lets the ticket go so that the next one is served;
+// the others look at the header every millisecond or two. A ticket whose
+// lock is gone (its writer died or gave up) is passed over by whoever looks
+// next. A ticket served that leaves the turn free for a tenth of the write
+// wait (its program stopped, or hanging) is passed over too; a ticket served
+// that finds the turn held that long (a long write) goes on to SQLite's lock
+// without it, and the next ticket is served. The locks are of the open file
+// description (F_OFD_SETLK): each connection opens the file itself, so that
+// its locks meet those of every other connection, of this process too, and
+// closing a descriptor takes no other one's lock away.
+class CWriterQueue {
+public:
+    // The file of the database, as the file system names it.
+    explicit CWriterQueue(std::string database) : m_database(std::move(database))
+    {
+        if (!m_database.empty())
+            m_path = ArnwWriterQueueFile(m_database);
+    }
+    ~CWriterQueue() { Close(); }
+    CWriterQueue(const CWriterQueue&) = delete;
+    CWriterQueue& operator=(const CWriterQueue&) = delete;
+
+    // Waits for this connection's turn until deadline (of NowMilliseconds),
+    // patience the time after which a turn that does not move is passed
+    // over: true once it has come, or at once when there is no queue; false
+    // when the deadline came first, the place given up.
+    bool WaitTurn(long long deadline, long long patience)
+    {
+        LetGo();
+        if (m_fd < 0 && !Open())
+            return true;
+        if (LockByte(kTurnAt, F_WRLCK)) {
+            const int waiting = ByteLocked(kWaitingAt);
+            if (waiting == 0) {
+                m_turn = true;
+                return true;
+            }
+            LockByte(kTurnAt, F_UNLCK);
+            if (waiting < 0)
+                return Refused();
+        } else if (errno != EAGAIN && errno != EACCES) {
+            return Refused();
+        }
+        return WaitAsTicket(deadline, patience);
+    }
+
+    // Lets go of the turn, or of the place in the queue, this connection holds.
+    void LetGo()
+    {
+        if (m_turn)
+            LockByte(kTurnAt, F_UNLCK);
+        m_turn = false;
+        if (m_ticket >= 0) {
+            LockByte(TicketByte(static_cast<std::uint64_t>(m_ticket)), F_UNLCK);
+            LockByte(kWaitingAt, F_UNLCK);
+        }
+        m_ticket = -1;
+    }
+
+    // Whether a checkpoint that would empty the log may be tried now: not
+    // within kCheckpointRetryMs after one that could not, by any program of
+    // the queue (by this connection alone without a queue file). The mark
+    // is read without the header's lock: a torn read would only try once
+    // more or once less.
+    bool CheckpointDue(long long now)
+    {
+        std::uint64_t failed = m_failedCheckpoint;
+        if (m_fd >= 0 && !ReadAt(&failed, sizeof failed, kCheckpointAt))
+            failed = 0;
+        m_failedCheckpoint = failed;
+        const long long at = static_cast<long long>(failed);
+        // A moment ahead of now was noted before the machine started again.
+        return failed == 0 || now - at >= kCheckpointRetryMs || now < at;
+    }
+
+    // Notes the outcome of a checkpoint tried at now, for every program.
+    void NoteCheckpoint(bool emptied, long long now)
+    {
+        const std::uint64_t mark = emptied ? 0 : static_cast<std::uint64_t>(now);
+        if (mark == m_failedCheckpoint)
+            return;
+        m_failedCheckpoint = mark;
+        if (m_fd >= 0)
+            WriteAt(&mark, sizeof mark, kCheckpointAt);
+    }
+
+    // Lets go of everything of the queue; the last connection of the
+    // machine that has the file open removes it.
+    void Close()
+    {
+        LetGo();
+        if (m_fd < 0)
+            return;
+        if (LockByte(kPresentAt, F_WRLCK))
+            ::unlink(m_path.c_str());
+        ::close(m_fd);
+        m_fd = -1;
+    }
+
+    // The writers that hold or wait for their turn in the queue of the file
+    // at path; -1 when it cannot be read.
+    static int Count(const std::string& path)
+    {
+        // A descriptor of the file that is not present (it never removes
+        // it); closed, it takes its own locks alone away.
+        CWriterQueue probe{std::string()};
+        probe.m_fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (probe.m_fd < 0)
+            return -1;
+        int count = -1;
+        Header h;
+        if (probe.LockHeader(NowMilliseconds() + 1000, 1000)) {
+            if (probe.ReadHeader(h) && h.serving <= h.next && h.next - h.serving <= kMostWaiting) {
+                count = probe.ByteLocked(kTurnAt) > 0;
+                for (std::uint64_t t = h.serving; t < h.next; ++t)
+                    count += probe.ByteLocked(TicketByte(t)) > 0;
+            }
+            probe.UnlockHeader();
+        }
+        ::close(probe.m_fd);
+        probe.m_fd = -1;
+        return count;
+    }
+
+private:
+    struct Header {
+        std::uint64_t next = 0;     // the ticket the next writer draws
+        std::uint64_t serving = 0;  // the ticket that takes the turn next
+    };
+    // Where the bytes are. The header's lock covers the checkpoint's mark.
+    static constexpr off_t kCheckpointAt = 2 * sizeof(std::uint64_t);
+    static constexpr off_t kHeaderBytes = kCheckpointAt + sizeof(std::uint64_t);
+    static constexpr off_t kPresentAt = 64;
+    static constexpr off_t kTurnAt = 128;
+    static constexpr off_t kWaitingAt = 129;
+    static constexpr off_t kTicketsAt = 4096;
+    // More than could ever wait at once, and a ticket far below the last
+    // byte a lock reaches (2^63 - 1).
+    static constexpr std::uint64_t kMostWaiting = 1 << 16;
+    static constexpr std::uint64_t kLastTicket = 1ULL << 48;
+    static off_t TicketByte(std::uint64_t ticket) { return kTicketsAt + static_cast<off_t>(ticket); }
+
+    // The wait of a ticket: drawn under the header's lock, with the lock of
+    // its byte and the shared lock of waiting (so that no write that comes
+    // later takes the turn at once); then its turn to be served, and the
+    // turn once the writer before lets it go.
+    bool WaitAsTicket(long long deadline, long long patience)
+    {
+        Header h;
+        if (!LockByte(kWaitingAt, F_RDLCK))
+            return Refused();
+        if (!LockHeader(deadline, patience)) {
+            LockByte(kWaitingAt, F_UNLCK);
+            return NowMilliseconds() < deadline;
+        }
+        if (!ReadHeader(h)) {
+            UnlockHeader();
+            LockByte(kWaitingAt, F_UNLCK);
+            return true;
+        }
+        // A header that no writer of the queue could have left (the file
+        // written over) starts the tickets again.
+        if (h.serving > h.next || h.next - h.serving > kMostWaiting || h.next > kLastTicket)
+            h.next = h.serving = 0;
+        const std::uint64_t ticket = h.next++;
+        if (!LockByte(TicketByte(ticket), F_WRLCK)) {
+            UnlockHeader();
+            LockByte(kWaitingAt, F_UNLCK);
+            return true;
+        }
+        m_ticket = static_cast<long long>(ticket);
+        PassOver(h, ticket);
+        const bool written = WriteAt(&h, sizeof h, 0);
+        UnlockHeader();
+        if (!written) {
+            LetGo();
+            return true;
+        }
+        // A ticket served that does not move, and the turn once this one is
+        // served, are timed from the moment this writer first saw them so.
+        std::uint64_t seen = h.serving;
+        long long seenSince = NowMilliseconds();
+        bool served = h.serving >= ticket;
+        for (;;) {
+            if (served) {
+                if (LockByte(kTurnAt, F_WRLCK)) {
+                    LetGo();
+                    m_turn = true;
+                    return true;
+                }
+                // A turn held too long: the write goes on to SQLite's lock
+                // without it, and the next ticket is served.
+                if (NowMilliseconds() - seenSince >= patience) {
+                    LetGo();
+                    return true;
+                }
+            }
+            SleepMicroseconds(served ? 500 : ticket - h.serving <= 1 ? 1000 : 2000);
+            const long long now = NowMilliseconds();
+            if (now >= deadline)
+                break;
+            if (served)
+                continue;
+            // Without the header (as above) or its bytes, the write waits
+            // for SQLite's lock alone; this writer's place is let go at its
+            // end as always.
+            if (!LockHeader(deadline, patience)) {
+                if (NowMilliseconds() >= deadline)
+                    break;
+                return true;
+            }
+            if (!ReadHeader(h)) {
+                UnlockHeader();
+                return true;
+            }
+            const std::uint64_t before = h.serving;
+            if (h.serving == seen && h.serving < ticket && now - seenSince >= patience && ByteLocked(kTurnAt) == 0)
+                ++h.serving;
+            PassOver(h, ticket);
+            if (h.serving != before)
+                WriteAt(&h.serving, sizeof h.serving, sizeof h.next);
+            UnlockHeader();
+            if (h.serving != seen) {
+                seen = h.serving;
+                seenSince = now;
+            }
+            served = h.serving >= ticket;
+        }
+        LetGo();
+        return false;
+    }
+
+    // Opens the file, made with its database's mode (and, made by root, its
+    // owner) where there is none: false, once and for all for this
+    // connection, when it cannot be had.
+    bool Open()
+    {
+        if (m_tried || m_path.empty())
+            return false;
+        m_tried = true;
+        struct stat db;
+        if (::stat(m_database.c_str(), &db) != 0)
+            return false;
+        const mode_t mode = db.st_mode & 0777;
+        // A file removed by the last connection to leave, between this open
+        // and its lock, is made anew.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            m_fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, mode);
+            if (m_fd < 0)
+                return false;
+            struct stat st;
+            if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))
+                break;
+            if (!LockByte(kPresentAt, F_RDLCK)) {
+                if (errno != EAGAIN && errno != EACCES)
+                    break;
+                ::close(m_fd);
+                m_fd = -1;
+                SleepMicroseconds(1000);
+                continue;
+            }
+            if (::fstat(m_fd, &st) != 0)
+                break;
+            if (st.st_nlink == 0) {
+                ::close(m_fd);
+                m_fd = -1;
+                continue;
+            }
+            // Made now (the umask took bits away), or by root for the
+            // database's owner, as the engine makes its -wal and -shm. A
+            // file left with other bits or another owner still orders this
+            // program's writes.
+            if (st.st_size == 0) {
+                if ((st.st_mode & 0777) != mode && ::fchmod(m_fd, mode) != 0) {
+                }
+                if (::geteuid() == 0 && (st.st_uid != db.st_uid || st.st_gid != db.st_gid) &&
+                    ::fchown(m_fd, db.st_uid, db.st_gid) != 0) {
+                }
+            }
+            return true;
+        }
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        return false;
+    }
+
+    // The file system refuses the queue's locks: no queue for this
+    // connection from now on; the write waits for SQLite's lock alone.
+    bool Refused()
+    {
+        LetGo();
+        ::close(m_fd);
+        m_fd = -1;
+        return true;
+    }
+
+    bool LockRange(off_t start, off_t length, short type)
+    {
+        struct flock fl {};
+        fl.l_type = type;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = start;
+        fl.l_len = length;
+        int rc;
+        while ((rc = ::fcntl(m_fd, F_OFD_SETLK, &fl)) != 0 && errno == EINTR) {
+        }
+        return rc == 0;
+    }
+    bool LockByte(off_t byte, short type) { return LockRange(byte, 1, type); }
+
+    // 1 when another connection holds a lock of the byte, 0 when none does,
+    // -1 when it cannot be asked.
+    int ByteLocked(off_t byte)
+    {
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = byte;
+        fl.l_len = 1;
+        if (::fcntl(m_fd, F_OFD_GETLK, &fl) != 0)
+            return -1;
+        return fl.l_type != F_UNLCK;
+    }
+
+    // The header's lock, tried again every few microseconds while another
+    // writer holds it; false when it is not had by the deadline, or within
+    // patience, or the file system refuses it.
+    bool LockHeader(long long deadline, long long patience)
+    {
+        const long long until = std::min(deadline, NowMilliseconds() + patience);
+        for (;;) {
+            if (LockRange(0, kHeaderBytes, F_WRLCK))
+                return true;
+            if ((errno != EAGAIN && errno != EACCES) || NowMilliseconds() >= until)
+                return false;
+            SleepMicroseconds(20);
+        }
+    }
+    void UnlockHeader() { LockRange(0, kHeaderBytes, F_UNLCK); }
+
+    // The header; a file shorter than it holds zeros for what it lacks.
+    bool ReadHeader(Header& h) { return ReadAt(&h, sizeof h, 0); }
+    bool ReadAt(void* bytes, std::size_t size, off_t at)
+    {
+        std::memset(bytes, 0, size);
+        return ::pread(m_fd, bytes, size, at) >= 0;
+    }
+    bool WriteAt(const void* bytes, std::size_t size, off_t at)
+    {
+        return ::pwrite(m_fd, bytes, size, at) == static_cast<ssize_t>(size);
+    }
+
+    // Moves the ticket served past the tickets before ticket whose writers
+    // have gone.
+    void PassOver(Header& h, std::uint64_t ticket)
+    {
+        while (h.serving < ticket && ByteLocked(TicketByte(h.serving)) == 0)
+            ++h.serving;
+    }
+
+    std::string m_database;
+    std::string m_path;
+    int m_fd = -1;
+    bool m_tried = false;
+    bool m_turn = false;                   // this connection holds the turn
+    long long m_ticket = -1;               // the ticket it waits with, -1 none
+    std::uint64_t m_failedCheckpoint = 0;  // as last read or written
+};
 
 const char* CodeOf(int rc)
 {
@@ -105,7 +536,8 @@ private:
 
 class CSqliteEngine : public CArnwEngine {
 public:
-    CSqliteEngine(sqlite3* db, std::string file) : m_db(db), m_file(std::move(file))
+    CSqliteEngine(sqlite3* db, std::string file)
+        : m_db(db), m_file(std::move(file)), m_queue(NameOf(db))
     {
         const char* name = sqlite3_db_filename(m_db, "main");
         if (name && *name)
@@ -115,9 +547,11 @@ public:
     {
         if (m_inTransaction)
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_queue.LetGo();
         // Statements are finalised by their owners first (the session's cache).
         sqlite3_finalize(m_schemaVersion);
         sqlite3_close(m_db);
+        // The queue file goes after the connection (m_queue's own end).
     }
 
     bool IsCluster() const override { return false; }
@@ -173,8 +607,10 @@ public:
     }
 
     // One writer at a time on the file, whatever it writes. The programs of
-    // a machine queue for it: a full record's save holds it a good part of
-    // a second, so a write waits as long as one on a cluster.
+    // a machine queue for it in the order they came (rule 1 at the top of
+    // this file): a full record's save holds it a good part of a second, so
+    // a write waits as long as one on a cluster, its turn and SQLite's lock
+    // together.
     bool BeginWrite(long long recordLock) override
     {
         // A write of one record is a save; one of the whole database (an
@@ -182,9 +618,17 @@ public:
         // worded as one.
         m_recordWrite = recordLock != 0;
         const int wait = ArnwWriteWaitMilliseconds();
-        sqlite3_busy_timeout(m_db, wait);
-        const int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+        const long long deadline = NowMilliseconds() + wait;
+        int rc = SQLITE_BUSY;
+        if (m_queue.WaitTurn(deadline, wait / 10)) {
+            // What is left of the wait; none left, the lock is tried once.
+            const long long left = deadline - NowMilliseconds();
+            sqlite3_busy_timeout(m_db, left > 0 ? static_cast<int>(left) : 0);
+            rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+            if (rc != SQLITE_OK)
+                m_queue.LetGo();
+        }
         if ((rc & 0xFF) == SQLITE_BUSY)
             return DB_FAILURE(kModule, DbBusyFailure(m_file, false, wait / 1000, m_recordWrite));
         if (rc != SQLITE_OK)
@@ -215,48 +659,50 @@ public:
         if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
             Fail("commit", "a transaction");
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            m_queue.LetGo();
             return false;
         }
         BoundLog();
+        m_queue.LetGo();
         return true;
     }
 
-    // After a commit: a log past its bound is written into the database and
-    // emptied. The engine's own checkpoints (a thousand pages) copy what
-    // they may without waiting, but start the log again from its beginning
-    // only at a moment when no program reads from it, and with the programs
-    // of a machine working on one database some program always does: the
-    // log grew by gigabytes. This checkpoint waits for those reads to end
-    // (new ones read the database itself then) and cuts the log to nothing.
-    // It holds the database's write lock while it waits, so it waits a
-    // tenth of a write's wait at most: a save of another program queued
-    // behind it keeps nearly all of its own wait, and this program's save,
-    // committed already, returns that much later at most. When the time
-    // passes the log stays as it is (a read that outlasts it, a program
-    // that hangs in one), and this connection tries again once the log has
-    // grown by another bound: the saves meanwhile do not wait each time.
+    // After a commit, the turn still held: a log past its bound is written
+    // into the database and emptied. The engine's own checkpoints (a
+    // thousand pages) copy what they may without waiting, but start the log
+    // again from its beginning only at a moment when no program reads from
+    // it, and with the programs of a machine working on one database some
+    // program always does: the log grew by gigabytes. This checkpoint
+    // copies the log and cuts it to nothing when no read holds it, and
+    // gives up at once when one does: it holds the database's write lock,
+    // and waiting for a read there (a backup of a large database reads for
+    // minutes) held every program's save up behind it, each program's
+    // checkpoint in turn. What no read holds is copied all the same (what a
+    // passive checkpoint does), and reads that begin after it read the
+    // database itself, so the next write starts the log again once the
+    // reads of before have ended, and the log is cut back to its bound. A
+    // try that fails is noted for every program of the database (in the
+    // queue's file): none tries again for kCheckpointRetryMs, so that the
+    // log is emptied at the first commit that long after the read ends.
     void BoundLog()
     {
         struct stat st;
-        if (m_log.empty() || ::stat(m_log.c_str(), &st) != 0)
+        if (m_log.empty() || ::stat(m_log.c_str(), &st) != 0 || st.st_size <= g_logBoundBytes)
             return;
-        if (st.st_size <= g_logBoundBytes) {
-            m_nextLogCheckpoint = 0;  // emptied meanwhile, by this program or another
+        const long long now = NowMilliseconds();
+        if (!m_queue.CheckpointDue(now))
             return;
-        }
-        if (st.st_size <= m_nextLogCheckpoint)
-            return;
-        long long until = NowMilliseconds() + ArnwWriteWaitMilliseconds() / 10;
-        sqlite3_busy_handler(m_db, WaitUntil, &until);
+        sqlite3_busy_handler(m_db, nullptr, nullptr);
         const int rc = sqlite3_wal_checkpoint_v2(m_db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-        m_nextLogCheckpoint = rc == SQLITE_OK ? 0 : static_cast<long long>(st.st_size) + g_logBoundBytes;
+        m_queue.NoteCheckpoint(rc == SQLITE_OK, now);
     }
 
     void RollbackWork() override
     {
         m_inTransaction = false;
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_queue.LetGo();
     }
 
     // The engine rolls the whole transaction back by itself on some failures
@@ -386,10 +832,16 @@ public:
     }
 
 private:
+    static std::string NameOf(sqlite3* db)
+    {
+        const char* name = sqlite3_db_filename(db, "main");
+        return name ? name : "";
+    }
+
     sqlite3* m_db;
     std::string m_file;
     std::string m_log;  // the log beside the file (its -wal), as the file system names it
-    long long m_nextLogCheckpoint = 0;  // after a checkpoint that could not empty the log: the size to try again at
+    CWriterQueue m_queue;
     bool m_inTransaction = false;
     bool m_recordWrite = false;  // the write open or last begun is of one record
     sqlite3_stmt* m_schemaVersion = nullptr;
@@ -501,6 +953,10 @@ std::unique_ptr<CArnwEngine> ArnwOpenSqlite(const std::string& file, const std::
         }
     return engine;
 }
+
+std::string ArnwWriterQueueFile(const std::string& native) { return native + "-queue"; }
+
+int ArnwQueuedWriters(const std::string& native) { return CWriterQueue::Count(ArnwWriterQueueFile(native)); }
 
 long long ArnwLogBoundBytes() { return g_logBoundBytes; }
 void ArnwSetLogBoundBytes(long long bytes) { g_logBoundBytes = bytes > 0 ? bytes : kLogBoundBytes; }

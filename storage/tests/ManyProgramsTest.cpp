@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -29,11 +30,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What a writer's lines say: the saves committed, the last of them, and
-// every refusal with its reason.
+// What a writer's lines say: the saves committed, the last of them, the
+// milliseconds each took and the moment each ended (of the machine's
+// monotonic clock, as MonotonicSeconds), and every refusal with its reason.
 struct Outcome {
     int saved = 0;
     long last = 0;
+    std::vector<double> took;
+    std::vector<double> ended;
     std::vector<std::string> refused;
 };
 
@@ -45,7 +49,11 @@ Outcome ReadOutcome(const std::string& file)
     while (std::getline(in, line)) {
         if (line.rfind("saved ", 0) == 0) {
             ++o.saved;
-            o.last = std::stol(line.substr(6));
+            std::istringstream fields(line.substr(6));
+            double took = 0, ended = 0;
+            fields >> o.last >> took >> ended;
+            o.took.push_back(took);
+            o.ended.push_back(ended);
         } else {
             o.refused.push_back(line);
         }
@@ -76,6 +84,51 @@ bool Exists(const std::string& path)
 {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
+}
+
+// The size of a file, 0 when there is none.
+long long SizeOf(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : 0LL;
+}
+
+// The median, the 99th percentile and the largest of the milliseconds the
+// saves of some writers took.
+struct SaveTimes {
+    double median = 0, p99 = 0, slowest = 0;
+    std::size_t count = 0;
+};
+
+SaveTimes TimesOf(const std::vector<Outcome>& outcomes)
+{
+    std::vector<double> all;
+    for (const Outcome& o : outcomes)
+        all.insert(all.end(), o.took.begin(), o.took.end());
+    SaveTimes t;
+    t.count = all.size();
+    if (all.empty())
+        return t;
+    std::sort(all.begin(), all.end());
+    t.median = all[all.size() / 2];
+    t.p99 = all[std::min(all.size() - 1, all.size() * 99 / 100)];
+    t.slowest = all.back();
+    return t;
+}
+
+// The first line of a file once it has one, waiting seconds at most; empty
+// when none came.
+std::string FirstLine(const std::string& path, double seconds)
+{
+    const double end = MonotonicSeconds() + seconds;
+    do {
+        std::ifstream in(path);
+        std::string line;
+        if (std::getline(in, line) && !line.empty())
+            return line;
+        ::usleep(5 * 1000);
+    } while (MonotonicSeconds() < end);
+    return std::string();
 }
 
 }  // namespace
@@ -509,6 +562,459 @@ TEST_P(WriteWait, ASaveHeldOffPastTheWaitIsRefusedInTheUsersWords)
 }
 
 VANTA_ON_BOTH_ENGINES(WriteWait);
+
+// Programs of the machine each saving a record of its own on one data
+// folder, while the test looks on: the time each save took, the order they
+// came in, the database's log.
+class FolderWriters : public ServerFixture {
+protected:
+    void TearDown() override
+    {
+        ArnwSetWriteWaitMilliseconds(0);
+        CArnwSession1::CloseKeptConnections();
+        ServerFixture::TearDown();
+    }
+
+    std::vector<long> NewRecords(int count)
+    {
+        std::vector<long> keys(static_cast<std::size_t>(count));
+        auto m = NewModel();
+        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
+        for (long& k : keys)
+            EXPECT_EQ(1, m->DataCreate(&k)) << LastMessage();
+        m->DBClose();
+        // Nothing of this program holds the database while the others work.
+        CArnwSession1::CloseKeptConnections();
+        return keys;
+    }
+
+    // A writer saving the record key for seconds (once with 0), its lines in
+    // the file of its name; the log's bound and the write wait in
+    // milliseconds as given (0: the layer's own).
+    std::unique_ptr<WriterRun> Writer(long key, int seconds, int rows, const std::string& name, long long bound = 0,
+                                      int wait = 0)
+    {
+        return std::make_unique<WriterRun>(std::vector<std::string>{
+            "save", server, catalogue, std::to_string(key), std::to_string(seconds), std::to_string(rows),
+            folder.File(name), std::to_string(bound), std::to_string(wait)});
+    }
+
+    // The outcomes of writers that were started as Writer(..., prefix + i),
+    // once each has ended; none refused a save.
+    std::vector<Outcome> Outcomes(std::vector<std::unique_ptr<WriterRun>>& runs, const std::string& prefix,
+                                  int seconds)
+    {
+        std::vector<Outcome> outcomes;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(0, runs[i]->Finish(seconds)) << "writer " << i;
+            outcomes.push_back(ReadOutcome(folder.File(prefix + std::to_string(i))));
+            const Outcome& o = outcomes.back();
+            EXPECT_GT(o.saved, 0) << "writer " << i;
+            EXPECT_EQ(0u, o.refused.size()) << "writer " << i << ", first: " << o.refused[0];
+        }
+        return outcomes;
+    }
+
+    std::string Database() const { return DbNativePath(DbDatabaseFile(server, "bop1")); }
+
+    // The writers that hold or wait for their turn in the database's queue,
+    // once they are count, within seconds; as many as there were last.
+    int Queued(int count, double seconds = 30)
+    {
+        const double end = MonotonicSeconds() + seconds;
+        int now = ArnwQueuedWriters(Database());
+        while (now != count && MonotonicSeconds() < end) {
+            ::usleep(2 * 1000);
+            now = ArnwQueuedWriters(Database());
+        }
+        return now;
+    }
+
+    // A session of this program holding a write of the whole database (its
+    // turn and SQLite's write lock) until it commits.
+    std::unique_ptr<CArnwSession1> Holder()
+    {
+        auto holder = std::make_unique<CArnwSession1>();
+        EXPECT_TRUE(holder->OpenDatabase(server, "bop1", false)) << LastMessage();
+        EXPECT_TRUE(holder->Begin()) << LastMessage();
+        return holder;
+    }
+};
+
+// A long read of a database (the backup of a large one, VACUUM INTO, a
+// report) while eight programs save, the log past its bound: the checkpoint
+// after each commit cannot empty the log while the read holds its snapshot.
+// It waited for the read holding the write lock, a tenth of the write wait,
+// each program in turn, and the saves of the folder nearly stopped (a
+// twentieth of their rate; the slowest took 44 seconds of a minute's wait).
+// No save waits for the read now: the folder saves during the read as after
+// it, and no save takes longer than a tenth of the wait beyond a save's time
+// (the first checkpoint after the read copies what the read held off, every
+// save of its twenty seconds, while the other programs wait). Once the read
+// has ended the log is emptied within a few saves.
+TEST_F(FolderWriters, ALongReadHoldsOffNoSaveAndTheLogIsEmptiedSoonAfterIt)
+{
+    const long long bound = 1 << 20;
+    const int writers = 8, rows = 400, wait = 30000, reading = 20, seconds = reading + 6;
+    const std::vector<long> keys = NewRecords(writers);
+    const std::string log = Database() + "-wal";
+    std::vector<std::unique_ptr<WriterRun>> runs;
+    for (int i = 0; i < writers; ++i)
+        runs.push_back(Writer(keys[i], seconds, rows, "saves-" + std::to_string(i), bound, wait));
+    ::usleep(2 * 1000 * 1000);
+    const std::string readOut = folder.File("read");
+    WriterRun reader({"sqlite-hold", Database(), "read", std::to_string(reading), readOut});
+    const std::string began = FirstLine(readOut, 30);
+    ASSERT_EQ(0u, began.rfind("holding ", 0)) << began;
+    // The log's size, every 10 milliseconds, while the programs save.
+    std::vector<std::pair<double, long long>> sizes;
+    const double until = MonotonicSeconds() + seconds + 60;
+    while (MonotonicSeconds() < until &&
+           std::any_of(runs.begin(), runs.end(), [](const auto& r) { return !r->HasEnded(); })) {
+        sizes.emplace_back(MonotonicSeconds() * 1000, SizeOf(log));
+        ::usleep(10 * 1000);
+    }
+    ASSERT_EQ(0, reader.Finish(5));
+    double readStart = 0, readEnd = 0;
+    {
+        std::ifstream in(readOut);
+        std::string word;
+        in >> word >> readStart >> word >> readEnd;
+        ASSERT_EQ("ended", word);
+    }
+    const std::vector<Outcome> outcomes = Outcomes(runs, "saves-", 5);
+    for (int i = 0; i < writers; ++i) {
+        std::string why;
+        EXPECT_EQ(outcomes[i].last, StoredSave(server, catalogue, keys[i], rows, why)) << "writer " << i << ": " << why;
+    }
+
+    // While the read held its snapshot the log was past its bound.
+    long long largest = 0;
+    for (const auto& [at, size] : sizes)
+        if (at > readStart && at < readEnd)
+            largest = std::max(largest, size);
+    EXPECT_GT(largest, bound);
+    const SaveTimes times = TimesOf(outcomes);
+    int duringRead = 0, afterRead = 0, lastSeconds = 0;
+    double lastEnd = 0;
+    for (const Outcome& o : outcomes)
+        for (double end : o.ended)
+            lastEnd = std::max(lastEnd, end);
+    double emptied = 0;
+    for (const auto& [at, size] : sizes)
+        if (at > readEnd && size <= bound) {
+            emptied = at;
+            break;
+        }
+    for (const Outcome& o : outcomes)
+        for (double end : o.ended) {
+            duringRead += end > readStart && end < readEnd;
+            lastSeconds += end > lastEnd - 3000;
+            afterRead += end > readEnd && emptied > 0 && end < emptied;
+        }
+    std::printf("saves: %zu, %.1f a second during the read, %.1f in the last 3 seconds; median %.0f ms, p99 %.0f ms, slowest %.0f ms; log "
+                "largest %lld bytes during the read, emptied %.0f ms after it ended (%d saves)\n",
+                times.count, duringRead / ((readEnd - readStart) / 1000), lastSeconds / 3.0, times.median, times.p99, times.slowest,
+                largest, emptied - readEnd, afterRead);
+    EXPECT_GT(duringRead / ((readEnd - readStart) / 1000), lastSeconds / 3.0 / 2);
+    EXPECT_LT(times.slowest, wait / 10 + times.median);
+    ASSERT_GT(emptied, 0) << "the log was not emptied after the read";
+    EXPECT_LE(afterRead, 2 * writers);
+    EXPECT_LE(SizeOf(log), bound);
+}
+
+// Eight programs saving on one data folder for a minute take the write in
+// turn. SQLite's own wait (sleep, try again) let a writer that came later
+// take the lock between the tries of one that waited: with a median of 0.12
+// seconds, a save in a hundred waited 3.4 seconds.
+TEST_F(FolderWriters, EightProgramsSavingForAMinuteWaitTwoSecondsAtMost)
+{
+    const int writers = 8, rows = 2000, seconds = 60;
+    const std::vector<long> keys = NewRecords(writers);
+    std::vector<std::unique_ptr<WriterRun>> runs;
+    const double start = MonotonicSeconds();
+    for (int i = 0; i < writers; ++i)
+        runs.push_back(Writer(keys[i], seconds, rows, "saves-" + std::to_string(i)));
+    const std::vector<Outcome> outcomes = Outcomes(runs, "saves-", seconds + 60);
+    const double elapsed = MonotonicSeconds() - start;
+    const SaveTimes times = TimesOf(outcomes);
+    std::printf("saves: %zu, %.1f a second; median %.0f ms, p99 %.0f ms, slowest %.0f ms\n", times.count,
+                times.count / elapsed, times.median, times.p99, times.slowest);
+    RecordProperty("save_median_ms", std::to_string(times.median));
+    RecordProperty("save_p99_ms", std::to_string(times.p99));
+    RecordProperty("save_slowest_ms", std::to_string(times.slowest));
+    EXPECT_LE(times.slowest, 2000);
+}
+
+// Writers that wait for a write under way take their turns in the order
+// they came. SQLite's own wait sleeps longer each time it finds the lock
+// taken, so that the writer that came last, asking most often, took it
+// first. A write that comes while they wait goes behind them, also at the
+// moment the turn is let go (the writer served takes it within half a
+// millisecond). The order of the writes is the order of the rows they
+// inserted (SQLite numbers a table's new rows after its highest).
+TEST_F(FolderWriters, WritersThatWaitTakeTheirTurnsInTheOrderTheyCame)
+{
+    const int writers = 5;
+    const std::vector<long> keys = NewRecords(writers);
+    auto holder = Holder();
+    ASSERT_EQ(1, Queued(1));
+    std::vector<std::unique_ptr<WriterRun>> runs;
+    for (int i = 0; i < writers; ++i) {
+        runs.push_back(Writer(keys[i], 0, 20, "saves-" + std::to_string(i)));
+        ASSERT_EQ(i + 2, Queued(i + 2)) << "writer " << i << " does not wait";
+    }
+    ASSERT_TRUE(holder->Commit()) << LastMessage();
+    ASSERT_TRUE(holder->Begin()) << LastMessage();
+    EXPECT_EQ(std::vector<std::string>{std::to_string(writers)},
+              Answer(*holder, "SELECT COUNT(DISTINCT \"VqDataKey\") FROM \"RvRows\""))
+        << "a write that came later went before writers that waited";
+    ASSERT_TRUE(holder->Commit()) << LastMessage();
+    Outcomes(runs, "saves-", 60);
+    std::vector<std::string> order;
+    for (long k : keys)
+        order.push_back(std::to_string(k));
+    EXPECT_EQ(order, Answer(*holder, "SELECT \"VqDataKey\" FROM \"RvRows\" GROUP BY \"VqDataKey\" ORDER BY MIN(rowid)"))
+        << "the records in the order they were written";
+}
+
+// A program killed (SIGKILL) while it holds its turn or while it waits for
+// it holds up no other: its locks go with it, and the writer after it is
+// served at once, not after the wait for a turn that does not move (a tenth
+// of the write wait, 6 seconds here).
+TEST_F(FolderWriters, AProgramKilledInTheQueueHoldsUpNoOther)
+{
+    const struct {
+        int line;
+        const char* what;
+        bool holds;  // killed holding its turn (and SQLite's write lock), or waiting behind this program's write
+    } cases[] = {
+        {__LINE__, "killed holding its turn", true},
+        {__LINE__, "killed waiting for its turn", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
+        const std::vector<long> keys = NewRecords(2);
+        std::unique_ptr<CArnwSession1> holder;
+        std::unique_ptr<WriterRun> killed;
+        if (c.holds) {
+            killed = std::make_unique<WriterRun>(std::vector<std::string>{"hold-database", server, folder.File("hold")});
+            ASSERT_EQ("holding", FirstLine(folder.File("hold"), 30));
+        } else {
+            holder = Holder();
+            ASSERT_EQ(1, Queued(1));
+            killed = Writer(keys[0], 0, 20, "killed");
+        }
+        const int before = c.holds ? 1 : 2;
+        ASSERT_EQ(before, Queued(before));
+        const std::string prefix = "next-" + std::to_string(c.line) + "-";
+        auto next = Writer(keys[1], 0, 20, prefix + "0");
+        ASSERT_EQ(before + 1, Queued(before + 1));
+        killed->Signal(SIGKILL);
+        EXPECT_EQ(128 + SIGKILL, killed->Finish(10));
+        if (holder) {
+            EXPECT_EQ(2, ArnwQueuedWriters(Database())) << "the killed writer is still counted";
+            ASSERT_TRUE(holder->Commit()) << LastMessage();
+        }
+        const double released = MonotonicSeconds() * 1000;
+        std::vector<std::unique_ptr<WriterRun>> runs;
+        runs.push_back(std::move(next));
+        const std::vector<Outcome> outcomes = Outcomes(runs, prefix, 30);
+        ASSERT_EQ(1, outcomes[0].saved);
+        EXPECT_LT(outcomes[0].ended[0] - released, 2000);
+        std::string why;
+        EXPECT_EQ(1, StoredSave(server, catalogue, keys[1], 20, why)) << why;
+        holder.reset();
+        CArnwSession1::CloseKeptConnections();
+    }
+}
+
+// A writer that gives up after the write wait (a second here, waiting
+// behind another writer) is refused in the user's words ("ESD090") and
+// leaves the queue: the program goes on, and the writers after it are
+// served as soon as the writes before them end, not after the wait for a
+// turn that does not move (a tenth of the write wait, 6 seconds here).
+TEST_F(FolderWriters, AWriterThatGivesUpLeavesTheQueueWorking)
+{
+    const std::vector<long> keys = NewRecords(3);
+    auto holder = Holder();
+    std::vector<std::unique_ptr<WriterRun>> runs;
+    runs.push_back(Writer(keys[0], 0, 20, "saves-0"));
+    ASSERT_EQ(2, Queued(2));
+    auto m = NewModel();
+    ArnwSetWriteWaitMilliseconds(1000);
+    const double start = MonotonicSeconds();
+    EXPECT_EQ(0, SaveRecord(*m, keys[2], 1, 20));
+    const double waited = MonotonicSeconds() - start;
+    EXPECT_EQ("ESD090", LastCode()) << LastMessage();
+    EXPECT_NE(std::string::npos, LastMessage().find("1 秒待っても")) << LastMessage();
+    EXPECT_GE(waited, 0.9);
+    EXPECT_LT(waited, 1.8);
+    ArnwSetWriteWaitMilliseconds(0);
+    EXPECT_EQ(2, ArnwQueuedWriters(Database())) << "the writer that gave up is still counted";
+
+    runs.push_back(Writer(keys[1], 0, 20, "saves-1"));
+    ASSERT_EQ(3, Queued(3));
+    ASSERT_TRUE(holder->Commit()) << LastMessage();
+    const double released = MonotonicSeconds() * 1000;
+    const std::vector<Outcome> outcomes = Outcomes(runs, "saves-", 30);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(1, outcomes[i].saved);
+        EXPECT_LT(outcomes[i].ended[0] - released, 2000) << "writer " << i;
+    }
+    // The program that gave up saves in its turn again.
+    EXPECT_EQ(1, SaveRecord(*m, keys[2], 2, 20)) << LastMessage();
+    std::string why;
+    EXPECT_EQ(2, StoredSave(server, catalogue, keys[2], 20, why)) << why;
+}
+
+// A program stopped while it waits (in a debugger, say) holds the others up
+// a tenth of the write wait, no longer: a writer served that leaves the
+// turn free that long is passed over. Its save goes on once it runs again,
+// SQLite's lock keeping the two writes apart. The writer after it waits 10
+// seconds here (a second's patience).
+TEST_F(FolderWriters, AStoppedProgramHoldsTheOthersUpATenthOfTheWaitAtMost)
+{
+    const std::vector<long> keys = NewRecords(2);
+    auto holder = Holder();
+    std::vector<std::unique_ptr<WriterRun>> runs;
+    runs.push_back(Writer(keys[0], 0, 20, "saves-0"));
+    ASSERT_EQ(2, Queued(2));
+    runs.push_back(Writer(keys[1], 0, 20, "saves-1", 0, 10000));
+    ASSERT_EQ(3, Queued(3));
+    runs[0]->Signal(SIGSTOP);
+    ASSERT_TRUE(holder->Commit()) << LastMessage();
+    const double released = MonotonicSeconds() * 1000;
+    ASSERT_EQ(0, runs[1]->Finish(30));
+    const Outcome next = ReadOutcome(folder.File("saves-1"));
+    ASSERT_EQ(1, next.saved) << (next.refused.empty() ? "" : next.refused[0]);
+    EXPECT_LT(next.ended[0] - released, 1000 + 1500);
+    runs[0]->Signal(SIGCONT);
+    const std::vector<Outcome> outcomes = Outcomes(runs, "saves-", 30);
+    std::string why;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(1, StoredSave(server, catalogue, keys[i], 20, why)) << "writer " << i << ": " << why;
+}
+
+// Programs that do not use the queue (an older build, the sqlite3 tool)
+// write beside those that do: SQLite's lock keeps the writes apart, and
+// each side waits for the other's write to end.
+TEST_F(FolderWriters, ProgramsWithoutTheQueueWriteBesideIt)
+{
+    const long key = NewRecords(1)[0];
+    // Another program holds SQLite's write lock without the queue; a save
+    // takes its turn at once and waits for the lock.
+    const std::string held = folder.File("held");
+    WriterRun other({"sqlite-hold", Database(), "write", "2", held});
+    ASSERT_EQ(0u, FirstLine(held, 30).rfind("holding ", 0));
+    std::vector<std::unique_ptr<WriterRun>> runs;
+    runs.push_back(Writer(key, 0, 20, "saves-0"));
+    ASSERT_EQ(1, Queued(1));
+    ASSERT_EQ(0, other.Finish(30));
+    double ended = 0;
+    {
+        std::ifstream in(held);
+        std::string word;
+        double at = 0;
+        in >> word >> at >> word >> ended;
+    }
+    const std::vector<Outcome> outcomes = Outcomes(runs, "saves-", 30);
+    ASSERT_EQ(1, outcomes[0].saved);
+    EXPECT_GT(outcomes[0].ended[0], ended) << "the save did not wait for the other program's write";
+
+    // A write of this program in its turn; the other program's insert
+    // waits for it and goes through.
+    CArnwSession1 s;
+    ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+    ASSERT_TRUE(s.Execute("CREATE TABLE \"T\" (\"V\" INTEGER)")) << LastMessage();
+    ASSERT_TRUE(s.Begin()) << LastMessage();
+    ASSERT_TRUE(s.Execute("INSERT INTO \"T\" (\"V\") VALUES (1)")) << LastMessage();
+    WriterRun insert({"sqlite-insert", Database()});
+    ::usleep(300 * 1000);
+    EXPECT_FALSE(insert.HasEnded()) << "the other program wrote during this program's write";
+    ASSERT_TRUE(s.Commit()) << LastMessage();
+    EXPECT_EQ(0, insert.Finish(30));
+    EXPECT_EQ(2, TableRowCount(s, "T"));
+}
+
+// A queue file that cannot be opened or made means no queue, never a failed
+// save: the writes wait for SQLite's lock alone. What lies in its place is
+// left as it is (a link is not followed).
+TEST_F(FolderWriters, AQueueFileThatCannotBeHadLeavesTheSavesAsTheyWere)
+{
+    const long key = NewRecords(1)[0];
+    const std::string queue = ArnwWriterQueueFile(Database());
+    const std::string elsewhere = folder.File("elsewhere");
+    const struct {
+        int line;
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {__LINE__, "a link to another file", [&] {
+             WriteFile(elsewhere, "untouched");
+             ASSERT_EQ(0, ::symlink(elsewhere.c_str(), queue.c_str()));
+         }},
+        {__LINE__, "a folder", [&] { ASSERT_EQ(0, ::mkdir(queue.c_str(), 0700)); }},
+        {__LINE__, "a file this user may not write", [&] {
+             WriteFile(queue, "");
+             ASSERT_EQ(0, ::chmod(queue.c_str(), 0400));
+         }},
+    };
+    long n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
+        CArnwSession1::CloseKeptConnections();
+        fs::remove_all(queue);
+        c.make();
+        if (::geteuid() == 0 && std::string(c.what).find("may not") != std::string::npos)
+            continue;  // root writes it all the same
+        auto m = NewModel();
+        EXPECT_EQ(1, SaveRecord(*m, key, ++n, 20)) << LastMessage();
+        EXPECT_EQ(-1, ArnwQueuedWriters(Database()));
+        std::string why;
+        EXPECT_EQ(n, StoredSave(server, catalogue, key, 20, why)) << why;
+    }
+    std::ifstream in(elsewhere);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ("untouched", text);
+}
+
+// The queue file is made with its database's mode, whatever the umask, and
+// goes when the last connection that used it closes: a data folder whose
+// programs have ended holds the database files alone.
+TEST_F(FolderWriters, TheQueueFileHasItsDatabasesModeAndGoesWithTheLastConnection)
+{
+    const long key = NewRecords(1)[0];
+    const std::string queue = ArnwWriterQueueFile(Database());
+    ASSERT_FALSE(Exists(queue));
+    ASSERT_EQ(0, ::chmod(Database().c_str(), 0640));
+    const mode_t mask = ::umask(077);
+    CArnwSession1 first, second;
+    ASSERT_TRUE(first.OpenDatabase(server, "bop1", false)) << LastMessage();
+    ASSERT_TRUE(second.OpenDatabase(server, "bop1", false)) << LastMessage();
+    for (CArnwSession1* s : {&first, &second}) {
+        ASSERT_TRUE(s->Begin()) << LastMessage();
+        ASSERT_TRUE(s->Commit()) << LastMessage();
+    }
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(queue.c_str(), &st));
+    EXPECT_EQ(0640u, st.st_mode & 0777u);
+    // Another program uses the queue and ends; this one's connections keep it.
+    {
+        std::vector<std::unique_ptr<WriterRun>> runs;
+        runs.push_back(Writer(key, 0, 20, "saves-0"));
+        Outcomes(runs, "saves-", 30);
+    }
+    EXPECT_TRUE(Exists(queue));
+    first.Close();
+    CArnwSession1::CloseKeptConnections();
+    EXPECT_TRUE(Exists(queue)) << "removed while a connection uses it";
+    second.Close();
+    CArnwSession1::CloseKeptConnections();
+    EXPECT_FALSE(Exists(queue));
+}
 
 // Desktops of an office on two builds of the program share one database: a
 // desktop of the newer build (a catalogue with an item more, a column the

@@ -622,9 +622,12 @@ TEST_P(SessionOnEngines, AForkedChildNeitherUsesNorEndsItsParentsSession)
 
 // A data folder's log (the -wal beside a database) past its bound is
 // emptied after a commit once no read holds it. A read of one snapshot that
-// does hold it (here another connection of this program) delays the commit
-// a tenth of the write wait, no more; the log stays, and the commits after
-// it do not wait again until the log has grown by another bound.
+// does hold it (here another connection of this program) delays no commit:
+// the checkpoint gives up at once (it waited a tenth of the write wait
+// holding the write lock, and the saves of every program waited behind it).
+// After a try that failed no connection of the database tries again for a
+// fifth of a second, also another one (another program's); the first commit
+// after that, the read ended, empties the log.
 class LogBound : public ::testing::Test {
 protected:
     void SetUp() override { CArnwSession1::CloseKeptConnections(); }
@@ -641,38 +644,42 @@ TEST_F(LogBound, ALogPastItsBoundIsEmptiedAfterACommitThatNoReadHoldsOff)
 {
     const long long bound = 256 * 1024;
     ArnwSetLogBoundBytes(bound);
-    ArnwSetWriteWaitMilliseconds(3000);  // a checkpoint waits 0.3 seconds at most
-    CArnwSession1 writer, reader;
+    ArnwSetWriteWaitMilliseconds(3000);  // a checkpoint waited 0.3 seconds
+    CArnwSession1 writer, other, reader;
     ASSERT_TRUE(writer.OpenDatabase(folder.path, "bop", true)) << LastMessage();
     ASSERT_TRUE(writer.Execute("CREATE TABLE \"T\" (\"V\" TEXT)"));
+    ASSERT_TRUE(other.OpenDatabase(folder.path, "bop", false)) << LastMessage();
     ASSERT_TRUE(reader.OpenDatabase(folder.path, "bop", false)) << LastMessage();
     const std::string log = DbNativePath(DbDatabaseFile(folder.path, "bop")) + "-wal";
     const auto logSize = [&log] {
         struct stat st;
         return ::stat(log.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1LL;
     };
-    // Rows of 2,000 bytes in one write; the seconds its commit took.
-    const auto write = [&writer](int rows) {
-        EXPECT_TRUE(writer.Begin()) << LastMessage();
+    // Rows of 2,000 bytes in one write of a session; the seconds its commit took.
+    const auto write = [](CArnwSession1& s, int rows) {
+        EXPECT_TRUE(s.Begin()) << LastMessage();
         for (int i = 0; i < rows; ++i)
-            EXPECT_TRUE(
-                writer.Execute("INSERT INTO \"T\" (\"V\") VALUES (?)", {CArnwValue::Str(std::string(2000, 'v'))}));
+            EXPECT_TRUE(s.Execute("INSERT INTO \"T\" (\"V\") VALUES (?)", {CArnwValue::Str(std::string(2000, 'v'))}));
         const double start = MonotonicSeconds();
-        EXPECT_TRUE(writer.Commit()) << LastMessage();
+        EXPECT_TRUE(s.Commit()) << LastMessage();
         return MonotonicSeconds() - start;
     };
     ASSERT_TRUE(reader.BeginRead()) << LastMessage();
     EXPECT_EQ(0, TableRowCount(reader, "T"));
-    const double heldOff = write(200);  // some 400 KB of pages: past the bound
-    EXPECT_GE(heldOff, 0.25);
-    EXPECT_LT(heldOff, 2.0);
-    EXPECT_GT(logSize(), bound);
-    EXPECT_LT(write(1), 0.25);
+    EXPECT_LT(write(writer, 200), 0.25);  // some 400 KB of pages: past the bound
+    const double failed = MonotonicSeconds();
     EXPECT_GT(logSize(), bound);
     ASSERT_TRUE(reader.EndRead());
-    write(200);  // the log has grown by another bound, and nothing holds it
+    // Nothing holds the log now, but the other connection does not try
+    // within the fifth of a second.
+    EXPECT_LT(write(other, 1), 0.25);
+    if (MonotonicSeconds() - failed >= 0.2)
+        GTEST_SKIP() << "the commit of one row took a fifth of a second here: too slow a machine for this test's moments";
+    EXPECT_GT(logSize(), bound);
+    ::usleep(250 * 1000);
+    write(other, 1);
     EXPECT_EQ(0, logSize());
-    EXPECT_EQ(401, TableRowCount(reader, "T"));
+    EXPECT_EQ(202, TableRowCount(reader, "T"));
 }
 
 // The layer makes a database and its companions for their owner only, and

@@ -1,12 +1,25 @@
 // The other programs of the storage tests: a program of its own that uses a
 // database while the test's program does, as the programs of an office do.
 //
-//   storage_test_writer save SERVER CATALOGUE KEY SECONDS ROWS OUT [LOGBOUND]
+//   storage_test_writer save SERVER CATALOGUE KEY SECONDS ROWS OUT [LOGBOUND [WAIT]]
 //       saves the record KEY of the database bop1 again and again for
 //       SECONDS (RecordSaves.h, save 1, 2, ...), and appends to the file OUT
-//       one line per save: "saved N" once it is committed, "refused CODE
-//       MESSAGE" when it is not; then ends as a program ends (exit). With
-//       LOGBOUND, the bound of a data folder's log is that many bytes.
+//       one line per save: "saved N MS END" once it is committed (MS the
+//       milliseconds the save took, END the moment it ended in milliseconds
+//       of the machine's monotonic clock, which every program reads alike),
+//       "refused CODE MESSAGE" when it is not; then ends as a program ends
+//       (exit). With LOGBOUND, the bound of a data folder's log is that many
+//       bytes, with WAIT a write waits that many milliseconds (0: as the
+//       layer has them).
+//   storage_test_writer hold-database SERVER OUT
+//       opens the database bop1 and begins a write of the whole database,
+//       writes "holding" to OUT, and waits for its end (a kill) holding it.
+//   storage_test_writer sqlite-hold FILE read|write SECONDS OUT
+//       opens the SQLite file with a connection of its own (no layer, as
+//       the sqlite3 tool or an older build) and holds one read of it (as a
+//       backup or a report does) or SQLite's write lock for SECONDS: writes
+//       "holding START" to OUT once it holds it, "ended END" once it has let
+//       it go (monotonic milliseconds).
 //   storage_test_writer other-build SERVER CATALOGUE KEY OUT
 //       a build of another day of the same schema version, which does not
 //       register the separate-sheet table: opens the record KEY of bop1 the
@@ -67,6 +80,13 @@ bool Append(int fd, const std::string& line)
     return ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
 
+std::string Milliseconds(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", seconds * 1000);
+    return text;
+}
+
 int Save(const std::string& server, const std::string& catalogue, long key, int seconds, int rows,
          const std::string& out)
 {
@@ -80,8 +100,11 @@ int Save(const std::string& server, const std::string& catalogue, long key, int 
     do {
         ++n;
         CIDObject::zInitializeIDObject();
-        if (dbtest::SaveRecord(model, key, n, rows))
-            Append(fd, "saved " + std::to_string(n));
+        const double start = dbtest::MonotonicSeconds();
+        const int saved = dbtest::SaveRecord(model, key, n, rows);
+        const double ended = dbtest::MonotonicSeconds();
+        if (saved)
+            Append(fd, "saved " + std::to_string(n) + " " + Milliseconds(ended - start) + " " + Milliseconds(ended));
         else
             Append(fd, "refused " + dbtest::LastCode() + " " + dbtest::LastMessage());
     } while (dbtest::MonotonicSeconds() < end);
@@ -264,6 +287,45 @@ int Crash(const std::string& server, const std::string& catalogue, long key, con
     std::abort();
 }
 
+int HoldDatabase(const std::string& server, const std::string& out)
+{
+    CArnwSession1 session;
+    if (!session.OpenDatabase(server, "bop1", false) || !session.Begin())
+        return 4;
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || !Append(fd, "holding"))
+        return 3;
+    for (;;)
+        ::pause();
+}
+
+int SqliteHold(const std::string& file, const std::string& what, int seconds, const std::string& out)
+{
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return 3;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 60 * 1000);
+        rc = sqlite3_exec(db, what == "write" ? "BEGIN IMMEDIATE" : "BEGIN", nullptr, nullptr, nullptr);
+    }
+    // A read's snapshot is taken at its first read.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        Append(fd, "holding " + Milliseconds(dbtest::MonotonicSeconds()));
+        const double end = dbtest::MonotonicSeconds() + seconds;
+        while (dbtest::MonotonicSeconds() < end)
+            ::usleep(10 * 1000);
+        rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        Append(fd, "ended " + Milliseconds(dbtest::MonotonicSeconds()));
+    }
+    sqlite3_close(db);
+    ::close(fd);
+    return rc == SQLITE_OK ? 0 : 4;
+}
+
 int SqliteRun(const std::string& file, const char* sql, long long* count)
 {
     sqlite3* db = nullptr;
@@ -289,10 +351,17 @@ int SqliteRun(const std::string& file, const char* sql, long long* count)
 int main(int argc, char** argv)
 {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "save" && argc == 9)
+    if (command == "save" && argc >= 9 && argc <= 10) {
         ArnwSetLogBoundBytes(std::atoll(argv[8]));
-    if (command == "save" && (argc == 8 || argc == 9))
+        if (argc == 10)
+            ArnwSetWriteWaitMilliseconds(std::atoi(argv[9]));
+    }
+    if (command == "save" && argc >= 8 && argc <= 10)
         return Save(argv[2], argv[3], std::atol(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), argv[7]);
+    if (command == "hold-database" && argc == 4)
+        return HoldDatabase(argv[2], argv[3]);
+    if (command == "sqlite-hold" && argc == 6)
+        return SqliteHold(argv[2], argv[3], std::atoi(argv[4]), argv[5]);
     if (command == "read" && argc == 7)
         return Read(argv[2], argv[3], std::atol(argv[4]), std::atoi(argv[5]), argv[6]);
     if (command == "hold" && argc == 8)
@@ -316,7 +385,7 @@ int main(int argc, char** argv)
     if (command == "crash" && argc == 6)
         return Crash(argv[2], argv[3], std::atol(argv[4]), argv[5]);
     std::fprintf(stderr,
-                 "usage: storage_test_writer save|read|other-build|hold|inside-save|sqlite-insert|sqlite-count|crash "
-                 "...\n");
+                 "usage: storage_test_writer save|read|other-build|hold|hold-database|inside-save|sqlite-hold|"
+                 "sqlite-insert|sqlite-count|crash ...\n");
     return 2;
 }

@@ -40,6 +40,11 @@ public:
     WriterRun& operator=(const WriterRun&) = delete;
 
     bool HasEnded() const { return !m_child || m_child->HasEnded(); }
+    void Signal(int signal)
+    {
+        if (m_child && !m_child->HasEnded())
+            ::kill(m_child->Id(), signal);
+    }
     // Its exit status once it has ended within seconds; -1 when it had to be killed.
     int Finish(int seconds)
     {
