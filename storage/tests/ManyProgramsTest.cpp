@@ -646,7 +646,8 @@ protected:
 // after each commit cannot empty the log while the read holds its snapshot.
 // It waited for the read holding the write lock, a tenth of the write wait,
 // each program in turn, and the saves of the folder nearly stopped (a
-// twentieth of their rate; the slowest took 44 seconds of a minute's wait).
+// hundredth of their rate; the slowest took 22 seconds of a 30 seconds'
+// wait).
 // No save waits for the read now: the folder saves during the read as after
 // it, and no save takes longer than a tenth of the wait beyond a save's time
 // (the first checkpoint after the read copies what the read held off, every
@@ -725,8 +726,8 @@ TEST_F(FolderWriters, ALongReadHoldsOffNoSaveAndTheLogIsEmptiedSoonAfterIt)
 
 // Eight programs saving on one data folder for a minute take the write in
 // turn. SQLite's own wait (sleep, try again) let a writer that came later
-// take the lock between the tries of one that waited: with a median of 0.12
-// seconds, a save in a hundred waited 3.4 seconds.
+// take the lock between the tries of one that waited: with a median of 40
+// milliseconds, a save in a hundred waited 2 seconds and the slowest 5 to 7.
 TEST_F(FolderWriters, EightProgramsSavingForAMinuteWaitTwoSecondsAtMost)
 {
     const int writers = 8, rows = 2000, seconds = 60;
