@@ -67,6 +67,8 @@ UiWindowId CUiScriptedHost::GetSafeOwner(UiWindowId window) { return window == m
 
 unsigned CUiScriptedHost::ShowMessageBox(const UiMessageBoxRequest& request)
 {
+    if (m_onShow)
+        m_onShow();
     m_shown.push_back(request);
     if (UiMessageBoxButtons(request.style).empty())
         return 0;

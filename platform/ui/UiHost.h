@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 // A window: an X11 window id on Linux; 0 is no window.
@@ -124,10 +125,13 @@ private:
 };
 
 // A host for tests: the answers given with Answer are used in turn, then the
-// default button; every box shown is kept in Shown().
+// default button; every box shown is kept in Shown(). OnShow runs its
+// function as each box shows, before it is answered (to see what the
+// program holds while a box waits for the user).
 class CUiScriptedHost : public CUiHost {
 public:
     void Answer(unsigned button) { m_answers.push_back(button); }
+    void OnShow(std::function<void()> look) { m_onShow = std::move(look); }
     void SetActiveWindow(UiWindowId window, UiWindowId safeOwner)
     {
         m_active = window;
@@ -155,6 +159,7 @@ public:
 private:
     std::deque<unsigned> m_answers;
     std::vector<UiMessageBoxRequest> m_shown;
+    std::function<void()> m_onShow;
     UiWindowId m_active = 0;
     UiWindowId m_owner = 0;
     CUiMainFrame* m_frame = nullptr;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "fields/IDObject.h"
+#include "storage/ArnwEngine.h"
+#include "storage/ArnwPostgres.h"
 #include "storage/ArnwSession.h"
 #include "storage/BrelDataModel.h"
 #include "storage/DbError.h"
@@ -408,14 +410,25 @@ protected:
         return m;
     }
     // A new record of bop1, nothing saved in it; its key.
-    long NewRecord()
+    long NewRecord() { return MakeRecords(1).front(); }
+    // count new records of bop1, nothing saved in them; their keys. Nothing
+    // of this program holds the database after it (the other programs of a
+    // test work on it).
+    std::vector<long> NewRecords(int count)
     {
-        long key = 0;
+        std::vector<long> keys = MakeRecords(count);
+        CArnwSession1::CloseKeptConnections();
+        return keys;
+    }
+    std::vector<long> MakeRecords(int count)
+    {
+        std::vector<long> keys(static_cast<std::size_t>(count));
         auto m = NewModel();
         EXPECT_EQ(1, m->DBOpen()) << LastMessage();
-        EXPECT_EQ(1, m->DataCreate(&key)) << LastMessage();
+        for (long& k : keys)
+            EXPECT_EQ(1, m->DataCreate(&k)) << LastMessage();
         m->DBClose();
-        return key;
+        return keys;
     }
     // The record opened with MainData and SheetSelData as the controller
     // opens it: the separate-sheet rows (item 375) as read, and with amount
@@ -448,6 +461,25 @@ protected:
 class EngineFixture : public ServerFixture, public ::testing::WithParamInterface<Engine> {
 protected:
     Engine TestEngine() const override { return GetParam(); }
+};
+
+// The same for the tests that shorten the layer's waits: each begins with no
+// kept connection (a connection is set up as it is made), and the waits are
+// as the layer has them again after it.
+class ShortWaitFixture : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        CArnwSession1::CloseKeptConnections();
+        EngineFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        ArnwSetWriteWaitMilliseconds(0);
+        ArnwPgSetAnswerMarginMilliseconds(0);
+        CArnwSession1::CloseKeptConnections();
+        EngineFixture::TearDown();
+    }
 };
 
 }  // namespace dbtest

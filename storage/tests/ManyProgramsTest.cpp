@@ -316,15 +316,7 @@ protected:
     // outcome of each, the saves per second of all together in *rate.
     std::vector<Outcome> RunWriters(int writers, int seconds, int rows, double* rate = nullptr)
     {
-        std::vector<long> keys(static_cast<std::size_t>(writers));
-        {
-            auto m = NewModel();
-            EXPECT_EQ(1, m->DBOpen()) << LastMessage();
-            for (long& k : keys)
-                EXPECT_EQ(1, m->DataCreate(&k)) << LastMessage();
-            m->DBClose();
-        }
-        CArnwSession1::CloseKeptConnections();
+        const std::vector<long> keys = NewRecords(writers);
         std::vector<std::unique_ptr<WriterRun>> runs;
         const std::string tag = std::to_string(++m_round);
         const double start = MonotonicSeconds();
@@ -573,19 +565,6 @@ protected:
         ArnwSetWriteWaitMilliseconds(0);
         CArnwSession1::CloseKeptConnections();
         ServerFixture::TearDown();
-    }
-
-    std::vector<long> NewRecords(int count)
-    {
-        std::vector<long> keys(static_cast<std::size_t>(count));
-        auto m = NewModel();
-        EXPECT_EQ(1, m->DBOpen()) << LastMessage();
-        for (long& k : keys)
-            EXPECT_EQ(1, m->DataCreate(&k)) << LastMessage();
-        m->DBClose();
-        // Nothing of this program holds the database while the others work.
-        CArnwSession1::CloseKeptConnections();
-        return keys;
     }
 
     // A writer saving the record key for seconds (once with 0), its lines in

@@ -264,21 +264,7 @@ private:
     std::string m_address;
 };
 
-class ServerEnd : public EngineFixture {
-protected:
-    void SetUp() override
-    {
-        CArnwSession1::CloseKeptConnections();
-        EngineFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        ArnwSetWriteWaitMilliseconds(0);
-        ArnwPgSetAnswerMarginMilliseconds(0);
-        CArnwSession1::CloseKeptConnections();
-        EngineFixture::TearDown();
-    }
-};
+class ServerEnd : public ShortWaitFixture {};
 
 // Each session over TCP gives the server's end the desktop's keepalives and
 // user timeout as its socket has them (the service's where it names them,

@@ -52,20 +52,8 @@ void ExpectInUsersWords(const std::string& message)
     EXPECT_TRUE(message.empty() || static_cast<unsigned char>(message[0]) >= 0x80) << message;
 }
 
-class ServerFailure : public EngineFixture {
+class ServerFailure : public ShortWaitFixture {
 protected:
-    void SetUp() override
-    {
-        CArnwSession1::CloseKeptConnections();
-        EngineFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        ArnwSetWriteWaitMilliseconds(0);
-        ArnwPgSetAnswerMarginMilliseconds(0);
-        CArnwSession1::CloseKeptConnections();
-        EngineFixture::TearDown();
-    }
 
     // A record of one common row, "before", saved; its key.
     long StoreRecord()

@@ -507,15 +507,7 @@ TEST_P(Controller, ASaveWhoseLogFailsIsRolledBackBeforeItsMessage)
         for (const std::string& sql : dbtest::FailingInsertsSql(GetParam(), PravAccessLogTable("Rv52"), ""))
             ASSERT_TRUE(s.Execute(sql)) << LastMessage();
     }
-    struct Looking : CUiScriptedHost {
-        std::function<void()> onShow;
-        unsigned ShowMessageBox(const UiMessageBoxRequest& request) override
-        {
-            if (onShow)
-                onShow();
-            return CUiScriptedHost::ShowMessageBox(request);
-        }
-    } host;
+    CUiScriptedHost host;
     UiSetHost(&host);
     {
         TestCtrl ctrl(1, catalogue);
@@ -523,7 +515,7 @@ TEST_P(Controller, ASaveWhoseLogFailsIsRolledBackBeforeItsMessage)
         ASSERT_EQ(1, ctrl.CreateOpenData(key)) << LastMessage();
         CIDObject::zSetStringValue(2, 0, Text("K002"));
         int depthAtTheBox = -1;
-        host.onShow = [&] { depthAtTheBox = ctrl.GetSession() ? ctrl.GetSession()->TransactionDepth() : -1; };
+        host.OnShow([&] { depthAtTheBox = ctrl.GetSession() ? ctrl.GetSession()->TransactionDepth() : -1; });
         EXPECT_EQ(0, ctrl.WriteAll(0));
         ASSERT_EQ(1u, host.Shown().size());
         EXPECT_NE(std::string::npos, std::string(host.Shown()[0].text.GetString()).find("アクセスログの書き込みに失敗"));

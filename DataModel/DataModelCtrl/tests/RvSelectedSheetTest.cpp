@@ -95,15 +95,7 @@ TEST_F(SelectedSheets, AStoredSheetOfAnUnknownKindIsReportedWhenTheRecordOpens)
     // told so once, naming it; the known sheets open as usual. The box waits
     // for the user with nothing of the database held: the record's reads,
     // and their snapshot, have ended when it shows.
-    struct Looking : CUiScriptedHost {
-        std::function<void()> onShow;
-        unsigned ShowMessageBox(const UiMessageBoxRequest& request) override
-        {
-            if (onShow)
-                onShow();
-            return CUiScriptedHost::ShowMessageBox(request);
-        }
-    } host;
+    CUiScriptedHost host;
     UiSetHost(&host);
     const long plain = StoreSheets(kRows, 0);
     std::vector<SheetRow> rows = kRows;
@@ -119,7 +111,7 @@ TEST_F(SelectedSheets, AStoredSheetOfAnUnknownKindIsReportedWhenTheRecordOpens)
     auto ctrl = std::make_unique<SheetCtrl>(0, catalogue.c_str());
     ctrl->DBInitialize(folder.path.c_str(), "bop1");
     int readsAtTheBox = -1;
-    host.onShow = [&] { readsAtTheBox = ctrl->GetSession() ? ctrl->GetSession()->ReadDepth() : -1; };
+    host.OnShow([&] { readsAtTheBox = ctrl->GetSession() ? ctrl->GetSession()->ReadDepth() : -1; });
     ASSERT_EQ(1, ctrl->CreateOpenData(unknown)) << LastMessage();
     EXPECT_EQ(0, readsAtTheBox);
     EXPECT_EQ(ctrl->UnknownSheetKinds(), std::vector<int>{9990});

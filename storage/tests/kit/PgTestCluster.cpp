@@ -322,6 +322,40 @@ bool PgTestCluster::BeginSmartShutdown(std::string* why)
     return PgCtl({"stop", "-D", m_folder + "/data", "-m", "smart", "-W", "-s"}, why);
 }
 
+bool PgTestCluster::AddSettings(const std::string& conf, const std::string& hba, const std::string& where,
+                                std::string* why)
+{
+#if !VANTA_PG_TEST_LIBPQ
+    (void)conf;
+    (void)hba;
+    (void)where;
+    if (why)
+        *why = m_why;
+    return false;
+#else
+    const std::string data = m_folder + "/data";
+    const std::string confFile = data + "/postgresql.conf";
+    const std::string hbaFile = data + "/pg_hba.conf";
+    const std::string confBefore = ReadText(confFile);
+    const std::string hbaBefore = ReadText(hbaFile);
+    if (!WriteText(confFile, conf, true) || !WriteText(hbaFile, hba, true)) {
+        if (why)
+            *why = "cannot write the settings of the test cluster in " + data;
+        return false;
+    }
+    std::string restartWhy;
+    if (!Restart(&restartWhy)) {
+        WriteText(confFile, confBefore, false);
+        WriteText(hbaFile, hbaBefore, false);
+        Restart();
+        if (why)
+            *why = "the test cluster does not listen on " + where + ": " + restartWhy;
+        return false;
+    }
+    return true;
+#endif
+}
+
 bool PgTestCluster::EnableTls(std::string* address, std::string* why)
 {
 #if !VANTA_PG_TEST_LIBPQ
@@ -365,25 +399,9 @@ bool PgTestCluster::EnableTls(std::string* address, std::string* why)
     const unsigned n = static_cast<unsigned>(::getpid());
     const std::string listen = "127." + std::to_string(1 + n % 250) + "." + std::to_string((n / 250) % 250 + 1) + "." +
                                std::to_string(2 + (n / 62500) % 250);
-    const std::string conf = data + "/postgresql.conf";
-    const std::string hba = data + "/pg_hba.conf";
-    const std::string confBefore = ReadText(conf);
-    const std::string hbaBefore = ReadText(hba);
-    if (!WriteText(conf, ListenLine(listen) + "ssl = on\n", true) ||
-        !WriteText(hba, "hostssl all vanta_pw 127.0.0.0/8 scram-sha-256\n", true)) {
-        if (why)
-            *why = "cannot write the settings of the test cluster in " + data;
+    if (!AddSettings(ListenLine(listen) + "ssl = on\n", "hostssl all vanta_pw 127.0.0.0/8 scram-sha-256\n",
+                     listen + " with TLS", why))
         return false;
-    }
-    std::string restartWhy;
-    if (!Restart(&restartWhy)) {
-        WriteText(conf, confBefore, false);
-        WriteText(hba, hbaBefore, false);
-        Restart();
-        if (why)
-            *why = "the test cluster does not listen on " + listen + " with TLS: " + restartWhy;
-        return false;
-    }
     const std::string services = m_folder + "/pg_service.conf";
     const std::string at = "host=localhost\nhostaddr=" + listen + "\nport=5432\nuser=vanta_pw\n";
     WriteText(services,
@@ -452,25 +470,8 @@ bool PgTestCluster::ListenOn(const std::string& address, const std::string& clie
             *service = name;
             return true;
         }
-    const std::string data = m_folder + "/data";
-    const std::string conf = data + "/postgresql.conf";
-    const std::string hba = data + "/pg_hba.conf";
-    const std::string confBefore = ReadText(conf);
-    const std::string hbaBefore = ReadText(hba);
-    if (!WriteText(conf, ListenLine(address), true) || !WriteText(hba, line, true)) {
-        if (why)
-            *why = "cannot write the settings of the test cluster in " + data;
+    if (!AddSettings(ListenLine(address), line, address, why))
         return false;
-    }
-    std::string restartWhy;
-    if (!Restart(&restartWhy)) {
-        WriteText(conf, confBefore, false);
-        WriteText(hba, hbaBefore, false);
-        Restart();
-        if (why)
-            *why = "the test cluster does not listen on " + address + ": " + restartWhy;
-        return false;
-    }
     m_listening.push_back({address, line});
     WriteText(m_folder + "/pg_service.conf",
               "\n[" + name + "]\nhost=" + address + "\nport=5432\n" +

@@ -109,6 +109,10 @@ private:
     // Runs pg_ctl with args as the server's user; false with why (the
     // tool's and the server's logs) when it fails.
     bool PgCtl(const std::vector<std::string>& args, std::string* why);
+    // Adds lines to postgresql.conf and pg_hba.conf and restarts the server;
+    // where they do not let it start (where: what it was to listen on), puts
+    // the files back as they were and starts it again; false with why then.
+    bool AddSettings(const std::string& conf, const std::string& hba, const std::string& where, std::string* why);
 
     bool m_ok = false;
     bool m_unavailable = false;
