@@ -29,11 +29,13 @@
 # root), run the documented backup and restore of a data folder (sqlite3), run a window test under a Japanese locale that they make with
 # localedef (the locale sources and the C library's Japanese texts come with
 # locales) and check the decimal against python3's decimal module (the test
-# skips without python3).
+# skips without python3), and cut a desktop off from the test cluster and
+# join another computer to it, over a network namespace and a link of their
+# own (ip and tc of iproute2; those tests skip without root).
 set -euo pipefail
 
 vanta_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libsodium-dev libpq-dev libmimalloc-dev libpugixml-dev libwxgtk3.2-dev libx11-dev xvfb xauth fonts-noto-cjk dpkg-dev file)
-vanta_test_packages=(postgresql sqlite3 xdotool x11-utils python3 lintian desktop-file-utils debootstrap locales)
+vanta_test_packages=(postgresql sqlite3 xdotool x11-utils python3 lintian desktop-file-utils debootstrap locales iproute2)
 
 vanta_install_packages() {
   local wanted=("${vanta_packages[@]}")
