@@ -34,7 +34,9 @@
 // 6. Nothing waits while it holds SQLite's write lock: the checkpoint after
 //    a commit gives up at once when it cannot empty the log, and the
 //    database's programs leave the log alone for a moment after a try that
-//    failed, whoever made it (CSqliteEngine::BoundLog).
+//    failed, whoever made it (CSqliteEngine::BoundLog). A connection that
+//    closes tries once more, so that a program's end leaves no log past its
+//    bound that no read holds (~CSqliteEngine).
 #include "storage/ArnwEngine.h"
 
 #include "storage/DbError.h"
@@ -77,7 +79,8 @@ void SleepMicroseconds(long microseconds)
 }
 
 // After a checkpoint that could not empty the log (a read holds it), no
-// program of the database tries again for this long, whoever tried: a try
+// program of the database tries again for this long, whoever tried, unless
+// the log has grown by another bound meanwhile: a try
 // holds the write lock while it copies what no read holds, and every
 // program tried after each of its saves. The read's end is seen by the
 // first commit this long after the last try at most, so that the log is
@@ -161,31 +164,37 @@ public:
         m_ticket = -1;
     }
 
-    // Whether a checkpoint that would empty the log may be tried now: not
-    // within kCheckpointRetryMs after one that could not, by any program of
-    // the queue (by this connection alone without a queue file). The mark
-    // is read without the header's lock: a torn read would only try once
-    // more or once less.
-    bool CheckpointDue(long long now)
+    // Whether a checkpoint that would empty the log may be tried now, the
+    // log being of size bytes: not within kCheckpointRetryMs after one that
+    // could not, by any program of the queue (by this connection alone
+    // without a queue file), unless the log has grown by another bound since
+    // (the saves of a busy moment). The mark is read without the header's
+    // lock: a torn read would only try once more or once less.
+    bool CheckpointDue(long long now, long long size, long long bound)
     {
-        std::uint64_t failed = m_failedCheckpoint;
-        if (m_fd >= 0 && !ReadAt(&failed, sizeof failed, kCheckpointAt))
-            failed = 0;
-        m_failedCheckpoint = failed;
-        const long long at = static_cast<long long>(failed);
+        std::uint64_t mark[2] = {m_failedCheckpoint, m_failedCheckpointSize};
+        if (m_fd >= 0 && !ReadAt(mark, sizeof mark, kCheckpointAt))
+            mark[0] = mark[1] = 0;
+        m_failedCheckpoint = mark[0];
+        m_failedCheckpointSize = mark[1];
+        const long long at = static_cast<long long>(mark[0]);
         // A moment ahead of now was noted before the machine started again.
-        return failed == 0 || now - at >= kCheckpointRetryMs || now < at;
+        return mark[0] == 0 || now - at >= kCheckpointRetryMs || now < at ||
+               size >= static_cast<long long>(mark[1]) + bound;
     }
 
-    // Notes the outcome of a checkpoint tried at now, for every program.
-    void NoteCheckpoint(bool emptied, long long now)
+    // Notes the outcome of a checkpoint tried at now with the log of size
+    // bytes, for every program.
+    void NoteCheckpoint(bool emptied, long long now, long long size)
     {
-        const std::uint64_t mark = emptied ? 0 : static_cast<std::uint64_t>(now);
-        if (mark == m_failedCheckpoint)
+        const std::uint64_t mark[2] = {emptied ? 0 : static_cast<std::uint64_t>(now),
+                                       emptied ? 0 : static_cast<std::uint64_t>(size)};
+        if (mark[0] == m_failedCheckpoint && mark[1] == m_failedCheckpointSize)
             return;
-        m_failedCheckpoint = mark;
+        m_failedCheckpoint = mark[0];
+        m_failedCheckpointSize = mark[1];
         if (m_fd >= 0)
-            WriteAt(&mark, sizeof mark, kCheckpointAt);
+            WriteAt(mark, sizeof mark, kCheckpointAt);
     }
 
     // Lets go of everything of the queue; the last connection of the
@@ -233,7 +242,7 @@ private:
     };
     // Where the bytes are. The header's lock covers the checkpoint's mark.
     static constexpr off_t kCheckpointAt = 2 * sizeof(std::uint64_t);
-    static constexpr off_t kHeaderBytes = kCheckpointAt + sizeof(std::uint64_t);
+    static constexpr off_t kHeaderBytes = kCheckpointAt + 2 * sizeof(std::uint64_t);
     static constexpr off_t kPresentAt = 64;
     static constexpr off_t kTurnAt = 128;
     static constexpr off_t kWaitingAt = 129;
@@ -469,7 +478,8 @@ private:
     bool m_tried = false;
     bool m_turn = false;                   // this connection holds the turn
     long long m_ticket = -1;               // the ticket it waits with, -1 none
-    std::uint64_t m_failedCheckpoint = 0;  // as last read or written
+    std::uint64_t m_failedCheckpoint = 0;      // as last read or written
+    std::uint64_t m_failedCheckpointSize = 0;  // the log's size then
 };
 
 const char* CodeOf(int rc)
@@ -548,6 +558,11 @@ public:
         if (m_inTransaction)
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         m_queue.LetGo();
+        // A program that ends (its connections closed) leaves no log past its
+        // bound behind when no read holds it: the saves of its last moment may
+        // all have come just after another program's try that could not
+        // empty it, and the next save may be hours away. It does not wait.
+        BoundLog(true);
         // Statements are finalised by their owners first (the session's cache).
         sqlite3_finalize(m_schemaVersion);
         sqlite3_close(m_db);
@@ -684,18 +699,18 @@ public:
     // try that fails is noted for every program of the database (in the
     // queue's file): none tries again for kCheckpointRetryMs, so that the
     // log is emptied at the first commit that long after the read ends.
-    void BoundLog()
+    void BoundLog(bool closing = false)
     {
         struct stat st;
         if (m_log.empty() || ::stat(m_log.c_str(), &st) != 0 || st.st_size <= g_logBoundBytes)
             return;
         const long long now = NowMilliseconds();
-        if (!m_queue.CheckpointDue(now))
+        if (!closing && !m_queue.CheckpointDue(now, static_cast<long long>(st.st_size), g_logBoundBytes))
             return;
         sqlite3_busy_handler(m_db, nullptr, nullptr);
         const int rc = sqlite3_wal_checkpoint_v2(m_db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-        m_queue.NoteCheckpoint(rc == SQLITE_OK, now);
+        m_queue.NoteCheckpoint(rc == SQLITE_OK, now, static_cast<long long>(st.st_size));
     }
 
     void RollbackWork() override
