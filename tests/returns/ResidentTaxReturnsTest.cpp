@@ -137,6 +137,51 @@ TEST_P(ResidentTaxReturns, AYearOfLossLeviesNothing)
          }});
 }
 
+// The forestry income of a loss return is levied on what the losses brought
+// in leave of it, after the aggregate income (Income Tax Order art. 201; Local
+// Tax Act art. 313(9), 32(9)).
+TEST_P(ResidentTaxReturns, TheLossReturnLeviesTheForestryIncomeTheCarriedLossLeaves)
+{
+    // The forestry dialog: revenue 3,000,000, expenses 1,000,000, the special
+    // deduction 500,000; forestry income 1,500,000 (Income Tax Act art. 32(3),
+    // (4)), nothing else. A casualty loss of 令和5 of 1,000,000 brought in:
+    // no aggregate income to take it, so the forestry income does; 500,000
+    // left (3483). The resident tax: the forestry income 500,000; the basic
+    // deduction 430,000 (a total income of 1,500,000) finds no total income
+    // and is carried to it (14700, 14707): 70,000 taxable. Levies on a fifth
+    // of it times five (art. 314-3(1), 35(1)): municipal 70,000 x 6 % =
+    // 4,200, prefectural x 4 % = 2,800. The adjustment deduction (art. 314-6,
+    // 37): the taxable amounts 70,000, at most 2,000,000, the smaller of the
+    // difference 50,000 and 70,000 at 5 %: 1,500 and 1,000. Municipal 3,000
+    // + 2,700 = 5,700, prefectural 1,000 + 1,800 = 2,800, with the forest
+    // levy 9,500. (The sheet took the loss return's forestry income as 0: the
+    // 5,000 of the per-capita and forest levies.)
+    Run({__LINE__, "forestry income, a casualty loss of 令和5 brought in", {30, 40, 60, 340}, 1,
+         {
+             RV_YEAR_2024,
+             {__LINE__, 3224, 0, "3000000"},
+             {__LINE__, 3225, 0, "1000000"},
+             {__LINE__, 3226, 0, "500000"},
+             {__LINE__, 10178, 0, "1000000"},
+         },
+         {
+             {__LINE__, 9920, 0, "1500000"},
+             {__LINE__, 10179, 0, "1000000"},
+             {__LINE__, 3483, 0, "500000"},
+             {__LINE__, 14681, 0, "500000"},
+             {__LINE__, 14697, 0, "430000"},
+             {__LINE__, 14707, 0, "430000"},
+             {__LINE__, 14720, 0, "70000"},
+             {__LINE__, 14733, 0, "4200"},
+             {__LINE__, 14755, 0, "2800"},
+             {__LINE__, 14737, 0, "1500"},
+             {__LINE__, 14759, 0, "1000"},
+             {__LINE__, 14747, 0, "5700"},
+             {__LINE__, 14769, 0, "2800"},
+             {__LINE__, 14793, 0, "9500"},
+         }});
+}
+
 // The hometown donations of the donation receipts (sheet kinds 3070 and 3071):
 // 302,000 to a municipality (resident-tax code 2).
 #define RV_HOMETOWN_DONATION(amount)                                                                              \

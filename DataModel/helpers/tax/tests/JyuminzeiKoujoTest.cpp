@@ -158,37 +158,43 @@ TEST_F(Jyuminzei, DonationCredit)
 TEST_F(Jyuminzei, DonationCreditWithSeparatelyTaxedIncome)
 {
     const Values base = {{7761, "50000000"}, {14779, "2500000"}, {14781, "0"}, {9472, "302000"}};
-    const KihukinCase cases[] = {
+    struct Case {
+        int line;
+        const char* name;
+        Values values;
+        const char *municipalShitei, *municipal, *prefecturalShitei, *prefectural;
+    };
+    const Case cases[] = {
         // No taxable total income, no forestry or retirement amount: the
         // long-term transfer's ratio alone (without it no special part).
-        {"no taxable total income, a long-term transfer", With(base, {{14704, "50000000"}}), "203244", "152433",
-         "50811", "101622"},
+        {__LINE__, "no taxable total income, a long-term transfer", With(base, {{14704, "50000000"}}), "203244",
+         "152433", "50811", "101622"},
         // The taxable total income less the differences below 0 (90 %): the
         // transfer's 74.685 % is lower.
-        {"below 0 after the differences", With(base, {{14698, "0"}, {7813, "50000"}, {14704, "50000000"}}),
+        {__LINE__, "below 0 after the differences", With(base, {{14698, "0"}, {7813, "50000"}, {14704, "50000000"}}),
          "203244", "152433", "50811", "101622"},
-        {"listed dividends", With(base, {{14698, "100"}, {7813, "200"}, {14716, "1000"}}), "203244", "152433",
+        {__LINE__, "listed dividends", With(base, {{14698, "100"}, {7813, "200"}, {14716, "1000"}}), "203244", "152433",
          "50811", "101622"},
-        {"futures", With(base, {{14718, "1000"}}), "203244", "152433", "50811", "101622"},
+        {__LINE__, "futures", With(base, {{14718, "1000"}}), "203244", "152433", "50811", "101622"},
         // A general short-term transfer (59.37 %) below the taxable total's
         // 69.58 % (5,000,000) and below the other categories' 74.685 %.
-        {"a general short-term transfer",
+        {__LINE__, "a general short-term transfer",
          With(base, {{14698, "5000000"}, {7813, "0"}, {14701, "10000000"}, {14704, "1000"}}), "166488", "124866",
          "41622", "83244"},
         // The forestry fifth's 79.79 % against the short-term 59.37 %.
-        {"forestry and a short-term transfer", With(base, {{14720, "10000000"}, {14701, "1000"}}), "166488",
+        {__LINE__, "forestry and a short-term transfer", With(base, {{14720, "10000000"}, {14701, "1000"}}), "166488",
          "124866", "41622", "83244"},
         // The taxable total's 69.58 % stays: it is lower than the reduced
         // short-term transfer's and the shares' 74.685 %.
-        {"the taxable total's ratio is the lower",
-         With(base, {{14698, "5000000"}, {7813, "0"}, {14703, "1000000"}, {14711, "1000000"}}), "190992",
-         "143244", "47748", "95496"},
+        {__LINE__, "the taxable total's ratio is the lower",
+         With(base, {{14698, "5000000"}, {7813, "0"}, {14703, "1000000"}, {14711, "1000000"}}), "190992", "143244",
+         "47748", "95496"},
         // Taxable amounts of 0 bring no ratio: no special part without another.
-        {"separately taxed amounts of 0", With(base, {{14701, "0"}, {14704, "0"}, {14711, "0"}, {14718, "0"}}),
-         "24000", "18000", "6000", "12000"},
+        {__LINE__, "separately taxed amounts of 0",
+         With(base, {{14701, "0"}, {14704, "0"}, {14711, "0"}, {14718, "0"}}), "24000", "18000", "6000", "12000"},
     };
-    for (const KihukinCase& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.name);
         const char* expected[4] = {c.municipalShitei, c.municipal, c.prefecturalShitei, c.prefectural};
         for (int i = 0; i < 4; ++i) {
             Setup(i % 2 == 0, c.values);
