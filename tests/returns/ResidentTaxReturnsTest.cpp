@@ -282,8 +282,8 @@ TEST_P(ResidentTaxReturns, TheDonationCreditTakesTheRatioOfTheSeparatelyTaxedInc
     // Levies: municipal 183,000 + 2,000,000 x 5.4 % = 108,000, 291,000;
     // prefectural 122,000 + 72,000 = 194,000 (art. 314-3(1), 35(1),
     // supplementary provisions art. 35(1)); the adjustment deduction 1,500 and
-    // 1,000. Donations of 102,000: the basic part 100,000 x 6 % = 6,000 and x
-    // 4 % = 4,000; the special part 100,000 x 59.37 % = 59,370, within 20 %
+    // 1,000. Donations of 102,000: the basic part is 100,000 x 6 % = 6,000 and x
+    // 4 % = 4,000; the special part is 100,000 x 59.37 % = 59,370, within 20 %
     // of 485,000 - 2,500 (96,500); 35,622 and 23,748. Credits 41,622 and
     // 27,748 (at 79.79 %: 53,874 and 35,916). Municipal 3,000 + 291,000 -
     // 1,500 - 41,622 = 250,878, 250,800; prefectural 1,000 + 194,000 - 1,000

@@ -153,8 +153,8 @@ TEST_F(Jyuminzei, DonationCredit)
 // 35-4 and 33-2): 59.37 % for a general short-term transfer, 74.685 % for
 // the others. Hometown donations of 302,000 (300,000 above the 2,000), a
 // total income amount of 50,000,000 and an income levy of 2,500,000 (the
-// special part's cap 500,000): the basic part 24,000, 18,000, 6,000 and
-// 12,000; at 74.685 % the special part 224,055, at 59.37 % 178,110.
+// special part's cap 500,000): the basic part is 24,000, 18,000, 6,000 and
+// 12,000; at 74.685 % the special part is 224,055, at 59.37 % 178,110.
 TEST_F(Jyuminzei, DonationCreditWithSeparatelyTaxedIncome)
 {
     const Values base = {{7761, "50000000"}, {14779, "2500000"}, {14781, "0"}, {9472, "302000"}};
