@@ -32,6 +32,51 @@ const HaitouRates kHaitouRates[4] = {
     {{"0.012", "0.006", "0.003"}, {"0.006", "0.003", "0.0015"}},
 };
 
+// The special credit's ratio where the taxpayer has a taxable separately
+// taxed income: 90 % less the income tax's rate of its category times 1.021
+// (with the special reconstruction income tax), the 2024 figures of the
+// Local Tax Act's supplementary provisions (each article as its art. 5-5
+// reads it).
+constexpr const char* kSpecialCreditRatioShortTermGeneral2024 = "0.5937";   // suppl. art. 35 (income tax 30 %)
+constexpr const char* kSpecialCreditRatioShortTermReduced2024 = "0.74685";  // suppl. art. 35 (reduced, 15 %)
+constexpr const char* kSpecialCreditRatioLongTerm2024 = "0.74685";          // suppl. art. 34 (15 %)
+constexpr const char* kSpecialCreditRatioListedDividends2024 = "0.74685";   // suppl. art. 33-2 (15 %)
+constexpr const char* kSpecialCreditRatioShares2024 = "0.74685";            // suppl. art. 35-2, 35-2-2 (15 %)
+constexpr const char* kSpecialCreditRatioFutures2024 = "0.74685";           // suppl. art. 35-4 (15 %)
+
+// A separately taxed income of the tax calculation sheet, by its taxable
+// amount, and the special credit's ratio it brings.
+struct SeparateRatio {
+    int taxable;
+    const char* ratio;
+};
+
+const SeparateRatio kSeparateRatios[] = {
+    {14701, kSpecialCreditRatioShortTermGeneral2024},  // short-term transfers, general
+    {14703, kSpecialCreditRatioShortTermReduced2024},  // short-term transfers, reduced
+    {14704, kSpecialCreditRatioLongTerm2024},          // long-term transfers
+    {14711, kSpecialCreditRatioShares2024},            // share transfers, both kinds
+    {14716, kSpecialCreditRatioListedDividends2024},   // listed dividends
+    {14718, kSpecialCreditRatioFutures2024},           // futures
+};
+
+// The special credit's ratio h of the aggregate, forestry and retirement
+// incomes (null when there is none), lowered to the ratio of each
+// separately taxed income that has a taxable amount above 0: the lowest
+// ratio that applies. Null only while neither gives one.
+CCmxIsValueBCD LowestWithSeparateIncomes(CCmxIsValueBCD h)
+{
+    const CCmxIsValueBCD zero(0);
+    for (const SeparateRatio& income : kSeparateRatios) {
+        const CCmxIsValueBCD taxable = Read(income.taxable);
+        if (taxable.IsNull() || taxable <= zero)
+            continue;
+        const CCmxIsValueBCD ratio(income.ratio);
+        h = h.IsNull() ? ratio : RvxGetSmalKingaku(h, ratio);
+    }
+    return h;
+}
+
 }  // namespace
 
 CCmxIsValueBCD RvxGetHaitouKoujoJyu(RvKazeiHyoujyunPattern pattern)
@@ -135,6 +180,7 @@ CCmxIsValueBCD RvxGetKihukinZeigakuKoujoJyu(RvKihukinZeigakuKoujoJyuPattern patt
         } else {
             h = RvxGetKihukinTokureiWariai(l);
         }
+        h = LowestWithSeparateIncomes(h);
 
         if (!h.IsNull()) {
             const CCmxIsValueBCD d = CmxRoundBCD(ClampZero(L - floor) * h, 0, CMX_ROUND_UP);

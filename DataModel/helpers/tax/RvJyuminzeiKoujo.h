@@ -20,7 +20,11 @@ typedef int RvKihukinZeigakuKoujoJyuPattern;
 CCmxIsValueBCD RvxGetHaitouKoujoJyu(RvKazeiHyoujyunPattern pattern);
 
 // Donation credit of the share: the basic credit plus the special credit.
-// Null when none of the four donation amounts is set.
+// Null when none of the four donation amounts is set. The special credit's
+// ratio is the lowest that applies: that of the taxable total income (or of
+// the forestry and retirement incomes), and that of each separately taxed
+// income of the tax calculation sheet with a taxable amount above 0 (items
+// 14701, 14703, 14704, 14711, 14716, 14718).
 CCmxIsValueBCD RvxGetKihukinZeigakuKoujoJyu(RvKihukinZeigakuKoujoJyuPattern pattern);
 
 // Ratio of the special donation credit by the taxable amount; null for a

@@ -105,13 +105,15 @@ protected:
 
 RV_ITEM(CRvNOKA_020_00490, CRvNokaSeparateAmount, 14680, (375, 371, 5, 9945, 8277, 7683), kFutures);
 
-// Forestry income: null on form A; with the loss return 0 while page 4's
-// 9920 holds a value (null while it is empty); without it the income by
-// kind's 8293.
+// Forestry income: null on form A; with the loss return, while page 4's 9920
+// holds a value, the forestry income that the deduction of the losses
+// brought in from earlier years leaves (3483), not below 0, which the
+// resident tax levies (Local Tax Act art. 313(8), (9)); null while 9920 is
+// empty; without the loss return the income by kind's 8293.
 class CRvNOKA_020_00500 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 14681;
-    static constexpr int kReads[] = {375, 371, 5, 8293, 9920, -1};
+    static constexpr int kReads[] = {375, 371, 5, 8293, 9920, 3483, -1};
     explicit CRvNOKA_020_00500(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
@@ -122,7 +124,7 @@ protected:
             return 1;
         if (RvAxChkSinkokusyoKubun(60) == 1) {
             if (!Num(9920).IsNull())
-                m_Value = CCmxIsValueBCD(0);
+                m_Value = CCmxIsValueBCD(0) + Num(3483).MinusToZero();
         } else
             m_Value = Num(8293);
         return 1;
@@ -238,23 +240,19 @@ bool SharesBothCalculating(int first, int second)
     return true;
 }
 
-// The deductions left after the total income: with the loss return all of
-// them; else the deductions less the total income (a negative income taken
-// as 0), null when nothing is left.
+// The deductions left after the total income: the deductions less the total
+// income (a negative income taken as 0), null when nothing is left. On the
+// loss return too: its total income is what the losses brought in leave, and
+// it takes the deductions before the separately taxed amounts do.
 class CRvNOKA_020_00690W_A1a : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 14700;
-    static constexpr int kReads[] = {375, 371, 14697, 14671, -1};
+    static constexpr int kReads[] = {14697, 14671, -1};
     explicit CRvNOKA_020_00690W_A1a(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override
     {
-        m_Value = CCmxIsValueBCD();
-        if (RvAxChkSinkokusyoKubun(60) == 1) {
-            m_Value = Num(14697);
-            return 1;
-        }
         m_Value = RvxNotNullZeroOrMinusValueToNull(Num(14697) - RvxNotNullMinusValueToZero(Num(14671)));
         return 1;
     }

@@ -93,9 +93,11 @@ private:
     RvKihukinZeigakuKoujoJyuPattern m_Pattern;
 };
 
-// What the donation credit reads.
-#define RV_READS_NokaDonation \
-    5, 8814, 8815, 8817, 8816, 9472, 9473, 9475, 9474, 7761, 14698, 7813, 14720, 14722, 14779, 14781, 36
+// What the donation credit reads (the separately taxed incomes' taxable
+// amounts last, for the special credit's ratio).
+#define RV_READS_NokaDonation                                                                                \
+    5, 8814, 8815, 8817, 8816, 9472, 9473, 9475, 9474, 7761, 14698, 7813, 14720, 14722, 14779, 14781, 36, \
+        14701, 14703, 14704, 14711, 14716, 14718
 RV_ITEM(CRvNOKA_020_01380, CRvNokaDonationCredit, 14740, (RV_READS_NokaDonation), 0);
 RV_ITEM(CRvNOKA_020_01390, CRvNokaDonationCredit, 14762, (RV_READS_NokaDonation), 1);
 

@@ -129,13 +129,16 @@ RV_ITEM(CRvNOKA_020_00670, CRvChain<CIDCalcNumber>, 14697,
         (14695, 14696, 14683, 14684, 14685, 14686, 14687, 14689, 14690, 14691, 14692, 14693, 14694, 14688),
         "++++++++++++++");
 
-// The taxable total income: with the loss return 0 while the total income
-// holds a value; else the total income less the deductions, cut to
-// thousands, not below 0; null without the total income.
+// The taxable total income: the total income less the deductions, cut to
+// thousands, not below 0; null without the total income. On the loss return
+// too: there the total income is what the deduction of the losses brought in
+// from earlier years leaves (the return calculation's 7757), which the
+// resident tax levies (Local Tax Act art. 313(8), (9) and 314-2); a year whose
+// own result is a loss has a total income of 0 and so 0 here.
 class CRvNOKA_020_00680 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 14698;
-    static constexpr int kReads[] = {375, 371, 14671, 14697, -1};
+    static constexpr int kReads[] = {14671, 14697, -1};
     explicit CRvNOKA_020_00680(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
@@ -145,10 +148,7 @@ protected:
         const CCmxIsValueBCD income = Num(14671);
         if (income.IsNull())
             return 1;
-        if (RvAxChkSinkokusyoKubun(60) == 1)
-            m_Value = CCmxIsValueBCD(0);
-        else
-            m_Value = RvxNotNullMinusValueToZero(CmxRoundBCD(income - Num(14697), 3, CMX_ROUND_DOWN));
+        m_Value = RvxNotNullMinusValueToZero(CmxRoundBCD(income - Num(14697), 3, CMX_ROUND_DOWN));
         return 1;
     }
 };

@@ -31,19 +31,26 @@ bool EnteredByHand(int id)
 // --- the sheet's income figures ---------------------------------------------------------------
 
 // Item 7757: the income total that the sheet starts from. Form A: the page-1
-// total. Form B with page 4: 0 when any page-1 or page-4 income item holds a
-// value, else null. Form B otherwise: the page-1 total when it was entered by
-// hand, the sum of the page-1 income items when one of them was, else the
-// calculated total. The amount of item 9009 (form A 8465) comes off; the
-// dialog D3850's check replaces the amount of item 9011 (8458) by the return
-// calculation's amount, else the dialog's amount is added; its second amount
-// is always added.
+// total. Form B with page 4: while any page-1 or page-4 income item holds a
+// value, the aggregate income that the deduction of the losses brought in
+// from earlier years leaves (3482), not below 0 (a year whose own result is a
+// loss gives 0); null while none does. Form B otherwise: the page-1 total
+// when it was entered by hand, the sum of the page-1 income items when one of
+// them was, else the calculated total. The amount of item 9009 (form A 8465)
+// comes off; the dialog D3850's check replaces the amount of item 9011 (8458)
+// by the return calculation's amount, else the dialog's amount is added; its
+// second amount is always added.
+//
+// The resident tax is levied on the total income after the losses brought in
+// (Local Tax Act art. 313(8), (9) and 314-2), as the income tax is (Income
+// Tax Act art. 70, 71): on page 4 the sheet's total income is what that
+// deduction leaves.
 class CRvSICM_05200 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 7757;
     static constexpr int kReads[] = {375,  371,  5,    8829, 8467, 8458, 8465, 7563, 8832, 8830,
                                      9003, 9005, 9007, 9008, 9011, 9017, 9895, 9912, 9917, 9536,
-                                     7564, 9539, 9537, 9020, 9009, 9018, 9123, 7832, -1};
+                                     7564, 9539, 9537, 9020, 9009, 9018, 9123, 7832, 3482, -1};
     explicit CRvSICM_05200(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
@@ -73,7 +80,7 @@ private:
         CCmxIsValueBCD value;
         for (int i = 0; kScanned[i] != -1; ++i)
             if (!Num(kScanned[i]).IsNull()) {
-                value = CCmxIsValueBCD(0);
+                value = CCmxIsValueBCD(0) + Num(3482).MinusToZero();
                 break;
             }
         if (IsTrue(9536))

@@ -146,6 +146,63 @@ TEST_F(Jyuminzei, DonationCredit)
     }
 }
 
+// The special credit's ratio with a taxable separately taxed income is the
+// lowest of those that apply: the taxable total income's (or the forestry
+// and retirement incomes'), and 90 % less the income tax's rate of each
+// category times 1.021 (Local Tax Act suppl. art. 34, 35, 35-2, 35-2-2,
+// 35-4 and 33-2): 59.37 % for a general short-term transfer, 74.685 % for
+// the others. Hometown donations of 302,000 (300,000 above the 2,000), a
+// total income amount of 50,000,000 and an income levy of 2,500,000 (the
+// special part's cap 500,000): the basic part is 24,000, 18,000, 6,000 and
+// 12,000; at 74.685 % the special part is 224,055, at 59.37 % 178,110.
+TEST_F(Jyuminzei, DonationCreditWithSeparatelyTaxedIncome)
+{
+    const Values base = {{7761, "50000000"}, {14779, "2500000"}, {14781, "0"}, {9472, "302000"}};
+    struct Case {
+        int line;
+        const char* name;
+        Values values;
+        const char *municipalShitei, *municipal, *prefecturalShitei, *prefectural;
+    };
+    const Case cases[] = {
+        // No taxable total income, no forestry or retirement amount: the
+        // long-term transfer's ratio alone (without it no special part).
+        {__LINE__, "no taxable total income, a long-term transfer", With(base, {{14704, "50000000"}}), "203244",
+         "152433", "50811", "101622"},
+        // The taxable total income less the differences below 0 (90 %): the
+        // transfer's 74.685 % is lower.
+        {__LINE__, "below 0 after the differences", With(base, {{14698, "0"}, {7813, "50000"}, {14704, "50000000"}}),
+         "203244", "152433", "50811", "101622"},
+        {__LINE__, "listed dividends", With(base, {{14698, "100"}, {7813, "200"}, {14716, "1000"}}), "203244", "152433",
+         "50811", "101622"},
+        {__LINE__, "futures", With(base, {{14718, "1000"}}), "203244", "152433", "50811", "101622"},
+        // A general short-term transfer (59.37 %) below the taxable total's
+        // 69.58 % (5,000,000) and below the other categories' 74.685 %.
+        {__LINE__, "a general short-term transfer",
+         With(base, {{14698, "5000000"}, {7813, "0"}, {14701, "10000000"}, {14704, "1000"}}), "166488", "124866",
+         "41622", "83244"},
+        // The forestry fifth's 79.79 % against the short-term 59.37 %.
+        {__LINE__, "forestry and a short-term transfer", With(base, {{14720, "10000000"}, {14701, "1000"}}), "166488",
+         "124866", "41622", "83244"},
+        // The taxable total's 69.58 % stays: it is lower than the reduced
+        // short-term transfer's and the shares' 74.685 %.
+        {__LINE__, "the taxable total's ratio is the lower",
+         With(base, {{14698, "5000000"}, {7813, "0"}, {14703, "1000000"}, {14711, "1000000"}}), "190992", "143244",
+         "47748", "95496"},
+        // Taxable amounts of 0 bring no ratio: no special part without another.
+        {__LINE__, "separately taxed amounts of 0",
+         With(base, {{14701, "0"}, {14704, "0"}, {14711, "0"}, {14718, "0"}}), "24000", "18000", "6000", "12000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.name);
+        const char* expected[4] = {c.municipalShitei, c.municipal, c.prefecturalShitei, c.prefectural};
+        for (int i = 0; i < 4; ++i) {
+            Setup(i % 2 == 0, c.values);
+            EXPECT_EQ(S(RvxGetKihukinZeigakuKoujoJyu(i < 2 ? 0 : 1)), expected[i]) << "share " << i;
+        }
+    }
+}
+
 TEST_F(Jyuminzei, DonationCreditReadsTheItemsOfFormA)
 {
     // Item 5 at position 0 (form A): L 8814, K 8815, J 8817, I 8816.

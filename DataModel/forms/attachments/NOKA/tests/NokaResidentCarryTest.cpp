@@ -34,6 +34,11 @@ protected:
         // The transfer incomes of page 3, calculated there.
         for (int id : {9730, 9731, 9732, 9733, 9734})
             m_StandInFirst.push_back(id);
+        // The last stage of the deduction of the losses brought in from
+        // earlier years: its control (3493), which writes the incomes it
+        // leaves (the forestry income 3483 among them), stands in as no
+        // object, and the scenarios give 3483 by hand.
+        m_StandInFirst.push_back(3493);
     }
 };
 
@@ -105,7 +110,7 @@ TEST_F(NokaResidentCarry, SeparateAmountsByFormAndLossReturn)
         {9730, 0, "1001"}, {9731, 0, "1002"}, {9732, 0, "1003"}, {9733, 0, "1004"}, {9734, 0, "1005"},
         {8270, 0, "1006"}, {8337, 0, "1007"}, {8349, 0, "1008"}, {8277, 0, "1009"}, {8293, 0, "1010"},
         {7673, 0, "2001"}, {7674, 0, "2002"}, {7676, 0, "2003"}, {7677, 0, "2004"}, {7678, 0, "2005"},
-        {7680, 0, "2006"}, {7681, 0, "2007"}, {7682, 0, "2008"}, {7683, 0, "2009"}};
+        {7680, 0, "2006"}, {7681, 0, "2007"}, {7682, 0, "2008"}, {7683, 0, "2009"}, {3483, 0, "2010"}};
     const std::vector<RvCell> gates = {
         {9889, 0, "1"}, {9905, 0, "1"}, {9935, 0, "1"}, {9937, 0, "1"}, {9943, 0, "1"}, {9945, 0, "1"}, {9920, 0, "1"}};
     const std::vector<RvCell> ordinary = {
@@ -113,7 +118,7 @@ TEST_F(NokaResidentCarry, SeparateAmountsByFormAndLossReturn)
         {14677, 0, "1006"}, {14678, 0, "1007"}, {14679, 0, "1008"}, {14680, 0, "1009"}, {14681, 0, "1010"}};
     const std::vector<RvCell> lossReturn = {
         {14672, 0, "2001"}, {14673, 0, "2002"}, {14674, 0, "2003"}, {14675, 0, "2004"}, {14676, 0, "2005"},
-        {14677, 0, "2006"}, {14678, 0, "2007"}, {14679, 0, "2008"}, {14680, 0, "2009"}, {14681, 0, "0"}};
+        {14677, 0, "2006"}, {14678, 0, "2007"}, {14679, 0, "2008"}, {14680, 0, "2009"}, {14681, 0, "2010"}};
     std::vector<RvCell> none;
     for (const RvCell& c : ordinary)
         none.push_back({c.id, 0, N});
@@ -160,13 +165,41 @@ TEST_F(NokaResidentCarry, SharesAndDividends)
         });
 }
 
-TEST_F(NokaResidentCarry, LossReturnCarriesAllDeductions)
+// On the loss return the total income is what the losses brought in from
+// earlier years leave; it takes the deductions first, as on any return, and
+// the separately taxed amounts take what it leaves (Local Tax Act art.
+// 313(8), (9) and 314-2). A year without income left carries all of them.
+TEST_F(NokaResidentCarry, LossReturnCarriesWhatTheTotalIncomeLeaves)
 {
+    const std::vector<RvCell> shortTerm = {{9889, 0, "0"}, {7673, 0, "300000"}};
     Run({"NOKA"},
         {
-            {__LINE__, "14700 is the whole of 14697",
-             Join({kFormB, Selected({"60"}), Deductions("1000000", "2000000"), {{9889, 0, "0"}, {7673, 0, "300000"}}}),
+            {__LINE__, "no total income left: 14700 is the whole of 14697",
+             Join({kFormB, Selected({"60"}), Deductions("1000000", "0"), shortTerm}),
              {{14700, 0, "1000000"}, {14672, 0, "300000"}, {14701, 0, "0"}, {14702, 0, "700000"}}},
+            {__LINE__, "400,000 left: 600,000 carried, 300,000 to the short-term amount",
+             Join({kFormB, Selected({"60"}), Deductions("1000000", "400000"), shortTerm}),
+             {{14700, 0, "600000"}, {14701, 0, "0"}, {14702, 0, "300000"}}},
+            {__LINE__, "2,000,000 left: nothing carried",
+             Join({kFormB, Selected({"60"}), Deductions("1000000", "2000000"), shortTerm}),
+             {{14700, 0, N}, {14701, 0, "300000"}, {14702, 0, N}}},
+        });
+}
+
+// The forestry income of the loss return is what the losses brought in leave
+// of it (3483, the deduction's own figure), not below 0, while page 4's 9920
+// holds a value; null while it is empty.
+TEST_F(NokaResidentCarry, LossReturnForestryIncomeAfterTheCarriedLosses)
+{
+    const std::vector<RvCell> lossReturn = Join({kFormB, Selected({"60"}), {{8293, 0, "9999999"}}});
+    Run({"NOKA"},
+        {
+            {__LINE__, "2,000,000 left of the forestry income",
+             Join({lossReturn, {{9920, 0, "3000000"}, {3483, 0, "2000000"}}}),
+             {{14681, 0, "2000000"}, {14720, 0, "2000000"}},
+             {{{{3483, 0, "-500000"}}, {{14681, 0, "0"}, {14720, 0, "0"}}},
+              {{{3483, 0, N}}, {{14681, 0, "0"}}},
+              {{{9920, 0, N}}, {{14681, 0, N}, {14720, 0, N}}}}},
         });
 }
 

@@ -124,9 +124,15 @@ TEST_F(NokaResidentIncome, TaxableTotalIncome)
              {{{{7796, 0, "4000000"}}, {{14698, 0, "0"}}}, {Selected({"60"}), {{14698, 0, "0"}}}}},
             {__LINE__, "no deductions: the income cut to thousands", Join({kFormB, {income("999")}}),
              {{14698, 0, "0"}}, {{{income("1000999")}, {{14698, 0, "1000000"}}}}},
-            {__LINE__, "the loss return: 0 whatever the deductions",
-             Join({kFormB, Selected({"60"}), {income("5000000"), {7796, 0, "1000000"}}}), {{14698, 0, "0"}},
-             {{{{14671, 0, N, 3}}, {{14671, 0, N}, {14698, 0, N}}}}},
+            // On the loss return the total income is what the losses brought in
+            // leave (7757), levied as any other (Local Tax Act art. 313(8), (9)).
+            {__LINE__, "the loss return: the total income less the deductions",
+             Join({kFormB, Selected({"60"}), {income("5000000"), {7796, 0, "1000000"}}}), {{14698, 0, "4000000"}},
+             {{{{14671, 0, N, 3}}, {{14671, 0, N}, {14698, 0, N}}},
+              {{{7757, 0, "999999"}}, {{14671, 0, "999999"}, {14698, 0, "0"}}}}},
+            {__LINE__, "the loss return: a total income of 0 gives 0",
+             Join({kFormB, Selected({"60"}), {{7757, 0, "0"}, {7796, 0, "430000"}}}),
+             {{14671, 0, "0"}, {14698, 0, "0"}}},
             {__LINE__, "no total income: null", Join({kFormB, {{7796, 0, "1000000"}}}), {{14698, 0, N}}},
         });
 }

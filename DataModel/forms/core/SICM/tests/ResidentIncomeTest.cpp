@@ -60,6 +60,11 @@ protected:
         // annex, calculated there; the scenarios give them by hand.
         for (int id : {10104, 10360})
             m_StandInFirst.push_back(id);
+        // The last stage of the deduction of the losses brought in from
+        // earlier years: its control (3493), which writes the incomes it
+        // leaves (3482 among them), stands in as no object, and the scenarios
+        // give 3482 by hand.
+        m_StandInFirst.push_back(3493);
     }
 
     void RunSicm(const std::vector<RvScenario>& scenarios) { Run({"SICM"}, scenarios); }
@@ -98,6 +103,19 @@ TEST_F(ResidentIncome, SheetIncomeTotalOnFormBWithPage4)
          Join({page4, {{9017, 0, "0"}}}),
          {{7757, 0, "0"}},
          {{{{9537, 0, "30000"}, {9539, 0, "5000"}}, {{7757, 0, "35000"}}}}},
+        // The total starts from the aggregate income that the deduction of the
+        // losses brought in leaves (3482), which the resident tax levies
+        // (Local Tax Act art. 313(8), (9)); a year whose own result is a loss
+        // starts from 0.
+        {__LINE__,
+         "a scanned item present: the total starts from what the carried losses leave",
+         Join({page4, {{9003, 0, "5000000"}, {3482, 0, "4000000"}}}),
+         {{7757, 0, "4000000"}},
+         {{{{9537, 0, "30000"}, {9539, 0, "5000"}}, {{7757, 0, "4035000"}}},
+          {{{3482, 0, "-1680000"}}, {{7757, 0, "35000"}}},
+          {{{3482, 0, N}}, {{7757, 0, "35000"}}},
+          {{{3482, 0, "4000000"}, {9003, 0, N}}, {{7757, 0, "35000"}}},
+          {{{9537, 0, N}, {9539, 0, N}}, {{7757, 0, N}}}}},
         {__LINE__,
          "the check set: 7564 in place of the dialog amount",
          Join({page4,
