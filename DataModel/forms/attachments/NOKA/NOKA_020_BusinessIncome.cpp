@@ -154,7 +154,7 @@ protected:
 class CRvNOKA_020_00290 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 14654;
-    static constexpr int kReads[] = {5,   9,   9465, 9510, 98,  333, 286, 14651, 79,  261,  86,   268, 130,
+    static constexpr int kReads[] = {5,   9,   9465, 9510, 98,  333, 286, 14651, 79,   261,   86,    268,   130,
                                      133, 136, 139,  320,  323, 326, 329, 9527,  9501, 14652, 14653, 14655, -1};
     explicit CRvNOKA_020_00290(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
@@ -172,8 +172,8 @@ protected:
         const CCmxIsValueBCD income = Num(14651) + Num(14652) + Num(14653) - Num(14655);
         if (employees.empty() || income.IsNull())
             return 1;
-        CCmxIsValueBCD share = CmxRoundBCD(income / CCmxIsValueBCD(static_cast<int>(employees.size()) + 1), 0,
-                                           CMX_ROUND_UP);
+        CCmxIsValueBCD share =
+            CmxRoundBCD(income / CCmxIsValueBCD(static_cast<int>(employees.size()) + 1), 0, CMX_ROUND_UP);
         if (share < CCmxIsValueBCD(0))
             share = CCmxIsValueBCD(0);
         CCmxIsValueBCD sum(0);
