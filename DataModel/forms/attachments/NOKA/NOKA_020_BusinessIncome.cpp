@@ -6,10 +6,12 @@
 #include "DataModel/forms/attachments/NOKA/NOKA_020_Rules.h"
 #include "DataModel/helpers/choices/RvStatementLists.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
+#include "DataModel/helpers/tax/RvFamilyEmployee.h"
 #include "DataModel/helpers/tax/RvKingakuCompare.h"
 #include "DataModel/helpers/text/RvStringUtilities.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -17,12 +19,11 @@ namespace {
 constexpr int kStart = 1;
 constexpr int kAbolition = 2;
 
-// 1 when the amount is a month, 1 to 12.
-bool IsMonth(const CCmxIsValueBCD& m) { return !m.IsNull() && CCmxIsValueBCD(1) <= m && m <= CCmxIsValueBCD(12); }
-
 // Months of business: from the start month to December, or January to the
 // abolition month; 12 on form A, without a start or abolition, and for an
-// abolition outside 1 to 12; 0 for a start month outside 1 to 12.
+// abolition outside 1 to 12; 0 for a start month outside 1 to 12. The
+// family employees' months of work are measured against the same months
+// (RvBusinessMonths).
 class CRvNOKA_020_00200 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 14644;
@@ -32,19 +33,7 @@ public:
 protected:
     int Calc() override
     {
-        m_Value = CCmxIsValueBCD(12);
-        if (RvNokaFormCode(Id(5), 0) != 1)
-            return 1;
-        const int k = RvxGetKaigyouSentaku(Id(9527), 0);
-        const CCmxIsValueBCD m = Num(9501);
-        if (k == kStart) {
-            if (IsMonth(m))
-                m_Value = CCmxIsValueBCD(13) - m;
-            else if (!m.IsNull())
-                m_Value = CCmxIsValueBCD(0);
-        } else if (k == kAbolition && IsMonth(m)) {
-            m_Value = m;
-        }
+        m_Value = RvBusinessMonths(RvNokaFormCode(Id(5), 0), RvxGetKaigyouSentaku(Id(9527), 0), Num(9501));
         return 1;
     }
 };
@@ -150,20 +139,28 @@ protected:
 };
 
 // The family-employee deduction: on a blue return the amounts of page 2; on
-// any other return the smaller of the limit (860,000 for a spouse, 500,000
-// for each dependant who works in the business) and the income 14651 shared
-// among them and the owner, raised to whole yen; null without a family
-// employee; null on form A.
+// any other return each family employee's deduction, summed (Local Tax Act
+// art. 72-49-12, which takes the Income Tax Act art. 57(3)): the smaller of
+// the person's limit (860,000 for the spouse, 500,000 for a relative) and the
+// business's income before this deduction shared among the family employees
+// and the owner, raised to whole yen; a loss shares nothing (0). The family
+// employees are those of the income tax: named, relation kind 1, 15 or more
+// at the year's end, more than six months of work or more than half the
+// months the business ran (Order art. 165(1); RvFamilyEmployee.h). The
+// income before the deduction is that of 14656 without it: 14651 + 14652 +
+// 14653 - 14655 (14652 adds back what page 2 took off for the family
+// employees). Null without a family employee or without that income; null
+// on form A.
 class CRvNOKA_020_00290 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 14654;
-    static constexpr int kReads[] = {5, 9, 9465, 9510, 98, 333, 286, 14651, -1};
+    static constexpr int kReads[] = {5,   9,   9465, 9510, 98,  333, 286, 14651, 79,   261,   86,    268,   130,
+                                     133, 136, 139,  320,  323, 326, 329, 9527,  9501, 14652, 14653, 14655, -1};
     explicit CRvNOKA_020_00290(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override
     {
-        constexpr int kFamilyEmployee = 1;
         m_Value = CCmxIsValueBCD();
         if (RvNokaFormCode(Id(5), 0) == 0)
             return 1;
@@ -171,21 +168,18 @@ protected:
             m_Value = Num(9465) + Num(9510);
             return 1;
         }
-        int count = 0;
-        CCmxIsValueBCD limit;
-        if (RvxGetHaigushaShinzokuKubunSentaku(Id(98), 0) == kFamilyEmployee) {
-            ++count;
-            limit = limit + CCmxIsValueBCD("860000");
-        }
-        for (int r = 0; r < CIDObject::zGetArraySize(Id(333)); ++r)
-            if (RvxGetFuyoShinzokuKubunValue(Id(286), r) == kFamilyEmployee) {
-                ++count;
-                limit = limit + CCmxIsValueBCD("500000");
-            }
-        CCmxIsValueBCD share;
-        if (count >= 1)
-            share = CmxRoundBCD(Num(14651) / CCmxIsValueBCD(count + 1), 0, CMX_ROUND_UP);
-        m_Value = RvxGetSmalKingaku(limit, share);
+        const std::vector<RvFamilyPerson> employees = RvFamilyEmployees();
+        const CCmxIsValueBCD income = Num(14651) + Num(14652) + Num(14653) - Num(14655);
+        if (employees.empty() || income.IsNull())
+            return 1;
+        CCmxIsValueBCD share =
+            CmxRoundBCD(income / CCmxIsValueBCD(static_cast<int>(employees.size()) + 1), 0, CMX_ROUND_UP);
+        if (share < CCmxIsValueBCD(0))
+            share = CCmxIsValueBCD(0);
+        CCmxIsValueBCD sum(0);
+        for (const RvFamilyPerson& person : employees)
+            sum = sum + RvxGetSmalKingaku(CCmxIsValueBCD(RvFamilyEmployeeLimit(person)), share);
+        m_Value = sum;
         return 1;
     }
 };

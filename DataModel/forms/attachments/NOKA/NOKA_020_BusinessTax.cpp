@@ -11,18 +11,27 @@
 
 namespace {
 
-// The 21 amounts of the loss return's page 4 (2) and the 39 amounts of its
-// annex that the business tax deducts.
-#define RV_READS_PAGE4 10114, 10116, 10118, 10120, 10122, 10124, 10126, 10134, 10137, 10140, 10143, 10146, 10149, \
-    10152, 10161, 10164, 10167, 10170, 10173, 10176, 10179
+// The amounts of the loss return's page 4 (2) and of its annexes that the
+// business tax deducts: the parts of the losses brought in that this year
+// absorbs, rows 1 to 5 (the net losses) of each year before, and the annexes'
+// rows 8 to 10. Rows 6 (the residence transfer loss) and 7 (the casualty
+// loss) are left out: neither is a loss of the business, and the business tax
+// carries only the business's own losses (Local Tax Act art. 72-49-11 and
+// 72-49-12). Page 4: the third year before 10114 to 10122, the second 10134
+// to 10146, the year before 10161 to 10173; annex (2): the fifth and fourth
+// years before (rows 8 to 10), the third year before but 10439 and 10441;
+// annex (3): the second year before but 10485 and 10488, the year before but
+// 10527 and 10530.
+#define RV_READS_PAGE4 10114, 10116, 10118, 10120, 10122, 10134, 10137, 10140, 10143, 10146, 10161, 10164, 10167, \
+    10170, 10173
 #define RV_READS_ANNEX 10396, 10398, 10400, 10408, 10411, 10414, 10423, 10425, 10427, 10429, 10431, 10433, 10436, \
-    10439, 10441, 10443, 10464, 10467, 10470, 10473, 10476, 10479, 10482, 10485, 10488, 10491, 10500, 10503,     \
-    10506, 10509, 10512, 10515, 10518, 10521, 10524, 10527, 10530, 10533, 10536
+    10443, 10464, 10467, 10470, 10473, 10476, 10479, 10482, 10491, 10500, 10503, 10506, 10509, 10512, 10515,     \
+    10518, 10521, 10524, 10533, 10536
 
 // The page-4 amounts deducted: null on form A; with the loss return the sum
-// of its annex's amounts when the annex is in the return, else of page 4's
-// (each sum null only when all its amounts are); without the loss return
-// page 1's amount 9123.
+// of its annexes' amounts above when the annexes are in the return, else of
+// page 4's (each sum null only when all its amounts are); without the loss
+// return page 1's amount 9123, whose parts the sheet cannot tell.
 class CRvNOKA_020_00330 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 14657;

@@ -14,13 +14,9 @@
 // The flags of the kinds are inputs of the spouse's and the relatives' pages.
 #include "DataModel/forms/kit/RvKit.h"
 
-#include "DataModel/helpers/choices/RvChoiceListsReturn.h"
+#include "DataModel/helpers/tax/RvFamilyEmployee.h"
 
 namespace {
-
-constexpr int kFamilyEmployee = 1;  // the relation kind "専従者"
-
-bool HasName(const CCmxIsValueString& name) { return !name.IsNull() && !name.IsEmpty(); }
 
 RV_OFFSET_COPY_ROWS(Fuyou, CRvKihon_Haigu_, CRvKihon_Fuyou_, RV_SHIFT(104, 142, 190), ,
                     RV_LEAVE_OUT(CRvKihon_Haigu_Shiroiro_Senju, CRvKihon_Fuyou_Shiroiro_Senju));
@@ -153,26 +149,24 @@ public:
     }
 };
 
-// The family-employee deduction of one person on a white return: the white
-// statements' incomes (business 5055, other 6682, real estate 5228,
-// agriculture 5466) shared by the family employees and the taxpayer, rounded
-// down to whole yen, at most the limit. The family employees are the named
-// spouse and the named rows of group 333 of relation kind 1. Null when the
-// share is 0 or below: a loss leaves no deduction (a negative one would add to
-// the income).
-CCmxIsValueBCD WhiteDeduction(const char* limit)
+// The family-employee deduction of one person on a white return (Income Tax
+// Act art. 57(3)): null unless the person is a family employee (named,
+// relation kind 1, 15 or more at the year's end and more than six months of
+// work, or more than half the months the business ran: Order art. 165(1);
+// RvFamilyEmployee.h); else the white statements' incomes (business 5055,
+// other 6682, real estate 5228, agriculture 5466) shared by the family
+// employees and the taxpayer, rounded down to whole yen, at most the
+// person's limit. Null when the share is 0 or below: a loss leaves no
+// deduction (a negative one would add to the income).
+CCmxIsValueBCD WhiteDeduction(const RvFamilyPerson& person)
 {
-    int employees = 0;
-    if (HasName(CIDObject::zGetStringValue(79, 0)) && RvxGetHaigushaShinzokuKubunSentaku(98, 0) == kFamilyEmployee)
-        ++employees;
-    const int rows = CIDObject::zGetArraySize(333);
-    for (int row = 0; row < rows; ++row)
-        if (HasName(CIDObject::zGetStringValue(261, row)) && RvxGetFuyoShinzokuKubunValue(286, row) == kFamilyEmployee)
-            ++employees;
+    if (!RvIsFamilyEmployee(person))
+        return CCmxIsValueBCD();
+    const int employees = static_cast<int>(RvFamilyEmployees().size());
     const CCmxIsValueBCD income = CIDObject::zGetBCDValue(5055, 0) + CIDObject::zGetBCDValue(6682, 0) +
                                   CIDObject::zGetBCDValue(5228, 0) + CIDObject::zGetBCDValue(5466, 0);
     CCmxIsValueBCD share = CmxRoundBCD(income / CCmxIsValueBCD(employees + 1), 0, CMX_ROUND_DOWN);
-    const CCmxIsValueBCD cap(limit);
+    const CCmxIsValueBCD cap(RvFamilyEmployeeLimit(person));
     if (!(share < cap))
         share = cap;
     if (share.IsNull() || share <= CCmxIsValueBCD(0))
@@ -180,36 +174,41 @@ CCmxIsValueBCD WhiteDeduction(const char* limit)
     return share;
 }
 
-// Item 142: the spouse's deduction, at most 860,000.
+// Item 142: the spouse's deduction, at most 860,000. Reads, after the rule's
+// first reads, the ages and white months of the spouse and of the relatives'
+// rows and the months the business ran (form B's start or abolition).
 class CRvKihon_Haigu_Shiroiro_Senju : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 142;
-    static constexpr int kReads[] = {79, 98, 333, 261, 286, 5055, 6682, 5228, 5466, -1};
+    static constexpr int kReads[] = {79,  98,  333, 261, 286, 5055, 6682, 5228, 5466, 86,   130, 133,
+                                     136, 139, 268, 320, 323, 326,  329,  5,    9527, 9501, -1};
     explicit CRvKihon_Haigu_Shiroiro_Senju(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override
     {
-        m_Value = WhiteDeduction("860000");
+        m_Value = WhiteDeduction({true, 0});
         return 1;
     }
 };
 
-// Item 332: a relative's deduction, at most 500,000, the same in every row.
-// Each row depends on the names and relation kinds of all rows, but the
-// registry marks only the same row of a repeating reader when a row of 261 or
-// 286 changes; the spouse's deduction (142, a single item over the same
-// facts) is read after the rest so that any such change marks every row.
+// Item 332: a relative's deduction, at most 500,000; null in a row that is no
+// family employee, the same in every row that is one. Each row depends on the
+// names, relation kinds, ages and months of all rows, but the registry marks
+// only the same row of a repeating reader when a row of those changes; the
+// spouse's deduction (142, a single item over the same facts) is read after
+// the rest so that any such change marks every row.
 class CRvKihon_Fuyou_Shiroiro_Senju : public CRvCalc<CRvRows<CIDInputCalcNumber>> {
 public:
     static constexpr int kId = 332;
-    static constexpr int kReads[] = {79, 98, 261, 286, 333, 5055, 6682, 5228, 5466, 142, -1};
+    static constexpr int kReads[] = {79,  98,  261, 286, 333, 5055, 6682, 5228, 5466, 86,   130, 133,
+                                     136, 139, 268, 320, 323, 326,  329,  5,    9527, 9501, 142, -1};
     explicit CRvKihon_Fuyou_Shiroiro_Senju(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override
     {
-        m_Value = WhiteDeduction("500000");
+        m_Value = WhiteDeduction({false, RowOf(261)});
         return 1;
     }
 };

@@ -39,10 +39,10 @@ protected:
             m_StandInFirst.push_back(id);
         // Deducted parts of the loss return's page 4 (2), calculated there;
         // the scenarios give them by hand.
-        for (int id : {10114, 10126, 10179})
+        for (int id : {10114, 10124, 10126, 10149, 10173, 10176, 10179})
             m_StandInFirst.push_back(id);
         // So are those of the disaster-loss annexes (2) and (3).
-        for (int id : {10396, 10536})
+        for (int id : {10396, 10441, 10485, 10530, 10536})
             m_StandInFirst.push_back(id);
     }
 };
@@ -124,23 +124,71 @@ TEST_F(NokaBusinessTax, BlueDeductionAddedBack)
         });
 }
 
+// The family employees are named; the spouse's name is 79, a relative's 261.
+const std::vector<RvCell> kSpouse = {{79, 0, "花子"}, {98, 0, "1"}};
+std::vector<RvCell> Relative(int row, const char* relation)
+{
+    static const char* const kNames[] = {"一郎", "次郎", "三郎"};
+    return {{261, row, kNames[row]}, {286, row, relation}};
+}
+
+// Each family employee's deduction is the smaller of the person's limit
+// (860,000 for the spouse, 500,000 for a relative) and the income before
+// the deduction shared among them and the owner, raised to whole yen; the
+// deductions are summed (Local Tax Act art. 72-49-12, Income Tax Act art.
+// 57(3)). The income before the deduction is 14651 + 14652 + 14653 - 14655.
 TEST_F(NokaBusinessTax, FamilyEmployeeDeduction)
 {
     Run({"NOKA"},
         {
-            {__LINE__, "white: a spouse and two dependants, the share below the limit",
-             Join({kFormB, kWhite,
-                   {{9003, 0, "3000001"}, {98, 0, "1"}, {286, 0, "1"}, {286, 1, "0"}, {286, 2, "1"}}}),
-             {{14651, 0, "3000001"}, {14654, 0, "750001"}}},
+            // 3,000,001 / 4 = 750,000.25, raised to 750,001: the spouse's
+            // 750,001 and the relatives' 500,000 each.
+            {__LINE__, "white: a spouse and two dependants, each the smaller of the share and the limit",
+             Join({kFormB, kWhite, {{9003, 0, "3000001"}}, kSpouse, Relative(0, "1"), Relative(1, "0"),
+                   Relative(2, "1")}),
+             {{14651, 0, "3000001"}, {14654, 0, "1750001"}}},
+            // 2,000,000 / 2 = 1,000,000 above the relative's 500,000; with the
+            // spouse 2,000,000 / 3 = 666,666.67, 666,667 below her 860,000.
             {__LINE__, "white: one dependant, the limit below the share",
-             Join({kFormB, kWhite, {{9003, 0, "2000000"}, {286, 0, "2"}, {286, 1, "1"}}}), {{14654, 0, "500000"}},
-             {{{{98, 0, "1"}}, {{14654, 0, "666667"}}}}},
-            {__LINE__, "white: no family employee", Join({kFormB, kWhite, {{9003, 0, "2000000"}, {286, 0, "0"}, {9465, 0, "5"}}}),
-             {{14654, 0, N}}},
-            {__LINE__, "blue: page 2's amounts", Join({kFormB, kBlue, {{9465, 0, "300000"}, {9510, 0, "20000"}, {98, 0, "1"}}}),
+             Join({kFormB, kWhite, {{9003, 0, "2000000"}}, Relative(0, "2"), Relative(1, "1")}),
+             {{14654, 0, "500000"}}, {{kSpouse, {{14654, 0, "1166667"}}}}},
+            {__LINE__, "white: no family employee",
+             Join({kFormB, kWhite, {{9003, 0, "2000000"}, {9465, 0, "5"}}, Relative(0, "0")}), {{14654, 0, N}}},
+            {__LINE__, "blue: page 2's amounts", Join({kFormB, kBlue, {{9465, 0, "300000"}, {9510, 0, "20000"}}, kSpouse}),
              {{14654, 0, "320000"}}},
-            {__LINE__, "no blue/white choice: as white", Join({kFormB, {{9, 0, "5"}, {9003, 0, "900000"}, {98, 0, "1"}}}),
+            {__LINE__, "no blue/white choice: as white", Join({kFormB, {{9, 0, "5"}, {9003, 0, "900000"}}, kSpouse}),
              {{14654, 0, "450000"}}},
+            // Page 1's income is after the income tax's deductions; page 2's
+            // 9465 gives them back: 4,140,000 + 1,860,000 = 6,000,000, a
+            // quarter 1,500,000 above every limit: 860,000 + 2 x 500,000.
+            // 14656: 6,000,000 - 1,860,000 = 4,140,000; less the owner's
+            // 2,900,000: 1,240,000 at 5 %, 62,000 (the limits' sum against the
+            // share of page 1's income, 1,035,000, gave 103,200).
+            {__LINE__, "white: the income before the deduction, and the tax",
+             Join({kFormB, kWhite, {{9003, 0, "4140000"}, {9465, 0, "1860000"}}, kSpouse, Relative(0, "1"),
+                   Relative(1, "1")}),
+             {{14651, 0, "4140000"}, {14652, 0, "1860000"}, {14654, 0, "1860000"}, {14656, 0, "4140000"},
+              {14662, 0, "1240000"}, {14666, 0, "62000"}}},
+            // No choice: 1,000,000 + the special deduction added back 200,000
+            // - the amount subtracted 300,000 = 900,000, halved: 450,000.
+            {__LINE__, "the income before the deduction takes 14653 and 14655",
+             Join({kFormB, {{9, 0, "5"}, {9003, 0, "1000000"}, {9117, 0, "200000"}, {9495, 0, "300000"}}, kSpouse}),
+             {{14653, 0, "200000"}, {14655, 0, "300000"}, {14654, 0, "450000"}}},
+            {__LINE__, "white: a loss shares nothing",
+             Join({kFormB, kWhite, {{9003, 0, "-400000"}}, kSpouse, Relative(0, "1")}), {{14654, 0, "0"}}},
+            {__LINE__, "white: no income, no deduction", Join({kFormB, kWhite, kSpouse}), {{14654, 0, N}}},
+            // The family employees are those of the income tax: named, 15 or
+            // more, more than six months (of nine from April, more than half).
+            {__LINE__, "white: who counts",
+             Join({kFormB, kWhite, {{9003, 0, "1200000"}}, kSpouse, Relative(0, "1"), Relative(1, "1")}),
+             {{14654, 0, "900000"}},
+             {{{{261, 1, N}}, {{14654, 0, "800000"}}},
+              {{{261, 1, "次郎"}, {320, 1, "6"}}, {{14654, 0, "800000"}}},
+              {{{323, 1, "1"}}, {{14654, 0, "900000"}}},
+              {{{268, 0, "14", kInput}}, {{14654, 0, "800000"}}},
+              {{{130, 0, "6"}}, {{14654, 0, "500000"}}},
+              {{{9527, 0, "1"}, {9501, 0, "4"}}, {{14644, 0, "9"}, {14654, 0, "800000"}}},
+              {{{79, 0, N}}, {{14654, 0, "500000"}}}}},
         });
 }
 
@@ -167,15 +215,24 @@ TEST_F(NokaBusinessTax, BusinessTaxOfABlueReturnStartedInApril)
 
 TEST_F(NokaBusinessTax, PageFourAmounts)
 {
-    const std::vector<RvCell> amounts = {{9123, 0, "5"},      {10114, 0, "100"}, {10179, 0, "1"},
-                                         {10396, 0, "1000"},  {10536, 0, "10"},  {10126, 0, "-50"}};
+    // Each amount its own power of ten. Rows 6 (the residence transfer loss)
+    // and 7 (the casualty loss) of page 4 and of the annexes are no losses
+    // of the business and stay out (Local Tax Act art. 72-49-12): 10124,
+    // 10126, 10149 and 10179 of page 4, 10441 of annex (2), 10485 and 10530
+    // of annex (3).
+    const std::vector<RvCell> amounts = {{9123, 0, "5"},        {10114, 0, "100"},   {10179, 0, "1"},
+                                         {10396, 0, "1000"},    {10536, 0, "10"},    {10126, 0, "-50"},
+                                         {10124, 0, "20000"},   {10149, 0, "30000"}, {10173, 0, "400000"},
+                                         {10441, 0, "5000000"}, {10485, 0, "600000"}, {10530, 0, "7000000"}};
     Run({"NOKA"},
         {
             {__LINE__, "no loss return: page 1's amount", Join({kFormB, amounts}), {{14657, 0, "5"}}},
-            {__LINE__, "the loss return: page 4's amounts", Join({kFormB, Selected({"60"}), amounts}),
-             {{14657, 0, "51"}}},
+            {__LINE__, "the loss return: page 4's net losses", Join({kFormB, Selected({"60"}), amounts}),
+             {{14657, 0, "400100"}}},
             {__LINE__, "the loss return with its annex: the annex's amounts", Join({kFormB, Selected({"60", "65"}), amounts}),
-             {{14657, 0, "1010"}}, {{{{371, 1, "FALSE"}}, {{14657, 0, "51"}}}}},
+             {{14657, 0, "1010"}}, {{{{371, 1, "FALSE"}}, {{14657, 0, "400100"}}}}},
+            {__LINE__, "the loss return, only a casualty and a residence loss: null",
+             Join({kFormB, Selected({"60"}), {{10179, 0, "1000000"}, {10176, 0, "2000000"}}}), {{14657, 0, N}}},
             {__LINE__, "the loss return, page 4 empty: null",
              Join({kFormB, Selected({"60"}), {{9123, 0, "5"}, {10396, 0, "1000"}}}), {{14657, 0, N}}},
             {__LINE__, "the annex empty: null", Join({kFormB, Selected({"60", "65"}), {{10114, 0, "100"}}}),

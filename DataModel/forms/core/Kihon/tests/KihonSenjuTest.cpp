@@ -151,7 +151,7 @@ TEST_F(KihonSenju, TheWhiteDeduction)
             {__LINE__,
              "only the spouse; the half rounded down",
              {{79, 0, "花子"}, {98, 0, "1"}, {261, 0, "一郎"}, {5016, 0, "1000000"}, {5210, 0, "500001", IDC_IC_INPUT}},
-             {{142, 0, "750000"}, {332, 0, "500000"}}},
+             {{142, 0, "750000"}, {332, 0, RV_NULL}}},
             {__LINE__,
              "the spouse's limit",
              {{79, 0, "花子"}, {98, 0, "1"}, {5426, 0, "2000000", IDC_IC_INPUT}},
@@ -159,7 +159,7 @@ TEST_F(KihonSenju, TheWhiteDeduction)
             {__LINE__,
              "a spouse without a name is no family employee",
              {{98, 0, "1"}, {5016, 0, "200000"}},
-             {{142, 0, "200000"}}},
+             {{142, 0, RV_NULL}}},
             {__LINE__,
              "a row without a name is none",
              Join(kEmployees, {{261, 1, RV_NULL}, {5016, 0, "300000"}}),
@@ -194,19 +194,83 @@ TEST_F(KihonSenju, TheWhiteDeduction)
               {5228, 0, "80000"},
               {5466, 0, "160000"},
               {142, 0, "150000"},
-              {332, 0, "150000"}}},
+              {332, 0, RV_NULL}}},
             {__LINE__, "a share below one yen", Join(kEmployees, {{6643, 0, "3"}}), {{142, 0, RV_NULL}}},
             // Every row's deduction follows a change in any row.
             {__LINE__,
              "a relative who stops being a family employee",
              Join(kEmployees, {{5016, 0, "400000"}}),
              {{142, 0, "100000"}, {332, 0, "100000"}, {332, 1, "100000"}},
-             {{{{286, 1, "0"}}, {{142, 0, "133333"}, {332, 0, "133333"}, {332, 1, "133333"}}},
-              {{{261, 0, RV_NULL}}, {{142, 0, "200000"}, {332, 0, "200000"}, {332, 1, "200000"}}},
-              {{{98, 0, "0"}}, {{142, 0, "400000"}, {332, 0, "400000"}, {332, 1, "400000"}}},
-              {{{79, 0, RV_NULL}, {98, 0, "1"}}, {{142, 0, "400000"}, {332, 1, "400000"}}},
-              {{{79, 0, "花子"}}, {{142, 0, "200000"}, {332, 1, "200000"}}}}},
+             {{{{286, 1, "0"}}, {{142, 0, "133333"}, {332, 0, "133333"}, {332, 1, RV_NULL}}},
+              {{{261, 0, RV_NULL}}, {{142, 0, "200000"}, {332, 0, RV_NULL}, {332, 1, RV_NULL}}},
+              {{{98, 0, "0"}}, {{142, 0, RV_NULL}, {332, 0, RV_NULL}, {332, 1, RV_NULL}}},
+              {{{79, 0, RV_NULL}, {98, 0, "1"}}, {{142, 0, RV_NULL}, {332, 1, RV_NULL}}},
+              {{{79, 0, "花子"}}, {{142, 0, "200000"}, {332, 1, RV_NULL}}}}},
+            // The same with a relative who stays one: the rows that are family
+            // employees follow a change of the others' relation, name, months
+            // and age.
+            {__LINE__,
+             "the rows that stay family employees follow every row",
+             Join(kEmployees, {{5016, 0, "1200000"}}),
+             {{142, 0, "300000"}, {332, 0, "300000"}, {332, 1, "300000"}},
+             {{{{98, 0, "0"}}, {{142, 0, RV_NULL}, {332, 0, "400000"}, {332, 1, "400000"}}},
+              {{{98, 0, "1"}, {261, 0, RV_NULL}}, {{142, 0, "400000"}, {332, 0, RV_NULL}, {332, 1, "400000"}}},
+              {{{261, 0, "一郎"}, {320, 0, "6"}}, {{142, 0, "400000"}, {332, 0, RV_NULL}, {332, 1, "400000"}}},
+              {{{323, 0, "1"}}, {{142, 0, "300000"}, {332, 0, "300000"}, {332, 1, "300000"}}},
+              {{{268, 1, "14", IDC_IC_INPUT}}, {{142, 0, "400000"}, {332, 0, "400000"}, {332, 1, RV_NULL}}},
+              {{{139, 0, "3"}}, {{142, 0, RV_NULL}, {332, 0, "500000"}, {332, 1, RV_NULL}}}}},
         });
+}
+
+// Who is a family employee (Income Tax Act art. 57(1) and (3), Order art.
+// 165(1)): 15 or more at the year's end and more than six months of work in
+// the business, or more than half the months it ran when it started or
+// ended in the year (page 2 of form B). The second relative's row (次郎) is
+// the one in question; the income of 1,200,000 is shared by four (300,000
+// each) while he counts, by three (400,000 for the spouse and 一郎, none for
+// him) while he does not.
+struct EmployeeCase {
+    int line;
+    const char* name;
+    std::vector<RvCell> cells;
+    bool counted;
+};
+
+TEST_F(KihonSenju, WhoIsAFamilyEmployee)
+{
+    const std::vector<EmployeeCase> cases = {
+        {__LINE__, "no months entered: the whole year", {}, true},
+        {__LINE__, "seven months", {{320, 1, "7"}}, true},
+        {__LINE__, "six months are not more than six", {{320, 1, "6"}}, false},
+        {__LINE__, "three months", {{320, 1, "3"}}, false},
+        {__LINE__, "no month", {{320, 1, "0"}}, false},
+        {__LINE__, "the kinds' months are summed: four in the shop, three on the farm",
+         {{320, 1, "4"}, {329, 1, "3"}}, true},
+        {__LINE__, "six of other income and none of real estate", {{323, 1, "6"}, {326, 1, "0"}}, false},
+        {__LINE__, "15 at the year's end", {{268, 1, "15", IDC_IC_INPUT}}, true},
+        {__LINE__, "14 at the year's end", {{268, 1, "14", IDC_IC_INPUT}}, false},
+        // Form B (item 5 at its first position), started in April: 9 months.
+        {__LINE__, "started in April: five of its nine months", {{9527, 0, "1"}, {9501, 0, "4"}, {320, 1, "5"}}, true},
+        {__LINE__, "started in April: four of nine", {{9527, 0, "1"}, {9501, 0, "4"}, {320, 1, "4"}}, false},
+        {__LINE__, "abolished in June: four of six", {{9527, 0, "2"}, {9501, 0, "6"}, {320, 1, "4"}}, true},
+        {__LINE__, "abolished in June: three of six", {{9527, 0, "2"}, {9501, 0, "6"}, {320, 1, "3"}}, false},
+        {__LINE__, "form A: page 2's start does not shorten the year",
+         {{5, 0, "0"}, {9527, 0, "1"}, {9501, 0, "4"}, {320, 1, "5"}}, false},
+    };
+    std::vector<RvScenario> scenarios;
+    for (const EmployeeCase& c : cases) {
+        const std::vector<RvCell> counted = {{142, 0, "300000"}, {332, 0, "300000"}, {332, 1, "300000"}};
+        const std::vector<RvCell> notCounted = {{142, 0, "400000"}, {332, 0, "400000"}, {332, 1, RV_NULL}};
+        scenarios.push_back({c.line, c.name, Join({kEmployees, {{5016, 0, "1200000"}}, c.cells}),
+                             c.counted ? counted : notCounted});
+    }
+    // The spouse with six months of work in the shop: no deduction, none
+    // put on the shop, and the two relatives share with the taxpayer alone
+    // (400,000 each).
+    scenarios.push_back({__LINE__, "the spouse with six months",
+                         Join({kEmployees, {{5016, 0, "1200000"}, {129, 0, "TRUE"}, {130, 0, "6"}}}),
+                         {{142, 0, RV_NULL}, {131, 0, RV_NULL}, {332, 0, "400000"}, {332, 1, "400000"}}});
+    Run({"Kihon"}, scenarios);
 }
 
 // The spouse's deduction is 750,000 (3,000,000 shared by four).

@@ -442,14 +442,17 @@ TEST_F(KusiTest, FamilyEmployeesTheirLinesMonthsAndDeduction)
           {5099, 0, "妻"}, {5095, 0, "妻"}, {5100, 1, "20"}, {5094, 1, "20"}},
          {{{{5077, 0, "1"}}, {{5078, 0, "FALSE"}, {5076, 0, "22"}}},  // the printed months only
           {{{5077, 0, RV_NULL}}, {{5078, 0, "TRUE"}, {5076, 0, "36"}}}}},  // a null switch counts as 0
-        // 3,000,000 shared by the four and the taxpayer: 600,000 each, the
-        // spouse's within 860,000, the dependants' capped at 500,000.
-        {__LINE__, "four employees with the deductions of the basic information",
+        // 三郎's six months are not more than six (Income Tax Act art. 57(3),
+        // Order art. 165(1)): he is no family employee and takes nothing.
+        // 3,000,000 shared by the other three and the taxpayer: 750,000
+        // each, the spouse's within 860,000, the dependants' capped at
+        // 500,000; 1,750,000.
+        {__LINE__, "four on the list, three family employees, with the deductions of the basic information",
          Join({lines, Spouse(RV_NULL), Dependant(0, "一郎", "長男", "10", RV_NULL),
                Dependant(1, "二郎", "次男", "8", RV_NULL), Dependant(2, "三郎", "三男", "6", RV_NULL),
                {{5016, 0, "3000000"}}}),
-         {{142, 0, "600000"}, {332, 2, "500000"}, {5102, 0, "600000"}, {5102, 3, "500000"}, {5056, 0, "2100000"},
-          {5062, 0, "900000"}, {S(5056), 0, RV_NULL}}},
+         {{142, 0, "750000"}, {332, 1, "500000"}, {332, 2, RV_NULL}, {5102, 0, "750000"}, {5102, 2, "500000"},
+          {5102, 3, RV_NULL}, {5056, 0, "1750000"}, {5062, 0, "1250000"}, {S(5056), 0, RV_NULL}}},
         {__LINE__, "three employees: one a line", three,
          {{5093, 2, "二郎"}, {5095, 2, "次男"}, {5096, 2, "8"}, {5076, 0, "30"}, {5056, 0, "1760000"}},
          {{{{5077, 0, "1"}}, {{5076, 0, "30"}}},
