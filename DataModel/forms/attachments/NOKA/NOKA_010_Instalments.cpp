@@ -86,16 +86,16 @@ constexpr const char* kReconstructionRate2024 = "0.021";
 // with its 2.1 %, less the tax withheld on the incomes it taxes.
 // - The tax is the sheet's tax 14635 less the part the sheet works on the
 //   separately taxed listed dividends (RvNokaIncomeTax over 14632, 8349 and
-//   14633), not below 0: the dividends are taxed apart from the taxable
-//   total income, as the land, the shares and the other separate incomes
-//   that the sheet's tax leaves out, and so is the income the sheet already
-//   leaves out of 14632 (the miscellaneous income, public pensions among
-//   it, the comprehensive transfers and the occasional income). Then the
-//   credits 14636 and the foreign credits 14638 come off, each step not
-//   below 0.
+//   14633), not below 0. The taxable total income holds none of the
+//   separately taxed incomes (the dividends are the only one the sheet's
+//   tax takes), nor the incomes that 14632 already leaves out (the
+//   miscellaneous income, public pensions among it, the comprehensive
+//   transfers and the occasional income). Then the credits 14636 and the
+//   foreign credits 14638 come off, each step not below 0.
 // - The tax withheld is the sheet's 14640 less that on the dividends (8342),
-//   not below 0: 14640 already leaves out that of the miscellaneous,
-//   occasional, retirement and share incomes.
+//   not below 0: 14640 already leaves out that of the miscellaneous and
+//   occasional incomes, and of the retirement and share incomes (page 1's
+//   9119).
 // Unlike the sheet's 14643, which agrees with page 1, it takes neither the
 // disaster reduction nor the 2024 fixed-amount reduction off: the one-year
 // reduction of 2024 is kept out of the 2025 prepayment base by its own
@@ -147,10 +147,10 @@ private:
 // A prepayment from the base B (14587): empty below 150,000; on form B of a
 // farmer (item 21) the first is empty and the second half of B; else a third
 // of B each, rounded down to hundreds by the base. Empty as well on the
-// return of a taxpayer who died before the prepayments were owed
+// return of a taxpayer who died before the prepayments arose
 // (RvxDiedOnOrBefore: on or before 30 June 2025, for the farmer 31 October
-// 2025): no one owes the prepayments of a year in which they are no longer
-// alive when the liability arises.
+// 2025): one who is no longer alive when the liability arises owes none
+// (Income Tax Act art. 104(1)), a death in 2024 included. The base stays.
 class CRvNokaPrepayment : public CRvNokaRoundDown {
 public:
     static constexpr int kReads[] = {5, 21, 14587, 375, 371, 11811, -1};
