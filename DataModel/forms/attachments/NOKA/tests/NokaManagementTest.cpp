@@ -107,18 +107,23 @@ TEST_F(NokaManagement, PrepaymentBaseWithoutTheSeparateDividends)
 // of 30 June 2025, or of 31 October 2025 for the farmer who pays them all in
 // the second period (Act on General Rules for National Taxes art. 15(2), its
 // order art. 5(i)): on the deceased person's return (sheet kind 410) with a
-// date of death up to that day both are empty. The base stays. The date of
-// death 11811 stands in (its attachment makes it from its parts).
+// date of death up to that day both are empty. The base stays, and so does
+// the business tax of the year of death. The date of death 11811 stands in
+// (its attachment makes it from its parts).
 TEST_F(NokaManagement, NoPrepaymentsAfterTheDeath)
 {
-    m_StandInFirst = {14587, 11811};
+    m_StandInFirst = {14587, 11811, 14662, 14665, 14666};
     const std::vector<RvCell> deceased = Join({Selected({"410"}), {{5, 0, "1"}, {14587, 0, "300000"}}});
     auto died = [&](const char* date) { return Join({deceased, {{11811, 0, date}}}); };
     const std::vector<RvCell> none = {{14587, 0, "300000"}, {14588, 0, N}, {14589, 0, N}};
     const std::vector<RvCell> thirds = {{14588, 0, "100000"}, {14589, 0, "100000"}};
     Run({"NOKA"},
         {
-            {__LINE__, "died in 2024: none", died("20240820"), none},
+            // C = 506,000 x 5 % = 25,300: 12,650 cut to thousands, 12,000, and
+            // 13,300.
+            {__LINE__, "died in 2024: none; the business tax stays",
+             Join({died("20240820"), {{14666, 0, "25300"}, {14662, 0, "506000"}, {14665, 0, "5"}}}),
+             Join({none, {{14600, 0, "13300"}, {14601, 0, "12000"}}})},
             {__LINE__, "died on 30 June 2025: none", died("20250630"), none,
              {{{{11811, 0, "20250701"}}, thirds}}},
             {__LINE__, "the farmer who died on 31 October 2025: none",
