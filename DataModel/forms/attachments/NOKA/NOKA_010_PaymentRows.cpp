@@ -73,8 +73,8 @@ inline constexpr RvNokaReturnTax kFormBTax = {9180, 9182, 9191, 9101, 9104, 9132
 class CRvNOKA_010_00210 : public CRvNokaPaymentColumn {
 public:
     static constexpr int kId = 14620;
-    static constexpr int kReads[] = {5,    14617, 8535, 8537, 9101, 9104, 14588, 14589, 8542, 8545,
-                                     8588, 8590,  8598, 9132, 9135, 9180, 9182,  9191,  6,    9108, -1};
+    static constexpr int kReads[] = {5,    14617, 8535, 8537, 9101, 9104, 14588, 14589, 8542, 8545, 8588,
+                                     8590, 8598,  9132, 9135, 9180, 9182, 9191,  6,     9108, -1};
     explicit CRvNOKA_010_00210(const CRvIdMap& map = kRvSameIds) : CRvNokaPaymentColumn(map, kId, kReads) {}
 
 protected:

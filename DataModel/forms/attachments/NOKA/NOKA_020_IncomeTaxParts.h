@@ -45,8 +45,7 @@ inline RvNokaIncomeTaxParts RvNokaIncomeTax(const CCmxIsValueBCD& income, const 
     const CCmxIsValueBCD leftOver =
         RvxNotNullZeroOrMinusValueToNull(deductions - RvxNotNullZeroOrMinusValueToNull(ordinary));
     if (!dividends.IsNull()) {
-        const CCmxIsValueBCD taxable =
-            CmxRoundBCD(RvxNotNullMinusValueToZero(dividends - leftOver), 3, CMX_ROUND_DOWN);
+        const CCmxIsValueBCD taxable = CmxRoundBCD(RvxNotNullMinusValueToZero(dividends - leftOver), 3, CMX_ROUND_DOWN);
         parts.dividends = taxable * CCmxIsValueBCD(kRvListedDividendRate2024);
     }
     return parts;
