@@ -2,9 +2,11 @@
 // the income-tax prepayments, the collection texts, the resident tax by
 // salary month and in four instalments, and the business tax in two
 // instalments, all from the tax calculation sheet and the return.
+#include "DataModel/forms/attachments/NOKA/NOKA_020_IncomeTaxParts.h"
 #include "DataModel/forms/attachments/NOKA/NOKA_020_Rules.h"
 #include "DataModel/helpers/choices/RvNamedText.h"
 #include "DataModel/helpers/dates/RvDateUtilities.h"
+#include "DataModel/helpers/tax/RvDeceasedReturn.h"
 
 namespace {
 
@@ -74,42 +76,84 @@ protected:
 
 // --- income-tax prepayments ------------------------------------------------------------------------
 
+// The special reconstruction income tax, 2.1 % of the income tax, which
+// the prepayments carry with the income tax (Reconstruction Finance Act art.
+// 13, 16).
+constexpr const char* kReconstructionRate2024 = "0.021";
+
 // The base of the next year's prepayments (Income Tax Act art. 104(1), the
-// special reconstruction income tax's art. 16): the income tax as the
-// sheet's tax 14635 less the credits 14636 and the foreign credits 14638,
-// each step not below 0, with its 2.1 % cut to the yen, less the tax
-// withheld 14640. Unlike the sheet's 14643, which agrees with page 1, it
-// takes neither the disaster reduction nor the 2024 fixed-amount reduction
-// off: the one-year reduction of 2024 is kept out of the 2025 prepayment
-// base by its own amendment, and the disaster reduction reduces only the
-// year's tax. Not cut to hundreds: each prepayment is. Null while the tax
-// and the credits are.
+// Reconstruction Finance Act art. 16): the tax on the taxable total income
+// with its 2.1 %, less the tax withheld on the incomes it taxes.
+// - The tax is the sheet's tax 14635 less the part the sheet works on the
+//   separately taxed listed dividends (RvNokaIncomeTax over 14632, 8349 and
+//   14633), not below 0. The taxable total income holds none of the
+//   separately taxed incomes (the dividends are the only one the sheet's
+//   tax takes), nor the incomes that 14632 already leaves out (the
+//   miscellaneous income, public pensions among it, the comprehensive
+//   transfers and the occasional income). Then the credits 14636 and the
+//   foreign credits 14638 come off, each step not below 0.
+// - The tax withheld is the sheet's 14640 less that on the dividends (8342),
+//   not below 0: 14640 already leaves out that of the miscellaneous and
+//   occasional incomes, and of the retirement and share incomes (page 1's
+//   9119).
+// Unlike the sheet's 14643, which agrees with page 1, it takes neither the
+// disaster reduction nor the 2024 fixed-amount reduction off: the one-year
+// reduction of 2024 is kept out of the 2025 prepayment base by its own
+// amendment, and the disaster reduction reduces only the year's tax. Not cut
+// to hundreds: each prepayment is. Null while the sheet's tax and the
+// credits are.
 class CRvNOKA_010_00040 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 14587;
-    static constexpr int kReads[] = {14635, 14636, 14638, 14640, -1};
+    static constexpr int kReads[] = {14635, 14636, 14638, 14640, 14632, 8349, 14633, 8342, -1};
     explicit CRvNOKA_010_00040(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
     int Calc() override
     {
         m_Value = CCmxIsValueBCD();
-        const CCmxIsValueBCD afterCredits = Num(14635) - Num(14636);
+        const CCmxIsValueBCD afterCredits = TaxOnTotalIncome() - Num(14636);
         if (afterCredits.IsNull())
             return 1;
         const CCmxIsValueBCD tax = (afterCredits.MinusToZero() - Num(14638)).MinusToZero();
-        const CCmxIsValueBCD reconstruction = CmxRoundBCD(tax * CCmxIsValueBCD("0.021"), 0, CMX_ROUND_DOWN);
-        m_Value = tax + reconstruction - Num(14640);
+        const CCmxIsValueBCD reconstruction =
+            CmxRoundBCD(tax * CCmxIsValueBCD(kReconstructionRate2024), 0, CMX_ROUND_DOWN);
+        m_Value = tax + reconstruction - Withheld();
         return 1;
+    }
+
+private:
+    // The sheet's tax less its tax on the separately taxed dividends, not
+    // below 0 (with the loss return the sheet's tax is 0 and stays so); null
+    // while the sheet's tax is.
+    CCmxIsValueBCD TaxOnTotalIncome()
+    {
+        const CCmxIsValueBCD sheetTax = Num(14635);
+        if (sheetTax.IsNull())
+            return sheetTax;
+        const CCmxIsValueBCD dividends = RvNokaIncomeTax(Num(14632), Num(8349), Num(14633)).dividends;
+        return (sheetTax - dividends).MinusToZero();
+    }
+
+    // The sheet's tax withheld less that on the dividends, not below 0; null
+    // while both are.
+    CCmxIsValueBCD Withheld()
+    {
+        const CCmxIsValueBCD withheld = Num(14640) - Num(8342);
+        return withheld.IsNull() ? withheld : withheld.MinusToZero();
     }
 };
 
 // A prepayment from the base B (14587): empty below 150,000; on form B of a
 // farmer (item 21) the first is empty and the second half of B; else a third
-// of B each, rounded down to hundreds by the base.
+// of B each, rounded down to hundreds by the base. Empty as well on the
+// return of a taxpayer who died before the prepayments arose
+// (RvxDiedOnOrBefore: on or before 30 June 2025, for the farmer 31 October
+// 2025): one who is no longer alive when the liability arises owes none
+// (Income Tax Act art. 104(1)), a death in 2024 included. The base stays.
 class CRvNokaPrepayment : public CRvNokaRoundDown {
 public:
-    static constexpr int kReads[] = {5, 21, 14587, -1};
+    static constexpr int kReads[] = {5, 21, 14587, 375, 371, 11811, -1};
 
 protected:
     CRvNokaPrepayment(const CRvIdMap& map, int id, bool second)
@@ -123,7 +167,10 @@ protected:
         const CCmxIsValueBCD base = Num(14587);
         if (base < CCmxIsValueBCD(150000))
             return 1;
-        if (RvNokaFormCode(Id(5), 0) == 1 && IsTrue(21)) {
+        const bool farmer = RvNokaFormCode(Id(5), 0) == 1 && IsTrue(21);
+        if (RvxDiedOnOrBefore(farmer ? kRvFarmerPrepaymentLiabilityDay2025 : kRvPrepaymentLiabilityDay2025))
+            return 1;
+        if (farmer) {
             if (m_Second)
                 m_Value = base / CCmxIsValueBCD(2);
             return 1;

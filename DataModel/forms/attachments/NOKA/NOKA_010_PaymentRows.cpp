@@ -60,11 +60,21 @@ inline constexpr RvNokaReturnTax kFormBTax = {9180, 9182, 9191, 9101, 9104, 9132
 // Income tax: kind 1 (no payment text) and kind 2 (a payment text) the tax
 // due by the return, kind 3 the deferred amount, kinds 5 and 9 the two
 // prepayments.
+// An amended return (item 6 is 1) owes what it adds to the tax of the return
+// before it (Act on General Rules for National Taxes art. 19(4)(iii),
+// 35(2)(i)): on form B (or no form) page 1's increase 9108, what the payment
+// form pays, in place of the tax to pay less the refund, which is the whole
+// year's tax after the amendment (an amended return that turns a refund of
+// 25,920 into a tax to pay of 104,700 owes 130,600, one that turns a refund
+// of 80,000 into one of 25,920 owes 54,000). The extension of payment is a
+// final return's (Income Tax Act art. 131(1)): an amended return defers
+// nothing, so its kind 3 is empty. Form A has no figures of an amendment
+// (no tax before it, no increase): its rows stay as its page 1 gives them.
 class CRvNOKA_010_00210 : public CRvNokaPaymentColumn {
 public:
     static constexpr int kId = 14620;
-    static constexpr int kReads[] = {5,    14617, 8535, 8537, 9101, 9104, 14588, 14589, 8542,
-                                     8545, 8588,  8590, 8598, 9132, 9135, 9180,  9182,  9191, -1};
+    static constexpr int kReads[] = {5,    14617, 8535, 8537, 9101, 9104, 14588, 14589, 8542, 8545, 8588,
+                                     8590, 8598,  9132, 9135, 9180, 9182, 9191,  6,     9108, -1};
     explicit CRvNOKA_010_00210(const CRvIdMap& map = kRvSameIds) : CRvNokaPaymentColumn(map, kId, kReads) {}
 
 protected:
@@ -77,13 +87,15 @@ protected:
             const bool texts = !Text(r.firstText).IsNull() || !Text(r.secondText).IsNull();
             if (texts != (kind == 2))
                 return CCmxIsValueBCD();
+            if (Amended())
+                return Num(9108);
             if (IsTrue(r.deferral))
                 return Num(r.dueWhenDeferred);
             return Num(r.toPay) - Num(r.subtracted);
         }
         case 3: {
             const RvNokaReturnTax& r = Items();
-            return IsTrue(r.deferral) ? Num(r.deferred) : CCmxIsValueBCD();
+            return !Amended() && IsTrue(r.deferral) ? Num(r.deferred) : CCmxIsValueBCD();
         }
         case 5: return Num(14588);
         case 9: return Num(14589);
@@ -93,6 +105,10 @@ protected:
 
 private:
     const RvNokaReturnTax& Items() { return RvNokaFormCode(Id(5), 0) == 0 ? kFormATax : kFormBTax; }
+    // An amended return on form B (or no form): the return kind of the
+    // basic information is 1, as page 1's increase 9108 and the payment form
+    // take it.
+    bool Amended() { return RvNokaFormCode(Id(5), 0) != 0 && Num(6) == CCmxIsValueBCD(1); }
 };
 
 // Resident tax paid by the taxpayer: the four ordinary instalments.

@@ -6,11 +6,10 @@
 // less the tax withheld, rounded down to hundreds. The income it starts from
 // (14632), the tax withheld (14640), the tax less it (14641) and the
 // reconstruction tax (14642) are in NOKA_020_IncomeTaxBase.cpp.
+#include "DataModel/forms/attachments/NOKA/NOKA_020_IncomeTaxParts.h"
 #include "DataModel/forms/attachments/NOKA/NOKA_020_Rules.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "DataModel/helpers/tax/RvFixedReduction.h"
-#include "DataModel/helpers/tax/RvSokusanhyo.h"
-#include "DataModel/helpers/text/RvStringUtilities.h"
 
 // What the 2024 fixed-amount reduction of form A reads (RvReductionAmount of
 // form A's deduction switch 8601, with the persons' reads that
@@ -46,7 +45,8 @@ protected:
 
 // Income tax: the progressive tax on the ordinary income after the
 // deductions, plus 15 % of the separately taxed dividends 8349 after what
-// the ordinary income left of the deductions; 0 with the loss return.
+// the ordinary income left of the deductions (RvNokaIncomeTax); 0 with the
+// loss return.
 class CRvNOKA_020_00100 : public CRvCalc<CIDInputCalcNumber> {
 public:
     static constexpr int kId = 14635;
@@ -56,33 +56,11 @@ public:
 protected:
     int Calc() override
     {
-        const CCmxIsValueBCD income = Num(14632);
-        const CCmxIsValueBCD separate = Num(8349);
-        const CCmxIsValueBCD deductions = Num(14633);
-
-        CCmxIsValueBCD ordinary;
-        if (!income.IsNull())
-            ordinary = RvxNotNullMinusValueToZero(income - separate);
-        CCmxIsValueBCD taxableOrdinary;
-        if (!ordinary.IsNull())
-            taxableOrdinary = CmxRoundBCD(RvxNotNullMinusValueToZero(ordinary - deductions), 3, CMX_ROUND_DOWN);
-        const CCmxIsValueBCD ordinaryTax = RvxGetSyotokuZeigakuAfterH27(taxableOrdinary);
-
-        // What the ordinary income did not absorb of the deductions; null
-        // when nothing is left.
-        const CCmxIsValueBCD leftOver =
-            RvxNotNullZeroOrMinusValueToNull(deductions - RvxNotNullZeroOrMinusValueToNull(ordinary));
-        CCmxIsValueBCD taxableSeparate;
-        if (!separate.IsNull())
-            taxableSeparate = CmxRoundBCD(RvxNotNullMinusValueToZero(separate - leftOver), 3, CMX_ROUND_DOWN);
-        CCmxIsValueBCD separateTax;
-        if (!taxableSeparate.IsNull())
-            separateTax = taxableSeparate * CCmxIsValueBCD("0.15");
-
+        const RvNokaIncomeTaxParts parts = RvNokaIncomeTax(Num(14632), Num(8349), Num(14633));
         if (RvAxChkSinkokusyoKubun(60) == 1)
             m_Value = CCmxIsValueBCD(0);
         else
-            m_Value = ordinaryTax + separateTax;
+            m_Value = parts.ordinary + parts.dividends;
         return 1;
     }
 };

@@ -67,6 +67,77 @@ TEST_F(NokaManagement, PrepaymentBase)
         });
 }
 
+// The base is the tax on the taxable total income (Income Tax Act art.
+// 104(1)): the sheet's tax 14635 less the 15 % that it works on the
+// separately taxed listed dividends 8349 after what the ordinary income
+// (14632 less 8349) left of the deductions 14633, and the tax withheld
+// 14640 less the dividends' 8342.
+TEST_F(NokaManagement, PrepaymentBaseWithoutTheSeparateDividends)
+{
+    m_StandInFirst = {14635, 14636, 14638, 14640, 14632, 14633, 8349, 8342};
+    auto cells = [](const char* tax, const char* income, const char* deductions, const char* dividends,
+                    const char* withheld, const char* dividendsWithheld) {
+        return std::vector<RvCell>{{14635, 0, tax},      {14632, 0, income},   {14633, 0, deductions},
+                                   {8349, 0, dividends}, {14640, 0, withheld}, {8342, 0, dividendsWithheld}};
+    };
+    Run({"NOKA"},
+        {
+            // 601,500 - 700,000 x 15 % = 496,500; 10,426 (10,426.5); 453,150
+            // - 153,150 withheld.
+            {__LINE__, "the dividends' tax and tax withheld come off",
+             cells("601500", "6800000", "1480000", "700000", "453150", "153150"), {{14587, 0, "206926"}}},
+            // The ordinary income 1,000,000 takes 1,000,000 of the 1,200,000
+            // of deductions, the dividends the other 200,000: 800,000 x 15 %
+            // = 120,000 comes off the typed 200,000 (not 150,000): 80,000 and
+            // 1,680.
+            {__LINE__, "the dividends' part after the deductions the ordinary income left",
+             cells("200000", "2000000", "1200000", "1000000", N, N), {{14587, 0, "81680"}}},
+            // 130,000 - 150,000: nothing left, 0 before the tax withheld.
+            {__LINE__, "a sheet's tax below the dividends' part: 0",
+             cells("130000", "2000000", "0", "1000000", "5000", N), {{14587, 0, "-5000"}}},
+            // The dividends' tax withheld above the sheet's: none withheld.
+            {__LINE__, "the dividends' tax withheld above the sheet's: 0 withheld",
+             cells("150000", "1000000", N, "1000000", "100000", "153150"), {{14587, 0, "0"}}},
+            {__LINE__, "no sheet's tax: null", cells(N, "1000000", N, "1000000", "153150", "153150"),
+             {{14587, 0, N}}},
+        });
+}
+
+// No one owes the 2025 prepayments who died before they arose, at the end
+// of 30 June 2025, or of 31 October 2025 for the farmer who pays them all in
+// the second period (Act on General Rules for National Taxes art. 15(2), its
+// order art. 5(i)): on the deceased person's return (sheet kind 410) with a
+// date of death up to that day both are empty. The base stays, and so does
+// the business tax of the year of death. The date of death 11811 stands in
+// (its attachment makes it from its parts).
+TEST_F(NokaManagement, NoPrepaymentsAfterTheDeath)
+{
+    m_StandInFirst = {14587, 11811, 14662, 14665, 14666};
+    const std::vector<RvCell> deceased = Join({Selected({"410"}), {{5, 0, "1"}, {14587, 0, "300000"}}});
+    auto died = [&](const char* date) { return Join({deceased, {{11811, 0, date}}}); };
+    const std::vector<RvCell> none = {{14587, 0, "300000"}, {14588, 0, N}, {14589, 0, N}};
+    const std::vector<RvCell> thirds = {{14588, 0, "100000"}, {14589, 0, "100000"}};
+    Run({"NOKA"},
+        {
+            // C = 506,000 x 5 % = 25,300: 12,650 cut to thousands, 12,000, and
+            // 13,300.
+            {__LINE__, "died in 2024: none; the business tax stays",
+             Join({died("20240820"), {{14666, 0, "25300"}, {14662, 0, "506000"}, {14665, 0, "5"}}}),
+             Join({none, {{14600, 0, "13300"}, {14601, 0, "12000"}}})},
+            {__LINE__, "died on 30 June 2025: none", died("20250630"), none,
+             {{{{11811, 0, "20250701"}}, thirds}}},
+            {__LINE__, "the farmer who died on 31 October 2025: none",
+             Join({died("20251031"), {{21, 0, "TRUE"}}}), none,
+             {{{{11811, 0, "20251101"}}, {{14588, 0, N}, {14589, 0, "150000"}}},
+              {{{11811, 0, "20250701"}}, none},
+              {{{5, 0, "0"}}, thirds}}},
+            {__LINE__, "the deceased person's return without a date: a third each", deceased, thirds,
+             {{{{11811, 0, "20240820"}}, none}, {{{11811, 0, N}}, thirds}}},
+            {__LINE__, "a date of death on a return that is not a deceased person's",
+             Join({died("20240820"), {{371, 0, "FALSE"}}}), thirds, {{{{371, 0, "TRUE"}}, none}}},
+        });
+}
+
 TEST_F(NokaManagement, CollectionTexts)
 {
     Run({"NOKA"},

@@ -102,6 +102,36 @@ TEST_F(NokaPaymentRows, IncomeTaxByReturnForm)
         });
 }
 
+// An amended return (item 6 is 1) owes the increase of page 1 (9108), which
+// the payment form pays too, on the row of kind 1 or 2 by the payment texts,
+// and defers nothing (the row of kind 3 is empty). Form A has no increase:
+// its rows stay as its page 1 gives them.
+TEST_F(NokaPaymentRows, AmendedReturnOwesTheIncrease)
+{
+    m_StandInFirst.push_back(9108);
+    for (int id : {8535, 8537, 8542, 8545, 8598})
+        m_StandInFirst.push_back(id);
+    const std::vector<RvCell> formB = {{5, 0, "1"},          {6, 0, "1"},          {9101, 0, "500000"},
+                                       {9104, 0, "200000"},  {9108, 0, "120000"},  {9132, 0, "150000"},
+                                       {9135, 0, "150000"}};
+    RunLoaded({"NOKA"}, PaymentRows(3),
+        {
+            {__LINE__, "form B, amended", formB,
+             Join({RowOf(0, "1", "120000", N, N, N, "120000"), RowOf(1, "2", N, N, N, N, N),
+                   RowOf(2, "3", N, N, N, N, N), {{14604, 0, "120000"}}}),
+             {{{{9191, 0, "TRUE"}}, Join({RowOf(0, "1", "120000", N, N, N, "120000"), RowOf(2, "3", N, N, N, N, N)})},
+              {{{9180, 0, "振替"}}, Join({RowOf(0, "1", N, N, N, N, N), RowOf(1, "2", "120000", N, N, N, "120000")})},
+              {{{9108, 0, "-30000"}}, Join({RowOf(1, "2", "-30000", N, N, N, "-30000")})},
+              {{{6, 0, "0"}}, Join({RowOf(1, "2", "150000", N, N, N, "150000"), RowOf(2, "3", "150000", N, N, N, "150000")})},
+              {{{6, 0, N}, {9191, 0, "FALSE"}}, Join({RowOf(1, "2", "300000", N, N, N, "300000")})}}},
+            {__LINE__, "no form chosen, amended: form B's increase", Join({formB, {{5, 0, "2"}}}),
+             Join({RowOf(0, "1", "120000", N, N, N, "120000")})},
+            {__LINE__, "form A, amended: form A's tax to pay",
+             Join({formB, {{5, 0, "0"}, {8535, 0, "100000"}, {8537, 0, "30000"}}}),
+             Join({RowOf(0, "1", "70000", N, N, N, "70000")})},
+        });
+}
+
 // Salary collection through the table's own instalments: the ordinary
 // instalments are empty, the salary months fill rows 4 to 15.
 TEST_F(NokaPaymentRows, SalaryCollectionThroughTheTable)

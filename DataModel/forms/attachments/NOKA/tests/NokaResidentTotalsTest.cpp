@@ -59,6 +59,37 @@ TEST_F(NokaResidentTotals, TotalColumn)
         });
 }
 
+// The 2025 resident tax falls on those domiciled on 1 January 2025 (Local
+// Tax Act art. 24(1), 39, 294(1), 318): on the deceased person's return
+// (sheet kind 410) with a date of death up to that day every line of the
+// total column, the fixed levy and the resident tax with it are empty; a
+// figure typed over 14791 or 14792 stays, but 14793 is empty all the same.
+// The columns are given; the date of death 11811 stands in.
+TEST_F(NokaResidentTotals, NoResidentTaxAfterTheDeath)
+{
+    m_StandInFirst = {14727, 14749, 14737, 14759, 14747, 14769, 7742, 11811};
+    const std::vector<RvCell> columns = {{14726, 0, "3000"},  {14748, 0, "1000"},  {14727, 0, "183000"},
+                                         {14749, 0, "122000"}, {14737, 0, "1500"},  {14759, 0, "1000"},
+                                         {14747, 0, "184500"}, {14769, 0, "122000"}};
+    const std::vector<RvCell> owed = {{14770, 0, "4000"},   {14771, 0, "305000"}, {14781, 0, "2500"},
+                                      {14791, 0, "306500"}, {14792, 0, "1000"},   {14793, 0, "307500"}};
+    const std::vector<RvCell> none = {{14770, 0, N}, {14771, 0, N}, {14781, 0, N},
+                                      {14791, 0, N}, {14792, 0, N}, {14793, 0, N}};
+    const std::vector<RvCell> deceased = Join({columns, Selected({"410"})});
+    Run({"NOKA"},
+        {
+            {__LINE__, "died in 2024: none", Join({deceased, {{11811, 0, "20240820"}}}), none,
+             {{{{14791, 0, "300000", kInput}, {14792, 0, "500", kInput}},
+               {{14791, 0, "300000"}, {14792, 0, "500"}, {14793, 0, N}, {14771, 0, N}}}}},
+            {__LINE__, "died on 1 January 2025: none", Join({deceased, {{11811, 0, "20250101"}}}), none,
+             {{{{11811, 0, "20250102"}}, owed}}},
+            {__LINE__, "the deceased person's return without a date", deceased, owed,
+             {{{{11811, 0, "20241231"}}, none}}},
+            {__LINE__, "a date of death on a return that is not a deceased person's",
+             Join({deceased, {{11811, 0, "20240820"}, {371, 0, "FALSE"}}}), owed},
+        });
+}
+
 // The sheet's model makes the dates' year, month and day parts (plain
 // inputs of the kind map).
 TEST_F(NokaResidentTotals, SheetDates)
