@@ -82,8 +82,11 @@ TEST_F(MedicalStatement, TheDeduction)
 TEST_F(MedicalStatement, ACompensationTakesOffOnlyItsOwnExpense)
 {
     auto stay = [](const char* compensated) {
-        return std::vector<RvCell>{{10753, 0, "150000"}, {10755, 0, compensated}, {10753, 1, "80000"},
-                                   {10753, 2, "60000"},  {7724, 0, "2760000"}};
+        return std::vector<RvCell>{{10753, 0, "150000"},
+                                   {10755, 0, compensated},
+                                   {10753, 1, "80000"},
+                                   {10753, 2, "60000"},
+                                   {7724, 0, "2760000"}};
     };
     // clang-format off
     Run({"SITE_IRY"}, {
