@@ -79,8 +79,10 @@ TEST_P(CreditReturns, HousingLoanCreditFromTheBalanceCertificate)
     // Credit 25,000,000 x 0.7 % = 175,000 (within 210,000). Total income
     // 4,360,000 and 100 m2 pass the return's tests.
     // Tax: taxable 3,000,000, 300,000 - 97,500 = 202,500; less 175,000:
-    // 27,500; the 30,000 reduction takes it to 0 (not below); no
-    // reconstruction tax; the 120,000 withheld is refunded in full.
+    // 27,500; the 30,000 reduction is taken up to that tax, 27,500 (Special
+    // Taxation Measures Act art. 41-3-3 (4), Income Tax Act art. 92 (2)),
+    // and takes it to 0; no reconstruction tax; the 120,000 withheld is
+    // refunded in full.
     Run({__LINE__, "housing-loan credit", {30, 40, 3011, 200, 3081}, 1,
          {
              RV_SALARY_SLIP,
@@ -111,7 +113,7 @@ TEST_P(CreditReturns, HousingLoanCreditFromTheBalanceCertificate)
              {__LINE__, 9066, 0, "202500"},
              {__LINE__, 9073, 0, "175000"},
              {__LINE__, 9085, 0, "27500"},
-             {__LINE__, 9089, 0, "30000"},
+             {__LINE__, 9089, 0, "27500"},
              {__LINE__, 9092, 0, "0"},
              {__LINE__, 9093, 0, "0"},
              {__LINE__, 9094, 0, "0"},

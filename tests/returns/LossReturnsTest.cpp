@@ -26,7 +26,9 @@ TEST_P(LossReturns, BlueBusinessLossCarriedForward)
     // left after losses of earlier years (none), so its total income stays
     // empty.
     // Page 1: no income remains after the losses, neither the aggregate one
-    // nor a separately taxed one, so the tax is 0; the 2024 reduction 30,000
+    // nor a separately taxed one, so the tax is 0; the 2024 reduction for the
+    // taxpayer is taken only up to that tax (Special Taxation Measures Act
+    // art. 41-3-3 (4), Income Tax Act art. 92 (2)): 0 of the 30,000; it
     // leaves 0, reconstruction tax 0; the 40,000 withheld is refunded in
     // full.
     Run({__LINE__, "blue business loss carried forward", {30, 40, 60, 70, 3011}, 0,
@@ -70,7 +72,7 @@ TEST_P(LossReturns, BlueBusinessLossCarriedForward)
              // Page 1.
              {__LINE__, 9066, 0, "0"},
              {__LINE__, 9088, 0, "1"},
-             {__LINE__, 9089, 0, "30000"},
+             {__LINE__, 9089, 0, "0"},
              {__LINE__, 9092, 0, "0"},
              {__LINE__, 9093, 0, "0"},
              {__LINE__, 9094, 0, "0"},
@@ -101,8 +103,9 @@ TEST_P(LossReturns, NetLossOfTheYearBeforeDeducted)
     // carried on; nothing is left, so the total income after the deduction
     // is empty.
     // Page 1: no income left to tax (neither the aggregate income nor a
-    // separately taxed one): the tax is 0, the withheld 100,000 is refunded
-    // in full.
+    // separately taxed one): the tax is 0, so the 2024 reduction takes none
+    // (it is taken up to the tax, Special Taxation Measures Act art. 41-3-3
+    // (4)); the withheld 100,000 is refunded in full.
     Run({__LINE__, "net loss of the year before deducted", {30, 40, 60, 3011}, 1,
          {
              RV_YEAR_2024,
@@ -131,7 +134,7 @@ TEST_P(LossReturns, NetLossOfTheYearBeforeDeducted)
              {__LINE__, 10072, 0, RV_NULL},
              // Page 1.
              {__LINE__, 9066, 0, "0"},
-             {__LINE__, 9089, 0, "30000"},
+             {__LINE__, 9089, 0, "0"},
              {__LINE__, 9092, 0, "0"},
              {__LINE__, 9094, 0, "0"},
              {__LINE__, 9097, 0, "100000"},

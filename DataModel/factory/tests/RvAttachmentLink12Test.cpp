@@ -105,10 +105,11 @@ const char* const kOwnClasses = R"(
 # 1 SITE_IRZ
 10769 CRvSITE_IRZ_Page_Struct 10770 CRvSITE_IRZ_Page_Ctrl
 # 1 SITE_IRYS
-10773 CRvSITE_IRYS_00270 10774 CRvSITE_IRYS_00280 10787 CRvSITE_IRYS_00200 10788 CRvSITE_IRYS_00210
-10789 CRvSITE_IRYS_00220 10790 CRvSITE_IRYS_00230 10794 CRvSITE_IRYS_00120 10795 CRvSITE_IRYS_00130
-10796 CRvSITE_IRYS_00140 10797 CRvSITE_IRYS_00150 10798 CRvSITE_IRYS_00160 10800 CRvSITE_IRYS_00170
-10802 CRvSITE_IRYS_Meisai_LastLock 10804 CRvSITE_IRYS_Meisai_Struct 10806 CRvSITE_IRYS_PageCtrl
+10773 CRvSITE_IRYS_00270 10774 CRvSITE_IRYS_00280 10786 CRvSITE_IRYS_10786 10787 CRvSITE_IRYS_00200
+10788 CRvSITE_IRYS_00210 10789 CRvSITE_IRYS_00220 10790 CRvSITE_IRYS_00230 10794 CRvSITE_IRYS_00120
+10795 CRvSITE_IRYS_00130 10796 CRvSITE_IRYS_00140 10797 CRvSITE_IRYS_00150 10798 CRvSITE_IRYS_00160
+10800 CRvSITE_IRYS_00170 10802 CRvSITE_IRYS_Meisai_LastLock 10804 CRvSITE_IRYS_Meisai_Struct
+10806 CRvSITE_IRYS_PageCtrl
 # 1 SITE_IRZS
 10811 CRvSITE_IRZS_Page_Struct 10812 CRvSITE_IRZS_Page_Ctrl
 # 1 SITE_HEN
@@ -374,7 +375,6 @@ const Generic kGenerics[] = {
     {__LINE__, 10735, "CCmxIDAutoSum", "16,-1,10754"},
     {__LINE__, 10736, "CCmxIDAutoSum", "16,-1,10756"},
     {__LINE__, 10785, "CCmxIDAutoSum", "0,-1,10799"},
-    {__LINE__, 10786, "CCmxIDAutoSum", "0,-1,10801"},
     {__LINE__, 10791, "CCmxIDAutoSum", "18,-1,10799"},
     {__LINE__, 10792, "CCmxIDAutoSum", "18,-1,10801"},
     {__LINE__, 10767, "CCmxIDGrowPageSum", "16,25,10753"},
@@ -754,8 +754,12 @@ TEST_F(AttachmentLinkOneTwo, SizesSplitsAndCounts)
         int generic;
     };
     // The tables' 428 and 72, 429 and 71, with the date parts of three row
-    // dates made as own classes (an era, a year, a month and a day each).
-    const Split splits[] = {{__LINE__, 1, 10581, 11223, 428 + 4, 72 - 1}, {__LINE__, 2, 11224, 11926, 429 + 8, 71 - 2}};
+    // dates made as own classes (an era, a year, a month and a day each), and
+    // the self-medication statement's compensated total 10786 an own class
+    // (each row's compensation held to the row's amount paid) in place of
+    // the generic sum of the tables.
+    const Split splits[] = {{__LINE__, 1, 10581, 11223, 428 + 4 + 1, 72 - 1 - 1},
+                            {__LINE__, 2, 11224, 11926, 429 + 8, 71 - 2}};
     std::set<int> rowIds;
     for (const Split& s : splits) {
         SCOPED_TRACE(s.line);
@@ -788,7 +792,7 @@ TEST_F(AttachmentLinkOneTwo, SizesSplitsAndCounts)
     };
     const Form forms[] = {
         {__LINE__, 1, "SITE_SYO", 47 + 4},   {__LINE__, 1, "SITE_KNS", 78},    {__LINE__, 1, "SITE_IRY", 34},
-        {__LINE__, 1, "SITE_IRZ", 2},    {__LINE__, 1, "SITE_IRYS", 15},   {__LINE__, 1, "SITE_IRZS", 2},
+        {__LINE__, 1, "SITE_IRZ", 2},    {__LINE__, 1, "SITE_IRYS", 16},   {__LINE__, 1, "SITE_IRZS", 2},
         {__LINE__, 1, "SITE_HEN", 19},   {__LINE__, 1, "SITE_J11", 132},   {__LINE__, 1, "SITE_J1P", 12},
         {__LINE__, 1, "SITE_J1J", 11},   {__LINE__, 1, "SITE_J1F", 25},    {__LINE__, 1, "SITE_J12", 51},
         {__LINE__, 2, "SITE_J12", 2},    {__LINE__, 2, "SITE_J2P", 1},     {__LINE__, 2, "SITE_J2J", 1},
@@ -811,7 +815,8 @@ TEST_F(AttachmentLinkOneTwo, SizesSplitsAndCounts)
 
     // The row forms: part 1 moves the two averaging row numbers, part 2 the
     // three donation eras and the five donation and renovation row numbers.
-    // The row eras of three row dates are date parts (above).
+    // The row eras of three row dates are date parts (above), and the sum
+    // 10786 an own class.
     struct Count {
         int line;
         int part;
@@ -821,7 +826,7 @@ TEST_F(AttachmentLinkOneTwo, SizesSplitsAndCounts)
     const Count classes[] = {
         {__LINE__, 1, "CCmxIDCalcFlag", 11},          {__LINE__, 1, "CIDInputNumber", 8},
         {__LINE__, 1, "CCmxIDInputGengo", 6},         {__LINE__, 1, "CCmxIDGroupDate", 6},
-        {__LINE__, 1, "CCmxIDAutoSum", 6},            {__LINE__, 1, "CCmxIDDisable", 5},
+        {__LINE__, 1, "CCmxIDAutoSum", 6 - 1},        {__LINE__, 1, "CCmxIDDisable", 5},
         {__LINE__, 1, "CCmxIDAutoNumber", 5 - 2},     {__LINE__, 1, "CCmxIDGrowValueNumber", 4},
         {__LINE__, 1, "CCmxIDGrowPageSum", 4},        {__LINE__, 1, "CCmxIDGrowInputBOOL", 4},
         {__LINE__, 1, "CCmxIDICDisable", 3},          {__LINE__, 1, "CCmxIDGrowInputNumber", 3},

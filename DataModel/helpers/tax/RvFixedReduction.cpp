@@ -59,3 +59,11 @@ CCmxIsValueBCD RvReductionAmount(int deductionSwitch)
         return CCmxIsValueBCD();
     return RvReductionPersons(deductionSwitch) * CCmxIsValueBCD(kRvReductionPerPerson);
 }
+
+CCmxIsValueBCD RvReductionWithinTax(const CCmxIsValueBCD& reduction, const CCmxIsValueBCD& tax)
+{
+    if (reduction.IsNull())
+        return reduction;
+    const CCmxIsValueBCD ceiling = tax.IsNull() ? CCmxIsValueBCD(0) : tax.MinusToZero();
+    return reduction > ceiling ? ceiling : reduction;
+}

@@ -41,6 +41,14 @@ bool RvReductionNonResident();
 // reads above and the switch belong to the reader's list.
 CCmxIsValueBCD RvReductionPersons(int deductionSwitch);
 
+// The reduction as it is taken off the tax: at most the income tax it comes
+// off (Special Taxation Measures Act art. 41-3-3 (4), which applies the
+// Income Tax Act art. 92 (2): the amount credited is limited to the year's
+// income tax), a tax that is null or below 0 counting as 0; null while the
+// reduction is null. The part of the reduction above the tax is not
+// refunded and goes nowhere else.
+CCmxIsValueBCD RvReductionWithinTax(const CCmxIsValueBCD& reduction, const CCmxIsValueBCD& tax);
+
 // The reduction of the form whose deduction switch is given: 30,000 for each
 // of its persons while the year (item 15) and the total income (7625) allow
 // it, else null. A reader lists 15, 7625, the switch and the persons' reads

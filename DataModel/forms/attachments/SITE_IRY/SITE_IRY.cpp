@@ -113,7 +113,9 @@ RV_ITEM(CRvSITE_IRY_00260, CRvCopy<CIDInputCalcNumber>, 10723, (17903), kNoticeI
 // --- the deduction ----------------------------------------------------------------------------------
 
 RV_ITEM(CRvSITE_IRY_00140, CRvRowSum, 10724, (10754));
-RV_ITEM(CRvSITE_IRY_00150, CRvRowSum, 10725, (10756));
+// The compensated total: each row's compensation up to that row's amount
+// paid (the rule that the self-medication statement shares).
+RV_ITEM(CRvSITE_IRY_00150, CRvMedCompensatedTotal, 10725, (10754, 10756));
 RV_ITEM(CRvSITE_IRY_00310, CRvChain<CIDCalcNumber>, 10726, (10722, 10724), "++");
 RV_ITEM(CRvSITE_IRY_00320, CRvChain<CIDCalcNumber>, 10727, (10723, 10725), "++");
 RV_ITEM(CRvSITE_IRY_00160, CRvCopy<CIDCalcNumber>, 10728, (10726));

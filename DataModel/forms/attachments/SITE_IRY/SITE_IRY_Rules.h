@@ -109,6 +109,39 @@ protected:
     RvMedMethodCode m_Code;
 };
 
+// Reads (paid mirror, compensated mirror): the compensated total of the
+// detail rows, each row's compensation counted up to that row's amount paid.
+// Insurance and the like make good only the expense they were paid for: what
+// they pay beyond it is not taken off the other expenses (Income Tax Act art.
+// 73(1) with the Basic Circular 73-9; the self-medication purchases are worded
+// the same, Special Taxation Measures Act art. 41-17(1)). A compensation at
+// or below its row's amount counts whole; a row without an amount paid (or
+// with one below 0) counts none of its compensation. The rows are read
+// through the mirrors, as the other totals are, so the continuation-total
+// row, whose mirrors stay empty, is not counted. Null while no row holds a
+// compensation.
+class CRvMedCompensatedTotal : public CRvCalc<CIDCalcNumber> {
+public:
+    CRvMedCompensatedTotal(const CRvIdMap& map, int id, const int* reads) : CRvCalc(map) { Register(id, reads); }
+
+protected:
+    int Calc() override
+    {
+        m_Value = CCmxIsValueBCD();
+        const int rows = RvRowCount(ReadAt(1));
+        for (int row = 0; row < rows; ++row) {
+            const CCmxIsValueBCD made = CIDObject::zGetBCDValue(ReadAt(1), row);
+            if (made.IsNull())
+                continue;
+            CCmxIsValueBCD paid = CIDObject::zGetBCDValue(ReadAt(0), row).MinusToZero();
+            if (paid.IsNull())
+                paid = CCmxIsValueBCD(0);
+            m_Value = m_Value + (made > paid ? paid : made);
+        }
+        return 1;
+    }
+};
+
 // Reads (page count, the columns whose content counts): the page numbers of
 // the statement. Every row of the page-number item goes; with a page count
 // above 1 the item gets that many rows (at most kRvMaxPages, the most its

@@ -44,6 +44,9 @@ RV_ITEM(CRvSITE_IRYS_00280, CRvByCode<CIDInputCalcString>, 10774, (19, 30, 52), 
 
 // --- the deduction ----------------------------------------------------------------------------------
 
+// The compensated total: each row's compensation up to that row's amount
+// paid, as on the medical-expense statement.
+RV_ITEM(CRvSITE_IRYS_10786, CRvMedCompensatedTotal, 10786, (10799, 10801));
 RV_ITEM(CRvSITE_IRYS_00200, CRvCopy<CIDCalcNumber>, 10787, (10785));
 RV_ITEM(CRvSITE_IRYS_00210, CRvCopy<CIDCalcNumber>, 10788, (10786));
 RV_ITEM(CRvSITE_IRYS_00220, CRvChain<CIDCalcNumber>, 10789, (10785, 10786), "+-", RvFloorAtZero);
@@ -103,9 +106,9 @@ RV_MAKE(10779, CCmxIDCalcFlag, RV_ID(10775), CCmxIsValueBCD(4), 0)
 RV_MAKE(10780, CCmxIDCalcFlag, RV_ID(10775), CCmxIsValueBCD(5), 0)
 RV_MAKE(10781, CCmxIDCalcFlag, RV_ID(10775), CCmxIsValueBCD(6), 0)
 
-// The totals of the mirrors: every row, and the continuation sheets (rows 18 on).
+// The totals of the mirrors: the paid total of every row, and the
+// continuation sheets (rows 18 on).
 RV_MAKE(10785, CCmxIDAutoSum, 0, -1, RV_ID(10799))
-RV_MAKE(10786, CCmxIDAutoSum, 0, -1, RV_ID(10801))
 RV_MAKE(10791, CCmxIDAutoSum, 18, -1, RV_ID(10799))
 RV_MAKE(10792, CCmxIDAutoSum, 18, -1, RV_ID(10801))
 

@@ -372,12 +372,18 @@ protected:
     }
 };
 
-// Item 9089: 30,000 per person of the reduction, in its year and below its
-// income limit.
+// Item 9089: the fixed-amount reduction taken, in its year and below its
+// income limit: 30,000 per person of the reduction, at most the tax after the
+// disaster reduction 9087 that it comes off (Special Taxation Measures Act
+// art. 41-3-3 (4) with the Income Tax Act art. 92 (2)); an empty tax takes
+// none. The line shows what the tax takes, so that its readers (the tax
+// after the reduction 9092, the sheets that add the credits and reductions,
+// the copies of the line) take the reduction as it is given: a widow whose
+// tax is 23,350 is given 23,350, not 30,000.
 class CRvSISB_100_02220 : public CRvCalc<CIDCalcNumber> {
 public:
     static constexpr int kId = 9089;
-    static constexpr int kReads[] = {15, 9088, 7625, -1};
+    static constexpr int kReads[] = {15, 9088, 7625, 9087, -1};
     explicit CRvSISB_100_02220(const CRvIdMap& map = kRvSameIds) : CRvCalc(map) { Register(kId, kReads); }
 
 protected:
@@ -385,7 +391,7 @@ protected:
     {
         m_Value = CCmxIsValueBCD();
         if (RvReductionYear(NumAt(15, 0), Num(7625)) && !Num(9088).IsNull())
-            m_Value = Num(9088) * CCmxIsValueBCD(kRvReductionPerPerson);
+            m_Value = RvReductionWithinTax(Num(9088) * CCmxIsValueBCD(kRvReductionPerPerson), Num(9087));
         return 1;
     }
 };

@@ -53,8 +53,11 @@ TEST_F(MedicalStatement, TheDeduction)
          {{10732, 0, "61728"}, {10733, 0, "61728"}, {10734, 0, "188272"}}},
         {__LINE__, "the deduction is capped at 2,000,000", rows("2000000", "1000000", RV_NULL, "2000000"),
          {{10730, 0, "3000000"}, {10732, 0, "100000"}, {10733, 0, "100000"}, {10734, 0, "2000000"}}},
-        {__LINE__, "compensated above paid: 0, never negative", rows("50000", RV_NULL, "80000", "4000000"),
-         {{10730, 0, "0"}, {10732, 0, "200000"}, {10733, 0, "100000"}, {10734, 0, "0"}}},
+        {__LINE__, "a compensation on a row without an amount paid takes nothing off",
+         rows("50000", RV_NULL, "80000", "4000000"),
+         {{10725, 0, "0"}, {10730, 0, "50000"}, {10732, 0, "200000"}, {10733, 0, "100000"}, {10734, 0, "0"}}},
+        {__LINE__, "compensated above paid on its row: 0, never negative", rows(RV_NULL, "50000", "80000", "4000000"),
+         {{10725, 0, "50000"}, {10730, 0, "0"}, {10734, 0, "0"}}},
         {__LINE__, "a loss: the threshold is 0", rows("200000", "100000", RV_NULL, "-500000"),
          {{10730, 0, "300000"}, {10732, 0, "0"}, {10733, 0, "0"}, {10734, 0, "300000"}}},
         {__LINE__, "no income: the threshold stays empty", rows("200000", "100000", RV_NULL, RV_NULL),
@@ -67,6 +70,66 @@ TEST_F(MedicalStatement, TheDeduction)
           {7724, 0, "4000000"}},
          {{10726, 0, "150000"}, {10727, 0, "15000"}, {10728, 0, "150000"}, {10729, 0, "15000"},
           {10734, 0, "35000"}}},
+    });
+    // clang-format on
+}
+
+// A compensation (insurance and the like) takes off only the expense it was
+// paid for, up to that expense; what it pays beyond it is not taken off the
+// other expenses (Income Tax Act art. 73(1), Basic Circular 73-9). Rows 0 to
+// 2 pay 150,000 (a hospital stay), 80,000 and 60,000; the income 2,760,000
+// gives the threshold 100,000 (5 % is 138,000).
+TEST_F(MedicalStatement, ACompensationTakesOffOnlyItsOwnExpense)
+{
+    auto stay = [](const char* compensated) {
+        return std::vector<RvCell>{{10753, 0, "150000"},
+                                   {10755, 0, compensated},
+                                   {10753, 1, "80000"},
+                                   {10753, 2, "60000"},
+                                   {7724, 0, "2760000"}};
+    };
+    // clang-format off
+    Run({"SITE_IRY"}, {
+        // 200,000 paid back on the 150,000 stay counts 150,000: 290,000 -
+        // 150,000 = 140,000, less 100,000: 40,000 (the whole 200,000 left
+        // 90,000 and no deduction).
+        {__LINE__, "paid back beyond the stay: up to the stay", stay("200000"),
+         {{10724, 0, "290000"}, {10725, 0, "150000"}, {10727, 0, "150000"}, {10729, 0, "150000"},
+          {10730, 0, "140000"}, {10733, 0, "100000"}, {10734, 0, "40000"}}},
+        {__LINE__, "paid back exactly the stay: as before", stay("150000"),
+         {{10725, 0, "150000"}, {10730, 0, "140000"}, {10734, 0, "40000"}}},
+        {__LINE__, "paid back part of the stay: as before", stay("100000"),
+         {{10725, 0, "100000"}, {10730, 0, "190000"}, {10734, 0, "90000"}}},
+        // Each row is held to its own amount: 200,000 on the stay counts
+        // 150,000, 70,000 on the 60,000 row counts 60,000, 5,000 on the
+        // 80,000 row counts whole.
+        {__LINE__, "every row up to its own amount",
+         Join(stay("200000"), {{10755, 1, "5000"}, {10755, 2, "70000"}}),
+         {{10725, 0, "215000"}, {10730, 0, "75000"}, {10734, 0, "0"}}},
+        // A notice's compensation joins the total as typed: the notice
+        // totals pair no payment with its compensation.
+        {__LINE__, "a notice total's compensation joins whole",
+         Join(stay("200000"), {{10722, 0, "10000"}, {10723, 0, "30000"}}),
+         {{10725, 0, "150000"}, {10726, 0, "300000"}, {10727, 0, "180000"}, {10730, 0, "120000"},
+          {10734, 0, "20000"}}},
+    });
+    // clang-format on
+}
+
+// Under entry method 1 the continuation-total row shows the continuation
+// sheets' columns as typed (row 16 pays 10,000, 15,000 paid back), but the
+// compensated total counts the rows themselves, row 16 up to its 10,000, and
+// not the continuation-total row.
+TEST_F(MedicalStatement, TheContinuationTotalRowIsNotCountedInTheCompensatedTotal)
+{
+    const std::vector<RvCell> calculating = {{10742, 15, RV_NULL, 4}, {10753, 15, RV_NULL, 4}, {10755, 15, RV_NULL, 4}};
+    // clang-format off
+    Run({"SITE_IRY"}, {
+        {__LINE__, "row 16 paid back beyond its amount",
+         Join({{{10739, 0, "1"}, {10753, 0, "40000"}, {10753, 16, "10000"}, {10755, 16, "15000"}}, calculating}),
+         {{10742, 15, "次葉合計"}, {10753, 15, "10000"}, {10755, 15, "15000"}, {10756, 15, RV_NULL},
+          {10735, 0, "10000"}, {10736, 0, "15000"}, {10768, 0, "15000"},
+          {10724, 0, "50000"}, {10725, 0, "10000"}, {10730, 0, "40000"}}},
     });
     // clang-format on
 }

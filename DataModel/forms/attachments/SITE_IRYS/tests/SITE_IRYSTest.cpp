@@ -33,9 +33,36 @@ TEST_F(SelfMedication, TheDeduction)
         {__LINE__, "paid 100,000: exactly the cap", rows("90000", RV_NULL), {{10789, 0, "100000"}, {10790, 0, "88000"}}},
         {__LINE__, "paid 12,000: nothing above the threshold", rows("2000", "0"),
          {{10789, 0, "12000"}, {10790, 0, "0"}}},
-        {__LINE__, "compensated above paid: 0", rows("40000", "80000"), {{10789, 0, "0"}, {10790, 0, "0"}}},
+        {__LINE__, "compensated above paid: the excess is not taken off the other row", rows("40000", "80000"),
+         {{10786, 0, "40000"}, {10788, 0, "40000"}, {10789, 0, "10000"}, {10790, 0, "0"}}},
         {__LINE__, "no rows: empty", {},
          {{10785, 0, RV_NULL}, {10786, 0, RV_NULL}, {10789, 0, RV_NULL}, {10790, 0, RV_NULL}}},
+    });
+    // clang-format on
+}
+
+// A purchase's compensation is taken off that purchase, up to its amount,
+// and not off the other purchases (Special Taxation Measures Act art.
+// 41-17(1), worded as the Income Tax Act art. 73(1)). Row 0 buys for 30,000,
+// row 1 for 8,000.
+TEST_F(SelfMedication, ACompensationTakesOffOnlyItsOwnPurchase)
+{
+    auto purchases = [](const char* compensated) {
+        return std::vector<RvCell>{{10798, 0, "30000"}, {10798, 1, "8000"}, {10800, 1, compensated}};
+    };
+    // clang-format off
+    Run({"SITE_IRYS"}, {
+        // 10,000 on the 8,000 purchase counts 8,000: 38,000 - 8,000 = 30,000,
+        // less 12,000: 18,000 (the whole 10,000 gave 16,000).
+        {__LINE__, "paid back beyond the purchase: up to the purchase", purchases("10000"),
+         {{10785, 0, "38000"}, {10786, 0, "8000"}, {10788, 0, "8000"}, {10789, 0, "30000"}, {10790, 0, "18000"}}},
+        {__LINE__, "paid back exactly the purchase: as before", purchases("8000"),
+         {{10786, 0, "8000"}, {10789, 0, "30000"}, {10790, 0, "18000"}}},
+        {__LINE__, "paid back part of the purchase: as before", purchases("5000"),
+         {{10786, 0, "5000"}, {10789, 0, "33000"}, {10790, 0, "21000"}}},
+        {__LINE__, "a compensation on a row without a purchase takes nothing off",
+         {{10798, 0, "30000"}, {10800, 1, "10000"}},
+         {{10786, 0, "0"}, {10789, 0, "30000"}, {10790, 0, "18000"}}},
     });
     // clang-format on
 }
@@ -118,7 +145,7 @@ TEST_F(SelfMedication, ItemClassesOfTheFamily)
 {
     MakeFamilies({"SITE_IRYS"});
     const RvClassCount own = CountItemClasses(10773, 10814, "CRvSITE_IRYS_");
-    EXPECT_EQ(own.classes, 15);
+    EXPECT_EQ(own.classes, 16);
     EXPECT_EQ(own.readNothing, 4);
     const RvClassCount sheets = CountItemClasses(10773, 10814, "CRvSITE_IRZS_");
     EXPECT_EQ(sheets.classes, 2);

@@ -117,17 +117,50 @@ TEST_F(SisbTaxReduction, TheFixedAmountReduction)
     Page({
         {__LINE__, "2023: none", {{10, 0, "20231231"}, {7625, 0, "1000"}, {7624, 0, "1000000"}},
          {{9088, 0, RV_NULL}, {9089, 0, RV_NULL}, {9092, 0, "50000"}, {9087, 0, "50000"}}},
-        {__LINE__, "income at the limit: applies (the taxpayer alone)", {{10, 0, "20241231"}, {7625, 0, "18050000"}},
-         {{9088, 0, "1"}, {9089, 0, "30000"}}},
+        // Taxable 5,000,000: a tax of 572,500, which takes the whole reduction.
+        {__LINE__, "income at the limit: applies (the taxpayer alone)",
+         {{10, 0, "20241231"}, {7625, 0, "18050000"}, {7624, 0, "5000000"}}, {{9088, 0, "1"}, {9089, 0, "30000"}}},
         {__LINE__, "one yen above: none", {{10, 0, "20241231"}, {7625, 0, "18050001"}}, {{9088, 0, RV_NULL}}},
         {__LINE__, "no total income: applies", {{10, 0, "20241231"}}, {{9088, 0, "1"}}},
         {__LINE__, "switch on with the statements: their persons",
-         Join({Selected({"3011"}), {{10, 0, "20241231"}, {9531, 0, "TRUE"}, {17593, 0, "2"}, {17593, 1, "1"}}}),
+         Join({Selected({"3011"}),
+               {{10, 0, "20241231"}, {7624, 0, "5000000"}, {9531, 0, "TRUE"}, {17593, 0, "2"}, {17593, 1, "1"}}}),
          {{9088, 0, "3"}, {9089, 0, "90000"}}},
         {__LINE__, "switch on without the statements: counted",
          {{10, 0, "20241231"}, {9531, 0, "TRUE"}, {96, 0, "1", 2}}, {{9088, 0, "2"}}},
         {__LINE__, "reduction above the tax: 0, no reconstruction tax",
-         {{10, 0, "20241231"}, {7624, 0, "100000"}}, {{9066, 0, "5000"}, {9092, 0, "0"}, {9093, 0, "0"}}},
+         {{10, 0, "20241231"}, {7624, 0, "100000"}},
+         {{9066, 0, "5000"}, {9089, 0, "5000"}, {9092, 0, "0"}, {9093, 0, "0"}}},
+    });
+    // clang-format on
+}
+
+// The reduction is taken up to the tax after the disaster reduction (9087)
+// that it comes off, no further (Special Taxation Measures Act art. 41-3-3
+// (4) with the Income Tax Act art. 92 (2)); 9089 shows what is taken.
+TEST_F(SisbTaxReduction, TheReductionIsTakenUpToTheTax)
+{
+    // clang-format off
+    Page({
+        // Taxable 467,000: 23,350 (5 %); one person's 30,000 takes 23,350.
+        {__LINE__, "a tax below one person's reduction", {{10, 0, "20241231"}, {7624, 0, "467000"}},
+         {{9066, 0, "23350"}, {9087, 0, "23350"}, {9088, 0, "1"}, {9089, 0, "23350"}, {9092, 0, "0"},
+          {9093, 0, "0"}, {9094, 0, "0"}}},
+        // Taxable 600,000: 30,000, the reduction whole.
+        {__LINE__, "a tax equal to the reduction", {{10, 0, "20241231"}, {7624, 0, "600000"}},
+         {{9087, 0, "30000"}, {9089, 0, "30000"}, {9092, 0, "0"}}},
+        // Taxable 1,000,000: 50,000, less the disaster reduction 30,000:
+        // 20,000, which takes 20,000 of the reduction.
+        {__LINE__, "the tax after the disaster reduction limits it",
+         {{10, 0, "20241231"}, {7624, 0, "1000000"}, {7765, 0, "30000"}},
+         {{9066, 0, "50000"}, {9086, 0, "30000"}, {9087, 0, "20000"}, {9089, 0, "20000"}, {9092, 0, "0"}}},
+        // Three persons' 90,000 against a tax of 50,000: 50,000.
+        {__LINE__, "several persons above the tax", {{10, 0, "20241231"}, {7624, 0, "1000000"}, {96, 0, "1", 2},
+                                                      {284, 0, "1", 2}},
+         {{9088, 0, "3"}, {9089, 0, "50000"}, {9092, 0, "0"}}},
+        {__LINE__, "no tax: none taken", {{10, 0, "20241231"}}, {{9088, 0, "1"}, {9089, 0, "0"}, {9092, 0, "0"}}},
+        {__LINE__, "2023: none, whatever the tax", {{10, 0, "20231231"}, {7624, 0, "467000"}},
+         {{9088, 0, RV_NULL}, {9089, 0, RV_NULL}, {9092, 0, "23350"}}},
     });
     // clang-format on
 }
@@ -144,12 +177,19 @@ TEST_F(SisbTax, TheForeignTaxCreditAndTheTaxDue)
          {{9095, 0, RV_NULL}}},
         {__LINE__, "code 1", {{11665, 0, "10000"}, {11662, 0, "1"}}, {{9095, 0, "1"}}},
         {__LINE__, "code 2", {{11739, 0, "10"}, {11737, 0, "1"}}, {{9095, 0, "2"}}},
+        // A tax of 50,000 (taxable 1,000,000) takes the reduction.
         {__LINE__, "foreign tax credit statement with the reduction: 7792",
-         {{10, 0, "20241231"}, {11665, 0, "5000"}, {7792, 0, "111"}, {7793, 0, "222"}}, {{9098, 0, "111"}}},
+         {{10, 0, "20241231"}, {7624, 0, "1000000"}, {11665, 0, "5000"}, {7792, 0, "111"}, {7793, 0, "222"}},
+         {{9089, 0, "30000"}, {9098, 0, "111"}}},
         {__LINE__, "distribution-time statement with the reduction: 7793",
-         {{10, 0, "20241231"}, {11739, 0, "1"}, {7792, 0, "111"}, {7793, 0, "222"}}, {{9098, 0, "222"}}},
+         {{10, 0, "20241231"}, {7624, 0, "1000000"}, {11739, 0, "1"}, {7792, 0, "111"}, {7793, 0, "222"}},
+         {{9098, 0, "222"}}},
         {__LINE__, "without the reduction: the page's figures", {{11665, 0, "5000"}, {7792, 0, "111"}},
          {{9098, 0, "-5000"}}},
+        // Without a tax no reduction is taken (9089 is 0), and the page's
+        // figures hold, as without the reduction.
+        {__LINE__, "the reduction's year without a tax: the page's figures",
+         {{10, 0, "20241231"}, {11665, 0, "5000"}, {7792, 0, "111"}}, {{9089, 0, "0"}, {9098, 0, "-5000"}}},
     });
     // clang-format on
 }
@@ -162,7 +202,8 @@ TEST_F(SisbTax, TheForeignNationalSheetsFigures)
     // clang-format off
     Page({
         {__LINE__, "mode 1: the sheet's credits; the adjustment keeps its value",
-         {{10, 0, "20241231"}, {24929, 0, "3"}, {24926, 0, "4"}, {11665, 0, "5"}, {11739, 0, "6"}, {7794, 0, "333"}},
+         {{10, 0, "20241231"}, {7624, 0, "1000000"}, {24929, 0, "3"}, {24926, 0, "4"}, {11665, 0, "5"},
+          {11739, 0, "6"}, {7794, 0, "333"}},
          {{9187, 0, "3"}, {9188, 0, "4"}, {9189, 0, RV_NULL}, {9098, 0, "333"}}},
     });
     // clang-format on
@@ -176,8 +217,8 @@ TEST_F(SisbTax, TheFirmModulesFigures)
     // clang-format off
     Page({
         {__LINE__, "mode 2: the module's credits; a typed adjustment stays",
-         {{10, 0, "20241231"}, {26803, 0, "3"}, {26800, 0, "4"}, {11739, 0, "6"}, {9189, 0, "5000", 2},
-          {7795, 0, "444"}},
+         {{10, 0, "20241231"}, {7624, 0, "1000000"}, {26803, 0, "3"}, {26800, 0, "4"}, {11739, 0, "6"},
+          {9189, 0, "5000", 2}, {7795, 0, "444"}},
          {{9187, 0, "3"}, {9188, 0, "4"}, {9189, 0, "5000"}, {9098, 0, "444"}},
          {{{{9189, 0, RV_NULL, 3}}, {{9189, 0, "5000"}}}}},
     });
