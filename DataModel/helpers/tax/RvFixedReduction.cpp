@@ -6,7 +6,7 @@
 
 bool RvReductionYear(const CCmxIsValueBCD& year, const CCmxIsValueBCD& totalIncome)
 {
-    return year == CCmxIsValueBCD(kRvReductionYear) && totalIncome <= CCmxIsValueBCD(kRvReductionIncomeLimit);
+    return year == CCmxIsValueBCD(kRvReductionYear) && totalIncome <= CCmxIsValueBCD(kRvReductionIncomeLimit2024);
 }
 
 namespace {
@@ -57,7 +57,7 @@ CCmxIsValueBCD RvReductionAmount(int deductionSwitch)
 {
     if (!RvReductionYear(CIDObject::zGetBCDValue(15, 0), CIDObject::zGetBCDValue(7625, 0)))
         return CCmxIsValueBCD();
-    return RvReductionPersons(deductionSwitch) * CCmxIsValueBCD(kRvReductionPerPerson);
+    return RvReductionPersons(deductionSwitch) * CCmxIsValueBCD(kRvReductionPerPerson2024);
 }
 
 CCmxIsValueBCD RvReductionWithinTax(const CCmxIsValueBCD& reduction, const CCmxIsValueBCD& tax)

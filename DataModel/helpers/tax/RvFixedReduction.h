@@ -10,9 +10,12 @@
 
 #include "values/CmxIsValueBCD.h"
 
+// The tax year it holds for, the total income above which it is not given
+// and the amount per person (Special Taxation Measures Act art. 41-3-3 (1),
+// (2)).
 inline constexpr const char* kRvReductionYear = "2024";
-inline constexpr const char* kRvReductionIncomeLimit = "18050000";
-inline constexpr const char* kRvReductionPerPerson = "30000";
+inline constexpr const char* kRvReductionIncomeLimit2024 = "18050000";
+inline constexpr const char* kRvReductionPerPerson2024 = "30000";
 
 // The return's year (item 15) and total income allow the reduction.
 bool RvReductionYear(const CCmxIsValueBCD& year, const CCmxIsValueBCD& totalIncome);

@@ -71,7 +71,7 @@ private:
             return CCmxIsValueBCD();
         const bool from2022 = rvhousingloan::From2022(Id(10867), 0) || rvhousingloan::From2022(Id(10900), 0);
         if (from2022 && !rvhousingloan::OutsideTwentyMillionTest(Num(11038).GetInt()) &&
-            total > rvhousingloan::kTwentyMillion)
+            total > rvhousingloan::kHousingLoanIncomeLimitFrom2022)
             return CCmxIsValueBCD();
         const CCmxIsValueBCD s1 = NumAt(10886, 0);
         const CCmxIsValueBCD s2 = NumAt(10918, 0);

@@ -159,13 +159,13 @@ protected:
         const bool newLaw = RvxAfterDateCheck(Id(10867), 0, CMX_GENGO_HEISEI, 27, 1, 1) == 1 ||
                             RvxAfterDateCheck(Id(10900), 0, CMX_GENGO_HEISEI, 27, 1, 1) == 1;
         if (newLaw) {
-            if (income > kThirtyMillion)
+            if (income > kHousingLoanIncomeLimit2024)
                 return 1;
             const int k = Num(11038).GetInt();
             const CCmxIsValueBCD f = NumAt(10886, 0);
             const CCmxIsValueBCD e = NumAt(10918, 0);
             if ((From2022(Id(10867), 0) || From2022(Id(10900), 0)) && !OutsideTwentyMillionTest(k) &&
-                income > kTwentyMillion)
+                income > kHousingLoanIncomeLimitFrom2022)
                 return 1;
             if (f.IsNull() && e.IsNull())
                 return 1;
@@ -173,7 +173,7 @@ protected:
                 return 1;
             m_Value = NumAt(11016, 0).IsNull() ? NumAt(11008, 0) : NumAt(11016, 0);
         } else {
-            if (income > kThirtyMillion || RvAxChkSinkokusyoKubun(3011) != 1)
+            if (income > kHousingLoanIncomeLimit2024 || RvAxChkSinkokusyoKubun(3011) != 1)
                 return 1;
             if (StatementsOverTwentyMillion(income) || StatementsOverTenMillion(income))
                 return 1;
@@ -202,14 +202,14 @@ protected:
     {
         m_Value = CCmxIsValueBCD();
         const CCmxIsValueBCD income = Num(7625);
-        if (income > kThirtyMillion)
+        if (income > kHousingLoanIncomeLimit2024)
             return 1;
         if (RvAxChkSinkokusyoKubun(200) != 0) {
             const int k = Num(11038).GetInt();
             const CCmxIsValueBCD a1 = NumAt(10886, 0);
             const CCmxIsValueBCD a2 = NumAt(10918, 0);
             const bool over = (From2022(Id(10867), 0) || From2022(Id(10900), 0)) && !OutsideTwentyMillionTest(k) &&
-                              income > kTwentyMillion;
+                              income > kHousingLoanIncomeLimitFrom2022;
             if (!over && !(a1.IsNull() && a2.IsNull()) && AreaQualifies(a1, a2, income) &&
                 (k == 10 || k == 11 || k == 13))
                 m_Value = CCmxIsValueBCD("7");
@@ -240,7 +240,7 @@ protected:
     {
         m_Value = CCmxIsValueBCD();
         const CCmxIsValueBCD income = Num(7625);
-        if (income > kThirtyMillion || RvAxChkSinkokusyoKubun(200) != 0 || RvAxChkSinkokusyoKubun(3011) == 0)
+        if (income > kHousingLoanIncomeLimit2024 || RvAxChkSinkokusyoKubun(200) != 0 || RvAxChkSinkokusyoKubun(3011) == 0)
             return 1;
         if (StatementsOverTwentyMillion(income) || StatementsOverTenMillion(income))
             return 1;
@@ -270,7 +270,7 @@ protected:
     {
         const int last = ReadCount() - 1;
         bool on = !CIDObject::zIsEmpty(ReadAt(last), 0);
-        if (last > 0 && GetBCDValue(ReadAt(0)) > kThirtyMillion)
+        if (last > 0 && GetBCDValue(ReadAt(0)) > kHousingLoanIncomeLimit2024)
             on = false;
         m_Value = CCmxIsValueBOOL(on ? 1 : 0);
         return 1;
@@ -391,7 +391,7 @@ protected:
     {
         m_Value = CCmxIsValueBCD();
         if (RvReductionYear(NumAt(15, 0), Num(7625)) && !Num(9088).IsNull())
-            m_Value = RvReductionWithinTax(Num(9088) * CCmxIsValueBCD(kRvReductionPerPerson), Num(9087));
+            m_Value = RvReductionWithinTax(Num(9088) * CCmxIsValueBCD(kRvReductionPerPerson2024), Num(9087));
         return 1;
     }
 };

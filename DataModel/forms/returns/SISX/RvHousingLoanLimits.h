@@ -17,10 +17,14 @@
 
 namespace rvhousingloan {
 
-inline const CCmxIsValueBCD kThirtyMillion("30000000");
-inline const CCmxIsValueBCD kTwentyMillion("20000000");
-inline const CCmxIsValueBCD kTenMillion("10000000");
-inline const CCmxIsValueBCD kFifty("50");
+// The 2024 figures (Special Taxation Measures Act art. 41, as amended in
+// 2022, and its Order art. 26): the total income above which no credit is
+// given; the same for a move-in from 2022 on; the same for a dwelling of 40
+// to 50 m2; the floor area below which that lower limit holds (m2).
+inline const CCmxIsValueBCD kHousingLoanIncomeLimit2024("30000000");
+inline const CCmxIsValueBCD kHousingLoanIncomeLimitFrom2022("20000000");
+inline const CCmxIsValueBCD kHousingLoanSmallHomeIncomeLimit2024("10000000");
+inline const CCmxIsValueBCD kHousingLoanFloorArea2024("50");
 
 // The residence date at the row is on or after 1 January 2022 (Reiwa 4).
 inline bool From2022(int id, int row) { return RvxAfterDateCheck(id, row, CMX_GENGO_REIWA, 4, 1, 1) == 1; }
@@ -33,7 +37,7 @@ inline bool OutsideTwentyMillionTest(int k) { return k == 2 || k == 6 || k == 11
 // 50 (a null area is below) and a total income of at most ten million.
 inline bool AreaQualifies(const CCmxIsValueBCD& f, const CCmxIsValueBCD& e, const CCmxIsValueBCD& income)
 {
-    return f >= kFifty || e >= kFifty || (f < kFifty && e < kFifty && income <= kTenMillion);
+    return f >= kHousingLoanFloorArea2024 || e >= kHousingLoanFloorArea2024 || (f < kHousingLoanFloorArea2024 && e < kHousingLoanFloorArea2024 && income <= kHousingLoanSmallHomeIncomeLimit2024);
 }
 
 inline bool SpecialCode(int code) { return code == 12 || code == 13 || code == 14; }
@@ -49,7 +53,7 @@ inline bool StatementsOverTwentyMillion(const CCmxIsValueBCD& income)
     for (int i = 0; i < rows; ++i) {
         const bool a = From2022(17599, i) && !SpecialCode(CIDObject::zGetBCDValue(17604, i).GetInt());
         const bool b = From2022(17607, i) && !SpecialCode(CIDObject::zGetBCDValue(17612, i).GetInt());
-        if ((a || b) && income > kTwentyMillion)
+        if ((a || b) && income > kHousingLoanIncomeLimitFrom2022)
             return true;
     }
     return false;
@@ -69,7 +73,7 @@ inline bool StatementsHoldCode(std::initializer_list<int> codes)
 // million.
 inline bool StatementsOverTenMillion(const CCmxIsValueBCD& income)
 {
-    return StatementsHoldCode({15, 16, 17, 18, 19, 20}) && income > kTenMillion;
+    return StatementsHoldCode({15, 16, 17, 18, 19, 20}) && income > kHousingLoanSmallHomeIncomeLimit2024;
 }
 
 }  // namespace rvhousingloan
