@@ -736,22 +736,26 @@ bool PassFileIgnored(const std::string& server, PGconn* failed, std::string& wha
     char mode[8];
     std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
     what = "このユーザーのパスワードファイル「" + shown + "」は、ほかのユーザーも読めるモード（" + mode +
-           "）のため使われていません。データベースサーバー「" + server + "」のパスワードはそこにありますが、" +
+           "）のため使われていません。データベースサーバー「" + server + "」のパスワードがそこにあっても使われないため、" +
            "chmod 0600 " + shown + " でこのユーザーだけが読めるようにしてください。";
     return true;
 }
 
 // Under sslmode verify-full or verify-ca a certificate that cannot be
 // checked looks to a ping like a server that does not answer. The server is
-// asked once more over TLS without the check, with a password of no use
-// (never the user's: the server is not known to be the office's), and
-// neither the user's password file; true, with what to check, when it
-// answers then.
-bool CertificateNotChecked(const std::string& server, CArnwPgTarget target, PGconn* failed, std::string& what)
+// asked once more over TLS without the check, with no password and without
+// the user's password file (the server is not known to be the office's): a
+// server that asks for a password has answered already, and one that is
+// given none logs no failed login of the office's role. Unchecked, with
+// what to check, when it answers then; NotAsked when it could not be asked
+// without sending a password.
+enum class CCertificate { NotTheCause, Unchecked, NotAsked };
+
+CCertificate CertificateNotChecked(const std::string& server, CArnwPgTarget target, PGconn* failed, std::string& what)
 {
     const std::string mode = failed ? Option(failed, "sslmode") : target.Get("sslmode");
     if (mode != "verify-full" && mode != "verify-ca")
-        return false;
+        return CCertificate::NotTheCause;
     std::string root = failed ? Option(failed, "sslrootcert") : target.Get("sslrootcert");
     if (root.empty()) {
         const char* home = std::getenv("HOME");
@@ -761,12 +765,19 @@ bool CertificateNotChecked(const std::string& server, CArnwPgTarget target, PGco
     target.Set("sslmode", "require");
     // With a root certificate at hand, require checks the chain as well.
     target.Set("sslrootcert", "/nonexistent/vanta-unchecked-root.crt");
-    target.Set("password", "vanta-unchecked");
     target.Set("passfile", "/nonexistent/vanta-unchecked-passfile");
     CParams p(target);
+    // A password that the service or the environment (PGPASSWORD) gives
+    // would go to a server whose certificate is not checked: the server is
+    // not asked then (what libpq resolves is known before anything is sent).
+    PGconn* resolved = pq::PQconnectStartParams(p.keys.data(), p.values.data(), 0);
+    const bool withPassword = !resolved || !Option(resolved, "password").empty();
+    pq::PQfinish(resolved);
+    if (withPassword)
+        return CCertificate::NotAsked;
     const PGPing ping = pq::PQpingParams(p.keys.data(), p.values.data(), 0);
     if (ping != PQPING_OK && ping != PQPING_REJECT)
-        return false;
+        return CCertificate::NotTheCause;
     const std::string shownRoot = TextCodesetToCp932(root, "UTF-8");
     struct stat st {};
     const bool rootThere = ::stat(root.c_str(), &st) == 0;
@@ -779,7 +790,7 @@ bool CertificateNotChecked(const std::string& server, CArnwPgTarget target, PGco
                 "」がサーバーの証明書にある名前か（アドレスではなく名前で書きます）、sslrootcert の「" + shownRoot +
                 "」がそのサーバーの証明書（または事務所の認証局の証明書）の写しかを確かめてください。";
     what += "（docs/operations.md「A PostgreSQL server that the desktops share」の手順 5）";
-    return true;
+    return CCertificate::Unchecked;
 }
 
 // The state and the reason of a failed connection: the SQLSTATE its
@@ -849,12 +860,19 @@ const char* ConnectFailure(const std::string& server, const std::string& databas
         target.Set("connect_timeout", std::to_string(kDefaultConnectSeconds));
     CParams p(target);
     const PGPing ping = pq::PQpingParams(p.keys.data(), p.values.data(), 0);
-    if (ping == PQPING_NO_RESPONSE && CertificateNotChecked(server, target, failed, what)) {
+    const CCertificate certificate =
+        ping == PQPING_NO_RESPONSE ? CertificateNotChecked(server, target, failed, what) : CCertificate::NotTheCause;
+    if (certificate == CCertificate::Unchecked) {
         f.code = DbCode::kCertificate;
         f.text = what;
     } else if (ping == PQPING_NO_RESPONSE) {
         f.code = DbCode::kNoServer;
         f.text = UnreachableText(server);
+        // Whether the server answers was not asked without the certificate's
+        // check: that would have sent the password.
+        if (certificate == CCertificate::NotAsked)
+            f.advice = "接続サービスの sslmode がサーバーの証明書を確かめるもの（verify-full か verify-ca）のため、証明書"
+                       "（接続サービスの host の名前と sslrootcert のルート証明書）も確かめてください。";
     } else if (ping == PQPING_REJECT) {
         // The server answers but lets nobody in: it is starting up, shutting
         // down or recovering.

@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -256,14 +257,19 @@ TEST_F(ExportTest, FailuresLeaveTheOldFile)
         bool removeVersion;
         std::string path;
         bool written;  // the file's write failed: its reason names the path, once
+        mode_t mode = 0644;  // of the old file
     };
     const std::vector<Case> cases = {
         {"no version file", true, out.string(), false},
         {"folder missing", false, (m_settings.Dir() / "missing" / "a.XML").string(), true},
         {"empty path", false, "", false},
+        // Marked read-only by its user: not written behind its mark.
+        {"a read-only file", false, out.string(), true, 0444},
     };
     for (const Case& c : cases) {
+        ::chmod(out.c_str(), 0644);
         std::ofstream(out, std::ios::binary) << "old";
+        ::chmod(out.c_str(), c.mode);
         if (c.removeVersion)
             fs::remove(m_programDir / "Rv52.version");
         CRvToKqExport exporter;
@@ -281,6 +287,7 @@ TEST_F(ExportTest, FailuresLeaveTheOldFile)
         std::string old;
         in >> old;
         EXPECT_EQ(old, "old") << c.name;
+        ::chmod(out.c_str(), 0644);
         if (c.removeVersion)
             std::ofstream(m_programDir / "Rv52.version") << "ProductVersion=52.1.3.40\n";
     }

@@ -75,6 +75,18 @@ bool FsReplaceFile(const std::string& nativePath, std::string_view bytes, FsNewF
             *error = "ファイル名がありません。ファイルの名前を付けてください。";
         return false;
     }
+    // A file marked read-only (no write bit for anyone, or one this user
+    // may not write) is not replaced: the rename into place would go by its
+    // mode, and the user would find the file changed, still marked read-only.
+    struct stat target {};
+    if (::lstat(nativePath.c_str(), &target) == 0 && S_ISREG(target.st_mode) &&
+        ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(nativePath.c_str(), W_OK) != 0)) {
+        if (error)
+            *error = "ファイル「" + FsSystemText(nativePath) +
+                     "」は読み取り専用のため、上書きしませんでした。別の名前を付けるか、ファイルの読み取り専用を解いてから、"
+                     "もう一度保存してください。";
+        return false;
+    }
     std::string pattern = FsTemporaryPattern(nativePath);
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

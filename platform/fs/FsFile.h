@@ -11,7 +11,9 @@
 // renamed over the target. Whoever can write the folder cannot make the
 // write land in another file, and a failure (a full disk, a kill) never
 // leaves half a file. A file that is replaced keeps its mode; a new one gets
-// the mode asked for (less the umask for the public form).
+// the mode asked for (less the umask for the public form). A file marked
+// read-only (no write bit for anyone, or one this user may not write) is not
+// replaced.
 //
 // FsReadWholeFile reads a regular file whole. Its open does not wait, so a
 // named pipe in the file's place is refused at once instead of holding the

@@ -7,8 +7,11 @@
 #include "storage/ArnwSession.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace dbtest;
 
@@ -724,6 +727,53 @@ TEST_P(ClusterRefusal, ACertificateNotCheckedAndAnAddressNotLetInAreToldAsSuch)
             EXPECT_EQ(std::string::npos, message.find("vanta-right")) << message;
         }
     }
+}
+
+// The check of a certificate that could not be checked asks the server with
+// no password at all (a server that asks for one has answered), so that no
+// failed login of the office's role lands in the server's log at every start
+// with a wrong host or root certificate (an administrator, or a tool that
+// bans an address after failed logins, would see an attack that is not
+// there). Where the environment gives a password (PGPASSWORD), the server is
+// not asked: the certificate is named among what to check.
+TEST_P(ClusterRefusal, ACertificateCheckLeavesNoFailedLoginOnTheServer)
+{
+    std::string address, why;
+    if (!PgTestCluster::Get().EnableTls(&address, &why))
+        GTEST_SKIP() << "no TLS on the test cluster: " << why;
+    UsePasswordFile("vanta-right", 0600);
+    const std::string log = PgTestCluster::Get().Folder() + "/server.log";
+    const auto logSize = [&log] {
+        struct stat st {};
+        return ::stat(log.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : 0LL;
+    };
+    const long long before = logSize();
+    const struct {
+        int line;
+        const char* password;  // PGPASSWORD, or none
+        const char* code;
+        const char* words;
+    } cases[] = {
+        {__LINE__, nullptr, "ESD201", "応答していますが、その証明書を確かめられませんでした"},
+        {__LINE__, "vanta-right", "ESD060", "証明書（接続サービスの host の名前と sslrootcert のルート証明書）も確かめて"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line);
+        if (c.password)
+            ::setenv("PGPASSWORD", c.password, 1);
+        CArnwSession1 s;
+        const bool opened = s.OpenDatabase("pg:vanta_tls_addr", "bop1", false);
+        ::unsetenv("PGPASSWORD");
+        ASSERT_FALSE(opened);
+        EXPECT_EQ(c.code, LastCode()) << LastMessage();
+        EXPECT_NE(std::string::npos, LastMessage().find(c.words)) << LastMessage();
+    }
+    ::usleep(300 * 1000);  // what the server writes of the last of them
+    std::ifstream in(log, std::ios::binary);
+    in.seekg(before);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(std::string::npos, written.find("password authentication failed")) << written;
+    EXPECT_EQ(std::string::npos, written.find("vanta_pw\"")) << written;
 }
 
 // A server is asked whether it answers once per program; one that did not

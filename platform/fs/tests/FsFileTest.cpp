@@ -62,6 +62,35 @@ TEST_F(FsFolder, AReplacedFileKeepsItsModeANewOneGetsTheModeAskedFor)
     EXPECT_EQ(3u, Entries());  // no temporary file is left
 }
 
+// A file marked read-only (0444, 0400 in the user's own folder) is not
+// replaced behind its mark: it keeps what it held, the reason names it and
+// says read-only, and nothing is left beside it. A file whose owner may
+// write it is replaced as before.
+TEST_F(FsFolder, AFileMarkedReadOnlyIsNotReplaced)
+{
+    const struct {
+        int line;
+        mode_t mode;
+        bool replaced;
+    } cases[] = {{__LINE__, 0444, false}, {__LINE__, 0400, false}, {__LINE__, 0644, true}, {__LINE__, 0200, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line);
+        const std::string file = Path("marked.XML");
+        ::chmod(file.c_str(), 0600);
+        std::ofstream(file, std::ios::trunc) << "old";
+        ASSERT_EQ(0, ::chmod(file.c_str(), c.mode));
+        std::string error;
+        EXPECT_EQ(c.replaced, FsReplaceFile(file, "new", FsNewFileMode::Public, &error));
+        ::chmod(file.c_str(), 0600);
+        EXPECT_EQ(c.replaced ? "new" : "old", Read(file));
+        if (!c.replaced) {
+            EXPECT_NE(std::string::npos, error.find(file)) << error;
+            EXPECT_NE(std::string::npos, error.find("読み取り専用")) << error;
+        }
+        EXPECT_EQ(1u, Entries());
+    }
+}
+
 // Links planted at the names a writer could guess (the old "<path>.tmp<pid>"
 // among them) and at the target itself never carry the write elsewhere.
 TEST_F(FsFolder, PlantedLinksDoNotCarryTheWriteIntoAnotherFile)
