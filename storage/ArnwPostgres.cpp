@@ -887,7 +887,7 @@ bool WorthRetrying(PGconn* failed, bool timedOut)
 // answers the code.
 const char* GivenUp(const std::string& server, const std::string& database)
 {
-    DB_FAILURE(kModule, DbGivenUpFailure(server + "/" + database, false));
+    DB_FAILURE(kModule, DbGivenUpFailure(server + "/" + database, false, true));
     return DbCode::kGivenUp;
 }
 
@@ -2207,7 +2207,7 @@ int ArnwCheckCluster(const std::string& server)
     bool gaveUp = false;
     const PGPing ping = Ping(target, &gaveUp);
     if (gaveUp)
-        return DB_FAILURE(kModule, DbGivenUpFailure(server, false));
+        return DB_FAILURE(kModule, DbGivenUpFailure(server, false, true));
     if (ping == PQPING_NO_ATTEMPT)
         return DB_FAIL(kModule, UnusableSettingsText(server), DbCode::kBadName);
     if (ping != PQPING_OK)

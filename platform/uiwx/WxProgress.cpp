@@ -199,11 +199,17 @@ void CUiWxProcessingMsg::HoldInput(bool hold)
         return;
     const bool running = m_frame && UiWxIsRunning();
     if (hold && running) {
+        m_focusBefore = wxWindow::FindFocus();
         m_others = std::make_unique<wxWindowDisabler>(m_frame.get());
         SetModal(m_frame, true);
     } else if (!hold) {
         if (running)
             SetModal(m_frame, false);
         m_others.reset();
+        // A window the toolkit disabled lost its keyboard focus: it gets it
+        // back, so that its keys work again at once.
+        if (running && m_focusBefore)
+            m_focusBefore->SetFocus();
+        m_focusBefore = nullptr;
     }
 }

@@ -71,4 +71,5 @@ private:
     wxGauge* m_gauge = nullptr;
     wxButton* m_stop = nullptr;
     std::unique_ptr<wxWindowDisabler> m_others;  // the other windows, disabled while the stop window is shown
+    wxWeakRef<wxWindow> m_focusBefore;           // the window that had the keyboard's focus before
 };
