@@ -1,6 +1,7 @@
 #include "link/CCD0010.h"
 
 #include "link/CRvToKqExport.h"
+#include "link/RvServerWait.h"
 #include "link/RvxCaption.h"
 #include "storage/ArnwRowset.h"
 #include "storage/BrelBopManager.h"
@@ -210,7 +211,13 @@ int CCD0010::OnFilter()
     CString server, database;
     m_window.GetConnect(server, database);
     const CString name = m_dbInfo.m_strDBName;
-    CBrelBopManager::GetDefSelectBopDatabase("SYOTOKU", "Rv52", server, database, name, m_dbInfo);
+    {
+        // A wait for the server given up here ends the key: no filter dialog.
+        CRvServerWait wait;
+        CBrelBopManager::GetDefSelectBopDatabase("SYOTOKU", "Rv52", server, database, name, m_dbInfo);
+        if (wait.GaveUp())
+            return 0;
+    }
     CVorrBopDBInfo info = m_dbInfo;
     CPravDataListFilter filter = m_window.GetFilter();
     if (m_window.RunFilterDialog(info, filter) != static_cast<int>(IDOK))
@@ -224,6 +231,10 @@ int CCD0010::OnFilter()
 
 int CCD0010::OnFunctionKey(int key)
 {
+    // A key that reaches the list while the program waits for the server
+    // (the toolkit's events run meanwhile) starts nothing.
+    if (CRvServerWait::Busy())
+        return 0;
     switch (key) {
     case RVK_F3: m_window.Reference(); return 0;
     case RVK_F4: m_window.SwitchDisplay(); return 0;
@@ -238,7 +249,12 @@ int CCD0010::OnFunctionKey(int key)
     }
 }
 
-int CCD0010::OnDoubleClick() { return AcceptSelectedRecord() ? static_cast<int>(IDOK) : 0; }
+int CCD0010::OnDoubleClick()
+{
+    if (CRvServerWait::Busy())
+        return 0;
+    return AcceptSelectedRecord() ? static_cast<int>(IDOK) : 0;
+}
 
 int CCD0010::CheckSelectedRecord()
 {
@@ -251,13 +267,19 @@ int CCD0010::CheckSelectedRecord()
         CmxMessageBox(kNoSelection, m_caption, kWarning);
         return 0;
     }
+    // The checks wait for the server in its window, which the user may end
+    // (RvServerWait.h): a wait given up ends the check at once without a
+    // word, the lock let go (a release given up too), the list as it was.
+    CRvServerWait wait;
     CRvRecordStore::Error error;
     if (!m_store.Open(server, database, error)) {
-        if (error.recorded)
+        if (error.recorded && !wait.GaveUp())
             CmxMessageBox(error.message, m_caption, kWarning);
         return 0;
     }
     if (!m_store.Exists(key, error)) {
+        if (wait.GaveUp())
+            return 0;
         if (error.code == DbCode::kNoAccess)
             CmxMessageBox(kNoAccess, m_caption, kWarning);
         else if (error.code == DbCode::kDeleted)
@@ -269,6 +291,8 @@ int CCD0010::CheckSelectedRecord()
     }
     m_lock = m_store.Lock(key, error);
     if (!m_lock) {
+        if (wait.GaveUp())
+            return 0;
         if (error.code == DbCode::kInUseOther || error.code == DbCode::kInUseSelf)
             CmxMessageBox(RvxInUseText(error.code, server, error.holder), m_caption, kWarning);
         else if (error.code == DbCode::kDeleted)
@@ -278,6 +302,8 @@ int CCD0010::CheckSelectedRecord()
         m_window.RedrawDataList(1);
         return 0;
     }
+    // The password dialog's check waits in this scope too: given up there,
+    // the dialog ends as cancelled and so does the check.
     if (m_window.IsLockedPassword(key) && m_window.ConfirmPassword(server, database, key) != static_cast<int>(IDOK)) {
         m_lock.reset();
         return 0;
@@ -285,12 +311,16 @@ int CCD0010::CheckSelectedRecord()
     bool found = false;
     for (int kind : kKinds) {
         const int selected = m_store.IsKindSelected(key, kind);
-        if (selected < 0)
+        if (selected < 0 || wait.GaveUp())
             break;
         if (selected == 1) {
             found = true;
             break;
         }
+    }
+    if (wait.GaveUp()) {
+        m_lock.reset();
+        return 0;
     }
     if (!found) {
         CmxMessageBox(kNothingToExport, m_caption, kWarning);
@@ -308,10 +338,13 @@ int CCD0010::AcceptSelectedRecord()
     long key = 0;
     CRvRecordStore::Header header;
     CRvRecordStore::Error error;
-    if (!m_window.GetConnect(server, database) || !m_window.GetSelectedDataKey(key) ||
-        !m_store.Open(server, database, error) || !m_store.ReadHeader(key, header)) {
-        m_lock.reset();
-        return 0;
+    {
+        CRvServerWait wait;
+        if (!m_window.GetConnect(server, database) || !m_window.GetSelectedDataKey(key) ||
+            !m_store.Open(server, database, error) || !m_store.ReadHeader(key, header)) {
+            m_lock.reset();
+            return 0;
+        }
     }
     if (header.hasCode)
         m_clientCode = header.code;
@@ -379,7 +412,13 @@ public:
                 m_db->GetLockHolder(dataKey, error.holder);
             return nullptr;
         }
-        return std::shared_ptr<void>(lock, [](void* p) { static_cast<CPravDataLock*>(p)->Release(); });
+        // Letting go of a record's lock on a cluster asks the server: a wait
+        // the user may give up, as every other (the lock's session dropped,
+        // the server lets go of it).
+        return std::shared_ptr<void>(lock, [](void* p) {
+            CRvServerWait wait;
+            static_cast<CPravDataLock*>(p)->Release();
+        });
     }
     bool ReadHeader(long dataKey, Header& header) override
     {

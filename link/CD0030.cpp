@@ -7,6 +7,7 @@
 #include "fields/IDModeScope.h"
 #include "fields/IDObject.h"
 #include "link/PravDataStatusInfo.h"
+#include "link/RvServerWait.h"
 #include "link/RvxMessage.h"
 #include "idlib/BrelIDHelper.h"
 #include "platform/l10n/L10n.h"
@@ -222,8 +223,13 @@ void CD0030::RefreshDatabase()
     CIDObject::zSetStringValue(RV_KENSAKU_DATABASE_NAME, 0,
                                CCmxIsValueString(chosen ? m_info.m_strDispName : CString("未選択")));
     CString names[3];
-    const bool read = chosen && ReadReserveFieldNames(CVorrCommonDatabase::GetDefaultServer().GetString(),
-                                                      m_info.m_strDBName.GetString(), names);
+    bool read = false;
+    if (chosen) {
+        // A wait given up leaves the labels of their own.
+        CRvServerWait wait;
+        read = ReadReserveFieldNames(CVorrCommonDatabase::GetDefaultServer().GetString(),
+                                     m_info.m_strDBName.GetString(), names) != 0;
+    }
     for (int i = 0; i < 3; ++i) {
         CString key;
         if (read) {
@@ -519,8 +525,17 @@ int CD0030::BuildAdvancedSearch()
     }
 
     CStringArray codes;
-    if (!SearchBusinessOperators(CVorrCommonDatabase::GetDefaultServer().GetString(), m_info.m_strDBName.GetString(),
-                                 condition, codes)) {
+    bool searched = false, gaveUp = false;
+    {
+        CRvServerWait wait;
+        searched = SearchBusinessOperators(CVorrCommonDatabase::GetDefaultServer().GetString(),
+                                           m_info.m_strDBName.GetString(), condition, codes) != 0;
+        gaveUp = wait.GaveUp();
+    }
+    // The user stopped waiting for the server: the dialog stays as it was.
+    if (!searched && gaveUp)
+        return 0;
+    if (!searched) {
         Message(kMsgSearchFailed);
         m_info.m_strDBName.Empty();
         m_info.m_strDispName.Empty();

@@ -1,5 +1,6 @@
 #include "link/CD4430.h"
 
+#include "link/RvServerWait.h"
 #include "link/RvxCaption.h"
 #include "link/RvxMessage.h"
 #include "storage/BrelBopManager.h"
@@ -112,8 +113,16 @@ int ChooseDatabase(CVorrBopDBInfo& info, CD4430Runner& runner)
     if (CmxGetTarnInstallState() && GetTarnServiceState(1) != 7)
         return 0;
     CArray<CVorrBopDBInfo> databases;
-    if (!CBrelBopManager::GetBopDBInfoArray(databases)) {
-        ShowMessage(19);
+    bool listed = false, gaveUp = false;
+    {
+        CRvServerWait wait;
+        listed = CBrelBopManager::GetBopDBInfoArray(databases) != 0;
+        gaveUp = wait.GaveUp();
+    }
+    if (!listed) {
+        // A wait the user stopped needs no word.
+        if (!gaveUp)
+            ShowMessage(19);
         return 0;
     }
     CD4430 dialog(info, databases);

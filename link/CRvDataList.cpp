@@ -1,6 +1,7 @@
 #include "link/CRvDataList.h"
 
 #include "link/CCD0010.h"
+#include "link/RvServerWait.h"
 #include "link/RvxCaption.h"
 #include "storage/BrelBopManager.h"
 #include "storage/DbError.h"
@@ -106,12 +107,17 @@ int CRvDataList::InitDataList()
     DbClearError();
     m_server = CVorrCommonDatabase::GetDefaultServer();
     m_dbInfo = CVorrBopDBInfo();
-    CBrelBopManager::GetDefSelectBopDatabase(m_business, m_product, "", "", "", m_dbInfo);
-    if (m_dbInfo.m_strDBName.IsEmpty()) {
-        // Neither a remembered nor a default database: the first listed one.
-        CArray<CVorrBopDBInfo> list;
-        if (CBrelBopManager::GetBopDBInfoArray(list) && list.GetSize() > 0)
-            m_dbInfo = list[0];
+    {
+        // The program's first connection: a server that does not answer is
+        // waited for in the server's window, which the user may end.
+        CRvServerWait wait;
+        CBrelBopManager::GetDefSelectBopDatabase(m_business, m_product, "", "", "", m_dbInfo);
+        if (m_dbInfo.m_strDBName.IsEmpty()) {
+            // Neither a remembered nor a default database: the first listed one.
+            CArray<CVorrBopDBInfo> list;
+            if (CBrelBopManager::GetBopDBInfoArray(list) && list.GetSize() > 0)
+                m_dbInfo = list[0];
+        }
     }
     m_database = m_dbInfo.m_strDBName;
     m_selected = -1;
@@ -119,7 +125,8 @@ int CRvDataList::InitDataList()
     if (!m_server.IsEmpty() && !m_database.IsEmpty())
         return 1;
     // Without a server (or its list of databases) the list stays empty: the
-    // user is told why, in the program's own words when no server is set.
+    // user is told why, in the program's own words when no server is set (a
+    // wait given up too: the list is empty, and the box says what to do).
     if (m_server.IsEmpty())
         CmxMessageBox(NoServerText(), GetLinkTitle(), kWarning);
     else
@@ -239,16 +246,32 @@ void CRvDataList::RedrawDataList(int)
 
 bool CRvDataList::Read()
 {
-    m_rows.clear();
-    m_selected = -1;
-    if (m_server.IsEmpty() || m_database.IsEmpty() || m_columns.GetSize() == 0)
+    if (m_server.IsEmpty() || m_database.IsEmpty() || m_columns.GetSize() == 0) {
+        m_rows.clear();
+        m_selected = -1;
         return false;
-    CGrauderPtr<CPravDataManage> manage;
-    CGrauderPtr<CPravDatabase> db;
+    }
     std::vector<CPravDataListRow> read;
     DbClearError();
-    if (!OpenDatabase(m_business, m_product, m_server, m_database, manage, db) ||
-        !PravReadDataList(*db.Get(), m_read, m_filter, read)) {
+    bool gaveUp = false;
+    bool ok = false;
+    {
+        CRvServerWait wait;
+        CGrauderPtr<CPravDataManage> manage;
+        CGrauderPtr<CPravDatabase> db;
+        ok = OpenDatabase(m_business, m_product, m_server, m_database, manage, db) &&
+             PravReadDataList(*db.Get(), m_read, m_filter, read);
+        gaveUp = wait.GaveUp();
+    }
+    // A reading the user gave up leaves the list as it was (the rows of the
+    // database read before), without a word: the user chose to stop. The
+    // first reading of a database has nothing to keep: the list is empty,
+    // and the box says why and what to do.
+    if (!ok && gaveUp && !m_firstReading)
+        return false;
+    m_rows.clear();
+    m_selected = -1;
+    if (!ok) {
         ShowLastError();
         return false;
     }
@@ -442,15 +465,21 @@ CRvPasswordConfirm::CRvPasswordConfirm(const char* business, const char* product
 
 int CRvPasswordConfirm::Check(const char* password)
 {
+    m_gaveUp = false;
     CGrauderPtr<CPravDataManage> manage;
     CGrauderPtr<CPravDatabase> db;
     DbClearError();
-    if (!OpenDatabase(m_business, m_product, m_server, m_database, manage, db)) {
-        ShowLastError();
-        return 0;
+    int matched = 0;
+    {
+        CRvServerWait wait;
+        matched = OpenDatabase(m_business, m_product, m_server, m_database, manage, db) &&
+                          db->CheckPassword(m_dataKey, password ? password : "") == 1
+                      ? 1
+                      : 0;
+        m_gaveUp = wait.GaveUp();
     }
-    if (db->CheckPassword(m_dataKey, password ? password : "") == 1)
-        return 1;
+    if (matched || m_gaveUp)
+        return matched;
     // A wrong password records no error; a failure (a deleted record) does.
     if (CommCreateErrorInfo().IsError())
         ShowLastError();

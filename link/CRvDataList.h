@@ -181,8 +181,11 @@ public:
                        long dataKey);
     // 1 when the password is the record's. Otherwise the user is told (that
     // the password is wrong, or the failure's own text) and the result is 0,
-    // so that the dialog lets the user try again.
+    // so that the dialog lets the user try again; a wait for the server that
+    // the user gave up gives 0 without a word (GaveUp), and the dialog ends
+    // as cancelled.
     int Check(const char* password);
+    bool GaveUp() const { return m_gaveUp; }
 
     // The dialog's title and prompt, localised.
     static CString Title();
@@ -192,6 +195,7 @@ public:
 private:
     CString m_business, m_product, m_server, m_database;
     long m_dataKey;
+    bool m_gaveUp = false;
 };
 
 // The path with ".extension" added when its file name has no extension of

@@ -2,6 +2,7 @@
 
 #include "link/CCD0010.h"
 #include "link/CRvToKqExport.h"
+#include "link/RvServerWait.h"
 #include "link/RvxMessage.h"
 #include "platform/process/DataFolder.h"
 #include "platform/process/LinkedWindow.h"
@@ -152,7 +153,20 @@ int CRvToKqApp::Run(const char* commandLine)
             dialog->GetLock(m_lock);
             if (!linked)
                 outputPath = dialog->GetOutputPath();
+            // The record is read from the server, a wait the user may give
+            // up (RvServerWait.h): then the program goes back to the record
+            // list without a word, the record let go (its release given up
+            // with the rest), as Esc in the save dialog offered again does.
+            CRvServerWait wait;
             result = CreateDataModelForRecord() ? 0 : 2;
+            if (result == 2 && wait.GaveUp()) {
+                m_lock.reset();
+                dialog.reset();
+                m_failure.Empty();
+                result = 1;
+                again = true;
+                continue;
+            }
         }
         // Destroying the dialog releases its own reference to the lock; ours
         // keeps the record locked.

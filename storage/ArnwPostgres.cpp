@@ -25,7 +25,10 @@
 // No wait is without an end: the connection does not block, and every
 // answer is waited for with a deadline (ArnwPgAnswerWaitMilliseconds), past
 // which a silent server's connection is dropped; over TCP the socket also
-// gets keepalives and a user timeout where the settings name none. The
+// gets keepalives and a user timeout where the settings name none. Every
+// wait asks the program's watch, where one is installed, whether to go on
+// (storage/DbWait.h): a wait given up drops its connection at once, as a
+// silent server's deadline does. The
 // server's end of the session is given the same, and a limit for lying
 // idle inside a transaction, so that the server lets go of a desktop cut
 // off from it (its record locks, its transaction's locks) within about as
@@ -39,6 +42,7 @@
 #include "storage/ArnwEngine.h"
 #include "storage/DbError.h"
 #include "storage/DbPath.h"
+#include "storage/DbWait.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Locale.h"
 
@@ -304,32 +308,34 @@ std::string Option(PGconn* conn, const char* name)
 
 void Quiet(void*, const char*) {}
 
+// How a wait for a connection ended.
+enum class Completed {
+    Done,      // made, or failed: PQstatus tells
+    TimedOut,  // the time ran out
+    GaveUp,    // the program's watch gave the wait up
+};
+
 // Waits for a connection begun with PQconnectStartParams until it is made
-// or fails; false when the time runs out.
-bool Complete(PGconn* conn, int seconds)
+// or fails, or the time runs out, asking the program's watch meanwhile.
+Completed Complete(PGconn* conn, int seconds)
 {
-    auto now = [] {
-        timespec t{};
-        ::clock_gettime(CLOCK_MONOTONIC, &t);
-        return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-    };
-    const long long deadline = now() + static_cast<long long>(seconds) * 1000;
+    const long long deadline = NowMs() + static_cast<long long>(seconds) * 1000;
+    CDbWait wait;
     PostgresPollingStatusType state = PGRES_POLLING_WRITING;
     for (;;) {
-        if (state == PGRES_POLLING_OK)
-            return true;
-        if (state == PGRES_POLLING_FAILED)
-            return true;  // PQstatus tells
-        const long long left = deadline - now();
+        if (state == PGRES_POLLING_OK || state == PGRES_POLLING_FAILED)
+            return Completed::Done;
+        const long long left = deadline - NowMs();
         if (left <= 0)
-            return false;
+            return Completed::TimedOut;
+        if (!wait.GoOn())
+            return Completed::GaveUp;
         pollfd fd{pq::PQsocket(conn), static_cast<short>(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
-        const int r = ::poll(&fd, 1, static_cast<int>(left));
+        const int r = ::poll(&fd, 1, wait.Slice(left));
         if (r < 0 && errno != EINTR)
-            return true;
-        if (r == 0)
-            return false;
-        state = pq::PQconnectPoll(conn);
+            return Completed::Done;
+        if (r > 0)
+            state = pq::PQconnectPoll(conn);
     }
 }
 
@@ -398,10 +404,13 @@ std::string ServerEndSettings(PGconn* conn)
 }
 
 // Connects to target: the TLS rule applied to what libpq resolved. Answers
-// the connection (maybe failed: PQstatus) and the parameters it was made with.
-PGconn* Connect(CArnwPgTarget& target, bool& timedOut)
+// the connection (maybe failed: PQstatus) and the parameters it was made
+// with; null when the time ran out (timedOut) or the program's watch gave
+// the wait up (gaveUp).
+PGconn* Connect(CArnwPgTarget& target, bool& timedOut, bool& gaveUp)
 {
     timedOut = false;
+    gaveUp = false;
     for (int attempt = 0;; ++attempt) {
         CParams p(target);
         PGconn* conn = pq::PQconnectStartParams(p.keys.data(), p.values.data(), 0);
@@ -420,8 +429,10 @@ PGconn* Connect(CArnwPgTarget& target, bool& timedOut)
             continue;
         }
         const int seconds = std::atoi(Option(conn, "connect_timeout").c_str());
-        if (!Complete(conn, seconds > 0 ? seconds : kDefaultConnectSeconds)) {
-            timedOut = true;
+        const Completed completed = Complete(conn, seconds > 0 ? seconds : kDefaultConnectSeconds);
+        if (completed != Completed::Done) {
+            timedOut = completed == Completed::TimedOut;
+            gaveUp = completed == Completed::GaveUp;
             pq::PQfinish(conn);
             return nullptr;
         }
@@ -454,10 +465,14 @@ CArnwPgTarget WithDatabase(const CArnwPgTarget& target, const std::string& datab
     return other;
 }
 
-PGconn* ConnectOk(CArnwPgTarget target)
+// A connection made; null when it failed, or its wait was given up
+// (gaveUp, when given).
+PGconn* ConnectOk(CArnwPgTarget target, bool* gaveUp = nullptr)
 {
-    bool timedOut = false;
-    PGconn* conn = Connect(target, timedOut);
+    bool timedOut = false, gaveUpNow = false;
+    PGconn* conn = Connect(target, timedOut, gaveUpNow);
+    if (gaveUp)
+        *gaveUp = gaveUpNow;
     if (conn && pq::PQstatus(conn) != CONNECTION_OK) {
         pq::PQfinish(conn);
         return nullptr;
@@ -472,9 +487,13 @@ PGconn* ConnectOk(CArnwPgTarget target)
 PGconn* AnyConnection(const CArnwPgTarget& target, const std::string& database)
 {
     for (const char* other : {DbClusterCommonDatabase(), "postgres", "template1"})
-        if (database != other)
-            if (PGconn* conn = ConnectOk(WithDatabase(target, other)))
+        if (database != other) {
+            bool gaveUp = false;
+            if (PGconn* conn = ConnectOk(WithDatabase(target, other), &gaveUp))
                 return conn;
+            if (gaveUp)
+                return nullptr;
+        }
     return nullptr;
 }
 
@@ -516,6 +535,45 @@ bool StateOfMessage(const std::string& message, std::string& state, std::string&
         return true;
     }
     return false;
+}
+
+// Whether the server of target answers, told as libpq's PQpingParams tells
+// it (a whole connection attempt, then: made, or refused with a word of the
+// server's, PQPING_OK; refused as starting up or shutting down, 57P03,
+// PQPING_REJECT; no word of the server's, PQPING_NO_RESPONSE; parameters
+// that make no attempt, PQPING_NO_ATTEMPT), but waited for as every wait of
+// the layer, the program's watch asked (gaveUp set when it gave the wait up:
+// PQPING_NO_RESPONSE then). A server that asked for a password is up, as it
+// is for libpq, whatever came of the password.
+PGPing Ping(const CArnwPgTarget& target, bool* gaveUp = nullptr)
+{
+    if (gaveUp)
+        *gaveUp = false;
+    CParams p(target);
+    PGconn* conn = pq::PQconnectStartParams(p.keys.data(), p.values.data(), 0);
+    if (!conn)
+        return PQPING_NO_ATTEMPT;
+    if (pq::PQstatus(conn) == CONNECTION_BAD) {
+        // Nothing to wait for (parameters refused, no server at the
+        // address): libpq's own ping tells which, without waiting either.
+        pq::PQfinish(conn);
+        return pq::PQpingParams(p.keys.data(), p.values.data(), 0);
+    }
+    pq::PQsetErrorVerbosity(conn, PQERRORS_VERBOSE);
+    const int seconds = std::atoi(Option(conn, "connect_timeout").c_str());
+    const Completed completed = Complete(conn, seconds > 0 ? seconds : kDefaultConnectSeconds);
+    PGPing answer = PQPING_NO_RESPONSE;
+    if (gaveUp)
+        *gaveUp = completed == Completed::GaveUp;
+    if (completed == Completed::Done) {
+        std::string state, primary;
+        if (pq::PQstatus(conn) == CONNECTION_OK || pq::PQconnectionNeedsPassword(conn))
+            answer = PQPING_OK;
+        else if (StateOfMessage(pq::PQerrorMessage(conn), state, primary))
+            answer = state == "57P03" ? PQPING_REJECT : PQPING_OK;
+    }
+    pq::PQfinish(conn);
+    return answer;
 }
 
 // Loads the client library and finds its functions, once for the process
@@ -748,11 +806,14 @@ bool PassFileIgnored(const std::string& server, PGconn* failed, std::string& wha
 // server that asks for a password has answered already, and one that is
 // given none logs no failed login of the office's role. Unchecked, with
 // what to check, when it answers then; NotAsked when it could not be asked
-// without sending a password.
+// without sending a password (gaveUp set when the program's watch gave the
+// ping up).
 enum class CCertificate { NotTheCause, Unchecked, NotAsked };
 
-CCertificate CertificateNotChecked(const std::string& server, CArnwPgTarget target, PGconn* failed, std::string& what)
+CCertificate CertificateNotChecked(const std::string& server, CArnwPgTarget target, PGconn* failed, std::string& what,
+                                   bool& gaveUp)
 {
+    gaveUp = false;
     const std::string mode = failed ? Option(failed, "sslmode") : target.Get("sslmode");
     if (mode != "verify-full" && mode != "verify-ca")
         return CCertificate::NotTheCause;
@@ -775,7 +836,7 @@ CCertificate CertificateNotChecked(const std::string& server, CArnwPgTarget targ
     pq::PQfinish(resolved);
     if (withPassword)
         return CCertificate::NotAsked;
-    const PGPing ping = pq::PQpingParams(p.keys.data(), p.values.data(), 0);
+    const PGPing ping = Ping(target, &gaveUp);
     if (ping != PQPING_OK && ping != PQPING_REJECT)
         return CCertificate::NotTheCause;
     const std::string shownRoot = TextCodesetToCp932(root, "UTF-8");
@@ -835,9 +896,18 @@ bool WorthRetrying(PGconn* failed, bool timedOut)
     return known && known->kind == PgKind::Starting;
 }
 
+// Records that the program gave up waiting for a connection to database;
+// answers the code.
+const char* GivenUp(const std::string& server, const std::string& database)
+{
+    DB_FAILURE(kModule, DbGivenUpFailure(server + "/" + database, false, true));
+    return DbCode::kGivenUp;
+}
+
 // Records why a connection to database failed; answers its code. The
 // server's own refusal is told by its SQLSTATE first; the rest is told apart
-// by asking the server (a ping).
+// by asking the server (a ping; the program's watch may give that wait up
+// too, and the code is then "ESD102").
 const char* ConnectFailure(const std::string& server, const std::string& database, CArnwPgTarget target, PGconn* failed,
                            bool timedOut)
 {
@@ -858,10 +928,13 @@ const char* ConnectFailure(const std::string& server, const std::string& databas
     }
     if (target.Get("connect_timeout").empty())
         target.Set("connect_timeout", std::to_string(kDefaultConnectSeconds));
-    CParams p(target);
-    const PGPing ping = pq::PQpingParams(p.keys.data(), p.values.data(), 0);
-    const CCertificate certificate =
-        ping == PQPING_NO_RESPONSE ? CertificateNotChecked(server, target, failed, what) : CCertificate::NotTheCause;
+    bool gaveUp = false;
+    const PGPing ping = Ping(target, &gaveUp);
+    const CCertificate certificate = ping == PQPING_NO_RESPONSE && !gaveUp
+                                         ? CertificateNotChecked(server, target, failed, what, gaveUp)
+                                         : CCertificate::NotTheCause;
+    if (gaveUp)
+        return GivenUp(server, database);
     if (certificate == CCertificate::Unchecked) {
         f.code = DbCode::kCertificate;
         f.text = what;
@@ -1522,6 +1595,10 @@ public:
             // its transaction ended before the commit came: nothing was made.
             if (m_commitSent && kind != PgKind::IdleEnded)
                 return DB_FAILURE(kModule, DbOutcomeUnknownFailure(m_label, m_recordWrite));
+            // The program gave up waiting for the server (its user): the
+            // connection was dropped.
+            if (m_gaveUp)
+                return DB_FAILURE(kModule, DbGivenUpFailure(m_label, saving));
             // The server gave no answer in time: the connection was dropped.
             if (m_silent)
                 return DB_FAILURE(kModule, DbNoAnswerFailure(m_label, saving, AnswerWaitMs() / 1000));
@@ -1790,10 +1867,12 @@ private:
     // stopped, a network cut without a reset, over TCP or a Unix socket)
     // no longer than the write's wait for its locks and a margin, from the
     // last bytes that came: then the connection is dropped, and what waits
-    // for the answer finds it gone.
+    // for the answer finds it gone. The program's watch, asked meanwhile,
+    // may give the wait up sooner: the connection is dropped as well.
     void AwaitAnswer()
     {
         long long deadline = NowMs() + AnswerWaitMs();
+        CDbWait wait;
         for (;;) {
             if (pq::PQstatus(m_conn) != CONNECTION_OK)
                 return;
@@ -1808,11 +1887,16 @@ private:
                 Drop();
                 return;
             }
-            pollfd wait{fd, static_cast<short>(POLLIN | (unsent > 0 ? POLLOUT : 0)), 0};
-            const int ready = ::poll(&wait, 1, static_cast<int>(left));
-            if (ready < 0 && errno != EINTR)
+            if (!wait.GoOn()) {
+                m_gaveUp = true;
+                Drop();
                 return;
-            if (ready > 0 && (wait.revents & (POLLIN | POLLERR | POLLHUP))) {
+            }
+            pollfd ready{fd, static_cast<short>(POLLIN | (unsent > 0 ? POLLOUT : 0)), 0};
+            const int count = ::poll(&ready, 1, wait.Slice(left));
+            if (count < 0 && errno != EINTR)
+                return;
+            if (count > 0 && (ready.revents & (POLLIN | POLLERR | POLLHUP))) {
                 if (!pq::PQconsumeInput(m_conn))
                     return;  // the connection failed: PQgetResult tells
                 deadline = NowMs() + AnswerWaitMs();
@@ -1820,12 +1904,13 @@ private:
         }
     }
 
-    // Gives up a connection whose server went silent: the socket is shut,
-    // so that libpq finds the connection ended; the server, when it wakes,
-    // finds it gone and rolls back what was under way.
+    // Gives up a connection whose server went silent, or whose wait the
+    // program gave up: the socket is shut, so that libpq finds the
+    // connection ended; the server, when it wakes, finds it gone and rolls
+    // back what was under way.
     void Drop()
     {
-        m_silent = true;
+        m_silent = !m_gaveUp;
         ::shutdown(pq::PQsocket(m_conn), SHUT_RDWR);
         pq::PQconsumeInput(m_conn);
     }
@@ -1870,6 +1955,7 @@ private:
     std::string m_failedSql;  // the statement sent ahead whose failure m_state and m_message hold
     bool m_recorded = false;  // that failure is recorded already
     bool m_silent = false;       // the server stayed silent past the deadline: the connection was dropped
+    bool m_gaveUp = false;       // the program's watch gave a wait up: the connection was dropped
     bool m_commitSent = false;   // COMMIT is sent and its answer not yet read
     long long m_runStarted = 0;  // when the statements waited for now were sent (NowMs)
     std::deque<Pending> m_pending;
@@ -2032,14 +2118,26 @@ std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const s
     }
     if (!LoadLibpq())
         return nullptr;
-    bool timedOut = false;
-    PGconn* conn = Connect(target, timedOut);
+    // A wait that the program's watch gives up ends the opening at once: no
+    // connection tried again, no cause asked of the server, nothing made.
+    bool timedOut = false, gaveUp = false;
+    PGconn* conn = Connect(target, timedOut, gaveUp);
+    if (gaveUp) {
+        GivenUp(server, database);
+        return nullptr;
+    }
     if (conn && pq::PQstatus(conn) != CONNECTION_OK && WorthRetrying(conn, timedOut)) {
         // Tried once more before any cause is named: a server that was
         // starting up or restarting a moment ago lets this one in.
         pq::PQfinish(conn);
-        ::usleep(kRetryPauseMs * 1000);
-        conn = Connect(target, timedOut);
+        conn = nullptr;
+        gaveUp = !DbWaitPause(kRetryPauseMs);
+        if (!gaveUp)
+            conn = Connect(target, timedOut, gaveUp);
+        if (gaveUp) {
+            GivenUp(server, database);
+            return nullptr;
+        }
     }
     if (!conn || pq::PQstatus(conn) != CONNECTION_OK) {
         const char* code = ConnectFailure(server, database, target, conn, timedOut);
@@ -2048,9 +2146,12 @@ std::unique_ptr<CArnwEngine> ArnwOpenPostgres(const std::string& server, const s
         bool madeNow = false;
         if (!create || code != DbCode::kNoDatabase || !CreateDatabase(server, target, database, madeNow))
             return nullptr;
-        conn = Connect(target, timedOut);
+        conn = Connect(target, timedOut, gaveUp);
         if (!conn || pq::PQstatus(conn) != CONNECTION_OK) {
-            ConnectFailure(server, database, target, conn, timedOut);
+            if (gaveUp)
+                GivenUp(server, database);
+            else
+                ConnectFailure(server, database, target, conn, timedOut);
             pq::PQfinish(conn);
             if (madeNow)
                 ArnwDropPostgres(server, database);
@@ -2122,8 +2223,10 @@ int ArnwCheckCluster(const std::string& server)
         target.Set("connect_timeout", std::to_string(kDefaultConnectSeconds));
     // The TLS rule holds for the question too: it is asked of the same host.
     ApplyTlsRule(target);
-    CParams p(target);
-    const PGPing ping = pq::PQpingParams(p.keys.data(), p.values.data(), 0);
+    bool gaveUp = false;
+    const PGPing ping = Ping(target, &gaveUp);
+    if (gaveUp)
+        return DB_FAILURE(kModule, DbGivenUpFailure(server, false, true));
     if (ping == PQPING_NO_ATTEMPT)
         return DB_FAIL(kModule, UnusableSettingsText(server), DbCode::kBadName);
     if (ping != PQPING_OK)

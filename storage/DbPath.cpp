@@ -290,6 +290,14 @@ DbFailure DbNoAnswerFailure(const std::string& database, bool saving, int second
                    saving, "サーバーが動いているか、ネットワークがつながっているかを確かめてから");
 }
 
+DbFailure DbGivenUpFailure(const std::string& database, bool saving, bool connecting)
+{
+    return Refused(DbCode::kGivenUp,
+                   "データベースサーバーの答えを待つのをやめたため、データベース「" + database +
+                       (connecting ? "」への接続をやめました。" : "」との接続を切りました。"),
+                   saving, "サーバーが動いているか、ネットワークがつながっているかを確かめてから");
+}
+
 DbFailure DbOutcomeUnknownFailure(const std::string& database, bool saving)
 {
     saving = Saving(saving);

@@ -95,6 +95,10 @@ DbFailure DbConnectionLostFailure(const std::string& database, bool saving, cons
 // The server stayed silent past the wait for its answer (ESD100): the
 // connection was dropped.
 DbFailure DbNoAnswerFailure(const std::string& database, bool saving, int seconds);
+// The program gave up waiting for the server (ESD102: its user, through
+// the program's watch of the waits, DbWait.h): the connection was dropped,
+// or (connecting) never made.
+DbFailure DbGivenUpFailure(const std::string& database, bool saving, bool connecting = false);
 // A commit was sent but its answer never came (ESD101): whether the write
 // was made is not known; a save's record is to be opened again to see.
 DbFailure DbOutcomeUnknownFailure(const std::string& database, bool saving);

@@ -60,6 +60,8 @@ private:
         password.ReleaseBuffer(0);
         if (matched)
             EndModal(wxID_OK);
+        else if (m_confirm.GaveUp())
+            EndModal(wxID_CANCEL);  // the user stopped waiting for the server: the record is not taken
         else
             m_text->SetFocus();
     }

@@ -6,6 +6,12 @@
 // range and position), so that callers and tests can read it back. A window
 // toolkit may derive from it and draw.
 //
+// A window of a wait that the user may end (a wait for a server) has a stop
+// button: SetStopButton before StartProcessingMsg. While such a window is
+// shown, the program's other windows take no input; the one who waits
+// asks it now and then (PollStop) whether the user pressed the button, or
+// Esc on the window.
+//
 // Header only, user-interface thread only.
 
 #include "platform/mfc/CString.h"
@@ -59,6 +65,19 @@ public:
     virtual void PauseProcessingMsg(int pause) { m_paused = pause; }
     virtual void SetWindowCaption(const char* caption) { m_caption = caption ? caption : ""; }
     virtual void SetMessageString(const char* message) { m_message = message ? message : ""; }
+    // The stop button's label; empty: none (the default).
+    virtual void SetStopButton(const char* label) { m_stopLabel = label ? label : ""; }
+    // Lets the window take what the user did meanwhile (a drawing window runs
+    // its own input events, no other window's) and answers whether the user
+    // asked to stop since it was made. This default answers what RequestStop
+    // set.
+    virtual bool PollStop()
+    {
+        ++m_polls;
+        return m_stopRequested;
+    }
+    // The user asked to stop (the button, Esc; a test in their place).
+    void RequestStop() { m_stopRequested = true; }
     // The bar of the window (a drawing window gives its own).
     virtual CProgressCtrl* GetProgressControl() { return &m_bar; }
 
@@ -69,6 +88,8 @@ public:
     unsigned long long GetParent() const { return m_parent; }
     const CString& GetCaption() const { return m_caption; }
     const CString& GetMessage() const { return m_message; }
+    const CString& GetStopLabel() const { return m_stopLabel; }
+    int GetPollCount() const { return m_polls; }
 
     // How many windows exist now (tests check that none is made without progress).
     static int& LiveCount()
@@ -86,4 +107,7 @@ private:
     int m_layoutB = 0;
     CString m_caption;
     CString m_message;
+    CString m_stopLabel;
+    bool m_stopRequested = false;
+    int m_polls = 0;
 };

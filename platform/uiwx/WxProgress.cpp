@@ -5,6 +5,7 @@
 #include "platform/uiwx/WxOwner.h"
 #include "platform/uiwx/WxText.h"
 
+#include <wx/button.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
@@ -13,6 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <dlfcn.h>
 #include <memory>
 
 namespace {
@@ -23,8 +25,10 @@ namespace {
 // run for window events alone: the user's input and timers wait in the queue
 // until the operation returns to its loop, nothing of ours runs in between.
 // With no loop running (a program between its windows) a loop of our own
-// does it. A few rounds, as the frame clock may not be due at once.
-void PaintNow(int rounds)
+// does it. A few rounds, as the frame clock may not be due at once. With
+// input, the user's input is run too (the window of a stop button takes it
+// alone, all others being disabled).
+void PaintNow(int rounds, bool input = false)
 {
     wxEventLoopBase* active = wxEventLoopBase::GetActive();
     std::unique_ptr<wxGUIEventLoop> own;
@@ -35,9 +39,20 @@ void PaintNow(int rounds)
         active = own.get();
     }
     for (int i = 0; i < rounds; ++i) {
-        active->YieldFor(wxEVT_CATEGORY_UI);
+        active->YieldFor(input ? wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT : wxEVT_CATEGORY_UI);
         wxMilliSleep(2);
     }
+}
+
+// Makes a shown window modal for the toolkit, or not: its input grab then
+// takes the program's input from the window of a modal loop that runs
+// beneath (wx has no call for a modal window without a loop of its own).
+void SetModal(wxWindow* window, bool modal)
+{
+    using SetModalFunction = void (*)(void*, int);
+    static const auto setModal = reinterpret_cast<SetModalFunction>(::dlsym(RTLD_DEFAULT, "gtk_window_set_modal"));
+    if (setModal && window && window->GetHandle())
+        setModal(window->GetHandle(), modal ? 1 : 0);
 }
 
 }  // namespace
@@ -61,6 +76,7 @@ CUiWxProcessingMsg::CUiWxProcessingMsg(unsigned long long parent) : COrlithProce
 
 CUiWxProcessingMsg::~CUiWxProcessingMsg()
 {
+    HoldInput(false);
     if (m_frame && UiWxIsRunning())
         m_frame->Destroy();
 }
@@ -83,6 +99,18 @@ void CUiWxProcessingMsg::StartProcessingMsg(int a, int b, int c)
         m_gauge = new wxGauge(panel, wxID_ANY, 100, wxDefaultPosition, wxSize(340, 18), wxGA_HORIZONTAL | wxGA_SMOOTH,
                               wxDefaultValidator, "progressBar");
         sizer->Add(m_gauge, 0, wxALL | wxEXPAND, 10);
+        if (!GetStopLabel().IsEmpty()) {
+            m_stop = new wxButton(panel, wxID_ANY, UiWxText(GetStopLabel()), wxDefaultPosition, wxDefaultSize, 0,
+                                  wxDefaultValidator, "stopButton");
+            m_stop->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RequestStop(); });
+            sizer->Add(m_stop, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_RIGHT, 10);
+            m_frame->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+                if (event.GetKeyCode() == WXK_ESCAPE)
+                    RequestStop();
+                else
+                    event.Skip();
+            });
+        }
         panel->SetSizerAndFit(sizer);
         m_frame->SetClientSize(panel->GetSize());
         m_frame->Centre();
@@ -126,6 +154,7 @@ void CUiWxProcessingMsg::Refresh()
         return;
     const bool visible = IsShown() && !IsPaused();
     if (!visible) {
+        HoldInput(false);
         if (m_frame->IsShown())
             m_frame->Hide();
         return;
@@ -139,9 +168,48 @@ void CUiWxProcessingMsg::Refresh()
     const int range = m_bar.GetHigh() > m_bar.GetLow() ? m_bar.GetHigh() - m_bar.GetLow() : 1;
     if (m_gauge->GetRange() != range)
         m_gauge->SetRange(range);
-    m_gauge->SetValue(m_bar.GetPos() - m_bar.GetLow());
+    if (m_stop)
+        m_gauge->Pulse();
+    else
+        m_gauge->SetValue(m_bar.GetPos() - m_bar.GetLow());
     const bool showing = !m_frame->IsShown();
     if (showing)
         m_frame->Show();
+    if (showing && m_stop) {
+        HoldInput(true);
+        m_frame->Raise();
+        m_stop->SetFocus();
+    }
     PaintNow(showing ? 30 : 3);
+}
+
+bool CUiWxProcessingMsg::PollStop()
+{
+    if (m_frame && m_frame->IsShown()) {
+        if (m_stop)
+            m_gauge->Pulse();
+        PaintNow(2, m_stop != nullptr);
+    }
+    return COrlithProcessingMsg::PollStop();
+}
+
+void CUiWxProcessingMsg::HoldInput(bool hold)
+{
+    if (hold == (m_others != nullptr))
+        return;
+    const bool running = m_frame && UiWxIsRunning();
+    if (hold && running) {
+        m_focusBefore = wxWindow::FindFocus();
+        m_others = std::make_unique<wxWindowDisabler>(m_frame.get());
+        SetModal(m_frame, true);
+    } else if (!hold) {
+        if (running)
+            SetModal(m_frame, false);
+        m_others.reset();
+        // A window the toolkit disabled lost its keyboard focus: it gets it
+        // back, so that its keys work again at once.
+        if (running && m_focusBefore)
+            m_focusBefore->SetFocus();
+        m_focusBefore = nullptr;
+    }
 }

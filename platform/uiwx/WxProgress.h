@@ -5,6 +5,14 @@
 // while paused). It is repainted at once on every change (no event loop runs
 // while the operation works).
 //
+// With a stop button (a wait the user may end) the bar shows that the wait
+// goes on rather than how far it is, the button has the focus and Esc
+// presses it, and while the window is shown it is modal: every other window
+// of the program is disabled and the toolkit's input goes to it alone.
+// PollStop runs the window's events (the user's input among them) and
+// nothing of the program's: timers and the program's own events wait in the
+// queue.
+//
 // The bar that draws is the one GetProgressControl gives, also through a
 // pointer to the windowless base.
 
@@ -13,8 +21,12 @@
 #include <wx/frame.h>
 #include <wx/weakref.h>
 
+#include <memory>
+
+class wxButton;
 class wxGauge;
 class wxStaticText;
+class wxWindowDisabler;
 class CUiWxProcessingMsg;
 
 // The drawing bar: it keeps the base window's bar in step.
@@ -39,6 +51,7 @@ public:
     void PauseProcessingMsg(int pause) override;
     void SetWindowCaption(const char* caption) override;
     void SetMessageString(const char* message) override;
+    bool PollStop() override;
     // The bar that draws.
     CProgressCtrl* GetProgressControl() override { return &m_bar; }
 
@@ -49,9 +62,14 @@ private:
     friend class CUiWxProgressBar;
     // Brings the window up to date with the state and paints it now.
     void Refresh();
+    // The window of a stop button modal while it is shown, not otherwise.
+    void HoldInput(bool hold);
 
     CUiWxProgressBar m_bar;
     wxWeakRef<wxFrame> m_frame;  // forgotten when the toolkit takes the window away
     wxStaticText* m_line = nullptr;
     wxGauge* m_gauge = nullptr;
+    wxButton* m_stop = nullptr;
+    std::unique_ptr<wxWindowDisabler> m_others;  // the other windows, disabled while the stop window is shown
+    wxWeakRef<wxWindow> m_focusBefore;           // the window that had the keyboard's focus before
 };

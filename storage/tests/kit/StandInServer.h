@@ -1,0 +1,218 @@
+#pragma once
+// A stand-in of a database server for the tests of the waits: a listening
+// socket on this machine's loopback (127.0.0.1, a port of its own), reached
+// as "pg://127.0.0.1:<port>" (Name()), that accepts every connection and
+//
+//   - never says a word (no target): a hung server, or one behind a network
+//     that drops everything without a reset; or
+//   - relays each connection to a cluster's Unix socket (target: its path)
+//     until it is frozen: from then on it still accepts, but relays nothing
+//     more in either direction, the connections of before included, and a
+//     connection accepted while frozen is never relayed; Thaw lets the
+//     connections of before go on.
+//
+// The sockets are served by a thread of its own. It counts the connections
+// it accepted and those whose client ended them (a closed socket), so that
+// a test sees a connection given up by the client. Header only, no test
+// framework.
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace dbtest {
+
+class CStandInServer {
+public:
+    explicit CStandInServer(std::string target = std::string()) : m_target(std::move(target))
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(m_listen, 16) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~CStandInServer()
+    {
+        m_stop = true;
+        Wake();
+        if (m_thread.joinable())
+            m_thread.join();
+        for (Link& l : m_links)
+            CloseLink(l);
+        for (int fd : {m_listen, m_wake[0], m_wake[1]})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    CStandInServer(const CStandInServer&) = delete;
+    CStandInServer& operator=(const CStandInServer&) = delete;
+
+    bool Ok() const { return m_port != 0 && m_thread.joinable(); }
+    int Port() const { return m_port; }
+    std::string Name() const { return "pg://127.0.0.1:" + std::to_string(m_port); }
+
+    void Freeze()
+    {
+        m_frozen = true;
+        Wake();
+    }
+    void Thaw()
+    {
+        m_frozen = false;
+        Wake();
+    }
+    int Accepted() const { return m_accepted; }
+    int ClosedByClient() const { return m_closedByClient; }
+
+private:
+    struct Link {
+        int client = -1;
+        int server = -1;  // -1: never relayed (silent, or accepted while frozen)
+    };
+
+    void Wake()
+    {
+        if (m_wake[1] >= 0) {
+            const char byte = 1;
+            (void)!::write(m_wake[1], &byte, 1);
+        }
+    }
+
+    static void CloseLink(Link& l)
+    {
+        for (int* fd : {&l.client, &l.server})
+            if (*fd >= 0) {
+                ::close(*fd);
+                *fd = -1;
+            }
+    }
+
+    int ConnectTarget() const
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, m_target.c_str(), sizeof address.sun_path - 1);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+
+    // Copies what one side has to the other; false when that side ended.
+    static bool Pass(int from, int to)
+    {
+        char buffer[16384];
+        const ssize_t n = ::recv(from, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n == 0)
+            return false;
+        if (n < 0)
+            return errno == EAGAIN || errno == EINTR;
+        for (ssize_t sent = 0; sent < n;) {
+            const ssize_t w = ::send(to, buffer + sent, static_cast<std::size_t>(n - sent), MSG_NOSIGNAL);
+            if (w < 0 && errno != EINTR)
+                return false;
+            if (w > 0)
+                sent += w;
+        }
+        return true;
+    }
+
+    // Reads and drops what a silent connection's client sent; false when it
+    // ended.
+    static bool Drain(int fd)
+    {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n == 0)
+                return false;
+            if (n < 0)
+                return errno == EAGAIN || errno == EINTR;
+        }
+    }
+
+    void Serve()
+    {
+        while (!m_stop) {
+            const bool frozen = m_frozen;
+            std::vector<pollfd> fds = {{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+            for (const Link& l : m_links) {
+                // A frozen relay reads nothing of either side: only the
+                // client's end of its socket is watched for.
+                const bool relaying = l.server >= 0 && !frozen;
+                fds.push_back({l.client, static_cast<short>(relaying || l.server < 0 ? POLLIN : POLLRDHUP), 0});
+                fds.push_back({l.server, static_cast<short>(relaying ? POLLIN : 0), 0});
+            }
+            if (::poll(fds.data(), fds.size(), 200) < 0 && errno != EINTR)
+                return;
+            char bytes[64];
+            while (::read(m_wake[0], bytes, sizeof bytes) > 0) {
+            }
+            for (std::size_t i = 0; i < m_links.size(); ++i) {
+                Link& l = m_links[i];
+                const short client = fds[2 + 2 * i].revents;
+                const short server = l.server >= 0 ? fds[3 + 2 * i].revents : 0;
+                bool clientEnded = false, serverEnded = false;
+                if (l.server < 0) {
+                    clientEnded = (client & (POLLIN | POLLHUP | POLLERR)) && !Drain(l.client);
+                } else if (frozen) {
+                    clientEnded = client & (POLLRDHUP | POLLHUP | POLLERR);
+                } else {
+                    if (client & (POLLIN | POLLHUP | POLLERR))
+                        clientEnded = !Pass(l.client, l.server);
+                    if (!clientEnded && (server & (POLLIN | POLLHUP | POLLERR)))
+                        serverEnded = !Pass(l.server, l.client);
+                }
+                if (clientEnded || serverEnded) {
+                    if (clientEnded)
+                        ++m_closedByClient;
+                    CloseLink(l);
+                }
+            }
+            std::erase_if(m_links, [](const Link& l) { return l.client < 0; });
+            for (int fd; (fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+                ++m_accepted;
+                Link l;
+                l.client = fd;
+                if (!m_target.empty() && !frozen && (l.server = ConnectTarget()) < 0) {
+                    ::close(fd);
+                    continue;
+                }
+                m_links.push_back(l);
+            }
+        }
+    }
+
+    std::string m_target;
+    int m_listen = -1;
+    int m_port = 0;
+    int m_wake[2] = {-1, -1};
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_frozen{false};
+    std::atomic<int> m_accepted{0};
+    std::atomic<int> m_closedByClient{0};
+    std::vector<Link> m_links;  // the thread's own
+    std::thread m_thread;
+};
+
+}  // namespace dbtest
