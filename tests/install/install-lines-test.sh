@@ -13,8 +13,11 @@
 # The user, its sudo and /opt are the test's own, in a mount namespace of its
 # own: a copy of /etc (the user and its sudo rule), empty /home and /opt, and
 # the build folder seen through an overlay whose files the user owns (the
-# build folder itself stays as it is). Without root, sudo, a mount namespace
-# or an overlay the test is not run (status 77), each said as such.
+# build folder itself stays as it is). The tests that install from the
+# build folder themselves (install_tree, debian_package) do not run beside
+# it: the list of the installed files they write as root would show in the
+# overlay. Without root, sudo, a mount namespace or an overlay the test is
+# not run (status 77), each said as such.
 set -euo pipefail
 
 source_dir=$(cd "$1" && pwd)
@@ -71,7 +74,12 @@ unshare --mount --fork bash -euo pipefail -c '
   } >/etc/sudoers.d/vanta-install-lines
   chmod 0440 /etc/sudoers.d/vanta-install-lines
   # -h: a link is given to the user itself, what it points to is not touched.
-  chown -R -h "$user:" "$BUILD"
+  # A file that another test removes meanwhile is no matter (what the block
+  # needs and cannot write shows in the block).
+  chown -R -h "$user:" "$BUILD" 2>"$WORK/chown.log" || true
+  # As after a build: no list of installed files yet (the tests that install
+  # from the build folder leave theirs).
+  rm -f "$BUILD/install_manifest.txt"
   # The user runs the lines from a folder of its own whose build is the test'"'"'s.
   mkdir "$WORK/desk"
   ln -s "$BUILD" "$WORK/desk/build"
@@ -104,9 +112,11 @@ unshare --mount --fork bash -euo pipefail -c '
     else
       [ "$(stat -c %U "${debs[0]}")" = "$user" ] || fail "the package is $(stat -c %U "${debs[0]}")'"'"'s, not $user'"'"'s"
     fi
-    # Nothing of root'"'"'s in the build folder (the list of the installed files
-    # the first of all).
-    find "$BUILD" -user root >"$WORK/roots.txt"
+    # Nothing of root'"'"'s that the block wrote in the build folder (the list of
+    # the installed files the first of all): what it wrote is in the overlay'"'"'s
+    # upper folder, apart from what the tests beside it write into the build
+    # (and from the marks of files removed there, devices of root'"'"'s).
+    (cd "$WORK/upper" && find . -mindepth 1 -user root ! -type c) | sed "s|^\.|$BUILD|" >"$WORK/roots.txt"
     if [ -s "$WORK/roots.txt" ]; then
       fail "the block of $1 leaves $(wc -l <"$WORK/roots.txt") file(s) of root'"'"'s in the build folder: $(head -5 "$WORK/roots.txt" | tr "\n" " ")"
     fi
