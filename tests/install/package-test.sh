@@ -98,7 +98,7 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 for doc in operations database; do
   packed=$work/unpacked/usr/share/doc/vanta/$doc.md.gz
   [ ! -f "$packed" ] || cmp -s <(gzip -dc "$packed") "$source_dir/docs/$doc.md" ||
-    fail "/usr/share/doc/vanta/$doc.md.gz is not docs/$doc.md of the source"
+    fail "/usr/share/doc/vanta/$doc.md.gz is not docs/$doc.md of the source (the package takes the build's copy: build again)"
 done
 # A manual page sends its reader only to files the package holds: every
 # path under /usr/share that a page names (its roff escapes undone, the
