@@ -725,7 +725,7 @@ TEST_P(ClusterRefusal, ACertificateNotCheckedAndAnAddressNotLetInAreToldAsSuch)
             EXPECT_EQ(std::string::npos, message.find("サーバーが動いているか")) << message;
             EXPECT_EQ(std::string::npos, message.find("vanta-right")) << message;
             // A desktop has no source tree: the message says the step itself.
-            EXPECT_EQ(std::string::npos, message.find("docs/")) << message;
+            EXPECT_EQ(std::string::npos, message.find("operations.md")) << message;
         }
     }
 }
