@@ -1,9 +1,10 @@
 # The files of the installed tree beside the programs (desktop entries, icon,
-# manual pages, licence, changelog) and the Debian package made by CPack from
+# manual pages, licence, changelog, the office's documents) and the Debian
+# package made by CPack from
 # the installed tree: cmake --build build --target package writes
 # build/vanta_<version>_<arch>.deb. The tree follows Debian's policy, which
-# lintian checks (tests/install/package-test.sh): manual pages and the
-# changelog compressed with gzip -9n, the changelog in Debian's form.
+# lintian checks (tests/install/package-test.sh): manual pages, the changelog
+# and the documents compressed with gzip -9n, the changelog in Debian's form.
 
 set(VANTA_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/vanta)
 set(VANTA_MAINTAINER "Vanta maintainers <maintainers@vanta.invalid>")
@@ -36,6 +37,17 @@ add_custom_command(OUTPUT ${vanta_packaging}/changelog.gz
   DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/cmake/DebianChangelog.cmake
   COMMENT "Writing the Debian changelog" VERBATIM)
 list(APPEND vanta_compressed ${vanta_packaging}/changelog.gz)
+# The documents an administrator sets an office up by (the desktops, the
+# data folder, the shared server, backups) and the database layer they
+# refer to, beside the changelog: the manual pages send the reader there.
+foreach(doc operations database)
+  add_custom_command(OUTPUT ${vanta_packaging}/${doc}.md.gz
+    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/docs/${doc}.md > ${vanta_packaging}/${doc}.md.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/${doc}.md
+    COMMENT "Compressing the document ${doc}.md")
+  list(APPEND vanta_compressed ${vanta_packaging}/${doc}.md.gz)
+  install(FILES ${vanta_packaging}/${doc}.md.gz DESTINATION ${VANTA_INSTALL_DOCDIR})
+endforeach()
 add_custom_target(vanta_packaging_files ALL DEPENDS ${vanta_compressed})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${VANTA_INSTALL_DOCDIR} RENAME copyright)
 install(FILES ${vanta_packaging}/changelog.gz DESTINATION ${VANTA_INSTALL_DOCDIR})

@@ -31,11 +31,14 @@
 # locales) and check the decimal against python3's decimal module (the test
 # skips without python3), and cut a desktop off from the test cluster and
 # join another computer to it, over a network namespace and a link of their
-# own (ip and tc of iproute2; those tests skip without root).
+# own (ip and tc of iproute2; those tests skip without root), and run the
+# README's lines that make the package and install the tree as a plain user
+# with sudo would (sudo, which a machine used as root may lack; the test
+# skips without it).
 set -euo pipefail
 
 vanta_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libsodium-dev libpq-dev libmimalloc-dev libpugixml-dev libwxgtk3.2-dev libx11-dev xvfb xauth fonts-noto-cjk dpkg-dev file)
-vanta_test_packages=(postgresql sqlite3 xdotool x11-utils python3 lintian desktop-file-utils debootstrap locales iproute2)
+vanta_test_packages=(postgresql sqlite3 xdotool x11-utils python3 lintian desktop-file-utils debootstrap locales iproute2 sudo)
 
 vanta_install_packages() {
   local wanted=("${vanta_packages[@]}")

@@ -850,7 +850,7 @@ CCertificate CertificateNotChecked(const std::string& server, CArnwPgTarget targ
         what += "接続サービスの host「" + TextCodesetToCp932(host, "UTF-8") +
                 "」がサーバーの証明書にある名前か（アドレスではなく名前で書きます）、sslrootcert の「" + shownRoot +
                 "」がそのサーバーの証明書（または事務所の認証局の証明書）の写しかを確かめてください。";
-    what += "（docs/operations.md「A PostgreSQL server that the desktops share」の手順 5）";
+    what += "接続サービスは、このデスクトップの接続サービスファイル（pg_service.conf）にあります。";
     return CCertificate::Unchecked;
 }
 

@@ -9,10 +9,10 @@
 //
 // Every connection names its database (dbname) and client_encoding UTF8,
 // and, unless the service or PGAPPNAME names one, the application name
-// "<program> <login>@<host>" (ArnwPgApplicationName), by which another
-// desktop is told who holds a record; a pg:// connection gives up after 10
-// seconds (connect_timeout), a service one as the service says (else after
-// 10).
+// "<program>[<process ID>] <login>@<host>" (ArnwPgApplicationName), by
+// which another desktop is told who holds a record; a pg:// connection gives
+// up after 10 seconds (connect_timeout), a service one as the service says
+// (else after 10).
 // No password is ever part of a server name or of the settings: libpq finds
 // it in its password file (PGPASSFILE or ~/.pgpass, refused by libpq when
 // others may read it), or the server does not ask (peer, certificates).

@@ -705,9 +705,11 @@ TEST_P(ClusterRefusal, ACertificateNotCheckedAndAnAddressNotLetInAreToldAsSuch)
         {__LINE__, "pg:vanta_tls", "", {}},
         // The certificate names localhost; the service's host is the address.
         {__LINE__, "pg:vanta_tls_addr", "ESD201",
-         {"応答していますが、その証明書を確かめられませんでした", "host「" + address + "」", "手順 5"}},
+         {"応答していますが、その証明書を確かめられませんでした", "host「" + address + "」",
+          "接続サービスファイル（pg_service.conf）"}},
         {__LINE__, "pg:vanta_tls_noroot", "ESD201",
-         {"応答していますが", "ルート証明書「" + folderOfCluster + "/no-root.crt」がありません", "手順 5"}},
+         {"応答していますが", "ルート証明書「" + folderOfCluster + "/no-root.crt」がありません",
+          "接続サービスファイル（pg_service.conf）"}},
         // Only TLS is let in from there.
         {__LINE__, "pg:vanta_tls_plain", "ESD204",
          {"このコンピューター（アドレス 127.", "ロール「vanta_pw」", "データベース「bop1」",
@@ -725,6 +727,8 @@ TEST_P(ClusterRefusal, ACertificateNotCheckedAndAnAddressNotLetInAreToldAsSuch)
             EXPECT_NE(std::string::npos, message.find("\n（")) << message;
             EXPECT_EQ(std::string::npos, message.find("サーバーが動いているか")) << message;
             EXPECT_EQ(std::string::npos, message.find("vanta-right")) << message;
+            // A desktop has no source tree: the message says the step itself.
+            EXPECT_EQ(std::string::npos, message.find("operations.md")) << message;
         }
     }
 }

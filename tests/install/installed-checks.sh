@@ -60,7 +60,7 @@ for f in bin/Tavrix bin/vanta-demo bin/vanta-demo-server bin/vanta-screen-demo \
   share/vanta/screen-demo/pictures/bitmap-1.png \
   share/applications/vanta-screen-demo.desktop share/applications/vanta-tavrix.desktop \
   share/icons/hicolor/48x48/apps/vanta.xpm share/man/man1/Tavrix.1.gz share/doc/vanta/copyright \
-  share/doc/vanta/changelog.gz; do
+  share/doc/vanta/changelog.gz share/doc/vanta/operations.md.gz share/doc/vanta/database.md.gz; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
 # Nothing but programs in bin.

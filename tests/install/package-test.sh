@@ -54,6 +54,7 @@ cat "$work/package.list"
 
 for f in /usr/bin/Tavrix /usr/share/vanta/Rv52Data.map /usr/share/applications/vanta-tavrix.desktop \
   /usr/share/man/man1/Tavrix.1.gz /usr/share/doc/vanta/copyright /usr/share/doc/vanta/changelog.gz \
+  /usr/share/doc/vanta/operations.md.gz /usr/share/doc/vanta/database.md.gz \
   /usr/share/vanta/Rv52 /usr/share/vanta/Rv52.version /usr/share/vanta/Tavrix.version; do
   grep -qx -- "$f" "$work/package.list" || fail "the package lacks $f"
 done
@@ -91,8 +92,29 @@ if command -v lintian >/dev/null; then
   cat "$work/lintian.log"
   [ "$lintian_status" -eq 0 ] || fail "lintian finds errors or warnings in the package (status $lintian_status)"
 fi
+dpkg-deb -x "$deb" "$work/unpacked"
+# The documents are those of the source, whole.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+for doc in operations database; do
+  packed=$work/unpacked/usr/share/doc/vanta/$doc.md.gz
+  [ ! -f "$packed" ] || cmp -s <(gzip -dc "$packed") "$source_dir/docs/$doc.md" ||
+    fail "/usr/share/doc/vanta/$doc.md.gz is not docs/$doc.md of the source (the package takes the build's copy: build again)"
+done
+# A manual page sends its reader only to files the package holds: every
+# path under /usr/share that a page names (its roff escapes undone, the
+# sentence's full stop left off) is in the package, and no page names a
+# file of the source tree, which a desktop does not have.
+for page in "$work"/unpacked/usr/share/man/man1/*.1.gz; do
+  gzip -dc "$page" | sed 's/\\-/-/g; s/\\&//g' >"$work/page"
+  { grep -o '/usr/share/[A-Za-z0-9_./-]*' "$work/page" || true; } | sed 's/\.$//' | sort -u >"$work/named"
+  while IFS= read -r named; do
+    grep -qx -- "$named" "$work/package.list" || fail "$(basename "$page") names $named, which the package does not hold"
+  done <"$work/named"
+  if grep -nE '(^|[^/A-Za-z])(docs|packaging|scripts|tests)/' "$work/page" >"$work/source-named"; then
+    fail "$(basename "$page") names a file of the source tree: $(cat "$work/source-named")"
+  fi
+done
 if command -v desktop-file-validate >/dev/null; then
-  dpkg-deb -x "$deb" "$work/unpacked"
   for entry in "$work"/unpacked/usr/share/applications/*.desktop; do
     desktop-file-validate "$entry" >"$work/validate.log" 2>&1 ||
       fail "desktop-file-validate refuses $(basename "$entry"): $(cat "$work/validate.log")"
