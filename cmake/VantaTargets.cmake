@@ -28,10 +28,13 @@ endfunction()
 # programs' allocator (VANTA_MIMALLOC, top CMakeLists.txt) when there is one.
 # The library is kept among the program's needed libraries although the
 # program calls none of its functions by name, and so comes before the C
-# library, whose allocation functions it replaces.
+# library, whose allocation functions it replaces. Its option of large pages
+# is set here for every program, by the start object of platform/alloc,
+# before the allocator's first allocation.
 function(vanta_link_allocator name)
   if(VANTA_MIMALLOC)
-    target_link_libraries(${name} PRIVATE -Wl,--push-state,--no-as-needed ${VANTA_MIMALLOC} -Wl,--pop-state)
+    target_link_libraries(${name} PRIVATE -Wl,--push-state,--no-as-needed ${VANTA_MIMALLOC} -Wl,--pop-state
+      vanta_allocator_large_pages)
   endif()
 endfunction()
 
