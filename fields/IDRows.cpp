@@ -520,20 +520,23 @@ void CIDObject::zSetStructArraySizeAll()
     }
     // Each table once, from its lowest ID: every top takes the most rows an
     // ID of the table has, as a group takes the most rows of its members.
+    // The IDs go up, so the first ID of a table met is its lowest; its walk
+    // marks the table's other IDs, which are passed over (a table of n IDs
+    // is walked once, not once from each of its IDs). Sizing rows changes
+    // no table's IDs.
     CIDModeScope hold(CIDModeScope::AutoCalc, 0);
-    for (int id = 0; id <= CIDRegistry::m_xIDMax; ++id) {
-        if (!CIDRegistry::InTable(id))
+    std::vector<char> walked(static_cast<std::size_t>(CIDRegistry::m_xIDMax) + 1, 0);
+    for (int id = 0; id <= CIDRegistry::m_xIDMax && id < static_cast<int>(walked.size()); ++id) {
+        if (walked[static_cast<std::size_t>(id)] || !CIDRegistry::InTable(id))
             continue;
         int rows = 0;
-        bool lowest = true;
         int m = id;
         do {
-            lowest = lowest && m >= id;
+            if (m < static_cast<int>(walked.size()))
+                walked[static_cast<std::size_t>(m)] = 1;
             rows = std::max(rows, CIDRegistry::ArraySizeOf(m));
             m = CIDRegistry::m_xTableRowsTbl[m];
         } while (m != id);
-        if (!lowest)
-            continue;
         for (int top : CIDRegistry::TableTops(id))
             CIDRegistry::SizeRows(top, rows);
     }

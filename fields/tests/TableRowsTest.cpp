@@ -134,6 +134,34 @@ TEST_F(TableRows, OutsideATableWhileLoadingAndInsideACalculationAnOperationStays
     EXPECT_EQ(Counts(), (std::vector<int>{2, 2, 2, 4, 2, 2}));
 }
 
+// Tables whose IDs interleave, each entered out of its IDs' order and loaded
+// column by column: sizing the groups gives each table the most rows of its
+// own IDs, whichever of them has it, and nothing of the other table's.
+TEST_F(Registry, InterleavedTablesEachTakeTheMostRowsOfTheirOwnIds)
+{
+    for (int id = 30; id <= 36; ++id)
+        Input(id, true);
+    CIDObject::zTableRowsEntry(std::vector<int>{33, 30, 36, -1}.data());
+    CIDObject::zTableRowsEntry(std::vector<int>{35, 31, 32, -1}.data());
+    const struct {
+        int line;
+        std::vector<int> loaded;  // rows of 30 to 36 as read
+        std::vector<int> sized;   // after the sizing of the groups
+    } cases[] = {
+        {__LINE__, {1, 3, 0, 4, 2, 1, 2}, {4, 3, 3, 4, 2, 3, 4}},  // the most in the middle of each table
+        {__LINE__, {5, 0, 2, 0, 1, 0, 0}, {5, 2, 2, 5, 1, 2, 5}},  // at each table's lowest ID
+        {__LINE__, {0, 0, 0, 0, 7, 0, 6}, {6, 0, 0, 6, 7, 0, 6}},  // at its highest; 34 in no table
+    };
+    for (const auto& c : cases) {
+        CIDObject::zSetStructAutoGrow(0);
+        for (int id = 30; id <= 36; ++id)
+            CIDObject::zSetArraySize(id, c.loaded[static_cast<std::size_t>(id - 30)]);
+        CIDObject::zSetStructAutoGrow(1);
+        CIDObject::zSetStructArraySizeAll();
+        EXPECT_EQ(CountsOf({30, 31, 32, 33, 34, 35, 36}), c.sized) << "line " << c.line;
+    }
+}
+
 // An ID whose row template goes leaves its table; its rows go, not the
 // table's.
 TEST_F(TableRows, AnIdThatGoesLeavesItsTable)
