@@ -4,7 +4,6 @@
 #include "fields/IDObject.h"
 #include "idlib/CmxIDInput.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -31,17 +30,45 @@ constexpr bool KindMapAscends()
 }
 static_assert(KindMapAscends(), "the kind map must ascend by item ID, each ID once");
 
+// The same map by ID, made when the library is compiled: a byte for every ID
+// up to the highest of the map (27 KB of read-only data), so that the kind of
+// an ID, asked of every item an opening makes, is one read instead of a
+// binary search of the pairs.
+constexpr int kKindMapTop = kKindMapCount > 0 ? kRvKindMapTable[kKindMapCount - 1][0] : 0;
+
+struct CKindById {
+    unsigned char kind[kKindMapTop + 1];
+};
+
+constexpr bool KindsFitAByte()
+{
+    for (std::size_t i = 0; i < kKindMapCount; ++i)
+        if (kRvKindMapTable[i][1] < 0 || kRvKindMapTable[i][1] > 255)
+            return false;
+    return RV_KIND_NONE >= 0 && RV_KIND_NONE <= 255;
+}
+static_assert(KindsFitAByte(), "every kind of the kind map must fit a byte");
+
+constexpr CKindById MakeKindById()
+{
+    CKindById t{};
+    for (int id = 0; id <= kKindMapTop; ++id)
+        t.kind[id] = static_cast<unsigned char>(RV_KIND_NONE);
+    for (std::size_t i = 0; i < kKindMapCount; ++i)
+        if (kRvKindMapTable[i][0] >= 0)
+            t.kind[kRvKindMapTable[i][0]] = static_cast<unsigned char>(kRvKindMapTable[i][1]);
+    return t;
+}
+
+constexpr CKindById kKindById = MakeKindById();
+
 }  // namespace
 
 int RvGetItemKind(int itemId)
 {
-    const auto* first = kRvKindMapTable;
-    const auto* last = kRvKindMapTable + kKindMapCount;
-    const auto* found =
-        std::lower_bound(first, last, itemId, [](const int(&pair)[2], int id) { return pair[0] < id; });
-    if (found == last || (*found)[0] != itemId)
+    if (itemId < 0 || itemId > kKindMapTop)
         return RV_KIND_NONE;
-    return (*found)[1];
+    return kKindById.kind[itemId];
 }
 
 int RvGetKindMapCount() { return static_cast<int>(kKindMapCount); }
