@@ -6,12 +6,12 @@
 // the record opens: in pages of 4 KB that is some 5,800 page faults of the
 // first opening's 8,500. Asked for large pages, mimalloc advises each of its
 // segments for the kernel's transparent huge pages (MADV_HUGEPAGE), where a
-// fault maps 2 MB at once (docs/performance.md, "The first opening in large
-// pages"). The allocator reads its options when it starts, and takes its
-// first segment at the first allocation of the process, which a library's
-// initialisation makes before any of the program's own code: the option is
-// set from the program's pre-initialisation array, which the loader runs
-// before any library's initialisation (only a program's array is run).
+// fault maps 2 MB at once (docs/performance.md, "The sixth round"). The
+// allocator reads its options when it starts, and takes its first segment
+// at the first allocation of the process, which a library's initialisation
+// makes before any of the program's own code: the option is set from the
+// program's pre-initialisation array, which the loader runs before any
+// library's initialisation (only a program's array is run).
 //
 // MIMALLOC_LARGE_OS_PAGES in the environment is left to decide (0 turns the
 // large pages off, as for measuring the same binary both ways).
