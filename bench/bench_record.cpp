@@ -1924,21 +1924,31 @@ bool RunSlowLink(const FullRecord& r, long turns, int delayMs)
         return false;
     }
     const FullRecord far = link.Through(r);
-    TurnFigures ours, plain;
-    if (!RunTurns(far, false, turns, &link.Relay(), ours) || !RunTurns(far, true, turns, &link.Relay(), plain)) {
+    TurnFigures ours, plain, oursNear, plainNear;
+    if (!RunTurns(far, false, turns, &link.Relay(), ours) || !RunTurns(far, true, turns, &link.Relay(), plain) ||
+        !RunTurns(r, false, turns, nullptr, oursNear) || !RunTurns(r, true, turns, nullptr, plainNear)) {
         std::fprintf(stderr, "bench_record: the turns through the relay failed\n");
         return false;
     }
-    std::printf("through a link of a %d ms round trip (bench/BenchRelay.h), one desktop, turns 2 to %ld, medians:\n",
+    std::printf("a turn through a link of a %d ms round trip (bench/BenchRelay.h), and beside the server, one desktop,\n"
+                "turns 2 to %ld, medians:\n",
                 2 * delayMs, turns);
-    std::printf("%-8s %9s %9s %9s %9s %9s %12s %24s\n", "client", "take ms", "open ms", "save ms", "close ms",
+    std::printf("%-15s %9s %9s %9s %9s %9s %12s %20s\n", "client", "take ms", "open ms", "save ms", "close ms",
                 "turn ms", "trips/turn", "relay trips/step");
-    for (const auto& [name, f] : {std::pair<const char*, const TurnFigures&>{"project", ours}, {"floor", plain}}) {
-        char steps[64];
-        std::snprintf(steps, sizeof steps, "%.0f/%.0f/%.0f/%.0f", f.relayTrips[0], f.relayTrips[1], f.relayTrips[2],
-                      f.relayTrips[3]);
-        std::printf("%-8s %9.0f %9.0f %9.0f %9.0f %9.0f %5.0f/%-6.0f %24s\n", name, f.ms[0], f.ms[1], f.ms[2], f.ms[3],
-                    f.ms[4], f.relayTrips[kSteps], f.ownTrips, steps);
+    const std::pair<const char*, const TurnFigures*> rows[] = {
+        {"project, link", &ours}, {"floor, link", &plain}, {"project, beside", &oursNear}, {"floor, beside", &plainNear}};
+    for (const auto& [name, f] : rows) {
+        char steps[64] = "";
+        char trips[32];
+        if (f == &ours || f == &plain) {
+            std::snprintf(steps, sizeof steps, "%.0f/%.0f/%.0f/%.0f", f->relayTrips[0], f->relayTrips[1],
+                          f->relayTrips[2], f->relayTrips[3]);
+            std::snprintf(trips, sizeof trips, "%.0f/%.0f", f->relayTrips[kSteps], f->ownTrips);
+        } else {
+            std::snprintf(trips, sizeof trips, "-/%.0f", f->ownTrips);
+        }
+        std::printf("%-15s %9.0f %9.0f %9.0f %9.0f %9.0f %12s %20s\n", name, f->ms[0], f->ms[1], f->ms[2], f->ms[3],
+                    f->ms[4], trips, steps);
     }
     std::printf("(trips/turn: counted at the relay / by the program itself; steps: %s/%s/%s/%s)\n\n", kStepNames[0],
                 kStepNames[1], kStepNames[2], kStepNames[3]);
@@ -2136,7 +2146,7 @@ int RunOffice(const std::vector<int>& sizes, int seconds, int rounds)
         std::fprintf(stderr, "bench_record: the office's records cannot be made\n");
         return 1;
     }
-    constexpr long kLinkTurns = 6;
+    constexpr long kLinkTurns = 11;
     constexpr int kLinkDelayMs = 10;
     if (!CheckSameWork(records[0]) || !RunSlowLink(records[0], kLinkTurns, kLinkDelayMs))
         return 1;
