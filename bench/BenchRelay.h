@@ -142,7 +142,7 @@ private:
         bool ended = false;  // `from` is closed
     };
     struct Link {
-        Way up, down;  // client to server, server to client
+        Way up, down;          // client to server, server to client
         bool answered = true;  // server bytes handed to the client since its last chunk
         bool dead = false;
     };

@@ -778,8 +778,9 @@ const std::string& FloorMastersFile()
         std::set<std::string> keyed, all;
         if (sqlite3_open_v2(r.database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
             sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db, "SELECT m.name, p.name = 'VqDataKey' FROM sqlite_master m, pragma_table_info(m.name) p "
-                                   "WHERE m.type = 'table'",
+            sqlite3_prepare_v2(db,
+                               "SELECT m.name, p.name = 'VqDataKey' FROM sqlite_master m, pragma_table_info(m.name) p "
+                               "WHERE m.type = 'table'",
                                -1, &st, nullptr);
             while (sqlite3_step(st) == SQLITE_ROW) {
                 const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
@@ -1792,11 +1793,20 @@ public:
         std::ifstream in(file);
         std::string copy((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         copy += "\n[" + m_service + "]\n";
-        for (const auto& [k, v] : lines)
-            copy += k + "=" + (k == "port" ? relayPort : k == "host" && !up.socketPath.empty() ? "127.0.0.1" : v) + "\n";
-        if (up.socketPath.empty() && std::none_of(lines.begin(), lines.end(), [](const auto& l) { return l.first == "hostaddr"; }))
+        for (const auto& [k, v] : lines) {
+            std::string value = v;
+            if (k == "port")
+                value = relayPort;
+            else if (k == "host" && !up.socketPath.empty())
+                value = "127.0.0.1";  // the relay listens on TCP
+            copy += k + "=" + value + "\n";
+        }
+        const auto has = [&lines](const char* key) {
+            return std::any_of(lines.begin(), lines.end(), [key](const auto& l) { return l.first == key; });
+        };
+        if (up.socketPath.empty() && !has("hostaddr"))
             copy += "hostaddr=127.0.0.1\n";
-        if (!up.socketPath.empty() && std::none_of(lines.begin(), lines.end(), [](const auto& l) { return l.first == "port"; }))
+        if (!has("port"))
             copy += "port=" + relayPort + "\n";
         const std::string serviceFile = r.folder + "/relay-service.conf";
         if (!(std::ofstream(serviceFile, std::ios::trunc) << copy))
@@ -1852,9 +1862,9 @@ constexpr int kSteps = 4;
 constexpr const char* kStepNames[kSteps] = {"take", "open", "save", "close"};
 
 struct TurnFigures {
-    double ms[kSteps + 1] = {};     // medians, the turn's last
+    double ms[kSteps + 1] = {};          // medians, the turn's last
     double relayTrips[kSteps + 1] = {};  // the relay's count, a turn
-    double ownTrips = 0;            // the program's own count, a turn
+    double ownTrips = 0;                 // the program's own count, a turn
     long turns = 0;
 };
 
@@ -1875,8 +1885,8 @@ bool RunTurns(const FullRecord& r, bool plain, long turns, bench_relay::Relay* r
     const std::vector<std::string> args =
         plain ? std::vector<std::string>{ConnectionString(r), std::to_string(r.key), "turns", FloorMastersFile(),
                                          std::to_string(turns)}
-              : std::vector<std::string>{"--turns-child", r.server, r.databaseId, std::to_string(r.key), r.map,
-                                         std::to_string(turns)};
+              : std::vector<std::string>{"--turns-child",       r.server, r.databaseId,
+                                         std::to_string(r.key), r.map,    std::to_string(turns)};
     std::string text;
     double seconds = 0;
     if (!RunProgram(plain ? "bench_record_pgfloor" : "bench_record", args, text, seconds))
@@ -1930,13 +1940,16 @@ bool RunSlowLink(const FullRecord& r, long turns, int delayMs)
         std::fprintf(stderr, "bench_record: the turns through the relay failed\n");
         return false;
     }
-    std::printf("a turn through a link of a %d ms round trip (bench/BenchRelay.h), and beside the server, one desktop,\n"
-                "turns 2 to %ld, medians:\n",
-                2 * delayMs, turns);
+    std::printf(
+        "a turn through a link of a %d ms round trip (bench/BenchRelay.h), and beside the server, one desktop,\n"
+        "turns 2 to %ld, medians:\n",
+        2 * delayMs, turns);
     std::printf("%-15s %9s %9s %9s %9s %9s %12s %20s\n", "client", "take ms", "open ms", "save ms", "close ms",
                 "turn ms", "trips/turn", "relay trips/step");
-    const std::pair<const char*, const TurnFigures*> rows[] = {
-        {"project, link", &ours}, {"floor, link", &plain}, {"project, beside", &oursNear}, {"floor, beside", &plainNear}};
+    const std::pair<const char*, const TurnFigures*> rows[] = {{"project, link", &ours},
+                                                               {"floor, link", &plain},
+                                                               {"project, beside", &oursNear},
+                                                               {"floor, beside", &plainNear}};
     for (const auto& [name, f] : rows) {
         char steps[64] = "";
         char trips[32];
@@ -1985,7 +1998,7 @@ bool AskCluster(const FullRecord& r, const std::string& sql, std::vector<std::ve
 // had inserted, updated and deleted (its counters).
 struct ServerState {
     std::map<std::string, std::pair<std::string, std::string>> rows;  // count, digest
-    std::map<std::string, std::vector<long long>> counters;          // inserted, updated, deleted
+    std::map<std::string, std::vector<long long>> counters;           // inserted, updated, deleted
 };
 
 bool TakeServerState(const FullRecord& r, ServerState& s)
@@ -2088,8 +2101,8 @@ bool CheckSameWork(const FullRecord& r)
         if (d[0][0] != d[1][0] || d[0][1] != d[1][1] || d[0][2] != d[1][2]) {
             same = false;
             differ += " " + table + " (writes " + std::to_string(d[0][0]) + "/" + std::to_string(d[0][1]) + "/" +
-                      std::to_string(d[0][2]) + " against " + std::to_string(d[1][0]) + "/" +
-                      std::to_string(d[1][1]) + "/" + std::to_string(d[1][2]) + ")";
+                      std::to_string(d[0][2]) + " against " + std::to_string(d[1][0]) + "/" + std::to_string(d[1][1]) +
+                      "/" + std::to_string(d[1][2]) + ")";
         }
     }
     // The lock, each way.
@@ -2105,20 +2118,22 @@ bool CheckSameWork(const FullRecord& r)
                        std::strcmp(error.code.GetString(), "ESD010") == 0;
         FinishProgram(holder, text, seconds);
         const std::shared_ptr<void> lock = store->Lock(r.key, error);
-        plainRefused = lock && RunProgram("bench_record_pgfloor", {ConnectionString(r), std::to_string(r.key), "try"},
-                                          text, seconds) &&
-                       text == "0\n";
+        plainRefused =
+            lock &&
+            RunProgram("bench_record_pgfloor", {ConnectionString(r), std::to_string(r.key), "try"}, text, seconds) &&
+            text == "0\n";
     }
     std::printf("the plain client's work against the data model's, one turn each on one record: %s\n",
                 same && storeRefused && plainRefused ? "the same" : "NOT the same");
     std::printf("  the record's rows the server holds after each, in %ld tables with a data key: %s\n", tables,
                 differ.empty() ? "the same (the access log one row more after each)" : ("differ:" + differ).c_str());
     std::printf("  rows inserted %ld / %ld, deleted %ld / %ld, updated %ld / %ld (the record list's row %ld / %ld)\n",
-                written[0][0], written[1][0], written[0][2], written[1][2], written[0][1], written[1][1], updatedHead[0],
-                updatedHead[1]);
-    std::printf("  the record's lock: the store's refused while the plain client holds it: %s; the plain client's "
-                "refused while the store holds it: %s\n\n",
-                storeRefused ? "yes" : "no", plainRefused ? "yes" : "no");
+                written[0][0], written[1][0], written[0][2], written[1][2], written[0][1], written[1][1],
+                updatedHead[0], updatedHead[1]);
+    std::printf(
+        "  the record's lock: the store's refused while the plain client holds it: %s; the plain client's "
+        "refused while the store holds it: %s\n\n",
+        storeRefused ? "yes" : "no", plainRefused ? "yes" : "no");
     std::fflush(stdout);
     return same && storeRefused && plainRefused;
 }

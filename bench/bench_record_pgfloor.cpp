@@ -473,12 +473,12 @@ private:
         static const std::string operation = reinterpret_cast<const char*>(u8"保存");
         static const std::string detail = reinterpret_cast<const char*>(u8"データの保存処理を完了");
         static const std::string keyText = reinterpret_cast<const char*>(u8"令和 6年分 確定 分離 青色");
-        m_pipe.Send("INSERT INTO " + Quoted(std::string(kProduct) + "_AccessLog") +
-                        " (\"LogTime\", \"LogKind\", \"VqDataKey\", \"Operation\", \"Detail\", \"KeyText\", "
-                        "\"UserName\") VALUES ($1, $2, $3, $4, $5, $6, $7)",
-                    {now.c_str(), "0", m_key.c_str(), operation.c_str(), detail.c_str(), keyText.c_str(),
-                     m_user.c_str()},
-                    PGRES_COMMAND_OK);
+        m_pipe.Send(
+            "INSERT INTO " + Quoted(std::string(kProduct) + "_AccessLog") +
+                " (\"LogTime\", \"LogKind\", \"VqDataKey\", \"Operation\", \"Detail\", \"KeyText\", "
+                "\"UserName\") VALUES ($1, $2, $3, $4, $5, $6, $7)",
+            {now.c_str(), "0", m_key.c_str(), operation.c_str(), detail.c_str(), keyText.c_str(), m_user.c_str()},
+            PGRES_COMMAND_OK);
         std::vector<std::string> headValues;
         SendHead(now, headValues);
         m_pipe.Send("SELECT pg_advisory_xact_lock($1::bigint)", {m_locks.sharedRows.c_str()}, PGRES_TUPLES_OK);
@@ -510,8 +510,7 @@ private:
 // ended within [<from>, <until>], every turn, and the round trips of all of
 // them. turns: <n> turns, each on a line of its own: the CLOCK_MONOTONIC
 // times of its start and the ends of its four steps, then its round trips.
-int Office(PGconn* conn, long key, const std::vector<std::string>& masters, long long from, long long until,
-           long turns)
+int Office(PGconn* conn, long key, const std::vector<std::string>& masters, long long from, long long until, long turns)
 {
     Desktop desk(conn, key, masters);
     long written = 0, taken = 0;

@@ -44,7 +44,8 @@ public:
                    ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &len) == 0;
             m_up.port = ntohs(a.sin_port);
         }
-        m_ok = m_ok && ::listen(m_listen, 8) == 0 && ::pthread_create(&m_thread, nullptr, &EchoServer::Serve, this) == 0;
+        m_ok =
+            m_ok && ::listen(m_listen, 8) == 0 && ::pthread_create(&m_thread, nullptr, &EchoServer::Serve, this) == 0;
     }
     ~EchoServer()
     {
