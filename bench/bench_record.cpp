@@ -2057,7 +2057,7 @@ bool CheckSameWork(const FullRecord& r)
     const std::string log = "Rv52_AccessLog";
     bool same = true;
     long tables = 0, written[2][3] = {};
-    std::string differ;
+    std::string differ, differWrites;
     for (const auto& [table, state] : ours.rows) {
         ++tables;
         const auto it = plain.rows.find(table);
@@ -2066,7 +2066,7 @@ bool CheckSameWork(const FullRecord& r)
                             std::atol(state.first.c_str()) == std::atol(before.rows[table].first.c_str()) + 1;
         if (it == plain.rows.end() || (it->second != state && !logged)) {
             same = false;
-            differ += " " + table + " (rows)";
+            differ += " " + table;
         }
     }
     std::set<std::string> names;
@@ -2094,15 +2094,15 @@ bool CheckSameWork(const FullRecord& r)
             updatedHead[1] = static_cast<long>(d[1][1]);
             if (d[0][0] != d[1][0] || d[0][2] != d[1][2] || d[1][1] != 1) {
                 same = false;
-                differ += " " + table + " (writes)";
+                differWrites += " " + table;
             }
             continue;
         }
         if (d[0][0] != d[1][0] || d[0][1] != d[1][1] || d[0][2] != d[1][2]) {
             same = false;
-            differ += " " + table + " (writes " + std::to_string(d[0][0]) + "/" + std::to_string(d[0][1]) + "/" +
-                      std::to_string(d[0][2]) + " against " + std::to_string(d[1][0]) + "/" + std::to_string(d[1][1]) +
-                      "/" + std::to_string(d[1][2]) + ")";
+            differWrites += " " + table + " " + std::to_string(d[0][0]) + "/" + std::to_string(d[0][1]) + "/" +
+                            std::to_string(d[0][2]) + " against " + std::to_string(d[1][0]) + "/" +
+                            std::to_string(d[1][1]) + "/" + std::to_string(d[1][2]) + ",";
         }
     }
     // The lock, each way.
@@ -2130,6 +2130,11 @@ bool CheckSameWork(const FullRecord& r)
     std::printf("  rows inserted %ld / %ld, deleted %ld / %ld, updated %ld / %ld (the record list's row %ld / %ld)\n",
                 written[0][0], written[1][0], written[0][2], written[1][2], written[0][1], written[1][1],
                 updatedHead[0], updatedHead[1]);
+    if (!differWrites.empty())
+        std::printf(
+            "  tables written otherwise (inserted/updated/deleted, the data model's against the plain "
+            "client's):%s\n",
+            differWrites.c_str());
     std::printf(
         "  the record's lock: the store's refused while the plain client holds it: %s; the plain client's "
         "refused while the store holds it: %s\n\n",
