@@ -54,6 +54,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchFloorKit.h"
+#include "bench/BenchRelay.h"
 #include "bench/BenchSheetKit.h"
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 #include "DataModel/forms/kit/RvListBuilder.h"
@@ -758,6 +759,47 @@ const std::string& FloorTablesFile()
             tables = RecordTables(db);
         sqlite3_close(db);
         const std::string file = r.folder + "/floor-tables.txt";
+        std::ofstream out(file, std::ios::trunc);
+        for (const std::string& t : tables)
+            out << t << '\n';
+        return !tables.empty() && out.flush() ? file : std::string();
+    }();
+    return path;
+}
+
+// The file that names the tables of the opened groups without a data key
+// (the master tables the opening reads whole), one a line, for the office's
+// plain client; empty when it cannot be made.
+const std::string& FloorMastersFile()
+{
+    static const std::string path = [] {
+        const FullRecord& r = TheRecord();
+        sqlite3* db = nullptr;
+        std::set<std::string> keyed, all;
+        if (sqlite3_open_v2(r.database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db,
+                               "SELECT m.name, p.name = 'VqDataKey' FROM sqlite_master m, pragma_table_info(m.name) p "
+                               "WHERE m.type = 'table'",
+                               -1, &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                all.insert(name);
+                if (sqlite3_column_int(st, 1))
+                    keyed.insert(name);
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        std::vector<std::string> groups = FixedGroups();
+        for (const std::string& g : SheetGroups())
+            groups.push_back(g);
+        std::vector<std::string> tables;
+        for (const std::string& g : groups)
+            for (const std::string& m : GroupMembers(g.c_str()))
+                if (all.count(m) && !keyed.count(m) && std::find(tables.begin(), tables.end(), m) == tables.end())
+                    tables.push_back(m);
+        const std::string file = r.folder + "/floor-masters.txt";
         std::ofstream out(file, std::ios::trunc);
         for (const std::string& t : tables)
             out << t << '\n';
@@ -1538,27 +1580,36 @@ void BM_SaveLimit(benchmark::State& state)
 // opens it, types the business statement's sales, saves it and closes it,
 // again and again until `until` (CLOCK_MONOTONIC nanoseconds, one clock for
 // every process of the machine). Writes the records saved whose save ended
-// within [from, until] and every record taken.
+// within [from, until], every record taken and the round trips of all
+// (ArnwPgRoundTrips). With turns > 0 it takes the record that many times
+// instead and writes a line for each: the times of its start and of the
+// ends of its four steps, and its round trips.
 int OfficeChild(const char* server, const char* database, const char* key, const char* map, long long from,
-                long long until)
+                long long until, long turns = 0)
 {
     FreshRegistry();
     const std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
     CRvDataModelCtrl ctrl(0, map);
     ctrl.DBInitialize(server, database);
     const long dataKey = std::atol(key);
+    const long long tripsBefore = ArnwPgRoundTrips();
     long saved = 0, taken = 0;
-    while (Now() < until) {
+    while (turns > 0 ? taken < turns : Now() < until) {
+        long long times[5];
+        const long long trips = ArnwPgRoundTrips();
+        times[0] = Now();
         CRvRecordStore::Error error;
         std::shared_ptr<void> lock;
         if (!store->Open(server, database, error) || !(lock = store->Lock(dataKey, error))) {
             std::fprintf(stderr, "the record is not taken: %s\n", error.message.GetString());
             return 1;
         }
+        times[1] = Now();
         if (!ctrl.CreateOpenData(dataKey)) {
             std::fprintf(stderr, "the record does not open: %s\n", LastError().c_str());
             return 1;
         }
+        times[2] = Now();
         {
             CIDModeScope on(CIDModeScope::AutoCalc, 1);
             CIDObject::zSetBCDValue(kSales, 0, CCmxIsValueBCD(taken % 2 ? 1000000 : 1100000));
@@ -1567,12 +1618,18 @@ int OfficeChild(const char* server, const char* database, const char* key, const
             std::fprintf(stderr, "the record is not saved: %s\n", LastError().c_str());
             return 1;
         }
+        times[3] = Now();
         ctrl.DestroyAll();
+        lock.reset();
+        times[4] = Now();
         ++taken;
-        const long long end = Now();
-        saved += end >= from && end <= until;
+        saved += times[3] >= from && times[3] <= until;
+        if (turns > 0)
+            std::printf("%lld %lld %lld %lld %lld %lld\n", times[0], times[1], times[2], times[3], times[4],
+                        ArnwPgRoundTrips() - trips);
     }
-    std::printf("%ld %ld\n", saved, taken);
+    if (turns <= 0)
+        std::printf("%ld %ld %lld\n", saved, taken, ArnwPgRoundTrips() - tripsBefore);
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -1626,6 +1683,7 @@ std::streamoff LogEnd()
 
 struct OfficeFigures {
     long saved = 0, taken = 0;
+    long long trips = 0;  // as each program counts its own
     double serverSeconds = -1;
     long connections = -1;
 };
@@ -1645,7 +1703,7 @@ bool RunOfficeRound(const std::vector<FullRecord>& records, std::size_t n, bool 
     for (std::size_t i = 0; i < n && ok; ++i) {
         const FullRecord& r = records[i];
         std::vector<std::string> args =
-            plain ? std::vector<std::string>{ConnectionString(r), std::to_string(r.key), FloorTablesFile(), "office"}
+            plain ? std::vector<std::string>{ConnectionString(r), std::to_string(r.key), "office", FloorMastersFile()}
                   : std::vector<std::string>{"--office-child", r.server, r.databaseId, std::to_string(r.key), r.map};
         args.push_back(std::to_string(from));
         args.push_back(std::to_string(until));
@@ -1658,9 +1716,12 @@ bool RunOfficeRound(const std::vector<FullRecord>& records, std::size_t n, bool 
         std::string text;
         double wall = 0;
         long saved = 0, taken = 0;
-        ok = FinishProgram(p, text, wall) && std::sscanf(text.c_str(), "%ld %ld", &saved, &taken) == 2 && ok;
+        long long trips = 0;
+        ok = FinishProgram(p, text, wall) && std::sscanf(text.c_str(), "%ld %ld %lld", &saved, &taken, &trips) == 3 &&
+             ok;
         f.saved += saved;
         f.taken += taken;
+        f.trips += trips;
     }
     // The server's processes of the round end with their connections.
     ::usleep(500000);
@@ -1669,6 +1730,417 @@ bool RunOfficeRound(const std::vector<FullRecord>& records, std::size_t n, bool 
         f.serverSeconds = serverAfter - serverBefore;
     f.connections = LoggedConnections(logFrom);
     return ok;
+}
+
+// --- the same turn through a slow link ---------------------------------------------
+
+// The service file's lines of one service (key=value), in their order.
+std::vector<std::pair<std::string, std::string>> ServiceLines(const std::string& file, const std::string& service)
+{
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::ifstream in(file);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] == '[') {
+            inside = line == "[" + service + "]";
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        if (inside && eq != std::string::npos)
+            lines.push_back({line.substr(0, eq), line.substr(eq + 1)});
+    }
+    return lines;
+}
+
+// A relay of a 20 ms round trip before the cluster, and a service of the
+// cluster's service file that reaches the cluster through it
+// (<service>_relay, in a copy of the file in the record's folder, with the
+// password file's line for the relay's port when the cluster asks for one):
+// the environment of the programs started while it lives names the copies.
+class SlowLink {
+public:
+    ~SlowLink()
+    {
+        for (const auto& [name, value] : m_saved)
+            value.empty() ? ::unsetenv(name.c_str()) : ::setenv(name.c_str(), value.c_str(), 1);
+        m_relay.Stop();
+    }
+
+    // False when the cluster is not named by a service file.
+    bool Start(const FullRecord& r, long long delayNanoseconds)
+    {
+        const char* file = std::getenv("PGSERVICEFILE");
+        if (!file || r.server.rfind("pg:", 0) != 0)
+            return false;
+        const std::string service = r.server.substr(3);
+        const auto lines = ServiceLines(file, service);
+        std::string host, port = "5432";
+        for (const auto& [k, v] : lines) {
+            if (k == "host")
+                host = v;
+            if (k == "port")
+                port = v;
+        }
+        bench_relay::Upstream up;
+        if (!host.empty() && host[0] == '/')
+            up.socketPath = host + "/.s.PGSQL." + port;
+        else
+            up.port = std::atoi(port.c_str());
+        if (!m_relay.Start(up, delayNanoseconds))
+            return false;
+        const std::string relayPort = std::to_string(m_relay.Port());
+        m_service = service + "_relay";
+        std::ifstream in(file);
+        std::string copy((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        copy += "\n[" + m_service + "]\n";
+        for (const auto& [k, v] : lines) {
+            std::string value = v;
+            if (k == "port")
+                value = relayPort;
+            else if (k == "host" && !up.socketPath.empty())
+                value = "127.0.0.1";  // the relay listens on TCP
+            copy += k + "=" + value + "\n";
+        }
+        const auto has = [&lines](const char* key) {
+            return std::any_of(lines.begin(), lines.end(), [key](const auto& l) { return l.first == key; });
+        };
+        if (up.socketPath.empty() && !has("hostaddr"))
+            copy += "hostaddr=127.0.0.1\n";
+        if (!has("port"))
+            copy += "port=" + relayPort + "\n";
+        const std::string serviceFile = r.folder + "/relay-service.conf";
+        if (!(std::ofstream(serviceFile, std::ios::trunc) << copy))
+            return false;
+        Set("PGSERVICEFILE", serviceFile);
+        if (const char* pass = std::getenv("PGPASSFILE")) {
+            // host:port:database:user:password, the relay's port beside the
+            // cluster's.
+            std::ifstream passIn(pass);
+            std::string lines2;
+            for (std::string line; std::getline(passIn, line);) {
+                lines2 += line + "\n";
+                const std::size_t a = line.find(':'), b = a == std::string::npos ? a : line.find(':', a + 1);
+                if (b != std::string::npos && line.substr(a + 1, b - a - 1) == port)
+                    lines2 += line.substr(0, a + 1) + relayPort + line.substr(b) + "\n";
+            }
+            const std::string passFile = r.folder + "/relay-pgpass";
+            const mode_t was = ::umask(077);
+            const bool written = static_cast<bool>(std::ofstream(passFile, std::ios::trunc) << lines2);
+            ::umask(was);
+            if (!written)
+                return false;
+            Set("PGPASSFILE", passFile);
+        }
+        return true;
+    }
+
+    // The record as reached through the relay.
+    FullRecord Through(const FullRecord& r) const
+    {
+        FullRecord far = r;
+        far.server = "pg:" + m_service;
+        return far;
+    }
+    bench_relay::Relay& Relay() { return m_relay; }
+
+private:
+    void Set(const char* name, const std::string& value)
+    {
+        const char* was = std::getenv(name);
+        m_saved.push_back({name, was ? was : ""});
+        ::setenv(name, value.c_str(), 1);
+    }
+
+    bench_relay::Relay m_relay;
+    std::string m_service;
+    std::vector<std::pair<std::string, std::string>> m_saved;
+};
+
+// The steps of a turn: taking the record, opening it, typing and saving,
+// closing it; and the whole turn.
+constexpr int kSteps = 4;
+constexpr const char* kStepNames[kSteps] = {"take", "open", "save", "close"};
+
+struct TurnFigures {
+    double ms[kSteps + 1] = {};          // medians, the turn's last
+    double relayTrips[kSteps + 1] = {};  // the relay's count, a turn
+    double ownTrips = 0;                 // the program's own count, a turn
+    long turns = 0;
+};
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// `turns` turns of one program (the data model's desktop, or the plain
+// client) on the record; the first (its connection and statements made)
+// left out of the figures. With a relay, its round trips in each step.
+bool RunTurns(const FullRecord& r, bool plain, long turns, bench_relay::Relay* relay, TurnFigures& f)
+{
+    const std::vector<std::string> args =
+        plain ? std::vector<std::string>{ConnectionString(r), std::to_string(r.key), "turns", FloorMastersFile(),
+                                         std::to_string(turns)}
+              : std::vector<std::string>{"--turns-child",       r.server, r.databaseId,
+                                         std::to_string(r.key), r.map,    std::to_string(turns)};
+    std::string text;
+    double seconds = 0;
+    if (!RunProgram(plain ? "bench_record_pgfloor" : "bench_record", args, text, seconds))
+        return false;
+    std::istringstream lines(text);
+    std::vector<double> ms[kSteps + 1];
+    double relayTrips[kSteps + 1] = {}, own = 0;
+    long n = 0;
+    for (std::string line; std::getline(lines, line); ++n) {
+        long long t[kSteps + 1] = {}, trips = 0;
+        if (std::sscanf(line.c_str(), "%lld %lld %lld %lld %lld %lld", &t[0], &t[1], &t[2], &t[3], &t[4], &trips) != 6)
+            return false;
+        if (n == 0)
+            continue;
+        for (int s = 0; s < kSteps; ++s) {
+            ms[s].push_back(static_cast<double>(t[s + 1] - t[s]) * 1e-6);
+            if (relay)
+                relayTrips[s] += static_cast<double>(relay->Trips(t[s], t[s + 1]));
+        }
+        ms[kSteps].push_back(static_cast<double>(t[kSteps] - t[0]) * 1e-6);
+        if (relay)
+            relayTrips[kSteps] += static_cast<double>(relay->Trips(t[0], t[kSteps]));
+        own += static_cast<double>(trips);
+    }
+    if (n != turns || n < 2)
+        return false;
+    f = TurnFigures();
+    f.turns = n - 1;
+    for (int s = 0; s <= kSteps; ++s) {
+        f.ms[s] = Median(ms[s]);
+        f.relayTrips[s] = relayTrips[s] / static_cast<double>(f.turns);
+    }
+    f.ownTrips = own / static_cast<double>(f.turns);
+    return true;
+}
+
+// The data model's desktop and the plain client, one after the other, each
+// `turns` turns on the record through a relay that holds each chunk
+// `delayMs` each way; printed as a table. False when it cannot run.
+bool RunSlowLink(const FullRecord& r, long turns, int delayMs)
+{
+    SlowLink link;
+    if (!link.Start(r, delayMs * 1000000LL)) {
+        std::fprintf(stderr, "bench_record: no relay before the cluster\n");
+        return false;
+    }
+    const FullRecord far = link.Through(r);
+    TurnFigures ours, plain, oursNear, plainNear;
+    if (!RunTurns(far, false, turns, &link.Relay(), ours) || !RunTurns(far, true, turns, &link.Relay(), plain) ||
+        !RunTurns(r, false, turns, nullptr, oursNear) || !RunTurns(r, true, turns, nullptr, plainNear)) {
+        std::fprintf(stderr, "bench_record: the turns through the relay failed\n");
+        return false;
+    }
+    std::printf(
+        "a turn through a link of a %d ms round trip (bench/BenchRelay.h), and beside the server, one desktop,\n"
+        "turns 2 to %ld, medians:\n",
+        2 * delayMs, turns);
+    std::printf("%-15s %9s %9s %9s %9s %9s %12s %20s\n", "client", "take ms", "open ms", "save ms", "close ms",
+                "turn ms", "trips/turn", "relay trips/step");
+    const std::pair<const char*, const TurnFigures*> rows[] = {{"project, link", &ours},
+                                                               {"floor, link", &plain},
+                                                               {"project, beside", &oursNear},
+                                                               {"floor, beside", &plainNear}};
+    for (const auto& [name, f] : rows) {
+        char steps[64] = "";
+        char trips[32];
+        if (f == &ours || f == &plain) {
+            std::snprintf(steps, sizeof steps, "%.0f/%.0f/%.0f/%.0f", f->relayTrips[0], f->relayTrips[1],
+                          f->relayTrips[2], f->relayTrips[3]);
+            std::snprintf(trips, sizeof trips, "%.0f/%.0f", f->relayTrips[kSteps], f->ownTrips);
+        } else {
+            std::snprintf(trips, sizeof trips, "-/%.0f", f->ownTrips);
+        }
+        std::printf("%-15s %9.0f %9.0f %9.0f %9.0f %9.0f %12s %20s\n", name, f->ms[0], f->ms[1], f->ms[2], f->ms[3],
+                    f->ms[4], trips, steps);
+    }
+    std::printf("(trips/turn: counted at the relay / by the program itself; steps: %s/%s/%s/%s)\n\n", kStepNames[0],
+                kStepNames[1], kStepNames[2], kStepNames[3]);
+    std::fflush(stdout);
+    return true;
+}
+
+// --- the plain client does the data model's work -----------------------------------
+
+// The rows of a question on the record's database, each a vector of its
+// values; false when it fails.
+bool AskCluster(const FullRecord& r, const std::string& sql, std::vector<std::vector<std::string>>& rows)
+{
+    std::string text;
+    double seconds = 0;
+    if (!RunProgram("bench_record_pgfloor", {ConnectionString(r), "rows", sql}, text, seconds))
+        return false;
+    rows.clear();
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> row;
+        std::size_t at = 0;
+        for (std::size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+            row.push_back(line.substr(at, tab - at));
+        row.push_back(line.substr(at));
+        rows.push_back(std::move(row));
+    }
+    return true;
+}
+
+// What the server holds of the record, table by table (every table with a
+// data key): its rows' count and a digest of them, the stamp's columns and
+// the access log's time and number left out; and the rows each table has
+// had inserted, updated and deleted (its counters).
+struct ServerState {
+    std::map<std::string, std::pair<std::string, std::string>> rows;  // count, digest
+    std::map<std::string, std::vector<long long>> counters;           // inserted, updated, deleted
+};
+
+bool TakeServerState(const FullRecord& r, ServerState& s)
+{
+    // The counters of the sessions that ended reach the statistics as
+    // their server processes end.
+    ::usleep(1500000);
+    std::vector<std::vector<std::string>> rows;
+    if (!AskCluster(r, "SELECT relname, n_tup_ins, n_tup_upd, n_tup_del FROM pg_stat_user_tables", rows))
+        return false;
+    s = ServerState();
+    for (const auto& row : rows)
+        if (row.size() == 4)
+            s.counters[row[0]] = {std::atoll(row[1].c_str()), std::atoll(row[2].c_str()), std::atoll(row[3].c_str())};
+    const std::string sql =
+        "SELECT c.relname, (xpath('/row/n/text()', x))[1]::text, coalesce((xpath('/row/h/text()', x))[1]::text, '') "
+        "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+        "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attname = 'VqDataKey' "
+        "CROSS JOIN LATERAL query_to_xml(format('SELECT count(*) AS n, md5(string_agg(j, '' '' ORDER BY j)) AS h "
+        "FROM (SELECT (to_jsonb(t) - ''VqUpdated'' - ''VqRevision'' - ''VqRowTablesRevision'' - ''VqLogID'' - "
+        "''LogTime'')::text AS j FROM %I t WHERE \"VqDataKey\" = " +
+        std::to_string(r.key) +
+        ") s', c.relname), false, true, '') x "
+        "WHERE c.relkind = 'r' AND n.nspname = current_schema()";
+    if (!AskCluster(r, sql, rows))
+        return false;
+    for (const auto& row : rows)
+        if (row.size() == 3)
+            s.rows[row[0]] = {row[1], row[2]};
+    return !s.rows.empty();
+}
+
+// One turn of the data model's desktop and then one of the plain client on
+// the record: the server must hold the same rows of it after each (but the
+// access log's, one row more after each), and each must have written the
+// same rows of the same tables, as the server's counters of each table
+// tell. And the plain client's record lock must be the data model's: the
+// store's lock is refused while the plain client holds it, and the plain
+// client cannot take it while the store holds it. Prints what it found;
+// false when they differ.
+bool CheckSameWork(const FullRecord& r)
+{
+    ServerState before, ours, plain;
+    std::string text;
+    double seconds = 0;
+    if (!TakeServerState(r, before) ||
+        !RunProgram("bench_record", {"--turns-child", r.server, r.databaseId, std::to_string(r.key), r.map, "1"}, text,
+                    seconds) ||
+        !TakeServerState(r, ours) ||
+        !RunProgram("bench_record_pgfloor",
+                    {ConnectionString(r), std::to_string(r.key), "turns", FloorMastersFile(), "1"}, text, seconds) ||
+        !TakeServerState(r, plain)) {
+        std::fprintf(stderr, "bench_record: the check of the plain client's work did not run\n");
+        return false;
+    }
+    const std::string log = "Rv52_AccessLog";
+    bool same = true;
+    long tables = 0, written[2][3] = {};
+    std::string differ, differWrites;
+    for (const auto& [table, state] : ours.rows) {
+        ++tables;
+        const auto it = plain.rows.find(table);
+        const bool logged = table == log && it != plain.rows.end() &&
+                            std::atol(it->second.first.c_str()) == std::atol(state.first.c_str()) + 1 &&
+                            std::atol(state.first.c_str()) == std::atol(before.rows[table].first.c_str()) + 1;
+        if (it == plain.rows.end() || (it->second != state && !logged)) {
+            same = false;
+            differ += " " + table;
+        }
+    }
+    std::set<std::string> names;
+    for (const ServerState* s : {&before, &ours, &plain})
+        for (const auto& [table, c] : s->counters)
+            names.insert(table);
+    long updatedHead[2] = {};
+    for (const std::string& table : names) {
+        long long d[2][3];
+        for (int k = 0; k < 3; ++k) {
+            const auto at = [&](const ServerState& s) {
+                const auto it = s.counters.find(table);
+                return it == s.counters.end() ? 0LL : it->second[static_cast<std::size_t>(k)];
+            };
+            d[0][k] = at(ours) - at(before);
+            d[1][k] = at(plain) - at(ours);
+            written[0][k] += d[0][k];
+            written[1][k] += d[1][k];
+        }
+        // The record list's row: the data model updates it three times in
+        // a save (its data-management columns, its head, its stamp), the
+        // plain client once with all of them.
+        if (table == "Rv52_DataManage") {
+            updatedHead[0] = static_cast<long>(d[0][1]);
+            updatedHead[1] = static_cast<long>(d[1][1]);
+            if (d[0][0] != d[1][0] || d[0][2] != d[1][2] || d[1][1] != 1) {
+                same = false;
+                differWrites += " " + table;
+            }
+            continue;
+        }
+        if (d[0][0] != d[1][0] || d[0][1] != d[1][1] || d[0][2] != d[1][2]) {
+            same = false;
+            differWrites += " " + table + " " + std::to_string(d[0][0]) + "/" + std::to_string(d[0][1]) + "/" +
+                            std::to_string(d[0][2]) + " against " + std::to_string(d[1][0]) + "/" +
+                            std::to_string(d[1][1]) + "/" + std::to_string(d[1][2]) + ",";
+        }
+    }
+    // The lock, each way.
+    CRvRecordStore::Error error;
+    const std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+    bool storeRefused = false, plainRefused = false;
+    StartedProgram holder;
+    if (store->Open(r.server.c_str(), r.databaseId.c_str(), error) &&
+        StartProgram("bench_record_pgfloor", {ConnectionString(r), std::to_string(r.key), "hold", "2"}, holder)) {
+        char line[16] = {};
+        const ssize_t n = ::read(holder.out, line, sizeof line - 1);
+        storeRefused = n > 0 && std::strncmp(line, "held", 4) == 0 && !store->Lock(r.key, error) &&
+                       std::strcmp(error.code.GetString(), "ESD010") == 0;
+        FinishProgram(holder, text, seconds);
+        const std::shared_ptr<void> lock = store->Lock(r.key, error);
+        plainRefused =
+            lock &&
+            RunProgram("bench_record_pgfloor", {ConnectionString(r), std::to_string(r.key), "try"}, text, seconds) &&
+            text == "0\n";
+    }
+    std::printf("the plain client's work against the data model's, one turn each on one record: %s\n",
+                same && storeRefused && plainRefused ? "the same" : "NOT the same");
+    std::printf("  the record's rows the server holds after each, in %ld tables with a data key: %s\n", tables,
+                differ.empty() ? "the same (the access log one row more after each)" : ("differ:" + differ).c_str());
+    std::printf("  rows inserted %ld / %ld, deleted %ld / %ld, updated %ld / %ld (the record list's row %ld / %ld)\n",
+                written[0][0], written[1][0], written[0][2], written[1][2], written[0][1], written[1][1],
+                updatedHead[0], updatedHead[1]);
+    if (!differWrites.empty())
+        std::printf(
+            "  tables written otherwise (inserted/updated/deleted, the data model's against the plain "
+            "client's):%s\n",
+            differWrites.c_str());
+    std::printf(
+        "  the record's lock: the store's refused while the plain client holds it: %s; the plain client's "
+        "refused while the store holds it: %s\n\n",
+        storeRefused ? "yes" : "no", plainRefused ? "yes" : "no");
+    std::fflush(stdout);
+    return same && storeRefused && plainRefused;
 }
 
 // --office=4,8,16: the saves per second of an office's desktops on the
@@ -1690,12 +2162,16 @@ int RunOffice(const std::vector<int>& sizes, int seconds, int rounds)
         StoreAndCheck(r);
         records.push_back(r);
     }
-    if (!records.back().fault.empty() || FloorTablesFile().empty() || ConnectionString(records[0]).empty()) {
+    if (!records.back().fault.empty() || FloorMastersFile().empty() || ConnectionString(records[0]).empty()) {
         std::fprintf(stderr, "bench_record: the office's records cannot be made\n");
         return 1;
     }
-    std::printf("%-8s %-6s %8s %8s %8s %12s %12s %14s\n", "desktops", "round", "records", "saves/s", "plain/s",
-                "ratio", "server s/rec", "connections/rec");
+    constexpr long kLinkTurns = 11;
+    constexpr int kLinkDelayMs = 10;
+    if (!CheckSameWork(records[0]) || !RunSlowLink(records[0], kLinkTurns, kLinkDelayMs))
+        return 1;
+    std::printf("%-8s %-6s %8s %8s %8s %12s %12s %14s %12s\n", "desktops", "round", "records", "saves/s", "plain/s",
+                "ratio", "server s/rec", "connections/rec", "trips/turn");
     for (int n : sizes)
         for (int round = 0; round < rounds; ++round) {
             OfficeFigures ours, plain;
@@ -1706,12 +2182,13 @@ int RunOffice(const std::vector<int>& sizes, int seconds, int rounds)
             }
             const double rate = static_cast<double>(ours.saved) / seconds;
             const double plainRate = static_cast<double>(plain.saved) / seconds;
-            std::printf("%-8d %-6d %8ld %8.1f %8.1f %12.2f %6.3f/%-5.3f %7.2f/%-6.2f\n", n, round + 1, ours.saved,
-                        rate, plainRate, plainRate > 0 ? rate / plainRate : 0.0,
-                        ours.serverSeconds / static_cast<double>(ours.taken),
-                        plain.serverSeconds / static_cast<double>(plain.taken),
-                        static_cast<double>(ours.connections) / static_cast<double>(ours.taken),
-                        static_cast<double>(plain.connections) / static_cast<double>(plain.taken));
+            const auto per = [](double x, const OfficeFigures& f) { return x / static_cast<double>(f.taken); };
+            std::printf("%-8d %-6d %8ld %8.1f %8.1f %12.2f %6.3f/%-5.3f %7.2f/%-6.2f %5.0f/%-6.0f\n", n, round + 1,
+                        ours.saved, rate, plainRate, plainRate > 0 ? rate / plainRate : 0.0,
+                        per(ours.serverSeconds, ours), per(plain.serverSeconds, plain),
+                        per(static_cast<double>(ours.connections), ours),
+                        per(static_cast<double>(plain.connections), plain), per(static_cast<double>(ours.trips), ours),
+                        per(static_cast<double>(plain.trips), plain));
             std::fflush(stdout);
         }
     return 0;
@@ -1759,6 +2236,8 @@ int main(int argc, char** argv)
         return OpenChild(argv[2], argv[3], argv[4], argv[5], argv[6], std::atoi(argv[7]));
     if (argc == 8 && std::strcmp(argv[1], "--office-child") == 0)
         return OfficeChild(argv[2], argv[3], argv[4], argv[5], std::atoll(argv[6]), std::atoll(argv[7]));
+    if (argc == 7 && std::strcmp(argv[1], "--turns-child") == 0)
+        return OfficeChild(argv[2], argv[3], argv[4], argv[5], 0, 0, std::atol(argv[6]));
     // --rows=K and the office's options, taken out before the benchmark's
     // own arguments are read.
     std::vector<int> office;
