@@ -51,7 +51,7 @@ protected:
     std::unique_ptr<ModuleCtrl> Open(long key)
     {
         auto ctrl = std::make_unique<ModuleCtrl>(0, catalogue.c_str());
-        ctrl->DBInitialize(folder.path.c_str(), "bop1");
+        ctrl->DBInitialize(server.c_str(), "bop1");
         EXPECT_EQ(1, ctrl->CreateOpenData(key)) << LastMessage();
         return ctrl;
     }
@@ -59,7 +59,7 @@ protected:
     std::string Stored(long key, const char* group, int id)
     {
         ModuleCtrl reader(0, catalogue.c_str());
-        reader.DBInitialize(folder.path.c_str(), "bop1");
+        reader.DBInitialize(server.c_str(), "bop1");
         EXPECT_EQ(1, reader.DBOpen());
         reader.SetDataKey(key);
         reader.GroupModelCreate(group, 1);
@@ -70,6 +70,12 @@ protected:
         return v;
     }
     static void Type(int id, int value) { CIDObject::zSetBCDValue(id, 0, CCmxIsValueBCD(value)); }
+};
+
+// The saves, on a data folder and on the test cluster.
+class SheetWalkSave : public SheetWalk, public ::testing::WithParamInterface<dbtest::Engine> {
+protected:
+    dbtest::Engine TestEngine() const override { return GetParam(); }
 };
 
 // The stops of a walk as text: "<kind> <group>" each, "-" for no group, a
@@ -160,7 +166,7 @@ TEST_F(SheetWalk, StopsInTheListsOrderAtTheKindsTheModeOffers)
 // the time the user saves: the save still writes the module's common group
 // and its sheet, which the opening read and the user typed in, marks the
 // record as the module's, and closing the record destroys the common group.
-TEST_F(SheetWalk, ASaveWritesTheModulesGroupsItsOpeningReadWhenTheAddOnGoesMeanwhile)
+TEST_P(SheetWalkSave, ASaveWritesTheModulesGroupsItsOpeningReadWhenTheAddOnGoesMeanwhile)
 {
     helpertest::SettingsFolder settings;
     settings.Machine(kFirmModule);
@@ -191,7 +197,7 @@ TEST_F(SheetWalk, ASaveWritesTheModulesGroupsItsOpeningReadWhenTheAddOnGoesMeanw
 // whose setting appears before the user saves: the save goes through
 // without the module's groups, which the opening did not read, and leaves
 // what they hold as it was.
-TEST_F(SheetWalk, ASaveLeavesTheModulesGroupsAloneWhenTheAddOnComesMeanwhile)
+TEST_P(SheetWalkSave, ASaveLeavesTheModulesGroupsAloneWhenTheAddOnComesMeanwhile)
 {
     helpertest::SettingsFolder settings;
     settings.Machine(kFirmModule);
@@ -225,7 +231,7 @@ TEST_F(SheetWalk, ASaveLeavesTheModulesGroupsAloneWhenTheAddOnComesMeanwhile)
 
 // The foreign-national add-on (mode 1) the same way: its sheet, read by the
 // opening and typed in, is written by the save after the setting went.
-TEST_F(SheetWalk, ASaveWritesTheForeignNationalSheetItsOpeningReadWhenTheAddOnGoesMeanwhile)
+TEST_P(SheetWalkSave, ASaveWritesTheForeignNationalSheetItsOpeningReadWhenTheAddOnGoesMeanwhile)
 {
     helpertest::SettingsFolder settings;
     settings.Machine(kForeignNational);
@@ -241,3 +247,5 @@ TEST_F(SheetWalk, ASaveWritesTheForeignNationalSheetItsOpeningReadWhenTheAddOnGo
     CIDObject::zInitializeIDObject();
     EXPECT_EQ(Stored(key, "Kyojyukeitai", 60012), "12");
 }
+
+VANTA_ON_BOTH_ENGINES(SheetWalkSave);
