@@ -62,10 +62,11 @@ CCmxIsValueBCD CRvDataModelCtrl::GetCustomizeFlagValue(int mode)
     }
 }
 
-// The groups an opening reads before the sheets, in its order: the common
-// data, the selection (after the sheets, since it stores the selection they
-// were written by) and the main groups. The first group that fails ends the
-// write: its transaction is lost whole, and nothing after it is written.
+// The groups the opening read before the sheets, in its order: the second
+// common data, the selection and the main groups. They are written after the
+// sheets, since the selection stored is the one the sheets were written by.
+// The first group that fails ends the write: its transaction is lost whole,
+// and nothing after it is written.
 int CRvDataModelCtrl::WriteMainData()
 {
     for (const char* g : {"CommonData2", "SheetSelData"})
