@@ -11,10 +11,11 @@
 // record's custom mode offers:
 //   - a kind of a document group that two kinds share (g_RvSharedDocGroups)
 //     is not a stop: the pair decides together, after the walk;
-//   - a group that several other kinds hold (the firm module's notices,
-//     "FZS_5XX0Group", twelve kinds) is the group of its first kind on the
-//     list; its later kinds are stops marked as repeats, which the sheet pass
-//     marks as its first kind was and the others pass over;
+//   - a group that several kinds hold (found from the kind table; today the
+//     firm module's notices, "FZS_5XX0Group", twelve kinds) is the group of
+//     its first kind on the list; its later kinds are stops marked as
+//     repeats, which the sheet pass marks as its first kind was and the
+//     others pass over;
 //   - a kind that no group holds is a stop with an empty group (the opening
 //     tells the user of it).
 // The custom mode is the one the record was opened in
