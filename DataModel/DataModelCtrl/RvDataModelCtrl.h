@@ -6,6 +6,7 @@
 // One global instance lives between DataModelComponentInitialize and
 // DataModelComponentUninitialize (RvDataModelEntry.h).
 
+#include "DataModel/helpers/records/RvCustomMode.h"
 #include "DataModel/helpers/records/RvIDConvDataPath.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 #include "storage/BrelDataModel.h"
@@ -122,6 +123,12 @@ public:
     CmxDataModelInf* GetIDConv() { return &m_IDConv; }
     static int IDInstanceCheck(int itemId);
 
+    // The custom mode of the open record: the one it was opened in, which its
+    // sheet passes, its main groups and its save follow until it is destroyed
+    // (a change of the setting meanwhile is seen by the next opening); the
+    // current mode while no record is open.
+    RvxCustomMode RecordMode() const;
+
     // The groups of the sheets created by CreateSelectedSheet, in creation order.
     const std::vector<CString>& GetCreatedSheetGroups() const { return m_CreatedSheets; }
 
@@ -167,7 +174,6 @@ private:
     int OpenGroups(long dataKey, int withProgress);
     CProgressCtrl* Bar(CProgressCtrl* bar) const;
 
-    struct SheetWalk;
     void ShowSheetMessage(COrlithProcessingMsg* window, int kind, const char* key, const char* def);
     void NoteCreated(const CString& group, int created);
     void DestroySyotokuData();
@@ -193,6 +199,7 @@ private:
     int m_bDocSelSnapshot[10] = {};
     int m_bDocSelAmount2 = 0;
     int m_bDocSelTaken = 0;
+    int m_nRecordMode = -1;  // RecordMode while a record is open, -1 otherwise
     std::vector<CString> m_CreatedSheets;
     std::vector<int> m_UnknownSheetKinds;
     // While an opening reads the record: the sheet pass leaves the report of

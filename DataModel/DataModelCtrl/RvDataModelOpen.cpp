@@ -3,6 +3,7 @@
 // recalculation at the end. Every mode switched off here is back as it was
 // when the step ends, also when a calculation or a group throws.
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
+#include "DataModel/DataModelCtrl/RvSheetWalk.h"
 
 #include "DataModel/helpers/records/RvBatProcMode.h"
 #include "DataModel/helpers/records/RvCustomMode.h"
@@ -44,10 +45,8 @@ int CRvDataModelCtrl::CreateSheetSelectionData(int open)
 
 int CRvDataModelCtrl::CreateMainData(int open)
 {
-    GroupModelCreate("MainData", open);
-    GroupModelCreate("SinkokusyoX2", open);
-    if (RvxGetCustomMode() == RvxCustomModeForeignTax02)
-        GroupModelCreate("FZS_CommonGroup", open);
+    for (const char* g : CRvMainGroups(RecordMode()))
+        GroupModelCreate(g, open);
     return 1;
 }
 
@@ -78,10 +77,8 @@ int CRvDataModelCtrl::DestroySheetSelectionData()
 
 int CRvDataModelCtrl::DestroyMainData()
 {
-    GroupModelDestroy("MainData");
-    GroupModelDestroy("SinkokusyoX2");
-    if (RvxGetCustomMode() == RvxCustomModeForeignTax02)
-        GroupModelDestroy("FZS_CommonGroup");
+    for (const char* g : CRvMainGroups(RecordMode()))
+        GroupModelDestroy(g);
     return 1;
 }
 
@@ -199,7 +196,9 @@ int CRvDataModelCtrl::OpenGroups(long dataKey, int withProgress)
     CIDModeScope load(CIDModeScope::AutoCalc | CIDModeScope::StructAutoGrow, 0);
     // The configuration mode is read once for the whole load: the groups,
     // the sheet list and the initial values ask for it hundreds of times.
+    // The record keeps it until it is destroyed (RecordMode).
     const RvxCustomModeHold customMode;
+    m_nRecordMode = RvxGetCustomMode();
     auto finish = [&] {
         load.Restore();
         if (withProgress) {
@@ -249,6 +248,7 @@ int CRvDataModelCtrl::OpenGroups(long dataKey, int withProgress)
         if (!GetDataManage()) {
             GroupModelAllDestroy();
             m_CreatedSheets.clear();
+            m_nRecordMode = -1;
             DBClose();
             finish();
             return 0;
@@ -292,6 +292,7 @@ int CRvDataModelCtrl::OpenGroups(long dataKey, int withProgress)
     } catch (CBrelDataModelException* e) {
         GroupModelAllDestroy();
         m_CreatedSheets.clear();
+        m_nRecordMode = -1;
         // Whatever the code, the caller gets the modes and the database as
         // they were before the call and no progress window left open.
         DBClose();
@@ -329,5 +330,11 @@ int CRvDataModelCtrl::DestroyAll()
     quiet.Restore(CIDModeScope::AutoCalc);
     CIDObject::zCalcAll();
     quiet.Restore(CIDModeScope::UpdateView);
+    m_nRecordMode = -1;
     return 1;
+}
+
+RvxCustomMode CRvDataModelCtrl::RecordMode() const
+{
+    return m_nRecordMode >= 0 ? static_cast<RvxCustomMode>(m_nRecordMode) : RvxGetCustomMode();
 }

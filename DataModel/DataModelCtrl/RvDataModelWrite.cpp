@@ -3,7 +3,7 @@
 // now), the stored selection and the main groups, in one transaction that is
 // committed whole or rolled back whole.
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
-#include "DataModel/DataModelCtrl/RvSheetSelectTables.h"
+#include "DataModel/DataModelCtrl/RvSheetWalk.h"
 
 #include "DataModel/helpers/records/RvCustomMode.h"
 #include "DataModel/helpers/records/RvModeScopes.h"
@@ -28,14 +28,6 @@ int Stored(int kind)
     return r < 0 ? 0 : Flag(373, r);
 }
 int Deselected(int kind) { return !Sel(kind) && Stored(kind); }
-
-int SharedDocIndex(int kind)
-{
-    for (std::size_t i = 0; i < g_RvSharedDocGroupCount; ++i)
-        if (g_RvSharedDocGroups[i].nKindA == kind || g_RvSharedDocGroups[i].nKindB == kind)
-            return static_cast<int>(i);
-    return -1;
-}
 
 // The stored selection as it was before a write, put back when the write
 // fails, so that a later write still deletes the sheets stored before.
@@ -70,15 +62,19 @@ CCmxIsValueBCD CRvDataModelCtrl::GetCustomizeFlagValue(int mode)
     }
 }
 
-// The first group that fails ends the write: its transaction is lost
-// whole, and nothing after it is written.
+// The groups the opening read before the sheets, in its order: the second
+// common data, the selection and the main groups. They are written after the
+// sheets, since the selection stored is the one the sheets were written by.
+// The first group that fails ends the write: its transaction is lost whole,
+// and nothing after it is written.
 int CRvDataModelCtrl::WriteMainData()
 {
-    for (const char* g : {"CommonData2", "SheetSelData", "MainData", "SinkokusyoX2"})
+    for (const char* g : {"CommonData2", "SheetSelData"})
         if (!GroupModelWrite(g))
             return 0;
-    if (RvxGetCustomMode() == RvxCustomModeForeignTax02 && !GroupModelWrite("FZS_CommonGroup"))
-        return 0;
+    for (const char* g : CRvMainGroups(RecordMode()))
+        if (!GroupModelWrite(g))
+            return 0;
     return 1;
 }
 
@@ -88,10 +84,14 @@ int CRvDataModelCtrl::WriteSelectedSheet()
                                m_bShowProgress ? m_pProgressCtrl : nullptr, 500);
 }
 
+// The sheets in the order the opening read them (CRvSheetWalk), then the
+// derived groups and the shared document groups, as the sheet pass makes
+// them.
 int CRvDataModelCtrl::_WriteSelectedSheet(COrlithProcessingMsg* window, CProgressCtrl* bar, int span)
 {
     const bool progress = bar && window;
-    const int n = CIDObject::zGetArraySize(360);
+    const CRvSheetWalk walk(RecordMode());
+    const int n = walk.ListRows();
     const int start = progress ? bar->GetPos() : 0;
     const int step = n > 0 ? span / n : 0;
     int ok = 1;
@@ -107,52 +107,19 @@ int CRvDataModelCtrl::_WriteSelectedSheet(COrlithProcessingMsg* window, CProgres
             ok = DeleteSheetData(g) ? 1 : 0;
     };
 
-    int rowsA[8], rowsB[8];
-    for (int i = 0; i < 8; ++i)
-        rowsA[i] = rowsB[i] = -1;
-    int firmDone = 0;
-    for (int i = 0; i < n; ++i) {
-        const CCmxIsValueBCD fixKind = CIDObject::zGetBCDValue(360, i);
-        if (fixKind.IsNull())
+    for (const RvSheetStop& s : walk.Sheets()) {
+        if (s.bRepeat)
             continue;
-        const int r = KindRow(fixKind.GetInt());
-        if (r < 0)
-            continue;
-        const int kind = CIDObject::zGetBCDValue(375, r).GetInt();
-        CString group;
-        SheetKubunToGroupModelName(kind, group);
-        const bool firm = group == "FZS_5XX0Group";
-        if (firm && firmDone)
-            continue;
-        const int doc = SharedDocIndex(kind);
-        if (doc >= 0) {
-            (g_RvSharedDocGroups[doc].nKindA == kind ? rowsA : rowsB)[doc] = r;
-            continue;
-        }
-        if (!IsSheetKindAvailable(kind))
-            continue;
-        if (firm)
-            firmDone = 1;
-        if (!group.IsEmpty()) {
-            if (Flag(371, r) == 1) {
-                ShowSheetMessage(window, kind, "CD1040_IDC_DORLITH_PROC2_MESSAGE_003", "を書込み中");
-                write(group.GetString());
-            } else if (Flag(373, r) == 1) {
-                remove(group.GetString());
+        if (s.lpszGroup[0]) {
+            if (Flag(371, s.nRow) == 1) {
+                ShowSheetMessage(window, s.nKind, "CD1040_IDC_DORLITH_PROC2_MESSAGE_003", "を書込み中");
+                write(s.lpszGroup);
+            } else if (Flag(373, s.nRow) == 1) {
+                remove(s.lpszGroup);
             }
         }
         if (progress)
             bar->OffsetPos(step);
-    }
-
-    for (std::size_t i = 0; i < g_RvSharedDocGroupCount; ++i) {
-        const int ra = rowsA[i], rb = rowsB[i];
-        if (ra < 0 || rb < 0)
-            continue;
-        if (Flag(371, ra) || Flag(371, rb))
-            write(g_RvSharedDocGroups[i].lpszGroup);
-        else if (Flag(373, ra) || Flag(373, rb))
-            remove(g_RvSharedDocGroups[i].lpszGroup);
     }
 
     if (Sel(6010) || Sel(6040))
@@ -195,6 +162,13 @@ int CRvDataModelCtrl::_WriteSelectedSheet(COrlithProcessingMsg* window, CProgres
     else if (Deselected(310) || Deselected(320))
         remove("BunriHaitouBessi");
 
+    for (const RvSharedDocStop& d : walk.SharedDocs()) {
+        if (Flag(371, d.nRowA) || Flag(371, d.nRowB))
+            write(d.lpszGroup);
+        else if (Flag(373, d.nRowA) || Flag(373, d.nRowB))
+            remove(d.lpszGroup);
+    }
+
     if (progress)
         bar->SetPos(start + span);
     return ok;
@@ -224,8 +198,9 @@ int CRvDataModelCtrl::WriteAll(int checkOpen)
     // as a failure of this save.
     const DbSaveScope save;
     CIDObject::zSetBOOLValue(170, 0, CCmxIsValueBOOL(RvAxChkSinkokusyoKubun(410)));
+    // The flags follow the mode the record was opened in, as its sheets do.
     int junkakutei = 0;
-    switch (RvxGetCustomMode()) {
+    switch (RecordMode()) {
     case RvxCustomModeNone:
     case RvxCustomModeForeignTax03: junkakutei = RvAxChkSinkokusyoKubun(7001); break;
     case RvxCustomModeForeignTax: {
@@ -238,7 +213,7 @@ int CRvDataModelCtrl::WriteAll(int checkOpen)
     CIDObject::zSetBOOLValue(171, 0, CCmxIsValueBOOL(junkakutei));
     CIDObject::zSetBOOLValue(172, 0, CCmxIsValueBOOL(RvAxChkSinkokusyoKubun(8010)));
     if (CIDObject::zIsEmpty(1, 0))
-        CIDObject::zSetBCDValue(1, 0, GetCustomizeFlagValue(RvxGetCustomMode()));
+        CIDObject::zSetBCDValue(1, 0, GetCustomizeFlagValue(RecordMode()));
     ClearWriteState();
 
     if (!m_bProgressStarted) {
@@ -313,7 +288,7 @@ int CRvDataModelCtrl::WriteAll_Silent(int checkOpen)
 {
     const DbSaveScope save;
     if (CIDObject::zIsEmpty(1, 0))
-        CIDObject::zSetBCDValue(1, 0, GetCustomizeFlagValue(RvxGetCustomMode()));
+        CIDObject::zSetBCDValue(1, 0, GetCustomizeFlagValue(RecordMode()));
     ClearWriteState();
     const StoredSelection before;
     const int opened = DBOpen();

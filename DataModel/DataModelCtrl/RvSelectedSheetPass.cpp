@@ -3,6 +3,7 @@
 // pass), and the derived groups that follow several selections.
 #include "DataModel/DataModelCtrl/RvDataModelCtrl.h"
 #include "DataModel/DataModelCtrl/RvSheetSelectTables.h"
+#include "DataModel/DataModelCtrl/RvSheetWalk.h"
 
 #include "DataModel/helpers/choices/RvChoiceListsReturn.h"
 #include "DataModel/helpers/items/RvConvItem.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-const char* const kSharedFirmGroup = "FZS_5XX0Group";
 const char* const kEllipsis = "･･･";
 
 int Flag(int id, int row) { return static_cast<int>(CIDObject::zGetBOOLValue(id, row)) ? 1 : 0; }
@@ -54,27 +54,11 @@ int DerivedNeeded(const RvDerivedGroup& g)
     return 0;
 }
 
-int SharedDocIndex(int kind)
-{
-    for (std::size_t i = 0; i < g_RvSharedDocGroupCount; ++i)
-        if (g_RvSharedDocGroups[i].nKindA == kind || g_RvSharedDocGroups[i].nKindB == kind)
-            return static_cast<int>(i);
-    return -1;
-}
-
 // Sets the input-or-calculated mode of an item at a row when its object is
 // switchable; the current mode, or 0 when the object is not.
 CIDInputCalc* ICObject(int id, int row) { return dynamic_cast<CIDInputCalc*>(CIDObject::zGetIDObject(id, row)); }
 
 }  // namespace
-
-// The rows of one pass over the fixed sheet list: for each row of item 360
-// the selection row of its kind, its group, and the rows of the shared
-// document kinds (recorded, not visited).
-struct CRvDataModelCtrl::SheetWalk {
-    int rowsA[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
-    int rowsB[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
-};
 
 int CRvDataModelCtrl::SheetNameCustom(CString& out, const CString& name, int maxBytes, CString mark)
 {
@@ -120,9 +104,7 @@ void CRvDataModelCtrl::DestroySyotokuData()
 int CRvDataModelCtrl::_CreateSelectedSheet(int open, COrlithProcessingMsg* window, CProgressCtrl* bar, int span)
 {
     const bool progress = bar && window;
-    const int n = CIDObject::zGetArraySize(360);
     const int start = progress ? bar->GetPos() : 0;
-    const int step = n > 0 ? span / n : 0;
 
     CRvAxConvItem conv;
     conv.PrepareConvert();
@@ -155,53 +137,40 @@ int CRvDataModelCtrl::_CreateSelectedSheet(int open, COrlithProcessingMsg* windo
     const int p3 = Sel(50);
     const int p4 = Sel(60);
 
-    SheetWalk walk;
-    int firmDone = 0, firmState = -1;
+    const CRvSheetWalk walk(RecordMode());
+    const int n = walk.ListRows();
+    const int step = n > 0 ? span / n : 0;
+    // A later kind of a group that several kinds hold takes the created mark
+    // of the group's first kind, when this pass changed it.
+    std::vector<int> changed(walk.Sheets().size(), -1);
     if (open == 1)
         m_UnknownSheetKinds.clear();
-    for (int i = 0; i < n; ++i) {
-        const CCmxIsValueBCD fixKind = CIDObject::zGetBCDValue(360, i);
-        if (fixKind.IsNull())
-            continue;
-        const int r = KindRow(fixKind.GetInt());
-        if (r < 0)
-            continue;
-        const int kind = CIDObject::zGetBCDValue(375, r).GetInt();
-        CString group;
-        SheetKubunToGroupModelName(kind, group);
-        const bool firm = group == kSharedFirmGroup;
-        if (firm && firmDone) {
-            if (firmState >= 0)
-                SetFlag(372, r, firmState);
+    for (std::size_t i = 0; i < walk.Sheets().size(); ++i) {
+        const RvSheetStop& s = walk.Sheets()[i];
+        const int r = s.nRow;
+        if (s.bRepeat) {
+            if (changed[s.nFirst] >= 0)
+                SetFlag(372, r, changed[s.nFirst]);
             continue;
         }
-        if (!IsSheetKindAvailable(kind))
-            continue;
-        const int doc = SharedDocIndex(kind);
-        if (doc >= 0) {
-            (g_RvSharedDocGroups[doc].nKindA == kind ? walk.rowsA : walk.rowsB)[doc] = r;
-            continue;
-        }
-        if (firm)
-            firmDone = 1;
+        int& state = changed[i];
+        const CString group(s.lpszGroup);
         if (group.IsEmpty() && open == 1 && (Flag(371, r) == 1 || Flag(373, r) == 1))
-            m_UnknownSheetKinds.push_back(kind);
+            m_UnknownSheetKinds.push_back(s.nKind);
         if (!group.IsEmpty()) {
             if (Flag(371, r) == 1 && Flag(372, r) == 0) {
                 if (open == 1)
-                    ShowSheetMessage(window, kind, "CD1040_IDC_DORLITH_PROC2_MESSAGE_001", "を読込み中");
-                CreateSheetData(group.GetString(), open);
+                    ShowSheetMessage(window, s.nKind, "CD1040_IDC_DORLITH_PROC2_MESSAGE_001", "を読込み中");
+                CreateSheetData(s.lpszGroup, open);
                 NoteCreated(group, 1);
                 SetFlag(372, r, 1);
-                if (firm)
-                    firmState = 1;
-                ModifiedForeignSheet(kind);
+                state = 1;
+                ModifiedForeignSheet(s.nKind);
             } else if (Flag(371, r) == 0 && Flag(372, r) == 1) {
-                DestroySheetData(group.GetString());
+                DestroySheetData(s.lpszGroup);
                 NoteCreated(group, 0);
                 SetFlag(372, r, 0);
-                if (firm)
-                    firmState = 0;
+                state = 0;
             }
         }
         if (progress)
@@ -231,19 +200,17 @@ int CRvDataModelCtrl::_CreateSelectedSheet(int open, COrlithProcessingMsg* windo
     }
 
     // Shared document groups.
-    for (std::size_t i = 0; i < g_RvSharedDocGroupCount; ++i) {
-        const int ra = walk.rowsA[i], rb = walk.rowsB[i];
-        if (ra < 0 || rb < 0)
-            continue;
+    for (const RvSharedDocStop& d : walk.SharedDocs()) {
+        const int ra = d.nRowA, rb = d.nRowB;
         const int sa = Flag(371, ra), sb = Flag(371, rb), ca = Flag(372, ra), cb = Flag(372, rb);
         if ((sa && !ca) || (sb && !cb)) {
-            CreateSheetData(g_RvSharedDocGroups[i].lpszGroup, open);
-            NoteCreated(g_RvSharedDocGroups[i].lpszGroup, 1);
+            CreateSheetData(d.lpszGroup, open);
+            NoteCreated(d.lpszGroup, 1);
             SetFlag(372, ra, 1);
             SetFlag(372, rb, 1);
         } else if (!sa && !sb && (ca || cb)) {
-            DestroySheetData(g_RvSharedDocGroups[i].lpszGroup);
-            NoteCreated(g_RvSharedDocGroups[i].lpszGroup, 0);
+            DestroySheetData(d.lpszGroup);
+            NoteCreated(d.lpszGroup, 0);
             SetFlag(372, ra, 0);
             SetFlag(372, rb, 0);
         }
@@ -351,37 +318,17 @@ void CRvDataModelCtrl::AdjustReturnFormModes(int p3, int p4)
 int CRvDataModelCtrl::_DestroySelectedSheet(COrlithProcessingMsg* window, CProgressCtrl* bar, int span)
 {
     const bool progress = bar && window;
-    const int n = CIDObject::zGetArraySize(360);
+    const CRvSheetWalk walk(RecordMode());
+    const int n = walk.ListRows();
     const int start = progress ? bar->GetPos() : 0;
     const int step = n > 0 ? span / n : 0;
 
-    SheetWalk walk;
-    int firmDone = 0;
-    for (int i = 0; i < n; ++i) {
-        const CCmxIsValueBCD fixKind = CIDObject::zGetBCDValue(360, i);
-        if (fixKind.IsNull())
+    for (const RvSheetStop& s : walk.Sheets()) {
+        if (s.bRepeat)
             continue;
-        const int r = KindRow(fixKind.GetInt());
-        if (r < 0)
-            continue;
-        const int kind = CIDObject::zGetBCDValue(375, r).GetInt();
-        CString group;
-        SheetKubunToGroupModelName(kind, group);
-        const bool firm = group == kSharedFirmGroup;
-        if (firm && firmDone)
-            continue;
-        if (!IsSheetKindAvailable(kind))
-            continue;
-        const int doc = SharedDocIndex(kind);
-        if (doc >= 0) {
-            (g_RvSharedDocGroups[doc].nKindA == kind ? walk.rowsA : walk.rowsB)[doc] = r;
-            continue;
-        }
-        if (firm)
-            firmDone = 1;
-        if (Flag(371, r) == 1 && !group.IsEmpty()) {
-            DestroySheetData(group.GetString());
-            NoteCreated(group, 0);
+        if (Flag(371, s.nRow) == 1 && s.lpszGroup[0]) {
+            DestroySheetData(s.lpszGroup);
+            NoteCreated(s.lpszGroup, 0);
         }
         if (progress)
             bar->OffsetPos(step);
@@ -398,16 +345,14 @@ int CRvDataModelCtrl::_DestroySelectedSheet(COrlithProcessingMsg* window, CProgr
          {"GenkaEiMeiData", "GenkaTaMeiData", "GenkaFuMeiData", "GenkaNoMeiData", "GenkaZaMeiData", "FudousanMeiData"})
         if (IDInstanceCheck(Derived(name).nMarker))
             DestroySheetData(name);
-    for (std::size_t i = 0; i < g_RvSharedDocGroupCount; ++i) {
-        const int ra = walk.rowsA[i], rb = walk.rowsB[i];
-        if (ra >= 0 && rb >= 0 && (Flag(371, ra) || Flag(371, rb))) {
-            DestroySheetData(g_RvSharedDocGroups[i].lpszGroup);
-            NoteCreated(g_RvSharedDocGroups[i].lpszGroup, 0);
-        }
-    }
     for (const char* name : {"DAIS_09X_10X_Group", "BunriHaitouBessi"})
         if (IDInstanceCheck(Derived(name).nMarker))
             DestroySheetData(name);
+    for (const RvSharedDocStop& d : walk.SharedDocs())
+        if (Flag(371, d.nRowA) || Flag(371, d.nRowB)) {
+            DestroySheetData(d.lpszGroup);
+            NoteCreated(d.lpszGroup, 0);
+        }
     if (progress)
         bar->SetPos(start + span);
     return 1;

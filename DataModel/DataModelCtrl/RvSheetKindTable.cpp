@@ -192,14 +192,20 @@ const RvSheetKindGroup g_RvSheetKindGroups[] = {
     {-1, nullptr},
 };
 
+const char* RvSheetKindGroupName(int kind)
+{
+    for (const RvSheetKindGroup* row = g_RvSheetKindGroups; row->lpszGroup; ++row)
+        if (row->nKind == kind)
+            return row->lpszGroup;
+    return nullptr;
+}
+
 int RvSheetKindToGroupName(int kind, CString& group)
 {
     group.Empty();
-    for (const RvSheetKindGroup* row = g_RvSheetKindGroups; row->lpszGroup; ++row) {
-        if (row->nKind == kind) {
-            group = row->lpszGroup;
-            return 1;
-        }
-    }
-    return 0;
+    const char* name = RvSheetKindGroupName(kind);
+    if (!name)
+        return 0;
+    group = name;
+    return 1;
 }

@@ -16,3 +16,5 @@ extern const RvSheetKindGroup g_RvSheetKindGroups[];
 // other value (0, negative, between listed kinds) leaves group empty and
 // returns 0. The controller's SheetKubunToGroupModelName answers with this.
 int RvSheetKindToGroupName(int kind, CString& group);
+// The group name of a listed kind, or null.
+const char* RvSheetKindGroupName(int kind);

@@ -78,9 +78,10 @@ int IsForeignKind(int kind)
 
 }  // namespace
 
-int IsSheetKindAvailable(int kind)
+int IsSheetKindAvailable(int kind) { return IsSheetKindAvailable(kind, RvxGetCustomMode()); }
+
+int IsSheetKindAvailable(int kind, RvxCustomMode mode)
 {
-    const RvxCustomMode mode = RvxGetCustomMode();
     if (IsForeignKind(kind))
         return mode == RvxCustomModeForeignTax;
     if (FindKind(g_RvFirmModuleSheetKinds, g_RvFirmModuleSheetKindCount, kind))

@@ -5,6 +5,7 @@
 // pair of kinds, the derived groups with their marker items, and the kinds
 // whose selection follows from other kinds.
 
+#include "DataModel/helpers/records/RvCustomMode.h"
 #include "DataModel/helpers/sheets/RvSinkokusyoQueries.h"
 
 #include <cstddef>
@@ -77,7 +78,9 @@ extern const std::size_t g_RvSyotokuDataGroupCount;
 // The document kinds of the document-selection snapshot.
 extern const int g_RvDocSelKinds[10];
 
-// 1 when the kind may exist under the current custom mode.
+// 1 when the kind may exist under the current custom mode, or under the
+// mode given.
 int IsSheetKindAvailable(int kind);
+int IsSheetKindAvailable(int kind, RvxCustomMode mode);
 // 1 when the kind is available and always selected under the current mode.
 int IsSheetKindForced(int kind);
