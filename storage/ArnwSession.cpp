@@ -851,14 +851,14 @@ bool CArnwSession1::LockSharedRows()
     return true;
 }
 
-bool CArnwSession1::Commit()
+bool CArnwSession1::Commit(bool waitSent)
 {
     if (OtherProcess())
         return false;
     if (!m_engine || m_depth == 0)
         return DB_FAIL(kModule, "commit without a transaction", DbCode::kNotOpen);
     // What was sent ahead belongs to this level: a failure of it fails it.
-    if (!m_engine->Flush() || m_engine->TransactionBroken())
+    if ((waitSent || m_depth == 1) && (!m_engine->Flush() || m_engine->TransactionBroken()))
         m_doomed = true;
     if (--m_depth > 0)
         return !m_doomed;

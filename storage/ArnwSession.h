@@ -309,7 +309,10 @@ public:
         m_writeRefusalCode = code;
     }
     bool RefusesWrites() const { return !m_writeRefusal.empty(); }
-    bool Commit();
+    // With waitSent false, an inner level ends without waiting for what was
+    // sent ahead: a failure among it fails the outermost level, the whole
+    // write, when it is waited for there (the outermost level always waits).
+    bool Commit(bool waitSent = true);
     bool Rollback();
     int TransactionDepth() const { return m_depth; }
     // A number of its own for every outermost transaction or read of one

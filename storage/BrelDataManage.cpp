@@ -130,7 +130,7 @@ int CBrelDataModel::SetDataManage(CPravDataProperty property, int)
                        values);
     }
     if (ok)
-        d.recordWritten = true;
+        d.write.recordWritten = true;
     return d.EndWrite(ok) ? 1 : 0;
 }
 
@@ -299,8 +299,8 @@ int CBrelBaseModel::SetDataProperty(long dataKey, CPravDataProperty property, CP
         d.readRevision = after;
     if (d.rowTables.key == dataKey && d.rowTables.revision == before)
         d.rowTables.revision = after;
-    if (d.writeBaseRevision == before)
-        d.writeBaseRevision = after;
+    if (d.write.baseRevision == before)
+        d.write.baseRevision = after;
     return 1;
 }
 
@@ -314,8 +314,12 @@ int CBrelBaseModel::DataOpen()
     if (!db->Exists(GetDataKey()))
         return 0;
     // Opening the data: a later write of this model is checked against the
-    // revision read now.
-    return impl().RememberRevision(false) ? 1 : 0;
+    // revision read now. Inside a read of one snapshot (an opening of the
+    // record) the tables that hold its rows are asked for at once.
+    if (!impl().RememberRevision(false))
+        return 0;
+    impl().SendAheadRecordTables();
+    return 1;
 }
 
 int CBrelBaseModel::DataClose() { return 1; }
