@@ -1180,13 +1180,9 @@ public:
     // by that wait (false).
     bool Await(const CPgStatement* until)
     {
-        if (m_pending.empty()) {
-            LeavePipeline();
-            return true;
-        }
         if (!until)
             m_recorded = false;
-        if (!m_pending.back().sync) {
+        if (!m_pending.empty() && !m_pending.back().sync) {
             // The end of the run: the server answers it whole.
             RoundTrip();
             if (pq::PQpipelineSync(m_conn) != 1)
@@ -1978,6 +1974,7 @@ private:
     void AfterTransaction()
     {
         m_inTransaction = false;
+        m_unreported = CPgFailure();  // what failed in it was told, or went with it
         std::vector<long long> pending;
         pending.swap(m_pendingUnlocks);
         for (long long id : pending)

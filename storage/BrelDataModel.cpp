@@ -1104,6 +1104,13 @@ bool CBrelDataModel::Impl::RememberRevision(bool onlyFirst)
     const bool revisionKept = onlyFirst && readRevision >= 0 && readRevisionKey == dataKey;
     if (revisionKept && knownHere)
         return true;
+    // Inside a read of one snapshot the record's state read once holds for
+    // the whole read (the opening's DataOpen, then its groups).
+    if (knownHere && s.TransactionDepth() == 0) {
+        readRevisionKey = dataKey;
+        readRevision = rowTables.revision;
+        return true;
+    }
     long long revision = -1;
     bool found = false, listed = false;
     std::unordered_set<std::string> listedTables;
@@ -1306,6 +1313,16 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
                 write.baseRevision = stored;
                 KnowRecordState(stored, listed, std::move(listedTables));
                 rowTables.snapshot = s.GetTransactionSerial();
+                // The record is there, under its lock: the writes of the
+                // transaction need not ask again (CPravDatabase::Exists),
+                // once the key of its enciphered columns is at hand.
+                const CCommErrorInfo before = CommCreateErrorInfo();
+                if (s.GetKey())
+                    write.recordChecked = true;
+                else if (before.IsError())
+                    DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
+                else
+                    DbClearError();
             }
         }
     }
