@@ -70,7 +70,11 @@ namespace {
 std::atomic<long long> g_roundTrips{0};
 
 // One more round trip to a server.
-void RoundTrip() { g_roundTrips.fetch_add(1, std::memory_order_relaxed); }
+}
+#include <execinfo.h>
+namespace {
+void RoundTrip() { g_roundTrips.fetch_add(1, std::memory_order_relaxed);
+  if (getenv("VQ_TRIPS")) { void* b[14]; int n = backtrace(b, 14); fprintf(stderr, "TRIP\n"); backtrace_symbols_fd(b, n, 2); } }
 
 const char* const kModule = "Arnwick";
 
@@ -1780,15 +1784,19 @@ private:
     };
 
     // Notes a failure read of what was sent ahead: the first of its run
-    // (told by what the server left undone after it) and the first since
-    // the last wait for everything (told by that wait).
+    // (told by what the server left undone after it) and, where no statement
+    // waits for its outcome to tell it (a write), the first since the last
+    // wait for everything (told by that wait).
     void Failed(PGresult* r, const Pending& p)
     {
         KeepError(r);
         CPgFailure f{true, m_state, m_message, p.sql};
         if (!m_runFailure.failed)
             m_runFailure = f;
-        if (!m_unreported.failed)
+        const bool awaited = p.to && p.to->m_awaiting != 0 && p.to->m_awaiting == p.seq + (p.prepare ? 1 : 0);
+        if (m_inTransaction && !m_firstInTransaction.failed)
+            m_firstInTransaction = f;
+        if (!awaited && !m_unreported.failed)
             m_unreported = std::move(f);
     }
 
@@ -1975,6 +1983,7 @@ private:
     {
         m_inTransaction = false;
         m_unreported = CPgFailure();  // what failed in it was told, or went with it
+        m_firstInTransaction = CPgFailure();
         std::vector<long long> pending;
         pending.swap(m_pendingUnlocks);
         for (long long id : pending)
@@ -2005,7 +2014,8 @@ private:
     unsigned long long m_seq = 0;
     bool m_unanswered = false;  // nothing more of what was sent ahead comes (the connection is gone)
     CPgFailure m_runFailure;    // the first failure of the run being read
-    CPgFailure m_unreported;    // the first failure read since the last wait for everything
+    CPgFailure m_unreported;    // the first failure of a write read since the last wait for everything
+    CPgFailure m_firstInTransaction;  // the first failure read of what the open transaction sent ahead
 
     friend class CPgStatement;
 };
@@ -2079,9 +2089,12 @@ CArnwStatement::StepResult CPgStatement::Step()
 {
     if (!m_result && !m_ran && !m_failed) {
         if (m_awaiting == 0) {
-            // What was sent before this is waited for first: a failure of
-            // it is the one to report.
-            if (!m_engine.Ready())
+            // Inside a transaction it goes after what was sent before it, in
+            // the same round trip: a failure of that is the one to report,
+            // and the server leaves this one undone. Outside, each run is a
+            // transaction of its own: what was sent before is waited for
+            // first.
+            if (!m_engine.InTransaction() && !m_engine.Ready())
                 return CArnwStatement::Error;
             if (!m_engine.SendStatement(*this, true))
                 return CArnwStatement::Error;
@@ -2095,11 +2108,14 @@ CArnwStatement::StepResult CPgStatement::Step()
         }
     }
     if (m_failed) {
-        // Told as the server told it, unless a wait recorded it already.
-        if (m_failure.failed && !m_engine.m_recorded) {
-            m_engine.m_state = m_failure.state;
-            m_engine.m_message = m_failure.message;
-            m_engine.m_failedSql = m_failure.sql;
+        // Told as the server told it, unless a wait recorded it already: the
+        // first failure of the transaction, which left the rest of it undone
+        // (this one among them), else its own.
+        const CPgFailure& f = m_engine.m_firstInTransaction.failed ? m_engine.m_firstInTransaction : m_failure;
+        if (f.failed && !m_engine.m_recorded) {
+            m_engine.m_state = f.state;
+            m_engine.m_message = f.message;
+            m_engine.m_failedSql = f.sql;
         }
         return CArnwStatement::Error;
     }
