@@ -70,11 +70,7 @@ namespace {
 std::atomic<long long> g_roundTrips{0};
 
 // One more round trip to a server.
-}
-#include <execinfo.h>
-namespace {
-void RoundTrip() { g_roundTrips.fetch_add(1, std::memory_order_relaxed);
-  if (getenv("VQ_TRIPS")) { void* b[14]; int n = backtrace(b, 14); fprintf(stderr, "TRIP\n"); backtrace_symbols_fd(b, n, 2); } }
+void RoundTrip() { g_roundTrips.fetch_add(1, std::memory_order_relaxed); }
 
 const char* const kModule = "Arnwick";
 
@@ -1349,8 +1345,13 @@ public:
 
     bool LockSharedRows() override
     {
-        const std::string sql = "SELECT pg_advisory_xact_lock(" + std::to_string(kSharedRowsLock) + ")";
-        if (!Simple(sql.c_str(), PGRES_TUPLES_OK))
+        // Sent with the write's statements: the server takes the lock in
+        // their order, and a lock it waits for past the write's wait fails
+        // the write when it is waited for.
+        if (!m_sharedRowsLock)
+            m_sharedRowsLock = NewStatement("SELECT pg_advisory_xact_lock(" + std::to_string(kSharedRowsLock) + ")");
+        m_sharedRowsLock->ForgetRun();
+        if (!SendStatement(*m_sharedRowsLock, false))
             return Fail("lock", "the rows that several records share");
         return true;
     }
@@ -1445,6 +1446,52 @@ public:
         return found ? ArnwAnswer::Yes : ArnwAnswer::No;
     }
 
+    bool TablesColumnTypes(const std::vector<std::string>& tables,
+                           std::vector<std::vector<std::pair<std::string, std::string>>>& columns) override
+    {
+        columns.assign(tables.size(), {});
+        // The names as an array of texts; a name of the layer holds no
+        // quote or backslash (DbIsIdentifier), others are asked one by one.
+        std::string names = "{";
+        for (const std::string& t : tables) {
+            if (t.find_first_of("\"\\") != std::string::npos)
+                return CArnwEngine::TablesColumnTypes(tables, columns);
+            names += (names.size() > 1 ? ",\"" : "\"") + t + "\"";
+        }
+        names += "}";
+        PGresult* r = Query(
+            "SELECT c.relname, a.attname, t.typname FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON "
+            "n.oid = c.relnamespace LEFT JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND "
+            "NOT a.attisdropped LEFT JOIN pg_catalog.pg_type t ON t.oid = a.atttypid WHERE n.nspname = "
+            "current_schema() AND c.relname = ANY ($1::text[]) AND c.relkind IN ('r', 'p') ORDER BY c.relname, "
+            "a.attnum",
+            names);
+        if (!r) {
+            Fail("ask for", "the tables " + names);
+            return false;
+        }
+        for (int i = 0; i < pq::PQntuples(r); ++i) {
+            if (pq::PQgetisnull(r, i, 1))
+                continue;
+            const std::string table = pq::PQgetvalue(r, i, 0);
+            for (std::size_t at = 0; at < tables.size(); ++at)
+                if (tables[at] == table)
+                    columns[at].emplace_back(pq::PQgetvalue(r, i, 1), LayerType(pq::PQgetvalue(r, i, 2)));
+        }
+        pq::PQclear(r);
+        return true;
+    }
+
+    // The layer's words for the kinds it makes (ArnwSchema.h); another kind
+    // by the server's name.
+    static std::string LayerType(const std::string& type)
+    {
+        return type == "int8" || type == "int4" || type == "int2" || type == "bool" ? "INTEGER"
+               : type == "bytea"                                                    ? "BLOB"
+               : type == "text" || type == "varchar"                                ? "TEXT"
+                                                                                    : type;
+    }
+
     std::vector<std::pair<std::string, std::string>> TableColumnTypes(const std::string& table) override
     {
         std::vector<std::pair<std::string, std::string>> columns;
@@ -1456,13 +1503,7 @@ public:
             "ORDER BY a.attnum",
             table);
         for (int i = 0; r && i < pq::PQntuples(r); ++i) {
-            const std::string type = pq::PQgetvalue(r, i, 1);
-            // The layer's words for the kinds it makes (ArnwSchema.h).
-            const char* word = type == "int8" || type == "int4" || type == "int2" || type == "bool" ? "INTEGER"
-                               : type == "bytea"                                                    ? "BLOB"
-                               : type == "text" || type == "varchar"                                ? "TEXT"
-                                                                                                    : type.c_str();
-            columns.emplace_back(pq::PQgetvalue(r, i, 0), word);
+            columns.emplace_back(pq::PQgetvalue(r, i, 0), LayerType(pq::PQgetvalue(r, i, 1)));
         }
         pq::PQclear(r);
         return columns;
@@ -2016,6 +2057,7 @@ private:
     CPgFailure m_runFailure;    // the first failure of the run being read
     CPgFailure m_unreported;    // the first failure of a write read since the last wait for everything
     CPgFailure m_firstInTransaction;  // the first failure read of what the open transaction sent ahead
+    std::unique_ptr<CPgStatement> m_sharedRowsLock;  // goes before what it was sent with (Forget)
 
     friend class CPgStatement;
 };
@@ -2089,13 +2131,11 @@ CArnwStatement::StepResult CPgStatement::Step()
 {
     if (!m_result && !m_ran && !m_failed) {
         if (m_awaiting == 0) {
-            // Inside a transaction it goes after what was sent before it, in
-            // the same round trip: a failure of that is the one to report,
-            // and the server leaves this one undone. Outside, each run is a
-            // transaction of its own: what was sent before is waited for
-            // first.
-            if (!m_engine.InTransaction() && !m_engine.Ready())
-                return CArnwStatement::Error;
+            // It goes after what was sent before it, in the same round
+            // trip: a failure of that is the one to report, and the server
+            // leaves this one undone. (Outside a transaction only reads are
+            // sent ahead: they and this one are one transaction of the
+            // server's.)
             if (!m_engine.SendStatement(*this, true))
                 return CArnwStatement::Error;
         }

@@ -966,6 +966,8 @@ int CBrelDataModel::DBOpen()
     if (!CPravDatabase::Open(d.server, d.database, d.Product(), false, db.Out()))
         return 0;
     d.db = db;
+    // The question of the tables owed a rewrite goes with the schema's.
+    d.AskOwedRewrites();
     if (!d.EnsureSchema(false)) {
         d.db.Reset();
         return 0;
@@ -991,6 +993,8 @@ int CBrelDataModel::DBClose()
     while (s && s->ReadDepth() > 0)
         s->EndRead();
     d.sentAhead.clear();
+    d.stateAsked = nullptr;
+    d.owedAsked = false;
     d.write.Reset();
     d.access.Reset();
     d.db.Reset();
@@ -1056,6 +1060,56 @@ void CBrelDataModel::Impl::KnowRecordState(long long revision, bool listed, std:
     rowTables.tables = std::move(listedTables);
 }
 
+CArnwStatement* CBrelDataModel::Impl::RecordStateQuestion(bool& withList)
+{
+    CArnwSession1& s = *db->GetSession();
+    const std::string table = Q(PravDataManageTable(Product()));
+    // A database a newer program wrote is read whole: its list may mean
+    // what this program does not know.
+    // One of an older schema may hold no list yet.
+    const std::string dm = PravDataManageTable(Product());
+    withList = !s.RefusesWrites() && (!schemaOwed || (HeldColumn(dm, kBrelRowTablesColumn) &&
+                                                      HeldColumn(dm, kBrelRowTablesRevisionColumn)));
+    const std::string sql = "SELECT \"VqRevision\"" +
+                            (withList ? ", " + Q(kBrelRowTablesRevisionColumn) + ", " + Q(kBrelRowTablesColumn) : "") +
+                            " FROM " + table + " WHERE " + Q(kPravDataKeyColumn) + " = ?";
+    return s.PrepareLater(sql);
+}
+
+void CBrelDataModel::Impl::AskRecordState()
+{
+    stateAsked = nullptr;
+    CArnwSession1& s = *db->GetSession();
+    if (!s.IsCluster() || (s.ReadDepth() == 0 && s.TransactionDepth() == 0))
+        return;
+    const CCommErrorInfo before = CommCreateErrorInfo();
+    bool withList = false;
+    CArnwStatement* stmt = RecordStateQuestion(withList);
+    if (stmt) {
+        stmt->Reset();
+        stmt->Bind(1, CArnwValue::Int(dataKey));
+        if (stmt->Prefetch()) {
+            stateAsked = stmt;
+            stateAskedKey = dataKey;
+            stateAskedSerial = s.GetTransactionSerial();
+            return;
+        }
+        stmt->Reset();
+    }
+    // The read of the state asks again, and tells what fails.
+    if (before.IsError())
+        DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
+    else
+        DbClearError();
+}
+
+void CBrelDataModel::Impl::DropRecordStateAsked()
+{
+    if (stateAsked)
+        stateAsked->Reset();
+    stateAsked = nullptr;
+}
+
 bool CBrelDataModel::Impl::ReadRecordState(long long& revision, bool& found, bool& listed,
                                            std::unordered_set<std::string>& listedTables)
 {
@@ -1063,21 +1117,22 @@ bool CBrelDataModel::Impl::ReadRecordState(long long& revision, bool& found, boo
     found = listed = false;
     listedTables.clear();
     CArnwSession1& s = *db->GetSession();
-    const std::string table = Q(PravDataManageTable(Product()));
-    // A database a newer program wrote is read whole: its list may mean
-    // what this program does not know.
-    // One of an older schema may hold no list yet.
-    const std::string dm = PravDataManageTable(Product());
-    const bool withList = !s.RefusesWrites() && (!schemaOwed || (HeldColumn(dm, kBrelRowTablesColumn) &&
-                                                                 HeldColumn(dm, kBrelRowTablesRevisionColumn)));
-    const std::string sql = "SELECT \"VqRevision\"" +
-                            (withList ? ", " + Q(kBrelRowTablesRevisionColumn) + ", " + Q(kBrelRowTablesColumn) : "") +
-                            " FROM " + table + " WHERE " + Q(kPravDataKeyColumn) + " = ?";
-    CArnwStatement* stmt = s.PrepareLater(sql);
-    if (!stmt)
+    bool withList = false;
+    CArnwStatement* stmt = RecordStateQuestion(withList);
+    if (!stmt) {
+        DropRecordStateAsked();
         return false;
-    stmt->Reset();
-    stmt->Bind(1, CArnwValue::Int(dataKey));
+    }
+    // Asked ahead in this snapshot for this record (AskRecordState): its
+    // answer is on its way.
+    const bool asked = stmt == stateAsked && stateAskedKey == dataKey && stateAskedSerial == s.GetTransactionSerial() &&
+                       (s.ReadDepth() > 0 || s.TransactionDepth() > 0);
+    if (!asked) {
+        DropRecordStateAsked();
+        stmt->Reset();
+        stmt->Bind(1, CArnwValue::Int(dataKey));
+    }
+    stateAsked = nullptr;
     const CArnwStatement::StepResult step = stmt->Step();
     found = step == CArnwStatement::Row;
     if (found) {
@@ -1342,12 +1397,12 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
 {
     CArnwSession1& s = *db->GetSession();
     // What the write sent ahead goes on without a wait to the outermost
-    // level's end, where it is waited for in one round trip with the rest of
-    // the save (on a cluster): a failure of it fails the whole write there,
-    // with the reason of the first statement that failed.
+    // level's commit, where it is waited for in one round trip with the rest
+    // of the save (on a cluster): a failure of it fails the whole write
+    // there, with the reason of the first statement that failed. Its
+    // questions are answered first, each waiting for what was sent before
+    // it (a failure of that is the one they tell).
     const bool outermostLevel = s.TransactionDepth() == 1;
-    if (ok && outermostLevel && !s.Flush())
-        ok = false;
     if (ok && outermostLevel)
         ok = AnswerPlainTextAsks() && AnswerUnreadAsks();
     if (!ok || outermostLevel) {
@@ -1362,6 +1417,7 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
         s.Doom();
     std::string rowTablesList;
     bool listWritten = false;
+    CArnwStatement* revisionAsked = nullptr;
     if (s.TransactionDepth() == 1 && ok && !s.IsDoomed() && write.recordWritten && dataKeySet) {
         // The record's saved time, its revision, the list of the tables its
         // rows are in (of that revision) and the database's saved time go
@@ -1375,7 +1431,8 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
                          Q(kPravDataKeyColumn) + " = ?",
                      {CArnwValue::Str(now), listWritten ? CArnwValue::Str(rowTablesList) : CArnwValue(),
                       CArnwValue::Int(dataKey)}) ||
-            !db->GetRevision(dataKey, write.pendingRevision) || !s.LockSharedRows() || !s.SetMeta("LastSaved", now))
+            !(s.IsCluster() ? AskRevision(revisionAsked) : db->GetRevision(dataKey, write.pendingRevision)) ||
+            !s.LockSharedRows() || !s.SetMeta("LastSaved", now))
             s.Doom();
     }
     // The tables whose old rows hold the plain texts this write sealed owe a
@@ -1389,7 +1446,16 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
             s.Doom();
     }
     const bool outermost = s.TransactionDepth() == 1;
+    // The tables owed a rewrite are asked with the commit's round trip.
+    if (outermost && ok && !s.IsDoomed())
+        AskOwedRewrites();
     const bool committed = s.Commit(outermost);
+    // The revision the write committed came with the commit's round trip.
+    if (revisionAsked) {
+        if (committed && ok && revisionAsked->Step() == CArnwStatement::Row)
+            write.pendingRevision = revisionAsked->ColumnIsNull(0) ? 0 : revisionAsked->ColumnInt(0);
+        revisionAsked->Reset();
+    }
     if (outermost && committed && ok && write.pendingRevision >= 0) {
         // What this model holds is now the stored record, and the list
         // written is of its revision.
@@ -1410,10 +1476,33 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
         write.Reset();
         // The tables owed are rewritten without their old rows, this
         // write's and any other's still owed.
-        if (committed && ok)
+        if (committed && ok) {
             RewriteOwed();
+        } else if (owedAsked) {
+            if (CArnwStatement* read = s.PrepareLater(kOwedQuestion))
+                read->Reset();
+            owedAsked = false;
+        }
     }
     return committed && ok;
+}
+
+bool CBrelDataModel::Impl::AskRevision(CArnwStatement*& asked)
+{
+    // After the write's stamp, in its transaction: answered when the write
+    // is waited for at its commit.
+    CArnwSession1& s = *db->GetSession();
+    asked = s.PrepareLater("SELECT \"VqRevision\" FROM " + Q(PravDataManageTable(Product())) + " WHERE " +
+                           Q(kPravDataKeyColumn) + " = ?");
+    if (!asked)
+        return false;
+    asked->Reset();
+    asked->Bind(1, CArnwValue::Int(dataKey));
+    if (asked->Prefetch())
+        return true;
+    asked->Reset();
+    asked = nullptr;
+    return false;
 }
 
 void CBrelWrite::Reset()
@@ -1433,6 +1522,34 @@ std::string CBrelDataModel::Impl::OwedRewriteToken()
     return DbNowText() + " " + std::to_string(::getpid()) + " " + std::to_string(++count);
 }
 
+const char* const CBrelDataModel::Impl::kOwedQuestion =
+    "SELECT \"Name\", \"Value\" FROM \"VqMeta\" WHERE substr(\"Name\", 1, ?) = ? ORDER BY \"Name\"";
+
+void CBrelDataModel::Impl::AskOwedRewrites()
+{
+    owedAsked = false;
+    CArnwSession1& s = *db->GetSession();
+    if (!s.IsCluster())
+        return;
+    const CCommErrorInfo before = CommCreateErrorInfo();
+    CArnwStatement* read = s.PrepareLater(kOwedQuestion);
+    if (read) {
+        read->Reset();
+        read->Bind(1, CArnwValue::Int(static_cast<long long>(std::string(kOwedRewrite).size())));
+        read->Bind(2, CArnwValue::Str(kOwedRewrite));
+        owedAsked = read->Prefetch();
+    }
+    // What fails is told by the rewrite's own read, or by the opening's.
+    if (!owedAsked) {
+        if (read)
+            read->Reset();
+        if (before.IsError())
+            DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
+        else
+            DbClearError();
+    }
+}
+
 void CBrelDataModel::Impl::RewriteOwed()
 {
     CArnwSession1& s = *db->GetSession();
@@ -1442,11 +1559,10 @@ void CBrelDataModel::Impl::RewriteOwed()
     // result and error stand.
     const CCommErrorInfo before = CommCreateErrorInfo();
     std::vector<std::pair<std::string, std::string>> owed;
-    if (CArnwStatement* read = s.Prepare(
-            "SELECT \"Name\", \"Value\" FROM \"VqMeta\" WHERE substr(\"Name\", 1, ?) = ? ORDER BY \"Name\"")) {
-        read->Reset();
-        read->Bind(1, CArnwValue::Int(static_cast<long long>(std::string(kOwedRewrite).size())));
-        read->Bind(2, CArnwValue::Str(kOwedRewrite));
+    if (!owedAsked)
+        AskOwedRewrites();
+    owedAsked = false;
+    if (CArnwStatement* read = s.PrepareLater(kOwedQuestion)) {
         while (read->Step() == CArnwStatement::Row)
             owed.emplace_back(read->ColumnText(0), read->ColumnText(1));
         read->Reset();

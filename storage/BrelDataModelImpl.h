@@ -220,6 +220,11 @@ struct CBrelDataModel::Impl {
     // tells it (kRewriteNotOwner) after the write or opening that went
     // through.
     void RewriteOwed();
+    // Sends ahead the question of the tables owed a rewrite, on a cluster,
+    // for the next RewriteOwed (at the opening, with the schema's question).
+    void AskOwedRewrites();
+    bool owedAsked = false;
+    static const char* const kOwedQuestion;
     // Asks, sent ahead, whether the record's stored rows of the layout hold
     // such a text (plainTextAsks); false with the error recorded when that
     // cannot be asked.
@@ -232,6 +237,16 @@ struct CBrelDataModel::Impl {
     // The stored revision of the record and its list of tables with rows;
     // found false when there is no record of the key.
     bool ReadRecordState(long long& revision, bool& found, bool& listed, std::unordered_set<std::string>& tables);
+    // The question of ReadRecordState (withList: it asks for the list too).
+    CArnwStatement* RecordStateQuestion(bool& withList);
+    // Inside a read or a write on a cluster: sends that question ahead, for
+    // the next ReadRecordState of the same snapshot and record (DataOpen asks
+    // it with the question whether the record exists, in one round trip).
+    void AskRecordState();
+    void DropRecordStateAsked();
+    CArnwStatement* stateAsked = nullptr;
+    long stateAskedKey = 0;
+    unsigned long long stateAskedSerial = 0;
     // Takes the record's list of that revision into rowTables, unless
     // rowTables is of that revision already.
     void KnowRecordState(long long revision, bool listed, std::unordered_set<std::string> tables);
@@ -354,6 +369,9 @@ struct CBrelDataModel::Impl {
     // Opens a write: a transaction (nested when one is open) with the record
     // lock and the check that the record exists.
     bool BeginWrite(bool needRecord);
+    // On a cluster, sends ahead the question of the record's revision, for
+    // the write's commit to answer; false (recorded) when it cannot be sent.
+    bool AskRevision(CArnwStatement*& asked);
     bool EndWrite(bool ok);
 };
 

@@ -1025,6 +1025,52 @@ TEST_P(ClusterGroupModel, AConnectionLostInsideAWriteRollsBackAndSaysSo)
     ASSERT_EQ(1, WriteOnceFree(key)) << LastMessage();
 }
 
+// Another program on the database (a connection of its own) while a save's
+// run is on its way: it reads the record as it was until the commit, and all
+// of the save after it, never a part.
+TEST_P(ClusterGroupModel, AnotherProgramSeesNothingOfASavesRunBeforeItsCommit)
+{
+    long key = 0;
+    StoreTwoGroups(&key);
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    m->SetDataKey(key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+    ASSERT_EQ(1, m->GroupModelCreate("SheetSelData", 1)) << LastMessage();
+    ChangeMain();
+    SetSelection("30", "40");
+    ASSERT_EQ(1, m->StartTransaction()) << LastMessage();
+    ASSERT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
+    ASSERT_EQ(1, m->GroupModelWrite("SheetSelData")) << LastMessage();
+
+    CArnwSession1 other;
+    ASSERT_TRUE(other.OpenDatabase(server, "bop1", false)) << LastMessage();
+    auto read = [&] {
+        std::string seen;
+        EXPECT_TRUE(other.BeginRead()) << LastMessage();
+        for (const char* sql : {"SELECT \"RvCommon_Text\" FROM \"RvCommon\" WHERE \"VqDataKey\" = ?",
+                                "SELECT COUNT(*) FROM \"RvRows\" WHERE \"VqDataKey\" = ?",
+                                "SELECT \"RvCyouhyouSinkokusyoKubun\" FROM \"RvCyouhyou_SelectJyoutai\" WHERE "
+                                "\"VqDataKey\" = ? ORDER BY \"RvCyouhyouAutoNumber\""}) {
+            CArnwStatement* q = other.Prepare(sql);
+            if (!q)
+                return std::string("?");
+            q->Reset();
+            q->Bind(1, CArnwValue::Int(key));
+            while (q->Step() == CArnwStatement::Row)
+                seen += q->ColumnText(0) + " ";
+            q->Reset();
+        }
+        EXPECT_TRUE(other.EndRead());
+        return seen;
+    };
+    EXPECT_EQ(U8(u8"申告書") + " 3 10 20 ", read());
+    EXPECT_EQ(1, m->Commit()) << LastMessage();
+    EXPECT_EQ("changed 6 30 40 ", read());
+    m->GroupModelAllDestroy();
+    m->DBClose();
+}
+
 VANTA_ON_CLUSTER(ClusterGroupModel);
 
 // The record keeps the tables that hold its rows (VqRowTables, of the

@@ -505,7 +505,11 @@ TEST_P(ClusterWrites, TheRowsOfSeveralRecordsAreWrittenByOneWriteAtATime)
     ASSERT_TRUE(second.BeginRecord(0x5651030000000002LL)) << LastMessage();
     ASSERT_TRUE(first.LockSharedRows()) << LastMessage();
     ASSERT_TRUE(first.SetMeta("LastSaved", "first")) << LastMessage();
-    EXPECT_TRUE(WaitsFor(first, second, [&] { return second.LockSharedRows() && second.SetMeta("LastSaved", "second"); }));
+    // The lock goes with the write's statements: the second write waits for
+    // the first where its statements are waited for.
+    EXPECT_TRUE(WaitsFor(first, second, [&] {
+        return second.LockSharedRows() && second.SetMeta("LastSaved", "second") && second.Flush();
+    }));
     EXPECT_EQ(std::vector<std::string>{"second"}, Answer(first, "SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = 'LastSaved'"));
 }
 

@@ -333,7 +333,6 @@ TEST_P(RoundTrip, AFullRecordOpensAndSavesInAFewRoundTripsOfTheServer)
     CIDObject::zCalcAll();
     ASSERT_NO_FATAL_FAILURE(StoreAndClose());
 
-    fprintf(stderr, "MARK open\n");
     const long long beforeOpening = ArnwPgRoundTrips();
     ASSERT_NO_FATAL_FAILURE(Open(key));
     const long long opening = ArnwPgRoundTrips() - beforeOpening;
@@ -341,11 +340,9 @@ TEST_P(RoundTrip, AFullRecordOpensAndSavesInAFewRoundTripsOfTheServer)
     ASSERT_NE(nullptr, CIDObject::zGetIDObject(sales, 0));
     CIDObject::zSetBCDValue(sales, 0, CCmxIsValueBCD(1234567));
     CIDObject::zCalcAll();
-    fprintf(stderr, "MARK save\n");
     const long long beforeSave = ArnwPgRoundTrips();
     ASSERT_EQ(1, GetDataModelCtrl()->WriteAll(0)) << LastMessage();
     const long long save = ArnwPgRoundTrips() - beforeSave;
-    fprintf(stderr, "MARK end\n");
     EXPECT_EQ(1, DestroyDataModel());
     DataModelComponentUninitialize();
     if (GetParam() == dbtest::Engine::Postgres) {
