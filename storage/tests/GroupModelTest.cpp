@@ -1064,9 +1064,10 @@ TEST_P(ClusterGroupModel, AnotherProgramSeesNothingOfASavesRunBeforeItsCommit)
         EXPECT_TRUE(other.EndRead());
         return seen;
     };
-    EXPECT_EQ(U8(u8"申告書") + " 3 10 20 ", read());
+    // RvRows: the head row of its single item and the repeating rows.
+    EXPECT_EQ(U8(u8"申告書") + " 4 10 20 ", read());
     EXPECT_EQ(1, m->Commit()) << LastMessage();
-    EXPECT_EQ("changed 6 30 40 ", read());
+    EXPECT_EQ("changed 7 30 40 ", read());
     m->GroupModelAllDestroy();
     m->DBClose();
 }
