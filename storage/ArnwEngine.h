@@ -69,6 +69,21 @@ public:
     // Columns in order with their kinds in the layer's words ("INTEGER",
     // "TEXT", "BLOB"); empty when the table is missing.
     virtual std::vector<std::pair<std::string, std::string>> TableColumnTypes(const std::string& table) = 0;
+    // The same of several tables (none for one that is missing), in one
+    // question where the engine can; false (recorded) when a question failed.
+    virtual bool TablesColumnTypes(const std::vector<std::string>& tables,
+                                   std::vector<std::vector<std::pair<std::string, std::string>>>& columns)
+    {
+        columns.assign(tables.size(), {});
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            const ArnwAnswer there = TableExists(tables[i]);
+            if (there == ArnwAnswer::Failed)
+                return false;
+            if (there == ArnwAnswer::Yes)
+                columns[i] = TableColumnTypes(tables[i]);
+        }
+        return true;
+    }
     // Rewrites a table without the row versions deleted before (outside a
     // transaction), without waiting for a table another session holds or a
     // transaction that may still see them (false then); true where the

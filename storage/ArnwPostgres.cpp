@@ -1012,6 +1012,14 @@ bool CreateDatabase(const std::string& server, const CArnwPgTarget& target, cons
 
 class CPgEngine;
 
+// A failure of a statement sent ahead, as the server told it.
+struct CPgFailure {
+    bool failed = false;
+    std::string state;
+    std::string message;
+    std::string sql;
+};
+
 // A statement of the layer on the server: a named prepared statement, made
 // on the server before its first run (PrepareNow) or in the same round trip
 // as its first run (PrepareLater), and kept for the connection's life.
@@ -1087,6 +1095,7 @@ private:
         m_ran = false;
         m_failed = false;
         m_awaiting = 0;
+        m_failure = CPgFailure();
     }
 
     CPgEngine& m_engine;
@@ -1102,6 +1111,7 @@ private:
     bool m_ran = false;     // run, and it gives no rows
     bool m_failed = false;  // run, and it failed (the error is recorded)
     unsigned long long m_awaiting = 0;  // the run sent ahead whose outcome this waits for
+    CPgFailure m_failure;  // why the run sent ahead failed (its own failure or the one before it)
     bool m_described = false;
     std::vector<std::string> m_names;
 };
@@ -1159,68 +1169,84 @@ public:
     // statement that waits for its rows, and the first failure is recorded
     // (the server then leaves the rest of them undone, and a transaction
     // that was open is lost whole).
-    bool Flush() override
+    bool Flush() override { return Await(nullptr); }
+
+    // Waits for what was sent ahead up to the outcome of the statement until
+    // (for everything when it is null), in the order it was sent; the run
+    // sent since the last wait is answered in one round trip, and what came
+    // after until's outcome stays on its way for the next wait. A failure
+    // goes to the statement that waits for its rows (its Step tells it),
+    // and the first failure since the last wait for everything is recorded
+    // by that wait (false).
+    bool Await(const CPgStatement* until)
     {
-        if (m_pending.empty()) {
-            LeavePipeline();
-            return true;
+        if (!until)
+            m_recorded = false;
+        if (!m_pending.empty() && !m_pending.back().sync) {
+            // The end of the run: the server answers it whole.
+            RoundTrip();
+            if (pq::PQpipelineSync(m_conn) != 1)
+                m_unanswered = true;
+            m_pending.push_back({++m_seq, nullptr, false, std::string(), true});
         }
-        m_recorded = false;
-        RoundTrip();
-        bool reading = pq::PQpipelineSync(m_conn) == 1;
-        bool ok = true;
-        std::string failedSql;
-        auto failed = [&](PGresult* r, const Pending& p) {
-            if (!ok)
-                return;
-            ok = false;
-            KeepError(r);
-            failedSql = p.sql;
-        };
-        while (!m_pending.empty()) {
+        bool reached = false;
+        // Up to until's outcome, and the end of its run when that comes next.
+        while (!m_pending.empty() && (!reached || m_pending.front().sync)) {
             Pending p = std::move(m_pending.front());
             m_pending.pop_front();
-            PGresult* r = reading ? GetResult() : nullptr;
+            if (p.sync) {
+                if (!m_unanswered && pq::PQstatus(m_conn) == CONNECTION_OK)
+                    pq::PQclear(GetResult());  // the run's end (PGRES_PIPELINE_SYNC)
+                m_runFailure = CPgFailure();  // the server takes statements again after it
+                continue;
+            }
+            reached = until && p.to == until && !p.prepare && until->m_awaiting == p.seq;
+            PGresult* r = m_unanswered ? nullptr : GetResult();
             if (!r) {
                 // The connection is gone: nothing more comes.
-                reading = false;
-                failed(nullptr, p);
+                m_unanswered = true;
+                Failed(nullptr, p);
                 Deliver(p, nullptr, false);
                 continue;
             }
             const ExecStatusType status = pq::PQresultStatus(r);
+            const bool good =
+                p.prepare ? status == PGRES_COMMAND_OK : status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK;
+            // What the server left undone after a failure of the run tells
+            // that failure.
+            if (!good && !(status == PGRES_PIPELINE_ABORTED && m_runFailure.failed))
+                Failed(r, p);
             if (p.prepare) {
-                if (status != PGRES_COMMAND_OK) {
-                    if (status != PGRES_PIPELINE_ABORTED)
-                        failed(r, p);
-                    if (p.to)
-                        p.to->m_prepared = false;
-                } else if (p.to) {
+                if (!good && p.to)
+                    p.to->m_prepared = false;
+                else if (p.to) {
                     p.to->m_text.clear();
                     p.to->m_text.shrink_to_fit();
                 }
                 pq::PQclear(r);
             } else {
-                const bool good = status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK;
-                if (!good)
-                    failed(r, p);
                 Deliver(p, good ? r : nullptr, status == PGRES_TUPLES_OK);
                 if (!good)
                     pq::PQclear(r);
             }
             // Each statement's results end with a null.
-            for (PGresult* more; reading && (more = GetResult()) != nullptr;)
+            for (PGresult* more; !m_unanswered && (more = GetResult()) != nullptr;)
                 pq::PQclear(more);
         }
-        if (reading && pq::PQstatus(m_conn) == CONNECTION_OK)
-            pq::PQclear(GetResult());  // the end of the pipeline (PGRES_PIPELINE_SYNC)
-        LeavePipeline();
-        if (!ok) {
-            m_failedSql = failedSql;
-            Fail("run", failedSql);
-            m_recorded = true;
+        if (m_pending.empty()) {
+            LeavePipeline();
+            m_unanswered = false;
+            m_runFailure = CPgFailure();
         }
-        return ok;
+        if (until || !m_unreported.failed)
+            return true;
+        m_state = m_unreported.state;
+        m_message = m_unreported.message;
+        m_failedSql = m_unreported.sql;
+        m_unreported = CPgFailure();
+        Fail("run", m_failedSql);
+        m_recorded = true;
+        return false;
     }
 
     bool BeginWrite(long long recordLock) override
@@ -1319,8 +1345,13 @@ public:
 
     bool LockSharedRows() override
     {
-        const std::string sql = "SELECT pg_advisory_xact_lock(" + std::to_string(kSharedRowsLock) + ")";
-        if (!Simple(sql.c_str(), PGRES_TUPLES_OK))
+        // Sent with the write's statements: the server takes the lock in
+        // their order, and a lock it waits for past the write's wait fails
+        // the write when it is waited for.
+        if (!m_sharedRowsLock)
+            m_sharedRowsLock = NewStatement("SELECT pg_advisory_xact_lock(" + std::to_string(kSharedRowsLock) + ")");
+        m_sharedRowsLock->ForgetRun();
+        if (!SendStatement(*m_sharedRowsLock, false))
             return Fail("lock", "the rows that several records share");
         return true;
     }
@@ -1415,6 +1446,52 @@ public:
         return found ? ArnwAnswer::Yes : ArnwAnswer::No;
     }
 
+    bool TablesColumnTypes(const std::vector<std::string>& tables,
+                           std::vector<std::vector<std::pair<std::string, std::string>>>& columns) override
+    {
+        columns.assign(tables.size(), {});
+        // The names as an array of texts; a name of the layer holds no
+        // quote or backslash (DbIsIdentifier), others are asked one by one.
+        std::string names = "{";
+        for (const std::string& t : tables) {
+            if (t.find_first_of("\"\\") != std::string::npos)
+                return CArnwEngine::TablesColumnTypes(tables, columns);
+            names += (names.size() > 1 ? ",\"" : "\"") + t + "\"";
+        }
+        names += "}";
+        PGresult* r = Query(
+            "SELECT c.relname, a.attname, t.typname FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON "
+            "n.oid = c.relnamespace LEFT JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND "
+            "NOT a.attisdropped LEFT JOIN pg_catalog.pg_type t ON t.oid = a.atttypid WHERE n.nspname = "
+            "current_schema() AND c.relname = ANY ($1::text[]) AND c.relkind IN ('r', 'p') ORDER BY c.relname, "
+            "a.attnum",
+            names);
+        if (!r) {
+            Fail("ask for", "the tables " + names);
+            return false;
+        }
+        for (int i = 0; i < pq::PQntuples(r); ++i) {
+            if (pq::PQgetisnull(r, i, 1))
+                continue;
+            const std::string table = pq::PQgetvalue(r, i, 0);
+            for (std::size_t at = 0; at < tables.size(); ++at)
+                if (tables[at] == table)
+                    columns[at].emplace_back(pq::PQgetvalue(r, i, 1), LayerType(pq::PQgetvalue(r, i, 2)));
+        }
+        pq::PQclear(r);
+        return true;
+    }
+
+    // The layer's words for the kinds it makes (ArnwSchema.h); another kind
+    // by the server's name.
+    static std::string LayerType(const std::string& type)
+    {
+        return type == "int8" || type == "int4" || type == "int2" || type == "bool" ? "INTEGER"
+               : type == "bytea"                                                    ? "BLOB"
+               : type == "text" || type == "varchar"                                ? "TEXT"
+                                                                                    : type;
+    }
+
     std::vector<std::pair<std::string, std::string>> TableColumnTypes(const std::string& table) override
     {
         std::vector<std::pair<std::string, std::string>> columns;
@@ -1426,13 +1503,7 @@ public:
             "ORDER BY a.attnum",
             table);
         for (int i = 0; r && i < pq::PQntuples(r); ++i) {
-            const std::string type = pq::PQgetvalue(r, i, 1);
-            // The layer's words for the kinds it makes (ArnwSchema.h).
-            const char* word = type == "int8" || type == "int4" || type == "int2" || type == "bool" ? "INTEGER"
-                               : type == "bytea"                                                    ? "BLOB"
-                               : type == "text" || type == "varchar"                                ? "TEXT"
-                                                                                                    : type.c_str();
-            columns.emplace_back(pq::PQgetvalue(r, i, 0), word);
+            columns.emplace_back(pq::PQgetvalue(r, i, 0), LayerType(pq::PQgetvalue(r, i, 1)));
         }
         pq::PQclear(r);
         return columns;
@@ -1750,7 +1821,25 @@ private:
         CPgStatement* to;
         bool prepare;
         std::string sql;
+        bool sync = false;  // the end of a run (PQpipelineSync), no statement
     };
+
+    // Notes a failure read of what was sent ahead: the first of its run
+    // (told by what the server left undone after it) and, where no statement
+    // waits for its outcome to tell it (a write), the first since the last
+    // wait for everything (told by that wait).
+    void Failed(PGresult* r, const Pending& p)
+    {
+        KeepError(r);
+        CPgFailure f{true, m_state, m_message, p.sql};
+        if (!m_runFailure.failed)
+            m_runFailure = f;
+        const bool awaited = p.to && p.to->m_awaiting != 0 && p.to->m_awaiting == p.seq + (p.prepare ? 1 : 0);
+        if (m_inTransaction && !m_firstInTransaction.failed)
+            m_firstInTransaction = f;
+        if (!awaited && !m_unreported.failed)
+            m_unreported = std::move(f);
+    }
 
     // The outcome of a run, to the statement that waits for it; r (kept by
     // the statement when rows is true and it waits) null for a failure.
@@ -1764,6 +1853,8 @@ private:
         st->m_awaiting = 0;
         if (!r) {
             st->m_failed = true;
+            // Its own failure, or the one the server stopped the run at.
+            st->m_failure = m_runFailure;
             return;
         }
         if (rows) {
@@ -1932,6 +2023,8 @@ private:
     void AfterTransaction()
     {
         m_inTransaction = false;
+        m_unreported = CPgFailure();  // what failed in it was told, or went with it
+        m_firstInTransaction = CPgFailure();
         std::vector<long long> pending;
         pending.swap(m_pendingUnlocks);
         for (long long id : pending)
@@ -1960,6 +2053,11 @@ private:
     long long m_runStarted = 0;  // when the statements waited for now were sent (NowMs)
     std::deque<Pending> m_pending;
     unsigned long long m_seq = 0;
+    bool m_unanswered = false;  // nothing more of what was sent ahead comes (the connection is gone)
+    CPgFailure m_runFailure;    // the first failure of the run being read
+    CPgFailure m_unreported;    // the first failure of a write read since the last wait for everything
+    CPgFailure m_firstInTransaction;  // the first failure read of what the open transaction sent ahead
+    std::unique_ptr<CPgStatement> m_sharedRowsLock;  // goes before what it was sent with (Forget)
 
     friend class CPgStatement;
 };
@@ -2033,21 +2131,34 @@ CArnwStatement::StepResult CPgStatement::Step()
 {
     if (!m_result && !m_ran && !m_failed) {
         if (m_awaiting == 0) {
-            // What was sent before this is waited for first: a failure of
-            // it is the one to report.
-            if (!m_engine.Ready())
-                return CArnwStatement::Error;
+            // It goes after what was sent before it, in the same round
+            // trip: a failure of that is the one to report, and the server
+            // leaves this one undone. (Outside a transaction only reads are
+            // sent ahead: they and this one are one transaction of the
+            // server's.)
             if (!m_engine.SendStatement(*this, true))
                 return CArnwStatement::Error;
         }
-        m_engine.Flush();
+        // What was sent with it and before it comes; what was sent after
+        // it stays on its way for the statements that wait for it.
+        m_engine.Await(this);
         if (m_awaiting != 0) {  // no outcome came: the connection is gone
             m_awaiting = 0;
             m_failed = true;
         }
     }
-    if (m_failed)
+    if (m_failed) {
+        // Told as the server told it, unless a wait recorded it already: the
+        // first failure of the transaction, which left the rest of it undone
+        // (this one among them), else its own.
+        const CPgFailure& f = m_engine.m_firstInTransaction.failed ? m_engine.m_firstInTransaction : m_failure;
+        if (f.failed && !m_engine.m_recorded) {
+            m_engine.m_state = f.state;
+            m_engine.m_message = f.message;
+            m_engine.m_failedSql = f.sql;
+        }
         return CArnwStatement::Error;
+    }
     if (m_ran)
         return CArnwStatement::Done;
     if (m_row < pq::PQntuples(m_result))

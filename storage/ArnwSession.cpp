@@ -5,6 +5,7 @@
 #include "storage/DbPath.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -682,6 +683,7 @@ std::string CArnwSession1::GetKeyFile()
 
 void CArnwSession1::Close()
 {
+    m_tableColumns.clear();
     if (!m_engine)
         return;
     if (Foreign())
@@ -771,6 +773,7 @@ bool CArnwSession1::Flush()
 
 bool CArnwSession1::Execute(const std::string& sql, const std::vector<CArnwValue>& values)
 {
+    m_tableColumns.clear();  // it may change a table
     CArnwStatement* stmt = Prepare(sql);
     if (!stmt || !stmt->Run(values)) {
         Doom();
@@ -778,6 +781,18 @@ bool CArnwSession1::Execute(const std::string& sql, const std::vector<CArnwValue
     }
     return true;
 }
+
+namespace {
+
+// The serials of every session of the process are one count: what a model
+// knows of a snapshot of one opening is never taken for another's.
+unsigned long long NextTransactionSerial()
+{
+    static std::atomic<unsigned long long> serial{0};
+    return ++serial;
+}
+
+}  // namespace
 
 bool CArnwSession1::BeginRead()
 {
@@ -789,7 +804,7 @@ bool CArnwSession1::BeginRead()
         if (!m_engine->BeginRead())
             return false;
         m_readTransaction = true;
-        ++m_transactionSerial;
+        m_transactionSerial = NextTransactionSerial();
     }
     ++m_readDepth;
     return true;
@@ -826,7 +841,7 @@ bool CArnwSession1::BeginWrite(long long recordLock)
     if (m_depth == 0) {
         if (!m_engine->BeginWrite(recordLock))
             return false;
-        ++m_transactionSerial;
+        m_transactionSerial = NextTransactionSerial();
         m_doomed = false;
         m_recordWrite = recordLock != 0;
         m_sharedRowsLocked = false;
@@ -851,14 +866,14 @@ bool CArnwSession1::LockSharedRows()
     return true;
 }
 
-bool CArnwSession1::Commit()
+bool CArnwSession1::Commit(bool waitSent)
 {
     if (OtherProcess())
         return false;
     if (!m_engine || m_depth == 0)
         return DB_FAIL(kModule, "commit without a transaction", DbCode::kNotOpen);
     // What was sent ahead belongs to this level: a failure of it fails it.
-    if (!m_engine->Flush() || m_engine->TransactionBroken())
+    if ((waitSent || m_depth == 1) && (!m_engine->Flush() || m_engine->TransactionBroken()))
         m_doomed = true;
     if (--m_depth > 0)
         return !m_doomed;
@@ -907,6 +922,7 @@ bool CArnwSession1::SetMeta(const std::string& name, const std::string& value)
 
 bool CArnwSession1::CreateTable(const CArnwTableDef& table, bool ifNotExists)
 {
+    m_tableColumns.clear();
     if (OtherProcess())
         return false;
     if (!m_engine)
@@ -951,6 +967,7 @@ bool CArnwSession1::RewriteTable(const std::string& table)
 
 bool CArnwSession1::AddColumn(const std::string& table, const std::string& column, const std::string& typeWord)
 {
+    m_tableColumns.clear();
     if (OtherProcess())
         return false;
     if (!m_engine)
@@ -1031,6 +1048,34 @@ std::vector<std::string> CArnwSession1::TableColumns(const std::string& table)
     for (auto& [name, type] : TableColumnTypes(table))
         columns.push_back(std::move(name));
     return columns;
+}
+
+bool CArnwSession1::TablesColumnTypes(const std::vector<std::string>& tables, std::vector<TableColumnList>& columns)
+{
+    columns.clear();
+    if (OtherProcess())
+        return false;
+    if (!m_engine)
+        return DB_FAIL(kModule, "no open database to look for its tables in", DbCode::kNotOpen);
+    bool known = true;
+    for (const std::string& t : tables) {
+        const auto found = m_tableColumns.find(t);
+        known = known && found != m_tableColumns.end();
+        if (known)
+            columns.push_back(found->second);
+    }
+    if (known)
+        return true;
+    columns.clear();
+    if (m_engine->TablesColumnTypes(tables, columns)) {
+        for (std::size_t i = 0; i < tables.size() && i < columns.size(); ++i)
+            if (!columns[i].empty())
+                m_tableColumns[tables[i]] = columns[i];
+        return true;
+    }
+    if (m_engine->TransactionBroken())
+        Doom();
+    return false;
 }
 
 std::vector<std::pair<std::string, std::string>> CArnwSession1::TableColumnTypes(const std::string& table)

@@ -61,6 +61,7 @@
 #include "values/version/GrauderClass.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -309,11 +310,15 @@ public:
         m_writeRefusalCode = code;
     }
     bool RefusesWrites() const { return !m_writeRefusal.empty(); }
-    bool Commit();
+    // With waitSent false, an inner level ends without waiting for what was
+    // sent ahead: a failure among it fails the outermost level, the whole
+    // write, when it is waited for there (the outermost level always waits).
+    bool Commit(bool waitSent = true);
     bool Rollback();
     int TransactionDepth() const { return m_depth; }
     // A number of its own for every outermost transaction or read of one
-    // snapshot: what was read under one number was read in one snapshot.
+    // snapshot, of any session of the process: what was read under one
+    // number was read in one snapshot.
     unsigned long long GetTransactionSerial() const { return m_transactionSerial; }
 
     // A read of one snapshot: every statement between BeginRead and EndRead
@@ -374,6 +379,14 @@ public:
     std::vector<std::string> TableColumns(const std::string& table);
     // The same with the declared type of each column ("INTEGER", "TEXT", "BLOB").
     std::vector<std::pair<std::string, std::string>> TableColumnTypes(const std::string& table);
+    // The columns with their types of each of the tables (none for one that
+    // is missing), in one question where the engine can (one round trip on
+    // a cluster); false (recorded) when the question failed. What one call
+    // found of a table is kept for this opening of the database, until this
+    // session changes a schema (CreateTable, AddColumn, Execute): a table
+    // another program changes meanwhile is told by the statements on it.
+    using TableColumnList = std::vector<std::pair<std::string, std::string>>;
+    bool TablesColumnTypes(const std::vector<std::string>& tables, std::vector<TableColumnList>& columns);
 
     // "\"name\"" for a checked identifier.
     static std::string Quote(std::string_view name)
@@ -436,6 +449,7 @@ private:
     unsigned long long m_openDev = 0, m_openIno = 0;  // the file the connection opened
     long long m_checkedVersion = -1;  // the schema version of the noted checks
     std::vector<std::string> m_checked;
+    std::map<std::string, TableColumnList, std::less<>> m_tableColumns;  // TablesColumnTypes, of this opening
     std::string m_server;
     std::string m_keyId;
     int m_depth = 0;

@@ -101,7 +101,7 @@ int CBrelDataModel::SetDataManage(CPravDataProperty property, int)
     d.ResolveDataManage();
     CArnwSession1& s = *d.db->GetSession();
     CIDModeScope quiet(CIDModeScope::IDException, 0);
-    bool ok = d.db->SetDataProperty(d.dataKey, property) != 0;
+    bool ok = d.db->SetDataProperty(d.dataKey, property, d.write.recordChecked) != 0;
     std::string sql;
     std::vector<CArnwValue> values;
     for (const CBrelDataManageCol& c : d.dataManage) {
@@ -125,12 +125,12 @@ int CBrelDataModel::SetDataManage(CPravDataProperty property, int)
     }
     if (ok && !values.empty()) {
         values.push_back(CArnwValue::Int(d.dataKey));
-        ok = s.Execute("UPDATE " + Q(PravDataManageTable(d.Product())) + " SET " + sql + " WHERE " +
+        ok = s.Queue("UPDATE " + Q(PravDataManageTable(d.Product())) + " SET " + sql + " WHERE " +
                            Q(kPravDataKeyColumn) + " = ?",
                        values);
     }
     if (ok)
-        d.recordWritten = true;
+        d.write.recordWritten = true;
     return d.EndWrite(ok) ? 1 : 0;
 }
 
@@ -177,10 +177,18 @@ int CBrelDataModel::ForcedWriteLog(const char* operation, const char* detail, Pr
     if (!s || !s->IsOpen())
         return DB_FAIL(kModule, "no open database for the access log", DbCode::kNotOpen);
     const long key = d.logDataKeySet ? d.logDataKey : (d.dataKeySet ? d.dataKey : 0);
+    // Inside a write, a failure of what the write sent before the log (told
+    // by the first statement that waits, the key text's read) is the
+    // write's, not the log's: told by the write's commit (the transaction
+    // is doomed, and nothing of it is stored).
+    const bool inWrite = s->TransactionDepth() > 0;
+    if (inWrite && s->IsDoomed())
+        return 1;
 
     // The record's key text comes from the callback, on the record's row.
     CString keyText;
-    if (d.logKey && d.logKey->pfnCreateLogKeyData && key != 0) {
+    const bool readKey = d.logKey && d.logKey->pfnCreateLogKeyData && key != 0;
+    if (readKey) {
         CPravQuery query(PravDataManageTable(d.Product()).c_str());
         query.WhereEqual(kPravDataKeyColumn, static_cast<long long>(key));
         CGrauderPtr<CPravDTAccess1> access;
@@ -191,6 +199,9 @@ int CBrelDataModel::ForcedWriteLog(const char* operation, const char* detail, Pr
                 keyText.Empty();
         }
     }
+    // Without that read, what the write sent is waited for here.
+    if (inWrite && (readKey ? s->IsDoomed() : !s->Flush() || s->IsDoomed()))
+        return 1;
     std::string op, det, keyUtf8;
     if (!DbTextToUtf8(operation ? operation : "", op, "the log operation") ||
         !DbTextToUtf8(detail ? detail : "", det, "the log detail") ||
@@ -198,13 +209,16 @@ int CBrelDataModel::ForcedWriteLog(const char* operation, const char* detail, Pr
                       "the log key"))
         return 0;
     const std::string table = PravAccessLogTable(d.Product());
-    // A question that failed (the connection lost in a save) is that
-    // failure, not a database without its log.
-    const ArnwAnswer there = s->TableExists(table);
+    // The model's own opening made sure of its log (CPravDatabase::
+    // EnsureTables); another session's is asked. A question that failed (the
+    // connection lost in a save) is that failure, not a database without
+    // its log.
+    const ArnwAnswer there = d.db && d.db->GetSession() == s ? ArnwAnswer::Yes : s->TableExists(table);
     if (there == ArnwAnswer::Failed)
         return 0;
     if (there == ArnwAnswer::No)
         return DB_FAIL(kModule, "the database has no access log " + table, DbCode::kNotDatabase);
+    // A row that cannot be written is told at once, as the log's failure.
     return s->Execute(
                "INSERT INTO " + Q(table) +
                    " (\"LogTime\", \"LogKind\", \"VqDataKey\", \"Operation\", \"Detail\", \"KeyText\", "
@@ -299,8 +313,8 @@ int CBrelBaseModel::SetDataProperty(long dataKey, CPravDataProperty property, CP
         d.readRevision = after;
     if (d.rowTables.key == dataKey && d.rowTables.revision == before)
         d.rowTables.revision = after;
-    if (d.writeBaseRevision == before)
-        d.writeBaseRevision = after;
+    if (d.write.baseRevision == before)
+        d.write.baseRevision = after;
     return 1;
 }
 
@@ -311,11 +325,19 @@ int CBrelBaseModel::DataOpen()
         return 0;
     if (GetDataKey() < 0)
         return DB_FAIL(kModule, "a data key is never negative", DbCode::kBadName);
-    if (!db->Exists(GetDataKey()))
+    // Within a snapshot the record's state is asked with its existence.
+    impl().AskRecordState();
+    if (!db->Exists(GetDataKey())) {
+        impl().DropRecordStateAsked();
         return 0;
+    }
     // Opening the data: a later write of this model is checked against the
-    // revision read now.
-    return impl().RememberRevision(false) ? 1 : 0;
+    // revision read now. Inside a read of one snapshot (an opening of the
+    // record) the tables that hold its rows are asked for at once.
+    if (!impl().RememberRevision(false))
+        return 0;
+    impl().SendAheadRecordTables();
+    return 1;
 }
 
 int CBrelBaseModel::DataClose() { return 1; }

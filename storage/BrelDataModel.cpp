@@ -249,7 +249,7 @@ CBrelDataModel::~CBrelDataModel()
         g_currentModel = nullptr;
     GroupModelAllDestroy();
     Impl& d = *m_impl;
-    d.writeLock.Reset();
+    d.write.Reset();
     d.access.Reset();
     d.db.Reset();
 }
@@ -966,6 +966,8 @@ int CBrelDataModel::DBOpen()
     if (!CPravDatabase::Open(d.server, d.database, d.Product(), false, db.Out()))
         return 0;
     d.db = db;
+    // The question of the tables owed a rewrite goes with the schema's.
+    d.AskOwedRewrites();
     if (!d.EnsureSchema(false)) {
         d.db.Reset();
         return 0;
@@ -986,9 +988,14 @@ int CBrelDataModel::DBClose()
     CArnwSession1* s = d.db ? d.db->GetSession() : nullptr;
     while (s && s->TransactionDepth() > 0)
         s->Rollback();
+    if (s && s->ReadDepth() > 0)
+        d.DropSentAhead();
     while (s && s->ReadDepth() > 0)
         s->EndRead();
-    d.writeLock.Reset();
+    d.sentAhead.clear();
+    d.stateAsked = nullptr;
+    d.owedAsked = false;
+    d.write.Reset();
     d.access.Reset();
     d.db.Reset();
     return 1;
@@ -1013,8 +1020,12 @@ int CBrelDataModel::ReadEnd()
 {
     Impl& d = *m_impl;
     CArnwSession1* s = d.db ? d.db->GetSession() : nullptr;
-    if (!s || s->ReadDepth() == 0)
+    if (!s || s->ReadDepth() == 0) {
+        d.sentAhead.clear();
         return 1;  // DBClose ended it already
+    }
+    if (s->ReadDepth() == 1)
+        d.DropSentAhead();
     return s->EndRead() ? 1 : 0;
 }
 
@@ -1049,6 +1060,56 @@ void CBrelDataModel::Impl::KnowRecordState(long long revision, bool listed, std:
     rowTables.tables = std::move(listedTables);
 }
 
+CArnwStatement* CBrelDataModel::Impl::RecordStateQuestion(bool& withList)
+{
+    CArnwSession1& s = *db->GetSession();
+    const std::string table = Q(PravDataManageTable(Product()));
+    // A database a newer program wrote is read whole: its list may mean
+    // what this program does not know.
+    // One of an older schema may hold no list yet.
+    const std::string dm = PravDataManageTable(Product());
+    withList = !s.RefusesWrites() && (!schemaOwed || (HeldColumn(dm, kBrelRowTablesColumn) &&
+                                                      HeldColumn(dm, kBrelRowTablesRevisionColumn)));
+    const std::string sql = "SELECT \"VqRevision\"" +
+                            (withList ? ", " + Q(kBrelRowTablesRevisionColumn) + ", " + Q(kBrelRowTablesColumn) : "") +
+                            " FROM " + table + " WHERE " + Q(kPravDataKeyColumn) + " = ?";
+    return s.PrepareLater(sql);
+}
+
+void CBrelDataModel::Impl::AskRecordState()
+{
+    stateAsked = nullptr;
+    CArnwSession1& s = *db->GetSession();
+    if (!s.IsCluster() || (s.ReadDepth() == 0 && s.TransactionDepth() == 0))
+        return;
+    const CCommErrorInfo before = CommCreateErrorInfo();
+    bool withList = false;
+    CArnwStatement* stmt = RecordStateQuestion(withList);
+    if (stmt) {
+        stmt->Reset();
+        stmt->Bind(1, CArnwValue::Int(dataKey));
+        if (stmt->Prefetch()) {
+            stateAsked = stmt;
+            stateAskedKey = dataKey;
+            stateAskedSerial = s.GetTransactionSerial();
+            return;
+        }
+        stmt->Reset();
+    }
+    // The read of the state asks again, and tells what fails.
+    if (before.IsError())
+        DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
+    else
+        DbClearError();
+}
+
+void CBrelDataModel::Impl::DropRecordStateAsked()
+{
+    if (stateAsked)
+        stateAsked->Reset();
+    stateAsked = nullptr;
+}
+
 bool CBrelDataModel::Impl::ReadRecordState(long long& revision, bool& found, bool& listed,
                                            std::unordered_set<std::string>& listedTables)
 {
@@ -1056,21 +1117,22 @@ bool CBrelDataModel::Impl::ReadRecordState(long long& revision, bool& found, boo
     found = listed = false;
     listedTables.clear();
     CArnwSession1& s = *db->GetSession();
-    const std::string table = Q(PravDataManageTable(Product()));
-    // A database a newer program wrote is read whole: its list may mean
-    // what this program does not know.
-    // One of an older schema may hold no list yet.
-    const std::string dm = PravDataManageTable(Product());
-    const bool withList = !s.RefusesWrites() && (!schemaOwed || (HeldColumn(dm, kBrelRowTablesColumn) &&
-                                                                 HeldColumn(dm, kBrelRowTablesRevisionColumn)));
-    const std::string sql = "SELECT \"VqRevision\"" +
-                            (withList ? ", " + Q(kBrelRowTablesRevisionColumn) + ", " + Q(kBrelRowTablesColumn) : "") +
-                            " FROM " + table + " WHERE " + Q(kPravDataKeyColumn) + " = ?";
-    CArnwStatement* stmt = s.PrepareLater(sql);
-    if (!stmt)
+    bool withList = false;
+    CArnwStatement* stmt = RecordStateQuestion(withList);
+    if (!stmt) {
+        DropRecordStateAsked();
         return false;
-    stmt->Reset();
-    stmt->Bind(1, CArnwValue::Int(dataKey));
+    }
+    // Asked ahead in this snapshot for this record (AskRecordState): its
+    // answer is on its way.
+    const bool asked = stmt == stateAsked && stateAskedKey == dataKey && stateAskedSerial == s.GetTransactionSerial() &&
+                       (s.ReadDepth() > 0 || s.TransactionDepth() > 0);
+    if (!asked) {
+        DropRecordStateAsked();
+        stmt->Reset();
+        stmt->Bind(1, CArnwValue::Int(dataKey));
+    }
+    stateAsked = nullptr;
     const CArnwStatement::StepResult step = stmt->Step();
     found = step == CArnwStatement::Row;
     if (found) {
@@ -1097,6 +1159,13 @@ bool CBrelDataModel::Impl::RememberRevision(bool onlyFirst)
     const bool revisionKept = onlyFirst && readRevision >= 0 && readRevisionKey == dataKey;
     if (revisionKept && knownHere)
         return true;
+    // Inside a read of one snapshot the record's state read once holds for
+    // the whole read (the opening's DataOpen, then its groups).
+    if (knownHere && s.TransactionDepth() == 0) {
+        readRevisionKey = dataKey;
+        readRevision = rowTables.revision;
+        return true;
+    }
     long long revision = -1;
     bool found = false, listed = false;
     std::unordered_set<std::string> listedTables;
@@ -1129,8 +1198,8 @@ bool CBrelDataModel::Impl::MayHoldRows(const CBrelTableReg& reg)
         rowTables.snapshot != s.GetTransactionSerial() || (s.ReadDepth() == 0 && s.TransactionDepth() == 0))
         return true;
     if (s.TransactionDepth() > 0) {
-        const auto written = rowTablesWritten.find(reg.name);
-        if (written != rowTablesWritten.end())
+        const auto written = write.rowTablesWritten.find(reg.name);
+        if (written != write.rowTablesWritten.end())
             return written->second;
     }
     return rowTables.MayHold(reg.name);
@@ -1151,9 +1220,9 @@ bool CBrelDataModel::Impl::RowTablesAfterWrite(long long storedRevision, std::st
         if (!KeyedByRecord(reg))
             continue;
         mine.insert(reg.name);
-        const auto written = rowTablesWritten.find(reg.name);
+        const auto written = write.rowTablesWritten.find(reg.name);
         const bool holds =
-            written != rowTablesWritten.end() ? written->second : rowTables.tables.count(reg.name) != 0;
+            written != write.rowTablesWritten.end() ? written->second : rowTables.tables.count(reg.name) != 0;
         if (holds)
             list += (list.empty() ? "" : " ") + reg.name;
     }
@@ -1169,13 +1238,13 @@ bool CBrelDataModel::Impl::RowTablesAfterWrite(long long storedRevision, std::st
 
 bool CBrelDataModel::Impl::WriteBaseKnown() const
 {
-    return writeBaseRevision >= 0 && rowTables.key == dataKey && rowTables.revision == writeBaseRevision;
+    return write.baseRevision >= 0 && rowTables.key == dataKey && rowTables.revision == write.baseRevision;
 }
 
 bool CBrelDataModel::Impl::HoldsNoRowsInWrite(const std::string& table) const
 {
-    const auto written = rowTablesWritten.find(table);
-    if (written != rowTablesWritten.end())
+    const auto written = write.rowTablesWritten.find(table);
+    if (written != write.rowTablesWritten.end())
         return !written->second;
     if (!WriteBaseKnown() || !rowTables.listed || rowTables.tables.count(table))
         return false;
@@ -1185,16 +1254,16 @@ bool CBrelDataModel::Impl::HoldsNoRowsInWrite(const std::string& table) const
 
 bool CBrelDataModel::Impl::UnreadBehindList(const std::string& table) const
 {
-    return !rowTablesWritten.count(table) && WriteBaseKnown() && rowTables.listed && !rowTables.tables.count(table) &&
+    return !write.rowTablesWritten.count(table) && WriteBaseKnown() && rowTables.listed && !rowTables.tables.count(table) &&
            !rowTables.seen.count(table);
 }
 
 void CBrelDataModel::Impl::ListUnreadAfterRefusal()
 {
-    if (unreadFound.empty() || !db)
+    if (write.unreadFound.empty() || !db)
         return;
-    const std::vector<std::string> found = std::move(unreadFound);
-    unreadFound.clear();
+    const std::vector<std::string> found = std::move(write.unreadFound);
+    write.unreadFound.clear();
     CArnwSession1& s = *db->GetSession();
     const CCommErrorInfo refusal = CommCreateErrorInfo();
     // Under the record's lock still, and only onto the list of the revision
@@ -1264,20 +1333,12 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
         s.Doom();
         s.Rollback();
         if (s.TransactionDepth() == 0)
-            writeLock.Reset();
+            write.Reset();
         return false;
     };
     if (outermost) {
-        writeLock = lock;
-        recordChecked = false;
-        recordWritten = false;
-        pendingRevision = -1;
-        writeBaseRevision = -1;
-        sealedTables.clear();
-        plainTextAsks.clear();
-        unreadAsks.clear();
-        unreadFound.clear();
-        rowTablesWritten.clear();
+        write.Reset();
+        write.lock = lock;
         if (dataKeySet) {
             // The record as the write finds it: its revision, and its list of
             // the tables that hold its rows.
@@ -1304,20 +1365,30 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
                 }
             }
             if (found) {
-                writeBaseRevision = stored;
+                write.baseRevision = stored;
                 KnowRecordState(stored, listed, std::move(listedTables));
                 rowTables.snapshot = s.GetTransactionSerial();
+                // The record is there, under its lock: the writes of the
+                // transaction need not ask again (CPravDatabase::Exists),
+                // once the key of its enciphered columns is at hand.
+                const CCommErrorInfo before = CommCreateErrorInfo();
+                if (s.GetKey())
+                    write.recordChecked = true;
+                else if (before.IsError())
+                    DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
+                else
+                    DbClearError();
             }
         }
     }
-    if (needRecord && !recordChecked) {
+    if (needRecord && !write.recordChecked) {
         if (!dataKeySet) {
             DB_FAIL(kModule, "no data key set (SetDataKey)", DbCode::kUsage);
             return fail();
         }
         if (!db->Exists(dataKey))
             return fail();
-        recordChecked = true;
+        write.recordChecked = true;
     }
     return true;
 }
@@ -1325,29 +1396,33 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
 bool CBrelDataModel::Impl::EndWrite(bool ok)
 {
     CArnwSession1& s = *db->GetSession();
-    // What the write sent ahead is waited for: a failure of it fails the
-    // write here, at the write that sent it.
-    if (ok && !s.Flush())
-        ok = false;
-    if (ok) {
+    // What the write sent ahead goes on without a wait to the outermost
+    // level's commit, where it is waited for in one round trip with the rest
+    // of the save (on a cluster): a failure of it fails the whole write
+    // there, with the reason of the first statement that failed. Its
+    // questions are answered first, each waiting for what was sent before
+    // it (a failure of that is the one they tell).
+    const bool outermostLevel = s.TransactionDepth() == 1;
+    if (ok && outermostLevel)
         ok = AnswerPlainTextAsks() && AnswerUnreadAsks();
-    } else {
-        for (const auto& asked : plainTextAsks)
+    if (!ok || outermostLevel) {
+        for (const auto& asked : write.plainTextAsks)
             asked.second->Reset();
-        plainTextAsks.clear();
+        write.plainTextAsks.clear();
+        for (const auto& asked : write.unreadAsks)
+            asked.second->Reset();
+        write.unreadAsks.clear();
     }
-    for (const auto& asked : unreadAsks)
-        asked.second->Reset();
-    unreadAsks.clear();
     if (!ok)
         s.Doom();
     std::string rowTablesList;
     bool listWritten = false;
-    if (s.TransactionDepth() == 1 && ok && !s.IsDoomed() && recordWritten && dataKeySet) {
+    CArnwStatement* revisionAsked = nullptr;
+    if (s.TransactionDepth() == 1 && ok && !s.IsDoomed() && write.recordWritten && dataKeySet) {
         // The record's saved time, its revision, the list of the tables its
         // rows are in (of that revision) and the database's saved time go
         // with the same commit.
-        listWritten = RowTablesAfterWrite(writeBaseRevision, rowTablesList);
+        listWritten = RowTablesAfterWrite(write.baseRevision, rowTablesList);
         const std::string now = DbNowText();
         const std::string revision = "COALESCE(\"VqRevision\", 0) + 1";
         if (!s.Queue("UPDATE " + Q(PravDataManageTable(Product())) + " SET \"VqUpdated\" = ?, \"VqRevision\" = " +
@@ -1356,49 +1431,87 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
                          Q(kPravDataKeyColumn) + " = ?",
                      {CArnwValue::Str(now), listWritten ? CArnwValue::Str(rowTablesList) : CArnwValue(),
                       CArnwValue::Int(dataKey)}) ||
-            !db->GetRevision(dataKey, pendingRevision) || !s.LockSharedRows() || !s.SetMeta("LastSaved", now))
+            !(s.IsCluster() ? AskRevision(revisionAsked) : db->GetRevision(dataKey, write.pendingRevision)) ||
+            !s.LockSharedRows() || !s.SetMeta("LastSaved", now))
             s.Doom();
     }
     // The tables whose old rows hold the plain texts this write sealed owe a
     // rewrite, noted with the same commit: whoever writes or opens the
     // database next does it when this program cannot (cut, or the table held).
-    if (s.TransactionDepth() == 1 && ok && !s.IsDoomed() && !sealedTables.empty()) {
+    if (s.TransactionDepth() == 1 && ok && !s.IsDoomed() && !write.sealedTables.empty()) {
         bool noted = s.LockSharedRows();
-        for (const std::string& table : sealedTables)
+        for (const std::string& table : write.sealedTables)
             noted = noted && s.SetMeta(kOwedRewrite + table, OwedRewriteToken());
         if (!noted)
             s.Doom();
     }
     const bool outermost = s.TransactionDepth() == 1;
-    const bool committed = s.Commit();
-    if (outermost && committed && ok && pendingRevision >= 0) {
+    // The tables owed a rewrite are asked with the commit's round trip.
+    if (outermost && ok && !s.IsDoomed())
+        AskOwedRewrites();
+    const bool committed = s.Commit(outermost);
+    // The revision the write committed came with the commit's round trip.
+    if (revisionAsked) {
+        if (committed && ok && revisionAsked->Step() == CArnwStatement::Row)
+            write.pendingRevision = revisionAsked->ColumnIsNull(0) ? 0 : revisionAsked->ColumnInt(0);
+        revisionAsked->Reset();
+    }
+    if (outermost && committed && ok && write.pendingRevision >= 0) {
         // What this model holds is now the stored record, and the list
         // written is of its revision.
         readRevisionKey = dataKey;
-        readRevision = pendingRevision;
+        readRevision = write.pendingRevision;
         // What this model read of the tables the write did not touch, and
         // what the write left in those it did, holds at the new revision.
         std::unordered_map<std::string, bool> seen;
         if (WriteBaseKnown())
             seen = rowTables.seen;
-        for (const auto& [table, holds] : rowTablesWritten)
+        for (const auto& [table, holds] : write.rowTablesWritten)
             seen[table] = holds;
-        KnowRecordState(pendingRevision, listWritten, RowTableNames(rowTablesList));
+        KnowRecordState(write.pendingRevision, listWritten, RowTableNames(rowTablesList));
         rowTables.seen = std::move(seen);
     }
     if (s.TransactionDepth() == 0) {
         ListUnreadAfterRefusal();
-        writeLock.Reset();
-        pendingRevision = -1;
-        writeBaseRevision = -1;
-        rowTablesWritten.clear();
-        sealedTables.clear();
+        write.Reset();
         // The tables owed are rewritten without their old rows, this
         // write's and any other's still owed.
-        if (committed && ok)
+        if (committed && ok) {
             RewriteOwed();
+        } else if (owedAsked) {
+            if (CArnwStatement* read = s.PrepareLater(kOwedQuestion))
+                read->Reset();
+            owedAsked = false;
+        }
     }
     return committed && ok;
+}
+
+bool CBrelDataModel::Impl::AskRevision(CArnwStatement*& asked)
+{
+    // After the write's stamp, in its transaction: answered when the write
+    // is waited for at its commit.
+    CArnwSession1& s = *db->GetSession();
+    asked = s.PrepareLater("SELECT \"VqRevision\" FROM " + Q(PravDataManageTable(Product())) + " WHERE " +
+                           Q(kPravDataKeyColumn) + " = ?");
+    if (!asked)
+        return false;
+    asked->Reset();
+    asked->Bind(1, CArnwValue::Int(dataKey));
+    if (asked->Prefetch())
+        return true;
+    asked->Reset();
+    asked = nullptr;
+    return false;
+}
+
+void CBrelWrite::Reset()
+{
+    for (const auto& asked : plainTextAsks)
+        asked.second->Reset();
+    for (const auto& asked : unreadAsks)
+        asked.second->Reset();
+    *this = CBrelWrite();
 }
 
 std::string CBrelDataModel::Impl::OwedRewriteToken()
@@ -1407,6 +1520,34 @@ std::string CBrelDataModel::Impl::OwedRewriteToken()
     // clears only the note it read, never one written after it began.
     static unsigned long count = 0;
     return DbNowText() + " " + std::to_string(::getpid()) + " " + std::to_string(++count);
+}
+
+const char* const CBrelDataModel::Impl::kOwedQuestion =
+    "SELECT \"Name\", \"Value\" FROM \"VqMeta\" WHERE substr(\"Name\", 1, ?) = ? ORDER BY \"Name\"";
+
+void CBrelDataModel::Impl::AskOwedRewrites()
+{
+    owedAsked = false;
+    CArnwSession1& s = *db->GetSession();
+    if (!s.IsCluster())
+        return;
+    const CCommErrorInfo before = CommCreateErrorInfo();
+    CArnwStatement* read = s.PrepareLater(kOwedQuestion);
+    if (read) {
+        read->Reset();
+        read->Bind(1, CArnwValue::Int(static_cast<long long>(std::string(kOwedRewrite).size())));
+        read->Bind(2, CArnwValue::Str(kOwedRewrite));
+        owedAsked = read->Prefetch();
+    }
+    // What fails is told by the rewrite's own read, or by the opening's.
+    if (!owedAsked) {
+        if (read)
+            read->Reset();
+        if (before.IsError())
+            DbFail(before.module, before.file, before.line, before.message.GetString(), before.code);
+        else
+            DbClearError();
+    }
 }
 
 void CBrelDataModel::Impl::RewriteOwed()
@@ -1418,11 +1559,10 @@ void CBrelDataModel::Impl::RewriteOwed()
     // result and error stand.
     const CCommErrorInfo before = CommCreateErrorInfo();
     std::vector<std::pair<std::string, std::string>> owed;
-    if (CArnwStatement* read = s.Prepare(
-            "SELECT \"Name\", \"Value\" FROM \"VqMeta\" WHERE substr(\"Name\", 1, ?) = ? ORDER BY \"Name\"")) {
-        read->Reset();
-        read->Bind(1, CArnwValue::Int(static_cast<long long>(std::string(kOwedRewrite).size())));
-        read->Bind(2, CArnwValue::Str(kOwedRewrite));
+    if (!owedAsked)
+        AskOwedRewrites();
+    owedAsked = false;
+    if (CArnwStatement* read = s.PrepareLater(kOwedQuestion)) {
         while (read->Step() == CArnwStatement::Row)
             owed.emplace_back(read->ColumnText(0), read->ColumnText(1));
         read->Reset();
@@ -1487,15 +1627,17 @@ int CBrelDataModel::RollBack()
     s->Rollback();
     if (s->TransactionDepth() == 0) {
         d.ListUnreadAfterRefusal();
-        d.writeLock.Reset();
+        d.write.Reset();
     }
     return 1;
 }
 
 void CBrelDataModel::ClearWriteState()
 {
-    m_impl->recordChecked = false;
-    m_impl->recordWritten = false;
+    // A write open keeps its state to its end; the next one begins afresh.
+    CArnwSession1* s = m_impl->db ? m_impl->db->GetSession() : nullptr;
+    if (!s || s->TransactionDepth() == 0)
+        m_impl->write.Reset();
 }
 
 void CBrelDataModel::ExpThrow(CBrelDataModelException* e)

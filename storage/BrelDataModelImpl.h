@@ -111,6 +111,38 @@ struct CBrelRowTables {
 extern const char* const kBrelRowTablesColumn;          // "VqRowTables"
 extern const char* const kBrelRowTablesRevisionColumn;  // "VqRowTablesRevision"
 
+// The state of one write of a record: from the outermost BeginWrite of the
+// data-model base to the end of its transaction (and, for what a refused
+// write found, to the end of its rollback). Made afresh (Reset) at the
+// outermost begin and when the write has ended, nowhere else.
+struct CBrelWrite {
+    // The record's lock, held from before the transaction to its end.
+    CGrauderPtr<CPravDataLock> lock;
+    bool recordChecked = false;  // the record is known to exist in this write
+    bool recordWritten = false;  // a group, the data management or a deletion wrote it: its stamp goes with the commit
+    long long pendingRevision = -1;  // the revision the write commits
+    long long baseRevision = -1;     // the revision the write found
+    // On a cluster, the questions whether a table's stored rows hold plain
+    // texts of enciphered items, sent ahead with the table's write and
+    // answered when the write is waited for, at its commit (the rows are
+    // asked before they are deleted).
+    std::vector<std::pair<std::string, CArnwStatement*>> plainTextAsks;
+    // The tables whose rows the write stored over plain texts of enciphered
+    // items (a database made before they were marked): noted in the
+    // database as owed a rewrite by the write's own commit, and rewritten
+    // once it has committed, so that the texts leave the server's files.
+    std::set<std::string> sealedTables;
+    // What the write leaves in each table it wrote or emptied: rows or none.
+    std::unordered_map<std::string, bool> rowTablesWritten;
+    // The questions whether a table the list says holds no row holds some
+    // (CBrelDataModel::Impl::AskUnreadRows), answered at the commit.
+    std::vector<std::pair<std::string, CArnwStatement*>> unreadAsks;
+    std::vector<std::string> unreadFound;  // tables the write found holding rows unread
+
+    // The questions still on their way are dropped with the rest.
+    void Reset();
+};
+
 struct CBrelGroupReg {
     std::string name;
     std::vector<std::string> members;
@@ -167,29 +199,15 @@ struct CBrelDataModel::Impl {
     const CBrelSchemaImage* image = nullptr;
     bool imageChosen = false;  // image holds the choice for the present registrations
 
-    // The transaction of a write.
-    CGrauderPtr<CPravDataLock> writeLock;
-    bool recordChecked = false;
-    bool recordWritten = false;
+    // The write open (its outermost transaction), or the last one.
+    CBrelWrite write;
 
     // The revision of the record as this model read it (-1: not read); a
     // write is refused when the stored revision is another.
     long readRevisionKey = 0;
     long long readRevision = -1;
-    long long pendingRevision = -1;  // the revision the open write commits
-    long long writeBaseRevision = -1;  // the revision the open write found
-    // On a cluster, the questions whether a table's stored rows hold plain
-    // texts of enciphered items, sent ahead with the table's write and
-    // answered when the write is waited for (the rows are asked before they
-    // are deleted).
-    std::vector<std::pair<std::string, CArnwStatement*>> plainTextAsks;
+    // Answers the questions of write.plainTextAsks.
     bool AnswerPlainTextAsks();
-    // The tables whose rows the open write stored over plain texts of
-    // enciphered items (a database made before they were marked): noted in
-    // the database as owed a rewrite by the write's own commit, and
-    // rewritten once it has committed, so that the texts leave the server's
-    // files.
-    std::set<std::string> sealedTables;
     // The names in VqMeta of the tables owed a rewrite: this, then the
     // table's name; the value tells one note from the next.
     static constexpr const char* kOwedRewrite = "RewriteOwed.";
@@ -202,6 +220,11 @@ struct CBrelDataModel::Impl {
     // tells it (kRewriteNotOwner) after the write or opening that went
     // through.
     void RewriteOwed();
+    // Sends ahead the question of the tables owed a rewrite, on a cluster,
+    // for the next RewriteOwed (at the opening, with the schema's question).
+    void AskOwedRewrites();
+    bool owedAsked = false;
+    static const char* const kOwedQuestion;
     // Asks, sent ahead, whether the record's stored rows of the layout hold
     // such a text (plainTextAsks); false with the error recorded when that
     // cannot be asked.
@@ -214,13 +237,22 @@ struct CBrelDataModel::Impl {
     // The stored revision of the record and its list of tables with rows;
     // found false when there is no record of the key.
     bool ReadRecordState(long long& revision, bool& found, bool& listed, std::unordered_set<std::string>& tables);
+    // The question of ReadRecordState (withList: it asks for the list too).
+    CArnwStatement* RecordStateQuestion(bool& withList);
+    // Inside a read or a write on a cluster: sends that question ahead, for
+    // the next ReadRecordState of the same snapshot and record (DataOpen asks
+    // it with the question whether the record exists, in one round trip).
+    void AskRecordState();
+    void DropRecordStateAsked();
+    CArnwStatement* stateAsked = nullptr;
+    long stateAskedKey = 0;
+    unsigned long long stateAskedSerial = 0;
     // Takes the record's list of that revision into rowTables, unless
     // rowTables is of that revision already.
     void KnowRecordState(long long revision, bool listed, std::unordered_set<std::string> tables);
     // What is known of the record's tables with rows, and, in the open
     // write, what the write leaves in each table it wrote or emptied.
     CBrelRowTables rowTables;
-    std::unordered_map<std::string, bool> rowTablesWritten;
     // Whether a read of the table of the open snapshot may find rows of the
     // record; false only when the record's list or this model's reads at the
     // same revision say it holds none.
@@ -258,8 +290,6 @@ struct CBrelDataModel::Impl {
     // Records the refusal of the open write for the table's unread rows, in
     // the user's words; false.
     bool RefuseUnreadRows(const std::string& table);
-    std::vector<std::pair<std::string, CArnwStatement*>> unreadAsks;
-    std::vector<std::string> unreadFound;  // tables the open write found holding rows unread
     // Once the refused write has ended, the tables it found holding unread
     // rows are added to the record's list, so that every opening from then
     // on reads those rows.
@@ -319,11 +349,29 @@ struct CBrelDataModel::Impl {
     // Binds and sends ahead the select of the table's rows; false when it
     // has nothing to read.
     bool PrefetchTable(const CBrelTableLayout& layout);
+    // At the opening of a record in a read of one snapshot on a cluster
+    // (DataOpen inside ReadBegin): sends ahead the selects of every table
+    // the record's list names, in the order of the groups, so that the
+    // opening's group reads take their rows from one run of statements
+    // rather than a round trip each. Nothing without a list of the revision
+    // read (every table may then hold rows: each group sends its own).
+    void SendAheadRecordTables();
+    // Whether the layout's select was sent ahead so (taken once); false
+    // outside the snapshot it was sent in.
+    bool TakeSentAhead(const CBrelTableLayout& layout);
+    // The selects sent ahead that no group took are dropped (the end of the
+    // opening's snapshot).
+    void DropSentAhead();
+    std::unordered_set<std::string> sentAhead;
+    unsigned long long sentAheadSnapshot = 0;
     bool WriteTable(const CBrelTableLayout& layout);
     bool DeleteTable(const CBrelTableLayout& layout);
     // Opens a write: a transaction (nested when one is open) with the record
     // lock and the check that the record exists.
     bool BeginWrite(bool needRecord);
+    // On a cluster, sends ahead the question of the record's revision, for
+    // the write's commit to answer; false (recorded) when it cannot be sent.
+    bool AskRevision(CArnwStatement*& asked);
     bool EndWrite(bool ok);
 };
 

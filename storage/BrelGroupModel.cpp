@@ -183,6 +183,57 @@ bool CBrelDataModel::Impl::PrefetchTable(const CBrelTableLayout& l)
     return stmt->Prefetch();
 }
 
+void CBrelDataModel::Impl::SendAheadRecordTables()
+{
+    sentAhead.clear();
+    CArnwSession1& s = *db->GetSession();
+    if (!s.IsCluster() || s.ReadDepth() == 0 || s.TransactionDepth() > 0 || !rowTables.listed ||
+        rowTables.key != dataKey || rowTables.snapshot != s.GetTransactionSerial())
+        return;
+    sentAheadSnapshot = s.GetTransactionSerial();
+    // In the order of the groups, the order in which an opening reads them:
+    // each group's rows come while the groups before it are taken in.
+    for (const CBrelGroupReg& g : groups)
+        for (const std::string& member : g.members) {
+            const auto t = tableIndex.find(member);
+            if (t == tableIndex.end() || !KeyedByRecord(tables[t->second]) ||
+                !rowTables.tables.count(member) || sentAhead.count(member))
+                continue;
+            const CBrelTableLayout& l = Layout(member);
+            if (!l.error.empty())
+                continue;  // its group's read tells it
+            if (!PrefetchTable(l)) {
+                // The groups' own reads send what is left, and tell what fails.
+                DbClearError();
+                return;
+            }
+            sentAhead.insert(member);
+        }
+}
+
+bool CBrelDataModel::Impl::TakeSentAhead(const CBrelTableLayout& l)
+{
+    if (sentAhead.empty())
+        return false;
+    CArnwSession1& s = *db->GetSession();
+    if (sentAheadSnapshot != s.GetTransactionSerial() || s.ReadDepth() == 0) {
+        sentAhead.clear();
+        return false;
+    }
+    return sentAhead.erase(l.reg->name) != 0 && l.serial == s.GetSerial() && l.select;
+}
+
+void CBrelDataModel::Impl::DropSentAhead()
+{
+    CArnwSession1* s = db ? db->GetSession() : nullptr;
+    for (const std::string& table : sentAhead) {
+        const auto l = layouts.find(table);
+        if (s && l != layouts.end() && l->second.serial == s->GetSerial() && l->second.select)
+            l->second.select->Reset();  // its rows, still on their way, are dropped when they come
+    }
+    sentAhead.clear();
+}
+
 bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l, bool prefetched)
 {
     if (l.columns.empty())
@@ -439,7 +490,7 @@ bool CBrelDataModel::Impl::WriteTable(const CBrelTableLayout& l)
         if (!writeRow(row))
             return false;
     if (KeyedByRecord(r))
-        rowTablesWritten[r.name] = l.hasSingle || rowCount > 0;
+        write.rowTablesWritten[r.name] = l.hasSingle || rowCount > 0;
     return true;
 }
 
@@ -459,7 +510,7 @@ bool CBrelDataModel::Impl::AskPlainTexts(const CBrelTableLayout& l, long long ke
     CArnwStatement* ask = s.PrepareLater(sql);
     if (!ask)
         return false;
-    for (const auto& asked : plainTextAsks)
+    for (const auto& asked : write.plainTextAsks)
         if (asked.second == ask && !AnswerPlainTextAsks())  // the table written twice: the first answer first
             return false;
     ask->Reset();
@@ -467,7 +518,7 @@ bool CBrelDataModel::Impl::AskPlainTexts(const CBrelTableLayout& l, long long ke
         ask->Bind(1, CArnwValue::Int(key));
     if (!ask->Prefetch())
         return false;
-    plainTextAsks.emplace_back(r.name, ask);
+    write.plainTextAsks.emplace_back(r.name, ask);
     return true;
 }
 
@@ -485,7 +536,7 @@ bool CBrelDataModel::Impl::AskUnreadRows(const CBrelTableLayout& l, long long ke
         // Sent with the delete after it, answered when the write is waited for.
         if (!ask->Prefetch())
             return false;
-        unreadAsks.emplace_back(r.name, ask);
+        write.unreadAsks.emplace_back(r.name, ask);
         return true;
     }
     const CArnwStatement::StepResult step = ask->Step();
@@ -499,14 +550,14 @@ bool CBrelDataModel::Impl::AnswerUnreadAsks()
 {
     bool ok = true;
     std::string found;
-    for (const auto& [table, ask] : unreadAsks) {
+    for (const auto& [table, ask] : write.unreadAsks) {
         const CArnwStatement::StepResult step = ok ? ask->Step() : CArnwStatement::Error;
         ask->Reset();
         ok = ok && step != CArnwStatement::Error;
         if (ok && step == CArnwStatement::Row && found.empty())
             found = table;
     }
-    unreadAsks.clear();
+    write.unreadAsks.clear();
     if (!ok)
         return false;
     return found.empty() ? true : RefuseUnreadRows(found);
@@ -514,7 +565,7 @@ bool CBrelDataModel::Impl::AnswerUnreadAsks()
 
 bool CBrelDataModel::Impl::RefuseUnreadRows(const std::string& table)
 {
-    unreadFound.push_back(table);
+    write.unreadFound.push_back(table);
     return DB_FAIL(kModule,
                    "データベース「" + db->GetSession()->GetFile() + "」の表「" + table +
                        "」に、この記録を開いたときに読まれなかった行があります（データベースの道具で戻された行か、"
@@ -526,14 +577,14 @@ bool CBrelDataModel::Impl::RefuseUnreadRows(const std::string& table)
 bool CBrelDataModel::Impl::AnswerPlainTextAsks()
 {
     bool ok = true;
-    for (const auto& [table, ask] : plainTextAsks) {
+    for (const auto& [table, ask] : write.plainTextAsks) {
         const CArnwStatement::StepResult step = ok ? ask->Step() : CArnwStatement::Error;
         ask->Reset();
         ok = step != CArnwStatement::Error;
         if (step == CArnwStatement::Row)
-            sealedTables.insert(table);
+            write.sealedTables.insert(table);
     }
-    plainTextAsks.clear();
+    write.plainTextAsks.clear();
     return ok;
 }
 
@@ -548,7 +599,7 @@ bool CBrelDataModel::Impl::DeleteTable(const CBrelTableLayout& l)
     if (!db->GetSession()->Queue(l.deleteSql, {CArnwValue::Int(key)}))
         return false;
     if (KeyedByRecord(r))
-        rowTablesWritten[r.name] = false;
+        write.rowTablesWritten[r.name] = false;
     return true;
 }
 
@@ -647,7 +698,7 @@ int CBrelDataModel::GroupModelCreate(const char* group, int open)
     for (std::size_t m = 0; d.db && m < g.members.size(); ++m)
         if (d.tableIndex.count(g.members[m])) {
             const CBrelTableLayout& l = d.Layout(g.members[m]);
-            prefetched[m] = l.error.empty() && d.PrefetchTable(l);
+            prefetched[m] = l.error.empty() && (d.TakeSentAhead(l) || d.PrefetchTable(l));
         }
     for (std::size_t m = 0; m < g.members.size(); ++m) {
         const std::string& member = g.members[m];
@@ -701,7 +752,7 @@ int CBrelDataModel::GroupModelWrite(const char* group)
         }
     }
     if (ok)
-        d.recordWritten = true;
+        d.write.recordWritten = true;
     return d.EndWrite(ok) ? 1 : 0;
 }
 
@@ -726,7 +777,7 @@ int CBrelDataModel::GroupModelDelete(const char* group)
         }
     }
     if (ok)
-        d.recordWritten = true;
+        d.write.recordWritten = true;
     return d.EndWrite(ok) ? 1 : 0;
 }
 

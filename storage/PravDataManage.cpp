@@ -628,12 +628,13 @@ int CPravDTAccess1::OpenRecordset(const CPravQuery& query, CArnwRowset1** out)
         return DB_FAIL(kModule, "no place for the rowset", DbCode::kUsage);
     *out = nullptr;
     CArnwSession1* session = m_session.Get();
-    const ArnwAnswer there = DbIsIdentifier(query.m_table) ? session->TableExists(query.m_table) : ArnwAnswer::No;
-    if (there == ArnwAnswer::Failed)
+    // Whether the table is there and its columns, in one question.
+    std::vector<CArnwSession1::TableColumnList> found;
+    if (DbIsIdentifier(query.m_table) && !session->TablesColumnTypes({query.m_table}, found))
         return 0;
-    if (there == ArnwAnswer::No)
+    if (found.empty() || found.front().empty())
         return DB_FAIL(kModule, "the table \"" + query.m_table + "\" is not in the database", DbCode::kBadName);
-    const std::vector<std::pair<std::string, std::string>> columns = session->TableColumnTypes(query.m_table);
+    const std::vector<std::pair<std::string, std::string>> columns = std::move(found.front());
     auto typeOf = [&](const std::string& name) -> const std::string* {
         for (const auto& c : columns)
             if (c.first == name)
@@ -768,15 +769,18 @@ int CPravDatabase::EnsureTables()
     if (s.IsChecked(note))
         return 1;
     // A question that fails (the connection lost under it) fails the
-    // opening; a table that is missing is made.
+    // opening; a table that is missing is made. The three tables and the
+    // columns of the record list in one question.
+    std::vector<CArnwSession1::TableColumnList> columns;
+    if (!s.TablesColumnTypes({std::string("VqMeta"), dm, log}, columns))
+        return 0;
     bool all = true;
-    for (const std::string& table : {std::string("VqMeta"), dm, log}) {
-        const ArnwAnswer there = s.TableExists(table);
-        if (there == ArnwAnswer::Failed)
-            return 0;
-        all = all && there == ArnwAnswer::Yes;
-    }
-    if (all && hasRevision()) {
+    for (const CArnwSession1::TableColumnList& c : columns)
+        all = all && !c.empty();
+    bool revisionKept = false;
+    for (const auto& c : columns[1])
+        revisionKept = revisionKept || c.first == kRevision;
+    if (all && revisionKept) {
         s.NoteChecked(note);
         return 1;
     }
@@ -949,8 +953,14 @@ int CPravDatabase::LockOnServer(const std::string& name, long dataKey, CPravData
 int CPravDatabase::LockForWrite(long dataKey, CPravDataLock** out)
 {
     *out = nullptr;
-    if (HeldAliveHere(m_lockName + "#" + m_product + "#" + KeyText(dataKey)))
+    const std::string name = m_lockName + "#" + m_product + "#" + KeyText(dataKey);
+    if (HeldAliveHere(name))
         return 1;
+    // On a cluster the write finds the record, or finds it gone, under its
+    // lock (the record's state it reads first): the lock is taken without
+    // asking for the record before.
+    if (m_session->IsCluster() && dataKey >= 0 && dataKey < kDataKeyLimit)
+        return LockOnServer(name, dataKey, out);
     return Lock(dataKey, out);
 }
 
@@ -1081,9 +1091,9 @@ int CPravDatabase::GetDataProperty(long dataKey, CPravDataProperty& property)
     return 1;
 }
 
-int CPravDatabase::SetDataProperty(long dataKey, const CPravDataProperty& property)
+int CPravDatabase::SetDataProperty(long dataKey, const CPravDataProperty& property, bool known)
 {
-    const int exists = RecordExists(dataKey);
+    const int exists = known ? 1 : RecordExists(dataKey);
     if (exists <= 0)
         return exists < 0
                    ? 0
@@ -1093,7 +1103,9 @@ int CPravDatabase::SetDataProperty(long dataKey, const CPravDataProperty& proper
                                        static_cast<std::size_t>(property.m_strComment.GetLength())),
                       comment, "the comment of the record"))
         return 0;
-    return m_session->Execute("UPDATE " + Q(PravDataManageTable(m_product)) + " SET " + Q(kCompletion) + " = ?, " +
+    // Inside a write, sent with its other statements (its failure fails the
+    // write at its commit); alone, run at once.
+    return m_session->Queue("UPDATE " + Q(PravDataManageTable(m_product)) + " SET " + Q(kCompletion) + " = ?, " +
                                   Q(kComment) + " = ?, " + Q(kCarryingOut) + " = ?, " + Q(kReadOnly) + " = ? WHERE " +
                                   Q(kPravDataKeyColumn) + " = ?",
                               {CArnwValue::Int(property.m_nCompletionFlag), CArnwValue::Str(comment),

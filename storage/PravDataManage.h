@@ -256,7 +256,9 @@ public:
     int DeleteData(long dataKey);
 
     int GetDataProperty(long dataKey, CPravDataProperty& property);
-    int SetDataProperty(long dataKey, const CPravDataProperty& property);
+    // known: the caller holds the record's write lock in a write that found
+    // the record, which is then not asked for again.
+    int SetDataProperty(long dataKey, const CPravDataProperty& property, bool known = false);
 
     // Passwords: kept as salted hashes; an empty password removes it.
     int SetPassword(long dataKey, const char* password);

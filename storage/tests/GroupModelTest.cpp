@@ -815,7 +815,184 @@ TEST_P(GroupModel, ATableWithNothingToStoreIsNoObstacle)
 VANTA_ON_BOTH_ENGINES(GroupModel);
 
 // What only a server does: it ends a session under a writer's feet.
-class ClusterGroupModel : public GroupModel {};
+class ClusterGroupModel : public GroupModel {
+protected:
+    // A record of MainData in full and two selection rows (375: 10 and 20),
+    // written together; its MainData values as written.
+    Snapshot StoreTwoGroups(long* key)
+    {
+        auto m = OpenRecord(key);
+        EXPECT_EQ(1, m->GroupModelCreate("MainData", 1));
+        EXPECT_EQ(1, m->GroupModelCreate("SheetSelData", 1));
+        FillMain();
+        SetSelection("10", "20");
+        EXPECT_EQ(1, m->StartTransaction() && m->GroupModelWrite("MainData") && m->GroupModelWrite("SheetSelData") &&
+                         m->Commit())
+            << LastMessage();
+        const Snapshot stored = TakeMain();
+        m->GroupModelAllDestroy();
+        m->DBClose();
+        CIDObject::zInitializeIDObject();
+        return stored;
+    }
+    static void SetSelection(const char* first, const char* second)
+    {
+        CIDObject::zSetArraySize(375, 2);
+        CIDObject::zSetArraySize(373, 2);
+        CIDObject::zSetBCDValue(375, 0, Amount(first));
+        CIDObject::zSetBCDValue(375, 1, Amount(second));
+    }
+    static std::string Selection()
+    {
+        std::string rows;
+        for (int r = 0; r < CIDObject::zGetArraySize(375); ++r)
+            rows += (rows.empty() ? "" : " ") + Str(CIDObject::zGetBCDValue(375, r));
+        return rows;
+    }
+    // Runs sql on bop1 as another program does.
+    void OnDatabase(const std::string& sql)
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        ASSERT_TRUE(s.Execute(sql)) << sql << ": " << LastMessage();
+    }
+};
+
+// An opening of a record (DataOpen inside a read of one snapshot) sends the
+// selects of every table on the record's list at once: the groups read
+// after it take their rows from that one run, without a round trip of their
+// own, and read what was stored.
+TEST_P(ClusterGroupModel, AnOpeningsGroupsTakeTheirRowsFromOneRunOfStatements)
+{
+    long key = 0;
+    const Snapshot stored = StoreTwoGroups(&key);
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    ASSERT_EQ(1, m->ReadBegin()) << LastMessage();
+    m->SetDataKey(key);
+    ASSERT_EQ(1, m->DataOpen()) << LastMessage();
+    const long long before = ArnwPgRoundTrips();
+    {
+        CIDModeScope noCalc(CIDModeScope::AutoCalc, 0);
+        ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+        ASSERT_EQ(1, m->GroupModelCreate("SheetSelData", 1)) << LastMessage();
+        EXPECT_EQ(1, ArnwPgRoundTrips() - before) << "the groups' reads wait once, for the run sent at DataOpen";
+        CIDObject::zSetNonFixedAll();
+        CIDObject::zCalcAll();
+    }
+    EXPECT_EQ(1, m->ReadEnd());
+    EXPECT_EQ(stored, TakeMain());
+    EXPECT_EQ("10 20", Selection());
+    // A group read again in the same snapshot, and a group read outside
+    // one, ask for their rows themselves.
+    m->GroupModelAllDestroy();
+    CIDObject::zInitializeIDObject();
+    ASSERT_EQ(1, m->GroupModelCreate("SheetSelData", 1)) << LastMessage();
+    EXPECT_EQ("10 20", Selection());
+    m->GroupModelAllDestroy();
+    m->DBClose();
+}
+
+// A select of the opening's run that the server refuses (a column that
+// another program renamed after the database was opened) is told at the
+// group it belongs to, as when each group asked on its own: the groups read
+// before it have their rows, the group fails with "ESA010" naming it.
+TEST_P(ClusterGroupModel, ASelectOfTheOpeningsRunThatFailsIsToldAtItsGroup)
+{
+    const struct {
+        int line;
+        const char* table;
+        const char* column;
+        const char* failing;  // the group told
+        bool mainRead;        // MainData, read first, has its rows
+    } cases[] = {
+        {__LINE__, "RvCyouhyou_SelectJyoutai", "RvCyouhyouSinkokusyoKubun", "SheetSelData", true},
+        {__LINE__, "RvRows", "RvRows_Name", "MainData", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line);
+        long key = 0;
+        const Snapshot stored = StoreTwoGroups(&key);
+        auto m = NewModel();
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        ASSERT_NO_FATAL_FAILURE(OnDatabase("ALTER TABLE \"" + std::string(c.table) + "\" RENAME COLUMN \"" +
+                                           c.column + "\" TO \"Renamed\""));
+        ASSERT_EQ(1, m->ReadBegin()) << LastMessage();
+        m->SetDataKey(key);
+        ASSERT_EQ(1, m->DataOpen()) << LastMessage();
+        std::string told;
+        for (const char* group : {"MainData", "SheetSelData"}) {
+            try {
+                CIDModeScope noCalc(CIDModeScope::AutoCalc, 0);
+                EXPECT_EQ(1, m->GroupModelCreate(group, 1)) << LastMessage();
+            } catch (CBrelDataModelException* e) {
+                EXPECT_EQ(CString("ESA010"), e->GetErrorCode());
+                told = group;
+                EXPECT_NE(-1, e->GetMessage().Find(group)) << e->GetMessage().GetString();
+                EXPECT_NE(-1, e->GetMessage().Find(c.column)) << e->GetMessage().GetString();
+                e->Delete();
+                break;
+            }
+        }
+        EXPECT_EQ(c.failing, told);
+        if (c.mainRead) {
+            CIDObject::zSetNonFixedAll();
+            CIDObject::zCalcAll();
+            EXPECT_EQ(stored, TakeMain());
+        }
+        m->ReadEnd();
+        m->GroupModelAllDestroy();
+        m->DBClose();
+        ASSERT_NO_FATAL_FAILURE(OnDatabase("ALTER TABLE \"" + std::string(c.table) + "\" RENAME COLUMN \"Renamed\" TO \"" +
+                                           c.column + "\""));
+        CIDObject::zInitializeIDObject();
+    }
+}
+
+// The statements of a save's groups go in one run within its transaction
+// and are waited for at its commit. One that the server refuses in the
+// middle of the run (a trigger of the office's own on the second table)
+// fails the save there, with that statement's reason in the user's words;
+// nothing of the save is stored, neither the tables before it nor after.
+TEST_P(ClusterGroupModel, AStatementRefusedInTheMiddleOfASavesRunStoresNothingOfIt)
+{
+    long key = 0;
+    const Snapshot stored = StoreTwoGroups(&key);
+    ASSERT_NO_FATAL_FAILURE(OnDatabase("CREATE FUNCTION vq_test_refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                                       "$$BEGIN RAISE EXCEPTION 'refused by the office'; END$$"));
+    ASSERT_NO_FATAL_FAILURE(OnDatabase("CREATE TRIGGER vq_test_refuse BEFORE INSERT ON \"RvRows\" FOR EACH ROW "
+                                       "EXECUTE FUNCTION vq_test_refuse()"));
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    m->SetDataKey(key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+    ASSERT_EQ(1, m->GroupModelCreate("SheetSelData", 1)) << LastMessage();
+    ChangeMain();
+    SetSelection("30", "40");
+    ASSERT_EQ(1, m->StartTransaction()) << LastMessage();
+    const long long before = ArnwPgRoundTrips();
+    EXPECT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
+    EXPECT_EQ(1, m->GroupModelWrite("SheetSelData")) << LastMessage();
+    EXPECT_EQ(0, ArnwPgRoundTrips() - before) << "the groups' statements wait for the commit";
+    EXPECT_EQ(0, m->Commit());
+    EXPECT_EQ("ESD114", LastCode()) << LastMessage();
+    EXPECT_NE(std::string::npos, LastMessage().find("refused by the office")) << LastMessage();
+    EXPECT_NE(std::string::npos, LastMessage().find("この保存はされていません")) << LastMessage();
+    for (const char* statement : {"INSERT", "DELETE", "SELECT"})
+        EXPECT_EQ(std::string::npos, LastMessage().find(statement)) << LastMessage();
+    EXPECT_EQ(0, m->GetSession()->TransactionDepth());
+    m->GroupModelAllDestroy();
+    m->DBClose();
+    ASSERT_NO_FATAL_FAILURE(OnDatabase("DROP TRIGGER vq_test_refuse ON \"RvRows\""));
+    EXPECT_EQ(stored, ReadBack(key));
+    auto r = NewModel();
+    ASSERT_EQ(1, r->DBOpen()) << LastMessage();
+    r->SetDataKey(key);
+    ASSERT_EQ(1, r->GroupModelCreate("SheetSelData", 1)) << LastMessage();
+    EXPECT_EQ("10 20", Selection());
+    r->GroupModelAllDestroy();
+    r->DBClose();
+}
 
 // The server ends the connection (a restart, an administrator, a dropped
 // network) between the statements of a write and its commit: the write is
@@ -846,6 +1023,53 @@ TEST_P(ClusterGroupModel, AConnectionLostInsideAWriteRollsBackAndSaysSo)
 
     EXPECT_EQ(stored, ReadBack(key));
     ASSERT_EQ(1, WriteOnceFree(key)) << LastMessage();
+}
+
+// Another program on the database (a connection of its own) while a save's
+// run is on its way: it reads the record as it was until the commit, and all
+// of the save after it, never a part.
+TEST_P(ClusterGroupModel, AnotherProgramSeesNothingOfASavesRunBeforeItsCommit)
+{
+    long key = 0;
+    StoreTwoGroups(&key);
+    auto m = NewModel();
+    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+    m->SetDataKey(key);
+    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+    ASSERT_EQ(1, m->GroupModelCreate("SheetSelData", 1)) << LastMessage();
+    ChangeMain();
+    SetSelection("30", "40");
+    ASSERT_EQ(1, m->StartTransaction()) << LastMessage();
+    ASSERT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
+    ASSERT_EQ(1, m->GroupModelWrite("SheetSelData")) << LastMessage();
+
+    CArnwSession1 other;
+    ASSERT_TRUE(other.OpenDatabase(server, "bop1", false)) << LastMessage();
+    auto read = [&] {
+        std::string seen;
+        EXPECT_TRUE(other.BeginRead()) << LastMessage();
+        for (const char* sql : {"SELECT \"RvCommon_Text\" FROM \"RvCommon\" WHERE \"VqDataKey\" = ?",
+                                "SELECT COUNT(*) FROM \"RvRows\" WHERE \"VqDataKey\" = ?",
+                                "SELECT \"RvCyouhyouSinkokusyoKubun\" FROM \"RvCyouhyou_SelectJyoutai\" WHERE "
+                                "\"VqDataKey\" = ? ORDER BY \"RvCyouhyouAutoNumber\""}) {
+            CArnwStatement* q = other.Prepare(sql);
+            if (!q)
+                return std::string("?");
+            q->Reset();
+            q->Bind(1, CArnwValue::Int(key));
+            while (q->Step() == CArnwStatement::Row)
+                seen += q->ColumnText(0) + " ";
+            q->Reset();
+        }
+        EXPECT_TRUE(other.EndRead());
+        return seen;
+    };
+    // RvRows: the head row of its single item and the repeating rows.
+    EXPECT_EQ(U8(u8"申告書") + " 4 10 20 ", read());
+    EXPECT_EQ(1, m->Commit()) << LastMessage();
+    EXPECT_EQ("changed 7 30 40 ", read());
+    m->GroupModelAllDestroy();
+    m->DBClose();
 }
 
 VANTA_ON_CLUSTER(ClusterGroupModel);

@@ -503,9 +503,15 @@ TEST_P(ClusterWrites, TheRowsOfSeveralRecordsAreWrittenByOneWriteAtATime)
     ASSERT_TRUE(second.OpenDatabase(server, "bop1", false)) << LastMessage();
     ASSERT_TRUE(first.BeginRecord(0x5651030000000001LL)) << LastMessage();
     ASSERT_TRUE(second.BeginRecord(0x5651030000000002LL)) << LastMessage();
+    // The lock goes with the write's statements, taken by the server where
+    // they are waited for: the first write holds it from there, and the
+    // second waits for the first where its own are waited for.
     ASSERT_TRUE(first.LockSharedRows()) << LastMessage();
     ASSERT_TRUE(first.SetMeta("LastSaved", "first")) << LastMessage();
-    EXPECT_TRUE(WaitsFor(first, second, [&] { return second.LockSharedRows() && second.SetMeta("LastSaved", "second"); }));
+    ASSERT_TRUE(first.Flush()) << LastMessage();
+    EXPECT_TRUE(WaitsFor(first, second, [&] {
+        return second.LockSharedRows() && second.SetMeta("LastSaved", "second") && second.Flush();
+    }));
     EXPECT_EQ(std::vector<std::string>{"second"}, Answer(first, "SELECT \"Value\" FROM \"VqMeta\" WHERE \"Name\" = 'LastSaved'"));
 }
 

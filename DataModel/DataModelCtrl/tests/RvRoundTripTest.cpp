@@ -16,6 +16,8 @@
 #include "DataModel/DataModelCtrl/RvDataManageInfoTable.h"
 #include "DataModel/DataModelCtrl/RvDataModelEntry.h"
 #include "DataModel/tests/fixtures/RvKitFixture.h"
+#include "storage/ArnwPostgres.h"
+#include "storage/ArnwSession.h"
 
 #include <map>
 #include <set>
@@ -312,6 +314,104 @@ TEST_P(RoundTrip, TheMedicalChoiceComesBackWhileBothStatementsAreSelected)
         EXPECT_EQ(kittest::ValueText(3311, 0), c.adjusted);
         EXPECT_EQ(1, DestroyDataModel());
     }
+}
+
+// A record whose every table holds rows (every sheet kind selected, every
+// input typed and saved) opens through the controller and saves one typed
+// amount in a few round trips of the server, whatever the number of its
+// groups: the opening's selects go in one run, and so do the save's
+// statements, waited for at its commit. The amount reads back.
+TEST_P(RoundTrip, AFullRecordOpensAndSavesInAFewRoundTripsOfTheServer)
+{
+    // Round trips of each step at most (on a cluster; some 170 each when
+    // every group waited for its own).
+    constexpr long long kOpening = 10, kSave = 10;
+    const long key = StoreEverySheet(0);
+    ASSERT_NO_FATAL_FAILURE(Open(key));
+    TypeAll(Kept());
+    CIDObject::zSetNonFixedAll();
+    CIDObject::zCalcAll();
+    ASSERT_NO_FATAL_FAILURE(StoreAndClose());
+
+    const long long beforeOpening = ArnwPgRoundTrips();
+    ASSERT_NO_FATAL_FAILURE(Open(key));
+    const long long opening = ArnwPgRoundTrips() - beforeOpening;
+    const int sales = 3973;
+    ASSERT_NE(nullptr, CIDObject::zGetIDObject(sales, 0));
+    CIDObject::zSetBCDValue(sales, 0, CCmxIsValueBCD(1234567));
+    CIDObject::zCalcAll();
+    const long long beforeSave = ArnwPgRoundTrips();
+    ASSERT_EQ(1, GetDataModelCtrl()->WriteAll(0)) << LastMessage();
+    const long long save = ArnwPgRoundTrips() - beforeSave;
+    EXPECT_EQ(1, DestroyDataModel());
+    DataModelComponentUninitialize();
+    if (GetParam() == dbtest::Engine::Postgres) {
+        EXPECT_LE(opening, kOpening);
+        EXPECT_LE(save, kSave);
+        RecordProperty("opening_round_trips", static_cast<int>(opening));
+        RecordProperty("save_round_trips", static_cast<int>(save));
+    }
+    ASSERT_NO_FATAL_FAILURE(Open(key));
+    EXPECT_EQ("1234567", kittest::ValueText(sales, 0));
+    EXPECT_EQ(1, DestroyDataModel());
+}
+
+// A save whose run of statements is refused in the middle (a trigger of the
+// office's own on a table of the main data, between the sheets written
+// before it and those after) stores nothing of it: it is told as the save's
+// failure, in Japanese, with the server's reason for that statement, and the
+// record reads back as it was.
+TEST_P(RoundTrip, ASaveRefusedInTheMiddleOfItsRunStoresNothingAndSaysWhy)
+{
+    if (GetParam() != dbtest::Engine::Postgres)
+        GTEST_SKIP() << "a trigger that refuses with a reason of its own is the cluster's";
+    const long key = StoreEverySheet(0);
+    ASSERT_NO_FATAL_FAILURE(Open(key));
+    TypeAll(Kept());
+    CIDObject::zSetNonFixedAll();
+    CIDObject::zCalcAll();
+    ASSERT_NO_FATAL_FAILURE(StoreAndClose());
+    ASSERT_NO_FATAL_FAILURE(Open(key));
+    const std::vector<const CItemCatalogueEntry*> items = Kept();
+    const Cells stored = Snapshot(items);
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        ASSERT_TRUE(s.Execute("CREATE FUNCTION vq_test_refuse() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RAISE "
+                              "EXCEPTION 'refused by the office'; END$$"))
+            << LastMessage();
+        ASSERT_TRUE(s.Execute("CREATE TRIGGER vq_test_refuse BEFORE INSERT ON \"RvFudousanDlg\" FOR EACH ROW "
+                              "EXECUTE FUNCTION vq_test_refuse()"))
+            << LastMessage();
+    }
+    // Every input another value: every table is written, before the refused
+    // one and after it.
+    for (const CItemCatalogueEntry* e : items)
+        if (CIDObject* o = CIDObject::zGetIDObject(e->id, 0); o && o->GetDataType() == CMX_VALUE_BCD)
+            CIDObject::zSetBCDValue(e->id, 0, CCmxIsValueBCD(7));
+    CIDObject::zCalcAll();
+    EXPECT_EQ(0, GetDataModelCtrl()->WriteAll(0));
+    const std::string told = LastMessage();
+    EXPECT_NE(std::string::npos, told.find("refused by the office")) << told;
+    EXPECT_NE(std::string::npos, told.find("この保存はされていません")) << told;
+    EXPECT_TRUE(!told.empty() && static_cast<unsigned char>(told[0]) >= 0x80) << told;
+    for (const char* statement : {"INSERT", "DELETE", "UPDATE", "SELECT"})
+        EXPECT_EQ(std::string::npos, told.find(statement)) << told;
+    EXPECT_EQ(1, DestroyDataModel());
+    DataModelComponentUninitialize();
+    {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        ASSERT_TRUE(s.Execute("DROP TRIGGER vq_test_refuse ON \"RvFudousanDlg\"")) << LastMessage();
+    }
+    ASSERT_NO_FATAL_FAILURE(Open(key));
+    const Cells read = Snapshot(items);
+    int changed = 0;
+    for (const auto& [cell, value] : stored)
+        if (read.count(cell) && read.at(cell) != value)
+            ++changed;
+    EXPECT_EQ(0, changed) << "of " << stored.size() << " cells";
+    EXPECT_EQ(1, DestroyDataModel());
 }
 
 VANTA_ON_BOTH_ENGINES(RoundTrip);
