@@ -145,6 +145,19 @@ inline long long QueryInteger(CArnwSession1& s, const std::string& sql)
     return n;
 }
 
+// Runs one statement on the session, waiting for its answer; false when it
+// fails.
+inline bool RunOnSession(CArnwSession1& s, const std::string& sql)
+{
+    CArnwStatement* st = s.Prepare(sql);
+    if (!st)
+        return false;
+    st->Reset();
+    const CArnwStatement::StepResult r = st->Step();
+    st->Reset();
+    return r != CArnwStatement::Error;
+}
+
 // The server's process of a session's cluster connection; -1 where it
 // cannot be asked.
 inline long long ServerProcessOf(CArnwSession1& s) { return QueryInteger(s, "SELECT pg_backend_pid()"); }

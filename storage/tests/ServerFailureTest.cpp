@@ -30,18 +30,6 @@ long long MonotonicSeconds()
     return static_cast<long long>(t.tv_sec);
 }
 
-// Runs one statement on the session; false when it fails.
-bool RunOnSession(CArnwSession1& s, const std::string& sql)
-{
-    CArnwStatement* st = s.Prepare(sql);
-    if (!st)
-        return false;
-    st->Reset();
-    const CArnwStatement::StepResult r = st->Step();
-    st->Reset();
-    return r != CArnwStatement::Error;
-}
-
 // A message for the user: it quotes no statement of the layer and is not
 // the engine's English alone.
 void ExpectInUsersWords(const std::string& message)

@@ -28,19 +28,6 @@ long long NowMs()
     return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-// Runs one statement on the session, waiting for its answer; false when it
-// fails.
-bool RunOnSession(CArnwSession1& s, const std::string& sql)
-{
-    CArnwStatement* st = s.Prepare(sql);
-    if (!st)
-        return false;
-    st->Reset();
-    const CArnwStatement::StepResult r = st->Step();
-    st->Reset();
-    return r != CArnwStatement::Error;
-}
-
 // A watch that records what it is told and gives the wait up once it has
 // lasted giveUpAfterMs (never with -1). inside runs from the watch, as a
 // watch that breaks rule 3 would.
