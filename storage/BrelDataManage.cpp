@@ -311,8 +311,7 @@ int CBrelBaseModel::SetDataProperty(long dataKey, CPravDataProperty property, CP
     Impl& d = impl();
     if (s.TransactionDepth() == 0 && d.readRevisionKey == dataKey && d.readRevision == before)
         d.readRevision = after;
-    if (d.rowTables.key == dataKey && d.rowTables.revision == before)
-        d.rowTables.revision = after;
+    d.rowTables.RevisionMoved(dataKey, before, after);
     if (d.write.baseRevision == before)
         d.write.baseRevision = after;
     return 1;
