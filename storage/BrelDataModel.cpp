@@ -784,7 +784,9 @@ bool CBrelDataModel::Impl::EnsureSchema(bool bringUp)
                            DbCode::kNewerSchema);
             return true;
         }
-        if (m.hasSignature && m.signature == signature && version == BrelSchemaVersion()) {
+        // A record list of a build before the revision's column is owed it
+        // (CPravDatabase::EnsureTables leaves it to the first save).
+        if (m.hasSignature && m.signature == signature && version == BrelSchemaVersion() && db->HoldsRevision()) {
             schemaChecked = signature;
             return true;
         }
@@ -825,6 +827,7 @@ bool CBrelDataModel::Impl::EnsureSchema(bool bringUp)
         }
         if (!s.Commit())
             return false;
+        db->RevisionHeld();  // BringSchemaUp made it
         schemaChecked = signature;
         return true;
     }
@@ -923,7 +926,9 @@ bool CBrelDataModel::Impl::BringSchemaUp()
                                        : s.CreateTable(TableDef(l, PravDataManageTable(Product())), false)))
             return false;
     }
-    std::vector<std::pair<std::string, std::string>> wanted;
+    // The revision of a record list made before it (the columns the layer's
+    // own tables gain are brought up here too, never at an opening).
+    std::vector<std::pair<std::string, std::string>> wanted = {{"VqRevision", ArnwSqlInteger()}};
     for (const CBrelDataManageCol& c : dataManage) {
         wanted.emplace_back(c.name, SqlTypeOf(c.column));
         if (!c.column.modeColumn.empty())
@@ -1047,7 +1052,9 @@ CArnwStatement* CBrelDataModel::Impl::RecordStateQuestion(bool& withList)
     const std::string dm = PravDataManageTable(Product());
     withList = !s.RefusesWrites() && (!schemaOwed || (HeldColumn(dm, kBrelRowTablesColumn) &&
                                                       HeldColumn(dm, kBrelRowTablesRevisionColumn)));
-    const std::string sql = "SELECT \"VqRevision\"" +
+    // A record list without the revision's column (a build before it, until
+    // the first save) holds every record at revision 0.
+    const std::string sql = "SELECT " + std::string(db->HoldsRevision() ? "\"VqRevision\"" : "0") +
                             (withList ? ", " + Q(kBrelRowTablesRevisionColumn) + ", " + Q(kBrelRowTablesColumn) : "") +
                             " FROM " + table + " WHERE " + Q(kPravDataKeyColumn) + " = ?";
     return s.PrepareLater(sql);
