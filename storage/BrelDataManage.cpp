@@ -283,6 +283,10 @@ int CBrelBaseModel::SetDataProperty(long dataKey, CPravDataProperty property, CP
     // its older properties over these. Inside a write of this model, the
     // write's own lock and commit serve.
     CArnwSession1& s = *db->GetSession();
+    // A write: an owed schema (the record list's revision among it) is
+    // brought up first, as a save does.
+    if (s.TransactionDepth() == 0 && !impl().BringUpOwedSchema())
+        return 0;
     CGrauderPtr<CPravDataLock> lock;
     if (s.TransactionDepth() == 0 && !db->LockForWrite(dataKey, lock.Out()))
         return 0;
@@ -311,8 +315,7 @@ int CBrelBaseModel::SetDataProperty(long dataKey, CPravDataProperty property, CP
     Impl& d = impl();
     if (s.TransactionDepth() == 0 && d.readRevisionKey == dataKey && d.readRevision == before)
         d.readRevision = after;
-    if (d.rowTables.key == dataKey && d.rowTables.revision == before)
-        d.rowTables.revision = after;
+    d.rowTables.RevisionMoved(dataKey, before, after);
     if (d.write.baseRevision == before)
         d.write.baseRevision = after;
     return 1;
@@ -355,6 +358,8 @@ int CBrelBaseModel::DataCreate(long* dataKey)
     // revision, so that its saves keep a list from the start (a save that
     // finds none writes none).
     long key = 0;
+    if (s.TransactionDepth() == 0 && !impl().BringUpOwedSchema())
+        return 0;
     if (!s.Begin())
         return 0;
     const std::string dm = Q(PravDataManageTable(GetProductCode().GetString()));

@@ -784,7 +784,9 @@ bool CBrelDataModel::Impl::EnsureSchema(bool bringUp)
                            DbCode::kNewerSchema);
             return true;
         }
-        if (m.hasSignature && m.signature == signature && version == BrelSchemaVersion()) {
+        // A record list of a build before the revision's column is owed it
+        // (CPravDatabase::EnsureTables leaves it to the first save).
+        if (m.hasSignature && m.signature == signature && version == BrelSchemaVersion() && db->HoldsRevision()) {
             schemaChecked = signature;
             return true;
         }
@@ -825,6 +827,7 @@ bool CBrelDataModel::Impl::EnsureSchema(bool bringUp)
         }
         if (!s.Commit())
             return false;
+        db->RevisionHeld();  // BringSchemaUp made it
         schemaChecked = signature;
         return true;
     }
@@ -923,7 +926,9 @@ bool CBrelDataModel::Impl::BringSchemaUp()
                                        : s.CreateTable(TableDef(l, PravDataManageTable(Product())), false)))
             return false;
     }
-    std::vector<std::pair<std::string, std::string>> wanted;
+    // The revision of a record list made before it (the columns the layer's
+    // own tables gain are brought up here too, never at an opening).
+    std::vector<std::pair<std::string, std::string>> wanted = {{"VqRevision", ArnwSqlInteger()}};
     for (const CBrelDataManageCol& c : dataManage) {
         wanted.emplace_back(c.name, SqlTypeOf(c.column));
         if (!c.column.modeColumn.empty())
@@ -1032,32 +1037,9 @@ int CBrelDataModel::ReadEnd()
 const char* const kBrelRowTablesColumn = "VqRowTables";
 const char* const kBrelRowTablesRevisionColumn = "VqRowTablesRevision";
 
-namespace {
-
-// The names of a record's list of tables with rows (separated by spaces).
-std::unordered_set<std::string> RowTableNames(const std::string& names)
-{
-    std::unordered_set<std::string> tables;
-    for (std::size_t at = 0; at < names.size();) {
-        const std::size_t end = std::min(names.find(' ', at), names.size());
-        if (end > at)
-            tables.emplace(names, at, end - at);
-        at = end + 1;
-    }
-    return tables;
-}
-
-}  // namespace
-
 void CBrelDataModel::Impl::KnowRecordState(long long revision, bool listed, std::unordered_set<std::string> listedTables)
 {
-    if (rowTables.key == dataKey && rowTables.revision == revision)
-        return;  // what was seen at that revision still holds
-    rowTables = CBrelRowTables();
-    rowTables.key = dataKey;
-    rowTables.revision = revision;
-    rowTables.listed = listed;
-    rowTables.tables = std::move(listedTables);
+    rowTables.Know(dataKey, revision, listed, std::move(listedTables));
 }
 
 CArnwStatement* CBrelDataModel::Impl::RecordStateQuestion(bool& withList)
@@ -1070,7 +1052,9 @@ CArnwStatement* CBrelDataModel::Impl::RecordStateQuestion(bool& withList)
     const std::string dm = PravDataManageTable(Product());
     withList = !s.RefusesWrites() && (!schemaOwed || (HeldColumn(dm, kBrelRowTablesColumn) &&
                                                       HeldColumn(dm, kBrelRowTablesRevisionColumn)));
-    const std::string sql = "SELECT \"VqRevision\"" +
+    // A record list without the revision's column (a build before it, until
+    // the first save) holds every record at revision 0.
+    const std::string sql = "SELECT " + std::string(db->HoldsRevision() ? "\"VqRevision\"" : "0") +
                             (withList ? ", " + Q(kBrelRowTablesRevisionColumn) + ", " + Q(kBrelRowTablesColumn) : "") +
                             " FROM " + table + " WHERE " + Q(kPravDataKeyColumn) + " = ?";
     return s.PrepareLater(sql);
@@ -1137,12 +1121,11 @@ bool CBrelDataModel::Impl::ReadRecordState(long long& revision, bool& found, boo
     found = step == CArnwStatement::Row;
     if (found) {
         revision = stmt->ColumnIsNull(0) ? 0 : stmt->ColumnInt(0);
-        // The list holds for the revision it was written with: a write of
-        // a program that keeps none (an older one) moves the revision and
-        // leaves it behind.
-        listed = withList && !stmt->ColumnIsNull(1) && !stmt->ColumnIsNull(2) && stmt->ColumnInt(1) == revision;
+        listed = withList && CBrelRowTables::ListHolds(revision, !stmt->ColumnIsNull(1),
+                                                       stmt->ColumnIsNull(1) ? 0 : stmt->ColumnInt(1),
+                                                       !stmt->ColumnIsNull(2));
         if (listed)
-            listedTables = RowTableNames(stmt->ColumnText(2));
+            listedTables = CBrelRowTables::Parse(stmt->ColumnText(2));
     }
     stmt->Reset();
     return step != CArnwStatement::Error;
@@ -1154,8 +1137,7 @@ bool CBrelDataModel::Impl::RememberRevision(bool onlyFirst)
         return false;
     CArnwSession1& s = *db->GetSession();
     const bool inSnapshot = s.ReadDepth() > 0 || s.TransactionDepth() > 0;
-    const bool knownHere = inSnapshot && rowTables.key == dataKey && rowTables.snapshot != 0 &&
-                           rowTables.snapshot == s.GetTransactionSerial();
+    const bool knownHere = inSnapshot && rowTables.KnownIn(dataKey, s.GetTransactionSerial());
     const bool revisionKept = onlyFirst && readRevision >= 0 && readRevisionKey == dataKey;
     if (revisionKept && knownHere)
         return true;
@@ -1163,7 +1145,7 @@ bool CBrelDataModel::Impl::RememberRevision(bool onlyFirst)
     // the whole read (the opening's DataOpen, then its groups).
     if (knownHere && s.TransactionDepth() == 0) {
         readRevisionKey = dataKey;
-        readRevision = rowTables.revision;
+        readRevision = rowTables.Revision();
         return true;
     }
     long long revision = -1;
@@ -1178,7 +1160,7 @@ bool CBrelDataModel::Impl::RememberRevision(bool onlyFirst)
         readRevision = revision;
     }
     KnowRecordState(revision, listed, std::move(listedTables));
-    rowTables.snapshot = inSnapshot ? s.GetTransactionSerial() : 0;
+    rowTables.ReadIn(inSnapshot ? s.GetTransactionSerial() : 0);
     return true;
 }
 
@@ -1192,70 +1174,35 @@ bool CBrelDataModel::Impl::MayHoldRows(const CBrelTableReg& reg)
     if (!db || !dataKeySet || !KeyedByRecord(reg))
         return true;
     CArnwSession1& s = *db->GetSession();
-    // Only inside the snapshot in which the list was read, and never for a
-    // database that a newer program wrote.
-    if (s.RefusesWrites() || rowTables.key != dataKey || rowTables.revision < 0 || rowTables.snapshot == 0 ||
-        rowTables.snapshot != s.GetTransactionSerial() || (s.ReadDepth() == 0 && s.TransactionDepth() == 0))
-        return true;
-    if (s.TransactionDepth() > 0) {
-        const auto written = write.rowTablesWritten.find(reg.name);
-        if (written != write.rowTablesWritten.end())
-            return written->second;
-    }
-    return rowTables.MayHold(reg.name);
+    // Never for a database that a newer program wrote, nor outside a read
+    // or a write.
+    const bool inSnapshot = !s.RefusesWrites() && (s.ReadDepth() > 0 || s.TransactionDepth() > 0);
+    return rowTables.MayHold(dataKey, inSnapshot ? s.GetTransactionSerial() : 0, reg.name,
+                             s.TransactionDepth() > 0 ? &write.rowTablesWritten : nullptr);
+}
+
+std::vector<std::string> CBrelDataModel::Impl::RecordTables() const
+{
+    std::vector<std::string> mine;
+    for (const CBrelTableReg& reg : tables)
+        if (KeyedByRecord(reg))
+            mine.push_back(reg.name);
+    return mine;
 }
 
 bool CBrelDataModel::Impl::RowTablesAfterWrite(long long storedRevision, std::string& list) const
 {
-    list.clear();
-    // The list is a promise: it changes only by what this write did. A
-    // table the write did not touch stays as the list found it (a table this
-    // program does not register among them: a build of another day keeps
-    // its rows there).
-    const bool known = storedRevision >= 0 && rowTables.key == dataKey && rowTables.revision == storedRevision;
-    if (!known || !rowTables.listed)
-        return false;
-    std::unordered_set<std::string> mine;
-    for (const CBrelTableReg& reg : tables) {
-        if (!KeyedByRecord(reg))
-            continue;
-        mine.insert(reg.name);
-        const auto written = write.rowTablesWritten.find(reg.name);
-        const bool holds =
-            written != write.rowTablesWritten.end() ? written->second : rowTables.tables.count(reg.name) != 0;
-        if (holds)
-            list += (list.empty() ? "" : " ") + reg.name;
-    }
-    std::vector<std::string> others;
-    for (const std::string& name : rowTables.tables)
-        if (!mine.count(name))
-            others.push_back(name);
-    std::sort(others.begin(), others.end());
-    for (const std::string& name : others)
-        list += (list.empty() ? "" : " ") + name;
-    return true;
-}
-
-bool CBrelDataModel::Impl::WriteBaseKnown() const
-{
-    return write.baseRevision >= 0 && rowTables.key == dataKey && rowTables.revision == write.baseRevision;
+    return rowTables.AfterWrite(dataKey, storedRevision, RecordTables(), write.rowTablesWritten, list);
 }
 
 bool CBrelDataModel::Impl::HoldsNoRowsInWrite(const std::string& table) const
 {
-    const auto written = write.rowTablesWritten.find(table);
-    if (written != write.rowTablesWritten.end())
-        return !written->second;
-    if (!WriteBaseKnown() || !rowTables.listed || rowTables.tables.count(table))
-        return false;
-    const auto seen = rowTables.seen.find(table);
-    return seen == rowTables.seen.end() || !seen->second;
+    return rowTables.HoldsNoRowsInWrite(dataKey, write.baseRevision, write.rowTablesWritten, table);
 }
 
 bool CBrelDataModel::Impl::UnreadBehindList(const std::string& table) const
 {
-    return !write.rowTablesWritten.count(table) && WriteBaseKnown() && rowTables.listed && !rowTables.tables.count(table) &&
-           !rowTables.seen.count(table);
+    return rowTables.UnreadBehindList(dataKey, write.baseRevision, write.rowTablesWritten, table);
 }
 
 void CBrelDataModel::Impl::ListUnreadAfterRefusal()
@@ -1269,16 +1216,16 @@ void CBrelDataModel::Impl::ListUnreadAfterRefusal()
     // Under the record's lock still, and only onto the list of the revision
     // the refused write found; the revision stays, so that no program that
     // has the record open is refused for it.
-    if (rowTables.key == dataKey && rowTables.revision >= 0 && rowTables.listed) {
+    if (rowTables.Lists(dataKey)) {
         for (const std::string& table : found) {
-            if (rowTables.tables.count(table))
+            if (rowTables.OnList(table))
                 continue;
             if (s.Execute("UPDATE " + Q(PravDataManageTable(Product())) + " SET " + Q(kBrelRowTablesColumn) + " = " +
                               Q(kBrelRowTablesColumn) + " || ? WHERE " + Q(kPravDataKeyColumn) + " = ? AND " +
                               Q(kBrelRowTablesRevisionColumn) + " = ?",
                           {CArnwValue::Str(" " + table), CArnwValue::Int(dataKey),
-                           CArnwValue::Int(rowTables.revision)}))
-                rowTables.tables.insert(table);
+                           CArnwValue::Int(rowTables.Revision())}))
+                rowTables.Add(table);
         }
     }
     DbFail(refusal.module, refusal.file, refusal.line, refusal.message.GetString(), refusal.code);
@@ -1367,7 +1314,7 @@ bool CBrelDataModel::Impl::BeginWrite(bool needRecord)
             if (found) {
                 write.baseRevision = stored;
                 KnowRecordState(stored, listed, std::move(listedTables));
-                rowTables.snapshot = s.GetTransactionSerial();
+                rowTables.ReadIn(s.GetTransactionSerial());
                 // The record is there, under its lock: the writes of the
                 // transaction need not ask again (CPravDatabase::Exists),
                 // once the key of its enciphered columns is at hand.
@@ -1463,13 +1410,8 @@ bool CBrelDataModel::Impl::EndWrite(bool ok)
         readRevision = write.pendingRevision;
         // What this model read of the tables the write did not touch, and
         // what the write left in those it did, holds at the new revision.
-        std::unordered_map<std::string, bool> seen;
-        if (WriteBaseKnown())
-            seen = rowTables.seen;
-        for (const auto& [table, holds] : write.rowTablesWritten)
-            seen[table] = holds;
-        KnowRecordState(write.pendingRevision, listWritten, RowTableNames(rowTablesList));
-        rowTables.seen = std::move(seen);
+        rowTables.AfterCommit(dataKey, write.baseRevision, write.pendingRevision, listWritten, rowTablesList,
+                              write.rowTablesWritten);
     }
     if (s.TransactionDepth() == 0) {
         ListUnreadAfterRefusal();

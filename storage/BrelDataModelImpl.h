@@ -4,6 +4,7 @@
 
 #include "fields/IDModeScope.h"
 #include "storage/BrelDataModel.h"
+#include "storage/BrelRowTables.h"
 #include "storage/BrelSchemaImage.h"
 #include "storage/GrauderPtr.h"
 
@@ -80,32 +81,6 @@ struct CBrelTableLayout {
     std::string_view Keep(std::string text) { return texts.emplace_front(std::move(text)); }
 };
 
-// What this model knows of the tables that hold rows of a record, at one
-// stored revision of it: the record's own list (the columns VqRowTables and
-// VqRowTablesRevision of its record-list row, written by every save of this
-// version with the save's revision) when it is of that revision, and the
-// tables read or written at that revision. A table neither listed nor seen
-// holding rows holds none; without a list of that revision every table may.
-struct CBrelRowTables {
-    long key = 0;
-    long long revision = -1;  // the stored revision this is of; -1 nothing known
-    // The session's transaction or snapshot in which it was read (0: none
-    // open now): a read uses it only inside that one.
-    unsigned long long snapshot = 0;
-    bool listed = false;  // the record's list was of that revision
-    std::unordered_set<std::string> tables;  // the list: the tables that may hold rows
-    std::unordered_map<std::string, bool> seen;  // tables read at that revision: whether they held rows
-
-    // Whether the table may hold rows of the record at that revision.
-    bool MayHold(const std::string& table) const
-    {
-        const auto s = seen.find(table);
-        if (s != seen.end())
-            return s->second;
-        return !listed || tables.count(table) != 0;
-    }
-};
-
 // The names in the record-list row of the list of the tables that hold the
 // record's rows and of the revision it is of.
 extern const char* const kBrelRowTablesColumn;          // "VqRowTables"
@@ -133,7 +108,7 @@ struct CBrelWrite {
     // once it has committed, so that the texts leave the server's files.
     std::set<std::string> sealedTables;
     // What the write leaves in each table it wrote or emptied: rows or none.
-    std::unordered_map<std::string, bool> rowTablesWritten;
+    CBrelRowTables::Written rowTablesWritten;
     // The questions whether a table the list says holds no row holds some
     // (CBrelDataModel::Impl::AskUnreadRows), answered at the commit.
     std::vector<std::pair<std::string, CArnwStatement*>> unreadAsks;
@@ -250,8 +225,8 @@ struct CBrelDataModel::Impl {
     // Takes the record's list of that revision into rowTables, unless
     // rowTables is of that revision already.
     void KnowRecordState(long long revision, bool listed, std::unordered_set<std::string> tables);
-    // What is known of the record's tables with rows, and, in the open
-    // write, what the write leaves in each table it wrote or emptied.
+    // What is known of the record's tables with rows (BrelRowTables.h: the
+    // list's rules, each with the function that keeps it).
     CBrelRowTables rowTables;
     // Whether a read of the table of the open snapshot may find rows of the
     // record; false only when the record's list or this model's reads at the
@@ -260,6 +235,8 @@ struct CBrelDataModel::Impl {
     // A table whose rows are filtered by the record's data key: the tables
     // the list names.
     bool KeyedByRecord(const CBrelTableReg& reg) const;
+    // The registered tables filtered by the record's data key, in their order.
+    std::vector<std::string> RecordTables() const;
     // The record-list columns of the list, with their kinds.
     static std::vector<std::pair<std::string, std::string>> RowTablesColumns();
     // The list of the tables the record's rows are in after the open write,
@@ -269,8 +246,6 @@ struct CBrelDataModel::Impl {
     // found no list of that revision: no program can then vouch for the
     // tables it does not know, and none is written.
     bool RowTablesAfterWrite(long long storedRevision, std::string& list) const;
-    // Whether rowTables is of the revision the open write found.
-    bool WriteBaseKnown() const;
     // Whether the table holds no row of the record as the open write found
     // it and after what the write did to it so far, by the record's list and
     // this model's reads: a write that leaves it empty leaves it alone.

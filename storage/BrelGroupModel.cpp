@@ -187,8 +187,8 @@ void CBrelDataModel::Impl::SendAheadRecordTables()
 {
     sentAhead.clear();
     CArnwSession1& s = *db->GetSession();
-    if (!s.IsCluster() || s.ReadDepth() == 0 || s.TransactionDepth() > 0 || !rowTables.listed ||
-        rowTables.key != dataKey || rowTables.snapshot != s.GetTransactionSerial())
+    if (!s.IsCluster() || s.ReadDepth() == 0 || s.TransactionDepth() > 0 ||
+        !rowTables.ListedIn(dataKey, s.GetTransactionSerial()))
         return;
     sentAheadSnapshot = s.GetTransactionSerial();
     // In the order of the groups, the order in which an opening reads them:
@@ -197,7 +197,7 @@ void CBrelDataModel::Impl::SendAheadRecordTables()
         for (const std::string& member : g.members) {
             const auto t = tableIndex.find(member);
             if (t == tableIndex.end() || !KeyedByRecord(tables[t->second]) ||
-                !rowTables.tables.count(member) || sentAhead.count(member))
+                !rowTables.OnList(member) || sentAhead.count(member))
                 continue;
             const CBrelTableLayout& l = Layout(member);
             if (!l.error.empty())
@@ -299,9 +299,8 @@ bool CBrelDataModel::Impl::ReadTable(const CBrelTableLayout& l, bool prefetched)
     }
     stmt->Reset();
     // What a read of the record's snapshot saw is known at its revision.
-    if (KeyedByRecord(r) && s.TransactionDepth() == 0 && rowTables.key == dataKey && rowTables.snapshot != 0 &&
-        rowTables.snapshot == s.GetTransactionSerial())
-        rowTables.seen[r.name] = !head.empty() || !rows.empty();
+    if (KeyedByRecord(r) && s.TransactionDepth() == 0)
+        rowTables.Saw(dataKey, s.GetTransactionSerial(), r.name, !head.empty() || !rows.empty());
     if (head.empty() && rows.empty())
         return true;  // nothing stored yet: the objects keep their initial values
     // The row number follows the rows read, as every repeating column does

@@ -757,17 +757,14 @@ int CPravDatabase::EnsureTables()
     CArnwSession1& s = *m_session.Get();
     const std::string dm = PravDataManageTable(m_product);
     const std::string log = PravAccessLogTable(m_product);
-    auto hasRevision = [&] {
-        for (const std::string& c : s.TableColumns(dm))
-            if (c == kRevision)
-                return true;
-        return false;
-    };
     // Once per connection (a kept one included), and again after any change
-    // of the database's schema.
+    // of the database's schema; noted only once the record list holds the
+    // revision.
     const std::string note = "tables " + m_product;
-    if (s.IsChecked(note))
+    if (s.IsChecked(note)) {
+        m_revisionHeld = true;
         return 1;
+    }
     // A question that fails (the connection lost under it) fails the
     // opening; a table that is missing is made. The three tables and the
     // columns of the record list in one question.
@@ -777,11 +774,16 @@ int CPravDatabase::EnsureTables()
     bool all = true;
     for (const CArnwSession1::TableColumnList& c : columns)
         all = all && !c.empty();
-    bool revisionKept = false;
+    // The record list of a build before the revision lacks it: an opening
+    // changes no schema that a program made, and the data model's first
+    // save adds the column with the rest of what this build adds.
+    bool revisionKept = columns[1].empty();  // a record list made now has it
     for (const auto& c : columns[1])
         revisionKept = revisionKept || c.first == kRevision;
-    if (all && revisionKept) {
-        s.NoteChecked(note);
+    m_revisionHeld = revisionKept;
+    if (all) {
+        if (revisionKept)
+            s.NoteChecked(note);
         return 1;
     }
     if (!s.Begin())
@@ -808,17 +810,14 @@ int CPravDatabase::EnsureTables()
                                  .Column("Detail", ArnwType::Text)
                                  .Column("KeyText", ArnwType::Text)
                                  .Column("UserName", ArnwType::Text));
-    // The revision counts the writes of a record, so that a writer knows
-    // whether the record is still as it read it.
-    if (ok && !hasRevision())
-        ok = s.AddColumn(dm, kRevision, ArnwSqlInteger());
     if (!ok) {
         s.Rollback();
         return 0;
     }
     if (!s.Commit())
         return 0;
-    s.NoteChecked(note);
+    if (revisionKept)
+        s.NoteChecked(note);
     return 1;
 }
 
@@ -1188,6 +1187,10 @@ int CPravDatabase::GetPasswordHash(long dataKey, CString& hash)
 
 int CPravDatabase::CountRevision(long dataKey)
 {
+    // The writer brings the schema up first (the data model's first save).
+    if (!m_revisionHeld)
+        return DB_FAIL(kModule, "the record list has no revision column yet; a save brings the schema up",
+                       DbCode::kSchema);
     return m_session->Execute("UPDATE " + Q(PravDataManageTable(m_product)) + " SET " + Q(kRevision) + " = COALESCE(" +
                                   Q(kRevision) + ", 0) + 1 WHERE " + Q(kPravDataKeyColumn) + " = ?",
                               {CArnwValue::Int(dataKey)})
@@ -1198,8 +1201,10 @@ int CPravDatabase::CountRevision(long dataKey)
 int CPravDatabase::GetRevision(long dataKey, long long& revision)
 {
     revision = -1;
-    CArnwStatement* stmt = m_session->Prepare("SELECT " + Q(kRevision) + " FROM " + Q(PravDataManageTable(m_product)) +
-                                              " WHERE " + Q(kPravDataKeyColumn) + " = ?");
+    // A record of a database without the revision's column is of revision 0.
+    CArnwStatement* stmt =
+        m_session->Prepare("SELECT " + (m_revisionHeld ? Q(kRevision) : std::string("0")) + " FROM " +
+                           Q(PravDataManageTable(m_product)) + " WHERE " + Q(kPravDataKeyColumn) + " = ?");
     if (!stmt)
         return 0;
     stmt->Reset();

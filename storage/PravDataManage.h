@@ -276,6 +276,12 @@ public:
     // The record's revision: 0 for a record never written, one more at every
     // write. 0 (ESD040) when there is no record.
     int GetRevision(long dataKey, long long& revision);
+    // Whether the record list holds the revision's column. A database of a
+    // build before it lacks it until the first save brings the schema up (an
+    // opening changes no schema): its records are read at revision 0, and
+    // CountRevision is refused. RevisionHeld is told by the one who added it.
+    bool HoldsRevision() const { return m_revisionHeld; }
+    void RevisionHeld() { m_revisionHeld = true; }
 
     CArnwSession1* GetSession() const { return m_session.Get(); }
     const std::string& GetProduct() const { return m_product; }
@@ -302,6 +308,7 @@ private:
     std::string m_product;
     std::string m_lockFile;
     std::string m_lockName;  // what names this database's locks in the in-process registry
+    bool m_revisionHeld = false;  // the record list has VqRevision (EnsureTables)
 };
 
 class CPravDataManage : public CGrauderClass {

@@ -1307,4 +1307,108 @@ TEST_P(BuildsOfDifferentDays, RowsBehindTheListAreNeverDeletedUnread)
     EXPECT_EQ("RvCommon RvRows RvCyouhyou_SelectJyoutai", Listed(key));
 }
 
+// A database of a build before the record's revision (a record list without
+// VqRevision): an opening changes no schema and reads the record, at
+// revision 0; the first write brings the schema up, whichever it is (this
+// program's save, a change of the record's properties, a new record, or the
+// save of another program that read the record meanwhile), and from there
+// the revision counts every write and refuses a save over a newer one.
+TEST_P(BuildsOfDifferentDays, ADatabaseOfABuildBeforeTheRevisionGainsItAtTheFirstWrite)
+{
+    auto columns = [&] {
+        CArnwSession1 s;
+        EXPECT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        return s.TableColumns("Rv52_DataManage");
+    };
+    auto revision = [&](long key) {
+        CArnwSession1 s;
+        EXPECT_TRUE(s.OpenDatabase(server, "bop1", false)) << LastMessage();
+        const auto r = Answer(s, "SELECT \"VqRevision\" FROM \"Rv52_DataManage\" WHERE \"VqDataKey\" = " +
+                                     std::to_string(key));
+        return r.size() == 1 ? r[0] : "?";
+    };
+    enum class First { ThisSave, Property, NewRecord, OtherProgram };
+    const struct {
+        int line;
+        const char* what;
+        First first;
+        const char* revisionAfterFirst;  // the record's, after the first write
+    } cases[] = {
+        {__LINE__, "this program saves first", First::ThisSave, "1"},
+        {__LINE__, "this program changes the record's properties first", First::Property, "1"},
+        // The record read keeps no revision of its own until it is written.
+        {__LINE__, "this program makes a new record first", First::NewRecord, "<null>"},
+        {__LINE__, "another program opens and saves the record meanwhile", First::OtherProgram, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
+        const long key = NewRecord();
+        const std::vector<int> typed = {5, 6};
+        ASSERT_EQ(1, SaveAsOpened(key, &typed)) << LastMessage();
+        Raw("ALTER TABLE \"Rv52_DataManage\" DROP COLUMN \"VqRevision\"");
+        CArnwSession1::CloseKeptConnections();  // a connection that knew the column
+        const std::vector<std::string> before = columns();
+        ASSERT_EQ(before.end(), std::find(before.begin(), before.end(), "VqRevision"));
+
+        // The opening reads the record and leaves the schema as it was.
+        CIDObject::zInitializeIDObject();
+        auto m = NewModel();
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        m->SetDataKey(key);
+        ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
+        ASSERT_EQ(1, m->GroupModelCreate("SheetSelData", 1)) << LastMessage();
+        ASSERT_EQ(2, CIDObject::zGetArraySize(375));
+        EXPECT_EQ("6", Str(CIDObject::zGetBCDValue(375, 1)));
+        EXPECT_EQ(before, columns());
+
+        auto save = [&] {
+            const int ok = m->StartTransaction() && m->GroupModelWrite("MainData") && m->GroupModelWrite("SheetSelData");
+            return ok ? m->Commit() : (m->RollBack(), 0);
+        };
+        switch (c.first) {
+        case First::ThisSave:
+            ASSERT_EQ(1, save()) << LastMessage();
+            break;
+        case First::Property: {
+            CPravDataProperty property;
+            ASSERT_EQ(1, m->GetDataProperty(key, property, nullptr)) << LastMessage();
+            property.m_strComment = "確認済み";
+            ASSERT_EQ(1, m->SetDataProperty(key, property, nullptr)) << LastMessage();
+            break;
+        }
+        case First::NewRecord: {
+            long made = 0;
+            ASSERT_EQ(1, m->DataCreate(&made)) << LastMessage();
+            EXPECT_NE(key, made);
+            break;
+        }
+        case First::OtherProgram:
+            EXPECT_EQ("saved 1", OtherBuildSaves(key));
+            // This program read the record before that save: its save is
+            // refused, never written over the other's.
+            EXPECT_EQ(0, save());
+            EXPECT_EQ("ESD011", LastCode()) << LastMessage();
+            break;
+        }
+        // That write brought the column up.
+        const std::vector<std::string> after = columns();
+        EXPECT_NE(after.end(), std::find(after.begin(), after.end(), "VqRevision"));
+        EXPECT_EQ(c.revisionAfterFirst, revision(key));
+        if (c.first == First::OtherProgram) {
+            m->GroupModelAllDestroy();
+            m->DBClose();
+            m.reset();
+            ASSERT_EQ(1, SaveAsOpened(key, &typed)) << LastMessage();
+        } else {
+            ASSERT_EQ(1, save()) << LastMessage();
+        }
+        EXPECT_EQ(c.first == First::NewRecord ? "1" : "2", revision(key));
+        EXPECT_EQ("5 6", Stored(key));
+        if (m) {
+            m->GroupModelAllDestroy();
+            m->DBClose();
+        }
+    }
+}
+
 VANTA_ON_BOTH_ENGINES(BuildsOfDifferentDays);
