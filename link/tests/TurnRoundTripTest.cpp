@@ -18,13 +18,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -52,7 +51,7 @@ public:
                cluster.Admin("SELECT pg_reload_conf()");
         // The sessions take the settings at their next statement; the
         // postmaster's signal comes at once, give it a moment.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::usleep(300 * 1000);
     }
     ~StatementLog()
     {
@@ -68,6 +67,8 @@ public:
     int Transactions() const
     {
         const std::string text = ReadAll(m_file).substr(static_cast<std::size_t>(m_from));
+        if (const char* dump = std::getenv("DEBUG_TURN_LOG"))
+            std::ofstream(std::string(dump) + std::to_string(++m_dumps), std::ios::binary) << text;
         const std::string self = "[" + std::to_string(::getpid()) + "]";
         std::set<std::string> ids;
         std::istringstream lines(text);
@@ -89,12 +90,16 @@ private:
     std::string m_file;
     std::uintmax_t m_from = 0;
     bool m_on = false;
+    mutable int m_dumps = 0;
 };
 
 // What a turn cost: round trips and transactions of its two stretches.
 struct TurnFigures {
     long long startRoundTrips = -1, takeRoundTrips = -1;
     int startTransactions = -1, takeTransactions = -1;
+    // Of the take and export: the round trips up to the record taken (Enter
+    // answered), then up to the record opened by the data model.
+    long long enterRoundTrips = -1, openRoundTrips = -1;
 };
 
 // The installed program's parts, with the record list of the windows (the
@@ -118,6 +123,7 @@ public:
         return exported;
     }
     CString GetDataFolder() override { return CString((m_folder + "/").c_str()); }
+    CRvToKqDataModel& DataModel() override { return m_model; }
 
     long long m_before = 0;
 
@@ -136,7 +142,9 @@ private:
             m_list.SelectItem(m_list.GetItemByDataKey(m_parts.m_key));
             m_parts.m_log.Mark();
             m_parts.m_before = ArnwPgRoundTrips();
-            return m_logic.OnFunctionKey(RVK_RETURN);
+            const int answer = m_logic.OnFunctionKey(RVK_RETURN);
+            m_parts.m_figures.enterRoundTrips = ArnwPgRoundTrips() - m_parts.m_before;
+            return answer;
         }
         int GetConnect(CString& server, CString& database) override { return m_list.GetConnect(server, database); }
         int GetSelectedDataKey(long& key) override { return m_list.GetSelectedDataKey(key); }
@@ -150,6 +158,22 @@ private:
         CCD0010 m_logic;
     };
 
+    // The data model's entry points, the opening of the record counted.
+    class Model : public CRvToKqEntryPoints {
+    public:
+        explicit Model(CountedParts& parts) : m_parts(parts) {}
+        int CreateDataModel(const char* server, const char* database, long dataKey) override
+        {
+            const int created = CRvToKqEntryPoints::CreateDataModel(server, database, dataKey);
+            m_parts.m_figures.openRoundTrips = ArnwPgRoundTrips() - m_parts.m_before;
+            return created;
+        }
+
+    private:
+        CountedParts& m_parts;
+    };
+
+    Model m_model{*this};
     std::string m_folder;
     long m_key;
     StatementLog& m_log;
@@ -230,9 +254,13 @@ TEST_P(TurnOnCluster, TakingARecordAndExportingItAreAFewRoundTrips)
     EXPECT_TRUE(m_host.Shown().empty());
     std::printf("turn: start %lld round trips, %d transactions; take and export %lld round trips, %d transactions\n",
                 first.startRoundTrips, first.startTransactions, first.takeRoundTrips, first.takeTransactions);
+    std::printf("  of which up to Enter answered %lld, up to the record opened %lld\n", first.enterRoundTrips,
+                first.openRoundTrips);
     std::printf("second turn: start %lld round trips, %d transactions; take and export %lld round trips, %d "
                 "transactions\n",
                 second.startRoundTrips, second.startTransactions, second.takeRoundTrips, second.takeTransactions);
+    std::printf("  of which up to Enter answered %lld, up to the record opened %lld\n", second.enterRoundTrips,
+                second.openRoundTrips);
     RecordProperty("start_round_trips", static_cast<int>(first.startRoundTrips));
     RecordProperty("take_round_trips", static_cast<int>(first.takeRoundTrips));
     RecordProperty("start_transactions", first.startTransactions);
