@@ -226,14 +226,40 @@ protected:
 };
 
 // A record whose one selected statement is of the eighth kind the check asks
-// (the others not selected), taken and exported: the taking asks the
-// record's existence, its lock, its statement kinds and its header in a few
-// round trips and one transaction's worth each, not a question each. The
-// export is what it was.
+// (the others not selected), taken and exported, twice in one process: the
+// start shows the list in a few round trips (the common database's tables
+// asked of in one question, the record list's columns taken from the
+// opening's), and the taking asks the record's statement kinds in one
+// question and its header on the opening that holds its lock, and the
+// record's opening asks the schema it reads in one question. The export is
+// what it was, with no box shown.
 TEST_P(TurnOnCluster, TakingARecordAndExportingItAreAFewRoundTrips)
 {
-    // At most (some 30 and 17 transactions when each question went on its own).
-    constexpr long long kTakeRoundTrips = 14;
+    // At most; in brackets what each cost when every question went on its
+    // own: the start 10 round trips (15) in 8 transactions (13), Enter up to
+    // the record taken 9 (15), the take with the record's opening and the
+    // export 23 (647) in 11 transactions (609); the first turn of the process,
+    // with its connections made, 36 (666).
+    const struct {
+        int line;
+        const char* what;
+        long long TurnFigures::*figure;
+        long long most;
+    } kRoundTrips[] = {
+        {__LINE__, "the start, up to the list shown", &TurnFigures::startRoundTrips, 10},
+        {__LINE__, "Enter, up to the record taken", &TurnFigures::enterRoundTrips, 9},
+        {__LINE__, "the take and the export", &TurnFigures::takeRoundTrips, 24},
+    };
+    const struct {
+        int line;
+        const char* what;
+        int TurnFigures::*figure;
+        int most;
+    } kTransactions[] = {
+        {__LINE__, "the start, up to the list shown", &TurnFigures::startTransactions, 8},
+        {__LINE__, "the take and the export", &TurnFigures::takeTransactions, 11},
+    };
+    constexpr long long kFirstTake = 38;
     CRvFixtureRecord record;
     record.code = "1001";
     record.name = "山田 太郎";
@@ -248,25 +274,19 @@ TEST_P(TurnOnCluster, TakingARecordAndExportingItAreAFewRoundTrips)
     ASSERT_EQ(0, Run(key, log, first)) << (m_host.Shown().empty() ? "" : m_host.Shown()[0].text.GetString());
     EXPECT_NE(std::string::npos,
               ReadAll(m_settings.Dir() / "out.XML").find("<KOMONSAKINAME>山田 太郎</KOMONSAKINAME>"));
-    // A second turn of the same process: its connections kept, its questions
-    // of the schema answered.
     ASSERT_EQ(0, Run(key, log, second));
     EXPECT_TRUE(m_host.Shown().empty());
-    std::printf("turn: start %lld round trips, %d transactions; take and export %lld round trips, %d transactions\n",
-                first.startRoundTrips, first.startTransactions, first.takeRoundTrips, first.takeTransactions);
-    std::printf("  of which up to Enter answered %lld, up to the record opened %lld\n", first.enterRoundTrips,
-                first.openRoundTrips);
-    std::printf("second turn: start %lld round trips, %d transactions; take and export %lld round trips, %d "
-                "transactions\n",
-                second.startRoundTrips, second.startTransactions, second.takeRoundTrips, second.takeTransactions);
-    std::printf("  of which up to Enter answered %lld, up to the record opened %lld\n", second.enterRoundTrips,
-                second.openRoundTrips);
-    RecordProperty("start_round_trips", static_cast<int>(first.startRoundTrips));
-    RecordProperty("take_round_trips", static_cast<int>(first.takeRoundTrips));
-    RecordProperty("start_transactions", first.startTransactions);
-    RecordProperty("take_transactions", first.takeTransactions);
-    EXPECT_LE(first.takeRoundTrips, kTakeRoundTrips + 10) << "the first turn, with its connections made";
-    EXPECT_LE(second.takeRoundTrips, kTakeRoundTrips);
+    EXPECT_LE(first.takeRoundTrips, kFirstTake) << "the first turn, with its connections made";
+    for (const auto& c : kRoundTrips) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
+        EXPECT_LE(second.*c.figure, c.most) << "round trips";
+        RecordProperty(std::string(c.what) + ", round trips", static_cast<int>(second.*c.figure));
+    }
+    for (const auto& c : kTransactions) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
+        EXPECT_LE(second.*c.figure, c.most) << "transactions";
+        RecordProperty(std::string(c.what) + ", transactions", second.*c.figure);
+    }
 }
 
 VANTA_ON_CLUSTER(TurnOnCluster);
