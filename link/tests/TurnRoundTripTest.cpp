@@ -67,8 +67,6 @@ public:
     int Transactions() const
     {
         const std::string text = ReadAll(m_file).substr(static_cast<std::size_t>(m_from));
-        if (const char* dump = std::getenv("DEBUG_TURN_LOG"))
-            std::ofstream(std::string(dump) + std::to_string(++m_dumps), std::ios::binary) << text;
         const std::string self = "[" + std::to_string(::getpid()) + "]";
         std::set<std::string> ids;
         std::istringstream lines(text);
@@ -90,7 +88,6 @@ private:
     std::string m_file;
     std::uintmax_t m_from = 0;
     bool m_on = false;
-    mutable int m_dumps = 0;
 };
 
 // What a turn cost: round trips and transactions of its two stretches.
@@ -236,7 +233,7 @@ protected:
 TEST_P(TurnOnCluster, TakingARecordAndExportingItAreAFewRoundTrips)
 {
     // At most; in brackets what each cost when every question went on its
-    // own: the start 10 round trips (15) in 8 transactions (13), Enter up to
+    // own: the start 9 round trips (15) in 7 transactions (13), Enter up to
     // the record taken 9 (15), the take with the record's opening and the
     // export 23 (647) in 11 transactions (609); the first turn of the process,
     // with its connections made, 36 (666).
@@ -246,7 +243,7 @@ TEST_P(TurnOnCluster, TakingARecordAndExportingItAreAFewRoundTrips)
         long long TurnFigures::*figure;
         long long most;
     } kRoundTrips[] = {
-        {__LINE__, "the start, up to the list shown", &TurnFigures::startRoundTrips, 10},
+        {__LINE__, "the start, up to the list shown", &TurnFigures::startRoundTrips, 9},
         {__LINE__, "Enter, up to the record taken", &TurnFigures::enterRoundTrips, 9},
         {__LINE__, "the take and the export", &TurnFigures::takeRoundTrips, 24},
     };
@@ -256,7 +253,7 @@ TEST_P(TurnOnCluster, TakingARecordAndExportingItAreAFewRoundTrips)
         int TurnFigures::*figure;
         int most;
     } kTransactions[] = {
-        {__LINE__, "the start, up to the list shown", &TurnFigures::startTransactions, 8},
+        {__LINE__, "the start, up to the list shown", &TurnFigures::startTransactions, 7},
         {__LINE__, "the take and the export", &TurnFigures::takeTransactions, 11},
     };
     constexpr long long kFirstTake = 38;
