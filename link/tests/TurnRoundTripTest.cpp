@@ -14,6 +14,7 @@
 #include "platform/process/LinkedWindow.h"
 #include "platform/ui/UiHost.h"
 #include "storage/ArnwPostgres.h"
+#include "storage/ArnwSession.h"
 #include "storage/tests/DbTestKit.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,9 @@ protected:
         m_settings.WriteUser(m_server->SettingsText() + "[SYOTOKU\\Rv52]\nstring \"CurrentFolder\" = \"" +
                              m_settings.Dir().string() + "\"\nstring \"ProgramFolder\" = \"prog\"\n");
         UiSetHost(&m_host);
+        // The process's first turn makes its connections, whatever the
+        // tests before this one kept.
+        CArnwSession1::CloseKeptConnections();
     }
     void TearDown() override
     {
