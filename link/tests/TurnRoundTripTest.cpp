@@ -240,7 +240,7 @@ TEST_P(TurnOnCluster, TakingARecordAndExportingItAreAFewRoundTrips)
     // own: the start 9 round trips (15) in 7 transactions (13), Enter up to
     // the record taken 9 (15), the take with the record's opening and the
     // export 23 (647) in 11 transactions (609); the first turn of the process,
-    // with its connections made, 36 (666).
+    // with its connections made, 33 (666).
     const struct {
         int line;
         const char* what;
@@ -260,7 +260,7 @@ TEST_P(TurnOnCluster, TakingARecordAndExportingItAreAFewRoundTrips)
         {__LINE__, "the start, up to the list shown", &TurnFigures::startTransactions, 7},
         {__LINE__, "the take and the export", &TurnFigures::takeTransactions, 11},
     };
-    constexpr long long kFirstTake = 38;
+    constexpr long long kFirstTake = 36;
     CRvFixtureRecord record;
     record.code = "1001";
     record.name = "山田 太郎";
@@ -278,6 +278,8 @@ TEST_P(TurnOnCluster, TakingARecordAndExportingItAreAFewRoundTrips)
     ASSERT_EQ(0, Run(key, log, second));
     EXPECT_TRUE(m_host.Shown().empty());
     EXPECT_LE(first.takeRoundTrips, kFirstTake) << "the first turn, with its connections made";
+    RecordProperty("the first turn's take and export, round trips", static_cast<int>(first.takeRoundTrips));
+    RecordProperty("the first turn's start, round trips", static_cast<int>(first.startRoundTrips));
     for (const auto& c : kRoundTrips) {
         SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
         EXPECT_LE(second.*c.figure, c.most) << "round trips";
