@@ -15,6 +15,10 @@
 #include "values/util/CmxMessageBox.h"
 #include "values/version/GrauderClass.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr unsigned kWarning = MB_ICONEXCLAMATION | MB_OK;  // 48
@@ -392,8 +396,20 @@ class CPravRecordStore : public CRvRecordStore {
 public:
     bool Open(const char* server, const char* database, Error& error) override
     {
+        // The record just taken through this opening is read on it: its lock
+        // lives on the opening's connection, so the header's reading after the
+        // check needs no connection and no questions of the schema of its own.
+        // Every check opens afresh (the next Enter connects anew).
+        if (m_db && !m_taken.expired() && m_db->GetSession()->IsOpen() && m_server == server &&
+            m_database == database)
+            return true;
+        m_taken.reset();
+        m_kinds.clear();
+        m_kindsOf = -1;
         m_db.Reset();
         m_manage.Reset();
+        m_server = server;
+        m_database = database;
         if (!PravCreateInstance(PRAV_IF_DATAMANAGE, m_manage.Out()))
             return Fail(error);
         m_manage->OpenBusiness("SYOTOKU", "Rv52");
@@ -415,10 +431,15 @@ public:
         // Letting go of a record's lock on a cluster asks the server: a wait
         // the user may give up, as every other (the lock's session dropped,
         // the server lets go of it).
-        return std::shared_ptr<void>(lock, [](void* p) {
+        std::shared_ptr<void> held(lock, [](void* p) {
             CRvServerWait wait;
             static_cast<CPravDataLock*>(p)->Release();
         });
+        // What the record's selection says is read after its lock.
+        m_taken = held;
+        m_kinds.clear();
+        m_kindsOf = -1;
+        return held;
     }
     bool ReadHeader(long dataKey, Header& header) override
     {
@@ -439,22 +460,43 @@ public:
         CGrauderPtr<CPravDTAccess1> access;
         if (!m_db || !m_db->GetDataAccess(access.Out()))
             return -1;
-        CPravQuery query("RvCyouhyou_SelectJyoutai");
-        query.Column("RvCyouhyouSelJyoutaiDB")
-            .WhereEqual("VqDataKey", dataKey)
-            .WhereEqual("RvCyouhyouSinkokusyoKubun", kind);
-        CGrauderPtr<CArnwRowset1> rows;
-        // A query that can not run counts as a kind not selected.
-        if (!access->OpenRecordset(query, rows.Out()) || !rows)
-            return 0;
-        long value = 0;
-        int isNull = 1;
-        if (!rows->IsEOF() && rows->GetInt("RvCyouhyouSelJyoutaiDB", value, &isNull) && !isNull && value == 1)
-            return 1;
-        return 0;
+        // The states of every kind of the record in one question, asked at
+        // the first kind and answered from it for the rest of the check; a
+        // kind's first row counts, as when each kind was asked on its own.
+        if (m_kindsOf != dataKey) {
+            m_kindsOf = dataKey;
+            m_kinds.clear();
+            ReadKinds(*access.Get(), dataKey);
+        }
+        const auto found = m_kinds.find(kind);
+        return found != m_kinds.end() && found->second ? 1 : 0;
     }
 
 private:
+    // The selection state of each statement kind of the record, by its
+    // kind's first row. A query that can not run leaves every kind not
+    // selected. The record list's table is asked of with the selection's
+    // in one question of the schema, for the header's reading after.
+    void ReadKinds(CPravDTAccess1& access, long dataKey)
+    {
+        constexpr char kTable[] = "RvCyouhyou_SelectJyoutai";
+        std::vector<CArnwSession1::TableColumnList> schema;
+        if (CArnwSession1* session = access.GetSession())
+            session->TablesColumnTypes({kTable, PravDataManageTable("Rv52")}, schema);
+        CPravQuery query(kTable);
+        query.Column("RvCyouhyouSinkokusyoKubun").Column("RvCyouhyouSelJyoutaiDB").WhereEqual("VqDataKey", dataKey);
+        CGrauderPtr<CArnwRowset1> rows;
+        if (!access.OpenRecordset(query, rows.Out()) || !rows)
+            return;
+        for (; !rows->IsEOF(); rows->MoveNext()) {
+            long kind = 0, value = 0;
+            int kindNull = 1, isNull = 1;
+            if (!rows->GetInt("RvCyouhyouSinkokusyoKubun", kind, &kindNull) || kindNull || m_kinds.count(kind))
+                continue;
+            m_kinds[kind] = rows->GetInt("RvCyouhyouSelJyoutaiDB", value, &isNull) && !isNull && value == 1;
+        }
+    }
+
     static bool Fail(Error& error)
     {
         const CCommErrorInfo info = CommCreateErrorInfo();
@@ -465,6 +507,10 @@ private:
     }
     CGrauderPtr<CPravDataManage> m_manage;
     CGrauderPtr<CPravDatabase> m_db;
+    std::string m_server, m_database;  // of m_db
+    std::weak_ptr<void> m_taken;       // the lock taken through m_db, while it lives
+    long m_kindsOf = -1;               // the record whose kinds m_kinds holds
+    std::map<long, bool> m_kinds;      // its kinds: selected or not
 };
 
 }  // namespace

@@ -694,14 +694,30 @@ bool SameName(std::string_view a, std::string_view b)
 
 }  // namespace
 
+bool CBrelDataModel::Impl::AskTablesColumns(std::vector<std::string>& names,
+                                            std::vector<CArnwSession1::TableColumnList>& columns)
+{
+    names.clear();
+    for (const CBrelTableReg& reg : tables)
+        names.push_back(reg.name);
+    return db->GetSession()->TablesColumnTypes(names, columns) && columns.size() == names.size();
+}
+
 bool CBrelDataModel::Impl::UnknownColumn(std::string& table, std::string& column)
 {
-    CArnwSession1& s = *db->GetSession();
-    for (const CBrelTableReg& reg : tables) {
+    // The columns of every registered table in one question (one round trip
+    // on a cluster, some three hundred when each table was asked on its
+    // own). A question that failed finds none, as a table's did.
+    std::vector<std::string> names;
+    std::vector<CArnwSession1::TableColumnList> held;
+    if (!AskTablesColumns(names, held))
+        return false;
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const CBrelTableReg& reg = tables[i];
         const CBrelTableLayout& l = Layout(reg.name);
         if (l.sqlColumns.empty())
             continue;
-        for (const std::string& have : s.TableColumns(reg.name)) {
+        for (const auto& [have, type] : held[i]) {
             bool known = false;
             for (const auto& wanted : l.sqlColumns)
                 known = known || SameName(have, wanted.name);
@@ -853,6 +869,28 @@ bool CBrelDataModel::Impl::BringUpOwedSchema()
 bool CBrelDataModel::Impl::HeldTable(const std::string& table)
 {
     auto found = heldColumns.find(table);
+    if (found == heldColumns.end() && heldColumns.empty()) {
+        // The first table asked of: what every registered table holds, in
+        // one question; a table the database lacks holds nothing. A question
+        // that failed is asked again table by table below.
+        std::vector<std::string> names;
+        std::vector<CArnwSession1::TableColumnList> held;
+        if (AskTablesColumns(names, held)) {
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                std::optional<std::unordered_set<std::string>> columns;
+                if (!held[i].empty()) {
+                    columns.emplace();
+                    for (auto [c, type] : held[i]) {
+                        for (char& ch : c)
+                            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                        columns->insert(std::move(c));
+                    }
+                }
+                heldColumns.emplace(names[i], std::move(columns));
+            }
+            found = heldColumns.find(table);
+        }
+    }
     if (found == heldColumns.end()) {
         CArnwSession1& s = *db->GetSession();
         std::optional<std::unordered_set<std::string>> columns;

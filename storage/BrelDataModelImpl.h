@@ -315,6 +315,9 @@ struct CBrelDataModel::Impl {
     // The first column of a registered table in the database that this
     // program does not register.
     bool UnknownColumn(std::string& table, std::string& column);
+    // The columns of every registered table (names), in one question of the
+    // schema; false (recorded) when it failed.
+    bool AskTablesColumns(std::vector<std::string>& names, std::vector<CArnwSession1::TableColumnList>& columns);
     void ResolveDataManage();
     // The value a filter argument gives; false when it has none.
     bool FilterValue(const CBrelTableReg& reg, long long& value);

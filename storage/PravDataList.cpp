@@ -98,8 +98,14 @@ bool Holds(const CReadCondition& c, const std::string& value, bool isNull)
 class CListQuery {
 public:
     CListQuery(CArnwSession1& session, const std::string& table)
-        : m_session(session), m_table(table), m_schema(session.TableColumnTypes(table))
+        : m_session(session), m_table(table)
     {
+        // The opening of the database asked for the record list's columns
+        // already (CPravDatabase::EnsureTables): its answer serves, and the
+        // list asks only where that opening did not.
+        std::vector<CArnwSession1::TableColumnList> columns;
+        if (session.TablesColumnTypes({table}, columns) && columns.size() == 1)
+            m_schema = std::move(columns.front());
     }
 
     // The table's declared type of a list name; null (error recorded) when

@@ -823,8 +823,9 @@ int CPravDatabase::EnsureTables()
 
 int CPravDatabase::RecordExists(long dataKey)
 {
-    CArnwStatement* stmt = m_session->Prepare("SELECT 1 FROM " + Q(PravDataManageTable(m_product)) + " WHERE " +
-                                              Q(kPravDataKeyColumn) + " = ?");
+    // Made ready on the server with its first run, in its round trip.
+    CArnwStatement* stmt = m_session->PrepareLater("SELECT 1 FROM " + Q(PravDataManageTable(m_product)) + " WHERE " +
+                                                   Q(kPravDataKeyColumn) + " = ?");
     if (!stmt)
         return -1;
     stmt->Reset();

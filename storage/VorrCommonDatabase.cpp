@@ -52,14 +52,13 @@ int CVorrCommonDatabase::Open(const char* server, int create)
     auto session = std::make_unique<CArnwSession1>();
     if (!session->OpenCommon(folder, create != 0))
         return 0;
-    if (!session->CreateTable(CArnwTableDef("VqBopDatabase")
-                                  .Column("DatabaseID", ArnwType::Text)
-                                  .Column("DisplayName", ArnwType::Text)
-                                  .Column("IsDefault", ArnwType::Integer)
-                                  .Column("Created", ArnwType::Text)
-                                  .PrimaryKey({"DatabaseID"})))
-        return 0;
-    if (!VorrCreateMasterDataTables(*session))
+    // The list of databases and the master data, made when missing.
+    if (!VorrCreateMasterDataTables(*session, {CArnwTableDef("VqBopDatabase")
+                                                   .Column("DatabaseID", ArnwType::Text)
+                                                   .Column("DisplayName", ArnwType::Text)
+                                                   .Column("IsDefault", ArnwType::Integer)
+                                                   .Column("Created", ArnwType::Text)
+                                                   .PrimaryKey({"DatabaseID"})}))
         return 0;
     m_session = std::move(session);
     m_server = folder.c_str();

@@ -147,10 +147,23 @@ std::unique_ptr<CVorrMasterDataSource>& Installed()
 
 }  // namespace
 
-bool VorrCreateMasterDataTables(CArnwSession1& session)
+bool VorrCreateMasterDataTables(CArnwSession1& session, const std::vector<CArnwTableDef>& first)
 {
+    std::vector<CArnwTableDef> all = first;
     for (const CArnwTableDef& table : Tables())
-        if (!session.CreateTable(table))
+        all.push_back(table);
+    // Which of them the database holds, in one question (one round trip on
+    // a cluster, not one a table); only those it lacks are made, each as
+    // CreateTable makes it. A question that failed leaves every table to
+    // CreateTable, which asks again.
+    std::vector<std::string> names;
+    for (const CArnwTableDef& table : all)
+        names.push_back(table.Name());
+    std::vector<CArnwSession1::TableColumnList> held;
+    if (!session.TablesColumnTypes(names, held) || held.size() != all.size())
+        held.assign(all.size(), {});
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (held[i].empty() && !session.CreateTable(all[i]))
             return false;
     return true;
 }

@@ -12,6 +12,7 @@
 // in the tables; every value of a request is bound, never written into SQL,
 // and compared as it is (a "%" or a quote is only itself).
 
+#include "storage/ArnwSession.h"
 #include "storage/VorrCommonDatabase.h"
 #include "values/util/CmxCommonMasterData.h"
 
@@ -62,9 +63,9 @@ private:
     CVorrCommonDatabase m_common;
 };
 
-// Makes the master-data tables in a common database when they are missing
-// (called when the common database is opened).
-bool VorrCreateMasterDataTables(CArnwSession1& session);
+// Makes the tables first, then the master-data tables, in a common database
+// when they are missing (called when the common database is opened).
+bool VorrCreateMasterDataTables(CArnwSession1& session, const std::vector<CArnwTableDef>& first = {});
 
 // Opens the master data of a server folder and installs it as the source of
 // the lookups (CmxSetMasterDataSource), in place of one installed before by

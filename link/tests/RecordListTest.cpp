@@ -6,6 +6,7 @@
 #include "link/CRvDataList.h"
 #include "link/tests/LinkTestKit.h"
 #include "link/tests/RecordFixtureKit.h"
+#include "storage/ArnwSession.h"
 #include "storage/BrelBopManager.h"
 #include "platform/ui/UiHost.h"
 #include "storage/tests/DbTestKit.h"
@@ -369,6 +370,65 @@ TEST_P(RecordListTest, EnterAndDoubleClickAcceptTheSelectedRecord)
     EXPECT_EQ(S(error.code), "ESD020");
 
     EXPECT_EQ(dialog.OnFunctionKey(27), static_cast<int>(IDCANCEL));
+}
+
+// Each Enter reads the record's statement kinds as they are then: a kind
+// that another program selects or clears between two checks of one record
+// list (one record store) is seen at the next check, whichever kind of the
+// check's order it is. Enter answers IDOK (the record taken) while one kind
+// is selected, else the box that there is nothing to export and no lock.
+TEST_P(RecordListTest, EachCheckReadsTheRecordsStatementKindsAsTheyAreThen)
+{
+    const long late = m_server->AddRecord(
+        "bop1", {"0004", "高橋次郎", 0, 1, 0, CCmxIsValueFmDate(2024, 3, 1), {{70, false}, {140, true}}});
+    const long none = m_server->AddRecord(
+        "bop1", {"0005", "田中三郎", 0, 1, 0, CCmxIsValueFmDate(2024, 3, 2), {{70, false}, {145, false}}});
+    ASSERT_NE(0, late) << m_server->LastError();
+    ASSERT_NE(0, none) << m_server->LastError();
+    // Another program's change of a kind's state.
+    auto select = [&](long key, int kind, int state) {
+        CArnwSession1 s;
+        ASSERT_TRUE(s.OpenDatabase(m_serverName, "bop1", false)) << dbtest::LastMessage();
+        ASSERT_TRUE(s.Execute("UPDATE \"RvCyouhyou_SelectJyoutai\" SET \"RvCyouhyouSelJyoutaiDB\" = ? WHERE "
+                              "\"VqDataKey\" = ? AND \"RvCyouhyouSinkokusyoKubun\" = ?",
+                              {CArnwValue::Int(state), CArnwValue::Int(key), CArnwValue::Str(std::to_string(kind))}))
+            << dbtest::LastMessage();
+    };
+    const struct {
+        int line;
+        long key;
+        int kind, state;  // changed before the check; kind 0: nothing changed
+        bool taken;
+    } cases[] = {
+        {__LINE__, late, 0, 0, true},     // the eighth kind of the order selected
+        {__LINE__, none, 0, 0, false},    // none selected
+        {__LINE__, none, 145, 1, true},   // the last kind selected since
+        {__LINE__, late, 140, 0, false},  // its one kind cleared since
+        {__LINE__, late, 70, 1, true},    // the first kind selected since
+        {__LINE__, none, 145, 0, false},
+    };
+    ScriptedView view;
+    CRvDataList list("SYOTOKU", "Rv52", &view);
+    std::unique_ptr<CRvRecordStore> store = RvCreatePravRecordStore();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line);
+        if (c.kind != 0)
+            ASSERT_NO_FATAL_FAILURE(select(c.key, c.kind, c.state));
+        CUiScriptedHost host;
+        UiSetHost(&host);
+        {
+            CCD0010 dialog(RvxLinkLinked, list, *store);
+            ASSERT_EQ(dialog.OnInitDialog(), 1);
+            list.SelectItem(list.GetItemByDataKey(c.key));
+            EXPECT_EQ(dialog.OnFunctionKey(13), c.taken ? static_cast<int>(IDOK) : 0);
+            EXPECT_EQ(dialog.HoldsLock(), c.taken);
+            ASSERT_EQ(host.Shown().size(), c.taken ? 0u : 1u);
+            if (!c.taken)
+                EXPECT_EQ(S(host.Shown()[0].text),
+                          "エクスポートするデータが存在しません。\nエクスポートを実行することができませんでした。");
+        }
+        UiSetHost(&m_host);
+    }
 }
 
 TEST_P(RecordListTest, ThePasswordMustMatchAndAFailureSaysWhy)
