@@ -194,7 +194,9 @@ private:
                 ++m_accepted;
                 Link l;
                 l.client = fd;
-                if (!m_target.empty() && !frozen && (l.server = ConnectTarget()) < 0) {
+                // Frozen as it is now, not as the pass began: a connection
+                // made just after Thaw is relayed.
+                if (!m_target.empty() && !m_frozen && (l.server = ConnectTarget()) < 0) {
                     ::close(fd);
                     continue;
                 }
