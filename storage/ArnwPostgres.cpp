@@ -1253,6 +1253,7 @@ public:
     {
         const int wait = ArnwWriteWaitMilliseconds();
         m_writing = true;
+        m_errorMark = CommErrorSerial();
         m_recordWrite = recordLock != 0;
         std::string sql = "BEGIN; SET LOCAL lock_timeout = '" + std::to_string(wait) + "ms'; ";
         if (recordLock == 0)
@@ -1360,6 +1361,7 @@ public:
     {
         // The snapshot is taken by the first statement of the transaction.
         m_writing = false;
+        m_errorMark = CommErrorSerial();
         if (!Simple("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY; SELECT 1", PGRES_TUPLES_OK)) {
             Fail("begin", "a read transaction");
             Simple("ROLLBACK", PGRES_COMMAND_OK);
@@ -1372,9 +1374,13 @@ public:
     bool CommitWork() override
     {
         if (!Flush() || TransactionBroken()) {
+            // A failure of the transaction recorded is the one told; a
+            // connection lost without one is told now, as this write's.
+            if (!DbFailedSince(m_errorMark) && pq::PQstatus(m_conn) != CONNECTION_OK)
+                Fail("commit", "a transaction");
             Simple("ROLLBACK", PGRES_COMMAND_OK);
             AfterTransaction();
-            if (!CommCreateErrorInfo().IsError())
+            if (!DbFailedSince(m_errorMark))
                 DB_FAIL(kModule, "a statement of the transaction failed; it was rolled back", DbCode::kWriteFailed);
             return false;
         }
@@ -1638,7 +1644,7 @@ public:
                                                                        : PgKind::Aborted;
         // After the first failure of a transaction the server refuses the
         // rest of it: the first failure is the one to report.
-        if (!lost && known && kind == PgKind::Aborted && CommCreateErrorInfo().IsError())
+        if (!lost && known && kind == PgKind::Aborted && DbFailedSince(m_errorMark))
             return 0;
         // A write's statement, or the begin of a write that its locks held off.
         const bool writing = m_writing && (m_inTransaction || m_beginningWrite ||
@@ -2043,6 +2049,9 @@ private:
     bool m_recordWrite = false;  // that write is of one record (a save), not of the whole database
     bool m_inTransaction = false;
     bool m_beginningWrite = false;  // inside BeginWrite
+    // The thread's count of failures as the transaction open or last begun
+    // began: one recorded after it is the transaction's.
+    unsigned long long m_errorMark = 0;
     std::string m_state;
     std::string m_message;
     std::string m_failedSql;  // the statement sent ahead whose failure m_state and m_message hold

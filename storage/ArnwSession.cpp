@@ -349,9 +349,7 @@ bool CArnwStatement::Refused()
         s.Doom();
     if (!s.m_doomed)
         return false;
-    if (!CommCreateErrorInfo().IsError())
-        DB_FAIL(kModule, "a write of the transaction failed; nothing more runs in it until it is rolled back",
-                DbCode::kWriteFailed);
+    s.RecordDoomed("a write of the transaction failed; nothing more runs in it until it is rolled back");
     return true;
 }
 
@@ -710,6 +708,18 @@ void CArnwSession1::Close()
     m_key.Clear();
 }
 
+void CArnwSession1::RecordDoomed(const char* what)
+{
+    if (DbFailedSince(m_errorMark))
+        return;
+    if (m_engine && m_engine->TransactionBroken()) {
+        m_engine->Fail("go on with", "a transaction");
+        if (DbFailedSince(m_errorMark))
+            return;
+    }
+    DB_FAIL(kModule, what, DbCode::kWriteFailed);
+}
+
 int CArnwSession1::EngineFail(const char* what, const std::string& detail)
 {
     if (!m_engine)
@@ -839,6 +849,7 @@ bool CArnwSession1::BeginWrite(long long recordLock)
     if (!m_writeRefusal.empty())
         return DB_FAIL(kModule, m_writeRefusal, m_writeRefusalCode.c_str());
     if (m_depth == 0) {
+        m_errorMark = CommErrorSerial();
         if (!m_engine->BeginWrite(recordLock))
             return false;
         m_transactionSerial = NextTransactionSerial();
@@ -878,12 +889,12 @@ bool CArnwSession1::Commit(bool waitSent)
     if (--m_depth > 0)
         return !m_doomed;
     if (m_doomed) {
+        // The error of the write that failed is kept; the outcome is named
+        // (while the engine still knows what the write was) only when
+        // nothing of it was recorded.
+        RecordDoomed("a write of the transaction failed; it was rolled back");
         m_engine->RollbackWork();
         m_doomed = false;
-        // Keep the error of the write that failed; name the outcome only when
-        // nothing was recorded.
-        if (!CommCreateErrorInfo().IsError())
-            DB_FAIL(kModule, "a write of the transaction failed; it was rolled back", DbCode::kWriteFailed);
         return false;
     }
     if (!m_engine->CommitWork())

@@ -420,6 +420,10 @@ public:
     int EngineFail(const char* what, const std::string& detail);
 
 private:
+    // Records why the doomed transaction goes no further, unless a failure
+    // of it is recorded already: a connection the server ended is told by
+    // the engine, in the user's words; anything else as done (what).
+    void RecordDoomed(const char* what);
     static bool NewKeyId(std::string& id);
     bool ReadKeyId(std::string& id);
     void MoveLegacyKey();
@@ -458,6 +462,9 @@ private:
     bool m_recordWrite = false;      // the outermost write is one record's
     bool m_sharedRowsLocked = false;  // and it holds the lock of the shared rows
     bool m_doomed = false;
+    // The thread's count of failures as the open transaction began: a
+    // failure recorded after it is the transaction's.
+    unsigned long long m_errorMark = 0;
     unsigned long long m_transactionSerial = 0;
     std::string m_writeRefusal;  // why every write is refused; empty when none is
     std::string m_writeRefusalCode;

@@ -347,6 +347,8 @@ DbFailure DbLastFailure()
 
 void DbClearError() { Sink().ClearCommErrorInfo(); }
 
+bool DbFailedSince(unsigned long long mark) { return CommErrorSerial() != mark; }
+
 DbSaveScope::DbSaveScope() : m_outerCommitted(Saves().committed)
 {
     ++Saves().depth;

@@ -107,5 +107,11 @@ std::string DbServerForMessage(std::string_view server);
 // Forgets the thread's last error information.
 void DbClearError();
 
+// Whether a failure was recorded on this thread after mark, a
+// CommErrorSerial() taken as an operation began. The thread's last error
+// may be of an earlier operation: only one recorded since belongs to this
+// one.
+bool DbFailedSince(unsigned long long mark);
+
 #define DB_FAIL(module, message, code) DbFail(module, __FILE__, __LINE__, (message), (code))
 #define DB_FAILURE(module, failure) DbFail(module, __FILE__, __LINE__, (failure))

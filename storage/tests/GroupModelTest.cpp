@@ -996,33 +996,64 @@ TEST_P(ClusterGroupModel, AStatementRefusedInTheMiddleOfASavesRunStoresNothingOf
 
 // The server ends the connection (a restart, an administrator, a dropped
 // network) between the statements of a write and its commit: the write is
-// rolled back on the server, the caller is told that the server is gone, and
-// the record reads back as before.
+// rolled back on the server, the caller is told that the server is gone and
+// the save not made, and the record reads back as before. A failure of an
+// earlier operation still held as the thread's last error is not told for
+// it.
 TEST_P(ClusterGroupModel, AConnectionLostInsideAWriteRollsBackAndSaysSo)
 {
-    long key = 0;
-    const Snapshot stored = StoreFullRecord(&key);
-    auto m = NewModel();
-    ASSERT_EQ(1, m->DBOpen()) << LastMessage();
-    m->SetDataKey(key);
-    ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
-    ChangeMain();
-    ASSERT_EQ(1, m->StartTransaction()) << LastMessage();
-    ASSERT_EQ(1, m->GroupModelWrite("MainData")) << LastMessage();
-    std::string why;
-    ASSERT_TRUE(PgTestCluster::Get().Admin(
-        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'bop1' AND pid <> pg_backend_pid()",
-        &why))
-        << why;
-    EXPECT_EQ(0, m->Commit());
-    EXPECT_EQ("ESD060", LastCode()) << LastMessage();
-    EXPECT_NE(std::string::npos, LastMessage().find("bop1")) << LastMessage();
-    EXPECT_EQ(0, m->GetSession()->TransactionDepth());
-    m->GroupModelAllDestroy();
-    m.reset();
+    const struct {
+        int line;
+        const char* what;
+        bool failureBefore;  // an opening of a database not on the server, after the record's
+        bool endAfterWrite;  // else between the transaction's begin and the write
+    } cases[] = {
+        {__LINE__, "the end after the write", false, true},
+        {__LINE__, "the end before the write", false, false},
+        {__LINE__, "an earlier failure, the end after the write", true, true},
+        {__LINE__, "an earlier failure, the end before the write", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
+        CArnwSession1::CloseKeptConnections();
+        long key = 0;
+        const Snapshot stored = StoreFullRecord(&key);
+        auto m = NewModel();
+        ASSERT_EQ(1, m->DBOpen()) << LastMessage();
+        m->SetDataKey(key);
+        ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+        if (c.failureBefore) {
+            CArnwSession1 elsewhere;
+            ASSERT_FALSE(elsewhere.OpenDatabase(server, "bop_not_there", false));
+            ASSERT_EQ("ESD050", LastCode()) << LastMessage();
+        }
+        ChangeMain();
+        const auto end = [] {
+            std::string why;
+            ASSERT_TRUE(PgTestCluster::Get().Admin("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE "
+                                                   "datname = 'bop1' AND pid <> pg_backend_pid()",
+                                                   &why))
+                << why;
+        };
+        ASSERT_EQ(1, m->StartTransaction()) << LastMessage();
+        if (!c.endAfterWrite)
+            end();
+        const int written = m->GroupModelWrite("MainData");
+        if (c.endAfterWrite) {
+            ASSERT_EQ(1, written) << LastMessage();
+            end();
+        }
+        EXPECT_EQ(0, written == 1 ? m->Commit() : (m->RollBack(), 0));
+        EXPECT_EQ("ESD060", LastCode()) << LastMessage();
+        EXPECT_NE(std::string::npos, LastMessage().find("bop1")) << LastMessage();
+        EXPECT_NE(std::string::npos, LastMessage().find("この保存はされていません")) << LastMessage();
+        EXPECT_EQ(0, m->GetSession()->TransactionDepth());
+        m->GroupModelAllDestroy();
+        m.reset();
 
-    EXPECT_EQ(stored, ReadBack(key));
-    ASSERT_EQ(1, WriteOnceFree(key)) << LastMessage();
+        EXPECT_EQ(stored, ReadBack(key));
+        ASSERT_EQ(1, WriteOnceFree(key)) << LastMessage();
+    }
 }
 
 // Another program on the database (a connection of its own) while a save's

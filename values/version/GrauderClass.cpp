@@ -3,6 +3,7 @@
 namespace {
 
 thread_local CCommErrorInfo t_lastError;
+thread_local unsigned long long t_errorSerial = 0;
 
 }  // namespace
 
@@ -23,6 +24,7 @@ void CGrauderClass::SetCommErrorInfo(const char* module, const char* file, int l
 {
     m_error = CCommErrorInfo{module, file, line, message, code};
     t_lastError = m_error;
+    ++t_errorSerial;
 }
 
 void CGrauderClass::ClearCommErrorInfo()
@@ -32,3 +34,5 @@ void CGrauderClass::ClearCommErrorInfo()
 }
 
 CCommErrorInfo CommCreateErrorInfo() { return t_lastError; }
+
+unsigned long long CommErrorSerial() { return t_errorSerial; }

@@ -52,3 +52,8 @@ private:
 // The error information of the last failure recorded on this thread; one
 // without error (IsError() false) when none is recorded.
 CCommErrorInfo CommCreateErrorInfo();
+
+// How many failures this thread has recorded so far. The last error may be
+// older than the operation under way: one taken as the operation begins
+// tells whether the operation recorded one since.
+unsigned long long CommErrorSerial();
