@@ -4,7 +4,8 @@
 // VqRowTablesRevision), and what this model read and wrote at the same
 // stored revision. docs/database.md, "Tables that hold a record's rows",
 // tells the promise; this class keeps its rules, and the data model
-// (BrelDataModel.cpp, BrelGroupModel.cpp, BrelDataManage.cpp) asks it.
+// (BrelRecordTables.cpp, BrelWrite.cpp, BrelGroupModel.cpp,
+// BrelDataManage.cpp) asks it.
 //
 // The rules, and where each is kept:
 //
