@@ -5,6 +5,7 @@
 #include "fields/IDModeScope.h"
 #include "storage/DbValueCodec.h"
 #include "storage/tests/kit/RecordSaves.h"
+#include "storage/tests/kit/StandInServer.h"
 
 #include <csignal>
 #include <filesystem>
@@ -162,8 +163,9 @@ protected:
             ADD_FAILURE() << "no exception; " << read();
         } catch (CBrelDataModelException* e) {
             EXPECT_EQ(CString("ESA010"), e->GetErrorCode());
-            if (cause)
+            if (cause) {
                 EXPECT_EQ(CString(cause), e->GetCauseCode());
+            }
             EXPECT_NE(-1, e->GetMessage().Find(named)) << e->GetMessage().GetString();
             e->Delete();
         }
@@ -997,31 +999,42 @@ TEST_P(ClusterGroupModel, AStatementRefusedInTheMiddleOfASavesRunStoresNothingOf
 // The server ends the connection (a restart, an administrator, a dropped
 // network) between the statements of a write and its commit: the write is
 // rolled back on the server, the caller is told that the server is gone and
-// the save not made, and the record reads back as before. A failure of an
-// earlier operation still held as the thread's last error is not told for
-// it.
+// the save not made, and the record reads back as before. The end may come
+// before the write, after it, or after the server answered the write's
+// statements and before the end of their run (through a relay that cuts the
+// connection there). A failure of an earlier operation still held as the
+// thread's last error is never told for the save.
 TEST_P(ClusterGroupModel, AConnectionLostInsideAWriteRollsBackAndSaysSo)
 {
+    enum class End { BeforeWrite, AfterWrite, BeforeTheRunsEnd };
     const struct {
         int line;
         const char* what;
+        End end;
         bool failureBefore;  // an opening of a database not on the server, after the record's
-        bool endAfterWrite;  // else between the transaction's begin and the write
     } cases[] = {
-        {__LINE__, "the end after the write", false, true},
-        {__LINE__, "the end before the write", false, false},
-        {__LINE__, "an earlier failure, the end after the write", true, true},
-        {__LINE__, "an earlier failure, the end before the write", true, false},
+        {__LINE__, "the end after the write", End::AfterWrite, false},
+        {__LINE__, "the end before the write", End::BeforeWrite, false},
+        {__LINE__, "the end before the run's end", End::BeforeTheRunsEnd, false},
+        {__LINE__, "an earlier failure, the end after the write", End::AfterWrite, true},
+        {__LINE__, "an earlier failure, the end before the write", End::BeforeWrite, true},
+        {__LINE__, "an earlier failure, the end before the run's end", End::BeforeTheRunsEnd, true},
     };
+    CStandInServer relay(PgTestCluster::Get().Folder() + "/.s.PGSQL.5432");
+    ASSERT_TRUE(relay.Ok());
+    const std::string direct = server;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.what);
         CArnwSession1::CloseKeptConnections();
         long key = 0;
         const Snapshot stored = StoreFullRecord(&key);
+        if (c.end == End::BeforeTheRunsEnd)
+            server = relay.Name();
         auto m = NewModel();
+        server = direct;
         ASSERT_EQ(1, m->DBOpen()) << LastMessage();
         m->SetDataKey(key);
-        ASSERT_EQ(1, m->GroupModelCreate("MainData", 1));
+        ASSERT_EQ(1, m->GroupModelCreate("MainData", 1)) << LastMessage();
         if (c.failureBefore) {
             CArnwSession1 elsewhere;
             ASSERT_FALSE(elsewhere.OpenDatabase(server, "bop_not_there", false));
@@ -1036,14 +1049,19 @@ TEST_P(ClusterGroupModel, AConnectionLostInsideAWriteRollsBackAndSaysSo)
                 << why;
         };
         ASSERT_EQ(1, m->StartTransaction()) << LastMessage();
-        if (!c.endAfterWrite)
+        if (c.end == End::BeforeWrite)
             end();
         const int written = m->GroupModelWrite("MainData");
-        if (c.endAfterWrite) {
-            ASSERT_EQ(1, written) << LastMessage();
+        if (c.end == End::AfterWrite)
             end();
+        if (c.end == End::BeforeTheRunsEnd)
+            relay.CutAtNextRunEnd();
+        if (written == 1) {
+            EXPECT_EQ(0, m->Commit());
+        } else {
+            EXPECT_NE(c.end, End::AfterWrite) << LastMessage();
+            m->RollBack();
         }
-        EXPECT_EQ(0, written == 1 ? m->Commit() : (m->RollBack(), 0));
         EXPECT_EQ("ESD060", LastCode()) << LastMessage();
         EXPECT_NE(std::string::npos, LastMessage().find("bop1")) << LastMessage();
         EXPECT_NE(std::string::npos, LastMessage().find("この保存はされていません")) << LastMessage();

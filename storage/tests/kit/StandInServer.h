@@ -9,13 +9,18 @@
 //     until it is frozen: from then on it still accepts, but relays nothing
 //     more in either direction, the connections of before included, and a
 //     connection accepted while frozen is never relayed; Thaw lets the
-//     connections of before go on.
+//     connections of before go on. Armed to cut at a run's end, it passes
+//     what the server sends up to its next ReadyForQuery message (the end
+//     of the answers to a run of statements), then closes both ends of
+//     that connection: a server that ended the connection after it had
+//     answered the statements of a run, before the run's end came.
 //
 // The sockets are served by a thread of its own. It counts the connections
 // it accepted and those whose client ended them (a closed socket), so that
 // a test sees a connection given up by the client. Header only, no test
 // framework.
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
@@ -79,6 +84,11 @@ public:
         m_frozen = false;
         Wake();
     }
+    void CutAtNextRunEnd()
+    {
+        m_cutArmed = true;
+        Wake();
+    }
     int Accepted() const { return m_accepted; }
     int ClosedByClient() const { return m_closedByClient; }
 
@@ -86,6 +96,12 @@ private:
     struct Link {
         int client = -1;
         int server = -1;  // -1: never relayed (silent, or accepted while frozen)
+        // Where the server's stream stands: the messages are followed from
+        // the start, so that a cut falls between two of them.
+        bool started = false;  // past the one-byte answers to the requests of encryption
+        int headerGot = 0;     // bytes read of the current message's type and length
+        unsigned char header[5] = {};
+        long long left = 0;    // bytes of the current message's body still to come
     };
 
     void Wake()
@@ -137,6 +153,58 @@ private:
         return true;
     }
 
+    // Copies what the server sent to the client, following its messages;
+    // when cut is set, stops before a ReadyForQuery and answers false with
+    // cutNow set. False also when the server ended.
+    static bool PassServer(Link& l, bool cut, bool& cutNow)
+    {
+        char buffer[16384];
+        const ssize_t n = ::recv(l.server, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n == 0)
+            return false;
+        if (n < 0)
+            return errno == EAGAIN || errno == EINTR;
+        ssize_t at = 0;
+        while (at < n) {
+            if (l.left > 0) {
+                const ssize_t take = std::min<long long>(l.left, n - at);
+                at += take;
+                l.left -= take;
+                continue;
+            }
+            const unsigned char byte = static_cast<unsigned char>(buffer[at]);
+            if (l.headerGot == 0) {
+                // Before the authentication request, an 'N' or an 'S' alone
+                // answers a request of TLS or of GSS encryption.
+                if (!l.started && (byte == 'N' || byte == 'S')) {
+                    ++at;
+                    continue;
+                }
+                l.started = true;
+                if (cut && byte == 'Z') {
+                    cutNow = true;
+                    break;
+                }
+            }
+            l.header[l.headerGot++] = byte;
+            ++at;
+            if (l.headerGot == 5) {
+                l.headerGot = 0;
+                const long long length = (static_cast<long long>(l.header[1]) << 24) | (l.header[2] << 16) |
+                                         (l.header[3] << 8) | l.header[4];
+                l.left = length - 4;
+            }
+        }
+        for (ssize_t sent = 0; sent < at;) {
+            const ssize_t w = ::send(l.client, buffer + sent, static_cast<std::size_t>(at - sent), MSG_NOSIGNAL);
+            if (w < 0 && errno != EINTR)
+                return false;
+            if (w > 0)
+                sent += w;
+        }
+        return !cutNow;
+    }
+
     // Reads and drops what a silent connection's client sent; false when it
     // ended.
     static bool Drain(int fd)
@@ -180,8 +248,11 @@ private:
                 } else {
                     if (client & (POLLIN | POLLHUP | POLLERR))
                         clientEnded = !Pass(l.client, l.server);
+                    bool cutNow = false;
                     if (!clientEnded && (server & (POLLIN | POLLHUP | POLLERR)))
-                        serverEnded = !Pass(l.server, l.client);
+                        serverEnded = !PassServer(l, m_cutArmed, cutNow);
+                    if (cutNow)
+                        m_cutArmed = false;
                 }
                 if (clientEnded || serverEnded) {
                     if (clientEnded)
@@ -211,6 +282,7 @@ private:
     int m_wake[2] = {-1, -1};
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_frozen{false};
+    std::atomic<bool> m_cutArmed{false};
     std::atomic<int> m_accepted{0};
     std::atomic<int> m_closedByClient{0};
     std::vector<Link> m_links;  // the thread's own
