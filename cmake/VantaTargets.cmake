@@ -244,7 +244,7 @@ function(vanta_engine_run test name env cost filter)
 endfunction()
 
 # vanta_engine_test(NAME SOURCES ... [DEPS ...] [PCH header ...] [SHARDS n]
-#                   [APART fixture ...])
+#                   [APART fixture ...] [ALONE fixture ...])
 # A GoogleTest program whose cases run on both database engines
 # (VANTA_ON_BOTH_ENGINES of storage/tests/DbTestKit.h). The cases of
 # PostgreSQL ("*/Postgres") run as one test, NAME_postgres, so that the
@@ -254,14 +254,18 @@ endfunction()
 # of each fixture named APART (cases of minutes, that mostly wait) run as a
 # test of their own, NAME_<fixture>, with a cluster of their own, beside the
 # others rather than after them; a case there that prints "not run: ..."
-# (root or a tool missing) has CTest report the test as not run. The other
-# cases (SQLite's and those on no engine) run as vanta_test's do.
+# (root or a tool missing) has CTest report the test as not run. The cases
+# of each fixture named ALONE (cases on the data folder that time how long
+# its saves wait) run as a test of their own, NAME_<fixture>, with no other
+# test beside them (RUN_SERIAL): the disk and processors the rest of the
+# suite takes would stand in their figures. The other cases (SQLite's and
+# those on no engine) run as vanta_test's do.
 function(vanta_engine_test name)
   if(NOT VANTA_BUILD_TESTS)
     return()
   endif()
   vanta_test_shards(args run ${ARGN})
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PCH;APART" ${args})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PCH;APART;ALONE" ${args})
   vanta_test_program(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} storage_pgtest PCH ${ARG_PCH})
   set(env "VANTA_KEY_DIR=${CMAKE_BINARY_DIR}/test-keys;VANTA_PG_TEST_DIR=${CMAKE_BINARY_DIR}/pg-test")
   # Without the PostgreSQL engine or the server's programs the cases skip,
@@ -282,7 +286,13 @@ function(vanta_engine_test name)
   vanta_engine_run(${name}_postgres ${name} "${env}" ${cost} ${postgres})
   set_tests_properties(${name}_postgres PROPERTIES
     SKIP_REGULAR_EXPRESSION "no PostgreSQL test cluster on this machine")
-  vanta_whole_program_test(${name} "${env}" ${run_shards} --gtest_filter=-*/Postgres)
+  set(plain "-*/Postgres")
+  foreach(fixture ${ARG_ALONE})
+    string(APPEND plain ":${fixture}.*")
+    vanta_engine_run(${name}_${fixture} ${name} "${env}" 100 ${fixture}.*)
+    set_tests_properties(${name}_${fixture} PROPERTIES RUN_SERIAL TRUE)
+  endforeach()
+  vanta_whole_program_test(${name} "${env}" ${run_shards} --gtest_filter=${plain})
 endfunction()
 
 # vanta_xvfb_test(NAME SOURCES ... [DEPS ...] [PCH header ...])
