@@ -256,7 +256,7 @@ endfunction()
 # others rather than after them; a case there that prints "not run: ..."
 # (root or a tool missing) has CTest report the test as not run. The cases
 # of each fixture named ALONE (cases on the data folder that time how long
-# its saves wait) run as a test of their own, NAME_<fixture>, with no other
+# its saves wait or how large its log grows) run as a test of their own, NAME_<fixture>, with no other
 # test beside them (RUN_SERIAL): the disk and processors the rest of the
 # suite takes would stand in their figures. The other cases (SQLite's and
 # those on no engine) run as vanta_test's do.

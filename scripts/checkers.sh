@@ -32,9 +32,10 @@ vanta_test_user
 
 # The test programs of the core, and their tests as CTest names them (every
 # case of a program in one process, or in shards when it is long; the
-# PostgreSQL cases of storage as one, its data folder's timed writers alone).
+# PostgreSQL cases of storage as one, its data folder's
+# programs and timed writers alone).
 core_programs=(decimal_tests values_tests fields_tests storage_tests interchange_tests)
-core_tests="^($(IFS='|'; echo "${core_programs[*]}"))_(whole|shard[0-9]+|postgres|FolderWriters)\$"
+core_tests="^($(IFS='|'; echo "${core_programs[*]}"))_(whole|shard[0-9]+|postgres|FolderWriters|ProgramsOnAFolder)\$"
 
 reports="$root/build-checkers/checker-reports"
 rm -rf "$reports"
