@@ -1374,10 +1374,6 @@ public:
     bool CommitWork() override
     {
         if (!Flush() || TransactionBroken()) {
-            // A failure of the transaction recorded is the one told; a
-            // connection lost without one is told now, as this write's.
-            if (!DbFailedSince(m_errorMark) && pq::PQstatus(m_conn) != CONNECTION_OK)
-                Fail("commit", "a transaction");
             Simple("ROLLBACK", PGRES_COMMAND_OK);
             AfterTransaction();
             if (!DbFailedSince(m_errorMark))

@@ -18,14 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The installed program's parts, with a record list that accepts one record
 // and a program folder of the test's own.
 class ChosenRecordParts : public CRvToKqProgramParts {

@@ -30,14 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The statements the test cluster logs while it lives (log_statement all),
 // each line with its session's application name and its transaction's
 // virtual ID; Transactions counts those of this process since a mark.

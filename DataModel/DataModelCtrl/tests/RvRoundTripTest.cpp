@@ -194,6 +194,18 @@ protected:
         return cells;
     }
 
+    // A blue return with every sheet and every input typed, saved and
+    // closed; its key.
+    void StoreEveryInput(long& key)
+    {
+        key = StoreEverySheet(0);
+        ASSERT_NO_FATAL_FAILURE(Open(key));
+        TypeAll(Kept());
+        CIDObject::zSetNonFixedAll();
+        CIDObject::zCalcAll();
+        ASSERT_NO_FATAL_FAILURE(StoreAndClose());
+    }
+
     // The whole round trip of one record.
     void EveryInputComesBack(const char* settingsText, int aosiro)
     {
@@ -326,12 +338,8 @@ TEST_P(RoundTrip, AFullRecordOpensAndSavesInAFewRoundTripsOfTheServer)
     // Round trips of each step at most (on a cluster; some 170 each when
     // every group waited for its own).
     constexpr long long kOpening = 10, kSave = 10;
-    const long key = StoreEverySheet(0);
-    ASSERT_NO_FATAL_FAILURE(Open(key));
-    TypeAll(Kept());
-    CIDObject::zSetNonFixedAll();
-    CIDObject::zCalcAll();
-    ASSERT_NO_FATAL_FAILURE(StoreAndClose());
+    long key = 0;
+    ASSERT_NO_FATAL_FAILURE(StoreEveryInput(key));
 
     const long long beforeOpening = ArnwPgRoundTrips();
     ASSERT_NO_FATAL_FAILURE(Open(key));
@@ -365,12 +373,8 @@ TEST_P(RoundTrip, ASaveRefusedInTheMiddleOfItsRunStoresNothingAndSaysWhy)
 {
     if (GetParam() != dbtest::Engine::Postgres)
         GTEST_SKIP() << "a trigger that refuses with a reason of its own is the cluster's";
-    const long key = StoreEverySheet(0);
-    ASSERT_NO_FATAL_FAILURE(Open(key));
-    TypeAll(Kept());
-    CIDObject::zSetNonFixedAll();
-    CIDObject::zCalcAll();
-    ASSERT_NO_FATAL_FAILURE(StoreAndClose());
+    long key = 0;
+    ASSERT_NO_FATAL_FAILURE(StoreEveryInput(key));
     ASSERT_NO_FATAL_FAILURE(Open(key));
     const std::vector<const CItemCatalogueEntry*> items = Kept();
     const Cells stored = Snapshot(items);
